@@ -1,0 +1,12 @@
+# The installed libraries; tools/setup names their packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(COMMON REQUIRED IMPORTED_TARGET fmt yaml-cpp libcrypto zlib sqlite3)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz fontconfig icu-uc
+                  icu-i18n stb libcurl libsecret-1)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 stb)

@@ -1,0 +1,59 @@
+#include "engine/runtime/Clock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+
+namespace engine::clock {
+namespace {
+
+double read(clockid_t source) {
+  timespec now{};
+  clock_gettime(source, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+const double bootTime = read(CLOCK_BOOTTIME);
+std::atomic<bool> virtualTime = false;
+std::atomic<double> virtualEpoch = 0;
+std::atomic<double> virtualElapsed = 0;
+
+struct {
+  double time = 0;
+  float delta = 0;
+  float unscaledDelta = 0;
+  float scale = 1;
+  std::int64_t count = 0;
+  bool inFixedStep = false;
+} frame;
+
+}  // namespace
+
+double realtime() { return virtualTime ? virtualElapsed.load() : read(CLOCK_BOOTTIME) - bootTime; }
+double unixTime() { return virtualTime ? virtualEpoch + virtualElapsed : read(CLOCK_REALTIME); }
+
+void useVirtualTime(double unixNow) {
+  virtualEpoch = unixNow - virtualElapsed;
+  virtualTime = true;
+}
+
+bool isVirtual() { return virtualTime; }
+void advance(double seconds) { virtualElapsed += seconds; }
+
+double time() { return frame.time; }
+float deltaTime() { return frame.inFixedStep ? fixedStep : frame.delta; }
+float unscaledDeltaTime() { return frame.unscaledDelta; }
+std::int64_t frameCount() { return frame.count; }
+float timeScale() { return frame.scale; }
+void setTimeScale(float scale) { frame.scale = std::max(scale, 0.f); }
+
+void beginFrame(double unscaledSeconds) {
+  frame.unscaledDelta = float(unscaledSeconds);
+  frame.delta = frame.unscaledDelta * frame.scale;
+  frame.time += unscaledSeconds * frame.scale;
+  ++frame.count;
+}
+
+void setInFixedStep(bool inside) { frame.inFixedStep = inside; }
+
+}  // namespace engine::clock

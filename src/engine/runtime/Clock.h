@@ -1,0 +1,33 @@
+// The one source of time. It follows the machine until a test or the driver takes it over.
+#pragma once
+
+#include <cstdint>
+
+namespace engine::clock {
+
+inline constexpr float fixedStep = 0.02f;
+
+/// Seconds since start-up, counting through pauses and suspension. Safe from any thread.
+double realtime();
+/// Seconds since 1970 UTC. Safe from any thread.
+double unixTime();
+
+/// Stops following the machine: from now on time moves only by `advance`.
+void useVirtualTime(double unixNow);
+bool isVirtual();
+void advance(double seconds);
+
+/// Scaled seconds since start-up, as of the beginning of this frame; it stands still in the background.
+double time();
+/// Scaled length of this frame; inside a fixed step, the fixed step.
+float deltaTime();
+float unscaledDeltaTime();
+std::int64_t frameCount();
+float timeScale();
+void setTimeScale(float scale);
+
+/// For the frame loop only.
+void beginFrame(double unscaledSeconds);
+void setInFixedStep(bool inside);
+
+}  // namespace engine::clock
