@@ -1,0 +1,224 @@
+#include "engine/net/TcpConnection.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/write.hpp>
+
+namespace engine {
+namespace {
+
+using Kind = TcpConnection::Event::Kind;
+constexpr int kHighestPort = 65535;
+
+/// Runs every completion, and counts the connects and sends that are under way.
+class SocketThread {
+ public:
+  static SocketThread& instance() {
+    static SocketThread thread;
+    return thread;
+  }
+
+  /// False once the thread has been joined at exit; connections held by statics may outlive it.
+  static inline std::atomic<bool> running = false;
+
+  SocketThread() { running = true; }
+  ~SocketThread() {
+    running = false;
+    context_->stop();
+    thread_.join();
+  }
+
+  asio::io_context& context() { return *context_; }
+
+  void countOperations(int change) {
+    const std::lock_guard lock(mutex_);
+    operations_ += change;
+    idle_.notify_all();
+  }
+
+  bool settle(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, limit, [this] { return operations_ == 0; });
+  }
+
+ private:
+  /// Never destroyed, because a socket must not outlive its context.
+  static asio::io_context* lastingContext() {
+    static auto* context = new asio::io_context(1);
+    return context;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable idle_;
+  int operations_ = 0;
+  asio::io_context* context_ = lastingContext();
+  std::thread thread_{[this] {
+    const auto keepRunning = asio::make_work_guard(*context_);
+    context_->run();
+  }};
+};
+
+}  // namespace
+
+/// The socket and its send queue belong to the socket thread; the event queue is shared under its lock.
+class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
+ public:
+  /// Runs `work` on the socket thread, keeping the stream alive until then.
+  template <class Work>
+  void later(Work work) {
+    asio::post(socket_.get_executor(), [self = shared_from_this(), work = std::move(work)]() mutable { work(*self); });
+  }
+
+  void connect(const asio::ip::tcp::endpoint& peer, int receiveBufferSize, int sendBufferSize) {
+    std::error_code ignored;  // A socket that did not open fails the connect below.
+    socket_.open(peer.protocol(), ignored);
+    socket_.set_option(asio::socket_base::receive_buffer_size(receiveBufferSize), ignored);
+    socket_.set_option(asio::socket_base::send_buffer_size(sendBufferSize), ignored);
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    block_.resize(static_cast<std::size_t>(std::max(receiveBufferSize, 1)));
+    socket_.async_connect(peer, [this, self = shared_from_this()](std::error_code error) {
+      established_ = !error;
+      connected = established_;
+      if (error) {
+        report(Kind::ConnectFailed, error.message());
+      } else {
+        report(Kind::Connected, {});
+        receive();
+      }
+      thread_.countOperations(-1);
+    });
+  }
+
+  void send(std::string bytes, std::string label) {
+    if (!established_) {
+      report(Kind::SendFailed, "The socket is not connected");
+      thread_.countOperations(-1);
+      return;
+    }
+    outgoing_.push_back({std::move(bytes), std::move(label)});
+    if (outgoing_.size() == 1) sendFirst();
+  }
+
+  void shutDown() {
+    std::error_code ignored;
+    socket_.shutdown(asio::socket_base::shutdown_both, ignored);
+    socket_.close(ignored);
+    established_ = false;
+  }
+
+  std::mutex mutex;
+  std::deque<Event> events;
+  std::atomic<bool> connected = false;
+  std::atomic<bool> closed = false;
+
+ private:
+  struct Outgoing {
+    std::string bytes;
+    std::string label;
+  };
+
+  void report(Kind kind, std::string data) {
+    const std::lock_guard lock(mutex);
+    if (!closed) events.push_back({kind, std::move(data)});
+  }
+
+  void receive() {
+    socket_.async_read_some(
+        asio::buffer(block_), [this, self = shared_from_this()](std::error_code error, std::size_t count) {
+          if (error) {
+            connected = false;
+            report(error == asio::error::eof ? Kind::PeerClosed : Kind::ReceiveFailed, error.message());
+            return;
+          }
+          report(Kind::Received, std::string(block_.data(), count));
+          receive();
+        });
+  }
+
+  void sendFirst() {
+    auto sent = [this, self = shared_from_this()](std::error_code error, std::size_t) {
+      if (error) {
+        connected = false;
+        report(Kind::SendFailed, error.message());
+      } else {
+        report(Kind::Sent, std::move(outgoing_.front().label));
+      }
+      outgoing_.pop_front();
+      thread_.countOperations(-1);
+      if (!outgoing_.empty()) sendFirst();
+    };
+    asio::async_write(socket_, asio::buffer(outgoing_.front().bytes), std::move(sent));
+  }
+
+  SocketThread& thread_ = SocketThread::instance();
+  asio::ip::tcp::socket socket_{thread_.context()};
+  bool established_ = false;
+  std::vector<char> block_;
+  std::deque<Outgoing> outgoing_;
+};
+
+TcpConnection::TcpConnection() : stream_(std::make_shared<Stream>()) {}
+
+TcpConnection::~TcpConnection() { close(); }
+
+bool TcpConnection::isAddress(std::string_view text) {
+  std::error_code error;
+  asio::ip::make_address(std::string(text), error);
+  return !error;
+}
+
+void TcpConnection::connect(std::string_view address, int port, int receiveBufferSize, int sendBufferSize) {
+  if (!isAddress(address)) throw std::invalid_argument(fmt::format("\"{}\" is not an IP address", address));
+  if (port < 0 || port > kHighestPort) throw std::invalid_argument(fmt::format("{} is not a port", port));
+  const asio::ip::tcp::endpoint peer(asio::ip::make_address(std::string(address)), static_cast<std::uint16_t>(port));
+  SocketThread::instance().countOperations(1);
+  stream_->later([=](Stream& stream) { stream.connect(peer, receiveBufferSize, sendBufferSize); });
+}
+
+void TcpConnection::send(std::string bytes, std::string label) {
+  SocketThread::instance().countOperations(1);
+  stream_->later([bytes = std::move(bytes), label = std::move(label)](Stream& stream) mutable {
+    stream.send(std::move(bytes), std::move(label));
+  });
+}
+
+void TcpConnection::close() {
+  const std::lock_guard lock(stream_->mutex);
+  stream_->events.clear();
+  if (!stream_->closed.exchange(true) && SocketThread::running)
+    stream_->later([](Stream& stream) { stream.shutDown(); });
+}
+
+bool TcpConnection::connected() const { return stream_->connected && !stream_->closed; }
+
+std::size_t TcpConnection::available() const {
+  const std::lock_guard lock(stream_->mutex);
+  std::size_t count = 0;
+  for (const Event& event : stream_->events) count += event.kind == Kind::Received ? event.data.size() : 0;
+  return count;
+}
+
+std::optional<TcpConnection::Event> TcpConnection::poll() {
+  const std::lock_guard lock(stream_->mutex);
+  if (stream_->events.empty()) return std::nullopt;
+  Event event = std::move(stream_->events.front());
+  stream_->events.pop_front();
+  return event;
+}
+
+bool TcpConnection::settle(std::chrono::milliseconds limit) {
+  return !SocketThread::running || SocketThread::instance().settle(limit);
+}
+
+}  // namespace engine
