@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/gui/Style.h"
+
+namespace engine {
+
+enum class GuiEventType : std::uint8_t { Layout, MouseDown, MouseDrag, MouseUp, KeyDown, Repaint, Used };
+
+/// What one pass over the GUI is about.
+struct GuiEvent {
+  GuiEventType type = GuiEventType::Layout;
+  Vec2 pixel{};            ///< The pointer, in pixels, y down.
+  std::string text{};      ///< What a key typed.
+  bool backspace = false;  ///< The key was Backspace.
+};
+
+/// The immediate-mode GUI. Every frame, each `OnGUI` runs once for layout, once per input event and once to repaint.
+/// Only the repaint pass paints, so every call here is safe in any pass. The first control to want an event uses it
+/// up; the last one drawn is on top. Coordinates are y down, from the innermost group, under the matrix.
+class Gui {
+ public:
+  /// The widget that a control belongs to, normally `this`. A press is remembered by it, not by call order.
+  using Id = const void*;
+
+  static const GuiEvent& event();
+  /// `Used` once a control has taken the event.
+  static GuiEventType eventType();
+  /// The type the pass began with, used or not.
+  static GuiEventType rawEventType();
+  static bool isRepaint();
+  static void useEvent();
+  /// The pointer in the current coordinates.
+  static Vec2 pointer();
+  /// Whether the pointer is in `rect` and not clipped away by a group.
+  static bool pointerIn(const Rect& rect);
+
+  /// Matrix, colour, effect and enabled are reset before each component's `OnGUI`.
+  static const Mat4& matrix();
+  static void setMatrix(const Mat4& matrix);
+  /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
+  static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
+  static Color color();
+  static void setColor(Color color);
+  static void setAlpha(float alpha);
+  static Effect effect();
+  static void setEffect(Effect effect);
+  /// Disabled controls ignore input.
+  static bool enabled();
+  static void setEnabled(bool enabled);
+  /// The depth of the component being drawn, from the next pass on. Lower is in front and gets input first.
+  static int depth();
+  static void setDepth(int depth);
+  /// The tooltip of the control under the pointer, among those drawn so far in this pass.
+  static const std::string& tooltip();
+  static void setTooltip(std::string tooltip);
+
+  /// Clips to `rect` and moves the origin to its corner, less `scroll`.
+  static void beginGroup(const Rect& rect, Vec2 scroll = {});
+  static void endGroup();
+  /// The origin of the innermost group before the matrix applies, which is its place on the design screen.
+  static Vec2 groupOrigin();
+  /// To and from pixels, y down, through the groups and the matrix.
+  static Vec2 toScreen(Vec2 point);
+  static Rect toScreen(const Rect& rect);
+  static Vec2 fromScreen(Vec2 pixel);
+  /// Whether any of `rect` is left by the groups' clipping.
+  static bool isVisible(const Rect& rect);
+
+  /// Stretched, or nine-sliced if it has a border. A negative width or height mirrors it.
+  static void picture(const Rect& rect, const Picture& picture, const Paint& paint = {});
+  /// As large as fits without changing its proportions, centred.
+  static void pictureFitted(const Rect& rect, const Picture& picture, const Paint& paint = {});
+  static void fill(const Rect& rect, Color color);
+  static void triangles(const Picture& picture, std::span<const Vertex> vertices);
+  static void label(const Rect& rect, const Content& content, const Style& style);
+  static void draw(const Rect& rect, const Content& content, const Style& style, ControlState state);
+  /// Lets journeys find a widget by its field path. Controls do this themselves.
+  static void mark(Id id, const Rect& rect);
+
+  /// Input alone: takes a press in `rect`, and is true when that press is released there.
+  static bool clicked(Id id, const Rect& rect);
+  static bool button(Id id, const Rect& rect, const Content& content, const Style& style);
+  /// These return the new value.
+  static bool toggle(Id id, const Rect& rect, bool on, const Content& content, const Style& style);
+  static int toolbar(Id id, const Rect& rect, int selected, std::span<const std::string> captions, const Style& style);
+  /// The thumb is as big as its style's background, or else a square of the rectangle's height.
+  static float slider(Id id, const Rect& rect, float value, float min, float max, const Style& track,
+                      const Style& thumb);
+
+  /// The control that holds the press. Any release lets go of it.
+  static Id pressed();
+  static void setPressed(Id id);
+
+  /// For the frame loop and tests: one pass, in which `draw` calls `runClient` for each component.
+  static void runPass(const GuiEvent& event, const std::function<void()>& draw);
+  /// Runs one component's drawing from a clean state, closes what it left open, and returns the depth it set.
+  static int runClient(int depth, const std::function<void()>& draw);
+};
+
+/// A group that ends with its scope.
+class GuiGroup {
+ public:
+  explicit GuiGroup(const Rect& rect, Vec2 scroll = {}) { Gui::beginGroup(rect, scroll); }
+  GuiGroup(const GuiGroup&) = delete;
+  GuiGroup& operator=(const GuiGroup&) = delete;
+  ~GuiGroup() { Gui::endGroup(); }
+};
+
+/// Puts the matrix, colour, effect and enabled flag back at the end of its scope.
+class GuiScope {
+ public:
+  GuiScope() = default;
+  GuiScope(const GuiScope&) = delete;
+  GuiScope& operator=(const GuiScope&) = delete;
+  ~GuiScope();
+
+ private:
+  Mat4 matrix_ = Gui::matrix();
+  Color color_ = Gui::color();
+  Effect effect_ = Gui::effect();
+  bool enabled_ = Gui::enabled();
+};
+
+}  // namespace engine

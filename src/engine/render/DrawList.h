@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/render/Affine.h"
+#include "engine/render/Paint.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+class TextLayout;
+
+/// The framebuffer that a custom pass finds bound, with a full viewport. It has a depth buffer, and GL's usual
+/// orientation: clip-space y = 1 is the top of the screen.
+struct Surface {
+  unsigned framebuffer = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// Everything one frame shows, back to front. Recording is cheap and needs no GL: triangles are made only when a
+/// frame differs from the one before. Coordinates pass through the current transform into pixels, y down.
+class DrawList {
+ public:
+  struct PictureShape {
+    Picture picture;  ///< Empty for a plain fill.
+    Rect rect;
+    Paint paint;
+    bool operator==(const PictureShape&) const = default;
+  };
+  struct TextShape {
+    std::shared_ptr<const TextLayout> layout;
+    Vec2 origin;
+    TextPaint paint;
+    bool operator==(const TextShape&) const = default;
+  };
+  struct MeshShape {
+    Picture picture;
+    std::vector<Vertex> vertices;
+    Effect effect;
+    bool operator==(const MeshShape&) const = default;
+  };
+  struct CustomShape {
+    std::uint64_t signature;
+    std::function<void(const Surface&)> render;
+    bool operator==(const CustomShape& other) const { return signature == other.signature; }
+  };
+  /// A convex region in pixels: `box`, narrowed by `outline` once a turned rectangle has had a part in it.
+  struct Clip {
+    Rect box;
+    std::vector<Vec2> outline;
+    bool contains(Vec2 pixel) const;
+    bool operator==(const Clip&) const = default;
+  };
+  struct Command {
+    Affine transform;
+    std::uint32_t clip;
+    std::variant<PictureShape, TextShape, MeshShape, CustomShape> shape;
+    bool operator==(const Command&) const = default;
+  };
+  /// Where a widget is, for tools that tap or list widgets.
+  struct Mark {
+    const void* widget;
+    Rect pixels;
+  };
+
+  DrawList();
+  /// The list of the frame being drawn.
+  static DrawList& current();
+
+  /// Empties the list for a screen of this many pixels.
+  void reset(Vec2 screenSize);
+
+  const Affine& transform() const { return transform_; }
+  void setTransform(const Affine& transform) { transform_ = transform; }
+  void setTransform(const Mat4& matrix) { transform_ = Affine::from(matrix); }
+
+  /// Narrows drawing to a rectangle under the current transform, however that turns or mirrors it.
+  void pushClip(const Rect& rect);
+  void popClip();
+  const Clip& clip() const { return clips_[openClips_.back()]; }
+
+  /// Nine-sliced when the picture has a border. A negative width or height mirrors it.
+  void picture(const Picture& picture, const Rect& rect, const Paint& paint = {});
+  void fill(const Rect& rect, Color color);
+  /// Three vertices to a triangle; an empty picture gives plain colour.
+  void triangles(const Picture& picture, std::span<const Vertex> vertices, Effect effect = Effect::None);
+  /// `origin` is the top left of the box that the text was laid out in.
+  void text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const TextPaint& paint);
+  /// Raw GL at this place in the order, as a camera needs. `signature` must change whenever the result would.
+  /// `render` runs at the end of the frame or never, must own what it reads, and may leave any GL state behind.
+  void custom(std::uint64_t signature, std::function<void(const Surface&)> render);
+
+  /// Notes where a widget lies, so that a journey can tap it by its field path. Free unless marks are kept.
+  void mark(const void* widget, const Rect& rect);
+  static void keepMarks(bool keep);
+
+  const std::vector<Command>& commands() const { return commands_; }
+  const std::vector<Clip>& clips() const { return clips_; }
+  const std::vector<Mark>& marks() const { return marks_; }
+  bool showsSameAs(const DrawList& other) const;
+
+ private:
+  bool clippedAway(const Rect& rect) const;
+
+  Affine transform_;
+  std::vector<Command> commands_;
+  std::vector<Clip> clips_;
+  std::vector<std::uint32_t> openClips_;
+  std::vector<Mark> marks_;
+};
+
+}  // namespace engine

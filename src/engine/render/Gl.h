@@ -1,0 +1,48 @@
+#pragma once
+
+// OpenGL ES 3 and the few wrappers that the renderers share. Call these only while rasterising.
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+
+namespace engine::gl {
+
+/// Whether a context exists. Destructors ask before they free GL objects.
+bool ready();
+void setReady(bool ready);
+
+/// A linked pair of shaders. The sources leave out the version and precision lines. Throws on a compile error.
+class Program {
+ public:
+  Program(std::string_view vertexSource, std::string_view fragmentSource);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program();
+
+  void use() const { glUseProgram(name_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+
+ private:
+  GLuint name_;
+};
+
+/// A vertex array with one vertex buffer and one index buffer.
+class VertexArray {
+ public:
+  VertexArray();
+  VertexArray(const VertexArray&) = delete;
+  VertexArray& operator=(const VertexArray&) = delete;
+  ~VertexArray();
+
+  /// Binds the array and both buffers, ready for `glBufferData`, `attribute` and drawing.
+  void bind() const;
+  /// Describes one attribute of the bound array. Integer types are normalised.
+  static void attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset);
+
+ private:
+  GLuint array_ = 0;
+  GLuint buffers_[2] = {};
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Geometry.h"
+#include "engine/render/Insets.h"
+
+namespace engine {
+
+enum class Effect : std::uint8_t {
+  None,
+  Grey,        ///< Drained of colour, then tinted.
+  Additive,    ///< Adds light to what is behind.
+  Silhouette,  ///< The tint alone, in the shape of the picture.
+};
+
+/// How a picture is put on the screen.
+struct Paint {
+  Color color{1, 1, 1, 1};  ///< Multiplies the picture; clamped to 0..1.
+  Effect effect = Effect::None;
+  Rect part{0, 0, 1, 1};           ///< The share of the picture to show, from its top left. A part is never sliced.
+  std::optional<Insets> border{};  ///< Replaces the picture's own nine-slice border.
+
+  bool operator==(const Paint&) const = default;
+};
+
+/// A corner of a free-form triangle; `uv` runs from 0 to 1 over the picture, from its top left.
+struct Vertex {
+  Vec2 position{};
+  Vec2 uv{};
+  Color color{1, 1, 1, 1};
+
+  bool operator==(const Vertex&) const = default;
+};
+
+/// How laid-out text is coloured.
+struct TextPaint {
+  Color color{1, 1, 1, 1};  ///< Of the runs that markup leaves uncoloured.
+  Color tint{1, 1, 1, 1};   ///< Multiplies everything, outline and shadow too.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
+  Color shadowColor{0, 0, 0, 0};
+  Vec2 shadowOffset{0, 2};
+
+  bool operator==(const TextPaint&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "engine/render/Insets.h"
+
+namespace engine {
+
+class Texture;
+
+/// A cheap handle to an atlas frame or a whole texture: the thing every widget draws. An empty one draws nothing.
+class Picture {
+ public:
+  struct Frame {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Rect uv{0, 0, 1, 1};  ///< Normalised, origin at the top left.
+    Vec2 size{};          ///< In design units.
+    Insets border;        ///< Nine-slice border in design units; none stretches the whole picture.
+  };
+
+  Picture() = default;
+  explicit Picture(Frame frame);
+  /// The whole texture, at one design unit per texel. Empty for a null texture.
+  explicit Picture(std::shared_ptr<Texture> texture, std::string name = {});
+
+  /// By resource path ("Textures/UI/icon/x") or bare frame name ("x"), ignoring case. Empty when there is none.
+  static Picture find(std::string_view pathOrName);
+  /// As `find`, but a picture that is not there is reported through `reportMissing`. An empty name is not.
+  static Picture load(std::string_view pathOrName);
+  /// Warns, once per name, "missing picture: NAME". Journeys fail on it.
+  static void reportMissing(std::string_view name);
+
+  explicit operator bool() const { return frame_ != nullptr; }
+  const Frame& frame() const;
+  const std::string& name() const { return frame().name; }
+  const std::shared_ptr<Texture>& texture() const { return frame().texture; }
+  Rect uv() const { return frame().uv; }
+  Vec2 size() const { return frame().size; }
+  float width() const { return size().x; }
+  float height() const { return size().y; }
+  Insets border() const { return frame().border; }
+
+  bool operator==(const Picture&) const = default;
+
+ private:
+  std::shared_ptr<const Frame> frame_;
+};
+
+}  // namespace engine

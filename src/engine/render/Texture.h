@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// An RGBA image, top row first. It is decoded and sent to the GPU only when first rasterised, so a run that shows
+/// nothing needs no GL. On the GPU its colours are premultiplied by alpha and v = 0 is the top row.
+class Texture {
+ public:
+  /// Reads only the size now. Null when the file is not an image.
+  static std::shared_ptr<Texture> fromFile(const std::filesystem::path& file);
+  /// From the bytes of a PNG or JPEG file. Null when they are not an image.
+  static std::shared_ptr<Texture> fromEncoded(std::span<const std::uint8_t> bytes);
+  /// From width x height x 4 bytes with straight alpha.
+  static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  /// A transparent texture that a camera can draw into.
+  static std::shared_ptr<Texture> renderTarget(int width, int height);
+  /// One white texel.
+  static const std::shared_ptr<Texture>& white();
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Opacity of one texel, 0 to 1. Decodes the image, so it is meant for tools.
+  float alphaAt(int x, int y);
+
+  /// Tile instead of clamping outside 0..1.
+  void setRepeat(bool repeat) { repeat_ = repeat; }
+  /// Keeps the texture smooth when it is drawn far below its size. Set it before first use.
+  void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+
+  /// Binds to the active texture unit, uploading first if need be. Only while rasterising.
+  void bind();
+  /// The GL framebuffer, with a depth buffer, that draws into this texture. Only while rasterising.
+  unsigned framebuffer();
+
+ private:
+  Texture(int width, int height) : width_(width), height_(height) {}
+  std::vector<std::uint8_t> decode() const;
+  void upload();
+
+  int width_;
+  int height_;
+  std::filesystem::path file_;
+  std::vector<std::uint8_t> encoded_;
+  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t> alpha_;
+  bool repeat_ = false;
+  bool mipmapped_ = false;
+  unsigned name_ = 0;
+  unsigned framebuffer_ = 0;
+  unsigned depthBuffer_ = 0;
+};
+
+}  // namespace engine

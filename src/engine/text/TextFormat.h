@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Where content sits in its box.
+enum class Align : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// 0 at the left, 0.5 in the middle, 1 at the right.
+constexpr float horizontalShare(Align align) { return static_cast<float>(static_cast<int>(align) % 3) / 2; }
+/// 0 at the top, 0.5 in the middle, 1 at the bottom.
+constexpr float verticalShare(Align align) {
+  const int row = static_cast<int>(align) / 3;
+  return static_cast<float>(row) / 2;
+}
+
+enum class Weight : std::uint8_t { Regular, Medium, SemiBold, Bold };
+
+/// What happens to text that is too big for its box.
+enum class Fit : std::uint8_t {
+  Shrink,    ///< Gets smaller, down to `minSize`, and then ends in an ellipsis, which journeys count as a fault.
+  Ellipsis,  ///< Keeps its size and ends in an ellipsis, by design.
+  Overflow,  ///< Runs out of the box, by design.
+  Clip,      ///< Runs out of the box and is cut at its edge, by design, as in an input field.
+};
+
+/// Everything that decides where the glyphs of a text go. Sizes are in design units.
+struct TextFormat {
+  float size = 22;
+  float minSize = 14;
+  float lineHeight = 1.2f;  ///< In multiples of the size.
+  Weight weight = Weight::Medium;
+  bool italic = false;
+  Align align = Align::Left;
+  bool wrap = false;
+  Fit fit = Fit::Shrink;
+  bool markup = true;  ///< Reads <color=#rrggbb[aa]>, <b>, <i>, <size=n>, [RRGGBB], [-], [b], [i] and [c].
+
+  bool operator==(const TextFormat&) const = default;
+};
+
+}  // namespace engine

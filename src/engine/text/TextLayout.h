@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/text/TextFormat.h"
+
+namespace engine {
+
+class Font;
+
+/// A UTF-8 text shaped, wrapped and aligned in a box. Layouts are cached, so ask for one every frame.
+class TextLayout {
+ public:
+  /// For a side of the box that sets no limit; the text then starts at that side's origin.
+  static constexpr float kUnbounded = 1e9f;
+
+  struct Glyph {
+    Font* font;
+    std::uint32_t index;
+    float size;
+    Vec2 position;  ///< On the baseline, from the top left of the box.
+    std::optional<Color> color;
+  };
+
+  static std::shared_ptr<const TextLayout> of(std::string_view text, const TextFormat& format, Vec2 box);
+  /// The room the text takes at its full size, wrapped at `width` if the format wraps.
+  static Vec2 measure(std::string_view text, const TextFormat& format, float width = kUnbounded);
+  /// Drops the layouts that have not been asked for lately. The frame loop calls it.
+  static void collect();
+
+  std::vector<Glyph> glyphs;
+  std::string plainText;  ///< The whole text, without markup.
+  Rect bounds{};          ///< Of the lines, from the top left of the box.
+  Rect caret{};           ///< Just after the last character.
+  int lineCount = 0;
+  float size = 0;        ///< After shrinking.
+  bool clipped = false;  ///< It was meant to shrink until it fitted, and could not.
+};
+
+}  // namespace engine

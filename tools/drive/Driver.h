@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/ClientOptions.h"
+#include "tools/drive/Step.h"
+
+namespace drive {
+
+/// The game under a journey's control: no display, a virtual clock, and real requests that are awaited before time
+/// moves on. Verbs are written against it.
+class Driver {
+ public:
+  Driver(vellgard::ClientOptions options, std::filesystem::path shotFolder);
+  ~Driver();
+
+  /// What the client will be started with. Change it before `launch`.
+  vellgard::ClientOptions& options() { return options_; }
+  const std::filesystem::path& shotFolder() const { return shotFolder_; }
+
+  /// Starts the extensions and the client, and runs the first frame.
+  void launch();
+  /// Starts the engine with an empty scene and no server, if nothing runs yet.
+  void startEngine();
+  bool launched() const { return launched_; }
+  /// Quits the client and starts the process again on the same data, going on from the next step.
+  [[noreturn]] void relaunch();
+  /// Whether this process goes on from a `relaunch`.
+  bool resumed() const { return resumed_; }
+  void setResumed() { resumed_ = true; }
+
+  /// One frame of the game's own length, or of `seconds`.
+  void frame();
+  void frame(double seconds);
+  /// Plays the posted input, then runs until requests are answered and transitions have ended.
+  void settle();
+  /// Lets game time pass; long waits take long frames.
+  void wait(double seconds);
+  /// Runs frames until `done`; false if `seconds` of game time pass first.
+  bool runUntil(const std::function<bool()>& done, double seconds);
+  /// The same, but fails with "timed out waiting for WHAT".
+  void waitFor(std::string_view what, const std::function<bool()>& done, double seconds = 30);
+  /// Runs another line of the language.
+  void run(std::string_view line);
+  void run(const Step& step);
+
+  /// Records a fault that fails the journey at the end of this step, unless an `expect` line names it. Thread-safe.
+  void report(std::string fault);
+  /// Tolerates the faults that contain `text`; the journey fails if none comes.
+  void expect(std::string text);
+  /// Tolerates them whether or not they come.
+  void allow(std::string text);
+  /// Fails for expected faults that never came.
+  void finish();
+
+ private:
+  struct State;
+  void awaitRequests();
+  void raiseFaults();
+
+  vellgard::ClientOptions options_;
+  std::filesystem::path shotFolder_;
+  bool launched_ = false;
+  bool resumed_ = false;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace drive

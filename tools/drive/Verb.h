@@ -1,0 +1,61 @@
+#pragma once
+
+// How a file adds to the journey language. There is no central list:
+//
+//   VG_VERB(top, "top MENU: that menu is in front") {
+//     driver.waitFor(step.word(0), [&] { return topMenuName() == step.word(0); });
+//   }
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+struct Verb {
+  std::string usage;
+  void (*run)(Driver&, const Step&);
+};
+
+inline std::map<std::string, Verb>& verbs() {
+  static std::map<std::string, Verb> all;
+  return all;
+}
+
+/// Something that lives beside the game for the whole journey, such as the realm. Register it with `VG_EXTENSION`.
+class Extension {
+ public:
+  virtual ~Extension() = default;
+  /// Before the client starts: the moment to start a server and set `driver.options().serverUrl`.
+  virtual void beforeLaunch(Driver&) {}
+  /// After the virtual clock has moved and before the frame runs.
+  virtual void beforeFrame(Driver&) {}
+  /// How many of the client's requests are being left unanswered on purpose, and so must not be awaited.
+  virtual int heldRequests() { return 0; }
+  /// True keeps `Driver::settle` running, as during a menu transition.
+  virtual bool busy() { return false; }
+  /// The moment to `report` faults.
+  virtual void afterStep(Driver&) {}
+  /// After the client has quit, at the end of the journey or for a relaunch.
+  virtual void shutDown() {}
+};
+
+inline std::vector<std::unique_ptr<Extension>>& extensions() {
+  static std::vector<std::unique_ptr<Extension>> all;
+  return all;
+}
+
+}  // namespace drive
+
+#define VG_VERB(name, usage)                                                     \
+  static void verb_##name(::drive::Driver&, const ::drive::Step&);               \
+  [[maybe_unused]] static const bool verbAdded_##name =                          \
+      ::drive::verbs().emplace(#name, ::drive::Verb{usage, verb_##name}).second; \
+  static void verb_##name([[maybe_unused]] ::drive::Driver& driver, [[maybe_unused]] const ::drive::Step& step)
+
+#define VG_EXTENSION(Type)                                   \
+  [[maybe_unused]] static const bool extensionAdded_##Type = \
+      (::drive::extensions().push_back(std::make_unique<Type>()), true)
