@@ -1,0 +1,65 @@
+#pragma once
+
+// Where features find the tutorial managers and a few controllers without knowing their concrete classes.
+
+#include <memory>
+
+#include "core/RestartEventTrigger.h"
+
+namespace vellgard {
+
+class FTEMgr;
+class General;
+class GearSysController;
+class MoonRuneFTEMgr;
+class Museum;
+class NewFteMgr;
+class TipFTEMgr;
+
+/// A getter gives null until something is registered. A later registration replaces the earlier one.
+class ServiceLocator {
+ public:
+  static void RegisterFteMgr(std::shared_ptr<FTEMgr> manager) { store(std::move(manager)); }
+  static void EnableFteMgr(bool enabled) { fteMgrEnabled_ = enabled; }
+  static FTEMgr* GetFteMgr() { return fteMgrEnabled_ ? slot<FTEMgr>().get() : nullptr; }
+
+  static void RegisterNewFteMgr(std::shared_ptr<NewFteMgr> manager) { store(std::move(manager)); }
+  static NewFteMgr* GetNewFteMgr() { return slot<NewFteMgr>().get(); }
+
+  static void RegisterMoonRuneFteMgr(std::shared_ptr<MoonRuneFTEMgr> manager) { store(std::move(manager)); }
+  static MoonRuneFTEMgr* GetMoonRuneFteMgr() { return slot<MoonRuneFTEMgr>().get(); }
+
+  static void RegisterTipFteMgr(std::shared_ptr<TipFTEMgr> manager) { store(std::move(manager)); }
+  static TipFTEMgr* GetTipFteMgr() { return slot<TipFTEMgr>().get(); }
+
+  static void RegisterGearSysController(std::shared_ptr<GearSysController> gates) { store(std::move(gates)); }
+  static GearSysController* GetGearSysController() { return slot<GearSysController>().get(); }
+
+  static void RegisterMuseum(std::shared_ptr<Museum> museum) { store(std::move(museum)); }
+  static Museum* GetMuseum() { return slot<Museum>().get(); }
+
+  static void RegisterGeneral(std::shared_ptr<General> general) { store(std::move(general)); }
+  static General* GetGeneral() { return slot<General>().get(); }
+
+  /// For registering a service that owns itself, such as a singleton.
+  template <class T>
+  static std::shared_ptr<T> unowned(T& service) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
+  }
+
+ private:
+  template <class T>
+  static std::shared_ptr<T>& slot() {
+    static auto& service = *new std::shared_ptr<T>;
+    return service;
+  }
+
+  template <class T>
+  static void store(std::shared_ptr<T> service) {
+    RestartEventTrigger::retire(std::exchange(slot<T>(), std::move(service)));
+  }
+
+  static inline bool fteMgrEnabled_ = false;
+};
+
+}  // namespace vellgard
