@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace vellgard {
+
+/// Opens links that lead out of the game.
+class URLManager {
+ public:
+  static void OpenURL(const std::string& url);
+};
+
+}  // namespace vellgard

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/http/Request.h"
+
+namespace vellgard {
+
+class Knight;
+
+/// Server actions of knights and their gear. Reached through `LoomNet`.
+class KnightActions {
+ public:
+  /// param: iid, cid, kid, g.
+  static void reqGeneralExpBoost(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: iid.
+  static void reqAddEnergy(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: iid, cid, kid.
+  static void reqUpgradeGeneral(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: cid, kid, pos.
+  static void reqGeneralAssignJob(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: kid, cid.
+  static void reqUnassignKnight(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void UnlockGeneral(int itemId, int cityId, const OkFunc& okFunc = {});
+  /// Saves what the knight wears; sends nothing without a knight.
+  static void KnightGearSave(const Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void knightGearList(const OkFunc& okFunc = {});
+  /// param: uniqId.
+  static void reqGearStarStatus(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: uniqId, stoneItermId.
+  static void reqGearSkills(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: uniqId, i, lockItermId.
+  static void reqGearSkillsLock(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void ReqGearStrengthen(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void ReqGearSellEquip(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void ReqGearLockEquip(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void ReqGearSellEquipBatch(const std::string& uniqId, int cid, const OkFunc& okFunc = {},
+                                    const ErrorFunc& errorFunc = {});
+  /// Enhances a gear with others as material; sends nothing without material.
+  static void knightGearUnlockSkill(int uniqId, const std::vector<std::string>& idArr, int cid,
+                                    const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// Sets stones into a gear's sockets, by index; sends nothing for an empty list.
+  static void knightGearMount(int uniqId, const std::vector<int>& stones, const OkFunc& okFunc = {},
+                              const ErrorFunc& errorFunc = {});
+};
+
+}  // namespace vellgard

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/socket/Packet.h"
+
+namespace vellgard {
+
+/// The red-dot flags that the server pushes; 1 means unread. A restart clears them.
+class MsgNotifyController {
+ public:
+  static MsgNotifyController& instance();
+
+  /// The store is ready as soon as it exists.
+  void Init() {}
+
+  /// Takes in one notice; throws if it is malformed, and leaves the flags as they were.
+  void OkMsgNotifyList(const Payload& result);
+
+  int GetNewRed_RallyTeamNotify() const { return newRed_RallyTeamNotify; }
+  int GetNewRed_SpecialNotify() const { return newRed_SpecialNotify; }
+  int GetNewRed_WebShopNotify() const { return newRed_WebShopNotify; }
+  void SetNewRed_RallyTeamNotify(int num) { newRed_RallyTeamNotify = num; }
+  void SetNewRed_SpecialNotify(int num) { newRed_SpecialNotify = num; }
+  void SetNewRed_WebShopNotify(int num) { newRed_WebShopNotify = num; }
+
+ private:
+  int newRed_RallyTeamNotify = 0;
+  int newRed_SpecialNotify = 0;
+  int newRed_WebShopNotify = 0;
+};
+
+}  // namespace vellgard

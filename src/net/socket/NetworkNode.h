@@ -1,0 +1,48 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/net/TcpConnection.h"
+#include "net/socket/Frame.h"
+
+namespace vellgard {
+
+/// One attempt at a connection that carries frames: the transport of the chat, system and push clients.
+class NetworkNode {
+ public:
+  struct Connected {};
+  struct Sent {
+    std::string label;
+  };
+  struct Failure {
+    std::string from;  ///< The step that failed.
+    std::string message;
+  };
+  using Event = std::variant<Connected, Sent, Packet, Failure>;
+
+  NetworkNode(int receiveBufferSize, int sendBufferSize)
+      : receiveBufferSize_(receiveBufferSize), sendBufferSize_(sendBufferSize) {}
+
+  /// Throws `std::invalid_argument` unless `ipAddress` is a literal address.
+  void Connect(std::string_view ipAddress, int port);
+  void Send(int opcode, std::string_view payload, std::string label);
+  bool connected() const { return connection_.connected(); }
+
+  /// The oldest thing that has happened and was not yet taken. After a frame that does not decode nothing more is
+  /// received, and it is left to the heartbeat to notice.
+  std::optional<Event> poll();
+
+ private:
+  std::optional<Packet> nextPacket();
+
+  int receiveBufferSize_;
+  int sendBufferSize_;
+  engine::TcpConnection connection_;
+  FrameReader reader_;
+  bool streamBroken_ = false;
+};
+
+/// The push connection uses the same transport.
+using NewNetworkNode = NetworkNode;
+
+}  // namespace vellgard
