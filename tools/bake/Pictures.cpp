@@ -1,0 +1,179 @@
+#include "Pictures.h"
+
+#include "Icons.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace bake {
+
+namespace {
+
+/// Part of every key: change it when the same SVG is to give other pixels.
+constexpr const char* kRevision = "pictures-1";
+constexpr float kUsualScale = 2;
+constexpr int kSheetSide = 2048;
+constexpr int kLargestShared = 1024;
+constexpr int kLargestSide = 4096;
+constexpr int kMargin = 2;
+
+std::string takeDefinitions(Sources& sources) {
+  const auto files = sources.take("art/definitions.svg", "");
+  return files.empty() ? "" : files.front().bytes;
+}
+
+/// "left top right bottom" from four numbers, or from one that stands for all.
+std::string fourSides(const std::string& border) {
+  std::istringstream in(border);
+  std::vector<float> sides{std::istream_iterator<float>(in), {}};
+  if (sides.size() == 1) sides.assign(4, float{sides.front()});
+  if (sides.size() != 4) throw std::runtime_error("data-border takes one number or four");
+  return fmt::format("{}", fmt::join(sides, " "));
+}
+
+}  // namespace
+
+Pictures::Pictures(Sources& sources, const fs::path& glyphFile, const Cache& cache)
+    : cache(cache), painter(glyphFile, takeDefinitions(sources)) {
+  IconBook icons;
+  icons.pictures = sources.take("", ".svg");
+  for (const Source& recipes : sources.take("", ".icons.yaml")) icons.read(recipes);
+  for (const Source& file : icons.pictures) {
+    try {
+      add(file);
+    } catch (const std::exception& error) {
+      reportProblem(file.origin + ": " + error.what());
+    }
+  }
+  for (const auto& alias : icons.aliases) addAlias(lowerCase(alias.path), lowerCase(alias.target), alias.origin);
+  layOut();
+}
+
+void Pictures::add(const Source& file) {
+  const std::string path = lowerCase(withoutExtension(file.path));
+  if (pictures.contains(path))
+    throw std::runtime_error(fmt::format("'{}' is already drawn by {}", path, pictures.at(path).origin));
+  SvgTag root(file.bytes, "svg");
+  Picture picture;
+  picture.designWidth = root.takeNumber("width", 0);
+  picture.designHeight = root.takeNumber("height", 0);
+  const float scale = root.takeNumber("data-scale", kUsualScale);
+  const auto texels = [&](float designLength) {
+    const float length = std::round(designLength * scale);
+    if (!(length >= 1 && length <= kLargestSide))
+      throw std::runtime_error(fmt::format("<svg> needs a width and a height, of at most {} texels", kLargestSide));
+    return static_cast<int>(length);
+  };
+  picture.width = texels(picture.designWidth);
+  picture.height = texels(picture.designHeight);
+  picture.origin = file.origin;
+  picture.svg = painter.withDefinitions(file.bytes);
+  picture.key = digest(kRevision + picture.svg);
+  picture.border = fourSides(root.takeText("data-border", "0"));
+  picture.repeats = root.takeText("data-repeat") == "true";
+  picture.group = lowerCase(root.takeText("data-sheet"));
+  if (picture.repeats || std::max(picture.width, picture.height) > kLargestShared)
+    picture.group = path + "-alone";
+  else if (picture.group.empty())
+    picture.group = folderOf(path);
+  paths[path] = &(pictures[path] = std::move(picture));
+}
+
+void Pictures::addAlias(const std::string& path, const std::string& target, const std::string& origin) {
+  auto found = paths.find(target);
+  if (found == paths.end())
+    found = std::find_if(paths.begin(), paths.end(), [&](const auto& p) { return p.first.ends_with('/' + target); });
+  if (found == paths.end())
+    reportProblem(fmt::format("{}: there is no picture '{}'", origin, target));
+  else if (!paths.emplace(path, found->second).second)
+    reportProblem(fmt::format("{}: '{}' is already a picture ({})", origin, path, paths.at(path)->origin));
+}
+
+void Pictures::layOut() {
+  std::map<std::string, std::vector<Picture*>> groups;
+  for (auto& [path, picture] : pictures) groups[picture.group].push_back(&picture);
+  for (auto& [group, members] : groups) pack(group, std::move(members));
+}
+
+/// Fills shelves from the top, tallest pictures first. A picture on its own is its whole sheet.
+void Pictures::pack(const std::string& group, std::vector<Picture*> members) {
+  std::stable_sort(members.begin(), members.end(), [](auto* a, auto* b) { return a->height > b->height; });
+  const int margin = members.size() > 1 ? kMargin : 0;
+  int sheetCount = 0;
+  int x = 0;
+  int y = 0;
+  for (Picture* picture : members) {
+    const int width = picture->width + 2 * margin;
+    const int height = picture->height + 2 * margin;
+    if (x > 0 && x + width > kSheetSide) {
+      x = 0;
+      y = sheets.back().height;
+    }
+    if (sheetCount == 0 || y + height > kSheetSide) {
+      sheets.push_back(
+          {.path = fmt::format("sheets/{}-{}.png", group, ++sheetCount), .pictures = {}, .margin = margin});
+      x = y = 0;
+    }
+    Sheet& sheet = sheets.back();
+    sheet.pictures.push_back(picture);
+    picture->sheet = sheets.size() - 1;
+    picture->x = x + margin;
+    picture->y = y + margin;
+    x += width;
+    sheet.width = std::max(sheet.width, x);
+    sheet.height = std::max(sheet.height, y + height);
+  }
+}
+
+Image Pictures::pixelsOf(const Picture& picture) const {
+  const auto paint = [&] {
+    try {
+      return painter.paint(picture.svg, picture.width, picture.height).compressed();
+    } catch (const std::exception& error) {
+      throw std::runtime_error(picture.origin + ": " + error.what());
+    }
+  };
+  return Image::fromCompressed(cache.bytes(picture.key, paint), picture.width, picture.height);
+}
+
+Product Pictures::productOf(const Sheet& sheet) const {
+  std::string layout = "sheet";
+  for (const Picture* picture : sheet.pictures)
+    layout += fmt::format("{} {} {};", picture->key, picture->x, picture->y);
+  return cache.product(sheet.path, digest(layout), [this, &sheet] {
+    Image image(sheet.width, sheet.height);
+    std::atomic<size_t> pasted;
+    parallelFor(sheet.pictures.size(), [&](size_t i) {
+      const Picture& picture = *sheet.pictures[i];
+      image.paste(pixelsOf(picture), picture.x, picture.y, sheet.margin);
+      ++pasted;
+    });
+    if (pasted != sheet.pictures.size()) throw std::runtime_error(sheet.path + " is not made");
+    return image.toPng();
+  });
+}
+
+Products Pictures::products(const std::function<bool(const std::string&)>& wanted) const {
+  std::map<size_t, std::string> linesBySheet;
+  for (const auto& [path, p] : paths)
+    if (wanted(path))
+      linesBySheet[p->sheet] += fmt::format("picture\t{}\t{} {} {} {} {} {} {}\n", path, p->x, p->y, p->width,
+                                            p->height, p->designWidth, p->designHeight, p->border);
+  Products products;
+  std::string index;
+  for (const auto& [number, lines] : linesBySheet) {
+    const Sheet& sheet = sheets[number];
+    index += fmt::format("sheet\t{}\t{} {} {:d}\n{}", sheet.path, sheet.width, sheet.height,
+                         sheet.pictures.front()->repeats, lines);
+    products.push_back(productOf(sheet));
+  }
+  products.push_back(Product::fromBytes("pictures.index", index));
+  return products;
+}
+
+}  // namespace bake
