@@ -1,0 +1,20 @@
+// The mines on the world map and the energy that working them takes.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class MineMgr : public engine::Tracked {
+ public:
+  static MineMgr& Instance() { return PerSession<MineMgr>::get(); }
+
+  void SyncSettings(const Hash& /*mineOption*/) { VG_UNBUILT(); }
+  void UpdateMining(const Hash& /*data*/) { VG_UNBUILT(); }
+  void syncEnergySeed() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

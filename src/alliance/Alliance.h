@@ -1,0 +1,20 @@
+// The player's alliance.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class Alliance : public engine::Tracked {
+ public:
+  static Alliance& getInstance() { return PerSession<Alliance>::get(); }
+
+  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  void UpdateMyAllianceDataFromUpdateSeed(const Hash& /*player*/) { VG_UNBUILT(); }
+  void UpdateServerSetting(const Hash& /*setting*/) { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,72 @@
+// Keeps the seed fresh: posts the periodic refresh and hands each part of an answer to the model that owns it.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+
+namespace vellgard {
+
+class UpdateSeed : public engine::Tracked {
+ public:
+  static UpdateSeed& instance();
+  void init(const Hash& playerSeed) { seed = playerSeed; }
+
+  /// Asks for one refresh. While one is in flight the ask is dropped, and its callback with it.
+  void update_seed_ajax(bool marchForceUpdateFlag, std::function<void()> updateSeedDoneCallback = {});
+  /// Ends the flight and arms the next periodic refresh.
+  void UpdateSeedExceptionHandle();
+
+  /// Each has the quests of its kind checked after the next `count` answers.
+  void followCheckQuest(int count) { needCheckQuestCnt = std::max(needCheckQuestCnt, count); }
+  void followCheckQuestForBuiding(int count) {
+    needCheckQuestCntForBuilding = std::max(needCheckQuestCntForBuilding, count);
+  }
+  void followCheckQuestForMarch(int count) { needCheckQuestCntForMarch = std::max(needCheckQuestCntForMarch, count); }
+
+  /// Applies a whole refresh answer; false, with nothing changed, when it has no "ok".
+  bool autoUpdateResult(const Hash& answer);
+  /// Applies the "updateSeed" part that refresh answers and many action answers carry.
+  bool update_seed(const Hash& updateSeed);
+  void update_march(const Hash& updateMarch);
+  void update_atkinc(const Hash& incoming);
+  void updateMarchId(const Hash& outgoing);
+  void update_inventory(const Hash& changes);
+  void update_player(const Hash& player);
+  void update_leaders(const Hash& leaders);
+  void update_playerEffects(const Hash& answer);
+  void update_buffEvent(const Hash& answer);
+  void addKnights(const Hash& knights);
+  void update_knights(const Hash& updateKnight);
+  void update_trainslots(const Hash& slots);
+  void update_treatslots(const Hash& slots);
+  void update_wallTrainSlots(const Hash& slots);
+  void delete_trainslots(const Hash& slots);
+  void updateOfferParams();
+  void UpdateMoonRune(const Hash& data);
+  void UpdateGloryBadge(const Hash& data);
+
+ private:
+  void applyWorld(const Hash& answer);
+  void applyCampaign(const Hash& answer);
+  void applyCities(const Hash& answer);
+  void applyArmy(const Hash& answer);
+  void applyEvents(const Hash& answer);
+  void applyClosingParts(const Hash& answer);
+  /// Makes the answer's node the seed's own, if the answer has one.
+  bool store(const Hash& answer, const char* key);
+  void SetSeedByFieldName(const Hash& answer, const char* field);
+  void updateCityComingTime();
+  void updateGems(const Hash& privateUpdate);
+
+  Hash seed;
+  int needCheckQuestCnt = 0;
+  int needCheckQuestCntForMarch = 0;
+  int needCheckQuestCntForBuilding = 0;
+  bool inFlight = false;
+};
+
+}  // namespace vellgard

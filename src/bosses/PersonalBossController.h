@@ -1,0 +1,17 @@
+// The personal bosses on the map.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class PersonalBossController : public engine::Tracked {
+ public:
+  static PersonalBossController& instance() { return PerSession<PersonalBossController>::get(); }
+
+  void Init() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

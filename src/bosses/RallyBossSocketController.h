@@ -1,0 +1,17 @@
+// The rally bosses on the map.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class RallyBossSocketController : public engine::Tracked {
+ public:
+  static RallyBossSocketController& instance() { return PerSession<RallyBossSocketController>::get(); }
+
+  void Init() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,28 @@
+// Chat over the chat socket.
+#pragma once
+
+#include <string>
+
+#include "core/Engine.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class SocketConnect : public engine::Tracked {
+ public:
+  static SocketConnect& getInstance() { return PerSession<SocketConnect>::get(); }
+
+  bool Init() {
+    VG_UNBUILT();
+    return true;
+  }
+  void RegistUser(int /*worldId*/, int /*userId*/, const std::string& /*name*/, int /*allianceId*/) { VG_UNBUILT(); }
+  void Run() { VG_UNBUILT(); }
+  void Update() { VG_UNBUILT(); }
+  void Close() { VG_UNBUILT(); }
+  void AddNetError() { VG_UNBUILT(); }
+  bool m_bInitOK = false;
+};
+
+}  // namespace vellgard

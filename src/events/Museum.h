@@ -1,0 +1,16 @@
+// The museum's artifacts and exchanges.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class Museum : public engine::Tracked {
+ public:
+  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  void UpdateEventNum(const Hash& /*answer*/) { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,17 @@
+// The calendar of daily sign-in rewards.
+#pragma once
+
+#include <functional>
+
+#include "core/Engine.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class SignUpCalendar {
+ public:
+  static void Init(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
+  static void Update() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

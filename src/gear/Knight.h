@@ -1,0 +1,35 @@
+// A knight as the gear system knows him.
+#pragma once
+
+#include <string>
+
+#include "core/Engine.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class Knight : public engine::Tracked {
+ public:
+  int KnightID() {
+    VG_UNBUILT();
+    return {};
+  }
+  std::string Name() {
+    VG_UNBUILT();
+    return {};
+  }
+  int CityID() {
+    VG_UNBUILT();
+    return {};
+  }
+  int Level() {
+    VG_UNBUILT();
+    return {};
+  }
+  int Degree() {
+    VG_UNBUILT();
+    return {};
+  }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,24 @@
+// The player's knights and their posts.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/ServiceLocator.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class General : public engine::Tracked {
+ public:
+  static General& instance() { return *Ref<General>(ServiceLocator::GetGeneral()); }
+  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  static void RestartCallback() { VG_UNBUILT(); }
+  void NotifyLeadersChange() { VG_UNBUILT(); }
+  void setGeneralStatus(int /*cityId*/, int /*knightId*/, int /*status*/) { VG_UNBUILT(); }
+  int getGeneralStatus(int /*cityId*/, int /*knightId*/) {
+    VG_UNBUILT();
+    return {};
+  }
+};
+
+}  // namespace vellgard

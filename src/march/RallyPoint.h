@@ -1,0 +1,18 @@
+// The marches that a city has out.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class RallyPoint : public engine::Tracked {
+ public:
+  static RallyPoint& instance() { return PerSession<RallyPoint>::get(); }
+
+  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,18 @@
+// The state of the wheel game.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class WheelGameDataProvider : public engine::Tracked {
+ public:
+  static WheelGameDataProvider& GetInstance() { return PerSession<WheelGameDataProvider>::get(); }
+
+  void UpdateBySeed(const Hash& /*wheelgame*/) { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

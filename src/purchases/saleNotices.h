@@ -1,0 +1,17 @@
+// The sales that the HUD advertises.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class saleNotices : public engine::Tracked {
+ public:
+  static saleNotices& instance() { return PerSession<saleNotices>::get(); }
+
+  void InitsaleNotices() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,26 @@
+// The campaign's progress and energy.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class PVEManager : public engine::Tracked {
+ public:
+  static PVEManager& instance() { return PerSession<PVEManager>::get(); }
+
+  static void Clear() { PerSession<PVEManager>::drop(); }
+  bool IsInited() {
+    VG_UNBUILT();
+    return {};
+  }
+  void UpdateAllianceBoss(const Hash& /*data*/, int /*campaignType*/) { VG_UNBUILT(); }
+  void syncEnergySeed() { VG_UNBUILT(); }
+  void CheckPVEEnable() { VG_UNBUILT(); }
+  void Update() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,17 @@
+// The state of the ladder war.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class LadderWar : public engine::Tracked {
+ public:
+  static LadderWar& instance() { return PerSession<LadderWar>::get(); }
+
+  void updateData() { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

@@ -1,0 +1,49 @@
+// The short tutorials that introduce single features.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class NewFteMgr : public engine::Tracked {
+ public:
+  static NewFteMgr& Instance() { return PerSession<NewFteMgr>::get(); }
+
+  static bool exists() { return PerSession<NewFteMgr>::exists(); }
+  void InitDatas() { VG_UNBUILT(); }
+  void Free() { VG_UNBUILT(); }
+  bool IsDoingFte() {
+    VG_UNBUILT();
+    return {};
+  }
+  bool IsForbidMenuEvent() {
+    VG_UNBUILT();
+    return {};
+  }
+  bool IsAllFteCompleted() {
+    VG_UNBUILT();
+    return true;
+  }
+  bool IsInDoingList(int /*fteId*/) {
+    VG_UNBUILT();
+    return {};
+  }
+  Value GetCurrentFte() {
+    VG_UNBUILT();
+    return {};
+  }
+  void OnFteDone(const Value& /*fte*/) { VG_UNBUILT(); }
+  bool CheckNeedFteLocalServer(const std::string& /*url*/, std::function<void(const Hash&)> /*okFunc*/) {
+    VG_UNBUILT();
+    return {};
+  }
+  static inline bool IsEnterGame = false;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,15 @@
+// The hints that point at the next thing to do.
+#pragma once
+
+#include "core/Engine.h"
+#include "core/Unbuilt.h"
+
+namespace vellgard {
+
+class TipFTEMgr : public engine::Tracked {
+ public:
+  void Init() { VG_UNBUILT(); }
+  void SetStep(int /*step*/) { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard
