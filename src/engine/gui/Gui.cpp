@@ -1,0 +1,217 @@
+// The state of a GUI pass, and painting under it. The controls are in GuiControls.cpp.
+#include "engine/gui/Gui.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/gui/ContentLayout.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr double kCaretBlinkSeconds = 0.5;
+
+/// What each component's drawing starts afresh with.
+struct ClientState {
+  Mat4 matrix{1};
+  Color color;
+  Effect effect = Effect::None;
+  bool enabled = true;
+  int depth = 0;
+  std::vector<Vec2> outerOrigins;
+  Vec2 origin{};
+  Affine toPixels;  ///< The matrix and the origin together.
+};
+
+GuiEvent currentEvent;
+bool eventUsed = false;
+Gui::Id pressedControl = nullptr;
+std::string currentTooltip;
+ClientState client;
+
+/// Passes that do not paint still clip, in a list that nobody shows.
+DrawList& unseenList() {
+  static DrawList list;
+  return list;
+}
+
+DrawList& canvas() {
+  DrawList& list = Gui::isRepaint() ? DrawList::current() : unseenList();
+  list.setTransform(client.toPixels);
+  return list;
+}
+
+void updateTransform() { client.toPixels = Affine::from(client.matrix).translated(client.origin); }
+
+Paint tinted(Paint paint) {
+  paint.color = paint.color * client.color;
+  if (paint.effect == Effect::None) paint.effect = client.effect;
+  return paint;
+}
+
+void drawBackground(const Rect& rect, const Style& style, const StyleState& look) {
+  if (look.fill) Gui::fill(style.overflow.grow(rect), *look.fill);
+  if (look.background)
+    Gui::picture(style.overflow.grow(rect), look.background,
+                 {.color = look.tint.value_or(Color::white()), .border = style.border});
+}
+
+void drawContent(const Rect& room, const Content& content, const Style& style, ControlState state) {
+  ContentLayout layout = ContentLayout::arrange(style, content, room);
+  if (content.image) Gui::picture(layout.image, content.image);
+  if (!layout.text) return;
+
+  TextPaint paint = style.textPaint(state);
+  paint.tint = client.color;
+  if (content.caret && std::fmod(clock::realtime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds)
+    Gui::fill(layout.text->caret.moved(layout.textOrigin), paint.color);
+  canvas().text(std::move(layout.text), layout.textOrigin, paint);
+}
+
+}  // namespace
+
+const GuiEvent& Gui::event() { return currentEvent; }
+GuiEventType Gui::eventType() { return eventUsed ? GuiEventType::Used : currentEvent.type; }
+GuiEventType Gui::rawEventType() { return currentEvent.type; }
+bool Gui::isRepaint() { return currentEvent.type == GuiEventType::Repaint; }
+void Gui::useEvent() { eventUsed = !isRepaint() && currentEvent.type != GuiEventType::Layout; }
+Vec2 Gui::pointer() { return fromScreen(currentEvent.pixel); }
+bool Gui::pointerIn(const Rect& rect) {
+  return rect.contains(pointer()) && canvas().clip().contains(currentEvent.pixel);
+}
+
+const Mat4& Gui::matrix() { return client.matrix; }
+
+void Gui::setMatrix(const Mat4& matrix) {
+  client.matrix = matrix;
+  updateTransform();
+}
+
+void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
+  const Vec3 centre(client.origin + pivot, 0);
+  const Mat4 turned = glm::rotate(glm::translate(client.matrix, centre), glm::radians(degrees), Vec3(0, 0, 1));
+  setMatrix(glm::translate(glm::scale(turned, Vec3(scale, 1)), -centre));
+}
+
+Color Gui::color() { return client.color; }
+void Gui::setColor(Color color) { client.color = color; }
+void Gui::setAlpha(float alpha) { client.color.a = alpha; }
+Effect Gui::effect() { return client.effect; }
+void Gui::setEffect(Effect effect) { client.effect = effect; }
+bool Gui::enabled() { return client.enabled; }
+void Gui::setEnabled(bool enabled) { client.enabled = enabled; }
+int Gui::depth() { return client.depth; }
+void Gui::setDepth(int depth) { client.depth = depth; }
+const std::string& Gui::tooltip() { return currentTooltip; }
+void Gui::setTooltip(std::string tooltip) { currentTooltip = std::move(tooltip); }
+Gui::Id Gui::pressed() { return pressedControl; }
+void Gui::setPressed(Id id) { pressedControl = id; }
+
+void Gui::beginGroup(const Rect& rect, Vec2 scroll) {
+  canvas().pushClip({rect.x, rect.y, std::max(rect.width, 0.f), std::max(rect.height, 0.f)});
+  client.outerOrigins.push_back(client.origin);
+  client.origin += rect.position() - scroll;
+  updateTransform();
+}
+
+void Gui::endGroup() {
+  if (client.outerOrigins.empty()) return;
+  canvas().popClip();
+  client.origin = client.outerOrigins.back();
+  client.outerOrigins.pop_back();
+  updateTransform();
+}
+
+Vec2 Gui::groupOrigin() { return client.origin; }
+Vec2 Gui::toScreen(Vec2 point) { return client.toPixels(point); }
+Rect Gui::toScreen(const Rect& rect) { return client.toPixels.bounds(rect); }
+Vec2 Gui::fromScreen(Vec2 pixel) { return client.toPixels.inverse()(pixel); }
+bool Gui::isVisible(const Rect& rect) { return canvas().clip().box.overlaps(toScreen(rect)); }
+
+void Gui::picture(const Rect& rect, const Picture& picture, const Paint& paint) {
+  if (isRepaint()) canvas().picture(picture, rect, tinted(paint));
+}
+
+void Gui::pictureFitted(const Rect& rect, const Picture& picture, const Paint& paint) {
+  const Vec2 natural = glm::max(picture.size(), Vec2(1));
+  const Vec2 size = natural * std::min(rect.width / natural.x, rect.height / natural.y);
+  const Vec2 corner = rect.center() - size / 2.f;
+  Gui::picture({corner.x, corner.y, size.x, size.y}, picture, paint);
+}
+
+void Gui::fill(const Rect& rect, Color color) {
+  if (isRepaint()) canvas().fill(rect, color * client.color);
+}
+
+void Gui::triangles(const Picture& picture, std::span<const Vertex> vertices) {
+  if (!isRepaint()) return;
+  std::vector<Vertex> coloured(vertices.begin(), vertices.end());
+  for (Vertex& vertex : coloured) vertex.color = vertex.color * client.color;
+  canvas().triangles(picture, coloured, client.effect);
+}
+
+void Gui::label(const Rect& rect, const Content& content, const Style& style) { draw(rect, content, style, {}); }
+
+void Gui::draw(const Rect& rect, const Content& content, const Style& style, ControlState state) {
+  if (!isRepaint()) return;
+  if (!content.tooltip.empty() && pointerIn(rect)) currentTooltip = content.tooltip;
+  if (state.active || state.on || state.disabled)
+    drawBackground(rect, style, style.resolve(state));
+  else
+    drawBackground(rect, style, style.normal);
+
+  const Rect room = style.padding.shrink(rect).moved(style.contentOffset + (state.active ? style.pressOffset : Vec2()));
+  if (style.text.fit != Fit::Clip) return drawContent(room, content, style, state);
+  constexpr float kCaretRoom = 4;
+  canvas().pushClip(room.inset(-kCaretRoom));
+  drawContent(room, content, style, state);
+  canvas().popClip();
+}
+
+void Gui::mark(Id id, const Rect& rect) {
+  if (!isRepaint() && currentEvent.type != GuiEventType::Layout) return;
+  const DrawList& list = canvas();
+  if (isRepaint()) return DrawList::current().mark(id, rect);
+
+  // Some controls are called only on the passes that do not paint.
+  if (!list.clip().box.overlaps(toScreen(rect))) return;
+  DrawList& frame = DrawList::current();
+  frame.setTransform(client.toPixels);
+  frame.mark(id, rect);
+}
+
+void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
+  currentEvent = event;
+  eventUsed = false;
+  currentTooltip.clear();
+  unseenList().reset(Screen::size());
+  if (event.type == GuiEventType::MouseDown) pressedControl = nullptr;
+  draw();
+  if (event.type == GuiEventType::MouseUp) pressedControl = nullptr;
+  currentEvent = {GuiEventType::Layout, event.pixel};
+  eventUsed = false;
+}
+
+int Gui::runClient(int depth, const std::function<void()>& draw) {
+  struct CleanUp {
+    ~CleanUp() {
+      while (!client.outerOrigins.empty()) endGroup();
+      client = {};
+    }
+  } cleanUp;
+  client = {.depth = depth};
+  draw();
+  return client.depth;
+}
+
+GuiScope::~GuiScope() {
+  Gui::setMatrix(matrix_);
+  Gui::setColor(color_);
+  Gui::setEffect(effect_);
+  Gui::setEnabled(enabled_);
+}
+
+}  // namespace engine

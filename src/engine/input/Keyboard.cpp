@@ -1,0 +1,62 @@
+#include "engine/input/Keyboard.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Keyboard> latest;
+
+bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// Whether this kind of keyboard has a key for the byte.
+bool offers(const KeyboardOptions& options, char byte) {
+  if (options.type == KeyboardType::NumberPad) return byte >= '0' && byte <= '9';
+  if (byte == '\n') return options.multiline;
+  return static_cast<unsigned char>(byte) >= ' ';
+}
+
+}  // namespace
+
+std::shared_ptr<Keyboard> Keyboard::open(std::string text, KeyboardOptions options) {
+  if (latest) latest->close();
+  latest = std::make_shared<Keyboard>();
+  latest->text_ = std::move(text);
+  latest->options_ = options;
+  latest->selected_ = options.type == KeyboardType::NumberPad;
+  return latest;
+}
+
+std::shared_ptr<Keyboard> Keyboard::current() { return latest && latest->active_ ? latest : nullptr; }
+
+void Keyboard::setText(std::string text) { text_ = std::move(text); }
+
+void Keyboard::type(std::string_view text) {
+  for (const char byte : text) {
+    if (!offers(options_, byte)) continue;
+    if (std::exchange(selected_, false)) text_.clear();
+    text_ += byte;
+  }
+}
+
+void Keyboard::press(Key key) {
+  switch (key) {
+    case Key::Back:
+      cancelled_ = true;
+      return close();
+    case Key::Enter:
+      if (options_.multiline) return type("\n");
+      done_ = true;
+      return close();
+    case Key::SelectAll:
+      selected_ = true;
+      return;
+    case Key::Backspace:
+      if (std::exchange(selected_, false)) text_.clear();
+      while (!text_.empty() && isContinuationByte(text_.back())) text_.pop_back();
+      if (!text_.empty()) text_.pop_back();
+      return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Polygon.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCellPixels = 4;
+constexpr float kLargestGlyphPixels = 400;
+
+glm::u8vec4 pack(const Color& color, Effect effect = Effect::None) {
+  const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0; };
+  const float alpha = unit(color.a) * 255;
+  // With premultiplied blending, a colour without alpha adds light.
+  return Vec4(unit(color.r) * alpha, unit(color.g) * alpha, unit(color.b) * alpha,
+              effect == Effect::Additive ? 0 : alpha) +
+         0.5f;
+}
+
+Batcher::Source sourceOf(const Picture& picture, Effect effect) {
+  return {picture.texture().get(), 0, effect == Effect::Additive ? Effect::None : effect};
+}
+
+Rect partOf(const Rect& whole, const Rect& part) {
+  return {whole.x + part.x * whole.width, whole.y + part.y * whole.height, part.width * whole.width,
+          part.height * whole.height};
+}
+
+Rect between(Vec2 from, Vec2 to) { return {from.x, from.y, to.x - from.x, to.y - from.y}; }
+
+std::uint16_t toSteps(float pixels) {
+  return saturate<std::uint16_t>(std::min(pixels, kLargestGlyphPixels) * GlyphAtlas::kSteps + 0.5f);
+}
+
+Batcher::Point blend(const Batcher::Point& a, const Batcher::Point& b, float t) {
+  return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t),
+          glm::mix(Vec4(a.color), Vec4(b.color), t) + 0.5f};
+}
+
+}  // namespace
+
+std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 target) {
+  glyphs_.trim();
+  used_ = floor_ = 0;
+  gridSize_ = glm::ceil(Vec2(target) / kCellPixels);
+  topBatch_.assign(static_cast<std::size_t>(gridSize_.x) * gridSize_.y, 0);
+
+  const Vec2 zoom = Vec2(target) / glm::max(list.clips().front().box.size(), Vec2(1));
+  for (const DrawList::Command& command : list.commands()) {
+    const Affine& local = command.transform;
+    transform_ = {local.xAxis * zoom, local.yAxis * zoom, local.origin * zoom};
+    clip_ = list.clips()[command.clip];
+    clip_.box = between(clip_.box.position() * zoom, (clip_.box.position() + clip_.box.size()) * zoom);
+    for (Vec2& corner : clip_.outline) corner *= zoom;
+    std::visit([this](const auto& shape) { add(shape); }, command.shape);
+    flush();
+  }
+  return {batches_.data(), used_};
+}
+
+Vec2 Batcher::snapped(Vec2 point) const {
+  if (!transform_.axisAligned()) return point;
+  const Vec2 scale(transform_.xAxis.x, transform_.yAxis.y);
+  return (glm::round(point * scale + transform_.origin) - transform_.origin) / scale;
+}
+
+void Batcher::add(const DrawList::PictureShape& shape) {
+  const auto& [picture, rect, paint] = shape;
+  source_ = sourceOf(picture, paint.effect);
+  const glm::u8vec4 color = pack(paint.color, paint.effect);
+  if (!picture.texture()) return addQuad(transform_, rect, GlyphAtlas::solidUv(), color);
+
+  const Insets border = paint.border.value_or(picture.border());
+  if (border == Insets{} || paint.part != Paint().part)
+    addQuad(transform_, rect, partOf(picture.uv(), paint.part), color);
+  else
+    addSliced(rect, picture, border, color);
+}
+
+void Batcher::addSliced(const Rect& rect, const Picture& picture, const Insets& border, glm::u8vec4 color) {
+  const Vec2 before(border.left, border.top), after(border.right, border.bottom);
+  // Corners that do not fit shrink alike on both axes, so that round ones stay round.
+  const Vec2 room = glm::abs(rect.size()) / glm::max(before + after, Vec2(1e-3f));
+  const Vec2 inward = glm::sign(rect.size()) * std::min({room.x, room.y, 1.f});
+  const Vec2 start = rect.position(), end = start + rect.size();
+  const std::array<Vec2, 4> edges = {snapped(start), snapped(start + before * inward), snapped(end - after * inward),
+                                     snapped(end)};
+
+  const Rect uv = picture.uv();
+  const Vec2 uvPerUnit = uv.size() / glm::max(picture.size(), Vec2(1)), uvEnd = uv.position() + uv.size();
+  const std::array<Vec2, 4> cuts = {uv.position(), uv.position() + before * uvPerUnit, uvEnd - after * uvPerUnit,
+                                    uvEnd};
+  const auto piece = [](const std::array<Vec2, 4>& lines, int column, int row) {
+    return between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
+  };
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      addQuad(transform_, piece(edges, column, row), piece(cuts, column, row), color);
+}
+
+void Batcher::add(const DrawList::TextShape& shape) {
+  const TextPaint& paint = shape.paint;
+  source_ = {};
+  if (paint.shadowColor.a > 0) addGlyphs(shape, paint.shadowOffset, paint.outlineWidth, &paint.shadowColor);
+  if (paint.outlineWidth > 0) addGlyphs(shape, {}, paint.outlineWidth, &paint.outlineColor);
+  addGlyphs(shape, {}, 0, nullptr);
+}
+
+void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float outline, const Color* color) {
+  const Vec2 scale(glm::length(transform_.xAxis), glm::length(transform_.yAxis));
+  const bool upright = transform_.axisAligned() && transform_.xAxis.x > 0 && transform_.yAxis.y > 0;
+  for (const TextLayout::Glyph& glyph : shape.layout->glyphs) {
+    const Vec2 size = glyph.size * scale;
+    Vec2 pen = transform_(shape.origin + offset + glyph.position);
+    if (!clip_.box.inset(-2 * std::max(size.x, size.y)).contains(pen)) continue;
+    GlyphAtlas::Key key{glyph.font, glyph.index, toSteps(size.x), toSteps(size.y), toSteps(outline * scale.y), 0};
+
+    // Upright text is drawn texel for pixel; turned text goes through the filter.
+    Affine placement{transform_.xAxis / scale.x, transform_.yAxis / scale.y, pen};
+    if (upright) {
+      pen.x = std::round(pen.x * GlyphAtlas::kSteps) / GlyphAtlas::kSteps;
+      placement = {.origin = {std::floor(pen.x), std::round(pen.y)}};
+      key.shift = toSteps(pen.x - placement.origin.x);
+    }
+    const GlyphAtlas::Entry& entry = glyphs_.find(key);
+    if (entry.page != source_.glyphPage) flush({.glyphPage = entry.page});
+    const Color own = color ? *color : glyph.color.value_or(shape.paint.color);
+    addQuad(placement, entry.pixels, entry.uv, pack(own * shape.paint.tint));
+  }
+}
+
+void Batcher::add(const DrawList::MeshShape& shape) {
+  source_ = sourceOf(shape.picture, shape.effect);
+  const Rect uv = source_.texture ? shape.picture.uv() : GlyphAtlas::solidUv();
+  const auto point = [&](std::size_t index) {
+    const Vertex& vertex = shape.vertices[index];
+    return Point{transform_(vertex.position), uv.position() + vertex.uv * uv.size(), pack(vertex.color, shape.effect)};
+  };
+  for (std::size_t i = 0; i + 2 < shape.vertices.size(); i += 3)
+    addPolygon(std::array{point(i), point(i + 1), point(i + 2)});
+}
+
+void Batcher::add(const DrawList::CustomShape& shape) {
+  source_ = {.custom = &shape};
+  floor_ = batchFor(used_) + 1;
+}
+
+void Batcher::addQuad(const Affine& transform, const Rect& rect, const Rect& uv, glm::u8vec4 color) {
+  if (rect.width == 0 || rect.height == 0) return;
+  const auto corners = polygon::corners(rect), uvs = polygon::corners(uv);
+  std::array<Point, 4> quad;
+  for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = {transform(corners[i]), uvs[i], color};
+  addPolygon(quad);
+}
+
+void Batcher::addPolygon(std::span<const Point> corners) {
+  const Rect reach = clip_.box.inset(-0.01f);
+  bool inside = clip_.outline.empty();
+  for (const Point& corner : corners) {
+    if (!std::isfinite(corner.position.x + corner.position.y)) return;
+    inside = inside && reach.contains(corner.position);
+  }
+  std::vector<Point> cut;
+  if (!inside) {
+    if (clip_.box.width <= 0 || clip_.box.height <= 0) return;
+    cut.assign(corners.begin(), corners.end());
+    polygon::cut(cut, polygon::corners(clip_.box), std::mem_fn(&Point::position), blend);
+    polygon::cut(cut, clip_.outline, std::mem_fn(&Point::position), blend);
+    corners = cut;
+  }
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    shape_.push_back(corners[0]);
+    shape_.push_back(corners[i - 1]);
+    shape_.push_back(corners[i]);
+  }
+}
+
+std::size_t Batcher::batchFor(std::size_t lowest) {
+  for (std::size_t i = lowest; i < used_; ++i)
+    if (batches_[i].source == source_) return i;
+  if (used_ == batches_.size()) batches_.emplace_back();
+  batches_[used_].source = source_;
+  batches_[used_].points.clear();
+  return used_++;
+}
+
+void Batcher::flush(const Source& next) {
+  if (!shape_.empty()) {
+    Vec2 low = shape_.front().position, high = low;
+    for (const Point& point : shape_) {
+      low = {std::min(low.x, point.position.x), std::min(low.y, point.position.y)};
+      high = {std::max(high.x, point.position.x), std::max(high.y, point.position.y)};
+    }
+    const auto cell = [](float pixel, int count) {
+      return std::clamp(saturate<int>(pixel / kCellPixels), 0, count - 1);
+    };
+    // Only the pixels whose centres are covered count, so shapes that merely touch do not overlap.
+    constexpr float kToCentre = 0.49f;
+    const int left = cell(low.x + kToCentre, gridSize_.x), right = cell(high.x - kToCentre, gridSize_.x);
+    const int top = cell(low.y + kToCentre, gridSize_.y), bottom = cell(high.y - kToCentre, gridSize_.y);
+    const auto forEachCell = [&](auto visit) {
+      for (int row = top; row <= bottom; ++row) {
+        std::uint32_t* cells = &topBatch_[static_cast<std::size_t>(row) * gridSize_.x];
+        for (int column = left; column <= right; ++column) visit(cells[column]);
+      }
+    };
+
+    std::size_t lowest = floor_;
+    forEachCell([&](std::uint32_t batch) { lowest = std::max<std::size_t>(lowest, batch); });
+    const std::size_t index = batchFor(lowest);
+    forEachCell([&](std::uint32_t& batch) { batch = static_cast<std::uint32_t>(index); });
+    std::vector<Point>& points = batches_[index].points;
+    points.insert(points.end(), shape_.begin(), shape_.end());
+    shape_.clear();
+  }
+  source_ = next;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/Gl.h"
+
+namespace engine::gl {
+namespace {
+
+bool contextReady = false;
+
+void attachShader(GLuint program, GLenum kind, std::string_view source) {
+  const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
+  const char* pointer = text.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &pointer, nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  std::array<char, 1024> message{};
+  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(fmt::format("a shader does not compile: {}", message.data()));
+}
+
+}  // namespace
+
+bool ready() { return contextReady; }
+void setReady(bool ready) { contextReady = ready; }
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name_(glCreateProgram()) {
+  attachShader(name_, GL_VERTEX_SHADER, vertexSource);
+  attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(name_);
+  GLint linked = 0;
+  glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  std::array<char, 1024> message{};
+  glGetProgramInfoLog(name_, message.size(), nullptr, message.data());
+  throw std::runtime_error(fmt::format("shaders do not link: {}", message.data()));
+}
+
+Program::~Program() {
+  if (ready()) glDeleteProgram(name_);
+}
+
+VertexArray::VertexArray() {
+  glGenVertexArrays(1, &array_);
+  glGenBuffers(2, buffers_);
+}
+
+VertexArray::~VertexArray() {
+  if (!ready()) return;
+  glDeleteBuffers(2, buffers_);
+  glDeleteVertexArrays(1, &array_);
+}
+
+void VertexArray::bind() const {
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+}
+
+void VertexArray::attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,133 @@
+#include "engine/render/Renderer.h"
+
+#include <stb_image_write.h>
+
+#include "engine/render/Texture.h"
+#include "engine/runtime/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pointUv;
+layout(location = 2) in vec4 pointColor;
+uniform vec2 size;
+out vec2 uv;
+out vec4 color;
+void main() {
+  uv = pointUv;
+  color = pointColor;
+  gl_Position = vec4(position / size * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+})";
+
+std::string fragmentShader(Effect effect) {
+  const char* shade = effect == Effect::Grey         ? "vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a)"
+                      : effect == Effect::Silhouette ? "texel.aaaa"
+                                                     : "texel";
+  return fmt::format(R"(
+uniform sampler2D image;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {{
+  vec4 texel = texture(image, uv);
+  result = {} * color;
+}})",
+                     shade);
+}
+
+}  // namespace
+
+bool Renderer::draw(const DrawList& list, glm::ivec2 size) {
+  if (image_ && size == size_ && list.showsSameAs(shown_)) return false;
+  if (!image_ || size != size_) image_ = Texture::renderTarget(size.x, size.y);
+  size_ = size;
+  shown_ = list;
+  drawCalls_ = 0;
+
+  prepareForShapes();
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Batcher::Batch& batch : batcher_.build(shown_, size_)) {
+    if (!batch.source.custom) {
+      drawBatch(batch);
+      continue;
+    }
+    log::contain("rendering", [&] { batch.source.custom->render({image_->framebuffer(), size_.x, size_.y}); });
+    prepareForShapes();
+  }
+  return true;
+}
+
+void Renderer::bindImage() {
+  glBindFramebuffer(GL_FRAMEBUFFER, image_->framebuffer());
+  glViewport(0, 0, size_.x, size_.y);
+}
+
+void Renderer::prepareForShapes() {
+  glActiveTexture(GL_TEXTURE0);
+  bindImage();
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  using Point = Batcher::Point;
+  vertices_.bind();
+  gl::VertexArray::attribute(0, 2, GL_FLOAT, sizeof(Point), offsetof(Point, position));
+  gl::VertexArray::attribute(1, 2, GL_FLOAT, sizeof(Point), offsetof(Point, uv));
+  gl::VertexArray::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Point), offsetof(Point, color));
+}
+
+const gl::Program& Renderer::programFor(Effect effect) {
+  const auto known = programs_.find(effect);
+  if (known != programs_.end()) return known->second;
+  return programs_.try_emplace(effect, kVertexShader, fragmentShader(effect)).first->second;
+}
+
+void Renderer::drawBatch(const Batcher::Batch& batch) {
+  const gl::Program& program = programFor(batch.source.effect);
+  program.use();
+  glUniform2f(program.uniform("size"), static_cast<float>(size_.x), static_cast<float>(size_.y));
+  if (batch.source.texture)
+    batch.source.texture->bind();
+  else
+    glyphs_.bind(batch.source.glyphPage);
+  const std::span points(batch.points);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(points.size()));
+  ++drawCalls_;
+}
+
+void Renderer::copyToWindow(glm::ivec2 corner) {
+  bindImage();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::ivec2 end = corner + size_;
+  glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::vector<std::uint8_t> Renderer::readPixels() {
+  const std::size_t stride = static_cast<std::size_t>(size_.x) * 4, rows = size_.y;
+  std::vector<std::uint8_t> pixels(stride * rows);
+  bindImage();
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (std::size_t row = 0; row < rows / 2; ++row)
+    std::swap_ranges(&pixels[row * stride], &pixels[row * stride] + stride, &pixels[(rows - 1 - row) * stride]);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+  return pixels;
+}
+
+void Renderer::savePng(const std::filesystem::path& file) {
+  // Trying every row filter takes three times as long for a file that is barely smaller.
+  constexpr int kFilterByRowAbove = 2;
+  stbi_write_force_png_filter = kFilterByRowAbove;
+  stbi_write_png_compression_level = 1;
+  if (!stbi_write_png(file.c_str(), size_.x, size_.y, 4, readPixels().data(), 0))
+    throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GlyphAtlas.h"
+
+namespace engine {
+
+/// Rasterises draw lists into an image of its own, which the window then shows. Needs a GL context.
+class Renderer {
+ public:
+  /// Returns false, having drawn nothing, when the image already shows this list at this size.
+  bool draw(const DrawList& list, glm::ivec2 size);
+  /// Copies the image into the window, with its bottom left corner at `corner`, on black.
+  void copyToWindow(glm::ivec2 corner);
+  /// The image as opaque RGBA, top row first.
+  std::vector<std::uint8_t> readPixels();
+  /// Throws when the file cannot be written.
+  void savePng(const std::filesystem::path& file);
+  /// Of the last frame drawn, not counting those inside custom passes.
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  void bindImage();
+  void prepareForShapes();
+  void drawBatch(const Batcher::Batch& batch);
+  const gl::Program& programFor(Effect effect);
+
+  GlyphAtlas glyphs_;
+  Batcher batcher_{glyphs_};
+  gl::VertexArray vertices_;
+  std::map<Effect, gl::Program> programs_;
+  std::shared_ptr<Texture> image_;
+  glm::ivec2 size_{};
+  DrawList shown_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+
+#include "engine/render/Gl.h"
+#include "engine/runtime/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+/// Larger than any GPU is sure to take; it also bounds what a downloaded file can make us allocate.
+constexpr int kMaxSide = 8192;
+
+bool usable(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
+
+std::size_t byteCount(int width, int height) { return static_cast<std::size_t>(width) * height * kChannels; }
+
+void premultiply(std::span<std::uint8_t> pixels) {
+  std::uint8_t* const end = pixels.data() + pixels.size();
+  for (std::uint8_t* texel = pixels.data(); texel != end; texel += kChannels) {
+    const unsigned alpha = texel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / 255;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& file) {
+  int width = 0, height = 0;
+  if (!stbi_info(file.c_str(), &width, &height, nullptr) || !usable(width, height)) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(width, height));
+  texture->file_ = file;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes) {
+  int width = 0, height = 0;
+  const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr) || !usable(width, height)) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(width, height));
+  texture->encoded_.assign(bytes.begin(), bytes.begin() + length);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+  if (!usable(width, height) || rgba.size() != byteCount(width, height))
+    throw std::invalid_argument(fmt::format("{} bytes are not a {}x{} image", rgba.size(), width, height));
+  std::shared_ptr<Texture> texture(new Texture(width, height));
+  texture->pixels_ = std::move(rgba);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
+  return std::shared_ptr<Texture>(new Texture(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)));
+}
+
+const std::shared_ptr<Texture>& Texture::white() {
+  static const auto texture = fromPixels(1, 1, {255, 255, 255, 255});
+  return texture;
+}
+
+Texture::~Texture() {
+  if (!gl::ready()) return;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &depthBuffer_);
+  glDeleteTextures(1, &name_);
+}
+
+std::vector<std::uint8_t> Texture::decode() const {
+  if (!pixels_.empty()) return pixels_;
+  const std::size_t size = byteCount(width_, height_);
+  if (file_.empty() && encoded_.empty()) return std::vector<std::uint8_t>(size);
+
+  int width = 0, height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> image(
+      encoded_.empty() ? stbi_load(file_.c_str(), &width, &height, nullptr, kChannels)
+                       : stbi_load_from_memory(encoded_.data(), static_cast<int>(encoded_.size()), &width, &height,
+                                               nullptr, kChannels),
+      stbi_image_free);
+  if (image && width == width_ && height == height_) return {image.get(), image.get() + size};
+  log::warning("damaged image: {}", file_.empty() ? "a downloaded one" : file_.string());
+  return std::vector<std::uint8_t>(size);
+}
+
+float Texture::alphaAt(int x, int y) {
+  if (alpha_.empty()) {
+    const std::vector<std::uint8_t> pixels = decode();
+    alpha_.resize(pixels.size() / kChannels);
+    for (std::size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = pixels[i * kChannels + 3];
+  }
+  const std::size_t row = std::clamp(y, 0, height_ - 1), column = std::clamp(x, 0, width_ - 1);
+  return static_cast<float>(alpha_[row * width_ + column]) / 255;
+}
+
+void Texture::upload() {
+  std::vector<std::uint8_t> pixels = decode();
+  premultiply(pixels);
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void Texture::bind() {
+  if (!name_) upload();
+  glBindTexture(GL_TEXTURE_2D, name_);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+unsigned Texture::framebuffer() {
+  if (framebuffer_) return framebuffer_;
+  bind();
+  glGenRenderbuffers(1, &depthBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+  return framebuffer_;
+}
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/text/Typesetter.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include "engine/text/Font.h"
+#include "engine/text/Markup.h"
+
+namespace engine {
+namespace {
+
+/// A box made from a measurement must hold that text, whatever rounding did to it on the way.
+constexpr float kSlack = 0.51f;
+/// How far below the middle of a line its baseline lies, in font sizes: capitals and digits come out centred.
+constexpr float kBaselineDrop = 0.32f;
+constexpr std::string_view kEllipsis = "\u2026";
+
+/// A shaped glyph. Distances are in multiples of the format's size, so one shaping serves every size tried.
+struct Cell {
+  Font* font;
+  Font::ShapedGlyph glyph;
+  float scale;
+  std::optional<Color> color;
+  bool blank;
+  bool newline;
+
+  float advance() const { return newline ? 0 : glyph.advance * scale; }
+};
+
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  float width = 0;
+  float scale = 1;
+  bool splitsWord = false;
+};
+
+/// For each byte offset, whether a line may start there.
+std::vector<bool> findBreaks(const std::string& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  static const icu::LocalUBreakIteratorPointer iterator(ubrk_open(UBRK_LINE, "en", nullptr, 0, &status));
+  const icu::LocalUTextPointer view(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+  std::vector<bool> breaks(text.size() + 1);
+  if (!iterator.isValid() || U_FAILURE(status)) return breaks;
+  ubrk_setUText(iterator.getAlias(), view.getAlias(), &status);
+  for (int at = ubrk_next(iterator.getAlias()); at != UBRK_DONE; at = ubrk_next(iterator.getAlias())) breaks[at] = true;
+  return breaks;
+}
+
+class Typesetter {
+ public:
+  Typesetter(std::string_view source, const TextFormat& format, Vec2 box)
+      : markup_(Markup::parse(source, format.markup)), format_(format), box_(box), size_(std::max(format.size, 1.f)) {
+    for (const Markup::Span& span : markup_.spans) shapeSpan(span);
+  }
+
+  TextLayout run() {
+    breakLines();
+    while (format_.fit == Fit::Shrink && size_ > std::max(format_.minSize, 1.f) && (!fits() || splitsWord())) {
+      size_ = std::max(size_ - 1, format_.minSize);
+      breakLines();
+    }
+    const bool cut = (format_.fit == Fit::Shrink || format_.fit == Fit::Ellipsis) && !fits() && truncate();
+    TextLayout layout = place();
+    layout.clipped = cut && format_.fit == Fit::Shrink;
+    return layout;
+  }
+
+ private:
+  void shapeSpan(const Markup::Span& span) {
+    Font& primary = Font::primary(span.look.bold ? Weight::Bold : format_.weight, span.look.italic || format_.italic);
+    Font* runFont = nullptr;
+    std::size_t runBegin = span.begin;
+    for (std::size_t at = span.begin; at < span.end;) {
+      const std::size_t begin = at;
+      UChar32 character = 0;
+      U8_NEXT(markup_.text.data(), at, span.end, character);
+      Font* font = &primary.covering(character);
+      if (runFont && font != runFont) shapeRun(*runFont, std::exchange(runBegin, begin), begin, span.look);
+      runFont = font;
+    }
+    if (runFont) shapeRun(*runFont, runBegin, span.end, span.look);
+  }
+
+  void shapeRun(Font& font, std::size_t begin, std::size_t end, const Markup::Look& look) {
+    const float scale = look.size > 0 ? look.size / size_ : 1;
+    for (const Font::ShapedGlyph& glyph : font.shape(markup_.text, begin, end)) {
+      const char first = markup_.text[glyph.cluster];
+      cells_.push_back({&font, glyph, scale, look.color, first == ' ' || first == '\n', first == '\n'});
+    }
+  }
+
+  bool mayBreakBefore(std::size_t cell) {
+    if (breaks_.empty()) breaks_ = findBreaks(markup_.text);
+    const std::uint32_t cluster = cells_[cell].glyph.cluster;
+    return breaks_[cluster] && cluster != cells_[cell - 1].glyph.cluster;
+  }
+
+  float widthOf(std::size_t begin, std::size_t end) const {
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i) width += cells_[i].advance();
+    return width;
+  }
+
+  void addLine(std::size_t begin, std::size_t end, bool splitsWord = false) {
+    Line line{begin, end, widthOf(begin, end), 1, splitsWord};
+    for (std::size_t i = begin; i < end; ++i) line.scale = std::max(line.scale, cells_[i].scale);
+    lines_.push_back(line);
+  }
+
+  /// Ends the line from `begin` because `overflow` does not fit on it; returns where the next one starts.
+  std::size_t wrapLine(std::size_t begin, std::size_t overflow) {
+    std::size_t next = overflow;
+    while (next > begin && !mayBreakBefore(next)) --next;
+    const bool splitsWord = next == begin;
+    if (splitsWord) next = overflow;
+    std::size_t end = next;
+    while (end > begin && cells_[end - 1].blank) --end;
+    addLine(begin, end, splitsWord);
+    return next;
+  }
+
+  float room() const { return (box_.x + kSlack) / size_; }
+
+  void breakLines() {
+    lines_.clear();
+    std::size_t begin = 0;
+    float width = 0;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      const Cell& cell = cells_[i];
+      if (cell.newline) {
+        addLine(std::exchange(begin, i + 1), i);
+        width = 0;
+        continue;
+      }
+      while (format_.wrap && !cell.blank && i > begin && width + cell.advance() > room()) {
+        begin = wrapLine(begin, i);
+        width = widthOf(begin, i);
+      }
+      width += cell.advance();
+    }
+    addLine(begin, cells_.size());
+  }
+
+  float heightOf(const Line& line) const { return line.scale * size_ * format_.lineHeight; }
+
+  /// The gap above the first line and below the last may hang out of the box.
+  std::size_t linesThatFit() const {
+    float height = -size_ * std::max(format_.lineHeight - 1, 0.f);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if ((height += heightOf(lines_[i])) > box_.y + kSlack) return i;
+    return lines_.size();
+  }
+
+  bool tooWide(const Line& line) const {
+    std::size_t end = line.end;
+    while (end > line.begin && cells_[end - 1].blank) --end;
+    return widthOf(line.begin, end) > room();
+  }
+
+  bool fits() const {
+    return linesThatFit() == lines_.size() &&
+           std::none_of(lines_.begin(), lines_.end(), [this](const Line& line) { return tooWide(line); });
+  }
+
+  bool splitsWord() const {
+    return box_.y < TextLayout::kUnbounded &&
+           std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return line.splitsWord; });
+  }
+
+  /// Returns whether anything was lost.
+  bool truncate() {
+    const std::size_t kept = std::max<std::size_t>(linesThatFit(), 1);
+    const bool dropsLines = kept < lines_.size();
+    lines_.resize(kept);
+    bool lost = false;
+    for (Line& line : lines_) {
+      if (!tooWide(line) && !(dropsLines && &line == &lines_.back())) continue;
+      endWithEllipsis(line);
+      lost = true;
+    }
+    return lost;
+  }
+
+  void endWithEllipsis(Line& line) {
+    Font& font = Font::primary(format_.weight, format_.italic);
+    Cell dots{&font, font.shape(kEllipsis, 0, kEllipsis.size()).at(0), 1, std::nullopt, false, false};
+    while (line.end > line.begin && (line.width + dots.advance() > room() || cells_[line.end - 1].blank))
+      line.width -= cells_[--line.end].advance();
+
+    // The shortened line is copied to the end, so that the lines after it keep their cells.
+    const std::size_t begin = cells_.size();
+    for (std::size_t i = line.begin; i < line.end; ++i) cells_.push_back(cells_[i]);
+    if (line.end > line.begin) dots.color = cells_.back().color;
+    cells_.push_back(dots);
+    line = {begin, cells_.size(), line.width + dots.advance(), line.scale};
+  }
+
+  static float aligned(float box, float content, float share) {
+    return box >= TextLayout::kUnbounded ? 0 : (box - content) * share;
+  }
+
+  TextLayout place() {
+    float width = 0, height = 0;
+    for (const Line& line : lines_) {
+      width = std::max(width, line.width * size_);
+      height += heightOf(line);
+    }
+    const float across = horizontalShare(format_.align);
+    TextLayout layout;
+    layout.plainText = std::move(markup_.text);
+    layout.bounds = {aligned(box_.x, width, across), aligned(box_.y, height, verticalShare(format_.align)), width,
+                     height};
+    layout.lineCount = static_cast<int>(lines_.size());
+    layout.size = size_;
+
+    float top = layout.bounds.y;
+    for (const Line& line : lines_) {
+      Vec2 pen(layout.bounds.x + (width - line.width * size_) * across,
+               top + heightOf(line) / 2 + kBaselineDrop * size_ * line.scale);
+      for (std::size_t i = line.begin; i < line.end; ++i) {
+        const Cell& cell = cells_[i];
+        const float size = size_ * cell.scale;
+        if (!cell.blank)
+          layout.glyphs.push_back({cell.font, cell.glyph.index, size, pen + cell.glyph.offset * size, cell.color});
+        pen.x += cell.advance() * size_;
+      }
+      layout.caret = {pen.x + 1, top + (heightOf(line) - size_) / 2, 2, size_};
+      top += heightOf(line);
+    }
+    return layout;
+  }
+
+  Markup markup_;
+  const TextFormat& format_;
+  Vec2 box_;
+  float size_;
+  std::vector<Cell> cells_;
+  std::vector<bool> breaks_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace
+
+TextLayout typeset(std::string_view text, const TextFormat& format, Vec2 box) {
+  return Typesetter(text, format, box).run();
+}
+
+}  // namespace engine
