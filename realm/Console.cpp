@@ -1,0 +1,61 @@
+#include "realm/Console.h"
+
+#include <algorithm>
+
+#include "realm/server/Service.h"
+
+namespace realm {
+namespace {
+
+constexpr std::size_t kRequestsKept = 1000;
+
+}  // namespace
+
+bool Request::matches(const Request& pattern) const {
+  return endpoint == pattern.endpoint &&
+         std::includes(fields.begin(), fields.end(), pattern.fields.begin(), pattern.fields.end());
+}
+
+std::vector<Request> Console::takeRequests() {
+  const std::lock_guard lock(mutex_);
+  const auto taken = std::exchange(requests_, {});
+  return {taken.begin(), taken.end()};
+}
+
+void Console::interfere(Request pattern, Interference interference) {
+  const std::lock_guard lock(mutex_);
+  plans_.emplace_back(std::move(pattern), std::move(interference));
+}
+
+int Console::held() {
+  const std::lock_guard lock(mutex_);
+  return held_;
+}
+
+void Console::transact(const std::function<void(World&)>& work) { service_.transact(work); }
+
+Interference Console::admit(Request request) {
+  const std::lock_guard lock(mutex_);
+  const auto plan = std::find_if(plans_.begin(), plans_.end(), [&](const auto& p) { return request.matches(p.first); });
+  requests_.push_back(std::move(request));
+  if (requests_.size() > kRequestsKept) requests_.pop_front();
+  if (plan == plans_.end()) return {};
+  Interference interference = std::move(plan->second);
+  plans_.erase(plan);
+  return interference;
+}
+
+void Console::hold() {
+  std::unique_lock lock(mutex_);
+  ++held_;
+  releasing_.wait(lock, [this] { return released_; });
+  --held_;
+}
+
+void Console::releaseHeld() {
+  const std::lock_guard lock(mutex_);
+  released_ = true;
+  releasing_.notify_all();
+}
+
+}  // namespace realm

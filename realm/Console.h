@@ -1,0 +1,75 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace realm {
+
+class Service;
+class SocketServer;
+class World;
+
+/// A request as it arrived: an endpoint with its opened form, or the name of a bundle.
+struct Request {
+  std::string endpoint;
+  std::map<std::string, std::string, std::less<>> fields;
+  std::string body;
+
+  /// Whether this has `pattern`'s endpoint and all of its fields.
+  bool matches(const Request& pattern) const;
+};
+
+/// What is to happen to a request in place of its normal handling.
+struct Interference {
+  enum Kind {
+    None,
+    Answer,  ///< Not applied; answered with `text`.
+    Garble,  ///< Not applied; answered with broken JSON.
+    Drop,    ///< Applied, but the answer is lost on the way.
+    Hang,    ///< Neither applied nor answered.
+  };
+
+  Kind kind = None;
+  std::string text;
+};
+
+/// The operator's side of a running realm, for journeys and tests: watch requests, spoil answers, reach the world.
+/// Thread-safe.
+class Console {
+ public:
+  Console(Service& service, SocketServer& sockets) : service_(service), sockets_(sockets) {}
+
+  /// The requests since the last call, oldest first. Only the latest thousand are kept.
+  std::vector<Request> takeRequests();
+  /// Applies to the next request that matches, once.
+  void interfere(Request pattern, Interference interference);
+  /// How many requests are hanging.
+  int held();
+
+  /// Runs `work` on the present world and commits it.
+  void transact(const std::function<void(World&)>& work);
+  SocketServer& sockets() const { return sockets_; }
+
+  /// For the HTTP server: records a request and tells what is planned for it.
+  Interference admit(Request request);
+  /// For the HTTP server: blocks until `releaseHeld`.
+  void hold();
+  void releaseHeld();
+
+ private:
+  Service& service_;
+  SocketServer& sockets_;
+  std::mutex mutex_;
+  std::condition_variable releasing_;
+  std::deque<Request> requests_;
+  std::vector<std::pair<Request, Interference>> plans_;
+  int held_ = 0;
+  bool released_ = false;
+};
+
+}  // namespace realm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "realm/Json.h"
+
+namespace realm {
+
+/// The realm's view of the baked content: the files under Data/, the bundles and the keys. Read on first use.
+class Content {
+ public:
+  Content(const std::filesystem::path& folder, const std::filesystem::path& keysFile);
+
+  /// Files are named without folder and extension, in any case: "building_1".
+  bool has(const std::string& name) const;
+  /// Throws when there is no such file.
+  const std::string& bytes(const std::string& name);
+  /// The "data" of a JSON table.
+  const Json& table(const std::string& name);
+  /// Serves other bytes under this name from now on.
+  void replace(const std::string& name, std::string bytes);
+
+  std::vector<std::string> bundleNames() const;
+  /// Null for an unknown name.
+  const std::string* bundle(const std::string& name);
+
+  /// A value shared with the client. Throws when the keys file lacks it.
+  std::string key(const std::string& name) const { return keys_.at(name); }
+
+ private:
+  struct File {
+    std::filesystem::path path;
+    std::optional<std::string> bytes;
+    Json table;
+
+    const std::string& read();
+  };
+
+  File& file(const std::string& name);
+
+  std::map<std::string, File> data_;
+  std::map<std::string, File> bundles_;
+  Json keys_;
+};
+
+}  // namespace realm

@@ -1,0 +1,29 @@
+// The client asks about these features at every start. The realm does not run them, and says so in the form that
+// each expects. A feature that gains a handler takes its line out of here.
+#include "realm/Feature.h"
+
+namespace realm {
+namespace {
+
+const Feature closedFeatures("closed", [](Feature& feature) {
+  const Json none = Json::object();
+  const Json noRows = Json::array();
+  feature.closed = {
+      {"signUpCalendar.php", {{"status", false}}},
+      {"payments.php", {{"packageData", {{"packages", noRows}}}}},
+      {"getReport.php",
+       {{"arReports", none}, {"arPlayerNames", none}, {"arAllianceNames", none}, {"arCityNames", none}}},
+      {"knightGears.php", {{"gearList", none}, {"capacity", 0}, {"fte", 1}, {"rareNotice", 0}}},
+      {"knightMounts.php", {{"souls", 0}, {"mountList", none}}},
+      {"gearJewel.php", {{"data", none}}},
+      {"fteT.php", {{"steps", {{"t1", 1}}}}},
+      {"getChat.php", {{"data", {{"newChats", none}}}}},
+      {"broadcast.php", {{"messageId", 0}, {"message", none}}},
+      {"gameCenterCheck.php", {{"exists", false}, {"guestexists", false}}},
+      {"showShop.php", {{"data", {{"shopOrder", noRows}, {"shopData", none}, {"inventory", none}}}}},
+      {"getShopSellGDS.php", {{"items_gold_sell", none}, {"items_castar_sell", none}}},
+  };
+});
+
+}  // namespace
+}  // namespace realm

@@ -1,0 +1,132 @@
+// Signing in, the seed and its refresh, and the reports that a session sends.
+#include <fmt/format.h>
+
+#include "realm/Feature.h"
+
+namespace realm {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kDefaultRace = 1;
+constexpr int kLastRace = 2;
+constexpr int kMapWithEffects = 2;
+
+/// The operator's switches. Chat is polled over HTTP unless "chatSocket" is set.
+bool isSet(World& world, std::string_view setting, bool otherwise) {
+  const Json& value = at(world.shared("settings"), setting);
+  return value.is_null() ? otherwise : integer(value) != 0;
+}
+
+Json sockets(World& world) {
+  const auto socket = [&](bool on) {
+    return Json{{"switch", on ? "1" : "0"}, {"host", kLoopback}, {"port", world.ports().chat}};
+  };
+  // The two share one connection in the client, so only one may be on.
+  const bool chat = isSet(world, "chatSocket", false);
+  return {{"chat", socket(chat)},
+          {"system", socket(!chat && isSet(world, "systemSocket", false))},
+          {"spinner", {{"switch", "0"}}}};
+}
+
+Json serverTime(Call& call) {
+  return {{"restime", call.now()},
+          {"login_time", std::to_string(call.now())},
+          {"enable_gzip", isSet(call.world, "gzip", true) ? 1 : 0},
+          {"irateurl", ""}};
+}
+
+/// Only a fresh start goes through the story and the choice of a race.
+Json playerStatus(Call& call) {
+  const std::string& device = call.form.text("mobileid");
+  const Player* player = call.world.playerOfDevice(device);
+  return {{"isRegRace", player != nullptr || call.world.scenario() != Scenario::Fresh},
+          {"race", player ? player->race() : kDefaultRace},
+          {"mobileid", device}};
+}
+
+Json signUp(Call& call) {
+  World& world = call.world;
+  const std::string& device = call.form.text("mobileid");
+  require(!device.empty(), "a device id is needed", Refusal::Malformed);
+  const bool isNew = world.playerOfDevice(device) == nullptr;
+  if (isNew) world.createPlayer(world.scenario(), call.form.number("race", kDefaultRace, kLastRace), {}, device);
+
+  Player& player = call.player();
+  const Json& profile = player.seed()["player"];
+  Json answer{
+      {"tvuid", player.id()},
+      {"uuid", std::to_string(player.id())},
+      {"worldid", Json::array({kWorldId})},
+      {"race", player.race()},
+      {"newuser", isNew && player.scenario() == Scenario::Fresh},
+      {"curLevel", player.level()},
+      {"allianceId", at(profile, "allianceId")},
+      {"dateJoined", at(profile, "datejoinUnixTime")},
+      {"last_login_time", std::to_string(call.now())},
+      {"playerPayingStatus", 0},
+      {"isMapDataEncrypted", 0},
+      {"3dmap", kMapWithEffects},
+      {"androidHeight", 0},
+      {"logSwitcher", true},
+      {"mobileid", device},
+      {"clientData", {{"mobileid", device}, {"naid", keyOf("realm-", player.id())}, {"gcuid", ""}, {"gcunick", ""}}},
+      {"socket", sockets(world)}};
+  runHooks(&Feature::signUp, player, answer);
+  return answer;
+}
+
+Json getSeed(Call& call) {
+  Player& player = call.player();
+  require(call.form.number("tvuid") == player.id(), "that is another player's seed", Refusal::Untrusted);
+  player.news() = nullptr;
+  player.own("refreshed") = call.now();
+  Json seed = player.fullSeed();
+  seed["newSocket"] = {{"active", isSet(call.world, "pushSocket", true) ? "1" : "0"},
+                       {"ip", kLoopback},
+                       {"port", call.world.ports().push}};
+  return {{"restime", call.now()}, {"seed", std::move(seed)}};
+}
+
+Json refresh(Call& call) {
+  Player& player = call.player();
+  Json answer{{"updateSeed", player.updateSeed()}, {"socket", sockets(call.world)}};
+  for (const Feature* feature : Feature::all())
+    for (const std::string& key : feature->repeated)
+      if (player.seed().contains(key)) answer[key] = player.seed()[key];
+  runHooks(&Feature::refresh, player, answer);
+  if (player.news().is_object()) answer.update(std::exchange(player.news(), {}), true);
+  player.own("refreshed") = call.now();
+  return answer;
+}
+
+Json clientError(Call& call) {
+  const Form& form = call.form;
+  call.world.report(fmt::format("client error report: code {} at {}: {}", form.textOr("error_code"), form.textOr("url"),
+                                form.textOr("error_info")));
+  return {};
+}
+
+Json pushSettings(Call& call) {
+  for (const char* setting : {"global_set", "city_set", "march_set", "mail_set"})
+    if (call.form.has(setting)) call.player().seed()["push"][setting] = call.form.numberOr(setting, 0);
+  return {};
+}
+
+/// The realm keeps no statistics, so these are acknowledged and forgotten.
+Json acknowledge(Call& call) { return {{"restime", call.now()}}; }
+
+const Feature session("session", [](Feature& feature) {
+  feature.endpoint("getServerTime.php", serverTime);
+  feature.endpoint("getPlayerStatus.php", playerStatus);
+  feature.endpoint("signup.php", signUp);
+  feature.endpoint("getSeed.php", getSeed);
+  feature.endpoint("updateSeed.php", refresh);
+  feature.endpoint("clientErrLogs.php", clientError);
+  feature.endpoint("pushNotification.php", pushSettings);
+  for (const char* tracking : {"preLoading.php", "tracking.php", "successLoginTracking.php", "warmStartTracking.php",
+                               "datameerTracking.php", "perfstat.php", "paymentError.php"})
+    feature.endpoint(tracking, acknowledge);
+});
+
+}  // namespace
+}  // namespace realm

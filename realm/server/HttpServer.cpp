@@ -1,0 +1,107 @@
+#include "realm/server/HttpServer.h"
+
+#include <httplib.h>
+
+#include "realm/Console.h"
+#include "realm/server/Service.h"
+
+namespace realm {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kContentType = "application/octet-stream";
+constexpr std::size_t kLargestRequest = 1 << 20;
+constexpr int kNotFound = 404;
+
+/// Promises a body and closes the connection instead, which the client sees as a failed transfer.
+void breakOff(httplib::Response& response) {
+  response.set_content_provider(1, kContentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+/// Sends what `produce` gives, unless the console has other plans for this request.
+void respond(Console& console, const Interference& plan, httplib::Response& response,
+             const std::function<std::string()>& produce) {
+  if (plan.kind == Interference::Hang) {
+    console.hold();
+    return breakOff(response);
+  }
+  const std::string body = produce();
+  if (plan.kind == Interference::Drop) return breakOff(response);
+  response.set_content(body, kContentType);
+}
+
+}  // namespace
+
+HttpServer::HttpServer(Service& service, Console& console, int port)
+    : service_(service), console_(console), server_(std::make_unique<httplib::Server>()) {
+  // The client opens a connection per request, and each one left open would occupy a worker.
+  server_->set_keep_alive_max_count(1);
+  server_->set_tcp_nodelay(true);
+  server_->set_payload_max_length(kLargestRequest);
+  // With a content reader, httplib neither parses the form nor applies its small limit on forms.
+  server_->Post(R"(/w\d*/ajax/(\S+) ?)", [this](const httplib::Request& request, httplib::Response& response,
+                                                const httplib::ContentReader& read) {
+    std::string body;
+    const auto append = [&](const char* bytes, std::size_t size) {
+      return body.append(bytes, size).size() <= kLargestRequest;
+    };
+    if (!request.is_multipart_form_data() && read(append)) post(request.matches[1], body, response);
+  });
+  server_->Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+    getBundle(request.matches[1], response);
+  });
+
+  const auto listener = std::make_shared<socket_t>();
+  server_->set_socket_options([listener](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    *listener = socket;
+  });
+  port_ = port == 0 ? server_->bind_to_any_port(kLoopback) : server_->bind_to_port(kLoopback, port) ? port : -1;
+  if (port_ < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+  // httplib queues five connections, and a first start asks for some thirty tables at once.
+  ::listen(*listener, SOMAXCONN);
+}
+
+void HttpServer::start() {
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) std::this_thread::yield();
+}
+
+HttpServer::~HttpServer() {
+  console_.releaseHeld();
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void HttpServer::post(const std::string& endpoint, const std::string& body, httplib::Response& response) {
+  // Install tracking is meant for a host outside the game, and so is neither signed nor read.
+  if (endpoint == "trackingInstall.php") return response.set_content("{}", kContentType);
+
+  Form form;
+  try {
+    form = service_.envelope().open(endpoint, body);
+  } catch (const Refusal& refusal) {
+    service_.report(endpoint + ": " + refusal.what());
+    return response.set_content(service_.answer(endpoint, refusal), kContentType);
+  }
+  const Interference plan = console_.admit({endpoint, form.fields(), body});
+  respond(console_, plan, response, [&] {
+    if (plan.kind == Interference::Garble) return service_.seal(endpoint, form, R"({"ok":true,"seed":{"cities":[[)");
+    return plan.kind == Interference::Answer ? service_.seal(endpoint, form, plan.text)
+                                             : service_.answer(endpoint, form);
+  });
+}
+
+void HttpServer::getBundle(const std::string& name, httplib::Response& response) {
+  const auto bytes = service_.bundle(name);
+  if (!bytes) {
+    response.status = kNotFound;
+    return;
+  }
+  const Interference plan = console_.admit({name});
+  respond(console_, plan, response,
+          [&] { return plan.kind == Interference::Garble ? bytes->substr(0, bytes->size() / 2) : *bytes; });
+}
+
+}  // namespace realm

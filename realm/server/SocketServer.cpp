@@ -1,0 +1,197 @@
+#include "realm/server/SocketServer.h"
+
+#include <asio.hpp>
+#include <future>
+#include <list>
+#include <thread>
+
+#include "realm/server/Service.h"
+
+namespace realm {
+namespace {
+
+using asio::ip::tcp;
+using packets::Channel;
+
+constexpr std::size_t kLengthSize = 4;
+constexpr std::size_t kLargestFrame = 64 * 1024;
+
+struct Connection {
+  tcp::socket socket;
+  Channel channel;
+  std::array<char, 4096> block{};
+  std::string pending;
+  int playerId = 0;  ///< 0 until it has signed up.
+  int allianceId = 0;
+
+  /// Never blocks: a client that has let the system's buffer fill up is cut off.
+  void write(const std::string& frame) {
+    asio::error_code error;
+    asio::write(socket, asio::buffer(frame), error);
+    if (error) close();
+  }
+
+  void close() {
+    asio::error_code ignored;
+    socket.close(ignored);
+  }
+};
+
+std::size_t announcedLength(std::string_view bytes) {
+  std::size_t length = 0;
+  for (const unsigned char byte : bytes.substr(0, kLengthSize)) length = length << 8 | byte;
+  return length;
+}
+
+}  // namespace
+
+class SocketServer::Hub {
+ public:
+  explicit Hub(Service& service) : service_(service) {}
+
+  ~Hub() {
+    io.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void start() {
+    accept(pushDoor, Channel::Push);
+    accept(chatDoor, Channel::Chat);
+    tickLater();
+    thread_ = std::thread([this] { io.run(); });
+  }
+
+  template <class Filter>
+  void broadcast(Channel channel, const std::string& frame, Filter wants) {
+    for (Connection& connection : connections)
+      if (connection.channel == channel && connection.playerId != 0 && wants(connection)) connection.write(frame);
+  }
+
+  asio::io_context io;
+  tcp::acceptor pushDoor{io, {asio::ip::address_v4::loopback(), 0}};
+  tcp::acceptor chatDoor{io, {asio::ip::address_v4::loopback(), 0}};
+  std::list<Connection> connections;
+
+ private:
+  using Handle = std::list<Connection>::iterator;
+
+  void tickLater() {
+    timer_.expires_after(std::chrono::seconds(1));
+    timer_.async_wait([this](asio::error_code) {
+      try {
+        service_.tick();
+      } catch (const std::exception& error) {
+        service_.report(error.what());
+      }
+      tickLater();
+    });
+  }
+
+  void accept(tcp::acceptor& door, Channel channel) {
+    door.async_accept([this, &door, channel](asio::error_code error, tcp::socket socket) {
+      if (!error) {
+        socket.set_option(tcp::no_delay(true), error);
+        socket.non_blocking(true, error);
+        read(connections.insert(connections.end(), {std::move(socket), channel}));
+      }
+      accept(door, channel);
+    });
+  }
+
+  void read(Handle connection) {
+    connection->socket.async_read_some(asio::buffer(connection->block), [this, connection](auto error, auto size) {
+      connection->pending.append(connection->block.data(), size);
+      if (!error && takeFrames(*connection)) return read(connection);
+      connections.erase(connection);
+    });
+  }
+
+  /// False when the peer does not speak the protocol.
+  bool takeFrames(Connection& connection) {
+    try {
+      while (connection.pending.size() >= kLengthSize) {
+        const std::size_t length = announcedLength(connection.pending);
+        if (length > kLargestFrame) return false;
+        if (connection.pending.size() < kLengthSize + length) break;
+        const Json envelope = packets::decode("PBPacket", connection.pending.substr(kLengthSize, length));
+        connection.pending.erase(0, kLengthSize + length);
+        receive(connection, static_cast<int>(integer(envelope, "Opcode")), text(at(envelope, "Data")));
+      }
+      return true;
+    } catch (const std::exception& error) {
+      service_.report(std::string("socket: ") + error.what());
+      return false;
+    }
+  }
+
+  void receive(Connection& sender, int opcode, const std::string& payload) {
+    if (opcode == packets::Heartbeat) return sender.write(packets::frame(opcode, {}));
+    if (opcode == packets::SignUp) return signUp(sender, payload);
+    const bool isChat = opcode == packets::ChatLine || opcode == packets::Rename;
+    if (isChat && sender.channel == Channel::Chat && sender.playerId != 0) relay(sender, opcode, payload);
+  }
+
+  /// Never answered: the chat client has no handler for a reply.
+  void signUp(Connection& connection, const std::string& payload) {
+    const Json identity = packets::decode(packets::typeOf(connection.channel, packets::SignUp), payload);
+    service_.transact([&](World& world) {
+      Player& player = world.player(static_cast<int>(integer(identity, "playerid")));
+      connection.playerId = player.id();
+      connection.allianceId = static_cast<int>(integer(player.seed(), "player.allianceId"));
+      if (connection.channel == Channel::Push) runHooks(&Feature::connected, player);
+    });
+  }
+
+  void relay(const Connection& sender, int opcode, const std::string& payload) {
+    const Json line = packets::decode(packets::typeOf(Channel::Chat, opcode), payload);
+    if (integer(line, opcode == packets::Rename ? "playerid" : "senderid") != sender.playerId) return;
+    const Amount receiver = integer(line, "receiverid");
+    const Amount alliance = integer(line, "channelid");
+    if (alliance != 0 && alliance != sender.allianceId) return;
+    broadcast(Channel::Chat, packets::frame(opcode, payload), [&](const Connection& other) {
+      if (receiver != 0) return other.playerId == receiver || other.playerId == sender.playerId;
+      return alliance == 0 || other.allianceId == alliance;
+    });
+  }
+
+  Service& service_;
+  asio::steady_timer timer_{io};
+  std::thread thread_;
+};
+
+SocketServer::SocketServer(Service& service) : hub_(std::make_unique<Hub>(service)) {}
+
+SocketServer::~SocketServer() = default;
+
+void SocketServer::start() { hub_->start(); }
+
+int SocketServer::pushPort() const { return hub_->pushDoor.local_endpoint().port(); }
+
+int SocketServer::chatPort() const { return hub_->chatDoor.local_endpoint().port(); }
+
+void SocketServer::send(const Push& push, Channel channel) {
+  auto frame = packets::frame(push.opcode, packets::encode(packets::typeOf(channel, push.opcode), push.message));
+  asio::post(hub_->io, [hub = hub_.get(), channel, playerId = push.playerId, frame = std::move(frame)] {
+    hub->broadcast(channel, frame, [&](const Connection& connection) {
+      return playerId == Push::kEverybody || connection.playerId == playerId;
+    });
+  });
+}
+
+int SocketServer::listeners(Channel channel) {
+  std::packaged_task<int()> count([&] {
+    int signedUp = 0;
+    for (const Connection& connection : hub_->connections)
+      signedUp += connection.channel == channel && connection.playerId != 0 && connection.socket.is_open();
+    return signedUp;
+  });
+  return asio::post(hub_->io, std::move(count)).get();
+}
+
+void SocketServer::disconnectAll() {
+  asio::post(hub_->io, [hub = hub_.get()] {
+    for (Connection& connection : hub->connections) connection.close();
+  });
+}
+
+}  // namespace realm

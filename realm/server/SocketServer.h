@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "realm/World.h"
+#include "realm/server/Packets.h"
+
+namespace realm {
+
+class Service;
+
+/// The push socket and the chat socket, on one thread, which also lets due events happen once a second.
+/// Sign-ups carry no credential, so both listen on the loopback address only.
+class SocketServer {
+ public:
+  explicit SocketServer(Service& service);
+  ~SocketServer();
+
+  void start();
+  int pushPort() const;
+  int chatPort() const;
+
+  /// Throws when the message does not fit its opcode. Any thread may call these three.
+  void send(const Push& push, packets::Channel channel = packets::Channel::Push);
+  /// How many connections have signed up. Waits until everything sent so far has been written.
+  int listeners(packets::Channel channel);
+  void disconnectAll();
+
+ private:
+  class Hub;
+  std::unique_ptr<Hub> hub_;
+};
+
+}  // namespace realm
