@@ -17,6 +17,9 @@ struct ClientOptions {
   std::string platform = "android";
   bool internal = false;
   bool mute = false;
+
+  /// Takes "WIDTHxHEIGHT"; throws for anything else.
+  void setSize(const std::string& size);
 };
 
 }  // namespace vellgard

@@ -1,0 +1,79 @@
+#include "engine/window/App.h"
+
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Scene.h"
+#include "engine/text/TextLayout.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+namespace {
+
+/// After a stall the game steps by this much, not by the whole gap.
+constexpr double kLongestFrame = 1.0 / 3;
+constexpr double kPausedPollSeconds = 0.2;
+
+bool isPaused = false;
+bool quitting = false;
+
+void runGuiPass(const GuiEvent& event) {
+  std::vector<Ref<Component>> components = scene::guiComponents();
+  if (event.type == GuiEventType::Repaint) std::reverse(components.begin(), components.end());
+  Gui::runPass(event, [&] {
+    for (const Ref<Component>& component : components) {
+      if (!component || !component->isRunning()) continue;
+      log::contain(component->classInfo().name(), [&] {
+        const int before = component->guiDepth;
+        const int depth = Gui::runClient(before, [&] { component->OnGuiPass(); });
+        if (depth != before) component->guiDepth = depth;
+      });
+    }
+  });
+}
+
+void runGuiPasses() {
+  const Vec2 pointer(Input::pointer().x, Screen::size().y - Input::pointer().y);
+  runGuiPass({GuiEventType::Layout, pointer});
+  for (const GuiEvent& event : Input::guiEvents()) runGuiPass(event);
+  runGuiPass({GuiEventType::Repaint, pointer});
+}
+
+}  // namespace
+
+void App::frame(double seconds) {
+  Input::beginFrame(static_cast<float>(seconds));
+  DrawList::current().reset(Screen::size());
+  scene::update(seconds);
+  runGuiPasses();
+  scene::endFrame();
+  TextLayout::collect();
+}
+
+void App::run(Window& window) {
+  double lastFrame = clock::realtime();
+  while (!window.closed() && !quitting) {
+    setPaused(window.minimised());
+    if (isPaused) {
+      window.handleEvents(kPausedPollSeconds);
+      lastFrame = clock::realtime();
+      continue;
+    }
+    const double start = clock::realtime();
+    frame(std::min(start - std::exchange(lastFrame, start), kLongestFrame));
+    window.present(DrawList::current());
+    window.handleEvents(start + 1.0 / Screen::frameRate() - clock::realtime());
+  }
+}
+
+void App::setPaused(bool paused) {
+  if (std::exchange(isPaused, paused) != paused) scene::notifyPause(paused);
+}
+
+void App::quit() { quitting = true; }
+bool App::quitRequested() { return quitting; }
+
+}  // namespace engine

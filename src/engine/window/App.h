@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+class Window;
+
+/// The frame loop. A window runs it in real time; the journey driver and tests step it by hand.
+class App {
+ public:
+  /// Input, the scene's update, cameras, the GUI passes, then the end of the frame. It fills `DrawList::current()`
+  /// and rasterises nothing.
+  static void frame(double seconds);
+  /// Runs frames at the screen's rate until the window is closed or `quit` is called.
+  static void run(Window& window);
+
+  /// Tells the components, if it is a change.
+  static void setPaused(bool paused);
+  /// Ends `run` after this frame.
+  static void quit();
+  static bool quitRequested();
+};
+
+}  // namespace engine
