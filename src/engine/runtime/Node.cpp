@@ -160,13 +160,15 @@ void Node::lookAt(Vec3 target, Vec3 up) {
   if (glm::length(glm::cross(direction, up)) > 0) setRotation(glm::quatLookAtLH(glm::normalize(direction), up));
 }
 
+Mat4 Node::localMatrix() const {
+  Mat4 local = glm::mat4_cast(rotation_);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= scale_[axis];
+  local[3] = Vec4(position_, 1);
+  return local;
+}
+
 const Mat4& Node::worldMatrix() const {
-  if (std::exchange(moved_, false)) {
-    Mat4 local = glm::mat4_cast(rotation_);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale_[axis];
-    local[3] = Vec4(position_, 1);
-    world_ = parent_ ? parent_->worldMatrix() * local : local;
-  }
+  if (std::exchange(moved_, false)) world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
   return world_;
 }
 

@@ -61,6 +61,7 @@ class Node final : public Tracked {
   void translate(Vec3 worldOffset) { setPosition(position() + worldOffset); }
   /// Turns the node's +z axis toward a point of the world.
   void lookAt(Vec3 target, Vec3 up = {0, 1, 0});
+  Mat4 localMatrix() const;
   const Mat4& worldMatrix() const;
   Vec3 toWorld(Vec3 local) const;
   Vec3 toLocal(Vec3 world) const;

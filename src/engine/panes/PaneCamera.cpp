@@ -1,0 +1,159 @@
+#include "engine/panes/PaneCamera.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+/// How far a finger may slip, as a share of the screen's height, before a press becomes a drag.
+constexpr float dragThreshold = 0.012f;
+
+Rect toRect(const Extent& box) { return {box.min.x, box.min.y, box.size().x, box.size().y}; }
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.position(), b.position());
+  return toRect({min, glm::max(min, glm::min(a.position() + a.size(), b.position() + b.size()))});
+}
+
+}  // namespace
+
+VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, viewport, automatic, guiDepth); }
+
+void PaneCamera::OnGuiPass() {
+  if (automatic) draw();
+}
+
+void PaneCamera::draw() {
+  if (Gui::isRepaint()) return paint();
+  if (!usesTouch) return;
+  const Vec2 pixel = Gui::event().pixel;
+  const GuiEventType type = Gui::eventType();
+  if (type == GuiEventType::MouseDown) press(pixel);
+  if (!held_) return;
+  if (type == GuiEventType::MouseDrag) drag(pixel);
+  if (type == GuiEventType::MouseUp) release(pixel);
+  if (type == GuiEventType::MouseDown || type == GuiEventType::MouseUp) Gui::useEvent();
+}
+
+// A release that never reached the camera, because its menu was covered meanwhile, still ends the press.
+void PaneCamera::Update() {
+  if (held_ && (!usesTouch || (!Input::pointerHeld() && !Input::pointerReleased()))) release(std::nullopt);
+}
+
+void PaneCamera::collect(Node& node, Shown outer) {
+  if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
+    const auto* panel = dynamic_cast<PanePanel*>(widget);
+    outer.widget = widget;
+    outer.alpha *= widget->tint.a;
+    outer.depth = panel ? std::numeric_limits<int>::min() : widget->depth;
+    outer.pixels = toRect(widget->extent().transformed(outer.toPixels));
+    if (panel) outer.panelDepth = panel->depth;
+    if (outer.alpha <= 0) return;
+    if (outer.pixels.overlaps(outer.clip)) shown_.push_back(outer);
+    if (panel && panel->clips) outer.clip = intersection(outer.clip, outer.pixels);
+  }
+  const Mat4 toPixels = outer.toPixels;
+  for (Node* child : node.children()) {
+    outer.toPixels = toPixels * child->localMatrix();
+    if (child->active()) collect(*child, outer);
+  }
+}
+
+void PaneCamera::paint() {
+  const Vec2 screen = Screen::size();
+  const Vec2 middle = screen * Vec2(viewport.center().x, 1 - viewport.center().y);
+  const Vec2 unit = screen * viewport.size() / Vec2(manualHeight * aspect, -manualHeight);
+  const Mat4 view = glm::scale(glm::translate(Mat4(1), Vec3(middle, 0)), Vec3(unit, 1));
+
+  shown_.clear();
+  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}});
+  std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
+    return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
+  });
+
+  const GuiScope scope;
+  const Color outerColor = Gui::color();
+  DrawList& list = DrawList::current();
+  for (const Shown& item : shown_) {
+    const Extent box = item.widget->extent();
+    const Rect rect{box.min.x, -box.max.y, box.size().x, box.size().y};
+    list.setTransform(Affine{});
+    list.pushClip(item.clip);
+    Gui::setMatrix(glm::translate(glm::scale(item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
+    Gui::setColor(outerColor * item.widget->tint.withAlpha(item.alpha));
+    item.widget->paint(rect);
+    Gui::mark(item.widget.get(), rect);
+    list.popClip();
+  }
+}
+
+PaneWidget* PaneCamera::widgetAt(Vec2 pixel) const {
+  for (auto item = shown_.rbegin(); item != shown_.rend(); ++item)
+    if (item->widget && item->widget->isRunning() && item->widget->takesTouches() && item->pixels.contains(pixel) &&
+        item->clip.contains(pixel))
+      return item->widget;
+  return nullptr;
+}
+
+Vec2 PaneCamera::localPoint(const PaneWidget& widget, Vec2 pixel) const {
+  const auto item = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.widget == &widget; });
+  return item == shown_.end() ? Vec2(0) : Affine::from(item->toPixels).inverse()(pixel);
+}
+
+void PaneCamera::press(Vec2 pixel) {
+  if (held_) release(std::nullopt);
+  pressed_ = widgetAt(pixel);
+  if (const Ref<PaneWidget> before = std::exchange(selected_, pressed_); before != selected_) {
+    for (PaneWidget* widget : {before.get(), selected_.get()}) {
+      if (widget && widget->onSelect) widget->onSelect(widget == selected_);
+      if (widget) widget->node().send("OnSelect", widget == selected_);
+    }
+  }
+  if (!pressed_) return;
+
+  held_ = true;
+  dragging_ = false;
+  pressPixel_ = lastPixel_ = pixel;
+  dragger_ = nullptr;
+  for (Node* above = &pressed_->node(); above && !dragger_; above = above->parent())
+    if (auto* widget = above->get<PaneWidget>(); widget && widget->takesDrags()) dragger_ = widget;
+  if (dragger_ && dragger_ != pressed_) dragger_->pressed(true, localPoint(*dragger_, pixel));
+  pressed_->pressed(true, localPoint(*pressed_, pixel));
+  pressed_->node().send("OnPress", true);
+  setOver(true);
+}
+
+void PaneCamera::drag(Vec2 pixel) {
+  dragging_ |= dragger_ && glm::distance(pixel, pressPixel_) > dragThreshold * Screen::size().y;
+  setOver(!dragging_ && widgetAt(pixel) == pressed_);
+  if (!dragging_ || !dragger_) return;
+  const Vec2 point = localPoint(*dragger_, pixel);
+  dragger_->dragged(point, point - localPoint(*dragger_, std::exchange(lastPixel_, pixel)));
+}
+
+void PaneCamera::release(std::optional<Vec2> pixel) {
+  held_ = false;
+  setOver(false);
+  const Ref<PaneWidget> widget = std::exchange(pressed_, nullptr), dragger = std::exchange(dragger_, nullptr);
+  if (dragger && dragger != widget) dragger->pressed(false, {});
+  if (!widget) return;
+  widget->pressed(false, {});
+  widget->node().send("OnPress", false);
+  if (!pixel || dragging_ || widgetAt(*pixel) != widget) return;
+  widget->node().send("OnClick");
+  widget->clicked();
+}
+
+void PaneCamera::setOver(bool over) {
+  if (std::exchange(over_, over) == over || !pressed_) return;
+  pressed_->hovered(over);
+  pressed_->node().send("OnHover", over);
+}
+
+}  // namespace engine

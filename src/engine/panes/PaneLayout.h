@@ -1,0 +1,52 @@
+// Containers that arrange their active children from their own top left.
+#pragma once
+
+#include "engine/panes/PaneWidget.h"
+
+namespace engine {
+
+class PaneLayout : public PaneWidget {
+  VG_CLASS(PaneLayout, PaneWidget)
+
+  /// Children to a row; 0 puts them all in one.
+  int columns = 1;
+  /// Negative, zero or positive. It need not be a consistent order.
+  std::function<int(Node&, Node&)> compare;
+  Actions onReposition;
+
+  /// The active children, in the order in which they are laid out.
+  std::vector<Node*> sortedChildren() const;
+  void reposition();
+  /// Lays out in the next update.
+  void requestReposition() { due_ = true; }
+
+  bool isContainer() const override { return true; }
+  void Update() override;
+
+ protected:
+  /// The room that a child takes, about its own origin.
+  virtual Extent cellOf(Node& child) const = 0;
+
+ private:
+  bool due_ = true;
+};
+
+/// Cells of one size, with each child's origin in the middle of its cell.
+class PaneGrid : public PaneLayout {
+  VG_CLASS(PaneGrid, PaneLayout)
+  Vec2 cell{100, 100};
+
+ protected:
+  Extent cellOf(Node&) const override { return {-cell / 2.f, cell / 2.f}; }
+};
+
+/// Each child takes the room of its widgets.
+class PaneTable : public PaneLayout {
+  VG_CLASS(PaneTable, PaneLayout)
+  Vec2 padding{0};
+
+ protected:
+  Extent cellOf(Node& child) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/panes/PaneWidget.h"
+
+#include "engine/gui/Codecs.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/Theme.h"
+
+namespace engine {
+namespace {
+
+auto& translator() {
+  static std::function<std::string(const std::string&)> translate;
+  return translate;
+}
+
+}  // namespace
+
+VG_DESCRIBE(PaneWidget) {
+  VG_FIELDS(size, pivot, style, tint, depth, touchable, onClick);
+  description.key("rect", [](PaneWidget& widget, const Data& data, Loader& loader) {
+    Codec<Rect>::read(widget.placement_.emplace(), data, loader);
+    widget.size = widget.placement_->size();
+  });
+}
+VG_DESCRIBE(PanePanel) { VG_FIELDS(clips, clipSoftness); }
+VG_DESCRIBE(PaneLabel) { VG_FIELDS(text, picture); }
+VG_DESCRIBE(PaneImage) { VG_FIELDS(picture, keepAspect, grey); }
+VG_DESCRIBE(AlphaTweener) { VG_FIELDS(from, to); }
+
+Extent Extent::transformed(const Mat4& matrix) const {
+  const Vec2 first = matrix * Vec4(min, 0, 1);
+  Extent box{first, first};
+  for (const Vec2 corner : {max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) {
+    const Vec2 point = matrix * Vec4(corner, 0, 1);
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+  }
+  return box;
+}
+
+PaneWidget::PaneWidget() : style(Theme::defaultStyle()) {}
+
+Extent PaneWidget::extent() const {
+  const Vec2 min = -size * Vec2(horizontalShare(pivot), 1 - verticalShare(pivot));
+  return {min, min + size};
+}
+
+PanePanel* PaneWidget::panel() const { return node().getInParents<PanePanel>(); }
+
+std::optional<Extent> PaneWidget::boundsOf(Node& root, const Node& relativeTo, bool includeInactive) {
+  // Local transforms are composed, so that the answer holds while a pop-up is still scaled to nothing.
+  const auto toSpaceOf = [](const Node& from, const Node& space) {
+    Mat4 matrix(1);
+    const Node* at = &from;
+    for (; at && at != &space; at = at->parent()) matrix = at->localMatrix() * matrix;
+    return at ? matrix : glm::inverse(space.worldMatrix()) * matrix;
+  };
+  std::optional<Extent> bounds;
+  for (const PaneWidget* widget : root.getAllInTree<PaneWidget>(includeInactive)) {
+    if (widget->isContainer() || !widget->enabled()) continue;
+    const Extent box = widget->extent().transformed(toSpaceOf(widget->node(), relativeTo));
+    bounds = bounds ? Extent{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
+  }
+  return bounds;
+}
+
+void PaneWidget::paint(const Rect& rect) { Gui::draw(rect, {}, style, {}); }
+
+void PaneWidget::OnFieldsSet() {
+  if (!placement_) return;
+  const auto* parent = node().parent() ? node().parent()->get<PaneWidget>() : nullptr;
+  const Extent frame = parent ? parent->extent() : Extent{-paneScreenSize / 2.f, paneScreenSize / 2.f};
+  const Extent own = extent();
+  node().setLocalPosition({frame.min.x + placement_->x - own.min.x, frame.max.y - placement_->y - own.max.y, 0});
+  placement_.reset();
+}
+
+void PanePanel::setClipOffset(Vec2 offset) {
+  if (std::exchange(clipOffset_, offset) != offset && onClipMoved) onClipMoved();
+}
+
+Vec2 PanePanel::offsetToConstrain(const Extent& content) const {
+  const Vec2 toMin = extent().min + clipSoftness - content.min;
+  const Vec2 toMax = extent().max - clipSoftness - content.max;
+  return {std::min(toMin.x, std::max(toMax.x, 0.f)), std::max(toMax.y, std::min(toMin.y, 0.f))};
+}
+
+void PaneLabel::setTranslator(std::function<std::string(const std::string&)> translate) {
+  translator() = std::move(translate);
+}
+
+void PaneLabel::paint(const Rect& rect) { Gui::draw(rect, {text, picture}, style, {}); }
+
+void PaneLabel::OnFieldsSet() {
+  Super::OnFieldsSet();
+  writtenText_ = text;
+}
+
+// A template keeps its keys, so that each copy speaks the language of the moment. Text set by code is left alone.
+void PaneLabel::OnCreate() {
+  if (translator() && !text.empty() && text == writtenText_) text = translator()(text);
+}
+
+void PaneImage::fitToPicture() {
+  if (picture) size = picture.size();
+}
+
+void PaneImage::paint(const Rect& rect) {
+  Super::paint(rect);
+  const Paint look{.effect = grey ? Effect::Grey : Effect::None};
+  keepAspect ? Gui::pictureFitted(rect, picture, look) : Gui::picture(rect, picture, look);
+}
+
+void AlphaTweener::step(float factor, bool) {
+  if (auto* widget = node().get<PaneWidget>()) widget->tint.a = std::lerp(from, to, factor);
+}
+
+}  // namespace engine

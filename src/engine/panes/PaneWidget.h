@@ -1,0 +1,136 @@
+// The retained toolkit's rectangles. Unlike the immediate GUI they live on nodes: y is up, and the origin is the middle
+// of the screen. Templates place both kinds alike, with `rect: [x, y, width, height]` from the parent's top left.
+#pragma once
+
+#include <optional>
+
+#include "engine/gui/Style.h"
+#include "engine/runtime/Actions.h"
+#include "engine/tween/Tweener.h"
+
+namespace engine {
+
+class PanePanel;
+
+/// The design screen, which also stands in for the rectangle of a parent that has none.
+inline constexpr Vec2 paneScreenSize{640, 960};
+
+/// An upright box, y up.
+struct Extent {
+  Vec2 min{0}, max{0};
+
+  Vec2 size() const { return max - min; }
+  Vec2 center() const { return (min + max) / 2.f; }
+  Extent moved(Vec2 by) const { return {min + by, max + by}; }
+  Extent transformed(const Mat4& matrix) const;
+};
+
+/// A rectangle that wears its style's background and may take touches.
+class PaneWidget : public Component {
+  VG_CLASS(PaneWidget, Component)
+  PaneWidget();
+
+  Vec2 size{100, 100};
+  /// The point of the rectangle that lies on the node's origin.
+  Align pivot = Align::Center;
+  Style style;
+  /// Multiplies what the widget draws; its alpha fades the children too.
+  Color tint;
+  /// Within a panel, a higher depth is in front; equal depths draw in the order of the tree.
+  int depth = 0;
+  /// Takes touches and keeps them from what is behind. Giving `onClick` an action implies it.
+  bool touchable = false;
+
+  /// Components on the same node also get the messages "OnClick", "OnPress", "OnHover" and "OnSelect".
+  Actions onClick;
+  /// Told when the widget gains or loses the last touch.
+  std::function<void(bool)> onSelect;
+
+  /// In the node's own space.
+  virtual Extent extent() const;
+  /// The panel that it is drawn in.
+  PanePanel* panel() const;
+  /// Around every widget on or below `root`, in the space of `relativeTo`; empty when there is none.
+  static std::optional<Extent> boundsOf(Node& root, const Node& relativeTo, bool includeInactive = false);
+
+  /// The rest is for the camera. Points are in the node's space; `rect` is the same rectangle, y down.
+  virtual void paint(const Rect& rect);
+  virtual bool takesTouches() const { return touchable || !onClick.empty(); }
+  virtual bool takesDrags() const { return false; }
+  virtual void pressed(bool down, Vec2 point) {}
+  virtual void hovered(bool over) {}
+  virtual void dragged(Vec2 point, Vec2 delta) {}
+  virtual void clicked() { onClick.run(*this); }
+  /// Containers only arrange others and are left out of bounds.
+  virtual bool isContainer() const { return false; }
+
+  void OnFieldsSet() override;
+
+ private:
+  std::optional<Rect> placement_;
+};
+
+/// Groups widgets at one depth, and may clip them to its rectangle.
+class PanePanel : public PaneWidget {
+  VG_CLASS(PanePanel, PaneWidget)
+  PanePanel() { size = paneScreenSize; }
+
+  bool clips = false;
+  /// The margin that scrolled content keeps from the edges.
+  Vec2 clipSoftness{0};
+  std::function<void()> onClipMoved;
+
+  Vec2 clipOffset() const { return clipOffset_; }
+  void setClipOffset(Vec2 offset);
+  Extent extent() const override { return Super::extent().moved(clipOffset_); }
+  /// The move that brings `content` back over the window. Content that is too short goes to the top left.
+  Vec2 offsetToConstrain(const Extent& content) const;
+  bool isContainer() const override { return true; }
+
+ private:
+  Vec2 clipOffset_{0};
+};
+
+/// Text, with an optional picture beside it. In a template, `text` may be a string key.
+class PaneLabel : public PaneWidget {
+  VG_CLASS(PaneLabel, PaneWidget)
+
+  std::string text;
+  Picture picture;
+
+  void setTextColor(Color color) { style.normal.textColor = color; }
+  /// The height that the text needs at the present width.
+  float textHeight() const { return style.heightOf({text, picture}, size.x); }
+  /// How template texts are turned into the player's language.
+  static void setTranslator(std::function<std::string(const std::string&)> translate);
+
+  void paint(const Rect& rect) override;
+  void OnFieldsSet() override;
+  void OnCreate() override;
+
+ private:
+  std::string writtenText_;
+};
+
+/// A picture, nine-sliced if it has a border.
+class PaneImage : public PaneWidget {
+  VG_CLASS(PaneImage, PaneWidget)
+
+  Picture picture;
+  bool keepAspect = false;
+  bool grey = false;
+
+  void setPicture(std::string_view name) { picture = Picture::load(name); }
+  std::string pictureName() const { return picture ? picture.name() : std::string(); }
+  void fitToPicture();
+  void paint(const Rect& rect) override;
+};
+
+/// Fades the widget on its node.
+class AlphaTweener : public Tweener {
+  VG_CLASS(AlphaTweener, Tweener)
+  float from = 1, to = 1;
+  void step(float factor, bool) override;
+};
+
+}  // namespace engine
