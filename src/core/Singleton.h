@@ -3,12 +3,11 @@
 // The shapes of the game's single instances. They differ in what they are and in what a soft restart does to them.
 
 #include <memory>
-#include <stdexcept>
-#include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "core/RestartEventTrigger.h"
-#include "engine/runtime/Component.h"
-#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 
 namespace vellgard {
 
@@ -48,49 +47,43 @@ class SingletonCS {
   static void OnRestart() { PerSession<T>::drop(); }
 };
 
-namespace detail {
-/// A new child of the lasting "SingletonsContainer" object.
-engine::Ref<engine::Node> makeSingletonNode(std::string_view typeName);
-engine::Ref<engine::Node> makeLastingNode(std::string_view name);
-}  // namespace detail
+/// What the component singletons of every type share.
+class SingletonNodes {
+ public:
+  /// A new child of the lasting "SingletonsContainer" node. Throws once the application is quitting.
+  static engine::Node& makeInContainer(const std::type_info& type);
+  static engine::Node& makeLasting(const std::type_info& type);
+};
 
 /// The base of a single component that survives scene loads and is destroyed by a soft restart.
 template <class T>
 class SingletonComponent : public engine::Component {
  public:
-  /// Throws once the application is quitting; code that runs then asks `HaveInstance` first.
+  /// Nothing is made while the application quits: code that runs then asks `HaveInstance` first.
   static T& Instance() {
     if (!instance_) create();
     return *instance_;
   }
 
   static bool HaveInstance() { return static_cast<bool>(instance_); }
+  static void OnRestart() { engine::destroyNodeOf(std::exchange(instance_, {})); }
 
-  static void OnRestart() {
-    if (instance_) std::exchange(instance_, {})->node().destroy();
-  }
+  void OnCreate() override { Init(); }
 
  protected:
   virtual void Init() {}
 
-  void Awake() override {
-    if (creating_) instance_ = engine::Ref<T>(static_cast<T*>(this));  // So that Init may ask for the instance.
-    creating_ = false;
-    Init();
-  }
-
  private:
   static void create() {
-    if (engine::Scene::isQuitting()) throw std::logic_error("No singleton is made while the application quits");
-    for (const auto& stale : engine::Scene::findAll<T>()) stale->node().destroyNow();
-    creating_ = true;
-    instance_ = detail::makeSingletonNode(engine::typeName<T>())->template add<T>();
-    creating_ = false;
+    engine::Node& home = SingletonNodes::makeInContainer(typeid(T));
+    for (const T* stale : engine::scene::findAll<T>()) engine::destroyNodeOf(stale);
+    std::unique_ptr<T> made(new T);
+    instance_ = made.get();  // Recorded first, so that Init may ask for the instance.
     RestartEventTrigger::RegisterEvent(OnRestart);
+    home.attach(std::move(made));
   }
 
   static inline engine::Ref<T> instance_;
-  static inline bool creating_ = false;
 };
 
 namespace Assets::Script::Common {
@@ -100,13 +93,12 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T& Instance() {
-    if (!instance_) instance_ = engine::Scene::find<T>();
-    if (!instance_) instance_ = vellgard::detail::makeLastingNode(engine::typeName<T>())->template add<T>();
+    if (!instance_) instance_ = engine::scene::findFirst<T>();
+    if (!instance_) instance_ = SingletonNodes::makeLasting(typeid(T)).template add<T>();
     return *instance_;
   }
 
- protected:
-  void Awake() override { node().keepAcrossScenes(); }
+  void OnCreate() override { engine::scene::keep(node()); }
 
  private:
   static inline engine::Ref<T> instance_;

@@ -17,6 +17,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::vector<std::string> split(std::string_view text, char separator);
 std::string join(std::span<const std::string> pieces, std::string_view separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Writes backslashes, line feeds and carriage returns as backslash escapes.
+std::string escapeLine(std::string_view text);
 bool contains(std::string_view text, std::string_view part);
 
 std::string lower(std::string_view text);

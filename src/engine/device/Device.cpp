@@ -1,0 +1,131 @@
+#include "engine/device/Device.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
+#include "engine/runtime/Log.h"
+
+namespace engine::device {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kIdDigits = 32;
+
+std::atomic<Platform> currentPlatform = Platform::Android;
+Reachability currentReachability = Reachability::LocalNetwork;
+std::function<void(std::string_view)> linkHandler;
+
+std::mutex folderMutex;
+fs::path chosenFolder;
+std::string knownId;
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+fs::path defaultFolder() {
+  const fs::path xdg = environment("XDG_DATA_HOME");
+  return (xdg.is_absolute() ? xdg : fs::path(environment("HOME")) / ".local/share") / "vellgard";
+}
+
+std::string loadOrDrawId(const fs::path& file) {
+  std::string id = files::read(file).value_or("").substr(0, kIdDigits);
+  if (id.size() == kIdDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+  std::random_device random;
+  id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+  files::writeAtomically(file, id + "\n");
+  return id;
+}
+
+/// The user's locale as "ll_CC".
+std::string localeName() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string value = environment(variable);
+    const std::string name = value.substr(0, value.find_first_of(".@"));
+    if (name.find('_') != std::string::npos) return name;
+  }
+  return "en_US";
+}
+
+bool isOpenable(std::string_view url) {
+  const bool hasControls = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
+  return !hasControls && (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"));
+}
+
+}  // namespace
+
+Platform platform() { return currentPlatform; }
+void setPlatform(Platform platform) { currentPlatform = platform; }
+
+fs::path dataFolder() {
+  const std::lock_guard lock(folderMutex);
+  return chosenFolder.empty() ? defaultFolder() : chosenFolder;
+}
+
+void setDataFolder(const fs::path& folder) {
+  {
+    const std::lock_guard lock(folderMutex);
+    chosenFolder = folder.empty() ? folder : fs::absolute(folder);
+  }
+  knownId.clear();
+  preferences::reload();
+}
+
+fs::path cacheFolder() { return dataFolder() / "cache"; }
+fs::path applicationFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string uniqueId() {
+  if (knownId.empty()) knownId = loadOrDrawId(dataFolder() / "device-id");
+  return knownId;
+}
+
+std::string hardwareAddress() {
+  const std::string id = uniqueId();
+  std::string address = "02";  // The prefix of addresses that no maker has assigned.
+  for (std::size_t at = 0; at < 10; at += 2) address += ":" + id.substr(at, 2);
+  return address;
+}
+
+std::string model() { return isMobile() ? "Practice Handset" : "Desktop"; }
+std::string manufacturer() { return "Generic"; }
+std::string osName() { return isAndroid() ? "Android" : isIOS() ? "iOS" : "Linux"; }
+std::string osVersion() { return "13.0"; }
+std::string language() { return localeName().substr(0, localeName().find('_')); }
+std::string country() { return localeName().substr(localeName().find('_') + 1); }
+
+std::int64_t memoryInUse() {
+  std::int64_t mappedPages = 0;
+  std::int64_t residentPages = 0;
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+int systemMemoryMegabytes() { return SDL_GetSystemRAM(); }
+
+Reachability reachability() { return currentReachability; }
+void setReachability(Reachability reachability) { currentReachability = reachability; }
+
+bool openLink(std::string_view url) {
+  if (!isOpenable(url)) {
+    log::warning("Not a link that the game opens: {}", url);
+    return false;
+  }
+  // SDL hands the address to the desktop's opener as one argument; no shell reads it.
+  if (!linkHandler) return SDL_OpenURL(std::string(url).c_str()) == 0;
+  linkHandler(url);
+  return true;
+}
+
+void setLinkHandler(std::function<void(std::string_view url)> handler) { linkHandler = std::move(handler); }
+
+}  // namespace engine::device
