@@ -1,0 +1,59 @@
+// The navigators under paged lists. Prefabs/widgets/Button4Page and Input2Page are ready-made ones, 600 wide.
+#pragma once
+
+#include "ui/widgets/Button.h"
+#include "ui/widgets/InputText.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+
+class Button4Page : public UIObject {
+  VG_CLASS(Button4Page, UIObject)
+
+  /// Back, first, forward, last.
+  Ref<Button> btn_l1, btn_l2, btn_r1, btn_r2;
+  Ref<Label> l_label;
+  /// Counted from 1.
+  int curPage = 1, totalPage = 1;
+  /// Pages per step back or forward.
+  int step1 = 1;
+  std::function<void(int page)> pageChangedHandler;
+
+  void Init() override;
+  void Draw() override;
+  virtual void setPages(int current, int total);
+  virtual void setAllButtonVisible(bool flag);
+  virtual void buttonHandler(const Value& clickParam);
+
+ protected:
+  int clampPage(std::int64_t page) const;
+  void goToPage(std::int64_t page);
+};
+
+/// Also lets the player type a page.
+class Input2Page : public Button4Page {
+  VG_CLASS(Input2Page, Button4Page)
+
+  Ref<InputText> it_page;
+  Ref<Button> b_go;
+  /// Stands in for the field and Go while the navigator is greyed out.
+  Ref<Label> grayLabel;
+
+  void Init() override;
+  void Draw() override;
+  void setPages(int current, int total) override;
+  void setShowPage(int value) { it_page->txt = std::to_string(value); }
+  void reSet() { it_page->txt.clear(); }
+  int getTotalPage() const { return totalPage; }
+  void onGoClick();
+  void setAllGray() { setUsable(false); }
+  void setToNormal() { setUsable(true); }
+  void setAllComponentVisible(bool flag);
+
+ private:
+  void setUsable(bool usable);
+
+  bool showInput = true;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,40 @@
+// A scrolling stack of widgets of any size. Call `AutoLayout` after every change of its content.
+#pragma once
+
+#include "ui/widgets/ComposedUIObj.h"
+#include "ui/widgets/Scroller.h"
+
+namespace vellgard {
+
+class ScrollView : public ComposedUIObj, public Scroller {
+  VG_CLASS(ScrollView, ComposedUIObj)
+
+  /// The content starts after, and is followed by, a blank as long as the view.
+  bool hasMargin = true;
+  /// A horizontal view can be pulled further than a quarter of its width.
+  bool horizontalFreeRoll = false;
+  /// While false, the view neither moves nor updates its children.
+  bool scrollAble = true;
+  /// The content with its margins; its length is laid out.
+  Rect windowRect;
+
+  void Init() override;
+  void Update() override;
+  void Draw() override;
+  void AutoLayout() override;
+  void Clear() { clearUIObject(); }
+
+  bool IsTouched() const { return m_bTouch; }
+  bool IsMoved() const { return m_bTouch && touchScrolled_; }
+  /// The pointer on the virtual screen, and in pixels with y down.
+  static Vec2 GetTouchPos();
+  static Vec2 GetTouchScreenPos();
+
+  Rect GetAbsoluteRect() override { return {mAbsoluteVector.x, mAbsoluteVector.y, rect.width, rect.height}; }
+  bool IsVisible() override { return visible; }
+
+ private:
+  float margin = 0;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,59 @@
+// The text and style of a label, button or field, in either family of widgets.
+#pragma once
+
+#include "engine/gui/Codecs.h"
+#include "ui/widgets/FontMgr.h"
+#include "ui/widgets/Widget.h"
+
+namespace vellgard {
+
+class StyledText {
+ public:
+  std::string txt;
+  /// Beside the text; without a text it fills the widget. `picture` in templates.
+  Picture image;
+  /// `style` in templates.
+  Style mystyle = themeStyle("label");
+  /// Overrides the style's text size.
+  std::optional<FontType> font;
+  /// The two halves of a string key, for the widgets that look their text up.
+  std::string category, content;
+  FontColor normalTxtColor = FontColor::BEGIN;
+  FontColor onNormalTxtColor = FontColor::BEGIN;
+
+  /// `BEGIN` goes back to the colour that the theme gives the style.
+  void SetNormalTxtColor(FontColor color);
+  void SetNormalTxtColor();
+  void SetOnNormalTxtColor(FontColor color);
+  void SetOnNormalTxtColor();
+  void SetTextColor(Color color);
+  void setBorder(int left, int top, int right, int bottom);
+  const Picture& Background() const { return mystyle.normal.background; }
+  void SetBackground(Picture picture) { mystyle.normal.background = std::move(picture); }
+  /// The width of the text and picture on one line.
+  float GetWidth();
+  float GetWidth(std::string_view text);
+
+ protected:
+  void applyFont();
+  void copyLook(const StyledText& source);
+  float heightAt(std::string_view text, float width);
+
+  template <class T>
+  static void describeText(engine::ClassBuilder<T>& description) {
+    using Self = StyledText;
+    VG_FIELDS(txt, font, category, content);
+    description.field("style", &Self::mystyle);
+    description.field("picture", &Self::image);
+    description.key("text", [](T& widget, const engine::Data& data) { widget.txt = templateText(data.text()); });
+  }
+
+ private:
+  FontColor m_curNormalTxtColor = FontColor::END;
+  FontColor m_curOnNormalTxtColor = FontColor::END;
+};
+
+/// Paints a style with its content. A picture with no text beside it takes all the room inside the padding.
+void drawStyled(const Rect& rect, const engine::Content& content, const Style& style, engine::ControlState state = {});
+
+}  // namespace vellgard
