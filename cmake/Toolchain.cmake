@@ -7,8 +7,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Prices and times must come out as the server computes them, so floating-point operations are never fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
-                    -Wno-overloaded-virtual -ffp-contract=off -fdebug-compilation-dir=.
-                    "SHELL:-Xclang -fno-pch-timestamp")
+                    -Wno-overloaded-virtual -ffp-contract=off -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=mold)
 
 if(VG_SANITIZERS)
@@ -35,3 +34,31 @@ set(VG_COMMON_HEADERS
     <filesystem> <fstream> <functional> <limits> <list> <map> <memory> <mutex> <numeric> <optional> <random> <ranges>
     <set> <span> <sstream> <stdexcept> <string> <string_view> <thread> <unordered_map> <unordered_set> <utility>
     <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+execute_process(COMMAND ${CMAKE_SOURCE_DIR}/tools/setup --cache-path OUTPUT_VARIABLE VG_CACHE
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+# Precompiles the common headers, and any further ones, for a target. CMake's own way writes the checkout's path into
+# the result, which would keep worktrees from sharing a single object; so the header list lives in the user's cache.
+function(vg_precompile target)
+  list(JOIN VG_COMMON_HEADERS "\n#include " text)
+  foreach(header ${ARGN})
+    string(APPEND text "\n#include ${header}")
+  endforeach()
+  string(MD5 digest "${text}")
+  set(list ${VG_CACHE}/headers/${digest}.h)
+  file(CONFIGURE OUTPUT ${list} CONTENT "#include ${text}\n")
+
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
+  set(definitions $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  set(result ${CMAKE_BINARY_DIR}/${target}.pch)
+  add_custom_command(
+    OUTPUT ${result} DEPFILE ${result}.d COMMAND_EXPAND_LISTS VERBATIM
+    COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} -std=c++20 ${flags}
+            "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>" "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>"
+            -Xclang -fno-pch-timestamp -fpch-instantiate-templates -MD -MF ${target}.pch.d -x c++-header -c ${list}
+            -o ${target}.pch)
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${result} COMPILE_OPTIONS "-include-pch;${result}")
+endfunction()
