@@ -4,6 +4,7 @@
 #include "core/Engine.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
+#include "net/socket/Packet.h"
 
 namespace vellgard {
 
@@ -12,6 +13,8 @@ class DragonWorldBossController : public engine::Tracked {
   static DragonWorldBossController& instance() { return PerSession<DragonWorldBossController>::get(); }
 
   void Init() { VG_UNBUILT(); }
+  void OkMsgGetWorldBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
+  void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

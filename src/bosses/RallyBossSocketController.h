@@ -4,6 +4,7 @@
 #include "core/Engine.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
+#include "net/socket/Packet.h"
 
 namespace vellgard {
 
@@ -12,6 +13,8 @@ class RallyBossSocketController : public engine::Tracked {
   static RallyBossSocketController& instance() { return PerSession<RallyBossSocketController>::get(); }
 
   void Init() { VG_UNBUILT(); }
+  void OkMsgGetRallyBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
+  void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -5,6 +5,10 @@
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 
+namespace PBMsgMarchInfo {
+class PBMsgMarchInfo;
+}
+
 namespace vellgard {
 
 class WarHallDataController : public engine::Tracked {
@@ -12,6 +16,9 @@ class WarHallDataController : public engine::Tracked {
   static WarHallDataController& instance() { return PerSession<WarHallDataController>::get(); }
 
   void Init() { VG_UNBUILT(); }
+  void SetRallyBossId(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
+  void SetFinishMarchInfo(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
+  void SetNewMarchInfo(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -23,6 +23,7 @@ class SocketConnect : public engine::Tracked {
   void Close() { VG_UNBUILT(); }
   void AddNetError() { VG_UNBUILT(); }
   bool m_bInitOK = false;
+  void AddChatError(int /*code*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -12,6 +12,14 @@ class SignUpCalendar {
  public:
   static void Init(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
   static void Update() { VG_UNBUILT(); }
+  static int Year() {
+    VG_UNBUILT();
+    return {};
+  }
+  static int MonthInt() {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

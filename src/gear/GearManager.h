@@ -17,6 +17,10 @@ class GearManager : public engine::Tracked {
   void UpdateBySeed(const Hash& /*seed*/) { VG_UNBUILT(); }
   Knights& GearKnights() { return knights; }
   Weaponry& GearWeaponry() { return weaponry; }
+  bool IsStoneIDLegal(int /*id*/) {
+    VG_UNBUILT();
+    return {};
+  }
 
  private:
   Knights knights;

@@ -5,6 +5,7 @@
 
 #include "core/Engine.h"
 #include "core/Unbuilt.h"
+#include "gear/Arm.h"
 
 namespace vellgard {
 
@@ -27,6 +28,11 @@ class Knight : public engine::Tracked {
     return {};
   }
   int Degree() {
+    VG_UNBUILT();
+    return {};
+  }
+  /// One entry per slot; an empty slot holds no arm.
+  std::vector<Shared<Arm>> Arms() {
     VG_UNBUILT();
     return {};
   }

@@ -8,6 +8,7 @@
 #include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
+#include "net/http/Request.h"
 
 namespace vellgard {
 
@@ -39,7 +40,8 @@ class NewFteMgr : public engine::Tracked {
     return {};
   }
   void OnFteDone(const Value& /*fte*/) { VG_UNBUILT(); }
-  bool CheckNeedFteLocalServer(const std::string& /*url*/, std::function<void(const Hash&)> /*okFunc*/) {
+  bool CheckNeedFteLocalServer(const std::string& /*url*/, const Form& /*form*/, const OkFunc& /*okFunc*/,
+                               const ErrorFunc& /*errorFunc*/) {
     VG_UNBUILT();
     return {};
   }

@@ -33,6 +33,7 @@ class NetworkNode {
   std::optional<Event> poll();
 
  private:
+  std::optional<Event> nextEvent();
   std::optional<Packet> nextPacket();
 
   int receiveBufferSize_;
@@ -40,6 +41,9 @@ class NetworkNode {
   engine::TcpConnection connection_;
   FrameReader reader_;
   bool streamBroken_ = false;
+  /// A failure waits for the next round of polling, so that the server's last words are handled before it.
+  std::optional<Failure> heldFailure_;
+  bool packetInThisRound_ = false;
 };
 
 /// The push connection uses the same transport.

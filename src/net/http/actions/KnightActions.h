@@ -21,7 +21,7 @@ class KnightActions {
   static void reqUnassignKnight(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void UnlockGeneral(int itemId, int cityId, const OkFunc& okFunc = {});
   /// Saves what the knight wears; sends nothing without a knight.
-  static void KnightGearSave(const Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void KnightGearSave(Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void knightGearList(const OkFunc& okFunc = {});
   /// param: uniqId.
   static void reqGearStarStatus(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});

@@ -1,0 +1,49 @@
+// What the source files of `LoomNet` share among themselves. Nothing outside this folder includes it.
+#pragma once
+
+#include <exception>
+
+#include "engine/runtime/Task.h"
+#include "net/http/Request.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace vellgard::road {
+
+/// One request, from the call to the handling of its answer.
+struct Request {
+  std::string url;  ///< As the caller gave it.
+  Form form;
+  OkFunc okFunc;
+  ErrorFunc errorFunc;
+  bool retry = false;
+  bool forceNoConnectMenu = false;
+  /// Runs when the server has accepted a request whose answer is otherwise ignored.
+  std::function<void()> onAccepted;
+
+  Form finalForm;  ///< As it was posted.
+  bool pushConnectMenu = false;
+  float duration = 0;
+};
+
+/// Runs the task on the host component; without one it is dropped.
+void run(engine::Task task);
+void start(Request request);
+
+/// Decides what the outcome of a post means and who hears of it.
+void handleOutcome(const Request& request, const engine::WebRequest& post);
+
+void setNetBlock(bool blocked);
+
+/// The jewel screens wait for their answer, so they alone are told when the lock screen or a notice swallows it.
+void tellOfDrop(const Request& request);
+
+/// The text of an exception for an error report, which names the kinds that a reload can mend.
+std::string describe(const std::exception& failure);
+
+/// Lets the next exception be reported.
+void forgetException();
+
+}  // namespace vellgard::road
