@@ -11,6 +11,9 @@
 
 namespace drive {
 
+/// Thrown by a step to have the process started again on the same data.
+struct Relaunch {};
+
 /// The game under a journey's control: no display, a virtual clock, and real requests that are awaited before time
 /// moves on. Verbs are written against it.
 class Driver {
@@ -27,8 +30,8 @@ class Driver {
   /// Starts the engine with an empty scene and no server, if nothing runs yet.
   void startEngine();
   bool launched() const { return launched_; }
-  /// Quits the client and starts the process again on the same data, going on from the next step.
-  [[noreturn]] void relaunch();
+  /// Quits the client and the extensions. The destructor does so too.
+  void shutDown();
   /// Whether this process goes on from a `relaunch`.
   bool resumed() const { return resumed_; }
   void setResumed() { resumed_ = true; }
@@ -44,6 +47,8 @@ class Driver {
   bool runUntil(const std::function<bool()>& done, double seconds);
   /// The same, but fails with "timed out waiting for WHAT".
   void waitFor(std::string_view what, const std::function<bool()>& done, double seconds = 30);
+  /// Rasterises the last frame into the shot folder, and returns the file.
+  std::filesystem::path shoot(const std::string& name);
   /// Runs another line of the language.
   void run(std::string_view line);
   void run(const Step& step);
@@ -59,7 +64,11 @@ class Driver {
 
  private:
   struct State;
-  void awaitRequests();
+  /// Returns whether there were any.
+  bool awaitRequests();
+  void inspectTexts();
+  /// Ticks off what was expected of a fault or a log line, and returns whether it is tolerated.
+  bool notice(std::string_view event);
   void raiseFaults();
 
   vellgard::ClientOptions options_;

@@ -13,6 +13,11 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A step that is written wrongly. The driver adds how the verb is used.
+struct UsageFailure : Failure {
+  using Failure::Failure;
+};
+
 /// One line of a journey: a verb and its arguments. Asking for an argument that is missing or malformed fails.
 class Step {
  public:

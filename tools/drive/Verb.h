@@ -13,6 +13,10 @@
 
 #include "tools/drive/Driver.h"
 
+namespace engine {
+class Described;
+}
+
 namespace drive {
 
 struct Verb {
@@ -37,6 +41,8 @@ class Extension {
   virtual int heldRequests() { return 0; }
   /// True keeps `Driver::settle` running, as during a menu transition.
   virtual bool busy() { return false; }
+  /// The objects that field paths may start from, front first, beyond the components of the scene.
+  virtual std::vector<engine::Described*> roots() { return {}; }
   /// The moment to `report` faults.
   virtual void afterStep(Driver&) {}
   /// After the client has quit, at the end of the journey or for a relaunch.

@@ -1,0 +1,71 @@
+// The game: reads its options, starts a practice realm unless a server is named, and runs the client in a window.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Client.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Credentials.h"
+#include "engine/device/Device.h"
+#include "engine/render/Screen.h"
+#include "engine/window/App.h"
+#include "engine/window/Window.h"
+#include "realm/Realm.h"
+
+namespace {
+
+void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
+  parser.add_option("--data-dir", options.dataDir, "Where the game is saved (default: the XDG data folder)")
+      ->type_name("DIR");
+  parser.add_option("--scenario", options.scenario, "How a new player starts: fresh, established or empire")
+      ->type_name("NAME");
+  parser.add_option("--server", options.serverUrl, "Play on this server and start no practice realm")->type_name("URL");
+  parser.add_option("--config", options.configFile, "Replaces the built-in configuration")->type_name("FILE");
+  parser.add_option("--keys", options.keysFile, "The keys shared with the server")->type_name("FILE");
+  parser
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& size) { options.setSize(size); },
+          "The size of the window (default: the largest 2:3 that fits)")
+      ->type_name("WxH");
+  parser.add_option("--platform", options.platform, "What the game believes it runs on")
+      ->type_name("android|ios|desktop");
+  parser.add_flag("--internal", options.internal, "Run the tester's build");
+  parser.add_flag("--mute", options.mute, "Play no sound");
+}
+
+void play(vellgard::ClientOptions options) {
+  // Declared first, so that the realm outlasts the client's last requests.
+  std::optional<realm::Realm> practiceRealm;
+  vellgard::Client client(options);
+  engine::credentials::useKeyring(true);
+  if (options.serverUrl.empty()) {
+    practiceRealm.emplace(realm::Options{.dataDir = engine::device::dataFolder() / "realm",
+                                         .contentDir = engine::resources::root(),
+                                         .keysFile = options.keysFile,
+                                         .scenario = options.scenario});
+    options.serverUrl = practiceRealm->url();
+  }
+  client.start(options);
+
+  engine::Window window({.title = "Vellgard", .size = {options.width, options.height}});
+  engine::Screen::setSize(window.pixelSize().x, window.pixelSize().y);
+  engine::App::run(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vellgard::ClientOptions options;
+  CLI::App parser("Vellgard: raise a city, train an army and take your place in the realm.", "vellgard");
+  try {
+    declareOptions(parser, options);
+    parser.parse(argc, argv);
+    play(options);
+    return 0;
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "vellgard: {}\n", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What a player would see in the last frame. Places are in design units, 640 by 960, whatever the screen's size.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace drive {
+
+struct SeenText {
+  std::string text;
+  engine::Rect place;
+  bool dimmed;  ///< Something translucent lies over it, such as the shade behind a dialog.
+};
+
+struct SeenWidget {
+  std::string path;
+  std::string type;
+  engine::Rect place;
+};
+
+engine::Vec2 toPixels(engine::Vec2 designPoint);
+
+/// The texts that contain `part` and that nothing opaque covers, back to front. Digits in `part` match whole numbers
+/// only: "20" is not found in "220" or "1,200".
+std::vector<SeenText> visibleTexts(std::string_view part = {});
+/// Where a picture of this name shows, back to front.
+std::vector<engine::Rect> visiblePictures(std::string_view name);
+
+/// The widgets that were drawn, under the shortest path from each menu or top node.
+std::vector<SeenWidget> visibleWidgets();
+/// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it.
+std::optional<engine::Rect> findWidget(std::string_view path);
+
+/// The visible texts with their places, for a failure message.
+std::string describeScreen();
+
+}  // namespace drive

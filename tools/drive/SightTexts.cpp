@@ -1,0 +1,116 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Polygon.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextLayout.h"
+#include "tools/drive/Sight.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr Vec2 kDesignSize{640, 960};
+/// Shares of the light that must get through for a thing to be seen at all, and to be seen clearly.
+constexpr float kHiddenBelow = 0.1f;
+constexpr float kDimmedBelow = 0.7f;
+
+/// Where along a nine-sliced picture, from 0 to 1, a point of its rectangle falls.
+float throughSlices(float share, float length, float natural, float before, float after) {
+  const float at = share * length;
+  if (at < before) return at / natural;
+  if (at > length - after) return 1 - (length - at) / natural;
+  return (before + (at - before) / std::max(length - before - after, 1.f) * (natural - before - after)) / natural;
+}
+
+float opacityAt(const DrawList::Command& command, Vec2 pixel) {
+  const auto* shape = std::get_if<DrawList::PictureShape>(&command.shape);
+  if (!shape || shape->paint.effect == Effect::Additive) return 0;
+  const auto& [picture, rect, paint] = *shape;
+  Vec2 share = (command.transform.inverse()(pixel) - rect.position()) / rect.size();
+  if (!Rect(0, 0, 1, 1).contains(share) || !DrawList::current().clips()[command.clip].contains(pixel)) return 0;
+  const float alpha = std::min(paint.color.a, 1.f);
+  if (!picture.texture()) return alpha;
+
+  const Insets border = paint.border.value_or(picture.border());
+  share = {throughSlices(share.x, std::abs(rect.width), picture.width(), border.left, border.right),
+           throughSlices(share.y, std::abs(rect.height), picture.height(), border.top, border.bottom)};
+  const Vec2 uv = picture.uv().position() + (paint.part.position() + share * paint.part.size()) * picture.uv().size();
+  Texture& texture = *picture.texture();
+  return alpha * texture.alphaAt(saturate<int>(uv.x * texture.width()), saturate<int>(uv.y * texture.height()));
+}
+
+struct Exposure {
+  Rect place;
+  float light;
+};
+
+/// How much of a command's rectangle is left by its clip, and how well its middle shows through what follows.
+Exposure exposureOf(std::size_t index, const Rect& rect) {
+  const DrawList& list = DrawList::current();
+  const DrawList::Command& command = list.commands()[index];
+  const Rect pixels = polygon::intersection(list.clips()[command.clip].box, command.transform.bounds(rect));
+  float light = pixels.width > 0 && pixels.height > 0 ? 1 : 0;
+  for (std::size_t above = index + 1; above < list.commands().size() && light >= kHiddenBelow; ++above)
+    light *= 1 - opacityAt(list.commands()[above], pixels.center());
+  const Vec2 scale = kDesignSize / Screen::size();
+  return {{pixels.x * scale.x, pixels.y * scale.y, pixels.width * scale.x, pixels.height * scale.y}, light};
+}
+
+bool isDigit(std::string_view text, std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; }
+
+/// Whether a number goes on from the digit at `at`, in the given direction.
+bool numberGoesOn(std::string_view text, std::size_t at, int direction) {
+  const std::size_t next = at + direction;
+  if (!isDigit(text, at) || next >= text.size()) return false;
+  return isDigit(text, next) || ((text[next] == ',' || text[next] == '.') && isDigit(text, next + direction));
+}
+
+bool contains(std::string_view text, std::string_view part) {
+  if (part.empty()) return true;
+  for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
+    if (!numberGoesOn(text, at, -1) && !numberGoesOn(text, at + part.size() - 1, 1)) return true;
+  return false;
+}
+
+}  // namespace
+
+Vec2 toPixels(Vec2 designPoint) { return designPoint * Screen::size() / kDesignSize; }
+
+std::vector<SeenText> visibleTexts(std::string_view part) {
+  std::vector<SeenText> seen;
+  const auto& commands = DrawList::current().commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
+    if (!shape || !contains(shape->layout->plainText, part)) continue;
+    const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
+    if (light * shape->paint.tint.a >= kHiddenBelow)
+      seen.push_back({shape->layout->plainText, place, light < kDimmedBelow});
+  }
+  return seen;
+}
+
+std::vector<Rect> visiblePictures(std::string_view name) {
+  const Picture wanted = Picture::find(name);
+  std::vector<Rect> places;
+  const auto& commands = DrawList::current().commands();
+  for (std::size_t i = 0; wanted && i < commands.size(); ++i) {
+    const auto* shape = std::get_if<DrawList::PictureShape>(&commands[i].shape);
+    if (!shape || shape->picture.texture() != wanted.texture() || shape->picture.uv() != wanted.uv()) continue;
+    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) places.push_back(place);
+  }
+  return places;
+}
+
+std::string describeScreen() {
+  std::string lines;
+  for (const SeenText& seen : visibleTexts()) {
+    std::string text = seen.text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    const Vec2 centre = seen.place.center();
+    lines += fmt::format("    {:3.0f} {:3.0f}  \"{}\"{}\n", centre.x, centre.y, text, seen.dimmed ? " (dimmed)" : "");
+  }
+  return lines.empty() ? "  no text is on screen\n" : "  on screen:\n" + lines;
+}
+
+}  // namespace drive

@@ -1,0 +1,113 @@
+#include "engine/render/DrawList.h"
+#include "engine/runtime/Scene.h"
+#include "tools/drive/Sight.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+std::vector<Described*> roots() {
+  std::vector<Described*> all;
+  for (const auto& extension : extensions())
+    for (Described* root : extension->roots())
+      if (root) all.push_back(root);
+  for (Component* component : scene::findAll<Component>()) all.push_back(component);
+  return all;
+}
+
+Node* nodeOf(Described& object) {
+  const auto* component = dynamic_cast<Component*>(&object);
+  return component && component->hasNode() ? &component->node() : nullptr;
+}
+
+std::string_view nameOf(const Node& node) { return std::string_view(node.name).substr(0, node.name.find("(Clone)")); }
+
+std::optional<Rect> ownMark(Described& object) {
+  const auto& marks = DrawList::current().marks();
+  const void* address = dynamic_cast<const void*>(&object);
+  const auto mark = std::find_if(marks.rbegin(), marks.rend(), [&](const auto& m) { return m.widget == address; });
+  if (mark == marks.rend()) return std::nullopt;
+  const Vec2 scale = toPixels({1, 1});
+  const Rect& pixels = mark->pixels;
+  return Rect(pixels.x / scale.x, pixels.y / scale.y, pixels.width / scale.x, pixels.height / scale.y);
+}
+
+/// Visits the fields of an object, then the components of the nodes below its own.
+void forEachPart(Described& object, const Described::MemberVisitor& visit) {
+  object.forEachMember(visit);
+  const Node* node = nodeOf(object);
+  if (!node) return;
+  std::vector<Node*> below = node->children();
+  for (std::size_t i = 0; i < below.size(); ++i) {
+    const std::vector<Component*> components = below[i]->components();
+    for (Component* component : components) visit(std::string(nameOf(*below[i])), *component);
+    if (components.empty())
+      for (Node* child : below[i]->children()) below.push_back(child);
+  }
+}
+
+/// Lists what was drawn at or below `root`, nearest first, skipping what `met` holds.
+void collect(Described& root, const std::string& rootPath, std::set<Described*>& met, std::vector<SeenWidget>& seen) {
+  if (!met.insert(&root).second) return;
+  std::deque<std::pair<Described*, std::string>> queue{{&root, rootPath}};
+  for (; !queue.empty(); queue.pop_front()) {
+    Described& object = *queue.front().first;
+    const std::string& path = queue.front().second;
+    if (const auto place = ownMark(object)) seen.push_back({path, std::string(object.classInfo().name()), *place});
+    forEachPart(object, [&](const std::string& name, Described& part) {
+      if (met.insert(&part).second) queue.emplace_back(&part, path + '.' + name);
+    });
+  }
+}
+
+/// A widget that leaves no mark of its own is wherever its first drawn part is.
+std::optional<Rect> placeOf(Described& object) {
+  std::set<Described*> met;
+  std::vector<SeenWidget> seen;
+  collect(object, "", met, seen);
+  return seen.empty() ? std::nullopt : std::optional(seen.front().place);
+}
+
+/// What follows `name` in a path that starts with it.
+std::optional<std::string_view> after(std::string_view path, std::string_view name) {
+  if (path == name) return std::string_view();
+  if (!path.starts_with(name) || path[name.size()] != '.') return std::nullopt;
+  return path.substr(name.size() + 1);
+}
+
+std::optional<Rect> follow(Described& object, std::string_view path) {
+  if (path.empty()) return placeOf(object);
+  std::optional<Rect> place;
+  const auto tryPart = [&](std::string_view name, Described& part) {
+    if (const auto rest = after(path, name); rest && !place) place = follow(part, *rest);
+  };
+  forEachPart(object, tryPart);
+
+  // Layout nodes in between need not be named.
+  if (Node* node = nodeOf(object); node && !place)
+    for (Node* child : node->children())
+      for (Component* component : child->getAllInTree<Component>()) tryPart(nameOf(component->node()), *component);
+  return place;
+}
+
+}  // namespace
+
+std::vector<SeenWidget> visibleWidgets() {
+  std::set<Described*> met;
+  std::vector<SeenWidget> seen;
+  for (Described* root : roots()) collect(*root, std::string(root->classInfo().name()), met, seen);
+  return seen;
+}
+
+std::optional<Rect> findWidget(std::string_view path) {
+  for (Described* root : roots()) {
+    auto rest = after(path, root->classInfo().name());
+    if (const Node* node = nodeOf(*root); node && !rest) rest = after(path, nameOf(*node));
+    if (const auto place = rest ? follow(*root, *rest) : std::nullopt) return place;
+  }
+  return std::nullopt;
+}
+
+}  // namespace drive

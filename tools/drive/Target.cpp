@@ -1,0 +1,125 @@
+#include "tools/drive/Target.h"
+
+#include "tools/drive/Sight.h"
+
+namespace drive {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr double kSecondsToShow = 5;
+constexpr double kSecondsToRest = 2;
+
+/// Keeps only the texts that pass, if any does.
+void prefer(std::vector<SeenText>& texts, const std::function<bool(const SeenText&)>& passes) {
+  if (std::any_of(texts.begin(), texts.end(), passes)) std::erase_if(texts, std::not_fn(passes));
+}
+
+std::vector<SeenText> bestMatches(const std::string& text) {
+  std::vector<SeenText> texts = visibleTexts(text);
+  prefer(texts, [](const SeenText& seen) { return !seen.dimmed; });
+  prefer(texts, [&](const SeenText& seen) { return seen.text == text; });
+  return texts;
+}
+
+std::size_t readOrdinal(std::string_view word) {
+  std::size_t number = 0;
+  const std::string_view suffix(std::from_chars(word.begin(), word.end(), number).ptr, word.end());
+  return suffix == "st" || suffix == "nd" || suffix == "rd" || suffix == "th" ? number : 0;
+}
+
+/// Distance down the screen counts for more, so that a row's own button is nearer than the next row's.
+float distanceInRows(const Rect& a, const Rect& b) {
+  const Vec2 gap = glm::abs(a.center() - b.center());
+  return gap.x + 3 * gap.y;
+}
+
+}  // namespace
+
+Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(step.word(next)) {
+  if (step.isNumber(next)) {
+    kind_ = Kind::Point;
+    point_ = {step.number(next), step.number(next + 1)};
+    ++next;
+  } else if (step.quoted(next)) {
+    kind_ = Kind::Text;
+  } else if (name_ == "picture") {
+    kind_ = Kind::Picture;
+    name_ = step.word(++next);
+  }
+  if (++next >= step.size() || step.quoted(next)) return;
+  if (step.word(next) == "near") {
+    near_ = step.word(next + 1);
+    next += 2;
+  } else if ((ordinal_ = readOrdinal(step.word(next)))) {
+    ++next;
+  }
+}
+
+std::vector<Rect> Target::candidates() const {
+  std::vector<Rect> places;
+  switch (kind_) {
+    case Kind::Point:
+      return {Rect(point_.x, point_.y, 0, 0)};
+    case Kind::Picture:
+      return visiblePictures(name_);
+    case Kind::Path:
+      if (const auto place = findWidget(name_)) places.push_back(*place);
+      break;
+    case Kind::Text:
+      for (const SeenText& seen : bestMatches(name_)) places.push_back(seen.place);
+      break;
+  }
+  return places;
+}
+
+std::optional<Vec2> Target::find() const {
+  std::vector<Rect> places = candidates();
+  if (places.empty() || ordinal_ > places.size()) return std::nullopt;
+  if (ordinal_ > 0) {
+    const auto readingOrder = [](const Rect& r) { return std::pair(std::round(r.center().y), r.x); };
+    std::sort(places.begin(), places.end(), [&](auto& a, auto& b) { return readingOrder(a) < readingOrder(b); });
+    return places[ordinal_ - 1].center();
+  }
+  if (near_.empty()) return places.back().center();
+  const std::vector<SeenText> anchors = bestMatches(near_);
+  if (anchors.empty()) return std::nullopt;
+  const Rect anchor = anchors.back().place;
+  const auto nearer = [&](const Rect& a, const Rect& b) {
+    return distanceInRows(a, anchor) < distanceInRows(b, anchor);
+  };
+  return std::min_element(places.begin(), places.end(), nearer)->center();
+}
+
+bool Target::dimmed() const {
+  if (kind_ != Kind::Text) return false;
+  const std::vector<SeenText> texts = bestMatches(name_);
+  return !texts.empty() && texts.back().dimmed;
+}
+
+Vec2 Target::await(Driver& driver) const {
+  if (driver.runUntil([this] { return find().has_value(); }, kSecondsToShow)) return *find();
+  std::string message = fmt::format("\"{}\" is not on screen", name_);
+  if (!near_.empty()) message += fmt::format(" near \"{}\"", near_);
+  if (ordinal_ > 0) message += fmt::format(" {} times", ordinal_);
+  if (kind_ == Kind::Path) {
+    message += "; these widgets are:";
+    for (const SeenWidget& widget : visibleWidgets()) message += " " + widget.path;
+  }
+  throw Failure(message);
+}
+
+Vec2 Target::awaitReachable(Driver& driver) const {
+  std::optional<Vec2> last = await(driver);
+  if (kind_ == Kind::Point) return point_;
+  driver.frame();
+  const auto atRest = [&] {
+    const std::optional<Vec2> before = std::exchange(last, find());
+    return before == last && !dimmed();
+  };
+  driver.runUntil(atRest, kSecondsToRest);
+  return await(driver);
+}
+
+}  // namespace drive

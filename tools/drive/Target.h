@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+/// A place on the screen as a step names it: `"Text"`, `Menu.field`, `picture NAME` or `X Y`. A text or picture that
+/// shows several times can be followed by `2nd`, in reading order, or by `near "Other text"`.
+class Target {
+ public:
+  /// Reads from the argument at `next`, and moves it past the target.
+  Target(const Step& step, std::size_t& next);
+
+  /// Its middle in the last frame, in design units.
+  std::optional<engine::Vec2> find() const;
+  /// Gives it a few seconds to show, and fails if it does not.
+  engine::Vec2 await(Driver& driver) const;
+  /// The same, and then waits until it is in the clear and at rest.
+  engine::Vec2 awaitReachable(Driver& driver) const;
+  const std::string& name() const { return name_; }
+
+ private:
+  enum class Kind { Text, Picture, Path, Point };
+  std::vector<engine::Rect> candidates() const;
+  bool dimmed() const;
+
+  Kind kind_;
+  std::string name_;
+  engine::Vec2 point_{};
+  std::size_t ordinal_ = 0;  ///< 0 for the one in front.
+  std::string near_;
+};
+
+}  // namespace drive

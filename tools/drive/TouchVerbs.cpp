@@ -1,0 +1,148 @@
+// What a player does: touches, keys and letting time pass.
+#include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
+#include "engine/runtime/Clock.h"
+#include "engine/window/App.h"
+#include "tools/drive/Sight.h"
+#include "tools/drive/Target.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+using engine::Input;
+using engine::Key;
+using engine::Vec2;
+
+constexpr int kFinger = 0;
+constexpr int kDragFrames = 8;
+constexpr int kFlickFrames = 3;
+/// A finger that rests this long before it lifts leaves nothing gliding.
+constexpr int kRestFrames = 4;
+constexpr Vec2 kScreenMiddle{320, 480};
+constexpr Vec2 kListMiddle{320, 640};
+constexpr float kScrollStride = 200;
+constexpr int kMostScrolls = 60;
+
+Vec2 reach(Driver& driver, const Step& step, std::size_t& next) { return Target(step, next).awaitReachable(driver); }
+
+void press(Driver& driver, Vec2 point) {
+  Input::postFingerDown(kFinger, toPixels(point));
+  driver.frame();
+}
+
+void lift(Driver& driver, Vec2 point) {
+  Input::postFingerUp(kFinger, toPixels(point));
+  driver.settle();
+}
+
+void stroke(Driver& driver, Vec2 from, Vec2 to, int frames, int restFrames) {
+  press(driver, from);
+  for (int i = 1; i <= frames + restFrames; ++i) {
+    const float share = std::min(static_cast<float>(i) / static_cast<float>(frames), 1.f);
+    Input::postFingerMove(kFinger, toPixels(glm::mix(from, to, share)));
+    driver.frame();
+  }
+  lift(driver, to);
+}
+
+void strokeBetweenTargets(Driver& driver, const Step& step, int frames, int restFrames) {
+  std::size_t next = 0;
+  const Vec2 from = reach(driver, step, next);
+  stroke(driver, from, reach(driver, step, next), frames, restFrames);
+}
+
+void typeText(Driver& driver, const std::string& text) {
+  driver.waitFor("the keyboard: tap a field first", engine::Keyboard::visible, 1);
+  Input::postText(text);
+  driver.settle();
+}
+
+}  // namespace
+
+VG_VERB(tap, "tap TARGET: \"Text\" [2nd | near \"Other\"], Menu.field, picture NAME or X Y") {
+  std::size_t next = 0;
+  const Vec2 point = reach(driver, step, next);
+  if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
+  press(driver, point);
+  lift(driver, point);
+}
+
+VG_VERB(hold, "hold TARGET DURATION: a long press") {
+  std::size_t next = 0;
+  const Vec2 point = reach(driver, step, next);
+  press(driver, point);
+  driver.wait(step.duration(next));
+  lift(driver, point);
+}
+
+VG_VERB(press, "press TARGET: puts the finger down and leaves it there") {
+  std::size_t next = 0;
+  press(driver, reach(driver, step, next));
+}
+
+VG_VERB(release, "release [TARGET]: lifts the finger, there or where it is") {
+  std::size_t next = 0;
+  const Vec2 pixel = Input::pointer();
+  lift(driver, step.size() > 0 ? Target(step, next).await(driver)
+                               : Vec2(pixel.x, toPixels(2.f * kScreenMiddle).y - pixel.y) / toPixels({1, 1}));
+}
+
+VG_VERB(drag, "drag TARGET TARGET: moves the finger, rests, and lifts it") {
+  strokeBetweenTargets(driver, step, kDragFrames, kRestFrames);
+}
+
+VG_VERB(flick, "flick TARGET TARGET: a quick stroke that leaves things gliding") {
+  strokeBetweenTargets(driver, step, kFlickFrames, 0);
+}
+
+VG_VERB(scroll, "scroll TARGET [X Y]: drags the list at X Y upwards until the target shows") {
+  std::size_t next = 0;
+  const Target target(step, next);
+  const Vec2 grip = next < step.size() ? reach(driver, step, next) : kListMiddle;
+  int scrolls = 0;
+  for (; !target.find(); ++scrolls) {
+    if (scrolls == kMostScrolls) throw Failure(fmt::format("scrolling does not bring \"{}\" on screen", target.name()));
+    stroke(driver, grip, grip - Vec2(0, kScrollStride), kDragFrames, kRestFrames);
+  }
+  // What has only just come into view is brought clear of the edge.
+  if (scrolls > 0) stroke(driver, grip, grip - Vec2(0, kScrollStride / 2), kDragFrames, kRestFrames);
+}
+
+VG_VERB(pinch, "pinch FACTOR [TARGET]: two fingers; above 1 spreads them") {
+  std::size_t next = 1;
+  const Vec2 centre = step.size() > 1 ? reach(driver, step, next) : kScreenMiddle;
+  Input::postPinch(toPixels(centre), static_cast<float>(step.number(0)));
+  driver.settle();
+}
+
+VG_VERB(type, "type \"TEXT\": replaces what the keyboard holds and confirms it") {
+  Input::postKey(Key::SelectAll);
+  Input::postKey(Key::Backspace);
+  typeText(driver, step.word(0));
+  const auto keyboard = engine::Keyboard::current();
+  if (keyboard && keyboard->options().multiline)
+    keyboard->close();
+  else
+    Input::postKey(Key::Enter);
+  driver.settle();
+}
+
+VG_VERB(keys, "keys \"TEXT\": types on, and leaves the keyboard up") { typeText(driver, step.word(0)); }
+
+VG_VERB(back, "back: the back key") {
+  Input::postKey(Key::Back);
+  driver.settle();
+}
+
+VG_VERB(wait, "wait DURATION: lets game time pass, as in 1.5s, 21m or 2h30m") { driver.wait(step.duration(0)); }
+
+VG_VERB(pause, "pause DURATION: sends the game to the background for so long") {
+  const double seconds = step.duration(0);
+  engine::App::setPaused(true);
+  engine::clock::advance(seconds);
+  engine::App::setPaused(false);
+  driver.settle();
+}
+
+}  // namespace drive
