@@ -17,6 +17,7 @@ class PVEManager : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  void InitByCampaignType(int /*campaignType*/) { VG_UNBUILT(); }
   void UpdateAllianceBoss(const Hash& /*data*/, int /*campaignType*/) { VG_UNBUILT(); }
   void syncEnergySeed() { VG_UNBUILT(); }
   void CheckPVEEnable() { VG_UNBUILT(); }

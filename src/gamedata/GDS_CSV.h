@@ -1,0 +1,36 @@
+// The base of the game data tables that arrive as CSV.
+#pragma once
+
+#include <atomic>
+
+#include "gamedata/CSVReader.h"
+#include "gamedata/GDS.h"
+
+namespace vellgard {
+
+class GDS_CSV : public GDS {
+ public:
+  static constexpr char FILE_SUFFIX_CSV[] = ".csv";
+
+  explicit GDS_CSV(std::string baseName = "csvDefault") : GDS(std::move(baseName)) {}
+
+  /// Cached once per device, unless a table says otherwise.
+  std::string GetFullFileName() const override { return GetFileName(); }
+  std::string getFullFilePath() const override;
+
+  /// Reads the cache file, or else the built-in copy. With neither, the table stays as it is.
+  void LoadDataFromLocal();
+  /// Caches a download and reads it. False when it could not be written.
+  bool SaveDataToLocal(std::string_view bytes, bool load2RAM = true, bool bReload = false);
+  static bool writeToFileCSV(std::string_view bytes, const std::string& path) {
+    return WriteToEncryptedFile(bytes, path);
+  }
+
+  std::atomic<bool> bInitOK = false;
+
+ protected:
+  /// Reads the rows; the header row is still unread. It may run on the writer's thread: keep rows in a `Published`.
+  virtual void ParseCSVData(CSVReader& /*reader*/) {}
+};
+
+}  // namespace vellgard

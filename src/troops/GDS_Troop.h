@@ -1,0 +1,34 @@
+// The figures, costs and requirements of every unit and defence, for the player's race.
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/Unbuilt.h"
+#include "gamedata/GDS.h"
+
+namespace vellgard {
+
+class GDS_Troop : public GDS {
+ public:
+  static constexpr char TROOP_FILE_NAME[] = "troop";
+
+  static GDS_Troop& instance() { return PerSession<GDS_Troop>::get(); }
+  static void free() { PerSession<GDS_Troop>::drop(); }
+
+  GDS_Troop() : GDS(TROOP_FILE_NAME) {}
+
+  void LoadTroopDataFromLocal() { loadDataFromLocal(nameOfRace()); }
+  bool SetTroopData(std::string_view bytes, bool load2RAM, bool bReload) {
+    return setData(bytes, TROOP_FILE_NAME, load2RAM, bReload);
+  }
+
+  bool IsTactics(int /*id*/) const {
+    VG_UNBUILT();
+    return {};
+  }
+  bool IsSworn(int /*id*/) const {
+    VG_UNBUILT();
+    return {};
+  }
+};
+
+}  // namespace vellgard
