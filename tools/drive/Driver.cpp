@@ -8,7 +8,7 @@
 #include "engine/net/TcpConnection.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
@@ -174,8 +174,8 @@ std::filesystem::path Driver::shoot(const std::string& name) {
   const std::filesystem::path file = shotFolder_ / (name + ".png");
   std::filesystem::create_directories(file.parent_path());
   if (!state_->window) state_->window.emplace(Window::Options{.size = {1, 1}, .offscreen = true});
-  state_->window->renderer().draw(DrawList::current(), Screen::size());
-  state_->window->renderer().savePng(file);
+  state_->window->rasteriser().draw(DrawList::current(), Screen::size());
+  state_->window->rasteriser().savePng(file);
   return file;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/runtime/Scene.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Verb.h"
+#include "ui/widgets/Widget.h"
 
 namespace drive {
 namespace {
@@ -27,7 +28,10 @@ std::string_view nameOf(const Node& node) { return std::string_view(node.name).s
 std::optional<Rect> ownMark(Described& object) {
   const auto& marks = DrawList::current().marks();
   const void* address = dynamic_cast<const void*>(&object);
-  const auto mark = std::find_if(marks.rbegin(), marks.rend(), [&](const auto& m) { return m.widget == address; });
+  const void* widgetBase = dynamic_cast<const vellgard::Widget*>(&object);
+  const auto mark = std::find_if(marks.rbegin(), marks.rend(), [&](const DrawList::Mark& candidate) {
+    return candidate.widget == address || (widgetBase && candidate.widget == widgetBase);
+  });
   if (mark == marks.rend()) return std::nullopt;
   const Vec2 scale = toPixels({1, 1});
   const Rect& pixels = mark->pixels;

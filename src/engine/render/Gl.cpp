@@ -4,6 +4,7 @@ namespace engine::gl {
 namespace {
 
 bool contextReady = false;
+unsigned contextCount = 0;
 
 void attachShader(GLuint program, GLenum kind, std::string_view source) {
   const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
@@ -23,7 +24,12 @@ void attachShader(GLuint program, GLenum kind, std::string_view source) {
 }  // namespace
 
 bool ready() { return contextReady; }
-void setReady(bool ready) { contextReady = ready; }
+unsigned contextNumber() { return contextCount; }
+
+void setReady(bool ready) {
+  contextReady = ready;
+  if (ready) ++contextCount;
+}
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name_(glCreateProgram()) {
   attachShader(name_, GL_VERTEX_SHADER, vertexSource);

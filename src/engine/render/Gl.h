@@ -11,6 +11,8 @@ namespace engine::gl {
 /// Whether a context exists. Destructors ask before they free GL objects.
 bool ready();
 void setReady(bool ready);
+/// Counts the contexts of this process from 1, so that what outlives one can tell that its GL names are void.
+unsigned contextNumber();
 
 /// A linked pair of shaders. The sources leave out the version and precision lines. Throws on a compile error.
 class Program {

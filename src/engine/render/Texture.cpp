@@ -62,7 +62,7 @@ const std::shared_ptr<Texture>& Texture::white() {
 }
 
 Texture::~Texture() {
-  if (!gl::ready()) return;
+  if (!gl::ready() || context_ != gl::contextNumber()) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depthBuffer_);
   glDeleteTextures(1, &name_);
@@ -97,6 +97,8 @@ float Texture::alphaAt(int x, int y) {
 void Texture::upload() {
   std::vector<std::uint8_t> pixels = decode();
   premultiply(pixels);
+  context_ = gl::contextNumber();
+  framebuffer_ = depthBuffer_ = 0;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -106,14 +108,14 @@ void Texture::upload() {
 }
 
 void Texture::bind() {
-  if (!name_) upload();
+  if (context_ != gl::contextNumber()) upload();
   glBindTexture(GL_TEXTURE_2D, name_);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 unsigned Texture::framebuffer() {
-  if (framebuffer_) return framebuffer_;
+  if (framebuffer_ && context_ == gl::contextNumber()) return framebuffer_;
   bind();
   glGenRenderbuffers(1, &depthBuffer_);
   glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);

@@ -55,6 +55,7 @@ class Texture {
   std::vector<std::uint8_t> alpha_;
   bool repeat_ = false;
   bool mipmapped_ = false;
+  unsigned context_ = 0;  ///< The GL context that the names below belong to.
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depthBuffer_ = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -73,7 +73,7 @@ Window::Window(const Options& options) : video_(std::make_unique<Video>()) {
   if (!video_->context) fail("no usable OpenGL ES 3");
   SDL_GL_SetSwapInterval(1);
   gl::setReady(true);
-  renderer_ = std::make_unique<Renderer>();
+  rasteriser_ = std::make_unique<Rasteriser>();
 }
 
 Window::~Window() = default;
@@ -101,9 +101,9 @@ Vec2 Window::toScreen(int x, int y) const {
 
 void Window::present(const DrawList& list) {
   const Rect view = viewport();
-  const bool changed = renderer_->draw(list, view.size());
+  const bool changed = rasteriser_->draw(list, view.size());
   if (!std::exchange(exposed_, false) && !changed) return;
-  renderer_->copyToWindow(view.position());
+  rasteriser_->copyToWindow(view.position());
   SDL_GL_SwapWindow(video_->window);
 }
 

@@ -11,7 +11,7 @@ union SDL_Event;
 namespace engine {
 
 class DrawList;
-class Renderer;
+class Rasteriser;
 
 /// The phone on the desktop: a window with a GL context that shows the screen between black bars and feeds `Input`.
 class Window {
@@ -37,7 +37,7 @@ class Window {
 
   /// Rasterises and shows the list, unless the window shows it already.
   void present(const DrawList& list);
-  Renderer& renderer() { return *renderer_; }
+  Rasteriser& rasteriser() { return *rasteriser_; }
 
  private:
   struct Video;
@@ -51,7 +51,7 @@ class Window {
   void followKeyboard();
 
   std::unique_ptr<Video> video_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Rasteriser> rasteriser_;
   Vec2 mouse_{};
   bool closed_ = false;
   bool minimised_ = false;

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/Rasteriser.h"
 
 #include <stb_image_write.h>
 
@@ -39,7 +39,7 @@ void main() {{
 
 }  // namespace
 
-bool Renderer::draw(const DrawList& list, glm::ivec2 size) {
+bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
   if (image_ && size == size_ && list.showsSameAs(shown_)) return false;
   if (!image_ || size != size_) image_ = Texture::renderTarget(size.x, size.y);
   size_ = size;
@@ -61,12 +61,12 @@ bool Renderer::draw(const DrawList& list, glm::ivec2 size) {
   return true;
 }
 
-void Renderer::bindImage() {
+void Rasteriser::bindImage() {
   glBindFramebuffer(GL_FRAMEBUFFER, image_->framebuffer());
   glViewport(0, 0, size_.x, size_.y);
 }
 
-void Renderer::prepareForShapes() {
+void Rasteriser::prepareForShapes() {
   glActiveTexture(GL_TEXTURE0);
   bindImage();
   for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
@@ -81,13 +81,13 @@ void Renderer::prepareForShapes() {
   gl::VertexArray::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Point), offsetof(Point, color));
 }
 
-const gl::Program& Renderer::programFor(Effect effect) {
+const gl::Program& Rasteriser::programFor(Effect effect) {
   const auto known = programs_.find(effect);
   if (known != programs_.end()) return known->second;
   return programs_.try_emplace(effect, kVertexShader, fragmentShader(effect)).first->second;
 }
 
-void Renderer::drawBatch(const Batcher::Batch& batch) {
+void Rasteriser::drawBatch(const Batcher::Batch& batch) {
   const gl::Program& program = programFor(batch.source.effect);
   program.use();
   glUniform2f(program.uniform("size"), static_cast<float>(size_.x), static_cast<float>(size_.y));
@@ -101,7 +101,7 @@ void Renderer::drawBatch(const Batcher::Batch& batch) {
   ++drawCalls_;
 }
 
-void Renderer::copyToWindow(glm::ivec2 corner) {
+void Rasteriser::copyToWindow(glm::ivec2 corner) {
   bindImage();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
@@ -110,7 +110,7 @@ void Renderer::copyToWindow(glm::ivec2 corner) {
   glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-std::vector<std::uint8_t> Renderer::readPixels() {
+std::vector<std::uint8_t> Rasteriser::readPixels() {
   const std::size_t stride = static_cast<std::size_t>(size_.x) * 4, rows = size_.y;
   std::vector<std::uint8_t> pixels(stride * rows);
   bindImage();
@@ -121,7 +121,7 @@ std::vector<std::uint8_t> Renderer::readPixels() {
   return pixels;
 }
 
-void Renderer::savePng(const std::filesystem::path& file) {
+void Rasteriser::savePng(const std::filesystem::path& file) {
   // Trying every row filter takes three times as long for a file that is barely smaller.
   constexpr int kFilterByRowAbove = 2;
   stbi_write_force_png_filter = kFilterByRowAbove;

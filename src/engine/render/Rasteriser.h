@@ -13,7 +13,7 @@
 namespace engine {
 
 /// Rasterises draw lists into an image of its own, which the window then shows. Needs a GL context.
-class Renderer {
+class Rasteriser {
  public:
   /// Returns false, having drawn nothing, when the image already shows this list at this size.
   bool draw(const DrawList& list, glm::ivec2 size);

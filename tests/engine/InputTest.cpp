@@ -1,0 +1,70 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Keyboard.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+struct InputTest : testing::Test {
+  ~InputTest() override { Input::reset(); }
+  static void frame() { Input::beginFrame(0.05f); }
+};
+
+TEST_F(InputTest, EachPhaseOfAFastDoubleTapLastsAFrame) {
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::postFingerDown(0, {10, 60});
+    Input::postFingerUp(0, {10, 60});
+  }
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+    frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).phase, phase);
+  }
+  EXPECT_EQ(Input::touch(0).tapCount, 2);
+  EXPECT_EQ(Input::pointer(), Vec2(10, Screen::height() - 60));
+  frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TheWheelIsAPinchThatPressesNothing) {
+  Input::postWheel({300, 300}, 1);
+  std::vector<float> spans;
+  while (Input::pending()) {
+    frame();
+    EXPECT_FALSE(Input::pointerHeld());
+    if (Input::touchCount() == 2) spans.push_back(glm::distance(Input::touch(0).position, Input::touch(1).position));
+  }
+  ASSERT_GE(spans.size(), 3U);
+  EXPECT_GT(spans.back(), spans.front());
+  frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, AFieldSeesTheLastTextBeforeTheKeyboardGoes) {
+  const auto keyboard = Keyboard::open("5", {.type = KeyboardType::NumberPad});
+  Input::postText("1x20");
+  Input::postKey(Key::Enter);
+  frame();
+  EXPECT_EQ(keyboard->text(), "120");
+  EXPECT_TRUE(Keyboard::visible());
+  frame();
+  EXPECT_TRUE(keyboard->done());
+  EXPECT_FALSE(Keyboard::visible());
+}
+
+TEST_F(InputTest, BackspaceTakesAWholeCharacterAndBackOnlyClosesTheKeyboard) {
+  const auto keyboard = Keyboard::open("a城");
+  Input::postKey(Key::Backspace);
+  frame();
+  EXPECT_EQ(keyboard->text(), "a");
+  Input::postKey(Key::Back);
+  frame();
+  EXPECT_TRUE(keyboard->cancelled());
+  EXPECT_FALSE(Input::backPressed());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Puts any template on the screen, to look at it without playing the way there.
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "core/LocaleUtil.h"
+#include "engine/gui/Gui.h"
+#include "engine/runtime/Scene.h"
+#include "tools/drive/Verb.h"
+#include "ui/widgets/FontMgr.h"
+#include "ui/widgets/UIObject.h"
+
+namespace drive {
+namespace {
+
+using namespace vellgard;
+
+/// In front of every menu and dialog.
+constexpr int kEaselDepth = -1000;
+
+/// Plays the owner that steps and draws a widget.
+class Easel : public engine::Component {
+ public:
+  Easel() { guiDepth = kEaselDepth; }
+
+  void FixedUpdate() override {
+    if (widget) widget->FixedUpdate();
+  }
+  void Update() override {
+    if (widget) widget->Update();
+  }
+  void OnGuiPass() override {
+    Global::setGUIMatrix();
+    if (widget) widget->Draw();
+  }
+
+  Ref<UIObject> widget;
+};
+
+/// The little that the first scene would have set up for widgets.
+void prepareWithoutGame(Driver& driver) {
+  driver.startEngine();
+  LocaleUtil::Instance().Init();
+  Datas::Instance().init();
+  Datas::Instance().loadPreStr();
+  UIConstants::Init();
+  FontMgr::Init();
+}
+
+}  // namespace
+
+VG_VERB(show, "show PATH: draws a template, such as Prefabs/widgets/Gallery, in place of the last one shown") {
+  static Ref<engine::Node> shown;
+  if (shown)
+    engine::destroy(shown.get());
+  else if (!driver.launched())
+    prepareWithoutGame(driver);
+
+  shown = engine::Node::create("Easel");
+  Easel& easel = shown->add<Easel>();
+  easel.widget = engine::templates::instantiate(step.word(0), shown.get()).get<UIObject>();
+  if (easel.widget) easel.widget->Init();
+  driver.settle();
+}
+
+}  // namespace drive
