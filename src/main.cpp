@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Client.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Credentials.h"
 #include "engine/device/Device.h"
@@ -49,7 +50,9 @@ void play(vellgard::ClientOptions options) {
 
   engine::Window window({.title = "Vellgard", .size = {options.width, options.height}});
   engine::Screen::setSize(window.pixelSize().x, window.pixelSize().y);
+  if (!options.mute) engine::audio::open();
   engine::App::run(window);
+  engine::audio::close();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/text/TextLayout.h"
 #include "engine/window/Window.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ void App::frame(double seconds) {
   Input::beginFrame(static_cast<float>(seconds));
   DrawList::current().reset(Screen::size());
   scene::update(seconds);
+  Camera::renderAll();
   runGuiPasses();
   scene::endFrame();
   TextLayout::collect();

@@ -1,0 +1,242 @@
+// The GL side of a shot.
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/content/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Log.h"
+#include "engine/world/Shot.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 corner;
+layout(location = 2) in vec4 paint;
+layout(location = 3) in vec3 normal;
+uniform mat4 viewProjection, place;
+uniform vec4 uvMap, color, distancePlane;
+uniform vec2 fog;  // start, 1 / depth
+uniform bool lit;
+out vec2 uv, meshUv;
+out vec4 tint;
+out float fogShare;
+const vec3 toSun = vec3(-0.48, 0.78, -0.40), sunlight = vec3(0.60, 0.56, 0.46), skylight = vec3(0.53, 0.56, 0.63);
+void main() {
+  vec4 world = place * vec4(position, 1.0);
+  gl_Position = viewProjection * world;
+  meshUv = corner;
+  uv = corner * uvMap.xy + uvMap.zw;
+  tint = paint * color;
+  if (lit) tint.rgb *= skylight + sunlight * max(dot(normalize(mat3(place) * normal), toSun), 0.0);
+  tint.a = clamp(tint.a, 0.0, 1.0);
+  tint.rgb *= tint.a;
+  fogShare = (dot(distancePlane, world) - fog.x) * fog.y;
+})";
+
+constexpr std::string_view kFragmentStart = R"(
+in vec2 uv, meshUv;
+in vec4 tint;
+in float fogShare;
+uniform sampler2D _MainTex;
+uniform vec4 fogColor;
+uniform float coverage;
+out vec4 pixel;
+vec4 premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+)";
+
+constexpr std::string_view kFragmentEnd = R"(
+void main() {
+  pixel = shade();
+#ifdef CUTOUT
+  if (pixel.a < 0.5) discard;
+  pixel /= pixel.a;
+#endif
+#ifdef FOG
+  pixel.rgb = mix(pixel.rgb, fogColor.rgb * pixel.a * coverage, clamp(fogShare, 0.0, 1.0) * fogColor.a);
+#endif
+  pixel.a *= coverage;
+})";
+
+constexpr std::string_view kTextured = "vec4 shade() { return texture(_MainTex, uv) * tint; }";
+constexpr std::string_view kPlain = "vec4 shade() { return tint; }";
+
+/// Under software GL every instruction of a pixel counts, so each case has a program of its own.
+struct Variant {
+  std::string shader;
+  bool textured, cutout, fog;
+  auto operator<=>(const Variant&) const = default;
+};
+
+std::unique_ptr<gl::Program> compile(const Variant& variant, std::string_view shade) {
+  return std::make_unique<gl::Program>(
+      kVertexShader, fmt::format("{}{}{}{}\n{}", variant.cutout ? "#define CUTOUT\n" : "",
+                                 variant.fog ? "#define FOG\n" : "", kFragmentStart, shade, kFragmentEnd));
+}
+
+const gl::Program& programFor(const Variant& variant) {
+  static auto& programs = *new std::map<Variant, std::unique_ptr<gl::Program>>;
+  auto& program = programs[variant];
+  if (!program && !variant.shader.empty())
+    log::contain("Shaders/" + variant.shader, [&] {
+      program = compile(variant, resources::read("Shaders/" + variant.shader, ".glsl").value_or("#error missing"));
+    });
+  if (!program) program = compile(variant, variant.textured ? kTextured : kPlain);
+  return *program;
+}
+
+void setUniform(const gl::Program& program, const char* name, Color color) {
+  glUniform4f(program.uniform(name), color.r, color.g, color.b, color.a);
+}
+void setUniform(const gl::Program& program, const char* name, const Vec4& value) {
+  glUniform4fv(program.uniform(name), 1, glm::value_ptr(value));
+}
+void setUniform(const gl::Program& program, const char* name, const Mat4& value) {
+  glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void setProperties(const gl::Program& program, const Material& material) {
+  for (const auto& [name, number] : material.numbers()) glUniform1f(program.uniform(name.c_str()), number);
+  setUniform(program, Material::kColor.data(), Color::white());
+  setUniform(program, Material::kTint.data(), Color::white());
+  for (const auto& [name, color] : material.colors()) setUniform(program, name.c_str(), color);
+  GLint unit = 0;
+  for (const auto& [name, layer] : material.layers()) {
+    setUniform(program, (name + "Map").c_str(), uvMapOf(layer.picture, layer));
+    if (name == Material::kMainPicture) continue;
+    glActiveTexture(GL_TEXTURE0 + ++unit);
+    (layer.picture ? layer.picture.texture() : Texture::white())->bind();
+    glUniform1i(program.uniform(name.c_str()), unit);
+  }
+}
+
+}  // namespace
+
+class ShotPainter {
+ public:
+  ShotPainter(const Shot& shot, const Surface& screen) : shot_(shot), setting_(shot.setting_) {
+    Surface surface = screen;
+    if (Texture* target = shot.target_.get()) {
+      surface = {target->framebuffer(), target->width(), target->height()};
+      // A texture's first row is its top.
+      for (int column = 0; column < 4; ++column) setting_.viewProjection[column][1] *= -1;
+      setting_.viewport.y = 1 - setting_.viewport.yMax();
+    }
+    begin(surface);
+  }
+
+  void paint() {
+    for (const Shot::Batch& batch : shot_.batches_) {
+      const Shot::Item& first = shot_.items_[batch.first];
+      const gl::Program& program = use(first.look);
+      // A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
+      const bool mapsOnGpu = !batch.merged || first.look.shaded;
+      setUniform(program, "uvMap", mapsOnGpu ? first.uvMap : kUnmapped);
+      setUniform(program, "place", batch.merged ? Mat4(1) : first.place);
+      setUniform(program, "color", batch.merged ? Color::white() : first.color);
+      if (!batch.merged) {
+        first.mesh->draw(first.first);
+        continue;
+      }
+      for (std::size_t i = batch.first; i < batch.end; ++i)
+        merge(shot_.items_[i], mapsOnGpu ? kUnmapped : shot_.items_[i].uvMap);
+      drawMerged();
+    }
+    glDepthMask(GL_TRUE);
+  }
+
+ private:
+  static constexpr Vec4 kUnmapped{1, 1, 0, 0};
+
+  void begin(const Surface& surface) {
+    const auto pixels = [](float share, int whole) { return saturate<GLint>(std::round(share * float(whole))); };
+    const Rect& view = setting_.viewport;
+    const GLint x = pixels(view.x, surface.width), y = pixels(view.y, surface.height);
+    const GLint width = pixels(view.width, surface.width), height = pixels(view.height, surface.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const bool needsDepth = std::any_of(shot_.items_.begin(), shot_.items_.end(), [](const Shot::Item& item) {
+      return item.look.blend == Blend::Opaque || item.look.blend == Blend::Cutout;
+    });
+    (needsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+    const Color& back = setting_.background;
+    glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    glClear((shot_.clears_ ? GL_COLOR_BUFFER_BIT : 0) | (needsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+  }
+
+  const gl::Program& use(const Shot::Look& look) {
+    const gl::Program& program = programFor({look.shaded ? look.shaded->shader : "", look.texture != Texture::white(),
+                                             look.blend == Blend::Cutout, setting_.fogColor.a > 0});
+    if (&program != std::exchange(current_, &program)) {
+      program.use();
+      setUniform(program, "viewProjection", setting_.viewProjection);
+      setUniform(program, "distancePlane", setting_.distancePlane);
+      setUniform(program, "fogColor", setting_.fogColor);
+      const Vec2 range = setting_.fogRange;
+      glUniform2f(program.uniform("fog"), range.x, 1 / std::max(range.y - range.x, 1e-3f));
+    }
+    const bool blends = look.blend == Blend::Alpha || look.blend == Blend::Additive;
+    (blends ? glEnable : glDisable)(GL_BLEND);
+    glDepthMask(!blends);
+    glUniform1f(program.uniform("coverage"), look.blend == Blend::Additive ? 0 : 1);
+    glUniform1i(program.uniform("lit"), look.lit);
+    if (look.shaded) setProperties(program, *look.shaded);
+    glActiveTexture(GL_TEXTURE0);
+    look.texture->bind();
+    return program;
+  }
+
+  void merge(const Shot::Item& item, const Vec4& uvMap) {
+    const auto mapped = [&](Vec2 uv) { return uv * Vec2(uvMap) + Vec2(uvMap.z, uvMap.w); };
+    if (item.mesh) {
+      addTriangles(item.mesh->parts()[item.first]);
+      for (const MeshVertex& vertex : item.mesh->vertices())
+        vertices_.push_back({item.place * Vec4(vertex.position, 1), mapped(vertex.uv), vertex.color * item.color,
+                             item.place * Vec4(vertex.normal, 0)});
+      return;
+    }
+    static constexpr std::uint32_t kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
+    for (const Shot::Quad& quad : std::span(shot_.quads_).subspan(item.first, item.count)) {
+      addTriangles(kQuadTriangles);
+      for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        vertices_.push_back(
+            {quad.center + quad.across * (uv.x - 0.5f) + quad.up * (uv.y - 0.5f), mapped(uv), quad.color * item.color});
+    }
+  }
+
+  /// For the vertices that are added next.
+  void addTriangles(std::span<const std::uint32_t> triangles) {
+    for (const std::uint32_t index : triangles) indices_.push_back(std::uint32_t(vertices_.size()) + index);
+  }
+
+  void drawMerged() {
+    static const auto& array = *new gl::VertexArray;
+    array.bind();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(std::uint32_t), indices_.data(),
+                 GL_STREAM_DRAW);
+    describeMeshVertices();
+    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    vertices_.clear();
+    indices_.clear();
+  }
+
+  const Shot& shot_;
+  Shot::Setting setting_;
+  const gl::Program* current_ = nullptr;
+  std::vector<MeshVertex> vertices_;
+  Mesh::Triangles indices_;
+};
+
+void Shot::rasterise(const Surface& screen) const { ShotPainter(*this, screen).paint(); }
+
+}  // namespace engine

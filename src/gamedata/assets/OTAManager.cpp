@@ -1,0 +1,173 @@
+#include "gamedata/assets/OTAManager.h"
+
+#include "core/Engine.h"
+#include "core/RestartEventTrigger.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Preferences.h"
+#include "ui/menus/UIWinMgr.h"
+
+namespace vellgard::OTA {
+namespace {
+
+constexpr char kPrefPrefix[] = "OTA_";
+constexpr float kDownloadTimeout = 60;
+
+Ref<OTAManager> theInstance;
+
+}  // namespace
+
+struct OTAManager::Download {
+  std::string name;
+  engine::BundleDownload transfer;
+};
+
+VG_DESCRIBE(OTAManager) {}
+
+OTAManager& OTAManager::Instance() {
+  if (theInstance) return *theInstance;
+  Node& node = Node::create("otaManagerGO");
+  engine::scene::keep(node);
+  theInstance = node.add<OTAManager>();
+  RestartEventTrigger::RegisterEvent(theInstance->guard([] { theInstance->OnRestart(); }));
+  return *theInstance;
+}
+
+void OTAManager::OnCreate() {
+  if (theInstance && theInstance.get() != this) throw std::logic_error("OTAManager has already been instantiated");
+  engine::log::info("OTAManager instantiated");
+}
+
+void OTAManager::Init(const std::string& cdnUrlIn) {
+  if (!cdnUrlIn.empty()) cdnUrl_ = cdnUrlIn;
+}
+
+std::optional<std::string> OTAManager::GetBundleURL(Name name) const {
+  return cdnUrl_.empty() ? std::nullopt : std::optional(cdnUrl_ + name);
+}
+
+OTAManager::Bundle OTAManager::GetAssetBundle(Name name, bool downloadMissingResource) {
+  Bundle bundle = TryGetLoadedBundle(name);
+  if (!bundle && downloadMissingResource) StartLoadOrDownloadAssetBundle(name, kNoVersion, false, false);
+  return bundle;
+}
+
+OTAManager::Bundle OTAManager::GetAssetBundleWithHandle(Name name, Handler handle) {
+  const bool isFirstToWait = !HaveBundleLoaded(name) && handle && loadHandles_.emplace(name, handle).second;
+  return GetAssetBundle(name, isFirstToWait);
+}
+
+OTAManager::Bundle OTAManager::GetAssetBundleByName(Name name, Handler handle) {
+  if (!HaveBundleLoaded(name) && handle) UIWinMgr::Instance().RegisterHandler(std::move(handle));
+  return GetAssetBundle(name, true);
+}
+
+void OTAManager::StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut) {
+  if (!cdnUrl_.empty()) startTask(LoadOrDownloadAssetBundle(name, version, downloadOnly, notAllowTimeOut));
+}
+
+void OTAManager::CheckAndUpdateBundle(Name name, int version) {
+  if (isLoadedAtLeast(name, version)) return;
+  SetBundleLatestVersion(name, version);
+  StartLoadOrDownloadAssetBundle(name, version, false, false);
+}
+
+bool OTAManager::isLoadedAtLeast(Name name, int version) const {
+  return HaveBundleLoaded(name) && GetBundleVersion(name) >= version;
+}
+
+Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool downloadOnly, bool notAllowTimeOut) {
+  const auto isBeingFetched = [&] { return !running_.expired() && running_.lock()->name == name; };
+  while (!isLoadedAtLeast(name, version) && !running_.expired() && !isBeingFetched()) co_await engine::nextFrame();
+  if (isLoadedAtLeast(name, version) || cdnUrl_.empty()) co_return;
+  if (isBeingFetched()) {
+    while (isBeingFetched()) {
+      const float progress = running_.lock()->transfer.progress();
+      co_yield progress;
+    }
+    co_return;
+  }
+
+  if (version == kNoVersion) version = GetBundleVersion(name);
+  const auto download = std::make_shared<Download>(Download{name, {cdnUrl_ + name, version}});
+  running_ = download;
+  for (float timeLeft = kDownloadTimeout; !download->transfer.isDone();) {
+    if (!notAllowTimeOut) timeLeft -= engine::clock::deltaTime();
+    if (timeLeft <= 0) {
+      engine::log::warning("OTA download timeout, name: {}, version: {}", name, version);
+      co_return;
+    }
+    co_yield download->transfer.progress();
+  }
+  finish(*download, version, downloadOnly);
+}
+
+void OTAManager::finish(Download& download, int version, bool downloadOnly) {
+  if (const std::string error = download.transfer.error(); !error.empty())
+    return engine::log::warning("OTA {}download failure:{}", download.name, error);
+  Bundle bundle = RetrieveAssetBundle(download.transfer);
+  if (!bundle) return;
+  if (!downloadOnly) AddLoadedBundle(download.name, std::move(bundle));
+  OnBundleLoaded(download.name, version);
+}
+
+OTAManager::Bundle OTAManager::RetrieveAssetBundle(engine::BundleDownload& download) {
+  try {
+    return download.take();
+  } catch (const engine::ContentError& failure) {
+    engine::log::warning("OTA bundle cannot be opened: {}", failure.what());
+    return nullptr;
+  }
+}
+
+void OTAManager::OnBundleLoaded(Name name, int version) {
+  if (version != GetBundleVersion(name)) SetBundleVersion(name, version);
+  if (const auto kept = loadHandles_.find(name); kept != loadHandles_.end())
+    UIWinMgr::Instance().RegisterHandler(kept->second);
+}
+
+void OTAManager::UnloadAssetBundle(Name name, bool allObjects) {
+  const Bundle bundle = TryGetLoadedBundle(name);
+  if (!bundle) return;
+  bundle->unload(allObjects);
+  DelLoadedBundle(name);
+  SetBundleLatestVersion(name, kNoVersion);
+  SetBundleVersion(name, kNoVersion);
+}
+
+void OTAManager::ReleaseAll() {
+  for (const auto& [key, bundle] : std::exchange(loadedBundles_, {})) {
+    if (bundle && bundle->isLoaded())
+      bundle->unload(false);
+    else
+      engine::BundleDownload::clearCache();
+  }
+  loadHandles_.clear();
+  engine::PictureIndex::builtIn().releaseUnused();
+  stopAllTasks();
+  running_.reset();
+}
+
+int OTAManager::GetBundleLatestVersion(Name name) const {
+  const auto found = latestVersions_.find(name);
+  return found == latestVersions_.end() ? kNoVersion : found->second;
+}
+
+void OTAManager::SetBundleVersion(Name name, int version) { engine::preferences::setInt(kPrefPrefix + name, version); }
+
+int OTAManager::GetBundleVersion(Name name) const {
+  return engine::preferences::getInt(kPrefPrefix + name, kNoVersion);
+}
+
+std::string OTAManager::ProcessOTAName(std::string_view name) {
+  constexpr char kBlanks[] = " \t\r\n";
+  name.remove_prefix(std::min(name.find_first_not_of(kBlanks), name.size()));
+  return engine::resources::foldCase(name.substr(0, name.find_last_not_of(kBlanks) + 1));
+}
+
+OTAManager::Bundle OTAManager::TryGetLoadedBundle(Name name) const {
+  const auto found = loadedBundles_.find(ProcessOTAName(name));
+  return found == loadedBundles_.end() ? nullptr : found->second;
+}
+
+}  // namespace vellgard::OTA

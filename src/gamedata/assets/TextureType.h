@@ -1,0 +1,49 @@
+// The kinds of picture, by which a folder or an atlas is chosen.
+#pragma once
+
+namespace vellgard {
+
+enum class TextureType {
+  FTE,
+  FTE_RACE_DIFF,
+  FONT,
+  REPORT,
+  ANIMATION,
+  MAP,
+  BACKGROUND,
+  ICON_ITEM,
+  ICON_ELSE,
+  BUILDING,
+  ICON_RESEARCH,
+  ICON_BUILDING,
+  ICON_UNIT,
+  ICON_GENERAL,
+  LOAD,
+  CITY_MAP,
+  RACE_DIFF,
+  ICON_MARCH_LINE,
+  ICON_UNIT_UI,
+  ICON_POSITION,
+  TYPE_CNT,
+  DECORATION,
+  ICON_KNIGHTSKILL,
+  GLORY_ICONS,
+  OFFER_BG,
+  OFFER_TOOL,
+  ICON_CHEST,
+  MEMGAME_ICON,
+  ICON_MOUNT,
+  ICON_DRAGON,
+  CASTLE_SKIN,
+  ICON_PERSONAL,
+  GEAR,
+  PERSONAL_BOSS,
+  RALLY_BOSS,
+  PAYMENTS,
+  ALTAR,
+  IMAGE_MOUNT,
+  ICON_MOUNT_EQUIP,
+  ICON_MARCH_SKIN,
+};
+
+}  // namespace vellgard
