@@ -1,0 +1,27 @@
+// The retained toolkit's names, as every pane uses them.
+#pragma once
+
+#include "core/Engine.h"
+#include "engine/gui/Codecs.h"
+#include "engine/panes/PaneControls.h"
+
+namespace vellgard {
+
+using engine::Actions;
+using engine::PaneBar;
+using engine::PaneButton;
+using engine::PaneImage;
+using engine::PaneInput;
+using engine::PaneLabel;
+using engine::PanePanel;
+using engine::PaneSlider;
+using engine::PaneToggle;
+using engine::PaneWidget;
+
+/// Template key `size`: gives a component's node a plain rectangle, which its children are then placed in.
+void readPaneSize(Component& owner, const engine::Data& data);
+
+/// Moves a node below a parent, at its origin and at scale one.
+void placeUnder(Node& node, Node* parent);
+
+}  // namespace vellgard
