@@ -39,7 +39,16 @@ class ClickAction {
   ClickAction(F action) : action_(std::move(action)) {}
   template <class F>
     requires(!std::same_as<F, ClickAction> && std::invocable<F&> && !std::invocable<F&, const Value&>)
-  ClickAction(F action) : action_([action = std::move(action)](const Value&) mutable { action(); }) {}
+  ClickAction(F action) {
+    if (std::function<void()> plain = std::move(action)) action_ = [plain](const Value&) { plain(); };
+  }
+
+  /// So that it can travel in a table of options. Any other value reads as no action.
+  Value toValue() const { return Value::box(*this); }
+  static ClickAction fromValue(const Value& value) {
+    const auto* found = value.find<ClickAction>();
+    return found ? *found : ClickAction();
+  }
 
   explicit operator bool() const { return bool(action_); }
   /// Does nothing when empty. The handler may replace itself, or the parameter, while it runs.

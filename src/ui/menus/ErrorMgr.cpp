@@ -1,0 +1,94 @@
+#include "ui/menus/ErrorMgr.h"
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "ui/menus/MenuSupport.h"
+#include "ui/widgets/Button.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ErrorMgr) { VG_FIELDS(m_errorDialog); }
+
+ErrorMgr& ErrorMgr::instance() {
+  if (!singleton) engine::templates::instantiate("Prefabs/ErrorMgr");
+  return *singleton;
+}
+
+void ErrorMgr::OnCreate() {
+  if (singleton) return engine::destroy(&node());
+  singleton = this;
+  engine::scene::keep(node());
+  m_errorDialog->Init();
+}
+
+void ErrorMgr::PushError(std::string title, std::string msg, bool, std::string btnName, Action action,
+                         Rect contentRect) {
+  if (IsShowError() && !action) return;
+  errorQueue.push_back({std::move(title), std::move(msg), std::move(btnName), std::move(action), contentRect});
+  if (!IsShowError()) showNext();
+}
+
+void ErrorMgr::ForcePushError(std::string title, std::string msg) {
+  errorQueue.clear();
+  if (IsShowError()) {
+    PopError();
+    transition.FadeOut2End();
+    state = State::Hidden;
+  }
+  PushError(std::move(title), std::move(msg));
+}
+
+void ErrorMgr::OpenNoMoneyDialog(int) {
+  PushError(Datas::getArString("Error.NeedCash_Title "), Datas::getArString("Error.NeedCash"));
+}
+
+void ErrorMgr::PopError() {
+  if (state == State::Hidden || state == State::ZoomingOut) return;
+  m_errorDialog->OnPop();
+  m_errorDialog->SetDisabled(true);
+  state = State::ZoomingOut;
+  transition.StartTrans(m_errorDialog, nullptr);
+  transition.FadeoutUpdate();
+}
+
+void ErrorMgr::showNext() {
+  const Error error = std::move(errorQueue.front());
+  errorQueue.pop_front();
+  menus::hideTilePopup();
+
+  ErrorDialog& dialog = *m_errorDialog;
+  dialog.SetTip(error.title);
+  dialog.SetMsg(error.errorMsg);
+  dialog.SetDefault();
+  dialog.btnClose->SetVisible(false);
+  if (error.rect.width > 0) dialog.setContentRect(error.rect);
+  if (error.action) dialog.setAction(error.btnName, error.action);
+  dialog.OnPush({});
+  dialog.SetVisible(true);
+  dialog.SetDisabled(false);
+
+  state = State::ZoomingIn;
+  transition.StartTrans(nullptr, &dialog);
+  transition.FadeinUpdate();
+  menus::endTextInput();
+}
+
+void ErrorMgr::FixedUpdate() {
+  if (state == State::ZoomingIn) {
+    transition.FadeinUpdate();
+    if (transition.IsFin()) state = State::Shown;
+  } else if (state == State::ZoomingOut) {
+    transition.FadeoutUpdate();
+    if (transition.IsFin()) state = State::Hidden;
+    if (!IsShowError() && !errorQueue.empty()) showNext();
+  }
+  m_errorDialog->Update();
+}
+
+void ErrorMgr::OnGuiPass() {
+  if (!IsShowError()) return;
+  Global::setGUIMatrix();
+  m_errorDialog->Draw();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,286 @@
+// Owns every menu: loads them by name, keeps the open ones on a stack, steps and draws them, and offers the shared
+// dialogs and toasts. docs/screens.md tells how to add a menu.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/HashObject.h"
+#include "ui/menus/NuvexMenu.h"
+#include "ui/menus/Transition.h"
+
+namespace vellgard {
+
+class ChatMenu;
+class ConfirmDialog;
+class ConfirmGemDialog;
+class EventDoneDialog;
+class FloatMessage;
+class MainChrom;
+class NewFloatMessage;
+class NoGemDialog;
+
+namespace Views::Common {
+class VistaMenuMgr;
+class VistaMenuPane;
+enum class VistaMenuPaneName : int;
+}  // namespace Views::Common
+
+class MenuMgr : public Component {
+  VG_CLASS(MenuMgr, Component)
+
+  enum class State { Unready, Pushing, Popping, Idle };
+  using Action = std::function<void()>;
+  using MenuHook = std::function<void(NuvexMenu*)>;
+  using PaneName = Views::Common::VistaMenuPaneName;
+  using PaneHook = std::function<void(Views::Common::VistaMenuPane*)>;
+
+  MenuMgr();
+  ~MenuMgr() override;
+
+  /// Throws when there is none.
+  static MenuMgr& Instance() { return *instance; }
+  static bool exists() { return instance.get() != nullptr; }
+  static void free() { instance = nullptr; }
+
+  /// Changes of the stack wait until this has run.
+  void InitMainMenu();
+  void InitInGameMenu();
+  void InitInGameMenuAfterChangeCity();
+
+  // Finding menus
+
+  /// Loads the menu if need be. Empty when it has no template.
+  Ref<NuvexMenu> GetMenu(const std::string& name);
+  template <class Menu>
+  Ref<Menu> GetMenu() {
+    return GetMenu(std::string(Menu::staticClass().name())).template as<Menu>();
+  }
+  /// Only a menu that is loaded already.
+  Ref<NuvexMenu> getMenu(const std::string& name) const;
+  template <class Menu>
+  Ref<Menu> getMenu() const {
+    return getMenu(std::string(Menu::staticClass().name())).template as<Menu>();
+  }
+  /// A menu of its own, which the manager does not keep track of.
+  Ref<NuvexMenu> LoadSingleMenu(const std::string& name);
+  bool hasMenuByName(const std::string& name) const { return isOnStack(getMenu(name)); }
+  Ref<NuvexMenu> Top() const { return menuStack.empty() ? nullptr : menuStack.back(); }
+  Ref<NuvexMenu> GetCurMenu() const { return Top(); }
+  Ref<ChatMenu> getChatMenu() const { return Chat; }
+  Ref<NuvexMenu> getEmailMenu() { return GetMenu("EmailMenu"); }
+  int getStackNum() const { return static_cast<int>(menuStack.size()); }
+  int GetStackLength() const { return getStackNum(); }
+  bool CheckOnMainchrom() const;
+  State GetTranState() const { return state; }
+  bool isIdle() const { return state == State::Idle; }
+  /// Whether a change of the stack runs or waits for its turn.
+  bool isChanging() const { return state == State::Pushing || state == State::Popping || waitingChanges > 0; }
+
+  // Changing the stack. A change that is asked for during a transition waits for it.
+
+  /// "trans_up" (the default, also for an unknown name), "trans_pop", "trans_horiz" or "trans_immediate".
+  Transition& GetTransition(std::string_view name);
+  void PushMenu(std::string name, Value param = {}, std::string_view transition = {});
+  /// From a list of name, parameter and, if wanted, transition.
+  void PushMenuWithArray(const std::vector<Value>& arguments);
+  /// Not during a tutorial. `popCallback` runs just before the push.
+  void PushUnnecessaryMenu(std::string name, Value param, std::string_view transition, const Action& popCallback = {});
+  /// Pops the named menu and all above it, or the top one for an empty name. A menu leaves the way it came.
+  void PopMenu(std::string name = {});
+  /// As `PopMenu`, but without `OnPop` or hooks.
+  void PopMenuImmidiate(std::string name);
+  /// Pops down to the named menu, or pushes it when it is not open.
+  void SwitchMenu(std::string name, Value param = {}, std::string_view transition = {});
+  /// Drops every menu above the named one at once.
+  void pop2Menu(const std::string& name);
+  /// Closes the top menu's page, or else the menu.
+  void goBack();
+
+  void RegisterMenuOnPushPrev(MenuHook hook) { onPushPrev.push_back(std::move(hook)); }
+  void RegisterMenuOnPush(MenuHook hook) { onPush.push_back(std::move(hook)); }
+  void RegisterMenuOnPushOver(MenuHook hook) { onPushOver.push_back(std::move(hook)); }
+  /// Gets the menu that is uncovered, if any.
+  void RegisterMenuOnPop(MenuHook hook) { onPop.push_back(std::move(hook)); }
+  void RegisterMenuOnPopOver(MenuHook hook) { onPopOver.push_back(std::move(hook)); }
+
+  // Shared dialogs
+
+  /// The dialog that the next `PushConfirmDialog` shows, for laying it out.
+  Ref<ConfirmDialog> getConfirmDialog();
+  /// Without `autoClose`, closing the dialog is left to the actions.
+  void PushConfirmDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
+                         bool autoClose = false, bool notHideMapTilePop = false, Action closeFunc = {});
+  template <std::invocable Close>
+  void PushConfirmDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel, Close onClose) {
+    PushConfirmDialog(std::move(content), std::move(title), std::move(ok), std::move(cancel), false, false, onClose);
+  }
+  /// A question that replaces the one that is showing.
+  void PushUpgrade(std::string content, std::string title, ClickAction ok, ClickAction cancel);
+
+  Ref<ConfirmGemDialog> getConfirmGemDialog();
+  void PushConfirmGemDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
+                            bool autoClose = false, bool notHideMapTilePop = false, Action closeFunc = {});
+  template <std::invocable Close>
+  void PushConfirmGemDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
+                            Close onClose) {
+    PushConfirmGemDialog(std::move(content), std::move(title), std::move(ok), std::move(cancel), false, false, onClose);
+  }
+  /// Shows the gem dialog as it stands, cutting a running transition short.
+  void PushConfirmGemDialog(Value param);
+
+  Ref<EventDoneDialog> getEventDoneDialog();
+  /// Cuts a running transition short, where `OpenInputPage` waits for it. The options are in EventDoneDialog.h.
+  void PushEventDoneDialog(Hash options);
+  void OpenInputPage(Hash options);
+  /// Makes the player type the number that the text of `tipMsgKey` shows. Closing the dialog is left to `ok`.
+  void PushConfirmCodeDialog(std::string_view tipMsgKey, Action ok);
+
+  static void retryDlg(const std::string& msg, const std::string& errorCode, Action retryFunc);
+  void PushPaymentMenu(int biType = 2);
+
+  // Toasts. A new one replaces the one that is showing.
+
+  void PushMessage(const std::string& msg, float showTime = kToastSeconds, bool showImage = true);
+  void PushMessage(const std::string& msg, const Rect& rect);
+  void PushMessage(const std::string& msg, const Rect& startRect, const Rect& endRect);
+  void PushMessage(const std::string& msg, const Rect& endRect, bool drop);
+  void PushMessageNew(const std::string& msg);
+  void PushScenceMessage(const std::string& msg, const Rect& startRect, const Rect& endRect);
+  void PushPaymentOkMessage(const std::string& msg);
+
+  // News for the open menus, top first
+
+  void sendNotification(const std::string& type, const Value& body = {});
+  /// A table of "type" and "body".
+  void sendNotification(const Hash& note);
+  void UpdateData();
+
+  void OnStartBuild(const Value& queueItem);
+  void OnStartMarch(const Value& queueItem);
+  void onResearch(const Value& queueItem);
+  void UpdateTrainProgress();
+  void UpdateTreatProgress();
+  void OnTrain();
+  void OnTreat();
+  void OnDismiss();
+  /// Type 1 shows the report of the finished campaign march after a moment.
+  void InvokeFunc(int type);
+  void InitImageNumberTexs();
+
+  // Panes
+
+  Ref<Node> PushVistaMenuPane(PaneName pane, const Value& param = {}, bool isFullScreen = false);
+  void PopVistaMenuPane();
+  Ref<Views::Common::VistaMenuPane> GetVistaMenu(const std::string& name) const;
+  Ref<Views::Common::VistaMenuPane> GetVistaMenu(PaneName pane) const;
+  Ref<Views::Common::VistaMenuPane> GetCurVistaMenu() const;
+  void RegisterVistaMenuOnPushPrev(PaneHook hook);
+  void RegisterVistaMenuOnPush(PaneHook hook);
+  void RegisterVistaMenuOnPushOver(PaneHook hook);
+  void RegisterVistaMenuOnPopPrev(PaneHook hook);
+  void RegisterVistaMenuOnPop(PaneHook hook);
+  void RegisterVistaMenuOnPopOver(PaneHook hook);
+
+  // Driving
+
+  /// While it is on, the menus are frozen under the loading overlay.
+  bool netBlock() const { return bNetBlock; }
+  void SetNetBlock(bool block);
+  bool IsHiding() const { return isHiding; }
+  void SetIsHiding(bool hiding) { isHiding = hiding; }
+  /// The back key is ignored while a screen's animation runs.
+  void setRunningAnimation(bool running) { bRunningAnimation = running; }
+  bool CanTouchMap() const;
+  void UpdateAndroidBackKey();
+  void Quit();
+  /// Shows the reload splash, which calls `DisplayStartGame` when its bar is full.
+  void DisplayReloadGame();
+  void DisplayStartGame();
+
+  void OnCreate() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnGuiPass() override;
+  void OnDestroy() override;
+
+  Ref<MainChrom> mainChrom;
+  Ref<ChatMenu> Chat;
+  Ref<NoGemDialog> NoGem;
+  Ref<FloatMessage> floatMessage, scenceMessage;
+  Ref<NewFloatMessage> newFloatMessage;
+  /// The letters a to z, then the digits.
+  std::vector<Picture> imageNumberTexs;
+
+ private:
+  static constexpr float kToastSeconds = 2;
+  static constexpr float kBackKeyGap = 0.2f;
+  static constexpr char kHudName[] = "MainChrom";
+  static constexpr char kPaneHostName[] = "VistaMenuPanesMenu";
+  static constexpr char kOverlayName[] = "NetConnectMenu";
+
+  Ref<NuvexMenu> createMenu(const std::string& name);
+  template <class Menu>
+  Ref<Menu> createResident(const std::string& name);
+  Ref<NuvexMenu> loadMenu(const std::string& name);
+  void unloadMenu(NuvexMenu* menu);
+  bool isResident(const NuvexMenu* menu) const;
+  bool isOnStack(const NuvexMenu* menu) const;
+
+  /// Runs `change` now if the stack is idle, and else as soon as it is.
+  void whenIdle(Action change);
+  Task runWhenIdle(Action change);
+  void DoPushMenu(const std::string& name, const Value& param, Transition& transition);
+  void DoPopMenu(const std::string& name);
+  void DoSwitchMenu(const std::string& name);
+  void pushOnStack(NuvexMenu& menu, Transition& transition);
+  Ref<NuvexMenu> popFromStack();
+  void dropTop();
+  void beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param);
+  void beginPop(NuvexMenu& menu, bool tellMenu);
+  void stepChange();
+  void finishPush();
+  void finishPop();
+  void hurryChange();
+
+  void showDialog(NuvexMenu& dialog, const Value& param = {});
+  void showDialogOver(NuvexMenu& dialog, const Value& param);
+  void registerListeners();
+  Ref<NuvexMenu> currentIfNamed(std::string_view name) const;
+
+  void updateTop();
+  void updateToasts();
+  void handleBackKey();
+  void askToQuit();
+  void drawStack();
+  void DrawLogs();
+
+  static inline Ref<MenuMgr> instance;
+
+  State state = State::Unready;
+  int waitingChanges = 0;
+  std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
+  Ref<NuvexMenu> popMenu;                 ///< On its way out.
+  std::map<std::string, Ref<NuvexMenu>> menuArray;
+  /// Unloaded menus that keep their state until they are loaded again.
+  std::map<std::string, Ref<NuvexMenu>> dormantMenus;
+  std::map<std::string, std::string> prefabs;  ///< Template path by menu name.
+  std::vector<MenuHook> onPushPrev, onPush, onPushOver, onPop, onPopOver;
+
+  Transition default_trans;
+  Transition_ZoomPop zoomTransition;
+  TransHorMove sideTransition;
+  Transition_immediate instantTransition;
+  Transition* curTransition = nullptr;  ///< Only while it runs.
+
+  Ref<ConfirmDialog> confirmDialog, catch_confirmDialog;
+  Ref<ConfirmGemDialog> ConfirmGemPopup;
+  Ref<EventDoneDialog> EventDonePopup;
+  std::unique_ptr<Views::Common::VistaMenuMgr> vistaMenuMgr;
+
+  Style logStyle;
+  float backTime = kBackKeyGap;  ///< Seconds since the back key last counted.
+  bool bNetBlock = false, isHiding = false, bRunningAnimation = false, showDebugLogs = false;
+};
+
+}  // namespace vellgard

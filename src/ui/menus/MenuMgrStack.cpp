@@ -1,0 +1,321 @@
+// Loading menus, and the changes of the stack.
+#include "Views/Common/VistaMenuMgr.h"
+#include "chat/ChatMenu.h"
+#include "engine/content/Resources.h"
+#include "hud/MainChrom.h"
+#include "net/http/LoomNet.h"
+#include "purchases/NoGemDialog.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/EventDoneDialog.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/QVRVistaMenu.h"
+
+namespace vellgard {
+namespace {
+
+constexpr char kMenuFolder[] = "Prefabs/menu";
+
+void runHooks(const std::vector<MenuMgr::MenuHook>& hooks, const Ref<NuvexMenu>& menu) {
+  engine::log::contain("menu hook", [&] {
+    for (const auto& hook : std::vector(hooks)) hook(menu);
+  });
+}
+
+Value topChange(NuvexMenu* from, NuvexMenu* to, const char* kind) {
+  return Value::box(TopMenuChange{from, to, kind});
+}
+
+}  // namespace
+
+void MenuMgr::InitMainMenu() {
+  bNetBlock = false;
+  confirmDialog->Init();
+  EventDonePopup->Init();
+  ConfirmGemPopup->Init();
+  catch_confirmDialog = nullptr;
+  state = State::Idle;
+}
+
+void MenuMgr::OnCreate() {
+  instance = this;
+  guiDepth = 1;
+  for (const std::string& path : engine::resources::list(kMenuFolder, ".yaml"))
+    prefabs.emplace(path.substr(path.rfind('/') + 1), path);
+  registerListeners();
+  mainChrom = createResident<MainChrom>(kHudName);
+  Chat = createResident<ChatMenu>("ChatMenu");
+  NoGem = createResident<NoGemDialog>("NogemDialog");
+}
+
+Ref<NuvexMenu> MenuMgr::createMenu(const std::string& name) {
+  const auto path = prefabs.find(name);
+  if (path == prefabs.end()) {
+    engine::log::warning("there is no menu {}", name);
+    return {};
+  }
+  Ref<NuvexMenu> menu;
+  engine::log::contain(name, [&] { menu = engine::templates::instantiate<NuvexMenu>(path->second, &node()); });
+  if (!menu) {
+    LoomNet::reportErrorToServer("CLIENT_ERROR", {}, {}, "menu load failed" + name, false);
+    return {};
+  }
+  menu->node().name = menu->menuName = name;
+  return menu;
+}
+
+template <class Menu>
+Ref<Menu> MenuMgr::createResident(const std::string& name) {
+  const std::string className(Menu::staticClass().name());
+  Ref<Menu> menu = prefabs.contains(className) ? createMenu(className).as<Menu>() : nullptr;
+  if (!menu) menu = Node::create(className, &node()).add<Menu>();
+  menu->menuName = name;
+  menuArray[name] = menu;
+  return menu;
+}
+
+Ref<NuvexMenu> MenuMgr::loadMenu(const std::string& name) {
+  Ref<NuvexMenu> menu = getMenu(name);
+  if (isResident(menu)) return menu;
+  if (!menu) menu = std::exchange(dormantMenus[name], nullptr);
+  if (!menu || menu->isDoomed()) menu = createMenu(name);
+  if (!menu) return {};
+  menuArray[name] = menu;
+  menu->Init();
+  return menu;
+}
+
+void MenuMgr::unloadMenu(NuvexMenu* menu) {
+  if (!menu || isResident(menu) || isOnStack(menu) || getMenu(menu->menuName) != menu) return;
+  menuArray.erase(menu->menuName);
+  if (menu->needInstantiate)
+    engine::destroyNodeOf(menu);
+  else
+    dormantMenus[menu->menuName] = menu;
+}
+
+Ref<NuvexMenu> MenuMgr::GetMenu(const std::string& name) {
+  const auto menu = getMenu(name);
+  return menu ? menu : loadMenu(name);
+}
+
+Ref<NuvexMenu> MenuMgr::getMenu(const std::string& name) const {
+  const auto found = menuArray.find(name);
+  return found != menuArray.end() && found->second && !found->second->isDoomed() ? found->second : nullptr;
+}
+
+Ref<NuvexMenu> MenuMgr::LoadSingleMenu(const std::string& name) {
+  const auto menu = createMenu(name);
+  if (menu) menu->Init();
+  return menu;
+}
+
+bool MenuMgr::isResident(const NuvexMenu* menu) const {
+  return menu && (menu == mainChrom.get() || menu == Chat.get() || menu == NoGem.get());
+}
+
+bool MenuMgr::isOnStack(const NuvexMenu* menu) const {
+  return menu && std::ranges::count(menuStack, menu, &Ref<NuvexMenu>::get) > 0;
+}
+
+Transition& MenuMgr::GetTransition(std::string_view name) {
+  if (name == "trans_pop") return zoomTransition;
+  if (name == "trans_horiz") return sideTransition;
+  if (name == "trans_immediate") return instantTransition;
+  return default_trans;
+}
+
+void MenuMgr::whenIdle(Action change) { startTask(runWhenIdle(std::move(change))); }
+
+Task MenuMgr::runWhenIdle(Action change) {
+  ++waitingChanges;
+  while (!isIdle()) co_await engine::nextFrame();
+  --waitingChanges;
+  change();
+}
+
+void MenuMgr::PushMenu(std::string name, Value param, std::string_view transition) {
+  menus::hideTilePopup();
+  whenIdle([=, this, &chosen = GetTransition(transition)] { DoPushMenu(name, param, chosen); });
+}
+
+void MenuMgr::PushMenuWithArray(const std::vector<Value>& arguments) {
+  if (arguments.size() == 2 || arguments.size() == 3)
+    PushMenu(arguments[0].toString(), arguments[1], arguments.size() == 3 ? arguments[2].text() : "");
+}
+
+void MenuMgr::DoPushMenu(const std::string& name, const Value& param, Transition& transition) {
+  // Asked before loading, as loading a menu again resets it.
+  if (Top() && Top() == getMenu(name)) return;
+  const auto menu = loadMenu(name);
+  if (!menu) return;
+  const auto covered = Top();
+  if (covered) covered->SetDisabled(true);
+  pushOnStack(*menu, transition);
+  runHooks(onPushPrev, menu);
+  beginPush(covered, *menu, param);
+  menus::endTextInput();
+  runHooks(onPush, menu);
+}
+
+// The stack counts as busy from here on, so a change that the menu asks for while it opens waits for its turn.
+void MenuMgr::pushOnStack(NuvexMenu& menu, Transition& transition) {
+  state = State::Pushing;
+  const auto covered = Top();
+  menuStack.emplace_back(menu);
+  menu.transition = &transition;
+  sendNotification(TopMenuChange::kType, topChange(covered, &menu, "push"));
+  menu.SetVisible(true);
+  menu.SetDisabled(false);
+}
+
+void MenuMgr::beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param) {
+  engine::log::contain(menu.menuName, [&] {
+    menu.OnPush(param);
+    menu.startOnce();
+  });
+  curTransition = menu.transition;
+  curTransition->StartTrans(covered, &menu);
+  stepChange();
+}
+
+void MenuMgr::PopMenu(std::string name) {
+  if (!menuStack.empty()) whenIdle([=, this] { DoPopMenu(name); });
+}
+
+void MenuMgr::DoPopMenu(const std::string& name) {
+  if (menuStack.empty()) return;
+  const bool popsTop = name.empty() || name == "VistaMenu";
+  if (popsTop && currentIfNamed(kPaneHostName) && vistaMenuMgr->PopMenuPane()) return;
+  if (const auto menu = popsTop ? Top() : getMenu(name); isOnStack(menu)) {
+    while (isOnStack(menu) && Top() != menu) dropTop();
+    if (Top() == menu) beginPop(*menu, true);
+  }
+  menus::endTextInput();
+  runHooks(onPop, Top());
+}
+
+void MenuMgr::PopMenuImmidiate(std::string name) {
+  if (menuStack.empty() || name.empty()) return;
+  whenIdle([=, this] {
+    if (const auto menu = getMenu(name); isOnStack(menu)) {
+      while (isOnStack(menu) && Top() != menu) dropTop();
+      if (Top() == menu) beginPop(*menu, false);
+    }
+    menus::endTextInput();
+  });
+}
+
+void MenuMgr::SwitchMenu(std::string name, Value param, std::string_view transition) {
+  if (!hasMenuByName(name))
+    PushMenu(std::move(name), std::move(param), transition);
+  else if (Top() != getMenu(name))
+    whenIdle([=, this] { DoSwitchMenu(name); });
+}
+
+// Only the menu that lies directly on the wanted one is seen to leave.
+void MenuMgr::DoSwitchMenu(const std::string& name) {
+  const auto wanted = getMenu(name);
+  while (isOnStack(wanted) && Top() != wanted) {
+    const auto top = Top();
+    if (menuStack[menuStack.size() - 2] == wanted && top->menuName != kPaneHostName) return beginPop(*top, false);
+    dropTop();
+    unloadMenu(top);
+  }
+  if (!wanted || Top() != wanted) return;
+  wanted->SetVisible(true);
+  wanted->SetDisabled(false);
+}
+
+void MenuMgr::pop2Menu(const std::string& name) {
+  hurryChange();
+  const auto wanted = getMenu(name);
+  if (!isOnStack(wanted)) return;
+  while (isOnStack(wanted) && Top() != wanted) dropTop();
+  wanted->SetVisible(true);
+  wanted->SetDisabled(false);
+  menus::endTextInput();
+}
+
+void MenuMgr::goBack() {
+  const auto top = Top();
+  if (top && !top->OnBackButton() && !top->GetDisabled()) PopMenu();
+}
+
+Ref<NuvexMenu> MenuMgr::popFromStack() {
+  const auto popped = Top();
+  menuStack.pop_back();
+  sendNotification(TopMenuChange::kType, topChange(popped, Top(), "pop"));
+  return popped;
+}
+
+/// Takes the top menu away with no animation and no `OnPop`.
+void MenuMgr::dropTop() {
+  const auto menu = popFromStack();
+  if (!menu) return;
+  menu->Active = false;
+  menu->SetVisible(false);
+  engine::log::contain(menu->menuName, [&] { menu->OnPopOver(); });
+  if (menu->menuName != kPaneHostName) return;
+  vistaMenuMgr->forgetHost();
+  unloadMenu(menu);
+}
+
+void MenuMgr::beginPop(NuvexMenu& menu, bool tellMenu) {
+  state = State::Popping;
+  popMenu = popFromStack();
+  const auto uncovered = Top();
+  if (uncovered) uncovered->SetVisible(true);
+
+  // A menu that is one pane leaves by that pane's own animation.
+  auto* paneMenu = dynamic_cast<QVRVistaMenu*>(&menu);
+  if (tellMenu && paneMenu && paneMenu->hasPane()) {
+    paneMenu->RegistHideOverEvt(guard([this] {
+      curTransition = &instantTransition;
+      curTransition->StartTrans(popMenu, Top());
+      stepChange();
+    }));
+    return paneMenu->OnPop();
+  }
+
+  if (tellMenu)
+    engine::log::contain(menu.menuName, [&] { menu.OnPop(); });
+  else
+    menu.Active = false;
+  menu.SetDisabled(true);
+  curTransition = menu.transition;
+  curTransition->StartTrans(&menu, uncovered);
+  stepChange();
+}
+
+void MenuMgr::stepChange() {
+  Transition* const running = curTransition;
+  if (!running || running->IsFin()) return;
+  const bool pushing = state == State::Pushing;
+  engine::log::contain("menu transition", [&] { pushing ? running->FadeinUpdate() : running->FadeoutUpdate(); });
+  if (!running->IsFin()) return;
+  curTransition = nullptr;
+  if (pushing)
+    finishPush();
+  else
+    finishPop();
+}
+
+void MenuMgr::finishPush() {
+  state = State::Idle;
+  const auto menu = Top();
+  if (menu) menu->PushDone();
+  runHooks(onPushOver, menu);
+}
+
+void MenuMgr::finishPop() {
+  runHooks(onPopOver, popMenu);
+  state = State::Idle;
+  unloadMenu(std::exchange(popMenu, nullptr));
+}
+
+/// Plays a running transition to its end, so that no menu is left half way.
+void MenuMgr::hurryChange() {
+  while (curTransition && !curTransition->IsFin()) stepChange();
+}
+
+}  // namespace vellgard

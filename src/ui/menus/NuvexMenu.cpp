@@ -1,0 +1,157 @@
+#include "ui/menus/NuvexMenu.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core/Global.h"
+#include "engine/gui/Gui.h"
+#include "ui/menus/MenuActionListener.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuSupport.h"
+#include "ui/menus/NavigatorController.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+using engine::Gui;
+
+namespace {
+
+// On a notched phone the body is squeezed between two bars.
+constexpr float kNotchSqueeze = 0.91f;
+constexpr float kNotchOffset = 57;
+
+void drawNotchBars() {
+  constexpr float kWidth = UIConstants::SCREEN_WIDTH;
+  constexpr float kBottom = Global::IphoneXBottomFrameHeight();
+  Gui::picture({0, 0, kWidth, Global::IphoneXTopFrameHeight()}, engine::Picture::load("iphoneX_Top_1"));
+  Gui::picture({0, UIConstants::SCREEN_HEIGHT - kBottom, kWidth, kBottom}, engine::Picture::load("iphoneX_Bottom_1"));
+}
+
+void showFrame(Tile& tile, const std::string& name) {
+  const Vec2 size = engine::Picture::load(name).size();
+  tile.setName(name);
+  tile.rect = {0, 0, size.x, size.y};
+}
+
+}  // namespace
+
+VG_DESCRIBE(NuvexMenu) {
+  VG_FIELDS(needInstantiate, menuHead, title, btnClose, bgMiddleBodyPic, bgStartY, repeatTimes, frameTop, titleBack,
+            bgBottomBodyPic, setDefautlFrame, bodyPicture, showIphoneXFrame);
+}
+
+void NuvexMenu::OnCreate() {
+  Super::OnCreate();
+  visible = false;
+}
+
+void NuvexMenu::Init() {
+  if (menuHead) menuHead->Init();
+}
+
+void NuvexMenu::OnPush(const Value&) {
+  checkNotch();
+  Active = true;
+  if (setDefautlFrame) applyDefaultFrame();
+  PlayModalOpen();
+}
+
+void NuvexMenu::startOnce() {
+  if (!std::exchange(started, true)) Start();
+}
+
+void NuvexMenu::Start() {
+  if (btnClose && !btnClose->OnClick) btnClose->OnClick = guard([this](const Value& param) { ClickButton(param); });
+}
+
+void NuvexMenu::OnPop() {
+  showRect = rect;
+  Active = false;
+}
+
+void NuvexMenu::Update() {
+  if (menuHead) menuHead->Update();
+}
+
+bool NuvexMenu::OnBackButton() {
+  INavigatorController* pages = getmyNavigator();
+  if (!pages || pages->GetStackSize() < 2) return false;
+  pages->pop();
+  return true;
+}
+
+void NuvexMenu::close() { MenuActionListener::GetInstance().OnMenuClose(menuName); }
+
+void NuvexMenu::PlayModalOpen() { menus::playOpenSound(); }
+
+void NuvexMenu::sendNotification(const std::string& type, const Value& body) const {
+  MenuActionListener::GetInstance().OnSendNotification(type, body);
+}
+
+void NuvexMenu::SendMenuMessage(std::string_view method, const Value& param) {
+  if (!receive(method, param)) engine::log::warning("Unable to find method: {}", method);
+}
+
+void NuvexMenu::checkNotch() { adapterIphoneX = adaptsToNotch() && Global::isIphoneX(); }
+
+void NuvexMenu::applyDefaultFrame() {
+  showFrame(bgMiddleBodyPic, bodyPicture);
+  showFrame(frameTop, "frame_metal_top");
+  showFrame(titleBack, "bg_ui_second_layer");
+  showFrame(bgBottomBodyPic, "tool bar_bottom");
+  bgStartY = 0;
+  repeatTimes = std::ceil(rect.height / std::max(bgMiddleBodyPic.rect.height, 1.0f));
+}
+
+bool NuvexMenu::takesThisEvent() { return visible && (!GetDisabled() || IsPaint()); }
+
+void NuvexMenu::Draw() {
+  if (!takesThisEvent()) return;
+  const engine::GuiScope restore;
+  DrawMask();
+  Gui::setColor(GetColor());
+  calculateRectOfMenu();
+  if (adapterIphoneX) {
+    if (showIphoneXFrame) drawNotchBars();
+    Gui::setMatrix(glm::translate(glm::scale(Gui::matrix(), {1, kNotchSqueeze, 1}), {0, kNotchOffset, 0}));
+  }
+  if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
+  const engine::GuiGroup group(rect);
+  drawBody();
+}
+
+void NuvexMenu::drawBody() {
+  engine::log::contain(menuName, [&] { DrawBackground(); });
+  if (menuHead) menuHead->Draw();
+  DrawDecor();
+  DrawTitle();
+  DrawItem();
+}
+
+void NuvexMenu::DrawBackground() { DrawMiddleBg(); }
+
+void NuvexMenu::DrawTitle() {
+  if (title) title->Draw();
+}
+
+void NuvexMenu::DrawItem() {
+  forEachMember([&](const std::string&, engine::Described& member) {
+    if (!isFramePart(member)) drawMember(member);
+  });
+}
+
+bool NuvexMenu::isFramePart(const engine::Described& widget) const {
+  const std::initializer_list<const engine::Described*> parts{
+      menuHead.get(), title.get(), &bgMiddleBodyPic, &frameTop, &titleBack, &bgBottomBodyPic};
+  return std::ranges::count(parts, &widget) > 0;
+}
+
+void NuvexMenu::DrawMiddleBg(float width, float startx) {
+  constexpr float kSeamOverlap = 1;
+  if (!IsPaint()) return;
+  const float height = bgMiddleBodyPic.rect.height;
+  for (int strip = 0; static_cast<float>(strip) < repeatTimes; ++strip)
+    bgMiddleBodyPic.Draw(Rect(startx, bgStartY + static_cast<float>(strip) * height, width, height + kSeamOverlap));
+}
+
+}  // namespace vellgard

@@ -1,0 +1,94 @@
+#include "ui/menus/PopMenu.h"
+
+#include "engine/gui/Gui.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+using engine::Gui;
+
+namespace {
+
+constexpr Rect kWholeScreen{0, 0, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN_HEIGHT};
+constexpr float kCloseSize = 80;
+constexpr float kCloseMargin = 8;
+constexpr float kPaperStripHeight = 112;
+constexpr float kMaskAlpha = 0.5f;
+/// Keeps the parchment's square corners behind the frame's round ones.
+constexpr float kPaperInset = 7;
+
+}  // namespace
+
+VG_DESCRIBE(PopMenu) { VG_FIELDS(backLabel, frameLabel, mask, OutRectClose); }
+
+void PopMenu::Init() {
+  Super::Init();
+  if (btnClose) {
+    btnClose->rect = {rect.width - kCloseSize - kCloseMargin, 0, kCloseSize, kCloseSize};
+    btnClose->SetDisabled(false);
+    btnClose->OnClick = [](const Value&) { MenuMgr::Instance().PopMenu(); };
+  }
+  if (!frameLabel.mystyle.normal.background)
+    frameLabel.mystyle.normal.background = engine::Picture::load("Textures/UI/decoration/popup1_transparent");
+  if (!mask.mystyle.normal.background)
+    mask.mystyle.normal.background = engine::Picture::load("Textures/UI/background/square_black");
+  mask.rect = kWholeScreen;
+  bgStartY = 0;
+  bgMiddleBodyPic.setName(bodyPicture);
+  bgMiddleBodyPic.rect = {0, 0, rect.width, kPaperStripHeight};
+  resetLayout();
+}
+
+void PopMenu::resetLayout() {
+  backRect = frameLabel.rect = {0, 0, rect.width, rect.height};
+  repeatTimes = std::floor(rect.height / kPaperStripHeight + 1);
+}
+
+void PopMenu::resize(float width, float height) {
+  if (width > 0) rect.width = width;
+  rect.height = height;
+  center();
+  if (btnClose) btnClose->rect.x = rect.width - btnClose->rect.width - kCloseMargin;
+  resetLayout();
+}
+
+void PopMenu::OnPush(const Value&) { PlayModalOpen(); }
+
+// So that a second tap during the closing zoom does not pop the menu beneath.
+void PopMenu::OnPop() {
+  if (btnClose) btnClose->SetDisabled(true);
+}
+
+void PopMenu::Draw() {
+  if (!takesThisEvent()) return;
+  checkNotch();
+  Super::Draw();
+  const bool closesOutside = OutRectClose && btnClose && btnClose->visible && !btnClose->GetDisabled();
+  if (closesOutside && Gui::clicked(btnClose.get(), kWholeScreen) && !rect.contains(Gui::pointer()))
+    btnClose->Click({});
+}
+
+void PopMenu::DrawMask() {
+  const engine::GuiScope restore;
+  Gui::setColor(Color::black().withAlpha(kMaskAlpha * GetColor().a));
+  mask.Draw();
+}
+
+void PopMenu::DrawBackground() {
+  const engine::GuiGroup sheet(backRect.inset(kPaperInset));
+  DrawMiddleBg(backRect.width);
+}
+
+void PopMenu::drawBody() {
+  Super::drawBody();
+  frameLabel.Draw();
+  DrawCoverFrame();
+  if (btnClose && !OutRectClose) btnClose->Draw();
+}
+
+bool PopMenu::isFramePart(const engine::Described& widget) const {
+  return &widget == &frameLabel || &widget == &mask || &widget == btnClose.get() || Super::isFramePart(widget);
+}
+
+}  // namespace vellgard

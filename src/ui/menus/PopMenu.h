@@ -1,0 +1,45 @@
+// The base of modal pop-ups: a framed sheet of parchment over a dimmed screen, with a close button. Push one with the
+// transition "trans_pop".
+#pragma once
+
+#include "ui/menus/NuvexMenu.h"
+#include "ui/widgets/SimpleLabel.h"
+
+namespace vellgard {
+
+class PopMenu : public NuvexMenu {
+  VG_CLASS(PopMenu, NuvexMenu)
+
+  /// Fits the frame and the close button to the rectangle. Derived classes call it first.
+  void Init() override;
+  /// Only plays the sound: unlike a full menu, a pop-up leaves `Active` alone.
+  void OnPush(const Value& param) override;
+  void OnPop() override;
+  void Draw() override;
+
+  /// Call after changing the size.
+  void resetLayout();
+  /// Resizes and centres. A width of 0 or less keeps the current one.
+  void resize(float width, float height);
+
+  Ref<Label> backLabel;
+  SimpleLabel frameLabel, mask;
+  Rect backRect;
+  /// In place of a visible close button, a tap anywhere outside closes the pop-up.
+  bool OutRectClose = false;
+
+ protected:
+  void DrawMask() override;
+  void DrawBackground() override;
+  /// Over the frame.
+  virtual void DrawCoverFrame() {}
+  void drawBody() override;
+  bool isFramePart(const UIObject& widget) const override;
+
+  /// A width of 0 stands for the pop-up's width less a margin of `x` on both sides.
+  Rect withMargins(float x, float y, float width, float height) const {
+    return {x, y, width == 0 ? rect.width - 2 * x : width, height};
+  }
+};
+
+}  // namespace vellgard
