@@ -27,6 +27,11 @@ void Console::interfere(Request pattern, Interference interference) {
   plans_.emplace_back(std::move(pattern), std::move(interference));
 }
 
+std::vector<std::pair<Request, Interference>> Console::takePlans() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(plans_, {});
+}
+
 int Console::held() {
   const std::lock_guard lock(mutex_);
   return held_;

@@ -48,6 +48,8 @@ class Console {
   std::vector<Request> takeRequests();
   /// Applies to the next request that matches, once.
   void interfere(Request pattern, Interference interference);
+  /// Withdraws the interference that has not met its request yet.
+  std::vector<std::pair<Request, Interference>> takePlans();
   /// How many requests are hanging.
   int held();
 

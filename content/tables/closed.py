@@ -1,0 +1,33 @@
+"""The tables of features that the realm does not run: well-formed, and without rows.
+
+The client waits for several of them at start-up. A feature that gains data takes its tables out of here.
+"""
+from bake import write
+from tables import tab_separated, write_csv, write_table
+
+BOSS_CONFIG = "Boss_Type Boss_Name Boss_Time Call_Item Call_Reward Boss_marchLimit Boss_GenerateRadius Daily_limit"
+BOSS_LEVEL = "Boss_Level LvUp_Num Boss_Unit Boss_Buff Show_Reward"
+
+# The leading columns of each.
+CSV_TABLES = {
+    "gear": "id pic rare type req",
+    "gearSkill": "id type subType color rare iconSkill iconLevel iconTarget isPercent",
+    "SuitGDSCSV": "suitid gearid Type base_attack base_hp base_limit",
+    "knightSkillCSV": "skillType",
+    "allianceBoss": "bossID name headIcon icon level unitID unitNum damage badRewards goodRewards",
+    "MountGDSCSV": "mountId iconPic rare knightLvReq",
+    "MountGearGDSCSV": "mountEquipmentId iconPic mountid level attack life speed load limit upgradeNeeds",
+    "MountAdvanceGDSCSV": "Mount_id Star req_item req_num max_level attack life speed load limit",
+    "DragonGDSCSV": "Id boss_name boss_unit",
+    "PersonalBossConfigGDSCSV": f"PB_Id {BOSS_CONFIG}",
+    "PersonalBossLevelGDSCSV": f"PB_Id {BOSS_LEVEL}",
+    "RallyBossConfigGDSCSV": f"RB_Id {BOSS_CONFIG}",
+    "RallyBossLevelGDSCSV": f"RB_Id {BOSS_LEVEL}",
+}
+
+for name, columns in CSV_TABLES.items():
+    write_csv(name, columns.split())
+for name in ("d_pve", "d_elite_pve", "d_epic_pve", "gearItemChestList", "gearSysUnlock", "jgds"):
+    write_table(name, {})
+write("Data/gearLevelUp.txt", tab_separated(
+    "Gear level-up", "id level bRate bShowRate baseItem baseNum mightSucc mightFail item count rate showRate".split()))

@@ -1,0 +1,74 @@
+#include "tools/drive/RealmHost.h"
+
+#include "app/Datas.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Clock.h"
+#include "gamedata/SaveGdsToLocal.h"
+#include "realm/World.h"
+
+namespace drive {
+namespace {
+
+/// Interference that is still waiting for its request is kept in the realm, so that it outlasts a relaunch.
+constexpr char kSavedPlans[] = "journeyPlans";
+
+void savePlans(realm::Console& console) {
+  console.transact([plans = console.takePlans()](realm::World& world) {
+    for (const auto& [pattern, interference] : plans)
+      world.shared(kSavedPlans).push_back({pattern.endpoint, pattern.fields, interference.kind, interference.text});
+  });
+}
+
+void restorePlans(realm::Console& console) {
+  realm::Json plans;
+  console.transact([&](realm::World& world) { plans.swap(world.shared(kSavedPlans)); });
+  for (const realm::Json& plan : plans) console.interfere({plan[0], plan[1]}, {plan[2], plan[3]});
+}
+
+}  // namespace
+
+realm::Console& RealmHost::console() {
+  if (!realm_) throw Failure("there is no realm yet: start the game first");
+  return realm_->console();
+}
+
+void RealmHost::whenOpen(std::function<void(realm::Console&)> work) {
+  if (realm_) return work(console());
+  postponed_.push_back(std::move(work));
+}
+
+void RealmHost::withPlayer(const std::function<void(realm::Player&)>& work) {
+  console().transact([&](realm::World& world) { work(world.player(vellgard::Datas::Instance().tvuid())); });
+}
+
+std::vector<RealmHost::Seen>& RealmHost::requests() {
+  for (auto& request : console().takeRequests()) requests_.push_back({std::move(request)});
+  return requests_;
+}
+
+void RealmHost::beforeLaunch(Driver& driver) {
+  vellgard::ClientOptions& client = driver.options();
+  realm_.emplace(realm::Options{.dataDir = client.dataDir / "realm",
+                                .contentDir = engine::resources::root(),
+                                .keysFile = client.keysFile,
+                                .scenario = client.scenario,
+                                .clock = [] { return static_cast<std::int64_t>(engine::clock::unixTime()); },
+                                .onProblem = [&driver](const std::string& problem) { driver.report(problem); }});
+  client.serverUrl = realm_->url();
+  restorePlans(console());
+  for (const auto& work : std::exchange(postponed_, {})) work(console());
+}
+
+void RealmHost::beforeFrame(Driver& /*driver*/) {
+  // The virtual clock would outrun the writer's thread.
+  vellgard::SaveGdsToLocal::GetInstance().finishWriting();
+}
+
+void RealmHost::shutDown() {
+  if (realm_) savePlans(console());
+  realm_.reset();
+}
+
+VG_EXTENSION(RealmHost);
+
+}  // namespace drive

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "realm/Console.h"
+#include "realm/Realm.h"
+#include "tools/drive/Verb.h"
+
+namespace realm {
+class Player;
+}
+
+namespace drive {
+
+/// The practice realm that a journey plays against, on the journey's clock.
+class RealmHost : public Extension {
+ public:
+  struct Seen {
+    realm::Request request;
+    bool claimed = false;  ///< A `posted` line has matched it.
+  };
+
+  RealmHost() { instance_ = this; }
+  static RealmHost& instance() { return *instance_; }
+
+  /// Fails before the launch.
+  realm::Console& console();
+  /// Runs `work` now, or as soon as the realm has started.
+  void whenOpen(std::function<void(realm::Console&)> work);
+  /// Runs `work` on the journey's player and commits it. Fails before the sign-up.
+  void withPlayer(const std::function<void(realm::Player&)>& work);
+  /// Every request of this run of the client, oldest first.
+  std::vector<Seen>& requests();
+
+  void beforeLaunch(Driver& driver) override;
+  void beforeFrame(Driver& driver) override;
+  int heldRequests() override { return realm_ ? realm_->console().held() : 0; }
+  void shutDown() override;
+
+ private:
+  static inline RealmHost* instance_ = nullptr;
+
+  std::optional<realm::Realm> realm_;
+  std::vector<std::function<void(realm::Console&)>> postponed_;
+  std::vector<Seen> requests_;
+};
+
+}  // namespace drive

@@ -1,0 +1,256 @@
+// The verbs that watch, check and disturb the realm. See docs/realm.md.
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "engine/device/Files.h"
+#include "realm/Feature.h"
+#include "realm/features/Tables.h"
+#include "realm/server/SocketServer.h"
+#include "tools/drive/RealmHost.h"
+
+namespace drive {
+namespace {
+
+using realm::Interference;
+using realm::Json;
+using realm::packets::Channel;
+
+constexpr double kPatience = 5;  ///< Game seconds that a check may take to come true.
+
+RealmHost& host() { return RealmHost::instance(); }
+
+Json jsonOf(const std::string& text) {
+  Json value = Json::parse(text, nullptr, false);
+  if (value.is_discarded()) throw Failure("not JSON: " + text);
+  return value;
+}
+
+/// JSON, or else the word as a text.
+Json valueAt(const Step& step, std::size_t index) {
+  if (step.quoted(index)) return step.word(index);
+  const bool isTree = step.word(index).starts_with('{') || step.word(index).starts_with('[');
+  if (isTree) return jsonOf(step.rest(index));
+  return Json::accept(step.word(index)) ? jsonOf(step.word(index)) : Json(step.word(index));
+}
+
+/// Reads "ENDPOINT [FIELD=VALUE...]" and leaves `next` at the argument after it.
+realm::Request patternOf(const Step& step, std::size_t& next) {
+  realm::Request pattern{step.word(0)};
+  for (next = 1; next < step.size() && !step.word(next).starts_with('{'); ++next) {
+    const std::string& pair = step.word(next);
+    const auto equals = pair.find('=');
+    if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
+    pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+  }
+  return pattern;
+}
+
+realm::Request patternOf(const Step& step) {
+  std::size_t next = 0;
+  return patternOf(step, next);
+}
+
+RealmHost::Seen* unclaimed(const realm::Request& pattern) {
+  for (auto& seen : host().requests())
+    if (!seen.claimed && seen.request.matches(pattern)) return &seen;
+  return nullptr;
+}
+
+std::string describeRequests(const realm::Request& pattern) {
+  std::string description;
+  for (const auto& [request, claimed] : host().requests()) {
+    if (claimed || request.endpoint != pattern.endpoint) continue;
+    description += "\n  it was posted with";
+    for (const auto& [field, value] : pattern.fields)
+      description +=
+          request.fields.contains(field) ? fmt::format(" {}={}", field, request.fields.at(field)) : " no " + field;
+  }
+  return description;
+}
+
+void interfere(const Step& step, Interference::Kind kind) {
+  std::size_t next = 0;
+  const realm::Request pattern = patternOf(step, next);
+  const std::string text = kind == Interference::Answer ? jsonOf(step.rest(next)).dump(-1, ' ', true) : "";
+  host().whenOpen([=](realm::Console& console) { console.interfere(pattern, {kind, text}); });
+}
+
+void changeWorld(std::function<void(realm::World&)> change) {
+  host().whenOpen([change = std::move(change)](realm::Console& console) { console.transact(change); });
+}
+
+Json clientSeed() {
+  const vellgard::Hash seed = vellgard::GameMain::getSeed();
+  return seed ? Json::parse(seed.toJson()) : Json();
+}
+
+/// Whether "PATH OPERATOR VALUE" holds in a seed.
+bool holds(const Step& step, const Json& seed) {
+  const std::string& relation = step.word(1);
+  const double actual = realm::real(seed, step.word(0));
+  if (relation == "<") return actual < step.number(2);
+  if (relation == ">") return actual > step.number(2);
+  if (relation != "=" && relation != "!=") throw Failure("expected =, !=, < or >, not " + relation);
+  realm::Agreement agreement(nullptr);
+  agreement.expect(step.word(0), valueAt(step, 2));
+  return agreement.differences(seed).empty() == (relation == "=");
+}
+
+void checkSeed(Driver& driver, const Step& step, const std::function<Json()>& read) {
+  // Whole seconds, as reading a seed costs more than a frame.
+  for (int waited = 0; !holds(step, read()); ++waited) {
+    if (waited >= kPatience) throw Failure(step.word(0) + " is " + realm::at(read(), step.word(0)).dump());
+    driver.wait(1);
+  }
+}
+
+std::vector<std::string> disagreements() {
+  std::vector<std::string> differences;
+  host().withPlayer([&](realm::Player& player) {
+    realm::Agreement agreement(player.fullSeed());
+    realm::runHooks(&realm::Feature::agree, player, agreement);
+    differences = agreement.differences(clientSeed());
+  });
+  return differences;
+}
+
+/// Runs a frame and gives the socket threads, which the virtual clock knows nothing of, a moment of real time.
+void frameWithSockets(Driver& driver) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  driver.frame();
+}
+
+/// Fixtures given before the player exists are applied at the sign-up.
+const realm::Feature journeyFixtures("journey", [](realm::Feature& feature) {
+  feature.signUp = [](realm::Player& player, Json& /*answer*/) {
+    for (const Json& fixture : std::exchange(player.world().shared("journeyFixtures"), {}))
+      realm::make(player.seed(), fixture[0].get<std::string>()) = fixture[1];
+  };
+});
+
+}  // namespace
+
+VG_VERB(posted, "posted ENDPOINT [FIELD=VALUE...]: such a request came, and no earlier line has matched it") {
+  const realm::Request pattern = patternOf(step);
+  if (!driver.runUntil([&] { return unclaimed(pattern) != nullptr; }, kPatience))
+    throw Failure("no such request" + describeRequests(pattern));
+  unclaimed(pattern)->claimed = true;
+}
+
+VG_VERB(unposted, "unposted ENDPOINT [FIELD=VALUE...]: no such request came, besides those matched by `posted`") {
+  if (const auto* seen = unclaimed(patternOf(step)))
+    throw Failure("it was posted: " + Json(seen->request.fields).dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+VG_VERB(resent, "resent ENDPOINT: its last two requests were the same bytes") {
+  std::vector<std::string> bodies;
+  for (const auto& seen : host().requests())
+    if (seen.request.endpoint == step.word(0)) bodies.push_back(seen.request.body);
+  if (bodies.size() < 2) throw Failure(fmt::format("it was posted {} times", bodies.size()));
+  if (bodies.back() != bodies[bodies.size() - 2]) throw Failure("the two requests differ");
+}
+
+VG_VERB(answer, "answer ENDPOINT [FIELD=VALUE...] JSON: the next such request gets this answer and is not applied") {
+  interfere(step, Interference::Answer);
+}
+
+VG_VERB(drop, "drop ENDPOINT [FIELD=VALUE...]: the next such request is applied, but its answer is lost") {
+  interfere(step, Interference::Drop);
+}
+
+VG_VERB(hang, "hang ENDPOINT [FIELD=VALUE...]: the next such request is never answered") {
+  interfere(step, Interference::Hang);
+}
+
+VG_VERB(garble, "garble ENDPOINT [FIELD=VALUE...]: the next such request is answered with broken JSON") {
+  interfere(step, Interference::Garble);
+}
+
+VG_VERB(seed, "seed PATH =|!=|<|> VALUE: checks the client's seed") { checkSeed(driver, step, clientSeed); }
+
+VG_VERB(realm, "realm PATH =|!=|<|> VALUE: checks the player's seed as the realm has it") {
+  checkSeed(driver, step, [] {
+    Json seed;
+    host().withPlayer([&](realm::Player& player) { seed = player.fullSeed(); });
+    return seed;
+  });
+}
+
+VG_VERB(agree, "agree: the client's predicted state equals the realm's") {
+  const auto differences = disagreements();
+  if (!differences.empty()) throw Failure(fmt::format("they differ:\n  {}", fmt::join(differences, "\n  ")));
+}
+
+VG_VERB(given, "given PATH VALUE: writes into the player's stored seed; before `start`, the client begins with it") {
+  const std::string path = step.word(0);
+  const Json value = valueAt(step, 1);
+  if (driver.launched())
+    return host().withPlayer([&](realm::Player& player) { realm::make(player.seed(), path) = value; });
+  changeWorld([=](realm::World& world) { world.shared("journeyFixtures").push_back(Json::array({path, value})); });
+}
+
+VG_VERB(setting, "setting NAME VALUE: one of the realm's switches: gzip, pushSocket, chatSocket, systemSocket") {
+  changeWorld(
+      [name = step.word(0), value = valueAt(step, 1)](realm::World& world) { world.shared("settings")[name] = value; });
+}
+
+VG_VERB(table, "table FILE raise | misdigest | set PATH VALUE: offers a new version of a table at the next sign-up") {
+  const std::string file = step.word(0);
+  const std::string action = step.word(1);
+  if (action == "set")
+    return changeWorld([=, path = step.word(2), value = valueAt(step, 3)](realm::World& world) {
+      editTable(world, file, path, value);
+    });
+  if (action != "raise" && action != "misdigest") throw Failure("expected raise, misdigest or set, not " + action);
+  changeWorld([=](realm::World& world) { raiseTable(world, file, action == "misdigest"); });
+}
+
+VG_VERB(cache,
+        "cache FILE delete | damage | plain TEXT | encrypted TEXT: changes a cache file, or checks what it holds") {
+  const std::string path = vellgard::Datas::Instance().applicationTxtDir() + '/' + step.word(0);
+  const std::string& action = step.word(1);
+  const auto bytes = engine::files::read(path);
+  if (!bytes) throw Failure("there is no such cache file");
+  if (action == "delete") {
+    engine::files::remove(path);
+  } else if (action == "damage") {
+    engine::files::writeAtomically(path, bytes->substr(1));
+  } else if (action == "plain" || action == "encrypted") {
+    const std::string text = action == "plain" ? *bytes : vellgard::Datas::ReadFromEncryptedFile(path);
+    if (text.find(step.word(2)) == std::string::npos) throw Failure("it does not hold that text");
+  } else {
+    throw Failure("expected delete, damage, plain or encrypted, not " + action);
+  }
+}
+
+VG_VERB(connected, "connected [chat]: the client has signed up on the push socket, or on the chat socket") {
+  constexpr int kMostFrames = 500;
+  const Channel channel = step.size() > 0 && step.word(0) == "chat" ? Channel::Chat : Channel::Push;
+  for (int frame = 0; host().console().sockets().listeners(channel) == 0; ++frame) {
+    if (frame == kMostFrames) throw Failure("the client did not sign up on that socket");
+    frameWithSockets(driver);
+  }
+}
+
+VG_VERB(push, "push [chat] OPCODE JSON: the realm sends this message, written with the field names of its .proto") {
+  constexpr int kFramesToArrive = 10;
+  const bool isChat = step.word(0) == "chat";
+  const Channel channel = isChat ? Channel::Chat : Channel::Push;
+  driver.run(isChat ? "connected chat" : "connected");
+  realm::SocketServer& sockets = host().console().sockets();
+  sockets.send({.opcode = static_cast<int>(step.number(isChat)), .message = jsonOf(step.rest(isChat + 1))}, channel);
+  sockets.listeners(channel);
+  for (int frame = 0; frame < kFramesToArrive; ++frame) frameWithSockets(driver);
+  driver.settle();
+}
+
+VG_VERB(disconnect, "disconnect: the realm closes every socket connection") {
+  host().console().sockets().disconnectAll();
+  host().console().sockets().listeners(Channel::Push);
+  frameWithSockets(driver);
+}
+
+}  // namespace drive
