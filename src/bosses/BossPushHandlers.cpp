@@ -38,7 +38,7 @@ void NewBattleInfoHandler::Handle(const Payload& bytes) {
   if (!info.has_msg()) return;
   if (info.type() == BATTLE_TYPE_BOSS)
     DragonWorldBossController::instance().OnBossSocketMsgReceive(info.msg());
-  else if (const auto march = decodePayload<MarchInfo>(info.msg()); !IsMyMarch(march))
+  else if (const auto march = Global::DeserializePBMsgFromBytes<MarchInfo>(info.msg()); !IsMyMarch(march))
     DragonBossMarchController::instance().OnMarchReceive(march);
 }
 
@@ -46,7 +46,7 @@ void NewRallyBossMarchHandler::Handle(const Payload& bytes) {
   if (!bytes) return;
   const auto info = decodePayload<BattleInfo>(bytes);
   if (!info.has_msg()) return;
-  const auto march = decodePayload<MarchInfo>(info.msg());
+  const auto march = Global::DeserializePBMsgFromBytes<MarchInfo>(info.msg());
   if (IsMyMarch(march))
     tellWarHall(march);
   else

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -140,6 +141,15 @@ class Global {
 
   /// A described class by its plain or dotted name; null when there is none.
   static const engine::ClassInfo* GetType(std::string_view name);
+
+  /// Decodes a socket message; missing required fields are no error. Throws when the bytes are absent or malformed.
+  template <class Message>
+  static Message DeserializePBMsgFromBytes(const std::optional<std::string>& bytes) {
+    Message message;
+    if (!bytes || !message.ParsePartialFromString(*bytes))
+      throw std::runtime_error("The bytes are not a " + message.GetTypeName());
+    return message;
+  }
 
   /// Keeps a numbered line in the LogStack of internal builds. Any thread may call it.
   static void Log(std::string_view message);

@@ -202,13 +202,6 @@ void TcpConnection::close() {
 
 bool TcpConnection::connected() const { return stream_->connected && !stream_->closed; }
 
-std::size_t TcpConnection::available() const {
-  const std::lock_guard lock(stream_->mutex);
-  std::size_t count = 0;
-  for (const Event& event : stream_->events) count += event.kind == Kind::Received ? event.data.size() : 0;
-  return count;
-}
-
 std::optional<TcpConnection::Event> TcpConnection::poll() {
   const std::lock_guard lock(stream_->mutex);
   if (stream_->events.empty()) return std::nullopt;

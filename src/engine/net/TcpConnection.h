@@ -42,9 +42,6 @@ class TcpConnection {
 
   bool connected() const;
 
-  /// Bytes received and not yet taken.
-  std::size_t available() const;
-
   /// The oldest event not yet taken.
   std::optional<Event> poll();
 

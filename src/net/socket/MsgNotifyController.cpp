@@ -1,5 +1,6 @@
 #include "net/socket/MsgNotifyController.h"
 
+#include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/Singleton.h"
 #include "net/proto/PBMsgNotify.pb.h"
@@ -21,7 +22,7 @@ MsgNotifyController& MsgNotifyController::instance() { return PerSession<MsgNoti
 
 void MsgNotifyController::OkMsgNotifyList(const Payload& result) {
   if (!result) return;
-  const auto notice = decodePayload<PBMsgNotify::PBMsgNotify>(result);
+  const auto notice = Global::DeserializePBMsgFromBytes<PBMsgNotify::PBMsgNotify>(result);
   if (notice.type() == kRallyTeam)
     newRed_RallyTeamNotify = tipsOf(notice);
   else if (notice.type() == kSpecialOffer)

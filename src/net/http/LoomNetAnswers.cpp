@@ -1,0 +1,181 @@
+// What the outcome of a request means, and who hears of it.
+#include "account/bridge/NativeCaller.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/PopupMgr.h"
+#include "app/UpdateSeed.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
+#include "core/Text.h"
+#include "engine/device/Device.h"
+#include "engine/net/WebRequest.h"
+#include "net/http/Endpoints.h"
+#include "net/http/Envelope.h"
+#include "net/http/LoomNet.h"
+#include "net/http/Redaction.h"
+#include "net/http/Road.h"
+#include "purchases/AmazonPayment.h"
+#include "tutorial/FTEMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr std::string_view kFatalCode = "1";
+constexpr std::string_view kShortageCode = "4";
+constexpr int kFirstAccountCode = 1600;
+constexpr int kLastAccountCode = 1617;
+constexpr int kLoginRequiredCode = 1619;
+
+/// An answer as far as it has been read; an exception report quotes whatever there is.
+struct Answer {
+  std::string text;
+  Hash result;
+};
+
+bool isPayment(std::string_view url) { return url.ends_with("payments.php"); }
+
+bool isOk(const Hash& result) { return !result.has("ok") || _Global::GetBoolean(result["ok"]); }
+
+bool arrived(const road::Request& request, const engine::WebRequest& post) {
+  return request.duration <= LoomNet::TIME_OUT_DURATION && post.isDone() && post.error().empty();
+}
+
+bool asksForLogin(std::string_view url, std::string_view code) {
+  const auto number = Text::parseInteger(code);
+  if (!number || url.ends_with("torvaneId.php")) return false;
+  return *number == kLoginRequiredCode ||
+         (Datas::getTorvaneId() >= 1 && *number >= kFirstAccountCode && *number <= kLastAccountCode);
+}
+
+std::string feedbackOf(const Hash& result) {
+  if (result.has("feedback")) return result["feedback"].toText();
+  return result.has("timeLeft") ? Global::timeFormatStrShort(result["timeLeft"].toLong()) : "";
+}
+
+/// Where there is no store, every product that the server offers counts as being on sale.
+std::string testProducts(const Hash& result) {
+  const Hash products = Hash::make();
+  for (const Hash& package : result.at("packageData.packages").items())
+    products.push(Hash{{"itunes_productid", package.child("itunes_productid").toText()},
+                       {"price", package.child("price").toText()}});
+  return Hash{{"Products", products}}.toJson();
+}
+
+void handProductsToStore(const Answer& answer) {
+  if (LoomNet::platformId() == LoomNet::AMAZON_PLATFORM_ID || BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon") {
+    AmazonPayment::getInstance().SetProductPackages(answer.text);
+  } else if (engine::device::isMobile()) {
+    if (engine::device::isIOS()) Global::Log("IOS.SetProductPackages2:" + withoutSecrets(answer.text));
+    NativeCaller::getInstance().SetProductPackages(answer.text);
+  } else {
+    GameMain::instance().valideProducts(testProducts(answer.result));
+  }
+}
+
+void handleAnswer(const road::Request& request, Answer& answer) {
+  const bool plain = endpoints::UnneedDecryption(request.url);
+  if (!plain) answer.text = Envelope::current().DESDeCode(answer.text);
+  if (BuildSetting::INTERNAL_VERSION != 0)
+    Global::Log(fmt::format("{} answered {} (plain: {}, isMapDataEncrypted: {})", request.url,
+                            withoutSecrets(answer.text), plain, LoomNet::isMapDataEncrypted));
+  answer.result = JSONParse::Parse(answer.text);
+
+  if (PopupMgr::Instance().checkPointOfSeed(request.url, answer.result) && endpoints::needGameMain(request.url)) {
+    road::tellOfDrop(request);
+    return;
+  }
+  if (isPayment(request.url)) handProductsToStore(answer);
+  if (request.okFunc)
+    LoomNet::okFuncWrapper(request.url, request.form, answer.result, request.okFunc, request.errorFunc);
+}
+
+void handleTransportFailure(const road::Request& request, const std::string& error) {
+  if (isPayment(request.url)) road::setNetBlock(false);
+  if (FTEMgr::isFTERuning()) {
+    FTEMgr* tutorial = ServiceLocator::GetFteMgr();
+    if (tutorial && tutorial->isFinished() && request.errorFunc && request.url.ends_with("fte.php"))
+      request.errorFunc(error, {});
+    return;
+  }
+
+  if (request.errorFunc)
+    request.errorFunc(error, LoomNet::NET_ERROR);
+  else
+    LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, {}, request.forceNoConnectMenu);
+  const std::string reason = error.empty() ? fmt::format("NET_TIMEOUT (Limit:{}s)", LoomNet::TIME_OUT_DURATION) : error;
+  LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, reason, false);
+}
+
+void handleException(const road::Request& request, const Answer& answer, const std::string& error) {
+  if (request.url.ends_with("updateSeed.php")) UpdateSeed::instance().UpdateSeedExceptionHandle();
+  const std::string code =
+      answer.result.has("error_code") ? answer.result["error_code"].toText() : LoomNet::CLIENT_EXCEPTION;
+  if (!endpoints::survivesExceptions(request.url)) {
+    // Each half on its own: the error may quote a text that breaks off inside a secret.
+    LoomNet::reportErrorToServer(request.url, request.form, code, error + withoutSecrets(answer.text), true);
+    return;
+  }
+  LoomNet::reportErrorToServer(request.url, request.form, code, error, false);
+  if (request.errorFunc) request.errorFunc(error, code);
+}
+
+bool wasAccepted(const road::Request& request, const engine::WebRequest& post) {
+  if (!arrived(request, post)) return false;
+  try {
+    const Hash result = JSONParse::Parse(post.body());
+    return result && isOk(result);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void road::handleOutcome(const Request& request, const engine::WebRequest& post) {
+  if (endpoints::answerIsIgnored(request.url)) {
+    if (request.onAccepted && wasAccepted(request, post)) request.onAccepted();
+    return;
+  }
+  if (request.pushConnectMenu) setNetBlock(false);
+  if (endpoints::needGameMain(request.url) && !GameMain::exists()) return;
+
+  Answer answer{post.body(), {}};
+  try {
+    if (arrived(request, post))
+      handleAnswer(request, answer);
+    else
+      handleTransportFailure(request, post.error());
+  } catch (const std::exception& failure) {
+    handleException(request, answer, describe(failure));
+  }
+}
+
+void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
+                            const ErrorFunc& errorFunc) {
+  if (!result) return;
+  if (isOk(result)) {
+    if (okFunc) okFunc(result);
+    return;
+  }
+
+  if (isPayment(url)) road::setNetBlock(false);
+  const std::string msg = result["msg"].toText();
+  const std::string code = result.has("error_code") ? result["error_code"].toText() : "UNKNOWN";
+  if (asksForLogin(url, code))
+    MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
+  else if (errorFunc)
+    errorFunc(msg, code);
+  else if (code == kFatalCode)
+    reloadDlg(url);
+  else
+    normalErrorDlg(url, code, msg, feedbackOf(result));
+
+  // The player had less than the client believed, so the server sends what there really is.
+  if (code == kShortageCode && result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
+  reportErrorToServer(url, form, code, msg, false);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,116 @@
+// The dialogs that tell the player of a failed request, and their texts.
+#include <cmath>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
+#include "core/Text.h"
+#include "engine/runtime/Log.h"
+#include "net/http/Endpoints.h"
+#include "net/http/LoomNet.h"
+#include "net/http/Road.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+/// Far beyond any real time, and small enough for safe arithmetic.
+constexpr std::int64_t kLatestTime = std::int64_t{1} << 40;
+
+/// The text of `key` with "%1$s", "%2$s", ... filled in.
+std::string fillNumbered(std::string_view key, std::initializer_list<std::string> values) {
+  std::string text = Datas::getArString(key);
+  for (int number = 1; const std::string& value : values)
+    text = Text::replaceAll(text, fmt::format("%{}$s", number++), value);
+  return text;
+}
+
+std::string fillBraces(std::string_view key, std::string_view value) {
+  return Text::replaceAll(Datas::getArString(key), "{0}", value);
+}
+
+/// `feedback` is "kind-id-amount".
+std::string shortageText(const std::string& feedback) {
+  const std::vector<std::string> parts = Text::split(feedback, '-');
+  if (parts.size() < 3) return Datas::getArString("Error.err_4z");
+  const std::string& kind = parts[0];
+  const std::string& amount = parts[2];
+  const auto name = [&](const char* keyPrefix) { return Datas::getArString(keyPrefix + parts[1]); };
+  if (kind == "5")
+    return fillNumbered("Error.err_4", {Datas::getArString("Common.Resources"), amount, name("ResourceName.a")});
+  if (kind == "3")
+    return fillNumbered("Error.err_4", {Datas::getArString("Common.Troops"), amount, name("unitName.u")});
+  if (kind == "1") return fillNumbered("Error.err_4b", {name("buildingName.b"), amount});
+  if (kind == "8") return fillNumbered("Error.err_4c", {name("itemName.i"), amount});
+  return Datas::getArString("Error.err_4z");
+}
+
+std::int64_t toTime(const engine::Value& seconds) {
+  return std::clamp<std::int64_t>(Global::INT64(seconds), 0, kLatestTime);
+}
+
+std::string textWithFeedback(const std::string& code, const std::string& key, const std::string& feedback) {
+  if (code == "4") return shortageText(feedback);
+  if (code == "7") return fillNumbered(key, {Global::DateTime(toTime(Global::parseTime(feedback)))});
+  if (code == "103" || code == "1410") return fillNumbered(key, {feedback});
+  if (code == "68" || code == "219" || code == "4002") return fillBraces(key, feedback);
+  if (code == "69")
+    return fillBraces("Ladder.AttackCoolingTime", Global::timeFormatStr(toTime(feedback) - GameMain::unixtime()));
+  if (code == "220") {
+    if (MenuMgr::exists()) MenuMgr::Instance().PopMenu("MarchMenu");
+    return fillBraces("PersonalBoss.Tips_MarchLimit", feedback);
+  }
+  return Datas::getArString(key);
+}
+
+std::string errorText(const std::string& code, const std::string& msg, const std::string& feedback) {
+  const std::string key = "Error.err_" + code;
+  if (code.empty() || Datas::getArString(key).empty()) {
+    if (BuildSetting::DEBUG_MODE != 0 && !Text::trim(msg).empty()) return "Add new string to arstrings:" + msg;
+    return Datas::getArString("Error.err_default");
+  }
+  return Text::trim(feedback).empty() ? Datas::getArString(key) : textWithFeedback(code, key, feedback);
+}
+
+void showReloadScreen() {
+  // Before the menus exist there is no reload screen to show, and the dialog must still lead somewhere.
+  if (MenuMgr::exists())
+    MenuMgr::Instance().DisplayReloadGame();
+  else
+    GameMain::restartFromAnywhere();
+  road::forgetException();
+}
+
+}  // namespace
+
+std::string LoomNet::localError(const std::string& code, const std::string& msg, const std::string& feedback) {
+  if (!Datas::IsStringReady()) return {};
+  const std::string text = errorText(code, msg, feedback);
+  return BuildSetting::DEBUG_MODE != 0 ? "code:" + code + text : text;
+}
+
+void LoomNet::normalErrorDlg(const std::string& url, const std::string& code, const std::string& msg,
+                             const std::string& feedback) {
+  if (!endpoints::needShowNetErrorDlg(url)) return;
+  if (const std::string text = localError(code, msg, feedback); !text.empty()) ErrorMgr::instance().PushError("", text);
+}
+
+void LoomNet::retryDlg(const std::string& url, const Form& form, const OkFunc& okFunc, const ErrorFunc& errorFunc,
+                       bool forceNoConnectMenu) {
+  const std::string text = Datas::getArString("Error.Network_error");
+  if (!endpoints::needShowNetErrorDlg(url) || text.empty()) return;
+  ErrorMgr::instance().PushError("", text, true, Datas::getArString("FTE.Retry"),
+                                 [=] { baseRequest(url, form, okFunc, errorFunc, true, forceNoConnectMenu); });
+}
+
+void LoomNet::reloadDlg(const std::string& url, bool restart) {
+  if (url.ends_with("clientErrLogs.php")) return;
+  engine::log::info("<color=#ff0000>Error:url == </color>{}", url);
+  engine::log::info("Error:Something wrong.. ");
+  ErrorMgr::instance().PushError("", Datas::getArString("Error.Fatal_Error"), false, "",
+                                 restart ? GameMain::restartFromAnywhere : showReloadScreen);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,158 @@
+// A request's way to the server, and the simpler way of a download.
+#include "app/GameMain.h"
+#include "app/PopupMgr.h"
+#include "core/HashObject.h"
+#include "core/ServiceLocator.h"
+#include "engine/net/WebRequest.h"
+#include "engine/runtime/Clock.h"
+#include "net/http/Endpoints.h"
+#include "net/http/LoomNet.h"
+#include "net/http/Road.h"
+#include "tutorial/FTEMgr.h"
+#include "tutorial/NewFteMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+std::string netCallBackListenUrl;
+LoomNet::NetCallbackListener netCallBackListener;
+
+bool isWatched(const std::string& url) {
+  return netCallBackListener && !netCallBackListenUrl.empty() && url.ends_with(netCallBackListenUrl);
+}
+
+void tellListener(bool ok, const Hash& result) {
+  // A copy, as the listener may replace itself.
+  if (const auto listener = netCallBackListener) listener(ok, result);
+}
+
+void wrapForListener(road::Request& request) {
+  request.okFunc = [okFunc = std::move(request.okFunc)](const Hash& result) {
+    tellListener(true, result);
+    if (okFunc) okFunc(result);
+    LoomNet::UnRegistNetCallbackListener();
+  };
+  request.errorFunc = [errorFunc = std::move(request.errorFunc)](const std::string& message, const std::string& code) {
+    tellListener(false, {});
+    if (errorFunc) errorFunc(message, code);
+    LoomNet::UnRegistNetCallbackListener();
+  };
+}
+
+bool answeredByFirstTutorial(const road::Request& request) {
+  FTEMgr* tutorial = ServiceLocator::GetFteMgr();
+  if (!tutorial || tutorial->isFinished() || endpoints::bypassesTutorial(request.url)) return false;
+  const Hash answer = tutorial->doRequest(request.url, request.form);
+  if (answer && request.okFunc)
+    LoomNet::okFuncWrapper(request.url, request.form, answer, request.okFunc, request.errorFunc);
+  return true;
+}
+
+bool answeredBySecondTutorial(const road::Request& request) {
+  NewFteMgr* tutorial = ServiceLocator::GetNewFteMgr();
+  return tutorial && NewFteMgr::IsEnterGame && !tutorial->IsAllFteCompleted() &&
+         tutorial->CheckNeedFteLocalServer(request.url, request.form, request.okFunc, request.errorFunc);
+}
+
+engine::Task realRequest(road::Request request) {
+  if (PopupMgr::Instance().isLockScreen()) {
+    road::tellOfDrop(request);
+    co_return;
+  }
+  if (answeredByFirstTutorial(request)) co_return;
+
+  request.pushConnectMenu = endpoints::needConnectMenu(request.url) && !request.forceNoConnectMenu;
+  if (request.pushConnectMenu) road::setNetBlock(true);
+  if (answeredBySecondTutorial(request)) {
+    if (request.pushConnectMenu) road::setNetBlock(false);
+    co_return;
+  }
+
+  if (request.retry)
+    request.finalForm = request.form;
+  else
+    request.finalForm = LoomNet::conPostData(request.form, endpoints::needEncrypt(request.url),
+                                             endpoints::NoEncryptionData(request.url));
+
+  // The answer never comes inside the call that asked for it, however quick the server.
+  const auto post = engine::WebRequest::post(endpoints::rewrite(request.url), request.finalForm);
+  engine::WebRequest::pump();
+  do {
+    request.duration += engine::clock::deltaTime();
+    co_await engine::nextFrame();
+  } while (!post.isDone() && request.duration < LoomNet::TIME_OUT_DURATION);
+  road::handleOutcome(request, post);
+}
+
+engine::Task download(std::string url, Form form, DownloadFunc okFunc, ErrorFunc errorFunc) {
+  if (PopupMgr::Instance().isLockScreen()) co_return;
+  const auto post = engine::WebRequest::post(url, LoomNet::conPostData(form, endpoints::needEncrypt(url), false));
+  do {
+    co_await engine::nextFrame();
+  } while (!post.isDone());
+  if (!GameMain::exists()) co_return;
+
+  try {
+    if (!post.error().empty()) {
+      if (errorFunc) errorFunc(post.error(), "0");
+      LoomNet::reportErrorToServer(url, form, {}, post.error(), false);
+    } else if (okFunc) {
+      okFunc(post.body());
+    }
+  } catch (const std::exception& failure) {
+    LoomNet::reportErrorToServer(url, form, LoomNet::CLIENT_EXCEPTION, road::describe(failure), true);
+  }
+}
+
+}  // namespace
+
+void road::start(Request request) {
+  if (isWatched(request.url)) wrapForListener(request);
+  run(realRequest(std::move(request)));
+}
+
+void road::setNetBlock(bool blocked) {
+  if (MenuMgr::exists()) MenuMgr::Instance().SetNetBlock(blocked);
+}
+
+void road::tellOfDrop(const Request& request) {
+  if (request.errorFunc && request.url == LoomNet::getBaseURL() + "gearJewel.php") request.errorFunc({}, "2");
+}
+
+void LoomNet::shortRequest(const std::string& url, Form form, OkFunc okFunc, ErrorFunc errorFunc,
+                           bool forceNoConnectMenu) {
+  baseRequest(getBaseURL() + url, std::move(form), std::move(okFunc), std::move(errorFunc), forceNoConnectMenu);
+}
+
+void LoomNet::baseRequest(const std::string& url, Form form, OkFunc okFunc, ErrorFunc errorFunc,
+                          bool forceNoConnectMenu) {
+  baseRequest(url, std::move(form), std::move(okFunc), std::move(errorFunc), false, forceNoConnectMenu);
+}
+
+void LoomNet::baseRequest(const std::string& url, Form form, OkFunc okFunc, ErrorFunc errorFunc, bool retry,
+                          bool forceNoConnectMenu) {
+  road::start({.url = url,
+               .form = std::move(form),
+               .okFunc = std::move(okFunc),
+               .errorFunc = std::move(errorFunc),
+               .retry = retry,
+               .forceNoConnectMenu = forceNoConnectMenu});
+}
+
+void LoomNet::shortDownload(const std::string& url, Form form, DownloadFunc okFunc, ErrorFunc errorFunc) {
+  baseDownload(getBaseURL() + url, std::move(form), std::move(okFunc), std::move(errorFunc));
+}
+
+void LoomNet::baseDownload(const std::string& url, Form form, DownloadFunc okFunc, ErrorFunc errorFunc) {
+  road::run(download(url, std::move(form), std::move(okFunc), std::move(errorFunc)));
+}
+
+void LoomNet::RegistNetCallbackListener(std::string listenUrl, NetCallbackListener listener) {
+  netCallBackListenUrl = std::move(listenUrl);
+  netCallBackListener = std::move(listener);
+}
+
+void LoomNet::UnRegistNetCallbackListener() { RegistNetCallbackListener({}, {}); }
+
+}  // namespace vellgard

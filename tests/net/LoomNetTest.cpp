@@ -1,0 +1,226 @@
+// Requests as a server sees them, over real loopback HTTP.
+#include "net/http/LoomNet.h"
+
+#include <gmock/gmock.h>
+#include <openssl/evp.h>
+
+#include "app/Datas.h"
+#include "app/PopupMgr.h"
+#include "engine/device/Device.h"
+#include "engine/net/WebRequest.h"
+#include "engine/runtime/Scene.h"
+#include "net/http/Endpoints.h"
+#include "net/http/Envelope.h"
+#include "tests/net/LoopbackPeer.h"
+
+namespace vellgard {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string fromBase64(const std::string& text) {
+  std::string bytes(text.size(), '\0');
+  EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), reinterpret_cast<const unsigned char*>(text.data()),
+                  static_cast<int>(text.size()));
+  return bytes.c_str();
+}
+
+struct Post {
+  std::string path;
+  std::string body;
+
+  /// The form inside the envelope, if there is one.
+  Form form() const {
+    const Form outer = Form::parse(body);
+    const std::string* data = outer.find("data");
+    if (!data) return outer;
+    return Form::parse(fromBase64(endpoints::NoEncryptionData(path) ? *data : Envelope::current().DESDeCode(*data)));
+  }
+
+  /// The path and the action's own fields, which come before the common ones.
+  std::string action() const {
+    const std::string fields = form().body();
+    return path + "?" + fields.substr(0, std::max<std::size_t>(fields.find("naid="), 1) - 1);
+  }
+};
+
+class LoomNetTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::device::setDataFolder(folder);
+    Datas::Instance().init();
+    LoomNet::initByServerSetting(fmt::format("http://127.0.0.1:{}/w", server.port()), "/");
+    LoomNet::init("device", &engine::Node::create("host").add<engine::Component>());
+    LoomNet::setWorldId(12);
+  }
+  void TearDown() override {
+    LoomNet::free();
+    Datas::free();
+    engine::scene::clear();
+    std::filesystem::remove_all(folder);
+  }
+
+  static void frame(double seconds = 0) {
+    engine::scene::update(seconds);
+    engine::scene::endFrame();
+  }
+
+  Post receive() {
+    EXPECT_TRUE(eventually(engine::WebRequest::pump, [this] { return server.hasCaller(); }) && server.accept());
+    EXPECT_TRUE(eventually(engine::WebRequest::pump, [this] { return server.hasBytes(); }));
+    const std::string request = server.read();
+    const std::size_t pathStart = request.find('/');
+    return {request.substr(pathStart, request.find(" HTTP") - pathStart), request.substr(request.find("\r\n\r\n") + 4)};
+  }
+
+  void answer(std::string_view body, int status = 200) {
+    server.write(fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
+    ASSERT_TRUE(engine::WebRequest::settle(std::chrono::milliseconds(LoopbackPeer::kPatienceMs)));
+    frame();
+  }
+
+  /// A request that is answered even before the game's root exists.
+  void ask() {
+    LoomNet::reqServerTime(
+        [this](const Hash&) { heard += "ok"; },
+        [this](const std::string& message, const std::string& code) { heard += code + ":" + message; });
+  }
+
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("vellgard-net-{}", getpid());
+  LoopbackPeer server;
+  std::string heard;
+};
+
+TEST_F(LoomNetTest, ActionsSendTheirFieldsInOrder) {
+  const std::string lang = "lang=" + Datas::Instance().GetLanguageAb();
+  const std::pair<void (*)(), std::string> cases[] = {
+      {[] {
+         LoomNet::reqBuild({1, 2, 3, 4});
+       },
+       "construct.php?cid=1&pos=2&lv=3&type=4"},
+      {[] {
+         LoomNet::reqInstantBuild({1, 2, "", 3, 4, 5, 6});
+       },
+       "construct.php?cid=1&gems=2&ilist=&lv=3&pos=4&type=5&" + lang + "&instant=1&bid=6"},
+      {[] { LoomNet::UpdateSeedNet(true); }, "updateSeed.php?forceUpdate=1&" + lang},
+      {[] {
+         LoomNet::reqTreatUnit({{"u2", 5}}, {1, 9});
+       },
+       "hospital/treat.php?u2=5&cid=1&tid=9"},
+      {[] { LoomNet::UsePVEKey(-1, 25, 7); }, "pveKey.php?gem=25&mid=7"},
+      {[] {
+         LoomNet::reqGiveHelp({0, 1, 2, 3, 4, 5});
+       },
+       "allianceHelp.php?htype=giveHelp&inviterId=0&cid=1&dtype=2&dstype=5&did=3&dlv=4"},
+      {[] {
+         LoomNet::reqSendChat({3, -5, "Bo", "hi", 1, "Bo", 12});
+       },
+       "sendChat.php?ctype=3&additionalInfo=&subtype=0&" + lang + "&name=Bo&comment=hi&ctypeId=1&nm=Bo&sid=12"},
+      {[] {
+         LoomNet::reqLeaderboardInfo({1, 0, "x", 2, "d"});
+       },
+       "getLeaderboard.php?action=1&page=0&type=2&date=d"},
+      {[] {
+         LoomNet::reqAction({"blockUser", 4, "inbox"});
+       },
+       "getEmail.php?requestType=ACTION_ON_MESSAGES&selectedAction=blockUser&selectedMessageIds=4&boxType=inbox"},
+      {[] { LoomNet::reqMarkRead({"webShop"}); }, "markRead.php%20?action=webShop"},
+      {[] {
+         LoomNet::reqWWW("share.php", {{"a", nullptr}, {"b", 3}});
+       },
+       "share.php?b=3"},
+  };
+  for (const auto& [send, expected] : cases) {
+    send();
+    EXPECT_EQ(receive().action(), "/w12/ajax/" + expected);
+    answer("");
+  }
+  EXPECT_THROW(LoomNet::reqBuild({1, 2}), std::out_of_range);
+  EXPECT_THROW(LoomNet::shortRequestByHashtable("share.php", {{"a", nullptr}}), std::invalid_argument);
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+}
+
+TEST_F(LoomNetTest, EachFormTakesTheNextCounters) {
+  LoomNet::initGameNumber(500);
+  for (const char* number : {"500", "501"}) {
+    ask();
+    const Post post = receive();
+    EXPECT_EQ(post.path, "/w/ajax/getServerTime.php");
+    EXPECT_EQ(Form::parse(post.body).fields().size(), 15u);
+    EXPECT_EQ(*post.form().find("gameNumber"), number);
+    answer("{}");
+  }
+  EXPECT_EQ(heard, "okok");
+}
+
+TEST_F(LoomNetTest, FailuresReachTheCallerAndAreReported) {
+  const std::tuple<const char*, int, std::string> cases[] = {
+      {R"({"ok":false,"error_code":5,"msg":"No"})", 200, "5:No"},
+      {R"({"ok":false})", 200, "UNKNOWN:"},
+      {"{}", 503, "NET_ERROR:HTTP status 503"},
+  };
+  for (const auto& [body, status, expected] : cases) {
+    ask();
+    receive();
+    answer(body, status);
+    EXPECT_EQ(std::exchange(heard, ""), expected);
+    const Form report = receive().form();
+    EXPECT_EQ(*report.find("error_code") + ":" + *report.find("error_info"), expected);
+    answer("{}");
+  }
+}
+
+TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {
+  ask();
+  receive();
+  for (int i = 0; i < 890; ++i) frame(0.1);
+  EXPECT_EQ(heard, "");
+  for (int i = 0; i < 20; ++i) frame(0.1);
+  EXPECT_EQ(heard, "NET_ERROR:");
+  EXPECT_EQ(*receive().form().find("error_info"), "NET_TIMEOUT (Limit:90s)");
+}
+
+TEST_F(LoomNetTest, TheLockScreenSwallowsAllButTheJewelRequest) {
+  PopupMgr::Instance().SetisLockScreen(true);
+  ask();
+  LoomNet::reqWWW("gearJewel.php", {}, {}, [this](const auto&, const auto& code) { heard += code; });
+  EXPECT_EQ(heard, "2");
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+}
+
+TEST_F(LoomNetTest, AListenerHearsOneRequest) {
+  LoomNet::RegistNetCallbackListener("getServerTime.php", [this](bool ok, const Hash&) { heard += ok ? "+" : "-"; });
+  for (int i = 0; i < 2; ++i) {
+    ask();
+    receive();
+    answer("{}");
+  }
+  EXPECT_EQ(heard, "+okok");
+}
+
+TEST_F(LoomNetTest, ReportsCarryNoSecrets) {
+  LoomNet::reportErrorToServer("torvaneId.php", Form().add("password", "hunter2"), "", R"({"authKey":"hunter2"})",
+                               false);
+  const Form report = receive().form();
+  EXPECT_EQ(*report.find("form_param"), "password=");
+  EXPECT_EQ(*report.find("error_code"), "UNKONWN");
+  EXPECT_THAT(report.body(), Not(HasSubstr("hunter2")));
+}
+
+TEST_F(LoomNetTest, TheSavedLogIsDeletedOnlyOnceItIsAccepted) {
+  Datas::Instance().saveErrorLog("old trouble");
+  const auto logSurvives = [this](const char* url, const char* reply) {
+    LoomNet::reportErrorToServer(url, {}, {}, "old trouble", false);
+    receive();
+    answer(reply);
+    return !Datas::Instance().getErrorLog().empty();
+  };
+  EXPECT_TRUE(logSurvives("train.php", R"({"ok":true})"));
+  EXPECT_TRUE(logSurvives(LoomNet::CLIENT_SAVED_ERROR_LOG, R"({"ok":false})"));
+  EXPECT_TRUE(logSurvives(LoomNet::CLIENT_SAVED_ERROR_LOG, "<html>"));
+  EXPECT_FALSE(logSurvives(LoomNet::CLIENT_SAVED_ERROR_LOG, R"({"ok":true})"));
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "core/BuildSetting.h"
+#include "core/HashObject.h"
+#include "engine/device/Device.h"
+#include "engine/net/TcpConnection.h"
+#include "net/proto/PBMsgNotify.pb.h"
+#include "net/socket/Frame.h"
+#include "net/socket/MsgNotifyController.h"
+#include "net/socket/NetworkManager.h"
+#include "net/socket/NewSocketNet.h"
+#include "net/socket/SocketAdapter.h"
+#include "net/socket/SysNetMgr.h"
+#include "tests/net/LoopbackPeer.h"
+
+namespace vellgard {
+namespace {
+
+std::string unhex(std::string_view digits) {
+  std::string bytes;
+  for (std::size_t i = 0; i < digits.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16));
+  return bytes;
+}
+
+const std::string kHeartBeat = unhex("0000000508c23e1200");
+// From "protoc --encode": player 7 "Ada" of world 12, alliance 0, version "1.2", channel 203, in an 8001 envelope.
+const std::string kPushSignUp = unhex("0000001808c13e121308071203416461180c20002a03312e3230cb01");
+
+std::string notice(int type, const std::string& data) {
+  PBMsgNotify::PBMsgNotify message;
+  message.set_type(type);
+  message.set_data(data);
+  return message.SerializeAsString();
+}
+
+void settle() { ASSERT_TRUE(engine::TcpConnection::settle(std::chrono::milliseconds(LoopbackPeer::kPatienceMs))); }
+
+TEST(Frame, PacketsSurviveBeingSplitAnywhere) {
+  const std::string stream = kHeartBeat + unhex("00000000") + encodeFrame(8100, "abc");
+  for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+    FrameReader reader;
+    std::vector<std::pair<int, Payload>> packets;
+    for (const std::string& piece : {stream.substr(0, cut), stream.substr(cut)}) {
+      reader.append(piece);
+      while (const auto packet = reader.next()) packets.emplace_back(packet->opcode, packet->payload);
+    }
+    EXPECT_EQ(packets, (decltype(packets){{8002, ""}, {0, std::nullopt}, {8100, "abc"}})) << cut;
+    EXPECT_EQ(reader.pendingBytes(), 0u);
+  }
+}
+
+TEST(Frame, BadLengthsAndEnvelopes) {
+  for (const char* bytes : {"80000000", "ffffffff00", "00000002ffff"}) {
+    FrameReader reader;
+    reader.append(unhex(bytes));
+    EXPECT_THROW(reader.next(), SocketError) << bytes;
+  }
+  FrameReader reader;
+  reader.append(unhex("7fffffff00"));
+  EXPECT_FALSE(reader.next());
+}
+
+TEST(MsgNotifyController, SetsTheFlagOfTheNoticeOnly) {
+  MsgNotifyController flags;
+  flags.OkMsgNotifyList(std::nullopt);
+  flags.OkMsgNotifyList(notice(1, "ignored"));
+  flags.OkMsgNotifyList(notice(3, R"({"data":{"tips":"1"}})"));
+  for (const char* data : {"", "{", R"({"data":{}})"}) EXPECT_ANY_THROW(flags.OkMsgNotifyList(notice(3, data)));
+  EXPECT_EQ(flags.GetNewRed_WebShopNotify(), 1);
+  EXPECT_EQ(flags.GetNewRed_RallyTeamNotify() + flags.GetNewRed_SpecialNotify(), 0);
+}
+
+class PushSocket : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::device::setPlatform(engine::device::Platform::Android);
+    BuildSetting::CLIENT_VERSION = "1.2";
+    client.SetEnable(true);
+    client.SetNewSocketIpAndPort("127.0.0.1", server.port());
+    client.SetSignUpInformation(12, 7, "Ada", 0);
+    client.RegisterNetworkSignUpFunc([this] { ++signUpReplies; });
+    client.Creat();
+    expectSignUp();
+  }
+  void TearDown() override { BuildSetting::CLIENT_VERSION = version; }
+
+  void pass(float seconds) {
+    client.Update(seconds, now += seconds);
+    settle();
+  }
+  bool stepUntil(auto done) {
+    return eventually([this] { pass(0); }, done);
+  }
+  void expectSignUp() {
+    ASSERT_TRUE(server.accept());
+    settle();
+    pass(0);
+    EXPECT_EQ(server.read(), kPushSignUp);
+  }
+  void expectReconnectAfterTenSeconds() {
+    ASSERT_TRUE(stepUntil([this] { return !client.isActive(); }));
+    pass(9);
+    EXPECT_FALSE(server.hasCaller());
+    pass(1);
+    expectSignUp();
+  }
+  /// Returns once the client has handled `frames`.
+  void deliver(const std::string& frames) {
+    server.write(frames + encodeFrame(NewPBOpcode::signup, ""));
+    ASSERT_TRUE(stepUntil([this, before = signUpReplies] { return signUpReplies > before; }));
+  }
+
+  std::string version = BuildSetting::CLIENT_VERSION;
+  LoopbackPeer server;
+  NewSocketNet client;
+  double now = 0;
+  int signUpReplies = 0;
+};
+
+TEST_F(PushSocket, OnlyHeartBeatRepliesKeepItAlive) {
+  for (int beat = 0; beat < 6; ++beat) {
+    pass(30);
+    EXPECT_EQ(server.read(), kHeartBeat);
+    deliver(kHeartBeat);
+  }
+  for (int beat = 0; beat < 4; ++beat) {
+    deliver("");
+    pass(30);
+    EXPECT_EQ(server.read(), kHeartBeat);
+  }
+  expectReconnectAfterTenSeconds();
+}
+
+TEST_F(PushSocket, HandlesTheLastPacketsOfALostConnectionAndReconnects) {
+  int connects = 0;
+  client.RegisterConnectedHandlers([&] { ++connects; });
+  MsgNotifyController::instance().SetNewRed_RallyTeamNotify(0);
+  server.write(encodeFrame(NewPBOpcode::msgMotify, notice(0, R"({"data":{"tips":1}})")));
+  server.hangUp();
+  expectReconnectAfterTenSeconds();
+  EXPECT_EQ(MsgNotifyController::instance().GetNewRed_RallyTeamNotify(), 1);
+  EXPECT_EQ(connects, 1);
+}
+
+TEST_F(PushSocket, AnUnknownOpcodeFailsOneUpdateOnly) {
+  server.write(encodeFrame(8100, "") + encodeFrame(NewPBOpcode::signup, ""));
+  EXPECT_THROW(stepUntil([] { return false; }), SocketError);
+  EXPECT_TRUE(stepUntil([this] { return signUpReplies == 1; }));
+}
+
+TEST_F(PushSocket, ANegativeLengthEndsReceivingUntilTheHeartBeatReconnects) {
+  server.write(unhex("ffffffff"));
+  for (int beat = 0; beat < 4; ++beat) {
+    server.write(kHeartBeat);
+    pass(30);
+  }
+  expectReconnectAfterTenSeconds();
+}
+
+TEST_F(PushSocket, AClosingErrorKeepsItClosed) {
+  server.write(encodeFrame(NewPBOpcode::nerror, unhex("08aa8d06")));  // Code 100010.
+  ASSERT_TRUE(stepUntil([this] { return !client.isActive(); }));
+  pass(100);
+  pass(100);
+  EXPECT_FALSE(server.hasCaller());
+}
+
+class SystemSocket : public testing::Test {
+ protected:
+  void connect() {
+    client.Init("127.0.0.1", server.port());
+    client.RegistUser(12, 7, "", 0);
+    client.Run();
+    ASSERT_TRUE(server.accept());
+    settle();
+    client.Update();
+  }
+
+  LoopbackPeer server;
+  NetworkManager network;
+  SysNetMgr client{network};
+};
+
+TEST_F(SystemSocket, ASilentServerIsDroppedAtTheFourthHeartBeat) {
+  connect();
+  EXPECT_THAT(server.read(), testing::HasSubstr(unhex("0807180c32")));  // No nick, alliance or source.
+  for (int beat = 0; beat < 4; ++beat) {
+    ASSERT_TRUE(network.Connected());
+    network.Update(30);
+    EXPECT_EQ(server.read(), kHeartBeat);
+    client.Update();
+  }
+  EXPECT_FALSE(network.Connected());
+}
+
+TEST_F(SystemSocket, AnOldFailureDoesNotCloseTheNewConnection) {
+  bool failed = false;
+  network.OnNetworkError.add([&](const auto&, const auto&) { failed = true; });
+  connect();
+  server.hangUp();
+  ASSERT_TRUE(eventually([this] { network.Update(0); }, [&] { return failed; }));
+  connect();
+  EXPECT_TRUE(network.Connected());
+}
+
+TEST(SocketAdapter, SubscribesAndRunsNoticesByType) {
+  LoopbackPeer server;
+  int seen = 0;
+  SocketAdapter::RegisterHandler(std::make_shared<SocketCallBack>(
+      SocketCallBack{"gift", [&](const engine::Value& value) { seen = value.as<Hash>()["n"].toInt(); }}));
+  SocketAdapter::Connect("localhost", server.port(), "7");
+  settle();
+  EXPECT_FALSE(SocketAdapter::Ready());
+
+  SocketAdapter::Connect("127.0.0.1", server.port(), "7");
+  ASSERT_TRUE(server.accept());
+  settle();
+  SocketAdapter::Update(0);
+  EXPECT_EQ(server.read(), R"({"type":"subscribe", "data":7})");
+  server.write(R"({"type":"gift","n":3})");
+  EXPECT_TRUE(eventually([] { SocketAdapter::Update(0); }, [] { return !SocketAdapter::HandlersQueue().empty(); }));
+  SocketAdapter::RunQueuedHandlers();
+  EXPECT_EQ(seen, 3);
+  SocketAdapter::RemoveHandler("gift");
+  SocketAdapter::Disconnect();
+}
+
+}  // namespace
+}  // namespace vellgard
