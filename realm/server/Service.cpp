@@ -19,6 +19,9 @@ Json errorAnswer(const Refusal& refusal) {
 /// The requests that begin a session. A new session may count its requests just as an earlier one did.
 bool beginsSession(const std::string& endpoint) { return endpoint == "signup.php" || endpoint == "getSeed.php"; }
 
+/// Polls that the client never sends again. Their answers would crowd out those that it may ask for.
+bool isPoll(const std::string& endpoint) { return endpoint == "updateSeed.php" || endpoint == "getChat.php"; }
+
 }  // namespace
 
 Service::Service(const Options& options)
@@ -110,7 +113,7 @@ std::string Service::act(const std::string& endpoint, const Form& form) {
   const std::string device = form.textOr("mobileid");
   // The signature covers the request counters, so only a re-sent request repeats it.
   const std::string request = endpoint + ' ' + form.textOr("gameKey");
-  const bool isAction = form.has("gameKey") && !beginsSession(endpoint);
+  const bool isAction = form.has("gameKey") && !beginsSession(endpoint) && !isPoll(endpoint);
   if (beginsSession(endpoint)) store_.forgetAnswers(device);
   if (const auto earlier = isAction ? store_.answerTo(device, request) : std::nullopt)
     return envelope_.seal(endpoint, form, *earlier);

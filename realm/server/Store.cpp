@@ -5,7 +5,7 @@
 namespace realm {
 namespace {
 
-constexpr std::string_view kAnswersPerDevice = "64";
+constexpr std::string_view kAnswersPerDevice = "256";
 
 }  // namespace
 

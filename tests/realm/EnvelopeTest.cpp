@@ -1,0 +1,63 @@
+#include "realm/server/Envelope.h"
+
+#include <gmock/gmock.h>
+
+#include "realm/Content.h"
+#include "realm/Refusal.h"
+#include "realm/server/Packets.h"
+#include "tests/realm/ScratchFolder.h"
+
+namespace realm {
+namespace {
+
+// The vectors were computed with the openssl command.
+constexpr char kKeys[] = R"({"signingKey": "0123456789abcdef0123456789abcdef", "passPhrase": "open-sesame",
+                            "signatureSalt": "AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE"})";
+const std::string kData =
+    "data=BIaODXdkGNxEDzf1x0suVSvfKeELPJRcQRIAddZWSFUEU1TEb1yLbF72qjlO35qmyyP5Fa10C%2Bv1LL"
+    "yRXlWuPZk8DjDLtJpkqrHefjDFzds0v6mbcP0xb5JgtFT1%2BPZOWHRHsk0%2BbHOUpHqRm0aDsw%3D%3D";
+const std::string kSignature = "&signatrue=546f3d83affefeb9f8e1c5fed61bbeee";
+
+class RealmEnvelope : public testing::Test {
+ protected:
+  Content content() const {
+    std::ofstream(folder_.path() / "keys.json") << kKeys;
+    return {folder_.path(), {}};
+  }
+
+  ScratchFolder folder_;
+  const Envelope envelope_{content()};
+};
+
+TEST_F(RealmEnvelope, OpensAndSealsAsOpenSslDoes) {
+  const Form form = envelope_.open("train.php", kData + kSignature);
+  EXPECT_EQ(form.text("Name"), "ä B");
+  EXPECT_EQ(envelope_.seal("train.php", form, R"({"ok":true})"), "ss4leZWpAVkVLOPcDUcD4w==");
+  EXPECT_EQ(envelope_.seal("updateSeed.php", form, "{}"), "{}");
+  EXPECT_EQ(envelope_.seal("getEmail.php", Form("selectedAction=blockUser"), "{}"), "{}");
+}
+
+TEST_F(RealmEnvelope, RefusesWhatIsDamagedOrUnsigned) {
+  const std::string truncated = kData.substr(0, 69);
+  for (const std::string& body : {kData, kData + "&signatrue=" + std::string(32, '0'), truncated + kSignature,
+                                  "data=%%%" + kSignature, std::string("mobileid=Dev1"), std::string()})
+    EXPECT_THROW(envelope_.open("train.php", body), Refusal) << body;
+}
+
+TEST(RealmWire, WritesNumbersAndTextsThatTheClientReadsWithoutLoss) {
+  EXPECT_EQ(wireText({4.0, 0.5, 9'007'199'254'740'993, "ä"}), R"([4,0.5,"9007199254740993","\u00e4"])");
+  EXPECT_EQ(packets::frame(packets::Heartbeat, {}), std::string("\0\0\0\5\x08\xC2\x3E\x12\0", 9));
+}
+
+TEST(RealmForm, RefusesNumbersThatAreMissingMalformedOrOutOfRange) {
+  const Form form("a=12&b=-1&c=1.5&d=&e=99999999999&list=3,3,7&u1=5&u2=0&u3x=9");
+  EXPECT_EQ(form.number("a"), 12);
+  for (const char* field : {"b", "c", "d", "e", "missing"}) EXPECT_THROW(form.number(field), Refusal) << field;
+  EXPECT_THROW(form.number("a", 0, 11), Refusal);
+  EXPECT_EQ(form.numberOr("d", 4), 4);
+  EXPECT_THAT(form.amounts("list"), testing::ElementsAre(3, 3, 7));
+  EXPECT_THAT(form.numbered("u"), testing::ElementsAre(std::pair(1, 5)));
+}
+
+}  // namespace
+}  // namespace realm

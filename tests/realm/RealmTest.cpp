@@ -1,0 +1,235 @@
+// The whole realm over loopback, spoken to as a client would.
+#include "realm/Realm.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/content/Resources.h"
+#include "realm/Console.h"
+#include "realm/Feature.h"
+#include "realm/server/Crypto.h"
+#include "realm/server/SocketServer.h"
+#include "tests/realm/ScratchFolder.h"
+
+namespace realm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kToken = 999'999;
+constexpr Amount kPearlCap = 1000;
+
+/// A feature that exists only here: a token costs ten gems and some pearls, and a diver gathers pearls.
+const Feature bazaar("~bazaar", [](Feature& feature) {
+  feature.endpoint("test/buy.php", [](Call& call) -> Json {
+    call.player().spendGems(10);
+    call.player().sendItems(kToken, 1);
+    call.player().capital().spend({{Pearl, call.form.amountOr("pearls", 0)}});
+    return {{"tokens", call.player().items(kToken)}};
+  });
+  feature.event("test.diver", [](Player& player, const Json& rate) { player.own("diver") = rate; });
+  feature.production = [](City city, Production& figures) {
+    if (city.player().own("diver").is_null()) return;
+    figures.gross[Pearl] = integer(city.player().own("diver"));
+    figures.cap[Pearl] = kPearlCap;
+  };
+});
+
+/// A blocking connection to one of the realm's sockets.
+class Peer {
+ public:
+  explicit Peer(int port) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    const timeval patience{.tv_sec = 10};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  ~Peer() { close(socket_); }
+
+  void send(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  /// Shorter when the realm has closed the connection.
+  std::string receive(std::size_t size) {
+    std::string bytes(size, '\0');
+    bytes.resize(std::max<ssize_t>(0, recv(socket_, bytes.data(), size, MSG_WAITALL)));
+    return bytes;
+  }
+  /// The heartbeat's echo shows that the sign-up has been taken, and has had no reply of its own.
+  void signUp(int playerId) {
+    const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+    send(packets::frame(packets::SignUp, packets::encode("wrs_packet.signup", {{"playerid", playerId}})) + heartbeat);
+    EXPECT_EQ(receive(heartbeat.size()), heartbeat);
+  }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class RealmServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    open();
+    playerId_ = signUp("one");
+  }
+
+  void open() {
+    realm_.reset();
+    realm_.emplace(Options{.dataDir = folder_.path(),
+                           .contentDir = engine::resources::root(),
+                           .scenario = "established",
+                           .clock = [this] { return now_.load(); },
+                           .onProblem = [this](const std::string& problem) { problems_.push_back(problem); }});
+  }
+
+  /// `fields` are in lower case and need no escapes.
+  std::string envelopeOf(const std::string& fields, const std::string& signingKey, bool isEncrypted = true) {
+    const std::string form = fmt::format("{}&gameslot={}", fields, ++slot_);
+    auto pairs = split(form, '&');
+    std::sort(pairs.begin(), pairs.end());
+    const auto gameKey = crypto::md5Hex(fmt::format("{}{}", crypto::md5Hex(signingKey), fmt::join(pairs, "&")));
+    const auto payload = crypto::toBase64(form + "&gameKey=" + gameKey);
+    return httplib::detail::params_to_query_str(
+        {{"data", isEncrypted ? crypto::toBase64(crypto::encrypt(payload, cipherKey_)) : payload},
+         {"signatrue", crypto::md5Hex(payload + content_.key("signatureSalt"))}});
+  }
+
+  Json send(const std::string& endpoint, const std::string& body) {
+    httplib::Client client("127.0.0.1", realm_->port());
+    const auto result = client.Post("/w1/ajax/" + endpoint, body, "application/x-www-form-urlencoded");
+    if (!result) return nullptr;
+    if (result->body.starts_with('{')) return Json::parse(result->body);
+    return Json::parse(crypto::decrypt(crypto::fromBase64(result->body).value(), cipherKey_).value());
+  }
+
+  Json post(const std::string& endpoint, const std::string& fields = "mobileid=one") {
+    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), endpoint != "updateSeed.php"));
+  }
+
+  int signUp(const std::string& device) { return post("signup.php", "race=1&mobileid=" + device).at("tvuid"); }
+
+  template <class Read>
+  Amount ask(Read read) {
+    Amount value = 0;
+    realm_->console().transact([&](World& world) { value = read(world.player(playerId_)); });
+    return value;
+  }
+  Amount tokens() {
+    return ask([](Player& player) { return player.items(kToken); });
+  }
+  Amount gems() {
+    return ask([](Player& player) { return player.gems(); });
+  }
+  Amount pearls() {
+    return ask([](Player& player) { return player.capital().amount(Pearl); });
+  }
+
+  ScratchFolder folder_;
+  const Content content_{engine::resources::root(), {}};
+  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
+  std::atomic<Time> now_ = 1'800'000'000;
+  std::vector<std::string> problems_;
+  std::optional<Realm> realm_;
+  int playerId_ = 0;
+  int slot_ = 0;
+};
+
+TEST_F(RealmServer, RefusesAFormSignedWithAnotherKey) {
+  EXPECT_EQ(send("test/buy.php", envelopeOf("mobileid=one", "guessed"))["error_code"], "9004");
+  EXPECT_EQ(tokens(), 0);
+}
+
+TEST_F(RealmServer, AppliesAResentRequestOnceEvenAcrossARestart) {
+  const std::string request = envelopeOf("mobileid=one", content_.key("signingKey"));
+  realm_->console().interfere({"test/buy.php"}, {Interference::Drop});
+  EXPECT_TRUE(send("test/buy.php", request).is_null());
+  EXPECT_EQ(send("test/buy.php", request)["tokens"], 1);
+  open();
+  EXPECT_EQ(send("test/buy.php", request)["tokens"], 1);
+  EXPECT_EQ(post("test/buy.php")["tokens"], 2);
+}
+
+TEST_F(RealmServer, ARefusedActionChangesNothingAndCorrectsTheClient) {
+  const Amount before = gems();
+  const Json answer = post("test/buy.php", "mobileid=one&pearls=5");
+  EXPECT_EQ(answer["error_code"], "4");
+  EXPECT_EQ(answer["feedback"], "5-7-5");
+  EXPECT_TRUE(at(answer, "updateSeed.city.1.production").contains("gold"));
+  EXPECT_EQ(gems(), before);
+  EXPECT_EQ(tokens(), 0);
+}
+
+TEST_F(RealmServer, KeepsAccountsApartAndAcrossARestart) {
+  const int other = signUp("two");
+  EXPECT_NE(other, playerId_);
+  post("test/buy.php");
+  open();
+  EXPECT_EQ(signUp("one"), playerId_);
+  EXPECT_EQ(integer(post("getSeed.php", keyOf("mobileid=one&tvuid=", playerId_)), keyOf("seed.items.i", kToken)), 1);
+  EXPECT_EQ(integer(post("getSeed.php", keyOf("mobileid=two&tvuid=", other)), keyOf("seed.items.i", kToken)), 0);
+  EXPECT_EQ(post("getSeed.php", keyOf("mobileid=two&tvuid=", playerId_))["ok"], false);
+  EXPECT_EQ(post("test/buy.php", "mobileid=stranger")["ok"], false);
+}
+
+TEST_F(RealmServer, SendsNewsWithOneRefreshOnly) {
+  post("test/buy.php");
+  EXPECT_EQ(integer(post("updateSeed.php"), keyOf("updateInventory.", kToken)), 1);
+  EXPECT_FALSE(post("updateSeed.php").contains("updateInventory"));
+}
+
+TEST_F(RealmServer, RunsEventsInOrderOfTimeWithProductionBetweenThem) {
+  realm_->console().transact([&](World& world) {
+    Player& player = world.player(playerId_);
+    player.schedule(now_ + 3 * kHour, "test.diver", 10);
+    player.schedule(now_ + kHour, "test.diver", 100);
+    world.cancel(player.schedule(now_ + 2 * kHour, "test.diver", 5000));
+  });
+  open();
+  now_ += 4 * kHour;
+  EXPECT_EQ(pearls(), 2 * 100 + 10);
+  now_ -= kHour;
+  EXPECT_EQ(pearls(), 210);
+  now_ += 400 * kDay;
+  EXPECT_EQ(pearls(), kPearlCap);
+}
+
+TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
+  EXPECT_EQ(post("nowhere.php")["ok"], false);
+  EXPECT_THAT(problems_, ElementsAre(HasSubstr("nowhere.php")));
+}
+
+TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReaders) {
+  const int second = signUp("two");
+  const int third = signUp("three");
+  const int port = realm_->console().sockets().chatPort();
+  Peer speaker(port), listener(port), bystander(port), vandal(port);
+  speaker.signUp(playerId_);
+  listener.signUp(second);
+  bystander.signUp(third);
+  const auto line = [](int sender, int receiver) {
+    return packets::frame(
+        packets::ChatLine,
+        packets::encode("wrs_chat.chatinfo", {{"senderid", sender}, {"receiverid", receiver}, {"msg", "Hail"}}));
+  };
+  const std::string forged = line(third, 0), whisper = line(playerId_, second), shout = line(playerId_, 0);
+
+  speaker.send(forged + whisper + shout);
+  EXPECT_EQ(listener.receive(whisper.size() + shout.size()), whisper + shout);
+  EXPECT_EQ(bystander.receive(shout.size()), shout);
+  vandal.send("\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(vandal.receive(1), "");
+}
+
+TEST(RealmAgreement, ReadsTheClientsFormsOfNumbersAndArrays) {
+  Agreement agreement({{"units", {{"unt1", 5}, {"unt2", 0}}}, {"pos", {13, 2}}});
+  agreement.same("units");
+  agreement.same("pos");
+  agreement.expect("gold", 100, 2);
+  EXPECT_THAT(agreement.differences(
+                  Json::parse(R"({"units": {"unt1": "5", "unt3": 0}, "pos": {"a0": "13", "a1": 2.0}, "gold": 98})")),
+              testing::IsEmpty());
+  EXPECT_THAT(agreement.differences(Json::parse(R"({"units": {"unt1": 5, "unt3": 1}, "pos": [13], "gold": 97})")),
+              ElementsAre(HasSubstr("units.unt3"), HasSubstr("pos.a1"), HasSubstr("gold")));
+}
+
+}  // namespace
+}  // namespace realm
