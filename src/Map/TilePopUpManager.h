@@ -9,6 +9,11 @@ namespace vellgard {
 class TilePopUpManager : public engine::Component {
  public:
   void DismissPopUp() { VG_UNBUILT(); }
+  void Draw() { VG_UNBUILT(); }
+  bool OnBackBtn() {
+    VG_UNBUILT();
+    return false;
+  }
 };
 
 }  // namespace vellgard

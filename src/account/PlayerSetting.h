@@ -12,6 +12,8 @@ namespace vellgard {
 class PlayerSetting : public NuvexMenu {
  public:
   void SwitchToTorvaneID() { VG_UNBUILT(); }
+  void OpenTorvaneId(const Value& /*param*/ = {}) { VG_UNBUILT(); }
+  void SwitchToHelp() { VG_UNBUILT(); }
   void refreshGameCenterPage() { VG_UNBUILT(); }
   std::function<void()> CloseCallback;
 };

@@ -12,6 +12,7 @@ class ChatNotices : public engine::Tracked {
   static ChatNotices& instance() { return PerSession<ChatNotices>::get(); }
 
   void InitChatNotices() { VG_UNBUILT(); }
+  void Update(float /*seconds*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -16,6 +16,14 @@ class Building : public engine::Tracked {
   static Building& instance() { return PerSession<Building>::get(); }
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  bool hasBuildingbyType(int /*cityId*/, int /*typeId*/) {
+    VG_UNBUILT();
+    return false;
+  }
+  Value buildingInfo(int /*slot*/, int /*typeId*/) {
+    VG_UNBUILT();
+    return {};
+  }
   std::vector<Hash> getAllOfType(int /*typeId*/, int /*cityId*/) {
     VG_UNBUILT();
     return {};

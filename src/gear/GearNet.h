@@ -12,6 +12,7 @@ class GearNet : public engine::Tracked {
   static GearNet& Instance() { return PerSession<GearNet>::get(); }
 
   void knightGearList() { VG_UNBUILT(); }
+  void Update() { VG_UNBUILT(); }
   void requestJewelOnGearList() { VG_UNBUILT(); }
 };
 

@@ -22,6 +22,13 @@ class MainChrom : public NuvexMenu {
   void SetView(int /*level*/) { VG_UNBUILT(); }
   void InitAfterChangeCity() { VG_UNBUILT(); }
   void OpenShare() { VG_UNBUILT(); }
+  void OpenMission(const Value& /*param*/ = {}) { VG_UNBUILT(); }
+  void OpenPayment(const Value& /*param*/ = {}) { VG_UNBUILT(); }
+  void AddBuildProgress(const Value& /*queueItem*/) { VG_UNBUILT(); }
+  void addMarchProgress(const Value& /*queueItem*/) { VG_UNBUILT(); }
+  void addResearchProgress(const Value& /*queueItem*/) { VG_UNBUILT(); }
+  void AddTrainProgress() { VG_UNBUILT(); }
+  void AddTreatProgress() { VG_UNBUILT(); }
   void openAlliance() { VG_UNBUILT(); }
   void showCoordinates(int /*x*/, int /*y*/) { VG_UNBUILT(); }
   float headBottom(bool /*onWorldMap*/) {

@@ -14,6 +14,7 @@ class Shop : public engine::Tracked {
   static Shop& instance() { return PerSession<Shop>::get(); }
 
   static bool exists() { return PerSession<Shop>::exists(); }
+  void Init() { VG_UNBUILT(); }
   void getShopData(const std::function<void()>& /*callback*/, bool /*forceNoConnectMenu*/ = false) { VG_UNBUILT(); }
   bool IsItemExistInShop(int /*itemId*/) {
     VG_UNBUILT();

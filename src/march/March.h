@@ -16,6 +16,7 @@ class March : public engine::Tracked {
   static March& instance() { return PerSession<March>::get(); }
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  void showReport() { VG_UNBUILT(); }
   void syncSeedMarch(int /*cityId*/, int /*marchId*/) { VG_UNBUILT(); }
   void setMarchReturn(int /*cityId*/, int /*marchId*/) { VG_UNBUILT(); }
   void clearMarchReturnCount(const Hash& /*march*/) { VG_UNBUILT(); }

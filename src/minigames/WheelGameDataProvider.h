@@ -13,6 +13,10 @@ class WheelGameDataProvider : public engine::Tracked {
   static WheelGameDataProvider& GetInstance() { return PerSession<WheelGameDataProvider>::get(); }
 
   void UpdateBySeed(const Hash& /*wheelgame*/) { VG_UNBUILT(); }
+  bool IsWheelGameEnabled() {
+    VG_UNBUILT();
+    return false;
+  }
 };
 
 }  // namespace vellgard

@@ -24,6 +24,15 @@ class Payment : public engine::Tracked {
   void SubtractGems(int /*amount*/, bool /*isReal*/ = true) { VG_UNBUILT(); }
   void setCurNoticeType(int /*type*/) { VG_UNBUILT(); }
   void updateQueue() { VG_UNBUILT(); }
+  std::int64_t ChromGems() {
+    VG_UNBUILT();
+    return {};
+  }
+  std::int64_t TestGems() {
+    VG_UNBUILT();
+    return {};
+  }
+  void PushPaymentMenu(int /*biType*/) { VG_UNBUILT(); }
   void DirectPurchaseItem(const Hash& /*item*/) { VG_UNBUILT(); }
   void reqPaymentList(std::function<void(const Hash&)> /*okFunc*/) { VG_UNBUILT(); }
   BlueLightData blueLightData;

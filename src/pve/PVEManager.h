@@ -8,6 +8,8 @@
 
 namespace vellgard {
 
+class PVEChapter;
+
 class PVEManager : public engine::Tracked {
  public:
   static PVEManager& instance() { return PerSession<PVEManager>::get(); }
@@ -20,6 +22,7 @@ class PVEManager : public engine::Tracked {
   void InitByCampaignType(int /*campaignType*/) { VG_UNBUILT(); }
   void UpdateAllianceBoss(const Hash& /*data*/, int /*campaignType*/) { VG_UNBUILT(); }
   void syncEnergySeed() { VG_UNBUILT(); }
+  void RetrieveTimePeriodChapter(std::function<void(Shared<PVEChapter>)> /*callback*/) { VG_UNBUILT(); }
   void CheckPVEEnable() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
 };

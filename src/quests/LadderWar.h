@@ -12,6 +12,10 @@ class LadderWar : public engine::Tracked {
   static LadderWar& instance() { return PerSession<LadderWar>::get(); }
 
   void updateData() { VG_UNBUILT(); }
+  std::int64_t NextAttackTime() {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

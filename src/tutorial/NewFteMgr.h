@@ -12,6 +12,8 @@
 
 namespace vellgard {
 
+class ToolBar;
+
 class NewFteMgr : public engine::Tracked {
  public:
   static NewFteMgr& Instance() { return PerSession<NewFteMgr>::get(); }
@@ -19,6 +21,9 @@ class NewFteMgr : public engine::Tracked {
   static bool exists() { return PerSession<NewFteMgr>::exists(); }
   void InitDatas() { VG_UNBUILT(); }
   void Free() { VG_UNBUILT(); }
+  void Update() { VG_UNBUILT(); }
+  void Draw() { VG_UNBUILT(); }
+  void OnTabChangedIndex(ToolBar& /*bar*/, int /*index*/) { VG_UNBUILT(); }
   bool IsDoingFte() {
     VG_UNBUILT();
     return {};

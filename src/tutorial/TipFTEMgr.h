@@ -9,6 +9,8 @@ namespace vellgard {
 class TipFTEMgr : public engine::Tracked {
  public:
   void Init() { VG_UNBUILT(); }
+  void Update() { VG_UNBUILT(); }
+  void FixedUpdate() { VG_UNBUILT(); }
   void SetStep(int /*step*/) { VG_UNBUILT(); }
 };
 

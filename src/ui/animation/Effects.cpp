@@ -1,6 +1,5 @@
 #include "ui/animation/Effects.h"
 
-#include "engine/gui/Gui.h"
 #include "ui/widgets/UIObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,8 +35,7 @@ void Rotate::playEffect() {
   } else if (curState == Phase::Pause) {
     resume();
   } else if (curState != Phase::Forward) {
-    if (curState == Phase::Stop)
-      curAngle = beginAngle;
+    if (curState == Phase::Stop) curAngle = beginAngle;
     enter(Phase::Forward);
     curDir = forward();
   }
@@ -93,10 +91,8 @@ void Rotate::jumpTo(float angle) {
 }
 
 void Rotate::keepInBounds() {
-  if (rotateType == RotateType::LOOP)
-    curAngle = std::fmod(curAngle, 360.0f);
-  if (rotateType != RotateType::ROTATE_ANGLE)
-    return;
+  if (rotateType == RotateType::LOOP) curAngle = std::fmod(curAngle, 360.0f);
+  if (rotateType != RotateType::ROTATE_ANGLE) return;
   if ((curAngle - beginAngle) * forward() < 0)
     jumpTo(beginAngle);
   else if ((curAngle - endAngle) * forward() > 0)
@@ -111,8 +107,7 @@ void Move::init(EffectTarget target, Vec2 start, Vec2 end) {
 }
 
 void Move::playEffect() {
-  if (curState == Phase::Stop)
-    placeAt(EffectState::START_STATE);
+  if (curState == Phase::Stop) placeAt(EffectState::START_STATE);
   if (curState == Phase::Pause)
     resume();
   else if (curState != Phase::Forward)
@@ -121,10 +116,8 @@ void Move::playEffect() {
 }
 
 void Move::revertEffect() {
-  if (curState == Phase::Stop)
-    placeAt(EffectState::END_STATE);
-  if (curState == Phase::Stop || curState == Phase::Forward)
-    enter(Phase::Backward);
+  if (curState == Phase::Stop) placeAt(EffectState::END_STATE);
+  if (curState == Phase::Stop || curState == Phase::Forward) enter(Phase::Backward);
   BaseEffect::revertEffect();
 }
 
@@ -136,8 +129,7 @@ void Move::resetEffectState(EffectState state) {
 void Move::updateEffect() {
   constexpr float kSnapDistance = 2;
   BaseEffect::updateEffect();
-  if (!isRunning(curState))
-    return;
+  if (!isRunning(curState)) return;
   curPos = glm::mix(curPos, desPos, std::min(deltaTime(), 1.0f));
   if (glm::distance(curPos, desPos) < kSnapDistance) {
     curPos = desPos;
@@ -154,8 +146,7 @@ void Move::drawItems() {
 void Move::placeAt(EffectState state) {
   curPos = startPos;
   desPos = endPos;
-  if (state == EffectState::END_STATE)
-    std::swap(curPos, desPos);
+  if (state == EffectState::END_STATE) std::swap(curPos, desPos);
 }
 
 void Scale::init(EffectTarget target, bool zoomIn, float min, float max) {
@@ -173,8 +164,7 @@ void Scale::createPivotPoint(PivotPosition position) {
 }
 
 void Scale::playEffect() {
-  if (curState == Phase::Stop)
-    curScale = scaleAt(EffectState::START_STATE);
+  if (curState == Phase::Stop) curScale = scaleAt(EffectState::START_STATE);
   if (curState == Phase::Pause)
     resume();
   else if (curState != Phase::Forward)
@@ -183,10 +173,8 @@ void Scale::playEffect() {
 }
 
 void Scale::revertEffect() {
-  if (curState == Phase::Stop)
-    curScale = scaleAt(EffectState::END_STATE);
-  if (curState == Phase::Stop || curState == Phase::Forward)
-    enter(Phase::Backward);
+  if (curState == Phase::Stop) curScale = scaleAt(EffectState::END_STATE);
+  if (curState == Phase::Stop || curState == Phase::Forward) enter(Phase::Backward);
   BaseEffect::revertEffect();
 }
 
@@ -199,8 +187,7 @@ void Scale::updateEffect() {
   if (isRunning(curState)) {
     const bool growing = (curState == Phase::Forward) == isZoomin;
     const float step = deltaTime() * speed;
-    if (curScale == (growing ? maxScale : minScale))
-      enter(Phase::Stop);
+    if (curScale == (growing ? maxScale : minScale)) enter(Phase::Stop);
     curScale = growing ? std::min(curScale + step, maxScale) : std::max(curScale - step, minScale);
   }
   BaseEffect::updateEffect();
@@ -257,22 +244,18 @@ void Fade::resetEffectState(EffectState state) {
   const bool blinks = fadeType == FadeType::BLINK;
   const bool faded = !blinks && (fadeType == FadeType::FADE_IN) == (state == EffectState::START_STATE);
   alphaValue = faded ? minAlpha : maxAlpha;
-  if (!blinks)
-    setUIObjectDisable(faded);
+  if (!blinks) setUIObjectDisable(faded);
   BaseEffect::resetEffectState(state);
 }
 
 void Fade::updateEffect() {
   BaseEffect::updateEffect();
-  if (!isRunning(curState))
-    return;
+  if (!isRunning(curState)) return;
   const bool fadingOut = curState == FADING_OUT;
   alphaValue += deltaTime() * (fadingOut ? -speed : speed);
-  if (fadingOut ? alphaValue >= minAlpha : alphaValue <= maxAlpha)
-    return;
+  if (fadingOut ? alphaValue >= minAlpha : alphaValue <= maxAlpha) return;
   alphaValue = fadingOut ? minAlpha : maxAlpha;
-  if (fadeType == FadeType::BLINK)
-    return enter(fadingOut ? FADING_IN : FADING_OUT);
+  if (fadeType == FadeType::BLINK) return enter(fadingOut ? FADING_IN : FADING_OUT);
   enter(Phase::Stop);
   setUIObjectDisable(fadingOut);
 }
@@ -288,7 +271,7 @@ constexpr float kBackShown = std::numbers::pi_v<float>;
 constexpr float kEdgeOn = kBackShown / 2;
 /// A flip that lacks a panel starts this far short of the edge.
 constexpr float kEdgeMargin = 0.05f;
-} // namespace
+}  // namespace
 
 void Turnover::init(UIObject* front, UIObject* back, bool vertical) {
   attach(front);
@@ -300,20 +283,17 @@ void Turnover::init(UIObject* front, UIObject* back, bool vertical) {
 
 void Turnover::setPivotPointType(PivotPosition position) {
   const UIObject* panel = frontalPanel ? frontalPanel : reversePanel;
-  if (panel && position <= PivotPosition::LEFT_CENTER)
-    pivotPoint = pivotOf(panel->rect, position);
+  if (panel && position <= PivotPosition::LEFT_CENTER) pivotPoint = pivotOf(panel->rect, position);
 }
 
 void Turnover::playEffect() {
-  if (curState != Phase::Stop || oldState == Phase::Forward)
-    return;
+  if (curState != Phase::Stop || oldState == Phase::Forward) return;
   enter(Phase::Forward);
   resetEffectState(EffectState::START_STATE);
 }
 
 void Turnover::revertEffect() {
-  if (curState != Phase::Stop || oldState != Phase::Forward)
-    return;
+  if (curState != Phase::Stop || oldState != Phase::Forward) return;
   enter(Phase::Backward);
   resetEffectState(EffectState::END_STATE);
 }
@@ -331,8 +311,7 @@ void Turnover::resetEffectState(EffectState state) {
 void Turnover::updateEffect() {
   constexpr float kRadiansPerSecond = 30;
   constexpr float kThinnest = 0.01f;
-  if (curState == Phase::Stop)
-    return;
+  if (curState == Phase::Stop) return;
   const bool turning = curState == Phase::Forward;
   const float direction = turning ? 1 : -1;
   const float goal = turning ? kBackShown : 0;
@@ -352,8 +331,7 @@ void Turnover::updateEffect() {
 
 void Turnover::drawItems() {
   const GuiScope restore;
-  if (curState != Phase::Stop)
-    Gui::transformAround(pivotPoint, 0, scale);
+  if (curState != Phase::Stop) Gui::transformAround(pivotPoint, 0, scale);
   BaseEffect::drawItems();
 }
 
@@ -365,44 +343,36 @@ void CombinationController::executeEffect() {
 }
 
 void CombinationController::playEffect() {
-  if (curState == Phase::Stop)
-    begin(Phase::Forward);
+  if (curState == Phase::Stop) begin(Phase::Forward);
 }
 
 void CombinationController::revertEffect() {
-  if (curState == Phase::Stop && oldState == Phase::Forward)
-    begin(Phase::Backward);
+  if (curState == Phase::Stop && oldState == Phase::Forward) begin(Phase::Backward);
 }
 
 void CombinationController::resetEffectState(EffectState state) {
-  for (const auto& effect : effectsArr)
-    effect->resetEffectState(state);
+  for (const auto& effect : effectsArr) effect->resetEffectState(state);
 }
 
 void CombinationController::updateEffect() {
-  if (curState == Phase::Stop)
-    return;
-  if (combinationType == CombinationType::SERIAL)
-    return updateSerial();
+  if (curState == Phase::Stop) return;
+  if (combinationType == CombinationType::SERIAL) return updateSerial();
   bool allFinished = true;
   for (const auto& effect : effectsArr) {
     effect->updateEffect();
     allFinished = allFinished && effect->isFinish();
   }
-  if (allFinished)
-    enter(Phase::Stop);
+  if (allFinished) enter(Phase::Stop);
 }
 
 void CombinationController::drawItems() {
-  for (const auto& effect : effectsArr)
-    effect->drawItems();
+  for (const auto& effect : effectsArr) effect->drawItems();
 }
 
 void CombinationController::begin(Phase direction) {
   if (combinationType == CombinationType::COLLATERAL) {
     enter(direction);
-    for (const auto& effect : effectsArr)
-      launch(*effect);
+    for (const auto& effect : effectsArr) launch(*effect);
   } else if (!effectsArr.empty()) {
     enter(direction);
     counter = direction == Phase::Forward ? 0 : effectsArr.size() - 1;
@@ -419,13 +389,11 @@ void CombinationController::launch(BaseEffect& effect) const {
 
 void CombinationController::updateSerial() {
   effectsArr[counter]->updateEffect();
-  if (!effectsArr[counter]->isFinish())
-    return;
+  if (!effectsArr[counter]->isFinish()) return;
   const bool playing = curState == Phase::Forward;
-  if (counter == (playing ? effectsArr.size() - 1 : 0))
-    return enter(Phase::Stop);
+  if (counter == (playing ? effectsArr.size() - 1 : 0)) return enter(Phase::Stop);
   counter = playing ? counter + 1 : counter - 1;
   launch(*effectsArr[counter]);
 }
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -1,6 +1,7 @@
 #include "ui/animation/Screenplays.h"
 
 #include "core/Engine.h"
+#include "engine/runtime/Random.h"
 
 #include <numbers>
 
@@ -24,8 +25,7 @@ void ArcOutScreenplay::UpdateFinish() {
 }
 
 void ArcTrembleScreenplay::SetValue(const std::string& name, Value) {
-  if (name == "stop")
-    mIsStop = true;
+  if (name == "stop") mIsStop = true;
 }
 
 void ArcTrembleScreenplay::UpdateStart() {
@@ -40,12 +40,11 @@ void ArcTrembleScreenplay::UpdateStart() {
 void ArcTrembleScreenplay::UpdateAcc() {
   constexpr float kAmplitudeUnit = 10000;
   mMax = std::max(mMax, 1);
-  const int jump = data->A > 0 ? Random::range(0, mMax) : Random::range(-mMax, 0);
+  const int jump = data->A > 0 ? engine::random::range(0, mMax) : engine::random::range(-mMax, 0);
   data->S = static_cast<float>(jump) / kAmplitudeUnit;
-  mMax -= Random::range(-6, 14);
+  mMax -= engine::random::range(-6, 14);
   data->A = -data->A;
-  if (mIsStop)
-    IScreenplay::UpdateAcc();
+  if (mIsStop) IScreenplay::UpdateAcc();
 }
 
 void DisappearScreenplay::UpdateStart() {
@@ -73,8 +72,7 @@ void LastingScreenplay::UpdateFinish() {
 
 void LeverScreenplay::SetValue(const std::string& name, Value value) {
   constexpr double kStroke = 268;
-  if (name == "a")
-    mA = value.toDouble();
+  if (name == "a") mA = value.toDouble();
   IScreenplay::SetValue(name, std::move(value));
   mA = mA * 100 - 450;
   mT = std::sqrt(kStroke / mA);
@@ -89,8 +87,7 @@ void LeverScreenplay::UpdateStart() {
 
 void LeverScreenplay::UpdateDes() {
   const bool fastEnough = data->V <= -5 * mV;
-  if (!fastEnough)
-    return;
+  if (!fastEnough) return;
   stopMotion();
   IScreenplay::UpdateDes();
 }
@@ -107,8 +104,7 @@ void FlashScreenplay::Begin(float s, float v, float a) {
 
 void FlashScreenplay::UpdateAcc() {
   constexpr float kFlashPhase = 5 * std::numbers::pi_v<float> / 3;
-  if (std::abs(data->V - originV) >= kFlashPhase)
-    IScreenplay::UpdateAcc();
+  if (std::abs(data->V - originV) >= kFlashPhase) IScreenplay::UpdateAcc();
 }
 
 void FlashScreenplay::UpdateFinish() {
@@ -142,4 +138,4 @@ void TweenScaleScreenplay::UpdateFinish() {
   IScreenplay::UpdateFinish();
 }
 
-} // namespace vellgard
+}  // namespace vellgard

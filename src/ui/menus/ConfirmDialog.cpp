@@ -39,7 +39,7 @@ void ConfirmDialog::OnCreate() {
 
 void ConfirmDialog::Init() {
   Super::Init();
-  btnClose->OnClick = guard([this](const Value&) { dismiss(); });
+  btnClose->OnClick = guard([this] { dismiss(); });
 }
 
 void ConfirmDialog::OnPush(const Value&) {
@@ -83,10 +83,10 @@ Ref<ConfirmDialog> ConfirmDialog::GetNewDialog() {
   return spare;
 }
 
-void ConfirmDialog::SetAction(std::string content, std::string heading, DialogAction ok, DialogAction cancel,
+void ConfirmDialog::SetAction(std::string content, std::string heading, ClickAction ok, ClickAction cancel,
                               bool isAutoClose, std::function<void()> closeFunc) {
-  const auto closingFirst = [this](const DialogAction& action) -> DialogAction {
-    return guard([this, action](const Value&) {
+  const auto closingFirst = [this](const ClickAction& action) -> ClickAction {
+    return guard([this, action] {
       const auto chosen = action;  // The action may give this dialog new ones.
       close();
       if (chosen) chosen({});
@@ -100,7 +100,7 @@ void ConfirmDialog::SetAction(std::string content, std::string heading, DialogAc
   title->txt = std::move(heading);
   m_cancelFunc = cancel;
   m_closeFunc = std::move(closeFunc);
-  const DialogAction justClose = guard([this](const Value&) { dismiss(); });
+  const ClickAction justClose = guard([this] { dismiss(); });
   btnConfirm->OnClick = ok ? ok : justClose;
   btnCancel->OnClick = cancel ? cancel : justClose;
   btnClose->OnClick = justClose;
@@ -181,7 +181,7 @@ void ConfirmDialog::SetCancelAble(bool cancellable) {
 
 VG_DESCRIBE(ConfirmGemDialog) { VG_FIELDS(gemIcon, gemNum); }
 
-void ConfirmGemDialog::SetAction(std::string content, std::string heading, DialogAction ok, DialogAction cancel,
+void ConfirmGemDialog::SetAction(std::string content, std::string heading, ClickAction ok, ClickAction cancel,
                                  bool isAutoClose, std::function<void()> closeFunc) {
   showsCoolDown = content == kLadderWarCool;
   Super::SetAction(std::move(content), std::move(heading), std::move(ok), std::move(cancel), isAutoClose,

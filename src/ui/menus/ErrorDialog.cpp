@@ -1,6 +1,6 @@
 #include "ui/menus/ErrorDialog.h"
 
-#include "Views/Common/VistaMediator.h"
+#include "Views/Common/VistaInput.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -26,7 +26,7 @@ VG_DESCRIBE(ErrorDialog) { VG_FIELDS(tip, Icon, errorMsg, btnConfirm, timerMsgLa
 
 void ErrorDialog::Init() {
   Super::Init();
-  btnClose->OnClick = [](const Value&) { ErrorMgr::instance().PopError(); };
+  btnClose->OnClick = [] { ErrorMgr::instance().PopError(); };
   showTimer(false);
 }
 
@@ -66,7 +66,7 @@ void ErrorDialog::SetDefault() {
   btnClose->SetDisabled(false);
   btnConfirm->SetVisible(true);
   btnConfirm->txt = Datas::IsExistString("Common.OK_Button") ? Datas::getArString("Common.OK_Button") : "OK";
-  btnConfirm->OnClick = guard([this](const Value&) { confirm(); });
+  btnConfirm->OnClick = guard([this] { confirm(); });
   callBack = nullptr;
   showTimer(false);
   fitToTexts();

@@ -21,10 +21,11 @@ void ErrorMgr::OnCreate() {
   m_errorDialog->Init();
 }
 
-void ErrorMgr::PushError(std::string title, std::string msg, bool, std::string btnName, Action action,
+void ErrorMgr::PushError(std::string title, std::string msg, bool closeAble, std::string btnName, Action action,
                          Rect contentRect) {
   if (IsShowError() && !action) return;
-  errorQueue.push_back({std::move(title), std::move(msg), std::move(btnName), std::move(action), contentRect});
+  errorQueue.push_back(
+      {std::move(title), std::move(msg), std::move(btnName), std::move(action), contentRect, closeAble});
   if (!IsShowError()) showNext();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
-#include "engine/gui/Gui.h"
 #include "purchases/Payment.h"
 #include "ui/animation/GemsAnimation.h"
 #include "ui/menus/MenuMgr.h"
@@ -15,26 +14,30 @@ namespace {
 constexpr float STAR_OFFSET = 14;
 constexpr float kTitleWidth = 380;
 constexpr float kTitleAfterStars = 126.3f;
+/// A head no taller than this has no second band.
+constexpr float kSingleBandHeight = 90;
 constexpr int kPaymentSourceHead = 1;
 
 }  // namespace
 
 VG_DESCRIBE(MenuHead) {
-  VG_FIELDS(backTile_second, backTile, l_title, btn_back, btn_getmore, l_gem, btn_left, gemAnimation, l_star1, l_star2,
-            l_star3, backButtonType);
+  VG_FIELDS(l_title, btn_back, btn_getmore, l_gem, btn_left, gemAnimation, l_star1, l_star2, l_star3, backButtonType);
 }
 
 void MenuHead::OnCreate() {
   Super::OnCreate();
-  btn_back->OnClick = guard([this](const Value&) {
+  btn_back->OnClick = guard([this] {
     if (backButtonType == MenuHead_ButtonType::BACK)
       MenuMgr::Instance().goBack();
     else
       MenuMgr::Instance().PopMenu();
   });
-  if (btn_getmore)
-    btn_getmore->OnClick = [](const Value&) { MenuMgr::Instance().PushPaymentMenu(kPaymentSourceHead); };
+  if (btn_getmore) btn_getmore->OnClick = [] { MenuMgr::Instance().PushPaymentMenu(kPaymentSourceHead); };
   setBackButtonTexture();
+  backTile.setName("title_bar");
+  backTile.rect = {0, 0, 640, 84};
+  backTile_second.setName("bg_ui_second_layer");
+  backTile_second.rect = {0, 84, 640, 65};
 }
 
 void MenuHead::Init() {
@@ -50,7 +53,9 @@ void MenuHead::Update() {
 
 void MenuHead::Draw() {
   if (!visible) return;
-  const engine::GuiGroup group(rect);
+  const GuiGroup group(rect);
+  if (rect.height > kSingleBandHeight) backTile_second.Draw();
+  backTile.Draw();
   DrawFields();
 }
 
@@ -85,7 +90,7 @@ void MenuHead::setGems(std::int64_t gems) {
 
 // Test gems are not bought with money, and get a button of another colour.
 void MenuHead::updateButtonBackGround() {
-  const bool testGems = GameMain::instance().IsTestWorld() && Payment::instance().TestGems() > 0;
+  const bool testGems = GameMain::getSeed().at("player.inTestWorld").toBool() && Payment::instance().TestGems() > 0;
   if (!btn_getmore || std::exchange(showsTestGems, testGems) == testGems) return;
   if (testGems)
     btn_getmore->setNorAndActBG("button_60_blue_normal", "button_60_blue_down");
@@ -97,7 +102,7 @@ void MenuHead::SetLeftHandler(std::function<void()> handler) {
   btn_back->SetVisible(!handler);
   if (!btn_left) return;
   btn_left->SetVisible(bool(handler));
-  btn_left->OnClick = DialogAction(std::move(handler));
+  btn_left->OnClick = std::move(handler);
 }
 
 void MenuHead::setBackButtonTexture() {
@@ -124,7 +129,7 @@ void MenuHead::SetGemsAnimationVisible(bool shown) {
 VG_DESCRIBE(NavigatorHead) { VG_FIELDS(btn_back, l_title); }
 
 void NavigatorHead::Init() {
-  btn_back->OnClick = guard([this](const Value&) {
+  btn_back->OnClick = guard([this] {
     if (controller) controller->pop();
     updateBackButton();
   });
@@ -133,7 +138,7 @@ void NavigatorHead::Init() {
 
 void NavigatorHead::Draw() {
   if (!visible) return;
-  const engine::GuiGroup group(rect);
+  const GuiGroup group(rect);
   DrawFields();
 }
 

@@ -28,6 +28,11 @@ VG_DESCRIBE(MenuMgr) {
 MenuMgr::MenuMgr() : vistaMenuMgr(std::make_unique<Views::Common::VistaMenuMgr>()) {}
 MenuMgr::~MenuMgr() = default;
 
+MenuMgr& MenuMgr::Instance() {
+  if (!instance) engine::templates::instantiate("Prefabs/MenuMgr");
+  return *instance;
+}
+
 void MenuMgr::registerListeners() {
   floatMessage->OnStartShow = guard([this] { sendNotification("toast_start"); });
   floatMessage->OnFinishShow = guard([this] { sendNotification("toast finish"); });
@@ -128,7 +133,7 @@ void MenuMgr::InitImageNumberTexs() {
   if (!imageNumberTexs.empty()) return;
   const auto add = [&](std::string_view prefix, char first, char last) {
     for (char c = first; c <= last; ++c)
-      imageNumberTexs.push_back(engine::Picture::load(fmt::format("Textures/UI/Characters/{}{}", prefix, c)));
+      imageNumberTexs.push_back(Picture::load(fmt::format("Textures/UI/Characters/{}{}", prefix, c)));
   };
   add("", 'a', 'z');
   add("p", '0', '9');

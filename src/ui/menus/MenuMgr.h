@@ -38,10 +38,10 @@ class MenuMgr : public Component {
   MenuMgr();
   ~MenuMgr() override;
 
-  /// Throws when there is none.
-  static MenuMgr& Instance() { return *instance; }
+  /// Creates the manager on first use. It goes with the scene.
+  static MenuMgr& Instance();
   static bool exists() { return instance.get() != nullptr; }
-  static void free() { instance = nullptr; }
+  static void free() { engine::destroyNodeOf(std::exchange(instance, nullptr)); }
 
   /// Changes of the stack wait until this has run.
   void InitMainMenu();
@@ -122,8 +122,7 @@ class MenuMgr : public Component {
   void PushConfirmGemDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
                             bool autoClose = false, bool notHideMapTilePop = false, Action closeFunc = {});
   template <std::invocable Close>
-  void PushConfirmGemDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
-                            Close onClose) {
+  void PushConfirmGemDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel, Close onClose) {
     PushConfirmGemDialog(std::move(content), std::move(title), std::move(ok), std::move(cancel), false, false, onClose);
   }
   /// Shows the gem dialog as it stands, cutting a running transition short.

@@ -8,6 +8,7 @@
 #include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/FloatMessage.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -23,7 +24,7 @@ Ref<ConfirmDialog> MenuMgr::getConfirmDialog() {
   return catch_confirmDialog;
 }
 
-void MenuMgr::PushConfirmDialog(std::string content, std::string title, DialogAction ok, DialogAction cancel,
+void MenuMgr::PushConfirmDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
                                 bool autoClose, bool notHideMapTilePop, Action closeFunc) {
   whenIdle([=, this] {
     const auto dialog = getConfirmDialog();
@@ -34,7 +35,7 @@ void MenuMgr::PushConfirmDialog(std::string content, std::string title, DialogAc
   });
 }
 
-void MenuMgr::PushUpgrade(std::string content, std::string title, DialogAction ok, DialogAction cancel) {
+void MenuMgr::PushUpgrade(std::string content, std::string title, ClickAction ok, ClickAction cancel) {
   if (Top() == confirmDialog) PopMenu();
   PushConfirmDialog(std::move(content), std::move(title), std::move(ok), std::move(cancel));
 }
@@ -44,7 +45,7 @@ Ref<ConfirmGemDialog> MenuMgr::getConfirmGemDialog() {
   return ConfirmGemPopup;
 }
 
-void MenuMgr::PushConfirmGemDialog(std::string content, std::string title, DialogAction ok, DialogAction cancel,
+void MenuMgr::PushConfirmGemDialog(std::string content, std::string title, ClickAction ok, ClickAction cancel,
                                    bool autoClose, bool notHideMapTilePop, Action closeFunc) {
   whenIdle([=, this] {
     const auto dialog = getConfirmGemDialog();
@@ -95,7 +96,7 @@ void MenuMgr::PushConfirmCodeDialog(std::string_view tipMsgKey, Action ok) {
   OpenInputPage({{"Msg", tip},
                  {"isShowCloseButton", true},
                  {"isShowInputText", true},
-                 {"btnHandler", DialogAction(check)},
+                 {"btnHandler", ClickAction(check)},
                  {"btnTxt", Datas::getArString("Common.OK_Button")}});
 }
 

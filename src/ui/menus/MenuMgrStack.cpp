@@ -8,6 +8,7 @@
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/MenuSupport.h"
 #include "ui/menus/QVRVistaMenu.h"
 
 namespace vellgard {
@@ -21,9 +22,7 @@ void runHooks(const std::vector<MenuMgr::MenuHook>& hooks, const Ref<NuvexMenu>&
   });
 }
 
-Value topChange(NuvexMenu* from, NuvexMenu* to, const char* kind) {
-  return Value::box(TopMenuChange{from, to, kind});
-}
+Value topChange(NuvexMenu* from, NuvexMenu* to, const char* kind) { return Value::box(TopMenuChange{from, to, kind}); }
 
 }  // namespace
 
@@ -256,7 +255,7 @@ void MenuMgr::dropTop() {
   menu->SetVisible(false);
   engine::log::contain(menu->menuName, [&] { menu->OnPopOver(); });
   if (menu->menuName != kPaneHostName) return;
-  vistaMenuMgr->forgetHost();
+  vistaMenuMgr->ClearVistaMenu();
   unloadMenu(menu);
 }
 

@@ -1,18 +1,11 @@
 #include "ui/menus/MenuSupport.h"
 
 #include "app/GameMain.h"
-#include "ui/widgets/SoundMgr.h"
-#include "ui/widgets/Widgets.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/widgets/InputBox.h"
+#include "ui/widgets/InputText.h"
 
-namespace vellgard {
-
-DialogAction DialogAction::fromValue(const Value& value) {
-  if (const auto* action = value.find<DialogAction>()) return *action;
-  if (const auto* plain = value.find<std::function<void(const Value&)>>()) return *plain;
-  return {};
-}
-
-namespace menus {
+namespace vellgard::menus {
 
 void playOpenSound() { SoundMgr::instance().PlayEffect("modal_open"); }
 
@@ -25,5 +18,4 @@ void hideTilePopup() {
   if (GameMain::exists()) GameMain::instance().hideTileInfoPopup();
 }
 
-}  // namespace menus
-}  // namespace vellgard
+}  // namespace vellgard::menus

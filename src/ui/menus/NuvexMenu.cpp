@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/Global.h"
-#include "engine/gui/Gui.h"
 #include "ui/menus/MenuActionListener.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuSupport.h"
@@ -11,8 +10,6 @@
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
-
-using engine::Gui;
 
 namespace {
 
@@ -23,12 +20,12 @@ constexpr float kNotchOffset = 57;
 void drawNotchBars() {
   constexpr float kWidth = UIConstants::SCREEN_WIDTH;
   constexpr float kBottom = Global::IphoneXBottomFrameHeight();
-  Gui::picture({0, 0, kWidth, Global::IphoneXTopFrameHeight()}, engine::Picture::load("iphoneX_Top_1"));
-  Gui::picture({0, UIConstants::SCREEN_HEIGHT - kBottom, kWidth, kBottom}, engine::Picture::load("iphoneX_Bottom_1"));
+  Gui::picture({0, 0, kWidth, Global::IphoneXTopFrameHeight()}, Picture::load("iphoneX_Top_1"));
+  Gui::picture({0, UIConstants::SCREEN_HEIGHT - kBottom, kWidth, kBottom}, Picture::load("iphoneX_Bottom_1"));
 }
 
 void showFrame(Tile& tile, const std::string& name) {
-  const Vec2 size = engine::Picture::load(name).size();
+  const Vec2 size = Picture::load(name).size();
   tile.setName(name);
   tile.rect = {0, 0, size.x, size.y};
 }
@@ -103,11 +100,9 @@ void NuvexMenu::applyDefaultFrame() {
   repeatTimes = std::ceil(rect.height / std::max(bgMiddleBodyPic.rect.height, 1.0f));
 }
 
-bool NuvexMenu::takesThisEvent() { return visible && (!GetDisabled() || IsPaint()); }
-
 void NuvexMenu::Draw() {
-  if (!takesThisEvent()) return;
-  const engine::GuiScope restore;
+  if (!handlesEvent()) return;
+  const GuiScope restore;
   DrawMask();
   Gui::setColor(GetColor());
   calculateRectOfMenu();
@@ -116,7 +111,7 @@ void NuvexMenu::Draw() {
     Gui::setMatrix(glm::translate(glm::scale(Gui::matrix(), {1, kNotchSqueeze, 1}), {0, kNotchOffset, 0}));
   }
   if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
-  const engine::GuiGroup group(rect);
+  const GuiGroup group(rect);
   drawBody();
 }
 
@@ -135,16 +130,11 @@ void NuvexMenu::DrawTitle() {
 }
 
 void NuvexMenu::DrawItem() {
-  forEachMember([&](const std::string&, engine::Described& member) {
-    if (!isFramePart(member)) drawMember(member);
-  });
+  for (const Node* child : node().children())
+    if (auto* widget = child->get<UIObject>(); widget && widget->visible && !isFramePart(*widget)) widget->Draw();
 }
 
-bool NuvexMenu::isFramePart(const engine::Described& widget) const {
-  const std::initializer_list<const engine::Described*> parts{
-      menuHead.get(), title.get(), &bgMiddleBodyPic, &frameTop, &titleBack, &bgBottomBodyPic};
-  return std::ranges::count(parts, &widget) > 0;
-}
+bool NuvexMenu::isFramePart(const UIObject& widget) const { return &widget == menuHead || &widget == title; }
 
 void NuvexMenu::DrawMiddleBg(float width, float startx) {
   constexpr float kSeamOverlap = 1;

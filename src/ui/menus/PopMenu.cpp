@@ -1,12 +1,9 @@
 #include "ui/menus/PopMenu.h"
 
-#include "engine/gui/Gui.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
-
-using engine::Gui;
 
 namespace {
 
@@ -27,12 +24,12 @@ void PopMenu::Init() {
   if (btnClose) {
     btnClose->rect = {rect.width - kCloseSize - kCloseMargin, 0, kCloseSize, kCloseSize};
     btnClose->SetDisabled(false);
-    btnClose->OnClick = [](const Value&) { MenuMgr::Instance().PopMenu(); };
+    btnClose->OnClick = [] { MenuMgr::Instance().PopMenu(); };
   }
   if (!frameLabel.mystyle.normal.background)
-    frameLabel.mystyle.normal.background = engine::Picture::load("Textures/UI/decoration/popup1_transparent");
+    frameLabel.mystyle.normal.background = Picture::load("Textures/UI/decoration/popup1_transparent");
   if (!mask.mystyle.normal.background)
-    mask.mystyle.normal.background = engine::Picture::load("Textures/UI/background/square_black");
+    mask.mystyle.normal.background = Picture::load("Textures/UI/background/square_black");
   mask.rect = kWholeScreen;
   bgStartY = 0;
   bgMiddleBodyPic.setName(bodyPicture);
@@ -61,7 +58,7 @@ void PopMenu::OnPop() {
 }
 
 void PopMenu::Draw() {
-  if (!takesThisEvent()) return;
+  if (!handlesEvent()) return;
   checkNotch();
   Super::Draw();
   const bool closesOutside = OutRectClose && btnClose && btnClose->visible && !btnClose->GetDisabled();
@@ -70,13 +67,13 @@ void PopMenu::Draw() {
 }
 
 void PopMenu::DrawMask() {
-  const engine::GuiScope restore;
+  const GuiScope restore;
   Gui::setColor(Color::black().withAlpha(kMaskAlpha * GetColor().a));
   mask.Draw();
 }
 
 void PopMenu::DrawBackground() {
-  const engine::GuiGroup sheet(backRect.inset(kPaperInset));
+  const GuiGroup sheet(backRect.inset(kPaperInset));
   DrawMiddleBg(backRect.width);
 }
 
@@ -87,8 +84,6 @@ void PopMenu::drawBody() {
   if (btnClose && !OutRectClose) btnClose->Draw();
 }
 
-bool PopMenu::isFramePart(const engine::Described& widget) const {
-  return &widget == &frameLabel || &widget == &mask || &widget == btnClose.get() || Super::isFramePart(widget);
-}
+bool PopMenu::isFramePart(const UIObject& widget) const { return &widget == btnClose || Super::isFramePart(widget); }
 
 }  // namespace vellgard

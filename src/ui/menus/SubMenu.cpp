@@ -1,7 +1,6 @@
 #include "ui/menus/SubMenu.h"
 
 #include "core/Global.h"
-#include "engine/gui/Gui.h"
 #include "ui/menus/ComposedMenu.h"
 #include "ui/widgets/Button.h"
 
@@ -40,7 +39,7 @@ void SubContainer::Update() {
 
 void SubContainer::Draw() {
   if (!visible) return;
-  const engine::GuiGroup group(rect);
+  const GuiGroup group(rect);
   DrawDecor();
   for (const auto& child : std::vector(_child))
     if (child) child->Draw();

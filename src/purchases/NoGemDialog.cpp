@@ -1,0 +1,7 @@
+#include "purchases/NoGemDialog.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(NoGemDialog) {}
+
+}  // namespace vellgard

@@ -1,0 +1,52 @@
+#include "ui/menus/CheckboxDialog.h"
+
+#include "Views/Common/VistaInput.h"
+#include "app/Datas.h"
+#include "engine/device/Preferences.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(CheckboxDialog) { VG_FIELDS(tip, msg, price, checkBox, msgTwo, btnConfirm); }
+
+void CheckboxDialog::Init() {
+  Super::Init();
+  checkBox->SetSelected(false);
+  btnConfirm->OnClick = guard([this] { confirm(); });
+}
+
+void CheckboxDialog::OnPush(const Value& param) {
+  center();
+  blockPanes(true);
+  checkboxVo = param.as<Shared<CheckboxDialogVo>>();
+  if (!checkboxVo) return close();
+  const bool builds = checkboxVo->type == CheckboxDialogVo::INSTANT_BUILD;
+  const std::string nameKey = (builds ? "buildingName.b" : "techName.t") + std::to_string(checkboxVo->buildingTypeId);
+  tip->txt = Datas::getArString(builds ? "InstantBuild.Tip" : "InstantResearch.Tip", {Datas::getArString(nameKey)});
+  price->txt = std::to_string(checkboxVo->price);
+}
+
+void CheckboxDialog::OnPop() {
+  Super::OnPop();
+  blockPanes(false);
+}
+
+void CheckboxDialog::confirm() {
+  const auto order = checkboxVo;
+  MenuMgr::Instance().PopMenu();
+  if (checkBox->selected()) engine::preferences::setInt(kPreference, 0);
+  if (order->type == CheckboxDialogVo::INSTANT_BUILD)
+    order->okFunction(order->buildingTypeId, order->currentLevel, order->cityPos, order->resourceToGems, order->price,
+                      order->closeFunction);
+  else
+    order->okFunction2(order->buildingTypeId, order->currentLevel, order->callBackFunction, order->resourceToGems,
+                       order->price);
+}
+
+// The panes count their blocks, so each must be lifted exactly once, even when the dialog is swept away.
+void CheckboxDialog::blockPanes(bool block) {
+  if (std::exchange(blocksPanes, block) != block) Views::Common::VistaMediator::EnableVistaInput(!block);
+}
+
+}  // namespace vellgard

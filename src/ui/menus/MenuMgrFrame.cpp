@@ -1,0 +1,238 @@
+// What the engine drives: the frame step, the fixed step and the GUI passes; and the back key and the net block.
+#include "Map/TilePopUpManager.h"
+#include "Views/Common/VistaInput.h"
+#include "account/TChatBarMgr.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/PopupMgr.h"
+#include "chat/ChatNotices.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
+#include "core/LogStack.h"
+#include "core/ServiceLocator.h"
+#include "debug/GameStatusMonitor.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/window/App.h"
+#include "gamedata/SaveGdsToLocal.h"
+#include "gear/GearNet.h"
+#include "hud/MainChrom.h"
+#include "tutorial/FTEMgr.h"
+#include "tutorial/MoonRuneFTEMgr.h"
+#include "tutorial/NewFteMgr.h"
+#include "tutorial/TipFTEMgr.h"
+#include "ui/animation/GUIAnimationManager.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/FloatMessage.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/NetConnectMenu.h"
+#include "ui/menus/UIWinMgr.h"
+#include "ui/widgets/GestureManager.h"
+
+namespace vellgard {
+namespace {
+
+constexpr Rect kWholeScreen{0, 0, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN_HEIGHT};
+constexpr int kFingersForLog = 4;
+constexpr double kAndroidQuitDelay = 1;
+
+bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
+
+bool moonTutorialRuns() {
+  auto* tutorial = ServiceLocator::GetMoonRuneFteMgr();
+  return tutorial && tutorial->isRunning();
+}
+
+bool storyTutorialHoldsMenus() {
+  const auto* first = FTEMgr::GetInstance();
+  return (first && first->isForbiddenMenuMgrEvent()) || moonTutorialRuns();
+}
+
+void updateServices() {
+  UIWinMgr::Instance().Update();
+  GearNet::Instance().Update();
+  GUIAnimationManager::Instance().Update();
+  if (auto* first = FTEMgr::GetInstance()) first->Update();
+  PopupMgr::Instance().update();
+  if (auto& guides = NewFteMgr::Instance(); !guides.IsAllFteCompleted()) guides.Update();
+  if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->Update();
+  if (auto* moon = ServiceLocator::GetMoonRuneFteMgr()) moon->Update();
+}
+
+void drawTutorials() {
+  if (auto* first = FTEMgr::GetInstance()) first->Draw();
+  if (auto& guides = NewFteMgr::Instance(); !guides.IsAllFteCompleted()) guides.Draw();
+  if (moonTutorialRuns()) ServiceLocator::GetMoonRuneFteMgr()->Draw();
+}
+
+Ref<TilePopUpManager> tilePopups() { return GameMain::exists() ? GameMain::instance().GetTilePopupManager() : nullptr; }
+
+/// One menu's failure does not blank the others.
+void drawMenu(const Ref<NuvexMenu>& menu) {
+  if (menu) engine::log::contain(menu->menuName, [&] { menu->Draw(); });
+}
+
+void quitNow() {
+  SaveGdsToLocal::QuitThread();
+  engine::App::quit();
+}
+
+}  // namespace
+
+void MenuMgr::Update() {
+  if (instance != this) return;
+  if (engine::Input::touchCount() == kFingersForLog) showDebugLogs = !showDebugLogs;
+  updateServices();
+  if (bNetBlock) {
+    if (const auto overlay = GetMenu(kOverlayName)) overlay->Update();
+  } else if (storyTutorialHoldsMenus() || NewFteMgr::Instance().IsForbidMenuEvent()) {
+    if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu")) Top()->Update();
+    updateToasts();
+  } else if (!errorShows()) {
+    updateToasts();
+    ChatNotices::instance().Update(engine::clock::deltaTime());
+    updateTop();
+  }
+}
+
+void MenuMgr::updateTop() {
+  const auto top = Top();
+  if (!isIdle() || !top) return;
+  const Rect area = top->GetRect();
+  if (area.width != 0 && area.height != 0 && area.overlaps(kWholeScreen))
+    top->Update();
+  else
+    PopMenu();
+}
+
+void MenuMgr::updateToasts() {
+  floatMessage->Update();
+  newFloatMessage->Update();
+  scenceMessage->Update();
+}
+
+void MenuMgr::FixedUpdate() {
+  if (instance != this) return;
+  if (!isIdle())
+    stepChange();
+  else if (const auto top = Top())
+    top->FixedUpdate();
+  floatMessage->FixedUpdate();
+  newFloatMessage->FixedUpdate();
+  scenceMessage->FixedUpdate();
+  if (auto* first = FTEMgr::GetInstance()) first->FixedUpdate();
+  if (auto* moon = ServiceLocator::GetMoonRuneFteMgr()) moon->FixedUpdate();
+  if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->FixedUpdate();
+}
+
+void MenuMgr::OnGuiPass() {
+  if (isHiding || instance != this) return;
+  if (const auto popups = tilePopups()) popups->Draw();
+  handleBackKey();
+  const bool takesInput = isIdle() && !bNetBlock;
+  if (takesInput) GestureManager::Instance().Draw();
+  if (!takesInput && !Gui::isRepaint()) return;
+
+  Global::setGUIMatrix();
+  scenceMessage->Draw();
+  drawStack();
+  if (bNetBlock) drawMenu(GetMenu(kOverlayName));
+  floatMessage->Draw();
+  newFloatMessage->Draw();
+  // A handler may have restarted the game.
+  if (instance != this) return;
+  drawTutorials();
+  DrawLogs();
+  if (BuildSetting::DEBUG_MODE > 0) GameStatusMonitor::Draw();
+}
+
+void MenuMgr::drawStack() {
+  if (Gui::isRepaint()) {
+    for (const auto& menu : std::vector(menuStack)) drawMenu(menu);
+    drawMenu(popMenu);
+    return;
+  }
+  auto& guides = NewFteMgr::Instance();
+  if (!storyTutorialHoldsMenus() && !errorShows() && !guides.IsForbidMenuEvent() && !guides.IsDoingFte())
+    drawMenu(Top());
+}
+
+void MenuMgr::DrawLogs() {
+  if (showDebugLogs && BuildSetting::INTERNAL_VERSION) Gui::label(kWholeScreen, LogStack::Logstring(), logStyle);
+}
+
+void MenuMgr::OnDestroy() { TChatBarMgr::closeChatBar(); }
+
+void MenuMgr::handleBackKey() {
+  backTime += engine::clock::deltaTime();
+  // The key reads as pressed in every pass of its frame.
+  if (Gui::rawEventType() != engine::GuiEventType::Layout || !engine::Input::backPressed()) return;
+  if (backTime < kBackKeyGap) return;
+  backTime = 0;
+  UpdateAndroidBackKey();
+}
+
+void MenuMgr::UpdateAndroidBackKey() {
+  const auto* tutorial = FTEMgr::GetInstance();
+  const bool tutored = (tutorial && !tutorial->isCurrentCompleteFTE()) || NewFteMgr::Instance().IsDoingFte();
+  if (!engine::device::isAndroid() || bNetBlock || tutored || !isIdle() || bRunningAnimation) return;
+  if (errorShows()) {
+    ErrorMgr::instance().OnBackButton();
+  } else if (getStackNum() > 1) {
+    goBack();
+  } else if (getStackNum() == 1) {
+    const auto popups = tilePopups();
+    const bool onMap = popups && GameMain::IsWorldLevel(GameMain::instance().getScenceLevel());
+    if (!onMap || !popups->OnBackBtn()) askToQuit();
+  }
+}
+
+void MenuMgr::askToQuit() {
+  const auto dialog = getConfirmDialog();
+  dialog->setDefaultButtonText();
+  dialog->setLayout(580, 340);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 80, 0, 100);
+  PushConfirmDialog(Datas::getArString("MessagesModal.QuitVerify"), "", guard([this] { Quit(); }), nullptr);
+}
+
+void MenuMgr::Quit() {
+  if (engine::device::isAndroid())
+    callAfter("AndroidQuit", kAndroidQuitDelay, quitNow);
+  else
+    quitNow();
+}
+
+void MenuMgr::SetNetBlock(bool block) {
+  if (std::exchange(bNetBlock, block) != block) Views::Common::VistaMediator::EnableVistaInput(!block);
+  if (const auto top = Top()) top->SetDisabled(block);
+}
+
+bool MenuMgr::CanTouchMap() const {
+  const auto* first = FTEMgr::GetInstance();
+  auto* moon = ServiceLocator::GetMoonRuneFteMgr();
+  return isIdle() && getStackNum() <= 1 && !bNetBlock && !errorShows() && (!first || first->isAllowContentTouch()) &&
+         (!moon || moon->isAllowContentTouch()) && !NewFteMgr::Instance().IsDoingFte();
+}
+
+void MenuMgr::DisplayReloadGame() {
+  pop2Menu(kHudName);
+  GetMenu<NetConnectMenu>()->SetLoadingDisplay();
+  SetNetBlock(true);
+}
+
+void MenuMgr::DisplayStartGame() {
+  GetMenu<NetConnectMenu>()->Reset();
+  SwitchMenu(kHudName);
+  SetNetBlock(false);
+}
+
+void MenuMgr::PushUnnecessaryMenu(std::string name, Value param, std::string_view transition,
+                                  const Action& popCallback) {
+  if (NewFteMgr::Instance().IsDoingFte() || moonTutorialRuns()) return;
+  if (popCallback) popCallback();
+  PushMenu(std::move(name), std::move(param), transition);
+}
+
+}  // namespace vellgard

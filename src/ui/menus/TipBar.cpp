@@ -1,0 +1,85 @@
+#include "ui/menus/TipBar.h"
+
+#include "ui/animation/GUIAnimationManager.h"
+
+namespace vellgard {
+namespace {
+
+constexpr float kSmallestScale = 0.05f;
+constexpr Rect kSeedRect{320, 475, 10, 10};
+constexpr float kFoldedY = 455;
+constexpr float kFoldedHeight = 20;
+constexpr float kLineSpeed = 6.8f;
+constexpr float kLineAcceleration = -2.35f;
+
+GUIAnimationManager& animations() { return GUIAnimationManager::Instance(); }
+
+}  // namespace
+
+VG_DESCRIBE(TipBar) { VG_FIELDS(stopTime, initInSpeed, initOutSpeed, scaleAcc); }
+
+void TipBar::Init() {
+  rect = shownRect = CreateRect();
+  time_ = 0;
+  play(nullptr);
+}
+
+void TipBar::Update() {
+  if (!IsShow() || stopTime <= 0) return;
+  time_ += engine::clock::deltaTime();
+  if (time_ < stopTime) return;
+  time_ = 0;
+  Hide();
+}
+
+void TipBar::Draw() {
+  if (!visible) return;
+  const GuiScope restore;
+  Gui::transformAround(rect.center(), 0, Vec2(m_scale));
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+void TipBar::Show() {
+  time_ = 0;
+  SetVisible(true);
+  SetScale(kSmallestScale);
+  const auto shown = guard([this] {
+    SetScale(1);
+    OnScaleInFinish();
+  });
+  play(animations().CreateScaleAnimation(shown, kSmallestScale, 1, this, 0, initInSpeed, scaleAcc));
+}
+
+void TipBar::Hide() {
+  const auto hidden = guard([this] { OnOutFinish(); });
+  play(animations().CreateScaleAnimation(hidden, 1, kSmallestScale, this, 0, initOutSpeed, scaleAcc));
+}
+
+void TipBar::OnOutFinish() {
+  SetVisible(false);
+  SetScale(0);
+  OnScaleOutFinish();
+}
+
+void TipBar::LineIn() {
+  SetVisible(true);
+  SetScale(1);
+  const auto shown = guard([this] { OnLineInFinish(); });
+  play(animations().CreateLineAnimation(shown, this, kSeedRect, shownRect, 0, kLineSpeed, kLineAcceleration));
+}
+
+void TipBar::LineOut() {
+  const Rect folded{shownRect.x, kFoldedY, shownRect.width, kFoldedHeight};
+  const auto hidden = guard([this] { OnLineOutFinish(); });
+  play(animations().CreateLineAnimation(hidden, this, shownRect, folded, 0, kLineSpeed, kLineAcceleration));
+}
+
+void TipBar::play(Shared<IGUIAnimation> animation) {
+  if (const auto previous = std::exchange(running, std::move(animation))) {
+    previous->SetEnable(false);
+    animations().Remove(*previous);
+  }
+}
+
+}  // namespace vellgard
