@@ -53,10 +53,9 @@ def dialog_rim(size):
 
 def frames():
     size = 400
-    picture("frame_dialog", size, size, inset(size, size, 8, 20, "#f3e6c4"),
-            inset(size, size, 8, 20, "#000", filter="url(#mottle)", opacity=.8),
-            inset(size, size, 12, 20, stroke="#a87c3a", stroke_width=12, opacity=.5, filter="url(#blur)"), dialog_rim(size),
-            border=40)
+    paper = [inset(size, size, 8, 20, "#f3e6c4"), inset(size, size, 8, 20, "#000", filter="url(#mottle)", opacity=.6),
+             inset(size, size, 12, 20, stroke="#a87c3a", stroke_width=12, opacity=.5, filter="url(#blur)")]
+    svg("Textures/UI/background/frame_dialog", size, size, "".join(paper) + dialog_rim(size), border=40, sheet="dialog")
     picture("frame_dialog_rim", 96, 96, dialog_rim(96), border=32)
     panels = {  # fill, rim, width of the rim
         "frame_card": ("#fbf4e0e8", "#b8975a", 2),

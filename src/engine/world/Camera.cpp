@@ -92,7 +92,7 @@ Camera* Camera::main() {
   Camera* firstOnScreen = nullptr;
   for (Camera* camera : running()) {
     if (camera->node().tag == "MainCamera") return camera;
-    if (!firstOnScreen && !camera->target) firstOnScreen = camera;
+    if (!firstOnScreen && !camera->target && camera->clears) firstOnScreen = camera;
   }
   return firstOnScreen;
 }

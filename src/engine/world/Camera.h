@@ -15,10 +15,11 @@ class Camera : public Component {
   float orthographicSize = 5;  ///< Half the height of the view, in world units.
   float fieldOfView = 60;      ///< From top to bottom, in degrees.
   float nearClip = 0.3f, farClip = 1000;
-  float fixedAspect = 0;               ///< Width by height; 0 follows the viewport.
-  Rect viewport{0, 0, 1, 1};           ///< As shares of the screen or the target, from the bottom left.
-  LayerMask cullingMask = kAllLayers;  ///< In templates: `layers: [0, 8]`.
-  int order = 0;                       ///< Higher is drawn later.
+  float fixedAspect = 0;      ///< Width by height; 0 follows the viewport.
+  Rect viewport{0, 0, 1, 1};  ///< As shares of the screen or the target, from the bottom left.
+  /// In templates: `layers: [0, 8]`. Layers from 28 up are for overlays, which bring cameras of their own.
+  LayerMask cullingMask = maskOf(28) - 1;
+  int order = 0;  ///< Higher is drawn later.
   bool clears = true;
   Color background = Color::black();
   Color fogColor = Color::clear();  ///< Its alpha is how thick the fog gets.
@@ -39,7 +40,7 @@ class Camera : public Component {
   void render() const;
   /// Draws the running cameras; the frame loop calls it before the GUI.
   static void renderAll();
-  /// The running camera tagged "MainCamera", else the first that draws on the screen; null when there is none.
+  /// The running camera tagged "MainCamera", else the first that clears the screen; null when there is none.
   static Camera* main();
 
   void OnEnable() override;

@@ -1,4 +1,4 @@
-// Rain over the city, with lightning now and then. The game root owns it; a template gives its settings.
+// Rain over the city, with lightning now and then. The game root owns it; "Prefabs/Rain" holds its settings.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -37,8 +37,8 @@ class Lightning : public engine::Component {
   float elapsed_ = 0;
 };
 
-class RainMgr : public engine::Described {
-  VG_CLASS(RainMgr, engine::Described)
+class RainMgr : public engine::Component {
+  VG_CLASS(RainMgr, engine::Component)
 
   int boxHorizontalXNum = 0, boxHorizontalYNum = 0, boxVerticalNum = 0;
   int areaHeight = 0, cachedMinY = 0, fallingSpeed = 0;
@@ -51,7 +51,7 @@ class RainMgr : public engine::Described {
   void Init();
   void SetDisable(bool disabled);
   void setPosition(int sceneLevel);
-  void Update();
+  void Update() override;
 
   const std::vector<engine::Ref<RainBox>>& boxes() const { return rainsBox_; }
 
