@@ -1,0 +1,75 @@
+#include "account/bridge/NativeCaller.h"
+
+#include "account/bridge/AndroidNativeCaller.h"
+#include "core/BuildSetting.h"
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Log.h"
+
+namespace vellgard {
+namespace {
+
+using engine::log::info;
+
+constexpr char kLinkedTrackingId[] = "OLTrackingID";
+
+/// Logs an operation that has nothing to do here, and gives its empty result.
+template <class Result>
+Result logged(std::string_view operation) {
+  info("{}", operation);
+  return Result();
+}
+
+}  // namespace
+
+NativeCaller& NativeCaller::getInstance() {
+  static NativeCaller plain;
+  static AndroidNativeCaller android;
+  return engine::device::isAndroid() ? android : plain;
+}
+
+void NativeCaller::ChangeInputBoxAt(float, float, float, float) { info("Cant't change inputbox  In this platform"); }
+void NativeCaller::SetInputBoxText(Text) { info("Cant't get inputbox txt  In this platform"); }
+void NativeCaller::SetInputBoxMaxChars(int) { info("Cant't get inputbox txt  In this platform"); }
+
+float NativeCaller::GetMainScreenWidth() { return engine::Screen::size().x; }
+float NativeCaller::GetMainScreenHeight() { return engine::Screen::size().y; }
+std::vector<std::string> NativeCaller::GetEnableServerCats() { return BuildSetting::ANDROID_CATES; }
+
+void NativeCaller::BuyAppProduct(Text, Text) { info("Cant't Buy In-App Products  In this platform"); }
+void NativeCaller::BuyAppProductType(Text, Text) { info("Cant't Buy In-App BuyAppProductType  In this platform"); }
+double NativeCaller::GetCents(Text) { return logged<double>("GetCents"); }
+std::string NativeCaller::GetNames(Text) { return logged<std::string>("GetNames"); }
+
+bool NativeCaller::IsShareLogin(int) { return logged<bool>("IsShareLogin"); }
+void NativeCaller::LoginShare(int) { info("LoginShare"); }
+void NativeCaller::SendShareStatus(Text, int) { info("SendShareStatus"); }
+void NativeCaller::LogoutShare(int) { info("LogoutShare"); }
+
+std::string NativeCaller::GetRegistrationId() { return logged<std::string>("GetRegistrationId"); }
+std::string NativeCaller::GetDeviceInfo() { return logged<std::string>("GetDeviceInfo"); }
+void NativeCaller::OpenRaterAlert(Text, Text, Text, Text, Text, Text, Text) { info("OpenRaterAlert"); }
+
+void NativeCaller::TrackFTEComplete() { info("TrackFTEComplete"); }
+void NativeCaller::AdwordsTrackPurchase(Text, Text, double) { info("AdwordsTrackPurchase"); }
+void NativeCaller::SetAndroidPackageName(Text) { info("SetAndroidPackageName"); }
+
+void NativeCaller::DoResetOtherLevelsAppKey(Text appKey, Text channelKey, Text authKey, Text puid) {
+  if (appKey.empty() || channelKey.empty() || authKey.empty() || puid.empty()) return;
+  info("InvokeResetOtherLevelsAppKey");  // The keys are secrets and stay out of the log.
+  InvokeResetOtherLevelsAppKey(appKey, channelKey, authKey, puid);
+}
+
+void NativeCaller::DoLinkOtherLevelsTrackingId(Text puid) {
+  const std::string linked = engine::preferences::getString(kLinkedTrackingId);
+  if (!linked.empty() && linked != puid) InvokeUnLinkOtherLevelsTrackingId(linked);
+  InvokeLinkOtherLevelsTrackingId(puid);
+  engine::preferences::setString(kLinkedTrackingId, puid);
+}
+
+void NativeCaller::DoUnlinkOtherLevelsTrackingId(Text naid, int uid, int /*worldId*/) {
+  InvokeUnLinkOtherLevelsTrackingId(fmt::format("{}-{}", naid, uid));
+}
+
+}  // namespace vellgard

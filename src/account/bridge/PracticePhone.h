@@ -1,0 +1,12 @@
+#pragma once
+
+// Stands in for the native side of a phone. It answers from this machine's facts, and nothing leaves the machine.
+
+namespace vellgard::PracticePhone {
+
+/// Gives the Android plug-in's queries their answers; its other methods are only recorded.
+void install();
+/// Puts the device facts into the preference store, as the native side does on the other platforms.
+void storeDeviceFacts();
+
+}  // namespace vellgard::PracticePhone

@@ -1,0 +1,140 @@
+// The facts about the device, and the ids derived from them.
+#include <fmt/format.h>
+
+#include "account/bridge/NativeCaller.h"
+#include "account/bridge/PracticePhone.h"
+#include "app/Datas.h"
+#include "core/JSONParse.h"
+#include "core/Keys.h"
+#include "core/Text.h"
+#include "core/Util.h"
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/runtime/Log.h"
+#include "net/http/LoomNet.h"
+
+namespace vellgard {
+namespace {
+
+namespace device = engine::device;
+namespace preferences = engine::preferences;
+using DeviceInfo = Datas::DeviceInfo;
+
+constexpr char kServerMobileId[] = "server_mobileId";
+constexpr char kAllows24Fps[] = "isallow24fps";
+
+struct Fact {
+  std::string_view key;  ///< In the preference store and in the plug-in's text alike.
+  std::string DeviceInfo::*field;
+  std::string_view logLabel;
+};
+
+constexpr Fact kFacts[] = {
+    {"TMAC0", &DeviceInfo::mac0, "mac0:"},
+    {"TMACALL", &DeviceInfo::macAll, "macAll:"},
+    {"TOSNAME", &DeviceInfo::osName, "osName:"},
+    {"TOSVERSION", &DeviceInfo::osVersion, "osVersion:"},
+    {"TMANUFACTOR", &DeviceInfo::manufactor, "manufactor:"},
+    {"TMODEL", &DeviceInfo::model, "model:"},
+    {"TSYSLANGUAGE", &DeviceInfo::systemLanguage, "systemLanguage:"},
+    {"TSYSCOUNTRYCODE", &DeviceInfo::systemCountryCode, "systemCountryCode:"},
+    {"TOSIFA", &DeviceInfo::IFA, ""},
+    {"TOSIFV", &DeviceInfo::IFV, ""},
+    {"TCARRIERNAME", &DeviceInfo::carrierName, "carrierName:"},
+    {"TMNC", &DeviceInfo::MNC, "MNC:"},
+    {"TMCC", &DeviceInfo::MCC, "MCC:"},
+    {"OPENUDID", &DeviceInfo::OpenUDID, "OpenUDID:"},
+    {"LIMITADTRACKING", &DeviceInfo::LimitAdTracking, "limitAdtracking:"},
+    {"TUDID", &DeviceInfo::udid, "udid:"},
+};
+
+/// Only the first digit counts, so 10.3 reads as 1. Accounts are bound to the mobile ids that this rule gave them.
+int leadingDigit(std::string_view version) {
+  return static_cast<int>(Text::parseInteger(version.substr(0, 1)).value_or(0));
+}
+
+std::string deriveMobileId(const DeviceInfo& info) {
+  const std::string& salt = Keys::current().mobileIdSalt;
+  if (device::isAndroid()) return Util::getMD5Hash(salt + NativeCaller::getInstance().GetUniqueId());
+  const bool hidesAddress = device::isIOS() && leadingDigit(info.osVersion) > 6;
+  const std::string serverId = hidesAddress ? preferences::getString(kServerMobileId) : "";
+  return serverId.empty() ? Util::getMD5Hash(salt + info.mac0) : serverId;
+}
+
+}  // namespace
+
+void DeviceInfo::loadStored() {
+  for (const Fact& fact : kFacts) this->*fact.field = preferences::getString(fact.key, "UNKNOWN");
+}
+
+void DeviceInfo::Initialize(std::string_view content) {
+  if (!device::isAndroid()) return;
+  engine::log::info("content:{}", content);
+  if (content.empty()) return;
+  try {
+    const Hash facts = JSONParse::Parse(content);
+    for (const Fact& fact : kFacts) {
+      if (const Hash given = facts.child(fact.key)) this->*fact.field = given.toText();
+      if (!fact.logLabel.empty()) engine::log::info("{}{}", fact.logLabel, this->*fact.field);
+    }
+  } catch (const JsonSyntaxError& error) {
+    engine::log::warning("{}", error.what());
+  }
+}
+
+bool DeviceInfo::IsSupportGameCenterV6() const { return device::isIOS() && leadingDigit(osVersion) > 5; }
+
+bool DeviceInfo::GiveUpDevices() const { return Text::lower(model).starts_with("iphone2"); }
+
+bool DeviceInfo::LowendDevices() const {
+  const std::string name = Text::lower(model);
+  return GiveUpDevices() || name.starts_with("ipod4") || name.starts_with("ipad1");
+}
+
+std::string DeviceInfo::GetPath() const {
+  return leadingDigit(osVersion) > 7 ? device::dataFolder() : device::applicationFolder().parent_path();
+}
+
+void DeviceInfo::Log() const {
+  for (const Fact& fact : kFacts)
+    if (!fact.logLabel.empty()) Global::Log(fmt::format("{}{}", fact.logLabel, this->*fact.field));
+}
+
+DeviceInfo& Datas::getDeviceInfo() {
+  if (deviceInfo_) return *deviceInfo_;
+  if (!device::isAndroid()) PracticePhone::storeDeviceFacts();
+  DeviceInfo info;
+  info.loadStored();
+  info.Initialize(NativeCaller::getInstance().GetDeviceInfo());
+  info.mobileId = deriveMobileId(info);
+  deviceInfo_ = std::make_unique<DeviceInfo>(std::move(info));
+  return *deviceInfo_;
+}
+
+void Datas::SetServerMobileId(std::string_view id) {
+  if (!device::isIOS() || getDeviceInfo().osVersion.empty()) return;
+  getDeviceInfo().mobileId = id;
+  preferences::setString(kServerMobileId, id);
+  LoomNet::changeMobileId(std::string(id));
+}
+
+std::string Datas::getHashedNaid() {
+  return UtilityTools::ComputeSHA1HexStringFromString(getNaid() + Keys::current().accountHashSalt);
+}
+
+int Datas::GetPlatform() {
+  if (device::isIOS()) return static_cast<int>(AppStore::ITunes);
+  if (!device::isAndroid()) return static_cast<int>(appStore);
+  const bool isAmazon = Text::equalsIgnoreCase(getDeviceInfo().manufactor, "Amazon");
+  return static_cast<int>(isAmazon ? AppStore::Amazon : AppStore::GooglePlay);
+}
+
+int Datas::getISALLOW24FPS() {
+  if (!preferences::has(kAllows24Fps))
+    preferences::setInt(kAllows24Fps, Global::Bool2INT(NativeCaller::getInstance().IsAllow24FPS()));
+  return preferences::getInt(kAllows24Fps);
+}
+
+std::string Datas::GetApplicationDataPath() const { return deviceInfo_ ? deviceInfo_->GetPath() : ""; }
+
+}  // namespace vellgard

@@ -1,0 +1,100 @@
+#pragma once
+
+// A thin layer over one SQLite file: SQL texts with named parameters, optionally inside a transaction.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vellgard {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SqlParameter {
+  std::string name;  ///< As it stands in the SQL text, such as "@messageid".
+  engine::Value value;
+};
+using SqlParameters = std::vector<SqlParameter>;
+using SqlConnection = std::shared_ptr<sqlite3>;
+
+/// One prepared statement and the rows that it yields. It keeps its connection open.
+class SqlReader {
+ public:
+  SqlReader(SqlConnection connection, const std::string& sql);
+
+  void bind(const SqlParameters& parameters);
+  /// Steps to the next row; false after the last.
+  bool Read();
+  int FieldCount() const;
+  engine::Value operator[](int column) const;
+  engine::Value operator[](std::string_view column) const;
+
+ private:
+  void check(int status) const;
+
+  SqlConnection connection_;
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+  bool finished_ = false;
+};
+
+/// Every statement on the connection belongs to it until it is committed; otherwise it rolls back when it ends.
+class SqlTransaction {
+ public:
+  explicit SqlTransaction(SqlConnection connection);
+  SqlTransaction(const SqlTransaction&) = delete;
+  SqlTransaction& operator=(const SqlTransaction&) = delete;
+  ~SqlTransaction() { Rollback(); }
+
+  void Commit();
+  void Rollback() noexcept;
+
+ private:
+  SqlConnection connection_;
+};
+
+/// Main thread only. Failures are thrown as DatabaseError, except in a batch.
+class DBAccess {
+ public:
+  /// When it fails, the earlier connection stays.
+  void OpenDB(const std::string& path);
+  void CloseDB() { connection_.reset(); }
+  const SqlConnection& getDbCon() const { return connection_; }
+
+  /// Returns the number of rows changed.
+  int ExecuteNonQuery(const std::string& cmdText, const SqlParameters& parameters = {});
+  SqlReader ExcuteReader(const std::string& cmdText, const SqlParameters& parameters = {});
+  /// The first column of the first row; 0 without a row.
+  int ExecuteScalar(const std::string& cmdText, const SqlParameters& parameters = {});
+
+  /// Runs the statement once per item, with `getData(item, parameterIndex, parameterName)` giving each value.
+  /// A failure ends the batch and is reported to the server instead of being thrown.
+  template <class Item, class GetData>
+  void ExecuteNonQueryV(const std::string& cmdText, const std::vector<Item>& items,
+                        const std::vector<std::string>& paramsName, GetData getData) {
+    runBatch(cmdText, items.size(), paramsName,
+             [&](std::size_t row, int index) { return getData(items[row], index, paramsName[index]); });
+  }
+
+  /// Names and types go into the SQL as they are, so they must be constants. Only the first column can be the key.
+  void CreateTable(const std::string& name, const std::vector<std::string>& columns,
+                   const std::vector<std::string>& columnTypes, bool isPrimary);
+
+ private:
+  void runBatch(const std::string& cmdText, std::size_t rows, const std::vector<std::string>& names,
+                const std::function<engine::Value(std::size_t row, int index)>& valueAt);
+
+  SqlConnection connection_;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "account/AnalyticsManager.h"
+#include "account/bridge/NativeCaller.h"
+#include "account/bridge/TBaseMgr.h"
+#include "app/Datas.h"
+#include "core/Engine.h"
+#include "engine/device/Plugin.h"
+#include "tests/support/ScratchDevice.h"
+
+namespace vellgard {
+namespace {
+
+using testing::ElementsAre;
+
+class BridgeTest : public ScratchDevice {
+ protected:
+  BridgeTest() { engine::plugin::forgetCalls(); }
+  ~BridgeTest() override { engine::scene::clear(); }
+
+  static std::vector<std::string> pluginCalls() {
+    std::vector<std::string> calls;
+    for (const auto& call : engine::plugin::recentCalls())
+      calls.push_back(fmt::format("{}({})", call.method, TArray(call.arguments).ToString()));
+    return calls;
+  }
+};
+
+TEST_F(BridgeTest, AndroidCallsReachThePluginInItsOwnShape) {
+  NativeCaller& bridge = NativeCaller::getInstance();
+  bridge.SetRoleLevel(5, "1234");
+  bridge.SendShareStatus("", 2);
+  bridge.SendShareStatus("x", 1);
+  EXPECT_EQ(bridge.GetCurrencySign("GBP"), bridge.GetCurrencySign("GBP"));
+  bridge.DoLinkOtherLevelsTrackingId("p1");
+  bridge.DoLinkOtherLevelsTrackingId("p2");
+  engine::device::setPlatform(engine::device::Platform::Desktop);
+  NativeCaller::getInstance().BuyAppProduct("gems", "");
+  EXPECT_THAT(pluginCalls(),
+              ElementsAre("SetRoleLevel(1234,5)", "SendFacebookMessage(Please install QZ.)", "GetCurrencySign(GBP)",
+                          "LinkOtherLevelsTrackingId(p1,activity)", "UnlinkOtherLevelsTrackingId(p1,activity)",
+                          "LinkOtherLevelsTrackingId(p2,activity)"));
+}
+
+TEST_F(BridgeTest, MarketingKeysAreHandedOnButNotLogged) {
+  std::string log;
+  const int listener = engine::log::listen([&](auto, std::string_view line) { log += line; });
+  NativeCaller::getInstance().DoResetOtherLevelsAppKey("hush1", "", "hush3", "hush4");
+  NativeCaller::getInstance().DoResetOtherLevelsAppKey("hush1", "hush2", "hush3", "hush4");
+  engine::log::unlisten(listener);
+  EXPECT_THAT(pluginCalls(), ElementsAre("ResetOtherLevelsAppKey(hush1,hush2,hush3,hush4)"));
+  EXPECT_EQ(log, "InvokeResetOtherLevelsAppKey");
+}
+
+TEST_F(BridgeTest, CallbacksAreSplitAtTheirFirstColon) {
+  struct Manager : TBaseMgr {
+    Manager() : TBaseMgr("some.Plugin", "Receiver") {}
+    void javaCallBack(const std::string& text) override { heard.push_back(text); }
+    void javaCallBack(int type, const std::string& content) override {
+      heard.push_back(fmt::format("#{} {}", type, content));
+    }
+    std::vector<std::string> heard;
+  } manager;
+  for (const char* text : {"5:a:b", "hello", ":hello", "x:1", "12:"})
+    engine::plugin::sendMessage("Receiver", "javaCallBack", text);
+  EXPECT_THAT(manager.heard, ElementsAre());
+  engine::scene::update(0.05);
+  EXPECT_THAT(manager.heard, ElementsAre("#5 a:b", "hello", ":hello", "#12 "));
+}
+
+TEST_F(BridgeTest, DeviceFactsOutliveABrokenPluginText) {
+  Datas::DeviceInfo info;
+  info.loadStored();
+  info.Initialize(R"({"TMODEL":"iPod4,1"})");
+  info.Initialize("{broken");
+  EXPECT_EQ(info.osName, "UNKNOWN");
+  EXPECT_TRUE(info.LowendDevices());
+  EXPECT_FALSE(info.GiveUpDevices());
+}
+
+TEST_F(BridgeTest, AnalyticsRecordsNothingUntilStarted) {
+  AnalyticsManager& analytics = AnalyticsManager::Instance();
+  analytics.TrackEvent("early");
+  EXPECT_EQ(analytics.GetDeviceId(), "");
+  analytics.Init();
+  analytics.SetSuperProperties({{"level", 1}, {"server", 12}});
+  analytics.Init();
+  analytics.TrackFirstEvent("device_activate", {{"level", 2}});
+  analytics.TrackFirstEvent("device_activate");
+  analytics.Pause();
+  analytics.TrackEvent("paused");
+  ASSERT_EQ(analytics.service()->events().size(), 1u);
+  const auto& properties = analytics.service()->events().front().properties;
+  EXPECT_EQ(properties.at("level").toInt(), 2);
+  EXPECT_EQ(properties.at("server").toInt(), 12);
+}
+
+}  // namespace
+}  // namespace vellgard

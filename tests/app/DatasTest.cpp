@@ -1,0 +1,199 @@
+#include "app/Datas.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "core/LocaleUtil.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
+#include "gamedata/Strings.h"
+#include "gamedata/assets/TextureType.h"
+#include "tests/support/ScratchDevice.h"
+
+namespace vellgard {
+namespace {
+
+namespace files = engine::files;
+namespace preferences = engine::preferences;
+using engine::device::Platform;
+
+class DatasTest : public ScratchDevice {
+ protected:
+  DatasTest() {
+    LocaleUtil::Instance().initLanguages(JSONParse::Parse(R"([
+        {"langKey":"French", "fileName":"fr", "disable":1}, {"langKey":"Elvish", "fileName":"el"},
+        {"langKey":"english", "fileName":"en", "cultureName":"en-US"},
+        {"langKey":"German", "fileName":"de", "cultureName":"de-DE"}, {"langId":41, "fileName":"zt"}])"));
+    preferences::setInt("language", SysLang::kEnglish);
+    Strings::free();
+    relaunch();
+    datas().setWorldid(12);
+    datas().setRaceId(2);
+  }
+
+  ~DatasTest() override {
+    engine::resources::unmount("test");
+    Strings::free();
+    Datas::free();
+  }
+
+  static Datas& datas() { return Datas::Instance(); }
+  static std::filesystem::path cached(const char* name) {
+    return std::filesystem::path(datas().applicationTxtDir()) / name;
+  }
+
+  static void relaunch() {
+    Datas::free();
+    preferences::reload();
+    datas().init();
+  }
+};
+
+TEST_F(DatasTest, RemembersIdsAndKeepsVersionsPerWorldAndRace) {
+  relaunch();
+  EXPECT_EQ(datas().getRaceId(), 2);
+  EXPECT_EQ(datas().scencelevel(), 3);
+  datas().setGDSVer(1);
+  datas().setTroopVer(1);
+  datas().setPVEVer(1);
+  datas().setGearVer(1);
+  datas().setStrVer(1, 3);
+  for (const char* key : {"gdsverion_2_12", "troopverion_12_2", "pveverion_12", "gearverion12", "strverion3"})
+    EXPECT_EQ(preferences::getInt(key), 1) << key;
+  datas().setWorldid(13);
+  EXPECT_EQ(datas().getGearVer(), 0);
+}
+
+TEST_F(DatasTest, ANewClientVersionWipesTheCacheOnPhonesOnly) {
+  for (const Platform platform : {Platform::Android, Platform::Desktop}) {
+    engine::device::setPlatform(platform);
+    relaunch();
+    for (const char* name : {"d_2_12.txt", "mail.db", "x.bytes"}) files::writeAtomically(cached(name), "x");
+    preferences::setString("CVER", "1.0");
+    relaunch();
+    EXPECT_EQ(files::exists(cached("d_2_12.txt")), platform == Platform::Desktop);
+    EXPECT_EQ(files::exists(cached("mail.db")), platform == Platform::Desktop);
+    EXPECT_TRUE(files::exists(cached("x.bytes")));
+  }
+}
+
+TEST_F(DatasTest, TheAccessTokenNeverStaysAmongThePreferences) {
+  preferences::setString("access_token", "hush");
+  relaunch();
+  datas().clearClientUserData();
+  EXPECT_EQ(datas().getAccessToken(), "hush");
+  EXPECT_THAT(*files::read(folder / "preferences"), testing::Not(testing::HasSubstr("hush")));
+  datas().clearPrefs();
+  EXPECT_EQ(datas().getAccessToken(), "");
+}
+
+TEST_F(DatasTest, ThePlayersMapChoiceBeatsTheServers) {
+  Datas::applyMapStyle(2);
+  EXPECT_TRUE(Datas::b3D);
+  Datas::SetOpenClientMapSetting(1);
+  Datas::SetClientMapSetting(0);
+  Datas::applyMapStyle(2);
+  EXPECT_FALSE(Datas::b3D);
+}
+
+TEST_F(DatasTest, TheMobileIdBelongsToTheDataFolderOnEveryPlatform) {
+  for (const Platform platform : {Platform::Android, Platform::IOS, Platform::Desktop}) {
+    engine::device::setPlatform(platform);
+    const auto idIn = [&](const char* name) {
+      engine::device::setDataFolder(folder / name);
+      relaunch();
+      return datas().getDeviceInfo().mobileId;
+    };
+    const std::string first = idIn("one");
+    EXPECT_NE(idIn("two"), first);
+    EXPECT_EQ(idIn("one"), first);
+  }
+}
+
+TEST_F(DatasTest, LanguagesAndTheirDates) {
+  const LocaleUtil& locale = LocaleUtil::Instance();
+  EXPECT_EQ(locale.getLangList().size(), 3u);
+  EXPECT_EQ(locale.getLangIdByFN("zh-Hant-TW"), 41);
+  EXPECT_EQ(locale.getLangIdByFN("zh", "TW"), 41);
+  EXPECT_EQ(locale.getLangIdByFN("de-AT"), 15);
+  EXPECT_EQ(locale.getLangIdByFN("fr", "FR"), SysLang::kEnglish);
+
+  constexpr std::int64_t kMayDay = 1714571100;
+  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 13:45 PM");
+  datas().setGameLanguage(15);
+  EXPECT_EQ(Global::DateTime24(kMayDay), "Mai 1\n 13:45");
+  datas().setGameLanguage(41);
+  EXPECT_EQ(Global::DateTime24(kMayDay), "2024-05-01, 13:45");
+}
+
+TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
+  const auto section = [](std::string lines) { return "==========\r\nFILLER" + lines; };
+  ASSERT_TRUE(datas().setStrings(
+      0, "head" + section("Hi:own {0}\nitemDesc.i910:to {0}\n") + section("Hi:other\n") + section("Hi:third\n\n")));
+  EXPECT_EQ(files::read(cached("s_en_sub_1.txt")), "Hi:other\n");
+  EXPECT_EQ(files::read(cached("s_en_sub_3.txt")), "Hi:third\n");
+  EXPECT_EQ(Datas::getArString(4, "Hi"), "other");
+  EXPECT_EQ(Datas::getArString("itemDesc.i910"), "to 10");
+  EXPECT_EQ(Datas::getArString("Nope"), "Nope");
+  EXPECT_EQ(Datas::getArString("Nope", "fallback"), "fallback");
+
+  Strings::free();
+  datas().LoadCurrentRaceStrings();
+  EXPECT_EQ(Datas::getArString("Hi", {2.0}), "own 2");
+
+  EXPECT_FALSE(datas().setStrings(0, "no markers"));
+  EXPECT_ANY_THROW(datas().setStrings(0, section("Hi:newer\n") + section("Hi:lost\n")));
+  EXPECT_EQ(Datas::getArString("Hi"), "newer");
+  EXPECT_EQ(Datas::getArString(1, "Hi", ""), "Hi");
+}
+
+TEST(Strings, ReadsEscapesAndWritesThemBackWhole) {
+  const Strings set("\uFEFFA:1\r\nB\nC:x:y\nD:\\u0041\\u4x\\ud83d\\ude00\nE\\:nb\nF:a\\\\n\\r\\n\nG:cut");
+  const Strings saved(set.ToString());
+  const std::pair<const char*, const char*> cases[] = {{"A", "1"},   {"B", "B"},        {"C", "x:y"}, {"D", "Ax😀"},
+                                                       {"E", "\nb"}, {"F", "a\\n\r\n"}, {"G", "G"}};
+  for (const auto& [key, text] : cases) {
+    EXPECT_EQ(set[key], text);
+    EXPECT_EQ(saved[key], text);
+  }
+}
+
+TEST_F(DatasTest, ATreeIsCachedOnlyWhenTheAnswerIsOk) {
+  EXPECT_FALSE(datas().setData(R"({"ok":false,"data":{"v":1}})", true));
+  EXPECT_FALSE(datas().IsGameDataGDSFileExist());
+  EXPECT_TRUE(datas().setData(R"({"ok":true,"data":{"imageResourceData":{"hall_2":[0,"elfHall"]}}})", false));
+  EXPECT_FALSE(datas().getGameData());
+  EXPECT_THAT(*files::read(cached("d_2_12.txt")), testing::Not(testing::HasSubstr("elfHall")));
+  datas().loadDataFromLocal();
+  EXPECT_EQ(datas().LoadTileNameFromSetting("hall", TextureType::BUILDING), "elfHall");
+  EXPECT_EQ(datas().LoadTileNameFromSetting("farm", TextureType::BUILDING), "farm_2");
+}
+
+TEST_F(DatasTest, ADamagedTreeGivesWayToTheBuiltInCopy) {
+  engine::resources::mount("test", {{"Data/d_9.json", R"({"data":{"v":"built in"}})"}});
+  datas().setRaceId(9);
+  const std::string path = datas().getFullDataFilePath();
+  for (const bool decrypts : {true, false}) {
+    if (decrypts)
+      Datas::WriteToEncryptedFile("{not json", path);
+    else
+      files::writeAtomically(path, "not ciphertext");
+    datas().loadDataFromLocal();
+    EXPECT_EQ(datas().getGameData()["v"].toText(), "built in");
+    EXPECT_FALSE(files::exists(path));
+  }
+}
+
+TEST_F(DatasTest, TheErrorLogStopsGrowing) {
+  datas().saveErrorLog(std::string(Datas::ERROR_LOG_MAX_SIZE - 2, 'x'));
+  datas().saveErrorLog("last");
+  datas().saveErrorLog("dropped");
+  EXPECT_THAT(datas().getErrorLog(), testing::EndsWith("x\nlast\n"));
+  datas().delErroLog();
+  EXPECT_EQ(datas().getErrorLog(), "");
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "app/GameTimeUpdateController.h"
+#include "core/CallBackUiThread.h"
+#include "core/Engine.h"
+#include "core/Singleton.h"
+
+namespace vellgard {
+namespace {
+
+using testing::ElementsAre;
+
+class LifetimeTest : public testing::Test {
+ protected:
+  ~LifetimeTest() override { engine::scene::clear(); }
+};
+
+struct Model : SingletonCS<Model>, engine::Tracked {};
+
+struct Service : SingletonComponent<Service> {
+  void Init() override { sawItself = &Instance() == this; }
+  bool sawItself = false;
+};
+
+struct Listener : IGameTimeUpdate {
+  explicit Listener(std::function<void()> action) : onTick(std::move(action)) {}
+  void OnUpdateGameTime(std::int64_t) override { onTick(); }
+  std::function<void()> onTick;
+};
+
+TEST_F(LifetimeTest, ARestartForgetsAModelButFreesItOnlyLater) {
+  const Ref<Model> first = Model::Instance();
+  RestartEventTrigger::OnRestart();
+  EXPECT_TRUE(first);
+  EXPECT_NE(&Model::Instance(), first.get());
+  engine::scene::update(0.05);
+  RestartEventTrigger::OnRestart();
+  EXPECT_FALSE(first);
+}
+
+TEST_F(LifetimeTest, SubscribersRunOnceAndNewOnesWait) {
+  std::vector<int> calls;
+  RestartEventTrigger::RegisterEvent([&] {
+    calls.push_back(1);
+    RestartEventTrigger::RegisterEvent([&] { calls.push_back(3); });
+  });
+  RestartEventTrigger::RemoveEvent(RestartEventTrigger::RegisterEvent([&] { calls.push_back(-1); }));
+  RestartEventTrigger::RegisterEvent([&] { calls.push_back(2); });
+  RestartEventTrigger::OnRestart();
+  EXPECT_THAT(calls, ElementsAre(1, 2));
+  RestartEventTrigger::OnRestart();
+  EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+}
+
+TEST_F(LifetimeTest, AComponentSingletonReplacesStaleCopiesAndEndsWithTheGame) {
+  const Ref<Service> stale = Node::create("placed").add<Service>();
+  EXPECT_TRUE(Service::Instance().sawItself);
+  engine::scene::endFrame();
+  EXPECT_FALSE(stale);
+
+  RestartEventTrigger::OnRestart();
+  EXPECT_FALSE(Service::HaveInstance());
+  engine::scene::notifyQuit();
+  EXPECT_THROW(Service::Instance(), engine::NullError);
+}
+
+TEST_F(LifetimeTest, TheTickSurvivesListenersThatLeave) {
+  auto& controller = GameTimeUpdateController::Instance();
+  std::string calls;
+  Listener first([&] { calls += 'a'; });
+  auto doomed = std::make_unique<Listener>([&] { calls += 'x'; });
+  Listener last([&] {
+    calls += 'b';
+    doomed.reset();
+    controller.UnRegistUpdate(&last);
+  });
+  for (Listener* listener : {&first, &first, doomed.get(), &last}) controller.RegistUpdate(listener);
+  controller.OnUpdateGameTime(1);
+  controller.OnUpdateGameTime(2);
+  EXPECT_EQ(calls, "baa");
+}
+
+TEST(CallBackUiThread, RunsOneItemAtATimeInOrder) {
+  constexpr std::size_t kItems = 500;
+  CallBackUiThread queue;
+  std::vector<std::size_t> ran;
+  std::jthread worker([&] {
+    for (std::size_t i = 0; i < kItems; ++i) queue.AddQueue([&ran, i] { ran.push_back(i); });
+  });
+  while (ran.size() < kItems) {
+    const std::size_t before = ran.size();
+    queue.ExecMethodForQueue();
+    ASSERT_LE(ran.size(), before + 1);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(ran));
+  EXPECT_TRUE(queue.isEmpty());
+}
+
+}  // namespace
+}  // namespace vellgard
