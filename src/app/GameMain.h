@@ -52,11 +52,11 @@ class GameMain : public engine::Component {
     int allianceID = -1;
   };
 
-  /// Throws before the game scene has loaded and once a restart is through; `exists` tells.
+  /// Throws outside the game scene. After a restart it stays usable for the rest of the frame, but `exists` is false.
   static GameMain& instance() { return *singleton; }
-  static bool exists() { return singleton.get() != nullptr; }
+  static bool exists() { return singleton && !singleton->restarting; }
   /// The player's whole state, refreshed in place. Empty until the sign-in has fetched it.
-  static Hash getSeed() { return exists() ? singleton->seed : Hash(); }
+  static Hash getSeed() { return singleton ? singleton->seed : Hash(); }
   /// The HUD, or empty while there is none.
   static Ref<MainChrom> hud();
 
@@ -86,6 +86,8 @@ class GameMain : public engine::Component {
   void NotifyLocalizationDownFail() { downLoadStrFail = true; }
   void SyncPlayerData();
   void playerLevelInfo(int level);
+  /// The id under which this device is known to the analytics service.
+  static std::string analyticsDeviceId();
   const std::string& GetTips() const { return gametip; }
   /// Records how long start-up has taken so far.
   void getPrefStatus(const std::string& callFunc);
@@ -106,6 +108,7 @@ class GameMain : public engine::Component {
   void CallJsRestartGame() { restartGame(); }
   /// Restarts from any scene, also from those that have no game root.
   static void restartFromAnywhere();
+  /// Whether a new game day, which begins at 04:00 local time, has started since the sign-in.
   static bool needRestart();
   /// Whether `beginTime`, in local clock ticks, lies on another calendar day than now.
   static bool passOneDay(std::int64_t beginTime);
@@ -189,7 +192,7 @@ class GameMain : public engine::Component {
   void moveCityTo(int x, int y);
   Ref<TilePopUpManager> GetTilePopupManager() const;
   void hideTileInfoPopup();
-  void SendGetMarchList(int centerMapTile);
+  void SendGetMarchList(const std::string& centerMapTile);
   std::vector<std::string> GetPostCoors() const;
   void SetPostCoors(std::vector<std::string> coordinates);
 
@@ -364,7 +367,9 @@ class GameMain : public engine::Component {
   void startMineRefresh();
   void armBlockRefresh();
 
+  void FreeRAM();
   void greetPlayer();
+  void openLater(const char* name, float seconds, void (GameMain::*open)());
   bool checkBeginnerOffer();
   bool needPopupTorvaneId() const;
   void checkOfferToolThree();
@@ -375,6 +380,7 @@ class GameMain : public engine::Component {
   void resume();
   void trackWarmStart();
   void tearDown();
+  static void runRestartActions();
   void startChatSocket();
   void startSystemSocket();
 
@@ -399,11 +405,12 @@ class GameMain : public engine::Component {
   std::string gametip;
   Hash offer2;
   Hash offer4;
+  bool restarting = false;
   bool bLogin = false;
   bool isTranslate = false;
   bool fromFTE = true;
 
-  Shared<FTEMgr> fteMgr;
+  Ref<FTEMgr> fteMgr;
   Ref<CloudMgr> cloudMgr;
   Ref<RainMgr> rainMgr;
   Ref<Loading> loading;
@@ -415,7 +422,7 @@ class GameMain : public engine::Component {
 
   /// The real time up to which the game clock has been accounted for while the tick was not running.
   double clockCaughtUpAt = 0;
-  double pausedAt = 0;
+  std::optional<double> pausedAt;
   double sessionStart = 0;
   std::int64_t backgroundTime = 0;
   std::int64_t gameInitTime = 0;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,12 +49,13 @@ class LevelControllerManager : public SingletonCS<LevelControllerManager>, publi
   std::function<void(float progress, const LevelConfig&)> onOTALoading;
 
  private:
-  static engine::Task downloadAndLoad(Ref<LevelControllerManager> manager, LevelConfig config);
+  engine::Task downloadAndLoad(LevelConfig config);
   void releaseLevels();
 
   /// By city order and level.
   std::map<std::pair<int, int>, LevelConfig> configs;
   std::map<int, Ref<LevelController>> controllerMap;
+  std::set<int> levelsOnTheirWay;
   int frontLevel = -1;
   int cityOrder = -1;
 };

@@ -6,7 +6,8 @@
 
 namespace vellgard {
 
-struct PopupInfor {
+class PopupInfor {
+ public:
   /// Names the window that shows the notice.
   std::string type;
   int priority = 0;

@@ -52,7 +52,7 @@ class PopupMgr : public SingletonComponent<PopupMgr> {
   std::map<std::string, std::shared_ptr<BaseTemplate>> windowHash;
   std::deque<PopupInfor> popupStack;
   std::optional<PopupInfor> curWindowInfor;
-  std::string offeredVersion;
+  bool offeredUpdate = false;
   int localMessageID = 0;
   bool locked = false;
   bool canPopWindow = false;

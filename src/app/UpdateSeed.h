@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
@@ -12,6 +13,13 @@ namespace vellgard {
 
 class UpdateSeed : public engine::Tracked {
  public:
+  /// The seed's keys of the alliance bosses, each with its type of campaign.
+  static constexpr std::pair<const char*, int> allianceBossKeys[]{
+      {"activeApLevel", 0}, {"activeApEliteLevel", 1}, {"activeApEpicLevel", 3}};
+
+  /// The number in a key such as "m17".
+  static int idInKey(std::string_view key);
+
   static UpdateSeed& instance();
   void init(const Hash& playerSeed) { seed = playerSeed; }
 
@@ -50,6 +58,10 @@ class UpdateSeed : public engine::Tracked {
   void UpdateGloryBadge(const Hash& data);
 
  private:
+  class Flight;
+
+  /// Takes one off a count of pending checks; false when none was left.
+  static bool spend(int& pending) { return pending > 0 && pending-- > 0; }
   void applyWorld(const Hash& answer);
   void applyCampaign(const Hash& answer);
   void applyCities(const Hash& answer);

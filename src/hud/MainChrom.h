@@ -13,7 +13,6 @@ class MainChrom : public NuvexMenu {
 
  public:
   void OnUpdateSeed() { VG_UNBUILT(); }
-  void UpdateExperience() { VG_UNBUILT(); }
   void UpdateWorldMerge() { VG_UNBUILT(); }
   void UpdatePVEIcon() { VG_UNBUILT(); }
   void UpdateShopIcon() { VG_UNBUILT(); }

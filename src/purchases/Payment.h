@@ -11,6 +11,8 @@
 
 namespace vellgard {
 
+struct PaymentElement;
+
 class Payment : public engine::Tracked {
  public:
   static Payment& instance() { return PerSession<Payment>::get(); }
@@ -35,6 +37,12 @@ class Payment : public engine::Tracked {
   void PushPaymentMenu(int /*biType*/) { VG_UNBUILT(); }
   void DirectPurchaseItem(const Hash& /*item*/) { VG_UNBUILT(); }
   void reqPaymentList(std::function<void(const Hash&)> /*okFunc*/) { VG_UNBUILT(); }
+  Shared<PaymentElement> getPaymentInfoByProductId(const std::string& /*productId*/) {
+    VG_UNBUILT();
+    return {};
+  }
+  int rubberIsInvisible = 0;
+  std::string rubberIcon, rubberUrl;
   BlueLightData blueLightData;
 };
 

@@ -7,6 +7,10 @@
 
 namespace vellgard {
 
+struct TroopInfo {
+  int typeId = 0;
+};
+
 class GDS_Troop : public GDS {
  public:
   static constexpr char TROOP_FILE_NAME[] = "troop";
@@ -21,6 +25,11 @@ class GDS_Troop : public GDS {
     return setData(bytes, TROOP_FILE_NAME, load2RAM, bReload);
   }
 
+  /// The units of the current city, in the table's order.
+  std::vector<engine::Shared<TroopInfo>> GetUnitsList() const {
+    VG_UNBUILT();
+    return {};
+  }
   bool IsTactics(int /*id*/) const {
     VG_UNBUILT();
     return {};

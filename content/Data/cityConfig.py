@@ -1,0 +1,10 @@
+"""The scene and the music of each city (by its order) at the city level, 3, and on the world map, 5."""
+from bake import write_json
+
+CITY = {"sceneId": 3, "BgmFileName": "Tamsko_Field_Loop"}
+WORLD = {"sceneId": 5, "BgmFileName": "Tamsko_Map_Loop"}
+REEDMERE = {"sceneId": 4, "BgmFileName": "Quillow_ReedmereMIX_Loop"}
+
+cities = {order: CITY for order in range(1, 9)} | {99: REEDMERE, 100: CITY}
+write_json("Data/cityConfig.json",
+           {"configList": {order: {"levelConfigMap": {3: city, 5: WORLD}} for order, city in cities.items()}})

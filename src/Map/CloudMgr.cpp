@@ -1,0 +1,7 @@
+#include "Map/CloudMgr.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(CloudMgr) {}
+
+}  // namespace vellgard

@@ -1,0 +1,7 @@
+#include "Map/MapController.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(MapController) {}
+
+}  // namespace vellgard

@@ -1,0 +1,7 @@
+#include "account/ChooseRaceBehaviour.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ChooseRaceBehaviour) {}
+
+}  // namespace vellgard

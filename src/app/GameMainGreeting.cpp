@@ -1,0 +1,331 @@
+// What meets the player once the tutorial is out of the way: offers, prompts and the game service's sign-in.
+#include "Views/Common/VistaMenuPane.h"
+#include "Views/Common/VistaMenuPaneName.h"
+#include "account/GameCenterHelper.h"
+#include "account/PlayerSetting.h"
+#include "account/TorvaneId.h"
+#include "account/bridge/NativeCaller.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/Loading.h"
+#include "app/LocalTime.h"
+#include "app/QVRPlayer.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
+#include "core/Text.h"
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/net/WebForm.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "hud/MainChrom.h"
+#include "items/MyItems.h"
+#include "items/Shop.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "pve/PVEManager.h"
+#include "tutorial/FTEMgr.h"
+#include "tutorial/NewFteMgr.h"
+#include "tutorial/TipFTEMgr.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+namespace preferences = engine::preferences;
+using PaneName = Views::Common::VistaMenuPaneName;
+
+constexpr std::int64_t secondsPerDay = 86400;
+constexpr std::int64_t accountPromptDays = 7;
+constexpr float offerDelay = 3;
+constexpr int beginnerNoticeType = 3;
+constexpr int bindOffersPerId = 3;
+constexpr int allPushTypes = 5;
+
+enum OfferType { RewardChest = 1, Mystery = 2, Freebie = 3, CustomChest = 4 };
+/// Where the account prompt is tracked as having come from.
+enum PromptPosition { AfterTutorial = 1, AtSignIn = 2 };
+
+Hash offerOf(const Hash& slot, const Value& offerType) {
+  return {{"offer", slot["offer"]},
+          {"offerType", offerType},
+          {"endTime", slot["endTime"].value()},
+          {"offerId", slot["offer"]["offerId"].value()}};
+}
+
+std::string unescape(const std::string& text) {
+  const engine::WebForm form = engine::WebForm::parse("text=" + Text::replaceAll(text, "&", "%26"));
+  return *form.find("text");
+}
+
+void askToConfirm(const std::string& text, GameMain::Action confirmed) {
+  MenuMgr& menus = MenuMgr::Instance();
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setLayout(600, 380);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setDefaultButtonText();
+  menus.PushConfirmDialog(text, "",
+                          [confirmed] {
+                            MenuMgr::Instance().PopMenu("");
+                            confirmed();
+                          },
+                          {});
+}
+
+}  // namespace
+
+void GameMain::openLater(const char* name, float seconds, void (GameMain::*open)()) {
+  callAfter(name, seconds, [this, open] { (this->*open)(); });
+}
+
+void GameMain::OnFTEComplete(bool didFTE) {
+  Datas& datas = Datas::Instance();
+  if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->Init();
+  if (!datas.IsStrGDSFileExist()) {
+    datas.LoadCurrentRaceDefaultString();
+    ErrorMgr::instance().PushError("", Datas::getArString("Common.DownloadStrFail"));
+  }
+  // The tutorial's end moves the city to its real place.
+  mapInitCenterX = currentcityinfo[2].toInt();
+  mapInitCenterY = currentcityinfo[3].toInt();
+  invokeUpdateSeedInTime(SEED_REFRESH_PERIOD);
+
+  fromFTE = didFTE || NewFteMgr::Instance().IsForbidMenuEvent();
+  NativeCaller& phone = NativeCaller::getInstance();
+  if (fromFTE) {
+    phone.TrackAction("FTEOver");
+    phone.TrackFTEComplete();
+  } else {
+    const int level = QVRPlayer::CurrentPlayer().Title;
+    phone.RoleLogin(std::to_string(datas.tvuid()), std::to_string(datas.worldid()), level);
+    playerLevelInfo(level);
+  }
+  greetPlayer();
+
+  if (loginAwards && !NewFteMgr::Instance().IsDoingFte()) openLater("openLoginAwards", 2, &GameMain::openLoginAwards);
+  if (seed["popBrennick"].toBool()) openLater("OpenRedeem", 4, &GameMain::OpenRedeem);
+  CheckAndOpenRaterAlert(raterParams);
+  if (seed.at("castar.castarSwitch").toBool() || isNewUser)
+    LoomNet::ReqSellItemGds(guard([this](const Hash& answer) { getSellItemGdsOk(answer); }));
+  Shop::instance().getShopData(guard([this] { successGetShopData(); }), true);
+  MenuMgr::Instance().InitImageNumberTexs();
+  PVEManager::instance().CheckPVEEnable();
+  if (const auto chrome = hud()) chrome->UpdatePVEIcon();
+  sendRemotePushToken();
+  sendPushBI();
+  fteComplete = true;
+}
+
+void GameMain::greetPlayer() {
+  if (fromFTE && Datas::getTorvaneId() == 0) {
+    OpenPlayerSetting();
+    TorvaneId::BIPosition = AfterTutorial;
+    openLater("FreeRAM", 3, &GameMain::FreeRAM);
+    PlaySceneMusic();
+    Datas::setFteEndTime(Datas::nowTicks());
+    return;
+  }
+  openLater("OpenGamble", 2, &GameMain::OpenGamble);
+  if (checkBeginnerOffer()) {
+    Datas::setBeginnerOfferPopTime(unixtime());
+    Payment::instance().setCurNoticeType(beginnerNoticeType);
+    openLater("OpenRewardOffer", offerDelay, &GameMain::OpenRewardOffer);
+  } else if (needPopupTorvaneId()) {
+    OpenPlayerSetting();
+    TorvaneId::BIPosition = AtSignIn;
+  } else if (engine::device::isIOS()) {
+    GameCenterHelper::Authenticate();
+  } else if (engine::device::isAndroid()) {
+    GameCenterHelper::SetEnable(true);
+  }
+  checkOfferToolThree();
+  newCheckOffer();
+}
+
+bool GameMain::checkBeginnerOffer() {
+  const Hash slot = seed.at("activity.t3");
+  if (slot.child("isRunning").toInt() != 1 || seed.at("activity.payingStatus").toInt() != 1 ||
+      slot.at("offer.offerId").toInt() != -1)
+    return false;
+  offer2 = offerOf(slot, "1");
+  return unixtime() - Datas::getBeginnerOfferPopTime() > secondsPerDay;
+}
+
+bool GameMain::needPopupTorvaneId() const {
+  if (Datas::getTorvaneId() != 0) return false;
+  const double finished =
+      Global::parseTime(seed.at(fmt::format("players.u{}.fteFinishTime", Datas::Instance().tvuid())));
+  return double(unixtime()) - std::trunc(finished) <= accountPromptDays * secondsPerDay &&
+         passOneDay(engine::saturate<std::int64_t>(Datas::getLastTorvaneIdTime()));
+}
+
+void GameMain::OpenPlayerSetting() {
+  MenuMgr::Instance().SwitchMenu("PlayerSetting", {}, "trans_pop");
+  if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting").as<PlayerSetting>()) {
+    settings->CloseCallback = GameCenterHelper::Authenticate;
+    settings->SwitchToTorvaneID();
+  }
+  Datas::setLastTorvaneIdTime(Datas::nowTicks());
+}
+
+void GameMain::checkOfferToolThree() {
+  const Hash slot = seed.at("activity.t3");
+  if (!slot.child("offerType") || !slot["offer"]) return;
+  offer2 = offerOf(slot, slot["offerType"].value());
+  if (!slot["isPop"].toBool()) return;
+  const int type = slot["offerType"].toInt();
+  if (type == Freebie) openLater("OpenFreebieOffer", offerDelay, &GameMain::OpenFreebieOffer);
+  if (type == RewardChest && !isCallPending("OpenRewardOffer"))
+    openLater("OpenRewardOffer", offerDelay, &GameMain::OpenRewardOffer);
+}
+
+void GameMain::newCheckOffer() {
+  // The fourth slot's offer is of the type that the third names.
+  const Hash type = seed.at("activity.t3.offerType");
+  const Hash slot = seed.at("activity.t4");
+  if (!slot || !type) return;
+  offer4 = Hash{{"t4", slot}};
+  if (type.toInt() == CustomChest)
+    openLater("OpenCustomChestOfferMenu", offerDelay, &GameMain::OpenCustomChestOfferMenu);
+  if (type.toInt() == Mystery) openLater("OpenMysteryOfferMenu", offerDelay, &GameMain::OpenMysteryOfferMenu);
+}
+
+void GameMain::OpenRewardOffer() { MenuMgr::Instance().PushVistaMenuPane(PaneName::RewardChestOffer, offer2); }
+
+void GameMain::OpenMysteryOffer() { MenuMgr::Instance().PushVistaMenuPane(PaneName::MysteryOffer, offer2); }
+
+void GameMain::OpenMysteryOfferMenu() { MenuMgr::Instance().PushVistaMenuPane(PaneName::MysteryOfferMenu, offer4); }
+
+void GameMain::OpenFreebieOffer() { MenuMgr::Instance().PushVistaMenuPane(PaneName::FreebieOffer, offer2); }
+
+void GameMain::OpenCustomChestOfferMenu() {
+  MenuMgr::Instance().PushVistaMenuPane(PaneName::CustomChestOfferMenu, offer4);
+}
+
+void GameMain::OpenRedeem() {
+  if (!hasPaymentQueue) MenuMgr::Instance().PushMenu("PromoDlg", {}, "trans_pop");
+}
+
+void GameMain::OpenBeginnerOffer() {
+  if (!hasPaymentQueue) MenuMgr::Instance().PushMenu("BeginnerOffer", {}, "trans_pop");
+}
+
+void GameMain::OpenGamble() {
+  if (seed["hasFreePlay"].toText() != "true" || FTEMgr::isFTERuning() || NewFteMgr::Instance().IsForbidMenuEvent())
+    return;
+  MenuMgr::Instance().SwitchMenu("MainChrom", {}, "trans_pop");
+  MenuMgr::Instance().SwitchMenu("GambleMenu", {});
+}
+
+void GameMain::openLoginAwards() { MenuMgr::Instance().PushMenu("LoginAwardsDialog", loginAwards, "trans_pop"); }
+
+void GameMain::FreeRAM() { TextureMgr::instance().unloadUnusedAssets(); }
+
+void GameMain::shareOkClick() {
+  MenuMgr::Instance().PopMenu("");
+  MenuMgr::Instance().SwitchMenu("MainChrom", {}, "trans_pop");
+  hud()->OpenShare();
+}
+
+void GameMain::successGetShopData() {
+  if (const auto chrome = hud()) chrome->UpdateShopIcon();
+}
+
+void GameMain::getSellItemGdsOk(const Hash& answer) {
+  for (const char* key : {"items_gold_sell", "items_castar_sell"}) seed.set(key, answer[key]);
+  MyItems::instance().UpdateItemCastarValue();
+}
+
+void GameMain::CheckAndOpenRaterAlert(const Hash& params) {
+  if (!params || (engine::device::isAndroid() && BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon")) return;
+  NativeCaller::getInstance().OpenRaterAlert(params["subject"].toText(), params["description"].toText(),
+                                             params["option1"].toText(), params["option2"].toText(),
+                                             params["option3"].toText(), BuildSetting::CLIENT_VERSION, raterUrl);
+}
+
+void GameMain::sendRemotePushToken() {
+  if (seed) seed.ensure("push");
+  preferences::setInt("PUSH_TYPE", allPushTypes);
+  LoomNet::SendPushToKen();
+}
+
+void GameMain::sendPushBI(std::string message) {
+  constexpr char storedMessage[] = "presendBI";
+  if (message.empty() && preferences::has(storedMessage)) {
+    message = preferences::getString(storedMessage);
+    preferences::remove(storedMessage);
+  }
+  const Hash notification = JSONParse::Parse(message);
+  if (!notification) return;
+  Global::Log("SEND PUSH BI : " + message);
+  const int type = notification["type"].toInt();
+  if (const std::string bi = notification["bi"].toText(); !bi.empty()) LoomNet::SendPushBI(bi, type == 4 ? 3 : type);
+}
+
+void GameMain::GameCenter_AuthSuccess(const std::string& json) {
+  if (NewFteMgr::Instance().IsForbidMenuEvent() || (loading && !loading->finished())) return;
+  const Hash identity = JSONParse::Parse(json);
+  if (!identity.child("PlayerId")) return;
+  const std::string playerId = identity["PlayerId"].toText();
+  const std::string alias = unescape(identity["Alias"].toText());
+  const bool isNewId = playerId != Datas::GetGameCenterPlayerId();
+  const bool isBound = playerId == Datas::GetGameCenterPlayerId_Binded();
+  if (isNewId || isBound) {
+    Datas::SetGameCenterPlayerId(playerId);
+    Datas::SetGameCenterAlias(alias);
+  }
+  if (isBound) return GameCenterHelper::SyncGameCenter();
+
+  GameCenterHelper::SetEnable(false);
+  constexpr char offersKey[] = "gamecenter_bind_notice_count";
+  const auto date = LocalTime::now().date;
+  const std::string today =
+      fmt::format("{:04}{:02}{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+  const int offers = isNewId ? 0 : preferences::getInt(offersKey);
+  if (offers >= bindOffersPerId || (!isNewId && preferences::getInt(today) == 1)) return;
+  preferences::setInt(today, 1);
+  preferences::setInt(offersKey, offers + 1);
+  CheckGameCenterIdForBind({}, playerId, alias);
+}
+
+void GameMain::GameCenter_AuthERROR(const std::string&) {
+  GameCenterHelper::SetEnable(false);
+  Datas::SetGameCenterPlayerId("");
+  Datas::SetGameCenterAlias("");
+}
+
+void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& playerIdAuth,
+                                        const std::string& aliasAuth) {
+  LoomNet::CheckGameCenerIdStatus(playerIdAuth, [=](const Hash& answer) {
+    const bool known = answer["exists"].toBool();
+    if (known && answer["tvuid"].toInt() == Datas::Instance().tvuid()) {
+      Datas::SetGameCenterPlayerId_Binded(playerIdAuth);
+      Datas::SetGameCenterAlias_Binded(aliasAuth);
+      GameCenterHelper::SyncGameCenter();
+    } else if (known) {
+      askToConfirm(Datas::getArString("GameCenter.IdAlreadyLinked", {Value(aliasAuth)}),
+                   [=] { GameCenterHelper::switchGameCenterAccount(playerIdAuth, aliasAuth, callback); });
+    } else if (Datas::GetGameCenterPlayerId_Binded().empty()) {
+      askToConfirm(Datas::getArString("GameCenter.LinkAccountWarning"),
+                   [=] { GameCenterHelper::bindGameCenterId(playerIdAuth, aliasAuth, callback); });
+    } else {
+      askToConfirm(Datas::getArString(answer["guestexists"].toBool() ? "GameCenter.SwitchToGuestAccount"
+                                                                     : "GameCenter.IDHasChanged"),
+                   [=] { GameCenterHelper::switchGuestAccount(callback); });
+    }
+  });
+}
+
+void GameMain::PaymentSuccessCallBack(const Hash&) {
+  MenuMgr& menus = MenuMgr::Instance();
+  if (const auto offer = menus.GetVistaMenu("RewardChestOffer"); offer && offer->buyStarsilverCallBack)
+    return offer->buyStarsilverCallBack(Hash());
+  if (const auto store = menus.GetVistaMenu("PaymentMenuCS"); store && store->buyStarsilverCallBack)
+    Payment::instance().reqPaymentList(store->guard(store->buyStarsilverCallBack));
+}
+
+}  // namespace vellgard

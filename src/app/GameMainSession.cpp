@@ -1,0 +1,245 @@
+// Pausing, resuming, restarting and quitting, and the sockets that come and go with them.
+#include "Map/CloudMgr.h"
+#include "account/AnalyticsManager.h"
+#include "account/GameCenterHelper.h"
+#include "account/PushNotification.h"
+#include "account/bridge/NativeCaller.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/LevelController.h"
+#include "app/LevelControllerManager.h"
+#include "app/LocalTime.h"
+#include "app/PopupMgr.h"
+#include "app/QVRPlayer.h"
+#include "app/Scenes.h"
+#include "chat/ChatData.h"
+#include "chat/SocketConnect.h"
+#include "core/Global.h"
+#include "engine/device/Preferences.h"
+#include "gamedata/CheckGds.h"
+#include "gear/GearManager.h"
+#include "net/http/LoomNet.h"
+#include "net/socket/NewSocketNet.h"
+#include "net/socket/SysNetMgr.h"
+#include "purchases/PaymentMenuCS.h"
+#include "pve/PVEManager.h"
+#include "tutorial/FTEMgr.h"
+#include "tutorial/NewFteMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int warmStartRetries = 3;
+
+std::vector<GameMain::Action> restartFuncs;
+std::vector<GameMain::Action> restartFunctions;
+
+}  // namespace
+
+void GameMain::OnPause(bool paused) {
+  if (restarting) return;
+  if (paused)
+    pause();
+  else
+    resume();
+}
+
+void GameMain::pause() {
+  if (cloudMgr) cloudMgr->reset();
+  pausedAt = engine::clock::realtime();
+  if (initOver) {
+    NativeCaller::getInstance().ActivatePushNotification(PushNotification::getInstance().noticesStr());
+    saveData();
+  }
+  if (Datas::GetLogoutStatus() == 1) AnalyticsManager::Instance().EndTimeTrackEvent("logout");
+  CloseSocket();
+  if (signupOver)
+    LoomNet::sessionTime({std::to_string(std::int64_t(*pausedAt - sessionStart)), int(isFirstSession), int(coldStart)});
+}
+
+void GameMain::resume() {
+  NewSocketNet::Instance().SendHeartBeat();
+  AnalyticsManager::Instance().StartTimeTrackEvent("logout");
+  coldStart = false;
+  isFirstSession = false;
+  sessionStart = engine::clock::realtime();
+  // A resume that no pause of this root preceded has no time to make up.
+  const auto away = std::int64_t(sessionStart - std::exchange(pausedAt, std::nullopt).value_or(sessionStart));
+  backgroundTime += away;
+  Datas::setSessionCnt(Datas::getSessionCnt() + 1);
+  if (initOver) {
+    gameTime += away;
+    clockCaughtUpAt += double(away);
+    if (needRestart()) return restartGame();
+    trackWarmStart();
+    if (!FTEMgr::isFTERuning()) Global::Log("Warm restart**************");
+  }
+  ReSign();
+  MenuMgr::Instance().sendNotification("app_become_active", {});
+  sendPushSettings();
+}
+
+void GameMain::trackWarmStart() {
+  LoomNet::reqWarmStart(guard([this](const Hash& answer) {
+                          if (const Hash time = answer["restime"]) gameTime = Global::INT64(Global::parseTime(time));
+                          warmStartRetryCnt = 0;
+                          if (needRestart()) restartGame();
+                        }),
+                        guard([this](const std::string&, const std::string&) {
+                          warmStartRetryCnt = (warmStartRetryCnt + 1) % (warmStartRetries + 1);
+                          if (warmStartRetryCnt > 0) trackWarmStart();
+                        }));
+}
+
+bool GameMain::needRestart() {
+  return LocalTime::now().isNewGameDaySince(
+      LocalTime::fromTicks(engine::saturate<std::int64_t>(Datas::getLoginTime())));
+}
+
+bool GameMain::passOneDay(std::int64_t beginTime) {
+  return LocalTime::fromTicks(beginTime).date != LocalTime::now().date;
+}
+
+void GameMain::saveData() {
+  if (const int level = curSceneLevel(); level >= CITY_SCENCE_LEVEL && !std::exchange(ignoreSaveLevel, false))
+    Datas::Instance().setScenceLevel(level);
+  if (const auto city = LevelControllerManager::Instance().GetLevelController(CITY_SCENCE_LEVEL))
+    SetScaleFactor(CITY_SCENCE_LEVEL, city->getCurScaleFactor());
+}
+
+void GameMain::PrivacyPause() { engine::clock::setTimeScale(0); }
+
+void GameMain::OnQuit() {
+  CloseSocket();
+  if (!restarting) saveData();
+  NewSocketNet::Instance().Close();
+  Datas::SetLogoutStatus(0);
+}
+
+void GameMain::OnDestroy() { stopListeningToLog(); }
+
+void GameMain::resgisterRestartFunc(Action action) { restartFuncs.push_back(std::move(action)); }
+
+void GameMain::resgisterRestartFunction(Action action) { restartFunctions.push_back(std::move(action)); }
+
+void GameMain::runRestartActions() {
+  for (auto* list : {&restartFuncs, &restartFunctions}) {
+    const std::vector<Action> actions = std::exchange(*list, {});
+    std::for_each(actions.rbegin(), actions.rend(),
+                  [](const Action& action) { engine::log::contain("restart", action); });
+  }
+}
+
+void GameMain::restartGame() {
+  if (restarting) return;
+  Global::Log("<color=#FF4444FF>=============== GameMain.restartGame() ===============</color>");
+  tearDown();
+  AnalyticsManager::Instance().EndTimeTrackEvent("logout");
+}
+
+void GameMain::SwitchWorldRestartGame() {
+  // The caller has stored the level at which the other world opens.
+  ignoreSaveLevel = true;
+  if (!restarting) tearDown();
+}
+
+void GameMain::restartFromAnywhere() {
+  if (singleton) return singleton->restartGame();
+  MenuMgr::free();
+  RestartEventTrigger::OnRestart();
+  LoomNet::free();
+  loadScene(SceneId::Prelude);
+}
+
+void GameMain::tearDown() {
+  restarting = true;
+  engine::preferences::setInt("isRestart", 1);
+  PopupMgr::Instance().SetCanPopWindow(false);
+  PaymentMenuCS::ResetPosition();
+  cancelAllCalls();
+  stopAllTasks();
+  saveData();
+  MenuMgr::free();
+  if (NewFteMgr::exists()) NewFteMgr::Instance().Free();
+  GameCenterHelper::SetEnable(false);
+  GearManager::Instance().GearWeaponry().Clear();
+  chatInitOK = false;
+  // Before the models are dropped, as the chat socket's client is one of them.
+  CloseSocket();
+
+  runRestartActions();
+  RestartEventTrigger::OnRestart();
+  QVRPlayer::Clear();
+  PVEManager::Clear();
+  CheckGds::Free();
+  Datas::free();
+  LoomNet::free();
+
+  NativeCaller::getInstance().HideInputBox();
+  NewSocketNet::Instance().Close();
+  coldStart = false;
+  FTEMgr::restartSetFTE();
+  FTEMgr::MobileID.clear();
+  stopListeningToLog();
+  loadScene(SceneId::Prelude);
+}
+
+void GameMain::AccountOk(const std::string&) { bLogin = true; }
+
+void GameMain::AccountUpdate(const std::string&) {
+  MenuMgr::Instance().PushMenu("PasswordChange", {}, "trans_pop");
+  bLogin = false;
+  CancelUpdateSeed();
+}
+
+void GameMain::LoginSucess() {
+  bLogin = true;
+  invokeUpdateSeedInTime(SEED_REFRESH_PERIOD);
+}
+
+void GameMain::InitHttpChat() {
+  ChatData::getInstance().Init();
+  chatInitOK = true;
+}
+
+void GameMain::InitSocket() {
+  if (Datas::bChatSocket) startChatSocket();
+  if (Datas::bSysSocket && userInfo) startSystemSocket();
+}
+
+void GameMain::startChatSocket() {
+  SocketConnect& chat = SocketConnect::getInstance();
+  if (!chat.Init()) return chat.AddNetError();
+  if (!userInfo) return;
+  chat.RegistUser(userInfo->worldID, userInfo->userID, userInfo->userName, userInfo->allianceID);
+  chat.Run();
+  socketInitOK = true;
+}
+
+void GameMain::startSystemSocket() {
+  SysNetMgr& system = SysNetMgr::Instance();
+  system.Init();
+  system.RegistUser(userInfo->worldID, userInfo->userID, userInfo->userName, userInfo->allianceID);
+  system.Run();
+}
+
+void GameMain::CloseSocket() {
+  if (Datas::bChatSocket && SocketConnect::getInstance().m_bInitOK) {
+    SocketConnect::getInstance().Close();
+    socketInitOK = false;
+  }
+  if (Datas::bSysSocket) SysNetMgr::Instance().Close();
+}
+
+void GameMain::ReSign() {
+  CloseSocket();
+  InitSocket();
+}
+
+void GameMain::sendPushSettings() {
+  if (const Hash push = seed.child("push"))
+    LoomNet::UpdateContentPushSetting(push["city_set"].toInt(), push["march_set"].toInt(), push["mail_set"].toInt());
+}
+
+}  // namespace vellgard

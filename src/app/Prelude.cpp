@@ -1,0 +1,212 @@
+#include "app/Prelude.h"
+
+#include "account/AnalyticsManager.h"
+#include "account/ChooseRaceBehaviour.h"
+#include "account/DayNightSwitch.h"
+#include "account/GfxSwitch.h"
+#include "account/TBHook.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/LoadingLabel.h"
+#include "app/PopupMgr.h"
+#include "app/Scenes.h"
+#include "app/ServerPicker.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "core/LocaleUtil.h"
+#include "core/ServiceLocator.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Device.h"
+#include "engine/gui/Codecs.h"
+#include "engine/runtime/Templates.h"
+#include "events/Museum.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gear/GearSysController.h"
+#include "knights/General.h"
+#include "net/http/LoomNet.h"
+#include "tutorial/FTEMgr.h"
+#include "tutorial/MoonRuneFTEMgr.h"
+#include "tutorial/NewFteMgr.h"
+#include "tutorial/TipFTEMgr.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/FontMgr.h"
+
+namespace vellgard {
+namespace {
+
+enum RaceType { Dwarf = 1, Wizard = 2 };
+
+Hash readJson(const char* path) { return JSONParse::Parse(engine::resources::read(path).value_or("")); }
+
+void InitServiceLocator() {
+  ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
+  ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgr>());
+  ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(NewFteMgr::Instance()));
+  ServiceLocator::RegisterGearSysController(std::make_shared<GearSysController>());
+  ServiceLocator::RegisterMuseum(std::make_shared<Museum>());
+  ServiceLocator::RegisterGeneral(std::make_shared<General>());
+  ServiceLocator::RegisterTipFteMgr(std::make_shared<TipFTEMgr>());
+}
+
+/// The tracker's host is a setting; without one, the game server takes the report.
+void reportInstall() {
+  const std::string host = readJson(LocaleUtil::configPath).child("trackingHost").toText();
+  LoomNet::SendMATInstallNotify(
+      host.empty() ? LoomNet::serverUrl("trackingInstall.php") : host + "ajax/trackingInstall.php", "mac", "deviceIFA",
+      "openUDID");
+}
+
+void reportActivation(const Hash& answer) {
+  AnalyticsManager& analytics = AnalyticsManager::Instance();
+  analytics.CalibrateTime(engine::saturate<std::int64_t>(std::round(Datas::GameTime) * 1000));
+  analytics.ClearSuperProperties();
+  const std::string deviceId = GameMain::analyticsDeviceId();
+  analytics.SetDistinctID(deviceId);
+  analytics.TrackFirstEvent("device_activate", deviceId, {{"device_activate_time", answer["login_time"].toText()}});
+}
+
+}  // namespace
+
+VG_DESCRIBE(Prelude) {
+  VG_FIELDS(wholeBg, spinner, serverPicker, chooseRacePrefab);
+  VG_MESSAGES(Release);
+}
+
+void Prelude::Start() {
+  guiDepth = 2;  // Behind the menus, which may have to announce maintenance.
+  PopupMgr::Instance().SetisLockScreen(false);
+  ServiceLocator::EnableFteMgr(false);
+  Datas::CurrentSenseLevel = 0;
+  LocaleUtil::Instance().Init();
+  TBHook::getInstance();
+  Datas::Instance().init();
+  Datas::Instance().loadPreStr();
+  GfxSwitch::Init();
+  DayNightSwitch::Init();
+  FontMgr::Init();
+  InitServiceLocator();
+  mID = engine::device::uniqueId();
+  spinner->Init();
+
+  if (BuildSetting::INTERNAL_VERSION) {
+    serverPicker->open(*this);
+    status = Status::ServerList;
+    return;
+  }
+  handleServerClick(_Global::RELEASE_SERVER_ID);
+  reportInstall();
+}
+
+void Prelude::handleServerClick(const std::string& serverName) {
+  if (lockServersBtn) return;
+  LoomNet::selectServer(serverName);
+  InitNet();
+  requestServerTime();
+}
+
+void Prelude::InitNet() {
+  const bool onPhone = engine::device::isMobile();
+  if (onPhone && FTEMgr::MobileID.empty()) FTEMgr::MobileID = Datas::Instance().getDeviceInfo().mobileId;
+  LoomNet::init(onPhone ? FTEMgr::MobileID : mID, &TextureMgr::instance());
+}
+
+void Prelude::requestServerTime() {
+  lockServersBtn = true;
+  LoomNet::reqServerTime(guard([this](const Hash& answer) { firstGetServerTimeOk(answer); }),
+                         guard([this](const std::string& message, const std::string& code) {
+                           MenuMgr::retryDlg(message, code, guard([this] { requestServerTime(); }));
+                           lockServersBtn = false;
+                         }));
+}
+
+void Prelude::firstGetServerTimeOk(const Hash& answer) {
+  lockServersBtn = false;
+  if (answer["subDomain"] && answer["mainDomain"])
+    LoomNet::initByServerSetting(answer["subDomain"].toText(), answer["mainDomain"].toText());
+  Datas::enablezip = answer["enable_gzip"].toInt();
+  Datas::RaterUrl = answer["irateurl"].toText();
+  Datas::GameTime = Global::parseTime(answer["restime"]);
+  Datas::SetLogoutStatus(0);
+  reportActivation(answer);
+  checkRace();
+}
+
+void Prelude::checkRace() {
+  status = Status::Waiting;
+  LoomNet::CheckRaceStatus(guard([this](const Hash& answer) { onRaceAnswer(answer); }),
+                           guard([this](const std::string&, const std::string& code) { onRaceError(code); }));
+}
+
+void Prelude::onRaceAnswer(const Hash& answer) {
+  if (!answer["ok"].toBool() || Datas::CurrentSenseLevel != 0) return;
+  if (answer["isRegRace"].toBool()) return LoadNextLevel(answer["race"].toInt());
+  StartPrelude();
+  Datas::Instance().SetServerMobileId(answer["mobileid"].toText());
+}
+
+void Prelude::onRaceError(const std::string& code) {
+  if (PopupMgr::Instance().isLockScreen()) return;
+  if (code == LoomNet::NET_ERROR && !std::exchange(retriedSilently, true)) return checkRace();
+  ErrorMgr::instance().PushError("", Datas::getArString("Error.Network_error"), false, Datas::getArString("FTE.Retry"),
+                                 guard([this] { checkRace(); }));
+}
+
+void Prelude::StartPrelude() {
+  storySteps = readJson("Data/preludeSteps");
+  fteDlg.Init([this](const std::string& action, const Value&) { HandleItemAction(action); });
+  fteDlg.SetFTEData(storySteps);
+  curStep = 1;
+  fteDlg.loadStep(curStep);
+  status = Status::Story;
+}
+
+void Prelude::HandleItemAction(const std::string& action) {
+  if (status != Status::Story || action != "next") return;
+  const int named = storySteps.at(fmt::format("step{}.nextStep", curStep)).toInt();
+  curStep = named != 0 ? named : curStep + 1;
+  if (curStep == FTEMgr::LAST_STEP)
+    displayNewRaces();
+  else
+    fteDlg.loadStep(curStep);
+}
+
+void Prelude::displayNewRaces() {
+  status = Status::RaceChoice;
+  chooseRaceStageObject = engine::clone(*chooseRacePrefab);
+  ChooseRaceBehaviour::ChooseRaceAction = guard([this](int raceType) {
+    if (raceType != Dwarf && raceType != Wizard) return engine::log::error("Choose Race Error!!!");
+    if (status != Status::RaceChoice) return;
+    status = Status::Starting;
+    LoadNextLevel(raceType);
+  });
+}
+
+void Prelude::LoadNextLevel(int raceId) {
+  if (PopupMgr::Instance().isLockScreen()) return;
+  Datas::Instance().setRaceId(raceId);
+  loadScene(SceneId::Loading);
+}
+
+void Prelude::Release() {
+  ChooseRaceBehaviour::ChooseRaceAction = nullptr;
+  engine::destroy(chooseRaceStageObject);
+  engine::destroyNodeOf(this);
+}
+
+void Prelude::Update() {
+  if (status == Status::Story) fteDlg.Update();
+  if (status == Status::Waiting) spinner->Update();
+}
+
+void Prelude::OnGuiPass() {
+  if (chooseRaceStageObject) return;
+  Global::setGUIMatrix();
+  if (status == Status::Story) return fteDlg.Draw();
+  Gui::picture({0, 0, Global::kDesignWidth, Global::kDesignHeight}, wholeBg);
+  if (status == Status::ServerList) serverPicker->Draw();
+  if (status == Status::Waiting) spinner->Draw();
+}
+
+}  // namespace vellgard

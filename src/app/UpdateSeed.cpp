@@ -1,0 +1,332 @@
+// The refresh request, and the order in which the parts of its answer are applied.
+#include "app/UpdateSeed.h"
+
+#include "Map/MineMgr.h"
+#include "Map/WorldMergeMan.h"
+#include "account/CommunityController.h"
+#include "account/GameCenterHelper.h"
+#include "alliance/Alliance.h"
+#include "alliance/AllianceExtInfo.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "chat/ChatMenu.h"
+#include "chat/ChatNotices.h"
+#include "city/CityQueue.h"
+#include "city/GuardianStatueLogic.h"
+#include "city/KingdomGateLogic.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "core/ServiceLocator.h"
+#include "economy/GloryBuff.h"
+#include "economy/GodBuffData.h"
+#include "events/Museum.h"
+#include "events/SignUpCalendar.h"
+#include "gear/GearManager.h"
+#include "gear/GearSysController.h"
+#include "hud/MainChrom.h"
+#include "items/Shop.h"
+#include "mail/Message.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "purchases/PaymentMenuCS.h"
+#include "purchases/saleNotices.h"
+#include "pve/PVEManager.h"
+#include "quests/LadderWar.h"
+#include "quests/Quests.h"
+#include "troops/Barracks.h"
+#include "troops/Walls.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr std::array skinBuffs{"citySkinSpeedBuff",
+                               "citySkinVaultCapacityBuff",
+                               "citySkinTrainingSpeedBuff",
+                               "citySkinHospitalCapacityBuff",
+                               "citySkinTreatingSpeedBuff",
+                               "marchSkinSpeedBuff",
+                               "marchSkinVaultCapacityBuff",
+                               "marchSkinTrainingSpeedBuff",
+                               "marchSkinHospitalCapacityBuff",
+                               "marchSkinTreatingSpeedBuff"};
+constexpr std::array shopRates{"buy_upgrade_rate_building", "buy_upgrade_rate_research", "buy_speedup_rate_march",
+                               "buy_speedup_rate_training", "buy_speedup_rate_fortify",  "buy_speedup_rate_scout",
+                               "buy_speedup_rate_treating"};
+
+/// In the order of their download.
+enum MailKind : std::size_t { Reports, SystemBox, Inbox, SentBox, LadderWarReports, MailKinds };
+constexpr std::array<const char*, MailKinds> mailFlags{"hasNewReport", "hasNewSysMail", "hasNewReceiveMail",
+                                                       "hasNewSentMail", "hasNewLadderCombatReport"};
+
+/// Downloads one kind after another up to the first that has no news; a later answer announces the rest again.
+void downloadMail(std::array<bool, MailKinds> hasNews, std::size_t kind) {
+  if (kind == MailKinds) return Global::Log("download message success.......");
+  if (!hasNews[kind]) return;
+  const auto next = [=] { downloadMail(hasNews, kind + 1); };
+  Message& mail = Message::getInstance();
+  if (kind == SystemBox || kind == Inbox)
+    mail.DownLoadInboxs(kind == SystemBox, next);
+  else if (kind == SentBox)
+    mail.DownLoadOutboxs(next);
+  else
+    mail.DownLoadReports(kind == LadderWarReports, next);
+}
+
+void downloadNewMail(const Hash& answer) {
+  std::array<bool, MailKinds> hasNews{};
+  std::ranges::transform(mailFlags, hasNews.begin(), [&](const char* key) { return _Global::GetBoolean(answer[key]); });
+  const auto first = std::ranges::find(hasNews, true);
+  if (first != hasNews.end()) downloadMail(hasNews, std::size_t(first - hasNews.begin()));
+}
+
+void switchChatTransport(const Hash& chat) {
+  GameMain& game = GameMain::instance();
+  const std::string wanted = chat["switch"].toText();
+  if (wanted == "1" && !Datas::bChatSocket) {
+    Datas::bChatSocket = true;
+    Datas::chatServerIP = chat["host"].toText();
+    Datas::chatServerPort = chat["port"].toInt();
+    game.InitUserInfo();
+    game.ReSign();
+  } else if (wanted == "0" && Datas::bChatSocket) {
+    game.CloseSocket();
+    game.InitHttpChat();
+    Datas::bChatSocket = false;
+  }
+  if (const auto menu = MenuMgr::Instance().getChatMenu()) menu->ChangeChatType(Datas::bChatSocket);
+}
+
+void applySockets(const Hash& socket) {
+  const Hash chat = socket.child("chat");
+  if (chat) switchChatTransport(chat);
+  if (const Hash spinner = socket.child("spinner"))
+    Datas::bSpinnerSocket = chat && Datas::bChatSocket && spinner["switch"].toText() == "1";
+}
+
+/// Replaces the leaf of a node that the seed already has.
+void setAmount(const Hash& target, const Hash& source) {
+  if (target && source) target.setValue(source.toLong());
+}
+
+}  // namespace
+
+/// One request. It ends once: by a callback, or when the callbacks are dropped unheard.
+class UpdateSeed::Flight {
+ public:
+  explicit Flight(UpdateSeed& sender) : sender(sender) {}
+  Flight(const Flight&) = delete;
+  Flight& operator=(const Flight&) = delete;
+  ~Flight() { end(); }
+
+  void end() {
+    const Ref<UpdateSeed> ended = std::exchange(sender, nullptr);
+    // After a restart the sender may linger, but the refresh belongs to its successor.
+    if (ended && PerSession<UpdateSeed>::exists() && ended == &instance()) ended->UpdateSeedExceptionHandle();
+  }
+
+ private:
+  Ref<UpdateSeed> sender;
+};
+
+UpdateSeed& UpdateSeed::instance() { return PerSession<UpdateSeed>::get(); }
+
+void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void()> updateSeedDoneCallback) {
+  if (inFlight) return;
+  inFlight = true;
+  const auto flight = std::make_shared<Flight>(*this);
+  LoomNet::UpdateSeedNet(marchForceUpdateFlag,
+                         guard([this, flight, done = std::move(updateSeedDoneCallback)](const Hash& answer) {
+                           if (autoUpdateResult(answer) && done) done();
+                           if (spend(needCheckQuestCntForBuilding)) Quests::instance().checkForBuilding();
+                           if (spend(needCheckQuestCnt)) Quests::instance().checkForTroop();
+                           flight->end();
+                         }),
+                         [flight](const std::string&, const std::string&) { flight->end(); });
+}
+
+void UpdateSeed::UpdateSeedExceptionHandle() {
+  inFlight = false;
+  if (GameMain::exists()) GameMain::instance().invokeUpdateSeedInTime(GameMain::SEED_REFRESH_PERIOD);
+}
+
+bool UpdateSeed::store(const Hash& answer, const char* key) {
+  const Hash part = answer[key];
+  if (part) seed.set(key, part);
+  return bool(part);
+}
+
+bool UpdateSeed::autoUpdateResult(const Hash& answer) {
+  if (!answer.child("ok").hasValue()) return false;
+  if (const Hash time = answer["resmicrotime"]) GameMain::adjustUnixtime(Global::INT64(Global::parseTime(time)));
+  SignUpCalendar::Update();
+  applyWorld(answer);
+  applyCampaign(answer);
+  applyCities(answer);
+  applyArmy(answer);
+  applyEvents(answer);
+  applyClosingParts(answer);
+  return true;
+}
+
+void UpdateSeed::applyWorld(const Hash& answer) {
+  if (const Hash players = seed["players"])
+    for (const auto& [key, player] : answer["players"]) players.set(key, player);
+  for (const auto& [key, name] : answer["allianceNames"]) seed.ensure("allianceNames").set(key, name);
+  SetSeedByFieldName(answer, "hasAdvanced");
+  SetSeedByFieldName(answer, "magicalBoxHasEvent");
+
+  AllianceExtInfo& alliance = AllianceExtInfo::instance();
+  if (const Hash buffs = answer["allianceBuff"])
+    alliance.SyncAllianceBuffs(buffs["bonus"]);
+  else
+    alliance.Clear();
+  if (const Hash points = answer["alliancePointInfo"]) alliance.SyncFromUpdateSeed(points);
+
+  applySockets(answer["socket"]);
+  if (const Hash marches = answer["updateMarch"]) update_march(marches);
+  if (const Hash mining = answer["updateMining"]) MineMgr::Instance().UpdateMining(mining);
+  for (const char* key : skinBuffs) store(answer, key);
+}
+
+void UpdateSeed::applyCampaign(const Hash& answer) {
+  PVEManager& campaign = PVEManager::instance();
+  for (const auto& [key, campaignType] : allianceBossKeys)
+    if (store(answer, key)) campaign.UpdateAllianceBoss(answer[key], campaignType);
+  if (_Global::GetBoolean(answer.at("private_update.needUpdateLB"))) GameCenterHelper::SyncGameCenterLeaderBoard();
+
+  if (const Hash rates = seed["shop_params"])
+    for (const char* key : shopRates)
+      if (const Hash rate = answer["shop_params"].child(key)) rates.set(key, rate);
+  store(answer, "buyUpgradeRate");
+  if (answer["march_energy_data"] && store(answer, "march_energy_config")) store(answer, "march_energy_data");
+
+  if (store(answer, "energy_data")) campaign.syncEnergySeed();
+  for (const auto& [key, message] : {std::pair{"elite_campaign_on", "updateCouldEnableEliteCampaign"},
+                                     std::pair{"epic_campaign_on", "updateCouldEnableEpicCampaign"}}) {
+    if (answer[key].toInt() == seed[key].toInt() || !store(answer, key)) continue;
+    if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu")) menu->SendMenuMessage(message, {});
+  }
+  for (const char* key :
+       {"elite_energy_data", "elite_energy_config", "epic_energy_data", "epic_energy_config", "energy_config"})
+    if (store(answer, key)) campaign.syncEnergySeed();
+  if (store(answer, "mineEnergy")) MineMgr::Instance().syncEnergySeed();
+}
+
+void UpdateSeed::applyCities(const Hash& answer) {
+  if (const Hash incoming = answer["queue_atkinc"]) update_atkinc(incoming);
+  update_inventory(answer["updateInventory"]);
+  if (store(answer, "fortifications")) {
+    for (const int typeId : Constant::FortificationTypesIDS) Walls::instance().UpadateTroopList(typeId);
+    MenuMgr::Instance().sendNotification("WallUnitsCntUp", {});
+  }
+  update_seed(answer["updateSeed"]);
+  for (const Hash& city : answer["cityInfo"].values())
+    CityQueue::instance().UpdateSeedGateState(city["cityId"].toInt(), city["gateStatus"].toText());
+  if (store(answer, "cityReleaseTime")) {
+    updateCityComingTime();
+    CityQueue::instance().updateQueue();
+  }
+  setAmount(seed.at("player.gems"), answer["gemBalance"]);
+  setAmount(seed["reassign_time"], answer["reassign_time"]);
+  for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
+    setAmount(seed["castar"].child(key), answer["castar"].child(key));
+  downloadNewMail(answer);
+}
+
+void UpdateSeed::applyArmy(const Hash& answer) {
+  updateMarchId(answer["outgoing_marches"]);
+  store(answer, "allianceDiplomacies");
+  setAmount(seed.at("player.might"), answer["updateMight"]);
+  if (const Hash player = answer["player"]) update_player(player);
+  if (const Hash setting = answer["serverSetting"]) {
+    if (auto* gear = ServiceLocator::GetGearSysController()) gear->UpdateFromSettingSeed(setting);
+    Alliance::getInstance().UpdateServerSetting(setting);
+  }
+  for (const char* key : {"updateCityUnits", "city_unit_count"})
+    if (const Hash units = answer[key]) Barracks::instance().update_cityUnits(units);
+  if (const Hash slots = answer["training_queue"]) update_trainslots(slots);
+  if (const Hash slots = answer["treating_queue"]) update_treatslots(slots);
+  delete_trainslots(answer["training_bad_queue"]);
+  update_wallTrainSlots(answer["fortify_queue"]);
+  if (store(answer, "LadderWar")) {
+    LadderWar::instance().updateData();
+    if (const auto hud = GameMain::hud()) hud->setLadderWarFlag();
+  }
+  if (const Hash knights = answer["knights"]) addKnights(knights);
+  if (const Hash knights = answer["updateKnight"]) update_knights(knights);
+}
+
+void UpdateSeed::applyEvents(const Hash& answer) {
+  if (answer["shopUpgraded"].hasValue() && Shop::exists()) {
+    Shop::instance().updateShop = true;
+    MenuMgr::Instance().sendNotification("UpdateShopData", {});
+  }
+  if (store(answer, "geEvent")) KingdomGateLogic::UpdateEventSeed(seed.at("geEvent.crossWorldEvents"));
+  GuardianStatueLogic::UpdateEventSeed();
+  constexpr char shopChangedAt[] = "global_update_time.show_shop_uptime";
+  if (seed.at(shopChangedAt).toLong() < answer.at(shopChangedAt).toLong() && Shop::exists())
+    Shop::instance().updateShop = true;
+  if (const Hash privateUpdate = answer["private_update"]) updateGems(privateUpdate);
+
+  store(answer, "wheelgame");
+  store(answer, "config");
+  Payment::instance().DirectPurchaseItem(answer["pop_payment"]);
+  if (store(answer, "activity")) updateOfferParams();
+  seed.set("memoryGame", answer["memoryGame"]);
+  if (store(answer, "moon_runes")) UpdateMoonRune(answer["moon_runes"]);
+  if (store(answer, "cityBuff")) GodBuffData::getInstance().updateBuff(seed["cityBuff"]);
+  store(answer, "showWarHall");
+  if (auto* museum = ServiceLocator::GetMuseum()) museum->UpdateEventNum(answer);
+  GearManager::Instance().UpdateBySeed(seed);
+}
+
+// Most of these parts end when an answer leaves them out.
+void UpdateSeed::applyClosingParts(const Hash& answer) {
+  GameMain& game = GameMain::instance();
+  const auto hud = GameMain::hud();
+
+  seed.set("chatSales", answer["chatSales"]);
+  seed.set("chatSalesChrome", answer["chatSalesChrome"]);
+  saleNotices::instance().InitsaleNotices();
+  if (hud) hud->updateSalesIcon();
+  ChatNotices::instance().InitChatNotices();
+  game.IsTranslate(answer);
+  game.SyncPlayerData();
+  WorldMergeMan::GetInstance().UpdateSeed(answer["servermerge"]);
+  if (hud) hud->UpdateWorldMerge();
+
+  update_playerEffects(answer);
+  update_buffEvent(answer);
+  GloryBuff::UpdateData(answer["gloryBuffs"]);
+  store(answer, "gloryValue");
+  seed.set("blueLight", answer["blueLight"]);
+  seed.set("isPaidAssign", answer["isPaidAssign"]);
+  CommunityController::Update(answer["community"]);
+  seed.set("treat_status_hospital", answer["treat_status_hospital"]);
+  if (seed["treat_status_hospital"]) game.updateAllAltarStatue();
+
+  PaymentMenuCS::isShowBeginnerOffer = true;
+  if (hud) hud->OnUpdateSeed();
+}
+
+void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
+  if (seed.child(field))
+    store(answer, field);
+  else
+    LoomNet::reportErrorToServer("update Error", {}, "Client Exception",
+                                 "seedObj[hasAdvanced]==null seedObj[magicalBoxHasEvent]==null ", false);
+}
+
+void UpdateSeed::updateGems(const Hash& privateUpdate) {
+  const Hash player = seed["player"];
+  if (!player) return;
+  setAmount(player["gems"], privateUpdate["gems"]);
+  setAmount(player["worldGems"], privateUpdate["worldGems"]);
+  const std::int64_t total = std::int64_t(player["gems"].toInt()) + player["worldGems"].toInt();
+  if (const Hash shown = player["totalGems"]) shown.setValue(Global::INT32(double(total)));
+}
+
+void UpdateSeed::UpdateGloryBadge(const Hash& data) { seed.set("gloryIcons", data); }
+
+}  // namespace vellgard

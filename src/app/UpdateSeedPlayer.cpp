@@ -1,0 +1,282 @@
+// The parts of a refresh that concern the player, the cities, the knights and the offers.
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "city/CityQueue.h"
+#include "core/Global.h"
+#include "economy/AcademyBuilding.h"
+#include "economy/BuffAndAlert.h"
+#include "economy/Resource.h"
+#include "events/MoonDataPhase1.h"
+#include "gear/GearManager.h"
+#include "hud/MainChrom.h"
+#include "items/MyItems.h"
+#include "knights/General.h"
+#include "purchases/Payment.h"
+#include "quests/LevelUp.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int beginnerProtectionStatus = 2;
+constexpr int truceStatus = 3;
+constexpr int resourceKinds = 8;
+constexpr int noOfferType = 8;
+
+/// Where a figure of a city's production goes in one of the seed's arrays.
+struct Figure {
+  const char* key;
+  int index;
+};
+constexpr Figure populationFigures[]{{"population", 0}, {"laborPopulation", 3}, {"populationCap", 1}};
+constexpr Figure goldFigures[]{{"gold", 0}, {"taxRate", 1}};
+constexpr Figure resourceFigures[]{{"x3600", 0}, {"Productivity", 2}, {"Capx3600", 1}, {"Upkeep", 3}};
+constexpr Figure happinessFigures[]{{"happiness", 2}, {"extraHappiness", 4}, {"happiness_1", 5}, {"happiness_2", 6}};
+
+constexpr std::array singleEffects{"deatkStackUpPercent",    "dedefStackUpPercent",      "atkExpirePer50",
+                                   "deatkExpirePer50",       "defExpirePer50",           "dedefExpirePer50",
+                                   "atkStackUpExpirePer200", "deatkStackUpExpirePer100", "deatkStackUpExpirePer200",
+                                   "defStackUpExpirePer200", "dedefStackUpExpirePer100", "dedefStackUpExpirePer200"};
+
+void setFigures(const Hash& array, const Hash& production, std::span<const Figure> figures, bool wholeNumbers,
+                const std::string& keyPrefix = {}) {
+  if (!array) return;
+  for (const auto& [key, index] : figures) {
+    const Hash source = production[keyPrefix + key];
+    if (source && array[index]) array[index].setValue(wholeNumbers ? Value(source.toLong()) : source.value());
+  }
+}
+
+void applyProduction(const Hash& stats, const Hash& resources, const Hash& production) {
+  setFigures(stats.child("pop"), production, populationFigures, true);
+  setFigures(stats.child("gold"), production, goldFigures, true);
+  for (int kind = 1; kind <= resourceKinds; ++kind)
+    setFigures(resources.child(fmt::format("rec{}", kind)), production, resourceFigures, true,
+               fmt::format("resource{}", kind));
+  setFigures(stats.child("pop"), production, happinessFigures, false);
+}
+
+/// Adds the slots that the seed lacks; those it has may hold the client's own progress.
+void mergeSlots(const Hash& held, const Hash& slots) {
+  for (const auto& [cityKey, citySlots] : slots) {
+    const Hash city = held.child(cityKey);
+    if (!city) continue;
+    for (const auto& [slotKey, slot] : citySlots)
+      if (!city[slotKey]) city.set(slotKey, slot);
+  }
+}
+
+void setExisting(const Hash& node, const Value& value) {
+  if (node) node.setValue(value);
+}
+
+/// Copies a buff's expiry and strength when both were sent. Returns whether the buff's expiry moved.
+bool copyBuff(const Hash& held, const Hash& sent, const char* expiry, const char* strength) {
+  if (!sent[expiry] || !sent[strength]) return false;
+  const bool changed = !held[expiry] || held[expiry].toLong() != sent[expiry].toLong();
+  held.set(expiry, sent[expiry]);
+  held.set(strength, sent[strength]);
+  return changed;
+}
+
+bool isRunning(const Hash& offerSlot) { return offerSlot.child("isRunning").toInt() == 1; }
+bool isTop(const Hash& offerSlot) { return offerSlot["isTop"].toInt() == 1; }
+
+Hash chestOffer(const Hash& offer) {
+  return {{"chestId", offer["rewardChestID"].value()},
+          {"offerId", offer["offerId"].value()},
+          {"stringID", offer["stringId"].value()},
+          {"worth", offer["chestWorth"].value()},
+          {"buyDirect", offer["buyDirect"].value()},
+          {"pricePoint", offer["pricePoint"].value()},
+          {"pricePointType", offer["pricePointType"].value()}};
+}
+
+Hash universalOffer(const Hash& slot) {
+  const Hash offer = slot["offer"];
+  const bool forBeginners = offer["offerId"].toText() == "-1";
+  return {{"offer", offer},
+          {"offerType", forBeginners ? Value(1) : slot["offerType"].value()},
+          {"endTime", slot["endTime"].value()},
+          {"offerId", offer["offerId"].value()}};
+}
+
+}  // namespace
+
+bool UpdateSeed::update_seed(const Hash& updateSeed) {
+  if (!updateSeed) return false;
+  bool produced = false;
+  for (const auto& [cityId, city] : updateSeed["city"]) {
+    const Hash production = city.child("production");
+    if (!production) continue;
+    const std::string cityKey = "city" + cityId;
+    applyProduction(seed["citystats"].child(cityKey), seed["resources"].child(cityKey), production);
+    produced = true;
+  }
+  if (produced) Resource::instance().UpdateRecInfo();
+
+  if (store(updateSeed, "xp")) {
+    if (const auto hud = GameMain::hud()) hud->UpdateData();
+    if (GameMain::instance().curSceneLev() >= GameMain::CITY_SCENCE_LEVEL) LevelUp::instance().check();
+  }
+  update_leaders(updateSeed["leaders"]);
+  return true;
+}
+
+void UpdateSeed::update_inventory(const Hash& changes) {
+  for (const auto& [itemId, quantity] : changes) MyItems::instance().AddItem(Global::INT32(itemId), quantity.toInt());
+}
+
+void UpdateSeed::updateCityComingTime() {
+  CityQueue& queue = CityQueue::instance();
+  const int count = std::min(int(queue.Cities.size()), queue.MaxReleasedCityCnt);
+  for (int index = 1; index < count; ++index) {
+    City& city = *queue.Cities[index];
+    const Hash release = seed["cityReleaseTime"][fmt::format("city{}", index + 1)];
+    city.UnblockedTime = release ? release.toLong() : GameMain::unixtime() - 1;
+    const bool wasOpened = std::exchange(city.isOpenedByServer, bool(release));
+    if (release || !wasOpened) continue;
+    if (const auto menu = MenuMgr::Instance().getMenu("NewCities"))
+      menu->SendMenuMessage("SetCityList", Value::box(queue.Cities));
+  }
+}
+
+void UpdateSeed::update_player(const Hash& player) {
+  const Hash held = seed["player"];
+  if (!held) return;
+  if (const Hash warStatus = player["warStatus"]) {
+    const int status = warStatus.toInt();
+    held.set("warStatus", warStatus);
+    if (const Hash name = player["displayName"]) held.set("name", name);
+    setExisting(held["beginnerProtectionExpireUnixTime"],
+                status == beginnerProtectionStatus ? player["beginproExpireUnixTime"].toLong() : 0);
+    setExisting(held["truceExpireUnixTime"], status == truceStatus ? player["truceExpireUnixTime"].toLong() : 0);
+    setExisting(held["officerType"], player["officerType"].value());
+    BuffAndAlert::instance().updateBuff(1, -1);
+    BuffAndAlert::instance().updateBuff(0, -1);
+  }
+
+  const bool changedAlliance = player["allianceId"].toInt() != held["allianceId"].toInt();
+  Alliance::getInstance().UpdateMyAllianceDataFromUpdateSeed(player);
+  if (!changedAlliance || !Datas::bChatSocket) return;
+  held.set("allianceId", player["allianceId"]);
+  GameMain::instance().InitUserInfo();
+  GameMain::instance().ReSign();
+}
+
+void UpdateSeed::update_trainslots(const Hash& slots) { mergeSlots(seed.ensure("training_queue"), slots); }
+
+void UpdateSeed::update_treatslots(const Hash& slots) { mergeSlots(seed.ensure("treating_queue"), slots); }
+
+void UpdateSeed::update_wallTrainSlots(const Hash& slots) { mergeSlots(seed["fortify_queue"], slots); }
+
+void UpdateSeed::delete_trainslots(const Hash& slots) {
+  for (const auto& [cityKey, slotKey] : slots)
+    if (const Hash city = seed["training_queue"].child(cityKey)) city.remove(slotKey.toText());
+}
+
+void UpdateSeed::update_playerEffects(const Hash& answer) {
+  const Hash sent = answer["playerEffects"];
+  if (!sent) return;
+  const Hash held = seed.ensure("playerEffects");
+  if (copyBuff(held, sent, "atkSkillExpire", "atkSkillLv")) BuffAndAlert::instance().resetBuffAndAlert();
+  if (copyBuff(held, sent, "atkSkillExpire06", "atkSkillLv06")) BuffAndAlert::instance().resetBuffAndAlert();
+  copyBuff(held, sent, "atkStackUpExpire", "atkStackUpPercent");
+  copyBuff(held, sent, "defStackUpExpire", "defStackUpPercent");
+  for (const char* key : singleEffects)
+    if (const Hash effect = sent[key]) held.set(key, effect);
+}
+
+void UpdateSeed::update_buffEvent(const Hash& answer) {
+  if (!answer["buffEvent"]) return;
+  const Hash held = seed.ensure("buffEvent");
+  const Hash sent = answer.at("buffEvent.flashOfGlory");
+  if (!sent.child("timeExpire") || !sent["percent"])
+    held.set("flashOfGlory", Hash::make());
+  else if (!copyBuff(held.ensure("flashOfGlory"), sent, "timeExpire", "percent"))
+    return;
+  BuffAndAlert::instance().resetBuffAndAlert();
+}
+
+void UpdateSeed::addKnights(const Hash& knights) {
+  const Hash held = seed["knights"];
+  if (!held) return;
+  for (const auto& [cityKey, cityKnights] : knights) {
+    const Hash city = held.ensure(cityKey);
+    for (const auto& [knightKey, knight] : cityKnights) city.set(knightKey, knight);
+  }
+  GearManager::Instance().GearKnights().Parse(seed);
+}
+
+void UpdateSeed::update_knights(const Hash& updateKnight) {
+  const Hash held = seed["knights"];
+  if (!held) return;
+  for (const auto& [cityKey, changes] : updateKnight) {
+    const Hash city = held.ensure(cityKey);
+    for (const auto& [key, change] : changes) {
+      const int knightId = idInKey(key);
+      const Hash knight = city[fmt::format("knt{}", knightId)];
+      if (!knight) continue;
+      knight.set("experience", change["exp"]);
+      knight.set("knightLevel", change["lv"]);
+      General::instance().setGeneralStatus(knight["cityId"].toInt(), knightId, knight["knightStatus"].toInt());
+    }
+  }
+  GearManager::Instance().GearKnights().Parse(seed);
+}
+
+void UpdateSeed::update_leaders(const Hash& leaders) {
+  for (const auto& [cityKey, posts] : leaders) {
+    const Hash held = seed["leaders"].child(cityKey);
+    if (!held) continue;
+    bool changed = false;
+    for (const auto& [post, knightId] : posts) {
+      if (held[post] && held[post].toText() == knightId.toText()) continue;
+      if (held[post])
+        held[post].setValue(knightId.toText());
+      else
+        held.set(post, knightId);
+      changed = true;
+    }
+    if (changed && cityKey == fmt::format("city{}", GameMain::instance().getCurCityId()))
+      General::instance().NotifyLeadersChange();
+  }
+}
+
+void UpdateSeed::updateOfferParams() {
+  const auto hud = GameMain::hud();
+  if (!hud) return;
+  const Hash activity = seed["activity"];
+  bool running = false;
+  for (const int number : {1, 2}) {
+    const Hash slot = activity.child(fmt::format("t{}", number));
+    if (!isRunning(slot)) continue;
+    if (slot["offer"]) hud->offer1 = chestOffer(slot["offer"]);
+    if (isTop(slot)) hud->topOfferType = number;
+    running = true;
+    break;
+  }
+  if (const Hash slot = activity.child("t3"); isRunning(slot)) {
+    if (slot["offer"]) hud->offer2 = universalOffer(slot);
+    if (isTop(slot)) hud->topOfferType = 3;
+    running = true;
+  }
+  if (const Hash slot = activity.child("t4")) {
+    hud->offer4 = Hash{{"t4", slot}};
+  } else if (!running) {
+    Payment::instance().setCurNoticeType(noOfferType);
+    hud->topOfferType = noOfferType;
+  }
+}
+
+void UpdateSeed::UpdateMoonRune(const Hash& data) {
+  if (const Hash phase = data["m1"]) MoonDataPhase1::instance().SyncData(phase);
+  if (const Hash phase = data["m2"]) {
+    MyItems::instance().moonItemData.SyncData(phase);
+    if (const auto academy = MenuMgr::Instance().GetCurMenu().as<AcademyBuilding>()) academy->UpdateMoonUI();
+  }
+}
+
+}  // namespace vellgard

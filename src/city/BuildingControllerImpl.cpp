@@ -1,0 +1,7 @@
+#include "city/BuildingControllerImpl.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(BuildingControllerImpl) {}
+
+}  // namespace vellgard

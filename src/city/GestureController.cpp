@@ -1,0 +1,7 @@
+#include "city/GestureController.h"
+
+namespace vellgard::Map {
+
+VG_DESCRIBE(GestureController) {}
+
+}  // namespace vellgard::Map

@@ -1,0 +1,7 @@
+#include "hud/MainChrom.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(MainChrom) {}
+
+}  // namespace vellgard

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "app/LocalTime.h"
+#include "app/UpdateSeed.h"
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
+
+namespace vellgard {
+namespace {
+
+Hash json(std::string_view text) { return JSONParse::Parse(text); }
+
+TEST(LocalTime, TheGameDayTurnsAtFourOrWithTheMonth) {
+  using namespace std::chrono;
+  const struct {
+    LocalTime signIn, now;
+    bool turned;
+  } cases[]{
+      {{2026y / 3 / 5, 23}, {2026y / 3 / 6, 3}, false}, {{2026y / 3 / 5, 23}, {2026y / 3 / 6, 4}, true},
+      {{2026y / 3 / 5, 1}, {2026y / 3 / 5, 5}, true},   {{2026y / 3 / 5, 4}, {2026y / 3 / 5, 23}, false},
+      {{2026y / 1 / 31, 23}, {2026y / 2 / 1, 1}, true}, {{2026y / 3 / 5, 9}, {2027y / 3 / 5, 2}, true},
+  };
+  for (const auto& [signIn, now, turned] : cases) EXPECT_EQ(now.isNewGameDaySince(signIn), turned) << now.hour;
+
+  const LocalTime known = LocalTime::fromTicks(630823032000000000);
+  EXPECT_EQ(known.date, 2000y / 1 / 1);
+  EXPECT_EQ(known.hour, 6);
+}
+
+/// The distributor alone, over a seed of the test's making.
+class SeedParts : public testing::Test {
+ protected:
+  void given(std::string_view text) { updates.init(seed = json(text)); }
+  void TearDown() override { RestartEventTrigger::OnRestart(); }
+
+  Hash seed;
+  UpdateSeed updates;
+};
+
+TEST_F(SeedParts, ProductionReplacesLeavesInPlaceAndSkipsUnknownCities) {
+  given(R"({"citystats":{"city7":{"pop":[1,2,3,4],"gold":[5,6]}},"resources":{"city7":{"rec2":[0,0,0,0]}}})");
+  const Hash heldByAModel = seed.at("resources.city7.rec2.a0");
+  updates.update_seed(json(R"({"city":{"9":{"production":{"gold":1}},"7":{"production":{"populationCap":20,
+      "laborPopulation":40,"gold":"9007199254740993","happiness":55.5,"happiness_2":1,"resource1x3600":8,
+      "resource2x3600":7200,"resource2Capx3600":9000,"resource2Productivity":30,"resource2Upkeep":4}}}})"));
+  EXPECT_EQ(seed.at("citystats.city7.pop").toJson(), "[1,20,55.5,40]");
+  EXPECT_EQ(seed.at("citystats.city7.gold.a0").toLong(), 9007199254740993);
+  EXPECT_EQ(seed.at("resources.city7").toJson(), R"({"rec2":[7200,9000,30,4]})");
+  EXPECT_EQ(heldByAModel.toInt(), 7200);
+}
+
+TEST_F(SeedParts, HeldSlotsStayAndBadOnesGo) {
+  given(R"({"training_queue":{"c1":{"s0":{"n":1},"s1":{"n":2}}}})");
+  updates.update_trainslots(json(R"({"c1":{"s0":{"n":9},"s2":{"n":3}},"c2":{"s0":{"n":4}}})"));
+  updates.delete_trainslots(json(R"({"c1":"s1","c5":"s0"})"));
+  EXPECT_EQ(seed["training_queue"].toJson(), R"({"c1":{"s0":{"n":1},"s2":{"n":3}}})");
+}
+
+TEST_F(SeedParts, ATruceEndsTheBeginnersProtection) {
+  given(R"({"player":{"beginnerProtectionExpireUnixTime":50,"truceExpireUnixTime":0,"officerType":1}})");
+  updates.update_player(
+      json(R"({"warStatus":3,"truceExpireUnixTime":900,"beginproExpireUnixTime":70,"displayName":"Ada"})"));
+  EXPECT_EQ(seed.at("player.truceExpireUnixTime").toInt(), 900);
+  EXPECT_EQ(seed.at("player.beginnerProtectionExpireUnixTime").toInt(), 0);
+  EXPECT_EQ(seed.at("player.name").toText(), "Ada");
+}
+
+TEST_F(SeedParts, HalfABuffIsNotCopied) {
+  given(R"({"buffEvent":{"flashOfGlory":{"timeExpire":5,"percent":10}}})");
+  const Hash answer = json(R"({"buffEvent":{"flashOfGlory":{"percent":20}},
+      "playerEffects":{"atkSkillExpire":9,"defStackUpExpire":8,"defStackUpPercent":20,"atkExpirePer50":7,"other":1}})");
+  updates.update_playerEffects(answer);
+  updates.update_buffEvent(answer);
+  EXPECT_EQ(seed["playerEffects"].toJson(), R"({"defStackUpExpire":8,"defStackUpPercent":20,"atkExpirePer50":7})");
+  EXPECT_EQ(seed.at("buffEvent.flashOfGlory").size(), 0);
+}
+
+TEST_F(SeedParts, SurvivorsOfAForgottenMarchJoinTheirCity) {
+  given(R"({"outgoing_marches":{"c7":{}},"units":{"city7":{"unt1":100,"unt9":0}}})");
+  updates.update_march(
+      json(R"({"c7":{"m3":{"marchStatus":8,"fght":{"s1":{"r4":{"u1":[50,20]},"r5":{"u9":[5,4]}}}}}})"));
+  EXPECT_EQ(seed.at("units.city7").toJson(), R"({"unt1":120,"unt9":4})");
+}
+
+TEST_F(SeedParts, MarchUpdatesMoveStatusAndTimes) {
+  const struct {
+    int type, status;
+    const char *update, *expected;
+  } cases[]{
+      {2, 2, R"({"marchStatus":8,"returningTime":1000})", "8 700 1000 1300"},
+      {4, 10, R"({"marchStatus":8,"returningTime":1000})", "8 700 1000 1300"},
+      {4, 1, R"({"newArrivalTime":450})", "1 150 450 700"},
+      {4, 1, R"({"marchStatus":7,"destinationUnixTime":200,"returnUnixTime":300})", "7 100 200 300"},
+      {4, 1, R"({"marchStatus":8,"conquered":1})", "2 100 400 700"},
+      {24, 211, R"({"marchStatus":8,"returnEta":900,"destinationUnixTime":500})", "8 100 500 900"},
+      {10, 1, R"({"marchStatus":8,"marchType":10})", "1 100 400 700"},
+  };
+  for (const auto& [type, status, update, expected] : cases) {
+    given(R"({"outgoing_marches":{"c7":{"m3":{"marchUnixTime":100,"destinationUnixTime":400,"returnUnixTime":700}}}})");
+    const Hash march = seed.at("outgoing_marches.c7.m3");
+    march.set("marchType", type);
+    march.set("marchStatus", status);
+    updates.update_march(Hash{{"c7", Hash{{"m3", json(update)}}}});
+    EXPECT_EQ(fmt::format("{} {} {} {}", march["marchStatus"].toInt(), march["marchUnixTime"].toInt(),
+                          march["destinationUnixTime"].toInt(), march["returnUnixTime"].toInt()),
+              expected)
+        << update;
+  }
+}
+
+TEST_F(SeedParts, AnIncomingMarchIsListedUntilItEnds) {
+  given(R"({"outgoing_marches":{"c7":{}},"queue_atkinc":{},"players":{}})");
+  updates.update_march(json(R"({"c7":{"m3":{"score":1,"marchType":3,"players":{"u8":{"n":"Foe"}}}}})"));
+  EXPECT_TRUE(seed.at("queue_atkinc.m3"));
+  EXPECT_EQ(seed.at("players.u8.n").toText(), "Foe");
+  updates.update_march(json(R"({"c7":{"m3":{"marchStatus":0}}})"));
+  EXPECT_EQ(seed["queue_atkinc"].size(), 0);
+}
+
+}  // namespace
+}  // namespace vellgard

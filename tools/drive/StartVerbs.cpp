@@ -1,0 +1,73 @@
+// The verbs that start the game and that stand in for the phone around it.
+#include "account/ChooseRaceBehaviour.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "engine/device/Preferences.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+using namespace vellgard;
+
+constexpr double startSeconds = 90;
+
+bool isPlaying() {
+  return GameMain::exists() && !GameMain::instance().comeFromLoading && GameMain::instance().initOver;
+}
+
+/// Answers what a new device is asked on the way in, without the screens: those have journeys of their own.
+void passWelcome() {
+  if (const auto choose = ChooseRaceBehaviour::ChooseRaceAction) choose(1);
+  if (!GameMain::exists() || !GameMain::instance().signupOver) return;
+  Datas::SetOldUserId(Datas::Instance().tvuid());
+  Datas::SetPrivacyPolicySetting(1);
+  // The daily prompt to register an account.
+  Datas::setLastTorvaneIdTime(Datas::nowTicks());
+}
+
+void waitForGame(Driver& driver) {
+  driver.waitFor(
+      "the city", [] { return passWelcome(), isPlaying(); }, startSeconds);
+  driver.settle();
+}
+
+void launch(Driver& driver, const Step& step) {
+  if (step.size() > 0) driver.options().scenario = step.word(0);
+  if (!driver.launched()) driver.launch();
+}
+
+}  // namespace
+
+VG_VERB(launch, "launch [SCENARIO]: start the client and stop at its first frame") { launch(driver, step); }
+
+VG_VERB(start, "start [SCENARIO]: sign in, or go on signing in, and wait for the city") {
+  launch(driver, step);
+  waitForGame(driver);
+}
+
+VG_VERB(restart, "restart [TIMES]: soft-restart the game and wait for the city") {
+  for (int left = step.size() > 0 ? int(step.number(0)) : 1; left > 0; --left) {
+    GameMain::restartFromAnywhere();
+    waitForGame(driver);
+  }
+}
+
+VG_VERB(level, "level N: the scene level is 3 (city), 4 (fields) or 5 (world map)") {
+  driver.waitFor("scene level " + step.word(0),
+                 [&] { return isPlaying() && GameMain::instance().curSceneLevel() == step.number(0); });
+}
+
+VG_VERB(call, "call MESSAGE [ARGUMENT]: a message to the game root, as the phone's plug-in sends them") {
+  if (!GameMain::instance().node().send(step.word(0), step.size() > 1 ? Value(step.word(1)) : Value()))
+    throw Failure("the game root knows no message " + step.word(0));
+  driver.settle();
+}
+
+VG_VERB(link, "link QUERY: the phone hands over a deep link") {
+  engine::preferences::setString("DEEP_LINK_URL", step.word(0));
+  driver.frame();
+  driver.settle();
+}
+
+}  // namespace drive
