@@ -10,6 +10,12 @@ namespace vellgard {
 
 class LevelUp : public engine::Tracked {
  public:
+  struct Reward : engine::Record {
+    int type = 0;
+    /// The frame name of its icon.
+    std::string texturePath;
+  };
+
   static LevelUp& instance() { return PerSession<LevelUp>::get(); }
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }

@@ -22,7 +22,7 @@ class InputText : public SimpleUIObj {
   int type = 0;
   /// In UTF-16 units.
   int maxChar = 999;
-  /// Shown faintly while the field is empty and idle.
+  /// Shown faintly while the field is empty and idle. `prompt` in templates, which takes a string key.
   std::string hint;
   /// Whether the field swaps between the two backgrounds below.
   bool AutoChangeStatus = true;
@@ -90,7 +90,7 @@ class TextField : public InputText {
 
   const std::string& _txt() const { return txt; }
   void SetTxt(std::string text);
-  /// Empties the field, and the keyboard whichever field it serves.
+  /// Empties the field, and the keyboard if it is editing this one.
   void ClearField();
 };
 

@@ -45,6 +45,8 @@ class Scroller : public ScrollMotion, public Touchable {
   /// Touches that begin in this part of the virtual screen do not scroll.
   void setUnTouchArea(const Rect& area) { unTouchableArea = area; }
   Vec2 GetScrollViewVector() const { return scrollViewVector; }
+  /// Nothing scrolls while this control holds the press, so that a slider in a row can be dragged.
+  static void claimDrag(Gui::Id control) { dragOwner_ = control; }
 
  protected:
   /// Reads the touch and the wheel, moves the content one frame on and places the bar.
@@ -67,10 +69,13 @@ class Scroller : public ScrollMotion, public Touchable {
   Vec2 scrollViewVector{};
 
  private:
-  void scrollByWheel(float notches);
+  void sampleTouch(Vec2 pointer);
+  void scrollByWheel(float distance);
   void placeBar(const Rect& view);
 
+  static inline Gui::Id dragOwner_ = nullptr;
   Rect unTouchableArea;
+  bool wasMoving_ = false;
 };
 
 }  // namespace vellgard

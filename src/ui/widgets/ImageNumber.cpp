@@ -1,0 +1,89 @@
+#include "ui/widgets/ImageNumber.h"
+
+namespace vellgard {
+namespace {
+
+bool isBetween(char character, char first, char last) { return character >= first && character <= last; }
+
+/// The frame and size of a small character, standing at the origin; nothing for one that has no frame.
+std::optional<Tile> smallCharacter(char character) {
+  const auto sized = [](std::string name, int width, int height) {
+    Tile tile(std::move(name));
+    tile.rect = {0, 0, width, height};
+    return tile;
+  };
+  if (isBetween(character, 'a', 'z'))
+    return sized(fmt::format("p_{}2", character), 11, character == 'l' || character == 't' ? 18 : 13);
+  if (isBetween(character, '0', '9')) return sized(fmt::format("p_{}", character), 9, 16);
+  if (isBetween(character, 'A', 'Z')) return sized(fmt::format("P_{}", character), 14, 18);
+  if (character == ' ') return sized({}, 10, 0);
+  return std::nullopt;
+}
+
+}  // namespace
+
+VG_DESCRIBE(ImageNumber) { VG_FIELDS(offset, numWidth, numHeigth); }
+VG_DESCRIBE(TileCharacs) {}
+
+void ImageNumber::Init(int num) {
+  Clear();
+  for (const char character : std::to_string(num)) {
+    const Rect cell(float(Characters.size()) * offset, 0, numWidth, numHeigth);
+    Characters.emplace_back(cell, Picture::load(fmt::format("g{}", character)));
+  }
+  rect.width = float(Characters.size()) * numWidth;
+}
+
+void ImageNumber::Init(std::string_view str) {
+  constexpr float kWidthOfI = 14, kAdvanceOfI = 16, kSpaceShare = 0.2f;
+  Clear();
+  float x = 0;
+  for (const char character : str) {
+    if (isBetween(character, 'a', 'z'))
+      Characters.emplace_back(Rect(x, 0, character == 'i' ? kWidthOfI : numWidth, numHeigth),
+                              ImageNumberHelper::imageNumberTexs()[character - 'a']);
+    if (character == 'i')
+      x += kAdvanceOfI;
+    else
+      x += character == ' ' ? kSpaceShare * offset : offset;
+  }
+}
+
+void ImageNumber::Draw() {
+  if (!visible || !IsPaint()) return;
+  const WidgetGroup group(*this);
+  for (const auto& [cell, picture] : Characters) Gui::picture(cell, picture);
+}
+
+const std::vector<Picture>& ImageNumberHelper::imageNumberTexs() {
+  static const auto pictures = [] {
+    std::vector<Picture> loaded;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+      loaded.push_back(Picture::load(fmt::format("Textures/UI/Characters/{}", letter)));
+    for (int digit = 0; digit <= 9; ++digit)
+      loaded.push_back(Picture::load(fmt::format("Textures/UI/Characters/p{}", digit)));
+    return loaded;
+  }();
+  return pictures;
+}
+
+void TileCharacs::Init(std::string_view str) {
+  constexpr float kBaseLine = 18;
+  if (str.empty()) return;
+  Clear();
+  for (const char character : str) {
+    auto tile = smallCharacter(character);
+    if (!tile) continue;
+    tile->rect.x = tiles.empty() ? 0 : tiles.back().rect.xMax();
+    tile->rect.y = kBaseLine - tile->rect.height;
+    tiles.push_back(std::move(*tile));
+  }
+}
+
+void TileCharacs::Draw() {
+  if (!visible || !IsPaint()) return;
+  const WidgetGroup group(*this);
+  for (const Tile& tile : tiles) tile.Draw();
+}
+
+}  // namespace vellgard

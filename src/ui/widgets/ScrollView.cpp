@@ -1,0 +1,68 @@
+#include "ui/widgets/ScrollView.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ScrollView) {
+  describeScroller(description);
+  VG_FIELDS(hasMargin, horizontalFreeRoll, scrollAble, windowRect);
+}
+
+void ScrollView::Init() {
+  clearUIObject();
+  margin = 0;
+  SetMaxOffset(windowRect.height);
+  SetResposeAngle(0);
+  ensureChild(scrollBar, "scrollBar").Init();
+  ScrollBarFlash();
+}
+
+void ScrollView::AutoLayout() {
+  margin = hasMargin ? pageSize(rect) : 0;
+  float position = margin;
+  for (UIObject* child : allChildren()) {
+    if (!child->visible) continue;
+    (isVertical() ? child->rect.y : child->rect.x) = position;
+    position += along(child->rect.size());
+  }
+  (isVertical() ? windowRect.height : windowRect.width) = position + margin;
+  SetMaxOffset(position - margin - pageSize(rect));
+  if (scrollState() == PANEL_IDL) m_nOffSet = std::clamp(m_nOffSet, -maxOffset(), 0.f);
+}
+
+void ScrollView::Update() {
+  constexpr float kPullShare = 0.25f;
+  if (!scrollAble) return;
+  Frame frame{.wholePages = false};
+  if (isVertical() || !horizontalFreeRoll) frame.pullLimit = kPullShare * pageSize(rect);
+  stepScrolling(frame, rect, visible);
+  for (const auto& child : Children(newComponent))
+    if (child) child->Update();
+}
+
+void ScrollView::Draw() {
+  if (!visible || !beginDraw(rect)) return;
+  prot_calcScreenRect();
+  Gui::mark(this, rect);
+  scrollViewVector = isVertical() ? Vec2(windowRect.x, margin - m_nOffSet) : Vec2(margin - m_nOffSet, windowRect.y);
+  const WidgetGroup group(*this);
+  {
+    const GuiGroup region({0, 0, rect.width, rect.height}, scrollViewVector);
+    for (UIObject* child : allChildren()) {
+      child->SetScrollPos(scrollViewVector.y, rect.height);
+      child->Draw();
+    }
+  }
+  drawBar();
+}
+
+Vec2 ScrollView::GetTouchPos() { return pointerToVirtual(engine::Input::pointer()); }
+
+Vec2 ScrollView::GetTouchScreenPos() {
+  const Vec2 pixel = engine::Input::pointer();
+  return {pixel.x, float(engine::Screen::height()) - pixel.y};
+}
+
+}  // namespace vellgard
