@@ -17,6 +17,7 @@
 #include "core/Global.h"
 #include "engine/device/Preferences.h"
 #include "gamedata/CheckGds.h"
+#include "gamedata/SaveGdsToLocal.h"
 #include "gear/GearManager.h"
 #include "net/http/LoomNet.h"
 #include "net/socket/NewSocketNet.h"
@@ -111,6 +112,7 @@ void GameMain::saveData() {
 void GameMain::PrivacyPause() { engine::clock::setTimeScale(0); }
 
 void GameMain::OnQuit() {
+  SaveGdsToLocal::QuitThread();
   CloseSocket();
   if (!restarting) saveData();
   NewSocketNet::Instance().Close();

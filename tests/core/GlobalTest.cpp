@@ -24,7 +24,7 @@ TEST(Conversions, Integers) {
   const std::pair<Value, int> cases[] = {{2.5, 2}, {3.5, 4},  {-2.5, -2},    {-0.5, 0}, {1e10, INT32_MAX},   {NAN, 0},
                                          {"", 0},  {true, 1}, {" +42 ", 42}, {{}, 0},   {Hash::leaf("7"), 7}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(Global::INT32(value), expected);
-  for (const Value bad : {Value("4.0"), Value("1,000"), Value("+-1"), Value(1LL << 40)})
+  for (const Value& bad : {Value("4.0"), Value("1,000"), Value("+-1"), Value(1LL << 40)})
     EXPECT_THROW(Global::INT32(bad), ConversionError);
 
   EXPECT_EQ(Global::INT64("9007199254740993"), 9007199254740993);
