@@ -76,9 +76,9 @@ class GUICommonJSImpl : public GUICommon::IGUICommonJS {
   bool IsSwornTroop(int troopId) override { return GDS_Troop::instance().IsSworn(troopId); }
   bool GetAltarTreatQueueIsNull() override { return Barracks::instance().isTreatQueueEmpty(); }
   void AddItem(int itemId, int num) override { MyItems::instance().AddItem(itemId, num); }
-  int GetRubberDuckCoreIsInvisible() override { return Payment::instance().rubberIsInvisible; }
-  std::string GetRubberDuckCoreIcon() override { return Payment::instance().rubberIcon; }
-  std::string GetRubberDuckCoreUrl() override { return Payment::instance().rubberUrl; }
+  int GetRubberDuckCoreIsInvisible() override { return Payment::instance().rubberIsInvisible(); }
+  std::string GetRubberDuckCoreIcon() override { return Payment::instance().rubberIcon(); }
+  std::string GetRubberDuckCoreUrl() override { return Payment::instance().rubberUrl(); }
   Shared<PaymentElement> GetPaymentPrice(const std::string& productId) override {
     return Payment::instance().getPaymentInfoByProductId(productId);
   }

@@ -271,6 +271,7 @@ class GameMain : public engine::Component {
   /// Without a message, sends the one that opened the game from a notification.
   void sendPushBI(std::string message = {});
   void recoverBuyObserver();
+  void cancelrecoverBuyObserver() { cancelCall("recoverBuyObserver"); }
   void valideProducts(const std::string& productList);
   void PaymentSuccessCallBack(const Hash& answer);
 

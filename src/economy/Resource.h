@@ -16,6 +16,8 @@ class Resource : public engine::Tracked {
   void InitAfterChangeCity() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
   void UpdateRecInfo() { VG_UNBUILT(); }
+  void updateHardCurrency(std::int64_t gems);
+  void updateTestCurrency(std::int64_t worldGems);
 };
 
 }  // namespace vellgard

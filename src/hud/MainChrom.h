@@ -21,6 +21,7 @@ class MainChrom : public NuvexMenu {
   void SetView(int /*level*/) { VG_UNBUILT(); }
   void InitAfterChangeCity() { VG_UNBUILT(); }
   void OpenShare() { VG_UNBUILT(); }
+  void SetBtnMoneyStyle(int /*style*/) { VG_UNBUILT(); }
   void OpenMission(const Value& /*param*/ = {}) { VG_UNBUILT(); }
   void OpenPayment(const Value& /*param*/ = {}) { VG_UNBUILT(); }
   void AddBuildProgress(const Value& /*queueItem*/) { VG_UNBUILT(); }

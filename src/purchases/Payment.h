@@ -1,10 +1,11 @@
-// The player's gems and the packages that sell them.
 #pragma once
+
+// The purchase manager: the gem balances, which live in the seed, the offer being counted down, and the way into
+// the store. Whoever spends gems asks `CheckGems` before the request and calls `SubtractGems` after its success.
 
 #include <functional>
 
-#include "core/Engine.h"
-#include "core/HashObject.h"
+#include "core/BaseVO.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "purchases/BlueLightData.h"
@@ -15,35 +16,78 @@ struct PaymentElement;
 
 class Payment : public engine::Tracked {
  public:
-  static Payment& instance() { return PerSession<Payment>::get(); }
+  /// The timed offers are the seed's "activity" nodes "t1" to "t3".
+  enum NoticeType : int { FirstTimedOffer = 1, ThirdTimedOffer = 3, BlueLightOffer = 8 };
 
-  static void initPayment(const Hash& /*config*/) { VG_UNBUILT(); }
-  bool CheckGems(int /*cost*/) {
-    VG_UNBUILT();
-    return {};
-  }
-  void AddGems(int /*amount*/) { VG_UNBUILT(); }
-  void SubtractGems(int /*amount*/, bool /*isReal*/ = true) { VG_UNBUILT(); }
-  void setCurNoticeType(int /*type*/) { VG_UNBUILT(); }
-  void updateQueue() { VG_UNBUILT(); }
-  std::int64_t ChromGems() {
-    VG_UNBUILT();
-    return {};
-  }
-  std::int64_t TestGems() {
-    VG_UNBUILT();
-    return {};
-  }
-  void PushPaymentMenu(int /*biType*/) { VG_UNBUILT(); }
+  class Notice : public BaseVO {
+   public:
+    void mergeDataFrom(const Hash& src) override;
+    void calcTime();
+
+    int NID = 0;
+    std::string img, des;
+    std::int64_t startTime = 0, endTime = 0, timeRemaining = 0;
+    int type = 0;
+    int isRunning = 0;
+  };
+
+  static Payment& instance() { return PerSession<Payment>::get(); }
+  static void initPayment(const Hash& config);
+
+  /// Bought and world-bound gems together; when one of the two is in debt, that debt.
+  std::int64_t Gems() const;
+  std::int64_t TestGems() const;       ///< Bound to this world; in a test world, the free gems.
+  std::int64_t AvailableGems() const;  ///< Bought or granted on the account.
+  std::int64_t ChromGems() const;      ///< What the HUD shows.
+  std::int64_t DisplayGems() const;    ///< The balance that spending draws on.
+  /// False while a test world's free gems are being used up.
+  bool IsDisplayRealGems() const;
+
+  /// With too few gems, opens the store and answers false.
+  bool CheckGems(int required);
+  void SubtractGems(int cost);
+  /// `isReal` is false when the server's answer says "isWorldGem".
+  void SubtractGems(int cost, bool isReal);
+  /// Takes world-bound gems first, and the rest from the account.
+  void CalGems(int cost);
+  void AddGems(int amount);
+
+  /// Opens the store, or explains why it is closed. `biType` tells the server's tracking where the player came from.
+  void PushPaymentMenu(int biType);
+
+  static void setCurNoticeType(int type) { currentNoticeType = type; }
+  void reqNotice();
+  void updateNotice(const Hash& data);
+  /// Once a second: ends the notice when its time is up.
+  void updateQueue();
+
+  const std::string& rubberIcon() const { return rubberIcon_; }
+  int rubberIsInvisible() const { return rubberIsInvisible_; }
+  const std::string& rubberUrl() const { return rubberUrl_; }
+  bool isBlocked() const { return blocked_; }
+
   void DirectPurchaseItem(const Hash& /*item*/) { VG_UNBUILT(); }
   void reqPaymentList(std::function<void(const Hash&)> /*okFunc*/) { VG_UNBUILT(); }
   Shared<PaymentElement> getPaymentInfoByProductId(const std::string& /*productId*/) {
     VG_UNBUILT();
     return {};
   }
-  int rubberIsInvisible = 0;
-  std::string rubberIcon, rubberUrl;
+
+  // These two outlive a restart.
+  static inline int currentNoticeType = BlueLightOffer;
+  static inline std::string prefix;  ///< Of the store's product ids.
+
   BlueLightData blueLightData;
+  engine::Shared<Notice> notice;
+
+ private:
+  void explainFreeGems() const;
+
+  // The partner button and the purchase block, as the catalogue gives them.
+  std::string rubberIcon_;
+  int rubberIsInvisible_ = 0;
+  std::string rubberUrl_;
+  bool blocked_ = false;
 };
 
 }  // namespace vellgard
