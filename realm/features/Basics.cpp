@@ -65,7 +65,7 @@ void writeProfile(Player& player, const Start& start) {
       {{"userId", player.id()},
        {"worldId", kWorldId},
        {"race", player.race()},
-       {"sex", "M"},
+       {"sex", 0},
        {"prefix", "Lord"},
        {"allianceId", 0},
        {"officerType", 0},
