@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Views/Common/VistaContainer.h"
-#include "ui/menus/TabContentUIObject.h"
+#include "ui/menus/TabControl.h"
 
 namespace vellgard::Views::Common {
 

@@ -6,7 +6,6 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kMostParticles = 500;
 constexpr float kLongestStep = 0.25f;  // a long frame must not bring a flood
 constexpr Vec2 kEitherWay{-1, 1};
 }  // namespace
@@ -42,7 +41,7 @@ Vec3 ParticleEmitter::drawDirection() {
 }
 
 void ParticleEmitter::emit(int count) {
-  for (; count > 0 && particles_.size() < kMostParticles; --count) {
+  for (; count > 0 && std::ssize(particles_) < maxParticles; --count) {
     const Vec3 place{draw(kEitherWay), draw(kEitherWay), draw(kEitherWay)};
     const float angle = spin == Vec2(0) ? 0 : draw({0, 360});
     const Vec3 way = drawDirection();

@@ -1,0 +1,56 @@
+#include "Views/Common/VistaInput.h"
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "engine/panes/PaneCamera.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard::Views::Common {
+
+VG_DESCRIBE(VistaTouchSwitch) {
+  VG_FIELDS(uicamera);
+  VG_MESSAGES(DisableInput);
+  description.message("EnableInput", [](VistaTouchSwitch& self, const Value&) { self.EnableInput(); });
+}
+VG_DESCRIBE(VistaDisableGUIMenu) { VG_MESSAGES(DisableGUIMenu, EnableGUIMenu); }
+VG_DESCRIBE(VistaDisableGUIMenuOnUpdate) {}
+
+void VistaInputGlobalCtrl::EnableVistaInput(bool enable) {
+  Instance().SetVistaInputBlockNum(enable);
+  for (const Node* camera : engine::scene::findAllWithTag("UICamera"))
+    if (auto* touchSwitch = camera->getInParents<VistaTouchSwitch>()) touchSwitch->OnGlobalEnableInput();
+}
+
+void VistaTouchSwitch::OnCreate() {
+  if (!uicamera) uicamera = node().getInTree<engine::PaneCamera>();
+}
+
+void VistaTouchSwitch::EnableInput(bool enable) {
+  mInputBlockNum += enable ? 1 : -1;
+  DoEnableInput();
+}
+
+void VistaTouchSwitch::DoEnableInput() {
+  if (uicamera) uicamera->usesTouch = VistaInputGlobalCtrl::IsVistaInputEnable() && IsEnableInputLocal();
+}
+
+bool VistaTouchSwitch::IsEnableInput() const { return uicamera && uicamera->usesTouch; }
+
+std::string VistaMediator::GetLocalizedString(std::string_view key) { return Datas::getArString(key); }
+std::string VistaMediator::GetFormatedNumber(std::int64_t value) { return Global::NumFormat(value); }
+int VistaMediator::GetRenderQualityLevel() { return Datas::getISALLOW24FPS() ? 1 : 0; }
+
+void VistaDisableGUIMenu::DisableGUIMenu() {
+  if (MenuMgr::exists()) currentMenu = MenuMgr::Instance().GetCurMenu();
+  Update();
+}
+
+void VistaDisableGUIMenu::EnableGUIMenu() {
+  if (currentMenu) std::exchange(currentMenu, nullptr)->SetDisabled(false);
+}
+
+void VistaDisableGUIMenu::Update() {
+  if (currentMenu) currentMenu->SetDisabled(true);
+}
+
+}  // namespace vellgard::Views::Common
