@@ -35,7 +35,8 @@ class Easel : public engine::Component {
   Ref<UIObject> widget;
 };
 
-/// The little that the first scene would have set up for widgets.
+}  // namespace
+
 void prepareWithoutGame(Driver& driver) {
   driver.startEngine();
   LocaleUtil::Instance().Init();
@@ -44,8 +45,6 @@ void prepareWithoutGame(Driver& driver) {
   UIConstants::Init();
   FontMgr::Init();
 }
-
-}  // namespace
 
 VG_VERB(show, "show PATH: draws a template, such as Prefabs/widgets/Gallery, in place of the last one shown") {
   static Ref<engine::Node> shown;

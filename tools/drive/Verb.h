@@ -54,6 +54,9 @@ inline std::vector<std::unique_ptr<Extension>>& extensions() {
   return all;
 }
 
+/// The little that the first scene would have set up for widgets.
+void prepareWithoutGame(Driver& driver);
+
 }  // namespace drive
 
 #define VG_VERB(name, usage)                                                     \

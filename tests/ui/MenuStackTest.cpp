@@ -1,0 +1,259 @@
+#include "Views/Common/VistaInput.h"
+#include "engine/device/Preferences.h"
+#include "tests/ui/MenuScene.h"
+#include "ui/menus/CheckboxDialog.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/EventDoneDialog.h"
+#include "ui/menus/FloatMessage.h"
+#include "ui/menus/Linker.h"
+#include "ui/menus/NavigatorController.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+using Events = std::vector<std::string>;
+
+class RecordingMenu : public NuvexMenu {
+  VG_CLASS(RecordingMenu, NuvexMenu)
+
+  static inline Events events;
+  Value given;
+
+  void Init() override { note("Init"); }
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    given = param;
+    note("OnPush");
+    if (param.isText()) MenuMgr::Instance().PushMenu(param.toString());
+  }
+  void PushDone() override { note("PushDone"); }
+  void OnPop() override {
+    Super::OnPop();
+    note("OnPop");
+  }
+  void OnPopOver() override { note("OnPopOver"); }
+  float scale() const { return m_scale; }
+
+ private:
+  void note(const std::string& what) const { events.push_back(menuName + "." + what); }
+};
+
+VG_DESCRIBE(RecordingMenu) {}
+
+namespace {
+
+class MenuStack : public MenuScene {
+ protected:
+  void SetUp() override {
+    const std::string plain = "type: RecordingMenu\n";
+    setUpMenus({{"A", plain},
+                {"B", plain},
+                {"C", plain},
+                {"InventoryMenu", plain},
+                {"Copied", plain + "needInstantiate: true"}});
+  }
+
+  static Ref<RecordingMenu> menu(const std::string& name) { return menus().GetMenu(name).as<RecordingMenu>(); }
+  static void open(std::initializer_list<const char*> names) {
+    for (const char* name : names) menus().PushMenu(name);
+    settle();
+    RecordingMenu::events.clear();
+  }
+};
+
+TEST_F(MenuStack, AFullMenuSlidesUpInSixStepsAndHidesTheOneBeneath) {
+  open({"A"});
+  menus().PushMenu("B");
+  for (const float y : {780, 600, 420, 240, 60}) {
+    EXPECT_EQ(menu("B")->rect.y, y);
+    EXPECT_TRUE(menu("A")->visible);
+    step();
+  }
+  EXPECT_EQ(menu("B")->rect.y, 0);
+  EXPECT_FALSE(menu("A")->visible);
+  menus().PopMenu();
+  settle();
+  EXPECT_EQ(RecordingMenu::events, (Events{"B.Init", "B.OnPush", "B.PushDone", "B.OnPop", "B.OnPopOver"}));
+  EXPECT_TRUE(menu("A")->visible && !menu("A")->GetDisabled());
+}
+
+TEST_F(MenuStack, ADialogZoomsInInFifteenStepsAndOutInFour) {
+  menus().PushMenu("A", {}, "trans_pop");
+  const auto dialog = menu("A");
+  EXPECT_NEAR(dialog->scale(), 0.458, 0.001);
+  step(8);
+  EXPECT_NEAR(dialog->scale(), 1.093, 0.001);
+  step(5);
+  EXPECT_FALSE(menus().isIdle());
+  step();
+  EXPECT_TRUE(menus().isIdle());
+  EXPECT_EQ(dialog->scale(), 1);
+
+  menus().PopMenu();
+  step(2);
+  EXPECT_NEAR(dialog->scale(), 0.648, 0.001);
+  step();
+  EXPECT_TRUE(menus().isIdle());
+  EXPECT_FALSE(dialog->visible);
+}
+
+TEST_F(MenuStack, QueuedPopsStopAtTheEmptyStack) {
+  menus().PushMenu("A");
+  menus().PopMenu();
+  menus().PopMenu();
+  settle();
+  EXPECT_EQ(menus().getStackNum(), 0);
+}
+
+TEST_F(MenuStack, AMissingMenuAndTheCurrentOneChangeNothing) {
+  open({"A"});
+  menus().PushMenu("Nowhere");
+  menus().PushMenu("A");
+  EXPECT_TRUE(menus().isIdle());
+  EXPECT_EQ(menus().getStackNum(), 1);
+  EXPECT_TRUE(RecordingMenu::events.empty());
+}
+
+TEST_F(MenuStack, APopByNameSweepsAwayWhatLiesAbove) {
+  open({"A", "B", "C"});
+  const auto swept = menu("C");
+  menus().PopMenu("B");
+  settle();
+  EXPECT_EQ(RecordingMenu::events, (Events{"C.OnPopOver", "B.OnPop", "B.OnPopOver"}));
+  EXPECT_EQ(menus().Top()->menuName, "A");
+  EXPECT_FALSE(swept->Active);
+}
+
+TEST_F(MenuStack, ASwitchGoesDownToAnOpenMenuWithoutPushingItAgain) {
+  open({"A", "B", "C"});
+  menus().SwitchMenu("A");
+  settle();
+  EXPECT_EQ(RecordingMenu::events, (Events{"C.OnPopOver", "B.OnPopOver"}));
+  EXPECT_TRUE(menu("A")->visible && !menu("A")->GetDisabled());
+}
+
+TEST_F(MenuStack, OnlyACopiedMenuIsDestroyedAndOnlyWhenItHasLeftTheStack) {
+  open({"Copied", "A", "Copied"});
+  const auto copied = menu("Copied"), kept = menu("A");
+  for (int pops = 0; pops < 3; ++pops) {
+    EXPECT_TRUE(copied);
+    menus().PopMenu();
+    settle();
+  }
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(menu("A"), kept);
+}
+
+TEST_F(MenuStack, AMenuPushedFromOnPushWaitsItsTurn) {
+  menus().PushMenu("A", "B");
+  settle();
+  EXPECT_EQ(RecordingMenu::events.back(), "B.PushDone");
+  EXPECT_EQ(menu("A")->rect.y, 0);
+  EXPECT_EQ(menus().Top(), menu("B").get());
+}
+
+TEST_F(MenuStack, AnImmediateChangeIsCompleteOnReturn) {
+  int finished = 0;
+  menus().RegisterMenuOnPushOver([&](NuvexMenu*) { ++finished; });
+  menus().RegisterMenuOnPopOver([&](NuvexMenu*) { ++finished; });
+  menus().PushMenu("A", {}, "trans_immediate");
+  menus().PopMenu();
+  EXPECT_EQ(finished, 2);
+  EXPECT_TRUE(menus().isIdle());
+}
+
+TEST_F(MenuStack, AnUrgentDialogLeavesNoMenuHalfWay) {
+  menus().PushMenu("A");
+  menus().getEventDoneDialog();
+  menus().PushEventDoneDialog({{"Msg", "Done"}});
+  EXPECT_EQ(menu("A")->rect.y, 0);
+  EXPECT_TRUE(menus().Top().as<EventDoneDialog>());
+}
+
+TEST_F(MenuStack, TheBackKeyOnAQuestionCanRunCancelOnce) {
+  open({"A"});
+  int cancelled = 0;
+  menus().getConfirmDialog()->SetCloseCancel(true);
+  menus().PushConfirmDialog("Sure?", "", nullptr, [&] { ++cancelled; });
+  settle();
+  for (const int menusLeft : {2, 1}) {
+    menus().goBack();
+    settle();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(menus().getStackNum(), menusLeft);
+  }
+}
+
+TEST_F(MenuStack, AQuestionLaidOutAfterItsPushEndsUpCentred) {
+  const auto dialog = menus().getConfirmDialog();
+  menus().PushConfirmDialog("Sure?", "", nullptr, nullptr);
+  dialog->setLayout(600, 500);
+  settle();
+  EXPECT_EQ(dialog->rect, Rect(20, 230, 600, 500));
+}
+
+TEST_F(MenuStack, TheTickedBoxStopsTheQuestionAndASweptDialogFreesThePanes) {
+  open({"A"});
+  const auto order = makeShared<CheckboxDialogVo>();
+  order->price = 12;
+  int paid = 0;
+  order->okFunction = [&](int, int, int, int, int price, const auto&) { paid = price; };
+
+  menus().PushMenu("CheckboxDialog", order, "trans_immediate");
+  EXPECT_FALSE(Views::Common::VistaMediator::IsVistaInputEnable());
+  menus().pop2Menu("A");
+  EXPECT_TRUE(Views::Common::VistaMediator::IsVistaInputEnable());
+
+  menus().PushMenu("CheckboxDialog", order, "trans_immediate");
+  const Node& dialog = menus().Top()->node();
+  dialog.find("checkBox")->get<ToggleButton>()->SetSelected(true);
+  dialog.find("btnConfirm")->get<Button>()->Click();
+  EXPECT_EQ(paid, 12);
+  EXPECT_EQ(engine::preferences::getInt(CheckboxDialog::kPreference, 1), 0);
+  EXPECT_TRUE(Views::Common::VistaMediator::IsVistaInputEnable());
+  engine::preferences::remove(CheckboxDialog::kPreference);
+}
+
+TEST_F(MenuStack, AToastSlidesInStaysTwoSecondsAndLeaves) {
+  menus().PushMessage("Saved");
+  const auto toast = menus().floatMessage;
+  for (const float y : {960, 930, 900, 870, 840, 810, 800}) {
+    EXPECT_EQ(toast->rect.y, y);
+    step();
+  }
+  step(95);
+  EXPECT_EQ(toast->rect.y, 800);
+  step(12);
+  EXPECT_FALSE(toast->showing);
+}
+
+TEST_F(MenuStack, ALinkKeepsItsActionForAnUnknownKind) {
+  auto& link = Node::create("link").add<Linker>();
+  link.setInnerLinker("Supplies", "shop_res");
+  link.setInnerLinker("Supplies", "nonsense");
+  link.Click();
+  EXPECT_EQ(menu("InventoryMenu")->given.as<Hash>().toJson(), R"({"selectedTab":0,"selectedList":3})");
+}
+
+TEST_F(MenuStack, PagesSlideInFourStepsAndIgnoreChangesMeanwhile) {
+  auto& first = Node::create("first").add<UIObject>();
+  auto& second = Node::create("second").add<UIObject>();
+  NavigatorController pages;
+  pages.push(&first);
+  pages.push(&second);
+  for (const float x : {460, 280, 100, 0}) {
+    pages.pop();
+    pages.u_FixedUpdate();
+    EXPECT_EQ(second.rect.x, x);
+  }
+  EXPECT_EQ(pages.GetStackSize(), 2);
+
+  pages.pop();
+  pages.u_FixedUpdate();
+  pages.pop2Root();
+  EXPECT_EQ(first.rect.x, 0);
+  EXPECT_EQ(pages.topUI(), &first);
+}
+
+}  // namespace
+}  // namespace vellgard

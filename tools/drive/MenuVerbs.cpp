@@ -1,0 +1,142 @@
+// The verbs of the menu stack and the shared dialogs, and what the driver needs to know of them.
+#include "app/GameMain.h"
+#include "core/JSONParse.h"
+#include "tools/drive/Verb.h"
+#include "ui/menus/ComposedMenu.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/Linker.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/SubMenu.h"
+
+namespace drive {
+namespace {
+
+using namespace vellgard;
+
+bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
+
+/// The error dialog if it shows, else the top of the stack.
+Ref<NuvexMenu> frontMenu() {
+  if (errorShows()) return ErrorMgr::instance().m_errorDialog;
+  return MenuMgr::exists() ? MenuMgr::Instance().Top() : nullptr;
+}
+
+/// The shared dialogs have no name but that of their class.
+std::string frontName() {
+  const auto menu = frontMenu();
+  if (!menu) return "nothing";
+  return menu->menuName.empty() ? std::string(menu->classInfo().name()) : menu->menuName;
+}
+
+/// Before `start`, the stack is set up without a game, over an empty HUD.
+MenuMgr& menus(Driver& driver) {
+  if (!driver.launched() && !MenuMgr::exists()) {
+    prepareWithoutGame(driver);
+    MenuMgr::Instance().InitMainMenu();
+    MenuMgr::Instance().PushMenu("EmptyMenu", {}, "trans_immediate");
+  }
+  return MenuMgr::Instance();
+}
+
+class MenuStack : public Extension {
+  bool busy() override {
+    if (errorShows()) return ErrorMgr::instance().isZooming();
+    if (!MenuMgr::exists()) return false;
+    const auto composed = frontMenu().as<ComposedMenu>();
+    return MenuMgr::Instance().isChanging() || (composed && composed->curState != ComposedMenu::Slide::None);
+  }
+
+  std::vector<engine::Described*> roots() override { return {frontMenu().get()}; }
+};
+
+}  // namespace
+
+VG_EXTENSION(MenuStack);
+
+VG_VERB(open, "open MENU [JSON]: pushes a menu, with a table or a single value as its parameter") {
+  const std::string& name = step.word(0);
+  const auto menu = menus(driver).GetMenu(name);
+  if (!menu) throw Failure("no menu " + name + " could be loaded from content/Prefabs/menu");
+  Value param;
+  if (step.size() > 1) {
+    const Hash given = JSONParse::Parse("{\"param\":" + step.rest(1) + "}").child("param");
+    param = given.hasValue() ? given.value() : Value(given);
+  }
+  menus(driver).PushMenu(name, param, menu.as<PopMenu>() ? "trans_pop" : "");
+  driver.settle();
+}
+
+VG_VERB(top, "top MENU: that menu is in front; shared dialogs go by their class, such as ErrorDialog") {
+  constexpr double kPatience = 5;
+  if (!driver.runUntil([&] { return frontName() == step.word(0); }, kPatience))
+    throw Failure(frontName() + " is in front, not " + step.word(0));
+  driver.settle();
+}
+
+VG_VERB(page, "page NAME: slides in that sub-menu of the composed menu in front") {
+  const auto menu = frontMenu().as<ComposedMenu>();
+  const Node* page = menu ? menu->node().findDescendant(step.word(0)) : nullptr;
+  if (!page || !page->get<SubMenu>()) throw Failure(frontName() + " has no page " + step.word(0));
+  menu->PushSubMenu(page->get<SubMenu>());
+  driver.settle();
+}
+
+VG_VERB(link, "link KIND: follows a link as mail and notices carry them, such as shop") {
+  Linker::DefaultActionHandler(step.word(0));
+  driver.settle();
+}
+
+VG_VERB(raise,
+        "raise toast|banner|error|retry|lock|confirm|gems|code|done \"TEXT\" [\"TITLE\"]: shows a shared dialog; "
+        "its action toasts \"Done: TEXT\"") {
+  MenuMgr& stack = menus(driver);
+  const std::string& text = step.word(1);
+  const std::string title = step.size() > 2 ? step.word(2) : "";
+  const auto done = [text] { MenuMgr::Instance().PushMessage("Done: " + text); };
+  const auto closeAndDone = [done] {
+    MenuMgr::Instance().PopMenu();
+    done();
+  };
+  constexpr int kLockSeconds = 90;
+  constexpr int kPrice = 25;
+
+  const std::map<std::string, std::function<void()>> kinds{
+      {"toast", [&] { stack.PushMessage(text); }},
+      {"banner", [&] { stack.PushMessageNew(text); }},
+      {"error", [&] { ErrorMgr::instance().PushError(title, text); }},
+      {"retry", [&] { ErrorMgr::instance().PushError(title, text, false, "Retry", done); }},
+      {"lock",
+       [&] {
+         ErrorMgr::instance().PushError(title, text, false, "", done);
+         ErrorMgr::instance().m_errorDialog->lockScreen(true, GameMain::unixtime() + kLockSeconds);
+       }},
+      {"confirm", [&] { stack.PushConfirmDialog(text, title, done, nullptr, true); }},
+      {"gems",
+       [&] {
+         stack.getConfirmGemDialog()->SetGemNum(kPrice);
+         stack.PushConfirmGemDialog(text, title, done, nullptr, true);
+       }},
+      {"code", [&] { stack.PushConfirmCodeDialog(text, closeAndDone); }},
+      {"done",
+       [&] {
+         stack.getEventDoneDialog();
+         stack.PushEventDoneDialog({{"Msg", text},
+                                    {"MainIcon", "icon_star"},
+                                    {"DecrateIcon", "Textures/UI/decoration/light_box"},
+                                    {"btnTxt", "OK"},
+                                    {"btnHandler", ClickAction(closeAndDone)}});
+       }},
+  };
+  const auto kind = kinds.find(step.word(0));
+  if (kind == kinds.end()) throw UsageFailure("no such kind: " + step.word(0));
+  kind->second();
+  driver.settle();
+}
+
+VG_VERB(reload, "reload: the soft reload that follows a failed request") {
+  menus(driver).DisplayReloadGame();
+  driver.frame();
+}
+
+}  // namespace drive
