@@ -3,7 +3,8 @@ from bake import write_json
 
 CITY = {"sceneId": 3, "BgmFileName": "Tamsko_Field_Loop"}
 WORLD = {"sceneId": 5, "BgmFileName": "Tamsko_Map_Loop"}
-REEDMERE = {"sceneId": 4, "BgmFileName": "Quillow_ReedmereMIX_Loop"}
+REEDMERE = {"sceneId": 4, "resourceOtaBundleName": "Reedmere.loom3d",
+            "BgmFileName": "Quillow_ReedmereMIX_Loop", "BgmOtaBundleName": "Reedmere.loom3d"}
 
 cities = {order: CITY for order in range(1, 9)} | {99: REEDMERE, 100: CITY}
 write_json("Data/cityConfig.json",
