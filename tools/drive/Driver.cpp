@@ -32,6 +32,8 @@ constexpr int kQuietFramesToSettle = 2;
 /// A wait is played in this many long frames at most, and then ends in ordinary ones.
 constexpr int kLongFrames = 120;
 constexpr double kOrdinaryTail = 3;
+/// However far the clock jumps, the frame reads as no longer than this, or a request would time out as it starts.
+constexpr double kLongestStep = 10;
 
 double frameLength() { return 1.0 / Screen::frameRate(); }
 
@@ -129,7 +131,7 @@ void Driver::frame(double seconds) {
   if (!state_->client) throw Failure("nothing is running yet: begin with start, launch or show");
   clock::advance(seconds);
   for (const auto& extension : extensions()) extension->beforeFrame(*this);
-  App::frame(seconds);
+  App::frame(std::min(seconds, kLongestStep));
   state_->requestsInLastFrame = awaitRequests();
   raiseFaults();
 }

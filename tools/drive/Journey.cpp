@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
+#include "tools/drive/Crash.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Process.h"
 #include "tools/drive/Sight.h"
@@ -43,6 +44,7 @@ void playStep(const Journey& journey, Driver& driver, const Step& step) {
     return;
   }
   if (journey.verbose) fmt::print(stderr, "> {}\n", step.text());
+  nameStepForCrash(fmt::format("{}:{}: {}", journey.file.string(), step.line(), step.text()));
   if (step.line() == journey.resumeLine)
     return driver.run(step.size() > 0 ? step.rest(0) : "start " + driver.options().scenario);
   try {
@@ -85,7 +87,7 @@ bool play(Journey journey) {
     journey.options.dataDir = makeTemporaryFolder();
     journey.ownsDataDir = true;
   }
-  journey.options.mute = true;
+  explainCrashes();
   setenv("TZ", "UTC", true);
   tzset();
   engine::clock::useVirtualTime(journey.unixTime > 0 ? journey.unixTime : kFirstMoment);

@@ -48,6 +48,7 @@ std::vector<RealmHost::Seen>& RealmHost::requests() {
 
 void RealmHost::beforeLaunch(Driver& driver) {
   vellgard::ClientOptions& client = driver.options();
+  if (!client.serverUrl.empty()) return;
   realm_.emplace(realm::Options{.dataDir = client.dataDir / "realm",
                                 .contentDir = engine::resources::root(),
                                 .keysFile = client.keysFile,

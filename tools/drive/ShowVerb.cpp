@@ -2,7 +2,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/LocaleUtil.h"
-#include "engine/gui/Gui.h"
+#include "engine/device/Files.h"
 #include "engine/runtime/Scene.h"
 #include "tools/drive/Verb.h"
 #include "ui/widgets/FontMgr.h"
@@ -35,6 +35,14 @@ class Easel : public engine::Component {
   Ref<UIObject> widget;
 };
 
+engine::Node& makeTemplate(const Step& step, engine::Node& parent) {
+  const std::string& path = step.word(0);
+  if (!path.ends_with(".yaml")) return engine::templates::instantiate(path, &parent);
+  const std::optional<std::string> text = engine::files::read(step.folder() / path);
+  if (!text) throw Failure(fmt::format("there is no {} beside the journey", path));
+  return engine::templates::build(engine::Data::parse(*text, path), &parent);
+}
+
 }  // namespace
 
 void prepareWithoutGame(Driver& driver) {
@@ -46,7 +54,7 @@ void prepareWithoutGame(Driver& driver) {
   FontMgr::Init();
 }
 
-VG_VERB(show, "show PATH: draws a template, such as Prefabs/widgets/Gallery, in place of the last one shown") {
+VG_VERB(show, "show PATH | FILE.yaml: draws a template, or a file beside the journey, in place of the last one") {
   static Ref<engine::Node> shown;
   if (shown)
     engine::destroy(shown.get());
@@ -55,7 +63,7 @@ VG_VERB(show, "show PATH: draws a template, such as Prefabs/widgets/Gallery, in 
 
   shown = engine::Node::create("Easel");
   Easel& easel = shown->add<Easel>();
-  easel.widget = engine::templates::instantiate(step.word(0), shown.get()).get<UIObject>();
+  easel.widget = makeTemplate(step, *shown).get<UIObject>();
   if (easel.widget) easel.widget->Init();
   driver.settle();
 }

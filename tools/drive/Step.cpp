@@ -55,7 +55,9 @@ std::vector<Step> Step::readAll(const std::filesystem::path& file) {
   int number = 0;
   for (std::string line; std::getline(stream, line);) {
     try {
-      if (Step step(line, ++number); !step.verb().empty()) steps.push_back(std::move(step));
+      Step step(line, ++number);
+      step.folder_ = file.parent_path();
+      if (!step.verb().empty()) steps.push_back(std::move(step));
     } catch (const Failure& failure) {
       throw Failure(fmt::format("{}:{}: {}", file.string(), number, failure.what()));
     }

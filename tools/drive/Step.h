@@ -26,6 +26,8 @@ class Step {
   /// The steps of a file, without its blank lines and comments.
   static std::vector<Step> readAll(const std::filesystem::path& file);
 
+  /// Of the journey that this step was read from.
+  const std::filesystem::path& folder() const { return folder_; }
   int line() const { return line_; }
   const std::string& text() const { return text_; }
   const std::string& verb() const { return verb_; }
@@ -49,6 +51,7 @@ class Step {
   };
   const Argument& at(std::size_t index) const;
 
+  std::filesystem::path folder_;
   int line_;
   std::string text_;
   std::string verb_;

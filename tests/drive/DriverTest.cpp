@@ -1,0 +1,62 @@
+// Journeys are only worth their failures, so the driver is run on ones that must fail.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/content/Resources.h"
+#include "engine/device/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct DriverTest : testing::Test {
+  ~DriverTest() override { fs::remove_all(folder); }
+
+  /// Plays the journey, beside which "screen.yaml" holds the labels; gives its exit code and what it printed.
+  std::pair<int, std::string> play(const std::string& journey, const std::string& labels, const std::string& options = "--no-shots") const {
+    engine::files::writeAtomically(folder / "screen.yaml", "type: ComposedUIObj\ndecor: " + labels);
+    engine::files::writeAtomically(folder / "test.journey", journey);
+    const fs::path program = engine::resources::root().parent_path() / "vellgard-drive";
+    const std::string command =
+        fmt::format("cd '{}' && '{}' {} test.journey >output 2>&1", folder.string(), program.string(), options);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::files::read(folder / "output").value()};
+  }
+
+  const fs::path folder = fs::temp_directory_path() / fmt::format("vellgard-driver-test-{}", getpid());
+};
+
+TEST_F(DriverTest, FailsAndSaysWhy) {
+  const struct {
+    std::string steps, labels, reason;
+  } cases[] = {
+      {"see \"20\"", "[{text: '220 1,200 20.5', rect: [9, 9, 300, 40]}]",
+       "test.journey:2: see \"20\"\n  \"20\" is not on screen"},
+      {"see \"Behind\"", "[{text: Behind, rect: [9, 9, 99, 40]}, {style: paper, rect: [0, 0, 640, 960]}]", "not on"},
+      {"absent \"Here\"", "[{text: Here, rect: [9, 9, 99, 40]}]", "\"Here\" is on screen"},
+      {"", "[{text: Far too long for this, rect: [9, 9, 50, 30]}]", "clipped text"},
+      {"", "[{text: 'You got Nope.Missing_Key', rect: [9, 9, 500, 40]}]", "raw string key"},
+      {"", "[{text: 'Train {0} troops', rect: [9, 9, 500, 40]}]", "unfilled placeholder"},
+      {"", "[{picture: no_such_picture}]", "no_such_picture"},
+      {"expect \"trouble\"", "[]", "never came"},
+      {"wait soon", "[]", "usage: wait DURATION"},
+      {"dance", "[]", "unknown verb"},
+  };
+  for (const auto& [steps, labels, reason] : cases) {
+    const auto [code, output] = play("show screen.yaml\n" + steps, labels);
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_THAT(output, HasSubstr(reason));
+  }
+}
+
+TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
+  const auto [code, output] =
+      play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",
+           "[{text: 'Say \"#1\" and much more', rect: [9, 9, 50, 30]}]", "--shots .");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_TRUE(fs::exists(folder / "cut.png"));
+}
+
+}  // namespace
