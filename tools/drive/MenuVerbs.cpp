@@ -2,6 +2,7 @@
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "tools/drive/Verb.h"
+#include "ui/menus/CheckboxDialog.h"
 #include "ui/menus/ComposedMenu.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -82,14 +83,15 @@ VG_VERB(page, "page NAME: slides in that sub-menu of the composed menu in front"
   driver.settle();
 }
 
-VG_VERB(link, "link KIND: follows a link as mail and notices carry them, such as shop") {
+VG_VERB(follow, "follow KIND: follows a link as mail and notices carry them, such as shop") {
   Linker::DefaultActionHandler(step.word(0));
   driver.settle();
 }
 
-VG_VERB(raise,
-        "raise toast|banner|error|retry|lock|confirm|gems|code|done \"TEXT\" [\"TITLE\"]: shows a shared dialog; "
-        "its action toasts \"Done: TEXT\"") {
+VG_VERB(
+    raise,
+    "raise toast|banner|error|retry|lock|confirm|gems|instant|code|done \"TEXT\" [\"TITLE\"]: shows a shared dialog; "
+    "its action toasts \"Done: TEXT\"") {
   MenuMgr& stack = menus(driver);
   const std::string& text = step.word(1);
   const std::string title = step.size() > 2 ? step.word(2) : "";
@@ -116,6 +118,13 @@ VG_VERB(raise,
        [&] {
          stack.getConfirmGemDialog()->SetGemNum(kPrice);
          stack.PushConfirmGemDialog(text, title, done, nullptr, true);
+       }},
+      {"instant",
+       [&] {
+         const auto order = makeShared<CheckboxDialogVo>();
+         order->price = kPrice;
+         order->okFunction = [done](auto&&...) { done(); };
+         stack.PushMenu("CheckboxDialog", order, "trans_pop");
        }},
       {"code", [&] { stack.PushConfirmCodeDialog(text, closeAndDone); }},
       {"done",

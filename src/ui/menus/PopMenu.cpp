@@ -10,7 +10,6 @@ namespace {
 constexpr Rect kWholeScreen{0, 0, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN_HEIGHT};
 constexpr float kCloseSize = 80;
 constexpr float kCloseMargin = 8;
-constexpr float kPaperStripHeight = 112;
 constexpr float kMaskAlpha = 0.5f;
 /// Keeps the parchment's square corners behind the frame's round ones.
 constexpr float kPaperInset = 7;
@@ -33,13 +32,13 @@ void PopMenu::Init() {
   mask.rect = kWholeScreen;
   bgStartY = 0;
   bgMiddleBodyPic.setName(bodyPicture);
-  bgMiddleBodyPic.rect = {0, 0, rect.width, kPaperStripHeight};
+  bgMiddleBodyPic.rect = {0, 0, rect.width, bgMiddleBodyPic.picture().height()};
   resetLayout();
 }
 
 void PopMenu::resetLayout() {
   backRect = frameLabel.rect = {0, 0, rect.width, rect.height};
-  repeatTimes = std::floor(rect.height / kPaperStripHeight + 1);
+  repeatTimes = std::floor(rect.height / std::max(bgMiddleBodyPic.rect.height, 1.0f) + 1);
 }
 
 void PopMenu::resize(float width, float height) {
