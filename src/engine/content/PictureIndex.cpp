@@ -94,11 +94,15 @@ void PictureIndex::releaseUnused() {
     if (sheet.texture.use_count() == 1) sheet.texture = nullptr;
 }
 
+Picture PictureIndex::findAtPath(std::string_view path) {
+  return firstInAnyIndex([&](PictureIndex& index) { return index.atPath(path); });
+}
+
 /// A path that nothing lies at falls back on its bare name, so that a picture is drawn once however it is asked for.
 Picture Picture::find(std::string_view pathOrName) {
   const std::string_view name = lastPart(pathOrName);
   if (name.size() != pathOrName.size())
-    if (Picture found = firstInAnyIndex([&](PictureIndex& index) { return index.atPath(pathOrName); })) return found;
+    if (Picture found = PictureIndex::findAtPath(pathOrName)) return found;
   return firstInAnyIndex([&](PictureIndex& index) { return index.named(name); });
 }
 

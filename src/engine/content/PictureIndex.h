@@ -20,6 +20,8 @@ class PictureIndex {
   static PictureIndex& builtIn();
   /// Lets `Picture::find` see an index for as long as it lives.
   static void publish(const std::shared_ptr<PictureIndex>& index);
+  /// In any index, at exactly this path.
+  static Picture findAtPath(std::string_view path);
 
   Picture atPath(std::string_view path);
   /// By the last part of its path. Of several, the first in the order of their paths.

@@ -44,7 +44,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
 }
 
 Program::~Program() {
-  if (ready()) glDeleteProgram(name_);
+  if (ready() && !isStale()) glDeleteProgram(name_);
 }
 
 VertexArray::VertexArray() {
@@ -53,7 +53,7 @@ VertexArray::VertexArray() {
 }
 
 VertexArray::~VertexArray() {
-  if (!ready()) return;
+  if (!ready() || isStale()) return;
   glDeleteBuffers(2, buffers_);
   glDeleteVertexArrays(1, &array_);
 }

@@ -22,11 +22,14 @@ class Program {
   Program& operator=(const Program&) = delete;
   ~Program();
 
+  /// Made in a context that has gone since.
+  bool isStale() const { return context_ != contextNumber(); }
   void use() const { glUseProgram(name_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
 
  private:
   GLuint name_;
+  unsigned context_ = contextNumber();
 };
 
 /// A vertex array with one vertex buffer and one index buffer.
@@ -37,6 +40,7 @@ class VertexArray {
   VertexArray& operator=(const VertexArray&) = delete;
   ~VertexArray();
 
+  bool isStale() const { return context_ != contextNumber(); }
   /// Binds the array and both buffers, ready for `glBufferData`, `attribute` and drawing.
   void bind() const;
   /// Describes one attribute of the bound array. Integer types are normalised.
@@ -45,6 +49,7 @@ class VertexArray {
  private:
   GLuint array_ = 0;
   GLuint buffers_[2] = {};
+  unsigned context_ = contextNumber();
 };
 
 }  // namespace engine::gl

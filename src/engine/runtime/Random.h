@@ -15,4 +15,8 @@ inline int range(int low, int high) {
   return high > low ? std::uniform_int_distribution(low, high - 1)(source()) : low;
 }
 
+inline float between(float low, float high) {
+  return low + (high - low) * std::uniform_real_distribution<float>()(source());
+}
+
 }  // namespace engine::random

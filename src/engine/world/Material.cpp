@@ -29,7 +29,7 @@ void readEntry(Material& material, const Data& entry, Loader& loader) {
     material.lit = entry.truth();
   } else if (key == "renderQueue") {
     material.renderQueue = readAs<int>(entry, loader);
-  } else if (!key.starts_with('_')) {
+  } else if (!key.starts_with('_') && material.shader.empty()) {
     entry.fail("a material has no '" + key + "'");
   } else if (key.ends_with("Tex")) {
     readLayer(material, entry, loader);

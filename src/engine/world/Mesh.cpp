@@ -67,7 +67,7 @@ Shared<const Mesh> Mesh::load(std::string_view path) {
 }
 
 void Mesh::draw(std::size_t part) const {
-  if (!buffers_) {
+  if (!buffers_ || buffers_->array.isStale()) {
     buffers_ = std::make_unique<Buffers>();
     Triangles all;
     for (const Triangles& triangles : parts_) {

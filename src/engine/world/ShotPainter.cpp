@@ -79,6 +79,7 @@ std::unique_ptr<gl::Program> compile(const Variant& variant, std::string_view sh
 const gl::Program& programFor(const Variant& variant) {
   static auto& programs = *new std::map<Variant, std::unique_ptr<gl::Program>>;
   auto& program = programs[variant];
+  if (program && program->isStale()) program = nullptr;
   if (!program && !variant.shader.empty())
     log::contain("Shaders/" + variant.shader, [&] {
       program = compile(variant, resources::read("Shaders/" + variant.shader, ".glsl").value_or("#error missing"));
@@ -219,8 +220,7 @@ class ShotPainter {
   }
 
   void drawMerged() {
-    static const auto& array = *new gl::VertexArray;
-    array.bind();
+    mergedArray_.bind();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(std::uint32_t), indices_.data(),
                  GL_STREAM_DRAW);
@@ -233,6 +233,7 @@ class ShotPainter {
   const Shot& shot_;
   Shot::Setting setting_;
   const gl::Program* current_ = nullptr;
+  gl::VertexArray mergedArray_;
   std::vector<MeshVertex> vertices_;
   Mesh::Triangles indices_;
 };

@@ -14,7 +14,7 @@ class IMsgHandler;
 class QVRSprite;
 class Tile;
 
-/// A picture that does not exist comes back empty. Where the caller has no way to do without it, it is also reported.
+/// A picture that does not exist comes back empty and is reported. To ask whether one exists, use `Picture::find`.
 class TextureMgr : public engine::Component {
   VG_CLASS(TextureMgr, engine::Component)
 
@@ -102,7 +102,7 @@ class TextureMgr : public engine::Component {
   engine::Node* loadAnimationSprite(Text spriteName, Text folder) const;
   engine::Node* loadAnimationSpriteIgnoreRace(Text spriteName, Text folder) const;
   Picture loadBuildingTextureFromSprite(Text name) const;
-  /// Frees the GPU's copies of the sheets that nothing shows.
+  /// Frees the sheets of which nobody holds a picture.
   void unloadUnusedAssets() const;
 
   void OnCreate() override;

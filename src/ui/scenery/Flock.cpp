@@ -1,8 +1,7 @@
 #include "ui/scenery/Flock.h"
 
-#include <glm/gtc/random.hpp>
-
 #include "core/Engine.h"
+#include "engine/runtime/Random.h"
 #include "engine/world/SpriteAnimator.h"
 
 namespace vellgard {
@@ -26,7 +25,7 @@ void FlockBehaviour::Init(float minSpeed, float maxSpeed, float minFlyTime, floa
 }
 
 void FlockBehaviour::NextFlyTime() {
-  _flyTime = glm::linearRand(_minFlyTime, _maxFlyTime);
+  _flyTime = engine::random::between(_minFlyTime, _maxFlyTime);
   _glideTime = _flyTime / kFlightPerGlide;
 }
 

@@ -1,9 +1,8 @@
 #include "ui/scenery/RainMgr.h"
 
-#include <glm/gtc/random.hpp>
-
 #include "core/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/runtime/Random.h"
 #include "engine/world/Codecs.h"
 #include "engine/world/Renderer.h"
 #include "ui/sound/SoundMgr.h"
@@ -96,11 +95,11 @@ void RainMgr::strike() {
   if (!lighting) return;
   if (const auto& thunder = lighting->Thunder) {
     thunder->setMuted(!SoundMgr::IsEffectEnabled());
-    thunder->setVolume(glm::linearRand(0.3f, 0.7f));
+    thunder->setVolume(engine::random::between(0.3f, 0.7f));
   }
   lighting->node().setActive(true);
 }
 
-void RainMgr::scheduleLightning() { lightingTime_ = glm::linearRand(float(internalLighting), kLongestCalm); }
+void RainMgr::scheduleLightning() { lightingTime_ = engine::random::between(float(internalLighting), kLongestCalm); }
 
 }  // namespace vellgard

@@ -1,5 +1,6 @@
 #include "ui/widgets/QVRSprite.h"
 
+#include "engine/content/PictureIndex.h"
 #include "engine/render/Texture.h"
 
 namespace vellgard {
@@ -16,12 +17,11 @@ Vec2 texelsOf(const Picture& picture) {
 
 Picture QVRSprite::frame(std::string_view name) const {
   if (_atlas.empty()) return texture;
-  const Picture own = Picture::find(fmt::format("{}/{}", _atlas, name));
-  return own ? own : Picture::find(name);
+  return Picture::find(fmt::format("{}/{}", _atlas, name));
 }
 
 bool QVRSprite::IsModuleExist(std::string_view name) const {
-  return !_atlas.empty() && Picture::find(fmt::format("{}/{}", _atlas, name));
+  return !_atlas.empty() && engine::PictureIndex::findAtPath(fmt::format("{}/{}", _atlas, name));
 }
 
 Rect QVRSprite::GetModuleRect(std::string_view name) const {

@@ -1,0 +1,91 @@
+// Runs the real bake on small content folders.
+#include <gmock/gmock.h>
+
+#include "engine/content/PictureIndex.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Files.h"
+#include "engine/render/Texture.h"
+#include "tests/realm/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct BakeTest : testing::Test {
+  void put(const std::string& path, std::string_view text) { engine::files::writeAtomically(at("in/" + path), text); }
+  fs::path at(const std::string& path) const { return folder.path() / path; }
+  std::string made(const std::string& path) const { return engine::files::read(at("out/" + path)).value_or("none"); }
+
+  /// What it complains of; empty when it succeeds.
+  std::string bake() {
+    engine::files::writeAtomically(at("icons.json"), R"({"icons": {"dot": {"body": "<circle r='99'/>"}}})");
+    const std::string command =
+        fmt::format("cd '{}' && '{}' --content in --icons icons.json --out out --cache cache 2>log",
+                    folder.path().string(), (engine::resources::root() / "../vellgard-bake").string());
+    return std::system(command.c_str()) == 0 ? "" : "failed: " + engine::files::read(at("log")).value();
+  }
+
+  ScratchFolder folder;
+};
+
+TEST_F(BakeTest, MergesStringsByRace) {
+  put("strings/a.yaml", "Common: {OK: Yes}\nLord: King\nLord@2: Chief");
+  put("strings/b.yaml", R"(Lines: "a\nb\\c")");
+  ASSERT_EQ(bake(), "");
+  EXPECT_EQ(made("Data/s_en_1.txt"), "Common.OK:Yes\nLines:a\\nb\\\\c\nLord:King\n");
+  EXPECT_THAT(made("Data/s_en_sub_2.txt"), testing::EndsWith("c\nLord:Chief\n"));
+}
+
+TEST_F(BakeTest, NamesEveryFaultWithItsPlace) {
+  put("strings/a.yaml", "Key: One");
+  put("strings/b.yaml", "\nKey: Two\nCount: {0}x");
+  put("strings/c.yaml", "\nKey: Three");
+  put("art/definitions.svg", R"(<svg><linearGradient id="palette-gold"></linearGradient></svg>)");
+  put("a.icons.yaml", "icons:\n  a: nothing\n  b: {glyph: dot, palette: mud}\naliases: {c: gone}");
+  put("a.sounds.yaml", "beep: {tracks: [{voice: bell, notes: H4}]}");
+  put("broken.py", "raise SystemExit(1)");
+  const std::string faults = bake();
+  for (const char* fault :
+       {"strings/b.yaml:3:", "c.yaml:2: 'Key' is already defined at content/strings/a.yaml:1",
+        "a.icons.yaml:2: there is no glyph 'nothing'", "a.icons.yaml:3: 'palette-mud'",
+        "a.icons.yaml:4: there is no picture 'gone'", "a.sounds.yaml:1: 'H4'", "broken.py: the generator"})
+    EXPECT_THAT(faults, HasSubstr(fault));
+  EXPECT_THAT(bake(), HasSubstr("no glyph 'nothing'")) << "a failure is not cached";
+}
+
+TEST_F(BakeTest, RemakesWhatChangedAndRemovesWhatIsGone) {
+  put("Data/kept.txt", "kept");
+  put("Data/gone.txt", "gone");
+  put("_value.py", "VALUE = 'one'");
+  put("make.py", "import os\nfrom _value import VALUE\nopen(os.environ['BAKE_OUT'] + '/value.txt', 'w').write(VALUE)");
+  ASSERT_EQ(bake(), "");
+  const auto written = fs::last_write_time(at("out/Data/kept.txt"));
+  put("_value.py", "VALUE = 'two'");
+  fs::remove(at("in/Data/gone.txt"));
+  ASSERT_EQ(bake(), "");
+  EXPECT_EQ(made("value.txt"), "two");
+  EXPECT_EQ(made("Data/gone.txt"), "none");
+  EXPECT_EQ(fs::last_write_time(at("out/Data/kept.txt")), written);
+}
+
+TEST_F(BakeTest, TheEngineFindsAPictureWhereTheBakePutIt) {
+  static constexpr char kSvg[] =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20" width="10" height="20" {}>{}</svg>)";
+  put("Art/Empty.svg", fmt::format(kSvg, "", ""));
+  put("Art/Top Half.svg", fmt::format(kSvg, R"(data-border="1 2 3 4")", R"(<rect width="10" height="10"/>)"));
+  ASSERT_EQ(bake(), "");
+  engine::PictureIndex index(made("pictures.index"),
+                             [&](const std::string& file) { return engine::Texture::fromFile(at("out/" + file)); });
+  const engine::Picture picture = index.named("top half");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture.texture(), index.atPath("ART/empty").texture());
+  EXPECT_EQ(picture.size(), engine::Vec2(10, 20));
+  EXPECT_EQ(picture.border(), (engine::Insets{1, 2, 3, 4}));
+  engine::Texture& sheet = *picture.texture();
+  const glm::ivec2 corner = glm::round(picture.uv().position() * engine::Vec2(sheet.width(), sheet.height()));
+  EXPECT_EQ(sheet.alphaAt(corner.x + 19, corner.y + 19), 1);
+  EXPECT_EQ(sheet.alphaAt(corner.x + 19, corner.y + 20), 0);
+}
+
+}  // namespace

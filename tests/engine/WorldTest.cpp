@@ -1,0 +1,150 @@
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Codecs.h"
+#include "engine/window/Window.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleEmitter.h"
+#include "engine/world/Shot.h"
+#include "engine/world/SpriteAnimator.h"
+#include "tests/Sandbox.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 100;
+constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.01f; }
+
+struct WorldTest : Sandbox {
+  WorldTest() { Screen::setSize(kSide, kSide); }
+  ~WorldTest() override { Screen::setSize(int(screenBefore.x), int(screenBefore.y)); }
+
+  const Vec2 screenBefore = Screen::size();
+  /// A unit of the world is ten pixels.
+  Camera& camera = *build("{type: Camera, position: [0, 0, -10], layers: [0]}").get<Camera>();
+};
+
+struct WorldPixelsTest : WorldTest {
+  bool redraws() {
+    frames(1);
+    return window.rasteriser().draw(DrawList::current(), glm::ivec2(kSide));
+  }
+  /// From the top left.
+  std::uint32_t colorAt(int x, int y) {
+    redraws();
+    const std::vector<std::uint8_t> pixels = window.rasteriser().readPixels();
+    const int at = (y * kSide + x) * 4;
+    return pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2];
+  }
+
+  Window window{{.size = {1, 1}, .offscreen = true}};
+};
+
+TEST_F(WorldTest, ScreenAndWorldPointsAgree) {
+  camera.viewport = {0, 0.5, 1, 0.5};
+  EXPECT_THAT(camera.worldToScreen({10, 5, 2}), IsNear(Vec3(100, 100, 12)));
+
+  camera.orthographic = false;
+  camera.node().setPosition({0, 32, -17});
+  camera.node().lookAt(Vec3(0));
+  EXPECT_THAT(Vec2(camera.worldToScreen(Vec3(0))), IsNear(Vec2(50, 75)));
+  const Vec3 point(4, 0, 7), pixel = camera.worldToScreen(point);
+  EXPECT_GT(pixel.x, 50);
+  EXPECT_GT(pixel.y, 75);
+  EXPECT_THAT(camera.screenToWorld(pixel), IsNear(point));
+  const Ray ray = camera.screenToRay(pixel);
+  EXPECT_THAT(ray.at(glm::distance(ray.origin, point)), IsNear(point));
+}
+
+TEST_F(WorldTest, ARayHitsTheNearestSolidBox) {
+  build(R"(children:
+    far: {type: BoxCollider, position: [2, 0, 9], scale: 2, layer: 3}
+    near: {type: BoxCollider, position: [2, 0, 5], size: [1, 1, 0]}
+    turned: {type: BoxCollider, position: [1.4, 0.6, 3], rotation: 45}
+    trigger: {type: BoxCollider, position: [2, 0, 1], isTrigger: true}
+    inactive: {type: BoxCollider, position: [2, 0, 2], active: false})");
+  const Ray ray = camera.screenToRay({70, 50});
+  EXPECT_EQ(raycast(ray).value().collider->node().name, "near");
+  EXPECT_THAT(raycast(ray, 100, maskOf(3)).value().point, IsNear(Vec3(2, 0, 8)));
+  EXPECT_FALSE(raycast(ray, 10));
+}
+
+class Doorbell : public Component {
+  VG_CLASS(Doorbell, Component)
+  std::string heard;
+  void OnTriggerEnter(Ref<BoxCollider> other) { heard += '+' + other->node().name; }
+  void OnTriggerExit(Ref<BoxCollider> other) { heard += '-' + other->node().name; }
+};
+VG_DESCRIBE(Doorbell) { VG_MESSAGES(OnTriggerEnter, OnTriggerExit); }
+
+TEST_F(WorldTest, ATriggerTellsOnceOfEachEntryAndExit) {
+  const auto& bell = build("{type: BoxCollider, isTrigger: true}").add<Doorbell>();
+  Node& visitor = build("{type: BoxCollider, name: a}");
+  for (const float x : {5.f, 0.9f, 0.f, 1.1f, 0.f}) {
+    visitor.setPosition({x, 0, 0});
+    frames(2);
+  }
+  destroy(&visitor);
+  frames(3);
+  EXPECT_EQ(bell.heard, "+a-a+a");
+}
+
+TEST_F(WorldTest, SpritesOfOneSheetTakeOneCallWhateverTheirColours) {
+  for (int i = 0; i < 200; ++i)
+    build(
+        fmt::format("{{type: SpriteRenderer, picture: {}, position: [0, 0, {}], material: {{_TintColor: [1, 1, {}]}}}}",
+                    i % 2 ? "icon_gem" : "icon_gold", i, i / 200.0));
+  build("{type: SpriteRenderer, picture: ui_bg_wood, position: [20, 0, 50]}");
+  frames(1);
+  EXPECT_EQ(Shot::lastDrawCalls(), 1U);
+}
+
+TEST_F(WorldTest, ClipsAndBurstsEnd) {
+  Node& node = build(R"({type: SpriteRenderer, components: [
+    {type: SpriteAnimator, startClip: once, clips: {once: {frames: [load_1, load_2], fps: 5, loop: false}}}]})");
+  int endings = 0;
+  node.get<SpriteAnimator>()->onFinished = [&](const std::string&) { ++endings; };
+  const Ref<Node> burst = templates::instantiate("Prefabs/Partical/Sparkle");
+  frames(2);
+  EXPECT_EQ(node.get<SpriteRenderer>()->picture.name(), "load_1");
+  EXPECT_GT(burst->get<ParticleEmitter>()->particleCount(), 0U);
+  frames(30);
+  EXPECT_EQ(node.get<SpriteRenderer>()->picture.name(), "load_2");
+  EXPECT_EQ(endings, 1);
+  EXPECT_FALSE(burst);
+}
+
+TEST_F(WorldPixelsTest, NearHidesFarAndOnlyAChangeIsRedrawn) {
+  Node& scene = build(R"(children:
+    glass: {type: SpriteRenderer, size: [4, 8], color: "#00ff00", position: [2, 0, 2]}
+    behindGlass: {type: SpriteRenderer, size: [10, 10], color: "#0000ff", position: [0, 0, 3]}
+    wall: {type: MeshRenderer, mesh: quad, scale: [10, 4], position: [0, 3, 1], material: {blend: Opaque, _Color: "#ff0000"}}
+    otherLayer: {type: SpriteRenderer, size: [10, 10], layer: 1})");
+  EXPECT_EQ(colorAt(70, 20), kRed);
+  EXPECT_EQ(colorAt(70, 70), kGreen);
+  EXPECT_EQ(colorAt(20, 70), kBlue);
+  EXPECT_FALSE(redraws());
+
+  Renderer& wall = *scene.find("wall")->get<Renderer>();
+  Renderer& copy = clone(wall);
+  copy.node().setPosition({0, -3, 1});
+  copy.material().setColor("_Color", Color::rgb(kGreen));
+  EXPECT_TRUE(redraws());
+  EXPECT_EQ(colorAt(20, 20), kRed);
+  EXPECT_EQ(colorAt(20, 80), kGreen);
+}
+
+TEST_F(WorldPixelsTest, ACameraDrawsUprightIntoATexture) {
+  Camera& painter = *build("{type: Camera, position: [0, 0, -10], layers: [1], background: '#0000ff'}").get<Camera>();
+  painter.target = Texture::renderTarget(32, 32);
+  build("{type: SpriteRenderer, layer: 1, size: [10, 5], pivot: [0.5, 0], color: '#ff0000'}");
+  build("{type: SpriteRenderer, size: [10, 10]}").get<SpriteRenderer>()->picture = Picture(painter.target);
+  EXPECT_EQ(colorAt(50, 20), kRed);
+  EXPECT_EQ(colorAt(50, 80), kBlue);
+}
+
+}  // namespace
+}  // namespace engine

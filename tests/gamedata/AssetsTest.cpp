@@ -1,0 +1,155 @@
+#include "engine/content/Bundle.h"
+#include "engine/content/Resources.h"
+#include "engine/panes/PaneWidget.h"
+#include "gamedata/assets/IconSpriteManager.h"
+#include "gamedata/assets/ModelLoaderMgr.h"
+#include "gamedata/assets/OTAManager.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "tests/Sandbox.h"
+#include "tests/net/LoopbackPeer.h"
+#include "ui/widgets/QVRSprite.h"
+
+namespace vellgard {
+namespace {
+
+using OTA::OTAManager;
+using testing::StartsWith;
+
+constexpr char kChests[] = "Atlas_icon_chest.loom3d", kMap[] = "WorldMap.loom3d";
+
+std::string baked(const std::string& bundle) { return engine::resources::read("Bundles/" + bundle).value(); }
+
+struct AssetsTest : Sandbox {
+  AssetsTest() { bundles.Init(fmt::format("http://127.0.0.1:{}/", server.port())); }
+
+  /// The request that the server gets next.
+  std::string awaitRequest() {
+    const auto step = [] {
+      frames(1, 0);
+      engine::WebRequest::pump();
+    };
+    EXPECT_TRUE(eventually(step, [&] { return server.hasCaller(); }));
+    server.accept();
+    EXPECT_TRUE(eventually(step, [&] { return server.hasBytes(); }));
+    return server.read();
+  }
+
+  void answer(const std::string& body, int status = 200) {
+    const std::jthread writer([&] {
+      server.write(
+          fmt::format("HTTP/1.1 {} X\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
+    });
+    engine::WebRequest::settle(std::chrono::seconds(10));
+    frames(2, 0);
+  }
+
+  void deliver(const std::string& bundle) {
+    EXPECT_THAT(awaitRequest(), StartsWith(fmt::format("GET /{}.loom3d ", bundle)));
+    answer(baked(bundle));
+  }
+
+  LoopbackPeer server;
+  OTAManager& bundles = OTAManager::Instance();
+};
+
+TEST_F(AssetsTest, BundlesComeOneAtATimeAndOncePerVersion) {
+  bundles.CheckAndUpdateBundle(kChests, 4);
+  bundles.GetAssetBundle(kChests, true);
+  bundles.CheckAndUpdateBundle(kMap, 1);
+  EXPECT_EQ(engine::WebRequest::inFlight(), 1);
+  deliver("Atlas_icon_chest");
+  deliver("WorldMap");
+  EXPECT_TRUE(bundles.HaveBundleLoaded(" atlas_ICON_chest.loom3d "));
+  EXPECT_EQ(engine::preferences::getInt("OTA_Atlas_icon_chest.loom3d"), 4);
+
+  bundles.ReleaseAll();
+  EXPECT_FALSE(bundles.HaveBundleLoaded(kChests));
+  bundles.CheckAndUpdateBundle(kChests, 4);
+  EXPECT_TRUE(bundles.HaveBundleLoaded(kChests)) << "from the cache";
+
+  bundles.CheckAndUpdateBundle(kChests, 5);
+  deliver("Atlas_icon_chest");
+  EXPECT_EQ(bundles.GetBundleVersion(kChests), 5);
+  bundles.UnloadAssetBundle(kChests, true);
+  EXPECT_EQ(bundles.GetBundleVersion(kChests), -1);
+}
+
+TEST_F(AssetsTest, AFailedDownloadLeavesNothingBehind) {
+  const std::string whole = baked("Atlas_icon_chest");
+  const std::function<void()> failures[] = {
+      [&] { answer(whole, 404); },
+      [&] { answer("<html>Sign in to this network</html>"); },
+      [&] { answer(whole.substr(0, whole.size() - 1)); },
+      [&] { frames(61, 1); },
+  };
+  for (const auto& fail : failures) {
+    bundles.CheckAndUpdateBundle(kChests, 2);
+    awaitRequest();
+    fail();
+    EXPECT_FALSE(bundles.HaveBundleLoaded(kChests));
+    EXPECT_EQ(bundles.GetBundleVersion(kChests), -1);
+  }
+  bundles.StartLoadOrDownloadAssetBundle(kChests, 2, false, true);
+  frames(61, 1);
+  deliver("Atlas_icon_chest");
+  EXPECT_TRUE(bundles.HaveBundleLoaded(kChests));
+}
+
+TEST_F(AssetsTest, ATaskThatItsCallerDropsFreesTheSlot) {
+  {
+    Task load = bundles.LoadOrDownloadAssetBundle(kMap, 1, false, true);
+    EXPECT_TRUE(load.step());
+    awaitRequest();
+  }
+  bundles.GetAssetBundle(kChests, true);
+  deliver("Atlas_icon_chest");
+  EXPECT_TRUE(bundles.HaveBundleLoaded(kChests));
+}
+
+TEST_F(AssetsTest, ModelsAreBuiltInUntilTheirBundleArrives) {
+  int arrivals = 0;
+  const auto handler = std::make_shared<ModelLoadHandles>();
+  handler->SetCallBackFunc([&] { ++arrivals; });
+  const auto load = [&](const char* name) {
+    return ModelLoaderMgr::Instance().LoadModel(name, kMap, "Prefabs/", handler);
+  };
+  EXPECT_TRUE(load("Rain"));
+  deliver("WorldMap");
+  UIWinMgr::Instance().Update();
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(load("Rain"));
+  EXPECT_TRUE(load("hongpingxiaoguo"));
+}
+
+TEST_F(AssetsTest, AnIconOfABundleIsTheDefaultUntilItArrives) {
+  IconSpriteManager& icons = IconSpriteManager::Instance();
+  auto& sprite = Node::create("icon").add<engine::PaneImage>();
+  icons.SetIconSprite(sprite, TextureType::ICON_CHEST, "i10005");
+  EXPECT_EQ(sprite.pictureName(), "icon_default");
+  deliver("Atlas_icon_chest");
+  icons.SetIconSprite(sprite, TextureType::ICON_CHEST, "i10005");
+  EXPECT_EQ(sprite.pictureName(), "i10005");
+  icons.SetIconSprite(sprite, TextureType::BUILDING, 5);
+  EXPECT_EQ(sprite.pictureName(), "i10005");
+  icons.SetIconSprite(sprite, "icon_gem");
+  EXPECT_EQ(sprite.pictureName(), "icon_gem");
+}
+
+TEST_F(AssetsTest, FramesAreFoundInAtlasOrderWithoutAskingTheServer) {
+  TextureMgr& textures = TextureMgr::instance();
+  EXPECT_EQ(textures.FetchSpriteByImageName("icon_default"), textures.ElseIconSpt());
+  EXPECT_EQ(textures.FetchSpriteByImageName("i10005"), textures.ChestSpt());
+  EXPECT_EQ(textures.FetchSpriteByImageName("no such frame"), textures.ElseIconSpt());
+  EXPECT_TRUE(textures.IsTileExist("TITLE_bar"));
+  EXPECT_FALSE(textures.IsTileExist("no such frame"));
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+
+  EXPECT_EQ(textures.LoadTexture("no such wall", "Textures/building/").name(), "icon_default");
+  EXPECT_EQ(textures.LoadTileNameFromSetting("bi_3", TextureType::BUILDING, 99), "bi_3_99");
+  for (const char* name : {"ui_x_2", "icon_5", "big_ui_3_2", "ui_99999999999_2"})
+    EXPECT_EQ(TextureMgr::FixIconNameForTactics(name), name);
+  EXPECT_THROW(textures.CacheAssetBundle("../escape", "bytes"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vellgard
