@@ -5,17 +5,18 @@
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
+namespace {
 
-void Resource::updateHardCurrency(std::int64_t gems) {
+void storeBalance(std::string_view key, std::int64_t amount) {
   const Hash player = GameMain::getSeed()["player"];
-  player.setLeaf("gems", std::to_string(gems));
-  player.setLeaf("totalGems", gems + player["worldGems"].toLong());
+  player.setLeaf(key, std::to_string(amount));
+  player.setLeaf("totalGems", player["gems"].toLong() + player["worldGems"].toLong());
   MenuMgr::Instance().sendNotification(Constant::Notice::GEMS_UPDATED);
 }
 
-void Resource::updateTestCurrency(std::int64_t worldGems) {
-  GameMain::getSeed()["player"].setLeaf("worldGems", std::to_string(worldGems));
-  MenuMgr::Instance().sendNotification(Constant::Notice::GEMS_UPDATED);
-}
+}  // namespace
+
+void Resource::updateHardCurrency(std::int64_t gems) { storeBalance("gems", gems); }
+void Resource::updateTestCurrency(std::int64_t worldGems) { storeBalance("worldGems", worldGems); }
 
 }  // namespace vellgard

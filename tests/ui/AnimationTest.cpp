@@ -126,7 +126,7 @@ TEST_F(Animation, ABlinkingTabIsBackAtItsColourAfterACycle) {
 
 TEST_F(Animation, TheCarouselWrapsAndSnapsOnlyToNeighboursThatExist) {
   HorizontalTransition carousel;
-  for (const auto [given, read] : {std::pair{1.5, -0.5}, {-3.5, 0.5}, {1.0, 1.0}}) {
+  for (const auto& [given, read] : {std::pair{1.5, -0.5}, {-3.5, 0.5}, {1.0, 1.0}}) {
     carousel.SetCurrent(given);
     EXPECT_EQ(carousel.Current(), read);
   }
