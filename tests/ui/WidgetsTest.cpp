@@ -1,0 +1,207 @@
+#include "ui/widgets/Widgets.h"
+
+#include "engine/input/Keyboard.h"
+#include "tests/support/WidgetStage.h"
+#include "ui/widgets/GUIWordWrapHelper.h"
+#include "ui/widgets/GestureManager.h"
+#include "ui/widgets/InputUtil.h"
+
+namespace vellgard {
+namespace {
+
+using WidgetsTest = WidgetStage;
+
+TEST_F(WidgetsTest, ASliderKeepsAHugeValueExactUntilTheFingerMoves) {
+  constexpr std::int64_t kAmount = 4'000'000'000'000'001, kMost = 2 * kAmount + 1;
+  auto& slider = add<Slider>({0, 0, 448, 64});
+  slider.Init(kMost);
+  slider.SetCurValue(kAmount);
+  frames(2);
+  tap({230, 32});
+  EXPECT_EQ(slider.GetCurValue(), kAmount);
+
+  press({230, 32});
+  move({600, 32});
+  EXPECT_EQ(slider.GetCurValue(), kMost);
+}
+
+TEST_F(WidgetsTest, ASliderHoldsAtItsLimitAndCanRefuseTheTrack) {
+  auto& slider = add<Slider>({0, 0, 448, 64});
+  bool overLimit = false;
+  slider.disableClickOnTrack = true;
+  slider.overLimitFunc = [&](Slider&) { overLimit = true; };
+  slider.Init(100);
+  slider.SetLimit(60);
+  slider.SetCurValue(0);
+  tap({200, 32});
+  EXPECT_EQ(slider.GetCurValue(), 0);
+
+  press({24, 32});
+  move({400, 32});
+  release({400, 32});
+  EXPECT_EQ(slider.GetCurValue(), 60);
+  EXPECT_TRUE(overLimit);
+}
+
+TEST_F(WidgetsTest, TypingMovesTheBoundSliderWithinItsRange) {
+  auto& binding = Node::create("binding").add<SliderInputTextCtrl>();
+  binding.slider = add<Slider>({0, 0, 400, 64});
+  binding.inputText = add<InputText>({0, 100, 200, 64});
+  binding.Init(5, 500);
+  for (const auto& [typed, value] : {std::pair{"42", 42}, {"99999999999999999999999", 500}, {"2", 5}, {"", 5}}) {
+    tap({50, 130});
+    engine::Keyboard::current()->setText(typed);
+    engine::Input::postKey(engine::Key::Enter);
+    frames(2);
+    EXPECT_EQ(binding.slider->GetCurValue(), value);
+    EXPECT_EQ(binding.inputText->txt, std::to_string(value));
+  }
+}
+
+TEST_F(WidgetsTest, AFieldCutsTheKeyboardBackAndFinishesOnceWhenAnotherTakesIt) {
+  auto& first = add<InputText>({0, 0, 200, 64});
+  auto& second = add<InputText>({0, 100, 200, 64});
+  std::vector<std::string> ended;
+  first.maxChar = 3;
+  first.endInput = [&](const std::string& text) { ended.push_back(text); };
+  tap({50, 30});
+  engine::Input::postText("größer");
+  frames();
+  EXPECT_EQ(engine::Keyboard::current()->text(), "grö");
+
+  second.openKeyboard();
+  frames(2);
+  EXPECT_EQ(ended, std::vector<std::string>{"grö"});
+  EXPECT_TRUE(second.isActiveTarget());
+  InputText::closeActiveInput();
+  frames();
+  EXPECT_FALSE(second.isActiveTarget());
+}
+
+TEST(InputFilterTest, NumbersAreCleanedAndClamped) {
+  EXPECT_EQ(InputText::FilterInputForNumber("", "0a07"), "7");
+  EXPECT_EQ(InputText::FilterInputForNumber("", "0"), "");
+  EXPECT_EQ(InputText::FilterInputForNumber("", std::string(30, '9')), "9223372036854775807");
+  EXPECT_EQ(InputUtil::MapLocationInputHandler("", "4294967297"), "800");
+  EXPECT_EQ(InputUtil::MapLocationInputFinishHandler(""), "1");
+}
+
+TEST_F(WidgetsTest, ARadioGroupAlwaysHasOneSelectedAndReportsOnlyChanges) {
+  auto& left = add<ToggleButton>({0, 0, 64, 64});
+  auto& right = add<ToggleButton>({100, 0, 64, 64});
+  RadioGroup group;
+  int changes = 0;
+  group.buttonChangedFunc = [&](ToggleButton&) { ++changes; };
+  group.addButton(left);
+  group.addButton(right);
+  group.setSelectedButton(left, false);
+  tap({30, 30});
+  EXPECT_TRUE(left.selected());
+  EXPECT_EQ(changes, 0);
+  tap({130, 30});
+  EXPECT_TRUE(right.selected() && !left.selected());
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(WidgetsTest, ALabelDrawsAnyTextAndKeepsItsLimit) {
+  auto& label = add<Label>({0, 0, 300, 40});
+  for (const std::string& text : {std::string(), std::string("城堡 🏰 <color=#zz <b>"), std::string(10'000, 'w')}) {
+    label.txt = text;
+    frames();
+    EXPECT_EQ(label.txt, text.substr(0, 999));
+  }
+  label.SetTextClip("A name that is far too long for such a small label", ")");
+  EXPECT_TRUE(label.txt.starts_with("A name") && label.txt.ends_with("...)"));
+  EXPECT_LE(label.GetWidth(), label.rect.width);
+}
+
+TEST_F(WidgetsTest, TypingTextWaitsThenTypesAndEndsOnce) {
+  frames();
+  TypingText text;
+  int ends = 0;
+  text.Init();
+  text.wholeText = std::string(40, 'x');
+  text.typeEndFunc = [&](TypingText&) { ++ends; };
+  text.startTyping();
+  for (int i = 0; i < 14; ++i) text.Update();
+  EXPECT_NEAR(text.txt.size(), 10, 1);
+  for (int i = 0; i < 40; ++i) text.Update();
+  EXPECT_EQ(text.txt, text.wholeText);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(GUIWordWrapHelperTest, FindsWhereAMatchIsDrawn) {
+  const Style& style = themeStyle("paragraph");
+  const std::string pattern = R"(\d+,\d+)";
+  const std::string text = GUIWordWrapHelper::MakeSureMatchStrInOneLine("meet at412,388now\n1,2", pattern);
+  EXPECT_EQ(text, "meet at 412,388 now\n 1,2");
+
+  const auto wide = GUIWordWrapHelper::GetStrPieceRenderRect(style, 600, text, pattern);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_NEAR(wide[0].renderPos.x, style.widthOf("meet at 412,388") - style.widthOf("412,388"), 2);
+  EXPECT_EQ(wide[1].renderRow, 2);
+
+  const auto narrow = GUIWordWrapHelper::GetStrPieceRenderRect(style, style.widthOf("meet at 412"), text, pattern);
+  EXPECT_EQ(narrow.at(0).renderPos, Vec2(0, style.lineHeight()));
+}
+
+class GestureTest : public WidgetStage, public GestureReceiver, public engine::Tracked {
+ protected:
+  using Type = GestureManager::GestureEventType;
+
+  GestureTest() {
+    above.SetZOrder(1);
+    manager.RegistTouchable(&below);
+    manager.RegistTouchable(&above);
+    manager.RegistReceiver(this);
+    owner->beforeDraw = [this] {
+      manager.Draw();
+      activate(this);
+    };
+    frames(10);
+  }
+
+  void OnGesture(Type type, const std::vector<ITouchable*>& touchables, const Value&) override {
+    if (seen.empty() || seen.back() != type) seen.push_back(type);
+    hit = touchables;
+  }
+  void SetReceiverActiveFunction(Activator activated) override { activate = std::move(activated); }
+
+  GestureManager manager;
+  Button& below = add<Button>({0, 0, 200, 200});
+  Button& above = add<Button>({0, 0, 100, 100});
+  Activator activate;
+  std::vector<Type> seen;
+  std::vector<ITouchable*> hit;
+};
+
+TEST_F(GestureTest, AClickHitsWhatIsStillDrawnTopmostFirst) {
+  tap({50, 50});
+  EXPECT_TRUE(seen.empty());
+  frames(5);
+  EXPECT_EQ(seen, std::vector{Type::Clicked});
+  EXPECT_EQ(hit, (std::vector<ITouchable*>{&above, &below}));
+
+  above.visible = false;
+  frames(5);
+  tap({50, 50});
+  tap({50, 50});
+  frames(5);
+  EXPECT_EQ(seen, (std::vector{Type::Clicked, Type::DoubleClicked}));
+  EXPECT_EQ(hit, std::vector<ITouchable*>{&below});
+}
+
+TEST_F(GestureTest, AHeldFingerIsALongPressAndAQuickOneASlide) {
+  press({50, 50});
+  frames(6);
+  release({50, 50});
+  EXPECT_EQ(std::exchange(seen, {}), (std::vector{Type::LongPress, Type::LongMove, Type::LongRelease}));
+
+  press({50, 50});
+  move({150, 50});
+  release({150, 50});
+  EXPECT_EQ(seen, (std::vector{Type::SlidePress, Type::SlideMove, Type::SlideOver}));
+}
+
+}  // namespace
+}  // namespace vellgard
