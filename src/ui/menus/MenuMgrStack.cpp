@@ -66,7 +66,10 @@ template <class Menu>
 Ref<Menu> MenuMgr::createResident(const std::string& name) {
   const std::string className(Menu::staticClass().name());
   Ref<Menu> menu = prefabs.contains(className) ? createMenu(className).as<Menu>() : nullptr;
-  if (!menu) menu = Node::create(className, &node()).add<Menu>();
+  if (!menu) {
+    menu = Node::create(className, &node()).add<Menu>();
+    menu->setDefautlFrame = false;
+  }
   menu->menuName = name;
   menuArray[name] = menu;
   return menu;

@@ -76,7 +76,10 @@ void NetConnectMenu::DrawBackground() {
   drawAll(barBorder, barFg);
 }
 
+// On the splash, the spinner moves down to the bar and leaves the picture clear.
 void NetConnectMenu::DrawItem() {
+  const float drop = displayLoading ? barBorder->rect.y - loadTextLabel.rect.yMax() - loadTextLabel.rect.height / 2 : 0;
+  const GuiGroup group(rect.moved({0, drop}));
   aniLabel.Draw();
   loadTextLabel.Draw();
 }
