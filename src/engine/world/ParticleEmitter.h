@@ -15,7 +15,7 @@ class ParticleEmitter : public Renderer {
   float rate = 10;     ///< Particles a second.
   int burst = 0;       ///< Particles at once, at every start.
   float duration = 0;  ///< Of the emission, in seconds; 0 goes on for ever, if there is a rate.
-  int maxParticles = 2000;
+  int maxParticles = 500;
   bool playOnEnable = true;
   bool destroysNode = false;  ///< When the last particle has died.
 
