@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Datas.h"
 #include "engine/content/Resources.h"
 #include "engine/window/App.h"
+#include "tests/support/ScratchDevice.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 
-class MenuScene : public testing::Test {
+class MenuScene : public ScratchDevice {
  protected:
   void TearDown() override {
     engine::scene::clear();

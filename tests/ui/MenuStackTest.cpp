@@ -1,5 +1,8 @@
 #include "Views/Common/VistaInput.h"
+#include "Views/Common/VistaMenuPaneName.h"
 #include "engine/device/Preferences.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "tests/ui/MenuScene.h"
 #include "ui/menus/CheckboxDialog.h"
 #include "ui/menus/ConfirmDialog.h"
@@ -50,6 +53,7 @@ class MenuStack : public MenuScene {
                 {"B", plain},
                 {"C", plain},
                 {"InventoryMenu", plain},
+                {"OnePane", "{type: QVRVistaMenu, container: {content: Prefabs/Vista/Component/ConfirmDialogCS}}"},
                 {"Copied", plain + "needInstantiate: true"}});
   }
 
@@ -122,6 +126,46 @@ TEST_F(MenuStack, APopByNameSweepsAwayWhatLiesAbove) {
   EXPECT_EQ(RecordingMenu::events, (Events{"C.OnPopOver", "B.OnPop", "B.OnPopOver"}));
   EXPECT_EQ(menus().Top()->menuName, "A");
   EXPECT_FALSE(swept->Active);
+}
+
+TEST_F(MenuStack, APopByNameGoesOnThroughThePanes) {
+  open({"A", "B", "C"});
+  const auto pane = menus().PushVistaMenuPane(MenuMgr::PaneName::ConfirmDialog);
+  ASSERT_TRUE(pane);
+  menus().PopMenu("B");
+  settle();
+  EXPECT_EQ(menus().getStackNum(), 1);
+  EXPECT_FALSE(pane);
+  EXPECT_TRUE(menus().PushVistaMenuPane(MenuMgr::PaneName::ConfirmDialog));
+  EXPECT_EQ(menus().getStackNum(), 2);
+}
+
+TEST_F(MenuStack, OnANotchedPhoneATapLandsWhereTheSqueezedButtonIsDrawn) {
+  menus().PushMenu("SampleMenu", {}, "trans_immediate");
+  menus().Top()->adapterIphoneX = true;
+  const Vec2 point = Vec2(500, (840 + 57) * 0.91f) * engine::Screen::size() / Vec2(640, 960);
+  engine::Input::postFingerDown(0, point);
+  engine::Input::postFingerUp(0, point);
+  step(4);
+  EXPECT_EQ(menus().Top()->menuName, "SamplePopUp");
+}
+
+TEST_F(MenuStack, AndroidQuitsASecondAfterTheOk) {
+  menus().Quit();
+  step(45);
+  EXPECT_FALSE(engine::App::quitRequested());
+  step(10);
+  EXPECT_TRUE(engine::App::quitRequested());
+}
+
+TEST_F(MenuStack, AMenuThatIsOnePaneLeavesWhenThePaneHasHidden) {
+  open({"A", "OnePane"});
+  menus().PopMenu();
+  menus().PushMenu("B");
+  EXPECT_EQ(menus().getStackNum(), 1);
+  settle();
+  EXPECT_EQ(menus().Top()->menuName, "B");
+  EXPECT_TRUE(Views::Common::VistaMediator::IsVistaInputEnable());
 }
 
 TEST_F(MenuStack, ASwitchGoesDownToAnOpenMenuWithoutPushingItAgain) {
@@ -211,7 +255,6 @@ TEST_F(MenuStack, TheTickedBoxStopsTheQuestionAndASweptDialogFreesThePanes) {
   EXPECT_EQ(paid, 12);
   EXPECT_EQ(engine::preferences::getInt(CheckboxDialog::kPreference, 1), 0);
   EXPECT_TRUE(Views::Common::VistaMediator::IsVistaInputEnable());
-  engine::preferences::remove(CheckboxDialog::kPreference);
 }
 
 TEST_F(MenuStack, AToastSlidesInStaysTwoSecondsAndLeaves) {
