@@ -160,8 +160,7 @@ def logo():
     rule = path("M110 268Q220 258 300 266M340 266Q420 258 530 268", stroke="#f4c95d", stroke_width=2.5)
     name = lettering("VELLGARD", 320, 246, 88, "url(#gilt)", "#24150a", 10)
     return (gilt + blur("drop", 6) + group(lettering("VELLGARD", 320, 253, 88, "#000", "#000", 14), filter="url(#drop)", opacity=0.6) +
-            glyph("crown", 320, 128, 92, "url(#gilt)") + name + rule + polygon([(320, 256), (331, 266), (320, 276), (309, 266)], "url(#gilt)") +
-            lettering("Raise the Banners", 320, 308, 27, "#fff3d6", "#24150a", 4))
+            glyph("crown", 320, 128, 92, "url(#gilt)") + name + rule + polygon([(320, 256), (331, 266), (320, 276), (309, 266)], "url(#gilt)"))
 
 
 def bar_frame():

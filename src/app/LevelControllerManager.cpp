@@ -30,6 +30,9 @@ IBuildingController* asCity(const Ref<LevelController>& controller) {
 
 Task waitForRetry() {
   const auto asked = std::make_shared<bool>(false);
+  // The menus are hidden during a download, and the question with them.
+  const bool wereHidden = MenuMgr::Instance().IsHiding();
+  MenuMgr::Instance().SetIsHiding(false);
   const auto pane = MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::ConfirmDialog);
   const Ref dialog = pane->get<Views::Common::ConfirmDialogCS>();
   dialog->HaveRightBtn(false);
@@ -39,6 +42,8 @@ Task waitForRetry() {
   dialog->OkDelegation = [asked] { *asked = true; };
   // With the pane gone there is no other way on, however it was closed.
   co_await engine::until([&] { return *asked || !dialog; });
+  co_await engine::until([] { return !MenuMgr::Instance().isChanging(); });
+  MenuMgr::Instance().SetIsHiding(wereHidden);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ void Prelude::checkRace() {
 }
 
 void Prelude::onRaceAnswer(const Hash& answer) {
-  if (!answer["ok"].toBool() || Datas::CurrentSenseLevel != 0) return;
+  if (!answer["ok"].toBool() || Datas::CurrentSenseLevel != 0 || PopupMgr::Instance().isLockScreen()) return;
   if (answer["isRegRace"].toBool()) return LoadNextLevel(answer["race"].toInt());
   StartPrelude();
   Datas::Instance().SetServerMobileId(answer["mobileid"].toText());
@@ -184,7 +184,6 @@ void Prelude::displayNewRaces() {
 }
 
 void Prelude::LoadNextLevel(int raceId) {
-  if (PopupMgr::Instance().isLockScreen()) return;
   Datas::Instance().setRaceId(raceId);
   loadScene(SceneId::Loading);
 }

@@ -43,8 +43,14 @@ void ServerPicker::open(Ref<Prelude> prelude) {
     button.txt = server.name;
     button.SetVisible(true);
     button.OnClick = [prelude, name = server.name] { prelude->handleServerClick(name); };
+    servers.emplace_back(button);
     ++index;
   }
+}
+
+void ServerPicker::Draw() {
+  DrawFields();
+  for (const auto& server : servers) server->Draw();
 }
 
 void ServerPicker::becomeUser() {

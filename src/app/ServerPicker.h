@@ -1,6 +1,8 @@
 // The tester's first screen: the list of servers, and ways to sign in as someone else.
 #pragma once
 
+#include <vector>
+
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
@@ -15,7 +17,7 @@ class ServerPicker : public UIObject {
 
  public:
   void open(Ref<Prelude> prelude);
-  void Draw() override { DrawFields(); }
+  void Draw() override;
 
  private:
   void becomeUser();
@@ -25,6 +27,7 @@ class ServerPicker : public UIObject {
   Ref<Button> btnSetMid, btnBecomeUser, btnSetNaid, btnClearPrefs, btnClearAll;
   /// Hidden; each server gets a copy.
   Ref<Button> serverButton;
+  std::vector<Ref<Button>> servers;
 };
 
 }  // namespace vellgard

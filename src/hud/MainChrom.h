@@ -12,6 +12,7 @@ class MainChrom : public NuvexMenu {
   VG_CLASS(MainChrom, NuvexMenu)
 
  public:
+  void Draw() override { VG_UNBUILT(); }
   void OnUpdateSeed() { VG_UNBUILT(); }
   void UpdateWorldMerge() { VG_UNBUILT(); }
   void UpdatePVEIcon() { VG_UNBUILT(); }

@@ -2,8 +2,11 @@
 #include "account/ChooseRaceBehaviour.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/LevelController.h"
+#include "app/LevelControllerManager.h"
 #include "engine/device/Preferences.h"
 #include "tools/drive/Verb.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace drive {
 namespace {
@@ -22,6 +25,8 @@ void passWelcome() {
   if (!GameMain::exists() || !GameMain::instance().signupOver) return;
   Datas::SetOldUserId(Datas::Instance().tvuid());
   Datas::SetPrivacyPolicySetting(1);
+  MenuMgr& menus = MenuMgr::Instance();
+  if (!menus.isChanging() && menus.hasMenuByName("PrivacyPolicyMenu")) menus.PopMenu("PrivacyPolicyMenu");
   // The daily prompt to register an account.
   Datas::setLastTorvaneIdTime(Datas::nowTicks());
 }
@@ -56,6 +61,14 @@ VG_VERB(restart, "restart [TIMES]: soft-restart the game and wait for the city")
 VG_VERB(level, "level N: the scene level is 3 (city), 4 (fields) or 5 (world map)") {
   driver.waitFor("scene level " + step.word(0),
                  [&] { return isPlaying() && GameMain::instance().curSceneLevel() == step.number(0); });
+}
+
+VG_VERB(city, "city ORDER: the current city is the one of that order, and its scene has loaded") {
+  driver.waitFor("city " + step.word(0), [&] {
+    const auto& levels = LevelControllerManager::Instance();
+    return isPlaying() && !Datas::ShowLoading && levels.currentCityIndex() == step.number(0) &&
+           levels.currentLevelController();
+  });
 }
 
 VG_VERB(call, "call MESSAGE [ARGUMENT]: a message to the game root, as the phone's plug-in sends them") {
