@@ -7,11 +7,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/window/App.h"
+#include "tests/support/ScratchDevice.h"
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
 
-class WidgetStage : public testing::Test {
+class WidgetStage : public ScratchDevice {
  protected:
   static constexpr double kFrame = 0.05;
 

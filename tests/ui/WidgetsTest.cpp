@@ -1,7 +1,10 @@
 #include "ui/widgets/Widgets.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Keyboard.h"
 #include "tests/support/WidgetStage.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/widgets/Button4Page.h"
 #include "ui/widgets/GUIWordWrapHelper.h"
 #include "ui/widgets/GestureManager.h"
 #include "ui/widgets/InputUtil.h"
@@ -10,6 +13,33 @@ namespace vellgard {
 namespace {
 
 using WidgetsTest = WidgetStage;
+
+TEST_F(WidgetsTest, AButtonSoundsAndPassesItsParameterUnlessItIsGrey) {
+  auto& button = add<Button>({0, 0, 200, 64});
+  std::vector<int> clicks;
+  button.clickParam = 7;
+  button.OnClick = [&](const Value& param) { clicks.push_back(param.toInt()); };
+  const auto speaker = SoundMgr::instance().effectPlayer2;
+  button.changeToGrey();
+  tap({50, 30});
+  EXPECT_FALSE(speaker->isPlaying());
+
+  button.changeToBlue();
+  tap({50, 30});
+  EXPECT_EQ(clicks, std::vector{7});
+  EXPECT_EQ(speaker->clip()->name(), "on_tap");
+}
+
+TEST_F(WidgetsTest, GoWithAnEmptyPageFieldTurnsToTheFirstPage) {
+  auto& navigator = engine::templates::instantiate<Input2Page>("Prefabs/widgets/Input2Page");
+  int page = -1;
+  navigator.Init();
+  navigator.setPages(4, 7);
+  navigator.pageChangedHandler = [&](int chosen) { page = chosen; };
+  navigator.reSet();
+  navigator.b_go->Click();
+  EXPECT_EQ(page, 1);
+}
 
 TEST_F(WidgetsTest, ASliderKeepsAHugeValueExactUntilTheFingerMoves) {
   constexpr std::int64_t kAmount = 4'000'000'000'000'001, kMost = 2 * kAmount + 1;

@@ -90,7 +90,9 @@ void Batcher::addSliced(const Rect& rect, const Picture& picture, const Insets& 
 
   const Rect uv = picture.uv();
   const Vec2 uvPerUnit = uv.size() / glm::max(picture.size(), Vec2(1)), uvEnd = uv.position() + uv.size();
-  const std::array<Vec2, 4> cuts = {uv.position(), uv.position() + before * uvPerUnit, uvEnd - after * uvPerUnit,
+  // A border wider than the picture must not reach into its neighbours in the atlas.
+  const Vec2 uvPerBorder = uvPerUnit * glm::min(picture.size() / glm::max(before + after, Vec2(1e-3f)), Vec2(1));
+  const std::array<Vec2, 4> cuts = {uv.position(), uv.position() + before * uvPerBorder, uvEnd - after * uvPerBorder,
                                     uvEnd};
   const auto piece = [](const std::array<Vec2, 4>& lines, int column, int row) {
     return between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});

@@ -13,7 +13,7 @@ class FillBar : public UIObject {
   /// The fill; a green one is made if the template has none.
   Ref<Label> thumb;
   /// Between the track's edge and the fill.
-  engine::Insets border{3, 3, 3, 3};
+  engine::Insets border;
   /// Written over the bar, in the track's style.
   std::string txt;
 

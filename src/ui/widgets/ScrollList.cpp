@@ -15,6 +15,7 @@ VG_DESCRIBE(ScrollList) {
 VG_DESCRIBE(ComposeScrollList) {}
 
 void ScrollList::Init(Ref<ListItem> itemTemplate) {
+  if (!itemTemplate && !items.empty()) return Init(std::vector(items));
   Clear();
   m_itemTemplate = std::move(itemTemplate);
   m_data = makeShared<DataList>();

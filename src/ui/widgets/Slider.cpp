@@ -10,7 +10,6 @@ namespace {
 using engine::GuiEventType;
 
 constexpr float kTrackHeight = 22;
-constexpr float kFillInset = 3;
 constexpr float kLargestThumb = 48;
 
 }  // namespace
@@ -89,8 +88,7 @@ void Slider::release() {
 void Slider::paint() const {
   const Vec2 knob(thumbCenter(), rect.center().y);
   const Rect track(rect.x, knob.y - kTrackHeight / 2, rect.width, kTrackHeight);
-  Rect fill = track.inset(kFillInset);
-  fill.width = knob.x - fill.x;
+  const Rect fill(track.x, track.y, knob.x - track.x, track.height);
   const engine::ControlState state{.active = isDown, .disabled = disabled};
   const GuiScope restore;
   if (disabled) Gui::setEffect(engine::Effect::Grey);
