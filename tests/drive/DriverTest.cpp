@@ -15,7 +15,8 @@ struct DriverTest : testing::Test {
   ~DriverTest() override { fs::remove_all(folder); }
 
   /// Plays the journey, beside which "screen.yaml" holds the labels; gives its exit code and what it printed.
-  std::pair<int, std::string> play(const std::string& journey, const std::string& labels, const std::string& options = "--no-shots") const {
+  std::pair<int, std::string> play(const std::string& journey, const std::string& labels,
+                                   const std::string& options = "--no-shots") const {
     engine::files::writeAtomically(folder / "screen.yaml", "type: ComposedUIObj\ndecor: " + labels);
     engine::files::writeAtomically(folder / "test.journey", journey);
     const fs::path program = engine::resources::root().parent_path() / "vellgard-drive";
@@ -37,7 +38,7 @@ TEST_F(DriverTest, FailsAndSaysWhy) {
       {"see \"Behind\"", "[{text: Behind, rect: [9, 9, 99, 40]}, {style: paper, rect: [0, 0, 640, 960]}]", "not on"},
       {"absent \"Here\"", "[{text: Here, rect: [9, 9, 99, 40]}]", "\"Here\" is on screen"},
       {"", "[{text: Far too long for this, rect: [9, 9, 50, 30]}]", "clipped text"},
-      {"", "[{text: 'You got Nope.Missing_Key', rect: [9, 9, 500, 40]}]", "raw string key"},
+      {"", "[{text: 'You got noSuchName.b0.', rect: [9, 9, 500, 40]}]", "raw string key"},
       {"", "[{text: 'Train {0} troops', rect: [9, 9, 500, 40]}]", "unfilled placeholder"},
       {"", "[{picture: no_such_picture}]", "no_such_picture"},
       {"expect \"trouble\"", "[]", "never came"},

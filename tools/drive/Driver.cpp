@@ -48,7 +48,7 @@ int heldRequests() {
 }
 
 std::optional<std::string> faultOf(const std::string& text) {
-  static const std::regex kStringKey(R"((^|\s)[A-Z]\w\w+\.(?!(com|org|net|php)\b)[A-Za-z_]\w+)");
+  static const std::regex kStringKey(R"((^|\s)[A-Za-z]\w\w+\.(?!(com|org|net|php|example)\b)[A-Za-z_]\w+\b(?![.@]\w))");
   static const std::regex kPlaceholder(R"(\{\d\})");
   if (std::regex_search(text, kStringKey)) return fmt::format("raw string key: \"{}\"", text);
   if (std::regex_search(text, kPlaceholder)) return fmt::format("unfilled placeholder: \"{}\"", text);

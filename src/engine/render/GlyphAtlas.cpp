@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr std::size_t kPagesKept = 2;
+constexpr int kPageSide = 1024;
+constexpr std::size_t kPagesKept = 8;
 constexpr int kSolidSide = 4;
 /// Clear texels around each glyph, so that filtering never reaches a neighbour.
 constexpr int kGap = 2;

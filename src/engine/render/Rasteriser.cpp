@@ -37,6 +37,12 @@ void main() {{
                      shade);
 }
 
+void prefetchTextures(const DrawList& list) {
+  for (const DrawList::Command& command : list.commands())
+    if (const auto* shape = std::get_if<DrawList::PictureShape>(&command.shape); shape && shape->picture.texture())
+      shape->picture.texture()->prefetch();
+}
+
 }  // namespace
 
 bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
@@ -45,6 +51,7 @@ bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
   size_ = size;
   shown_ = list;
   drawCalls_ = 0;
+  prefetchTextures(list);
 
   prepareForShapes();
   glDepthMask(GL_TRUE);

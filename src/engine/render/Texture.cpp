@@ -68,26 +68,37 @@ Texture::~Texture() {
   glDeleteTextures(1, &name_);
 }
 
-std::vector<std::uint8_t> Texture::decode() const {
-  if (!pixels_.empty()) return pixels_;
-  const std::size_t size = byteCount(width_, height_);
-  if (file_.empty() && encoded_.empty()) return std::vector<std::uint8_t>(size);
+Texture::Pixels Texture::decode() const {
+  if (!file_.empty() || !encoded_.empty()) {
+    int width = 0, height = 0;
+    Pixels image(encoded_.empty() ? stbi_load(file_.c_str(), &width, &height, nullptr, kChannels)
+                                  : stbi_load_from_memory(encoded_.data(), static_cast<int>(encoded_.size()), &width,
+                                                          &height, nullptr, kChannels),
+                 stbi_image_free);
+    if (image && width == width_ && height == height_) return image;
+    log::warning("damaged image: {}", file_.empty() ? "a downloaded one" : file_.string());
+  }
+  Pixels copy(static_cast<std::uint8_t*>(std::calloc(byteCount(width_, height_), 1)), std::free);
+  if (!copy) throw std::bad_alloc();
+  std::copy(pixels_.begin(), pixels_.end(), copy.get());
+  return copy;
+}
 
-  int width = 0, height = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> image(
-      encoded_.empty() ? stbi_load(file_.c_str(), &width, &height, nullptr, kChannels)
-                       : stbi_load_from_memory(encoded_.data(), static_cast<int>(encoded_.size()), &width, &height,
-                                               nullptr, kChannels),
-      stbi_image_free);
-  if (image && width == width_ && height == height_) return {image.get(), image.get() + size};
-  log::warning("damaged image: {}", file_.empty() ? "a downloaded one" : file_.string());
-  return std::vector<std::uint8_t>(size);
+Texture::Pixels Texture::decodePremultiplied() const {
+  Pixels pixels = decode();
+  premultiply({pixels.get(), byteCount(width_, height_)});
+  return pixels;
+}
+
+void Texture::prefetch() {
+  if (context_ == gl::contextNumber() || prefetched_.valid()) return;
+  prefetched_ = std::async(std::launch::async, [this] { return decodePremultiplied(); });
 }
 
 float Texture::alphaAt(int x, int y) {
   if (alpha_.empty()) {
-    const std::vector<std::uint8_t> pixels = decode();
-    alpha_.resize(pixels.size() / kChannels);
+    const Pixels pixels = decode();
+    alpha_.resize(byteCount(width_, height_) / kChannels);
     for (std::size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = pixels[i * kChannels + 3];
   }
   const std::size_t row = std::clamp(y, 0, height_ - 1), column = std::clamp(x, 0, width_ - 1);
@@ -95,13 +106,12 @@ float Texture::alphaAt(int x, int y) {
 }
 
 void Texture::upload() {
-  std::vector<std::uint8_t> pixels = decode();
-  premultiply(pixels);
+  const Pixels pixels = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   context_ = gl::contextNumber();
   framebuffer_ = depthBuffer_ = 0;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

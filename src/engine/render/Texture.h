@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -37,6 +38,8 @@ class Texture {
   /// Keeps the texture smooth when it is drawn far below its size. Set it before first use.
   void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
 
+  /// Starts decoding on another thread, so that the textures of a new screen load side by side.
+  void prefetch();
   /// Binds to the active texture unit, uploading first if need be. Only while rasterising.
   void bind();
   /// The GL framebuffer, with a depth buffer, that draws into this texture. Only while rasterising.
@@ -44,7 +47,10 @@ class Texture {
 
  private:
   Texture(int width, int height) : width_(width), height_(height) {}
-  std::vector<std::uint8_t> decode() const;
+  /// RGBA in the decoder's own buffer, which spares a copy of several megabytes.
+  using Pixels = std::unique_ptr<std::uint8_t[], void (*)(void*)>;
+  Pixels decode() const;
+  Pixels decodePremultiplied() const;
   void upload();
 
   int width_;
@@ -59,6 +65,7 @@ class Texture {
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depthBuffer_ = 0;
+  std::future<Pixels> prefetched_;  ///< Last, so that its thread ends before what it reads goes.
 };
 
 }  // namespace engine
