@@ -101,7 +101,10 @@ std::optional<Rect> follow(Described& object, std::string_view path) {
 std::vector<SeenWidget> visibleWidgets() {
   std::set<Described*> met;
   std::vector<SeenWidget> seen;
-  for (Described* root : roots()) collect(*root, std::string(root->classInfo().name()), met, seen);
+  for (Described* root : roots()) {
+    const Node* node = nodeOf(*root);
+    collect(*root, std::string(node ? nameOf(*node) : root->classInfo().name()), met, seen);
+  }
   return seen;
 }
 
