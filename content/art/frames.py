@@ -22,7 +22,8 @@ def grounds():
     edge = tag("radialGradient", tag("stop", offset=.55, stop_color="#f3e6c4") + tag("stop", offset=1, stop_color="#e0c994"),
                id="sheet", r=.78)
     svg("Textures/UI/background/ui_paper_bottom", WIDTH, HEIGHT,
-        edge + rect(0, 0, WIDTH, HEIGHT, 0, "url(#sheet)") + rect(0, 0, WIDTH, HEIGHT, 0, "#000", filter="url(#mottle)"), scale=1)
+        edge + rect(0, 0, WIDTH, HEIGHT, 0, "url(#sheet)") + rect(0, 0, WIDTH, HEIGHT, 0, "#000", filter="url(#mottle)", opacity=.65),
+        scale=1)
     seams = [rect(0, y, WIDTH, 2, 0, "#1a0e05", opacity=.7) + rect(0, y + 2, WIDTH, 1, 0, "#8a6030", opacity=.3)
              for y in range(119, HEIGHT - 1, 120)]
     svg("Textures/UI/background/ui_bg_wood", WIDTH, HEIGHT, timber(WIDTH, HEIGHT) + "".join(seams), scale=1)
@@ -62,7 +63,7 @@ def frames():
         "frame_card_selected": ("#fffae6", "#e0a023", 3.5),
         "frame_inset": ("#8a62302b", "#8a623055", 1.5),
         "frame_dark": ("#1b1109d9", "#a87c30", 2),
-        "frame_toast": ("#24150af0", "#e6bb58", 2.5),
+        "frame_toast": ("#2b1a0d", "#e6bb58", 2.5),
     }
     for name, (fill, rim, width) in panels.items():
         picture(name, 56, 56, inset(56, 56, width / 2, 14, fill, stroke=rim, stroke_width=width), border=16)
@@ -85,9 +86,9 @@ def badges():
 
 
 def lights():
-    picture("white", 8, 8, rect(0, 0, 8, 8, 0, "#fff"))
-    picture("transparent", 8, 8)
-    picture("square_black", 8, 8, rect(0, 0, 8, 8, 0, "#000", opacity=.6))
+    picture("white", 32, 32, rect(0, 0, 32, 32, 0, "#fff"))
+    picture("transparent", 32, 32)
+    picture("square_black", 32, 32, rect(0, 0, 32, 32, 0, "#000", opacity=.6))
     picture("glow", 64, 64, circle(32, 32, 32, "url(#halo)"))
     picture("sparkle", 64, 64, circle(32, 32, 20, "url(#halo)"), polygon(star_points(32, 32, 31, 5, 4), "#fff"))
     picture("streak", 64, 64, ellipse(32, 32, 14, 44, "url(#halo)", transform="rotate(20 32 32)", opacity=.8))

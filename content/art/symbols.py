@@ -9,7 +9,7 @@ EDGE = {"stroke": OUTLINE, "stroke_width": 2}
 
 
 def icon(name, *layers):
-    svg(f"Atlas/icons/{name}", 64, 64, "".join(layers), sheet="interface")
+    svg(f"Atlas/icons/{name}", 64, 64, "".join(layers), sheet="interface", scale=3)
 
 
 def flat_coin(x, y):

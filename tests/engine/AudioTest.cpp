@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "tests/Sandbox.h"
+#include "tests/support/Sandbox.h"
 
 namespace engine {
 namespace {

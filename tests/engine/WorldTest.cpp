@@ -8,7 +8,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/Shot.h"
 #include "engine/world/SpriteAnimator.h"
-#include "tests/Sandbox.h"
+#include "tests/support/Sandbox.h"
 
 namespace engine {
 namespace {

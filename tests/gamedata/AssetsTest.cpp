@@ -5,8 +5,8 @@
 #include "gamedata/assets/ModelLoaderMgr.h"
 #include "gamedata/assets/OTAManager.h"
 #include "gamedata/assets/TextureMgr.h"
-#include "tests/Sandbox.h"
 #include "tests/net/LoopbackPeer.h"
+#include "tests/support/Sandbox.h"
 #include "ui/widgets/QVRSprite.h"
 
 namespace vellgard {

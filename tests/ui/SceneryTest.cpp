@@ -1,6 +1,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/world/Renderer.h"
-#include "tests/Sandbox.h"
+#include "tests/support/Sandbox.h"
 #include "ui/painters/PercentPainters.h"
 #include "ui/painters/SpriteAni.h"
 #include "ui/scenery/Ambience.h"

@@ -1,7 +1,7 @@
 #include "ui/sound/SoundMgr.h"
 
 #include "engine/audio/AudioSource.h"
-#include "tests/Sandbox.h"
+#include "tests/support/Sandbox.h"
 
 namespace vellgard {
 namespace {

@@ -20,7 +20,7 @@ constexpr float kUsualScale = 2;
 constexpr int kSheetSide = 2048;
 constexpr int kLargestShared = 1024;
 constexpr int kLargestSide = 4096;
-constexpr int kMargin = 2;
+constexpr int kMargin = 4;  // one texel of the coarsest mipmap, to whose grid the pictures also keep
 
 std::string takeDefinitions(Sources& sources) {
   const auto files = sources.take("art/definitions.svg", "");
@@ -104,12 +104,13 @@ void Pictures::layOut() {
 void Pictures::pack(const std::string& group, std::vector<Picture*> members) {
   std::stable_sort(members.begin(), members.end(), [](auto* a, auto* b) { return a->height > b->height; });
   const int margin = members.size() > 1 ? kMargin : 0;
+  const auto roomFor = [&](int side) { return margin ? (side + 3 * margin - 1) / margin * margin : side; };
   int sheetCount = 0;
   int x = 0;
   int y = 0;
   for (Picture* picture : members) {
-    const int width = picture->width + 2 * margin;
-    const int height = picture->height + 2 * margin;
+    const int width = roomFor(picture->width);
+    const int height = roomFor(picture->height);
     if (x > 0 && x + width > kSheetSide) {
       x = 0;
       y = sheets.back().height;

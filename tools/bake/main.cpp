@@ -56,6 +56,8 @@ void run(const Options& options) {
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
+  // Pictures are painted side by side already; a thread pool inside the SVG library would only fight over the cores.
+  setenv("RAYON_NUM_THREADS", "1", true);
   try {
     bake::run(bake::parseOptions({argv + 1, argv + argc}));
   } catch (const std::exception& error) {

@@ -65,6 +65,8 @@ Picture PictureIndex::pictureOf(Entry& entry) {
   if (!sheet.texture) return {};
   sheet.texture->setRepeat(sheet.repeats);
   const Rect& texels = entry.texels;
+  // What has a sheet to itself is a backdrop, which is never shown small.
+  sheet.texture->setMipmapped(sheet.repeats || texels.size() != sheet.size);
   Picture::Frame frame = entry.frame;
   frame.texture = sheet.texture;
   frame.uv = {texels.x / sheet.size.x, texels.y / sheet.size.y, texels.width / sheet.size.x,

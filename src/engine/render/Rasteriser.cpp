@@ -31,7 +31,7 @@ in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {{
-  vec4 texel = texture(image, uv);
+  vec4 texel = texture(image, uv, -0.5);  // sharp down to half size, and only then the next mipmap
   result = {} * color;
 }})",
                      shade);

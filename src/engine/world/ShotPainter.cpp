@@ -60,7 +60,7 @@ void main() {
   pixel.a *= coverage;
 })";
 
-constexpr std::string_view kTextured = "vec4 shade() { return texture(_MainTex, uv) * tint; }";
+constexpr std::string_view kTextured = "vec4 shade() { return texture(_MainTex, uv, -0.5) * tint; }";
 constexpr std::string_view kPlain = "vec4 shade() { return tint; }";
 
 /// Under software GL every instruction of a pixel counts, so each case has a program of its own.

@@ -3,19 +3,14 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Templates.h"
 #include "engine/window/App.h"
-#include "tests/realm/ScratchFolder.h"
+#include "tests/support/ScratchDevice.h"
 
-class Sandbox : public testing::Test {
+class Sandbox : public ScratchDevice {
  protected:
-  Sandbox() {
-    engine::device::setDataFolder(folder.path());
-    engine::preferences::reload();
-  }
   ~Sandbox() override { engine::scene::clear(); }
 
   static engine::Node& build(const std::string& yaml) {
@@ -25,6 +20,4 @@ class Sandbox : public testing::Test {
   static void frames(int count, double secondsEach = 0.05) {
     while (count-- > 0) engine::App::frame(secondsEach);
   }
-
-  ScratchFolder folder;
 };
