@@ -134,7 +134,7 @@ void UpdateSeed::updateCityComingTime() {
   const int count = std::min(int(queue.Cities.size()), queue.MaxReleasedCityCnt);
   for (int index = 1; index < count; ++index) {
     City& city = *queue.Cities[index];
-    const Hash release = seed["cityReleaseTime"][fmt::format("city{}", index + 1)];
+    const Hash release = seed["cityReleaseTime"][fmt::format("city{}", city.citySequence)];
     city.UnblockedTime = release ? release.toLong() : GameMain::unixtime() - 1;
     const bool wasOpened = std::exchange(city.isOpenedByServer, bool(release));
     if (release || !wasOpened) continue;

@@ -15,6 +15,14 @@ class Research : public engine::Tracked {
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   void resetAfterChangeCity() { VG_UNBUILT(); }
+  int getMaxLevelForType(int tid) const;
+  std::string getReseachLvlById(int tid) const;
+  static std::string getResearchNameById(int tid);
+  /// A fraction.
+  float bonusForType(int tid) const;
+  static int getTechIdByResource(int resourceId);
+  void updateAllTVO();
+  void updateSearchWithHelpData(int cityId, const Hash& record);
   BaseQueueMgr& getQueueMgr() { return queueMgr; }
 
  private:

@@ -16,7 +16,14 @@ void storeBalance(std::string_view key, std::int64_t amount) {
 
 }  // namespace
 
+std::int64_t Resource::getGems() const { return GameMain::getSeed().at("player.gems").toLong(); }
+
 void Resource::updateHardCurrency(std::int64_t gems) { storeBalance("gems", gems); }
+
+void Resource::updateWorldGems(std::int64_t addGems) {
+  storeBalance("worldGems", GameMain::getSeed().at("player.worldGems").toLong() + addGems);
+}
+
 void Resource::updateTestCurrency(std::int64_t worldGems) { storeBalance("worldGems", worldGems); }
 
 }  // namespace vellgard
