@@ -23,7 +23,6 @@
 #include "city/CityQueue.h"
 #include "city/GDS_Building.h"
 #include "city/PositionData.h"
-#include "city/Utility.h"
 #include "core/GCMan.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
@@ -139,7 +138,6 @@ Task GameMain::Init() {
 }
 
 void GameMain::initComponents() {
-  Utility::instance().init(seed);
   General::instance().init(seed);
   if (auto* gear = ServiceLocator::GetGearSysController()) gear->InitGearData();
   SpeedUp::instance().init(seed);

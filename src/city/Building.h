@@ -1,42 +1,141 @@
-// The buildings of the player's cities, and the actions that raise and remove them.
+// The buildings of the player's cities, and the actions that raise and remove them. The records themselves live in
+// the seed, as arrays of type, level, slot and id.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <functional>
 
-#include "core/Engine.h"
-#include "core/HashObject.h"
-#include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "city/BuildingQueueMgr.h"
+#include "city/Utility.h"
+#include "engine/render/Picture.h"
 
 namespace vellgard {
 
+/// What the screens show of one slot of the current city. Menus get it as a `Shared<BuildingInfo>`.
+struct BuildingInfo : engine::Record {
+  /// Works out `req_ok` and `locked` from the requirements.
+  void syncReq();
+
+  int typeId = 0;
+  int curLevel = 0;
+  int buildingRank = 1;
+  int cityId = 0;
+  int slotId = -1;
+  std::string buildName, description, curLevel_description, nextLevel_description, buildingTexturePath;
+  bool isTopLevel = false;
+  bool canbeDestoryed = true;
+
+  // The next level.
+  int buildtime = 0;
+  Requirements requirements;
+  bool req_ok = true;
+  bool locked = false;
+
+  // The city's running construction, by whether it is on this slot.
+  BuildingQueueMgr::Element queueStatus, otherQueueStatus;
+  bool isOtherUpgrade = false;
+  bool isDestorying = false;
+
+  /// Free for the screens.
+  std::function<void(Shared<BuildingInfo>)> callBack;
+};
+
 class Building : public engine::Tracked {
  public:
-  static Building& instance() { return PerSession<Building>::get(); }
+  using BuildingInfo = vellgard::BuildingInfo;
+  using Action = std::function<void()>;
+  /// The places in a record.
+  enum Field { Type, Level, Slot, Id };
 
-  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
-  bool hasBuildingbyType(int /*cityId*/, int /*typeId*/) {
-    VG_UNBUILT();
-    return false;
-  }
-  Value buildingInfo(int /*slot*/, int /*typeId*/) {
-    VG_UNBUILT();
-    return {};
-  }
-  std::vector<Hash> getAllOfType(int /*typeId*/, int /*cityId*/) {
-    VG_UNBUILT();
-    return {};
-  }
-  int getPositionForType(int /*typeId*/) {
-    VG_UNBUILT();
-    return -1;
-  }
-  void openStandardBuilding(int /*typeId*/, int /*slot*/, const std::string& /*transition*/ = "default_transition",
-                            int /*tabIndex*/ = 0) {
-    VG_UNBUILT();
-  }
-  void openCreatBuilding(int /*slot*/) { VG_UNBUILT(); }
+  /// Removes a building at once.
+  static constexpr int kDemolishItem = 9;
+
+  static Building& instance() { return PerSession<Building>::get(); }
+  void init(const Hash& playerSeed) { seed = playerSeed; }
+
+  // Records. Without a city, the current one is meant. A building whose first level is unfinished counts only for
+  // `getAll` and `hasBuildingbyType`.
+  std::vector<Hash> getAll(int cityId) const;
+  std::vector<Hash> getAllOfType(int type, int cityId) const;
+  int getCountForType(int type, int cityId) const;
+  int getMaxLevelForType(int type, int cityId) const;
+  /// Over all cities.
+  int getMaxLevelForType(int type) const;
+  int getLevelsSumForType(int type, int cityId) const;
+  /// Positions are -1 when there is no such building.
+  int getPositionForType(int type) const;
+  int getPositionForType(int type, int cityId) const;
+  int getPositionOfMaxLevelForType(int type) const;
+  bool hasBuildingbyType(int cityId, int type) const;
+  Hash getBuildingObjById(std::string_view cityKey, int buildingId) const;
+  /// Empty for an empty slot.
+  Hash recordAt(int slot, int cityId) const;
+  void writeRecord(int cityId, int slot, int type, int level, int buildingId);
+  void changeBuildingLevel(int slot, int type, int level, int buildingId);
+  /// Removes the record, and with it the building's workers or dwellings.
+  void BuildDestroyed(int slot, int cityId);
+
+  // Slots of the current city.
+  bool isEmptySlot(int slot) const;
+  bool IsCreateBoat(int slot) const;
+  bool IsCreateAuralite(int slot) const;
+  bool IsGroundLocked(int slot) const;
+  std::string unlockGroundMessage(int slot) const;
+  void AddLevelUpDecoration(int slot);
+  void DelLevelUpDecoration(int slot);
+
+  // Pictures.
+  static bool IsShowInFileds(int type);
+  static std::string getPrefixOfBuildingImgName(int type) { return IsShowInFileds(type) ? "f1_" : "c1_"; }
+  static std::string getBuildingImgName(int type, int level);
+  static std::string getWallPrestigeImgName(int type);
+  static std::string getWallImgName(int level);
+  static std::string getWallImgNameInBuilding() { return "wall05"; }
+  static std::string getCastleImgNameForField(int level);
+  static engine::Picture getBuildingImgTexture(int type, int level);
+  static std::vector<engine::Picture> getBuildingWallImgTexture(int type, int level);
+  /// The name of the picture that menus show, in the look of the current city.
+  static std::string iconOf(int type, int level);
+
+  // Actions on the current city. They check nothing, and change nothing before the answer. `level` is the present one.
+  void buildAction(int type, int level, int slot);
+  void upgradeAction(int type, int level, int slot) { buildAction(type, level, slot); }
+  /// Asks first, unless the player has turned that off. A price of 0 is worked out.
+  void instantBuild(int type, int level, int slot, int resourceGems = 0, int price = 0, Action close = {});
+  /// False, with the store opened, when the gems do not suffice.
+  bool purchaseBuild(int type, int level, int slot, int resourceGems, int price, const Action& close);
+  /// Tears the whole building down, over time, for half the cost of its last level.
+  void deleteAction(int type, int level, int slot);
+  void cancelAction(int slot);
+  /// With the demolition item.
+  void destructAction(int slot);
+  void refundHalf(int type, int level, int cityId);
+  void subtractBuildingLevleUpItem(int type, int targetLevel);
+  void refundBuildingLevleUpItem(int type, int targetLevel);
+
+  int getBuildTimeForLevel(int type, int targetLevel) const;
+  static int shortenedTime(int baseSeconds, float politicsBonus, float researchBonus, float allianceBonus);
+  int getInstantBuildGem(int type, int targetLevel) const;
+  int getInstantBuildGemDiscount(int type, int targetLevel) const;
+
+  /// Whether the wounded in care would not fit into the other hospitals.
+  bool checkAltarCapacity(int type, int slot) const;
+  std::int64_t getCurAltarCapacityForType(int type, int slot) const;
+  std::int64_t getAllAltarCapacityForType(int type) const;
+
+  // Screens.
+  /// `type` counts for a slot without a building.
+  Shared<BuildingInfo> buildingInfo(int slot, int type) const;
+  std::string getNextLevelDescription(int type, int level) const;
+  std::vector<Shared<BuildingInfo>> getCreatBuildingList(int cityId, int slot) const;
+  bool CanBuildInThisCity(int type, int level, int cityOrder) const;
+  void openCreatBuilding(int slot);
+  void openStandardBuilding(int type, int slot, const std::string& transition = "default_transition", int tabIndex = 0);
+
+ private:
+  Hash recordsOf(int cityId) const;
+  bool isOffered(int type, int cityId, int slot) const;
+
+  Hash seed;
 };
 
 }  // namespace vellgard

@@ -1,19 +1,61 @@
-// The construction queue of every city.
+// The running construction of every city. It is read from the seed once; from then on the client ends its own.
 #pragma once
+
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "march/QueueItem.h"
 
 namespace vellgard {
 
 class BuildingQueueMgr : public engine::Tracked {
  public:
+  /// `itemType` is the building's type, `id` its id, and `level` the target: 0 for a tear-down.
+  struct QueueElement : QueueItem {
+    int slotId = 0;
+    int lastLevel = 0;
+    int progress = 0;
+  };
+  using Element = Shared<QueueElement>;
+
+  /// The places in an element's array.
+  enum Field { Type, Level, BuildingId, Start, End, Duration, Progress, HelpReceived, HelpAllowed, Slot, LastLevel };
+
+  /// Sent to the menus with the element that has ended.
+  static constexpr char kCompleteNotice[] = "building_progress_complete";
+  /// Timed constructions per city.
+  static constexpr int MAX_CNT = 1;
+
   static BuildingQueueMgr& instance() { return PerSession<BuildingQueueMgr>::get(); }
 
-  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
-  void update() { VG_UNBUILT(); }
+  void init(const Hash& playerSeed);
+  /// An element without duration is taken even by a full queue.
+  bool add(int cityId, const Hash& fields);
+  /// Empty when no slot can be found for it.
+  Element parseQueue(int cityId, const Hash& fields) const;
+  /// Once a second. An element ends one tick after its time has run out.
+  void update();
+
+  Element first(int cityId) const;
+  bool full(int cityId) const { return std::ssize(getCityQueue(cityId)) >= MAX_CNT; }
+  bool slotBusy(int cityId, int slot) const;
+  std::vector<Element> getCityQueue(int cityId) const;
+  /// -1 when there is no such building.
+  int getBuildingSlotIdById(int cityId, int buildingId) const;
+
+  /// Has the running element end at the next tick, and returns it.
+  Element cancel(int cityId);
+  Element cancelSlot(int slot, int cityId);
+  void updateBuildingQueueWithHelpData(int cityId, const Hash& help);
+
+ private:
+  void finish(const Element& element);
+  void endBeginnerProtection();
+
+  Hash seed;
+  std::vector<Element> elements;  ///< Of all cities, oldest first.
 };
 
 }  // namespace vellgard

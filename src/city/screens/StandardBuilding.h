@@ -1,0 +1,29 @@
+// The menu of a building that has no screen of its own. Its parameter is a `Shared<BuildingInfo>`.
+#pragma once
+
+#include "city/screens/StandardBuildingContent.h"
+#include "ui/menus/NuvexMenu.h"
+
+namespace vellgard {
+
+class StandardBuilding : public NuvexMenu {
+  VG_CLASS(StandardBuilding, NuvexMenu)
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void OnPopOver() override;
+  /// Reads the shown building anew.
+  void UpdateData() override;
+  void UpdateData(Shared<BuildingInfo> info);
+  void handleNotification(const std::string& type, const Value& body) override;
+
+ private:
+  Ref<StandardBuildingContent> buildingContent;
+  Shared<BuildingInfo> buildInfo;
+};
+
+/// Puts the building's name, level and stars into a title bar.
+void showBuildingTitle(MenuHead& head, const BuildingInfo& info);
+
+}  // namespace vellgard

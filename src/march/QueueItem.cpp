@@ -1,0 +1,25 @@
+#include "march/QueueItem.h"
+
+#include "app/GameMain.h"
+
+namespace vellgard {
+
+void QueueItem::calcRemainingTime() {
+  constexpr int kHelpPause = 60;
+  const std::int64_t now = GameMain::unixtime();
+  needed = endTime - startTime;
+  timeRemaining = endTime - now;
+  if (helpSentAt != 0 && now - helpSentAt >= kHelpPause) {
+    helpSentAt = 0;
+    helpNeedCheck = true;
+  }
+}
+
+void QueueItem::speed2EndTime(std::int64_t newEndTime) {
+  startTime += newEndTime - endTime;
+  endTime = newEndTime;
+}
+
+void QueueItem::helpSended() { helpSentAt = GameMain::unixtime(); }
+
+}  // namespace vellgard
