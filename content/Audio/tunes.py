@@ -28,7 +28,8 @@ SIEGE = dict(beats=4, tempo=112, chords="Dm Dm Bb A Dm Gm A Dm Gm Dm Bb F Gm Dm 
     Bb4:1.5 A4:.5 G4:2 | A4:1.5 G4:.5 F4:2 | E4:1 A4 C#5 E5 | C#5:2 A4:1 -""")
 REEDS = dict(beats=3, tempo=76, chords="Em D Em Bm G D Am Em G D Em Bm C G D Em", melody="""
     B4:2 E5:1 | F#5:1.5 E5:.5 D5:1 | E5:1 G5 B5 | F#5:2 -:1 | G5:2 B5:1 | A5:1.5 F#5:.5 D5:1 | C5:1 E5 D5 | B4:2 -:1 |
-    D5:1 G5 B5 | D6:2 A5:1 | B5:1.5 A5:.5 G5:1 | F#5:2 -:1 | E5:1 G5 C6 | B5:1.5 G5:.5 D5:1 | F#5:1 A5 F#5 | E5:2 -:1""")
+    D5:1 G5 B5 | D6:2 A5:1 | B5:1.5 A5:.5 G5:1 | F#5:2 -:1 |
+    E5:1 G5 C6 | B5:1.5 G5:.5 D5:1 | F#5:1 A5 F#5 | E5:2 -:1""")
 
 RACE_BANDS = {
     1: dict(leads=("flute", "lute"), plucked="lute"),

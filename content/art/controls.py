@@ -36,7 +36,8 @@ def face(width, height, radius, color, pressed):
 
 
 def symbol(strokes, pressed):
-    return group(path(strokes, stroke=OUTLINE, stroke_width=9, opacity=.6), path(strokes, stroke="#fff6dc", stroke_width=6),
+    return group(path(strokes, stroke=OUTLINE, stroke_width=9, opacity=.6),
+                 path(strokes, stroke="#fff6dc", stroke_width=6),
                  transform=f"translate(0 {2 if pressed else 0})")
 
 
@@ -58,12 +59,14 @@ def tabs():
 
 
 def bars():
-    picture("bar_track", 48, 24, inset(48, 24, 0, 12, BRASS), inset(48, 24, 1.8, 12, "#1b1109"), border=(12, 11, 12, 11))
+    picture("bar_track", 48, 24, inset(48, 24, 0, 12, BRASS), inset(48, 24, 1.8, 12, "#1b1109"),
+            border=(12, 11, 12, 11))
     for name, color in (("green", "green"), ("blue", "blue"), ("red", "red"), ("gold", "orange")):
         picture(f"bar_{name}", 48, 24, gradient("face", *FACES[color]), inset(48, 24, 3, 12, "url(#face)"),
                 rect(8, 4.5, 32, 6, 3, "url(#gloss)"), border=(12, 11, 12, 11))
     picture("slider_thumb", 48, 48, circle(24, 25.5, 22, "#000", opacity=.3), circle(24, 23.5, 22, "#5b3a12"),
-            circle(24, 23.5, 20.5, palette("gold")), circle(24, 23.5, 13, stroke="#a86f1c", stroke_opacity=.55, stroke_width=1.5))
+            circle(24, 23.5, 20.5, palette("gold")), circle(24, 23.5, 13, stroke="#a86f1c", stroke_opacity=.55,
+                                                            stroke_width=1.5))
     picture("scroll_thumb", 8, 32, inset(8, 32, .5, 4, "#8a6230", opacity=.8), border=(3, 6, 3, 6))
 
 
@@ -77,13 +80,17 @@ def toggles():
     box = inset(48, 48, 3, 12, "#96703a") + inset(48, 48, 5.5, 12, "#fffcf2")
     tick = "M13 25 21 34 38 12"
     picture("check_off", 48, 48, box)
-    picture("check_on", 48, 48, box, path(tick, stroke="#1d5518", stroke_width=9), path(tick, stroke="#6dbd42", stroke_width=6))
+    picture("check_on", 48, 48, box, path(tick, stroke="#1d5518", stroke_width=9),
+            path(tick, stroke="#6dbd42", stroke_width=6))
     ring = circle(24, 24, 21, "#96703a") + circle(24, 24, 18.5, "#fffcf2")
     picture("radio_off", 48, 48, ring)
-    picture("radio_on", 48, 48, ring, gradient("face", *FACES["green"]), circle(24, 24, 12, "url(#face)", stroke="#1d5518"))
+    picture("radio_on", 48, 48, ring, gradient("face", *FACES["green"]),
+            circle(24, 24, 12, "url(#face)", stroke="#1d5518"))
     for name, colors, x in (("switch_off", ("#2b1c10", "#55412c"), 24), ("switch_on", FACES["green"][::-1], 72)):
-        picture(name, 96, 48, gradient("face", *colors), inset(96, 48, 2, 24, BRASS), inset(96, 48, 4.5, 24, "url(#face)"),
-                circle(x, 24, 19, palette("gold" if name == "switch_on" else "stone"), stroke="#5b3a12", stroke_width=1.5))
+        picture(name, 96, 48, gradient("face", *colors), inset(96, 48, 2, 24, BRASS),
+                inset(96, 48, 4.5, 24, "url(#face)"),
+                circle(x, 24, 19, palette("gold" if name == "switch_on" else "stone"), stroke="#5b3a12",
+                       stroke_width=1.5))
 
 
 buttons()

@@ -7,7 +7,8 @@ WIDTH, HEIGHT = 640, 960
 
 
 def timber(width, height):
-    return rect(0, 0, width, height, 0, "url(#timber)") + rect(0, 0, width, height, 0, "#000", filter="url(#grain)", opacity=.6)
+    return rect(0, 0, width, height, 0, "url(#timber)") + rect(0, 0, width, height, 0, "#000", filter="url(#grain)",
+                                                               opacity=.6)
 
 
 def gold_edge(width, y):
@@ -19,10 +20,12 @@ def diamond(x, y, radius):
 
 
 def grounds():
-    edge = tag("radialGradient", tag("stop", offset=.55, stop_color="#f3e6c4") + tag("stop", offset=1, stop_color="#e0c994"),
+    edge = tag("radialGradient", tag("stop", offset=.55, stop_color="#f3e6c4") +
+               tag("stop", offset=1, stop_color="#e0c994"),
                id="sheet", r=.78)
     svg("Textures/UI/background/ui_paper_bottom", WIDTH, HEIGHT,
-        edge + rect(0, 0, WIDTH, HEIGHT, 0, "url(#sheet)") + rect(0, 0, WIDTH, HEIGHT, 0, "#000", filter="url(#mottle)", opacity=.65),
+        edge + rect(0, 0, WIDTH, HEIGHT, 0, "url(#sheet)") + rect(0, 0, WIDTH, HEIGHT, 0, "#000", filter="url(#mottle)",
+                                                                  opacity=.65),
         scale=1)
     seams = [rect(0, y, WIDTH, 2, 0, "#1a0e05", opacity=.7) + rect(0, y + 2, WIDTH, 1, 0, "#8a6030", opacity=.3)
              for y in range(119, HEIGHT - 1, 120)]
@@ -33,14 +36,16 @@ def bars():
     width = 500  # stretched along the grain, where it does not show
     picture("title_bar", width, 88, timber(width, 88), gold_edge(width, 83), border=(0, 0, 0, 6))
     picture("bottom_bar", width, 88, timber(width, 88), gold_edge(width, 0), border=(0, 6, 0, 0))
-    picture("second_bar", width, 64, timber(width, 64), rect(0, 0, width, 64, 0, "#000", opacity=.25), gold_edge(width, 59),
+    picture("second_bar", width, 64, timber(width, 64), rect(0, 0, width, 64, 0, "#000", opacity=.25),
+            gold_edge(width, 59),
             border=(0, 0, 0, 6))
     picture("gold_edge", 64, 5, gold_edge(64, 0))
     picture("rule", 256, 4, gradient("fade", "#b08d4f00", *["#b08d4f"] * 8, "#b08d4f00", across=True),
             rect(0, 1.25, 256, 1.5, 0, "url(#fade)"))
     tail = polygon([(2, 14), (40, 14), (40, 60), (2, 60), (14, 37)], "#7a1c16", stroke=OUTLINE, stroke_width=1.5)
     picture("ribbon", 160, 62, gradient("face", *FACES["red"]), tail, group(tail, transform="matrix(-1 0 0 1 160 0)"),
-            rect(26, 2, 108, 50, 3, "url(#face)", stroke=OUTLINE, stroke_width=1.5), rect(27, 6, 106, 1.5, 0, "#f4c95d"),
+            rect(26, 2, 108, 50, 3, "url(#face)", stroke=OUTLINE, stroke_width=1.5),
+            rect(27, 6, 106, 1.5, 0, "#f4c95d"),
             rect(27, 46.5, 106, 1.5, 0, "#f4c95d"), border=(46, 0, 46, 0))
 
 
@@ -68,7 +73,8 @@ def frames():
     for name, (fill, rim, width) in panels.items():
         picture(name, 56, 56, inset(56, 56, width / 2, 14, fill, stroke=rim, stroke_width=width), border=16)
     picture("frame_pill", 72, 48, inset(72, 48, 0, 24, BRASS), inset(72, 48, 2, 24, "#1b1109"), border=(24, 23, 24, 23))
-    rim = inset(96, 96, 2.2, 15, stroke=OUTLINE, stroke_width=4.4) + inset(96, 96, 2.4, 15, stroke=BRASS, stroke_width=2.8)
+    rim = inset(96, 96, 2.2, 15, stroke=OUTLINE, stroke_width=4.4) + inset(96, 96, 2.4, 15, stroke=BRASS,
+                                                                           stroke_width=2.8)
     picture("frame_slot", 96, 96, inset(96, 96, 2, 15, "url(#backing-blue)"), rim, border=16)
     picture("frame_slot_rim", 96, 96, rim, border=16)
     picture("frame_portrait", 96, 96, circle(48, 48, 46, "url(#backing-blue)", stroke=OUTLINE, stroke_width=4),
@@ -78,10 +84,12 @@ def frames():
 def badges():
     picture("badge_red", 36, 32, gradient("face", *FACES["red"]), inset(36, 32, 0, 16, "#fff6dc"),
             inset(36, 32, 2, 16, "url(#face)"), border=(16, 15, 16, 15))
-    picture("red_dot", 24, 24, gradient("face", *FACES["red"]), circle(12, 12, 10.5, "url(#face)", stroke="#fff6dc", stroke_width=2))
+    picture("red_dot", 24, 24, gradient("face", *FACES["red"]),
+            circle(12, 12, 10.5, "url(#face)", stroke="#fff6dc", stroke_width=2))
     outline = "M3 3H33V24Q33 35 18 42Q3 35 3 24Z"
     for color in ("blue", "red", "green", "orange"):
-        picture(f"shield_{color}", 36, 45, gradient("face", *FACES[color]), path(outline, stroke=OUTLINE, stroke_width=4.5),
+        picture(f"shield_{color}", 36, 45, gradient("face", *FACES[color]),
+                path(outline, stroke=OUTLINE, stroke_width=4.5),
                 path(outline, "url(#face)", stroke="#f4d97d", stroke_width=2))
 
 
@@ -92,9 +100,12 @@ def lights():
     picture("glow", 64, 64, circle(32, 32, 32, "url(#halo)"))
     picture("sparkle", 64, 64, circle(32, 32, 20, "url(#halo)"), polygon(star_points(32, 32, 31, 5, 4), "#fff"))
     picture("streak", 64, 64, ellipse(32, 32, 14, 44, "url(#halo)", transform="rotate(20 32 32)", opacity=.8))
-    fade = tag("radialGradient", tag("stop", stop_color="#fff3c0") + tag("stop", offset=.4, stop_color="#f4c040", stop_opacity=.7) +
-               tag("stop", offset=1, stop_color="#f4c040", stop_opacity=0), id="fade", gradientUnits="userSpaceOnUse", cx=80, cy=80, r=80)
-    rays = [polygon([(80, 80), (70, 0), (90, 0)], "url(#fade)", transform=f"rotate({angle} 80 80)") for angle in range(0, 360, 30)]
+    fade = tag("radialGradient", tag("stop", stop_color="#fff3c0") +
+               tag("stop", offset=.4, stop_color="#f4c040", stop_opacity=.7) +
+               tag("stop", offset=1, stop_color="#f4c040", stop_opacity=0), id="fade", gradientUnits="userSpaceOnUse",
+               cx=80, cy=80, r=80)
+    rays = [polygon([(80, 80), (70, 0), (90, 0)], "url(#fade)",
+                    transform=f"rotate({angle} 80 80)") for angle in range(0, 360, 30)]
     picture("light_box", 160, 160, fade, circle(80, 80, 80, "url(#fade)", opacity=.55), *rays)
 
 

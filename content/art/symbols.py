@@ -13,28 +13,33 @@ def icon(name, *layers):
 
 
 def flat_coin(x, y):
-    return (path(f"M{x - 17} {y}v6a17 7.5 0 0 0 34 0v-6Z", "#c98a1e", **EDGE) + ellipse(x, y, 17, 7.5, "#ffdf70", **EDGE) +
+    return (path(f"M{x - 17} {y}v6a17 7.5 0 0 0 34 0v-6Z", "#c98a1e", **EDGE) +
+            ellipse(x, y, 17, 7.5, "#ffdf70", **EDGE) +
             ellipse(x, y, 11, 4, stroke="#d9a030", stroke_width=1.5))
 
 
 def wheat_ear(angle):
     grains = [ellipse(32 + side * 4, y, 3.4, 6, palette("gold"), transform=f"rotate({side * 32} {32 + side * 4} {y})",
                       stroke=OUTLINE, stroke_width=1.4) for y in (17, 24, 31) for side in (-1, 1)]
-    return group(path("M32 30V60", stroke=OUTLINE, stroke_width=5), path("M32 30V60", stroke="#e3b548", stroke_width=2.4),
+    return group(path("M32 30V60", stroke=OUTLINE, stroke_width=5),
+                 path("M32 30V60", stroke="#e3b548", stroke_width=2.4),
                  ellipse(32, 10, 3.4, 6.5, palette("gold"), stroke=OUTLINE, stroke_width=1.4), *grains,
                  transform=f"rotate({angle} 32 49)")
 
 
 def log(x, y):
     return (path(f"M{x - 5} {y - 9.5}l22 -12a11 11 0 0 1 10 19l-22 12Z", "#8f5a2a", **EDGE) +
-            path(f"M{x + 9} {y - 11}l12 -6.5", stroke="#b98248", stroke_width=2) + circle(x, y, 10.5, "#f0cd92", **EDGE) +
+            path(f"M{x + 9} {y - 11}l12 -6.5", stroke="#b98248", stroke_width=2) +
+            circle(x, y, 10.5, "#f0cd92", **EDGE) +
             circle(x, y, 5.5, stroke="#bd8a4a", stroke_width=1.6) + circle(x, y, 1.4, "#bd8a4a"))
 
 
 def block(x, y, half, height, colors, taper=0):
     """A block seen from above a corner; (x, y) is the middle of its top."""
-    left, front, right, back = (x - half, y), (x - half * .2, y + half * .5), (x + half, y - half * .1), (x + half * .2, y - half * .55)
-    below = [(left[0] - taper, left[1] + height), (front[0], front[1] + height + taper), (right[0] + taper, right[1] + height)]
+    left, front, right, back = (x - half, y), (x - half * .2, y + half * .5), (x + half, y - half * .1), (x + half * .2,
+                                                                                                          y - half * .55)
+    below = [(left[0] - taper, left[1] + height), (front[0], front[1] + height + taper),
+             (right[0] + taper, right[1] + height)]
     return (polygon([left, back, right, *below[::-1]], stroke=OUTLINE, stroke_width=4) +
             polygon([left, front, right, back], colors[0]) + polygon([left, front, below[1], below[0]], colors[1]) +
             polygon([front, right, below[2], below[1]], colors[2]))
@@ -46,7 +51,8 @@ def gem():
               ([(32, 10), (42, 25), (22, 25)], "#a9efff"), ([(32, 10), (47, 10), (42, 25)], "#6fd8fb"),
               ([(47, 10), (59, 25), (42, 25)], "#3fb5ee"), ([(5, 25), (22, 25), (32, 57)], "#3fb5ee"),
               ([(22, 25), (42, 25), (32, 57)], "#6fdcff"), ([(42, 25), (59, 25), (32, 57)], "#1f82d0")]
-    return (polygon([*crown, (32, 57)], stroke="#0d2a4a", stroke_width=4.5) + "".join(polygon(*facet) for facet in facets) +
+    return (polygon([*crown, (32, 57)], stroke="#0d2a4a", stroke_width=4.5) +
+            "".join(polygon(*facet) for facet in facets) +
             polygon(star_points(19, 15, 9, 1.8, 4), "#fff"))
 
 
