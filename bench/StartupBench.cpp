@@ -58,7 +58,7 @@ class Session {
   std::optional<Client> client;
 };
 
-/// The loading bar alone takes 1.9 s: 38 frames.
+/// The loading bar alone takes 1.9 s, 38 frames, and starts 0.1 s after its screen.
 void ReturnToCity(benchmark::State& state) {
   const Session session;
   for (auto _ : state) {

@@ -70,7 +70,7 @@ VG_DESCRIBE(GameMain) {
   VG_MESSAGES(GameCenter_AuthSuccess, GameCenter_AuthERROR, logoutGameServices, AccountOk, AccountUpdate);
   VG_MESSAGES(shareLogoutOk, shareLoginOk, shareLoginFailed, shareSendOk, FBInviteSended, shareErrorDialog);
   VG_MESSAGES(ShowMessage, valideProducts, sendPushBI, PrivacyPause);
-  VG_MESSAGES(NextViewState, onHitSlot, changeCity, restartGame, setRainEffect);
+  VG_MESSAGES(NextViewState, onHitSlot, changeCity, restartGame, setRainEffect, seedUpdateAfterQueue);
 }
 
 Ref<MainChrom> GameMain::hud() { return MenuMgr::exists() ? MenuMgr::Instance().mainChrom : nullptr; }

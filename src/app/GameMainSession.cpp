@@ -149,6 +149,7 @@ void GameMain::SwitchWorldRestartGame() {
 void GameMain::restartFromAnywhere() {
   if (singleton) return singleton->restartGame();
   MenuMgr::free();
+  runRestartActions();
   RestartEventTrigger::OnRestart();
   LoomNet::free();
   loadScene(SceneId::Prelude);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameMain.h"
 #include "app/LocalTime.h"
 #include "app/UpdateSeed.h"
 #include "core/JSONParse.h"
@@ -25,6 +26,17 @@ TEST(LocalTime, TheGameDayTurnsAtFourOrWithTheMonth) {
   const LocalTime known = LocalTime::fromTicks(630823032000000000);
   EXPECT_EQ(known.date, 2000y / 1 / 1);
   EXPECT_EQ(known.hour, 6);
+}
+
+TEST(Restart, RunsBothListsOnceAndLastFirst) {
+  std::string ran;
+  GameMain::resgisterRestartFunction([&] { ran += 'c'; });
+  GameMain::resgisterRestartFunc([&] { ran += 'b'; });
+  GameMain::resgisterRestartFunc([&] { ran += 'a'; });
+  GameMain::restartFromAnywhere();
+  GameMain::restartFromAnywhere();
+  engine::scene::clear();
+  EXPECT_EQ(ran, "abc");
 }
 
 /// The distributor alone, over a seed of the test's making.
