@@ -1,18 +1,28 @@
-// What the item list says about each item.
+// What the tables say about an item: its category, its pictures and its row in the shop.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
-#include "core/Unbuilt.h"
+#include "gamedata/tables/InventoryItemData.h"
 
 namespace vellgard {
 
 class ShopData {
  public:
-  static std::string GetItemTileName(int itemId) {
-    VG_UNBUILT();
-    return "i" + std::to_string(itemId);
-  }
+  using Row = QVR::DataTable::InventoryItemData;
+
+  /// One of `Constant::ItemCategory`; -1 for an id that no table knows.
+  static int GetItemCategory(int id);
+  static std::string GetItemTileName(int id);
+  /// The names of the icon's layers, bottom first.
+  static std::vector<std::string> ItemIcon(int id);
+  static std::string getRuneItemBg(int id);
+  static std::string getRuneItemMask(int id);
+
+  /// Everything that is for sale, by item id.
+  static inline std::map<int, engine::Shared<Row>> shopItems;
 };
 
 }  // namespace vellgard
