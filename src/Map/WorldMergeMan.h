@@ -18,6 +18,16 @@ class WorldMergeMan : public engine::Tracked {
     return {};
   }
   void OpenWorldMergeMenu(bool /*forced*/) { VG_UNBUILT(); }
+  int Status() const {
+    VG_UNBUILT();
+    return 0;
+  }
+  std::string GetFormattedTimeLeft() const {
+    VG_UNBUILT();
+    return {};
+  }
+
+  bool ShowButtonGfx = false;
 };
 
 }  // namespace vellgard

@@ -10,6 +10,23 @@ namespace vellgard {
 class CommunityController {
  public:
   static void Update(const Hash& /*data*/) { VG_UNBUILT(); }
+
+  struct State {
+    std::string status;
+    std::int64_t startTime = 0, endTime = 0;
+  };
+  static bool IsHaveActivity() {
+    VG_UNBUILT();
+    return false;
+  }
+  static std::optional<State> FacebookState() {
+    VG_UNBUILT();
+    return {};
+  }
+  static std::optional<State> DiscordState() {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -19,6 +19,15 @@ class WarHallDataController : public engine::Tracked {
   void SetRallyBossId(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
   void SetFinishMarchInfo(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
   void SetNewMarchInfo(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
+  void SetWarHall_CurrentState(int /*state*/) { VG_UNBUILT(); }
+  int GetWarHall_CurrentState() {
+    VG_UNBUILT();
+    return 0;
+  }
+  int GetSocket_RallyBossId(const std::string& /*marchKey*/) {
+    VG_UNBUILT();
+    return 0;
+  }
 };
 
 }  // namespace vellgard

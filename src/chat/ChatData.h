@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 
 namespace vellgard {
+
+class Label;
 
 class ChatData : public engine::Tracked {
  public:
@@ -13,6 +16,14 @@ class ChatData : public engine::Tracked {
 
   void Init() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
+  bool isNeedUpdateMainChrom() {
+    VG_UNBUILT();
+    return false;
+  }
+  std::vector<Hash> generateMesForMainChrom(Label& /*line*/) {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 
 namespace vellgard {
+
+class Label;
 
 class SocketConnect : public engine::Tracked {
  public:
@@ -24,6 +27,14 @@ class SocketConnect : public engine::Tracked {
   void AddNetError() { VG_UNBUILT(); }
   bool m_bInitOK = false;
   void AddChatError(int /*code*/) { VG_UNBUILT(); }
+  bool isNeedUpdateMainchrom() {
+    VG_UNBUILT();
+    return false;
+  }
+  std::vector<Hash> generateMesForMainChrom(Label& /*line*/) {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -12,6 +12,7 @@ class EventCenter : public engine::Tracked {
   static EventCenter& getInstance() { return PerSession<EventCenter>::get(); }
 
   void reqGetEventList(bool /*crossWorld*/) { VG_UNBUILT(); }
+  void reqGetWorldBossInfo(int /*eventId*/, bool /*crossWorld*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

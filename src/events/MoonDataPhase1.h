@@ -13,6 +13,16 @@ class MoonDataPhase1 : public engine::Tracked {
   static MoonDataPhase1& instance() { return PerSession<MoonDataPhase1>::get(); }
 
   void SyncData(const Hash& /*data*/) { VG_UNBUILT(); }
+  void CalcRemainingTime() { VG_UNBUILT(); }
+  float GetCompleteProcess() const {
+    VG_UNBUILT();
+    return 0;
+  }
+
+  enum Phase { Waiting, Running, Complete, Over };
+  int InProc = Waiting;
+  bool SystemLock = true;
+  std::int64_t TimeRemaining = 0;
 };
 
 }  // namespace vellgard

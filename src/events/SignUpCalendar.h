@@ -20,6 +20,26 @@ class SignUpCalendar {
     VG_UNBUILT();
     return {};
   }
+  static bool Enable() {
+    VG_UNBUILT();
+    return false;
+  }
+  static int Today() {
+    VG_UNBUILT();
+    return 0;
+  }
+  static std::string Month() {
+    VG_UNBUILT();
+    return {};
+  }
+  static bool CheckIsVaildServerData() {
+    VG_UNBUILT();
+    return false;
+  }
+  static bool CheckAlreadyClaimedToday() {
+    VG_UNBUILT();
+    return false;
+  }
 };
 
 }  // namespace vellgard

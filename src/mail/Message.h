@@ -17,6 +17,14 @@ class Message : public engine::Tracked {
   void DownLoadOutboxs(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
   void DownLoadReports(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
   void DownLoadReports(bool /*isLadderWar*/, const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
+
+  struct Statistics {
+    int UnreadCount() const {
+      VG_UNBUILT();
+      return 0;
+    }
+  };
+  Statistics MessageStatistics;
 };
 
 }  // namespace vellgard

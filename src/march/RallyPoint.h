@@ -13,6 +13,9 @@ class RallyPoint : public engine::Tracked {
   static RallyPoint& instance() { return PerSession<RallyPoint>::get(); }
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  void recall(int /*marchId*/, int /*marchType*/, int /*cityId*/, const std::function<void()>& /*callback*/ = {}) {
+    VG_UNBUILT();
+  }
 };
 
 }  // namespace vellgard

@@ -17,6 +17,10 @@ class WheelGameDataProvider : public engine::Tracked {
     VG_UNBUILT();
     return false;
   }
+  std::string TimeLeftStr(bool /*useColor*/) {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

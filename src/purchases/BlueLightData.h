@@ -10,6 +10,9 @@ namespace vellgard {
 class BlueLightData : public engine::Tracked {
  public:
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  void openWithMainChrome() { VG_UNBUILT(); }
+
+  bool hide = false;
 };
 
 }  // namespace vellgard

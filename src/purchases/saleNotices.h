@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 
@@ -12,6 +13,10 @@ class saleNotices : public engine::Tracked {
   static saleNotices& instance() { return PerSession<saleNotices>::get(); }
 
   void InitsaleNotices() { VG_UNBUILT(); }
+  std::vector<Hash> GetNoticesList() {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -17,6 +17,10 @@ class Quests : public engine::Tracked {
   void checkForBuilding() { VG_UNBUILT(); }
   void checkForTroop() { VG_UNBUILT(); }
   void checkForMarch() { VG_UNBUILT(); }
+  int GetQuestComp() {
+    VG_UNBUILT();
+    return 0;
+  }
 };
 
 }  // namespace vellgard

@@ -5,6 +5,7 @@
 #include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
+#include "march/QueueItem.h"
 
 namespace vellgard {
 
@@ -20,6 +21,28 @@ class Barracks : public engine::Tracked {
     VG_UNBUILT();
     return true;
   }
+
+  struct TrainInfo : QueueItem {
+    std::int64_t quant = 0;
+  };
+  struct QueueClass {
+    Shared<TrainInfo> First() {
+      VG_UNBUILT();
+      return {};
+    }
+  };
+  QueueClass Queue;
+
+  struct TreatInfo : QueueItem {
+    std::int64_t quant = 0;
+  };
+  struct TreatQueueClass {
+    Shared<TreatInfo> First() {
+      VG_UNBUILT();
+      return {};
+    }
+  };
+  TreatQueueClass TreatQueue;
 };
 
 }  // namespace vellgard

@@ -5,6 +5,7 @@
 #include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
+#include "march/QueueItem.h"
 
 namespace vellgard {
 
@@ -16,6 +17,17 @@ class Walls : public engine::Tracked {
   void InitAfterChangeCity() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
   void UpadateTroopList(int /*typeId*/) { VG_UNBUILT(); }
+
+  struct TrainInfo : QueueItem {
+    std::int64_t quant = 0;
+  };
+  struct QueueClass {
+    Shared<TrainInfo> First() {
+      VG_UNBUILT();
+      return {};
+    }
+  };
+  QueueClass Queue;
 };
 
 }  // namespace vellgard

@@ -23,6 +23,8 @@ class MoonRuneFTEMgr : public engine::Tracked {
     VG_UNBUILT();
     return true;
   }
+  void Init() { VG_UNBUILT(); }
+  void startFTE() { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

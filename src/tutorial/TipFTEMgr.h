@@ -12,6 +12,7 @@ class TipFTEMgr : public engine::Tracked {
   void Update() { VG_UNBUILT(); }
   void FixedUpdate() { VG_UNBUILT(); }
   void SetStep(int /*step*/) { VG_UNBUILT(); }
+  void Draw(int /*step*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -1,0 +1,9 @@
+#include "Map/CoordinateBar.h"
+
+#include "engine/runtime/Codecs.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(CoordinateBar) {}
+
+}  // namespace vellgard

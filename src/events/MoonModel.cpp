@@ -1,0 +1,10 @@
+#include "events/MoonModel.h"
+
+#include "engine/runtime/Codecs.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(MoonModelCtr) {}
+VG_DESCRIBE(MoonMovement) {}
+
+}  // namespace vellgard

@@ -1,0 +1,18 @@
+// One march of the player.
+#pragma once
+
+#include "march/QueueItem.h"
+
+namespace vellgard {
+
+class MarchVO : public QueueItem {
+ public:
+  int marchId = 0;
+  int marchType = 0;
+  int marchStatus = 0;
+  int rallyBossId = 0;
+  int toXCoord = 0;
+  int toYCoord = 0;
+};
+
+}  // namespace vellgard
