@@ -16,6 +16,15 @@ class AllianceExtInfo : public engine::Tracked {
   void SyncAllianceBuffs(const Hash& /*bonus*/) { VG_UNBUILT(); }
   void SyncFromUpdateSeed(const Hash& /*info*/) { VG_UNBUILT(); }
   void Clear() { VG_UNBUILT(); }
+  float BuffEffect(std::string_view /*key*/) const {
+    VG_UNBUILT();
+    return 0;
+  }
+  /// The most that the donation rule of that key still allows; negative without a limit.
+  std::int64_t LimitedBy(std::string_view /*ruleKey*/) const {
+    VG_UNBUILT();
+    return -1;
+  }
 };
 
 }  // namespace vellgard

@@ -16,6 +16,7 @@ class GodBuffData : public engine::Tracked {
 
   struct Row {
     bool bBufferd = false;
+    int bufferPer = 0;
   };
   void init(const Hash& /*cityBuff*/) { VG_UNBUILT(); }
   void updateBuff(const Hash& /*cityBuff*/) { VG_UNBUILT(); }

@@ -19,6 +19,18 @@ class General : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  std::int64_t getLeadersalarySum(int /*cityId*/) {
+    VG_UNBUILT();
+    return 0;
+  }
+  float intelligenceBonus() {
+    VG_UNBUILT();
+    return 0;
+  }
+  std::vector<int> GetGeneralIDs() {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

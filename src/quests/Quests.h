@@ -21,6 +21,8 @@ class Quests : public engine::Tracked {
     VG_UNBUILT();
     return 0;
   }
+  void checkForTechnology() { VG_UNBUILT(); }
+  void checkForElse() { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

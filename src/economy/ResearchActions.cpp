@@ -1,0 +1,101 @@
+// Starting a research, and buying one outright.
+#include <cmath>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "core/Constant.h"
+#include "economy/Research.h"
+#include "economy/Resource.h"
+#include "economy/SpeedUp.h"
+#include "engine/device/Preferences.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "quests/Quests.h"
+#include "ui/menus/CheckboxDialog.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/sound/SoundMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr float kRefreshDelay = 3;
+
+void applyUpdate(const Hash& answer) {
+  if (const Hash update = answer["updateSeed"]) UpdateSeed::instance().update_seed(update);
+}
+
+}  // namespace
+
+void Research::pay(int tid, int level, int cityId) {
+  const Hash costs = Datas::Instance().researchData().at(fmt::format("t{}.c", tid));
+  Resource& resources = Resource::instance();
+  for (int type = Constant::ResourceType::GOLD; type <= Constant::ResourceType::IRON; ++type) {
+    const float cost = std::ldexp(float(costs.child(Hash::arrayKey(type)).toInt()), level - 1);
+    resources.addToSeed(type, Value(-cost).toInt64(), cityId);
+  }
+  resources.UpdateRecInfo();
+}
+
+void Research::upgrade(int tid, int level) {
+  const int cityId = GameMain::instance().getCurCityId();
+  if (isQueueFull(cityId)) return;
+  LoomNet::reqUpgradeResearch({cityId, level, tid}, guard([=, this](const Hash& answer) {
+                                pay(tid, level, cityId);
+                                const std::int64_t now = GameMain::unixtime(), duration = answer["timeNeeded"].toLong();
+                                const Hash node = Hash::array({tid, level, now, now + duration, 0, duration, 0,
+                                                               answer["help_cur"].toInt(), answer["help_max"].toInt()});
+                                seed.ensure("queue_tch").ensure(fmt::format("city{}", cityId)).set("a0", node);
+                                applyUpdate(answer);
+                                addSeedResearch2Mgr(cityId, node);
+                                SoundMgr::instance().PlayEffect("start_research");
+                              }));
+}
+
+void Research::instantResearch(int tid, int level, Action done, int resourceGems, int price) {
+  if (seed["popInstantPurchase"].toInt() != 1 || engine::preferences::getInt(CheckboxDialog::kPreference, 1) != 1)
+    return purchaseResearch(tid, level, std::move(done), resourceGems, price);
+
+  const auto question = makeShared<CheckboxDialogVo>();
+  question->type = CheckboxDialogVo::INSTANT_RESEARCH;
+  question->price = price;
+  question->buildingTypeId = tid;
+  question->currentLevel = level;
+  question->callBackFunction = std::move(done);
+  question->resourceToGems = resourceGems;
+  question->okFunction2 = [](auto... order) { instance().purchaseResearch(order...); };
+  MenuMgr::Instance().PushMenu("CheckboxDialog", question, "trans_pop");
+}
+
+void Research::purchaseResearch(int tid, int level, Action done, int resourceGems, int price) {
+  const int cityId = GameMain::instance().getCurCityId();
+  if (price == 0) price = resourceGems + getInstantResearchGoldDiscount(tid, level - 1);
+  if (!Payment::instance().CheckGems(price)) return;
+
+  const auto onBought = guard([=, this](const Hash& answer) {
+    pay(tid, level, cityId);
+    SoundMgr::instance().PlayEffect("start_research");
+    Payment::instance().SubtractGems(price, !answer["isWorldGem"].toBool());
+    storeLevel(tid, level);
+    applyUpdate(answer);
+    updateTVO(tid);
+    MenuMgr::Instance().sendNotification(Constant::Notice::RESEARCH_COMPLETE);
+    GameMain::instance().seedUpdateAfterQueueInTime(true, kRefreshDelay);
+    if (done) done();
+    Quests::instance().checkForTechnology();
+  });
+  const std::string hourglasses = SpeedUp::getItemListString(getResearchAloneTime(tid, level - 1));
+  LoomNet::reqInstantResearch({cityId, level, tid, price, hourglasses}, onBought);
+}
+
+float Research::gemRate() { return SpeedUp::rateOf("buy_upgrade_rate_research"); }
+
+int Research::getInstantResearchGold(int tid, int lv) {
+  return SpeedUp::getTotalGemCost(getResearchAloneTime(tid, lv));
+}
+
+int Research::getInstantResearchGoldDiscount(int tid, int lv) {
+  return SpeedUp::getTotalGemDiscount(getResearchAloneTime(tid, lv), gemRate());
+}
+
+}  // namespace vellgard
