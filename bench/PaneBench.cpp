@@ -20,7 +20,9 @@ type: VistaEndLessScrollView
 components: [{type: PaneCamera, automatic: true}]
 itemListTemplate: Row
 scrollExt: {rect: [20, 0, 600, 600], children: {rows: {position: [0, 250]}}}
-)", "list")).get<VistaEndLessScrollView>();
+)",
+                                                             "list"))
+                    .get<VistaEndLessScrollView>();
   list.Init(int(state.range(0)), [](auto&, auto& row, int index) {
     row.node().template getInTree<engine::PaneLabel>()->text = fmt::format("Row {}", index);
   });

@@ -154,7 +154,8 @@ scrollView:
 }
 
 TEST_F(PaneTest, SliderAndFieldAgreeOnOneExactNumber) {
-  auto& chooser = show<UiInputSlider>("{type: UiInputSlider, Input: {rect: [0, 100, 200, 60]}, Slider: {rect: [0, 0, 640, 40]}}");
+  auto& chooser =
+      show<UiInputSlider>("{type: UiInputSlider, Input: {rect: [0, 100, 200, 60]}, Slider: {rect: [0, 0, 640, 40]}}");
   std::vector<std::int64_t> told;
   chooser.onCurrentValueChanged = [&](std::int64_t number) { told.push_back(number); };
   chooser.Init(0, 1'000'000'000);

@@ -32,7 +32,8 @@ class PaneZoom : public Extension {
 
 VG_EXTENSION(PaneZoom);
 
-VG_VERB(pane, "pane confirm|picture|error|input \"TEXT\": a dialog of the pane layer; a toast tells what was answered") {
+VG_VERB(pane,
+        "pane confirm|picture|error|input \"TEXT\": a dialog of the pane layer; a toast tells what was answered") {
   const std::string &kind = step.word(0), &text = step.word(1);
   const auto toast = [](const std::string& message) { MenuMgr::Instance().PushMessage(message); };
   const auto tellAnswer = [&](VistaChoiceDialog& dialog) {

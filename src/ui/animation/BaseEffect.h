@@ -14,7 +14,7 @@ enum class FadeType { FADE_IN, FADE_OUT, BLINK };
 enum class RotateType { LOOP, ROTATE_ANGLE, ROTATE_INSTANT };
 enum class PivotPosition { MIDDLE_CENTER, RIGHT_CENTER, LEFT_CENTER, BottomLeft, BottomRight, BottomCenter };
 enum class EffectState { START_STATE, END_STATE };
-} // namespace EffectConstant
+}  // namespace EffectConstant
 
 class BaseEffect;
 
@@ -31,7 +31,7 @@ struct EffectTarget {
 };
 
 class BaseEffect {
-public:
+ public:
   using EffectState = EffectConstant::EffectState;
   using PivotPosition = EffectConstant::PivotPosition;
 
@@ -53,7 +53,7 @@ public:
   UIObject* getUIObject() const;
   void setUIObjectDisable(bool disabled);
 
-protected:
+ protected:
   enum class Phase { Stop, Forward, Backward, Pause };
 
   static bool isRunning(Phase phase) { return phase == Phase::Forward || phase == Phase::Backward; }
@@ -71,4 +71,4 @@ protected:
   Phase oldState = Phase::Stop;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -9,7 +9,7 @@ namespace vellgard {
 
 /// Angles are degrees. It turns in jumps, ten times a second.
 class Rotate : public BaseEffect {
-public:
+ public:
   using RotateType = EffectConstant::RotateType;
   enum class RotateDirection { CLOCKWISE, ANTI_CLOCKWISE };
 
@@ -28,7 +28,7 @@ public:
   void updateEffect() override;
   void drawItems() override;
 
-private:
+ private:
   float forward() const { return rotateDir == RotateDirection::CLOCKWISE ? 1 : -1; }
   void jumpTo(float angle);
   void keepInBounds();
@@ -37,13 +37,13 @@ private:
   RotateDirection rotateDir = RotateDirection::CLOCKWISE;
   float curAngle = 0, beginAngle = 0, endAngle = 0;
   float curDir = 1;
-  float moveCounter = 0; ///< Seconds since the last jump.
+  float moveCounter = 0;  ///< Seconds since the last jump.
   engine::Vec2 pivotPoint{};
 };
 
 /// Closes in on its destination ever more slowly.
 class Move : public BaseEffect {
-public:
+ public:
   void init(EffectTarget target, engine::Vec2 start, engine::Vec2 end);
 
   void playEffect() override;
@@ -52,7 +52,7 @@ public:
   void updateEffect() override;
   void drawItems() override;
 
-private:
+ private:
   bool ownRunFinished() const override { return curState == Phase::Stop && oldState != Phase::Pause; }
   void placeAt(EffectState state);
 
@@ -60,8 +60,8 @@ private:
 };
 
 class Scale : public BaseEffect {
-public:
-  float speed = 1; ///< Change of scale per second.
+ public:
+  float speed = 1;  ///< Change of scale per second.
 
   void init(EffectTarget target, bool zoomIn, float min, float max);
   void createPivotPoint(PivotPosition position);
@@ -72,7 +72,7 @@ public:
   void updateEffect() override;
   void drawItems() override;
 
-private:
+ private:
   float scaleAt(EffectState state) const;
 
   float minScale = 1, maxScale = 1, curScale = 1;
@@ -82,7 +82,7 @@ private:
 
 /// A widget that has faded out is disabled until it has faded in again.
 class Fade : public BaseEffect {
-public:
+ public:
   using FadeType = EffectConstant::FadeType;
 
   void init(EffectTarget target, FadeType type, float min = 0, float max = 1);
@@ -94,7 +94,7 @@ public:
   void updateEffect() override;
   void drawItems() override;
 
-private:
+ private:
   static constexpr Phase FADING_IN = Phase::Forward;
   static constexpr Phase FADING_OUT = Phase::Backward;
 
@@ -105,7 +105,7 @@ private:
 
 /// A card flip from a front panel to a back panel; either may be missing.
 class Turnover : public BaseEffect {
-public:
+ public:
   void init(UIObject* front, UIObject* back, bool vertical);
   void setPivotPointType(PivotPosition position);
   void setPivotPoint(float x, float y) { pivotPoint = {x, y}; }
@@ -118,17 +118,17 @@ public:
   void drawItems() override;
   bool isFinish() const override { return ownRunFinished(); }
 
-private:
+ private:
   engine::Ref<UIObject> frontalPanel, reversePanel;
   engine::Vec2 pivotPoint{};
   engine::Vec2 scale{1, 1};
-  float curCounter = 0; ///< Radians turned: 0 shows the front, pi the back.
+  float curCounter = 0;  ///< Radians turned: 0 shows the front, pi the back.
   bool isVertical = false;
 };
 
 /// Runs its effects one after another, or all together.
 class CombinationController : public BaseEffect {
-public:
+ public:
   enum class CombinationType { SERIAL, COLLATERAL };
 
   explicit CombinationController(CombinationType type) : combinationType(type) {}
@@ -145,14 +145,14 @@ public:
   void drawItems() override;
   bool isFinish() const override { return ownRunFinished(); }
 
-private:
+ private:
   void begin(Phase direction);
   void launch(BaseEffect& effect) const;
   void updateSerial();
 
   std::vector<engine::Shared<BaseEffect>> effectsArr;
   CombinationType combinationType;
-  size_t counter = 0; ///< The running effect of a series.
+  size_t counter = 0;  ///< The running effect of a series.
 };
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -10,7 +10,7 @@ bool contains(const List& list, const Item& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-} // namespace
+}  // namespace
 
 GUIAnimationManager& GUIAnimationManager::Instance() {
   static GUIAnimationManager manager;
@@ -21,8 +21,7 @@ template <class T>
 Shared<T> GUIAnimationManager::create(Finish onFinish, UIObject* widget) {
   const auto animation = engine::makeShared<T>();
   animation->OnFinish = [this, onFinish = std::move(onFinish)](IGUIAnimation& finished) {
-    if (onFinish)
-      onFinish();
+    if (onFinish) onFinish();
     Remove(finished);
     finished.SetEnable(false);
   };
@@ -75,11 +74,9 @@ void GUIAnimationManager::Start(const Shared<IGUIAnimation>& animation, float s,
 }
 
 void GUIAnimationManager::Add(const Shared<IGUIAnimation>& animation) {
-  if (!animation)
-    return;
+  if (!animation) return;
   std::erase(readyToDelete, animation.get());
-  if (!contains(animations, animation))
-    animations.push_back(animation);
+  if (!contains(animations, animation)) animations.push_back(animation);
 }
 
 void GUIAnimationManager::Remove(const IGUIAnimation& animation) { readyToDelete.push_back(&animation); }
@@ -87,16 +84,14 @@ void GUIAnimationManager::Remove(const IGUIAnimation& animation) { readyToDelete
 // A restart cancels a pending removal, so that a stop and a start within one frame leave the animation running.
 void GUIAnimationManager::AddAnimByComponent(IAnimation& animation) {
   std::erase(tmpRemoveList, &animation);
-  if (!contains(animsByComponent, &animation))
-    animsByComponent.emplace_back(&animation);
+  if (!contains(animsByComponent, &animation)) animsByComponent.emplace_back(&animation);
 }
 
 void GUIAnimationManager::RemoveAnimByComponent(IAnimation& animation) { tmpRemoveList.push_back(&animation); }
 
 // The loops go by index, as a finish callback may start more animations.
 void GUIAnimationManager::Update() {
-  for (size_t i = 0; i < animations.size(); ++i)
-    Shared<IGUIAnimation>(animations[i])->Update();
+  for (size_t i = 0; i < animations.size(); ++i) Shared<IGUIAnimation>(animations[i])->Update();
   std::erase_if(animations, [&](const auto& animation) {
     const bool orphaned = !animation->hasWidget() && animation.use_count() == 1;
     return orphaned || contains(readyToDelete, animation.get());
@@ -104,11 +99,10 @@ void GUIAnimationManager::Update() {
   readyToDelete.clear();
 
   for (size_t i = 0; i < animsByComponent.size(); ++i)
-    if (IAnimation* animation = animsByComponent[i])
-      animation->Update();
+    if (IAnimation* animation = animsByComponent[i]) animation->Update();
   std::erase_if(animsByComponent,
                 [&](const auto& animation) { return !animation || contains(tmpRemoveList, animation.get()); });
   tmpRemoveList.clear();
 }
 
-} // namespace vellgard
+}  // namespace vellgard

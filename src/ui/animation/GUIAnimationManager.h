@@ -10,7 +10,7 @@ namespace vellgard {
 class IAnimation;
 
 class GUIAnimationManager {
-public:
+ public:
   using Finish = std::function<void()>;
   template <class T>
   using Handle = engine::Shared<T>;
@@ -37,7 +37,7 @@ public:
 
   void Update();
 
-private:
+ private:
   template <class T>
   Handle<T> create(Finish onFinish, UIObject* widget);
 
@@ -47,4 +47,4 @@ private:
   std::vector<const IAnimation*> tmpRemoveList;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -6,45 +6,38 @@
 namespace vellgard {
 
 void IGUIAnimation::SetDefault(bool isDefault) {
-  if (isDefault)
-    SetScreenplay(defaultScreenplay());
+  if (isDefault) SetScreenplay(defaultScreenplay());
 }
 
 bool IGUIAnimation::IsValid() const { return enable && uiobject && screenplay; }
 
 void IGUIAnimation::SetScreenplay(Shared<IScreenplay> curve) {
   screenplay = std::move(curve);
-  if (screenplay)
-    screenplay->OnFinish = guard([this] { OnAnimationFinish(); });
+  if (screenplay) screenplay->OnFinish = guard([this] { OnAnimationFinish(); });
 }
 
 void IGUIAnimation::SetTheObject(UIObject* widget) { uiobject = widget; }
 
 void IGUIAnimation::Start(float s, float v, float a) {
   screenplay->Begin(s, v, a);
-  if (OnStart)
-    OnStart(*this);
+  if (OnStart) OnStart(*this);
 }
 
 void IGUIAnimation::Update() {
-  if (!IsValid())
-    return;
-  const auto running = screenplay; // A finish callback may replace it.
+  if (!IsValid()) return;
+  const auto running = screenplay;  // A finish callback may replace it.
   running->Update();
-  if (uiobject)
-    OnUpdate();
+  if (uiobject) OnUpdate();
 }
 
 void IGUIAnimation::OnAnimationFinish() {
-  if (const auto finished = OnFinish)
-    finished(*this);
+  if (const auto finished = OnFinish) finished(*this);
 }
 
 Shared<IScreenplay> IGUIAnimation::defaultScreenplay() const { return engine::makeShared<ArcOutScreenplay>(); }
 
 void LineGUIAnimation::OnUpdate() {
-  if (!IsValid())
-    return;
+  if (!IsValid()) return;
   const float s = progress();
   uiobject->SetRect({std::lerp(from.x, to.x, s), std::lerp(from.y, to.y, s), std::lerp(from.width, to.width, s),
                      std::lerp(from.height, to.height, s)});
@@ -65,15 +58,13 @@ void FadeGUIAnimation::Init() {
 
 void FadeGUIAnimation::SetDefault(bool isDefault) {
   IGUIAnimation::SetDefault(isDefault);
-  if (isDefault)
-    enableAlpha();
+  if (isDefault) enableAlpha();
 }
 
 void FadeGUIAnimation::OnUpdate() { uiobject->alpha = static_cast<float>(from + (to - from) * progress()); }
 
 void FadeGUIAnimation::enableAlpha() {
-  if (uiobject)
-    uiobject->alphaEnable = true;
+  if (uiobject) uiobject->alphaEnable = true;
 }
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -9,7 +9,7 @@ namespace vellgard {
 class UIObject;
 
 class IGUIAnimation : public engine::Tracked {
-public:
+ public:
   std::function<void(IGUIAnimation&)> OnFinish;
   std::function<void(IGUIAnimation&)> OnStart;
 
@@ -28,38 +28,38 @@ public:
   void Update();
   void OnAnimationFinish();
 
-protected:
+ protected:
   virtual engine::Shared<IScreenplay> defaultScreenplay() const;
   virtual void OnUpdate() {}
   float progress() const { return screenplay->data->S; }
 
   engine::Ref<UIObject> uiobject;
 
-private:
+ private:
   engine::Shared<IScreenplay> screenplay;
   bool enable = false;
 };
 
 /// Moves and resizes. Between two equal rectangles it neither runs nor finishes.
 class LineGUIAnimation : public IGUIAnimation {
-public:
+ public:
   void SetFrom(const engine::Rect& rect) { from = rect; }
   void SetTo(const engine::Rect& rect) { to = rect; }
   bool IsValid() const override { return from != to && IGUIAnimation::IsValid(); }
 
-private:
+ private:
   void OnUpdate() override;
 
   engine::Rect from, to;
 };
 
 class ScaleAnimation : public IGUIAnimation {
-public:
+ public:
   void SetFrom(float scale) { from = scale; }
   void SetTo(float scale) { to = scale; }
   bool IsValid() const override;
 
-private:
+ private:
   engine::Shared<IScreenplay> defaultScreenplay() const override;
   void OnUpdate() override;
 
@@ -68,17 +68,17 @@ private:
 
 /// Both ends start at 1: set them for a fade that shows.
 class FadeGUIAnimation : public IGUIAnimation {
-public:
+ public:
   void SetFrom(double alpha) { from = alpha; }
   void SetTo(double alpha) { to = alpha; }
   void Init() override;
   void SetDefault(bool isDefault) override;
 
-private:
+ private:
   void OnUpdate() override;
   void enableAlpha();
 
   double from = 1, to = 1;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

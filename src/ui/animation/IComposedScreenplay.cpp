@@ -3,16 +3,14 @@
 namespace vellgard {
 
 void IComposedScreenplay::Add(std::shared_ptr<IScreenplay> child) {
-  if (!child)
-    return;
+  if (!child) return;
   finishes.try_emplace(child.get(), child->OnPlayFinish);
   child->OnPlayFinish = [this](IScreenplay& finished) { OnSingleFinish(finished); };
   screenplays.push_back(std::move(child));
 }
 
 void IComposedScreenplay::Clear() {
-  for (auto& [child, ownCallback] : finishes)
-    child->OnPlayFinish = std::move(ownCallback);
+  for (auto& [child, ownCallback] : finishes) child->OnPlayFinish = std::move(ownCallback);
   finishes.clear();
   screenplays.clear();
 }
@@ -27,8 +25,7 @@ void IComposedScreenplay::Begin(float start, float velocity, float acceleration)
 
 void IComposedScreenplay::Begin(std::vector<float> starts, std::vector<float> velocities,
                                 std::vector<float> accelerations) {
-  if (starts.empty() || velocities.empty() || accelerations.empty())
-    return;
+  if (starts.empty() || velocities.empty() || accelerations.empty()) return;
   s = std::move(starts);
   v = std::move(velocities);
   a = std::move(accelerations);
@@ -36,8 +33,7 @@ void IComposedScreenplay::Begin(std::vector<float> starts, std::vector<float> ve
 }
 
 void IComposedScreenplay::Update() {
-  if (const auto child = currentChild())
-    child->Update();
+  if (const auto child = currentChild()) child->Update();
 }
 
 IScreenplay::State IComposedScreenplay::GetState() const {
@@ -46,8 +42,7 @@ IScreenplay::State IComposedScreenplay::GetState() const {
 }
 
 void IComposedScreenplay::SetCurrentValue(const std::string& name, const engine::Value& value) {
-  if (const auto child = currentChild())
-    child->SetValue(name, value);
+  if (const auto child = currentChild()) child->SetValue(name, value);
   SetValue(name, value);
 }
 
@@ -62,11 +57,9 @@ std::shared_ptr<IScreenplay> IComposedScreenplay::currentChild() const {
 
 void IComposedScreenplay::beginFirst() {
   current = 0;
-  if (screenplays.empty())
-    return;
+  if (screenplays.empty()) return;
   beginCurrent();
-  if (OnBegin)
-    OnBegin(*this);
+  if (OnBegin) OnBegin(*this);
 }
 
 void IComposedScreenplay::beginCurrent() {
@@ -80,15 +73,11 @@ void IComposedScreenplay::beginCurrent() {
 }
 
 void IComposedScreenplay::OnSingleFinish(IScreenplay& child) {
-  if (const auto ownCallback = finishes.at(&child))
-    ownCallback(child);
+  if (const auto ownCallback = finishes.at(&child)) ownCallback(child);
   ++current;
-  if (currentChild())
-    return beginCurrent();
-  if (const auto played = OnPlayFinish)
-    played(*this);
-  if (const auto finished = OnFinish)
-    finished();
+  if (currentChild()) return beginCurrent();
+  if (const auto played = OnPlayFinish) played(*this);
+  if (const auto finished = OnFinish) finished();
 }
 
-} // namespace vellgard
+}  // namespace vellgard

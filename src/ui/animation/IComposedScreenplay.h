@@ -8,7 +8,7 @@
 namespace vellgard {
 
 class IComposedScreenplay : public IScreenplay {
-public:
+ public:
   ~IComposedScreenplay() override { Clear(); }
 
   /// The same child may be added several times.
@@ -25,7 +25,7 @@ public:
   void SetCurrentValue(const std::string& name, const engine::Value& value);
   engine::Value GetCurrentValue(const std::string& name) const;
 
-private:
+ private:
   std::shared_ptr<IScreenplay> currentChild() const;
   void beginFirst();
   void beginCurrent();
@@ -39,4 +39,4 @@ private:
   float sd = 0, vd = 0, ad = 0;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

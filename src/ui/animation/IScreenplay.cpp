@@ -7,8 +7,7 @@ namespace vellgard {
 void IScreenplay::Begin(float s, float v, float a) {
   *data = {.V = v, .A = a, .S = s};
   mState = State::Start;
-  if (OnBegin)
-    OnBegin(*this);
+  if (OnBegin) OnBegin(*this);
 }
 
 void IScreenplay::SetValue(const std::string& name, Value value) { values[name] = std::move(value); }
@@ -21,12 +20,18 @@ Value IScreenplay::GetValue(const std::string& name) const {
 void IScreenplay::UpdateState() {
   UpdateData();
   switch (mState) {
-  case State::Start: return UpdateStart();
-  case State::Acc: return UpdateAcc();
-  case State::Idle: return UpdateIdle();
-  case State::Des: return UpdateDes();
-  case State::Finish: return UpdateFinish();
-  case State::None: return UpdateNone();
+    case State::Start:
+      return UpdateStart();
+    case State::Acc:
+      return UpdateAcc();
+    case State::Idle:
+      return UpdateIdle();
+    case State::Des:
+      return UpdateDes();
+    case State::Finish:
+      return UpdateFinish();
+    case State::None:
+      return UpdateNone();
   }
 }
 
@@ -48,8 +53,7 @@ void IScreenplay::UpdateData() {
 }
 
 void IScreenplay::UpdateDes() {
-  if (OnWillFinish)
-    OnWillFinish();
+  if (OnWillFinish) OnWillFinish();
   mState = State::Finish;
 }
 
@@ -59,8 +63,7 @@ void IScreenplay::UpdateFinish() {
 }
 
 void IScreenplay::settleAtOne() {
-  if (data->S < 1)
-    return;
+  if (data->S < 1) return;
   data->S = 1;
   stopMotion();
   IScreenplay::UpdateAcc();
@@ -68,10 +71,8 @@ void IScreenplay::settleAtOne() {
 
 // The callbacks run from copies, as one may replace itself.
 void IScreenplay::reportFinish() {
-  if (const auto finished = OnFinish)
-    finished();
-  if (const auto played = OnPlayFinish)
-    played(*this);
+  if (const auto finished = OnFinish) finished();
+  if (const auto played = OnPlayFinish) played(*this);
 }
 
-} // namespace vellgard
+}  // namespace vellgard

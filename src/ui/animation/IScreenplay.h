@@ -11,7 +11,7 @@
 namespace vellgard {
 
 class IScreenplay {
-public:
+ public:
   /// The road is Start, Acc, Idle, Des, Finish, None. A subclass holds a phase by not calling the base step.
   enum class State { Start = 1, Acc, Des, Finish, Idle, None };
 
@@ -49,7 +49,7 @@ public:
   /// Reports the finish and rewinds to Start: a screenplay that is stepped on plays again.
   void Stop();
 
-protected:
+ protected:
   virtual void UpdateData();
   virtual void UpdateStart() { mState = State::Acc; }
   virtual void UpdateAcc() { mState = State::Idle; }
@@ -62,11 +62,11 @@ protected:
   /// Ends the Acc phase at exactly 1 once the value has got there.
   void settleAtOne();
 
-private:
+ private:
   void reportFinish();
 
   State mState = State::None;
   std::map<std::string, engine::Value> values;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

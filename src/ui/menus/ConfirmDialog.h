@@ -84,8 +84,8 @@ class ConfirmGemDialog : public ConfirmDialog {
   /// As content, shows the ladder war's cool-down, counting.
   static constexpr char kLadderWarCool[] = "LadderWarCool";
 
-  void SetAction(std::string content, std::string heading, ClickAction ok, ClickAction cancel,
-                 bool isAutoClose = false, std::function<void()> closeFunc = {}) override;
+  void SetAction(std::string content, std::string heading, ClickAction ok, ClickAction cancel, bool isAutoClose = false,
+                 std::function<void()> closeFunc = {}) override;
   void Update() override;
   /// In the order of this dialog's buttons: Cancel first.
   void setButtonText(std::string cancelTxt, std::string confirmTxt);

@@ -9,7 +9,7 @@
 namespace vellgard {
 
 class MenuActionListener {
-public:
+ public:
   using CloseCallback = std::function<void(const std::string& menuName)>;
   using NotificationCallback = std::function<void(const std::string& type, const engine::Value& body)>;
 
@@ -22,17 +22,15 @@ public:
   void RegisterSendNotificationCallback(NotificationCallback callback) { notificationCallback = std::move(callback); }
 
   void OnMenuClose(const std::string& menuName) const {
-    if (closeCallback)
-      closeCallback(menuName);
+    if (closeCallback) closeCallback(menuName);
   }
   void OnSendNotification(const std::string& type, const engine::Value& body) const {
-    if (notificationCallback)
-      notificationCallback(type, body);
+    if (notificationCallback) notificationCallback(type, body);
   }
 
-private:
+ private:
   CloseCallback closeCallback;
   NotificationCallback notificationCallback;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

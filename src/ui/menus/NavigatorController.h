@@ -10,14 +10,14 @@
 namespace vellgard {
 
 class INavigatorController {
-public:
+ public:
   virtual ~INavigatorController() = default;
   virtual int GetStackSize() const = 0;
   virtual void pop() = 0;
 };
 
 class NavigatorController : public INavigatorController, public engine::Tracked {
-public:
+ public:
   /// Called when a slide has finished.
   std::function<void(NavigatorController&)> popedFunc, pushedFunc;
   /// Called at the start of every push that is accepted.
@@ -51,7 +51,7 @@ public:
   void u_Update();
   void u_FixedUpdate();
 
-private:
+ private:
   enum class State { Normal, Pushing, Popping };
 
   void startSlide(State direction);
@@ -62,4 +62,4 @@ private:
   engine::Ref<UIObject> prevUI, nextUI;
 };
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -27,22 +27,19 @@ void setZoom(UIObject& widget, float scale, float alpha) {
   widget.SetColor(widget.GetColor().withAlpha(std::min(alpha, 1.0f)));
 }
 
-} // namespace
+}  // namespace
 
 void Transition::StartTrans(UIObject* curMenu, UIObject* nextMenu) {
   m_curMenu = curMenu;
   m_nextMenu = nextMenu;
-  if (curMenu)
-    rectCurMenu = curMenu->rect;
-  if (nextMenu)
-    rectNextMenu = nextMenu->rect;
+  if (curMenu) rectCurMenu = curMenu->rect;
+  if (nextMenu) rectNextMenu = nextMenu->rect;
   steps = 0;
   m_bFin = false;
 }
 
 void Transition::FadeinUpdate() {
-  if (m_bFin)
-    return;
+  if (m_bFin) return;
   ++steps;
   if (m_nextMenu)
     stepIn(*m_nextMenu);
@@ -51,8 +48,7 @@ void Transition::FadeinUpdate() {
 }
 
 void Transition::FadeoutUpdate() {
-  if (m_bFin)
-    return;
+  if (m_bFin) return;
   ++steps;
   if (m_curMenu)
     stepOut(*m_curMenu);
@@ -62,19 +58,15 @@ void Transition::FadeoutUpdate() {
 
 void Transition::stepIn(UIObject& arriving) {
   arriving.rect.y = std::max(kScreenHeight - travelled(), rectNextMenu.y);
-  if (arriving.rect.y > rectNextMenu.y)
-    return;
-  if (m_curMenu)
-    m_curMenu->SetVisible(false);
+  if (arriving.rect.y > rectNextMenu.y) return;
+  if (m_curMenu) m_curMenu->SetVisible(false);
   finish();
-  if (auto* menu = dynamic_cast<NuvexMenu*>(&arriving))
-    menu->OnPushOver();
+  if (auto* menu = dynamic_cast<NuvexMenu*>(&arriving)) menu->OnPushOver();
 }
 
 void Transition::stepOut(UIObject& leaving) {
   leaving.rect.y = rectCurMenu.y + travelled();
-  if (leaving.rect.y < kScreenHeight)
-    return;
+  if (leaving.rect.y < kScreenHeight) return;
   leaving.rect.y = rectCurMenu.y;
   finishPop();
 }
@@ -86,18 +78,14 @@ void Transition::finish() {
 
 void Transition::finishPop() {
   const Ref<UIObject> leaving = m_curMenu;
-  if (m_nextMenu)
-    m_nextMenu->SetDisabled(false);
+  if (m_nextMenu) m_nextMenu->SetDisabled(false);
   finish();
-  if (leaving)
-    leaving->SetVisible(false);
-  if (const auto menu = leaving.as<NuvexMenu>())
-    menu->OnPopOver();
+  if (leaving) leaving->SetVisible(false);
+  if (const auto menu = leaving.as<NuvexMenu>()) menu->OnPopOver();
 }
 
 void TransHorMove::instantFinishTrans(bool isFadeIn) {
-  if (IsFin())
-    return;
+  if (IsFin()) return;
   restorePlaces();
   if (isFadeIn)
     finish();
@@ -107,27 +95,21 @@ void TransHorMove::instantFinishTrans(bool isFadeIn) {
 
 void TransHorMove::stepIn(UIObject& arriving) {
   const float x = kScreenWidth - travelled();
-  if (x <= rectNextMenu.x)
-    return instantFinishTrans(true);
+  if (x <= rectNextMenu.x) return instantFinishTrans(true);
   arriving.rect.x = x;
-  if (m_curMenu)
-    m_curMenu->rect.x = -travelled();
+  if (m_curMenu) m_curMenu->rect.x = -travelled();
 }
 
 void TransHorMove::stepOut(UIObject& leaving) {
   const float x = rectCurMenu.x + travelled();
-  if (x >= kScreenWidth)
-    return instantFinishTrans(false);
+  if (x >= kScreenWidth) return instantFinishTrans(false);
   leaving.rect.x = x;
-  if (m_nextMenu)
-    m_nextMenu->rect.x = rectNextMenu.x + travelled() - kScreenWidth;
+  if (m_nextMenu) m_nextMenu->rect.x = rectNextMenu.x + travelled() - kScreenWidth;
 }
 
 void TransHorMove::restorePlaces() {
-  if (m_curMenu)
-    m_curMenu->rect.x = rectCurMenu.x;
-  if (m_nextMenu)
-    m_nextMenu->rect.x = rectNextMenu.x;
+  if (m_curMenu) m_curMenu->rect.x = rectCurMenu.x;
+  if (m_nextMenu) m_nextMenu->rect.x = rectNextMenu.x;
 }
 
 void Transition_ZoomPop::FadeOut2End() {
@@ -165,4 +147,4 @@ void Transition_immediate::stepIn(UIObject& arriving) {
   finish();
 }
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -11,7 +11,7 @@ class UIObject;
 
 /// "trans_up": slides up from the bottom edge and back down. Also the base of the other kinds.
 class Transition {
-public:
+ public:
   virtual ~Transition() = default;
 
   /// `curMenu` is covered or removed, and `nextMenu` is shown. Either may be missing.
@@ -20,7 +20,7 @@ public:
   void FadeoutUpdate();
   bool IsFin() const { return m_bFin; }
 
-protected:
+ protected:
   /// Design units per step.
   static constexpr int fadeinSpeed = 180;
 
@@ -37,16 +37,16 @@ protected:
   engine::Rect rectCurMenu, rectNextMenu;
   int steps = 0;
 
-private:
+ private:
   bool m_bFin = true;
 };
 
 /// "trans_horiz": the new page comes in from the right and pushes the old one out.
 class TransHorMove : public Transition {
-public:
+ public:
   void instantFinishTrans(bool isFadeIn);
 
-private:
+ private:
   void stepIn(UIObject& arriving) override;
   void stepOut(UIObject& leaving) override;
   void restorePlaces();
@@ -55,22 +55,21 @@ private:
 /// "trans_pop": zooms in with an overshoot, and shrinks away. Menus scale about their own centre, so a dialog may be
 /// laid out afresh while it zooms.
 class Transition_ZoomPop : public Transition {
-public:
+ public:
   /// Ends a running zoom-out at once.
   void FadeOut2End();
 
-private:
+ private:
   void stepIn(UIObject& arriving) override;
   void stepOut(UIObject& leaving) override;
 };
 
 /// "trans_immediate": no animation.
 class Transition_immediate : public Transition {
-public:
-
-private:
+ public:
+ private:
   void stepIn(UIObject& arriving) override;
   void stepOut(UIObject&) override { finishPop(); }
 };
 
-} // namespace vellgard
+}  // namespace vellgard

@@ -9,7 +9,7 @@ auto ofType(std::string type) {
   return [type = std::move(type)](const auto& handler) { return handler->MsgType() == type; };
 }
 
-} // namespace
+}  // namespace
 
 UIWinMgr& UIWinMgr::Instance() {
   static UIWinMgr manager;
@@ -23,8 +23,7 @@ void UIWinMgr::RegisterHandler(std::shared_ptr<IMsgHandler> handler) {
 
 void UIWinMgr::HandleMsg(const std::string& msgType) {
   const auto found = std::ranges::find_if(m_MsgHandlers, ofType(msgType));
-  if (found == m_MsgHandlers.end())
-    return;
+  if (found == m_MsgHandlers.end()) return;
   // Dropped first, so that a handler that fails is not run again every frame.
   const auto handler = *found;
   m_MsgHandlers.erase(found);
@@ -32,8 +31,7 @@ void UIWinMgr::HandleMsg(const std::string& msgType) {
 }
 
 void UIWinMgr::Update() {
-  for (const auto& handler : std::vector(m_MsgHandlers))
-    HandleMsg(handler->MsgType());
+  for (const auto& handler : std::vector(m_MsgHandlers)) HandleMsg(handler->MsgType());
 }
 
-} // namespace vellgard
+}  // namespace vellgard
