@@ -4,6 +4,7 @@ A feature adds main/_<feature>.py with a function sections(race) that returns it
 features fill, such as "itemlist", are merged; two values for one leaf are an error.
 """
 # reads: tables/main/
+# reads: lib/items.py
 import importlib
 import sys
 

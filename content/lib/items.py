@@ -1,0 +1,244 @@
+"""Every item of the game: its row in the item table, its texts, its picture and its place in the shop.
+
+The client reads only "category" and "price" of a row. The other keys are the rule that the realm applies.
+"""
+from dataclasses import dataclass
+
+GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, CRYSTAL, CUSTOM = 1, 2, 3, 4, 5, 9, 10, 12, 18, 22
+HOUR, DAY = 3600, 86400
+
+
+@dataclass
+class Item:
+    name: str
+    description: str
+    icon: dict
+    row: dict
+
+
+ITEMS = {}
+
+
+def item(id, category, price, name, description, icon, shop=True, **rule):
+    assert id not in ITEMS, f"item {id} is listed twice"
+    ITEMS[id] = Item(name, description, icon, {"category": category, "price": price, "shop": int(shop), **rule})
+
+
+def icon(glyph, backing, palette="gold", **more):
+    return {"glyph": glyph, "backing": backing, "palette": palette, **{k: v for k, v in more.items() if v}}
+
+
+def in_units(seconds):
+    for length, unit in ((DAY, "day"), (HOUR, "hour"), (60, "minute")):
+        if seconds >= 2 * length or seconds == length != DAY:
+            return seconds / length, unit
+    raise ValueError(f"{seconds} seconds are too few to name")
+
+
+def span(seconds):
+    count, unit = in_units(seconds)
+    return f"{count:g} {unit}{'s' * (count != 1)}"
+
+
+def tag(seconds):
+    count, unit = in_units(seconds)
+    return f"{count:g}{unit[0]}"
+
+
+def short(amount):
+    return f"{amount / 1e6:g}M" if amount >= 1e6 else f"{amount / 1e3:g}k" if amount >= 1e3 else str(amount)
+
+
+def hourglasses():
+    kinds = ((1, 1, 1, "Page's"), (2, 15, 5, "Squire's"), (3, 60, 10, "Knight's"), (4, 150, 20, "Baron's"),
+             (5, 480, 50, "Earl's"), (6, 900, 80, "Duke's"), (7, 1440, 120, "Sovereign's"), (97, 4320, 330, "Sage's"),
+             (98, 10080, 720, "Oracle's"), (99, 144000, 9000, "Eternal"))
+    for id, minutes, price, owner in kinds:
+        seconds = minutes * 60
+        look = icon("hourglass" if id < 97 else "sands-of-time", "blue" if id < 97 else "purple",
+                    "bronze" if id < 3 else "silver" if id < 5 else "gold", text=tag(seconds))
+        item(id, SPEED, price, f"{owner} Hourglass", f"Takes {span(seconds)} off a construction, research or training.",
+             look, minutes=minutes)
+    for id, percent, price, name in ((96, 25, 20, "Swift Spurs"), (95, 50, 45, "Winged Spurs")):
+        item(id, SPEED, price, name, f"Takes {percent}% off the time left of a march on a world boss.",
+             icon("wingfoot", "teal", "gold" if id == 95 else "silver", text=f"{percent}%"), percent=percent)
+    salves = ((1, 1, "Herb Poultice"), (15, 5, "Soothing Salve"), (60, 10, "Healer's Tonic"), (480, 50, "Mending Draught"),
+              (1440, 120, "Restoring Elixir"), (4320, 330, "Saint's Balm"), (10080, 720, "Water of Life"))
+    for id, (minutes, price, name) in enumerate(salves, 71):
+        item(id, SPEED, price, name, f"Takes {span(minutes * 60)} off the treatment of wounded troops.",
+             icon("health-potion", "green", "cream" if id < 74 else "gold", text=tag(minutes * 60)), minutes=minutes)
+
+
+def production():
+    goods = ((0, "Gold", "two-coins", "gold", "Tax Charter"), (1, "Food", "wheat", "gold", "Harvest Blessing"),
+             (2, "Lumber", "wood-pile", "wood", "Forester's Edict"), (3, "Stone", "stone-pile", "stone", "Mason's Edict"),
+             (4, "Iron", "metal-bar", "steel", "Smelter's Edict"))
+    sizes = ((5, 10_000, 10, "Cart"), (6, 60_000, 55, "Wagon"), (7, 120_000, 95, "Caravan"))
+    for resource, name, glyph, palette, boost in goods:
+        for step, seconds, price, grade in ((3, 8 * HOUR, 5, "Lesser "), (1, DAY, 10, ""), (2, 7 * DAY, 50, "Greater ")):
+            item(100 + 10 * resource + step, PRODUCT, price, grade + boost,
+                 f"Raises your {name.lower()} production for {span(seconds)}.",
+                 icon(glyph, "green", palette, text=tag(seconds), badge="upgrade"), seconds=seconds)
+        for step, amount, price, load in ((1, 1_000, 2, "Sack"), *sizes):
+            item(1000 + 10 * resource + step, PRODUCT, price, f"{load} of {name}",
+                 f"Adds {amount:,} {name.lower()} to this city.",
+                 icon(glyph, "dark" if resource == 2 else "brown", palette, text=short(amount)), shop=step > 1,
+                 resource=resource, amount=amount)
+    for first, resource, name, glyph, palette, city in ((1075, 7, "Pearls", "oyster-pearl", "white", "Reedmere"),
+                                                         (1084, 8, "Auralite", "crystal-cluster", "pink", "Hollowpeaks")):
+        for id, (amount, price, load) in enumerate(((500, 20, "Pouch"), (3_000, 110, "Casket"), (6_000, 190, "Coffer")), first):
+            item(id, PRODUCT, price, f"{load} of {name}", f"Adds {amount:,} {name.lower()} to {city}.",
+                 icon(glyph, "teal", palette, text=short(amount)), resource=resource, amount=amount)
+    for id, (people, price, name) in enumerate(((1_000, 50, "Market Day"), (5_000, 200, "Harvest Fair"),
+                                                (10_000, 350, "Royal Festival"), (50_000, 1500, "Great Jubilee")), 351):
+        item(id, PRODUCT, price, name, f"Draws up to {people:,} settlers, as far as there is room.",
+             icon("village", "orange", "cream", text=short(people)), people=people)
+    item(355, PRODUCT, 100, "Minstrel's Song", "Makes this city's people as happy as their taxes allow, and fills its houses.",
+         icon("lyre", "orange"))
+
+
+def boosts():
+    sides = (("Fury", "Raises your troops' attack", "broadsword", "red",
+              {261: (20, DAY), 262: (20, 7 * DAY), 263: (50, DAY), 264: (50, 7 * DAY), 281: (100, HOUR), 282: (200, HOUR)}, 291),
+             ("Bulwark", "Raises your troops' defence", "checked-shield", "blue",
+              {271: (20, DAY), 272: (20, 7 * DAY), 273: (50, DAY), 274: (50, 7 * DAY), 301: (100, HOUR), 302: (200, HOUR)}, 311),
+             ("Dread", "Weakens your enemies' attack", "shattered-sword", "purple",
+              {268: (50, DAY), 269: (50, 7 * DAY), 283: (100, HOUR), 284: (200, HOUR)}, 292),
+             ("Ruin", "Weakens your enemies' defence", "cracked-shield", "purple",
+              {278: (50, DAY), 279: (50, 7 * DAY), 303: (100, HOUR), 304: (200, HOUR)}, 312))
+    grades = {20: ("Charm", 10, "bronze"), 50: ("Rune", 40, "silver"), 100: ("Sigil", 60, "gold"), 200: ("Relic", 150, "gem")}
+    for name, effect, glyph, backing, timed, lasting in sides:
+        for id, (percent, seconds) in timed.items():
+            grade, price, palette = grades[percent]
+            week = seconds > DAY
+            item(id, COMBAT, price * (6 if week else 1), f"{'Lasting ' * week}{grade} of {name}",
+                 f"{effect} by {percent}% for {span(seconds)}.",
+                 icon(glyph, backing, palette, text=f"{percent}%", badge=week and "hourglass"), percent=percent, seconds=seconds)
+        item(lasting, COMBAT, 500, f"Oath of {name}", f"{effect} by 1%, for good.",
+             icon(glyph, "gold", "cream", text="1%", badge="infinity"), percent=1)
+    for first, percent, host in ((2011, 50, "Company"), (2014, 100, "Regiment"), (2025, 150, "Brigade"),
+                                 (2017, 200, "Legion"), (2028, 250, "Host"), (2031, 300, "Realm")):
+        for id, (seconds, factor, sign, glyph) in enumerate(((HOUR, 1, "Pennant", "flying-flag"), (8 * HOUR, 4, "Banner", "knight-banner"),
+                                                             (DAY, 9, "Standard", "vertical-banner")), first):
+            item(id, COMBAT, percent * 2 // 5 * factor, f"{sign} of the {host}",
+                 f"Marches can hold {percent}% more troops for {span(seconds)}.", icon(glyph, "red", text=f"{percent}%"),
+                 shop=percent <= 100, percent=percent, seconds=seconds)
+    for first, percent, metal in ((1511, 50, "Silver"), (1521, 100, "Gold")):
+        lengths = ((HOUR, 10, "Sprig"), (8 * HOUR, 40, "Garland"), (DAY, 90, "Wreath"), (3 * DAY, 240, "Circlet"), (7 * DAY, 500, "Crown"))
+        for id, (seconds, price, form) in enumerate(lengths, first):
+            item(id, COMBAT, price * percent // 50, f"{metal} Laurel {form}", f"Battles bring {percent}% more glory for {span(seconds)}.",
+                 icon("laurel-crown", "green", metal.lower(), text=tag(seconds)), shop=seconds in (HOUR, DAY), percent=percent, seconds=seconds)
+    for id, (seconds, price, name) in enumerate(((8 * HOUR, 15, "Iron"), (DAY, 35, "Steel"), (3 * DAY, 90, "Silver"), (7 * DAY, 180, "Royal")), 951):
+        item(id, GENERAL, price, f"{name} Vault Seal", f"Keeps your castar safe from raiders for {span(seconds)}.",
+             icon("padlock", "teal", text=tag(seconds)), seconds=seconds)
+    for id, seconds, price, name in ((901, 12 * HOUR, 30, "Dove of Peace"), (902, 8 * HOUR, 20, "Herald's Dove"),
+                                     (903, 3 * DAY, 150, "Dove of Truce"), (904, 7 * DAY, 320, "Dove of Accord")):
+        item(id, COMBAT, price, name, f"Nobody can attack or scout your cities for {span(seconds)}.",
+             icon("peace-dove", "blue", "white", text=tag(seconds)), shop=id != 902, seconds=seconds)
+    item(931, COMBAT, 30, "Cloak of Mist", "Hides your cities from scouts for 24 hours. Used at the watchtower.",
+         icon("cloak", "grey", "silver"), seconds=DAY)
+
+
+def troops():
+    for id, unit, count, price, name, kind, glyph in (
+            (50201, 1, 100, 15, "Porters' Levy", "your most basic troops", "knapsack"),
+            (50202, 2, 100, 25, "Village Levy", "village fighters", "pitchfork"),
+            (50203, 2, 1000, 220, "County Levy", "village fighters", "rally-the-troops")):
+        item(id, COMBAT, price, name, f"Adds {count:,} of {kind} to this city." if unit == 1 else f"Adds {count:,} {kind} to this city.",
+             icon(glyph, "orange", "cream", text=short(count)), troop=unit, amount=count)
+    item(50252, COMBAT, 30, "Siegewright's Kit", "Adds 50 basic defences to this city's wall.",
+         icon("stone-wall", "orange", "stone", text="50"), shop=False, troop=52, amount=50)
+    item(521, COMBAT, 20, "Call to Arms", "Brings 50 volunteers to this city.", icon("hunting-horn", "orange"), troop=2, amount=50)
+
+
+def treasures():
+    for first, key, what, glyph, palette, amounts in (
+            (2101, "gems", "gems", "cut-diamond", "gem", (10, 50, 100)),
+            (2111, "worldGems", "gems that stay in this world", "emerald", "green", (10, 50)),
+            (2121, "castar", "castar", "crown-coin", "silver", (50, 250, 1000))):
+        label = {"gems": "Gems", "worldGems": "World Gems", "castar": "Castar"}[key]
+        for id, (amount, load) in enumerate(zip(amounts, ("Pouch", "Purse", "Casket")), first):
+            item(id, GENERAL, amount, f"{load} of {label}", f"Holds {amount:,} {what}.",
+                 icon(glyph, "purple", palette, text=short(amount)), shop=False, **{key: amount})
+    for id, glory, price, name in ((1501, 100, 20, "Medal of Valour"), (1502, 1000, 180, "Star of Valour")):
+        item(id, GENERAL, price, name, f"Adds {glory:,} glory.",
+             icon("medal" if id == 1501 else "star-medal", "red", text=short(glory)), glory=glory)
+
+
+def knights():
+    for id, (experience, price, name, glyph) in enumerate(((1_000, 8, "Drill Notes", "tied-scroll"), (5_000, 30, "Fencing Primer", "notebook"),
+                                                           (20_000, 100, "Book of Tactics", "rule-book"), (50_000, 230, "Art of Command", "spell-book"),
+                                                           (100_000, 420, "Annals of War", "book-pile")), 361):
+        item(id, GENERAL, price, name, f"Gives a knight {experience:,} experience. Used in the knights' hall.",
+             icon(glyph, "red", "cream", text=short(experience)), experience=experience)
+    item(2400, GENERAL, 300, "Letter of Patronage", "Unlocks a new knight.", icon("scroll-quill", "red"))
+    item(2417, GENERAL, 400, "Knight's Commission", "A new knight joins this city.", icon("visored-helm", "red", "silver"))
+    item(4130, CRYSTAL, 10, "Knowledge Crystal", "Gives 100 knowledge for knights' skills.",
+         icon("floating-crystal", "purple", "gem"), shop=False, points=100)
+    item(8001, GENERAL, 200, "Tome of Ascension", "Raises a knight who is ready to a higher rank.", icon("book-aura", "red"), shop=False)
+
+
+def sundries():
+    for id, price, name, description, look in (
+            (9, 9, "Sapper's Charge", "Pulls a building down at once.", icon("unlit-bomb", "red", "steel")),
+            (911, 30, "Wanderer's Portal", "Moves this city to a free plain in a province of your choice.", icon("portal", "teal", "gem")),
+            (912, 90, "Pathfinder's Portal", "Moves this city to the free plain that you name.", icon("magic-portal", "teal")),
+            (922, 90, "Writ of Naming", "Changes your name.", icon("quill-ink", "blue", "cream")),
+            (923, 10, "Town Charter", "Changes the name of a city.", icon("scroll-unfurled", "blue", "cream", badge="castle")),
+            (1202, 250, "City Deed", "Gives the right to found another city on a plain that you hold.", icon("wax-seal", "brown", badge="castle"))):
+        item(id, GENERAL, price, name, description, look)
+    item(3301, BUILDING, 400, "Master Builder's Plans", "Raises this city's lowest building by one level, at no cost.",
+         icon("compass", "blue", badge="upgrade"), shop=False)
+    for id, price, name, description, look in (
+            (910, 0, "Newcomer's Portal", "Moves a young city to the free plain that you name.", icon("teleport", "teal", "silver")),
+            (924, 200, "Alliance Charter", "Changes the name of your alliance.", icon("scroll-unfurled", "red", badge="flying-flag")),
+            (941, 2, "Wishing Coin", "Made to be thrown into a fountain.", icon("coinflip", "teal")),
+            (942, 9, "Fountain Pack", "Holds five Wishing Coins.", icon("water-fountain", "teal", "silver")),
+            (599, 5, "Fortune Token", "Pays for one game of chance.", icon("token", "purple")),
+            (381, 20, "Key Fragment", "Part of the key to the next campaign map.", icon("key", "brown", "bronze")),
+            (382, 90, "Master Key", "Opens the next campaign map.", icon("skeleton-key", "brown")),
+            (383, 30, "Elite Key Fragment", "Part of the key to the next elite map.", icon("key", "blue", "silver")),
+            (384, 140, "Elite Master Key", "Opens the next elite map.", icon("skeleton-key", "blue", "silver")),
+            (385, 45, "Epic Key Fragment", "Part of the key to the next epic map.", icon("key", "purple")),
+            (386, 200, "Epic Master Key", "Opens the next epic map.", icon("skeleton-key", "purple")),
+            (3201, 40, "Prospector's Map", "Leads to a cache of 25,000 gold.", icon("treasure-map", "brown", "cream")),
+            (7001, 15, "Draught of Vigour", "Restores campaign energy.", icon("potion-ball", "orange")),
+            (7002, 25, "Flask of Vigour", "Restores campaign energy once more in a day.", icon("round-potion", "orange", "cream")),
+            (41001, 600, "Courser's Bridle", "Brings a mount to your stables.", icon("horse-head", "brown", "cream")),
+            (81000, 50, "Ogre Lure", "Summons a monster for you to hunt alone.", icon("ogre", "green", "cream")),
+            (81100, 120, "Dragon Horn", "Summons a monster for your alliance to hunt.", icon("dragon-head", "red"))):
+        item(id, GENERAL, price, name, description, look, shop=False)
+    ITEMS[3201].row.update(resource=0, amount=25_000)
+
+
+def guardian_crests():
+    """Their pictures are a backing and a crest, put together by the client."""
+    for first, virtue in ((30100, "Might"), (30200, "Wisdom"), (30300, "Plenty")):
+        for rank, numeral in enumerate("I II III IV V VI VII VIII IX".split(), 1):
+            item(first + rank, GENERAL, 20 * rank * rank, f"Crest of {virtue} {numeral}", "An offering that strengthens a city's guardian.",
+                 icon("templar-shield", {"Might": "red", "Wisdom": "blue", "Plenty": "green"}[virtue], text=numeral), shop=False)
+
+
+def chests():
+    """A chest gives all of its `contents`, and one of its `chance` entries."""
+    item(10005, CHEST, 40, "Supply Chest", "A cart of each of the four building goods.", icon("chest", "brown"),
+         contents={1015: 1, 1025: 1, 1035: 1, 1045: 1})
+    item(10006, CHEST, 70, "Builder's Chest", "Hourglasses and goods for a busy day.", icon("chest", "blue", "silver", badge="hourglass"),
+         contents={2: 4, 3: 3, 4: 1, 1025: 1, 1035: 1})
+    item(10007, CHEST, 75, "War Chest", "Everything for the eve of battle.", icon("chest", "red", badge="broadsword"),
+         contents={261: 1, 271: 1, 2011: 1, 50202: 2})
+    item(10022, CHEST, 30, "Loyalty Chest", "A gift for those who come back.", icon("open-chest", "green"), shop=False, contents={3: 2, 1005: 1})
+    item(527, GENERAL, 5, "Daily Gift", "A small thanks for today's visit.", icon("present", "green"), shop=False)
+    item(501, GENERAL, 15, "Lucky Purse", "Holds one small surprise.", icon("swap-bag", "green"), chance={2: 2, 3: 1, 1005: 1, 1501: 1})
+    item(20001, MYSTERY, 60, "Wanderer's Trove", "Sure supplies, and one lucky find.", icon("locked-chest", "purple", rim="gold"),
+         contents={3: 2, 1015: 1, 1025: 1}, chance={5: 1, 2102: 1, 363: 1, 912: 1})
+    item(30001, LEVEL_CHEST, 0, "Chest of the Squire", "Opens at level 5.", icon("open-treasure-chest", "teal", "bronze", text="Lv5"),
+         shop=False, level=5, contents={2: 5, 1015: 1, 1025: 1, 30002: 1})
+    item(30002, LEVEL_CHEST, 0, "Chest of the Baron", "Opens at level 25.", icon("open-treasure-chest", "teal", text="Lv25"),
+         shop=False, level=25, contents={5: 2, 1016: 1, 1026: 1, 2102: 1})
+    item(25001, CUSTOM, 80, "Chooser's Chest", "Take the two rewards that you like best.", icon("open-chest", "gold", "cream", badge="check-mark"),
+         picks=2, choices={3: 4, 261: 3, 271: 3, 1015: 4, 1025: 4, 1045: 4})
+
+
+for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, guardian_crests, chests):
+    add()
