@@ -1,6 +1,7 @@
 // The tables of the bosses on the world map.
 #pragma once
 
+#include "core/Engine.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "gamedata/GDS_CSV.h"
@@ -15,9 +16,18 @@ class DragonGDS : public GDS_CSV, public SingletonCS<DragonGDS> {
   void ParseCSVData(CSVReader& /*reader*/) override { VG_UNBUILT(); }
 };
 
+struct BossConfigRow {
+  std::string Boss_Name;  ///< A text key, with "^" for each dot.
+};
+
 class PersonalBossConfigGDS : public GDS_CSV, public SingletonCS<PersonalBossConfigGDS> {
  public:
   PersonalBossConfigGDS() : GDS_CSV("PersonalBossConfigGDSCSV") {}
+
+  Shared<BossConfigRow> GetPersonalBossConfigGDS(int /*itemId*/) {
+    VG_UNBUILT();
+    return {};
+  }
 
  protected:
   void ParseCSVData(CSVReader& /*reader*/) override { VG_UNBUILT(); }
@@ -34,6 +44,11 @@ class PersonalBossLevelGDS : public GDS_CSV, public SingletonCS<PersonalBossLeve
 class RallyBossConfigGDS : public GDS_CSV, public SingletonCS<RallyBossConfigGDS> {
  public:
   RallyBossConfigGDS() : GDS_CSV("RallyBossConfigGDSCSV") {}
+
+  Shared<BossConfigRow> GetRallyBossConfigGDS(int /*itemId*/) {
+    VG_UNBUILT();
+    return {};
+  }
 
  protected:
   void ParseCSVData(CSVReader& /*reader*/) override { VG_UNBUILT(); }

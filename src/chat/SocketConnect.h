@@ -35,6 +35,8 @@ class SocketConnect : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  void RenameUser(const std::string& /*name*/) { VG_UNBUILT(); }
+  void SendRenameMessage() { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

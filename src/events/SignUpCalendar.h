@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Unbuilt.h"
 
 namespace vellgard {
@@ -40,6 +41,17 @@ class SignUpCalendar {
     VG_UNBUILT();
     return false;
   }
+  static std::vector<int> landingNotGetDay() {
+    VG_UNBUILT();
+    return {};
+  }
+  static std::vector<int>& SignedDays() {
+    VG_UNBUILT();
+    static std::vector<int> days;
+    return days;
+  }
+  static void CheckIn(const Hash& /*answer*/, int /*day*/) { VG_UNBUILT(); }
+  static void ClaimDailyReward(const Hash& /*answer*/, int /*day*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Unbuilt.h"
 
 namespace vellgard {
@@ -13,6 +14,16 @@ class Arm : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  void Parse(const Hash& /*record*/) { VG_UNBUILT(); }
+  bool IsParseValid() const {
+    VG_UNBUILT();
+    return {};
+  }
+  int Rare() const {
+    VG_UNBUILT();
+    return {};
+  }
+  bool IsNew = false;
 };
 
 }  // namespace vellgard

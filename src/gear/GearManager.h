@@ -22,6 +22,15 @@ class GearManager : public engine::Tracked {
     return {};
   }
 
+  bool HasEnoughGearStorage() {
+    VG_UNBUILT();
+    return true;
+  }
+  std::string GetArmName(const Shared<Arm>& /*arm*/) {
+    VG_UNBUILT();
+    return {};
+  }
+
  private:
   Knights knights;
   Weaponry weaponry;

@@ -15,6 +15,15 @@ class GearSysController : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  struct Condition {
+    static constexpr int kBuildingLevel = 1;
+    int type = 0, key = 0, value = 0;
+  };
+  bool CheckIsGearSysUnlocked(const std::function<void()>& /*yesFunc*/,
+                              const std::function<void(const std::vector<Condition>&)>& /*noFunc*/) {
+    VG_UNBUILT();
+    return true;
+  }
 };
 
 }  // namespace vellgard

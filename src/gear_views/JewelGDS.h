@@ -1,6 +1,7 @@
 // The table of jewels.
 #pragma once
 
+#include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "gamedata/GDS.h"
@@ -13,6 +14,10 @@ class JewelGDS : public GDS, public SingletonCS<JewelGDS> {
 
   std::string GetFullFileName() const override { return nameInWorld(); }
   bool LoadFromLocal() override {
+    VG_UNBUILT();
+    return {};
+  }
+  Hash GetJewelData(int /*id*/) {
     VG_UNBUILT();
     return {};
   }

@@ -14,6 +14,7 @@ class MountManager : public engine::Tracked {
 
   void UpdateSeed(const Hash& /*seed*/) { VG_UNBUILT(); }
   void ReqMountListInit() { VG_UNBUILT(); }
+  void ReqUseMountItem(int /*itemId*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -25,6 +25,7 @@ class PVEManager : public engine::Tracked {
   void RetrieveTimePeriodChapter(std::function<void(Shared<PVEChapter>)> /*callback*/) { VG_UNBUILT(); }
   void CheckPVEEnable() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
+  void UpdateCurMapKey(int /*collectedKeys*/, int /*currentMaxMapId*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard
