@@ -1,5 +1,5 @@
 // Pausing, resuming, restarting and quitting, and the sockets that come and go with them.
-#include "Map/CloudMgr.h"
+#include "Map/scenery/CloudMgr.h"
 #include "account/AnalyticsManager.h"
 #include "account/GameCenterHelper.h"
 #include "account/PushNotification.h"

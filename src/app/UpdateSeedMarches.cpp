@@ -1,5 +1,5 @@
 // The parts of a refresh that concern the player's marches and those heading for the player.
-#include "Map/IWorldController.h"
+#include "Map/controller/IWorldController.h"
 #include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"

@@ -1,6 +1,6 @@
 #include "gamedata/CheckGds.h"
 
-#include "Map/MapData.h"
+#include "Map/data/MapData.h"
 #include "app/Datas.h"
 #include "city/GDS_Building.h"
 #include "core/Flags.h"

@@ -1,6 +1,6 @@
 #include "gamedata/TableSource.h"
 
-#include "Map/MapData.h"
+#include "Map/data/MapData.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/BossTables.h"

@@ -1,7 +1,7 @@
 // The view of the world map.
 #pragma once
 
-#include "Map/IWorldController.h"
+#include "Map/controller/IWorldController.h"
 #include "app/GameMain.h"
 #include "app/LevelController.h"
 #include "core/Unbuilt.h"

@@ -1,4 +1,4 @@
-#include "Map/CloudMgr.h"
+#include "Map/scenery/CloudMgr.h"
 
 namespace vellgard {
 

@@ -1,4 +1,4 @@
-#include "Map/MapController.h"
+#include "Map/controller/MapController.h"
 
 namespace vellgard {
 

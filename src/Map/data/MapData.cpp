@@ -1,0 +1,72 @@
+#include "Map/data/MapData.h"
+
+#include "Map/data/TileCoord.h"
+#include "app/Datas.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+
+namespace vellgard {
+namespace {
+
+constexpr std::size_t kMapBytes = MapData::mapSizeX * MapData::mapSizeY;
+
+}  // namespace
+
+void MapData::Init() {
+  const auto folder = engine::device::isMobile() ? engine::device::cacheFolder() : engine::device::dataFolder() / "txt";
+  m_fileName = folder / fmt::format("{}{}.txt", mapFileName, Datas::Instance().worldid());
+}
+
+bool MapData::IsMapFileExist() const { return engine::files::exists(m_fileName); }
+
+bool MapData::LoadDataFromFile() {
+  try {
+    auto bytes = engine::files::read(m_fileName);
+    if (!bytes) return false;
+    bytes->resize(std::min(bytes->size(), kMapBytes));
+    m_mapData = std::make_shared<const std::string>(std::move(*bytes));
+    return true;
+  } catch (const std::exception& failure) {
+    Global::Log(fmt::format("error=={}", failure.what()));
+    return false;
+  }
+}
+
+bool MapData::GetMapData(const std::string& bytes) {
+  const bool isWhole = bytes.size() >= kMapBytes;
+  const bool stored = isWhole && writeToFile(bytes, m_fileName);
+  LoadDataFromFile();
+  m_Loaded = isWhole;
+  return stored;
+}
+
+bool MapData::writeToFile(const std::string& bytes, const std::filesystem::path& fileName) {
+  try {
+    engine::files::writeAtomically(fileName, bytes);
+    return true;
+  } catch (const std::exception& failure) {
+    Global::Log(fmt::format("error{}\nerr:{}", fileName.string(), failure.what()));
+    engine::files::remove(fileName);
+    return false;
+  }
+}
+
+TileInfo MapData::GetTileInfo(int x, int y) const {
+  const auto bytes = m_mapData.load();
+  if (!bytes || !TileCoord{x, y}.isOnMap()) return {};
+  const std::size_t offset = (y - 1) * mapSizeX + x - 1;
+  if (offset >= bytes->size()) return {};
+  const auto byte = static_cast<std::uint8_t>((*bytes)[offset]);
+  return {.iType = GetTypeFromData(byte), .iLevel = GetLevelFromData(byte)};
+}
+
+int MapData::GetTypeFromData(std::uint8_t byte) {
+  using namespace Constant::TileType;
+  static constexpr std::array<int, 8> kinds{BOG, GRASSLAND, LAKE, WOODS, HILLS, MOUNTAIN, PLAIN, CITY};
+  const std::size_t index = byte >> 4;
+  return index < kinds.size() ? kinds[index] : kinds[0];
+}
+
+}  // namespace vellgard

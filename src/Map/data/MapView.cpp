@@ -1,0 +1,114 @@
+#include "Map/data/MapView.h"
+
+#include <fmt/ranges.h>
+
+#include "Map/data/MapMemCache.h"
+#include "Map/mines/MineMgr.h"
+#include "alliance_war/AllianceCityMgr.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Constant.h"
+#include "net/http/LoomNet.h"
+
+namespace vellgard {
+namespace {
+
+using Visits = std::vector<Shared<MapMemCache::BlockData>>;
+
+std::string joined(const MapView::Blocks& names) { return fmt::format("{}", fmt::join(names, ",")); }
+
+void resetCatchVisitingFlag(const Visits& visits) {
+  for (const auto& block : visits) --block->visitCnt;
+}
+
+void merge(const MapView::Blocks& names, const Hash& answer) {
+  MapMemCache& cache = MapMemCache::instance();
+  for (const std::string& name : names) cache.updateBlock(name, answer["data"]);
+  cache.updateAdditionInfo(answer["allianceNames"], answer["allianceMights"], answer["userInfo"]);
+  if (answer.has("allianceCity"))
+    AllianceCityMgr::Instance().UpdateAlliacneCities(answer["allianceCity"], answer["allianceNames"]);
+}
+
+int orderOfOwnCity(int cityId) {
+  for (const Hash& city : GameMain::getSeed().at("cities").items())
+    if (city[0].toInt() == cityId) return city[6].toInt();
+  return MapView::NoFlag;
+}
+
+bool lists(const Hash& alliances, int allianceId) {
+  return std::ranges::any_of(alliances.values(),
+                             [&](const Hash& entry) { return entry.child("allianceId").toInt() == allianceId; });
+}
+
+}  // namespace
+
+void MapView::getMoreSlots(const Blocks& blockNames, const std::function<void()>& okFunc, Failure errorFunc,
+                           bool isTest, int order, bool forceConnectMenu) {
+  GameMain& game = GameMain::instance();
+  if (GameMain::getSeed().at("castar.castarSwitch").toBool())
+    game.SetGetMoreSlotParams(blockNames, okFunc, errorFunc, isTest, order, forceConnectMenu);
+  else
+    game.CancelRepeatGetMoreSlot();
+
+  // Requests overlap, so each carries its own lists to its answer.
+  const Blocks changed(blockNames.rbegin(), blockNames.rend());
+  Blocks missing;
+  Visits visits;
+  for (const std::string& name : changed) {
+    if (const auto block = MapMemCache::instance().findBlock(name))
+      ++visits.emplace_back(block)->visitCnt;
+    else
+      missing.push_back(name);
+  }
+  game.SetPostCoors(isTest ? Blocks() : missing);
+
+  const auto merged = [names = isTest ? blockNames : changed, visits, okFunc](const Hash& answer) {
+    merge(names, answer);
+    resetCatchVisitingFlag(visits);
+    if (okFunc) okFunc();
+  };
+  const auto failed = [visits, errorFunc](const std::string& message, const std::string& code) {
+    resetCatchVisitingFlag(visits);
+    if (errorFunc) errorFunc(message, code);
+  };
+  LoomNet::fetchMapTiles({joined(blockNames), joined(changed)}, guard(merged), guard(failed), order, !forceConnectMenu);
+}
+
+void MapView::UpdateMinesRepeat(const Blocks& blockNames, std::function<void(const Hash&)> okFunc, Failure errorFunc,
+                                bool isTest, int order) {
+  GameMain::instance().SetPostCoors(blockNames);
+  LoomNet::UpdateMineTiles({joined(blockNames)}, okFunc, errorFunc, isTest, order);
+}
+
+int MapView::checkFlag(const Hash& slotInfo, int tileType) const {
+  const auto mine = MineMgr::Instance().GetMineById(slotInfo["tileId"].toInt());
+  const std::int64_t userId = mine ? mine->tileUserId : slotInfo["tileUserId"].toInt();
+  if (tileType == Constant::TileType::BOG || userId < 1) return NoFlag;
+  if (userId == Datas::Instance().tvuid())
+    return orderOfOwnCity(mine ? mine->tileCityId : slotInfo["tileCityId"].toInt());
+
+  const int allianceId = mine ? mine->tileAllianceId : slotInfo["tileAllianceId"].toInt();
+  if (const Hash diplomacy = GameMain::getSeed().at("allianceDiplomacies"); diplomacy && allianceId != 0) {
+    const bool isMine = tileType == Constant::TileType::MINE;
+    const Flag friendly = isMine ? FriendlyMine : Friendly;
+    if (lists(diplomacy["friendly"], allianceId)) return friendly;
+    if (lists(diplomacy["hostile"], allianceId)) return isMine ? HostileMine : Hostile;
+    if (diplomacy["allianceId"].toInt() == allianceId) return friendly;
+  }
+  return tileType == Constant::TileType::CITY ? NoFlag : Stranger;
+}
+
+const std::map<std::string, std::string>& MapView::TileTypeNames() {
+  if (!g_types.empty()) return g_types;
+  g_types = {{"0", "Common.Bog"},       {"10", "Common.Grassland"}, {"11", "Common.Lake"},
+             {"12", "Common.River"},    {"20", "Common.Woods"},     {"30", "Common.Hills"},
+             {"40", "Common.Mountain"}, {"50", "Common.Plain"},     {"51", "Common.City"},
+             {"52", "Common.Ruins"},    {"60", "TileConquest.GoblinsCavern"}};
+  for (auto& [kind, name] : g_types) name = Datas::getArString(name);
+  g_types["53"] = "city_gloam";
+  for (int number = 1; number <= 6; ++number) g_types[std::to_string(100 + number)] = fmt::format("aldreth{}", number);
+  for (int number = 1; number <= 4; ++number) g_types[std::to_string(200 + number)] = fmt::format("sr{}", number);
+  return g_types;
+}
+
+}  // namespace vellgard

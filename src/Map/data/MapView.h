@@ -1,0 +1,38 @@
+// Asks the server about blocks of the world map, and tells how a tile stands to the player.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+#include "core/Singleton.h"
+
+namespace vellgard {
+
+class MapView : public engine::Tracked {
+ public:
+  using Blocks = std::vector<std::string>;
+  using Failure = std::function<void(const std::string& message, const std::string& code)>;
+
+  /// The answers of `checkFlag`, beside the order number of one of the player's own cities.
+  enum Flag { NoFlag = 0, Friendly = -1, Hostile = -2, FriendlyMine = -3, HostileMine = -4, Stranger = -5 };
+
+  static MapView& instance() { return PerSession<MapView>::get(); }
+
+  /// Fetches the blocks into the tile cache.
+  void getMoreSlots(const Blocks& blockNames, const std::function<void()>& okFunc, Failure errorFunc,
+                    bool isTest = false, int order = 0, bool forceConnectMenu = false);
+  void UpdateMinesRepeat(const Blocks& blockNames, std::function<void(const Hash&)> okFunc, Failure errorFunc,
+                         bool isTest = false, int order = 0);
+  int checkFlag(const Hash& slotInfo, int tileType) const;
+  /// By kind code, as decimal text.
+  const std::map<std::string, std::string>& TileTypeNames();
+
+ private:
+  std::map<std::string, std::string> g_types;
+};
+
+}  // namespace vellgard
