@@ -136,12 +136,9 @@ Json claimWild(const City& city, Spot spot) {
   const Tile tile = tileAt(city.world(), spot);
   require(tile.isWild(), "only wilds can be held");
   releaseWild(city.world(), spot);
-  return city.seed("wilderness")[wildKey(spot)] = {{"tileId", spot.id()},
-                                                   {"xCoord", spot.x},
-                                                   {"yCoord", spot.y},
-                                                   {"tileType", static_cast<int>(tile.kind)},
-                                                   {"tileLevel", tile.level},
-                                                   {"tileProvinceId", spot.province()},
+  return city.seed("wilderness")[wildKey(spot)] = {{"tileId", spot.id()},     {"xCoord", spot.x},
+                                                   {"yCoord", spot.y},        {"tileType", static_cast<int>(tile.kind)},
+                                                   {"tileLevel", tile.level}, {"tileProvinceId", spot.province()},
                                                    {"tileCityId", city.id()}};
 }
 

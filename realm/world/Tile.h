@@ -42,10 +42,10 @@ enum class TileKind {
 /// `Player::foundCity`, `City::moveTo` and `Player::abandonCity` change the map by themselves.
 struct Tile : Spot {
   TileKind kind = TileKind::Bog;
-  int level = 0;            ///< 1 to 10; of a player's city, its castle's.
-  int mineCategory = 0;     ///< 1 poor, 2 rich; 0 for anything but a mine.
-  int ownerId = 0;          ///< 0 for none. Who works a mine is the mines' own business.
-  int cityId = 0;           ///< The city that stands here, or that holds this wild.
+  int level = 0;         ///< 1 to 10; of a player's city, its castle's.
+  int mineCategory = 0;  ///< 1 poor, 2 rich; 0 for anything but a mine.
+  int ownerId = 0;       ///< 0 for none. Who works a mine is the mines' own business.
+  int cityId = 0;        ///< The city that stands here, or that holds this wild.
 
   bool isPlayerCity() const { return kind == TileKind::City && ownerId != 0; }
   bool isCamp() const { return kind == TileKind::City && ownerId == 0; }

@@ -1,6 +1,6 @@
 // What reaches the game root from outside: touches on the map, deep links and the messages of the phone's plug-in.
-#include "Map/controller/MapController_2D.h"
 #include "Map/WorldMergeMan.h"
+#include "Map/controller/MapController_2D.h"
 #include "account/NewShareMenu.h"
 #include "account/PlayerSetting.h"
 #include "app/Datas.h"

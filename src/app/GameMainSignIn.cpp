@@ -1,7 +1,7 @@
 // From the creation of the game root to the moment it holds the seed.
-#include "Map/scenery/CloudMgr.h"
 #include "Map/MineMgr.h"
 #include "Map/WorldMergeMan.h"
+#include "Map/scenery/CloudMgr.h"
 #include "account/AnalyticsManager.h"
 #include "account/CommunityController.h"
 #include "account/DayNightSwitch.h"
