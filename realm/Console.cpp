@@ -44,23 +44,36 @@ Interference Console::admit(Request request) {
   const auto plan = std::find_if(plans_.begin(), plans_.end(), [&](const auto& p) { return request.matches(p.first); });
   requests_.push_back(std::move(request));
   if (requests_.size() > kRequestsKept) requests_.pop_front();
-  if (plan == plans_.end()) return {};
+  if (plan == plans_.end()) return mischief_ ? mischief_() : Interference{};
   Interference interference = std::move(plan->second);
   plans_.erase(plan);
   return interference;
 }
 
+void Console::setMischief(std::function<Interference()> mischief) {
+  const std::lock_guard lock(mutex_);
+  mischief_ = std::move(mischief);
+}
+
 void Console::hold() {
   std::unique_lock lock(mutex_);
+  if (closed_) return;
   ++held_;
-  releasing_.wait(lock, [this] { return released_; });
-  --held_;
+  releasing_.wait(lock, [&, before = releases_] { return releases_ != before; });
 }
 
 void Console::releaseHeld() {
   const std::lock_guard lock(mutex_);
-  released_ = true;
+  ++releases_;
+  held_ = 0;
   releasing_.notify_all();
+}
+
+void Console::close() {
+  std::unique_lock lock(mutex_);
+  closed_ = true;
+  lock.unlock();
+  releaseHeld();
 }
 
 }  // namespace realm

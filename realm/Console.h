@@ -32,10 +32,13 @@ struct Interference {
     Garble,  ///< Not applied; answered with broken JSON.
     Drop,    ///< Applied, but the answer is lost on the way.
     Hang,    ///< Neither applied nor answered.
+    Delay,   ///< Applied and answered, but only after `releaseHeld`.
   };
 
   Kind kind = None;
   std::string text;
+  /// Changes the text of a real answer on its way.
+  std::function<std::string(const std::string&)> edit;
 };
 
 /// The operator's side of a running realm, for journeys and tests: watch requests, spoil answers, reach the world.
@@ -48,6 +51,9 @@ class Console {
   std::vector<Request> takeRequests();
   /// Applies to the next request that matches, once.
   void interfere(Request pattern, Interference interference);
+  /// Decides for every request that no plan matches; empty leaves them alone. Called from the realm's threads, one at a
+  /// time.
+  void setMischief(std::function<Interference()> mischief);
   /// Withdraws the interference that has not met its request yet.
   std::vector<std::pair<Request, Interference>> takePlans();
   /// How many requests are hanging.
@@ -62,6 +68,8 @@ class Console {
   /// For the HTTP server: blocks until `releaseHeld`.
   void hold();
   void releaseHeld();
+  /// Releases what is held, and holds nothing any more.
+  void close();
 
  private:
   Service& service_;
@@ -71,7 +79,9 @@ class Console {
   std::deque<Request> requests_;
   std::vector<std::pair<Request, Interference>> plans_;
   int held_ = 0;
-  bool released_ = false;
+  std::function<Interference()> mischief_;
+  int releases_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace realm

@@ -25,6 +25,7 @@ void respond(Console& console, const Interference& plan, httplib::Response& resp
     console.hold();
     return breakOff(response);
   }
+  if (plan.kind == Interference::Delay) console.hold();
   const std::string body = produce();
   if (plan.kind == Interference::Drop) return breakOff(response);
   response.set_content(body, kContentType);
@@ -69,7 +70,7 @@ void HttpServer::start() {
 }
 
 HttpServer::~HttpServer() {
-  console_.releaseHeld();
+  console_.close();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -89,7 +90,7 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
   respond(console_, plan, response, [&] {
     if (plan.kind == Interference::Garble) return service_.seal(endpoint, form, R"({"ok":true,"seed":{"cities":[[)");
     return plan.kind == Interference::Answer ? service_.seal(endpoint, form, plan.text)
-                                             : service_.answer(endpoint, form);
+                                             : service_.answer(endpoint, form, plan.edit);
   });
 }
 

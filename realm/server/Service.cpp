@@ -115,8 +115,7 @@ std::string Service::act(const std::string& endpoint, const Form& form) {
   const std::string request = endpoint + ' ' + form.textOr("gameKey");
   const bool isAction = form.has("gameKey") && !beginsSession(endpoint) && !isPoll(endpoint);
   if (beginsSession(endpoint)) store_.forgetAnswers(device);
-  if (const auto earlier = isAction ? store_.answerTo(device, request) : std::nullopt)
-    return envelope_.seal(endpoint, form, *earlier);
+  if (const auto earlier = isAction ? store_.answerTo(device, request) : std::nullopt) return *earlier;
 
   catchUp();
   World world = snapshot();
@@ -132,9 +131,9 @@ std::string Service::act(const std::string& endpoint, const Form& form) {
   world.shared("clock") = time_;
   answer.emplace("ok", true);
   answer.emplace("resmicrotime", time_);
-  const std::string text = wireText(std::move(answer));
+  std::string text = wireText(std::move(answer));
   commit(world, isAction ? std::optional(Store::Receipt{device, request, text}) : std::nullopt);
-  return envelope_.seal(endpoint, form, text);
+  return text;
 }
 
 Json Service::refuse(const Refusal& refusal, const Form& form) {
@@ -146,10 +145,11 @@ Json Service::refuse(const Refusal& refusal, const Form& form) {
   return answer;
 }
 
-std::string Service::answer(const std::string& endpoint, const Form& form) {
+std::string Service::answer(const std::string& endpoint, const Form& form, const Edit& edit) {
   const std::lock_guard lock(mutex_);
   try {
-    return act(endpoint, form);
+    const std::string text = act(endpoint, form);
+    return seal(endpoint, form, edit ? edit(text) : text);
   } catch (const Refusal& refusal) {
     return envelope_.seal(endpoint, form, wireText(refuse(refusal, form)));
   } catch (const std::exception& error) {

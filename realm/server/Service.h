@@ -21,8 +21,10 @@ class Service {
   void open(const Ports& ports, std::function<void(const Push&)> sendPush);
 
   const Envelope& envelope() const { return envelope_; }
+  using Edit = std::function<std::string(const std::string&)>;
+
   /// The answer to an opened request, as it goes on the wire. Failures become error answers.
-  std::string answer(const std::string& endpoint, const Form& form);
+  std::string answer(const std::string& endpoint, const Form& form, const Edit& edit = {});
   /// The error answer to a request that was turned down before it could be opened.
   std::string answer(const std::string& endpoint, const Refusal& refusal) const;
   /// Like `answer`, with a given text.
@@ -42,6 +44,7 @@ class Service {
   void commit(const World& world, const std::optional<Store::Receipt>& receipt = {});
   World snapshot() { return {store_, content_, ports_, scenario_, time_}; }
   Json dispatch(const std::string& endpoint, Call& call) const;
+  /// The answer's plain text.
   std::string act(const std::string& endpoint, const Form& form);
   Json refuse(const Refusal& refusal, const Form& form);
 

@@ -71,6 +71,7 @@ struct Driver::State {
   std::vector<Tolerance> tolerances;
   std::mutex faultsMutex;
   std::vector<std::string> faults;
+  bool lenient = false;
 };
 
 Driver::Driver(vellgard::ClientOptions options, std::filesystem::path shotFolder)
@@ -209,7 +210,13 @@ void Driver::inspectTexts() {
 
 void Driver::report(std::string fault) {
   const std::lock_guard lock(state_->faultsMutex);
+  if (state_->lenient) return;
   if (std::count(state_->faults.begin(), state_->faults.end(), fault) == 0) state_->faults.push_back(std::move(fault));
+}
+
+void Driver::setLenient(bool lenient) {
+  const std::lock_guard lock(state_->faultsMutex);
+  state_->lenient = lenient;
 }
 
 bool Driver::notice(std::string_view event) {

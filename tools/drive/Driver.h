@@ -59,6 +59,8 @@ class Driver {
   void expect(std::string text);
   /// Tolerates them whether or not they come.
   void allow(std::string text);
+  /// While it is on, no fault is reported: for play in which the server misbehaves on purpose.
+  void setLenient(bool lenient);
   /// Fails for expected faults that never came.
   void finish();
 
