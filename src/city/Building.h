@@ -48,6 +48,8 @@ class Building : public engine::Tracked {
 
   /// Removes a building at once.
   static constexpr int kDemolishItem = 9;
+  /// Of the discount on instant builds, for `SpeedUp::rateOf`.
+  static constexpr char kGemRateKey[] = "buy_upgrade_rate_building";
 
   static Building& instance() { return PerSession<Building>::get(); }
   void init(const Hash& playerSeed) { seed = playerSeed; }
@@ -133,7 +135,7 @@ class Building : public engine::Tracked {
 
  private:
   Hash recordsOf(int cityId) const;
-  bool isOffered(int type, int cityId, int slot) const;
+  bool isOffered(int type, int cityId) const;
 
   Hash seed;
 };

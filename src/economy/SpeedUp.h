@@ -58,6 +58,7 @@ class SpeedUp : public engine::Tracked {
   /// The smallest hourglass that covers the time, the smaller ones downwards, then the larger ones.
   static std::vector<int> sortSpeedUpItems(std::int64_t seconds);
   static int GetItemIndex(int itemId);
+  static std::int64_t secondsSaved(int itemId, std::int64_t remaining);
 
   /// Uses one hourglass.
   void apply(int kind, int itemId, int targetId, Shared<QueueItem> target, std::function<void()> done = {});

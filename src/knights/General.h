@@ -14,6 +14,10 @@ class General : public engine::Tracked {
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   static void RestartCallback() { VG_UNBUILT(); }
   void NotifyLeadersChange() { VG_UNBUILT(); }
+  float politicsBonus() const {
+    VG_UNBUILT();
+    return 0;
+  }
   void setGeneralStatus(int /*cityId*/, int /*knightId*/, int /*status*/) { VG_UNBUILT(); }
   int getGeneralStatus(int /*cityId*/, int /*knightId*/) {
     VG_UNBUILT();

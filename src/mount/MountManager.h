@@ -14,6 +14,10 @@ class MountManager : public engine::Tracked {
 
   void UpdateSeed(const Hash& /*seed*/) { VG_UNBUILT(); }
   void ReqMountListInit() { VG_UNBUILT(); }
+  bool MountSysSwitchOn() const {
+    VG_UNBUILT();
+    return false;
+  }
   void ReqUseMountItem(int /*itemId*/) { VG_UNBUILT(); }
 };
 

@@ -1,6 +1,7 @@
 // The figures, costs and requirements of every unit and defence, for the player's race.
 #pragma once
 
+#include "city/Utility.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "gamedata/GDS.h"
@@ -27,6 +28,10 @@ class GDS_Troop : public GDS {
 
   /// The units of the current city, in the table's order.
   std::vector<engine::Shared<TroopInfo>> GetUnitsList() const {
+    VG_UNBUILT();
+    return {};
+  }
+  Requirements GetAllCheckReqs(std::string_view /*type*/, int /*id*/) const {
     VG_UNBUILT();
     return {};
   }

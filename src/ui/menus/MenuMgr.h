@@ -56,6 +56,7 @@ class MenuMgr : public Component {
   Ref<Menu> GetMenu() {
     return GetMenu(std::string(Menu::staticClass().name())).template as<Menu>();
   }
+  bool hasTemplate(const std::string& name) const { return prefabs.contains(name); }
   /// Only a menu that is loaded already.
   Ref<NuvexMenu> getMenu(const std::string& name) const;
   template <class Menu>

@@ -1,0 +1,117 @@
+#include "realm/features/SpeedUps.h"
+
+#include <cmath>
+
+namespace realm {
+namespace {
+
+constexpr Time kMinute = 60;
+constexpr int kHalfHourglass = 95;
+constexpr int kQuarterHourglass = 96;
+
+struct Hourglass {
+  int item;
+  Time minutes;
+  Time usedFrom = -1;  ///< The remaining minutes from which a price counts this one; negative for never.
+};
+constexpr Hourglass kHourglasses[]{{1, 1, 0},     {2, 15, 5},      {3, 60, 30}, {4, 150, 120}, {5, 480, 360},
+                                   {6, 900, 690}, {7, 1440, 1200}, {97, 4320},  {98, 10080},   {99, 144000}};
+
+struct Route {
+  SpeedUpKind::Action action;
+  const char* path;
+  const char* rateKey;
+};
+constexpr Route kRoutes[]{
+    {SpeedUpKind::Construction, "speedupConstruction.php", "buy_upgrade_rate_building"},
+    {SpeedUpKind::Research, "speedupResearch.php", "buy_upgrade_rate_research"},
+    {SpeedUpKind::Training, "speedupTraining.php", "buy_speedup_rate_training"},
+    {SpeedUpKind::Fortifying, "speedupFortifying.php", "buy_speedup_rate_fortify"},
+    {SpeedUpKind::March, "speedupMarch.php", "buy_speedup_rate_march"},
+    {SpeedUpKind::Scout, "speedupScout.php", "buy_speedup_rate_scout"},
+    {SpeedUpKind::Scan, "speedupScan.php", "buy_speedup_rate_scan"},
+};
+
+auto& finders() {
+  static std::map<int, std::function<Timer(Call&)>> all;
+  return all;
+}
+
+Timer findTimer(Call& call, const Route& route) {
+  const auto finder = finders().find(route.action);
+  require(finder != finders().end(), "nothing of that kind is running");
+  return finder->second(call);
+}
+
+Amount hourglassPrice(const Player& player, Time seconds) {
+  Amount price = 0;
+  while (seconds > 0) {
+    const Hourglass* fitting = nullptr;
+    for (const Hourglass& hourglass : kHourglasses)
+      if (hourglass.usedFrom >= 0 && seconds >= hourglass.usedFrom * kMinute) fitting = &hourglass;
+    const Amount count = std::max<Amount>(1, seconds / (fitting->minutes * kMinute));
+    price += count * integer(player.gameData(), keyOf("itemlist.i", fitting->item) + ".price");
+    seconds -= count * fitting->minutes * kMinute;
+  }
+  return price;
+}
+
+Time secondsSaved(int item, Time remaining) {
+  if (item == kHalfHourglass) return remaining / kMinute / 2 * kMinute;
+  if (item == kQuarterHourglass) return remaining / kMinute / 4 * kMinute;
+  for (const Hourglass& hourglass : kHourglasses)
+    if (hourglass.item == item) return hourglass.minutes * kMinute;
+  throw Refusal::malformed("that item is no hourglass");
+}
+
+Json useHourglass(Call& call, const Route& route) {
+  const int item = call.form.number("iid");
+  const Timer timer = findTimer(call, route);
+  const Time end = std::max(call.now(), timer.end - secondsSaved(item, timer.end - call.now()));
+  call.player().takeItems(item);
+  timer.moveEnd(end);
+  return {{"neweta", end}, {"updateSeed", call.player().updateSeed()}};
+}
+
+/// The client prices a timer once a minute, by a clock of its own, so any price of about the last minute is good.
+bool isRecentPrice(Player& player, Amount gems, Time remaining, const Route& route) {
+  constexpr Time kClockSlack = 15;
+  for (Time age = -kClockSlack; age <= kMinute + kClockSlack; ++age)
+    if (gemPrice(player, std::max<Time>(1, remaining + age), 0, route.rateKey) == gems) return true;
+  return false;
+}
+
+Json finishForGems(Call& call, const Route& route) {
+  const Amount gems = call.form.amount("gems");
+  const Timer timer = findTimer(call, route);
+  require(isRecentPrice(call.player(), gems, timer.end - call.now(), route), "that is not the price");
+  const bool isWorldGem = call.player().spendGems(gems);
+  timer.moveEnd(call.now());
+  return {{"neweta", call.now()}, {"isWorldGem", isWorldGem}};
+}
+
+const Feature speedUps("speedUps", [](Feature& feature) {
+  for (const Route& route : kRoutes) {
+    feature.endpoint(route.path, [route](Call& call) { return useHourglass(call, route); });
+    feature.endpoint("speedupUseGems.php", "act", std::to_string(route.action),
+                     [route](Call& call) { return finishForGems(call, route); });
+  }
+});
+
+}  // namespace
+
+SpeedUpKind::SpeedUpKind(Action action, std::function<Timer(Call&)> find) { finders()[action] = std::move(find); }
+
+Amount gemPrice(Player& player, Time seconds, Amount resources, const std::string& rateKey) {
+  constexpr Amount kRateScale = 10'000;
+  constexpr double kGemsPerResource = 0.00022;
+  auto rate = static_cast<float>(real(player.seed(), "shop_params." + rateKey));
+  if (rate <= 0) rate = 1;
+  const Amount forTime =
+      (checkedProduct(hourglassPrice(player, seconds), std::llrint(rate * kRateScale)) + kRateScale - 1) / kRateScale;
+  // In single precision, as the protocol has it.
+  const auto forResources = static_cast<float>(static_cast<float>(resources) * rate * kGemsPerResource);
+  return forTime + static_cast<Amount>(std::ceil(forResources));
+}
+
+}  // namespace realm

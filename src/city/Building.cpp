@@ -1,0 +1,180 @@
+// The building records, the slots and the names of the pictures.
+#include "city/Building.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/GDS_Building.h"
+#include "core/Constant.h"
+#include "core/Unbuilt.h"
+#include "economy/Resource.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gamedata/assets/TextureType.h"
+
+namespace vellgard {
+namespace {
+
+namespace Types = Constant::Building;
+using namespace Constant::BuildingSlotRange;
+
+constexpr char kPictureFolder[] = "Textures/building/";
+
+int currentCity() { return GameMain::instance().getCurCityId(); }
+
+int levelOf(const Hash& record) { return record[Building::Level].toInt(); }
+
+std::string slotKey(int slot) { return fmt::format("pos{}", slot); }
+
+bool isListed(const Hash& slots, int slot) { return std::ranges::count(slots.values(), slot, &Hash::toInt) > 0; }
+
+/// The castle level at which a slot opens; 0 for one that is never locked.
+int openingLevel(int slot) {
+  constexpr std::array kLevels{0, 5, 5, 10, 10, 10};
+  const int index = slot - (slot < MIN_FIELD_SLOT ? CITY_LOCK_START : FIELD_LOCK_START);
+  return index >= 0 && index < std::ssize(kLevels) ? kLevels[index] : 0;
+}
+
+std::string imageOf(int type, int level) { return GDS_Building::instance().getBuildingImgName(type, level); }
+
+}  // namespace
+
+Hash Building::recordsOf(int cityId) const { return seed.child("buildings").child(fmt::format("city{}", cityId)); }
+
+Hash Building::recordAt(int slot, int cityId) const { return recordsOf(cityId).child(slotKey(slot)); }
+
+std::vector<Hash> Building::getAll(int cityId) const { return recordsOf(cityId).values(); }
+
+std::vector<Hash> Building::getAllOfType(int type, int cityId) const {
+  std::vector<Hash> records = getAll(cityId);
+  std::erase_if(records, [type](const Hash& record) { return record[Type].toInt() != type || levelOf(record) < 1; });
+  return records;
+}
+
+int Building::getCountForType(int type, int cityId) const { return int(getAllOfType(type, cityId).size()); }
+
+int Building::getMaxLevelForType(int type, int cityId) const {
+  int highest = 0;
+  for (const Hash& record : getAllOfType(type, cityId)) highest = std::max(highest, levelOf(record));
+  return highest;
+}
+
+int Building::getMaxLevelForType(int type) const {
+  int highest = 0;
+  for (const Hash& city : seed.child("cities").values())
+    highest = std::max(highest, getMaxLevelForType(type, city[0].toInt()));
+  return highest;
+}
+
+int Building::getLevelsSumForType(int type, int cityId) const {
+  int sum = 0;
+  for (const Hash& record : getAllOfType(type, cityId)) sum += levelOf(record);
+  return sum;
+}
+
+int Building::getPositionForType(int type) const { return getPositionForType(type, currentCity()); }
+
+int Building::getPositionForType(int type, int cityId) const {
+  const auto records = getAllOfType(type, cityId);
+  return records.empty() ? -1 : records.front()[Slot].toInt();
+}
+
+int Building::getPositionOfMaxLevelForType(int type) const {
+  const auto records = getAllOfType(type, currentCity());
+  return records.empty() ? -1 : std::ranges::max(records, {}, levelOf)[Slot].toInt();
+}
+
+bool Building::hasBuildingbyType(int cityId, int type) const {
+  return std::ranges::any_of(getAll(cityId), [type](const Hash& record) { return record[Type].toInt() == type; });
+}
+
+Hash Building::getBuildingObjById(std::string_view cityKey, int buildingId) const {
+  for (const Hash& record : seed.child("buildings").child(cityKey).values())
+    if (record[Id].toInt() == buildingId) return record;
+  return {};
+}
+
+void Building::writeRecord(int cityId, int slot, int type, int level, int buildingId) {
+  using std::to_string;
+  const Hash record = Hash::array({to_string(type), to_string(level), to_string(slot), to_string(buildingId)});
+  seed.ensure("buildings").ensure(fmt::format("city{}", cityId)).set(slotKey(slot), record);
+}
+
+void Building::changeBuildingLevel(int slot, int type, int level, int buildingId) {
+  writeRecord(currentCity(), slot, type, level, buildingId);
+}
+
+void Building::BuildDestroyed(int slot, int cityId) {
+  constexpr int kWorkersPerLevel = 10, kDwellersPerLevel = 100, kSmallestCap = 50;
+  const Hash record = recordAt(slot, cityId);
+  if (!record) return;
+  recordsOf(cityId).remove(slotKey(slot));
+
+  const int type = record[Type].toInt();
+  const int levelSum = levelOf(record) * (levelOf(record) + 1) / 2;
+  const Resource& resources = Resource::instance();
+  const Hash people = seed.at(fmt::format("citystats.city{}.pop", cityId));
+  if (!people) return;
+  if (IsShowInFileds(type)) people.setLeaf("a3", resources.populationLabor(cityId) - kWorkersPerLevel * levelSum);
+  if (type != Types::VILLA) return;
+  const int cap = std::max(kSmallestCap, resources.populationCap(cityId) - kDwellersPerLevel * levelSum);
+  if (resources.populationCount(cityId) > cap) people.setLeaf("a0", cap);
+  people.setLeaf("a1", cap);
+}
+
+bool Building::isEmptySlot(int slot) const { return !recordAt(slot, currentCity()); }
+
+bool Building::IsCreateBoat(int slot) const { return isListed(seed.child("boatPositions"), slot); }
+
+bool Building::IsCreateAuralite(int slot) const { return isListed(seed.child("AuralitePositions"), slot); }
+
+bool Building::IsGroundLocked(int slot) const {
+  const int order = GameMain::instance().getCurCityOrder();
+  if (order == Constant::CityType::REEDMERE || order == Constant::CityType::HOLLOWPEAKS) return false;
+  const int castleLevel = getMaxLevelForType(Types::PALACE, currentCity());
+  return castleLevel > 0 && castleLevel < openingLevel(slot);
+}
+
+std::string Building::unlockGroundMessage(int slot) const {
+  constexpr int kUnnumberedOrder = 3;
+  const int order = GameMain::instance().getCurCityOrder();
+  const std::string suffix = order == kUnnumberedOrder ? "" : std::to_string(order);
+  return Datas::getArString("BuildingModal.LockedTile" + suffix, {openingLevel(slot)});
+}
+
+void Building::AddLevelUpDecoration(int) { VG_UNBUILT(); }
+
+void Building::DelLevelUpDecoration(int) { VG_UNBUILT(); }
+
+bool Building::IsShowInFileds(int type) { return type >= Types::FARM && type <= Types::MINE; }
+
+std::string Building::getBuildingImgName(int type, int level) {
+  return fmt::format("{}{}_{}_1", getPrefixOfBuildingImgName(type), type, imageOf(type, level));
+}
+
+std::string Building::getWallPrestigeImgName(int type) {
+  return fmt::format("{}{}_p1", getPrefixOfBuildingImgName(type), type);
+}
+
+std::string Building::getWallImgName(int level) { return "wall0" + (level < 1 ? "0" : imageOf(Types::WALL, level)); }
+
+std::string Building::getCastleImgNameForField(int level) {
+  return fmt::format("f1_0_{}_1", imageOf(Types::PALACE, level));
+}
+
+engine::Picture Building::getBuildingImgTexture(int type, int level) {
+  return TextureMgr::instance().LoadTexture(getBuildingImgName(type, level), kPictureFolder);
+}
+
+std::vector<engine::Picture> Building::getBuildingWallImgTexture(int type, int level) {
+  std::vector<engine::Picture> parts;
+  for (const char* part : {"_1", "_2", "_3"})
+    parts.push_back(TextureMgr::instance().LoadTexture(getBuildingImgName(type, level) + part, kPictureFolder));
+  return parts;
+}
+
+std::string Building::iconOf(int type, int level) {
+  return TextureMgr::instance().LoadTileNameFromSetting(
+      GDS_Building::instance().getBuildingIconName(type, std::max(level, 1)), TextureType::ICON_BUILDING,
+      GameMain::instance().getCurCityOrder());
+}
+
+}  // namespace vellgard

@@ -1,0 +1,146 @@
+#include "city/BuildingQueueMgr.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/Building.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "economy/BuffAndAlert.h"
+#include "tutorial/FTEMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/sound/SoundMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kUnprotectedCastleLevel = 5;
+constexpr std::array kTutorialSteps{401, 701, 805};
+
+std::int64_t wholeSeconds(const Hash& time) { return Global::INT64(Value(Global::parseTime(time))); }
+
+bool isCurrentCity(int cityId) { return GameMain::instance().getCurCityId() == cityId; }
+
+}  // namespace
+
+void BuildingQueueMgr::init(const Hash& playerSeed) {
+  constexpr std::string_view kCityPrefix = "city";
+  seed = playerSeed;
+  elements.clear();
+  for (const auto& [cityKey, queue] : seed.child("queue_con"))
+    for (const Hash& fields : queue.values()) add(Global::INT32(Value(cityKey.substr(kCityPrefix.size()))), fields);
+}
+
+BuildingQueueMgr::Element BuildingQueueMgr::parseQueue(int cityId, const Hash& fields) const {
+  const Element element = makeShared<QueueElement>();
+  element->cityId = cityId;
+  element->itemType = fields[Type].toInt();
+  element->itemName = Datas::getArString(fmt::format("buildingName.b{}", element->itemType));
+  element->level = fields[Level].toInt();
+  element->lastLevel = fields[LastLevel].toInt();
+  element->id = fields[BuildingId].toInt();
+  element->startTime = wholeSeconds(fields[Start]);
+  element->endTime = wholeSeconds(fields[End]);
+  element->progress = fields[Progress].toInt();
+  element->help_cur = fields[HelpReceived].toInt();
+  element->help_max = fields[HelpAllowed].toInt();
+  element->slotId = fields[Slot].hasValue() ? fields[Slot].toInt() : getBuildingSlotIdById(cityId, element->id);
+  element->calcRemainingTime();
+  return element->slotId < 0 ? Element() : element;
+}
+
+int BuildingQueueMgr::getBuildingSlotIdById(int cityId, int buildingId) const {
+  const Hash record = Building::instance().getBuildingObjById(fmt::format("city{}", cityId), buildingId);
+  return record ? record[Building::Slot].toInt() : -1;
+}
+
+bool BuildingQueueMgr::add(int cityId, const Hash& fields) {
+  const Element element = parseQueue(cityId, fields);
+  if (!element) return false;
+  // One whose time is up only waits for its tick; the server has already let the next one begin.
+  const auto running = std::ranges::count_if(
+      getCityQueue(cityId), [](const Element& other) { return other->endTime > GameMain::unixtime(); });
+  if (element->needed > 0 && running >= MAX_CNT) return false;
+  elements.push_back(element);
+  if (isCurrentCity(cityId))
+    GameMain::instance().onBuildingStart(element->slotId, element->itemType, element->level, element);
+  return true;
+}
+
+void BuildingQueueMgr::update() {
+  for (const Element& element : std::vector(elements)) {
+    if (element->timeRemaining >= 1)
+      element->calcRemainingTime();
+    else if (std::erase(elements, element) > 0)
+      finish(element);
+  }
+}
+
+void BuildingQueueMgr::finish(const Element& element) {
+  const QueueElement& ended = *element;
+  Building& buildings = Building::instance();
+  SoundMgr::instance().PlayEffect("end_construction");
+  if (ended.level > 0) {
+    buildings.writeRecord(ended.cityId, ended.slotId, ended.itemType, ended.level, ended.id);
+  } else if (const Hash record = buildings.recordAt(ended.slotId, ended.cityId)) {
+    buildings.refundHalf(ended.itemType, record[Building::Level].toInt(), ended.cityId);
+    buildings.BuildDestroyed(ended.slotId, ended.cityId);
+  }
+  if (ended.slotId == Constant::FixedBuildingSlot::PALACE && ended.level == kUnprotectedCastleLevel)
+    endBeginnerProtection();
+
+  if (isCurrentCity(ended.cityId))
+    GameMain::instance().onBuildingFinish(ended.slotId, ended.itemType, ended.level, ended.lastLevel);
+  MenuMgr::Instance().sendNotification(kCompleteNotice, element);
+  if (FTEMgr* tutorial = FTEMgr::GetInstance())
+    for (const int step : kTutorialSteps) tutorial->checkNextFTE(step);
+}
+
+void BuildingQueueMgr::endBeginnerProtection() {
+  constexpr char kExpiry[] = "beginnerProtectionExpireUnixTime";
+  constexpr int kBeginnerBuff = 0, kNoItem = -1;
+  if (seed["player"][kExpiry].toLong() <= GameMain::unixtime()) return;
+  seed["player"].setLeaf(kExpiry, 0);
+  BuffAndAlert::instance().updateBuff(kBeginnerBuff, kNoItem);
+}
+
+std::vector<BuildingQueueMgr::Element> BuildingQueueMgr::getCityQueue(int cityId) const {
+  std::vector<Element> queue;
+  for (const Element& element : elements)
+    if (element->cityId == cityId) queue.push_back(element);
+  return queue;
+}
+
+BuildingQueueMgr::Element BuildingQueueMgr::first(int cityId) const {
+  const auto found = std::ranges::find(elements, cityId, [](const Element& element) { return element->cityId; });
+  return found == elements.end() ? Element() : *found;
+}
+
+bool BuildingQueueMgr::slotBusy(int cityId, int slot) const {
+  return std::ranges::any_of(getCityQueue(cityId), [slot](const Element& element) { return element->slotId == slot; });
+}
+
+BuildingQueueMgr::Element BuildingQueueMgr::cancel(int cityId) {
+  const Element element = first(cityId);
+  if (!element) return {};
+  element->endTime = GameMain::unixtime();
+  element->timeRemaining = 0;
+  return element;
+}
+
+BuildingQueueMgr::Element BuildingQueueMgr::cancelSlot(int slot, int cityId) {
+  const Element element = first(cityId);
+  return element && element->slotId == slot ? cancel(cityId) : Element();
+}
+
+void BuildingQueueMgr::updateBuildingQueueWithHelpData(int cityId, const Hash& help) {
+  const Element element = first(cityId);
+  const std::int64_t end = wholeSeconds(help["endTime"]);
+  if (!element || element->id != help["bid"].toInt() || element->endTime < end) return;
+  element->startTime = wholeSeconds(help["beginTime"]);
+  element->endTime = end;
+  element->help_cur = help["help_cur"].toInt();
+  element->help_max = help["help_max"].toInt();
+  element->calcRemainingTime();
+}
+
+}  // namespace vellgard
