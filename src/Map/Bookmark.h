@@ -14,6 +14,7 @@ class Bookmark : public engine::Tracked {
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   void moveCityTo(int /*x*/, int /*y*/) { VG_UNBUILT(); }
+  void changeCityName() { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

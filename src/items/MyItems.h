@@ -146,8 +146,12 @@ class MyItems : public engine::Tracked {
   Shared<InventoryInfo> makeRecord(int id, int category) const;
   void readSellPrice(InventoryInfo& record) const;
   void gain(int id, int quant, int chestUseLimit);
+  void setCount(int id, std::int64_t count);
   /// Wraps what is to happen once the server has said "ok".
   Answered accepted(Answered apply);
+  /// The same, for a use that ends with `count` items gone, the toast and the callback.
+  Answered consuming(int itemId, int count, Answered apply, Action callback = {});
+  void useOneOfAKind(int itemId);
   void takeChestGains(const Hash& answer, bool floatMsg);
   void writeExpiry(int itemId, Value expire) const;
   void finishBoost(const Hash& answer, int itemId, int count, int buffType, const UsedOk& usedOkFunc);

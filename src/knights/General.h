@@ -35,6 +35,12 @@ class General : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  void UnlockGeneral(int /*cityId*/, int /*knightId*/) { VG_UNBUILT(); }
+  int UpgradableHero(int /*itemId*/) {
+    VG_UNBUILT();
+    return {};
+  }
+  void UseUpgrade(int /*itemId*/, int /*knightId*/, std::function<void()> /*onOk*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

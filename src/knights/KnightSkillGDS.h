@@ -11,6 +11,12 @@ class KnightSkillGDS : public GDS_CSV, public SingletonCS<KnightSkillGDS> {
  public:
   KnightSkillGDS() : GDS_CSV("knightSkillCSV") {}
 
+  /// The `rare` of the first row whose `skillBook` is this item; 0 without one.
+  int rarityOfBook(int /*itemId*/) {
+    VG_UNBUILT();
+    return {};
+  }
+
  protected:
   void ParseCSVData(CSVReader& /*reader*/) override { VG_UNBUILT(); }
 };

@@ -18,6 +18,10 @@ class Watchtower : public engine::Tracked {
   void Update() { VG_UNBUILT(); }
   void SynDataWithSeed() { VG_UNBUILT(); }
   void UpdateAtkinc(const std::string& /*marchKey*/, const Hash& /*march*/, const Hash& /*seed*/) { VG_UNBUILT(); }
+  std::int64_t remainingAntiScoutingTime() {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

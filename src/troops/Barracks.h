@@ -12,6 +12,7 @@ namespace vellgard {
 class Barracks : public engine::Tracked {
  public:
   static Barracks& instance() { return PerSession<Barracks>::get(); }
+  void UpadateTroopList(int /*troopId*/, int /*cityId*/) { VG_UNBUILT(); }
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   void InitAfterChangeCity() { VG_UNBUILT(); }

@@ -1,0 +1,264 @@
+// Items that change something beyond the economy: names, places, truces, skins, summons, keys and knights.
+#include "Map/Bookmark.h"
+#include "Map/data/MapMemCache.h"
+#include "account/LocaleHelper.h"
+#include "app/GameMain.h"
+#include "app/QVRPlayer.h"
+#include "bosses/BossTables.h"
+#include "chat/SocketConnect.h"
+#include "city/Building.h"
+#include "city/City.h"
+#include "city/CityQueue.h"
+#include "city/MyCitiesController.h"
+#include "core/Text.h"
+#include "economy/BuffAndAlert.h"
+#include "engine/device/Preferences.h"
+#include "gear/GearManager.h"
+#include "items/ItemSupport.h"
+#include "items/MyItems.h"
+#include "items/Shop.h"
+#include "knights/General.h"
+#include "march/MarchSkinDataManager.h"
+#include "net/http/LoomNet.h"
+#include "pve/PVEManager.h"
+#include "quests/Quests.h"
+#include "ui/menus/ComposedMenu.h"
+#include "ui/menus/ToolBar.h"
+
+namespace vellgard {
+namespace {
+
+using namespace items;
+
+// The members of an entry of the seed's "cities".
+constexpr char kCityName[] = "a1", kCityX[] = "a2", kCityY[] = "a3", kCityProvince[] = "a4";
+
+/// Returns the city's entry; empty, with nothing done, when the seed no longer lists it.
+Hash moveCity(int cityId, const Hash& answer) {
+  const Hash entry = GameMain::instance().GetCityInfo(cityId);
+  if (!entry) return {};
+  entry.setLeaf(kCityX, answer["x"].value());
+  entry.setLeaf(kCityY, answer["y"].value());
+  const int x = answer["x"].toInt(), y = answer["y"].toInt();
+  if (const auto city = CityQueue::instance().GetCity(cityId)) {
+    city->x = x;
+    city->y = y;
+  }
+  MenuMgr::Instance().SwitchMenu("MainChrom");
+  MenuMgr::Instance().PushMessage(fmt::format("{} ({},{})", Datas::getArString("ToastMsg.TeleportSuccess"), x, y));
+  GameMain::instance().moveCityTo(x, y);
+  return entry;
+}
+
+void openProfile(int tab) {
+  MenuMgr::Instance().PushMenu("PlayerInfo");
+  if (const auto profile = MenuMgr::Instance().getMenu("PlayerInfo").as<ComposedMenu>(); profile && profile->titleTab)
+    profile->titleTab->SelectTab(tab);
+}
+
+/// Shows the error when the answer is no.
+bool checkLength(const std::string& name, std::string_view errorKey) {
+  const int length = Text::length(name);
+  if (length >= LocaleHelper::GetMinNameLimit() && length <= LocaleHelper::GetMaxNameLimit()) return true;
+  showError(Datas::getArString(errorKey));
+  return false;
+}
+
+ErrorFunc renameFailed(const char* notification) {
+  return [notification](const std::string& message, const std::string& code) {
+    showError(code == "NET_ERROR" ? Datas::getArString("Error.Network_error") : LoomNet::localError(code, message));
+    notify(notification);
+  };
+}
+
+void tellChatOfRename(const std::string& name) {
+  if (!Datas::bChatSocket || !SocketConnect::getInstance().m_bInitOK) return;
+  GameMain::instance().InitUserInfo();
+  SocketConnect::getInstance().RenameUser(name);
+  SocketConnect::getInstance().SendRenameMessage();
+}
+
+void showSkins(const Hash& options) {
+  constexpr int kCastle = 0, kSkinsTab = 3;
+  MenuMgr::Instance().PopMenu("InventoryMenu");
+  const Building& buildings = Building::instance();
+  options.set("buildingInfor", buildings.buildingInfo(buildings.getPositionForType(kCastle), kCastle));
+  options.set("tabIndex", kSkinsTab);
+  MenuMgr::Instance().PushMenu("NewCastleMenu", options);
+}
+
+void showSummons(const Hash& answer, const Shared<BossConfigRow>& boss) {
+  enum Tip { ChooseLevel, UseLimit, DailyLimit };
+  engine::preferences::setInt("BossItemBuyAndUseGems", 0);
+  const int number = answer.at("data.summonTips.number").toInt();
+  switch (answer.at("data.summonTips.type").toInt()) {
+    case ChooseLevel:
+      return MenuMgr::Instance().PushMenu("SelectPersonalBossLevel", answer["data"], kPopUp);
+    case UseLimit:
+      return showError(Datas::getArString("PersonalBoss.Tips_UesLimit", {number}));
+    case DailyLimit: {
+      const std::string name = boss ? Datas::getArString(Text::replaceAll(boss->Boss_Name, "^", ".")) : "";
+      return showError(Datas::getArString("PersonalBoss.Tips_DailyLimit", {number, name}));
+    }
+    default:
+      return;
+  }
+}
+
+void keyRefused(const std::string& /*message*/, const std::string& code) {
+  const bool isKnown = code == "13" || code == "4003" || code == "4005" || code == "4006";
+  toast("Error.err_" + (isKnown ? code : "4004"));
+}
+
+}  // namespace
+
+void MyItems::UseTeleport(int itemId) {
+  if (itemId == 910 || itemId == 912) MenuMgr::Instance().PushMenu("TeleportLocation", itemId, kPopUp);
+}
+
+void MyItems::useTeleportDo(int itemId, int xcoord, int ycoord) {
+  const int cityId = currentCityId();
+  LoomNet::Relocate(itemId, cityId, xcoord, ycoord, accepted([=, this](const Hash& answer) {
+                      subtractItem(itemId);
+                      moveCity(cityId, answer);
+                    }));
+}
+
+void MyItems::UseTeleportProvince(int /*itemId*/) { MenuMgr::Instance().PushMenu("TeleportProvince", {}, kPopUp); }
+
+void MyItems::useTeleportProvinceDo(int itemId, int pId) {
+  const int cityId = currentCityId();
+  LoomNet::RadomRelocate(itemId, cityId, pId, accepted([=, this](const Hash& answer) {
+                           subtractItem(itemId);
+                           if (const Hash entry = moveCity(cityId, answer))
+                             entry.setLeaf(kCityProvince, std::to_string(pId));
+                           MyCitiesController::Init(seed_);
+                         }));
+}
+
+void MyItems::ChangeName() { openProfile(0); }
+
+void MyItems::RenameCity() { openProfile(1); }
+
+void MyItems::changeNameDo(const std::string& newName) {
+  if (!checkLength(newName, "Error.err_51")) return;
+  const int userId = Datas::Instance().tvuid();
+  const std::string profilePath = fmt::format("players.u{}", userId);
+  if (newName == seed_.at(profilePath).child("n").toText()) {
+    showError(Datas::getArString("Error.err_50"));
+    return notify("ChangeName");
+  }
+  const auto renamed = accepted([=, this](const Hash&) {
+    subtractItem(ItemIds::kPlayerRename);
+    seed_.at(profilePath).setLeaf("n", newName);
+    QVRPlayer::CurrentPlayer().Name = newName;
+    Quests::instance().checkForElse();
+    MapMemCache::instance().onUserNameChanged(userId, newName);
+    notify("ChangeName");
+    toast("ToastMsg.ChangeNameSuccess");
+    tellChatOfRename(newName);
+  });
+  LoomNet::ChangeName(ItemIds::kPlayerRename, currentCityId(), newName, renamed, renameFailed("ChangeName"));
+}
+
+void MyItems::changeNameBuyAndDo(const std::string& newName) {
+  if (checkLength(newName, "Error.NameNotAllowed"))
+    Shop::instance().swiftBuy(ItemIds::kPlayerRename, guard([this, newName] { changeNameDo(newName); }));
+}
+
+void MyItems::setNewCityName(const std::string& newName, int cityId) {
+  if (!checkLength(newName, "Error.NameNotAllowed")) return;
+  if (newName == GameMain::instance().GetCityInfo(cityId)[kCityName].toText()) return;
+  const auto renamed = accepted([=, this](const Hash&) {
+    subtractItem(ItemIds::kCityRename);
+    const Hash entry = GameMain::instance().GetCityInfo(cityId);
+    entry.setLeaf(kCityName, newName);
+    if (const auto city = CityQueue::instance().GetCity(cityId)) city->cityName = newName;
+    MapMemCache::instance().onCityNameChanged(entry[kCityX].toInt(), entry[kCityY].toInt(), newName);
+    Bookmark::instance().changeCityName();
+    notify("RenameCity");
+  });
+  LoomNet::RnameCity(ItemIds::kCityRename, cityId, newName, renamed, renameFailed("RenameCity"));
+}
+
+void MyItems::UsePeaceDove(int itemId) {
+  const auto callTruce = [this](const Hash& answer) {
+    constexpr int kInTruce = 3;
+    seed_["player"].setLeaf("truceExpireUnixTime", answer["truceExpireUnixTime"].toLong());
+    seed_["player"].setLeaf("warStatus", kInTruce);
+    applySeedUpdate(answer);
+  };
+  const auto showBuff = [itemId] { BuffAndAlert::instance().updateBuff(Constant::BuffType::BUFF_TYPE_PEASE, itemId); };
+  LoomNet::UsePeaceDove(itemId, consuming(itemId, 1, callTruce, showBuff));
+}
+
+void MyItems::UseCastleSkinItem(int itemId) {
+  LoomNet::reqChangeSkin({currentCityId(), itemId}, consuming(itemId, 1, {}, [] { showSkins(Hash::make()); }));
+}
+
+void MyItems::UseMarchSkinItem(int itemId) {
+  const auto readSkins = [](const Hash& answer) {
+    MarchSkinDataManager::Skins skins;
+    for (const Hash& node : answer["citySkins"].values())
+      if (auto skin = makeShared<MarchSkinDataManager::MarchSkinItemData>(); skin->parser(node)) skins.push_back(skin);
+    std::ranges::sort(skins, {}, [](const auto& skin) { return skin->skinId; });
+    MarchSkinDataManager::instance().setSkinDisplayData(std::move(skins));
+  };
+  const auto show = [] { showSkins(Hash{{"SkinContentTabIndex", 1}}); };
+  LoomNet::reqChangeMarchSkin({currentCityId(), itemId}, consuming(itemId, 1, readSkins, show));
+}
+
+void MyItems::UsePersonalBossItem(int itemId) {
+  LoomNet::reqPersonalBossItemUse({currentCityId(), itemId}, accepted([itemId](const Hash& answer) {
+                                    showSummons(answer,
+                                                PersonalBossConfigGDS::Instance().GetPersonalBossConfigGDS(itemId));
+                                  }));
+}
+
+void MyItems::UseRallyBossItem(int itemId) {
+  LoomNet::reqRallyBossItemUse({currentCityId(), itemId}, accepted([itemId](const Hash& answer) {
+                                 showSummons(answer, RallyBossConfigGDS::Instance().GetRallyBossConfigGDS(itemId));
+                               }));
+}
+
+void MyItems::UsePVEKey(int itemId, bool isElitePVE, bool isEpicPVE) {
+  const auto applied = accepted([this, itemId](const Hash& answer) {
+    PVEManager::instance().UpdateCurMapKey(answer["collected_keys"].toInt(), answer["currentMaxMapId"].toInt());
+    subtractItem(itemId);
+    if (ItemIds::isIn(std::array{381, 383, 385}, itemId)) toast("ToastMsg.KeyFragApplied");
+    if (ItemIds::isIn(std::array{382, 384, 386}, itemId)) toast("ToastMsg.MasterKeyApplied");
+  });
+  const auto request = isElitePVE ? LoomNet::UseElitePVEKey : isEpicPVE ? LoomNet::UseEpicPVEKey : LoomNet::UsePVEKey;
+  request(itemId, 0, 0, applied, keyRefused);
+}
+
+void MyItems::useGeneralUnlock(int itemId) {
+  const int cityId = currentCityId();
+  const auto unlock = [cityId](const Hash& answer) {
+    General::instance().UnlockGeneral(cityId, answer["knightId"].toInt());
+  };
+  LoomNet::UnlockGeneral(itemId, cityId, consuming(itemId, 1, unlock));
+}
+
+void MyItems::useGeneralAdd(int itemId) {
+  const int cityId = currentCityId();
+  const auto welcome = [this, cityId](const Hash& answer) {
+    const Hash knights = seed_.ensure("knights").ensure(fmt::format("city{}", cityId));
+    knights.set(fmt::format("knt{}", answer["id"].toInt()), answer["info"]);
+    applySeedUpdate(answer);
+    GearManager::Instance().GearKnights().Parse(seed_);
+  };
+  LoomNet::AddGeneral(itemId, cityId, consuming(itemId, 1, welcome));
+}
+
+void MyItems::UnpackFountainPack() {
+  static constexpr int kPack = 942, kCoin = 941, kCoinsPerPack = 5;
+  LoomNet::UseItemChest(kPack, 0, accepted([this](const Hash&) {
+                          subtractItem(kPack);
+                          AddItem(kCoin, kCoinsPerPack);
+                        }));
+}
+
+void MyItems::UseSRMap(int itemId) { LoomNet::UseSRMap(itemId, consuming(itemId, 1, applySeedUpdate)); }
+
+}  // namespace vellgard
