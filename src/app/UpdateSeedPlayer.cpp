@@ -61,8 +61,7 @@ void applyProduction(const Hash& stats, const Hash& resources, const Hash& produ
 /// Adds the slots that the seed lacks; those it has may hold the client's own progress.
 void mergeSlots(const Hash& held, const Hash& slots) {
   for (const auto& [cityKey, citySlots] : slots) {
-    const Hash city = held.child(cityKey);
-    if (!city) continue;
+    const Hash city = held.ensure(cityKey);
     for (const auto& [slotKey, slot] : citySlots)
       if (!city[slotKey]) city.set(slotKey, slot);
   }
@@ -170,7 +169,7 @@ void UpdateSeed::update_trainslots(const Hash& slots) { mergeSlots(seed.ensure("
 
 void UpdateSeed::update_treatslots(const Hash& slots) { mergeSlots(seed.ensure("treating_queue"), slots); }
 
-void UpdateSeed::update_wallTrainSlots(const Hash& slots) { mergeSlots(seed["fortify_queue"], slots); }
+void UpdateSeed::update_wallTrainSlots(const Hash& slots) { mergeSlots(seed.ensure("fortify_queue"), slots); }
 
 void UpdateSeed::delete_trainslots(const Hash& slots) {
   for (const auto& [cityKey, slotKey] : slots)

@@ -27,6 +27,14 @@ class General : public engine::Tracked {
     VG_UNBUILT();
     return 0;
   }
+  float combatBonus() const {
+    VG_UNBUILT();
+    return 0;
+  }
+  float healthBonus() const {
+    VG_UNBUILT();
+    return 0;
+  }
   float intelligenceBonus() {
     VG_UNBUILT();
     return 0;

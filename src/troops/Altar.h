@@ -1,10 +1,9 @@
-// The wounded troops waiting at the altar.
+// The hospital's share of the player state. The wounded themselves are known only to the server.
 #pragma once
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
 
 namespace vellgard {
 
@@ -12,7 +11,12 @@ class Altar : public engine::Tracked {
  public:
   static Altar& instance() { return PerSession<Altar>::get(); }
 
-  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
+  void init(const Hash& playerSeed) { seed = playerSeed; }
+  bool isIncludedUnit(int id) const;
+  bool hasCapacityWarning() const { return seed.at("treat_status_hospital.capacityWarning").toInt() == 1; }
+
+ private:
+  Hash seed;
 };
 
 }  // namespace vellgard

@@ -1,0 +1,7 @@
+"""The bands on which a troop's tier is shown in stars."""
+from bake import write
+
+for suffix, cloth, hem in (("", "#2b1a0c", "#c9973a"), ("_golden", "#7a4a08", "#ffdf80"), ("_diamond", "#34206b", "#aee6ff")):
+    write(f"Atlas/unit_ui/level_system_bg{suffix}.svg",
+          '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="24" viewBox="0 0 128 24">'
+          f'<path d="M2 1h124v10q0 12-13 12h-98q-13 0-13-12z" fill="{cloth}" stroke="{hem}" stroke-width="2"/></svg>')

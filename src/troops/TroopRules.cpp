@@ -1,0 +1,102 @@
+#include "troops/TroopRules.h"
+
+#include <charconv>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/QVRPlayer.h"
+#include "core/Global.h"
+#include "economy/GodBuffData.h"
+#include "economy/Resource.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gamedata/assets/TextureType.h"
+#include "troops/GDS_Troop.h"
+
+namespace vellgard::troops {
+
+using namespace Constant::ResourceType;
+
+int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
+
+int numberAfter(std::string_view prefix, std::string_view key) {
+  int number = 0;
+  if (key.starts_with(prefix)) std::from_chars(key.data() + prefix.size(), key.data() + key.size(), number);
+  return number;
+}
+
+std::string nameOf(std::string_view kind, int id) {
+  return Datas::getArString(fmt::format("{}{}", kind == "u" ? "unitName.u" : "fortName.f", id));
+}
+
+std::string pictureOf(int id) {
+  return TextureMgr::instance().LoadTileNameFromSetting(fmt::format("ui_{}", id), TextureType::ICON_UNIT);
+}
+
+std::int64_t duration(std::int64_t work, float speed) {
+  constexpr float kLongest = 1e18f;
+  if (speed <= 0) return 0;
+  return static_cast<std::int64_t>(std::clamp(std::ceil(static_cast<float>(work) / speed), 0.f, kLongest));
+}
+
+float guardianBonus() {
+  constexpr std::size_t kTrainingRow = 2;
+  const auto buffs = GodBuffData::getInstance().getBufferList(currentCity());
+  return buffs.size() > kTrainingRow ? static_cast<float>(buffs[kTrainingRow]->bufferPer) / 100 : 0;
+}
+
+float skinBonus(std::string_view activity) {
+  const auto share = [&](std::string_view skin) {
+    const auto path = fmt::format("{}Skin{}SpeedBuff.{}.totalSkinBuffPercent", skin, activity, currentCity());
+    return static_cast<float>(GameMain::getSeed().at(path).toInt()) / 100;
+  };
+  return share("city") + share("march");
+}
+
+std::int64_t limitedBy(std::int64_t most, std::int64_t need, std::int64_t held) {
+  return need > 0 ? std::min(most, std::max<std::int64_t>(held, 0) / need) : most;
+}
+
+std::int64_t affordable(std::string_view kind, int id) {
+  const auto& table = GDS_Troop::instance();
+  if (!table.GetTrainCostData(kind, id)) return 0;
+  const auto& stock = Resource::instance();
+  const int city = currentCity();
+  auto most = limitedBy(kLargestOrder, table.GetTrainCostResource(kind, id, POPULATION), stock.populationIdle(city));
+  for (const int type : {GOLD, FOOD, LUMBER, STONE, IRON})
+    most = limitedBy(most, table.GetTrainCostResource(kind, id, type), stock.getCountForTypeInSeed(type, city));
+  return most;
+}
+
+void payForOrder(std::string_view kind, int id, std::int64_t count, int cityId) {
+  for (const int type : {GOLD, FOOD, LUMBER, STONE, IRON, POPULATION})
+    Resource::instance().addToSeed(type, -GDS_Troop::instance().GetTrainCostResource(kind, id, type) * count, cityId);
+}
+
+void refundOrder(std::string_view kind, int id, std::int64_t count, int cityId) {
+  for (const int type : {GOLD, FOOD, LUMBER, STONE, IRON}) {
+    const auto paid = GDS_Troop::instance().GetTrainCostResource(kind, id, type) * count;
+    Resource::instance().addToSeed(type, paid / 2, cityId);
+  }
+}
+
+std::int64_t refundedTroops(std::int64_t consumed) {
+  const int numerator = GameMain::instance().getTrainRefundTroopRate_Numerator();
+  const int denominator = GameMain::instance().getTrainRefundTroopRate_Denominator();
+  return denominator == 0 || denominator < numerator ? 0 : consumed * numerator / denominator;
+}
+
+void setMight(std::int64_t might) {
+  GameMain::getSeed()["player"].setLeaf("might", might);
+  QVRPlayer::CurrentPlayer().Might = might;
+}
+
+Hash slotOfAnswer(const Hash& answer) {
+  return {{"eta", Global::parseTime(answer["initTS"]) + Global::parseTime(answer["timeNeeded"])},
+          {"needed", answer["timeNeeded"]},
+          {"progress", 0},
+          {"status", answer["status"]},
+          {"ticker", answer["initTS"]},
+          {"canCancel", answer["canCancel"]}};
+}
+
+}  // namespace vellgard::troops

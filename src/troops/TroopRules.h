@@ -1,0 +1,39 @@
+// The arithmetic and bookkeeping that barracks, hospital and wall have in common. A `kind` is "u" or "f".
+#pragma once
+
+#include "core/HashObject.h"
+
+namespace vellgard::troops {
+
+/// The most troops that one order can hold.
+inline constexpr std::int64_t kLargestOrder = std::numeric_limits<int>::max();
+
+int currentCity();
+/// The id in a key such as "fort52"; 0 when there is none.
+int numberAfter(std::string_view prefix, std::string_view key);
+std::string nameOf(std::string_view kind, int id);
+/// The picture of a unit or defence, in the look of the player's race.
+std::string pictureOf(int id);
+
+/// Whole seconds, rounded up, that an amount of work takes at a speed.
+std::int64_t duration(std::int64_t work, float speed);
+/// What the guardian adds to the current city's training speed, as a share.
+float guardianBonus();
+/// What the city and march skins add together, as a share. `activity` is "Training" or "Treating".
+float skinBonus(std::string_view activity);
+
+/// How many the current city's gold, food, lumber, stone, iron and idle people pay for.
+std::int64_t affordable(std::string_view kind, int id);
+/// `most`, lowered to what a stock pays for. A need of 0 sets no limit.
+std::int64_t limitedBy(std::int64_t most, std::int64_t need, std::int64_t held);
+void payForOrder(std::string_view kind, int id, std::int64_t count, int cityId);
+/// Half of a cancelled order comes back, rounded down per resource. The people do not.
+void refundOrder(std::string_view kind, int id, std::int64_t count, int cityId);
+/// How many of the troops that a cancelled order consumed come back, at the seed's rate.
+std::int64_t refundedTroops(std::int64_t consumed);
+
+void setMight(std::int64_t might);
+/// The fields of a queue slot that every accepted order fills alike.
+Hash slotOfAnswer(const Hash& answer);
+
+}  // namespace vellgard::troops
