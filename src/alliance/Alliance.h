@@ -12,6 +12,10 @@ class Alliance : public engine::Tracked {
  public:
   static Alliance& getInstance() { return PerSession<Alliance>::get(); }
 
+  bool hasAllianceInSeed() const {
+    VG_UNBUILT();
+    return false;
+  }
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   void UpdateMyAllianceDataFromUpdateSeed(const Hash& /*player*/) { VG_UNBUILT(); }
   void UpdateServerSetting(const Hash& /*setting*/) { VG_UNBUILT(); }

@@ -12,6 +12,14 @@ class DragonWorldBossController : public engine::Tracked {
  public:
   static DragonWorldBossController& instance() { return PerSession<DragonWorldBossController>::get(); }
 
+  struct BossInfo {
+    int bossId = 0;
+    int status = 0;
+  };
+  std::optional<BossInfo> GetWorldBossInfo(int /*x*/, int /*y*/) const {
+    VG_UNBUILT();
+    return {};
+  }
   void Init() { VG_UNBUILT(); }
   void OkMsgGetWorldBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
   void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }

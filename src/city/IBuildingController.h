@@ -1,6 +1,8 @@
 // What the rest of the game asks of the city view.
 #pragma once
 
+#include "engine/Geometry.h"
+
 namespace vellgard {
 
 class IBuildingController {
@@ -18,6 +20,7 @@ class IBuildingController {
   virtual void AddAltarRed(int slot) = 0;
   virtual void DestroyAltarRed(int slot) = 0;
   virtual void MoveToFieldCenter(bool interpolate) = 0;
+  virtual void MoveCameraToSlot2(int, bool, std::function<void(engine::Vec2)>) {}
   virtual void Hide() = 0;
   virtual void ReleaseAll() = 0;
 };

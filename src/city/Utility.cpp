@@ -128,7 +128,7 @@ Requirement Requirement::resource(int resourceType, std::int64_t amount, std::in
 Requirement Requirement::population(std::int64_t idle) {
   Requirement line =
       ofAmount(Datas::getArString("Common.Population"), idle, Resource::instance().populationIdle(currentCity()));
-  line.icon = "icon_idle_people";
+  line.icon = "icon_population";
   return line;
 }
 

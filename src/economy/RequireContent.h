@@ -48,6 +48,7 @@ class RequireContent : public UIObject {
   Ref<Label> l_bg;
   Ref<ScrollList> scroll;
   Requirements requireMentItems;
+  bool scrolls = false;
 };
 
 }  // namespace vellgard

@@ -61,13 +61,12 @@ class SpeedUp : public engine::Tracked {
   static std::int64_t secondsSaved(int itemId, std::int64_t remaining);
 
   /// Uses one hourglass.
-  void apply(int kind, int itemId, int targetId, Shared<QueueItem> target, std::function<void()> done = {});
-  void useInstantSpeedUp(int kind, int gems, const std::string& itemList, int targetId);
+  void apply(int kind, int itemId, Shared<QueueItem> target, std::function<void()> done = {});
+  void useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target);
 
  private:
-  void shorten(int kind, int cityId, int targetId, std::int64_t seconds);
-  void finish(int kind, int cityId, int targetId);
-  void moveMarchEnd(const Shared<QueueItem>& item, std::int64_t end);
+  void shorten(int kind, int cityId, const Shared<QueueItem>& target, std::int64_t seconds);
+  void moveEnd(const Shared<QueueItem>& target, std::int64_t end);
 
   Hash seed;
 };

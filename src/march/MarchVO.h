@@ -11,6 +11,8 @@ class MarchVO : public QueueItem {
   int marchType = 0;
   int marchStatus = 0;
   int rallyBossId = 0;
+  int fromCityId = 0;
+  std::int64_t marchUnixTime = 0, destinationUnixTime = 0, returnUnixTime = 0;
   int toXCoord = 0;
   int toYCoord = 0;
 };

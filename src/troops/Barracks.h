@@ -35,7 +35,6 @@ class Barracks : public engine::Tracked {
   };
 
   static Barracks& instance() { return PerSession<Barracks>::get(); }
-  void UpadateTroopList(int /*troopId*/, int /*cityId*/) { VG_UNBUILT(); }
 
   void init(const Hash& playerSeed);
   void InitAfterChangeCity();

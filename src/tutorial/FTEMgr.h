@@ -54,6 +54,8 @@ class FTEMgr : public engine::Tracked {
   static inline std::string MobileID;
   int curStep = 0;
 
+  void showFTENext(int /*step*/) { VG_UNBUILT(); }
+  void hideFTE(int /*step*/) { VG_UNBUILT(); }
   void checkNextFTE(int /*step*/) { VG_UNBUILT(); }
 
  private:

@@ -11,6 +11,7 @@ class TipFTEMgr : public engine::Tracked {
   void Init() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
   void FixedUpdate() { VG_UNBUILT(); }
+  void SetStep(int /*step*/, float /*x*/, float /*y*/) { VG_UNBUILT(); }
   void SetStep(int /*step*/) { VG_UNBUILT(); }
   void Draw(int /*step*/) { VG_UNBUILT(); }
 };

@@ -32,21 +32,18 @@ class StandardBuildingContent : public UIObject {
   void showContent();
   void showNextLevel();
   void showActions();
-  void showUpgrade();
-  void showPrestige();
   bool isRemovable() const;
   void layOut();
 
   void upgrade();
   void upgradeInstantly(int price);
   void askToCancel();
-  void warnOfLosingProtection(std::function<void()> proceed);
   void callDestory();
   void callDesconstruct();
   bool checkBuilding(const char* busyKey) const;
   void openHelp();
 
-  Ref<Label> img_building, l_description, l_content1, l_content2, con_title2;
+  Ref<Label> img_building, l_description, l_content1, l_content2, con_title2, l_NextLevel;
   Ref<Button> btnHelp, btn_destroy, btn_deconstruct;
   Ref<RequireContent> requirecon;
   Ref<BuildActionBar> statuscon;

@@ -1,0 +1,53 @@
+#include "city/screens/StandardBuilding.h"
+
+#include "city/GDS_Building.h"
+#include "ui/menus/MenuHead.h"
+
+namespace vellgard {
+
+void showBuildingTitle(MenuHead& head, const BuildingInfo& info) {
+  const PrestigeData shown = GDS_Building::instance().getPrestigeDataFromRealLv(info.typeId, info.curLevel);
+  head.setTitle(info.buildName, shown.level, shown.prestige);
+}
+
+VG_DESCRIBE(StandardBuilding) { VG_FIELDS(buildingContent); }
+
+void StandardBuilding::Init() {
+  Super::Init();
+  buildingContent->Init();
+}
+
+void StandardBuilding::OnPush(const Value& param) {
+  Super::OnPush(param);
+  menuHead->updateGold();
+  UpdateData(param.as<Shared<BuildingInfo>>());
+}
+
+void StandardBuilding::Update() {
+  Super::Update();
+  buildingContent->Update();
+}
+
+void StandardBuilding::OnPopOver() {
+  buildingContent->Clear();
+  buildInfo = nullptr;
+}
+
+void StandardBuilding::UpdateData() {
+  if (buildInfo) UpdateData(Building::instance().buildingInfo(buildInfo->slotId, buildInfo->typeId));
+}
+
+void StandardBuilding::UpdateData(Shared<BuildingInfo> info) {
+  buildInfo = std::move(info);
+  buildingContent->UpdateData(buildInfo);
+  showBuildingTitle(*menuHead, *buildInfo);
+}
+
+void StandardBuilding::handleNotification(const std::string& type, const Value& body) {
+  const auto ended = body.as<BuildingQueueMgr::Element>();
+  if (type != BuildingQueueMgr::kCompleteNotice || !ended || !buildInfo) return;
+  const bool isGone = ended->level == 0 && ended->cityId == buildInfo->cityId && ended->slotId == buildInfo->slotId;
+  isGone ? close() : UpdateData();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,131 @@
+#include "economy/RequireContent.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/Building.h"
+#include "city/IBuildingController.h"
+#include "city/screens/PrestigeStars.h"
+#include "core/Constant.h"
+#include "core/ServiceLocator.h"
+#include "economy/Resource.h"
+#include "engine/gui/Theme.h"
+#include "tutorial/TipFTEMgr.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+using namespace Constant::ResourceType;
+
+bool isObtainableHere(int resource) {
+  const int order = GameMain::instance().getCurCityOrder();
+  return (resource >= GOLD && resource <= IRON) || (resource == PEARL && order == Constant::CityType::REEDMERE) ||
+         (resource == AURALITE && order == Constant::CityType::HOLLOWPEAKS);
+}
+
+void openResources() {
+  constexpr char kMenu[] = "ResourceMenu";
+  MenuMgr::Instance().PushMenu(kMenu);
+  if (const auto menu = MenuMgr::Instance().getMenu(kMenu); menu && menu->menuHead)
+    menu->menuHead->SetLeftHandler([kMenu] { MenuMgr::Instance().PopMenu(kMenu); });
+}
+
+void pointAtBuilding(int type) {
+  if (TipFTEMgr* tips = ServiceLocator::GetTipFteMgr()) tips->SetStep(0);
+  MenuMgr::Instance().PopMenu();
+  IBuildingController* city = GameMain::instance().GetBuildingController();
+  if (!city) return;
+  city->MoveCameraToSlot2(Building::instance().getPositionOfMaxLevelForType(type), true, [](auto point) {
+    if (TipFTEMgr* tips = ServiceLocator::GetTipFteMgr()) tips->SetStep(1, point.x, point.y);
+  });
+}
+
+}  // namespace
+
+VG_DESCRIBE(RequireItem) { VG_FIELDS(l_need, l_have, l_met, l_gobtn); }
+
+void RequireItem::SetRowData(const Value& data) {
+  const auto line = data.as<Requirement>();
+  icon->image = line.typeId >= 0 ? Resource::getResourceTexure(line.typeId) : Picture::find(line.icon);
+  title->txt = line.type;
+  l_need->txt = line.required;
+  l_need->image = prestigeStars(line.reqPrestige);
+  l_have->txt = line.own;
+  l_have->image = prestigeStars(line.ownPrestige);
+  l_have->SetTextColor(engine::Theme::color(line.ok ? "ink" : "red"));
+  offerShortcut(line);
+  l_met->image = Picture::load(line.ok ? "icon_requirement_met" : "icon_requirement_unmet");
+  l_met->SetVisible(!l_gobtn->visible);
+}
+
+void RequireItem::offerShortcut(const Requirement& requirement) {
+  l_gobtn->SetVisible(!requirement.ok);
+  if (requirement.ok) return;
+  const int building = requirement.buildingTypeId;
+  if (isObtainableHere(requirement.typeId)) {
+    l_gobtn->txt = Datas::getArString("paymentLabel.get");
+    l_gobtn->OnClick = openResources;
+  } else if (Building::instance().getMaxLevelForType(building, GameMain::instance().getCurCityId()) > 0) {
+    l_gobtn->txt = Datas::getArString("Common.LevelUp_title");
+    l_gobtn->OnClick = [building] { pointAtBuilding(building); };
+  } else {
+    l_gobtn->SetVisible(false);
+  }
+}
+
+VG_DESCRIBE(RequireContent) { VG_FIELDS(l_bg, scroll, MAX_SHOW, maxHeight); }
+
+void RequireContent::Init() { scroll->Init(); }
+
+void RequireContent::showRequire(Requirements requirements, bool autoSize) {
+  constexpr float kBottomMargin = 6;
+  requireMentItems = std::move(requirements);
+  req_ok = Utility::areRequimentsAllOk(requireMentItems);
+
+  const int rows = int(requireMentItems.size());
+  const float allRows = float(rows * scroll->rowDist);
+  const float room = std::min(float(MAX_SHOW * scroll->rowDist), maxHeight - scroll->rect.y - kBottomMargin);
+  scroll->rect.height = autoSize ? allRows : std::min(allRows, room);
+  scrolls = scroll->rect.height < allRows;
+  rect.height = l_bg->rect.height = scroll->rect.y + scroll->rect.height + kBottomMargin;
+
+  scroll->Clear();
+  scroll->Init();
+  scroll->SetData(requireMentItems);
+  scroll->ResetPos();
+}
+
+void RequireContent::Clear() {
+  requireMentItems.clear();
+  scroll->ClearData();
+  scroll->Clear();
+}
+
+void RequireContent::Update() { ForceUpdate(scrolls); }
+
+void RequireContent::ForceUpdate(bool force) {
+  if (force) scroll->Update();
+}
+
+void RequireContent::Draw() {
+  if (!visible) return;
+  const GuiGroup group(rect);
+  l_bg->Draw();
+  DrawDecor();
+  scroll->Draw();
+}
+
+bool RequireContent::CanBuy() const {
+  return std::ranges::all_of(requireMentItems, [](const Requirement& line) { return line.ok || line.CanBuy(); });
+}
+
+int RequireContent::TotalResourceNeed() const {
+  float total = 0;  // In single precision, as the server reckons.
+  for (const Requirement& line : requireMentItems)
+    if (line.CanBuy() || line.typeId == AURALITE) total += float(line.Need());
+  return engine::saturate<int>(std::ceil(total));
+}
+
+}  // namespace vellgard

@@ -1,0 +1,120 @@
+// Sends speed-ups, and moves the local timers once the server has agreed.
+#include "economy/SpeedUp.h"
+
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "items/MyItems.h"
+#include "march/MarchVO.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "troops/Barracks.h"
+#include "troops/Walls.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/sound/SoundMgr.h"
+
+namespace vellgard {
+namespace {
+
+struct Route {
+  SpeedUp::Kind kind;
+  void (*send)(const Params&, const OkFunc&, const ErrorFunc&);
+  bool namesTarget;
+};
+constexpr Route kRoutes[]{
+    {SpeedUp::PLAYER_ACTION_CONSTRUCT, LoomNet::reqConstructionApplySpeedUp, true},
+    {SpeedUp::PLAYER_ACTION_RESEARCH, LoomNet::reqResearchApplySpeedUp, true},
+    {SpeedUp::PLAYER_ACTION_TRAIN, LoomNet::reqTrainingApplySpeedUp, true},
+    {SpeedUp::PLAYER_ACTION_FORTIFY, LoomNet::reqFortifyingApplySpeedUp, true},
+    {SpeedUp::PLAYER_ACTION_MARCH, LoomNet::reqMarchApplySpeedUp, true},
+    {SpeedUp::PLAYER_ACTION_SCOUT, LoomNet::reqScoutApplySpeedUp, false},
+    {SpeedUp::PLAYER_ACTION_SCAN, LoomNet::reqScanApplySpeedUp, false},
+};
+
+const Route* routeOf(int kind) {
+  const Route* found = std::ranges::find(kRoutes, kind, &Route::kind);
+  return found == std::end(kRoutes) ? nullptr : found;
+}
+
+/// A march is paid for by its home city, anything else by the current one.
+int cityOf(const Shared<QueueItem>& target) {
+  const auto* march = dynamic_cast<const MarchVO*>(target.get());
+  return march ? march->fromCityId : GameMain::instance().getCurCityId();
+}
+
+/// Of these the server tells the new end; that of the others the client works out.
+bool isJourney(int kind) { return kind >= SpeedUp::PLAYER_ACTION_MARCH; }
+
+std::int64_t remainingOf(const QueueItem& item) {
+  return std::max<std::int64_t>(0, item.endTime - GameMain::unixtime());
+}
+
+}  // namespace
+
+void SpeedUp::apply(int kind, int itemId, Shared<QueueItem> target, std::function<void()> done) {
+  const Route* route = routeOf(kind);
+  if (!route) return;
+  const int cityId = cityOf(target);
+  Params params{cityId, itemId};
+  if (route->namesTarget) params.emplace_back(target->id);
+
+  const auto applied = [=, this](const Hash& answer) {
+    MyItems::instance().subtractItem(itemId);
+    SoundMgr::instance().PlayEffect("use_speedup");
+    if (isJourney(kind))
+      moveEnd(target, answer["neweta"].toLong());
+    else
+      shorten(kind, cityId, target, secondsSaved(itemId, remainingOf(*target)));
+    if (const Hash update = answer["updateSeed"]) UpdateSeed::instance().update_seed(update);
+    if (done) done();
+  };
+  route->send(params, guard(applied), {});
+}
+
+void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target) {
+  constexpr float kRefreshDelay = 3;
+  if (!routeOf(kind) || !Payment::instance().CheckGems(gems)) return;
+  const int cityId = cityOf(target);
+  Params params{cityId, kind, gems, itemList};
+  if (kind == PLAYER_ACTION_MARCH) params.emplace_back(target->id);
+
+  const auto finished = [=, this](const Hash& answer) {
+    if (isJourney(kind))
+      moveEnd(target, GameMain::unixtime());
+    else
+      shorten(kind, cityId, target, remainingOf(*target));
+    if (const Hash stored = seed.at(fmt::format("queue_tch.city{}.a0", cityId));
+        stored && kind == PLAYER_ACTION_RESEARCH)
+      for (const char* time : {"a2", "a3", "a4"}) stored.setLeaf(time, 0);
+    Payment::instance().SubtractGems(gems, !answer["isWorldGem"].toBool());
+    GameMain::instance().update_queue();
+    GameMain::instance().seedUpdateAfterQueueInTime(true, kRefreshDelay);
+  };
+  LoomNet::reqGemsInstantSpeedUp(params, guard(finished));
+}
+
+void SpeedUp::shorten(int kind, int cityId, const Shared<QueueItem>& target, std::int64_t seconds) {
+  // What one order has no use for does not pass on to the next.
+  seconds = std::min(seconds, remainingOf(*target));
+  if (kind == PLAYER_ACTION_TRAIN)
+    Barracks::instance().Queue.SpeedUp(target->id, seconds, cityId);
+  else if (kind == PLAYER_ACTION_FORTIFY)
+    Walls::instance().Queue.SpeedUp(target->id, seconds, cityId);
+  else
+    target->speed2EndTime(target->endTime - seconds);
+  target->calcRemainingTime();
+}
+
+void SpeedUp::moveEnd(const Shared<QueueItem>& target, std::int64_t end) {
+  target->speed2EndTime(end);
+  target->calcRemainingTime();
+  const auto* march = dynamic_cast<const MarchVO*>(target.get());
+  if (!march) return;
+  if (const Hash stored = seed.at(fmt::format("outgoing_marches.c{}.m{}", march->fromCityId, march->id))) {
+    stored.setLeaf("marchUnixTime", std::to_string(march->marchUnixTime));
+    stored.setLeaf("destinationUnixTime", std::to_string(march->destinationUnixTime));
+    stored.setLeaf("returnUnixTime", std::to_string(march->returnUnixTime));
+  }
+  MenuMgr::Instance().sendNotification("speed_march_ok");
+}
+
+}  // namespace vellgard

@@ -1,0 +1,181 @@
+#include "economy/SpeedUpMenu.h"
+
+#include "app/Datas.h"
+#include "bosses/DragonWorldBossController.h"
+#include "core/Global.h"
+#include "economy/PriceLabel.h"
+#include "items/MyItems.h"
+#include "items/Shop.h"
+#include "march/MarchVO.h"
+#include "purchases/Payment.h"
+#include "tutorial/FTEMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+struct Terms {
+  SpeedUp::Kind kind;
+  std::string_view rateKey;
+};
+/// By `QueueType`.
+constexpr std::array<Terms, TreatingQueue> kTerms{{
+    {SpeedUp::PLAYER_ACTION_CONSTRUCT, "buy_upgrade_rate_building"},
+    {SpeedUp::PLAYER_ACTION_RESEARCH, "buy_upgrade_rate_research"},
+    {SpeedUp::PLAYER_ACTION_TRAIN, "buy_speedup_rate_training"},
+    {SpeedUp::PLAYER_ACTION_MARCH, "buy_speedup_rate_march"},
+    {SpeedUp::PLAYER_ACTION_SCOUT, "buy_speedup_rate_scout"},
+    {SpeedUp::PLAYER_ACTION_SCAN, "buy_speedup_rate_scan"},
+    {SpeedUp::PLAYER_ACTION_FORTIFY, "buy_speedup_rate_fortify"},
+}};
+
+bool isMarchOnLiveBoss(const QueueItem& item) {
+  constexpr int kBossGone = 6;
+  const auto* march = dynamic_cast<const MarchVO*>(&item);
+  if (!march) return false;
+  const auto boss = DragonWorldBossController::instance().GetWorldBossInfo(march->toXCoord, march->toYCoord);
+  return boss && boss->status != kBossGone;
+}
+
+bool isAvailable(int itemId) {
+  return MyItems::instance().countForItem(itemId) > 0 || Shop::instance().IsItemExistInShop(itemId);
+}
+
+}  // namespace
+
+VG_DESCRIBE(SpeedUpItem) { VG_FIELDS(cntLabel, sale, price); }
+
+void SpeedUpItem::SetRowData(const Value& data) {
+  contentData = data.as<Row>();
+  icon->SetTileName(MyItems::GetItemTileName(contentData.itemId));
+  icon->useTile = true;
+  title->txt = Datas::getArString(fmt::format("itemName.i{}", contentData.itemId));
+  description->txt = Datas::getArString(fmt::format("itemDesc.i{}", contentData.itemId));
+  btnSelect->OnClick = guard([this] { use(); });
+  UpdateData();
+}
+
+void SpeedUpItem::UpdateData() {
+  const int itemId = contentData.itemId;
+  const std::int64_t owned = MyItems::instance().countForItem(itemId);
+  const GemPrice cost{Shop::instance().getPriceOfItem(itemId, true), Shop::instance().getPriceOfItem(itemId)};
+  cntLabel->txt = fmt::format("{}: {}", Datas::getArString("Common.Own"), Global::NumFormat(owned));
+  cntLabel->SetVisible(owned > 0);
+  price->setPrice(cost);
+  price->SetVisible(owned < 1);
+  sale->SetVisible(owned < 1 && cost.isDiscounted());
+  btnSelect->txt = Datas::getArString(owned > 0 ? "Common.Use_button" : "Common.BuyAndUse_button");
+  owned > 0 ? btnSelect->changeToBlue() : btnSelect->changeToOrange();
+  if (!isAvailable(itemId) && handlerDelegate) handlerDelegate->HandleItemAction(ACTION_NOITEM, {});
+}
+
+void SpeedUpItem::use() {
+  const auto apply = [row = contentData] { SpeedUp::instance().apply(row.itemType, row.itemId, row.targetData); };
+  if (MyItems::instance().countForItem(contentData.itemId) > 0) return apply();
+  Shop::instance().swiftBuy(contentData.itemId, apply);
+}
+
+VG_DESCRIBE(SpeedUpMenu) {
+  VG_FIELDS(percentBar, timeIconLabel, listView, l_gem_label, l_gem, instantFinishBtn, instantPrice);
+}
+
+void SpeedUpMenu::Init() {
+  Super::Init();
+  listView->itemDelegate = this;
+  listView->Init();
+  instantFinishBtn->OnClick = guard([this] {
+    if (getTimeLeft() < 1) return;
+    SpeedUp::instance().useInstantSpeedUp(typeId, totalGems, SpeedUp::getItemListString(getTimeLeft()), speedUpData);
+  });
+}
+
+void SpeedUpMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  speedUpData = param.as<Shared<QueueItem>>();
+  const Terms& terms = kTerms.at(speedUpData->classType);
+  typeId = terms.kind;
+  rateKey = terms.rateKey;
+  closing = false;
+  headsForBoss = isMarchOnLiveBoss(*speedUpData);
+  instantFinishBtn->SetVisible(!headsForBoss);
+  instantPrice->SetVisible(!headsForBoss);
+  calculateGems();
+  showTime();
+  showGems();
+  fetchItems();
+}
+
+void SpeedUpMenu::OnPop() {
+  constexpr int kTutorialStep = 1002;
+  Super::OnPop();
+  if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->hideFTE(kTutorialStep);
+}
+
+void SpeedUpMenu::OnPopOver() {
+  listView->ClearData();
+  listView->Clear();
+  speedUpData = nullptr;
+}
+
+void SpeedUpMenu::Update() {
+  constexpr int kPriceLifetime = 60;
+  Super::Update();
+  if (!speedUpData || closing) return;
+  if (std::exchange(listIsStale, false)) fetchItems();
+  listView->Update();
+  listView->UpdateData();
+  // No queue ticks a mine scan.
+  if (speedUpData->classType == ScanTileQueue) speedUpData->calcRemainingTime();
+  showTime();
+  if (getTimeLeft() < 1 || speedUpData->endTime < 1) {
+    closing = true;
+    return close();
+  }
+  if (pricedSeconds - getTimeLeft() >= kPriceLifetime) calculateGems();
+}
+
+void SpeedUpMenu::handleNotification(const std::string& type, const Value&) {
+  if (type == "gems_updated") showGems();
+}
+
+void SpeedUpMenu::HandleItemAction(const std::string& action, const Value&) {
+  // A boss march lists its two hourglasses even when they cannot be had, so a new list would change nothing.
+  if (action == SpeedUpItem::ACTION_NOITEM && !headsForBoss) listIsStale = true;
+}
+
+void SpeedUpMenu::SetListViewUpdateable(bool updateable) { listView->updateable = updateable; }
+
+void SpeedUpMenu::fetchItems() {
+  Shop::instance().getShopData(guard([this] { SetItems(); }));
+}
+
+void SpeedUpMenu::SetItems() {
+  if (!speedUpData) return;
+  std::vector<SpeedUpItem::Row> rows;
+  for (const int itemId : SpeedUp::sortSpeedUpItems(getTimeLeft())) {
+    const bool isFixed = SpeedUp::GetItemIndex(itemId) < SpeedUp::kFixedHourglasses;
+    if (headsForBoss ? !isFixed : isFixed && isAvailable(itemId)) rows.push_back({typeId, itemId, speedUpData});
+  }
+  listView->SetData(rows);
+  listView->ResetPos();
+  listIsStale = false;
+}
+
+void SpeedUpMenu::calculateGems() {
+  pricedSeconds = getTimeLeft();
+  const GemPrice price = SpeedUp::priceOf(pricedSeconds, 0, SpeedUp::rateOf(rateKey));
+  totalGems = price.charged;
+  instantPrice->setPrice(price, Datas::getArString("SpeedUp.BuyInstantFinish"));
+}
+
+void SpeedUpMenu::showTime() {
+  const auto total = static_cast<double>(std::max<std::int64_t>(1, speedUpData->endTime - speedUpData->startTime));
+  percentBar->maxValue = total;
+  percentBar->update(total - static_cast<double>(getTimeLeft()));
+  percentBar->txt = Global::timeFormatStrPlus(getTimeLeft());
+}
+
+void SpeedUpMenu::showGems() { l_gem->txt = Global::NumFormat(Payment::instance().ChromGems()); }
+
+}  // namespace vellgard

@@ -1,0 +1,76 @@
+// The pop-up that speeds up one timer, with hourglasses or gems. Its parameter is a `Shared<QueueItem>`; it closes
+// itself when the time is up.
+#pragma once
+
+#include "economy/SpeedUp.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/widgets/ListItem.h"
+
+namespace vellgard {
+
+class PercentBar;
+class PriceLabel;
+class ScrollList;
+
+/// One hourglass, to use or to buy and use.
+class SpeedUpItem : public ListItem {
+  VG_CLASS(SpeedUpItem, ListItem)
+
+  struct Row {
+    int itemType = 0;  ///< The kind of speed-up.
+    int itemId = 0;
+    Shared<QueueItem> targetData;
+  };
+
+  /// Sent when the player has none left and the shop sells none.
+  static constexpr char ACTION_NOITEM[] = "speedupitem_noitem";
+
+  void SetRowData(const Value& data) override;
+  void UpdateData() override;
+
+ private:
+  void use();
+
+  Ref<Label> cntLabel, sale;
+  Ref<PriceLabel> price;
+  Row contentData;
+};
+
+class SpeedUpMenu : public PopMenu, public IEventHandler {
+  VG_CLASS(SpeedUpMenu, PopMenu)
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void OnPop() override;
+  void OnPopOver() override;
+  void Update() override;
+  void handleNotification(const std::string& type, const Value& body) override;
+  void HandleItemAction(const std::string& action, const Value& param) override;
+
+  void SetListViewUpdateable(bool updateable);
+  std::int64_t getTimeLeft() const { return speedUpData ? speedUpData->timeRemaining : 0; }
+
+ private:
+  void fetchItems();
+  void SetItems();
+  void calculateGems();
+  void showTime();
+  void showGems();
+
+  Ref<PercentBar> percentBar;
+  Ref<ScrollList> listView;
+  Ref<Button> instantFinishBtn;
+  Ref<PriceLabel> instantPrice;
+  Ref<Label> timeIconLabel, l_gem_label, l_gem;
+
+  Shared<QueueItem> speedUpData;
+  int typeId = 0;
+  std::string_view rateKey;
+  std::int64_t pricedSeconds = 0;  ///< What was left when `totalGems` was worked out.
+  int totalGems = 0;
+  bool headsForBoss = false;
+  bool listIsStale = false;
+  bool closing = false;
+};
+
+}  // namespace vellgard
