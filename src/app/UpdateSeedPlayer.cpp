@@ -11,6 +11,7 @@
 #include "events/MoonDataPhase1.h"
 #include "gear/GearManager.h"
 #include "hud/MainChrom.h"
+#include "hud/Offers.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "purchases/Payment.h"
@@ -78,28 +79,6 @@ bool copyBuff(const Hash& held, const Hash& sent, const char* expiry, const char
   held.set(expiry, sent[expiry]);
   held.set(strength, sent[strength]);
   return changed;
-}
-
-bool isRunning(const Hash& offerSlot) { return offerSlot.child("isRunning").toInt() == 1; }
-bool isTop(const Hash& offerSlot) { return offerSlot["isTop"].toInt() == 1; }
-
-Hash chestOffer(const Hash& offer) {
-  return {{"chestId", offer["rewardChestID"].value()},
-          {"offerId", offer["offerId"].value()},
-          {"stringID", offer["stringId"].value()},
-          {"worth", offer["chestWorth"].value()},
-          {"buyDirect", offer["buyDirect"].value()},
-          {"pricePoint", offer["pricePoint"].value()},
-          {"pricePointType", offer["pricePointType"].value()}};
-}
-
-Hash universalOffer(const Hash& slot) {
-  const Hash offer = slot["offer"];
-  const bool forBeginners = offer["offerId"].toText() == "-1";
-  return {{"offer", offer},
-          {"offerType", forBeginners ? Value(1) : slot["offerType"].value()},
-          {"endTime", slot["endTime"].value()},
-          {"offerId", offer["offerId"].value()}};
 }
 
 }  // namespace
@@ -251,15 +230,15 @@ void UpdateSeed::updateOfferParams() {
   bool running = false;
   for (const int number : {1, 2}) {
     const Hash slot = activity.child(fmt::format("t{}", number));
-    if (!isRunning(slot)) continue;
-    if (slot["offer"]) hud->offer1 = chestOffer(slot["offer"]);
-    if (isTop(slot)) hud->topOfferType = number;
+    if (!offers::isRunning(slot)) continue;
+    if (slot["offer"]) hud->offer1 = offers::chestOffer(slot["offer"]);
+    if (offers::isTop(slot)) hud->topOfferType = number;
     running = true;
     break;
   }
-  if (const Hash slot = activity.child("t3"); isRunning(slot)) {
-    if (slot["offer"]) hud->offer2 = universalOffer(slot);
-    if (isTop(slot)) hud->topOfferType = 3;
+  if (const Hash slot = activity.child("t3"); offers::isRunning(slot)) {
+    if (slot["offer"]) hud->offer2 = offers::universalOffer(slot);
+    if (offers::isTop(slot)) hud->topOfferType = 3;
     running = true;
   }
   if (const Hash slot = activity.child("t4")) {

@@ -6,6 +6,9 @@
 namespace vellgard {
 
 struct Notice : engine::Record {
+  /// Stands in for a picture that this version lacks.
+  static constexpr char kDefaultImage[] = "notice_default";
+
   int SaleId = 0;
   std::string Title;
   int Sort = 0;

@@ -15,7 +15,6 @@
 namespace vellgard {
 namespace {
 
-constexpr int kRealGemsStyle = 1;
 
 Hash playerRecord() { return GameMain::getSeed().child("player"); }
 
@@ -74,7 +73,7 @@ void Payment::SubtractGems(int cost, bool isReal) {
   if (isReal) return CalGems(cost);
   SubtractGems(cost);
   const Ref<MainChrom> hud = MenuMgr::Instance().mainChrom;
-  if (hud && TestGems() < 1) hud->SetBtnMoneyStyle(kRealGemsStyle);
+  if (hud && TestGems() < 1) hud->SetBtnMoneyStyle(true);
 }
 
 void Payment::CalGems(int cost) {
