@@ -170,11 +170,16 @@ void MainChrom::OpenUniversalOffer() {
   enum Kind { RewardChest = 1, Mystery, Freebie, CustomChest };
   Payment::setCurNoticeType(kUniversalOffer);
   switch (offer2.child("offerType").toInt()) {
-    case RewardChest: return pushPane(Pane::RewardChestOffer, offer2);
-    case Mystery: return pushPane(Pane::MysteryOfferMenu, offer4);
-    case Freebie: return pushPane(Pane::FreebieOffer, offer2);
-    case CustomChest: return pushPane(Pane::CustomChestOfferMenu, offer4);
-    default: return;
+    case RewardChest:
+      return pushPane(Pane::RewardChestOffer, offer2);
+    case Mystery:
+      return pushPane(Pane::MysteryOfferMenu, offer4);
+    case Freebie:
+      return pushPane(Pane::FreebieOffer, offer2);
+    case CustomChest:
+      return pushPane(Pane::CustomChestOfferMenu, offer4);
+    default:
+      return;
   }
 }
 

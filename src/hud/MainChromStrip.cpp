@@ -149,9 +149,7 @@ void MainChrom::updateStripHints() {
   stripHint.step(*lblSlider, redDotHints, kHintFrameSeconds);
 }
 
-void MainChrom::updateReds() {
-  specialRed->SetVisible(MsgNotifyController::instance().GetNewRed_SpecialNotify() == 1);
-}
+void MainChrom::updateReds() { specialRed->SetVisible(MsgNotifyController::instance().GetNewRed_SpecialNotify() == 1); }
 
 void MainChrom::updatePaymentSpecialState() {
   updateReds();

@@ -15,7 +15,6 @@
 namespace vellgard {
 namespace {
 
-
 Hash playerRecord() { return GameMain::getSeed().child("player"); }
 
 std::int64_t totalGems() { return playerRecord().child("totalGems").toLong(); }
