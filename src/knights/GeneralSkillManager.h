@@ -1,14 +1,15 @@
-// The skills that knights learn.
+// The skills that knights learn. So far, only whether the server offers them.
 #pragma once
-
-#include "core/Engine.h"
-#include "core/Unbuilt.h"
 
 namespace vellgard {
 
 class GeneralSkillManager {
  public:
-  static void SetSysOpen(bool /*open*/) { VG_UNBUILT(); }
+  static bool SysOpen() { return open_; }
+  static void SetSysOpen(bool open) { open_ = open; }
+
+ private:
+  static inline bool open_ = false;
 };
 
 }  // namespace vellgard

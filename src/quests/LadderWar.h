@@ -9,6 +9,11 @@ namespace vellgard {
 
 class LadderWar : public engine::Tracked {
  public:
+  /// The city whose knight and troops defend the rank; 0 without one.
+  static int CityId() {
+    VG_UNBUILT();
+    return 0;
+  }
   static LadderWar& instance() { return PerSession<LadderWar>::get(); }
 
   void updateData() { VG_UNBUILT(); }

@@ -1,0 +1,124 @@
+#include "knights/GeneralMenu.h"
+
+#include "app/Datas.h"
+#include "city/Building.h"
+#include "city/screens/StandardBuilding.h"
+#include "city/screens/StandardBuildingContent.h"
+#include "gear/GearSysController.h"
+#include "items/MyItems.h"
+#include "items/Shop.h"
+#include "knights/KnightRows.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kLetterOfPatronage = 2400;
+
+}  // namespace
+
+VG_DESCRIBE(AssignGeneralMenu) { VG_FIELDS(heading, nobody, candidates); }
+VG_DESCRIBE(GeneralMenu) { VG_FIELDS(buildingContent, posts, knights, assignPage); }
+
+void AssignGeneralMenu::OnPush(const Value& param) {
+  post = param.as<General::Post>();
+  const General::List free = General::instance().marchKnights();
+  heading->txt = Datas::getArString("Generals.ChooseFor", {titleOf(post)});
+  nobody->SetVisible(free.empty());
+  candidates->itemDelegate = this;
+  candidates->Init();
+  candidates->SetData(free);
+  candidates->ResetPos();
+}
+
+void AssignGeneralMenu::Update() { candidates->Update(); }
+
+void AssignGeneralMenu::HandleItemAction(const std::string& action, const Value& param) {
+  if (action != KnightRow::kChosen) return;
+  General::instance().assignJob(param.as<Shared<GeneralInfoVO>>()->knightId, post, guard([this] {
+                                  if (m_parent->GetTopSubMenu() == this) m_parent->PopSubMenu();
+                                }));
+}
+
+void GeneralMenu::Init() {
+  tabArray = {buildingContent, posts, knights};
+  Super::Init(true);
+  buildingContent->Init();
+  assignPage->Init(this);
+  for (ScrollList* list : {posts, knights}) {
+    list->itemDelegate = this;
+    list->Init();
+  }
+}
+
+void GeneralMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  const Hash table = param.as<Hash>();
+  showBuilding(table["buildingInfo"].value().as<Shared<BuildingInfo>>());
+  showKnights();
+  knights->ResetPos();
+  titleTab->SelectTab(selectedTab = std::clamp(table["tabIndex"].toInt(), 0, int(tabArray.size()) - 1));
+}
+
+void GeneralMenu::showBuilding(Shared<BuildingInfo> info) {
+  showBuildingTitle(*menuHead, *info);
+  buildingContent->UpdateData(std::move(info));
+}
+
+void GeneralMenu::showKnights() {
+  posts->SetData(General::kPosts);
+  knights->SetData(General::instance().knights());
+}
+
+void GeneralMenu::Update() {
+  Super::Update();
+  if (!GetTopSubMenu()) tabArray[selectedTab]->Update();
+}
+
+void GeneralMenu::UpdateData() {
+  if (const auto shown = buildingContent->buildingInfo)
+    showBuilding(Building::instance().buildingInfo(shown->slotId, shown->typeId));
+  showKnights();
+}
+
+void GeneralMenu::OnPopOver() {
+  buildingContent->Clear();
+  Super::OnPopOver();
+}
+
+void GeneralMenu::handleNotification(const std::string& type, const Value& /*body*/) {
+  if (type == General::kChanged) showKnights();
+}
+
+void GeneralMenu::HandleItemAction(const std::string& action, const Value& param) {
+  if (action == PostRow::kChosen) return choosePost(param.as<General::Post>());
+  const auto knight = param.as<Shared<GeneralInfoVO>>();
+  if (knight->isLock)
+    unlockKnight();
+  else if (action == KnightRow::kPortraitTapped && ServiceLocator::GetGearSysController()->IsOpenGearSys())
+    MenuMgr::Instance().PushMenu("GearMenu", knight->knightId);
+  else
+    MenuMgr::Instance().PushMenu("GenExpBoostMenu", Hash{{"kid", knight->knightId}});
+}
+
+void GeneralMenu::choosePost(General::Post post) {
+  if (const auto holder = General::instance().leader(post))
+    General::instance().unassignJob(holder->knightId);
+  else
+    PushSubMenu(assignPage, post);
+}
+
+void GeneralMenu::unlockKnight() {
+  const auto use = [] { MyItems::instance().useGeneralUnlock(kLetterOfPatronage); };
+  if (MyItems::instance().countForItem(kLetterOfPatronage) > 0) return use();
+  const std::string question =
+      Datas::getArString("Generals.UnlockAsk", {Shop::instance().getPriceOfItem(kLetterOfPatronage)});
+  MenuMgr::Instance().PushConfirmDialog(
+      question, Datas::getArString("Generals.Unlock"), [use] { Shop::instance().swiftBuy(kLetterOfPatronage, use); },
+      nullptr, true);
+}
+
+}  // namespace vellgard

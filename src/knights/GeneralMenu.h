@@ -1,0 +1,52 @@
+// The knights' hall: the building itself, the city's five posts, and its knights.
+// Its parameter is a table of "buildingInfo" and "tabIndex".
+#pragma once
+
+#include "knights/General.h"
+#include "ui/menus/ComposedMenu.h"
+#include "ui/menus/SubMenu.h"
+#include "ui/widgets/IEventHandler.h"
+
+namespace vellgard {
+
+class ScrollList;
+class StandardBuildingContent;
+struct BuildingInfo;
+
+/// The page on which a knight is chosen for a post. Its parameter is the `General::Post`.
+class AssignGeneralMenu : public SubMenu, public IEventHandler {
+  VG_CLASS(AssignGeneralMenu, SubMenu)
+
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void HandleItemAction(const std::string& action, const Value& param) override;
+
+ private:
+  Ref<Label> heading, nobody;
+  Ref<ScrollList> candidates;
+  General::Post post = General::Post::Politics;
+};
+
+class GeneralMenu : public ComposedMenu, public IEventHandler {
+  VG_CLASS(GeneralMenu, ComposedMenu)
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void UpdateData() override;
+  void OnPopOver() override;
+  void handleNotification(const std::string& type, const Value& body) override;
+  void HandleItemAction(const std::string& action, const Value& param) override;
+
+ private:
+  void showBuilding(Shared<BuildingInfo> info);
+  void showKnights();
+  void choosePost(General::Post post);
+  void unlockKnight();
+
+  Ref<StandardBuildingContent> buildingContent;
+  Ref<ScrollList> posts, knights;
+  Ref<AssignGeneralMenu> assignPage;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,85 @@
+#include "knights/KnightRows.h"
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "items/ItemPic.h"
+#include "items/MyItems.h"
+#include "items/Shop.h"
+#include "knights/GeneralIcon.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+ClickAction telling(ListItem& row, const char* action, const Value& data) {
+  return row.guard([&row, action, data] {
+    if (row.handlerDelegate) row.handlerDelegate->HandleItemAction(action, data);
+  });
+}
+
+std::string occupationOf(const GeneralInfoVO& knight) {
+  if (knight.isLock) return Datas::getArString("Generals.Locked");
+  if (!knight.isIdle()) return Datas::getArString("Generals.Marching");
+  const auto post = General::instance().postOf(knight.knightId);
+  return post ? titleOf(*post) : Datas::getArString("Generals.Idle");
+}
+
+}  // namespace
+
+VG_DESCRIBE(KnightRow) { VG_FIELDS(portrait, btnPortrait, level, experience, action); }
+VG_DESCRIBE(PostRow) { VG_FIELDS(portrait, holder, salary); }
+VG_DESCRIBE(ExperienceItemRow) { VG_FIELDS(picture, owned, price); }
+
+std::string titleOf(General::Post post) {
+  return Datas::getArString(fmt::format("Generals.Post_{}", General::nameOf(post)));
+}
+
+void KnightRow::SetRowData(const Value& data) {
+  const GeneralInfoVO& knight = *data.as<Shared<GeneralInfoVO>>();
+  const General::Progress progress = General::instance().calcExpLvl(knight.knightId);
+  portrait->InitKnightData(knight);
+  title->txt = knight.showName();
+  level->txt = Datas::getArString("Generals.Level", {knight.level});
+  description->txt = occupationOf(knight);
+  experience->Init(double(progress.experience), double(std::max<std::int64_t>(progress.needed, 1)));
+  experience->txt = fmt::format("{} / {}", Global::NumFormat(progress.experience), Global::NumFormat(progress.needed));
+  btnSelect->txt = Datas::getArString(knight.isLock ? "Generals.Unlock" : action);
+  btnSelect->OnClick = telling(*this, kChosen, data);
+  btnPortrait->OnClick = telling(*this, kPortraitTapped, data);
+}
+
+void PostRow::SetRowData(const Value& data) {
+  const auto post = data.as<General::Post>();
+  const auto knight = General::instance().leader(post);
+  const int level = knight ? knight->level : 0;
+  if (knight)
+    portrait->InitKnightData(*knight);
+  else
+    portrait->InitKnightData("", 0, 0, 0);
+  title->txt = titleOf(post);
+  holder->txt = knight ? Datas::getArString("Generals.Holder", {knight->showName(), level})
+                       : Datas::getArString("Generals.Vacant");
+  description->txt = Datas::getArString(fmt::format("Generals.Bonus_{}", General::nameOf(post)),
+                                        {fmt::format("{:.4g}", 100 * General::bonusOf(post, level))});
+  salary->SetVisible(knight != nullptr);
+  salary->txt = Datas::getArString("Generals.PerHour", {Global::NumFormat(General::salaryOf(level))});
+  btnSelect->txt = Datas::getArString(knight ? "Generals.Relieve" : "Generals.Appoint");
+  btnSelect->OnClick = telling(*this, kChosen, data);
+}
+
+void ExperienceItemRow::SetRowData(const Value& data) {
+  const int id = data.toInt();
+  const std::int64_t count = MyItems::instance().countForItem(id);
+  picture->Init();
+  picture->SetId(id);
+  title->txt = Datas::getArString(fmt::format("itemName.i{}", id));
+  description->txt = Datas::getArString(fmt::format("itemDesc.i{}", id));
+  owned->SetVisible(count > 0);
+  owned->txt = Datas::getArString("Generals.Owned", {Global::NumFormat(count)});
+  price->SetVisible(count <= 0);
+  price->txt = Global::NumFormat(Shop::instance().getPriceOfItem(id));
+  btnSelect->txt = Datas::getArString(count > 0 ? "Generals.Use" : "Generals.BuyAndUse");
+  btnSelect->OnClick = telling(*this, kChosen, data);
+}
+
+}  // namespace vellgard

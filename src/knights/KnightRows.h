@@ -1,0 +1,55 @@
+// The rows of the knights' screens. Each tells its list's delegate of a tap on its button.
+#pragma once
+
+#include "knights/General.h"
+#include "ui/widgets/ListItem.h"
+
+namespace vellgard {
+
+class GeneralIcon;
+class ItemPic;
+class PercentBar;
+
+/// A knight: portrait, name, level, experience and what he is doing. Its data is a `Shared<GeneralInfoVO>`.
+class KnightRow : public ListItem {
+  VG_CLASS(KnightRow, ListItem)
+  static constexpr char kChosen[] = "knight", kPortraitTapped[] = "portrait";
+
+  void SetRowData(const Value& data) override;
+
+ private:
+  Ref<GeneralIcon> portrait;
+  Ref<Button> btnPortrait;
+  Ref<Label> level;
+  Ref<PercentBar> experience;
+  /// The string key of the button; a locked knight's reads "Unlock".
+  std::string action;
+};
+
+/// One of the city's posts and its holder. Its data is a `General::Post`.
+class PostRow : public ListItem {
+  VG_CLASS(PostRow, ListItem)
+  static constexpr char kChosen[] = "post";
+
+  void SetRowData(const Value& data) override;
+
+ private:
+  Ref<GeneralIcon> portrait;
+  Ref<Label> holder, salary;
+};
+
+/// An experience item, to use or to buy and use. Its data is the item's id.
+class ExperienceItemRow : public ListItem {
+  VG_CLASS(ExperienceItemRow, ListItem)
+  static constexpr char kChosen[] = "item";
+
+  void SetRowData(const Value& data) override;
+
+ private:
+  Ref<ItemPic> picture;
+  Ref<Label> owned, price;
+};
+
+std::string titleOf(General::Post post);
+
+}  // namespace vellgard
