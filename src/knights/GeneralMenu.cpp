@@ -78,6 +78,10 @@ void GeneralMenu::Update() {
   if (!GetTopSubMenu()) tabArray[selectedTab]->Update();
 }
 
+void GeneralMenu::DrawTitle() {
+  if (!GetTopSubMenu()) Super::DrawTitle();
+}
+
 void GeneralMenu::UpdateData() {
   if (const auto shown = buildingContent->buildingInfo)
     showBuilding(Building::instance().buildingInfo(shown->slotId, shown->typeId));

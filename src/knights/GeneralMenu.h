@@ -38,6 +38,9 @@ class GeneralMenu : public ComposedMenu, public IEventHandler {
   void handleNotification(const std::string& type, const Value& body) override;
   void HandleItemAction(const std::string& action, const Value& param) override;
 
+ protected:
+  void DrawTitle() override;
+
  private:
   void showBuilding(Shared<BuildingInfo> info);
   void showKnights();
