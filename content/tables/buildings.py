@@ -43,7 +43,7 @@ def requirements(type_id, kind, level):
         buildings = {CASTLE: level if level > STAGE else level - 1}
     needs = {f"r1_{other}": need for other, need in buildings.items() if need > (other == CASTLE)}
     if kind.technology and level > 5:
-        needs[f"r2_{kind.technology}"] = min(level - 5, 5)
+        needs[f"r2_{kind.technology}"] = min((level - 4) // 2, 8)
     if type_id == CASTLE and level > STAGE:
         needs["r11"] = level
     return needs

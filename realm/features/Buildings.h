@@ -58,5 +58,7 @@ void place(City city, int type, int level, int slot);
 /// Refuses unless a new building of that type may go on that slot.
 void requireSite(City city, int type, int slot);
 bool isRemovable(City city, int type);
+/// One level more, free of charge. Work that is running on the slot ends without a refund.
+void raiseAtOnce(City city, int slot);
 
 }  // namespace realm::buildings

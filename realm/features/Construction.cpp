@@ -72,6 +72,11 @@ Json* runningJob(City city) {
 
 Amount eventOf(City city) { return integer(city.own("construction"), "event"); }
 
+void dropJob(City city) {
+  city.world().cancel(eventOf(city));
+  city.seed("queue_con") = Json::array();
+}
+
 Json startJob(City city, const Building& building, int target, Time seconds) {
   require(!runningJob(city), "the city is building something else");
   const Time now = city.world().now();
@@ -196,8 +201,7 @@ Json cancel(Call& call) {
     city.gain(plan.cost() / 2);
   else
     remove(city, building);
-  call.world.cancel(eventOf(city));
-  city.seed("queue_con") = Json::array();
+  dropJob(city);
   return Json::object();
 }
 
@@ -223,4 +227,10 @@ const Feature construction("construction", [](Feature& feature) {
 });
 
 }  // namespace
+
+void raiseAtOnce(City city, int slot) {
+  if (const Json* job = runningJob(city); job && job->at(Slot) == slot) dropJob(city);
+  raise(city, buildingAt(city, slot).value());
+}
+
 }  // namespace realm::buildings

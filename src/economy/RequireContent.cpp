@@ -93,6 +93,8 @@ void RequireContent::showRequire(Requirements requirements, bool autoSize) {
 
   scroll->Clear();
   scroll->Init();
+  // What is missing must not hide below the edge.
+  if (scrolls) std::ranges::stable_partition(requireMentItems, std::not_fn(&Requirement::ok));
   scroll->SetData(requireMentItems);
   scroll->ResetPos();
 }

@@ -1,0 +1,66 @@
+#include "city/Building.h"
+
+#include <gtest/gtest.h>
+
+#include "app/GameMain.h"
+#include "core/JSONParse.h"
+#include "march/BaseQueueMgr.h"
+
+namespace vellgard {
+namespace {
+
+TEST(Building, BonusesShortenTheTime) {
+  EXPECT_EQ(Building::shortenedTime(3600, 0.1f, 0.2f, 0), 2769);
+  EXPECT_EQ(Building::shortenedTime(3600, 0, 0, 0.5f), 2400);
+  EXPECT_EQ(Building::shortenedTime(-1, 0, 0, 0), 0);
+}
+
+TEST(Building, AnUnfinishedOneTakesItsPlotButDoesNotCount) {
+  Building buildings;
+  buildings.init(JSONParse::Parse(R"({"cities": [[1], [2]], "buildings": {
+      "city1": {"pos100": [1, 0, 100, 7], "pos2": [13, "4", 2, 8], "pos3": [13, 7, 3, 9]},
+      "city2": {"pos2": [13, 9, 2, 10]}}})"));
+  EXPECT_TRUE(buildings.hasBuildingbyType(1, 1));
+  EXPECT_EQ(buildings.getCountForType(1, 1), 0);
+  EXPECT_EQ(buildings.getPositionForType(1, 1), -1);
+  EXPECT_EQ(buildings.getLevelsSumForType(13, 1), 11);
+  EXPECT_EQ(buildings.getMaxLevelForType(13, 1), 7);
+  EXPECT_EQ(buildings.getMaxLevelForType(13), 9);
+  EXPECT_TRUE(buildings.getAll(-1).empty());
+}
+
+TEST(Requirements, ResourcesArePricedInWholeGems) {
+  const std::tuple<std::int64_t, float, int> cases[]{{-3, 1, 0},   {0, 1, 0},     {1, 1, 1},        {4545, 1, 1},
+                                                     {4546, 0, 2}, {10000, 1, 3}, {10000, 0.8f, 2}, {1000000, 1, 220}};
+  for (const auto& [count, rate, gems] : cases) EXPECT_EQ(Utility::CalResourceToGems(count, rate), gems) << count;
+}
+
+TEST(Requirements, AListAsksItsFirstUnmetLineAndABuildingAllOfThem) {
+  BuildingInfo info;
+  info.requirements = {{.ok = true, .locked = true}, {.ok = false}, {.ok = false, .locked = true}};
+  info.syncReq();
+  EXPECT_FALSE(Utility::AreRequireMentsLocked(info.requirements));
+  EXPECT_TRUE(info.locked);
+  EXPECT_FALSE(info.req_ok);
+}
+
+TEST(BaseQueueMgr, ReportsEveryItemOnceItsTimeIsUp) {
+  struct Recorder : BaseQueueMgr {
+    void queueItemRemoved(const Shared<QueueItem>& item, int) override { removed.push_back(item->endTime); }
+    std::vector<std::int64_t> removed;
+  } queues;
+  GameMain::adjustUnixtime(100);
+  for (const int end : {100, 105, 110}) {
+    const auto item = makeShared<QueueItem>();
+    item->endTime = end;
+    EXPECT_EQ(queues.add2Queue(item, 1), end > 100);
+  }
+  GameMain::adjustUnixtime(105);
+  queues.updateQueue();
+  EXPECT_EQ(queues.removed, (std::vector<std::int64_t>{100, 105}));
+  EXPECT_EQ(queues.getItemAtQueue(0, 1)->timeRemaining, 5);
+  EXPECT_FALSE(queues.getItemAtQueue(1, 1));
+}
+
+}  // namespace
+}  // namespace vellgard
