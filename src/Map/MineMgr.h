@@ -15,6 +15,13 @@ class MineMgr : public engine::Tracked {
   void SyncSettings(const Hash& /*mineOption*/) { VG_UNBUILT(); }
   void UpdateMining(const Hash& /*data*/) { VG_UNBUILT(); }
   void syncEnergySeed() { VG_UNBUILT(); }
+  void AddMarchId(int /*tileId*/, int /*marchId*/) { VG_UNBUILT(); }
+  void RmMarchId(int /*marchId*/) { VG_UNBUILT(); }
+  /// The `mET` of the mine on that tile; 0 when it is unknown.
+  std::int64_t miningEndOf(int /*tileId*/) const {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -199,6 +199,7 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
     for (const char* key : shopRates)
       if (const Hash rate = answer["shop_params"].child(key)) rates.set(key, rate);
   store(answer, "buyUpgradeRate");
+  store(answer, "wilderness");
   if (answer["march_energy_data"] && store(answer, "march_energy_config")) store(answer, "march_energy_data");
 
   if (store(answer, "energy_data")) campaign.syncEnergySeed();

@@ -15,6 +15,8 @@ class RallyBossSocketController : public engine::Tracked {
   void Init() { VG_UNBUILT(); }
   void OkMsgGetRallyBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
   void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
+
+  int leaderMarchStatus = 0;
 };
 
 }  // namespace vellgard

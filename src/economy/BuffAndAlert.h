@@ -13,6 +13,11 @@ class BuffAndAlert : public engine::Tracked {
 
   void updateBuff(int /*type*/, int /*itemId*/) { VG_UNBUILT(); }
   void resetBuffAndAlert() { VG_UNBUILT(); }
+  void updateAlert() { VG_UNBUILT(); }
+  int GetTroopSizeBoost() const {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -1,32 +1,57 @@
-// The player's marches.
+// The player's marches: one queue for each city, kept in step with the seed. docs/marches.md has the messages.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "core/Engine.h"
-#include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
 #include "march/BaseQueueMgr.h"
+#include "march/MarchVO.h"
+#include "net/http/LoomNet.h"
 
 namespace vellgard {
 
-class March : public engine::Tracked {
+class March : public BaseQueueMgr {
  public:
+  using Marches = std::vector<Shared<MarchVO>>;
+
   static March& instance() { return PerSession<March>::get(); }
 
-  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
-  void showReport() { VG_UNBUILT(); }
-  void syncSeedMarch(int /*cityId*/, int /*marchId*/) { VG_UNBUILT(); }
-  void setMarchReturn(int /*cityId*/, int /*marchId*/) { VG_UNBUILT(); }
-  void clearMarchReturnCount(const Hash& /*march*/) { VG_UNBUILT(); }
-  void updateMarchVOReturn(int /*cityId*/, int /*marchId*/, const std::string& /*unitId*/, std::int64_t /*count*/) {
-    VG_UNBUILT();
-  }
-  BaseQueueMgr& getQueueMgr() { return queueMgr; }
+  void init(const Hash& playerSeed);
+  BaseQueueMgr& getQueueMgr() { return *this; }
+
+  /// Reads a march of the seed anew. One that is over leaves the queue and the seed.
+  void syncSeedMarch(int cityId, int marchId);
+  void setMarchReturn(int cityId, int marchId) { syncSeedMarch(cityId, marchId); }
+  void clearMarchReturnCount(const Hash& march);
+  void updateMarchVOReturn(int cityId, int marchId, const std::string& unitId, std::int64_t count);
+
+  Marches getMarchListByFilter(const std::function<bool(const MarchVO&)>& filter) const;
+  Shared<MarchVO> getMarchInTotalCitites(int marchId) const;
+  /// The "mid" of a new march. The realm may choose another.
+  int nextMarchId() const;
+
+  /// Posts a march; once the realm has accepted it, files it and calls `done`.
+  void executeMarch(const FieldTable& fields, std::function<void()> done = {});
+
+  /// How many troops one march of the city may have.
+  static std::int64_t getTroopMax(int cityId, int marchType = 0);
+  static std::string getMarchStatusString(int status);
+  static std::string getMarchTypeString(int type);
+
+  /// The result of a campaign battle.
+  void showReport();
+
+ protected:
+  Shared<BaseQueue> creatQueueClass(int queueId) override;
 
  private:
-  BaseQueueMgr queueMgr;
+  void addSentMarch(const Hash& answer);
+  void finish(const Shared<MarchVO>& march);
+  Hash marchesOf(int cityId) const;
+
+  Hash seed;
 };
 
 }  // namespace vellgard

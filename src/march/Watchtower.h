@@ -1,27 +1,53 @@
-// The attacks on their way to the player.
+// The attacks on their way to the player, queued by the city that they threaten; and what else the tower keeps.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "march/BaseQueueMgr.h"
 
 namespace vellgard {
 
-class Watchtower : public engine::Tracked {
+class MineData;
+
+/// What the tower has made out of one attack. What it is too low to tell is empty, or 0.
+struct IncomingAttack : QueueItem {
+  std::string attacker;
+  int toXCoord = 0, toYCoord = 0, toTileType = 0;
+  int fromXCoord = 0, fromYCoord = 0;
+  std::int64_t troopCount = 0;
+};
+
+class Watchtower : public BaseQueueMgr {
  public:
+  static constexpr int kHidePrice = 5;
+
   static Watchtower& instance() { return PerSession<Watchtower>::get(); }
 
-  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
-  void Update() { VG_UNBUILT(); }
-  void SynDataWithSeed() { VG_UNBUILT(); }
-  void UpdateAtkinc(const std::string& /*marchKey*/, const Hash& /*march*/, const Hash& /*seed*/) { VG_UNBUILT(); }
-  std::int64_t remainingAntiScoutingTime() {
-    VG_UNBUILT();
-    return {};
-  }
+  void init(const Hash& playerSeed);
+  /// Once a second.
+  void Update();
+  void SynDataWithSeed();
+  void UpdateAtkinc(const std::string& marchKey, const Hash& march, const Hash& playerSeed);
+
+  int GetAttackNumOfCurCity() const;
+  /// The soonest first.
+  std::vector<Shared<IncomingAttack>> attacksOn(int cityId) const;
+
+  /// Buys the current city a day's cover from scouts.
+  void useHide();
+  std::int64_t remainingAntiScoutingTime() const;
+
+  void queueItemRemoved(const Shared<QueueItem>& item, int queueId) override;
+
+  /// The mines that the last scan found, and whether they have been fetched since the menu opened.
+  std::vector<Shared<MineData>> MineArr;
+  bool IsSyncScanArr = false;
+
+ private:
+  Hash seed;
 };
 
 }  // namespace vellgard

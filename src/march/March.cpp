@@ -1,0 +1,195 @@
+#include "march/March.h"
+
+#include "Map/MineMgr.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "city/Building.h"
+#include "city/GDS_Building.h"
+#include "core/Constant.h"
+#include "core/Unbuilt.h"
+#include "economy/BuffAndAlert.h"
+#include "engine/device/Preferences.h"
+#include "hud/MainChrom.h"
+#include "knights/General.h"
+#include "troops/Barracks.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+namespace Status = Constant::MarchStatus;
+namespace Type = Constant::MarchType;
+
+/// A march outlasts its legs: it stays until the realm says that it is over.
+class MarchesOfCity : public BaseQueue {
+ public:
+  bool addItem(Shared<QueueItem> item) override {
+    itemList.push_back(std::move(item));
+    return true;
+  }
+
+  void update() override {
+    for (const auto& item : itemList) step(static_cast<MarchVO&>(*item));
+  }
+
+ private:
+  void step(MarchVO& march) {
+    constexpr int kDelay = 2, kQuestChecks = 2;
+    march.calcRemainingTime();
+    const bool isTimed = march.showTime && march.timeRemaining < 1;
+    if (!isTimed || std::exchange(reportedEnds[march.marchId], march.endTime) == march.endTime) return;
+    if (march.isOutbound()) {
+      march.marchStatus = Status::WAITING_FOR_REPORT;
+      march.calcRemainingTime();
+    }
+    GameMain::instance().seedUpdateAfterQueueInTime(true, kDelay);
+    UpdateSeed::instance().followCheckQuestForMarch(kQuestChecks);
+  }
+
+  /// By march, the end of the last leg that the realm was asked about.
+  std::map<int, std::int64_t> reportedEnds;
+};
+
+void showWarHallTip(const Hash& answer) {
+  std::string key = answer.at("data.tips.type").toText();
+  if (key != "WarHall^Tips_Text7" && key != "WarHall^Tips_Text8") return;
+  std::ranges::replace(key, '^', '.');
+  engine::preferences::setString("WarHall_Tips_Text", key);
+  MenuMgr::Instance().PushMessage(Datas::getArString(key));
+}
+
+}  // namespace
+
+void March::init(const Hash& playerSeed) {
+  seed = playerSeed;
+  clearAll();
+  for (const auto& [cityKey, marches] : seed.child("outgoing_marches"))
+    for (const std::string& marchKey : marches.keys())
+      syncSeedMarch(UpdateSeed::idInKey(cityKey), UpdateSeed::idInKey(marchKey));
+}
+
+Shared<BaseQueue> March::creatQueueClass(int /*queueId*/) { return makeShared<MarchesOfCity>(); }
+
+Hash March::marchesOf(int cityId) const { return seed.at(fmt::format("outgoing_marches.c{}", cityId)); }
+
+void March::syncSeedMarch(int cityId, int marchId) {
+  const Hash node = marchesOf(cityId).child(fmt::format("m{}", marchId));
+  if (!node) return;
+  Shared<MarchVO> march = getMarchInTotalCitites(marchId);
+  const bool isNew = !march;
+  if (isNew) march = makeShared<MarchVO>();
+  const bool wasEncamped = march->isEncamped();
+  march->mergeDataFrom(node);
+  march->marchId = march->id = marchId;
+  march->cityId = march->fromCityId = cityId;
+
+  if (march->isOver()) return finish(march);
+  if (isNew) {
+    add2Queue(march, cityId);
+  } else if (wasEncamped != march->isEncamped()) {
+    GameMain::instance().MapAttackRefresh();
+  }
+}
+
+void March::finish(const Shared<MarchVO>& march) {
+  marchesOf(march->cityId).remove(fmt::format("m{}", march->marchId));
+  const auto queue = getQueue(march->cityId);
+  if (!queue || std::erase(queue->itemList, march) == 0) return;
+  if (march->knightId > 0)
+    General::instance().setGeneralStatus(march->cityId, march->knightId, Constant::GeneralStatus::IDLE);
+}
+
+void March::clearMarchReturnCount(const Hash& march) {
+  for (const std::string& key : march.keys())
+    if (key.starts_with("unit") && key.ends_with("Return")) march.set(key, 0);
+}
+
+void March::updateMarchVOReturn(int cityId, int marchId, const std::string& unitId, std::int64_t count) {
+  if (const auto march = getMarchInTotalCitites(marchId); march && march->cityId == cityId)
+    march->unitReturns[engine::Value(unitId).toInt()] = count;
+}
+
+March::Marches March::getMarchListByFilter(const std::function<bool(const MarchVO&)>& filter) const {
+  Marches found;
+  for (const auto& queue : getQueues())
+    for (const auto& item : queue->itemList)
+      if (filter(static_cast<const MarchVO&>(*item))) found.emplace_back(std::static_pointer_cast<MarchVO>(item));
+  return found;
+}
+
+Shared<MarchVO> March::getMarchInTotalCitites(int marchId) const {
+  const Marches found = getMarchListByFilter([marchId](const MarchVO& march) { return march.marchId == marchId; });
+  return found.empty() ? Shared<MarchVO>() : found.front();
+}
+
+int March::nextMarchId() const {
+  int id = 1;
+  while (getMarchInTotalCitites(id)) ++id;
+  return id;
+}
+
+void March::executeMarch(const FieldTable& fields, std::function<void()> done) {
+  LoomNet::reqExecuteMarch(fields, guard([this, done = std::move(done)](const Hash& answer) {
+                             addSentMarch(answer);
+                             showWarHallTip(answer);
+                             if (done) done();
+                           }));
+}
+
+/// The realm has taken the troops, the cargo and the energy, and tells what is left.
+void March::addSentMarch(const Hash& answer) {
+  const Hash march = answer["march"];
+  const int cityId = march["fromCityId"].toInt(), marchId = march["marchId"].toInt();
+  seed.ensure("outgoing_marches").ensure(fmt::format("c{}", cityId)).set(fmt::format("m{}", marchId), march);
+  syncSeedMarch(cityId, marchId);
+  MenuMgr::Instance().OnStartMarch(getMarchInTotalCitites(marchId));
+
+  if (const int knightId = march["knightId"].toInt(); knightId > 0)
+    General::instance().setGeneralStatus(cityId, knightId, Constant::GeneralStatus::MARCH);
+  if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
+  UpdateSeed::instance().update_seed(answer["updateSeed"]);
+  if (const Hash energy = answer["march_energy_data"]) {
+    seed.set("march_energy_data", energy);
+    if (const auto hud = GameMain::hud()) hud->SendMenuMessage("updateEnergySeed");
+  }
+  if (const Hash picks = answer["mineEnergy"]) {
+    seed.set("mineEnergy", picks);
+    MineMgr::Instance().syncEnergySeed();
+  }
+}
+
+std::int64_t March::getTroopMax(int cityId, int marchType) {
+  const int level = Building::instance().getMaxLevelForType(Constant::Building::RALLY_SPOT, cityId);
+  const auto room = std::int64_t(GDS_Building::instance().getBuildingEffect(
+      Constant::Building::RALLY_SPOT, level, Constant::BuildingEffectType::EFFECT_TYPE_MARCH_TROOP_LIMIT));
+  const int boost = marchType == Type::LADDERWAR ? 0 : BuffAndAlert::instance().GetTroopSizeBoost();
+  return room * (100 + boost) / 100;
+}
+
+std::string March::getMarchStatusString(int status) {
+  static const std::map<int, const char*> kKeys{{Status::OUTBOUND, "Common.Marching"},
+                                                {Status::DEFENDING, "Common.Defending"},
+                                                {Status::WAITING_FOR_REPORT, "March.WaitForReport"},
+                                                {Status::SITUATION_CHANGED, "Common.Returning"},
+                                                {Status::RETURNING, "Common.Returning"},
+                                                {Status::ABORTING, "Common.Aborting"},
+                                                {Status::MINING, "TileConquest.Mining"}};
+  const auto key = kKeys.find(status);
+  return Datas::getArString(key == kKeys.end() ? "Common.Undefined" : key->second);
+}
+
+std::string March::getMarchTypeString(int type) {
+  static const std::map<int, const char*> kKeys{{Type::TRANSPORT, "Common.Transport"},
+                                                {Type::REINFORCE, "Common.Reinforce"},
+                                                {Type::GUILD_REINFORCE_CASTLE, "Common.Reinforce"},
+                                                {Type::SCOUT, "Common.Scout"},
+                                                {Type::ATTACK, "Common.Attack"},
+                                                {Type::REASSIGN, "Common.Reassign"}};
+  const auto key = kKeys.find(type);
+  return key == kKeys.end() ? "" : Datas::getArString(key->second);
+}
+
+void March::showReport() { VG_UNBUILT(); }
+
+}  // namespace vellgard

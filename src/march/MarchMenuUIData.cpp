@@ -1,0 +1,192 @@
+#include "march/MarchMenuUIData.h"
+
+#include <cmath>
+
+#include "app/GameMain.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "economy/Research.h"
+#include "economy/Resource.h"
+#include "march/Attack.h"
+#include "march/March.h"
+#include "march/MarchSkinDataManager.h"
+#include "troops/Barracks.h"
+
+namespace vellgard {
+namespace {
+
+namespace Type = Constant::MarchType;
+
+constexpr int kSupply = 1, kHorse = 2;
+
+std::vector<std::int64_t> presetAmounts(std::string_view list) {
+  std::vector<std::int64_t> amounts;
+  while (!list.empty()) {
+    const auto length = std::min(list.find(','), list.size());
+    amounts.push_back(Global::INT64(list.substr(0, length)));
+    list.remove_prefix(std::min(length + 1, list.size()));
+  }
+  return amounts;
+}
+
+}  // namespace
+
+MarchBonuses MarchBonuses::ofPlayer() {
+  const auto level = [](int technology) { return Research::instance().getMaxLevelForType(technology); };
+  const auto skin = [](const char* table) {
+    const auto path = fmt::format("{}.{}.totalSkinBuffPercent", table, GameMain::instance().getCurCityId());
+    return GameMain::getSeed().at(path).toInt();
+  };
+  return {.footSpeed = 10 * level(Constant::Research::ROADS),
+          .horseSpeed = 5 * level(Constant::Research::HORSE),
+          .anySpeed = skin("citySkinSpeedBuff") + skin("marchSkinSpeedBuff"),
+          .load = 10 * level(Constant::Research::WEIGHT_DIST)};
+}
+
+MarchKind MarchMenuUIData::kindOf(int type) {
+  static constexpr MarchKind kKinds[]{{Type::TRANSPORT, MarchKind::Without, true},
+                                      {Type::REINFORCE, MarchKind::Optional, false},
+                                      {Type::REASSIGN, MarchKind::Without, true}};
+  const auto* kind = std::ranges::find(kKinds, type, &MarchKind::type);
+  return kind != std::end(kKinds) ? *kind : MarchKind{type, MarchKind::Required, false};
+}
+
+std::int64_t MarchMenuUIData::travelSeconds(const Troops& troops, double distance, const MarchBonuses& bonuses) {
+  constexpr int kMustering = 15;
+  // A speed is in hundredths of a tile a minute.
+  constexpr double kSecondsPerTileAtSpeedOne = 6000;
+  std::int64_t slowest = 0;
+  for (const auto& troop : troops) {
+    if (troop->selectNum <= 0) continue;
+    const bool rides = troop->actType == kSupply || troop->actType == kHorse;
+    const int percent = 100 + bonuses.anySpeed + (rides ? bonuses.horseSpeed : bonuses.footSpeed);
+    const std::int64_t speed = std::max<std::int64_t>(1, std::int64_t(troop->speed) * percent / 100);
+    slowest = slowest == 0 ? speed : std::min(slowest, speed);
+  }
+  if (slowest == 0) return 0;
+  return kMustering + std::int64_t(std::ceil(distance * kSecondsPerTileAtSpeedOne / double(slowest)));
+}
+
+std::int64_t MarchMenuUIData::loadOf(const Troops& troops, const MarchBonuses& bonuses) {
+  std::int64_t load = 0;
+  for (const auto& troop : troops) load += std::int64_t(troop->selectNum) * troop->load;
+  return load * (100 + bonuses.load) / 100;
+}
+
+void MarchMenuUIData::InitWithData(const Hash& data) {
+  cityId = GameMain::instance().getCurCityId();
+  x = data.child("x").toInt();
+  y = data.child("y").toInt();
+  showCastarProTime = data.child("showCastarProTime").toBool();
+  requestUser = data.child("requestUser").toText();
+  requestId = data.child("requestId").toInt();
+  types.clear();
+  for (const Hash& offered : data.child("types").items()) types.push_back(offered.toInt());
+  bonuses = MarchBonuses::ofPlayer();
+
+  troops = Barracks::instance().GetTroopList();
+  if (const std::int64_t requested = data.child("res").toLong(); requested > 0)
+    troops = Barracks::instance().GetTroopListWithOutZero(requested);
+  else
+    std::ranges::stable_sort(troops, std::greater(), [](const auto& troop) { return troop->level; });
+  resources = Resource::instance().getTransPortResourceList(cityId, presetAmounts(data.child("resArr").toText()));
+  findIdleKnights();
+  setType(data.child(data.has("type") ? "type" : "defaultSelectType").toInt());
+}
+
+void MarchMenuUIData::findIdleKnights() {
+  knights.clear();
+  for (const Hash& knight : GameMain::getSeed().at(fmt::format("knights.city{}", cityId)).values())
+    if (knight["knightStatus"].toInt() == Constant::GeneralStatus::IDLE && !knight["isLock"].toBool())
+      knights.push_back({knight["knightId"].toInt(), knight["knightLevel"].toInt(), knight["knightName"].toText()});
+  std::ranges::stable_sort(knights, std::greater(), &Knight::level);
+}
+
+void MarchMenuUIData::setType(int newType) {
+  type = newType;
+  knightIndex = 0;
+  troopMax = March::getTroopMax(cityId, type);
+  shareOutRoom();
+}
+
+const MarchMenuUIData::Knight* MarchMenuUIData::knight() const {
+  return kind().knight != MarchKind::Without && knightIndex < std::ssize(knights) ? &knights[knightIndex] : nullptr;
+}
+
+void MarchMenuUIData::stepKnight(int step) {
+  const int choices = int(knights.size()) + (kind().knight == MarchKind::Optional ? 1 : 0);
+  if (choices > 0) knightIndex = (knightIndex + step + choices) % choices;
+}
+
+std::int64_t MarchMenuUIData::troopCount() const {
+  std::int64_t count = 0;
+  for (const auto& troop : troops) count += troop->selectNum;
+  return count;
+}
+
+std::int64_t MarchMenuUIData::cargoAmount() const {
+  std::int64_t amount = 0;
+  if (kind().takesCargo)
+    for (const auto& resource : resources) amount += resource->selectNum;
+  return amount;
+}
+
+std::int64_t MarchMenuUIData::seconds() const {
+  const engine::Vec2 home = GameMain::instance().getCurCityCoor(cityId);
+  return travelSeconds(troops, std::hypot(x - double(home.x), y - double(home.y)), bonuses);
+}
+
+void MarchMenuUIData::shareOutRoom() {
+  const std::int64_t room = troopMax - troopCount();
+  for (const auto& troop : troops)
+    troop->limit = int(std::max<std::int64_t>(0, std::min(troop->owned, troop->selectNum + room)));
+}
+
+void MarchMenuUIData::selectAll() {
+  Troops ranked = troops;
+  std::ranges::stable_sort(ranked, std::greater(),
+                           [carry = type == Type::TRANSPORT](const auto& t) { return carry ? t->load : t->attack; });
+  std::int64_t room = troopMax;
+  for (const auto& troop : ranked) {
+    troop->selectNum = int(std::min(troop->owned, room));
+    room -= troop->selectNum;
+  }
+  shareOutRoom();
+}
+
+void MarchMenuUIData::selectNone() {
+  for (const auto& troop : troops) troop->selectNum = 0;
+  shareOutRoom();
+}
+
+std::string MarchMenuUIData::obstacle() const {
+  if (!Attack::instance().checkOverMarch()) return "ModalAttack.OverMarch";
+  if (kind().knight == MarchKind::Required && !knight()) return "March.NeedKnight";
+  if (troopCount() == 0) return "March.NeedTroops";
+  if (troopCount() > troopMax) return "March.TooManyTroops";
+  if (type == Type::TRANSPORT && cargoAmount() == 0) return "March.NeedCargo";
+  if (cargoAmount() > load()) return "March.TooHeavy";
+  return {};
+}
+
+FieldTable MarchMenuUIData::form() const {
+  FieldTable fields;
+  const auto add = [&](const std::string& name, std::int64_t number) { fields[name] = std::to_string(number); };
+  add("type", type);
+  add("xcoord", x);
+  add("ycoord", y);
+  add("marchSkinTypeId", MarchSkinDataManager::instance().skinInUse());
+  for (const auto& troop : troops)
+    if (troop->selectNum > 0) add(fmt::format("u{}", troop->typeId), troop->selectNum);
+  for (const auto& resource : resources) {
+    if (!kind().takesCargo || resource->selectNum <= 0) continue;
+    add(resource->id == Constant::ResourceType::GOLD ? "gold" : fmt::format("r{}", resource->id), resource->selectNum);
+  }
+  if (const Knight* leader = knight()) add("kid", leader->id);
+  add("cid", cityId);
+  add("mid", March::instance().nextMarchId());
+  add("alRequestId", requestId);
+  return fields;
+}
+
+}  // namespace vellgard

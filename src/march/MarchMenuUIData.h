@@ -1,0 +1,90 @@
+// The march that the player is putting together in the march dialog, its figures, and the form that sends it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/HashObject.h"
+#include "economy/ResourceVO.h"
+#include "net/http/LoomNet.h"
+#include "troops/TroopInfo.h"
+
+namespace vellgard {
+
+/// What a kind of march may take along. A new kind is a new row of `MarchMenuUIData::kindOf`.
+struct MarchKind {
+  enum Knight { Without, Optional, Required };
+
+  int type;
+  Knight knight;
+  bool takesCargo;
+};
+
+/// The figures of the technologies and skins that speed a march up and let it carry more, in percent.
+struct MarchBonuses {
+  static MarchBonuses ofPlayer();
+
+  int footSpeed = 0, horseSpeed = 0, anySpeed = 0, load = 0;
+};
+
+class MarchMenuUIData {
+ public:
+  struct Knight {
+    int id = 0;
+    int level = 0;
+    /// The id of its name.
+    std::string name;
+  };
+
+  static MarchKind kindOf(int type);
+  /// The chosen troops go at the pace of the slowest; 0 when none are chosen.
+  static std::int64_t travelSeconds(const Troops& troops, double distance, const MarchBonuses& bonuses);
+  static std::int64_t loadOf(const Troops& troops, const MarchBonuses& bonuses);
+
+  /// Reads the dialog's parameters, for a march from the current city.
+  void InitWithData(const Hash& data);
+  void setType(int newType);
+
+  MarchKind kind() const { return kindOf(type); }
+  /// Null for a march without one.
+  const Knight* knight() const;
+  void stepKnight(int step);
+
+  std::int64_t troopCount() const;
+  std::int64_t cargoAmount() const;
+  std::int64_t load() const { return loadOf(troops, bonuses); }
+  std::int64_t seconds() const;
+  /// Sets each troop's limit to the room that the others leave it.
+  void shareOutRoom();
+  /// As many as may go: the best fighters first, or the best carriers.
+  void selectAll();
+  void selectNone();
+
+  /// The string key of what keeps the march from leaving; empty when it can.
+  std::string obstacle() const;
+  FieldTable form() const;
+
+  int x = 0, y = 0;
+  int type = 0;
+  /// The kinds to choose among.
+  std::vector<int> types;
+  bool showCastarProTime = false;
+  std::string requestUser;
+
+  std::vector<Knight> knights;
+  Troops troops;
+  std::vector<Shared<ResourceVO>> resources;
+  std::int64_t troopMax = 0;
+
+ private:
+  void findIdleKnights();
+
+  int cityId = 0;
+  int requestId = 0;
+  /// Past the last knight means none.
+  int knightIndex = 0;
+  MarchBonuses bonuses;
+};
+
+}  // namespace vellgard
