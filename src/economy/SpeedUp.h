@@ -45,6 +45,14 @@ class SpeedUp : public engine::Tracked {
   static SpeedUp& instance() { return PerSession<SpeedUp>::get(); }
   void init(const Hash& playerSeed) { seed = playerSeed; }
 
+  // For any set of hourglasses, given by rising length.
+  /// `bands` tells from how many remaining minutes on each is picked.
+  static Cover cover(std::int64_t seconds, const Cover& bands, std::span<const std::int64_t> minutes);
+  static int priceOfItems(std::span<const int> ids, const Cover& counts);
+  static std::string listOfItems(std::span<const int> ids, const Cover& counts);
+  static std::vector<int> offerOrder(std::int64_t seconds, std::span<const int> ids,
+                                     std::span<const std::int64_t> minutes);
+
   static Cover getTotalItemArray(std::int64_t seconds);
   static int getTotalGemCost(std::int64_t seconds);
   /// A rate of 0 or less counts as 1.

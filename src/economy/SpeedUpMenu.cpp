@@ -71,9 +71,8 @@ void SpeedUpItem::UpdateData() {
 }
 
 void SpeedUpItem::use() {
-  const auto apply = [row = contentData] { SpeedUp::instance().apply(row.itemType, row.itemId, row.targetData); };
-  if (MyItems::instance().countForItem(contentData.itemId) > 0) return apply();
-  Shop::instance().swiftBuy(contentData.itemId, apply);
+  if (MyItems::instance().countForItem(contentData.itemId) > 0) return contentData.apply();
+  Shop::instance().swiftBuy(contentData.itemId, contentData.apply);
 }
 
 VG_DESCRIBE(SpeedUpMenu) {
@@ -85,17 +84,13 @@ void SpeedUpMenu::Init() {
   listView->itemDelegate = this;
   listView->Init();
   instantFinishBtn->OnClick = guard([this] {
-    if (getTimeLeft() < 1) return;
-    SpeedUp::instance().useInstantSpeedUp(typeId, totalGems, SpeedUp::getItemListString(getTimeLeft()), speedUpData);
+    if (getTimeLeft() >= 1) finishFor(totalGems);
   });
 }
 
 void SpeedUpMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   speedUpData = param.as<Shared<QueueItem>>();
-  const Terms& terms = kTerms.at(speedUpData->classType);
-  typeId = terms.kind;
-  rateKey = terms.rateKey;
   closing = false;
   headsForBoss = isMarchOnLiveBoss(*speedUpData);
   instantFinishBtn->SetVisible(!headsForBoss);
@@ -153,18 +148,37 @@ void SpeedUpMenu::fetchItems() {
 void SpeedUpMenu::SetItems() {
   if (!speedUpData) return;
   std::vector<SpeedUpItem::Row> rows;
-  for (const int itemId : SpeedUp::sortSpeedUpItems(getTimeLeft())) {
-    const bool isFixed = SpeedUp::GetItemIndex(itemId) < SpeedUp::kFixedHourglasses;
-    if (headsForBoss ? !isFixed : isFixed && isAvailable(itemId)) rows.push_back({typeId, itemId, speedUpData});
-  }
+  for (const int itemId : hourglasses())
+    if (headsForBoss || isAvailable(itemId)) rows.push_back({itemId, useOf(itemId)});
   listView->SetData(rows);
   listView->ResetPos();
   listIsStale = false;
 }
 
+GemPrice SpeedUpMenu::priceOf(std::int64_t seconds) const {
+  return SpeedUp::priceOf(seconds, 0, SpeedUp::rateOf(kTerms.at(speedUpData->classType).rateKey));
+}
+
+std::vector<int> SpeedUpMenu::hourglasses() const {
+  auto items = SpeedUp::sortSpeedUpItems(getTimeLeft());
+  const auto isFixed = [](int itemId) { return SpeedUp::GetItemIndex(itemId) < SpeedUp::kFixedHourglasses; };
+  std::erase_if(items, [&](int itemId) { return isFixed(itemId) == headsForBoss; });
+  return items;
+}
+
+std::function<void()> SpeedUpMenu::useOf(int itemId) const {
+  return
+      [itemId, target = speedUpData] { SpeedUp::instance().apply(kTerms.at(target->classType).kind, itemId, target); };
+}
+
+void SpeedUpMenu::finishFor(int gems) {
+  SpeedUp::instance().useInstantSpeedUp(kTerms.at(speedUpData->classType).kind, gems,
+                                        SpeedUp::getItemListString(getTimeLeft()), speedUpData);
+}
+
 void SpeedUpMenu::calculateGems() {
   pricedSeconds = getTimeLeft();
-  const GemPrice price = SpeedUp::priceOf(pricedSeconds, 0, SpeedUp::rateOf(rateKey));
+  const GemPrice price = priceOf(pricedSeconds);
   totalGems = price.charged;
   instantPrice->setPrice(price, Datas::getArString("SpeedUp.BuyInstantFinish"));
 }

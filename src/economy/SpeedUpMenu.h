@@ -17,9 +17,8 @@ class SpeedUpItem : public ListItem {
   VG_CLASS(SpeedUpItem, ListItem)
 
   struct Row {
-    int itemType = 0;  ///< The kind of speed-up.
     int itemId = 0;
-    Shared<QueueItem> targetData;
+    std::function<void()> apply;
   };
 
   /// Sent when the player has none left and the shop sells none.
@@ -50,6 +49,16 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   void SetListViewUpdateable(bool updateable);
   std::int64_t getTimeLeft() const { return speedUpData ? speedUpData->timeRemaining : 0; }
 
+ protected:
+  // What a timer with hourglasses of its own does differently.
+  virtual GemPrice priceOf(std::int64_t seconds) const;
+  /// In the order in which they are offered.
+  virtual std::vector<int> hourglasses() const;
+  virtual std::function<void()> useOf(int itemId) const;
+  virtual void finishFor(int gems);
+
+  Shared<QueueItem> speedUpData;
+
  private:
   void fetchItems();
   void SetItems();
@@ -63,9 +72,6 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   Ref<PriceLabel> instantPrice;
   Ref<Label> timeIconLabel, l_gem_label, l_gem;
 
-  Shared<QueueItem> speedUpData;
-  int typeId = 0;
-  std::string_view rateKey;
   std::int64_t pricedSeconds = 0;  ///< What was left when `totalGems` was worked out.
   int totalGems = 0;
   bool headsForBoss = false;

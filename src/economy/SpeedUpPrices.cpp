@@ -15,11 +15,13 @@ constexpr SpeedUp::Cover kBrackets{0, 5, 30, 120, 360, 690, 1200};
 
 }  // namespace
 
-SpeedUp::Cover SpeedUp::getTotalItemArray(std::int64_t seconds) {
+SpeedUp::Cover SpeedUp::getTotalItemArray(std::int64_t seconds) { return cover(seconds, kBrackets, kMinutes); }
+
+SpeedUp::Cover SpeedUp::cover(std::int64_t seconds, const Cover& bands, std::span<const std::int64_t> minutes) {
   Cover counts{};
   while (seconds > 0) {
-    const auto index = std::ranges::upper_bound(kBrackets, seconds / kMinute) - kBrackets.begin() - 1;
-    const std::int64_t length = kMinutes[index] * kMinute;
+    const auto index = std::ranges::upper_bound(bands, seconds / kMinute) - bands.begin() - 1;
+    const std::int64_t length = minutes[index] * kMinute;
     const std::int64_t count = std::max<std::int64_t>(1, seconds / length);
     counts[index] += count;
     seconds -= count * length;
@@ -27,12 +29,13 @@ SpeedUp::Cover SpeedUp::getTotalItemArray(std::int64_t seconds) {
   return counts;
 }
 
-int SpeedUp::getTotalGemCost(std::int64_t seconds) {
-  const Cover counts = getTotalItemArray(seconds);
+int SpeedUp::getTotalGemCost(std::int64_t seconds) { return priceOfItems(hourGlassIds, getTotalItemArray(seconds)); }
+
+int SpeedUp::priceOfItems(std::span<const int> ids, const Cover& counts) {
   const Hash items = Datas::Instance().itemlist();
   double gems = 0;
   for (std::size_t index = 0; index < counts.size(); ++index)
-    gems += double(counts[index]) * items.at(fmt::format("i{}.price", hourGlassIds[index])).toInt();
+    gems += double(counts[index]) * items.at(fmt::format("i{}.price", ids[index])).toInt();
   return engine::saturate<int>(gems);
 }
 
@@ -54,19 +57,25 @@ GemPrice SpeedUp::priceOf(std::int64_t seconds, std::int64_t resources, float ra
 }
 
 std::string SpeedUp::getItemListString(std::int64_t seconds) {
-  const Cover counts = getTotalItemArray(seconds);
+  return listOfItems(hourGlassIds, getTotalItemArray(seconds));
+}
+
+std::string SpeedUp::listOfItems(std::span<const int> ids, const Cover& counts) {
   std::string list;
   for (std::size_t index = 0; index < counts.size(); ++index)
     for (std::int64_t used = 0; used < counts[index]; ++used)
-      list += fmt::format("{}{}", list.empty() ? "" : ",", hourGlassIds[index]);
+      list += fmt::format("{}{}", list.empty() ? "" : ",", ids[index]);
   return list;
 }
 
-std::vector<int> SpeedUp::sortSpeedUpItems(std::int64_t seconds) {
-  std::vector<int> order(hourGlassIds.begin(), hourGlassIds.end());
-  const auto covering = std::ranges::lower_bound(kMinutes, seconds / kMinute);
+std::vector<int> SpeedUp::sortSpeedUpItems(std::int64_t seconds) { return offerOrder(seconds, hourGlassIds, kMinutes); }
+
+std::vector<int> SpeedUp::offerOrder(std::int64_t seconds, std::span<const int> ids,
+                                     std::span<const std::int64_t> minutes) {
+  std::vector<int> order(ids.begin(), ids.end());
+  const auto covering = std::ranges::lower_bound(minutes, seconds / kMinute);
   std::reverse(order.begin(),
-               covering == kMinutes.end() ? order.end() : order.begin() + (covering - kMinutes.begin()) + 1);
+               covering == minutes.end() ? order.end() : order.begin() + (covering - minutes.begin()) + 1);
   return order;
 }
 
