@@ -133,4 +133,15 @@ bool isRemovable(City city, int type) {
   return !isAnyOf(type, {Castle, KnightsHall, RallyPoint, Watchtower, Wall, Museum, ReedmereMuseum, HollowpeaksMuseum});
 }
 
+const Json& effectsOf(City city, const Json& building) {
+  const auto path = keyOf("b", integer(building, "0")) + keyOf(".lv", integer(building, "1")) + ".e";
+  return at(city.player().buildingTable(), path);
+}
+
+Amount totalEffect(City city, int effect) {
+  Amount total = 0;
+  for (const Json& building : city.seed("buildings")) total += integer(effectsOf(city, building), keyOf("e", effect));
+  return total;
+}
+
 }  // namespace realm::buildings

@@ -61,4 +61,9 @@ bool isRemovable(City city, int type);
 /// One level more, free of charge. Work that is running on the slot ends without a refund.
 void raiseAtOnce(City city, int slot);
 
+/// The "e" row of a stored building's level.
+const Json& effectsOf(City city, const Json& building);
+/// One effect of the building table, summed over the city.
+Amount totalEffect(City city, int effect);
+
 }  // namespace realm::buildings

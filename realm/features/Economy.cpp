@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "realm/Feature.h"
+#include "realm/features/Buildings.h"
 
 namespace realm {
 namespace {
@@ -29,16 +30,8 @@ constexpr Amount kBoostBonus = 25, kResearchBonus = 10, kWildBonus = 5, kRaceBon
 constexpr Amount kTownsfolk = 500, kBareYield = 100, kBareCapacity = 10'000;
 constexpr Amount kFullHappiness = 100;
 
-const Json& effectsOf(City city, const Json& building) {
-  const auto path = keyOf("b", integer(building, "0")) + keyOf(".lv", integer(building, "1")) + ".e";
-  return at(city.player().buildingTable(), path);
-}
-
-Amount totalEffect(City city, int effect) {
-  Amount total = 0;
-  for (const Json& building : city.seed("buildings")) total += integer(effectsOf(city, building), keyOf("e", effect));
-  return total;
-}
+using buildings::effectsOf;
+using buildings::totalEffect;
 
 /// Each field stores what it yields.
 Amount capacityFor(City city, const Source& source) {

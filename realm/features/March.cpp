@@ -1,0 +1,270 @@
+#include "realm/features/March.h"
+
+#include <cmath>
+
+#include "realm/features/Buildings.h"
+#include "realm/features/Knights.h"
+#include "realm/world/Battle.h"
+
+namespace realm {
+namespace {
+
+enum KnightStatus { Idle = 1, Marching = 10 };
+enum Technology { Wagons = 10, Roads = 11, Horseshoes = 12 };
+constexpr std::array kTimes{"marchUnixTime", "destinationUnixTime", "returnUnixTime"};
+
+std::string countKey(int type) { return keyOf("unit", type) + "Count"; }
+std::string returnKey(int type) { return keyOf("unit", type) + "Return"; }
+std::string cargoKey(Resource resource) { return resource == Gold ? "gold" : keyOf("resource", resource); }
+
+const Json& figuresOf(Player& player, int type) { return at(player.troopTable(), keyOf("unit.u", type) + ".s"); }
+
+Amount skinSpeed(City city) {
+  Amount percent = 0;
+  for (const char* table : {"citySkinSpeedBuff.", "marchSkinSpeedBuff."})
+    percent += integer(city.player().seed(), keyOf(table, city.id()) + ".totalSkinBuffPercent");
+  return percent;
+}
+
+Json describe(City home, int id, const MarchOrder& order) {
+  const Tile tile = tileAt(home.world(), order.target);
+  const Time now = home.world().now();
+  const Time way = March::travelTime(home, order.troops, Spot::of(home).distanceTo(tile));
+  Json record{{"marchId", id},
+              {"marchType", order.type},
+              {"marchStatus", March::Outbound},
+              {"fromCityId", home.id()},
+              {"fromXCoord", home.x()},
+              {"fromYCoord", home.y()},
+              {"toCityId", tile.cityId},
+              {"toXCoord", tile.x},
+              {"toYCoord", tile.y},
+              {"toTileId", tile.id()},
+              {"toTileType", static_cast<int>(tile.kind)},
+              {"toTileLevel", tile.level},
+              {"marchUnixTime", now},
+              {"destinationUnixTime", now + way},
+              {"returnUnixTime", now + 2 * way},
+              {"knightId", order.knightId},
+              {"marchSkinTypeId", order.skinId},
+              {"Fx_ID", 0}};
+  for (const auto [type, count] : order.troops) record[countKey(type)] = count;
+  return record;
+}
+
+/// To two significant digits.
+Amount roughly(Amount count) {
+  Amount unit = 1;
+  while (count / unit >= 100) unit *= 10;
+  return (count + unit / 2) / unit * unit;
+}
+
+}  // namespace
+
+Time March::travelTime(City home, const Garrison& troops, double distance) {
+  constexpr Time kMustering = 15;
+  constexpr double kSecondsPerTileAtSpeedOne = 6000;
+  Player& player = home.player();
+  Amount slowest = std::numeric_limits<Amount>::max();
+  for (const auto [type, count] : troops) {
+    const Json& figures = figuresOf(player, type);
+    const auto arm = static_cast<Arm>(integer(figures, "a11"));
+    const int research = arm == Arm::Foot || arm == Arm::Ranged ? 10 * player.researchLevel(Roads)
+                                                                : 5 * player.researchLevel(Horseshoes);
+    slowest = std::min(slowest, std::max<Amount>(1, integer(figures, "a2") * (100 + research + skinSpeed(home)) / 100));
+  }
+  return kMustering + static_cast<Time>(std::ceil(distance * kSecondsPerTileAtSpeedOne / static_cast<double>(slowest)));
+}
+
+Amount March::loadOf(Player& player, const Garrison& troops) {
+  Amount load = 0;
+  for (const auto [type, count] : troops)
+    load = checkedSum(load, checkedProduct(count, integer(figuresOf(player, type), "a3")));
+  return checkedProduct(load, 100 + 10 * player.researchLevel(Wagons)) / 100;
+}
+
+March March::send(City home, const MarchOrder& order) {
+  for (const auto [type, count] : order.troops) home.takeTroops(type, count);
+  home.spend(order.cargo);
+  const March march(home, static_cast<int>(home.world().nextId("march")));
+  march.record() = describe(home, march.id(), order);
+  march.setCargo(order.cargo);
+  if (order.knightId != 0) {
+    Json& knight = requireFreeKnight(home, order.knightId);
+    knight["knightStatus"] = Marching;
+    march.record()["knightName"] = text(at(knight, "knightName"));
+  }
+  march.arrange(march.legEnd(), kArrival);
+  march.warnTarget();
+  return march;
+}
+
+std::optional<March> March::find(City home, int id) {
+  const March march(home, id);
+  return at(home.player().seed(), march.path()).is_null() ? std::nullopt : std::optional(march);
+}
+
+std::vector<March> March::allOf(Player& player) {
+  std::vector<March> marches;
+  for (const City city : player.cities())
+    for (const auto& entry : at(player.seed(), keyOf("outgoing_marches.c", city.id())).items())
+      marches.push_back({city, idOf(entry.key())});
+  return marches;
+}
+
+std::vector<March> March::encampedAt(World& world, Spot spot) {
+  std::vector<March> marches;
+  for (const Json& entry : tileState(world, spot, "encamped"))
+    marches.push_back(ofEvent(world.player(entry["player"]), entry));
+  return marches;
+}
+
+Json* March::knight() const {
+  Json& knights = home_.seed("knights");
+  const auto found = knights.find(keyOf("knt", number("knightId")));
+  return found == knights.end() ? nullptr : &*found;
+}
+
+Garrison March::troops() const {
+  Garrison living;
+  for (const auto& field : record().items()) {
+    if (!field.key().starts_with("unit") || !field.key().ends_with("Count")) continue;
+    const int type = std::stoi(field.key().substr(std::string_view("unit").size()));
+    if (const Amount count = record().value(returnKey(type), integer(field.value())); count > 0) living[type] = count;
+  }
+  return living;
+}
+
+void March::setSurvivors(int type, Amount count) const { record()[returnKey(type)] = count; }
+
+Goods March::cargo() const {
+  Goods goods;
+  for (const Resource resource : kResources) goods[resource] = integer(record(), cargoKey(resource));
+  return goods;
+}
+
+void March::setCargo(const Goods& goods) const {
+  for (const Resource resource : kResources) record()[cargoKey(resource)] = goods[resource];
+}
+
+Time March::legEnd() const {
+  return integer(record(), status() == Outbound ? "destinationUnixTime" : "returnUnixTime");
+}
+
+void March::moveLegEnd(Time end) const {
+  const Time shift = end - legEnd();
+  for (const char* time : kTimes) add(record()[time], shift);
+  home_.world().reschedule(secrets()["event"], end);
+  if (status() == Outbound) warnTarget();
+  // News that still waits would take the client back to the old times.
+  if (!at(owner().news(), keyOf("updateMarch.c", home_.id()) + keyOf(".m", id_)).is_null()) announce();
+}
+
+void March::arrange(Time when, const char* event) const {
+  secrets()["event"] = owner().schedule(when, event, {{"city", home_.id()}, {"march", id_}});
+}
+
+/// Enters an attack in the list of the ruler who holds its target. The higher the tower, the more it tells.
+void March::warnTarget() const {
+  constexpr int kSeesName = 1, kSeesOrigin = 3, kCounts = 5;
+  const auto holder = holderOf(home_.world(), tileAt(home_.world(), target()));
+  const auto miners = encampedAt(home_.world(), target());
+  if (type() != Attack || (!holder && miners.empty())) return;
+  const City watcher = holder ? *holder : miners.front().home();
+  if (areFriends(owner(), watcher.player())) return;
+
+  withdrawWarning();
+  secrets()["warned"] = watcher.player().id();
+  Json& warning = watcher.player().seed()["queue_atkinc"][keyOf("m", id_)];
+  for (const char* key : {"marchId", "marchType", "marchStatus", "marchUnixTime", "destinationUnixTime", "toXCoord",
+                          "toYCoord", "toTileType"})
+    warning[key] = record()[key];
+  warning["toCityId"] = watcher.id();
+
+  const int tower = watcher.buildingLevel(buildings::Watchtower);
+  if (tower >= kSeesName) warning["playerName"] = owner().name();
+  if (tower >= kSeesOrigin) warning.update({{"fromXCoord", home_.x()}, {"fromYCoord", home_.y()}});
+  Amount count = 0;
+  for (const auto [type, living] : troops()) count += living;
+  warning["score"] = tower >= kCounts ? roughly(count) : 0;
+}
+
+void March::withdrawWarning() const {
+  if (const auto warned = static_cast<int>(integer(secrets(), "warned")))
+    home_.world().player(warned).seed()["queue_atkinc"].erase(keyOf("m", id_));
+  secrets()["warned"] = 0;
+}
+
+void March::encamp(Status stay, std::optional<Time> until) const {
+  withdrawWarning();
+  record()["marchStatus"] = stay;
+  tileState(home_.world(), target(), "encamped")[keyOf("m", id_)] = {
+      {"player", owner().id()}, {"city", home_.id()}, {"march", id_}};
+  if (until) arrange(*until, kDug);
+  announce();
+}
+
+void March::turnHome(Status way) const {
+  World& world = home_.world();
+  withdrawWarning();
+  if (status() == Mining) world.cancel(secrets()["event"]);
+  if (isEncamped()) tileState(world, target(), "encamped").erase(keyOf("m", id_));
+
+  const Time length = integer(record(), "returnUnixTime") - integer(record(), "destinationUnixTime");
+  record().update({{"marchStatus", type() == Attack ? way : Returning},
+                   {"marchUnixTime", world.now() - length},
+                   {"destinationUnixTime", world.now()},
+                   {"returnUnixTime", world.now() + length}});
+  arrange(legEnd(), kHomecoming);
+  announce();
+}
+
+void March::end(City receiver) const {
+  for (const auto [type, count] : troops()) receiver.addTroops(type, count);
+  receiver.gain(cargo());
+  if (Json* leader = knight()) {
+    (*leader)["knightStatus"] = Idle;
+    owner().news()["knights"][home_.key()][keyOf("knt", number("knightId"))] = *leader;
+  }
+  const Json finds = at(record(), "minerals");
+  for (const auto& find : finds.items()) owner().addItems(idOf(find.key()), find.value());
+
+  news() = {{"marchStatus", Over}};
+  if (!finds.is_null()) news()["minerals"] = finds;
+  owner().own("lastMarchEnded") = path();
+  home_.own("marches").erase(keyOf("m", id_));
+  owner().seed()["outgoing_marches"][keyOf("c", home_.id())].erase(keyOf("m", id_));
+}
+
+void March::announce() const {
+  Json update{{"marchStatus", status()}, {"returningTime", record()["destinationUnixTime"]}};
+  for (const char* time : kTimes) update[time] = record()[time];
+  for (const auto& field : record().items())
+    if (field.key().ends_with("Return")) update[field.key()] = field.value();
+  if (type() == Attack && status() == Defending) {
+    update["conquered"] = 1;
+    for (const auto [type, count] : troops())
+      update["fght"]["s1"][keyOf("r", owner().race())][keyOf("u", type)] = {record()[countKey(type)], count};
+  }
+  news() = std::move(update);
+}
+
+Json March::takeNews() const {
+  Json updates;
+  updates[keyOf("c", home_.id())][keyOf("m", id_)] = news();
+  owner().news()["updateMarch"][keyOf("c", home_.id())].erase(keyOf("m", id_));
+  return updates;
+}
+
+bool isProtected(Player& player) {
+  return std::ranges::any_of(
+      std::array{"player.beginnerProtectionExpireUnixTime", "player.truceExpireUnixTime", "castar.protectTime"},
+      [&](const char* end) { return integer(player.seed(), end) > player.now(); });
+}
+
+bool areFriends(Player& one, Player& other) {
+  const Amount alliance = integer(one.seed(), "player.allianceId");
+  return one.id() == other.id() || (alliance != 0 && alliance == integer(other.seed(), "player.allianceId"));
+}
+
+}  // namespace realm

@@ -1,0 +1,97 @@
+// One march of the realm, and the steps of its journey. docs/marches.md has the rules and the messages.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "realm/Feature.h"
+#include "realm/world/Tile.h"
+
+namespace realm {
+
+struct MarchOrder {
+  int type = 0;
+  Spot target;
+  Garrison troops;
+  Goods cargo;
+  int knightId = 0;
+  int skinId = 0;
+};
+
+/// A cheap handle onto a march's record in its owner's seed, good for one request.
+class March {
+ public:
+  enum Type { Transport = 1, Reinforce = 2, Attack = 4, Reassign = 5 };
+  /// `Withdrawing` is a return that does not keep to the times at which the march set out.
+  enum Status { Over = 0, Outbound = 1, Defending = 2, Withdrawing = 7, Returning = 8, Mining = 10 };
+  static constexpr char kArrival[] = "marchArrives", kHomecoming[] = "marchComesHome", kDug[] = "mineDug";
+
+  /// Takes the troops, the cargo and the knight from the city, or refuses. The target is the caller's to check.
+  static March send(City home, const MarchOrder& order);
+  static std::optional<March> find(City home, int id);
+  static std::vector<March> allOf(Player& player);
+  /// Those that defend or mine the tile, whoever sent them.
+  static std::vector<March> encampedAt(World& world, Spot spot);
+  /// The march that one of the three events is about.
+  static March ofEvent(Player& player, const Json& event) { return {player.city(event["city"]), event["march"]}; }
+
+  static Time travelTime(City home, const Garrison& troops, double distance);
+  static Amount loadOf(Player& player, const Garrison& troops);
+
+  City home() const { return home_; }
+  Player& owner() const { return home_.player(); }
+  int id() const { return id_; }
+  /// Within the seed.
+  std::string path() const { return keyOf("outgoing_marches.c", home_.id()) + keyOf(".m", id_); }
+  Json& record() const { return make(owner().seed(), path()); }
+  int number(const char* key) const { return static_cast<int>(integer(record(), key)); }
+  int type() const { return number("marchType"); }
+  int status() const { return number("marchStatus"); }
+  bool isEncamped() const { return status() == Defending || status() == Mining; }
+  Spot target() const { return {number("toXCoord"), number("toYCoord")}; }
+  /// Null without one.
+  Json* knight() const;
+
+  /// The living.
+  Garrison troops() const;
+  void setSurvivors(int type, Amount count) const;
+  Goods cargo() const;
+  void setCargo(const Goods& goods) const;
+
+  /// When the leg that it is on ends.
+  Time legEnd() const;
+  void moveLegEnd(Time end) const;
+  /// Stays at the target, until it is sent home or until `kDug` at that time.
+  void encamp(Status stay, std::optional<Time> until = {}) const;
+  /// Leaves the target now. A march without survivors takes as long: somebody has to bring the news.
+  void turnHome(Status way = Returning) const;
+  /// Hands the troops and the cargo to a city, frees the knight and forgets the march.
+  void end(City receiver) const;
+
+  /// Has the next refresh tell the owner of the march's present state.
+  void announce() const;
+  /// That news as an "updateMarch", for an answer that tells it at once.
+  Json takeNews() const;
+
+ private:
+  March(City home, int id) : home_(home), id_(id) {}
+
+  Json& secrets() const { return home_.own("marches")[keyOf("m", id_)]; }
+  Json& news() const { return owner().news()["updateMarch"][keyOf("c", home_.id())][keyOf("m", id_)]; }
+  void arrange(Time when, const char* event) const;
+  void warnTarget() const;
+  void withdrawWarning() const;
+
+  City home_;
+  int id_;
+};
+
+/// What happens when a march reaches its target.
+void arrive(const March& march);
+/// Ends a stay at the target: miners load what they have dug.
+void breakCamp(const March& march, March::Status way = March::Withdrawing);
+bool isProtected(Player& player);
+/// The same ruler, or two of one alliance.
+bool areFriends(Player& one, Player& other);
+
+}  // namespace realm

@@ -1,0 +1,224 @@
+// The requests that send, inspect, hasten and recall marches, and those of the watchtower.
+#include <numeric>
+
+#include "realm/features/Buildings.h"
+#include "realm/features/March.h"
+#include "realm/features/MarchEnergy.h"
+#include "realm/features/SpeedUps.h"
+#include "realm/world/Mines.h"
+
+namespace realm {
+namespace {
+
+enum Code { SenderProtected = 9140, TargetProtected = 9141, MineEmpty = 9143 };
+
+Amount troopLimit(City city) {
+  constexpr int kMarchSize = 8;
+  constexpr std::array kBoostPercents{50, 100, 200, 150, 250, 300};
+  Amount percent = 100;
+  for (std::size_t step = 0; step < kBoostPercents.size(); ++step)
+    if (integer(city.player().seed(), keyOf("bonus.bC4000.bT", 4001 + static_cast<Amount>(step))) > city.world().now())
+      percent += kBoostPercents[step];
+  return buildings::totalEffect(city, kMarchSize) * percent / 100;
+}
+
+MarchOrder readOrder(const Form& form) {
+  MarchOrder order{.type = form.number("type"),
+                   .target = {form.number("xcoord"), form.number("ycoord")},
+                   .troops = form.numbered("u"),
+                   .knightId = form.numberOr("kid", 0),
+                   .skinId = form.numberOr("marchSkinTypeId", 0)};
+  for (const Resource resource : kResources)
+    order.cargo[resource] = form.amountOr(resource == Gold ? "gold" : keyOf("r", resource), 0);
+  return order;
+}
+
+void checkColumn(City city, const MarchOrder& order) {
+  const Json& out = at(city.player().seed(), keyOf("outgoing_marches.c", city.id()));
+  require(std::ssize(out) < city.buildingLevel(buildings::RallyPoint), "the rally point has no free slot");
+  Amount count = 0;
+  for (const auto [type, troops] : order.troops) count = checkedSum(count, troops);
+  require(count > 0 && count <= troopLimit(city), "too few or too many troops");
+
+  const bool carries = order.type == March::Transport || order.type == March::Reassign;
+  const Amount weight = std::accumulate(order.cargo.begin(), order.cargo.end(), Amount{0});
+  require(weight <= (carries ? March::loadOf(city.player(), order.troops) : 0), "the cargo is too heavy");
+  require(carries ? order.knightId == 0 : order.type != March::Attack || order.knightId != 0,
+          "an attack needs a knight, and carriers take none");
+}
+
+void takePick(Player& player) {
+  if (at(player.seed(), "mineEnergy.data.energy").is_null()) return;
+  require(add(make(player.seed(), "mineEnergy.data.energy"), -1) >= 0, "no pick is left");
+}
+
+void payForAttack(City city, const Tile& tile) {
+  Player& player = city.player();
+  require(tile.kind != TileKind::Bog, "nobody can hold a bog");
+  require(city.buildingLevel(buildings::KnightsHall) > 0, "an attack needs a knights' hall");
+  if (tile.isMine()) {
+    require(mines::oreLeft(city.world(), tile) > 0, "the mine is empty", MineEmpty);
+    takePick(player);
+    return marchEnergy::spend(player, marchEnergy::kMineCost);
+  }
+  const auto holder = holderOf(city.world(), tile);
+  if (!holder) return;
+  require(!areFriends(player, holder->player()), "that tile is a friend's");
+  player.seed()["castar"]["protectTime"] = 0;
+  require(!isProtected(player), "the sender is under protection", SenderProtected);
+  require(!tile.isPlayerCity() || !isProtected(holder->player()), "the target is under protection", TargetProtected);
+  marchEnergy::spend(player, marchEnergy::kRulerCost);
+}
+
+void checkFriendlyTarget(City city, int type, const Tile& tile) {
+  require(type == March::Transport || type == March::Reinforce || type == March::Reassign, "no such kind of march");
+  const auto holder = holderOf(city.world(), tile);
+  require(holder && (type == March::Reinforce || tile.isPlayerCity()), "there is nobody to receive the march");
+  if (type == March::Reinforce) require(areFriends(city.player(), holder->player()), "that tile is a stranger's");
+  if (type == March::Reassign) require(tile.ownerId == city.player().id(), "that city is another ruler's");
+}
+
+Json sendMarch(Call& call) {
+  const City city = call.city();
+  Player& player = city.player();
+  const MarchOrder order = readOrder(call.form);
+  const Tile tile = tileAt(call.world, order.target);
+  require(order.target != Spot::of(city), "the march would go nowhere");
+  checkColumn(city, order);
+  if (order.type == March::Attack)
+    payForAttack(city, tile);
+  else
+    checkFriendlyTarget(city, order.type, tile);
+
+  const March march = March::send(city, order);
+  // A homecoming that the client has yet to hear of must not free the knight again.
+  if (march.knight()) player.news()["knights"][city.key()][keyOf("knt", order.knightId)] = *march.knight();
+  Json answer{{"march", march.record()},
+              {"updateSeed", player.updateSeed()},
+              {"march_energy_data", player.seed()["march_energy_data"]}};
+  for (const auto& held : city.seed("units").items())
+    answer["updateCityUnits"][keyOf("c", city.id())][keyOf("u", idOf(held.key()))] = held.value();
+  if (player.seed().contains("mineEnergy")) answer["mineEnergy"] = player.seed()["mineEnergy"];
+  return answer;
+}
+
+std::optional<March> findMarch(Player& player, int id) {
+  for (const March& march : March::allOf(player))
+    if (march.id() == id) return march;
+  return std::nullopt;
+}
+
+Json recall(Call& call) {
+  const auto march = March::find(call.city(), call.form.number("mid"));
+  require(march && march->isEncamped(), "that march is not encamped");
+  breakCamp(*march);
+  return {{"updateMarch", march->takeNews()}};
+}
+
+Json fetchMarch(Call& call) {
+  const auto march = findMarch(call.player(), call.form.number("rid"));
+  return march ? Json{{"march", march->record()}} : Json::object();
+}
+
+/// Only friends are named: the rest is for scouts to find out.
+Json viewTile(Call& call) {
+  Json defenders = Json::array();
+  for (const March& march : March::encampedAt(call.world, tileAt(call.world, Spot::ofId(call.form.number("tid", 1))))) {
+    if (!areFriends(call.player(), march.owner())) continue;
+    Json defender{{"playerId", march.owner().id()},
+                  {"playerName", march.owner().name()},
+                  {"race", march.owner().race()},
+                  {"cityType", march.home().order()},
+                  {"star", march.knight() ? integer(*march.knight(), "star") : 0}};
+    for (const char* key : {"marchId", "marchStatus", "fromCityId", "fromXCoord", "fromYCoord", "knightName"})
+      if (march.record().contains(key)) defender[key] = march.record()[key];
+    defenders.push_back(std::move(defender));
+  }
+  return {{"defenders", std::move(defenders)}};
+}
+
+Json abandonWilderness(Call& call) {
+  const City city = call.city();
+  const int tileId = call.form.number("tid", 1);
+  require(city.seed("wilderness").contains(keyOf("t", tileId)), "the city does not hold that tile");
+  Json returning = Json::object();
+  for (const March& march : March::encampedAt(call.world, Spot::ofId(tileId))) {
+    const bool isOwn = march.owner().id() == city.player().id();
+    breakCamp(march, isOwn ? March::Returning : March::Withdrawing);
+    if (isOwn) returning[keyOf("c", march.home().id())].push_back(march.id());
+  }
+  releaseWild(call.world, Spot::ofId(tileId));
+  return {{"returningMarches", std::move(returning)}, {"updateSeed", city.player().updateSeed()}};
+}
+
+Json hideFromScouts(Call& call) {
+  constexpr Amount kPrice = 5;
+  const City city = call.city();
+  const bool isWorldGem = city.player().spendGems(kPrice);
+  Json& end = city.player().seed()["antiscouting"][city.key()];
+  end = std::max(integer(end), call.now()) + kDay;
+  return {{"expire", end}, {"isWorldGem", isWorldGem}};
+}
+
+Json fillEnergy(Call& call) {
+  constexpr int kRations = 7003;
+  Player& player = call.player();
+  require(call.form.number("iid") == kRations, "that item restores no march energy");
+  player.takeItems(kRations);
+  marchEnergy::refill(player);
+  return {{"march_energy_data", player.seed()["march_energy_data"]}};
+}
+
+const SpeedUpKind speedUp(SpeedUpKind::March, [](Call& call) {
+  const auto march = findMarch(call.player(), call.form.number("mid"));
+  require(march && !march->isEncamped(), "that march is not on the road");
+  return Timer{march->legEnd(), [march = *march](Time end) { march.moveLegEnd(end); }};
+});
+
+void reportMining(Player& player, Json& answer) {
+  for (const March& march : March::allOf(player)) {
+    if (march.status() != March::Mining) continue;
+    answer["updateMining"][keyOf("c", march.home().id())][keyOf("m", march.id())] =
+        mines::recordFor(player, tileAt(player.world(), march.target()));
+  }
+}
+
+void refresh(Player& player, Json& answer) {
+  reportMining(player, answer);
+  if (std::exchange(player.own("lostWild"), {}) == true) answer["wilderness"] = player.seed()["wilderness"];
+}
+
+void agree(Player& player, Agreement& agreement) {
+  for (const March& march : March::allOf(player))
+    for (const char* key : {".marchType", ".marchStatus", ".destinationUnixTime", ".returnUnixTime"})
+      agreement.same(march.path() + key);
+  if (const std::string ended = text(player.own("lastMarchEnded")); !ended.empty()) agreement.expect(ended, nullptr);
+  for (const City city : player.cities())
+    for (const auto& wild : city.seed("wilderness").items())
+      agreement.same("wilderness." + city.key() + '.' + wild.key() + ".tileId");
+  for (const char* path : {"queue_atkinc", "antiscouting"}) agreement.same(path);
+}
+
+const Feature marches("marches", [](Feature& feature) {
+  feature.endpoint("march.php", sendMarch);
+  feature.endpoint("undefend.php", recall);
+  feature.endpoint("fetchMarch.php", fetchMarch);
+  feature.endpoint("viewTile.php", viewTile);
+  feature.endpoint("abandonWilderness.php", abandonWilderness);
+  feature.endpoint("antiscouting.php", hideFromScouts);
+  feature.event(March::kArrival, [](Player& player, const Json& event) { arrive(March::ofEvent(player, event)); });
+  feature.event(March::kDug, [](Player& player, const Json& event) { breakCamp(March::ofEvent(player, event)); });
+  feature.event(March::kHomecoming, [](Player& player, const Json& event) {
+    const March march = March::ofEvent(player, event);
+    march.end(march.home());
+  });
+  feature.endpoint("fillmarchEnergy.php", fillEnergy);
+  feature.newCity = [](City city) { city.player().seed()["antiscouting"][city.key()] = 0; };
+  feature.seed = reportMining;
+  feature.refresh = refresh;
+  feature.repeated = {"queue_atkinc"};
+  feature.agree = agree;
+});
+
+}  // namespace
+}  // namespace realm

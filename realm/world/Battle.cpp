@@ -1,0 +1,63 @@
+#include "realm/world/Battle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace realm {
+namespace {
+
+constexpr int kRounds = 12;
+constexpr double kAdvantage = 1.5;
+
+bool beats(Arm one, Arm other) {
+  return (one == Arm::Foot && other == Arm::Horse) || (one == Arm::Horse && other == Arm::Ranged) ||
+         (one == Arm::Ranged && other == Arm::Foot);
+}
+
+/// Keeps each company's life as one pool, so that wounds add up from round to round.
+class Side {
+ public:
+  explicit Side(std::vector<Company>& army) : army_(army) {
+    for (const Company& company : army) pools_.push_back(static_cast<double>(company.count) * company.life);
+  }
+
+  double life() const { return std::accumulate(pools_.begin(), pools_.end(), 0.0); }
+
+  /// The blows fall on the companies in proportion to their life. Counts stand until `countSurvivors`.
+  void suffer(const std::vector<Company>& enemy) {
+    const double whole = life();
+    for (std::size_t index = 0; index < army_.size(); ++index) {
+      double blows = 0;
+      for (const Company& foe : enemy)
+        blows += static_cast<double>(foe.count) * foe.attack * (beats(foe.arm, army_[index].arm) ? kAdvantage : 1);
+      pools_[index] *= std::max(0.0, 1 - blows / whole);
+    }
+  }
+
+  void countSurvivors() {
+    for (std::size_t index = 0; index < army_.size(); ++index) {
+      Company& company = army_[index];
+      company.count = std::min(company.count, static_cast<Amount>(std::ceil(pools_[index] / company.life)));
+    }
+  }
+
+ private:
+  std::vector<Company>& army_;
+  std::vector<double> pools_;
+};
+
+}  // namespace
+
+bool fight(std::vector<Company>& attackers, std::vector<Company>& defenders) {
+  Side attack(attackers), defence(defenders);
+  for (int round = 0; round < kRounds && attack.life() > 0 && defence.life() > 0; ++round) {
+    attack.suffer(defenders);
+    defence.suffer(attackers);
+    attack.countSurvivors();
+    defence.countSurvivors();
+  }
+  return attack.life() > 0 && defence.life() <= 0;
+}
+
+}  // namespace realm
