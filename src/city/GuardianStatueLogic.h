@@ -1,14 +1,12 @@
-// The guardian statue's place in the city.
+// Asks the city view to look at the guardian statue again.
 #pragma once
-
-#include "core/Engine.h"
-#include "core/Unbuilt.h"
 
 namespace vellgard {
 
 class GuardianStatueLogic {
  public:
-  static void UpdateEventSeed() { VG_UNBUILT(); }
+  static void UpdateBuildingState();
+  static void UpdateEventSeed() { UpdateBuildingState(); }
 };
 
 }  // namespace vellgard

@@ -1,7 +1,0 @@
-#include "city/BuildingControllerImpl.h"
-
-namespace vellgard {
-
-VG_DESCRIBE(BuildingControllerImpl) {}
-
-}  // namespace vellgard

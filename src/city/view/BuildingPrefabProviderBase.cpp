@@ -1,0 +1,64 @@
+#include "city/view/BuildingPrefabProviderBase.h"
+
+#include "core/Constant.h"
+#include "engine/content/Bundle.h"
+#include "gamedata/assets/OTAManager.h"
+
+namespace vellgard::Map {
+
+VG_DESCRIBE(BuildingPrefabProviderBase::PrefabGroup) {
+  VG_FIELDS(race, citySlot, fieldSlot, prestigeTransAni, wallUnderConstruction, normalUnderConstruction,
+            palaceUnderConstruction);
+}
+
+VG_DESCRIBE(BuildingPrefabProviderBase) {
+  VG_FIELDS(enableOTA, otaAssetBundleName, ignoreRace, resourceLocation, mapName, prefabGroupList, normalBuildingAni,
+            starEffect, normalBuildingContainer, buildingLevel, defaultBuilding, slotLock, timeCounter,
+            kingdomGateEvtEffect, guardianStatusEventEffect);
+}
+
+Node* BuildingPrefabProviderBase::LoadPrefabByName(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  if (!enableOTA) return engine::templates::load(resourceLocation + name);
+  const auto bundle = OTA::OTAManager::Instance().GetAssetBundle(otaAssetBundleName, true);
+  return bundle ? bundle->findTemplate(name) : nullptr;
+}
+
+Node* BuildingPrefabProviderBase::LoadCity(int raceId) const {
+  return LoadPrefabByName(ignoreRace ? mapName : mapName + std::to_string(raceId));
+}
+
+Node* BuildingPrefabProviderBase::LoadBuilding(int buildingTypeId, int level) const {
+  if (Node* building = LoadPrefabByName(GetBuildingResourceName(buildingTypeId, level))) return building;
+  engine::log::warning("Building resource not found for type {} and level {}", buildingTypeId, level);
+  return defaultBuilding;
+}
+
+Node* BuildingPrefabProviderBase::LoadGroundSlot(int slotId, int raceId) const {
+  const bool isField = slotId > Constant::BuildingSlotRange::MAX_CITY_SLOT;
+  return loadOfRace(raceId, isField ? &PrefabGroup::fieldSlot : &PrefabGroup::citySlot);
+}
+
+Node* BuildingPrefabProviderBase::LoadBuildingUnderConstruction(int buildingType, int raceId) const {
+  if (buildingType == Constant::Building::PALACE) return loadOfRace(raceId, &PrefabGroup::palaceUnderConstruction);
+  if (buildingType == Constant::Building::WALL) return loadOfRace(raceId, &PrefabGroup::wallUnderConstruction);
+  return loadOfRace(raceId, &PrefabGroup::normalUnderConstruction);
+}
+
+Node* BuildingPrefabProviderBase::LoadNormalBuildingPrestigeTransAni(int raceId) const {
+  return loadOfRace(raceId, &PrefabGroup::prestigeTransAni);
+}
+
+Node* BuildingPrefabProviderBase::LoadGuardianStatueEffect() const {
+  return guardianStatusEventEffect ? guardianStatusEventEffect.get()
+                                   : engine::templates::load("Prefabs/City/Common/exclamationPoint");
+}
+
+Node* BuildingPrefabProviderBase::loadOfRace(int raceId, std::string PrefabGroup::*name) const {
+  const PrefabGroup* chosen = nullptr;
+  for (const PrefabGroup& group : prefabGroupList)
+    if (ignoreRace ? !chosen : group.race == std::max(raceId, 1)) chosen = &group;
+  return chosen ? LoadPrefabByName(chosen->*name) : nullptr;
+}
+
+}  // namespace vellgard::Map
