@@ -272,7 +272,7 @@ void GameMain::RecordClickedGuardianStatue() { engine::preferences::setInt("Show
 
 void GameMain::reqBuffFinished() { MenuMgr::Instance().PushMenu("GodBuff", {}); }
 
-void GameMain::openGateOfKingdom() { KingdomGateLogic::OpenKingdomGateMenu(); }
+void GameMain::openGateOfKingdom() { KingdomGateLogic::Instance().OpenKingdomGateMenu(); }
 
 void GameMain::onBuildingStart(int slot, int buildingTypeId, int, const Value& queueItem) {
   if (!initOver) return;

@@ -135,7 +135,7 @@ void seedLastModels(const Hash& seed) {
   if (const Hash skills = seed.at("knightSkillInfo.config.switch"))
     GeneralSkillManager::SetSysOpen(skills.toInt() == 1);
   GloryBuff::UpdateData(seed["gloryBuffs"]);
-  if (const Hash events = seed["geEvent"]) KingdomGateLogic::UpdateEventSeed(events["crossWorldEvents"]);
+  if (const Hash events = seed["geEvent"]) KingdomGateLogic::Instance().UpdateEventSeed(events["crossWorldEvents"]);
   GuardianStatueLogic::UpdateEventSeed();
   MountManager::Instance().UpdateSeed(seed);
 }

@@ -7,7 +7,7 @@ namespace {
 
 const char* pathOf(SceneId scene) {
   static constexpr std::array paths{"Scenes/Prelude",  "Scenes/Loading", "Scenes/Game",   "Scenes/City",
-                                    "Scenes/Reedmere", "Scenes/World3D", "Scenes/World2D"};
+                                    "Scenes/Reedmere", "Scenes/World3D", "Scenes/World2D", "Scenes/Hollowpeaks"};
   return paths.at(std::size_t(scene));
 }
 

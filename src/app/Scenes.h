@@ -3,7 +3,7 @@
 
 namespace vellgard {
 
-enum class SceneId { Prelude, Loading, Game, City, RaceCity, World3D, World2D };
+enum class SceneId { Prelude, Loading, Game, City, RaceCity, World3D, World2D, Hollowpeaks };
 
 /// At the start of the next frame. The prelude replaces everything; any other scene joins those already there.
 void loadScene(SceneId scene);

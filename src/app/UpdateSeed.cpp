@@ -263,7 +263,7 @@ void UpdateSeed::applyEvents(const Hash& answer) {
     Shop::instance().updateShop = true;
     MenuMgr::Instance().sendNotification("UpdateShopData", {});
   }
-  if (store(answer, "geEvent")) KingdomGateLogic::UpdateEventSeed(seed.at("geEvent.crossWorldEvents"));
+  if (store(answer, "geEvent")) KingdomGateLogic::Instance().UpdateEventSeed(seed.at("geEvent.crossWorldEvents"));
   GuardianStatueLogic::UpdateEventSeed();
   constexpr char shopChangedAt[] = "global_update_time.show_shop_uptime";
   if (seed.at(shopChangedAt).toLong() < answer.at(shopChangedAt).toLong() && Shop::exists())

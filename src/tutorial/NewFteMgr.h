@@ -36,6 +36,10 @@ class NewFteMgr : public engine::Tracked {
     VG_UNBUILT();
     return true;
   }
+  bool IsNotFTEComplete(int /*fteId*/) {
+    VG_UNBUILT();
+    return {};
+  }
   bool IsInDoingList(int /*fteId*/) {
     VG_UNBUILT();
     return {};

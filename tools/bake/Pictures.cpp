@@ -77,6 +77,7 @@ void Pictures::add(const Source& file) {
   picture.border = fourSides(root.takeText("data-border", "0"));
   picture.repeats = root.takeText("data-repeat") == "true";
   picture.group = lowerCase(root.takeText("data-sheet"));
+  picture.sheetSide = root.takeText("data-wide") == "true" ? kLargestSide : kSheetSide;
   if (picture.repeats || std::max(picture.width, picture.height) > kLargestShared)
     picture.group = path + "-alone";
   else if (picture.group.empty())
@@ -111,11 +112,11 @@ void Pictures::pack(const std::string& group, std::vector<Picture*> members) {
   for (Picture* picture : members) {
     const int width = roomFor(picture->width);
     const int height = roomFor(picture->height);
-    if (x > 0 && x + width > kSheetSide) {
+    if (x > 0 && x + width > picture->sheetSide) {
       x = 0;
       y = sheets.back().height;
     }
-    if (sheetCount == 0 || y + height > kSheetSide) {
+    if (sheetCount == 0 || y + height > picture->sheetSide) {
       sheets.push_back(
           {.path = fmt::format("sheets/{}-{}.png", group, ++sheetCount), .pictures = {}, .margin = margin});
       x = y = 0;

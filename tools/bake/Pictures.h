@@ -20,6 +20,7 @@ class Pictures {
     std::string svg;
     std::string key;
     std::string group;
+    int sheetSide = 0;
     std::string border;
     float designWidth = 0;
     float designHeight = 0;
