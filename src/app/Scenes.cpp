@@ -6,7 +6,7 @@ namespace vellgard {
 namespace {
 
 const char* pathOf(SceneId scene) {
-  static constexpr std::array paths{"Scenes/Prelude",  "Scenes/Loading", "Scenes/Game",   "Scenes/City",
+  static constexpr std::array paths{"Scenes/Prelude",  "Scenes/Loading", "Scenes/Game",    "Scenes/City",
                                     "Scenes/Reedmere", "Scenes/World3D", "Scenes/World2D", "Scenes/Hollowpeaks"};
   return paths.at(std::size_t(scene));
 }

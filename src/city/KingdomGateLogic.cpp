@@ -1,6 +1,7 @@
 #include "city/KingdomGateLogic.h"
 
 #include "Views/Common/VistaDialogs.h"
+#include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"

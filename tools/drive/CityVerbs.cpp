@@ -42,7 +42,8 @@ int firstSlot(int from, int to, const std::string& what, const std::function<boo
 
 int slotNamed(const Step& step) {
   const auto isFree = [](const Hash& record) { return !record.at("a0"); };
-  if (step.word(0) == "empty") return firstSlot(kFirstFreeCitySlot, GameMain::KINGDOM_GATE_SLOT - 1, "free plot", isFree);
+  if (step.word(0) == "empty")
+    return firstSlot(kFirstFreeCitySlot, GameMain::KINGDOM_GATE_SLOT - 1, "free plot", isFree);
   if (step.word(0) == "field") return firstSlot(GameMain::FIRST_FIELD_SLOT, kLastSlot, "free field", isFree);
   return int(step.number(0));
 }

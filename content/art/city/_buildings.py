@@ -412,9 +412,9 @@ def museum(s):
             s.lathe(math.cos(angle) * (radius - 3) * .707, math.sin(angle) * (radius - 3) * .707,
                     [(2.8, z + 4), (2.5, z + 22)], tone(s.look.stone, .4))
         s.lathe(0, 0, [(radius, z + 21), (radius + 1, z + 25)], GOLD if s.tier == 4 else s.look.stone,
-                top=s.roof_color("#b8406a"))
+                top=s.roof_color("#3f8f86"))
         z, radius = z + 21, radius - 10
-    top = s.dome(0, 0, radius, z + 4, s.roof_color("#b8406a"))
+    top = s.dome(0, 0, radius, z + 4, s.roof_color("#3f8f86"))
     s.glow((0, 0, top + 9), 18, "#fff0a0")
     s.glyph((0, 0, top + 9), "jeweled-chalice", 20, GOLD, DARK)
 

@@ -69,8 +69,9 @@ void BuildForChunk(RQTilePileOrder order, RQMap& map, const RQTileChunk& chunk, 
     const Rect uv = sprite->picture.uv();
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
       const Vec2 reach = map.PixelToMetre((corner - sprite->pivot) * sprite->picture.size());
-      vertices.push_back({.position = {place + ApplySpriteVertexTileFlags(tile, reach), CalcExtraZFromPos(order, place)},
-                          .uv = Vec2(uv.x, 1 - uv.yMax()) + corner * uv.size()});
+      vertices.push_back(
+          {.position = {place + ApplySpriteVertexTileFlags(tile, reach), CalcExtraZFromPos(order, place)},
+           .uv = Vec2(uv.x, 1 - uv.yMax()) + corner * uv.size()});
     }
   }
 

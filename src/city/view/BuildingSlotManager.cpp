@@ -154,7 +154,8 @@ void BuildingSlotManager::OnBuildingLevelChanged(int buildingTypeId, int newLeve
 
 void BuildingSlotManager::onCastleLevelChanged(int newLevel) {
   RefreshLock();
-  for (; groundCnt < fieldSlotsAt(newLevel); ++groundCnt) SetBuilding(Range::MIN_FIELD_SLOT + groundCnt, Type::GROUND, 0);
+  for (; groundCnt < fieldSlotsAt(newLevel); ++groundCnt)
+    SetBuilding(Range::MIN_FIELD_SLOT + groundCnt, Type::GROUND, 0);
 }
 
 void BuildingSlotManager::RefreshLock() {
