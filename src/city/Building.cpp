@@ -4,8 +4,8 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/GDS_Building.h"
+#include "city/view/BuildingDecMgr.h"
 #include "core/Constant.h"
-#include "core/Unbuilt.h"
 #include "economy/Resource.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "gamedata/assets/TextureType.h"
@@ -140,9 +140,19 @@ std::string Building::unlockGroundMessage(int slot) const {
   return Datas::getArString("BuildingModal.LockedTile" + suffix, {openingLevel(slot)});
 }
 
-void Building::AddLevelUpDecoration(int) { VG_UNBUILT(); }
+void Building::AddLevelUpDecoration(int slot) {
+  BuildingDecMgr::getInstance().addDecration(
+      {.cityId = currentCity(),
+       .slotId = slot,
+       .textureName = fmt::format("levelup_icon_{}", Datas::Instance().getRaceId()),
+       .Type = BuildingDecorationInfo::ChangeShield});
+}
 
-void Building::DelLevelUpDecoration(int) { VG_UNBUILT(); }
+void Building::DelLevelUpDecoration(int slot) {
+  BuildingDecMgr& marks = BuildingDecMgr::getInstance();
+  const BuildingDecorationInfo* mark = marks.needDecration(currentCity(), slot);
+  if (mark && mark->Type == BuildingDecorationInfo::ChangeShield) marks.delDecration(currentCity(), slot);
+}
 
 bool Building::IsShowInFileds(int type) { return type >= Types::FARM && type <= Types::MINE; }
 

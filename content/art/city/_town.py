@@ -17,6 +17,7 @@ PALACE, WALL, BOAT, GATE, AURALITE, STATUE = 0, 19, 23, 26, 29, 99
 UNCHANGING = (GATE, STATUE)
 FIELD_TYPES = (1, 2, 3, 4)
 TWINS = {24: 20, 27: 20, 25: 9, 28: 9}
+SUFFIXES = {"1": 1, "2": 2, "rq": 99, "qh": 100}  # How the menus name a look: by race, or by city order.
 RARE = {BOAT: "rq", AURALITE: "qh", 30: "qh"}  # drawn for one town only
 WALL_PIECE = 41
 
@@ -74,6 +75,7 @@ class Town:
             for tier in (0, *TIERS):
                 drawn = 1 if kind in UNCHANGING else tier or int(kind != WALL)
                 icon, source = f"bi_{self.look.name}_{kind}_{tier}", f"bi_{home}_{TWINS.get(kind, kind)}_{drawn}"
+                self.aliases[f"Textures/building/building_{kind}_{tier}_{SUFFIXES[self.look.name]}"] = source
                 if icon != source:
                     self.aliases[f"Textures/building/{icon}"] = source
                 if home != self.look.name:

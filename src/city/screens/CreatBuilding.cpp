@@ -17,7 +17,7 @@ VG_DESCRIBE(CreatBuildingItem) { VG_FIELDS(sl_lock); }
 
 void CreatBuildingItem::SetRowData(const Value& data) {
   const auto info = data.as<Shared<BuildingInfo>>();
-  icon->image = Picture::find(Building::iconOf(info->typeId, 1));
+  icon->image = Picture::load(Building::iconOf(info->typeId, 1));
   title->txt = info->buildName;
   description->txt = info->curLevel_description;
   sl_lock->SetVisible(info->locked);
@@ -36,7 +36,7 @@ void CreatBuildingPage::Draw() {
 }
 
 void CreatBuildingPage::show(const Shared<BuildingInfo>& info, const std::function<void()>& close) {
-  l_img->image = Picture::find(Building::iconOf(info->typeId, 1));
+  l_img->image = Picture::load(Building::iconOf(info->typeId, 1));
   l_description->txt = info->description;
   l_level->txt = Datas::getArString("Common.Lv") + " 1";
   l_level_des->txt = info->nextLevel_description;

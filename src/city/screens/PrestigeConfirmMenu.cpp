@@ -61,7 +61,7 @@ void PrestigeConfirmMenu::OnPush(const Value& param) {
   const GDS_Building& table = GDS_Building::instance();
   const int next = info->curLevel + 1;
   const int stage = table.getPrestigeDataFromRealLv(info->typeId, next).prestige;
-  l_Img->image = Picture::find(Building::iconOf(info->typeId, next));
+  l_Img->image = Picture::load(Building::iconOf(info->typeId, next));
   l_Star1->image = prestigeStars(stage);
   l_Description->txt = Datas::getArString("Prestige.BuildingModalDesc", {info->buildName});
   l_ConfirmTips->txt = Datas::getArString("Prestige.ModalWarning", {info->buildName});

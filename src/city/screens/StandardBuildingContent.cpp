@@ -81,7 +81,7 @@ void StandardBuildingContent::UpdateData(Shared<BuildingInfo> info, bool require
 void StandardBuildingContent::showContent() {
   if (!buildingInfo) return;
   const BuildingInfo& info = *buildingInfo;
-  img_building->image = Picture::find(Building::iconOf(info.typeId, info.curLevel));
+  img_building->image = Picture::load(Building::iconOf(info.typeId, info.curLevel));
   l_description->txt = info.description;
   l_content1->txt = info.curLevel_description;
   const bool hasHelp = info.typeId != BLACKSMITH && info.typeId != WORKSHOP && info.typeId != STABLE;
