@@ -60,7 +60,7 @@ int blockOrigin(std::string_view digits) {
 /// Foot at first, then archers and riders as well; a camp holds twice as many as a wild.
 Garrison fullGarrison(const Tile& tile) {
   constexpr std::array<Amount, 10> kStrength{10, 25, 60, 150, 400, 1'000, 2'500, 6'000, 15'000, 40'000};
-  constexpr std::array<std::pair<int, int>, 3> kTypesFromLevel{{{2, 1}, {3, 3}, {4, 5}}};
+  constexpr std::array<std::pair<int, int>, 3> kTypesFromLevel{{{2, 1}, {6, 3}, {7, 5}}};
   const Amount strength = kStrength[std::clamp(tile.level, 1, 10) - 1] * (tile.isCamp() ? 2 : 1);
   Garrison troops;
   for (const auto& [type, firstLevel] : kTypesFromLevel)

@@ -1,5 +1,5 @@
 // From the creation of the game root to the moment it holds the seed.
-#include "Map/MineMgr.h"
+#include "Map/mines/MineMgr.h"
 #include "Map/WorldMergeMan.h"
 #include "Map/scenery/CloudMgr.h"
 #include "account/AnalyticsManager.h"

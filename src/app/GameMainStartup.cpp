@@ -1,6 +1,6 @@
 // From the seed to the first level on screen.
 #include "Map/Bookmark.h"
-#include "Map/MineMgr.h"
+#include "Map/mines/MineMgr.h"
 #include "Map/Scout.h"
 #include "Map/WorldMergeMan.h"
 #include "Map/controller/IWorldController.h"

@@ -1,7 +1,7 @@
 // The refresh request, and the order in which the parts of its answer are applied.
 #include "app/UpdateSeed.h"
 
-#include "Map/MineMgr.h"
+#include "Map/mines/MineMgr.h"
 #include "Map/WorldMergeMan.h"
 #include "account/CommunityController.h"
 #include "account/GameCenterHelper.h"

@@ -23,6 +23,12 @@ class DragonWorldBossController : public engine::Tracked {
   void Init() { VG_UNBUILT(); }
   void OkMsgGetWorldBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
   void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
+  bool isWorldBoss(int x, int y) const { return static_cast<bool>(GetWorldBossInfo(x, y)); }
+  void RefreshBossObj(Node& /*tileModel*/, int /*x*/, int /*y*/) { VG_UNBUILT(); }
+  int GetCurBossId() const {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -1,6 +1,7 @@
 // The rally bosses on the map.
 #pragma once
 
+#include "bosses/MapBoss.h"
 #include "core/Engine.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
@@ -15,8 +16,14 @@ class RallyBossSocketController : public engine::Tracked {
   void Init() { VG_UNBUILT(); }
   void OkMsgGetRallyBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
   void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
+  bool isWorldBoss(int x, int y) const { return static_cast<bool>(GetWorldBossInfo(x, y)); }
+  Shared<MapBoss> GetWorldBossInfo(int /*x*/, int /*y*/) const {
+    VG_UNBUILT();
+    return {};
+  }
+  void RefreshBossObj(Node& /*tileModel*/, int /*x*/, int /*y*/) { VG_UNBUILT(); }
 
-  int leaderMarchStatus = 0;
+  int rallyStatus = 0, leaderMarchStatus = 0;
 };
 
 }  // namespace vellgard

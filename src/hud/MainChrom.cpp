@@ -1,7 +1,7 @@
 // The HUD's set-up and drawing.
 #include "hud/MainChrom.h"
 
-#include "Map/CoordinateBar.h"
+#include "Map/bookmarks/CoordinateBar.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LoadingLabel.h"
@@ -180,7 +180,10 @@ void MainChrom::SetBtnMoneyStyle(bool isReal) {
                            isReal ? "button_60_green_new_down" : "button_60_blue_down");
 }
 
-void MainChrom::showCoordinates(int x, int y) { coordinateBar->showCoordinates(x, y); }
+void MainChrom::showCoordinates(int x, int y) {
+  coordinateBar->setXFieldContent(std::to_string(x));
+  coordinateBar->setYFieldContent(std::to_string(y));
+}
 
 float MainChrom::headBottom(bool onWorldMap) const { return (onWorldMap ? coordinateBar->rect : btnRes->rect).yMax(); }
 

@@ -1,6 +1,6 @@
 #include "march/March.h"
 
-#include "Map/MineMgr.h"
+#include "Map/mines/MineMgr.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"

@@ -1,31 +1,83 @@
-// The view of the world map.
+// The world map in 3D: a tilted camera over a window of tile models.
 #pragma once
 
-#include "Map/controller/IWorldController.h"
-#include "app/GameMain.h"
-#include "app/LevelController.h"
-#include "core/Unbuilt.h"
+#include "Map/controller/WorldController.h"
 
 namespace vellgard {
 
-class MapController : public LevelController, public IWorldController {
-  VG_CLASS(MapController, LevelController)
+class BossMapMoveAnimMgr;
+class MapEffectManager;
+class MapObjMgr;
+class TerrainMgr;
+struct TileState;
 
- public:
-  void ToFront() override { VG_UNBUILT(); }
-  void ToBack() override { VG_UNBUILT(); }
-  void Search(int, int) override { VG_UNBUILT(); }
-  void MoveCityTo(int, int) override { VG_UNBUILT(); }
-  void Repaint(bool) override { VG_UNBUILT(); }
-  void RefreshMap() override { VG_UNBUILT(); }
-  void UpdateMines() override { VG_UNBUILT(); }
-  Ref<engine::Node> GetTilePopupManagerStageobject() override {
-    VG_UNBUILT();
-    return {};
-  }
+class MapController : public WorldController {
+  VG_CLASS(MapController, WorldController)
+
+  static constexpr float kTileSide = 5;
+  static constexpr int screenTileWidth = 8, screenTileHeight = 12;
+
+  void ToFront() override;
+  void ToBack() override;
+  void RefreshMap() override;
+  Vec3 positionOf(TileCoord tile) const override { return Vec3(tile.x, 0, -tile.y) * kTileSide; }
+  /// The desktop's right button, every frame that it is held.
+  void OnMouseMove();
 
  protected:
-  void OnCreate() override { OnLevelLoaded(GameMain::WORLD_SCENCE_LEVEL); }
+  void init() override;
+  void recenterMapWithCoor(TileCoord tile) override;
+  void showGrid(bool shown) override;
+  bool needReqTile() const override;
+  bool showsWaitingLabel() const override;
+
+  void Update() override;
+  void OnDestroy() override { RemoveObj(); }
+  void onTouchBegin(const engine::Touch& touch) override;
+  void move(Vec3 trans) override;
+  void onScaleBegin(const engine::Touch& first, const engine::Touch& second) override;
+  void HitSlot(const engine::RayHit& hit) override;
+
+ private:
+  Node& eye() const;
+  void computeLeftTopTileNew();
+  void moveCamera(Vec3 offset);
+  Vec3 groundCentre() const;
+  void showLoadingCaption();
+  Task hitSlotIn3D(std::string hitName);
+
+  void ShowMap();
+  void CreateModel(TileCoord tile);
+  Node* buildModel(const TileState& state);
+  void dressCity(const TileState& state);
+  void dressAllianceCity(const TileState& state);
+  void placeBosses(Node& model, const TileState& state);
+  void addOn(Node& object, Vec3 position);
+  void addEffect(const std::string& name, Vec3 position);
+  void showLevel(Node& model, std::optional<int> level) const;
+  void placeRedWarning() const;
+  void UpdateLevelStatus();
+  void RemoveAddModel();
+  void RemoveObj();
+
+  Ref<BossMapMoveAnimMgr> dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr;
+  Ref<TerrainMgr> m_terrainMgr, m_alphaTerrain;
+  Ref<MapEffectManager> m_EffectMgr;
+  Ref<MapObjMgr> mapObjMgr;
+  Ref<Node> selectParticle;
+
+  TileWindow DisplayRect;  ///< Whose models are shown.
+  bool m_recreateMapTile = false;
+  bool bShowLevel = false;
+  bool bMoveAuto = false;  ///< The camera is gliding to a tapped tile.
+  bool showsLoading = false;
+  engine::TaskHandle tapTask;
+
+  std::vector<Ref<Node>> m_diplayObjList;
+  /// Flags, shields and effects, which last until the next rebuild.
+  std::vector<Ref<Node>> addOns;
+  /// By tile name. They outlast rebuilds, so that they burn on.
+  std::map<std::string, Ref<Node>> m_displayFire;
 };
 
 }  // namespace vellgard

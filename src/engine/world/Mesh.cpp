@@ -66,7 +66,7 @@ Shared<const Mesh> Mesh::load(std::string_view path) {
   return mesh;
 }
 
-void Mesh::draw(std::size_t part) const {
+void Mesh::draw(std::size_t part, std::size_t copies) const {
   if (!buffers_ || buffers_->array.isStale()) {
     buffers_ = std::make_unique<Buffers>();
     Triangles all;
@@ -80,8 +80,8 @@ void Mesh::draw(std::size_t part) const {
     describeMeshVertices();
   }
   buffers_->array.bind();
-  glDrawElements(GL_TRIANGLES, GLsizei(parts_.at(part).size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(buffers_->offsets[part]));
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(parts_.at(part).size()), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(buffers_->offsets[part]), GLsizei(copies));
 }
 
 void computeNormals(std::vector<MeshVertex>& vertices, const Mesh::Triangles& triangles) {

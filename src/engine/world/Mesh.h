@@ -35,7 +35,7 @@ class Mesh {
   std::uint64_t serial() const { return serial_; }
 
   /// Draws a part with the program in use. Only while rasterising.
-  void draw(std::size_t part) const;
+  void draw(std::size_t part, std::size_t copies = 1) const;
 
  private:
   struct Buffers;

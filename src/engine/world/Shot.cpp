@@ -99,18 +99,25 @@ void Shot::addQuads(std::span<const Quad> quads, const Picture& picture, const M
   item.count = quads_.size() - first;
 }
 
-/// Solid things go near to far, so that hidden pixels are never shaded; blended things far to near.
+/// Solid things go near to far, so that hidden pixels are never shaded, but with the copies of a large mesh together;
+/// blended things go far to near.
 void Shot::arrange() {
-  const auto rank = [](const Item& item) {
+  const auto isLarge = [](const Item& item) { return item.mesh && item.mesh->vertices().size() > kMostMergedVertices; };
+  const auto areCopies = [](const Item& a, const Item& b) {
+    return a.mesh == b.mesh && a.first == b.first && a.color == b.color && a.uvMap == b.uvMap;
+  };
+  const auto rank = [&](const Item& item) {
     const bool solid = item.look.blend == Blend::Opaque || item.look.blend == Blend::Cutout;
-    return std::tuple(item.queue, item.order, !solid, solid ? item.distance : -item.distance);
+    const std::uint64_t kin = solid && isLarge(item) ? item.mesh->serial() : ~std::uint64_t(0);
+    return std::tuple(item.queue, item.order, !solid, kin, solid ? item.distance : -item.distance);
   };
   std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
 
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
-    const bool merged = !item.mesh || item.mesh->vertices().size() <= kMostMergedVertices;
-    if (merged && i > 0 && batches_.back().merged && items_[i - 1].look == item.look)
+    const bool merged = !isLarge(item);
+    if (i > 0 && batches_.back().merged == merged && items_[i - 1].look == item.look &&
+        (merged || (areCopies(items_[i - 1], item) && i - batches_.back().first < kMostCopies)))
       batches_.back().end = i + 1;
     else
       batches_.push_back({i, i + 1, merged});

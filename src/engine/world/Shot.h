@@ -56,7 +56,9 @@ class Shot {
     Color color;
     Vec4 uvMap;  ///< Scale in xy, offset in zw.
   };
-  /// A large mesh, drawn from its own buffers, or a run of small things merged into one.
+  /// As many as the vertex shader has places for.
+  static constexpr std::size_t kMostCopies = 32;
+  /// Copies of a large mesh, drawn from its own buffers, or a run of small things merged into one.
   struct Batch {
     std::size_t first, end;
     bool merged;

@@ -16,7 +16,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 corner;
 layout(location = 2) in vec4 paint;
 layout(location = 3) in vec3 normal;
-uniform mat4 viewProjection, place;
+uniform mat4 viewProjection, places[32];
 uniform vec4 uvMap, color, distancePlane;
 uniform vec2 fog;  // start, 1 / depth
 uniform bool lit;
@@ -25,6 +25,7 @@ out vec4 tint;
 out float fogShare;
 const vec3 toSun = vec3(-0.48, 0.78, -0.40), sunlight = vec3(0.60, 0.56, 0.46), skylight = vec3(0.53, 0.56, 0.63);
 void main() {
+  mat4 place = places[gl_InstanceID];
   vec4 world = place * vec4(position, 1.0);
   gl_Position = viewProjection * world;
   meshUv = corner;
@@ -135,10 +136,10 @@ class ShotPainter {
       // A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
       const bool mapsOnGpu = !batch.merged || first.look.shaded;
       setUniform(program, "uvMap", mapsOnGpu ? first.uvMap : kUnmapped);
-      setUniform(program, "place", batch.merged ? Mat4(1) : first.place);
+      setPlaces(program, batch);
       setUniform(program, "color", batch.merged ? Color::white() : first.color);
       if (!batch.merged) {
-        first.mesh->draw(first.first);
+        first.mesh->draw(first.first, batch.end - batch.first);
         continue;
       }
       for (std::size_t i = batch.first; i < batch.end; ++i)
@@ -150,6 +151,13 @@ class ShotPainter {
 
  private:
   static constexpr Vec4 kUnmapped{1, 1, 0, 0};
+
+  void setPlaces(const gl::Program& program, const Shot::Batch& batch) const {
+    if (batch.merged) return setUniform(program, "places", Mat4(1));
+    std::array<Mat4, Shot::kMostCopies> places;
+    for (std::size_t i = batch.first; i < batch.end; ++i) places[i - batch.first] = shot_.items_[i].place;
+    glUniformMatrix4fv(program.uniform("places"), GLsizei(batch.end - batch.first), GL_FALSE, glm::value_ptr(places[0]));
+  }
 
   void begin(const Surface& surface) {
     const auto pixels = [](float share, int whole) { return saturate<GLint>(std::round(share * float(whole))); };

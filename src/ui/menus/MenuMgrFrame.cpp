@@ -1,5 +1,5 @@
 // What the engine drives: the frame step, the fixed step and the GUI passes; and the back key and the net block.
-#include "Map/TilePopUpManager.h"
+#include "Map/popup/TilePopUpManager.h"
 #include "Views/Common/VistaInput.h"
 #include "account/TChatBarMgr.h"
 #include "app/Datas.h"

@@ -1,6 +1,7 @@
 // The mines on the world map and the energy that working them takes.
 #pragma once
 
+#include "Map/mines/MineData.h"
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
@@ -22,6 +23,16 @@ class MineMgr : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  void UpdateDatas(const Hash& /*answer*/) { VG_UNBUILT(); }
+  Shared<MineData> GetMineById(int /*tileId*/) const {
+    VG_UNBUILT();
+    return {};
+  }
+  std::int64_t PoorDrain() const { return pDrain; }
+  std::int64_t RichDrain() const { return rDrain; }
+
+ private:
+  std::int64_t pDrain = 0, rDrain = 0;
 };
 
 }  // namespace vellgard

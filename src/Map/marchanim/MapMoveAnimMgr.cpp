@@ -1,0 +1,7 @@
+#include "Map/marchanim/MapMoveAnimMgr.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(MapMoveAnimMgr) {}
+
+}  // namespace vellgard

@@ -1,0 +1,85 @@
+#include "Map/scenery/MapEffectManager.h"
+
+#include "engine/runtime/Random.h"
+
+namespace vellgard {
+namespace {
+
+constexpr float kTileSide = 5, kAreaInset = 10;
+constexpr Vec2 kArea{20, 40};
+constexpr float kBatchPause = 0.8f;
+
+/// In world units a second.
+float speedAt(float height) {
+  constexpr std::pair<float, float> kWinds[]{{10, 0.1f}, {15, 0.12f}, {20, 0.15f}};
+  for (const auto& [layer, speed] : kWinds)
+    if (height == layer) return speed;
+  return 0;
+}
+
+}  // namespace
+
+VG_DESCRIBE(MapEffectManager) {}
+
+void MapEffectManager::StartEffect() {
+  m_elapsTime = 0;
+  cloudTemplates.clear();
+  for (const char* path : {"Prefabs/Modle/yun1", "Prefabs/Modle/yun2", "Prefabs/Modle/yun3"})
+    cloudTemplates.emplace_back(engine::templates::load(path));
+  birdTemplate = engine::templates::load("Prefabs/Modle/S-niao");
+}
+
+void MapEffectManager::EndEffect() {
+  for (const auto& cloud : std::exchange(m_CloudList, {})) engine::destroy(cloud);
+}
+
+void MapEffectManager::SetCloudRect(int startX, int startY) {
+  m_CloudRect = {float(startX) * kTileSide + kAreaInset, float(startY) * kTileSide + kAreaInset, kArea.x, kArea.y};
+}
+
+void MapEffectManager::UpdateCloud() {
+  const float seconds = engine::clock::deltaTime();
+  m_elapsTime += seconds;
+  bool isOvercast = false;
+  for (const auto& cloud : m_CloudList) {
+    const Vec3 place = cloud->position();
+    isOvercast |= m_CloudRect.contains({place.x, -place.z});
+    cloud->translate({seconds * speedAt(place.y), 0, 0});
+  }
+  if (isOvercast || m_elapsTime < kBatchPause) return;
+  GenerateCloud();
+  m_elapsTime = 0;
+}
+
+void MapEffectManager::GenerateCloud() {
+  using engine::random::between;
+  for (const auto& original : cloudTemplates) {
+    Node& cloud = engine::clone(*original, &node());
+    cloud.setPosition({between(m_CloudRect.x, m_CloudRect.xMax()), cloud.position().y,
+                       -between(m_CloudRect.center().y, m_CloudRect.yMax())});
+    m_CloudList.emplace_back(cloud);
+  }
+  for (; m_CloudList.size() > MAX_CLOUD_NUM; m_CloudList.pop_front()) engine::destroy(m_CloudList.front());
+}
+
+void MapEffectManager::AddBirdPos(Vec3 woodPos) {
+  if (m_birdPos.size() == MAX_BIRDPOS_NUM) m_birdPos.pop_front();
+  m_birdPos.push_back(woodPos);
+}
+
+void MapEffectManager::GenerateBirds() {
+  for (const auto& bird : std::exchange(m_birdList, {})) engine::destroy(bird);
+  for (const Vec3 spot : m_birdPos) {
+    if (m_birdList.size() == MAX_BIRD_NUM) return;
+    if (engine::random::range(0, 2) == 0) continue;
+    Node& bird = engine::clone(*birdTemplate, &node());
+    bird.setPosition({spot.x, bird.position().y, spot.z});
+    m_birdList.emplace_back(bird);
+  }
+}
+
+void MapEffectManager::UpdateBirds() {
+  for (const auto& bird : m_birdList) bird->translate({0, engine::clock::deltaTime(), 0});
+}
+
+}  // namespace vellgard

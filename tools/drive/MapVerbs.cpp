@@ -1,0 +1,80 @@
+// Getting to the world map, and touching its tiles by their coordinates.
+#include "Map/controller/WorldController.h"
+#include "Map/data/MapMemCache.h"
+#include "Map/popup/TilePopUpManager.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+using namespace vellgard;
+
+/// Clear of the HUD, in design units.
+constexpr Rect kOpenMap{100, 200, 440, 440};
+/// Longer than the glide to a tapped tile, and than the pause before a request.
+constexpr double kRestSeconds = 0.8;
+
+WorldController& world() {
+  GameMain& game = GameMain::instance();
+  auto* controller = dynamic_cast<WorldController*>(game.GetWorldController());
+  if (!controller || game.curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL)
+    throw Failure("the world map is not in front");
+  return *controller;
+}
+
+TileCoord tileOf(const Step& step) { return {int(step.number(0)), int(step.number(1))}; }
+
+Vec2 placeOf(TileCoord tile) {
+  const auto camera = world().getCurCamera();
+  const Vec3 pixel = camera->worldToScreen(world().positionOf(tile));
+  return {pixel.x / GameMain::horizRatio, (camera->pixelRect().height - pixel.y) / GameMain::vertRatio};
+}
+
+void rest(Driver& driver) {
+  driver.wait(kRestSeconds);
+  driver.settle();
+}
+
+}  // namespace
+
+VG_VERB(world, "world [2d]: go to the world map; the first visit decides which of the two it is") {
+  if (step.size() > 0) Datas::b3D = step.word(0) != "2d";
+  GameMain::instance().loadLevel(GameMain::WORLD_SCENCE_LEVEL);
+  driver.run("level 5");
+  driver.waitFor("the map's tiles", [] { return !Datas::ShowLoading && MapMemCache::instance().hasData(); });
+  rest(driver);
+}
+
+VG_VERB(tile, "tile X Y: taps that tile of the world map, after centring on it if it is out of reach") {
+  const TileCoord tile = tileOf(step);
+  const auto popUps = GameMain::instance().GetTilePopupManager();
+  const bool isCovered = popUps && popUps->IsPopUpVisiable() && popUps->GetPopUpRect().contains(placeOf(tile));
+  if (isCovered || !kOpenMap.contains(placeOf(tile))) {
+    GameMain::instance().hideTileInfoPopup();
+    world().Search(tile.x, tile.y);
+    rest(driver);
+  }
+  driver.run(fmt::format("tap {:.0f} {:.0f}", placeOf(tile).x, placeOf(tile).y));
+  rest(driver);
+}
+
+VG_VERB(centre, "centre X Y: that tile is in the middle of the world map") {
+  constexpr float kSlack = 60;
+  driver.waitFor(
+      "the map to centre there", [&] { return glm::distance(placeOf(tileOf(step)), Vec2(320, 480)) < kSlack; }, 2);
+}
+
+VG_VERB(model, "model X Y KEY: the 3D map shows that model there, or \"none\"") {
+  const auto shown = [&]() -> std::string {
+    const auto hit = engine::raycast({world().positionOf(tileOf(step)) + Vec3(0, 1, 0), {0, -1, 0}});
+    return hit ? hit->collider->node().name : tileOf(step).name() + "_none";
+  };
+  if (!driver.runUntil([&] { return shown() == tileOf(step).name() + "_" + step.word(2); }, 2))
+    throw Failure("the map shows " + shown());
+}
+
+}  // namespace drive
