@@ -51,7 +51,8 @@ Json fetchMapTiles(Call& call) {
           {"allianceMights", Json::object()}};
 }
 
-const Feature mapTiles("mapTiles", [](Feature& feature) { feature.endpoint("fetchMapTiles.php", fetchMapTiles);
+const Feature mapTiles("mapTiles", [](Feature& feature) {
+  feature.endpoint("fetchMapTiles.php", fetchMapTiles);
   feature.closed["updateMineTiles.php"] = {{"data", Json::object()}};
 });
 

@@ -1,9 +1,9 @@
 // Switching between the city, its fields and the world map, and what is passed on to their views.
 #include "Map/Bookmark.h"
-#include "Map/popup/TilePopUpManager.h"
 #include "Map/controller/IWorldController.h"
 #include "Map/data/MapData.h"
 #include "Map/data/MapView.h"
+#include "Map/popup/TilePopUpManager.h"
 #include "Map/scenery/CloudMgr.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"

@@ -1,6 +1,6 @@
 // From the creation of the game root to the moment it holds the seed.
-#include "Map/mines/MineMgr.h"
 #include "Map/WorldMergeMan.h"
+#include "Map/mines/MineMgr.h"
 #include "Map/scenery/CloudMgr.h"
 #include "account/AnalyticsManager.h"
 #include "account/CommunityController.h"

@@ -1,9 +1,9 @@
 // From the seed to the first level on screen.
 #include "Map/Bookmark.h"
-#include "Map/mines/MineMgr.h"
 #include "Map/Scout.h"
 #include "Map/WorldMergeMan.h"
 #include "Map/controller/IWorldController.h"
+#include "Map/mines/MineMgr.h"
 #include "account/AnalyticsManager.h"
 #include "account/Player.h"
 #include "account/UserSetting.h"

@@ -1,8 +1,8 @@
 // The refresh request, and the order in which the parts of its answer are applied.
 #include "app/UpdateSeed.h"
 
-#include "Map/mines/MineMgr.h"
 #include "Map/WorldMergeMan.h"
+#include "Map/mines/MineMgr.h"
 #include "account/CommunityController.h"
 #include "account/GameCenterHelper.h"
 #include "alliance/Alliance.h"

@@ -211,7 +211,8 @@ Task MapController::hitSlotIn3D(std::string hitName) {
   if (!MenuMgr::Instance().CheckOnMainchrom()) co_return;
   popups().tileName = lastHitName = hitName;
   showPopUp(true);
-  popups().SetPopUpDrawPosition(kPopUpPlace.x, kPopUpPlace.y + (Global::isIphoneX() ? Global::IphoneXTopFrameHeight() : 0));
+  popups().SetPopUpDrawPosition(kPopUpPlace.x,
+                                kPopUpPlace.y + (Global::isIphoneX() ? Global::IphoneXTopFrameHeight() : 0));
 }
 
 }  // namespace vellgard

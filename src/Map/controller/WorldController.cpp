@@ -8,9 +8,9 @@
 #include "Map/popup/TilePopUpManager.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/LoadingLabel.h"
 #include "engine/world/Camera.h"
 #include "hud/MainChrom.h"
-#include "app/LoadingLabel.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
 
@@ -153,7 +153,8 @@ void WorldController::UpdateMines() {
     UpdateTileCallback(answer);
   };
   MapView::instance().UpdateMinesRepeat(
-      reqBlockNames, guard(received), guard([this](const std::string&, const std::string&) { autoReqWorldMapError(); }));
+      reqBlockNames, guard(received),
+      guard([this](const std::string&, const std::string&) { autoReqWorldMapError(); }));
 }
 
 void WorldController::UpdateTileCallback(const Hash& answer) {

@@ -84,8 +84,7 @@ int MapView::checkFlag(const Hash& slotInfo, int tileType) const {
   const auto mine = MineMgr::Instance().GetMineById(slotInfo["tileId"].toInt());
   const std::int64_t userId = mine ? mine->uid : slotInfo["tileUserId"].toInt();
   if (tileType == Constant::TileType::BOG || userId < 1) return NoFlag;
-  if (userId == Datas::Instance().tvuid())
-    return orderOfOwnCity(mine ? mine->cityId : slotInfo["tileCityId"].toInt());
+  if (userId == Datas::Instance().tvuid()) return orderOfOwnCity(mine ? mine->cityId : slotInfo["tileCityId"].toInt());
 
   const int allianceId = mine ? mine->allianceId : slotInfo["tileAllianceId"].toInt();
   if (const Hash diplomacy = GameMain::getSeed().at("allianceDiplomacies"); diplomacy && allianceId != 0) {
@@ -100,10 +99,17 @@ int MapView::checkFlag(const Hash& slotInfo, int tileType) const {
 
 const std::map<std::string, std::string>& MapView::TileTypeNames() {
   if (!g_types.empty()) return g_types;
-  g_types = {{"0", "Common.Bog"},       {"10", "Common.Grassland"}, {"11", "Common.Lake"},
-             {"12", "Common.River"},    {"20", "Common.Woods"},     {"30", "Common.Hills"},
-             {"40", "Common.Mountain"}, {"50", "Common.Plain"},     {"51", "Common.City"},
-             {"52", "Common.Ruins"},    {"60", "TileConquest.GoblinsCavern"}};
+  g_types = {{"0", "Common.Bog"},
+             {"10", "Common.Grassland"},
+             {"11", "Common.Lake"},
+             {"12", "Common.River"},
+             {"20", "Common.Woods"},
+             {"30", "Common.Hills"},
+             {"40", "Common.Mountain"},
+             {"50", "Common.Plain"},
+             {"51", "Common.City"},
+             {"52", "Common.Ruins"},
+             {"60", "TileConquest.GoblinsCavern"}};
   for (auto& [kind, name] : g_types) name = Datas::getArString(name);
   g_types["53"] = "city_gloam";
   for (int number = 1; number <= 6; ++number) g_types[std::to_string(100 + number)] = fmt::format("aldreth{}", number);

@@ -11,7 +11,9 @@ using engine::random::between;
 
 constexpr float kMargin = 2, kHeight = 1;
 
-float gust() { return between(CloudMgr::MIN_SPEED, CloudMgr::MAX_SPEED) * (engine::random::range(1, 100) % 2 ? -1 : 1); }
+float gust() {
+  return between(CloudMgr::MIN_SPEED, CloudMgr::MAX_SPEED) * (engine::random::range(1, 100) % 2 ? -1 : 1);
+}
 
 }  // namespace
 

@@ -55,7 +55,9 @@ engine::Picture icon(const std::string& name) {
   return TextureMgr::instance().LoadLocalTexture(name, TextureType::ICON_ELSE);
 }
 
-Node& copyOf(const char* path, Node& parent) { return engine::clone(*Ref<Node>(engine::templates::load(path)), &parent); }
+Node& copyOf(const char* path, Node& parent) {
+  return engine::clone(*Ref<Node>(engine::templates::load(path)), &parent);
+}
 
 }  // namespace
 
@@ -149,9 +151,9 @@ Node& MapObjMgr::BuildProtectModel() { return copyOf("Prefabs/Partical/AE-baohuz
 
 Node& MapObjMgr::BuildFlagModel(int flagNumber) {
   if (flagNumber == MapView::Stranger) return copyOf("Prefabs/Modle/flag_neual", node());
-  const char* back = flagNumber > 0                      ? "map_flag_red_back"
+  const char* back = flagNumber > 0                                                           ? "map_flag_red_back"
                      : flagNumber == MapView::Friendly || flagNumber == MapView::FriendlyMine ? "map_flag_blue_back"
-                                                         : "map_flag_yellow_back";
+                                                                                              : "map_flag_yellow_back";
   Node& flag = copyOf("Prefabs/Modle/flag", node());
   flag.getInTree<engine::SpriteRenderer>()->picture = icon("map_flag_" + flagCloth(flagNumber));
   flag.get<engine::Renderer>()->material().setPicture(icon(back));

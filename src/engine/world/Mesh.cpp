@@ -81,7 +81,7 @@ void Mesh::draw(std::size_t part, std::size_t copies) const {
   }
   buffers_->array.bind();
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(parts_.at(part).size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(buffers_->offsets[part]), GLsizei(copies));
+                          reinterpret_cast<const void*>(buffers_->offsets[part]), GLsizei(copies));
 }
 
 void computeNormals(std::vector<MeshVertex>& vertices, const Mesh::Triangles& triangles) {

@@ -156,7 +156,8 @@ class ShotPainter {
     if (batch.merged) return setUniform(program, "places", Mat4(1));
     std::array<Mat4, Shot::kMostCopies> places;
     for (std::size_t i = batch.first; i < batch.end; ++i) places[i - batch.first] = shot_.items_[i].place;
-    glUniformMatrix4fv(program.uniform("places"), GLsizei(batch.end - batch.first), GL_FALSE, glm::value_ptr(places[0]));
+    glUniformMatrix4fv(program.uniform("places"), GLsizei(batch.end - batch.first), GL_FALSE,
+                       glm::value_ptr(places[0]));
   }
 
   void begin(const Surface& surface) {
