@@ -50,7 +50,7 @@ bool fits(City city, int type, int slot) {
 std::vector<int> specialtiesOf(City city) {
   if (city.order() == kReedmereOrder) return {ReedmereStorehouse, ReedmereMuseum};
   if (city.order() == kHollowpeaksOrder) return {HollowpeaksStorehouse, HollowpeaksMuseum, Hospital, Hospital};
-  return city.order() == 1 ? std::vector<int>{Storehouse, Museum} : std::vector<int>{Storehouse};
+  return city.order() == 1 ? std::vector<int>{Storehouse, Museum, Hospital} : std::vector<int>{Storehouse};
 }
 
 /// A grown town, with plots to spare. Each building lags behind the castle by as many levels as its entry says.
