@@ -93,7 +93,7 @@ def production():
                                                 (10_000, 350, "Royal Festival"), (50_000, 1500, "Great Jubilee")), 351):
         item(id, PRODUCT, price, name, f"Draws up to {people:,} settlers, as far as there is room.",
              icon("village", "orange", "cream", text=short(people)), people=people)
-    item(355, PRODUCT, 100, "Minstrel's Song", "Makes this city's people as happy as their taxes allow, and fills its houses.",
+    item(355, PRODUCT, 100, "Minstrel's Song", "Fills every house in this city at once.",
          icon("lyre", "orange"))
 
 
@@ -141,14 +141,14 @@ def boosts():
 
 def troops():
     for id, unit, count, price, name, kind, glyph in (
-            (50201, 1, 100, 15, "Porters' Levy", "your most basic troops", "knapsack"),
-            (50202, 2, 100, 25, "Village Levy", "village fighters", "pitchfork"),
-            (50203, 2, 1000, 220, "County Levy", "village fighters", "rally-the-troops")):
-        item(id, COMBAT, price, name, f"Adds {count:,} of {kind} to this city." if unit == 1 else f"Adds {count:,} {kind} to this city.",
+            (50201, 1, 100, 15, "Porters' Levy", "Porters", "knapsack"),
+            (50202, 2, 100, 25, "Village Levy", "Militia", "pitchfork"),
+            (50203, 2, 1000, 220, "County Levy", "Militia", "rally-the-troops")):
+        item(id, COMBAT, price, name, f"Adds {count:,} {kind} to this city.",
              icon(glyph, "orange", "cream", text=short(count)), troop=unit, amount=count)
     item(50252, COMBAT, 30, "Siegewright's Kit", "Adds 50 basic defences to this city's wall.",
          icon("stone-wall", "orange", "stone", text="50"), shop=False, troop=52, amount=50)
-    item(521, COMBAT, 20, "Call to Arms", "Brings 50 volunteers to this city.", icon("hunting-horn", "orange"), troop=2, amount=50)
+    item(521, COMBAT, 20, "Call to Arms", "Brings 50 Militia to this city.", icon("hunting-horn", "orange"), troop=2, amount=50)
 
 
 def treasures():
@@ -187,8 +187,8 @@ def sundries():
             (923, 10, "Town Charter", "Changes the name of a city.", icon("scroll-unfurled", "blue", "cream", badge="castle")),
             (1202, 250, "City Deed", "Gives the right to found another city on a plain that you hold.", icon("wax-seal", "brown", badge="castle"))):
         item(id, GENERAL, price, name, description, look)
-    item(3301, BUILDING, 400, "Master Builder's Plans", "Raises this city's lowest building by one level, at no cost.",
-         icon("compass", "blue", badge="upgrade"), shop=False)
+    item(3301, BUILDING, 400, "Master Builder's Plans", "Raises this city's lowest building by one level, up to the castle's.",
+         icon("compass", "blue", badge="upgrade"), shop=False, levels=1)
     for id, price, name, description, look in (
             (910, 0, "Newcomer's Portal", "Moves a young city to the free plain that you name.", icon("teleport", "teal", "silver")),
             (924, 200, "Alliance Charter", "Changes the name of your alliance.", icon("scroll-unfurled", "red", badge="flying-flag")),
@@ -209,6 +209,7 @@ def sundries():
             (81100, 120, "Dragon Horn", "Summons a monster for your alliance to hunt.", icon("dragon-head", "red"))):
         item(id, GENERAL, price, name, description, look, shop=False)
     ITEMS[3201].row.update(resource=0, amount=25_000)
+    ITEMS[942].row.update(contents={941: 5})
 
 
 def guardian_crests():
@@ -240,5 +241,18 @@ def chests():
          picks=2, choices={3: 4, 261: 3, 271: 3, 1015: 4, 1025: 4, 1045: 4})
 
 
-for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, guardian_crests, chests):
+def stock():
+    """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 924, 941, 7001, 7002, 41001, 81000, 81100):
+        ITEMS[closed].row["bag"] = 0
+    for entry in ITEMS.values():
+        price = entry.row["price"]
+        entry.row.setdefault("bag", 0 if price > 1000 else 1 if price > 150 or price == 0 else 5 if price > 20 else 12)
+    for id, count in {1: 5, 2: 3, 1011: 2, 1021: 2, 910: 1, 30001: 1}.items():
+        ITEMS[id].row["starter"] = count
+    for id, price in {10006: 49, 1502: 120}.items():
+        ITEMS[id].row["sale"] = price
+
+
+for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, guardian_crests, chests, stock):
     add()

@@ -20,8 +20,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
       {"getChat.php", {{"data", {{"newChats", none}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
       {"gameCenterCheck.php", {{"exists", false}, {"guestexists", false}}},
-      {"showShop.php", {{"data", {{"shopOrder", noRows}, {"shopData", none}, {"inventory", none}}}}},
-      {"getShopSellGDS.php", {{"items_gold_sell", none}, {"items_castar_sell", none}}},
   };
 });
 

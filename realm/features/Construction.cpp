@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "realm/features/Buildings.h"
+#include "realm/features/Items.h"
 #include "realm/features/SpeedUps.h"
 
 namespace realm::buildings {
@@ -168,6 +169,31 @@ Json construct(Call& call) {
   return startJob(city, building, building.level + 1, plan.seconds());
 }
 
+/// An item raises the lowest finished building that is below the castle's level and not being worked on.
+Json raiseByItem(Call& call) {
+  const City city = call.city("cityId");
+  items::consume(call.player(), call.form.number("itemId"), 1, "levels");
+  const Json* job = runningJob(city);
+  std::optional<Building> lowest;
+  for (const auto& entry : city.seed("buildings").items()) {
+    const auto building = buildingAt(city, idOf(entry.key()));
+    if (!building || building->level < 1 || (job && job->at(Slot) == building->slot)) continue;
+    const bool canRise =
+        building->level < city.buildingLevel(Castle) &&
+        at(call.player().buildingTable(), keyOf("b", building->type)).contains(keyOf("lv", building->level + 1));
+    if (canRise && (!lowest || building->level < lowest->level)) lowest = building;
+  }
+  require(lowest.has_value(), "no building can be raised");
+  raise(city, *lowest);
+  return {{"updateseed", true},
+          {"info",
+           {{"buildingId", lowest->id},
+            {"buildingPosition", lowest->slot},
+            {"buildingType", lowest->type},
+            {"buildingLevel", lowest->level + 1},
+            {"origbuildingLevel", lowest->level}}}};
+}
+
 Building removable(Call& call, City city, std::string_view idField) {
   const auto building = buildingAt(city, call.form.number("pos"));
   require(building && building->id == call.form.amount(idField), "no such building");
@@ -219,6 +245,7 @@ const SpeedUpKind speedUp(SpeedUpKind::Construction, [](Call& call) {
 
 const Feature construction("construction", [](Feature& feature) {
   feature.endpoint("construct.php", construct);
+  feature.endpoint("upgradeBuilding.php", raiseByItem);
   feature.endpoint("destruct.php", tearDown);
   feature.endpoint("destroyBuilding.php", demolish);
   feature.endpoint("cancelConstruction.php", cancel);

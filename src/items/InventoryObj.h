@@ -31,6 +31,7 @@ class InventoryObj : public QuantityRow {
   void bindAllianceOffer();
   void bindOwnedItem();
   void SetMaxBuy(std::int64_t chosen);
+  void showSale(bool shown);
   void showPrices();
   void OnBuyClick();
 

@@ -26,9 +26,9 @@ class QuantityRow : public ListItem {
   /// For the row to keep the new quantity in its record.
   virtual void quantityChanged() {}
   virtual void handlerSliderTouchDown(bool isDown);
-  void showOwned(std::int64_t count);
+  void showOwned(std::int64_t held);
   void showFrame(bool dropsGear);
-  void openDetail(int itemCategory, bool inShop) const;
+  void offerDetail(bool offered, int itemCategory, bool inShop);
 
   int defValue = 1;  ///< The default and lowest quantity.
 
