@@ -44,7 +44,7 @@ def producer(name, good, description, cost, effect, hourly=600, **more):
 
 
 def vault(name, description, good, effect, city):
-    return Kind(name, f"Hides resources, gold and {good} from raiders.", description, (0, 60, 160, 120, 40), 14,
+    return Kind(name, f"Hides resources, gold and {good}.", description, (0, 60, 160, 120, 40), 14,
                 f"Protects {{0}} of each resource, {{1}} gold and {{2}} {good}.",
                 lambda n: {1: 5000 * steps(n), 19: 1000 * steps(n), effect: 500 * steps(n)}, (1, 19, effect),
                 prestige=True, cities=(city,), rarity=PEARL if city == REEDMERE else AURALITE)
@@ -81,13 +81,13 @@ KINDS = {
                      (0, 70, 100, 30, 40), 11, technology=3),
     MINE: producer("Mine", "iron", "Digs the ore for tools, blades and armour.", (0, 80, 110, 70, 20), 12,
                    technology=4),
-    HOUSE: Kind("Cottage", "Houses the people who work, pay taxes and enlist.",
+    HOUSE: Kind("Cottage", "Houses workers and recruits.",
                 "More homes bring more people: hands for the fields, taxes for the treasury and recruits for the "
                 "barracks.", (0, 50, 90, 40, 15), 8, "Houses {0} people and adds {1} to happiness.",
                 lambda n: {2: 100 * steps(n), 16: max(0, n - STAGE) / 10}, (2, 16), prestige=True),
     6: Kind("Arena", "Entertains the people.", "Tournaments and feast days keep the people in good cheer.",
             (100, 120, 200, 260, 40), 20, "Adds the renown of a level {0} arena to your might."),
-    7: Kind("Knights' Hall", "Home of the knights who lead your city and your marches.",
+    7: Kind("Knights' Hall", "Home of your knights.",
             "Your knights live here. Give them posts in the city, or send them out at the head of an army.",
             (60, 80, 160, 120, 40), 14, "Lodges your knights in a level {0} hall, which adds to your might."),
     8: Kind("Embassy", "Receives the envoys of your allies.",
@@ -100,7 +100,7 @@ KINDS = {
             lambda n: {1: 5000 * steps(n)}, (1,), prestige=True, cities=ORDINARY),
     10: Kind("Market", "Draws traders to the city.", "Stalls, scales and the noise of bargaining.",
              (100, 100, 200, 120, 40), 18, "Adds the renown of a level {0} market to your might."),
-    ACADEMY: Kind("Academy", "Researches technologies for all your cities.",
+    ACADEMY: Kind("Academy", "Researches new technologies.",
                   "Scholars look for better ways to farm, build and fight. What they find serves all your cities.",
                   (80, 60, 180, 120, 30), 15, "Allows research up to level {0}."),
     12: Kind("Rally Point", "Sends your armies out into the world.",
@@ -124,7 +124,7 @@ KINDS = {
     STABLE: Kind("Stable", "Breeds the mounts of your cavalry.",
                  "Mounts are bred, broken and shod here. There is no cavalry without it.", (40, 200, 180, 80, 60), 20,
                  "Mounts the riders who need a level {0} stable.", needs={FARM: 2}),
-    18: Kind("Relay Post", "Rests the couriers between your cities.",
+    18: Kind("Relay Post", "Rests couriers and carters.",
              "Fresh horses and a warm meal for the couriers and carters who travel between friendly cities.",
              (40, 140, 180, 120, 60), 22, "Adds the renown of a level {0} post to your might.", needs={STABLE: 1}),
     WALL: Kind("Wall", "Carries the city's defences.",
@@ -144,7 +144,7 @@ KINDS = {
               HOLLOWPEAKS),
     29: producer("Auralite Mine", "auralite", "Follows the glowing veins that run only under Hollowpeaks.",
                  (0, 90, 140, 120, 80), 21, hourly=100, cities=(HOLLOWPEAKS,)),
-    30: Kind("Hospital", "Shelters wounded troops until they are healed.",
+    30: Kind("Hospital", "Heals wounded troops.",
              "The wounded of all your cities are brought here. Those who find no bed are lost.",
              (80, 140, 160, 140, 60), 18, "Has beds for {0} wounded troops.", lambda n: {23: 2000 * steps(n)}, (23,),
              prestige=True, cities=(HOLLOWPEAKS,), rarity=AURALITE),

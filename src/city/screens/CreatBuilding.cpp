@@ -13,13 +13,14 @@
 
 namespace vellgard {
 
-VG_DESCRIBE(CreatBuildingItem) { VG_FIELDS(sl_lock); }
+VG_DESCRIBE(CreatBuildingItem) { VG_FIELDS(sl_lock, l_gain); }
 
 void CreatBuildingItem::SetRowData(const Value& data) {
   const auto info = data.as<Shared<BuildingInfo>>();
   icon->image = Picture::load(Building::iconOf(info->typeId, 1));
   title->txt = info->buildName;
   description->txt = info->curLevel_description;
+  l_gain->txt = info->nextLevel_description;
   sl_lock->SetVisible(info->locked);
   btnDefault.OnClick = [info] { info->callBack(info); };
 }

@@ -18,7 +18,7 @@ class CreatBuildingItem : public FullClickItem {
   void SetRowData(const Value& data) override;
 
  private:
-  Ref<Label> sl_lock;
+  Ref<Label> sl_lock, l_gain;
 };
 
 /// What one type of building gives and takes.

@@ -51,8 +51,8 @@ bool endsProtection(const BuildingInfo& info) {
 }  // namespace
 
 VG_DESCRIBE(StandardBuildingContent) {
-  VG_FIELDS(img_building, l_description, l_content1, con_title2, l_NextLevel, l_content2, btnHelp, requirecon,
-            btn_destroy, btn_deconstruct, statuscon);
+  VG_FIELDS(img_building, img_showcase, l_description, l_content1, con_title2, l_NextLevel, l_content2, btnHelp,
+            requirecon, btn_destroy, btn_deconstruct, statuscon);
 }
 
 void StandardBuildingContent::Init() {
@@ -81,7 +81,7 @@ void StandardBuildingContent::UpdateData(Shared<BuildingInfo> info, bool require
 void StandardBuildingContent::showContent() {
   if (!buildingInfo) return;
   const BuildingInfo& info = *buildingInfo;
-  img_building->image = Picture::load(Building::iconOf(info.typeId, info.curLevel));
+  img_showcase->image = img_building->image = Picture::load(Building::iconOf(info.typeId, info.curLevel));
   l_description->txt = info.description;
   l_content1->txt = info.curLevel_description;
   const bool hasHelp = info.typeId != BLACKSMITH && info.typeId != WORKSHOP && info.typeId != STABLE;
@@ -120,7 +120,9 @@ void StandardBuildingContent::layOut() {
   const float removalHeight = btn_destroy->visible ? btn_destroy->rect.height + kGap : 0;
   requirecon->maxHeight = rect.height - statuscon->rect.height - removalHeight - requirecon->rect.y;
   requirecon->showRequire(buildingInfo->requirements, growsToFit);
-  const float below = requirecon->rect.y + (requirecon->visible ? requirecon->rect.height + kGap : 0);
+  // With nothing left to ask for, the building takes the table's place.
+  img_showcase->SetVisible(!requirecon->visible);
+  const float below = requirecon->rect.y + (requirecon->visible ? requirecon->rect : img_showcase->rect).height + kGap;
   btn_destroy->rect.y = btn_deconstruct->rect.y = below;
   if (growsToFit) rect.height = below + removalHeight + statuscon->rect.height;
   statuscon->rect.y = rect.height - statuscon->rect.height;

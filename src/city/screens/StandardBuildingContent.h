@@ -43,7 +43,7 @@ class StandardBuildingContent : public UIObject {
   bool checkBuilding(const char* busyKey) const;
   void openHelp();
 
-  Ref<Label> img_building, l_description, l_content1, l_content2, con_title2, l_NextLevel;
+  Ref<Label> img_building, img_showcase, l_description, l_content1, l_content2, con_title2, l_NextLevel;
   Ref<Button> btnHelp, btn_destroy, btn_deconstruct;
   Ref<RequireContent> requirecon;
   Ref<BuildActionBar> statuscon;
