@@ -4,6 +4,8 @@ The client reads only "category" and "price" of a row. The other keys are the ru
 """
 from dataclasses import dataclass
 
+import skins
+
 GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, CRYSTAL, CUSTOM = 1, 2, 3, 4, 5, 9, 10, 12, 18, 22
 HOUR, DAY = 3600, 86400
 
@@ -256,3 +258,12 @@ def stock():
 
 for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, guardian_crests, chests, stock):
     add()
+
+for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):
+    for id, days, price in terms:
+        item(id, GENERAL, price, f"{skin} ({days} days)", f"Your castle wears this skin for {days} days.",
+             icon("castle", backing, "cream", text=f"{days}d"))
+for number, (skin, emblem, backing, _) in skins.MARCHES.items():
+    for id, days, price in skins.grants(skins.FIRST_MARCH_ITEM, number - 1):
+        item(id, GENERAL, price, f"{skin} ({days} days)", f"This city's marches wear this skin for {days} days.",
+             icon(emblem, backing, "silver", text=f"{days}d"))

@@ -133,6 +133,7 @@ void agree(Player& player, Agreement& agreement) {
 
 const Feature economy("economy", [](Feature& feature) {
   feature.endpoint("changeTax.php", changeTax);
+  feature.after = {"buildings"};
   feature.newCity = populate;
   feature.production = addProduction;
   feature.settle = migrate;

@@ -33,7 +33,8 @@ Time endOf(const Wardrobe& kind, City city, const std::string& code) {
 void wear(const Wardrobe& kind, City city, const std::string& code) {
   const Json& skin = at(skinsOf(kind, city), code);
   city.own(kind.table)["worn"] = code;
-  city.own(kind.table)["look"] = integer(skin, "look");
+  if (&kind == &kCastle && code == kPlain) city.own("map").erase("tileImgName");
+  if (&kind == &kCastle && code != kPlain) city.own("map")["tileImgName"] = keyOf("city_", integer(skin, "look"));
   for (const auto& [type, name] : kind.bonusTables) {
     Amount percent = 0;
     for (const Json& effect : at(skin, "effects"))
@@ -114,7 +115,6 @@ const Feature skins("skins", [](Feature& feature) {
     wear(kCastle, city, kPlain);
     wear(kMarch, city, kPlain);
   };
-  // The wardrobes are defined above, so they are ready when this runs.
   for (const Wardrobe* kind : {&kCastle, &kMarch})
     for (const auto& [type, name] : kind->bonusTables) feature.repeated.push_back(kind->prefix + name + "Buff");
 });

@@ -1,0 +1,25 @@
+// The player's profile. Of its tabs, only that of the cities is there so far.
+#pragma once
+
+#include "ui/menus/NuvexMenu.h"
+
+namespace vellgard {
+
+class ScrollList;
+
+class PlayerInfo : public NuvexMenu {
+  VG_CLASS(PlayerInfo, NuvexMenu)
+
+  /// Opens the profile at the city slot of that order.
+  static void ViewCity(int order);
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void OnPopOver() override;
+
+ private:
+  Ref<ScrollList> cityList;
+};
+
+}  // namespace vellgard

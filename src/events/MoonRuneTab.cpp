@@ -1,0 +1,7 @@
+#include "events/MoonRuneTab.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(MoonRuneTab) {}
+
+}  // namespace vellgard
