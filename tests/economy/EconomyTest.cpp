@@ -36,7 +36,8 @@ TEST(CitySlots, TheCountdownDropsItsSmallUnits) {
 
 TEST(Skins, CodesRunThroughTheAlphabetAndOn) {
   SkinData skin;
-  for (const auto& [code, key] : {std::pair{"A", "CastleSkin.NameText1"}, {"L1", "CastleSkin.NameText38"}, {"M1", ""}}) {
+  for (const auto& [code, key] :
+       {std::pair{"A", "CastleSkin.NameText1"}, {"L1", "CastleSkin.NameText38"}, {"M1", ""}}) {
     skin.skinType = code;
     EXPECT_EQ(SkinItem::castleLook(skin).nameKey, key);
   }

@@ -21,8 +21,8 @@ void GateSwitch::show(int city) {
 
 void GateSwitch::onFlipped() {
   if (on) return send(cityId, true);
-  const std::string question = Text::replaceAll(Datas::getArString("Mycity.UnhideNotif"), "%1$s",
-                                                GameMain::instance().getCityNameById(cityId));
+  const std::string question =
+      Text::replaceAll(Datas::getArString("Mycity.UnhideNotif"), "%1$s", GameMain::instance().getCityNameById(cityId));
   const std::function<void()> putBack = guard([this] { show(cityId); });
   MenuMgr& menus = MenuMgr::Instance();
   menus.getConfirmDialog()->SetCloseCancel(true);

@@ -114,9 +114,8 @@ int MarchSkinItem::effectType(int type) const {
 }
 
 void MarchSkinItem::wear(const std::string& code) const {
-  MarchSkinDataManager::instance().getMarchSkins(code, [] {
-    showSkins(MarchSkinKind, Value::box(MarchSkinDataManager::instance().GetMarchSkinItemDataList()));
-  });
+  MarchSkinDataManager::instance().getMarchSkins(
+      code, [] { showSkins(MarchSkinKind, Value::box(MarchSkinDataManager::instance().GetMarchSkinItemDataList())); });
 }
 
 }  // namespace vellgard

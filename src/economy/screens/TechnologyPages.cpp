@@ -42,7 +42,8 @@ void TechnologyItem::SetRowData(const Value& data) {
   icon->SetTileName(technology->texturePath);
   sl_lock->visible = technology->locked && technology->level < Research::kTopLevel;
   btn_right->visible = engine::device::isIOS();
-  btnDefault.OnClick = btn_right->OnClick = guard([this, data] { handlerDelegate->HandleItemAction(kOpenAction, data); });
+  btnDefault.OnClick = btn_right->OnClick =
+      guard([this, data] { handlerDelegate->HandleItemAction(kOpenAction, data); });
 }
 
 VG_DESCRIBE(TechnologyList) { VG_FIELDS(scroll); }
@@ -57,8 +58,8 @@ void TechnologyList::Draw() {
 }
 
 VG_DESCRIBE(TechnologyContent) {
-  VG_FIELDS(btn_back, l_title, l_icon, l_description, l_cm_time, l_up_status, l_up_time, l_notmet, l_instanttip, l_price,
-            btn_research, btn_speedup, btn_instantResearch, requirecon);
+  VG_FIELDS(btn_back, l_title, l_icon, l_description, l_cm_time, l_up_status, l_up_time, l_notmet, l_instanttip,
+            l_price, btn_research, btn_speedup, btn_instantResearch, requirecon);
 }
 
 void TechnologyContent::Init() {
