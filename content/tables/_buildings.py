@@ -147,7 +147,7 @@ KINDS = {
     30: Kind("Hospital", "Heals wounded troops.",
              "The wounded of all your cities are brought here. Those who find no bed are lost.",
              (80, 140, 160, 140, 60), 18, "Has beds for {0} wounded troops.", lambda n: {23: 2000 * steps(n)}, (23,),
-             prestige=True, cities=(HOLLOWPEAKS,), rarity=AURALITE),
+             prestige=True, cities=EVERYWHERE),
 }
 
 # Landmarks, which have a name but no levels.

@@ -18,7 +18,7 @@ UNCHANGING = (GATE, STATUE)
 FIELD_TYPES = (1, 2, 3, 4)
 TWINS = {24: 20, 27: 20, 25: 9, 28: 9}
 SUFFIXES = {"1": 1, "2": 2, "rq": 99, "qh": 100}  # How the menus name a look: by race, or by city order.
-RARE = {BOAT: "rq", AURALITE: "qh", 30: "qh"}  # drawn for one town only
+RARE = {BOAT: "rq", AURALITE: "qh"}  # drawn for one town only
 WALL_PIECE = 41
 
 
