@@ -71,13 +71,14 @@ std::optional<std::int64_t> Slider::pointedValue() {
 void Slider::press() {
   Gui::setPressed(this);
   Gui::useEvent();
-  Scroller::claimDrag(this);
   pressX_ = Gui::pointer().x;
   isDown = true;
   draggable = std::abs(pressX_ - thumbCenter()) < float(holderSize) / 2;
   grip_ = draggable ? pressX_ - thumbCenter() : 0;
   moved_ = !draggable;
-  if ((draggable || !disableClickOnTrack) && touchDownFunc) touchDownFunc(true, *this);
+  if (!draggable && disableClickOnTrack) return;  // A list under the track may still be swiped.
+  Scroller::claimDrag(this);
+  if (touchDownFunc) touchDownFunc(true, *this);
 }
 
 void Slider::release() {
