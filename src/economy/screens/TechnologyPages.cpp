@@ -4,10 +4,10 @@
 #include "app/GameMain.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
+#include "economy/PriceLabel.h"
 #include "economy/RequireContent.h"
 #include "economy/SpeedUp.h"
 #include "engine/device/Device.h"
-#include "purchases/SalePriceObj.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -118,7 +118,7 @@ void TechnologyContent::showNotice(std::string_view key) {
 void TechnologyContent::offerForGems(std::string_view captionKey, std::int64_t resources) {
   const GemPrice price = SpeedUp::priceOf(tvo->need_time, resources, Research::gemRate());
   sumdiscount = price.charged;
-  l_price->setPrices(std::max(price.full, price.charged), price.charged);
+  l_price->setPrice(price);
   btn_instantResearch->txt = Datas::getArString(captionKey);
   btn_instantResearch->visible = l_price->visible = true;
 }

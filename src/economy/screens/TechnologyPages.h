@@ -7,7 +7,7 @@
 namespace vellgard {
 
 class RequireContent;
-class SalePriceObj;
+class PriceLabel;
 class ScrollList;
 
 class TechnologyItem : public FullClickItem {
@@ -53,7 +53,7 @@ class TechnologyContent : public UIObject {
   void buy() const;
 
   Ref<Label> l_title, l_icon, l_description, l_cm_time, l_up_status, l_up_time, l_notmet, l_instanttip;
-  Ref<SalePriceObj> l_price;
+  Ref<PriceLabel> l_price;
   Ref<Button> btn_research, btn_speedup, btn_instantResearch;
   Ref<RequireContent> requirecon;
   Shared<TechVO> tvo;
