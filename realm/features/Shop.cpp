@@ -151,7 +151,11 @@ const Feature shop("shop", [](Feature& feature) {
   feature.endpoint("getShopSellGDS.php", [](Call& call) { return sellingPrices(call.player()); });
   feature.endpoint("sellItem.php", sellItems);
   feature.newPlayer = openAccount;
-  feature.agree = [](Player&, Agreement& agreement) { agreement.same("castar"); };
+  // Not the switch, which the client turns off for a new player's first session.
+  feature.agree = [](Player&, Agreement& agreement) {
+    for (const char* key : {"castarValue", "cap", "protectTime", "refreshTime", "refreshPrice"})
+      agreement.same(std::string("castar.") + key);
+  };
 });
 
 }  // namespace
