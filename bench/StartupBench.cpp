@@ -1,4 +1,4 @@
-// A returning player's way into the city, and the cost of a refresh, with the largest scenario.
+// A returning player's way into the city, and the cost of a refresh and of a frame there, with the largest scenario.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,7 +10,11 @@
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Screen.h"
 #include "engine/window/App.h"
+#include "engine/window/Window.h"
+#include "engine/world/Shot.h"
 #include "net/http/LoomNet.h"
 #include "realm/Realm.h"
 
@@ -76,6 +80,19 @@ void ApplyRefresh(benchmark::State& state) {
   for (auto _ : state) UpdateSeed::instance().autoUpdateResult(answer);
 }
 BENCHMARK(ApplyRefresh)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+/// The full city under the HUD, before rasterising. The aim is 1 ms and 30 draw calls.
+void CityFrame(benchmark::State& state) {
+  engine::Window window({.size = {1, 1}, .offscreen = true});
+  const Session session;
+  int frames = 0;
+  Session::runUntil([&] { return !GameMain::instance().comeFromLoading && ++frames > 40; });
+  for (auto _ : state) engine::App::frame(frameLength.count());
+  window.rasteriser().draw(engine::DrawList::current(), engine::Screen::size());
+  state.counters["cityDrawCalls"] = double(engine::Shot::lastDrawCalls());
+  state.counters["hudDrawCalls"] = window.rasteriser().drawCalls();
+}
+BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace vellgard

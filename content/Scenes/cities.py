@@ -17,7 +17,8 @@ def scene(name, controller, slots, provider):
     camera = {"type": "Camera", "position": [10, 16, -10], "orthographicSize": 5, "background": "#1c2a18"}
     write_yaml(f"Scenes/{name}.yaml", {name: controller | {
         "leftTop": {"position": [0, 24]}, "rightBottom": {"position": [20.48, 0]},
-        "coveredTop": .15, "coveredBottom": .16, "children": {"ReedmereCamera": camera},
+        "coveredTop": .16, "coveredBottom": .165, "cityCenterLift": .45,
+        "children": {"ReedmereCamera": camera},
         "components": [{"type": "BuildingLogicFacade"}, {"type": slots}, provider | COMMON]}})
 
 

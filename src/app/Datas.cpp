@@ -22,7 +22,7 @@ namespace {
 using namespace engine::preferences;
 
 constexpr int kCityLevel = 3;
-constexpr float kDefaultCityScale = 3;
+constexpr float kDefaultCityScale = 5.5f;
 
 constexpr char kAccessToken[] = "access_token";
 constexpr char kCacheVersion[] = "CVER";

@@ -70,11 +70,15 @@ class Canvas:
         self.floor, self.shadows, self.body = [], [], []
         self.gradients = {}
         self.box = [-1, -1, 1, 1]
+        self.solid_box = self.box  # the same without shadows and glows
         self.chimneys = []
 
-    def reach(self, points):
+    def reach(self, points, solid=True):
         xs, ys = zip(*points)
-        self.box = [min(self.box[0], *xs), min(self.box[1], *ys), max(self.box[2], *xs), max(self.box[3], *ys)]
+        grown = lambda box: [min(box[0], *xs), min(box[1], *ys), max(box[2], *xs), max(box[3], *ys)]
+        self.box = grown(self.box)
+        if solid:
+            self.solid_box = grown(self.solid_box)
         return points
 
     def lay_floor(self):
@@ -111,9 +115,9 @@ class Canvas:
         self.line([start, end], tone(color, -.55), width + 1)
         self.line([start, end], color, width)
 
-    def oval(self, point, rx, ry, fill, stroke=None, offset=(0, 0), **style):
+    def oval(self, point, rx, ry, fill, stroke=None, offset=(0, 0), solid=True, **style):
         x, y = (a + b for a, b in zip(project(*point), offset))
-        self.reach([(x - rx, y - ry), (x + rx, y + ry)])
+        self.reach([(x - rx, y - ry), (x + rx, y + ry)], solid)
         arc = f"a{rx:.1f} {ry:.1f} 0 1 0 "
         self.add(f"M{x - rx:.1f} {y:.1f}{arc}{2 * rx:.1f} 0{arc}{-2 * rx:.1f} 0", fill, stroke, **style)
 
@@ -122,7 +126,7 @@ class Canvas:
                   offset, width=.5)
 
     def glow(self, point, radius, color, opacity=.7, squash=1.0):
-        self.oval(point, radius, radius * squash, self.gradient("glow", color), opacity=opacity)
+        self.oval(point, radius, radius * squash, self.gradient("glow", color), solid=False, opacity=opacity)
 
     def cutout(self, point, outline, color, scale=1.0):
         """A flat figure that faces the viewer; its outline has y up."""
@@ -139,7 +143,7 @@ class Canvas:
     def cast(self, points):
         du, dv = SHADOW_REACH
         fallen = [project(u + du * z * k, v + dv * z * k) for u, v, z in points for k in (0, 1)]
-        self.shadows.append(f'<path d="{trace(self.reach(hull(fallen)))}"/>')
+        self.shadows.append(f'<path d="{trace(self.reach(hull(fallen), solid=False))}"/>')
 
     def cast_round(self, u, v, profile):
         turns = [(math.cos(i * math.pi / 5) * .72, math.sin(i * math.pi / 5) * .72) for i in range(10)]
@@ -152,7 +156,7 @@ class Canvas:
             normal = tuple(-c for c in normal)
         if dot(normal, VIEW) <= 0:
             return
-        lit = tone(color, (dot(normal, SUN) - .45) * .46)
+        lit = tone(color, (dot(normal, SUN) - .5) * .42)
         self.shape(points, self.gradient("wall", lit), tone(color, -.58) if edge else lit, width=.7 if edge else .4)
         if surface and len(points) == 4:
             self.courses(points, lit, *SURFACES[surface])

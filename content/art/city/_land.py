@@ -41,10 +41,10 @@ def distance(point, line):
 
 
 def city_cells():
-    """Nearest to the statue first, and those in front of it before those behind."""
+    """Nearest to the statue first."""
     cells = [(u, v) for u in LANES for v in LANES
              if (u, v) not in GARDENS + [PORTAL] and not (-200 < u < 0 and -200 < v < 0)]
-    return sorted(cells, key=lambda cell: math.hypot(project(*cell)[0] * 1.25, project(*cell)[1] - 70))
+    return sorted(cells, key=lambda cell: math.hypot(project(*cell)[0] * 1.1, project(*cell)[1] - 10))
 
 
 def field_places():
@@ -92,6 +92,19 @@ def woods():
                 variety = 2 if chance.random() < (.3 if copse < 0 else .06) else chance.randrange(2)
                 trees.append((place, variety, chance.uniform(.8, 1.2)))
     return trees
+
+
+def strays():
+    """(sprite, place, size) of what lies about in the open: flocks, hay, bushes and boulders."""
+    chance, fields, things = random.Random(11), field_places(), []
+    for _ in range(330):
+        x, y = chance.uniform(100, WIDTH - 100), chance.uniform(900, HEIGHT - 200)
+        sprite = chance.choice(("sheep", "hay", "boulder", "bush", "bush", "bush"))
+        for _ in range(3 if sprite == "sheep" else 1):
+            place = x + chance.uniform(-34, 34), y + chance.uniform(-20, 20)
+            if is_open_land(place, fields) and all(math.dist(place, other) > 22 for _, other, _ in things):
+                things.append((sprite, place, chance.uniform(.8, 1.1)))
+    return things
 
 
 class Ground(Site):

@@ -29,7 +29,7 @@ class Look:
     blossoms: tuple
 
 
-HIGHLAND = Look("1", "#cfc6b2", "#f3e3bd", "#7a4f2c", "#3672c4", "#d63c30", "#ffd968",
+HIGHLAND = Look("1", "#dccfb0", "#f3e3bd", "#7a4f2c", "#3672c4", "#d63c30", "#ffd968",
                 ("logs", "timbered", "stone", "stone"), "stone", "tiles", 1, 1, .04,
                 "#6fa83e", "#86bb4a", "#b9925a", "#d8c7a0", "#3f9bd4", ("#2f7d46", "#3d8f44", "#5aa23c"),
                 ("pine", "pine", "oak"), ("#fff6dc", "#ffd84a", "#ec6a5c"))
@@ -37,11 +37,11 @@ SYLVAN = Look("2", "#ece8dc", "#fbf3df", "#b0864a", "#23a394", "#7c4fd0", "#a6ec
               ("planks", "plaster", "marble", "marble"), "marble", "tiles", 1.7, 1.3, .42,
               "#58ad62", "#7cc877", "#c4a877", "#e9e2cd", "#3cbfd0", ("#f0a2c0", "#e9bb3e", "#2f9a62"),
               ("oak", "oak", "cypress"), ("#ffffff", "#ffb3d4", "#b99cf5"))
-REEDMERE = Look("rq", "#a9906a", "#dcc79a", "#6a4a2c", "#c9a04c", "#1f8fb0", "#ffcf5e",
-                ("planks", "planks", "timbered", "timbered"), "planks", "thatch", .72, 1.15, .62,
-                "#6d9648", "#8aa954", "#94794c", "#b8955e", "#3a9a9c", ("#6f9f3e", "#4f8a4a", "#9aab4a"),
+REEDMERE = Look("rq", "#e2d6b8", "#f6ecd0", "#5a3c24", "#e0b040", "#1478b8", "#ffcf5e",
+                ("planks", "planks", "timbered", "timbered"), "planks", "thatch", .72, 1.15, .34,
+                "#4f9450", "#6cb058", "#a08850", "#a8794a", "#2fa8ac", ("#6f9f3e", "#4f8a4a", "#9aab4a"),
                 ("willow", "willow", "reeds"), ("#fff3f0", "#f5a8c8", "#ffe27a"))
-HOLLOWPEAKS = Look("qh", "#868aa3", "#b7b4c4", "#4e3b38", "#c4622f", "#e8a22c", "#7ff3ff",
-                   ("stone", "stone", "slabs", "slabs"), "slabs", "slabs", .85, .62, .55,
-                   "#d5e0ee", "#b3bdd0", "#8b8496", "#7f8098", "#2c6fc0", ("#3d7070", "#33605f", "#8f96b0"),
+HOLLOWPEAKS = Look("qh", "#7a7f9e", "#cfcad8", "#4e3b38", "#d9662a", "#e8a22c", "#7ff3ff",
+                   ("stone", "stone", "slabs", "slabs"), "slabs", "slabs", .85, .72, .42,
+                   "#dce8f6", "#eaf1fb", "#a39aa6", "#b4b6cc", "#2c6fc0", ("#3d7070", "#33605f", "#8f96b0"),
                    ("snowpine", "snowpine", "crag"), ("#8ff0ff", "#ffffff", "#c5a3ff"))

@@ -24,7 +24,7 @@ class Site(Canvas):
         color = color or self.look.earth
         self.glow((0, 0, 0), size * 2.1, tone(self.look.lawn, -.3), .6, SLOPE)
         if paved:
-            self.block(0, 0, size, size, -2, 2, self.look.paving, top_surface="slabs")
+            self.block(0, 0, size - 3, size - 3, -2, 2, mix(self.look.paving, color, .55), top_surface="slabs")
         else:
             rim = [(size * math.copysign(abs(math.cos(a)) ** .35, math.cos(a)) + self.random.uniform(-1, 1),
                     size * math.copysign(abs(math.sin(a)) ** .35, math.sin(a)) + self.random.uniform(-1, 1), 0)

@@ -4,13 +4,13 @@ from functools import partial
 import _buildings
 import _land
 from _iso import project
-from _looks import FIRE, IRON
+from _looks import FIRE, IRON, STRAW
 from _parts import Site
 from bake import svg, write_yaml
 
 UNIT = 100  # pixels to a unit of the world
-TEXELS = 1.5
-BUILDING_SIZE = 1.12
+TEXELS = 1.6
+BUILDING_SIZE = 1.02
 ICON = 160
 TIERS = (1, 2, 3, 4)
 PALACE, WALL, BOAT, GATE, AURALITE, STATUE = 0, 19, 23, 26, 29, 99
@@ -46,13 +46,13 @@ class Town:
         return {"picture": path, "pivot": [round(-left / width, 4), round(1 + top / height, 4)]}
 
     def icon(self, name, site):
-        left, top, right, bottom = site.box
-        zoom = ICON / max(right - left, bottom - top + 6) * (1.04 if right - left > bottom - top + 14 else 1)
+        left, top, right, bottom = site.solid_box
+        zoom = (ICON - 6) / max(right - left, bottom - top)
         place = f"translate({ICON / 2} {ICON / 2}) scale({zoom:.3f}) translate({-(left + right) / 2:.1f} {-(top + bottom) / 2:.1f})"
         svg(f"Textures/building/{name}", ICON, ICON, f'<g transform="{place}">{site.render()}</g>',
             sheet=f"town-icons-{self.look.name}", scale=1.25)
 
-    def template(self, name, site, size=BUILDING_SIZE, width=1.25, depth=.42, sign=(.42, -.24), floats=False):
+    def template(self, name, site, size=BUILDING_SIZE, width=1.25, depth=.42, sign=(.24, -.3), floats=False):
         """A thing to tap. Its box stops short of the plots behind it, however tall it is."""
         sprite = self.sprite(name, site, size)
         height = min(-site.box[1] * size / UNIT, width * (.68 if width < 2 else 1.1))
@@ -92,8 +92,8 @@ class Town:
     @staticmethod
     def measures(kind):
         if kind == PALACE:
-            return {"size": 1.05, "width": 2.3, "depth": .8, "sign": (.75, -.55)}
-        return {"size": 1.04} if kind in FIELD_TYPES else {"floats": kind in (BOAT, AURALITE)}
+            return {"size": 1.0, "width": 2.3, "depth": .8, "sign": (.75, -.55)}
+        return {"size": .96} if kind in FIELD_TYPES else {"floats": kind in (BOAT, AURALITE)}
 
     def plots(self, first_extra_slot):
         def wall_site(site):
@@ -124,11 +124,26 @@ class Town:
             site.glow((0, 0, 29), 11, look.window if look.name in ("2", "qh") else FIRE)
             site.ball((0, 0, 29), 3.2, look.window)
 
+        def well(site):
+            site.shed(0, 0, 10, 8, 24, None, lambda: site.lathe(0, 0, [(12, 0), (12, 9)], look.stone, 4, look.water))
+
+        def hay(site):
+            site.dome(-6, -4, 13, 0, STRAW)
+            site.cart(8, 14, STRAW)
+
+        def sheep(site):
+            site.cast_round(0, 0, [(8, 5)])
+            for u in (-3, 3):
+                site.beam((u, -u, 0), (u, -u, 5), "#3d3238", 1)
+            site.ball((0, 0, 8), 8, "#fdf9ee", .68)
+            site.ball((4, -4, 10), 2.8, "#3d3238")
+
         drawings = {f"tree{i}": partial(Site.tree, u=0, v=0, kind=kind, color=look.leaves[i], size=1.1)
                     for i, kind in enumerate(look.trees)}
         drawings |= {"wallU": partial(rampart, du=1, dv=0), "wallV": partial(rampart, du=0, dv=1), "lamp": lamp,
                      "corner": lambda site: site.tower(0, 0, 23, 62, flag=True),
-                     "turret": lambda site: site.tower(0, 0, 17, 46, False), "bush": lambda site: site.bush(0, 0, 8)}
+                     "turret": lambda site: site.tower(0, 0, 17, 46, False), "bush": lambda site: site.bush(0, 0, 8),
+                     "well": well, "hay": hay, "boulder": lambda site: site.rock(0, 0, 11, "#a9a69e"), "sheep": sheep}
         return {name: self.sprite(name, self.draw(drawing)) for name, drawing in drawings.items()}
 
     @staticmethod
@@ -148,7 +163,10 @@ class Town:
         for u, v in _land.GARDENS[:-1]:
             things += [(f"tree{i}", at(u + du, v + dv), .95) for i, (du, dv) in enumerate(((-22, -18), (24, -8), (-4, 26)))]
         things += [("bush", at(85 + du, 85 + dv), .9) for du in (-27, 27) for dv in (-27, 27)]
-        for along in (-235, -135, 135, 235, 335):
+        things += [("well", at(85, 85), 1.1), *_land.strays()]
+        crossings = (-235, -135, 135, 235, 335)
+        things += [("bush", at(u, v), .85) for u in crossings for v in crossings if u > 0 or v > 0]
+        for along in crossings:
             for side in (-33, 33):
                 things += [("lamp", at(along, side), 1), ("lamp", at(side, along), 1)]
             things += [("bush", at(along, other), .8) for other in (-330, 430)]
@@ -189,7 +207,7 @@ class Town:
         svg(ground, _land.WIDTH, _land.HEIGHT, _land.ground(self.look), scale=1)
         scenery = self.scenery()
         tiles = [[1, list(scenery).index(sprite), *pixels(place), round(size, 2)] for sprite, place, size in self.placements()]
-        night = {"sourceColor": "#5c6cb0", "destColor": "#ffffff"}
+        night = {"sourceColor": "#7f8fd0", "destColor": "#ffffff"}
         write_yaml(f"{self.folder}/{name}.yaml", {
             "type": "RQMap", "width": _land.WIDTH, "height": _land.HEIGHT, "position": [0, 0, 300],
             "spriteCollectionList": [{"sprites": [{"picture": ground, "pivot": [0, 0]}]}, {"sprites": list(scenery.values())}],

@@ -76,7 +76,7 @@ std::optional<Vec3> BuildingControllerImpl::viewpointOf(int slot) const {
 
 void BuildingControllerImpl::MoveToCityCenter() {
   if (const auto center = viewpointOf(Constant::LevelCenterSlot::CITY_CENTER_SLOT_ID))
-    curCamera->node().setPosition(*center);
+    curCamera->node().setPosition(MakeCameraWorldPosWithinEdge(*center + Vec3(0, cityCenterLift, 0)));
 }
 
 void BuildingControllerImpl::MoveToFieldCenter(bool interpolate) {

@@ -31,7 +31,7 @@ void tell(auto listeners, Node& subject) {
 
 VG_DESCRIBE(BuildingControllerImpl) {
   VG_FIELDS(cityColliderTrigger, zoomInTransientBound, zoomInBound, zoomOutBound, zoomOutTransientBound, leftTop,
-            rightBottom, coveredTop, coveredBottom);
+            rightBottom, coveredTop, coveredBottom, cityCenterLift);
 }
 
 void BuildingControllerImpl::OnCreate() {

@@ -93,6 +93,8 @@ class BuildingControllerImpl : public LevelController, public IBuildingControlle
   Ref<Node> leftTop, rightBottom;
   /// The shares of the screen's height that the HUD's bars cover. The town shows through them but takes no touch.
   float coveredTop = 0, coveredBottom = 0;
+  /// How far above the statue the camera looks at first, so that the palace is seen to its flags.
+  float cityCenterLift = 0;
 
   Ref<RQMap> mapInstance;
   Ref<BuildingSlotManager> buildingSlotManager;
