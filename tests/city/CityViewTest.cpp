@@ -114,6 +114,7 @@ TEST_F(CityView, AFlickGlidesForNineFramesAndStopsAtTheEdge) {
 }
 
 TEST_F(CityView, APinchSpringsBackAndTapsNothing) {
+  frames(1);
   Input::postPinch({320, 480}, 0.3f);
   float widest = 0;
   for (int i = 0; i < 40; ++i) frames(1), widest = std::max(widest, view.getCurScaleFactor());

@@ -155,7 +155,28 @@ def cottage(s):
 
 
 @building(6)
+def arena(s):
+    s.yard()
+    radius, height = s.by_tier(44, 48, 50), s.by_tier(13, 20, 34)
+    wall = WOOD if s.tier == 1 else s.look.stone
+    s.lathe(0, 0, [(radius, 0), (radius, height)], wall, 7, GOLD if s.tier == 4 else None)
+    for step, color in enumerate((tone(wall, -.3), RED, tone(wall, -.1), "#3672c4", "#ecd39a")):
+        reach = radius - 4 - step * 3.6
+        s.oval((0, 0, height - step * .9), reach, reach * .6, color, tone(wall, -.45))
+    around = lambda angle, reach: (math.cos(angle) * reach * .707, math.sin(angle) * reach * .707)
+    for z in range(0, height - 10, 16):
+        for i in range(-3, 4):
+            s.opening(*around(math.pi / 4 + i * .4, radius), z + 1, "front", 4.2 - abs(i) * .6, 9, DARK)
+    s.person(-7, 5, RED, helmet=True, z=height - 7)
+    s.person(7, -7, "#3672c4", helmet=True, z=height - 7)
+    for i in range(s.by_tier(2, 4, 5)):
+        s.flag(*around(math.pi * (.75 + i / s.by_tier(1, 3, 4)), radius - 2), height, (RED, GOLD)[i % 2], 20)
+
+
+@building(30)
 def hospital(s):
+    if s.look.name == "qh":
+        return altar(s)
     s.yard()
     height = s.by_tier(20, 24, 36)
     if s.tier > 1:
@@ -466,7 +487,6 @@ def auralite(s):
         s.ball((u, v, 25), 4, AURA)
 
 
-@building(30)
 def altar(s):
     s.yard()
     s.lathe(0, 0, [(46, 0), (44, 5)], s.look.stone)

@@ -296,17 +296,17 @@ class Site(Canvas):
                        tone(paint, -.15))
         self.cast([(*p, 24) for p in corners(u, v, 12, 9)])
 
-    def person(self, u, v, color, helmet=False, stride=0.0, from_behind=False):
-        at = u, v, 0
+    def person(self, u, v, color, helmet=False, stride=0.0, from_behind=False, z=0):
+        at = u, v, z
         self.oval(at, 4.5, 2, "#16203a", offset=(1.5, 0), opacity=.3)
         for side in (-1, 1):
             foot = side * (1.2 + stride * 2.4)
             self.cutout(at, [(side - 1, 6), (side + 1, 6), (foot + 1.2, 0), (foot - 1, 0)], "#4a3a30")
         self.cutout(at, [(-3.6, 4.5), (3.6, 4.5), (3, 11.5), (0, 13), (-3, 11.5)], color)
-        self.ball((u, v, 15), 2.9, "#7a4a28" if from_behind else "#f2c69a")
-        self.ball((u, v, 17), 2.8, "#c8ceda" if helmet else "#7a4a28", .6)
+        self.ball((u, v, z + 15), 2.9, "#7a4a28" if from_behind else "#f2c69a")
+        self.ball((u, v, z + 17), 2.8, "#c8ceda" if helmet else "#7a4a28", .6)
         if helmet:
-            self.beam((u + 2.5, v - 2.5, 0), (u + 2.5, v - 2.5, 23), "#d9cfb4", .6)
+            self.beam((u + 2.5, v - 2.5, z), (u + 2.5, v - 2.5, z + 23), "#d9cfb4", .6)
 
     def scaffold(self, u, v, w, d, height):
         back, right, front, left = corners(u, v, w, d)

@@ -8,6 +8,8 @@
 #include "city/view/BuildingSlotManager.h"
 #include "city/view/SlotBuilding.h"
 #include "city/view/SlotMarks.h"
+#include "core/CoHelper.h"
+#include "engine/content/PictureIndex.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
@@ -25,6 +27,12 @@ void forget(auto& listeners, const engine::Tracked& owner) {
 void tell(auto listeners, Node& subject) {
   for (const auto& [owner, listener] : listeners)
     if (owner) listener(subject);
+}
+
+/// Waits until the town's templates, and a bundle that they came in, have gone.
+Task releaseTownSheets() {
+  co_await engine::seconds(0.5);
+  engine::PictureIndex::builtIn().releaseUnused();
 }
 
 }  // namespace
@@ -82,6 +90,7 @@ void BuildingControllerImpl::ReleaseAll() {
   hitSlotMan.OnHitSlot = nullptr;
   ToBack();
   engine::destroy(&node());
+  if (GameMain::exists()) CoHelper::Instance().StartCo(releaseTownSheets());
 }
 
 void BuildingControllerImpl::HitSlot(const engine::RayHit& hit) {

@@ -19,9 +19,13 @@ VG_DESCRIBE(BuildingPrefabProviderBase) {
 
 Node* BuildingPrefabProviderBase::LoadPrefabByName(const std::string& name) const {
   if (name.empty()) return nullptr;
-  if (!enableOTA) return engine::templates::load(resourceLocation + name);
+  if (!enableOTA) return engine::templates::load(*loadedPaths.insert(resourceLocation + name).first);
   const auto bundle = OTA::OTAManager::Instance().GetAssetBundle(otaAssetBundleName, true);
   return bundle ? bundle->findTemplate(name) : nullptr;
+}
+
+void BuildingPrefabProviderBase::OnDestroy() {
+  for (const std::string& path : loadedPaths) engine::templates::unload(path);
 }
 
 Node* BuildingPrefabProviderBase::LoadCity(int raceId) const {

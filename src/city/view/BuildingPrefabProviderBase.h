@@ -1,6 +1,8 @@
 // Where the city view gets its templates. The scene sets the common ones; a subclass names those of the buildings.
 #pragma once
 
+#include <set>
+
 #include "core/Engine.h"
 
 namespace vellgard::Map {
@@ -34,6 +36,9 @@ class BuildingPrefabProviderBase : public Component {
 
   virtual std::string GetBuildingResourceName(int buildingTypeId, int level) const = 0;
 
+  /// Forgets the templates that it loaded, and with them the sheets of this kind of town.
+  void OnDestroy() override;
+
  private:
   Node* loadOfRace(int raceId, std::string PrefabGroup::*name) const;
 
@@ -45,6 +50,7 @@ class BuildingPrefabProviderBase : public Component {
   std::vector<PrefabGroup> prefabGroupList;
   Ref<Node> normalBuildingAni, starEffect, normalBuildingContainer, buildingLevel, defaultBuilding, slotLock;
   Ref<Node> timeCounter, kingdomGateEvtEffect, guardianStatusEventEffect;
+  mutable std::set<std::string> loadedPaths;
 };
 
 }  // namespace vellgard::Map
