@@ -70,7 +70,8 @@ class CityView : public Sandbox {
       - {type: PlainTemplates, resourceLocation: Prefabs/City/, mapName: city_map1,
          normalBuildingContainer: Prefabs/City/Common/slot, timeCounter: Prefabs/City/Common/timeCounter,
          prefabGroupList: [{citySlot: citySlot_1, fieldSlot: fieldSlot_1}]}
-  )").get<BuildingControllerImpl>();
+  )")
+                                      .get<BuildingControllerImpl>();
   std::vector<int>& taps = view.node().get<BareCity>()->taps;
 };
 
@@ -153,7 +154,8 @@ TEST_F(Sandbox, TheKingdomGateFollowsLevelAndEventTimes) {
     gate.setPlayerLevel(level);
     EXPECT_EQ(gate.CurBuildState(), state) << level;
   }
-  gate.UpdateEventSeed(Hash::array({Hash{{"startTime", 200}, {"endTime", 250}}, Hash{{"startTime", 100}, {"endTime", 300}}}));
+  gate.UpdateEventSeed(
+      Hash::array({Hash{{"startTime", 200}, {"endTime", 250}}, Hash{{"startTime", 100}, {"endTime", 300}}}));
   for (const auto& [time, state] :
        {std::pair{99, EVENT_COMING}, {100, EVENT_VALID}, {300, EVENT_VALID}, {301, EVENT_END}}) {
     gate.OnUpdateGameTime(time);
@@ -172,7 +174,8 @@ TEST_F(Sandbox, AMapPilesItsTilesBackToFrontAndSkipsBadOnes) {
         - {name: ground, hash: 1}
         - {name: trees, hash: 2, z: 0.2,
            tiles: [[0, 0, 1500, 1500], [0, 16777216, 1500, 1900], [0, 7, 1500, 1600], [3, 0, 1500, 1600], [0, -1, 1500, 1600]]}
-  )").get<RQMap>();
+  )")
+                         .get<RQMap>();
   const Node* chunk = map.renderData->find("trees/Chunk2 1");
   ASSERT_TRUE(chunk);
   EXPECT_NEAR(chunk->position().z, -0.2, 1e-4);
