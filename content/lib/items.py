@@ -173,6 +173,8 @@ def knights():
                                                            (100_000, 420, "Annals of War", "book-pile")), 361):
         item(id, GENERAL, price, name, f"Gives a knight {experience:,} experience. Used in the knights' hall.",
              icon(glyph, "red", "cream", text=short(experience)), experience=experience)
+    item(7003, GENERAL, 50, "Marching Rations", "Restores all your march energy. Used from the energy screen.",
+         icon("knapsack", "green"))
     item(2400, GENERAL, 300, "Letter of Patronage", "Unlocks a new knight.", icon("scroll-quill", "red"))
     item(2417, GENERAL, 400, "Knight's Commission", "A new knight joins this city.", icon("visored-helm", "red", "silver"))
     item(4130, CRYSTAL, 10, "Knowledge Crystal", "Gives 100 knowledge for knights' skills.",

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "economy/Research.h"
 #include "economy/Resource.h"
+#include "knights/General.h"
 #include "march/Attack.h"
 #include "march/March.h"
 #include "march/MarchSkinDataManager.h"
@@ -90,16 +91,8 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   else
     std::ranges::stable_sort(troops, std::greater(), [](const auto& troop) { return troop->level; });
   resources = Resource::instance().getTransPortResourceList(cityId, presetAmounts(data.child("resArr").toText()));
-  findIdleKnights();
+  knights = General::instance().marchKnights();
   setType(data.child(data.has("type") ? "type" : "defaultSelectType").toInt());
-}
-
-void MarchMenuUIData::findIdleKnights() {
-  knights.clear();
-  for (const Hash& knight : GameMain::getSeed().at(fmt::format("knights.city{}", cityId)).values())
-    if (knight["knightStatus"].toInt() == Constant::GeneralStatus::IDLE && !knight["isLock"].toBool())
-      knights.push_back({knight["knightId"].toInt(), knight["knightLevel"].toInt(), knight["knightName"].toText()});
-  std::ranges::stable_sort(knights, std::greater(), &Knight::level);
 }
 
 void MarchMenuUIData::setType(int newType) {
@@ -109,8 +102,8 @@ void MarchMenuUIData::setType(int newType) {
   shareOutRoom();
 }
 
-const MarchMenuUIData::Knight* MarchMenuUIData::knight() const {
-  return kind().knight != MarchKind::Without && knightIndex < std::ssize(knights) ? &knights[knightIndex] : nullptr;
+const GeneralInfoVO* MarchMenuUIData::knight() const {
+  return kind().knight != MarchKind::Without && knightIndex < std::ssize(knights) ? knights[knightIndex].get() : nullptr;
 }
 
 void MarchMenuUIData::stepKnight(int step) {
@@ -182,7 +175,7 @@ FieldTable MarchMenuUIData::form() const {
     if (!kind().takesCargo || resource->selectNum <= 0) continue;
     add(resource->id == Constant::ResourceType::GOLD ? "gold" : fmt::format("r{}", resource->id), resource->selectNum);
   }
-  if (const Knight* leader = knight()) add("kid", leader->id);
+  if (const auto* leader = knight()) add("kid", leader->knightId);
   add("cid", cityId);
   add("mid", March::instance().nextMarchId());
   add("alRequestId", requestId);

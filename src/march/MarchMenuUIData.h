@@ -7,6 +7,7 @@
 
 #include "core/HashObject.h"
 #include "economy/ResourceVO.h"
+#include "knights/GeneralInfoVO.h"
 #include "net/http/LoomNet.h"
 #include "troops/TroopInfo.h"
 
@@ -30,13 +31,6 @@ struct MarchBonuses {
 
 class MarchMenuUIData {
  public:
-  struct Knight {
-    int id = 0;
-    int level = 0;
-    /// The id of its name.
-    std::string name;
-  };
-
   static MarchKind kindOf(int type);
   /// The chosen troops go at the pace of the slowest; 0 when none are chosen.
   static std::int64_t travelSeconds(const Troops& troops, double distance, const MarchBonuses& bonuses);
@@ -48,7 +42,7 @@ class MarchMenuUIData {
 
   MarchKind kind() const { return kindOf(type); }
   /// Null for a march without one.
-  const Knight* knight() const;
+  const GeneralInfoVO* knight() const;
   void stepKnight(int step);
 
   std::int64_t troopCount() const;
@@ -72,14 +66,12 @@ class MarchMenuUIData {
   bool showCastarProTime = false;
   std::string requestUser;
 
-  std::vector<Knight> knights;
+  std::vector<Shared<GeneralInfoVO>> knights;
   Troops troops;
   std::vector<Shared<ResourceVO>> resources;
   std::int64_t troopMax = 0;
 
  private:
-  void findIdleKnights();
-
   int cityId = 0;
   int requestId = 0;
   /// Past the last knight means none.

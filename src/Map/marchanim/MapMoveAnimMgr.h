@@ -1,19 +1,79 @@
-// The marches of the player, as the map shows them.
+// Shows the player's marches on the world map, flat or 3D: it keeps a sprite and a line for each, and steps them.
 #pragma once
 
-#include "core/Engine.h"
-#include "core/Unbuilt.h"
+#include <map>
+#include <vector>
+
+#include "Map/marchanim/MarchPath.h"
+#include "core/Constant.h"
 
 namespace vellgard {
+
+class MapMoveAnim;
+class MapMoveLineAnim;
+class MapMoveLineCurve;
+class MarchVO;
 
 class MapMoveAnimMgr : public engine::Component {
   VG_CLASS(MapMoveAnimMgr, engine::Component)
 
-  void init() { VG_UNBUILT(); }
-  void setTileWH(float /*xOrg*/, float /*yOrg*/, float /*width*/, float /*height*/) { VG_UNBUILT(); }
-  void SetFront(bool /*front*/) { VG_UNBUILT(); }
-  void ActiveAll() { VG_UNBUILT(); }
-  void DeactiveAll() { VG_UNBUILT(); }
+  void init();
+  /// Nothing is shown before this. The origin is that of the flat map.
+  void setTileWH(float xorg, float yorg, float width, float height);
+  void SetFront(bool bFront) { m_bFront = bFront; }
+
+  void ActiveAll();
+  void DeactiveAll();
+  void ActiveObj(int marchId);
+  void deactiveObj(int marchId);
+
+  /// Does nothing for a march that is shown already.
+  void AddObj(const MarchVO& march);
+  void delObj(int marchId);
+  void UpdateMoveData(int marchId) { delObj(marchId); }
+  void RemoveAll() { RemoveUnExistObjs({}); }
+  void RemoveUnExistObjs(const std::vector<int>& existMarchIds);
+  int shownCount() const { return int(figures.size()); }
+
+  static bool IfCoorHasCity(int xCoor, int yCoor);
+  /// The march of the alliance's siege; empty while none is on the road.
+  static Shared<MarchVO> GetAllianceWarSiege(std::int64_t curTime);
+  void UpdateAllianceWarSiege(const MarchVO& march) { step(march); }
+
+  void Update() override;
+
+ private:
+  using State = Constant::MoveState::Type;
+
+  /// The objects of one march. It has the line of the map that is in use.
+  struct Figure {
+    Ref<MapMoveAnim> sprite;
+    Ref<MapMoveLineCurve> curve;
+    Ref<MapMoveLineAnim> line;
+    Ref<engine::Node> fight;
+    int status = Constant::MarchStatus::OUTBOUND;
+  };
+
+  MarchPath pathOf(const MarchVO& march) const;
+  Vec2 flatPlaceOf(Vec2 tile) const;
+  void addCurve(Figure& figure, const MarchVO& march, const MarchPath& path);
+  void step(const MarchVO& march);
+  void step3D(Figure& figure, const MarchVO& march, State state);
+  void step2D(Figure& figure, const MarchVO& march, State state);
+
+  // Templates.
+  Ref<MapMoveAnim> troopObjPrefab, troopObj3D;
+  Ref<MapMoveLineAnim> lineObjPrefab;
+  Ref<MapMoveLineCurve> m_marchLine3D;
+
+  std::map<int, Figure> figures;
+  Vec2 origin{0}, tileSize{0};
+  bool isInitDone = false;
+  bool m_b3d = false;
+  bool m_bFront = false;
+  /// The game's time, run on smoothly between its whole seconds.
+  double clock = 0;
+  std::int64_t lastUnixTime = 0;
 };
 
 }  // namespace vellgard

@@ -18,8 +18,10 @@ class StandardBuilding : public NuvexMenu {
   void UpdateData(Shared<BuildingInfo> info);
   void handleNotification(const std::string& type, const Value& body) override;
 
- private:
+ protected:
   Ref<StandardBuildingContent> buildingContent;
+
+ private:
   Shared<BuildingInfo> buildInfo;
 };
 

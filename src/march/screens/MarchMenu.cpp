@@ -1,0 +1,176 @@
+// The dialog in which the player chooses a march's kind, knight, troops and cargo, and sends it.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "gamedata/assets/TextureType.h"
+#include "knights/GeneralIcon.h"
+#include "march/March.h"
+#include "march/MarchMenuUIData.h"
+#include "march/screens/MarchResourceItem2.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+class MarchMenu : public PopMenu, public IEventHandler {
+  VG_CLASS(MarchMenu, PopMenu)
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void OnPopOver() override { list->Clear(); }
+  void HandleItemAction(const std::string& action, const Value& param) override;
+
+ private:
+  bool showsCargo() const { return data.kind().takesCargo && pageTab->selectedIndex() == 1; }
+  void showKind();
+  void showKnight();
+  void showList();
+  void showFigures();
+  void selectAllOrNone();
+  void confirm();
+  void send();
+
+  Ref<ToolBar> kindTab, pageTab;
+  Ref<Label> distance, knightCard, knightName, knightLevel, noTroops, troopCount, load, time;
+  Ref<GeneralIcon> knightIcon;
+  Ref<Button> btnPrevious, btnNext, btnAll, btnMarch;
+  Ref<ScrollList> list;
+
+  MarchMenuUIData data;
+};
+
+VG_DESCRIBE(MarchMenu) {
+  VG_FIELDS(kindTab, pageTab, distance, knightCard, knightName, knightLevel, noTroops, troopCount, load, time);
+  VG_FIELDS(knightIcon, btnPrevious, btnNext, btnAll, btnMarch, list);
+}
+
+void MarchMenu::Init() {
+  Super::Init();
+  list->itemDelegate = this;
+  list->Init();
+  kindTab->indexChangedFunc = guard([this](int index) {
+    data.setType(data.types.at(index));
+    showKind();
+  });
+  pageTab->indexChangedFunc = guard([this](int) { showList(); });
+  for (const auto& [button, step] : {std::pair(btnPrevious, -1), std::pair(btnNext, 1)}) {
+    button->OnClick = guard([this, step = step] {
+      data.stepKnight(step);
+      showKnight();
+    });
+  }
+  btnAll->OnClick = guard([this] { selectAllOrNone(); });
+  btnMarch->OnClick = guard([this] { confirm(); });
+}
+
+void MarchMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  data.InitWithData(param.as<Hash>());
+
+  kindTab->toolbarStrings.clear();
+  for (const int type : data.types) kindTab->toolbarStrings.push_back(March::getMarchTypeString(type));
+  kindTab->SelectTab(std::max(0, Global::IndexOf(data.types, data.type)));
+  kindTab->SetVisible(data.types.size() > 1);
+
+  GameMain& game = GameMain::instance();
+  const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
+  distance->SetVisible(!kindTab->visible);
+  distance->txt = data.requestUser.empty()
+                      ? Datas::getArString("March.Distance",
+                                           {fmt::format("{:.1f}", tiles), game.getCityNameById(game.getCurCityId())})
+                      : Datas::getArString("March.RequestedBy", {data.requestUser});
+  showKind();
+}
+
+void MarchMenu::Update() {
+  Super::Update();
+  list->Update();
+}
+
+void MarchMenu::HandleItemAction(const std::string& action, const Value& /*param*/) {
+  if (action != MarchResourceItem2::kTroopChosen && action != MarchResourceItem2::kResourceChosen) return;
+  data.shareOutRoom();
+  list->UpdateData();
+  showFigures();
+}
+
+void MarchMenu::showKind() {
+  title->txt = Datas::getArString("March.Title", {March::getMarchTypeString(data.type), data.x, data.y});
+  pageTab->SetVisible(data.kind().takesCargo);
+  pageTab->SelectTab(0);
+  showKnight();
+  showList();
+}
+
+void MarchMenu::showKnight() {
+  const bool isLed = data.kind().knight != MarchKind::Without;
+  for (const auto& label : {knightCard, knightName, knightLevel}) label->SetVisible(isLed);
+  knightIcon->SetVisible(isLed);
+  const auto choices = data.knights.size() + (data.kind().knight == MarchKind::Optional ? 1 : 0);
+  for (const auto& button : {btnPrevious, btnNext}) button->SetVisible(isLed && choices > 1);
+
+  if (const GeneralInfoVO* knight = data.knight()) {
+    knightIcon->InitKnightData(*knight);
+    knightName->txt = knight->showName();
+    knightLevel->txt = Datas::getArString("March.KnightLevel", {knight->level});
+    return;
+  }
+  knightIcon->InitKnightData("", 0, 0, 0);
+  knightName->txt = Datas::getArString("March.NoKnight");
+  knightLevel->txt = Datas::getArString(data.knights.empty() ? "March.NoKnightFree" : "March.NoKnightChosen");
+}
+
+void MarchMenu::showList() {
+  showsCargo() ? list->SetData(data.resources) : list->SetData(data.troops);
+  list->ResetPos();
+  noTroops->SetVisible(!showsCargo() && data.troops.empty());
+  showFigures();
+}
+
+void MarchMenu::showFigures() {
+  const auto outOf = [](std::int64_t amount, std::int64_t most) {
+    return Global::NumSimlify2(amount) + " / " + Global::NumSimlify(most);
+  };
+  troopCount->txt = outOf(data.troopCount(), data.troopMax);
+  load->txt = data.kind().takesCargo ? outOf(data.cargoAmount(), data.load()) : Global::NumSimlify2(data.load());
+  load->mystyle = themeStyle(data.cargoAmount() > data.load() ? "warningCenter" : "numberCenter");
+  time->txt = data.troopCount() > 0 ? Global::timeFormatStr(data.seconds()) : "–";
+  btnAll->SetVisible(!showsCargo());
+  btnAll->txt = Datas::getArString(data.troopCount() > 0 ? "March.SelectNone" : "March.SelectAll");
+}
+
+void MarchMenu::selectAllOrNone() {
+  data.troopCount() > 0 ? data.selectNone() : data.selectAll();
+  list->UpdateData();
+  showFigures();
+}
+
+void MarchMenu::confirm() {
+  if (const std::string obstacle = data.obstacle(); !obstacle.empty())
+    return ErrorMgr::instance().PushError("", Datas::getArString(obstacle));
+  const Hash protection = GameMain::getSeed().at("castar.protectTime");
+  if (!data.showCastarProTime || protection.toLong() <= GameMain::unixtime()) return send();
+
+  const std::string left = Global::timeFormatStr(protection.toLong() - GameMain::unixtime());
+  const auto giveUp = [this, protection] {
+    protection.setValue(0);
+    send();
+  };
+  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("March.EndProtection", {left}), "", guard(giveUp), nullptr,
+                                        true);
+}
+
+void MarchMenu::send() {
+  March::instance().executeMarch(data.form(), guard([this] {
+                                   SoundMgr::instance().PlayEffect("start_march", TextureType::AUDIO);
+                                   if (visible) close();
+                                 }));
+}
+
+}  // namespace vellgard

@@ -1,0 +1,77 @@
+#include "march/screens/MarchResourceItem2.h"
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "economy/Resource.h"
+#include "troops/TroopInfo.h"
+#include "troops/screens/UnitIcon.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(MarchResourceItem2) { VG_FIELDS(unitIcon, slider, amount); }
+
+void MarchResourceItem2::Init() {
+  Super::Init();
+  amount->Init();
+  slider->valueChangedFunc = guard([this](std::int64_t count) { choose(count); });
+  slider->touchDownFunc = guard([this](bool down, Slider&) { report(down ? "TouchDownSlider" : "TouchUpSlider"); });
+  amount->startInput = guard([this] { report("StartInputText"); });
+  amount->filterInputFunc = [](const std::string&, const std::string& typed) {
+    constexpr std::size_t kMostDigits = 15;
+    return Global::FilterStringToNumberStr(typed).substr(0, kMostDigits);
+  };
+  amount->endInput = guard([this](const std::string& typed) { choose(Global::INT64(typed)); });
+}
+
+void MarchResourceItem2::SetRowData(const Value& data) {
+  troop = data.as<Shared<TroopInfo>>();
+  resource = data.as<Shared<ResourceVO>>();
+  unitIcon->SetVisible(bool(troop));
+  icon->SetVisible(!troop);
+  if (troop) {
+    unitIcon->ID(troop->typeId);
+    title->txt = troop->troopName;
+  } else {
+    icon->image = Resource::getResourceTexure(resource->id);
+    title->txt = resource->name;
+  }
+  const std::int64_t most = troop ? troop->owned : resource->available();
+  description->txt = limitFormat && resource ? *limitFormat + Global::NumSimlify(resource->limited())
+                                             : Datas::getArString("March.AtHome", {Global::NumSimlify2(most)});
+  slider->Init(most);
+  UpdateData();
+}
+
+void MarchResourceItem2::UpdateData() {
+  if (!troop && !resource) return;
+  UpdateTroopLimit();
+  slider->SetCurValue(chosen());
+  amount->txt = std::to_string(chosen());
+}
+
+void MarchResourceItem2::UpdateTroopLimit() {
+  if (troop) slider->SetLimit(std::max(troop->limit, troop->selectNum));
+}
+
+void MarchResourceItem2::ShowDonateTips(bool show, std::string format) {
+  limitFormat = show ? std::optional(std::move(format)) : std::nullopt;
+}
+
+std::int64_t MarchResourceItem2::chosen() const { return troop ? troop->selectNum : resource->selectNum; }
+
+void MarchResourceItem2::choose(std::int64_t count) {
+  count = Slider::Clamp(count, 0, slider->GetLimit());
+  if (troop)
+    troop->selectNum = int(count);
+  else
+    resource->selectNum = count;
+  UpdateData();
+  troop ? report(kTroopChosen, troop) : report(kResourceChosen, resource);
+}
+
+void MarchResourceItem2::report(const char* action, const Value& param) const {
+  if (handlerDelegate) handlerDelegate->HandleItemAction(action, param);
+}
+
+}  // namespace vellgard

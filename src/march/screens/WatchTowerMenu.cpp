@@ -1,0 +1,118 @@
+// The watchtower's menu: the building, the attacks on their way to the city, and the search for mines.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/screens/StandardBuilding.h"
+#include "core/Global.h"
+#include "core/Unbuilt.h"
+#include "march/Watchtower.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+class IncomingAttackItem : public ListItem {
+  VG_CLASS(IncomingAttackItem, ListItem)
+
+  void SetRowData(const Value& data) override {
+    attack = data.as<Shared<IncomingAttack>>();
+    title->txt = attack->attacker.empty() ? Datas::getArString("WatchTower.Unknown") : attack->attacker;
+    description->txt = Datas::getArString(attack->fromXCoord > 0 ? "WatchTower.TargetFrom" : "WatchTower.Target",
+                                          {attack->toXCoord, attack->toYCoord, attack->fromXCoord, attack->fromYCoord});
+    strength->txt = attack->troopCount > 0
+                        ? Datas::getArString("WatchTower.Strength", {Global::NumFormat(attack->troopCount)})
+                        : Datas::getArString("WatchTower.StrengthUnknown");
+    UpdateData();
+  }
+
+  void UpdateData() override {
+    if (!attack) return;
+    progress->Init(double(attack->needed - attack->timeRemaining), double(std::max<std::int64_t>(1, attack->needed)));
+    progress->txt = Global::timeFormatStrPlus(attack->timeRemaining);
+  }
+
+ private:
+  Ref<Label> strength;
+  Ref<PercentBar> progress;
+  Shared<IncomingAttack> attack;
+};
+
+VG_DESCRIBE(IncomingAttackItem) { VG_FIELDS(strength, progress); }
+
+class WatchTowerMenu : public StandardBuilding {
+  VG_CLASS(WatchTowerMenu, StandardBuilding)
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void OnPopOver() override;
+
+  void SelectTab(int tab) { titleTab->SetSelectedIndex(tab); }
+  void ClearResultList() { VG_UNBUILT(); }
+
+ protected:
+  void DrawItem() override;
+
+ private:
+  enum Tab { Upgrade, Attacks, Search };
+
+  void showAttacks();
+
+  Ref<ToolBar> titleTab;
+  Ref<ScrollList> attacks;
+  Ref<Label> quiet, hideCard, hideText;
+  Ref<Button> btnHide;
+  std::vector<Shared<IncomingAttack>> shown;
+};
+
+VG_DESCRIBE(WatchTowerMenu) {
+  VG_FIELDS(titleTab, attacks, quiet, hideCard, hideText, btnHide);
+  VG_MESSAGES(SelectTab, ClearResultList);
+}
+
+void WatchTowerMenu::Init() {
+  Super::Init();
+  attacks->Init();
+  btnHide->txt = Datas::getArString("WatchTower.Hide", {Watchtower::kHidePrice});
+  btnHide->OnClick = [] { Watchtower::instance().useHide(); };
+}
+
+void WatchTowerMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  titleTab->SelectTab(Watchtower::instance().GetAttackNumOfCurCity() > 0 ? Attacks : Upgrade);
+  showAttacks();
+}
+
+void WatchTowerMenu::Update() {
+  Super::Update();
+  showAttacks();
+  attacks->Update();
+}
+
+void WatchTowerMenu::OnPopOver() {
+  Super::OnPopOver();
+  attacks->Clear();
+  attacks->ClearData();
+  shown.clear();
+  Watchtower::instance().IsSyncScanArr = false;
+}
+
+void WatchTowerMenu::showAttacks() {
+  const Watchtower& tower = Watchtower::instance();
+  if (auto incoming = tower.attacksOn(GameMain::instance().getCurCityId()); incoming != shown) {
+    shown = std::move(incoming);
+    attacks->SetData(shown);
+  }
+  attacks->UpdateData();
+  quiet->SetVisible(shown.empty());
+  const std::int64_t hidden = tower.remainingAntiScoutingTime();
+  hideText->txt = hidden > 0 ? Datas::getArString("WatchTower.HiddenFor", {Global::timeFormatStr(hidden)})
+                             : Datas::getArString("WatchTower.HideOffer");
+}
+
+void WatchTowerMenu::DrawItem() {
+  titleTab->Draw();
+  if (titleTab->selectedIndex() == Upgrade) buildingContent->Draw();
+  if (titleTab->selectedIndex() == Attacks) drawAll(attacks, quiet, hideCard, hideText, btnHide);
+}
+
+}  // namespace vellgard
