@@ -1,5 +1,6 @@
 """What marches look like on the world map: their pins, ribbons and skins."""
 from bake import svg
+from skins import MARCHES
 
 FOLDER = "Textures/UI/March_Line"
 SHEET = "marches"
@@ -26,9 +27,9 @@ svg(f"{FOLDER}/march_trail", 48, 32,
     '<path d="M6 3H24L42 16L24 29H6L22 16Z" fill="#fff" stroke="#24150a" stroke-width="3" stroke-linejoin="round"/>',
     repeat=True)
 
-for skin, (glyph, palette) in enumerate((("chariot", "gold"), ("griffin-symbol", "silver"), ("spiked-dragon-head", "red")), 1):
+for skin, (_, glyph, _, _) in MARCHES.items():
     svg(f"Textures/MarchSkins/MS_{skin}", 128, 128,
         '<ellipse cx="64" cy="116" rx="46" ry="9" fill="#000" opacity=".3"/>'
         f'<glyph name="{glyph}" x="8" y="6" size="112" fill="#24150a" stroke="#24150a" stroke-width="24" '
         'stroke-linejoin="round"/>'
-        f'<glyph name="{glyph}" x="8" y="6" size="112" fill="url(#palette-{palette})"/>')
+        f'<glyph name="{glyph}" x="8" y="6" size="112" fill="url(#palette-gold)"/>')

@@ -103,7 +103,8 @@ void MarchMenuUIData::setType(int newType) {
 }
 
 const GeneralInfoVO* MarchMenuUIData::knight() const {
-  return kind().knight != MarchKind::Without && knightIndex < std::ssize(knights) ? knights[knightIndex].get() : nullptr;
+  return kind().knight != MarchKind::Without && knightIndex < std::ssize(knights) ? knights[knightIndex].get()
+                                                                                  : nullptr;
 }
 
 void MarchMenuUIData::stepKnight(int step) {

@@ -45,8 +45,8 @@ std::optional<State> stateOf(const MarchVO& march) {
 bool followsOthers(const MarchVO& march) {
   if (march.marchId == kSiegeMarchId) return true;
   if (march.marchStatus != Status::RALLYBOSS_ATTACK) return false;
-  const Hash leader =
-      GameMain::getSeed().at(fmt::format("outgoing_marches.c{}.m{}.rallyBossLeaderId", march.fromCityId, march.marchId));
+  const Hash leader = GameMain::getSeed().at(
+      fmt::format("outgoing_marches.c{}.m{}.rallyBossLeaderId", march.fromCityId, march.marchId));
   return march.marchType == Type::RALLYBOSSJOINTEAM || (leader && leader.toInt() != Datas::Instance().tvuid());
 }
 
@@ -119,7 +119,8 @@ void MapMoveAnimMgr::step3D(Figure& figure, const MarchVO& march, State state) {
   if (state != State::Fighting || !fightsOnArrival(march.marchType)) return destroyFight(figure.fight);
   if (figure.fight) return;
   const engine::Node* look = engine::templates::load(fmt::format("Prefabs/Modle/AE_zhandou_{}", march.Fx_ID));
-  figure.fight = look ? &engine::clone(*look, &node()) : &engine::templates::instantiate("Prefabs/Modle/AE_zhandou_0", &node());
+  figure.fight =
+      look ? &engine::clone(*look, &node()) : &engine::templates::instantiate("Prefabs/Modle/AE_zhandou_0", &node());
   const MarchPath path = pathOf(march);
   figure.fight->setPosition(path.placeOf(path.target, figure.fight->position().y));
 }

@@ -26,8 +26,8 @@ void MapMoveLineAnim::stretch(Vec2 march, Vec2 target) {
 
 void MapMoveLineAnim::AfterUpdate() {
   const bool isOnMap = GameMain::exists() && GameMain::IsWorldLevel(GameMain::instance().getScenceLevel());
-  const bool isUnderWay = m_State == State::Moving || m_State == State::Returning || m_State == State::Fighting ||
-                          m_State == State::Rally;
+  const bool isUnderWay =
+      m_State == State::Moving || m_State == State::Returning || m_State == State::Fighting || m_State == State::Rally;
   trail->node().setActive(isactive && isOnMap && isUnderWay);
 }
 

@@ -12,7 +12,8 @@ Shared<const engine::Mesh> ribbon(std::vector<engine::MeshVertex> vertices) {
   engine::Mesh::Triangles triangles;
   for (std::uint32_t column = 0; column + 1 < row; ++column)
     triangles.insert(triangles.end(), {column, row + column + 1, column + 1, column, row + column, row + column + 1});
-  return std::make_shared<const engine::Mesh>(std::move(vertices), std::vector{std::move(triangles)});
+  return std::make_shared<const engine::Mesh>(std::move(vertices),
+                                              std::vector<engine::Mesh::Triangles>{std::move(triangles)});
 }
 
 }  // namespace

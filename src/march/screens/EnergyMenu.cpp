@@ -18,7 +18,8 @@ class EnergyMenu : public PopMenu {
 
   void Init() override {
     Super::Init();
-    btnUse->OnClick = guard([this] { rations() > 0 ? use() : Shop::instance().swiftBuy(kRations, guard([this] { use(); })); });
+    btnUse->OnClick =
+        guard([this] { rations() > 0 ? use() : Shop::instance().swiftBuy(kRations, guard([this] { use(); })); });
   }
 
   void OnPush(const Value& param) override {

@@ -3,7 +3,6 @@
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
-#include "gamedata/assets/TextureType.h"
 #include "knights/GeneralIcon.h"
 #include "march/March.h"
 #include "march/MarchMenuUIData.h"
@@ -168,7 +167,7 @@ void MarchMenu::confirm() {
 
 void MarchMenu::send() {
   March::instance().executeMarch(data.form(), guard([this] {
-                                   SoundMgr::instance().PlayEffect("start_march", TextureType::AUDIO);
+                                   SoundMgr::instance().PlayEffect("start_march");
                                    if (visible) close();
                                  }));
 }

@@ -89,8 +89,8 @@ void RallyMarchInfo::fetchDetails(int marchId) {
 
 void RallyMarchInfo::showContents(const MarchVO& details) {
   portrait->image = Picture::find(pictureOfMarch(details));
-  heading->txt = Datas::getArString(
-      "March.Title", {March::getMarchTypeString(details.marchType), details.toXCoord, details.toYCoord});
+  heading->txt = Datas::getArString("March.Title",
+                                    {March::getMarchTypeString(details.marchType), details.toXCoord, details.toYCoord});
   std::vector<MarchContentItem::Line> lines;
   for (const auto [type, sent] : details.unitCounts) {
     const auto left = details.troopsLeft().find(type);

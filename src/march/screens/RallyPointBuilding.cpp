@@ -28,8 +28,8 @@ class RallyMarchItem : public ListItem {
     title->txt = march->titleStr;
     description->txt = Datas::getArString("March.TroopCount", {Global::NumFormat(totalOf(march->troopsLeft()))});
     progress->Init(double(march->needed - march->timeRemaining), double(std::max<std::int64_t>(1, march->needed)));
-    progress->txt = march->showTime ? Global::timeFormatStr(march->timeRemaining)
-                                    : March::getMarchStatusString(march->marchStatus);
+    progress->txt =
+        march->showTime ? Global::timeFormatStr(march->timeRemaining) : March::getMarchStatusString(march->marchStatus);
   }
 
  private:
