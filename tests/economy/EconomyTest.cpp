@@ -22,7 +22,7 @@ TEST(ResourceRows, ADonationOffersTheSmallerOfStockAndLimit) {
   ResourceVO stock;
   stock.owned = 10'000;
   ResourceV1 row(stock);
-  for (const auto [limit, available] : {std::pair{2'500, 2'500}, {-1, 10'000}, {20'000, 10'000}}) {
+  for (const auto& [limit, available] : {std::pair{2'500, 2'500}, {-1, 10'000}, {20'000, 10'000}}) {
     row.SetLimited(limit);
     EXPECT_EQ(row.available(), available);
   }
