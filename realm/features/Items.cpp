@@ -103,6 +103,13 @@ Json addGlory(Call& call) {
            add(player.seed()["gloryValue"], integer(consume(player, call.form.number("iid"), 1, "glory"), "glory"))}};
 }
 
+Json studyCrystals(Call& call) {
+  const Amount count = countOf(call, "itemQty");
+  const Amount points = integer(consume(call.player(), call.form.number("itemId"), count, "points"), "points") * count;
+  add(call.player().own("knowledge"), points);
+  return {{"data", {{"incPoint", points}}}};
+}
+
 const std::string& nameIn(const Call& call, std::string_view field) {
   constexpr int kLongest = 15;
   const std::string& name = call.form.text(field);
@@ -170,6 +177,7 @@ const Feature bag("items", [](Feature& feature) {
   feature.endpoint("fertilizePeople.php", drawSettlers);
   feature.endpoint("hypnotize.php", charmPeople);
   feature.endpoint("addGlory.php", addGlory);
+  feature.endpoint("useItems.php", studyCrystals);
   feature.endpoint("changename.php", renamePlayer);
   feature.endpoint("changeCityName.php", renameCity);
   feature.endpoint("itemList.php", "_ac", "collect", toggleFavourite);

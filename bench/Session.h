@@ -1,0 +1,59 @@
+// A signed-in game for benchmarks to measure.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/Client.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "engine/content/Resources.h"
+#include "engine/window/App.h"
+#include "realm/Realm.h"
+
+namespace vellgard {
+
+inline constexpr std::chrono::duration<double> frameLength{0.05};
+inline constexpr int mostFrames = 1200;
+
+/// The real client at its own frame rate, against a realm of its own.
+class Session {
+ public:
+  Session() {
+    options.dataDir = std::filesystem::temp_directory_path() / fmt::format("vellgard-bench-{}", getpid());
+    options.serverUrl = server.url();
+    client.emplace(options);
+    client->start(options);
+    enterCity();
+  }
+  ~Session() {
+    GameMain::restartFromAnywhere();
+    client.reset();
+    std::filesystem::remove_all(options.dataDir);
+  }
+
+  static void runUntil(const std::function<bool()>& done) {
+    for (int frame = 0; !done(); ++frame) {
+      if (frame == mostFrames) throw std::runtime_error("the game is stuck");
+      const auto next = std::chrono::steady_clock::now() + frameLength;
+      engine::App::frame(frameLength.count());
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  static void enterCity() {
+    runUntil([] { return GameMain::exists() && GameMain::instance().signupOver; });
+    Datas::SetOldUserId(Datas::Instance().tvuid());
+    Datas::SetPrivacyPolicySetting(1);
+    runUntil([] { return GameMain::instance().fteComplete; });
+  }
+
+ private:
+  realm::Realm server{{.contentDir = engine::resources::root(), .scenario = "empire"}};
+  ClientOptions options;
+  std::optional<Client> client;
+};
+
+}  // namespace vellgard
