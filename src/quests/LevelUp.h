@@ -19,7 +19,7 @@ class LevelUp : public engine::Tracked {
   static LevelUp& instance() { return PerSession<LevelUp>::get(); }
 
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
-  void check() { VG_UNBUILT(); }
+  void check();
 };
 
 }  // namespace vellgard
