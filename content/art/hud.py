@@ -17,7 +17,7 @@ def bars():
     picture("hud_clock", 96, 34, path("M1 0 10 28Q12 33 18 33H78Q84 33 86 28L95 0", SMOKE, fill_opacity=.88, stroke=RIM,
                                       stroke_width=1.5))
     picture("hud_ticker", 640, 50,
-            rect(0, 0, 640, 50, 0, "#f0e2be", opacity=.88), rect(0, 0, 54, 50, 0, SMOKE, opacity=.85),
+            rect(0, 0, 640, 50, 0, "#f0e2be", opacity=.96), rect(0, 0, 54, 50, 0, SMOKE, opacity=.85),
             rect(0, 0, 640, 2, 0, RIM), glyph("chat-bubble", 27, 26, 30, palette("gold")))
     picture("hud_row", 64, 58, rect(.75, .75, 70, 60, 0, SMOKE, fill_opacity=.88, stroke=RIM, stroke_width=1.5), border=8)
     picture("hud_group", 64, 64, rect(0, 0, 90, 64, 18, "#fff", opacity=.5), border=(20, 20, 4, 20))

@@ -17,6 +17,13 @@ Json switchGate(Call& call) {
   return {{"updateSeed", call.player().updateSeed()}};
 }
 
+Json reportGates(Call& call) {
+  Json gates = Json::array();
+  for (const City& city : call.player().cities())
+    gates.push_back({{"cityId", city.id()}, {"gateStatus", city.seed("citystats")["gate"]}});
+  return {{"cityInfo", gates}};
+}
+
 /// A coin from everybody, at the price of a fifth of the people, who leave.
 Json levyGold(Call& call) {
   constexpr Amount kOneIn = 5;
@@ -93,6 +100,7 @@ Json abandonCity(Call& call) {
 
 const Feature castle("castle", [](Feature& feature) {
   feature.endpoint("gateSwitch.php", switchGate);
+  feature.endpoint("cityInfo.php", reportGates);
   feature.endpoint("levyGold.php", levyGold);
   feature.endpoint("coliseumEvent.php", holdFestival);
   feature.endpoint("getCityWilds.php", [](Call& call) { return Json{{"wilderness", call.city().seed("wilderness")}}; });

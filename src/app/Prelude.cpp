@@ -36,7 +36,7 @@
 namespace vellgard {
 namespace {
 
-enum RaceType { Dwarf = 1, Wizard = 2 };
+using enum ChooseRaceBehaviour::RaceType;
 
 Hash readJson(const char* path) { return JSONParse::Parse(engine::resources::read(path).value_or("")); }
 
@@ -197,6 +197,10 @@ void Prelude::Release() {
 void Prelude::Update() {
   if (status == Status::Story) fteDlg.Update();
   if (status == Status::Waiting) spinner->Update();
+}
+
+void Prelude::FixedUpdate() {
+  if (status == Status::Story) fteDlg.FixedUpdate();
 }
 
 void Prelude::OnGuiPass() {

@@ -29,6 +29,7 @@ class Prelude : public Component {
  protected:
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnGuiPass() override;
 
  private:

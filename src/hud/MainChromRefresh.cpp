@@ -46,10 +46,11 @@ std::int64_t limitOf(int resource, int cityId) {
 /// A figure too long for its line is given in millions.
 void showScore(Label& line, const char* titleKey, const std::string& digits) {
   constexpr double kMillion = 1e6;
+  constexpr float kMargin = 20;
   constexpr std::size_t kLongestPlain = 5;
   const std::string title = Datas::getArString(titleKey);
   line.txt = fmt::format("{}: {}", title, digits.starts_with('-') ? "-" : digits);
-  if (digits.size() > kLongestPlain && line.GetWidth() > line.rect.width)
+  if (digits.size() > kLongestPlain && line.GetWidth() > line.rect.width - kMargin)
     line.txt = fmt::format("{}: {:.2f}m", title, Global::DOULBE64(Value(digits)) / kMillion);
 }
 

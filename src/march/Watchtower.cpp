@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "city/CityQueue.h"
 #include "core/Constant.h"
 #include "economy/BuffAndAlert.h"
 #include "net/http/LoomNet.h"
@@ -18,7 +19,29 @@ void Watchtower::init(const Hash& playerSeed) {
 
 void Watchtower::Update() {
   updateQueue();
+  raiseWarnings();
   BuffAndAlert::instance().updateAlert();
+}
+
+void Watchtower::raiseWarnings() {
+  constexpr int kCityTile = 51;
+  CityQueue& cities = CityQueue::instance();
+  cities.ClearAttackInfo();
+  cities.WarningCity = false;
+  std::set<int> underWay;
+  for (const auto& queue : getQueues()) {
+    for (const auto& attack : attacksOn(queue->id)) {
+      underWay.insert(attack->id);
+      if (const auto city = cities.GetCity(attack->cityId); city && attack->troopCount > 0) city->bAttacked = true;
+      if (attack->toTileType == kCityTile && attack->cityId == GameMain::instance().getCurCityId())
+        cities.WarningCity = true;
+      if (attack->startTime <= cities.IsNewAttack) continue;
+      cities.IsNewAttack = attack->startTime;
+      cities.CloseWarning = false;
+    }
+  }
+  cities.NotifyAttack = !underWay.empty();
+  if (std::exchange(announced, underWay) != underWay) MenuMgr::Instance().sendNotification("AttackInfo");
 }
 
 void Watchtower::SynDataWithSeed() {

@@ -47,7 +47,12 @@ class Watchtower : public BaseQueueMgr {
   bool IsSyncScanArr = false;
 
  private:
+  /// Tells the city list and the HUD what is under attack.
+  void raiseWarnings();
+
   Hash seed;
+  /// The attacks that the menus have been told of.
+  std::set<int> announced;
 };
 
 }  // namespace vellgard

@@ -8,6 +8,9 @@ namespace vellgard {
 
 class TipFTEMgr : public engine::Tracked {
  public:
+  /// The height of the hint that is showing.
+  static inline int BoxHeight = 0;
+
   void Init() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
   void FixedUpdate() { VG_UNBUILT(); }

@@ -42,9 +42,11 @@ class TypingText : public SimpleLabel {
   bool canEndType() const { return typing_; }
   virtual void endTyping();
 
- private:
+ protected:
   /// Seconds since the first character was due.
   double dtime = 0;
+
+ private:
   int txtLen = 0;
   bool typing_ = false;
 };

@@ -1,0 +1,98 @@
+#include "account/LegalScreens.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/BuildSetting.h"
+#include "core/Text.h"
+#include "net/http/URLManager.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollView.h"
+
+namespace vellgard {
+namespace {
+
+constexpr char kBuiltInDescription[] =
+    "Vellgard is now run and looked after by an independent publisher with long experience of running games.\n\n"
+    "The game and your progress stay as they are, and so do your account, password, platform and device. Customer "
+    "service will improve, and a few small changes will come over the next months. None will cost you any progress."
+    "\n\nFrom now on the publisher's Privacy Policy and Service Terms apply. By playing on, you agree to them.";
+
+/// The consent must be readable even when no strings could be loaded.
+std::string textOr(const char* key, const char* english) {
+  std::string text = Datas::getArString(key);
+  return text == key ? english : text;
+}
+
+void linkTo(Button& button, const char* page) {
+  button.OnClick = [page] {
+    if (const Hash address = GameMain::getSeed().child("staticUrl").child(page)) URLManager::OpenURL(address.toText());
+  };
+}
+
+void setUpLinks(Button& privacy, Button& terms) {
+  privacy.txt = textOr("Settings.PrivacyPolicy", "Privacy Policy");
+  terms.txt = textOr("Settings.Service", "Service Terms");
+  linkTo(privacy, "privacyPolicy");
+  linkTo(terms, "servicTerms");
+}
+
+}  // namespace
+
+VG_DESCRIBE(PrivacyPolicyMenu) { VG_FIELDS(btnConfirm, btnCancel, btnPrivacy, btnTos, scrollView, description); }
+VG_DESCRIBE(About) { VG_FIELDS(gameTitle, version, legalNotice, btnPrivacy, btnTos); }
+
+Ref<PrivacyPolicyMenu> PrivacyPolicyMenu::getInstance() {
+  return MenuMgr::exists() ? MenuMgr::Instance().getMenu<PrivacyPolicyMenu>() : nullptr;
+}
+
+void PrivacyPolicyMenu::Init() {
+  constexpr int kRoomBelowText = 65;
+  Super::Init();
+  title->txt = textOr("privacyDesc.title", "Privacy and Terms");
+  btnConfirm->txt = textOr("Common.Confirm", "Confirm");
+  btnCancel->txt = textOr("Common.Cancel", "Cancel");
+  btnConfirm->OnClick = guard([this] { handleBtnConfirm(); });
+  btnCancel->OnClick = [] { MenuMgr::Instance().Quit(); };
+  setUpLinks(*btnPrivacy, *btnTos);
+
+  description->txt = textOr("privacyDesc.detail", kBuiltInDescription);
+  description->maxChar = Text::length(description->txt);
+  description->AutoHeight(kRoomBelowText);
+  scrollView->Init();
+}
+
+void PrivacyPolicyMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  scrollView->AutoLayout();
+}
+
+void PrivacyPolicyMenu::Update() {
+  Super::Update();
+  scrollView->Update();
+}
+
+void PrivacyPolicyMenu::handleBtnConfirm() {
+  Datas::SetOldUserId(Datas::Instance().tvuid());
+  Datas::SetPrivacyPolicySetting(1);
+  MenuMgr::Instance().PopMenu(menuName);
+}
+
+void PrivacyPolicyMenu::ok(const Hash& answer) {
+  if (answer.child("ok").toBool()) handleBtnConfirm();
+}
+
+void About::Init(ComposedMenu* parent) {
+  static constexpr std::array<std::string_view, 5> kTranslatedTitles{"ko", "zt", "zs", "pt", "ru"};
+  Super::Init(parent);
+  setUpLinks(*btnPrivacy, *btnTos);
+  version->txt = fmt::format("{} {}", Datas::getArString("Settings.Version"), BuildSetting::CLIENT_VERSION);
+  legalNotice->txt =
+      fmt::format("{} {}", Datas::getArString("Settings.Copyright"), Datas::getArString("Settings.CopyrightYear"));
+  const std::string language = Datas::Instance().getGameLanguageAb();
+  const bool translated = std::ranges::find(kTranslatedTitles, language) != kTranslatedTitles.end();
+  gameTitle->SetBackground(Picture::load("Textures/UI/LOAD/loading_background_" + (translated ? language : "en")));
+}
+
+}  // namespace vellgard

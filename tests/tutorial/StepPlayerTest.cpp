@@ -1,0 +1,90 @@
+#include "core/JSONParse.h"
+#include "engine/runtime/Clock.h"
+#include "tests/support/WidgetStage.h"
+#include "tutorial/FTEDialog.h"
+#include "tutorial/FTEElements.h"
+
+namespace vellgard {
+namespace {
+
+class StepPlayer : public WidgetStage {
+ protected:
+  Shared<StepVO> play(const std::string& step) {
+    dialog.Init([this](const std::string& action, const Value&) { actions.push_back(action); });
+    dialog.SetFTEData(JSONParse::Parse(R"({"step7":)" + step + "}"));
+    owner->beforeDraw = [this] { dialog.Draw(); };
+    return dialog.loadStep(7);
+  }
+
+  /// Each frame is one fixed step long.
+  void pass(double seconds) {
+    for (long left = std::lround(seconds / engine::clock::fixedStep); left > 0; --left) {
+      engine::App::frame(engine::clock::fixedStep);
+      dialog.FixedUpdate();
+      dialog.Update();
+    }
+  }
+
+  void touch(Vec2 point) {
+    engine::Input::postFingerDown(0, point);
+    engine::Input::postFingerUp(0, point);
+    pass(0.1);
+  }
+
+  long heard(const char* action) const { return std::ranges::count(actions, action); }
+
+  FTEDialog dialog;
+  std::vector<std::string> actions;
+};
+
+TEST_F(StepPlayer, FillsInWhatAStepLeavesOut) {
+  const auto step = play(R"({"showNext":true,"showMask":true,"BI":{"slice":4},"uiElements":[{"type":"unknown"}]})");
+  EXPECT_EQ(step->nextStep, 8);
+  EXPECT_EQ(step->rollStep, 7);
+  EXPECT_FALSE(step->showNext);
+  EXPECT_EQ(step->maskAlpha, 0.5f);
+  EXPECT_EQ(step->biVO->step, 200);
+}
+
+TEST_F(StepPlayer, TimedStepsReportOnceAndOnTime) {
+  struct Case {
+    const char *step, *action;
+    double seconds;
+  };
+  for (const Case& c :
+       {Case{R"({"time2Next":3,"inEffect":{"type":"wipex","fromX":640,"time":5}})", "next", 3},
+        Case{R"({"type":"storycard","time2Next":10,"outEffect":{"type":"fadeout","fa":1,"time":1}})", "next", 11},
+        Case{R"({"uiElements":[{"type":"end","a1":0.5,"a2":1,"a3":0,"t12":2,"t23":4}]})", "end", 5.25}}) {
+    SCOPED_TRACE(c.step);
+    dialog.clearStep();
+    actions.clear();
+    play(c.step);
+    pass(c.seconds - 0.1);
+    EXPECT_EQ(heard(c.action), 0);
+    pass(0.2);
+    EXPECT_EQ(heard(c.action), 1);
+    pass(c.seconds);
+    EXPECT_EQ(heard(c.action), 1);
+  }
+}
+
+TEST_F(StepPlayer, TheFirstTapFinishesTheTextAndOnlyThenTheButtonWorks) {
+  play(R"({"uiElements":[{"type":"npcview","npcPath":"character_Orvanel"},
+      {"type":"typingtext","textPath":"FTE.NPC_Background_1","rect":{"width":300,"height":200}}]})");
+  touch({560, 350});
+  EXPECT_EQ(heard("next"), 0);
+  touch({560, 350});
+  EXPECT_EQ(heard("next"), 1);
+}
+
+TEST_F(StepPlayer, AStoryLineRunsThroughItsAlphas) {
+  ElementVO record;
+  record.mergeDataFrom(JSONParse::Parse(R"({"timeArr":[0,2,4,6],"alphaArr":[0,1,1,0]})"));
+  FTEStoryText line;
+  line.Init(record);
+  for (const auto& [seconds, alpha] : std::map<float, float>{{0, 0}, {1, 0.5f}, {3, 1}, {5.5f, 0.25f}, {9, 0}})
+    EXPECT_FLOAT_EQ(line.alphaAt(seconds), alpha) << seconds;
+}
+
+}  // namespace
+}  // namespace vellgard
