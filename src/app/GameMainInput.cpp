@@ -80,9 +80,13 @@ void tellShareMenu(void (NewShareMenu::*handler)(const std::string&), const std:
 bool GameMain::IsAllowGestureInput() const { return MenuMgr::exists() && MenuMgr::Instance().CanTouchMap(); }
 
 bool GameMain::IsInvalidGestureInput(Vec2 position) const {
-  if (isInProgressArea(position) || hitsHud(position, {&MainChrom::isClickShowHide, &MainChrom::isClickEventCenter, &MainChrom::CheckIsClickedUIObjects})) return true;
-  return !IsWorldLevel(curSceneLevel()) && hitsHud(position, {&MainChrom::isClickAlert, &MainChrom::isClickBuff,
-                                                              &MainChrom::isClickOffer, &MainChrom::isClickMiniGames, &MainChrom::isClickUrgentNotice, &MainChrom::isClickBtnSignup, &MainChrom::isClickWorldMerge});
+  if (isInProgressArea(position) || hitsHud(position, {&MainChrom::isClickShowHide, &MainChrom::isClickEventCenter,
+                                                       &MainChrom::CheckIsClickedUIObjects}))
+    return true;
+  return !IsWorldLevel(curSceneLevel()) &&
+         hitsHud(position, {&MainChrom::isClickAlert, &MainChrom::isClickBuff, &MainChrom::isClickOffer,
+                            &MainChrom::isClickMiniGames, &MainChrom::isClickUrgentNotice, &MainChrom::isClickBtnSignup,
+                            &MainChrom::isClickWorldMerge});
 }
 
 void GameMain::TouchGestureCB() {

@@ -13,8 +13,8 @@ namespace {
 using Element = std::unique_ptr<UIElement>;
 
 template <class T>
-constexpr bool kReadsRecord = !std::same_as<T, SimpleLabel> && !std::same_as<T, TypingText> &&
-                              !std::same_as<T, FTEActionButton>;
+constexpr bool kReadsRecord =
+    !std::same_as<T, SimpleLabel> && !std::same_as<T, TypingText> && !std::same_as<T, FTEActionButton>;
 
 template <class T>
 Element makePlain(ElementVO& record) {

@@ -114,7 +114,8 @@ void FTEStepView::typeEndFunc() {
 
 void FTEStepView::skipButtonHandler() {
   const auto script = engine::resources::read(Global::isIphoneX() ? "Data/fteSteps_iphoneX" : "Data/fteSteps");
-  if (const Hash closing = JSONParse::Parse(script.value_or("{}")).child(fmt::format("step{}", int(FTEConstant::Step::END_NPC_3)))) {
+  if (const Hash closing =
+          JSONParse::Parse(script.value_or("{}")).child(fmt::format("step{}", int(FTEConstant::Step::END_NPC_3)))) {
     stepVO = makeShared<StepVO>();
     stepVO->mergeDataFrom(closing);
     stepVO->setStep(FTEConstant::Step::END_NPC_3);
@@ -246,7 +247,8 @@ void FTEStoryCardStepView::Init(Shared<StepVO> step, IEventHandler& handler) {
   for (ElementVO& record : stepVO->uiElements) {
     UIElement* element = build(record);
     if (!element) continue;
-    if (auto* button = dynamic_cast<SimpleButton*>(element); button && button->clickParam.toString() == Action::SkipToEnd)
+    if (auto* button = dynamic_cast<SimpleButton*>(element);
+        button && button->clickParam.toString() == Action::SkipToEnd)
       button->visible = FTEMgr::isUserDidSecondFTE();
     if (auto* slide = dynamic_cast<EffectElement*>(element)) slide->startEffect();
     auto* line = dynamic_cast<FTEStoryText*>(element);
