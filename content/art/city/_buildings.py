@@ -2,10 +2,9 @@
 import math
 
 from _iso import corners, lerp, mix, tone
-from _looks import FIRE, GOLD, IRON, STRAW
+from _looks import FIRE, GOLD, GREEN, IRON, ORANGE, PURPLE, RED, SLATE, STRAW, TEAL
 from _parts import DARK, WOOD
 
-RED, ORANGE, GREEN, PURPLE, SLATE, TEAL = "#c23a30", "#d9702e", "#4a9a48", "#8450c0", "#566078", "#2aa0a0"
 AURA = "#5fe6ff"
 
 DRAWINGS = {}

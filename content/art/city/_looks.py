@@ -1,7 +1,8 @@
 """What sets the four kinds of town apart: their materials, the shape of their roofs, and the land around them."""
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 GOLD, STRAW, IRON, FIRE = "#f2c040", "#d9ae52", "#5b6270", "#ff9a2e"
+RED, ORANGE, GREEN, PURPLE, SLATE, TEAL = "#c23a30", "#d9702e", "#4a9a48", "#8450c0", "#566078", "#2aa0a0"
 
 
 @dataclass
@@ -27,6 +28,7 @@ class Look:
     leaves: tuple
     trees: tuple
     blossoms: tuple
+    own_roofs: dict = field(default_factory=dict)  # in place of the usual colours
 
 
 HIGHLAND = Look("1", "#dccfb0", "#f3e3bd", "#7a4f2c", "#3672c4", "#d63c30", "#ffd968",
@@ -34,9 +36,10 @@ HIGHLAND = Look("1", "#dccfb0", "#f3e3bd", "#7a4f2c", "#3672c4", "#d63c30", "#ff
                 "#6fa83e", "#86bb4a", "#b9925a", "#d8c7a0", "#3f9bd4", ("#2f7d46", "#3d8f44", "#5aa23c"),
                 ("pine", "pine", "oak"), ("#fff6dc", "#ffd84a", "#ec6a5c"))
 SYLVAN = Look("2", "#ece8dc", "#fbf3df", "#b0864a", "#23a394", "#7c4fd0", "#a6ecff",
-              ("planks", "plaster", "marble", "marble"), "marble", "tiles", 1.7, 1.3, .42,
-              "#58ad62", "#7cc877", "#c4a877", "#e9e2cd", "#3cbfd0", ("#f0a2c0", "#e9bb3e", "#2f9a62"),
-              ("oak", "oak", "cypress"), ("#ffffff", "#ffb3d4", "#b99cf5"))
+              ("planks", "plaster", "marble", "marble"), "marble", "tiles", 1.7, 1.3, .06,
+              "#4ea455", "#68bd62", "#c4a877", "#e2cfa4", "#3cbfd0", ("#f0a2c0", "#e9bb3e", "#2f9a62"),
+              ("oak", "oak", "cypress"), ("#ffffff", "#ffb3d4", "#b99cf5"),
+              {RED: "#d8487c", ORANGE: "#7f78e0"})
 REEDMERE = Look("rq", "#e2d6b8", "#f6ecd0", "#5a3c24", "#e0b040", "#1478b8", "#ffcf5e",
                 ("planks", "planks", "timbered", "timbered"), "planks", "thatch", .72, 1.15, .34,
                 "#4f9450", "#6cb058", "#a08850", "#a8794a", "#2fa8ac", ("#6f9f3e", "#4f8a4a", "#9aab4a"),

@@ -16,7 +16,7 @@ class Site(Canvas):
         return choices[min(max(self.tier, 1), len(choices)) - 1]
 
     def roof_color(self, color):
-        return mix(color or self.look.roof, self.look.roof, self.look.roof_unity)
+        return mix(self.look.own_roofs.get(color, color) or self.look.roof, self.look.roof, self.look.roof_unity)
 
     def yard(self, color=None, size=40):
         """Trodden earth at first, paving later."""

@@ -159,7 +159,9 @@ class Town:
                     things.append(("wallV", at(side, along), 1))
             for along in (back + 5 * WALL_PIECE, back + 15 * WALL_PIECE):
                 things += [("turret", at(along + 10, side + 3), 1), ("turret", at(side + 3, along + 10), 1)]
-            things += [("corner", at(side + 4, other + 4), 1) for other in (back, front)]
+            # A spire on the nearest corner would reach under the plot behind it.
+            things += [("turret" if side == other == front else "corner", at(side + 4, other + 4), 1)
+                       for other in (back, front)]
         for u, v in _land.GARDENS[:-1]:
             things += [(f"tree{i}", at(u + du, v + dv), .95) for i, (du, dv) in enumerate(((-22, -18), (24, -8), (-4, 26)))]
         things += [("bush", at(85 + du, 85 + dv), .9) for du in (-27, 27) for dv in (-27, 27)]
