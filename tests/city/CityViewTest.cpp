@@ -173,7 +173,8 @@ TEST_F(Sandbox, AMapPilesItsTilesBackToFrontAndSkipsBadOnes) {
       tileMapLayers:
         - {name: ground, hash: 1}
         - {name: trees, hash: 2, z: 0.2,
-           tiles: [[0, 0, 1500, 1500], [0, 16777216, 1500, 1900], [0, 7, 1500, 1600], [3, 0, 1500, 1600], [0, -1, 1500, 1600]]}
+           tiles: [[0, 0, 1500, 1500], [0, 16777216, 1500, 1900],
+                   [0, 7, 1500, 1600], [3, 0, 1500, 1600], [0, -1, 1500, 1600]]}
   )")
                          .get<RQMap>();
   const Node* chunk = map.renderData->find("trees/Chunk2 1");

@@ -104,8 +104,15 @@ VG_VERB(plot, "plot N [no] WHAT: the slot shows that child (lock, level, constru
       [&] { return shows(int(step.number(0)), what) == wanted; }, 5);
 }
 
-VG_VERB(daylight, "daylight: let the city follow day and night") {
+VG_VERB(daylight, "daylight day|night: let the city follow the time of day, and see the palace lit so") {
   view().GetMapInstance()->node().get<Map::MapDayNightAlternation>()->setEnabled(true);
+  const auto isLitSo = [&] {
+    const auto* palace = view().slots().GetSlotBuilding(0)->building()->get<engine::Renderer>();
+    const float red = palace->sharedMaterial()->color(engine::Material::kTint).r;
+    return step.word(0) == "day" ? red > 0.9f : red < 0.6f;
+  };
+  driver.frame();
+  driver.waitFor(step.word(0), isLitSo, 15);
 }
 
 }  // namespace drive

@@ -1,7 +1,7 @@
 """One drawing for each type of building. A plot reaches 40 units from its middle; the palace's reaches 90."""
 import math
 
-from _iso import corners, lerp, mix, tone
+from _iso import corners, mix, tone
 from _looks import FIRE, GOLD, GREEN, IRON, ORANGE, PURPLE, RED, SLATE, STRAW, TEAL
 from _parts import DARK, WOOD
 
@@ -20,6 +20,7 @@ def building(*types):
 @building(0)
 def palace(s):
     tier, stone = s.tier, s.look.stone
+    crown = GOLD if tier == 4 else None
     s.block(0, 0, 84, 84, -3, 3, s.look.paving, top_surface="slabs")
     s.lay_floor()
     reach, wall, turret = s.by_tier(52, 58, 62), s.by_tier(32, 42, 50, 54), s.by_tier(15, 18, 20)
@@ -30,17 +31,19 @@ def palace(s):
     corner(-1, 1)
     deck = s.keep(0, 0, reach - 6, reach - 6, wall, 7)
     if tier > 1:
-        s.tower(-22, -22, s.by_tier(0, 19, 22), s.by_tier(0, 84, 104, 118), z=deck, flag=True)
+        s.tower(-22, -22, s.by_tier(0, 19, 22), s.by_tier(0, 84, 104, 108), crown, z=deck, flag=True)
     if tier > 2:
         s.tower(22, -30, 11, 76, z=deck, flag=tier > 3)
         s.tower(-30, 22, 11, 76, z=deck, flag=tier > 3)
-    ridge = s.house(2, 2, 28, 28, s.by_tier(24, 38, 42), axis="hip", z=deck, kind="plaster" if tier > 1 else None)
+    ridge = s.house(2, 2, 28, 28, s.by_tier(24, 38, 42), crown, axis="hip", z=deck,
+                    kind="plaster" if tier > 1 else None)
     s.flag(2, 2, ridge - 1, GOLD, 20)
     for along in (-30, 30):
         s.banner(along, reach - 6, wall + 4, "u", length=22)
         s.banner(reach - 6, along, wall + 4, "v", length=22)
     for side, place in (("u", lambda a, b: (a, b)), ("v", lambda a, b: (b, a))):
-        s.house(*place(0, reach), *place(13, 9), 32, axis="v" if side == "u" else "u", z=7, kind=s.look.masonry, door=None)
+        s.house(*place(0, reach), *place(13, 9), 32, axis="v" if side == "u" else "u", z=7, kind=s.look.masonry,
+                door=None)
         s.door(*place(0, reach + 9), 7, side, 9.5, 26)
         for step in range(3):
             s.block(*place(0, reach + 14 + step * 4), *place(13, 2), 0, 6 - step * 2, tone(stone, .2))
@@ -87,7 +90,8 @@ def sawmill(s):
     if s.tier > 1:
         s.wheel(s.by_tier(0, 30, 32), -18, 16, 14, "v", spokes=10)
     s.block(-10, 12, 16, 4, 0, 7, WOOD, "planks")
-    s.shape([(-10 + math.cos(i * math.pi / 12) * (10 - i % 2 * 2.5), 12, 8 + math.sin(i * math.pi / 12) * (12 - i % 2 * 3))
+    s.shape([(-10 + math.cos(i * math.pi / 12) * (10 - i % 2 * 2.5), 12,
+              8 + math.sin(i * math.pi / 12) * (12 - i % 2 * 3))
              for i in range(13)], "#e4e9f0", IRON)
     s.logs(-16, 32, 2, 14)
     s.logs(26, 24, s.by_tier(2, 3, 4))
@@ -213,7 +217,8 @@ def embassy(s):
     s.lathe(-4, -4, [(22, height + 4), (22, height + s.by_tier(6, 14))], s.look.plaster, 5)
     top = s.dome(-4, -4, 23, height + s.by_tier(6, 14), GOLD if s.tier > 2 else "#e0a040")
     s.flag(-4, -4, top)
-    for (u, v), color in zip(((-30, 34), (34, -30), (-8, 36), (36, -8), (34, 34)), (RED, "#3672c4", GREEN, PURPLE, GOLD)):
+    for (u, v), color in zip(((-30, 34), (34, -30), (-8, 36), (36, -8), (34, 34)),
+                             (RED, "#3672c4", GREEN, PURPLE, GOLD)):
         s.flag(u, v, 0, color, s.by_tier(26, 32))
 
 
@@ -443,7 +448,8 @@ def museum(s):
 def boat(s):
     length = s.by_tier(30, 38, 44)
     s.oval((0, 0, 0), length * 1.45, length * .7, "none", "#e6fbff", width=1.2, opacity=.5)
-    deck = [(-length, 0), (-length * .6, -12), (length * .6, -12), (length + 6, 0), (length * .6, 12), (-length * .6, 12)]
+    deck = [(-length, 0), (-length * .6, -12), (length * .6, -12), (length + 6, 0), (length * .6, 12),
+            (-length * .6, 12)]
     s.prism(deck, 0, 11, "#8a5a30", "logs", "#d2a660")
     s.line([(*p, 11) for p in deck + deck[:1]], GOLD if s.tier == 4 else s.look.banner, 2)
     if s.tier > 1:
@@ -511,7 +517,8 @@ def guardian_statue(s):
         s.cutout(at, [(side * x, y) for x, y in wing], tone(bronze, light))
     s.lathe(0, 0, [(10, 28), (6, 48), (8, 60), (3, 64)], bronze)
     s.ball((0, 0, 69), 5.2, bronze)
-    s.cutout(at, [(0, -2), (1.8, 3), (1.8, 20), (6, 20), (6, 22.5), (1, 22.5), (1, 29), (-1, 29), (-1, 22.5), (-6, 22.5),
+    s.cutout(at, [(0, -2), (1.8, 3), (1.8, 20), (6, 20), (6, 22.5), (1, 22.5), (1, 29), (-1, 29), (-1, 22.5),
+                  (-6, 22.5),
                   (-6, 20), (-1.8, 20), (-1.8, 3)], "#f4f6fb")
 
 
@@ -543,15 +550,26 @@ def extra_plot(s):
         s.ball((u, v, 15), 3, s.look.window)
 
 
-def building_site(s, reach=24, height=30):
-    s.yard(s.look.earth, reach + 16)
-    s.crane(reach * .6, -reach - 8, height + 28, s.look.stone)
-    s.block(0, 0, reach - 4, reach - 4, 0, height * .7, s.look.stone, s.look.masonry, tone(WOOD, -.1), "planks")
-    for share in (0, .5, 1):
-        u = lerp((-reach + 4,), (reach - 4,), share)[0]
-        for side in (-1, 1):
-            s.beam((u, side * (reach - 4), height * .7), (u, 0, height * .7 + reach), "#e6c283", 1.8)
-    s.beam((-reach + 4, 0, height * .7 + reach), (reach - 4, 0, height * .7 + reach), "#e6c283", 2)
-    s.scaffold(0, 0, reach, reach, height)
-    s.logs(-4, reach + 11, 2, 9)
-    s.person(reach + 10, 8, ORANGE)
+def building_site(s):
+    s.yard(s.look.earth)
+    s.crane(14, -32, 58, s.look.stone)
+    s.block(0, 0, 20, 20, 0, 21, s.look.stone, s.look.masonry, tone(WOOD, -.1), "planks")
+    for u in (-20, 0, 20):
+        for v in (-20, 20):
+            s.beam((u, v, 21), (u, 0, 45), "#e6c283", 1.8)
+    s.beam((-20, 0, 45), (20, 0, 45), "#e6c283", 2)
+    s.scaffold(0, 0, 24, 24, 30)
+    s.logs(-4, 35, 2, 9)
+    s.person(34, 8, ORANGE)
+
+
+def palace_site(s):
+    palace(s)
+    s.crane(46, -30, 135, s.look.stone)
+    s.scaffold(0, 0, 70, 70, 60)
+    s.logs(-52, 80, 3)
+
+
+def wall_site(s):
+    gatehouse(s)
+    s.scaffold(4, 0, 22, 56, 45)

@@ -150,7 +150,7 @@ class Canvas:
         self.cast([(u + a * radius, v + b * radius, z) for radius, z in profile for a, b in turns])
 
     def face(self, points, color, surface=None, outward=None, edge=True):
-        """A lit polygon. A quad, given from its lower edge round, may have a surface. Hidden if `outward` faces away."""
+        """A lit polygon. A quad, lower edge first, may have a surface. Hidden if `outward` faces away."""
         normal = normal_of(points)
         if dot(normal, outward or VIEW) < 0:
             normal = tuple(-c for c in normal)
@@ -202,7 +202,8 @@ class Canvas:
         """A round solid from (radius, z) pairs, bottom first."""
         x, y = project(u, v)
         (first, bottom), (last, summit) = profile[0], profile[-1]
-        ring = lambda r, z, side: [(x - r * math.cos(i * math.pi / 12), y - z + side * r * SLOPE * math.sin(i * math.pi / 12))
+        ring = lambda r, z, side: [(x - r * math.cos(i * math.pi / 12),
+                                    y - z + side * r * SLOPE * math.sin(i * math.pi / 12))
                                    for i in range(13)]
         for lower, upper in zip(profile, profile[1:]):
             band = hull(ring(*lower, 1) + ring(*lower, -1) + ring(*upper, 1) + ring(*upper, -1))
@@ -224,9 +225,12 @@ class Canvas:
 
     def render(self):
         """The SVG elements, around the origin."""
-        blur = '<filter id="soft" x="-.2" y="-.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.3"/></filter>'
-        shadows = f'<g fill="#16203a" opacity=".32" filter="url(#soft)">{"".join(self.shadows)}</g>' * bool(self.shadows)
-        return (f'<defs>{blur}{"".join(self.gradients.values())}</defs><g stroke-linejoin="round" stroke-linecap="round">'
+        blur = ('<filter id="soft" x="-.2" y="-.2" width="1.4" height="1.4">'
+                '<feGaussianBlur stdDeviation="1.3"/></filter>')
+        shadows = "".join(self.shadows)
+        shadows = shadows and f'<g fill="#16203a" opacity=".32" filter="url(#soft)">{shadows}</g>'
+        return (f'<defs>{blur}{"".join(self.gradients.values())}</defs>'
+                f'<g stroke-linejoin="round" stroke-linecap="round">'
                 f'{"".join(self.floor)}{shadows}{"".join(self.body)}</g>')
 
 

@@ -38,7 +38,8 @@ class Site(Canvas):
     # Openings. `side` is "u" for a wall that runs along u, which is the lit one, or "v".
 
     def opening(self, u, v, z, side, half, height, color, frame=None):
-        arch = [(half * math.cos(i * math.pi / 6), height - half + half * 1.3 * math.sin(i * math.pi / 6)) for i in range(7)]
+        arch = [(half * math.cos(i * math.pi / 6), height - half + half * 1.3 * math.sin(i * math.pi / 6))
+                for i in range(7)]
         outline = [(-half, 0), (half, 0)] + arch
         along = {"u": (1, 0), "v": (0, 1), "front": (.5, -.5)}[side]
         self.shape([(u + s * along[0], v + s * along[1], z + t) for s, t in outline], color,
@@ -252,7 +253,8 @@ class Site(Canvas):
 
     def crystal(self, u, v, z, size, color, lean=0.0):
         for side, light in ((-1, .4), (1, -.18)):
-            self.cutout((u, v, z), [(0, -.4), (side * .8, .1), (side + lean * 2.6, 2.6), (lean * 4, 4), (lean * 2.3, 2.3)],
+            self.cutout((u, v, z), [(0, -.4), (side * .8, .1), (side + lean * 2.6, 2.6), (lean * 4, 4),
+                                    (lean * 2.3, 2.3)],
                         tone(color, light), size)
 
     def fire(self, u, v, z, size=1.0):

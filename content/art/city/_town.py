@@ -48,7 +48,8 @@ class Town:
     def icon(self, name, site):
         left, top, right, bottom = site.solid_box
         zoom = (ICON - 6) / max(right - left, bottom - top)
-        place = f"translate({ICON / 2} {ICON / 2}) scale({zoom:.3f}) translate({-(left + right) / 2:.1f} {-(top + bottom) / 2:.1f})"
+        place = (f"translate({ICON / 2} {ICON / 2}) scale({zoom:.3f}) "
+                 f"translate({-(left + right) / 2:.1f} {-(top + bottom) / 2:.1f})")
         svg(f"Textures/building/{name}", ICON, ICON, f'<g transform="{place}">{site.render()}</g>',
             sheet=f"town-icons-{self.look.name}", scale=1.25)
 
@@ -96,17 +97,14 @@ class Town:
         return {"size": .96} if kind in FIELD_TYPES else {"floats": kind in (BOAT, AURALITE)}
 
     def plots(self, first_extra_slot):
-        def wall_site(site):
-            _buildings.gatehouse(site)
-            site.scaffold(4, 0, 22, 56, 45)
-
         drawings = {"citySlot": (_buildings.city_plot, {}), "fieldSlot": (_buildings.field_plot, {}),
-                    "site": (_buildings.building_site, {}), "wallSite": (wall_site, {}),
-                    "palaceSite": (partial(_buildings.building_site, reach=62, height=75), self.measures(PALACE))}
+                    "site": (_buildings.building_site, {}), "wallSite": (_buildings.wall_site, {}),
+                    "palaceSite": (_buildings.palace_site, self.measures(PALACE))}
         if first_extra_slot:
             drawings["extraSlot"] = _buildings.extra_plot, {}
         for name, (drawing, measures) in drawings.items():
-            write_yaml(f"{self.folder}/{name}_{self.look.name}.yaml", self.template(name, self.draw(drawing, 1), **measures))
+            write_yaml(f"{self.folder}/{name}_{self.look.name}.yaml",
+                       self.template(name, self.draw(drawing, 1), **measures))
         write_yaml(f"{self.folder}/prestige_{self.look.name}.yaml",
                    {"template": "Prefabs/City/Common/prestige", "colors": ["#ffffff", self.look.window + "00"]})
 
@@ -163,7 +161,8 @@ class Town:
             things += [("turret" if side == other == front else "corner", at(side + 4, other + 4), 1)
                        for other in (back, front)]
         for u, v in _land.GARDENS[:-1]:
-            things += [(f"tree{i}", at(u + du, v + dv), .95) for i, (du, dv) in enumerate(((-22, -18), (24, -8), (-4, 26)))]
+            things += [(f"tree{i}", at(u + du, v + dv), .95) for i,
+                       (du, dv) in enumerate(((-22, -18), (24, -8), (-4, 26)))]
         things += [("bush", at(85 + du, 85 + dv), .9) for du in (-27, 27) for dv in (-27, 27)]
         things += [("well", at(85, 85), 1.1), *_land.strays()]
         crossings = (-235, -135, 135, 235, 335)
@@ -193,14 +192,16 @@ class Town:
                 "components": [{"type": "SpriteRenderer"} | frames[0], {"type": "SpriteAnimator", "clips": found}]})
             return f"{self.folder}/{name}_{self.look.name}"
 
-        folk = [clips("guard", self.look.banner, True), clips("trader", "#e0a62c", False), clips("maid", "#4f8fd6", False)]
+        folk = [clips("guard", self.look.banner, True), clips("trader", "#e0a62c", False),
+                clips("maid", "#4f8fd6", False)]
         at = _land.at
         routes = [[at(a, side), at(b, side)] for a, b, side in ((60, 420, 12), (300, 60, -12), (-60, -320, 8))]
         routes += [[at(side, a), at(side, b)] for a, b, side in ((60, 420, -12), (220, 60, 12), (-200, -60, 8))]
         routes += [[at(46, 46), at(46, -46), at(-46, -46), at(-46, 46)], [at(135, 135), at(135, 335), at(335, 335)]]
         routes += [_land.HIGHWAY[70:40:-5], _land.HIGHWAY[55:80:5], _land.FARM_TRACK[5:35:5], _land.HIGHWAY[5:40:3]]
         return {f"walker{i}": {"template": folk[i % 3], "position": [*world(route[0]), -50],
-                               "route": {"positions": [[round((x - route[0][0]) / UNIT, 2), round((route[0][1] - y) / UNIT, 2)]
+                               "route": {"positions": [[round((x - route[0][0]) / UNIT, 2),
+                                                        round((route[0][1] - y) / UNIT, 2)]
                                                        for x, y in route]}}
                 for i, route in enumerate(routes)}
 
@@ -208,11 +209,13 @@ class Town:
         ground = f"Textures/city/ground_{self.look.name}"
         svg(ground, _land.WIDTH, _land.HEIGHT, _land.ground(self.look), scale=1)
         scenery = self.scenery()
-        tiles = [[1, list(scenery).index(sprite), *pixels(place), round(size, 2)] for sprite, place, size in self.placements()]
+        tiles = [[1, list(scenery).index(sprite), *pixels(place), round(size, 2)] for sprite, place,
+                 size in self.placements()]
         night = {"sourceColor": "#7f8fd0", "destColor": "#ffffff"}
         write_yaml(f"{self.folder}/{name}.yaml", {
             "type": "RQMap", "width": _land.WIDTH, "height": _land.HEIGHT, "position": [0, 0, 300],
-            "spriteCollectionList": [{"sprites": [{"picture": ground, "pivot": [0, 0]}]}, {"sprites": list(scenery.values())}],
+            "spriteCollectionList": [{"sprites": [{"picture": ground, "pivot": [0, 0]}]},
+                                     {"sprites": list(scenery.values())}],
             "data": {"tileMapLayers": [{"name": "ground", "hash": 1, "tiles": [[0, 0, 0, 0]]},
                                        {"name": "scenery", "hash": 2, "z": 5, "tiles": tiles}],
                      "buildingInfo": {"buildingSlotList": [[slot, *pixels(place)] for slot, place

@@ -33,7 +33,8 @@ for race, colors in {1: ("#4a8fdc", "#1d478c"), 2: ("#9468dc", "#4a2a8c")}.items
     sign(f"Shield_light_{race}", 40, 46, shield("#7fd04a", "#2a7a2a"))
     sign(f"levelup_icon_{race}", 40, 40, glyph("upgrade", 20, 20, 36, palette("green"), stroke=INK, stroke_width=12))
 for count in (1, 2, 3):
-    stars = (polygon(star_points(25 + (i - (count - 1) / 2) * 15, 11, 9, 4.2), palette("gold"), stroke=INK, stroke_width=1.4)
+    stars = (polygon(star_points(25 + (i - (count - 1) / 2) * 15, 11, 9, 4.2), palette("gold"), stroke=INK,
+                     stroke_width=1.4)
              for i in range(count))
     sign(f"Star{count}", 50, 22, "".join(stars))
 sign("slot_lock", 52, 52, circle(26, 26, 24, INK, opacity=.8, stroke=palette("gold"), stroke_width=2)
