@@ -1,6 +1,7 @@
 #include "city/GestureController.h"
 
 #include "Map/WorldMergeMan.h"
+#include "Map/controller/GameInput.h"
 #include "core/Global.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -56,7 +57,7 @@ void GestureController::Update() {
     curScaleFactor = withinPinchRange(curScaleFactor);
     checkCameraScale();
   }
-  if (fingers != 2) lastPinchSpan.reset();
+  if (fingers != 2) GameInput::endPinch();
   if (fingers == 0 || fingers > 2) {
     desiredDistance = curScaleFactor;
     gestureState = GESTURE_STATE_NONE;
@@ -152,8 +153,7 @@ float GestureController::withinPinchRange(float zoom) const {
 }
 
 void GestureController::scale() {
-  const float span = glm::distance(Input::touch(0).position, Input::touch(1).position);
-  const float spread = span - std::exchange(lastPinchSpan, span).value_or(span);
+  const float spread = GameInput::GetAxis(GameInput::kZoomAxis);
   const float seconds = engine::clock::deltaTime();
   desiredDistance -= spread * kZoomPerPixel * wheelSpeed * seconds * std::abs(desiredDistance);
   desiredDistance = withinPinchRange(desiredDistance);

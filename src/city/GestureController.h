@@ -87,7 +87,6 @@ class GestureController : public engine::Component {
 
   Vec2 beginTouchPos{0};
   std::optional<Vec2> lastTouchPos;
-  std::optional<float> lastPinchSpan;
   bool oneTouchBegin = false;
   float smoothSpeed = 0;
 };

@@ -70,7 +70,7 @@ VG_VERB(centre, "centre X Y: that tile is in the middle of the world map") {
 
 VG_VERB(model, "model X Y KEY: the 3D map shows that model there, or \"none\"") {
   const auto shown = [&]() -> std::string {
-    const auto hit = engine::raycast({world().positionOf(tileOf(step)) + Vec3(0, 1, 0), {0, -1, 0}});
+    const auto hit = engine::raycast({world().positionOf(tileOf(step)) + Vec3(0, 9, 0), {0, -1, 0}});
     return hit ? hit->collider->node().name : tileOf(step).name() + "_none";
   };
   if (!driver.runUntil([&] { return shown() == tileOf(step).name() + "_" + step.word(2); }, 2))

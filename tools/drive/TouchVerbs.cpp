@@ -36,13 +36,22 @@ void lift(Driver& driver, Vec2 point) {
   driver.settle();
 }
 
-void stroke(Driver& driver, Vec2 from, Vec2 to, int frames, int restFrames) {
-  press(driver, from);
+Vec2 fingerPlace() {
+  const Vec2 pixel = Input::pointer();
+  return Vec2(pixel.x, toPixels(2.f * kScreenMiddle).y - pixel.y) / toPixels({1, 1});
+}
+
+void moveFinger(Driver& driver, Vec2 from, Vec2 to, int frames, int restFrames) {
   for (int i = 1; i <= frames + restFrames; ++i) {
     const float share = std::min(static_cast<float>(i) / static_cast<float>(frames), 1.f);
     Input::postFingerMove(kFinger, toPixels(glm::mix(from, to, share)));
     driver.frame();
   }
+}
+
+void stroke(Driver& driver, Vec2 from, Vec2 to, int frames, int restFrames) {
+  press(driver, from);
+  moveFinger(driver, from, to, frames, restFrames);
   lift(driver, to);
 }
 
@@ -81,11 +90,15 @@ VG_VERB(press, "press TARGET: puts the finger down and leaves it there") {
   press(driver, reach(driver, step, next));
 }
 
+VG_VERB(slide, "slide TARGET: moves the finger that is down, and keeps it down") {
+  std::size_t next = 0;
+  const Vec2 from = fingerPlace(), to = Target(step, next).await(driver);
+  moveFinger(driver, from, to, kDragFrames, kRestFrames);
+}
+
 VG_VERB(release, "release [TARGET]: lifts the finger, there or where it is") {
   std::size_t next = 0;
-  const Vec2 pixel = Input::pointer();
-  lift(driver, step.size() > 0 ? Target(step, next).await(driver)
-                               : Vec2(pixel.x, toPixels(2.f * kScreenMiddle).y - pixel.y) / toPixels({1, 1}));
+  lift(driver, step.size() > 0 ? Target(step, next).await(driver) : fingerPlace());
 }
 
 VG_VERB(drag, "drag TARGET TARGET: moves the finger, rests, and lifts it") {

@@ -88,11 +88,13 @@ def peak(model, x, z, radius, height, seed, color=ROCK, cap="#f4f6f8"):
 
 
 def plain(size):
-    model = clearing("#8bb04f", 2.2, size)
-    for x, z in scatter(2 + size, 1.9, 1.1, 50 + size):
-        tuft(model, x, z, "#a9c45c")
-    for x, z in scatter(size - 1, 1.8, 1.5, 60 + size, clear=1.2):
-        boulder(model, x, z, .22)
+    model = clearing("#7eab49", 2.5, size)
+    for x, z in scatter(4 + size, 2, .9, 50 + size):
+        tuft(model, x, z, "#b3cc62")
+    (x, z), *stones = scatter(1 + size, 1.9, 1.5, 60 + size, clear=1.5)
+    oak(model, x, z, .35 + size * .13)
+    for x, z in stones:
+        boulder(model, x, z, .24, "#b5ad9f")
     return model
 
 

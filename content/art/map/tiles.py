@@ -9,6 +9,7 @@ from lowpoly import Model
 from shapes import rect
 
 SIZES = (1, 2, 3)
+LEAN = .42
 SOLID = {"blend": "Opaque", "lit": True}
 STRONGHOLD_COLORS = ("#d8d4c8", "#1f8f7a", "#ffd24a")
 
@@ -18,13 +19,21 @@ def picture(name, model, skin=(), extra=""):
     svg(f"Textures/UI/map/{name}", _flat.WIDTH, _flat.HEIGHT, body, sheet="flat_map")
 
 
-def prefab(name, mesh, material=SOLID):
-    write_yaml(f"Prefabs/Modle/{name}.yaml", {"template": "Prefabs/map/TileModel", "mesh": mesh, "material": material})
+def leaning(model):
+    """The camera looks steeply down; what leans away from it shows its face and not only its top."""
+    result = Model()
+    result.faces = [([(x, y, z + y * LEAN) for x, y, z in points], *rest) for points, *rest in model.faces]
+    return result
+
+
+def prefab(name, model, material=SOLID, template="TileModel"):
+    mesh = f"Prefabs/Modle/meshes/{name}"
+    leaning(model).save(mesh)
+    write_yaml(f"Prefabs/Modle/{name}.yaml", {"template": f"Prefabs/map/{template}", "mesh": mesh, "material": material})
 
 
 def both(name, model):
-    model.save(f"Prefabs/Modle/meshes/{name}")
-    prefab(name, f"Prefabs/Modle/meshes/{name}")
+    prefab(name, model)
     picture(name, model)
 
 
@@ -72,9 +81,9 @@ for variant, skin in SKINS.items():
     style = 1 if variant in (1, 99) else 2
     for size in SIZES:
         name = f"w51_{size}_1_{variant}"
-        recolored(city(size, style), on_strip).save(f"Prefabs/Modle/meshes/{name}")
         skin_strip(name, skin)
-        prefab(name, f"Prefabs/Modle/meshes/{name}", {**SOLID, "_MainTex": f"Textures/UI/CastleSkin/{name}"})
+        prefab(name, recolored(city(size, style), on_strip), {**SOLID, "_MainTex": f"Textures/UI/CastleSkin/{name}"},
+               "CityModel")
         picture(f"w_51_{size}_1_{variant}", city(size, style), skin)
     picture(f"w_51_0_1_{variant}", city(1, style), skin, _flat.dome())
 write_yaml("art/map/unknown_race.icons.yaml",
@@ -101,13 +110,13 @@ for number, (name, offset, color) in SKIN_EFFECTS.items():
     home = [-axis for axis in offset]
     parts = {"glitter": {"template": "Prefabs/map/Glitter", "position": home, "colors": [color + "00", color, color + "00"]}}
     if number in MONUMENTS:
-        MONUMENTS[number]().save(f"Meshes/monument_{number}")
+        leaning(MONUMENTS[number]()).save(f"Meshes/monument_{number}")
         parts["monument"] = {"type": "MeshRenderer", "mesh": f"Meshes/monument_{number}", "material": dict(SOLID),
                              "position": list(home)}
     write_yaml(f"Prefabs/Partical/{name}.yaml", {"children": parts})
 
 DOME = [(2.55, 0), (2.45, .9), (2.1, 1.8), (1.5, 2.6), (.7, 3.1), (0, 3.2)]
-Model().lathe((0, -.3, 0), DOME, "#a8e0ff30", sides=16).save("Meshes/protection_dome")
+leaning(Model().lathe((0, -.3, 0), DOME, "#a8e0ff38", sides=16)).save("Meshes/protection_dome")
 
 
 def plate(name, x, z, half, height=.16):
@@ -118,5 +127,5 @@ def plate(name, x, z, half, height=.16):
 
 
 plate("tile_plate", 0, 0, 2.6)
-plate("flag_plate", 1.5, -1.7, .3)
+plate("flag_plate", 1.7, -2.2, .25)
 plate("unit_plate", 0, 0, .01, height=0)

@@ -95,8 +95,7 @@ void FlatTile::showLevelObj(int tileLevel, int prestige) {
   const bool hasTens = tileLevel > 9;
   if (hasTens) show(*level_h, levelPiece("lv", tileLevel / 10));
   const Vec3 tens = level_h->node().localPosition();
-  const float middle = level->node().localPosition().x;
-  level_l->node().setLocalPosition({hasTens ? 2 * middle - tens.x : middle, tens.y, tens.z});
+  level_l->node().setLocalPosition({hasTens ? -tens.x : 0, tens.y, tens.z});
   show(*level_l, levelPiece("lv", tileLevel % 10));
 }
 

@@ -48,16 +48,17 @@ constexpr SkinEffect kSkinEffects[]{
     {61, "ThanksGiving/Prefab/ganenjie_01", {0, 0.2f, 0}},
 };
 
+constexpr float kUnselectedOpacity = 0.85f;
 constexpr Vec3 kShieldOffset{0, 0.4f, 0}, kStarOffset{0, 0, -2.4f}, kCastarOffset{1.5f, -0.6f, 1.5f};
 constexpr Vec3 kZoneOffset{-0.1f, 0, 0}, kLevelOffset{0, 1.6f, -2.4f};
 constexpr Vec3 WarningPosition{0, 0, 1.3f}, WarningRotation{-7.26f, 0, 0}, WarningScale{3.3f, 4.67f, 1};
 
 bool isPlayerCity(const TileState& state) { return !state.allianceCity && state.info.iType == CITY && state.owner; }
 
-/// Nature is turned by quarters, each tile always the same way, so that a few models make a varied land.
-float turnOf(const TileState& state) {
-  if (state.allianceCity || state.info.iType == CITY || state.info.iType == MINE || state.info.iType == LAKE) return 0;
-  return float((state.tile.x * state.tile.x + state.tile.y * 7 + state.tile.x * state.tile.y / 3) % 4 * 90);
+/// Some of nature is mirrored, always on the same tiles, so that a few models make a varied land.
+bool isMirrored(const TileState& state) {
+  if (state.allianceCity || state.info.iType == CITY || state.info.iType == MINE) return false;
+  return (state.tile.x + state.tile.y + state.tile.x * state.tile.y / 3) % 2 == 1;
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void MapController::CreateModel(TileCoord tile) {
   if (!model) return;
   const Vec3 place = positionOf(tile);
   model->setPosition(place);
-  model->setLocalRotation(engine::fromEuler({0, turnOf(state), 0}));
+  model->setLocalScale({isMirrored(state) ? -1 : 1, 1, 1});
   model->setActive(true);
   m_diplayObjList.emplace_back(model);
 
@@ -181,7 +182,7 @@ void MapController::showLevel(Node& model, std::optional<int> level) const {
   label->setPosition(model.position() + kLevelOffset);
   auto& sprite = *label->get<engine::SpriteRenderer>();
   sprite.picture = engine::Picture::find(fmt::format("worldLevel_{}", *level));
-  sprite.color.a = !sprite.picture ? 0 : model.name == lastHitName ? 1 : 0.5f;
+  sprite.color.a = !sprite.picture ? 0 : model.name == lastHitName ? 1 : kUnselectedOpacity;
 }
 
 void MapController::UpdateLevelStatus() {

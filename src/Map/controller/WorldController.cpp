@@ -120,7 +120,9 @@ void WorldController::autoUpdateMap() {
                                      guard([this](const std::string&, const std::string&) { autoReqWorldMapError(); }));
 }
 
+/// One refresh is pending at a time. Each answer arms one, and were they to add up, so would the requests.
 void WorldController::armAutoUpdate(int seconds) {
+  cancelCall(kRefreshCall);
   callAfter(kRefreshCall, seconds, [this] { autoUpdateMap(); });
 }
 

@@ -1,0 +1,56 @@
+#include "Map/controller/MapGrid.h"
+#include "Map/data/MapData.h"
+#include "Map/scenery/MapObjMgr.h"
+#include "Map/scenery/TerrainMgr.h"
+#include "engine/world/Renderer.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard {
+namespace {
+
+using MapScenery = Sandbox;
+
+TEST_F(MapScenery, TheGroundHopsOnlyAfterALongWay) {
+  auto& ground = *build("type: TerrainMgr").get<TerrainMgr>();
+  ground.SetTerrain(50, 50, 5, 5, -10, 10, 0);
+  const auto mesh = ground.node().getInTree<engine::MeshRenderer>()->mesh;
+  EXPECT_EQ(mesh->vertices().back().position, Vec3(250, 0, 250));
+  EXPECT_THAT(std::span(mesh->parts()[0]).first(6), testing::ElementsAre(0, 7, 1, 0, 6, 7));
+  const std::pair<Vec3, Vec3> cases[]{{{160, 0, 40}, {-25, 0, -85}},
+                                      {{200, 0, 40}, {75, 0, -85}},
+                                      {{50, 0, 40}, {-75, 0, -85}},
+                                      {{100, 0, -10}, {-25, 0, -135}}};
+  for (const auto& [middle, corner] : cases) {
+    ground.SetTerrainPositon({100, 7, 40});
+    ground.MoveTerrainPos(middle);
+    EXPECT_EQ(ground.GetTerrainPos(), corner);
+  }
+}
+
+TEST_F(MapScenery, TheGridJumpsTwoStepsAtLeast) {
+  auto& grid = *build("{type: MapGrid, gridLine: Prefabs/map/GridLine}").get<MapGrid>();
+  grid.init(1.5f, 1.5f, 10, 14);
+  EXPECT_FLOAT_EQ(grid.node().children().front()->position().x, -6.75f);
+  grid.onCameraMoved(-1.9f * 1.5f, 0);
+  EXPECT_EQ(grid.node().position().x, 0);
+  grid.onCameraMoved(-0.2f * 1.5f, 0);
+  EXPECT_EQ(grid.node().position().x, -3);
+}
+
+TEST_F(MapScenery, APooledCityShowsAgainAfterASkinThatHidIt) {
+  auto& models = *build("type: MapObjMgr").get<MapObjMgr>();
+  models.Init();
+  const TileInfo city{.iType = 51, .iLevel = 6, .iUserId = 7};
+  Node* skinned = models.BuildCityModel(city, Hash{{"r", 1}}, true, {12, 40}, 61);
+  ASSERT_TRUE(skinned);
+  EXPECT_EQ(skinned->name, "l_12_t_40_51_2_2");
+  EXPECT_FALSE(skinned->get<engine::Renderer>()->enabled());
+  models.RemoveModel(*skinned);
+
+  EXPECT_EQ(models.BuildCityModel(city, Hash{{"r", 2}}, true, {1, 2}, 0), skinned);
+  EXPECT_TRUE(skinned->get<engine::Renderer>()->enabled());
+  EXPECT_FALSE(models.BuildCityModel(city, Hash{{"r", 3}}, true, {1, 2}, 0));
+}
+
+}  // namespace
+}  // namespace vellgard
