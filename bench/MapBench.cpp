@@ -58,7 +58,7 @@ void MapWithMarches(benchmark::State& state) {
 BENCHMARK(MapWithMarches)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void DragAcrossMap(benchmark::State& state) {
-  constexpr Vec2 kGrip{520, 380}, kStep{-80, 100};
+  constexpr Vec2 kGrip{520, 620}, kStep{-80, -100};
   constexpr int kFinger = 0, kStepsPerStroke = 4;
   constexpr float kFarSide = 3900;
   const Session session;

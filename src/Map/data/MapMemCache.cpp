@@ -78,15 +78,15 @@ MapMemCache::AdditionInfoData& MapMemCache::touch(SideTable& list, const std::st
   return *list.insert(list.begin(), {GameMain::unixtime(), name, known ? known : Hash::make()});
 }
 
-void MapMemCache::prune(SideTable& list) const {
+void MapMemCache::prune(SideTable& list, int fresh) const {
   const std::int64_t oldest = hasData() ? cacheBlocks.back()->lastUpdateTime : 0;
-  while (!list.empty() && list.back().lastUpdateTime < oldest) list.pop_back();
+  while (std::ssize(list) > fresh && list.back().lastUpdateTime < oldest) list.pop_back();
 }
 
 void MapMemCache::updateAdditionInfo(const Hash& allianceNames, const Hash& allianceMights, const Hash& userInfo) {
   if (userInfo.size() > 0) {
     for (const auto& [name, user] : userInfo) touch(cacheUserInfos, name).data = user;
-    prune(cacheUserInfos);
+    prune(cacheUserInfos, userInfo.size());
   }
   if (!allianceNames || !allianceMights) return;
   for (const auto& [name, allianceName] : allianceNames) {
@@ -94,7 +94,7 @@ void MapMemCache::updateAdditionInfo(const Hash& allianceNames, const Hash& alli
     alliance.set("allianceName", allianceName);
     alliance.set("allianceMight", allianceMights.child(name));
   }
-  prune(cacheAllianceInfos);
+  prune(cacheAllianceInfos, allianceNames.size());
 }
 
 void MapMemCache::onUserNameChanged(std::int64_t userId, const std::string& newName) {

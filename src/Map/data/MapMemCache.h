@@ -56,7 +56,8 @@ class MapMemCache : public engine::Tracked {
   void evictOne();
   /// Gives the entry of that name, now the newest.
   static AdditionInfoData& touch(SideTable& list, const std::string& name);
-  void prune(SideTable& list) const;
+  /// Drops what is older than every block, but never the `fresh` entries at the front.
+  void prune(SideTable& list, int fresh) const;
 
   SideTable cacheUserInfos, cacheAllianceInfos;
 };
