@@ -1,4 +1,4 @@
-// A frame of the 3D map, before rasterising: with 50 marches in view, and while it is dragged from corner to corner.
+// A frame of the 3D map: with 50 marches in view, and while it is dragged from corner to corner.
 #include <benchmark/benchmark.h>
 
 #include "Map/controller/MapController.h"
@@ -6,6 +6,10 @@
 #include "Map/scenery/MapObjMgr.h"
 #include "bench/Session.h"
 #include "engine/input/Input.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Screen.h"
+#include "engine/window/Window.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Shot.h"
 #include "march/March.h"
@@ -56,6 +60,23 @@ void MapWithMarches(benchmark::State& state) {
   state.counters["drawCalls"] = double(engine::Shot::lastDrawCalls());
 }
 BENCHMARK(MapWithMarches)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+/// The same with rasterising, which under software GL is most of the cost.
+void MapRasterised(benchmark::State& state) {
+  engine::Window window({.size = {1, 1}, .offscreen = true});
+  const Session session;
+  Node& eye = openMapAt(410, 410).getCurCamera()->node();
+  float sway = 0.01f;
+  const auto frame = [&] {
+    eye.translate({0, 0, sway = -sway});
+    engine::App::frame(frameLength.count());
+    window.rasteriser().draw(engine::DrawList::current(), engine::Screen::size());
+    glFinish();
+  };
+  frame();
+  for (auto _ : state) frame();
+}
+BENCHMARK(MapRasterised)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 void DragAcrossMap(benchmark::State& state) {
   constexpr Vec2 kGrip{520, 620}, kStep{-80, -100};

@@ -50,7 +50,7 @@ constexpr SkinEffect kSkinEffects[]{
 
 constexpr float kUnselectedOpacity = 0.85f;
 constexpr Vec3 kShieldOffset{0, 0.4f, 0}, kStarOffset{0, 0, -2.4f}, kCastarOffset{1.5f, -0.6f, 1.5f};
-constexpr Vec3 kZoneOffset{-0.1f, 0, 0}, kLevelOffset{0, 1.6f, -2.4f};
+constexpr Vec3 kZoneOffset{-0.1f, 0, 0}, kLevelOffset{0, 3, -2.7f};
 constexpr Vec3 WarningPosition{0, 0, 1.3f}, WarningRotation{-7.26f, 0, 0}, WarningScale{3.3f, 4.67f, 1};
 
 bool isPlayerCity(const TileState& state) { return !state.allianceCity && state.info.iType == CITY && state.owner; }
