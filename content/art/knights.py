@@ -21,6 +21,9 @@ for number, (face, given) in enumerate(zip(FACES, GIVEN), 1):
         names[f"Generals.city{order}_GenName{number}"] = f"{given} {FAMILY[(5 * number + 3 * index) % len(FAMILY)]}"
         for suffix in ("", *(f"_{race}" for race in RACES)):
             aliases[f"Atlas/icon_general/gi{order}_{number}{suffix}"] = f"knight_{number}"
+    # On the map, the knights that every city has go by the order 0.
+    for suffix in ("", *(f"_{race}" for race in RACES)):
+        aliases[f"Atlas/icon_general/gi0_{number}{suffix}"] = f"knight_{number}"
 
 write_yaml("art/knights.icons.yaml", {"folder": "Atlas/icon_general", "defaults": {"size": 112}, "icons": icons, "aliases": aliases})
 write_yaml("strings/knightNames.yaml", names)

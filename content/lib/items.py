@@ -59,7 +59,7 @@ def hourglasses():
         seconds = minutes * 60
         look = icon("hourglass" if id < 97 else "sands-of-time", "blue" if id < 97 else "purple",
                     "bronze" if id < 3 else "silver" if id < 5 else "gold", text=tag(seconds))
-        item(id, SPEED, price, f"{owner} Hourglass", f"Takes {span(seconds)} off a construction, research or training.",
+        item(id, SPEED, price, f"{owner} Hourglass", f"Takes {span(seconds)} off a construction, research, training or march.",
              look, minutes=minutes)
     for id, percent, price, name in ((96, 25, 20, "Swift Spurs"), (95, 50, 45, "Winged Spurs")):
         item(id, SPEED, price, name, f"Takes {percent}% off the time left of a march on a world boss.",

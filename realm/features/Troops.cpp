@@ -188,9 +188,7 @@ const Feature troops("troops", [](Feature& feature) {
     OrderQueue(kTraining, city).makeSlots();
     OrderQueue(kFortifying, city).makeSlots();
   };
-  feature.newPlayer = [](Player& player) {
-    if (player.isHuman()) garrison(player);
-  };
+  feature.newPlayer = garrison;
   feature.refresh = reportUnits;
   feature.repeated = {kForts.counts};
   feature.agree = [](Player&, Agreement& agreement) { agreement.same(kForts.counts); };

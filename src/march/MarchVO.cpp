@@ -117,16 +117,15 @@ void MarchVO::timeMining() {
 
 void MarchVO::chooseButton() {
   const auto offer = [this](const char* action, const char* caption) {
+    showSpeedUp = true;
     btnAction = action;
     btnStr = Datas::getArString(caption);
   };
   if (isEncamped()) return offer("RECALL", "Common.Recall");
   if (marchType == Type::RALLYBOSS && marchStatus == Status::RALLYBOSS_RALLY)
     return offer("MANAGE", "WarHall.button_Text2");
-  if (marchType == Type::RALLYBOSSJOINTEAM && marchStatus == Status::RALLYBOSSCHANGE) {
-    showSpeedUp = true;
+  if (marchType == Type::RALLYBOSSJOINTEAM && marchStatus == Status::RALLYBOSSCHANGE)
     return offer("RETURN", "WarHall.button_Text6");
-  }
   btnAction.clear();
   btnStr.clear();
 }

@@ -1,4 +1,6 @@
-// The verb that has one of the realm's own rulers attack.
+// The verbs of marches.
+#include "Map/marchanim/MapMoveAnimMgr.h"
+#include "engine/runtime/Scene.h"
 #include "realm/features/March.h"
 #include "tools/drive/RealmHost.h"
 
@@ -14,6 +16,12 @@ VG_VERB(raid, "raid X Y TYPE COUNT: the first computer lord raises that many tro
     for (const auto [type, count] : order.troops) base.addTroops(type, count);
     realm::March::send(base, order);
   });
+}
+
+VG_VERB(marchers, "marchers N: the world map shows that many marches") {
+  const auto& manager = *engine::Ref<engine::Node>(engine::scene::find("MapMoveAnimMgr"))->get<vellgard::MapMoveAnimMgr>();
+  if (!driver.runUntil([&] { return manager.shownCount() == static_cast<int>(step.number(0)); }, 5))
+    throw Failure("the map shows " + std::to_string(manager.shownCount()));
 }
 
 }  // namespace drive

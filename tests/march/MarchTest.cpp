@@ -1,0 +1,70 @@
+// The arithmetic of marches, and the geometry of their lines on the map.
+#include <gtest/gtest.h>
+
+#include "Map/marchanim/MapMoveLineCurve.h"
+#include "march/MarchMenuUIData.h"
+
+namespace vellgard {
+namespace {
+
+Shared<TroopInfo> chosen(int actType, int speed, int load, int count) {
+  const auto troop = makeShared<TroopInfo>();
+  troop->actType = actType;
+  troop->speed = speed;
+  troop->load = load;
+  troop->selectNum = count;
+  troop->owned = 100;
+  return troop;
+}
+
+TEST(MarchFigures, TheSlowestSetThePaceAndEveryoneCarries) {
+  const auto foot = chosen(3, 200, 20, 10), horse = chosen(2, 500, 25, 4), stayers = chosen(1, 100, 200, 0);
+  const struct {
+    Troops troops;
+    MarchBonuses bonuses;
+    std::int64_t seconds, load;
+  } cases[]{{{stayers}, {}, 0, 0},
+            {{horse, stayers}, {}, 135, 100},
+            {{foot, horse}, {}, 315, 300},
+            {{foot, horse}, {.footSpeed = 50, .load = 30}, 215, 390},
+            {{foot, horse}, {.footSpeed = 200}, 135, 300},
+            {{horse}, {.footSpeed = 90, .horseSpeed = 10, .anySpeed = 10}, 115, 100}};
+  for (const auto& [troops, bonuses, seconds, load] : cases) {
+    EXPECT_EQ(MarchMenuUIData::travelSeconds(troops, 10, bonuses), seconds);
+    EXPECT_EQ(MarchMenuUIData::loadOf(troops, bonuses), load);
+  }
+}
+
+TEST(MarchFigures, TroopsShareTheRoomOfOneMarch) {
+  MarchMenuUIData march;
+  march.troops = {chosen(3, 200, 20, 90), chosen(1, 100, 200, 0)};
+  march.troopMax = 120;
+  march.shareOutRoom();
+  EXPECT_EQ(march.troops[0]->limit, 100);
+  EXPECT_EQ(march.troops[1]->limit, 30);
+
+  march.type = Constant::MarchType::TRANSPORT;
+  march.selectAll();
+  EXPECT_EQ(march.troops[0]->selectNum, 20);
+  EXPECT_EQ(march.troops[1]->selectNum, 100);
+}
+
+TEST(MarchPath, AMarchPastItsTimeStaysAtTheEndOfItsLeg) {
+  const MarchPath path{{10, 10}, {14, 18}};
+  EXPECT_EQ(path.pointAt(75, 100), Vec2(11, 12));
+  EXPECT_EQ(path.pointAt(-30, 100), path.target);
+  EXPECT_EQ(path.pointAt(5, 0), path.target);
+  EXPECT_EQ(path.pointAt(101, 100), path.start);
+}
+
+TEST(MarchLine, ArchesAndKeepsItsPicturesEnds) {
+  const Bezier arch = Bezier::arch(10.7f);
+  EXPECT_NEAR(arch.GetMidHeight(0.5f), 3.1f, 1e-5);
+  EXPECT_NEAR(arch.GetMidHeight(1), 0.1f, 1e-5);
+  int column = 0;
+  for (const float u : {0.f, 0.2f, 0.35f, 0.425f, 0.5f, 0.575f, 0.65f, 0.725f, 0.8f, 0.8f, 1.f})
+    EXPECT_NEAR(MapMoveLineCurve::columnU(column++, 10), u, 1e-5);
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -1,0 +1,33 @@
+#include "realm/world/Battle.h"
+
+#include <gtest/gtest.h>
+
+namespace realm {
+namespace {
+
+Company troops(Arm arm, Amount count, double attack = 20) { return {arm, 50, attack, count}; }
+
+TEST(Battle, IsDecidedByNumbersAndByArms) {
+  const struct {
+    const char* name;
+    std::vector<Company> attackers, defenders;
+    bool won;
+    Amount attackersLeft, defendersLeft;
+  } cases[]{
+      {"nobody at home", {troops(Arm::Foot, 10)}, {}, true, 10, 0},
+      {"one blow", {troops(Arm::Foot, 1000)}, {troops(Arm::Foot, 100)}, true, 960, 0},
+      {"hopeless", {troops(Arm::Foot, 100)}, {troops(Arm::Foot, 1000)}, false, 0, 960},
+      {"pikes stop horses", {troops(Arm::Horse, 100, 40)}, {troops(Arm::Foot, 100, 40)}, false, 0, 20},
+      {"horses ride archers down", {troops(Arm::Horse, 100, 40)}, {troops(Arm::Ranged, 100, 40)}, true, 20, 0},
+      {"a stand-off is the defenders'", {troops(Arm::Supply, 9, 0)}, {troops(Arm::Supply, 5, 0)}, false, 9, 5},
+  };
+  for (auto [name, attackers, defenders, won, attackersLeft, defendersLeft] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fight(attackers, defenders), won);
+    EXPECT_EQ(attackers.front().count, attackersLeft);
+    EXPECT_EQ(defenders.empty() ? 0 : defenders.front().count, defendersLeft);
+  }
+}
+
+}  // namespace
+}  // namespace realm
