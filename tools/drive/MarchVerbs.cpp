@@ -19,7 +19,8 @@ VG_VERB(raid, "raid X Y TYPE COUNT: the first computer lord raises that many tro
 }
 
 VG_VERB(marchers, "marchers N: the world map shows that many marches") {
-  const auto& manager = *engine::Ref<engine::Node>(engine::scene::find("MapMoveAnimMgr"))->get<vellgard::MapMoveAnimMgr>();
+  const auto& manager =
+      *engine::Ref<engine::Node>(engine::scene::find("MapMoveAnimMgr"))->get<vellgard::MapMoveAnimMgr>();
   if (!driver.runUntil([&] { return manager.shownCount() == static_cast<int>(step.number(0)); }, 5))
     throw Failure("the map shows " + std::to_string(manager.shownCount()));
 }
