@@ -7,6 +7,7 @@
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameTimeUpdateController.h"
+#include "app/LocalTime.h"
 #include "app/UpdateSeed.h"
 #include "bosses/DragonBossData.h"
 #include "bosses/RallyBossMarchData.h"
@@ -76,6 +77,12 @@ VG_DESCRIBE(GameMain) {
 Ref<MainChrom> GameMain::hud() { return MenuMgr::exists() ? MenuMgr::Instance().mainChrom : nullptr; }
 
 std::int64_t GameMain::unixTimeFromSystem() { return std::int64_t(engine::clock::unixTime()); }
+
+void GameMain::takeServerTime(const Hash& time) {
+  // Every count-down subtracts the clock, so it has to stay far from the ends of its type.
+  const double seconds = Global::parseTime(time);
+  if (seconds > 0 && seconds <= LocalTime::lastUnixTime) gameTime = Global::INT64(seconds);
+}
 
 void GameMain::Update() {
   if (restarting) return;

@@ -63,6 +63,8 @@ class GameMain : public engine::Component {
   /// The server's clock, in whole seconds.
   static std::int64_t unixtime() { return gameTime; }
   static void adjustUnixtime(std::int64_t time) { gameTime = time; }
+  /// Sets the clock from a time in an answer. One that is missing, or is no date at all, leaves it running.
+  static void takeServerTime(const Hash& time);
   /// The device's clock, in whole seconds.
   static std::int64_t unixTimeFromSystem();
 
@@ -75,6 +77,8 @@ class GameMain : public engine::Component {
 
   // Start-up
 
+  /// Sends the sign-up request, with which the start-up goes on.
+  void Signup();
   /// Takes a seed as the player's state and picks the current city from it.
   void adoptSeed(const Hash& newSeed);
   void OnFTEInited();
@@ -201,6 +205,7 @@ class GameMain : public engine::Component {
   void changeCity(int cityId);
   int getCurCityId() const { return curCityId; }
   int getCurCityOrder() const { return curCityOrder; }
+  int CurCityOrder() const { return curCityOrder; }
   int getCitiesNumber() const;
   /// The current order for an unknown city.
   int getCityOrderWithCityId(int cityId) const;
@@ -343,7 +348,6 @@ class GameMain : public engine::Component {
   void setLoadPercent(float percent);
   void firstRequire();
   void serverTimeOk();
-  void Signup();
   void signupOk(const Hash& answer);
   void describePlayerToAnalytics(const Hash& answer);
   void playerServerInfo();
@@ -420,6 +424,8 @@ class GameMain : public engine::Component {
   int targetSceneLevel = 0;
   float cityScaleFactor = 0;
   std::optional<BlockRequest> lastBlockRequest;
+  /// Where the held mouse button went down, if that was on the map.
+  std::optional<engine::Vec2> mousePositionDown;
 
   /// The real time up to which the game clock has been accounted for while the tick was not running.
   double clockCaughtUpAt = 0;

@@ -1,5 +1,4 @@
-// What meets the player once the tutorial is out of the way: offers, prompts and the game service's sign-in.
-#include "Views/Common/VistaMenuPane.h"
+// What meets the player once the tutorial is out of the way: offers, prompts and push notices.
 #include "Views/Common/VistaMenuPaneName.h"
 #include "account/GameCenterHelper.h"
 #include "account/PlayerSetting.h"
@@ -7,17 +6,13 @@
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
-#include "app/Loading.h"
-#include "app/LocalTime.h"
 #include "app/QVRPlayer.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/ServiceLocator.h"
-#include "core/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
-#include "engine/net/WebForm.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "hud/MainChrom.h"
 #include "items/MyItems.h"
@@ -28,7 +23,6 @@
 #include "tutorial/FTEMgr.h"
 #include "tutorial/NewFteMgr.h"
 #include "tutorial/TipFTEMgr.h"
-#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -42,7 +36,6 @@ constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t accountPromptDays = 7;
 constexpr float offerDelay = 3;
 constexpr int beginnerNoticeType = 3;
-constexpr int bindOffersPerId = 3;
 constexpr int allPushTypes = 5;
 
 enum OfferType { RewardChest = 1, Mystery = 2, Freebie = 3, CustomChest = 4 };
@@ -54,26 +47,6 @@ Hash offerOf(const Hash& slot, const Value& offerType) {
           {"offerType", offerType},
           {"endTime", slot["endTime"].value()},
           {"offerId", slot["offer"]["offerId"].value()}};
-}
-
-std::string unescape(const std::string& text) {
-  const engine::WebForm form = engine::WebForm::parse("text=" + Text::replaceAll(text, "&", "%26"));
-  return *form.find("text");
-}
-
-void askToConfirm(const std::string& text, GameMain::Action confirmed) {
-  MenuMgr& menus = MenuMgr::Instance();
-  const auto dialog = menus.getConfirmDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
-  dialog->setDefaultButtonText();
-  menus.PushConfirmDialog(text, "",
-                          [confirmed] {
-                            MenuMgr::Instance().PopMenu("");
-                            confirmed();
-                          },
-                          {});
 }
 
 }  // namespace
@@ -264,68 +237,6 @@ void GameMain::sendPushBI(std::string message) {
   Global::Log("SEND PUSH BI : " + message);
   const int type = notification["type"].toInt();
   if (const std::string bi = notification["bi"].toText(); !bi.empty()) LoomNet::SendPushBI(bi, type == 4 ? 3 : type);
-}
-
-void GameMain::GameCenter_AuthSuccess(const std::string& json) {
-  if (NewFteMgr::Instance().IsForbidMenuEvent() || (loading && !loading->finished())) return;
-  const Hash identity = JSONParse::Parse(json);
-  if (!identity.child("PlayerId")) return;
-  const std::string playerId = identity["PlayerId"].toText();
-  const std::string alias = unescape(identity["Alias"].toText());
-  const bool isNewId = playerId != Datas::GetGameCenterPlayerId();
-  const bool isBound = playerId == Datas::GetGameCenterPlayerId_Binded();
-  if (isNewId || isBound) {
-    Datas::SetGameCenterPlayerId(playerId);
-    Datas::SetGameCenterAlias(alias);
-  }
-  if (isBound) return GameCenterHelper::SyncGameCenter();
-
-  GameCenterHelper::SetEnable(false);
-  constexpr char offersKey[] = "gamecenter_bind_notice_count";
-  const auto date = LocalTime::now().date;
-  const std::string today =
-      fmt::format("{:04}{:02}{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-  const int offers = isNewId ? 0 : preferences::getInt(offersKey);
-  if (offers >= bindOffersPerId || (!isNewId && preferences::getInt(today) == 1)) return;
-  preferences::setInt(today, 1);
-  preferences::setInt(offersKey, offers + 1);
-  CheckGameCenterIdForBind({}, playerId, alias);
-}
-
-void GameMain::GameCenter_AuthERROR(const std::string&) {
-  GameCenterHelper::SetEnable(false);
-  Datas::SetGameCenterPlayerId("");
-  Datas::SetGameCenterAlias("");
-}
-
-void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& playerIdAuth,
-                                        const std::string& aliasAuth) {
-  LoomNet::CheckGameCenerIdStatus(playerIdAuth, [=](const Hash& answer) {
-    const bool known = answer["exists"].toBool();
-    if (known && answer["tvuid"].toInt() == Datas::Instance().tvuid()) {
-      Datas::SetGameCenterPlayerId_Binded(playerIdAuth);
-      Datas::SetGameCenterAlias_Binded(aliasAuth);
-      GameCenterHelper::SyncGameCenter();
-    } else if (known) {
-      askToConfirm(Datas::getArString("GameCenter.IdAlreadyLinked", {Value(aliasAuth)}),
-                   [=] { GameCenterHelper::switchGameCenterAccount(playerIdAuth, aliasAuth, callback); });
-    } else if (Datas::GetGameCenterPlayerId_Binded().empty()) {
-      askToConfirm(Datas::getArString("GameCenter.LinkAccountWarning"),
-                   [=] { GameCenterHelper::bindGameCenterId(playerIdAuth, aliasAuth, callback); });
-    } else {
-      askToConfirm(Datas::getArString(answer["guestexists"].toBool() ? "GameCenter.SwitchToGuestAccount"
-                                                                     : "GameCenter.IDHasChanged"),
-                   [=] { GameCenterHelper::switchGuestAccount(callback); });
-    }
-  });
-}
-
-void GameMain::PaymentSuccessCallBack(const Hash&) {
-  MenuMgr& menus = MenuMgr::Instance();
-  if (const auto offer = menus.GetVistaMenu("RewardChestOffer"); offer && offer->buyStarsilverCallBack)
-    return offer->buyStarsilverCallBack(Hash());
-  if (const auto store = menus.GetVistaMenu("PaymentMenuCS"); store && store->buyStarsilverCallBack)
-    Payment::instance().reqPaymentList(store->guard(store->buyStarsilverCallBack));
 }
 
 }  // namespace vellgard

@@ -1,8 +1,6 @@
 // What reaches the game root from outside: touches on the map, deep links and the messages of the phone's plug-in.
 #include "Map/WorldMergeMan.h"
-#include "Map/controller/MapController_2D.h"
 #include "account/NewShareMenu.h"
-#include "account/PlayerSetting.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LevelController.h"
@@ -45,8 +43,14 @@ bool isInProgressArea(Vec2 point) {
   return point.x > corner.x && point.y < corner.y;
 }
 
+/// Anybody can write a link, so what is no index reads as the first tab.
+std::string tabIndex(const std::string& text) {
+  const auto index = Text::parseInteger(text).value_or(0);
+  return std::to_string(std::in_range<int>(index) ? index : 0);
+}
+
 void openDeepLink(const std::string& link) {
-  std::map<std::string, std::string> pairs{{"selectedTab", "0"}, {"selectedList", "0"}};
+  std::map<std::string, std::string> pairs;
   for (const std::string& piece : Text::split(link, '&'))
     if (const auto pair = Text::split(piece, '='); pair.size() == 2) pairs[pair[0]] = pair[1];
   const std::string name = pairs["menu"];
@@ -57,7 +61,8 @@ void openDeepLink(const std::string& link) {
   if (name == "AllianceMenu") return GameMain::hud()->openAlliance();
   Hash parameters;
   if (name == "InventoryMenu")
-    parameters = Hash{{"selectedTab", pairs["selectedTab"]}, {"selectedList", pairs["selectedList"]}};
+    parameters =
+        Hash{{"selectedTab", tabIndex(pairs["selectedTab"])}, {"selectedList", tabIndex(pairs["selectedList"])}};
   if (menus.GetMenu(name).as<PopMenu>())
     menus.PushMenu(name, parameters, "trans_pop");
   else
@@ -94,10 +99,18 @@ void GameMain::TouchGestureCB() {
 }
 
 void GameMain::pickWithMouse() {
-  if (!IsAllowGestureInput() || WorldMergeMan::GetInstance().ForceRedirect() || !engine::Input::pointerPressed())
-    return;
-  if (const auto position = CheckMouseButtonClick(LevelControllerManager::Instance().currentLevelController()))
-    hitMouse(*position);
+  using engine::Input;
+  if (!IsAllowGestureInput() || WorldMergeMan::GetInstance().ForceRedirect()) return mousePositionDown.reset();
+
+  const auto controller = LevelControllerManager::Instance().currentLevelController();
+  if (Input::rightButtonHeld() && controller && IsWorldLevel(curSceneLevel()) && Datas::b3D)
+    controller->GetStageObject().send("OnMouseMove");
+  if (Input::pointerPressed()) mousePositionDown = CheckMouseButtonClick(controller);
+  if (!Input::pointerReleased()) return;
+
+  // The same button drags the map, so only its release tells a click from a drag.
+  const auto pressed = std::exchange(mousePositionDown, std::nullopt);
+  if (pressed && glm::distance(*pressed, Input::pointer()) < LevelController::MIN_MOVE_DISTANCE) hitMouse(*pressed);
 }
 
 std::optional<Vec2> GameMain::CheckMouseButtonClick(LevelController* controller) const {
@@ -112,9 +125,8 @@ std::optional<Vec2> GameMain::CheckMouseButtonClick(LevelController* controller)
 }
 
 void GameMain::hitMouse(Vec2 position) {
-  const auto controller = LevelControllerManager::Instance().currentLevelController();
-  if (const auto flatMap = controller.as<MapController_2D>()) flatMap->onTouchBegin(position.x, position.y);
-  controller->HitByScreenCoord(position);
+  if (const auto controller = LevelControllerManager::Instance().currentLevelController())
+    controller->HitByScreenCoord(position);
 }
 
 void GameMain::DeepLinkPopup() {
@@ -126,11 +138,6 @@ void GameMain::DeepLinkPopup() {
   } catch (const std::exception& failure) {
     Global::Log(fmt::format("The deep link opened nothing: {}", failure.what()));
   }
-}
-
-void GameMain::logoutGameServices(const std::string&) {
-  if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting").as<PlayerSetting>())
-    settings->refreshGameCenterPage();
 }
 
 void GameMain::InputBoxReturn(const std::string& guid) {

@@ -83,7 +83,7 @@ void GameMain::resume() {
 
 void GameMain::trackWarmStart() {
   LoomNet::reqWarmStart(guard([this](const Hash& answer) {
-                          if (const Hash time = answer["restime"]) gameTime = Global::INT64(Global::parseTime(time));
+                          takeServerTime(answer["restime"]);
                           warmStartRetryCnt = 0;
                           if (needRestart()) restartGame();
                         }),

@@ -11,6 +11,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Loading.h"
+#include "app/LocalTime.h"
 #include "app/PopupMgr.h"
 #include "app/QVRPlayer.h"
 #include "app/UpdateSeed.h"
@@ -196,7 +197,7 @@ void GameMain::firstRequire() {
 
 void GameMain::serverTimeOk() {
   setLoadPercent(70);
-  gameTime = engine::saturate<std::int64_t>(Datas::GameTime);
+  gameTime = std::clamp<std::int64_t>(engine::saturate<std::int64_t>(Datas::GameTime), 0, LocalTime::lastUnixTime);
   LoomNet::initGameNumber(gameTime);
   reportMilestone(ServerTimeTaken);
   Signup();
@@ -303,7 +304,7 @@ void GameMain::requestSeed() {
 
 void GameMain::getSeedOk(const Hash& answer) {
   reportMilestone(SeedTaken);
-  gameTime = Global::INT64(Global::parseTime(answer["restime"]));
+  takeServerTime(answer["restime"]);
   Datas::setLoginTime(Datas::nowTicks());
   clockCaughtUpAt = engine::clock::realtime();
   adoptSeed(answer["seed"]);

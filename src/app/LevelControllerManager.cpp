@@ -11,6 +11,7 @@
 #include "core/JSONParse.h"
 #include "engine/content/Resources.h"
 #include "gamedata/assets/OTAManager.h"
+#include "hud/MainChrom.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -30,9 +31,11 @@ IBuildingController* asCity(const Ref<LevelController>& controller) {
 
 Task waitForRetry() {
   const auto asked = std::make_shared<bool>(false);
-  // The menus are hidden during a download, and the question with them.
+  // The menus are hidden during a download, and the question with them. The HUD has to stay off the loading screen.
   const bool wereHidden = MenuMgr::Instance().IsHiding();
+  const Ref<MainChrom> hiddenHud = wereHidden ? GameMain::hud() : nullptr;
   MenuMgr::Instance().SetIsHiding(false);
+  if (hiddenHud) hiddenHud->SetVisible(false);
   const auto pane = MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::ConfirmDialog);
   const Ref dialog = pane->get<Views::Common::ConfirmDialogCS>();
   dialog->HaveRightBtn(false);
@@ -44,6 +47,7 @@ Task waitForRetry() {
   co_await engine::until([&] { return *asked || !dialog; });
   co_await engine::until([] { return !MenuMgr::Instance().isChanging(); });
   MenuMgr::Instance().SetIsHiding(wereHidden);
+  if (hiddenHud) hiddenHud->SetVisible(true);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class Loading : public Component {
 
   /// The bar creeps towards this.
   void setLoadPercent(float percent) { maxPercent = percent; }
+  float loadPercent() const { return maxPercent; }
   bool finished() const { return loadingBarLength >= loadingBarMaxLength; }
   void SetMessage(std::string text) { loadStr = std::move(text); }
   /// The server's tip.

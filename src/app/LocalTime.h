@@ -7,6 +7,9 @@
 namespace vellgard {
 
 struct LocalTime {
+  /// The end of the year 9999: no later time is taken for a date.
+  static constexpr std::int64_t lastUnixTime = 253402300799;
+
   /// Ticks are 100 ns units since the year 1, as `Datas::nowTicks` gives them.
   static LocalTime fromTicks(std::int64_t ticks);
   static LocalTime now();

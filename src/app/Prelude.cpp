@@ -79,6 +79,8 @@ void Prelude::Start() {
   PopupMgr::Instance().SetisLockScreen(false);
   ServiceLocator::EnableFteMgr(false);
   Datas::CurrentSenseLevel = 0;
+  // A ban may be announced by the very first answer, and its count-down needs a clock.
+  GameMain::adjustUnixtime(GameMain::unixTimeFromSystem());
   LocaleUtil::Instance().Init();
   TBHook::getInstance();
   Datas::Instance().init();
@@ -128,6 +130,7 @@ void Prelude::firstGetServerTimeOk(const Hash& answer) {
   Datas::enablezip = answer["enable_gzip"].toInt();
   Datas::RaterUrl = answer["irateurl"].toText();
   Datas::GameTime = Global::parseTime(answer["restime"]);
+  GameMain::takeServerTime(answer["restime"]);
   Datas::SetLogoutStatus(0);
   reportActivation(answer);
   checkRace();

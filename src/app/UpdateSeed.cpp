@@ -158,7 +158,7 @@ bool UpdateSeed::store(const Hash& answer, const char* key) {
 
 bool UpdateSeed::autoUpdateResult(const Hash& answer) {
   if (!answer.child("ok").hasValue()) return false;
-  if (const Hash time = answer["resmicrotime"]) GameMain::adjustUnixtime(Global::INT64(Global::parseTime(time)));
+  GameMain::takeServerTime(answer["resmicrotime"]);
   SignUpCalendar::Update();
   applyWorld(answer);
   applyCampaign(answer);
@@ -199,7 +199,6 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
     for (const char* key : shopRates)
       if (const Hash rate = answer["shop_params"].child(key)) rates.set(key, rate);
   store(answer, "buyUpgradeRate");
-  store(answer, "wilderness");
   if (answer["march_energy_data"] && store(answer, "march_energy_config")) store(answer, "march_energy_data");
 
   if (store(answer, "energy_data")) campaign.syncEnergySeed();
@@ -217,6 +216,8 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
 void UpdateSeed::applyCities(const Hash& answer) {
   if (const Hash incoming = answer["queue_atkinc"]) update_atkinc(incoming);
   update_inventory(answer["updateInventory"]);
+  // Comes only when a wild has been lost to another ruler, which no march of the player's would tell.
+  store(answer, "wilderness");
   if (store(answer, "fortifications")) {
     for (const int typeId : Constant::FortificationTypesIDS) Walls::instance().UpadateTroopList(typeId);
     MenuMgr::Instance().sendNotification("WallUnitsCntUp", {});
@@ -249,7 +250,7 @@ void UpdateSeed::applyArmy(const Hash& answer) {
   if (const Hash slots = answer["training_queue"]) update_trainslots(slots);
   if (const Hash slots = answer["treating_queue"]) update_treatslots(slots);
   delete_trainslots(answer["training_bad_queue"]);
-  update_wallTrainSlots(answer["fortify_queue"]);
+  if (const Hash slots = answer["fortify_queue"]) update_wallTrainSlots(slots);
   if (store(answer, "LadderWar")) {
     LadderWar::instance().updateData();
     if (const auto hud = GameMain::hud()) hud->setLadderWarFlag();

@@ -59,7 +59,7 @@ void applyProduction(const Hash& stats, const Hash& resources, const Hash& produ
   setFigures(stats.child("pop"), production, happinessFigures, false);
 }
 
-/// Adds the slots that the seed lacks; those it has may hold the client's own progress.
+/// Adds the slots that the seed lacks, such as all of a new city's; those it has may hold the client's own progress.
 void mergeSlots(const Hash& held, const Hash& slots) {
   for (const auto& [cityKey, citySlots] : slots) {
     const Hash city = held.ensure(cityKey);

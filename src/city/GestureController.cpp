@@ -3,6 +3,7 @@
 #include "Map/WorldMergeMan.h"
 #include "Map/controller/GameInput.h"
 #include "core/Global.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Ease.h"
@@ -120,7 +121,8 @@ void GestureController::PerformActionByGesture() {
     announceGesture();
     move(getInputMoveWorldDis());
   } else if (gestureState == GESTURE_STATE_HIT) {
-    HitByScreenCoord(Input::touch(0).position);
+    // On a desktop the game root hands over the click.
+    if (engine::device::isMobile()) HitByScreenCoord(Input::touch(0).position);
     gestureState = GESTURE_STATE_NONE;
   } else if (gestureState == GESTURE_STATE_SCALE) {
     announceGesture();

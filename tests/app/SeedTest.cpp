@@ -39,6 +39,22 @@ TEST(Restart, RunsBothListsOnceAndLastFirst) {
   EXPECT_EQ(ran, "abc");
 }
 
+TEST(GameClock, TakesOnlyTimesThatAreDates) {
+  const std::int64_t before = GameMain::unixtime();
+  const std::pair<const char*, std::int64_t> cases[]{{R"({"t":"1700000000.25"})", 1700000000},
+                                                     {R"({"t":1e300})", 5},
+                                                     {R"({"t":"9223372036854775807"})", 5},
+                                                     {R"({"t":-1})", 5},
+                                                     {R"({"t":{}})", 5},
+                                                     {"{}", 5}};
+  for (const auto& [answer, expected] : cases) {
+    GameMain::adjustUnixtime(5);
+    GameMain::takeServerTime(json(answer)["t"]);
+    EXPECT_EQ(GameMain::unixtime(), expected) << answer;
+  }
+  GameMain::adjustUnixtime(before);
+}
+
 /// The distributor alone, over a seed of the test's making.
 class SeedParts : public testing::Test {
  protected:
@@ -61,11 +77,11 @@ TEST_F(SeedParts, ProductionReplacesLeavesInPlaceAndSkipsUnknownCities) {
   EXPECT_EQ(heldByAModel.toInt(), 7200);
 }
 
-TEST_F(SeedParts, HeldSlotsStayAndBadOnesGo) {
+TEST_F(SeedParts, HeldSlotsStayNewCitiesGetTheirsAndBadOnesGo) {
   given(R"({"training_queue":{"c1":{"s0":{"n":1},"s1":{"n":2}}}})");
   updates.update_trainslots(json(R"({"c1":{"s0":{"n":9},"s2":{"n":3}},"c2":{"s0":{"n":4}}})"));
   updates.delete_trainslots(json(R"({"c1":"s1","c5":"s0"})"));
-  EXPECT_EQ(seed["training_queue"].toJson(), R"({"c1":{"s0":{"n":1},"s2":{"n":3}}})");
+  EXPECT_EQ(seed["training_queue"].toJson(), R"({"c1":{"s0":{"n":1},"s2":{"n":3}},"c2":{"s0":{"n":4}}})");
 }
 
 TEST_F(SeedParts, ATruceEndsTheBeginnersProtection) {

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/LevelController.h"
 #include "app/LevelControllerManager.h"
+#include "app/Loading.h"
 #include "engine/device/Preferences.h"
 #include "tools/drive/Verb.h"
 #include "ui/menus/MenuMgr.h"
@@ -58,6 +59,13 @@ VG_VERB(restart, "restart [TIMES]: soft-restart the game and wait for the city")
   }
 }
 
+VG_VERB(loading, "loading PERCENT: the loading bar is heading for that figure") {
+  driver.waitFor("the bar to head for " + step.word(0), [&] {
+    const Ref<Loading> screen = engine::scene::findFirst<Loading>();
+    return screen && screen->loadPercent() == step.number(0);
+  });
+}
+
 VG_VERB(level, "level N: the scene level is 3 (city), 4 (fields) or 5 (world map)") {
   driver.waitFor("scene level " + step.word(0),
                  [&] { return isPlaying() && GameMain::instance().curSceneLevel() == step.number(0); });
@@ -72,7 +80,9 @@ VG_VERB(city, "city ORDER: the current city is the one of that order, and its sc
 }
 
 VG_VERB(call, "call MESSAGE [ARGUMENT]: a message to the game root, as the phone's plug-in sends them") {
-  if (!GameMain::instance().node().send(step.word(0), step.size() > 1 ? Value(step.word(1)) : Value()))
+  Value argument;
+  if (step.size() > 1) argument = step.rest(1).starts_with('{') ? step.rest(1) : step.word(1);
+  if (!GameMain::instance().node().send(step.word(0), argument))
     throw Failure("the game root knows no message " + step.word(0));
   driver.settle();
 }

@@ -85,6 +85,14 @@ VG_VERB(hold, "hold TARGET DURATION: a long press") {
   lift(driver, point);
 }
 
+VG_VERB(rightclick, "rightclick X Y: the right mouse button, down for one frame") {
+  for (const bool held : {true, false}) {
+    Input::postRightButton(held, toPixels({step.number(0), step.number(1)}));
+    driver.frame();
+  }
+  driver.settle();
+}
+
 VG_VERB(press, "press TARGET: puts the finger down and leaves it there") {
   std::size_t next = 0;
   press(driver, reach(driver, step, next));

@@ -5,6 +5,7 @@
 #include "Views/Common/VistaMenuPane.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/LocalTime.h"
 #include "net/http/URLManager.h"
 
 namespace vellgard::Views::Maintenance {
@@ -13,8 +14,7 @@ namespace {
 std::string bodyOf(const Hash& answer) {
   const std::string_view contents = answer.child("contents").value().text();
   if (!contents.empty() || !answer.child("endTime")) return std::string(contents);
-  constexpr std::int64_t lastPrintable = 253402300799;  // The end of the year 9999.
-  const auto end = std::time_t(std::clamp<std::int64_t>(answer["endTime"].toLong(), 0, lastPrintable));
+  const auto end = std::time_t(std::clamp<std::int64_t>(answer["endTime"].toLong(), 0, LocalTime::lastUnixTime));
   return Datas::getArString("Maintenance.Text",
                             {Value(fmt::format(" [00FF00]{:%Y-%m-%d %H:%M:%S} UTC[-]", fmt::gmtime(end)))});
 }

@@ -17,7 +17,7 @@ constexpr float kMultiTapSeconds = 0.35f;
 constexpr float kMultiTapReachOfWidth = 0.06f;
 
 struct Posted {
-  enum Kind { Down, Move, Up, Wheel, Pinch, KeyPress, Text, FrameBreak } kind;
+  enum Kind { Down, Move, Up, RightDown, RightUp, Wheel, Pinch, KeyPress, Text, FrameBreak } kind;
   int finger = 0;
   Vec2 pixel{};
   float amount = 0;
@@ -46,6 +46,7 @@ class Player {
   FrameInput frame;
   Vec2 pointer{};
   std::optional<int> pointerFinger;
+  bool rightButton = false;
 
   void beginFrame(float deltaTime) {
     frame = {.deltaTime = deltaTime};
@@ -100,6 +101,11 @@ class Player {
         return move(next.finger, next.pixel);
       case Posted::Up:
         return release(next.finger, next.pixel);
+      case Posted::RightDown:
+      case Posted::RightUp:
+        rightButton = next.kind == Posted::RightDown;
+        if (!pointerFinger) pointer = flipped(next.pixel);
+        return;
       case Posted::Wheel:
         frame.wheel += next.amount;
         pointer = flipped(next.pixel);
@@ -204,6 +210,7 @@ int Input::touchCount() { return static_cast<int>(player().touches.size()); }
 const Touch& Input::touch(int index) { return player().touches.at(index); }
 Vec2 Input::pointer() { return player().pointer; }
 bool Input::pointerHeld() { return player().pointerFinger.has_value(); }
+bool Input::rightButtonHeld() { return player().rightButton; }
 bool Input::pointerPressed() { return player().frame.pressed; }
 bool Input::pointerReleased() { return player().frame.released; }
 float Input::wheel() { return player().frame.wheel; }
@@ -220,6 +227,10 @@ void Input::postFingerUp(int finger, Vec2 pixel) { player().queue.push_back({Pos
 void Input::postPinch(Vec2 pixel, float factor) { player().queue.push_back({Posted::Pinch, 0, pixel, factor}); }
 void Input::postKey(Key key) { player().queue.push_back({.kind = Posted::KeyPress, .key = key}); }
 void Input::postText(std::string text) { player().queue.push_back({.kind = Posted::Text, .text = std::move(text)}); }
+
+void Input::postRightButton(bool held, Vec2 pixel) {
+  player().queue.push_back({held ? Posted::RightDown : Posted::RightUp, 0, pixel});
+}
 
 void Input::postWheel(Vec2 pixel, float notches) {
   // Notches that arrive during a pinch make one pinch together, or a fast spin would play on for seconds.

@@ -36,6 +36,8 @@ class Input {
   /// The first finger, or where it last was: pixels, y up.
   static Vec2 pointer();
   static bool pointerHeld();
+  /// It is no finger, but the pointer follows the mouse while it is down.
+  static bool rightButtonHeld();
   /// True for the one frame in which it happened.
   static bool pointerPressed();
   static bool pointerReleased();
@@ -51,6 +53,7 @@ class Input {
   static void postFingerUp(int finger, Vec2 pixel);
   /// Two fingers about `pixel` whose distance grows by `factor`, over a few frames.
   static void postPinch(Vec2 pixel, float factor);
+  static void postRightButton(bool held, Vec2 pixel);
   static void postWheel(Vec2 pixel, float notches);
   static void postKey(Key key);
   static void postText(std::string text);

@@ -134,8 +134,9 @@ void Window::handle(const SDL_Event& event) {
       return handleWindowEvent(event.window.event);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (event.button.button != SDL_BUTTON_LEFT) return;
       mouse_ = toScreen(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_RIGHT) Input::postRightButton(event.type == SDL_MOUSEBUTTONDOWN, mouse_);
+      if (event.button.button != SDL_BUTTON_LEFT) return;
       if (event.type == SDL_MOUSEBUTTONUP) return Input::postFingerUp(kMouseFinger, mouse_);
       SDL_Rect candidates{event.button.x, event.button.y, 1, 1};
       SDL_SetTextInputRect(&candidates);
@@ -145,6 +146,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       mouse_ = toScreen(event.motion.x, event.motion.y);
       if (event.motion.state & SDL_BUTTON_LMASK) Input::postFingerMove(kMouseFinger, mouse_);
+      if (event.motion.state & SDL_BUTTON_RMASK) Input::postRightButton(true, mouse_);
       return;
     case SDL_MOUSEWHEEL:
       if (event.wheel.preciseY != 0) Input::postWheel(mouse_, event.wheel.preciseY);
