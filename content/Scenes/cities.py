@@ -16,7 +16,7 @@ def group(look, race=1):
 def scene(name, controller, slots, provider):
     camera = {"type": "Camera", "position": [10, 16, -10], "orthographicSize": 5, "background": "#1c2a18"}
     write_yaml(f"Scenes/{name}.yaml", {name: controller | {
-        "leftTop": {"position": [0, 24]}, "rightBottom": {"position": [20.48, 0]},
+        "leftTop": {"position": [0, 24]}, "rightBottom": {"position": [20.48, -3.4]},
         "coveredTop": .16, "coveredBottom": .165, "cityCenterLift": .45,
         "children": {"ReedmereCamera": camera},
         "components": [{"type": "BuildingLogicFacade"}, {"type": slots}, provider | COMMON]}})

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "realm/features/Buildings.h"
+#include "realm/features/Hospital.h"
 #include "realm/features/Items.h"
 #include "realm/features/SpeedUps.h"
 
@@ -198,6 +199,7 @@ Building removable(Call& call, City city, std::string_view idField) {
   const auto building = buildingAt(city, call.form.number("pos"));
   require(building && building->id == call.form.amount(idField), "no such building");
   require(isRemovable(city, building->type), "that building cannot be removed");
+  require(!isNeededForWounded(city, building->type, building->level), "the wounded need that hospital");
   require(!runningJob(city), "the city is building something else");
   return *building;
 }

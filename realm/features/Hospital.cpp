@@ -59,18 +59,20 @@ Amount woundedCount(Player& player) {
   return total;
 }
 
+/// Of one hospital in that city.
+double bedsAt(City city, Amount level) {
+  Player& player = city.player();
+  double factor = 1 + kBonusPerLevel * static_cast<float>(player.researchLevel(WardCapacity));
+  for (const char* skin : {"citySkinHospitalCapacityBuff.", "marchSkinHospitalCapacityBuff."})
+    factor += real(player.seed(), keyOf(skin, city.id()) + ".totalSkinBuffPercent") / 100;
+  return factor * real(player.buildingTable(), keyOf("b", kHospital) + keyOf(".lv", level) + ".e.e23");
+}
+
 Amount beds(Player& player) {
   double total = 0;
-  for (const City city : player.cities()) {
-    double factor = 1 + kBonusPerLevel * static_cast<float>(player.researchLevel(WardCapacity));
-    for (const char* skin : {"citySkinHospitalCapacityBuff.", "marchSkinHospitalCapacityBuff."})
-      factor += real(player.seed(), keyOf(skin, city.id()) + ".totalSkinBuffPercent") / 100;
-    for (const Json& building : city.seed("buildings")) {
-      if (integer(building, "0") != kHospital) continue;
-      const auto effect = keyOf("b", kHospital) + keyOf(".lv", integer(building, "1")) + ".e.e23";
-      total += factor * real(player.buildingTable(), effect);
-    }
-  }
+  for (const City city : player.cities())
+    for (const Json& building : city.seed("buildings"))
+      if (integer(building, "0") == kHospital) total += bedsAt(city, integer(building, "1"));
   return std::llround(total);
 }
 
@@ -201,6 +203,10 @@ const Feature hospital("hospital", [](Feature& feature) {
 });
 
 }  // namespace
+
+bool isNeededForWounded(City city, int type, int level) {
+  return type == kHospital && beds(city.player()) - std::llround(bedsAt(city, level)) < woundedCount(city.player());
+}
 
 Amount admitWounded(City home, int type, Amount count) {
   Player& player = home.player();

@@ -20,8 +20,6 @@ constexpr char kPictureFolder[] = "Textures/building/";
 
 int currentCity() { return GameMain::instance().getCurCityId(); }
 
-int levelOf(const Hash& record) { return record[Building::Level].toInt(); }
-
 std::string slotKey(int slot) { return fmt::format("pos{}", slot); }
 
 bool isListed(const Hash& slots, int slot) { return std::ranges::count(slots.values(), slot, &Hash::toInt) > 0; }
@@ -36,6 +34,8 @@ int openingLevel(int slot) {
 std::string imageOf(int type, int level) { return GDS_Building::instance().getBuildingImgName(type, level); }
 
 }  // namespace
+
+int Building::levelOf(const Hash& record) { return record ? std::clamp(record[Level].toInt(), 0, kLevelLimit) : 0; }
 
 Hash Building::recordsOf(int cityId) const { return seed.child("buildings").child(fmt::format("city{}", cityId)); }
 
@@ -110,12 +110,15 @@ void Building::BuildDestroyed(int slot, int cityId) {
 
   const int type = record[Type].toInt();
   const int levelSum = levelOf(record) * (levelOf(record) + 1) / 2;
+  const auto lessBy = [levelSum](std::int64_t people, int perLevel, int least) {
+    return int(std::max<std::int64_t>(least, people - perLevel * levelSum));
+  };
   const Resource& resources = Resource::instance();
   const Hash people = seed.at(fmt::format("citystats.city{}.pop", cityId));
   if (!people) return;
-  if (IsShowInFileds(type)) people.setLeaf("a3", resources.populationLabor(cityId) - kWorkersPerLevel * levelSum);
+  if (IsShowInFileds(type)) people.setLeaf("a3", lessBy(resources.populationLabor(cityId), kWorkersPerLevel, 0));
   if (type != Types::VILLA) return;
-  const int cap = std::max(kSmallestCap, resources.populationCap(cityId) - kDwellersPerLevel * levelSum);
+  const int cap = lessBy(resources.populationCap(cityId), kDwellersPerLevel, kSmallestCap);
   if (resources.populationCount(cityId) > cap) people.setLeaf("a0", cap);
   people.setLeaf("a1", cap);
 }

@@ -46,6 +46,8 @@ class Building : public engine::Tracked {
   /// The places in a record.
   enum Field { Type, Level, Slot, Id };
 
+  /// Above any level of the game, and low enough for sums over levels to stay in range.
+  static constexpr int kLevelLimit = 1000;
   /// Removes a building at once.
   static constexpr int kDemolishItem = 9;
   /// Of the discount on instant builds, for `SpeedUp::rateOf`.
@@ -69,6 +71,8 @@ class Building : public engine::Tracked {
   int getPositionOfMaxLevelForType(int type) const;
   bool hasBuildingbyType(int cityId, int type) const;
   Hash getBuildingObjById(std::string_view cityKey, int buildingId) const;
+  /// 0 for no record.
+  static int levelOf(const Hash& record);
   /// Empty for an empty slot.
   Hash recordAt(int slot, int cityId) const;
   void writeRecord(int cityId, int slot, int type, int level, int buildingId);

@@ -50,11 +50,9 @@ struct Order {
   }
 };
 
-std::int64_t wholeSeconds(const Hash& time) { return Global::INT64(Value(Global::parseTime(time))); }
+constexpr auto wholeSeconds = BuildingQueueMgr::wholeSeconds;
 
-void applyUpdate(const Hash& answer) {
-  if (const Hash update = answer["updateSeed"]; update.size() > 0) UpdateSeed::instance().update_seed(update);
-}
+void applyUpdate(const Hash& answer) { UpdateSeed::instance().update_seed(answer["updateSeed"]); }
 
 }  // namespace
 
@@ -116,7 +114,8 @@ void Building::instantBuild(int type, int level, int slot, int resourceGems, int
 bool Building::purchaseBuild(int type, int level, int slot, int resourceGems, int price, const Action& close) {
   if (close) close();
   const Order order{type, level, level + 1, slot};
-  if (price == 0) price = resourceGems + getInstantBuildGemDiscount(type, order.targetLevel);
+  if (price == 0)
+    price = engine::saturate<int>(double(resourceGems) + getInstantBuildGemDiscount(type, order.targetLevel));
   if (!Payment::instance().CheckGems(price)) return false;
 
   const auto built = [this, order, price](const Hash& answer) {
@@ -137,7 +136,7 @@ void Building::deleteAction(int type, int level, int slot) {
   const Order order{type, level, 0, slot};
   LoomNet::reqDelete(withBuildingId({order.cityId, slot, level - 1, type}, level, slot),
                      guard([order](const Hash& answer) {
-                       order.enqueue(answer, GameMain::unixtime(), answer["timeNeeded"].toLong());
+                       order.enqueue(answer, GameMain::unixtime(), wholeSeconds(answer["timeNeeded"]));
                        applyUpdate(answer);
                      }));
 }
@@ -147,7 +146,7 @@ void Building::cancelAction(int slot) {
   const auto cancelled = [this, cityId, slot](const Hash&) {
     const auto element = BuildingQueueMgr::instance().cancelSlot(slot, cityId);
     if (!element) return;
-    const int target = std::exchange(element->level, recordAt(slot, cityId).child("a1").toInt());
+    const int target = std::exchange(element->level, levelOf(recordAt(slot, cityId)));
     if (target != 0 && element->level > 0) refundHalf(element->itemType, target, cityId);
     refundBuildingLevleUpItem(element->itemType, target);
   };
@@ -161,7 +160,7 @@ void Building::destructAction(int slot) {
     MyItems::instance().subtractItem(kDemolishItem);
     BuildDestroyed(slot, cityId);
     if (record && cityId == currentCity())
-      GameMain::instance().onBuildingFinish(slot, record[Type].toInt(), 0, record[Level].toInt());
+      GameMain::instance().onBuildingFinish(slot, record[Type].toInt(), 0, levelOf(record));
   };
   LoomNet::reqDestruct({"DESTROY_BUILDING_DRAGON_STOMP_MEDAL", cityId, idAt(slot), slot}, guard(destroyed));
 }

@@ -133,7 +133,7 @@ Shared<BuildingInfo> Building::buildingInfo(int slot, int type) const {
   info->cityId = GameMain::instance().getCurCityId();
   const Hash record = recordAt(slot, info->cityId);
   if (record) type = record[Type].toInt();
-  const int level = record ? record[Level].toInt() : 0;
+  const int level = levelOf(record);
 
   info->typeId = type;
   info->curLevel = level;

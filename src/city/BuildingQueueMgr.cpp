@@ -5,6 +5,7 @@
 #include "city/Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "economy/BuffAndAlert.h"
 #include "tutorial/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -16,18 +17,21 @@ namespace {
 constexpr int kUnprotectedCastleLevel = 5;
 constexpr std::array kTutorialSteps{401, 701, 805};
 
-std::int64_t wholeSeconds(const Hash& time) { return Global::INT64(Value(Global::parseTime(time))); }
-
 bool isCurrentCity(int cityId) { return GameMain::instance().getCurCityId() == cityId; }
 
 }  // namespace
+
+std::int64_t BuildingQueueMgr::wholeSeconds(const Hash& time) {
+  constexpr std::int64_t kFarFuture = std::int64_t{1} << 40;
+  return std::clamp<std::int64_t>(Global::INT64(Value(Global::parseTime(time))), 0, kFarFuture);
+}
 
 void BuildingQueueMgr::init(const Hash& playerSeed) {
   constexpr std::string_view kCityPrefix = "city";
   seed = playerSeed;
   elements.clear();
   for (const auto& [cityKey, queue] : seed.child("queue_con"))
-    for (const Hash& fields : queue.values()) add(Global::INT32(Value(cityKey.substr(kCityPrefix.size()))), fields);
+    for (const Hash& fields : queue.values()) add(Value(Text::substring(cityKey, kCityPrefix.size())).toInt(), fields);
 }
 
 BuildingQueueMgr::Element BuildingQueueMgr::parseQueue(int cityId, const Hash& fields) const {
@@ -82,7 +86,7 @@ void BuildingQueueMgr::finish(const Element& element) {
   if (ended.level > 0) {
     buildings.writeRecord(ended.cityId, ended.slotId, ended.itemType, ended.level, ended.id);
   } else if (const Hash record = buildings.recordAt(ended.slotId, ended.cityId)) {
-    buildings.refundHalf(ended.itemType, record[Building::Level].toInt(), ended.cityId);
+    buildings.refundHalf(ended.itemType, Building::levelOf(record), ended.cityId);
     buildings.BuildDestroyed(ended.slotId, ended.cityId);
   }
   if (ended.slotId == Constant::FixedBuildingSlot::PALACE && ended.level == kUnprotectedCastleLevel)

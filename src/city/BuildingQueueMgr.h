@@ -33,6 +33,8 @@ class BuildingQueueMgr : public engine::Tracked {
   void init(const Hash& playerSeed);
   /// An element without duration is taken even by a full queue.
   bool add(int cityId, const Hash& fields);
+  /// A time or a duration of the server's, kept within what can safely be added up.
+  static std::int64_t wholeSeconds(const Hash& time);
   /// Empty when no slot can be found for it.
   Element parseQueue(int cityId, const Hash& fields) const;
   /// Once a second. An element ends one tick after its time has run out.

@@ -20,9 +20,7 @@ CityCastle::Answer whenOk(CityCastle::Answer success) {
   };
 }
 
-void applyUpdate(const Hash& answer) {
-  if (const Hash update = answer["updateSeed"]) UpdateSeed::instance().update_seed(update);
-}
+void applyUpdate(const Hash& answer) { UpdateSeed::instance().update_seed(answer["updateSeed"]); }
 
 }  // namespace
 

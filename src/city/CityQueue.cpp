@@ -68,7 +68,7 @@ void CityQueue::SyncWithSeed() {
 
 bool CityQueue::readReleaseTime(City& city) const {
   const Hash release = seed.at(fmt::format("cityReleaseTime.city{}", city.citySequence));
-  city.UnblockedTime = release ? release.toLong() : GameMain::unixtime() - 1;
+  city.UnblockedTime = release ? std::max<std::int64_t>(release.toLong(), 0) : GameMain::unixtime() - 1;
   if (release) city.isOpenedByServer = true;
   return bool(release);
 }
@@ -149,7 +149,7 @@ void CityQueue::SanctuaryChange(int cityId, const std::string& gate, const Error
   const auto onSwitched = guard([=, this](const Hash& answer) {
     if (!answer) return;
     ChangeGateState(cityId, gate);
-    if (const Hash update = answer["updateSeed"]) UpdateSeed::instance().update_seed(update);
+    UpdateSeed::instance().update_seed(answer["updateSeed"]);
   });
   CityCastle::instance().sanctuaryChange(cityId, gate, onSwitched, errorFun);
 }

@@ -6,6 +6,7 @@
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "economy/Research.h"
 #include "economy/Resource.h"
 #include "items/MyItems.h"
@@ -42,10 +43,11 @@ Requirement ofAmount(std::string name, std::int64_t need, std::int64_t owned) {
 
 /// A pair of mode and value: mode 1 is the value itself, any other adds it to a base.
 int needOf(const Hash& pair, int base) {
-  return pair ? pair.child("a1").toInt() + (pair.child("a0").toInt() == 1 ? 0 : base) : 0;
+  if (!pair) return 0;
+  return engine::saturate<int>(double(pair.child("a1").toInt()) + (pair.child("a0").toInt() == 1 ? 0 : base));
 }
 
-int idInKey(const std::string& key) { return Global::INT32(Value(key.substr(1))); }
+int idInKey(const std::string& key) { return Value(Text::substring(key, 1)).toInt(); }
 
 /// The race cities have storehouses of their own.
 int localType(int buildingType) {

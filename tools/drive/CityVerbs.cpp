@@ -8,6 +8,7 @@
 #include "city/view/SlotBuilding.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Renderer.h"
 #include "tools/drive/Verb.h"
@@ -94,6 +95,23 @@ VG_VERB(building, "building TYPE: look at the first building of that type, and t
 VG_VERB(look, "look N|empty|field: move the city's camera to that slot") {
   view().MoveCameraToSlot(slotNamed(step), false);
   driver.frame();
+}
+
+VG_VERB(plots, "plots N: the city shows that many slots, and the camera can bring each where a tap reaches it") {
+  int shown = 0;
+  for (int slot = 0; slot <= kLastSlot; ++slot) {
+    const Map::SlotBuilding* plot = view().slots().GetSlotBuilding(slot);
+    if (!plot) continue;
+    ++shown;
+    view().MoveCameraToSlot(slot, false);
+    const Vec2 point = view().getCurCamera()->worldToScreen(plot->node().position());
+    if (!view().viewRect().contains(point) || Map::GestureController::isInvalidGestureInput(point))
+      throw Failure(fmt::format("slot {} lies under the HUD", slot));
+    const auto hit = engine::raycast(view().getCurCamera()->screenToRay(point));
+    if (!hit || hit->collider->node().getInParents<Map::SlotBuilding>() != plot)
+      throw Failure(fmt::format("a tap on slot {} does not reach it", slot));
+  }
+  if (shown != step.number(0)) throw Failure(fmt::format("the city shows {} slots", shown));
 }
 
 VG_VERB(plot, "plot N [no] WHAT: the slot shows that child (lock, level, construction) or picture, or 'nothing'") {

@@ -222,7 +222,7 @@ def embassy(s):
         s.flag(u, v, 0, color, s.by_tier(26, 32))
 
 
-@building(9, 25, 28)
+@building(9)
 def storehouse(s):
     s.yard()
     for u, tall in ((-22, 46), (4, 38))[:s.tier - 1]:
@@ -424,7 +424,7 @@ def gatehouse(s):
     s.person(28, -17, s.look.banner, helmet=True)
 
 
-@building(20, 24, 27)
+@building(20)
 def museum(s):
     """The round tower, with its treasure on top."""
     s.yard()
@@ -444,25 +444,6 @@ def museum(s):
     s.glyph((0, 0, top + 9), "jeweled-chalice", 20, GOLD, DARK)
 
 
-@building(23)
-def boat(s):
-    length = s.by_tier(30, 38, 44)
-    s.oval((0, 0, 0), length * 1.45, length * .7, "none", "#e6fbff", width=1.2, opacity=.5)
-    deck = [(-length, 0), (-length * .6, -12), (length * .6, -12), (length + 6, 0), (length * .6, 12),
-            (-length * .6, 12)]
-    s.prism(deck, 0, 11, "#8a5a30", "logs", "#d2a660")
-    s.line([(*p, 11) for p in deck + deck[:1]], GOLD if s.tier == 4 else s.look.banner, 2)
-    if s.tier > 1:
-        s.house(-length * .5, 0, 8, 7, 10, z=11, door=None)
-    for u, tall in ((-4, s.by_tier(52, 62, 70)), (24, 50))[:1 + (s.tier > 2)]:
-        s.beam((u, 0, 11), (u, 0, tall + 4), WOOD)
-        for i in range(5):
-            a, b = -17 + i * 6.8, -10.2 + i * 6.8
-            s.face([(u + 6, a, 22), (u + 6, b, 22), (u + 1, b * .8, tall), (u + 1, a * .8, tall)],
-                   s.look.banner if i % 2 else "#ffffff")
-        s.flag(u, 0, tall + 2, GOLD, 10)
-
-
 @building(26)
 def kingdom_gate(s):
     s.yard(s.look.paving)
@@ -478,18 +459,6 @@ def kingdom_gate(s):
     for side in (-1, 1):
         s.block(side * 22, -side * 22, 4.5, 4.5, 2, 22, s.look.stone, "stone")
         s.crystal(side * 22, -side * 22, 26, 4, "#b07cff")
-
-
-@building(29)
-def auralite(s):
-    s.glow((0, 0, 20), 62, AURA, .6)
-    s.rock(0, 0, 30, "#5a5c78", 14)
-    size = s.by_tier(9, 11, 13, 15)
-    for u, v, share, lean in ((-12, 4, .65, -.4), (4, -12, .7, .4), (0, 0, 1, 0), (4, 14, .45, -.25), (15, 5, .5, .3)):
-        s.crystal(u, v, 11, size * share, GOLD if s.tier == 4 and share == 1 else AURA, lean)
-    for u, v in ((-22, 18), (18, -22), (22, 22))[:s.tier - 1]:
-        s.lathe(u, v, [(4, 0), (3, 22)], "#c4622f", 5)
-        s.ball((u, v, 25), 4, AURA)
 
 
 def altar(s):

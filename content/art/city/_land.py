@@ -9,6 +9,8 @@ from _iso import SLOPE, corners, lerp, mix, project, tone, trace
 from _parts import WOOD, Site
 
 WIDTH, HEIGHT = 2048, 2400
+APRON = 340  # Woods below the map's origin, so that the camera can lift the lowest fields clear of the HUD's queues.
+PAINTED = HEIGHT + APRON
 MIDDLE, FIELDS = (1000, 800), (1000, 1850)
 BACK_WALL, FRONT_WALL = -360, 460
 LANES = (-285, -185, -85, 85, 185, 285, 385)
@@ -32,7 +34,7 @@ def curve(*points, steps=10):
 
 RIVER = curve((-60, 1200), (280, 1270), (620, 1430), (1000, 1500), (1380, 1450), BRIDGE, (2110, 1090))
 HIGHWAY = curve(at(FRONT_WALL - 10, 0), (1590, 1165), (1660, 1250), (1740, 1380), (1740, 1500), (1500, 1670),
-                (1200, 1850), (900, 2030), (600, 2210), (380, 2440))
+                (1200, 1850), (900, 2030), (600, 2210), (380, 2440), (300, PAINTED + 40))
 FARM_TRACK = curve((1300, 1790), (1100, 1670), (900, 1610), (560, 1570), (280, 1450), (-30, 1440))
 
 
@@ -83,7 +85,7 @@ def is_open_land(point, fields):
 def woods():
     """(place, variety, size) of every tree: thick at the edges of the map, in copses elsewhere."""
     chance, fields, trees = random.Random(7), field_places(), []
-    for row, y in enumerate(range(20, HEIGHT + 60, 30)):
+    for row, y in enumerate(range(20, PAINTED + 60, 30)):
         for x in range(row % 2 * 24, WIDTH + 30, 48):
             place = x + chance.uniform(-16, 16), y + chance.uniform(-12, 12)
             copse = math.sin(x / 130 + 1) * math.cos(y / 110) + math.sin((x + y) / 210)
@@ -115,7 +117,7 @@ class Ground(Site):
         return (y / SLOPE + x) / 2, (y / SLOPE - x) / 2, 0
 
     def anywhere(self):
-        return self.random.uniform(0, WIDTH), self.random.uniform(0, HEIGHT)
+        return self.random.uniform(0, WIDTH), self.random.uniform(0, PAINTED)
 
     def near(self, line, reach):
         i = self.random.randrange(len(line) - 1)
@@ -133,7 +135,7 @@ class Ground(Site):
 
     def meadow(self):
         look = self.look
-        self.add(f"M0 0H{WIDTH}V{HEIGHT}H0Z", look.grass)
+        self.add(f"M0 0H{WIDTH}V{PAINTED}H0Z", look.grass)
         middle, half = (FRONT_WALL + BACK_WALL) / 2, (FRONT_WALL - BACK_WALL) / 2
         for place, _, size in woods():
             self.glow(self.spot(*place), 62 * size, tone(look.grass, -.4), .3, SLOPE)

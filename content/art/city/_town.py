@@ -3,6 +3,7 @@ from functools import partial
 
 import _buildings
 import _land
+import _race_buildings  # noqa: F401 (registers its drawings)
 from _iso import project
 from _looks import FIRE, IRON, STRAW
 from _parts import Site
@@ -16,9 +17,8 @@ TIERS = (1, 2, 3, 4)
 PALACE, WALL, BOAT, GATE, AURALITE, STATUE = 0, 19, 23, 26, 29, 99
 UNCHANGING = (GATE, STATUE)
 FIELD_TYPES = (1, 2, 3, 4)
-TWINS = {24: 20, 27: 20, 25: 9, 28: 9}
 SUFFIXES = {"1": 1, "2": 2, "rq": 99, "qh": 100}  # How the menus name a look: by race, or by city order.
-RARE = {BOAT: "rq", AURALITE: "qh"}  # drawn for one town only
+RARE = {BOAT: "rq", 24: "rq", 25: "rq", 27: "qh", 28: "qh", AURALITE: "qh"}  # drawn for one town only
 WALL_PIECE = 41
 
 
@@ -75,7 +75,7 @@ class Town:
             home = RARE.get(kind, self.look.name)
             for tier in (0, *TIERS):
                 drawn = 1 if kind in UNCHANGING else tier or int(kind != WALL)
-                icon, source = f"bi_{self.look.name}_{kind}_{tier}", f"bi_{home}_{TWINS.get(kind, kind)}_{drawn}"
+                icon, source = f"bi_{self.look.name}_{kind}_{tier}", f"bi_{home}_{kind}_{drawn}"
                 self.aliases[f"Textures/building/building_{kind}_{tier}_{SUFFIXES[self.look.name]}"] = source
                 if icon != source:
                     self.aliases[f"Textures/building/{icon}"] = source
@@ -83,7 +83,7 @@ class Town:
                     continue
                 name = self.building_name.format(kind, tier)
                 if icon != source:
-                    original = self.building_name.format(TWINS.get(kind, kind), drawn)
+                    original = self.building_name.format(kind, drawn)
                     write_yaml(f"{self.folder}/{name}.yaml", {"template": f"{self.folder}/{original}"})
                     continue
                 site = self.draw(drawing, tier)
@@ -207,7 +207,7 @@ class Town:
 
     def map(self, name, first_extra_slot):
         ground = f"Textures/city/ground_{self.look.name}"
-        svg(ground, _land.WIDTH, _land.HEIGHT, _land.ground(self.look), scale=1)
+        svg(ground, _land.WIDTH, _land.PAINTED, _land.ground(self.look), scale=1)
         scenery = self.scenery()
         tiles = [[1, list(scenery).index(sprite), *pixels(place), round(size, 2)] for sprite, place,
                  size in self.placements()]
@@ -216,7 +216,7 @@ class Town:
             "type": "RQMap", "width": _land.WIDTH, "height": _land.HEIGHT, "position": [0, 0, 300],
             "spriteCollectionList": [{"sprites": [{"picture": ground, "pivot": [0, 0]}]},
                                      {"sprites": list(scenery.values())}],
-            "data": {"tileMapLayers": [{"name": "ground", "hash": 1, "tiles": [[0, 0, 0, 0]]},
+            "data": {"tileMapLayers": [{"name": "ground", "hash": 1, "tiles": [[0, 0, 0, -_land.APRON]]},
                                        {"name": "scenery", "hash": 2, "z": 5, "tiles": tiles}],
                      "buildingInfo": {"buildingSlotList": [[slot, *pixels(place)] for slot, place
                                                            in _land.slots(first_extra_slot).items()]}},

@@ -142,7 +142,7 @@ VG_DESCRIBE(NewcityItem) { VG_FIELDS(flashIcon, l_coming); }
 std::string NewcityItem::countdown(std::int64_t seconds) {
   constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
   const std::int64_t minutes = seconds % kHour / kMinute;
-  if (seconds / kDay > 2) return fmt::format("{} {}", (seconds + kDay - 1) / kDay, Datas::getArString("Common.Days"));
+  if (seconds / kDay > 2) return fmt::format("{} {}", (seconds - 1) / kDay + 1, Datas::getArString("Common.Days"));
   if (seconds >= kHour) return fmt::format("{}h {}m ", seconds / kHour, minutes);
   return minutes > 0 ? fmt::format("{}m{}s", minutes, seconds % kMinute) : fmt::format("{}s", seconds);
 }

@@ -26,6 +26,7 @@ class BuildActionBar : public UIObject {
   void showPrestige(const BuildingInfo& info, ClickAction confirm);
   void showRunning(const BuildingInfo& info, ClickAction cancel, ClickAction speedUp);
   void lock();
+  Ref<Button> ordinaryButton() const { return btn_ac1; }
 
  private:
   void offer(std::string_view key, ClickAction action, int seconds, bool possible);

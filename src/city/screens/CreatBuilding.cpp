@@ -104,6 +104,8 @@ void CreatBuilding::close() {
   if (MenuMgr::Instance().Top().get() == this) MenuMgr::Instance().PopMenu();
 }
 
+Ref<Button> CreatBuilding::st2_btn_build() const { return con2->actions().ordinaryButton(); }
+
 void CreatBuilding::fillList() {
   bd_list = Building::instance().getCreatBuildingList(GameMain::instance().getCurCityId(), slotId);
   for (const auto& entry : bd_list) {

@@ -31,6 +31,7 @@ class CreatBuildingPage : public UIObject {
   /// `close` is called once an order has been given.
   void show(const Shared<BuildingInfo>& info, const std::function<void()>& close);
   void Clear();
+  const BuildActionBar& actions() const { return *statuscon; }
 
  private:
   Ref<Label> l_img, l_description, l_level, l_level_des;
@@ -55,6 +56,8 @@ class CreatBuilding : public NuvexMenu {
   void gotoCreatBuilding(int typeId);
   /// Reads the list, and the open page, anew.
   void UpdateSubContainer();
+  /// The open page's button that orders the building, for the tutorial to press.
+  Ref<Button> st2_btn_build() const;
 
  protected:
   void DrawItem() override { nc.DrawItems(); }

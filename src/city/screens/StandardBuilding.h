@@ -18,7 +18,6 @@ class StandardBuilding : public NuvexMenu {
   void UpdateData(Shared<BuildingInfo> info);
   void handleNotification(const std::string& type, const Value& body) override;
 
- protected:
   Ref<StandardBuildingContent> buildingContent;
 
  private:

@@ -1,5 +1,6 @@
 #include "city/screens/StandardBuildingContent.h"
 
+#include "account/InGameHelpSetting.h"
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -71,6 +72,8 @@ void StandardBuildingContent::Draw() {
 }
 
 void StandardBuildingContent::Clear() { requirecon->Clear(); }
+
+Ref<Button> StandardBuildingContent::sc_btn1() const { return statuscon->ordinaryButton(); }
 
 void StandardBuildingContent::UpdateData(Shared<BuildingInfo> info, bool requireAutoSize) {
   buildingInfo = std::move(info);
@@ -215,8 +218,10 @@ bool StandardBuildingContent::checkBuilding(const char* busyKey) const {
 }
 
 void StandardBuildingContent::openHelp() {
-  const Hash topic{
-      {"type", "building"}, {"key", std::to_string(buildingInfo->typeId)}, {"name", buildingInfo->buildName}};
+  const auto topic = makeShared<InGameHelpSetting>();
+  topic->type = "building";
+  topic->key = std::to_string(buildingInfo->typeId);
+  topic->name = buildingInfo->buildName;
   MenuMgr::Instance().PushMenu(kHelpMenu, topic, "trans_horiz");
 }
 

@@ -25,6 +25,8 @@ class StandardBuildingContent : public UIObject {
   void UpdateData(Shared<BuildingInfo> info, bool requireAutoSize = false);
   void UpdateButtonStatue() { showContent(); }
   void Clear();
+  /// The button that orders the upgrade, for the tutorial to press.
+  Ref<Button> sc_btn1() const;
 
   Shared<BuildingInfo> buildingInfo;
 

@@ -9,12 +9,14 @@
 namespace vellgard {
 namespace {
 
+constexpr char kHelpMenu[] = "InGameHelp";
+
 void openHelp() {
   const auto topic = makeShared<InGameHelpSetting>();
   topic->type = "other";
   topic->key = "personalise";
   topic->name = Datas::getArString("IngameHelp.skin_Title");
-  MenuMgr::Instance().PushMenu("InGameHelp", topic, "trans_horiz");
+  MenuMgr::Instance().PushMenu(kHelpMenu, topic, "trans_horiz");
 }
 
 }  // namespace
@@ -32,6 +34,7 @@ void SkinContent::Init() {
   citySkinView->Init();
   marchSkinView->Init();
   btnHelp->OnClick = openHelp;
+  btnHelp->SetVisible(MenuMgr::Instance().hasTemplate(kHelpMenu));
   skin_toolbar->indexChangedFunc = guard([this](int kind) { skinText->txt = hintFor(kind); });
 }
 

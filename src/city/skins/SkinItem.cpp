@@ -30,7 +30,9 @@ constexpr EffectText kEffects[] = {{"attack"},           {"life"},        {"marc
                                    {"dragonmarch"},      {"revival", 10}, {"vaults"},          {"trainingSpeed"},
                                    {"increasecapacity"}, {"risingspeed"}};
 
-std::int64_t secondsLeft(const SkinData& skin) { return skin.expiredTime - GameMain::unixtime(); }
+std::int64_t secondsLeft(const SkinData& skin) {
+  return std::max<std::int64_t>(skin.expiredTime, 0) - GameMain::unixtime();
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ struct BuildingDecorationInfo {
   enum Kind {
     NONE,
     Lighting,      ///< A picture over the building.
-    ChangeShield,  ///< A lit level sign: the building can be upgraded.
+    ChangeShield,  ///< A lit level sign: an item has raised the building.
     ExclamationPoint,
   };
 

@@ -16,7 +16,7 @@ class BuildingLevel : public Component {
   VG_CLASS(BuildingLevel, Component)
 
   void SetLevel(int newLevel, int newStars, int race);
-  /// A lit shield says that the building can be upgraded.
+  /// A lit shield says that an item has raised the building.
   void SetLight(bool on);
 
   void OnCreate() override { node().name = "level"; }
