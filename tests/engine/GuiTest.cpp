@@ -91,15 +91,6 @@ TEST_F(GuiTest, WhatAThrowingComponentLeavesOpenDoesNotReachTheNext) {
   EXPECT_EQ(first, 1);
 }
 
-TEST_F(GuiTest, ASliderFollowsTheFingerBeyondItsEnd) {
-  float value = 0;
-  draw([&] { value = Gui::slider(&value, {0, 0, 220, 20}, value, 0, 10, style, style); });
-  stroke({110, 10}, {110, 10});
-  EXPECT_FLOAT_EQ(value, 5);
-  stroke({110, 10}, {600, 400});
-  EXPECT_FLOAT_EQ(value, 10);
-}
-
 TEST(Theme, EveryStyleBuilds) {
   ASSERT_FALSE(Theme::styleNames().empty());
   for (const std::string& name : Theme::styleNames()) EXPECT_EQ(Theme::style(name).name, name);

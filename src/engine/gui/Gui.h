@@ -20,9 +20,9 @@ struct GuiEvent {
   bool backspace = false;  ///< The key was Backspace.
 };
 
-/// The immediate-mode GUI. Every frame, each `OnGUI` runs once for layout, once per input event and once to repaint.
-/// Only the repaint pass paints, so every call here is safe in any pass. The first control to want an event uses it
-/// up; the last one drawn is on top. Coordinates are y down, from the innermost group, under the matrix.
+/// The immediate-mode GUI. Every frame, each `OnGuiPass` runs once for layout, once per input event and once to
+/// repaint. Only the repaint pass paints, so every call here is safe in any pass. The first control to want an event
+/// uses it up; the last one drawn is on top. Coordinates are y down, from the innermost group, under the matrix.
 class Gui {
  public:
   /// The widget that a control belongs to, normally `this`. A press is remembered by it, not by call order.
@@ -40,7 +40,7 @@ class Gui {
   /// Whether the pointer is in `rect` and not clipped away by a group.
   static bool pointerIn(const Rect& rect);
 
-  /// Matrix, colour, effect and enabled are reset before each component's `OnGUI`.
+  /// Matrix, colour, effect and enabled are reset before each component's `OnGuiPass`.
   static const Mat4& matrix();
   static void setMatrix(const Mat4& matrix);
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
@@ -86,12 +86,8 @@ class Gui {
   /// Input alone: takes a press in `rect`, and is true when that press is released there.
   static bool clicked(Id id, const Rect& rect);
   static bool button(Id id, const Rect& rect, const Content& content, const Style& style);
-  /// These return the new value.
+  /// Returns the new state.
   static bool toggle(Id id, const Rect& rect, bool on, const Content& content, const Style& style);
-  static int toolbar(Id id, const Rect& rect, int selected, std::span<const std::string> captions, const Style& style);
-  /// The thumb is as big as its style's background, or else a square of the rectangle's height.
-  static float slider(Id id, const Rect& rect, float value, float min, float max, const Style& track,
-                      const Style& thumb);
 
   /// The control that holds the press. Any release lets go of it.
   static Id pressed();

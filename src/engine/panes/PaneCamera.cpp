@@ -34,6 +34,7 @@ void PaneCamera::draw() {
   if (!usesTouch) return;
   const Vec2 pixel = Gui::event().pixel;
   const GuiEventType type = Gui::eventType();
+  if (type == GuiEventType::Layout && Input::wheel() != 0) turnWheel(pixel);
   if (type == GuiEventType::MouseDown) press(pixel);
   if (!held_) return;
   if (type == GuiEventType::MouseDrag) drag(pixel);
@@ -118,15 +119,15 @@ void PaneCamera::press(Vec2 pixel) {
   if (!pressed_) return;
 
   held_ = true;
-  dragging_ = false;
   pressPixel_ = lastPixel_ = pixel;
   dragger_ = nullptr;
   for (Node* above = &pressed_->node(); above && !dragger_; above = above->parent())
     if (auto* widget = above->get<PaneWidget>(); widget && widget->takesDrags()) dragger_ = widget;
+  dragging_ = dragger_ && dragger_->isGliding();
   if (dragger_ && dragger_ != pressed_) dragger_->pressed(true, localPoint(*dragger_, pixel));
   pressed_->pressed(true, localPoint(*pressed_, pixel));
   pressed_->node().send("OnPress", true);
-  setOver(true);
+  setOver(!dragging_);
 }
 
 void PaneCamera::drag(Vec2 pixel) {
@@ -145,9 +146,15 @@ void PaneCamera::release(std::optional<Vec2> pixel) {
   if (!widget) return;
   widget->pressed(false, {});
   widget->node().send("OnPress", false);
-  if (!pixel || dragging_ || widgetAt(*pixel) != widget) return;
+  if (!pixel || dragging_ || widgetAt(*pixel) != widget || !widget->isEnabled()) return;
   widget->node().send("OnClick");
   widget->clicked();
+}
+
+void PaneCamera::turnWheel(Vec2 pixel) const {
+  const PaneWidget* pointed = widgetAt(pixel);
+  for (Node* above = pointed ? &pointed->node() : nullptr; above; above = above->parent())
+    if (auto* widget = above->get<PaneWidget>(); widget && widget->wheeled(Input::wheel())) return;
 }
 
 void PaneCamera::setOver(bool over) {

@@ -40,6 +40,7 @@ class PaneCamera : public Component {
   void press(Vec2 pixel);
   void drag(Vec2 pixel);
   void release(std::optional<Vec2> pixel);
+  void turnWheel(Vec2 pixel) const;
   void setOver(bool over);
 
   std::vector<Shown> shown_;

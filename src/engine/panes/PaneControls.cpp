@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr float hintOpacity = 0.5f;
+
 auto& clickFeedback() {
   static std::function<void()> feedback;
   return feedback;
@@ -15,7 +17,10 @@ auto& clickFeedback() {
 
 }  // namespace
 
-VG_DESCRIBE(PaneButton) { VG_FIELDS(on); }
+VG_DESCRIBE(PaneButton) {
+  VG_FIELDS(on);
+  description.field("interactive", &PaneButton::interactive_);
+}
 VG_DESCRIBE(PaneToggle) { VG_FIELDS(group, onChange); }
 VG_DESCRIBE(PaneBar) {
   VG_FIELDS(fillStyle, onChange);
@@ -32,8 +37,7 @@ void PaneButton::setIsEnabled(bool enabled) {
 void PaneButton::setClickFeedback(std::function<void()> feedback) { clickFeedback() = std::move(feedback); }
 
 void PaneButton::paint(const Rect& rect) {
-  Gui::draw(rect, {text, picture}, style,
-            {.active = state_ == State::Pressed, .on = on, .disabled = state_ == State::Disabled});
+  Gui::draw(rect, {text, picture}, style, {.active = state_ == State::Pressed, .on = on, .disabled = !isEnabled()});
 }
 
 void PaneButton::hovered(bool over) {
@@ -71,7 +75,12 @@ Rect PaneBar::span(const Rect& rect, float from, float to) const {
 
 void PaneBar::paint(const Rect& rect) {
   Gui::draw(rect, {}, style, {});
-  if (value_ > 0) Gui::draw(span(rect, 0, value_), {}, fillStyle, {});
+  if (value_ <= 0) return;
+  // A sliver is cut from a fill long enough to keep its round end.
+  const float roundEnd = std::min(size.x, size.y) / std::max({size.x, size.y, 1.f});
+  const Rect shown = span(rect, 0, value_);
+  const GuiGroup cut(shown, shown.position());
+  Gui::draw(span(rect, 0, std::max(value_, roundEnd)), {}, fillStyle, {});
 }
 
 PaneSlider::PaneSlider() { touchable = true; }
@@ -111,7 +120,11 @@ void PaneInput::paint(const Rect& rect) {
   const bool showsHint = text.empty() && !keyboard_;
   Content content(showsHint ? placeholder : text);
   content.caret = keyboard_ != nullptr;
-  Gui::draw(rect, content, style, {.on = content.caret, .disabled = showsHint});
+  Style look = style;
+  if (showsHint) look.normal.textColor = look.normal.textColor.value_or(Color::black()).withAlpha(hintOpacity);
+  // While typing, the end of a long text stays in view.
+  if (content.caret && !look.text.wrap && look.widthOf(content) > rect.width) look.text.align = Align::Right;
+  Gui::draw(rect, content, look, {.on = content.caret});
 }
 
 void PaneInput::clicked() {

@@ -16,7 +16,7 @@ class PaneButton : public PaneLabel {
   /// Wears the style's "on" look, as a chosen tab does.
   bool on = false;
 
-  virtual bool isEnabled() const { return interactive_; }
+  bool isEnabled() const override { return interactive_; }
   virtual void setIsEnabled(bool enabled);
   State state() const { return state_; }
   virtual void SetState(State state, bool immediate) { state_ = state; }

@@ -9,6 +9,9 @@ constexpr float glideFriction = 4;  // per second
 constexpr float slowestGlide = 12;  // units a second
 constexpr float reboundStrength = 13;
 constexpr float nearEnough = 0.5f;
+/// Below this many units a second, the content looks as if it were at rest.
+constexpr float slowestVisibleGlide = 60;
+constexpr float unitsPerWheelNotch = 120;
 
 }  // namespace
 
@@ -42,6 +45,16 @@ void PaneScrollView::stopMoving() {
 Vec2 PaneScrollView::overshoot() const {
   const auto content = restrictWithinPanel ? contentBounds() : std::nullopt;
   return content ? alongAxes(offsetToConstrain(*content)) : Vec2(0);
+}
+
+bool PaneScrollView::isGliding() const { return glm::length(velocity_) > slowestVisibleGlide; }
+
+// A glide covers its speed over the friction, and passes through `MoveRelative` as a drag does.
+bool PaneScrollView::wheeled(float notches) {
+  if (held_) return true;
+  spring_.reset();
+  velocity_ += (canMoveVertically() ? Vec2(0, -1) : Vec2(1, 0)) * notches * unitsPerWheelNotch * glideFriction;
+  return true;
 }
 
 void PaneScrollView::pressed(bool down, Vec2) {

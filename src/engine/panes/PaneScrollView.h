@@ -37,6 +37,8 @@ class PaneScrollView : public PanePanel {
   void stopMoving();
 
   bool takesDrags() const override { return true; }
+  bool isGliding() const override;
+  bool wheeled(float notches) override;
   void pressed(bool down, Vec2) override;
   void dragged(Vec2, Vec2 delta) override;
   void AfterUpdate() override;

@@ -56,7 +56,13 @@ class PaneWidget : public Component {
   /// The rest is for the camera. Points are in the node's space; `rect` is the same rectangle, y down.
   virtual void paint(const Rect& rect);
   virtual bool takesTouches() const { return touchable || !onClick.empty(); }
+  /// A disabled widget still keeps touches from what is behind it, but is not clicked.
+  virtual bool isEnabled() const { return true; }
   virtual bool takesDrags() const { return false; }
+  /// A touch that stops a gliding widget is no tap on what it carries.
+  virtual bool isGliding() const { return false; }
+  /// Whether the widget has a use for the mouse wheel.
+  virtual bool wheeled(float notches) { return false; }
   virtual void pressed(bool down, Vec2 point) {}
   virtual void hovered(bool over) {}
   virtual void dragged(Vec2 point, Vec2 delta) {}

@@ -54,7 +54,7 @@ void QVRPlaySound::enter() {
 }
 
 void QVRStopSound::Stop(bool isMusic) {
-  if (isMusic) SoundMgr::instance().StopMusic();
+  isMusic ? SoundMgr::instance().StopMusic() : SoundMgr::instance().StopEffect();
 }
 
 void QVRStopSound::enter() {

@@ -31,6 +31,8 @@ class SoundMgr : public engine::Component {
   /// Unless it loops, a clip sounds over whatever else does.
   void PlayEffect(const Clip& clip, bool loop);
   void PlayRelativeToGear(Name name);
+  /// Effects always play to their end.
+  void StopEffect() {}
 
   /// With `diffRace`, the tune of the player's race.
   void PlayMusic(Name name, bool loop, bool diffRace = false);

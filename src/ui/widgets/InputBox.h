@@ -26,6 +26,8 @@ class InputBox : public SimpleUIObj {
   void Done();
   std::string GetText() const;
   void SetText(const std::string& text);
+  /// The platform's bar has no limit of its own, so whoever takes the text must cut it.
+  void SetInputBoxMaxChars(int max) {}
   static void ChangeInputBoxAt(float x, float y, float width, float height);
   static void OutInputBox_OnPop();
 

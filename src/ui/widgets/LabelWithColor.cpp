@@ -22,8 +22,11 @@ void LabelWithColor::showPlaceholder(std::string name) {
 
 void LabelWithColor::InitColor(int jewelCategory, int level) {
   placeholder_.reset();
-  if (!schemeList) return;
-  const JewelIconScheme scheme = schemeList->GetSchema(jewelCategory, level);
+  if (schemeList) showJewel(schemeList->GetSchema(jewelCategory, level));
+}
+
+void LabelWithColor::showJewel(const JewelIconScheme& scheme) {
+  placeholder_.reset();
   changedColor.frontColor = scheme.frontColor;
   changedColor.middleColor = scheme.middleColor;
   changedColor.backColor = scheme.backColor;

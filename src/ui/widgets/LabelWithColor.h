@@ -5,6 +5,7 @@
 
 namespace vellgard {
 
+struct JewelIconScheme;
 class JewelIconSchemeList;
 
 class LabelWithColor : public Label {
@@ -21,6 +22,7 @@ class LabelWithColor : public Label {
   void SetEmpty(std::string name) { showPlaceholder(std::move(name)); }
   void SetLocked(std::string name) { showPlaceholder(std::move(name)); }
   void SetJewelBackName(std::string backName) { jewelBackName = std::move(backName); }
+  void showJewel(const JewelIconScheme& scheme);
   void InitColor(int jewelCategory, int level);
   /// As `InitColor`, but the bulky shapes of the later categories are drawn smaller.
   void InitColorAddZoom(int jewelCategory, int level);

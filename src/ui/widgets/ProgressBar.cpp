@@ -20,13 +20,24 @@ void FillBar::UpdateRectNow() {
   thumb->rect.width *= share > 0 ? float(std::min(share, 1.0)) : 0;
 }
 
+// A sliver is cut from a fill long enough to keep its round end, which a squeezed one would lose.
+void FillBar::drawFill() {
+  const Rect shown = thumb->rect;
+  if (shown.width <= 0) return;
+  if (shown.width >= shown.height) return thumb->Draw();
+  const GuiGroup cut(shown, shown.position());
+  thumb->rect.width = shown.height;
+  thumb->Draw();
+  thumb->rect = shown;
+}
+
 void FillBar::Draw() {
   if (!visible || !IsPaint()) return;
   prepareThumb();
   UpdateRectNow();
   Gui::mark(this, rect);
   Gui::label(rect, {}, mystyle);
-  if (thumb->rect.width > 0) thumb->Draw();
+  drawFill();
   if (txt.empty()) return;
   Style lettering = mystyle;
   lettering.normal = {.textColor = mystyle.normal.textColor};

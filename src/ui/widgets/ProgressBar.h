@@ -24,6 +24,9 @@ class FillBar : public UIObject {
  protected:
   virtual double ratio() const { return 0; }
   void prepareThumb();
+
+ private:
+  void drawFill();
 };
 
 class PercentBar : public FillBar {

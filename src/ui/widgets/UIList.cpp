@@ -17,8 +17,9 @@ void UIList::Clear() {
 }
 
 void UIList::AddItem(Ref<UIObject> item) {
+  const bool lostRows = std::ranges::any_of(items, [](const auto& row) { return !row; });
   items.push_back(std::move(item));
-  place(items.size() - 1);
+  lostRows ? RefreshPos() : place(items.size() - 1);
 }
 
 void UIList::RefreshPos() {

@@ -1,7 +1,7 @@
-// Sheets that show every widget in each of its states, for journeys to try and for people to look at. Their templates
-// are in Prefabs/gallery.
+// The gallery's sheets of buttons, fields and lists.
 #include <numeric>
 
+#include "debug/gallery/GallerySheet.h"
 #include "ui/widgets/Button4Page.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/ImageNumber.h"
@@ -11,23 +11,6 @@
 
 namespace vellgard {
 
-/// A sheet, with a line that tells what last happened on it.
-class GallerySheet : public UIObject {
-  VG_CLASS(GallerySheet, UIObject)
-
-  void Draw() override {
-    const WidgetGroup group(*this);
-    DrawFields();
-  }
-
-  void Update() override {
-    for (const Node* child : node().children())
-      if (auto* widget = child->get<UIObject>()) widget->Update();
-  }
-
- protected:
-  Ref<Label> status;
-};
 VG_DESCRIBE(GallerySheet) { VG_FIELDS(status); }
 
 class ButtonSheet : public GallerySheet {
@@ -61,6 +44,49 @@ class ButtonSheet : public GallerySheet {
   int taps = 0;
 };
 VG_DESCRIBE(ButtonSheet) { VG_FIELDS(blue, grey, tabs, radios, figures, word, small, warning, clipped); }
+
+/// Every face that code can give a button: at rest, and beside it as it looks under a finger.
+class FaceSheet : public GallerySheet {
+  VG_CLASS(FaceSheet, GallerySheet)
+
+  void Init() override {
+    static constexpr std::pair<const char*, void (Button::*)()> kFaces[] = {
+        {"Blue", &Button::changeToBlue},       {"Green", &Button::changeToGreen},
+        {"Red", &Button::changeToRed},         {"Orange", &Button::changeToOrange},
+        {"Claim", &Button::changeToBlueExt},   {"New", &Button::changeToBlueNew},
+        {"Flat", &Button::changeToNoEdgeBlue}, {"Flat", &Button::changeToNoEdgeGreen},
+        {"Grey", &Button::changeToGrey},       {"Claim", &Button::changeToGreyExt},
+        {"New", &Button::changeToGrayNew},     {"Flat", &Button::changeToNoEdgeGrey}};
+    for (const auto& [name, wear] : kFaces) {
+      const Vec2 cell(buttons.size() % 2, buttons.size() / 2);
+      Button& button = Node::create(name, &node()).add<Button>();
+      button.rect = firstFace.moved(cell * facePitch);
+      button.txt = name;
+      (button.*wear)();
+      buttons.emplace_back(button);
+    }
+  }
+
+  void Draw() override {
+    Super::Draw();
+    for (const auto& button : buttons)
+      if (!button->GetDisabled())
+        Gui::draw(button->rect.moved({facePitch.x / 2, 0}), "Pressed", button->mystyle, {.active = true});
+    for (Rect place = firstIcon; const Style& style : iconStyles) {
+      Gui::draw(place, {}, style, {});
+      Gui::draw(place.moved({0, iconPitch.y}), {}, style, {.active = true});
+      Gui::draw(place.moved({0, 2 * iconPitch.y}), {}, style, {.disabled = true});
+      place.x += iconPitch.x;
+    }
+  }
+
+ private:
+  Rect firstFace, firstIcon;
+  Vec2 facePitch{}, iconPitch{};
+  std::vector<Style> iconStyles;
+  std::vector<Ref<Button>> buttons;
+};
+VG_DESCRIBE(FaceSheet) { VG_FIELDS(firstFace, facePitch, firstIcon, iconPitch, iconStyles); }
 
 class InputSheet : public GallerySheet {
   VG_CLASS(InputSheet, GallerySheet)

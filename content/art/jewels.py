@@ -1,0 +1,76 @@
+"""The layers of jewel icons: twelve cuts in greys, which the game tints, and their rune and elite marks."""
+from math import cos, pi, sin
+
+from bake import svg
+
+MIDDLE, REACH = 50, 44
+TABLE = .52  # the flat top of a stone, as a share of its outline
+
+
+def ring(corners, width=1., height=1., turn=0., dent=1.):
+    """Corners around the origin, clockwise from the top; every other one is drawn in to `dent`."""
+    angles = [2 * pi * (i + turn) / corners for i in range(corners)]
+    return [(sin(a) * width * (dent if i % 2 else 1), -cos(a) * height * (dent if i % 2 else 1))
+            for i, a in enumerate(angles)]
+
+
+def mirrored(right):
+    return right + [(-x, y) for x, y in reversed(right) if x]
+
+
+CUTS = [
+    ring(12, .92, .92),
+    ring(4, .85),
+    mirrored([(0, -.95), (.98, .68)]),
+    ring(6),
+    mirrored([(.4, -.92), (.68, -.64), (.68, .64), (.4, .92)]),
+    mirrored([(0, -1), (.48, -.35), (.72, .25), (.58, .72), (0, .98)]),
+    ring(10, .7),
+    ring(5),
+    mirrored([(.52, -.72), (.98, -.22), (0, .92)]),
+    mirrored([(0, -.52), (.42, -.86), (.9, -.56), (.86, .05), (0, .92)]),
+    ring(8, .96, .96, turn=.5),
+    ring(12, dent=.68),
+]
+
+
+def polygon(points, paint):
+    return f'<polygon points="{" ".join(f"{MIDDLE + REACH * x:.1f},{MIDDLE + REACH * y:.1f}" for x, y in points)}" ' \
+           f'stroke-linejoin="round" {paint}/>'
+
+
+def scaled(points, share):
+    return [(x * share, y * share) for x, y in points]
+
+
+def facets(outline):
+    """The slopes around the table, lit from the top left."""
+    rim, table = scaled(outline, .93), scaled(outline, TABLE)
+    for i in range(len(rim)):
+        (x0, y0), (x1, y1) = rim[i - 1], rim[i]
+        light = ((x1 - x0) * .8 - (y1 - y0) * .6) / ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** .5
+        grey = round(185 + 70 * light)
+        yield polygon([rim[i - 1], rim[i], table[i], table[i - 1]],
+                      f'fill="rgb({grey},{grey},{grey})" stroke="#fff" stroke-opacity=".45" stroke-width=".8"')
+
+
+def glint(x, y, size, paint):
+    return polygon([(x + dx, y + dy) for dx, dy in ring(8, size, size, dent=.3)], paint)
+
+
+def layers(outline):
+    return {
+        "Back": polygon(outline, 'fill="#bbb" stroke="#555" stroke-width="4"'),
+        "Middle": "".join(facets(outline)),
+        "Front": polygon(scaled(outline, TABLE), 'fill="#e8e8e8" stroke="#fff" stroke-width="1.2"'),
+        "Rune": '<path d="M46 38v24M46 40l10 5-10 6 10 10" fill="none" stroke="#fff8dc" stroke-width="3.2" '
+                'stroke-linecap="round" stroke-linejoin="round"/>',
+        "Elite": polygon(outline, 'fill="none" stroke="url(#palette-gold)" stroke-width="6"')
+                 + glint(.62, -.66, .42, 'fill="#fffbe6" stroke="#c98f1b"'),
+    }
+
+
+for atlas, side in (("jewelNewIcon", 100), ("jewelNewIconSmall", 50)):
+    for number, cut in enumerate(CUTS, 1):
+        for layer, body in layers(cut).items():
+            svg(f"VistaAtalas/{atlas}/Shape{number}{layer}", side, side, f'<g transform="scale({side / 100})">{body}</g>')
