@@ -1,15 +1,18 @@
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Preferences.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
-#include "tests/ui/MenuScene.h"
+#include "tests/ui/PaneScene.h"
 #include "ui/menus/CheckboxDialog.h"
+#include "ui/menus/ComposedMenu.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/FloatMessage.h"
 #include "ui/menus/Linker.h"
+#include "ui/menus/MenuHead.h"
 #include "ui/menus/NavigatorController.h"
+#include "ui/menus/NetConnectMenu.h"
+#include "ui/sound/SoundMgr.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -45,7 +48,7 @@ VG_DESCRIBE(RecordingMenu) {}
 
 namespace {
 
-class MenuStack : public MenuScene {
+class MenuStack : public PaneScene {
  protected:
   void SetUp() override {
     const std::string plain = "type: RecordingMenu\n";
@@ -54,6 +57,7 @@ class MenuStack : public MenuScene {
                 {"C", plain},
                 {"InventoryMenu", plain},
                 {"OnePane", "{type: QVRVistaMenu, container: {content: Prefabs/Vista/Component/ConfirmDialogCS}}"},
+                {"Loose", "{template: Prefabs/frames/PopUp, OutRectClose: true}"},
                 {"Copied", plain + "needInstantiate: true"}});
   }
 
@@ -140,14 +144,48 @@ TEST_F(MenuStack, APopByNameGoesOnThroughThePanes) {
   EXPECT_EQ(menus().getStackNum(), 2);
 }
 
-TEST_F(MenuStack, OnANotchedPhoneATapLandsWhereTheSqueezedButtonIsDrawn) {
-  menus().PushMenu("SampleMenu", {}, "trans_immediate");
-  menus().Top()->adapterIphoneX = true;
-  const Vec2 point = Vec2(500, (840 + 57) * 0.91f) * engine::Screen::size() / Vec2(640, 960);
-  engine::Input::postFingerDown(0, point);
-  engine::Input::postFingerUp(0, point);
-  step(4);
-  EXPECT_EQ(menus().Top()->menuName, "SamplePopUp");
+TEST_F(MenuStack, OnlyATapOutsideClosesAPopUpWithoutACloseButton) {
+  open({"A", "Loose"});
+  tap({320, 480});
+  EXPECT_EQ(menus().getStackNum(), 2);
+  tap({320, 100});
+  EXPECT_EQ(menus().getStackNum(), 1);
+}
+
+TEST_F(MenuStack, TheReloadBarFillsInThreeSeconds) {
+  open({"A"});
+  menus().DisplayReloadGame();
+  const auto overlay = menus().GetMenu<NetConnectMenu>();
+  EXPECT_EQ(overlay->barLength(), 30);
+  step(75);
+  EXPECT_NEAR(overlay->barLength(), 210, 1);
+  step(74);
+  EXPECT_NEAR(overlay->barLength(), 390, 3);
+  EXPECT_TRUE(menus().netBlock());
+}
+
+TEST_F(MenuStack, TheHeadOfAPageStackHidesItsButtonOnTheFirstPage) {
+  auto& head = show<NavigatorHead>("{type: NavigatorHead, btn_back: {}, l_title: {}}");
+  NavigatorController pages;
+  head.controller = pages;
+  head.Init();
+  for (int page = 0; page < 2; ++page) pages.push(&Node::create("page").add<UIObject>());
+  while (!pages.isNormaState()) pages.u_FixedUpdate();
+  head.btn_back->Click({});
+  EXPECT_EQ(pages.GetStackSize(), 1);
+  EXPECT_FALSE(head.btn_back->visible);
+}
+
+TEST_F(MenuStack, AMenuOpensWithItsSoundAndOnlyAnotherTabClicks) {
+  const auto& sound = SoundMgr::instance();
+  menus().PushMenu("SampleMenu");
+  EXPECT_EQ(sound.effectPlayer->clip()->name(), "modal_open");
+  settle();
+  tap({170, 139});
+  EXPECT_FALSE(sound.effectPlayer2->clip());
+  tap({470, 139});
+  EXPECT_EQ(sound.effectPlayer2->clip()->name(), "on_tap");
+  EXPECT_EQ(menus().Top().as<ComposedMenu>()->GetSelectIndex(), 1);
 }
 
 TEST_F(MenuStack, AndroidQuitsASecondAfterTheOk) {

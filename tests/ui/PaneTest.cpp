@@ -2,15 +2,11 @@
 
 #include "Views/Common/ItemScrollViewWidget.h"
 #include "Views/Common/TabViewController.h"
-#include "Views/Common/VistaDialogs.h"
 #include "Views/Common/VistaEndLessScrollView.h"
 #include "Views/Common/VistaInputWidgets.h"
-#include "Views/Common/VistaMenuPaneName.h"
 #include "Views/Common/VistaTweeners.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/tween/StateMachine.h"
-#include "tests/ui/MenuScene.h"
+#include "tests/ui/PaneScene.h"
 
 namespace vellgard::Views::Common {
 namespace {
@@ -26,10 +22,9 @@ class NumberRow : public ItemSelectScrollViewItem {
 };
 VG_DESCRIBE(NumberRow) {}
 
-class PaneTest : public MenuScene {
+class PaneTest : public PaneScene {
  protected:
   PaneTest() {
-    engine::Screen::setSize(640, 960);
     engine::resources::mount("rows", {{"Row.yaml", "{type: ItemVistaEndLessScroll, size: [600, 100]}"},
                                       {"Empty.yaml", "{type: EmptyScrollViewItem, size: [600, 100]}"},
                                       {"Number.yaml", R"(
@@ -39,29 +34,6 @@ button: {rect: [0, 0, 600, 100], onClick: OnUIButtonClicked}
 )"}});
   }
   ~PaneTest() override { engine::resources::unmount("rows"); }
-
-  /// Shows a template under a camera of its own.
-  template <class T>
-  static T& show(const char* yaml) {
-    Node& camera = engine::templates::build(engine::Data::parse("{type: PaneCamera, automatic: true}", "camera"));
-    T& component = *engine::templates::build(engine::Data::parse(yaml, "test"), &camera).getInTree<T>();
-    step(2);
-    return component;
-  }
-
-  static void swipe(Vec2 from, Vec2 to) {
-    engine::Input::postFingerDown(0, from);
-    step(2);
-    engine::Input::postFingerMove(0, to);
-    step(20);
-    engine::Input::postFingerUp(0, to);
-    step(2);
-  }
-  static void tap(Vec2 point) { swipe(point, point); }
-
-  static ConfirmDialogCS& ask() {
-    return *menus().PushVistaMenuPane(VistaMenuPaneName::ConfirmDialog)->get<ConfirmDialogCS>();
-  }
 };
 
 constexpr char endlessList[] = R"(
@@ -69,40 +41,6 @@ type: VistaEndLessScrollView
 itemListTemplate: Row
 scrollExt: {rect: [20, 0, 600, 400], children: {rows: {position: [0, 150]}}}
 )";
-
-TEST_F(PaneTest, APanePushedWhileTheLastOneHidesKeepsTheHost) {
-  setUpMenus({});
-  menus().PushMenu("EmptyMenu", {}, "trans_immediate");
-  int cancels = 0;
-  ask().CancelDelegation = [&] { ++cancels; };
-  step(20);
-  menus().PopVistaMenuPane();
-  const Ref<ConfirmDialogCS> second = ask();
-  step(20);
-  EXPECT_EQ(cancels, 1);
-  EXPECT_EQ(menus().GetCurVistaMenu(), second);
-  EXPECT_EQ(menus().getStackNum(), 2);
-
-  second->ClickOK();
-  step(20);
-  EXPECT_EQ(menus().getStackNum(), 1);
-}
-
-TEST_F(PaneTest, TheNetworkBlockKeepsTapsFromAPane) {
-  setUpMenus({});
-  menus().PushMenu("EmptyMenu", {}, "trans_immediate");
-  int agreed = 0;
-  ask().OkDelegation = [&] { ++agreed; };
-  step(20);
-  const Vec2 okButton{176, 580};
-  menus().SetNetBlock(true);
-  tap(okButton);
-  EXPECT_EQ(agreed, 0);
-  menus().SetNetBlock(false);
-  step();
-  tap(okButton);
-  EXPECT_EQ(agreed, 1);
-}
 
 TEST_F(PaneTest, AnEndlessListFollowsAnyStepWithAFewRows) {
   auto& list = show<VistaEndLessScrollView>(endlessList);

@@ -1,4 +1,5 @@
 // The verbs of the menu stack and the shared dialogs, and what the driver needs to know of them.
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "tools/drive/Verb.h"
@@ -83,8 +84,18 @@ VG_VERB(page, "page NAME: slides in that sub-menu of the composed menu in front"
   driver.settle();
 }
 
-VG_VERB(follow, "follow KIND: follows a link as mail and notices carry them, such as shop") {
-  Linker::DefaultActionHandler(step.word(0));
+VG_VERB(notch, "notch: from now on the game takes the iOS phone for one with a notch") {
+  Datas::Instance().getDeviceInfo().model = "iPhone10,3";
+}
+
+VG_VERB(follow, "follow KIND [inline]: follows the link of a notice, such as shop, or one at the end of a mail") {
+  if (step.size() > 1) {
+    Linker link;
+    link.setInnerLinker("", step.word(0));
+    link.Click();
+  } else {
+    Linker::DefaultActionHandler(step.word(0));
+  }
   driver.settle();
 }
 

@@ -4,7 +4,10 @@
 
 namespace vellgard::Views::Common {
 
-VG_DESCRIBE(TextInputPop) { VG_FIELDS(bgGo, contentBg, contentLab, limitLab); }
+VG_DESCRIBE(TextInputPop) {
+  VG_FIELDS(bgGo, contentBg, contentLab, limitLab);
+  VG_MESSAGES(OnInputDone);
+}
 
 void TextInputPop::Init() {
   Super::Init();

@@ -1,5 +1,6 @@
 #include "Views/Common/VistaInput.h"
 
+#include "Views/Common/PaneInputBlock.h"
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "engine/panes/PaneCamera.h"
@@ -19,6 +20,13 @@ void VistaInputGlobalCtrl::EnableVistaInput(bool enable) {
   Instance().SetVistaInputBlockNum(enable);
   for (const Node* camera : engine::scene::findAllWithTag("UICamera"))
     if (auto* touchSwitch = camera->getInParents<VistaTouchSwitch>()) touchSwitch->OnGlobalEnableInput();
+}
+
+void PaneInputBlock::set(bool blocks) {
+  if (count_ && count_->isDoomed()) count_ = nullptr;
+  if (blocks == bool(count_)) return;
+  count_ = blocks ? &VistaInputGlobalCtrl::Instance() : nullptr;
+  VistaInputGlobalCtrl::EnableVistaInput(!blocks);
 }
 
 void VistaTouchSwitch::OnCreate() {

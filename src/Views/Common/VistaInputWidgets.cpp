@@ -13,6 +13,11 @@ VG_DESCRIBE(UiInputSlider) {
   description.key("size", readPaneSize);
 }
 
+void VistaTextureButton::OnFieldsSet() {
+  Super::OnFieldsSet();
+  if (!normalTexture) normalTexture = style.normal.background;
+}
+
 void VistaTextureButton::SetState(State state, bool immediate) {
   Super::SetState(state, immediate);
   const engine::Picture& face =

@@ -12,13 +12,14 @@ class VistaTextureButton : public PaneButton {
   /// The button whose click is being handled; no other takes one meanwhile.
   static inline Ref<VistaTextureButton> current;
 
-  /// An empty one leaves the face as it is.
+  /// An empty one leaves the face as it is; the normal one is by default that of the style.
   engine::Picture normalTexture, hoverTexture, pressedTexture, disableTexture;
   /// Takes each picture's own size.
   bool pixelSnap = false;
 
   void SetState(State state, bool immediate) override;
   void clicked() override;
+  void OnFieldsSet() override;
   void OnEnable() override { SetState(isEnabled() ? State::Normal : State::Disabled, true); }
 };
 

@@ -6,6 +6,19 @@
 
 namespace vellgard::Views::Common {
 
+namespace {
+
+/// Whether the pattern has a placeholder that so many parameters do not fill.
+bool asksForMore(std::string_view pattern, std::size_t parameterCount) {
+  for (auto open = pattern.find('{'); open != pattern.npos; open = pattern.find('{', open + 1)) {
+    const auto index = Text::parseInteger(pattern.substr(open + 1, pattern.find('}', open) - open - 1));
+    if (index && std::cmp_greater_equal(*index, parameterCount)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 VG_DESCRIBE(VistaLocalizeText) { VG_FIELDS(Key, Value, Color); }
 VG_DESCRIBE(VistaLocalize) { VG_FIELDS(stringKey, keyToStringKeyMap, isOverrideLabelColor, constContentSuffix); }
 VG_DESCRIBE(VistaLabelAnimation) { VG_FIELDS(mLabel, mSpeed); }
@@ -54,12 +67,10 @@ void VistaLocalize::OnLocalize() {
 
 std::string VistaLocalize::localized() const {
   const std::string text = VistaMediator::GetLocalizedString(stringKey + stringKeySuffix);
-  try {
-    return parameters.empty() ? text : Global::Format(text, parameters);
-  } catch (const std::exception&) {
-    engine::log::warning("text parse error");
-    return text;
-  }
+  if (parameters.empty()) return text;
+  if (!asksForMore(text, parameters.size())) return Global::Format(text, parameters);
+  engine::log::warning("text parse error");
+  return text;
 }
 
 void VistaLocalize::SetValue(const std::string& text) {

@@ -18,10 +18,8 @@ Ref<Node> VistaMenuMgr::PushMenuPane(VistaMenuPaneName paneName, const Value& pa
   const Node* original = engine::templates::load(path);
   if (!original) return {};
 
-  // A host whose last pane is still hiding is on the stack yet, and takes the new pane.
-  if (panesMenu && !panesMenu->HaveVistaMenu() && !MenuMgr::Instance().hasMenuByName(hostName))
-    engine::destroyNodeOf(std::exchange(panesMenu, nullptr));
-  if (!panesMenu || panesMenu->isDoomed()) openHost(isFullScreen);
+  // A host whose last pane has just gone is on the stack yet, and takes the new pane.
+  if (!panesMenu) openHost(isFullScreen);
   return panesMenu->PushMenuPane(original, std::string(nameOf(paneName)), param);
 }
 
@@ -56,12 +54,15 @@ void VistaMenuMgr::OnAllPopped() {
 }
 
 void VistaMenuMgr::ClearVistaMenu() {
-  if (panesMenu) {
-    panesMenu->OnPopOver();
-    UnRegistPanesMenuEvent();
-    panesMenu = nullptr;
-  }
-  MenuMgr::Instance().PopMenu(hostName);
+  if (panesMenu) panesMenu->PopAllMenu();
+  MenuMgr::Instance().popEmptyPaneHost();
+}
+
+void VistaMenuMgr::forgetHost() {
+  if (!panesMenu) return;
+  panesMenu->onAllMenusPopped = nullptr;
+  UnRegistPanesMenuEvent();
+  panesMenu = nullptr;
 }
 
 Ref<VistaMenuPane> VistaMenuMgr::GetMenu(std::string_view menuPaneName) const {

@@ -18,6 +18,8 @@ class VistaMenuMgr : public engine::Tracked {
   bool PopMenuPane();
   /// Drops every pane at once and pops the host.
   void ClearVistaMenu();
+  /// For the menu stack, when the host leaves it.
+  void forgetHost();
   /// The topmost open pane of that name.
   Ref<VistaMenuPane> GetMenu(std::string_view menuPaneName) const;
   Ref<VistaMenuPane> GetCurVistaMenu() const;

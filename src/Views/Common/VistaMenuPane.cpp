@@ -41,13 +41,12 @@ void VistaMenuPane::CloseMenu() {
 }
 
 void VistaMenuPane::SetDisable(bool isDisable) {
-  if (node().get<VistaTouchSwitch>() && std::exchange(mIsDisable, isDisable) != isDisable)
-    VistaMediator::EnableVistaInput(!isDisable);
+  if (node().get<VistaTouchSwitch>()) inputBlock.set(isDisable);
 }
 
 // A pane that goes while it is disabled must not leave every other pane dead.
 void VistaMenuPane::OnDestroy() {
-  if (VistaInputGlobalCtrl::HaveInstance() && !VistaMediator::IsVistaInputEnable()) SetDisable(false);
+  inputBlock.set(false);
   Super::OnDestroy();
 }
 

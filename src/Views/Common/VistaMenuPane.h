@@ -1,6 +1,7 @@
 // What the pane manager pushes: a pane with a name, an optional head, a way to close, and an answer to the back key.
 #pragma once
 
+#include "Views/Common/PaneInputBlock.h"
 #include "Views/Common/VistaMenuHead.h"
 #include "Views/Common/VistaPaneBase.h"
 #include "core/HashObject.h"
@@ -38,7 +39,7 @@ class VistaMenuPane : public VistaPaneBase {
 
  private:
   Ref<VistaMenuHead> mVistaMenuHead;
-  bool mIsDisable = false;
+  PaneInputBlock inputBlock;
 };
 
 /// A ready pop-up frame around a content pane.

@@ -14,6 +14,7 @@ void VistaPaneAnimationCom::AwakeInternal() {
 }
 
 void VistaPaneAnimationCom::OnEnable() {
+  for (const auto& tweener : hideTweeners) tweener->setEnabled(false);
   for (const auto& tweener : tweeners) tweener->playForward();
 }
 

@@ -1,9 +1,14 @@
 #include "Views/Common/VistaPaneBase.h"
 
 #include "Views/Common/VistaPaneAnimationCom.h"
-#include "core/CoHelper.h"
 
 namespace vellgard::Views::Common {
+
+namespace {
+
+constexpr char kHideCall[] = "HideEnd";
+
+}  // namespace
 
 VG_DESCRIBE(VistaPaneBase) { VG_FIELDS(animationCom); }
 
@@ -29,22 +34,25 @@ float VistaPaneBase::GetShowDuration() const { return animationCom ? animationCo
 
 void VistaPaneBase::Show() {
   if (!initialized) Init();
+  // Shown again while it fades, it stays.
+  cancelCall(kHideCall);
   VistaItem::Show();
   for (const auto& hook : std::exchange(mOnShowStart, {})) hook();
   if (animationCom) animationCom->setEnabled(true);
 }
 
-void VistaPaneBase::afterHideAnimation(End end) {
-  if (IsActive() && animationCom)
-    CoHelper::Instance().StartCo(hide(this, end));
-  else
-    (this->*end)();
+void VistaPaneBase::afterHideAnimation(std::string_view callName, std::function<void()> end) {
+  if (!IsActive() || !animationCom) return end();
+  animationCom->setEnabled(false);
+  callAfter(callName, animationCom->GetDuration(true), std::move(end));
 }
 
-Task VistaPaneBase::hide(Ref<VistaPaneBase> pane, End end) {
-  pane->animationCom->setEnabled(false);
-  co_await engine::seconds(pane->animationCom->GetDuration(true));
-  if (pane) (*pane.*end)();
+void VistaPaneBase::Hide() {
+  afterHideAnimation(kHideCall, [this] { HideEnd(); });
+}
+
+void VistaPaneBase::HideAndClean() {
+  afterHideAnimation("HideAndCleanEnd", [this] { HideAndCleanEnd(); });
 }
 
 void VistaPaneBase::HideEnd() {

@@ -21,8 +21,8 @@ class VistaPaneBase : public VistaItem {
   float GetShowDuration() const;
 
   void Show() override;
-  void Hide() override { afterHideAnimation(&VistaPaneBase::HideEnd); }
-  void HideAndClean() override { afterHideAnimation(&VistaPaneBase::HideAndCleanEnd); }
+  void Hide() override;
+  void HideAndClean() override;
   virtual void Init() { initialized = true; }
   /// Where a pane reads the parameter that it was pushed with.
   virtual void OnInitWithData(const Value& obj) {}
@@ -34,9 +34,7 @@ class VistaPaneBase : public VistaItem {
   void OnDestroy() override { ClearEventHook(); }
 
  private:
-  using End = void (VistaPaneBase::*)();
-  void afterHideAnimation(End end);
-  static Task hide(Ref<VistaPaneBase> pane, End end);
+  void afterHideAnimation(std::string_view callName, std::function<void()> end);
 
   std::vector<std::function<void()>> mOnShowStart;
   std::vector<std::function<void(VistaPaneBase&)>> mOnHideEnd;

@@ -78,17 +78,22 @@ void VistaFiniteStateIndicator::SetStateValue(std::vector<std::string> value) {
 }
 
 void VistaFiniteStateIndicator::SetValue(std::vector<std::string> value) {
-  SetStateValue(std::move(value));
-  Update();
+  states_ = std::move(value);
+  RefreshView();
 }
 
 void VistaFiniteStateIndicator::Update() {
-  if (!std::exchange(refresh, false) || !grid) return;
+  if (refresh) RefreshView();
+}
+
+void VistaFiniteStateIndicator::RefreshView() {
+  refresh = false;
+  if (!grid) return;
   for (Node* child : grid->node().children()) engine::destroy(child);
   for (int count = 0; const std::string& state : states_)
     if (const auto found = widgetMap.find(state); found != widgetMap.end())
       engine::clone(*found->second, &grid->node()).node().name = fmt::format("child{}", ++count);
-  grid->requestReposition();
+  grid->reposition();
 }
 
 void KeyObjectPair::apply(bool on) const {

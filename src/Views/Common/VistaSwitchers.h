@@ -41,6 +41,8 @@ class VistaFiniteStateIndicator : public Component {
   void SetStateValue(std::vector<std::string> value);
   /// Rebuilds at once.
   void SetValue(std::vector<std::string> value);
+  void RefreshView();
+
   void Update() override;
 
  private:

@@ -5,7 +5,9 @@ namespace vellgard::Views::Common {
 VG_DESCRIBE(VistaTabContent) { VG_FIELDS(container); }
 
 void VistaTabContent::OnSelect() {
+  // Selected again before the last instance has gone.
   cancelCall("clear");
+  container->UnloadObject();
   container->Init();
   container->SetVisible(true);
 }

@@ -1,6 +1,5 @@
 #include "ui/menus/CheckboxDialog.h"
 
-#include "Views/Common/VistaInput.h"
 #include "app/Datas.h"
 #include "engine/device/Preferences.h"
 #include "ui/menus/MenuMgr.h"
@@ -18,7 +17,7 @@ void CheckboxDialog::Init() {
 
 void CheckboxDialog::OnPush(const Value& param) {
   center();
-  blockPanes(true);
+  paneBlock.set(true);
   checkboxVo = param.as<Shared<CheckboxDialogVo>>();
   if (!checkboxVo) return close();
   const bool builds = checkboxVo->type == CheckboxDialogVo::INSTANT_BUILD;
@@ -29,7 +28,7 @@ void CheckboxDialog::OnPush(const Value& param) {
 
 void CheckboxDialog::OnPop() {
   Super::OnPop();
-  blockPanes(false);
+  paneBlock.set(false);
 }
 
 void CheckboxDialog::confirm() {
@@ -42,11 +41,6 @@ void CheckboxDialog::confirm() {
   else
     order->okFunction2(order->buildingTypeId, order->currentLevel, order->callBackFunction, order->resourceToGems,
                        order->price);
-}
-
-// The panes count their blocks, so each must be lifted exactly once, even when the dialog is swept away.
-void CheckboxDialog::blockPanes(bool block) {
-  if (std::exchange(blocksPanes, block) != block) Views::Common::VistaMediator::EnableVistaInput(!block);
 }
 
 }  // namespace vellgard

@@ -2,6 +2,7 @@
 // Push "CheckboxDialog" with a `Shared<CheckboxDialogVo>` and "trans_pop".
 #pragma once
 
+#include "Views/Common/PaneInputBlock.h"
 #include "ui/menus/PopMenu.h"
 
 namespace vellgard {
@@ -36,17 +37,17 @@ class CheckboxDialog : public PopMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void OnPop() override;
-  void OnPopOver() override { blockPanes(false); }
+  /// A dialog that is swept away gets no `OnPop`.
+  void OnPopOver() override { paneBlock.set(false); }
 
  private:
   void confirm();
-  void blockPanes(bool block);
 
   Ref<Label> tip, msg, msgTwo, price;
   Ref<Button> btnConfirm;
   Ref<ToggleButton> checkBox;
   Shared<CheckboxDialogVo> checkboxVo;
-  bool blocksPanes = false;
+  Views::Common::PaneInputBlock paneBlock;
 };
 
 }  // namespace vellgard

@@ -1,6 +1,5 @@
 #include "ui/menus/ErrorDialog.h"
 
-#include "Views/Common/VistaInput.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -8,8 +7,6 @@
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
-
-using Views::Common::VistaMediator;
 
 namespace {
 
@@ -32,7 +29,7 @@ void ErrorDialog::Init() {
 
 void ErrorDialog::OnPush(const Value&) {
   center();
-  VistaMediator::EnableVistaInput(false);
+  paneBlock.set(true);
 }
 
 void ErrorDialog::OnPop() {
@@ -40,7 +37,7 @@ void ErrorDialog::OnPop() {
   Super::OnPop();
 }
 
-void ErrorDialog::OnPopOver() { VistaMediator::EnableVistaInput(true); }
+void ErrorDialog::OnPopOver() { paneBlock.set(false); }
 
 bool ErrorDialog::OnBackButton() {
   confirm();

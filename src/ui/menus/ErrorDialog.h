@@ -1,6 +1,7 @@
 // The pop-up of the error queue: a title, a text and one button, or a lock that counts down.
 #pragma once
 
+#include "Views/Common/PaneInputBlock.h"
 #include "ui/menus/PopMenu.h"
 
 namespace vellgard {
@@ -40,6 +41,7 @@ class ErrorDialog : public PopMenu {
   void confirm();
 
   std::function<void()> callBack;
+  Views::Common::PaneInputBlock paneBlock;
   bool isDisplayTimer = false;
   /// By the machine's clock, as the game's own does not run before the sign-in.
   double lockEndsAt = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "Views/Common/PaneInputBlock.h"
 #include "core/HashObject.h"
 #include "ui/menus/NuvexMenu.h"
 #include "ui/menus/Transition.h"
@@ -101,6 +102,8 @@ class MenuMgr : public Component {
   void RegisterMenuOnPushPrev(MenuHook hook) { onPushPrev.push_back(std::move(hook)); }
   void RegisterMenuOnPush(MenuHook hook) { onPush.push_back(std::move(hook)); }
   void RegisterMenuOnPushOver(MenuHook hook) { onPushOver.push_back(std::move(hook)); }
+  /// A pop has no such moment, so these are never called.
+  void RegisterMenuOnPopPrev(MenuHook hook) { onPopPrev.push_back(std::move(hook)); }
   /// Gets the menu that is uncovered, if any.
   void RegisterMenuOnPop(MenuHook hook) { onPop.push_back(std::move(hook)); }
   void RegisterMenuOnPopOver(MenuHook hook) { onPopOver.push_back(std::move(hook)); }
@@ -154,6 +157,10 @@ class MenuMgr : public Component {
   void sendNotification(const std::string& type, const Value& body = {});
   /// A table of "type" and "body".
   void sendNotification(const Hash& note);
+  /// To that menu only.
+  static void sendNotification(const std::string& type, const Value& body, NuvexMenu& parentMenu) {
+    parentMenu.handleNotification(type, body);
+  }
   void UpdateData();
 
   void OnStartBuild(const Value& queueItem);
@@ -172,6 +179,8 @@ class MenuMgr : public Component {
 
   Ref<Node> PushVistaMenuPane(PaneName pane, const Value& param = {}, bool isFullScreen = false);
   void PopVistaMenuPane();
+  /// Pops the panes' host, unless it has been given a new pane by the time that its turn comes.
+  void popEmptyPaneHost();
   Ref<Views::Common::VistaMenuPane> GetVistaMenu(const std::string& name) const;
   Ref<Views::Common::VistaMenuPane> GetVistaMenu(PaneName pane) const;
   Ref<Views::Common::VistaMenuPane> GetCurVistaMenu() const;
@@ -236,6 +245,7 @@ class MenuMgr : public Component {
   void pushOnStack(NuvexMenu& menu, Transition& transition);
   Ref<NuvexMenu> popFromStack();
   void dropTop();
+  void popDownTo(const Ref<NuvexMenu>& menu, bool tellMenu);
   void beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param);
   void beginPop(NuvexMenu& menu, bool tellMenu);
   void stepChange();
@@ -265,7 +275,7 @@ class MenuMgr : public Component {
   /// Unloaded menus that keep their state until they are loaded again.
   std::map<std::string, Ref<NuvexMenu>> dormantMenus;
   std::map<std::string, std::string> prefabs;  ///< Template path by menu name.
-  std::vector<MenuHook> onPushPrev, onPush, onPushOver, onPop, onPopOver;
+  std::vector<MenuHook> onPushPrev, onPush, onPushOver, onPopPrev, onPop, onPopOver;
 
   Transition default_trans;
   Transition_ZoomPop zoomTransition;
@@ -278,6 +288,7 @@ class MenuMgr : public Component {
   Ref<EventDoneDialog> EventDonePopup;
   std::unique_ptr<Views::Common::VistaMenuMgr> vistaMenuMgr;
 
+  Views::Common::PaneInputBlock paneBlock;  ///< Held during the net block.
   Style logStyle;
   float backTime = kBackKeyGap;  ///< Seconds since the back key last counted.
   bool bNetBlock = false, isHiding = false, bRunningAnimation = false, showDebugLogs = false;

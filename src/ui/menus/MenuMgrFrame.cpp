@@ -1,6 +1,5 @@
 // What the engine drives: the frame step, the fixed step and the GUI passes; and the back key and the net block.
 #include "Map/popup/TilePopUpManager.h"
-#include "Views/Common/VistaInput.h"
 #include "account/TChatBarMgr.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -162,7 +161,10 @@ void MenuMgr::DrawLogs() {
   if (showDebugLogs && BuildSetting::INTERNAL_VERSION) Gui::label(kWholeScreen, LogStack::Logstring(), logStyle);
 }
 
-void MenuMgr::OnDestroy() { TChatBarMgr::closeChatBar(); }
+void MenuMgr::OnDestroy() {
+  paneBlock.set(false);
+  TChatBarMgr::closeChatBar();
+}
 
 void MenuMgr::handleBackKey() {
   backTime += engine::clock::deltaTime();
@@ -205,7 +207,8 @@ void MenuMgr::Quit() {
 }
 
 void MenuMgr::SetNetBlock(bool block) {
-  if (std::exchange(bNetBlock, block) != block) Views::Common::VistaMediator::EnableVistaInput(!block);
+  bNetBlock = block;
+  paneBlock.set(block);
   if (const auto top = Top()) top->SetDisabled(block);
 }
 

@@ -28,6 +28,7 @@ Value topChange(NuvexMenu* from, NuvexMenu* to, const char* kind) { return Value
 
 void MenuMgr::InitMainMenu() {
   bNetBlock = false;
+  paneBlock.set(false);
   confirmDialog->Init();
   EventDonePopup->Init();
   ConfirmGemPopup->Init();
@@ -87,7 +88,9 @@ Ref<NuvexMenu> MenuMgr::loadMenu(const std::string& name) {
 }
 
 void MenuMgr::unloadMenu(NuvexMenu* menu) {
-  if (!menu || isResident(menu) || isOnStack(menu) || getMenu(menu->menuName) != menu) return;
+  if (!menu || isResident(menu) || isOnStack(menu)) return;
+  if (menu->menuName == kPaneHostName) return engine::destroyNodeOf(menu);
+  if (getMenu(menu->menuName) != menu) return;
   menuArray.erase(menu->menuName);
   if (menu->needInstantiate)
     engine::destroyNodeOf(menu);
@@ -188,21 +191,27 @@ void MenuMgr::DoPopMenu(const std::string& name) {
   if (menuStack.empty()) return;
   const bool popsTop = name.empty() || name == "VistaMenu";
   if (popsTop && currentIfNamed(kPaneHostName) && vistaMenuMgr->PopMenuPane()) return;
-  if (const auto menu = popsTop ? Top() : getMenu(name); isOnStack(menu)) {
-    while (isOnStack(menu) && Top() != menu) dropTop();
-    if (Top() == menu) beginPop(*menu, true);
-  }
+  popDownTo(popsTop ? Top() : getMenu(name), true);
   menus::endTextInput();
   runHooks(onPop, Top());
+}
+
+/// Drops what lies above the menu, and starts its own pop. A handler of a dropped menu may take it away first.
+void MenuMgr::popDownTo(const Ref<NuvexMenu>& menu, bool tellMenu) {
+  while (isOnStack(menu) && Top() != menu) dropTop();
+  if (isOnStack(menu)) beginPop(*menu, tellMenu);
+}
+
+void MenuMgr::popEmptyPaneHost() {
+  whenIdle([this] {
+    if (!GetCurVistaMenu()) DoPopMenu(kPaneHostName);
+  });
 }
 
 void MenuMgr::PopMenuImmidiate(std::string name) {
   if (menuStack.empty() || name.empty()) return;
   whenIdle([=, this] {
-    if (const auto menu = getMenu(name); isOnStack(menu)) {
-      while (isOnStack(menu) && Top() != menu) dropTop();
-      if (Top() == menu) beginPop(*menu, false);
-    }
+    popDownTo(getMenu(name), false);
     menus::endTextInput();
   });
 }
@@ -246,6 +255,11 @@ void MenuMgr::goBack() {
 Ref<NuvexMenu> MenuMgr::popFromStack() {
   const auto popped = Top();
   menuStack.pop_back();
+  // A pane that is pushed while the host is still on its way out gets a new one.
+  if (popped && popped->menuName == kPaneHostName) {
+    menuArray.erase(kPaneHostName);
+    vistaMenuMgr->forgetHost();
+  }
   sendNotification(TopMenuChange::kType, topChange(popped, Top(), "pop"));
   return popped;
 }
@@ -257,9 +271,7 @@ void MenuMgr::dropTop() {
   menu->Active = false;
   menu->SetVisible(false);
   engine::log::contain(menu->menuName, [&] { menu->OnPopOver(); });
-  if (menu->menuName != kPaneHostName) return;
-  vistaMenuMgr->ClearVistaMenu();
-  unloadMenu(menu);
+  if (menu->menuName == kPaneHostName) unloadMenu(menu);
 }
 
 void MenuMgr::beginPop(NuvexMenu& menu, bool tellMenu) {

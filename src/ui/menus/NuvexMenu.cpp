@@ -47,7 +47,7 @@ void NuvexMenu::Init() {
 }
 
 void NuvexMenu::OnPush(const Value&) {
-  checkNotch();
+  CheckIphoneXAdapter();
   Active = true;
   if (setDefautlFrame) applyDefaultFrame();
   PlayModalOpen();
@@ -85,11 +85,12 @@ void NuvexMenu::sendNotification(const std::string& type, const Value& body) con
   MenuActionListener::GetInstance().OnSendNotification(type, body);
 }
 
-void NuvexMenu::SendMenuMessage(std::string_view method, const Value& param) {
+Value NuvexMenu::SendMenuMessage(std::string_view method, const Value& param) {
   if (!receive(method, param)) engine::log::warning("Unable to find method: {}", method);
+  return {};
 }
 
-void NuvexMenu::checkNotch() { adapterIphoneX = adaptsToNotch() && Global::isIphoneX(); }
+void NuvexMenu::CheckIphoneXAdapter() { adapterIphoneX = adaptsToNotch() && Global::isIphoneX(); }
 
 void NuvexMenu::applyDefaultFrame() {
   showFrame(bgMiddleBodyPic, bodyPicture);
@@ -106,13 +107,15 @@ void NuvexMenu::Draw() {
   DrawMask();
   Gui::setColor(GetColor());
   calculateRectOfMenu();
-  if (adapterIphoneX) {
-    if (showIphoneXFrame) drawNotchBars();
-    Gui::setMatrix(glm::translate(glm::scale(Gui::matrix(), {1, kNotchSqueeze, 1}), {0, kNotchOffset, 0}));
+  {
+    const GuiScope unsqueezed;
+    if (adapterIphoneX)
+      Gui::setMatrix(glm::translate(glm::scale(Gui::matrix(), {1, kNotchSqueeze, 1}), {0, kNotchOffset, 0}));
+    if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
+    const GuiGroup group(rect);
+    drawBody();
   }
-  if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
-  const GuiGroup group(rect);
-  drawBody();
+  if (adapterIphoneX && showIphoneXFrame) drawNotchBars();
 }
 
 void NuvexMenu::drawBody() {

@@ -55,8 +55,9 @@ class NuvexMenu : public UIObject {
   const std::string& GetMenuName() const { return menuName; }
   /// To every open menu.
   void sendNotification(const std::string& type, const Value& body = {}) const;
-  /// Calls one of the class's `VG_MESSAGES`; an unknown name gives a warning.
-  void SendMenuMessage(std::string_view method, const Value& param = {});
+  /// Calls one of the class's `VG_MESSAGES`; an unknown name gives a warning. The answer is nothing: a menu that has
+  /// one to give overrides this.
+  virtual Value SendMenuMessage(std::string_view method, const Value& param = {});
 
   void OnCreate() override;
   void Draw() override;
@@ -107,7 +108,7 @@ class NuvexMenu : public UIObject {
   void DrawMiddleBg(float width = UIConstants::SCREEN_WIDTH, float startx = 0);
   /// False for what is drawn inside, or over, a menu that has adapted already.
   virtual bool adaptsToNotch() const { return true; }
-  void checkNotch();
+  void CheckIphoneXAdapter();
 
  private:
   void applyDefaultFrame();

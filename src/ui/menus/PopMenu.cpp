@@ -58,7 +58,7 @@ void PopMenu::OnPop() {
 
 void PopMenu::Draw() {
   if (!handlesEvent()) return;
-  checkNotch();
+  CheckIphoneXAdapter();
   Super::Draw();
   const bool closesOutside = OutRectClose && btnClose && btnClose->visible && !btnClose->GetDisabled();
   if (closesOutside && Gui::clicked(btnClose.get(), kWholeScreen) && !rect.contains(Gui::pointer()))

@@ -66,7 +66,6 @@ class Transition_ZoomPop : public Transition {
 
 /// "trans_immediate": no animation.
 class Transition_immediate : public Transition {
- public:
  private:
   void stepIn(UIObject& arriving) override;
   void stepOut(UIObject&) override { finishPop(); }
