@@ -73,10 +73,12 @@ bool _Global::IsStrInArray(std::span<const std::string> texts, std::string_view 
   });
 }
 
-std::vector<std::string> Global::GetStringListByString(std::string_view text) { return Text::split(text, ':'); }
+std::vector<std::string> Global::GetStringListByString(std::string_view text) {
+  return text.empty() ? std::vector<std::string>() : Text::split(text, ':');
+}
 
 std::vector<std::string> Global::GetStringListByStr(std::string_view text) {
-  return _Global::CollectArray(Text::split(text, ':'),
+  return _Global::CollectArray(GetStringListByString(text),
                                [](const std::string& piece) { return Text::split(piece, '_').at(2); });
 }
 

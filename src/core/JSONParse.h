@@ -20,6 +20,10 @@ class JSONParse {
  public:
   static constexpr int kMaxDepth = 256;
 
+  /// A reader keeps nothing between texts, so a new one and the shared one are alike.
+  static JSONParse Instance() { return {}; }
+  static JSONParse defaultInst() { return {}; }
+
   /// The root of an object or array; empty for a bare scalar or blank text. Throws JsonSyntaxError.
   static Hash Parse(std::string_view source);
 

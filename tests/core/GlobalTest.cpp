@@ -124,6 +124,8 @@ TEST(Helpers, Texts) {
       {Util::getMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72"},
       {UtilityTools::ComputeSHA1HexStringFromString(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
   });
+  EXPECT_EQ(Global::GetStringListByStr("u_1_50:u_2_7"), (std::vector<std::string>{"50", "7"}));
+  EXPECT_TRUE(Global::GetStringListByStr("").empty());
   EXPECT_EQ(Util::GetCRCHash("123456789"), 0xCBF43926u);
   EXPECT_EQ(UtilityTools::GetNumberInt("tab12"), 12);
   EXPECT_EQ(UtilityTools::GetNumberInt("1.5"), -1);

@@ -5,7 +5,9 @@
 #include "app/GameTimeUpdateController.h"
 #include "core/CallBackUiThread.h"
 #include "core/Engine.h"
+#include "core/Flags.h"
 #include "core/Singleton.h"
+#include "core/TreeNode.h"
 
 namespace vellgard {
 namespace {
@@ -80,6 +82,37 @@ TEST_F(LifetimeTest, TheTickSurvivesListenersThatLeave) {
   controller.OnUpdateGameTime(1);
   controller.OnUpdateGameTime(2);
   EXPECT_EQ(calls, "baa");
+}
+
+TEST(Flags, HoldUntilARestart) {
+  Flags& flags = Flags::instance();
+  flags.SetValue("table", 1);
+  EXPECT_FALSE(flags.SetValue("table", 2, false));
+  EXPECT_EQ(flags.GetValue("table").toInt(), 1);
+  for (const int offset : {2, 32, -1}) flags.SetRestartGameFlag(offset);
+  EXPECT_EQ(flags.GetRestartGameFlag(), 4);
+  flags.GM_GDS_GEAR_LOADED = false;
+
+  Flags::RestartCallback();
+  EXPECT_TRUE(flags.PopValue("table").isNull());
+  EXPECT_EQ(flags.GetRestartGameFlag(), 0);
+  EXPECT_TRUE(flags.GM_GDS_GEAR_LOADED);
+}
+
+TEST(TreeNode, ARemovedBranchIsSkippedButKnowsItsParent) {
+  TreeNode<std::string> root("root");
+  const auto branch = root.AddChild("a");
+  branch->AddChild("a1");
+  root.AddChild("b");
+  const auto walk = [&] {
+    std::vector<std::string> visited;
+    root.Traverse([&](const std::string& value) { visited.push_back(value); });
+    return visited;
+  };
+  EXPECT_THAT(walk(), ElementsAre("root", "a", "a1", "b"));
+  EXPECT_TRUE(root.RemoveChild(branch));
+  EXPECT_THAT(walk(), ElementsAre("root", "b"));
+  EXPECT_EQ(branch->Parent.get(), &root);
 }
 
 TEST(CallBackUiThread, RunsOneItemAtATimeInOrder) {

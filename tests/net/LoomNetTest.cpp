@@ -6,12 +6,16 @@
 
 #include "app/Datas.h"
 #include "app/PopupMgr.h"
+#include "core/BuildSetting.h"
+#include "core/LogStack.h"
+#include "core/ServiceLocator.h"
 #include "engine/device/Device.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Scene.h"
 #include "net/http/Endpoints.h"
 #include "net/http/Envelope.h"
 #include "tests/net/LoopbackPeer.h"
+#include "tutorial/FTEMgr.h"
 
 namespace vellgard {
 namespace {
@@ -94,6 +98,7 @@ class LoomNetTest : public testing::Test {
 
 TEST_F(LoomNetTest, ActionsSendTheirFieldsInOrder) {
   const std::string lang = "lang=" + Datas::Instance().GetLanguageAb();
+  const std::string world = std::to_string(Datas::Instance().worldid());
   const std::pair<void (*)(), std::string> cases[] = {
       {[] {
          LoomNet::reqBuild({1, 2, 3, 4});
@@ -125,6 +130,29 @@ TEST_F(LoomNetTest, ActionsSendTheirFieldsInOrder) {
          LoomNet::reqAction({"blockUser", 4, "inbox"});
        },
        "getEmail.php?requestType=ACTION_ON_MESSAGES&selectedAction=blockUser&selectedMessageIds=4&boxType=inbox"},
+      {[] {
+         LoomNet::checkData({"other", 7, 1}, {});
+       },
+       "upgrade.php?type=data&version=7&worldId=" + world + "&gzip=1"},
+      {[] {
+         LoomNet::checkGDS({"gear", 7, 1, "csv"}, {});
+       },
+       "gds.php?type=gear&version=7&worldId=" + world + "&gzip=1&format=csv"},
+      {[] {
+         LoomNet::checkGDS_Troop({"troop", 7, 1, "csv"}, {});
+       },
+       "gds.php?type=troop&version=7&worldId=" + world + "&gzip=1"},
+      {[] { LoomNet::RequestDragonBossEncourage_Free({}, {}, 9); },
+       "wheelGameRoll.php?action=getDragonBossBuy&wheelid=9&wheeltype=2"},
+      {[] {
+         LoomNet::ClaimMoonReward({"itemdReward", 2, 8, 9});
+       },
+       "claimMoonReward.php?_ac=itemdReward&moonType=2&eventId=8&itemType=9"},
+      {[] {
+         LoomNet::reqNewShowMarchReportsList({120, "-1", "-1", "0"});
+       },
+       "getReport.php?maxMailId=120&" + lang + "&minMailId=-1&fetchLadderReport=0"},
+      {[] { LoomNet::SendTorvaneBI(7, 3); }, "tracking.php?type=1400&mainClass=7&subClass=3"},
       {[] { LoomNet::reqMarkRead({"webShop"}); }, "markRead.php%20?action=webShop"},
       {[] {
          LoomNet::reqWWW("share.php", {{"a", nullptr}, {"b", 3}});
@@ -159,6 +187,8 @@ TEST_F(LoomNetTest, FailuresReachTheCallerAndAreReported) {
       {R"({"ok":false,"error_code":5,"msg":"No"})", 200, "5:No"},
       {R"({"ok":false})", 200, "UNKNOWN:"},
       {"{}", 503, "NET_ERROR:HTTP status 503"},
+      {"", 200, "NET_ERROR:"},
+      {"null", 200, "NET_ERROR:"},
   };
   for (const auto& [body, status, expected] : cases) {
     ask();
@@ -197,6 +227,34 @@ TEST_F(LoomNetTest, AListenerHearsOneRequest) {
     answer("{}");
   }
   EXPECT_EQ(heard, "+okok");
+}
+
+TEST_F(LoomNetTest, TheFirstTutorialLetsOnlyItsOwnListThrough) {
+  ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
+  ServiceLocator::EnableFteMgr(true);
+  LoomNet::reqBuild({1, 2, 3, 4});
+  LoomNet::reportErrorToServer("updateSeed.php", {}, "5", "refused", false);
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+  ask();
+  EXPECT_EQ(engine::WebRequest::inFlight(), 1);
+  ServiceLocator::RegisterFteMgr(nullptr);
+  ServiceLocator::EnableFteMgr(false);
+}
+
+TEST_F(LoomNetTest, WithoutAServerAReportIsSaved) {
+  LoomNet::free();
+  LoomNet::reportErrorToServer("signup.php", {}, {}, "no way out", false);
+  EXPECT_THAT(Datas::Instance().getErrorLog(), HasSubstr("errorCode:UNKONWN Msg:no way out"));
+}
+
+TEST_F(LoomNetTest, ATestersLogShowsAnswersWithoutTheirSecrets) {
+  const int internal = std::exchange(BuildSetting::INTERNAL_VERSION, 1);
+  ask();
+  receive();
+  answer(R"({"access_token":"hunter2","restime":77})");
+  BuildSetting::INTERNAL_VERSION = internal;
+  EXPECT_THAT(LogStack::Logstring(), HasSubstr(R"({"access_token":"","restime":77})"));
+  EXPECT_THAT(LogStack::Logstring(), Not(HasSubstr("hunter2")));
 }
 
 TEST_F(LoomNetTest, ReportsCarryNoSecrets) {

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "engine/content/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "engine/runtime/Clock.h"
 #include "gamedata/SaveGdsToLocal.h"
 #include "realm/World.h"
@@ -63,6 +64,14 @@ void RealmHost::beforeLaunch(Driver& driver) {
 void RealmHost::beforeFrame(Driver& /*driver*/) {
   // The virtual clock would outrun the writer's thread.
   vellgard::SaveGdsToLocal::GetInstance().finishWriting();
+}
+
+int RealmHost::heldRequests() {
+  if (!realm_) return 0;
+  // A request that the client has given up must not count as held, or the next one would go unawaited.
+  const int abandoned = engine::WebRequest::abandoned();
+  if (std::exchange(abandonedSeen_, abandoned) != abandoned) console().releaseHeld();
+  return console().held();
 }
 
 void RealmHost::shutDown() {

@@ -36,10 +36,11 @@ class RealmHost : public Extension {
 
   void beforeLaunch(Driver& driver) override;
   void beforeFrame(Driver& driver) override;
-  int heldRequests() override { return realm_ ? realm_->console().held() : 0; }
+  int heldRequests() override;
   void shutDown() override;
 
  private:
+  int abandonedSeen_ = 0;
   static inline RealmHost* instance_ = nullptr;
 
   std::optional<realm::Realm> realm_;

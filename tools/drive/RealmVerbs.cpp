@@ -42,6 +42,7 @@ realm::Request patternOf(const Step& step, std::size_t& next) {
   for (next = 1; next < step.size() && !step.word(next).starts_with('{'); ++next) {
     const std::string& pair = step.word(next);
     const auto equals = pair.find('=');
+    if (equals == std::string::npos && Json::accept(pair)) break;
     if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
     pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
   }
@@ -50,7 +51,9 @@ realm::Request patternOf(const Step& step, std::size_t& next) {
 
 realm::Request patternOf(const Step& step) {
   std::size_t next = 0;
-  return patternOf(step, next);
+  const realm::Request pattern = patternOf(step, next);
+  if (next < step.size()) throw Failure("expected FIELD=VALUE, not " + step.word(next));
+  return pattern;
 }
 
 RealmHost::Seen* unclaimed(const realm::Request& pattern) {

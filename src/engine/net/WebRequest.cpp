@@ -34,6 +34,7 @@ struct Session {
   CURLM* multi = nullptr;
   curl_slist* headers = nullptr;
   int inFlight = 0;
+  int abandoned = 0;
 };
 
 const std::shared_ptr<Session>& sharedSession() {
@@ -69,7 +70,10 @@ struct WebRequest::Transfer {
     ++session->inFlight;
   }
 
-  ~Transfer() { release(); }
+  ~Transfer() {
+    if (!done()) ++session->abandoned;
+    release();
+  }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
@@ -152,6 +156,8 @@ void WebRequest::pump() {
 }
 
 int WebRequest::inFlight() { return sharedSession()->inFlight; }
+
+int WebRequest::abandoned() { return sharedSession()->abandoned; }
 
 bool WebRequest::settle(std::chrono::milliseconds limit) {
   using Clock = std::chrono::steady_clock;

@@ -39,6 +39,8 @@ class WebRequest {
 
   /// How many transfers have not ended yet.
   static int inFlight();
+  /// How many transfers have been given up before their end so far.
+  static int abandoned();
 
   /// Blocks until nothing is in flight or `limit` of real time has passed; true when nothing is. For drivers that
   /// run on a virtual clock, which would otherwise outrun the server.

@@ -75,14 +75,16 @@ void handProductsToStore(const Answer& answer) {
   }
 }
 
-void handleAnswer(const road::Request& request, Answer& answer) {
+void readAnswer(const road::Request& request, Answer& answer) {
   const bool plain = endpoints::UnneedDecryption(request.url);
-  if (!plain) answer.text = Envelope::current().DESDeCode(answer.text);
+  if (!plain && !answer.text.empty()) answer.text = Envelope::current().DESDeCode(answer.text);
   if (BuildSetting::INTERNAL_VERSION != 0)
     Global::Log(fmt::format("{} answered {} (plain: {}, isMapDataEncrypted: {})", request.url,
                             withoutSecrets(answer.text), plain, LoomNet::isMapDataEncrypted));
   answer.result = JSONParse::Parse(answer.text);
+}
 
+void handleAnswer(const road::Request& request, const Answer& answer) {
   if (PopupMgr::Instance().checkPointOfSeed(request.url, answer.result) && endpoints::needGameMain(request.url)) {
     road::tellOfDrop(request);
     return;
@@ -105,7 +107,8 @@ void handleTransportFailure(const road::Request& request, const std::string& err
     request.errorFunc(error, LoomNet::NET_ERROR);
   else
     LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, {}, request.forceNoConnectMenu);
-  const std::string reason = error.empty() ? fmt::format("NET_TIMEOUT (Limit:{}s)", LoomNet::TIME_OUT_DURATION) : error;
+  const bool timedOut = error.empty() && request.duration >= LoomNet::TIME_OUT_DURATION;
+  const std::string reason = timedOut ? fmt::format("NET_TIMEOUT (Limit:{}s)", LoomNet::TIME_OUT_DURATION) : error;
   LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, reason, false);
 }
 
@@ -144,10 +147,12 @@ void road::handleOutcome(const Request& request, const engine::WebRequest& post)
 
   Answer answer{post.body(), {}};
   try {
-    if (arrived(request, post))
+    if (!arrived(request, post)) return handleTransportFailure(request, post.error());
+    readAnswer(request, answer);
+    if (answer.result)
       handleAnswer(request, answer);
-    else
-      handleTransportFailure(request, post.error());
+    else if (request.okFunc)  // A blank text or a bare value is no answer, and the caller would wait for ever.
+      handleTransportFailure(request, {});
   } catch (const std::exception& failure) {
     handleException(request, answer, describe(failure));
   }

@@ -65,13 +65,20 @@ std::string textWithFeedback(const std::string& code, const std::string& key, co
   return Datas::getArString(key);
 }
 
+/// A text with gaps that nothing fills gives way to a general one.
+std::string textWithoutFeedback(const std::string& code, const std::string& key) {
+  const std::string text = Datas::getArString(key);
+  if (!Text::contains(text, "%1$s") && !Text::contains(text, "{0}")) return text;
+  return Datas::getArString(code == "4" ? "Error.err_4z" : "Error.err_default");
+}
+
 std::string errorText(const std::string& code, const std::string& msg, const std::string& feedback) {
   const std::string key = "Error.err_" + code;
   if (code.empty() || Datas::getArString(key).empty()) {
     if (BuildSetting::DEBUG_MODE != 0 && !Text::trim(msg).empty()) return "Add new string to arstrings:" + msg;
     return Datas::getArString("Error.err_default");
   }
-  return Text::trim(feedback).empty() ? Datas::getArString(key) : textWithFeedback(code, key, feedback);
+  return Text::trim(feedback).empty() ? textWithoutFeedback(code, key) : textWithFeedback(code, key, feedback);
 }
 
 void showReloadScreen() {

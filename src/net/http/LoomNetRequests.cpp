@@ -40,13 +40,16 @@ void wrapForListener(road::Request& request) {
   };
 }
 
-bool answeredByFirstTutorial(const road::Request& request) {
+/// Until the first tutorial is over, it stands in for the server.
+bool checkUsedFTE(const std::string& url) {
   FTEMgr* tutorial = ServiceLocator::GetFteMgr();
-  if (!tutorial || tutorial->isFinished() || endpoints::bypassesTutorial(request.url)) return false;
-  const Hash answer = tutorial->doRequest(request.url, request.form);
+  return tutorial && !tutorial->isFinished() && !endpoints::bypassesTutorial(url);
+}
+
+void fte_realRequest(const road::Request& request) {
+  const Hash answer = ServiceLocator::GetFteMgr()->doRequest(request.url, request.form);
   if (answer && request.okFunc)
     LoomNet::okFuncWrapper(request.url, request.form, answer, request.okFunc, request.errorFunc);
-  return true;
 }
 
 bool answeredBySecondTutorial(const road::Request& request) {
@@ -60,7 +63,10 @@ engine::Task realRequest(road::Request request) {
     road::tellOfDrop(request);
     co_return;
   }
-  if (answeredByFirstTutorial(request)) co_return;
+  if (checkUsedFTE(request.url)) {
+    fte_realRequest(request);
+    co_return;
+  }
 
   request.pushConnectMenu = endpoints::needConnectMenu(request.url) && !request.forceNoConnectMenu;
   if (request.pushConnectMenu) road::setNetBlock(true);

@@ -3,6 +3,7 @@
 
 #include "app/Datas.h"
 #include "core/BuildSetting.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Util.h"
 #include "engine/device/Device.h"
@@ -15,8 +16,6 @@
 
 namespace vellgard {
 namespace {
-
-constexpr int kGameId = 32;
 
 struct Connection {
   std::vector<ServerEntry> debugServers;
@@ -64,7 +63,7 @@ void addCommonFields(Form& form) {
   form.add("gver", BuildSetting::CLIENT_VERSION);
   form.add("gameSlot", connection.slotId++);
   form.add("race", datas.getRaceId());
-  form.add("gameid", kGameId);
+  form.add("gameid", Constant::GameId);
   form.add("m_osVer", datas.getDeviceInfo().osVersion);
   form.add("newlang", datas.getGameLanguageAb());
   form.add("gameNumber", static_cast<std::int64_t>(connection.gameNumber++));

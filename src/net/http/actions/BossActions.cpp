@@ -8,6 +8,13 @@ namespace {
 
 enum Encouragement { kPaid = 1, kFree = 2 };
 
+void encourage(std::string_view action, int eventId, Encouragement kind, const OkFunc& okFunc,
+               const ErrorFunc& errorFunc) {
+  ActionForm form;
+  form.add("action", action).add("wheelid", eventId).add("wheeltype", kind);
+  form.post("wheelGameRoll.php", okFunc, errorFunc);
+}
+
 }  // namespace
 
 void BossActions::reqWarHall(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
@@ -61,35 +68,19 @@ void BossActions::reqRallyBossItemUse(const Params& param, const OkFunc& okFunc,
 }
 
 void BossActions::RequestWorldBossEncourage_Paid(const OkFunc& okFunc, const ErrorFunc& errorFunc, int eventId) {
-  ActionForm()
-      .add("action", "getworldBossBuy")
-      .add("wheelid", eventId)
-      .add("wheeltype", kPaid)
-      .post("wheelGameRoll.php", okFunc, errorFunc);
+  encourage("getworldBossBuy", eventId, kPaid, okFunc, errorFunc);
 }
 
 void BossActions::RequestWorldBossEncourage_Free(const OkFunc& okFunc, const ErrorFunc& errorFunc, int eventId) {
-  ActionForm()
-      .add("action", "getworldBossBuy")
-      .add("wheelid", eventId)
-      .add("wheeltype", kFree)
-      .post("wheelGameRoll.php", okFunc, errorFunc);
+  encourage("getworldBossBuy", eventId, kFree, okFunc, errorFunc);
 }
 
 void BossActions::RequestDragonBossEncourage_Paid(const OkFunc& okFunc, const ErrorFunc& errorFunc, int eventId) {
-  ActionForm()
-      .add("action", "getDragonBossBuy")
-      .add("wheelid", eventId)
-      .add("wheeltype", kPaid)
-      .post("wheelGameRoll.php", okFunc, errorFunc);
+  encourage("getDragonBossBuy", eventId, kPaid, okFunc, errorFunc);
 }
 
 void BossActions::RequestDragonBossEncourage_Free(const OkFunc& okFunc, const ErrorFunc& errorFunc, int eventId) {
-  ActionForm()
-      .add("action", "getDragonBossBuy")
-      .add("wheelid", eventId)
-      .add("wheeltype", kFree)
-      .post("wheelGameRoll.php", okFunc, errorFunc);
+  encourage("getDragonBossBuy", eventId, kFree, okFunc, errorFunc);
 }
 
 void BossActions::RequestWorldBossBuyChance(const OkFunc& okFunc, const ErrorFunc& errorFunc, int eventId) {

@@ -15,6 +15,12 @@ ActionForm campaignForm(std::string_view type, const Params& param) {
   return form;
 }
 
+ActionForm tableForm(const Params& param) {
+  ActionForm form(param);
+  form.take({"type", "version"}).add("worldId", worldId()).take({"gzip"});
+  return form;
+}
+
 ActionForm chestForm(std::string_view type, const Params& param) {
   ActionForm form(param);
   form.add("type", type).take({"language", "version"}).add("worldId", worldId()).take({"gzip"});
@@ -24,12 +30,7 @@ ActionForm chestForm(std::string_view type, const Params& param) {
 }  // namespace
 
 void TableActions::checkData(const Params& param, const DownloadFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm(param)
-      .add("type", "data")
-      .add("version", param.at(1))
-      .add("worldId", worldId())
-      .add("gzip", param.at(2))
-      .download("upgrade.php", okFunc, errorFunc);
+  campaignForm("data", {param.at(1), param.at(2)}).download("upgrade.php", okFunc, errorFunc);
 }
 
 void TableActions::checkPVEData(const Params& param, const DownloadFunc& okFunc, const ErrorFunc& errorFunc) {
@@ -71,12 +72,7 @@ void TableActions::checkPVEString(const Params& param, const DownloadFunc& okFun
 }
 
 void TableActions::checkGDS(const Params& param, const DownloadFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm(param)
-      .take({"type", "version"})
-      .add("worldId", worldId())
-      .take({"gzip"})
-      .takeIfPresent("format")
-      .download("gds.php", okFunc, errorFunc);
+  tableForm(param).takeIfPresent("format").download("gds.php", okFunc, errorFunc);
 }
 
 void TableActions::checkAllianceBoss(const Params& param, const DownloadFunc& okFunc, const ErrorFunc& errorFunc) {
@@ -131,11 +127,7 @@ void TableActions::checkRallyBossLevelGDS(const Params& param, const DownloadFun
 }
 
 void TableActions::checkGDS_Building(const Params& param, const DownloadFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm(param)
-      .take({"type", "version"})
-      .add("worldId", worldId())
-      .take({"gzip"})
-      .download("gds.php", okFunc, errorFunc);
+  tableForm(param).download("gds.php", okFunc, errorFunc);
 }
 
 void TableActions::checkGDS_Troop(const Params& param, const DownloadFunc& okFunc, const ErrorFunc& errorFunc) {
