@@ -10,6 +10,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/window/App.h"
 #include "realm/Realm.h"
 
@@ -37,8 +38,9 @@ class Session {
   static void runUntil(const std::function<bool()>& done) {
     for (int frame = 0; !done(); ++frame) {
       if (frame == mostFrames) throw std::runtime_error("the game is stuck");
-      const auto next = std::chrono::steady_clock::now() + frameLength;
-      engine::App::frame(frameLength.count());
+      const std::chrono::duration<double> length{1.0 / engine::Screen::frameRate()};
+      const auto next = std::chrono::steady_clock::now() + length;
+      engine::App::frame(length.count());
       std::this_thread::sleep_until(next);
     }
   }

@@ -19,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/gui/Codecs.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Templates.h"
 #include "events/Museum.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -37,6 +38,9 @@ namespace vellgard {
 namespace {
 
 using enum ChooseRaceBehaviour::RaceType;
+
+/// Until the game root lowers it. Each step of the sign-in takes a frame, so a restart is as quick as a launch.
+constexpr int frameRate = 60;
 
 Hash readJson(const char* path) { return JSONParse::Parse(engine::resources::read(path).value_or("")); }
 
@@ -76,6 +80,7 @@ VG_DESCRIBE(Prelude) {
 
 void Prelude::Start() {
   guiDepth = 2;  // Behind the menus, which may have to announce maintenance.
+  engine::Screen::setFrameRate(frameRate);
   PopupMgr::Instance().SetisLockScreen(false);
   ServiceLocator::EnableFteMgr(false);
   Datas::CurrentSenseLevel = 0;
