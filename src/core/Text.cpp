@@ -150,7 +150,11 @@ int length(std::string_view text) {
 std::string substring(std::string_view text, int start, int count) {
   const std::u16string units = toUtf16(text);
   const int first = std::clamp(start, 0, static_cast<int>(units.size()));
-  return fromUtf16(std::u16string_view(units).substr(first, std::max(count, 0)));
+  std::u16string_view part = std::u16string_view(units).substr(first, std::max(count, 0));
+  // A character of two units that the end would cut through is left out whole.
+  constexpr char16_t kSurrogateMask = 0xFC00, kLeadingSurrogate = 0xD800;
+  if (!part.empty() && (part.back() & kSurrogateMask) == kLeadingSurrogate) part.remove_suffix(1);
+  return fromUtf16(part);
 }
 
 }  // namespace vellgard::Text

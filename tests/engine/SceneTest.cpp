@@ -173,5 +173,12 @@ TEST_F(SceneTest, ReplacingTheSceneSparesKeptNodes) {
   EXPECT_EQ(scene::find("hero/hat")->position(), Vec3(1, 3, 0));
 }
 
+TEST_F(SceneTest, ABrokenSceneEndsTheFrameLoop) {
+  resources::mount("broken", {{"Broken.yaml", "first: {bogus: 1}"}});
+  scene::load("Broken", scene::Mode::Replace);
+  EXPECT_THROW(scene::update(0.05), ContentError);
+  resources::unmount("broken");
+}
+
 }  // namespace
 }  // namespace engine

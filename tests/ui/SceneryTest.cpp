@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/world/Material.h"
 #include "engine/world/Renderer.h"
 #include "tests/support/Sandbox.h"
 #include "ui/painters/PercentPainters.h"
@@ -116,6 +117,34 @@ TEST_F(SceneryTest, PaintersShowTheirShare) {
   ring.SetPercent(0.25f);
   const Vec2 end = std::get<engine::DrawList::MeshShape>(paint(ring).at(0).shape).vertices.back().position;
   EXPECT_LT(glm::distance(end, Vec2(100, 50)), 0.01f);
+}
+
+TEST_F(SceneryTest, AnObjectBobsAboutItsPlaceAndAnotherTurnsItsBack) {
+  build("{name: sun, position: [-5, 0, 0]}");
+  Node& boat = build("{type: WaveMotionAnimator, position: [3, 4, 5], waveMajor: 0.5, waveMinor: 0.5}");
+  Node& vane = build("{type: RotateByLookAt, lookTargetName: sun, rotateY: true}");
+  for (int frame = 0; frame < 10; ++frame) engine::scene::update(0.05);
+  EXPECT_NEAR(glm::distance(boat.position(), Vec3(3, 4, 5)), 0.5, 1e-4);
+  EXPECT_NEAR(glm::distance(vane.rotation() * Vec3(0, 0, 1), Vec3(1, 0, 0)), 0, 1e-4);
+}
+
+TEST_F(SceneryTest, AMaterialScrollsUntilStoppedAndFadesOnItsOwnRendererOnly) {
+  Node& node = build(R"({type: MeshRenderer, mesh: quad, material: {}, components: [
+      {type: SyncShaderMainColor, Alpha: 0.25}, {type: RenderQueueSetter, renderQueue: 3100}, {type: UVAnimation}]})");
+  auto& renderer = *node.get<engine::Renderer>();
+  const auto shared = renderer.sharedMaterial();
+  auto& scroller = *node.get<UVAnimation>();
+  scroller.material = shared;
+  scroller.Play();
+  for (int frame = 0; frame < 10; ++frame) engine::scene::update(0.1);
+  scroller.Stop();
+  const Vec2 stoppedAt = shared->layer().offset;
+  engine::scene::update(0.1);
+  EXPECT_NEAR(stoppedAt.x, 0.1, 0.02);
+  EXPECT_EQ(shared->layer().offset, stoppedAt);
+  EXPECT_EQ(renderer.material().color().a, 0.25f);
+  EXPECT_EQ(renderer.material().renderQueue, 3100);
+  EXPECT_EQ(shared->color().a, 1);
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include "ui/widgets/Widgets.h"
 
+#include "account/TBHook.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Device.h"
 #include "engine/input/Keyboard.h"
+#include "engine/world/Camera.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/Button4Page.h"
 #include "ui/widgets/GUIWordWrapHelper.h"
 #include "ui/widgets/GestureManager.h"
+#include "ui/widgets/InputBox.h"
 #include "ui/widgets/InputUtil.h"
+#include "ui/widgets/PinchZoom.h"
+#include "ui/widgets/TimeFormatHelper.h"
 
 namespace vellgard {
 namespace {
@@ -231,6 +239,68 @@ TEST_F(GestureTest, AHeldFingerIsALongPressAndAQuickOneASlide) {
   move({150, 50});
   release({150, 50});
   EXPECT_EQ(seen, (std::vector{Type::SlidePress, Type::SlideMove, Type::SlideOver}));
+}
+
+TEST_F(WidgetsTest, AFieldsLimitNeverSplitsAnEmoji) {
+  auto& field = add<InputText>({0, 0, 200, 64});
+  field.maxChar = 3;
+  tap({50, 30});
+  engine::Input::postText("ab🏰🏰");
+  frames(2);
+  EXPECT_EQ(field.txt, "ab");
+}
+
+TEST_F(WidgetsTest, AnInputBoxEndsItsEditWhenTheMenusChange) {
+  auto& box = add<InputBox>({0, 0, 200, 64});
+  int exits = 0;
+  box.OnOutInputBox = [&] { ++exits; };
+  box.Init();
+  box.SetFocus();
+  InputBox::OutInputBox_OnPop();
+  InputBox::OutInputBox_OnPop();
+  EXPECT_FALSE(box.OnFocus());
+  EXPECT_FALSE(box.button->GetDisabled());
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(WidgetsTest, OnIosATapPutsTheKeyboardAwayAndHastyTapsCountOnce) {
+  engine::device::setPlatform(engine::device::Platform::IOS);
+  add<InputText>({0, 0, 200, 64});
+  const auto opensOnTap = [](bool aSecondLater) {
+    TBHook::getInstance().keyboardTime = GameMain::unixtime() - (aSecondLater ? 1 : -1);
+    tap({50, 30});
+    return engine::Keyboard::visible();
+  };
+  EXPECT_TRUE(opensOnTap(true));
+  EXPECT_FALSE(opensOnTap(true));
+  EXPECT_FALSE(opensOnTap(false));
+  EXPECT_TRUE(opensOnTap(true));
+  engine::device::setPlatform(engine::device::Platform::Android);
+}
+
+TEST_F(WidgetsTest, APinchZoomsACameraUpToItsLimit) {
+  Node& node = Node::create("camera");
+  auto& camera = node.add<engine::Camera>();
+  camera.orthographicSize = 5;
+  node.add<PinchZoom>();
+  engine::Input::postPinch({320, 480}, 2);
+  frames(6);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 0.1f);
+}
+
+TEST(GUIWordWrapHelperTest, TakesOneEndlessWord) {
+  const auto pieces = GUIWordWrapHelper::GetStrPieceRenderRect(themeStyle("paragraph"), 400,
+                                                               std::string(10'000, '7') + ",12", R"(\d+,\d+)");
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_GT(pieces[0].renderRow, 100);
+}
+
+TEST_F(WidgetsTest, RoughTimesUseTheLargestWholeUnit) {
+  const auto about = [](int count, const char* key) { return fmt::format("{} {}", count, Datas::getArString(key)); };
+  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(90'061), about(1, "Common.Days"));
+  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(7200), about(2, "Common.Hours"));
+  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(59), about(1, "Common.Minutes"));
+  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(-5), "");
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 namespace drive {
 
-VG_VERB(play, "play FILE: takes the steps of another journey, which must not relaunch") {
+VG_VERB(play, "play FILE: takes the steps of another journey but for its options; it must not relaunch") {
   for (const Step& inner : Step::readAll(step.folder() / step.word(0))) {
     try {
-      driver.run(inner);
+      if (inner.verb() != "option") driver.run(inner);
     } catch (const Failure& failure) {
       throw Failure(fmt::format("{}:{}: {}\n  {}", step.word(0), inner.line(), inner.text(), failure.what()));
     }

@@ -40,10 +40,10 @@ class RowSheet : public GallerySheet, public IEventHandler {
 
     paper->Init();
     lightPaper.Init();
-    story.Init();
     story.startTyping();
     lightRow.btnSelect = lightButton;
     lightRow.btnSelect->OnClick = guard([this] { story.endTyping(); });
+    lightButton.rect = greyPlace;
     lightButton.EnableBlueButton(false);
     area->OnClick = guard([this] { status->txt = "Area touched"; });
     chat->Init();
@@ -74,10 +74,11 @@ class RowSheet : public GallerySheet, public IEventHandler {
   TypingText story;
   SimpleListItem lightRow;
   SimpleButton lightButton;
+  Rect greyPlace;
   SimpleTexture2D picture;
 };
 VG_DESCRIBE(RowSheet) {
-  VG_FIELDS(applicants, reward, chips, paper, area, chat, lightPaper, story, lightRow, lightButton, picture);
+  VG_FIELDS(applicants, reward, chips, paper, area, chat, lightPaper, story, lightRow, lightButton, greyPlace, picture);
 }
 
 /// One jewel of each cut in each row, plain, with its rune and elite; then a locked and an empty socket.

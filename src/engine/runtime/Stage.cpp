@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Resources.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Templates.h"
@@ -58,10 +59,14 @@ void Stage::perform(const PendingLoad& load) {
       if (!node->kept_) doom(*node);
     destroyDoomed();
   }
+  // A broken scene leaves the game nothing to run, so its error passes the frame and ends the program.
+  const bool exists = resources::exists(load.path, ".yaml");
+  const std::vector<Node*> nodes = exists ? templates::buildScene(load.path) : std::vector<Node*>();
   log::contain("scene " + load.path, [&] {
+    if (!exists) templates::throwWrongType(load.path);
     // The nodes enter together, so that each one's `OnCreate` can find the others.
     std::vector<Node*> waking;
-    for (Node* node : templates::buildScene(load.path)) {
+    for (Node* node : nodes) {
       if (std::exchange(node->active_, false)) waking.push_back(node);
       node->sceneName_ = load.path;
       node->setParent(nullptr);

@@ -28,9 +28,7 @@ std::string longestPrefix(std::string_view text, Fits fits) {
     else
       high = middle - 1;
   }
-  std::string prefix = Text::substring(text, 0, low);
-  // A cut through a surrogate pair leaves a character that the text does not have.
-  return text.starts_with(prefix) ? prefix : Text::substring(text, 0, low - 1);
+  return Text::substring(text, 0, low);
 }
 
 struct Wrapped {
