@@ -1,4 +1,4 @@
-"""Portraits of castles, for the lists of cities and of skins."""
+"""Portraits of castles, for the lists of skins."""
 from colorsys import hls_to_rgb
 
 from bake import svg, write_yaml
@@ -27,9 +27,9 @@ def tower(x, foot, width, height, wall, roof, domed):
                  path(f"M{x} {peak}v-11", **EDGE), polygon([(x, peak - 11), (x + 11, peak - 8), (x, peak - 5)], "#f4c95d"))
 
 
-def castle(name, hue, tier=3, domed=False, stone=(40, 0.82, 0.25), ground=(95, 0.42, 0.42)):
+def castle(name, hue, tier=3, domed=False, stone=(40, 0.82, 0.25)):
     wall, roof = tone(*stone), tone(hue, 0.45, 0.62)
-    parts = [ellipse(80, 136, 76, 20, tone(ground[0], ground[1] - 0.12, ground[2])), ellipse(80, 132, 74, 18, tone(*ground))]
+    parts = [ellipse(80, 136, 76, 20, tone(95, 0.3, 0.42)), ellipse(80, 132, 74, 18, tone(95, 0.42, 0.42))]
     if tier > 1:
         parts += [tower(x, 120, 19, 52, wall, roof, domed) for x in (54, 106)]
     parts.append(tower(80, 120, 28, 44 + 9 * tier, wall, roof, domed))
@@ -40,12 +40,9 @@ def castle(name, hue, tier=3, domed=False, stone=(40, 0.82, 0.25), ground=(95, 0
     svg(f"Atlas/icon_skins/{name}", 160, 160, group(*parts))
 
 
-for race, hue in ((1, 8), (2, 215)):
-    castle(f"pic_city_{race}", hue, domed=race == 2)
+for race, hue in ((1, 215), (2, 172)):
     for tier in (1, 2, 3):
         castle(f"portrait_w51_{tier}_1_{race}", hue, tier, domed=race == 2)
-castle("city_mini_99", 165, domed=True, stone=(35, 0.62, 0.4), ground=(195, 0.55, 0.55))
-castle("city_mini_100", 275, stone=(230, 0.55, 0.1), ground=(25, 0.45, 0.15))
 for index, (picture, _, hue) in enumerate(CASTLES):
     castle(f"portrait_w51_1_1_{picture}", hue, domed=index % 3 == 1, stone=(hue, 0.84 - 0.14 * (index % 2), 0.25))
 

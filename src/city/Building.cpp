@@ -185,9 +185,10 @@ std::vector<engine::Picture> Building::getBuildingWallImgTexture(int type, int l
 }
 
 std::string Building::iconOf(int type, int level) {
+  const GDS_Building& table = GDS_Building::instance();
+  const int drawn = std::max(1, std::min(level, table.getBuildingTopLevel(type)));
   return TextureMgr::instance().LoadTileNameFromSetting(
-      GDS_Building::instance().getBuildingIconName(type, std::max(level, 1)), TextureType::ICON_BUILDING,
-      GameMain::instance().getCurCityOrder());
+      table.getBuildingIconName(type, drawn), TextureType::ICON_BUILDING, GameMain::instance().getCurCityOrder());
 }
 
 }  // namespace vellgard

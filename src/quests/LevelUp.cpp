@@ -2,6 +2,7 @@
 
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
+#include "city/KingdomGateLogic.h"
 
 namespace vellgard {
 
@@ -13,6 +14,7 @@ void LevelUp::check() {
   if (level <= seed.at("player.title").toInt()) return;
   seed["player"].setLeaf("title", level);
   QVRPlayer::CurrentPlayer().Title = level;
+  KingdomGateLogic::Instance().UpdateBuildingState();
 }
 
 }  // namespace vellgard

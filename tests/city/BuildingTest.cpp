@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameMain.h"
+#include "city/GDS_Building.h"
 #include "core/JSONParse.h"
 #include "march/BaseQueueMgr.h"
+#include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
 namespace {
@@ -27,6 +29,26 @@ TEST(Building, AnUnfinishedOneTakesItsPlotButDoesNotCount) {
   EXPECT_EQ(buildings.getMaxLevelForType(13, 1), 7);
   EXPECT_EQ(buildings.getMaxLevelForType(13), 9);
   EXPECT_TRUE(buildings.getAll(-1).empty());
+}
+
+using BuildingTable = ScratchDevice;
+
+TEST_F(BuildingTable, CountsLevelsWithinPrestigeStagesAndReadsGapsAsNothing) {
+  GDS_Building table;
+  table.SetBuildingData(R"({"ok": true, "ver": 1, "data": {"b5": {
+      "lv1": {"c": {"a1": "1200", "a2": -5}}, "lv2": {"c": {"a1": 1}}, "lv4": {"c": {"a1": 1}},
+      "p": {"p1": {"lv": 30}, "p2": {"lv": 60}, "p3": {"lv": 0}}}}})",
+                        true, false);
+  for (const auto& [real, stage, shown] : {std::tuple{30, 0, 30}, {31, 1, 1}, {60, 1, 30}, {61, 2, 1}}) {
+    const PrestigeData data = table.getPrestigeDataFromRealLv(5, real);
+    EXPECT_EQ(std::pair(data.prestige, data.level), std::pair(stage, shown)) << real;
+    EXPECT_EQ(table.isPrestigeLevel(5, real), shown == 30) << real;
+  }
+  EXPECT_EQ(table.getBuildingTopLevel(5), 2);
+  EXPECT_EQ(table.getMaxLevelOfThisPrestige(5, 1), 60);
+  EXPECT_EQ(table.getCostResource(5, 1, 1), 1200);
+  EXPECT_EQ(table.getCostResource(5, 1, 2), 0);
+  EXPECT_EQ(table.getCostResource(5, 1, 1, 100), 0) << "Hollowpeaks has prices of its own";
 }
 
 TEST(Requirements, ResourcesArePricedInWholeGems) {

@@ -19,6 +19,7 @@ UNCHANGING = (GATE, STATUE)
 FIELD_TYPES = (1, 2, 3, 4)
 SUFFIXES = {"1": 1, "2": 2, "rq": 99, "qh": 100}  # How the menus name a look: by race, or by city order.
 RARE = {BOAT: "rq", 24: "rq", 25: "rq", 27: "qh", 28: "qh", AURALITE: "qh"}  # drawn for one town only
+PORTRAITS = {"1": "pic_city_1", "2": "pic_city_2", "rq": "city_mini_99", "qh": "city_mini_100"}  # for lists of cities
 WALL_PIECE = 41
 
 
@@ -27,6 +28,7 @@ class Town:
         self.look, self.folder, self.building_name = look, folder, building_name
         self.aliases = {}
         self.buildings()
+        self.icon(f"Textures/building/{PORTRAITS[look.name]}", self.draw(_buildings.palace, 3), "town-portraits", 2.5)
         self.plots(first_extra_slot)
         self.map(map_name, first_extra_slot)
         write_yaml(f"art/city/{look.name}.icons.yaml", {"aliases": self.aliases})
@@ -45,13 +47,12 @@ class Town:
             sheet=f"town-{self.look.name}", scale=TEXELS, wide=True)
         return {"picture": path, "pivot": [round(-left / width, 4), round(1 + top / height, 4)]}
 
-    def icon(self, name, site):
+    def icon(self, path, site, sheet, scale):
         left, top, right, bottom = site.solid_box
         zoom = (ICON - 6) / max(right - left, bottom - top)
         place = (f"translate({ICON / 2} {ICON / 2}) scale({zoom:.3f}) "
                  f"translate({-(left + right) / 2:.1f} {-(top + bottom) / 2:.1f})")
-        svg(f"Textures/building/{name}", ICON, ICON, f'<g transform="{place}">{site.render()}</g>',
-            sheet=f"town-icons-{self.look.name}", scale=1.25)
+        svg(path, ICON, ICON, f'<g transform="{place}">{site.render()}</g>', sheet=sheet, scale=scale)
 
     def template(self, name, site, size=BUILDING_SIZE, width=1.25, depth=.42, sign=(.24, -.3), floats=False):
         """A thing to tap. Its box stops short of the plots behind it, however tall it is."""
@@ -87,7 +88,7 @@ class Town:
                     write_yaml(f"{self.folder}/{name}.yaml", {"template": f"{self.folder}/{original}"})
                     continue
                 site = self.draw(drawing, tier)
-                self.icon(icon, site)
+                self.icon(f"Textures/building/{icon}", site, f"town-icons-{self.look.name}", 1.25)
                 write_yaml(f"{self.folder}/{name}.yaml", self.template(f"{kind}_{tier}", site, **self.measures(kind)))
 
     @staticmethod

@@ -29,7 +29,7 @@ struct Framing {
 
 Framing framingOf(int type) {
   if (type == Constant::Building::PALACE) return {1.85f, 0.8f};
-  return type == Constant::Building::WALL ? Framing{1.05f, 0.55f} : Framing{0.95f, 0.4f};
+  return type == Constant::Building::WALL ? Framing{1.15f, 0.65f} : Framing{0.95f, 0.4f};
 }
 
 }  // namespace
