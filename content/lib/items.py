@@ -191,6 +191,8 @@ def sundries():
             (923, 10, "Town Charter", "Changes the name of a city.", icon("scroll-unfurled", "blue", "cream", badge="castle")),
             (1202, 250, "City Deed", "Gives the right to found another city on a plain that you hold.", icon("wax-seal", "brown", badge="castle"))):
         item(id, GENERAL, price, name, description, look)
+    item(4100, GENERAL, 10, "Miner's Pick", "Adds a pick, for one more march to a mine.", icon("war-pick", "brown", "steel"),
+         shop=False)
     item(3301, BUILDING, 400, "Master Builder's Plans", "Raises this city's lowest building by one level, up to the castle's.",
          icon("compass", "blue", badge="upgrade"), shop=False, levels=1)
     for id, price, name, description, look in (

@@ -53,7 +53,6 @@ Json fetchMapTiles(Call& call) {
 
 const Feature mapTiles("mapTiles", [](Feature& feature) {
   feature.endpoint("fetchMapTiles.php", fetchMapTiles);
-  feature.closed["updateMineTiles.php"] = {{"data", Json::object()}};
 });
 
 }  // namespace

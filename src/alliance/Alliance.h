@@ -19,6 +19,11 @@ class Alliance : public engine::Tracked {
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   void UpdateMyAllianceDataFromUpdateSeed(const Hash& /*player*/) { VG_UNBUILT(); }
   void UpdateServerSetting(const Hash& /*setting*/) { VG_UNBUILT(); }
+  bool CanInviteUser(int /*userId*/, int /*allianceId*/) const {
+    VG_UNBUILT();
+    return false;
+  }
+  void DoInviteUser(const std::string& /*userName*/, int /*userId*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "Map/Scout.h"
+#include "Map/scout/Scout.h"
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameTimeUpdateController.h"

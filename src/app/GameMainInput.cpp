@@ -1,5 +1,5 @@
 // What reaches the game root from outside: touches on the map, deep links and the messages of the phone's plug-in.
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "account/NewShareMenu.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -100,7 +100,7 @@ void GameMain::TouchGestureCB() {
 
 void GameMain::pickWithMouse() {
   using engine::Input;
-  if (!IsAllowGestureInput() || WorldMergeMan::GetInstance().ForceRedirect()) return mousePositionDown.reset();
+  if (!IsAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) return mousePositionDown.reset();
 
   const auto controller = LevelControllerManager::Instance().currentLevelController();
   if (Input::rightButtonHeld() && controller && IsWorldLevel(curSceneLevel()) && Datas::b3D)

@@ -1,5 +1,5 @@
 // Switching between the city, its fields and the world map, and what is passed on to their views.
-#include "Map/Bookmark.h"
+#include "Map/bookmarks/Bookmark.h"
 #include "Map/controller/IWorldController.h"
 #include "Map/data/MapData.h"
 #include "Map/data/MapView.h"

@@ -1,5 +1,5 @@
 // From the creation of the game root to the moment it holds the seed.
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "Map/mines/MineMgr.h"
 #include "Map/scenery/CloudMgr.h"
 #include "account/AnalyticsManager.h"
@@ -118,7 +118,7 @@ void seedFirstModels(const Hash& seed) {
   GearManager::Instance().UpdateBySeed(seed);
   WheelGameDataProvider::GetInstance().UpdateBySeed(seed["wheelgame"]);
   GodBuffData::getInstance().init(seed["cityBuff"]);
-  WorldMergeMan::GetInstance().UpdateSeed(seed["servermerge"]);
+  WorldMerge::WorldMergeMan::GetInstance().UpdateSeed(seed["servermerge"]);
   if (const auto hud = GameMain::hud()) hud->UpdateWorldMerge();
 }
 

@@ -1,7 +1,7 @@
 // From the seed to the first level on screen.
-#include "Map/Bookmark.h"
-#include "Map/Scout.h"
-#include "Map/WorldMergeMan.h"
+#include "Map/bookmarks/Bookmark.h"
+#include "Map/scout/Scout.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "Map/controller/IWorldController.h"
 #include "Map/mines/MineMgr.h"
 #include "account/AnalyticsManager.h"
@@ -271,8 +271,8 @@ Task GameMain::OnLevelLoaded(int level, Ref<LevelController> controller) {
   isShowLoadingOnly = false;
   MenuMgr::Instance().SetIsHiding(false);
 
-  if (comeFromLoading && WorldMergeMan::GetInstance().ForceRedirect()) {
-    WorldMergeMan::GetInstance().OpenWorldMergeMenu(true);
+  if (comeFromLoading && WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) {
+    WorldMerge::WorldMergeMan::GetInstance().OpenWorldMergeMenu(true);
     co_return;
   }
   if (comeFromLoading) enterGame(level);

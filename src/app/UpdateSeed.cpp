@@ -1,7 +1,7 @@
 // The refresh request, and the order in which the parts of its answer are applied.
 #include "app/UpdateSeed.h"
 
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "Map/mines/MineMgr.h"
 #include "account/CommunityController.h"
 #include "account/GameCenterHelper.h"
@@ -295,7 +295,7 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   ChatNotices::instance().InitChatNotices();
   game.IsTranslate(answer);
   game.SyncPlayerData();
-  WorldMergeMan::GetInstance().UpdateSeed(answer["servermerge"]);
+  WorldMerge::WorldMergeMan::GetInstance().UpdateSeed(answer["servermerge"]);
   if (hud) hud->UpdateWorldMerge();
 
   update_playerEffects(answer);

@@ -1,6 +1,6 @@
 #include "city/GestureController.h"
 
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "Map/controller/GameInput.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
@@ -52,7 +52,7 @@ void GestureController::setStageObjectVisibleRecursively(Node* object, bool visi
 }
 
 void GestureController::Update() {
-  if (!isAllowGestureInput || !isAllowGestureInput() || WorldMergeMan::GetInstance().ForceRedirect()) return;
+  if (!isAllowGestureInput || !isAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) return;
   const int fingers = Input::touchCount();
   if (fingers <= 1) {
     curScaleFactor = withinPinchRange(curScaleFactor);

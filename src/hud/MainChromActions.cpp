@@ -1,5 +1,5 @@
 // Where the HUD's buttons lead.
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -156,9 +156,9 @@ void MainChrom::OpenCities() {
 }
 
 void MainChrom::OpenWorldMergeMenu() {
-  WorldMergeMan::GetInstance().ShowButtonGfx = false;
+  WorldMerge::WorldMergeMan::GetInstance().ShowButtonGfx = false;
   UpdateWorldMerge();
-  WorldMergeMan::GetInstance().OpenWorldMergeMenu(false);
+  WorldMerge::WorldMergeMan::GetInstance().OpenWorldMergeMenu(false);
 }
 
 void MainChrom::OpenBeginnerOffer() {

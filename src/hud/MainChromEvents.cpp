@@ -1,5 +1,5 @@
 // The icons that come and go at the HUD's edges: offers, mini-games, events, the moon and the urgent notice.
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatNotices.h"
@@ -114,8 +114,8 @@ void MainChrom::updateEventCenter() {
 }
 
 void MainChrom::UpdateWorldMerge() {
-  WorldMergeMan& merge = WorldMergeMan::GetInstance();
-  const bool announced = merge.Status() != 0;
+  WorldMerge::WorldMergeMan& merge = WorldMerge::WorldMergeMan::GetInstance();
+  const bool announced = merge.Status() != WorldMerge::WorldMergeStatus::Close;
   btnWorldMerge->SetVisible(announced);
   labelWorldMerge->SetVisible(announced);
   setSpinning(*gfxWorldMerge, announced && merge.ShowButtonGfx);

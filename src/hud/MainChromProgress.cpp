@@ -1,5 +1,5 @@
 // The HUD's progress area: a tab and a list for each kind of queue of the current city.
-#include "Map/Scout.h"
+#include "Map/scout/Scout.h"
 #include "app/GameMain.h"
 #include "city/Building.h"
 #include "city/BuildingQueueMgr.h"

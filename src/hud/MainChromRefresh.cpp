@@ -1,5 +1,5 @@
 // What the HUD does by itself, each frame and each second: the head's figures and the attack warnings.
-#include "Map/WorldMergeMan.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LoadingLabel.h"
@@ -109,7 +109,7 @@ void MainChrom::SecondUpdate() {
   updateUrgentNotice();
   updateSignup();
   btnSaleIcon->Update();
-  if (labelWorldMerge->visible) labelWorldMerge->txt = WorldMergeMan::GetInstance().GetFormattedTimeLeft();
+  if (labelWorldMerge->visible) labelWorldMerge->txt = WorldMerge::WorldMergeMan::GetInstance().GetFormattedTimeLeft();
 }
 
 void MainChrom::updateHead() {

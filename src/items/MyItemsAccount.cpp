@@ -1,5 +1,5 @@
 // Items that change something beyond the economy: names, places, truces, skins, summons, keys and knights.
-#include "Map/Bookmark.h"
+#include "Map/bookmarks/Bookmark.h"
 #include "Map/data/MapMemCache.h"
 #include "account/LocaleHelper.h"
 #include "app/GameMain.h"
@@ -31,7 +31,7 @@ namespace {
 using namespace items;
 
 // The members of an entry of the seed's "cities".
-constexpr char kCityName[] = "a1", kCityX[] = "a2", kCityY[] = "a3", kCityProvince[] = "a4";
+constexpr char kCityName[] = "a1", kCityX[] = "a2", kCityY[] = "a3", kCityProvince[] = "a4", kCityTile[] = "a5";
 
 /// Returns the city's entry; empty, with nothing done, when the seed no longer lists it.
 Hash moveCity(int cityId, const Hash& answer) {
@@ -39,6 +39,8 @@ Hash moveCity(int cityId, const Hash& answer) {
   if (!entry) return {};
   entry.setLeaf(kCityX, answer["x"].value());
   entry.setLeaf(kCityY, answer["y"].value());
+  if (const Hash tile = answer["tileId"]) entry.setLeaf(kCityTile, tile.value());
+  if (const Hash province = answer["provinceId"]) entry.setLeaf(kCityProvince, province.value());
   const int x = answer["x"].toInt(), y = answer["y"].toInt();
   if (const auto city = CityQueue::instance().GetCity(cityId)) {
     city->x = x;

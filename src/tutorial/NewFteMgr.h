@@ -24,6 +24,7 @@ class NewFteMgr : public engine::Tracked {
   void Update() { VG_UNBUILT(); }
   void Draw() { VG_UNBUILT(); }
   void OnTabChangedIndex(ToolBar& /*bar*/, int /*index*/) { VG_UNBUILT(); }
+  void OnClickWorldMap(const Hash& /*tile*/) { VG_UNBUILT(); }
   bool IsDoingFte() {
     VG_UNBUILT();
     return {};

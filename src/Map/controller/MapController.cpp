@@ -23,11 +23,11 @@ namespace vellgard {
 namespace {
 
 /// From the ground in the middle of the view, and from a tapped tile, which leaves room for its pop-up.
-constexpr Vec3 kEyeOffset{0, 32, -17}, kEyeOffsetOnTap{0, 32, -15};
+constexpr Vec3 kEyeOffset{0, 32, -17}, kEyeOffsetOnTap{0, 32, -14};
 constexpr float kWindowAhead = 20;
 constexpr float kWorldSide = Constant::Map::WIDTH * MapController::kTileSide;
 constexpr float kGlideSeconds = 0.3f;
-constexpr Vec2 kPopUpPlace{74, 80};
+constexpr Vec2 kPopUpPlace{74, 102};
 
 TileCoord windowStartFor(Vec3 eye) {
   return {int(std::floor(eye.x / MapController::kTileSide)) + 1 - MapController::screenTileWidth / 2,

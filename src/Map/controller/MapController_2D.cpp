@@ -19,7 +19,7 @@ constexpr float kTileHeight = 1;
 /// In tiles. A camera that stands exactly on a tile must not be rounded onto its neighbour.
 constexpr float kRounding = 1e-3f;
 /// Design units at the top of the screen that the pop-up keeps clear of.
-constexpr float kPopUpCeiling = 80;
+constexpr float kPopUpCeiling = 96;
 
 /// Odd, so that there is a centre tile, and with one to spare.
 int tilesAcross(float view, float tile) {

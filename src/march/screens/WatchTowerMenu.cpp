@@ -1,9 +1,10 @@
 // The watchtower's menu: the building, the attacks on their way to the city, and the search for mines.
+#include "Map/mines/MineMgr.h"
+#include "Map/mines/ScanMinesPage.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/screens/StandardBuilding.h"
 #include "core/Global.h"
-#include "core/Unbuilt.h"
 #include "march/Watchtower.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Widgets.h"
@@ -47,7 +48,7 @@ class WatchTowerMenu : public StandardBuilding {
   void OnPopOver() override;
 
   void SelectTab(int tab) { titleTab->SetSelectedIndex(tab); }
-  void ClearResultList() { VG_UNBUILT(); }
+  void ClearResultList() { scanPage->discardResults(); }
 
  protected:
   void DrawItem() override;
@@ -61,17 +62,24 @@ class WatchTowerMenu : public StandardBuilding {
   Ref<ScrollList> attacks;
   Ref<Label> quiet, hideCard, hideText;
   Ref<Button> btnHide;
+  Ref<ScanMinesPage> scanPage;
   std::vector<Shared<IncomingAttack>> shown;
 };
 
 VG_DESCRIBE(WatchTowerMenu) {
-  VG_FIELDS(titleTab, attacks, quiet, hideCard, hideText, btnHide);
+  VG_FIELDS(titleTab, attacks, quiet, hideCard, hideText, btnHide, scanPage);
   VG_MESSAGES(SelectTab, ClearResultList);
 }
 
 void WatchTowerMenu::Init() {
   Super::Init();
   attacks->Init();
+  scanPage->Init();
+  titleTab->toolbarStrings.resize(Search);
+  if (MineMgr::Instance().SysLockState()) titleTab->toolbarStrings.push_back(Datas::getArString("TileConquest.Search"));
+  titleTab->indexChangedFunc = guard([this](int tab) {
+    if (tab == Search) scanPage->open();
+  });
   btnHide->txt = Datas::getArString("WatchTower.Hide", {Watchtower::kHidePrice});
   btnHide->OnClick = [] { Watchtower::instance().useHide(); };
 }
@@ -86,6 +94,7 @@ void WatchTowerMenu::Update() {
   Super::Update();
   showAttacks();
   attacks->Update();
+  if (titleTab->selectedIndex() == Search) scanPage->Update();
 }
 
 void WatchTowerMenu::OnPopOver() {
@@ -93,6 +102,7 @@ void WatchTowerMenu::OnPopOver() {
   attacks->Clear();
   attacks->ClearData();
   shown.clear();
+  scanPage->clearUIObject();
   Watchtower::instance().IsSyncScanArr = false;
 }
 
@@ -113,6 +123,7 @@ void WatchTowerMenu::DrawItem() {
   titleTab->Draw();
   if (titleTab->selectedIndex() == Upgrade) buildingContent->Draw();
   if (titleTab->selectedIndex() == Attacks) drawAll(attacks, quiet, hideCard, hideText, btnHide);
+  if (titleTab->selectedIndex() == Search) scanPage->Draw();
 }
 
 }  // namespace vellgard

@@ -1,5 +1,5 @@
 // The two connections have twin handlers for errors and events, so they are written side by side.
-#include "Map/Scout.h"
+#include "Map/scout/Scout.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/SocketConnect.h"

@@ -1,0 +1,71 @@
+// Asks whether a tile is to be scouted: by a rider, or at once for gems.
+#include "Map/scout/Scout.h"
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "economy/PriceLabel.h"
+#include "purchases/Payment.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/widgets/Button.h"
+
+namespace vellgard {
+
+class ScoutMenu : public PopMenu {
+  VG_CLASS(ScoutMenu, PopMenu)
+
+  void OnPush(const Value& param) override;
+  void Update() override;
+
+ private:
+  void send(bool instant);
+  void calculateGems();
+  void scoutOkCallback(bool instant);
+
+  Ref<Button> scoutNowBtn, scoutBtn;
+  Ref<PriceLabel> scoutNowLabel;
+  Ref<Label> scoutLabel;
+  int targetX = 0, targetY = 0;
+};
+
+VG_DESCRIBE(ScoutMenu) { VG_FIELDS(scoutNowBtn, scoutBtn, scoutNowLabel, scoutLabel); }
+
+void ScoutMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  const auto target = param.as<Hash>();
+  targetX = target["x"].toInt();
+  targetY = target["y"].toInt();
+  title->txt = fmt::format("{}({},{})", Datas::getArString("Common.Scout"), targetX, targetY);
+  scoutLabel->txt = Global::timeFormatStr(Scout::getScoutTime(targetX, targetY));
+  scoutBtn->OnClick = guard([this] { send(false); });
+  scoutNowBtn->OnClick = guard([this] {
+    constexpr int kLeastGems = 2;
+    if (Payment::instance().CheckGems(kLeastGems)) send(true);
+  });
+  calculateGems();
+}
+
+void ScoutMenu::Update() {
+  Super::Update();
+  calculateGems();
+}
+
+void ScoutMenu::send(bool instant) {
+  Scout::instance().scout(std::to_string(targetX), std::to_string(targetY), instant,
+                          guard([this](bool atOnce) { scoutOkCallback(atOnce); }));
+}
+
+void ScoutMenu::calculateGems() {
+  const std::int64_t seconds = Scout::getScoutTime(targetX, targetY);
+  scoutNowLabel->setPrice(
+      {Scout::getScoutInstantlyGems(seconds), Scout::getScoutInstantlyGemsDiscount(seconds, Scout::priceRate())});
+}
+
+void ScoutMenu::scoutOkCallback(bool instant) {
+  MenuMgr& menus = MenuMgr::Instance();
+  SoundMgr::instance().PlayEffect("start_march");
+  if (menus.Top() == this) menus.PopMenu();
+  if (instant) menus.PushMessage(Datas::getArString("ToastMsg.Instant_Scout"));
+}
+
+}  // namespace vellgard
