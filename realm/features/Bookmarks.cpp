@@ -32,7 +32,8 @@ Json save(Call& call) {
     const Spot spot = Spot::ofId(static_cast<int>(tileIds[i]));
     Json& mark = marks[keyOf("t", spot.id())];
     if (mark.is_null())
-      mark = {{"bookmarkId", call.world.nextId("bookmark")}, {"tileId", spot.id()}, {"xCoord", spot.x}, {"yCoord", spot.y}};
+      mark = {
+          {"bookmarkId", call.world.nextId("bookmark")}, {"tileId", spot.id()}, {"xCoord", spot.x}, {"yCoord", spot.y}};
     mark["name"] = names[i];
     for (std::size_t tag = 0; tag < kTags.size(); ++tag) mark[kTags[tag]] = tags[i * kTags.size() + tag] ? "1" : "0";
     lastId = integer(mark, "bookmarkId");

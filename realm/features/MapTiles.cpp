@@ -51,9 +51,7 @@ Json fetchMapTiles(Call& call) {
           {"allianceMights", Json::object()}};
 }
 
-const Feature mapTiles("mapTiles", [](Feature& feature) {
-  feature.endpoint("fetchMapTiles.php", fetchMapTiles);
-});
+const Feature mapTiles("mapTiles", [](Feature& feature) { feature.endpoint("fetchMapTiles.php", fetchMapTiles); });
 
 }  // namespace
 }  // namespace realm

@@ -99,7 +99,8 @@ Json scanForMines(Call& call) {
   require(integer(scan, "end") <= call.now(), "the last scan is too recent");
 
   const auto ids = minesAround(call.world, centre, reachOf(tower));
-  scan = {{"start", call.now()}, {"end", call.now() + kScanPause}, {"keptUntil", call.now() + kScanKept}, {"tiles", ids}};
+  scan = {
+      {"start", call.now()}, {"end", call.now() + kScanPause}, {"keptUntil", call.now() + kScanKept}, {"tiles", ids}};
   Json answer = scanHistory(call);
   if (ids.empty()) answer["msg_code"] = kNothingFound;
   return answer;

@@ -28,8 +28,10 @@ Json scout(Call& call) {
   const bool instant = call.form.flag("instant");
   const Time ride = std::max(kShortest, static_cast<Time>(std::ceil(kPerTile * Spot::of(city).distanceTo(target))));
   const Time duration = instant ? 0 : ride, end = call.now() + duration;
-  Json answer{
-      {"scoutingXCoord", target.x}, {"scoutingYCoord", target.y}, {"scoutingUnixtime", end}, {"scoutingDuration", duration}};
+  Json answer{{"scoutingXCoord", target.x},
+              {"scoutingYCoord", target.y},
+              {"scoutingUnixtime", end},
+              {"scoutingDuration", duration}};
   if (instant) {
     const Amount price = instantPrice(player, ride);
     require(call.form.amount("gems") == price, "that is not the price of the scout");

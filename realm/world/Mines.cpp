@@ -67,7 +67,8 @@ Json recordFor(Player& viewer, const Tile& mine) {
   Player* miner = minerId != 0 ? &world.player(minerId) : nullptr;
   const Amount alliance = miner ? integer(miner->seed(), "player.allianceId") : 0;
 
-  Json block{{"mST", integer(dig, "start")}, {"mET", integer(dig, "end")}, {"r", Json::array({keyOf("i", findOf(mine))})}};
+  Json block{
+      {"mST", integer(dig, "start")}, {"mET", integer(dig, "end")}, {"r", Json::array({keyOf("i", findOf(mine))})}};
   block["i"] = {{"aid", alliance}, {"uid", minerId}};
   block["c"]["ore"] = {{"tt", wholeOre(mine)}, {"tr", oreLeft(world, mine)}};
   if (minerId == viewer.id()) block["u"]["ore"] = {{"ut", integer(dig, "load")}, {"um", dugSoFar(dig, world.now())}};

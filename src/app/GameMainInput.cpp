@@ -100,7 +100,8 @@ void GameMain::TouchGestureCB() {
 
 void GameMain::pickWithMouse() {
   using engine::Input;
-  if (!IsAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) return mousePositionDown.reset();
+  if (!IsAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect())
+    return mousePositionDown.reset();
 
   const auto controller = LevelControllerManager::Instance().currentLevelController();
   if (Input::rightButtonHeld() && controller && IsWorldLevel(curSceneLevel()) && Datas::b3D)

@@ -1,9 +1,9 @@
 // From the seed to the first level on screen.
 #include "Map/bookmarks/Bookmark.h"
-#include "Map/scout/Scout.h"
-#include "Map/merge/WorldMergeMan.h"
 #include "Map/controller/IWorldController.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "Map/mines/MineMgr.h"
+#include "Map/scout/Scout.h"
 #include "account/AnalyticsManager.h"
 #include "account/Player.h"
 #include "account/UserSetting.h"

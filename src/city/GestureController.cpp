@@ -1,7 +1,7 @@
 #include "city/GestureController.h"
 
-#include "Map/merge/WorldMergeMan.h"
 #include "Map/controller/GameInput.h"
+#include "Map/merge/WorldMergeMan.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -52,7 +52,8 @@ void GestureController::setStageObjectVisibleRecursively(Node* object, bool visi
 }
 
 void GestureController::Update() {
-  if (!isAllowGestureInput || !isAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) return;
+  if (!isAllowGestureInput || !isAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect())
+    return;
   const int fingers = Input::touchCount();
   if (fingers <= 1) {
     curScaleFactor = withinPinchRange(curScaleFactor);

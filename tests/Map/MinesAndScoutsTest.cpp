@@ -9,8 +9,7 @@ namespace vellgard {
 namespace {
 
 TEST(Scout, RidesThreeSecondsATileAndAtLeastThirty) {
-  for (const auto& [dx, dy, seconds] :
-       {std::tuple{0, 0, 30}, {3, 4, 30}, {10, 10, 43}, {-20, 0, 60}, {799, 799, 3390}})
+  for (const auto& [dx, dy, seconds] : {std::tuple{0, 0, 30}, {3, 4, 30}, {10, 10, 43}, {-20, 0, 60}, {799, 799, 3390}})
     EXPECT_EQ(Scout::secondsFor(dx, dy), seconds) << dx << ',' << dy;
 }
 
@@ -21,7 +20,7 @@ TEST(ScanMinesPage, CountsWholePagesAndAtLeastOne) {
 
 TEST(MineMgr, KnowsAMineThatItFirstMeetsInTheMiningProgress) {
   const Hash ore{{"ore", Hash{{"tt", 900}, {"tr", 700}}}};
-  const Hash record{{"tileId", 77}, {"xCoord", 5},    {"yCoord", 6},     {"tileType", 60},
+  const Hash record{{"tileId", 77},  {"xCoord", 5},    {"yCoord", 6},     {"tileType", 60},
                     {"tileCate", 2}, {"tileLevel", 3}, {"tileUserId", 9}, {"mi", Hash{{"c", ore}, {"mET", 50}}}};
   MineMgr mines;
   mines.UpdateMining({{"c1", Hash{{"m4", record}}}});

@@ -30,8 +30,8 @@ bool comesBefore(const std::string& left, const std::string& right) {
 bool Bookmark::acceptName(std::string_view name) {
   const bool hasSeparator = name.find_first_of(",'\"") != name.npos;
   if (!hasSeparator && Text::length(name) <= kLongestName) return true;
-  ErrorMgr::instance().PushError("",
-                                 Datas::getArString(hasSeparator ? "bookmark.BookmarkName1" : "bookmark.BookmarkName2"));
+  ErrorMgr::instance().PushError(
+      "", Datas::getArString(hasSeparator ? "bookmark.BookmarkName1" : "bookmark.BookmarkName2"));
   return false;
 }
 

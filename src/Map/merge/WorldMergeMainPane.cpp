@@ -139,8 +139,8 @@ void WorldMergeMainPane::OnItemSelect(const Shared<MergeWorldGroup>& plan) {
 void WorldMergeMainPane::OnSelectWorld(const Shared<WorldAccountInfo>& account) {
   currentSelectedSourceWorld = account;
   selectWorldPopup->RegistHideEndEvt(guard([this](VistaPaneBase&) {
-    selectWorldConfirmPopup->InitWithObject(
-        Value::box(WorldSelectConfirmVO{currentSelectedSourceWorld->worldName, currentMergePlan->targetWorld->worldName}));
+    selectWorldConfirmPopup->InitWithObject(Value::box(
+        WorldSelectConfirmVO{currentSelectedSourceWorld->worldName, currentMergePlan->targetWorld->worldName}));
     selectWorldConfirmPopup->Show();
   }));
   selectWorldPopup->Hide();

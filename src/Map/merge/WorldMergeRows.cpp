@@ -27,9 +27,11 @@ VG_DESCRIBE(MergeScheduleListItem) { VG_FIELDS(labelStartTime, labelTargetWorldN
 
 void MergePlanListItem::OnDataChanged() {
   plan = itemData().as<Shared<MergeWorldGroup>>();
-  labelSourceWorldName->text = plan->sourceWorld ? plan->sourceWorld->worldName : Datas::getArString("ServerMerge.None");
+  labelSourceWorldName->text =
+      plan->sourceWorld ? plan->sourceWorld->worldName : Datas::getArString("ServerMerge.None");
   labelTargetWorldName->text = plan->targetWorld->worldName;
-  VistaLocalize::TrySetLocalizeParameters(&labelTargetWorld->node(), {"[00ff00]" + plan->targetWorld->worldName + "[-]"});
+  VistaLocalize::TrySetLocalizeParameters(&labelTargetWorld->node(),
+                                          {"[00ff00]" + plan->targetWorld->worldName + "[-]"});
   for (const auto& label : {labelStartTime, labelStartsIn})
     label->node().setActive(!WorldMergeMan::GetInstance().ForceRedirect());
 }

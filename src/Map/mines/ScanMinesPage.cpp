@@ -37,7 +37,9 @@ Picture checkFlag(const MineData& mine) {
   if (mine.uid < 1) return {};
   if (mine.allianceId == 0) return pick("none");
   const Hash diplomacy = GameMain::getSeed()["allianceDiplomacies"];
-  const auto isTheirs = [&mine](const Hash& alliance) { return alliance.child("allianceId").toInt() == mine.allianceId; };
+  const auto isTheirs = [&mine](const Hash& alliance) {
+    return alliance.child("allianceId").toInt() == mine.allianceId;
+  };
   if (isTheirs(diplomacy)) return pick("friend");
   if (std::ranges::any_of(diplomacy.child("hostile").values(), isTheirs)) return pick("enemy");
   return pick(std::ranges::any_of(diplomacy.child("friendly").values(), isTheirs) ? "friend" : "none");

@@ -27,16 +27,18 @@ struct Terrain {
   bool hasBonus;
 };
 constexpr Terrain kTerrains[] = {
-    {kBog, "Common.Bog", "MapView.BogDesc", false},    {10, "Common.Grassland", "MapView.GrassDesc", true},
-    {11, "Common.Lake", "MapView.LakeDesc", true},     {20, "Common.Woods", "MapView.WoodsDesc", true},
-    {30, "Common.Hills", "MapView.HillsDesc", true},   {40, "Common.Mountain", "MapView.MountainDesc", true},
+    {kBog, "Common.Bog", "MapView.BogDesc", false},      {10, "Common.Grassland", "MapView.GrassDesc", true},
+    {11, "Common.Lake", "MapView.LakeDesc", true},       {20, "Common.Woods", "MapView.WoodsDesc", true},
+    {30, "Common.Hills", "MapView.HillsDesc", true},     {40, "Common.Mountain", "MapView.MountainDesc", true},
     {kPlain, "Common.Plain", "MapView.PlainDesc", false}};
 
 std::string line(std::string_view captionKey, std::string_view value) {
   return fmt::format("{}: {}", Datas::getArString(captionKey), value);
 }
 
-std::string levelSuffix(std::string_view level) { return fmt::format("({}{})", Datas::getArString("Common.Lv"), level); }
+std::string levelSuffix(std::string_view level) {
+  return fmt::format("({}{})", Datas::getArString("Common.Lv"), level);
+}
 
 }  // namespace
 
@@ -54,8 +56,8 @@ void TileInfoPopUp::OnCreate() {
   comUIObj1->component = {labelRace,    label1Btn, label1,     label2,       label3, label4,       label5,
                           bogDescLabel, nextBtn,   mineEnergy, btnAddEnergy, glory,  allianceGlory};
   comUIObj2->component = {descLabel, preBtn, comUIObjMining};
-  comUIObjMining->component = {successRateBar, loadLabel,     arrow2Down, gainedLabel, mineTimeRemaining,
-                               mineRemaining,  noUserTip};
+  comUIObjMining->component = {successRateBar,    loadLabel,     arrow2Down, gainedLabel,
+                               mineTimeRemaining, mineRemaining, noUserTip};
   comUIObj3->component = {labelPlayName, inputTextBookmarkName, lblTypeTips};
   std::ranges::copy(gloryBadges, std::back_inserter(comUIObj1->component));
   std::ranges::copy(rewardLables, std::back_inserter(comUIObjMining->component));
@@ -170,8 +172,8 @@ void TileInfoPopUp::myCity() {
 
 void TileInfoPopUp::sameAllianceCity() {
   showHolder(levelSuffix(detailInfo.userLevel), kNameWidth);
-  showLines(
-      {"", line("Common.Might", detailInfo.might), line("Common.Alliance", detailInfo.allianceName), coordinatesLine()});
+  showLines({"", line("Common.Might", detailInfo.might), line("Common.Alliance", detailInfo.allianceName),
+             coordinatesLine()});
   setTopRightBtn(TOP_RIGHT_MAIL_BTN);
   offer(*bottomBtn1, "Common.Transport", &TileInfoPopUp::onTransportBtnClick);
   offer(*bottomBtn2, "Common.Reinforce", &TileInfoPopUp::onReinforceBtnClick);
@@ -200,8 +202,9 @@ void TileInfoPopUp::mine() {
                                    {Datas::getArString("TileConquest.Picks"), picks, most});
   mineEnergy->SetVisible(true);
   btnAddEnergy->SetVisible(picks < most);
-  originalBookMark = Datas::getArString(mineData->tileCate == MineData::kRich ? "TileConquest.ExtraordinaryGoblinsCavern"
-                                                                              : "TileConquest.CommonGoblinsCavern");
+  originalBookMark =
+      Datas::getArString(mineData->tileCate == MineData::kRich ? "TileConquest.ExtraordinaryGoblinsCavern"
+                                                               : "TileConquest.CommonGoblinsCavern");
   if (mineData->uid == 0) return barbarian("minepowerlevels");
   detailInfo.desc = Datas::getArString("MapView.MineDesc");
   wild();
@@ -319,8 +322,8 @@ void TileInfoPopUp::UpdateMineDisplay() {
   if (!mineData) return;
   for (std::size_t i = 0; i < rewardLables.size(); ++i) {
     // An entry is a letter and the item's id.
-    const auto id = i < mineData->rewardArr.size() ? Text::parseInteger(Text::substring(mineData->rewardArr[i], 1))
-                                                   : std::nullopt;
+    const auto id =
+        i < mineData->rewardArr.size() ? Text::parseInteger(Text::substring(mineData->rewardArr[i], 1)) : std::nullopt;
     rewardLables[i]->SetVisible(id.has_value());
     if (id) rewardLables[i]->SetTileName(MyItems::GetItemTileName(int(*id)));
   }
@@ -338,7 +341,8 @@ void TileInfoPopUp::UpdateMineTime() {
   successRateBar->Init(dug, hasShare ? latest->myTRs : 1);
   loadLabel->txt = hasShare ? Global::NumFormat(latest->myTRs) : isWorked ? "UnKnow" : "0";
   gainedLabel->txt = hasShare ? Global::NumFormat(latest->myMRs) : "";
-  mineTimeRemaining->txt = secondsLeft < 1 ? Datas::getArString("Common.Finishing") : Global::timeFormatStr(secondsLeft);
+  mineTimeRemaining->txt =
+      secondsLeft < 1 ? Datas::getArString("Common.Finishing") : Global::timeFormatStr(secondsLeft);
   noUserTip->SetVisible(latest->uid == 0);
 
   const float edge = successRateBar->rect.x + successRateBar->rect.width * float(dug / successRateBar->maxValue);

@@ -39,9 +39,10 @@ void offerScoutingResearch(const ITileInfoPopUp::DetailInfo& tile) {
   MenuMgr& menus = MenuMgr::Instance();
   menus.getConfirmDialog()->setButtonText(Datas::getArString("Common.University"),
                                           Datas::getArString("Common.Cancel_Button"));
-  menus.PushConfirmDialog(Datas::getArString("Scout.ResearchNeededDesc"),
-                          fmt::format("{} ({}, {})", Datas::getArString("Common.Scout"), tile.x, tile.y),
-                          [] { openAcademy(); }, nullptr, true);
+  menus.PushConfirmDialog(
+      Datas::getArString("Scout.ResearchNeededDesc"),
+      fmt::format("{} ({}, {})", Datas::getArString("Common.Scout"), tile.x, tile.y), [] { openAcademy(); }, nullptr,
+      true);
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void TileInfoPopUp::OnInviteBtn() {
 
 void TileInfoPopUp::onScoutBtnClick() {
   Dismiss();
-  if (Research::instance().getMaxLevelForType(Constant::Research::STEALTH) == 0) return offerScoutingResearch(detailInfo);
+  if (Research::instance().getMaxLevelForType(Constant::Research::STEALTH) == 0)
+    return offerScoutingResearch(detailInfo);
   if (!couldBeScout()) return showError("Error.err_208");
   popUp("ScoutMenu", place());
 }

@@ -77,10 +77,10 @@ void Scout::scout(const std::string& x, const std::string& y, bool instant, std:
 }
 
 void Scout::ladderWarScout(const Hash& target, std::function<void()> callback) {
-  LoomNet::reqLadderWarScout({target["eventId"].value(), target["attackUserId"].value(),
-                              target["attackServerId"].value(), target["gems"].value(), currentCity(),
-                              target["rank"].value()},
-                             guard([callback = std::move(callback)](const Hash&) { callback(); }));
+  LoomNet::reqLadderWarScout(
+      {target["eventId"].value(), target["attackUserId"].value(), target["attackServerId"].value(),
+       target["gems"].value(), currentCity(), target["rank"].value()},
+      guard([callback = std::move(callback)](const Hash&) { callback(); }));
 }
 
 Shared<QueueItem> Scout::getScout() const { return getItemAtQueue(0, currentCity()); }
