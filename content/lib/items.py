@@ -223,7 +223,8 @@ def guardian_crests():
     for first, virtue in ((30100, "Might"), (30200, "Wisdom"), (30300, "Plenty")):
         for rank, numeral in enumerate("I II III IV V VI VII VIII IX".split(), 1):
             item(first + rank, GENERAL, 20 * rank * rank, f"Crest of {virtue} {numeral}", "An offering that strengthens a city's guardian.",
-                 icon("templar-shield", {"Might": "red", "Wisdom": "blue", "Plenty": "green"}[virtue], text=numeral), shop=False)
+                 icon("templar-shield", {"Might": "red", "Wisdom": "blue", "Plenty": "green"}[virtue], text=numeral),
+                 shop=rank <= 2)
 
 
 def chests():

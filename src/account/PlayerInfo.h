@@ -1,6 +1,7 @@
 // The player's profile. Of its tabs, only that of the cities is there so far.
 #pragma once
 
+#include "core/Unbuilt.h"
 #include "ui/menus/NuvexMenu.h"
 
 namespace vellgard {
@@ -17,6 +18,8 @@ class PlayerInfo : public NuvexMenu {
   void OnPush(const Value& param) override;
   void Update() override;
   void OnPopOver() override;
+  /// Shows the badges that the seed holds.
+  void ProcessGloryBadge() { VG_UNBUILT(); }
 
  private:
   Ref<ScrollList> cityList;

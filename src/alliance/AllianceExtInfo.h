@@ -16,6 +16,15 @@ class AllianceExtInfo : public engine::Tracked {
   void SyncAllianceBuffs(const Hash& /*bonus*/) { VG_UNBUILT(); }
   void SyncFromUpdateSeed(const Hash& /*info*/) { VG_UNBUILT(); }
   void Clear() { VG_UNBUILT(); }
+  /// When the protection that the alliance has bought for its members begins and ends.
+  std::int64_t ProtectionStartTime() const {
+    VG_UNBUILT();
+    return 0;
+  }
+  std::int64_t ProtectionEndTime() const {
+    VG_UNBUILT();
+    return 0;
+  }
   float BuffEffect(std::string_view /*key*/) const {
     VG_UNBUILT();
     return 0;

@@ -6,7 +6,6 @@
 #include "bosses/BossTables.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
-#include "economy/GodBuffData.h"
 #include "gamedata/SaveGdsToLocal.h"
 #include "gamedata/tables/CustomChestControl.h"
 #include "gamedata/tables/GearLevelUpDataTable.h"
@@ -50,7 +49,7 @@ Request request(Wrapper wrapper, Params before = {}, const char* format = nullpt
 }
 
 Storage tree(bool (Datas::*isCached)() const, void (Datas::*load)(), bool (Datas::*save)(std::string_view, bool),
-             std::function<void()> prepare) {
+             std::function<void()> prepare = {}) {
   Datas* datas = &Datas::Instance();
   return {[=] { return (datas->*isCached)(); }, [=] { (datas->*load)(); },
           [=](const GdsInfo& info) { return (datas->*save)(info.gdsContent, info.loadToRam); }, std::move(prepare)};
@@ -101,8 +100,7 @@ void addChests(Sources& all) {
 
 void addTrees(Sources& all) {
   all.push_back({Save::GDS_TEXT, "data", &Save::loadCompleteGds, version(&Datas::getGdsVer, &Datas::setGDSVer),
-                 tree(&Datas::IsGameDataGDSFileExist, &Datas::loadDataFromLocal, &Datas::setData,
-                      [] { GodBuffData::getInstance().GetFormula(); }),
+                 tree(&Datas::IsGameDataGDSFileExist, &Datas::loadDataFromLocal, &Datas::setData),
                  request(LoomNet::checkData, {"data"})});
   all.push_back({Save::PVE_GDS, "campaign", &Save::loadCompletePve, version(&Datas::getPveVer, &Datas::setPVEVer),
                  tree(&Datas::IsPVEDataGDSFileExist, &Datas::loadPVEDataFromLocal, &Datas::setPVEData,

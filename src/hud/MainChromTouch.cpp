@@ -80,15 +80,10 @@ bool MainChrom::isClickShowHide(float x, float y) {
   return isClickUIObject(btnShowHideChat, x, y) || isClickUIObject(btnSwitchView, x, y);
 }
 
-bool MainChrom::isClickBuff(float x, float y) {
-  const Vec2 point = pointerToVirtual({x, y});
-  return point.x > buffObj->rect.x && point.y < buffObj->rect.yMax();
-}
+bool MainChrom::isClickBuff(float x, float y) { return buffObj->stripArea().contains(pointerToVirtual({x, y})); }
 
 bool MainChrom::isClickAlert(float x, float y) {
-  constexpr float kAlertWidth = 100;
-  const Vec2 point = pointerToVirtual({x, y});
-  if (buffObj->isDisplayAlert() && point.x < kAlertWidth && point.y < buffObj->rect.yMax()) return true;
+  if (buffObj->isDisplayAlert() && buffObj->alertArea().contains(pointerToVirtual({x, y}))) return true;
   return isClickOffer(x, y) || isClickUIObject(MonnBtn, x, y);
 }
 

@@ -15,7 +15,6 @@ class ItemOfferRow : public ListItem {
   /// The row may show another item by the time a purchase is through.
   virtual void use(int itemId) {}
 
- private:
   Ref<Label> owned;
   Ref<SalePriceObj> price;
 };

@@ -1,0 +1,18 @@
+// What boosts, glory and the guardian add to a fight.
+#pragma once
+
+#include "realm/Feature.h"
+
+namespace realm {
+
+/// Numbered as the glory buffs are on the wire.
+enum class Edge { Attack = 1, Life, FoeAttack, FoeLife };
+
+/// The share that a ruler's boost items and glory buffs add at this moment.
+double boostShare(Player& player, Edge edge);
+/// The share that a city's guardian adds for troops of that type and arm; a type of 0 is a wall defence.
+double guardianShare(City city, Edge edge, int troopType, int arm);
+/// For the might of another ruler's troops that fell; laurels add to it.
+void earnGlory(Player& player, Amount fallenMight);
+
+}  // namespace realm

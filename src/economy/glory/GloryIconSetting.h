@@ -1,0 +1,62 @@
+// The pane in which the player picks at most one glory badge of each kind. Its parameter is a `GloryIconSettingList`.
+#pragma once
+
+#include "Views/Common/Panes.h"
+#include "Views/Common/VistaMenuPane.h"
+#include "Views/Common/VistaScrollView.h"
+
+namespace vellgard {
+
+struct GloryIconSettingVo : engine::Record {
+  std::string iconName;
+  std::string gloryTitle;  ///< A string key.
+  int gloryType = 0;       ///< A `Constant::GloryIconsType`.
+  std::int64_t startTime = 0;
+  int arrayIndex = -1;  ///< What the server calls it.
+  bool isSelected = false;
+  bool isForever = false;  ///< Held for good, not only until the next ranking.
+};
+
+struct GloryIconSettingList : engine::Record {
+  std::vector<Shared<GloryIconSettingVo>> list;
+};
+
+namespace Glory {
+
+class GloryItem : public Views::Common::VistaScrollViewItem {
+  VG_CLASS(GloryItem, Views::Common::VistaScrollViewItem)
+
+  void OnDataChanged() override;
+  int CompareTo(const VistaScrollViewItem&) const override { return 0; }
+  void OnClick();
+  /// A row without its tick box ignores taps.
+  void showTickBox(bool shown);
+
+  Shared<GloryIconSettingVo> badge;
+  bool isSelected = false;
+  std::function<void()> onClicked;
+
+ private:
+  Ref<engine::PaneImage> icon, selected;
+  Ref<engine::PaneLabel> title, time;
+};
+
+class GloryIconSetting : public Views::Common::VistaMenuPane {
+  VG_CLASS(GloryIconSetting, Views::Common::VistaMenuPane)
+
+  void OnInitWithData(const Value& obj) override;
+  void SaveData();
+  void CloseWindow();
+
+ private:
+  /// While a badge is ticked, the others of its kind cannot be.
+  void showTickBoxes();
+  const GloryItem* tickedOfKind(int gloryType) const;
+
+  Ref<Views::Common::VistaScrollView> itemView, ownItemView;
+  Ref<engine::PaneLabel> noForeverList, noOwnerList;
+  std::vector<Ref<GloryItem>> rows;
+};
+
+}  // namespace Glory
+}  // namespace vellgard
