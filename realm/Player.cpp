@@ -93,7 +93,8 @@ void Player::sendItems(int itemId, Amount count) {
 void Player::takeItems(int itemId, Amount count) {
   require(count >= 0, "an item count cannot be negative", Refusal::Malformed);
   if (items(itemId) < count) throw Refusal::lacking(Refusal::Lack::Item, itemId, count);
-  add(seed()["items"][keyOf("i", itemId)], -count);
+  // The client would list an entry of 0 as an item in the bag.
+  if (add(seed()["items"][keyOf("i", itemId)], -count) == 0) seed()["items"].erase(keyOf("i", itemId));
 }
 
 int Player::level() const { return static_cast<int>(integer(record_, "seed.xp.lvl")); }

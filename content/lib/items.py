@@ -137,8 +137,8 @@ def boosts():
                                      (903, 3 * DAY, 150, "Dove of Truce"), (904, 7 * DAY, 320, "Dove of Accord")):
         item(id, COMBAT, price, name, f"Nobody can attack or scout your cities for {span(seconds)}.",
              icon("peace-dove", "blue", "white", text=tag(seconds)), shop=id != 902, seconds=seconds)
-    item(931, COMBAT, 30, "Cloak of Mist", "Hides your cities from scouts for 24 hours. Used at the watchtower.",
-         icon("cloak", "grey", "silver"), seconds=DAY)
+    item(931, COMBAT, 30, "Cloak of Mist", "Hides your cities from scouts for 24 hours. Bought at the watchtower.",
+         icon("cloak", "grey", "silver"), shop=False, bag=0, seconds=DAY)
 
 
 def troops():

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "realm/world/Tile.h"
+
 namespace realm {
 
 const Json& items::ruleOf(const Player& player, int itemId) {
@@ -123,6 +125,7 @@ const std::string& nameIn(const Call& call, std::string_view field) {
 Json renamePlayer(Call& call) {
   const std::string& name = nameIn(call, "displayname");
   require(name != call.player().name(), "that is the present name", kSameName);
+  computerLords(call.world);  // They come to be on first need, and their names are taken too.
   for (const int id : call.world.playerIds())
     require(call.world.player(id).name() != name, "that name is taken", kNameTaken);
   call.player().takeItems(kWritOfNaming);

@@ -31,6 +31,8 @@ class Army {
                         kPerKnightLevel * static_cast<double>(knightLevel) + share(Edge::Attack);
       company.life *=
           1 + kPerResearchLevel * (ruler.researchLevel(Armour) + ruler.researchLevel(Medicine)) + share(Edge::Life);
+      if (const Json& oath = at(ruler.troopTable(), keyOf("unit.u", type) + ".e"); oath.is_object())
+        swear(company, integer(oath, "base"), std::stoi(text(at(oath, "toEffect"))), integer(oath, "limit"));
     }
     companies.push_back(company);
     musters_.push_back({type, count, integer(figures, "a6"), home, std::move(write)});

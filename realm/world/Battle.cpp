@@ -60,4 +60,9 @@ bool fight(std::vector<Company>& attackers, std::vector<Company>& defenders) {
   return attack.life() > 0 && defence.life() <= 0;
 }
 
+void swear(Company& company, Amount step, Amount percent, Amount limit) {
+  const Amount times = step > 0 ? std::min(company.count / step, limit) : 0;
+  (company.arm == Arm::Foot ? company.life : company.attack) *= 1 + static_cast<double>(times * percent) / 100;
+}
+
 }  // namespace realm

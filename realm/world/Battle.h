@@ -19,6 +19,9 @@ struct Company {
   Amount count = 0;
 };
 
+/// Sworn troops gain `percent` for every `step` of their number, at most `limit` times: foot in life, others in attack.
+void swear(Company& company, Amount step, Amount percent, Amount limit);
+
 /// Both sides strike at once, round after round. True when the defenders have fallen and an attacker still stands.
 bool fight(std::vector<Company>& attackers, std::vector<Company>& defenders);
 

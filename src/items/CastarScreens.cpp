@@ -16,7 +16,7 @@ using namespace items;
 void applySale(const Hash& answer) {
   for (const auto& [key, left] : answer["update_items"]) MyItems::instance().updateMyItemCount(idOf(key), left.toInt());
   applySeedUpdate(answer);
-  if (const Hash balance = answer.at("castar.castarValue")) castar().setLeaf("castarValue", balance.toLong());
+  storeCastarBalance(answer);
   toast("Steal.Logic_19");
 }
 
@@ -163,18 +163,21 @@ void CastarConfirmPopup::SellItem() {
   sellTip->txt = fmt::format("{}\n{}?", Datas::getArString("Steal.Logic_9"), Text::join(sums, ", "));
   sellBtn->OnClick = guard([this] { reqSellItem(); });
 
-  sellTip3->visible = castar()["castarValue"].toLong() + inCastar > castar()["cap"].toLong();
+  sellTip3->visible = double(castar()["castarValue"].toLong()) + double(inCastar) > double(castar()["cap"].toLong());
   if (sellTip3->visible) sellBtn->txt = Datas::getArString("Steal.Logic_10");
 }
 
 void CastarConfirmPopup::reqSellItem() {
   const Hash urlParams = data["urlParams"];
-  const auto closeFunc = data["closeFunc"].value().as<ClickAction>();
-  LoomNet::SellItems({urlParams[0].value(), urlParams[1].value()}, guard([this, closeFunc](const Hash& answer) {
-                       if (answer["ok"].toBool()) applySale(answer);
-                       close();
-                       closeFunc();
-                     }));
+  const auto closeBoth = guard([this, closeFunc = data["closeFunc"].value().as<ClickAction>()] {
+    close();
+    closeFunc();
+  });
+  const auto sold = [closeBoth](const Hash& answer) {
+    if (answer["ok"].toBool()) applySale(answer);
+    closeBoth();
+  };
+  LoomNet::SellItems({urlParams[0].value(), urlParams[1].value()}, MyItems::instance().guard(sold));
 }
 
 void CastarConfirmPopup::ShowCastarProTime() {

@@ -29,6 +29,9 @@ constexpr int categoryAt(int tab) { return tab + Category::General; }
 
 std::int64_t secondsToFreeRefresh() { return castar()["refreshTime"].toLong() - GameMain::unixtime(); }
 
+/// What was paid for arrives even if the screen has closed by then.
+OkFunc forShop(OkFunc apply) { return Shop::instance().guard(std::move(apply)); }
+
 void openCastarHelp() {
   const auto topic = makeShared<InGameHelpSetting>();
   topic->type = "other";
@@ -40,7 +43,7 @@ void openCastarHelp() {
 }  // namespace
 
 VG_DESCRIBE(InventoryMenu) {
-  VG_FIELDS(listbar, generalList, speedList, attackList, productionList, chestList, castarList);
+  VG_FIELDS(itemShop, listbar, generalList, speedList, attackList, productionList, chestList, castarList);
   VG_FIELDS(generalShopList, speedShopList, attackShopList, productShopList, chestShopList);
   VG_FIELDS(sellButton, castarBtn, btnHelp, sellBg, castarRefresh, castarShopBg, castarValue, castarProTime);
   VG_FIELDS(emptyBack, empty, saleBadges);
@@ -53,6 +56,7 @@ bool InventoryMenu::ShouldShowCastarTab() {
 
 void InventoryMenu::Init() {
   Super::Init();
+  itemShop = titleTab;
   IsCastarTabShow = ShouldShowCastarTab();
   auto& tabs = titleTab->toolbarStrings;
   tabs = {Datas::getArString("MainChrome.ShopTab_Title"), Datas::getArString("MainChrome.MyItemsTab_Title")};
@@ -205,15 +209,16 @@ void InventoryMenu::BuyInventory(const Hash& order) {
 }
 
 void InventoryMenu::ConfirmBuy(int itemId, int amount, int cost) {
-  LoomNet::BuyInventory(itemId, amount, guard([=, this](const Hash& answer) {
-                          const int charged = answer["gems"].toInt();  // Only when the price has changed meanwhile.
-                          Payment::instance().SubtractGems(charged > 0 ? charged : cost,
-                                                           !answer["isWorldGem"].toBool());
-                          MyItems::instance().AddItem(itemId, amount);
-                          if (charged > 0) loadShopData();
-                          if (answer["is_collect"].toInt() == 1) collectItem(answer["iid"].toInt(), 1);
-                          toast("ToastMsg.BuySuccess");
-                        }));
+  const auto reprice = guard([this] { loadShopData(); });
+  const auto bought = [=](const Hash& answer) {
+    const int charged = answer["gems"].toInt();  // Only when the price has changed meanwhile.
+    Payment::instance().SubtractGems(charged > 0 ? charged : cost, !answer["isWorldGem"].toBool());
+    MyItems::instance().AddItem(itemId, amount);
+    if (charged > 0) reprice();
+    if (answer["is_collect"].toInt() == 1) MyItems::instance().changeIteamStaus(answer["iid"].toInt(), 1);
+    toast("ToastMsg.BuySuccess");
+  };
+  LoomNet::BuyInventory(itemId, amount, forShop(bought));
 }
 
 void InventoryMenu::showCastarOffers() {
@@ -241,7 +246,11 @@ void InventoryMenu::showCastarState() {
 void InventoryMenu::RefreshCastarShop() {
   const int cost = secondsToFreeRefresh() > 0 ? castar()["refreshPrice"].toInt() : 0;
   if (cost > 0 && !Payment::instance().CheckGems(cost)) return;
-  LoomNet::RefreshCastarShopItems(guard([this, cost](const Hash& answer) {
+  const auto show = guard([this] {
+    showCastarOffers();
+    menuHead->updateGold();
+  });
+  LoomNet::RefreshCastarShopItems(forShop([show, cost](const Hash& answer) {
     if (!answer["ok"].toBool()) return;
     if (const Hash offers = answer["castarShop"]) {
       Shop::instance().InitCastarShop(offers);
@@ -249,8 +258,7 @@ void InventoryMenu::RefreshCastarShop() {
     }
     if (const Hash purse = answer["castar"])
       for (const char* key : {"refreshPrice", "refreshTime"}) castar().setLeaf(key, purse[key].value());
-    showCastarOffers();
-    menuHead->updateGold();
+    show();
   }));
 }
 
@@ -259,15 +267,15 @@ void InventoryMenu::BuyCastarShop(const Hash& order) {
   if (amount < 1) return;
   if (castar()["castarValue"].toLong() < std::int64_t{order["price"].toInt()} * amount)
     return showError(Datas::getArString("Steal.Logic_14"));
-  LoomNet::BuyCastarInventory(order["iid"].toInt(), amount, order["index"].toInt(), guard([this](const Hash& answer) {
-                                if (!answer["ok"].toBool()) return;
-                                if (const Hash balance = answer.at("castar.castarValue"))
-                                  castar().setLeaf("castarValue", balance.toLong());
-                                MyItems::instance().useChestGain(answer["update_items"], false);
-                                if (const Hash offers = answer["castarShop"]) Shop::instance().InitCastarShop(offers);
-                                showCastarOffers();
-                                toast("ToastMsg.BuySuccess");
-                              }));
+  const auto bought = [show = guard([this] { showCastarOffers(); })](const Hash& answer) {
+    if (!answer["ok"].toBool()) return;
+    storeCastarBalance(answer);
+    MyItems::instance().useChestGain(answer["update_items"], false);
+    if (const Hash offers = answer["castarShop"]) Shop::instance().InitCastarShop(offers);
+    show();
+    toast("ToastMsg.BuySuccess");
+  };
+  LoomNet::BuyCastarInventory(order["iid"].toInt(), amount, order["index"].toInt(), forShop(bought));
 }
 
 InventoryList InventoryMenu::SellItemArray() const {

@@ -29,7 +29,8 @@ class InventoryMenu : public ComposedMenu, public IEventHandler {
   void collectItem(int itemId, int collect);
   void SellButtonVisibleStatus();
 
-  Ref<ToolBar> listbar;
+  /// The tabs of the pages, which are the title tabs, and those of the categories.
+  Ref<ToolBar> itemShop, listbar;
 
  private:
   enum class Page { Shop, Castar, MyItems };

@@ -51,13 +51,14 @@ std::string InventoryObj::saleTimeText(std::int64_t secondsLeft) {
 }
 
 void InventoryObj::SetRowData(const Value& data) {
-  ItemData = data.as<Shared<ShopData::Row>>();
+  const Shared<ShopData::Row> forPoints = data.as<Shared<QVR::DataTable::AllianceShopItemData>>();
+  ItemData = forPoints ? forPoints : data.as<Shared<ShopData::Row>>();
   SetID(ItemData->ID);
   showFrame(ItemData->dropGear == 1);
   const int kind = ItemData->Category;
   offerDetail(MyItems::IsCategoryHaveDetail(kind) && kind != Category::LevelChest, kind, true);
 
-  isInventory = ItemData->Price != 0 && !data.find<QVR::DataTable::AllianceShopItemData>();
+  isInventory = ItemData->Price != 0 && !forPoints;
   lqsRemainingCount = 0;
   showQuantity(isInventory);
   showSale(false);
@@ -69,7 +70,7 @@ void InventoryObj::SetRowData(const Value& data) {
   showOwned(MyItems::instance().countForItem(ID));
 
   if (isInventory) return bindGemOffer();
-  if (ItemData->Price != 0) return bindAllianceOffer();
+  if (ItemData->Price != 0) return bindAllianceOffer(data);
   bindOwnedItem();
 }
 
@@ -84,9 +85,9 @@ void InventoryObj::bindGemOffer() {
   SetMaxBuy(ItemData->selectSellCount);
 }
 
-void InventoryObj::bindAllianceOffer() {
+void InventoryObj::bindAllianceOffer(const Value& offer) {
   btnSelect->changeToBlue();
-  btnSelect->OnClick = guard([this] { handlerDelegate->HandleItemAction("alliance_buy_item", ItemData); });
+  btnSelect->OnClick = guard([this, offer] { handlerDelegate->HandleItemAction("alliance_buy_item", offer); });
   price->image = Picture::load("Textures/UI/decoration/personal_icon");
 }
 
@@ -158,6 +159,7 @@ void ItemHide::Update() {
 
 void ItemHide::Draw() {
   const WidgetGroup group(*this);
+  DrawDecor();
   drawAll(title, icon, description);
   if (Watchtower::instance().remainingAntiScoutingTime() < 1)
     drawAll(btnSelect, price);

@@ -28,7 +28,7 @@ class InventoryObj : public QuantityRow {
  private:
   void quantityChanged() override;
   void bindGemOffer();
-  void bindAllianceOffer();
+  void bindAllianceOffer(const Value& offer);
   void bindOwnedItem();
   void SetMaxBuy(std::int64_t chosen);
   void showSale(bool shown);

@@ -8,13 +8,12 @@
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "net/http/LoomNet.h"
+#include "troops/TroopRules.h"
 
 namespace vellgard {
 namespace {
 
 using namespace items;
-
-constexpr int kReedmere = 99, kHollowpeaks = 100;
 
 int roomForSettlers() {
   const Resource& resources = Resource::instance();
@@ -100,8 +99,9 @@ void InventoryObj2::AfterUseUpgrade() {
 void InventoryObj2::OnMutiUseClick() {
   if (quantity() < 1) return;
   const int cityOrder = GameMain::instance().getCurCityOrder();
-  if (ItemIds::kPearlCrates.has(ID) && cityOrder != kReedmere) return tell(Datas::getArString("Reedmere.UsePearlItem"));
-  if (ItemIds::kAuraliteCrates.has(ID) && cityOrder != kHollowpeaks)
+  if (ItemIds::kPearlCrates.has(ID) && cityOrder != troops::kReedmereOrder)
+    return tell(Datas::getArString("Reedmere.UsePearlItem"));
+  if (ItemIds::kAuraliteCrates.has(ID) && cityOrder != troops::kHollowpeaksOrder)
     return tell(Datas::getArString("Hollowpeaks.UseAuraliteItem"));
 
   const auto afterUse = guard([this] { AfterBuy(); });

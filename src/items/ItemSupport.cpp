@@ -16,12 +16,16 @@ int idOf(std::string_view key) {
 
 Hash castar() { return GameMain::getSeed().ensure("castar"); }
 
+void storeCastarBalance(const Hash& answer) {
+  if (const Hash balance = answer.at("castar.castarValue")) castar().setLeaf("castarValue", balance.toLong());
+}
+
 std::string colored(std::string_view color, std::string_view text) {
   return fmt::format("<color=#{}>{}</color>", color, text);
 }
 
 std::string castarProtectionText() {
-  const std::int64_t left = castar()["protectTime"].toLong() - GameMain::unixtime();
+  const std::int64_t left = std::max<std::int64_t>(0, castar()["protectTime"].toLong()) - GameMain::unixtime();
   if (left < 1) return colored("2a7420", Datas::getArString("Steal.Logic_7"));
   return Datas::getArString("Steal.Logic_12", {colored("b3261e", Global::timeFormatStr(left))});
 }

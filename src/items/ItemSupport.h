@@ -27,6 +27,8 @@ inline auto& customChests() { return QVR::DataTable::CustomChestControl::Instanc
 
 /// The seed's "castar" entry.
 Hash castar();
+/// Takes the balance from an answer that names one.
+void storeCastarBalance(const Hash& answer);
 /// "Protected for ...", or that the castar is open to raids.
 std::string castarProtectionText();
 std::string colored(std::string_view color, std::string_view text);

@@ -75,7 +75,10 @@ void MyItems::UpdateItemCastarValue() {
     for (const auto& record : GetListReference(category)) readSellPrice(*record);
 }
 
-std::int64_t MyItems::countForItem(int id) const { return seed_["items"].child(keyOf(id)).toLong(); }
+std::int64_t MyItems::countForItem(int id) const {
+  constexpr std::int64_t kMost = std::int64_t{1} << 62;  // Leaves room to add any gain.
+  return std::clamp<std::int64_t>(seed_["items"].child(keyOf(id)).toLong(), 0, kMost);
+}
 
 InventoryList& MyItems::GetListReference(int category) {
   if (IsCategoryHaveDetail(category)) return chestList;

@@ -33,10 +33,11 @@ using namespace items;
 // The members of an entry of the seed's "cities".
 constexpr char kCityName[] = "a1", kCityX[] = "a2", kCityY[] = "a3", kCityProvince[] = "a4", kCityTile[] = "a5";
 
-/// Returns the city's entry; empty, with nothing done, when the seed no longer lists it.
-Hash moveCity(int cityId, const Hash& answer) {
+/// Nothing happens when the seed no longer lists the city.
+void moveCity(int cityId, const Hash& answer, std::optional<int> province = {}) {
   const Hash entry = GameMain::instance().GetCityInfo(cityId);
-  if (!entry) return {};
+  if (!entry) return;
+  if (province) entry.setLeaf(kCityProvince, std::to_string(*province));
   entry.setLeaf(kCityX, answer["x"].value());
   entry.setLeaf(kCityY, answer["y"].value());
   if (const Hash tile = answer["tileId"]) entry.setLeaf(kCityTile, tile.value());
@@ -49,7 +50,6 @@ Hash moveCity(int cityId, const Hash& answer) {
   MenuMgr::Instance().SwitchMenu("MainChrom");
   MenuMgr::Instance().PushMessage(fmt::format("{} ({},{})", Datas::getArString("ToastMsg.TeleportSuccess"), x, y));
   GameMain::instance().moveCityTo(x, y);
-  return entry;
 }
 
 void openProfile(int tab) {
@@ -132,8 +132,7 @@ void MyItems::useTeleportProvinceDo(int itemId, int pId) {
   const int cityId = currentCityId();
   LoomNet::RadomRelocate(itemId, cityId, pId, accepted([=, this](const Hash& answer) {
                            subtractItem(itemId);
-                           if (const Hash entry = moveCity(cityId, answer))
-                             entry.setLeaf(kCityProvince, std::to_string(pId));
+                           moveCity(cityId, answer, pId);
                            MyCitiesController::Init(seed_);
                          }));
 }

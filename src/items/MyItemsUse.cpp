@@ -11,6 +11,7 @@
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "troops/Barracks.h"
+#include "troops/TroopRules.h"
 #include "troops/Walls.h"
 
 namespace vellgard {
@@ -31,7 +32,7 @@ bool isCastleSkin(int id) {
 
 MyItems::UseStatus statusOf(std::int64_t held, std::int64_t deposit, std::int64_t cap) {
   if (held >= cap) return MyItems::AtCap;
-  return deposit > cap - held ? MyItems::PassesCap : MyItems::Fits;
+  return double(held) + double(deposit) > double(cap) ? MyItems::PassesCap : MyItems::Fits;
 }
 
 void warnOfCap(int useStatus, const char* passesKey, const char* fullKey, std::function<void()> deposit) {
@@ -183,10 +184,7 @@ void MyItems::UseItemTroop(int itemId, int cnt, Action callback) {
   const auto enlist = [this, cityId](const Hash& answer) {
     constexpr int kQuestChecks = 2;
     applySeedUpdate(answer);
-    if (const Hash might = answer["might"]) {
-      seed_["player"].setLeaf("might", might.toLong());
-      QVRPlayer::CurrentPlayer().Might = might.toLong();
-    }
+    if (const Hash might = answer["might"]) troops::setMight(might.toLong());
     UpdateSeed::instance().followCheckQuest(kQuestChecks);
     storeTroops(seed_, cityId, answer["troopType"].toInt(), answer["amount"].toLong());
   };
@@ -205,10 +203,7 @@ void MyItems::UseItemAddWorldGems(int itemId, int useNum, Action callback) {
 }
 
 void MyItems::UseAddCastarItem(int itemId, int useNum, Action callback) {
-  const auto deposit = [](const Hash& answer) {
-    castar().setLeaf("castarValue", answer["castar"]["castarValue"].toLong());
-  };
-  const Answered done = consuming(itemId, useNum, deposit, callback);
+  const Answered done = consuming(itemId, useNum, storeCastarBalance, callback);
   if (const UseStatus status = CheckCastarItem(itemId, useNum); status != Fits)
     return ShowTipsForUseCastarItem(itemId, done, status, useNum);
   LoomNet::UseItemAddCastar(itemId, done, {}, useNum);

@@ -114,7 +114,8 @@ int Barracks::GetTroopLevel(int id) {
 bool Barracks::isIncludedUnit(int id) const { return GDS_Troop::instance().IsTroop("u", id); }
 
 std::int64_t Barracks::getUnitCountForType(int unitId, int cityId) const {
-  return seed.at(fmt::format("units.city{}.unt{}", cityId, unitId)).toLong();
+  constexpr std::int64_t kMost = std::int64_t{1} << 62;  // Leaves room to add any order.
+  return std::clamp<std::int64_t>(seed.at(fmt::format("units.city{}.unt{}", cityId, unitId)).toLong(), 0, kMost);
 }
 
 void Barracks::storeCount(int unitId, std::int64_t count, int cityId) const {

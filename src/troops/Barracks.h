@@ -88,6 +88,12 @@ class Barracks : public engine::Tracked {
   // Treatment. The selection is the records' `woundedSelectNum`.
   std::int64_t TreatTime(int unitId, std::int64_t quant) const;
   static std::int64_t TreatCostReq(const TreatResource& resource, int unitId, std::int64_t quant);
+  static std::int64_t TreatGoldCostReq(int unitId, std::int64_t quant);
+  static std::int64_t TreatFoodCostReq(int unitId, std::int64_t quant);
+  static std::int64_t TreatWoodCostReq(int unitId, std::int64_t quant);
+  static std::int64_t TreatStoneCostReq(int unitId, std::int64_t quant);
+  static std::int64_t TreatIronCostReq(int unitId, std::int64_t quant);
+  static std::int64_t TreatJadeCostReq(int unitId, std::int64_t quant);
   /// The rows for a table of totals, which is also what the next `TreatUnit` offers to pay.
   Requirements GetAllTreatReq(const Hash& data);
   /// The largest selection of this type that the city can pay for, beside the selections of the others.

@@ -15,6 +15,7 @@
 namespace vellgard {
 namespace {
 
+using namespace Constant::ResourceType;
 using Constant::Building::HOLLOWPEAKS_HOSPITAL;
 using troops::currentCity;
 
@@ -30,6 +31,10 @@ float hospitalSpeed() {
   const auto& buildings = Building::instance();
   const int levels = buildings.getLevelsSumForType(HOLLOWPEAKS_HOSPITAL, currentCity());
   return static_cast<float>(levels + 10 * buildings.getCountForType(HOLLOWPEAKS_HOSPITAL, currentCity())) / 10;
+}
+
+std::int64_t costIn(int resource, int unitId, std::int64_t quant) {
+  return Barracks::TreatCostReq(*std::ranges::find(kTreatResources, resource, &TreatResource::id), unitId, quant);
 }
 
 }  // namespace
@@ -49,6 +54,13 @@ std::int64_t Barracks::TreatTime(int unitId, std::int64_t quant) const {
 std::int64_t Barracks::TreatCostReq(const TreatResource& resource, int unitId, std::int64_t quant) {
   return quant == 0 ? 0 : quant * GDS_Troop::instance().GetTreatBaseCost("u", unitId, resource);
 }
+
+std::int64_t Barracks::TreatGoldCostReq(int unitId, std::int64_t quant) { return costIn(GOLD, unitId, quant); }
+std::int64_t Barracks::TreatFoodCostReq(int unitId, std::int64_t quant) { return costIn(FOOD, unitId, quant); }
+std::int64_t Barracks::TreatWoodCostReq(int unitId, std::int64_t quant) { return costIn(LUMBER, unitId, quant); }
+std::int64_t Barracks::TreatStoneCostReq(int unitId, std::int64_t quant) { return costIn(STONE, unitId, quant); }
+std::int64_t Barracks::TreatIronCostReq(int unitId, std::int64_t quant) { return costIn(IRON, unitId, quant); }
+std::int64_t Barracks::TreatJadeCostReq(int unitId, std::int64_t quant) { return costIn(AURALITE, unitId, quant); }
 
 Requirements Barracks::GetAllTreatReq(const Hash& data) {
   allTreatReq = data;

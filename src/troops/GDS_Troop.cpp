@@ -16,7 +16,8 @@ using troops::numberAfter;
 
 constexpr int kTimeColumn = 6;
 
-std::int64_t atLeastZero(const Hash& node) { return std::max<std::int64_t>(0, node.toLong()); }
+/// Bounded so that the largest order of every type together still fits in 64 bits.
+std::int64_t costOf(const Hash& node) { return std::clamp<std::int64_t>(node.toLong(), 0, 100'000'000); }
 
 std::vector<int> citiesOf(const Hash& row) {
   std::vector<int> orders;
@@ -52,7 +53,7 @@ bool GDS_Troop::IsSworn(int id) const {
 }
 
 std::int64_t GDS_Troop::GetTrainCostResource(Kind kind, int id, int resourceId) const {
-  return atLeastZero(GetTrainCostData(kind, id).child(Hash::arrayKey(resourceId)));
+  return costOf(GetTrainCostData(kind, id).child(Hash::arrayKey(resourceId)));
 }
 
 std::int64_t GDS_Troop::GetTrainBaseTime(Kind kind, int id) const {
@@ -60,11 +61,11 @@ std::int64_t GDS_Troop::GetTrainBaseTime(Kind kind, int id) const {
 }
 
 std::int64_t GDS_Troop::GetTreatBaseCost(Kind kind, int id, const TreatResource& resource) const {
-  return atLeastZero(entry(kind, id).child("t").child(resource.tableKey));
+  return costOf(entry(kind, id).child("t").child(resource.tableKey));
 }
 
 std::int64_t GDS_Troop::GetTreatBaseTime(Kind kind, int id) const {
-  return atLeastZero(entry(kind, id).at("t.time_treat_cost"));
+  return costOf(entry(kind, id).at("t.time_treat_cost"));
 }
 
 std::vector<std::pair<int, int>> GDS_Troop::conditions(Kind kind, int id, std::string_view prefix) const {

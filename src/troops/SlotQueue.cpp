@@ -20,6 +20,8 @@ constexpr int kCancelledAgo = 10;
 
 double startOf(const Hash& slot) { return Global::parseTime(slot.child("ticker")); }
 double endOf(const Hash& slot) { return Global::parseTime(slot.child("eta")); }
+/// Far enough from the ends of 64 bits for times to be added and subtracted.
+std::int64_t wholeSeconds(const Hash& time) { return std::clamp<std::int64_t>(time.toLong(), 0, 1LL << 53); }
 double now() { return static_cast<double>(GameMain::unixtime()); }
 
 void moveEarlier(const Hash& slot, double seconds) {
@@ -138,8 +140,8 @@ Shared<SlotItem> SlotQueue::ParseQueue(const Hash& slot, int cityId) const {
   item->itemType = slot["type"].toInt();
   item->quant = slot["quant"].toInt();
   item->canCancel = slot["canCancel"].toInt() == 1;
-  item->startTime = slot["ticker"].toLong();
-  item->endTime = slot["eta"].toLong();
+  item->startTime = wholeSeconds(slot["ticker"]);
+  item->endTime = wholeSeconds(slot["eta"]);
   item->needed = item->endTime - item->startTime;
   item->timeRemaining = item->endTime - GameMain::unixtime();
   describe(*item, slot);

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "economy/GodBuffData.h"
 #include "economy/Resource.h"
+#include "engine/Geometry.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "gamedata/assets/TextureType.h"
 #include "troops/GDS_Troop.h"
@@ -33,9 +34,9 @@ std::string pictureOf(int id) {
 }
 
 std::int64_t duration(std::int64_t work, float speed) {
-  constexpr float kLongest = 1e18f;
+  constexpr double kLongest = 1e15;
   if (speed <= 0) return 0;
-  return static_cast<std::int64_t>(std::clamp(std::ceil(static_cast<float>(work) / speed), 0.f, kLongest));
+  return engine::saturate<std::int64_t>(std::clamp<double>(std::ceil(static_cast<float>(work) / speed), 0, kLongest));
 }
 
 float guardianBonus() {

@@ -6,6 +6,7 @@
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "economy/Research.h"
+#include "engine/Geometry.h"
 #include "net/http/LoomNet.h"
 #include "troops/Barracks.h"
 #include "troops/GDS_Troop.h"
@@ -61,7 +62,7 @@ bool Walls::isIncludedUnit(int id) const { return GDS_Troop::instance().IsTroop(
 std::int64_t Walls::getUnitCountForType(int unitId) const { return getUnitCountByTypeAndCity(unitId, currentCity()); }
 
 std::int64_t Walls::getUnitCountByTypeAndCity(int unitId, int cityId) const {
-  return seed.at(fmt::format("fortifications.city{}.fort{}", cityId, unitId)).toLong();
+  return seed.at(fmt::format("fortifications.city{}.fort{}", cityId, unitId)).toInt();
 }
 
 void Walls::addUnitsToSeed(int unitId, std::int64_t amount) { addUnitsToSeed(unitId, amount, currentCity()); }
@@ -88,10 +89,9 @@ void Walls::refundTroopsFromCancelTrain(int troopId, std::int64_t trainNum, int 
 }
 
 int Walls::getWallSpace(int cityId, std::string_view spaceType) const {
-  constexpr float kLargest = 2e9f;
   const int level = Building::instance().getMaxLevelForType(Constant::Building::WALL, cityId);
   const float space = GDS_Building::instance().getBuildingEffect(Constant::Building::WALL, level, spaceType);
-  return static_cast<int>(std::clamp(space, 0.f, kLargest));
+  return std::max(0, engine::saturate<int>(space));
 }
 
 int Walls::spaceUsedForType(int unitId) const {
@@ -100,7 +100,9 @@ int Walls::spaceUsedForType(int unitId) const {
 
 Walls::Space Walls::spaceCalc(Counting type) const {
   Space used{};
-  const auto occupy = [&](int id, const Hash& count) { used[poolOf(id)] += spaceUsedForType(id) * count.toLong(); };
+  const auto occupy = [&](int id, const Hash& count) {
+    used[poolOf(id)] += engine::saturate<int>(double(spaceUsedForType(id)) * count.toInt());
+  };
   for (const auto& [key, count] : seed.at(fmt::format("fortifications.city{}", currentCity())))
     occupy(troops::numberAfter("fort", key), count);
   if (type != BuiltAndQueued) return used;

@@ -29,5 +29,14 @@ TEST(Battle, IsDecidedByNumbersAndByArms) {
   }
 }
 
+TEST(Battle, SwornTroopsGrowWithTheirNumberUpToALimit) {
+  Company riders{Arm::Horse, 100, 100, 3'999}, guards{Arm::Foot, 100, 100, 50'000};
+  swear(riders, 1'000, 1, 10);
+  swear(guards, 1'000, 1, 10);
+  EXPECT_DOUBLE_EQ(riders.attack, 103);
+  EXPECT_DOUBLE_EQ(riders.life, 100);
+  EXPECT_DOUBLE_EQ(guards.life, 110);
+}
+
 }  // namespace
 }  // namespace realm

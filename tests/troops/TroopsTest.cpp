@@ -24,7 +24,8 @@ class Roster : public ScratchDevice {
     GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {
         "u9": {"tab": 9, "s": {"a7": 1, "a12": 4}},
         "u1": {"tab": 1, "s": {"a3": 10, "a7": 5}, "c": {"a0": -5, "a6": 30}, "r": {"r20_2": 0, "r8_7": 3}},
-        "u2": {"tab": 1, "s": {"a3": 20, "a7": 2}}}, "fort": {"f52": {}}}})",
+        "u2": {"tab": 1, "s": {"a3": 20, "a7": 2},
+               "t": {"gold_treat_cost": 3, "wood_treat_cost": 9e18, "iron_treat_cost": -4, "jade_treat_cost": 7}}}, "fort": {"f52": {}}}})",
                                        true, false);
     barracks.init(JSONParse::Parse(R"({"units": {"city0": {"unt1": 100, "unt2": 30}, "city7": {"unt1": 4}}})"));
   }
@@ -73,6 +74,14 @@ TEST_F(Roster, RecordsFollowOnlyTheirOwnCity) {
   EXPECT_EQ(troop->selectNum, 30);
   barracks.subtractUnitsToSeed(1, 70);
   EXPECT_EQ(troop->owned, 0);
+}
+
+TEST_F(Roster, HealingCostsNeitherWrapNorGoNegative) {
+  EXPECT_EQ(Barracks::TreatGoldCostReq(2, 2'000'000'000), 6'000'000'000);
+  EXPECT_GT(Barracks::TreatWoodCostReq(2, troops::kLargestOrder), 0);
+  EXPECT_EQ(Barracks::TreatIronCostReq(2, 10), 0);
+  EXPECT_EQ(Barracks::TreatJadeCostReq(2, 10), 70);
+  EXPECT_EQ(Barracks::TreatFoodCostReq(404, 10), 0);
 }
 
 TEST(TroopRules, DurationsRoundUpAndDoNotWrap) {

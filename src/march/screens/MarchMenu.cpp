@@ -3,6 +3,7 @@
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
+#include "items/CastarScreens.h"
 #include "knights/GeneralIcon.h"
 #include "march/March.h"
 #include "march/MarchMenuUIData.h"
@@ -161,8 +162,9 @@ void MarchMenu::confirm() {
     protection.setValue(0);
     send();
   };
-  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("March.EndProtection", {left}), "", guard(giveUp), nullptr,
-                                        true);
+  const Hash warning{
+      {"type", CastarConfirmPopup::SHOWCASTARPROTIME}, {"timeStr", left}, {"callback", ClickAction(guard(giveUp))}};
+  MenuMgr::Instance().PushMenu("CastarConfirmPopup", warning, "trans_pop");
 }
 
 void MarchMenu::send() {

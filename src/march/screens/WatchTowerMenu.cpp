@@ -5,6 +5,7 @@
 #include "app/GameMain.h"
 #include "city/screens/StandardBuilding.h"
 #include "core/Global.h"
+#include "items/InventoryObj.h"
 #include "march/Watchtower.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Widgets.h"
@@ -60,14 +61,14 @@ class WatchTowerMenu : public StandardBuilding {
 
   Ref<ToolBar> titleTab;
   Ref<ScrollList> attacks;
-  Ref<Label> quiet, hideCard, hideText;
-  Ref<Button> btnHide;
+  Ref<Label> quiet;
+  Ref<ItemHide> hideRow;
   Ref<ScanMinesPage> scanPage;
   std::vector<Shared<IncomingAttack>> shown;
 };
 
 VG_DESCRIBE(WatchTowerMenu) {
-  VG_FIELDS(titleTab, attacks, quiet, hideCard, hideText, btnHide, scanPage);
+  VG_FIELDS(titleTab, attacks, quiet, hideRow, scanPage);
   VG_MESSAGES(SelectTab, ClearResultList);
 }
 
@@ -80,8 +81,12 @@ void WatchTowerMenu::Init() {
   titleTab->indexChangedFunc = guard([this](int tab) {
     if (tab == Search) scanPage->open();
   });
-  btnHide->txt = Datas::getArString("WatchTower.Hide", {Watchtower::kHidePrice});
-  btnHide->OnClick = [] { Watchtower::instance().useHide(); };
+  constexpr int kHiddenSeconds = 86'400;
+  hideRow->title->txt = Datas::getArString("WatchTower.HideTitle");
+  hideRow->price->txt = std::to_string(Watchtower::kHidePrice);
+  hideRow->progress->Init({}, 0, kHiddenSeconds);
+  hideRow->btnSelect->txt = Datas::getArString("WatchTower.Hide");
+  hideRow->btnSelect->OnClick = [] { Watchtower::instance().useHide(); };
 }
 
 void WatchTowerMenu::OnPush(const Value& param) {
@@ -114,15 +119,15 @@ void WatchTowerMenu::showAttacks() {
   }
   attacks->UpdateData();
   quiet->SetVisible(shown.empty());
-  const std::int64_t hidden = tower.remainingAntiScoutingTime();
-  hideText->txt = hidden > 0 ? Datas::getArString("WatchTower.HiddenFor", {Global::timeFormatStr(hidden)})
-                             : Datas::getArString("WatchTower.HideOffer");
+  hideRow->description->txt =
+      Datas::getArString(tower.remainingAntiScoutingTime() > 0 ? "WatchTower.HiddenNow" : "WatchTower.HideOffer");
+  hideRow->Update();
 }
 
 void WatchTowerMenu::DrawItem() {
   titleTab->Draw();
   if (titleTab->selectedIndex() == Upgrade) buildingContent->Draw();
-  if (titleTab->selectedIndex() == Attacks) drawAll(attacks, quiet, hideCard, hideText, btnHide);
+  if (titleTab->selectedIndex() == Attacks) drawAll(attacks, quiet, hideRow);
   if (titleTab->selectedIndex() == Search) scanPage->Draw();
 }
 

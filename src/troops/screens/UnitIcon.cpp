@@ -41,7 +41,7 @@ void StarRating::Draw() {
     drawTexture(image, first + float(star * starWidth), float(starY), float(starWidth), float(starHeight));
 }
 
-VG_DESCRIBE(UnitIcon) { VG_FIELDS(icon, l_ribbon, l_type, level, troopName); }
+VG_DESCRIBE(UnitIcon) { VG_FIELDS(icon, l_ribbon, l_type, level, troopName, wheelTroopIcon); }
 
 void UnitIcon::layOut() {
   constexpr float kRibbonShare = 0.19f, kBadgeShare = 0.3f;
@@ -51,6 +51,7 @@ void UnitIcon::layOut() {
   if (icon) icon->rect = {0, 0, side, side};
   if (l_ribbon) l_ribbon->rect = strip;
   if (l_type) l_type->rect = {0, 0, badge, badge};
+  if (wheelTroopIcon) wheelTroopIcon->rect = {side - badge, 0, badge, badge};
   if (!level) return;
   level->rect = strip;
   level->starY = 1;
@@ -61,7 +62,7 @@ void UnitIcon::Draw() {
   if (!visible || !IsPaint()) return;
   layOut();
   const WidgetGroup group(*this);
-  drawAll(icon, l_ribbon, l_type, level, troopName);
+  drawAll(icon, l_ribbon, l_type, level, troopName, wheelTroopIcon);
 }
 
 void UnitIcon::ID(int id) {

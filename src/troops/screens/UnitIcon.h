@@ -57,11 +57,14 @@ class UnitIcon : public UIObject {
   /// Shows the large emblem of the type in place of its badge.
   void ChangeTypeToTex();
 
+  Ref<StarRating> level;
+  /// A mark over the troops that the wheel gives; hidden until a screen shows it.
+  Ref<Label> wheelTroopIcon;
+
  private:
   void layOut();
 
   Ref<Label> icon, l_ribbon, l_type, troopName;
-  Ref<StarRating> level;
   int mType = 0;
 };
 
