@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "realm/Feature.h"
+#include "realm/world/Tile.h"
 
 namespace realm {
 namespace {
@@ -39,16 +40,31 @@ void fillCity(City city) {
     city.seed("resources")[keyOf("rec", resource)] = {0, 0, 0, 0};
 }
 
+/// Each ruler has a plot in a grid around the middle of the map, with the cities in two rows. People take them from the
+/// front, so that they are neighbours, and the realm's own lords from the back. A plot that has been settled is
+/// skipped.
+std::vector<Spot> takePlot(Player& player, int cityCount) {
+  constexpr int kFirstPlot = 410, kPlotSide = 12, kPlotsPerRow = 30, kCitySpacing = 3, kCitiesPerRow = 3;
+  constexpr int kPlots = kPlotsPerRow * kPlotsPerRow;
+  World& world = player.world();
+  for (int tried = 0; tried < kPlots; ++tried) {
+    const auto turn = static_cast<int>((world.nextId(player.isHuman() ? "plot" : "lordsPlot") - 1) % kPlots);
+    const int plot = player.isHuman() ? turn : kPlots - 1 - turn;
+    std::vector<Spot> spots;
+    for (int index = 0; index < cityCount; ++index)
+      spots.push_back({kFirstPlot + plot % kPlotsPerRow * kPlotSide + index % kCitiesPerRow * kCitySpacing,
+                       kFirstPlot + plot / kPlotsPerRow * kPlotSide + index / kCitiesPerRow * kCitySpacing});
+    if (std::ranges::all_of(tilesAt(world, spots), &Tile::isFreePlain)) return spots;
+  }
+  throw Refusal(Refusal::NotAllowed, "the world is full");
+}
+
 void foundCities(Player& player, const Start& start) {
   constexpr std::array kNames{"Ashford", "Brackwater", "Coldharbour", "Dunmoor", "Reedmere", "Hollowpeaks"};
-  // Each ruler has a plot in a grid around the middle of the map, with the cities in two rows.
-  constexpr int kFirstPlot = 410, kPlotSide = 12, kPlotsPerRow = 30, kCitySpacing = 3, kCitiesPerRow = 3;
-  const int plot = static_cast<int>(player.world().nextId("plot") - 1) % (kPlotsPerRow * kPlotsPerRow);
-  int index = 0;
-  for (const int order : start.cityOrders) {
-    const int x = kFirstPlot + plot % kPlotsPerRow * kPlotSide + index % kCitiesPerRow * kCitySpacing;
-    const int y = kFirstPlot + plot / kPlotsPerRow * kPlotSide + index / kCitiesPerRow * kCitySpacing;
-    const City city = player.foundCity(kNames.at(index++), x, y, order);
+  const std::vector<Spot> spots = takePlot(player, static_cast<int>(start.cityOrders.size()));
+  for (std::size_t index = 0; index < spots.size(); ++index) {
+    const int order = start.cityOrders[index];
+    const City city = player.foundCity(kNames.at(index), spots[index].x, spots[index].y, order);
     const Amount stores = start.stores;
     city.gain({{Gold, stores}, {Food, stores}, {Lumber, stores}, {Stone, stores}, {Iron, stores}});
     if (order == kReedmereOrder) city.gain({{Pearl, stores}});

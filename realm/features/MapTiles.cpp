@@ -8,6 +8,8 @@ namespace realm {
 namespace {
 
 Json userEntry(Player& ruler) {
+  Json badges = Json::array();
+  for (const Json& badge : at(ruler.seed(), "gloryIcons")) badges.push_back(badge);
   return {{"n", ruler.name()},
           {"m", ruler.might()},
           {"t", ruler.level()},
@@ -16,6 +18,7 @@ Json userEntry(Player& ruler) {
           {"w", integer(ruler.seed(), "player.warStatus")},
           {"cas", integer(ruler.seed(), "castar.castarValue")},
           {"g", integer(ruler.seed(), "gloryValue")},
+          {"c", std::move(badges)},
           {"ag", 0}};
 }
 

@@ -28,6 +28,7 @@ Amount skinSpeed(City city) {
 
 Json describe(City home, int id, const MarchOrder& order) {
   const Tile tile = tileAt(home.world(), order.target);
+  const auto occupant = occupantOf(home.world(), tile);
   const Time now = home.world().now();
   const Time way = March::travelTime(home, order.troops, Spot::of(home).distanceTo(tile));
   Json record{{"marchId", id},
@@ -36,7 +37,7 @@ Json describe(City home, int id, const MarchOrder& order) {
               {"fromCityId", home.id()},
               {"fromXCoord", home.x()},
               {"fromYCoord", home.y()},
-              {"toCityId", tile.cityId},
+              {"toCityId", occupant ? occupant->id() : 0},
               {"toXCoord", tile.x},
               {"toYCoord", tile.y},
               {"toTileId", tile.id()},
@@ -167,11 +168,9 @@ void March::arrange(Time when, const char* event) const {
 /// Enters an attack in the list of the ruler who holds its target. The higher the tower, the more it tells.
 void March::warnTarget() const {
   constexpr int kSeesName = 1, kSeesOrigin = 3, kCounts = 5;
-  const auto holder = holderOf(home_.world(), tileAt(home_.world(), target()));
-  const auto miners = encampedAt(home_.world(), target());
-  if (type() != Attack || (!holder && miners.empty())) return;
-  const City watcher = holder ? *holder : miners.front().home();
-  if (areFriends(owner(), watcher.player())) return;
+  const auto occupant = occupantOf(home_.world(), tileAt(home_.world(), target()));
+  if (type() != Attack || !occupant || areFriends(owner(), occupant->player())) return;
+  const City watcher = *occupant;
 
   withdrawWarning();
   secrets()["warned"] = watcher.player().id();
@@ -254,6 +253,12 @@ Json March::takeNews() const {
   updates[keyOf("c", home_.id())][keyOf("m", id_)] = news();
   owner().news()["updateMarch"][keyOf("c", home_.id())].erase(keyOf("m", id_));
   return updates;
+}
+
+std::optional<City> occupantOf(World& world, const Tile& tile) {
+  for (const March& march : March::encampedAt(world, tile))
+    if (march.status() == March::Mining) return march.home();
+  return holderOf(world, tile);
 }
 
 bool isProtected(Player& player) {

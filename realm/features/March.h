@@ -88,8 +88,10 @@ class March {
 
 /// What happens when a march reaches its target.
 void arrive(const March& march);
-/// Ends a stay at the target: miners load what they have dug.
-void breakCamp(const March& march, March::Status way = March::Withdrawing);
+/// Ends a stay at the target: miners load what they have dug, and their guards leave with them.
+void breakCamp(const March& march);
+/// The city that holds the tile, or whose miners work it.
+std::optional<City> occupantOf(World& world, const Tile& tile);
 bool isProtected(Player& player);
 /// The same ruler, or two of one alliance.
 bool areFriends(Player& one, Player& other);

@@ -81,7 +81,7 @@ void arrive(const March& march) {
   const Tile tile = tileAt(world, march.target());
   if (march.type() == March::Attack) return attack(march, tile);
 
-  const auto holder = holderOf(world, tile);
+  const auto holder = occupantOf(world, tile);
   if (!holder || holder->id() != march.number("toCityId")) return march.turnHome();
   if (march.type() == March::Reinforce) return march.encamp(March::Defending);
   if (march.type() == March::Reassign) return march.end(*holder);
@@ -90,7 +90,7 @@ void arrive(const March& march) {
   march.turnHome();
 }
 
-void breakCamp(const March& march, March::Status way) {
+void breakCamp(const March& march) {
   if (march.status() == March::Mining) {
     World& world = march.home().world();
     const Tile mine = tileAt(world, march.target());
@@ -98,8 +98,10 @@ void breakCamp(const March& march, March::Status way) {
     march.setCargo({{mines::oreOf(mine), ore}});
     if (ore >= mines::kOrePerFind)
       march.record()["minerals"][keyOf("i", mines::findOf(mine))] = ore / mines::kOrePerFind;
+    for (const March& guards : March::encampedAt(world, mine))
+      if (guards.status() == March::Defending) guards.turnHome();
   }
-  march.turnHome(way);
+  march.turnHome(March::Withdrawing);
 }
 
 }  // namespace realm

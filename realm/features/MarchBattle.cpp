@@ -133,7 +133,7 @@ bool storm(const March& attacker, const Tile& tile) {
   const auto encamped = March::encampedAt(world, tile);
   for (const March& march : encamped) defence.addMarch(march);
   defence.sufferCursesOf(attacker.owner(), attack);
-  const auto holder = holderOf(world, tile);
+  const auto holder = occupantOf(world, tile);
   if (holder) attack.sufferCursesOf(holder->player(), defence);
 
   const bool won = fight(attack.companies, defence.companies);
@@ -147,6 +147,7 @@ bool storm(const March& attacker, const Tile& tile) {
   if (!natives.empty()) setNatives(world, tile, natives);
 
   for (const March& march : encamped) {
+    if (!march.isEncamped()) continue;  // Guards leave with their miners.
     if (won || march.troops().empty())
       breakCamp(march);
     else

@@ -31,6 +31,7 @@ const Feature energy("marchEnergy", [](Feature& feature) {
 }  // namespace
 
 void spend(Player& player, Amount points) {
+  if (points == 0) return;
   Json& data = player.seed()["march_energy_data"];
   require(integer(data, "energy") >= points, "too little march energy", kExhausted);
   if (integer(data, "energy") >= kLimit) data["last_uptime"] = player.now();

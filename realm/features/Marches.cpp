@@ -59,10 +59,9 @@ void payForAttack(City city, const Tile& tile) {
   if (tile.isMine()) {
     require(mines::oreLeft(city.world(), tile) > 0, "the mine is empty", MineEmpty);
     takePick(player);
-    return marchEnergy::spend(player, marchEnergy::kMineCost);
   }
-  const auto holder = holderOf(city.world(), tile);
-  if (!holder) return;
+  const auto holder = occupantOf(city.world(), tile);
+  if (!holder) return marchEnergy::spend(player, tile.isMine() ? marchEnergy::kMineCost : 0);
   require(!areFriends(player, holder->player()), "that tile is a friend's");
   player.seed()["castar"]["protectTime"] = 0;
   require(!isProtected(player), "the sender is under protection", SenderProtected);
@@ -72,7 +71,7 @@ void payForAttack(City city, const Tile& tile) {
 
 void checkFriendlyTarget(City city, int type, const Tile& tile) {
   require(type == March::Transport || type == March::Reinforce || type == March::Reassign, "no such kind of march");
-  const auto holder = holderOf(city.world(), tile);
+  const auto holder = occupantOf(city.world(), tile);
   require(holder && (type == March::Reinforce || tile.isPlayerCity()), "there is nobody to receive the march");
   if (type == March::Reinforce) require(areFriends(city.player(), holder->player()), "that tile is a stranger's");
   if (type == March::Reassign) require(tile.ownerId == city.player().id(), "that city is another ruler's");
@@ -143,9 +142,8 @@ Json abandonWilderness(Call& call) {
   require(city.seed("wilderness").contains(keyOf("t", tileId)), "the city does not hold that tile");
   Json returning = Json::object();
   for (const March& march : March::encampedAt(call.world, Spot::ofId(tileId))) {
-    const bool isOwn = march.owner().id() == city.player().id();
-    breakCamp(march, isOwn ? March::Returning : March::Withdrawing);
-    if (isOwn) returning[keyOf("c", march.home().id())].push_back(march.id());
+    breakCamp(march);
+    if (march.owner().id() == city.player().id()) returning[keyOf("c", march.home().id())].push_back(march.id());
   }
   releaseWild(call.world, Spot::ofId(tileId));
   return {{"returningMarches", std::move(returning)}, {"updateSeed", city.player().updateSeed()}};

@@ -57,7 +57,7 @@ int blockOrigin(std::string_view digits) {
   return origin;
 }
 
-/// Foot at first, then archers and riders as well; a camp holds twice as many as a wild.
+/// Foot at first, then archers and riders as well; a camp holds twice as many as a wild or a mine.
 Garrison fullGarrison(const Tile& tile) {
   constexpr std::array<Amount, 10> kStrength{10, 25, 60, 150, 400, 1'000, 2'500, 6'000, 15'000, 40'000};
   constexpr std::array<std::pair<int, int>, 3> kTypesFromLevel{{{2, 1}, {6, 3}, {7, 5}}};
@@ -147,7 +147,8 @@ void releaseWild(World& world, Spot spot) {
 }
 
 Garrison nativesOf(World& world, const Tile& tile) {
-  if (tile.ownerId != 0 || !(tile.isCamp() || tile.isWild())) return {};
+  const bool isOccupied = tile.ownerId != 0 || !at(world.shared("tiles"), keyOf("encamped.", tile.id())).empty();
+  if (isOccupied || tile.kind == TileKind::Bog) return {};
   Garrison troops = fullGarrison(tile);
   const Json& beaten = at(world.shared("tiles"), keyOf("natives.", tile.id()));
   if (beaten.is_null()) return troops;

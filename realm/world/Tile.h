@@ -75,7 +75,7 @@ void releaseWild(World& world, Spot spot);
 
 /// Troop counts by type.
 using Garrison = std::map<int, Amount>;
-/// Who defends a camp or a free wild; nobody, on any other tile. Losses are made good within an hour.
+/// Who defends a camp, or a free wild or mine; nobody, on any other tile. Losses are made good within an hour.
 Garrison nativesOf(World& world, const Tile& tile);
 void setNatives(World& world, Spot spot, const Garrison& survivors);
 

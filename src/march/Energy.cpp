@@ -5,7 +5,7 @@
 namespace vellgard {
 
 void Energy::SetDataBySeed(const Hash& seed) {
-  energy = seed.at("march_energy_data.energy").toInt();
+  energy = std::max(0, seed.at("march_energy_data.energy").toInt());
   lastRecovery = seed.at("march_energy_data.last_uptime").toLong();
   MAX_Energy = seed.at("march_energy_config.base_limit").toInt();
   interval = seed.at("march_energy_config.interval").toInt();
@@ -18,7 +18,13 @@ std::int64_t Energy::getEnergyTimeRemaining() {
     ++energy;
     lastRecovery += interval;
   }
-  return energy < MAX_Energy ? std::max<std::int64_t>(0, std::min(lastRecovery, now) + interval - now) : 0;
+  return secondsToNextPoint() + std::max<std::int64_t>(0, std::int64_t(MAX_Energy) - energy - 1) * interval;
+}
+
+std::int64_t Energy::secondsToNextPoint() const {
+  const std::int64_t now = GameMain::unixtime();
+  if (energy >= MAX_Energy || interval <= 0) return 0;
+  return std::clamp(lastRecovery, now - interval, now) + interval - now;
 }
 
 }  // namespace vellgard

@@ -8,8 +8,10 @@ namespace vellgard {
 class Energy {
  public:
   void SetDataBySeed(const Hash& seed);
-  /// Seconds until the next point; 0 when full. Adds a point whose time has come.
+  /// Seconds until it is full. Adds a point whose time has come.
   std::int64_t getEnergyTimeRemaining();
+  /// 0 when it is full.
+  std::int64_t secondsToNextPoint() const;
   int GetCurEnergy() const { return energy; }
 
   int MAX_Energy = 0;

@@ -56,6 +56,8 @@ void MarchVO::mergeDataFrom(const Hash& march) {
       {"rallyBossId", &MarchVO::rallyBossId},
       {"dragonWorldBossId", &MarchVO::dragonWorldBossId}};
   for (const auto& [key, field] : kNumbers) this->*field = march[key].toInt();
+  for (int* coordinate : {&fromXCoord, &fromYCoord, &toXCoord, &toYCoord})
+    *coordinate = std::clamp<int>(*coordinate, 0, Constant::Map::WIDTH);
   id = marchId;
   itemType = marchType;
   cityId = fromCityId;

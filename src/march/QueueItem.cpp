@@ -7,6 +7,10 @@ namespace vellgard {
 void QueueItem::calcRemainingTime() {
   constexpr int kHelpPause = 60;
   const std::int64_t now = GameMain::unixtime();
+  // The times come from the wire; within this range no sum or difference of them overflows.
+  constexpr std::int64_t kFarthest = std::int64_t(1) << 40;
+  startTime = std::clamp(startTime, -kFarthest, kFarthest);
+  endTime = std::clamp(endTime, -kFarthest, kFarthest);
   needed = endTime - startTime;
   timeRemaining = endTime - now;
   if (helpSentAt != 0 && now - helpSentAt >= kHelpPause) {

@@ -1,12 +1,12 @@
 #include "Map/data/MapData.h"
 
-#include "Map/bookmarks/CoordinateBar.h"
 #include "Map/controller/FlatTile.h"
 #include "Map/controller/TileState.h"
 #include "Map/controller/TileWindow.h"
 #include "Map/data/MapMemCache.h"
 #include "core/JSONParse.h"
 #include "tests/support/Sandbox.h"
+#include "ui/widgets/InputUtil.h"
 
 namespace vellgard {
 namespace {
@@ -121,7 +121,7 @@ TEST(FlatMap, ChoosesPicturesByKindLevelAndOwner) {
 TEST(CoordinateBar, AcceptsOnlyCoordinates) {
   const std::map<std::string, std::string> cases{
       {"12a3", "123"}, {"0045", "45"}, {"900", "800"}, {"000", ""}, {"99999999999999999999", "800"}};
-  for (const auto& [typed, shown] : cases) EXPECT_EQ(CoordinateBar::handlerFilterInputFunc("", typed), shown);
+  for (const auto& [typed, shown] : cases) EXPECT_EQ(InputUtil::MapLocationInputHandler("", typed), shown);
 }
 
 }  // namespace

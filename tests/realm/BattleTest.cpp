@@ -15,10 +15,10 @@ TEST(Battle, IsDecidedByNumbersAndByArms) {
     Amount attackersLeft, defendersLeft;
   } cases[]{
       {"nobody at home", {troops(Arm::Foot, 10)}, {}, true, 10, 0},
-      {"one blow", {troops(Arm::Foot, 1000)}, {troops(Arm::Foot, 100)}, true, 960, 0},
-      {"hopeless", {troops(Arm::Foot, 100)}, {troops(Arm::Foot, 1000)}, false, 0, 960},
-      {"pikes stop horses", {troops(Arm::Horse, 100, 40)}, {troops(Arm::Foot, 100, 40)}, false, 0, 20},
-      {"horses ride archers down", {troops(Arm::Horse, 100, 40)}, {troops(Arm::Ranged, 100, 40)}, true, 20, 0},
+      {"one blow", {troops(Arm::Foot, 1000)}, {troops(Arm::Foot, 100)}, true, 990, 0},
+      {"hopeless", {troops(Arm::Foot, 100)}, {troops(Arm::Foot, 1000)}, false, 0, 990},
+      {"pikes stop horses", {troops(Arm::Horse, 100, 40)}, {troops(Arm::Foot, 100, 40)}, false, 0, 34},
+      {"horses ride archers down", {troops(Arm::Horse, 100, 40)}, {troops(Arm::Ranged, 100, 40)}, true, 34, 0},
       {"a stand-off is the defenders'", {troops(Arm::Supply, 9, 0)}, {troops(Arm::Supply, 5, 0)}, false, 9, 5},
   };
   for (auto [name, attackers, defenders, won, attackersLeft, defendersLeft] : cases) {

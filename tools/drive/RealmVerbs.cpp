@@ -168,6 +168,20 @@ VG_VERB(hang, "hang ENDPOINT [FIELD=VALUE...]: the next such request is never an
   interfere(step, Interference::Hang);
 }
 
+VG_VERB(delay, "delay ENDPOINT [FIELD=VALUE...] [JSON]: the next such request is answered, so if given, at `deliver`") {
+  std::size_t next = 0;
+  const realm::Request pattern = patternOf(step, next);
+  Interference late{Interference::Delay};
+  if (next < step.size()) late.edit = [text = jsonOf(step.rest(next)).dump()](const std::string&) { return text; };
+  host().console().interfere(pattern, std::move(late));
+}
+
+VG_VERB(deliver, "deliver: the delayed requests get their answers") {
+  if (host().console().held() == 0) throw Failure("no request is being delayed");
+  host().console().releaseHeld();
+  driver.settle();
+}
+
 VG_VERB(garble, "garble ENDPOINT [FIELD=VALUE...]: the next such request is answered with broken JSON") {
   interfere(step, Interference::Garble);
 }

@@ -1,4 +1,4 @@
-"""The might of the natives who hold a wild or a camp, by its level; realm/world/Tile.cpp musters them."""
+"""The might of the natives who hold a wild, a mine or a camp, by its level; realm/world/Tile.cpp musters them."""
 
 HEADS = (10, 25, 60, 150, 400, 1_000, 2_500, 6_000, 15_000, 40_000)
 # The first level, and the might of one: militia, longbowmen, light cavalry.
@@ -12,4 +12,4 @@ def levels(factor):
 
 
 def sections(race):
-    return {"wildpowerlevels": levels(1), "npcpowerlevels": levels(2), "minepowerlevels": levels(0)}
+    return {"wildpowerlevels": levels(1), "npcpowerlevels": levels(2), "minepowerlevels": levels(1)}

@@ -1,9 +1,9 @@
 #include "Map/bookmarks/CoordinateBar.h"
 
 #include "app/GameMain.h"
-#include "core/Constant.h"
 #include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/InputUtil.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -25,8 +25,8 @@ void CoordinateBar::Init() {
   myCityBtn->OnClick = [] { onMyCityBtnClick(); };
   bookmarkBtn->OnClick = [] { onBookmarkBtnClick(); };
   for (const auto& input : {textInputX, textInputY}) {
-    input->filterInputFunc = handlerFilterInputFunc;
-    input->inputDoneFunc = handlerInputDoneFunc;
+    input->filterInputFunc = InputUtil::MapLocationInputHandler;
+    input->inputDoneFunc = InputUtil::MapLocationInputFinishHandler;
     input->type = InputText::kNumberPad;
     input->Init();
   }
@@ -41,17 +41,6 @@ void CoordinateBar::Draw() {
 void CoordinateBar::setXFieldContent(std::string text) { textInputX->txt = std::move(text); }
 
 void CoordinateBar::setYFieldContent(std::string text) { textInputY->txt = std::move(text); }
-
-std::string CoordinateBar::handlerFilterInputFunc(const std::string&, const std::string& typed) {
-  int number = 0;
-  for (const char digit : Global::FilterStringToNumberStr(typed))
-    number = std::min<int>(number * 10 + (digit - '0'), Constant::Map::WIDTH);
-  return number == 0 ? "" : std::to_string(number);
-}
-
-std::string CoordinateBar::handlerInputDoneFunc(const std::string& text) {
-  return text.find_first_of("0123456789") == std::string::npos ? "1" : text;
-}
 
 void CoordinateBar::onSearchBtnClick() const { goTo(Global::INT32(textInputX->txt), Global::INT32(textInputY->txt)); }
 

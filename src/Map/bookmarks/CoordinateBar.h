@@ -17,10 +17,6 @@ class CoordinateBar : public UIObject {
   void setXFieldContent(std::string text);
   void setYFieldContent(std::string text);
 
-  /// Keeps a number from 1 to 800, or nothing.
-  static std::string handlerFilterInputFunc(const std::string& old, const std::string& typed);
-  static std::string handlerInputDoneFunc(const std::string& text);
-
  private:
   void onSearchBtnClick() const;
   static void onMyCityBtnClick();

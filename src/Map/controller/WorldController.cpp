@@ -128,6 +128,7 @@ void WorldController::armAutoUpdate(int seconds) {
 
 void WorldController::reqWorldMapOk() {
   showWaitingLabel(false);
+  if (earlyMines) UpdateTileCallback(earlyMines);
   m_needUpdate = true;
   armAutoUpdate(kRefreshPeriod);
   reqTileFlag = REQ_TILE_NONE;
@@ -149,9 +150,11 @@ void WorldController::autoReqWorldMapError() {
 }
 
 void WorldController::UpdateMines() {
-  // The mines model drops what the post list covers and the answer lacks, so the list must be the answer's own.
-  const auto received = [this, blocks = reqBlockNames](const Hash& answer) {
-    currentPostArray = blocks;
+  // Each answer replaces all known mines, so one that has been overtaken must not count.
+  const auto received = [this, request = ++mineRequests](const Hash& answer) {
+    if (request < minesAnswered) return;
+    minesAnswered = request;
+    earlyMines = reqTileFlag == REQ_TILE_NONE ? Hash() : answer;
     UpdateTileCallback(answer);
   };
   MapView::instance().UpdateMinesRepeat(

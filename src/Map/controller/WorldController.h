@@ -103,6 +103,9 @@ class WorldController : public LevelController, public IWorldController, public 
 
   RequestState reqTileFlag = REQ_TILE_NONE;
   std::vector<std::string> reqBlockNames;
+  int mineRequests = 0, minesAnswered = 0;
+  /// An answer about mines that has overtaken their tiles. The mines model keeps only those whose tiles it finds.
+  Hash earlyMines;
   bool isDragging = false;
 };
 

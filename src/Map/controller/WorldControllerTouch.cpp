@@ -21,7 +21,7 @@
 namespace vellgard {
 namespace {
 
-constexpr float kCaptionHeight = 50, kCaptionOverlap = 10;
+constexpr float kCaptionHeight = 50, kCaptionGap = 6;
 
 float barBottom() {
   const auto hud = GameMain::hud();
@@ -76,7 +76,7 @@ void WorldController::hideMoon() {
 
 void WorldController::showCaption(const std::string& text) {
   const float notch = Global::isIphoneX() ? Global::IphoneXTopFrameHeight() : 0;
-  const Rect place{0, barBottom() + notch - kCaptionOverlap, Global::kDesignWidth, kCaptionHeight};
+  const Rect place{0, barBottom() + notch + kCaptionGap, Global::kDesignWidth, kCaptionHeight};
   MenuMgr::Instance().scenceMessage->StartShow(text, place, place, std::numeric_limits<float>::max(), false, false);
 }
 

@@ -17,6 +17,7 @@ class MapMemCache : public engine::Tracked {
     std::int64_t lastUpdateTime = 0;
     std::string name;
     Hash data = Hash::make();  ///< Tile records by tile name.
+    int request = 0;           ///< The number of the last request whose answer it holds.
     int visitCnt = 0;          ///< Requests in flight for it; it is not evicted meanwhile.
   };
   struct AdditionInfoData {

@@ -21,9 +21,15 @@ void resetCatchVisitingFlag(const Visits& visits) {
   for (const auto& block : visits) --block->visitCnt;
 }
 
-void merge(const MapView::Blocks& names, const Hash& answer) {
+/// An answer that has been overtaken leaves the blocks of the later request alone.
+void merge(MapView::Blocks names, int request, const Hash& answer) {
   MapMemCache& cache = MapMemCache::instance();
-  for (const std::string& name : names) cache.updateBlock(name, answer["data"]);
+  std::erase_if(names, [&](const std::string& name) {
+    const auto block = cache.findBlock(name);
+    return block && block->request > request;
+  });
+  if (names.empty()) return;
+  for (const std::string& name : names) cache.updateBlock(name, answer["data"])->request = request;
   cache.updateAdditionInfo(answer["allianceNames"], answer["allianceMights"], answer["userInfo"]);
   if (answer.has("allianceCity"))
     AllianceCityMgr::Instance().UpdateAlliacneCities(answer["allianceCity"], answer["allianceNames"]);
@@ -62,8 +68,9 @@ void MapView::getMoreSlots(const Blocks& blockNames, const std::function<void()>
   }
   game.SetPostCoors(isTest ? Blocks() : missing);
 
-  const auto merged = [names = isTest ? blockNames : changed, visits, okFunc](const Hash& answer) {
-    merge(names, answer);
+  const auto merged = [names = isTest ? blockNames : changed, request = ++tileRequests, visits,
+                       okFunc](const Hash& answer) {
+    merge(names, request, answer);
     resetCatchVisitingFlag(visits);
     if (okFunc) okFunc();
   };

@@ -33,6 +33,7 @@ class MapView : public engine::Tracked {
 
  private:
   std::map<std::string, std::string> g_types;
+  int tileRequests = 0;
 };
 
 }  // namespace vellgard

@@ -139,7 +139,7 @@ void ScanMinesPage::ScanOk(const Hash& answer) {
   ScanMineVO& scan = *MineMgr::Instance().ScanVO();
   scan.startTime = option["scanTS"].toLong();
   scan.endTime = option["unfreezeTS"].toLong();
-  keptrsTs = option["keptRsTS"].toLong();
+  keptrsTs = std::max<std::int64_t>(0, option["keptRsTS"].toLong());
   ranges = option["ranges"].values();
 
   results().clear();

@@ -335,7 +335,7 @@ void TileInfoPopUp::UpdateMineTime() {
   mineData = latest;
   const bool isWorked = latest->uid > 0, hasShare = isWorked && latest->myTRs > 0;
   const int dug = hasShare ? std::clamp(latest->myMRs, 0, latest->myTRs) : 0;
-  const std::int64_t secondsLeft = latest->mET - GameMain::unixtime();
+  const std::int64_t secondsLeft = std::max<std::int64_t>(0, latest->mET) - GameMain::unixtime();
 
   mineRemaining->txt = Datas::getArString("TileConquest.GemFragmentRemainNumber") + Global::NumFormat(latest->rRs);
   successRateBar->Init(dug, hasShare ? latest->myTRs : 1);

@@ -19,6 +19,7 @@ class TileInfoPopUpBase : public ITileInfoPopUp {
   Rect GetPopUpDrawRect() const override { return rect; }
   void SetDrawPosition(float x, float y) override { setXY(x, y); }
 
+  bool IsDisable() const { return disabled; }
   bool IsDisplaying() const { return mIsDisplaying; }
   Shared<MineData> GetMineInfo();
   std::string GetTileName() const;

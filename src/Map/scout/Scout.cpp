@@ -1,5 +1,6 @@
 #include "Map/scout/Scout.h"
 
+#include "Map/data/TileCoord.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -37,7 +38,8 @@ std::int64_t Scout::secondsFor(int dx, int dy) {
 
 std::int64_t Scout::getScoutTime(int x, int y) {
   const Hash city = GameMain::instance().GetCityInfo(currentCity());
-  return secondsFor(city[2].toInt() - x, city[3].toInt() - y);
+  const TileCoord from = TileCoord{city[2].toInt(), city[3].toInt()}.clamped(), to = TileCoord{x, y}.clamped();
+  return secondsFor(from.x - to.x, from.y - to.y);
 }
 
 int Scout::getScoutInstantlyGems(std::int64_t seconds) {

@@ -40,8 +40,8 @@ class EnergyMenu : public PopMenu {
   static int price() { return Shop::instance().getPriceOfItem(kRations); }
 
   void show() {
-    const std::int64_t wait = energy.getEnergyTimeRemaining();
-    const bool isFull = energy.GetCurEnergy() >= energy.MAX_Energy;
+    const bool isFull = energy.getEnergyTimeRemaining() == 0;
+    const std::int64_t wait = energy.secondsToNextPoint();
     bar->Init(energy.GetCurEnergy(), std::max(1, energy.MAX_Energy));
     bar->txt = fmt::format("{} / {}", energy.GetCurEnergy(), energy.MAX_Energy);
     next->txt = Datas::getArString(isFull ? "March.Energy.Full" : "March.Energy.Next", {Global::timeFormatStr(wait)});
