@@ -44,13 +44,13 @@ Interference Console::admit(Request request) {
   const auto plan = std::find_if(plans_.begin(), plans_.end(), [&](const auto& p) { return request.matches(p.first); });
   requests_.push_back(std::move(request));
   if (requests_.size() > kRequestsKept) requests_.pop_front();
-  if (plan == plans_.end()) return mischief_ ? mischief_() : Interference{};
+  if (plan == plans_.end()) return mischief_ ? mischief_(requests_.back()) : Interference{};
   Interference interference = std::move(plan->second);
   plans_.erase(plan);
   return interference;
 }
 
-void Console::setMischief(std::function<Interference()> mischief) {
+void Console::setMischief(Mischief mischief) {
   const std::lock_guard lock(mutex_);
   mischief_ = std::move(mischief);
 }

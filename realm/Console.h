@@ -45,6 +45,8 @@ struct Interference {
 /// Thread-safe.
 class Console {
  public:
+  using Mischief = std::function<Interference(const Request&)>;
+
   Console(Service& service, SocketServer& sockets) : service_(service), sockets_(sockets) {}
 
   /// The requests since the last call, oldest first. Only the latest thousand are kept.
@@ -53,7 +55,7 @@ class Console {
   void interfere(Request pattern, Interference interference);
   /// Decides for every request that no plan matches; empty leaves them alone. Called from the realm's threads, one at a
   /// time.
-  void setMischief(std::function<Interference()> mischief);
+  void setMischief(Mischief mischief);
   /// Withdraws the interference that has not met its request yet.
   std::vector<std::pair<Request, Interference>> takePlans();
   /// How many requests are hanging.
@@ -79,7 +81,7 @@ class Console {
   std::deque<Request> requests_;
   std::vector<std::pair<Request, Interference>> plans_;
   int held_ = 0;
-  std::function<Interference()> mischief_;
+  Mischief mischief_;
   int releases_ = 0;
   bool closed_ = false;
 };

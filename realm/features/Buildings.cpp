@@ -133,15 +133,32 @@ bool isRemovable(City city, int type) {
   return !isAnyOf(type, {Castle, KnightsHall, RallyPoint, Watchtower, Wall, Museum, ReedmereMuseum, HollowpeaksMuseum});
 }
 
-const Json& effectsOf(City city, const Json& building) {
-  const auto path = keyOf("b", integer(building, "0")) + keyOf(".lv", integer(building, "1")) + ".e";
-  return at(city.player().buildingTable(), path);
+std::vector<EffectRow> effectRows(City city) {
+  std::map<std::pair<Amount, Amount>, Amount> counts;
+  for (const Json& building : city.seed("buildings")) ++counts[{integer(building, "0"), integer(building, "1")}];
+  const Json& table = city.player().buildingTable();
+  std::vector<EffectRow> rows;
+  for (const auto& [kind, count] : counts) {
+    EffectRow& row = rows.emplace_back(EffectRow{.buildings = count});
+    const Json& effects = at(table, keyOf("b", kind.first) + keyOf(".lv", kind.second) + ".e");
+    for (auto effect = effects.begin(); effects.is_object() && effect != effects.end(); ++effect)
+      row.effects.emplace_back(idOf(effect.key()), integer(*effect));
+  }
+  return rows;
 }
 
-Amount totalEffect(City city, int effect) {
+Amount EffectRow::total(int effect) const {
+  for (const auto& [id, amount] : effects)
+    if (id == effect) return amount * buildings;
+  return 0;
+}
+
+Amount totalEffect(const std::vector<EffectRow>& rows, int effect) {
   Amount total = 0;
-  for (const Json& building : city.seed("buildings")) total += integer(effectsOf(city, building), keyOf("e", effect));
+  for (const EffectRow& row : rows) total += row.total(effect);
   return total;
 }
+
+Amount totalEffect(City city, int effect) { return totalEffect(effectRows(city), effect); }
 
 }  // namespace realm::buildings

@@ -61,8 +61,16 @@ bool isRemovable(City city, int type);
 /// One level more, free of charge. Work that is running on the slot ends without a refund.
 void raiseAtOnce(City city, int slot);
 
-/// The "e" row of a stored building's level.
-const Json& effectsOf(City city, const Json& building);
+/// What the buildings of one type and level do, by the "e" row of the building table.
+struct EffectRow {
+  Amount buildings = 0;
+  std::vector<std::pair<int, Amount>> effects;
+
+  Amount total(int effect) const;
+};
+/// For asking about many effects at the price of one.
+std::vector<EffectRow> effectRows(City city);
+Amount totalEffect(const std::vector<EffectRow>& rows, int effect);
 /// One effect of the building table, summed over the city.
 Amount totalEffect(City city, int effect);
 

@@ -155,7 +155,7 @@ Json buildInstantly(Call& call, const Building& building, const Plan& plan) {
   }
   const bool isWorldGem = player.spendGems(gems);
   raise(call.city(), building);
-  return {{"buildingId", building.id}, {"isWorldGem", isWorldGem}};
+  return {{"buildingId", building.id}, {"isWorldGem", isWorldGem}, {"updateSeed", player.updateSeed()}};
 }
 
 Json construct(Call& call) {

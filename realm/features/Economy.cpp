@@ -30,16 +30,15 @@ constexpr Amount kBoostBonus = 25, kResearchBonus = 10, kWildBonus = 5, kRaceBon
 constexpr Amount kTownsfolk = 500, kBareYield = 100, kBareCapacity = 10'000;
 constexpr Amount kFullHappiness = 100;
 
-using buildings::effectsOf;
+using buildings::effectRows;
 using buildings::totalEffect;
+using Effects = std::vector<buildings::EffectRow>;
 
 /// Each field stores what it yields.
-Amount capacityFor(City city, const Source& source) {
+Amount capacityFor(const Effects& effects, const Source& source) {
   Amount total = kBareCapacity;
-  for (const Json& building : city.seed("buildings")) {
-    const Json& effects = effectsOf(city, building);
-    if (integer(effects, keyOf("e", source.effect)) > 0) total += integer(effects, keyOf("e", Capacity));
-  }
+  for (const auto& row : effects)
+    if (row.total(source.effect) > 0) total += row.total(Capacity);
   return total;
 }
 
@@ -69,11 +68,11 @@ Amount foodForTroops(City city) {
 }
 
 /// Brings all figures but the population itself into line with the buildings and the tax.
-void takeCensus(City city) {
+void takeCensus(City city, const Effects& effects) {
   const Amount afterTax = kFullHappiness - city.taxRate();
-  const Amount comforts = std::min(totalEffect(city, Happiness), kFullHappiness - afterTax);
-  city.setPeople(People::Cap, kTownsfolk + totalEffect(city, Dwellings));
-  city.setPeople(People::Labour, totalEffect(city, Labour));
+  const Amount comforts = std::min(totalEffect(effects, Happiness), kFullHappiness - afterTax);
+  city.setPeople(People::Cap, kTownsfolk + totalEffect(effects, Dwellings));
+  city.setPeople(People::Labour, totalEffect(effects, Labour));
   city.setPeople(People::BaseHappiness, kFullHappiness);
   city.setPeople(People::FirstHappinessTerm, afterTax);
   city.setPeople(People::SecondHappinessTerm, comforts);
@@ -86,13 +85,14 @@ Amount settledPopulation(City city) {
 }
 
 void addProduction(City city, Production& figures) {
-  takeCensus(city);
+  const Effects effects = effectRows(city);
+  takeCensus(city, effects);
   const Amount population = city.people(People::Population);
   const bool isStaffed = population >= city.people(People::Labour);
   for (const Source& source : kSources) {
     const Resource resource = source.resource;
-    figures.base[resource] += totalEffect(city, source.effect) + (resource <= Iron ? kBareYield : 0);
-    figures.cap[resource] += capacityFor(city, source);
+    figures.base[resource] += totalEffect(effects, source.effect) + (resource <= Iron ? kBareYield : 0);
+    figures.cap[resource] += capacityFor(effects, source);
     const auto percent = static_cast<double>(100 + bonusPercent(city, source, figures.at));
     if (isStaffed) figures.gross[resource] += std::llrint(static_cast<double>(figures.base[resource]) * percent / 100);
   }
@@ -105,7 +105,7 @@ void addProduction(City city, Production& figures) {
 /// In an hour, as many people can come or go as the city has room for.
 void migrate(Player& player, Time from, Time to) {
   for (const City city : player.cities()) {
-    takeCensus(city);
+    takeCensus(city, effectRows(city));
     const Amount perHour = city.people(People::Cap);
     // Counted on the clock's own grid, so that many short spans move as many people as one long one.
     const Amount movers = perHour * to / kHour - perHour * from / kHour;
@@ -115,7 +115,7 @@ void migrate(Player& player, Time from, Time to) {
 }
 
 void populate(City city) {
-  takeCensus(city);
+  takeCensus(city, effectRows(city));
   city.setPeople(People::Population, settledPopulation(city));
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Text.h"
 #include "engine/device/Files.h"
+#include "engine/runtime/Random.h"
 
 namespace vellgard {
 namespace {
@@ -88,8 +89,7 @@ namespace Assets::Script::Common {
 
 std::size_t Utility::randomIndex(std::size_t count) {
   if (count == 0) throw std::out_of_range("There is nothing to choose from");
-  static std::minstd_rand source(std::random_device{}());
-  return std::uniform_int_distribution<std::size_t>(0, count - 1)(source);
+  return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine::random::source());
 }
 
 std::optional<std::string> Utility::GetFileMd5(const std::filesystem::path& path) {

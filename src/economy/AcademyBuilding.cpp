@@ -136,10 +136,7 @@ void AcademyBuilding::handleNotification(const std::string& type, const Value& b
   if (!Active) return;
   if (type == Constant::Notice::RESEARCH_START) return close();
   if (type == Constant::Notice::RESEARCH_COMPLETE) return UpdateData();
-  if (type != BuildingQueueMgr::kCompleteNotice || !buildInfo) return;
-  const auto ended = body.as<BuildingQueueMgr::Element>();
-  if (ended && ended->level == 0 && ended->slotId == buildInfo->slotId) return close();
-  UpdateData();
+  followConstruction(*this, buildInfo, type, body);
 }
 
 void AcademyBuilding::HandleItemAction(const std::string& action, const Value& param) {

@@ -93,8 +93,9 @@ void GeneralMenu::OnPopOver() {
   Super::OnPopOver();
 }
 
-void GeneralMenu::handleNotification(const std::string& type, const Value& /*body*/) {
+void GeneralMenu::handleNotification(const std::string& type, const Value& body) {
   if (type == General::kChanged) showKnights();
+  followConstruction(*this, buildingContent->buildingInfo, type, body);
 }
 
 void GeneralMenu::HandleItemAction(const std::string& action, const Value& param) {

@@ -34,6 +34,8 @@ constexpr int kLongFrames = 120;
 constexpr double kOrdinaryTail = 3;
 /// However far the clock jumps, the frame reads as no longer than this, or a request would time out as it starts.
 constexpr double kLongestStep = 10;
+constexpr double kHurriedFrame = 0.3;
+constexpr int kHurriedLongFrames = 6;
 
 double frameLength() { return 1.0 / Screen::frameRate(); }
 
@@ -126,6 +128,8 @@ bool Driver::awaitRequests() {
   return waited;
 }
 
+double Driver::idleFrame() const { return hurried_ ? kHurriedFrame : frameLength(); }
+
 void Driver::frame() { frame(frameLength()); }
 
 void Driver::frame(double seconds) {
@@ -140,31 +144,32 @@ void Driver::frame(double seconds) {
 void Driver::settle() {
   while (Input::pending()) frame();
   int quietFrames = 0;
-  for (double spent = 0; spent < kLongestSettle; spent += frameLength()) {
-    frame();
+  for (double spent = 0; spent < kLongestSettle; spent += idleFrame()) {
+    frame(idleFrame());
     quietFrames = state_->requestsInLastFrame || anyExtensionBusy() ? 0 : quietFrames + 1;
-    if (spent >= kShortestSettle && quietFrames >= kQuietFramesToSettle) return;
+    if (hurried_ ? quietFrames > 0 : spent >= kShortestSettle && quietFrames >= kQuietFramesToSettle) return;
   }
 }
 
 void Driver::wait(double seconds) {
-  const double stride = std::max(frameLength(), (seconds - kOrdinaryTail) / kLongFrames);
+  const double tail = hurried_ ? kHurriedFrame : kOrdinaryTail;
+  const double stride = (seconds - tail) / (hurried_ ? kHurriedLongFrames : kLongFrames);
   constexpr double kRounding = 1e-6;
   for (double left = seconds; left > kRounding;) {
     // An answer is read in a short frame, or its request would seem to have timed out.
-    const double room = state_->requestsInLastFrame ? 0 : left - kOrdinaryTail;
-    const double length = std::min(left, std::max(frameLength(), std::min(stride, room)));
+    const double room = state_->requestsInLastFrame ? 0 : left - tail;
+    const double length = std::min(left, std::max(idleFrame(), std::min(stride, room)));
     frame(length);
     left -= length;
   }
 }
 
 bool Driver::runUntil(const std::function<bool()>& done, double seconds) {
-  for (double spent = 0; !done(); spent += frameLength()) {
+  for (double spent = 0; !done(); spent += idleFrame()) {
     if (spent >= seconds) return false;
     // Sockets and worker threads run in real time, which the virtual clock must not leave too far behind.
     std::this_thread::sleep_for(spent < 1 ? 200us : 3ms);
-    frame();
+    frame(idleFrame());
   }
   return true;
 }

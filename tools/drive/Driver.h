@@ -61,11 +61,16 @@ class Driver {
   void allow(std::string text);
   /// While it is on, no fault is reported: for play in which the server misbehaves on purpose.
   void setLenient(bool lenient);
+  /// While it is on, settling and waiting take few and long frames: for play that needs many steps more than smooth
+  /// ones.
+  void setHurried(bool hurried) { hurried_ = hurried; }
   /// Fails for expected faults that never came.
   void finish();
 
  private:
   struct State;
+  /// The length of the frames that only let something come to an end.
+  double idleFrame() const;
   /// Returns whether there were any.
   bool awaitRequests();
   void inspectTexts();
@@ -77,6 +82,7 @@ class Driver {
   std::filesystem::path shotFolder_;
   bool launched_ = false;
   bool resumed_ = false;
+  bool hurried_ = false;
   std::unique_ptr<State> state_;
 };
 

@@ -49,6 +49,14 @@ VG_VERB(world, "world [2d]: go to the world map; the first visit decides which o
   rest(driver);
 }
 
+VG_VERB(town, "town: go back from the world map to the city") {
+  GameMain::instance().loadLevel(GameMain::CITY_SCENCE_LEVEL);
+  driver.waitFor("the city", [] {
+    return !Datas::ShowLoading && GameMain::instance().curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL;
+  });
+  driver.settle();
+}
+
 VG_VERB(tile, "tile X Y: taps that tile of the world map, after centring on it if it is out of reach") {
   const TileCoord tile = tileOf(step);
   const auto popUps = GameMain::instance().GetTilePopupManager();

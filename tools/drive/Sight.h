@@ -31,6 +31,11 @@ std::vector<SeenText> visibleTexts(std::string_view part = {});
 /// Where a picture of this name shows, back to front.
 std::vector<engine::Rect> visiblePictures(std::string_view name);
 
+/// The middles of the buttons and the like that no menu or shade covers.
+std::vector<engine::Vec2> visibleControls();
+/// The middles of the texts that no menu or shade covers; far cheaper than `visibleTexts`, and less exact.
+std::vector<engine::Vec2> frontTexts();
+
 /// The widgets that were drawn, under the shortest path from each menu or top node.
 std::vector<SeenWidget> visibleWidgets();
 /// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it.

@@ -57,6 +57,19 @@ Exposure exposureOf(std::size_t index, const Rect& rect) {
   return {{pixels.x * scale.x, pixels.y * scale.y, pixels.width * scale.x, pixels.height * scale.y}, light};
 }
 
+/// The number of commands up to the last picture that fills most of the screen.
+std::size_t commandsCovered() {
+  constexpr float kMostOfScreen = 0.9f;
+  const auto& commands = DrawList::current().commands();
+  for (std::size_t count = commands.size(); count > 0; --count) {
+    const auto* shape = std::get_if<DrawList::PictureShape>(&commands[count - 1].shape);
+    if (!shape || shape->paint.color.a < kHiddenBelow) continue;
+    const Vec2 share = commands[count - 1].transform.bounds(shape->rect).size() / Screen::size();
+    if (share.x > kMostOfScreen && share.y > kMostOfScreen) return count;
+  }
+  return 0;
+}
+
 bool isDigit(std::string_view text, std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; }
 
 /// Whether a number goes on from the digit at `at`, in the given direction.
@@ -100,6 +113,23 @@ std::vector<Rect> visiblePictures(std::string_view name) {
     if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) places.push_back(place);
   }
   return places;
+}
+
+std::vector<Vec2> visibleControls() {
+  const std::size_t covered = commandsCovered();
+  std::vector<Vec2> points;
+  for (const auto& [pixels, commandsBefore] : DrawList::current().controls())
+    if (commandsBefore >= covered) points.push_back(pixels.center() * kDesignSize / Screen::size());
+  return points;
+}
+
+std::vector<Vec2> frontTexts() {
+  std::vector<Vec2> points;
+  for (const auto& command : std::span(DrawList::current().commands()).subspan(commandsCovered()))
+    if (const auto* shape = std::get_if<DrawList::TextShape>(&command.shape))
+      points.push_back(command.transform(shape->layout->bounds.center() + shape->origin) * kDesignSize /
+                       Screen::size());
+  return points;
 }
 
 std::string describeScreen() {

@@ -58,10 +58,7 @@ void NewCastleMenu::handleNotification(const std::string& type, const Value& bod
     UpdateData();
     return PushSubMenu(skin_list.get(), body);
   }
-  const auto ended = body.as<BuildingQueueMgr::Element>();
-  if (type != BuildingQueueMgr::kCompleteNotice || !ended) return;
-  if (ended->level == 0 && ended->slotId == g_buildInfor->slotId) return close();
-  UpdateData();
+  followConstruction(*this, g_buildInfor, type, body);
 }
 
 void NewCastleMenu::GoBackMenu() { skin_list->DefaultBack({}); }

@@ -10,6 +10,14 @@ void showBuildingTitle(MenuHead& head, const BuildingInfo& info) {
   head.setTitle(info.buildName, shown.level, shown.prestige);
 }
 
+void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type,
+                        const Value& body) {
+  const auto ended = body.as<BuildingQueueMgr::Element>();
+  if (type != BuildingQueueMgr::kCompleteNotice || !ended || !shown) return;
+  const bool isGone = ended->level == 0 && ended->cityId == shown->cityId && ended->slotId == shown->slotId;
+  isGone ? menu.close() : menu.UpdateData();
+}
+
 VG_DESCRIBE(StandardBuilding) { VG_FIELDS(buildingContent); }
 
 void StandardBuilding::Init() {
@@ -44,10 +52,7 @@ void StandardBuilding::UpdateData(Shared<BuildingInfo> info) {
 }
 
 void StandardBuilding::handleNotification(const std::string& type, const Value& body) {
-  const auto ended = body.as<BuildingQueueMgr::Element>();
-  if (type != BuildingQueueMgr::kCompleteNotice || !ended || !buildInfo) return;
-  const bool isGone = ended->level == 0 && ended->cityId == buildInfo->cityId && ended->slotId == buildInfo->slotId;
-  isGone ? close() : UpdateData();
+  followConstruction(*this, buildInfo, type, body);
 }
 
 }  // namespace vellgard

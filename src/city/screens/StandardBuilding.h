@@ -26,5 +26,8 @@ class StandardBuilding : public NuvexMenu {
 
 /// Puts the building's name, level and stars into a title bar.
 void showBuildingTitle(MenuHead& head, const BuildingInfo& info);
+/// When the notice tells of a finished construction, brings a building's menu up to date, or closes it if the building
+/// is gone.
+void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type, const Value& body);
 
 }  // namespace vellgard

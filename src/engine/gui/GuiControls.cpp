@@ -1,4 +1,5 @@
 #include "engine/gui/Gui.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ bool takePress(Gui::Id id, const Rect& rect) {
 
 bool Gui::clicked(Id id, const Rect& rect) {
   mark(id, rect);
+  if (isRepaint() && enabled()) DrawList::current().markControl(rect);
   takePress(id, rect);
   if (eventType() != GuiEventType::MouseUp || pressed() != id || !enabled() || !pointerIn(rect)) return false;
   setPressed(nullptr);

@@ -90,6 +90,7 @@ void PaneCamera::paint() {
     Gui::setColor(outerColor * item.widget->tint.withAlpha(item.alpha));
     item.widget->paint(rect);
     Gui::mark(item.widget.get(), rect);
+    if (item.widget->takesTouches()) list.markControl(rect);
     list.popClip();
   }
 }

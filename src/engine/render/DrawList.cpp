@@ -31,6 +31,7 @@ void DrawList::reset(Vec2 screenSize) {
   transform_ = {};
   commands_.clear();
   marks_.clear();
+  controls_.clear();
   clips_.assign(1, Clip{{0, 0, screenSize.x, screenSize.y}, {}});
   openClips_.assign(1, 0);
 }
@@ -81,6 +82,10 @@ void DrawList::text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const
 
 void DrawList::custom(std::uint64_t signature, std::function<void(const Surface&)> render) {
   commands_.push_back({{}, 0, CustomShape{signature, std::move(render)}});
+}
+
+void DrawList::markControl(const Rect& rect) {
+  if (marksKept && !clippedAway(rect)) controls_.push_back({transform_.bounds(rect), commands_.size()});
 }
 
 void DrawList::mark(const void* widget, const Rect& rect) {

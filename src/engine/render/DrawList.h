@@ -68,6 +68,11 @@ class DrawList {
     const void* widget;
     Rect pixels;
   };
+  /// Something that takes touches, for tools that play at random.
+  struct Control {
+    Rect pixels;
+    std::size_t commandsBefore;
+  };
 
   DrawList();
   /// The list of the frame being drawn.
@@ -98,11 +103,13 @@ class DrawList {
 
   /// Notes where a widget lies, so that a journey can tap it by its field path. Free unless marks are kept.
   void mark(const void* widget, const Rect& rect);
+  void markControl(const Rect& rect);
   static void keepMarks(bool keep);
 
   const std::vector<Command>& commands() const { return commands_; }
   const std::vector<Clip>& clips() const { return clips_; }
   const std::vector<Mark>& marks() const { return marks_; }
+  const std::vector<Control>& controls() const { return controls_; }
   bool showsSameAs(const DrawList& other) const;
 
  private:
@@ -113,6 +120,7 @@ class DrawList {
   std::vector<Clip> clips_;
   std::vector<std::uint32_t> openClips_;
   std::vector<Mark> marks_;
+  std::vector<Control> controls_;
 };
 
 }  // namespace engine

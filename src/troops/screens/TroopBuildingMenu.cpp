@@ -56,12 +56,7 @@ void TroopBuildingMenu::UpdateData() {
 }
 
 void TroopBuildingMenu::handleNotification(const std::string& type, const Value& body) {
-  if (type != "building_progress_complete" || !buildingInfo) return;
-  const auto finished = body.as<BuildingQueueMgr::Element>();
-  if (finished->level == 0 && finished->slotId == buildingInfo->slotId)
-    close();
-  else
-    UpdateData();
+  followConstruction(*this, buildingInfo, type, body);
 }
 
 void TroopBuildingMenu::OnPopOver() {
@@ -94,7 +89,11 @@ void TrainingMenu::UpdateData() {
 
 void TrainingMenu::handleNotification(const std::string& type, const Value& body) {
   if (type == "BarrackUnitsCntUp" || type == "WallUnitsCntUp") return OnDismissOk();
-  if (type == "Train" || type == "cancel_trian") return CheckTroopReq();
+  if (type == "Train" || type == "cancel_trian") {
+    // The order has changed what is left for an upgrade.
+    Super::UpdateData();
+    return CheckTroopReq();
+  }
   Super::handleNotification(type, body);
 }
 

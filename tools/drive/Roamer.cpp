@@ -1,0 +1,246 @@
+#include "tools/drive/Roamer.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/view/BuildingControllerImpl.h"
+#include "city/view/BuildingSlotManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
+#include "tools/drive/RealmHost.h"
+#include "tools/drive/Sight.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace drive {
+namespace {
+
+using namespace vellgard;
+
+constexpr Vec2 kScreen{640, 960};
+constexpr int kLongestExcursion = 40;
+constexpr int kLongestWayHome = 60;
+/// An excursion ends early when it has spent this many steps in a row at home, or without tapping anything new.
+constexpr int kPatienceAtHome = 3;
+constexpr int kPatienceWithTheKnown = 10;
+constexpr int kFairStepsOnScreen = 25, kScreensPerGame = 40;
+constexpr int kExcursionsPerAgreement = 4;
+constexpr int kStepsBetweenReleases = 7;
+constexpr std::size_t kStepsRemembered = 14;
+constexpr float kSamePlace = 12;
+constexpr int kLastSlot = 304;
+constexpr int kWorldSize = 800;
+/// Where the scenarios put the player's capital.
+constexpr int kHomeTile = 410;
+/// The client reports every refusal. Random play provokes some, so they are listed but are no faults.
+constexpr std::string_view kRefusal = "client error report";
+
+bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
+
+bool isHome() {
+  return GameMain::exists() && GameMain::instance().initOver && !Datas::ShowLoading && MenuMgr::exists() &&
+         MenuMgr::Instance().getStackNum() == 1 && !MenuMgr::Instance().netBlock() &&
+         !MenuMgr::Instance().isChanging() && !errorShows();
+}
+
+bool isOnMap() { return GameMain::exists() && GameMain::instance().curSceneLevel() == GameMain::WORLD_SCENCE_LEVEL; }
+
+int menuDepth() { return MenuMgr::exists() ? MenuMgr::Instance().getStackNum() : 0; }
+
+std::string screenName() {
+  if (errorShows()) return "ErrorDialog";
+  if (isHome()) return isOnMap() ? "map" : "city";
+  const auto top = MenuMgr::exists() ? MenuMgr::Instance().Top() : nullptr;
+  if (!top) return "loading";
+  return top->menuName.empty() ? std::string(top->classInfo().name()) : top->menuName;
+}
+
+std::string spell(Vec2 point) {
+  point = glm::clamp(point, Vec2(1), kScreen - 1.f);
+  return fmt::format("{:.0f} {:.0f}", point.x, point.y);
+}
+
+}  // namespace
+
+void Roamer::play(int steps) {
+  while (step_ < steps) {
+    if (isHome()) setOut();
+    explore();
+    findWayHome();
+    if (!spoiled_ && dice_.oneIn(kExcursionsPerAgreement)) checkAgreement();
+  }
+  conclude();
+}
+
+void Roamer::explore() {
+  int atHome = 0, stale = 0;
+  for (int left = kLongestExcursion; left > 0 && atHome < kPatienceAtHome && stale < kPatienceWithTheKnown; --left) {
+    const int known = placesTapped_ + actions_;
+    act();
+    // Screens that many ways lead to would otherwise take most of the steps.
+    const bool isWellTrodden = stepsOnScreen_[screenName()] > kFairStepsOnScreen + step_ / kScreensPerGame;
+    if (isWellTrodden && !isHome() && dice_.oneIn(2)) return;
+    atHome = isHome() ? atHome + 1 : 0;
+    stale = placesTapped_ + actions_ == known ? stale + 1 : 0;
+  }
+}
+
+void Roamer::conclude() const {
+  for (const std::string& endpoint : endpoints_) fmt::print("posted {}\n", endpoint);
+  for (const auto& [screen, count] : stepsOnScreen_) fmt::print("reached {} {}\n", screen, count);
+  std::string report;
+  for (const auto& [fault, way] : faults_) {
+    if (fault.starts_with(kRefusal))
+      fmt::print("refused {}\n{}\n", fault.substr(kRefusal.size() + 2), way);
+    else
+      report += fmt::format("\nfault {}\n{}", fault, way);
+  }
+  if (!report.empty()) throw Failure(report);
+}
+
+/// The client sees a timer end a tick or two after the realm does, so only a lasting difference counts.
+void Roamer::checkAgreement() {
+  constexpr int kChances = 3;
+  for (int chance = 1; chance < kChances; ++chance) {
+    try {
+      return driver_.run("agree");
+    } catch (const Failure&) {
+      for (int tick = 0; tick < 3; ++tick) run("wait 1s");
+    }
+  }
+  const std::size_t known = faults_.size();
+  run("agree");
+  // Starting afresh keeps one difference from being reported again and again.
+  if (faults_.size() > known) run("restart");
+}
+
+void Roamer::setOut() {
+  constexpr int kExcursionsPerScene = 10;
+  if (dice_.oneIn(kExcursionsPerScene)) return run(isOnMap() ? "town" : dice_.oneIn(2) ? "world" : "world 2d");
+  // The rest start from the HUD.
+  if (dice_.oneIn(4)) return;
+  isOnMap() ? visitTile() : visitPlot();
+}
+
+void Roamer::visitPlot() {
+  auto* view = dynamic_cast<Map::BuildingControllerImpl*>(GameMain::instance().GetBuildingController());
+  if (!view || !view->isRunning()) return;
+  // The many fields are much alike, and the first plots hold the buildings that are not.
+  constexpr int kLastOfOldTown = 16;
+  const auto [first, last] = dice_.oneIn(2)   ? std::pair(0, kLastOfOldTown)
+                             : dice_.oneIn(2) ? std::pair(0, GameMain::FIRST_FIELD_SLOT)
+                                              : std::pair(0, kLastSlot);
+  std::vector<int> slots;
+  for (int slot = first; slot <= last; ++slot)
+    if (view->slots().GetSlotBuilding(slot)) slots.push_back(slot);
+  if (!slots.empty() && GameMain::instance().IsAllowGestureInput()) run(fmt::format("slot {}", dice_.among(slots)));
+}
+
+void Roamer::visitTile() {
+  const int reach = dice_.oneIn(6) ? kWorldSize / 2 + 20 : dice_.between(1, 5);
+  const auto coordinate = [&] { return std::clamp(kHomeTile + dice_.between(-reach, reach), 1, kWorldSize); };
+  const int x = coordinate(), y = coordinate();
+  const std::vector<Vec2> ofHud = visibleControls();
+  run(fmt::format("tile {} {}", x, y));
+  std::vector<Vec2> ofPopUp = visibleControls();
+  std::erase_if(ofPopUp, [&](Vec2 point) { return std::ranges::count(ofHud, point) > 0; });
+  if (!ofPopUp.empty()) tap(dice_.among(ofPopUp));
+}
+
+/// From any screen, the back key or a dialog's own buttons must lead to the city or the map.
+void Roamer::findWayHome() {
+  // The last tap may have set off something that does not show yet.
+  if (isHome()) run("wait 0.6s");
+  for (int tries = 1; !isHome(); ++tries) {
+    if (tries > kLongestWayHome) {
+      if (!spoiled_) note("stuck: there is no way back from " + screenName() + "\n" + describeScreen());
+      return run("restart");
+    }
+    if (tries % 4 == 0)
+      run("tap " + spell(leastTried(visibleControls())));
+    else
+      run(tries % 8 == 7 ? "wait 10s" : "back");
+  }
+}
+
+void Roamer::act() {
+  static const char* const texts[] = {
+      "0",   "1",    "7",          "25",       "120",     "410", "800", "-5", "99999999999999999999999",
+      "Ash", "a b'", "Northwatch", "<b>[00FF", "城堡 🏰", " "};
+  static const char* const waits[] = {"2s", "5s", "40s", "6m", "1h"};
+  if (engine::Keyboard::visible() && !dice_.oneIn(5)) return run(fmt::format("type \"{}\"", dice_.among(texts)));
+
+  const std::size_t roll = dice_.below(100);
+  if (roll < 66) return tryOut(leastTried(visibleControls()));
+  if (roll < 78) return tryOut(leastTried(frontTexts()));
+  if (roll < 85) return tap(somewhere());
+  if (roll < 93) return stroke();
+  if (roll < 97) return run("back");
+  if (roll < 98) return run(dice_.oneIn(2) ? "pinch 1.4" : "pinch 0.7");
+  const char* const verb = dice_.oneIn(5) ? "pause" : "wait";
+  run(fmt::format("{} {}", verb, dice_.among(waits)));
+}
+
+/// What only closes a screen counts as tried many times, and what asks something of the realm as not tried at all.
+void Roamer::tryOut(Vec2 point) {
+  constexpr int kTriesOfAnExit = 6;
+  int& tries = triesAt(screenName(), point);
+  const int depthBefore = menuDepth(), actionsBefore = actions_;
+  tap(point);
+  if (actions_ > actionsBefore)
+    tries = std::max(tries - 1, 1);
+  else if (menuDepth() < depthBefore)
+    tries += kTriesOfAnExit;
+}
+
+int& Roamer::triesAt(const std::string& screen, Vec2 point) {
+  return tries_[{screen, int(point.x / kSamePlace), int(point.y / kSamePlace)}];
+}
+
+/// Some taps do not wait for their effect, so that the next one falls into a transition or a request.
+void Roamer::tap(Vec2 point) { run((dice_.oneIn(5) ? "poke " : "tap ") + spell(point)); }
+
+void Roamer::stroke() {
+  const Vec2 from = dice_.oneIn(2) ? somewhere() : leastTried(visibleControls()), to = somewhere();
+  run(fmt::format("{} {} {}", dice_.oneIn(4) ? "drag" : "flick", spell(from), spell(to)));
+}
+
+Vec2 Roamer::somewhere() { return {dice_.below(std::size_t(kScreen.x)), dice_.below(std::size_t(kScreen.y))}; }
+
+/// The best of a few draws, so that well-tried controls such as Back still have their turn.
+Vec2 Roamer::leastTried(const std::vector<Vec2>& points) {
+  if (points.empty()) return somewhere();
+  const std::string screen = screenName();
+  const auto triesOf = [&](Vec2 point) -> int& { return triesAt(screen, point); };
+  Vec2 best = dice_.among(points);
+  for (std::size_t draws = points.size() / 2 + 1; draws > 0; --draws)
+    if (const Vec2 other = dice_.among(points); triesOf(other) < triesOf(best)) best = other;
+  placesTapped_ += triesOf(best)++ == 0;
+  return best;
+}
+
+void Roamer::run(const std::string& line) {
+  const std::string screen = screenName();
+  ++stepsOnScreen_[screen];
+  latest_.push_back(fmt::format("{:>7} {:<28} # {}", ++step_, line, screen));
+  if (latest_.size() > kStepsRemembered) latest_.pop_front();
+  engine::log::info("roam {}", latest_.back());
+  if (step_ % kStepsBetweenReleases == 0) RealmHost::instance().console().releaseHeld();
+  try {
+    driver_.run(line);
+  } catch (const Failure& failure) {
+    std::istringstream faults(spoiled_ ? "" : failure.what());
+    for (std::string fault; std::getline(faults >> std::ws, fault);) note(fault);
+    // The step may have ended with the finger down.
+    engine::Input::postFingerUp(0, {});
+  }
+  for (const auto& request : RealmHost::instance().console().takeRequests()) {
+    if (request.endpoint.ends_with(".php")) endpoints_.insert(request.endpoint);
+    actions_ += request.endpoint != "updateSeed.php";
+  }
+  if (!spoiled_ && errorShows() && !visibleTexts(Datas::getArString("Error.Fatal_Error")).empty())
+    note("a fatal error shows");
+}
+
+void Roamer::note(const std::string& fault) { faults_.try_emplace(fault, fmt::to_string(fmt::join(latest_, "\n"))); }
+
+}  // namespace drive

@@ -1,0 +1,56 @@
+// Random play, for finding what no written journey thought of. It goes on excursions: each starts from the city or the
+// map, prefers the controls that it has tried least, and must find its way home. The same seed plays the same game.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "tools/drive/Dice.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+class Roamer {
+ public:
+  /// When answers are `spoiled`, error dialogs and dead ends are no faults.
+  Roamer(Driver& driver, unsigned seed, bool spoiled) : driver_(driver), dice_(seed), spoiled_(spoiled) {}
+
+  /// Plays on after a fault, and fails at the end with all of them. Prints the screens, endpoints and refusals met.
+  void play(int steps);
+
+ private:
+  void setOut();
+  void visitPlot();
+  void visitTile();
+  void explore();
+  void act();
+  void findWayHome();
+  void conclude() const;
+  void checkAgreement();
+  void tryOut(engine::Vec2 point);
+  int& triesAt(const std::string& screen, engine::Vec2 point);
+  void tap(engine::Vec2 point);
+  void stroke();
+  engine::Vec2 somewhere();
+  engine::Vec2 leastTried(const std::vector<engine::Vec2>& points);
+  void run(const std::string& line);
+  void note(const std::string& fault);
+
+  Driver& driver_;
+  Dice dice_;
+  bool spoiled_;
+  int step_ = 0;
+  int placesTapped_ = 0;
+  int actions_ = 0;  ///< Requests other than the regular poll.
+  std::set<std::string> endpoints_;
+  std::deque<std::string> latest_;
+  std::map<std::tuple<std::string, int, int>, int> tries_;  ///< By screen and place.
+  std::map<std::string, int> stepsOnScreen_;
+  std::map<std::string, std::string> faults_;  ///< With the steps that first led to each.
+};
+
+}  // namespace drive
