@@ -88,7 +88,8 @@ class Canvas:
 
     def add(self, data, fill="none", stroke=None, width=0.7, opacity=1):
         extra = f' stroke="{stroke}" stroke-width="{width}"' if stroke else ""
-        extra += f' opacity="{opacity}"' if opacity != 1 else ""
+        # Plain `opacity` would have the painter clear a layer as large as the picture for every shape.
+        extra += f' fill-opacity="{opacity}" stroke-opacity="{opacity}"' if opacity != 1 else ""
         self.body.append(f'<path d="{data}" fill="{fill}"{extra}/>')
 
     def gradient(self, kind, color):
