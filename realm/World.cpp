@@ -105,13 +105,23 @@ std::optional<Json> World::takeEventDue(Time limit) {
   return event;
 }
 
+void World::restore(const std::map<std::string, Json>& earlier) {
+  // In place, as players refer to their documents.
+  for (auto& [name, document] : documents_)
+    document = earlier.contains(name) ? earlier.at(name) : store_.document(name);
+}
+
 void World::run(const Json& event) {
   const std::string kind = event.at("kind");
-  // An event that fails is dropped: left at the head of the queue, it would fail every request from then on.
+  const auto documentsBefore = documents_;
+  const std::size_t pushesBefore = pushes_.size();
+  // An event that fails is undone and dropped: left at the head of the queue, it would fail every later request.
   try {
     Player& owner = player(event.at("player"));
     if (!kind.empty()) handlerOf(kind)(owner, event.at("data"));
   } catch (const std::exception& error) {
+    restore(documentsBefore);
+    pushes_.resize(pushesBefore);
     report("event " + kind + " failed: " + error.what());
   }
 }

@@ -77,6 +77,7 @@ class World {
   Json& document(const std::string& name);
   std::optional<Json> takeEventDue(Time limit);
   void run(const Json& event);
+  void restore(const std::map<std::string, Json>& earlier);
 
   Store& store_;
   Content& content_;

@@ -37,8 +37,14 @@ std::string builtInStrings(const std::string& pattern, std::string_view language
   return "";
 }
 
+/// A power cut can leave a file of no length, which would turn every text into its key.
+bool isCached(const std::string& path) {
+  std::error_code missing;
+  return std::filesystem::file_size(path, missing) > 0 && !missing;
+}
+
 std::optional<std::string> readCached(const std::string& path) {
-  return engine::files::exists(path) ? engine::files::read(path) : std::nullopt;
+  return isCached(path) ? engine::files::read(path) : std::nullopt;
 }
 
 void installSet(int race, std::string_view bytes) {
@@ -142,9 +148,7 @@ std::string Datas::stringsName(int race, bool isMainSet) const {
 
 std::string Datas::getFullStrFilePath() const { return cacheFile(stringsName(getRaceId(), true)); }
 
-bool Datas::IsStringFileExist(int race) const {
-  return engine::files::exists(cacheFile(stringsName(race, race == getRaceId())));
-}
+bool Datas::IsStringFileExist(int race) const { return isCached(cacheFile(stringsName(race, race == getRaceId()))); }
 
 void Datas::loadPreStr() {
   for (int race = 1; race <= kCommonRace; ++race) {

@@ -12,6 +12,7 @@
 #include "engine/device/Files.h"
 #include "engine/runtime/Log.h"
 #include "gamedata/CryptographyUtil.h"
+#include "gamedata/TableFiles.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "items/ShopData.h"
 
@@ -41,7 +42,7 @@ bool attempt(const std::string& path, Operation operation) {
 Hash readCachedTree(const std::string& path) {
   if (!files::exists(path)) return nullptr;
   Hash data;
-  attempt(path, [&] { data = JSONParse::Parse(Datas::ReadFromEncryptedFile(path))["data"]; });
+  attempt(path, [&] { data = tableFiles::rowsOf(JSONParse::Parse(Datas::ReadFromEncryptedFile(path))); });
   if (!data) files::remove(path);
   return data;
 }
@@ -113,9 +114,10 @@ void Datas::loadTree(Tree which) {
 }
 
 bool Datas::storeTree(Tree which, std::string_view bytes, bool loadToRam) {
-  const Hash answer = JSONParse::Parse(bytes);
-  if (!answer["ok"].toBool() || !answer["data"]) return false;
-  if (loadToRam) publishTree(which, answer["data"]);
+  const Hash answer = JSONParse::Parse(tableFiles::withoutByteOrderMark(bytes));
+  const Hash data = tableFiles::rowsOf(answer);
+  if (!data || !answer["ok"].toBool()) return false;
+  if (loadToRam) publishTree(which, data);
   return WriteToEncryptedFile(bytes, treeFile(which));
 }
 

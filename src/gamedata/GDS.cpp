@@ -39,16 +39,16 @@ void GDS::publish(const Hash& envelope) { contents_.set({envelope["data"], envel
 void GDS::loadDataFromLocal(std::string_view builtInName) {
   if (GetFileName().empty()) fileName = builtInName;
   Hash envelope = parseEnvelope(LoadFromCache());
-  if (!envelope) {
+  if (!tableFiles::rowsOf(envelope)) {
     engine::files::remove(getFullFilePath());
     envelope = parseEnvelope(tableFiles::readBuiltIn(builtInName));
   }
-  if (envelope) publish(envelope);
+  if (tableFiles::rowsOf(envelope)) publish(envelope);
 }
 
 bool GDS::setData(std::string_view bytes, std::string_view baseName, bool load2RAM, bool /*bReload*/) {
   const Hash envelope = JSONParse::Parse(tableFiles::withoutByteOrderMark(bytes));
-  if (!envelope.child("ok").toBool()) return false;
+  if (!envelope.child("ok").toBool() || !tableFiles::rowsOf(envelope)) return false;
   if (load2RAM) publish(envelope);
   if (GetFileName().empty()) fileName = baseName;
   return WriteToEncryptedFile(bytes, getFullFilePath());

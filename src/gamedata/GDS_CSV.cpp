@@ -8,19 +8,29 @@ namespace vellgard {
 
 std::string GDS_CSV::getFullFilePath() const { return applicationTxtDir + '/' + GetFullFileName() + FILE_SUFFIX_CSV; }
 
-void GDS_CSV::LoadDataFromLocal() {
-  auto text = tableFiles::read(getFullFilePath(), GetFileName());
-  if (!text) return;
-  CSVReader reader = CSVReader::ofText(std::move(*text));
+void GDS_CSV::parse(std::string text) {
+  CSVReader reader = CSVReader::ofText(std::move(text));
   reader.HasHeaderRow = true;
   ParseCSVData(reader);
   bInitOK = true;
 }
 
+void GDS_CSV::LoadDataFromLocal() {
+  if (auto cached = tableFiles::readCache(getFullFilePath())) {
+    try {
+      return parse(std::move(*cached));
+    } catch (const std::exception& failure) {
+      tableFiles::discard(getFullFilePath(), failure);
+    }
+  }
+  if (auto builtIn = LoadFromPackage()) parse(std::move(*builtIn));
+}
+
 bool GDS_CSV::SaveDataToLocal(std::string_view bytes, bool /*load2RAM*/, bool /*bReload*/) {
   Global::Log("gds csv path------:" + getFullFilePath());
+  // Read first, so that a download whose rows are faulty leaves the old cache file in place.
+  parse(std::string(bytes));
   if (!writeToFileCSV(bytes, getFullFilePath())) return false;
-  LoadDataFromLocal();
   Flags::instance().SetValue(GDS::GetFullFileName(), true);
   return true;
 }

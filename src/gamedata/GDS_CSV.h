@@ -20,7 +20,7 @@ class GDS_CSV : public GDS {
 
   /// Reads the cache file, or else the built-in copy. With neither, the table stays as it is.
   void LoadDataFromLocal();
-  /// Caches a download and reads it. False when it could not be written.
+  /// Reads a download and caches it. False when it could not be written; throws when its rows are faulty.
   bool SaveDataToLocal(std::string_view bytes, bool load2RAM = true, bool bReload = false);
   static bool writeToFileCSV(std::string_view bytes, const std::string& path) {
     return WriteToEncryptedFile(bytes, path);
@@ -31,6 +31,9 @@ class GDS_CSV : public GDS {
  protected:
   /// Reads the rows; the header row is still unread. It may run on the writer's thread: keep rows in a `Published`.
   virtual void ParseCSVData(CSVReader& /*reader*/) {}
+
+ private:
+  void parse(std::string text);
 };
 
 }  // namespace vellgard

@@ -7,13 +7,17 @@
 
 namespace vellgard::tableFiles {
 
+void discard(const std::string& path, const std::exception& reason) {
+  engine::log::warning("Deleting {}: {}", path, reason.what());
+  engine::files::remove(path);
+}
+
 std::optional<std::string> readCache(const std::string& path) {
   if (!engine::files::exists(path)) return std::nullopt;
   try {
     return CryptographyUtil::DecryptStringFromFile(path);
   } catch (const std::exception& failure) {
-    engine::log::warning("Deleting {}: {}", path, failure.what());
-    engine::files::remove(path);
+    discard(path, failure);
     return std::nullopt;
   }
 }
@@ -25,6 +29,11 @@ std::optional<std::string> readBuiltIn(std::string_view name) {
 std::optional<std::string> read(const std::string& cachePath, std::string_view builtInName) {
   auto cached = readCache(cachePath);
   return cached ? cached : readBuiltIn(builtInName);
+}
+
+Hash rowsOf(const Hash& envelope) {
+  const Hash rows = envelope.child("data");
+  return rows && rows.value().isNull() ? rows : Hash();
 }
 
 std::string_view withoutByteOrderMark(std::string_view text) {

@@ -143,6 +143,11 @@ TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
   datas().LoadCurrentRaceStrings();
   EXPECT_EQ(Datas::getArString("Hi", {2.0}), "own 2");
 
+  files::writeAtomically(cached("s_en_2.txt"), "");
+  EXPECT_FALSE(datas().IsStrGDSFileExist());
+  datas().LoadCurrentRaceStrings();
+  EXPECT_EQ(Datas::getArString("Hi", {"a{1}", "b"}), "own ab");
+
   EXPECT_FALSE(datas().setStrings(0, "no markers"));
   EXPECT_ANY_THROW(datas().setStrings(0, section("Hi:newer\n") + section("Hi:lost\n")));
   EXPECT_EQ(Datas::getArString("Hi"), "newer");
@@ -162,6 +167,7 @@ TEST(Strings, ReadsEscapesAndWritesThemBackWhole) {
 
 TEST_F(DatasTest, ATreeIsCachedOnlyWhenTheAnswerIsOk) {
   EXPECT_FALSE(datas().setData(R"({"ok":false,"data":{"v":1}})", true));
+  EXPECT_FALSE(datas().setData(R"({"ok":true,"data":"later"})", true));
   EXPECT_FALSE(datas().IsGameDataGDSFileExist());
   EXPECT_TRUE(datas().setData(R"({"ok":true,"data":{"imageResourceData":{"hall_2":[0,"elfHall"]}}})", false));
   EXPECT_FALSE(datas().getGameData());

@@ -40,7 +40,8 @@ TEST(TableCache, KeepsOnlyAnAnswerThatIsOk) {
   InScratchFolder<GDS> table("d");
   EXPECT_TRUE(table.setData(kTable, "d", false, false));
   EXPECT_FALSE(table.getData());
-  EXPECT_FALSE(table.setData(R"({"ok":false})", "d", true, false));
+  for (const char* answer : {R"({"ok":false})", R"({"ok":true})", R"({"ok":true,"data":5})", "7"})
+    EXPECT_FALSE(table.setData(answer, "d", true, false)) << answer;
   EXPECT_ANY_THROW(table.setData("{broken", "d", true, false));
 
   table.loadDataFromLocal("d_1");
@@ -65,6 +66,34 @@ TEST(TableCache, AnUnusableFileGivesWayToTheBuiltInCopy) {
   csv.LoadDataFromLocal();
   EXPECT_EQ(csv.firstField, "bossID");
   EXPECT_FALSE(csv.IsGDSFileExist());
+}
+
+TEST(TableCache, FaultyRowsNeitherReplaceTheCacheNorStayInIt) {
+  BossTable csv;
+  ASSERT_TRUE(csv.SaveDataToLocal("cached\n"));
+  EXPECT_ANY_THROW(csv.SaveDataToLocal("\n"));
+  csv.LoadDataFromLocal();
+  EXPECT_EQ(csv.firstField, "cached");
+
+  CryptographyUtil::EncryptBytesToFile("\n", csv.getFullFilePath());
+  csv.LoadDataFromLocal();
+  EXPECT_EQ(csv.firstField, "bossID");
+  EXPECT_FALSE(csv.IsGDSFileExist());
+}
+
+TEST(TableCache, AMappedTableNeedsRows) {
+  struct Tree {
+    static Tree fromRow(const Hash& row) { return {row["name"].toText()}; }
+    std::string name;
+  };
+  InScratchFolder<GDS> table("noBuiltInCopy");
+  EXPECT_FALSE(table.LoadFromLocal<Tree>());
+  ASSERT_TRUE(table.setData(R"({"ok":true,"data":{}})", "", false, false));
+  EXPECT_FALSE(table.LoadFromLocal<Tree>());
+  ASSERT_TRUE(table.setData(kTable, "", false, false));
+  const auto trees = table.LoadFromLocal<Tree>().value();
+  EXPECT_EQ(trees.version, 7);
+  EXPECT_EQ(trees.dictionary.at("3").name, "Oak");
 }
 
 class TableWriter : public testing::Test {

@@ -58,7 +58,7 @@ TEST(DataTable, ReadsEndedLinesUpToTheFirstFaultyOne) {
   EXPECT_EQ(table.GetItem<MystryLevel>({"1", "4"})->icon, "new");
   EXPECT_THROW(table.GetItem<GearLevelUp>({"1", "4"}), std::bad_cast);
 
-  table.UpdateItemsFromString<MystryLevel>(kHeader + "3\t1\ta\n4\tx\ta\n5\t1\ta\n", {0, 1});
+  EXPECT_FALSE(table.UpdateItemsFromString<MystryLevel>(kHeader + "3\t1\ta\n4\tx\ta\n5\t1\ta\n", {0, 1}));
   EXPECT_TRUE(table.Contains({"3", "1"}));
   EXPECT_FALSE(table.Contains({"5", "1"}));
   table.DeleteItemsWithKeyPrefix({"1"});
@@ -79,6 +79,7 @@ TEST(MystryChestControl, ReadsChestsInOrderAndTheirLevels) {
   MystryChestControl control;
   EXPECT_FALSE(control.ParseData(chests));
   EXPECT_FALSE(control.ParseData(chests + "!!"));
+  EXPECT_FALSE(control.ParseData("Service unavailable!"));
   EXPECT_FALSE(control.IsMystryChest(9));
 
   EXPECT_TRUE(control.ParseData(chests + "!\n" + kHeader + "20\t6\tiron\n"));

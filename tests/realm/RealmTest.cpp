@@ -29,6 +29,10 @@ const Feature bazaar("~bazaar", [](Feature& feature) {
     return {{"tokens", call.player().items(kToken)}};
   });
   feature.event("test.diver", [](Player& player, const Json& rate) { player.own("diver") = rate; });
+  feature.event("test.wreck", [](Player& player, const Json&) {
+    player.addItems(kToken, 1);
+    throw std::runtime_error("sunk");
+  });
   feature.production = [](City city, Production& figures) {
     if (city.player().own("diver").is_null()) return;
     figures.gross[Pearl] = integer(city.player().own("diver"));
@@ -190,6 +194,19 @@ TEST_F(RealmServer, RunsEventsInOrderOfTimeWithProductionBetweenThem) {
   EXPECT_EQ(pearls(), 210);
   now_ += 400 * kDay;
   EXPECT_EQ(pearls(), kPearlCap);
+}
+
+TEST_F(RealmServer, AnEventThatFailsIsUndoneAndTheNextOneRuns) {
+  realm_->console().transact([&](World& world) {
+    Player& player = world.player(playerId_);
+    player.schedule(now_ + kHour, "test.diver", 100);
+    player.schedule(now_ + 2 * kHour, "test.wreck", {});
+    player.schedule(now_ + 3 * kHour, "test.diver", 10);
+  });
+  now_ += 4 * kHour;
+  EXPECT_EQ(pearls(), 2 * 100 + 10);
+  EXPECT_EQ(tokens(), 0);
+  EXPECT_THAT(problems_, ElementsAre(HasSubstr("sunk")));
 }
 
 TEST_F(RealmServer, AnUnknownEndpointIsAnError) {

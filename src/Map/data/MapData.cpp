@@ -19,7 +19,10 @@ void MapData::Init() {
   m_fileName = folder / fmt::format("{}{}.txt", mapFileName, Datas::Instance().worldid());
 }
 
-bool MapData::IsMapFileExist() const { return engine::files::exists(m_fileName); }
+bool MapData::IsMapFileExist() const {
+  std::error_code missing;
+  return std::filesystem::file_size(m_fileName, missing) >= kMapBytes && !missing;
+}
 
 bool MapData::LoadDataFromFile() {
   try {

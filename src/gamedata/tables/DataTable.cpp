@@ -41,6 +41,7 @@ bool DataTable::update(Published<RowSet>& target, std::string_view text, const s
   const auto lines = linesOf(text);
   if (lines.size() < kHeaderLines) return false;
   RowSet next = *target.get();
+  bool isWhole = true;
   try {
     for (const std::string_view line : std::span(lines).subspan(kHeaderLines)) {
       if (line.empty()) continue;
@@ -54,9 +55,10 @@ bool DataTable::update(Published<RowSet>& target, std::string_view text, const s
     }
   } catch (const std::exception& failure) {
     engine::log::error("{}", failure.what());
+    isWhole = false;
   }
   target.set(std::move(next));
-  return true;
+  return isWhole;
 }
 
 std::shared_ptr<IDataItem> DataTable::find(const Published<RowSet>& set, const Keys& keys) {

@@ -38,7 +38,7 @@ class DataTable {
 
   static std::string JoinString(char separator, const Keys& texts);
 
-  /// Adds and replaces rows; a faulty line ends the reading. False when the text lacks even the three header lines.
+  /// Adds and replaces rows; a faulty line ends the reading. False then, and when the three header lines are missing.
   template <class T>
   bool UpdateItemsFromString(std::string_view text, const std::vector<int>& keyIndies) {
     return update(_dataItemDictionary, text, keyIndies, [] { return std::make_shared<T>(); });

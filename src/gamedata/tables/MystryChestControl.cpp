@@ -26,11 +26,11 @@ void MystryChestControl::loadDataFromLocal() {
 bool MystryChestControl::ParseData(std::string_view text) {
   const auto halves = Text::split(text, '!');
   if (halves.size() != 2) return false;
-  chests_.UpdateItemsFromStringForOrder<InventoryItemData>(halves[0], {0});
+  const bool hasChests = chests_.UpdateItemsFromStringForOrder<InventoryItemData>(halves[0], {0});
   std::string_view levels = halves[1];
   if (levels.starts_with('\r') || levels.starts_with('\n')) levels.remove_prefix(1);
-  levels_.UpdateItemsFromString<MystryLevel>(levels, {0});
-  return true;
+  const bool hasLevels = levels.empty() || levels_.UpdateItemsFromString<MystryLevel>(levels, {0});
+  return hasChests && hasLevels;
 }
 
 std::string MystryChestControl::GetChestName(int id) { return Datas::getArString("itemName.i" + std::to_string(id)); }

@@ -94,15 +94,20 @@ engine::Task realRequest(road::Request request) {
 engine::Task download(std::string url, Form form, DownloadFunc okFunc, ErrorFunc errorFunc) {
   if (PopupMgr::Instance().isLockScreen()) co_return;
   const auto post = engine::WebRequest::post(url, LoomNet::conPostData(form, endpoints::needEncrypt(url), false));
+  // A slow download may take any time, but one that has stalled would keep the loading screen up for ever.
+  double silence = 0;
   do {
+    const std::size_t received = post.body().size();
     co_await engine::nextFrame();
-  } while (!post.isDone());
+    if (post.isDone()) break;
+    silence = post.body().size() > received ? 0 : silence + engine::clock::deltaTime();
+  } while (silence < LoomNet::TIME_OUT_DURATION);
   if (!GameMain::exists()) co_return;
 
   try {
-    if (!post.error().empty()) {
-      if (errorFunc) errorFunc(post.error(), "0");
-      LoomNet::reportErrorToServer(url, form, {}, post.error(), false);
+    if (const std::string error = post.isDone() ? post.error() : "The download has stalled"; !error.empty()) {
+      if (errorFunc) errorFunc(error, "0");
+      LoomNet::reportErrorToServer(url, form, {}, error, false);
     } else if (okFunc) {
       okFunc(post.body());
     }
