@@ -58,8 +58,9 @@ def alarms():
     blur = '<filter id="spread" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{}"/></filter>'
     picture("rankBack", 94, 76, blur.format(3), rect(8, 2, 78, 72, 16, "#ff3b24", filter="url(#spread)"))
     picture("hud_alarm", 56, 56, inset(56, 56, 4, 18, "#ff2a1a30", stroke="#ff2a1a", stroke_width=5), border=20)
-    picture("hud_warning", 192, 192, blur.format(18),
-            rect(0, 0, 192, 192, 0, stroke="#e8140a", stroke_width=56, filter="url(#spread)"), border=88)
+    picture("hud_warning", 192, 192,
+            *(inset(192, 192, depth + .5, depth * .6, "none", stroke="#e8140a", stroke_width=1.4,
+                    stroke_opacity=round(.7 * (1 - depth / 64) ** 2, 3)) for depth in range(64)), border=92)
 
 
 bars()

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "realm/Console.h"
+#include "realm/features/Legal.h"
 #include "realm/server/Service.h"
 
 namespace realm {
@@ -50,6 +51,13 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
   });
   server_->Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
     getBundle(request.matches[1], response);
+  });
+
+  server_->Get("/legal/(.+)", [](const httplib::Request& request, httplib::Response& response) {
+    if (const auto page = legalPage(request.matches[1]))
+      response.set_content(*page, "text/html; charset=utf-8");
+    else
+      response.status = kNotFound;
   });
 
   const auto listener = std::make_shared<socket_t>();

@@ -14,7 +14,7 @@ namespace realm {
 class Console;
 class Service;
 
-/// Serves the endpoints under /w<world>/ajax/ and the bundles under /cdn/.
+/// Serves the endpoints under /w<world>/ajax/, the bundles under /cdn/ and two pages under /legal/.
 class HttpServer {
  public:
   /// Binds the port, or throws.

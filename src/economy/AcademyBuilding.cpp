@@ -58,7 +58,7 @@ void AcademyBuilding::Init() {
   nc.Init();
   nc.push(technologyList.get());
   nc.pushedFunc = [](NavigatorController&) {
-    if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->checkNextFTE(kTutorialStepOfDetail);
+    if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->showFTENext(kTutorialStepOfDetail);
   };
 }
 

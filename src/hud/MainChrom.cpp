@@ -124,7 +124,7 @@ void MainChrom::Init() {
   UpdateData();
   updateEnergySeed();
 
-  mailCnt = seed.child("newMailCount").toInt() + seed.child("newReportCount").toInt();
+  mailCnt = engine::saturate<int>(seed.child("newMailCount").toDouble() + seed.child("newReportCount").toDouble());
   portrait->image = pictureOfRace("hud_ruler", TextureType::DECORATION);
   l_city->image = pictureOfRace("hud_city", TextureType::DECORATION);
   btnRoundTower->SetBackground(pictureOfRace("RoundTower_icon", TextureType::DECORATION));

@@ -90,7 +90,7 @@ class MainChrom : public NuvexMenu {
   Vec2 getProgressAreaTopLeft() const;
   static bool isClickUIObject(const UIObject* ui, float x, float y);
   bool isClickAlert(float x, float y);
-  /// The buff icon and all that lies right of and above it: the whole head.
+  /// The strip of running buffs.
   bool isClickBuff(float x, float y);
   bool isClickOffer(float x, float y);
   bool isClickUrgentNotice(float x, float y);

@@ -29,9 +29,20 @@ namespace Type = Constant::Building;
 /// The tab of a building's screen on which its work is ordered.
 constexpr int kWorkTab = 1;
 
-void push(const char* menu, const Value& param = {}) { MenuMgr::Instance().PushMenu(menu, param); }
-void popUp(const char* menu, const Value& param = {}) { MenuMgr::Instance().PushMenu(menu, param, "trans_pop"); }
-void pushPane(Pane pane, const Value& param = {}) { MenuMgr::Instance().PushVistaMenuPane(pane, param); }
+void sayClosed() { MenuMgr::Instance().PushMessage(Datas::getArString("MainChrome.NotOpen")); }
+
+/// A button must answer its tap even when this version lacks its screen.
+void push(const char* menu, const Value& param = {}, std::string_view transition = {}) {
+  if (!MenuMgr::Instance().hasTemplate(menu)) return sayClosed();
+  MenuMgr::Instance().PushMenu(menu, param, transition);
+}
+
+void popUp(const char* menu, const Value& param = {}) { push(menu, param, "trans_pop"); }
+
+void pushPane(Pane pane, const Value& param = {}, bool isFullScreen = false) {
+  if (!MenuMgr::Instance().PushVistaMenuPane(pane, param, isFullScreen)) sayClosed();
+}
+
 void refuse(const char* reasonKey) { ErrorMgr::instance().PushError("", Datas::getArString(reasonKey)); }
 
 /// Opens the current city's building of that type, and turns its screen to the work tab with a message.
@@ -64,7 +75,7 @@ void MainChrom::OpenSetting() { popUp("PlayerSetting"); }
 void MainChrom::OpenSignup() { popUp("SignupPop"); }
 void MainChrom::OpenAllianceWar() { pushPane(Pane::AllianceWarInfoPane); }
 void MainChrom::OpenAllianceWarSiege() { pushPane(Pane::SelectSiegeTroopPane); }
-void MainChrom::OpenMemGame() { MenuMgr::Instance().PushVistaMenuPane(Pane::CardFlipGameMain, {}, true); }
+void MainChrom::OpenMemGame() { pushPane(Pane::CardFlipGameMain, {}, true); }
 
 void MainChrom::OpenBarrack() { openWorkTab(Type::BARRACKS, "MainChrome.trainWarning", "BarrackMenu", "SelectTab"); }
 

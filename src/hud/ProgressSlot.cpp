@@ -103,7 +103,7 @@ void ProgressSlot::UpdateData() {
   btnSelect->txt = element->btnStr.empty() ? Datas::getArString("Common.Speedup") : element->btnStr;
   btnSelect->SetVisible(element->showSpeedUp);
   // A march that turns back, or is hurried, keeps its slot but not its duration.
-  progressBar->Init(element, 0, double(element->endTime - element->startTime));
+  progressBar->Init(element, 0, double(element->endTime) - double(element->startTime));
   progressBar->rect.width = btnSelect->visible ? btnSelect->rect.x + kBarUnderButton : rect.width;
   title->rect.width = progressBar->rect.width - title->rect.x;
 }
@@ -111,7 +111,7 @@ void ProgressSlot::UpdateData() {
 void ProgressSlot::Draw() {
   if (!element) return;
   const WidgetGroup group(*this);
-  progressBar->SetCurValue(double(element->needed - element->timeRemaining));
+  progressBar->SetCurValue(double(element->needed) - double(element->timeRemaining));
   drawAll(progressBar, title, btnSelect, l_star1, l_star2, l_star3);
 }
 

@@ -103,6 +103,9 @@ void MarchVO::calcRemainingTime() {
   const bool namesKind = isOutbound() && !itemName.empty();
   titleStr =
       fmt::format("{} ({},{})", namesKind ? itemName : March::getMarchStatusString(marchStatus), toXCoord, toYCoord);
+  // The HUD adds the place to the bar of a march that has joined a rally, and the time to its leader's.
+  if (marchStatus == Status::RALLYBOSSCHANGE || marchStatus == Status::RALLYBOSS_RALLY)
+    titleStr = Datas::getArString("March.Rallying");
   if (marchStatus == Status::MINING) timeMining();
   QueueItem::calcRemainingTime();
   timeRemaining = std::max<std::int64_t>(0, timeRemaining);

@@ -17,14 +17,22 @@ namespace {
 
 Hash playerRecord() { return GameMain::getSeed().child("player"); }
 
-std::int64_t totalGems() { return playerRecord().child("totalGems").toLong(); }
+/// Cuts a figure beyond all reason, so that no price or time added or taken can overflow.
+std::int64_t bounded(std::int64_t figure) {
+  constexpr std::int64_t kLargest = 1'000'000'000'000'000;
+  return std::clamp(figure, -kLargest, kLargest);
+}
+
+std::int64_t balance(std::string_view key) { return bounded(playerRecord().child(key).toLong()); }
+
+std::int64_t totalGems() { return balance("totalGems"); }
 
 }  // namespace
 
 void Payment::Notice::mergeDataFrom(const Hash& src) {
   BaseVO::mergeDataFrom(src);
   startTime = getLong("startTime");
-  endTime = getLong("endTime");
+  endTime = bounded(getLong("endTime"));
   type = getInt("type");
   isRunning = type == BlueLightOffer ? 1 : getInt("isRunning");
 }
@@ -40,9 +48,9 @@ void Payment::initPayment(const Hash& config) {
   Global::Log("prefix of payment:" + prefix);
 }
 
-std::int64_t Payment::TestGems() const { return playerRecord().child("worldGems").toLong(); }
+std::int64_t Payment::TestGems() const { return balance("worldGems"); }
 
-std::int64_t Payment::AvailableGems() const { return playerRecord().child("gems").toLong(); }
+std::int64_t Payment::AvailableGems() const { return balance("gems"); }
 
 std::int64_t Payment::Gems() const {
   if (AvailableGems() < 0) return AvailableGems();

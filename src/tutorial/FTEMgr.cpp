@@ -5,12 +5,12 @@
 #include "core/ServiceLocator.h"
 #include "engine/device/Preferences.h"
 #include "hud/MainChrom.h"
+#include "tutorial/FTEConstant.h"
 
 namespace vellgard {
 namespace {
 
 constexpr int lastTutorialLevel = 2;
-constexpr int closingWordsStep = 1303;
 
 std::string stepKey(int userId, int worldId) { return fmt::format("FTE_{}_{}", worldId, userId); }
 std::string doneKey(int userId) { return fmt::format("FTE_DONE_{}", userId); }
@@ -31,7 +31,7 @@ bool FTEMgr::isCurrentCompleteFTE() const { return GameMain::getSeed().at("fte.c
 
 void FTEMgr::skipFTE() {
   cache_debugStep = std::exchange(debugStep, true);
-  FTE_INIT_STEP = closingWordsStep;
+  FTE_INIT_STEP = FTEConstant::Step::END_NPC_3;
 }
 
 void FTEMgr::PreInit() {

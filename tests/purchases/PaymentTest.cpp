@@ -64,6 +64,12 @@ TEST_F(PaymentTest, ADebtIsNotHiddenByTheOtherBalance) {
   EXPECT_EQ(Payment::instance().Gems(), -1);
 }
 
+TEST_F(PaymentTest, AnAbsurdBalanceDoesNotWrapAround) {
+  GameMain::getSeed().set("player", Hash{{"gems", std::numeric_limits<std::int64_t>::max()}});
+  Payment::instance().AddGems(5);
+  EXPECT_GT(Payment::instance().Gems(), 0);
+}
+
 TEST_F(PaymentTest, ATestWorldUsesItsFreeGemsAndKeepsTheStoreShut) {
   givenGems(100, 40, true);
   EXPECT_THAT(balances(), ElementsAre(100, 40, 40));

@@ -1,4 +1,6 @@
+#include "app/Datas.h"
 #include "core/JSONParse.h"
+#include "engine/device/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "tests/support/WidgetStage.h"
 #include "tutorial/FTEDialog.h"
@@ -84,6 +86,42 @@ TEST_F(StepPlayer, AStoryLineRunsThroughItsAlphas) {
   line.Init(record);
   for (const auto& [seconds, alpha] : std::map<float, float>{{0, 0}, {1, 0.5f}, {3, 1}, {5.5f, 0.25f}, {9, 0}})
     EXPECT_FLOAT_EQ(line.alphaAt(seconds), alpha) << seconds;
+}
+
+TEST_F(StepPlayer, AMaskGoesOnFromTheOneBefore) {
+  FTEMask::globalAlpha = FTEMask::kUsualAlpha;
+  FTEMask first, second;
+  first.startFadeOut();
+  for (int step = 0; step < 4; ++step) first.FixedUpdate();
+  second.startFadeOut();
+  for (int step = 0; step < 5; ++step) second.FixedUpdate();
+  EXPECT_TRUE(second.visible);
+  second.FixedUpdate();
+  EXPECT_FALSE(second.visible);
+}
+
+TEST_F(StepPlayer, AStepThatWasLeftDoesNotAskForTheNext) {
+  play(R"({"time2Next":1,"outEffect":{"time":3}})");
+  pass(0.5);
+  play("{}");
+  pass(2);
+  EXPECT_EQ(heard("next"), 0);
+}
+
+TEST_F(StepPlayer, ACardsSkipIsForThoseWhoHaveSeenTheTutorial) {
+  const char* card = R"({"type":"storycard","time2Next":1,
+      "uiElements":[{"type":"button","action":"skip_to_end","rect":{"width":100,"height":100}}]})";
+  play(card);
+  touch({50, 50});
+  EXPECT_EQ(heard("skip_to_end"), 0);
+
+  engine::preferences::setInt(fmt::format("FTE_DONE_{}", Datas::Instance().tvuid()), 1);
+  dialog.clearStep();
+  play(card);
+  touch({50, 50});
+  pass(2);
+  EXPECT_EQ(heard("skip_to_end"), 1);
+  EXPECT_EQ(heard("next"), 0);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ VG_VERB(page, "page NAME: slides in that sub-menu of the composed menu in front"
   const auto menu = frontMenu().as<ComposedMenu>();
   const Node* page = menu ? menu->node().findDescendant(step.word(0)) : nullptr;
   if (!page || !page->get<SubMenu>()) throw Failure(frontName() + " has no page " + step.word(0));
+  page->get<SubMenu>()->Init(menu.get());
   menu->PushSubMenu(page->get<SubMenu>());
   driver.settle();
 }

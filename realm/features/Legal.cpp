@@ -1,0 +1,43 @@
+#include "realm/features/Legal.h"
+
+#include "realm/Feature.h"
+
+namespace realm {
+namespace {
+
+struct Page {
+  const char* seedKey;
+  const char* name;
+  const char* title;
+  const char* text;
+};
+
+constexpr Page kPages[] = {
+    {"privacyPolicy", "privacy", "Privacy Policy",
+     "This is a practice realm that runs on your own machine. It keeps your progress and an id of your device in its "
+     "data folder, and sends nothing anywhere else. Delete that folder, and it has forgotten you."},
+    {"servicTerms", "terms", "Service Terms",
+     "This is a practice realm that runs on your own machine. Nothing in it costs money, and nothing in it has any "
+     "value outside the game."},
+};
+
+const Feature legal("legal", [](Feature& feature) {
+  feature.seed = [](Player& player, Json& seed) {
+    for (const Page& page : kPages)
+      seed["staticUrl"][page.seedKey] =
+          fmt::format("http://127.0.0.1:{}/legal/{}", player.world().ports().http, page.name);
+  };
+});
+
+}  // namespace
+
+std::optional<std::string> legalPage(const std::string& name) {
+  const auto page = std::ranges::find(kPages, name, &Page::name);
+  if (page == std::end(kPages)) return {};
+  return fmt::format(
+      R"(<!doctype html><title>{0}</title><body style="max-width:36em;margin:4em auto;font:1.2em serif">)"
+      "<h1>{0}</h1><p>{1}</p>",
+      page->title, page->text);
+}
+
+}  // namespace realm
