@@ -7,11 +7,11 @@
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
-#include "core/Unbuilt.h"
 #include "economy/BuffAndAlert.h"
 #include "engine/device/Preferences.h"
 #include "hud/MainChrom.h"
 #include "knights/General.h"
+#include "pve/CampaignResult.h"
 #include "troops/Barracks.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -190,6 +190,6 @@ std::string March::getMarchTypeString(int type) {
   return key == kKeys.end() ? "" : Datas::getArString(key->second);
 }
 
-void March::showReport() { VG_UNBUILT(); }
+void March::showReport() { CampaignResult::applyAndShow(); }
 
 }  // namespace vellgard
