@@ -179,7 +179,7 @@ def knights():
     item(2417, GENERAL, 400, "Knight's Commission", "A new knight joins this city.", icon("visored-helm", "red", "silver"))
     item(4130, CRYSTAL, 10, "Knowledge Crystal", "Gives 100 knowledge for knights' skills.",
          icon("floating-crystal", "purple", "gem"), shop=False, points=100)
-    item(8001, GENERAL, 200, "Tome of Ascension", "Raises a knight who is ready to a higher rank.", icon("book-aura", "red"), shop=False)
+    item(8001, GENERAL, 200, "Tome of Ascension", "Gives a knight a star. Each star takes 20 levels.", icon("book-aura", "red"))
 
 
 def sundries():

@@ -263,7 +263,7 @@ std::optional<City> occupantOf(World& world, const Tile& tile) {
 
 bool isProtected(Player& player) {
   return std::ranges::any_of(
-      std::array{"player.beginnerProtectionExpireUnixTime", "player.truceExpireUnixTime", "castar.protectTime"},
+      std::array{"player.beginnerProtectionExpireUnixTime", "player.truceExpireUnixTime"},
       [&](const char* end) { return integer(player.seed(), end) > player.now(); });
 }
 

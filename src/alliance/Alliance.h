@@ -8,6 +8,8 @@
 
 namespace vellgard {
 
+class QueueItem;
+
 class Alliance : public engine::Tracked {
  public:
   static Alliance& getInstance() { return PerSession<Alliance>::get(); }
@@ -23,6 +25,7 @@ class Alliance : public engine::Tracked {
     VG_UNBUILT();
     return false;
   }
+  void reqAllianceHelp(const QueueItem& /*item*/, const std::function<void(const Hash&)>& /*onAnswer*/) { VG_UNBUILT(); }
   void DoInviteUser(const std::string& /*userName*/, int /*userId*/) { VG_UNBUILT(); }
 };
 

@@ -16,6 +16,7 @@ class ChatData : public engine::Tracked {
 
   void Init() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
+  void helpInviterItem(const Hash& /*invitation*/) { VG_UNBUILT(); }
   bool isNeedUpdateMainChrom() {
     VG_UNBUILT();
     return false;

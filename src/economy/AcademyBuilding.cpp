@@ -35,6 +35,7 @@ std::vector<Shared<TechVO>> technologies() {
 VG_DESCRIBE(AcademyBuilding) {
   VG_FIELDS(toolBar, libraryNew, buildingContent, technologyList, technologyContent, moonRuneContent,
             knightSkillLibTab);
+  VG_MESSAGES(SetSelectedIndex, showTechnologyContent, InvokeBtnResearchClick);
 }
 
 bool AcademyBuilding::IsMoonTabShow() { return !MoonDataPhase1::instance().SystemLock || FTEMgr::isFTERuning(); }
@@ -75,7 +76,7 @@ void AcademyBuilding::listTabs() {
 
 void AcademyBuilding::OnPush(const Value& param) {
   Super::OnPush(param);
-  bEnterMoon = false;
+  bEnterMoon = disableTilte = false;
   buildInfo = {};
   if (const Hash request = param.as<Hash>()) {
     select(Tab::MoonRune);
@@ -163,7 +164,14 @@ void AcademyBuilding::Update() {
   if (!MoonDataPhase1::instance().SystemLock) moonRuneContent->UpdateState();
 }
 
-void AcademyBuilding::DrawTitle() { drawAll(toolBar, libraryNew); }
+void AcademyBuilding::DrawBackground() {
+  Super::DrawBackground();
+  menuHead->visible = !disableTilte || IsPaint();
+}
+
+void AcademyBuilding::DrawTitle() {
+  if (menuHead->visible) drawAll(toolBar, libraryNew);
+}
 
 void AcademyBuilding::DrawItem() {
   drawAll(knightSkillLibTab);

@@ -44,7 +44,11 @@ class AcademyBuilding : public NuvexMenu, public IEventHandler {
   static bool IsMoonTabShow();
   static bool HaveEnterLibrary();
 
+  /// While the moon-rune tab reads a gesture, the head and the tabs show but take no taps.
+  bool disableTilte = false;
+
  protected:
+  void DrawBackground() override;
   void DrawTitle() override;
   void DrawItem() override;
 

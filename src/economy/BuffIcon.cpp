@@ -28,7 +28,7 @@ VG_DESCRIBE(BuffIcon) {
 void BuffIcon::Init() {
   simpleBtn->OnClick = guard([this] { handleClick(); });
   simpleBtnAlert->OnClick = handleClickAlert;
-  g_isDisplayAlert = gloryBufLight->visible = false;
+  showAlert(BuffAndAlert::instance().attackNum());
   showIcons(BuffAndAlert::instance().buffIconForMainChrome());
   Update();
 }
@@ -36,14 +36,16 @@ void BuffIcon::Init() {
 void BuffIcon::Update() {
   BuffAndAlert& model = BuffAndAlert::instance();
   model.update();
-  if (model.isUpdateAlert()) {
-    g_isDisplayAlert = model.attackNum() > 0;
-    iconAttackNum->txt = createAttackNum(model.attackNum());
-    model.setAlertFalse();
-  }
+  if (model.isUpdateAlert()) showAlert(model.attackNum());
+  model.setAlertFalse();
   if (model.isUpdateBuff()) showIcons(model.buffIconForMainChrome());
   model.setBuffFalse();
   gloryBufLight->visible = model.hasGloryEvent() && !model.hasClicked();
+}
+
+void BuffIcon::showAlert(int attacks) {
+  g_isDisplayAlert = attacks > 0;
+  iconAttackNum->txt = createAttackNum(attacks);
 }
 
 void BuffIcon::showIcons(std::vector<int> kinds) {

@@ -29,6 +29,7 @@ class BuffIcon : public UIObject {
   static std::string createAttackNum(int count);
 
  private:
+  void showAlert(int attacks);
   void showIcons(std::vector<int> kinds);
   void handleClick();
   static void handleClickAlert();

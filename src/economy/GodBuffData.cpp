@@ -78,7 +78,7 @@ GodBuffData::Level GodBuffData::levelOf(int type, std::int64_t level) const {
 
 // The answer is applied to the city and level that were asked for, whatever a refresh has brought meanwhile.
 void GodBuffData::exchange(int type) {
-  if (nextLevel(type).cost < 1) return;
+  if (nextLevel(type).cost < 1 || isBuffMax(type)) return;
   const int cityId = currentCity(), level = getCurBuffLevel(type) + 1;
   LoomNet::ExchangeGodBuff(cityId, type, level, guard([=, this](const Hash&) { exchangeSucceed(cityId, type, level); }),
                            {}, false);

@@ -12,6 +12,7 @@
 #include "tutorial/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
+#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -26,7 +27,7 @@ float ratePerLevel(int tid) {
   return isMartial ? 0.05f : 0.1f;
 }
 
-std::int64_t wholeSeconds(const Hash& time) { return std::llrint(Global::parseTime(time)); }
+std::int64_t wholeSeconds(const Hash& time) { return bounded(std::llrint(Global::parseTime(time))); }
 
 }  // namespace
 
@@ -104,7 +105,7 @@ Requirements Research::getTechnologyRequirements(const TechVO& technology) {
 }
 
 void Research::evaluate(TechVO& technology) const {
-  technology.level = getMaxLevelForType(technology.tid);
+  technology.level = std::clamp(getMaxLevelForType(technology.tid), 0, kTopLevel);
   technology.need_time = getResearchAloneTime(technology.tid, technology.level);
   technology.requirements = getTechnologyRequirements(technology);
   technology.req_ok = Utility::areRequimentsAllOk(technology.requirements);

@@ -15,6 +15,7 @@
 #include "ui/menus/CheckboxDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
+#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -40,16 +41,16 @@ void Research::pay(int tid, int level, int cityId) {
 void Research::upgrade(int tid, int level) {
   const int cityId = GameMain::instance().getCurCityId();
   if (isQueueFull(cityId)) return;
-  LoomNet::reqUpgradeResearch({cityId, level, tid}, guard([=, this](const Hash& answer) {
-                                pay(tid, level, cityId);
-                                const std::int64_t now = GameMain::unixtime(), duration = answer["timeNeeded"].toLong();
-                                const Hash node = Hash::array({tid, level, now, now + duration, 0, duration, 0,
-                                                               answer["help_cur"].toInt(), answer["help_max"].toInt()});
-                                seed.ensure("queue_tch").ensure(fmt::format("city{}", cityId)).set("a0", node);
-                                applyUpdate(answer);
-                                addSeedResearch2Mgr(cityId, node);
-                                SoundMgr::instance().PlayEffect("start_research");
-                              }));
+  const auto onStarted = guard([=, this](const Hash& answer) {
+    pay(tid, level, cityId);
+    const std::int64_t now = GameMain::unixtime(), duration = bounded(answer["timeNeeded"].toLong());
+    const Hash node = Hash::array({tid, level, now, now + duration, 0, duration, 0, answer["help_cur"].toInt(), answer["help_max"].toInt()});
+    seed.ensure("queue_tch").ensure(fmt::format("city{}", cityId)).set("a0", node);
+    applyUpdate(answer);
+    addSeedResearch2Mgr(cityId, node);
+    SoundMgr::instance().PlayEffect("start_research");
+  });
+  LoomNet::reqUpgradeResearch({cityId, level, tid}, onStarted);
 }
 
 void Research::instantResearch(int tid, int level, Action done, int resourceGems, int price) {

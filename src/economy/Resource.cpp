@@ -8,6 +8,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "engine/render/Picture.h"
+#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -50,12 +51,12 @@ void Resource::UpdateRecInfo() {
     const Hash stats = cityTable("citystats", cityId);
     CityResource& record = cityResourceHash[cityId];
     readPeople(record, stats.at("pop"));
-    record.resources[GOLD] = {.ID = GOLD, .count = stats.at("gold.a0").toLong()};
+    record.resources[GOLD] = {.ID = GOLD, .count = bounded(stats.at("gold.a0").toLong())};
     for (int type = FOOD; type < kResourceSlots; ++type) {
       const Hash store = storeOf(type, cityId);
       record.resources[type] = {.ID = type,
                                 .count = member(store, Stored).toLong() / kHour,
-                                .upkeep = type == FOOD ? member(store, Upkeep).toLong() : 0,
+                                .upkeep = type == FOOD ? bounded(member(store, Upkeep).toLong()) : 0,
                                 .cap = member(store, StoreCap).toLong() / kHour};
     }
   }
@@ -88,7 +89,7 @@ std::int64_t Resource::getCountForTypeInSeed(int type, int cityId) const {
 }
 
 void Resource::addToSeed(int type, std::int64_t amount, int cityId) {
-  const std::int64_t total = getCountForType(type, cityId) + amount;
+  const std::int64_t total = getCountForType(type, cityId) + bounded(amount);
   const Hash stats = cityTable("citystats", cityId);
   if (type == POPULATION)
     stats["pop"].setLeaf("a0", total);
@@ -99,7 +100,7 @@ void Resource::addToSeed(int type, std::int64_t amount, int cityId) {
   else if (type == GOLD)
     stats["gold"].setLeaf("a0", total);
   else
-    storeOf(type, cityId).setLeaf("a0", std::min(total, std::numeric_limits<std::int64_t>::max() / kHour) * kHour);
+    storeOf(type, cityId).setLeaf("a0", bounded(total, kLargestFigure / kHour) * kHour);
 }
 
 std::int64_t Resource::GetBaseProduction(int type, int cityId) const {

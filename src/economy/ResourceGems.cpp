@@ -3,6 +3,7 @@
 #include "core/Constant.h"
 #include "economy/Resource.h"
 #include "ui/menus/MenuMgr.h"
+#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void storeBalance(std::string_view key, std::int64_t amount) {
   const Hash player = GameMain::getSeed()["player"];
   player.setLeaf(key, std::to_string(amount));
-  player.setLeaf("totalGems", player["gems"].toLong() + player["worldGems"].toLong());
+  player.setLeaf("totalGems", bounded(player["gems"].toLong()) + bounded(player["worldGems"].toLong()));
   MenuMgr::Instance().sendNotification(Constant::Notice::GEMS_UPDATED);
 }
 
@@ -21,7 +22,7 @@ std::int64_t Resource::getGems() const { return GameMain::getSeed().at("player.g
 void Resource::updateHardCurrency(std::int64_t gems) { storeBalance("gems", gems); }
 
 void Resource::updateWorldGems(std::int64_t addGems) {
-  storeBalance("worldGems", GameMain::getSeed().at("player.worldGems").toLong() + addGems);
+  storeBalance("worldGems", bounded(GameMain::getSeed().at("player.worldGems").toLong()) + bounded(addGems));
 }
 
 void Resource::updateTestCurrency(std::int64_t worldGems) { storeBalance("worldGems", worldGems); }

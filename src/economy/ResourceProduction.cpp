@@ -11,6 +11,7 @@
 #include "economy/Research.h"
 #include "economy/Resource.h"
 #include "knights/General.h"
+#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -42,7 +43,7 @@ std::int64_t Resource::getFinalResourceProductivity(int cityId, int type) const 
   // Short of even one worker, all work stops.
   const bool isStaffed = populationLabor(cityId) < 1 || populationCount(cityId) >= populationLabor(cityId);
   const float gross = isStaffed ? getTotalBonus(type, true, cityId) * float(GetBaseProduction(type, cityId)) : 0;
-  return std::llrint(gross) - storeOf(type, cityId).child("a3").toLong();
+  return bounded(std::llrint(gross)) - bounded(storeOf(type, cityId).child("a3").toLong());
 }
 
 float Resource::getTotalBonus(int resourceType, bool bonus, int cityId) const {

@@ -11,6 +11,7 @@
 #include "troops/Walls.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
+#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -61,7 +62,7 @@ void SpeedUp::apply(int kind, int itemId, Shared<QueueItem> target, std::functio
     MyItems::instance().subtractItem(itemId);
     SoundMgr::instance().PlayEffect("use_speedup");
     if (isJourney(kind))
-      moveEnd(target, answer["neweta"].toLong());
+      moveEnd(target, bounded(answer["neweta"].toLong()));
     else
       shorten(kind, cityId, target, secondsSaved(itemId, remainingOf(*target)));
     if (const Hash update = answer["updateSeed"]) UpdateSeed::instance().update_seed(update);

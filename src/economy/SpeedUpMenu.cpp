@@ -77,12 +77,15 @@ void SpeedUpItem::use() {
 
 VG_DESCRIBE(SpeedUpMenu) {
   VG_FIELDS(percentBar, timeIconLabel, listView, l_gem_label, l_gem, instantFinishBtn, instantPrice);
+  VG_FIELDS(btn_allianeHelp, l_allianceHelpCount);
+  VG_MESSAGES(SetListViewUpdateable, askForAllianceHelp);
 }
 
 void SpeedUpMenu::Init() {
   Super::Init();
   listView->itemDelegate = this;
   listView->Init();
+  btn_allianeHelp->OnClick = guard([this] { askForAllianceHelp(); });
   instantFinishBtn->OnClick = guard([this] {
     if (getTimeLeft() >= 1) finishFor(totalGems);
   });
@@ -98,6 +101,7 @@ void SpeedUpMenu::OnPush(const Value& param) {
   calculateGems();
   showTime();
   showGems();
+  checkAllianceHelp();
   fetchItems();
 }
 
@@ -127,11 +131,12 @@ void SpeedUpMenu::Update() {
     closing = true;
     return close();
   }
-  if (pricedSeconds - getTimeLeft() >= kPriceLifetime) calculateGems();
+  if (pricedSeconds - getTimeLeft() > kPriceLifetime) calculateGems();
 }
 
 void SpeedUpMenu::handleNotification(const std::string& type, const Value&) {
   if (type == "gems_updated") showGems();
+  if (type == "alliance_help_arrived") checkAllianceHelp();
 }
 
 void SpeedUpMenu::HandleItemAction(const std::string& action, const Value&) {

@@ -65,12 +65,17 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   void calculateGems();
   void showTime();
   void showGems();
+  void checkAllianceHelp();
+  void askForAllianceHelp();
 
   Ref<PercentBar> percentBar;
   Ref<ScrollList> listView;
   Ref<Button> instantFinishBtn;
   Ref<PriceLabel> instantPrice;
   Ref<Label> timeIconLabel, l_gem_label, l_gem;
+  /// Kept up to date, though the template hides them.
+  Ref<Button> btn_allianeHelp;
+  Ref<Label> l_allianceHelpCount;
 
   std::int64_t pricedSeconds = 0;  ///< What was left when `totalGems` was worked out.
   int totalGems = 0;

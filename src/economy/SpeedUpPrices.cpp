@@ -61,9 +61,11 @@ std::string SpeedUp::getItemListString(std::int64_t seconds) {
 }
 
 std::string SpeedUp::listOfItems(std::span<const int> ids, const Cover& counts) {
+  // Decades, at the longest hourglass; only a broken timer asks for more.
+  constexpr std::int64_t kMostOfAKind = 10'000;
   std::string list;
   for (std::size_t index = 0; index < counts.size(); ++index)
-    for (std::int64_t used = 0; used < counts[index]; ++used)
+    for (std::int64_t used = 0; used < std::min(counts[index], kMostOfAKind); ++used)
       list += fmt::format("{}{}", list.empty() ? "" : ",", ids[index]);
   return list;
 }

@@ -5,10 +5,17 @@
 #include "items/Shop.h"
 #include "knights/KnightRows.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/Label.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(GenExpBoostMenu) { VG_FIELDS(knight, items); }
+VG_DESCRIBE(ExperienceItemRow) {}
+
+void ExperienceItemRow::use(int itemId) {
+  if (handlerDelegate) handlerDelegate->HandleItemAction("use", itemId);
+}
+
+VG_DESCRIBE(GenExpBoostMenu) { VG_FIELDS(knight, items, nothingLeft); }
 
 void GenExpBoostMenu::OnPush(const Value& param) {
   Super::OnPush(param);
@@ -17,6 +24,7 @@ void GenExpBoostMenu::OnPush(const Value& param) {
   items->Init();
   show();
   items->ResetPos();
+  Shop::instance().getShopData(guard([this] { show(); }));
 }
 
 void GenExpBoostMenu::show() {
@@ -30,6 +38,7 @@ void GenExpBoostMenu::show() {
     if (record && obtainable && record->level < ItemIds::MaxLevelOfGenExpBoostItem(id)) usable.push_back(id);
   }
   items->SetData(usable);
+  nothingLeft->SetVisible(record && usable.empty());
 }
 
 void GenExpBoostMenu::Update() {
@@ -38,13 +47,7 @@ void GenExpBoostMenu::Update() {
 }
 
 void GenExpBoostMenu::HandleItemAction(const std::string& /*action*/, const Value& param) {
-  const int itemId = param.toInt();
-  const auto use = guard(
-      [this, itemId, id = knightId] { General::instance().useExperienceItem(itemId, id, guard([this] { show(); })); });
-  if (MyItems::instance().countForItem(itemId) > 0)
-    use();
-  else
-    Shop::instance().swiftBuy(itemId, use);
+  General::instance().useExperienceItem(param.toInt(), knightId, guard([this] { show(); }));
 }
 
 }  // namespace vellgard

@@ -3,11 +3,22 @@
 
 #include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/IEventHandler.h"
+#include "economy/screens/ItemOfferRow.h"
 
 namespace vellgard {
 
 class KnightRow;
 class ScrollList;
+
+/// An experience item, whose use it leaves to its list's delegate. Its data is the item's id.
+class ExperienceItemRow : public ItemOfferRow {
+  VG_CLASS(ExperienceItemRow, ItemOfferRow)
+
+  void SetRowData(const Value& data) override { offer(data.toInt()); }
+
+ protected:
+  void use(int itemId) override;
+};
 
 class GenExpBoostMenu : public NuvexMenu, public IEventHandler {
   VG_CLASS(GenExpBoostMenu, NuvexMenu)
@@ -21,6 +32,7 @@ class GenExpBoostMenu : public NuvexMenu, public IEventHandler {
 
   Ref<KnightRow> knight;
   Ref<ScrollList> items;
+  Ref<Label> nothingLeft;
   int knightId = 0;
 };
 

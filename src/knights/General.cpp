@@ -9,14 +9,17 @@
 #include "quests/LadderWar.h"
 #include "quests/Quests.h"
 #include "ui/menus/MenuMgr.h"
+#include "economy/BuffAndAlert.h"
+#include "economy/Resource.h"
+#include "app/Datas.h"
+#include "items/ItemIds.h"
 
 namespace vellgard {
 namespace {
 
 constexpr float kBonusPerLevel = 0.005f, kProductionPerLevel = 0.01f;
 constexpr int kSalaryPerLevel = 10;
-constexpr int kLevelsPerStar = 20, kMostStars = 5;
-constexpr int kFirstUpgradeBook = 8000, kLastUpgradeBook = 8300;
+constexpr int kLevelsPerStar = 20;
 constexpr int kChampionTier = 2;
 
 int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
@@ -89,9 +92,12 @@ General::Progress General::calcExpLvl(int knightId) const {
   return {std::max<std::int64_t>(found->experience, 0) - 10 * level * (level - 1), found->level, 20 * level};
 }
 
-int General::GetTacticalCapacity(int knightId) const {
+int General::GetTacticalCapacity(int knightId, bool isPvP) const {
   const auto found = knight(knightId);
-  return found ? GetTacticalCapacity(found->degree(), found->level) : 0;
+  const int capacity = found ? GetTacticalCapacity(found->degree(), found->level) : 0;
+  if (!isPvP) return capacity;
+  const double percent = 100 + BuffAndAlert::instance().GetTroopSizeBoost();
+  return engine::saturate<int>(std::nearbyint(capacity * percent / 100));
 }
 
 int General::GetTacticalCapacity(int star, int level) const {
@@ -144,6 +150,8 @@ std::function<void(const Hash&)> General::applying(int usedItem, Action onOk) {
     if (usedItem != 0) MyItems::instance().subtractItem(usedItem);
     if (answer["knights"]) UpdateSeed::instance().addKnights(answer["knights"]);
     UpdateSeed::instance().update_seed(answer["updateSeed"]);
+    // The update brings the posts after the stores, whose rates depend on who is quartermaster.
+    Resource::instance().UpdateRecInfo();
     NotifyLeadersChange();
     if (onOk) onOk();
   });
@@ -174,15 +182,20 @@ void General::UnlockGeneral(int /*cityId*/, int knightId) {
 }
 
 int General::UpgradableHero(int itemId) const {
-  if (itemId < kFirstUpgradeBook || itemId > kLastUpgradeBook) return 0;
+  if (!ItemIds::IsGeneralUpgrade(itemId)) return 0;
   for (const auto& knight : knights())
-    if (knight->isIdle() && knight->degree() < kMostStars && knight->level >= kLevelsPerStar * (knight->degree() + 1))
+    if (knight->isIdle() && knight->degree() < GeneralInfoVO::kMostStars && knight->level >= kLevelsPerStar * (knight->degree() + 1))
       return knight->knightId;
   return 0;
 }
 
 void General::UseUpgrade(int itemId, int knightId, Action onOk) {
-  LoomNet::reqUpgradeGeneral({itemId, currentCity(), knightId}, applying(itemId, std::move(onOk)));
+  const auto announce = [this, knightId, onOk] {
+    if (const auto raised = knight(knightId))
+      MenuMgr::Instance().PushMessage(Datas::getArString("Generals.StarEarned", {raised->showName()}));
+    if (onOk) onOk();
+  };
+  LoomNet::reqUpgradeGeneral({itemId, currentCity(), knightId}, applying(itemId, announce));
 }
 
 void General::usePolishItems(int itemId, int count) { MyItems::instance().subtractItem(itemId, count); }

@@ -50,7 +50,8 @@ class General : public engine::Tracked {
   }
   void setGeneralStatus(int cityId, int knightId, int status);
   Progress calcExpLvl(int knightId) const;
-  int GetTacticalCapacity(int knightId) const;
+  /// Against another player, the boosts to the size of marches count too.
+  int GetTacticalCapacity(int knightId, bool isPvP = false) const;
   int GetTacticalCapacity(int star, int level) const;
   void ParseKnights(Knights& knights) const;
 

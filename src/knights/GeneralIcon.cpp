@@ -9,7 +9,7 @@
 namespace vellgard {
 namespace {
 
-constexpr int kMostStars = 5;
+constexpr int kMostStars = GeneralInfoVO::kMostStars;
 
 int orderOf(int cityId) { return GameMain::instance().getCityOrderWithCityId(cityId); }
 

@@ -8,6 +8,7 @@ namespace vellgard {
 struct GeneralInfoVO : engine::Record {
   /// A name id counts the knight's stars in its thousands.
   static constexpr int kNamesPerDegree = 1000;
+  static constexpr int kMostStars = 5;
 
   explicit GeneralInfoVO(const Hash& knight);
 

@@ -2,11 +2,9 @@
 
 #include "app/Datas.h"
 #include "core/Global.h"
-#include "items/ItemPic.h"
-#include "items/MyItems.h"
-#include "items/Shop.h"
 #include "knights/GeneralIcon.h"
 #include "ui/widgets/Widgets.h"
+#include "engine/gui/Theme.h"
 
 namespace vellgard {
 namespace {
@@ -28,7 +26,6 @@ std::string occupationOf(const GeneralInfoVO& knight) {
 
 VG_DESCRIBE(KnightRow) { VG_FIELDS(portrait, btnPortrait, level, experience, action); }
 VG_DESCRIBE(PostRow) { VG_FIELDS(portrait, holder, salary); }
-VG_DESCRIBE(ExperienceItemRow) { VG_FIELDS(picture, owned, price); }
 
 std::string titleOf(General::Post post) {
   return Datas::getArString(fmt::format("Generals.Post_{}", General::nameOf(post)));
@@ -59,26 +56,14 @@ void PostRow::SetRowData(const Value& data) {
   title->txt = titleOf(post);
   holder->txt = knight ? Datas::getArString("Generals.Holder", {knight->showName(), level})
                        : Datas::getArString("Generals.Vacant");
-  description->txt = Datas::getArString(fmt::format("Generals.Bonus_{}", General::nameOf(post)),
-                                        {fmt::format("{:.4g}", 100 * General::bonusOf(post, level))});
+  // A vacant post shows what one level would bring.
+  const std::string bonus = Datas::getArString(fmt::format("Generals.Bonus_{}", General::nameOf(post)),
+      {fmt::format("{:.4g}", 100 * General::bonusOf(post, knight ? level : 1))});
+  description->txt = knight ? bonus : Datas::getArString("Generals.PerLevel", {bonus});
+  description->SetTextColor(engine::Theme::color(knight ? "green" : "inkSoft"));
   salary->SetVisible(knight != nullptr);
   salary->txt = Datas::getArString("Generals.PerHour", {Global::NumFormat(General::salaryOf(level))});
   btnSelect->txt = Datas::getArString(knight ? "Generals.Relieve" : "Generals.Appoint");
-  btnSelect->OnClick = telling(*this, kChosen, data);
-}
-
-void ExperienceItemRow::SetRowData(const Value& data) {
-  const int id = data.toInt();
-  const std::int64_t count = MyItems::instance().countForItem(id);
-  picture->Init();
-  picture->SetId(id);
-  title->txt = Datas::getArString(fmt::format("itemName.i{}", id));
-  description->txt = Datas::getArString(fmt::format("itemDesc.i{}", id));
-  owned->SetVisible(count > 0);
-  owned->txt = Datas::getArString("Generals.Owned", {Global::NumFormat(count)});
-  price->SetVisible(count <= 0);
-  price->txt = Global::NumFormat(Shop::instance().getPriceOfItem(id));
-  btnSelect->txt = Datas::getArString(count > 0 ? "Generals.Use" : "Generals.BuyAndUse");
   btnSelect->OnClick = telling(*this, kChosen, data);
 }
 

@@ -7,7 +7,6 @@
 namespace vellgard {
 
 class GeneralIcon;
-class ItemPic;
 class PercentBar;
 
 /// A knight: portrait, name, level, experience and what he is doing. Its data is a `Shared<GeneralInfoVO>`.
@@ -36,18 +35,6 @@ class PostRow : public ListItem {
  private:
   Ref<GeneralIcon> portrait;
   Ref<Label> holder, salary;
-};
-
-/// An experience item, to use or to buy and use. Its data is the item's id.
-class ExperienceItemRow : public ListItem {
-  VG_CLASS(ExperienceItemRow, ListItem)
-  static constexpr char kChosen[] = "item";
-
-  void SetRowData(const Value& data) override;
-
- private:
-  Ref<ItemPic> picture;
-  Ref<Label> owned, price;
 };
 
 std::string titleOf(General::Post post);

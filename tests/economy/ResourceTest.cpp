@@ -55,6 +55,30 @@ TEST_F(Stores, SpendingCommitsThePredictedAmount) {
   EXPECT_EQ(seed.at("resources.city0.rec4.a0").toLong(), 4100 * kHour);
 }
 
+TEST_F(Stores, AbsurdFiguresKeepTheirSign) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  seed.at("citystats.city0.gold").setLeaf("a0", kMost);
+  seed.at("resources.city0.rec1").setLeaf("a3", -kMost);
+  load();
+  model.addToSeed(GOLD, kMost, 0);
+  model.addToSeed(IRON, -kMost, 0);
+  EXPECT_GT(seed.at("citystats.city0.gold.a0").toLong(), 0);
+  EXPECT_LT(seed.at("resources.city0.rec4.a0").toLong(), 0);
+  EXPECT_GT(model.getFinalResourceProductivity(0, FOOD), 0);
+}
+
+TEST_F(Stores, AllianceHelpOnlyShortensTheResearchThatItNames) {
+  seed.ensure("queue_tch").ensure("city0").set("a0", Hash::array({5, 1, kStart, kStart + 600, 0, 600, 0, 0, 3}));
+  load();
+  const auto endAfterHelp = [](int tid, std::int64_t end) {
+    Research::instance().updateSearchWithHelpData(0, Hash{{"tid", tid}, {"beginTime", end - 600}, {"endTime", end}});
+    return Research::instance().getItemAtQueue(0, 0)->endTime;
+  };
+  EXPECT_EQ(endAfterHelp(6, kStart + 100), kStart + 600);
+  EXPECT_EQ(endAfterHelp(5, kStart + 700), kStart + 600);
+  EXPECT_EQ(endAfterHelp(5, kStart + 500), kStart + 500);
+}
+
 TEST_F(Stores, BonusesAddUpAndUpkeepComesOff) {
   seed.set("tech", Hash{{"tch1", 2}});
   seed.ensure("bonus").set("bC1100", Hash{{"bT1101", kStart + 1}});

@@ -9,16 +9,24 @@ VG_VERB(badges, "badges: opens the choice among the glory badges that the realm 
   using namespace vellgard;
   LoomNet::GetGlorySetting({}, [](const Hash& answer) {
     const auto choice = makeShared<GloryIconSettingList>();
-    for (const Hash& icon : answer["icons"].items()) {
+    const auto add = [&](const Hash& icon, bool isForever) {
       GloryIconSettingVo& badge = *choice->list.emplace_back(makeShared<GloryIconSettingVo>());
+      badge.id = int(choice->list.size());
       badge.iconName = icon["icon"].toText();
       badge.gloryTitle = icon["title"].toText();
       badge.gloryType = icon["type"].toInt();
       badge.startTime = icon["time"].toLong();
-      badge.arrayIndex = icon["index"].toInt();
+      if (icon["index"]) badge.arrayIndex = icon["index"].toInt();
       badge.isSelected = icon["selected"].toBool();
-      badge.isForever = true;
-    }
+      badge.isForever = isForever;
+    };
+    for (const char* key : {"last7DaysIcon", "individualIcon", "allianceIcon"})
+      if (answer[key].has("icon")) add(answer[key], false);
+    for (const Hash& icon : answer["icons"].items()) add(icon, true);
+    for (const auto& badge : choice->list)
+      badge->isDrawSelected = badge->isSelected || std::ranges::none_of(choice->list, [&](const auto& other) {
+        return other->isSelected && other->gloryType == badge->gloryType;
+      });
     MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::GloryBadge, choice);
   });
   driver.settle();

@@ -41,6 +41,13 @@ MenuMgr& menus(Driver& driver) {
   return MenuMgr::Instance();
 }
 
+/// The JSON that follows a step's first word, if any.
+Value parameterOf(const Step& step) {
+  if (step.size() < 2) return {};
+  const Hash given = JSONParse::Parse("{\"param\":" + step.rest(1) + "}").child("param");
+  return given.hasValue() ? given.value() : Value(given);
+}
+
 class MenuStack : public Extension {
   bool busy() override {
     if (errorShows()) return ErrorMgr::instance().isZooming();
@@ -60,12 +67,13 @@ VG_VERB(open, "open MENU [JSON]: pushes a menu, with a table or a single value a
   const std::string& name = step.word(0);
   const auto menu = menus(driver).GetMenu(name);
   if (!menu) throw Failure("no menu " + name + " could be loaded from content/Prefabs/menu");
-  Value param;
-  if (step.size() > 1) {
-    const Hash given = JSONParse::Parse("{\"param\":" + step.rest(1) + "}").child("param");
-    param = given.hasValue() ? given.value() : Value(given);
-  }
-  menus(driver).PushMenu(name, param, menu.as<PopMenu>() ? "trans_pop" : "");
+  menus(driver).PushMenu(name, parameterOf(step), menu.as<PopMenu>() ? "trans_pop" : "");
+  driver.settle();
+}
+
+VG_VERB(tell, "tell MESSAGE [JSON]: a message to the menu in front, as the tutorial sends them") {
+  const auto menu = frontMenu();
+  if (!menu || !menu->receive(step.word(0), parameterOf(step))) throw Failure(frontName() + " does not take that message");
   driver.settle();
 }
 

@@ -48,7 +48,7 @@ void OverviewContent::Init() {
 
 void OverviewContent::setData() {
   g_curCityID = GameMain::instance().getCurCityId();
-  showTax(int(Resource::instance().taxRate(g_curCityID)));
+  showTax(int(std::clamp<float>(Resource::instance().taxRate(g_curCityID), 0, kHighestTax)));
   btnOnAndOff->textOn = Datas::getArString("Settings.On");
   btnOnAndOff->textOff = Datas::getArString("Settings.Off");
   btnOnAndOff->show(g_curCityID);

@@ -19,7 +19,7 @@ using namespace resourceTexts;
 /// The key of a caption, and its value.
 using Lines = std::vector<std::pair<const char*, std::string>>;
 
-std::string percent(int points) { return fmt::format("{}%", points); }
+std::string percent(std::int64_t points) { return fmt::format("{}%", points); }
 
 Lines goldLines(int cityId, int taxRate) {
   const Resource& model = Resource::instance();
@@ -45,13 +45,14 @@ Lines yieldLines(int cityId, int type) {
       {"OpenPalace.OtherBonus", model.getGodBuffBonus(cityId, type) + model.getRaceBonus(type)}};
   const std::int64_t base = model.GetBaseProduction(type, cityId);
   Lines lines{{"OpenPalace.BaseBuildingProduction", Global::NumFormat(base)}};
-  int total = 0;
+  std::int64_t total = 0;
   for (const auto& [key, bonus] : bonuses) {
-    total += int(bonus);
-    lines.emplace_back(key, percent(int(bonus)));
+    const int points = engine::saturate<int>(bonus);
+    total += points;
+    lines.emplace_back(key, percent(points));
   }
   lines.emplace_back("OpenPalace.TotalBonus", percent(total));
-  lines.emplace_back("OpenPalace.TotalTimeReduction", Global::NumFormat(std::llrint(double(base) * total / 100)));
+  lines.emplace_back("OpenPalace.TotalTimeReduction", Global::NumFormat(std::llrint(double(base) * double(total) / 100)));
   return lines;
 }
 

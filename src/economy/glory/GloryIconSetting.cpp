@@ -45,6 +45,7 @@ void GloryItem::OnDataChanged() {
   title->text = Datas::getArString(badge->gloryTitle);
   time->text = captionOf(*badge);
   isSelected = badge->isSelected;
+  showTickBox(badge->isDrawSelected);
   if (const auto picture = engine::Picture::find("Atlas/Glory_Icons/" + badge->iconName)) icon->picture = picture;
 }
 
@@ -75,7 +76,6 @@ void GloryIconSetting::OnInitWithData(const Value& obj) {
   }
   noForeverList->node().setActive(itemView->GetItemCount() == 0);
   noOwnerList->node().setActive(ownItemView->GetItemCount() == 0);
-  showTickBoxes();
 }
 
 const GloryItem* GloryIconSetting::tickedOfKind(int gloryType) const {

@@ -8,6 +8,7 @@
 namespace vellgard {
 
 struct GloryIconSettingVo : engine::Record {
+  int id = 0;  ///< Its place in the list, from 1.
   std::string iconName;
   std::string gloryTitle;  ///< A string key.
   int gloryType = 0;       ///< A `Constant::GloryIconsType`.
@@ -15,6 +16,7 @@ struct GloryIconSettingVo : engine::Record {
   int arrayIndex = -1;  ///< What the server calls it.
   bool isSelected = false;
   bool isForever = false;  ///< Held for good, not only until the next ranking.
+  bool isDrawSelected = true;  ///< It has its tick box when the pane opens.
 };
 
 struct GloryIconSettingList : engine::Record {

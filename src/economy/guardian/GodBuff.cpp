@@ -9,13 +9,14 @@
 #include "ui/menus/NuvexMenu.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Widgets.h"
+#include "core/Constant.h"
 
 namespace vellgard {
 namespace {
 
-constexpr int kHollowpeaksOrder = 100;
+constexpr char kHelpMenu[] = "InGameHelp";
 
-bool hasLegendaryTroops() { return GameMain::instance().getCurCityOrder() == kHollowpeaksOrder; }
+bool hasLegendaryTroops() { return GameMain::instance().getCurCityOrder() == Constant::CityType::HOLLOWPEAKS; }
 
 /// Family by family, each with its four effects in order.
 GodBuffData::Rows GetBuffListByCategory(GodBuffData::Category category) {
@@ -30,7 +31,7 @@ void openHelp() {
   topic->type = "building";
   topic->key = "22";
   topic->name = Datas::getArString("buildingName.b22");
-  MenuMgr::Instance().PushMenu("InGameHelp", topic, "trans_horiz");
+  MenuMgr::Instance().PushMenu(kHelpMenu, topic, "trans_horiz");
 }
 
 }  // namespace
@@ -71,6 +72,7 @@ void GodBuff::Init() {
       Datas::getArString(hasLegendaryTroops() ? "OpenBarracks.Legendary" : "OpenBarracks.Tactical")};
   toolBar->indexChangedFunc = toolBar_sp->indexChangedFunc = guard([this](int) { showTab(); });
   btnHelp->OnClick = openHelp;
+  btnHelp->SetVisible(MenuMgr::Instance().hasTemplate(kHelpMenu));
   thumb->image = Picture::load(TextureMgr::instance().LoadTileNameFromSetting(
       "building_99_1", TextureType::ICON_BUILDING, GameMain::instance().getCurCityOrder()));
 }

@@ -1,0 +1,52 @@
+// Asking the alliance to shorten a construction or a research.
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "chat/ChatData.h"
+#include "economy/SpeedUpMenu.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+bool isInAlliance() { return GameMain::getSeed().has("allianceDiplomacies"); }
+
+bool canAskForHelp(const QueueItem& item) {
+  return GameMain::getSeed().at("config.allianceHelp") && isInAlliance() && item.canUseHelp();
+}
+
+}  // namespace
+
+void SpeedUpMenu::checkAllianceHelp() {
+  if (!speedUpData) return;
+  canAskForHelp(*speedUpData) ? btn_allianeHelp->changeToBlue() : btn_allianeHelp->changeToGreyOnly();
+  l_allianceHelpCount->txt = fmt::format("({}/{})", speedUpData->help_cur, speedUpData->help_max);
+  speedUpData->helpNeedCheck = false;
+}
+
+void SpeedUpMenu::askForAllianceHelp() {
+  if (!isInAlliance())
+    return ErrorMgr::instance().PushError("", Datas::getArString("SpeedUp.Need_Alliance_4_Request_Help"));
+  if (!speedUpData || !canAskForHelp(*speedUpData)) return;
+
+  // The request is the timer's, and holds even if the menu has closed by the time of the answer.
+  const auto onPosted = [menu = Ref<SpeedUpMenu>(this), item = speedUpData](const Hash& answer) {
+    if (!answer["ok"].toBool()) return;
+    item->helpSended();
+    MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Post_Alliance_Help_OK"));
+    if (menu) menu->checkAllianceHelp();
+    ChatData::getInstance().helpInviterItem(Hash{{"dlv", item->level}, {"dName", item->itemName}});
+  };
+  MenuMgr& menus = MenuMgr::Instance();
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setDefautLayout();
+  dialog->setButtonText(Datas::getArString("Common.post"), Datas::getArString("Common.Cancel"));
+  menus.PushConfirmDialog(
+      Datas::getArString("SpeedUp.Request_Alliance_Help_Content"), "",
+      [item = speedUpData, onPosted] { Alliance::getInstance().reqAllianceHelp(*item, onPosted); }, nullptr, true);
+}
+
+}  // namespace vellgard
