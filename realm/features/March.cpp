@@ -262,9 +262,8 @@ std::optional<City> occupantOf(World& world, const Tile& tile) {
 }
 
 bool isProtected(Player& player) {
-  return std::ranges::any_of(
-      std::array{"player.beginnerProtectionExpireUnixTime", "player.truceExpireUnixTime"},
-      [&](const char* end) { return integer(player.seed(), end) > player.now(); });
+  return std::ranges::any_of(std::array{"player.beginnerProtectionExpireUnixTime", "player.truceExpireUnixTime"},
+                             [&](const char* end) { return integer(player.seed(), end) > player.now(); });
 }
 
 bool areFriends(Player& one, Player& other) {

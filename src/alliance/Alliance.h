@@ -25,7 +25,9 @@ class Alliance : public engine::Tracked {
     VG_UNBUILT();
     return false;
   }
-  void reqAllianceHelp(const QueueItem& /*item*/, const std::function<void(const Hash&)>& /*onAnswer*/) { VG_UNBUILT(); }
+  void reqAllianceHelp(const QueueItem& /*item*/, const std::function<void(const Hash&)>& /*onAnswer*/) {
+    VG_UNBUILT();
+  }
   void DoInviteUser(const std::string& /*userName*/, int /*userId*/) { VG_UNBUILT(); }
 };
 

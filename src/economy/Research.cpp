@@ -7,12 +7,12 @@
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
+#include "economy/Bounded.h"
 #include "knights/General.h"
 #include "quests/Quests.h"
 #include "tutorial/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
-#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {

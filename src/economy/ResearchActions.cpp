@@ -5,6 +5,7 @@
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "core/Constant.h"
+#include "economy/Bounded.h"
 #include "economy/Research.h"
 #include "economy/Resource.h"
 #include "economy/SpeedUp.h"
@@ -15,7 +16,6 @@
 #include "ui/menus/CheckboxDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
-#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {
@@ -44,7 +44,8 @@ void Research::upgrade(int tid, int level) {
   const auto onStarted = guard([=, this](const Hash& answer) {
     pay(tid, level, cityId);
     const std::int64_t now = GameMain::unixtime(), duration = bounded(answer["timeNeeded"].toLong());
-    const Hash node = Hash::array({tid, level, now, now + duration, 0, duration, 0, answer["help_cur"].toInt(), answer["help_max"].toInt()});
+    const Hash node = Hash::array(
+        {tid, level, now, now + duration, 0, duration, 0, answer["help_cur"].toInt(), answer["help_max"].toInt()});
     seed.ensure("queue_tch").ensure(fmt::format("city{}", cityId)).set("a0", node);
     applyUpdate(answer);
     addSeedResearch2Mgr(cityId, node);

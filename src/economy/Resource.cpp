@@ -7,8 +7,8 @@
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
-#include "engine/render/Picture.h"
 #include "economy/Bounded.h"
+#include "engine/render/Picture.h"
 
 namespace vellgard {
 namespace {

@@ -1,9 +1,9 @@
 // Writing the gem balances back into the seed.
 #include "app/GameMain.h"
 #include "core/Constant.h"
+#include "economy/Bounded.h"
 #include "economy/Resource.h"
 #include "ui/menus/MenuMgr.h"
-#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {

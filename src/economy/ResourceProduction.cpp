@@ -7,11 +7,11 @@
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
+#include "economy/Bounded.h"
 #include "economy/GodBuffData.h"
 #include "economy/Research.h"
 #include "economy/Resource.h"
 #include "knights/General.h"
-#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "economy/Bounded.h"
 #include "items/MyItems.h"
 #include "march/MarchVO.h"
 #include "net/http/LoomNet.h"
@@ -11,7 +12,6 @@
 #include "troops/Walls.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
-#include "economy/Bounded.h"
 
 namespace vellgard {
 namespace {

@@ -4,8 +4,8 @@
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "knights/KnightRows.h"
-#include "ui/widgets/ScrollList.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 

@@ -1,9 +1,9 @@
 // Gives one knight experience from items. Its parameter is a table with the knight's id under "kid".
 #pragma once
 
+#include "economy/screens/ItemOfferRow.h"
 #include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/IEventHandler.h"
-#include "economy/screens/ItemOfferRow.h"
 
 namespace vellgard {
 

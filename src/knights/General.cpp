@@ -1,18 +1,18 @@
 #include "knights/General.h"
 
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "economy/BuffAndAlert.h"
+#include "economy/Resource.h"
 #include "gear/GearManager.h"
+#include "items/ItemIds.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "net/http/LoomNet.h"
 #include "quests/LadderWar.h"
 #include "quests/Quests.h"
 #include "ui/menus/MenuMgr.h"
-#include "economy/BuffAndAlert.h"
-#include "economy/Resource.h"
-#include "app/Datas.h"
-#include "items/ItemIds.h"
 
 namespace vellgard {
 namespace {
@@ -184,7 +184,8 @@ void General::UnlockGeneral(int /*cityId*/, int knightId) {
 int General::UpgradableHero(int itemId) const {
   if (!ItemIds::IsGeneralUpgrade(itemId)) return 0;
   for (const auto& knight : knights())
-    if (knight->isIdle() && knight->degree() < GeneralInfoVO::kMostStars && knight->level >= kLevelsPerStar * (knight->degree() + 1))
+    if (knight->isIdle() && knight->degree() < GeneralInfoVO::kMostStars &&
+        knight->level >= kLevelsPerStar * (knight->degree() + 1))
       return knight->knightId;
   return 0;
 }

@@ -2,9 +2,9 @@
 
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/gui/Theme.h"
 #include "knights/GeneralIcon.h"
 #include "ui/widgets/Widgets.h"
-#include "engine/gui/Theme.h"
 
 namespace vellgard {
 namespace {
@@ -57,8 +57,9 @@ void PostRow::SetRowData(const Value& data) {
   holder->txt = knight ? Datas::getArString("Generals.Holder", {knight->showName(), level})
                        : Datas::getArString("Generals.Vacant");
   // A vacant post shows what one level would bring.
-  const std::string bonus = Datas::getArString(fmt::format("Generals.Bonus_{}", General::nameOf(post)),
-      {fmt::format("{:.4g}", 100 * General::bonusOf(post, knight ? level : 1))});
+  const std::string bonus =
+      Datas::getArString(fmt::format("Generals.Bonus_{}", General::nameOf(post)),
+                         {fmt::format("{:.4g}", 100 * General::bonusOf(post, knight ? level : 1))});
   description->txt = knight ? bonus : Datas::getArString("Generals.PerLevel", {bonus});
   description->SetTextColor(engine::Theme::color(knight ? "green" : "inkSoft"));
   salary->SetVisible(knight != nullptr);

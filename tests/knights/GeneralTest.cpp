@@ -13,7 +13,8 @@ class KnightsOfACity : public testing::Test {
   KnightsOfACity() { model.init(seed); }
 
   static Hash knight(int id, int name, int level, bool locked = false) {
-    return {{"knightId", id}, {"knightName", name}, {"knightLevel", level}, {"knightStatus", 1}, {"isLock", int{locked}}};
+    return {
+        {"knightId", id}, {"knightName", name}, {"knightLevel", level}, {"knightStatus", 1}, {"isLock", int{locked}}};
   }
   Hash enlist(int id, int name, int level, bool locked = false) const {
     const Hash node = knight(id, name, level, locked);

@@ -25,8 +25,8 @@ VG_VERB(badges, "badges: opens the choice among the glory badges that the realm 
     for (const Hash& icon : answer["icons"].items()) add(icon, true);
     for (const auto& badge : choice->list)
       badge->isDrawSelected = badge->isSelected || std::ranges::none_of(choice->list, [&](const auto& other) {
-        return other->isSelected && other->gloryType == badge->gloryType;
-      });
+                                return other->isSelected && other->gloryType == badge->gloryType;
+                              });
     MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::GloryBadge, choice);
   });
   driver.settle();

@@ -73,7 +73,8 @@ VG_VERB(open, "open MENU [JSON]: pushes a menu, with a table or a single value a
 
 VG_VERB(tell, "tell MESSAGE [JSON]: a message to the menu in front, as the tutorial sends them") {
   const auto menu = frontMenu();
-  if (!menu || !menu->receive(step.word(0), parameterOf(step))) throw Failure(frontName() + " does not take that message");
+  if (!menu || !menu->receive(step.word(0), parameterOf(step)))
+    throw Failure(frontName() + " does not take that message");
   driver.settle();
 }
 

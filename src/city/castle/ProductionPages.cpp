@@ -52,7 +52,8 @@ Lines yieldLines(int cityId, int type) {
     lines.emplace_back(key, percent(points));
   }
   lines.emplace_back("OpenPalace.TotalBonus", percent(total));
-  lines.emplace_back("OpenPalace.TotalTimeReduction", Global::NumFormat(std::llrint(double(base) * double(total) / 100)));
+  lines.emplace_back("OpenPalace.TotalTimeReduction",
+                     Global::NumFormat(std::llrint(double(base) * double(total) / 100)));
   return lines;
 }
 

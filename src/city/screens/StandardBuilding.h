@@ -30,7 +30,4 @@ void showBuildingTitle(MenuHead& head, const BuildingInfo& info);
 /// is gone.
 void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type, const Value& body);
 
-/// For a menu's notifications: when a construction ends, closes the menu if its building is gone, else refreshes it.
-void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type, const Value& body);
-
 }  // namespace vellgard

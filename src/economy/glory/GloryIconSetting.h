@@ -15,7 +15,7 @@ struct GloryIconSettingVo : engine::Record {
   std::int64_t startTime = 0;
   int arrayIndex = -1;  ///< What the server calls it.
   bool isSelected = false;
-  bool isForever = false;  ///< Held for good, not only until the next ranking.
+  bool isForever = false;      ///< Held for good, not only until the next ranking.
   bool isDrawSelected = true;  ///< It has its tick box when the pane opens.
 };
 

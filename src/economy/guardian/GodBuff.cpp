@@ -3,13 +3,13 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/GuardianStatueLogic.h"
+#include "core/Constant.h"
 #include "economy/GodBuffData.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/NuvexMenu.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Widgets.h"
-#include "core/Constant.h"
 
 namespace vellgard {
 namespace {
