@@ -2,6 +2,7 @@
 #include "Map/controller/IWorldController.h"
 #include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaMenuPaneName.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -69,7 +70,7 @@ class MarchUpdate {
 
  private:
   void sync() const { March::instance().syncSeedMarch(cityId, marchId); }
-  Hash ofCity(const char* table) const { return seed[table].child(fmt::format("city{}", cityId)); }
+  Hash ofCity(const char* table) const { return seed[table].child(keyOfCity(cityId)); }
 
   /// Takes both leaves from the update, if it has both.
   void copyPair(const char* first, const char* second) const {

@@ -1,5 +1,6 @@
 // The parts of a refresh that concern the player, the cities, the knights and the offers.
 #include "alliance/Alliance.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -112,7 +113,7 @@ void UpdateSeed::updateCityComingTime() {
   const int count = std::min(int(queue.Cities.size()), queue.MaxReleasedCityCnt);
   for (int index = 1; index < count; ++index) {
     City& city = *queue.Cities[index];
-    const Hash release = seed["cityReleaseTime"][fmt::format("city{}", city.citySequence)];
+    const Hash release = seed["cityReleaseTime"][keyOfCity(city.citySequence)];
     city.UnblockedTime = release ? release.toLong() : GameMain::unixtime() - 1;
     const bool wasOpened = std::exchange(city.isOpenedByServer, bool(release));
     if (release || !wasOpened) continue;
@@ -218,8 +219,7 @@ void UpdateSeed::update_leaders(const Hash& leaders) {
         held.set(post, knightId);
       changed = true;
     }
-    if (changed && cityKey == fmt::format("city{}", GameMain::instance().getCurCityId()))
-      General::instance().NotifyLeadersChange();
+    if (changed && cityKey == keyOfCity(GameMain::instance().getCurCityId())) General::instance().NotifyLeadersChange();
   }
 }
 

@@ -1,6 +1,7 @@
 // The building records, the slots and the names of the pictures.
 #include "city/Building.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/GDS_Building.h"
@@ -17,8 +18,6 @@ namespace Types = Constant::Building;
 using namespace Constant::BuildingSlotRange;
 
 constexpr char kPictureFolder[] = "Textures/building/";
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 std::string slotKey(int slot) { return fmt::format("pos{}", slot); }
 
@@ -37,7 +36,7 @@ std::string imageOf(int type, int level) { return GDS_Building::instance().getBu
 
 int Building::levelOf(const Hash& record) { return record ? std::clamp(record[Level].toInt(), 0, kLevelLimit) : 0; }
 
-Hash Building::recordsOf(int cityId) const { return seed.child("buildings").child(fmt::format("city{}", cityId)); }
+Hash Building::recordsOf(int cityId) const { return seed.child("buildings").child(keyOfCity(cityId)); }
 
 Hash Building::recordAt(int slot, int cityId) const { return recordsOf(cityId).child(slotKey(slot)); }
 
@@ -95,7 +94,7 @@ Hash Building::getBuildingObjById(std::string_view cityKey, int buildingId) cons
 void Building::writeRecord(int cityId, int slot, int type, int level, int buildingId) {
   using std::to_string;
   const Hash record = Hash::array({to_string(type), to_string(level), to_string(slot), to_string(buildingId)});
-  seed.ensure("buildings").ensure(fmt::format("city{}", cityId)).set(slotKey(slot), record);
+  seed.ensure("buildings").ensure(keyOfCity(cityId)).set(slotKey(slot), record);
 }
 
 void Building::changeBuildingLevel(int slot, int type, int level, int buildingId) {

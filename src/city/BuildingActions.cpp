@@ -1,5 +1,6 @@
 // Building, upgrading, cancelling and removing, with their times and prices.
 #include "alliance/AllianceExtInfo.h"
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "city/Building.h"
@@ -22,8 +23,6 @@ namespace vellgard {
 namespace {
 
 using namespace Constant::ResourceType;
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 int idAt(int slot) { return Building::instance().recordAt(slot, currentCity()).child("a3").toInt(); }
 

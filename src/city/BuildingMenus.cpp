@@ -1,6 +1,7 @@
 // What the screens are told about a building, and which of them a tap opens.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
@@ -142,7 +143,7 @@ Shared<BuildingInfo> Building::buildingInfo(int slot, int type) const {
   info->isTopLevel = level >= table.getBuildingTopLevel(type);
   info->canbeDestoryed = canBeRemoved(type);
   info->buildingTexturePath = table.getBuildingIconName(type, std::max(level, 1));
-  info->buildName = Datas::getArString(fmt::format("buildingName.b{}", type));
+  info->buildName = nameOfBuilding(type);
   info->description = Datas::getArString(fmt::format("buildingDesc.b{}", type));
   if (level == 0)
     info->curLevel_description = Datas::getArString(fmt::format("buildingDescShort.b{}", type));

@@ -1,7 +1,8 @@
 #include "city/BuildingQueueMgr.h"
 
-#include "app/Datas.h"
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -38,7 +39,7 @@ BuildingQueueMgr::Element BuildingQueueMgr::parseQueue(int cityId, const Hash& f
   const Element element = makeShared<QueueElement>();
   element->cityId = cityId;
   element->itemType = fields[Type].toInt();
-  element->itemName = Datas::getArString(fmt::format("buildingName.b{}", element->itemType));
+  element->itemName = nameOfBuilding(element->itemType);
   element->level = fields[Level].toInt();
   element->lastLevel = fields[LastLevel].toInt();
   element->id = fields[BuildingId].toInt();
@@ -53,7 +54,7 @@ BuildingQueueMgr::Element BuildingQueueMgr::parseQueue(int cityId, const Hash& f
 }
 
 int BuildingQueueMgr::getBuildingSlotIdById(int cityId, int buildingId) const {
-  const Hash record = Building::instance().getBuildingObjById(fmt::format("city{}", cityId), buildingId);
+  const Hash record = Building::instance().getBuildingObjById(keyOfCity(cityId), buildingId);
   return record ? record[Building::Slot].toInt() : -1;
 }
 

@@ -1,7 +1,7 @@
 #include "city/CityCastle.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
-#include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "knights/General.h"
 #include "net/http/LoomNet.h"
@@ -10,8 +10,6 @@ namespace vellgard {
 namespace {
 
 enum Festival { Feast = 2, ChariotRace = 3 };
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 /// The request layer also lets through an answer that says nothing of its outcome.
 CityCastle::Answer whenOk(CityCastle::Answer success) {
@@ -109,7 +107,7 @@ void CityCastle::storeWilds(int cityId, const Hash& wilds) {
     for (const char* key : {"tileId", "xCoord", "yCoord", "tileLevel", "tileType"})
       copy.setLeaf(key, entry[key].value());
   }
-  seed.ensure("wilderness").set(fmt::format("city{}", cityId), table);
+  seed.ensure("wilderness").set(keyOfCity(cityId), table);
 }
 
 }  // namespace vellgard

@@ -1,7 +1,9 @@
 #include "city/Utility.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
@@ -9,6 +11,7 @@
 #include "core/Text.h"
 #include "economy/Research.h"
 #include "economy/Resource.h"
+#include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "troops/GDS_Troop.h"
 
@@ -18,8 +21,6 @@ namespace {
 using namespace Constant::ResourceType;
 
 constexpr double kGemsPerResource = 0.00022;
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 int playerTitle() { return GameMain::getSeed().at("player.title").toInt(); }
 
@@ -104,8 +105,7 @@ Requirement Requirement::building(int buildingType, int realLevel) {
   const int owned = Building::instance().getMaxLevelForType(buildingType, currentCity());
   const PrestigeData shownNeed = GDS_Building::instance().getPrestigeDataFromRealLv(buildingType, realLevel);
   const PrestigeData shownOwn = GDS_Building::instance().getPrestigeDataFromRealLv(buildingType, owned);
-  Requirement line =
-      ofLevel(Datas::getArString(fmt::format("buildingName.b{}", buildingType)), shownNeed.level, shownOwn.level);
+  Requirement line = ofLevel(nameOfBuilding(buildingType), shownNeed.level, shownOwn.level);
   line.buildingTypeId = buildingType;
   line.icon = Building::iconOf(buildingType, realLevel);
   line.ok = owned >= realLevel;
@@ -135,8 +135,7 @@ Requirement Requirement::population(std::int64_t idle) {
 }
 
 Requirement Requirement::item(int itemId, std::int64_t count) {
-  Requirement line = ofAmount(Datas::getArString(fmt::format("itemName.i{}", itemId)), count,
-                              MyItems::instance().countForItem(itemId));
+  Requirement line = ofAmount(items::nameOf(itemId), count, MyItems::instance().countForItem(itemId));
   line.required = std::to_string(count);
   line.icon = fmt::format("i{}", itemId);
   line.locked = true;

@@ -1,7 +1,7 @@
 #include "economy/GodBuffData.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
-#include "app/GameMain.h"
 #include "core/Global.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
@@ -13,8 +13,6 @@ using namespace GodBuffType;
 
 constexpr int buffMaxNum = ELEMENTALWIZARD_DELIFE;
 constexpr char kLevelKey[] = "lelvel";  // The server's spelling.
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 Hash levelsOf(int type) { return Datas::Instance().cityBufferData().child(std::to_string(type)); }
 

@@ -1,6 +1,7 @@
 // Starting a research, and buying one outright.
 #include <cmath>
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -46,7 +47,7 @@ void Research::upgrade(int tid, int level) {
     const std::int64_t now = GameMain::unixtime(), duration = bounded(answer["timeNeeded"].toLong());
     const Hash node = Hash::array(
         {tid, level, now, now + duration, 0, duration, 0, answer["help_cur"].toInt(), answer["help_max"].toInt()});
-    seed.ensure("queue_tch").ensure(fmt::format("city{}", cityId)).set("a0", node);
+    seed.ensure("queue_tch").ensure(keyOfCity(cityId)).set("a0", node);
     applyUpdate(answer);
     addSeedResearch2Mgr(cityId, node);
     SoundMgr::instance().PlayEffect("start_research");

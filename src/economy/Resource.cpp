@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "alliance/AllianceExtInfo.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Constant.h"
@@ -119,7 +120,7 @@ const ResourceInfo& Resource::infoOf(int type, int cityId) const {
 }
 
 Hash Resource::cityTable(std::string_view table, int cityId) const {
-  return seed.child(table).child(fmt::format("city{}", cityId));
+  return seed.child(table).child(keyOfCity(cityId));
 }
 
 Hash Resource::storeOf(int type, int cityId) const {

@@ -1,9 +1,11 @@
 #include "economy/SpeedUpMenu.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "bosses/DragonWorldBossController.h"
 #include "core/Global.h"
 #include "economy/PriceLabel.h"
+#include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "march/MarchVO.h"
@@ -50,8 +52,8 @@ void SpeedUpItem::SetRowData(const Value& data) {
   contentData = data.as<Row>();
   icon->SetTileName(MyItems::GetItemTileName(contentData.itemId));
   icon->useTile = true;
-  title->txt = Datas::getArString(fmt::format("itemName.i{}", contentData.itemId));
-  description->txt = Datas::getArString(fmt::format("itemDesc.i{}", contentData.itemId));
+  title->txt = items::nameOf(contentData.itemId);
+  description->txt = items::descriptionOf(contentData.itemId);
   btnSelect->OnClick = guard([this] { use(); });
   UpdateData();
 }
@@ -60,7 +62,7 @@ void SpeedUpItem::UpdateData() {
   const int itemId = contentData.itemId;
   const std::int64_t owned = MyItems::instance().countForItem(itemId);
   const GemPrice cost{Shop::instance().getPriceOfItem(itemId, true), Shop::instance().getPriceOfItem(itemId)};
-  cntLabel->txt = fmt::format("{}: {}", Datas::getArString("Common.Own"), Global::NumFormat(owned));
+  cntLabel->txt = captioned("Common.Own", Global::NumFormat(owned));
   cntLabel->SetVisible(owned > 0);
   price->setPrice(cost);
   price->SetVisible(owned < 1);

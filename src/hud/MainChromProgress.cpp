@@ -1,5 +1,6 @@
 // The HUD's progress area: a tab and a list for each kind of queue of the current city.
 #include "Map/scout/Scout.h"
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "city/Building.h"
 #include "city/BuildingQueueMgr.h"
@@ -18,8 +19,6 @@
 
 namespace vellgard {
 namespace {
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 Shared<QueueItem> itemOf(const Value& value) { return value.as<Shared<QueueItem>>(); }
 

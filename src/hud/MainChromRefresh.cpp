@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LoadingLabel.h"
+#include "app/Phrases.h"
 #include "city/CityQueue.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -48,10 +49,10 @@ void showScore(Label& line, const char* titleKey, const std::string& digits) {
   constexpr double kMillion = 1e6;
   constexpr float kMargin = 20;
   constexpr std::size_t kLongestPlain = 5;
-  const std::string title = Datas::getArString(titleKey);
-  line.txt = fmt::format("{}: {}", title, digits.starts_with('-') ? "-" : digits);
+  const std::int64_t score = Global::INT64(Value(digits));
+  line.txt = captioned(titleKey, score < 0 ? "-" : Global::NumFormat(score));
   if (digits.size() > kLongestPlain && line.GetWidth() > line.rect.width - kMargin)
-    line.txt = fmt::format("{}: {:.2f}m", title, Global::DOULBE64(Value(digits)) / kMillion);
+    line.txt = captioned(titleKey, fmt::format("{:.2f}m", double(score) / kMillion));
 }
 
 void setFlashing(Label& frame, bool flashing) {
@@ -116,7 +117,7 @@ void MainChrom::updateHead() {
   const Hash seed = GameMain::getSeed();
   level->txt = std::to_string(std::max(seed.at("player.title").toInt(), 1));
   userName->txt = seed.at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
-  money->txt = std::to_string(Payment::instance().ChromGems());
+  money->txt = Global::NumFormat(Payment::instance().ChromGems());
   showScore(*might, "MainChrome.MightInfo_Title", std::to_string(seed.at("player.might").toLong()));
   const std::string gloryValue(Text::trim(seed.child("gloryValue").toText()));
   showScore(*glory, "Glory.TabTitle", gloryValue.empty() ? "0" : gloryValue);

@@ -2,6 +2,7 @@
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "bosses/WarHallDataController.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
@@ -80,7 +81,7 @@ std::string ProgressSlot::titleText(int shownLevel) const {
                        *troops, time);
   }
   if (shownLevel < 1) return fmt::format("{} {}", buildingName, time);
-  return fmt::format("{} ({}{}) {}", buildingName, Datas::getArString("Common.Lv"), shownLevel, time);
+  return fmt::format("{} {}", withLevel(buildingName, shownLevel), time);
 }
 
 void ProgressSlot::showStars(int prestige) {

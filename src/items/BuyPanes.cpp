@@ -1,5 +1,6 @@
 #include "items/BuyPanes.h"
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/device/Preferences.h"
 #include "gamedata/assets/IconSpriteManager.h"
@@ -43,8 +44,8 @@ void BuyItemPop::InitData(int itemId, int unitCost, int owned, int limit) {
   mItemIcon->init(itemId);
   lblItemName->text = items::nameOf(itemId);
   lblItemDesc->text = items::descriptionOf(itemId);
-  lblItemOwnd->text = fmt::format("{}:{}", Datas::getArString("Common.Owned"), owned);
-  lblItemLimit->text = fmt::format("{}:{}", Datas::getArString("Common.Limit"), limit);
+  lblItemOwnd->text = captioned("Common.Owned", Global::NumFormat(owned));
+  lblItemLimit->text = captioned("Common.Limit", Global::NumFormat(limit));
   lblItemLimit->node().setActive(limit != kNoLimit);
 
   const std::int64_t room = std::int64_t{limit} - owned;

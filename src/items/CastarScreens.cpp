@@ -1,5 +1,6 @@
 #include "items/CastarScreens.h"
 
+#include "app/CurrentCity.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "items/InventoryMenu.h"
@@ -135,7 +136,7 @@ void SellItemPopup::ClickSellBtn() {
   std::string list;
   for (const auto& item : sellItems)
     if (item->selectSellCount > 0) list += fmt::format("{},{};", item->id, item->selectSellCount);
-  const Hash sale{{"urlParams", Hash::array({currentCityId(), list})},
+  const Hash sale{{"urlParams", Hash::array({currentCity(), list})},
                   {"type", CastarConfirmPopup::SELLITEM},
                   {"sellCastar", sellCastarValue},
                   {"sellGold", sellGoldValue},

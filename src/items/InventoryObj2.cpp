@@ -1,5 +1,6 @@
 #include "items/InventoryObj2.h"
 
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "economy/Resource.h"
@@ -17,7 +18,7 @@ using namespace items;
 
 int roomForSettlers() {
   const Resource& resources = Resource::instance();
-  const int city = currentCityId();
+  const int city = currentCity();
   const float happiness = float(Global::DOULBE64(resources.populationHappiness(city))) / 100;
   return Global::INT32(float(resources.populationCap(city)) * happiness - float(resources.populationLabor(city)) -
                        float(resources.populationIdle(city)));

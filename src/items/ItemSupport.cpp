@@ -46,6 +46,4 @@ void applySeedUpdate(const Hash& answer) {
   if (const Hash update = answer["updateSeed"]) UpdateSeed::instance().update_seed(update);
 }
 
-int currentCityId() { return GameMain::instance().getCurCityId(); }
-
 }  // namespace vellgard::items

@@ -45,6 +45,5 @@ void tell(const std::string& text, std::function<void()> then = {});
 void ask(const std::string& text, std::function<void()> yes);
 
 void applySeedUpdate(const Hash& answer);
-int currentCityId();
 
 }  // namespace vellgard::items

@@ -2,6 +2,7 @@
 #include "Map/bookmarks/Bookmark.h"
 #include "Map/data/MapMemCache.h"
 #include "account/LocaleHelper.h"
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "bosses/BossTables.h"
@@ -119,7 +120,7 @@ void MyItems::UseTeleport(int itemId) {
 }
 
 void MyItems::useTeleportDo(int itemId, int xcoord, int ycoord) {
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   LoomNet::Relocate(itemId, cityId, xcoord, ycoord, accepted([=, this](const Hash& answer) {
                       subtractItem(itemId);
                       moveCity(cityId, answer);
@@ -129,7 +130,7 @@ void MyItems::useTeleportDo(int itemId, int xcoord, int ycoord) {
 void MyItems::UseTeleportProvince(int /*itemId*/) { MenuMgr::Instance().PushMenu("TeleportProvince", {}, kPopUp); }
 
 void MyItems::useTeleportProvinceDo(int itemId, int pId) {
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   LoomNet::RadomRelocate(itemId, cityId, pId, accepted([=, this](const Hash& answer) {
                            subtractItem(itemId);
                            moveCity(cityId, answer, pId);
@@ -159,7 +160,7 @@ void MyItems::changeNameDo(const std::string& newName) {
     toast("ToastMsg.ChangeNameSuccess");
     tellChatOfRename(newName);
   });
-  LoomNet::ChangeName(ItemIds::kPlayerRename, currentCityId(), newName, renamed, renameFailed("ChangeName"));
+  LoomNet::ChangeName(ItemIds::kPlayerRename, currentCity(), newName, renamed, renameFailed("ChangeName"));
 }
 
 void MyItems::changeNameBuyAndDo(const std::string& newName) {
@@ -194,7 +195,7 @@ void MyItems::UsePeaceDove(int itemId) {
 }
 
 void MyItems::UseCastleSkinItem(int itemId) {
-  LoomNet::reqChangeSkin({currentCityId(), itemId}, consuming(itemId, 1, {}, [] { showSkins(Hash::make()); }));
+  LoomNet::reqChangeSkin({currentCity(), itemId}, consuming(itemId, 1, {}, [] { showSkins(Hash::make()); }));
 }
 
 void MyItems::UseMarchSkinItem(int itemId) {
@@ -206,18 +207,18 @@ void MyItems::UseMarchSkinItem(int itemId) {
     MarchSkinDataManager::instance().setSkinDisplayData(std::move(skins));
   };
   const auto show = [] { showSkins(Hash{{"SkinContentTabIndex", 1}}); };
-  LoomNet::reqChangeMarchSkin({currentCityId(), itemId}, consuming(itemId, 1, readSkins, show));
+  LoomNet::reqChangeMarchSkin({currentCity(), itemId}, consuming(itemId, 1, readSkins, show));
 }
 
 void MyItems::UsePersonalBossItem(int itemId) {
-  LoomNet::reqPersonalBossItemUse({currentCityId(), itemId}, accepted([itemId](const Hash& answer) {
+  LoomNet::reqPersonalBossItemUse({currentCity(), itemId}, accepted([itemId](const Hash& answer) {
                                     showSummons(answer,
                                                 PersonalBossConfigGDS::Instance().GetPersonalBossConfigGDS(itemId));
                                   }));
 }
 
 void MyItems::UseRallyBossItem(int itemId) {
-  LoomNet::reqRallyBossItemUse({currentCityId(), itemId}, accepted([itemId](const Hash& answer) {
+  LoomNet::reqRallyBossItemUse({currentCity(), itemId}, accepted([itemId](const Hash& answer) {
                                  showSummons(answer, RallyBossConfigGDS::Instance().GetRallyBossConfigGDS(itemId));
                                }));
 }
@@ -234,7 +235,7 @@ void MyItems::UsePVEKey(int itemId, bool isElitePVE, bool isEpicPVE) {
 }
 
 void MyItems::useGeneralUnlock(int itemId) {
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   const auto unlock = [cityId](const Hash& answer) {
     General::instance().UnlockGeneral(cityId, answer["knightId"].toInt());
   };
@@ -242,9 +243,9 @@ void MyItems::useGeneralUnlock(int itemId) {
 }
 
 void MyItems::useGeneralAdd(int itemId) {
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   const auto welcome = [this, cityId](const Hash& answer) {
-    const Hash knights = seed_.ensure("knights").ensure(fmt::format("city{}", cityId));
+    const Hash knights = seed_.ensure("knights").ensure(keyOfCity(cityId));
     knights.set(fmt::format("knt{}", answer["id"].toInt()), answer["info"]);
     applySeedUpdate(answer);
     GearManager::Instance().GearKnights().Parse(seed_);

@@ -1,4 +1,5 @@
 // Items that start a timed effect. The answer's expiry goes where the buff model reads it.
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "economy/BuffAndAlert.h"
 #include "items/ItemSupport.h"
@@ -71,11 +72,11 @@ void MyItems::useTimedBoost(int itemId, int count, int buffType, UsedOk usedOkFu
     writeExpiry(itemId, expiryText(answer));
     finishBoost(answer, itemId, count, buffType, usedOkFunc);
   });
-  LoomNet::BoostCombat(itemId, currentCityId(), start, {}, count);
+  LoomNet::BoostCombat(itemId, currentCity(), start, {}, count);
 }
 
 void MyItems::UseBoostProduction(int itemId, int useNum, Action callback) {
-  LoomNet::BoostProduction(itemId, currentCityId(), useNum, accepted([=, this](const Hash& answer) {
+  LoomNet::BoostProduction(itemId, currentCity(), useNum, accepted([=, this](const Hash& answer) {
                              writeExpiry(itemId, answer["expire"].toLong());
                              subtractItem(itemId, useNum);
                              toast("ToastMsg.BoostSuccess");
@@ -123,7 +124,7 @@ void MyItems::UseBoostTroopSizeBuff(int itemId, UsedOk usedOkFunc) {
 }
 
 void MyItems::UseCastarProtectItem(int itemId) {
-  LoomNet::BoostCombat(itemId, currentCityId(), accepted([this, itemId](const Hash& answer) {
+  LoomNet::BoostCombat(itemId, currentCity(), accepted([this, itemId](const Hash& answer) {
                          castar().setLeaf("protectTime", expiryText(answer));
                          finishBoost(answer, itemId, 1, BUFF_TYPE_CASTAR, toastThen());
                        }));

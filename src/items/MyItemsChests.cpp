@@ -1,4 +1,6 @@
 // Opening chests: one, many, by level, at random and by choice.
+#include "app/CurrentCity.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
@@ -53,7 +55,7 @@ void explainLockedGear(int chestId, const Conditions& conditions) {
   for (const auto& condition : conditions) {
     if (condition.type != GearSysController::Condition::kBuildingLevel) continue;
     values.emplace_back(condition.value);
-    values.emplace_back(Datas::getArString(fmt::format("buildingName.b{}", condition.key)));
+    values.emplace_back(nameOfBuilding(condition.key));
   }
   if (values.size() != kGaps) Global::Log("Not match the Gear.GearNotUnlock paramters!!!");
   values.resize(kGaps);
@@ -179,7 +181,7 @@ void MyItems::UseCustomChestBulk(int id, int multiCount, const Hash& selection, 
 
 void MyItems::UseRandomChest(int id) {
   const auto draw = [this](const Hash& answer) { useChestGain(answer["medals"], true); };
-  LoomNet::UseRandomChest(id, currentCityId(), consuming(id, 1, draw));
+  LoomNet::UseRandomChest(id, currentCity(), consuming(id, 1, draw));
 }
 
 Shared<ShopData::Row> MyItems::GetMystryChestData(int id) { return mysteryChests().GetMystryChestData(id); }

@@ -1,4 +1,5 @@
 // Which handler an item goes to, and the handlers of plain supplies.
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "app/UpdateSeed.h"
@@ -153,7 +154,7 @@ void MyItems::UseResource(int itemId) {
 
 void MyItems::UseResource(int itemId, int amount, Action callback) {
   if (!CheckID(itemId)) return;
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   const auto deliver = [cityId](const Hash& answer) {
     Resource::instance().addToSeed(answer["rtype"].toInt(), answer["amt"].toLong(), cityId);
     applySeedUpdate(answer);
@@ -167,7 +168,7 @@ void MyItems::UseResource(int itemId, int amount, Action callback) {
 MyItems::UseStatus MyItems::CheckUserPearlItems(int id, int count) const {
   constexpr int kPearl = Constant::ResourceType::PEARL, kStoredPerUnit = 3600;
   if (!ItemIds::kPearlCrates.has(id)) return Fits;
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   const std::int64_t perCrate = seed_["pearl_items"].child(std::to_string(id)).toInt();
   const std::int64_t cap = seed_.at(fmt::format("resources.city{}.rec{}.a1", cityId, kPearl)).toLong() / kStoredPerUnit;
   return statusOf(Resource::instance().getCountForType(kPearl, cityId), perCrate * count, cap);
@@ -180,7 +181,7 @@ void MyItems::ShowTipsForUsePearItem(int id, int amount, Action callback, int us
 
 void MyItems::UseItemTroop(int itemId, int cnt, Action callback) {
   if (!CheckID(itemId)) return;
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   const auto enlist = [this, cityId](const Hash& answer) {
     constexpr int kQuestChecks = 2;
     applySeedUpdate(answer);
@@ -220,17 +221,17 @@ void MyItems::ShowTipsForUseCastarItem(int id, Answered callback, int useStatus,
 }
 
 void MyItems::Fertilize(int itemId, int useNum) {
-  LoomNet::FertilizePeople(itemId, useNum, currentCityId(), consuming(itemId, useNum, applySeedUpdate));
+  LoomNet::FertilizePeople(itemId, useNum, currentCity(), consuming(itemId, useNum, applySeedUpdate));
 }
 
 void MyItems::Volunteer(int itemId) {
-  LoomNet::Volunteer(itemId, currentCityId(), accepted([this, itemId](const Hash& answer) {
+  LoomNet::Volunteer(itemId, currentCity(), accepted([this, itemId](const Hash& answer) {
                        subtractItem(itemId);
                        applySeedUpdate(answer);
                      }));
 }
 
-void MyItems::Hypnotize() { LoomNet::Hypnotize(currentCityId(), consuming(ItemIds::kHypnotize, 1, applySeedUpdate)); }
+void MyItems::Hypnotize() { LoomNet::Hypnotize(currentCity(), consuming(ItemIds::kHypnotize, 1, applySeedUpdate)); }
 
 void MyItems::useGloryItem(int itemId) { LoomNet::UseGloryItem(itemId, consuming(itemId, 1, {})); }
 
@@ -243,7 +244,7 @@ void MyItems::useKnowledgeCrystal(int itemId, int useCnt) {
 }
 
 void MyItems::useBuildingLvlup(int itemId) {
-  const int cityId = currentCityId();
+  const int cityId = currentCity();
   const auto raise = [cityId](const Hash& answer) {
     if (answer["updateseed"].hasValue()) GameMain::instance().invokeUpdateSeedInTime(1);
     const Hash info = answer["info"];

@@ -1,5 +1,6 @@
 #include "items/QuantityRow.h"
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "items/ItemSupport.h"
@@ -62,7 +63,7 @@ void QuantityRow::handlerSliderTouchDown(bool isDown) {
 }
 
 void QuantityRow::showOwned(std::int64_t held) {
-  if (owned) owned->txt = Datas::getArString("Common.Owned") + ": " + Global::NumSimlify2(held);
+  if (owned) owned->txt = captioned("Common.Owned", Global::NumSimlify2(held));
 }
 
 void QuantityRow::showFrame(bool dropsGear) {

@@ -1,6 +1,7 @@
 #include "knights/General.h"
 
 #include "app/Datas.h"
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "economy/BuffAndAlert.h"
@@ -22,7 +23,6 @@ constexpr int kSalaryPerLevel = 10;
 constexpr int kLevelsPerStar = 20;
 constexpr int kChampionTier = 2;
 
-int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
 std::string keyOf(int knightId) { return fmt::format("knt{}", knightId); }
 
 }  // namespace
@@ -32,7 +32,7 @@ void General::RestartCallback() {
 }
 
 Hash General::ofCity(std::string_view table, int cityId) const {
-  return seed_.child(table).child(fmt::format("city{}", cityId < 1 ? currentCity() : cityId));
+  return seed_.child(table).child(keyOfCity(cityId < 1 ? currentCity() : cityId));
 }
 
 Hash General::nodeOf(int knightId, int cityId) const { return ofCity("knights", cityId).child(keyOf(knightId)); }
@@ -208,7 +208,7 @@ bool General::HasFteKnight() const {
 bool General::InsertFteKnight(const Hash& knight) {
   const int knightId = knight["knightId"].toInt();
   if (const Hash present = nodeOf(knightId, 0); present && !present.has("belongFteId")) return false;
-  seed_.ensure("knights").ensure(fmt::format("city{}", currentCity())).set(keyOf(knightId), knight);
+  seed_.ensure("knights").ensure(keyOfCity(currentCity())).set(keyOf(knightId), knight);
   return true;
 }
 

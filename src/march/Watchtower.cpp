@@ -1,5 +1,6 @@
 #include "march/Watchtower.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -96,7 +97,7 @@ void Watchtower::useHide() {
   const int cityId = GameMain::instance().getCurCityId();
   LoomNet::reqUseHide({cityId}, guard([this, cityId](const Hash& answer) {
                         Payment::instance().SubtractGems(kHidePrice, !answer["isWorldGem"].toBool());
-                        seed.ensure("antiscouting").setLeaf(fmt::format("city{}", cityId), answer["expire"].toLong());
+                        seed.ensure("antiscouting").setLeaf(keyOfCity(cityId), answer["expire"].toLong());
                         BuffAndAlert::instance().updateBuff(Constant::BuffType::BUFF_TYPE_ANTI_SCOUT, -1);
                         MenuMgr::Instance().PushMessage(Datas::getArString("WatchTower.Hidden"));
                       }));

@@ -1,5 +1,6 @@
 #include "troops/Barracks.h"
 
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "troops/GDS_Troop.h"
 #include "troops/TroopRules.h"
@@ -7,8 +8,6 @@
 
 namespace vellgard {
 namespace {
-
-using troops::currentCity;
 
 Troops sortedById(Troops list) {
   std::ranges::sort(list, {}, [](const auto& troop) { return troop->typeId; });
@@ -119,7 +118,7 @@ std::int64_t Barracks::getUnitCountForType(int unitId, int cityId) const {
 }
 
 void Barracks::storeCount(int unitId, std::int64_t count, int cityId) const {
-  seed.ensure("units").ensure(fmt::format("city{}", cityId)).setLeaf(fmt::format("unt{}", unitId), count);
+  seed.ensure("units").ensure(keyOfCity(cityId)).setLeaf(fmt::format("unt{}", unitId), count);
 }
 
 void Barracks::addUnitsToSeed(int unitId, std::int64_t amount, int cityId) {

@@ -1,3 +1,4 @@
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/UpdateSeed.h"
 #include "city/Building.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace Constant::ResourceType;
 using Constant::Building::HOLLOWPEAKS_HOSPITAL;
-using troops::currentCity;
 
 FieldTable selectionOf(const Troops& roster) {
   FieldTable fields;

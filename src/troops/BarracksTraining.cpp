@@ -1,4 +1,5 @@
 #include "alliance/AllianceExtInfo.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/UpdateSeed.h"
 #include "city/Building.h"
@@ -16,8 +17,6 @@
 
 namespace vellgard {
 namespace {
-
-using troops::currentCity;
 
 /// The one item that an order can use up.
 constexpr int kTrainingItem = 36;

@@ -1,5 +1,6 @@
 #include "troops/GDS_Troop.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "economy/Resource.h"
@@ -11,7 +12,6 @@ namespace vellgard {
 namespace {
 
 using namespace Constant::TroopAttrType;
-using troops::currentCity;
 using troops::numberAfter;
 
 constexpr int kTimeColumn = 6;

@@ -1,5 +1,6 @@
 #include "troops/SlotQueue.h"
 
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "city/Building.h"
@@ -10,8 +11,6 @@
 
 namespace vellgard {
 namespace {
-
-using troops::currentCity;
 
 constexpr int kRefreshesThatCheckQuests = 2;
 constexpr float kRefreshDelay = 3;

@@ -1,5 +1,6 @@
 #include "troops/TreatSpeedUp.h"
 
+#include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "economy/SpeedUp.h"
@@ -53,7 +54,7 @@ std::vector<int> TreatSpeedUp::sortSpeedUpItems(std::int64_t timeLeft) {
 }
 
 void TreatSpeedUp::apply(int itemId, int targetId) {
-  const int city = troops::currentCity();
+  const int city = currentCity();
   const std::int64_t saved = hourGlassTimes.at(std::size_t(GetItemIndex(itemId))) * kMinute;
   const auto used = [=](const Hash& answer) {
     MyItems::instance().subtractItem(itemId);
@@ -69,7 +70,7 @@ void TreatSpeedUp::useInstantSpeedUp(int gems, const std::string& itemList, int 
   constexpr int kTreatTab = 1;
   constexpr float kRefreshDelay = 3;
   if (!Payment::instance().CheckGems(gems)) return;
-  const int city = troops::currentCity();
+  const int city = currentCity();
   const auto finished = [=](const Hash& answer) {
     Barracks::instance().TreatQueue.SpeedUp(targetId, timeLeftOf(targetId, city).value_or(0), city);
     Payment::instance().SubtractGems(gems, !answer["isWorldGem"].toBool());

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
@@ -16,8 +17,6 @@
 namespace vellgard::troops {
 
 using namespace Constant::ResourceType;
-
-int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
 
 int numberAfter(std::string_view prefix, std::string_view key) {
   int number = 0;

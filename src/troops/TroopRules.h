@@ -11,7 +11,6 @@ inline constexpr std::int64_t kLargestOrder = std::numeric_limits<int>::max();
 /// The orders of the cities that train the tactical and the legendary troops.
 inline constexpr int kReedmereOrder = 99, kHollowpeaksOrder = 100;
 
-int currentCity();
 /// The id in a key such as "fort52"; 0 when there is none.
 int numberAfter(std::string_view prefix, std::string_view key);
 std::string nameOf(std::string_view kind, int id);

@@ -1,5 +1,6 @@
 #include "troops/Walls.h"
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -16,8 +17,6 @@
 
 namespace vellgard {
 namespace {
-
-using troops::currentCity;
 
 std::size_t poolOf(int fortId) {
   const int tier = GDS_Troop::instance().GetAttributeFromAttrType("f", fortId, Constant::TroopAttrType::TIER);
@@ -69,7 +68,7 @@ void Walls::addUnitsToSeed(int unitId, std::int64_t amount) { addUnitsToSeed(uni
 
 void Walls::addUnitsToSeed(int unitId, std::int64_t amount, int cityId) {
   const auto count = std::max<std::int64_t>(0, getUnitCountByTypeAndCity(unitId, cityId) + amount);
-  seed.ensure("fortifications").ensure(fmt::format("city{}", cityId)).setLeaf(fmt::format("fort{}", unitId), count);
+  seed.ensure("fortifications").ensure(keyOfCity(cityId)).setLeaf(fmt::format("fort{}", unitId), count);
   UpadateTroopList(unitId);
 }
 

@@ -46,7 +46,7 @@ void SelectWorldListItem::OnDataChanged() {
     VistaLocalize::TrySetContentSuffix(&caption.node(), fmt::to_string(value));
   };
   append(*labelLevel, account->level);
-  append(*labelMight, account->might);
+  append(*labelMight, Global::NumFormat(account->might));
   append(*labelCityCount, account->cityCount);
   append(*labelAlliance, account->allianceName.empty() ? Datas::getArString("Common.None") : account->allianceName);
   append(*labelName, account->displayName);

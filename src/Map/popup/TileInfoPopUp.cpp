@@ -4,6 +4,7 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/CityQueue.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -31,10 +32,6 @@ constexpr Terrain kTerrains[] = {
     {11, "Common.Lake", "MapView.LakeDesc", true},       {20, "Common.Woods", "MapView.WoodsDesc", true},
     {30, "Common.Hills", "MapView.HillsDesc", true},     {40, "Common.Mountain", "MapView.MountainDesc", true},
     {kPlain, "Common.Plain", "MapView.PlainDesc", false}};
-
-std::string line(std::string_view captionKey, std::string_view value) {
-  return fmt::format("{}: {}", Datas::getArString(captionKey), value);
-}
 
 std::string levelSuffix(std::string_view level) {
   return fmt::format("({}{})", Datas::getArString("Common.Lv"), level);
@@ -160,8 +157,8 @@ void TileInfoPopUp::city() {
 }
 
 void TileInfoPopUp::myCity() {
-  showLines({detailInfo.userName + levelSuffix(detailInfo.userLevel), line("Common.Might", detailInfo.might),
-             line("Common.Alliance", detailInfo.allianceName), coordinatesLine()});
+  showLines({detailInfo.userName + levelSuffix(detailInfo.userLevel), captioned("Common.Might", detailInfo.might),
+             captioned("Common.Alliance", detailInfo.allianceName), coordinatesLine()});
   bookmarkBtn->SetVisible(false);
   offer(*bottomBtn1, "Common.ViewCity", &TileInfoPopUp::onViewCityBtnClick);
   if (detailInfo.owner == DetailInfo::OWNER_OWN_CUR)
@@ -172,7 +169,7 @@ void TileInfoPopUp::myCity() {
 
 void TileInfoPopUp::sameAllianceCity() {
   showHolder(levelSuffix(detailInfo.userLevel), kNameWidth);
-  showLines({"", line("Common.Might", detailInfo.might), line("Common.Alliance", detailInfo.allianceName),
+  showLines({"", captioned("Common.Might", detailInfo.might), captioned("Common.Alliance", detailInfo.allianceName),
              coordinatesLine()});
   setTopRightBtn(TOP_RIGHT_MAIL_BTN);
   offer(*bottomBtn1, "Common.Transport", &TileInfoPopUp::onTransportBtnClick);
@@ -190,7 +187,7 @@ void TileInfoPopUp::strangerCity() {
 
 void TileInfoPopUp::barbarian(std::string_view powerTable) {
   detailInfo.desc = Datas::getArString("MapView.BarbarianCityDesc");
-  showLines({"", Datas::getArString("Common.TerroristControlled"), line("Common.Might", powerOf(powerTable)),
+  showLines({"", Datas::getArString("Common.TerroristControlled"), captioned("Common.Might", powerOf(powerTable)),
              coordinatesLine()});
   nextBtn->SetVisible(true);
   offerHostilities(false);
@@ -255,8 +252,9 @@ void TileInfoPopUp::showLines(std::initializer_list<std::string> lines) {
 }
 
 void TileInfoPopUp::showStanding(const std::string& firstLine) {
-  showLines({firstLine, line("Common.Might", detailInfo.might), line("Common.Alliance", detailInfo.allianceName),
-             line("AllianceInfo.AllianceDiplomacy", detailInfo.allianceDip), coordinatesLine()});
+  showLines({firstLine, captioned("Common.Might", detailInfo.might),
+             captioned("Common.Alliance", detailInfo.allianceName),
+             captioned("AllianceInfo.AllianceDiplomacy", detailInfo.allianceDip), coordinatesLine()});
 }
 
 void TileInfoPopUp::showHolder(const std::string& suffix, float width) {
@@ -302,7 +300,7 @@ void TileInfoPopUp::setTopRightBtn(TopRightUse use) {
 }
 
 std::string TileInfoPopUp::coordinatesLine() const {
-  return line("Common.Coordinates", fmt::format("{},{} -{}", detailInfo.x, detailInfo.y, detailInfo.province));
+  return captioned("Common.Coordinates", fmt::format("{},{} -{}", detailInfo.x, detailInfo.y, detailInfo.province));
 }
 
 std::string TileInfoPopUp::powerOf(std::string_view table) const {

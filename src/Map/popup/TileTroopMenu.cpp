@@ -1,6 +1,7 @@
 // The marches that are encamped on a tile. The player's own can be opened and recalled.
 #include "Map/popup/TileInfoPopUp.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "knights/GeneralHelper.h"
 #include "knights/GeneralIcon.h"
@@ -20,9 +21,9 @@ class TileTroopItem : public ListItem {
     const std::string knight = troop->general.empty()
                                    ? Datas::getArString("Common.None")
                                    : GeneralHelper::getKnightShowName(troop->general, order, troop->race);
-    generalLabel->txt = Datas::getArString("Common.General") + ": " + knight;
-    allianceLabel->txt = Datas::getArString("Common.Player") + ": " + troop->alliance;
-    fromLabel->txt = Datas::getArString("Common.From") + ": " + troop->from;
+    generalLabel->txt = captioned("Common.General", knight);
+    allianceLabel->txt = captioned("Common.Player", troop->alliance);
+    fromLabel->txt = captioned("Common.From", troop->from);
     genIcon->InitKnightData(troop->general, order, troop->race, troop->star);
     btnSelect->SetVisible(troop->canRecall);
     btnSelect->OnClick = guard([this, data] { handlerDelegate->HandleItemAction("", data); });

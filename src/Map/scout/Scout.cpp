@@ -1,6 +1,7 @@
 #include "Map/scout/Scout.h"
 
 #include "Map/data/TileCoord.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -11,8 +12,6 @@
 
 namespace vellgard {
 namespace {
-
-int currentCity() { return GameMain::instance().getCurCityId(); }
 
 /// The seed and the answer name the times alike, and the coordinates differently.
 Shared<QueueItem> readScout(const Hash& record, const char* xKey, const char* yKey, int cityId) {

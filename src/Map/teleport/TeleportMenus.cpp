@@ -1,9 +1,11 @@
 // The two ways to move the current city with a portal: to a place that is typed in, or into a province.
 #include "account/ProvinceItem.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
+#include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -19,7 +21,7 @@ class TeleportMenu : public PopMenu {
   static Hash currentCity() { return GameMain::instance().GetCityInfo(GameMain::instance().getCurCityId()); }
 
   void showItem(int itemId) {
-    title->txt = Datas::getArString(fmt::format("itemName.i{}", itemId));
+    title->txt = items::nameOf(itemId);
     icon->SetTileName(fmt::format("i{}", itemId));
   }
 

@@ -2,6 +2,7 @@
 
 #include "Views/Common/VistaInputWidgets.h"
 #include "app/QVRPlayer.h"
+#include "core/Global.h"
 
 namespace vellgard::Views::Common {
 
@@ -35,6 +36,6 @@ void VistaMenuHead::Init(std::string titleTxt, HomeButtonStatus buttonStatus) {
   soudaBtn->node().setActive(false);
 }
 
-void VistaMenuHead::UpdateStarsilv() { veskarNumLab->text = std::to_string(QVRPlayer::CurrentPlayer().Gems()); }
+void VistaMenuHead::UpdateStarsilv() { veskarNumLab->text = Global::NumFormat(QVRPlayer::CurrentPlayer().Gems()); }
 
 }  // namespace vellgard::Views::Common

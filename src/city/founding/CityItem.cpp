@@ -2,10 +2,12 @@
 
 #include "account/LocaleHelper.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/CityQueue.h"
 #include "city/founding/CreatNewCity.h"
 #include "economy/Resource.h"
 #include "economy/screens/ResourceTexts.h"
+#include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "purchases/SalePriceObj.h"
@@ -14,8 +16,6 @@
 
 namespace vellgard {
 namespace {
-
-using resourceTexts::captioned;
 
 constexpr int kRenameItem = 923;
 
@@ -48,8 +48,8 @@ void CityRequirement::show(const City::BuildRequirement& requirement) {
 void CityRequirement::showItem(const City::BuildRequirement& requirement) {
   const int deed = requirement.need;
   icon->SetTileName(fmt::format("i{}", deed));
-  itemName->txt = Datas::getArString(fmt::format("itemName.i{}", deed));
-  description->txt = Datas::getArString(fmt::format("itemDesc.i{}", deed));
+  itemName->txt = items::nameOf(deed);
+  description->txt = items::descriptionOf(deed);
   showStock(deed, *owned, *price);
   btnSelect->visible = price->visible;
   btnSelect->OnClick = [deed] { Shop::instance().swiftBuy(deed, onDeedBought); };

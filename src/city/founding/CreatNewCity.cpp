@@ -3,6 +3,7 @@
 #include "account/LocaleHelper.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/CityCastle.h"
 #include "core/Constant.h"
 #include "core/Text.h"
@@ -27,8 +28,7 @@ VG_DESCRIBE(PlainItem) {}
 
 void PlainItem::SetRowData(const Value& data) {
   const Hash plain = data.as<Hash>();
-  title->txt = fmt::format("{} ({} {})", Datas::getArString("Common.Plain"), Datas::getArString("Common.Lv"),
-                           plain["tileLevel"].toInt());
+  title->txt = withLevel(Datas::getArString("Common.Plain"), plain["tileLevel"].toInt());
   description->txt = fmt::format("({},{})", plain["xCoord"].toInt(), plain["yCoord"].toInt());
   btnDefault.OnClick = guard([this, id = plain["tileId"].toInt()] { handlerDelegate->HandleItemAction("plain", id); });
 }

@@ -8,6 +8,7 @@
 #include "engine/gui/Theme.h"
 #include "engine/runtime/Clock.h"
 #include "items/ItemPic.h"
+#include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -97,7 +98,7 @@ void GodBuffContent::UpdateData() {
     offer->SetVisible(!isMax);
   maxCaption->visible = maxNote->visible = isMax;
   item_icon->SetId(next.itemId);
-  title->txt = next.itemId > 0 ? Datas::getArString(fmt::format("itemName.i{}", next.itemId)) : "";
+  title->txt = next.itemId > 0 ? items::nameOf(next.itemId) : "";
   gain->txt = Datas::getArString("CityGuardian.NextLevel", {next.percent});
   Update();
 }

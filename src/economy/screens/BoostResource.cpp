@@ -1,6 +1,7 @@
 #include "economy/screens/BoostResource.h"
 
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "economy/Resource.h"
 #include "economy/screens/ResourceMenu.h"
 #include "economy/screens/ResourceTexts.h"

@@ -1,6 +1,8 @@
 #include "economy/screens/ItemOfferRow.h"
 
+#include "app/Phrases.h"
 #include "economy/screens/ResourceTexts.h"
+#include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "purchases/SalePriceObj.h"
@@ -14,9 +16,9 @@ void ItemOfferRow::offer(int itemId) {
   const std::int64_t count = MyItems::instance().countForItem(itemId);
   const bool mustBuy = count < 1 && Shop::instance().getPriceOfItem(itemId) > 0;
   icon->SetTileName(fmt::format("i{}", itemId));
-  title->txt = Datas::getArString(fmt::format("itemName.i{}", itemId));
-  description->txt = Datas::getArString(fmt::format("itemDesc.i{}", itemId));
-  owned->txt = resourceTexts::captioned("Common.Owned", Global::NumFormat(count));
+  title->txt = items::nameOf(itemId);
+  description->txt = items::descriptionOf(itemId);
+  owned->txt = captioned("Common.Owned", Global::NumFormat(count));
   price->visible = mustBuy;
   price->setItemId(itemId);
 

@@ -1,6 +1,7 @@
 #include "economy/screens/ResourceMenu.h"
 
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Text.h"
 #include "economy/Resource.h"
 #include "economy/screens/BoostResource.h"

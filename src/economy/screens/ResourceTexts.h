@@ -9,11 +9,6 @@
 
 namespace vellgard::resourceTexts {
 
-/// "Caption: value".
-inline std::string captioned(std::string_view key, std::string_view value) {
-  return fmt::format("{}: {}", Datas::getArString(key), value);
-}
-
 inline std::string perHour(std::string_view amount) {
   return fmt::format("{}/{}", amount, Datas::getArString("TimeStr.timeHr"));
 }

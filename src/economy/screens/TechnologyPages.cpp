@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "economy/PriceLabel.h"
@@ -17,9 +18,7 @@ namespace {
 
 constexpr int kLevelForGems = 4;
 
-std::string titleOf(const TechVO& technology) {
-  return fmt::format("{} ({}{})", technology.name, Datas::getArString("Common.Lv"), technology.level);
-}
+std::string titleOf(const TechVO& technology) { return withLevel(technology.name, technology.level); }
 
 Shared<QueueItem> runningResearch() {
   return Research::instance().getItemAtQueue(0, GameMain::instance().getCurCityId());
@@ -80,7 +79,7 @@ void TechnologyContent::updateData(Shared<TechVO> record) {
   l_title->txt = titleOf(*tvo);
   l_description->txt = tvo->description;
   l_icon->SetTileName(tvo->texturePath);
-  l_cm_time->txt = fmt::format("{}: {}", Datas::getArString("Common.Time"), Global::timeFormatStr(tvo->need_time));
+  l_cm_time->txt = captioned("Common.Time", Global::timeFormatStr(tvo->need_time));
   showStatus();
 }
 

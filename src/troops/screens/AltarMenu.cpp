@@ -1,4 +1,5 @@
 // The hospital's screen: the wounded, the treatments under way, and who is in each.
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/screens/StandardBuildingContent.h"
@@ -104,7 +105,7 @@ class AltarMenu : public TroopBuildingMenu {
       Barracks::instance().InitTreatSelect();
       tab->setData(answer);
     };
-    LoomNet::ReqInjuredTroopsList({troops::currentCity()}, guard(show));
+    LoomNet::ReqInjuredTroopsList({currentCity()}, guard(show));
   }
 
   Ref<TreatWoundedSoldierContent> treatWoundedSoldierContent;

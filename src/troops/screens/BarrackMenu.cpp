@@ -1,4 +1,5 @@
 // The barracks' screen: its troops by category, and the training queue.
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/Building.h"
@@ -25,7 +26,7 @@ int cityOrder() { return GameMain::instance().getCurCityOrder(); }
 std::vector<int> openCategories() {
   enum Layout { None = 0, LowAndRare = 1, HighOnly = 2, All = 100 };
   using Constant::Building::BARRACKS;
-  const int level = Building::instance().getMaxLevelForType(BARRACKS, troops::currentCity());
+  const int level = Building::instance().getMaxLevelForType(BARRACKS, currentCity());
   const float layout = std::trunc(GDS_Building::instance().getBuildingEffect(BARRACKS, level, "5"));
   const int rare = cityOrder() == kHollowpeaksOrder ? LEGENDARY : TACTICS;
   if (layout == float(None)) return {};

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "troops/Barracks.h"
 #include "troops/Walls.h"
@@ -19,9 +20,7 @@ auto notify(const char* type) {
   return [type] { MenuMgr::Instance().sendNotification(type); };
 }
 
-std::string counted(std::string_view captionKey, int count) {
-  return Datas::getArString(captionKey) + ": " + Global::NumFormat(count);
-}
+std::string counted(std::string_view captionKey, int count) { return captioned(captionKey, Global::NumFormat(count)); }
 
 }  // namespace
 

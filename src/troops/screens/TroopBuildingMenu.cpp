@@ -1,6 +1,6 @@
 #include "troops/screens/TroopBuildingMenu.h"
 
-#include "app/Datas.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
@@ -128,7 +128,7 @@ void TroopItem::SetRowData(const Value& data) {
 
 void TroopItem::UpdateData() {
   if (!troopInfo) return;
-  owned->txt = Datas::getArString("Common.Owned") + ": " + Global::NumSimlify(troopInfo->owned);
+  owned->txt = captioned("Common.Owned", Global::NumSimlify(troopInfo->owned));
   lockIcon->visible = troopInfo->bLocked && troopInfo->trainable == TRAIN_ABLE;
 }
 
@@ -142,7 +142,7 @@ void WallTroopItem::SetRowData(const Value& data) {
 
 void WallTroopItem::UpdateData() {
   if (!troopInfo) return;
-  owned->txt = fmt::format("{}: {}", Datas::getArString("Common.Owned"), troopInfo->owned);
+  owned->txt = captioned("Common.Owned", Global::NumFormat(troopInfo->owned));
   lockIcon->visible = troopInfo->bLocked || troopInfo->trainable == INVISIBLE;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/menus/CheckboxDialog.h"
 
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "engine/device/Preferences.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -23,7 +24,7 @@ void CheckboxDialog::OnPush(const Value& param) {
   const bool builds = checkboxVo->type == CheckboxDialogVo::INSTANT_BUILD;
   const std::string nameKey = (builds ? "buildingName.b" : "techName.t") + std::to_string(checkboxVo->buildingTypeId);
   tip->txt = Datas::getArString(builds ? "InstantBuild.Tip" : "InstantResearch.Tip", {Datas::getArString(nameKey)});
-  price->txt = std::to_string(checkboxVo->price);
+  price->txt = Global::NumFormat(checkboxVo->price);
 }
 
 void CheckboxDialog::OnPop() {

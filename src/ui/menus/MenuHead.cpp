@@ -1,7 +1,8 @@
 #include "ui/menus/MenuHead.h"
 
-#include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
+#include "core/Global.h"
 #include "purchases/Payment.h"
 #include "ui/animation/GemsAnimation.h"
 #include "ui/menus/MenuMgr.h"
@@ -65,7 +66,7 @@ void MenuHead::setTitle(std::string text) {
 }
 
 void MenuHead::setTitle(const std::string& name, int level, int prestigeLevel) {
-  setTitle(fmt::format("{} ({}{})", name, Datas::getArString("Common.Lv"), level));
+  setTitle(withLevel(name, level));
   resetTitlePosition(prestigeLevel);
   l_title->rect.x = l_star1->visible ? kTitleAfterStars : l_star1->rect.x;
 }
@@ -85,7 +86,7 @@ void MenuHead::updateGold() {
 }
 
 void MenuHead::setGems(std::int64_t gems) {
-  if (l_gem) l_gem->txt = std::to_string(gems);
+  if (l_gem) l_gem->txt = Global::NumFormat(gems);
 }
 
 // Test gems are not bought with money, and get a button of another colour.
