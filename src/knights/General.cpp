@@ -1,7 +1,7 @@
 #include "knights/General.h"
 
-#include "app/Datas.h"
 #include "app/CurrentCity.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "economy/BuffAndAlert.h"
