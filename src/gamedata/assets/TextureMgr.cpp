@@ -1,7 +1,5 @@
 #include "gamedata/assets/TextureMgr.h"
 
-#include <regex>
-
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "core/Engine.h"
@@ -10,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/text/Pattern.h"
 #include "engine/world/Renderer.h"
 #include "gamedata/assets/OTAManager.h"
 #include "ui/widgets/GUICommon.h"
@@ -166,8 +165,8 @@ std::string TextureMgr::InitTileName(Text key, int raceId) const {
 }
 
 std::string TextureMgr::FixIconNameForTactics(Text iconName) {
-  static const std::regex troopIcon(R"(ui_\d+_\d+)");
-  if (iconName.find("ui_") == std::string::npos || !std::regex_search(iconName, troopIcon)) return iconName;
+  static const engine::Pattern troopIcon(R"(ui_\d+_\d+)");
+  if (iconName.find("ui_") == std::string::npos || !troopIcon.search(iconName)) return iconName;
   const std::size_t first = iconName.find('_'), second = iconName.find('_', first + 1);
   int troopId = 0;
   const auto [end, error] = std::from_chars(&iconName[first + 1], &iconName[second], troopId);

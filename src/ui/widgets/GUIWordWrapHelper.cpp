@@ -1,6 +1,6 @@
 #include "ui/widgets/GUIWordWrapHelper.h"
 
-#include <regex>
+#include "engine/text/Pattern.h"
 
 #include "core/Text.h"
 #include "engine/text/TextLayout.h"
@@ -89,34 +89,33 @@ GUIWordWrapHelper::Pieces GUIWordWrapHelper::GetStrRenderPieces(const Style& gui
 GUIWordWrapHelper::Pieces GUIWordWrapHelper::GetStrPieceRenderRect(const Style& guiStyle, float labelWidth,
                                                                    std::string_view text,
                                                                    const std::string& regexPattern) {
-  const std::regex pattern(regexPattern);
-  if (!std::regex_search(text.begin(), text.end(), pattern)) return {};
+  const engine::Pattern pattern(regexPattern);
+  if (!pattern.search(text)) return {};
   Pieces matches;
   for (const StrPieceInfo& word : GetStrRenderPieces(guiStyle, 0, labelWidth, text)) {
-    for (std::sregex_iterator match(word.text.begin(), word.text.end(), pattern), end; match != end; ++match) {
-      const auto offset = std::size_t(match->position());
-      const std::string_view throughMatch =
-          std::string_view(word.text).substr(0, offset + std::size_t(match->length()));
+    for (const engine::Pattern::Match match : pattern.findAll(word.text)) {
+      const std::size_t offset = match.position;
+      const std::string_view throughMatch = std::string_view(word.text).substr(0, offset + match.length);
       const Wrapped wrapped = breakWord(guiStyle, throughMatch, labelWidth - guiStyle.padding.horizontal());
       const auto lineStart = std::min(wrapped.lastLineStart, offset);
       const engine::Vec2 within(advanceOf(guiStyle, throughMatch.substr(lineStart, offset - lineStart)),
                                 float(wrapped.breaks) * guiStyle.lineHeight());
-      matches.push_back({match->str(), word.renderPos + within, word.renderRow + wrapped.breaks,
-                         word.startPos + int(offset), word.startPos + int(throughMatch.size()) - 1});
+      matches.push_back({word.text.substr(offset, match.length), word.renderPos + within,
+                         word.renderRow + wrapped.breaks, word.startPos + int(offset),
+                         word.startPos + int(throughMatch.size()) - 1});
     }
   }
   return matches;
 }
 
 std::string GUIWordWrapHelper::MakeSureMatchStrInOneLine(const std::string& text, const std::string& regexPattern) {
-  const std::regex pattern(regexPattern);
   std::string spaced;
   std::size_t copied = 0;
-  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
-    spaced += match->prefix();
+  for (const engine::Pattern::Match match : engine::Pattern(regexPattern).findAll(text)) {
+    spaced.append(text, copied, match.position - copied);
     if (!spaced.empty() && spaced.back() != ' ') spaced += ' ';
-    spaced += match->str();
-    copied = std::size_t(match->position() + match->length());
+    spaced.append(text, match.position, match.length);
+    copied = match.position + match.length;
     if (copied < text.size() && text[copied] != ' ') spaced += ' ';
   }
   return spaced + text.substr(copied);
