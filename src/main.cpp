@@ -9,6 +9,7 @@
 #include "engine/device/Credentials.h"
 #include "engine/device/Device.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Log.h"
 #include "engine/window/App.h"
 #include "engine/window/Window.h"
 #include "realm/Realm.h"
@@ -58,6 +59,9 @@ void play(vellgard::ClientOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // VELLGARD_LOG=info prints the whole log, such as the moment of the first frame, which tools/figures reads.
+  if (const char* level = std::getenv("VELLGARD_LOG"); level && std::string_view(level) == "info")
+    engine::log::setPrintLevel(engine::log::Level::Info);
   vellgard::ClientOptions options;
   CLI::App parser("Vellgard: raise a city, train an army and take your place in the realm.", "vellgard");
   try {

@@ -10,6 +10,22 @@ bool marksKept = false;
 
 /// How far outlines, shadows and swashes may reach beyond a text's lines.
 constexpr float kInkMargin = 8;
+/// Antialiased edges and linear filtering reach a little past a shape's own rectangle.
+constexpr float kBleed = 2;
+
+Rect around(const Rect& a, const Rect& b) {
+  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.xMax(), b.xMax()) - left, std::max(a.yMax(), b.yMax()) - top};
+}
+
+/// The smallest rectangle of whole pixels around `rect`, with a bleed, inside the screen.
+Rect wholePixels(const Rect& rect, const Rect& screen) {
+  const float left = std::max(screen.x, std::floor(rect.x - kBleed));
+  const float top = std::max(screen.y, std::floor(rect.y - kBleed));
+  const float right = std::min(screen.xMax(), std::ceil(rect.xMax() + kBleed));
+  const float bottom = std::min(screen.yMax(), std::ceil(rect.yMax() + kBleed));
+  return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+}
 
 }  // namespace
 
@@ -97,6 +113,66 @@ void DrawList::keepMarks(bool keep) { marksKept = keep; }
 
 bool DrawList::showsSameAs(const DrawList& other) const {
   return commands_ == other.commands_ && clips_ == other.clips_;
+}
+
+std::optional<Rect> DrawList::reach(const Command& command) const {
+  std::optional<Rect> drawn;
+  std::visit(
+      [&](const auto& shape) {
+        using Shape = std::decay_t<decltype(shape)>;
+        if constexpr (std::is_same_v<Shape, PictureShape>) {
+          drawn = command.transform.bounds(shape.rect);
+        } else if constexpr (std::is_same_v<Shape, TextShape>) {
+          const TextPaint& paint = shape.paint;
+          const float ink = kInkMargin + paint.outlineWidth +
+                            std::max(std::abs(paint.shadowOffset.x), std::abs(paint.shadowOffset.y));
+          drawn = command.transform.bounds(shape.layout->bounds.moved(shape.origin).inset(-ink));
+        } else if constexpr (std::is_same_v<Shape, MeshShape>) {
+          Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+          for (const Vertex& vertex : shape.vertices) {
+            const Vec2 at = command.transform(vertex.position);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+          }
+          drawn = Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+      },
+      command.shape);
+  if (drawn) drawn = polygon::intersection(clips_[command.clip].box, *drawn);
+  return drawn;
+}
+
+std::optional<Rect> DrawList::changedSince(const DrawList& before) const {
+  const std::vector<Command>&now = commands_, &then = before.commands_;
+  // A custom pass draws again whenever the frame does, and may set its own clipping.
+  const auto isCustom = [](const Command& command) { return std::holds_alternative<CustomShape>(command.shape); };
+  if (std::ranges::any_of(now, isCustom)) return std::nullopt;
+  const auto same = [&](std::size_t i, std::size_t j) {
+    return now[i] == then[j] && clips_[now[i].clip] == before.clips_[then[j].clip];
+  };
+  // Shapes that only move keep their places in the list; one that comes or goes shifts the rest, so then only the
+  // ends that both lists share are known to be alike.
+  std::vector<std::pair<const DrawList*, const Command*>> changed;
+  if (now.size() == then.size()) {
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (!same(i, i)) changed.insert(changed.end(), {{this, &now[i]}, {&before, &then[i]}});
+  } else {
+    const std::size_t shorter = std::min(now.size(), then.size());
+    std::size_t head = 0, tail = 0;
+    while (head < shorter && same(head, head)) ++head;
+    while (tail < shorter - head && same(now.size() - 1 - tail, then.size() - 1 - tail)) ++tail;
+    for (std::size_t i = head; i < now.size() - tail; ++i) changed.emplace_back(this, &now[i]);
+    for (std::size_t j = head; j < then.size() - tail; ++j) changed.emplace_back(&before, &then[j]);
+  }
+
+  const Rect& screen = clips_[0].box;
+  std::optional<Rect> damage;
+  for (const auto& [list, command] : changed) {
+    const std::optional<Rect> reached = list->reach(*command);
+    if (!reached) return std::nullopt;
+    if (reached->width > 0 && reached->height > 0) damage = damage ? around(*damage, *reached) : *reached;
+  }
+  return wholePixels(damage.value_or(Rect{}), screen);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -111,9 +112,14 @@ class DrawList {
   const std::vector<Mark>& marks() const { return marks_; }
   const std::vector<Control>& controls() const { return controls_; }
   bool showsSameAs(const DrawList& other) const;
+  /// The pixels, whole and upright, outside which this list looks as `before` does; nothing when that cannot be told,
+  /// as with a custom pass, which may draw anywhere.
+  std::optional<Rect> changedSince(const DrawList& before) const;
 
  private:
   bool clippedAway(const Rect& rect) const;
+  /// Every pixel that a command may touch, or nothing for a custom pass.
+  std::optional<Rect> reach(const Command& command) const;
 
   Affine transform_;
   std::vector<Command> commands_;

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// Past this share of the screen, drawing everything again costs hardly more than a part.
+constexpr float kMostToRedrawInPart = 0.6f;
+
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pointUv;
@@ -46,11 +49,17 @@ void prefetchTextures(const DrawList& list) {
 }  // namespace
 
 bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
-  if (image_ && size == size_ && list.showsSameAs(shown_)) return false;
-  if (!image_ || size != size_) image_ = Texture::renderTarget(size.x, size.y);
+  const bool kept = image_ && size == size_;
+  if (kept && list.showsSameAs(shown_)) return false;
+  // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only a part of
+  // the picture moves, only that part is drawn again.
+  std::optional<Rect> damage = kept ? list.changedSince(shown_) : std::nullopt;
+  if (damage && damage->width * damage->height > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
+  if (!kept) image_ = Texture::renderTarget(size.x, size.y);
   size_ = size;
   shown_ = list;
   drawCalls_ = 0;
+  redrawn_ = damage.value_or(Rect(0, 0, size.x, size.y));
   prefetchTextures(list);
 
   prepareForShapes();
@@ -65,6 +74,7 @@ bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
     log::contain("rendering", [&] { batch.source.custom->render({image_->framebuffer(), size_.x, size_.y}); });
     prepareForShapes();
   }
+  glDisable(GL_SCISSOR_TEST);
   return true;
 }
 
@@ -76,7 +86,10 @@ void Rasteriser::bindImage() {
 void Rasteriser::prepareForShapes() {
   glActiveTexture(GL_TEXTURE0);
   bindImage();
-  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
+  // The image is upside down in GL's terms: its first row is the top of the screen.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(int(redrawn_.x), size_.y - int(redrawn_.yMax()), int(redrawn_.width), int(redrawn_.height));
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -110,6 +123,7 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch) {
 
 void Rasteriser::copyToWindow(glm::ivec2 corner) {
   bindImage();
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -121,6 +135,7 @@ std::vector<std::uint8_t> Rasteriser::readPixels() {
   const std::size_t stride = static_cast<std::size_t>(size_.x) * 4, rows = size_.y;
   std::vector<std::uint8_t> pixels(stride * rows);
   bindImage();
+  glDisable(GL_SCISSOR_TEST);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (std::size_t row = 0; row < rows / 2; ++row)
     std::swap_ranges(&pixels[row * stride], &pixels[row * stride] + stride, &pixels[(rows - 1 - row) * stride]);

@@ -25,6 +25,8 @@ class Rasteriser {
   void savePng(const std::filesystem::path& file);
   /// Of the last frame drawn, not counting those inside custom passes.
   int drawCalls() const { return drawCalls_; }
+  /// The pixels that the last frame drew again, top left first.
+  Rect redrawn() const { return redrawn_; }
 
  private:
   void bindImage();
@@ -40,6 +42,7 @@ class Rasteriser {
   glm::ivec2 size_{};
   DrawList shown_;
   int drawCalls_ = 0;
+  Rect redrawn_;
 };
 
 }  // namespace engine

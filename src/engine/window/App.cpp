@@ -57,6 +57,7 @@ void App::frame(double seconds) {
 
 void App::run(Window& window) {
   double lastFrame = clock::realtime();
+  bool shown = false;
   while (!window.closed() && !quitting) {
     setPaused(window.minimised());
     if (isPaused) {
@@ -67,6 +68,7 @@ void App::run(Window& window) {
     const double start = clock::realtime();
     frame(std::min(start - std::exchange(lastFrame, start), kLongestFrame));
     window.present(DrawList::current());
+    if (!std::exchange(shown, true)) log::info("first frame shown at {:.3f}", clock::unixTime());
     window.handleEvents(start + 1.0 / Screen::frameRate() - clock::realtime());
   }
 }
