@@ -107,7 +107,7 @@ TEST_F(RasteriserTest, APartlyChangedFrameLooksAsIfDrawnWhole) {
   pixelsOf(0.f, false, false);
   for (const auto& [walker, flag, extra] : frames) {
     const std::vector<std::uint8_t> partly = pixelsOf(walker, flag, extra);
-    EXPECT_LT(window.rasteriser().redrawn().width, kSide) << walker;
+    EXPECT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 2) << walker;
     Rasteriser fresh;
     ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
     EXPECT_TRUE(partly == fresh.readPixels()) << "the frame with the walker at " << walker;

@@ -137,6 +137,25 @@ TEST_F(WorldPixelsTest, NearHidesFarAndOnlyAChangeIsRedrawn) {
   EXPECT_EQ(colorAt(20, 80), kGreen);
 }
 
+/// A walker that moves across a still town draws only its own corner again, and the town looks as if drawn whole.
+TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
+  build(R"(children:
+    ground: {type: SpriteRenderer, size: [10, 10], color: "#0000ff", position: [0, 0, 5]}
+    house: {type: SpriteRenderer, picture: icon_gold, size: [4, 4], position: [2, 2, 3]}
+    wall: {type: MeshRenderer, mesh: quad, scale: [10, 2], position: [0, -4, 1], material: {blend: Opaque, _Color: "#ff0000"}})");
+  Node& walker = build("{type: SpriteRenderer, picture: icon_gem, size: [1, 1], position: [-3, 0, 2]}");
+  redraws();
+  for (const float x : {-2.5f, -2.f, 1.f, 3.f}) {
+    walker.setPosition({x, 0, 2});
+    ASSERT_TRUE(redraws());
+    EXPECT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << x;
+    const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
+    Rasteriser fresh;
+    fresh.draw(DrawList::current(), glm::ivec2(kSide));
+    EXPECT_TRUE(partly == fresh.readPixels()) << "the walker at " << x;
+  }
+}
+
 TEST_F(WorldPixelsTest, ACameraDrawsUprightIntoATexture) {
   Camera& painter = *build("{type: Camera, position: [0, 0, -10], layers: [1], background: '#0000ff'}").get<Camera>();
   painter.target = Texture::renderTarget(32, 32);

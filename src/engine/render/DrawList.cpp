@@ -10,23 +10,6 @@ bool marksKept = false;
 
 /// How far outlines, shadows and swashes may reach beyond a text's lines.
 constexpr float kInkMargin = 8;
-/// Antialiased edges and linear filtering reach a little past a shape's own rectangle.
-constexpr float kBleed = 2;
-
-Rect around(const Rect& a, const Rect& b) {
-  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.xMax(), b.xMax()) - left, std::max(a.yMax(), b.yMax()) - top};
-}
-
-/// The smallest rectangle of whole pixels around `rect`, with a bleed, inside the screen.
-Rect wholePixels(const Rect& rect, const Rect& screen) {
-  const float left = std::max(screen.x, std::floor(rect.x - kBleed));
-  const float top = std::max(screen.y, std::floor(rect.y - kBleed));
-  const float right = std::min(screen.xMax(), std::ceil(rect.xMax() + kBleed));
-  const float bottom = std::min(screen.yMax(), std::ceil(rect.yMax() + kBleed));
-  return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
-}
-
 }  // namespace
 
 bool DrawList::Clip::contains(Vec2 pixel) const {
@@ -97,7 +80,16 @@ void DrawList::text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const
 }
 
 void DrawList::custom(std::uint64_t signature, std::function<void(const Surface&)> render) {
-  commands_.push_back({{}, 0, CustomShape{signature, std::move(render)}});
+  struct Function final : CustomPass {
+    std::function<void(const Surface&)> work;
+    explicit Function(std::function<void(const Surface&)> work) : work(std::move(work)) {}
+    void render(const Surface& surface) const override { work(surface); }
+  };
+  custom(signature, std::make_shared<const Function>(std::move(render)));
+}
+
+void DrawList::custom(std::uint64_t signature, std::shared_ptr<const CustomPass> pass) {
+  commands_.push_back({{}, 0, CustomShape{signature, std::move(pass)}});
 }
 
 void DrawList::markControl(const Rect& rect) {
@@ -142,37 +134,83 @@ std::optional<Rect> DrawList::reach(const Command& command) const {
   return drawn;
 }
 
-std::optional<Rect> DrawList::changedSince(const DrawList& before) const {
-  const std::vector<Command>&now = commands_, &then = before.commands_;
-  // A custom pass draws again whenever the frame does, and may set its own clipping.
-  const auto isCustom = [](const Command& command) { return std::holds_alternative<CustomShape>(command.shape); };
-  if (std::ranges::any_of(now, isCustom)) return std::nullopt;
-  const auto same = [&](std::size_t i, std::size_t j) {
-    return now[i] == then[j] && clips_[now[i].clip] == before.clips_[then[j].clip];
+std::uint64_t DrawList::keyOf(const Command& command) const {
+  std::uint64_t key = 0;
+  const auto add = [&](const auto& value) {
+    const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
+    key = key * 0x9e3779b97f4a7c15 + std::hash<std::string_view>()(bytes);
   };
-  // Shapes that only move keep their places in the list; one that comes or goes shifts the rest, so then only the
-  // ends that both lists share are known to be alike.
-  std::vector<std::pair<const DrawList*, const Command*>> changed;
-  if (now.size() == then.size()) {
-    for (std::size_t i = 0; i < now.size(); ++i)
-      if (!same(i, i)) changed.insert(changed.end(), {{this, &now[i]}, {&before, &then[i]}});
-  } else {
-    const std::size_t shorter = std::min(now.size(), then.size());
-    std::size_t head = 0, tail = 0;
-    while (head < shorter && same(head, head)) ++head;
-    while (tail < shorter - head && same(now.size() - 1 - tail, then.size() - 1 - tail)) ++tail;
-    for (std::size_t i = head; i < now.size() - tail; ++i) changed.emplace_back(this, &now[i]);
-    for (std::size_t j = head; j < then.size() - tail; ++j) changed.emplace_back(&before, &then[j]);
+  const Clip& clip = clips_[command.clip];
+  add(command.transform);
+  add(clip.box);
+  for (const Vec2 corner : clip.outline) add(corner);
+  add(command.shape.index());
+  std::visit(
+      [&](const auto& shape) {
+        using Shape = std::decay_t<decltype(shape)>;
+        if constexpr (std::is_same_v<Shape, PictureShape>) {
+          add(shape.picture.id());
+          add(shape.rect);
+          add(shape.paint.color);
+          add(shape.paint.effect);
+          add(shape.paint.part);
+          add(shape.paint.border.value_or(Insets{-1, -1, -1, -1}));
+        } else if constexpr (std::is_same_v<Shape, TextShape>) {
+          add(shape.layout.get());
+          add(shape.origin);
+          add(shape.paint);
+        } else if constexpr (std::is_same_v<Shape, MeshShape>) {
+          add(shape.picture.id());
+          add(shape.effect);
+          for (const Vertex& vertex : shape.vertices) add(vertex);
+        } else {
+          add(shape.signature);
+        }
+      },
+      command.shape);
+  return key;
+}
+
+std::optional<Region> DrawList::changedSince(const DrawList& before) const {
+  const std::vector<Command>&now = commands_, &then = before.commands_;
+  const auto passesOf = [](const std::vector<Command>& commands) {
+    std::vector<const CustomShape*> passes;
+    for (const Command& command : commands)
+      if (const auto* pass = std::get_if<CustomShape>(&command.shape)) passes.push_back(pass);
+    return passes;
+  };
+  // A custom pass is compared with the one at its place in the frame before, and asked what it changed.
+  const std::vector<const CustomShape*> passes = passesOf(now), passesBefore = passesOf(then);
+  if (passes.size() != passesBefore.size()) return std::nullopt;
+  Region damage;
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    if (!passes[i]->pass->tellsChanges()) return std::nullopt;
+    if (passes[i]->signature == passesBefore[i]->signature) continue;
+    const std::optional<Region> passChanged = passes[i]->pass->changedSince(*passesBefore[i]->pass);
+    if (!passChanged) return std::nullopt;
+    damage.add(*passChanged);
   }
 
-  const Rect& screen = clips_[0].box;
-  std::optional<Rect> damage;
-  for (const auto& [list, command] : changed) {
-    const std::optional<Rect> reached = list->reach(*command);
-    if (!reached) return std::nullopt;
-    if (reached->width > 0 && reached->height > 0) damage = damage ? around(*damage, *reached) : *reached;
-  }
-  return wholePixels(damage.value_or(Rect{}), screen);
+  // Everything else is paired by what it draws, wherever it comes in the list; a pass stands for itself.
+  const auto keysOf = [](const DrawList& list) {
+    std::vector<std::uint64_t> keys;
+    std::uint64_t passes = 0;
+    for (const Command& command : list.commands_)
+      keys.push_back(std::holds_alternative<CustomShape>(command.shape) ? ++passes : list.keyOf(command));
+    return keys;
+  };
+  const FrameDifference difference = compareFrames(keysOf(*this), keysOf(before));
+  if (difference.reordered) return std::nullopt;
+  const auto addReach = [&](const DrawList& list, std::size_t place) {
+    const std::optional<Rect> reached = list.reach(list.commands_[place]);
+    if (reached) damage.add(*reached);
+    return reached.has_value();
+  };
+  for (const std::size_t i : difference.onlyNow)
+    if (!addReach(*this, i)) return std::nullopt;
+  for (const std::size_t i : difference.onlyBefore)
+    if (!addReach(before, i)) return std::nullopt;
+  return damage.settled(clips_[0].box);
 }
 
 }  // namespace engine

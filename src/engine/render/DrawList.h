@@ -11,6 +11,7 @@
 #include "engine/render/Affine.h"
 #include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Region.h"
 
 namespace engine {
 
@@ -22,6 +23,21 @@ struct Surface {
   unsigned framebuffer = 0;
   int width = 0;
   int height = 0;
+  /// The pixels to draw, counted from the bottom left as GL does; what lies outside them must stay as it is. Empty
+  /// stands for all of them.
+  Rect redrawn{};
+};
+
+/// Raw GL at its place in a frame, such as what a camera sees.
+class CustomPass {
+ public:
+  virtual ~CustomPass() = default;
+  /// May leave any GL state behind. A pass that tells its changes draws only inside `surface.redrawn`.
+  virtual void render(const Surface& surface) const = 0;
+  virtual bool tellsChanges() const { return false; }
+  /// Where this pass may draw otherwise than `before`, the pass at its place in the frame before, in pixels from the
+  /// top left; nothing when that cannot be told.
+  virtual std::optional<Region> changedSince(const CustomPass& before) const { return std::nullopt; }
 };
 
 /// Everything one frame shows, back to front. Recording is cheap and needs no GL: triangles are made only when a
@@ -48,7 +64,7 @@ class DrawList {
   };
   struct CustomShape {
     std::uint64_t signature;
-    std::function<void(const Surface&)> render;
+    std::shared_ptr<const CustomPass> pass;
     bool operator==(const CustomShape& other) const { return signature == other.signature; }
   };
   /// A convex region in pixels: `box`, narrowed by `outline` once a turned rectangle has had a part in it.
@@ -101,6 +117,8 @@ class DrawList {
   /// Raw GL at this place in the order, as a camera needs. `signature` must change whenever the result would.
   /// `render` runs at the end of the frame or never, must own what it reads, and may leave any GL state behind.
   void custom(std::uint64_t signature, std::function<void(const Surface&)> render);
+  /// The same for a pass that can tell what it changed, so that the rest of a frame need not be drawn again.
+  void custom(std::uint64_t signature, std::shared_ptr<const CustomPass> pass);
 
   /// Notes where a widget lies, so that a journey can tap it by its field path. Free unless marks are kept.
   void mark(const void* widget, const Rect& rect);
@@ -112,14 +130,16 @@ class DrawList {
   const std::vector<Mark>& marks() const { return marks_; }
   const std::vector<Control>& controls() const { return controls_; }
   bool showsSameAs(const DrawList& other) const;
-  /// The pixels, whole and upright, outside which this list looks as `before` does; nothing when that cannot be told,
-  /// as with a custom pass, which may draw anywhere.
-  std::optional<Rect> changedSince(const DrawList& before) const;
+  /// The pixels, in whole upright rectangles, outside which this list looks as `before` does; nothing when that
+  /// cannot be told, as with a custom pass that may draw anywhere.
+  std::optional<Region> changedSince(const DrawList& before) const;
 
  private:
   bool clippedAway(const Rect& rect) const;
   /// Every pixel that a command may touch, or nothing for a custom pass.
   std::optional<Rect> reach(const Command& command) const;
+  /// The same for two commands that draw the same, and almost surely different otherwise.
+  std::uint64_t keyOf(const Command& command) const;
 
   Affine transform_;
   std::vector<Command> commands_;

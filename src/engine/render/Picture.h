@@ -45,6 +45,8 @@ class Picture {
   Insets border() const { return frame().border; }
 
   bool operator==(const Picture&) const = default;
+  /// The same for equal pictures.
+  const void* id() const { return frame_.get(); }
 
  private:
   std::shared_ptr<const Frame> frame_;

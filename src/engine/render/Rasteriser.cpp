@@ -51,31 +51,43 @@ void prefetchTextures(const DrawList& list) {
 bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
   const bool kept = image_ && size == size_;
   if (kept && list.showsSameAs(shown_)) return false;
-  // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only a part of
-  // the picture moves, only that part is drawn again.
-  std::optional<Rect> damage = kept ? list.changedSince(shown_) : std::nullopt;
-  if (damage && damage->width * damage->height > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
+  // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only parts of the
+  // picture move, only those parts are drawn again, each as if it were the whole screen.
+  std::optional<Region> damage = kept ? list.changedSince(shown_) : std::nullopt;
+  if (damage && damage->area() > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
   if (!kept) image_ = Texture::renderTarget(size.x, size.y);
   size_ = size;
   shown_ = list;
   drawCalls_ = 0;
-  redrawn_ = damage.value_or(Rect(0, 0, size.x, size.y));
+  redrawnArea_ = 0;
   prefetchTextures(list);
 
+  const std::span<const Batcher::Batch> batches = batcher_.build(shown_, size_);
+  for (const Rect& part : damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)}) {
+    redrawn_ = part;
+    redrawnArea_ += part.width * part.height;
+    drawPart(batches);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void Rasteriser::drawPart(std::span<const Batcher::Batch> batches) {
   prepareForShapes();
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const Batcher::Batch& batch : batcher_.build(shown_, size_)) {
+  for (const Batcher::Batch& batch : batches) {
     if (!batch.source.custom) {
       drawBatch(batch);
       continue;
     }
-    log::contain("rendering", [&] { batch.source.custom->render({image_->framebuffer(), size_.x, size_.y}); });
+    const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
+    log::contain("rendering", [&] {
+      batch.source.custom->pass->render({image_->framebuffer(), size_.x, size_.y, scissor});
+    });
     prepareForShapes();
   }
-  glDisable(GL_SCISSOR_TEST);
-  return true;
 }
 
 void Rasteriser::bindImage() {

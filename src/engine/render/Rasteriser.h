@@ -25,13 +25,15 @@ class Rasteriser {
   void savePng(const std::filesystem::path& file);
   /// Of the last frame drawn, not counting those inside custom passes.
   int drawCalls() const { return drawCalls_; }
-  /// The pixels that the last frame drew again, top left first.
-  Rect redrawn() const { return redrawn_; }
+  /// How many pixels the last frame drew again.
+  float redrawnArea() const { return redrawnArea_; }
 
  private:
   void bindImage();
   void prepareForShapes();
   void drawBatch(const Batcher::Batch& batch);
+  /// Everything, inside `redrawn_`.
+  void drawPart(std::span<const Batcher::Batch> batches);
   const gl::Program& programFor(Effect effect);
 
   GlyphAtlas glyphs_;
@@ -42,7 +44,8 @@ class Rasteriser {
   glm::ivec2 size_{};
   DrawList shown_;
   int drawCalls_ = 0;
-  Rect redrawn_;
+  Rect redrawn_;  ///< The part being drawn, from the top left.
+  float redrawnArea_ = 0;
 };
 
 }  // namespace engine

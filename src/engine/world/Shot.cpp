@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Node.h"
 #include "engine/world/Camera.h"
@@ -75,16 +76,37 @@ Shot::Item Shot::itemFor(const Material& material, const Picture& picture, Vec3 
           .uvMap = uvMapOf(picture, material.layer())};
 }
 
+std::optional<Rect> Shot::reachOf(std::span<const Vec3> points) const {
+  const Vec2 screen = Screen::size();
+  const Rect& view = setting_.viewport;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec3& point : points) {
+    const Vec4 clip = setting_.viewProjection * Vec4(point, 1);
+    if (!(clip.w > 0)) return std::nullopt;  // behind the eye, where a perspective has no place for it
+    const Vec2 shown = (Vec2(clip) / clip.w + 1.f) / 2.f;
+    const Vec2 pixel(view.x + shown.x * view.width, 1 - (view.y + shown.y * view.height));
+    low = glm::min(low, pixel * screen);
+    high = glm::max(high, pixel * screen);
+  }
+  return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 void Shot::addMesh(const Shared<const Mesh>& mesh, const Mat4& place, std::span<const Shared<Material>> materials,
                    int order) {
   const Bounds box = mesh->bounds().transformed(place);
   if (materials.empty() || !sees(box)) return;
+  const Vec3 low = box.min(), high = box.max();
+  std::array<Vec3, 8> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    corners[i] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
+  const std::optional<Rect> reach = reachOf(corners);
   for (std::size_t part = 0; part < mesh->parts().size(); ++part) {
     const Material& material = *materials[std::min(part, materials.size() - 1)];
     Item& item = items_.emplace_back(itemFor(material, material.picture(), box.center, order));
     item.mesh = mesh;
     item.first = part;
     item.place = place;
+    item.reach = reach;
   }
 }
 
@@ -97,6 +119,11 @@ void Shot::addQuads(std::span<const Quad> quads, const Picture& picture, const M
   Item& item = items_.emplace_back(itemFor(material, picture, anchor, order));
   item.first = first;
   item.count = quads_.size() - first;
+  std::vector<Vec3> corners;
+  for (const Quad& quad : std::span(quads_).subspan(first))
+    for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+      corners.push_back(quad.center + quad.across * (side.x / 2) + quad.up * (side.y / 2));
+  item.reach = reachOf(corners);
 }
 
 /// Solid things go near to far, so that hidden pixels are never shaded, but with the copies of a large mesh together;
@@ -112,6 +139,14 @@ void Shot::arrange() {
     return std::tuple(item.queue, item.order, !solid, kin, solid ? item.distance : -item.distance);
   };
   std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
+  for (Item& item : items_) {
+    Digest digest;
+    digest.add(item.look.texture.get(), item.look.blend, item.look.lit, item.first, item.count, item.color, item.uvMap);
+    if (item.mesh) digest.add(item.mesh->serial(), item.place);
+    if (!item.mesh) digest.addBytes({reinterpret_cast<const char*>(&quads_[item.first]), item.count * sizeof(Quad)});
+    if (item.look.shaded) digest.addProperties(*item.look.shaded);
+    item.digest = digest.value;
+  }
 
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
@@ -127,21 +162,64 @@ void Shot::arrange() {
 std::uint64_t Shot::signature() const {
   Digest digest;
   digest.add(setting_, clears_, target_.get());
-  digest.addBytes({reinterpret_cast<const char*>(quads_.data()), quads_.size() * sizeof(Quad)});
-  for (const Item& item : items_) {
-    digest.add(item.look.texture.get(), item.look.blend, item.look.lit, item.first, item.count, item.color, item.uvMap);
-    if (item.mesh) digest.add(item.mesh->serial(), item.place);
-    if (item.look.shaded) digest.addProperties(*item.look.shaded);
-  }
+  for (const Item& item : items_) digest.add(item.digest);
   return digest.value;
 }
+
+std::optional<Region> Shot::changedSince(const Shot& before) const {
+  // What a camera draws into a texture shows wherever the texture does, which a frame cannot follow.
+  if (target_ || before.target_ || clears_ != before.clears_) return std::nullopt;
+  const Setting &a = setting_, &b = before.setting_;
+  if (a.viewProjection != b.viewProjection || a.distancePlane != b.distancePlane || a.viewport != b.viewport ||
+      a.background != b.background || a.fogColor != b.fogColor || a.fogRange != b.fogRange)
+    return std::nullopt;
+
+  // Things that move are sorted again by their distance, so one walker shifts the places of many others. Whatever
+  // is in both shots must keep its order, or what overlaps might change; then only the rest is drawn again.
+  const auto keys = [](const std::vector<Item>& items) {
+    std::vector<std::uint64_t> keys;
+    for (const Item& item : items) {
+      Digest digest;
+      digest.add(item.digest);
+      if (item.reach) digest.add(*item.reach);
+      keys.push_back(digest.value);
+    }
+    return keys;
+  };
+  const FrameDifference difference = compareFrames(keys(items_), keys(before.items_));
+  if (difference.reordered) return std::nullopt;
+  std::vector<const Item*> changed;
+  for (const std::size_t i : difference.onlyNow) changed.push_back(&items_[i]);
+  for (const std::size_t i : difference.onlyBefore) changed.push_back(&before.items_[i]);
+  Region damage;
+  for (const Item* item : changed) {
+    if (!item->reach) return std::nullopt;
+    damage.add(*item->reach);
+  }
+  return damage;
+}
+
+/// A shot as a frame's custom pass, which can tell where it differs from the shot of the frame before.
+class ShotPass final : public CustomPass {
+ public:
+  explicit ShotPass(std::shared_ptr<const Shot> shot) : shot_(std::move(shot)) {}
+  void render(const Surface& surface) const override { shot_->rasterise(surface); }
+  bool tellsChanges() const override { return !shot_->target_; }
+  std::optional<Region> changedSince(const CustomPass& before) const override {
+    const auto* shot = dynamic_cast<const ShotPass*>(&before);
+    return shot ? shot_->changedSince(*shot->shot_) : std::nullopt;
+  }
+
+ private:
+  std::shared_ptr<const Shot> shot_;
+};
 
 void Shot::submit() && {
   if (items_.empty() && texts_.empty() && !clears_) return;
   arrange();
   drawCallsOfLastShot = batches_.size();
   const auto shot = std::make_shared<const Shot>(std::move(*this));
-  DrawList::current().custom(shot->signature(), [shot](const Surface& screen) { shot->rasterise(screen); });
+  DrawList::current().custom(shot->signature(), std::make_shared<const ShotPass>(shot));
   if (!shot->target_) shot->drawTexts();
 }
 

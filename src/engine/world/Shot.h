@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "engine/render/Region.h"
 #include "engine/world/Material.h"
 #include "engine/world/Mesh.h"
 
@@ -54,7 +55,9 @@ class Shot {
     std::size_t first, count;  ///< The part of the mesh, or a run of `quads_`.
     Mat4 place;
     Color color;
-    Vec4 uvMap;  ///< Scale in xy, offset in zw.
+    Vec4 uvMap;                   ///< Scale in xy, offset in zw.
+    std::optional<Rect> reach{};  ///< On the screen, from the top left; nothing when the camera cannot tell.
+    std::uint64_t digest = 0;     ///< Of all that it draws; made by `arrange`.
   };
   /// As many as the vertex shader has places for.
   static constexpr std::size_t kMostCopies = 32;
@@ -72,7 +75,13 @@ class Shot {
   };
   friend class ShotPainter;
 
+  friend class ShotPass;
+
   bool sees(const Bounds& box) const;
+  /// Where these points come on the screen, in pixels from the top left.
+  std::optional<Rect> reachOf(std::span<const Vec3> points) const;
+  /// Where this shot may differ from `before` on the screen; nothing when that cannot be told.
+  std::optional<Region> changedSince(const Shot& before) const;
   Item itemFor(const Material& material, const Picture& picture, Vec3 anchor, int order) const;
   void arrange();
   std::uint64_t signature() const;

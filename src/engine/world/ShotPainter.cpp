@@ -8,6 +8,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/world/Shot.h"
 
+#include "engine/render/Polygon.h"
+
 namespace engine {
 namespace {
 
@@ -167,7 +169,14 @@ class ShotPainter {
     const GLint width = pixels(view.width, surface.width), height = pixels(view.height, surface.height);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
+    const Rect asked = surface.redrawn;
+    if (asked.width > 0 && asked.height > 0) {
+      const Rect within = polygon::intersection(Rect(x, y, width, height), asked);
+      glScissor(GLint(within.x), GLint(within.y), GLsizei(std::max(0.f, within.width)),
+                GLsizei(std::max(0.f, within.height)));
+    } else {
+      glScissor(x, y, width, height);
+    }
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);

@@ -1,0 +1,35 @@
+// A few upright rectangles of pixels that together hold every pixel that changed, so that a frame is drawn again only
+// inside them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Region {
+ public:
+  /// An empty rectangle adds nothing.
+  void add(const Rect& rect);
+  void add(const Region& other);
+  /// In whole pixels, with a margin for soft edges, inside `screen`, and merged down to a handful.
+  Region settled(const Rect& screen) const;
+
+  const std::vector<Rect>& rects() const { return rects_; }
+  float area() const;
+
+ private:
+  std::vector<Rect> rects_;
+};
+
+/// What two frames hold, each as a key for every thing in drawing order.
+struct FrameDifference {
+  std::vector<std::size_t> onlyNow, onlyBefore;  ///< The places of the things that the other frame lacks.
+  bool reordered = false;                        ///< What both hold is drawn in another order.
+};
+FrameDifference compareFrames(std::span<const std::uint64_t> now, std::span<const std::uint64_t> before);
+
+}  // namespace engine
