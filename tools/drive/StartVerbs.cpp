@@ -6,6 +6,7 @@
 #include "app/LevelControllerManager.h"
 #include "app/Loading.h"
 #include "engine/device/Preferences.h"
+#include "net/http/LoomNet.h"
 #include "tools/drive/Verb.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -52,7 +53,18 @@ VG_VERB(start, "start [SCENARIO]: sign in, or go on signing in, and wait for the
   waitForGame(driver);
 }
 
-VG_VERB(restart, "restart [TIMES]: soft-restart the game and wait for the city") {
+VG_VERB(restart,
+        "restart [TIMES] | restart answer: soft-restart the game and wait for the city; `answer` restarts from inside "
+        "the callback of a refresh") {
+  if (step.size() > 0 && step.word(0) == "answer") {
+    const auto answered = std::make_shared<bool>();
+    LoomNet::UpdateSeedNet(false, [answered](const Hash&) {
+      *answered = true;
+      GameMain::restartFromAnywhere();
+    });
+    driver.waitFor("the refresh's answer", [&] { return *answered; });
+    return waitForGame(driver);
+  }
   for (int left = step.size() > 0 ? int(step.number(0)) : 1; left > 0; --left) {
     GameMain::restartFromAnywhere();
     waitForGame(driver);
