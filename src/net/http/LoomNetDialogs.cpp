@@ -82,8 +82,9 @@ std::string errorText(const std::string& code, const std::string& msg, const std
 }
 
 void showReloadScreen() {
-  // Before the menus exist there is no reload screen to show, and the dialog must still lead somewhere.
-  if (MenuMgr::exists())
+  // The reload screen returns to the game in play. Until the start has brought the player in there is none, and a
+  // broken answer on the way would leave an empty city behind it, so the game starts again instead.
+  if (MenuMgr::exists() && GameMain::exists() && GameMain::instance().initOver)
     MenuMgr::Instance().DisplayReloadGame();
   else
     GameMain::restartFromAnywhere();
