@@ -1,4 +1,5 @@
 // What a journey looks at, and how it sets itself up.
+#include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Target.h"
@@ -37,6 +38,14 @@ VG_VERB(tree, "tree: prints the visible widgets and texts") {
   for (const auto& [path, type, place] : visibleWidgets())
     fmt::print("  {} ({}) [{:.0f}, {:.0f}, {:.0f}, {:.0f}]\n", path, type, place.x, place.y, place.width, place.height);
   fmt::print("{}", describeScreen());
+}
+
+VG_VERB(nodes, "nodes NAME COUNT: so many top nodes of the scene, the roots of loaded scene files, have that name") {
+  driver.settle();
+  const auto topNodes = engine::scene::topNodes();
+  const auto found = std::ranges::count(topNodes, step.word(0), &engine::Node::name);
+  if (double(found) != step.number(1))
+    throw Failure(fmt::format("{} top nodes are named {}, not {}", found, step.word(0), step.word(1)));
 }
 
 VG_VERB(expect, "expect \"TEXT\": a fault or log line that contains it must come, and is no failure") {
