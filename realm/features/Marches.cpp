@@ -190,7 +190,11 @@ void agree(Player& player, Agreement& agreement) {
   for (const March& march : March::allOf(player))
     for (const char* key : {".marchType", ".marchStatus", ".destinationUnixTime", ".returnUnixTime"})
       agreement.same(march.path() + key);
-  if (const std::string ended = text(player.own("lastMarchEnded")); !ended.empty()) agreement.expect(ended, nullptr);
+  if (const std::string ended = text(player.own("lastMarchEnded")); !ended.empty()) {
+    agreement.expect(ended, nullptr);
+    // Those who fell but live are in the wards by the time the march is home.
+    agreement.same("treat_status_hospital.usedCapacity");
+  }
   for (const City city : player.cities())
     for (const auto& wild : city.seed("wilderness").items())
       agreement.same("wilderness." + city.key() + '.' + wild.key() + ".tileId");
