@@ -99,6 +99,22 @@ Json commission(Call& call) {
   throw Refusal(Refusal::NotAllowed, "the hall is full");
 }
 
+/// A few words that the player keeps about a knight; the client trims them.
+Json editNote(Call& call) {
+  constexpr std::size_t kLongestNote = 80;
+  const Amount id = call.form.amount("kid", 1);
+  const std::string& note = call.form.text("note");
+  require(note.size() <= kLongestNote, "the note is too long");
+  for (const City city : call.player().cities()) {
+    Json& knights = city.seed("knights");
+    if (!knights.contains(keyOf("knt", id))) continue;
+    Json& knight = knights[keyOf("knt", id)];
+    knight["note"] = note;
+    return answerWith(city, knight);
+  }
+  throw Refusal(Refusal::NotAllowed, "no such knight");
+}
+
 void paySalaries(City city, Production& production) {
   for (const char* post : kPosts) {
     const std::string holder = keyOf("knt", integer(city.seed("leaders"), post));
@@ -124,6 +140,7 @@ const Feature knights("knights", [](Feature& feature) {
   feature.endpoint("upgradeKnight.php", addStar);
   feature.endpoint("unlockKnight.php", unlock);
   feature.endpoint("addKnight.php", commission);
+  feature.endpoint("editKnightNote.php", editNote);
   feature.newCity = [](City city) {
     for (int name = 1; name <= kFoundingKnights; ++name) enlist(city, name, 1);
   };

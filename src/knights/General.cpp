@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "core/Text.h"
 #include "economy/BuffAndAlert.h"
 #include "economy/Resource.h"
 #include "gear/GearManager.h"
@@ -200,6 +201,10 @@ void General::UseUpgrade(int itemId, int knightId, Action onOk) {
 }
 
 void General::usePolishItems(int itemId, int count) { MyItems::instance().subtractItem(itemId, count); }
+
+void General::editNote(int knightId, std::string_view note, Action onOk) {
+  LoomNet::reqEditGeneralNote({knightId, std::string(Text::trim(note))}, applying(0, std::move(onOk)));
+}
 
 bool General::HasFteKnight() const {
   return std::ranges::any_of(getGenerals(), [](const Hash& knight) { return knight.has("belongFteId"); });

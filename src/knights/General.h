@@ -78,6 +78,8 @@ class General : public engine::Tracked {
   int UpgradableHero(int itemId) const;
   void UseUpgrade(int itemId, int knightId, Action onOk = {});
   void usePolishItems(int itemId, int count);
+  /// Blanks around the note are dropped.
+  void editNote(int knightId, std::string_view note, Action onOk = {});
 
   // Knights that the tutorial makes up.
   bool HasFteKnight() const;

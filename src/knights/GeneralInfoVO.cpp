@@ -13,7 +13,8 @@ GeneralInfoVO::GeneralInfoVO(const Hash& knight)
       level(knight["knightLevel"].toInt()),
       status(knight["knightStatus"].toInt()),
       experience(knight["experience"].toLong()),
-      isLock(knight["isLock"].toInt() != 0) {}
+      isLock(knight["isLock"].toInt() != 0),
+      note(knight["note"].toText()) {}
 
 bool GeneralInfoVO::isIdle() const { return !isLock && status == Constant::GeneralStatus::IDLE; }
 

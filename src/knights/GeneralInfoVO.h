@@ -19,6 +19,8 @@ struct GeneralInfoVO : engine::Record {
   int knightId, cityId, nameId, level, status;
   std::int64_t experience;
   bool isLock;
+  /// The player's own words about him.
+  std::string note;
 };
 
 }  // namespace vellgard

@@ -3,7 +3,9 @@
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "items/CastarScreens.h"
+#include "knights/General.h"
 #include "knights/GeneralIcon.h"
 #include "march/March.h"
 #include "march/MarchMenuUIData.h"
@@ -30,6 +32,8 @@ class MarchMenu : public PopMenu, public IEventHandler {
   bool showsCargo() const { return data.kind().takesCargo && pageTab->selectedIndex() == 1; }
   void showKind();
   void showKnight();
+  /// The note that the player has typed about the knight who leads.
+  void ChangeNote(const std::string& typed);
   void showList();
   void showFigures();
   void selectAllOrNone();
@@ -39,6 +43,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
   Ref<ToolBar> kindTab, pageTab;
   Ref<Label> distance, knightCard, knightName, knightLevel, noTroops, troopCount, load, time;
   Ref<GeneralIcon> knightIcon;
+  Ref<TextField> knightNote;
   Ref<Button> btnPrevious, btnNext, btnAll, btnMarch;
   Ref<ScrollList> list;
 
@@ -47,7 +52,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
 
 VG_DESCRIBE(MarchMenu) {
   VG_FIELDS(kindTab, pageTab, distance, knightCard, knightName, knightLevel, noTroops, troopCount, load, time);
-  VG_FIELDS(knightIcon, btnPrevious, btnNext, btnAll, btnMarch, list);
+  VG_FIELDS(knightIcon, knightNote, btnPrevious, btnNext, btnAll, btnMarch, list);
 }
 
 void MarchMenu::Init() {
@@ -65,6 +70,7 @@ void MarchMenu::Init() {
       showKnight();
     });
   }
+  knightNote->endInput = guard([this](const std::string& typed) { ChangeNote(typed); });
   btnAll->OnClick = guard([this] { selectAllOrNone(); });
   btnMarch->OnClick = guard([this] { confirm(); });
 }
@@ -115,15 +121,29 @@ void MarchMenu::showKnight() {
   const auto choices = data.knights.size() + (data.kind().knight == MarchKind::Optional ? 1 : 0);
   for (const auto& button : {btnPrevious, btnNext}) button->SetVisible(isLed && choices > 1);
 
-  if (const GeneralInfoVO* knight = data.knight()) {
+  const GeneralInfoVO* knight = data.knight();
+  knightNote->SetVisible(knight != nullptr);
+  if (knight) {
     knightIcon->InitKnightData(*knight);
     knightName->txt = knight->showName();
     knightLevel->txt = Datas::getArString("March.KnightLevel", {knight->level});
+    knightNote->SetTxt(knight->note);
     return;
   }
   knightIcon->InitKnightData("", 0, 0, 0);
   knightName->txt = Datas::getArString("March.NoKnight");
   knightLevel->txt = Datas::getArString(data.knights.empty() ? "March.NoKnightFree" : "March.NoKnightChosen");
+}
+
+void MarchMenu::ChangeNote(const std::string& typed) {
+  const GeneralInfoVO* knight = data.knight();
+  if (!knight) return;
+  const std::string note(Text::trim(typed));
+  if (note == knight->note) return knightNote->SetTxt(note);
+  General::instance().editNote(knight->knightId, note, guard([this] {
+                                 data.knights = General::instance().marchKnights();
+                                 showKnight();
+                               }));
 }
 
 void MarchMenu::showList() {
