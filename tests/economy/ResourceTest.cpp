@@ -27,10 +27,11 @@ class Stores : public testing::Test {
     Research::instance().init(seed);
     model.init(seed);
   }
-  void passHours(int hours) {
-    GameMain::adjustUnixtime(GameMain::unixtime() + hours * kHour);
+  void passSeconds(std::int64_t seconds) {
+    GameMain::adjustUnixtime(GameMain::unixtime() + seconds);
     model.Update();
   }
+  void passHours(int hours) { passSeconds(hours * kHour); }
 
   const std::int64_t earlierTime = GameMain::unixtime();
   const Hash seed = JSONParse::Parse(R"({
@@ -41,7 +42,9 @@ class Stores : public testing::Test {
 
 TEST_F(Stores, IronRisesUntilItWouldReachTheCapWhileFoodWaits) {
   load();
-  passHours(1);
+  passSeconds(1);
+  EXPECT_EQ(model.getCountForType(IRON, 0), 1001);
+  passSeconds(kHour - 1);
   EXPECT_EQ(model.getCountForType(IRON, 0), 4600);
   EXPECT_EQ(model.getCountForType(FOOD, 0), 1);
   passHours(1);
