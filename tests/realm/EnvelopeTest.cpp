@@ -17,6 +17,10 @@ const std::string kData =
     "data=BIaODXdkGNxEDzf1x0suVSvfKeELPJRcQRIAddZWSFUEU1TEb1yLbF72qjlO35qmyyP5Fa10C%2Bv1LL"
     "yRXlWuPZk8DjDLtJpkqrHefjDFzds0v6mbcP0xb5JgtFT1%2BPZOWHRHsk0%2BbHOUpHqRm0aDsw%3D%3D";
 const std::string kSignature = "&signatrue=546f3d83affefeb9f8e1c5fed61bbeee";
+// The same form for the device Dev2, still under Dev1's gameKey, in an envelope whose own signature is right.
+const std::string kForged =
+    "data=BIaODXdkGNxEDzf1x0suVSvfKeELPJRcQRIAddZWSFXvThP2%2FtgMbTuAK1WAF%2FTef%2FpXCIcWJwnjcNVK3dLXx5LI0vMDboALHCeAV"
+    "n%2FtQ9Oc8HZ9FsDhKfYbn7nDGQnVn7H%2FKVbt5lFotjpcuFmIfQ%3D%3D&signatrue=99d6afd8a04bb88deb14f3fc9b8a95dc";
 
 class RealmEnvelope : public testing::Test {
  protected:
@@ -42,6 +46,13 @@ TEST_F(RealmEnvelope, RefusesWhatIsDamagedOrUnsigned) {
   for (const std::string& body : {kData, kData + "&signatrue=" + std::string(32, '0'), truncated + kSignature,
                                   "data=%%%" + kSignature, std::string("mobileid=Dev1"), std::string()})
     EXPECT_THROW(envelope_.open("train.php", body), Refusal) << body;
+  try {
+    envelope_.open("train.php", kForged);
+    ADD_FAILURE() << "a form under another form's gameKey was opened";
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.code(), Refusal::Untrusted);
+    EXPECT_THAT(refusal.what(), testing::HasSubstr("form's signature"));
+  }
 }
 
 TEST(RealmWire, WritesNumbersAndTextsThatTheClientReadsWithoutLoss) {
