@@ -280,5 +280,29 @@ TEST_F(LoomNetTest, TheSavedLogIsDeletedOnlyOnceItIsAccepted) {
   EXPECT_FALSE(logSurvives(LoomNet::CLIENT_SAVED_ERROR_LOG, R"({"ok":true})"));
 }
 
+TEST_F(LoomNetTest, AReportThatDoesNotGetThroughIsSavedForLater) {
+  const auto saved = [this](const char* url, std::string_view reply, int status) {
+    Datas::Instance().delErroLog();
+    LoomNet::reportErrorToServer(url, Form().add("cid", 1).add("access_token", "hunter2"), "5", "refused", false);
+    receive();
+    answer(reply, status);
+    return Datas::Instance().getErrorLog();
+  };
+  EXPECT_EQ(saved("train.php", "", 503),
+            "Report error to clientErrLogs.php error! msg:HTTP status 503 errorCode:NET_ERROR\nlast URL:train.php"
+            "\nerrorCode:5\nformString:cid=1&access_token=\nerrorMsg:refused\n");
+  EXPECT_THAT(saved("train.php", R"({"ok":false,"error_code":3,"msg":"busy"})", 200),
+              HasSubstr("error! msg:busy errorCode:3\nlast URL:train.php"));
+  EXPECT_THAT(saved("train.php", "<html>", 200), HasSubstr("errorCode:CLIENT_EXCEPTION\nlast URL:"));
+  EXPECT_EQ(saved("train.php", R"({"ok":true})", 200), "");
+
+  Datas::Instance().saveErrorLog("old trouble");
+  LoomNet::reportErrorToServer(LoomNet::CLIENT_SAVED_ERROR_LOG, {}, {}, "old trouble", false);
+  receive();
+  answer("", 503);
+  EXPECT_EQ(Datas::Instance().getErrorLog(),
+            "old trouble\nReport error to clientErrLogs.php error! msg:HTTP status 503 errorCode:NET_ERROR\n\n");
+}
+
 }  // namespace
 }  // namespace vellgard

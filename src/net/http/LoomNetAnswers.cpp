@@ -43,6 +43,12 @@ bool arrived(const road::Request& request, const engine::WebRequest& post) {
   return request.duration <= LoomNet::TIME_OUT_DURATION && post.isDone() && post.error().empty();
 }
 
+/// What a report says of a request that has no answer: the error, or that it ran out of time.
+std::string transportFailure(const road::Request& request, const std::string& error) {
+  const bool timedOut = error.empty() && request.duration >= LoomNet::TIME_OUT_DURATION;
+  return timedOut ? fmt::format("NET_TIMEOUT (Limit:{}s)", LoomNet::TIME_OUT_DURATION) : error;
+}
+
 bool asksForLogin(std::string_view url, std::string_view code) {
   const auto number = Text::parseInteger(code);
   if (!number || url.ends_with("torvaneId.php")) return false;
@@ -107,9 +113,7 @@ void handleTransportFailure(const road::Request& request, const std::string& err
     request.errorFunc(error, LoomNet::NET_ERROR);
   else
     LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, {}, request.forceNoConnectMenu);
-  const bool timedOut = error.empty() && request.duration >= LoomNet::TIME_OUT_DURATION;
-  const std::string reason = timedOut ? fmt::format("NET_TIMEOUT (Limit:{}s)", LoomNet::TIME_OUT_DURATION) : error;
-  LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, reason, false);
+  LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, transportFailure(request, error), false);
 }
 
 void handleException(const road::Request& request, const Answer& answer, const std::string& error) {
@@ -125,23 +129,28 @@ void handleException(const road::Request& request, const Answer& answer, const s
   if (request.errorFunc) request.errorFunc(error, code);
 }
 
-bool wasAccepted(const road::Request& request, const engine::WebRequest& post) {
-  if (!arrived(request, post)) return false;
+/// Tells the request whether the server has taken it, though nobody else looks at the answer.
+void settleIgnored(const road::Request& request, const engine::WebRequest& post) {
+  const auto refused = [&](const std::string& message, const std::string& code) {
+    if (request.onRefused) request.onRefused(message, code);
+  };
+  if (!arrived(request, post)) return refused(transportFailure(request, post.error()), LoomNet::NET_ERROR);
+  Hash result;
   try {
-    const Hash result = JSONParse::Parse(post.body());
-    return result && isOk(result);
-  } catch (const std::exception&) {
-    return false;
+    result = JSONParse::Parse(post.body());
+  } catch (const std::exception& failure) {
+    return refused(road::describe(failure), LoomNet::CLIENT_EXCEPTION);
   }
+  if (!result) return refused({}, LoomNet::NET_ERROR);
+  if (!isOk(result))
+    return refused(result["msg"].toText(), result.has("error_code") ? result["error_code"].toText() : "UNKNOWN");
+  if (request.onAccepted) request.onAccepted();
 }
 
 }  // namespace
 
 void road::handleOutcome(const Request& request, const engine::WebRequest& post) {
-  if (endpoints::answerIsIgnored(request.url)) {
-    if (request.onAccepted && wasAccepted(request, post)) request.onAccepted();
-    return;
-  }
+  if (endpoints::answerIsIgnored(request.url)) return settleIgnored(request, post);
   if (request.pushConnectMenu) setNetBlock(false);
   if (endpoints::needGameMain(request.url) && !GameMain::exists()) return;
 

@@ -4,6 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "engine/runtime/Log.h"
+#include "net/http/ExceptionIdentify.h"
 #include "net/http/LoomNet.h"
 #include "net/http/Redaction.h"
 #include "net/http/Road.h"
@@ -18,10 +19,7 @@ constexpr std::string_view kSyntaxFailure = "SyntaxError";
 bool reportNormalErrorToServer = true;
 bool exceptionOccurred = false;
 
-/// A malformed or wrongly typed answer is mended by reloading; anything else takes a restart.
-bool needsRestart(std::string_view message) {
-  return !Text::contains(message, kCastFailure) && !Text::contains(message, kSyntaxFailure);
-}
+bool needsRestart(std::string_view message) { return ExceptionIdentify::Parse(message) == ExceptionIdentify::Other; }
 
 bool isWorthReporting(std::string_view url, bool isException) {
   if (exceptionOccurred || (!isException && !reportNormalErrorToServer) || url.ends_with("clientErrLogs.php"))
@@ -36,6 +34,16 @@ void postReport(const std::string& url, const Form& failedForm, const std::strin
   if (!failedForm.empty()) report.form.add("form_param", withoutSecrets(failedForm).body());
   report.form.add("error_code", code).add("error_info", message).add("worldId", Datas::Instance().worldid());
   if (url == LoomNet::CLIENT_SAVED_ERROR_LOG) report.onAccepted = [] { Datas::Instance().delErroLog(); };
+  // A report that does not get through is kept, to go out with the saved log at the next start.
+  report.onRefused = [url, formText = withoutSecrets(failedForm).body(), code, message](
+                         const std::string& failure, const std::string& failureCode) {
+    std::string entry = "Report error to clientErrLogs.php error! msg:" + failure + " errorCode:" + failureCode;
+    if (url == LoomNet::CLIENT_SAVED_ERROR_LOG)
+      entry += "\n";
+    else
+      entry += "\nlast URL:" + url + "\nerrorCode:" + code + "\nformString:" + formText + "\nerrorMsg:" + message;
+    Datas::Instance().saveErrorLog(entry);
+  };
   road::start(std::move(report));
 }
 

@@ -20,8 +20,9 @@ struct Request {
   ErrorFunc errorFunc;
   bool retry = false;
   bool forceNoConnectMenu = false;
-  /// Runs when the server has accepted a request whose answer is otherwise ignored.
+  /// Run when the server has accepted, or has not taken, a request whose answer is otherwise ignored.
   std::function<void()> onAccepted;
+  ErrorFunc onRefused;
 
   Form finalForm;  ///< As it was posted.
   bool pushConnectMenu = false;
