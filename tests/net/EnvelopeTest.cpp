@@ -40,6 +40,13 @@ TEST(Envelope, SealsAFormAsOpenSslDoes) {
   }
 }
 
+TEST(Envelope, SignsThePairsInTheOrderOfTheirBytes) {
+  // "k=z&k=é&k_=1": a dictionary would put "é" before "z".
+  WebForm form = WebForm().add("k_", 1).add("k", "é").add("k", "Z");
+  testEnvelope().seal(form, "1.2", true);
+  EXPECT_THAT(form.fields().back(), Pair("gameKey", "1e225963966a0101d4e082fd3a2285c5"));
+}
+
 TEST(Envelope, DeciphersAnswersAsAscii) {
   for (const char* text :
        {"NCdTI3v8k31jXQHvgJJDkpYvwL/FjR+xsK+QORw9LL0=", " NCdTI3v8k31jXQHvgJJD\r\nkpYvwL/FjR+xsK+QORw9LL0=\n"})

@@ -41,6 +41,15 @@ TEST_F(RealmEnvelope, OpensAndSealsAsOpenSslDoes) {
   EXPECT_EQ(envelope_.seal("getEmail.php", Form("selectedAction=blockUser"), "{}"), "{}");
 }
 
+TEST_F(RealmEnvelope, ChecksThePairsInTheOrderOfTheirBytes) {
+  // "k_=1&k=%C3%A9&k=Z", signed over "k=z&k=é&k_=1": a dictionary would put "é" before "z".
+  const Form form = envelope_.open(
+      "train.php",
+      "data=V74Iv3y2JpolbHYykRp%2BXrks5gBdfp8Pee6%2Bsssz1rqgqzAkvc1mH%2BWLYjpOWbpy%2BH7Dy%2FqRiggseeb4sRTDZSn240aml42AF"
+      "ufuxvlrDY5N%2FuDyBaDUUaMScVhP7XAW&signatrue=e8b27a5b20ee100c84a42fe4b72cd60f");
+  EXPECT_EQ(form.text("k_"), "1");
+}
+
 TEST_F(RealmEnvelope, RefusesWhatIsDamagedOrUnsigned) {
   const std::string truncated = kData.substr(0, 69);
   for (const std::string& body : {kData, kData + "&signatrue=" + std::string(32, '0'), truncated + kSignature,
