@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/server/Crypto.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -40,8 +41,30 @@ Json tileRecord(World& world, const Tile& tile) {
           {"forbiddenZone", 0}};
 }
 
+/// The client hashes its three texts in an order that it draws, with two secrets that it shares with the realm, and
+/// names that order after the hash: "<hash>_changed|blocks|lang".
+void checkHash(const Call& call) {
+  const std::string& signature = call.form.text("encryption");
+  const std::size_t end = std::min(signature.find('_'), signature.size());
+  const std::vector<std::string_view> order =
+      split(std::string_view(signature).substr(std::min(end + 1, signature.size())), '|');
+  require(order.size() == 3, "the map request's hash names no order", Refusal::Untrusted);
+  const Content& content = call.world.content();
+  std::string value;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    require(order[i] == "blocks" || order[i] == "changed" || order[i] == "lang", "the map request's hash is malformed",
+            Refusal::Untrusted);
+    value += call.form.textOr(order[i]);
+    if (i == 1) value += content.key("mapHashFirst");
+  }
+  const std::string expected = crypto::md5Hex(crypto::md5Hex(value) + content.key("mapHashSecond"));
+  require(crypto::sameDigest(signature.substr(0, end), expected), "the map request's hash is wrong",
+          Refusal::Untrusted);
+}
+
 Json fetchMapTiles(Call& call) {
   call.player();
+  checkHash(call);
   computerLords(call.world);
   Json tiles = Json::object(), users = Json::object();
   for (const Tile& tile : tilesAt(call.world, spotsOfBlocks(call.form.text("blocks")))) {

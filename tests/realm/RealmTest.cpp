@@ -209,6 +209,20 @@ TEST_F(RealmServer, AnEventThatFailsIsUndoneAndTheNextOneRuns) {
   EXPECT_THAT(problems_, ElementsAre(HasSubstr("sunk")));
 }
 
+TEST_F(RealmServer, TurnsDownAMapRequestWhoseHashIsWrong) {
+  const std::string fields = "mobileid=one&blocks=bl_0_bt_0&changed=&lang=en";
+  const auto ask = [&](const std::string& hash) {
+    return send("fetchMapTiles.php", envelopeOf(fields + "&encryption=" + hash, content_.key("signingKey"), false));
+  };
+  // The order drawn is lang, blocks, changed; the first secret follows the second text.
+  const std::string digest =
+      crypto::md5Hex(crypto::md5Hex("enbl_0_bt_0" + content_.key("mapHashFirst")) + content_.key("mapHashSecond"));
+  EXPECT_EQ(ask(digest + "_lang|blocks|changed")["ok"], true);
+  for (const std::string& hash : {std::string(32, '0') + "_lang|blocks|changed", digest + "_blocks|lang|changed",
+                                  digest + "_lang|blocks", digest + "_lang|blocks|mobileid", digest, std::string()})
+    EXPECT_EQ(ask(hash)["error_code"], "9004") << hash;
+}
+
 TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
   EXPECT_EQ(post("nowhere.php")["ok"], false);
   EXPECT_THAT(problems_, ElementsAre(HasSubstr("nowhere.php")));
