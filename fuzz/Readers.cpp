@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/JSONParse.h"
+#include "core/Keys.h"
 #include "engine/content/Bundle.h"
 #include "engine/text/TextLayout.h"
 #include "gamedata/CSVReader.h"
@@ -16,6 +17,8 @@
 #include "gamedata/tables/CustomChestControl.h"
 #include "gamedata/tables/GearLevelUpDataTable.h"
 #include "gamedata/tables/MystryChestControl.h"
+#include "net/http/Envelope.h"
+#include "net/http/Redaction.h"
 #include "net/socket/Frame.h"
 
 namespace {
@@ -26,6 +29,14 @@ using Reader = void (*)(const std::string&);
 
 void readJson(const std::string& bytes) {
   if (const Hash tree = JSONParse::Parse(bytes)) tree.toJson();
+}
+
+/// An answer as the server sends it, and what a report and a log make of it.
+void readAnswer(const std::string& bytes) {
+  static const Envelope envelope({.signingKey = "key", .passPhrase = "phrase", .signatureSalt = "salt"});
+  withoutSecrets(bytes);
+  withoutSecrets(engine::WebForm::parse(bytes)).body();
+  if (const Hash tree = JSONParse::Parse(envelope.DESDeCode(bytes))) tree.toJson();
 }
 
 void readCsv(const std::string& bytes) {
@@ -67,8 +78,9 @@ void readFrames(const std::string& bytes) {
 
 Reader chosenReader() {
   const std::map<std::string, Reader> readers{
-      {"json", readJson},       {"csv", readCsv},       {"tsv", readTabSeparated}, {"strings", readStrings},
-      {"cache", readCacheFile}, {"bundle", readBundle}, {"text", readRichText},    {"frames", readFrames}};
+      {"json", readJson},       {"csv", readCsv},         {"tsv", readTabSeparated},
+      {"strings", readStrings}, {"cache", readCacheFile}, {"bundle", readBundle},
+      {"text", readRichText},   {"frames", readFrames},   {"answer", readAnswer}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
