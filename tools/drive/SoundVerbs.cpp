@@ -1,5 +1,8 @@
 // What the player hears.
+#include <map>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/runtime/Scene.h"
 #include "tools/drive/Verb.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -8,19 +11,56 @@ namespace {
 
 using vellgard::SoundMgr;
 
+bool plays(const engine::AudioSource* source, const std::string& name) {
+  return source && source->isPlaying() && !source->muted() && source->clip()->name().starts_with(name);
+}
+
+std::vector<const engine::AudioSource*> sourcesOf(const SoundMgr& sound) {
+  return {sound.musicPlayer, sound.effectPlayer, sound.effectPlayer2, sound.qandorPeoplePlayer};
+}
+
 bool isHeard(const std::string& name) {
-  const SoundMgr& sound = SoundMgr::instance();
-  const auto plays = [&](const engine::AudioSource* source) {
-    return source->isPlaying() && !source->muted() && source->clip()->name().starts_with(name);
-  };
-  return plays(sound.musicPlayer) || plays(sound.effectPlayer) || plays(sound.effectPlayer2) ||
-         plays(sound.qandorPeoplePlayer);
+  return std::ranges::any_of(sourcesOf(SoundMgr::instance()), [&](auto* source) { return plays(source, name); });
+}
+
+/// Remembers what played during each step, as a short sound that a tap starts is often over before the tap's
+/// transitions and answers have settled.
+class Earshot : public Extension {
+ public:
+  void beforeFrame(Driver&) override {
+    const auto* sound = engine::scene::findFirst<SoundMgr>();
+    if (!sound) return;
+    for (const auto* source : sourcesOf(*sound))
+      if (plays(source, "")) lastHeard_[std::string(source->clip()->name())] = step_;
+  }
+  void afterStep(Driver&) override { ++step_; }
+  void shutDown() override { lastHeard_.clear(); }
+
+  /// A sound of that name played during the step before this one.
+  bool justHeard(const std::string& name) const {
+    return std::ranges::any_of(
+        lastHeard_, [&](const auto& heard) { return heard.first.starts_with(name) && heard.second + 1 >= step_; });
+  }
+
+ private:
+  std::map<std::string, int> lastHeard_;
+  int step_ = 0;
+};
+VG_EXTENSION(Earshot);
+
+const Earshot& earshot() {
+  for (const auto& extension : extensions())
+    if (const auto* found = dynamic_cast<const Earshot*>(extension.get())) return *found;
+  throw std::logic_error("no earshot");
 }
 
 }  // namespace
 
-VG_VERB(hear, "hear NAME|nothing: a sound whose name starts so plays within five seconds, or none does") {
+VG_VERB(hear,
+        "hear NAME|nothing: a sound whose name starts so played in the last step or plays within five seconds, "
+        "or none plays") {
   const std::string& name = step.word(0);
+  if (name != "nothing" && earshot().justHeard(name)) return;
   driver.waitFor(
       "the sound " + name, [&] { return name == "nothing" ? !isHeard("") : isHeard(name); }, 5);
 }
