@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "engine/runtime/Templates.h"
 #include "engine/window/App.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -20,6 +21,7 @@ void FirstPushOfAMenu(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     state.PauseTiming();
     engine::scene::clear();
+    engine::templates::unload("Prefabs/menu/samples/SampleMenu");
     MenuMgr::Instance().InitMainMenu();
     state.ResumeTiming();
     pushAndDraw();
