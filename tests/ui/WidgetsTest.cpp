@@ -49,6 +49,23 @@ TEST_F(WidgetsTest, GoWithAnEmptyPageFieldTurnsToTheFirstPage) {
   EXPECT_EQ(page, 1);
 }
 
+TEST_F(WidgetsTest, ATypedPageIsAlwaysOneThatExists) {
+  auto& navigator = engine::templates::instantiate<Input2Page>("Prefabs/widgets/Input2Page");
+  navigator.Init();
+  navigator.setPages(4, 7);
+  const auto& field = *navigator.it_page;
+  for (const auto& [typed, shown] : {std::pair<std::string, std::string>{"5", "5"},
+                                     {"0", "1"},
+                                     {"8", "7"},
+                                     {"4294967297", "7"},
+                                     {std::string(40, '9'), "7"},
+                                     {"p2", "2"},
+                                     {"page", ""}}) {
+    EXPECT_EQ(field.filterInputFunc("4", typed), shown) << typed;
+    EXPECT_EQ(field.inputDoneFunc(typed), shown.empty() ? "1" : shown) << typed;
+  }
+}
+
 TEST_F(WidgetsTest, ASliderKeepsAHugeValueExactUntilTheFingerMoves) {
   constexpr std::int64_t kAmount = 4'000'000'000'000'001, kMost = 2 * kAmount + 1;
   auto& slider = add<Slider>({0, 0, 448, 64});
