@@ -46,6 +46,23 @@ class RecordingMenu : public NuvexMenu {
 
 VG_DESCRIBE(RecordingMenu) {}
 
+/// Its button takes the menu away and opens another, while the menu is being drawn.
+class LeavingMenu : public NuvexMenu {
+  VG_CLASS(LeavingMenu, NuvexMenu)
+
+  void Init() override {
+    Super::Init();
+    leave->OnClick = guard([this] {
+      close();
+      MenuMgr::Instance().PushMenu("B");
+    });
+  }
+
+  Ref<Button> leave;
+};
+
+VG_DESCRIBE(LeavingMenu) { VG_FIELDS(leave); }
+
 namespace {
 
 class MenuStack : public PaneScene {
@@ -58,7 +75,8 @@ class MenuStack : public PaneScene {
                 {"InventoryMenu", plain},
                 {"OnePane", "{type: QVRVistaMenu, container: {content: Prefabs/Vista/Component/ConfirmDialogCS}}"},
                 {"Loose", "{template: Prefabs/frames/PopUp, OutRectClose: true}"},
-                {"Copied", plain + "needInstantiate: true"}});
+                {"Copied", plain + "needInstantiate: true"},
+                {"Leaving", "{type: LeavingMenu, needInstantiate: true, leave: {rect: [100, 400, 200, 80]}}"}});
   }
 
   static Ref<RecordingMenu> menu(const std::string& name) { return menus().GetMenu(name).as<RecordingMenu>(); }
@@ -224,6 +242,21 @@ TEST_F(MenuStack, OnlyACopiedMenuIsDestroyedAndOnlyWhenItHasLeftTheStack) {
   }
   EXPECT_FALSE(copied);
   EXPECT_EQ(menu("A"), kept);
+}
+
+TEST_F(MenuStack, AButtonMayCloseItsOwnMenuAndOpenAnotherInMidDraw) {
+  open({"A", "Leaving"});
+  const auto leaving = menus().GetMenu("Leaving");
+  tap({200, 440});
+  settle();
+  EXPECT_FALSE(leaving);
+  EXPECT_EQ(menus().Top(), menu("B").get());
+  EXPECT_EQ(menus().getStackNum(), 2);
+  EXPECT_EQ(RecordingMenu::events, (Events{"B.Init", "B.OnPush", "B.PushDone"}));
+
+  tap({200, 440});
+  settle();
+  EXPECT_EQ(menus().getStackNum(), 2);
 }
 
 TEST_F(MenuStack, AMenuPushedFromOnPushWaitsItsTurn) {
