@@ -134,6 +134,9 @@ void ScanMinesPage::DoScanTiles() {
 }
 
 void ScanMinesPage::ScanOk(const Hash& answer) {
+  // The realm's word is told even when the rest of the answer cannot be used.
+  if (const Hash code = answer["msg_code"])
+    ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code.toText()));
   const Hash option = answer["option"];
   if (option.child("ranges").size() == 0 || !answer.has("data")) return;
   ScanMineVO& scan = *MineMgr::Instance().ScanVO();
@@ -147,8 +150,6 @@ void ScanMinesPage::ScanOk(const Hash& answer) {
   Watchtower::instance().IsSyncScanArr = true;
   showRange();
   OnPageChanged(0);
-  if (const Hash code = answer["msg_code"])
-    ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code.toText()));
 }
 
 void ScanMinesPage::OnPageChanged(int pageIndex) {
