@@ -107,6 +107,8 @@ void MyItems::useOneOfAKind(int id) {
     case ItemIds::kHypnotize:
       return Hypnotize();
     case 599:
+      // The token is kept for a game that this version may lack; its button says so too.
+      if (!MenuMgr::Instance().hasTemplate("GambleMenu")) return toast("MainChrome.NotOpen");
       return MenuMgr::Instance().PushMenu("GambleMenu");
     case ItemIds::kPlayerRename:
       return ChangeName();
