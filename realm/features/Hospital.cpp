@@ -95,9 +95,11 @@ Json listWounded(Call& call) {
 Patients takeWounded(Call& call) {
   const Patients chosen = call.form.numbered("u");
   require(!chosen.empty(), "nobody is chosen");
-  for (const auto& [type, count] : chosen)
+  for (const auto& [type, count] : chosen) {
+    require(!unitRow(call.city(), type).is_null(), "no such troop");
     if (add(wards(call.player())[std::to_string(type)], -count) < 0)
       throw Refusal::lacking(Refusal::Lack::Troop, type, count);
+  }
   return chosen;
 }
 

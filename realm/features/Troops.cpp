@@ -26,8 +26,9 @@ struct Arm {
 
   /// Adds or takes troops, and their might with them.
   void change(City city, int type, Amount amount) const {
+    const Json& described = row(city, type);
     if (add(count(city, type), amount) < 0) throw Refusal::lacking(Refusal::Lack::Troop, type, -amount);
-    city.player().addMight(integer(row(city, type), "s.a6") * amount);
+    city.player().addMight(integer(described, "s.a6") * amount);
   }
 };
 constexpr Arm kUnits{"unit.u", "units", "unt"}, kForts{"fort.f", "fortifications", "fort"};
