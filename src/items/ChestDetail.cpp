@@ -85,8 +85,10 @@ void ChestDetail::DrawBulkOpenChest() {
   itemList->rect.y = tipmsg->visible ? kListTopUnderNote : kListTop;
   if (!tipmsg->visible) return;
   const int error = data["Error"].toInt(), opened = data.has("batchCount") ? data["batchCount"].toInt() : 1;
-  tipmsg->txt =
-      Datas::getArString(error < 1 ? "BulkOpenChest.Success" : fmt::format("BulkOpenChest.Error_{}", error), {opened});
+  std::string note = error < 1 ? "BulkOpenChest.Success" : fmt::format("BulkOpenChest.Error_{}", error);
+  // A reason that this version has no words for still tells how many were opened.
+  if (Datas::getArString(note) == note) note = "BulkOpenChest.Success";
+  tipmsg->txt = Datas::getArString(note, {opened});
   tipmsg->mystyle.normal.textColor = themeStyle(error < 1 ? "good" : "warning").normal.textColor;
 }
 
