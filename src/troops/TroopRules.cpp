@@ -91,6 +91,9 @@ void setMight(std::int64_t might) {
 }
 
 Hash slotOfAnswer(const Hash& answer) {
+  // The order starts by the realm's clock. Ours may have fallen behind since the last refresh, and a start that lies
+  // in our future would be taken for a gap in the queue and moved forward.
+  GameMain::takeServerTime(answer["resmicrotime"]);
   return {{"eta", Global::parseTime(answer["initTS"]) + Global::parseTime(answer["timeNeeded"])},
           {"needed", answer["timeNeeded"]},
           {"progress", 0},

@@ -35,7 +35,7 @@ void refundOrder(std::string_view kind, int id, std::int64_t count, int cityId);
 std::int64_t refundedTroops(std::int64_t consumed);
 
 void setMight(std::int64_t might);
-/// The fields of a queue slot that every accepted order fills alike.
+/// The fields of a queue slot that every accepted order fills alike. Sets our clock by the realm's, as a refresh does.
 Hash slotOfAnswer(const Hash& answer);
 
 }  // namespace vellgard::troops
