@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/JSONParse.h"
+#include "economy/Resource.h"
 #include "tests/support/ScratchDevice.h"
 #include "troops/Barracks.h"
 #include "troops/GDS_Troop.h"
@@ -82,6 +83,22 @@ TEST_F(Roster, HealingCostsNeitherWrapNorGoNegative) {
   EXPECT_EQ(Barracks::TreatIronCostReq(2, 10), 0);
   EXPECT_EQ(Barracks::TreatJadeCostReq(2, 10), 70);
   EXPECT_EQ(Barracks::TreatFoodCostReq(404, 10), 0);
+}
+
+TEST_F(Roster, TheAffordableWoundedLeaveRoomForTheOthersChosen) {
+  // 1,000 food: Porters cost 10 each, and 10 Militia at 30 each are chosen already.
+  GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 2, "data": {"unit": {
+      "u1": {"t": {"food_treat_cost": 10}}, "u2": {"t": {"food_treat_cost": 30}}, "u3": {"t": {"iron_treat_cost": 1}},
+      "u4": {}}}})",
+                                     true, false);
+  barracks.InitTroopList();
+  Resource::instance().init(JSONParse::Parse(R"({"resources": {"city0": {"rec1": [3600000, 0, 0, 0]}}})"));
+  barracks.GetCurTroopInfo(2)->woundedSelectNum = 10;
+  barracks.GetCurTroopInfo(1)->woundedSelectNum = 20;
+  EXPECT_EQ(barracks.GetCurTroopMaxNum(1), 70);
+  EXPECT_EQ(barracks.GetCurTroopMaxNum(3), 0);
+  EXPECT_EQ(barracks.GetCurTroopMaxNum(4), troops::kLargestOrder);
+  PerSession<Resource>::drop();
 }
 
 TEST(TroopRules, DurationsRoundUpAndDoNotWrap) {
