@@ -9,6 +9,7 @@ enum Technology { Tactics = 5, Cranes = 16 };
 constexpr Amount kLargestOrder = std::numeric_limits<int>::max();
 constexpr int kTacticalCategory = 9;
 constexpr int kLastPool = 4;
+constexpr std::string_view kUnitPrefix = "unt";
 
 /// Units or defences: where the table describes them, and where a city counts them.
 struct Arm {
@@ -27,11 +28,15 @@ struct Arm {
   /// Adds or takes troops, and their might with them.
   void change(City city, int type, Amount amount) const {
     const Json& described = row(city, type);
-    if (add(count(city, type), amount) < 0) throw Refusal::lacking(Refusal::Lack::Troop, type, -amount);
+    if (add(count(city, type), amount) < 0) {
+      // The client names a unit that is short, but has no words for a defence.
+      if (std::string_view(countPrefix) == kUnitPrefix) throw Refusal::lacking(Refusal::Lack::Troop, type, -amount);
+      throw Refusal(Refusal::Lacking, "too few defences");
+    }
     city.player().addMight(integer(described, "s.a6") * amount);
   }
 };
-constexpr Arm kUnits{"unit.u", "units", "unt"}, kForts{"fort.f", "fortifications", "fort"};
+constexpr Arm kUnits{"unit.u", "units", kUnitPrefix.data()}, kForts{"fort.f", "fortifications", "fort"};
 
 template <const Arm& arm>
 void deliver(City city, const Json& order) {

@@ -116,7 +116,11 @@ int Walls::trainMax(int unitId) const {
   const int each = spaceUsedForType(unitId);
   // Only in the first tier can a defence do without a size; it then counts as one.
   if (each < 1 && pool != 0) return 0;
-  return static_cast<int>(troops::limitedBy(troops::affordable("f", unitId), std::max(each, 1), room));
+  auto most = troops::limitedBy(troops::affordable("f", unitId), std::max(each, 1), room);
+  // As in the barracks: what an order is built out of bounds it too, or the realm would refuse it.
+  for (const auto& need : GDS_Troop::instance().GetTrainNeedTroops("f", unitId))
+    most = troops::limitedBy(most, need.num, getUnitCountForType(need.troopId));
+  return static_cast<int>(most);
 }
 
 float Walls::politicsBonus() const {

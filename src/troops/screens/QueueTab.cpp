@@ -61,7 +61,10 @@ VG_DESCRIBE(QueueRow) { VG_FIELDS(owned, unitIcon, wait_, progress, btnCancel); 
 
 void QueueRow::SetRowData(const Value& data) {
   order = data.as<Shared<SlotItem>>();
-  btnCancel->OnClick = guard([this] { cancel(); });
+  btnCancel->OnClick = guard([this] {
+    // An order that has just been sped up to its end is no longer the realm's to cancel; the next tick removes it.
+    if (order->endTime > GameMain::unixtime()) cancel();
+  });
   btnSelect->OnClick = guard([this] { MenuMgr::Instance().PushMenu(speedUpMenu(), order, "trans_pop"); });
   showOrder();
   Update();
