@@ -133,11 +133,14 @@ bool Building::purchaseBuild(int type, int level, int slot, int resourceGems, in
 
 void Building::deleteAction(int type, int level, int slot) {
   const Order order{type, level, 0, slot};
-  LoomNet::reqDelete(withBuildingId({order.cityId, slot, level - 1, type}, level, slot),
-                     guard([order](const Hash& answer) {
-                       order.enqueue(answer, GameMain::unixtime(), wholeSeconds(answer["timeNeeded"]));
-                       applyUpdate(answer);
-                     }));
+  LoomNet::reqDelete(
+      withBuildingId({order.cityId, slot, level - 1, type}, level, slot), guard([order](const Hash& answer) {
+        // The realm's moment of the answer, as for a build: the game's own clock may lag
+        // until the next refresh, and the building would then go before the realm takes it.
+        const std::int64_t answered = wholeSeconds(answer["resmicrotime"]);
+        order.enqueue(answer, answered > 0 ? answered : GameMain::unixtime(), wholeSeconds(answer["timeNeeded"]));
+        applyUpdate(answer);
+      }));
 }
 
 void Building::cancelAction(int slot) {
