@@ -96,7 +96,10 @@ void GameMain::Update() {
 }
 
 void GameMain::secondUpdate() {
-  ++gameTime;
+  // The tick follows the frames, which a long one leaves behind; the clock follows the time that went by.
+  const auto seconds = std::max<std::int64_t>(0, std::int64_t(engine::clock::realtime() - clockCaughtUpAt));
+  clockCaughtUpAt += double(seconds);
+  gameTime += seconds;
   DragonBossData::instance().Update();
   RallyBossMarchData::instance().Update();
   update_queue();

@@ -427,7 +427,7 @@ class GameMain : public engine::Component {
   /// Where the held mouse button went down, if that was on the map.
   std::optional<engine::Vec2> mousePositionDown;
 
-  /// The real time up to which the game clock has been accounted for while the tick was not running.
+  /// The real time up to which the game clock has been accounted for.
   double clockCaughtUpAt = 0;
   std::optional<double> pausedAt;
   double sessionStart = 0;

@@ -295,7 +295,9 @@ void GameMain::enterGame(int level) {
   comeFromLoading = false;
 
   const double now = engine::clock::realtime();
-  gameTime += std::int64_t(now - clockCaughtUpAt);
+  const auto loading = std::int64_t(now - clockCaughtUpAt);
+  gameTime += loading;
+  clockCaughtUpAt += double(loading);
   const bool isFirstTimeUser = !FTEMgr::isUserStartFTE(Datas::Instance().tvuid(), Datas::Instance().worldid());
   const bool onLocalNetwork = engine::device::reachability() == engine::device::Reachability::LocalNetwork;
   LoomNet::loginSuccess({Datas::getLoginCnt(), std::to_string(std::int64_t(now) - backgroundTime), int(isFirstTimeUser),
