@@ -10,7 +10,21 @@ constexpr int kPalace = 0;
 constexpr int kPlain = 50;
 constexpr std::array kFurtherOrders{2, 3, 4, kReedmereOrder, kHollowpeaksOrder};
 constexpr Amount kSettlersStores = 5'000;
-constexpr int kLongestName = 15;
+constexpr int kBadName = 51;
+
+/// The game's own rule, by the language that the game writes: trimmed, of so many letters, and no markup.
+void requireCityName(const Call& call, const std::string& name) {
+  const std::string language = call.form.has("lang") ? call.form.text("lang") : "en";
+  const bool isKorean = language == "ko", isChinese = language == "zs" || language == "zt";
+  const int fewest = isKorean ? 1 : isChinese ? 2 : 3;
+  const int most = isKorean || isChinese ? 8 : 15;
+  const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+  const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
+  const bool isTrimmed = !name.empty() && !isBlank(name.front()) && !isBlank(name.back());
+  const bool isPlain =
+      std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '['; });
+  require(isTrimmed && isPlain && letters >= fewest && letters <= most, "that name is not allowed", kBadName);
+}
 
 Json switchGate(Call& call) {
   call.city().seed("citystats")["gate"] = std::to_string(call.form.number("state", 0, 1));
@@ -75,8 +89,7 @@ Json buildCity(Call& call) {
   Player& player = call.city().player();
   const int order = call.form.number("cityType");
   const std::string& name = call.form.text("cname");
-  const auto characters = std::ranges::count_if(name, [](char byte) { return (byte & 0xc0) != 0x80; });
-  require(characters > 0 && characters <= kLongestName, "the name is too short or too long");
+  requireCityName(call, name);
   const Json& rules = at(player.gameData(), keyOf("buildCityReqs.c", order));
   checkCharter(player, order, rules);
   player.takeItems(static_cast<int>(integer(rules, "needItem")));
