@@ -39,6 +39,43 @@ TEST_F(HudWidgets, GroupsSlideBetweenTheirTwoStops) {
   }
 }
 
+TEST_F(HudWidgets, GroupsLayTheirPartsOutFromTheEdgeTheyOpenFrom) {
+  const auto makeGroup = [&](ButtonGroup::MoveDirect direction, int buttons) -> ButtonGroup& {
+    auto& group = add<ButtonGroup>({});
+    group.backGroud = add<Label>({});
+    group.leftBtn = add<Button>({});
+    group.rightBtn = add<Button>({});
+    group.Init(direction);
+    for (int i = 0; i < buttons; ++i) {
+      group.AddBtn(add<Button>({}));
+      group.AddLabel(add<Label>({}));
+    }
+    group.AutoAlignBtn();
+    return group;
+  };
+
+  ButtonGroup& left = makeGroup(ButtonGroup::MoveDirect::Left, 3);
+  EXPECT_EQ(left.rightBtn->rect.x, 295);
+  EXPECT_EQ(left.backGroud->rect.x, 52);
+  EXPECT_EQ(left.backGroud->rect.width, 295);
+
+  // The strip of a group at the left edge is drawn mirrored, leftwards from its x.
+  ButtonGroup& right = makeGroup(ButtonGroup::MoveDirect::Right, 2);
+  EXPECT_EQ(right.backGroud->rect.x, 218);
+  EXPECT_EQ(right.backGroud->rect.width, -230);
+  EXPECT_EQ(right.rightBtn->rect.x, 194);
+
+  // The newest button of a left-edge group goes first, so the first one added stays at the edge.
+  auto& first = add<Button>({});
+  auto& second = add<Button>({});
+  ButtonGroup& ordered = makeGroup(ButtonGroup::MoveDirect::Right, 0);
+  ordered.AddBtn(first);
+  ordered.AddBtn(second);
+  ordered.AutoAlignBtn();
+  EXPECT_EQ(second.rect.x, 65);
+  EXPECT_EQ(first.rect.x, 150);
+}
+
 TEST_F(HudWidgets, AListKeepsItsModeWhenRowsComeAndGo) {
   auto& list = add<ProgressList>({150, 787, 490, 0});
   list.Init();
