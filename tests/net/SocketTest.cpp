@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ProtocVectors.h"
 #include "core/BuildSetting.h"
 #include "core/HashObject.h"
 #include "engine/device/Device.h"
@@ -23,9 +24,9 @@ std::string unhex(std::string_view digits) {
   return bytes;
 }
 
-const std::string kHeartBeat = unhex("0000000508c23e1200");
-// From "protoc --encode": player 7 "Ada" of world 12, alliance 0, version "1.2", channel 203, in an 8001 envelope.
-const std::string kPushSignUp = unhex("0000001808c13e121308071203416461180c20002a03312e3230cb01");
+// The frames that protoc encoded from tests/net/vectors while the tests were built.
+const std::string kHeartBeat = unhex(protocVectors::pushHeartBeat);
+const std::string kPushSignUp = unhex(protocVectors::pushSignUp);
 
 std::string notice(int type, const std::string& data) {
   PBMsgNotify::PBMsgNotify message;
@@ -48,6 +49,21 @@ TEST(Frame, PacketsSurviveBeingSplitAnywhere) {
     EXPECT_EQ(packets, (decltype(packets){{8002, ""}, {0, std::nullopt}, {8100, "abc"}})) << cut;
     EXPECT_EQ(reader.pendingBytes(), 0u);
   }
+}
+
+TEST(Frame, EncodesAndDecodesAsProtocDoes) {
+  EXPECT_EQ(encodeFrame(NewPBOpcode::heartbeat, ""), kHeartBeat);
+  EXPECT_EQ(encodeFrame(PBOpcode::heartbeat, ""), unhex(protocVectors::systemHeartBeat));
+
+  FrameReader reader;
+  reader.append(unhex(protocVectors::pushWarHallDot));
+  const auto packet = reader.next();
+  ASSERT_TRUE(packet);
+  EXPECT_EQ(packet->opcode, NewPBOpcode::msgMotify);
+  const auto notice = decodePayload<PBMsgNotify::PBMsgNotify>(packet->payload);
+  EXPECT_EQ(notice.type(), 0);
+  EXPECT_EQ(notice.data(), R"({"data":{"tips":1}})");
+  EXPECT_EQ(reader.pendingBytes(), 0u);
 }
 
 TEST(Frame, BadLengthsAndEnvelopes) {
@@ -159,7 +175,7 @@ TEST_F(PushSocket, ANegativeLengthEndsReceivingUntilTheHeartBeatReconnects) {
 }
 
 TEST_F(PushSocket, AClosingErrorKeepsItClosed) {
-  server.write(encodeFrame(NewPBOpcode::nerror, unhex("08aa8d06")));  // Code 100010.
+  server.write(unhex(protocVectors::pushSignedInElsewhere));
   ASSERT_TRUE(stepUntil([this] { return !client.isActive(); }));
   pass(100);
   pass(100);
@@ -183,12 +199,14 @@ class SystemSocket : public testing::Test {
 };
 
 TEST_F(SystemSocket, ASilentServerIsDroppedAtTheFourthHeartBeat) {
+  const std::string version = std::exchange(BuildSetting::CLIENT_VERSION, "1.2");
   connect();
-  EXPECT_THAT(server.read(), testing::HasSubstr(unhex("0807180c32")));  // No nick, alliance or source.
+  BuildSetting::CLIENT_VERSION = version;
+  EXPECT_EQ(server.read(), unhex(protocVectors::systemSignUp));  // No nick, alliance or source.
   for (int beat = 0; beat < 4; ++beat) {
     ASSERT_TRUE(network.Connected());
     network.Update(30);
-    EXPECT_EQ(server.read(), kHeartBeat);
+    EXPECT_EQ(server.read(), unhex(protocVectors::systemHeartBeat));
     client.Update();
   }
   EXPECT_FALSE(network.Connected());
