@@ -33,10 +33,12 @@ struct Interference {
     Drop,    ///< Applied, but the answer is lost on the way.
     Hang,    ///< Neither applied nor answered.
     Delay,   ///< Applied and answered, but only after `releaseHeld`.
+    Stall,   ///< Applied; `share` of the answer's bytes are sent, and the rest is lost after `releaseHeld`.
   };
 
   Kind kind = None;
   std::string text;
+  double share = 0;
   /// Changes the text of a real answer on its way.
   std::function<std::string(const std::string&)> edit;
 };

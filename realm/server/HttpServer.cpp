@@ -29,6 +29,17 @@ void respond(Console& console, const Interference& plan, httplib::Response& resp
   if (plan.kind == Interference::Delay) console.hold();
   const std::string body = produce();
   if (plan.kind == Interference::Drop) return breakOff(response);
+  if (plan.kind == Interference::Stall) {
+    const std::size_t sent = static_cast<std::size_t>(std::clamp(plan.share, 0.0, 1.0) * double(body.size()));
+    response.set_content_provider(
+        body.size(), kContentType,
+        [&console, part = body.substr(0, sent)](std::size_t, std::size_t, httplib::DataSink& sink) {
+          if (!part.empty()) sink.write(part.data(), part.size());
+          console.hold();
+          return false;
+        });
+    return;
+  }
   response.set_content(body, kContentType);
 }
 

@@ -168,6 +168,21 @@ VG_VERB(hang, "hang ENDPOINT [FIELD=VALUE...]: the next such request is never an
   interfere(step, Interference::Hang);
 }
 
+VG_VERB(stall, "stall ENDPOINT [FIELD=VALUE...] PERCENT%: the next such answer stops after this share of its bytes") {
+  const std::string& share = step.word(step.size() - 1);
+  if (step.size() < 2 || !share.ends_with('%')) throw Failure("expected a share such as 45.3% at the end");
+  realm::Request pattern{step.word(0)};
+  for (std::size_t index = 1; index + 1 < step.size(); ++index) {
+    const std::string& pair = step.word(index);
+    const auto equals = pair.find('=');
+    if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
+    pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+  }
+  Interference stalled{Interference::Stall};
+  stalled.share = std::stod(share.substr(0, share.size() - 1)) / 100;
+  host().whenOpen([=](realm::Console& console) { console.interfere(pattern, stalled); });
+}
+
 VG_VERB(delay, "delay ENDPOINT [FIELD=VALUE...] [JSON]: the next such request is answered, so if given, at `deliver`") {
   std::size_t next = 0;
   const realm::Request pattern = patternOf(step, next);
