@@ -1,8 +1,10 @@
 #include "realm/server/SocketServer.h"
 
 #include <asio.hpp>
+#include <deque>
 #include <future>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "realm/server/Service.h"
@@ -15,6 +17,7 @@ using packets::Channel;
 
 constexpr std::size_t kLengthSize = 4;
 constexpr std::size_t kLargestFrame = 64 * 1024;
+constexpr std::size_t kKeptPackets = 1000;
 
 struct Connection {
   tcp::socket socket;
@@ -71,6 +74,8 @@ class SocketServer::Hub {
   tcp::acceptor pushDoor{io, {asio::ip::address_v4::loopback(), 0}};
   tcp::acceptor chatDoor{io, {asio::ip::address_v4::loopback(), 0}};
   std::list<Connection> connections;
+  std::mutex receivedMutex;
+  std::deque<Received> received;  ///< What the clients have sent, taken by the console.
 
  private:
   using Handle = std::list<Connection>::iterator;
@@ -125,6 +130,7 @@ class SocketServer::Hub {
   }
 
   void receive(Connection& sender, int opcode, const std::string& payload) {
+    record(sender.channel, opcode, payload);
     if (opcode == packets::Heartbeat) return sender.write(packets::frame(opcode, {}));
     if (opcode == packets::SignUp) return signUp(sender, payload);
     const bool isChat = opcode == packets::ChatLine || opcode == packets::Rename;
@@ -152,6 +158,18 @@ class SocketServer::Hub {
       if (receiver != 0) return other.playerId == receiver || other.playerId == sender.playerId;
       return alliance == 0 || other.allianceId == alliance;
     });
+  }
+
+  void record(Channel channel, int opcode, const std::string& payload) {
+    Received packet{channel, opcode, Json::object()};
+    try {
+      packet.fields = packets::decode(packets::typeOf(channel, opcode), payload);
+    } catch (const std::invalid_argument&) {
+      packet.fields["undecoded"] = payload.size();
+    }
+    const std::lock_guard lock(receivedMutex);
+    received.push_back(std::move(packet));
+    if (received.size() > kKeptPackets) received.pop_front();
   }
 
   Service& service_;
@@ -186,6 +204,14 @@ int SocketServer::listeners(Channel channel) {
     return signedUp;
   });
   return asio::post(hub_->io, std::move(count)).get();
+}
+
+std::vector<Received> SocketServer::takeReceived() {
+  const std::lock_guard lock(hub_->receivedMutex);
+  std::vector<Received> packets(std::make_move_iterator(hub_->received.begin()),
+                                std::make_move_iterator(hub_->received.end()));
+  hub_->received.clear();
+  return packets;
 }
 
 void SocketServer::disconnectAll() {

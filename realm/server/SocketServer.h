@@ -9,6 +9,13 @@ namespace realm {
 
 class Service;
 
+/// A packet that a client sent, with the fields of its message.
+struct Received {
+  packets::Channel channel = packets::Channel::Push;
+  int opcode = 0;
+  Json fields;
+};
+
 /// The push socket and the chat socket, on one thread, which also lets due events happen once a second.
 /// Sign-ups carry no credential, so both listen on the loopback address only.
 class SocketServer {
@@ -25,6 +32,8 @@ class SocketServer {
   /// How many connections have signed up. Waits until everything sent so far has been written.
   int listeners(packets::Channel channel);
   void disconnectAll();
+  /// What the clients have sent since the last call, oldest first. Only the latest thousand are kept.
+  std::vector<Received> takeReceived();
 
  private:
   class Hub;

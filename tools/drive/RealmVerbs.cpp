@@ -267,6 +267,83 @@ VG_VERB(connected, "connected [chat]: the client has signed up on the push socke
   }
 }
 
+/// Reads "[chat] OPCODE [FIELD=VALUE...]" and finds the first such packet that no line has matched yet.
+class PacketSearch {
+ public:
+  explicit PacketSearch(const Step& step) {
+    const bool isChat = step.word(0) == "chat";
+    channel_ = isChat ? Channel::Chat : Channel::Push;
+    opcode_ = static_cast<int>(step.number(isChat));
+    for (std::size_t index = isChat + 1; index < step.size(); ++index) {
+      const std::string& pair = step.word(index);
+      const auto equals = pair.find('=');
+      if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
+      fields_[pair.substr(0, equals)] = pair.substr(equals + 1);
+    }
+  }
+
+  /// The packet, which is then matched; null when none has come yet.
+  realm::Received* next() {
+    for (auto& packet : host().console().sockets().takeReceived()) seen().push_back({std::move(packet)});
+    for (Seen& entry : seen())
+      if (!entry.claimed && matches(entry.packet)) return &entry.packet;
+    return nullptr;
+  }
+
+  void claim(const realm::Received* packet) {
+    for (Seen& entry : seen())
+      if (&entry.packet == packet) entry.claimed = true;
+  }
+
+  std::string others() const {
+    std::string list;
+    for (const Seen& entry : seen())
+      if (entry.packet.channel == channel_ && !entry.claimed)
+        list += fmt::format("\n  {} {}", entry.packet.opcode, entry.packet.fields.dump());
+    return list.empty() ? "" : ", only:" + list;
+  }
+
+ private:
+  struct Seen {
+    realm::Received packet;
+    bool claimed = false;
+  };
+  static std::vector<Seen>& seen() {
+    static std::vector<Seen> packets;
+    return packets;
+  }
+
+  bool matches(const realm::Received& packet) const {
+    if (packet.channel != channel_ || packet.opcode != opcode_) return false;
+    return std::ranges::all_of(fields_, [&](const auto& field) {
+      const Json& value = realm::at(packet.fields, field.first);
+      return !value.is_null() && (value.is_string() ? value.get<std::string>() : value.dump()) == field.second;
+    });
+  }
+
+  Channel channel_ = Channel::Push;
+  int opcode_ = 0;
+  std::map<std::string, std::string> fields_;
+};
+
+VG_VERB(received,
+        "received [chat] OPCODE [FIELD=VALUE...]: the realm got such a packet, and no earlier line matched it") {
+  constexpr int kMostFrames = 500;
+  PacketSearch search(step);
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    if (realm::Received* packet = search.next()) return search.claim(packet);
+    frameWithSockets(driver);
+  }
+  throw Failure("no such packet came" + search.others());
+}
+
+VG_VERB(unreceived, "unreceived [chat] OPCODE [FIELD=VALUE...]: no such packet came, besides those matched before") {
+  constexpr int kFramesToArrive = 10;
+  PacketSearch search(step);
+  for (int frame = 0; frame < kFramesToArrive; ++frame) frameWithSockets(driver);
+  if (const realm::Received* packet = search.next()) throw Failure("it came: " + packet->fields.dump());
+}
+
 VG_VERB(push, "push [chat] OPCODE JSON: the realm sends this message, written with the field names of its .proto") {
   constexpr int kFramesToArrive = 10;
   const bool isChat = step.word(0) == "chat";
