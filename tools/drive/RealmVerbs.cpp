@@ -56,6 +56,18 @@ realm::Request patternOf(const Step& step) {
   return pattern;
 }
 
+/// Reads the words from `from` up to `to` as FIELD=VALUE pairs.
+std::map<std::string, std::string, std::less<>> pairsOf(const Step& step, std::size_t from, std::size_t to) {
+  std::map<std::string, std::string, std::less<>> pairs;
+  for (std::size_t index = from; index < to; ++index) {
+    const std::string& pair = step.word(index);
+    const auto equals = pair.find('=');
+    if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
+    pairs[pair.substr(0, equals)] = pair.substr(equals + 1);
+  }
+  return pairs;
+}
+
 RealmHost::Seen* unclaimed(const realm::Request& pattern) {
   for (auto& seen : host().requests())
     if (!seen.claimed && seen.request.matches(pattern)) return &seen;
@@ -169,15 +181,10 @@ VG_VERB(hang, "hang ENDPOINT [FIELD=VALUE...]: the next such request is never an
 }
 
 VG_VERB(stall, "stall ENDPOINT [FIELD=VALUE...] PERCENT%: the next such answer stops after this share of its bytes") {
+  if (step.size() < 2 || !step.word(step.size() - 1).ends_with('%'))
+    throw Failure("expected a share such as 45.3% at the end");
   const std::string& share = step.word(step.size() - 1);
-  if (step.size() < 2 || !share.ends_with('%')) throw Failure("expected a share such as 45.3% at the end");
-  realm::Request pattern{step.word(0)};
-  for (std::size_t index = 1; index + 1 < step.size(); ++index) {
-    const std::string& pair = step.word(index);
-    const auto equals = pair.find('=');
-    if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
-    pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
-  }
+  const realm::Request pattern{step.word(0), pairsOf(step, 1, step.size() - 1)};
   Interference stalled{Interference::Stall};
   stalled.share = std::stod(share.substr(0, share.size() - 1)) / 100;
   host().whenOpen([=](realm::Console& console) { console.interfere(pattern, stalled); });
@@ -274,12 +281,7 @@ class PacketSearch {
     const bool isChat = step.word(0) == "chat";
     channel_ = isChat ? Channel::Chat : Channel::Push;
     opcode_ = static_cast<int>(step.number(isChat));
-    for (std::size_t index = isChat + 1; index < step.size(); ++index) {
-      const std::string& pair = step.word(index);
-      const auto equals = pair.find('=');
-      if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
-      fields_[pair.substr(0, equals)] = pair.substr(equals + 1);
-    }
+    fields_ = pairsOf(step, isChat + 1, step.size());
   }
 
   /// The packet, which is then matched; null when none has come yet.
@@ -323,7 +325,7 @@ class PacketSearch {
 
   Channel channel_ = Channel::Push;
   int opcode_ = 0;
-  std::map<std::string, std::string> fields_;
+  std::map<std::string, std::string, std::less<>> fields_;
 };
 
 VG_VERB(received,
