@@ -8,7 +8,7 @@
 #   # opcode: 8001
 #   # source: 3                      (may be left out)
 # The message is encoded, put into the envelope as its payload, and the envelope behind its 4-byte big-endian length.
-# The header gets one hexadecimal text per vector, named after the file.
+# The header gets one byte string per vector, named after the file.
 
 function(encode type proto input output)
   execute_process(COMMAND ${PROTOC} -I${PROTO_ROOT} --encode=${type} ${proto} INPUT_FILE ${input} OUTPUT_FILE ${output}
@@ -65,10 +65,14 @@ foreach(vector ${VECTORS})
   math(EXPR padding "8 - ${lengthDigits}")
   string(REPEAT "0" ${padding} zeros)
   string(TOLOWER "${zeros}${length}${frame}" frame)
-  string(APPEND constants "inline constexpr std::string_view ${name} = \"${frame}\";\n")
+  string(APPEND constants "inline const std::string ${name} = fromHex(\"${frame}\");\n")
 endforeach()
 
-set(content "// Made by the build: socket frames that protoc encoded, in hexadecimal.\n#pragma once\n\n")
-string(APPEND content "#include <string_view>\n\nnamespace protocVectors {\n\n${constants}\n}  // namespace protocVectors\n")
+set(content "// Made by the build: socket frames that protoc encoded.\n#pragma once\n\n#include <string>\n")
+string(APPEND content "#include <string_view>\n\nnamespace protocVectors {\n\n")
+string(APPEND content "inline std::string fromHex(std::string_view digits) {\n  std::string bytes;\n")
+string(APPEND content "  for (std::size_t i = 0; i + 1 < digits.size(); i += 2)\n")
+string(APPEND content "    bytes += static_cast<char>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16));\n")
+string(APPEND content "  return bytes;\n}\n\n${constants}\n}  // namespace protocVectors\n")
 file(WRITE ${OUTPUT}.new "${content}")
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)

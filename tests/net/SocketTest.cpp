@@ -17,16 +17,11 @@
 namespace vellgard {
 namespace {
 
-std::string unhex(std::string_view digits) {
-  std::string bytes;
-  for (std::size_t i = 0; i < digits.size(); i += 2)
-    bytes += static_cast<char>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16));
-  return bytes;
-}
+std::string unhex(std::string_view digits) { return protocVectors::fromHex(digits); }
 
 // The frames that protoc encoded from tests/net/vectors while the tests were built.
-const std::string kHeartBeat = unhex(protocVectors::pushHeartBeat);
-const std::string kPushSignUp = unhex(protocVectors::pushSignUp);
+const std::string& kHeartBeat = protocVectors::pushHeartBeat;
+const std::string& kPushSignUp = protocVectors::pushSignUp;
 
 std::string notice(int type, const std::string& data) {
   PBMsgNotify::PBMsgNotify message;
@@ -53,10 +48,10 @@ TEST(Frame, PacketsSurviveBeingSplitAnywhere) {
 
 TEST(Frame, EncodesAndDecodesAsProtocDoes) {
   EXPECT_EQ(encodeFrame(NewPBOpcode::heartbeat, ""), kHeartBeat);
-  EXPECT_EQ(encodeFrame(PBOpcode::heartbeat, ""), unhex(protocVectors::systemHeartBeat));
+  EXPECT_EQ(encodeFrame(PBOpcode::heartbeat, ""), protocVectors::systemHeartBeat);
 
   FrameReader reader;
-  reader.append(unhex(protocVectors::pushWarHallDot));
+  reader.append(protocVectors::pushWarHallDot);
   const auto packet = reader.next();
   ASSERT_TRUE(packet);
   EXPECT_EQ(packet->opcode, NewPBOpcode::msgMotify);
@@ -175,7 +170,7 @@ TEST_F(PushSocket, ANegativeLengthEndsReceivingUntilTheHeartBeatReconnects) {
 }
 
 TEST_F(PushSocket, AClosingErrorKeepsItClosed) {
-  server.write(unhex(protocVectors::pushSignedInElsewhere));
+  server.write(protocVectors::pushSignedInElsewhere);
   ASSERT_TRUE(stepUntil([this] { return !client.isActive(); }));
   pass(100);
   pass(100);
@@ -202,11 +197,11 @@ TEST_F(SystemSocket, ASilentServerIsDroppedAtTheFourthHeartBeat) {
   const std::string version = std::exchange(BuildSetting::CLIENT_VERSION, "1.2");
   connect();
   BuildSetting::CLIENT_VERSION = version;
-  EXPECT_EQ(server.read(), unhex(protocVectors::systemSignUp));  // No nick, alliance or source.
+  EXPECT_EQ(server.read(), protocVectors::systemSignUp);  // No nick, alliance or source.
   for (int beat = 0; beat < 4; ++beat) {
     ASSERT_TRUE(network.Connected());
     network.Update(30);
-    EXPECT_EQ(server.read(), unhex(protocVectors::systemHeartBeat));
+    EXPECT_EQ(server.read(), protocVectors::systemHeartBeat);
     client.Update();
   }
   EXPECT_FALSE(network.Connected());

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "ProtocVectors.h"
 #include "engine/content/Resources.h"
 #include "realm/Console.h"
 #include "realm/Feature.h"
@@ -248,6 +249,27 @@ TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReaders) {
   EXPECT_EQ(bystander.receive(shout.size()), shout);
   vandal.send("\xFF\xFF\xFF\xFF");
   EXPECT_EQ(vandal.receive(1), "");
+}
+
+TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {
+  ASSERT_EQ(playerId_, 1001) << "the vector signs up the first player";
+  const std::string& heartbeat = protocVectors::pushHeartBeat;
+  SocketServer& sockets = realm_->console().sockets();
+  Peer client(sockets.pushPort());
+  client.send(protocVectors::pushSignUpOfTheFirstPlayer + heartbeat);
+  EXPECT_EQ(client.receive(heartbeat.size()), heartbeat);
+  EXPECT_EQ(sockets.listeners(packets::Channel::Push), 1);
+
+  const std::vector<Received> received = sockets.takeReceived();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].opcode, packets::SignUp);
+  EXPECT_EQ(received[0].fields, Json({{"playerid", 1001},
+                                      {"nick", "Warden1001"},
+                                      {"realmid", 1},
+                                      {"allianceid", 0},
+                                      {"cver", "16.6.3"},
+                                      {"channel", 203}}));
+  EXPECT_EQ(received[1].opcode, packets::Heartbeat);
 }
 
 TEST(RealmAgreement, ReadsTheClientsFormsOfNumbersAndArrays) {
