@@ -38,6 +38,8 @@ std::vector<engine::Vec2> frontTexts();
 
 /// The widgets that were drawn, under the shortest path from each menu or top node.
 std::vector<SeenWidget> visibleWidgets();
+/// Where every widget was drawn, rows and cards that only hold others included, in drawing order.
+std::vector<engine::Rect> drawnPlaces();
 /// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it.
 std::optional<engine::Rect> findWidget(std::string_view path);
 

@@ -25,6 +25,11 @@ Node* nodeOf(Described& object) {
 
 std::string_view nameOf(const Node& node) { return std::string_view(node.name).substr(0, node.name.find("(Clone)")); }
 
+Rect inDesignUnits(const Rect& pixels) {
+  const Vec2 scale = toPixels({1, 1});
+  return Rect(pixels.x / scale.x, pixels.y / scale.y, pixels.width / scale.x, pixels.height / scale.y);
+}
+
 std::optional<Rect> ownMark(Described& object) {
   const auto& marks = DrawList::current().marks();
   const void* address = dynamic_cast<const void*>(&object);
@@ -33,9 +38,7 @@ std::optional<Rect> ownMark(Described& object) {
     return candidate.widget == address || (widgetBase && candidate.widget == widgetBase);
   });
   if (mark == marks.rend()) return std::nullopt;
-  const Vec2 scale = toPixels({1, 1});
-  const Rect& pixels = mark->pixels;
-  return Rect(pixels.x / scale.x, pixels.y / scale.y, pixels.width / scale.x, pixels.height / scale.y);
+  return inDesignUnits(mark->pixels);
 }
 
 /// Visits the fields of an object, then the components of the nodes below its own.
@@ -106,6 +109,12 @@ std::vector<SeenWidget> visibleWidgets() {
     collect(*root, std::string(node ? nameOf(*node) : root->classInfo().name()), met, seen);
   }
   return seen;
+}
+
+std::vector<Rect> drawnPlaces() {
+  std::vector<Rect> places;
+  for (const DrawList::Mark& mark : DrawList::current().marks()) places.push_back(inDesignUnits(mark.pixels));
+  return places;
 }
 
 std::optional<Rect> findWidget(std::string_view path) {

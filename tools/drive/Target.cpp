@@ -1,5 +1,7 @@
 #include "tools/drive/Target.h"
 
+#include <limits>
+
 #include "tools/drive/Sight.h"
 
 namespace drive {
@@ -33,6 +35,15 @@ std::size_t readOrdinal(std::string_view word) {
 float distanceInRows(const Rect& a, const Rect& b) {
   const Vec2 gap = glm::abs(a.center() - b.center());
   return gap.x + 3 * gap.y;
+}
+
+/// The area of the smallest drawn widget, such as a row or a card, that holds the middles of both; infinite if none.
+float sharedHolder(const std::vector<Rect>& drawn, const Rect& a, const Rect& b) {
+  float smallest = std::numeric_limits<float>::infinity();
+  for (const Rect& holder : drawn)
+    if (holder.contains(a.center()) && holder.contains(b.center()))
+      smallest = std::min(smallest, holder.width * holder.height);
+  return smallest;
 }
 
 }  // namespace
@@ -85,10 +96,13 @@ std::optional<Vec2> Target::find() const {
   if (near_.empty()) return places.back().center();
   const std::vector<SeenText> anchors = bestMatches(near_);
   if (anchors.empty()) return std::nullopt;
+  // The candidate in the anchor's own row or card comes first, and then the nearest.
   const Rect anchor = anchors.back().place;
-  const auto nearer = [&](const Rect& a, const Rect& b) {
-    return distanceInRows(a, anchor) < distanceInRows(b, anchor);
+  const std::vector<Rect> drawn = drawnPlaces();
+  const auto rank = [&](const Rect& place) {
+    return std::pair(sharedHolder(drawn, place, anchor), distanceInRows(place, anchor));
   };
+  const auto nearer = [&](const Rect& a, const Rect& b) { return rank(a) < rank(b); };
   return std::min_element(places.begin(), places.end(), nearer)->center();
 }
 

@@ -82,6 +82,8 @@ class Gui {
   static void draw(const Rect& rect, const Content& content, const Style& style, ControlState state);
   /// Lets journeys find a widget by its field path. Controls do this themselves.
   static void mark(Id id, const Rect& rect);
+  /// The same for something that only holds other widgets, such as a row or a card.
+  static void markHolder(const Rect& rect) { mark(nullptr, rect); }
 
   /// Input alone: takes a press in `rect`, and is true when that press is released there.
   static bool clicked(Id id, const Rect& rect);

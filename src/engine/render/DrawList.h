@@ -82,7 +82,7 @@ class DrawList {
   };
   /// Where a widget is, for tools that tap or list widgets.
   struct Mark {
-    const void* widget;
+    const void* widget;  ///< None for a row, card or the like that holds others.
     Rect pixels;
   };
   /// Something that takes touches, for tools that play at random.

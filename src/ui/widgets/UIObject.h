@@ -71,10 +71,14 @@ class UIObject : public Component, public Widget {
   float m_scale = 1;
 };
 
-/// Opens a group at a widget's rectangle and draws its decor: `const WidgetGroup group(*this);`.
+/// Opens a group at a widget's rectangle and draws its decor: `const WidgetGroup group(*this);`. The group is marked
+/// as a holder, so that a journey can tell which row or card a text belongs to.
 class WidgetGroup : GuiGroup {
  public:
-  explicit WidgetGroup(const UIObject& owner) : GuiGroup(owner.rect) { owner.DrawDecor(); }
+  explicit WidgetGroup(const UIObject& owner) : GuiGroup(owner.rect) {
+    Gui::markHolder({0, 0, owner.rect.width, owner.rect.height});
+    owner.DrawDecor();
+  }
 };
 
 /// Draws, in order, those of the given handles that are not empty.
