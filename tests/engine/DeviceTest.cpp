@@ -56,7 +56,10 @@ TEST_F(DeviceTest, EachDataFolderIsItsOwnDevice) {
 
 TEST_F(DeviceTest, OnlyWebAndMailLinksOpen) {
   std::vector<std::string> opened;
-  device::setLinkHandler([&](std::string_view url) { opened.emplace_back(url); });
+  device::setLinkHandler([&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
   for (const char* url : {"https://a.example/?x=$(id)", "file:///etc/passwd", "--help", "http://a\n", "mailto:a@b.c"})
     device::openLink(url);
   device::setLinkHandler(nullptr);

@@ -54,7 +54,9 @@ VG_VERB(expect, "expect \"TEXT\": a fault or log line that contains it must come
 
 VG_VERB(allow, "allow \"TEXT\": a fault that contains it is no failure") { driver.allow(step.word(0)); }
 
-VG_VERB(option, "option size WxH | platform NAME | internal | server URL: before the game starts") {
+VG_VERB(option,
+        "option size WxH | platform NAME | internal | server URL | browserless: before the game starts; the last "
+        "leaves the desktop nothing to open links with") {
   if (driver.launched()) throw Failure("options come before start and launch");
   vellgard::ClientOptions& options = driver.options();
   const std::string& name = step.word(0);
@@ -66,6 +68,8 @@ VG_VERB(option, "option size WxH | platform NAME | internal | server URL: before
     options.serverUrl = step.word(1);
   else if (name == "internal")
     options.internal = true;
+  else if (name == "browserless")
+    driver.setBrowserless(true);
   else
     throw UsageFailure(fmt::format("unknown option '{}'", name));
 }

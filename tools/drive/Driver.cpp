@@ -79,7 +79,11 @@ struct Driver::State {
 Driver::Driver(vellgard::ClientOptions options, std::filesystem::path shotFolder)
     : options_(std::move(options)), shotFolder_(std::move(shotFolder)), state_(std::make_unique<State>()) {
   DrawList::keepMarks(true);
-  device::setLinkHandler([](std::string_view url) { log::info("link opened: {}", url); });
+  device::setLinkHandler([this](std::string_view url) {
+    if (browserless_) return false;
+    log::info("link opened: {}", url);
+    return true;
+  });
   state_->listener = log::listen([this](log::Level level, std::string_view message) {
     if (level == log::Level::Exception)
       report(fmt::format("exception: {}", message));
@@ -93,6 +97,7 @@ Driver::Driver(vellgard::ClientOptions options, std::filesystem::path shotFolder
 Driver::~Driver() {
   shutDown();
   log::unlisten(state_->listener);
+  device::setLinkHandler([](std::string_view) { return false; });
 }
 
 void Driver::startEngine() {

@@ -64,6 +64,8 @@ class Driver {
   /// While it is on, settling and waiting take few and long frames: for play that needs many steps more than smooth
   /// ones.
   void setHurried(bool hurried) { hurried_ = hurried; }
+  /// While it is on, the desktop has nothing to open links with.
+  void setBrowserless(bool browserless) { browserless_ = browserless; }
   /// Fails for expected faults that never came.
   void finish();
 
@@ -83,6 +85,7 @@ class Driver {
   bool launched_ = false;
   bool resumed_ = false;
   bool hurried_ = false;
+  bool browserless_ = false;
   std::unique_ptr<State> state_;
 };
 

@@ -22,7 +22,7 @@ constexpr std::size_t kIdDigits = 32;
 
 std::atomic<Platform> currentPlatform = Platform::Android;
 Reachability currentReachability = Reachability::LocalNetwork;
-std::function<void(std::string_view)> linkHandler;
+std::function<bool(std::string_view)> linkHandler;
 
 std::mutex folderMutex;
 fs::path chosenFolder;
@@ -122,10 +122,9 @@ bool openLink(std::string_view url) {
   }
   // SDL hands the address to the desktop's opener as one argument; no shell reads it.
   if (!linkHandler) return SDL_OpenURL(std::string(url).c_str()) == 0;
-  linkHandler(url);
-  return true;
+  return linkHandler(url);
 }
 
-void setLinkHandler(std::function<void(std::string_view url)> handler) { linkHandler = std::move(handler); }
+void setLinkHandler(std::function<bool(std::string_view url)> handler) { linkHandler = std::move(handler); }
 
 }  // namespace engine::device

@@ -45,7 +45,7 @@ void setReachability(Reachability reachability);
 
 /// Opens a web or mail address with the desktop's handler; other schemes are refused. Answers whether it was taken.
 bool openLink(std::string_view url);
-/// Takes the links in place of the desktop, for tests and the driver.
-void setLinkHandler(std::function<void(std::string_view url)> handler);
+/// Takes the links in place of the desktop, for tests and the driver; it answers whether it took the link.
+void setLinkHandler(std::function<bool(std::string_view url)> handler);
 
 }  // namespace engine::device
