@@ -9,6 +9,7 @@
 #include "city/CityQueue.h"
 #include "core/Constant.h"
 #include "core/ServiceLocator.h"
+#include "economy/AcademyBuilding.h"
 #include "events/EventCenter.h"
 #include "events/MoonDataPhase1.h"
 #include "events/MoonRuneDataProvider.h"
@@ -87,6 +88,8 @@ void MainChrom::OpenAcademy() {
   const int slot = Building::instance().getPositionForType(Type::ACADEMY);
   if (slot < 0) return refuse("MainChrome.researchWarning");
   Building::instance().openStandardBuilding(Type::ACADEMY, slot, "default_transition", kWorkTab);
+  // The academy's screen takes no tab with its building, so it is turned to the technologies once it is open.
+  if (const auto academy = MenuMgr::Instance().GetMenu<AcademyBuilding>()) academy->SetSelectedIndex(kWorkTab);
 }
 
 void MainChrom::OpenGear() {
