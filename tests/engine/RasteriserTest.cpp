@@ -114,5 +114,92 @@ TEST_F(RasteriserTest, APartlyChangedFrameLooksAsIfDrawnWhole) {
   }
 }
 
+/// Of `side` texels square, opaque red but for the texels at and right of `clearFrom`, which are transparent.
+std::shared_ptr<Texture> redUpTo(int side, int clearFrom) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.insert(pixels.end(), {255, 0, 0, std::uint8_t(x < clearFrom ? 255 : 0)});
+  return Texture::fromPixels(side, side, pixels);
+}
+
+TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
+  const auto texture = redUpTo(32, 16);
+  EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "not known before it is uploaded";
+  list.picture(Picture(texture), {0, 0, 32, 32});
+  draw();
+  // The coarsest mipmap blends blocks of four texels, so what lies within four texels of transparency is not opaque.
+  const std::vector<std::pair<Rect, bool>> cases{{{0, 0, 0.25f, 1}, true},       {{0, 0, 0.375f, 1}, true},
+                                                 {{0, 0, 0.4f, 1}, false},       {{0.1f, 0.2f, 0.2f, 0.5f}, true},
+                                                 {{0.5f, 0, 0.1f, 0.1f}, false}, {{0.25f, 0, -0.25f, 1}, true}};
+  for (const auto& [uv, opaque] : cases) EXPECT_EQ(texture->opaqueWithin(uv), opaque) << uv.x << " " << uv.width;
+  texture->setRepeat(true);
+  EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "a repeated texture shows its far edge too";
+}
+
+/// Under an opaque cover of the whole screen, such as a menu over the city, what changes is not drawn at all.
+TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
+  struct Pass final : CustomPass {
+    bool onScreenOnly;
+    int* renders;
+    Pass(bool onScreenOnly, int* renders) : onScreenOnly(onScreenOnly), renders(renders) {}
+    void render(const Surface&) const override { ++*renders; }
+    bool tellsChanges() const override { return onScreenOnly; }
+    std::optional<Region> changedSince(const CustomPass&) const override { return std::nullopt; }
+  };
+  const Picture opaque(redUpTo(8, 8)), clear(redUpTo(8, 7));
+  enum Hides { Never, OnceUploaded, AtOnce };
+  const std::vector<std::tuple<std::string, std::function<void()>, Hides>> covers{
+      {"opaque, over all",
+       [&] {
+         list.picture(opaque, {-5, -5, kSide + 10, kSide + 10});
+       },
+       OnceUploaded},
+      {"a plain fill",
+       [&] {
+         list.fill({0, 0, kSide, kSide}, Color::rgb(kRed));
+       },
+       AtOnce},
+      {"short of an edge",
+       [&] {
+         list.picture(opaque, {0, 1, kSide, kSide});
+       },
+       Never},
+      {"translucent",
+       [&] {
+         list.picture(opaque, {0, 0, kSide, kSide}, {.color = {1, 1, 1, 0.99f}});
+       },
+       Never},
+      {"with a clear texel",
+       [&] {
+         list.picture(clear, {0, 0, kSide, kSide});
+       },
+       Never},
+      {"clipped",
+       [&] {
+         list.pushClip({0, 0, kSide, kSide / 2});
+         list.fill({0, 0, kSide, kSide}, Color::rgb(kRed));
+         list.popClip();
+       },
+       Never}};
+  for (const auto& [name, cover, hides] : covers) {
+    int hiddenRenders = 0, textureRenders = 0;
+    std::vector<bool> drawn;
+    for (const std::uint64_t signature : {1, 2, 3, 4}) {
+      list.reset(Vec2(kSide));
+      list.custom(signature, std::make_shared<const Pass>(true, &hiddenRenders));
+      list.custom(7, std::make_shared<const Pass>(false, &textureRenders));
+      cover();
+      list.fill({10, 10, 20, 20}, Color::rgb(kBlue, 0.5f));
+      drawn.push_back(draw());
+    }
+    // A texture shows whether it is opaque once it has been uploaded, by the first frame that draws it.
+    const int framesDrawn = hides == Never ? 4 : hides == OnceUploaded ? 2 : 1;
+    EXPECT_EQ(drawn, std::vector<bool>({true, framesDrawn > 1, framesDrawn > 2, framesDrawn > 3})) << name;
+    EXPECT_EQ(hiddenRenders, hides == Never ? 4 : hides == OnceUploaded ? 1 : 0) << name;
+    EXPECT_EQ(textureRenders, framesDrawn) << name << ": a pass that may draw into a texture still runs";
+    if (hides != Never) EXPECT_EQ(colorAt(100, 100), kRed) << name;
+  }
+}
+
 }  // namespace
 }  // namespace engine

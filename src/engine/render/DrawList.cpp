@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Polygon.h"
+#include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -105,6 +106,41 @@ void DrawList::keepMarks(bool keep) { marksKept = keep; }
 
 bool DrawList::showsSameAs(const DrawList& other) const {
   return commands_ == other.commands_ && clips_ == other.clips_;
+}
+
+bool DrawList::coversScreen(const Command& command) const {
+  const auto* shape = std::get_if<PictureShape>(&command.shape);
+  if (!shape || shape->paint.color.a < 1 || !command.transform.axisAligned()) return false;
+  const Rect& screen = clips_[0].box;
+  const auto holdsScreen = [&](const Rect& box) {
+    return box.x <= screen.x && box.y <= screen.y && box.xMax() >= screen.xMax() && box.yMax() >= screen.yMax();
+  };
+  const Clip& clip = clips_[command.clip];
+  if (!clip.outline.empty() || !holdsScreen(clip.box) || !holdsScreen(command.transform.bounds(shape->rect)))
+    return false;
+  if (!shape->picture) return true;
+  const Rect &uv = shape->picture.uv(), &part = shape->paint.part;
+  const Texture* texture = shape->picture.texture().get();
+  return texture && texture->opaqueWithin({uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width,
+                                           part.height * uv.height});
+}
+
+DrawList DrawList::withoutHidden() const {
+  DrawList visible;
+  visible.clips_ = clips_;
+  const auto cover =
+      std::find_if(commands_.rbegin(), commands_.rend(), [&](const Command& command) { return coversScreen(command); });
+  if (cover == commands_.rend()) {
+    visible.commands_ = commands_;
+    return visible;
+  }
+  // A pass that may draw into a texture stays, as the texture may be shown above the cover.
+  const auto firstShown = std::prev(cover.base());
+  for (auto command = commands_.begin(); command != firstShown; ++command)
+    if (const auto* pass = std::get_if<CustomShape>(&command->shape); pass && !pass->pass->tellsChanges())
+      visible.commands_.push_back(*command);
+  visible.commands_.insert(visible.commands_.end(), firstShown, commands_.end());
+  return visible;
 }
 
 std::optional<Rect> DrawList::reach(const Command& command) const {

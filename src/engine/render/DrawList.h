@@ -32,7 +32,8 @@ struct Surface {
 class CustomPass {
  public:
   virtual ~CustomPass() = default;
-  /// May leave any GL state behind. A pass that tells its changes draws only inside `surface.redrawn`.
+  /// May leave any GL state behind. A pass that tells its changes draws only on the screen, inside
+  /// `surface.redrawn`, so that what covers it hides all it does.
   virtual void render(const Surface& surface) const = 0;
   virtual bool tellsChanges() const { return false; }
   /// Where this pass may draw otherwise than `before`, the pass at its place in the frame before, in pixels from the
@@ -130,12 +131,17 @@ class DrawList {
   const std::vector<Mark>& marks() const { return marks_; }
   const std::vector<Control>& controls() const { return controls_; }
   bool showsSameAs(const DrawList& other) const;
+  /// The same picture without what an opaque cover of the whole screen hides, such as the city under a menu. It
+  /// keeps the clips, but no marks or controls.
+  DrawList withoutHidden() const;
   /// The pixels, in whole upright rectangles, outside which this list looks as `before` does; nothing when that
   /// cannot be told, as with a custom pass that may draw anywhere.
   std::optional<Region> changedSince(const DrawList& before) const;
 
  private:
   bool clippedAway(const Rect& rect) const;
+  /// Whether the command paints every pixel of the screen opaquely.
+  bool coversScreen(const Command& command) const;
   /// Every pixel that a command may touch, or nothing for a custom pass.
   std::optional<Rect> reach(const Command& command) const;
   /// The same for two commands that draw the same, and almost surely different otherwise.

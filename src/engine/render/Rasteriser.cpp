@@ -48,7 +48,9 @@ void prefetchTextures(const DrawList& list) {
 
 }  // namespace
 
-bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
+bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
+  // What a full-screen menu hides need not be drawn, nor draw the frame again when it changes.
+  DrawList list = whole.withoutHidden();
   const bool kept = image_ && size == size_;
   if (kept && list.showsSameAs(shown_)) return false;
   // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only parts of the
@@ -57,10 +59,10 @@ bool Rasteriser::draw(const DrawList& list, glm::ivec2 size) {
   if (damage && damage->area() > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
   if (!kept) image_ = Texture::renderTarget(size.x, size.y);
   size_ = size;
-  shown_ = list;
+  shown_ = std::move(list);
   drawCalls_ = 0;
   redrawnArea_ = 0;
-  prefetchTextures(list);
+  prefetchTextures(shown_);
 
   const std::span<const Batcher::Batch> batches = batcher_.build(shown_, size_);
   for (const Rect& part : damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)}) {

@@ -12,6 +12,11 @@ constexpr int kChannels = 4;
 /// Larger than any GPU is sure to take; it also bounds what a downloaded file can make us allocate.
 constexpr int kMaxSide = 8192;
 
+/// The side of the blocks whose opacity is kept. It is also the side that one texel of the coarsest mipmap covers.
+constexpr int kOpacityBlock = 4;
+
+int blocksAcross(int side) { return (side + kOpacityBlock - 1) / kOpacityBlock; }
+
 bool usable(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
 
 std::size_t byteCount(int width, int height) { return static_cast<std::size_t>(width) * height * kChannels; }
@@ -23,6 +28,19 @@ void premultiply(std::span<std::uint8_t> pixels) {
     if (alpha == 255) continue;
     for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / 255;
   }
+}
+
+/// Which blocks of premultiplied RGBA are opaque at every texel.
+std::vector<bool> opaqueBlocksOf(const std::uint8_t* pixels, int width, int height) {
+  const int across = blocksAcross(width);
+  std::vector<bool> opaque(static_cast<std::size_t>(across) * blocksAcross(height), true);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * width * kChannels + 3;
+    const std::size_t row = static_cast<std::size_t>(y / kOpacityBlock) * across;
+    for (int x = 0; x < width; ++x, alpha += kChannels)
+      if (*alpha != 255) opaque[row + x / kOpacityBlock] = false;
+  }
+  return opaque;
 }
 
 }  // namespace
@@ -84,10 +102,11 @@ Texture::Pixels Texture::decode() const {
   return copy;
 }
 
-Texture::Pixels Texture::decodePremultiplied() const {
+Texture::Decoded Texture::decodePremultiplied() const {
   Pixels pixels = decode();
   premultiply({pixels.get(), byteCount(width_, height_)});
-  return pixels;
+  std::vector<bool> opaque = opaqueBlocksOf(pixels.get(), width_, height_);
+  return {std::move(pixels), std::move(opaque)};
 }
 
 void Texture::prefetch() {
@@ -105,8 +124,29 @@ float Texture::alphaAt(int x, int y) {
   return static_cast<float>(alpha_[row * width_ + column]) / 255;
 }
 
+bool Texture::opaqueWithin(const Rect& uv) const {
+  if (opaqueBlocks_.empty() || repeat_) return false;
+  // Filtering reads a texel beyond the edge, and the coarsest mipmap a whole block, so the blocks around count too.
+  const auto first = [](float share, int side) {
+    return std::clamp(static_cast<int>(std::floor(share * float(side))) - kOpacityBlock, 0, side - 1) / kOpacityBlock;
+  };
+  const auto last = [](float share, int side) {
+    return std::clamp(static_cast<int>(std::ceil(share * float(side))) + kOpacityBlock - 1, 0, side - 1) /
+           kOpacityBlock;
+  };
+  const float left = std::min(uv.x, uv.xMax()), right = std::max(uv.x, uv.xMax());
+  const float top = std::min(uv.y, uv.yMax()), bottom = std::max(uv.y, uv.yMax());
+  const int across = blocksAcross(width_);
+  for (int row = first(top, height_); row <= last(bottom, height_); ++row)
+    for (int column = first(left, width_); column <= last(right, width_); ++column)
+      if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column]) return false;
+  return true;
+}
+
 void Texture::upload() {
-  const Pixels pixels = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
+  Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
+  const Pixels pixels = std::move(decoded.pixels);
+  opaqueBlocks_ = std::move(decoded.opaqueBlocks);
   context_ = gl::contextNumber();
   framebuffer_ = depthBuffer_ = 0;
   glGenTextures(1, &name_);

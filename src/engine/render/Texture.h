@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace engine {
 
 /// An RGBA image, top row first. It is decoded and sent to the GPU only when first rasterised, so a run that shows
@@ -32,6 +34,9 @@ class Texture {
   int height() const { return height_; }
   /// Opacity of one texel, 0 to 1. Decodes the image, so it is meant for tools.
   float alphaAt(int x, int y);
+  /// Whether whatever is drawn from this part of the texture, in 0..1 from its top left, is opaque at every pixel,
+  /// however small it is drawn and however it is filtered. False until the texture is on the GPU.
+  bool opaqueWithin(const Rect& uv) const;
 
   /// Tile instead of clamping outside 0..1.
   void setRepeat(bool repeat) { repeat_ = repeat; }
@@ -49,8 +54,13 @@ class Texture {
   Texture(int width, int height) : width_(width), height_(height) {}
   /// RGBA in the decoder's own buffer, which spares a copy of several megabytes.
   using Pixels = std::unique_ptr<std::uint8_t[], void (*)(void*)>;
+  /// Premultiplied pixels, and which blocks of them are opaque throughout.
+  struct Decoded {
+    Pixels pixels;
+    std::vector<bool> opaqueBlocks;
+  };
   Pixels decode() const;
-  Pixels decodePremultiplied() const;
+  Decoded decodePremultiplied() const;
   void upload();
 
   int width_;
@@ -59,13 +69,14 @@ class Texture {
   std::vector<std::uint8_t> encoded_;
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
+  std::vector<bool> opaqueBlocks_;  ///< Of kOpacityBlock texels square, row by row; empty until uploaded.
   bool repeat_ = false;
   bool mipmapped_ = false;
   unsigned context_ = 0;  ///< The GL context that the names below belong to.
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depthBuffer_ = 0;
-  std::future<Pixels> prefetched_;  ///< Last, so that its thread ends before what it reads goes.
+  std::future<Decoded> prefetched_;  ///< Last, so that its thread ends before what it reads goes.
 };
 
 }  // namespace engine
