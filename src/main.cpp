@@ -1,5 +1,6 @@
 // The game: reads its options, starts a practice realm unless a server is named, and runs the client in a window.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,11 @@
 #include "realm/Realm.h"
 
 namespace {
+
+/// Pictures are decoded, uploaded and dropped in buffers of megabytes. Left to itself, the allocator raises the size
+/// from which it maps a buffer of its own to the largest one freed so far, and then keeps what the next ones leave
+/// in the heap for good: a hundred megabytes after a few screens. From this size on, a buffer goes back when freed.
+constexpr int kOwnMappingFrom = 256 * 1024;
 
 void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
   parser.add_option("--data-dir", options.dataDir, "Where the game is saved (default: the XDG data folder)")
@@ -59,6 +65,7 @@ void play(vellgard::ClientOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   // VELLGARD_LOG=info prints the whole log, such as the moment of the first frame, which tools/figures reads.
   if (const char* level = std::getenv("VELLGARD_LOG"); level && std::string_view(level) == "info")
     engine::log::setPrintLevel(engine::log::Level::Info);

@@ -136,6 +136,15 @@ TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
   EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "a repeated texture shows its far edge too";
 }
 
+TEST_F(RasteriserTest, APictureThatLeftTheGpuComesBackWhenDrawnAgain) {
+  list.picture(framed, {0, 0, kSide, kSide});
+  EXPECT_EQ(colorAt(100, 100), kBlue);
+  Texture::releaseIdle(0);
+  list.fill({0, 0, 10, 10}, Color::white());
+  EXPECT_EQ(colorAt(100, 100), kBlue);
+  EXPECT_EQ(colorAt(1, 100), kRed);
+}
+
 /// Under an opaque cover of the whole screen, such as a menu over the city, what changes is not drawn at all.
 TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
   struct Pass final : CustomPass {

@@ -10,6 +10,11 @@ namespace {
 
 /// Past this share of the screen, drawing everything again costs hardly more than a part.
 constexpr float kMostToRedrawInPart = 0.6f;
+/// A picture that has not been drawn for this long, as on a screen that has closed, leaves the GPU until it is
+/// drawn again. Making it again costs a moment, so a screen that is only glanced away from keeps its pictures.
+constexpr double kIdleTextureSeconds = 10;
+/// How often idle textures are looked for.
+constexpr int kFramesBetweenReleases = 20;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -71,6 +76,11 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
     drawPart(batches);
   }
   glDisable(GL_SCISSOR_TEST);
+  // Each part binds every texture that the frame shows, so what this frame did not bind is not on the screen.
+  if (++framesSinceRelease_ >= kFramesBetweenReleases) {
+    framesSinceRelease_ = 0;
+    Texture::releaseIdle(kIdleTextureSeconds);
+  }
   return true;
 }
 

@@ -46,6 +46,7 @@ class Rasteriser {
   int drawCalls_ = 0;
   Rect redrawn_;  ///< The part being drawn, from the top left.
   float redrawnArea_ = 0;
+  int framesSinceRelease_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <stb_image.h>
 
+#include <chrono>
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/render/Gl.h"
 #include "engine/runtime/Log.h"
 
@@ -28,6 +32,17 @@ void premultiply(std::span<std::uint8_t> pixels) {
     if (alpha == 255) continue;
     for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / 255;
   }
+}
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The textures that have a copy on the GPU which could be made again. A texture may die on any thread.
+std::mutex residentLock;
+std::unordered_set<Texture*>& resident() {
+  static auto& textures = *new std::unordered_set<Texture*>;
+  return textures;
 }
 
 /// Which blocks of premultiplied RGBA are opaque at every texel.
@@ -80,6 +95,10 @@ const std::shared_ptr<Texture>& Texture::white() {
 }
 
 Texture::~Texture() {
+  {
+    const std::lock_guard lock(residentLock);
+    resident().erase(this);
+  }
   if (!gl::ready() || context_ != gl::contextNumber()) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depthBuffer_);
@@ -156,9 +175,29 @@ void Texture::upload() {
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (!hasSource()) return;
+  const std::lock_guard lock(residentLock);
+  resident().insert(this);
+}
+
+void Texture::release() {
+  if (context_ == gl::contextNumber()) glDeleteTextures(1, &name_);
+  name_ = 0;
+  context_ = 0;
+}
+
+void Texture::releaseIdle(double seconds) {
+  const double before = steadySeconds() - seconds;
+  const std::lock_guard lock(residentLock);
+  std::erase_if(resident(), [&](Texture* texture) {
+    if (texture->lastBound_ >= before || texture->framebuffer_) return false;
+    texture->release();
+    return true;
+  });
 }
 
 void Texture::bind() {
+  lastBound_ = steadySeconds();
   if (context_ != gl::contextNumber()) upload();
   glBindTexture(GL_TEXTURE_2D, name_);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

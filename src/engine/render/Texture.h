@@ -49,6 +49,9 @@ class Texture {
   void bind();
   /// The GL framebuffer, with a depth buffer, that draws into this texture. Only while rasterising.
   unsigned framebuffer();
+  /// Gives back the GPU's copy of every texture that has not been bound for this long and can be made again from
+  /// its file or pixels, as the pictures of a screen that has closed. Only while rasterising.
+  static void releaseIdle(double seconds);
 
  private:
   Texture(int width, int height) : width_(width), height_(height) {}
@@ -62,6 +65,9 @@ class Texture {
   Pixels decode() const;
   Decoded decodePremultiplied() const;
   void upload();
+  /// Whether the GPU's copy can be made again, which a render target's cannot.
+  bool hasSource() const { return !file_.empty() || !encoded_.empty() || !pixels_.empty(); }
+  void release();
 
   int width_;
   int height_;
@@ -76,6 +82,7 @@ class Texture {
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depthBuffer_ = 0;
+  double lastBound_ = 0;             ///< In seconds of a steady clock.
   std::future<Decoded> prefetched_;  ///< Last, so that its thread ends before what it reads goes.
 };
 
