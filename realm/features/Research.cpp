@@ -110,7 +110,7 @@ const SpeedUpKind speedUp(SpeedUpKind::Research, [](Call& call) {
     Json& entry = city.seed("queue_tch")["a0"];
     add(entry[Start], end - integer(entry[End]));
     entry[End] = end;
-    city.world().reschedule(city.own("research")["event"], end);
+    city.world().reschedule(integer(city.own("research"), "event"), end);
   };
   return Timer{integer(city.seed("queue_tch")["a0"][End]), moveEnd};
 });
