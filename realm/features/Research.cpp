@@ -103,6 +103,20 @@ void finish(Player& player, const Json& event) {
   queue.clear();
 }
 
+/// A research whose end has passed with no event to finish it, as one written into a stored state has, is finished
+/// once the player's time is brought past its end.
+void finishOverdue(Player& player, Time, Time to) {
+  for (const City city : player.cities()) {
+    Json& queue = city.seed("queue_tch");
+    const Json& research = city.own("research");
+    if (queue.empty() || !queue.contains("a0") || (research.contains("event") && !research["event"].is_null()))
+      continue;
+    if (integer(queue["a0"][End]) > to) continue;
+    learn(player, queue["a0"][Technology], queue["a0"][Level]);
+    queue.clear();
+  }
+}
+
 const SpeedUpKind speedUp(SpeedUpKind::Research, [](Call& call) {
   const City city = call.city();
   require(!city.seed("queue_tch").empty(), "nothing is being researched");
@@ -130,6 +144,7 @@ const Feature academy("research", [](Feature& feature) {
   feature.event("researched", finish);
   feature.newCity = [](City city) { city.seed("queue_tch"); };
   feature.newPlayer = startPlayer;
+  feature.settle = finishOverdue;
   feature.agree = [](Player&, Agreement& agreement) { agreement.same("tech"); };
 });
 
