@@ -133,7 +133,24 @@ void startPlayer(Player& player) {
   foundCities(player, start);
 }
 
+/// What each store gains in an hour, net.
+Amount netRate(const Production& figures, Resource resource) {
+  return std::abs(figures.gross[resource] - figures.upkeep[resource]);
+}
+
+/// The rates the client was last told of. The stores keep accruing at them until the next settling, however much
+/// the city has changed meanwhile, so they bound the lag as well as the rates of now do.
+void noteRates(Player& player) {
+  Json& rates = player.own("refreshedRates");
+  rates = Json::object();
+  for (const City city : player.cities()) {
+    const Production figures = city.production(player.now());
+    for (const Resource resource : kResources) rates[city.key()][keyOf("r", resource)] = netRate(figures, resource);
+  }
+}
+
 void refreshProfile(Player& player, Json& answer) {
+  noteRates(player);
   const Json& profile = player.seed()["player"];
   answer["updateMight"] = player.might();
   answer["private_update"] = {{"gems", at(profile, "gems")}, {"worldGems", at(profile, "worldGems")}};
@@ -142,11 +159,12 @@ void refreshProfile(Player& player, Json& answer) {
 /// The client's stores stand still between refreshes, so they may lag by what was produced since the last one.
 void agreeOnStores(Player& player, Agreement& agreement) {
   const auto hours = static_cast<double>(player.now() - integer(player.own("refreshed")) + 1) / kHour;
+  const Json& told = player.own("refreshedRates");
   for (const City city : player.cities()) {
     const Production figures = city.production(player.now());
     for (const Resource resource : kResources) {
-      const double slack =
-          1 + hours * static_cast<double>(std::abs(figures.gross[resource] - figures.upkeep[resource]));
+      const Amount rate = std::max(netRate(figures, resource), integer(told, city.key() + keyOf(".r", resource)));
+      const double slack = 1 + hours * static_cast<double>(rate);
       if (resource == Gold) {
         agreement.expect("citystats." + city.key() + ".gold.a0", city.amount(Gold), slack);
       } else {
