@@ -158,7 +158,7 @@ VG_VERB(back, "back: the back key") {
 
 VG_VERB(wait, "wait DURATION: lets game time pass, as in 1.5s, 21m or 2h30m") { driver.wait(step.duration(0)); }
 
-VG_VERB(stall, "stall DURATION: one frame that long, as when the device hangs") {
+VG_VERB(freeze, "freeze DURATION: one frame that long, as when the device hangs") {
   driver.frame(step.duration(0));
   driver.settle();
 }

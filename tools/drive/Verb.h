@@ -6,6 +6,8 @@
 //     driver.waitFor(step.word(0), [&] { return topMenuName() == step.word(0); });
 //   }
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,15 +56,21 @@ inline std::vector<std::unique_ptr<Extension>>& extensions() {
   return all;
 }
 
+/// Two verbs of one name would leave a journey to whichever registered first, so that ends the program at once.
+inline bool addVerb(const char* name, Verb verb) {
+  if (verbs().emplace(name, std::move(verb)).second) return true;
+  std::fprintf(stderr, "vellgard-drive: two verbs are called %s\n", name);
+  std::abort();
+}
+
 /// The little that the first scene would have set up for widgets.
 void prepareWithoutGame(Driver& driver);
 
 }  // namespace drive
 
-#define VG_VERB(name, usage)                                                     \
-  static void verb_##name(::drive::Driver&, const ::drive::Step&);               \
-  [[maybe_unused]] static const bool verbAdded_##name =                          \
-      ::drive::verbs().emplace(#name, ::drive::Verb{usage, verb_##name}).second; \
+#define VG_VERB(name, usage)                                                                                        \
+  static void verb_##name(::drive::Driver&, const ::drive::Step&);                                                  \
+  [[maybe_unused]] static const bool verbAdded_##name = ::drive::addVerb(#name, ::drive::Verb{usage, verb_##name}); \
   static void verb_##name([[maybe_unused]] ::drive::Driver& driver, [[maybe_unused]] const ::drive::Step& step)
 
 #define VG_EXTENSION(Type)                                   \
