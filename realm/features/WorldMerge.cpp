@@ -1,9 +1,11 @@
 // The realm is one world and plans no merge. It shows, and takes a choice for, one that has been written into a
-// player's seed as "servermerge" and "mergeplan".
+// player's seed as "servermerge" and "mergeplan"; after the merge, the choice lets the player into this world.
 #include "realm/Feature.h"
 
 namespace realm {
 namespace {
+
+constexpr int kNoMerge = 0, kAfterMerge = 2;
 
 Json listPlans(Call& call) { return {{"mergeplan", call.player().seed().value("mergeplan", Json::object())}}; }
 
@@ -14,6 +16,10 @@ Json chooseAccount(Call& call) {
     for (const Json& account : at(plan, "sourceServer")) {
       if (integer(account, "serverId") != source) continue;
       plan["choice"] = source;
+      // Once the worlds have merged, the chosen account is the one that goes on here, and the player is let in:
+      // left as it was, the status would send the restarted game back to this choice for ever.
+      Json& merge = call.player().seed()["servermerge"];
+      if (integer(merge, "status") == kAfterMerge) merge = {{"status", kNoMerge}};
       return Json::object();
     }
   }
