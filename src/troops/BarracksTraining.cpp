@@ -4,7 +4,6 @@
 #include "app/UpdateSeed.h"
 #include "city/Building.h"
 #include "economy/Research.h"
-#include "economy/Resource.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "net/http/LoomNet.h"
@@ -70,13 +69,9 @@ std::int64_t Barracks::trainTime(int unitId, std::int64_t quant) const {
 }
 
 int Barracks::trainMax(int unitId) const {
-  using Constant::ResourceType::PEARL;
-  const auto& table = GDS_Troop::instance();
-  const int city = currentCity();
-  auto most = troops::limitedBy(troops::affordable("u", unitId), table.GetTrainCostResource("u", unitId, PEARL),
-                                Resource::instance().getCountForTypeInSeed(PEARL, city));
-  for (const auto& need : table.GetTrainNeedTroops("u", unitId))
-    most = troops::limitedBy(most, need.num, getUnitCountForType(need.troopId, city));
+  auto most = troops::affordable("u", unitId);
+  for (const auto& need : GDS_Troop::instance().GetTrainNeedTroops("u", unitId))
+    most = troops::limitedBy(most, need.num, getUnitCountForType(need.troopId, currentCity()));
   return static_cast<int>(most);
 }
 

@@ -62,7 +62,8 @@ std::int64_t affordable(std::string_view kind, int id) {
   const auto& stock = Resource::instance();
   const int city = currentCity();
   auto most = limitedBy(kLargestOrder, table.GetTrainCostResource(kind, id, POPULATION), stock.populationIdle(city));
-  for (const int type : {GOLD, FOOD, LUMBER, STONE, IRON})
+  // The realm charges every resource of the cost, so a limit that left one out would offer refused orders.
+  for (const int type : {GOLD, FOOD, LUMBER, STONE, IRON, PEARL, AURALITE})
     most = limitedBy(most, table.GetTrainCostResource(kind, id, type), stock.getCountForTypeInSeed(type, city));
   return most;
 }

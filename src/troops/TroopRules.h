@@ -24,7 +24,7 @@ float guardianBonus();
 /// What the city and march skins add together, as a share. `activity` is "Training" or "Treating".
 float skinBonus(std::string_view activity);
 
-/// How many the current city's gold, food, lumber, stone, iron and idle people pay for.
+/// How many the current city's resources, pearls and auralite included, and idle people pay for.
 std::int64_t affordable(std::string_view kind, int id);
 /// `most`, lowered to what a stock pays for. A need of 0 sets no limit.
 std::int64_t limitedBy(std::int64_t most, std::int64_t need, std::int64_t held);
