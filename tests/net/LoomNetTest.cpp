@@ -5,8 +5,10 @@
 #include <openssl/evp.h>
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "app/PopupMgr.h"
 #include "core/BuildSetting.h"
+#include "core/Global.h"
 #include "core/LogStack.h"
 #include "core/ServiceLocator.h"
 #include "engine/device/Device.h"
@@ -199,6 +201,36 @@ TEST_F(LoomNetTest, FailuresReachTheCallerAndAreReported) {
     EXPECT_EQ(*report.find("error_code") + ":" + *report.find("error_info"), expected);
     answer("{}");
   }
+}
+
+TEST_F(LoomNetTest, ErrorTextsAreFilledFromTheFeedbackAndNeverShowAKey) {
+  Datas::Instance().loadPreStr();
+  const int debug = std::exchange(BuildSetting::DEBUG_MODE, 0);
+  const auto text = [](const char* key) { return Datas::getArString(key); };
+  const std::string later = std::to_string(GameMain::unixtime() + 90);
+  const std::tuple<const char*, const char*, std::string, std::string> cases[] = {
+      {"4", "", "3-2-500", "Not enough Troops: you need 500 " + text("unitName.u2") + "."},
+      {"4", "", "5-1-20", "Not enough Resources: you need 20 " + text("ResourceName.a1") + "."},
+      {"4", "", "1-2-3", "You need " + text("buildingName.b2") + " at level 3."},
+      {"4", "", "8-10005-2", "You need 2 of the item " + text("itemName.i10005") + "."},
+      {"4", "", "9-1-1", text("Error.err_4z")},
+      {"4", "", "3-2", text("Error.err_4z")},
+      {"4", "", "", text("Error.err_4z")},
+      {"103", "", "the gate is shut", "That cannot be done: the gate is shut"},
+      {"219", "", "5 marches", "You have reached the limit of 5 marches."},
+      {"69", "", later, "Your troops are resting. You can challenge again in " + Global::timeFormatStr(90) + "."},
+      {"9002", "ignored", "", "That cannot be done right now."},
+      {"1234", "Whatever the realm says", "", text("Error.err_default")},
+      {"", "", "", text("Error.err_default")},
+  };
+  for (const auto& [code, msg, feedback, expected] : cases)
+    EXPECT_EQ(LoomNet::localError(code, msg, feedback), expected) << code << " " << feedback;
+
+  BuildSetting::DEBUG_MODE = 1;
+  EXPECT_EQ(LoomNet::localError("103", "", "x"), "code:103That cannot be done: x");
+  EXPECT_EQ(LoomNet::localError("1234", " new ", ""), "code:1234Add new string to arstrings: new ");
+  EXPECT_EQ(LoomNet::localError("1234", " ", ""), "code:1234" + text("Error.err_default"));
+  BuildSetting::DEBUG_MODE = debug;
 }
 
 TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {

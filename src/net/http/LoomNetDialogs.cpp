@@ -74,7 +74,8 @@ std::string textWithoutFeedback(const std::string& code, const std::string& key)
 
 std::string errorText(const std::string& code, const std::string& msg, const std::string& feedback) {
   const std::string key = "Error.err_" + code;
-  if (code.empty() || Datas::getArString(key).empty()) {
+  // A lookup gives back the key itself when the table lacks it, and a player must never see "Error.err_1234".
+  if (code.empty() || Datas::getArString(key, std::string_view{}).empty()) {
     if (BuildSetting::DEBUG_MODE != 0 && !Text::trim(msg).empty()) return "Add new string to arstrings:" + msg;
     return Datas::getArString("Error.err_default");
   }
