@@ -18,6 +18,7 @@
 #include "net/http/Envelope.h"
 #include "tests/net/LoopbackPeer.h"
 #include "tutorial/FTEMgr.h"
+#include "ui/menus/ErrorMgr.h"
 
 namespace vellgard {
 namespace {
@@ -231,6 +232,16 @@ TEST_F(LoomNetTest, ErrorTextsAreFilledFromTheFeedbackAndNeverShowAKey) {
   EXPECT_EQ(LoomNet::localError("1234", " new ", ""), "code:1234Add new string to arstrings: new ");
   EXPECT_EQ(LoomNet::localError("1234", " ", ""), "code:1234" + text("Error.err_default"));
   BuildSetting::DEBUG_MODE = debug;
+}
+
+TEST_F(LoomNetTest, ABlankAnswerIsAFailureThoughNobodyWaitsForTheAnswer) {
+  LoomNet::shortRequest("getServerTime.php", {});
+  receive();
+  answer("");
+  const Form report = receive().form();
+  EXPECT_EQ(*report.find("url"), LoomNet::getBaseURL() + "getServerTime.php");
+  EXPECT_EQ(*report.find("error_code"), LoomNet::NET_ERROR);
+  EXPECT_TRUE(ErrorMgr::exists() && ErrorMgr::instance().IsShowError());  // The retry.
 }
 
 TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {

@@ -156,11 +156,12 @@ void road::handleOutcome(const Request& request, const engine::WebRequest& post)
 
   Answer answer{post.body(), {}};
   try {
-    if (!arrived(request, post)) return handleTransportFailure(request, post.error());
+    // A blank text is no answer, even to a caller that would not have looked at one.
+    if (!arrived(request, post) || answer.text.empty()) return handleTransportFailure(request, post.error());
     readAnswer(request, answer);
     if (answer.result)
       handleAnswer(request, answer);
-    else if (request.okFunc)  // A blank text or a bare value is no answer, and the caller would wait for ever.
+    else if (request.okFunc)  // Nor is a bare value, and the caller would wait for ever.
       handleTransportFailure(request, {});
   } catch (const std::exception& failure) {
     handleException(request, answer, describe(failure));
