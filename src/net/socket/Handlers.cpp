@@ -23,9 +23,12 @@ template <class Error, class Connection>
 void closeAndShow(const Error& error, Connection& connection) {
   if (std::find(std::begin(kClosingCodes), std::end(kClosingCodes), error.code()) != std::end(kClosingCodes))
     connection.Close();
-  if (error.popup() > 0)
-    ErrorMgr::instance().PushError("", Datas::getArString(fmt::format("Error.err_{}", error.code())), true,
-                                   Datas::getArString("Common.OK_Button"), {});
+  if (error.popup() <= 0) return;
+  // A code that the game has no text for is told in general words rather than by its key.
+  const std::string key = fmt::format("Error.err_{}", error.code());
+  const std::string text =
+      Datas::IsExistString(key) ? Datas::getArString(key) : Datas::getArString("Error.err_default");
+  ErrorMgr::instance().PushError("", text, true, Datas::getArString("Common.OK_Button"), {});
 }
 
 }  // namespace
