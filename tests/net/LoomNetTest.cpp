@@ -208,7 +208,9 @@ TEST_F(LoomNetTest, ErrorTextsAreFilledFromTheFeedbackAndNeverShowAKey) {
   Datas::Instance().loadPreStr();
   const int debug = std::exchange(BuildSetting::DEBUG_MODE, 0);
   const auto text = [](const char* key) { return Datas::getArString(key); };
+  GameMain::adjustUnixtime(1'000'000);
   const std::string later = std::to_string(GameMain::unixtime() + 90);
+  const std::string earlier = std::to_string(GameMain::unixtime() - 5);
   const std::tuple<const char*, const char*, std::string, std::string> cases[] = {
       {"4", "", "3-2-500", "Not enough Troops: you need 500 " + text("unitName.u2") + "."},
       {"4", "", "5-1-20", "Not enough Resources: you need 20 " + text("ResourceName.a1") + "."},
@@ -220,6 +222,7 @@ TEST_F(LoomNetTest, ErrorTextsAreFilledFromTheFeedbackAndNeverShowAKey) {
       {"103", "", "the gate is shut", "That cannot be done: the gate is shut"},
       {"219", "", "5 marches", "You have reached the limit of 5 marches."},
       {"69", "", later, "Your troops are resting. You can challenge again in " + Global::timeFormatStr(90) + "."},
+      {"69", "", earlier, "Your troops are resting. You can challenge again in " + Global::timeFormatStr(0) + "."},
       {"9002", "ignored", "", "That cannot be done right now."},
       {"1234", "Whatever the realm says", "", text("Error.err_default")},
       {"", "", "", text("Error.err_default")},
@@ -232,6 +235,7 @@ TEST_F(LoomNetTest, ErrorTextsAreFilledFromTheFeedbackAndNeverShowAKey) {
   EXPECT_EQ(LoomNet::localError("1234", " new ", ""), "code:1234Add new string to arstrings: new ");
   EXPECT_EQ(LoomNet::localError("1234", " ", ""), "code:1234" + text("Error.err_default"));
   BuildSetting::DEBUG_MODE = debug;
+  GameMain::adjustUnixtime(0);
 }
 
 TEST_F(LoomNetTest, ABlankAnswerIsAFailureThoughNobodyWaitsForTheAnswer) {

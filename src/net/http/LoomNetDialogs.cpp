@@ -56,8 +56,8 @@ std::string textWithFeedback(const std::string& code, const std::string& key, co
   if (code == "7") return fillNumbered(key, {Global::DateTime(toTime(Global::parseTime(feedback)))});
   if (code == "103" || code == "1410") return fillNumbered(key, {feedback});
   if (code == "68" || code == "219" || code == "4002") return fillBraces(key, feedback);
-  if (code == "69")
-    return fillBraces("Ladder.AttackCoolingTime", Global::timeFormatStr(toTime(feedback) - GameMain::unixtime()));
+  if (code == "69")  // A cooling time that has run out on this clock is no wait at all, not a negative one.
+    return fillBraces("Ladder.AttackCoolingTime", Global::timeFormatStrPlus(toTime(feedback) - GameMain::unixtime()));
   if (code == "220") {
     if (MenuMgr::exists()) MenuMgr::Instance().PopMenu("MarchMenu");
     return fillBraces("PersonalBoss.Tips_MarchLimit", feedback);
