@@ -135,8 +135,7 @@ void ScanMinesPage::DoScanTiles() {
 
 void ScanMinesPage::ScanOk(const Hash& answer) {
   // The realm's word is told even when the rest of the answer cannot be used.
-  if (const Hash code = answer["msg_code"])
-    ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code.toText()));
+  if (const Hash code = answer["msg_code"]) ErrorMgr::instance().PushError("", LoomNet::localError(code.toText()));
   const Hash option = answer["option"];
   if (option.child("ranges").size() == 0 || !answer.has("data")) return;
   ScanMineVO& scan = *MineMgr::Instance().ScanVO();
