@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -218,8 +219,9 @@ class Datas : public TableVersions {
   static void SetClientMapSetting(int is3D);
   static bool GetOpenClientMapSetting();
   static void SetOpenClientMapSetting(int chosen);
-  /// Sets `b3D` and `bShowMapEffect` from the sign-up answer's "3dmap", unless the player has chosen a map.
-  static void applyMapStyle(int serverStyle);
+  /// Sets `b3D` and `bShowMapEffect` from the sign-up answer's "3dmap" (none when it has none), unless the player
+  /// has chosen a map; remembers whether a 3D map was on offer.
+  static void applyMapStyle(std::optional<int> serverStyle);
   static int GetSignUpCnt();
   static void AddSignUpCnt();
   static std::string getIgnoreUsers();

@@ -15,6 +15,7 @@ using namespace engine::preferences;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
 
+constexpr int kMap2D = 0;
 constexpr int kMap3D = 1;
 constexpr int kMap3DWithEffects = 2;
 
@@ -134,11 +135,19 @@ void Datas::SetClientMapSetting(int is3D) { setInt("mapSetting", is3D); }
 bool Datas::GetOpenClientMapSetting() { return getInt("openMapSetting") == 1; }
 void Datas::SetOpenClientMapSetting(int chosen) { setInt("openMapSetting", chosen); }
 
-void Datas::applyMapStyle(int serverStyle) {
-  const bool offers3D = serverStyle == kMap3D || serverStyle == kMap3DWithEffects;
-  if (offers3D) bShowMapEffect = serverStyle == kMap3DWithEffects;
-  if (!GetOpenClientMapSetting()) SetClientMapSetting(offers3D ? 1 : 0);
-  b3D = GetClientMapSetting();
+void Datas::applyMapStyle(std::optional<int> serverStyle) {
+  // A style this client does not know leaves the map as it is, but still counts as one on offer.
+  const int style = serverStyle.value_or(kMap2D);
+  if (style == kMap3D || style == kMap3DWithEffects) {
+    b3D = true;
+    bShowMapEffect = style == kMap3DWithEffects;
+  } else if (style == kMap2D && serverStyle) {
+    b3D = false;
+  }
+  if (GetOpenClientMapSetting())
+    b3D = GetClientMapSetting();
+  else
+    SetClientMapSetting(style > kMap2D ? 1 : 0);
 }
 
 int Datas::GetSignUpCnt() { return getInt("sign_cnt"); }

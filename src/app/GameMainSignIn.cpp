@@ -101,7 +101,8 @@ void readSocketSwitches(const Hash& socket) {
 
 void readClientSwitches(const Hash& answer) {
   readSocketSwitches(answer["socket"]);
-  Datas::applyMapStyle(answer["3dmap"].toInt());
+  const Hash mapStyle = answer["3dmap"];
+  Datas::applyMapStyle(mapStyle ? std::optional(mapStyle.toInt()) : std::nullopt);
   if (const Hash effects = answer["gfxEnabled"]) {
     GfxSwitch::UpdateByServer(effects.toBool());
     DayNightSwitch::UpdateByServer(effects.toBool());

@@ -98,6 +98,26 @@ TEST_F(DatasTest, ThePlayersMapChoiceBeatsTheServers) {
   EXPECT_FALSE(Datas::b3D);
 }
 
+TEST_F(DatasTest, TheServersMapStyleSetsOnlyWhatItNames) {
+  struct Case {
+    std::optional<int> style;
+    bool was3D, wasEffects;
+    bool is3D, showsEffects, offered;
+  };
+  for (const Case& c : {Case{2, false, false, true, true, true}, Case{1, false, true, true, false, true},
+                        Case{0, true, true, false, true, false}, Case{3, false, false, false, false, true},
+                        Case{3, true, false, true, false, true}, Case{std::nullopt, true, true, true, true, false}}) {
+    SCOPED_TRACE(c.style.value_or(-1));
+    Datas::b3D = c.was3D;
+    Datas::bShowMapEffect = c.wasEffects;
+    Datas::SetClientMapSetting(c.offered ? 0 : 1);
+    Datas::applyMapStyle(c.style);
+    EXPECT_EQ(Datas::b3D, c.is3D);
+    EXPECT_EQ(Datas::bShowMapEffect, c.showsEffects);
+    EXPECT_EQ(Datas::GetClientMapSetting(), c.offered);
+  }
+}
+
 TEST_F(DatasTest, TheMobileIdBelongsToTheDataFolderOnEveryPlatform) {
   for (const Platform platform : {Platform::Android, Platform::IOS, Platform::Desktop}) {
     engine::device::setPlatform(platform);
