@@ -181,7 +181,12 @@ std::string Building::getNextLevelDescription(int type, int level) const {
 }
 
 bool Building::isOffered(int type, int cityId) const {
-  if (type == HOLLOWPEAKS_HOSPITAL) return getCountForType(type, cityId) < seed["maxBuildHospitalCount"].toInt();
+  if (type == HOLLOWPEAKS_HOSPITAL) {
+    // One still under its first construction takes a place under the cap too.
+    const auto hospitals =
+        std::ranges::count(getAll(cityId), type, [](const Hash& record) { return record[Type].toInt(); });
+    return hospitals < seed["maxBuildHospitalCount"].toInt();
+  }
   return IsShowInFileds(type) || type == VILLA || type == BARRACKS || !hasBuildingbyType(cityId, type);
 }
 
