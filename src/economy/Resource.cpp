@@ -19,6 +19,7 @@ using namespace Constant::ResourceType;
 /// The seed keeps stores in 3600ths, so that an hourly rate adds a whole number each second.
 constexpr std::int64_t kHour = 3600;
 constexpr std::string_view kCityPrefix = "city";
+constexpr int kUnusedSlot = 6;
 
 enum StoreField { Stored, StoreCap, BaseRate, Upkeep };
 enum PeopleField { People, PeopleCap, Happiness, Labour, BaseHappiness, FirstTerm, SecondTerm };
@@ -78,8 +79,10 @@ void Resource::Update() {
 }
 
 std::int64_t Resource::getCountForType(int type, int cityId) const {
-  const bool isLive = cityId == predictedCity && isStore(type) && type != POPULATION;
-  return isLive ? liveCounts[type] : getCountForTypeInSeed(type, cityId);
+  if (cityId != predictedCity) return getCountForTypeInSeed(type, cityId);
+  // Slot 6 holds no resource of its own.
+  if (type == kUnusedSlot) return 0;
+  return isStore(type) && type != POPULATION ? liveCounts[type] : getCountForTypeInSeed(type, cityId);
 }
 
 std::int64_t Resource::getCountForTypeInSeed(int type, int cityId) const {

@@ -111,7 +111,8 @@ class Resource : public engine::Tracked {
   /// A city's entry in a per-city table of the seed; may be empty.
   Hash cityTable(std::string_view table, int cityId) const;
   Hash storeOf(int type, int cityId) const;
-  double taxIncome(int cityId) const;
+  /// Per hour, `times` over.
+  std::int64_t taxIncome(int cityId, int times) const;
   Shared<ResourceVO> InitResourceVOInternal(int cityId, int id) const;
 
   Hash seed;

@@ -100,13 +100,16 @@ float Resource::getCityGuardianBouns(int cityId) const {
 
 float Resource::taxRate(int cityId) const { return float(cityTable("citystats", cityId).at("gold.a1").toInt()); }
 
-double Resource::taxIncome(int cityId) const { return double(populationCount(cityId)) * (taxRate(cityId) / 100); }
-
-std::int64_t Resource::TaxRevenueBase(int cityId) const { return std::int64_t(taxIncome(cityId)); }
-
-std::int64_t Resource::TaxRevenue(int cityId) const {
-  return std::int64_t(taxIncome(cityId) * (TaxItemBouns() ? 2 : 1));
+// In whole numbers: a rate such as 3 % has no exact binary fraction, and 100 people would pay 2 gold, not the 3 that
+// the realm collects.
+std::int64_t Resource::taxIncome(int cityId, int times) const {
+  const std::int64_t rate = cityTable("citystats", cityId).at("gold.a1").toInt();
+  return std::int64_t{populationCount(cityId)} * rate * times / 100;
 }
+
+std::int64_t Resource::TaxRevenueBase(int cityId) const { return taxIncome(cityId, 1); }
+
+std::int64_t Resource::TaxRevenue(int cityId) const { return taxIncome(cityId, TaxItemBouns() ? 2 : 1); }
 
 bool Resource::TaxItemBouns() const { return boostEnd(GOLD) > GameMain::unixtime(); }
 

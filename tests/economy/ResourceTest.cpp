@@ -107,5 +107,27 @@ TEST_F(Stores, TheGoldBoostDoublesTheTaxBeforeItIsCut) {
   EXPECT_EQ(model.TaxRevenue(0), 2469);
 }
 
+TEST_F(Stores, TaxIsAWholeShareOfThePeopleAsTheRealmCollectsIt) {
+  struct Case {
+    int population, rate;
+    std::int64_t base;
+  };
+  for (const auto& [population, rate, base] : {Case{100, 3, 3}, Case{20'000, 3, 600}, Case{100, 7, 7},
+                                               Case{12'345, 10, 1'234}, Case{1, 100, 1}, Case{0, 50, 0}}) {
+    seed.at("citystats.city0.pop").setLeaf("a0", population);
+    seed.at("citystats.city0.gold").setLeaf("a1", rate);
+    load();
+    EXPECT_EQ(model.TaxRevenueBase(0), base) << population << " people at " << rate << "%";
+    EXPECT_EQ(model.getFinalResourceProductivity(0, GOLD), base) << population << " people at " << rate << "%";
+  }
+}
+
+TEST_F(Stores, TheSlotWithoutAResourceHoldsNothingLive) {
+  seed.at("resources.city0").set("rec6", Hash::array({7200, 36000, 0, 0}));
+  load();
+  EXPECT_EQ(model.getCountForTypeInSeed(6, 0), 2);
+  EXPECT_EQ(model.getCountForType(6, 0), 0);
+}
+
 }  // namespace
 }  // namespace vellgard
