@@ -2,11 +2,9 @@
 
 #include <chrono>
 
-#include "account/PlayerInfo.h"
 #include "app/Datas.h"
-#include "app/UpdateSeed.h"
 #include "core/Constant.h"
-#include "net/http/LoomNet.h"
+#include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::Glory {
@@ -26,11 +24,6 @@ std::string captionOf(const GloryIconSettingVo& badge) {
   const year_month_day date{floor<days>(sys_seconds{seconds{badge.startTime}})};
   return Datas::getArString(kKeys[std::size_t(badge.gloryType - LASTSEVENDAYS)],
                             {fmt::format("{}-{}", unsigned(date.month()), int(date.year()))});
-}
-
-void UpdateGloryIconData(const Hash& badges) {
-  UpdateSeed::instance().UpdateGloryBadge(badges);
-  if (const auto profile = MenuMgr::Instance().getMenu<PlayerInfo>()) profile->ProcessGloryBadge();
 }
 
 }  // namespace
@@ -88,17 +81,26 @@ void GloryIconSetting::showTickBoxes() {
   for (const auto& row : rows) row->showTickBox(row->isSelected || !tickedOfKind(row->badge->gloryType));
 }
 
-void GloryIconSetting::SaveData() {
-  Params choice{"save"};
-  for (const int kind : {LASTSEVENDAYS, INDIVIDUAL, ALLIANCES}) {
-    const GloryItem* row = tickedOfKind(kind);
-    choice.emplace_back(std::to_string(row ? row->badge->arrayIndex : kNoBadge));
+IGloryNet& GloryIconSetting::GloryNetObject() {
+  constexpr std::string_view kImplementation = "GloryNetJSImpl";
+  if (!gloryNet) {
+    if (const auto* type = Global::GetType(kImplementation)) gloryNet = type->createAs<IGloryNet>();
+    if (!gloryNet) throw std::logic_error("No described class GloryNetJSImpl saves the glory badges");
   }
-  LoomNet::GetGlorySetting(choice, [pane = Ref(this)](const Hash& answer) {
-    if (!answer["ok"].toBool()) return;
-    if (const Hash badges = answer["gloryIcons"]) UpdateGloryIconData(badges);
-    if (pane && pane->node().active()) pane->CloseWindow();
-  });
+  return *gloryNet;
+}
+
+void GloryIconSetting::SaveData() {
+  const auto choiceOf = [this](int kind) {
+    const GloryItem* row = tickedOfKind(kind);
+    return std::to_string(row ? row->badge->arrayIndex : kNoBadge);
+  };
+  GloryNetObject().SaveGloryIconData(choiceOf(LASTSEVENDAYS), choiceOf(INDIVIDUAL), choiceOf(ALLIANCES),
+                                     [pane = Ref(this), net = gloryNet](const Hash& answer) {
+                                       if (!answer["ok"].toBool()) return;
+                                       if (const Hash badges = answer["gloryIcons"]) net->UpdateGloryIconData(badges);
+                                       if (pane && pane->node().active()) pane->CloseWindow();
+                                     });
 }
 
 void GloryIconSetting::CloseWindow() { MenuMgr::Instance().PopVistaMenuPane(); }

@@ -4,6 +4,7 @@
 #include "Views/Common/Panes.h"
 #include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaScrollView.h"
+#include "economy/glory/GloryNet.h"
 
 namespace vellgard {
 
@@ -49,6 +50,8 @@ class GloryIconSetting : public Views::Common::VistaMenuPane {
   void OnInitWithData(const Value& obj) override;
   void SaveData();
   void CloseWindow();
+  /// Made on first use.
+  IGloryNet& GloryNetObject();
 
  private:
   /// While a badge is ticked, the others of its kind cannot be.
@@ -58,6 +61,8 @@ class GloryIconSetting : public Views::Common::VistaMenuPane {
   Ref<Views::Common::VistaScrollView> itemView, ownItemView;
   Ref<engine::PaneLabel> noForeverList, noOwnerList;
   std::vector<Ref<GloryItem>> rows;
+  /// Shared with an answer on its way, which is kept even if the pane has gone.
+  std::shared_ptr<IGloryNet> gloryNet;
 };
 
 }  // namespace Glory
