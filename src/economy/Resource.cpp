@@ -69,7 +69,8 @@ void Resource::UpdateRecInfo() {
 }
 
 void Resource::Update() {
-  const auto seconds = double(GameMain::unixtime() - recUpdateTime);
+  // The server's clock may set the game's back a little; a store never runs backwards for that.
+  const auto seconds = double(std::max<std::int64_t>(0, GameMain::unixtime() - recUpdateTime));
   for (int type = 0; type < kResourceSlots; ++type) {
     const ResourceInfo& stored = infoOf(type, predictedCity);
     // In double precision: single would round the stores of a large city by hundreds, and `addToSeed` keeps that.

@@ -51,6 +51,12 @@ TEST_F(Stores, IronRisesUntilItWouldReachTheCapWhileFoodWaits) {
   EXPECT_EQ(model.getCountForType(IRON, 0), 1000);
 }
 
+TEST_F(Stores, AClockSetBackLeavesTheStoresAsTheyWere) {
+  load();
+  passSeconds(-10);
+  EXPECT_EQ(model.getCountForType(IRON, 0), 1000);
+}
+
 TEST_F(Stores, SpendingCommitsThePredictedAmount) {
   load();
   passHours(1);
