@@ -191,6 +191,22 @@ TEST(ScrollMotionTest, AReleaseSettlesOnAPage) {
   }
 }
 
+TEST(ScrollMotionTest, BeyondAnEndTheContentStretchesAndComesBackWithTheFinger) {
+  // The finger's path from where it took hold, and where the content then is. The maximum offset is 300.
+  struct Case {
+    std::vector<float> path;
+    float offset;
+  };
+  for (const auto& [path, offset] : std::vector<Case>{
+           {{100}, 60}, {{-350}, -330}, {{-350, -290}, -290}, {{-350, -340}, -324}, {{50, -10}, -10}, {{-100, 0}, 0}}) {
+    ScrollMotion motion;
+    motion.SetMaxOffset(300);
+    motion.stepMotion({.held = true, .seconds = 0.05f});
+    for (const float finger : path) motion.stepMotion({.held = true, .pointer = {0, finger}, .seconds = 0.05f});
+    EXPECT_FLOAT_EQ(motion.getOffset(), offset) << "after " << path.back();
+  }
+}
+
 TEST(ScrollMotionTest, ADragMustBeSteeperThanTheResponseAngle) {
   for (const auto& [way, drags] : {std::pair{Vec2(55, 20), false}, {Vec2(20, 20), true}, {Vec2(0, 5), false}}) {
     ScrollMotion motion;

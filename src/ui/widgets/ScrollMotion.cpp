@@ -66,13 +66,18 @@ void ScrollMotion::follow(const Frame& frame) {
   const float end = -m_nMaxOffset;
   if (way != 0) towardStart_ = way > 0;
 
+  // Beyond an end the content is stretched; once the finger has undone the stretch, the rest of its way moves the
+  // content one for one, so that nothing jumps as it comes back inside.
+  const auto comeBack = [&](float edge) {
+    const float stretched = m_nOffSet + kRubberBand * way;
+    if ((m_nOffSet > edge) == (stretched > edge)) return stretched;
+    return edge + way - (edge - m_nOffSet) / kRubberBand;
+  };
   if (m_nOffSet > 0) {
     if (frame.pullLimit) m_nOffSet = std::min(m_nOffSet, *frame.pullLimit);
-    if (frame.mayPassStart) m_nOffSet += kRubberBand * way;
+    if (frame.mayPassStart) m_nOffSet = comeBack(0);
   } else if (m_nOffSet < end) {
-    if (!frame.mayPassEnd) return;
-    const float stretched = m_nOffSet + kRubberBand * way;
-    m_nOffSet = stretched <= end ? stretched : end + way + (end - m_nOffSet) / kRubberBand;
+    if (frame.mayPassEnd) m_nOffSet = comeBack(end);
   } else {
     const float wanted = m_nOffSet + way;
     const float inside = std::clamp(wanted, end, 0.f);
