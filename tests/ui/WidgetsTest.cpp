@@ -232,8 +232,9 @@ class GestureTest : public WidgetStage, public GestureReceiver, public engine::T
 
 TEST_F(GestureTest, AClickHitsWhatIsStillDrawnTopmostFirst) {
   tap({50, 50});
-  EXPECT_TRUE(seen.empty());
   frames(5);
+  EXPECT_TRUE(seen.empty()) << "a click waits until it can no longer become a double one";
+  frames(2);
   EXPECT_EQ(seen, std::vector{Type::Clicked});
   EXPECT_EQ(hit, (std::vector<ITouchable*>{&above, &below}));
 
@@ -241,16 +242,21 @@ TEST_F(GestureTest, AClickHitsWhatIsStillDrawnTopmostFirst) {
   frames(5);
   tap({50, 50});
   tap({50, 50});
-  frames(5);
+  frames(7);
   EXPECT_EQ(seen, (std::vector{Type::Clicked, Type::DoubleClicked}));
   EXPECT_EQ(hit, std::vector<ITouchable*>{&below});
 }
 
+// The limits are seconds of the clock, however many GUI events each frame has.
 TEST_F(GestureTest, AHeldFingerIsALongPressAndAQuickOneASlide) {
-  press({50, 50});
-  frames(6);
-  release({50, 50});
-  EXPECT_EQ(std::exchange(seen, {}), (std::vector{Type::LongPress, Type::LongMove, Type::LongRelease}));
+  for (const auto& [heldFrames, gestures] : {std::pair{4, std::vector{Type::Clicked}},
+                                             {9, std::vector{Type::LongPress, Type::LongMove, Type::LongRelease}}}) {
+    press({50, 50});
+    frames(heldFrames);
+    release({50, 50});
+    frames(8);
+    EXPECT_EQ(std::exchange(seen, {}), gestures) << "held for " << heldFrames << " frames";
+  }
 
   press({50, 50});
   move({150, 50});

@@ -21,6 +21,12 @@ float longerAxis(Vec2 v) { return std::max(std::abs(v.x), std::abs(v.y)); }
 
 }  // namespace
 
+double GestureClock::take() {
+  const std::int64_t now = engine::clock::frameCount();
+  if (std::exchange(frame_, now) == now) return 0;
+  return engine::clock::deltaTime();
+}
+
 void LongPressGesture::Init() {
   mTime = 0;
   mIsReleased = true;
@@ -28,10 +34,11 @@ void LongPressGesture::Init() {
 
 void LongPressGesture::Draw() {
   if (!mIsEnable) return;
+  const double seconds = clock_.take();
   const bool inside = area == Rect() || area.contains(Gui::pointer());
   if (inside && Gui::eventType() == GuiEventType::MouseDown) mPressedDown = true;
   const bool holding = mPressedDown && inside;
-  mTime = holding ? mTime + engine::clock::deltaTime() : 0;
+  mTime = holding ? mTime + seconds : 0;
   if (holding && mTime >= timeSpan && mIsReleased) {
     if (OnLongPress) OnLongPress(*this, mTime);
     mIsReleased = false;
@@ -61,8 +68,9 @@ void ClickGesture::SetEnable(bool enable) {
 
 void ClickGesture::Draw() {
   if (!Enable()) return;
-  doubleClickTime += engine::clock::deltaTime();
-  releaseTime += engine::clock::deltaTime();
+  const double seconds = clock_.take();
+  doubleClickTime += seconds;
+  releaseTime += seconds;
   longPressGuesture.Draw();
   if (!shouldClick || doubleClickTime <= kDoubleClickSeconds) return;
   shouldClick = false;
@@ -96,7 +104,7 @@ void SlideGesture::Init() {
 }
 
 void SlideGesture::Draw() {
-  time_ += engine::clock::deltaTime();
+  time_ += clock_.take();
   gesture.Draw();
 }
 

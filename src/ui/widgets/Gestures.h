@@ -1,5 +1,5 @@
-// The recognisers of long presses, clicks and slides. Each is stepped once per GUI event and adds the frame's length to
-// its timers at every step.
+// The recognisers of long presses, clicks and slides. Each is stepped once per GUI event, of which a frame has several,
+// and its timers advance by the frame's length once a frame, so that their limits are seconds however many events come.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,15 @@
 #include "core/Engine.h"
 
 namespace vellgard {
+
+/// Hands out the length of the current frame at its first step and nothing at the others.
+class GestureClock {
+ public:
+  double take();
+
+ private:
+  std::int64_t frame_ = -1;
+};
 
 class LongPressGesture {
  public:
@@ -23,6 +32,7 @@ class LongPressGesture {
   void SetEnable(bool enable) { mIsEnable = enable; }
 
  private:
+  GestureClock clock_;
   bool mIsEnable = false;
   double mTime = 0;
   bool mIsReleased = true;
@@ -48,6 +58,7 @@ class ClickGesture {
   void OnRelease();
 
   LongPressGesture longPressGuesture;
+  GestureClock clock_;
   bool pressed = false;
   bool shouldClick = false;
   double doubleClickTime = 0;
@@ -80,6 +91,7 @@ class SlideGesture {
   void release();
 
   LongPressGesture gesture;
+  GestureClock clock_;
   Data data;
   double time_ = 0;
   Vec2 origin{}, lastPosition{};
