@@ -318,12 +318,17 @@ TEST(GUIWordWrapHelperTest, TakesOneEndlessWord) {
   EXPECT_GT(pieces[0].renderRow, 100);
 }
 
-TEST_F(WidgetsTest, RoughTimesUseTheLargestWholeUnit) {
+TEST_F(WidgetsTest, RoughTimesUseTheLargestWholeUnitAndItsSingularForOne) {
   const auto about = [](int count, const char* key) { return fmt::format("{} {}", count, Datas::getArString(key)); };
-  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(90'061), about(1, "Common.Days"));
-  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(7200), about(2, "Common.Hours"));
-  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(59), about(1, "Common.Minutes"));
-  EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(-5), "");
+  for (const auto& [seconds, text] : {std::pair{90'061, about(1, "Common.Day")},
+                                      {2 * 86'400, about(2, "Common.Days")},
+                                      {7200, about(2, "Common.Hours")},
+                                      {3600, about(1, "Common.Hour")},
+                                      {59, about(1, "Common.Minute")},
+                                      {150, about(2, "Common.Minutes")},
+                                      {0, std::string()},
+                                      {-5, std::string()}})
+    EXPECT_EQ(TimeFormatHelper::timeFormatStrAbout(seconds), text) << seconds << " s";
 }
 
 }  // namespace

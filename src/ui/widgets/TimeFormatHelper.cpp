@@ -11,10 +11,19 @@ constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 }  // namespace
 
 std::string TimeFormatHelper::timeFormatStrAbout(std::int64_t seconds) {
+  struct Unit {
+    std::int64_t seconds;
+    const char *one, *many;
+  };
+  static constexpr Unit kUnits[] = {{kDay, "Common.Day", "Common.Days"},
+                                    {kHour, "Common.Hour", "Common.Hours"},
+                                    {kMinute, "Common.Minute", "Common.Minutes"}};
   if (seconds <= 0) return {};
-  for (const auto& [unit, key] : {std::pair{kDay, "Common.Days"}, {kHour, "Common.Hours"}})
-    if (seconds >= unit) return fmt::format("{} {}", seconds / unit, Datas::getArString(key));
-  return fmt::format("{} {}", std::max<std::int64_t>(seconds / kMinute, 1), Datas::getArString("Common.Minutes"));
+  // Under a minute still reads as one minute.
+  const Unit& unit = *std::find_if(std::begin(kUnits), std::end(kUnits) - 1,
+                                   [&](const Unit& candidate) { return seconds >= candidate.seconds; });
+  const std::int64_t count = std::max<std::int64_t>(seconds / unit.seconds, 1);
+  return fmt::format("{} {}", count, Datas::getArString(count == 1 ? unit.one : unit.many));
 }
 
 std::string TimeFormatHelper::HourTime24WithoutSecond(std::int64_t unixMilliseconds) {
