@@ -1,6 +1,7 @@
 #include "ui/widgets/SmallRows.h"
 
 #include "alliance/AllianceMemberVO.h"
+#include "core/Global.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "pve/AllianceBossItem.h"
 #include "quests/LevelUp.h"
@@ -55,7 +56,7 @@ void PendingItem::SetRowData(const Value& data) {
   Init();
   l_name->txt = amvo->name;
   l_cn->txt = std::to_string(amvo->cities);
-  l_might->txt = std::to_string(amvo->might);
+  l_might->txt = Global::NumFormat(amvo->might);
   checkBox->SetSelected(amvo->selected);
 }
 
