@@ -44,6 +44,19 @@ TEST_F(Animation, AComposedScreenplayRepeatsAChildAndFinishesOnce) {
   EXPECT_EQ(finishes, 1);
 }
 
+// A pull too weak for the lever's stroke gives it no speed to wait for; it swings through at once rather than hang.
+TEST_F(Animation, ALeverFinishesWhateverItsPull) {
+  for (const double pull : {5.0, 1.0, 0.0}) {
+    LeverScreenplay lever;
+    int finishes = 0;
+    lever.OnFinish = [&] { ++finishes; };
+    lever.SetValue("a", pull);
+    lever.Begin(0, 0, 0);
+    run(400, [&] { lever.Update(); });
+    EXPECT_EQ(finishes, 1) << "pull " << pull;
+  }
+}
+
 TEST_F(Animation, AFloatingLabelRisesByAHundredAndHides) {
   auto& label = make<FloatingLabel>();
   int finishes = 0;

@@ -86,8 +86,9 @@ void LeverScreenplay::UpdateStart() {
 }
 
 void LeverScreenplay::UpdateDes() {
-  const bool fastEnough = data->V <= -5 * mV;
-  if (!fastEnough) return;
+  // A pull too weak for the stroke leaves no speed to reach (the root of a negative number), and so ends at once.
+  const bool stillSwinging = data->V > -5 * mV;
+  if (stillSwinging) return;
   stopMotion();
   IScreenplay::UpdateDes();
 }
