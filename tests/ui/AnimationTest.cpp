@@ -82,6 +82,19 @@ TEST_F(Animation, AMoveArrivesWhateverItsDirectionOrLength) {
   }
 }
 
+TEST_F(Animation, AnEasedNumberEndsOnItsTarget) {
+  auto& widget = make<UIObject>();
+  std::vector<float> shown;
+  int ends = 0;
+  AdvancedValueAnim::StartAnim(
+      &widget, 0, 1000, [&](float value) { shown.push_back(value); }, [&] { ++ends; });
+  run(600, [] {});
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), 1000) << "a counter left at " << shown.back() << " reads one short";
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Animation, ATimerCanStartTheNextAndDiesWithItsWidget) {
   auto& widget = make<UIObject>();
   int rings = 0;

@@ -156,10 +156,11 @@ Ref<AdvancedValueAnim> AdvancedValueAnim::StartAnim(UIObject* obj, float startVa
 void AdvancedValueAnim::step(UIObject&) {
   constexpr double kCloseEnough = 0.001;
   currVal = std::lerp(currVal, endVal, std::min<double>(mulSpeed * deltaTime(), 1));
-  if (std::abs(endVal - currVal) < kCloseEnough)
-    StopAnim(true);
-  else if (const auto update = OnUpdateDel)
-    update(static_cast<float>(currVal));
+  // Close enough, the number is shown at its target, so that a counter never rests a fraction short of it.
+  const bool arrived = std::abs(endVal - currVal) < kCloseEnough;
+  if (arrived) currVal = endVal;
+  if (const auto update = OnUpdateDel) update(static_cast<float>(currVal));
+  if (arrived) StopAnim(true);
 }
 
 }  // namespace vellgard
