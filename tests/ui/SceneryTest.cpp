@@ -82,14 +82,17 @@ TEST_F(SceneryTest, ATwinkleWaitsFlaresAndRests) {
 
 TEST_F(SceneryTest, AnAnimationThatDoesNotLoopEndsOnItsFirstFrame) {
   SpriteAni animation(nullptr, {"a", "b", "c", "d"}, {}, 4);
-  animation.Play(false);
-  std::vector<std::size_t> shown;
-  while (animation.isPlaying() && shown.size() < 9) {
-    shown.push_back(animation.currentFrame());
-    frames(1, 0.25);
-    animation.Update();
+  // A second run plays from the start again, where the time already played would have ended it at once.
+  for (int run = 0; run < 2; ++run) {
+    animation.Play(false);
+    std::vector<std::size_t> shown;
+    while (animation.isPlaying() && shown.size() < 9) {
+      shown.push_back(animation.currentFrame());
+      frames(1, 0.25);
+      animation.Update();
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2, 3, 0)) << "run " << run;
   }
-  EXPECT_THAT(shown, ElementsAre(0, 1, 2, 3, 0));
 }
 
 TEST_F(SceneryTest, PaintersShowTheirShare) {

@@ -3,6 +3,8 @@
 namespace vellgard {
 
 void SpriteAni::Play(bool isLooping) {
+  const bool ranOut = !sequence_.empty() && engine::saturate<unsigned>(time_ * float(fps_)) > sequence_.size();
+  if (ranOut) time_ = 0;
   isPlaying_ = true;
   isLooping_ = isLooping;
 }

@@ -14,7 +14,7 @@ class SpriteAni {
   bool isEnabled = true;
 
   void SetPos(float x, float y) { rect = {x, y, rect.width, rect.height}; }
-  /// Goes on from the time already played.
+  /// Goes on from the time already played, or from the start once a single run has ended.
   void Play(bool isLooping);
   void Stop() { isPlaying_ = false; }
   bool isPlaying() const { return isPlaying_; }
