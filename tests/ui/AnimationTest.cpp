@@ -127,6 +127,26 @@ TEST_F(Animation, ASeriesOfEffectsPlaysInOrderAndBack) {
   }
 }
 
+// Reverted once it has ended, a fade goes back the way it came, from where it stopped.
+TEST_F(Animation, AFinishedFadeRevertsGradually) {
+  for (const auto type : {Fade::FadeType::FADE_IN, Fade::FadeType::FADE_OUT}) {
+    auto& widget = make<UIObject>();
+    Fade fade;
+    fade.init(&widget, type, 0.2f, 1);
+    fade.playEffect();
+    run(60, [&] { fade.updateEffect(); });
+    ASSERT_TRUE(fade.isFinish());
+    const float ended = fade.currentAlpha();
+    fade.revertEffect();
+    run(1, [&] { fade.updateEffect(); });
+    EXPECT_FALSE(fade.isFinish()) << "the way back is not over in one step";
+    EXPECT_NEAR(fade.currentAlpha(), ended, 0.3f);
+    run(60, [&] { fade.updateEffect(); });
+    EXPECT_TRUE(fade.isFinish());
+    EXPECT_EQ(fade.currentAlpha(), type == Fade::FadeType::FADE_IN ? 0.2f : 1.f);
+  }
+}
+
 TEST_F(Animation, ATipBarHidesItselfAfterItsTime) {
   auto& bar = make<TipBar>();
   bar.stopTime = 1;

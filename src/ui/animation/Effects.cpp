@@ -233,7 +233,8 @@ void Fade::revertEffect() {
     } else if (curState == Phase::Pause && oldState == FADING_IN) {
       enter(reversed);
     } else if (curState == Phase::Stop && oldState == (fadesIn ? FADING_IN : FADING_OUT)) {
-      alphaValue = maxAlpha;
+      // Back from where the fade ended, so that a faded-out widget comes back gradually rather than at once.
+      alphaValue = fadesIn ? maxAlpha : minAlpha;
       enter(reversed);
     }
   }

@@ -87,6 +87,7 @@ class Fade : public BaseEffect {
 
   void init(EffectTarget target, FadeType type, float min = 0, float max = 1);
   void setFadeSpeed(float alphaPerSecond) { speed = alphaPerSecond; }
+  float currentAlpha() const { return alphaValue; }
 
   void playEffect() override;
   void revertEffect() override;
