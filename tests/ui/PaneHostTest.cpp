@@ -21,8 +21,17 @@ class ContentPane : public VistaPaneBase {
 };
 VG_DESCRIBE(ContentPane) {}
 
+/// Its template lacks the label that it fills.
+class NeedyPane : public VistaMenuPane {
+  VG_CLASS(NeedyPane, VistaMenuPane)
+  Ref<PaneLabel> title;
+  void OnInitWithData(const Value& obj) override { title->text = obj.text(); }
+};
+VG_DESCRIBE(NeedyPane) { VG_FIELDS(title); }
+
 constexpr auto kFullPane = VistaMenuPaneName::AllianceCastleMenu;
 constexpr auto kFramedPane = VistaMenuPaneName::AllianceReplayMenu;
+constexpr auto kNeedyPane = VistaMenuPaneName::WorldBoss;
 constexpr Vec2 kOkButton{176, 580};
 
 class PaneHost : public PaneScene {
@@ -31,7 +40,8 @@ class PaneHost : public PaneScene {
     engine::resources::mount(
         "panes", {{VistaMenuPaneNameMap::pathOf(kFullPane) + ".yaml", "template: Prefabs/Vista/Component/FullPane"},
                   {VistaMenuPaneNameMap::pathOf(kFramedPane) + ".yaml",
-                   "{template: Prefabs/Vista/Component/PopFrame, contentPane: {type: ContentPane}}"}});
+                   "{template: Prefabs/Vista/Component/PopFrame, contentPane: {type: ContentPane}}"},
+                  {VistaMenuPaneNameMap::pathOf(kNeedyPane) + ".yaml", "{type: NeedyPane}"}});
     setUpMenus({});
     menus().PushMenu("EmptyMenu", {}, "trans_immediate");
   }
@@ -95,6 +105,21 @@ TEST_F(PaneHost, APanePushedWhileTheHostWaitsForItsPopSavesIt) {
   push<VistaMenuPane>(kFullPane, {}, true);
   menus().PopVistaMenuPane();
   expectAnswerable(ask());
+}
+
+TEST_F(PaneHost, APaneThatCannotReadItsParameterIsNotLeftStanding) {
+  EXPECT_FALSE(menus().PushVistaMenuPane(kNeedyPane, 7));
+  settle();
+  EXPECT_EQ(menus().getStackNum(), 1);
+
+  const auto question = ask();
+  const Node& host = menus().Top()->node();
+  const auto wrappers = host.children().size();
+  EXPECT_FALSE(menus().PushVistaMenuPane(kNeedyPane));
+  step(2);
+  EXPECT_EQ(menus().GetCurVistaMenu(), question);
+  EXPECT_EQ(host.children().size(), wrappers);
+  expectAnswerable(question);
 }
 
 TEST_F(PaneHost, TheNetworkBlockKeepsTapsAndTheBackKeyFromAPane) {

@@ -35,8 +35,14 @@ Ref<Node> VistaMenuPanesMenu::PushMenuPane(const Node* original, std::string goN
     RegisterPaneCallback(*pane);
     raise(hooks.onMenuPushPrevDelegate, pane);
     pane->MenuName = object.name;
-    pane->InitWithObject(param);
-    pane->Show();
+    // A pane that cannot be set up from what it was given would stand there with no way out, so it goes at once.
+    if (!engine::log::contain(object.name, [&] {
+          pane->InitWithObject(param);
+          pane->Show();
+        })) {
+      DoPopMenuPane(object);
+      return {};
+    }
     raise(hooks.onMenuPushDelegate, pane);
   }
   paneStack.emplace_back(object);
