@@ -253,6 +253,10 @@ void MenuMgr::goBack() {
 }
 
 Ref<NuvexMenu> MenuMgr::popFromStack() {
+  if (menuStack.empty()) {
+    engine::log::warning("Popmenu Overstack!! nothing is left to pop");
+    return {};
+  }
   const auto popped = Top();
   menuStack.pop_back();
   // A pane that is pushed while the host is still on its way out gets a new one.
