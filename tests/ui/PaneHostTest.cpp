@@ -122,6 +122,18 @@ TEST_F(PaneHost, APaneThatCannotReadItsParameterIsNotLeftStanding) {
   expectAnswerable(question);
 }
 
+TEST_F(PaneHost, AnAnswerThatOpensAnotherPaneClosesOnlyItsOwnDialog) {
+  const auto first = ask();
+  Ref<ConfirmDialogCS> second;
+  first->OkDelegation = [&] { second = ask(); };
+  step(40);
+  tap(kOkButton);
+  ASSERT_TRUE(second);
+  step(20);
+  EXPECT_FALSE(first);
+  expectAnswerable(second);
+}
+
 TEST_F(PaneHost, TheNetworkBlockKeepsTapsAndTheBackKeyFromAPane) {
   const auto question = ask();
   step(20);

@@ -51,7 +51,7 @@ Ref<Node> VistaMenuPanesMenu::PushMenuPane(const Node* original, std::string goN
 }
 
 void VistaMenuPanesMenu::RegisterPaneCallback(VistaMenuPane& pane) {
-  pane.closeBtnClick = guard([this] { PopMenuPane(); });
+  pane.closeBtnClick = guard([this, object = Ref<Node>(pane.node())] { closePane(object); });
   pane.buyVeskarClick = [] { MenuMgr::Instance().PushPaymentMenu(paymentFromHead); };
   pane.RegistHideEndEvt(guard([this](VistaPaneBase& hidden) { OnPaneHideEnd(hidden); }));
 }
@@ -70,8 +70,18 @@ void VistaMenuPanesMenu::HandleMenuPushOver(VistaMenuPane& pane) {
 
 bool VistaMenuPanesMenu::PopMenuPane() {
   if (paneStack.empty()) return false;
-  const Ref<Node> object = paneStack.back();
-  paneStack.pop_back();
+  popPane(paneStack.end() - 1);
+  return true;
+}
+
+// A pane that closes itself after its own handler has opened another takes only itself away, from under the new one.
+void VistaMenuPanesMenu::closePane(const Ref<Node>& object) {
+  if (const auto found = std::ranges::find(paneStack, object); found != paneStack.end()) popPane(found);
+}
+
+void VistaMenuPanesMenu::popPane(std::vector<Ref<Node>>::iterator place) {
+  const Ref<Node> object = *place;
+  paneStack.erase(place);
   if (auto* pane = object ? object->get<VistaMenuPane>() : nullptr) {
     // While it fades, its buttons must not close the pane below.
     UnregisterPaneCallback(*object);
@@ -82,7 +92,6 @@ bool VistaMenuPanesMenu::PopMenuPane() {
     if (auto* plain = object->get<VistaPaneBase>()) plain->Hide();
     DoPopMenuPane(*object);
   }
-  return true;
 }
 
 void VistaMenuPanesMenu::OnPaneHideEnd(VistaPaneBase& pane) {

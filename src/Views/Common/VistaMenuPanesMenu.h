@@ -48,6 +48,8 @@ class VistaMenuPanesMenu : public NuvexMenu {
   void RegisterPaneCallback(VistaMenuPane& pane);
   static void UnregisterPaneCallback(Node& object);
   void HandleMenuPushOver(VistaMenuPane& pane);
+  void closePane(const Ref<Node>& object);
+  void popPane(std::vector<Ref<Node>>::iterator place);
   void OnPaneHideEnd(VistaPaneBase& pane);
   void DoPopMenuPane(Node& object);
 
