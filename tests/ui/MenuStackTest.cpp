@@ -224,6 +224,21 @@ TEST_F(MenuStack, AMenuThatIsOnePaneLeavesWhenThePaneHasHidden) {
   EXPECT_TRUE(Views::Common::VistaMediator::IsVistaInputEnable());
 }
 
+TEST_F(MenuStack, AMenuThatIsOnePaneOpenedTwiceLeavesNoPaneBehind) {
+  const auto panes = [] {
+    return std::ranges::count(engine::scene::topNodes(), "ConfirmDialogCS(Clone)", &Node::name);
+  };
+  open({"A", "OnePane", "B", "OnePane"});
+  EXPECT_EQ(panes(), 1);
+  for (int pops = 0; pops < 3; ++pops) {
+    menus().PopMenu();
+    settle();
+  }
+  step();
+  EXPECT_EQ(menus().getStackNum(), 1);
+  EXPECT_EQ(panes(), 0);
+}
+
 TEST_F(MenuStack, ASwitchGoesDownToAnOpenMenuWithoutPushingItAgain) {
   open({"A", "B", "C"});
   menus().SwitchMenu("A");

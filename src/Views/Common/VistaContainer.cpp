@@ -8,6 +8,8 @@ VG_DESCRIBE(VistaTabContainer) {}
 
 void VistaContainer::Init() {
   if (!content) return;
+  // An instance from an earlier opening would stay in the scene with nothing left to show or remove it.
+  UnloadObject();
   clonedObject = engine::clone(*content);
   clonedCamera = clonedObject->getInTree<engine::PaneCamera>();
   SetVisible(false);
