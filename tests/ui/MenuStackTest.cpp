@@ -356,6 +356,16 @@ TEST_F(MenuStack, AToastSlidesInStaysTwoSecondsAndLeaves) {
   EXPECT_FALSE(toast->showing);
 }
 
+TEST_F(MenuStack, AToastGoesItsWayOverTheReloadSplash) {
+  open({"A"});
+  menus().PushMessage("Saved");
+  step(3);
+  menus().DisplayReloadGame();
+  step(110);
+  EXPECT_TRUE(menus().netBlock());
+  EXPECT_FALSE(menus().floatMessage->showing);
+}
+
 TEST_F(MenuStack, ALinkKeepsItsActionForAnUnknownKind) {
   auto& link = Node::create("link").add<Linker>();
   link.setInnerLinker("Supplies", "shop_res");

@@ -85,6 +85,8 @@ void MenuMgr::Update() {
   updateServices();
   if (bNetBlock) {
     if (const auto overlay = GetMenu(kOverlayName)) overlay->Update();
+    // A toast is drawn over the overlay, so it must go its way rather than stand over the loading bar.
+    updateToasts();
   } else if (storyTutorialHoldsMenus() || NewFteMgr::Instance().IsForbidMenuEvent()) {
     if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu")) Top()->Update();
     updateToasts();
