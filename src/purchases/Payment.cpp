@@ -95,7 +95,9 @@ void Payment::PushPaymentMenu(int biType) {
   if (!IsDisplayRealGems()) return explainFreeGems();
   LoomNet::SendPaymentBI(biType);
   GameMain::instance().cancelrecoverBuyObserver();
-  MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::PaymentNewMenuCS, "");
+  // Every gem button of every head comes here, and must answer its tap while this version lacks the store.
+  if (!MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::PaymentNewMenuCS, ""))
+    MenuMgr::Instance().PushMessage(Datas::getArString("MainChrome.NotOpen"));
 }
 
 void Payment::explainFreeGems() const {
