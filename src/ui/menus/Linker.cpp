@@ -33,7 +33,15 @@ void openInventory(int tab, std::optional<int> list = {}) {
   MenuMgr::Instance().PushMenu("InventoryMenu", page);
 }
 
+/// A link answers its tap even when this version lacks the screen that it leads to.
+bool canOpen(const std::string& menu) {
+  if (MenuMgr::Instance().hasTemplate(menu)) return true;
+  MenuMgr::Instance().PushMessage(Datas::getArString("MainChrome.NotOpen"));
+  return false;
+}
+
 Ref<PlayerSetting> openSettings() {
+  if (!canOpen("PlayerSetting")) return nullptr;
   MenuMgr::Instance().SwitchMenu("PlayerSetting", {}, "trans_pop");
   return MenuMgr::Instance().GetMenu("PlayerSetting").as<PlayerSetting>();
 }
@@ -103,7 +111,10 @@ std::function<void()> Linker::openerOf(std::string_view kind, Follower follower)
       {"shop_res", kByLinker, [] { openInventory(kShopTab, kResourceList); }},
       {"shop_chest", kByLinker, [] { openInventory(kShopTab, kChestList); }},
       {"payment", kByLinker, [] { MenuMgr::Instance().PushPaymentMenu(); }},
-      {"Community", kByButton, [] { MenuMgr::Instance().PushMenu("CommunityMenu"); }},
+      {"Community", kByButton,
+       [] {
+         if (canOpen("CommunityMenu")) MenuMgr::Instance().PushMenu("CommunityMenu");
+       }},
       {"share", kByDefault, [] { hud().OpenShare(); }},
       {"EventCenter", kByDefault, [] { EventCenter::getInstance().reqGetEventList(false); }},
       {"roundtower", kByDefault, OpenSiegeTower},
