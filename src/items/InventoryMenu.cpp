@@ -32,13 +32,7 @@ std::int64_t secondsToFreeRefresh() { return castar()["refreshTime"].toLong() - 
 /// What was paid for arrives even if the screen has closed by then.
 OkFunc forShop(OkFunc apply) { return Shop::instance().guard(std::move(apply)); }
 
-void openCastarHelp() {
-  const auto topic = makeShared<InGameHelpSetting>();
-  topic->type = "other";
-  topic->key = "castar";
-  topic->name = Datas::getArString("Steal.Logic_4");
-  MenuMgr::Instance().PushMenu("InGameHelp", topic, "trans_horiz");
-}
+void openCastarHelp() { openInGameHelp("other", "castar", Datas::getArString("Steal.Logic_4")); }
 
 }  // namespace
 
@@ -74,6 +68,7 @@ void InventoryMenu::Init() {
   sellButton->OnClick = guard([this] { SellItem(); });
   castarBtn->OnClick = guard([this] { RefreshCastarShop(); });
   btnHelp->OnClick = openCastarHelp;
+  btnHelp->SetVisible(hasInGameHelp());
 }
 
 void InventoryMenu::OnPush(const Value& param) {

@@ -45,13 +45,7 @@ Picture checkFlag(const MineData& mine) {
   return pick(std::ranges::any_of(diplomacy.child("friendly").values(), isTheirs) ? "friend" : "none");
 }
 
-void openHelp() {
-  const auto topic = makeShared<InGameHelpSetting>();
-  topic->type = "other";
-  topic->key = "tileConquest";
-  topic->name = Datas::getArString("IngameHelp.TileConquest_Title");
-  MenuMgr::Instance().PushMenu("InGameHelp", topic, "trans_horiz");
-}
+void openHelp() { openInGameHelp("other", "tileConquest", Datas::getArString("IngameHelp.TileConquest_Title")); }
 
 }  // namespace
 
@@ -88,6 +82,7 @@ void ScanMinesPage::Init() {
     input->inputDoneFunc = InputUtil::MapLocationInputFinishHandler;
   }
   ButtonI->OnClick = [] { openHelp(); };
+  ButtonI->SetVisible(hasInGameHelp());
   btnScan->OnClick = guard([this] { DoScanTiles(); });
   speedupBtn->OnClick = [] { MenuMgr::Instance().PushMenu("SpeedUpMenu", MineMgr::Instance().ScanVO(), "trans_pop"); };
   btn_bookmark->OnClick = guard([this] {

@@ -20,7 +20,6 @@ namespace {
 
 using namespace Constant::Building;
 
-constexpr char kHelpMenu[] = "InGameHelp";
 constexpr float kGap = 10;
 
 void toMainChrome() { MenuMgr::Instance().SwitchMenu("MainChrom"); }
@@ -88,7 +87,7 @@ void StandardBuildingContent::showContent() {
   l_description->txt = info.description;
   l_content1->txt = info.curLevel_description;
   const bool hasHelp = info.typeId != BLACKSMITH && info.typeId != WORKSHOP && info.typeId != STABLE;
-  btnHelp->SetVisible(hasHelp && MenuMgr::Instance().hasTemplate(kHelpMenu));
+  btnHelp->SetVisible(hasHelp && hasInGameHelp());
   btn_destroy->SetVisible(isRemovable());
   btn_deconstruct->SetVisible(isRemovable() && info.curLevel > 1);
   showNextLevel();
@@ -218,11 +217,7 @@ bool StandardBuildingContent::checkBuilding(const char* busyKey) const {
 }
 
 void StandardBuildingContent::openHelp() {
-  const auto topic = makeShared<InGameHelpSetting>();
-  topic->type = "building";
-  topic->key = std::to_string(buildingInfo->typeId);
-  topic->name = buildingInfo->buildName;
-  MenuMgr::Instance().PushMenu(kHelpMenu, topic, "trans_horiz");
+  openInGameHelp("building", std::to_string(buildingInfo->typeId), buildingInfo->buildName);
 }
 
 }  // namespace vellgard

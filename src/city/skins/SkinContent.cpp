@@ -9,15 +9,7 @@
 namespace vellgard {
 namespace {
 
-constexpr char kHelpMenu[] = "InGameHelp";
-
-void openHelp() {
-  const auto topic = makeShared<InGameHelpSetting>();
-  topic->type = "other";
-  topic->key = "personalise";
-  topic->name = Datas::getArString("IngameHelp.skin_Title");
-  MenuMgr::Instance().PushMenu(kHelpMenu, topic, "trans_horiz");
-}
+void openHelp() { openInGameHelp("other", "personalise", Datas::getArString("IngameHelp.skin_Title")); }
 
 }  // namespace
 
@@ -34,7 +26,7 @@ void SkinContent::Init() {
   citySkinView->Init();
   marchSkinView->Init();
   btnHelp->OnClick = openHelp;
-  btnHelp->SetVisible(MenuMgr::Instance().hasTemplate(kHelpMenu));
+  btnHelp->SetVisible(hasInGameHelp());
   skin_toolbar->indexChangedFunc = guard([this](int kind) { skinText->txt = hintFor(kind); });
 }
 

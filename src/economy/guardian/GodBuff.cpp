@@ -14,8 +14,6 @@
 namespace vellgard {
 namespace {
 
-constexpr char kHelpMenu[] = "InGameHelp";
-
 bool hasLegendaryTroops() { return GameMain::instance().getCurCityOrder() == Constant::CityType::HOLLOWPEAKS; }
 
 /// Family by family, each with its four effects in order.
@@ -26,13 +24,7 @@ GodBuffData::Rows GetBuffListByCategory(GodBuffData::Category category) {
   return rows;
 }
 
-void openHelp() {
-  const auto topic = makeShared<InGameHelpSetting>();
-  topic->type = "building";
-  topic->key = "22";
-  topic->name = Datas::getArString("buildingName.b22");
-  MenuMgr::Instance().PushMenu(kHelpMenu, topic, "trans_horiz");
-}
+void openHelp() { openInGameHelp("building", "22", Datas::getArString("buildingName.b22")); }
 
 }  // namespace
 
@@ -72,7 +64,7 @@ void GodBuff::Init() {
       Datas::getArString(hasLegendaryTroops() ? "OpenBarracks.Legendary" : "OpenBarracks.Tactical")};
   toolBar->indexChangedFunc = toolBar_sp->indexChangedFunc = guard([this](int) { showTab(); });
   btnHelp->OnClick = openHelp;
-  btnHelp->SetVisible(MenuMgr::Instance().hasTemplate(kHelpMenu));
+  btnHelp->SetVisible(hasInGameHelp());
   thumb->image = Picture::load(TextureMgr::instance().LoadTileNameFromSetting(
       "building_99_1", TextureType::ICON_BUILDING, GameMain::instance().getCurCityOrder()));
 }
