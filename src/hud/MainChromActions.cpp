@@ -30,12 +30,11 @@ namespace Type = Constant::Building;
 /// The tab of a building's screen on which its work is ordered.
 constexpr int kWorkTab = 1;
 
-void sayClosed() { MenuMgr::Instance().PushMessage(Datas::getArString("MainChrome.NotOpen")); }
+void sayClosed() { MenuMgr::Instance().SayNotOpen(); }
 
 /// A button must answer its tap even when this version lacks its screen.
 void push(const char* menu, const Value& param = {}, std::string_view transition = {}) {
-  if (!MenuMgr::Instance().hasTemplate(menu)) return sayClosed();
-  MenuMgr::Instance().PushMenu(menu, param, transition);
+  MenuMgr::Instance().PushMenuForTap(menu, param, transition);
 }
 
 void popUp(const char* menu, const Value& param = {}) { push(menu, param, "trans_pop"); }

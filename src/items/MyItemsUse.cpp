@@ -108,8 +108,8 @@ void MyItems::useOneOfAKind(int id) {
       return Hypnotize();
     case 599:
       // The token is kept for a game that this version may lack; its button says so too.
-      if (!MenuMgr::Instance().hasTemplate("GambleMenu")) return toast("MainChrome.NotOpen");
-      return MenuMgr::Instance().PushMenu("GambleMenu");
+      MenuMgr::Instance().PushMenuForTap("GambleMenu");
+      return;
     case ItemIds::kPlayerRename:
       return ChangeName();
     case ItemIds::kCityRename:

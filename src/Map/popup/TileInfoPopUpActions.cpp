@@ -25,7 +25,7 @@ namespace {
 namespace MarchType = Constant::MarchType;
 
 void popUp(std::string menu, Value param = {}) {
-  MenuMgr::Instance().PushMenu(std::move(menu), std::move(param), "trans_pop");
+  MenuMgr::Instance().PushMenuForTap(std::move(menu), std::move(param), "trans_pop");
 }
 
 void openAcademy() {
@@ -68,7 +68,7 @@ void TileInfoPopUp::onLabel1BtnClick() {
 
 void TileInfoPopUp::onMailBtnClick() {
   Dismiss();
-  MenuMgr::Instance().PushMenu("EmailMenu", Hash{{"subMenu", "compose"}, {"name", detailInfo.userName}});
+  MenuMgr::Instance().PushMenuForTap("EmailMenu", Hash{{"subMenu", "compose"}, {"name", detailInfo.userName}});
 }
 
 void TileInfoPopUp::onBuildCityBtnClick() {

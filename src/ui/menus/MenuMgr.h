@@ -84,6 +84,11 @@ class MenuMgr : public Component {
   /// "trans_up" (the default, also for an unknown name), "trans_pop", "trans_horiz" or "trans_immediate".
   Transition& GetTransition(std::string_view name);
   void PushMenu(std::string name, Value param = {}, std::string_view transition = {});
+  /// For a tap: opens the menu, or, where this version lacks that screen, tells the player that it is not open yet.
+  /// Returns whether it opened.
+  bool PushMenuForTap(std::string name, Value param = {}, std::string_view transition = {});
+  /// Tells the player that what they tapped is not open in this version yet.
+  void SayNotOpen();
   /// From a list of name, parameter and, if wanted, transition.
   void PushMenuWithArray(const std::vector<Value>& arguments);
   /// Not during a tutorial. `popCallback` runs just before the push.

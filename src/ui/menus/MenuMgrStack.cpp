@@ -1,5 +1,6 @@
 // Loading menus, and the changes of the stack.
 #include "Views/Common/VistaMenuMgr.h"
+#include "app/Datas.h"
 #include "chat/ChatMenu.h"
 #include "engine/content/Resources.h"
 #include "hud/MainChrom.h"
@@ -142,6 +143,17 @@ void MenuMgr::PushMenu(std::string name, Value param, std::string_view transitio
   menus::hideTilePopup();
   whenIdle([=, this, &chosen = GetTransition(transition)] { DoPushMenu(name, param, chosen); });
 }
+
+bool MenuMgr::PushMenuForTap(std::string name, Value param, std::string_view transition) {
+  if (!hasTemplate(name)) {
+    SayNotOpen();
+    return false;
+  }
+  PushMenu(std::move(name), std::move(param), transition);
+  return true;
+}
+
+void MenuMgr::SayNotOpen() { PushMessage(Datas::getArString("MainChrome.NotOpen")); }
 
 void MenuMgr::PushMenuWithArray(const std::vector<Value>& arguments) {
   if (arguments.size() == 2 || arguments.size() == 3)
