@@ -7,6 +7,7 @@
 #include "march/RallyPoint.h"
 #include "march/screens/MarchPictures.h"
 #include "troops/TroopRules.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/menus/NavigatorController.h"
 #include "ui/widgets/Widgets.h"
 
@@ -50,9 +51,16 @@ void RallyMarchInfo::Init(NavigatorController* pages) {
 
 void RallyMarchInfo::Update() {
   contents->Update();
-  if (!march) return;
-  showProgress();
-  if (march->isOver()) navigator->pop(this);
+  if (march) showProgress();
+  if (march ? march->isOver() : tileTroop != nullptr) leave();
+}
+
+/// The march has ended while it was listed or shown. Its row goes, and there is nothing left to recall.
+void RallyMarchInfo::leave() {
+  if (tileTroop && !std::exchange(tileTroop->c_willBeRemoved, true))
+    MenuMgr::Instance().PushMessage(Datas::getArString("March.LeftTile"));
+  btnRecall->SetVisible(false);
+  if (navigator) navigator->pop(this);
 }
 
 void RallyMarchInfo::Draw() {
@@ -63,6 +71,7 @@ void RallyMarchInfo::Draw() {
 void RallyMarchInfo::Clear() {
   contents->Clear();
   march = nullptr;
+  tileTroop = nullptr;
   shownId = 0;
 }
 
@@ -75,7 +84,14 @@ void RallyMarchInfo::showMarchInfo(Shared<MarchVO> shown) {
 }
 
 void RallyMarchInfo::showMarchInfo(Shared<Attack::TileTroopInfo> troop) {
-  if (const auto own = March::instance().getMarchInTotalCitites(Global::INT32(troop->marchId))) showMarchInfo(own);
+  // The player's marches are all held here; one that is not has come home since the tile was viewed.
+  if (const auto own = March::instance().getMarchInTotalCitites(Global::INT32(troop->marchId))) {
+    showMarchInfo(own);
+  } else {
+    Clear();
+    heading->txt = status->txt = "";
+    btnRecall->SetVisible(false);
+  }
   tileTroop = std::move(troop);
 }
 
@@ -110,6 +126,7 @@ void RallyMarchInfo::showProgress() {
 }
 
 void RallyMarchInfo::recall() {
+  if (!march) return;
   RallyPoint::instance().recall(march->marchId, march->marchType, march->cityId, guard([this, troop = tileTroop] {
                                   if (troop) troop->c_willBeRemoved = true;
                                   if (navigator) navigator->pop(this);

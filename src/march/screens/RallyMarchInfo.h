@@ -33,6 +33,7 @@ class RallyMarchInfo : public UIObject {
   void showContents(const MarchVO& details);
   void showProgress();
   void recall();
+  void leave();
 
   Ref<Label> portrait, heading, status, contentsTitle;
   Ref<ScrollList> contents;
