@@ -13,6 +13,7 @@
 #include "knights/General.h"
 #include "pve/CampaignResult.h"
 #include "troops/Barracks.h"
+#include "troops/GDS_Troop.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -101,6 +102,9 @@ void March::finish(const Shared<MarchVO>& march) {
 }
 
 void March::clearMarchReturnCount(const Hash& march) {
+  // Until the fight names its survivors, every troop type counts as lost: a fight that names none leaves none.
+  for (const auto& troop : GDS_Troop::instance().GetUnitsList())
+    march.set(fmt::format("unit{}Return", troop->typeId), 0);
   for (const std::string& key : march.keys())
     if (key.starts_with("unit") && key.ends_with("Return")) march.set(key, 0);
 }

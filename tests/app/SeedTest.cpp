@@ -5,6 +5,8 @@
 #include "app/UpdateSeed.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
+#include "march/MarchVO.h"
+#include "troops/GDS_Troop.h"
 
 namespace vellgard {
 namespace {
@@ -108,6 +110,30 @@ TEST_F(SeedParts, SurvivorsOfAForgottenMarchJoinTheirCity) {
   updates.update_march(
       json(R"({"c7":{"m3":{"marchStatus":8,"fght":{"s1":{"r4":{"u1":[50,20]},"r5":{"u9":[5,4]}}}}}})"));
   EXPECT_EQ(seed.at("units.city7").toJson(), R"({"unt1":120,"unt9":4})");
+}
+
+TEST_F(SeedParts, AFightCountsOnlyTheSurvivorsItNames) {
+  GDS_Troop::instance().Init();
+  GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {"u1": {}, "u2": {}}}})", true, false);
+  const struct {
+    const char *side, *returns;
+    std::int64_t left;
+  } cases[]{
+      {R"({"r4":{"u1":[50,20]}})", R"({"unit1Return":20,"unit2Return":0})", 20},
+      {R"({"r4":{}})", R"({"unit1Return":0,"unit2Return":0})", 0},
+  };
+  for (const auto& [side, returns, left] : cases) {
+    given(R"({"outgoing_marches":{"c7":{"m3":{"marchType":4,"marchStatus":1,"unit1Count":50,"unit2Count":10,
+        "unit2Return":10}}}})");
+    updates.update_march(Hash{{"c7", Hash{{"m3", Hash{{"fght", Hash{{"s1", json(side)}}}}}}}});
+    const Hash march = seed.at("outgoing_marches.c7.m3");
+    const Hash counted{{"unit1Return", march["unit1Return"]}, {"unit2Return", march["unit2Return"]}};
+    EXPECT_EQ(counted.toJson(), returns) << side;
+    MarchVO record;
+    record.mergeDataFrom(march);
+    EXPECT_EQ(totalOf(record.troopsLeft()), left) << side;
+  }
+  GDS_Troop::free();
 }
 
 TEST_F(SeedParts, MarchUpdatesMoveStatusAndTimes) {
