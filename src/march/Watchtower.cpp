@@ -33,7 +33,7 @@ void Watchtower::raiseWarnings() {
   for (const auto& queue : getQueues()) {
     for (const auto& attack : attacksOn(queue->id)) {
       underWay.insert(attack->id);
-      if (const auto city = cities.GetCity(attack->cityId); city && attack->troopCount > 0) city->bAttacked = true;
+      if (const auto city = cities.GetCity(attack->cityId); city && attack->hasScore) city->bAttacked = true;
       if (attack->toTileType == kCityTile && attack->cityId == GameMain::instance().getCurCityId())
         cities.WarningCity = true;
       if (attack->startTime <= cities.IsNewAttack) continue;
@@ -65,6 +65,7 @@ void Watchtower::UpdateAtkinc(const std::string& marchKey, const Hash& march, co
   attack->fromXCoord = march["fromXCoord"].toInt();
   attack->fromYCoord = march["fromYCoord"].toInt();
   attack->troopCount = march["score"].toLong();
+  attack->hasScore = march.has("score");
 
   if (const auto queue = getQueue(attack->cityId))
     std::erase_if(queue->itemList, [&](const auto& held) { return held->id == attack->id; });

@@ -18,6 +18,8 @@ struct IncomingAttack : QueueItem {
   int toXCoord = 0, toYCoord = 0, toTileType = 0;
   int fromXCoord = 0, fromYCoord = 0;
   std::int64_t troopCount = 0;
+  /// The realm reports every attack with a score, which stays 0 while the tower is too low to count the troops.
+  bool hasScore = false;
 };
 
 class Watchtower : public BaseQueueMgr {

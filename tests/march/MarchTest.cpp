@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "Map/marchanim/MapMoveLineCurve.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/CityQueue.h"
+#include "core/JSONParse.h"
 #include "march/MarchMenuUIData.h"
+#include "march/Watchtower.h"
 
 namespace vellgard {
 namespace {
@@ -64,6 +69,30 @@ TEST(MarchLine, ArchesAndKeepsItsPicturesEnds) {
   int column = 0;
   for (const float u : {0.f, 0.2f, 0.35f, 0.425f, 0.5f, 0.575f, 0.65f, 0.725f, 0.8f, 0.8f, 1.f})
     EXPECT_NEAR(MapMoveLineCurve::columnU(column++, 10), u, 1e-5);
+}
+
+TEST(Watchtower, AnAttackMarksItsCityAlsoWhenTheTowerCannotCountIt) {
+  Datas::Instance().setData(R"({"ok": true, "data": {"buildCityReqs": {}}})", true);
+  const std::int64_t before = GameMain::unixtime();
+  GameMain::adjustUnixtime(1000);
+  const Hash seed = JSONParse::Parse(R"({"cities": [[4, "Home", 2, 2, 0, 0, 1], [7, "Ford", 3, 3, 0, 0, 2],
+      [9, "Peak", 1, 1, 0, 0, 3]], "queue_atkinc": {
+      "m5": {"marchType": 4, "marchStatus": 1, "marchUnixTime": 900, "destinationUnixTime": 1100, "toCityId": 4,
+             "score": 0},
+      "m6": {"marchType": 4, "marchStatus": 1, "marchUnixTime": 900, "destinationUnixTime": 1100, "toCityId": 7,
+             "score": 3000}}})");
+  CityQueue::instance().init(seed);
+  Watchtower::instance().init(seed);
+  Watchtower::instance().Update();
+  std::vector<bool> attacked;
+  for (const int cityId : {4, 7, 9}) attacked.push_back(CityQueue::instance().GetCity(cityId)->bAttacked);
+  EXPECT_EQ(attacked, (std::vector{true, true, false}));
+  EXPECT_TRUE(CityQueue::instance().NotifyAttack);
+
+  PerSession<Watchtower>::drop();
+  PerSession<CityQueue>::drop();
+  Datas::free();
+  GameMain::adjustUnixtime(before);
 }
 
 }  // namespace
