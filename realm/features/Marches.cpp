@@ -169,7 +169,7 @@ Json fillEnergy(Call& call) {
 
 const SpeedUpKind speedUp(SpeedUpKind::March, [](Call& call) {
   const auto march = findMarch(call.player(), call.form.number("mid"));
-  require(march && !march->isEncamped(), "that march is not on the road");
+  require(march && !march->isEncamped() && march->isTimed(), "that march is not on the road");
   return Timer{march->legEnd(), [march = *march](Time end) { march.moveLegEnd(end); }};
 });
 
