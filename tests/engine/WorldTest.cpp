@@ -156,6 +156,24 @@ TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
   }
 }
 
+/// Smoke that gains a puff each frame, shown before a still town, leaves the town as it is.
+TEST_F(WorldPixelsTest, AGrowingCrowdOfQuadsRedrawsOnlyItself) {
+  build(R"({type: ParticleEmitter, picture: icon_gem, rate: 40, lifetime: [9, 9], speed: [0, 0], size: [0.5, 0.5],
+    colors: ["#ffffff", "#ffffff"], position: [-4, -4, 2]})");
+  build(R"(children:
+    ground: {type: SpriteRenderer, size: [10, 10], color: "#0000ff", position: [0, 0, 5]}
+    house: {type: SpriteRenderer, picture: icon_gold, size: [4, 4], position: [2, 2, 3]})");
+  redraws();
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(redraws());
+    EXPECT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 10) << frame;
+    const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
+    Rasteriser fresh;
+    fresh.draw(DrawList::current(), glm::ivec2(kSide));
+    EXPECT_TRUE(partly == fresh.readPixels()) << frame;
+  }
+}
+
 TEST_F(WorldPixelsTest, ACameraDrawsUprightIntoATexture) {
   Camera& painter = *build("{type: Camera, position: [0, 0, -10], layers: [1], background: '#0000ff'}").get<Camera>();
   painter.target = Texture::renderTarget(32, 32);

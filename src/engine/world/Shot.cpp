@@ -141,8 +141,9 @@ void Shot::arrange() {
   std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
   for (Item& item : items_) {
     Digest digest;
-    digest.add(item.look.texture.get(), item.look.blend, item.look.lit, item.first, item.count, item.color, item.uvMap);
-    if (item.mesh) digest.add(item.mesh->serial(), item.place);
+    digest.add(item.look.texture.get(), item.look.blend, item.look.lit, item.count, item.color, item.uvMap);
+    // The quads of one thing start wherever those of the things before it end, so only what they hold counts.
+    if (item.mesh) digest.add(item.mesh->serial(), item.first, item.place);
     if (!item.mesh) digest.addBytes({reinterpret_cast<const char*>(&quads_[item.first]), item.count * sizeof(Quad)});
     if (item.look.shaded) digest.addProperties(*item.look.shaded);
     item.digest = digest.value;
