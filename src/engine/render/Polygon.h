@@ -25,6 +25,12 @@ inline Rect intersection(const Rect& a, const Rect& b) {
   return {x, y, std::max(0.f, std::min(a.xMax(), b.xMax()) - x), std::max(0.f, std::min(a.yMax(), b.yMax()) - y)};
 }
 
+/// The smallest rectangle that holds both.
+inline Rect around(const Rect& a, const Rect& b) {
+  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.xMax(), b.xMax()) - left, std::max(a.yMax(), b.yMax()) - top};
+}
+
 /// Leaves in `points` what lies inside the clockwise convex `outline`.
 template <class Point, class Position, class Blend>
 void cut(std::vector<Point>& points, std::span<const Vec2> outline, Position position, Blend blend) {

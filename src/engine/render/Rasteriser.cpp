@@ -70,6 +70,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   prefetchTextures(shown_);
 
   const std::span<const Batcher::Batch> batches = batcher_.build(shown_, size_);
+  uploadPoints(batches);
   for (const Rect& part : damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)}) {
     redrawn_ = part;
     redrawnArea_ += part.width * part.height;
@@ -89,9 +90,11 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const Batcher::Batch& batch : batches) {
+  for (std::size_t index = 0; index < batches.size(); ++index) {
+    const Batcher::Batch& batch = batches[index];
     if (!batch.source.custom) {
-      drawBatch(batch);
+      // The scissor would keep it off the part anyway, but only after every pixel of it was shaded.
+      if (batchBounds_[index].overlaps(redrawn_)) drawBatch(batch, firstPoints_[index]);
       continue;
     }
     const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
@@ -131,7 +134,32 @@ const gl::Program& Rasteriser::programFor(Effect effect) {
   return programs_.try_emplace(effect, kVertexShader, fragmentShader(effect)).first->second;
 }
 
-void Rasteriser::drawBatch(const Batcher::Batch& batch) {
+void Rasteriser::uploadPoints(std::span<const Batcher::Batch> batches) {
+  firstPoints_.clear();
+  batchBounds_.clear();
+  std::size_t total = 0;
+  for (const Batcher::Batch& batch : batches) {
+    firstPoints_.push_back(static_cast<GLint>(total));
+    total += batch.points.size();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Batcher::Point& point : batch.points) {
+      low = glm::min(low, point.position);
+      high = glm::max(high, point.position);
+    }
+    // A pixel of margin, lest a pixel whose centre lies on an edge be missed.
+    batchBounds_.push_back(batch.points.empty() ? Rect()
+                                                : Rect(low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2));
+  }
+  vertices_.bind();
+  using Point = Batcher::Point;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Point)), nullptr, GL_STREAM_DRAW);
+  for (std::size_t index = 0; index < batches.size(); ++index)
+    if (const std::span points(batches[index].points); !points.empty())
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstPoints_[index] * sizeof(Point)),
+                      static_cast<GLsizeiptr>(points.size_bytes()), points.data());
+}
+
+void Rasteriser::drawBatch(const Batcher::Batch& batch, GLint first) {
   const gl::Program& program = programFor(batch.source.effect);
   program.use();
   glUniform2f(program.uniform("size"), static_cast<float>(size_.x), static_cast<float>(size_.y));
@@ -139,9 +167,7 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch) {
     batch.source.texture->bind();
   else
     glyphs_.bind(batch.source.glyphPage);
-  const std::span points(batch.points);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(points.size()));
+  glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.points.size()));
   ++drawCalls_;
 }
 

@@ -31,7 +31,9 @@ class Rasteriser {
  private:
   void bindImage();
   void prepareForShapes();
-  void drawBatch(const Batcher::Batch& batch);
+  /// Sends the points of every batch in one buffer, once for all the parts of a frame.
+  void uploadPoints(std::span<const Batcher::Batch> batches);
+  void drawBatch(const Batcher::Batch& batch, GLint first);
   /// Everything, inside `redrawn_`.
   void drawPart(std::span<const Batcher::Batch> batches);
   const gl::Program& programFor(Effect effect);
@@ -39,6 +41,8 @@ class Rasteriser {
   GlyphAtlas glyphs_;
   Batcher batcher_{glyphs_};
   gl::VertexArray vertices_;
+  std::vector<GLint> firstPoints_;  ///< Of each batch, in the buffer.
+  std::vector<Rect> batchBounds_;   ///< Of each batch, in pixels from the top left.
   std::map<Effect, gl::Program> programs_;
   std::shared_ptr<Texture> image_;
   glm::ivec2 size_{};

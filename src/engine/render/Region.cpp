@@ -16,15 +16,10 @@ constexpr std::size_t kMostRects = 16;
 /// Two rectangles are drawn as one when that costs at most this share of pixels more.
 constexpr float kMergeWaste = 0.3f;
 
-Rect around(const Rect& a, const Rect& b) {
-  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.xMax(), b.xMax()) - left, std::max(a.yMax(), b.yMax()) - top};
-}
-
 float areaOf(const Rect& r) { return r.width * r.height; }
 
 /// The pixels that drawing both as one would draw for nothing.
-float waste(const Rect& a, const Rect& b) { return areaOf(around(a, b)) - areaOf(a) - areaOf(b); }
+float waste(const Rect& a, const Rect& b) { return areaOf(polygon::around(a, b)) - areaOf(a) - areaOf(b); }
 
 Rect wholePixels(const Rect& rect, const Rect& screen) {
   const float left = std::max(screen.x, std::floor(rect.x - kBleed));
@@ -58,7 +53,7 @@ Region Region::settled(const Rect& screen) const {
       grew = false;
       for (auto it = result.rects_.begin(); it != result.rects_.end(); ++it)
         if (it->overlaps(next) || waste(*it, next) <= kMergeWaste * (areaOf(*it) + areaOf(next))) {
-          next = around(*it, next);
+          next = polygon::around(*it, next);
           result.rects_.erase(it);
           grew = true;
           break;
@@ -76,7 +71,7 @@ Region Region::settled(const Rect& screen) const {
           best = i;
           partner = j;
         }
-    result.rects_[best] = around(result.rects_[best], result.rects_[partner]);
+    result.rects_[best] = polygon::around(result.rects_[best], result.rects_[partner]);
     result.rects_.erase(result.rects_.begin() + std::ptrdiff_t(partner));
   }
   return result;

@@ -2,6 +2,7 @@
 // rasterise it later, should the frame differ from the last.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/render/Region.h"
@@ -97,6 +98,9 @@ class Shot {
   std::vector<Item> items_;
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
+  /// The merged runs on the GPU, made when the shot is first rasterised and kept for the other parts of the frame.
+  struct Merged;
+  mutable std::shared_ptr<Merged> merged_;
 };
 
 /// Maps a mesh's uv onto the place of `picture` on its sheet: scale in xy, offset in zw.

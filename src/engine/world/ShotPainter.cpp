@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 #include "engine/world/Shot.h"
@@ -118,6 +119,14 @@ void setProperties(const gl::Program& program, const Material& material) {
 
 }  // namespace
 
+struct Shot::Merged {
+  gl::VertexArray array;
+  /// For each batch, where its triangles begin among the indices and how many indices they take.
+  std::vector<std::pair<std::size_t, GLsizei>> runs;
+  /// For each batch, all that it may touch on the screen, from the top left; nothing when that cannot be told.
+  std::vector<std::optional<Rect>> reach;
+};
+
 class ShotPainter {
  public:
   ShotPainter(const Shot& shot, const Surface& screen) : shot_(shot), setting_(shot.setting_) {
@@ -129,24 +138,36 @@ class ShotPainter {
       setting_.viewport.y = 1 - setting_.viewport.yMax();
     }
     begin(surface);
+    // What is drawn into a texture has no place on the screen to be told by.
+    if (!shot.target_ && screen.redrawn.width > 0 && screen.redrawn.height > 0) {
+      // The part to draw, turned from the surface's pixels counted from the bottom into the screen's from the top.
+      const Vec2 scale = Screen::size() / Vec2(std::max(surface.width, 1), std::max(surface.height, 1));
+      const Rect& asked = screen.redrawn;
+      redrawn_ = Rect(asked.x * scale.x, (float(surface.height) - asked.yMax()) * scale.y, asked.width * scale.x,
+                      asked.height * scale.y);
+    }
   }
 
   void paint() {
-    for (const Shot::Batch& batch : shot_.batches_) {
+    const Shot::Merged& merged = mergedRuns();
+    for (std::size_t index = 0; index < shot_.batches_.size(); ++index) {
+      const Shot::Batch& batch = shot_.batches_[index];
+      // The scissor would keep every pixel of a batch outside the part, but only after all the work of shading it.
+      if (const std::optional<Rect>& reach = merged.reach[index]; redrawn_ && reach && !reach->overlaps(*redrawn_))
+        continue;
       const Shot::Item& first = shot_.items_[batch.first];
       const gl::Program& program = use(first.look);
-      // A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
-      const bool mapsOnGpu = !batch.merged || first.look.shaded;
-      setUniform(program, "uvMap", mapsOnGpu ? first.uvMap : kUnmapped);
+      setUniform(program, "uvMap", mapsOnGpu(batch) ? first.uvMap : kUnmapped);
       setPlaces(program, batch);
       setUniform(program, "color", batch.merged ? Color::white() : first.color);
       if (!batch.merged) {
         first.mesh->draw(first.first, batch.end - batch.first);
         continue;
       }
-      for (std::size_t i = batch.first; i < batch.end; ++i)
-        merge(shot_.items_[i], mapsOnGpu ? kUnmapped : shot_.items_[i].uvMap);
-      drawMerged();
+      merged.array.bind();
+      const auto [start, count] = merged.runs[index];
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
     }
     glDepthMask(GL_TRUE);
   }
@@ -214,6 +235,37 @@ class ShotPainter {
     return program;
   }
 
+  /// A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
+  bool mapsOnGpu(const Shot::Batch& batch) const { return !batch.merged || shot_.items_[batch.first].look.shaded; }
+
+  /// The vertices of every merged run, sent once: a frame drawn again in several parts paints the shot once for each.
+  const Shot::Merged& mergedRuns() {
+    if (shot_.merged_ && !shot_.merged_->array.isStale()) return *shot_.merged_;
+    auto merged = std::make_shared<Shot::Merged>();
+    for (const Shot::Batch& batch : shot_.batches_) {
+      const std::size_t start = indices_.size();
+      if (batch.merged)
+        for (std::size_t i = batch.first; i < batch.end; ++i)
+          merge(shot_.items_[i], mapsOnGpu(batch) ? kUnmapped : shot_.items_[i].uvMap);
+      merged->runs.emplace_back(start, GLsizei(indices_.size() - start));
+      std::optional<Rect> reach = shot_.items_[batch.first].reach;
+      for (std::size_t i = batch.first + 1; reach && i < batch.end; ++i)
+        reach = shot_.items_[i].reach ? std::optional(polygon::around(*reach, *shot_.items_[i].reach)) : std::nullopt;
+      // Filtering and antialiasing reach a pixel past the corners.
+      if (reach) reach = reach->inset(-2);
+      merged->reach.push_back(reach);
+    }
+    merged->array.bind();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(std::uint32_t), indices_.data(),
+                 GL_STATIC_DRAW);
+    describeMeshVertices();
+    vertices_.clear();
+    indices_.clear();
+    shot_.merged_ = std::move(merged);
+    return *shot_.merged_;
+  }
+
   void merge(const Shot::Item& item, const Vec4& uvMap) {
     const auto mapped = [&](Vec2 uv) { return uv * Vec2(uvMap) + Vec2(uvMap.z, uvMap.w); };
     if (item.mesh) {
@@ -237,21 +289,10 @@ class ShotPainter {
     for (const std::uint32_t index : triangles) indices_.push_back(std::uint32_t(vertices_.size()) + index);
   }
 
-  void drawMerged() {
-    mergedArray_.bind();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(std::uint32_t), indices_.data(),
-                 GL_STREAM_DRAW);
-    describeMeshVertices();
-    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    vertices_.clear();
-    indices_.clear();
-  }
-
   const Shot& shot_;
   Shot::Setting setting_;
   const gl::Program* current_ = nullptr;
-  gl::VertexArray mergedArray_;
+  std::optional<Rect> redrawn_;  ///< The part of the screen being drawn, when it is not all of it.
   std::vector<MeshVertex> vertices_;
   Mesh::Triangles indices_;
 };
