@@ -84,7 +84,8 @@ TEST_F(RasteriserTest, AnUnchangedFrameIsNotRasterised) {
   EXPECT_EQ(renders, 2);
 }
 
-/// A frame in which little moves draws only that part again, and looks exactly as if it had been drawn whole.
+/// A frame in which little moves draws only that part again, and looks exactly as if it had been drawn whole, also in
+/// a window that shows the screen larger or smaller than it is.
 TEST_F(RasteriserTest, APartlyChangedFrameLooksAsIfDrawnWhole) {
   const auto scene = [&](float walker, bool flag, bool extra) {
     list.reset(Vec2(kSide));
@@ -96,21 +97,23 @@ TEST_F(RasteriserTest, APartlyChangedFrameLooksAsIfDrawnWhole) {
     if (extra) list.text(TextLayout::of("Lv 3", {.size = 14}, {60, 24}), {130, 10}, {.shadowOffset = {0, 3}});
     list.fill({walker + 30, 60, 8, 8}, Color::rgb(kBlue, 0.5f));
   };
-  const auto pixelsOf = [&](auto... state) {
-    scene(state...);
-    draw();
-    return window.rasteriser().readPixels();
-  };
   const std::vector<std::tuple<float, bool, bool>> frames{{20, true, false}, {21.5f, true, false}, {24, false, false},
                                                           {24, false, true}, {90, false, true},    {90, true, true},
                                                           {20, true, true},  {20, true, false}};
-  pixelsOf(0.f, false, false);
-  for (const auto& [walker, flag, extra] : frames) {
-    const std::vector<std::uint8_t> partly = pixelsOf(walker, flag, extra);
-    EXPECT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 2) << walker;
-    Rasteriser fresh;
-    ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
-    EXPECT_TRUE(partly == fresh.readPixels()) << "the frame with the walker at " << walker;
+  for (const int side : {kSide, kSide * 3 / 2, kSide * 2 / 3}) {
+    const auto pixelsOf = [&](auto... state) {
+      scene(state...);
+      window.rasteriser().draw(list, glm::ivec2(side));
+      return window.rasteriser().readPixels();
+    };
+    pixelsOf(0.f, false, false);
+    for (const auto& [walker, flag, extra] : frames) {
+      const std::vector<std::uint8_t> partly = pixelsOf(walker, flag, extra);
+      EXPECT_LT(window.rasteriser().redrawnArea(), side * side / 2) << walker << " at " << side;
+      Rasteriser fresh;
+      ASSERT_TRUE(fresh.draw(list, glm::ivec2(side)));
+      EXPECT_TRUE(partly == fresh.readPixels()) << "the frame with the walker at " << walker << ", " << side;
+    }
   }
 }
 

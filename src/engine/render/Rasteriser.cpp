@@ -45,6 +45,21 @@ void main() {{
                      shade);
 }
 
+/// The damage, told in the units of the list's screen, in whole pixels of an image of `size`, which a resized window
+/// makes larger or smaller than that screen.
+Region inPixelsOf(const Region& damage, const Rect& screen, glm::ivec2 size) {
+  if (screen.width <= 0 || screen.height <= 0) return damage;
+  const Vec2 scale = Vec2(size) / screen.size();
+  if (scale == Vec2(1)) return damage;
+  Region scaled;
+  for (const Rect& rect : damage.rects()) {
+    const Vec2 low = glm::max(glm::floor((rect.position() - screen.position()) * scale), Vec2(0));
+    const Vec2 high = glm::min(glm::ceil((rect.position() + rect.size() - screen.position()) * scale), Vec2(size));
+    scaled.add(Rect(low.x, low.y, high.x - low.x, high.y - low.y));
+  }
+  return scaled;
+}
+
 void prefetchTextures(const DrawList& list) {
   for (const DrawList::Command& command : list.commands())
     if (const auto* shape = std::get_if<DrawList::PictureShape>(&command.shape); shape && shape->picture.texture())
@@ -61,6 +76,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only parts of the
   // picture move, only those parts are drawn again, each as if it were the whole screen.
   std::optional<Region> damage = kept ? list.changedSince(shown_) : std::nullopt;
+  if (damage) damage = inPixelsOf(*damage, list.clips()[0].box, size);
   if (damage && damage->area() > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
   if (!kept) image_ = Texture::renderTarget(size.x, size.y);
   size_ = size;
