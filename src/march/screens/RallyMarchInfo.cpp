@@ -121,7 +121,7 @@ void RallyMarchInfo::showContents(const MarchVO& details) {
 
 void RallyMarchInfo::showProgress() {
   status->txt = March::getMarchStatusString(march->marchStatus);
-  if (march->showTime) status->txt += "  " + Global::timeFormatStr(march->timeRemaining);
+  if (march->showTime) status->txt += " " + Global::timeFormatStr(march->timeRemaining);
   btnRecall->SetVisible(march->isEncamped());
 }
 
