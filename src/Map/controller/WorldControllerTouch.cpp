@@ -21,7 +21,8 @@
 namespace vellgard {
 namespace {
 
-constexpr float kCaptionHeight = 50, kCaptionGap = 6;
+// The caption's text is 44 units high and set 16 units down in its box, so the box is taller than a line.
+constexpr float kCaptionHeight = 72, kCaptionGap = 6;
 
 float barBottom() {
   const auto hud = GameMain::hud();
