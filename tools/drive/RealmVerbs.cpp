@@ -1,6 +1,8 @@
 // The verbs that watch, check and disturb the realm. See docs/realm.md.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
 #include <thread>
 
 #include "app/Datas.h"
@@ -122,15 +124,20 @@ void checkSeed(Driver& driver, const Step& step, const std::function<Json()>& re
   }
 }
 
-std::vector<std::string> disagreements() {
+/// The differences between the client's seed and the realm's, and the realm's moment when it compared them.
+std::pair<std::vector<std::string>, realm::Time> disagreements() {
   std::vector<std::string> differences;
+  realm::Time moment = 0;
   host().withPlayer([&](realm::Player& player) {
     realm::Agreement agreement(player.fullSeed());
     realm::runHooks(&realm::Feature::agree, player, agreement);
     differences = agreement.differences(clientSeed());
+    moment = player.now();
   });
-  return differences;
+  return {std::move(differences), moment};
 }
+
+std::string pathOf(const std::string& difference) { return difference.substr(0, difference.find(':')); }
 
 /// Runs a frame and gives the socket threads, which the virtual clock knows nothing of, a moment of real time.
 void frameWithSockets(Driver& driver) {
@@ -218,9 +225,24 @@ VG_VERB(realm, "realm PATH =|!=|<|> VALUE: checks the player's seed as the realm
   });
 }
 
-VG_VERB(agree, "agree: the client's predicted state equals the realm's") {
-  const auto differences = disagreements();
-  if (!differences.empty()) throw Failure(fmt::format("they differ:\n  {}", fmt::join(differences, "\n  ")));
+/// The game's clock counts whole seconds from the moment that an answer reached it, and a finished job leaves its queue
+/// at the tick after its time ran out: the game sees a timer end a second or two after the realm does. So a difference
+/// counts once the game's clock has passed the realm's moment of finding it, and it is still there.
+VG_VERB(agree, "agree: the client's predicted state equals the realm's, once the client's clock has caught up") {
+  constexpr realm::Time kTicksToFinish = 2;
+  constexpr double kCatchingUp = 10;  ///< Game seconds; the clock may have been put back on purpose.
+  constexpr int kLooks = 3;           ///< Another timer may end while the game catches up with the first.
+  std::set<std::string> earlier;
+  for (int look = 1;; ++look) {
+    const auto [differences, moment] = disagreements();
+    if (differences.empty()) return;
+    const bool lasting =
+        std::ranges::any_of(differences, [&](const auto& found) { return earlier.contains(pathOf(found)); });
+    if (lasting || look == kLooks) throw Failure(fmt::format("they differ:\n  {}", fmt::join(differences, "\n  ")));
+    earlier.clear();
+    for (const auto& found : differences) earlier.insert(pathOf(found));
+    driver.runUntil([&] { return vellgard::GameMain::unixtime() >= moment + kTicksToFinish; }, kCatchingUp);
+  }
 }
 
 VG_VERB(given, "given PATH VALUE: writes into the player's stored seed; before `start`, the client begins with it") {

@@ -97,16 +97,8 @@ void Roamer::conclude() const {
   if (!report.empty()) throw Failure(report);
 }
 
-/// The client sees a timer end a tick or two after the realm does, so only a lasting difference counts.
+/// `agree` itself lets the client's clock catch up with a timer that the realm has just ended.
 void Roamer::checkAgreement() {
-  constexpr int kChances = 3;
-  for (int chance = 1; chance < kChances; ++chance) {
-    try {
-      return driver_.run("agree");
-    } catch (const Failure&) {
-      for (int tick = 0; tick < 3; ++tick) run("wait 1s");
-    }
-  }
   const std::size_t known = faults_.size();
   run("agree");
   // Starting afresh keeps one difference from being reported again and again.
