@@ -63,6 +63,9 @@ class GameMain : public engine::Component {
   /// The server's clock, in whole seconds.
   static std::int64_t unixtime() { return gameTime; }
   static void adjustUnixtime(std::int64_t time) { gameTime = time; }
+  /// Whether the server may have reached this moment already. Ours runs up to two seconds behind its clock: it takes
+  /// the server's time in whole seconds, and counts on at its own tick, so a timer may end there in its last two.
+  static bool mayHavePassed(std::int64_t moment) { return moment <= gameTime + 2; }
   /// Sets the clock from a time in an answer. One that is missing, or is no date at all, leaves it running.
   static void takeServerTime(const Hash& time);
   /// The device's clock, in whole seconds.

@@ -145,10 +145,10 @@ void Building::deleteAction(int type, int level, int slot) {
 
 void Building::cancelAction(int slot) {
   const int cityId = currentCity();
-  // Once its time is up a construction only waits for the next tick to be finished here, while the realm has
-  // finished it already and would refuse to cancel it.
+  // In its last seconds a construction may be finished on the server already, which would refuse to cancel it;
+  // the next ticks finish it here.
   const auto running = BuildingQueueMgr::instance().first(cityId);
-  if (running && running->slotId == slot && running->endTime <= GameMain::unixtime()) return;
+  if (running && running->slotId == slot && GameMain::mayHavePassed(running->endTime)) return;
   const auto cancelled = [this, cityId, slot](const Hash&) {
     const auto element = BuildingQueueMgr::instance().cancelSlot(slot, cityId);
     if (!element) return;

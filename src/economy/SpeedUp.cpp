@@ -49,11 +49,15 @@ std::int64_t remainingOf(const QueueItem& item) {
   return std::max<std::int64_t>(0, item.endTime - GameMain::unixtime());
 }
 
+/// A timer in its last seconds may have ended on the server, which would refuse to speed it up; the next ticks end it
+/// here, and those seconds were not worth an hourglass.
+bool hasRunOut(const QueueItem& item) { return GameMain::mayHavePassed(item.endTime); }
+
 }  // namespace
 
 void SpeedUp::apply(int kind, int itemId, Shared<QueueItem> target, std::function<void()> done) {
   const Route* route = routeOf(kind);
-  if (!route) return;
+  if (!route || hasRunOut(*target)) return;
   const int cityId = cityOf(target);
   Params params{cityId, itemId};
   if (route->namesTarget) params.emplace_back(target->id);
@@ -73,7 +77,7 @@ void SpeedUp::apply(int kind, int itemId, Shared<QueueItem> target, std::functio
 
 void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target) {
   constexpr float kRefreshDelay = 3;
-  if (!routeOf(kind) || !Payment::instance().CheckGems(gems)) return;
+  if (!routeOf(kind) || hasRunOut(*target) || !Payment::instance().CheckGems(gems)) return;
   const int cityId = cityOf(target);
   Params params{cityId, kind, gems, itemList};
   if (kind == PLAYER_ACTION_MARCH) params.emplace_back(target->id);
