@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/device/Credentials.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
@@ -64,6 +68,24 @@ TEST_F(DeviceTest, OnlyWebAndMailLinksOpen) {
     device::openLink(url);
   device::setLinkHandler(nullptr);
   EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?x=$(id)", "mailto:a@b.c"));
+}
+
+TEST_F(DeviceTest, ALinkIsNotTakenWhenTheDesktopHasNoOpener) {
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const auto bare = std::filesystem::path(testing::TempDir()) / "no-opener";
+  const auto withOpener = std::filesystem::path(testing::TempDir()) / "with-opener";
+  std::filesystem::create_directories(bare);
+  std::filesystem::create_directories(withOpener);
+  std::ofstream(withOpener / "xdg-open") << "#!/bin/sh\n";
+  std::filesystem::permissions(withOpener / "xdg-open", std::filesystem::perms::owner_all);
+
+  setenv("PATH", bare.c_str(), 1);
+  EXPECT_FALSE(device::openLink("https://a.example/"));
+  setenv("PATH", "", 1);
+  EXPECT_FALSE(device::openLink("https://a.example/"));
+  setenv("PATH", (bare.string() + ":" + withOpener.string()).c_str(), 1);
+  EXPECT_TRUE(device::openLink("https://a.example/"));
+  setenv("PATH", savedPath.c_str(), 1);
 }
 
 }  // namespace

@@ -33,6 +33,19 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
+// SDL hands a link on to the desktop's opener without waiting for it, and reports success even when the desktop has
+// none; without one the player must be told where the page is, so its presence is checked first.
+bool desktopHasOpener() {
+  const std::string path = environment("PATH");
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find(':', start), path.size());
+    const fs::path dir = path.substr(start, end - start);
+    if (!dir.empty() && access((dir / "xdg-open").c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 fs::path defaultFolder() {
   const fs::path xdg = environment("XDG_DATA_HOME");
   return (xdg.is_absolute() ? xdg : fs::path(environment("HOME")) / ".local/share") / "vellgard";
@@ -121,7 +134,7 @@ bool openLink(std::string_view url) {
     return false;
   }
   // SDL hands the address to the desktop's opener as one argument; no shell reads it.
-  if (!linkHandler) return SDL_OpenURL(std::string(url).c_str()) == 0;
+  if (!linkHandler) return desktopHasOpener() && SDL_OpenURL(std::string(url).c_str()) == 0;
   return linkHandler(url);
 }
 
