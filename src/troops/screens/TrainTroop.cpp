@@ -71,7 +71,11 @@ void OrderPage::showCount(std::int64_t count, std::int64_t most) {
   SetTrainTime();
 }
 
-void OrderPage::SetTrainTime() { trainTime->txt = Global::timeFormatStr(timeFor(trainCnt->count())); }
+void OrderPage::SetTrainTime() {
+  trainTime->txt = Global::timeFormatStr(timeFor(trainCnt->count()));
+  // An order of none is no order: the button waits, dimmed, for a count.
+  btnTrain->SetDisabled(trainCnt->count() <= 0);
+}
 
 void OrderPage::showControls(bool usable, bool neverTrainable) {
   trainCnt->visible = btnTrain->visible = trainTime->visible = usable;

@@ -139,6 +139,8 @@ void TreatWoundedSoldierContent::updateStatusBar() {
   requirecon->showRequire(barracks.GetAllTreatReq(totals));
   requirecon->visible = selectedCount() > 0;
   selectTreat->visible = !requirecon->visible && !wounded.empty();
+  // Healing none is no order: the button waits, dimmed, for a choice, as the dismissal on the other page does.
+  treatBtn->SetDisabled(selectedCount() <= 0);
 }
 
 void TreatWoundedSoldierContent::Treat() {

@@ -31,7 +31,7 @@ void Button::Draw() {
   std::optional<GuiScope> restore;
   if (alphaEnable) restore.emplace();
   applyAlpha();
-  const bool clicked = runButton(this, rect, *this, isDown);
+  const bool clicked = runButton(this, rect, *this, isDown, disabled);
   restore.reset();
   if (clicked && !m_bClicked) Click();
 }

@@ -13,10 +13,11 @@ void ButtonFace::applyTo(Style& style) const {
   style.outlineWidth = letters.outlineWidth;
 }
 
-bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown) {
-  const bool clicked = Gui::clicked(id, rect);
-  isDown = Gui::pressed() == id && Gui::pointerIn(rect);
-  if (Gui::isRepaint()) drawStyled(rect, {look.txt, look.image}, look.mystyle, {.active = isDown});
+bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown, bool disabled) {
+  const bool clicked = Gui::clicked(id, rect) && !disabled;
+  isDown = !disabled && Gui::pressed() == id && Gui::pointerIn(rect);
+  if (Gui::isRepaint())
+    drawStyled(rect, {look.txt, look.image}, look.mystyle, {.active = isDown, .disabled = disabled});
   return clicked;
 }
 

@@ -36,8 +36,9 @@ inline constexpr ButtonFace noEdgeGrey{"Textures/UI/gear/button_simple_gray_norm
                                        "Textures/UI/gear/button_simple_gray_down", "disabled"};
 }  // namespace faces
 
-/// Paints a button or takes its input, as the GUI event asks; keeps `isDown`, and is true for a click.
-bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown);
+/// Paints a button or takes its input, as the GUI event asks; keeps `isDown`, and is true for a click. A disabled
+/// button wears its style's disabled look and takes no touch.
+bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown, bool disabled = false);
 void playTapSound();
 
 }  // namespace vellgard

@@ -11,7 +11,7 @@ void SimpleButton::Draw() {
   if (!handlesEvent()) return;
   prot_calcScreenRect();
   applyFont();
-  if (runButton(this, rect, *this, isDown)) Click();
+  if (runButton(this, rect, *this, isDown, disabled)) Click();
 }
 
 void SimpleButton::Click(const Value&) {
