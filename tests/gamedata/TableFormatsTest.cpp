@@ -33,6 +33,26 @@ TEST(CSVReader, CutsLinesIntoFields) {
   for (const auto& [text, records] : cases) EXPECT_EQ(CSVReader::ofText(text).ReadIntoString(), records) << text;
 }
 
+TEST(CSVReader, TrimsEachFieldWhenItEndsAndCountsOnlyARecordThatIsThere) {
+  const std::pair<const char*, Records> cases[] = {
+      {" a , b ", {{"a", "b"}}},        {"a,  ,c", {{"a", "", "c"}}},
+      {"a,,,", {{"a", "0", "0", "0"}}}, {R"(" x, y ", b )", {{"x, y", "b"}}},
+      {R"(" a " ,b)", {{"a \" ,b"}}},   {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+  };
+  for (const auto& [text, records] : cases) {
+    CSVReader reader = CSVReader::ofText(text);
+    reader.TrimColumns = true;
+    EXPECT_EQ(reader.ReadIntoString(), records) << text;
+  }
+  CSVReader reader = CSVReader::ofText(" a , b ");
+  EXPECT_EQ(reader.FieldCount(), std::nullopt);
+  ASSERT_TRUE(reader.ReadNextRecord());
+  EXPECT_THAT(reader.Fields(), ElementsAre(" a ", " b "));
+  EXPECT_EQ(reader.FieldCount(), 2);
+  EXPECT_FALSE(reader.ReadNextRecord());
+  EXPECT_EQ(reader.FieldCount(), std::nullopt);
+}
+
 TEST(CSVReader, RefusesRepeatedKeysAndShortBossRows) {
   EXPECT_THAT(CSVReader::ofText("id,x\n7,a,b").ReadInHash().at("7"), ElementsAre("a", "b"));
   EXPECT_THROW(CSVReader::ofText("7,a\n7,b").ReadInHash(), std::invalid_argument);
