@@ -136,6 +136,35 @@ TEST(Helpers, Texts) {
     EXPECT_FALSE(UtilityTools::IsValidEmail(bad)) << bad;
 }
 
+TEST(Helpers, ColoursAndStoneFamilies) {
+  using engine::Color;
+  EXPECT_EQ(Global::ARGB("0xFFFFFFFF"), Color::white());
+  EXPECT_EQ(Global::ARGB(""), Color::white());
+  EXPECT_EQ(Global::ARGB("FF8000"), Color::rgb(0xFF8000, 0));  // six digits leave alpha at 0
+  EXPECT_EQ(Global::ARGB("80FF0000"), Color::rgb(0xFF0000, 128.0f / 255));
+  EXPECT_EQ(Global::HexToColor("ff8000zz"), Color::rgb(0xFF8000));
+  for (const char* bad : {"0x", "GG0000", "0x1FFFFFFFF", "-1"}) EXPECT_THROW(Global::ARGB(bad), ConversionError) << bad;
+  EXPECT_THROW(Global::HexToColor("ff80"), ConversionError);
+  const std::pair<int, int> stones[] = {{42000, 42000}, {42199, 42100}, {42399, 42300}, {41999, -1}, {42400, -1}};
+  for (const auto& [item, family] : stones) EXPECT_EQ(Global::GetStoneType(item), family) << item;
+}
+
+TEST(Helpers, ARecordReadsMissingPathsAsNothing) {
+  BaseVO record;
+  record.mergeDataFrom(Hash{{"a", Hash{{"n", "12"}, {"f", "1.5"}}}, {"t", Hash::make()}});
+  EXPECT_EQ(record.getInt("a.n"), 12);
+  EXPECT_EQ(record.getLong("a.n"), 12);
+  EXPECT_FLOAT_EQ(record.getFloat("a.f"), 1.5f);
+  EXPECT_EQ(record.getInt("a.b"), 0);
+  EXPECT_EQ(record.getInt("x.b.c"), 0);
+  EXPECT_EQ(record.getFloat("a"), 0);
+  EXPECT_EQ(record.getString("t"), "");
+  EXPECT_EQ(record.getString("a.b"), "");
+  EXPECT_TRUE(BaseVO::getIntArrayFromString("", ',').empty());
+  record.mergeDataFrom(Hash());
+  EXPECT_EQ(record.getInt("a.n"), 0);
+}
+
 TEST(Helpers, ParametersMustBeTexts) {
   const Hash node{{"number", 7}, {"text", "7"}, {"junk", "7x"}};
   EXPECT_EQ(Global::GetParamIntFromHashObj(node, "text", -1), 7);
