@@ -5,7 +5,9 @@
 #include "core/HashObject.h"
 #include "engine/device/Device.h"
 #include "engine/net/TcpConnection.h"
+#include "net/proto/NewPBPacket.pb.h"
 #include "net/proto/PBMsgNotify.pb.h"
+#include "net/proto/new_wrs_packet.pb.h"
 #include "net/socket/Frame.h"
 #include "net/socket/MsgNotifyController.h"
 #include "net/socket/NetworkManager.h"
@@ -152,6 +154,26 @@ TEST_F(PushSocket, HandlesTheLastPacketsOfALostConnectionAndReconnects) {
   expectReconnectAfterTenSeconds();
   EXPECT_EQ(MsgNotifyController::instance().GetNewRed_RallyTeamNotify(), 1);
   EXPECT_EQ(connects, 1);
+}
+
+TEST_F(PushSocket, ASignUpNamesItsChannelOnPhonesOnlyAndKeepsItsZeroes) {
+  using engine::device::Platform;
+  const std::pair<Platform, std::optional<int>> channels[] = {
+      {Platform::IOS, 201}, {Platform::Desktop, std::nullopt}, {Platform::Android, 203}};
+  for (const auto& [platform, channel] : channels) {
+    engine::device::setPlatform(platform);
+    client.AllianceChanged(0);
+    pass(0);
+    settle();
+    const std::string frame = server.read();
+    NewPBPacket packet;
+    ASSERT_TRUE(frame.size() > 4 && packet.ParseFromString(frame.substr(4)));
+    EXPECT_EQ(packet.opcode(), NewPBOpcode::signup);
+    new_wrs_packet::signup signUp;
+    ASSERT_TRUE(signUp.ParseFromString(packet.data()));
+    EXPECT_TRUE(signUp.has_allianceid() && signUp.allianceid() == 0);
+    EXPECT_EQ(signUp.has_channel() ? std::optional(signUp.channel()) : std::nullopt, channel);
+  }
 }
 
 TEST_F(PushSocket, AnUnknownOpcodeFailsOneUpdateOnly) {
