@@ -186,6 +186,17 @@ TEST_F(Sandbox, AMapPilesItsTilesBackToFrontAndSkipsBadOnes) {
   EXPECT_GT(vertices[0].position.x, vertices[1].position.x) << "the far tile is mirrored";
 }
 
+TEST_F(Sandbox, AMapCoversItsPixelsFromItsCornerOrItsCentre) {
+  for (const bool centred : {false, true}) {
+    const auto& map = *build(fmt::format("{{type: RQMap, centerAtOrigin: {}}}", centred)).get<RQMap>();
+    EXPECT_EQ(map.IsPosInside(10, 20), !centred);
+    EXPECT_FALSE(map.IsPosInside(21, 1));
+    EXPECT_EQ(map.IsPosInside(-10, -10), centred);
+    EXPECT_EQ(map.MetreToPixel(0.019f), 1);
+    EXPECT_EQ(map.MetreToPixel(-0.019f), -1);
+  }
+}
+
 TEST_F(Sandbox, AWalkerTurnsBackAtTheEndOfItsRoute) {
   const Node& walker = build("{type: RQActor, route: {positions: [[0, 0], [1, 0], [1, 1]]}}");
   frames(40);

@@ -23,6 +23,8 @@ class RQMap : public Component {
 
   Vec2 PixelToMetre(Vec2 pixels) const { return pixels * MetrePerPixel; }
   Vec2 MetreToPixel(Vec2 metres) const { return metres / MetrePerPixel; }
+  /// Whole pixels only, cut towards zero.
+  int MetreToPixel(float metres) const { return int(metres / MetrePerPixel); }
   engine::Bounds bounds() const;
   bool IsPosInside(float x, float y) const;
 
