@@ -7,6 +7,8 @@
 #include "troops/GDS_Troop.h"
 #include "troops/TreatSpeedUp.h"
 #include "troops/TroopRules.h"
+#include "troops/screens/UnitIcon.h"
+#include "ui/menus/IconWidgets.h"
 
 namespace vellgard {
 namespace {
@@ -24,7 +26,7 @@ class Roster : public ScratchDevice {
     GDS_Troop::instance().Init();
     GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {
         "u9": {"tab": 9, "s": {"a7": 1, "a12": 4}},
-        "u1": {"tab": 1, "s": {"a3": 10, "a7": 5}, "c": {"a0": -5, "a6": 30}, "r": {"r20_2": 0, "r8_7": 3}},
+        "u1": {"tab": 1, "s": {"a3": 10, "a7": 5, "a11": 3}, "c": {"a0": -5, "a6": 30}, "r": {"r20_2": 0, "r8_7": 3}},
         "u2": {"tab": 1, "s": {"a3": 20, "a7": 2},
                "t": {"gold_treat_cost": 3, "wood_treat_cost": 9e18, "iron_treat_cost": -4, "jade_treat_cost": 7}}}, "fort": {"f52": {}}}})",
                                        true, false);
@@ -49,6 +51,17 @@ TEST_F(Roster, TheTableForgivesWhatIsMissing) {
   EXPECT_TRUE(table.GetAllCheckReqs("x", 1).empty());
   EXPECT_FALSE(table.IsTroop("f", 1));
   EXPECT_EQ(barracks.GetTroopName(404), "");
+}
+
+TEST_F(Roster, APaneIconHasABadgeAndStarsEvenForAnUnknownUnit) {
+  const TroopViewObjectBuilder builder;
+  for (const auto [id, badge, stars] : {std::array{1, 3, 5}, {2, 0, 2}, {9, 0, 0}, {404, 2, 5}}) {
+    Views::CommonVO::TroopViewObject icon;
+    builder.Build(id, icon);
+    EXPECT_EQ(icon.typeId, id);
+    EXPECT_EQ(icon.category, badge) << id;
+    EXPECT_EQ(icon.level, stars) << id;
+  }
 }
 
 TEST_F(Roster, SortsByTierWithTacticalTroopsLast) {

@@ -136,9 +136,13 @@ void TroopUnitItem::Draw() {
 VG_DESCRIBE(TroopViewObjectBuilder) {}
 
 void TroopViewObjectBuilder::Build(int typeId, Views::CommonVO::TroopViewObject& tvo) const {
+  // A unit that this version's table lacks is still drawn, as horsemen with every star.
+  constexpr int kUnknownType = 2, kUnknownTier = kMostStars;
+  const GDS_Troop& table = GDS_Troop::instance();
+  const bool isKnown = table.IsTroop("u", typeId);
   tvo.typeId = typeId;
-  tvo.category = attributeOf(typeId, TYPE);
-  tvo.level = GDS_Troop::instance().IsTactics(typeId) ? 0 : attributeOf(typeId, TIER);
+  tvo.category = isKnown ? attributeOf(typeId, TYPE) : kUnknownType;
+  tvo.level = !isKnown ? kUnknownTier : table.IsTactics(typeId) ? 0 : attributeOf(typeId, TIER);
 }
 
 VG_DESCRIBE(EnemyTroop) {}
