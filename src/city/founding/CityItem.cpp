@@ -78,6 +78,7 @@ void CityItem::UpdateData() {
   if (founded->visible) return showCity();
 
   const bool isHollowpeaks = city.citySequence == Constant::CityType::HOLLOWPEAKS;
+  title->image = {};
   title->txt = city.citySequence >= Constant::CityType::REEDMERE
                    ? Datas::getArString(fmt::format("Common.City{}", city.citySequence))
                    : fmt::format("{} {}", Datas::getArString("Common.City"), city.citySequence);
@@ -94,6 +95,8 @@ void CityItem::UpdateData() {
 void CityItem::showCity() {
   const int cityId = cityInfo->cityId;
   const Resource& model = Resource::instance();
+  // The flag that marks the city on the map, with its number.
+  title->image = Picture::load(fmt::format("icon_map_view_flag_yellow_{}", cityInfo->citySequence));
   title->txt = fmt::format("{} ({}, {})", cityInfo->cityName, cityInfo->x, cityInfo->y);
   population->txt = Global::NumFormat(model.populationCount(cityId));
   food->txt = Global::NumFormat(model.getCountForType(Constant::ResourceType::FOOD, cityId));
