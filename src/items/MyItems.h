@@ -128,6 +128,8 @@ class MyItems : public engine::Tracked {
   void changeNameBuyAndDo(const std::string& newName);
   void RenameCity();
   void setNewCityName(const std::string& newName, int cityId);
+  /// Buys the city charter and renames, but only a name that the rename would take: a refused name costs nothing.
+  void setNewCityNameBuyAndDo(const std::string& newName, int cityId);
   void UsePeaceDove(int itemId);
   void UseCastleSkinItem(int itemId);
   void UseMarchSkinItem(int itemId);

@@ -168,6 +168,11 @@ void MyItems::changeNameBuyAndDo(const std::string& newName) {
     Shop::instance().swiftBuy(ItemIds::kPlayerRename, guard([this, newName] { changeNameDo(newName); }));
 }
 
+void MyItems::setNewCityNameBuyAndDo(const std::string& newName, int cityId) {
+  if (checkLength(newName, "Error.NameNotAllowed"))
+    Shop::instance().swiftBuy(ItemIds::kCityRename, guard([=, this] { setNewCityName(newName, cityId); }));
+}
+
 void MyItems::setNewCityName(const std::string& newName, int cityId) {
   if (!checkLength(newName, "Error.NameNotAllowed")) return;
   if (newName == GameMain::instance().GetCityInfo(cityId)[kCityName].toText()) return;

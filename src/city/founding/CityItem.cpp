@@ -122,7 +122,7 @@ void CityItem::showRenameOffer() {
   }
   btnBuy->txt = Datas::getArString("Common.BuyAndUse_button");
   btnBuy->changeToGreen();
-  btnBuy->OnClick = [renameCity] { Shop::instance().swiftBuy(kRenameItem, renameCity); };
+  btnBuy->OnClick = guard([this] { MyItems::instance().setNewCityNameBuyAndDo(nameField->txt, cityInfo->cityId); });
 }
 
 void CityItem::rename() { MyItems::instance().setNewCityName(nameField->txt, cityInfo->cityId); }
