@@ -3,6 +3,8 @@ from bake import write_yaml
 
 CITY_ORDERS = (1, 2, 3, 4, 5, 6, 7, 8, 99, 100)
 RACES = (1, 2, 3, 4)
+# The panes look a knight up in the atlas of backgrounds, the older screens among the knights' own icons.
+FOLDERS = ("Atlas/icon_general", "Atlas/background")
 
 FACES = ("visored-helm", "woman-elf-face", "viking-head", "black-knight-helm", "cowled", "crested-helmet", "dwarf-face",
          "elf-helmet", "horned-helm", "light-helm", "frog-mouth-helm", "wizard-face", "heavy-helm", "dwarf-helmet",
@@ -20,10 +22,12 @@ for number, (face, given) in enumerate(zip(FACES, GIVEN), 1):
     for index, order in enumerate(CITY_ORDERS):
         names[f"Generals.city{order}_GenName{number}"] = f"{given} {FAMILY[(5 * number + 3 * index) % len(FAMILY)]}"
         for suffix in ("", *(f"_{race}" for race in RACES)):
-            aliases[f"Atlas/icon_general/gi{order}_{number}{suffix}"] = f"knight_{number}"
+            for folder in FOLDERS:
+                aliases[f"{folder}/gi{order}_{number}{suffix}"] = f"knight_{number}"
     # On the map, the knights that every city has go by the order 0.
     for suffix in ("", *(f"_{race}" for race in RACES)):
-        aliases[f"Atlas/icon_general/gi0_{number}{suffix}"] = f"knight_{number}"
+        for folder in FOLDERS:
+            aliases[f"{folder}/gi0_{number}{suffix}"] = f"knight_{number}"
 
 write_yaml("art/knights.icons.yaml", {"folder": "Atlas/icon_general", "defaults": {"size": 112}, "icons": icons, "aliases": aliases})
 write_yaml("strings/knightNames.yaml", names)

@@ -1,6 +1,8 @@
 // The gallery's sheets of retained widgets.
 #include "Views/Common/VistaDialogs.h"
 #include "Views/Common/VistaInputWidgets.h"
+#include "ui/menus/IconWidgets.h"
+#include "ui/menus/PageBarControl.h"
 
 namespace vellgard::Views::Common {
 
@@ -19,6 +21,28 @@ class PaneSheet : public Component {
       dialog->SetConfirmBtnTxt("Abandon").SetCancelBtnTxt("Keep it");
     }
     if (box) box->Init(true, guard([this](bool wasTicked) { tell(wasTicked ? "Box cleared" : "Box ticked"); }));
+    if (knight) {
+      const auto shown = makeShared<CommonVO::GeneralIconViewObject>();
+      shown->generalId = 3007;
+      shown->cityId = 1;
+      shown->starLevel = 7;
+      shown->level = 24;
+      knight->Init(shown);
+    }
+    if (troop) {
+      const auto shown = makeShared<CommonVO::TroopViewObject>();
+      shown->typeId = 4;
+      shown->race = 1;
+      shown->level = 3;
+      troop->Init(shown);
+    }
+    if (pages) {
+      pages->ShowPageCallBack = guard([this](int page) {
+        pages->SetCurPage(page);
+        tell(fmt::format("Page {}", page));
+      });
+      pages->SetPageInfo(2, 5);
+    }
   }
 
  private:
@@ -29,9 +53,12 @@ class PaneSheet : public Component {
   Ref<UiInputSlider> chooser;
   Ref<VistaCheckBox> box;
   Ref<Dialog_TwoContent> dialog;
+  Ref<GameCommonWidgets::GeneralIconWidget> knight;
+  Ref<GameCommonWidgets::TroopIconWidget> troop;
+  Ref<PageBarControl> pages;
 };
 VG_DESCRIBE(PaneSheet) {
-  VG_FIELDS(status, chooser, box, dialog);
+  VG_FIELDS(status, chooser, box, dialog, knight, troop, pages);
   VG_MESSAGES(Report);
 }
 
