@@ -97,8 +97,18 @@ void Roamer::conclude() const {
   if (!report.empty()) throw Failure(report);
 }
 
-/// `agree` itself lets the client's clock catch up with a timer that the realm has just ended.
+/// `agree` lets the client's clock catch up with a timer that the realm has just ended. Random play also leaves news on
+/// its way, such as troops that arrive with the next refresh after their order's end: so only a lasting difference,
+/// still there some seconds later, counts.
 void Roamer::checkAgreement() {
+  constexpr int kChances = 3;
+  for (int chance = 1; chance < kChances; ++chance) {
+    try {
+      return driver_.run("agree");
+    } catch (const Failure&) {
+      for (int tick = 0; tick < 3; ++tick) run("wait 1s");
+    }
+  }
   const std::size_t known = faults_.size();
   run("agree");
   // Starting afresh keeps one difference from being reported again and again.
