@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Client.h"
+#include "core/Global.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Credentials.h"
@@ -61,6 +62,7 @@ void play(vellgard::ClientOptions options) {
 
   engine::Window window({.title = "Vellgard", .size = {options.width, options.height}});
   engine::Screen::setSize(window.pixelSize().x, window.pixelSize().y);
+  vellgard::Global::fitArtToScreen();
   if (!options.mute) engine::audio::open();
   engine::App::run(window);
   engine::audio::close();

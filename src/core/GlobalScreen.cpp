@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 
 namespace vellgard {
@@ -33,6 +34,10 @@ Mat4 scaleToScreen(float width, float height) {
 }  // namespace
 
 void Global::setGUIMatrix(float width, float height) { Gui::setMatrix(scaleToScreen(width, height)); }
+
+void Global::fitArtToScreen() {
+  engine::Texture::setHalvingArt(Screen::size().x <= kDesignWidth && Screen::size().y <= kDesignHeight);
+}
 
 Mat4 Global::getGUIMatrix() { return scaleToScreen(kDesignWidth, kDesignHeight); }
 

@@ -139,6 +139,56 @@ TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
   EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "a repeated texture shows its far edge too";
 }
 
+/// Of `width` x `height` texels, in columns of one texel that are red and blue in turn.
+std::shared_ptr<Texture> stripes(int width, int height) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels.insert(pixels.end(), {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
+  return Texture::fromPixels(width, height, pixels);
+}
+
+TEST_F(RasteriserTest, ArtHeldAtHalfSizeLooksAsItWouldShownAtHalf) {
+  struct Halving {
+    Halving() { Texture::setHalvingArt(true); }
+    ~Halving() { Texture::setHalvingArt(false); }
+  } halving;
+  const auto halvable = stripes(64, 64), odd = stripes(63, 64), unmarked = stripes(64, 64);
+  halvable->setHalvable(true);
+  odd->setHalvable(true);
+  const auto purple = [](std::uint32_t color) {
+    const int red = int(color >> 16), blue = int(color & 0xff);
+    return std::abs(red - 128) <= 2 && std::abs(blue - 128) <= 2 && (color >> 8 & 0xff) == 0;
+  };
+  list.picture(Picture(halvable), {0, 0, 32, 32});
+  list.picture(Picture(unmarked), {0, 40, 32, 32});
+  list.picture(Picture(odd), {0, 80, 63, 64});
+  list.picture(Picture(unmarked), {100, 0, 64, 64});
+  list.picture(Picture(halvable), {100, 100, 64, 64});
+  for (const auto& [x, y, what] : std::vector<std::tuple<int, int, std::string>>{{5, 5, "halved"},
+                                                                                 {6, 20, "halved"},
+                                                                                 {5, 50, "whole, shown at half"},
+                                                                                 {6, 60, "whole, shown at half"},
+                                                                                 {110, 110, "halved, at full size"},
+                                                                                 {111, 110, "halved, at full size"}})
+    EXPECT_TRUE(purple(colorAt(x, y))) << what << " at " << x << ", " << y << ": " << std::hex << colorAt(x, y);
+  // What is not marked, or has an odd side, keeps every texel.
+  EXPECT_EQ(colorAt(110, 10), kRed);
+  EXPECT_EQ(colorAt(111, 10), kBlue);
+  EXPECT_EQ(colorAt(10, 90), kRed);
+  EXPECT_EQ(colorAt(11, 90), kBlue);
+
+  // Its opacity is known in the texels of the half-size copy, and never claimed where the whole is clear.
+  const auto clearHalf = redUpTo(32, 16);
+  clearHalf->setHalvable(true);
+  list.reset(Vec2(kSide));
+  list.picture(Picture(clearHalf), {0, 0, 16, 16});
+  draw();
+  EXPECT_TRUE(clearHalf->opaqueWithin({0, 0, 0.25f, 1}));
+  for (const Rect& uv : {Rect{0, 0, 0.4f, 1}, Rect{0, 0, 0.6f, 1}, Rect{0.5f, 0, 0.1f, 0.1f}})
+    EXPECT_FALSE(clearHalf->opaqueWithin(uv)) << uv.x << " " << uv.width;
+}
+
 TEST_F(RasteriserTest, APictureThatLeftTheGpuComesBackWhenDrawnAgain) {
   list.picture(framed, {0, 0, kSide, kSide});
   EXPECT_EQ(colorAt(100, 100), kBlue);

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "app/Client.h"
+#include "core/Global.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/net/TcpConnection.h"
@@ -103,6 +104,7 @@ Driver::~Driver() {
 void Driver::startEngine() {
   if (state_->client) return;
   if (options_.width > 0) Screen::setSize(options_.width, options_.height);
+  vellgard::Global::fitArtToScreen();
   state_->client.emplace(options_);
 }
 

@@ -67,6 +67,7 @@ Picture PictureIndex::pictureOf(Entry& entry) {
   const Rect& texels = entry.texels;
   // What has a sheet to itself is a backdrop, which is never shown small.
   sheet.texture->setMipmapped(sheet.repeats || texels.size() != sheet.size);
+  sheet.texture->setHalvable(true);
   Picture::Frame frame = entry.frame;
   frame.texture = sheet.texture;
   frame.uv = {texels.x / sheet.size.x, texels.y / sheet.size.y, texels.width / sheet.size.x,

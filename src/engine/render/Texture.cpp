@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <unordered_set>
@@ -18,6 +19,11 @@ constexpr int kMaxSide = 8192;
 
 /// The side of the blocks whose opacity is kept. It is also the side that one texel of the coarsest mipmap covers.
 constexpr int kOpacityBlock = 4;
+
+/// The coarsest mipmap of a texture held at its full size; the pictures of a sheet keep apart down to it.
+constexpr int kCoarsestLevel = 2;
+
+std::atomic<bool> halvingArt = false;
 
 int blocksAcross(int side) { return (side + kOpacityBlock - 1) / kOpacityBlock; }
 
@@ -43,6 +49,25 @@ std::mutex residentLock;
 std::unordered_set<Texture*>& resident() {
   static auto& textures = *new std::unordered_set<Texture*>;
   return textures;
+}
+
+/// Premultiplied RGBA of even sides at half its size, each texel the mean of the four that it stands for.
+std::unique_ptr<std::uint8_t[], void (*)(void*)> halved(const std::uint8_t* pixels, int width, int height) {
+  const int halfWidth = width / 2, halfHeight = height / 2;
+  std::unique_ptr<std::uint8_t[], void (*)(void*)> half(
+      static_cast<std::uint8_t*>(std::malloc(byteCount(halfWidth, halfHeight))), std::free);
+  if (!half) throw std::bad_alloc();
+  const std::size_t stride = static_cast<std::size_t>(width) * kChannels;
+  std::uint8_t* out = half.get();
+  for (int y = 0; y < halfHeight; ++y) {
+    const std::uint8_t* top = pixels + 2 * y * stride;
+    const std::uint8_t* bottom = top + stride;
+    for (int x = 0; x < halfWidth; ++x, top += 2 * kChannels, bottom += 2 * kChannels)
+      for (int channel = 0; channel < kChannels; ++channel, ++out)
+        *out = static_cast<std::uint8_t>(
+            (top[channel] + top[channel + kChannels] + bottom[channel] + bottom[channel + kChannels] + 2) / 4);
+  }
+  return half;
 }
 
 /// Which blocks of premultiplied RGBA are opaque at every texel.
@@ -121,11 +146,19 @@ Texture::Pixels Texture::decode() const {
   return copy;
 }
 
+void Texture::setHalvingArt(bool halving) { halvingArt = halving; }
+
 Texture::Decoded Texture::decodePremultiplied() const {
   Pixels pixels = decode();
   premultiply({pixels.get(), byteCount(width_, height_)});
-  std::vector<bool> opaque = opaqueBlocksOf(pixels.get(), width_, height_);
-  return {std::move(pixels), std::move(opaque)};
+  glm::ivec2 size{width_, height_};
+  // Only even sides halve, so that a texel of the copy stands for exactly two of the whole on each axis.
+  if (halvable_ && halvingArt && width_ % 2 == 0 && height_ % 2 == 0) {
+    pixels = halved(pixels.get(), width_, height_);
+    size /= 2;
+  }
+  std::vector<bool> opaque = opaqueBlocksOf(pixels.get(), size.x, size.y);
+  return {std::move(pixels), size, std::move(opaque)};
 }
 
 void Texture::prefetch() {
@@ -155,9 +188,9 @@ bool Texture::opaqueWithin(const Rect& uv) const {
   };
   const float left = std::min(uv.x, uv.xMax()), right = std::max(uv.x, uv.xMax());
   const float top = std::min(uv.y, uv.yMax()), bottom = std::max(uv.y, uv.yMax());
-  const int across = blocksAcross(width_);
-  for (int row = first(top, height_); row <= last(bottom, height_); ++row)
-    for (int column = first(left, width_); column <= last(right, width_); ++column)
+  const int across = blocksAcross(uploaded_.x);
+  for (int row = first(top, uploaded_.y); row <= last(bottom, uploaded_.y); ++row)
+    for (int column = first(left, uploaded_.x); column <= last(right, uploaded_.x); ++column)
       if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column]) return false;
   return true;
 }
@@ -166,12 +199,15 @@ void Texture::upload() {
   Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   const Pixels pixels = std::move(decoded.pixels);
   opaqueBlocks_ = std::move(decoded.opaqueBlocks);
+  uploaded_ = decoded.size;
   context_ = gl::contextNumber();
   framebuffer_ = depthBuffer_ = 0;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);  // any coarser, and the pictures of a sheet would mix
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, uploaded_.x, uploaded_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+  // Any coarser, and the pictures of a sheet would mix; a halved copy starts one level down.
+  const int coarsest = uploaded_.x == width_ ? kCoarsestLevel : kCoarsestLevel - 1;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsest);
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

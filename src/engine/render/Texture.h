@@ -42,6 +42,12 @@ class Texture {
   void setRepeat(bool repeat) { repeat_ = repeat; }
   /// Keeps the texture smooth when it is drawn far below its size. Set it before first use.
   void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+  /// Marks art made at twice the density that a screen of the design size shows, which such a screen can hold at
+  /// half its size. Set it before first use.
+  void setHalvable(bool halvable) { halvable_ = halvable; }
+  /// Whether art marked halvable is held at half its size: for a screen that shows no more of it. Decided once,
+  /// before anything is drawn.
+  static void setHalvingArt(bool halving);
 
   /// Starts decoding on another thread, so that the textures of a new screen load side by side.
   void prefetch();
@@ -60,6 +66,7 @@ class Texture {
   /// Premultiplied pixels, and which blocks of them are opaque throughout.
   struct Decoded {
     Pixels pixels;
+    glm::ivec2 size;  ///< In texels: the texture's, or half of it.
     std::vector<bool> opaqueBlocks;
   };
   Pixels decode() const;
@@ -76,8 +83,10 @@ class Texture {
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
   std::vector<bool> opaqueBlocks_;  ///< Of kOpacityBlock texels square, row by row; empty until uploaded.
+  glm::ivec2 uploaded_{0};          ///< The size of the GPU's copy, which may be half of the texture's.
   bool repeat_ = false;
   bool mipmapped_ = false;
+  bool halvable_ = false;
   unsigned context_ = 0;  ///< The GL context that the names below belong to.
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
