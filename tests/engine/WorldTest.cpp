@@ -5,7 +5,9 @@
 #include "engine/window/Window.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Mesh.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/Renderer.h"
 #include "engine/world/Shot.h"
 #include "engine/world/SpriteAnimator.h"
 #include "tests/support/Sandbox.h"
@@ -171,6 +173,45 @@ TEST_F(WorldPixelsTest, AGrowingCrowdOfQuadsRedrawsOnlyItself) {
     Rasteriser fresh;
     fresh.draw(DrawList::current(), glm::ivec2(kSide));
     EXPECT_TRUE(partly == fresh.readPixels()) << frame;
+  }
+}
+
+/// A ground of many small tiles in one mesh, in rows as a town's ground is laid, checkered so that a missing run shows.
+Shared<const Mesh> tiledGround(int tilesAcross) {
+  std::vector<MeshVertex> vertices;
+  Mesh::Triangles triangles;
+  const float side = 10.f / float(tilesAcross);
+  for (int row = 0; row < tilesAcross; ++row)
+    for (int column = 0; column < tilesAcross; ++column) {
+      const auto first = std::uint32_t(vertices.size());
+      const Color color = Color::rgb((row + column) % 2 ? kRed : kGreen);
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+        vertices.push_back({.position = {(Vec2(column, row) + corner) * side - 5.f, 0}, .uv = corner, .color = color});
+      triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    }
+  return makeShared<const Mesh>(std::move(vertices), std::vector<Mesh::Triangles>{std::move(triangles)});
+}
+
+/// A walker over a large ground draws again only the ground's runs around it, and at any size of the picture, the
+/// frame looks as if drawn whole.
+TEST_F(WorldPixelsTest, AWalkerOverALargeGroundRedrawsItExactly) {
+  const Shared<const Mesh> ground = tiledGround(40);
+  ASSERT_GT(ground->chunksOf(0).size(), 4U);
+  build("{type: MeshRenderer, position: [0, 0, 4], material: {blend: Opaque}}").get<MeshRenderer>()->mesh = ground;
+  Node& walker = build("{type: SpriteRenderer, picture: icon_gem, size: [1, 1], position: [-3, 0, 2]}");
+  frames(1);
+  for (const int side : {kSide, 150, 67}) {
+    Rasteriser drawn;
+    drawn.draw(DrawList::current(), glm::ivec2(side));
+    for (const float x : {-2.5f, 0.f, 3.5f}) {
+      walker.setPosition({x, x / 2, 2});
+      frames(1);
+      ASSERT_TRUE(drawn.draw(DrawList::current(), glm::ivec2(side)));
+      EXPECT_LT(drawn.redrawnArea(), side * side / 4) << x;
+      Rasteriser fresh;
+      fresh.draw(DrawList::current(), glm::ivec2(side));
+      EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << "the walker at " << x << ", on " << side;
+    }
   }
 }
 

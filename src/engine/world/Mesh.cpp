@@ -6,6 +6,10 @@
 namespace engine {
 namespace {
 
+/// A part is cut into runs of this many triangles: small enough that a run of a ground reaches only a little of the
+/// screen, and few enough that telling which runs a place needs costs less than sending them.
+constexpr std::size_t kChunkIndices = 3 * 256;
+
 /// A baked mesh is a row of lists, each after its 32-bit length: the vertices, then the indices of every part.
 template <class T>
 std::vector<T> takeList(std::string_view& bytes) {
@@ -53,6 +57,18 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<Triangles> parts)
     high = glm::max(high, vertex.position);
   }
   bounds_ = Bounds::between(low, high);
+  for (const Triangles& part : parts_) {
+    std::vector<Chunk>& chunks = chunks_.emplace_back();
+    for (std::size_t first = 0; first < part.size(); first += kChunkIndices) {
+      const std::size_t count = std::min(kChunkIndices, part.size() - first);
+      Vec3 near = vertices_[part[first]].position, far = near;
+      for (std::size_t i = first; i < first + count; ++i) {
+        near = glm::min(near, vertices_[part[i]].position);
+        far = glm::max(far, vertices_[part[i]].position);
+      }
+      chunks.push_back({first, count, Bounds::between(near, far)});
+    }
+  }
 }
 
 Mesh::~Mesh() = default;
@@ -66,7 +82,9 @@ Shared<const Mesh> Mesh::load(std::string_view path) {
   return mesh;
 }
 
-void Mesh::draw(std::size_t part, std::size_t copies) const {
+void Mesh::draw(std::size_t part, std::size_t copies) const { draw(part, 0, parts_.at(part).size(), copies); }
+
+void Mesh::draw(std::size_t part, std::size_t first, std::size_t count, std::size_t copies) const {
   if (!buffers_ || buffers_->array.isStale()) {
     buffers_ = std::make_unique<Buffers>();
     Triangles all;
@@ -80,8 +98,9 @@ void Mesh::draw(std::size_t part, std::size_t copies) const {
     describeMeshVertices();
   }
   buffers_->array.bind();
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(parts_.at(part).size()), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(buffers_->offsets[part]), GLsizei(copies));
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(buffers_->offsets.at(part) + first * sizeof(std::uint32_t)),
+                          GLsizei(copies));
 }
 
 void computeNormals(std::vector<MeshVertex>& vertices, const Mesh::Triangles& triangles) {

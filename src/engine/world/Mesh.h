@@ -19,6 +19,11 @@ struct MeshVertex {
 class Mesh {
  public:
   using Triangles = std::vector<std::uint32_t>;
+  /// A run of a part's triangles, in their own order, and the box around them.
+  struct Chunk {
+    std::size_t first, count;  ///< Among the part's indices.
+    Bounds bounds;
+  };
 
   /// Throws for an index beyond the vertices.
   Mesh(std::vector<MeshVertex> vertices, std::vector<Triangles> parts);
@@ -34,14 +39,21 @@ class Mesh {
   /// No two meshes of a run have the same.
   std::uint64_t serial() const { return serial_; }
 
+  /// The runs that a part is cut into, so that what is drawn again in a small place of the screen sends only the
+  /// triangles that reach it. A small part is a single run.
+  const std::vector<Chunk>& chunksOf(std::size_t part) const { return chunks_.at(part); }
+
   /// Draws a part with the program in use. Only while rasterising.
   void draw(std::size_t part, std::size_t copies = 1) const;
+  /// Draws `count` of a part's indices from its `first`, which begin a triangle.
+  void draw(std::size_t part, std::size_t first, std::size_t count, std::size_t copies) const;
 
  private:
   struct Buffers;
 
   std::vector<MeshVertex> vertices_;
   std::vector<Triangles> parts_;
+  std::vector<std::vector<Chunk>> chunks_;
   Bounds bounds_;
   std::uint64_t serial_;
   mutable std::unique_ptr<Buffers> buffers_;

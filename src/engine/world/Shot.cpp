@@ -91,15 +91,19 @@ std::optional<Rect> Shot::reachOf(std::span<const Vec3> points) const {
   return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-void Shot::addMesh(const Shared<const Mesh>& mesh, const Mat4& place, std::span<const Shared<Material>> materials,
-                   int order) {
-  const Bounds box = mesh->bounds().transformed(place);
-  if (materials.empty() || !sees(box)) return;
+std::optional<Rect> Shot::reachOf(const Bounds& box) const {
   const Vec3 low = box.min(), high = box.max();
   std::array<Vec3, 8> corners;
   for (std::size_t i = 0; i < corners.size(); ++i)
     corners[i] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
-  const std::optional<Rect> reach = reachOf(corners);
+  return reachOf(corners);
+}
+
+void Shot::addMesh(const Shared<const Mesh>& mesh, const Mat4& place, std::span<const Shared<Material>> materials,
+                   int order) {
+  const Bounds box = mesh->bounds().transformed(place);
+  if (materials.empty() || !sees(box)) return;
+  const std::optional<Rect> reach = reachOf(box);
   for (std::size_t part = 0; part < mesh->parts().size(); ++part) {
     const Material& material = *materials[std::min(part, materials.size() - 1)];
     Item& item = items_.emplace_back(itemFor(material, material.picture(), box.center, order));

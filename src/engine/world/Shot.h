@@ -81,6 +81,7 @@ class Shot {
   bool sees(const Bounds& box) const;
   /// Where these points come on the screen, in pixels from the top left.
   std::optional<Rect> reachOf(std::span<const Vec3> points) const;
+  std::optional<Rect> reachOf(const Bounds& box) const;
   /// Where this shot may differ from `before` on the screen; nothing when that cannot be told.
   std::optional<Region> changedSince(const Shot& before) const;
   Item itemFor(const Material& material, const Picture& picture, Vec3 anchor, int order) const;

@@ -125,6 +125,8 @@ struct Shot::Merged {
   std::vector<std::pair<std::size_t, GLsizei>> runs;
   /// For each batch, all that it may touch on the screen, from the top left; nothing when that cannot be told.
   std::vector<std::optional<Rect>> reach;
+  /// For each batch of a large mesh cut into chunks, what each chunk may touch; empty for the other batches.
+  std::vector<std::vector<std::optional<Rect>>> chunkReach;
 };
 
 class ShotPainter {
@@ -161,7 +163,7 @@ class ShotPainter {
       setPlaces(program, batch);
       setUniform(program, "color", batch.merged ? Color::white() : first.color);
       if (!batch.merged) {
-        first.mesh->draw(first.first, batch.end - batch.first);
+        drawChunks(first, batch.end - batch.first, merged.chunkReach[index]);
         continue;
       }
       merged.array.bind();
@@ -174,6 +176,44 @@ class ShotPainter {
 
  private:
   static constexpr Vec4 kUnmapped{1, 1, 0, 0};
+
+  /// Of a large mesh, only the runs of chunks that reach the part of the screen being drawn.
+  void drawChunks(const Shot::Item& item, std::size_t copies, const std::vector<std::optional<Rect>>& reach) const {
+    if (!redrawn_ || reach.empty()) return item.mesh->draw(item.first, copies);
+    const std::vector<Mesh::Chunk>& chunks = item.mesh->chunksOf(item.first);
+    std::size_t first = 0, count = 0;
+    for (std::size_t chunk = 0; chunk <= chunks.size(); ++chunk) {
+      if (chunk < chunks.size() && (!reach[chunk] || reach[chunk]->overlaps(*redrawn_))) {
+        if (count == 0) first = chunks[chunk].first;
+        count += chunks[chunk].count;
+      } else if (count > 0) {
+        item.mesh->draw(item.first, first, count, copies);
+        count = 0;
+      }
+    }
+  }
+
+  /// What each chunk of a batch's mesh may touch on the screen, in any of its copies.
+  std::vector<std::optional<Rect>> chunkReachOf(const Shot::Batch& batch) const {
+    const Shot::Item& first = shot_.items_[batch.first];
+    const std::vector<Mesh::Chunk>& chunks = first.mesh->chunksOf(first.first);
+    std::vector<std::optional<Rect>> reach;
+    if (chunks.size() < 2) return reach;
+    for (const Mesh::Chunk& chunk : chunks) {
+      std::optional<Rect> around;
+      for (std::size_t i = batch.first; i < batch.end; ++i) {
+        const std::optional<Rect> copy = shot_.reachOf(chunk.bounds.transformed(shot_.items_[i].place));
+        if (!copy) {
+          around.reset();
+          break;
+        }
+        around = around ? polygon::around(*around, *copy) : *copy;
+      }
+      // Filtering and antialiasing reach a pixel past the corners.
+      reach.push_back(around ? std::optional(around->inset(-2)) : std::nullopt);
+    }
+    return reach;
+  }
 
   void setPlaces(const gl::Program& program, const Shot::Batch& batch) const {
     if (batch.merged) return setUniform(program, "places", Mat4(1));
@@ -254,6 +294,7 @@ class ShotPainter {
       // Filtering and antialiasing reach a pixel past the corners.
       if (reach) reach = reach->inset(-2);
       merged->reach.push_back(reach);
+      merged->chunkReach.push_back(batch.merged ? std::vector<std::optional<Rect>>() : chunkReachOf(batch));
     }
     merged->array.bind();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STATIC_DRAW);
