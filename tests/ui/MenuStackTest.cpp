@@ -63,6 +63,26 @@ class LeavingMenu : public NuvexMenu {
 
 VG_DESCRIBE(LeavingMenu) { VG_FIELDS(leave); }
 
+/// Counts its drawings.
+class CountedPage : public UIObject {
+  VG_CLASS(CountedPage, UIObject)
+
+  int draws = 0;
+  void Draw() override { ++draws; }
+};
+
+VG_DESCRIBE(CountedPage) {}
+
+/// A tabbed menu whose paper cannot be drawn.
+class TornMenu : public ComposedMenu {
+  VG_CLASS(TornMenu, ComposedMenu)
+
+ protected:
+  void DrawBackground() override { throw std::runtime_error("no paper"); }
+};
+
+VG_DESCRIBE(TornMenu) {}
+
 namespace {
 
 class MenuStack : public PaneScene {
@@ -76,6 +96,7 @@ class MenuStack : public PaneScene {
                 {"OnePane", "{type: QVRVistaMenu, container: {content: Prefabs/Vista/Component/ConfirmDialogCS}}"},
                 {"Loose", "{template: Prefabs/frames/PopUp, OutRectClose: true}"},
                 {"Copied", plain + "needInstantiate: true"},
+                {"Torn", "type: TornMenu\n"},
                 {"Leaving", "{type: LeavingMenu, needInstantiate: true, leave: {rect: [100, 400, 200, 80]}}"}});
   }
 
@@ -372,6 +393,17 @@ TEST_F(MenuStack, ALinkKeepsItsActionForAnUnknownKind) {
   link.setInnerLinker("Supplies", "nonsense");
   link.Click();
   EXPECT_EQ(menu("InventoryMenu")->given.as<Hash>().toJson(), R"({"selectedTab":0,"selectedList":3})");
+}
+
+TEST_F(MenuStack, ATabbedMenuWhosePaperFailsStillDrawsItsTab) {
+  menus().PushMenu("Torn");
+  settle();
+  const auto menu = menus().Top().as<TornMenu>();
+  ASSERT_NE(menu, nullptr);
+  auto& tab = Node::create("tab").add<CountedPage>();
+  menu->tabArray.emplace_back(&tab);
+  step(3);
+  EXPECT_GT(tab.draws, 0);
 }
 
 TEST_F(MenuStack, PagesSlideInFourStepsAndIgnoreChangesMeanwhile) {

@@ -95,7 +95,7 @@ void ComposedMenu::DrawItem() {
 }
 
 void ComposedMenu::drawBody() {
-  DrawBackground();
+  engine::log::contain(menuName, [&] { DrawBackground(); });
   if (menuHead) menuHead->Draw();
   DrawDecor();
   DrawTitle();
