@@ -50,12 +50,10 @@ void MenuMgr::OnCreate() {
 
 Ref<NuvexMenu> MenuMgr::createMenu(const std::string& name) {
   const auto path = prefabs.find(name);
-  if (path == prefabs.end()) {
-    engine::log::warning("there is no menu {}", name);
-    return {};
-  }
+  if (path == prefabs.end()) engine::log::warning("there is no menu {}", name);
   Ref<NuvexMenu> menu;
-  engine::log::contain(name, [&] { menu = engine::templates::instantiate<NuvexMenu>(path->second, &node()); });
+  if (path != prefabs.end())
+    engine::log::contain(name, [&] { menu = engine::templates::instantiate<NuvexMenu>(path->second, &node()); });
   if (!menu) {
     LoomNet::reportErrorToServer("CLIENT_ERROR", {}, {}, "menu load failed" + name, false);
     return {};
