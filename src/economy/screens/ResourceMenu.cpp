@@ -1,5 +1,7 @@
 #include "economy/screens/ResourceMenu.h"
 
+#include "city/screens/CreatBuilding.h"
+
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "core/Text.h"
@@ -155,7 +157,12 @@ void ResourceMenu::handleNotification(const std::string& type, const Value&) {
 void ResourceMenu::OnPopOver() {
   resourceList->Clear();
   const auto below = MenuMgr::Instance().Top();
-  if (below && std::ranges::count(kBuildingMenus, below->GetMenuName())) below->UpdateData();
+  if (!below || !std::ranges::count(kBuildingMenus, below->GetMenuName())) return;
+  // The build list shows what each building costs against what the city owns, which a used crate has just changed.
+  if (const auto builder = below.as<CreatBuilding>())
+    builder->UpdateSubContainer();
+  else
+    below->UpdateData();
 }
 
 }  // namespace vellgard
