@@ -22,6 +22,12 @@ using Constant::CityType::REEDMERE;
 
 int currentOrder() { return GameMain::instance().getCurCityOrder(); }
 
+/// The gates are registered at start-up; before that, and in a test without them, the gear system is closed.
+bool gearSysOpen() {
+  auto* gates = ServiceLocator::GetGearSysController();
+  return gates && gates->IsOpenGearSys();
+}
+
 bool isAnyOf(int type, std::initializer_list<int> types) { return std::ranges::count(types, type) > 0; }
 
 /// In the order in which they are offered.
@@ -105,7 +111,7 @@ std::string menuOf(int type) {
     case WATCH_TOWER:
       return "WatchTowerMenu";
     case BLACKSMITH:
-      return ServiceLocator::GetGearSysController()->IsOpenGearSys() ? "BlackSmithMenu" : kStandard;
+      return gearSysOpen() ? "BlackSmithMenu" : kStandard;
     case STABLE:
       return MountManager::Instance().MountSysSwitchOn() ? "StablesMenu" : kStandard;
     case WALL:

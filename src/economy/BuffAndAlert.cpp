@@ -138,7 +138,8 @@ void BuffAndAlert::updateBuff(int kind, int itemId) {
   if (!entry) return;
   refresh(*entry);
   // A truce takes the place of the beginner's protection.
-  if (kind == BUFF_TYPE_PEASE) refresh(*findEntry(BUFF_TYPE_FRESHMAN, kNoItem));
+  if (kind == BUFF_TYPE_PEASE)
+    if (Entry* protection = findEntry(BUFF_TYPE_FRESHMAN, kNoItem)) refresh(*protection);
   if (const auto listener = handleBuffUpdate) listener();
 }
 

@@ -4,6 +4,7 @@
 #include "city/Building.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
+#include "core/ServiceLocator.h"
 #include "gear/GearSysController.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
@@ -17,6 +18,12 @@ namespace vellgard {
 namespace {
 
 constexpr int kLetterOfPatronage = 2400;
+
+/// The gates are registered at start-up; before that, and in a test without them, the gear system is closed.
+bool gearSysOpen() {
+  auto* gates = ServiceLocator::GetGearSysController();
+  return gates && gates->IsOpenGearSys();
+}
 
 }  // namespace
 
@@ -103,7 +110,7 @@ void GeneralMenu::HandleItemAction(const std::string& action, const Value& param
   const auto knight = param.as<Shared<GeneralInfoVO>>();
   if (knight->isLock)
     unlockKnight();
-  else if (action == KnightRow::kPortraitTapped && ServiceLocator::GetGearSysController()->IsOpenGearSys())
+  else if (action == KnightRow::kPortraitTapped && gearSysOpen())
     MenuMgr::Instance().PushMenu("GearMenu", knight->knightId);
   else
     MenuMgr::Instance().PushMenu("GenExpBoostMenu", Hash{{"kid", knight->knightId}});
