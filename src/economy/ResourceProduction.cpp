@@ -123,12 +123,12 @@ std::int64_t Resource::GetProtCnt(int cityId) const {
 
 std::int64_t Resource::GetProtCntByType(int cityId, const std::string& typeId) const {
   const GameMain& game = GameMain::instance();
-  const int storehouse = storehouseOf(game.getCurCityOrder());
+  const int storehouse = storehouseOf(game.getCityOrderWithCityId(cityId));
   const int level = Building::instance().getMaxLevelForType(storehouse, cityId);
   const float vault = GDS_Building::instance().getBuildingEffect(storehouse, level, typeId);
   const float cellars = Research::instance().bonusForType(Constant::Research::STORAGE) + 1;
   const auto skinBonus = [&](std::string_view table) {
-    return float(seed.at(fmt::format("{}.{}.totalSkinBuffPercent", table, game.getCurCityId())).toDouble()) / 100;
+    return float(seed.at(fmt::format("{}.{}.totalSkinBuffPercent", table, cityId)).toDouble()) / 100;
   };
   const float skins = skinBonus("citySkinVaultCapacityBuff") + skinBonus("marchSkinVaultCapacityBuff");
   return std::llrint(vault * cellars * (skins + (AllianceExtInfo::instance().BuffEffect("t5") + 1)));
