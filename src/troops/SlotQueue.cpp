@@ -44,8 +44,12 @@ Hash SlotQueue::current(int cityId) const {
   Hash first;
   for (const Hash& slot : slots(cityId))
     if (endOf(slot) > now() && (!first || endOf(slot) < endOf(first))) first = slot;
-  if (first && startOf(first) > now()) moveEarlier(first, startOf(first) - now());
   return first;
+}
+
+void SlotQueue::startDueHead(int cityId) {
+  const Hash first = current(cityId);
+  if (first && startOf(first) > now()) moveEarlier(first, startOf(first) - now());
 }
 
 std::vector<Hash> SlotQueue::queuedSlots(int cityId) const {
@@ -128,7 +132,15 @@ Shared<SlotItem> SlotQueue::find(int slotId) const {
 
 Shared<SlotItem> SlotQueue::FirstByCityId(int cityId) const {
   const Hash running = current(cityId);
-  return running ? ParseQueue(running, cityId) : Shared<SlotItem>();
+  if (!running) return {};
+  const auto item = ParseQueue(running, cityId);
+  // Read as it will be once its city's queue is synchronised: an order with nothing before it has started.
+  if (const auto early = item->startTime - GameMain::unixtime(); early > 0) {
+    item->startTime -= early;
+    item->endTime -= early;
+    item->timeRemaining = item->endTime - GameMain::unixtime();
+  }
+  return item;
 }
 
 Shared<SlotItem> SlotQueue::ParseQueue(const Hash& slot, int cityId) const {
@@ -149,6 +161,7 @@ Shared<SlotItem> SlotQueue::ParseQueue(const Hash& slot, int cityId) const {
 
 void SlotQueue::SynDataWithSeed() {
   const int city = currentCity();
+  startDueHead(city);
   auto busy = queuedSlotsSorted(city);
   if (const Hash running = current(city)) busy.insert(busy.begin(), running);
 

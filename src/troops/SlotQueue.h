@@ -28,8 +28,10 @@ class SlotQueue {
   std::vector<Hash> slots(int cityId) const { return slotsOf(cityId).values(); }
   std::vector<Hash> emptySlots(int cityId) const;
   Hash getSlot(int slotId, int cityId) const { return slotsOf(cityId).child(keyOf(slotId)); }
-  /// The running slot. One that is due to start later, with nothing before it, is started now.
+  /// The running slot: the earliest to end of those that have not ended.
   Hash current(int cityId) const;
+  /// Starts the running slot now if it was due to start later, as nothing before it still runs.
+  void startDueHead(int cityId);
   std::vector<Hash> queuedSlots(int cityId) const;
   std::vector<Hash> queuedSlotsSorted(int cityId) const;
 
