@@ -4,6 +4,7 @@ The client reads only "category" and "price" of a row. The other keys are the ru
 """
 from dataclasses import dataclass
 
+import mountkinds
 import skins
 
 GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, CRYSTAL, CUSTOM = 1, 2, 3, 4, 5, 9, 10, 12, 18, 22
@@ -210,12 +211,29 @@ def sundries():
             (3201, 40, "Prospector's Map", "Leads to a cache of 25,000 gold.", icon("treasure-map", "brown", "cream")),
             (7001, 15, "Draught of Vigour", "Restores campaign energy.", icon("potion-ball", "orange")),
             (7002, 25, "Flask of Vigour", "Restores campaign energy once more in a day.", icon("round-potion", "orange", "cream")),
-            (41001, 600, "Courser's Bridle", "Brings a mount to your stables.", icon("horse-head", "brown", "cream")),
             (81000, 50, "Ogre Lure", "Summons a monster for you to hunt alone.", icon("ogre", "green", "cream")),
             (81100, 120, "Dragon Horn", "Summons a monster for your alliance to hunt.", icon("dragon-head", "red"))):
         item(id, GENERAL, price, name, description, look, shop=False)
     ITEMS[3201].row.update(resource=0, amount=25_000)
     ITEMS[942].row.update(contents={941: 5})
+
+
+def mounts():
+    """Bridles bring a mount, oats give it a star, and the rest feed its levels and its gear."""
+    for kind in mountkinds.KINDS:
+        item(kind.item, GENERAL, 150 * kind.rare * kind.rare, f"{kind.name}'s Bridle", f"Brings a {kind.name} to your stables.",
+             icon(kind.glyph, kind.backing, kind.palette, rim="gold" if kind.rare == 5 else None), shop=kind.rare < 5,
+             mount=kind.id)
+    for id, experience in mountkinds.EXP_ITEMS.items():
+        item(id, GENERAL, max(1, experience // 400), f"Mash of {experience:,}", f"Gives a mount {experience:,} experience.",
+             icon("carrot", "green", "orange", text=short(experience)), mountExp=experience)
+    for rare, id in mountkinds.ADVANCE_ITEMS.items():
+        name = mountkinds.RARITY_NAMES[rare]
+        item(id, GENERAL, 40 * rare, f"{name} Star Oats", f"Gives a {name.lower()} mount its next star.",
+             icon("wheat", "purple", "gold" if rare == 5 else "silver", badge="beveled-star"), mountAdvance=rare)
+    for gear in mountkinds.GEARS:
+        item(gear.id, GENERAL, 12, f"{gear.name} Pieces", f"Upgrade a mount's {gear.name.lower()}.",
+             icon(gear.glyph, "brown", "bronze"), mountGear=gear.id)
 
 
 def guardian_crests():
@@ -250,7 +268,7 @@ def chests():
 
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
-    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 924, 941, 7001, 7002, 41001, 81000, 81100):
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 924, 941, 7001, 7002, 81000, 81100):
         ITEMS[closed].row["bag"] = 0
     for entry in ITEMS.values():
         price = entry.row["price"]
@@ -261,7 +279,8 @@ def stock():
         ITEMS[id].row["sale"] = price
 
 
-for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, guardian_crests, chests, stock):
+for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, guardian_crests, chests,
+            stock):
     add()
 
 for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):

@@ -14,7 +14,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
       {"getReport.php",
        {{"arReports", none}, {"arPlayerNames", none}, {"arAllianceNames", none}, {"arCityNames", none}}},
       {"knightGears.php", {{"gearList", none}, {"capacity", 0}, {"fte", 1}, {"rareNotice", 0}}},
-      {"knightMounts.php", {{"souls", 0}, {"mountList", none}}},
       {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},
       {"getChat.php", {{"data", {{"newChats", none}}}}},

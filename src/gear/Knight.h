@@ -36,6 +36,14 @@ class Knight : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+
+  // The mount he rides; 0 for none.
+  void EquipMount(int mountUid) { mountUid_ = mountUid; }
+  void UnEquipMount() { mountUid_ = 0; }
+  int GetEquipMountUid() const { return mountUid_; }
+
+ private:
+  int mountUid_ = 0;
 };
 
 }  // namespace vellgard
