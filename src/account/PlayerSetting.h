@@ -1,21 +1,91 @@
-// The settings screen.
+// The settings: a framed list of entries, each of which slides in a page inside the same frame.
 #pragma once
 
 #include <functional>
 
 #include "core/Engine.h"
 #include "core/Unbuilt.h"
-#include "ui/menus/NuvexMenu.h"
+#include "ui/menus/ComposedMenu.h"
+#include "ui/widgets/SimpleLabel.h"
 
 namespace vellgard {
 
-class PlayerSetting : public NuvexMenu {
+class About;
+class Button;
+class GiftCode;
+class Label;
+class MapSwitchMenu;
+class SoundSubMenu;
+class SubContainer;
+
+/// One entry of the list: the whole row is one button.
+class SettingItem : public UIObject {
+  VG_CLASS(SettingItem, UIObject)
+
+  void SetClickFunc(const std::function<void()>& clickFunc);
+  void Draw() override;
+
+  Ref<Button> btnRow;
+  Ref<Label> l_title;
+  Ref<Label> description;  ///< Optional.
+  Ref<Button> btnSelect;   ///< Shown on the iPhone only.
+  SimpleLabel line;
+};
+
+class PlayerSetting : public ComposedMenu {
+  VG_CLASS(PlayerSetting, ComposedMenu)
+
  public:
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void OnPop() override;
+  void OnPopOver() override;
+  bool OnBackButton() override { return false; }
+  void handleNotification(const std::string& type, const Value& body) override;
+
+  void OpenTorvaneId(const Value& param = {});
+  void OpenGameCenterId(const Value& param = {});
+  void OpenZorvikId(const Value& param = {});
+  void OpenMapSwitch(const Value& param = {});
+  void OpenSound(const Value& param = {});
+  void OpenPush(const Value& param = {});
+  void OpenLanguage(const Value& param = {});
+  void OpenGiftCode(const Value& param = {});
+  void OpenAbout(const Value& param = {});
+  void OpenRedeem(const Value& param = {});
+
+  // The account pages come with the accounts.
+  void SwitchToLoginState() { VG_UNBUILT(); }
   void SwitchToTorvaneID() { VG_UNBUILT(); }
-  void OpenTorvaneId(const Value& /*param*/ = {}) { VG_UNBUILT(); }
+  void SwitchToZorvikID() { VG_UNBUILT(); }
   void SwitchToHelp() { VG_UNBUILT(); }
   void refreshGameCenterPage() { VG_UNBUILT(); }
+
+  void CloseMenu(const Value& param = {});
+
+  /// Runs once when the menu has closed, and is then forgotten.
   std::function<void()> CloseCallback;
+
+  Ref<SettingItem> torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode,
+      mapSwitchItem;
+  Ref<Button> redeemBtn;
+  Ref<SubContainer> settingContent;
+  Ref<About> aboutMenu;
+  Ref<SoundSubMenu> soundMenu;
+  Ref<MapSwitchMenu> mapSwitchMenu;
+  Ref<GiftCode> giftCodeMenu;
+
+ protected:
+  void DrawMask() override;
+  void DrawBackground() override;
+  void drawBody() override;
+
+ private:
+  /// Where the frame stands, on the virtual screen.
+  Rect frameRect{20, 96, 600, 800};
+  /// Where the list of entries starts and how tall a row is.
+  float listTop = 200;
+  SimpleLabel frameLabel, mask;
 };
 
 }  // namespace vellgard

@@ -1,0 +1,197 @@
+#include "account/PlayerSetting.h"
+
+#include "account/LegalScreens.h"
+#include "account/SettingPages.h"
+#include "account/TorvaneId.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
+#include "engine/device/Device.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/SubMenu.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+
+namespace {
+
+constexpr float kMaskAlpha = 0.5f;
+constexpr float kPaperInset = 7;
+constexpr float kRowGap = 4;
+/// Where the account tracking event counts the settings.
+constexpr int kSettingsPosition = 3;
+
+bool isAmazon() { return Datas::Instance().GetPlatform() == 2 || BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon"; }
+
+}  // namespace
+
+VG_DESCRIBE(SettingItem) { VG_FIELDS(btnRow, l_title, description, btnSelect, line); }
+
+void SettingItem::SetClickFunc(const std::function<void()>& clickFunc) {
+  btnRow->OnClick = clickFunc;
+  if (btnSelect) {
+    btnSelect->OnClick = clickFunc;
+    btnSelect->SetVisible(engine::device::isIOS());
+  }
+}
+
+void SettingItem::Draw() {
+  if (!visible) return;
+  const GuiGroup group(rect);
+  if (description) description->Draw();
+  btnRow->Draw();
+  l_title->Draw();
+  if (btnSelect && btnSelect->visible) btnSelect->Draw();
+  line.Draw();
+}
+
+VG_DESCRIBE(PlayerSetting) {
+  VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
+            redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, frameRect, listTop,
+            frameLabel, mask);
+}
+
+void PlayerSetting::Init() {
+  Super::Init();
+  if (Global::isIphoneX()) frameRect = {frameRect.x, frameRect.y + 40, frameRect.width, frameRect.height + 20};
+  if (!frameLabel.mystyle.normal.background)
+    frameLabel.mystyle.normal.background = Picture::load("Textures/UI/decoration/popup1_transparent");
+  if (!mask.mystyle.normal.background)
+    mask.mystyle.normal.background = Picture::load("Textures/UI/background/square_black");
+  mask.rect = {0, 0, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN_HEIGHT};
+  frameLabel.rect = frameRect;
+  bgStartY = frameRect.y;
+  bgMiddleBodyPic.setName(bodyPicture);
+  repeatTimes = std::floor((frameRect.height - 15) / std::max(bgMiddleBodyPic.picture().height(), 1.0f) + 1);
+  if (btnClose) {
+    btnClose->rect = {frameRect.xMax() - 88, frameRect.y, 80, 80};
+    btnClose->OnClick = guard([this](const Value& param) { CloseMenu(param); });
+  }
+
+  const auto entry = [this](const Ref<SettingItem>& item, std::string_view text,
+                            void (PlayerSetting::*open)(const Value&)) {
+    item->l_title->txt = Datas::getArString(text);
+    if (open) item->SetClickFunc(guard([this, open] { (this->*open)({}); }));
+  };
+  entry(torvaneId, "Settings.TorvaneID", &PlayerSetting::OpenTorvaneId);
+  entry(gameCenterId, engine::device::isIOS() ? "Common.GameCenterID" : "Common.GameCenterID_android",
+        &PlayerSetting::OpenGameCenterId);
+  gameCenterId->SetVisible(engine::device::isIOS() || !isAmazon());
+  entry(ZorvikId, "Settings.Zorvikid", &PlayerSetting::OpenZorvikId);
+  entry(language, "Settings.Language", &PlayerSetting::OpenLanguage);
+  entry(notification, "Settings.Notification", &PlayerSetting::OpenPush);
+  entry(about, "Settings.About", &PlayerSetting::OpenAbout);
+  entry(sound, "Settings.Sound", &PlayerSetting::OpenSound);
+  entry(giftCode, "dialogs.settings.giftcode", &PlayerSetting::OpenGiftCode);
+  entry(mapSwitchItem, "Settings.Display", &PlayerSetting::OpenMapSwitch);
+  entry(more, "Settings.MoreTorvaneGames", nullptr);
+  redeemBtn->txt = Datas::getArString("Settings.RedeemItem");
+  redeemBtn->SetVisible(_Global::GetBoolean(GameMain::getSeed().child("hasBrennick")));
+  redeemBtn->OnClick = guard([this](const Value& param) { OpenRedeem(param); });
+  if (title) title->txt = Datas::getArString("Common.Settings_Title");
+
+  tabArray = {settingContent};
+  settingContent->Init();
+  const float pageTop = Global::isIphoneX() ? 60 : 15;
+  for (SubMenu* page :
+       std::initializer_list<SubMenu*>{aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get()}) {
+    page->rect.y = pageTop;
+    page->Init(this);
+  }
+}
+
+void PlayerSetting::OnPush(const Value& param) {
+  Super::OnPush(param);
+  ClearMenuStack();
+  ZorvikId->SetVisible(false);
+  more->SetVisible(false);
+  giftCode->SetVisible(GameMain::getSeed().child("giftCodeSwitch").toInt() == 1);
+  float y = listTop;
+  for (UIObject* row : std::initializer_list<UIObject*>{torvaneId.get(), gameCenterId.get(), mapSwitchItem.get(),
+                                                        sound.get(), notification.get(), language.get(), more.get(),
+                                                        giftCode.get(), about.get(), redeemBtn.get()}) {
+    if (!row->visible) continue;
+    row->rect.y = y;
+    y += row->rect.height + kRowGap;
+  }
+  finishSlide();
+  PlayModalOpen();
+}
+
+void PlayerSetting::OpenTorvaneId(const Value&) {
+  // The account pages come with the accounts: the bound one, or the one that offers to make an account.
+  if (Datas::getTorvaneId() != 0) return VG_UNBUILT();
+  TorvaneId::BIPosition = kSettingsPosition;
+  LoomNet::SendTorvaneBI(kSettingsPosition, 0);
+  VG_UNBUILT();
+  MenuMgr::Instance().SayNotOpen();
+}
+
+void PlayerSetting::OpenGameCenterId(const Value&) {
+  VG_UNBUILT();  // The game services page.
+  MenuMgr::Instance().SayNotOpen();
+}
+
+void PlayerSetting::OpenZorvikId(const Value&) {
+  VG_UNBUILT();  // The licensor's account page.
+  MenuMgr::Instance().SayNotOpen();
+}
+
+void PlayerSetting::OpenPush(const Value&) {
+  VG_UNBUILT();  // The notifications page.
+  MenuMgr::Instance().SayNotOpen();
+}
+
+void PlayerSetting::OpenLanguage(const Value&) {
+  VG_UNBUILT();  // The language page.
+  MenuMgr::Instance().SayNotOpen();
+}
+
+void PlayerSetting::OpenMapSwitch(const Value& param) { PushSubMenu(mapSwitchMenu.get(), param); }
+void PlayerSetting::OpenSound(const Value& param) { PushSubMenu(soundMenu.get(), param); }
+void PlayerSetting::OpenGiftCode(const Value& param) { PushSubMenu(giftCodeMenu.get(), param); }
+void PlayerSetting::OpenAbout(const Value& param) { PushSubMenu(aboutMenu.get(), param); }
+void PlayerSetting::OpenRedeem(const Value&) { MenuMgr::Instance().PushMenuForTap("PromoDlg", {}, "trans_pop"); }
+
+void PlayerSetting::CloseMenu(const Value&) {
+  // The account pages send their own tracking events on close, once they exist.
+  MenuMgr::Instance().PopMenu();
+}
+
+void PlayerSetting::OnPop() {
+  Super::OnPop();
+  VG_UNBUILT();  // The notifications page saves and sends its changed switches here.
+  ClearMenuStack();
+}
+
+void PlayerSetting::OnPopOver() {
+  Super::OnPopOver();
+  if (auto callback = std::exchange(CloseCallback, nullptr)) callback();
+}
+
+void PlayerSetting::handleNotification(const std::string& type, const Value&) {
+  if (type == "app_become_active") VG_UNBUILT();  // The notifications page shows the phone's permission again.
+}
+
+void PlayerSetting::DrawMask() {
+  const GuiScope restore;
+  Gui::setColor(Color::black().withAlpha(kMaskAlpha * GetColor().a));
+  mask.Draw();
+}
+
+void PlayerSetting::DrawBackground() {
+  const GuiGroup sheet(frameRect.inset(kPaperInset));
+  bgStartY = 0;
+  DrawMiddleBg(frameRect.width);
+}
+
+void PlayerSetting::drawBody() {
+  Super::drawBody();
+  frameLabel.Draw();
+  if (btnClose) btnClose->Draw();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,169 @@
+#include "account/SettingPages.h"
+
+#include <array>
+
+#include "account/DayNightSwitch.h"
+#include "account/GfxSwitch.h"
+#include "account/InGameHelpSetting.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Util.h"
+#include "engine/device/Preferences.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/InputText.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/SmallRows.h"
+
+namespace vellgard {
+
+namespace {
+
+namespace prefs = engine::preferences;
+
+/// Inside the frame of the settings, clear of its border.
+constexpr float kBackButtonX = 44;
+
+void placeBack(SubMenu& page) {
+  if (page.btnBack) page.btnBack->rect.x = kBackButtonX;
+}
+
+/// A switch row: its caption, its state and what a press does once it has flipped.
+void setUpRow(SoundItem& row, std::string_view text, bool on, std::function<void(bool)> onPress) {
+  row.l_text->txt = Datas::getArString(text);
+  row.b_switch->textOn = Datas::getArString("Settings.On");
+  row.b_switch->textOff = Datas::getArString("Settings.Off");
+  row.b_switch->SetOn(on);
+  row.b_switch->OnClick = [&button = *row.b_switch, onPress = std::move(onPress)] { onPress(button.on); };
+}
+
+constexpr float kShortListShift = 100;
+constexpr float kLongListHeight = 520;
+
+void storeSwitch(std::string_view key, bool on) { prefs::setInt(key, on ? 1 : 0); }
+
+}  // namespace
+
+VG_DESCRIBE(SoundSubMenu) { VG_FIELDS(l_bg, item1, item2, item3, item4, item5); }
+
+bool SoundSubMenu::isOn(std::string_view key) { return prefs::getInt(key, 1) == 1; }
+
+void SoundSubMenu::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  placeBack(*this);
+  if (title) title->txt = Datas::getArString("Settings.Sound");
+  setUpRow(*item1, "Settings.Music", SoundMgr::IsMusicEnabled(),
+           [](bool on) { SoundMgr::instance().SetMusicEnable(on); });
+  setUpRow(*item2, "Settings.Sound_Effects", SoundMgr::IsEffectEnabled(),
+           [](bool on) { SoundMgr::instance().SetEffectEnable(on); });
+  const std::array<std::pair<SoundItem*, std::string_view>, 3> confirmations{
+      {{item3.get(), "INSTANT_FINISH"}, {item4.get(), "ITEM_PURCHASE_CONFIRM"}, {item5.get(), "MARCH_CONFIRM"}}};
+  const std::array<std::string_view, 3> texts{"InstantBuild.confirmation", "ItemPurchase.Setting", "march.Setting"};
+  for (std::size_t i = 0; i < confirmations.size(); ++i) {
+    const auto [row, key] = confirmations[i];
+    setUpRow(*row, texts[i], isOn(key), [key](bool on) { storeSwitch(key, on); });
+  }
+  item4Top = item4->rect.y;
+  item5Top = item5->rect.y;
+  // The stored values are applied once, so that the sound follows them and each key holds exactly 1 or 0.
+  for (SoundItem* row : {item1.get(), item2.get(), item3.get(), item4.get(), item5.get()})
+    row->b_switch->OnClick(row->b_switch->clickParam);
+}
+
+void SoundSubMenu::DrawItem() {
+  const bool instantRow = GameMain::getSeed().child("popInstantPurchase").toInt() == 1;
+  if (l_bg) {
+    l_bg->rect.height = instantRow ? kLongListHeight : kLongListHeight - kShortListShift;
+    l_bg->Draw();
+  }
+  if (btnBack) btnBack->Draw();
+  // The template places the rows for the long list; without the instant-finish row the two below move up.
+  const float shift = instantRow ? 0 : kShortListShift;
+  item1->Draw();
+  item2->Draw();
+  if (instantRow) item3->Draw();
+  item4->rect.y = item4Top - shift;
+  item5->rect.y = item5Top - shift;
+  item4->Draw();
+  item5->Draw();
+}
+
+VG_DESCRIBE(MapSwitchMenu) { VG_FIELDS(map_bg, gfx_bg, dayNight_bg, labelNotice, itemMap, itemGfx, itemDayNight); }
+
+void MapSwitchMenu::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  placeBack(*this);
+  if (title) title->txt = Datas::getArString("Settings.Display");
+  labelNotice->txt.clear();
+  mapClientSetValue = Datas::b3D;
+  setUpRow(*itemMap, "Settings.Map", mapClientSetValue, [this](bool) {
+    mapClientSetValue = !mapClientSetValue;
+    itemMap->b_switch->SetOn(mapClientSetValue);
+    Datas::SetClientMapSetting(mapClientSetValue ? 1 : 0);
+    Datas::SetOpenClientMapSetting(1);
+    showNotice();
+  });
+  setUpRow(*itemGfx, "Settings.Gfx", GfxSwitch::IsEnabled(), [this](bool on) {
+    GfxSwitch::SetPlayerPref(on);
+    showNotice();
+  });
+  setUpRow(*itemDayNight, "Settings.DayNight", false, [this](bool on) {
+    DayNightSwitch::SetPlayerPref(on);
+    if (on) showNotice();
+  });
+}
+
+void MapSwitchMenu::showNotice() { labelNotice->txt = Datas::getArString("Settings.VisualSettingsChangeNotice"); }
+
+// The day and night row stays out of reach: the city never shows it.
+void MapSwitchMenu::DrawItem() {
+  map_bg->Draw();
+  gfx_bg->Draw();
+  itemMap->Draw();
+  itemGfx->Draw();
+  if (btnBack) btnBack->Draw();
+  labelNotice->Draw();
+}
+
+VG_DESCRIBE(GiftCode) { VG_FIELDS(giftText, backLabel2, btnGiftCode, btnHelp, txtField); }
+
+std::string_view GiftCode::statusText(int status) {
+  static constexpr std::array<std::string_view, 5> kTexts{"dialogs.giftcode.correct", "dialogs.giftcode.incorrect",
+                                                          "dialogs.giftcode.used", "dialogs.giftcode.overtime",
+                                                          "dialogs.giftcode.unable"};
+  return status >= 0 && status < std::ssize(kTexts) ? kTexts[std::size_t(status)] : std::string_view{};
+}
+
+void GiftCode::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  placeBack(*this);
+  if (title) title->txt = Datas::getArString("dialogs.settings.giftcode");
+  giftText->txt.clear();
+  btnGiftCode->txt = Datas::getArString("dialogs.exchange.giftcode");
+  btnGiftCode->OnClick = guard([this] { send(); });
+  btnHelp->OnClick = [] { openInGameHelp("other", "giftCode", Datas::getArString("IngameHelp.gift_Title")); };
+  btnHelp->SetVisible(hasInGameHelp());
+}
+
+void GiftCode::OnPush(const Value& param) {
+  Super::OnPush(param);
+  txtField->txt.clear();
+}
+
+// The code goes out as typed; a result that comes after the page has gone still hands over the items.
+void GiftCode::send() {
+  LoomNet::SendGiftCode(txtField->txt, [page = Ref<GiftCode>(this)](const Hash& answer) {
+    if (!answer.child("ok").toBool()) return;
+    if (const Hash items = answer.child("items"))
+      for (const HashEntry& entry : items)
+        MyItems::instance().AddItem(UtilityTools::GetNumberInt(entry.key), entry.node.toInt());
+    if (!page) return;
+    page->txtField->txt.clear();
+    if (const auto text = statusText(answer.child("status").toInt()); !text.empty())
+      page->giftText->txt = Datas::getArString(text);
+  });
+}
+
+}  // namespace vellgard

@@ -1,0 +1,72 @@
+// The pages of the settings that keep the player's switches on this device, and the page that redeems gift codes.
+#pragma once
+
+#include "ui/menus/SubMenu.h"
+
+namespace vellgard {
+
+class InputText;
+class Label;
+class SoundItem;
+
+/// Music, sound effects and the three confirmations asked before an action.
+class SoundSubMenu : public SubMenu {
+  VG_CLASS(SoundSubMenu, SubMenu)
+
+ public:
+  using SubMenu::Init;
+  void Init(ComposedMenu* parent) override;
+
+  /// Whether the preference is switched on: stored as 1, and 1 when missing.
+  static bool isOn(std::string_view key);
+
+  Ref<Label> l_bg;
+  Ref<SoundItem> item1, item2, item3, item4, item5;
+
+ protected:
+  void DrawItem() override;
+
+ private:
+  float item4Top = 0, item5Top = 0;
+};
+
+/// The world map's kind and the costly effects; both take effect at the next start.
+class MapSwitchMenu : public SubMenu {
+  VG_CLASS(MapSwitchMenu, SubMenu)
+
+ public:
+  using SubMenu::Init;
+  void Init(ComposedMenu* parent) override;
+
+  Ref<Label> map_bg, gfx_bg, dayNight_bg, labelNotice;
+  Ref<SoundItem> itemMap, itemGfx, itemDayNight;
+
+ protected:
+  void DrawItem() override;
+
+ private:
+  void showNotice();
+  bool mapClientSetValue = false;
+};
+
+/// A code typed by the player, which the realm exchanges for items once.
+class GiftCode : public SubMenu {
+  VG_CLASS(GiftCode, SubMenu)
+
+ public:
+  using SubMenu::Init;
+  void Init(ComposedMenu* parent) override;
+  void OnPush(const Value& param) override;
+
+  /// The text of a result, or empty for a status that has none.
+  static std::string_view statusText(int status);
+
+  Ref<Label> giftText, backLabel2;
+  Ref<Button> btnGiftCode, btnHelp;
+  Ref<InputText> txtField;
+
+ private:
+  void send();
+};
+
+}  // namespace vellgard
