@@ -150,6 +150,11 @@ void PlayerSetting::OpenLanguage(const Value&) {
   MenuMgr::Instance().SayNotOpen();
 }
 
+void PlayerSetting::SwitchToHelp() {
+  VG_UNBUILT();
+  MenuMgr::Instance().SayNotOpen();
+}
+
 void PlayerSetting::OpenMapSwitch(const Value& param) { PushSubMenu(mapSwitchMenu.get(), param); }
 void PlayerSetting::OpenSound(const Value& param) { PushSubMenu(soundMenu.get(), param); }
 void PlayerSetting::OpenGiftCode(const Value& param) { PushSubMenu(giftCodeMenu.get(), param); }

@@ -58,7 +58,8 @@ class PlayerSetting : public ComposedMenu {
   void SwitchToLoginState() { VG_UNBUILT(); }
   void SwitchToTorvaneID() { VG_UNBUILT(); }
   void SwitchToZorvikID() { VG_UNBUILT(); }
-  void SwitchToHelp() { VG_UNBUILT(); }
+  /// The help page is still to come: the settings open on their list, and say so.
+  void SwitchToHelp();
   void refreshGameCenterPage() { VG_UNBUILT(); }
 
   void CloseMenu(const Value& param = {});
