@@ -11,8 +11,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
   feature.closed = {
       {"signUpCalendar.php", {{"status", false}}},
       {"payments.php", {{"packageData", {{"packages", noRows}}}}},
-      {"getReport.php",
-       {{"arReports", none}, {"arPlayerNames", none}, {"arAllianceNames", none}, {"arCityNames", none}}},
       {"knightGears.php", {{"gearList", none}, {"capacity", 0}, {"fte", 1}, {"rareNotice", 0}}},
       {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},

@@ -20,6 +20,8 @@ int bindValue(sqlite3_stmt* statement, int index, const engine::Value& value) {
 
 }  // namespace
 
+bool DatabaseError::isCorrupt() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+
 SqlReader::SqlReader(SqlConnection connection, const std::string& sql)
     : connection_(std::move(connection)), statement_(nullptr, sqlite3_finalize) {
   if (!connection_) throw DatabaseError("The database is not open");
@@ -31,7 +33,7 @@ SqlReader::SqlReader(SqlConnection connection, const std::string& sql)
 
 void SqlReader::check(int status) const {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
-    throw DatabaseError(sqlite3_errmsg(connection_.get()));
+    throw DatabaseError(sqlite3_errmsg(connection_.get()), status & 0xff);
 }
 
 void SqlReader::bind(const SqlParameters& parameters) {
@@ -90,7 +92,7 @@ void DBAccess::OpenDB(const std::string& path) {
   SqlConnection connection(opened, sqlite3_close_v2);
   if (status != SQLITE_OK) {
     Global::Log(fmt::format("DB异常：{}", sqlite3_errstr(status)));
-    throw DatabaseError(sqlite3_errstr(status));
+    throw DatabaseError(sqlite3_errstr(status), status & 0xff);
   }
   connection_ = std::move(connection);
 }

@@ -18,7 +18,14 @@ namespace vellgard {
 
 class DatabaseError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DatabaseError(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
+  /// SQLite's primary result code, or 0 for a failure of this layer.
+  int code() const { return code_; }
+  /// The file is damaged, or is no database at all.
+  bool isCorrupt() const;
+
+ private:
+  int code_;
 };
 
 struct SqlParameter {

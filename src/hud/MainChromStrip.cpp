@@ -114,7 +114,7 @@ void MainChrom::setQuestTipForMainchrom(int questNum) {
 void MainChrom::StopQuestAnimation() { chromBtnQuest->StopNoticeAnimation(); }
 
 void MainChrom::updateStripBadges() {
-  const int unread = Message::getInstance().MessageStatistics.UnreadCount();
+  const int unread = Message::getInstance().MessageStatistics().UnreadCount();
   if (unread > mailCnt) SoundMgr::instance().PlayEffect("new_message");
   mailCnt = unread;
   chromBtnMail->SetCnt(unread);

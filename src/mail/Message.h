@@ -1,30 +1,105 @@
-// Downloads mail and reports.
+// The mail model: downloads mail and reports into the cache, lists them page by page, and acts on them.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "mail/MessageDAO.h"
 
 namespace vellgard {
 
 class Message : public engine::Tracked {
  public:
+  using Callback = std::function<void()>;
+  using ContentFunc = std::function<void(const Hash& content)>;
+  using AnswerFunc = std::function<void(const Hash& answer)>;
+  using ListFunc = std::function<void(const Hash& answer, const std::vector<Hash>& headers)>;
+  using HeadersFunc = std::function<void(const std::vector<Hash>& headers)>;
+  using Ids = std::vector<std::string>;
+
   static Message& getInstance() { return PerSession<Message>::get(); }
+  Message();
 
-  void DownLoadInboxs(bool /*isSys*/, const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
-  void DownLoadOutboxs(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
-  void DownLoadReports(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
-  void DownLoadReports(bool /*isLadderWar*/, const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
+  // Downloads. One at a time: a request made while one is out is dropped, callback and all.
+  void DownLoadInboxs(bool isSys, const Callback& callback);
+  void DownLoadOutboxs(const Callback& callback);
+  void DownLoadReports(const Callback& callback) { DownLoadReports(false, callback); }
+  void DownLoadReports(bool isLadderWar, const Callback& callback);
+  bool isDownloading() const { return downloadMessageDoing; }
 
-  struct Statistics {
-    int UnreadCount() const {
-      VG_UNBUILT();
-      return 0;
+  /// Hands over the content of a mail of the page last listed, and marks an inbox mail read.
+  void view(const std::string& boxType, int messageId, const ContentFunc& resultFunc, bool isSys);
+  /// The same for a report; no request goes out.
+  void viewMarchReport(int rid, int side, const ContentFunc& resultFunc);
+  /// resultFunc only for an answer that is ok; the mail comes back with the next outbox download.
+  void SendMessage(const std::string& to, const std::string& subject, const std::string& message,
+                   const AnswerFunc& resultFunc);
+
+  void SetInboxsRead(const Ids& ids, const Callback& callback);
+  void SetSysboxsRead(const Ids& ids, const Callback& callback);
+  void SetReportsRead(const std::vector<int>& ids, const Callback& callback);
+  void DeleteInboxMessages(const Ids& ids, const Callback& callback);
+  void DeleteSysMessages(const Ids& ids, const Callback& callback);
+  void DeleteOutboxMessages(const Ids& ids, const Callback& callback);
+  void DeleteReportMessages(const Ids& ids, const Callback& callback);
+  void DeleteMessageInbox(int messageId, bool isSys, const Callback& callback);
+  void DeleteMessageOutbox(int messageId, const Callback& callback);
+  void DeleteReport(int reportId, const Callback& callback);
+  void EmptyInboxMessages(const Callback& callback);
+  void EmptyOutboxMessages(const Callback& callback);
+  void EmptyReportMessages(const Callback& callback);
+
+  vellgard::MessageStatistics MessageStatistics();
+  /// True when the failure was a damaged cache file, which is then deleted and a restart offered.
+  bool priv_onDBSQLiteException(const std::exception& failure);
+
+  // Lists. Each page comes from the cache, newest first, and replaces the model's list of its box.
+  /// "inbox" lists inbox and system mail; any other box the outbox.
+  void ShowList(const std::string& boxType, int pageNo, const ListFunc& resultFunc, bool isRefresh = false,
+                const Callback& exceptionCallback = {});
+  void ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Callback& exceptionCallback = {});
+  void ShowAllianceMarchReportsList(int pageNo, const std::string& group, int filterType, const ListFunc& resultFunc,
+                                    bool isRefresh = false);
+
+  Hash _InitMarchReportInternal(const Hash& entry) const;
+  std::string getMarchReportTitle(const Hash& entry, const Hash& names = {}) const;
+  std::string getMarchReportTitleLocal(const Hash& entry) const { return getMarchReportTitle(entry); }
+  static std::string getMineReportTitle(const Hash& entry);
+  static std::string parseTileType(int tileType);
+  static bool isWin(const std::string& side1AllianceId, const std::string& marchState, const Hash& seed);
+  static std::vector<Hash> orderArrayById(const Hash& answer);
+  static std::vector<int> changeOrderByKey(const std::vector<std::string>& keys);
+
+  int CountPage(MessageCacheType box);
+  int getHeadersCount(MessageCacheType box) const;
+  /// Nothing for an index outside the list.
+  Hash getMessageHeader(MessageCacheType box, int index) const;
+  const std::vector<Hash>& reportHeaders() const { return g_reportHeaders; }
+
+  static constexpr int pageSize = 10;
+
+ private:
+  void _DownLoadMessages(MessageCacheType box, const Callback& callback);
+  void storeReports(const Hash& answer, const Callback& callback);
+  /// Runs a change of the cache; a damaged file leads to the restart, anything else is passed on.
+  template <class Work>
+  void onCache(Work work) {
+    try {
+      work(MessageDAO::getInstance());
+    } catch (const std::exception& failure) {
+      if (!priv_onDBSQLiteException(failure)) throw;
     }
-  };
-  Statistics MessageStatistics;
+  }
+  /// A stored record that cannot be listed is reported and deleted alone; the rest of the page is still shown.
+  void dropUnlistable(const std::string& what, const std::exception& failure, const Callback& remove);
+
+  std::vector<Hash> g_inboxHeaders, g_outboxHeaders, g_reportHeaders;
+  int tvuid = 0;
+  bool downloadMessageDoing = false;
 };
 
 }  // namespace vellgard

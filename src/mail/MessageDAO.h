@@ -1,18 +1,116 @@
-// The device's copy of mail and reports.
+// The device's copy of mail and reports: one SQLite file per player and world, which is the mailbox once downloaded.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DBAccess.h"
 #include "core/Engine.h"
-#include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "core/HashObject.h"
 
 namespace vellgard {
 
+/// The boxes. Where a box travels as text, it is the name.
+enum class MessageCacheType : int { inbox = 0, report = 1, outbox = 2, sysbox = 3 };
+const char* nameOf(MessageCacheType box);
+
+/// The counters of the header row.
+struct MessageStatistics {
+  int Id = 0;
+  int InboxMaxId = 0;
+  int ReportMaxId = 0;
+  int OutboxMaxId = 0;
+  int SysMaxId = 0;
+  int UnReadInobxCount = 0;
+  int UnReadReportCount = 0;
+  int AllInboxCount = 0;
+  int AllOutBoxCount = 0;
+  int AllReportCount = 0;
+
+  /// The mail badge: unread mail and unread reports.
+  int UnreadCount() const { return UnReadInobxCount + UnReadReportCount; }
+  /// Inbox and system box together.
+  int InboxPageCount(int pageSize) const { return _CountPage(AllInboxCount, pageSize); }
+  int OutboxPageCount(int pageSize) const { return _CountPage(AllOutBoxCount, pageSize); }
+  int ReportPageCount(int pageSize) const { return _CountPage(AllReportCount, pageSize); }
+  static int _CountPage(int count, int size) { return size <= 0 ? 0 : count / size + (count % size > 0 ? 1 : 0); }
+};
+
+/// Main thread only. Each call opens the file, works in one transaction and closes it. Until `SetMessageReady` nothing
+/// is created on disk, every operation does nothing and the statistics read as zero.
 class MessageDAO : public engine::Tracked {
  public:
-  static MessageDAO& getInstance() { return PerSession<MessageDAO>::get(); }
+  using Records = std::vector<Hash>;
+  using Ids = std::vector<std::string>;
 
-  void SetMessageReady() { VG_UNBUILT(); }
-  void ClearAllDB() { VG_UNBUILT(); }
+  /// Creates the file with its tables on the first call while ready.
+  static MessageDAO& getInstance();
+  static void SetMessageReady();
+  static bool IsReady();
+
+  /// Empties every box and the counters, so the next downloads start from the beginning.
+  void ClearAllDB();
+  /// Stops being ready and deletes the file, as after finding it damaged.
+  void DestroyDB();
+  void OpenDB();
+  void CloseDB();
+
+  const vellgard::MessageStatistics& MessageStatistics();
+
+  /// A record that cannot be mapped is logged, reported and left out; the rest of the batch is stored.
+  void InsertInboxMessage(const Records& records, bool isSys);
+  void InsertOutBoxMessage(const Records& records);
+  void InsertReportMessage(const Records& records);
+
+  /// Pages count from 1. Each gives a table keyed by id ("id_isSys" for the inbox), or nothing.
+  Hash SelectInboxMessages(int pageNo, int pageSize);
+  Hash SelectOutBoxMessages(int pageNo, int pageSize);
+  Hash SelectReports(int pageNo, int pageSize);
+
+  void SetMessageReaded(int messageId, bool isSys);
+  void SetMessagesReaded(const Ids* sysIds, const Ids* inboxIds);
+  void SetReportRead(int messageId);
+  void SetReportsRead(const std::vector<int>& messageIds);
+
+  void DeleteInbox(int messageId, bool isSys);
+  void DeleteInboxs(const Ids* inboxIds, const Ids* sysIds);
+  void DeleteAllInbox();
+  void DeleteOutbox(int messageId);
+  void DeleteOutboxs(const Ids* ids);
+  void DeleteAllOutbox();
+  void DeleteReport(int messageId);
+  void DeleteReports(const Ids* ids);
+  void DeleteAllReports();
+  void DeleteHeader();
+  void ClearHeader();
+
+  /// "userNew_<player>/world_<world>/".
+  static std::string getDirPath();
+  std::string priv_getDBDir() const;
+  std::string priv_getDBDataPath() const;
+  const std::string& databasePath() const { return databasePath_; }
+
+  static constexpr int kInboxLimit = 500, kOutboxLimit = 500, kReportLimit = 1000;
+
+ private:
+  void _InitDb();
+  void _InitMessageStatistics(bool dbopen);
+  /// Runs the statements and the header statement in one transaction, then reads the counters again.
+  void write(const std::vector<std::pair<std::string, SqlParameters>>& statements, const std::string& header,
+             bool readStatistics = true);
+  void _DeleteInboxInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
+  void _DeleteOutboxInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
+  void _DeleteReportsInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
+  void _DeleteHeaderInternal(const std::string& statement);
+  template <class Map>
+  void insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records,
+                   Map map, const std::string& trim, int limit, const std::string& header);
+  Hash selectPage(const std::string& select, int pageNo, int pageSize, MessageCacheType box);
+
+  std::string databasePath_;
+  std::unique_ptr<DBAccess> db_;
+  std::unique_ptr<vellgard::MessageStatistics> statistics_;
 };
 
 }  // namespace vellgard

@@ -1,6 +1,8 @@
 // The campaign's progress and energy.
 #pragma once
 
+#include <string>
+
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
@@ -26,6 +28,15 @@ class PVEManager : public engine::Tracked {
   void CheckPVEEnable() { VG_UNBUILT(); }
   void Update() { VG_UNBUILT(); }
   void UpdateCurMapKey(int /*collectedKeys*/, int /*currentMaxMapId*/) { VG_UNBUILT(); }
+  /// The campaign kind that a march of this type belongs to.
+  static int GetCampaignTypeByMarch(int /*marchType*/) {
+    VG_UNBUILT();
+    return 0;
+  }
+  std::string GetLevelName(int /*levelId*/, int /*campaignType*/) {
+    VG_UNBUILT();
+    return {};
+  }
 };
 
 }  // namespace vellgard

@@ -1,0 +1,267 @@
+// Mail between the players of the realm, its own notices, block lists, and the reports that marches leave.
+//
+// Each player keeps his boxes in `own("mail")`: "inbox", "sysbox", "outbox" and "report" are arrays in order of id, and
+// "asked" holds, per box, the highest id beyond which the client last asked, which is what it has confirmed to hold.
+// The refresh flags a box while it holds an id above that. Who a player blocks is `own("blocked")`, in the shape of
+// the block list that the client is sent.
+#include "realm/features/Mail.h"
+
+#include <algorithm>
+
+#include "realm/Feature.h"
+#include "realm/world/Tile.h"
+
+namespace realm {
+namespace {
+
+constexpr std::array kBoxes{"inbox", "sysbox", "outbox", "report"};
+constexpr int kNoSuchRuler = 9185, kBlocked = 9186;
+constexpr std::ptrdiff_t kLongestSubject = 36, kLongestBody = 2000, kLongestName = 15;
+constexpr int kLadderWar = 18, kLadderWarScout = 19;
+
+Json& boxesOf(Player& player) {
+  Json& boxes = player.own("mail");
+  if (boxes.is_null()) boxes = Json::object();
+  for (const char* box : kBoxes)
+    if (!boxes.contains(box)) boxes[box] = Json::array();
+  if (!boxes.contains("asked")) boxes["asked"] = Json::object();
+  return boxes;
+}
+
+Json& blockedBy(Player& player) {
+  Json& blocked = player.own("blocked");
+  if (blocked.is_null()) blocked = Json::array();
+  return blocked;
+}
+
+std::ptrdiff_t lettersIn(const std::string& text) {
+  return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+}
+
+Amount highestId(const Json& box, const char* key) { return box.empty() ? 0 : integer(box.back(), key); }
+
+const char* idKey(std::string_view box) { return box == "report" ? "marchReportId" : "messageId"; }
+
+Json mailRecord(Amount id, Time now, const std::string& subject, const std::string& body, bool isSystem) {
+  return {{"messageId", id},
+          {"subject", subject},
+          {"message", body},
+          {"boxContent", {{"messageBody", body}, {"isInvitation", 0}, {"destination", ""}, {"displayTxt", ""}}},
+          {"isSysbox", isSystem ? 1 : 0},
+          {"unixTime", now},
+          {"messageRead", 0},
+          {"messageType", 0},
+          {"displayName", ""},
+          {"fromUserId", 0},
+          {"toUserId", 0},
+          {"fromAllianceId", 0},
+          {"lang", "default"}};
+}
+
+bool blocks(Player& player, int userId) {
+  return std::ranges::any_of(blockedBy(player), [&](const Json& row) { return integer(row, "blockedUserId") == userId; });
+}
+
+Player* rulerNamed(World& world, const std::string& name) {
+  for (const int id : world.playerIds())
+    if (Player& player = world.player(id); player.name() == name) return &player;
+  return nullptr;
+}
+
+/// Delivers one mail: the addressee's copy in his inbox, the sender's in his outbox, each with its box's own id.
+void deliver(Player& from, Player& to, const std::string& subject, const std::string& body) {
+  World& world = from.world();
+  const Amount alliance = integer(from.seed(), "player.allianceId");
+  Json received = mailRecord(world.nextId("mail"), world.now(), subject, body, false);
+  received["displayName"] = from.name();
+  received["fromUserId"] = from.id();
+  received["toUserId"] = to.id();
+  received["fromAllianceId"] = alliance;
+  Json sent = received;
+  sent["messageId"] = world.nextId("mail");
+  sent["displayName"] = to.name();
+  sent["messageRead"] = 1;
+  boxesOf(to)["inbox"].push_back(std::move(received));
+  boxesOf(from)["outbox"].push_back(std::move(sent));
+}
+
+Json compose(Call& call) {
+  Player& sender = call.player();
+  const std::string& name = call.form.text("emailTo");
+  const std::string subject = call.form.textOr("subject"), body = call.form.textOr("message");
+  require(!name.empty() && lettersIn(name) <= kLongestName, "no addressee", Refusal::Malformed);
+  require(lettersIn(subject) <= kLongestSubject && lettersIn(body) <= kLongestBody, "the mail is too long",
+          Refusal::Malformed);
+  Player* addressee = rulerNamed(call.world, name);
+  require(addressee != nullptr, "no ruler of that name", kNoSuchRuler);
+  require(!blocks(*addressee, sender.id()), "the addressee takes no mail from the sender", kBlocked);
+  deliver(sender, *addressee, subject, body);
+  return Json::object();
+}
+
+/// Everything of a box beyond the id that the client holds; the client takes the answer as the whole rest.
+Json list(Call& call) {
+  const std::string& box = call.form.text("boxType");
+  require(box == "inbox" || box == "sysbox" || box == "outbox", "no such box", Refusal::Malformed);
+  const Amount beyond = call.form.amountOr("maxmailid", 0);
+  Json& boxes = boxesOf(call.player());
+  boxes["asked"][box] = beyond;
+  Json mails = Json::array();
+  for (const Json& mail : boxes[box])
+    if (integer(mail, "messageId") > beyond) mails.push_back(mail);
+  return {{"message", std::move(mails)}};
+}
+
+Json::iterator findMail(Json& box, Amount id) {
+  return std::ranges::find_if(box, [&](const Json& mail) { return integer(mail, "messageId") == id; });
+}
+
+/// Blocks the senders of the named inbox mails, or deletes the mails from the realm's copy of a box.
+Json act(Call& call) {
+  const std::string& action = call.form.text("selectedAction");
+  const std::string box = call.form.textOr("boxType", "inbox");
+  require(box == "inbox" || box == "sysbox" || box == "outbox", "no such box", Refusal::Malformed);
+  const auto ids = call.form.amounts("selectedMessageIds");
+  require(!ids.empty(), "no mail named", Refusal::Malformed);
+  Player& player = call.player();
+  Json& mails = boxesOf(player)[box];
+  if (action == "blockUser") {
+    require(box == "inbox", "only a player's mail names a sender");
+    for (const Amount id : ids) {
+      const auto mail = findMail(mails, id);
+      require(mail != mails.end(), "no such mail");
+      const int sender = static_cast<int>(integer(*mail, "fromUserId"));
+      require(sender != 0 && sender != player.id(), "that mail has no sender to block");
+      if (!blocks(player, sender))
+        blockedBy(player).push_back({{"blockedUserId", sender}, {"displayName", text((*mail)["displayName"])}});
+    }
+    return Json::object();
+  }
+  require(action == "delete", "no such action", Refusal::Malformed);
+  for (const Amount id : ids)
+    if (const auto mail = findMail(mails, id); mail != mails.end()) mails.erase(mail);
+  return Json::object();
+}
+
+void addName(World& world, Json& answer, const Json& entry, int side, bool ladder) {
+  const std::string prefix = "side" + std::to_string(side);
+  const std::string server = ladder ? "_" + std::to_string(integer(entry, prefix + "ServerId")) : "";
+  if (const Amount id = integer(entry, prefix + "PlayerId"); id > 0) {
+    Player& player = world.player(static_cast<int>(id));
+    answer["arPlayerNames"][keyOf("p", id) + server] = player.name();
+    answer["arPlayerNames"][keyOf("r", id) + server] = player.race();
+    if (const Amount city = integer(entry, prefix + "CityId"); city > 0)
+      for (const City owned : player.cities())
+        if (owned.id() == city) answer["arCityNames"][keyOf("c", city) + server] = owned.name();
+  }
+  if (const Amount alliance = integer(entry, prefix + "AllianceId"); alliance > 0)
+    answer["arAllianceNames"][(ladder ? keyOf("a_", alliance) : keyOf("a", alliance)) + server] =
+        text(at(world.shared("alliances"), keyOf("a", alliance) + ".name"));
+}
+
+Json reports(Call& call) {
+  const Amount beyond = call.form.amountOr("maxMailId", 0);
+  const bool ladder = call.form.numberOr("fetchLadderReport", 0) == 1;
+  Json& boxes = boxesOf(call.player());
+  boxes["asked"]["report"] = beyond;
+  Json answer = {{"arReports", Json::object()},
+                 {"arPlayerNames", Json::object()},
+                 {"arAllianceNames", Json::object()},
+                 {"arCityNames", Json::object()}};
+  for (const Json& entry : boxes["report"]) {
+    const Amount type = integer(entry, "marchType");
+    if (integer(entry, "marchReportId") <= beyond || (type == kLadderWar || type == kLadderWarScout) != ladder)
+      continue;
+    answer["arReports"][keyOf("r", integer(entry, "marchReportId"))] = entry;
+    for (const int side : {0, 1}) addName(call.world, answer, entry, side, ladder);
+  }
+  return answer;
+}
+
+/// A scenario's player has a letter from a neighbour waiting, once the realm's own rulers have settled.
+void greetOnce(Player& player) {
+  Json& boxes = boxesOf(player);
+  if (!player.isHuman() || player.scenario() == Scenario::Fresh || boxes.contains("greeted")) return;
+  const Json& lords = player.world().shared("lords");
+  if (!lords.is_array() || lords.empty()) return;
+  boxes["greeted"] = true;
+  deliver(player.world().player(lords.front()), player, "Good neighbours",
+          "Our roads meet at the ford. Send word if raiders trouble you, and I will do the same.");
+}
+
+/// The flags of the refresh: a box is new while it holds mail beyond what the client last asked beyond.
+void flagNews(Player& player, Json& answer) {
+  Json& boxes = boxesOf(player);
+  const auto isNew = [&](const char* box) {
+    return highestId(boxes[box], idKey(box)) > integer(boxes["asked"], box);
+  };
+  answer["hasNewReport"] = isNew("report");
+  answer["hasNewSysMail"] = isNew("sysbox");
+  answer["hasNewReceiveMail"] = isNew("inbox");
+  answer["hasNewSentMail"] = isNew("outbox");
+  answer["hasNewLadderCombatReport"] = false;
+  greetOnce(player);
+}
+
+}  // namespace
+
+void mail::sendSystemMail(Player& player, const std::string& subject, const std::string& body) {
+  World& world = player.world();
+  Json notice = mailRecord(world.nextId("mail"), world.now(), subject, body, true);
+  boxesOf(player)["sysbox"].push_back(std::move(notice));
+}
+
+Amount mail::fileReport(World& world, Json entry) {
+  const Amount id = world.nextId("report");
+  entry["marchReportId"] = id;
+  entry["reportUnixTime"] = world.now();
+  entry["reportStatus"] = 2;
+  if (!entry.contains("boxContent")) entry["boxContent"] = Json::object();
+  std::vector<Amount> parties;
+  for (const char* side : {"side1PlayerId", "side0PlayerId"})
+    if (const Amount player = integer(entry, side); player > 0 && std::ranges::count(parties, player) == 0)
+      parties.push_back(player);
+  for (const Amount party : parties) boxesOf(world.player(static_cast<int>(party)))["report"].push_back(entry);
+  return id;
+}
+
+namespace {
+
+/// What a scenario's player finds in his boxes on the first day.
+void startBoxes(Player& player) {
+  if (!player.isHuman() || player.scenario() == Scenario::Fresh) return;
+  mail::sendSystemMail(player, "Welcome to the realm",
+                       "Your stewards have kept the cities in good order. Reports of every march come here.");
+  mail::sendSystemMail(player, "Harvest festival",
+                       "The granaries are full this season. Look to your storehouses before the raiders do.");
+  const City home = player.capital();
+  for (const int level : {3, 5}) {
+    const Spot camp{home.x() + level, home.y() - 2};
+    mail::fileReport(player.world(),
+                     {{"marchType", 4},
+                      {"marchTypeState", 1},
+                      {"side1PlayerId", player.id()},
+                      {"side1CityId", home.id()},
+                      {"side1XCoord", home.x()},
+                      {"side1YCoord", home.y()},
+                      {"side0PlayerId", 0},
+                      {"side0TileType", 51},
+                      {"side0TileLevel", level},
+                      {"side0XCoord", camp.x},
+                      {"side0YCoord", camp.y},
+                      {"might", 0},
+                      {"boxContent", {{"winner", 1}}}});
+  }
+}
+
+const Feature mailFeature("mail", [](Feature& feature) {
+  feature.endpoint("getEmail.php", "requestType", "GET_ALL_MESSAGES_FOR_USER_INBOX", list);
+  feature.endpoint("getEmail.php", "requestType", "COMPOSED_MAIL", compose);
+  feature.endpoint("getEmail.php", "requestType", "ACTION_ON_MESSAGES", act);
+  feature.endpoint("getReport.php", reports);
+  feature.newPlayer = startBoxes;
+  feature.refresh = flagNews;
+});
+
+}  // namespace
+}  // namespace realm

@@ -1,0 +1,17 @@
+// Mail between players, the realm's own notices, and the reports in which marches end.
+#pragma once
+
+#include <string>
+
+#include "realm/Player.h"
+
+namespace realm::mail {
+
+/// A notice from the realm itself, which lands in the player's system box.
+void sendSystemMail(Player& player, const std::string& subject, const std::string& body);
+
+/// Files a report with both parties: `entry` names them with side0PlayerId and side1PlayerId (0 for no player), and
+/// gets its marchReportId and reportUnixTime here. Returns the report's id.
+Amount fileReport(World& world, Json entry);
+
+}  // namespace realm::mail

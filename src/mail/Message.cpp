@@ -1,0 +1,301 @@
+#include "mail/Message.h"
+
+#include <algorithm>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/DBAccess.h"
+#include "core/Global.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
+
+namespace vellgard {
+namespace {
+
+/// Player names, races, alliance and city names that a getReport.php answer gives, written into one entry.
+void resolveNames(const Hash& entry, const Hash& players, const Hash& alliances, const Hash& cities) {
+  const auto id = [&](const std::string& key) { return entry.has(key) ? entry.child(key).toLong() : 0; };
+  const auto put = [&](const std::string& field, const Hash& table, const std::string& key) {
+    const Hash found = table ? table.child(key) : Hash();
+    entry.setLeaf(field, found && found.hasValue() ? found.value() : engine::Value(std::string()));
+  };
+  const int type = entry.has("marchType") ? entry.child("marchType").toInt() : 0;
+  if (type == 18 || type == 19) {
+    for (const std::string side : {"0", "1"}) {
+      const auto server = id("side" + side + "ServerId");
+      if (server <= 0) continue;
+      const std::string suffix = "_" + std::to_string(server);
+      if (const auto alliance = id("side" + side + "AllianceId"); alliance > 0)
+        put("s" + side + "AlcName", alliances, "a_" + std::to_string(alliance) + suffix);
+      if (const auto player = id("side" + side + "PlayerId"); player > 0) {
+        put("s" + side + "Name", players, "p" + std::to_string(player) + suffix);
+        put("s" + side + "Race", players, "r" + std::to_string(player) + suffix);
+      }
+      if (const auto city = id("side" + side + "CityId"); city > 0)
+        put("s" + side + "CityName", cities, "c" + std::to_string(city) + suffix);
+    }
+    return;
+  }
+  for (const std::string side : {"0", "1"})
+    if (const auto alliance = id("side" + side + "AllianceId"); alliance > 0)
+      put("s" + side + "AlcName", alliances, "a" + std::to_string(alliance));
+  for (const std::string side : {"0", "1"})
+    if (const auto player = id("side" + side + "PlayerId"); player > 0) {
+      put("s" + side + "Name", players, "p" + std::to_string(player));
+      put("s" + side + "Race", players, "r" + std::to_string(player));
+    }
+  for (const std::string side : {"0", "1"})
+    if (const auto city = id("side" + side + "CityId"); city > 0)
+      put("s" + side + "CityName", cities, "c" + std::to_string(city));
+}
+
+/// Item rewards that a report carries are the player's as soon as it arrives.
+void creditRewards(const Hash& entry) {
+  const Hash content = entry.child("boxContent");
+  if (!content) return;
+  std::vector<Hash> tables;
+  if (const Hash dragons = content.child("dragons")) tables.insert(tables.end(), {dragons.child("k"), dragons.child("r")});
+  tables.push_back(content.at("personalBossRewards.r"));
+  tables.push_back(content.at("rallyBossRewards.r"));
+  for (const Hash& table : tables) {
+    if (!table) continue;
+    for (const auto& [key, quantity] : table->Table())
+      if (key.size() > 1) MyItems::instance().AddItem(Global::INT32(engine::Value(key.substr(1))), quantity.toInt());
+  }
+}
+
+std::vector<Hash>* listOf(std::vector<Hash>& inbox, std::vector<Hash>& reports, std::vector<Hash>& outbox,
+                          MessageCacheType box) {
+  switch (box) {
+    case MessageCacheType::inbox: return &inbox;
+    case MessageCacheType::report: return &reports;
+    case MessageCacheType::outbox: return &outbox;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+Message::Message() : tvuid(Datas::Instance().tvuid()) {}
+
+bool Message::priv_onDBSQLiteException(const std::exception& failure) {
+  Global::Log(failure.what());
+  const auto* database = dynamic_cast<const DatabaseError*>(&failure);
+  if (!database || !database->isCorrupt()) return false;
+  MessageDAO::getInstance().DestroyDB();
+  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_1"), true, "",
+                                 [] { GameMain::instance().restartGame(); });
+  return true;
+}
+
+vellgard::MessageStatistics Message::MessageStatistics() {
+  try {
+    return MessageDAO::getInstance().MessageStatistics();
+  } catch (const std::exception& failure) {
+    priv_onDBSQLiteException(failure);
+    throw;
+  }
+}
+
+void Message::DownLoadInboxs(bool isSys, const Callback& callback) {
+  _DownLoadMessages(isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, callback);
+}
+
+void Message::DownLoadOutboxs(const Callback& callback) { _DownLoadMessages(MessageCacheType::outbox, callback); }
+
+void Message::_DownLoadMessages(MessageCacheType box, const Callback& callback) {
+  if (downloadMessageDoing) return;
+  const vellgard::MessageStatistics counts = MessageStatistics();
+  const int maxId = box == MessageCacheType::inbox    ? counts.InboxMaxId
+                    : box == MessageCacheType::sysbox ? counts.SysMaxId
+                                                      : counts.OutboxMaxId;
+  downloadMessageDoing = true;
+  LoomNet::reqNewShowList(
+      {"GET_ALL_MESSAGES_FOR_USER_INBOX", nameOf(box), maxId, -1},
+      guard([this, box, callback](const Hash& answer) {
+        downloadMessageDoing = false;
+        const Hash mails = answer.child("message");
+        if (!mails) throw std::runtime_error("the mail list has no \"message\"");
+        const std::vector<Hash> records = mails.values();
+        bool stored = false;
+        onCache([&](MessageDAO& dao) {
+          if (box == MessageCacheType::outbox)
+            dao.InsertOutBoxMessage(records);
+          else
+            dao.InsertInboxMessage(records, box == MessageCacheType::sysbox);
+          stored = true;
+        });
+        if (stored && callback) callback();
+      }),
+      guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; }));
+}
+
+void Message::DownLoadReports(bool isLadderWar, const Callback& callback) {
+  if (downloadMessageDoing) return;
+  const int maxId = MessageStatistics().ReportMaxId;
+  downloadMessageDoing = true;
+  LoomNet::reqNewShowMarchReportsList(
+      {maxId, "-1", "-1", isLadderWar ? "1" : "0"}, guard([this, callback](const Hash& answer) {
+        struct Done {
+          bool& flag;
+          ~Done() { flag = false; }
+        } done{downloadMessageDoing};
+        storeReports(answer, callback);
+      }),
+      guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; }));
+}
+
+void Message::storeReports(const Hash& answer, const Callback& callback) {
+  if (GameMain::exists()) GameMain::instance().MapAttackRefresh();
+  const Hash entries = answer.child("arReports");
+  if (!answer.has("arReports")) throw std::runtime_error("the report list has no \"arReports\"");
+  const Hash players = answer.child("arPlayerNames"), alliances = answer.child("arAllianceNames"),
+             cities = answer.child("arCityNames");
+  std::vector<Hash> records;
+  for (const Hash& entry : entries ? entries.values() : std::vector<Hash>{}) {
+    if (!entry || entry.hasValue()) continue;
+    resolveNames(entry, players, alliances, cities);
+    records.push_back(entry);
+  }
+  bool stored = false;
+  onCache([&](MessageDAO& dao) {
+    dao.InsertReportMessage(records);
+    stored = true;
+  });
+  if (!stored) return;
+  // Rewards are credited once the reports are stored, so that a failed store that fetches them again credits once.
+  for (const Hash& entry : records) creditRewards(entry);
+  if (callback) callback();
+}
+
+void Message::view(const std::string& boxType, int messageId, const ContentFunc& resultFunc, bool isSys) {
+  if (boxType == "inbox") {
+    const auto header = std::ranges::find_if(g_inboxHeaders, [&](const Hash& mail) {
+      return mail.child("messageId").toInt() == messageId && mail.child("isSys").toInt() == (isSys ? 1 : 0);
+    });
+    if (header == g_inboxHeaders.end()) return;
+    const Hash found = *header;
+    if (resultFunc) resultFunc(found.child("boxContent"));
+    if (found.child("messageRead").toInt() == 0) {
+      found.setLeaf("messageRead", "1");
+      onCache([&](MessageDAO& dao) { dao.SetMessageReaded(messageId, isSys); });
+    }
+  } else if (boxType == "outbox") {
+    const auto header = std::ranges::find_if(
+        g_outboxHeaders, [&](const Hash& mail) { return mail.child("messageId").toInt() == messageId; });
+    if (header != g_outboxHeaders.end() && resultFunc) resultFunc(header->child("boxContent"));
+  }
+}
+
+void Message::viewMarchReport(int rid, int /*side*/, const ContentFunc& resultFunc) {
+  const auto header =
+      std::ranges::find_if(g_reportHeaders, [&](const Hash& report) { return report.child("rid").toInt() == rid; });
+  if (header == g_reportHeaders.end()) return;
+  const Hash found = *header;
+  if (found.child("messageRead").toInt() == 0) {
+    found.setLeaf("messageRead", "1");
+    onCache([&](MessageDAO& dao) { dao.SetReportRead(rid); });
+  }
+  if (resultFunc) resultFunc(found.child("boxContent"));
+}
+
+void Message::SendMessage(const std::string& to, const std::string& subject, const std::string& message,
+                          const AnswerFunc& resultFunc) {
+  LoomNet::reqSend({to, subject, message, "COMPOSED_MAIL"}, [resultFunc](const Hash& answer) {
+    if (answer.child("ok").toBool() && resultFunc) resultFunc(answer);
+  });
+}
+
+void Message::SetInboxsRead(const Ids& ids, const Callback& callback) {
+  onCache([&](MessageDAO& dao) { dao.SetMessagesReaded(nullptr, &ids); });
+  if (callback) callback();
+}
+
+void Message::SetSysboxsRead(const Ids& ids, const Callback& callback) {
+  onCache([&](MessageDAO& dao) { dao.SetMessagesReaded(&ids, nullptr); });
+  if (callback) callback();
+}
+
+void Message::SetReportsRead(const std::vector<int>& ids, const Callback& callback) {
+  onCache([&](MessageDAO& dao) { dao.SetReportsRead(ids); });
+  if (callback) callback();
+}
+
+void Message::DeleteInboxMessages(const Ids& ids, const Callback& callback) {
+  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteInboxs(&ids, nullptr); });
+  if (callback) callback();
+}
+
+void Message::DeleteSysMessages(const Ids& ids, const Callback& callback) {
+  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteInboxs(nullptr, &ids); });
+  if (callback) callback();
+}
+
+void Message::DeleteOutboxMessages(const Ids& ids, const Callback& callback) {
+  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteOutboxs(&ids); });
+  if (callback) callback();
+}
+
+void Message::DeleteReportMessages(const Ids& ids, const Callback& callback) {
+  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteReports(&ids); });
+  if (callback) callback();
+}
+
+void Message::DeleteMessageInbox(int messageId, bool isSys, const Callback& callback) {
+  if (messageId <= 0) return;
+  onCache([&](MessageDAO& dao) { dao.DeleteInbox(messageId, isSys); });
+  if (callback) callback();
+}
+
+void Message::DeleteMessageOutbox(int messageId, const Callback& callback) {
+  if (messageId <= 0) return;
+  onCache([&](MessageDAO& dao) { dao.DeleteOutbox(messageId); });
+  if (callback) callback();
+}
+
+void Message::DeleteReport(int reportId, const Callback& callback) {
+  if (reportId <= 0) return;
+  onCache([&](MessageDAO& dao) { dao.DeleteReport(reportId); });
+  if (callback) callback();
+}
+
+void Message::EmptyInboxMessages(const Callback& callback) {
+  onCache([](MessageDAO& dao) { dao.DeleteAllInbox(); });
+  if (callback) callback();
+}
+
+void Message::EmptyOutboxMessages(const Callback& callback) {
+  onCache([](MessageDAO& dao) { dao.DeleteAllOutbox(); });
+  if (callback) callback();
+}
+
+void Message::EmptyReportMessages(const Callback& callback) {
+  onCache([](MessageDAO& dao) { dao.DeleteAllReports(); });
+  if (callback) callback();
+}
+
+int Message::CountPage(MessageCacheType box) {
+  const vellgard::MessageStatistics counts = MessageStatistics();
+  switch (box) {
+    case MessageCacheType::inbox: return counts.InboxPageCount(pageSize);
+    case MessageCacheType::report: return counts.ReportPageCount(pageSize);
+    case MessageCacheType::outbox: return counts.OutboxPageCount(pageSize);
+    default: return 0;
+  }
+}
+
+int Message::getHeadersCount(MessageCacheType box) const {
+  auto& self = const_cast<Message&>(*this);
+  const auto* list = listOf(self.g_inboxHeaders, self.g_reportHeaders, self.g_outboxHeaders, box);
+  return list ? static_cast<int>(list->size()) : 0;
+}
+
+Hash Message::getMessageHeader(MessageCacheType box, int index) const {
+  auto& self = const_cast<Message&>(*this);
+  const auto* list = listOf(self.g_inboxHeaders, self.g_reportHeaders, self.g_outboxHeaders, box);
+  if (!list || index < 0 || index >= static_cast<int>(list->size())) return {};
+  return (*list)[static_cast<std::size_t>(index)];
+}
+
+}  // namespace vellgard

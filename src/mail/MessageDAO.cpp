@@ -1,0 +1,435 @@
+#include "mail/MessageDAO.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "core/Singleton.h"
+#include "engine/runtime/Log.h"
+#include "mail/SerializationUtils.h"
+
+namespace vellgard {
+namespace {
+
+namespace fs = std::filesystem;
+using Statements = std::vector<std::pair<std::string, SqlParameters>>;
+
+bool isReady = false;
+
+constexpr const char* kDatabaseName = "msgDB.sqdb";
+
+const std::vector<std::string> kInboxParams{"@messageid", "@messageBody", "@message", "@isSys",
+                                            "@unixTime",  "@isRead",      "@isDel"};
+const std::vector<std::string> kOutboxParams{"@messageid", "@message", "@unixTime", "@isRead", "@isDel"};
+const std::vector<std::string> kReportParams{"@messageid", "@message", "@isRead", "@isDel"};
+
+const std::string kInboxCounts =
+    "UPDATE [header] SET [unreadInboxCount]=(SELECT count(*) FROM [newinbox] WHERE [isRead]='0'),"
+    "[allInboxCount]=(SELECT count(*) FROM [newinbox])";
+const std::string kOutboxCounts = "UPDATE [header] SET [allOutboxCount]=(SELECT count(*) FROM [outbox])";
+const std::string kReportCounts =
+    "UPDATE [header] SET [unreadReportCount]=(SELECT count(*) FROM [report] WHERE [isRead]='0'),"
+    "[allReportCount]=(SELECT count(*) FROM [report])";
+
+/// A value that the mapping must find: a record without it is left out of its batch.
+Hash required(const Hash& record, std::string_view key) {
+  const Hash value = record.child(key);
+  if (!value) throw std::runtime_error(fmt::format("the record lacks \"{}\"", key));
+  return value;
+}
+
+engine::Value leafOf(const Hash& node) { return node.hasValue() ? node.value() : engine::Value(node.toJson()); }
+
+/// "[messageid] IN (@id0,@id1,...)" with the ids bound, never spliced into the text.
+std::pair<std::string, SqlParameters> idsIn(const MessageDAO::Ids& ids) {
+  std::string list;
+  SqlParameters parameters;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::string name = fmt::format("@id{}", i);
+    list += (i ? "," : "") + name;
+    parameters.push_back({name, engine::Value(ids[i])});
+  }
+  return {"[messageid] IN (" + list + ")", parameters};
+}
+
+std::string trimOf(const std::string& table, const std::string& where) {
+  const std::string filter = where.empty() ? "" : " WHERE " + where;
+  const std::string also = where.empty() ? "" : where + " AND ";
+  return "DELETE FROM [" + table + "] WHERE " + also + "[messageid] <= (SELECT [messageid] FROM [" + table + "]" +
+         filter + " ORDER BY [messageid] DESC LIMIT {0},1)";
+}
+
+}  // namespace
+
+const char* nameOf(MessageCacheType box) {
+  switch (box) {
+    case MessageCacheType::inbox: return "inbox";
+    case MessageCacheType::report: return "report";
+    case MessageCacheType::outbox: return "outbox";
+    case MessageCacheType::sysbox: return "sysbox";
+  }
+  return "";
+}
+
+MessageDAO& MessageDAO::getInstance() {
+  const bool isNew = !PerSession<MessageDAO>::exists();
+  MessageDAO& dao = PerSession<MessageDAO>::get();
+  if (isNew) RestartEventTrigger::RegisterEvent([] { isReady = false; });
+  if (!dao.db_) dao._InitDb();
+  return dao;
+}
+
+void MessageDAO::SetMessageReady() { isReady = true; }
+bool MessageDAO::IsReady() { return isReady; }
+
+std::string MessageDAO::getDirPath() {
+  const Datas& datas = Datas::Instance();
+  return fmt::format("userNew_{}/world_{}/", datas.tvuid(), datas.worldid());
+}
+
+std::string MessageDAO::priv_getDBDir() const {
+  return SerializationUtils::GetiPhoneDocumentsPath() + "/" + getDirPath();
+}
+
+std::string MessageDAO::priv_getDBDataPath() const { return (fs::path(priv_getDBDir()) / kDatabaseName).string(); }
+
+void MessageDAO::_InitDb() {
+  if (!isReady) return;
+  fs::create_directories(priv_getDBDir());
+  db_ = std::make_unique<DBAccess>();
+  databasePath_ = priv_getDBDataPath();
+  if (fs::exists(databasePath_)) return;
+  OpenDB();
+  try {
+    SqlTransaction transaction(db_->getDbCon());
+    db_->CreateTable("newinbox", {"id", "messageid", "messageBody", "message", "isSys", "unixTime", "isRead", "isDel"},
+                     {"integer", "integer", "text", "text", "integer", "text", "integer", "integer"}, true);
+    db_->ExecuteNonQuery("CREATE INDEX [inboxIndex] ON [newinbox] ([messageid],[isSys])");
+    db_->CreateTable("outbox", {"id", "messageid", "message", "unixTime", "isRead", "isDel"},
+                     {"integer", "integer", "blob", "text", "integer", "integer"}, true);
+    db_->ExecuteNonQuery("CREATE INDEX [outboxIndex] ON [outbox] ([messageid])");
+    db_->CreateTable("report", {"id", "messageid", "message", "isRead", "isDel"},
+                     {"integer", "integer", "blob", "integer", "integer"}, true);
+    db_->ExecuteNonQuery("CREATE INDEX [reportIndex] ON [report] ([messageid])");
+    Global::Log("createHeaderTable");
+    db_->CreateTable("header",
+                     {"id", "inboxmaxid", "inboxminid", "reportmaxid", "reportminid", "outboxmaxid", "outboxminid",
+                      "sysmaxid", "sysminid", "unreadInboxCount", "unreadReportCount", "allReportCount",
+                      "allInboxCount", "allOutboxCount"},
+                     std::vector<std::string>(14, "integer"), true);
+    db_->ExecuteNonQuery(
+        "INSERT INTO [header] ([inboxmaxid],[inboxminid],[reportmaxid],[reportminid],[outboxmaxid],[outboxminid],"
+        "[sysmaxid],[sysminid],[unreadInboxCount],[unreadReportCount],[allReportCount],[allInboxCount],"
+        "[allOutboxCount]) VALUES ('0','0','0','0','0','0','0','0','0','0','0','0','0')");
+    transaction.Commit();
+  } catch (...) {
+    // A file without its tables would fail every later call: it goes, and the next start creates it again.
+    CloseDB();
+    std::error_code ignored;
+    fs::remove(databasePath_, ignored);
+    db_.reset();
+    throw;
+  }
+  CloseDB();
+}
+
+void MessageDAO::OpenDB() {
+  if (db_) db_->OpenDB(databasePath_);
+}
+
+void MessageDAO::CloseDB() {
+  if (db_) db_->CloseDB();
+}
+
+void MessageDAO::DestroyDB() {
+  isReady = false;
+  CloseDB();
+  statistics_.reset();
+  if (!databasePath_.empty() && fs::exists(databasePath_)) fs::remove(databasePath_);
+}
+
+const MessageStatistics& MessageDAO::MessageStatistics() {
+  static const vellgard::MessageStatistics defaultStatistics;
+  if (!isReady || !db_) return defaultStatistics;
+  if (!statistics_) _InitMessageStatistics(false);
+  return *statistics_;
+}
+
+void MessageDAO::_InitMessageStatistics(bool dbopen) {
+  if (!dbopen) OpenDB();
+  try {
+    auto counts = std::make_unique<vellgard::MessageStatistics>();
+    SqlReader reader = db_->ExcuteReader("SELECT * FROM [header]");
+    while (reader.Read()) {
+      const auto read = [&](std::string_view column) { return Global::INT32(reader[column]); };
+      *counts = {read("id"),           read("inboxmaxid"),       read("reportmaxid"),       read("outboxmaxid"),
+                 read("sysmaxid"),     read("unreadInboxCount"), read("unreadReportCount"), read("allInboxCount"),
+                 read("allOutboxCount"), read("allReportCount")};
+    }
+    statistics_ = std::move(counts);
+  } catch (...) {
+    if (!dbopen) CloseDB();
+    throw;
+  }
+  if (!dbopen) CloseDB();
+}
+
+void MessageDAO::write(const Statements& statements, const std::string& header, bool readStatistics) {
+  if (!isReady || !db_) return;
+  OpenDB();
+  try {
+    SqlTransaction transaction(db_->getDbCon());
+    for (const auto& [statement, parameters] : statements) db_->ExecuteNonQuery(statement, parameters);
+    if (!header.empty()) db_->ExecuteNonQuery(header);
+    transaction.Commit();
+    if (readStatistics) _InitMessageStatistics(true);
+  } catch (...) {
+    CloseDB();
+    throw;
+  }
+  CloseDB();
+}
+
+template <class Map>
+void MessageDAO::insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records,
+                             Map map, const std::string& trim, int limit, const std::string& header) {
+  if (!isReady || !db_ || records.empty()) return;
+  OpenDB();
+  try {
+    SqlTransaction transaction(db_->getDbCon());
+    // One record at a time, so that one that cannot be mapped is reported and skipped, and the rest still go in.
+    for (const Hash& record : records) {
+      std::vector<engine::Value> values;
+      const std::vector<Hash> single{record};
+      db_->ExecuteNonQueryV(insert, single, names, [&](const Hash& item, int index, const std::string&) {
+        if (index == 0) values = map(item);
+        return values.at(static_cast<std::size_t>(index));
+      });
+    }
+    db_->ExecuteNonQuery(fmt::format(fmt::runtime(trim), limit));
+    db_->ExecuteNonQuery(header);
+    transaction.Commit();
+    _InitMessageStatistics(true);
+  } catch (...) {
+    CloseDB();
+    throw;
+  }
+  CloseDB();
+}
+
+void MessageDAO::InsertInboxMessage(const Records& records, bool isSys) {
+  const auto map = [](const Hash& record) {
+    const Hash body = required(record, "message");
+    const Hash boxContent = required(record, "boxContent");
+    required(boxContent, "messageBody");
+    std::vector<engine::Value> values{leafOf(required(record, "messageId")), body.toText()};
+    record.setLeaf("message", " ");
+    boxContent.setLeaf("messageBody", " ");
+    values.push_back(record.toJson());
+    values.push_back(leafOf(required(record, "isSysbox")));
+    values.push_back(leafOf(required(record, "unixTime")));
+    values.push_back(leafOf(required(record, "messageRead")));
+    values.push_back("0");
+    return values;
+  };
+  const std::string sys = isSys ? "1" : "0";
+  try {
+    insertBatch("INSERT INTO [newinbox] ([messageid],[messageBody],[message],[isSys],[unixTime],[isRead],[isDel]) "
+                "VALUES (@messageid,@messageBody,@message,@isSys,@unixTime,@isRead,@isDel)",
+                kInboxParams, records, map, trimOf("newinbox", "[isSys]='" + sys + "'"), kInboxLimit,
+                "UPDATE [header] SET [" + std::string(isSys ? "sysmaxid" : "inboxmaxid") +
+                    "]=(SELECT max(messageid) FROM [NEWINBOX] WHERE [isSys]='" + sys +
+                    "'),[unreadInboxCount]=(SELECT count(*) FROM [newinbox] WHERE [isRead]='0'),"
+                    "[allInboxCount]=(SELECT count(*) FROM [newinbox])");
+  } catch (const std::exception& failure) {
+    engine::log::warning("INSERT INTO [newinbox] failed: {}", failure.what());
+    throw;
+  }
+}
+
+void MessageDAO::InsertOutBoxMessage(const Records& records) {
+  const auto map = [](const Hash& record) {
+    return std::vector<engine::Value>{
+        leafOf(required(record, "messageId")),
+        SerializationUtils::HashtableToBytes(SerializationUtils::HashObjectToHashtable(record)),
+        leafOf(required(record, "unixTime")), leafOf(required(record, "messageRead")), "0"};
+  };
+  insertBatch("INSERT INTO [outbox] ([messageid],[message],[unixTime],[isRead],[isDel]) "
+              "VALUES (@messageid,@message,@unixTime,@isRead,@isDel)",
+              kOutboxParams, records, map, trimOf("outbox", ""), kOutboxLimit,
+              "UPDATE [header] SET [outboxmaxid]=(SELECT max(messageid) FROM [outbox]),"
+              "[allOutboxCount]=(SELECT count(*) FROM [outbox])");
+}
+
+void MessageDAO::InsertReportMessage(const Records& records) {
+  const auto map = [](const Hash& record) {
+    return std::vector<engine::Value>{
+        static_cast<std::int64_t>(record.child("marchReportId").toInt()),
+        SerializationUtils::HashtableToBytes(SerializationUtils::HashObjectToHashtable(record)),
+        std::int64_t{record.child("reportStatus").toInt() == 1 ? 1 : 0}, std::int64_t{0}};
+  };
+  try {
+    insertBatch("INSERT INTO [report] ([messageid],[message],[isRead],[isDel]) "
+                "VALUES (@messageid,@message,@isRead,@isDel)",
+                kReportParams, records, map, trimOf("report", ""), kReportLimit,
+                "UPDATE [header] SET [reportmaxid]=(SELECT max(messageid) FROM [report]),"
+                "[unreadReportCount]=(SELECT count(*) FROM [report] WHERE [isRead]='0'),"
+                "[allReportCount]=(SELECT count(*) FROM [report])");
+  } catch (const std::exception& failure) {
+    engine::log::warning("INSERT INTO [report] ERROR!!! >:{}", failure.what());
+    throw;
+  }
+}
+
+Hash MessageDAO::selectPage(const std::string& select, int pageNo, int pageSize, MessageCacheType box) {
+  if (!isReady || !db_) return {};
+  const std::string sql = select + std::to_string(pageSize * (pageNo - 1)) + "," + std::to_string(pageSize);
+  OpenDB();
+  if (pageNo < 1 || pageSize < 1) {
+    CloseDB();
+    return {};
+  }
+  Hash page = Hash::make();
+  try {
+    SqlReader reader = db_->ExcuteReader(sql);
+    while (reader.Read()) {
+      const int id = Global::INT32(reader["messageid"]);
+      if (box == MessageCacheType::inbox) {
+        const int isSys = Global::INT32(reader["isSys"]);
+        const std::string body = Global::GetString(reader["messageBody"]);
+        const Hash record = SerializationUtils::HashObjectToHashtable(
+            JSONParse::Parse(Global::GetString(reader["message"])));
+        if (!record) continue;
+        record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
+        record.setLeaf("isSys", isSys);
+        record.ensure("boxContent").setLeaf("messageBody", body);
+        record.setLeaf("message", body);
+        page.set(fmt::format("{}_{}", id, isSys), record);
+      } else {
+        const Hash record = SerializationUtils::BytesToHashtable(Global::GetString(reader["message"]));
+        if (!record) continue;
+        record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
+        if (box == MessageCacheType::outbox) record.setLeaf("isSys", 0);
+        page.set(std::to_string(id), record);
+      }
+    }
+  } catch (...) {
+    CloseDB();
+    throw;
+  }
+  CloseDB();
+  return page;
+}
+
+Hash MessageDAO::SelectInboxMessages(int pageNo, int pageSize) {
+  return selectPage("SELECT * FROM [newinbox] WHERE isdel=0 ORDER BY unixtime DESC,messageid DESC LIMIT ", pageNo,
+                    pageSize, MessageCacheType::inbox);
+}
+
+Hash MessageDAO::SelectOutBoxMessages(int pageNo, int pageSize) {
+  return selectPage("SELECT * FROM [outbox] WHERE isdel=0 ORDER BY unixtime DESC,messageid DESC LIMIT ", pageNo,
+                    pageSize, MessageCacheType::outbox);
+}
+
+Hash MessageDAO::SelectReports(int pageNo, int pageSize) {
+  return selectPage("SELECT * FROM [report] WHERE isdel=0 ORDER BY messageid DESC LIMIT ", pageNo, pageSize,
+                    MessageCacheType::report);
+}
+
+void MessageDAO::SetMessageReaded(int messageId, bool isSys) {
+  const Ids ids{std::to_string(messageId)};
+  isSys ? SetMessagesReaded(&ids, nullptr) : SetMessagesReaded(nullptr, &ids);
+}
+
+void MessageDAO::SetMessagesReaded(const Ids* sysIds, const Ids* inboxIds) {
+  Statements statements;
+  for (const auto& [ids, sys] : {std::pair{sysIds, "1"}, std::pair{inboxIds, "0"}}) {
+    if (!ids || ids->empty()) continue;
+    auto [in, parameters] = idsIn(*ids);
+    statements.push_back({"UPDATE [newinbox] SET [isRead]='1' WHERE [isSys]='" + std::string(sys) + "' AND " + in,
+                          std::move(parameters)});
+  }
+  write(statements, kInboxCounts);
+}
+
+void MessageDAO::SetReportRead(int messageId) { SetReportsRead({messageId}); }
+
+void MessageDAO::SetReportsRead(const std::vector<int>& messageIds) {
+  Statements statements;
+  if (!messageIds.empty()) {
+    Ids ids;
+    for (const int id : messageIds) ids.push_back(std::to_string(id));
+    auto [in, parameters] = idsIn(ids);
+    statements.push_back({"UPDATE [report] SET [isRead]='1' WHERE " + in, std::move(parameters)});
+  }
+  write(statements, kReportCounts);
+}
+
+void MessageDAO::_DeleteInboxInternal(const Statements& statements) { write(statements, kInboxCounts); }
+void MessageDAO::_DeleteOutboxInternal(const Statements& statements) { write(statements, kOutboxCounts); }
+void MessageDAO::_DeleteReportsInternal(const Statements& statements) { write(statements, kReportCounts); }
+void MessageDAO::_DeleteHeaderInternal(const std::string& statement) { write({{statement, {}}}, {}, false); }
+
+void MessageDAO::DeleteAllInbox() { _DeleteInboxInternal({{"DELETE FROM [newinbox]", {}}}); }
+
+void MessageDAO::DeleteInbox(int messageId, bool isSys) {
+  _DeleteInboxInternal({{"DELETE FROM [newinbox] WHERE [isSys]=@isSys AND [messageid]=@id",
+                         {{"@isSys", std::int64_t{isSys ? 1 : 0}}, {"@id", std::int64_t{messageId}}}}});
+}
+
+void MessageDAO::DeleteInboxs(const Ids* inboxIds, const Ids* sysIds) {
+  Statements statements;
+  for (const auto& [ids, sys] : {std::pair{inboxIds, "0"}, std::pair{sysIds, "1"}}) {
+    if (!ids || ids->empty()) continue;
+    auto [in, parameters] = idsIn(*ids);
+    statements.push_back({"DELETE FROM [newinbox] WHERE [isSys]='" + std::string(sys) + "' AND " + in,
+                          std::move(parameters)});
+  }
+  if (!statements.empty()) _DeleteInboxInternal(statements);
+}
+
+void MessageDAO::DeleteAllOutbox() { _DeleteOutboxInternal({{"DELETE FROM [outbox]", {}}}); }
+
+void MessageDAO::DeleteOutbox(int messageId) {
+  _DeleteOutboxInternal({{"DELETE FROM [outbox] WHERE [messageid]=@id", {{"@id", std::int64_t{messageId}}}}});
+}
+
+void MessageDAO::DeleteOutboxs(const Ids* ids) {
+  if (!ids || ids->empty()) return;
+  auto [in, parameters] = idsIn(*ids);
+  _DeleteOutboxInternal({{"DELETE FROM [outbox] WHERE " + in, std::move(parameters)}});
+}
+
+void MessageDAO::DeleteAllReports() { _DeleteReportsInternal({{"DELETE FROM [report]", {}}}); }
+
+void MessageDAO::DeleteReport(int messageId) {
+  _DeleteReportsInternal({{"DELETE FROM [report] WHERE [messageid]=@id", {{"@id", std::int64_t{messageId}}}}});
+}
+
+void MessageDAO::DeleteReports(const Ids* ids) {
+  if (!ids || ids->empty()) return;
+  auto [in, parameters] = idsIn(*ids);
+  _DeleteReportsInternal({{"DELETE FROM [report] WHERE " + in, std::move(parameters)}});
+}
+
+void MessageDAO::DeleteHeader() { _DeleteHeaderInternal("DELETE FROM [header]"); }
+
+void MessageDAO::ClearHeader() {
+  write({{"UPDATE [header] SET [inboxmaxid]=0,[inboxminid]=0,[reportmaxid]=0,[reportminid]=0,[outboxmaxid]=0,"
+          "[outboxminid]=0,[sysmaxid]=0,[sysminid]=0,[unreadInboxCount]=0,[unreadReportCount]=0,"
+          "[allReportCount]=0,[allInboxCount]=0,[allOutboxCount]=0",
+          {}}},
+        {});
+}
+
+void MessageDAO::ClearAllDB() {
+  DeleteAllInbox();
+  DeleteAllOutbox();
+  DeleteAllReports();
+  ClearHeader();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,336 @@
+// The pages of the mail model's three lists, and the one-line title of every report.
+#include <algorithm>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "mail/Message.h"
+#include "net/http/LoomNet.h"
+#include "pve/PVEManager.h"
+
+namespace vellgard {
+namespace {
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+std::string shortName(const std::string& name) {
+  // Counted in letters, not bytes.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if ((static_cast<unsigned char>(name[i]) & 0xc0) != 0x80) starts.push_back(i);
+  return starts.size() > 12 ? name.substr(0, starts[9]) + "..." : name;
+}
+
+bool present(const Hash& entry, std::string_view key) { return entry.has(key) && entry.child(key); }
+
+}  // namespace
+
+std::vector<Hash> Message::orderArrayById(const Hash& answer) {
+  std::vector<Hash> mails;
+  if (const Hash table = answer.child("message"))
+    for (const Hash& mail : table.values()) {
+      if (!mail || mail.hasValue()) throw std::runtime_error("a stored mail is no record");
+      mails.push_back(mail);
+    }
+  std::ranges::stable_sort(mails, std::greater{}, [](const Hash& mail) { return mail.child("unixTime").toLong(); });
+  return mails;
+}
+
+std::vector<int> Message::changeOrderByKey(const std::vector<std::string>& keys) {
+  std::vector<int> ids;
+  for (const std::string& key : keys) {
+    const auto r = key.find('r');
+    ids.push_back(Global::INT32(engine::Value(r == std::string::npos ? key : key.substr(r + 1))));
+  }
+  std::ranges::sort(ids, std::greater{});
+  return ids;
+}
+
+void Message::dropUnlistable(const std::string& what, const std::exception& failure, const Callback& remove) {
+  LoomNet::reportErrorToServer("EmailMenu", {}, "Client Exception", what + ": " + failure.what(), false);
+  try {
+    if (remove) remove();
+  } catch (const std::exception& again) {
+    if (!priv_onDBSQLiteException(again)) throw;
+  }
+}
+
+void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& resultFunc, bool /*isRefresh*/,
+                       const Callback& exceptionCallback) {
+  const bool isInbox = boxType == "inbox";
+  Hash page;
+  bool listed = false;
+  onCache([&](MessageDAO& dao) {
+    page = isInbox ? dao.SelectInboxMessages(pageNo, pageSize) : dao.SelectOutBoxMessages(pageNo, pageSize);
+    listed = true;
+  });
+  if (!listed) return;
+  const Hash answer{{"message", page ? page : Hash::make()}, {"pageNo", pageNo}, {"ok", true}};
+  if (!resultFunc) return;
+  // A record that cannot be ordered is reported and deleted alone; the rest of the page shows.
+  std::vector<Hash> kept;
+  for (const Hash& mail : page ? page.values() : std::vector<Hash>{}) {
+    try {
+      if (!mail || mail.hasValue()) throw std::runtime_error("a stored mail is no record");
+      static_cast<void>(mail.child("unixTime").toLong());
+      kept.push_back(mail);
+    } catch (const std::exception& failure) {
+      const int id = mail ? mail.child("messageId").toInt() : 0;
+      const bool isSys = mail && mail.child("isSys").toInt() == 1;
+      dropUnlistable("a stored mail", failure, [&] {
+        isInbox ? DeleteMessageInbox(id, isSys, {}) : DeleteMessageOutbox(id, {});
+      });
+      Global::Log("Report Data Exception");
+      if (exceptionCallback) exceptionCallback();
+    }
+  }
+  std::ranges::stable_sort(kept, std::greater{}, [](const Hash& mail) { return mail.child("unixTime").toLong(); });
+  (isInbox ? g_inboxHeaders : g_outboxHeaders) = kept;
+  resultFunc(answer, isInbox ? g_inboxHeaders : g_outboxHeaders);
+}
+
+void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Callback& exceptionCallback) {
+  Hash page;
+  bool listed = false;
+  onCache([&](MessageDAO& dao) {
+    page = dao.SelectReports(pageNo, pageSize);
+    listed = true;
+  });
+  if (!listed || !resultFunc) return;
+  g_reportHeaders.clear();
+  const Hash seed = GameMain::getSeed();
+  const int serverId = seed ? seed.child("CurrentServerId").toInt() : 0;
+  for (const Hash& entry : page ? page.values() : std::vector<Hash>{}) {
+    try {
+      if (!entry || entry.hasValue()) throw std::runtime_error("a stored report is no record");
+      const int side = entry.child("side0PlayerId").toInt() == tvuid ? 0
+                       : (!entry.has("side1ServerId") || entry.child("side1ServerId").toInt() == serverId) ? 1
+                                                                                                          : 0;
+      const std::string reportsClass = entry.child("messageRead").toText() == "1" ? "read" : "unread";
+      std::string defnm;
+      if (present(entry.child("boxContent"), "awar"))
+        defnm = entry.child("s0AlcName").toText();
+      else if (entry.child("side0PlayerId").toInt() > 0)
+        defnm = entry.child("s0Name").toText();
+      else
+        defnm = T("Common.Enemy");
+      const Hash header = _InitMarchReportInternal(entry);
+      const int state = entry.child("marchTypeState").toInt();
+      if (state > 100) {
+        header.setLeaf("reportType", state);
+        header.setLeaf("isWin", true);
+      } else {
+        header.setLeaf("reportType", 0);
+        header.setLeaf("isWin", isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(),
+                                      seed));
+      }
+      header.setLeaf("subject", getMarchReportTitle(entry));
+      header.setLeaf("reportsClass", reportsClass);
+      header.setLeaf("side", side);
+      header.setLeaf("defnm", defnm);
+      header.setLeaf("s1Race", entry.child("s1Race").toInt());
+      const int race0 = entry.child("s0Race").toInt();
+      header.setLeaf("s0Race", race0 >= 1 ? race0 : 3);
+      g_reportHeaders.push_back(header);
+    } catch (const std::exception& failure) {
+      const int id = entry ? entry.child("marchReportId").toInt() : 0;
+      dropUnlistable("a stored report", failure, [&] { DeleteReport(id, {}); });
+      Global::Log("Report Data Exception");
+      if (exceptionCallback) exceptionCallback();
+    }
+  }
+  std::ranges::stable_sort(g_reportHeaders, std::greater{}, [](const Hash& header) { return header.child("rid").toInt(); });
+  resultFunc(g_reportHeaders);
+}
+
+void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group, int filterType,
+                                           const ListFunc& resultFunc, bool /*isRefresh*/) {
+  FieldTable fields{{"pageNo", pageNo}};
+  if (!group.empty()) fields["group"] = group;
+  if (filterType > 0) fields["filterType"] = filterType;
+  LoomNet::reqWWW("listReports.php", fields, guard([this, group, resultFunc](const Hash& answer) {
+    if (!resultFunc) return;
+    if (!answer.child("ok").toBool()) return resultFunc(answer, {});
+    g_reportHeaders.clear();
+    const Hash seed = GameMain::getSeed();
+    const Hash reports = answer.child("arReports"), names = answer.child("arPlayerNames");
+    const int ownAlliance = seed ? seed.at("allianceDiplomacies.allianceId").toInt() : 0;
+    for (const int id : changeOrderByKey(reports ? reports.keys() : std::vector<std::string>{})) {
+      const Hash entry = reports.child("r" + std::to_string(id));
+      if (!entry) continue;
+      const int side = group == "a" ? (entry.child("side1AllianceId").toInt() == ownAlliance ? 1 : 0)
+                                    : (entry.child("side0PlayerId").toInt() != tvuid ? 1 : 0);
+      const std::string reportsClass =
+          entry.has("reportStatus") && entry.child("reportStatus").toInt() == 2 ? "unread" : "read";
+      const int defender = entry.child("side0PlayerId").toInt(), attacker = entry.child("side1PlayerId").toInt();
+      const std::string defnm =
+          defender != 0 ? names.child("p" + std::to_string(defender)).toText() : T("Common.Enemy");
+      const Hash header = _InitMarchReportInternal(entry);
+      if (const int state = entry.child("marchTypeState").toInt(); state > 100) header.setLeaf("reportType", state);
+      header.setLeaf("isWin", isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(),
+                                    seed));
+      header.setLeaf("reportsClass", reportsClass);
+      header.setLeaf("subject", getMarchReportTitle(entry, answer));
+      header.setLeaf("side", side);
+      header.setLeaf("defnm", defnm);
+      header.setLeaf("atknm", names.child("p" + std::to_string(attacker)).toText());
+      header.setLeaf("s0Race", defender > 0 ? names.child("r" + std::to_string(defender)).value() : engine::Value(3));
+      if (attacker > 0) header.setLeaf("s1Race", names.child("r" + std::to_string(attacker)).value());
+      g_reportHeaders.push_back(header);
+    }
+    resultFunc(answer, g_reportHeaders);
+  }));
+}
+
+Hash Message::_InitMarchReportInternal(const Hash& entry) const {
+  const Hash header = Hash::make();
+  const auto copy = [&](std::string_view to, std::string_view from) {
+    const Hash value = entry.child(from);
+    header.set(to, value && value.hasValue() ? Hash::leaf(value.value()) : value);
+  };
+  const std::int64_t time = entry.child("reportUnixTime").toLong();
+  header.setLeaf("subject", "");
+  header.setLeaf("date", Global::DateTime(time));
+  header.setLeaf("date24", Global::DateTime24(time));
+  copy("unixDate", "reportUnixTime");
+  header.setLeaf("viewStr", "View");
+  copy("rid", "marchReportId");
+  header.setLeaf("side", 0);
+  copy("tiletype", "side0TileType");
+  copy("tilelv", "side0TileLevel");
+  copy("defid", "side0PlayerId");
+  copy("attackid", "side1PlayerId");
+  copy("defAllianceId", "side0AllianceId");
+  header.setLeaf("defnm", "");
+  copy("atknm", "s1Name");
+  copy("messageRead", "messageRead");
+  header.set("boxContent", entry.child("boxContent"));
+  copy("marchtype", "marchType");
+  copy("xcoord", "side0XCoord");
+  copy("ycoord", "side0YCoord");
+  copy("timestamp", "reportUnixTime");
+  copy("unread", "reportStatus");
+  copy("atkxcoord", "side1XCoord");
+  copy("atkycoord", "side1YCoord");
+  header.setLeaf("reportsClass", "");
+  copy("atkCityId", "side1CityId");
+  copy("defCityId", "side0CityId");
+  header.setLeaf("isWin", false);
+  copy("might", "might");
+  copy("dragonreport", "dragonReport");
+  return header;
+}
+
+bool Message::isWin(const std::string& side1AllianceId, const std::string& marchState, const Hash& seed) {
+  const Hash diplomacies = seed ? seed.child("allianceDiplomacies") : Hash();
+  if (!diplomacies) return false;
+  if (side1AllianceId == diplomacies.child("allianceId").toText()) return marchState != "0";
+  return marchState == "0";
+}
+
+std::string Message::parseTileType(int tileType) {
+  switch (tileType) {
+    case 0: return T("Common.Bog");
+    case 10: return T("Common.Grassland");
+    case 11: return T("Common.Lake");
+    case 20: return T("Common.Woods");
+    case 30: return T("Common.Hills");
+    case 40: return T("Common.Mountain");
+    case 50: return T("Common.Plain");
+    default: return {};
+  }
+}
+
+std::string Message::getMineReportTitle(const Hash& entry) {
+  const Hash content = entry.child("boxContent");
+  const std::string action = present(content, "minerals") ? T("TileConquest.GainsFrom") : T("Common.Attacked");
+  const std::string cavern = present(content, "tileCate") && content.child("tileCate").toInt() == 2
+                                 ? T("TileConquest.ExtraordinaryGoblinsCavern")
+                                 : T("TileConquest.CommonGoblinsCavern");
+  return action + " (" + entry.child("side0XCoord").toText() + "," + entry.child("side0YCoord").toText() + ") - " +
+         cavern;
+}
+
+std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) const {
+  const auto playerName = [&](std::string_view side) {
+    const int id = entry.child(std::string("side") + std::string(side) + "PlayerId").toInt();
+    return names ? names.at("arPlayerNames.p" + std::to_string(id)).toText()
+                 : entry.child(std::string("s") + std::string(side) + "Name").toText();
+  };
+  const auto cityName = [&](std::string_view side) {
+    const int id = entry.child(std::string("side") + std::string(side) + "CityId").toInt();
+    return names ? names.at("arCityNames.c" + std::to_string(id)).toText()
+                 : entry.child(std::string("s") + std::string(side) + "CityName").toText();
+  };
+  const int type = entry.child("marchType").toInt(), state = entry.child("marchTypeState").toInt();
+  const std::string at = " (" + entry.child("side0XCoord").toText() + "," + entry.child("side0YCoord").toText() + ")";
+
+  if (entry.child("side1PlayerId").toInt() == tvuid && tvuid != 0) {
+    const std::string me = "(" + (names ? names.at("arPlayerNames.p" + std::to_string(tvuid)).toText()
+                                        : entry.child("s1Name").toText()) +
+                           ") ";
+    const std::string attacked = me + T("Common.Attacked");
+    const auto ladder = [&](const char* verb) {
+      return me + T(verb) + " (" + T("Ladder.WarBtn") + "," + T("Common.Rank") + ":" +
+             std::to_string(entry.at("boxContent.rank").toInt()) + "," + playerName("0") + ")";
+    };
+    switch (type) {
+      case 1:
+        return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Transported") + at;
+      case 3: return me + T("Common.Scouted") + at;
+      case 4: {
+        const int tile = entry.child("side0TileType").toInt();
+        if (state > 100) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
+        if (tile == 60) return me + getMineReportTitle(entry);
+        if (tile == 51 && entry.child("side0PlayerId").toInt() != 0) return attacked + at;
+        const std::string place = tile == 51 ? T("Common.BarbarianCamp") : parseTileType(tile);
+        return attacked + at + " - " + place + " " + T("Common.Lv") + entry.child("side0TileLevel").toText();
+      }
+      case 5: {
+        const GameMain* game = GameMain::exists() ? &GameMain::instance() : nullptr;
+        const auto city = [&](const char* key) {
+          return game ? game->getCityNameById(entry.child(key).toInt()) : std::string();
+        };
+        return T("ModalMessagesViewReports.ReassignFrom") + " " + city("side1CityId") + " " + T("Common.To") + " " +
+               city("side0CityId");
+      }
+      case 10:
+      case 17:
+      case 22: {
+        const Hash level = entry.at("boxContent.lid");
+        if (level && level.hasValue())
+          return attacked + " " +
+                 PVEManager::instance().GetLevelName(level.toInt(), PVEManager::GetCampaignTypeByMarch(type));
+        return attacked + " Chapter " + entry.child("side0XCoord").toText() + "  Map " +
+               entry.child("side0YCoord").toText() + " Level ";
+      }
+      case 11: return attacked + " " + T("ModalTitle.AllianceBoss");
+      case 13:
+      case 14: return attacked + at;
+      case 16: return attacked + " " + T("WorldBoss.PageTitle");
+      case 18: return ladder("Common.Attacked");
+      case 19: return ladder("Common.Scouted");
+      case 20:
+      case 21: return attacked + " " + T("DragonSlayer.Event_Title") + at;
+      case 23: return attacked + " " + T("PersonalBoss.Event_Title") + at;
+      case 24: return attacked + " " + T("WarHall.Tab_Text1") + at;
+      default: return {};
+    }
+  }
+  const char* key = nullptr;
+  switch (type) {
+    case 1: key = "Common.TransportedFrom"; break;
+    case 3:
+    case 19: key = "Common.ScoutedBy"; break;
+    case 4:
+    case 10:
+    case 17:
+    case 18:
+    case 22: key = "Common.AttackedBy"; break;
+    default: return {};
+  }
+  return "(" + shortName(playerName("0")) + " " + shortName(cityName("0")) + ") " + T(key) + " " +
+         shortName(playerName("1")) + " (" + shortName(cityName("1")) + ")";
+}
+
+}  // namespace vellgard

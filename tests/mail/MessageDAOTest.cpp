@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/Datas.h"
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
+#include "mail/Message.h"
+#include "mail/MessageDAO.h"
+#include "mail/SerializationUtils.h"
+#include "tests/support/ScratchDevice.h"
+
+namespace vellgard {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+Hash mail(int id, bool isSys = false, std::int64_t time = 0, const std::string& subject = "Hello") {
+  return JSONParse::Parse(fmt::format(
+      R"({{"messageId":{0},"message":"body {0}","boxContent":{{"messageBody":"body {0}","isInvitation":0,
+          "destination":"","displayTxt":""}},"isSysbox":{1},"unixTime":{2},"messageRead":0,"messageType":0,
+          "subject":"{3}","displayName":"Warden1002","fromUserId":1002}})",
+      id, isSys ? 1 : 0, time ? time : 1'700'000'000 + id, subject));
+}
+
+Hash report(int id, int status = 2) {
+  return JSONParse::Parse(fmt::format(
+      R"({{"marchReportId":{},"reportStatus":{},"marchType":4,"side1PlayerId":1001,"boxContent":{{"winner":1,
+          "fght":{{"s1":{{"r1":{{"u2":{{"a0":1200,"a1":1000}}}}}}}}}}}})",
+      id, status));
+}
+
+std::vector<Hash> mails(int from, int to, bool isSys = false) {
+  std::vector<Hash> records;
+  for (int id = from; id <= to; ++id) records.push_back(mail(id, isSys));
+  return records;
+}
+
+std::vector<std::string> keysOf(const Hash& page) { return page ? page.keys() : std::vector<std::string>{}; }
+
+class MailCache : public ScratchDevice {
+ protected:
+  MailCache() {
+    RestartEventTrigger::OnRestart();
+    Datas::Instance().setTvuid(1001);
+    Datas::Instance().setWorldid(7);
+  }
+  ~MailCache() override { RestartEventTrigger::OnRestart(); }
+
+  MessageDAO& ready() {
+    MessageDAO::SetMessageReady();
+    return MessageDAO::getInstance();
+  }
+};
+
+TEST_F(MailCache, DoesNothingUntilReady) {
+  MessageDAO& dao = MessageDAO::getInstance();
+  dao.InsertInboxMessage(mails(1, 3), false);
+  EXPECT_FALSE(std::filesystem::exists(folder / "userNew_1001"));
+  EXPECT_EQ(dao.MessageStatistics().UnreadCount(), 0);
+  EXPECT_FALSE(dao.SelectInboxMessages(1, 10));
+}
+
+TEST_F(MailCache, KeepsEachPlayerAndWorldInItsOwnFile) {
+  MessageDAO& dao = ready();
+  EXPECT_EQ(dao.databasePath(), (folder / "userNew_1001/world_7/msgDB.sqdb").string());
+  EXPECT_TRUE(std::filesystem::exists(dao.databasePath()));
+  EXPECT_EQ(dao.MessageStatistics().Id, 1);
+}
+
+TEST_F(MailCache, StoresPagesNewestFirstAndCountsThem) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 11), false);
+  dao.InsertInboxMessage({mail(77, true)}, true);
+  const MessageStatistics& counts = dao.MessageStatistics();
+  EXPECT_EQ(counts.InboxMaxId, 11);
+  EXPECT_EQ(counts.SysMaxId, 77);
+  EXPECT_EQ(counts.AllInboxCount, 12);
+  EXPECT_EQ(counts.UnreadCount(), 12);
+  EXPECT_EQ(counts.InboxPageCount(10), 2);
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(2, 10)), UnorderedElementsAre("2_0", "1_0"));
+  const Hash first = dao.SelectInboxMessages(1, 10);
+  EXPECT_TRUE(first.has("77_1"));
+  EXPECT_EQ(first.at("11_0.boxContent.messageBody").toText(), "body 11");
+  EXPECT_EQ(first.at("11_0.message").toText(), "body 11");
+  EXPECT_EQ(first.at("77_1.isSys").toInt(), 1);
+  EXPECT_FALSE(dao.SelectInboxMessages(0, 10));
+  EXPECT_FALSE(dao.SelectInboxMessages(1, 0));
+}
+
+TEST_F(MailCache, TextsThatSpellTrueOrFalseComeBackUnchanged) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage({mail(5, false, 0, "TrueKing and False Hope")}, false);
+  const Hash page = dao.SelectInboxMessages(1, 10);
+  EXPECT_EQ(page.at("5_0.subject").toText(), "TrueKing and False Hope");
+}
+
+TEST_F(MailCache, KeepsTheNewestFiveHundredOfEachBox) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 3, true), true);
+  dao.InsertInboxMessage(mails(1, 600), false);
+  EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 503);
+  EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 600);
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(50, 10)), UnorderedElementsAre("101_0", "102_0", "103_0", "104_0",
+                                                                            "105_0", "106_0", "107_0", "108_0",
+                                                                            "109_0", "110_0"));
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(51, 10)), UnorderedElementsAre("1_1", "2_1", "3_1"));
+}
+
+TEST_F(MailCache, ARecordThatCannotBeStoredIsLeftOutAlone) {
+  MessageDAO& dao = ready();
+  std::vector<Hash> batch = mails(1, 5);
+  batch[2].remove("messageId");
+  batch[0].remove("isSysbox");
+  dao.InsertInboxMessage(batch, false);
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), UnorderedElementsAre("2_0", "4_0", "5_0"));
+  EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 5);
+}
+
+TEST_F(MailCache, ReadMarksDeletesAndEmptyingKeepTheHighestIds) {
+  MessageDAO& dao = ready();
+  dao.InsertReportMessage({report(3), report(4, 1), report(9)});
+  EXPECT_EQ(dao.MessageStatistics().UnReadReportCount, 2);
+  dao.SetReportsRead({3});
+  EXPECT_EQ(dao.MessageStatistics().UnReadReportCount, 1);
+  dao.SetReportsRead({});
+  EXPECT_EQ(dao.MessageStatistics().UnReadReportCount, 1);
+  dao.DeleteReport(9);
+  EXPECT_EQ(dao.MessageStatistics().ReportMaxId, 9);
+  EXPECT_EQ(dao.MessageStatistics().AllReportCount, 2);
+  const Hash page = dao.SelectReports(1, 10);
+  EXPECT_EQ(page.at("4.messageRead").toInt(), 1);
+  EXPECT_EQ(page.at("4.boxContent.fght.s1.r1.u2.a0").toInt(), 1200);
+  dao.ClearAllDB();
+  EXPECT_EQ(dao.MessageStatistics().ReportMaxId, 0);
+  EXPECT_EQ(dao.MessageStatistics().AllReportCount, 0);
+}
+
+TEST_F(MailCache, IdsThatAreNotNumbersMatchNothing) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 2), false);
+  const MessageDAO::Ids ids{"1) OR 1=1 --", "x'"};
+  dao.DeleteInboxs(&ids, nullptr);
+  EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2);
+}
+
+TEST_F(MailCache, KeepsTheOutboxAsStoredRecords) {
+  MessageDAO& dao = ready();
+  Hash sent = mail(8);
+  sent.setLeaf("toUserId", 1002);
+  dao.InsertOutBoxMessage({sent});
+  const Hash page = dao.SelectOutBoxMessages(1, 10);
+  EXPECT_EQ(page.at("8.toUserId").toInt(), 1002);
+  EXPECT_EQ(page.at("8.boxContent.messageBody").toText(), "body 8");
+  EXPECT_EQ(page.at("8.isSys").toInt(), 0);
+}
+
+TEST_F(MailCache, ADamagedFileIsToldApartFromOtherFailures) {
+  MessageDAO& dao = ready();
+  const std::string path = dao.databasePath();
+  { std::ofstream(path, std::ios::trunc) << std::string(4096, 'x'); }
+  try {
+    dao.InsertInboxMessage(mails(1, 1), false);
+    FAIL() << "a damaged file stored mail";
+  } catch (const DatabaseError& failure) {
+    EXPECT_TRUE(failure.isCorrupt()) << failure.what();
+  }
+  EXPECT_FALSE(DatabaseError("The database is not open").isCorrupt());
+}
+
+TEST(MailStatistics, CountsPagesWithTheLastOnePartial) {
+  for (const auto& [count, pages] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}})
+    EXPECT_EQ(MessageStatistics::_CountPage(count, 10), pages) << count;
+}
+
+TEST(MailRecords, BecomeTablesAndBytesAndBack) {
+  const Hash tree = JSONParse::Parse(R"({"a":1,"b":{"c":"x"},"e":{},"l":[5,6]})");
+  const Hash table = SerializationUtils::HashObjectToHashtable(tree);
+  EXPECT_EQ(table.child("a").toInt(), 1);
+  EXPECT_EQ(table.at("b.c").toText(), "x");
+  EXPECT_TRUE(table.has("e"));
+  EXPECT_FALSE(table.child("e"));
+  EXPECT_EQ(table.at("l.a1").toInt(), 6);
+  EXPECT_TRUE(SerializationUtils::HashtableToBytes({}).empty());
+  const Hash back = SerializationUtils::BytesToHashtable(SerializationUtils::HashtableToBytes(table));
+  EXPECT_EQ(back.at("b.c").toText(), "x");
+  EXPECT_THROW(SerializationUtils::BytesToHashtable(""), std::exception);
+}
+
+TEST_F(MailCache, CountsFilesBySuffixAndDeletesFolderTrees) {
+  std::filesystem::create_directories(folder / "f/sub");
+  for (const char* name : {"f/a.dat", "f/b.dat", "f/c.txt", "f/sub/d.dat"}) std::ofstream(folder / name) << "x";
+  EXPECT_EQ(SerializationUtils::getFileNumBySuffix((folder / "f").string(), ".dat"), 2);
+  EXPECT_EQ(SerializationUtils::getFileNumBySuffix((folder / "none").string(), ".dat"), 0);
+  SerializationUtils::deleteAll((folder / "f").string());
+  EXPECT_FALSE(std::filesystem::exists(folder / "f"));
+}
+
+}  // namespace
+}  // namespace vellgard
