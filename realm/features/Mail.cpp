@@ -2,13 +2,13 @@
 //
 // Each player keeps his boxes in `own("mail")`: "inbox", "sysbox", "outbox" and "report" are arrays in order of id, and
 // "asked" holds, per box, the highest id beyond which the client last asked, which is what it has confirmed to hold.
-// The refresh flags a box while it holds an id above that. Who a player blocks is `own("blocked")`, in the shape of
-// the block list that the client is sent.
+// The refresh flags a box while it holds an id above that. Whom a player blocks, the user settings keep.
 #include "realm/features/Mail.h"
 
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/UserSettings.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -26,12 +26,6 @@ Json& boxesOf(Player& player) {
     if (!boxes.contains(box)) boxes[box] = Json::array();
   if (!boxes.contains("asked")) boxes["asked"] = Json::object();
   return boxes;
-}
-
-Json& blockedBy(Player& player) {
-  Json& blocked = player.own("blocked");
-  if (blocked.is_null()) blocked = Json::array();
-  return blocked;
 }
 
 std::ptrdiff_t lettersIn(const std::string& text) {
@@ -56,10 +50,6 @@ Json mailRecord(Amount id, Time now, const std::string& subject, const std::stri
           {"toUserId", 0},
           {"fromAllianceId", 0},
           {"lang", "default"}};
-}
-
-bool blocks(Player& player, int userId) {
-  return std::ranges::any_of(blockedBy(player), [&](const Json& row) { return integer(row, "blockedUserId") == userId; });
 }
 
 Player* rulerNamed(World& world, const std::string& name) {
@@ -132,8 +122,7 @@ Json act(Call& call) {
       require(mail != mails.end(), "no such mail");
       const int sender = static_cast<int>(integer(*mail, "fromUserId"));
       require(sender != 0 && sender != player.id(), "that mail has no sender to block");
-      if (!blocks(player, sender))
-        blockedBy(player).push_back({{"blockedUserId", sender}, {"displayName", text((*mail)["displayName"])}});
+      blockSender(player, sender, text((*mail)["displayName"]));
     }
     return Json::object();
   }
@@ -192,9 +181,7 @@ void greetOnce(Player& player) {
 /// The flags of the refresh: a box is new while it holds mail beyond what the client last asked beyond.
 void flagNews(Player& player, Json& answer) {
   Json& boxes = boxesOf(player);
-  const auto isNew = [&](const char* box) {
-    return highestId(boxes[box], idKey(box)) > integer(boxes["asked"], box);
-  };
+  const auto isNew = [&](const char* box) { return highestId(boxes[box], idKey(box)) > integer(boxes["asked"], box); };
   answer["hasNewReport"] = isNew("report");
   answer["hasNewSysMail"] = isNew("sysbox");
   answer["hasNewReceiveMail"] = isNew("inbox");
@@ -237,20 +224,19 @@ void startBoxes(Player& player) {
   const City home = player.capital();
   for (const int level : {3, 5}) {
     const Spot camp{home.x() + level, home.y() - 2};
-    mail::fileReport(player.world(),
-                     {{"marchType", 4},
-                      {"marchTypeState", 1},
-                      {"side1PlayerId", player.id()},
-                      {"side1CityId", home.id()},
-                      {"side1XCoord", home.x()},
-                      {"side1YCoord", home.y()},
-                      {"side0PlayerId", 0},
-                      {"side0TileType", 51},
-                      {"side0TileLevel", level},
-                      {"side0XCoord", camp.x},
-                      {"side0YCoord", camp.y},
-                      {"might", 0},
-                      {"boxContent", {{"winner", 1}}}});
+    mail::fileReport(player.world(), {{"marchType", 4},
+                                      {"marchTypeState", 1},
+                                      {"side1PlayerId", player.id()},
+                                      {"side1CityId", home.id()},
+                                      {"side1XCoord", home.x()},
+                                      {"side1YCoord", home.y()},
+                                      {"side0PlayerId", 0},
+                                      {"side0TileType", 51},
+                                      {"side0TileLevel", level},
+                                      {"side0XCoord", camp.x},
+                                      {"side0YCoord", camp.y},
+                                      {"might", 0},
+                                      {"boxContent", {{"winner", 1}}}});
   }
 }
 

@@ -55,7 +55,8 @@ void creditRewards(const Hash& entry) {
   const Hash content = entry.child("boxContent");
   if (!content) return;
   std::vector<Hash> tables;
-  if (const Hash dragons = content.child("dragons")) tables.insert(tables.end(), {dragons.child("k"), dragons.child("r")});
+  if (const Hash dragons = content.child("dragons"))
+    tables.insert(tables.end(), {dragons.child("k"), dragons.child("r")});
   tables.push_back(content.at("personalBossRewards.r"));
   tables.push_back(content.at("rallyBossRewards.r"));
   for (const Hash& table : tables) {
@@ -68,10 +69,14 @@ void creditRewards(const Hash& entry) {
 std::vector<Hash>* listOf(std::vector<Hash>& inbox, std::vector<Hash>& reports, std::vector<Hash>& outbox,
                           MessageCacheType box) {
   switch (box) {
-    case MessageCacheType::inbox: return &inbox;
-    case MessageCacheType::report: return &reports;
-    case MessageCacheType::outbox: return &outbox;
-    default: return nullptr;
+    case MessageCacheType::inbox:
+      return &inbox;
+    case MessageCacheType::report:
+      return &reports;
+    case MessageCacheType::outbox:
+      return &outbox;
+    default:
+      return nullptr;
   }
 }
 
@@ -111,24 +116,23 @@ void Message::_DownLoadMessages(MessageCacheType box, const Callback& callback) 
                     : box == MessageCacheType::sysbox ? counts.SysMaxId
                                                       : counts.OutboxMaxId;
   downloadMessageDoing = true;
-  LoomNet::reqNewShowList(
-      {"GET_ALL_MESSAGES_FOR_USER_INBOX", nameOf(box), maxId, -1},
-      guard([this, box, callback](const Hash& answer) {
-        downloadMessageDoing = false;
-        const Hash mails = answer.child("message");
-        if (!mails) throw std::runtime_error("the mail list has no \"message\"");
-        const std::vector<Hash> records = mails.values();
-        bool stored = false;
-        onCache([&](MessageDAO& dao) {
-          if (box == MessageCacheType::outbox)
-            dao.InsertOutBoxMessage(records);
-          else
-            dao.InsertInboxMessage(records, box == MessageCacheType::sysbox);
-          stored = true;
-        });
-        if (stored && callback) callback();
-      }),
-      guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; }));
+  LoomNet::reqNewShowList({"GET_ALL_MESSAGES_FOR_USER_INBOX", nameOf(box), maxId, -1},
+                          guard([this, box, callback](const Hash& answer) {
+                            downloadMessageDoing = false;
+                            const Hash mails = answer.child("message");
+                            if (!mails) throw std::runtime_error("the mail list has no \"message\"");
+                            const std::vector<Hash> records = mails.values();
+                            bool stored = false;
+                            onCache([&](MessageDAO& dao) {
+                              if (box == MessageCacheType::outbox)
+                                dao.InsertOutBoxMessage(records);
+                              else
+                                dao.InsertInboxMessage(records, box == MessageCacheType::sysbox);
+                              stored = true;
+                            });
+                            if (stored && callback) callback();
+                          }),
+                          guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; }));
 }
 
 void Message::DownLoadReports(bool isLadderWar, const Callback& callback) {
@@ -278,10 +282,14 @@ void Message::EmptyReportMessages(const Callback& callback) {
 int Message::CountPage(MessageCacheType box) {
   const vellgard::MessageStatistics counts = MessageStatistics();
   switch (box) {
-    case MessageCacheType::inbox: return counts.InboxPageCount(pageSize);
-    case MessageCacheType::report: return counts.ReportPageCount(pageSize);
-    case MessageCacheType::outbox: return counts.OutboxPageCount(pageSize);
-    default: return 0;
+    case MessageCacheType::inbox:
+      return counts.InboxPageCount(pageSize);
+    case MessageCacheType::report:
+      return counts.ReportPageCount(pageSize);
+    case MessageCacheType::outbox:
+      return counts.OutboxPageCount(pageSize);
+    default:
+      return 0;
   }
 }
 

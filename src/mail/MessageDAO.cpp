@@ -66,10 +66,14 @@ std::string trimOf(const std::string& table, const std::string& where) {
 
 const char* nameOf(MessageCacheType box) {
   switch (box) {
-    case MessageCacheType::inbox: return "inbox";
-    case MessageCacheType::report: return "report";
-    case MessageCacheType::outbox: return "outbox";
-    case MessageCacheType::sysbox: return "sysbox";
+    case MessageCacheType::inbox:
+      return "inbox";
+    case MessageCacheType::report:
+      return "report";
+    case MessageCacheType::outbox:
+      return "outbox";
+    case MessageCacheType::sysbox:
+      return "sysbox";
   }
   return "";
 }
@@ -115,11 +119,11 @@ void MessageDAO::_InitDb() {
                      {"integer", "integer", "blob", "integer", "integer"}, true);
     db_->ExecuteNonQuery("CREATE INDEX [reportIndex] ON [report] ([messageid])");
     Global::Log("createHeaderTable");
-    db_->CreateTable("header",
-                     {"id", "inboxmaxid", "inboxminid", "reportmaxid", "reportminid", "outboxmaxid", "outboxminid",
-                      "sysmaxid", "sysminid", "unreadInboxCount", "unreadReportCount", "allReportCount",
-                      "allInboxCount", "allOutboxCount"},
-                     std::vector<std::string>(14, "integer"), true);
+    db_->CreateTable(
+        "header",
+        {"id", "inboxmaxid", "inboxminid", "reportmaxid", "reportminid", "outboxmaxid", "outboxminid", "sysmaxid",
+         "sysminid", "unreadInboxCount", "unreadReportCount", "allReportCount", "allInboxCount", "allOutboxCount"},
+        std::vector<std::string>(14, "integer"), true);
     db_->ExecuteNonQuery(
         "INSERT INTO [header] ([inboxmaxid],[inboxminid],[reportmaxid],[reportminid],[outboxmaxid],[outboxminid],"
         "[sysmaxid],[sysminid],[unreadInboxCount],[unreadReportCount],[allReportCount],[allInboxCount],"
@@ -165,9 +169,16 @@ void MessageDAO::_InitMessageStatistics(bool dbopen) {
     SqlReader reader = db_->ExcuteReader("SELECT * FROM [header]");
     while (reader.Read()) {
       const auto read = [&](std::string_view column) { return Global::INT32(reader[column]); };
-      *counts = {read("id"),           read("inboxmaxid"),       read("reportmaxid"),       read("outboxmaxid"),
-                 read("sysmaxid"),     read("unreadInboxCount"), read("unreadReportCount"), read("allInboxCount"),
-                 read("allOutboxCount"), read("allReportCount")};
+      *counts = {read("id"),
+                 read("inboxmaxid"),
+                 read("reportmaxid"),
+                 read("outboxmaxid"),
+                 read("sysmaxid"),
+                 read("unreadInboxCount"),
+                 read("unreadReportCount"),
+                 read("allInboxCount"),
+                 read("allOutboxCount"),
+                 read("allReportCount")};
     }
     statistics_ = std::move(counts);
   } catch (...) {
@@ -237,13 +248,14 @@ void MessageDAO::InsertInboxMessage(const Records& records, bool isSys) {
   };
   const std::string sys = isSys ? "1" : "0";
   try {
-    insertBatch("INSERT INTO [newinbox] ([messageid],[messageBody],[message],[isSys],[unixTime],[isRead],[isDel]) "
-                "VALUES (@messageid,@messageBody,@message,@isSys,@unixTime,@isRead,@isDel)",
-                kInboxParams, records, map, trimOf("newinbox", "[isSys]='" + sys + "'"), kInboxLimit,
-                "UPDATE [header] SET [" + std::string(isSys ? "sysmaxid" : "inboxmaxid") +
-                    "]=(SELECT max(messageid) FROM [NEWINBOX] WHERE [isSys]='" + sys +
-                    "'),[unreadInboxCount]=(SELECT count(*) FROM [newinbox] WHERE [isRead]='0'),"
-                    "[allInboxCount]=(SELECT count(*) FROM [newinbox])");
+    insertBatch(
+        "INSERT INTO [newinbox] ([messageid],[messageBody],[message],[isSys],[unixTime],[isRead],[isDel]) "
+        "VALUES (@messageid,@messageBody,@message,@isSys,@unixTime,@isRead,@isDel)",
+        kInboxParams, records, map, trimOf("newinbox", "[isSys]='" + sys + "'"), kInboxLimit,
+        "UPDATE [header] SET [" + std::string(isSys ? "sysmaxid" : "inboxmaxid") +
+            "]=(SELECT max(messageid) FROM [NEWINBOX] WHERE [isSys]='" + sys +
+            "'),[unreadInboxCount]=(SELECT count(*) FROM [newinbox] WHERE [isRead]='0'),"
+            "[allInboxCount]=(SELECT count(*) FROM [newinbox])");
   } catch (const std::exception& failure) {
     engine::log::warning("INSERT INTO [newinbox] failed: {}", failure.what());
     throw;
@@ -257,11 +269,12 @@ void MessageDAO::InsertOutBoxMessage(const Records& records) {
         SerializationUtils::HashtableToBytes(SerializationUtils::HashObjectToHashtable(record)),
         leafOf(required(record, "unixTime")), leafOf(required(record, "messageRead")), "0"};
   };
-  insertBatch("INSERT INTO [outbox] ([messageid],[message],[unixTime],[isRead],[isDel]) "
-              "VALUES (@messageid,@message,@unixTime,@isRead,@isDel)",
-              kOutboxParams, records, map, trimOf("outbox", ""), kOutboxLimit,
-              "UPDATE [header] SET [outboxmaxid]=(SELECT max(messageid) FROM [outbox]),"
-              "[allOutboxCount]=(SELECT count(*) FROM [outbox])");
+  insertBatch(
+      "INSERT INTO [outbox] ([messageid],[message],[unixTime],[isRead],[isDel]) "
+      "VALUES (@messageid,@message,@unixTime,@isRead,@isDel)",
+      kOutboxParams, records, map, trimOf("outbox", ""), kOutboxLimit,
+      "UPDATE [header] SET [outboxmaxid]=(SELECT max(messageid) FROM [outbox]),"
+      "[allOutboxCount]=(SELECT count(*) FROM [outbox])");
 }
 
 void MessageDAO::InsertReportMessage(const Records& records) {
@@ -272,12 +285,13 @@ void MessageDAO::InsertReportMessage(const Records& records) {
         std::int64_t{record.child("reportStatus").toInt() == 1 ? 1 : 0}, std::int64_t{0}};
   };
   try {
-    insertBatch("INSERT INTO [report] ([messageid],[message],[isRead],[isDel]) "
-                "VALUES (@messageid,@message,@isRead,@isDel)",
-                kReportParams, records, map, trimOf("report", ""), kReportLimit,
-                "UPDATE [header] SET [reportmaxid]=(SELECT max(messageid) FROM [report]),"
-                "[unreadReportCount]=(SELECT count(*) FROM [report] WHERE [isRead]='0'),"
-                "[allReportCount]=(SELECT count(*) FROM [report])");
+    insertBatch(
+        "INSERT INTO [report] ([messageid],[message],[isRead],[isDel]) "
+        "VALUES (@messageid,@message,@isRead,@isDel)",
+        kReportParams, records, map, trimOf("report", ""), kReportLimit,
+        "UPDATE [header] SET [reportmaxid]=(SELECT max(messageid) FROM [report]),"
+        "[unreadReportCount]=(SELECT count(*) FROM [report] WHERE [isRead]='0'),"
+        "[allReportCount]=(SELECT count(*) FROM [report])");
   } catch (const std::exception& failure) {
     engine::log::warning("INSERT INTO [report] ERROR!!! >:{}", failure.what());
     throw;
@@ -300,8 +314,8 @@ Hash MessageDAO::selectPage(const std::string& select, int pageNo, int pageSize,
       if (box == MessageCacheType::inbox) {
         const int isSys = Global::INT32(reader["isSys"]);
         const std::string body = Global::GetString(reader["messageBody"]);
-        const Hash record = SerializationUtils::HashObjectToHashtable(
-            JSONParse::Parse(Global::GetString(reader["message"])));
+        const Hash record =
+            SerializationUtils::HashObjectToHashtable(JSONParse::Parse(Global::GetString(reader["message"])));
         if (!record) continue;
         record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
         record.setLeaf("isSys", isSys);
@@ -385,8 +399,8 @@ void MessageDAO::DeleteInboxs(const Ids* inboxIds, const Ids* sysIds) {
   for (const auto& [ids, sys] : {std::pair{inboxIds, "0"}, std::pair{sysIds, "1"}}) {
     if (!ids || ids->empty()) continue;
     auto [in, parameters] = idsIn(*ids);
-    statements.push_back({"DELETE FROM [newinbox] WHERE [isSys]='" + std::string(sys) + "' AND " + in,
-                          std::move(parameters)});
+    statements.push_back(
+        {"DELETE FROM [newinbox] WHERE [isSys]='" + std::string(sys) + "' AND " + in, std::move(parameters)});
   }
   if (!statements.empty()) _DeleteInboxInternal(statements);
 }

@@ -104,8 +104,8 @@ class MessageDAO : public engine::Tracked {
   void _DeleteReportsInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
   void _DeleteHeaderInternal(const std::string& statement);
   template <class Map>
-  void insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records,
-                   Map map, const std::string& trim, int limit, const std::string& header);
+  void insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records, Map map,
+                   const std::string& trim, int limit, const std::string& header);
   Hash selectPage(const std::string& select, int pageNo, int pageSize, MessageCacheType box);
 
   std::string databasePath_;

@@ -77,9 +77,8 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
     } catch (const std::exception& failure) {
       const int id = mail ? mail.child("messageId").toInt() : 0;
       const bool isSys = mail && mail.child("isSys").toInt() == 1;
-      dropUnlistable("a stored mail", failure, [&] {
-        isInbox ? DeleteMessageInbox(id, isSys, {}) : DeleteMessageOutbox(id, {});
-      });
+      dropUnlistable("a stored mail", failure,
+                     [&] { isInbox ? DeleteMessageInbox(id, isSys, {}) : DeleteMessageOutbox(id, {}); });
       Global::Log("Report Data Exception");
       if (exceptionCallback) exceptionCallback();
     }
@@ -103,9 +102,9 @@ void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Ca
   for (const Hash& entry : page ? page.values() : std::vector<Hash>{}) {
     try {
       if (!entry || entry.hasValue()) throw std::runtime_error("a stored report is no record");
-      const int side = entry.child("side0PlayerId").toInt() == tvuid ? 0
+      const int side = entry.child("side0PlayerId").toInt() == tvuid                                       ? 0
                        : (!entry.has("side1ServerId") || entry.child("side1ServerId").toInt() == serverId) ? 1
-                                                                                                          : 0;
+                                                                                                           : 0;
       const std::string reportsClass = entry.child("messageRead").toText() == "1" ? "read" : "unread";
       std::string defnm;
       if (present(entry.child("boxContent"), "awar"))
@@ -121,8 +120,8 @@ void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Ca
         header.setLeaf("isWin", true);
       } else {
         header.setLeaf("reportType", 0);
-        header.setLeaf("isWin", isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(),
-                                      seed));
+        header.setLeaf("isWin",
+                       isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(), seed));
       }
       header.setLeaf("subject", getMarchReportTitle(entry));
       header.setLeaf("reportsClass", reportsClass);
@@ -139,7 +138,8 @@ void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Ca
       if (exceptionCallback) exceptionCallback();
     }
   }
-  std::ranges::stable_sort(g_reportHeaders, std::greater{}, [](const Hash& header) { return header.child("rid").toInt(); });
+  std::ranges::stable_sort(g_reportHeaders, std::greater{},
+                           [](const Hash& header) { return header.child("rid").toInt(); });
   resultFunc(g_reportHeaders);
 }
 
@@ -148,38 +148,40 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
   FieldTable fields{{"pageNo", pageNo}};
   if (!group.empty()) fields["group"] = group;
   if (filterType > 0) fields["filterType"] = filterType;
-  LoomNet::reqWWW("listReports.php", fields, guard([this, group, resultFunc](const Hash& answer) {
-    if (!resultFunc) return;
-    if (!answer.child("ok").toBool()) return resultFunc(answer, {});
-    g_reportHeaders.clear();
-    const Hash seed = GameMain::getSeed();
-    const Hash reports = answer.child("arReports"), names = answer.child("arPlayerNames");
-    const int ownAlliance = seed ? seed.at("allianceDiplomacies.allianceId").toInt() : 0;
-    for (const int id : changeOrderByKey(reports ? reports.keys() : std::vector<std::string>{})) {
-      const Hash entry = reports.child("r" + std::to_string(id));
-      if (!entry) continue;
-      const int side = group == "a" ? (entry.child("side1AllianceId").toInt() == ownAlliance ? 1 : 0)
-                                    : (entry.child("side0PlayerId").toInt() != tvuid ? 1 : 0);
-      const std::string reportsClass =
-          entry.has("reportStatus") && entry.child("reportStatus").toInt() == 2 ? "unread" : "read";
-      const int defender = entry.child("side0PlayerId").toInt(), attacker = entry.child("side1PlayerId").toInt();
-      const std::string defnm =
-          defender != 0 ? names.child("p" + std::to_string(defender)).toText() : T("Common.Enemy");
-      const Hash header = _InitMarchReportInternal(entry);
-      if (const int state = entry.child("marchTypeState").toInt(); state > 100) header.setLeaf("reportType", state);
-      header.setLeaf("isWin", isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(),
-                                    seed));
-      header.setLeaf("reportsClass", reportsClass);
-      header.setLeaf("subject", getMarchReportTitle(entry, answer));
-      header.setLeaf("side", side);
-      header.setLeaf("defnm", defnm);
-      header.setLeaf("atknm", names.child("p" + std::to_string(attacker)).toText());
-      header.setLeaf("s0Race", defender > 0 ? names.child("r" + std::to_string(defender)).value() : engine::Value(3));
-      if (attacker > 0) header.setLeaf("s1Race", names.child("r" + std::to_string(attacker)).value());
-      g_reportHeaders.push_back(header);
-    }
-    resultFunc(answer, g_reportHeaders);
-  }));
+  LoomNet::reqWWW(
+      "listReports.php", fields, guard([this, group, resultFunc](const Hash& answer) {
+        if (!resultFunc) return;
+        if (!answer.child("ok").toBool()) return resultFunc(answer, {});
+        g_reportHeaders.clear();
+        const Hash seed = GameMain::getSeed();
+        const Hash reports = answer.child("arReports"), names = answer.child("arPlayerNames");
+        const int ownAlliance = seed ? seed.at("allianceDiplomacies.allianceId").toInt() : 0;
+        for (const int id : changeOrderByKey(reports ? reports.keys() : std::vector<std::string>{})) {
+          const Hash entry = reports.child("r" + std::to_string(id));
+          if (!entry) continue;
+          const int side = group == "a" ? (entry.child("side1AllianceId").toInt() == ownAlliance ? 1 : 0)
+                                        : (entry.child("side0PlayerId").toInt() != tvuid ? 1 : 0);
+          const std::string reportsClass =
+              entry.has("reportStatus") && entry.child("reportStatus").toInt() == 2 ? "unread" : "read";
+          const int defender = entry.child("side0PlayerId").toInt(), attacker = entry.child("side1PlayerId").toInt();
+          const std::string defnm =
+              defender != 0 ? names.child("p" + std::to_string(defender)).toText() : T("Common.Enemy");
+          const Hash header = _InitMarchReportInternal(entry);
+          if (const int state = entry.child("marchTypeState").toInt(); state > 100) header.setLeaf("reportType", state);
+          header.setLeaf("isWin",
+                         isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(), seed));
+          header.setLeaf("reportsClass", reportsClass);
+          header.setLeaf("subject", getMarchReportTitle(entry, answer));
+          header.setLeaf("side", side);
+          header.setLeaf("defnm", defnm);
+          header.setLeaf("atknm", names.child("p" + std::to_string(attacker)).toText());
+          header.setLeaf("s0Race",
+                         defender > 0 ? names.child("r" + std::to_string(defender)).value() : engine::Value(3));
+          if (attacker > 0) header.setLeaf("s1Race", names.child("r" + std::to_string(attacker)).value());
+          g_reportHeaders.push_back(header);
+        }
+        resultFunc(answer, g_reportHeaders);
+      }));
 }
 
 Hash Message::_InitMarchReportInternal(const Hash& entry) const {
@@ -230,14 +232,22 @@ bool Message::isWin(const std::string& side1AllianceId, const std::string& march
 
 std::string Message::parseTileType(int tileType) {
   switch (tileType) {
-    case 0: return T("Common.Bog");
-    case 10: return T("Common.Grassland");
-    case 11: return T("Common.Lake");
-    case 20: return T("Common.Woods");
-    case 30: return T("Common.Hills");
-    case 40: return T("Common.Mountain");
-    case 50: return T("Common.Plain");
-    default: return {};
+    case 0:
+      return T("Common.Bog");
+    case 10:
+      return T("Common.Grassland");
+    case 11:
+      return T("Common.Lake");
+    case 20:
+      return T("Common.Woods");
+    case 30:
+      return T("Common.Hills");
+    case 40:
+      return T("Common.Mountain");
+    case 50:
+      return T("Common.Plain");
+    default:
+      return {};
   }
 }
 
@@ -266,9 +276,9 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
   const std::string at = " (" + entry.child("side0XCoord").toText() + "," + entry.child("side0YCoord").toText() + ")";
 
   if (entry.child("side1PlayerId").toInt() == tvuid && tvuid != 0) {
-    const std::string me = "(" + (names ? names.at("arPlayerNames.p" + std::to_string(tvuid)).toText()
-                                        : entry.child("s1Name").toText()) +
-                           ") ";
+    const std::string me =
+        "(" + (names ? names.at("arPlayerNames.p" + std::to_string(tvuid)).toText() : entry.child("s1Name").toText()) +
+        ") ";
     const std::string attacked = me + T("Common.Attacked");
     const auto ladder = [&](const char* verb) {
       return me + T(verb) + " (" + T("Ladder.WarBtn") + "," + T("Common.Rank") + ":" +
@@ -277,7 +287,8 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
     switch (type) {
       case 1:
         return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Transported") + at;
-      case 3: return me + T("Common.Scouted") + at;
+      case 3:
+        return me + T("Common.Scouted") + at;
       case 4: {
         const int tile = entry.child("side0TileType").toInt();
         if (state > 100) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
@@ -304,30 +315,46 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         return attacked + " Chapter " + entry.child("side0XCoord").toText() + "  Map " +
                entry.child("side0YCoord").toText() + " Level ";
       }
-      case 11: return attacked + " " + T("ModalTitle.AllianceBoss");
+      case 11:
+        return attacked + " " + T("ModalTitle.AllianceBoss");
       case 13:
-      case 14: return attacked + at;
-      case 16: return attacked + " " + T("WorldBoss.PageTitle");
-      case 18: return ladder("Common.Attacked");
-      case 19: return ladder("Common.Scouted");
+      case 14:
+        return attacked + at;
+      case 16:
+        return attacked + " " + T("WorldBoss.PageTitle");
+      case 18:
+        return ladder("Common.Attacked");
+      case 19:
+        return ladder("Common.Scouted");
       case 20:
-      case 21: return attacked + " " + T("DragonSlayer.Event_Title") + at;
-      case 23: return attacked + " " + T("PersonalBoss.Event_Title") + at;
-      case 24: return attacked + " " + T("WarHall.Tab_Text1") + at;
-      default: return {};
+      case 21:
+        return attacked + " " + T("DragonSlayer.Event_Title") + at;
+      case 23:
+        return attacked + " " + T("PersonalBoss.Event_Title") + at;
+      case 24:
+        return attacked + " " + T("WarHall.Tab_Text1") + at;
+      default:
+        return {};
     }
   }
   const char* key = nullptr;
   switch (type) {
-    case 1: key = "Common.TransportedFrom"; break;
+    case 1:
+      key = "Common.TransportedFrom";
+      break;
     case 3:
-    case 19: key = "Common.ScoutedBy"; break;
+    case 19:
+      key = "Common.ScoutedBy";
+      break;
     case 4:
     case 10:
     case 17:
     case 18:
-    case 22: key = "Common.AttackedBy"; break;
-    default: return {};
+    case 22:
+      key = "Common.AttackedBy";
+      break;
+    default:
+      return {};
   }
   return "(" + shortName(playerName("0")) + " " + shortName(cityName("0")) + ") " + T(key) + " " +
          shortName(playerName("1")) + " (" + shortName(cityName("1")) + ")";

@@ -102,9 +102,9 @@ TEST_F(MailCache, KeepsTheNewestFiveHundredOfEachBox) {
   dao.InsertInboxMessage(mails(1, 600), false);
   EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 503);
   EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 600);
-  EXPECT_THAT(keysOf(dao.SelectInboxMessages(50, 10)), UnorderedElementsAre("101_0", "102_0", "103_0", "104_0",
-                                                                            "105_0", "106_0", "107_0", "108_0",
-                                                                            "109_0", "110_0"));
+  EXPECT_THAT(
+      keysOf(dao.SelectInboxMessages(50, 10)),
+      UnorderedElementsAre("101_0", "102_0", "103_0", "104_0", "105_0", "106_0", "107_0", "108_0", "109_0", "110_0"));
   EXPECT_THAT(keysOf(dao.SelectInboxMessages(51, 10)), UnorderedElementsAre("1_1", "2_1", "3_1"));
 }
 
