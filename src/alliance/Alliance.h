@@ -1,34 +1,130 @@
-// The player's alliance.
+// The player's alliance: the membership that the seed tells, and the whole record that the info request fetches.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alliance/AllianceMemberVO.h"
+#include "alliance/AllianceVO.h"
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
 
 namespace vellgard {
 
 class QueueItem;
+struct UserDetailInfo;
 
-class Alliance : public engine::Tracked {
+/// Officer types: 1 chancellor, 2 vice chancellor, 3 to 5 officers, 6 members, 0 outside an alliance.
+class AllianceBase : public engine::Tracked {
  public:
+  int MyAllianceId() const { return _MyAllianceId; }
+  const std::string& MyAllianceName() const { return _MyAllianceName; }
+  bool MyAllianceDataDirty() const { return _MyAllianceDataDirty; }
+  int MyOfficerType() const { return _MyOfficerType; }
+  bool IsPoachInviteEnable() const { return _PoachInviteEnable; }
+  bool IsAdmin() const { return _MyOfficerType == 1 || _MyOfficerType == 2; }
+  bool IsChancellor() const { return _MyOfficerType == 1; }
+
+  /// A new id arrives without its name; the name is taken from a later update for the same id.
+  void SetMyAlliance(int id, const std::string& name, int officerType);
+
+ protected:
+  int _MyAllianceId = 0;
+  std::string _MyAllianceName;
+  bool _MyAllianceDataDirty = false;
+  int _MyOfficerType = 0;
+  bool _PoachInviteEnable = false;
+};
+
+class Alliance : public AllianceBase {
+ public:
+  using Done = std::function<void()>;
+  using Member = Shared<AllianceMemberVO>;
+  using Members = std::vector<Member>;
+
   static Alliance& getInstance() { return PerSession<Alliance>::get(); }
 
-  bool hasAllianceInSeed() const {
-    VG_UNBUILT();
-    return false;
-  }
-  void init(const Hash& /*seed*/) { VG_UNBUILT(); }
-  void UpdateMyAllianceDataFromUpdateSeed(const Hash& /*player*/) { VG_UNBUILT(); }
-  void UpdateServerSetting(const Hash& /*setting*/) { VG_UNBUILT(); }
-  bool CanInviteUser(int /*userId*/, int /*allianceId*/) const {
-    VG_UNBUILT();
-    return false;
-  }
-  void reqAllianceHelp(const QueueItem& /*item*/, const std::function<void(const Hash&)>& /*onAnswer*/) {
-    VG_UNBUILT();
-  }
-  void DoInviteUser(const std::string& /*userName*/, int /*userId*/) { VG_UNBUILT(); }
+  static std::array<std::string, 3> DIP;
+  static void SInit();
+  static std::string getPositionStr(int officerType);
+  static std::string getDipStr(int diplomacy);
+  /// The sprite of an officer's rank; empty for a member.
+  static std::string IconForAlliance(int officerType);
+
+  void init(const Hash& seed);
+  void UpdateMyAllianceDataFromGetSeed();
+  void UpdateServerSetting(const Hash& setting);
+  void UpdateMyAllianceDataFromUpdateSeed(const Hash& player);
+  void UpdateMyAllianceDataFromVO();
+
+  bool hasGetAllianceInfo() const { return _hasGetAllianceInfo; }
+  const Shared<AllianceVO>& myAlliance() const { return _alliance; }
+  const Members& pendingApprovals() const { return _pendingApprovals; }
+  const Members& allianceOfficers() const { return _officers; }
+  const Members& memberList() const { return _memberList; }
+  const std::vector<Shared<DipAllianceVO>>& dipAllianceList() const { return _dipList; }
+  const std::optional<std::string>& getjoinCoolDown() const { return _joinCoolDown; }
+  bool hasAllianceInSeed() const;
+
+  bool CanInviteUser(int userId, int allianceId) const;
+  bool CanInviteUser(const UserDetailInfo& user) const;
+  bool isAvailablePosForViceChancellor() const;
+
+  void removeLeaderById(int userId);
+  void removeLeaderByType(int officerType);
+  void addLeaderbyId(int userId, int newType);
+  void addDipObjects2List(const Hash& list, int status);
+
+  /// The help that allies gave, by city and queue, as the chat poll brings it.
+  void updateAllianceHelpData(const Hash& help);
+  /// Applies an answer of the info request.
+  void applyAllianceInfo(const Hash& answer);
+
+  // Requests. A callback runs only after an answer that the realm accepted.
+  void reqAllianceInfo(std::function<void(const Value&)> callback = {});
+  void reqAllianceGetOtherInfO(int pageNo, std::function<void(const Hash&, const std::vector<Shared<AllianceVO>>&)> cb);
+  void reqAllianceGetOtherInfO(int pageNo, const std::string& search,
+                               std::function<void(const Hash&, const std::vector<Shared<AllianceVO>>&)> cb);
+  void reqJoinAlliance(const std::string& message, int allianceId, const std::string& subject, Done callback);
+  void reqCreateAlliance(const std::string& name, const std::string& description, int cityId, Done callback);
+  void reqGetUserGeneralInfo(int userId, std::function<void(const Shared<GeneralUserInfoVO>&)> callback);
+  void reqAllianceMemberList(int pageNo, std::function<void(int page, int pages, const Members&)> callback);
+  void reqAllianceMemberNames(std::function<void(const std::vector<Hash>&)> callback);
+  void reqPendingAction(const std::vector<int>& userIds, const std::string& actionType, Done callback);
+  void reqAllianceNewChancellor(const std::string& newChancellorId, const std::string& name, int requestType,
+                                Done callback);
+  void reqLeaveAlliance(Done callback);
+  void reqAllianceSearch(const std::string& name, std::function<void(const std::vector<Shared<DipAllianceVO>>&)> cb);
+  void reqSetAllianceDiplomacies(const std::vector<int>& allianceIds, int status, Done callback);
+  void reqAlliancePromoteMembers(int memberId, int oldType, int newType, std::function<void(int)> callback);
+  void reqAllianceRemoveMember(int memberId, int oldType, int newType, Done callback);
+  void reqAllianceSendMessage(int toId, const std::string& tileId, const std::string& subject,
+                              const std::string& message, const std::string& type, Done callback);
+  /// Asks the allies to shorten a research or a construction; anything else posts nothing.
+  void reqAllianceHelp(const QueueItem& item, const std::function<void(const Hash&)>& onAnswer);
+  void SendInvite(const std::string& emailTo, const std::string& subject, const std::string& message,
+                  std::function<void(const Hash&)> callback, const Hash& param);
+  void DoAccept(int fromUserId, int fromAllianceId, std::function<void(const Hash&)> callback);
+  void DoRefuse(int fromUserId, int fromAllianceId);
+  void DoInviteUser(const std::string& userName, int userId);
+  void DoInviteUser(const UserDetailInfo& user);
+  void RealInviteUser(const std::string& userName, int userId);
+
+  static void AllianceMemberFullError(const std::string& message, const std::string& code);
+
+ private:
+  void clearRecords();
+
+  Hash seed;
+  Shared<AllianceVO> _alliance;
+  Members _pendingApprovals, _officers, _memberList;
+  std::vector<Shared<DipAllianceVO>> _dipList;
+  bool _hasGetAllianceInfo = false;
+  std::optional<std::string> _joinCoolDown;
 };
 
 }  // namespace vellgard

@@ -12,6 +12,8 @@ class AllianceExtInfo : public engine::Tracked {
  public:
   static AllianceExtInfo& instance() { return PerSession<AllianceExtInfo>::get(); }
 
+  /// The "alliancePointInfo" of the info answer; none clears the points.
+  void Init(const Hash& /*pointInfo*/) { VG_UNBUILT(); }
   void InitAllianceBuffs(const Hash& /*bonus*/) { VG_UNBUILT(); }
   void SyncAllianceBuffs(const Hash& /*bonus*/) { VG_UNBUILT(); }
   void SyncFromUpdateSeed(const Hash& /*info*/) { VG_UNBUILT(); }

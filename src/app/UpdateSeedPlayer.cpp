@@ -139,8 +139,9 @@ void UpdateSeed::update_player(const Hash& player) {
 
   const bool changedAlliance = player["allianceId"].toInt() != held["allianceId"].toInt();
   Alliance::getInstance().UpdateMyAllianceDataFromUpdateSeed(player);
+  if (player.has("allianceId")) held.set("allianceId", player["allianceId"]);
+  if (player.has("officerType")) held.set("officerType", player["officerType"]);
   if (!changedAlliance || !Datas::bChatSocket) return;
-  held.set("allianceId", player["allianceId"]);
   GameMain::instance().InitUserInfo();
   GameMain::instance().ReSign();
 }

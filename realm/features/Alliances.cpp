@@ -1,0 +1,502 @@
+// Alliances: founding, joining and leaving, the ranks and what each may do, and the alliances of the realm's own
+// rulers. Every player of the realm shares them. The ranks: 1 chancellor, 2 vice chancellor (two at most), 3 to 5
+// officers, 6 members.
+#include <algorithm>
+
+#include "realm/Feature.h"
+#include "realm/features/Alliances.h"
+#include "realm/features/Buildings.h"
+#include "realm/world/Tile.h"
+
+namespace realm {
+
+int allianceOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.allianceId")); }
+int officerTypeOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.officerType")); }
+
+Json& allianceRecord(World& world, int allianceId) {
+  Json& all = world.shared("alliances");
+  const std::string key = keyOf("a", allianceId);
+  require(all.is_object() && all.contains("list") && all["list"].contains(key), "no such alliance");
+  return all["list"][key];
+}
+
+namespace {
+
+enum Rank : int { None, Chancellor, ViceChancellor, Officer, Minister, Deputy, Member };
+constexpr int kMostViceChancellors = 2;
+constexpr std::size_t kShortestName = 3, kLongestName = 20, kLongestDescription = 300, kLongestMessage = 300;
+constexpr int kAlliancesPerPage = 10, kMembersPerPage = 20;
+constexpr int kNoAlliance = 9181, kInAlliance = 9182, kNameTaken = 9183, kFull = 9184, kRank = 9185,
+              kNeedsEmbassy = 9186, kTooWeak = 9187, kAsked = 9188;
+
+Amount memberCap(const Json& alliance) { return 20 + 5 * std::max<Amount>(integer(alliance, "level"), 1); }
+
+Json& alliances(World& world) {
+  Json& all = world.shared("alliances");
+  if (!all.is_object()) all = {{"list", Json::object()}};
+  return all["list"];
+}
+
+bool isAdmin(int type) { return type == Chancellor || type == ViceChancellor; }
+
+/// The player's own alliance, which must exist.
+Json& ownAlliance(Player& player) {
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  return allianceRecord(player.world(), id);
+}
+
+/// The player's rank, which must be one of those given.
+int requireRank(Player& player, std::initializer_list<int> ranks) {
+  const int type = officerTypeOf(player);
+  require(std::ranges::count(ranks, type) > 0, "the rank does not allow it", kRank);
+  return type;
+}
+
+/// Writes a membership into the player's seed, and into the next refresh.
+void setMembership(Player& player, int allianceId, int type) {
+  Json& profile = player.seed()["player"];
+  profile["allianceId"] = allianceId;
+  profile["officerType"] = allianceId == 0 ? 0 : type;
+  Json& self = player.seed()["players"][keyOf("u", player.id())];
+  self["a"] = allianceId;
+  self["officerType"] = profile["officerType"];
+  self["n"] = player.name();
+  if (allianceId == 0) {
+    player.seed().erase("allianceDiplomacies");
+  } else {
+    player.seed()["allianceDiplomacies"] = {{"allianceId", allianceId},
+                                            {"friendly", Json::object()},
+                                            {"hostile", Json::object()},
+                                            {"friendlyToThem", Json::object()},
+                                            {"friendlyToYou", Json::object()}};
+    player.seed()["allianceNames"][keyOf("a", allianceId)] = allianceRecord(player.world(), allianceId)["name"];
+  }
+}
+
+Json& memberEntry(Json& alliance, int userId) {
+  const std::string key = std::to_string(userId);
+  require(alliance["members"].contains(key), "not a member of this alliance");
+  return alliance["members"][key];
+}
+
+void enrol(World& world, Json& alliance, int userId, int type) {
+  alliance["members"][std::to_string(userId)] = {{"type", type}, {"joined", world.now()}, {"since", world.now()}};
+  for (auto& [key, other] : alliances(world).items()) other["pending"].erase(std::to_string(userId));
+  setMembership(world.player(userId), static_cast<int>(integer(alliance, "allianceId")), type);
+}
+
+void setRank(World& world, Json& alliance, int userId, int type) {
+  Json& entry = memberEntry(alliance, userId);
+  entry["type"] = type;
+  entry["since"] = world.now();
+  setMembership(world.player(userId), static_cast<int>(integer(alliance, "allianceId")), type);
+  if (type == Chancellor) alliance["leaderId"] = userId;
+}
+
+void dismiss(World& world, Json& alliance, int userId) {
+  alliance["members"].erase(std::to_string(userId));
+  setMembership(world.player(userId), 0, 0);
+}
+
+int countRank(const Json& alliance, int type) {
+  int count = 0;
+  for (const auto& [key, entry] : alliance["members"].items()) count += integer(entry, "type") == type;
+  return count;
+}
+
+Amount mightOf(World& world, const Json& alliance) {
+  Amount might = 0;
+  for (const auto& [key, entry] : alliance["members"].items()) might += world.player(std::stoi(key)).might();
+  return might;
+}
+
+/// The alliances by might, strongest first, with their rank from 1.
+std::vector<std::pair<int, Amount>> ranking(World& world) {
+  std::vector<std::pair<int, Amount>> order;
+  for (const auto& [key, alliance] : alliances(world).items())
+    order.emplace_back(static_cast<int>(integer(alliance, "allianceId")), mightOf(world, alliance));
+  std::ranges::stable_sort(order, [](const auto& a, const auto& b) { return a.second > b.second; });
+  return order;
+}
+
+int rankOf(World& world, int allianceId) {
+  const auto order = ranking(world);
+  const auto found = std::ranges::find(order, allianceId, &std::pair<int, Amount>::first);
+  return found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
+}
+
+std::string leaderName(World& world, const Json& alliance) {
+  return world.player(static_cast<int>(integer(alliance, "leaderId"))).name();
+}
+
+/// A player as the member lists show one.
+Json profileOf(World& world, int userId) {
+  Player& player = world.player(userId);
+  return {{"userId", userId},
+          {"id", userId},
+          {"name", player.name()},
+          {"displayName", player.name()},
+          {"genderAndName", "Lord " + player.name()},
+          {"cities", player.cities().size()},
+          {"might", player.might()},
+          {"title", player.level()},
+          {"race", player.race()},
+          {"prestige", player.might()}};
+}
+
+Json overview(World& world, const Json& alliance) {
+  const int id = static_cast<int>(integer(alliance, "allianceId"));
+  return {{"allianceId", id},
+          {"allianceName", alliance["name"]},
+          {"name", alliance["name"]},
+          {"description", alliance["description"]},
+          {"members", alliance["members"].size()},
+          {"membersCount", alliance["members"].size()},
+          {"founder", alliance["founder"]},
+          {"founderName", alliance["founder"]},
+          {"founderUserId", alliance["founderUserId"]},
+          {"founderGenderAndName", "Lord " + text(alliance["founder"])},
+          {"leaderName", leaderName(world, alliance)},
+          {"leaderId", alliance["leaderId"]},
+          {"host", leaderName(world, alliance)},
+          {"hostUserId", alliance["leaderId"]},
+          {"might", mightOf(world, alliance)},
+          {"ranking", rankOf(world, id)},
+          {"level", alliance["level"]},
+          {"mightLimit", alliance["mightLimit"]},
+          {"levelLimit", alliance["levelLimit"]}};
+}
+
+Json infoOf(Player& player) {
+  World& world = player.world();
+  const int id = allianceOf(player);
+  Json answer{{"inAlliance", id > 0}, {"allianceJoinCooldown", ""}};
+  if (id == 0) return answer;
+  Json& alliance = allianceRecord(world, id);
+  const int type = officerTypeOf(player);
+  answer["allianceInfo"] = overview(world, alliance);
+  answer["userOfficerType"] = type;
+  Json pending = Json::object();
+  if (isAdmin(type))
+    for (const auto& [key, request] : alliance["pending"].items()) {
+      Json joiner = profileOf(world, std::stoi(key));
+      joiner["message"] = request["message"];
+      pending[key] = joiner;
+    }
+  answer["pendingApprovals"] = pending;
+  Json officers = Json::object();
+  for (const auto& [key, entry] : alliance["members"].items()) {
+    const Amount rank = integer(entry, "type");
+    if (rank < Chancellor || rank > Deputy) continue;
+    Json officer = profileOf(world, std::stoi(key));
+    officer["type"] = rank;
+    officers[keyOf("a", static_cast<Amount>(officers.size()))] = officer;
+  }
+  answer["officers"] = officers;
+  answer["diplomaticAlliances"] = player.seed()["allianceDiplomacies"];
+  return answer;
+}
+
+int createAlliance(World& world, Player& founder, const std::string& name, const std::string& description,
+                   const std::string& lang) {
+  const std::size_t length = name.size();
+  require(length >= kShortestName && length <= kLongestName, "the name's length is wrong", Refusal::Malformed);
+  require(description.size() <= kLongestDescription, "the description is too long", Refusal::Malformed);
+  require(name.find_first_of("<>\"\n\r\t") == std::string::npos, "the name holds a character that is refused",
+          Refusal::Malformed);
+  for (const auto& [key, other] : alliances(world).items())
+    require(lowerCase(text(other["name"])) != lowerCase(name), "the name is taken", kNameTaken);
+  const int id = static_cast<int>(world.nextId("alliance"));
+  alliances(world)[keyOf("a", id)] = {{"allianceId", id},
+                                      {"name", name},
+                                      {"description", description},
+                                      {"lang", lang},
+                                      {"founder", founder.name()},
+                                      {"founderUserId", founder.id()},
+                                      {"leaderId", founder.id()},
+                                      {"level", 1},
+                                      {"mightLimit", 0},
+                                      {"levelLimit", 0},
+                                      {"created", world.now()},
+                                      {"members", Json::object()},
+                                      {"pending", Json::object()}};
+  enrol(world, allianceRecord(world, id), founder.id(), Chancellor);
+  return id;
+}
+
+/// The realm's rulers keep a few alliances, for a newcomer to look at and join.
+void foundComputerAlliances(World& world) {
+  Json& all = world.shared("alliances");
+  if (all.is_object() && all.contains("founded")) return;
+  alliances(world);
+  world.shared("alliances")["founded"] = true;
+  const std::vector<int> lords = computerLords(world);
+  struct Plan {
+    const char* name;
+    const char* description;
+    std::vector<std::size_t> members;
+    Amount mightLimit;
+  };
+  const std::vector<Plan> plans{
+      {"Greywatch Compact", "Old friends of the northern marches. All who hold their walls are welcome.", {0, 2}, 0},
+      {"Ember Covenant", "Strong hands only: we ride out together every evening.", {1, 3}, 5'000'000},
+  };
+  for (const Plan& plan : plans) {
+    Player& leader = world.player(lords.at(plan.members.front()));
+    if (allianceOf(leader) != 0) continue;
+    const int id = createAlliance(world, leader, plan.name, plan.description, "en");
+    Json& alliance = allianceRecord(world, id);
+    alliance["mightLimit"] = plan.mightLimit;
+    for (std::size_t index = 1; index < plan.members.size(); ++index)
+      enrol(world, alliance, lords.at(plan.members[index]), Member);
+  }
+  Player& wanderer = world.createPlayer(Scenario::Fresh, 1, "Wendel Marsh");
+  createAlliance(world, wanderer, "Reed Wardens", "A small band of the fens, glad of any help.", "en");
+}
+
+// The endpoints.
+
+Json getInfo(Call& call) {
+  foundComputerAlliances(call.world);
+  return infoOf(call.player());
+}
+
+Json getOtherInfo(Call& call) {
+  World& world = call.world;
+  foundComputerAlliances(world);
+  const int page = call.form.number("pageNo", 1);
+  const std::string search = lowerCase(call.form.textOr("searchString"));
+  std::vector<Json> rows;
+  for (const auto& [id, might] : ranking(world)) {
+    Json& alliance = allianceRecord(world, id);
+    if (id == allianceOf(call.player())) continue;
+    if (!search.empty() && lowerCase(text(alliance["name"])).find(search) == std::string::npos) continue;
+    rows.push_back(overview(world, alliance));
+  }
+  const int pages = std::max<int>(1, static_cast<int>((rows.size() + kAlliancesPerPage - 1) / kAlliancesPerPage));
+  Json list = Json::object();
+  for (std::size_t index = static_cast<std::size_t>(page - 1) * kAlliancesPerPage;
+       index < rows.size() && list.size() < kAlliancesPerPage; ++index)
+    list[keyOf("a", static_cast<Amount>(list.size()))] = rows[index];
+  return {{"otherAlliances", list}, {"recordsPerPage", kAlliancesPerPage}, {"currentPage", page}, {"noOfPages", pages}};
+}
+
+Json create(Call& call) {
+  Player& player = call.player();
+  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
+  const City city = call.city("cityId");
+  require(city.buildingLevel(buildings::Embassy) > 0, "the city has no embassy", kNeedsEmbassy);
+  const int id = createAlliance(call.world, player, call.form.text("allianceName"),
+                                call.form.textOr("allianceDescription"), call.form.textOr("lang", "en"));
+  return {{"allianceId", id}};
+}
+
+Json joinRequest(Call& call) {
+  Player& player = call.player();
+  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
+  Json& alliance = allianceRecord(call.world, call.form.number("requestToAllianceId", 1));
+  require(player.might() >= integer(alliance, "mightLimit") && player.level() >= integer(alliance, "levelLimit"),
+          "the alliance asks for more", kTooWeak);
+  const std::string key = std::to_string(player.id());
+  require(!alliance["pending"].contains(key), "already asked", kAsked);
+  const std::string message = call.form.textOr("message");
+  require(message.size() <= kLongestMessage, "the message is too long", Refusal::Malformed);
+  alliance["pending"][key] = {{"message", message}, {"time", call.now()}};
+  return {};
+}
+
+Json pendingAction(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  requireRank(player, {Chancellor, ViceChancellor});
+  const std::string& action = call.form.text("actionType");
+  require(action == "approve" || action == "reject", "no such action", Refusal::Malformed);
+  const std::vector<Amount> ids = call.form.amounts("targetUserIds");
+  require(!ids.empty(), "nobody is named", Refusal::Malformed);
+  for (const Amount id : ids) require(alliance["pending"].contains(std::to_string(id)), "that player has not asked");
+  if (action == "reject") {
+    for (const Amount id : ids) alliance["pending"].erase(std::to_string(id));
+    return {};
+  }
+  require(static_cast<Amount>(alliance["members"].size() + ids.size()) <= memberCap(alliance), "the alliance is full",
+          kFull);
+  for (const Amount id : ids) {
+    Player& joiner = call.world.player(static_cast<int>(id));
+    if (allianceOf(joiner) != 0) {
+      alliance["pending"].erase(std::to_string(id));
+      continue;
+    }
+    enrol(call.world, alliance, joiner.id(), Member);
+  }
+  return {};
+}
+
+Json membersInfo(Call& call) {
+  World& world = call.world;
+  Json& alliance = ownAlliance(call.player());
+  std::vector<std::pair<Amount, int>> order;
+  for (const auto& [key, entry] : alliance["members"].items())
+    order.emplace_back(integer(entry, "type"), std::stoi(key));
+  std::ranges::sort(order);
+  const int pages = std::max<int>(1, static_cast<int>((order.size() + kMembersPerPage - 1) / kMembersPerPage));
+  const int page = call.form.number("pageNo", 1, pages);
+  Json list = Json::object();
+  for (std::size_t index = static_cast<std::size_t>(page - 1) * kMembersPerPage;
+       index < order.size() && list.size() < kMembersPerPage; ++index) {
+    const auto [type, userId] = order[index];
+    const Json& entry = alliance["members"][std::to_string(userId)];
+    Json row = profileOf(world, userId);
+    row["positionType"] = type;
+    row["dateJoined"] = std::to_string(integer(entry, "joined"));
+    row["daysInPosition"] = (world.now() - integer(entry, "since")) / 86'400;
+    row["population"] = 0;
+    row["ranking"] = "";
+    list[keyOf("a", static_cast<Amount>(list.size()))] = row;
+  }
+  return {{"memberInfo", list}, {"currentPage", page}, {"noOfPages", pages}};
+}
+
+Json memberNames(Call& call) {
+  Json& alliance = ownAlliance(call.player());
+  Json list = Json::object();
+  for (const auto& [key, entry] : alliance["members"].items())
+    list[keyOf("a", static_cast<Amount>(list.size()))] = {{"userId", std::stoi(key)},
+                                                          {"displayName", call.world.player(std::stoi(key)).name()}};
+  return {{"allianceMembers", list}};
+}
+
+Json userGeneralInfo(Call& call) {
+  World& world = call.world;
+  Player& other = world.player(call.form.number("uid", 1));
+  const int id = allianceOf(other);
+  Json info = profileOf(world, other.id());
+  info.update({{"avatar", 0},
+               {"allianceId", id},
+               {"officerType", officerTypeOf(other)},
+               {"positionType", officerTypeOf(other)},
+               {"allianceName", id ? allianceRecord(world, id)["name"] : Json("")},
+               {"province", 0},
+               {"population", 0},
+               {"ranking", ""},
+               {"glory", "0"}});
+  return {{"userInfo", {{"a0", info}}}};
+}
+
+Json newChancellor(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  requireRank(player, {Chancellor});
+  const int heir = static_cast<int>(call.form.amount("newChancellorId", 1, std::numeric_limits<int>::max()));
+  require(heir != player.id(), "the chancellor is already chancellor");
+  memberEntry(alliance, heir);
+  setRank(call.world, alliance, heir, Chancellor);
+  setRank(call.world, alliance, player.id(), Member);
+  return {};
+}
+
+Json leave(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  if (officerTypeOf(player) == Chancellor) {
+    if (alliance["members"].size() > 1) return {{"data", {{"tips", {{"type", "Alliance^LeaveChancellorTip"}}}}}};
+    const int id = allianceOf(player);
+    dismiss(call.world, alliance, player.id());
+    alliances(call.world).erase(keyOf("a", id));
+    return {};
+  }
+  dismiss(call.world, alliance, player.id());
+  return {};
+}
+
+/// The acting officer must outrank both the member's rank and the new one.
+void requireOutranks(int actor, int from, int to) {
+  require(actor == Chancellor || (actor < from && actor < to), "the rank does not allow it", kRank);
+}
+
+Json promote(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  const int actor = requireRank(player, {Chancellor, ViceChancellor});
+  const int memberId = call.form.number("memberId", 1);
+  const int from = call.form.number("memberOfficerType", ViceChancellor, Member);
+  const int to = call.form.number("newOfficerType", ViceChancellor, Member);
+  require(integer(memberEntry(alliance, memberId), "type") == from, "the member's rank has changed");
+  require(memberId != player.id() && std::abs(from - to) == 1, "a rank moves one step");
+  requireOutranks(actor, from, to);
+  if (to == ViceChancellor)
+    require(countRank(alliance, ViceChancellor) < kMostViceChancellors, "two vice chancellors already", kRank);
+  setRank(call.world, alliance, memberId, to);
+  return {};
+}
+
+Json removeMember(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  const int actor = requireRank(player, {Chancellor, ViceChancellor});
+  const int memberId = call.form.number("memberId", 1);
+  const int from = static_cast<int>(integer(memberEntry(alliance, memberId), "type"));
+  require(memberId != player.id(), "an officer leaves rather than removing himself");
+  requireOutranks(actor, from, Member);
+  require(from != Chancellor, "the chancellor cannot be removed", kRank);
+  dismiss(call.world, alliance, memberId);
+  return {};
+}
+
+/// A member asks the allies to shorten a construction (1) or a research (2); each ally may help once.
+Json askForHelp(Call& call) {
+  Player& player = call.player();
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  require(call.form.text("htype") == "help", "no such kind of help", Refusal::Malformed);
+  const City city = call.city();
+  const int kind = call.form.number("dtype", 1, 2);
+  const Amount job = call.form.amount("did");
+  Json& asked = player.own("allianceHelp");
+  const std::string key = keyOf(kind == 1 ? "b" : "t", job) + "_" + std::to_string(city.id());
+  require(!asked.is_object() || !asked.contains(key), "help was asked for already", kAsked);
+  asked[key] = {{"alliance", id},
+                {"city", city.id()},
+                {"kind", kind},
+                {"job", job},
+                {"type", call.form.amount("dstype")},
+                {"level", call.form.amount("dlv")},
+                {"time", call.now()},
+                {"helpers", Json::array()}};
+  return {};
+}
+
+void refreshMembership(Player& player, Json& answer) {
+  const int id = allianceOf(player);
+  std::string name;
+  if (id) {
+    const Json& all = player.world().shared("alliances");
+    if (const Json& alliance = at(all, "list." + keyOf("a", id)); !alliance.is_null()) name = text(alliance["name"]);
+  }
+  answer["player"].update({{"allianceId", id}, {"allianceName", name}, {"officerType", officerTypeOf(player)}});
+}
+
+const Feature feature("alliances", [](Feature& feature) {
+  feature.after = {"buildings"};
+  feature.endpoint("allianceGetInfo.php", getInfo);
+  feature.endpoint("allianceGetOtherInfo.php", getOtherInfo);
+  feature.endpoint("allianceCreate.php", create);
+  feature.endpoint("allianceJoinRequest.php", joinRequest);
+  feature.endpoint("alliancePendingAction.php", pendingAction);
+  feature.endpoint("allianceGetMembersInfo.php", membersInfo);
+  feature.endpoint("allianceGetMemberNames.php", memberNames);
+  feature.endpoint("getUserGeneralInfo.php", userGeneralInfo);
+  feature.endpoint("allianceNewChancellor.php", newChancellor);
+  feature.endpoint("allianceLeave.php", leave);
+  feature.endpoint("alliancePromoteMember.php", promote);
+  feature.endpoint("allianceRemoveMember.php", removeMember);
+  feature.endpoint("allianceHelp.php", askForHelp);
+  feature.refresh = refreshMembership;
+  feature.agree = [](Player&, Agreement& agreement) {
+    agreement.same("player.allianceId");
+    agreement.same("player.officerType");
+  };
+});
+
+}  // namespace
+}  // namespace realm

@@ -1,0 +1,15 @@
+/// What other features read of alliances.
+#pragma once
+
+#include "realm/Feature.h"
+
+namespace realm {
+
+/// 0 outside an alliance.
+int allianceOf(Player& player);
+/// 1 chancellor, 2 vice chancellor, 3 to 5 officers, 6 members; 0 outside an alliance.
+int officerTypeOf(Player& player);
+/// The shared record of an alliance. Refuses an unknown id.
+Json& allianceRecord(World& world, int allianceId);
+
+}  // namespace realm
