@@ -366,23 +366,6 @@ Json memberNames(Call& call) {
   return {{"allianceMembers", list}};
 }
 
-Json userGeneralInfo(Call& call) {
-  World& world = call.world;
-  Player& other = world.player(call.form.number("uid", 1));
-  const int id = allianceOf(other);
-  Json info = profileOf(world, other.id());
-  info.update({{"avatar", 0},
-               {"allianceId", id},
-               {"officerType", officerTypeOf(other)},
-               {"positionType", officerTypeOf(other)},
-               {"allianceName", id ? allianceRecord(world, id)["name"] : Json("")},
-               {"province", 0},
-               {"population", 0},
-               {"ranking", ""},
-               {"glory", "0"}});
-  return {{"userInfo", {{"a0", info}}}};
-}
-
 Json newChancellor(Call& call) {
   Player& player = call.player();
   Json& alliance = ownAlliance(player);
@@ -485,7 +468,6 @@ const Feature feature("alliances", [](Feature& feature) {
   feature.endpoint("alliancePendingAction.php", pendingAction);
   feature.endpoint("allianceGetMembersInfo.php", membersInfo);
   feature.endpoint("allianceGetMemberNames.php", memberNames);
-  feature.endpoint("getUserGeneralInfo.php", userGeneralInfo);
   feature.endpoint("allianceNewChancellor.php", newChancellor);
   feature.endpoint("allianceLeave.php", leave);
   feature.endpoint("alliancePromoteMember.php", promote);
