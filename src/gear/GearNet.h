@@ -1,19 +1,63 @@
-// The requests of the gear system.
+// The requests of the gear system: the gear list, and the saves of what knights wear and of socketed stones.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "gear/Arm.h"
+#include "gear/Knight.h"
 
 namespace vellgard {
 
+/// Wear and stone changes are made on the records first; a save that the server confirms writes them into the
+/// stored gear list answer. The queues only point at records: a record that is gone by its turn is skipped, and a
+/// restart or a world switch, which drops this object with the records, forgets them.
 class GearNet : public engine::Tracked {
  public:
+  using OnUnLockOKDelegate = std::function<void(int uniqId, int oldExp, int newExp, int newLevel, int oldStarLevel)>;
+  using ErrorCallback = std::function<void(const std::string& text, const std::string& code)>;
+  static constexpr char kUpdateEnhanceTab[] = "UpdateEnhanceTab";
+
   static GearNet& Instance() { return PerSession<GearNet>::get(); }
 
-  void knightGearList() { VG_UNBUILT(); }
-  void Update() { VG_UNBUILT(); }
-  void requestJewelOnGearList() { VG_UNBUILT(); }
+  void knightGearList();
+  void requestJewelOnGearList();
+  /// Once, however often it is asked.
+  void EnKnightQueue(const Shared<Knight>& knight);
+  /// Sends the first queued knight's slots as they are now.
+  void SaveNow();
+  void EnMountQueue(const Shared<Arm>& arm);
+  /// Sends one arm's stones every ten seconds.
+  void Update();
+  void Update(double seconds);
+  void knightGearUnlockSkill(int uniqId, const std::string& ids);
+  void ClearQueues();
+  std::size_t KnightsQueued() const { return knights.size(); }
+  std::size_t MountsQueued() const { return mounts.size(); }
+
+  // Answers
+  void getArmsListOK(const Hash& answer);
+  void gearKnightSave(const Hash& answer);
+  void gearKnightUnSave(const std::string& text, const std::string& code);
+  void MountOK(const Hash& answer);
+  /// Puts back the stones of the arm whose save was refused.
+  void MountError(int uniqId);
+  void UnlockOK(const Hash& answer);
+
+  OnUnLockOKDelegate OnUnLockOK;
+  ErrorCallback OnUnLockNotOK;
+
+ private:
+  void knightGearMount(const Shared<Arm>& arm);
+
+  std::deque<std::weak_ptr<Knight>> knights;
+  double time_ = 0;
+  std::deque<std::weak_ptr<Arm>> mounts;
 };
 
 }  // namespace vellgard

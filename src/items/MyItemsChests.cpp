@@ -53,9 +53,9 @@ void explainLockedGear(int chestId, const Conditions& conditions) {
   constexpr std::size_t kGaps = 4;
   std::vector<Value> values;
   for (const auto& condition : conditions) {
-    if (condition.type != GearSysController::Condition::kBuildingLevel) continue;
-    values.emplace_back(condition.value);
-    values.emplace_back(nameOfBuilding(condition.key));
+    if (condition.Type() != GearSysController::Condition::kBuildingLevel) continue;
+    values.emplace_back(condition.Val());
+    values.emplace_back(nameOfBuilding(condition.Key()));
   }
   if (values.size() != kGaps) Global::Log("Not match the Gear.GearNotUnlock paramters!!!");
   values.resize(kGaps);
@@ -85,7 +85,7 @@ void MyItems::priv_addGearItem(const Hash& gearDrop) {
   for (const Hash& record : gearDrop.values()) {
     const auto arm = makeShared<Arm>();
     arm->Parse(record);
-    arm->IsNew = true;
+    arm->SetIsNew(true);
     if (arm->IsParseValid()) GearManager::Instance().GearWeaponry().AddArm(arm);
   }
 }

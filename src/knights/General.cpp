@@ -107,6 +107,12 @@ int General::GetTacticalCapacity(int star, int level) const {
 
 void General::ParseKnights(Knights& knights) const { knights.Parse(seed_); }
 
+Shared<Knight> General::gearOf(int knightId) const {
+  auto& knights = GearManager::Instance().GearKnights();
+  if (!knights.GetKnight(knightId)) ParseKnights(knights);
+  return knights.GetKnight(knightId);
+}
+
 std::string_view General::nameOf(Post post) {
   constexpr std::string_view names[] = {"politics", "combat", "intelligence", "resourcefulness", "healing"};
   return names[int(post) - int(Post::Politics)];

@@ -7,6 +7,7 @@
 
 namespace vellgard {
 
+class Knight;
 class Knights;
 
 class General : public engine::Tracked {
@@ -54,6 +55,8 @@ class General : public engine::Tracked {
   int GetTacticalCapacity(int knightId, bool isPvP = false) const;
   int GetTacticalCapacity(int star, int level) const;
   void ParseKnights(Knights& knights) const;
+  /// The same knight as the gear model holds him, with his arms and mount; empty when there is no such knight.
+  Shared<Knight> gearOf(int knightId) const;
 
   // Posts. A bonus is a share, such as 0.05, and is that of the current city.
   static std::string_view nameOf(Post post);

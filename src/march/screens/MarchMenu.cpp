@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "gear/GearManager.h"
 #include "items/CastarScreens.h"
 #include "knights/General.h"
 #include "knights/GeneralIcon.h"
@@ -41,7 +42,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
   void send();
 
   Ref<ToolBar> kindTab, pageTab;
-  Ref<Label> distance, knightCard, knightName, knightLevel, noTroops, troopCount, load, time;
+  Ref<Label> distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount, load, time;
   Ref<GeneralIcon> knightIcon;
   Ref<TextField> knightNote;
   Ref<Button> btnPrevious, btnNext, btnAll, btnMarch;
@@ -51,7 +52,8 @@ class MarchMenu : public PopMenu, public IEventHandler {
 };
 
 VG_DESCRIBE(MarchMenu) {
-  VG_FIELDS(kindTab, pageTab, distance, knightCard, knightName, knightLevel, noTroops, troopCount, load, time);
+  VG_FIELDS(kindTab, pageTab, distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount, load,
+            time);
   VG_FIELDS(knightIcon, knightNote, btnPrevious, btnNext, btnAll, btnMarch, list);
 }
 
@@ -114,6 +116,13 @@ void MarchMenu::showKind() {
   showList();
 }
 
+/// What the knight's arms add to the march; a knight in no gear says so.
+static std::string gearText(const Shared<Knight>& knight) {
+  const KnightStrength strength = GearManager::Instance().GetKnightStrength(knight);
+  if (strength.armsWorn == 0) return Datas::getArString("March.KnightNoGear");
+  return Datas::getArString("March.KnightGear", {strength.attack, strength.life, strength.troop});
+}
+
 void MarchMenu::showKnight() {
   const bool isLed = data.kind().knight != MarchKind::Without;
   for (const auto& label : {knightCard, knightName, knightLevel}) label->SetVisible(isLed);
@@ -123,11 +132,13 @@ void MarchMenu::showKnight() {
 
   const GeneralInfoVO* knight = data.knight();
   knightNote->SetVisible(knight != nullptr);
+  knightGear->SetVisible(knight != nullptr);
   if (knight) {
     knightIcon->InitKnightData(*knight);
     knightName->txt = knight->showName();
     knightLevel->txt = Datas::getArString("March.KnightLevel", {knight->level});
     knightNote->SetTxt(knight->note);
+    knightGear->txt = gearText(General::instance().gearOf(knight->knightId));
     return;
   }
   knightIcon->InitKnightData("", 0, 0, 0);

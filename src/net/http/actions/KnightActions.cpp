@@ -42,6 +42,10 @@ void KnightActions::KnightGearSave(Knight* knight, const OkFunc& okFunc, const E
 
 void KnightActions::knightGearList(const OkFunc& okFunc) { ActionForm().post("knightGears.php", okFunc); }
 
+void KnightActions::requestJewelOnGearList(const OkFunc& okFunc) {
+  ActionForm().add("_ac", "list").post("gearJewel.php", okFunc);
+}
+
 void KnightActions::reqGearStarStatus(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
   ActionForm(param).take({"uniqId"}).post("gearStarStatus.php", okFunc, errorFunc);
 }

@@ -23,6 +23,7 @@ class KnightActions {
   /// Saves what the knight wears; sends nothing without a knight.
   static void KnightGearSave(Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void knightGearList(const OkFunc& okFunc = {});
+  static void requestJewelOnGearList(const OkFunc& okFunc = {});
   /// param: uniqId.
   static void reqGearStarStatus(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// param: uniqId, stoneItermId.

@@ -1,0 +1,567 @@
+#include "gear/GearManager.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "core/Text.h"
+#include "core/constants/World.h"
+#include "gear/GearSysHelpUtils.h"
+#include "gear_views/JewelCommonLogic.h"
+#include "gear_views/JewelGDS.h"
+#include "gear_views/JewelSocketsManager.h"
+#include "items/InventoryInfo.h"
+#include "items/MyItems.h"
+#include "mail/GearReport.h"
+#include "mount/MountBonus.h"
+#include "troops/GDS_Troop.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kStoneCategory = 16;
+constexpr int kAllTroops = 99;
+constexpr float kScale = 10000, kSkillDivisor = 1.3f;
+constexpr std::array<std::array<int, 5>, 4> kTroopGroups{
+    {{1, 9, 2, 3, 20}, {4, 8, 13, 16, 19}, {5, 7, 10, 14, 17}, {6, 11, 12, 15, 18}}};
+constexpr std::array<float, 5> kLevelFactors{0.5f, 0.6f, 0.7f, 1.0f, 1.3f};
+
+std::vector<int> idsOf(const std::vector<std::string>& keys) {
+  std::vector<int> ids;
+  for (const std::string& key : keys)
+    if (key.size() > 1) ids.push_back(Global::INT32(engine::Value(key.substr(1))));
+  return ids;
+}
+
+/// The level of a troop type: the wall troops have their own rows.
+int troopLevel(int id, const std::vector<int>& forts) {
+  const bool isFort = std::ranges::find(forts, id) != forts.end();
+  return GDS_Troop::instance().GetAttributeFromAttrType(isFort ? "f" : "u", id, Constant::TroopAttrType::TIER);
+}
+
+std::vector<std::string> suitParts(const std::string& text) { return Text::split(text, ':'); }
+
+float asFloat(const std::string& text) { return float(engine::Value(text).toDouble()); }
+
+/// Invariant percentages, as "12.34 %".
+std::string percentText(double share, int decimals) { return fmt::format("{:.{}f} %", share * 100, decimals); }
+
+}  // namespace
+
+// Access
+
+Knights& GearManager::CreateKnights() {
+  if (!mKnights) mKnights = std::make_unique<Knights>();
+  return *mKnights;
+}
+
+Weaponry& GearManager::CreateWeaponry() {
+  if (!mWeaponry) {
+    mWeaponry = std::make_unique<Weaponry>();
+    mWeaponry->OnParsePutArm = [this](const Shared<Arm>& arm, int knightId) { OnParsePutArm(arm, knightId); };
+    mWeaponry->OnParseRemoveArm = [this](const Shared<Arm>& arm, int knightId) { OnParseRemoveArm(arm, knightId); };
+  }
+  return *mWeaponry;
+}
+
+void GearManager::OnParsePutArm(const Shared<Arm>& arm, int knightId) {
+  if (!arm || knightId < 0) return;
+  if (const auto knight = GearKnights().GetKnight(knightId)) knight->PutArm(arm);
+}
+
+void GearManager::OnParseRemoveArm(const Shared<Arm>& arm, int knightId) {
+  if (!arm || knightId < 0) return;
+  if (const auto knight = GearKnights().GetKnight(knightId)) knight->RemoveArm(arm);
+}
+
+// Arms on knights
+
+bool GearManager::PutArm(const Shared<Arm>& arm, const Shared<Knight>& knight) {
+  if (!arm || !knight) return false;
+  knight->PutArm(arm);
+  arm->PutArm(knight->KnightID());
+  return true;
+}
+
+void GearManager::RemoveArm(const Shared<Arm>& arm, const Shared<Knight>& knight) {
+  if (!arm || !knight) return;
+  knight->RemoveArm(arm);
+  arm->RemoveArm(knight->KnightID());
+}
+
+bool GearManager::CanPutArm(const Shared<Arm>& arm, const Shared<Knight>& knight) const {
+  if (!arm || !knight) return false;
+  const std::string req = GearGDS::instance().GetReq(arm->GDSID());
+  if (req.empty()) return true;
+  if (req.front() != '1') return false;
+  return knight->Level() >= GetArmReqLevel(arm);
+}
+
+int GearManager::GetArmReqLevel(const Shared<Arm>& arm) const {
+  if (!arm) return 0;
+  const std::string req = GearGDS::instance().GetReq(arm->GDSID());
+  if (req.empty() || req.front() != '1' || req.size() < 3) return 0;
+  return engine::Value(req.substr(2)).toInt();
+}
+
+// Storage and items
+
+bool GearManager::HasEnoughGearStorage() { return CreateWeaponry().Count() < CreateWeaponry().Capacity(); }
+
+std::vector<Shared<InventoryInfo>> GearManager::GetAllStones() const {
+  std::vector<Shared<InventoryInfo>> stones;
+  for (const auto& item : MyItems::instance().GetListReference(kStoneCategory))
+    if (item && IsStoneIDLegal(item->id)) stones.push_back(item);
+  return stones;
+}
+
+std::vector<Shared<InventoryInfo>> GearManager::GetStonesByType(int type) const {
+  std::vector<Shared<InventoryInfo>> stones;
+  for (const auto& item : GetAllStones())
+    if (type == 0 || (item->id >= type && item->id <= type + 99)) stones.push_back(item);
+  return stones;
+}
+
+void GearManager::AddItem(int id, int num) { MyItems::instance().AddItem(id, num); }
+
+void GearManager::SubstractItem(int id, int num) { MyItems::instance().subtractItem(id, num); }
+
+void GearManager::UpdateBySeed(const Hash& seed) {
+  const Hash gear = seed.child("gear");
+  if (!gear) return;
+  if (gear.has("gearUnlockLevelAlter")) leveltip = gear.child("gearUnlockLevelAlter").toInt();
+  if (gear.has("skillRareSumAlter")) rareTotal = gear.child("skillRareSumAlter").toInt();
+}
+
+// Gear ids
+
+std::string GearManager::GetArmName(const Shared<Arm>& arm) {
+  return arm ? Datas::getArString(fmt::format("gearName.g{}", arm->GDSID())) : std::string();
+}
+
+std::string GearManager::GetImageName(const Shared<Arm>& arm) {
+  return arm ? GearGDS::instance().GetPic(arm->GDSID()) : std::string();
+}
+
+int GearManager::GetArmType(const Shared<Arm>& arm) { return arm ? GearGDS::instance().GetType(arm->GDSID()) : 0; }
+
+int GearManager::GetTotalSkillRare(const Shared<Arm>& arm) {
+  if (!arm) return 0;
+  int total = 0;
+  for (int position = 0; position < int(arm->ArmSkills().size()); ++position)
+    if (const auto skill = arm->SkillAt(position)) total += GearSkillGDS::instance().GetRare(skill->ID());
+  return total;
+}
+
+int GearManager::GetTotalArmRare(const Shared<Arm>& arm) {
+  return arm ? GetPureArmRare(arm->GDSID()) + GetTotalSkillRare(arm) : 0;
+}
+
+int GearManager::GetSkillCount(const Shared<Arm>& arm) {
+  if (!arm) return 0;
+  return int(std::ranges::count_if(arm->ArmSkills(), [](const auto& entry) {
+    return entry.second && entry.second->ID() != 0 && entry.second->ID() != GearConstant::NullSkillID;
+  }));
+}
+
+std::string GearManager::GetTarget(const Shared<Arm>& arm) {
+  return arm ? GearGDS::instance().GetTarget(arm->GDSID()) : std::string();
+}
+
+std::vector<std::string> GearManager::SpliteTarget(const std::string& target) { return Text::split(target, '+'); }
+
+namespace {
+std::optional<std::vector<int>> targetsOf(const std::string& target) {
+  if (target.empty()) return std::nullopt;
+  std::vector<int> targets;
+  for (const std::string& piece : GearManager::SpliteTarget(target))
+    if (!piece.empty()) targets.push_back(engine::Value(piece).toInt());
+  if (targets.empty()) return std::nullopt;
+  return targets;
+}
+}  // namespace
+
+std::optional<std::vector<int>> GearManager::GetTargets(const Shared<Arm>& arm) {
+  return arm ? targetsOf(GetTarget(arm)) : std::nullopt;
+}
+
+// Skills
+
+int GearManager::GetSkillType(const Shared<ArmSkill>& skill) {
+  return skill ? GearSkillGDS::instance().GetType(skill->ID()) : 0;
+}
+
+std::string GearManager::GetTarget(const Shared<ArmSkill>& skill) {
+  return skill ? GetTarget(skill->ID()) : std::string();
+}
+
+std::optional<std::vector<int>> GearManager::GetTargets(const Shared<ArmSkill>& skill) {
+  return skill ? GetTargets(skill->ID()) : std::nullopt;
+}
+
+std::optional<std::vector<int>> GearManager::GetTargets(int skillId) { return targetsOf(GetTarget(skillId)); }
+
+int GearManager::GetSkillPercentage(const Shared<Arm>& arm, const Shared<ArmSkill>& skill, int stone) {
+  if (!arm || !skill) return 0;
+  const int base = GearSkillGDS::instance().GetLevelData(skill->ID(), arm->SkillLevel());
+  return IsStoneIDLegal(stone) ? base + GetStoneData(skill->ID(), stone) : base;
+}
+
+std::string GearManager::GetSkillData(const Shared<Arm>& arm, const Shared<ArmSkill>& skill, int stone) {
+  if (skill && skill->ID() == 0) return "? %";
+  const int value = GetSkillPercentage(arm, skill, stone);
+  return skill && IsPercent(skill->ID()) ? ToPercentString(value) : std::to_string(value);
+}
+
+std::string GearManager::GetSkillData(const Shared<Arm>& arm, const Shared<ArmSkill>& skill) {
+  return GetSkillData(arm, skill, skill ? skill->Stone() : 0);
+}
+
+std::string GearManager::GetInitSkillPercent(const Shared<ArmSkill>& skill) {
+  if (!skill) return "0";
+  const int value = GearSkillGDS::instance().GetLevelData(skill->ID(), 1);
+  return IsPercent(skill->ID()) ? ToPercentString(value) : std::to_string(value);
+}
+
+std::string GearManager::ToPercentString(double input) { return percentText(input / kScale, 2); }
+
+bool GearManager::IsReadyForMount(const Shared<Arm>& arm, const Shared<ArmSkill>& skill) {
+  if (!arm || !skill) return false;
+  const auto held = arm->SkillAt(skill->Position());
+  return held && held->ID() == skill->ID() && skill->Position() < arm->StarLevel();
+}
+
+bool GearManager::CanMount(const Shared<Arm>& arm, const Shared<ArmSkill>& skill, int stoneId) {
+  return IsReadyForMount(arm, skill) && IsMatchStone(skill->ID(), stoneId);
+}
+
+std::string GearManager::GetIconSkill(const Shared<ArmSkill>& skill) {
+  return skill ? GetIconSkill(skill->ID()) : std::string();
+}
+
+namespace {
+std::string suffix(bool isActive) { return isActive ? "_Light" : "_dark"; }
+}  // namespace
+
+std::string GearManager::GetSkillNewImageName(const Shared<ArmSkill>& skill, bool isActive) {
+  if (!skill || skill->ID() < 0) return " ";
+  if (skill->ID() == 0) return "skill_random";
+  return GetSkillNewImageName(skill->ID(), isActive);
+}
+
+std::string GearManager::GetSkillNewImageName(int skillId, bool isActive) {
+  if (skillId < 0) return " ";
+  return "skill_" + GetIconSkill(skillId) + suffix(isActive);
+}
+
+std::string GearManager::GetSkillImageName(const Shared<ArmSkill>& skill, bool isActive) {
+  return skill ? GetSkillImageName(skill->ID(), isActive) : " ";
+}
+
+std::string GearManager::GetSkillImageName(int skillId, bool isActive) {
+  if (skillId < 0) return " ";
+  if (skillId == 0) return "skill_random";
+  return GetIconSkill(skillId) + suffix(isActive);
+}
+
+std::string GearManager::GetSkillLevelImage(const Shared<ArmSkill>& skill, bool isActive) {
+  return skill ? GetSkillLevelImage(skill->ID(), isActive) : " ";
+}
+
+std::string GearManager::GetSkillLevelImage(int skillId, bool isActive) {
+  if (skillId < 0) return " ";
+  return (isActive ? "Aperture_Light" : "Aperture_dark") + GearSkillGDS::instance().GetIconLevel(skillId);
+}
+
+std::string GearManager::GetSkillTargetImage(const Shared<ArmSkill>& skill, bool isActive) {
+  return skill ? GetSkillTargetImage(skill->ID(), isActive) : " ";
+}
+
+std::string GearManager::GetSkillTargetImage(int skillId, bool isActive) {
+  if (skillId < 0) return " ";
+  return GearSkillGDS::instance().GetIconTarget(skillId) + suffix(isActive);
+}
+
+std::string GearManager::GetSkillColorImageName(const Shared<ArmSkill>& skill, bool isActive) {
+  if (!skill) return {};
+  return GearSkillGDS::instance().GetColor(skill->ID()) + (isActive ? "" : "_Dark");
+}
+
+// What a knight's gear gives him
+
+std::vector<int> GearManager::GetAllfortTroopID() { return idsOf(GDS_Troop::instance().GetFortTroopIDs()); }
+
+std::vector<int> GearManager::GetAllTroopID() {
+  std::vector<int> ids = idsOf(GDS_Troop::instance().GetTroopIDs());
+  for (const int fort : GetAllfortTroopID())
+    if (std::ranges::find(ids, fort) == ids.end()) ids.push_back(fort);
+  return ids;
+}
+
+std::optional<std::vector<int>> GearManager::GetArmJewlEffect(int armTye, int armId) {
+  const auto sockets = JewelSocketsManager::Instance().GetJewelSockets(armId);
+  if (sockets.empty()) return std::nullopt;
+  std::vector<int> sums(9, 0);
+  for (const int value : sockets) {
+    if (JewelCommonLogic::IsJewelSocketEmpty(value) || JewelCommonLogic::IsJewelSocketLocked(value)) continue;
+    const Hash effect = JewelGDS::Instance().GetJewelData(value).child("effects").child(std::to_string(armTye));
+    const int type = effect.child("effectType").toInt();
+    if (type >= 1 && type <= 9) sums[type - 1] += effect.child("value").toInt();
+  }
+  return sums;
+}
+
+int GearManager::attackOrLife(const Shared<Knight>& knight, bool isWarReport, bool attack) const {
+  if (!knight) return 0;
+  // The mount's part, in ten-thousandths.
+  float mount = 0;
+  const auto bonus = isWarReport ? mountBonusOf(knight->BatReportMount(), *knight) : mountBonusOf(*knight);
+  if (bonus) {
+    mount = (attack ? bonus->gearAttack : bonus->gearLife) * 100 + (attack ? bonus->attack : bonus->life) * 100;
+    const auto advance = attack ? bonus->advanceAttack : bonus->advanceLife;
+    if (advance && *advance > 0) mount = *advance * 100 + mount;
+    mount = std::max(mount, 0.0f);
+  }
+
+  const std::vector<int> troops = GetAllTroopID(), forts = GetAllfortTroopID();
+  std::map<int, float> skills;
+  for (const int id : troops) skills[id] = 0;
+  const int wanted = attack ? int(GearSkillType::Attack) : int(GearSkillType::Life);
+  int total = 0;
+  for (const auto& arm : knight->Arms()) {
+    if (!arm) continue;
+    const int legendary = isWarReport ? (attack ? GearSysHelpUtils::AddLegendaryGearAttackForWarReport(*knight, arm)
+                                                : GearSysHelpUtils::AddLegendaryGearLifeForWarReport(*knight, arm))
+                                      : (attack ? GearSysHelpUtils::AddLegendaryGearForAttack(knight->Name(), arm)
+                                                : GearSysHelpUtils::AddLegendaryGearForLife(knight->Name(), arm));
+    const int base = attack ? GetArmAttack(arm->GDSID(), arm->StarLevel()) : GetArmLife(arm->GDSID(), arm->StarLevel());
+    total += legendary + base;
+    if (arm->ArmSkills().empty()) continue;
+    if (isWarReport) {
+      for (const auto& [position, skill] : arm->ArmSkills()) {
+        if (!skill) continue;
+        const int jewel = skill->Stone();
+        if (JewelCommonLogic::IsJewelSocketLocked(jewel) || JewelCommonLogic::IsJewelSocketEmpty(jewel)) continue;
+        const Hash effect =
+            JewelGDS::Instance().GetJewelData(jewel).child("effects").child(std::to_string(arm->Category()));
+        if (effect.child("effectType").toInt() == wanted) total += effect.child("value").toInt();
+      }
+    } else if (const auto jewels = GetArmJewlEffect(arm->Category(), arm->PlayerID()); jewels && !jewels->empty()) {
+      total += (*jewels)[attack ? 0 : 1];
+    }
+    const int count = int(arm->ArmSkills().size());
+    for (int position = 0; position < count; ++position) {
+      const auto skill = arm->SkillAt(position);
+      if (!skill || GetSkillType(skill) != wanted || position >= arm->StarLevel()) continue;
+      const auto targets = GetTargets(skill);
+      if (!targets) return 0;
+      const float value = float(GearSkillGDS::instance().GetLevelData(skill->ID(), arm->SkillLevel()));
+      for (const int target : *targets) {
+        if (target == kAllTroops)
+          for (auto& [id, sum] : skills) sum += value;
+        else if (const auto found = skills.find(target); found != skills.end())
+          found->second += value;
+      }
+    }
+  }
+  std::map<int, float> weighted;
+  for (const auto& [id, sum] : skills) {
+    const int level = troopLevel(id, forts);
+    weighted[id] = level >= 1 && level <= 5 ? kLevelFactors[level - 1] * sum : 0;
+  }
+  float groups = 0;
+  for (const auto& group : kTroopGroups) {
+    float best = 0;
+    for (const int id : group)
+      if (const auto found = weighted.find(id); found != weighted.end()) best = std::max(best, found->second);
+    groups += best / kScale;
+  }
+  const float result = mount + ((float(total) / kScale) * kSkillDivisor + groups) * kScale / kSkillDivisor;
+  return int(result);
+}
+
+int GearManager::GetKnightAttack(const Shared<Knight>& knight, bool isWarReport) const {
+  return attackOrLife(knight, isWarReport, true);
+}
+
+int GearManager::GetKnightLife(const Shared<Knight>& knight, bool isWarReport) const {
+  return attackOrLife(knight, isWarReport, false);
+}
+
+int GearManager::GetKnightTroop(const Shared<Knight>& knight, bool isPvP, bool isWarReport, int knightId) const {
+  if (!knight) return 0;
+  const auto tables = GearReport::Instance().Calculate(knight->Arms(), knight->Name(), isWarReport, knight.get(),
+                                                       &knight->BatReportMount(), isPvP, knightId);
+  return tables.size() > 2 && !tables[2].empty() ? int(tables[2].front().second) : 0;
+}
+
+int GearManager::GetKnightTroop(const Knight::Slots& arms) const {
+  const auto tables = GearReport::Instance().Calculate(arms, "0", false, nullptr, nullptr, false, 0);
+  return tables.size() > 2 && !tables[2].empty() ? int(tables[2].front().second) : 0;
+}
+
+int GearManager::GetSuitArmInfo(const Shared<Knight>& knight, int curSuitId) {
+  if (!knight) return 0;
+  return int(std::ranges::count_if(knight->Arms(),
+                                   [curSuitId](const auto& arm) { return arm && arm->SuitID() == curSuitId; }));
+}
+
+namespace {
+struct Crits {
+  float first = 0, second = 0;
+  bool tier1 = false, tier2 = false;
+};
+
+/// The suit part of the last worn arm whose suit has three or more pieces on.
+Crits suitCrits(const Shared<Knight>& knight, bool damage) {
+  Crits crits;
+  for (const auto& arm : knight->Arms()) {
+    if (!arm || arm->SuitID() == 0) continue;
+    const auto row = SuitGDS::Instance().GetSuitGDS(arm->GDSID());
+    if (!row) continue;
+    const auto parts = suitParts(damage ? row->Cricital_Damage : row->Cricital_Odds);
+    const int pieces = GearManager::GetSuitArmInfo(knight, arm->SuitID());
+    if (pieces == 3 || pieces == 4) {
+      crits.first = asFloat(parts[0]);
+      crits.tier1 = true;
+    } else if (pieces == 5) {
+      crits.first = asFloat(parts[0]);
+      crits.second = parts.size() > 1 ? asFloat(parts[1]) : 0;
+      crits.tier2 = true;
+    }
+  }
+  return crits;
+}
+
+float mountCrit(const Knight& knight, bool damage) {
+  const auto bonus = mountBonusOf(knight);
+  if (!bonus) return 0;
+  return float(damage ? bonus->critDamage + bonus->advanceCritDamage : bonus->critOdds + bonus->advanceCritOdds);
+}
+}  // namespace
+
+float GearManager::GetKnightCrit(const Shared<Knight>& knight) const {
+  if (!knight) return 0;
+  float sum = mountCrit(*knight, true);
+  for (const auto& arm : knight->Arms())
+    if (arm)
+      if (const auto jewels = GetArmJewlEffect(arm->Category(), arm->PlayerID()); jewels && !jewels->empty())
+        sum += float((*jewels)[7]);
+  const Crits crits = suitCrits(knight, true);
+  if (crits.tier1) sum += crits.first;
+  if (crits.tier2) sum = crits.second + (crits.first + sum);
+  return sum / kScale;
+}
+
+float GearManager::GetKnightCritRate(const Shared<Knight>& knight) const {
+  if (!knight) return 0;
+  float sum = mountCrit(*knight, false);
+  for (const auto& arm : knight->Arms())
+    if (arm)
+      if (const auto jewels = GetArmJewlEffect(arm->Category(), arm->PlayerID()); jewels && !jewels->empty())
+        sum += float((*jewels)[8]);
+  const Crits crits = suitCrits(knight, false);
+  const float extra = crits.tier2 ? crits.first + crits.second : crits.tier1 ? crits.first : 0;
+  return (sum + extra) / 100;
+}
+
+int GearManager::suitDebuff(const Shared<Knight>& knight, bool attack) {
+  if (!knight) return 0;
+  float sum = 0;
+  for (const auto& arm : knight->Arms()) {
+    if (!arm || arm->SuitID() == 0) continue;
+    suitGds = SuitGDS::Instance().GetSuitGDS(arm->GDSID());
+    if (!suitGds) continue;
+    const auto parts = suitParts(attack ? suitGds->DeAttack : suitGds->DeLife);
+    const int pieces = GetSuitArmInfo(knight, arm->SuitID());
+    const float base =
+        float(attack ? GetArmAttack(arm->GDSID(), arm->StarLevel()) : GetArmLife(arm->GDSID(), arm->StarLevel()));
+    const float first = asFloat(parts[0]) / 100;
+    if ((pieces == 3 || pieces == 4) && parts[0] != "0") sum += first * base;
+    if (pieces == 5 && parts.size() > 1 && parts[1] != "00") sum += base * (first + asFloat(parts[1]) / 100);
+  }
+  return int(sum);
+}
+
+int GearManager::GetKnightDeAttack(const Shared<Knight>& knight) { return suitDebuff(knight, true); }
+
+int GearManager::GetKnightDeLife(const Shared<Knight>& knight) { return suitDebuff(knight, false); }
+
+std::optional<std::array<double, 3>> GearManager::CompareArm(const Shared<Arm>& arm) {
+  if (!arm) return std::nullopt;
+  const auto wearer = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
+  const std::string name = wearer ? wearer->Name() : "0";
+  const int id = arm->GDSID(), level = arm->StarLevel();
+  return std::array<double, 3>{double(GetArmAttack(id, level) + GearSysHelpUtils::AddLegendaryGearForAttack(name, arm)),
+                               double(GetArmLife(id, level) + GearSysHelpUtils::AddLegendaryGearForLife(name, arm)),
+                               double(GetArmTroop(id, level) + GearSysHelpUtils::AddLegendaryGearForTroop(name, arm))};
+}
+
+std::array<double, 3> GearManager::CompareArm(const Shared<Arm>& arm1, const Shared<Arm>& arm2) {
+  if (!arm1 || !arm2) return {0, 0, 0};
+  const auto one = *CompareArm(arm1), two = *CompareArm(arm2);
+  return {two[0] - one[0], two[1] - one[1], two[2] - one[2]};
+}
+
+std::optional<std::vector<double>> GearManager::CompareSkill(const Shared<Arm>& arm1, const Shared<Arm>& arm2) {
+  if (!arm1 || !arm2) return std::nullopt;
+  std::vector<double> result;
+  const int count1 = int(arm1->ArmSkills().size()), count2 = int(arm2->ArmSkills().size());
+  for (int k = 0; k < count1; ++k) {
+    const auto skill = arm1->SkillAt(k);
+    double entry = 1;
+    for (int i = 0; i < count2 && skill; ++i) {
+      const auto other = arm2->SkillAt(i);
+      if (other && other->ID() == skill->ID()) {
+        entry = GetSkillPercentage(arm2, other, other->Stone()) - GetSkillPercentage(arm1, skill, skill->Stone());
+        break;
+      }
+    }
+    result.push_back(entry);
+  }
+  return result;
+}
+
+std::string GearManager::GetCompareSkillData(const Shared<Arm>& arm, const Shared<ArmSkill>& skill, int stone) {
+  const int difference =
+      GetSkillPercentage(arm, skill, stone) - GetSkillPercentage(arm, skill, skill ? skill->Stone() : 0);
+  const std::string text = skill && IsPercent(skill->ID()) ? ToPercentString(difference) : std::to_string(difference);
+  return difference >= 0 ? "+" + text : text;
+}
+
+std::string GearManager::FormatString(double input, bool /*two*/) { return percentText(input, 1); }
+
+KnightStrength GearManager::GetKnightStrength(const Shared<Knight>& knight) {
+  KnightStrength strength;
+  if (!knight) return strength;
+  strength.attack = GetKnightAttack(knight);
+  strength.life = GetKnightLife(knight);
+  strength.crit = GetKnightCrit(knight);
+  strength.critRate = GetKnightCritRate(knight);
+  strength.deAttack = GetKnightDeAttack(knight);
+  strength.deLife = GetKnightDeLife(knight);
+  strength.attackFx = knight->GetAttackFX_ID();
+  // The report calculator gives the troop limit with every skill counted; without it, the arms' own values do.
+  int troop = 0;
+  for (const auto& arm : knight->Arms()) {
+    if (!arm) continue;
+    ++strength.armsWorn;
+    const int id = arm->GDSID(), level = arm->StarLevel();
+    strength.legendaryAttack += GearSysHelpUtils::AddLegendaryGearForAttack(knight->Name(), arm);
+    strength.legendaryLife += GearSysHelpUtils::AddLegendaryGearForLife(knight->Name(), arm);
+    strength.legendaryTroop += GearSysHelpUtils::AddLegendaryGearForTroop(knight->Name(), arm);
+    troop += GetArmTroop(id, level);
+    strength.load += GetArmLoad(id, level);
+    strength.speed += GetArmSpeed(id, level);
+    if (arm->SuitID() != 0) strength.suitPieces = std::max(strength.suitPieces, GetSuitArmInfo(knight, arm->SuitID()));
+  }
+  const int reported = GetKnightTroop(knight);
+  strength.troop = reported != 0 ? reported : troop + strength.legendaryTroop;
+  return strength;
+}
+
+}  // namespace vellgard

@@ -1,0 +1,162 @@
+#include "gear/GearNet.h"
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/ServiceLocator.h"
+#include "engine/runtime/Clock.h"
+#include "gear/GearManager.h"
+#include "gear/GearSysController.h"
+#include "gear_views/JewelSocketsManager.h"
+#include "mail/GearReport.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+template <class T>
+bool holds(const std::deque<std::weak_ptr<T>>& queue, const Shared<T>& record) {
+  return std::ranges::any_of(queue, [&record](const auto& queued) { return queued.lock() == record; });
+}
+
+template <class T>
+Shared<T> takeFirst(std::deque<std::weak_ptr<T>>& queue) {
+  while (!queue.empty()) {
+    auto record = queue.front().lock();
+    queue.pop_front();
+    if (record) return record;
+  }
+  return nullptr;
+}
+
+int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
+
+}  // namespace
+
+void GearNet::knightGearList() {
+  LoomNet::knightGearList([this, life = engine::Ref<GearNet>(this)](const Hash& answer) {
+    if (life) getArmsListOK(answer);
+  });
+}
+
+void GearNet::requestJewelOnGearList() {
+  LoomNet::requestJewelOnGearList([](const Hash& answer) { JewelSocketsManager::Instance().InitWithData(answer); });
+}
+
+void GearNet::EnKnightQueue(const Shared<Knight>& knight) {
+  if (knight && !holds(knights, knight)) knights.push_back(knight);
+}
+
+void GearNet::SaveNow() {
+  const auto knight = takeFirst(knights);
+  if (!knight) return;
+  const engine::Ref<GearNet> life(this);
+  LoomNet::KnightGearSave(
+      knight.get(),
+      [this, life](const Hash& answer) {
+        if (life) gearKnightSave(answer);
+      },
+      [this, life](const std::string& text, const std::string& code) {
+        if (life) gearKnightUnSave(text, code);
+      });
+}
+
+void GearNet::EnMountQueue(const Shared<Arm>& arm) {
+  if (arm && !holds(mounts, arm)) mounts.push_back(arm);
+}
+
+void GearNet::Update() { Update(engine::clock::deltaTime()); }
+
+void GearNet::Update(double seconds) {
+  time_ += seconds;
+  if (time_ < GearConstant::NetInterval) return;
+  time_ = 0;
+  if (const auto arm = takeFirst(mounts)) knightGearMount(arm);
+}
+
+void GearNet::ClearQueues() {
+  knights.clear();
+  mounts.clear();
+  time_ = 0;
+}
+
+void GearNet::knightGearMount(const Shared<Arm>& arm) {
+  if (!arm || arm->ArmSkills().empty()) return;
+  const int count = int(arm->ArmSkills().size());
+  std::vector<int> stones;
+  for (int position = 0; position < count; ++position) {
+    const auto skill = arm->SkillAt(position);
+    if (!skill) return;
+    stones.push_back(skill->Stone());
+  }
+  const engine::Ref<GearNet> life(this);
+  const int uniqId = arm->PlayerID();
+  LoomNet::knightGearMount(
+      uniqId, stones,
+      [this, life](const Hash& answer) {
+        if (life) MountOK(answer);
+      },
+      [this, life, uniqId](const std::string&, const std::string&) {
+        if (life) MountError(uniqId);
+      });
+}
+
+void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {
+  const engine::Ref<GearNet> life(this);
+  ErrorFunc onError = OnUnLockNotOK;
+  LoomNet::knightGearUnlockSkill(
+      uniqId, {ids}, currentCity(),
+      [this, life](const Hash& answer) {
+        if (life) UnlockOK(answer);
+      },
+      onError);
+}
+
+void GearNet::getArmsListOK(const Hash& answer) {
+  if (auto* gates = ServiceLocator::GetGearSysController())
+    gates->IsShowGeneralMenuIcon(answer.child("fte").toInt() != 0);
+  GearManager::RareNotice = answer.child("rareNotice").toInt();
+  Weaponry& weaponry = GearManager::Instance().GearWeaponry();
+  weaponry.Clear();
+  weaponry.Parse(answer);
+  GearReport::Instance().Init();
+}
+
+void GearNet::gearKnightSave(const Hash& /*answer*/) { GearManager::Instance().GearWeaponry().SynSeed(); }
+
+void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& code) {
+  if (code.empty()) return;
+  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+}
+
+void GearNet::MountOK(const Hash& /*answer*/) { GearManager::Instance().GearWeaponry().SynSeed(); }
+
+void GearNet::MountError(int uniqId) { GearManager::Instance().GearWeaponry().RestoreStones(uniqId); }
+
+void GearNet::UnlockOK(const Hash& answer) {
+  try {
+    if (!answer.has("uniqId") || !answer.has("currentExp")) return;
+    const auto arm = GearManager::Instance().GearWeaponry().GetArm(answer.child("uniqId").toInt());
+    if (!arm) return;
+    const int experience = answer.child("currentExp").toInt();
+    const bool hasLevel = answer.has("currentLevel");
+    const int level = hasLevel ? answer.child("currentLevel").toInt() : 0;
+    const auto menu = MenuMgr::Instance().GetCurMenu();
+    if (OnUnLockOK && menu && menu->GetMenuName() == "ArmMenu")
+      OnUnLockOK(arm->PlayerID(), arm->Experence(), experience, level, arm->StarLevel());
+    if (hasLevel) arm->SetStarLevel(level);
+    arm->SetExperence(experience);
+    if (answer.has("toExp")) arm->SetToExperence(answer.child("toExp").toInt());
+    MenuMgr::Instance().sendNotification(kUpdateEnhanceTab);
+  } catch (const std::exception& failure) {
+    Global::Log(failure.what());
+    LoomNet::reportErrorToServer("CLIENT_EXCEPTION", {}, "", std::string(failure.what()) + "  0000000000 UnlockOK  ",
+                                 true);
+  }
+}
+
+}  // namespace vellgard

@@ -1,0 +1,197 @@
+#include "gear/GearSysHelpUtils.h"
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "core/Text.h"
+#include "gear/GearManager.h"
+#include "gear/GearTables.h"
+#include "gear/Knight.h"
+
+namespace vellgard {
+namespace {
+
+bool isNoList(const std::string& list) { return list.empty() || list == "0"; }
+
+int currentRace() { return Datas::Instance().getRaceId(); }
+
+int currentCityOrder() { return GameMain::exists() ? GameMain::instance().getCurCityOrder() : 0; }
+
+bool isNumber(std::string_view text) {
+  const auto digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string heroListOf(const Shared<Arm>& arm) { return arm ? GearGDS::instance().GetHeroGearInfo(arm->GDSID()) : ""; }
+
+std::string valueText(const Shared<Arm>& arm, int (GearGDS::*base)(int, int) const, int (GearGDS::*bonus)(int) const,
+                      const std::string& knightName, const std::string& heroList) {
+  if (!arm) return {};
+  const GearGDS& table = GearGDS::instance();
+  return GearManagerCommon::GetEnhanceEquValue(std::to_string((table.*base)(arm->GDSID(), arm->StarLevel())),
+                                               (table.*bonus)(arm->GDSID()), arm->IsArmed(), currentCityOrder(),
+                                               knightName, heroList);
+}
+
+}  // namespace
+
+bool GearSysHelpUtils::IsLegendaryGearForKnight(const std::string& knightName, const Shared<Arm>& arm) {
+  return arm &&
+         !GearManagerCommon::getEnhanceEquipmentHeroInfo(heroListOf(arm), currentRace(), currentCityOrder(), knightName)
+              .empty();
+}
+
+bool GearSysHelpUtils::IsLegendaryGearForWarReport(const Knight& knight, const Shared<Arm>& arm) {
+  return arm &&
+         !GearManagerCommon::getEnhanceEquipmentHeroInfo(heroListOf(arm), knight.Race(), knight.CityID(), knight.Name())
+              .empty();
+}
+
+int GearSysHelpUtils::AddLegendaryGearForAttack(const std::string& knightName, const Shared<Arm>& arm) {
+  return IsLegendaryGearForKnight(knightName, arm) ? GearGDS::instance().GetEnhanciveAttack(arm->GDSID()) : 0;
+}
+
+int GearSysHelpUtils::AddLegendaryGearForLife(const std::string& knightName, const Shared<Arm>& arm) {
+  return IsLegendaryGearForKnight(knightName, arm) ? GearGDS::instance().GetEnhanciveLife(arm->GDSID()) : 0;
+}
+
+int GearSysHelpUtils::AddLegendaryGearForTroop(const std::string& knightName, const Shared<Arm>& arm) {
+  return IsLegendaryGearForKnight(knightName, arm) ? GearGDS::instance().GetEnhanciveTroop(arm->GDSID()) : 0;
+}
+
+int GearSysHelpUtils::AddLegendaryGearAttackForWarReport(const Knight& knight, const Shared<Arm>& arm) {
+  return IsLegendaryGearForWarReport(knight, arm) ? GearGDS::instance().GetEnhanciveAttack(arm->GDSID()) : 0;
+}
+
+int GearSysHelpUtils::AddLegendaryGearLifeForWarReport(const Knight& knight, const Shared<Arm>& arm) {
+  return IsLegendaryGearForWarReport(knight, arm) ? GearGDS::instance().GetEnhanciveLife(arm->GDSID()) : 0;
+}
+
+int GearSysHelpUtils::AddLegendaryGearTroopForWarReport(const Knight& knight, const Shared<Arm>& arm) {
+  return IsLegendaryGearForWarReport(knight, arm) ? GearGDS::instance().GetEnhanciveTroop(arm->GDSID()) : 0;
+}
+
+std::string ItemPropertyKind::GetTextureByKind(int kind) {
+  switch (kind) {
+    case Level:
+      return "lv_bar";
+    case Attack:
+      return "nature_icon_attack";
+    case Life:
+      return "nature_icon_blood";
+    case TroopsLimit:
+      return "nature_icon_lead";
+    case TacticalLeadship:
+      return "nature_icon_tactical";
+    case Crit:
+      return "nature_icon_crit";
+    case DeAttack:
+      return "nature_icon_atkdebuff";
+    case DeLife:
+      return "nature_icon_lifdebuff";
+    default:
+      return {};
+  }
+}
+
+Color GearManagerCommon::GetRareColor(int rareType) {
+  using Constant::ColorValue::ToRGBA;
+  if (rareType >= 30) return ToRGBA(253, 114, 0);
+  switch (rareType) {
+    case 0:
+      return ToRGBA(156, 156, 156);
+    case 1:
+      return ToRGBA(170, 170, 170);
+    case 3:
+    case 4:
+      return ToRGBA(35, 255, 112);
+    case 5:
+    case 6:
+      return ToRGBA(55, 210, 255);
+    case 7:
+    case 8:
+      return ToRGBA(223, 69, 219);
+    case 9:
+      return {1, 0.9215686f, 0.01568627f, 1};
+    case 11:
+      return ToRGBA(165, 42, 42);
+    default:
+      return Color::white();
+  }
+}
+
+std::string GearManagerCommon::getEnhanceEquipmentHeroInfo(const std::string& enhanceEquHeroName, int raceId,
+                                                           int cityId, const std::string& knightId) {
+  if (isNoList(enhanceEquHeroName)) return {};
+  const std::string key = fmt::format("{}_{}_{}", raceId, cityId, knightId);
+  for (const std::string& entry : Text::split(enhanceEquHeroName, '|'))
+    if (entry == key) return entry;
+  return {};
+}
+
+std::string GearManagerCommon::GetEnhanceEquValue(const std::string& primaryEquValue, int enhanceValue, bool isPutOn,
+                                                  int cityId, const std::string& knightId,
+                                                  const std::string& enhanceEquHeroName) {
+  if (enhanceValue < 1) return primaryEquValue;
+  const bool worn =
+      isPutOn && !getEnhanceEquipmentHeroInfo(enhanceEquHeroName, currentRace(), cityId, knightId).empty();
+  return fmt::format(fmt::runtime(worn ? "{} <color=#3c7b03>+{}</color>" : "{} <color=#e5dfd7>+{}</color>"),
+                     primaryEquValue, enhanceValue);
+}
+
+std::string GearManagerCommon::GetEnhanceEquipmentHeroNameColor(const std::string& enhanceEquHeroName, bool isPutOn,
+                                                                int cityId, const std::string& knightId) {
+  const std::string plus = ShowPlusSymbol(enhanceEquHeroName);
+  std::string entry = isPutOn ? getEnhanceEquipmentHeroInfo(enhanceEquHeroName, currentRace(), cityId, knightId) : "";
+  const bool worn = !entry.empty();
+  if (!worn) entry = getEnhanceFirstName(enhanceEquHeroName, currentRace());
+  const std::string name = getHeroName(entry);
+  if (name.empty()) return {};
+  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{} {}</color>" : "<color=#efeee8>{} {}</color>"), name, plus);
+}
+
+std::string GearManagerCommon::ShowPlusSymbol(const std::string& enhanceEquName) {
+  if (isNoList(enhanceEquName)) return {};
+  return Text::split(enhanceEquName, '|').size() >= 3 ? "<b>+</b>" : "";
+}
+
+std::string GearManagerCommon::getEnhanceFirstName(const std::string& enhanceEquName, int raceId) {
+  if (isNoList(enhanceEquName)) return {};
+  for (const std::string& entry : Text::split(enhanceEquName, '|'))
+    if (!entry.empty() && getRaceFromEnhanceHero(entry) == raceId) return entry;
+  return {};
+}
+
+int GearManagerCommon::getRaceFromEnhanceHero(const std::string& enhanceEquHeroName) {
+  const auto cut = enhanceEquHeroName.find('_');
+  if (cut == std::string::npos || cut == 0) return 0;
+  const std::string race = enhanceEquHeroName.substr(0, cut);
+  return isNumber(race) ? std::stoi(race) : 0;
+}
+
+std::string GearManagerCommon::getHeroName(const std::string& enhanceEquHeroName) {
+  if (enhanceEquHeroName.empty()) return {};
+  const auto parts = Text::split(enhanceEquHeroName, '_');
+  if (parts.size() != 3 || !isNumber(parts[0]) || !isNumber(parts[1])) return {};
+  return Datas::getArString(std::stoi(parts[0]), fmt::format("Generals.city{}_GenName{}", parts[1], parts[2]));
+}
+
+std::string GearUiHelp::GetGearAttackValue(const Shared<Arm>& arm, const std::string& knightName,
+                                           const std::string& enhanciveHeroName) {
+  return valueText(arm, &GearGDS::GetAttack, &GearGDS::GetEnhanciveAttack, knightName, enhanciveHeroName);
+}
+
+std::string GearUiHelp::GetGearLifeValue(const Shared<Arm>& arm, const std::string& knightName,
+                                         const std::string& enhanciveHeroName) {
+  return valueText(arm, &GearGDS::GetLife, &GearGDS::GetEnhanciveLife, knightName, enhanciveHeroName);
+}
+
+std::string GearUiHelp::GetGearTroopValue(const Shared<Arm>& arm, const std::string& knightName,
+                                          const std::string& enhanciveHeroName) {
+  return valueText(arm, &GearGDS::GetTroop, &GearGDS::GetEnhanciveTroop, knightName, enhanciveHeroName);
+}
+
+}  // namespace vellgard

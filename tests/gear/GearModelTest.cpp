@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
+#include "gear/GearManager.h"
+#include "gear/GearNet.h"
+#include "gear/GearSysController.h"
+#include "gear/GearSysHelpUtils.h"
+
+namespace vellgard {
+namespace {
+
+class GearModel : public testing::Test {
+ protected:
+  void TearDown() override { RestartEventTrigger::OnRestart(); }
+
+  static Hash seedWith(std::string_view knights) {
+    return JSONParse::Parse(fmt::format(R"({{"knights": {{"city7": {{{}}}}}}})", knights));
+  }
+  /// A gear list answer: two stored arms and one that knight 3 wears in slot 2.
+  static Hash gearList() {
+    return JSONParse::Parse(R"({"capacity": 40, "gearList": {
+      "a": {"uid": 11, "gid": 10105, "r": 3, "t": 1, "ls": 2, "cl": 1, "knight": 0, "status": 0,
+            "s": {"x": {"i": 3001, "p": 1, "s": 42001, "l": 0}, "y": {"i": 3002, "p": 2, "s": 0, "l": 1}}},
+      "b": {"uid": 12, "gid": 10205, "r": 12, "t": 2, "ls": 1, "knight": 3, "status": 1},
+      "c": {"uid": 15, "gid": 10305, "r": 5, "t": 3, "il": 1, "knight": 0, "status": 0}}})");
+  }
+
+  GearManager& gear = GearManager::Instance();
+};
+
+TEST_F(GearModel, KnightsAreReadInPlaceAndKeepTheirArmsAndMount) {
+  Hash seed = seedWith(R"("knt3": {"knightId": 3, "cityId": 7, "knightLevel": 12, "knightName": "4", "isLock": "1"},
+                          "knt-2": {"knightId": -2})");
+  gear.GearKnights().Parse(seed);
+  const auto knight = gear.GearKnights().GetKnight(3);
+  ASSERT_TRUE(knight);
+  EXPECT_EQ(gear.GearKnights().GetKnight(-2), nullptr);
+  EXPECT_EQ(knight->Level(), 12);
+  EXPECT_EQ(knight->Name(), "4");
+  EXPECT_TRUE(knight->IsLocked());
+
+  auto arm = makeShared<Arm>();
+  arm->SetCategory(4);
+  arm->SetPlayerID(99);
+  ASSERT_TRUE(gear.PutArm(arm, 3));
+  knight->EquipMount(8);
+  EXPECT_EQ(arm->KnightID(), 3);
+  EXPECT_TRUE(arm->IsArmed());
+
+  seed = seedWith(R"("knt3": {"knightId": 3, "cityId": 7, "knightLevel": 13})");
+  gear.GearKnights().Parse(seed);
+  EXPECT_EQ(gear.GearKnights().GetKnight(3), knight);
+  EXPECT_EQ(knight->Level(), 13);
+  EXPECT_EQ(knight->GetArm(4), arm);
+  EXPECT_EQ(knight->GetEquipMountUid(), 8);
+
+  gear.RemoveArm(arm, 3);
+  EXPECT_FALSE(knight->IsArmed(4));
+  EXPECT_EQ(arm->KnightID(), -1);
+}
+
+TEST_F(GearModel, ANoteMakesItsKeyButOtherFieldsOnlyReplaceLeaves) {
+  const Hash seed = seedWith(R"("knt3": {"knightId": 3, "knightLevel": 5})");
+  gear.GearKnights().Parse(seed);
+  const auto knight = gear.GearKnights().GetKnight(3);
+  knight->SetNote("scout the north");
+  EXPECT_EQ(seed.at("knights.city7.knt3.note").toText(), "scout the north");
+
+  knight->SetLevel(6);
+  EXPECT_TRUE(knight->IsChanged());
+  EXPECT_TRUE(knight->SynSeed());
+  EXPECT_EQ(seed.at("knights.city7.knt3.knightLevel").toInt(), 6);
+  EXPECT_FALSE(seed.at("knights.city7.knt3").has("cityId"));
+  EXPECT_FALSE(knight->IsChanged());
+}
+
+TEST_F(GearModel, LeavesCompareByKind) {
+  const Hash node{{"n", 5}, {"t", "5"}, {"r", 5.0}};
+  IParser record;
+  record.Parse(node);
+  EXPECT_FALSE(record.IsChanged("n", 5));
+  EXPECT_TRUE(record.IsChanged("n", 6));
+  EXPECT_TRUE(record.IsChanged("t", 5));
+  EXPECT_FALSE(record.IsChanged("t", "5"));
+  EXPECT_TRUE(record.IsChanged("r", 5));
+  EXPECT_FALSE(record.IsChanged("missing", 1));
+  record.SetSeedValue("missing", 1);
+  EXPECT_FALSE(node.has("missing"));
+}
+
+TEST_F(GearModel, AnArmReadsItsEntryAndSkills) {
+  const Hash entry = JSONParse::Parse(R"({"uid": 7, "gid": 10235, "t": 0,
+    "s": {"a": {"i": 20000000, "p": 1}, "b": {"i": 3001, "p": 3, "s": 42150}, "c": {"i": 3002, "p": 2}}})");
+  Arm arm;
+  ASSERT_TRUE(arm.Parse(entry));
+  EXPECT_EQ(arm.Category(), 1);
+  EXPECT_TRUE(arm.SynSeed());
+  EXPECT_EQ(entry.child("t").toInt(), 1);
+  EXPECT_EQ(arm.SkillCount(), 2);
+  ASSERT_TRUE(arm.SkillAt(2));
+  EXPECT_EQ(arm.SkillAt(2)->Stone(), 42150);
+  EXPECT_EQ(arm.SkillAt(2)->TheArm(), &arm);
+  EXPECT_TRUE(arm.IsLegendary());
+  EXPECT_EQ(arm.LegendaryLevel(), 5);
+  EXPECT_FALSE(Arm::IsLegendaryGear(10240));
+  EXPECT_EQ(Arm::GetGearStarLevel(1008), 5);
+  EXPECT_EQ(Arm::GetGearStarLevel(1003), 3);
+
+  arm.SetCategory(6);
+  EXPECT_FALSE(arm.IsValidCategory());
+  arm.ChangeSelectState();
+  EXPECT_EQ(arm.SelectState(), 1);
+  arm.ChangeSelectState();
+  EXPECT_EQ(arm.SelectState(), 2);
+}
+
+TEST_F(GearModel, TheGearListPutsWornArmsOnTheirKnights) {
+  gear.GearKnights().Parse(seedWith(R"("knt3": {"knightId": 3, "knightLevel": 5})"));
+  Weaponry& weaponry = gear.GearWeaponry();
+  ASSERT_TRUE(weaponry.Parse(gearList()));
+  EXPECT_EQ(weaponry.Count(), 3);
+  EXPECT_EQ(weaponry.Capacity(), 40);
+  const auto knight = gear.GearKnights().GetKnight(3);
+  EXPECT_EQ(knight->GetArm(2), weaponry.GetArm(12));
+  EXPECT_EQ(weaponry.GetStoredArms().size(), 2u);
+  EXPECT_EQ(weaponry.GetUnlockedNotArmedNotCurrentArms(0, weaponry.GetArm(11)).size(), 0u);
+  EXPECT_EQ(weaponry.GetUnlockedNotArmedNotCurrentArms(1, nullptr).size(), 1u);
+  EXPECT_EQ(weaponry.GetArmsCountByGId(10205, false), 0);
+  EXPECT_EQ(weaponry.GetArmsCountByGId(10205, true), 1);
+  EXPECT_EQ(weaponry.GetSortArmsByRare(0).front()->PlayerID(), 12);
+
+  weaponry.UpgradeStorgeBySilv(3);
+  EXPECT_EQ(weaponry.SlotBySilv(), 15);
+  EXPECT_EQ(weaponry.Capacity(), weaponry.SlotByBuilding() + 15);
+  EXPECT_FALSE(gear.HasEnoughGearStorage() && weaponry.Capacity() <= 3);
+}
+
+// A refused stone save puts back that arm's stones and nothing else: arms sold or eaten since the list came stay
+// gone, and what the server confirmed of the others stays.
+TEST_F(GearModel, ARefusedStoneSaveRestoresOnlyThatArmsStones) {
+  Weaponry& weaponry = gear.GearWeaponry();
+  GearNet::Instance().getArmsListOK(gearList());
+  weaponry.RemoveArm(15);
+  weaponry.GetArm(12)->SetStarLevel(4);
+  const auto arm = weaponry.GetArm(11);
+  arm->SkillAt(0)->SetStone(42099);
+  arm->SkillAt(1)->SetStone(42300);
+  arm->SetLocked(1);
+
+  GearNet::Instance().MountError(11);
+  EXPECT_EQ(arm->SkillAt(0)->Stone(), 42001);
+  EXPECT_EQ(arm->SkillAt(1)->Stone(), 0);
+  EXPECT_TRUE(arm->Locked());
+  EXPECT_EQ(weaponry.GetArm(11), arm);
+  EXPECT_EQ(weaponry.GetArm(15), nullptr);
+  EXPECT_EQ(weaponry.GetArm(12)->StarLevel(), 4);
+}
+
+TEST_F(GearModel, ASavedStoneReachesTheStoredAnswer) {
+  const Hash answer = gearList();
+  GearNet::Instance().getArmsListOK(answer);
+  gear.GearWeaponry().GetArm(11)->SkillAt(1)->SetStone(42100);
+  GearNet::Instance().MountOK({});
+  EXPECT_EQ(answer.at("gearList.a.s.y.s").toInt(), 42100);
+}
+
+TEST_F(GearModel, TheSaveQueuesHoldEachRecordOnceAndEndWithTheSession) {
+  gear.GearKnights().Parse(seedWith(R"("knt3": {"knightId": 3}, "knt4": {"knightId": 4})"));
+  GearNet& net = GearNet::Instance();
+  net.EnKnightQueue(gear.GearKnights().GetKnight(3));
+  net.EnKnightQueue(gear.GearKnights().GetKnight(3));
+  net.EnKnightQueue(gear.GearKnights().GetKnight(4));
+  auto arm = makeShared<Arm>();
+  net.EnMountQueue(arm);
+  net.EnMountQueue(arm);
+  EXPECT_EQ(net.KnightsQueued(), 2u);
+  EXPECT_EQ(net.MountsQueued(), 1u);
+
+  RestartEventTrigger::OnRestart();
+  EXPECT_EQ(GearNet::Instance().KnightsQueued(), 0u);
+  EXPECT_EQ(GearNet::Instance().MountsQueued(), 0u);
+  EXPECT_EQ(GearManager::Instance().GearKnights().GetKnight(3), nullptr);
+}
+
+TEST_F(GearModel, AnEnhanceAnswerChangesTheArmInMemory) {
+  GearNet::Instance().getArmsListOK(gearList());
+  const auto arm = gear.GearWeaponry().GetArm(11);
+  GearNet::Instance().UnlockOK(JSONParse::Parse(R"({"uniqId": 11, "currentExp": 450, "toExp": 90})"));
+  EXPECT_EQ(arm->Experence(), 450);
+  EXPECT_EQ(arm->StarLevel(), 2);
+  EXPECT_EQ(arm->ToExperence(), 90);
+  GearNet::Instance().UnlockOK(JSONParse::Parse(R"({"uniqId": 11, "currentExp": 900, "currentLevel": 3})"));
+  EXPECT_EQ(arm->StarLevel(), 3);
+  GearNet::Instance().UnlockOK(JSONParse::Parse(R"({"uniqId": 404, "currentExp": 1})"));
+}
+
+TEST_F(GearModel, SeedSettingsOpenTheGates) {
+  GearSysController gates;
+  EXPECT_TRUE(gates.IsOpenGearSys());
+  gates.UpdateFromSettingSeed(Hash::make());
+  EXPECT_FALSE(gates.IsOpenGearSys());
+  EXPECT_FALSE(gates.IsOpenStrengthen());
+  EXPECT_TRUE(gates.IsOpenReport());
+  EXPECT_TRUE(gates.IsOpenSaveWhenClose());
+  EXPECT_TRUE(gates.IsCanArmOperate());
+  gates.UpdateFromSettingSeed(JSONParse::Parse(R"({"gearMainControl": 1, "gearSaveWhenClose": 0})"));
+  EXPECT_TRUE(gates.IsOpenGearSys());
+  EXPECT_FALSE(gates.IsOpenSaveWhenClose());
+  // Without table data every feature counts as unlocked.
+  EXPECT_TRUE(gates.IsGearSysUnlocked());
+  bool yes = false;
+  EXPECT_TRUE(gates.CheckIsStrengthenUnlocked([&yes] { yes = true; }, {}));
+  EXPECT_TRUE(yes);
+}
+
+TEST_F(GearModel, HeroListsAndColours) {
+  EXPECT_EQ(GearManagerCommon::ShowPlusSymbol("2_1_5|3_1_7"), "");
+  EXPECT_EQ(GearManagerCommon::ShowPlusSymbol("2_1_5|3_1_7|4_1_9"), "<b>+</b>");
+  EXPECT_EQ(GearManagerCommon::getEnhanceFirstName("2_1_5|3_1_7", 3), "3_1_7");
+  EXPECT_EQ(GearManagerCommon::getEnhanceFirstName("2_1_5|3_1_7", 4), "");
+  EXPECT_EQ(GearManagerCommon::getEnhanceEquipmentHeroInfo("2_1_5|3_1_7", 3, 1, "7"), "3_1_7");
+  EXPECT_EQ(GearManagerCommon::getEnhanceEquipmentHeroInfo("0", 3, 1, "7"), "");
+  EXPECT_EQ(GearManagerCommon::getRaceFromEnhanceHero("_1_5"), 0);
+  EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 0, true, 1, "5", "2_1_5"), "1200");
+  EXPECT_EQ(GearManagerCommon::GetRareColor(2), Color::white());
+  EXPECT_EQ(GearManagerCommon::GetRareColor(31), GearManagerCommon::GetRareColor(30));
+  EXPECT_EQ(GearManager::ToPercentString(2500), "25.00 %");
+}
+
+}  // namespace
+}  // namespace vellgard
