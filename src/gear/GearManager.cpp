@@ -17,7 +17,8 @@
 #include "items/InventoryInfo.h"
 #include "items/MyItems.h"
 #include "mail/GearReport.h"
-#include "mount/MountBonus.h"
+#include "mount/MountManager.h"
+#include "mount/MountTables.h"
 #include "troops/GDS_Troop.h"
 
 namespace vellgard {
@@ -49,6 +50,73 @@ float asFloat(const std::string& text) { return float(engine::Value(text).toDoub
 
 /// Invariant percentages, as "12.34 %".
 std::string percentText(double share, int decimals) { return fmt::format("{:.{}f} %", share * 100, decimals); }
+
+/// The values of the mount's rows, as its tables give them.
+struct MountBonus {
+  float attack = 0, life = 0;
+  int critDamage = 0, critOdds = 0;
+  /// Of the advance row of the mount's star, when it has one.
+  std::optional<float> advanceAttack, advanceLife;
+  int advanceCritDamage = 0, advanceCritOdds = 0;
+  /// The mount's own gear, summed over its pieces above level 0.
+  float gearAttack = 0, gearLife = 0;
+};
+
+MountBonus rowsOf(int mountId, int level, int star, const std::vector<std::pair<int, int>>& gear, bool& found) {
+  MountBonus bonus;
+  const auto row = MountGDS::Instance().GetMountGDS(mountId, level);
+  found = row != nullptr;
+  if (!row) return bonus;
+  bonus.attack = row->attack;
+  bonus.life = row->life;
+  bonus.critDamage = row->critical_damage;
+  bonus.critOdds = row->cricital_odds;
+  if (const auto advance = MountAdvanceGDS::Instance().GetMountAdvanceGDS(mountId, star)) {
+    bonus.advanceAttack = advance->attack;
+    bonus.advanceLife = advance->life;
+    bonus.advanceCritDamage = advance->critical_damage;
+    bonus.advanceCritOdds = advance->critical_odds;
+  }
+  if (MountGearGDS::Instance().GetMountInfo(mountId))
+    for (const auto& [type, gearLevel] : gear)
+      if (gearLevel != 0)
+        if (const auto piece = MountGearGDS::Instance().GetMountGearGDS(mountId, type, gearLevel)) {
+          bonus.gearAttack += piece->attack;
+          bonus.gearLife += piece->life;
+        }
+  return bonus;
+}
+
+/// Of the mount that the knight rides, when he rides one that is fed and whose row the table has.
+std::optional<MountBonus> mountBonusOf(const Knight& knight) {
+  if (!knight.IsEquipMount() || !MountManager::HaveInstance()) return std::nullopt;
+  const auto mount = MountManager::Instance().GetMountByUniqueId(knight.GetEquipMountUid());
+  if (!mount || mount->IsHungry()) return std::nullopt;
+  std::vector<std::pair<int, int>> gear;
+  for (const auto& piece : mount->mountGearItem) gear.emplace_back(piece.mountGearTypeId, piece.level);
+  bool found = false;
+  const MountBonus bonus = rowsOf(mount->mountId, mount->level, mount->star, gear, found);
+  return found ? std::optional(bonus) : std::nullopt;
+}
+
+/// Of the mount that a battle report gives, when its buff is active; the star's row is that of the mount the
+/// record itself rides, which a report's knight has none of.
+std::optional<MountBonus> mountBonusOf(const MountBatReport& report, const Knight& knight) {
+  if (!MountContants::IsMountBuffActive(report.fullDegree)) return std::nullopt;
+  std::vector<std::pair<int, int>> gear;
+  for (const auto& piece : report.mountGearReport) gear.emplace_back(piece.mountGearTypeId, piece.level);
+  bool found = false;
+  MountBonus bonus = rowsOf(report.mountId, report.level, 0, gear, found);
+  if (!found) return std::nullopt;
+  bonus.advanceAttack = bonus.advanceLife = std::nullopt;
+  if (knight.IsEquipMount() && MountManager::HaveInstance())
+    if (const auto own = MountManager::Instance().GetMountByUniqueId(knight.GetEquipMountUid()))
+      if (const auto advance = MountAdvanceGDS::Instance().GetMountAdvanceGDS(own->mountId, own->star)) {
+        bonus.advanceAttack = advance->attack;
+        bonus.advanceLife = advance->life;
+      }
+  return bonus;
+}
 
 }  // namespace
 

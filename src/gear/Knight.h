@@ -8,7 +8,7 @@
 #include "core/Engine.h"
 #include "gear/Arm.h"
 #include "gear/IParser.h"
-#include "mount/MountBatReport.h"
+#include "mount/MountRecords.h"
 
 namespace vellgard {
 
