@@ -5,6 +5,7 @@ features fill, such as "itemlist", are merged; two values for one leaf are an er
 """
 # reads: tables/main/
 # reads: lib/items.py
+# reads: tables/_questbook.py
 import importlib
 import sys
 

@@ -23,6 +23,7 @@ class GameCenterHelper {
                                       const std::function<void()>& /*callback*/) {
     VG_UNBUILT();
   }
+  static void ReportAchievementProgress(const std::string& /*achievementId*/, double /*percent*/) { VG_UNBUILT(); }
   static void switchGuestAccount(const std::function<void()>& /*callback*/) { VG_UNBUILT(); }
 };
 

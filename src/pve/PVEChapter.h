@@ -14,6 +14,7 @@ class PVEChapter : public engine::Record {
   }
 
   int Id = 0;
+  std::string Name;
   Hash narrative;
 };
 

@@ -26,6 +26,11 @@ class PVEManager : public engine::Tracked {
   void syncEnergySeed() { VG_UNBUILT(); }
   void RetrieveTimePeriodChapter(std::function<void(Shared<PVEChapter>)> /*callback*/) { VG_UNBUILT(); }
   void CheckPVEEnable() { VG_UNBUILT(); }
+  /// The chapter that the player plays now; none before the campaign has been read.
+  Shared<PVEChapter> CurrentChapter() {
+    VG_UNBUILT();
+    return {};
+  }
   void Update() { VG_UNBUILT(); }
   void UpdateCurMapKey(int /*collectedKeys*/, int /*currentMaxMapId*/) { VG_UNBUILT(); }
   /// The campaign kind that a march of this type belongs to.
