@@ -209,17 +209,15 @@ void Quests::checkOne(QuestItem& quest, int currentCity) {
 }
 
 void Quests::checkAfterValid() {
-  const int city = GameMain::instance().getCurCityId();
-  for (auto& [id, quest] : unlockedQuests) checkOne(quest, city);
+  for (auto& [id, quest] : unlockedQuests) checkOne(quest, GameMain::instance().getCurCityId());
   calCompleteNum();
   showOnHud(numComplete);
 }
 
 void Quests::checkByType(const std::vector<std::string>& types) {
-  const int city = GameMain::instance().getCurCityId();
   for (auto& [id, quest] : unlockedQuests) {
     const std::string type = std::to_string(IntParse(quest.getQuestObjective().child("a0")));
-    if (std::ranges::find(types, type) != types.end()) checkOne(quest, city);
+    if (std::ranges::find(types, type) != types.end()) checkOne(quest, GameMain::instance().getCurCityId());
   }
   calCompleteNum();
   showOnHud(numComplete);
