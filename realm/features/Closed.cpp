@@ -14,7 +14,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
       {"knightGears.php", {{"gearList", none}, {"capacity", 0}, {"fte", 1}, {"rareNotice", 0}}},
       {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},
-      {"getChat.php", {{"data", {{"newChats", none}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
       {"gameCenterCheck.php", {{"exists", false}, {"guestexists", false}}},
   };

@@ -89,21 +89,50 @@ std::string encode(const std::string& type, const Json& fields) {
   return message->SerializePartialAsString();
 }
 
+namespace {
+
+Json fieldsOf(const Message& message);
+
+Json valueOf(const Message& message, const FieldDescriptor* field, int index) {
+  const auto* access = message.GetReflection();
+  switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+      return index < 0 ? access->GetInt32(message, field) : access->GetRepeatedInt32(message, field, index);
+    case FieldDescriptor::CPPTYPE_STRING:
+      return index < 0 ? access->GetString(message, field) : access->GetRepeatedString(message, field, index);
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      return fieldsOf(index < 0 ? access->GetMessage(message, field)
+                                : access->GetRepeatedMessage(message, field, index));
+    default:
+      return nullptr;
+  }
+}
+
+/// The fields that are present; a repeated one is an array, a message an object.
+Json fieldsOf(const Message& message) {
+  const auto* access = message.GetReflection();
+  std::vector<const FieldDescriptor*> present;
+  access->ListFields(message, &present);
+  Json fields = Json::object();
+  for (const auto* field : present) {
+    if (!field->is_repeated()) {
+      if (Json value = valueOf(message, field, -1); !value.is_null()) fields[field->name()] = std::move(value);
+      continue;
+    }
+    Json elements = Json::array();
+    for (int i = 0; i < access->FieldSize(message, field); ++i) elements.push_back(valueOf(message, field, i));
+    fields[field->name()] = std::move(elements);
+  }
+  return fields;
+}
+
+}  // namespace
+
 Json decode(const std::string& type, std::string_view bytes) {
   const auto message = create(type);
   if (!message->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
     throw std::invalid_argument("the bytes are no " + type);
-  const auto* access = message->GetReflection();
-  std::vector<const FieldDescriptor*> present;
-  access->ListFields(*message, &present);
-  Json fields = Json::object();
-  for (const auto* field : present) {
-    if (field->is_repeated()) continue;
-    if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32) fields[field->name()] = access->GetInt32(*message, field);
-    if (field->cpp_type() == FieldDescriptor::CPPTYPE_STRING)
-      fields[field->name()] = access->GetString(*message, field);
-  }
-  return fields;
+  return fieldsOf(*message);
 }
 
 std::string frame(int opcode, const std::string& payload) {

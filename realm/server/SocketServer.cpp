@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "realm/features/Chat.h"
 #include "realm/server/Service.h"
 
 namespace realm {
@@ -148,14 +149,45 @@ class SocketServer::Hub {
     });
   }
 
+  /// A line is stored, under the sender's own name, before anybody hears it; a line that the rules refuse goes
+  /// nowhere. Only a boss invitation comes back to its sender, whose client shows his other lines as he sends them.
   void relay(const Connection& sender, int opcode, const std::string& payload) {
-    const Json line = packets::decode(packets::typeOf(Channel::Chat, opcode), payload);
+    Json line = packets::decode(packets::typeOf(Channel::Chat, opcode), payload);
     if (integer(line, opcode == packets::Rename ? "playerid" : "senderid") != sender.playerId) return;
-    const Amount receiver = integer(line, "receiverid");
-    const Amount alliance = integer(line, "channelid");
-    if (alliance != 0 && alliance != sender.allianceId) return;
-    broadcast(Channel::Chat, packets::frame(opcode, payload), [&](const Connection& other) {
-      if (receiver != 0) return other.playerId == receiver || other.playerId == sender.playerId;
+    if (opcode == packets::Rename) {
+      return broadcast(Channel::Chat, packets::frame(opcode, payload),
+                       [&](const Connection& other) { return other.playerId != sender.playerId; });
+    }
+    std::map<std::string, std::string> pairs;
+    for (const Json& pair : at(line, "extattr")) pairs.emplace(text(at(pair, "key")), text(at(pair, "val")));
+    const std::string& type = pairs["type"];
+    const int channel = type == "whisper" ? 3 : type == "alliance" ? 2 : type == "officer" ? 5 : 1;
+    if (channel == 1 && !type.empty() && type != "globle") return;
+    Amount receiver = 0;
+    try {
+      service_.transact([&](World& world) {
+        Player& author = world.player(sender.playerId);
+        line["sendernick"] = author.name();
+        const Json recipient = addChatLine(world, author,
+                                           {.channel = channel,
+                                            .text = text(at(line, "msg")),
+                                            .tag = pairs["additionalInfo"],
+                                            .toName = pairs["privateuserName"]});
+        if (channel == 3) receiver = recipient.get<std::string>().empty() ? -1 : std::stoll(text(recipient));
+      });
+    } catch (const std::exception&) {
+      return;
+    }
+    if (receiver < 0) return;
+    if (channel == 3) line["receiverid"] = receiver;
+    const Amount alliance = channel == 2 || channel == 5 ? sender.allianceId : 0;
+    if (alliance != 0) line["channelid"] = alliance;
+    const bool echo = pairs["additionalInfo"] == "alliance_boss";
+    const std::string frame = packets::frame(opcode, packets::encode(packets::typeOf(Channel::Chat, opcode), line));
+    broadcast(Channel::Chat, frame, [&](const Connection& other) {
+      if (other.playerId == 0) return false;
+      if (other.playerId == sender.playerId) return echo;
+      if (receiver != 0) return other.playerId == receiver;
       return alliance == 0 || other.allianceId == alliance;
     });
   }

@@ -1,18 +1,114 @@
-// The chat screen.
+// The chat screen: the world, alliance and private channels, and the line being typed.
 #pragma once
 
+#include "chat/AndroidChat.h"
+#include "chat/ChatRows.h"
 #include "core/Engine.h"
-#include "core/Unbuilt.h"
 #include "ui/menus/NuvexMenu.h"
+#include "ui/widgets/ListItem.h"
 
 namespace vellgard {
 
+class Button;
+class InputBox;
+class Label;
+class ScrollList;
+class TextField;
+class ToolBar;
+
+/// One conversation of the private tab.
+struct PrivateDetail {
+  std::string userName;
+  int userID = 0;
+  int lastChatID = 0;
+  bool bNew = false;
+  std::string allianceName;
+  ChatList detailList;
+};
+
 class ChatMenu : public NuvexMenu {
+  VG_CLASS(ChatMenu, NuvexMenu)
+
  public:
-  void ChangeChatType(bool /*overSocket*/) { VG_UNBUILT(); }
-  void Return() { VG_UNBUILT(); }
-  void Hide() { VG_UNBUILT(); }
-  void setMoveSpeed(float /*keyboardHeight*/) { VG_UNBUILT(); }
+  static constexpr int tabSelGlobal = 0, tabSelAlliance = 1, tabSelPrivate = 2;
+  static constexpr int CHATINSOCKET = 1, CHATINHTTP = 2;
+  static constexpr std::size_t g_MessageMaxNum = 30;
+  static constexpr std::size_t g_PrivateListNum = 20;
+
+  /// The channel of a kind of line: "whisper" 3, "alliance" 2, "officer" 5, anything else 1.
+  static int getChatTypeIndex(std::string_view typeString);
+  static std::string getChatTypeString(int typeIndex);
+  /// The row of a line that the player sends, as both clients file it.
+  static Hash buildChatItem(int typeID, const std::string& sendMessage, const std::string& whisperTo);
+  /// The addressee that a line names with "/" or "@", or that the open conversation gives.
+  std::string parseWhisperTarget(const std::string& sendMessage) const;
+  static std::string parseChatContent(const std::string& message);
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void Update() override;
+  void OnPop() override;
+  void handleNotification(const std::string& type, const Value& body) override;
+  void OnDestroy() override;
+
+  void onSendChat(const std::string& message);
+  void activeKeyboard(const std::string& whisperUserName);
+  void clearAllianceChat();
+  void ChangeChatType(bool overSocket);
+  void Return();
+  void Hide();
+  void setMoveSpeed(float keyboardHeight);
+  int getChatType() const;
+  void OpenPrivateDetail(const Hash& summary);
+  void BackToList();
+  void giveHelpSuccess(const Hash& data);
+
+  const std::vector<PrivateDetail>& conversations() const { return g_privateDetailList; }
+
+ private:
+  void indexChangedFunc(int value);
+  void changeOfficerTabb(int value);
+  void getChatFromData();
+  void fileChannelRows(ChatList rows, Shared<DataList>& local, bool& needUpdate, bool& flash);
+  void GeneratePrivateList(const Hash& row);
+  void rebuildPrivateList();
+  void showTab();
+  void UpdatePrivateListNum();
+  void handleEmptyPrivate();
+  void levelRequirement(int channel, const std::string& whisperTo);
+  bool inAlliance() const;
+  Hash BuildPrivateSendMsgForUI(const Hash& row) const;
+  void scrollToEnd(ScrollList& list);
+  void setUpChatBar();
+  void SetChatHistoryHeight(int height);
+  int GetViewY() const;
+  bool CanShowBar(const NuvexMenu* top) const;
+  bool showInput() const;
+
+  Ref<ToolBar> g_toolBar, tbOfficer;
+  Ref<ScrollList> globalScrollView, allianceScrollView, officerScrollView, privateScrollView, privateDetail;
+  Ref<InputBox> g_messageTxt;
+  Ref<Button> g_buttonSend, g_buttonRequest, allianceBtn, btnBackToList, userSettingBtn;
+  // The stand-in of the phone's own bar.
+  Ref<TextField> barField;
+  Ref<Button> barSend, barPlus;
+  AndroidChat androidChat;
+  Ref<Label> inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew, conversationTitle, inputBar;
+
+  Shared<DataList> g_localItemGloble = makeShared<DataList>(), g_localItemsAlliance = makeShared<DataList>(),
+                   g_localItemOfficer = makeShared<DataList>(), privateRows = makeShared<DataList>(),
+                   detailRows = makeShared<DataList>();
+  std::vector<PrivateDetail> g_privateDetailList;
+  bool g_needUpdateGlobal = false, g_needUpdateAlliance = false, g_needUpdateOfficer = false,
+       g_needUpdatePrivate = false;
+  bool g_flashGlobal = false, g_flashAlliance = false, g_flashPrivate = false;
+  int g_selTab = tabSelGlobal;
+  int g_NewPrivate = 0;
+  bool g_showPrivateDetail = false;
+  bool g_isFirstLoginChat = true;
+  bool isOfficer = false;
+  int chatinType = CHATINSOCKET;
+  Hash curPrivateChat;
 };
 
 }  // namespace vellgard

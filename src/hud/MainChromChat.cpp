@@ -52,7 +52,11 @@ void MainChrom::setChatData(Label& line, Label& icon, const Hash& row) const {
   const std::string type = row.child("type").toText();
   const int race = row.child("RaceId").toInt();
   const bool fromRuler = race == 1 || race == 2;
-  line.txt = row.child("message").toText();
+  // The ticker's label reads no markup, so the time's colour tag is taken off and the time shows plainly.
+  std::string text = row.child("message").toText();
+  if (const auto tag = text.rfind("<color=#000000>"); tag != std::string::npos && text.ends_with("</color>"))
+    text = text.substr(0, tag) + text.substr(tag + 15, text.size() - tag - 15 - 8);
+  line.txt = text;
 
   Picture channel;
   if (type == "globle" && !fromRuler) channel = TextureGlobal;

@@ -229,7 +229,20 @@ TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
   EXPECT_THAT(problems_, ElementsAre(HasSubstr("nowhere.php")));
 }
 
-TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReaders) {
+/// The chat lines in some frames, as the realm relays them.
+std::vector<Json> chatLines(const std::string& frames) {
+  std::vector<Json> lines;
+  for (std::size_t at = 0; at + 4 <= frames.size();) {
+    std::size_t length = 0;
+    for (int i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(frames[at + i]);
+    const Json envelope = packets::decode("PBPacket", frames.substr(at + 4, length));
+    lines.push_back(packets::decode("wrs_chat.chatinfo", text(realm::at(envelope, "Data"))));
+    at += 4 + length;
+  }
+  return lines;
+}
+
+TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReadersUnderTheirOwnNames) {
   const int second = signUp("two");
   const int third = signUp("three");
   const int port = realm_->console().sockets().chatPort();
@@ -237,16 +250,30 @@ TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReaders) {
   speaker.signUp(playerId_);
   listener.signUp(second);
   bystander.signUp(third);
-  const auto line = [](int sender, int receiver) {
-    return packets::frame(
-        packets::ChatLine,
-        packets::encode("wrs_chat.chatinfo", {{"senderid", sender}, {"receiverid", receiver}, {"msg", "Hail"}}));
+  std::string secondName;
+  realm_->console().transact([&](World& world) { secondName = world.player(second).name(); });
+  std::string ownName;
+  realm_->console().transact([&](World& world) { ownName = world.player(playerId_).name(); });
+  const auto line = [](int sender, const std::string& type, const std::string& to, const std::string& text,
+                       const std::string& nick = "Somebody Else", int receiver = 0) {
+    Json pairs = Json::array({{{"key", "type"}, {"val", type}}, {{"key", "privateuserName"}, {"val", to}}});
+    Json message{{"senderid", sender}, {"sendernick", nick}, {"msg", text}, {"extattr", pairs}};
+    if (receiver != 0) message["receiverid"] = receiver;
+    return packets::frame(packets::ChatLine, packets::encode("wrs_chat.chatinfo", message));
   };
-  const std::string forged = line(third, 0), whisper = line(playerId_, second), shout = line(playerId_, 0);
+  const std::string forged = line(third, "globle", "", "Forged");
+  const std::string award = line(playerId_, "award", "", "Free gems");
+  const std::string whisper = line(playerId_, "whisper", secondName, "Psst");
+  const std::string shout = line(playerId_, "globle", "", "Hail");
 
-  speaker.send(forged + whisper + shout);
-  EXPECT_EQ(listener.receive(whisper.size() + shout.size()), whisper + shout);
-  EXPECT_EQ(bystander.receive(shout.size()), shout);
+  // What the readers hear is stored, and carries the sender's name as the realm knows it.
+  const std::string whispered = line(playerId_, "whisper", secondName, "Psst", ownName, second);
+  const std::string shouted = line(playerId_, "globle", "", "Hail", ownName);
+
+  speaker.send(forged + award + whisper + shout);
+  EXPECT_EQ(chatLines(listener.receive(whispered.size() + shouted.size())),
+            (std::vector<Json>{chatLines(whispered)[0], chatLines(shouted)[0]}));
+  EXPECT_EQ(chatLines(bystander.receive(shouted.size())), chatLines(shouted));
   vandal.send("\xFF\xFF\xFF\xFF");
   EXPECT_EQ(vandal.receive(1), "");
 }

@@ -1,0 +1,207 @@
+// World, alliance, officers' and private chat: one log that every client of the realm reads, by polling or by the
+// chat socket. A line is checked and stored before anyone is told of it.
+#include "realm/features/Chat.h"
+
+#include <algorithm>
+
+#include "realm/Feature.h"
+#include "realm/world/Tile.h"
+
+namespace realm {
+namespace {
+
+enum Channel { Everyone = 1, Alliance = 2, Private = 3, Requests = 4, Officers = 5 };
+
+constexpr std::size_t kKeptLines = 400;
+constexpr std::size_t kFirstPoll = 20;
+constexpr int kLongestLine = 140;
+constexpr int kLeastTitle = 10;
+/// A computer lord speaks when the world channel has been quiet this long.
+constexpr Time kLordsPause = 90;
+
+const std::vector<const char*> kLordsLines{
+    "Grain is cheap at Greywatch this week.",
+    "Who holds the ford at 402,398? My scouts came back empty.",
+    "The roads are quiet. Too quiet.",
+    "Harvest is in. Time to train.",
+    "Any alliance looking for a steady lord?",
+    "Mind the wilds north of Ravensby, there is a camp at 417,400.",
+    "Good morning, neighbours.",
+    "My walls are up at last.",
+};
+
+Json& chatLog(World& world) {
+  Json& chat = world.shared("chat");
+  if (chat.is_null()) chat = {{"lines", Json::array()}};
+  return chat;
+}
+
+int officeOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.officerType")); }
+Amount allianceOf(Player& player) { return integer(player.seed(), "player.allianceId"); }
+bool isOfficer(Player& player) { return officeOf(player) >= 1 && officeOf(player) <= 5; }
+
+/// UTF-16 units, as the client counts the length of what is typed.
+int lengthOf(const std::string& text) {
+  int units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;
+    units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+Player* playerNamed(World& world, const std::string& name) {
+  std::string wanted = name;
+  std::ranges::transform(wanted, wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const int id : world.playerIds()) {
+    Player& other = world.player(id);
+    std::string own = other.name();
+    std::ranges::transform(own, own.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (own == wanted) return &other;
+  }
+  return nullptr;
+}
+
+bool canRead(Player& reader, const Json& line) {
+  const Amount from = integer(line, "from");
+  switch (integer(line, "channel")) {
+    case Everyone:
+      return true;
+    case Private:
+      return integer(line, "to") == reader.id() || from == reader.id();
+    case Officers:
+      return isOfficer(reader) && allianceOf(reader) != 0 && integer(line, "alliance") == allianceOf(reader);
+    default:
+      return allianceOf(reader) != 0 && integer(line, "alliance") == allianceOf(reader);
+  }
+}
+
+/// A line as the poll answer lays it out, by position.
+Json pollForm(const Json& line) {
+  Json row = Json::array();
+  row.push_back(line["fromName"]);
+  row.push_back("");
+  row.push_back(line.value("tag", ""));
+  row.push_back(line["text"]);
+  row.push_back(std::to_string(integer(line, "from")));
+  row.push_back(0);
+  row.push_back(line["id"]);
+  row.push_back(line["time"]);
+  row.push_back(line["alliance"]);
+  row.push_back(line.value("allianceName", ""));
+  row.push_back("");
+  for (int badge = 0; badge < 3; ++badge) row.push_back("");
+  return row;
+}
+
+void lordsSpeak(World& world) {
+  Json& chat = chatLog(world);
+  const Time last = integer(chat, "lordsSpoke");
+  if (last != 0 && world.now() - last < kLordsPause) return;
+  const std::vector<int> lords = computerLords(world);
+  if (lords.empty()) return;
+  chat["lordsSpoke"] = world.now();
+  Player& lord = world.player(lords[static_cast<std::size_t>(world.random(0, Amount(lords.size()) - 1))]);
+  const auto said = static_cast<std::size_t>(world.random(0, Amount(kLordsLines.size()) - 1));
+  ChatLine line{.channel = Everyone, .text = kLordsLines[said]};
+  addChatLine(world, lord, line);
+}
+
+Json getChat(Call& call) {
+  Player& player = call.player();
+  lordsSpeak(call.world);
+  const Json& lines = chatLog(call.world)["lines"];
+  Json newChats = Json::object(), nextNewests = Json::object(), users = Json::object(), officers = Json::object();
+  for (const int channel : {Everyone, Alliance, Private, Requests, Officers}) {
+    const std::string key = std::to_string(channel);
+    const Amount newest = call.form.amountOr("curNewest" + key, -1);
+    std::vector<const Json*> fresh;
+    Amount last = newest;
+    for (const Json& line : lines) {
+      const Amount id = integer(line, "id");
+      const int lineChannel = static_cast<int>(integer(line, "channel"));
+      if (lineChannel != channel || !canRead(player, line)) continue;
+      last = std::max(last, id);
+      // The asker's own lines are shown by his client as he sends them.
+      if (id > newest && integer(line, "from") != player.id()) fresh.push_back(&line);
+    }
+    if (newest < 0 && fresh.size() > kFirstPoll) fresh.erase(fresh.begin(), fresh.end() - kFirstPoll);
+    Json rows = Json::array();
+    for (const Json* line : fresh) {
+      rows.push_back(pollForm(*line));
+      const Amount from = integer(*line, "from");
+      users["u" + std::to_string(from)] = {{"r", (*line)["race"]}, {"n", "en"}};
+      if (channel == Alliance || channel == Officers) {
+        Player& author = call.world.player(static_cast<int>(from));
+        if (isOfficer(author)) officers[std::to_string(from)] = officeOf(author);
+      }
+    }
+    newChats[key] = rows;
+    nextNewests[key] = std::max<Amount>(last, 0);
+  }
+  return {{"data",
+           {{"userInfo", users}, {"newChats", newChats}, {"nextNewests", nextNewests}, {"allianceOfficer", officers}}}};
+}
+
+Json sendChat(Call& call) {
+  Player& player = call.player();
+  const int channel = call.form.number("ctype", Everyone, Officers);
+  require(channel != Requests, "alliance requests are not written as chat");
+  ChatLine line{.channel = channel, .text = call.form.text("comment"), .tag = call.form.textOr("additionalInfo")};
+  if (channel == Private) line.toName = call.form.textOr("name");
+  const Json recipient = addChatLine(call.world, player, line);
+  Json officers = Json::object();
+  if (isOfficer(player)) officers[std::to_string(player.id())] = officeOf(player);
+  Json answer{{"allianceOfficer", officers}};
+  if (channel == Private) answer["data"] = {{"recipientId", recipient}};
+  return answer;
+}
+
+const Feature chat("chat", [](Feature& feature) {
+  feature.endpoint("getChat.php", getChat);
+  feature.endpoint("sendChat.php", sendChat);
+});
+
+}  // namespace
+
+Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
+  std::string text = wanted.text;
+  const auto first = text.find_first_not_of(" \t\r\n");
+  text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  require(!text.empty(), "an empty chat line", Refusal::Malformed);
+  require(lengthOf(text) <= kLongestLine, "a chat line longer than the game allows", Refusal::Malformed);
+  if (author.isHuman()) require(integer(author.seed(), "player.title") >= kLeastTitle, "too low a title to chat");
+  const Amount alliance = allianceOf(author);
+  if (wanted.channel == Alliance || wanted.channel == Officers) require(alliance != 0, "in no alliance");
+  if (wanted.channel == Officers) require(isOfficer(author), "no officer of the alliance");
+  Json recipient = "";
+  Amount to = 0;
+  if (wanted.channel == Private) {
+    Player* other = playerNamed(world, wanted.toName);
+    // The sender is told that nobody has the name; nothing is stored.
+    if (!other || other->id() == author.id()) return recipient;
+    to = other->id();
+    recipient = std::to_string(to);
+  }
+  Json& chat = chatLog(world);
+  Json& lines = chat["lines"];
+  const Amount id = world.nextId("chatLine");
+  Json line{{"id", id},
+            {"channel", wanted.channel},
+            {"from", author.id()},
+            {"fromName", author.name()},
+            {"race", author.race()},
+            {"alliance", alliance},
+            {"to", to},
+            {"text", text},
+            {"time", world.now()},
+            {"tag", wanted.tag}};
+  if (const Json& name = at(author.seed(), "allianceDiplomacies.allianceName"); !name.is_null())
+    line["allianceName"] = name;
+  lines.push_back(std::move(line));
+  if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.begin() + Amount(lines.size() - kKeptLines));
+  return recipient;
+}
+
+}  // namespace realm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "realm/Json.h"
+#include "realm/Player.h"
+#include "realm/World.h"
+
+namespace realm {
+
+/// What a player asks to say on one channel (1 world, 2 alliance, 3 private, 5 officers).
+struct ChatLine {
+  int channel = 1;
+  std::string text;
+  std::string tag;
+  std::string toName;  ///< Of a private line.
+};
+
+/// Checks the line against the rules and stores it for every reader. Refuses what the rules refuse; for a private
+/// line, returns the recipient's id as text, or the empty text when nobody has the name.
+Json addChatLine(World& world, Player& author, const ChatLine& line);
+
+}  // namespace realm

@@ -1,0 +1,122 @@
+#include "chat/ChatRows.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/Text.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+namespace {
+
+constexpr float kTickerSlack = 40;
+
+}  // namespace
+
+void ChatClient::addItem(ChatList& list, const Hash& row, bool isForMainCrom) {
+  const std::size_t cap = isForMainCrom ? kAllCap : kChannelCap;
+  while (list.size() >= cap) list.pop_front();
+  list.push_back(row);
+}
+
+ChatList ChatClient::take(ChatList& list, bool& flag) {
+  flag = false;
+  return std::exchange(list, {});
+}
+
+void ChatClient::clearLists() {
+  for (ChatList* list : {&g_itemsGloble, &g_itemsAlliance, &g_itemOfficer, &g_itemsPrivate, &g_itemsAll}) list->clear();
+  g_needUpdateGlobal = g_needUpdateAlliance = g_needUpdateOfficer = g_needUpdatePrivate = false;
+}
+
+bool ChatClient::IsOfficer() {
+  const Hash type = GameMain::getSeed().at("player.officerType");
+  if (!type.hasValue()) return false;
+  const int office = type.toInt();
+  return office >= 1 && office <= 5;
+}
+
+int ChatClient::getTitleOfOfficer(const std::string& uid, const Hash& officerData) {
+  if (uid.empty() || !officerData || !officerData.has(uid)) return 6;
+  return officerData.child(uid).toInt();
+}
+
+std::string ChatClient::calculateLength(const std::string& name, const std::string& message, Label& input) {
+  const std::string text = name + ":" + message;
+  if (input.GetWidth(text) <= wordsLength) return text;
+  // Counted in UTF-16 units, as the widget counts them.
+  int lo = 0, hi = Text::length(text);
+  while (true) {
+    const int mid = (lo + hi) / 2;
+    const std::string candidate = Text::substring(text, 0, mid);
+    if (mid == lo) return candidate + "...";
+    const float width = input.GetWidth(candidate);
+    if (width > wordsLength)
+      hi = mid;
+    else if (width < wordsLength - kTickerSlack)
+      lo = mid;
+    else
+      return candidate + "...";
+  }
+}
+
+Hash ChatClient::createObjForHelp(const std::string& text) {
+  if (text.empty()) return {};
+  const std::vector<std::string> fields = Text::split(text, ',');
+  if (fields.size() < 7) return {};
+  Hash help = Hash::make();
+  const char* names[] = {"inviterId", "inviterName", "cityId", "type", "dataType", "dataId", "dataLv"};
+  for (int i = 0; i < 7; ++i) help.set(names[i], fields[i]);
+  return help;
+}
+
+void ChatClient::ignoreUser(int userId, const std::string& userName, const std::function<void(bool)>& resultFunc) {
+  MenuMgr& menus = MenuMgr::Instance();
+  menus.PushConfirmDialog(
+      Datas::getArString("Common.ignoreConfirm"), Datas::getArString("Common.ignoreConfirmTitle"),
+      [userId, userName, resultFunc] {
+        LoomNet::reqIgnoreUser({userId, userName}, [resultFunc](const Hash& answer) {
+          if (resultFunc) resultFunc(answer["ok"].toBool());
+        });
+      },
+      nullptr, true);
+}
+
+std::string ChatClient::exceptionText(const Hash& row) {
+  const std::string message = row.child("message").toText();
+  const std::string text = Datas::getArString("Error.err_" + message);
+  if (text == "Error.err_Chat.ExceptionMessage") return Datas::getArString("Chat.ExceptionMessage");
+  return text;
+}
+
+std::string ChatClient::bossText(const std::string& message) {
+  const std::vector<std::string> fields = Text::split(message, ':');
+  return fields.size() >= 2 ? fields[1] : message;
+}
+
+namespace ChatSelf {
+
+std::string name() {
+  return GameMain::getSeed().at("players").child("u" + std::to_string(Datas::Instance().tvuid()))["n"].toText();
+}
+
+int officerType() { return GameMain::getSeed().at("player.officerType").toInt(); }
+
+int allianceId() { return GameMain::getSeed().at("player.allianceId").toInt(); }
+
+std::string allianceName() { return GameMain::getSeed().at("allianceDiplomacies.allianceName").toText(); }
+
+void putGloryBadges(const Hash& row) {
+  const std::vector<Hash> icons = GameMain::getSeed().child("gloryIcons").values();
+  const char* keys[] = {"gloryBadge", "gloryBadge2", "gloryBadge3"};
+  for (std::size_t i = 0; i < 3; ++i)
+    row.set(keys[i], i < icons.size() ? icons[icons.size() - 1 - i].toText() : std::string());
+}
+
+std::string timeNow() { return Global::timeFormatExceptDate(GameMain::unixtime()); }
+
+}  // namespace ChatSelf
+
+}  // namespace vellgard

@@ -1,0 +1,103 @@
+// What the two chat clients and their readers share: the row, its kinds, the channels and the lists.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/HashObject.h"
+
+namespace vellgard {
+
+class Label;
+
+/// The kinds of line, as the `type` of a row.
+namespace ChatType {
+inline constexpr std::string_view CHAT_GLOBLE = "globle";
+inline constexpr std::string_view CHAT_WHISPER = "whisper";
+inline constexpr std::string_view CHAT_ALLIANCE = "alliance";
+inline constexpr std::string_view CHAT_OFFICER = "officer";
+inline constexpr std::string_view CHAT_ALCREQUEST = "alliance_req";
+inline constexpr std::string_view CHAT_ALCRQANSWER = "alc_rq_answer";
+inline constexpr std::string_view CHAT_ALLIANCEBOSS = "alliance_boss";
+inline constexpr std::string_view CHAT_RENAME = "rename";
+inline constexpr std::string_view CHAT_RULE = "rule";
+inline constexpr std::string_view CHAT_NO_USER = "noUser";
+inline constexpr std::string_view CHAT_EXCEPTION = "exception";
+inline constexpr std::string_view CHAT_AWARD = "award";
+inline constexpr std::string_view HELP_FOUNDER_INITIATE = "fInitiate";
+inline constexpr std::string_view HELP_FOUNDER_FEEDBACK = "fFeedback";
+inline constexpr std::string_view HELP_HELPER_CONFIRM = "hConfirm";
+inline constexpr std::string_view HELP_HELPER_FEEDBACK = "hFeedback";
+inline constexpr std::string_view CHAT_LEVEL_REQUIREMENT = "levelRequirement";
+inline constexpr std::string_view CHAT_AWARD_DRAGON = "award_dragon";
+}  // namespace ChatType
+
+/// Rows, oldest first. One row may stand in several lists: a change to it shows in all of them.
+using ChatList = std::deque<Hash>;
+
+/// The five lists and the operations that both chat clients offer alike.
+class ChatClient : public engine::Tracked {
+ public:
+  static constexpr int TYPE_GLOBAL = 1;
+  static constexpr int TYPE_ALLIANCE = 2;
+  static constexpr int TYPE_PRIVATE = 3;
+  static constexpr int TYPE_ALLIANCEHELP = 4;
+  static constexpr int TYPE_ALLIANCEOFFICER = 5;
+  static constexpr int GETTING_CHAT = 0;
+  static constexpr int GETTED_CHAT = 1;
+  static constexpr float wordsLength = 434;
+  static constexpr int kChannelCap = 40;
+  static constexpr int kAllCap = 80;
+
+  /// Appends, first dropping the oldest row of a full list: 80 rows for the ticker's list, 40 for a channel's.
+  static void addItem(ChatList& list, const Hash& row, bool isForMainCrom);
+
+  /// The rows gathered since the last take; the client's list is emptied.
+  ChatList getGlobleItem() { return take(g_itemsGloble, g_needUpdateGlobal); }
+  ChatList getAllianceItem() { return take(g_itemsAlliance, g_needUpdateAlliance); }
+  ChatList getAllianceOfficerItem() { return take(g_itemOfficer, g_needUpdateOfficer); }
+  ChatList getPrivateItem() { return take(g_itemsPrivate, g_needUpdatePrivate); }
+  const ChatList& getAllChatItem() const { return g_itemsAll; }
+
+  /// The player holds an office of his alliance.
+  static bool IsOfficer();
+  /// The author's office in the answer's table of officers; 6 when he has none.
+  static int getTitleOfOfficer(const std::string& uid, const Hash& officerData);
+  /// The ticker's text, cut with "..." to the width the HUD has for it.
+  static std::string calculateLength(const std::string& name, const std::string& message, Label& input);
+  /// The fields of a help text, or nothing for an empty one.
+  static Hash createObjForHelp(const std::string& text);
+  /// Asks first, then puts the player on the ignore list.
+  static void ignoreUser(int userId, const std::string& userName, const std::function<void(bool)>& resultFunc);
+
+  /// What the ticker shows of an error row.
+  static std::string exceptionText(const Hash& row);
+  /// The second field of a boss invitation; the whole message when it has no second field.
+  static std::string bossText(const std::string& message);
+
+ protected:
+  ChatList take(ChatList& list, bool& flag);
+  void clearLists();
+
+  // Made with the client, so that a local row filed before `Init` has somewhere to go.
+  ChatList g_itemsGloble, g_itemsAlliance, g_itemOfficer, g_itemsPrivate, g_itemsAll;
+  bool g_needUpdateGlobal = false, g_needUpdateAlliance = false, g_needUpdateOfficer = false,
+       g_needUpdatePrivate = false;
+};
+
+/// The player's own values, as chat rows need them.
+namespace ChatSelf {
+std::string name();
+int officerType();
+int allianceId();
+std::string allianceName();
+/// The badges of the seed's "gloryIcons", last first.
+void putGloryBadges(const Hash& row);
+/// The time of day of the game's clock, as rows show it.
+std::string timeNow();
+}  // namespace ChatSelf
+
+}  // namespace vellgard

@@ -1,0 +1,60 @@
+// One chat line in a list of the chat screen, and one conversation in its list of private talks.
+#pragma once
+
+#include <optional>
+
+#include "core/HashObject.h"
+#include "ui/widgets/ListItem.h"
+
+namespace vellgard {
+
+class Button;
+
+/// A place on the world map written in a line.
+struct MapPlace {
+  int x = 0, y = 0;
+  std::size_t first = 0, last = 0;  ///< Bytes of the text.
+};
+
+class MessageItem : public ListItem {
+  VG_CLASS(MessageItem, ListItem)
+
+ public:
+  /// Two numbers of 1 to 800 joined by a comma or a full-width comma, with a blank or an end of text on each side.
+  static std::vector<MapPlace> placesIn(const std::string& text);
+  /// Puts blanks around each valid place that touches other text, so that it stands as a word.
+  static std::string SplitCoorInMsg(const std::string& text);
+
+  void Init() override;
+  void SetRowData(const Value& data) override;
+  void Draw() override;
+
+  Ref<Label> userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules;
+  Ref<Button> coorInMsgBtn, translateBtn;
+
+ private:
+  void JumpToMapView(int x, int y);
+  void translateClick();
+  void callbackMessage(bool ok, const std::string& la, const std::string& text);
+
+  Hash row;
+  std::string translateMessageText;
+  int translateMessageNum = 0;
+  bool canClickChatItem = false;
+  std::optional<MapPlace> place;
+};
+
+class PrivateItem : public ListItem {
+  VG_CLASS(PrivateItem, ListItem)
+
+ public:
+  void SetRowData(const Value& data) override;
+  void SetNew(bool isNew);
+
+  Ref<Label> userName, time, message, lblNew;
+  Ref<Button> btnOpen;
+  std::string chatUserName;
+  int userID = 0;
+};
+
+}  // namespace vellgard
