@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
-#include "realm/world/Tile.h"
 
 namespace realm {
 namespace {
@@ -99,11 +98,15 @@ void lordsSpeak(World& world) {
   Json& chat = chatLog(world);
   const Time last = integer(chat, "lordsSpoke");
   if (last != 0 && world.now() - last < kLordsPause) return;
-  const std::vector<int> lords = computerLords(world);
-  if (lords.empty()) return;
+  // Only lords who have settled already: chat does not bring them into the world.
+  const Json& settled = world.shared("lords");
+  if (!settled.is_array() || settled.empty()) return;
+  const std::vector<int> lords = settled.get<std::vector<int>>();
   chat["lordsSpoke"] = world.now();
-  Player& lord = world.player(lords[static_cast<std::size_t>(world.random(0, Amount(lords.size()) - 1))]);
-  const auto said = static_cast<std::size_t>(world.random(0, Amount(kLordsLines.size()) - 1));
+  // Taken in turn rather than by the realm's dice, whose sequence the other features' outcomes follow.
+  const auto turn = static_cast<std::size_t>(world.nextId("lordsLine") - 1);
+  Player& lord = world.player(lords[turn % lords.size()]);
+  const std::size_t said = turn % kLordsLines.size();
   ChatLine line{.channel = Everyone, .text = kLordsLines[said]};
   addChatLine(world, lord, line);
 }

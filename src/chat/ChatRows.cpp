@@ -1,5 +1,6 @@
 #include "chat/ChatRows.h"
 
+#include "account/UserSetting.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -77,7 +78,7 @@ void ChatClient::ignoreUser(int userId, const std::string& userName, const std::
   menus.PushConfirmDialog(
       Datas::getArString("Common.ignoreConfirm"), Datas::getArString("Common.ignoreConfirmTitle"),
       [userId, userName, resultFunc] {
-        LoomNet::reqIgnoreUser({userId, userName}, [resultFunc](const Hash& answer) {
+        UserSetting::getInstance().IgnoreUser(userId, userName, [resultFunc](const Hash& answer) {
           if (resultFunc) resultFunc(answer["ok"].toBool());
         });
       },
