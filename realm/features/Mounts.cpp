@@ -319,7 +319,7 @@ Json reshape(Call& call) {
   stables.requireFree(mount);
   require(integer(stables.state, "reshapeAt") <= call.now(), "the stables reshape again later");
   const Reshape offer = reshapeOf(stables, mount);
-  require(call.player().spendGems(offer.gems), "too few gems", Refusal::TooFewGems);
+  call.player().spendGems(offer.gems);  // refuses when they are too few
   call.player().addItems(offer.item, offer.count);
   stables.state["list"].erase(keyOf("m", uid));
   stables.state["reshapeAt"] = call.now() + kReshapeCoolTime;
@@ -339,14 +339,13 @@ Json troopsToSouls(Call& call) {
     gained = checkedSum(gained, checkedProduct(soul, count));
   }
   require(gained > 0, "no troops to turn");
+  for (const auto& [type, count] : troops) city.takeTroops(type, count);
+  // Every kind of the city: the client takes a kind left out for none.
   Json counts = Json::object();
-  for (const auto& [type, count] : troops) {
-    city.takeTroops(type, count);
-    counts[keyOf("u", type)] = city.troops(type);
-  }
+  for (const auto& [key, count] : city.seed("units").items()) counts[keyOf("u", idOf(key))] = count;
   stables.setSouls(checkedSum(stables.souls(), gained));
   return {{"souls", stables.souls()},
-          {"city_unit_count", {{city.key(), counts}}},
+          {"city_unit_count", {{keyOf("c", city.id()), counts}}},
           {"errCode", 0},
           {"updateSeed", call.player().updateSeed()}};
 }
@@ -448,6 +447,7 @@ const Feature mounts("mounts", [](Feature& feature) {
   feature.endpoint("mountgearUpgrade.php", upgradeGear);
   feature.after = {"basics", "knights", "items"};
   feature.newPlayer = stock;
+  feature.seed = [](Player&, Json& seed) { seed["mountSwitch"] = 1; };
 });
 
 }  // namespace

@@ -112,12 +112,14 @@ void MountManager::Init() {
 }
 
 void MountManager::RegistView(IMountManagerListener& listener) {
+  // The game's tick reaches the screens through the controller, once there is a game to tick.
+  if (GameTimeUpdateController::HaveInstance()) GameTimeUpdateController::Instance().RegistUpdate(this);
   if (std::ranges::none_of(mListeners, [&](const auto& held) { return held.get() == &listener; }))
-    mListeners.emplace_back(listener);
+    mListeners.push_back({&listener, engine::Lifeline(&listener.life_)});
 }
 
 void MountManager::UnRegistView(IMountManagerListener& listener) {
-  std::erase_if(mListeners, [&](const auto& held) { return held.get() == &listener || !held; });
+  std::erase_if(mListeners, [&](const auto& held) { return held.get() == &listener || !held.get(); });
 }
 
 template <class F>
@@ -126,7 +128,7 @@ void MountManager::notify(F each) {
   const auto listeners = mListeners;
   for (auto at = listeners.rbegin(); at != listeners.rend(); ++at)
     if (IMountManagerListener* listener = at->get()) each(*listener);
-  std::erase_if(mListeners, [](const auto& held) { return !held; });
+  std::erase_if(mListeners, [](const auto& held) { return !held.get(); });
 }
 
 IMountNetRequest& MountManager::NetRequester() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GameTimeUpdateController.h"
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
@@ -56,11 +57,12 @@ class MountManagerModel {
   int GetGDSMaxRareLv() const;
 };
 
-class MountManager : public engine::Tracked {
+class MountManager : public engine::Tracked, public IGameTimeUpdate {
  public:
   /// What the mount screens hear. Every notice goes from the last registered to the first.
-  class IMountManagerListener : public engine::Tracked {
+  class IMountManagerListener {
    public:
+    virtual ~IMountManagerListener() = default;
     virtual void NotifyMountListInit(bool /*isSuccess*/) {}
     virtual void NotifyEquipMount(bool /*isSuccess*/, bool /*isUnEquip*/, int /*knightId*/, int /*uniqueId*/) {}
     virtual void NotifyFeedMount(bool /*isSuccess*/, int /*uniqueId*/, std::int64_t /*soulReduce*/) {}
@@ -73,6 +75,10 @@ class MountManager : public engine::Tracked {
     virtual void NotifyReshapeMount(bool /*isSuccess*/, int /*uniqueId*/, int /*rareLv*/, int /*indexInRareList*/) {}
     virtual void NotifySellTroop(bool /*isSuccess*/, std::int64_t /*getSoulNum*/) {}
     virtual void OnUpdateGameTime(std::int64_t /*gameTime*/) {}
+
+   private:
+    friend class MountManager;
+    engine::Tracked life_;  ///< So that a screen which is gone without unregistering is simply skipped.
   };
 
   /// How the mount feature reaches the knights and the troops.
@@ -98,7 +104,7 @@ class MountManager : public engine::Tracked {
   void OnDebugEnable(bool isDebug);
   void UpdateSeed(const Hash& seed);
   /// Passes the game's once-a-second tick to the screens.
-  void OnUpdateGameTime(std::int64_t gameTime);
+  void OnUpdateGameTime(std::int64_t gameTime) override;
 
   bool MountSysSwitchOn() const { return mDataModel.mountSysSwitchOn; }
   std::int64_t SoulNum() const { return mDataModel.soulNum; }
@@ -148,7 +154,12 @@ class MountManager : public engine::Tracked {
   MountManagerModel mDataModel;
   std::unique_ptr<IMountNetRequest> mNetRequester;
   std::unique_ptr<IMountManagerJS> mJSPart;
-  std::vector<Ref<IMountManagerListener>> mListeners;
+  struct Listener {
+    IMountManagerListener* listener;
+    engine::Lifeline life;
+    IMountManagerListener* get() const { return life.object() ? listener : nullptr; }
+  };
+  std::vector<Listener> mListeners;
 };
 
 }  // namespace vellgard
