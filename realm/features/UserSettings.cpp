@@ -1,6 +1,8 @@
 // Ignored and blocked players, the settings that change what others may send, other rulers' profiles and gift codes.
 #include "realm/features/UserSettings.h"
 
+#include <fmt/format.h>
+
 #include "realm/Feature.h"
 #include "realm/world/Tile.h"
 
@@ -122,12 +124,19 @@ Json redeem(Call& call) {
   return {{"status", Correct}, {"items", items}, {"updateSeed", player.updateSeed()}};
 }
 
+/// The pages of help, the forum and the rest that the client opens in the browser, by kind.
+Json help(Call& call) {
+  const int kind = call.form.number("type", 1, 5);
+  return {{"url", fmt::format("https://help.vellgard.game/{}", kind)}};
+}
+
 const Feature userSettings("user settings", [](Feature& feature) {
   feature.endpoint("ignore.php", ignore);
   feature.endpoint("emailBlock.php", emailBlock);
   feature.endpoint("changeUserSettings.php", changeSetting);
   feature.endpoint("getUserGeneralInfo.php", generalInfo);
   feature.endpoint("giftCode.php", redeem);
+  feature.endpoint("help.php", help);
   feature.newPlayer = [](Player& player) {
     player.seed()["playerSettings"]["s2"] = 0;
     player.seed()["giftCodeSwitch"] = 1;

@@ -1,44 +1,247 @@
 #include "account/PlayerInfo.h"
 
+#include <fmt/format.h>
+
+#include "Views/Common/VistaMenuPaneName.h"
+#include "account/LocaleHelper.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/CityQueue.h"
-#include "core/Unbuilt.h"
+#include "core/Global.h"
+#include "economy/PriceLabel.h"
+#include "economy/glory/GloryIconSetting.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "items/MyItems.h"
+#include "items/Shop.h"
+#include "net/http/LoomNet.h"
+#include "net/http/URLManager.h"
+#include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/SubMenu.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/InputText.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(PlayerInfo) { VG_FIELDS(cityList); }
+namespace {
 
-void PlayerInfo::ViewCity(int order) { MenuMgr::Instance().PushMenu("PlayerInfo", Hash{{"cityOrder", order}}); }
+constexpr int kForumHelp = 3;
+constexpr int kItemsTab = 2;
+constexpr int kItemsList = 4;
+constexpr int kSecondToLastCity = 99;
+constexpr int kLastCity = 100;
+constexpr int kChestHintLevel = 3;
+
+std::string caption(std::string_view key, std::string_view after = ": ") {
+  return Datas::getArString(key) + std::string(after);
+}
+
+Hash seed() { return GameMain::getSeed(); }
+
+}  // namespace
+
+VG_DESCRIBE(PlayerInfo) {
+  VG_FIELDS(detailsTab, cityList, worldTab, playerName, level, levelHint, experience, might, raceIcon, allianceName,
+            alliancePosition, ownedLabel, gloryCaption, energyValue, energyHint, lengthHint, worldNotice, experienceBar,
+            energyBar, nameInput, renameButton, itemsButton, supportButton, forumButton, glorySettingButton,
+            energyButton, btnSetting, btnHelp, renamePrice);
+  VG_MESSAGES(updateEnergySeed);
+}
+
+int PlayerInfo::rowOfCity(int citySequence, int rows) {
+  if (citySequence == kSecondToLastCity) return rows - 2;
+  if (citySequence == kLastCity) return rows - 1;
+  return citySequence - 1;
+}
+
+void PlayerInfo::ViewCity(int citySequence) {
+  MenuMgr::Instance().PushMenu("PlayerInfo", Hash{{"cityOrder", citySequence}});
+}
+
+void PlayerInfo::OpenGlorySetting() {
+  LoomNet::GetGlorySetting({}, [](const Hash& answer) {
+    const auto choice = makeShared<GloryIconSettingList>();
+    const auto add = [&](const Hash& icon, bool isForever) {
+      GloryIconSettingVo& badge = *choice->list.emplace_back(makeShared<GloryIconSettingVo>());
+      badge.id = int(choice->list.size());
+      badge.iconName = icon["icon"].toText();
+      badge.gloryTitle = icon["title"].toText();
+      badge.gloryType = icon["type"].toInt();
+      badge.startTime = icon["time"].toLong();
+      if (icon["index"]) badge.arrayIndex = icon["index"].toInt();
+      badge.isSelected = icon["selected"].toBool();
+      badge.isForever = isForever;
+    };
+    for (const char* key : {"last7DaysIcon", "individualIcon", "allianceIcon"})
+      if (answer[key].has("icon")) add(answer[key], false);
+    for (const Hash& icon : answer["icons"].items()) add(icon, true);
+    for (const auto& badge : choice->list)
+      badge->isDrawSelected = badge->isSelected || std::ranges::none_of(choice->list, [&](const auto& other) {
+                                return other->isSelected && other->gloryType == badge->gloryType;
+                              });
+    MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::GloryBadge, choice);
+  });
+}
 
 void PlayerInfo::Init() {
-  Super::Init();
+  Super::Init(true);
+  tabArray = {detailsTab, cityList, worldTab};
+  detailsTab->Init();
+  worldTab->Init();
   cityList->Init();
+  nameInput->maxChar = LocaleHelper::GetMaxNameLimit();
+  lengthHint->txt = caption("Common.CharacterLimit") + std::to_string(LocaleHelper::GetMaxNameLimit());
+  supportButton->txt = Datas::getArString("PlayerInfo.ButtonSupport");
+  forumButton->txt = Datas::getArString("PlayerInfo.ButtonForum");
+  btnSetting->OnClick = [] { MenuMgr::Instance().PushMenuForTap("PlayerSetting", {}, "trans_pop"); };
+  btnHelp->OnClick = [] { MenuMgr::Instance().PushMenuForTap("CommunityMenu"); };
+  supportButton->OnClick = [] { MenuMgr::Instance().PushMenuForTap("BugsAndIssues", {}, "trans_pop"); };
+  energyButton->OnClick = [] { MenuMgr::Instance().PushMenuForTap("EnergyMenu", {}, "trans_pop"); };
+  forumButton->OnClick = [] {
+    LoomNet::GetHelp(kForumHelp, [](const Hash& answer) { URLManager::OpenURL(answer.child("url").toText()); });
+  };
+  itemsButton->OnClick = [] {
+    MenuMgr::Instance().PopMenu();
+    MenuMgr::Instance().SwitchMenu("InventoryMenu", Hash{{"selectedTab", kItemsTab}, {"selectedList", kItemsList}});
+  };
+  glorySettingButton->OnClick = [] { OpenGlorySetting(); };
+  const Hash flag = seed().child("gloryFlag");
+  gloryFlag = flag && !flag.toText().empty() && flag.toBool();
+  if (menuHead) menuHead->setTitle(Datas::getArString("Common.PlayerInfo_Title"));
 }
 
 void PlayerInfo::OnPush(const Value& param) {
   Super::OnPush(param);
-  const Hash asked = param.as<Hash>().at("cityOrder");
-  if (!asked) VG_UNBUILT();
+  const Hash asked = param.as<Hash>();
+  ProcessGloryBadge();
+  gloryCaption->SetVisible(gloryFlag);
+  glorySettingButton->SetVisible(gloryFlag);
+  gloryCaption->txt = caption("Glory.TabTitle");
 
+  // The alliance's own screens fill these once its model is there.
+  VG_UNBUILT();
+  allianceName->txt = caption("ShowCreateAlliance.AllianceName");
+  alliancePosition->txt = caption("Profile.AlliancePosition", " ");
+
+  nameInput->txt.clear();
+  const int id = Datas::Instance().tvuid();
+  playerName->txt = fmt::format("{} ({})", seed().at(fmt::format("players.u{}.n", id)).toText(), id);
+  might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormat(seed().at("player.might").toLong());
+  curLevel = seed().at("player.title").toInt();
+  level->txt = caption("MainChrome.LevelInfo_Title") + seed().at("player.title").toText();
+  levelHint->txt = Datas::getArString(curLevel >= kChestHintLevel ? "Common.LevelChest" : "Common.LevelChestThree");
+  const Hash xp = seed().child("xp");
+  const std::int64_t needed = xp.child("nextlvlxp").toLong() + 1;
+  experience->txt = fmt::format("{}/{}", xp.child("xp").toText(), needed);
+  experienceBar->Init(double(xp.child("xp").toLong()), double(needed));
+
+  energyInfo.SetDataBySeed(seed());
+  energyBar->Init(energyInfo.GetCurEnergy(), std::max(energyInfo.MAX_Energy, 1));
+  refreshEnergyRow();
+
+  raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", seed().at("player.race").toInt());
+  showRename(false);
+
+  const Hash order = asked.child("cityOrder");
+  showCities(order ? order.toInt() : GameMain::instance().getCurCityOrder());
+  worldNotice->txt = Datas::getArString("PlayerInfo.WorldsSoon");
+  VG_UNBUILT();  // The list of worlds, with the way back to each.
+  if (order)
+    SelectTab(Cities);
+  else if (asked.has("showWorldListOnly"))
+    SelectTab(World);
+  else
+    SelectTab(std::clamp(asked.child("tab").toInt(), int(Details), int(World)));
+}
+
+void PlayerInfo::SelectTab(int index) {
+  titleTab->SelectTab(index);
+  selectedTab = index;
+}
+
+void PlayerInfo::showRename(bool afterRename) {
+  const std::int64_t owned = MyItems::instance().countForItem(kRenameItem);
+  const bool buys = owned < 1;
+  renamePrice->SetVisible(buys);
+  ownedLabel->SetVisible(!buys);
+  if (buys && !afterRename) {
+    const int price = Shop::instance().getPriceOfItem(kRenameItem);
+    renamePrice->setPrice({price, price});
+  }
+  ownedLabel->txt = caption("Common.Owned", afterRename ? ":" : ": ") + std::to_string(owned);
+  renameButton->txt = Datas::getArString(buys ? "Common.BuyAndUse_button" : "Common.Use_button");
+  renameButton->mystyle = themeStyle(buys ? "primary" : "secondary");
+  renameButton->OnClick = guard([this, buys] {
+    if (buys)
+      MyItems::instance().changeNameBuyAndDo(nameInput->txt);
+    else
+      MyItems::instance().changeNameDo(nameInput->txt);
+  });
+}
+
+void PlayerInfo::showCities(int citySequence) {
   CityQueue& slots = CityQueue::instance();
   slots.CheckNewCtiyRequirement();
   auto shown = slots.Cities;
+  if (std::ssize(shown) > CityQueue::MaxCityCnt) shown.resize(std::size_t(CityQueue::MaxCityCnt));
   std::erase_if(shown, [](const Shared<City>& city) { return city->state == City::Unreleased; });
-  const int order = asked ? asked.toInt() : GameMain::instance().getCurCityOrder();
-  const auto page = std::ranges::find(shown, order, [](const Shared<City>& city) { return city->citySequence; });
   cityList->SetData(shown);
-  cityList->SetToPage(page == shown.end() ? 0 : int(page - shown.begin()));
+  const auto page = std::ranges::find(shown, citySequence, [](const Shared<City>& city) { return city->citySequence; });
+  cityList->SetToPage(page == shown.end() ? std::max(0, rowOfCity(citySequence, int(shown.size())))
+                                          : int(page - shown.begin()));
+}
+
+void PlayerInfo::updateEnergySeed() {
+  energyInfo.SetDataBySeed(seed());
+  refreshEnergyRow();
+}
+
+void PlayerInfo::refreshEnergyRow() {
+  const std::int64_t remaining = energyInfo.getEnergyTimeRemaining();
+  const std::int64_t minutes = remaining / 3600 * 60 + remaining % 3600 / 60 + (remaining % 60 >= 1 ? 1 : 0);
+  energyHint->txt = fmt::format(fmt::runtime(Datas::getArString("PlayerEnergy.EnergyDesc")), minutes);
+  energyValue->txt = fmt::format("{}/{}", energyInfo.GetCurEnergy(), energyInfo.MAX_Energy);
+  energyBar->update(energyInfo.GetCurEnergy());
 }
 
 void PlayerInfo::Update() {
   Super::Update();
-  CityQueue::instance().CheckNewCtiyRequirement();
-  cityList->Update();
-  cityList->UpdateData();
+  if (subMenuStack.empty()) {
+    if (selectedTab == Cities) {
+      CityQueue::instance().CheckNewCtiyRequirement();
+      cityList->Update();
+      cityList->UpdateData();
+    } else if (selectedTab == Details) {
+      detailsTab->Update();
+    }
+  }
+  refreshEnergyRow();
 }
 
-void PlayerInfo::OnPopOver() { cityList->Clear(); }
+void PlayerInfo::DrawItem() {
+  Super::DrawItem();
+  btnSetting->Draw();
+  btnHelp->Draw();
+}
+
+void PlayerInfo::handleNotification(const std::string& type, const Value&) {
+  if (type == "ChangeName") {
+    playerName->txt = seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
+    showRename(true);
+  } else if (type == "RenameCity" || type == "newcity_requirement") {
+    cityList->UpdateData();
+  } else if (type == "alliance_info_loaded") {
+    VG_UNBUILT();  // The own alliance's name and the player's rank in it.
+  }
+}
+
+void PlayerInfo::OnPopOver() {
+  Super::OnPopOver();
+  cityList->Clear();
+}
 
 }  // namespace vellgard

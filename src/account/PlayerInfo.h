@@ -1,28 +1,66 @@
-// The player's profile. Of its tabs, only that of the cities is there so far.
+// The player's own profile: the details with the rename, the cities, and the worlds he may go back to.
 #pragma once
 
 #include "core/Unbuilt.h"
-#include "ui/menus/NuvexMenu.h"
+#include "march/Energy.h"
+#include "ui/menus/ComposedMenu.h"
 
 namespace vellgard {
 
+class Button;
+class InputText;
+class Label;
+class PercentBar;
+class PriceLabel;
 class ScrollList;
+class SubContainer;
 
-class PlayerInfo : public NuvexMenu {
-  VG_CLASS(PlayerInfo, NuvexMenu)
+class PlayerInfo : public ComposedMenu {
+  VG_CLASS(PlayerInfo, ComposedMenu)
 
-  /// Opens the profile at the city slot of that order.
-  static void ViewCity(int order);
+ public:
+  enum Tab { Details = 0, Cities = 1, World = 2 };
+  static constexpr int kRenameItem = 922;
+
+  /// Opens the profile on its cities, at the city of that order: 99 and 100 are the last two slots.
+  static void ViewCity(int citySequence);
+  /// The list row of a city order.
+  static int rowOfCity(int citySequence, int rows);
+  /// Asks the realm for the badges and opens their choice.
+  static void OpenGlorySetting();
 
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
   void OnPopOver() override;
+  void handleNotification(const std::string& type, const Value& body) override;
+  void SelectTab(int index);
+  void updateEnergySeed();
   /// Shows the badges that the seed holds.
   void ProcessGloryBadge() { VG_UNBUILT(); }
 
- private:
+  Ref<SubContainer> detailsTab;
   Ref<ScrollList> cityList;
+  Ref<SubContainer> worldTab;
+  Ref<Label> playerName, level, levelHint, experience, might, raceIcon, allianceName, alliancePosition, ownedLabel,
+      gloryCaption, energyValue, energyHint, lengthHint, worldNotice;
+  Ref<PercentBar> experienceBar, energyBar;
+  Ref<InputText> nameInput;
+  Ref<Button> renameButton, itemsButton, supportButton, forumButton, glorySettingButton, energyButton, btnSetting,
+      btnHelp;
+  Ref<PriceLabel> renamePrice;
+
+ protected:
+  void DrawItem() override;
+
+ private:
+  void showRename(bool afterRename);
+  void showCities(int citySequence);
+  void refreshEnergyRow();
+
+  bool gloryFlag = false;
+  int curLevel = 0;
+  Energy energyInfo;
 };
 
 }  // namespace vellgard

@@ -53,11 +53,7 @@ void moveCity(int cityId, const Hash& answer, std::optional<int> province = {}) 
   GameMain::instance().moveCityTo(x, y);
 }
 
-void openProfile(int tab) {
-  MenuMgr::Instance().PushMenu("PlayerInfo");
-  if (const auto profile = MenuMgr::Instance().getMenu("PlayerInfo").as<ComposedMenu>(); profile && profile->titleTab)
-    profile->titleTab->SelectTab(tab);
-}
+void openProfile(int tab) { MenuMgr::Instance().PushMenu("PlayerInfo", Hash{{"tab", tab}}); }
 
 /// Shows the error when the answer is no.
 bool checkLength(const std::string& name, std::string_view errorKey) {
