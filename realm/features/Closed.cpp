@@ -7,10 +7,8 @@ namespace {
 
 const Feature closedFeatures("closed", [](Feature& feature) {
   const Json none = Json::object();
-  const Json noRows = Json::array();
   feature.closed = {
       {"signUpCalendar.php", {{"status", false}}},
-      {"payments.php", {{"packageData", {{"packages", noRows}}}}},
       {"knightGears.php", {{"gearList", none}, {"capacity", 0}, {"fte", 1}, {"rareNotice", 0}}},
       {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <zlib.h>
 
 #include <memory>
@@ -41,6 +42,16 @@ std::optional<std::string> runCipher(std::string_view input, const std::string& 
 }
 
 }  // namespace
+
+std::string hmacSha256Hex(std::string_view key, std::string_view bytes) {
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytesOf(bytes), bytes.size(), mac, &size))
+    throw std::runtime_error("the keyed digest failed");
+  std::string hex;
+  for (unsigned i = 0; i < size; ++i) hex += fmt::format("{:02x}", mac[i]);
+  return hex;
+}
 
 std::string md5Hex(std::string_view bytes) {
   std::string hex;

@@ -9,6 +9,8 @@ namespace realm::crypto {
 
 std::string md5Hex(std::string_view bytes);
 std::string sha256(std::string_view bytes);
+/// The keyed digest of `bytes`, in lower-case hexadecimal.
+std::string hmacSha256Hex(std::string_view key, std::string_view bytes);
 /// Takes the same time wherever the texts differ.
 bool sameDigest(std::string_view a, std::string_view b);
 

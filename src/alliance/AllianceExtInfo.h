@@ -36,6 +36,10 @@ class AllianceExtInfo : public engine::Tracked {
     VG_UNBUILT();
     return -1;
   }
+  /// A member's purchase earned the alliance and the member points; the alliance may have risen to `level`.
+  void AddPurchasePoints(std::int64_t /*alliancePoints*/, std::int64_t /*ownPoints*/, int /*level*/) { VG_UNBUILT(); }
+  /// Tells the alliance's chat that it rose a level.
+  void AnnounceLevel(const std::string& /*message*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

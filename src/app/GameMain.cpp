@@ -71,6 +71,10 @@ VG_DESCRIBE(GameMain) {
   VG_MESSAGES(GameCenter_AuthSuccess, GameCenter_AuthERROR, logoutGameServices, AccountOk, AccountUpdate);
   VG_MESSAGES(shareLogoutOk, shareLoginOk, shareLoginFailed, shareSendOk, FBInviteSended, shareErrorDialog);
   VG_MESSAGES(ShowMessage, valideProducts, sendPushBI, PrivacyPause);
+  VG_MESSAGES(paymentOk, paymentOkForGATA, paymentStatusByVerify, paymentCancel, paymentError, paymentErrorWithDlg,
+              VerifyPayment, raterDialogReturn);
+  description.message("paymentRewardByVerify",
+                      [](GameMain& game, const Value& text) { game.paymentRewardByVerify(text.toString()); });
   VG_MESSAGES(NextViewState, onHitSlot, changeCity, restartGame, setRainEffect, seedUpdateAfterQueue);
 }
 

@@ -282,6 +282,25 @@ class GameMain : public engine::Component {
   void cancelrecoverBuyObserver() { cancelCall("recoverBuyObserver"); }
   void valideProducts(const std::string& productList);
   void PaymentSuccessCallBack(const Hash& answer);
+  /// Starts the store's purchase of a package of the catalogue.
+  void buyAppProduct(const std::string& productId);
+  void recoverPaymentObserver(const Hash& result);
+  void paymentRewardByVerify(const Hash& result);
+  void CheckAndUpdateGems(const Hash& hash);
+  void NotifyIapResult(const Hash& param);
+
+  // Messages of the store
+  void paymentOk(const std::string& msg);
+  void paymentOkForGATA(const std::string& msg);
+  void paymentOkForGATAHash(const Hash& param);
+  void paymentRewardByVerify(const std::string& result);
+  void paymentStatusByVerify(const std::string& msg);
+  void paymentCancel(const std::string& msg = {});
+  void paymentError(const std::string& errorInfo);
+  void paymentErrorWithDlg(const std::string& result);
+  void VerifyPayment(const std::string& information);
+  void AmazonVerifyPayment(const std::string& userId, const Hash& receipt);
+  void raterDialogReturn(const std::string& action);
 
   // Messages of the phone's plug-in
 

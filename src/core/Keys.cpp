@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, std::string Keys::*> kMembers[] = {
     {"cacheKey", &Keys::cacheKey},
     {"cacheIv", &Keys::cacheIv},
     {"analyticsAppId", &Keys::analyticsAppId},
+    {"storeSigningKey", &Keys::storeSigningKey},
 };
 
 Hash parseQuietly(std::string_view text) {

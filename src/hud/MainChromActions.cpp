@@ -24,6 +24,9 @@
 namespace vellgard {
 namespace {
 
+/// Where the store was opened from, as its tracking counts it: the gem button of the head.
+constexpr int kPaymentFromHud = 2;
+
 using Pane = MenuMgr::PaneName;
 namespace Type = Constant::Building;
 
@@ -100,6 +103,8 @@ void MainChrom::OpenGear() {
 }
 
 void MainChrom::OpenPayment() {
+  // While a test world's free gems last there is no store to open: the purchase manager explains why.
+  if (!Payment::instance().IsDisplayRealGems()) return Payment::instance().PushPaymentMenu(kPaymentFromHud);
   pushPane(Pane::PaymentNewMenuCS);
   Payment::setCurNoticeType(topOfferType);
 }

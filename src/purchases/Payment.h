@@ -4,15 +4,15 @@
 // the store. Whoever spends gems asks `CheckGems` before the request and calls `SubtractGems` after its success.
 
 #include <functional>
+#include <vector>
 
 #include "core/BaseVO.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "purchases/BlueLightData.h"
+#include "purchases/PaymentElement.h"
 
 namespace vellgard {
-
-struct PaymentElement;
 
 class Payment : public engine::Tracked {
  public:
@@ -67,11 +67,35 @@ class Payment : public engine::Tracked {
   bool isBlocked() const { return blocked_; }
 
   void DirectPurchaseItem(const Hash& /*item*/) { VG_UNBUILT(); }
-  void reqPaymentList(std::function<void(const Hash&)> /*okFunc*/) { VG_UNBUILT(); }
-  Shared<PaymentElement> getPaymentInfoByProductId(const std::string& /*productId*/) {
-    VG_UNBUILT();
-    return {};
-  }
+
+  // The catalogue.
+  using ListOk = std::function<void(const Hash&)>;
+  using ListError = std::function<void(const std::string& msg, const std::string& code)>;
+  using Packages = std::vector<Shared<PaymentElement>>;
+  /// Loads the store's packages. With `itunesCheck`, the store validates them first and the callback waits for it.
+  void reqPaymentList(ListOk okFunc, ListError errorFunc = {}, bool netBlock = true, bool itunesCheck = true);
+  /// The store's list of what it sells; none when it sends no list.
+  void setValideProducts(const Hash& products);
+  Shared<PaymentElement> GetPaymentItem(const std::string& productId) const;
+  Shared<PaymentElement> getPaymentInfoByProductId(const std::string& productId) const;
+  Shared<PaymentElement> getProductIdByCurrency(int currency) const;
+  const Packages& getPaymentItems() const { return itemList; }
+  const Hash& getBuyEventList() const { return buyEventList; }
+  /// The packages in a result table handed to a menu.
+  static Packages packagesOf(const Hash& resultTable);
+  static bool hasItemData(const Hash& itemDataList, int itemId);
+  /// After a purchase: a package of category 1 brings a refresh of the seed.
+  void responseToObjectC(const std::string& productId);
+
+  // What a verified purchase earned besides its gems.
+  void addBeginnerOfferReward(const Hash& result);
+  void addBeginnerOfferReward(const std::string& msg);
+  void checkIosData(const Hash& result);
+  void confirmIosData(const Hash& result) { checkBegginerReward(result); }
+  void checkBegginerReward(const Hash& result);
+  void checkBlueLight(const Hash& result);
+  void checkBuyEvent(const Hash& result) { addChests(result["buyEvent"]); }
+  void checkSpecialBuyEvent(const Hash& result) { addChests(result["specialBuyEvent"]); }
 
   // These two outlive a restart.
   static inline int currentNoticeType = BlueLightOffer;
@@ -82,6 +106,16 @@ class Payment : public engine::Tracked {
 
  private:
   void explainFreeGems() const;
+  void parsePaymentList(const Hash& answer, const ListOk& okFunc, bool itunesCheck);
+  void filterProducts();
+  void callListWaiter();
+  static void addChests(const Hash& chests);
+
+  Packages itemList;
+  Hash resultTable = Hash::make();
+  ListOk getListOkCallback;
+  std::optional<std::vector<Hash>> itunesValideProducts;
+  Hash buyEventList = Hash::make();
 
   // The partner button and the purchase block, as the catalogue gives them.
   std::string rubberIcon_;

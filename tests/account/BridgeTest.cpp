@@ -39,7 +39,9 @@ TEST_F(BridgeTest, AndroidCallsReachThePluginInItsOwnShape) {
   EXPECT_THAT(pluginCalls(),
               ElementsAre("SetRoleLevel(1234,5)", "SendFacebookMessage(Please install QZ.)", "GetCurrencySign(GBP)",
                           "LinkOtherLevelsTrackingId(p1,activity)", "UnlinkOtherLevelsTrackingId(p1,activity)",
-                          "LinkOtherLevelsTrackingId(p2,activity)"));
+                          "LinkOtherLevelsTrackingId(p2,activity)",
+                          // A desktop has no store of its own: the practice store takes the purchase.
+                          "BuyProduct(gems)"));
 }
 
 TEST_F(BridgeTest, MarketingKeysAreHandedOnButNotLogged) {

@@ -3,6 +3,7 @@
 #include "account/bridge/AndroidNativeCaller.h"
 #include "core/BuildSetting.h"
 #include "engine/device/Device.h"
+#include "engine/device/Plugin.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Log.h"
@@ -37,7 +38,15 @@ float NativeCaller::GetMainScreenWidth() { return engine::Screen::size().x; }
 float NativeCaller::GetMainScreenHeight() { return engine::Screen::size().y; }
 std::vector<std::string> NativeCaller::GetEnableServerCats() { return BuildSetting::ANDROID_CATES; }
 
-void NativeCaller::BuyAppProduct(Text, Text) { info("Cant't Buy In-App Products  In this platform"); }
+// A desktop has no store of its own: the practice store stands in, with the flow of the Android one.
+void NativeCaller::BuyAppProduct(Text productId, Text) {
+  engine::plugin::call(AndroidNativeCaller::kBillingClass, "BuyProduct", {productId});
+}
+void NativeCaller::SetProductPackages(Text json) {
+  engine::plugin::call(AndroidNativeCaller::kBillingClass, "SetProductPackages", {json});
+}
+void NativeCaller::Confirm(Text token) { engine::plugin::call(AndroidNativeCaller::kBillingClass, "Confirm", {token}); }
+void NativeCaller::ItunesCheckPackages() { engine::plugin::call(AndroidNativeCaller::kBillingClass, "CheckPackages"); }
 void NativeCaller::BuyAppProductType(Text, Text) { info("Cant't Buy In-App BuyAppProductType  In this platform"); }
 double NativeCaller::GetCents(Text) { return logged<double>("GetCents"); }
 std::string NativeCaller::GetNames(Text) { return logged<std::string>("GetNames"); }

@@ -45,9 +45,9 @@ class NativeCaller {
   virtual void BuyAppProductType(Text offerType, Text eventId);
   virtual bool IsSupportV3() { return false; }
   virtual void GetPurchase() {}
-  virtual void SetProductPackages(Text /*json*/) {}
-  virtual void Confirm(Text /*notification*/) {}
-  virtual void ItunesCheckPackages() {}
+  virtual void SetProductPackages(Text json);
+  virtual void Confirm(Text notification);
+  virtual void ItunesCheckPackages();
   virtual void RecoverPaymentObserver() {}
   virtual std::string GetAndroidPriceFromGoogle(Text /*sku*/, Text /*price*/, Text /*currencyCode*/) { return {}; }
   virtual std::string GetAndroidCurrencyCodeFromGoogle(Text /*sku*/, Text /*price*/) { return {}; }

@@ -2,9 +2,12 @@
 
 #include "account/bridge/AndroidNativeCaller.h"
 #include "core/Global.h"
+#include "core/JSONParse.h"
+#include "core/Keys.h"
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Store.h"
 #include "engine/runtime/Clock.h"
 
 namespace vellgard::PracticePhone {
@@ -38,9 +41,80 @@ void provide(std::string_view method, engine::plugin::Method behaviour) {
   engine::plugin::install(AndroidNativeCaller::kPluginClass, method, std::move(behaviour));
 }
 
+constexpr char kSeparator[] = "@=>@";
+
+/// The developer payload of each product, from the last catalogue the game handed to the store.
+std::map<std::string, std::string>& payloads() {
+  static std::map<std::string, std::string> byProduct;
+  return byProduct;
+}
+
+void rememberPackages(const std::string& answerText) {
+  Hash answer;
+  try {
+    answer = JSONParse::Parse(answerText);
+  } catch (const JsonSyntaxError&) {
+    return;
+  }
+  const std::string trk = answer.at("packageData.externalTrkid").toText();
+  for (const Hash& package : answer.at("packageData.packages").values())
+    payloads()[package["itunes_productid"].toText()] = trk + kSeparator + package["payoutid"].toText();
+}
+
+void tellGame(std::string message, std::string text = {}) {
+  engine::plugin::sendMessage("GameMain", std::move(message), std::move(text));
+}
+
+void deliver(const engine::store::Purchase& purchase) {
+  tellGame("VerifyPayment", purchase.signature + kSeparator + purchase.signedData);
+}
+
+/// The store's purchase sheet, answered at once: bought, cancelled or declined as the practice store was told.
+void buy(const std::string& productId) {
+  using engine::store::Outcome;
+  const auto payload = payloads().find(productId);
+  if (payload == payloads().end()) return tellGame("paymentErrorWithDlg", "005:the store does not sell " + productId);
+  switch (engine::store::takeOutcome()) {
+    case Outcome::Cancelled:
+      return tellGame("paymentCancel");
+    case Outcome::Failed:
+      return tellGame("paymentErrorWithDlg", "005:the practice payment was declined;productid:" + productId + ";");
+    case Outcome::Bought:
+      return deliver(engine::store::buy(productId, payload->second));
+  }
+}
+
+/// What a store does at its start-up check: it names the products it sells and hands back every open purchase.
+void checkPackages() {
+  if (device::isAndroid()) {
+    Hash products = Hash::make();
+    for (const auto& [productId, payload] : payloads()) products.push(productId);
+    tellGame("valideProducts", Hash{{"Products", products}}.toJson());
+  }
+  for (const auto& purchase : engine::store::openPurchases()) deliver(purchase);
+}
+
+void provideBilling(std::string_view method, engine::plugin::Method behaviour) {
+  engine::plugin::install(AndroidNativeCaller::kBillingClass, method, std::move(behaviour));
+}
+
 }  // namespace
 
 void install() {
+  engine::store::setSigningKey(Keys::current().storeSigningKey);
+  provideBilling("SetProductPackages", [](const Arguments& text) {
+    rememberPackages(text.at(0).toString());
+    return engine::Value();
+  });
+  provideBilling("BuyProduct", [](const Arguments& product) {
+    buy(product.at(0).toString());
+    return engine::Value();
+  });
+  provideBilling("Confirm", [](const Arguments& token) { return engine::store::consume(token.at(0).toString()); });
+  provideBilling("CheckPackages", [](const Arguments&) {
+    checkPackages();
+    return engine::Value();
+  });
   provide("GetDeviceInfo", [](const Arguments&) { return deviceFacts().toJson(); });
   provide("GetUDID", [](const Arguments&) { return device::uniqueId(); });
   provide("getAppMemeory", [](const Arguments&) { return device::memoryInUse(); });
@@ -49,7 +123,7 @@ void install() {
   provide("getPriceFromGoogle",
           [](const Arguments& offer) { return currencySign(offer.at(2).toString()) + offer.at(1).toString(); });
 
-  engine::plugin::install(AndroidNativeCaller::kBillingClass, "IsSupportV3", [](const Arguments&) { return true; });
+  provideBilling("IsSupportV3", [](const Arguments&) { return true; });
   engine::plugin::install(AndroidNativeCaller::kApplicationClass, "getInitTime", [](const Arguments&) {
     const double startedAt = engine::clock::unixTime() - engine::clock::realtime();
     return std::to_string(engine::saturate<std::int64_t>(startedAt * 1000));

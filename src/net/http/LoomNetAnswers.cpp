@@ -77,6 +77,7 @@ void handProductsToStore(const Answer& answer) {
     if (engine::device::isIOS()) Global::Log("IOS.SetProductPackages2:" + withoutSecrets(answer.text));
     NativeCaller::getInstance().SetProductPackages(answer.text);
   } else {
+    NativeCaller::getInstance().SetProductPackages(answer.text);
     GameMain::instance().valideProducts(testProducts(answer.result));
   }
 }

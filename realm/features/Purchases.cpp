@@ -1,0 +1,109 @@
+// The gem store: the packages on sale, and the receipts of the practice store, each credited once.
+#include "realm/Feature.h"
+#include "realm/server/Crypto.h"
+
+namespace realm {
+namespace {
+
+constexpr char kPrefix[] = "vellgard.gems.";
+constexpr char kSeparator[] = "@=>@";
+
+struct Package {
+  int payoutId;
+  const char* suffix;
+  Amount gems;
+  int cents;
+};
+
+// What each package gives and costs. The practice store takes no money: the prices are what a player would see.
+constexpr Package kPackages[] = {
+    {1001, ".tier5", 50, 99},      {1002, ".tier10", 100, 199},  {1003, ".tier20", 240, 499},
+    {1004, ".tier30", 375, 799},   {1005, ".tier50", 665, 1299}, {1006, ".tier60", 1600, 2999},
+    {1007, ".tier75", 4500, 7999},
+};
+
+const Package* packageOf(int payoutId) {
+  for (const Package& package : kPackages)
+    if (package.payoutId == payoutId) return &package;
+  return nullptr;
+}
+
+std::string productIdOf(const Package& package) { return std::string(kPrefix) + package.suffix; }
+
+Json catalogue(Call& call) {
+  Json packages = Json::object();
+  int index = 0;
+  for (const Package& package : kPackages)
+    packages["a" + std::to_string(index++)] = {
+        {"itunes_productid", productIdOf(package)},
+        {"category", 0},
+        {"payoutid", package.payoutId},
+        {"currency", package.gems},
+        {"currency_code", "USD"},
+        {"cents", package.cents},
+        {"price", fmt::format("${}.{:02}", package.cents / 100, package.cents % 100)},
+        {"description", "paymentLabel.Package"},
+        {"bonus_description", ""},
+        {"bonus_name", package.gems >= 1600 ? "2" : "0"}};
+  Json answer = {{"blocked", false},
+                 {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}}};
+  if (call.form.textOr("paymentType") == "special") return {{"special_buyEvent", Json::object()}};
+  return answer;
+}
+
+/// The receipt's own fields, once its signature holds.
+Json signedReceipt(Call& call) {
+  const std::string& data = call.form.text("response-data");
+  const std::string& signature = call.form.text("response-signature");
+  const std::string expected = crypto::hmacSha256Hex(call.world.content().key("storeSigningKey"), data);
+  require(crypto::sameDigest(signature, expected), "the receipt's signature does not hold", Refusal::Untrusted);
+  Json receipt = Json::parse(data, nullptr, false);
+  require(receipt.is_object() && receipt.contains("orderId") && receipt["orderId"].is_string(),
+          "the receipt cannot be read", Refusal::Malformed);
+  return receipt;
+}
+
+Json verify(Call& call) {
+  Player& player = call.player();
+  const Json receipt = signedReceipt(call);
+  const std::string payload = text(at(receipt, "developerPayload"));
+  const std::size_t cut = payload.find(kSeparator);
+  require(cut != std::string::npos, "the receipt names no package", Refusal::Malformed);
+  const Package* package = packageOf(std::atoi(payload.substr(cut + std::strlen(kSeparator)).c_str()));
+  require(package && text(at(receipt, "productId")) == productIdOf(*package), "the receipt names no package on sale",
+          Refusal::Malformed);
+
+  // An order is credited once, to the player who bought it, whoever sends its receipt again.
+  const std::string orderId = receipt["orderId"];
+  Json& orders = call.world.shared("storeOrders");
+  int success = 2;
+  if (!orders.contains(orderId)) {
+    orders[orderId] = {{"player", player.id()}, {"payoutid", package->payoutId}, {"at", call.now()}};
+    player.addGems(package->gems);
+    Json& paid = player.own("purchases");
+    add(paid["count"], 1);
+    add(paid["gems"], package->gems);
+    player.seed()["activity"]["payingStatus"] = 2;
+    success = 1;
+  }
+  const Json result = {{"receiptData",
+                        {{"success", success},
+                         {"productid", productIdOf(*package)},
+                         {"gems", integer(player.seed(), "player.gems")},
+                         {"category", 0}}},
+                       {"rewards", Json::object()},
+                       {"blueLight", {{"reward", Json::object()}}},
+                       {"a_pap", 0},
+                       {"own_pap", 0},
+                       {"mb_pap", 0}};
+  return {{"multi", {{"a0", result}}}};
+}
+
+const Feature purchases("purchases", [](Feature& feature) {
+  feature.endpoint("payments.php", "type", "payouts", catalogue);
+  feature.endpoint("payments.php", "type", "verifyresponse", verify);
+  feature.endpoint("payments.php", "type", "orders", [](Call&) -> Json { return {{"data", Json::object()}}; });
+});
+
+}  // namespace
+}  // namespace realm

@@ -1,0 +1,103 @@
+#include "engine/device/Store.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "engine/device/Preferences.h"
+#include "engine/runtime/Clock.h"
+
+namespace engine::store {
+namespace {
+
+// One open purchase a line: its token, its signature and its receipt, separated by tabs.
+constexpr char kOpen[] = "PracticeStore.open";
+constexpr char kLastOrder[] = "PracticeStore.lastOrder";
+
+struct State {
+  std::string key;
+  Outcome next = Outcome::Bought;
+};
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+std::string sign(std::string_view bytes) {
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned size = 0;
+  const std::string& key = state().key;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+       bytes.size(), mac, &size);
+  std::string hex;
+  for (unsigned i = 0; i < size; ++i) hex += fmt::format("{:02x}", mac[i]);
+  return hex;
+}
+
+/// The receipt's texts are the store's own and the game's product ids and payloads: no quote or tab is in them.
+std::string jsonText(std::string_view text) {
+  std::string clean;
+  for (const char c : text)
+    if (c != '"' && c != '\\' && c != '\t' && c != '\n') clean += c;
+  return '"' + clean + '"';
+}
+
+std::vector<Purchase> read() {
+  std::vector<Purchase> purchases;
+  const std::string stored = preferences::getString(kOpen);
+  std::size_t start = 0;
+  while (start < stored.size()) {
+    const std::size_t end = std::min(stored.find('\n', start), stored.size());
+    const std::string line = stored.substr(start, end - start);
+    start = end + 1;
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+    if (second == std::string::npos) continue;
+    purchases.push_back({line.substr(second + 1), line.substr(first + 1, second - first - 1), line.substr(0, first)});
+  }
+  return purchases;
+}
+
+void write(const std::vector<Purchase>& purchases) {
+  std::string stored;
+  for (const Purchase& purchase : purchases)
+    stored += purchase.token + '\t' + purchase.signature + '\t' + purchase.signedData + '\n';
+  preferences::setString(kOpen, stored);
+}
+
+}  // namespace
+
+void setSigningKey(std::string key) { state().key = std::move(key); }
+void setNextOutcome(Outcome outcome) { state().next = outcome; }
+
+Outcome takeOutcome() { return std::exchange(state().next, Outcome::Bought); }
+
+Purchase buy(std::string_view productId, std::string_view developerPayload) {
+  const int order = preferences::getInt(kLastOrder) + 1;
+  preferences::setInt(kLastOrder, order);
+  const auto boughtAt = static_cast<long long>(clock::unixTime() * 1000);
+  const std::string orderId = fmt::format("PRACTICE.{}-{}", boughtAt, order);
+  const std::string token = fmt::format("practice.token.{}.{}", boughtAt, order);
+  const std::string data =
+      fmt::format(R"({{"orderId":{},"packageName":"practice","productId":{},"purchaseTime":{},"purchaseState":0,)"
+                  R"("developerPayload":{},"purchaseToken":{}}})",
+                  jsonText(orderId), jsonText(productId), boughtAt, jsonText(developerPayload), jsonText(token));
+  Purchase purchase{data, sign(data), token};
+  std::vector<Purchase> open = read();
+  open.push_back(purchase);
+  write(open);
+  return purchase;
+}
+
+bool consume(std::string_view token) {
+  std::vector<Purchase> open = read();
+  const auto kept = std::erase_if(open, [&](const Purchase& purchase) { return purchase.token == token; });
+  if (kept == 0) return false;
+  write(open);
+  return true;
+}
+
+std::vector<Purchase> openPurchases() { return read(); }
+
+}  // namespace engine::store

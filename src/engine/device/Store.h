@@ -1,0 +1,33 @@
+// The practice store: it stands in for a phone's app store, and takes no money. A purchase is signed as a store
+// signs it and stays open, on disk, until the game consumes it, so that a game killed in the middle finds it again.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::store {
+
+/// How the next purchase ends.
+enum class Outcome { Bought, Cancelled, Failed };
+
+/// The key receipts are signed with; without one, nothing can be bought.
+void setSigningKey(std::string key);
+void setNextOutcome(Outcome outcome);
+/// Takes the next outcome, which then goes back to a purchase that goes through.
+Outcome takeOutcome();
+
+struct Purchase {
+  std::string signedData;  ///< The receipt, as JSON.
+  std::string signature;   ///< Its keyed digest, in hexadecimal.
+  std::string token;       ///< What consumes it.
+};
+
+/// A new open purchase of the product; the payload goes into the receipt as it stands.
+Purchase buy(std::string_view productId, std::string_view developerPayload);
+/// Closes the purchase of that token; false when none is open.
+bool consume(std::string_view token);
+/// Every purchase bought and not yet consumed, oldest first.
+std::vector<Purchase> openPurchases();
+
+}  // namespace engine::store

@@ -1,0 +1,41 @@
+#include "purchases/menus/IPaymentOffer.h"
+
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "net/http/LoomNet.h"
+
+namespace vellgard::Payments {
+
+constexpr int kClosedPosition = 3;
+
+class PaymentOfferJsImpl : public IPaymentOffer {
+  VG_CLASS(PaymentOfferJsImpl, IPaymentOffer)
+
+  void SendClosePaymentMenuBI(int /*position*/) override { LoomNet::SendPaymentBI(kClosedPosition); }
+
+  void BuyProduct(const Shared<PaymentElement>& package) override {
+    if (!package) return;
+    LoomNet::SendPaymentBI(package->BI());
+    GameMain::instance().buyAppProduct(package->itunesProductId);
+  }
+
+  void ShowBlueLightDetail(std::function<void(const Hash&)> callback) override {
+    LoomNet::ShowBlueLightDetail([callback = std::move(callback)](const Hash& answer) {
+      if (callback) callback(answer);
+    });
+  }
+
+  void SendPaymentDetailBI(int position, int offerId) override { LoomNet::SendPaymentDetailBI(position, offerId); }
+};
+
+VG_DESCRIBE(PaymentOfferJsImpl) {}
+
+std::shared_ptr<IPaymentOffer> IPaymentOffer::create() {
+  constexpr std::string_view kImplementation = "PaymentOfferJsImpl";
+  std::shared_ptr<IPaymentOffer> offer;
+  if (const auto* type = Global::GetType(kImplementation)) offer = type->createAs<IPaymentOffer>();
+  if (!offer) throw std::logic_error("No described class PaymentOfferJsImpl buys from the store");
+  return offer;
+}
+
+}  // namespace vellgard::Payments

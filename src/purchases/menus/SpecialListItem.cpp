@@ -1,0 +1,181 @@
+#include "purchases/menus/SpecialListItem.h"
+
+#include "Views/Common/VistaMenuPane.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "gamedata/tables/CustomChestControl.h"
+#include "gamedata/tables/MystryChestControl.h"
+#include "gear/GearGDSCS.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/GUICommon.h"
+
+namespace vellgard {
+using QVR::DataTable::CustomChestControl;
+using QVR::DataTable::MystryChestControl;
+
+namespace {
+
+constexpr double kBuyDelay = 0.3;
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr int kSpecialOffer = 2;
+
+std::string priceIcon(int pricePoint) {
+  for (const int known : {50, 100, 240, 375, 665, 1600})
+    if (pricePoint == known) return "payment_" + std::to_string(known);
+  return {};
+}
+
+}  // namespace
+
+namespace Payments {
+
+VG_DESCRIBE(SpecialItem) { VG_FIELDS(popularTxt); }
+VG_DESCRIBE(SpecialDetailsItem) { VG_FIELDS(icon, itemNameText, itemCount); }
+VG_DESCRIBE(SpecialBuyEventListItem) { VG_FIELDS(chestContent); }
+
+void SpecialDetailsItem::SetData(const Hash& item) {
+  const int id = Global::INT32(item.child("itemId"));
+  std::string nameKey = "itemName.i" + std::to_string(id);
+  std::string picture;
+  const auto& custom = CustomChestControl::Instance();
+  const auto& mystery = MystryChestControl::Instance();
+  const GearGDSCS& gear = GearGDSCS::Instance();
+  if (custom.IsCustomChest(id)) {
+    picture = custom.GetChestImage(id);
+  } else if (mystery.IsMystryChest(id)) {
+    picture = mystery.GetChestImage(id);
+  } else if (gear.IsGear(id)) {
+    picture = gear.GetPic(id);
+    nameKey = "gearName.g" + std::to_string(id);
+  } else {
+    picture = Datas::Instance().getImageName(id);
+  }
+  if (picture.empty()) picture = "i" + std::to_string(id);
+  icon->setPicture(engine::Picture::find(picture) ? picture : "i10005");
+  itemNameText->text = Datas::getArString(nameKey);
+  itemCount->text = "X" + item.child("qty").toText();
+}
+
+void SpecialBuyEventListItem::SetData(const Hash& chestId) {
+  chestContent->text =
+      Datas::getArString("Buyevent.Title_offer") + " " + MystryChestControl::GetChestName(Global::INT32(chestId));
+}
+
+}  // namespace Payments
+
+VG_DESCRIBE(SpecialListItem) {
+  VG_FIELDS(lbTitle, tagText, worthText, timeText, timeStr, price, limit, gem, tag, worth, hero, detailsUiTable,
+            buyEventUiTable, buyButton, specialItemPrefab, specialDetailsItemPrefab, specialBuyEventListItemPrefab);
+  VG_MESSAGES(BuyProduct);
+}
+
+std::string SpecialListItem::countdownText(std::int64_t remaining) {
+  if (remaining < 1) return "[ff0000] End[-]";
+  return (remaining < kDay ? "[ff0000]" : "[780a00]") + Global::timeFormatStr(remaining) + "[-]";
+}
+
+void SpecialListItem::refreshRewardItems(const Hash& entry) {
+  for (engine::PaneTable* table : {detailsUiTable.get(), buyEventUiTable.get()}) {
+    auto children = table->node().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) engine::destroy(*child);
+  }
+  if (!entry || !specialItemPrefab) return;
+  specialData = entry;
+  const Hash event = entry.child("event");
+  lbTitle->text = MystryChestControl::GetChestName(Global::INT32(event.child("rewardChestID")));
+  const std::string flag = event.child("flagString").toText(), chestWorth = event.child("chestWorth").toText();
+  tag->node().setActive(!flag.empty());
+  worth->node().setActive(!chestWorth.empty());
+  tagText->text = flag;
+  worthText->text = chestWorth;
+  if (const std::string icon = priceIcon(Global::INT32(event.child("pricePoint"))); !icon.empty())
+    gem->setPicture(icon);
+  pe = GUICommon::Instance().GetPaymentPrice(event.child("itunes_id").toText());
+  price->text = pe ? pe->price : "";
+  timeStr->text = Datas::getArString("Buyevent.Text_Countdown");
+  const int purchases = Global::INT32(event.child("limit"));
+  limit->node().setActive(purchases > 0);
+  limit->text = Datas::getArString("Common.Maximum") + event.child("limit").toText();
+  if (const std::string picture = event.child("character_img").toText(); engine::Picture::find(picture)) {
+    hero->setPicture(picture);
+    hero->node().setActive(true);
+  }
+  addContents();
+  if (const Hash chests = event.child("buyEventRewardChestIDs"))
+    for (const Hash& chestId : chests.items()) {
+      auto& line = engine::clone(*specialBuyEventListItemPrefab, &buyEventUiTable->node());
+      line.node().setActive(true);
+      line.SetData(chestId);
+    }
+  detailsUiTable->requestReposition();
+  buyEventUiTable->requestReposition();
+}
+
+void SpecialListItem::addContents() {
+  const Hash event = specialData.child("event");
+  const std::string kind = event.child("chestType").toText();
+  const auto title = [this](const std::string& key) {
+    auto& line = engine::clone(*specialItemPrefab, &detailsUiTable->node());
+    line.node().setActive(true);
+    line.SetData(Datas::getArString(key));
+  };
+  const auto items = [this](const Hash& group) {
+    for (const Hash& item : group.values()) {
+      auto& line = engine::clone(*specialDetailsItemPrefab, &detailsUiTable->node());
+      line.node().setActive(true);
+      line.SetData(item);
+    }
+  };
+  const Hash contents = event.child("chestContain");
+  if (!contents) return;
+  for (const std::string& key : contents.keys()) {
+    const Hash group = contents.child(key);
+    if (kind == "customChest" || kind == "arChest") {
+      if (key == "must") title(kind == "customChest" ? "Buyevent.Title_Customechest" : "Buyevent.Title_Chestcontain");
+      items(group);
+    } else if (kind == "mysteryChest") {
+      static const std::map<std::string, std::string> kTitles{{"amust", "Buyevent.Title_Chestcontain"},
+                                                              {"maybe1", "Buyevent.Title_MysteryChest1"},
+                                                              {"maybe2", "Buyevent.Title_MysteryChest2"}};
+      const auto found = kTitles.find(key);
+      if (found == kTitles.end()) continue;
+      for (const Hash& subGroup : group.values()) {
+        title(found->second);
+        items(subGroup);
+      }
+    }
+  }
+}
+
+void SpecialListItem::BuyProduct() {
+  if (pendingBuy.running()) return;
+  pendingBuy = startTask(delayedBuy());
+}
+
+engine::Task SpecialListItem::delayedBuy() {
+  co_await engine::seconds(kBuyDelay);
+  InvokeBuyProduct();
+}
+
+void SpecialListItem::InvokeBuyProduct() {
+  if (!pe) return;
+  const auto pane = MenuMgr::Instance().GetCurVistaMenu();
+  Datas::SetPaymentOfferType(kSpecialOffer);
+  Datas::SetSpecialEventId(Global::INT32(specialData.at("event.eventId")));
+  if (pane) pane->buyStarsilverCallBack = UpdateSpecialScrollViewData;
+  if (!paymentOffer) paymentOffer = Payments::IPaymentOffer::create();
+  paymentOffer->BuyProduct(pe);
+}
+
+void SpecialListItem::Update() {
+  Super::Update();
+  if (!specialData) return;
+  const std::int64_t endTime = Global::INT64(specialData.child("endTime"));
+  if (endTime < 1) return;
+  const std::int64_t remaining = endTime - GameMain::unixtime();
+  buyButton->node().setActive(remaining >= 1);
+  timeText->text = countdownText(remaining);
+}
+
+}  // namespace vellgard

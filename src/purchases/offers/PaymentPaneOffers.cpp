@@ -1,0 +1,8 @@
+#include "purchases/offers/PaymentPaneOffers.h"
+
+namespace vellgard::Payments {
+
+VG_DESCRIBE(NewBlueLightItem) {}
+VG_DESCRIBE(BuyEventListItem) {}
+
+}  // namespace vellgard::Payments
