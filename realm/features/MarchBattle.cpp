@@ -3,6 +3,7 @@
 #include "realm/features/Boosts.h"
 #include "realm/features/Hospital.h"
 #include "realm/features/Knights.h"
+#include "realm/features/Mounts.h"
 #include "realm/world/Battle.h"
 
 namespace realm {
@@ -17,7 +18,8 @@ class Army {
   using Writer = std::function<void(Amount survivors)>;
 
   /// `home` is the city that the troops belong to; natives have none. A wall defence has the type 0.
-  void add(int type, const Json& figures, Amount count, std::optional<City> home, Amount knightLevel, Writer write) {
+  void add(int type, const Json& figures, Amount count, std::optional<City> home, Amount knightLevel, Writer write,
+           MountEdge mount = {}) {
     if (count <= 0) return;
     Company company{static_cast<Arm>(integer(figures, "a11")), std::max(1.0, real(figures, "a0")), real(figures, "a1"),
                     count};
@@ -28,9 +30,9 @@ class Army {
       };
       const int bows = company.arm == Arm::Ranged ? ruler.researchLevel(Fletching) : 0;
       company.attack *= 1 + kPerResearchLevel * (ruler.researchLevel(Steel) + bows) +
-                        kPerKnightLevel * static_cast<double>(knightLevel) + share(Edge::Attack);
-      company.life *=
-          1 + kPerResearchLevel * (ruler.researchLevel(Armour) + ruler.researchLevel(Medicine)) + share(Edge::Life);
+                        kPerKnightLevel * static_cast<double>(knightLevel) + share(Edge::Attack) + mount.attack;
+      company.life *= 1 + kPerResearchLevel * (ruler.researchLevel(Armour) + ruler.researchLevel(Medicine)) +
+                      share(Edge::Life) + mount.life;
       if (const Json& oath = at(ruler.troopTable(), keyOf("unit.u", type) + ".e"); oath.is_object())
         swear(company, integer(oath, "base"), std::stoi(text(at(oath, "toEffect"))), integer(oath, "limit"));
     }
@@ -41,12 +43,17 @@ class Army {
   /// Half of those who fall in the field reach a hospital.
   void addMarch(const March& march) {
     const Amount level = march.knight() ? knightStrength(*march.knight()) : 0;
+    // The knight's mount lends its strength to the troops he leads.
+    const MountEdge mount =
+        march.knight() ? mountEdgeOf(march.owner(), integer(*march.knight(), "knightId")) : MountEdge{};
     for (const auto [type, count] : march.troops()) {
-      add(type, at(march.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, march.home(), level,
+      add(
+          type, at(march.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, march.home(), level,
           [march, type = type, count = count](Amount survivors) {
             march.setSurvivors(type, survivors);
             admitWounded(march.home(), type, (count - survivors) / 2);
-          });
+          },
+          mount);
     }
   }
 

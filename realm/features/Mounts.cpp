@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "realm/features/Mounts.h"
+
 #include "realm/Feature.h"
 #include "realm/features/Knights.h"
 
@@ -39,20 +41,28 @@ Amount cell(const Row& row, std::size_t column) {
   return std::atoll(row[column].c_str());
 }
 
+/// Attack and life in hundredths of a percent, as the tables hold them.
+struct Edge {
+  Amount attack = 0, life = 0;
+};
+
 struct Level {
+  Edge edge;
   int rare = 1, knightLevel = 0;
   Amount restore = 0, exp = 0, feed = 0, downtime = 0;
   double down[3] = {0, 0, 0};
 };
 struct Star {
   int item = 0, count = 0, maxLevel = 0;
+  Edge edge;
 };
 
 struct Tables {
   std::map<int, std::map<int, Level>> levels;
   std::map<int, std::map<int, Star>> stars;
   std::map<int, std::map<int, std::map<int, Amount>>> gearNeeds;  ///< kind, gear, level: pieces
-  std::map<int, std::vector<int>> gears;                          ///< kind: its gear, in table order
+  std::map<int, std::map<int, std::map<int, Edge>>> gearEdges;
+  std::map<int, std::vector<int>> gears;  ///< kind: its gear, in table order
 };
 
 const Tables& tables(World& world) {
@@ -69,6 +79,7 @@ const Tables& tables(World& world) {
     level.rare = int(cell(row, 2));
     const std::string& requirement = row.at(3);
     if (requirement.starts_with("1_")) level.knightLevel = std::atoi(requirement.c_str() + 2);
+    level.edge = {cell(row, 8), cell(row, 9)};
     level.restore = cell(row, 17);
     level.exp = cell(row, 18);
     level.feed = cell(row, 19);
@@ -77,12 +88,14 @@ const Tables& tables(World& world) {
     fresh.levels[int(cell(row, 0))][int(cell(row, 7))] = level;
   }
   for (const Row& row : readCsv(world.content().bytes("MountAdvanceGDSCSV")))
-    fresh.stars[int(cell(row, 0))][int(cell(row, 1))] = {int(cell(row, 2)), int(cell(row, 3)), int(cell(row, 4))};
+    fresh.stars[int(cell(row, 0))][int(cell(row, 1))] = {
+        int(cell(row, 2)), int(cell(row, 3)), int(cell(row, 4)), {cell(row, 5), cell(row, 6)}};
   for (const Row& row : readCsv(world.content().bytes("MountGearGDSCSV"))) {
     const int kind = int(cell(row, 2)), gear = int(cell(row, 0));
     auto& list = fresh.gears[kind];
     if (std::ranges::find(list, gear) == list.end()) list.push_back(gear);
     fresh.gearNeeds[kind][gear][int(cell(row, 3))] = cell(row, 9);
+    fresh.gearEdges[kind][gear][int(cell(row, 3))] = {cell(row, 4), cell(row, 5)};
   }
   read = std::move(fresh);
   seen = key;
@@ -451,4 +464,27 @@ const Feature mounts("mounts", [](Feature& feature) {
 });
 
 }  // namespace
+
+MountEdge mountEdgeOf(Player& player, Amount knightId) {
+  if (knightId <= 0 || !player.own("mounts").is_object()) return {};
+  Stables stables(player);
+  const Json* mount = stables.riddenBy(knightId);
+  if (!mount || stables.fullDegree(*mount) <= kMiddleBase) return {};
+  const int kind = int(integer(*mount, "mountTypeId"));
+  Edge sum = stables.level(*mount).edge;
+  const auto addEdge = [&sum](const Edge& more) {
+    sum.attack += more.attack;
+    sum.life += more.life;
+  };
+  if (const auto stars = stables.table().stars.find(kind); stars != stables.table().stars.end())
+    if (const auto star = stars->second.find(int(integer(*mount, "star"))); star != stars->second.end())
+      addEdge(star->second.edge);
+  if (const auto gears = stables.table().gearEdges.find(kind); gears != stables.table().gearEdges.end())
+    for (const auto& [key, gear] : (*mount)["mountgear"].items())
+      if (const auto slot = gears->second.find(int(integer(gear, "mountGearTypeId"))); slot != gears->second.end())
+        if (const auto row = slot->second.find(int(integer(gear, "level"))); row != slot->second.end())
+          addEdge(row->second);
+  return {double(sum.attack) / 10'000, double(sum.life) / 10'000};
+}
+
 }  // namespace realm

@@ -6,6 +6,7 @@
 #include "gamedata/CSVReader.h"
 #include "mount/MountManager.h"
 #include "mount/MountTables.h"
+#include "mount/views/StablesMenu.h"
 #include "tests/support/ScratchDevice.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -109,6 +110,22 @@ TEST_F(MountTest, TablesLookUpByLevelAndStar) {
   EXPECT_TRUE(gear.GetMountInfo(9001));
   EXPECT_FALSE(gear.GetMountInfo(9002));
   EXPECT_EQ(gear.GetMaxLevel(), 2);
+}
+
+TEST_F(MountTest, TrainingNeedsOnlyTheLevelsStillToGo) {
+  // Each level takes 100; star 2 holds the mount at level 4.
+  MountItem mount;
+  mount.mountId = 9001;
+  mount.star = 2;
+  const std::pair<std::pair<int, int>, std::int64_t> cases[] = {
+      {{2, 30}, 170},  // levels 2 and 3, less what it has of level 2
+      {{1, 0}, 300},
+      {{4, 0}, 0},  // at the cap of its star
+  };
+  for (const auto& [at, needed] : cases) {
+    std::tie(mount.level, mount.exp) = at;
+    EXPECT_EQ(MountExpPage::neededExp(mount), needed) << mount.level;
+  }
 }
 
 TEST_F(MountTest, HungerFallsThroughItsBands) {
