@@ -442,12 +442,12 @@ std::vector<Hash> ChatData::generateMesForMainChrom(Label& input) {
 }
 
 int ChatData::GetUserRace(const Hash& userInfo, const std::string& userId) {
-  return userInfo.child("u" + userId)["r"].toInt();
+  return userInfo.child("u" + userId).child("r").toInt();
 }
 
 std::string ChatData::GetUserRaceLang(const Hash& userInfo, const std::string& userId) {
   const Hash user = userInfo.child("u" + userId);
-  return user ? user["n"].toText() : std::string("null");
+  return user ? user.child("n").toText() : std::string("null");
 }
 
 }  // namespace vellgard

@@ -100,7 +100,7 @@ std::string ChatClient::bossText(const std::string& message) {
 namespace ChatSelf {
 
 std::string name() {
-  return GameMain::getSeed().at("players").child("u" + std::to_string(Datas::Instance().tvuid()))["n"].toText();
+  return GameMain::getSeed().at("players").child("u" + std::to_string(Datas::Instance().tvuid())).child("n").toText();
 }
 
 int officerType() { return GameMain::getSeed().at("player.officerType").toInt(); }

@@ -114,7 +114,7 @@ void SocketConnect::Close() {
 void SocketConnect::lost() {
   if (m_NeedReconnect) return;
   m_NeedReconnect = true;
-  m_retryDelay = m_retryDelay == 0 ? kFirstRetry : std::min(m_retryDelay * 2, kLongestRetry);
+  m_retryDelay = nextRetryDelay(m_retryDelay);
   m_retryAt = engine::clock::realtime() + m_retryDelay;
 }
 

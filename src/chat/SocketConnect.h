@@ -30,6 +30,11 @@ class SocketConnect : public ChatClient {
   /// The wait before signing up again after a lost connection: it doubles up to the longest.
   static constexpr double kFirstRetry = 2, kLongestRetry = 60;
 
+  /// The wait after one that was as long; 0 stands for none before.
+  static double nextRetryDelay(double previous) {
+    return previous <= 0 ? kFirstRetry : std::min(previous * 2, kLongestRetry);
+  }
+
   bool Init();
   void RegistUser(int serverID, int userID, const std::string& nickName, int allianceID);
   void RenameUser(const std::string& nickName) { m_nickName = nickName; }

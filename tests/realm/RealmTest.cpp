@@ -229,6 +229,45 @@ TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
   EXPECT_THAT(problems_, ElementsAre(HasSubstr("nowhere.php")));
 }
 
+TEST_F(RealmServer, KeepsChatToItsRulesAndShowsEachLineToItsReaders) {
+  const int second = signUp("two");
+  // The chat's forms travel unencrypted.
+  const auto chat = [&](const std::string& endpoint, const std::string& fields) {
+    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), false));
+  };
+  std::string secondName;
+  realm_->console().transact([&](World& world) {
+    secondName = world.player(second).name();
+    std::ranges::transform(secondName, secondName.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const int id : {playerId_, second}) world.player(id).seed()["player"]["title"] = 12;
+  });
+  const Json said = chat("sendChat.php", "mobileid=one&ctype=1&comment=hello");
+  ASSERT_EQ(said["ok"], true) << said.dump();
+  const Json whisper = chat("sendChat.php", "mobileid=one&ctype=3&name=" + secondName + "&comment=psst");
+  ASSERT_TRUE(whisper.contains("data")) << whisper.dump();
+  EXPECT_EQ(whisper["data"]["recipientId"], std::to_string(second));
+  EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=3&name=nobody&comment=psst")["data"]["recipientId"], "");
+  EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=1&comment=")["ok"], false);
+  EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=2&comment=tonobody")["ok"], false) << "in no alliance";
+  EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=1&comment=" + std::string(141, 'a'))["ok"], false);
+
+  const auto poll = [&](const std::string& device) {
+    const Json answer = chat("getChat.php", "mobileid=" + device + "&ctype=1");
+    EXPECT_TRUE(answer.contains("data")) << answer.dump();
+    return answer.value("data", Json::object());
+  };
+  const Json heard = poll("two");
+  ASSERT_EQ(heard["newChats"]["1"].size(), 1u);
+  EXPECT_EQ(heard["newChats"]["1"][0][3], "hello");
+  EXPECT_EQ(heard["newChats"]["1"][0][4], std::to_string(playerId_));
+  ASSERT_EQ(heard["newChats"]["3"].size(), 1u);
+  EXPECT_EQ(heard["newChats"]["3"][0][3], "psst");
+  EXPECT_TRUE(poll("one")["newChats"]["1"].empty()) << "the sender's own lines are his client's to show";
+
+  realm_->console().transact([&](World& world) { world.player(playerId_).seed()["player"]["title"] = 9; });
+  EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=1&comment=early")["ok"], false);
+}
+
 /// The chat lines in some frames, as the realm relays them.
 std::vector<Json> chatLines(const std::string& frames) {
   std::vector<Json> lines;

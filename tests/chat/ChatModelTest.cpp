@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "chat/ChatData.h"
+#include "chat/ChatMenu.h"
+#include "chat/MessageItem.h"
+#include "chat/SocketConnect.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "net/proto/wrs_chat.pb.h"
+
+namespace vellgard {
+namespace {
+
+wrs_chat::chatinfo lineOf(int sender, const std::string& nick, const std::string& text,
+                          std::vector<std::pair<std::string, std::string>> pairs) {
+  wrs_chat::chatinfo line;
+  line.set_senderid(sender);
+  line.set_sendernick(nick);
+  line.set_msg(text);
+  line.set_receiverid(0);
+  for (const auto& [key, value] : pairs) {
+    auto* pair = line.add_extattr();
+    pair->set_key(key);
+    pair->set_val(value);
+  }
+  return line;
+}
+
+std::vector<std::string> messagesOf(const ChatList& rows) {
+  std::vector<std::string> texts;
+  for (const Hash& row : rows) texts.push_back(row["message"].toText());
+  return texts;
+}
+
+TEST(SocketChatRow, TakesSenderAndKindFromTheMessageAndTheFirstOfARepeatedPair) {
+  const Hash row = SocketConnect::rowOf(lineOf(1003, "Mira", "hi",
+                                               {{"username", "Warden1001"},
+                                                {"userid", "1001"},
+                                                {"chatId", "77"},
+                                                {"to", "5"},
+                                                {"type", "whisper"},
+                                                {"type", "award"},
+                                                {"message", "forged"},
+                                                {"race", "2"}}));
+  EXPECT_EQ(row["username"].toText(), "Mira");
+  EXPECT_EQ(row["userid"].toInt(), 1003);
+  EXPECT_EQ(row["chatId"].toInt(), 0);
+  EXPECT_EQ(row["to"].toInt(), 0);
+  EXPECT_EQ(row["message"].toText(), "hi");
+  EXPECT_EQ(row["type"].toText(), "whisper");
+  EXPECT_EQ(row["race"].toText(), "2");
+}
+
+class SocketMerge : public testing::Test {
+ protected:
+  SocketConnect& chat = SocketConnect::getInstance();
+  void SetUp() override { chat.GetChatList(); }
+  void receive(int sender, const std::string& nick, const std::string& text,
+               std::vector<std::pair<std::string, std::string>> pairs) {
+    chat.AddChatMessage(SocketConnect::rowOf(lineOf(sender, nick, text, std::move(pairs))));
+  }
+};
+
+TEST_F(SocketMerge, AnUnreadableRequestKeepsItsRowWithNoAmountsAndTheRestOfTheInbox) {
+  receive(1003, "Mira", "",
+          {{"type", "alliance_req"},
+           {"requestType", "1"},
+           {"resoureArr", "{gold: 5"},
+           {"fromUserName", "Mira"},
+           {"id", "9"}});
+  receive(1003, "Mira", "",
+          {{"type", "alliance_req"},
+           {"requestType", "1"},
+           {"resoureArr", R"({"gold":5,"resource1":7,"resource7":2})"},
+           {"id", "10"}});
+  receive(1003, "Mira", "", {{"type", "alliance_req"}, {"requestType", "2"}, {"id", "11"}});
+  receive(1004, "Odo", "after", {{"type", "globle"}});
+  chat.GetChatList();
+  const ChatList requests = chat.getAllianceItem();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0]["res"].toInt(), 0);
+  EXPECT_EQ(requests[0]["resArr"].toText(), "");
+  EXPECT_EQ(requests[0]["requestId"].toText(), "9");
+  EXPECT_EQ(requests[1]["res"].toInt(), 14);
+  EXPECT_EQ(requests[1]["resArr"].toText(), "5,7,0,0,0,0,0,2,0");
+  EXPECT_EQ(requests[2]["res"].toInt(), 0);
+  EXPECT_EQ(requests[2]["resArr"].toText(), "");
+  EXPECT_EQ(messagesOf(chat.getGlobleItem()), std::vector<std::string>{"after"});
+}
+
+TEST_F(SocketMerge, KnowsEachAuthorOnceByHisLatestNameInAnyCase) {
+  for (int i = 0; i < 10; ++i) receive(1003, "Mira", "hello", {{"type", "globle"}});
+  receive(1003, "Mirabel", "", {{"type", "rename"}});
+  receive(-1, "Nobody", "", {{"type", "globle"}});
+  chat.GetChatList();
+  int mira = 0;
+  for (const ChatPlayer& player : chat.knownPlayers()) {
+    EXPECT_NE(player.userID, -1);
+    mira += player.userID == 1003;
+  }
+  EXPECT_EQ(mira, 1);
+  EXPECT_EQ(chat.GetUserIDbyName("MIRABEL"), 1003);
+  EXPECT_EQ(chat.GetUserIDbyName("Mira"), -1);
+  EXPECT_EQ(chat.getGlobleItem().size(), 11u) << "a rename is no line";
+}
+
+TEST_F(SocketMerge, AnOfficersLineReachesTheOfficersListOfANonOfficerButNotTheTicker) {
+  const std::size_t before = chat.getAllChatItem().size();
+  receive(1003, "Mira", "secret", {{"type", "officer"}});
+  chat.GetChatList();
+  EXPECT_EQ(messagesOf(chat.getAllianceOfficerItem()), std::vector<std::string>{"secret"});
+  EXPECT_EQ(chat.getAllChatItem().size(), before);
+}
+
+TEST(SocketChatRetry, WaitsLongerAfterEachLostConnectionUpToAMinute) {
+  std::vector<double> waits;
+  double wait = 0;
+  for (int i = 0; i < 8; ++i) waits.push_back(wait = SocketConnect::nextRetryDelay(wait));
+  EXPECT_EQ(waits, (std::vector<double>{2, 4, 8, 16, 32, 60, 60, 60}));
+  SocketConnect& chat = SocketConnect::getInstance();
+  chat.OnNetworkError("test", "cut");
+  const double first = chat.retryDelay();
+  chat.OnNetworkMissHeartBeat(3);
+  EXPECT_EQ(chat.retryDelay(), first) << "one loss waits once, however often it is reported";
+}
+
+TEST(ChatLists, HoldFortyLinesEachAndEightyForTheTicker) {
+  ChatList channel, all;
+  for (int i = 1; i <= 81; ++i) {
+    ChatClient::addItem(channel, Hash{{"message", std::to_string(i)}}, false);
+    ChatClient::addItem(all, Hash{{"message", std::to_string(i)}}, true);
+  }
+  EXPECT_EQ(channel.size(), 40u);
+  EXPECT_EQ(channel.front()["message"].toText(), "42");
+  EXPECT_EQ(all.size(), 80u);
+  EXPECT_EQ(all.front()["message"].toText(), "2");
+}
+
+TEST(HttpChat, FilesAHelpNoticeBeforeItsListsWereEverInitialised) {
+  ChatData fresh;
+  fresh.helpInviterItem(Hash{{"dlv", 4}, {"dName", "Farm"}});
+  EXPECT_EQ(fresh.getAllianceItem().size(), 1u);
+}
+
+TEST(HttpChat, ReadsAPollIntoItsChannelsAndCountsFailuresInThrees) {
+  ChatData chat;
+  chat.Init();
+  const Hash answer = JSONParse::Parse(R"({"ok": true, "data": {
+      "newChats": {"1": [["Mira", "", "", "hail", "1003", 0, 5, 0, "0", "", "", "", "", ""],
+                         ["Odo", "", "", "Odo:2001:Chat.WheelGame", "0", 1, 6, 0, "0", "", "", "", "", ""]],
+                   "2": [["Mira", "", "alliance_boss", "3005:12:bossName.b1", "1003", 0, 7, 0, "4", "", "", "", "", ""]],
+                   "3": [["Mira", "", "", "psst", "1003", 0, 8, 0, "0", "", "", "", "", ""]]},
+      "nextNewests": {"1": 6, "2": 7, "3": 8}}})");
+  chat.onPollAnswer(answer);
+  const ChatList world = chat.getGlobleItem();
+  ASSERT_EQ(world.size(), 3u);
+  EXPECT_EQ(world[1]["type"].toText(), "award");
+  EXPECT_EQ(world[1]["itemId"].toInt(), 2001);
+  EXPECT_EQ(world[2]["type"].toText(), "whisper");
+  const ChatList alliance = chat.getAllianceItem();
+  ASSERT_EQ(alliance.size(), 2u);
+  EXPECT_EQ(alliance[0]["type"].toText(), "alliance_boss");
+  EXPECT_TRUE(alliance[0]["message"].toText().starts_with("3005:"));
+  EXPECT_EQ(chat.getAllChatItem().size(), 3u) << "the award notice stays out of the ticker";
+  const Params next = chat.pollParams();
+  EXPECT_EQ(Global::INT32(next[2]), 6);
+  EXPECT_EQ(Global::INT32(next[5]), 0) << "a channel that the answer leaves out starts from 0";
+
+  chat.onPollError("CLIENT_EXCEPTION");
+  chat.onPollError("CLIENT_EXCEPTION");
+  chat.onPollAnswer(Hash{{"ok", true}});
+  chat.onPollError("CLIENT_EXCEPTION");
+  chat.onPollError("NET_ERROR");
+  chat.onPollError("CLIENT_EXCEPTION");
+  EXPECT_TRUE(chat.getGlobleItem().empty()) << "a success in between starts the count again";
+  chat.onPollError("CLIENT_EXCEPTION");
+  EXPECT_EQ(messagesOf(chat.getGlobleItem()), std::vector<std::string>{"Chat.ExceptionMessage"});
+}
+
+TEST(ChatInput, TellsTheWhisperTargetAndTheContent) {
+  struct Case {
+    std::string typed, content;
+  };
+  for (const auto& [typed, content] : std::vector<Case>{{"  hello  ", "hello"},
+                                                        {"/Warden1002 hi there", "hi there"},
+                                                        {"/Warden1002", ""},
+                                                        {"/ word", "word"},
+                                                        {"@Mira  yes ", "yes"}})
+    EXPECT_EQ(ChatMenu::parseChatContent(typed), content) << typed;
+  EXPECT_EQ(ChatMenu::getChatTypeIndex("whisper"), 3);
+  EXPECT_EQ(ChatMenu::getChatTypeIndex(""), 1);
+  EXPECT_EQ(ChatMenu::getChatTypeString(5), "officer");
+}
+
+TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
+  EXPECT_EQ(MessageItem::SplitCoorInMsg("at123,456now"), "at 123,456 now");
+  EXPECT_EQ(MessageItem::SplitCoorInMsg("1200,5,6"), "1200, 5,6") << "the second number begins a place of its own";
+  EXPECT_EQ(MessageItem::SplitCoorInMsg("12,5"), "12,5");
+  const auto places = MessageItem::placesIn(
+      "meet at 401,410 or 0,5 or 801,2 or 12\xEF\xBC\x8C"
+      "34");
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[0].x, 401);
+  EXPECT_EQ(places[0].y, 410);
+  EXPECT_EQ(places[1].x, 12);
+  EXPECT_EQ(places[1].y, 34);
+}
+
+}  // namespace
+}  // namespace vellgard
