@@ -324,6 +324,8 @@ void ChatData::onPostAnswer(const Hash& answer, int channel, const std::string& 
       {"to", recipient}};
   addItem(g_itemsGloble, notice, false);
   addItem(IsOfficer() ? g_itemOfficer : g_itemsAlliance, notice, false);
+  // Raised so that the screen takes the notice now, not with whatever line comes next.
+  g_needUpdateGlobal = true;
 }
 
 void ChatData::onPostError(int channel, const std::string& sentAt) {
@@ -343,6 +345,8 @@ void ChatData::onPostError(int channel, const std::string& sentAt) {
       addItem(g_itemsAlliance, row, false);
   }
   addItem(g_itemsAll, row, true);
+  // The player learns now that his line did not go.
+  g_needUpdateGlobal = g_needUpdateAlliance = g_needUpdateOfficer = true;
 }
 
 void ChatData::AddOwnItem(const Hash& newItem, int chatType) {

@@ -248,7 +248,8 @@ void ChatMenu::Update() {
   inputImply->SetVisible(!g_messageTxt->OnFocus() && g_messageTxt->GetText().empty() && g_messageTxt->visible);
   // The phone's bar, as its plug-in would show it.
   const TChatBarMgr::State& bar = TChatBarMgr::state();
-  const bool barShown = engine::device::isAndroid() && bar.shown && MenuMgr::Instance().Top().get() == this;
+  // Where the screen's own panel is drawn, the bar would cover it.
+  const bool barShown = engine::device::isAndroid() && bar.shown && CanShowBar(MenuMgr::Instance().Top().get());
   barField->SetVisible(barShown);
   barSend->SetVisible(barShown);
   barPlus->SetVisible(barShown && bar.plus);
