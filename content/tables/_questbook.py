@@ -138,10 +138,13 @@ QUESTS = [
           (SPECIAL, 0, 0), needs=(1044,), gems=50, image=("999", "quest_alliance")),
 ]
 
+# The chest that a level gives, to be opened at a later one.
+LEVEL_CHESTS = {4: ((30001, 1),), 24: ((30002, 1),)}
+
 QUESTS += [Quest(FIRST_LEVEL_QUEST + level, "Levels", f"Level {level}", f"Reach level {level}.",
                  f"Your renown has reached level {level}.", (SPECIAL, 0, level),
                  resources=(1000 * level, 1000 * level, 1000 * level, 500 * level, 500 * level), gems=5 * level,
-                 items=((1 if level < 10 else 2, 2),), image=("999", "quest_level"))
+                 items=LEVEL_CHESTS.get(level, ()) + ((1 if level < 10 else 2, 2),), image=("999", "quest_level"))
            for level in range(2, TOP_LEVEL + 1)]
 
 STARTERS = [quest for quest in QUESTS if quest.id < FIRST_LEVEL_QUEST or quest.id > FIRST_LEVEL_QUEST + 200]

@@ -8,7 +8,7 @@
 namespace realm {
 namespace {
 
-constexpr int kFirstLevelQuest = 11002, kLastLevelQuest = 11200;
+constexpr int kLevelQuestBase = 11000, kFirstLevelQuest = 11002, kLastLevelQuest = 11200;
 constexpr int kAlreadyClaimed = 1701;
 constexpr int kBuildingLevelGoal = 1, kResearchGoal = 2, kTroopGoal = 3, kDefenceGoal = 4, kStoreGoal = 5,
               kFigureGoal = 6, kWildsGoal = 7, kStockGoal = 9, kBuildingCountGoal = 15, kSpecialGoal = 999;
@@ -181,7 +181,9 @@ void openQuests(Player& player) {
   seed["questdisplayorder"] = at(orders, "display");
   seed["questrecommendationorder"] = at(orders, "recommended");
   seed["quests"] = Json::object();
-  // A ruler who has played for a while has claimed what lay on the way.
+  // A ruler who has played for a while has claimed what lay on the way, the rewards of the levels passed too.
+  for (int level = 2; level <= player.level() && kLevelQuestBase + level <= kLastLevelQuest; ++level)
+    seed["quests"][keyOf("q", kLevelQuestBase + level)] = "1";
   const Amount below = player.byScenario<Amount>(0, 1030, 2000);
   for (const Json& id : seed["questdisplayorder"]) {
     const int questId = id.get<int>();
