@@ -4,10 +4,11 @@ The client reads only "category" and "price" of a row. The other keys are the ru
 """
 from dataclasses import dataclass
 
+import gearkinds
 import mountkinds
 import skins
 
-GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, CRYSTAL, CUSTOM = 1, 2, 3, 4, 5, 9, 10, 12, 18, 22
+GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, STONE, CRYSTAL, CUSTOM = 1, 2, 3, 4, 5, 9, 10, 12, 16, 18, 22
 HOUR, DAY = 3600, 86400
 
 
@@ -236,6 +237,30 @@ def mounts():
              icon(gear.glyph, "brown", "bronze"), mountGear=gear.id)
 
 
+def gear():
+    """Hammers and ores strengthen arms, runes polish their skills and seals keep a skill; stones go into skill slots."""
+    for id, (odds, gems) in gearkinds.HAMMERS.items():
+        tier = id - 5000
+        item(id, GENERAL, gems, f"Forge Hammer {'I II III IV V'.split()[tier - 1]}",
+             f"Adds {odds // 100}% to the odds of strengthening an arm.",
+             icon("flat-hammer", "orange", ("bronze", "steel", "silver", "gold", "gem")[tier - 1], text=f"+{odds // 100}%"),
+             shop=id <= gearkinds.GEM_HAMMERS, hammer=odds)
+    for star, id in gearkinds.ORES.items():
+        item(id, GENERAL, 4 * star * star, f"Star Ore of {star}", f"Strengthens arms of {star} stars.",
+             icon("ore", "brown", ("bronze", "steel", "silver", "gold", "gem", "purple")[star - 1], text=f"{star}*"))
+    item(gearkinds.RUNE, GENERAL, 30, "Polishing Rune", "Polishes the skills of an arm anew.", icon("rune-stone", "purple"))
+    item(gearkinds.SKILL_LOCK, GENERAL, 45, "Skill Seal", "Keeps one skill of an arm through its polish.",
+         icon("padlock", "purple", "silver"))
+    for base, (name, backing) in gearkinds.STONE_COLOURS.items():
+        for grade in range(gearkinds.STONE_GRADES):
+            item(base + grade, STONE, 20 * (grade + 1) ** 2, f"{name} {'I II III IV V'.split()[grade]}",
+                 "Set into an open skill slot of an arm, it raises the skill that fits it.",
+                 icon("cut-diamond", backing, "gem", text="I II III IV V".split()[grade]), shop=grade < 2)
+    item(gearkinds.ARMOURER_CHEST, CHEST, 120, "Armourer's Chest", "An arm for one of your knights, and star ore.",
+         icon("locked-chest", "orange", "steel", badge="broadsword"), contents={gearkinds.ORES[1]: 2, gearkinds.ORES[2]: 1},
+         arms=[arm.id for arm in gearkinds.ARMS if arm.family.number < 30 and arm.star <= 4])
+
+
 def guardian_crests():
     """Their pictures are a backing and a crest, put together by the client."""
     for first, virtue in ((30100, "Might"), (30200, "Wisdom"), (30300, "Plenty")):
@@ -279,7 +304,7 @@ def stock():
         ITEMS[id].row["sale"] = price
 
 
-for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, guardian_crests, chests,
+for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, guardian_crests, chests,
             stock):
     add()
 

@@ -117,7 +117,7 @@ KINDS = {
     FORGE: Kind("Blacksmith", "Forges arms for troops and defences.",
                 "Hammers ring from dawn to dusk. The better troops and defences need what is made here.",
                 (40, 60, 140, 120, 160), 18, "Arms the troops and defences that need a level {0} blacksmith.",
-                lambda n: {17: 1 + n // 3}, needs={MINE: 1}),
+                lambda n: {17: 10 + 2 * n}, needs={MINE: 1}),
     WORKSHOP: Kind("Workshop", "Builds wagons and siege engines.",
                    "Carpenters and engineers put together wagons, rams and catapults.", (60, 60, 240, 120, 140), 22,
                    "Builds the engines that need a level {0} workshop.", needs={FORGE: 2}),

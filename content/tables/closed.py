@@ -2,17 +2,13 @@
 
 The client waits for several of them at start-up. A feature that gains data takes its tables out of here.
 """
-from bake import write
-from tables import tab_separated, write_csv, write_table
+from tables import write_csv, write_table
 
 BOSS_CONFIG = "Boss_Type Boss_Name Boss_Time Call_Item Call_Reward Boss_marchLimit Boss_GenerateRadius Daily_limit"
 BOSS_LEVEL = "Boss_Level LvUp_Num Boss_Unit Boss_Buff Show_Reward"
 
 # The leading columns of each.
 CSV_TABLES = {
-    "gear": "id pic rare type req",
-    "gearSkill": "id type subType color rare iconSkill iconLevel iconTarget isPercent",
-    "SuitGDSCSV": "suitid gearid Type base_attack base_hp base_limit",
     "knightSkillCSV": "skillType",
     "allianceBoss": "bossID name headIcon icon level unitID unitNum damage badRewards goodRewards",
     "DragonGDSCSV": "Id boss_name boss_unit",
@@ -24,7 +20,5 @@ CSV_TABLES = {
 
 for name, columns in CSV_TABLES.items():
     write_csv(name, columns.split())
-for name in ("d_pve", "d_elite_pve", "d_epic_pve", "gearItemChestList", "gearSysUnlock", "jgds"):
+for name in ("d_pve", "d_elite_pve", "d_epic_pve", "jgds"):
     write_table(name, {})
-write("Data/gearLevelUp.txt", tab_separated(
-    "Gear level-up", "id level bRate bShowRate baseItem baseNum mightSucc mightFail item count rate showRate".split()))

@@ -1,6 +1,7 @@
 // Opening chests. A chest gives all of its "contents" and one of its "chance" entries, or what the player picks.
 #include <set>
 
+#include "realm/features/Gear.h"
 #include "realm/features/Items.h"
 
 namespace realm {
@@ -16,11 +17,18 @@ void grant(Player& player, Json& gained, const std::string& item, Amount count) 
   add(gained[keyOf("i", idOf(item))], count);
 }
 
-Json open(Player& player, int itemId, Amount count) {
+/// A chest with "arms" also gives one of them for each opened, into `arms`, as the gear list has them.
+Json open(Player& player, int itemId, Amount count, Json& arms) {
   const Json& rule = ruleOf(player, itemId);
   require(rule.contains("contents") || rule.contains("chance"), "that is no chest");
   require(player.level() >= integer(rule, "level"), "that chest opens at a higher level");
+  const Json& armChoices = at(rule, "arms");
+  if (!armChoices.is_null()) gear::requireRoom(player, count);
   player.takeItems(itemId, count);
+  for (Amount chest = 0; chest < count && !armChoices.is_null(); ++chest) {
+    Json arm = gear::dropArm(player, armChoices);
+    arms[keyOf("g", integer(arm, "uid"))] = std::move(arm);
+  }
 
   Json gained = Json::object();
   for (const auto& sure : at(rule, "contents").items())
@@ -33,18 +41,24 @@ Json open(Player& player, int itemId, Amount count) {
   return gained;
 }
 
-Json result(Json gained, Amount opened, Amount asked) {
+Json result(Json gained, Json arms, Amount opened, Amount asked) {
   return {{"items", std::move(gained)},
-          {"gearDrop", Json::object()},
+          {"gearDrop", std::move(arms)},
           {"batchCount", opened},
           {"msg_code", opened < asked ? kOverTheLimit : 0}};
 }
 
-Json openOne(Call& call) { return result(open(call.player(), call.form.number("iid"), 1), 1, 1); }
+Json openOne(Call& call) {
+  Json arms = Json::object();
+  Json gained = open(call.player(), call.form.number("iid"), 1, arms);
+  return result(std::move(gained), std::move(arms), 1, 1);
+}
 
 Json openMany(Call& call) {
   const Amount asked = call.form.amount("batchCount", 1, kMostAtOnce), opened = std::min(asked, kMostPerOpening);
-  return result(open(call.player(), call.form.number("iid"), opened), opened, asked);
+  Json arms = Json::object();
+  Json gained = open(call.player(), call.form.number("iid"), opened, arms);
+  return result(std::move(gained), std::move(arms), opened, asked);
 }
 
 Json openCustom(Call& call) {
@@ -59,7 +73,7 @@ Json openCustom(Call& call) {
     if (picks.contains(choice.key() + '-' + text(choice.value())))
       grant(call.player(), gained, choice.key(), integer(choice.value()) * count);
   require(gained.size() == picks.size(), "the chest does not offer that");
-  return result(gained, count, count);
+  return result(gained, Json::object(), count, count);
 }
 
 const Feature chests("chests", [](Feature& feature) {
@@ -67,7 +81,8 @@ const Feature chests("chests", [](Feature& feature) {
   feature.endpoint("batchItemChest.php", openMany);
   feature.endpoint("useCustomChest.php", openCustom);
   feature.endpoint("medals.php", [](Call& call) {
-    return Json{{"medals", open(call.player(), call.form.number("iid"), 1)}};
+    Json arms = Json::object();
+    return Json{{"medals", open(call.player(), call.form.number("iid"), 1, arms)}};
   });
   feature.newPlayer = [](Player& player) {
     player.seed().update({{"chestUseLimit", kMostPerOpening}, {"mchestNewUI", 1}});

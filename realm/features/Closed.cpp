@@ -9,7 +9,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
   const Json none = Json::object();
   feature.closed = {
       {"signUpCalendar.php", {{"status", false}}},
-      {"knightGears.php", {{"gearList", none}, {"capacity", 0}, {"fte", 1}, {"rareNotice", 0}}},
       {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},

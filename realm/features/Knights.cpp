@@ -173,6 +173,11 @@ Amount knightStrength(const Json& knight) {
   return integer(knight, "knightLevel") + kStrengthPerStar * starsOf(knight);
 }
 
+double gearShare(const Json& knight, std::string_view value) {
+  constexpr double kWhole = 10000;
+  return knight.is_object() ? static_cast<double>(integer(knight, value)) / kWhole : 0;
+}
+
 void grantExperience(Json& knight, Amount points) {
   const Amount experience = std::min(checkedSum(integer(knight, "experience"), points), experienceFor(kTopLevel));
   Amount level = integer(knight, "knightLevel");

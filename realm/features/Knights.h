@@ -11,6 +11,8 @@ Json& knightOf(City city, Amount knightId);
 Json& requireFreeKnight(City city, Amount knightId);
 /// What he counts for in battle: his level, and more for each star.
 Amount knightStrength(const Json& knight);
+/// What the arms that he wears add to his troops' attack or life, as a share; 0 for nobody.
+double gearShare(const Json& knight, std::string_view value);
 /// Raises his level to match.
 void grantExperience(Json& knight, Amount points);
 

@@ -18,9 +18,11 @@ class Army {
   using Writer = std::function<void(Amount survivors)>;
 
   /// `home` is the city that the troops belong to; natives have none. A wall defence has the type 0.
-  void add(int type, const Json& figures, Amount count, std::optional<City> home, Amount knightLevel, Writer write,
+  /// `knight` leads them, or is null.
+  void add(int type, const Json& figures, Amount count, std::optional<City> home, const Json& knight, Writer write,
            MountEdge mount = {}) {
     if (count <= 0) return;
+    const Amount knightLevel = knight.is_object() ? knightStrength(knight) : 0;
     Company company{static_cast<Arm>(integer(figures, "a11")), std::max(1.0, real(figures, "a0")), real(figures, "a1"),
                     count};
     if (home) {
@@ -30,9 +32,10 @@ class Army {
       };
       const int bows = company.arm == Arm::Ranged ? ruler.researchLevel(Fletching) : 0;
       company.attack *= 1 + kPerResearchLevel * (ruler.researchLevel(Steel) + bows) +
-                        kPerKnightLevel * static_cast<double>(knightLevel) + share(Edge::Attack) + mount.attack;
+                        kPerKnightLevel * static_cast<double>(knightLevel) + share(Edge::Attack) + mount.attack +
+                        gearShare(knight, "gearAttack");
       company.life *= 1 + kPerResearchLevel * (ruler.researchLevel(Armour) + ruler.researchLevel(Medicine)) +
-                      share(Edge::Life) + mount.life;
+                      share(Edge::Life) + mount.life + gearShare(knight, "gearLife");
       if (const Json& oath = at(ruler.troopTable(), keyOf("unit.u", type) + ".e"); oath.is_object())
         swear(company, integer(oath, "base"), std::stoi(text(at(oath, "toEffect"))), integer(oath, "limit"));
     }
@@ -42,13 +45,14 @@ class Army {
 
   /// Half of those who fall in the field reach a hospital.
   void addMarch(const March& march) {
-    const Amount level = march.knight() ? knightStrength(*march.knight()) : 0;
+    static const Json nobody;
+    const Json& knight = march.knight() ? *march.knight() : nobody;
     // The knight's mount lends its strength to the troops he leads.
     const MountEdge mount =
         march.knight() ? mountEdgeOf(march.owner(), integer(*march.knight(), "knightId")) : MountEdge{};
     for (const auto [type, count] : march.troops()) {
       add(
-          type, at(march.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, march.home(), level,
+          type, at(march.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, march.home(), knight,
           [march, type = type, count = count](Amount survivors) {
             march.setSurvivors(type, survivors);
             admitWounded(march.home(), type, (count - survivors) / 2);
@@ -60,12 +64,12 @@ class Army {
   /// The defences on the wall always fight; the troops only while the gate is set to defend.
   void addCity(City city) {
     const Amount marshal = integer(city.seed("leaders"), "combatKnightId");
-    const Amount level = knightStrength(at(city.seed("knights"), keyOf("knt", marshal)));
+    const Json& marshalKnight = at(city.seed("knights"), keyOf("knt", marshal));
     const auto addAll = [&](const char* table, const char* rows, bool heals) {
       for (const auto& held : city.seed(table).items()) {
         const int type = idOf(held.key());
         const Amount count = integer(held.value());
-        add(heals ? type : 0, at(city.player().troopTable(), keyOf(rows, type) + ".s"), count, city, level,
+        add(heals ? type : 0, at(city.player().troopTable(), keyOf(rows, type) + ".s"), count, city, marshalKnight,
             [=, key = held.key()](Amount survivors) {
               city.seed(table)[key] = survivors;
               if (heals) admitWounded(city, type, count - survivors);
@@ -133,7 +137,7 @@ bool storm(const March& attacker, const Tile& tile) {
 
   Garrison natives = nativesOf(world, tile);
   for (const auto [type, count] : natives) {
-    defence.add(type, at(attacker.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, 0,
+    defence.add(type, at(attacker.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
                 [&natives, type = type](Amount survivors) { natives[type] = survivors; });
   }
   if (tile.isPlayerCity()) defence.addCity(*holderOf(world, tile));

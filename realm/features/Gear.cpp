@@ -1,0 +1,537 @@
+// Gear: the arms that knights wear, in storage and on knights; levelling by eating arms, strengthening with ore and
+// hammers, polishing skills with runes and seals, stones in skill slots, locks and sale. The arms live with the
+// player, out of the seed; knightGears.php hands them out. The worn arms' attack and life are written on the knight,
+// where battles read them.
+#include "realm/features/Gear.h"
+
+#include <sstream>
+
+#include "realm/features/Items.h"
+#include "realm/features/Knights.h"
+
+namespace realm::gear {
+namespace {
+
+constexpr int kBlacksmith = 15;
+constexpr int kNullSkill = 20000000;
+constexpr int kStoneFirst = 42000, kStoneLast = 42399;
+constexpr int kRune = 5151, kSeal = 5152;
+constexpr int kSlots = 5, kSkillSlots = 4, kStarLevels = 7;
+constexpr int kSlotsPerPack = 5, kMostPacks = 10;
+constexpr int kChance = 10000;
+/// From this rarity on, the client asks before an arm is sold or eaten.
+constexpr int kRareNotice = 5;
+/// An arm eaten gives its table experience and half of what it had gathered.
+constexpr int kKeptShare = 2;
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> readRows(const std::string& bytes, char separator, int headerLines) {
+  std::vector<Row> rows;
+  std::istringstream lines(bytes);
+  std::string line;
+  for (int skipped = 0; skipped < headerLines; ++skipped) std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) break;
+    Row row;
+    std::string cell;
+    bool quoted = false;
+    for (const char c : line) {
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == separator && !quoted)
+        row.push_back(std::exchange(cell, {}));
+      else
+        cell += c;
+    }
+    row.push_back(cell);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Amount number(const Row& row, std::size_t column) {
+  require(column < row.size(), "a gear table row is short", Refusal::Broken);
+  return std::atoll(row[column].c_str());
+}
+
+struct Gear {
+  int rare = 0, type = 0, level = 0, star = 0;
+  int skills[kSkillSlots] = {kNullSkill, kNullSkill, kNullSkill, kNullSkill};
+  Amount attack[kStarLevels] = {}, life[kStarLevels] = {}, experience[kStarLevels] = {}, might[kStarLevels] = {};
+  int suit = 0;
+};
+struct Skill {
+  int type = 0;
+  std::map<int, Amount> stones;  ///< colour: value
+};
+struct Strengthen {
+  Amount rate = 0, ore = 0, ores = 0, mightSucc = 0, mightFail = 0;
+  std::map<int, Amount> hammers;  ///< item: odds
+};
+struct Tables {
+  std::map<int, Gear> gear;
+  std::map<int, Skill> skills;
+  std::vector<int> polishable;
+  std::map<int, std::map<int, Strengthen>> levels;  ///< gear, level from which it rises
+};
+
+const Tables& tables(World& world) {
+  static std::string seen;
+  static Tables read;
+  Content& content = world.content();
+  const std::string key =
+      content.bytes("gear") + content.bytes("gearSkill") + content.bytes("gearLevelUp") + content.bytes("SuitGDSCSV");
+  if (key == seen) return read;
+  Tables fresh;
+  for (const Row& row : readRows(content.bytes("gear"), ',', 1)) {
+    Gear gear;
+    gear.rare = int(number(row, 2));
+    gear.type = int(number(row, 3));
+    const std::string& requirement = row.at(4);
+    if (requirement.starts_with("1,")) gear.level = std::atoi(requirement.c_str() + 2);
+    for (int slot = 0; slot < kSkillSlots; ++slot) gear.skills[slot] = int(number(row, 8 + slot));
+    for (int level = 0; level < kStarLevels; ++level) {
+      gear.attack[level] = number(row, 16 + 7 * level);
+      gear.life[level] = number(row, 17 + 7 * level);
+      gear.experience[level] = number(row, 21 + 7 * level);
+      gear.might[level] = number(row, 22 + 7 * level);
+    }
+    gear.star = int(number(row, 69));
+    fresh.gear[int(number(row, 0))] = gear;
+  }
+  for (const Row& row : readRows(content.bytes("gearSkill"), ',', 1)) {
+    Skill skill;
+    skill.type = int(number(row, 1));
+    std::istringstream pairs(row.size() > 19 ? row[19] : "");
+    std::string pair;
+    while (std::getline(pairs, pair, '+'))
+      if (const auto colon = pair.find(':'); colon != std::string::npos)
+        skill.stones[std::atoi(pair.c_str())] = std::atoll(pair.c_str() + colon + 1);
+    const int id = int(number(row, 0));
+    fresh.skills[id] = skill;
+    if (row.at(2) == "99") fresh.polishable.push_back(id);
+  }
+  for (const Row& row : readRows(content.bytes("SuitGDSCSV"), ',', 1))
+    if (auto found = fresh.gear.find(int(number(row, 1))); found != fresh.gear.end())
+      found->second.suit = int(number(row, 0));
+  for (const Row& row : readRows(content.bytes("gearLevelUp"), '\t', 3)) {
+    Strengthen level{number(row, 2), number(row, 4), number(row, 5), number(row, 6), number(row, 7), {}};
+    std::istringstream items(row.at(8)), rates(row.at(10));
+    std::string item, rate;
+    while (std::getline(items, item, '*') && std::getline(rates, rate, '*'))
+      level.hammers[std::atoi(item.c_str())] = std::atoll(rate.c_str());
+    fresh.levels[int(number(row, 0))][int(number(row, 1))] = level;
+  }
+  read = std::move(fresh);
+  seen = key;
+  return read;
+}
+
+/// The player's arms, and the storage packs that he has bought.
+struct Armoury {
+  Player& player;
+  Json& state;
+
+  explicit Armoury(Player& owner) : player(owner), state(owner.own("gear")) {
+    if (!state.is_object()) state = {{"next", 1}, {"packs", 0}, {"fte", 0}, {"arms", Json::object()}};
+  }
+  const Tables& table() const { return tables(player.world()); }
+  Json& arms() { return state["arms"]; }
+
+  Json& arm(Amount uid) {
+    const std::string key = keyOf("g", uid);
+    require(uid > 0 && arms().contains(key), "no such arm");
+    return arms()[key];
+  }
+  const Gear& gearOf(const Json& arm) const {
+    const auto found = table().gear.find(int(integer(arm, "gid")));
+    require(found != table().gear.end(), "the arm's gear is unknown", Refusal::Broken);
+    return found->second;
+  }
+  static bool worn(const Json& arm) { return integer(arm, "status") == 1; }
+  static bool locked(const Json& arm) { return integer(arm, "il") > 0; }
+
+  Amount capacity() {
+    Amount slots = kSlotsPerPack * integer(state, "packs");
+    for (City city : player.cities()) {
+      const int level = city.buildingLevel(kBlacksmith);
+      if (level > 0) slots += integer(player.buildingTable(), keyOf("b", kBlacksmith) + keyOf(".lv", level) + ".e.e17");
+    }
+    return slots;
+  }
+
+  Json& add(int gearId) {
+    const auto found = table().gear.find(gearId);
+    require(found != table().gear.end(), "no such gear", Refusal::Broken);
+    const Gear& gear = found->second;
+    const Amount uid = ::realm::add(state["next"], 1) - 1;
+    Json skills = Json::object();
+    for (int slot = 0; slot < kSkillSlots; ++slot)
+      if (gear.skills[slot] != kNullSkill)
+        skills[keyOf("s", slot + 1)] = {{"i", gear.skills[slot]}, {"p", slot + 1}, {"s", 0}, {"l", 0}};
+    Json& arm = arms()[keyOf("g", uid)];
+    arm = {{"uid", uid},
+           {"p", ""},
+           {"gid", gearId},
+           {"r", gear.rare},
+           {"t", gear.type},
+           {"at", gear.attack[0]},
+           {"hp", gear.life[0]},
+           {"il", 0},
+           {"ls", 0},
+           {"tr", 0},
+           {"cl", 0},
+           {"ce", 0},
+           {"te", 0},
+           {"knight", 0},
+           {"status", 0},
+           {"times", 3 + gear.rare / 3},
+           {"useStoneNum", 1 + gear.rare / 4},
+           {"uselockNum", 1 + gear.rare / 5},
+           {"sid", gear.suit},
+           {"s", skills}};
+    return arm;
+  }
+
+  /// What the knight's worn arms give him, in ten-thousandths, written where battles read it.
+  void dress(City city, Json& knight) {
+    Amount attack = 0, life = 0;
+    for (const auto& [key, arm] : arms().items())
+      if (worn(arm) && integer(arm, "knight") == integer(knight, "knightId")) {
+        const Gear& gear = gearOf(arm);
+        const int level = int(std::clamp<Amount>(integer(arm, "ls"), 0, kStarLevels - 1));
+        attack += gear.attack[level];
+        life += gear.life[level];
+      }
+    knight["gearAttack"] = attack;
+    knight["gearLife"] = life;
+    (void)city;
+  }
+  void redress(Amount knightId) {
+    for (City city : player.cities())
+      if (Json& knights = city.seed("knights"); knights.contains(keyOf("knt", knightId)))
+        dress(city, knights[keyOf("knt", knightId)]);
+  }
+
+  int knightLevel(Amount knightId) {
+    for (City city : player.cities())
+      if (const Json& knights = city.seed("knights"); knights.contains(keyOf("knt", knightId)))
+        return int(integer(knights.at(keyOf("knt", knightId)), "knightLevel"));
+    throw Refusal(Refusal::NotAllowed, "no such knight");
+  }
+
+  /// An arm that may be sold or eaten: stored and unlocked.
+  Json& spare(Amount uid) {
+    Json& found = arm(uid);
+    require(!worn(found), "a knight wears that arm");
+    require(!locked(found), "that arm is locked");
+    return found;
+  }
+  void drop(Amount uid) { arms().erase(keyOf("g", uid)); }
+};
+
+Json gearList(Call& call) {
+  Armoury armoury(call.player());
+  Json list = Json::object();
+  for (const auto& [key, arm] : armoury.arms().items()) list[key] = arm;
+  return {{"fte", integer(armoury.state, "fte")},
+          {"rareNotice", kRareNotice},
+          {"capacity", armoury.capacity()},
+          {"gearList", list}};
+}
+
+Json saveWear(Call& call) {
+  Armoury armoury(call.player());
+  const Amount knightId = call.form.amount("knight", 1);
+  const int level = armoury.knightLevel(knightId);
+  std::vector<Amount> wanted;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const Amount uid = call.form.amountOr(keyOf("p", slot), 0);
+    if (uid == 0) continue;
+    const Json& arm = armoury.arm(uid);
+    require(integer(arm, "t") == slot, "that arm does not go in that slot");
+    require(level >= armoury.gearOf(arm).level, "the knight is too young for that arm");
+    require(std::ranges::find(wanted, uid) == wanted.end(), "one arm in two slots");
+    wanted.push_back(uid);
+  }
+  std::set<Amount> others;
+  for (auto& [key, arm] : armoury.arms().items()) {
+    const bool chosen = std::ranges::find(wanted, integer(arm, "uid")) != wanted.end();
+    const Amount wearer = integer(arm, "knight");
+    if (chosen && wearer != knightId && Armoury::worn(arm)) others.insert(wearer);
+    if (chosen) {
+      arm["knight"] = knightId;
+      arm["status"] = 1;
+    } else if (wearer == knightId && Armoury::worn(arm)) {
+      arm["knight"] = 0;
+      arm["status"] = 0;
+    }
+  }
+  armoury.redress(knightId);
+  for (const Amount other : others) armoury.redress(other);
+  return {};
+}
+
+Json mountStones(Call& call) {
+  Player& player = call.player();
+  Armoury armoury(player);
+  Json& arm = armoury.arm(call.form.amount("uniqId", 1));
+  const std::map<int, Amount> stones = call.form.numbered("slot_");
+  const Amount open = integer(arm, "ls");
+  Json& skills = arm["s"];
+  for (const auto& [slot, stone] : stones) {
+    require(stone >= kStoneFirst && stone <= kStoneLast, "that is no stone");
+    require(slot >= 0 && slot < open, "that skill slot is not open");
+    const std::string key = keyOf("s", slot + 1);
+    require(skills.contains(key), "that slot holds no skill");
+    const auto skill = armoury.table().skills.find(int(integer(skills[key], "i")));
+    require(skill != armoury.table().skills.end() && skill->second.stones.contains(int(stone / 100 * 100)),
+            "that stone does not fit that skill");
+  }
+  // Every stone that leaves a slot goes back into the bag, and every one that goes in comes out of it.
+  for (auto& [key, skill] : skills.items()) {
+    const int slot = int(integer(skill, "p")) - 1;
+    const auto wanted = stones.find(slot);
+    const Amount now = integer(skill, "s"), next = wanted == stones.end() ? 0 : wanted->second;
+    if (now == next) continue;
+    if (next != 0) player.takeItems(int(next), 1);
+    if (now >= kStoneFirst && now <= kStoneLast) player.addItems(int(now), 1);
+    skill["s"] = next;
+  }
+  return {};
+}
+
+Json enhance(Call& call) {
+  Player& player = call.player();
+  Armoury armoury(player);
+  const Amount uid = call.form.amount("upUniqId", 1);
+  Json& arm = armoury.arm(uid);
+  const std::vector<Amount> materials = call.form.amounts("sacUniqIdList");
+  require(!materials.empty(), "nothing to eat");
+  const Gear& gear = armoury.gearOf(arm);
+  Amount gain = 0;
+  std::set<Amount> seen;
+  for (const Amount material : materials) {
+    require(material != uid, "an arm cannot eat itself");
+    require(seen.insert(material).second, "one arm named twice");
+    const Json& eaten = armoury.spare(material);
+    const Amount own = integer(eaten, "te");
+    const int level = int(std::clamp<Amount>(integer(eaten, "ls"), 0, kStarLevels - 1));
+    gain = checkedSum(gain, own > 0 ? own : armoury.gearOf(eaten).experience[level]);
+  }
+  const Amount experience = checkedSum(integer(arm, "ce"), gain);
+  const Amount before = integer(arm, "ls");
+  Amount level = 0;
+  while (level + 1 < kStarLevels && level + 1 <= gear.star && experience >= gear.experience[level + 1]) ++level;
+  level = std::max(level, before);
+  for (const Amount material : materials) armoury.drop(material);
+  arm["ce"] = experience;
+  arm["ls"] = level;
+  arm["at"] = gear.attack[level];
+  arm["hp"] = gear.life[level];
+  arm["te"] = gear.experience[level] + experience / kKeptShare;
+  player.addMight(gear.might[level] - gear.might[before]);
+  if (Armoury::worn(arm)) armoury.redress(integer(arm, "knight"));
+  return {{"uniqId", uid},
+          {"currentExp", experience},
+          {"currentLevel", level},
+          {"toExp", arm["te"]},
+          {"updateSeed", player.updateSeed()}};
+}
+
+Json strengthen(Call& call) {
+  Player& player = call.player();
+  Armoury armoury(player);
+  const Amount uid = call.form.amount("enUniqId", 1);
+  Json& arm = armoury.arm(uid);
+  const Amount from = integer(arm, "cl");
+  require(call.form.amount("fromLv") == from && call.form.amount("toLv") == from + 1, "the arm is at another level");
+  const auto levels = armoury.table().levels.find(int(integer(arm, "gid")));
+  require(levels != armoury.table().levels.end(), "that arm cannot be strengthened", Refusal::Broken);
+  const auto row = levels->second.find(int(from));
+  require(row != levels->second.end(), "the arm is at its best");
+  const Strengthen& level = row->second;
+  const int hammer = call.form.numberOr("itemId", 0);
+  Amount odds = level.rate;
+  if (hammer != 0) {
+    const auto known = level.hammers.find(hammer);
+    require(known != level.hammers.end(), "that hammer is not for this arm");
+    odds += known->second;
+  }
+  // The ore is checked before anything is taken, so a refusal leaves the bag as it was.
+  require(player.items(int(level.ore)) >= level.ores, "not enough ore");
+  if (hammer != 0) require(player.items(hammer) >= 1, "no such hammer");
+  player.takeItems(int(level.ore), level.ores);
+  if (hammer != 0) player.takeItems(hammer, 1);
+  const bool success = player.world().random(1, kChance) <= odds;
+  if (success) arm["cl"] = from + 1;
+  player.addMight(success ? level.mightSucc : level.mightFail);
+  return {{"currentLevel", integer(arm, "cl")},
+          {"costItemId", hammer},
+          {"costItemCnt", hammer != 0 ? 1 : 0},
+          {"costGems", 0},
+          {"isWorldGem", 0},
+          {"updateSeed", player.updateSeed()}};
+}
+
+Json starStatus(Call& call) {
+  Armoury armoury(call.player());
+  const Json& arm = armoury.arm(call.form.amount("uniqId", 1));
+  return {{"starStatus", integer(arm, "times") > 0 ? 0 : 1}};
+}
+
+Json skillsOf(const Json& arm) {
+  Json skills = Json::object();
+  for (const auto& [key, skill] : arm.at("s").items())
+    skills[keyOf("s_", integer(skill, "p"))] = {{"i", skill["i"]}, {"p", skill["p"]}, {"s", skill["s"]}};
+  return skills;
+}
+
+Json polish(Call& call) {
+  Player& player = call.player();
+  Armoury armoury(player);
+  Json& arm = armoury.arm(call.form.amount("uniqId", 1));
+  require(call.form.number("stoneItermId") == kRune, "polishing takes runes");
+  require(integer(arm, "times") > 0, "the arm has no polish left");
+  const Amount runes = integer(arm, "useStoneNum");
+  player.takeItems(kRune, runes);
+  const Json before = skillsOf(arm);
+  const auto& choices = armoury.table().polishable;
+  require(!choices.empty(), "no skills to polish into", Refusal::Broken);
+  for (auto& [key, skill] : arm["s"].items()) {
+    const Amount lock = integer(skill, "l");
+    if (lock == 1 || lock == 2) {
+      // A seal keeps the skill through one polish.
+      if (lock == 1) skill["l"] = 0;
+      continue;
+    }
+    const int next = choices[std::size_t(player.world().random(0, Amount(choices.size()) - 1))];
+    if (next != integer(skill, "i")) {
+      // A stone that no longer fits goes back into the bag.
+      const Amount stone = integer(skill, "s");
+      const auto fit = armoury.table().skills.find(next);
+      if (stone != 0 && (fit == armoury.table().skills.end() || !fit->second.stones.contains(int(stone / 100 * 100)))) {
+        player.addItems(int(stone), 1);
+        skill["s"] = 0;
+      }
+    }
+    skill["i"] = next;
+  }
+  arm["times"] = integer(arm, "times") - 1;
+  return {{"isnull", 0},
+          {"useStoneNum", runes},
+          {"times", arm["times"]},
+          {"oldSkills", before},
+          {"newSkills", skillsOf(arm)}};
+}
+
+Json lockSkill(Call& call) {
+  Player& player = call.player();
+  Armoury armoury(player);
+  Json& arm = armoury.arm(call.form.amount("uniqId", 1));
+  require(call.form.number("lockItermId") == kSeal, "a skill is locked with a seal");
+  const std::string key = keyOf("s", call.form.number("i", 1, kSkillSlots));
+  require(arm["s"].contains(key), "that slot holds no skill");
+  require(integer(arm["s"][key], "l") == 0, "that skill is locked already");
+  const Amount seals = integer(arm, "uselockNum");
+  player.takeItems(kSeal, seals);
+  arm["s"][key]["l"] = 1;
+  return {{"uselockNum", seals}};
+}
+
+Json lock(Call& call) {
+  Armoury armoury(call.player());
+  Json& arm = armoury.arm(call.form.amount("uniqId", 1));
+  arm["il"] = call.form.number("lock", 0, 1);
+  return {};
+}
+
+Json sell(Call& call) {
+  Player& player = call.player();
+  City city = call.city();
+  Armoury armoury(player);
+  const std::vector<Amount> uids = call.form.amounts("uniqId");
+  require(!uids.empty(), "nothing to sell");
+  Amount golds = 0;
+  std::set<Amount> seen;
+  for (const Amount uid : uids) {
+    require(seen.insert(uid).second, "one arm named twice");
+    const Amount rare = std::min<Amount>(integer(armoury.spare(uid), "r"), 10);
+    golds = checkedSum(golds, 100 * rare * (rare + 1) / 2);
+  }
+  for (const Amount uid : uids) armoury.drop(uid);
+  city.gain(Goods{{Gold, golds}});
+  return {{"golds", golds}, {"updateSeed", player.updateSeed()}};
+}
+
+Json storageInfo(Call& call) {
+  Armoury armoury(call.player());
+  const Amount packs = integer(armoury.state, "packs");
+  return {{"data", {{"items", Json::object()}, {"level", packs}, {"maxlevel", kMostPacks}}}};
+}
+
+/// Knights who wear nothing yet in the stored states, and the arms of the two advanced scenarios.
+void stock(Player& player) {
+  Armoury armoury(player);
+  if (player.scenario() == Scenario::Fresh) return;
+  armoury.state["fte"] = 1;
+  const bool empire = player.scenario() == Scenario::Empire;
+  std::vector<int> store = {11001, 11002, 12012, 13013, 14023, 15001, 11012, 12001};
+  if (empire) store.insert(store.end(), {11035, 12035, 13035, 14035, 15035, 11045, 12045, 13045, 14045, 15045, 11056});
+  for (const int gid : store) armoury.add(gid);
+  // The first idle knight of the capital wears a sword and an amulet.
+  for (auto& [key, knight] : player.capital().seed("knights").items()) {
+    if (integer(knight, "knightStatus") != 1 || integer(knight, "isLock") != 0) continue;
+    const Amount knightId = integer(knight, "knightId");
+    for (const int gid : {11012, 13012}) {
+      Json& arm = armoury.add(gid);
+      arm["knight"] = knightId;
+      arm["status"] = 1;
+      arm["ls"] = 1;
+    }
+    armoury.redress(knightId);
+    break;
+  }
+  for (const auto& [item, count] : std::map<int, Amount>{
+           {5001, 3}, {5002, 1}, {5101, 12}, {5102, 6}, {5151, 4}, {5152, 2}, {42000, 2}, {42100, 1}, {42200, 1}})
+    player.addItems(item, empire ? count * 4 : count);
+  armoury.state["packs"] = empire ? 4 : 0;
+}
+
+const Feature gearFeature("gear", [](Feature& feature) {
+  feature.endpoint("knightGears.php", gearList);
+  feature.endpoint("knightGearSave.php", saveWear);
+  feature.endpoint("knightGearMount.php", mountStones);
+  feature.endpoint("gear2Enhance.php", enhance);
+  feature.endpoint("gear2Upgrade.php", strengthen);
+  feature.endpoint("gearStarStatus.php", starStatus);
+  feature.endpoint("gearSkills.php", polish);
+  feature.endpoint("gearSkillsLock.php", lockSkill);
+  feature.endpoint("knightGearLock.php", lock);
+  feature.endpoint("gearSale.php", sell);
+  feature.endpoint("gearBox.php", "_ac", "info", storageInfo);
+  feature.after = {"basics", "knights", "items"};
+  feature.newPlayer = stock;
+});
+
+}  // namespace
+
+void requireRoom(Player& player, Amount arms) {
+  Armoury armoury(player);
+  require(Amount(armoury.arms().size()) + arms <= armoury.capacity(), "the armoury is full");
+}
+
+Json grantArm(Player& player, int gearId) {
+  Armoury armoury(player);
+  return armoury.add(gearId);
+}
+
+Json dropArm(Player& player, const Json& choices) {
+  require(choices.is_array() && !choices.empty(), "the chest holds no arms", Refusal::Broken);
+  const Amount pick = player.world().random(0, Amount(choices.size()) - 1);
+  return grantArm(player, int(integer(choices[std::size_t(pick)])));
+}
+
+}  // namespace realm::gear
