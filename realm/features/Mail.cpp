@@ -15,7 +15,7 @@ namespace realm {
 namespace {
 
 constexpr std::array kBoxes{"inbox", "sysbox", "outbox", "report"};
-constexpr int kNoSuchRuler = 9185, kBlocked = 9186;
+constexpr int kNoSuchRuler = 9195, kBlocked = 9196;
 constexpr std::ptrdiff_t kLongestSubject = 36, kLongestBody = 2000, kLongestName = 15;
 constexpr int kLadderWar = 18, kLadderWarScout = 19;
 
@@ -195,6 +195,7 @@ void flagNews(Player& player, Json& answer) {
 void mail::sendSystemMail(Player& player, const std::string& subject, const std::string& body) {
   World& world = player.world();
   Json notice = mailRecord(world.nextId("mail"), world.now(), subject, body, true);
+  notice["displayName"] = "Steward of the Realm";
   boxesOf(player)["sysbox"].push_back(std::move(notice));
 }
 

@@ -35,9 +35,10 @@ class Message : public engine::Tracked {
   void view(const std::string& boxType, int messageId, const ContentFunc& resultFunc, bool isSys);
   /// The same for a report; no request goes out.
   void viewMarchReport(int rid, int side, const ContentFunc& resultFunc);
-  /// resultFunc only for an answer that is ok; the mail comes back with the next outbox download.
+  /// resultFunc only for an answer that is ok; the mail comes back with the next outbox download. A refusal shows
+  /// the request layer's message, then calls failFunc.
   void SendMessage(const std::string& to, const std::string& subject, const std::string& message,
-                   const AnswerFunc& resultFunc);
+                   const AnswerFunc& resultFunc, const Callback& failFunc = {});
 
   void SetInboxsRead(const Ids& ids, const Callback& callback);
   void SetSysboxsRead(const Ids& ids, const Callback& callback);

@@ -1,0 +1,143 @@
+#include "mail/screens/ComposeObj.h"
+
+#include "account/LocaleHelper.h"
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "mail/Message.h"
+#include "mail/screens/EmailMenu.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/InputText.h"
+#include "ui/widgets/InputTextArea.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+namespace {
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+}  // namespace
+
+VG_DESCRIBE(ComposeObj) { VG_FIELDS(btnSend, labelTitle, labelTo, labelSubject, icon, txtTo, txtSubject, txtMessage); }
+
+void ComposeObj::Init() {
+  Super::Init();
+  txtTo->Init();
+  txtSubject->Init();
+  txtMessage->Init();
+  txtMessage->Text->setKeyboardMultiLine();
+  btnSend->OnClick = guard([this] { handleSend(); });
+}
+
+void ComposeObj::setData(const Hash& param) {
+  txtTo->maxChar = LocaleHelper::GetMaxNameLimit();
+  txtTo->SetDisabled(param.child("readonlyto").toBool());
+  txtTo->txt = param.child("name").toText();
+  txtSubject->maxChar = kSubjectLimit;
+  txtSubject->SetDisabled(param.child("readonlysubject").toBool());
+  txtSubject->txt = param.child("subject").toText();
+  param_ = param.child("param");
+  Type = param.child("type").toInt();
+  txtMessage->Text->maxChar = kBodyLimit;
+  txtMessage->SetTextContent(param.child("messageBody").toText());
+  labelTitle->txt = param.child("title").toText();
+  btnSend->txt = T("Common.Send_button");
+  labelSubject->txt = T("Common.Subject");
+  labelTo->txt = T("Common.To");
+  icon->SetVisible(Type == InviteMail);
+  if (Type == InviteMail) icon->image = Picture::load("Textures/UI/decoration/Invitations_small2");
+  sending_ = false;
+  btnSend->SetDisabled(false);
+}
+
+void ComposeObj::handleSend() {
+  const std::string to = txtTo->txt, subject = txtSubject->txt, body = txtMessage->Text->txt;
+  if (to.empty() || sending_) return;
+  clearKeyboard();
+  // The mail goes out without the wait screen, so Send stays off until its answer, to send it once.
+  sending_ = true;
+  btnSend->SetDisabled(true);
+  const auto answered = guard([this](const Hash& answer) {
+    sending_ = false;
+    btnSend->SetDisabled(false);
+    handleResult(answer);
+  });
+  const auto refused = guard([this] {
+    sending_ = false;
+    btnSend->SetDisabled(false);
+  });
+  if (Type == InviteMail) {
+    Alliance::getInstance().SendInvite(to, subject, body, answered, param_);
+    // The invitation's request shows its own errors and tells this panel nothing of them.
+    callAfter("sendEnabled", 10, refused);
+  } else {
+    Message::getInstance().SendMessage(to, subject, body, answered, refused);
+  }
+}
+
+void ComposeObj::handleResult(const Hash& answer) {
+  if (!answer.child("ok").toBool()) return;
+  MenuMgr::Instance().PushMessage(T("ToastMsg.SentMailSuccess"));
+  EmailMenu* menu = EmailMenu::getInstance();
+  if (menu && menu->isInSubMenu())
+    menu->PopSubMenu();
+  else
+    MenuMgr::Instance().PopMenu();
+  if (successFunc) successFunc();
+}
+
+void ComposeObj::clearKeyboard() { InputText::closeActiveInput(); }
+
+void ComposeObj::Update() { txtMessage->Update(); }
+
+void ComposeObj::Draw() {
+  if (!visible) return;
+  GuiGroup group(rect);
+  DrawDecor();
+  labelTitle->Draw();
+  btnSend->Draw();
+  labelTo->Draw();
+  labelSubject->Draw();
+  txtTo->Draw();
+  if (icon->isVisible()) icon->Draw();
+  txtSubject->Draw();
+  txtMessage->Draw();
+}
+
+VG_DESCRIBE(SubEmailCompose) { VG_FIELDS(composeObject); }
+
+void SubEmailCompose::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  composeObject->Init();
+  if (btnBack) btnBack->OnClick = guard([this] { handleBackBtn(); });
+}
+
+void SubEmailCompose::handleBackBtn() {
+  if (EmailMenu* menu = EmailMenu::getInstance()) menu->PopSubMenu();
+}
+
+void SubEmailCompose::OnPush(const Value& param) {
+  Super::OnPush(param);
+  if (btnBack) {
+    btnBack->txt = T("Common.Back");
+    btnBack->OnClick = guard([this] { handleBackBtn(); });
+  }
+  composeObject->setData(Hash::fromValue(param));
+}
+
+void SubEmailCompose::OnPop() {
+  ComposeObj::clearKeyboard();
+  Super::OnPop();
+}
+
+void SubEmailCompose::Update() { composeObject->Update(); }
+
+// The mail screen's head and parchment show through.
+void SubEmailCompose::DrawTitle() {}
+
+void SubEmailCompose::DrawItem() {
+  composeObject->Draw();
+  if (btnBack) btnBack->Draw();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,58 @@
+// Writing a mail: the panel, and the page that slides it in over the mail lists.
+#pragma once
+
+#include <functional>
+
+#include "core/HashObject.h"
+#include "ui/menus/SubMenu.h"
+#include "ui/widgets/UIObject.h"
+
+namespace vellgard {
+
+class Button;
+class InputText;
+class InputTextArea;
+class Label;
+
+class ComposeObj : public UIObject {
+  VG_CLASS(ComposeObj, UIObject)
+  static constexpr int InviteMail = 1;
+  static constexpr int kSubjectLimit = 36, kBodyLimit = 2000;
+
+  void Init() override;
+  void Update() override;
+  void Draw() override;
+  void setData(const Hash& param);
+  void handleSend();
+  void handleResult(const Hash& answer);
+  static void clearKeyboard();
+  void setSeccessFunc(std::function<void()> callback) { successFunc = std::move(callback); }
+
+  Ref<Button> btnSend;
+  Ref<Label> labelTitle, labelTo, labelSubject, icon;
+  Ref<InputText> txtTo, txtSubject;
+  Ref<InputTextArea> txtMessage;
+  int Type = 0;
+
+ private:
+  std::function<void()> successFunc;
+  Hash param_;
+  bool sending_ = false;
+};
+
+class SubEmailCompose : public SubMenu {
+  VG_CLASS(SubEmailCompose, SubMenu)
+  void Init(ComposedMenu* parent) override;
+  void Update() override;
+  void OnPush(const Value& param) override;
+  void OnPop() override;
+  void handleBackBtn();
+
+  Ref<ComposeObj> composeObject;
+
+ protected:
+  void DrawTitle() override;
+  void DrawItem() override;
+};
+
+}  // namespace vellgard

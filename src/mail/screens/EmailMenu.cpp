@@ -1,0 +1,550 @@
+#include "mail/screens/EmailMenu.h"
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "engine/device/Device.h"
+#include "mail/Message.h"
+#include "mail/screens/ComposeObj.h"
+#include "mail/screens/SubEmail.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ScrollList.h"
+#include "ui/widgets/ToggleButton.h"
+
+namespace vellgard {
+namespace {
+
+EmailMenu* shown = nullptr;
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+Style styleOf(const char* name) { return themeStyle(name); }
+
+}  // namespace
+
+// The page control.
+
+VG_DESCRIBE(ChangePageObj) { VG_FIELDS(btnNext, btnPre, btnLast, btnFirst, labelOF, pageBg); }
+
+void ChangePageObj::Init() {
+  Super::Init();
+  g_curPage = g_totalPage = 1;
+  btnFirst->OnClick = [this] { handleBtnFirst(); };
+  btnPre->OnClick = [this] { handleBtnPre(); };
+  btnNext->OnClick = [this] { handleBtnNext(); };
+  btnLast->OnClick = [this] { handleBtnLast(); };
+}
+
+void ChangePageObj::setData(int curPage, int totalPage) {
+  g_curPage = curPage;
+  g_totalPage = totalPage;
+}
+
+void ChangePageObj::go(int page) {
+  if (g_setListFunc) g_setListFunc(page, g_totalPage);
+}
+
+void ChangePageObj::handleBtnFirst() {
+  if (g_curPage != 1) go(1);
+}
+void ChangePageObj::handleBtnPre() {
+  if (g_curPage > 1) go(g_curPage - 1);
+}
+void ChangePageObj::handleBtnNext() {
+  if (g_curPage < g_totalPage) go(g_curPage + 1);
+}
+void ChangePageObj::handleBtnLast() {
+  if (g_curPage != g_totalPage) go(g_totalPage);
+}
+
+void ChangePageObj::Draw() {
+  if (!visible) return;
+  btnNext->SetDisabled(g_curPage >= g_totalPage);
+  btnLast->SetDisabled(g_curPage >= g_totalPage);
+  btnPre->SetDisabled(g_curPage <= 1);
+  btnFirst->SetDisabled(g_curPage <= 1);
+  labelOF->txt = fmt::format(fmt::runtime(T("Common.PagesOf")), g_curPage, g_totalPage);
+  DrawDecor();
+  DrawFields();
+}
+
+// A row.
+
+VG_DESCRIBE(EmailItem) {
+  VG_FIELDS(userName, date, subject, reportSub, reportMes, iconGoto, divideline, envelopeIcon, bgClick, bgUnread,
+            btnNewMultiSelect, clickBtn, textOpenEnvelope, textCloseEnvelope);
+}
+
+void EmailItem::Init() {
+  Super::Init();
+  clickBtn->OnClick = [this] { handleGoto(); };
+}
+
+void EmailItem::SetRowData(const Value& data) {
+  if (const EmailMenu* menu = EmailMenu::getInstance()) resetData(menu->selectedTabIndex(), data.as<int>());
+}
+
+std::vector<Ref<Label>> EmailItem::sliding() const {
+  if (messageType == EmailMenu::REPORT_TYPE) return {reportSub, envelopeIcon};
+  return {userName, subject, envelopeIcon};
+}
+
+void EmailItem::resetData(int type, int row) {
+  const EmailMenu* menu = EmailMenu::getInstance();
+  for (const auto& label : sliding()) label->rect.x -= static_cast<float>(count * moveSpeed);
+  setClicked(false);
+  messageType = type;
+  index = row;
+  count = 0;
+  g_isAllSelect = menu && menu->isAllSelected();
+  btnNewMultiSelect->SetSelected(g_isAllSelect);
+  const Hash header = Message::getInstance().getMessageHeader(static_cast<MessageCacheType>(type), row);
+  if (!header) return;
+  const bool isReport = type == EmailMenu::REPORT_TYPE;
+  reportSub->SetVisible(isReport);
+  reportMes->SetVisible(isReport);
+  userName->SetVisible(!isReport);
+  subject->SetVisible(!isReport);
+  date->SetVisible(!isReport);
+  isSysBox = type == EmailMenu::INBOX_TYPE && header.child("isSys").toInt() == 1;
+  const bool isInvitation = type == EmailMenu::INBOX_TYPE && header.child("messageType").toInt() == 1;
+  textOpenEnvelope = Picture::load(isInvitation ? "Textures/UI/decoration/Invitations_small2" : "mail_envelope_open");
+  textCloseEnvelope =
+      Picture::load(isInvitation ? "Textures/UI/decoration/Invitations_small1" : "mail_envelope_closed");
+  if (isReport) {
+    reportSub->txt = header.child("subject").toText();
+    reportMes->txt = header.child("date").toText();
+    g_id = header.child("rid").toInt();
+  } else {
+    userName->txt = header.child("displayName").toText();
+    subject->txt = header.child("subject").toText();
+    date->txt = Global::DateTime(header.child("unixTime").toLong());
+    g_id = header.child("messageId").toInt();
+  }
+  showRead(header.child("messageRead").toInt() == 1);
+  iconGoto->SetVisible(engine::device::platform() == engine::device::Platform::IOS);
+}
+
+void EmailItem::showRead(bool read) {
+  isRead = read;
+  const bool isReport = messageType == EmailMenu::REPORT_TYPE;
+  const char* big = read ? "mailRow" : "mailRowBold";
+  for (const auto& label : isReport ? std::vector<Ref<Label>>{reportSub, reportMes} : std::vector{userName, date})
+    label->mystyle = styleOf(big);
+  subject->mystyle = styleOf(read ? "mailRowSmall" : "mailRowSmallBold");
+  envelopeIcon->image = read ? textOpenEnvelope : textCloseEnvelope;
+}
+
+void EmailItem::setReaded() {
+  if (!isRead) showRead(true);
+}
+
+void EmailItem::setClicked(bool clicked) { g_isClicked = clicked; }
+
+bool EmailItem::isChecked() const { return btnNewMultiSelect->selected(); }
+void EmailItem::setChecked(bool checked) { btnNewMultiSelect->SetSelected(checked); }
+
+void EmailItem::handleGoto() {
+  if (EmailMenu* menu = EmailMenu::getInstance()) menu->handleGoto(*this);
+}
+
+void EmailItem::Update() {
+  const EmailMenu* menu = EmailMenu::getInstance();
+  const bool editing = menu && menu->isEditing();
+  if (editing && count < maxtimes) {
+    ++count;
+    for (const auto& label : sliding()) label->rect.x += moveSpeed;
+  } else if (!editing && count >= 1) {
+    --count;
+    for (const auto& label : sliding()) label->rect.x -= moveSpeed;
+  }
+  if (menu && menu->isAllSelected() != g_isAllSelect) {
+    g_isAllSelect = menu->isAllSelected();
+    setChecked(g_isAllSelect);
+  }
+}
+
+void EmailItem::Draw() {
+  if (!visible) return;
+  const EmailMenu* menu = EmailMenu::getInstance();
+  const bool editing = menu && menu->isEditing();
+  GuiGroup group(rect);
+  DrawDecor();
+  if (!isRead) bgUnread->Draw();
+  if (g_isClicked) bgClick->Draw();
+  if (!editing) clickBtn->Draw();
+  envelopeIcon->Draw();
+  for (const auto& label : {userName, date, subject, reportSub, reportMes}) label->Draw();
+  if (count == maxtimes) btnNewMultiSelect->Draw();
+  divideline->Draw();
+  iconGoto->Draw();
+}
+
+// The screen.
+
+VG_DESCRIBE(EmailMenu) {
+  VG_FIELDS(btnHome, btnEdit, btnCompose, btnEmpty, btnDelete, btnMarkAsRead, userSettingBtn, btnSelectAll, bgMiddleTop,
+            bgBottom, NoMailAlert, tipForMessages, tipForNewMessages, scrollInbox, scrollReport, scrollSent,
+            btnPageTurn, composeObject, composeMenu, inboxMenu, reportMenu);
+}
+
+EmailMenu* EmailMenu::getInstance() { return shown; }
+
+void EmailMenu::Init() {
+  Super::Init(true);
+  tabArray = {scrollInbox, scrollReport, scrollSent};
+  for (const auto& list : {scrollInbox, scrollReport, scrollSent}) list->Init();
+  // The head's gems make room for the settings button.
+  if (menuHead && menuHead->btn_getmore) menuHead->btn_getmore->SetVisible(false);
+  if (menuHead && menuHead->l_gem) menuHead->l_gem->SetVisible(false);
+  inboxMenu->Init(this);
+  reportMenu->Init(this);
+  composeMenu->Init(this);
+  btnPageTurn->Init();
+  composeObject->Init();
+  userSettingBtn->OnClick = guard([this] { handleUserSetting(); });
+  btnCompose->OnClick = guard([this] { handleCompose(); });
+  btnEmpty->OnClick = guard([this] { handleEmpty(); });
+  btnDelete->OnClick = guard([this] { handleDelete(); });
+  btnMarkAsRead->OnClick = guard([this] { handleMarkAsRead(); });
+  btnEdit->OnClick = guard([this] { hanldeEdit(); });
+  btnPageTurn->setFunction(guard([this](int page, int total) { changePage(page, total); }));
+  shown = this;
+}
+
+void EmailMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  shown = this;
+  UI_done = false;
+  clickItemEnable = true;
+  g_isInSubMenu = false;
+  g_isEdit = false;
+  btnSelectAll->SetSelected(false);
+  g_totalNumIndex = g_totalNumReport = g_totalNumSent = 0;
+  g_newNumInbox = g_newNumReport = -1;
+  g_hasGetScrollData = true;
+  if (menuHead && menuHead->btn_back) menuHead->btn_back->SetDisabled(false);
+  g_isCompose = false;
+  seed = GameMain::getSeed();
+  resetMessageCurPage();
+  const Hash table = Hash::fromValue(param);
+  if (table && table.child("subMenu").toText() == SUBMENU_COMPOSE) {
+    g_isCompose = true;
+    composeObject->setData(table);
+  }
+  titleTab->SelectTab(0);
+  selectedTab = g_oldSelectTab = 0;
+  setTabTitles();
+}
+
+void EmailMenu::PushDone() {
+  Super::PushDone();
+  callAfter("handlePushdone", 0.1, guard([this] {
+              UI_done = true;
+              resetPageInfor();
+            }));
+}
+
+void EmailMenu::OnPop() {
+  if (g_isCompose) composeObject->clearKeyboard();
+  Super::OnPop();
+}
+
+void EmailMenu::OnPopOver() {
+  ClearMenuStack();
+  for (const auto& list : {scrollInbox, scrollReport, scrollSent}) list->ClearData();
+  Super::OnPopOver();
+}
+
+bool EmailMenu::OnBackButton() { return Super::OnBackButton(); }
+
+int EmailMenu::selectedTabIndex() const { return titleTab ? titleTab->selectedIndex() : 0; }
+bool EmailMenu::isAllSelected() const { return btnSelectAll->selected(); }
+
+Ref<ScrollList> EmailMenu::listOf(int tab) const {
+  return tab == REPORT_TYPE ? scrollReport : tab == SENT_TYPE ? scrollSent : scrollInbox;
+}
+
+MessageCacheType EmailMenu::boxOf(int tab) const {
+  return tab == REPORT_TYPE ? MessageCacheType::report
+         : tab == SENT_TYPE ? MessageCacheType::outbox
+                            : MessageCacheType::inbox;
+}
+
+int& EmailMenu::curPageOf(int tab) {
+  return tab == REPORT_TYPE ? g_curReportPage : tab == SENT_TYPE ? g_curSentPage : g_curInboxPage;
+}
+
+std::vector<Ref<EmailItem>> EmailMenu::rowsOf(int tab) const {
+  std::vector<Ref<EmailItem>> rows;
+  const auto& list = listOf(tab);
+  for (int i = 0; i < list->GetDataLength(); ++i)
+    if (const auto item = list->GetItem(i))
+      if (const auto row = item.as<EmailItem>()) rows.push_back(row);
+  return rows;
+}
+
+void EmailMenu::Update() {
+  Super::Update();
+  if (g_isCompose) composeObject->Update();
+  const int tab = selectedTabIndex();
+  if (tab != g_oldSelectTab && UI_done) {
+    selectedTab = tab;
+    g_oldSelectTab = tab;
+    resetPageInfor();
+  }
+  if (!g_hasGetScrollData && UI_done) {
+    g_hasEmail = true;
+    fillView();
+    g_hasGetScrollData = true;
+    g_oldSelectTab = tab;
+  }
+  if (!g_isInSubMenu) {
+    listOf(tab)->Update();
+    for (const auto& row : rowsOf(tab)) row->Update();
+  }
+}
+
+void EmailMenu::fillView() {
+  if (!UI_done) return;
+  const int tab = selectedTabIndex();
+  const auto& list = listOf(tab);
+  list->ClearData();
+  list->ResetPos();
+  Message& mail = Message::getInstance();
+  const auto show = [this, tab](int rows, int page) { showRows(tab, rows, page); };
+  if (tab == REPORT_TYPE) {
+    mail.ShowReportList(g_curReportPage, guard([show, this](const std::vector<Hash>& headers) {
+                          show(static_cast<int>(headers.size()), g_curReportPage);
+                        }),
+                        [] {});
+  } else {
+    mail.ShowList(tab == SENT_TYPE ? "outbox" : "inbox", curPageOf(tab),
+                  guard([show](const Hash& answer, const std::vector<Hash>& headers) {
+                    if (answer.child("ok").toBool())
+                      show(static_cast<int>(headers.size()), answer.child("pageNo").toInt());
+                  }),
+                  true, [] {});
+  }
+  resetTipAndAlert();
+}
+
+void EmailMenu::showRows(int tab, int rows, int page) {
+  const auto& list = listOf(tab);
+  indexes_.clear();
+  for (int i = 0; i < rows; ++i) indexes_.push_back(i);
+  try {
+    list->SetData(indexes_);
+    list->UpdateItems(true);
+  } catch (const std::exception& failure) {
+    LoomNet::reportErrorToServer("EmailMenu", {}, "Client Exception", failure.what(), false);
+    doEmptybox();
+    return;
+  }
+  g_hasEmail = rows > 0;
+  const int pages = Message::getInstance().CountPage(boxOf(tab));
+  g_hasPages = pages > 1;
+  if (g_hasPages) btnPageTurn->setData(page, pages);
+  resetTipAndAlert();
+}
+
+void EmailMenu::setTabTitles() {
+  const auto withCount = [](const char* key, int count) {
+    return count > 0 ? T(key) + "(" + std::to_string(count) + ")" : T(key);
+  };
+  titleTab->toolbarStrings = {withCount("Common.Inbox", g_newNumInbox), withCount("Common.Report", g_newNumReport),
+                              T("Common.Sent")};
+}
+
+void EmailMenu::resetTipAndAlert() {
+  const MessageStatistics counts = Message::getInstance().MessageStatistics();
+  g_totalNumSent = counts.AllOutBoxCount;
+  g_totalNumIndex = counts.AllInboxCount;
+  g_totalNumReport = counts.AllReportCount;
+  g_newNumReport = counts.UnReadReportCount;
+  g_newNumInbox = counts.UnReadInobxCount;
+  const int tab = selectedTabIndex();
+  const int total = tab == INBOX_TYPE ? g_totalNumIndex : tab == REPORT_TYPE ? g_totalNumReport : g_totalNumSent;
+  tipForMessages->txt = std::to_string(total) + " " + T("Common.NoMessages");
+  tipForNewMessages->txt =
+      tab == SENT_TYPE ? ""
+                       : std::to_string(tab == INBOX_TYPE ? g_newNumInbox : g_newNumReport) + " " + T("Common.New");
+  setTabTitles();
+}
+
+void EmailMenu::resetPageInfor() {
+  g_isEdit = false;
+  btnSelectAll->SetSelected(false);
+  g_hasGetScrollData = false;
+}
+
+void EmailMenu::resetMessageCurPage() { g_curInboxPage = g_curReportPage = g_curSentPage = 1; }
+
+void EmailMenu::changePageWhenDelMessage(int deleteNum) {
+  const int tab = selectedTabIndex();
+  int& page = curPageOf(tab);
+  if (listOf(tab)->GetDataLength() == deleteNum && page > 1) --page;
+  resetPageInfor();
+}
+
+void EmailMenu::resetComponentsUnclicked() {
+  for (const auto& row : rowsOf(selectedTabIndex())) row->setClicked(false);
+}
+
+void EmailMenu::changePage(int curPage, int /*total*/) {
+  curPageOf(selectedTabIndex()) = curPage;
+  resetPageInfor();
+}
+
+void EmailMenu::setEmailItemRead(int type, int index) {
+  if (type != selectedTabIndex()) return;
+  for (const auto& row : rowsOf(type))
+    if (row->index == index) row->setReaded();
+}
+
+void EmailMenu::handleGoto(EmailItem& row) {
+  if (g_isEdit) return;
+  row.setClicked(true);
+  const Hash table{{"type", row.messageType}, {"index", row.index}, {"isSys", row.isSysBox}};
+  if (clickItemEnable) {
+    clickItemEnable = false;
+    if (row.messageType == REPORT_TYPE)
+      PushSubMenu(reportMenu.get(), table);
+    else
+      PushSubMenu(inboxMenu.get(), table);
+  }
+  row.setReaded();
+}
+
+void EmailMenu::PushSubMenu(SubMenu* menu, const Value& param) {
+  g_isInSubMenu = true;
+  if (menuHead && menuHead->btn_back) menuHead->btn_back->SetDisabled(true);
+  Super::PushSubMenu(menu, param);
+}
+
+void EmailMenu::PopSubMenu() {
+  Super::PopSubMenu();
+  if (!GetTopSubMenu()) {
+    g_isInSubMenu = false;
+    clickItemEnable = true;
+    if (menuHead && menuHead->btn_back) menuHead->btn_back->SetDisabled(false);
+  }
+}
+
+void EmailMenu::clickCompose(const Hash& param) { PushSubMenu(composeMenu.get(), param); }
+
+void EmailMenu::handleCompose() { clickCompose(Hash{{"name", ""}, {"subject", ""}, {"messageBody", ""}}); }
+
+std::pair<MessageDAO::Ids, MessageDAO::Ids> EmailMenu::_CheckSelectedItem() const {
+  MessageDAO::Ids system, others;
+  const int tab = selectedTabIndex();
+  for (const auto& row : rowsOf(tab))
+    if (row->isChecked()) (tab == INBOX_TYPE && row->isSysBox ? system : others).push_back(std::to_string(row->g_id));
+  return {system, others};
+}
+
+void EmailMenu::hanldeEdit() { g_isEdit = !g_isEdit; }
+
+void EmailMenu::handleDelete() {
+  const int tab = selectedTabIndex();
+  const auto [system, others] = _CheckSelectedItem();
+  const int checked = static_cast<int>(system.size() + others.size());
+  Message& mail = Message::getInstance();
+  const auto refresh = guard([this] { resetPageInfor(); });
+  if (tab == INBOX_TYPE) {
+    if (checked == 0) return;
+    changePageWhenDelMessage(checked);
+    mail.DeleteSysMessages(system, {});
+    mail.DeleteInboxMessages(others, refresh);
+  } else {
+    changePageWhenDelMessage(checked);
+    tab == SENT_TYPE ? mail.DeleteOutboxMessages(others, refresh) : mail.DeleteReportMessages(others, refresh);
+  }
+}
+
+void EmailMenu::handleMarkAsRead() {
+  const int tab = selectedTabIndex();
+  const auto [system, others] = _CheckSelectedItem();
+  const auto done = guard([this] {
+    resetPageInfor();
+    resetTipAndAlert();
+  });
+  Message& mail = Message::getInstance();
+  if (tab == INBOX_TYPE && !(system.empty() && others.empty())) {
+    mail.SetSysboxsRead(system, {});
+    mail.SetInboxsRead(others, done);
+  } else if (tab == REPORT_TYPE && !others.empty()) {
+    std::vector<int> ids;
+    for (const std::string& id : others) ids.push_back(std::stoi(id));
+    mail.SetReportsRead(ids, done);
+  }
+}
+
+void EmailMenu::handleEmpty() {
+  const int tab = selectedTabIndex();
+  const int total = tab == INBOX_TYPE ? g_totalNumIndex : tab == REPORT_TYPE ? g_totalNumReport : g_totalNumSent;
+  std::string text = T("Common.EmptyConfirm");
+  if (const auto at = text.find("%1$s"); at != std::string::npos) text.replace(at, 4, std::to_string(total));
+  MenuMgr::Instance().PushConfirmDialog(text, "", guard([this] { doEmptybox(); }), nullptr, true);
+}
+
+void EmailMenu::doEmptybox() {
+  const auto done = guard([this] {
+    resetMessageCurPage();
+    resetPageInfor();
+  });
+  Message& mail = Message::getInstance();
+  switch (selectedTabIndex()) {
+    case REPORT_TYPE:
+      return mail.EmptyReportMessages(done);
+    case SENT_TYPE:
+      return mail.EmptyOutboxMessages(done);
+    default:
+      return mail.EmptyInboxMessages(done);
+  }
+}
+
+void EmailMenu::handleUserSetting() { MenuMgr::Instance().PushMenuForTap("UserSettingMenu", Hash{{"barIndex", 0}}); }
+
+void EmailMenu::DrawTitle() {
+  if (g_isCompose) return;
+  if (g_isInSubMenu && curState == Slide::None) return;
+  bgMiddleTop->Draw();
+  bgBottom->Draw();
+  Super::DrawTitle();
+}
+
+void EmailMenu::DrawItem() {
+  if (g_isCompose) {
+    composeObject->Draw();
+    btnHome->Draw();
+    return;
+  }
+  if (g_hasEmail)
+    Super::DrawItem();
+  else
+    NoMailAlert->Draw();
+  if (g_hasPages && g_hasEmail) btnPageTurn->Draw();
+  btnEdit->txt = T(g_isEdit ? "Common.Cancel_Button" : "Common.Edit");
+  btnEdit->Draw();
+  userSettingBtn->Draw();
+  const int tab = selectedTabIndex();
+  if (!g_isEdit) {
+    btnCompose->Draw();
+    tipForMessages->Draw();
+    tipForNewMessages->Draw();
+    btnEmpty->Draw();
+  } else {
+    btnDelete->Draw();
+    if (tab != SENT_TYPE) btnMarkAsRead->Draw();
+    btnSelectAll->Draw();
+  }
+}
+
+}  // namespace vellgard

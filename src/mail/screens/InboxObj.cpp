@@ -1,0 +1,199 @@
+#include "mail/screens/InboxObj.h"
+
+#include "alliance/Alliance.h"
+#include "alliance/AllianceMemberVO.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/UserDetailInfo.h"
+#include "chat/GoogleTrans.h"
+#include "core/Global.h"
+#include "hud/MainChrom.h"
+#include "mail/Message.h"
+#include "ui/menus/Linker.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollView.h"
+
+namespace vellgard {
+namespace {
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+bool lists(const Hash& diplomacies, const char* list, int allianceId) {
+  for (const Hash& entry : diplomacies.child(list).values())
+    if (entry.child("allianceId").toInt() == allianceId) return true;
+  return false;
+}
+
+/// How the player's alliance stands to another, in the player's words.
+std::string allianceDiplomacy(const Hash& seed, int allianceId) {
+  const Hash diplomacies = seed ? seed.child("allianceDiplomacies") : Hash();
+  if (allianceId == 0 || !diplomacies || !diplomacies.has("allianceId")) return T("Alliance.relationNeutral");
+  if (allianceId == diplomacies.child("allianceId").toInt()) return T("Alliance.relationFriendly");
+  if (lists(diplomacies, "friendlyToYou", allianceId) || lists(diplomacies, "friendlyToThem", allianceId))
+    return T("Alliance.statusPending");
+  if (lists(diplomacies, "hostile", allianceId)) return T("Alliance.relationHostile");
+  if (lists(diplomacies, "friendly", allianceId)) return T("Alliance.relationFriendly");
+  return T("Alliance.relationNeutral");
+}
+
+}  // namespace
+
+VG_DESCRIBE(InboxObj) {
+  VG_FIELDS(labelDate, iconEnvelope, messageToOrFrom, messageSubject, messageBody, divideline1, translateOriginText,
+            userName, actionBtn, translateBtn, linker, scrollView);
+}
+
+void InboxObj::Init() {
+  Super::Init();
+  scrollView->Init();
+  messageBody->maxChar = 2000;
+  content.clear();
+}
+
+void InboxObj::setData(const Hash& table) {
+  scrollView->clearUIObject(true);
+  seed = GameMain::getSeed();
+  g_type = table.child("type").toInt();
+  g_name = table.child("name").toText();
+  g_subject = table.child("subject").toText();
+  isSystemUser = table.child("isSystemUser").toBool();
+  MessageType = table.child("messageType").toInt();
+  g_messageId = table.child("messageId").toInt();
+  iconEnvelope->image = Picture::load(MessageType == 1 ? "Textures/UI/decoration/Invitations_icon"
+                                                       : "Textures/UI/decoration/fuction_icon_Mail2_big");
+  actionBtn->txt = T(MessageType == 1 ? "Alliance.InviteSettings" : "Common.ClickToAction");
+  g_userId = table.child("userId").toInt();
+  messageToOrFrom->txt = T(g_type != 0 ? "Common.To" : "Common.From") + ":  ";
+  labelDate->txt = Global::DateTime(table.child("date").toLong());
+  messageSubject->txt = g_subject;
+  messageBody->txt.clear();
+  content.clear();
+  userName->txt = g_name;
+  userName->OnClick = guard([this] { handleProfile(); });
+  senderLang = table.child("lang").toText();
+  translateBtn->OnClick = guard([this] { translateClick(); });
+  translateOriginText->txt = T("Chat.Translate_Text1");
+  translateBtn->SetVisible(false);
+  translateOriginText->SetVisible(false);
+  // A new mail starts untranslated, and an answer still out for the last one is dropped when it comes.
+  translateMessageNum = 0;
+  Message::getInstance().view(g_type != 0 ? "outbox" : "inbox", g_messageId,
+                              guard([this](const Hash& found) { resultFunc(found); }),
+                              table.child("isSys").toInt() == 1);
+  scrollView->AutoLayout();
+}
+
+void InboxObj::resultFunc(const Hash& found) {
+  const std::string body = found.child("messageBody").toText();
+  messageBody->txt = body;
+  content = translateMessageText = body;
+  messageBody->rect.y = 0;
+  messageBody->AutoHeight();
+  scrollView->addUIObject(messageBody);
+  if (found.child("isInvitation").toInt() != 0 || MessageType == 1) {
+    actionBtn->rect = {messageBody->rect.x, messageBody->rect.y + messageBody->rect.height + 20, actionBtn->rect.width,
+                       actionBtn->rect.height};
+    actionBtn->OnClick = guard([this] { handleClickAction(); });
+    scrollView->addUIObject(actionBtn);
+  } else if (!found.child("destination").toText().empty()) {
+    LinkUI(found.child("destination").toText(), found.child("displayTxt").toText());
+    linker->rect.x = messageBody->rect.x;
+    linker->rect.y = messageBody->rect.y + messageBody->rect.height + 30;
+    scrollView->addUIObject(linker);
+  }
+  scrollView->AutoLayout();
+}
+
+void InboxObj::LinkUI(const std::string& destination, const std::string& text) {
+  if (destination.starts_with(urlPrefix))
+    linker->setUrlLinker(text, destination.substr(std::string_view(urlPrefix).size()));
+  else
+    linker->setInnerLinker(text, destination);
+}
+
+void InboxObj::handleClickAction() {
+  if (MessageType == 1) {
+    MenuMgr::Instance().PushMenuForTap("UserSettingMenu", Hash{{"barIndex", 0}});
+  } else if (const auto hud = GameMain::hud()) {
+    hud->openAlliance();
+  }
+}
+
+void InboxObj::handleProfile() {
+  if (isSystemUser || g_userId == 0) return;
+  Alliance::getInstance().reqGetUserGeneralInfo(
+      g_userId, guard([this](const Shared<GeneralUserInfoVO>& info) {
+        if (!info) return;
+        const auto user = makeShared<UserDetailInfo>();
+        const auto orDash = [](const std::string& text) { return text.empty() ? std::string("---") : text; };
+        user->userId = info->userId;
+        user->userName = orDash(info->name);
+        user->userLevel = orDash(std::to_string(info->title));
+        user->might = orDash(std::to_string(info->might));
+        user->allianceId = info->allianceId;
+        user->allianceName = info->allianceId != 0 ? info->allianceName : "---";
+        user->allianceDip = info->allianceId != 0 ? allianceDiplomacy(seed, info->allianceId) : "---";
+        user->race = info->race;
+        user->glory = info->gloryValue;
+        user->viewFrom = UserDetailInfo::ViewFromMail;
+        MenuMgr::Instance().PushMenuForTap("PlayerProfile", user, "trans_pop");
+      }));
+}
+
+bool InboxObj::offersTranslation() const {
+  return MessageType != 1 && senderLang != Datas::Instance().GetLanguageAb() && GameMain::exists() &&
+         GameMain::instance().CurTranslate();
+}
+
+void InboxObj::translateClick() {
+  ++translateMessageNum;
+  const int forMail = g_messageId;
+  GoogleTrans::instance().Trans(g_subject + "&&&" + translateMessageText,
+                                guard([this, forMail](bool ok, const std::string& language, const std::string& text) {
+                                  callbackMessage(forMail, ok, language, text);
+                                }));
+}
+
+void InboxObj::callbackMessage(int messageId, bool ok, const std::string& language, const std::string& text) {
+  if (messageId != g_messageId) return;
+  if (!ok) {
+    messageBody->txt = T("Error.err_67");
+    return;
+  }
+  if (translateMessageNum % 2 == 1) {
+    translateOriginText->txt = language;
+    if (const auto split = text.find("&&&"); split != std::string::npos) {
+      messageSubject->txt = text.substr(0, split);
+      messageBody->txt = text.substr(split + 3);
+    } else {
+      messageSubject->txt = text.substr(0, text.find('&'));
+      messageBody->txt = text.substr(text.rfind('&') == std::string::npos ? 0 : text.rfind('&') + 1);
+    }
+  } else {
+    translateOriginText->txt = T("Chat.Translate_Text1");
+    messageBody->txt = translateMessageText;
+    messageSubject->txt = g_subject;
+  }
+}
+
+void InboxObj::Update() {
+  scrollView->Update();
+  const bool offered = offersTranslation();
+  translateBtn->SetVisible(offered);
+  translateOriginText->SetVisible(offered);
+}
+
+void InboxObj::Draw() {
+  if (!visible) return;
+  GuiGroup group(rect);
+  DrawDecor();
+  for (const auto& label : {iconEnvelope, messageToOrFrom, labelDate, messageSubject, divideline1}) label->Draw();
+  userName->Draw();
+  translateBtn->Draw();
+  translateOriginText->Draw();
+  scrollView->Draw();
+}
+
+}  // namespace vellgard

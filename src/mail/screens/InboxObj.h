@@ -1,0 +1,46 @@
+// The body of the mail reading page: who, when, the subject and the text, with an action or a link under it.
+#pragma once
+
+#include <string>
+
+#include "core/HashObject.h"
+#include "ui/widgets/UIObject.h"
+
+namespace vellgard {
+
+class Button;
+class Label;
+class Linker;
+class ScrollView;
+
+class InboxObj : public UIObject {
+  VG_CLASS(InboxObj, UIObject)
+  void Init() override;
+  void Update() override;
+  void Draw() override;
+  void setData(const Hash& table);
+  const std::string& Content() const { return content; }
+
+  Ref<Label> labelDate, iconEnvelope, messageToOrFrom, messageSubject, messageBody, divideline1, translateOriginText;
+  Ref<Button> userName, actionBtn, translateBtn;
+  Ref<Linker> linker;
+  Ref<ScrollView> scrollView;
+
+ private:
+  void resultFunc(const Hash& content);
+  void LinkUI(const std::string& destination, const std::string& text);
+  void handleClickAction();
+  void handleProfile();
+  void translateClick();
+  void callbackMessage(int messageId, bool ok, const std::string& language, const std::string& text);
+  bool offersTranslation() const;
+
+  std::string g_name, g_subject, content, translateMessageText, senderLang;
+  int g_type = 0, MessageType = 0, g_userId = 0, g_messageId = 0;
+  bool isSystemUser = false;
+  int translateMessageNum = 0;
+  Hash seed;
+  static constexpr char urlPrefix[] = "url:";
+};
+
+}  // namespace vellgard

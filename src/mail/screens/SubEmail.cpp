@@ -1,0 +1,301 @@
+#include "mail/screens/SubEmail.h"
+
+#include "account/UserSetting.h"
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "mail/Message.h"
+#include "mail/screens/EmailMenu.h"
+#include "mail/screens/InboxObj.h"
+#include "mail/screens/ReportObj.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+namespace {
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+EmailMenu* mailMenu() { return EmailMenu::getInstance(); }
+
+void refuseAction() { ErrorMgr::instance().PushError("", T("MessagesModal.ActionNotAllowed")); }
+
+void bind(const Ref<Button>& button, const char* key, std::function<void()> action) {
+  if (!button) return;
+  if (key) button->txt = T(key);
+  button->OnClick = std::move(action);
+}
+
+void drawIf(const Ref<Button>& button) {
+  if (button) button->Draw();
+}
+
+}  // namespace
+
+VG_DESCRIBE(BaseSubEmail) {
+  VG_FIELDS(btnPre, btnNext, btnDelete, btnBlock, btnReply, btnAccept, btnRefuse, btnInviteBlock, btnFwd);
+}
+
+void BaseSubEmail::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  _MessageType = 0;
+}
+
+void BaseSubEmail::OnPush(const Value& param) {
+  Super::OnPush(param);
+  const Hash table = Hash::fromValue(param);
+  g_type = table.child("type").toInt();
+  g_index = table.child("index").toInt();
+  if (EmailMenu* menu = mailMenu()) menu->setEmailItemRead(g_type, g_index);
+  bind(btnDelete, "Common.Delete", guard([this] { handleDelete(); }));
+  bind(btnBlock, "Common.Block", guard([this] { handleBlock(); }));
+  bind(btnFwd, "MessagesModal.FWD", guard([this] { Forward(); }));
+  bind(btnReply, "Common.Reply", guard([this] { handleReplyBtn(); }));
+  bind(btnBack, nullptr, guard([this] { handleBackBtn(); }));
+  bind(btnNext, nullptr, guard([this] { nextEmail(); }));
+  bind(btnPre, nullptr, guard([this] { preEmail(); }));
+  bind(btnAccept, "Alliance.InviteAccept", guard([this] { OnAccept(); }));
+  bind(btnRefuse, "Alliance.InviteRefuse", guard([this] { OnRefuse(); }));
+  bind(btnInviteBlock, "Alliance.InviteBlock", guard([this] { handleBlock(); }));
+  show();
+}
+
+void BaseSubEmail::OnPop() {
+  Super::OnPop();
+  if (EmailMenu* menu = mailMenu()) menu->resetTipAndAlert();
+}
+
+void BaseSubEmail::handleBackBtn() {
+  if (EmailMenu* menu = mailMenu()) menu->PopSubMenu();
+}
+
+bool BaseSubEmail::step(int by) {
+  g_index += by;
+  const int count = Message::getInstance().getHeadersCount(static_cast<MessageCacheType>(g_type));
+  if (count == 0) {
+    if (EmailMenu* menu = mailMenu()) {
+      menu->resetPageInfor();
+      menu->PopSubMenu();
+    }
+    return false;
+  }
+  if (g_index >= count) g_index = 0;
+  if (g_index < 0) g_index = count - 1;
+  if (EmailMenu* menu = mailMenu()) menu->setEmailItemRead(g_type, g_index);
+  return true;
+}
+
+void BaseSubEmail::nextEmail() {
+  if (step(1)) show();
+}
+
+void BaseSubEmail::preEmail() {
+  if (step(-1)) show();
+}
+
+void BaseSubEmail::handleReplyBtn() {
+  if (!mayAddressSender()) return refuseAction();
+  if (EmailMenu* menu = mailMenu())
+    menu->clickCompose(Hash{{"name", g_header.child("displayName").toText()},
+                            {"subject", T("Common.Rep") + ":" + g_header.child("subject").toText()}});
+}
+
+void BaseSubEmail::handleBlock() {
+  if (!mayAddressSender()) return refuseAction();
+  if (g_userId == Datas::Instance().tvuid()) return;
+  MenuMgr::Instance().PushConfirmDialog(T("Common.BlockUser"), "", guard([this] { sureToBlockUser(); }), nullptr,
+                                        false);
+}
+
+void BaseSubEmail::sureToBlockUser() {
+  const std::string name = g_header.child("displayName").toText();
+  UserSetting::getInstance().BlockUser(g_messageId, g_userId, name, guard([](const Hash&) {
+                                         EmailMenu* menu = mailMenu();
+                                         if (menu) menu->PopSubMenu();
+                                         MenuMgr::Instance().PushMessage(T("ToastMsg.BlockSuccess"));
+                                         MenuMgr::Instance().PopMenu();
+                                         if (menu) {
+                                           menu->resetPageInfor();
+                                           menu->resetMessageCurPage();
+                                         }
+                                       }));
+}
+
+void BaseSubEmail::successDeleteFunc() {
+  if (EmailMenu* menu = mailMenu()) {
+    menu->PopSubMenu();
+    menu->changePageWhenDelMessage(1);
+  }
+}
+
+// The mail screen's head and parchment show through.
+void BaseSubEmail::DrawTitle() {}
+
+void BaseSubEmail::DrawItem() {
+  drawIf(btnBack);
+  drawIf(btnPre);
+  drawIf(btnNext);
+  if (_MessageType != 1) drawIf(btnDelete);
+  if (_MessageType != 1) drawIf(btnReply);
+  if (g_type == EmailMenu::REPORT_TYPE) return;
+  if (_MessageType == 1) {
+    drawIf(btnAccept);
+    drawIf(btnRefuse);
+    drawIf(btnInviteBlock);
+  } else {
+    drawIf(btnBlock);
+    drawIf(btnFwd);
+  }
+}
+
+// Mail.
+
+VG_DESCRIBE(SubEmailInbox) { VG_FIELDS(inboxObject); }
+
+void SubEmailInbox::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  inboxObject->Init();
+}
+
+void SubEmailInbox::Update() { inboxObject->Update(); }
+
+void SubEmailInbox::OnPop() {
+  Super::OnPop();
+  if (EmailMenu* menu = mailMenu()) menu->resetComponentsUnclicked();
+}
+
+void SubEmailInbox::show() {
+  g_header = Message::getInstance().getMessageHeader(static_cast<MessageCacheType>(g_type), g_index);
+  if (!g_header) return;
+  g_messageId = g_header.child("messageId").toText();
+  g_userId = g_type == EmailMenu::INBOX_TYPE && g_header.has("fromUserId") ? g_header.child("fromUserId").toInt() : 0;
+  g_isSystemUser = g_header.child("isSys").toInt() == 1;
+  _MessageType = g_header.child("messageType").toInt();
+  const Hash lang = g_header.child("lang");
+  inboxObject->setData(Hash{{"type", g_type},
+                            {"name", g_header.child("displayName").toText()},
+                            {"subject", g_header.child("subject").toText()},
+                            {"messageId", g_header.child("messageId").toInt()},
+                            {"userId", g_userId},
+                            {"date", g_header.child("unixTime").toLong()},
+                            {"isSystemUser", g_isSystemUser},
+                            {"isSys", g_header.child("isSys").toInt()},
+                            {"messageType", _MessageType},
+                            {"lang", lang && !lang.toText().empty() ? lang.toText() : std::string("default")}});
+  UpdateButtonState();
+}
+
+void SubEmailInbox::UpdateButtonState() {
+  if (_MessageType != 1) return;
+  for (const auto& button : {btnAccept, btnRefuse, btnInviteBlock})
+    if (button) button->EnableBlueButton(g_type == EmailMenu::INBOX_TYPE);
+}
+
+void SubEmailInbox::handleReplyBtn() { Super::handleReplyBtn(); }
+void SubEmailInbox::handleBlock() { Super::handleBlock(); }
+
+void SubEmailInbox::Forward() {
+  if (EmailMenu* menu = mailMenu())
+    menu->clickCompose(Hash{{"name", ""},
+                            {"subject", T("MessagesModal.FWD") + ":" + g_header.child("subject").toText()},
+                            {"messageBody", T("MessagesModal.ForwardedMessage") + GetDetailContent()}});
+}
+
+std::string SubEmailInbox::GetDetailContent() const { return inboxObject->Content(); }
+
+void SubEmailInbox::handleDelete() {
+  if (g_type == EmailMenu::REPORT_TYPE) return;
+  const Message::Ids ids{g_messageId};
+  const auto done = guard([this] { successDeleteFunc(); });
+  Message& mail = Message::getInstance();
+  if (g_type == EmailMenu::SENT_TYPE)
+    mail.DeleteOutboxMessages(ids, done);
+  else if (g_isSystemUser)
+    mail.DeleteSysMessages(ids, done);
+  else
+    mail.DeleteInboxMessages(ids, done);
+}
+
+// Alliance invitations: the alliance itself is still to come, so accepting and refusing only clear the mail.
+void SubEmailInbox::OnAccept() {
+  if (g_isSystemUser || g_userId == 0 || g_userId == Datas::Instance().tvuid()) return;
+  handleDelete();
+}
+
+void SubEmailInbox::OnRefuse() {
+  if (g_isSystemUser || g_userId == 0 || g_userId == Datas::Instance().tvuid()) return;
+  handleDelete();
+}
+
+void SubEmailInbox::DrawItem() {
+  Super::DrawItem();
+  inboxObject->Draw();
+}
+
+// Reports.
+
+VG_DESCRIBE(SubEmailReport) { VG_FIELDS(reportObject, btnCompose, btnReplay, lblFrame); }
+
+void SubEmailReport::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  reportObject->Init();
+}
+
+void SubEmailReport::Update() { reportObject->Update(); }
+
+void SubEmailReport::OnPush(const Value& param) {
+  bind(btnCompose, "Common.Compose", guard([] {
+         if (EmailMenu* menu = mailMenu()) menu->handleCompose();
+       }));
+  bind(btnReplay, "Battlepop.battlereplay", guard([this] { handleReplay(); }));
+  Super::OnPush(param);
+}
+
+void SubEmailReport::OnPop() {
+  reportObject->Clear();
+  Super::OnPop();
+  if (EmailMenu* menu = mailMenu()) menu->resetComponentsUnclicked();
+}
+
+void SubEmailReport::show() {
+  btnCompose->SetVisible(true);
+  btnReplay->SetVisible(false);
+  lblFrame->SetVisible(false);
+  g_header = Message::getInstance().getMessageHeader(MessageCacheType::report, g_index);
+  if (!g_header) return;
+  const Hash content = g_header.child("boxContent");
+  if (content && g_header.has("side")) {
+    const int side = g_header.child("side").toInt();
+    GearReport::Instance().ParseSelf(content, side);
+    GearReport::Instance().ParseEnemy(content, 1 - side);
+  }
+  if (content && content.has("awar") && content.has("anima_id") && g_header.child("marchtype").toInt() == 13) {
+    allianceAnimationId = content.child("anima_id").toText();
+    btnReplay->SetVisible(true);
+    lblFrame->SetVisible(true);
+    btnCompose->SetVisible(false);
+  }
+  reportObject->setData(g_header);
+  // The view itself is still to come; until then the page marks the report read as opening it would.
+  Message::getInstance().viewMarchReport(g_header.child("rid").toInt(), g_header.child("side").toInt(), {});
+}
+
+void SubEmailReport::handleDelete() {
+  Message::getInstance().DeleteReportMessages({g_header.child("rid").toText()}, guard([this] { successDeleteFunc(); }));
+}
+
+void SubEmailReport::handleReplay() {
+  Global::Log(allianceAnimationId);
+  MenuMgr::Instance().PushMenuForTap("AllianceWarReplayMenu", allianceAnimationId, "trans_immediate");
+}
+
+void SubEmailReport::DrawItem() {
+  Super::DrawItem();
+  reportObject->Draw();
+  if (btnCompose->isVisible()) btnCompose->Draw();
+  if (lblFrame->isVisible()) lblFrame->Draw();
+  if (btnReplay->isVisible()) btnReplay->Draw();
+}
+
+}  // namespace vellgard
