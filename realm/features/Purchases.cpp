@@ -5,7 +5,7 @@
 namespace realm {
 namespace {
 
-constexpr char kPrefix[] = "vellgard.gems.";
+constexpr char kPrefix[] = "vellgard.gems";
 constexpr char kSeparator[] = "@=>@";
 
 struct Package {
@@ -63,6 +63,33 @@ Json signedReceipt(Call& call) {
   return receipt;
 }
 
+Json answerFor(Player& player, const Package& package, int success) {
+  return {{"receiptData",
+           {{"success", success},
+            {"productid", productIdOf(package)},
+            {"gems", integer(player.seed(), "player.gems")},
+            {"category", 0}}},
+          {"rewards", Json::object()},
+          {"blueLight", {{"reward", Json::object()}}},
+          {"a_pap", 0},
+          {"own_pap", 0},
+          {"mb_pap", 0}};
+}
+
+/// Credits the order once, to the player who bought it; answers whether this was the first time.
+bool creditOnce(Call& call, const std::string& orderId, const Package& package) {
+  Player& player = call.player();
+  Json& orders = call.world.shared("storeOrders");
+  if (orders.contains(orderId)) return false;
+  orders[orderId] = {{"player", player.id()}, {"payoutid", package.payoutId}, {"at", call.now()}};
+  player.addGems(package.gems);
+  Json& paid = player.own("purchases");
+  add(paid["count"], 1);
+  add(paid["gems"], package.gems);
+  player.seed()["activity"]["payingStatus"] = 2;
+  return true;
+}
+
 Json verify(Call& call) {
   Player& player = call.player();
   const Json receipt = signedReceipt(call);
@@ -73,33 +100,33 @@ Json verify(Call& call) {
   require(package && text(at(receipt, "productId")) == productIdOf(*package), "the receipt names no package on sale",
           Refusal::Malformed);
 
-  // An order is credited once, to the player who bought it, whoever sends its receipt again.
-  const std::string orderId = receipt["orderId"];
-  Json& orders = call.world.shared("storeOrders");
-  int success = 2;
-  if (!orders.contains(orderId)) {
-    orders[orderId] = {{"player", player.id()}, {"payoutid", package->payoutId}, {"at", call.now()}};
-    player.addGems(package->gems);
-    Json& paid = player.own("purchases");
-    add(paid["count"], 1);
-    add(paid["gems"], package->gems);
-    player.seed()["activity"]["payingStatus"] = 2;
-    success = 1;
-  }
-  const Json result = {{"receiptData",
-                        {{"success", success},
-                         {"productid", productIdOf(*package)},
-                         {"gems", integer(player.seed(), "player.gems")},
-                         {"category", 0}}},
-                       {"rewards", Json::object()},
-                       {"blueLight", {{"reward", Json::object()}}},
-                       {"a_pap", 0},
-                       {"own_pap", 0},
-                       {"mb_pap", 0}};
-  return {{"multi", {{"a0", result}}}};
+  // An order is credited once, whoever sends its receipt again.
+  const bool first = creditOnce(call, receipt["orderId"], *package);
+  return {{"multi", {{"a0", answerFor(player, *package, first ? 1 : 2)}}}};
+}
+
+/// The tablet store's receipt: its token is a number and the store's keyed digest of the buyer, product and number.
+Json verifyTablet(Call& call) {
+  Player& player = call.player();
+  const std::string& token = call.form.text("purchasetoken");
+  const std::string& sku = call.form.text("sku");
+  const std::string& buyer = call.form.text("amazonuserid");
+  const std::size_t dot = token.find('.');
+  require(dot != std::string::npos, "the receipt cannot be read", Refusal::Malformed);
+  const std::string expected = crypto::hmacSha256Hex(call.world.content().key("storeSigningKey"),
+                                                     buyer + "|" + sku + "|" + token.substr(0, dot));
+  require(crypto::sameDigest(token.substr(dot + 1), expected), "the receipt's signature does not hold",
+          Refusal::Untrusted);
+  const Package* package = packageOf(call.form.number("payoutid"));
+  require(package && productIdOf(*package) == sku, "the receipt names no package on sale", Refusal::Malformed);
+  const bool first = creditOnce(call, "tablet:" + token, *package);
+  Json answer = answerFor(player, *package, first ? 1 : 2);
+  answer["receiptData"]["transactionId"] = call.form.text("transactionid");
+  return answer;
 }
 
 const Feature purchases("purchases", [](Feature& feature) {
+  feature.endpoint("payments.php", "type", "verifyamazon", verifyTablet);
   feature.endpoint("payments.php", "type", "payouts", catalogue);
   feature.endpoint("payments.php", "type", "verifyresponse", verify);
   feature.endpoint("payments.php", "type", "orders", [](Call&) -> Json { return {{"data", Json::object()}}; });

@@ -20,10 +20,10 @@ constexpr const char* kReleaseServer = "product";
 
 engine::device::Platform platformNamed(const std::string& name) {
   using enum engine::device::Platform;
-  if (name == "android") return Android;
+  if (name == "android" || name == "amazon") return Android;
   if (name == "ios") return IOS;
   if (name == "desktop") return Desktop;
-  throw std::invalid_argument(fmt::format("unknown platform '{}': choose android, ios or desktop", name));
+  throw std::invalid_argument(fmt::format("unknown platform '{}': choose android, amazon, ios or desktop", name));
 }
 
 void requireWritable(const std::filesystem::path& folder) {
@@ -60,6 +60,8 @@ Client::Client(const ClientOptions& options) {
   if (!std::filesystem::is_directory(engine::resources::root()))
     throw std::runtime_error(fmt::format("the game's content is missing from {}", engine::resources::root().string()));
   engine::device::setPlatform(platformNamed(options.platform));
+  // The store's own tablets: Android, but made by the store, whose purchases go through its own plug-in.
+  engine::device::setManufacturer(options.platform == "amazon" ? "Amazon" : "Generic");
   requireWritable(options.dataDir.empty() ? engine::device::dataFolder() : options.dataDir);
   if (!options.dataDir.empty()) engine::device::setDataFolder(options.dataDir);
   BuildSetting::load(options.internal);

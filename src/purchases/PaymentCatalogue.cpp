@@ -21,7 +21,7 @@ namespace vellgard {
 namespace {
 
 /// The product ids that the tracking knows, whatever the configured prefix.
-constexpr char kFixedPrefix[] = "vellgard.gems.";
+constexpr char kFixedPrefix[] = "vellgard.gems";
 
 struct Product {
   const char* suffix;

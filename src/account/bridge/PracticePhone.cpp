@@ -94,6 +94,34 @@ void checkPackages() {
   for (const auto& purchase : engine::store::openPurchases()) deliver(purchase);
 }
 
+// The tablet store's plug-in answers through events to the game's listener.
+constexpr char kTabletUser[] = "practice-tablet-user";
+
+void tellListener(std::string event, std::string text = {}) {
+  engine::plugin::sendMessage("AmazonStoreEventListener", std::move(event), std::move(text));
+}
+
+void buyOnTablet(const std::string& sku) {
+  using engine::store::Outcome;
+  switch (engine::store::takeOutcome()) {
+    case Outcome::Cancelled:
+      return tellListener("PurchaseFailed", "cancelled");
+    case Outcome::Failed:
+      return tellListener("PurchaseFailed", "the practice payment was declined");
+    case Outcome::Bought:
+      return tellListener(
+          "PurchaseSuccessful",
+          Hash{{"userId", kTabletUser},
+               {"receipt",
+                Hash{{"type", "consumable"}, {"token", engine::store::tabletToken(kTabletUser, sku)}, {"sku", sku}}}}
+              .toJson());
+  }
+}
+
+void provideTablet(std::string_view method, engine::plugin::Method behaviour) {
+  engine::plugin::install(kTabletStoreClass, method, std::move(behaviour));
+}
+
 void provideBilling(std::string_view method, engine::plugin::Method behaviour) {
   engine::plugin::install(AndroidNativeCaller::kBillingClass, method, std::move(behaviour));
 }
@@ -124,6 +152,20 @@ void install() {
           [](const Arguments& offer) { return currencySign(offer.at(2).toString()) + offer.at(1).toString(); });
 
   provideBilling("IsSupportV3", [](const Arguments&) { return true; });
+  provideTablet("GetUserId", [](const Arguments&) {
+    tellListener("SdkAvailable", "sandbox");
+    tellListener("GetUserIdResponse", kTabletUser);
+    return engine::Value();
+  });
+  // The practice store sells whatever the game asks about.
+  provideTablet("ItemDataRequest", [](const Arguments& skus) {
+    tellListener("ItemDataRequestFinished", skus.at(0).toString());
+    return engine::Value();
+  });
+  provideTablet("PurchaseRequest", [](const Arguments& sku) {
+    buyOnTablet(sku.at(0).toString());
+    return engine::Value();
+  });
   engine::plugin::install(AndroidNativeCaller::kApplicationClass, "getInitTime", [](const Arguments&) {
     const double startedAt = engine::clock::unixTime() - engine::clock::realtime();
     return std::to_string(engine::saturate<std::int64_t>(startedAt * 1000));

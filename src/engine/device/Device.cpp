@@ -110,7 +110,15 @@ std::string hardwareAddress() {
 }
 
 std::string model() { return isMobile() ? "Practice Handset" : "Desktop"; }
-std::string manufacturer() { return "Generic"; }
+namespace {
+std::string& maker() {
+  static std::string name = "Generic";
+  return name;
+}
+}  // namespace
+
+std::string manufacturer() { return maker(); }
+void setManufacturer(std::string name) { maker() = std::move(name); }
 std::string osName() { return isAndroid() ? "Android" : isIOS() ? "iOS" : "Linux"; }
 std::string osVersion() { return "13.0"; }
 std::string language() { return localeName().substr(0, localeName().find('_')); }

@@ -13,6 +13,8 @@ enum class Platform { Android, IOS, Desktop };
 
 Platform platform();
 void setPlatform(Platform platform);
+/// Who made the device; a device of the store's own maker buys from that store.
+void setManufacturer(std::string maker);
 inline bool isAndroid() { return platform() == Platform::Android; }
 inline bool isIOS() { return platform() == Platform::IOS; }
 inline bool isMobile() { return platform() != Platform::Desktop; }

@@ -100,4 +100,11 @@ bool consume(std::string_view token) {
 
 std::vector<Purchase> openPurchases() { return read(); }
 
+std::string tabletToken(std::string_view userId, std::string_view sku) {
+  const int order = preferences::getInt(kLastOrder) + 1;
+  preferences::setInt(kLastOrder, order);
+  const std::string number = fmt::format("{}-{}", static_cast<long long>(clock::unixTime()), order);
+  return number + "." + sign(fmt::format("{}|{}|{}", userId, sku, number));
+}
+
 }  // namespace engine::store

@@ -30,4 +30,8 @@ bool consume(std::string_view token);
 /// Every purchase bought and not yet consumed, oldest first.
 std::vector<Purchase> openPurchases();
 
+/// The purchase token that the tablet store's receipt carries: a number of its own and a keyed digest of the buyer,
+/// the product and that number, which its server checks.
+std::string tabletToken(std::string_view userId, std::string_view sku);
+
 }  // namespace engine::store
