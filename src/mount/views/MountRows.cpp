@@ -16,14 +16,13 @@ ClickAction telling(ListItem& row, const char* action, const Value& data) {
   });
 }
 
-/// The knight's name, wherever he lives; the bare id when no city holds him.
+}  // namespace
+
 std::string knightName(int knightId) {
   for (const auto& knight : General::instance().knights())
     if (knight->knightId == knightId) return knight->showName();
   return std::to_string(knightId);
 }
-
-}  // namespace
 
 VG_DESCRIBE(MountRow) { VG_FIELDS(level, stars, rider, hunger); }
 VG_DESCRIBE(TroopSoulRow) { VG_FIELDS(owned, chosen, slider); }

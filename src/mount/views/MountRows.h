@@ -79,5 +79,7 @@ class MountGearRow : public ListItem {
 /// "★★★☆☆": the stars won of those there are.
 std::string starText(int star, int most);
 std::string rarityName(int rareLv);
+/// The knight's name, as the current city knows him; the bare id otherwise.
+std::string knightName(int knightId);
 
 }  // namespace vellgard

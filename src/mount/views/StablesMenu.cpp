@@ -88,12 +88,6 @@ int experienceOf(int itemId) {
   return digits.empty() || digits.size() > 9 ? 0 : std::stoi(digits);
 }
 
-std::string knightNameOf(int knightId) {
-  for (const auto& knight : General::instance().knights())
-    if (knight->knightId == knightId) return knight->showName();
-  return std::to_string(knightId);
-}
-
 }  // namespace
 
 VG_DESCRIBE(MountListPage) { VG_FIELDS(rarityBar, list, empty, feedAllLab, soulsLab, btnFeedAll); }
@@ -259,7 +253,7 @@ void MountDetailPage::show() {
   const int degree = mount->GetFullDegree();
   hungerBar->Init(degree, 100);
   hungerBar->txt = Datas::getArString("Mount.Hunger", {degree});
-  rider->txt = mount->IsEquiped() ? Datas::getArString("Mount.Rider", {knightNameOf(mount->ownKnightId)})
+  rider->txt = mount->IsEquiped() ? Datas::getArString("Mount.Rider", {knightName(mount->ownKnightId)})
                                   : Datas::getArString("Mount.NoRider");
   values->txt = valuesText(*mount);
   const auto row = MountGDS::Instance().GetMountGDS(mount->mountId, mount->level);
