@@ -331,7 +331,11 @@ void Quests::getReward(int questId, OkFunc successFunc) {
                              claimed(questId, answer);
                              if (successFunc) successFunc(answer);
                            }),
-                           guard([settled](const std::string&, const std::string&) { settled(); }));
+                           // The claim is free again, and the player is told why it failed as any request tells.
+                           guard([settled](const std::string& message, const std::string& code) {
+                             settled();
+                             LoomNet::normalErrorDlg("quest.php", code, message, {});
+                           }));
 }
 
 void Quests::claimed(int questId, const Hash& answer) {
