@@ -82,7 +82,8 @@ int Knight::GetAttackFX_ID() const {
   const auto& first = mArms[0];
   const int fx = Arm::GetGearFX_ID(first->GDSID());
   const std::string hero = GearGDS::instance().GetHeroGearInfo(first->GDSID());
-  if (hero.empty()) return fx;
+  // A list of "0" is no list, as everywhere else that hero lists are read.
+  if (hero.empty() || hero == "0") return fx;
   return GearSysHelpUtils::IsLegendaryGearForKnight(knightName, first) ? fx : 0;
 }
 

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/RestartEventTrigger.h"
+#include "gear/GearManager.h"
+#include "gear/GearSysController.h"
+
+namespace vellgard {
+namespace {
+
+/// A gear row: its key, then columns 0 to 69, with attack and life at every star level.
+std::string gearRow(int id, int attack, int life, const std::string& heroes = "0") {
+  std::vector<std::string> columns{std::to_string(id), "p1", "3", "2", "\"1,5\""};
+  while (columns.size() < 16) columns.push_back("0");
+  for (int level = 0; level < 7; ++level)
+    for (int value : {attack, life, 10 * level, 4, 2, 100 * level, 7 * level}) columns.push_back(std::to_string(value));
+  for (const std::string& tail :
+       {heroes, std::string("50"), std::string("70"), std::string("30"), std::string("6"), std::string("9")})
+    columns.push_back(tail);
+  return fmt::format("{}\n", fmt::join(columns, ","));
+}
+
+class GearTables : public testing::Test {
+ protected:
+  GearTables() {
+    GearGDS::instance().Init(GearCsvTable::kCsv);
+    GearSkillGDS::instance().Init(GearCsvTable::kCsv);
+    GearCSV::LoadStringToHash("id,pic,rare,type,req\n" + gearRow(10105, 200, 300) + gearRow(20105, 200, 300) +
+                                  gearRow(30105, 200, 300) + gearRow(40105, 200, 300) + gearRow(50105, 200, 300) +
+                                  gearRow(10235, 1000, 0, "1_0_4|2_1_5"),
+                              GearCSV::kGear);
+    GearCSV::LoadStringToHash("id,type\n3001,1,99,c,2,Attack,_1,t,1,100,200,300,0,0,0,0,0,0,0,42000:50\n",
+                              GearCSV::kGearSkill);
+    GearCSV::LoadStringToHash("3500,2,1+9,c,1,Life,_1,t,0,5,6,7,8,9,10,11,12,13,14\n", GearCSV::kBaseSkill);
+  }
+  void TearDown() override {
+    for (const auto type : {GearCSV::kGear, GearCSV::kGearSkill, GearCSV::kBaseSkill})
+      GearCSV::LoadStringToHash("", type);
+    RestartEventTrigger::OnRestart();
+  }
+
+  /// A knight who wears one arm of each gear id, in slots by category.
+  Shared<Knight> wearing(const std::vector<int>& gearIds, int suit) {
+    auto knight = makeShared<Knight>();
+    int category = 0;
+    for (const int gid : gearIds) {
+      auto arm = makeShared<Arm>();
+      arm->SetGDSID(gid);
+      arm->SetCategory(++category);
+      arm->SetSuitID(suit);
+      knight->PutArm(arm);
+    }
+    return knight;
+  }
+};
+
+TEST_F(GearTables, TheGearRowsAnswerByColumn) {
+  const GearGDS& gear = GearGDS::instance();
+  EXPECT_EQ(gear.GetPic(10105), "p1");
+  EXPECT_EQ(gear.GetRare(10105), 3);
+  EXPECT_EQ(gear.GetType(10105), 2);
+  EXPECT_EQ(gear.GetReq(10105), "1,5");
+  EXPECT_EQ(gear.GetTroop(10105, 6), 60);
+  EXPECT_EQ(gear.GetMight(10105, 6), 42);
+  EXPECT_EQ(gear.GetStar(10105), 6);
+  EXPECT_EQ(gear.GetFxID(10105), 9);
+  EXPECT_EQ(gear.GetEnhanciveAttack(10105), 70);
+  EXPECT_TRUE(GearGDSCS::IsGear(10105));
+  EXPECT_FALSE(GearGDSCS::IsGear(10106));
+  EXPECT_EQ(gear.GetAttack(10106, 0), 0);
+  EXPECT_EQ(GearCSV::GetBaseID(GearCSV::kGear).size(), 6u);  // the header line is kept, and is no id
+}
+
+TEST_F(GearTables, SkillsFallBackOnTheBaseAndFitTheirStones) {
+  const GearSkillGDS& skills = GearSkillGDS::instance();
+  EXPECT_EQ(skills.GetLevelData(3001, 2), 200);
+  EXPECT_EQ(skills.GetLevelData(3001, 0), 0);
+  EXPECT_TRUE(skills.GetIsPercent(3001));
+  EXPECT_EQ(skills.GetIconSkill(3500), "Life");
+  EXPECT_EQ(skills.GetLevelData(3500, 10), 14);
+  EXPECT_EQ(skills.GetBaseSkills(), std::vector{3500});
+  EXPECT_EQ(skills.GetStoneData(3001, 42000), 50);
+  EXPECT_EQ(skills.GetStoneData(3001, 42003), 200);  // a fourth-grade ruby
+  EXPECT_LE(skills.GetStoneData(3001, 42100), 0);
+  EXPECT_LE(skills.GetStoneData(3001, 9), 0);
+  EXPECT_TRUE(GearManager::IsMatchStone(3001, 42001));
+  EXPECT_FALSE(GearManager::IsMatchStone(3500, 42001));
+}
+
+TEST_F(GearTables, AnArmsOwnValuesAddUpWithoutLoss) {
+  GearManager& gear = GearManager::Instance();
+  EXPECT_EQ(gear.GetKnightAttack(wearing({10105}, 0)), 200);
+  EXPECT_EQ(gear.GetKnightLife(wearing({10105, 20105}, 0)), 600);
+  EXPECT_EQ(gear.GetKnightAttack(makeShared<Knight>()), 0);
+  EXPECT_EQ(gear.GetKnightAttack(nullptr), 0);
+}
+
+TEST_F(GearTables, ASuitGivesEachWornPieceItsShare) {
+  CSVReader reader = CSVReader::ofText(
+      "suitid,gearid\n" + fmt::format("7,10105,{}\n", fmt::join(std::vector<std::string>(15, "0:0"), ",")) + [] {
+        std::string rows;
+        for (const int gid : {10105, 20105, 30105, 40105, 50105})
+          rows += fmt::format("9,{},t,0,0,0,0,0,0,0,0,10:5,20:00,300:200,4:2,0,1\n", gid);
+        return rows;
+      }());
+  SuitGDS::Instance().ReadCSV(reader);
+  ASSERT_TRUE(SuitGDS::Instance().GetSuitGDS(10105));
+  EXPECT_EQ(SuitGDS::Instance().GetSuitGDS(10105)->suitId, 9);
+  EXPECT_EQ(SuitGDS::Instance().GetSuitGDS(0), nullptr);
+
+  GearManager& gear = GearManager::Instance();
+  EXPECT_EQ(gear.GetKnightDeAttack(wearing({10105, 20105, 30105}, 9)), 3 * 20);
+  EXPECT_EQ(gear.GetKnightDeAttack(wearing({10105, 20105, 30105, 40105, 50105}, 9)), 5 * 30);
+  EXPECT_EQ(gear.GetKnightDeLife(wearing({10105, 20105, 30105, 40105, 50105}, 9)), 0);  // "00" gives nothing at five
+  EXPECT_FLOAT_EQ(gear.GetKnightCrit(wearing({10105, 20105, 30105, 40105, 50105}, 9)), 0.05f);
+  EXPECT_FLOAT_EQ(gear.GetKnightCritRate(wearing({10105, 20105, 30105}, 9)), 0.04f);
+  // Five six-star pieces of one suit wear its attack effect.
+  EXPECT_EQ(wearing({10105, 20105, 30105, 40105, 50105}, 9)->GetAttackFX_ID(), 9);
+  EXPECT_EQ(wearing({10105, 20105, 30105, 40105}, 9)->GetAttackFX_ID(), 0);
+}
+
+TEST_F(GearTables, RequirementsAndSkillTexts) {
+  GearManager& gear = GearManager::Instance();
+  auto arm = makeShared<Arm>();
+  arm->SetGDSID(10105);
+  auto knight = makeShared<Knight>();
+  knight->SetLevel(4);
+  EXPECT_FALSE(gear.CanPutArm(arm, knight));
+  knight->SetLevel(5);
+  EXPECT_TRUE(gear.CanPutArm(arm, knight));
+  EXPECT_EQ(gear.GetArmReqLevel(arm), 5);
+  arm->SetGDSID(99999);  // no row: free to wear
+  EXPECT_TRUE(gear.CanPutArm(arm, knight));
+
+  auto skill = makeShared<ArmSkill>();
+  skill->SetID(3001);
+  arm->SetSkillLevel(1);
+  EXPECT_EQ(GearManager::GetSkillData(arm, skill, 0), "1.00 %");
+  EXPECT_EQ(GearManager::GetSkillData(arm, skill, 42000), "1.50 %");
+  EXPECT_EQ(GearManager::GetCompareSkillData(arm, skill, 42000), "+0.50 %");
+  skill->SetID(0);
+  EXPECT_EQ(GearManager::GetSkillData(arm, skill), "? %");
+  EXPECT_EQ(GearManager::GetSkillNewImageName(skill, true), "skill_random");
+  EXPECT_EQ(GearManager::GetSkillNewImageName(nullptr, true), " ");
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -1,0 +1,194 @@
+// Arms by the realm's rules: what a knight may wear, what eating, strengthening and selling cost and give, and that a
+// refused request takes nothing.
+#include <gtest/gtest.h>
+
+#include "engine/content/Resources.h"
+#include "realm/Console.h"
+#include "realm/Feature.h"
+#include "realm/Form.h"
+#include "realm/Realm.h"
+#include "realm/World.h"
+#include "realm/features/Gear.h"
+
+namespace realm {
+namespace {
+
+constexpr int kOre = 5102, kHammer = 5001;  // the ore of two-star arms
+
+class Armoury : public testing::Test {
+ protected:
+  Armoury() {
+    play([](World& world) { world.createPlayer(Scenario::Fresh, 1, "one", "one"); });
+  }
+
+  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
+
+  /// Answers as the realm would, or throws its refusal. A refused request is not committed.
+  Json call(const std::string& endpoint, const std::string& fields) {
+    Json answer;
+    play([&](World& world) {
+      const Form form("mobileid=one&" + fields);
+      Call request{world, form};
+      for (const Feature* feature : Feature::all())
+        if (const auto found = feature->endpoints.find(endpoint); found != feature->endpoints.end())
+          for (const auto& choice : found->second)
+            if (choice.field.empty() || form.textOr(choice.field) == choice.value) {
+              answer = choice.handler(request);
+              return;
+            }
+      ADD_FAILURE() << "nobody answers " << endpoint;
+    });
+    return answer;
+  }
+  bool refused(const std::string& endpoint, const std::string& fields) {
+    try {
+      call(endpoint, fields);
+      return false;
+    } catch (const Refusal&) {
+      return true;
+    }
+  }
+
+  Amount grant(int gearId) {
+    Amount uid = 0;
+    play([&](World& world) { uid = integer(gear::grantArm(*world.playerOfDevice("one"), gearId), "uid"); });
+    return uid;
+  }
+  template <class Read>
+  Amount read(Read reading) {
+    Amount value = 0;
+    play([&](World& world) { value = reading(*world.playerOfDevice("one")); });
+    return value;
+  }
+  Amount items(int id) {
+    return read([id](Player& player) { return player.items(id); });
+  }
+  Amount gold() {
+    return read([](Player& player) { return player.capital().amount(Gold); });
+  }
+  Json arm(Amount uid) { return at(call("knightGears.php", ""), keyOf("gearList.g", uid)); }
+  int city() {
+    return int(read([](Player& player) { return Amount(player.capital().id()); }));
+  }
+  int idleKnight() {
+    return int(read([](Player& player) {
+      for (const auto& [key, knight] : player.capital().seed("knights").items())
+        if (integer(knight, "knightStatus") == 1 && integer(knight, "isLock") == 0) return integer(knight, "knightId");
+      return Amount(0);
+    }));
+  }
+
+  std::atomic<Time> now_ = 1'800'000'000;
+  Realm realm_{{.contentDir = engine::resources::root(),
+                .clock = [this] { return now_.load(); },
+                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+};
+
+TEST_F(Armoury, SellingPaysByRarityAndSparesWornAndLockedArms) {
+  const Amount common = grant(15001), rare = grant(11056);  // rarities 1 and 9
+  const Amount before = gold();
+  const Json answer = call("gearSale.php", fmt::format("uniqId={},{}&cid={}", common, rare, city()));
+  EXPECT_EQ(integer(answer, "golds"), 100 + 4500);
+  EXPECT_EQ(gold(), before + 4600);
+  EXPECT_TRUE(arm(common).is_null());
+
+  const Amount locked = grant(15001), kept = grant(15002);
+  call("knightGearLock.php", fmt::format("uniqId={}&lock=1", locked));
+  EXPECT_TRUE(refused("gearSale.php", fmt::format("uniqId={},{}&cid={}", kept, locked, city())));
+  EXPECT_FALSE(arm(kept).is_null());
+  EXPECT_TRUE(refused("gearSale.php", fmt::format("uniqId={},{}&cid={}", kept, kept, city())));
+}
+
+TEST_F(Armoury, AKnightWearsOnlyWhatFitsHisSlotAndLevel) {
+  const int knight = idleKnight();
+  const Amount sword = grant(11001), ring = grant(15001), legend = grant(11035);
+  EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5=0", knight, ring)));
+  EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight={}&p1={}", knight, legend)));  // needs level 20
+  EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight=99999&p1={}", sword)));
+  call("knightGearSave.php", fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5={}", knight, sword, ring));
+  EXPECT_EQ(integer(arm(sword), "knight"), knight);
+  EXPECT_EQ(integer(arm(ring), "status"), 1);
+  EXPECT_TRUE(refused("gearSale.php", fmt::format("uniqId={}&cid={}", sword, city())));
+
+  // What is left out comes off.
+  call("knightGearSave.php", fmt::format("knight={}&p1=0&p2=0&p3=0&p4=0&p5={}", knight, ring));
+  EXPECT_EQ(integer(arm(sword), "status"), 0);
+}
+
+TEST_F(Armoury, EatingArmsRaisesTheStarAndRemovesThem) {
+  const Amount target = grant(11002);
+  std::vector<Amount> food;
+  for (int i = 0; i < 6; ++i) food.push_back(grant(11003));
+  const Amount locked = grant(11003);
+  call("knightGearLock.php", fmt::format("uniqId={}&lock=1", locked));
+  EXPECT_TRUE(refused("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={},{}", target, food[0], locked)));
+  EXPECT_TRUE(refused("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", target, target)));
+  EXPECT_FALSE(arm(food[0]).is_null());
+
+  const Json answer =
+      call("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", target, fmt::join(food, ",")));
+  EXPECT_GT(integer(answer, "currentExp"), 0);
+  EXPECT_GE(integer(answer, "currentLevel"), 1);
+  EXPECT_LE(integer(answer, "currentLevel"), 2);  // never past the gear's own star
+  for (const Amount eaten : food) EXPECT_TRUE(arm(eaten).is_null());
+  EXPECT_EQ(integer(arm(target), "ls"), integer(answer, "currentLevel"));
+}
+
+TEST_F(Armoury, StrengtheningTakesTheOreAndAHammerWhateverTheRoll) {
+  const Amount uid = grant(11002);
+  EXPECT_TRUE(refused("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&fromLv=0&toLv=1", uid, kHammer)));
+  play([](World& world) {
+    world.playerOfDevice("one")->addItems(kOre, 40);
+    world.playerOfDevice("one")->addItems(kHammer, 20);
+  });
+  EXPECT_TRUE(refused("gear2Upgrade.php", fmt::format("enUniqId={}&itemId=0&fromLv=3&toLv=4", uid)));
+  int successes = 0;
+  for (int tries = 0; tries < 10 && integer(arm(uid), "cl") < 3; ++tries) {
+    const Amount level = integer(arm(uid), "cl"), ore = items(kOre), hammers = items(kHammer);
+    const Json answer = call("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&type=items&fromLv={}&toLv={}", uid,
+                                                             kHammer, level, level + 1));
+    EXPECT_EQ(items(kHammer), hammers - 1);
+    EXPECT_LT(items(kOre), ore);
+    const Amount now = integer(answer, "currentLevel");
+    EXPECT_TRUE(now == level || now == level + 1);
+    successes += now > level;
+  }
+  EXPECT_GT(successes, 0);
+}
+
+TEST_F(Armoury, PolishingSpendsRunesAndKeepsASealedSkill) {
+  const Amount uid = grant(11035);
+  const Json before = at(arm(uid), "s");
+  EXPECT_TRUE(refused("gearSkills.php", fmt::format("uniqId={}&stoneItermId=5151", uid)));
+  play([](World& world) {
+    world.playerOfDevice("one")->addItems(5151, 20);
+    world.playerOfDevice("one")->addItems(5152, 5);
+  });
+  call("gearSkillsLock.php", fmt::format("uniqId={}&i=1&lockItermId=5152", uid));
+  EXPECT_EQ(integer(at(arm(uid), "s.s1"), "l"), 1);
+  const Amount times = integer(arm(uid), "times");
+  const Json answer = call("gearSkills.php", fmt::format("uniqId={}&stoneItermId=5151", uid));
+  EXPECT_EQ(integer(answer, "times"), times - 1);
+  EXPECT_EQ(at(answer, "newSkills.s_1.i"), at(before, "s1.i"));
+  EXPECT_EQ(integer(at(arm(uid), "s.s1"), "l"), 0);
+  EXPECT_EQ(items(5151), 20 - integer(answer, "useStoneNum"));
+}
+
+TEST_F(Armoury, StonesGoOnlyIntoOpenSlotsThatTheyFit) {
+  const Amount uid = grant(11035);  // its first skill is an attack skill, which takes rubies
+  play([](World& world) { world.playerOfDevice("one")->addItems(42000, 2); });
+  EXPECT_TRUE(refused("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", uid)));  // no star open yet
+  play([uid](World& world) {
+    Json& arm = world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", uid)];
+    arm["ls"] = 2;
+  });
+  EXPECT_TRUE(refused("knightGearMount.php", fmt::format("uniqId={}&slot_0=42200", uid)));
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", uid));
+  EXPECT_EQ(items(42000), 1);
+  EXPECT_EQ(integer(at(arm(uid), "s.s1"), "s"), 42000);
+  call("knightGearMount.php", fmt::format("uniqId={}", uid));
+  EXPECT_EQ(items(42000), 2);
+}
+
+}  // namespace
+}  // namespace realm
