@@ -1,5 +1,6 @@
 // What marches do at their targets: deliver, reinforce, plunder, conquer and mine.
 #include "realm/features/Buildings.h"
+#include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
 #include "realm/world/Mines.h"
 
@@ -51,6 +52,29 @@ bool hasRoomForWild(City city) {
   return static_cast<Amount>(city.seed("wilderness").size()) < buildings::totalEffect(city, HoldsWilds);
 }
 
+/// Both sides learn how an attack went. The report's body grows with the report pages.
+void fileAttackReport(const March& march, const Tile& tile, bool won) {
+  World& world = march.home().world();
+  const City home = march.home();
+  const auto holder = holderOf(world, tile);
+  mail::fileReport(world, {{"marchType", March::Attack},
+                           {"marchTypeState", won ? 1 : 0},
+                           {"side1PlayerId", march.owner().id()},
+                           {"side1CityId", home.id()},
+                           {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
+                           {"side1XCoord", home.x()},
+                           {"side1YCoord", home.y()},
+                           {"side0PlayerId", holder ? holder->player().id() : 0},
+                           {"side0CityId", holder ? holder->id() : 0},
+                           {"side0AllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
+                           {"side0TileType", static_cast<int>(tile.kind)},
+                           {"side0TileLevel", tile.level},
+                           {"side0XCoord", tile.x},
+                           {"side0YCoord", tile.y},
+                           {"might", 0},
+                           {"boxContent", {{"winner", won ? 1 : 0}}}});
+}
+
 void attack(const March& march, const Tile& tile) {
   World& world = march.home().world();
   const auto holder = holderOf(world, tile);
@@ -59,7 +83,10 @@ void attack(const March& march, const Tile& tile) {
   const bool callsOff =
       (holder && isSpared(holder->player())) || (tile.isPlayerCity() && isProtected(holder->player())) ||
       std::ranges::any_of(March::encampedAt(world, tile), [&](const March& other) { return isSpared(other.owner()); });
-  if (callsOff || !storm(march, tile)) return march.turnHome();
+  if (callsOff) return march.turnHome();
+  const bool won = storm(march, tile);
+  fileAttackReport(march, tile, won);
+  if (!won) return march.turnHome();
 
   if (tile.isMine() && mines::oreLeft(world, tile) > 0)
     return march.encamp(March::Mining,

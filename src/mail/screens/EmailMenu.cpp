@@ -134,9 +134,12 @@ void EmailItem::resetData(int type, int row) {
 void EmailItem::showRead(bool read) {
   isRead = read;
   const bool isReport = messageType == EmailMenu::REPORT_TYPE;
-  const char* big = read ? "mailRow" : "mailRowBold";
-  for (const auto& label : isReport ? std::vector<Ref<Label>>{reportSub, reportMes} : std::vector{userName, date})
-    label->mystyle = styleOf(big);
+  if (isReport) {
+    reportSub->mystyle = styleOf(read ? "mailReport" : "mailReportBold");
+    reportMes->mystyle = styleOf(read ? "caption" : "mailReportBold");
+  } else {
+    for (const auto& label : {userName, date}) label->mystyle = styleOf(read ? "mailRow" : "mailRowBold");
+  }
   subject->mystyle = styleOf(read ? "mailRowSmall" : "mailRowSmallBold");
   envelopeIcon->image = read ? textOpenEnvelope : textCloseEnvelope;
 }
