@@ -130,6 +130,12 @@ std::string leaderName(World& world, const Json& alliance) {
   return world.player(static_cast<int>(integer(alliance, "leaderId"))).name();
 }
 
+/// When the player last asked for news; a ruler who never signed in counts from his start.
+Time lastSeen(Player& player) {
+  const Json& refreshed = player.own("refreshed");
+  return refreshed.is_null() ? integer(player.seed(), "player.datejoinUnixTime") : integer(refreshed);
+}
+
 /// A player as the member lists show one.
 Json profileOf(World& world, int userId) {
   Player& player = world.player(userId);
@@ -142,7 +148,8 @@ Json profileOf(World& world, int userId) {
           {"might", player.might()},
           {"title", player.level()},
           {"race", player.race()},
-          {"prestige", player.might()}};
+          {"prestige", player.might()},
+          {"lastLoginTimestamp", lastSeen(player)}};
 }
 
 Json overview(World& world, const Json& alliance) {

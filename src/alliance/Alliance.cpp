@@ -497,7 +497,7 @@ void Alliance::DoInviteUser(const UserDetailInfo& user) { DoInviteUser(user.user
 
 void Alliance::RealInviteUser(const std::string& userName, int userId) {
   if (!IsAdmin()) return MenuMgr::Instance().PushMessage(Datas::getArString("Alliance.InvitePermissions"));
-  const Hash param{{"userName", userName}, {"userId", userId}, {"allianceVO", Value::box(_alliance)}};
+  const Hash param{{"userName", userName}, {"userId", userId}, {"allianceVO", Value(_alliance)}};
   const Hash mail{{"subMenu", "compose"},
                   {"name", userName},
                   {"readonlyto", "true"},

@@ -177,6 +177,7 @@ void AllianceMemberVO::mergeDataFromOfficer(const Hash& src) {
   BaseVO::mergeDataFrom(src);
   userId = src["id"].toInt();
   positionType = src["type"].toInt();
+  positionStr = Alliance::getPositionStr(positionType);
   cities = src["cities"].toInt();
   might = src["might"].toLong();
   name = src["name"].toText();

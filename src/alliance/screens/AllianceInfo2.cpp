@@ -1,0 +1,234 @@
+#include "alliance/screens/AllianceInfo2.h"
+
+#include "alliance/AllianceExtInfo.h"
+#include "alliance/screens/AllianceMenu.h"
+#include "alliance/screens/AllianceTabs.h"
+#include "app/Datas.h"
+#include "chat/ChatMenu.h"
+#include "core/Global.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button4Page.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+namespace {
+
+std::string text(std::string_view key) { return Datas::getArString(key); }
+std::string caption(std::string_view key) { return text(key) + ":"; }
+
+Ref<AllianceMenu> allianceMenu() { return MenuMgr::Instance().getMenu("AllianceMenu").as<AllianceMenu>(); }
+
+}  // namespace
+
+VG_DESCRIBE(Info2_Pending) {
+  VG_FIELDS(l_title, tb_l1, tb_l2, tb_l3, bottom_l, scroll_list, check_all, b4g, btn_refuse, btn_accept, btn_back);
+}
+
+void Info2_Pending::Init() {
+  Super::Init();
+  b4g->Init();
+  check_all->valueChangedFunc = guard([this](bool ticked) { checkChange(ticked); });
+  scroll_list->itemDelegate = this;
+  scroll_list->Init();
+  btn_refuse->txt = text("Common.Reject_button");
+  btn_accept->txt = text("Common.Approve");
+  tb_l1->txt = text("Common.Name");
+  tb_l2->txt = text("Common.Cities");
+  tb_l3->txt = text("Common.Might");
+}
+
+void Info2_Pending::showMemberList() {
+  l_title->txt = text("AllianceInfo.PendingRequests");
+  all_list = Alliance::getInstance().pendingApprovals();
+  const int pages = (static_cast<int>(all_list.size()) - 1) / PAGE_NUM + 1;
+  b4g->setPages(1, std::max(pages, 1));
+  check_all->SetSelected(false);
+  b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
+  pageChangedHandler(1);
+}
+
+void Info2_Pending::pageChangedHandler(int page) {
+  const std::size_t from = static_cast<std::size_t>(std::max(page - 1, 0)) * PAGE_NUM;
+  const std::size_t to = std::min(all_list.size(), static_cast<std::size_t>(page) * PAGE_NUM);
+  show_list.assign(all_list.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
+                   all_list.begin() + static_cast<std::ptrdiff_t>(to));
+  for (const auto& joiner : show_list) joiner->selected = false;
+  scroll_list->Clear();
+  scroll_list->SetData(show_list);
+  scroll_list->ResetPos();
+  calclNums();
+}
+
+void Info2_Pending::checkChange(bool ticked) {
+  for (const auto& joiner : show_list) joiner->selected = ticked;
+  scroll_list->Clear();
+  scroll_list->SetData(show_list);
+  scroll_list->ResetPos();
+  calclNums();
+}
+
+void Info2_Pending::calclNums() {
+  const auto ticked = std::ranges::count_if(show_list, [](const auto& joiner) { return joiner->selected; });
+  bottom_l->txt = Datas::getArString("AllianceInfo.NumSelected", {ticked, static_cast<int>(show_list.size())});
+}
+
+std::vector<int> Info2_Pending::getSelectedIDs() const {
+  std::vector<int> ids;
+  for (const auto& joiner : show_list)
+    if (joiner->selected) ids.push_back(joiner->userId);
+  return ids;
+}
+
+void Info2_Pending::Update() {
+  Super::Update();
+  scroll_list->Update();
+}
+
+void Info2_Pending::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+void Info2_Pending::clearUIObject(bool keepElement) {
+  scroll_list->Clear();
+  scroll_list->ClearData();
+  show_list.clear();
+  all_list.clear();
+  Super::clearUIObject(keepElement);
+}
+
+VG_DESCRIBE(Info2_Main) {
+  VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
+            sv_l_des, ld_des, sv_b_ib1, sv_b_ib3, sv_b_ib8, btn_leave);
+}
+
+void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
+  ld_name->txt = avo->name;
+  sv_l_leader->txt = caption("allianceTitle.title1");
+  ld_leader->txt = avo->leaderName;
+  sv_l_members->txt = caption("Alliance.Members");
+  ld_members->txt =
+      std::to_string(avo->membersCount) + " (" + Datas::getArString("Alliance.InfoPosition", {avo->role}) + ")";
+  sv_l_ranking->txt = caption("Common.Ranking");
+  ld_ranking->txt = std::to_string(avo->ranking);
+  sv_l_might->txt = caption("Common.Might");
+  ld_might->txt = Global::NumFormat(avo->might);
+  sv_l_des->txt = caption("Common.Description");
+  ld_des->txt = avo->description;
+
+  // The rows stand in order; an officer's rows come first.
+  const bool admin = avo->isAdmin();
+  sv_b_ib1->visible = admin;
+  sv_b_ib1->setStrings(Datas::getArString("Alliance.Pending_Member_Content",
+                                          {static_cast<int>(Alliance::getInstance().pendingApprovals().size())}),
+                       text("Alliance.ShowPending"));
+  float y = sv_b_ib1->rect.y + (admin ? sv_b_ib1->rect.height : 0);
+  for (Info_Button* row : {sv_b_ib3.get(), sv_b_ib8.get()}) {
+    row->rect.y = y;
+    y += row->rect.height;
+  }
+  sv_b_ib3->setStrings(text("AllianceInfo.ViewDiplomacy_Content"), text("AllianceInfo.ViewDiplomacy"));
+  sv_b_ib8->setStrings(text("Alliance.ReportsWall"), text("Alliance.ReportsWallSub"));
+  btn_leave->rect.y = y + 30;
+  btn_leave->txt = text("AllianceInfo.LeaveAlliance");
+}
+
+void Info2_Main::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend); }
+
+void AllianceInfo2::Init() {
+  Super::Init();
+  info2_main->Init();
+  info2_pend->Init();
+  for (auto [row, parameter] :
+       {std::pair{info2_main->sv_b_ib1, "IB1"}, {info2_main->sv_b_ib3, "IB3"}, {info2_main->sv_b_ib8, "IB8"}}) {
+    row->Init();
+    row->clickParam = std::string(parameter);
+    row->nextHandler = guard([this](const Value& param) { buttonHandler(std::string(param.text())); });
+  }
+  info2_main->btn_leave->OnClick = guard([this] { buttonHandler("IM_LEAVE"); });
+  info2_pend->btn_accept->OnClick = guard([this] { buttonHandler("PM_ACCEPT"); });
+  info2_pend->btn_refuse->OnClick = guard([this] { buttonHandler("PM_REFUSE"); });
+  info2_pend->btn_back->OnClick = guard([this] { nc.pop(); });
+  nc.push(info2_main.get());
+}
+
+void AllianceInfo2::showAllianceInfo(const Shared<AllianceVO>& alliance) {
+  avo = alliance;
+  if (avo) info2_main->showAllianceInfo(avo);
+}
+
+void AllianceInfo2::buttonHandler(const std::string& parameter) {
+  const bool admin = Alliance::getInstance().IsAdmin();
+  if (parameter == "IB1" && admin) {
+    nc.push(info2_pend.get());
+    info2_pend->showMemberList();
+  } else if (parameter == "IB3") {
+    Info2_DipView::showDipList(nc);
+  } else if (parameter == "IB8") {
+    if (const auto menu = allianceMenu()) menu->indexChangedFunc(4);
+  } else if (parameter == "IM_LEAVE") {
+    IM_leaveAlliance();
+  } else if (parameter == "PM_ACCEPT" || parameter == "PM_REFUSE") {
+    pendingDecision(parameter == "PM_ACCEPT");
+  }
+}
+
+void AllianceInfo2::IM_leaveAlliance() {
+  Alliance& model = Alliance::getInstance();
+  const auto& cooldown = model.getjoinCoolDown();
+  const auto quitCantJoin = [&] {
+    std::string content = text("MessagesModal.QuitCantJoin");
+    if (const auto at = content.find("%1$s"); at != std::string::npos) content.replace(at, 4, *cooldown);
+    return content;
+  };
+  MenuMgr& menus = MenuMgr::Instance();
+  const auto leave = [] {
+    Alliance::getInstance().reqLeaveAlliance([] {
+      MenuMgr::Instance().PopMenu("AllianceMenu");
+      MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_LeaveSucess"));
+      if (const auto chat = MenuMgr::Instance().getMenu("ChatMenu").as<ChatMenu>()) chat->clearAllianceChat();
+    });
+  };
+  const auto cancel = [] { MenuMgr::Instance().PopMenu(); };
+  if (model.IsChancellor() && avo && avo->membersCount > 1) {
+    menus.PushConfirmDialog(
+        text("AllianceInfo.ResignDescription"), text("AllianceInfo.LeaveAlliance"),
+        [] { MenuMgr::Instance().PushMenu("AssignLeaderMenu", {}, "trans_pop"); }, cancel);
+    return;
+  }
+  std::string content;
+  if (cooldown)
+    content = quitCantJoin();
+  else if (model.IsChancellor())
+    content = text("AllianceInfo.YouAreOnlyPersonDescription");
+  else
+    content = text("Alliance.LeaveAllianceDescription");
+  menus.PushConfirmDialog(content, text("AllianceInfo.LeaveAlliance"), leave, cancel, true);
+}
+
+void AllianceInfo2::pendingDecision(bool approve) {
+  const std::vector<int> ids = info2_pend->getSelectedIDs();
+  if (ids.empty()) return ErrorMgr::instance().PushError("", text("AllianceInfo.SelectAtLeastOne"));
+  Alliance::getInstance().reqPendingAction(ids, approve ? "approve" : "reject", guard([this] {
+                                             if (nc.topUI().get() == info2_pend.get()) nc.pop();
+                                           }));
+  nc.pop();
+}
+
+void AllianceInfo2::updateTitle() {
+  if (menuHead) menuHead->setTitle(text("Common.Alliance"));
+}
+
+void AllianceInfo2::Clear() { info2_pend->clearUIObject(true); }
+
+}  // namespace vellgard

@@ -1,0 +1,77 @@
+// The alliance menu's first page for a member: the alliance at a glance, the links to its pages, and leaving it.
+#pragma once
+
+#include "alliance/Alliance.h"
+#include "alliance/screens/BaseAllianceTab.h"
+#include "ui/widgets/ComposedUIObj.h"
+
+namespace vellgard {
+
+class Button;
+class Button4Page;
+class Label;
+class ScrollList;
+class ToggleButton;
+
+/// The page of those who asked to join, ten at a time, each with a tick.
+class Info2_Pending : public ComposedUIObj, public IEventHandler {
+  VG_CLASS(Info2_Pending, ComposedUIObj)
+
+ public:
+  static constexpr int PAGE_NUM = 10;
+
+  void Init() override;
+  void Update() override;
+  void Draw() override;
+  void HandleItemAction(const std::string& /*action*/, const Value& /*data*/) override { calclNums(); }
+  void showMemberList();
+  void pageChangedHandler(int page);
+  void checkChange(bool ticked);
+  void calclNums();
+  std::vector<int> getSelectedIDs() const;
+  void clearUIObject(bool keepElement = false) override;
+
+  Ref<Label> l_title, tb_l1, tb_l2, tb_l3, bottom_l;
+  Ref<ScrollList> scroll_list;
+  Ref<ToggleButton> check_all;
+  Ref<Button4Page> b4g;
+  Ref<Button> btn_refuse, btn_accept, btn_back;
+
+ private:
+  Alliance::Members all_list, show_list;
+};
+
+class Info2_Main : public ComposedUIObj {
+  VG_CLASS(Info2_Main, ComposedUIObj)
+
+ public:
+  void showAllianceInfo(const Shared<AllianceVO>& avo);
+  void Draw() override;
+
+  Ref<Label> ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
+      sv_l_des, ld_des;
+  Ref<Info_Button> sv_b_ib1, sv_b_ib3, sv_b_ib8;
+  Ref<Button> btn_leave;
+};
+
+class AllianceInfo2 : public BaseAllianceTab {
+  VG_CLASS(AllianceInfo2, BaseAllianceTab)
+
+ public:
+  void Init() override;
+  void showAllianceInfo(const Shared<AllianceVO>& alliance);
+  void buttonHandler(const std::string& parameter);
+  void updateTitle() override;
+  void Clear() override;
+
+  Ref<Info2_Main> info2_main;
+  Ref<Info2_Pending> info2_pend;
+
+ private:
+  void IM_leaveAlliance();
+  void pendingDecision(bool approve);
+
+  Shared<AllianceVO> avo;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,177 @@
+#include "alliance/screens/AllianceMenu.h"
+
+#include "alliance/Alliance.h"
+#include "alliance/screens/AllianceInfo1.h"
+#include "alliance/screens/AllianceInfo2.h"
+#include "alliance/screens/AllianceMembers.h"
+#include "alliance/screens/AllianceTabs.h"
+#include "app/CurrentCity.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "city/Building.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "core/Unbuilt.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/MenuSupport.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+namespace {
+
+constexpr int kEmbassy = 8;
+constexpr int kOpenList = 100, kOpenCreate = 101;
+
+}  // namespace
+
+VG_DESCRIBE(AllianceMenu) {
+  VG_FIELDS(toolBar, info1, info2, tab_member, tab_alliances, tab_report, gloryIcon);
+  VG_MESSAGES(AllianceWallReturn, AllianceWallHide, SetWallMoveSpeed);
+}
+
+void AllianceMenu::Init() {
+  Super::Init();
+  tabUI.assign(kTabs, nullptr);
+  gloryIcon->visible = false;
+  const Hash seed = GameMain::getSeed();
+  if (seed && seed.has("gloryTabFlag"))
+    gloryFlag = Global::ToBool(seed["gloryTabFlag"].value()) && Global::ToBool(seed["gloryFlag"].value());
+  std::vector<std::string> labels{Datas::getArString("Common.Info"), Datas::getArString("Alliance.Members")};
+  if (gloryFlag) labels.push_back(Datas::getArString("Glory.TabTitle"));
+  labels.push_back(Datas::getArString("Common.Alliances"));
+  toolBar->toolbarStrings = labels;
+  toolBar->Init();
+  for (BaseAllianceTab* page : std::initializer_list<BaseAllianceTab*>{info1.get(), info2.get(), tab_member.get(),
+                                                                       tab_alliances.get(), tab_report.get()}) {
+    page->Init();
+    page->setMenuHead(menuHead);
+  }
+  toolBar->SelectTab(0);
+  toolBar->indexChangedFunc = guard([this](int index) { indexChangedFunc(index); });
+}
+
+void AllianceMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  bgDrawable = true;
+  if (menuHead) menuHead->setTitle(Datas::getArString("ModalTitle.Alliance"));
+  Alliance::getInstance().reqAllianceInfo();
+  int level = Global::INT32(param);
+  if (level < 0) level = Building::instance().getMaxLevelForType(kEmbassy, currentCity());
+  info1->setEmbassLevel(level);
+  info1->visible = info2->visible = false;
+  for (BaseAllianceTab* page : std::initializer_list<BaseAllianceTab*>{info1.get(), info2.get(), tab_member.get(),
+                                                                       tab_alliances.get(), tab_report.get()})
+    page->showRoot();
+  toolBar->SelectTab(0);
+  toolBar->visible = false;
+  curUI = nullptr;
+  tabIndex = 0;
+  currentIndex = 0;
+  if (level == kOpenList || level == kOpenCreate) info1->PopBtnHandler(level);
+}
+
+void AllianceMenu::indexChangedFunc(int index) {
+  tabIndex = index;
+  curUI = index >= 0 && index < kTabs ? tabUI[static_cast<std::size_t>(index)] : nullptr;
+  menus::endTextInput();
+  if (menuHead && menuHead->btn_back) menuHead->btn_back->OnClick = nullptr;
+  int mapped = index;
+  if (index == 2 && !gloryFlag) {
+    mapped = 3;
+    curUI = tabUI[3];
+  }
+  if (mapped == 1) tab_member->showMembers();
+  if (mapped == 2) {
+    tab_alliances->ClearForDetail();
+    tab_alliances->showGloryList();
+  }
+  if (mapped == 3) {
+    tab_alliances->ClearForDetail();
+    tab_alliances->showAllianceList();
+  }
+  if (mapped == 4) tab_report->showWall();
+  OnIndexChanged(mapped);
+}
+
+void AllianceMenu::OnIndexChanged(int index) { currentIndex = index; }
+
+bool AllianceMenu::CanShowChatBar(const NuvexMenu* top) const {
+  return top == this && currentIndex == 4 && tab_report->viewIndex() == 0;
+}
+
+void AllianceMenu::allianceInfoLoaded() {
+  avo = Alliance::getInstance().myAlliance();
+  if (avo) {
+    toolBar->visible = true;
+    info1->visible = false;
+    tabUI[0] = info2.get();
+    info2->visible = true;
+    info2->onShow();
+    tabUI[1] = tab_member.get();
+    tabUI[2] = tab_alliances.get();
+    tabUI[3] = tab_alliances.get();
+    tabUI[4] = tab_report.get();
+    info2->showAllianceInfo(avo);
+  } else {
+    toolBar->visible = false;
+    info2->visible = false;
+    std::fill(tabUI.begin(), tabUI.end(), nullptr);
+    tabUI[0] = info1.get();
+    info1->initData();
+    info1->visible = true;
+    // Only the first page is offered without an alliance.
+    tabIndex = 0;
+    toolBar->SelectTab(0);
+  }
+  curUI = tabUI[static_cast<std::size_t>(tabIndex)];
+  if (curUI) curUI->visible = true;
+}
+
+void AllianceMenu::handleNotification(const std::string& type, const Value& /*body*/) {
+  if (type == "alliace_donate_more") {
+    info2->showRoot();
+  } else if (type == "alliance_info_loaded" || type == "alliance_ext_info_change") {
+    allianceInfoLoaded();
+  } else if (type == "alliace_member_promote") {
+    tab_member->pageChangedHandler(tab_member->curPage);
+  }
+}
+
+void AllianceMenu::Update() {
+  Super::Update();
+  if (curUI) curUI->Update();
+}
+
+void AllianceMenu::FixedUpdate() {
+  Super::FixedUpdate();
+  if (curUI) curUI->FixedUpdate();
+}
+
+bool AllianceMenu::OnBackButton() { return curUI ? curUI->OnBackButton() : Super::OnBackButton(); }
+
+INavigatorController* AllianceMenu::getmyNavigator() { return curUI ? curUI->getmyNavigator() : nullptr; }
+
+void AllianceMenu::DrawItem() {
+  toolBar->Draw();
+  if (gloryFlag) gloryIcon->Draw();
+  if (curUI) curUI->Draw();
+}
+
+// The wall's input belongs to the reports tab, which is still to come.
+void AllianceMenu::AllianceWallReturn(const Value&) { VG_UNBUILT(); }
+void AllianceMenu::AllianceWallHide(const Value&) { VG_UNBUILT(); }
+void AllianceMenu::SetWallMoveSpeed(const Value&) { VG_UNBUILT(); }
+
+void AllianceMenu::OnPopOver() {
+  info1->Clear();
+  info2->Clear();
+  tab_member->Clear();
+  curUI = nullptr;
+  currentIndex = 0;
+  Super::OnPopOver();
+}
+
+}  // namespace vellgard
