@@ -410,9 +410,16 @@ Json promote(Call& call) {
   const int actor = requireRank(player, {Chancellor, ViceChancellor});
   const int memberId = call.form.number("memberId", 1);
   const int from = call.form.number("memberOfficerType", ViceChancellor, Member);
-  const int to = call.form.number("newOfficerType", ViceChancellor, Member);
+  const int to = call.form.number("newOfficerType", Chancellor, Member);
   require(integer(memberEntry(alliance, memberId), "type") == from, "the member's rank has changed");
   require(memberId != player.id() && std::abs(from - to) == 1, "a rank moves one step");
+  if (to == Chancellor) {
+    // Raising a vice chancellor hands him the alliance; the chancellor becomes a member.
+    require(actor == Chancellor, "only the chancellor hands the alliance over", kRank);
+    setRank(call.world, alliance, memberId, Chancellor);
+    setRank(call.world, alliance, player.id(), Member);
+    return {};
+  }
   requireOutranks(actor, from, to);
   if (to == ViceChancellor)
     require(countRank(alliance, ViceChancellor) < kMostViceChancellors, "two vice chancellors already", kRank);

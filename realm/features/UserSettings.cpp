@@ -93,7 +93,10 @@ Json generalInfo(Call& call) {
             {"allianceId", allianceId},
             {"might", target.might()},
             {"title", target.level()},
-            {"glory", integer(target.seed(), "gloryValue")}};
+            {"glory", integer(target.seed(), "gloryValue")},
+            {"officerType", integer(profile, "officerType")},
+            {"positionType", integer(profile, "officerType")},
+            {"cities", target.cities().size()}};
   if (allianceId != 0) info["allianceName"] = text(at(target.seed(), keyOf("allianceNames.a", allianceId)));
   return {{"userInfo", {{"a0", info}}}};
 }

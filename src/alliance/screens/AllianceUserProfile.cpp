@@ -1,0 +1,153 @@
+#include "alliance/screens/AllianceUserProfile.h"
+
+#include "alliance/Alliance.h"
+#include "alliance/AllianceExtInfo.h"
+#include "app/Datas.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+namespace {
+
+std::string text(std::string_view key) { return Datas::getArString(key); }
+std::string line(std::string_view key, const std::string& value) { return text(key) + ": " + value; }
+
+/// The player's rank in his alliance, from the record that the info request brought.
+int ownType() {
+  const auto& alliance = Alliance::getInstance().myAlliance();
+  return alliance ? alliance->userOfficerType : 0;
+}
+
+}  // namespace
+
+VG_DESCRIBE(AllianceUserProfile) {
+  VG_FIELDS(l_name, l_city, l_might, l_alliance, l_apos, l_adip, l_time, glory, btn_send, btn_promote, btn_demote,
+            btn_remove);
+}
+
+void AllianceUserProfile::Init() {
+  Super::Init();
+  btnClose->OnClick = guard([this] { buttonHandler("CLOSE"); });
+  btn_send->OnClick = guard([this] { buttonHandler("SEND"); });
+  btn_promote->OnClick = guard([this] { buttonHandler("PROMOTE"); });
+  btn_demote->OnClick = guard([this] { buttonHandler("DEMOTE"); });
+  btn_remove->OnClick = guard([this] { buttonHandler("REMOVE"); });
+  btn_send->txt = text("Common.SendMessage");
+  btn_promote->txt = text("Common.Promote");
+  btn_demote->txt = text("Common.Demote");
+  btn_remove->txt = text("Common.Remove");
+}
+
+void AllianceUserProfile::OnPush(const Value& param) {
+  Super::OnPush(param);
+  gvo = nullptr;
+  const auto member = param.as<Shared<AllianceMemberVO>>();
+  title->txt = member ? member->name : std::string();
+  for (Label* label : {l_name.get(), l_city.get(), l_might.get(), l_alliance.get(), l_apos.get(), l_adip.get()})
+    label->txt.clear();
+  l_time->txt = text("MembersInfo.LastOnline") + ": " + (member ? member->lastLogin : std::string());
+  glory->txt = text("Glory.TabTitle") + ": ";
+  for (Button* button : {btn_promote.get(), btn_demote.get(), btn_remove.get()}) button->visible = false;
+  btn_send->visible = false;
+  if (member)
+    Alliance::getInstance().reqGetUserGeneralInfo(member->userId, guard([this](const Shared<GeneralUserInfoVO>& info) {
+                                                    if (visible) info_loaded(info);
+                                                  }));
+}
+
+void AllianceUserProfile::info_loaded(const Shared<GeneralUserInfoVO>& info) {
+  if (!info) return;
+  gvo = info;
+  title->txt = gvo->name;
+  l_name->txt = line("Common.Name", gvo->name);
+  l_city->txt = line("Common.Cities", std::to_string(gvo->cities));
+  l_might->txt = line("Common.Might", std::to_string(gvo->might));
+  l_alliance->txt = line("Common.Alliance", gvo->allianceName);
+  l_apos->txt = text("Profile.AlliancePosition") + " " + gvo->positionStr;
+  l_adip->txt = text("Profile.AllianceDiplomacy") + " " + text("Alliance.relationFriendly");
+  std::string gloryValue = gvo->gloryValue;
+  if (const auto first = gloryValue.find_first_not_of(' '); first != std::string::npos)
+    gloryValue = gloryValue.substr(first, gloryValue.find_last_not_of(' ') - first + 1);
+  glory->txt = text("Glory.TabTitle") + ": " + (gloryValue == "-1" ? std::string("-") : gvo->gloryValue);
+  // The rank as it now stands: after a promotion made here, the loaded position would be out of date.
+  setButtonStatus(gvo->userId == Datas::Instance().tvuid(), ownType() < gvo->officerType);
+}
+
+void AllianceUserProfile::setButtonStatus(bool isself, bool canset) {
+  const int mine = ownType();
+  const bool enabled = (mine == 1 || mine == 2) && canset;
+  btn_send->visible = !isself;
+  btn_send->rect.x = enabled ? 45 : 175;
+  btn_send->rect.y = enabled ? 552 : 615;
+  for (Button* button : {btn_promote.get(), btn_demote.get(), btn_remove.get()}) button->visible = enabled;
+  if (!enabled || !gvo) return;
+  canPromote = !(gvo->officerType == 3 && (!Alliance::getInstance().isAvailablePosForViceChancellor() || mine == 2));
+  canPromote ? btn_promote->changeToBlue() : btn_promote->changeToGrey();
+  canDemote = gvo->officerType != 6;
+  canDemote ? btn_demote->changeToBlue() : btn_demote->changeToGrey();
+}
+
+void AllianceUserProfile::buttonHandler(const std::string& parameter) {
+  Alliance& model = Alliance::getInstance();
+  if (parameter == "CLOSE") return close();
+  if (!gvo) return;
+  if (parameter == "SEND") {
+    const Hash mail{{"title", text("Alliance.MessageCouncil")},
+                    {"toIds", gvo->userId},
+                    {"type", "user"},
+                    {"tileId", ""},
+                    {"toname", gvo->name}};
+    MenuMgr::Instance().PushMenuForTap("AllianceMail", mail.toValue(), "trans_pop");
+  } else if (parameter == "PROMOTE") {
+    if (!canPromote) return;
+    model.reqAlliancePromoteMembers(gvo->userId, gvo->officerType, gvo->officerType - 1,
+                                    guard([this](int newType) { mote_result1(newType); }));
+  } else if (parameter == "DEMOTE") {
+    if (gvo->officerType >= 6) return ErrorMgr::instance().PushError("", text("MembersInfo.Demote_Error"));
+    model.reqAlliancePromoteMembers(gvo->userId, gvo->officerType, gvo->officerType + 1,
+                                    guard([this](int newType) { mote_result2(newType); }));
+  } else if (parameter == "REMOVE") {
+    model.reqAllianceRemoveMember(gvo->userId, gvo->oldOfficerType, gvo->officerType,
+                                  guard([this] { removeM_result(); }));
+  }
+}
+
+void AllianceUserProfile::mote_result1(int newType) {
+  Alliance& model = Alliance::getInstance();
+  gvo->changeOfficeType(newType);
+  if (newType == 2) model.addLeaderbyId(gvo->userId, 2);
+  if (newType == 1) {
+    if (const auto& alliance = model.myAlliance()) alliance->setUserOfficerType(6);
+    model.removeLeaderByType(1);
+    model.removeLeaderById(gvo->userId);
+    model.addLeaderbyId(gvo->userId, 1);
+    model.UpdateMyAllianceDataFromVO();
+  }
+  MenuMgr::Instance().sendNotification("alliance_info_loaded");
+  info_loaded(gvo);
+  MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_PromoteSuccess"));
+}
+
+void AllianceUserProfile::mote_result2(int newType) {
+  if (gvo->officerType == 2) Alliance::getInstance().removeLeaderById(gvo->userId);
+  gvo->changeOfficeType(newType);
+  info_loaded(gvo);
+  MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_DemoteSuccess"));
+}
+
+void AllianceUserProfile::removeM_result() {
+  close();
+  std::string message = text("ToastMsg.Alliance_Kicksuccess");
+  const AllianceExtInfo& ext = AllianceExtInfo::instance();
+  if (ext.Enable()) message += "\r\n" + Datas::getArString("Alliance.FPLost_RemovedFromAlliance_Toaster", {ext.LBK()});
+  MenuMgr::Instance().PushMessage(message);
+}
+
+void AllianceUserProfile::OnPop() {
+  Super::OnPop();
+  MenuMgr::Instance().sendNotification("alliace_member_promote");
+}
+
+}  // namespace vellgard
