@@ -23,7 +23,7 @@ std::array<std::string, 3> Alliance::DIP{"Neutral", "Friendly", "Hostile"};
 namespace {
 
 /// "ok" present and true.
-bool isOk(const Hash& answer) { return answer["ok"].hasValue() && answer["ok"].toBool(); }
+bool isOk(const Hash& answer) { return answer.child("ok").hasValue() && answer.child("ok").toBool(); }
 
 std::string joined(const std::vector<int>& ids) {
   std::string text;
@@ -37,7 +37,7 @@ void tellMenus(const char* notice) { MenuMgr::Instance().sendNotification(notice
 bool showTip(const Hash& answer) {
   const Hash tips = answer.at("data.tips");
   if (!tips) return false;
-  std::string key = tips["type"].toText();
+  std::string key = tips.child("type").toText();
   std::ranges::replace(key, '^', '.');
   ErrorMgr::instance().PushError("", Datas::getArString(key));
   return true;
@@ -99,24 +99,25 @@ void Alliance::init(const Hash& playerSeed) {
   seed = playerSeed;
   SInit();
   UpdateMyAllianceDataFromGetSeed();
-  if (const Hash setting = seed["serverSetting"]) UpdateServerSetting(setting);
+  if (const Hash setting = seed.child("serverSetting")) UpdateServerSetting(setting);
 }
 
 void Alliance::UpdateMyAllianceDataFromGetSeed() {
-  const Hash players = seed["players"];
+  const Hash players = seed.child("players");
   if (!players) return;
   if (const Hash self = players.child("u" + std::to_string(Datas::Instance().tvuid())))
-    SetMyAlliance(self["a"].toInt(), {}, self["officerType"].toInt());
+    SetMyAlliance(self.child("a").toInt(), {}, self.child("officerType").toInt());
 }
 
 void Alliance::UpdateServerSetting(const Hash& setting) {
   if (setting && setting.has("allowJumpAllianceFromInvitation"))
-    _PoachInviteEnable = setting["allowJumpAllianceFromInvitation"].toBool();
+    _PoachInviteEnable = setting.child("allowJumpAllianceFromInvitation").toBool();
 }
 
 void Alliance::UpdateMyAllianceDataFromUpdateSeed(const Hash& player) {
   if (!player) return;
-  SetMyAlliance(player["allianceId"].toInt(), player["allianceName"].toText(), player["officerType"].toInt());
+  SetMyAlliance(player.child("allianceId").toInt(), player.child("allianceName").toText(),
+                player.child("officerType").toInt());
 }
 
 void Alliance::UpdateMyAllianceDataFromVO() {
@@ -125,6 +126,20 @@ void Alliance::UpdateMyAllianceDataFromVO() {
     SetMyAlliance(_alliance->allianceId, _alliance->name, _alliance->userOfficerType);
   else
     SetMyAlliance(0, {}, 0);
+  syncSeedMembership();
+}
+
+// The realm has confirmed the membership, so the seed's record of the player follows it now rather than at the next
+// refresh; a chat socket signs in again under the new alliance, as the refresh would have made it do.
+void Alliance::syncSeedMembership() {
+  const Hash held = (seed ? seed : GameMain::getSeed()).child("player");
+  if (!held) return;
+  const bool changed = held.child("allianceId").toInt() != _MyAllianceId;
+  held.setLeaf("allianceId", _MyAllianceId);
+  held.setLeaf("officerType", _MyOfficerType);
+  if (!changed || !Datas::bChatSocket || !GameMain::exists()) return;
+  GameMain::instance().InitUserInfo();
+  GameMain::instance().ReSign();
 }
 
 bool Alliance::hasAllianceInSeed() const {
@@ -181,35 +196,35 @@ void Alliance::clearRecords() {
 
 void Alliance::applyAllianceInfo(const Hash& answer) {
   _hasGetAllianceInfo = true;
-  if (const Hash cooldown = answer["allianceJoinCooldown"]; cooldown && !cooldown.toText().empty())
+  if (const Hash cooldown = answer.child("allianceJoinCooldown"); cooldown && !cooldown.toText().empty())
     _joinCoolDown = Global::timeFormatStrShort(cooldown.toLong());
   else
     _joinCoolDown.reset();
 
   const Hash playerSeed = seed ? seed : GameMain::getSeed();
-  if (answer["inAlliance"].toBool()) {
+  if (answer.child("inAlliance").toBool()) {
     _alliance = makeShared<AllianceVO>();
-    _alliance->allianceBossNum_normal = answer["pveBossCnt"].toInt();
-    _alliance->allianceBossNum_elite = answer["pveEliteBossCnt"].toInt();
-    _alliance->allianceBossReward_normal = answer["pveRewardAvaliabeCnt"].toInt();
-    _alliance->allianceBossReward_elite = answer["pveEliteRewardAvaliabeCnt"].toInt();
-    if (const Hash info = answer["allianceInfo"]; info && info.size() > 0) _alliance->mergeDataFromMy(info);
+    _alliance->allianceBossNum_normal = answer.child("pveBossCnt").toInt();
+    _alliance->allianceBossNum_elite = answer.child("pveEliteBossCnt").toInt();
+    _alliance->allianceBossReward_normal = answer.child("pveRewardAvaliabeCnt").toInt();
+    _alliance->allianceBossReward_elite = answer.child("pveEliteRewardAvaliabeCnt").toInt();
+    if (const Hash info = answer.child("allianceInfo"); info && info.size() > 0) _alliance->mergeDataFromMy(info);
     _pendingApprovals.clear();
-    for (const auto& [key, entry] : answer["pendingApprovals"]) {
+    for (const auto& [key, entry] : answer.child("pendingApprovals")) {
       auto joiner = makeShared<AllianceMemberVO>();
       joiner->mergeDataFromApproval(entry);
       joiner->userId = Global::INT32(Value(key));
       _pendingApprovals.push_back(joiner);
     }
     _officers.clear();
-    for (const Hash& entry : answer["officers"].values()) {
+    for (const Hash& entry : answer.child("officers").values()) {
       auto officer = makeShared<AllianceMemberVO>();
       officer->mergeDataFromOfficer(entry);
       _officers.push_back(officer);
     }
-    _alliance->setUserOfficerType(answer["userOfficerType"]);
+    _alliance->setUserOfficerType(answer.child("userOfficerType"));
     _dipList.clear();
-    const Hash diplomacy = answer["diplomaticAlliances"];
+    const Hash diplomacy = answer.child("diplomaticAlliances");
     if (playerSeed) {
       if (diplomacy)
         playerSeed.set("allianceDiplomacies", diplomacy);
@@ -218,7 +233,7 @@ void Alliance::applyAllianceInfo(const Hash& answer) {
     }
     int status = 1;
     for (const char* list : {"friendly", "hostile", "friendlyToThem", "friendlyToYou"}) {
-      if (diplomacy) addDipObjects2List(diplomacy[list], status);
+      if (diplomacy) addDipObjects2List(diplomacy.child(list), status);
       status = std::min(status + 1, 3);
     }
     Quests::instance().checkForElse();
@@ -229,9 +244,9 @@ void Alliance::applyAllianceInfo(const Hash& answer) {
   UpdateMyAllianceDataFromVO();
   AllianceExtInfo& ext = AllianceExtInfo::instance();
   if (answer.has("alliancePointInfo")) {
-    const Hash points = answer["alliancePointInfo"];
+    const Hash points = answer.child("alliancePointInfo");
     ext.Init(points);
-    ext.SyncAllianceBuffs(points ? points["allianceBuff"] : Hash());
+    ext.SyncAllianceBuffs(points ? points.child("allianceBuff") : Hash());
   } else {
     ext.Init({});
     ext.SyncAllianceBuffs({});
@@ -271,13 +286,13 @@ void Alliance::reqAllianceGetOtherInfO(int pageNo, const std::string& search,
   LoomNet::reqWWW("allianceGetOtherInfo.php", {{"pageNo", pageNo}, {"searchString", search}},
                   [pageNo, cb](const Hash& answer) {
                     std::vector<Shared<AllianceVO>> list;
-                    for (const Hash& row : answer["otherAlliances"].values()) {
+                    for (const Hash& row : answer.child("otherAlliances").values()) {
                       auto alliance = makeShared<AllianceVO>();
                       alliance->mergeDataFromOthers(row);
                       list.push_back(alliance);
                     }
                     std::ranges::stable_sort(list, {}, &AllianceVO::ranking);
-                    const int perPage = answer["recordsPerPage"].toInt();
+                    const int perPage = answer.child("recordsPerPage").toInt();
                     for (std::size_t index = 0; index < list.size(); ++index)
                       list[index]->topIndex = perPage * (pageNo - 1) + static_cast<int>(index) + 1;
                     if (cb) cb(answer, list);
@@ -317,19 +332,20 @@ void Alliance::reqGetUserGeneralInfo(int userId, std::function<void(const Shared
 void Alliance::reqAllianceMemberList(int pageNo, std::function<void(int, int, const Members&)> callback) {
   LoomNet::reqWWW("allianceGetMembersInfo.php", {{"pageNo", pageNo}}, guard([this, callback](const Hash& answer) {
                     Members list;
-                    for (const Hash& row : answer["memberInfo"].values()) {
+                    for (const Hash& row : answer.child("memberInfo").values()) {
                       auto member = makeShared<AllianceMemberVO>();
                       member->mergeDataFrom(row);
                       list.push_back(member);
                     }
                     _memberList = list;
-                    if (callback) callback(answer["currentPage"].toInt(), answer["noOfPages"].toInt(), list);
+                    if (callback)
+                      callback(answer.child("currentPage").toInt(), answer.child("noOfPages").toInt(), list);
                   }));
 }
 
 void Alliance::reqAllianceMemberNames(std::function<void(const std::vector<Hash>&)> callback) {
   LoomNet::reqWWW("allianceGetMemberNames.php", {}, [callback](const Hash& answer) {
-    if (isOk(answer) && callback) callback(answer["allianceMembers"].values());
+    if (isOk(answer) && callback) callback(answer.child("allianceMembers").values());
   });
 }
 
@@ -384,7 +400,7 @@ void Alliance::reqAllianceSearch(const std::string& name,
   LoomNet::reqWWW("allianceGetSearchResults.php", {{"allianceName", name}}, [cb](const Hash& answer) {
     if (!isOk(answer)) return;
     std::vector<Shared<DipAllianceVO>> list;
-    for (const Hash& row : answer["alliancesMatched"].values()) {
+    for (const Hash& row : answer.child("alliancesMatched").values()) {
       auto alliance = makeShared<DipAllianceVO>();
       alliance->mergeDataFromSearch(row);
       list.push_back(alliance);
@@ -454,7 +470,7 @@ void Alliance::reqAllianceHelp(const QueueItem& item, const std::function<void(c
 
 void Alliance::SendInvite(const std::string& emailTo, const std::string& subject, const std::string& message,
                           std::function<void(const Hash&)> callback, const Hash& param) {
-  const auto alliance = param["allianceVO"].value().as<Shared<AllianceVO>>();
+  const auto alliance = param.child("allianceVO").value().as<Shared<AllianceVO>>();
   std::string body;
   if (alliance)
     body = Datas::getArString("Alliance.InviteReceived") + alliance->name + "\r\n" +
@@ -464,7 +480,7 @@ void Alliance::SendInvite(const std::string& emailTo, const std::string& subject
   body += message;
   LoomNet::reqWWW("allianceInvites.php",
                   {{"action", "send"},
-                   {"toUserId", param["userId"].toText()},
+                   {"toUserId", param.child("userId").toText()},
                    {"emailTo", emailTo},
                    {"subject", subject},
                    {"msg", body},

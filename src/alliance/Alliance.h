@@ -118,6 +118,7 @@ class Alliance : public AllianceBase {
 
  private:
   void clearRecords();
+  void syncSeedMembership();
 
   Hash seed;
   Shared<AllianceVO> _alliance;

@@ -44,27 +44,27 @@ std::int64_t LimitedRule::Limited() const {
 AllianceBuffInfo::AllianceBuffInfo(const Hash& record, const std::string& key, bool temporary)
     : Name(key), Icon(key), IsTemp(temporary) {
   if (hasTimes()) {
-    StartTime = number(record["bTS"]);
-    ActiveCost = number(record["enableCost"]);
+    StartTime = number(record.child("bTS"));
+    ActiveCost = number(record.child("enableCost"));
   }
-  EndTime = number(record["eTS"]);
-  Sort = static_cast<int>(number(record["sort"]));
-  Category = static_cast<int>(number(record["cate"]));
+  EndTime = number(record.child("eTS"));
+  Sort = static_cast<int>(number(record.child("sort")));
+  Category = static_cast<int>(number(record.child("cate")));
   readLevels(record);
 }
 
 void AllianceBuffInfo::readLevels(const Hash& record) {
-  effect = static_cast<int>(number(record["cEffect"]));
-  NextEffect = static_cast<int>(number(record["nEffect"]));
-  FullLvl = static_cast<int>(number(record["tLevel"]));
-  Lvl = static_cast<int>(number(record["cLevel"]));
-  NextLvlCost = number(record["upgradeCost"]);
-  Type = static_cast<int>(number(record["type"]));
-  EffectTips = twoTexts(record["cEffects"], effect);
-  NextEffects = twoTexts(record["nEffects"], NextEffect);
-  if (const Hash deps = record["deps"]) {
-    UpReqAlLvl = static_cast<int>(number(deps["aLevel"]));
-    if (const Hash needs = deps["bTypes"]) {
+  effect = static_cast<int>(number(record.child("cEffect")));
+  NextEffect = static_cast<int>(number(record.child("nEffect")));
+  FullLvl = static_cast<int>(number(record.child("tLevel")));
+  Lvl = static_cast<int>(number(record.child("cLevel")));
+  NextLvlCost = number(record.child("upgradeCost"));
+  Type = static_cast<int>(number(record.child("type")));
+  EffectTips = twoTexts(record.child("cEffects"), effect);
+  NextEffects = twoTexts(record.child("nEffects"), NextEffect);
+  if (const Hash deps = record.child("deps")) {
+    UpReqAlLvl = static_cast<int>(number(deps.child("aLevel")));
+    if (const Hash needs = deps.child("bTypes")) {
       UpReqBuffs.emplace();
       for (const auto& [other, level] : needs) (*UpReqBuffs)[other] = static_cast<int>(number(level));
     }
@@ -73,18 +73,18 @@ void AllianceBuffInfo::readLevels(const Hash& record) {
 
 void AllianceBuffInfo::Upgrade(const Hash& record) {
   if (hasTimes()) {
-    StartTime = number(record["bTS"]);
-    EndTime = number(record["eTS"]);
-    ActiveCost = number(record["enableCost"]);
+    StartTime = number(record.child("bTS"));
+    EndTime = number(record.child("eTS"));
+    ActiveCost = number(record.child("enableCost"));
   }
   readLevels(record);
 }
 
 void AllianceBuffInfo::Active(const Hash& record) {
   if (!IsTemp) return;
-  StartTime = number(record["bTS"]);
-  EndTime = number(record["eTS"]);
-  ActiveCost = number(record["enableCost"]);
+  StartTime = number(record.child("bTS"));
+  EndTime = number(record.child("eTS"));
+  ActiveCost = number(record.child("enableCost"));
 }
 
 bool AllianceBuffInfo::Enable() const { return GameMain::unixtime() < EndTime; }
@@ -100,13 +100,13 @@ AllianceExtInfo& AllianceExtInfo::Init(const Hash& record) {
   initialised_ = true;
   SerializeExtInfo(record);
   if (record) {
-    if (record.has("isDonateEnable")) DonateEnable = truth(record["isDonateEnable"]);
-    if (record.has("isDonateItemEnable")) DonateItemEnable = truth(record["isDonateItemEnable"]);
-    if (record.has("isGetMoreAPEnable")) PaymentAPEnable = truth(record["isGetMoreAPEnable"]);
-    enable_ = !record.has("isAPEnable") || truth(record["isAPEnable"]);
-    RankEnable = !record.has("isRankEnable") || truth(record["isRankEnable"]);
+    if (record.has("isDonateEnable")) DonateEnable = truth(record.child("isDonateEnable"));
+    if (record.has("isDonateItemEnable")) DonateItemEnable = truth(record.child("isDonateItemEnable"));
+    if (record.has("isGetMoreAPEnable")) PaymentAPEnable = truth(record.child("isGetMoreAPEnable"));
+    enable_ = !record.has("isAPEnable") || truth(record.child("isAPEnable"));
+    RankEnable = !record.has("isRankEnable") || truth(record.child("isRankEnable"));
     if (record.has("dr")) readRules(record);
-    SyncAllianceBuffs(record["allianceBuff"]);
+    SyncAllianceBuffs(record.child("allianceBuff"));
   }
   return *this;
 }
@@ -114,9 +114,9 @@ AllianceExtInfo& AllianceExtInfo::Init(const Hash& record) {
 void AllianceExtInfo::readRules(const Hash& record) {
   LimitedRules.clear();
   FormalRules.clear();
-  const Hash rules = record["dr"];
+  const Hash rules = record.child("dr");
   std::vector<std::string> keys(kResourceRules.begin(), kResourceRules.end());
-  if (const Hash items = record["di"]) {
+  if (const Hash items = record.child("di")) {
     DummyItemIds.clear();
     for (int index = 0; items.has(Hash::arrayKey(index)); ++index) {
       DummyItemIds.push_back(items[Hash::arrayKey(index)].toInt());
@@ -125,16 +125,16 @@ void AllianceExtInfo::readRules(const Hash& record) {
   }
   for (const std::string& key : keys) {
     const Hash formula = rules.at("formual").child(key);
-    AlliancePointExchangeRuleInfo rule{key, static_cast<int>(number(formula["t"])), number(formula["f"]),
-                                       static_cast<int>(number(formula["b"]))};
+    AlliancePointExchangeRuleInfo rule{key, static_cast<int>(number(formula.child("t"))), number(formula.child("f")),
+                                       static_cast<int>(number(formula.child("b")))};
     FormalRules.insert_or_assign(key, rule);
     const Hash limit = rules.at("limited").child(key);
     if (key.starts_with('i') || key.starts_with('I')) {
-      const std::int64_t left = number(limit["nr"]), done = number(limit["nd"]);
+      const std::int64_t left = number(limit.child("nr")), done = number(limit.child("nd"));
       LimitedRules.insert_or_assign(key, LimitedRule(key, -1, left + done, -1, -1, done, -1));
       continue;
     }
-    const std::int64_t points = number(limit["ar"]);
+    const std::int64_t points = number(limit.child("ar"));
     const std::int64_t t = rule.point, f = rule.resource;
     // A rule without points allows nothing, rather than dividing by zero.
     std::int64_t units = 0;
@@ -145,22 +145,22 @@ void AllianceExtInfo::readRules(const Hash& record) {
 
 void AllianceExtInfo::SerializeExtInfo(const Hash& record) {
   if (!initialised_ || !record) return;
-  const Hash ali = record["ali"];
-  AccumulatePoint = number(ali["acp"]);
-  CurrentLevelPoint = number(ali["clPoint"]);
-  ExpendPoint = number(ali["aep"]);
-  FullPoint = number(ali["fullPoint"]);
-  IsTopLevel = truth(ali["isTopLevel"]);
-  Level = static_cast<int>(number(ali["cLevel"]));
-  MyAccmulatePoint = number(ali["pcp"]);
-  MyExpendPoint = number(ali["pep"]);
-  OverPoint = number(ali["overPoint"]);
-  MyAccumulatePaymentPoint = number(record["apPoint"]);
-  MyClaimedAlliancePoint = number(record["mbpay_ap"]);
-  MyOwnPaymentPoint = number(record["ownpay_ap"]);
-  MyUnclaimedAlliancePoint = number(record["paymentPoint"]);
-  if (ali && ali.has("lbk")) lbk_ = ali["lbk"].toText();
-  if (ali && ali.has("lbs")) lbs_ = ali["lbs"].toText();
+  const Hash ali = record.child("ali");
+  AccumulatePoint = number(ali.child("acp"));
+  CurrentLevelPoint = number(ali.child("clPoint"));
+  ExpendPoint = number(ali.child("aep"));
+  FullPoint = number(ali.child("fullPoint"));
+  IsTopLevel = truth(ali.child("isTopLevel"));
+  Level = static_cast<int>(number(ali.child("cLevel")));
+  MyAccmulatePoint = number(ali.child("pcp"));
+  MyExpendPoint = number(ali.child("pep"));
+  OverPoint = number(ali.child("overPoint"));
+  MyAccumulatePaymentPoint = number(record.child("apPoint"));
+  MyClaimedAlliancePoint = number(record.child("mbpay_ap"));
+  MyOwnPaymentPoint = number(record.child("ownpay_ap"));
+  MyUnclaimedAlliancePoint = number(record.child("paymentPoint"));
+  if (ali && ali.has("lbk")) lbk_ = ali.child("lbk").toText();
+  if (ali && ali.has("lbs")) lbs_ = ali.child("lbs").toText();
 }
 
 void AllianceExtInfo::AddPurchasePoints(std::int64_t alliancePoints, std::int64_t ownPoints, int level) {
@@ -179,7 +179,7 @@ void AllianceExtInfo::SyncAllianceBuffs(const Hash& bonus) {
   if (!bonus) return;
   hasBuffTable_ = true;
   for (const auto& [half, temporary] : {std::pair{"permanent", false}, {"temporary", true}}) {
-    for (const auto& [key, record] : bonus[half]) {
+    for (const auto& [key, record] : bonus.child(half)) {
       if (!record) continue;
       if (const Buff* known = buff(key))
         (*known)->Upgrade(record);

@@ -15,7 +15,7 @@ std::array<std::string, 4> DipAllianceVO::SS{"", "Friendly", "Hostile", "Pending
 namespace {
 
 std::string textIfPresent(const Hash& src, std::string_view key) {
-  const Hash node = src[key];
+  const Hash node = src.child(key);
   return node && node.hasValue() ? node.toText() : std::string();
 }
 
@@ -23,58 +23,58 @@ std::string textIfPresent(const Hash& src, std::string_view key) {
 
 void AllianceVO::mergeDataFromOthers(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  allianceId = src["allianceId"].toInt();
-  description = src["description"].toText();
-  membersCount = src["membersCount"].toInt();
-  name = src["name"].toText();
-  founderUserId = src["founderUserId"].toInt();
-  avatarId = src["avatarId"].toInt();
-  might = src["might"].toLong();
-  ranking = src["ranking"].toInt();
-  hostAvatarId = src["hostAvatarId"].toInt();
-  hostUserId = src["hostUserId"].toInt();
-  host = src["host"].toText();
-  hostGenderAndName = src["hostGenderAndName"].toText();
-  founderName = src["founderName"].toText();
-  founderGenderAndName = src["founderGenderAndName"].toText();
-  leaderName = src["leaderName"].toText();
-  leaderId = src["leaderId"].toInt();
-  level = src["level"].toInt();
-  matchMight = Global::INT64(src["mightLimit"]);
-  matchLevel = src["levelLimit"].toInt();
-  coordX = src["ac_x"].toInt();
-  coordY = src["ac_y"].toInt();
+  allianceId = src.child("allianceId").toInt();
+  description = src.child("description").toText();
+  membersCount = src.child("membersCount").toInt();
+  name = src.child("name").toText();
+  founderUserId = src.child("founderUserId").toInt();
+  avatarId = src.child("avatarId").toInt();
+  might = src.child("might").toLong();
+  ranking = src.child("ranking").toInt();
+  hostAvatarId = src.child("hostAvatarId").toInt();
+  hostUserId = src.child("hostUserId").toInt();
+  host = src.child("host").toText();
+  hostGenderAndName = src.child("hostGenderAndName").toText();
+  founderName = src.child("founderName").toText();
+  founderGenderAndName = src.child("founderGenderAndName").toText();
+  leaderName = src.child("leaderName").toText();
+  leaderId = src.child("leaderId").toInt();
+  level = src.child("level").toInt();
+  matchMight = Global::INT64(src.child("mightLimit"));
+  matchLevel = src.child("levelLimit").toInt();
+  coordX = src.child("ac_x").toInt();
+  coordY = src.child("ac_y").toInt();
   gloryIcon = textIfPresent(src, "gloryIcon");
   gloryTitle = textIfPresent(src, "gloryTitle");
-  glory = src["glory"].toLong();
+  glory = src.child("glory").toLong();
   if (src.has("gloryBuffValue") && src.has("gloryBuffType")) {
-    gloryBuffValue = std::to_string(src["gloryBuffValue"].toLong());
-    gloryBuffType = src["gloryBuffType"].toInt();
+    gloryBuffValue = std::to_string(src.child("gloryBuffValue").toLong());
+    gloryBuffType = src.child("gloryBuffType").toInt();
   }
 }
 
 void AllianceVO::mergeDataFromMy(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  allianceId = src["allianceId"].toInt();
-  description = src["description"].toText();
-  membersCount = src["members"].toInt();
-  name = src["allianceName"].toText();
-  might = src["might"].toLong();
-  ranking = src["ranking"].toInt();
-  founderName = src["founder"].toText();
-  founderGenderAndName = src["founderGenderAndName"].toText();
-  leaderName = src["leaderName"].toText();
-  leaderId = src["leaderId"].toInt();
-  level = src["level"].toInt();
-  founderAvatarId = src["founderAvatarId"].toInt();
-  matchMight = Global::INT64(src["mightLimit"]);
-  matchLevel = src["levelLimit"].toInt();
+  allianceId = src.child("allianceId").toInt();
+  description = src.child("description").toText();
+  membersCount = src.child("members").toInt();
+  name = src.child("allianceName").toText();
+  might = src.child("might").toLong();
+  ranking = src.child("ranking").toInt();
+  founderName = src.child("founder").toText();
+  founderGenderAndName = src.child("founderGenderAndName").toText();
+  leaderName = src.child("leaderName").toText();
+  leaderId = src.child("leaderId").toInt();
+  level = src.child("level").toInt();
+  founderAvatarId = src.child("founderAvatarId").toInt();
+  matchMight = Global::INT64(src.child("mightLimit"));
+  matchLevel = src.child("levelLimit").toInt();
   for (const auto& [key, field] : {std::pair{"gloryIcon", &gloryIcon}, {"gloryTitle", &gloryTitle}})
-    if (const Hash node = src[key]; node && !node.toText().empty()) *field = node.toText();
-  if (const Hash node = src["glory"]; node && !node.toText().empty()) glory = node.toLong();
+    if (const Hash node = src.child(key); node && !node.toText().empty()) *field = node.toText();
+  if (const Hash node = src.child("glory"); node && !node.toText().empty()) glory = node.toLong();
   if (src.has("gloryBuffValue") && src.has("gloryBuffType")) {
-    gloryBuffValue = std::to_string(src["gloryBuffValue"].toLong());
-    gloryBuffType = src["gloryBuffType"].toInt();
+    gloryBuffValue = std::to_string(src.child("gloryBuffValue").toLong());
+    gloryBuffType = src.child("gloryBuffType").toInt();
   }
 }
 
@@ -96,19 +96,19 @@ std::string AllianceVO::getAllianceDiplomacy(int cityId, int allianceId) {
   const Hash seed = GameMain::getSeed();
   if (cityId != 0 && cityId == currentCity()) return Datas::getArString("Alliance.relationFriendly");
   if (cityId != 0 && seed)
-    for (const Hash& city : seed["cities"].values())
+    for (const Hash& city : seed.child("cities").values())
       if (city[0].toInt() == cityId) return Datas::getArString("Alliance.relationFriendly");
-  const Hash diplomacy = seed ? seed["allianceDiplomacies"] : Hash();
+  const Hash diplomacy = seed ? seed.child("allianceDiplomacies") : Hash();
   if (allianceId == 0 || !diplomacy || !diplomacy.has("allianceId"))
     return Datas::getArString("Alliance.relationNeutral");
-  if (allianceId == diplomacy["allianceId"].toInt()) return Datas::getArString("Alliance.relationFriendly");
+  if (allianceId == diplomacy.child("allianceId").toInt()) return Datas::getArString("Alliance.relationFriendly");
   constexpr std::array<std::pair<const char*, const char*>, 4> kLists{{{"friendly", "Alliance.relationFriendly"},
                                                                        {"hostile", "Alliance.relationHostile"},
                                                                        {"friendlyToThem", "Alliance.statusPending"},
                                                                        {"friendlyToYou", "Alliance.statusPending"}}};
   for (const auto& [list, text] : kLists)
-    for (const Hash& entry : diplomacy[list].values())
-      if (entry["allianceId"].toInt() == allianceId) return Datas::getArString(text);
+    for (const Hash& entry : diplomacy.child(list).values())
+      if (entry.child("allianceId").toInt() == allianceId) return Datas::getArString(text);
   return Datas::getArString("Alliance.relationNeutral");
 }
 
@@ -119,70 +119,70 @@ void DipAllianceVO::SInit() {
 
 void DipAllianceVO::mergeDataFromDipView(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  allianceId = src["allianceId"].toInt();
-  name = src["allianceName"].toText();
-  relation = src["relation"].toInt();
-  membersCount = src["membersCount"].toInt();
-  ranking = src["rank"].toInt();
-  might = src["might"].toLong();
-  founderName = src["founderUserName"].toText();
+  allianceId = src.child("allianceId").toInt();
+  name = src.child("allianceName").toText();
+  relation = src.child("relation").toInt();
+  membersCount = src.child("membersCount").toInt();
+  ranking = src.child("rank").toInt();
+  might = src.child("might").toLong();
+  founderName = src.child("founderUserName").toText();
   statusStr = status >= 0 && status < static_cast<int>(SS.size()) ? SS[status] : std::string();
 }
 
 void DipAllianceVO::mergeDataFromSearch(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  allianceId = src["allianceId"].toInt();
-  name = src["allianceName"].toText();
-  relation = src["relation"].toInt();
-  membersCount = src["membersCount"].toInt();
-  ranking = src["ranking"].toInt();
-  might = src["might"].toLong();
-  founderName = src["founder"].toText();
-  founderUserId = src["founderUserId"].toInt();
-  host = src["host"].toText();
+  allianceId = src.child("allianceId").toInt();
+  name = src.child("allianceName").toText();
+  relation = src.child("relation").toInt();
+  membersCount = src.child("membersCount").toInt();
+  ranking = src.child("ranking").toInt();
+  might = src.child("might").toLong();
+  founderName = src.child("founder").toText();
+  founderUserId = src.child("founderUserId").toInt();
+  host = src.child("host").toText();
 }
 
 void AllianceMemberVO::mergeDataFrom(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  userId = src["userId"].toInt();
-  positionType = src["positionType"].toInt();
-  cities = src["cities"].toInt();
-  population = src["population"].toInt();
-  might = src["might"].toLong();
-  dateJoined = src["dateJoined"].toText();
-  daysInPosition = src["daysInPosition"].toInt();
-  name = src["name"].toText();
-  genderAndName = src["genderAndName"].toText();
-  fbuid = src["fbuid"].toInt();
-  prestige = src["prestige"].toLong();
-  ranking = src["ranking"].toText();
-  title = src["title"].toInt();
-  lastLogin = src["lastLogin"].toText();
-  lastLoginTimeStemp = src["lastLoginTimestamp"].toLong();
-  avatarurl = src["avatarurl"].toText();
-  race = src["race"].toInt();
+  userId = src.child("userId").toInt();
+  positionType = src.child("positionType").toInt();
+  cities = src.child("cities").toInt();
+  population = src.child("population").toInt();
+  might = src.child("might").toLong();
+  dateJoined = src.child("dateJoined").toText();
+  daysInPosition = src.child("daysInPosition").toInt();
+  name = src.child("name").toText();
+  genderAndName = src.child("genderAndName").toText();
+  fbuid = src.child("fbuid").toInt();
+  prestige = src.child("prestige").toLong();
+  ranking = src.child("ranking").toText();
+  title = src.child("title").toInt();
+  lastLogin = src.child("lastLogin").toText();
+  lastLoginTimeStemp = src.child("lastLoginTimestamp").toLong();
+  avatarurl = src.child("avatarurl").toText();
+  race = src.child("race").toInt();
   positionStr = Alliance::getPositionStr(positionType);
 }
 
 void AllianceMemberVO::mergeDataFromApproval(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  cities = src["cities"].toInt();
-  might = src["might"].toLong();
-  name = src["name"].toText();
-  genderAndName = src["genderAndName"].toText();
-  race = src["race"].toInt();
+  cities = src.child("cities").toInt();
+  might = src.child("might").toLong();
+  name = src.child("name").toText();
+  genderAndName = src.child("genderAndName").toText();
+  race = src.child("race").toInt();
 }
 
 void AllianceMemberVO::mergeDataFromOfficer(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  userId = src["id"].toInt();
-  positionType = src["type"].toInt();
+  userId = src.child("id").toInt();
+  positionType = src.child("type").toInt();
   positionStr = Alliance::getPositionStr(positionType);
-  cities = src["cities"].toInt();
-  might = src["might"].toLong();
-  name = src["name"].toText();
-  genderAndName = src["genderAndName"].toText();
-  race = src["race"].toInt();
+  cities = src.child("cities").toInt();
+  might = src.child("might").toLong();
+  name = src.child("name").toText();
+  genderAndName = src.child("genderAndName").toText();
+  race = src.child("race").toInt();
 }
 
 void AllianceMemberVO::changePositionType(int type) {
@@ -192,25 +192,25 @@ void AllianceMemberVO::changePositionType(int type) {
 
 void GeneralUserInfoVO::mergeDataFrom(const Hash& src) {
   BaseVO::mergeDataFrom(src);
-  userId = src["userId"].toInt();
-  name = src["name"].toText();
-  genderAndName = src["genderAndName"].toText();
-  fbuid = src["fbuid"].toInt();
-  might = src["might"].toLong();
-  title = src["title"].toInt();
-  avatar = src["avatar"].toInt();
-  allianceId = src["allianceId"].toInt();
-  officerType = src["officerType"].toInt();
-  ranking = src["ranking"].toText();
-  allianceName = src["allianceName"].toText();
-  province = src["province"].toInt();
-  cities = src["cities"].toInt();
-  population = src["population"].toInt();
-  positionType = src["positionType"].toInt();
-  race = src["race"].toInt();
+  userId = src.child("userId").toInt();
+  name = src.child("name").toText();
+  genderAndName = src.child("genderAndName").toText();
+  fbuid = src.child("fbuid").toInt();
+  might = src.child("might").toLong();
+  title = src.child("title").toInt();
+  avatar = src.child("avatar").toInt();
+  allianceId = src.child("allianceId").toInt();
+  officerType = src.child("officerType").toInt();
+  ranking = src.child("ranking").toText();
+  allianceName = src.child("allianceName").toText();
+  province = src.child("province").toInt();
+  cities = src.child("cities").toInt();
+  population = src.child("population").toInt();
+  positionType = src.child("positionType").toInt();
+  race = src.child("race").toInt();
   positionStr = Alliance::getPositionStr(positionType);
   oldOfficerType = officerType;
-  gloryValue = src["glory"].toText();
+  gloryValue = src.child("glory").toText();
 }
 
 void GeneralUserInfoVO::changeOfficeType(int type) {

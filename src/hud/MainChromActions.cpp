@@ -113,7 +113,9 @@ void MainChrom::openAlliance(int param) {
   constexpr int kFirstLink = 100, kSecondLink = 101;
   for (const Hash& city : GameMain::getSeed().child("cities").values()) {
     const int embassies = Building::instance().getCountForType(Type::EMBASSY, city[0].toInt());
-    if (embassies > 0) return push("AllianceMenu", param == kFirstLink || param == kSecondLink ? param : embassies);
+    if (embassies > 0)
+      return MenuMgr::Instance().PushMenu("AllianceMenu",
+                                          param == kFirstLink || param == kSecondLink ? param : embassies);
   }
   refuse("Alliance.BuildAnEmbassy");
 }

@@ -141,7 +141,8 @@ void AllianceInfo1::alc_listload(const Hash& answer, const std::vector<Shared<Al
   alc_sv_scroll->SetData(alliances);
   alc_sv_scroll->ResetPos();
   alc_l_warning->visible = alliances.empty();
-  alc_sv_b4g->setPages(std::max(answer["currentPage"].toInt(), 1), std::max(answer["noOfPages"].toInt(), 1));
+  alc_sv_b4g->setPages(std::max(answer.child("currentPage").toInt(), 1),
+                       std::max(answer.child("noOfPages").toInt(), 1));
 }
 
 void AllianceInfo1::alc_callback_search() {

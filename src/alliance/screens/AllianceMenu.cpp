@@ -38,7 +38,7 @@ void AllianceMenu::Init() {
   gloryIcon->visible = false;
   const Hash seed = GameMain::getSeed();
   if (seed && seed.has("gloryTabFlag"))
-    gloryFlag = Global::ToBool(seed["gloryTabFlag"].value()) && Global::ToBool(seed["gloryFlag"].value());
+    gloryFlag = Global::ToBool(seed.child("gloryTabFlag").value()) && Global::ToBool(seed.child("gloryFlag").value());
   std::vector<std::string> labels{Datas::getArString("Common.Info"), Datas::getArString("Alliance.Members")};
   if (gloryFlag) labels.push_back(Datas::getArString("Glory.TabTitle"));
   labels.push_back(Datas::getArString("Common.Alliances"));

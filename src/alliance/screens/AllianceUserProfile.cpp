@@ -2,7 +2,9 @@
 
 #include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
+#include "alliance/screens/AllianceMembers.h"
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -47,7 +49,12 @@ void AllianceUserProfile::OnPush(const Value& param) {
   title->txt = member ? member->name : std::string();
   for (Label* label : {l_name.get(), l_city.get(), l_might.get(), l_alliance.get(), l_apos.get(), l_adip.get()})
     label->txt.clear();
-  l_time->txt = text("MembersInfo.LastOnline") + ": " + (member ? member->lastLogin : std::string());
+  // The realm may give the time alone; it then reads as the member list says it.
+  std::string seen = member ? member->lastLogin : std::string();
+  if (seen.empty() && member && member->lastLoginTimeStemp > 0)
+    seen = MemberItem::lastLoginText(
+        member->userId == Datas::Instance().tvuid() ? 0 : GameMain::unixtime() - member->lastLoginTimeStemp);
+  l_time->txt = text("MembersInfo.LastOnline") + ": " + seen;
   glory->txt = text("Glory.TabTitle") + ": ";
   for (Button* button : {btn_promote.get(), btn_demote.get(), btn_remove.get()}) button->visible = false;
   btn_send->visible = false;

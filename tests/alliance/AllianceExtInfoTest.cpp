@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "alliance/AllianceExtInfo.h"
+#include "core/JSONParse.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard {
+namespace {
+
+class AllianceExt : public Sandbox {
+ protected:
+  ~AllianceExt() override { PerSession<AllianceExtInfo>::drop(); }
+  AllianceExtInfo& ext = AllianceExtInfo::instance();
+};
+
+TEST_F(AllianceExt, DonationLimitsFollowTheirRules) {
+  ext.Init(JSONParse::Parse(R"({"ali":{"cLevel":3},"isDonateEnable":1,"dr":{
+      "formual":{"gems":{"t":1,"f":1},"gold":{"t":2,"f":3},"r1":{"t":2,"f":4},"r2":{"t":0,"f":4},"i5":{"t":1,"f":1,"b":10}},
+      "limited":{"gems":{"ar":-1},"gold":{"ar":2},"r1":{"ar":3},"r2":{"ar":9},"i5":{"nr":3,"nd":2}}},"di":{"a0":5}})"));
+  EXPECT_EQ(ext.Level, 3);
+  EXPECT_TRUE(ext.DonateEnable);
+  EXPECT_FALSE(ext.DonateItemEnable);
+  EXPECT_TRUE(ext.Enable()) << "the point features are on unless the record says otherwise";
+  EXPECT_EQ(ext.LimitedBy("gold"), 4);
+  EXPECT_EQ(ext.LimitedBy("r1"), 6);
+  EXPECT_EQ(ext.LimitedBy("r2"), 0) << "a rule without points allows nothing";
+  EXPECT_EQ(ext.LimitedRules.at("i5").Times, 5);
+  EXPECT_EQ(ext.LimitedRules.at("i5").TimesDone, 2);
+  EXPECT_EQ(ext.LimitedBy("gems"), std::numeric_limits<std::int64_t>::max()) << "a negative limit is none";
+  EXPECT_EQ(ext.LimitedBy("r4"), 0) << "a resource that the rules leave out cannot be donated";
+  EXPECT_EQ(ext.LimitedBy("r9"), -1);
+
+  ext.Init(JSONParse::Parse(R"({"ali":{"cLevel":4},"dr":{"formual":{},"limited":{}}})"));
+  EXPECT_FALSE(ext.FormalRules.contains("i5")) << "the item rules go with a new rule set";
+  EXPECT_EQ(ext.DummyItemIds, std::vector<int>{5});
+}
+
+TEST_F(AllianceExt, ConversionsDivideSafely) {
+  const AlliancePointExchangeRuleInfo gold{"gold", 1, 300, 0};
+  EXPECT_EQ(gold.CalculatePoint(1000), 3);
+  EXPECT_EQ(gold.CalculateResource(1), 300);
+  const AlliancePointExchangeRuleInfo none{"r1", 0, 0, 0};
+  EXPECT_EQ(none.CalculatePoint(1000), 0);
+  EXPECT_EQ(none.CalculateResource(1), 0);
+}
+
+TEST_F(AllianceExt, BuffsCountWhileTheyLast) {
+  EXPECT_EQ(ext.BuffEffect("t3"), 0.0f);
+  ext.InitAllianceBuffs(JSONParse::Parse(R"({"permanent":{"t3":{"cEffect":15,"eTS":1,"cate":10,"sort":2},
+      "t2":{"cLevel":1,"cate":2},"t4":{"cate":1}},
+      "temporary":{"t6":{"cEffect":20,"eTS":0,"cEffects":"20"},"t7":{"bTS":5,"eTS":9}}})"));
+  EXPECT_FLOAT_EQ(ext.BuffEffect("t3"), 0.15f) << "a permanent buff counts whatever its times";
+  EXPECT_EQ(ext.BuffEffect("t6"), 0.0f) << "a temporary buff that has run out adds nothing";
+  EXPECT_EQ(ext.ProtectionEndTime(), 9);
+  EXPECT_TRUE(ext.EnableShop());
+  const auto* t6 = ext.buff("t6");
+  ASSERT_TRUE(t6);
+  EXPECT_EQ((*t6)->EffectTips[0], "20");
+  EXPECT_EQ((*t6)->Seconds(), 0);
+  EXPECT_THROW((*ext.buff("t3"))->Seconds(), std::logic_error);
+  std::vector<std::string> order;
+  for (const auto& [category, buffs] : ext.CategorizedBuffs()) order.push_back(category);
+  EXPECT_EQ(order, (std::vector<std::string>{"1", "10", "2"}));
+  ext.Clear();
+  EXPECT_FALSE(ext.EnableShop());
+  EXPECT_TRUE(ext.CategorizedBuffs().empty());
+}
+
+}  // namespace
+}  // namespace vellgard
