@@ -164,6 +164,8 @@ Json sendChat(Call& call) {
 const Feature chat("chat", [](Feature& feature) {
   feature.endpoint("getChat.php", getChat);
   feature.endpoint("sendChat.php", sendChat);
+  // Lines can be translated, by the stand-in that the realm's own address serves.
+  feature.seed = [](Player&, Json& seed) { seed["chatRranslateSwitch"] = 1; };
 });
 
 }  // namespace

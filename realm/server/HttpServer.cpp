@@ -4,6 +4,7 @@
 
 #include "realm/Console.h"
 #include "realm/features/Legal.h"
+#include "realm/features/Translation.h"
 #include "realm/server/Service.h"
 
 namespace realm {
@@ -62,6 +63,11 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
   });
   server_->Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
     getBundle(request.matches[1], response);
+  });
+
+  server_->Get("/translate_a/single", [](const httplib::Request& request, httplib::Response& response) {
+    response.set_content(translationAnswer(request.get_param_value("q"), request.get_param_value("tl")),
+                         "application/json; charset=utf-8");
   });
 
   server_->Get("/legal/(.+)", [](const httplib::Request& request, httplib::Response& response) {

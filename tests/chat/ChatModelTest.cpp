@@ -2,6 +2,7 @@
 
 #include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
+#include "chat/GoogleTrans.h"
 #include "chat/MessageItem.h"
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
@@ -204,6 +205,22 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   EXPECT_EQ(places[0].y, 410);
   EXPECT_EQ(places[1].x, 12);
   EXPECT_EQ(places[1].y, 34);
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+TEST(Translation, JoinsTheSegmentsAndTellsAnUnreadableAnswerFromAnEmptyOne) {
+  EXPECT_EQ(GoogleTrans::readAnswer(R"([[["Good ",null],[null,"x"],["day.","Guten Tag."]],null,"de"])"), "Good day.");
+  EXPECT_EQ(GoogleTrans::readAnswer("[]"), "") << "readable, with nothing in it: the caller shows the original";
+  EXPECT_EQ(GoogleTrans::readAnswer("<html>busy</html>"), std::nullopt);
+  EXPECT_EQ(GoogleTrans::readAnswer(""), std::nullopt);
+  const std::string url = GoogleTrans::requestUrl("a b&c=d", "auto", "zh-CN");
+  EXPECT_NE(url.find("/translate_a/single?client=gtx&sl=auto&tl=zh-CN&dt=t"), std::string::npos) << url;
+  EXPECT_TRUE(url.ends_with("&q=a+b%26c%3dd")) << "the text cannot add fields of its own: " << url;
 }
 
 }  // namespace

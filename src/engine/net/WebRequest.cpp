@@ -50,7 +50,8 @@ std::string escapeBlanks(std::string url) {
 }  // namespace
 
 struct WebRequest::Transfer {
-  Transfer(const std::string& url, const WebForm* form) : session(sharedSession()), easy(curl_easy_init()) {
+  Transfer(const std::string& url, const WebForm* form, const std::vector<std::string>& extraHeaders = {})
+      : session(sharedSession()), easy(curl_easy_init()) {
     if (!easy) throw std::bad_alloc();
     curl_easy_setopt(easy, CURLOPT_URL, escapeBlanks(url).c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -58,7 +59,11 @@ struct WebRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, session->headers);
+    if (!extraHeaders.empty()) {
+      ownHeaders = curl_slist_append(nullptr, "Expect:");
+      for (const std::string& line : extraHeaders) ownHeaders = curl_slist_append(ownHeaders, line.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, ownHeaders ? ownHeaders : session->headers);
     // libcurl silently re-sends a request when a reused connection dies; whether to retry is the caller's decision.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, form ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, form ? 1L : 0L);
@@ -73,6 +78,7 @@ struct WebRequest::Transfer {
   ~Transfer() {
     if (!done()) ++session->abandoned;
     release();
+    if (ownHeaders) curl_slist_free_all(ownHeaders);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -105,6 +111,7 @@ struct WebRequest::Transfer {
 
   std::shared_ptr<Session> session;
   CURL* easy;
+  curl_slist* ownHeaders = nullptr;
   std::string body;
   std::string error;
 };
@@ -115,6 +122,10 @@ WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
 WebRequest::~WebRequest() = default;
 
 WebRequest WebRequest::get(const std::string& url) { return WebRequest(std::make_unique<Transfer>(url, nullptr)); }
+
+WebRequest WebRequest::get(const std::string& url, const std::vector<std::string>& headers) {
+  return WebRequest(std::make_unique<Transfer>(url, nullptr, headers));
+}
 
 WebRequest WebRequest::post(const std::string& url, const WebForm& form) {
   return WebRequest(std::make_unique<Transfer>(url, &form));

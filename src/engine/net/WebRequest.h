@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/WebForm.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 class WebRequest {
  public:
   static WebRequest get(const std::string& url);
+  /// With further header lines, such as "User-Agent: ...".
+  static WebRequest get(const std::string& url, const std::vector<std::string>& headers);
   static WebRequest post(const std::string& url, const WebForm& form);
 
   /// Posts a form whose answer nobody reads.
