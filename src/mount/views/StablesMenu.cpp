@@ -244,6 +244,7 @@ void MountDetailPage::OnPush(const Value& param) {
 void MountDetailPage::show() {
   const auto mount = mounts().GetMountByUniqueId(mountUid);
   if (!mount) return;
+  shownOrder = mounts().GetMountUIDsByRareLv(mount->rareLv);
   picture->SetTileName(fmt::format("mount_{}", mount->mountId));
   title->txt = MountContants::MountName(mount->mountId);
   rarity->txt = rarityName(mount->rareLv);
@@ -323,8 +324,10 @@ void MountDetailPage::advance() {
     mounts().UseMountAdvanceItem(mountUid, star->req_item, star->req_num);
 }
 
-void MountDetailPage::moveOn(int rareLv, int position) {
-  // The list of that rarity, as the stables show it, without the mount that has gone.
+void MountDetailPage::moveOn(int rareLv) {
+  // Its place in the list as the player saw it; the model's own list may be in another order.
+  const auto place = std::ranges::find(shownOrder, mountUid);
+  const int position = place == shownOrder.end() ? 0 : int(place - shownOrder.begin());
   const auto shown = mounts().GetMountUIDsByRareLv(rareLv);
   if (shown.empty()) {
     if (m_parent) m_parent.as<StablesMenu>()->closePage(*this);
@@ -520,17 +523,18 @@ void StablesMenu::NotifyUpgradeMountGear(bool isSuccess, int, int, int) {
   if (isSuccess) refreshAll();
 }
 
-void StablesMenu::mountGone(int uniqueId, int rareLv, int position) {
-  if (GetTopSubMenu() == detailPage && detailPage->shownMount() == uniqueId) detailPage->moveOn(rareLv, position);
+void StablesMenu::mountGone(int uniqueId, int rareLv) {
+  // The reported place is that of the model's stored list; the page goes by the order it showed.
+  if (GetTopSubMenu() == detailPage && detailPage->shownMount() == uniqueId) detailPage->moveOn(rareLv);
   refreshAll();
 }
 
 void StablesMenu::NotifySellMount(bool isSuccess, int uniqueId, int rareLv, int indexInRareList, std::int64_t) {
-  if (isSuccess) mountGone(uniqueId, rareLv, indexInRareList);
+  if (isSuccess) mountGone(uniqueId, rareLv);
 }
 
 void StablesMenu::NotifyReshapeMount(bool isSuccess, int uniqueId, int rareLv, int indexInRareList) {
-  if (isSuccess) mountGone(uniqueId, rareLv, indexInRareList);
+  if (isSuccess) mountGone(uniqueId, rareLv);
 }
 
 void StablesMenu::NotifySellTroop(bool isSuccess, std::int64_t) {

@@ -78,8 +78,8 @@ class MountDetailPage : public SubMenu, public IEventHandler {
   void HandleItemAction(const std::string& action, const Value& param) override;
   void show();
   int shownMount() const { return mountUid; }
-  /// After the mount has gone: the mount that took its place in the list, or back to the list.
-  void moveOn(int rareLv, int position);
+  /// After the mount has gone: the mount that took its place in the list as it was shown, or back to the list.
+  void moveOn(int rareLv);
 
  private:
   void feed();
@@ -92,6 +92,8 @@ class MountDetailPage : public SubMenu, public IEventHandler {
   Ref<Button> btnFeed, btnExp, btnRide, btnAdvance, btnSell, btnReshape;
   Ref<ScrollList> gearList;
   int mountUid = 0;
+  /// The mounts of its rarity, in the order of the list when it was shown.
+  std::vector<int> shownOrder;
 };
 
 /// The mashes the player owns, each with how many to feed. Its parameter is the unique id.
@@ -162,7 +164,7 @@ class StablesMenu : public ComposedMenu, public IEventHandler, public MountManag
  private:
   void showBuilding(Shared<BuildingInfo> info);
   void refreshAll();
-  void mountGone(int uniqueId, int rareLv, int position);
+  void mountGone(int uniqueId, int rareLv);
 
   Ref<StandardBuildingContent> buildingContent;
   Ref<MountListPage> mountPage;
