@@ -127,6 +127,41 @@ Json redeem(Call& call) {
   return {{"status", Correct}, {"items", items}, {"updateSeed", player.updateSeed()}};
 }
 
+struct PromoCode {
+  const char* code;
+  int chestId;
+  const char* title;
+  const char* description;
+  std::initializer_list<std::pair<int, Amount>> items;
+  Amount price;
+};
+
+/// Each exchanged once per player for the chest that it names.
+constexpr PromoCode kPromoCodes[] = {
+    {"FOUNDERS", 942, "A founder's chest", "Sent to the first rulers of the realm.", {{1, 3}, {3, 1}}, 50}};
+
+Json exchange(Call& call) {
+  require(call.form.text("act") == "exchange", "no such action", Refusal::Malformed);
+  const std::string& typed = call.form.text("code");
+  const PromoCode* code = nullptr;
+  for (const PromoCode& each : kPromoCodes)
+    if (typed == each.code) code = &each;
+  require(code != nullptr, "there is no such promotion code");
+  Json& used = call.player().own("promoCodes")[code->code];
+  require(used.is_null(), "that promotion code has been exchanged already");
+  used = call.now();
+  Json items = Json::object();
+  for (const auto& [item, count] : code->items) {
+    call.player().addItems(item, count);
+    items[keyOf("i", item)] = count;
+  }
+  return {{"chestId", code->chestId},
+          {"title", code->title},
+          {"intr", code->description},
+          {"items", items},
+          {"price", code->price}};
+}
+
 /// The pages of help, the forum and the rest that the client opens in the browser, by kind.
 Json help(Call& call) {
   const int kind = call.form.number("type", 1, 5);
@@ -140,9 +175,11 @@ const Feature userSettings("user settings", [](Feature& feature) {
   feature.endpoint("getUserGeneralInfo.php", generalInfo);
   feature.endpoint("giftCode.php", redeem);
   feature.endpoint("help.php", help);
+  feature.endpoint("brennick.php", exchange);
   feature.newPlayer = [](Player& player) {
     player.seed()["playerSettings"]["s2"] = 0;
     player.seed()["giftCodeSwitch"] = 1;
+    player.seed()["hasBrennick"] = 1;
     firstDay(player.world());
   };
   feature.agree = [](Player&, Agreement& agreement) { agreement.same("playerSettings"); };
