@@ -17,6 +17,11 @@ class LadderWar : public engine::Tracked {
   static LadderWar& instance() { return PerSession<LadderWar>::get(); }
 
   void updateData() { VG_UNBUILT(); }
+  /// The running ladder-war event; 0 without one.
+  int LadderWarEventId() {
+    VG_UNBUILT();
+    return 0;
+  }
   std::int64_t NextAttackTime() {
     VG_UNBUILT();
     return {};

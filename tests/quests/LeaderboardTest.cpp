@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "core/JSONParse.h"
+#include "quests/Leaderboard.h"
+
+namespace vellgard {
+namespace {
+
+TEST(LeaderboardPaging, ReadsTheRemainderOnTheLastPageOnly) {
+  struct Case {
+    int total, pageSize, page, rows;
+  };
+  constexpr Case kCases[] = {
+      {45, 20, 1, 20}, {45, 20, 2, 20}, {45, 20, 3, 5}, {45, 20, 4, 20}, {40, 20, 2, 20},
+      {0, 20, 1, 0},   {0, 0, 1, 0},    {7, 0, 1, 7},   {7, 0, 2, 0},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(Leaderboard::rowsOnPage(c.total, c.pageSize, c.page), c.rows)
+        << c.total << " rows by " << c.pageSize << ", page " << c.page;
+}
+
+TEST(LeaderboardRows, SkipMissingRowsAndReadMissingValuesAsNothing) {
+  const Hash list = JSONParse::Parse(R"({"a0":{"rank":1,"might":"99999999999","userId":7,"displayName":"Ada"},
+                                         "a2":{"rank":3,"allianceName":"Oaks"}})");
+  const auto rows = Leaderboard::ParseResponseDataForMight(list, 3);
+  ASSERT_EQ(rows.size(), 2u);
+  const auto first = rows[0].as<Shared<MightItem>>(), second = rows[1].as<Shared<MightItem>>();
+  EXPECT_EQ(first->Might, 99'999'999'999);
+  EXPECT_EQ(first->Name, "Ada");
+  EXPECT_EQ(first->AllianceName, "");
+  EXPECT_EQ(second->Rank, 3);
+  EXPECT_EQ(second->UserId, 0);
+  EXPECT_EQ(second->AllianceName, "Oaks");
+  EXPECT_TRUE(Leaderboard::ParseResponseDataForMight(list, 0).empty());
+}
+
+TEST(LeaderboardRows, AGloryBuffNeedsBothItsValueAndItsType) {
+  const Hash list = JSONParse::Parse(R"({"a0":{"rank":1,"glory":500,"gloryBuffValue":"5","gloryBuffType":2},
+                                         "a1":{"rank":2,"glory":400,"gloryBuffValue":"5"}})");
+  const auto rows = Leaderboard::ParseResponseDataForGlory(list, 2);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].as<Shared<GloryVo>>()->gloryBuffType, 2);
+  EXPECT_EQ(rows[0].as<Shared<GloryVo>>()->gloryBuffValue, "5");
+  EXPECT_EQ(rows[1].as<Shared<GloryVo>>()->gloryBuffType, 0);
+  EXPECT_EQ(rows[1].as<Shared<GloryVo>>()->gloryBuffValue, "");
+}
+
+TEST(LeaderboardRows, ALadderRowKeepsItsOwnCopyOfTheReward) {
+  const Hash list = JSONParse::Parse(R"({"a0":{"rank":4,"name":"Bo","serverId":2,"reward":{"i3":1}}})");
+  const auto rows = Leaderboard::ParseResponseDataForLadderWar(list, 1);
+  ASSERT_EQ(rows.size(), 1u);
+  list.at("a0.reward").setLeaf("i3", 9);
+  const auto row = rows[0].as<Shared<LadderWarVO>>();
+  EXPECT_EQ(row->reward.child("i3").toInt(), 1);
+  EXPECT_EQ(row->serverId, 2);
+  EXPECT_EQ(row->userName, "Bo");
+}
+
+}  // namespace
+}  // namespace vellgard
