@@ -152,6 +152,10 @@ Json reports(Call& call) {
   const Amount beyond = call.form.amountOr("maxMailId", 0);
   const bool ladder = call.form.numberOr("fetchLadderReport", 0) == 1;
   Json& boxes = boxesOf(call.player());
+  // Reports are asked for at every start. Asking from below what was asked before means the device's cache was
+  // lost or emptied, so every box is flagged again until the device has asked for its rest.
+  if (beyond < integer(boxes["asked"], "report"))
+    for (const char* box : kBoxes) boxes["asked"][box] = 0;
   boxes["asked"]["report"] = beyond;
   Json answer = {{"arReports", Json::object()},
                  {"arPlayerNames", Json::object()},
@@ -222,6 +226,10 @@ void startBoxes(Player& player) {
                        "Your stewards have kept the cities in good order. Reports of every march come here.");
   mail::sendSystemMail(player, "Harvest festival",
                        "The granaries are full this season. Look to your storehouses before the raiders do.");
+  if (player.scenario() == Scenario::Empire)
+    for (int week = 1; week <= 10; ++week)
+      mail::sendSystemMail(player, "Tribute of week " + std::to_string(week),
+                           "The provinces have sent their tribute. Your treasurers have counted it into the vaults.");
   const City home = player.capital();
   for (const int level : {3, 5}) {
     const Spot camp{home.x() + level, home.y() - 2};

@@ -70,6 +70,7 @@ void ChangePageObj::Draw() {
   btnPre->SetDisabled(g_curPage <= 1);
   btnFirst->SetDisabled(g_curPage <= 1);
   labelOF->txt = fmt::format(fmt::runtime(T("Common.PagesOf")), g_curPage, g_totalPage);
+  GuiGroup group(rect);
   DrawDecor();
   DrawFields();
 }
