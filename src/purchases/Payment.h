@@ -74,6 +74,8 @@ class Payment : public engine::Tracked {
   using Packages = std::vector<Shared<PaymentElement>>;
   /// Loads the store's packages. With `itunesCheck`, the store validates them first and the callback waits for it.
   void reqPaymentList(ListOk okFunc, ListError errorFunc = {}, bool netBlock = true, bool itunesCheck = true);
+  /// Takes in a list answer; with `itunesCheck`, `okFunc` waits for the store's validation.
+  void parsePaymentList(const Hash& answer, const ListOk& okFunc, bool itunesCheck);
   /// The store's list of what it sells; none when it sends no list.
   void setValideProducts(const Hash& products);
   Shared<PaymentElement> GetPaymentItem(const std::string& productId) const;
@@ -106,7 +108,6 @@ class Payment : public engine::Tracked {
 
  private:
   void explainFreeGems() const;
-  void parsePaymentList(const Hash& answer, const ListOk& okFunc, bool itunesCheck);
   void filterProducts();
   void callListWaiter();
   static void addChests(const Hash& chests);

@@ -1,0 +1,200 @@
+// The store's packages, their verification and the receipts kept on the device.
+#include <gmock/gmock.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/JSONParse.h"
+#include "engine/device/Plugin.h"
+#include "engine/device/Store.h"
+#include "purchases/AmazonPayment.h"
+#include "purchases/Payment.h"
+#include "purchases/menus/BasicNewItem.h"
+#include "purchases/menus/PaymentNewMenuCS.h"
+#include "purchases/menus/SpecialListItem.h"
+#include "purchases/stores/GooglePlayPayment.h"
+#include "tests/support/ScratchDevice.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+using testing::ElementsAre;
+
+class CatalogueTest : public ScratchDevice {
+ protected:
+  CatalogueTest() {
+    Datas::Instance().init();
+    Datas::Instance().loadPreStr();
+    Node::create("GameMain").add<GameMain>().setEnabled(false);
+    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
+    GameMain::getSeed().set("player", Hash{{"gems", 100}, {"worldGems", 30}, {"totalGems", 130}});
+    Payment::prefix = "P";
+    engine::plugin::forgetCalls();
+  }
+
+  ~CatalogueTest() override {
+    RestartEventTrigger::OnRestart();
+    MenuMgr::free();
+    engine::scene::clear();
+    Datas::free();
+  }
+
+  static Hash package(const std::string& id, int category, int payout, int gems) {
+    return Hash{{"itunes_productid", id}, {"category", category},   {"payoutid", payout}, {"currency", gems},
+                {"cents", 499},           {"currency_code", "USD"}, {"description", "d"}, {"bonus_name", "pop1"}};
+  }
+
+  static Hash listAnswer(std::initializer_list<Hash> packages) {
+    Hash rows = Hash::make();
+    for (const Hash& row : packages) rows.push(row);
+    return Hash{{"blocked", false}, {"packageData", Hash{{"packages", rows}, {"externalTrkid", "7"}}}};
+  }
+
+  static std::vector<std::string> ids(const Payment::Packages& packages) {
+    std::vector<std::string> result;
+    for (const auto& element : packages) result.push_back(element->itunesProductId);
+    return result;
+  }
+
+  static std::vector<std::string> confirmedTokens() {
+    std::vector<std::string> tokens;
+    for (const auto& call : engine::plugin::recentCalls())
+      if (call.method == "Confirm") tokens.push_back(call.arguments.at(0).toString());
+    return tokens;
+  }
+
+  static Hash verified(int success, int gems) {
+    return Hash{{"receiptData", Hash{{"success", success}, {"productid", "P.tier20"}, {"gems", gems}}},
+                {"blueLight", Hash{{"reward", Hash::make()}}}};
+  }
+};
+
+TEST_F(CatalogueTest, KnowsOnlyTheProductsOfItsTableAndTheSpecials) {
+  Payment& payment = Payment::instance();
+  Hash table;
+  payment.parsePaymentList(
+      listAnswer({package("P.tier10", 0, 12, 100), package("P.tier7", 0, 13, 70), package("odd", 2, 14, 240),
+                  package("P.tier20", -2, 15, 240)}),
+      [&](const Hash& result) { table = result; }, false);
+  ASSERT_TRUE(table);
+  EXPECT_THAT(ids(Payment::packagesOf(table)), ElementsAre("P.tier10", "odd", "P.tier20"));
+  const auto tier10 = payment.GetPaymentItem("P.tier10");
+  EXPECT_EQ(tier10->icon, "100g");
+  EXPECT_EQ(tier10->bi, 12);
+  EXPECT_EQ(tier10->saleType, PaymentElement::ST_POPULAR);
+  EXPECT_EQ(payment.GetPaymentItem("odd")->bi, 71);
+  EXPECT_EQ(payment.GetPaymentItem("odd")->icon, "");
+  // A hidden package is listed but found neither by id nor by its gems.
+  EXPECT_FALSE(payment.getPaymentInfoByProductId("P.tier20"));
+  EXPECT_EQ(payment.getProductIdByCurrency(240)->itunesProductId, "odd");
+  EXPECT_TRUE(payment.GetPaymentItem("P.tier20"));
+}
+
+TEST_F(CatalogueTest, TrackingPositionsComeFromTheFixedIds) {
+  PaymentElement element;
+  for (const auto& [suffix, bi] : {std::pair{".protectionExtensionT2", 51}, {".tier90g", 0}, {".tier60g1p", 107}}) {
+    element.itunesProductId = std::string("vellgard.gems") + suffix;
+    EXPECT_EQ(element.BI(), bi) << suffix;
+  }
+  element.category = PaymentElement::kHidden;
+  EXPECT_EQ(element.BI(), 71);
+}
+
+TEST_F(CatalogueTest, AnAnswerWithoutTheBlockFlagIsRefused) {
+  Hash answer = listAnswer({package("P.tier10", 0, 12, 100)});
+  answer->Remove("blocked");
+  EXPECT_THROW(Payment::instance().parsePaymentList(answer, {}, false), std::runtime_error);
+}
+
+TEST_F(CatalogueTest, AWaitingScreenHearsOfTheValidationOnce) {
+  engine::device::setPlatform(engine::device::Platform::Desktop);
+  Payment& payment = Payment::instance();
+  int calls = 0;
+  payment.parsePaymentList(
+      listAnswer({package("P.tier10", 0, 12, 100), package("P.tier20", 0, 13, 240)}), [&](const Hash&) { ++calls; },
+      true);
+  payment.setValideProducts(JSONParse::Parse(R"({"Products":[{"itunes_productid":"P.tier20","price":"$4.99"}]})"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_THAT(ids(payment.getPaymentItems()), ElementsAre("P.tier20"));
+  EXPECT_EQ(payment.getPaymentItems()[0]->price, "$4.99");
+  // A later message, as every list answer brings on a desktop, must not run the old waiter again.
+  payment.setValideProducts({});
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CatalogueTest, TheGemLabelShowsTheTotalAndItsParts) {
+  EXPECT_EQ(PaymentMenuView::gemLabel(30, 120), "[ffffff]150[-] [2c70ae](120+30)[-]");
+  EXPECT_EQ(PaymentMenuView::gemLabel(-5, 120), "[000000]115[-] [2c70ae][120+ [2c70ae](-5)[-]][-]");
+}
+
+TEST_F(CatalogueTest, RowsPictureTheirGemsAndCountDown) {
+  EXPECT_EQ(Payments::BasicNewItem::stallOf(1600), "payment_stall6");
+  EXPECT_EQ(Payments::BasicNewItem::stallOf(50), "payment_stall1");
+  EXPECT_EQ(Payments::BasicNewItem::stallOf(7), "payment_stall1");
+  EXPECT_EQ(SpecialListItem::countdownText(0), "[ff0000] End[-]");
+  EXPECT_THAT(SpecialListItem::countdownText(23 * 3600), testing::StartsWith("[ff0000]"));
+  EXPECT_THAT(SpecialListItem::countdownText(25 * 3600), testing::StartsWith("[780a00]"));
+}
+
+TEST_F(CatalogueTest, EachAnswerConsumesThePurchaseThatItsOwnRequestVerified) {
+  // Two open purchases were handed back together; the second one's data was parsed last.
+  GooglePlayPayment::purchaseToken = "token-b";
+  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(1, 340)}}}}, "order-a", "token-a");
+  EXPECT_THAT(confirmedTokens(), ElementsAre("token-a"));
+  EXPECT_EQ(Payment::instance().AvailableGems(), 340);
+  // The same receipt again: the balance already holds it, so nothing more is credited.
+  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(2, 340)}}}}, "order-a", "token-a");
+  EXPECT_EQ(Payment::instance().AvailableGems(), 340);
+}
+
+TEST_F(CatalogueTest, ARejectedPurchaseStaysWithTheStore) {
+  MenuMgr::Instance().InitMainMenu();
+  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(3, 999)}}}}, "order-a", "token-a");
+  EXPECT_TRUE(confirmedTokens().empty());
+  EXPECT_EQ(Payment::instance().AvailableGems(), 100);
+}
+
+TEST_F(CatalogueTest, UnreadablePurchaseInformationLiftsTheHold) {
+  MenuMgr::Instance().InitMainMenu();
+  for (const char* information : {"no separator", "@=>@{}", "signature@=>@"}) {
+    GameMain::instance().isBuyAppProduct = true;
+    MenuMgr::Instance().SetNetBlock(true);
+    GooglePlayPayment::VerifyPayment(information);
+    EXPECT_FALSE(GameMain::instance().isBuyAppProduct) << information;
+    EXPECT_FALSE(MenuMgr::Instance().netBlock()) << information;
+  }
+}
+
+TEST_F(CatalogueTest, TheStoreKeepsAPurchaseOpenUntilItIsConsumed) {
+  engine::store::setSigningKey("k");
+  const auto first = engine::store::buy("P.tier20", "7@=>@13");
+  const auto second = engine::store::buy("P.tier10", "7@=>@12");
+  EXPECT_NE(first.token, second.token);
+  EXPECT_NE(first.signature, second.signature);
+  EXPECT_EQ(engine::store::openPurchases().size(), 2u);
+  EXPECT_TRUE(engine::store::consume(first.token));
+  EXPECT_FALSE(engine::store::consume(first.token));
+  ASSERT_EQ(engine::store::openPurchases().size(), 1u);
+  EXPECT_EQ(engine::store::openPurchases()[0].signedData, second.signedData);
+}
+
+TEST_F(CatalogueTest, AReceiptRecordIsDeletedOnlyByItsOwnName) {
+  AmazonPaymentRecorder recorder;
+  recorder.path = (folder / "Amazon/payment/").string();
+  std::filesystem::create_directories(recorder.path);
+  const std::filesystem::path outside = folder / "precious";
+  std::ofstream(outside) << "keep";
+  AmazonPaymentRecorderItem item{std::string(32, 'a'), "13", "user", "token", "499", "USD", "P.tier20"};
+  recorder.addRecord(item);
+  ASSERT_EQ(recorder.getRecords().size(), 1u);
+  EXPECT_EQ(recorder.getRecords()[0].token, "token");
+  for (const char* name : {"../../precious", "../precious", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", ""}) {
+    recorder.delRecord(name);
+    EXPECT_TRUE(std::filesystem::exists(outside)) << name;
+  }
+  recorder.delRecord(item.transactionId);
+  EXPECT_TRUE(recorder.getRecords().empty());
+}
+
+}  // namespace
+}  // namespace vellgard
