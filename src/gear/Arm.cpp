@@ -54,7 +54,7 @@ bool Arm::IsMaxLevel() const {
 
 int Arm::SkillCount() const {
   return int(std::ranges::count_if(
-      mArmSkills, [](const auto& entry) { return entry.second && entry.second->ID() != GearConstant::NullSkillID; }));
+      mArmSkills, [](const auto& entry) { return entry.second && entry.second->ID() != Constant::Gear::NullSkillID; }));
 }
 
 void Arm::PutArm(int knightId) {
@@ -120,28 +120,32 @@ bool Arm::Parse() {
   return true;
 }
 
+std::span<const Arm::Number> Arm::numbers() {
+  static constexpr Number kNumbers[] = {{"gid", &Arm::mGearID},
+                                        {"r", &Arm::mRare},
+                                        {"t", &Arm::mArmType},
+                                        {"ls", &Arm::mStarLevel},
+                                        {"at", &Arm::mAttack},
+                                        {"hp", &Arm::mHp},
+                                        {"il", &Arm::mIsLocked},
+                                        {"tr", &Arm::mTroopLimit},
+                                        {"cl", &Arm::mCurrentLevel},
+                                        {"ce", &Arm::mExperence},
+                                        {"knight", &Arm::mKnightID},
+                                        {"status", &Arm::mStatus},
+                                        {"times", &Arm::mTimes},
+                                        {"useStoneNum", &Arm::mUseStoneNum},
+                                        {"uselockNum", &Arm::mUseToLock},
+                                        {"sid", &Arm::mSuitID},
+                                        {"te", &Arm::mToExperence}};
+  return kNumbers;
+}
+
 bool Arm::SynSeed() {
   if (!IsParseValid()) return false;
   SetSeedValue("uid", mPlayerGearID);
-  SetSeedValue("gid", mGearID);
   SetSeedValue("p", mPic);
-  for (const auto& [key, value] : {std::pair{"r", mRare},
-                                   {"t", mArmType},
-                                   {"at", mAttack},
-                                   {"hp", mHp},
-                                   {"il", mIsLocked},
-                                   {"ls", mStarLevel},
-                                   {"tr", mTroopLimit},
-                                   {"cl", mCurrentLevel},
-                                   {"ce", mExperence},
-                                   {"te", mToExperence},
-                                   {"knight", mKnightID},
-                                   {"status", mStatus},
-                                   {"times", mTimes},
-                                   {"useStoneNum", mUseStoneNum},
-                                   {"uselockNum", mUseToLock},
-                                   {"sid", mSuitID}})
-    SetSeedValue(key, value);
+  for (const auto& [key, field] : numbers()) SetSeedValue(key, this->*field);
   for (const auto& [position, skill] : mArmSkills)
     if (!skill || !skill->SynSeed()) return false;
   return true;
@@ -149,23 +153,9 @@ bool Arm::SynSeed() {
 
 bool Arm::IsChanged() {
   if (!IsParseValid()) return false;
-  for (const auto& [key, value] : {std::pair{"gid", mGearID},
-                                   {"r", mRare},
-                                   {"t", mArmType},
-                                   {"ls", mStarLevel},
-                                   {"at", mAttack},
-                                   {"hp", mHp},
-                                   {"il", mIsLocked},
-                                   {"tr", mTroopLimit},
-                                   {"cl", mCurrentLevel},
-                                   {"ce", mExperence},
-                                   {"knight", mKnightID},
-                                   {"status", mStatus},
-                                   {"times", mTimes},
-                                   {"useStoneNum", mUseStoneNum},
-                                   {"uselockNum", mUseToLock},
-                                   {"sid", mSuitID}})
-    if (IsChanged(key, value)) return true;
+  // The unique id, the picture and the experience given when eaten are not compared.
+  for (const auto& [key, field] : numbers().first(numbers().size() - 1))
+    if (IsChanged(key, this->*field)) return true;
   return std::ranges::any_of(mArmSkills, [](const auto& entry) { return entry.second && entry.second->IsChanged(); });
 }
 

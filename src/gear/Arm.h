@@ -2,33 +2,17 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
+#include "core/constants/Gear.h"
 #include "gear/IParser.h"
 
 namespace vellgard {
 
 class Arm;
-
-namespace GearConstant {
-/// A skill slot that holds no skill.
-inline constexpr int NullSkillID = 20000000;
-/// Slots on a knight, one for each category of arm.
-inline constexpr int ArmPositionNumber = 5;
-/// Seconds between two saves of socketed stones.
-inline constexpr double NetInterval = 10;
-}  // namespace GearConstant
-
-/// The stones that go into skill slots: each colour owns the hundred ids from its base.
-namespace StoneType {
-inline constexpr int Smallest = 42000, Largetest = 42399;
-inline constexpr int Red = 42000, Green = 42100, Blue = 42200, Grey = 42300;
-}  // namespace StoneType
-
-/// What a skill or jewel raises.
-enum class GearSkillType { Attack = 1, Life, TroopLimit, Load, Speed, DeAttack, DeLife, Crit, CritRate };
 
 /// One skill slot: its skill, the stone socketed in it, and whether polishing keeps it.
 class ArmSkill : public IParser {
@@ -152,6 +136,10 @@ class Arm : public IParser {
   bool IsChanged() override;
 
  private:
+  using Number = std::pair<const char*, int Arm::*>;
+  /// The numbers of an entry that a save writes back; all but the last are compared to tell a change.
+  static std::span<const Number> numbers();
+
   int mPlayerGearID = 0;
   std::string mPic;
   int mGearID = 0, mRare = 0, mArmType = 0, mAttack = 0, mHp = 0, mTroopLimit = 0, mCurrentLevel = 0, mExperence = 0,

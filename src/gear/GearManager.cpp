@@ -9,6 +9,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "core/TexturePath.h"
 #include "core/constants/World.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear_views/JewelCommonLogic.h"
@@ -20,6 +21,9 @@
 #include "mount/MountManager.h"
 #include "mount/MountTables.h"
 #include "troops/GDS_Troop.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ListItem.h"
+#include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
 namespace {
@@ -205,6 +209,31 @@ void GearManager::UpdateBySeed(const Hash& seed) {
   if (gear.has("skillRareSumAlter")) rareTotal = gear.child("skillRareSumAlter").toInt();
 }
 
+// Widgets
+
+Label* GearManager::SetImage(Label* image, const std::string& name) {
+  if (!image) return image;
+  GearSysHelpUtils::SetLabelTexture(image, name, TexturePath::GEAR);
+  image->useTile = false;
+  return image;
+}
+
+Label* GearManager::SetImageNull(Label* image) {
+  if (!image) return image;
+  GearSysHelpUtils::SetLabelTexture(image, Picture());
+  image->useTile = false;
+  return image;
+}
+
+ListItem* GearManager::AddListItem(ScrollView& view, int topLimit, const Value& data, const ListItem& templ) {
+  while (view.numUIObject() > 0 && view.numUIObject() >= topLimit) view.DestroyTopObject();
+  ListItem& item = engine::clone(templ);
+  item.Init();
+  item.SetRowData(data);
+  view.addUIObject(&item);
+  return &item;
+}
+
 // Gear ids
 
 std::string GearManager::GetArmName(const Shared<Arm>& arm) {
@@ -232,7 +261,7 @@ int GearManager::GetTotalArmRare(const Shared<Arm>& arm) {
 int GearManager::GetSkillCount(const Shared<Arm>& arm) {
   if (!arm) return 0;
   return int(std::ranges::count_if(arm->ArmSkills(), [](const auto& entry) {
-    return entry.second && entry.second->ID() != 0 && entry.second->ID() != GearConstant::NullSkillID;
+    return entry.second && entry.second->ID() != 0 && entry.second->ID() != Constant::Gear::NullSkillID;
   }));
 }
 
@@ -398,7 +427,7 @@ int GearManager::attackOrLife(const Shared<Knight>& knight, bool isWarReport, bo
   const std::vector<int> troops = GetAllTroopID(), forts = GetAllfortTroopID();
   std::map<int, float> skills;
   for (const int id : troops) skills[id] = 0;
-  const int wanted = attack ? int(GearSkillType::Attack) : int(GearSkillType::Life);
+  const int wanted = attack ? Constant::GearSkillType::Attack : Constant::GearSkillType::Life;
   int total = 0;
   for (const auto& arm : knight->Arms()) {
     if (!arm) continue;

@@ -16,6 +16,9 @@
 namespace vellgard {
 
 struct InventoryInfo;
+class Label;
+class ListItem;
+class ScrollView;
 
 /// What a knight's gear gives his march, as the march dialog shows it and the realm counts it.
 struct KnightStrength {
@@ -72,13 +75,22 @@ class GearManager : public engine::Tracked {
   bool HasEnoughGearStorage();
 
   // Stones and items
-  static bool IsStoneIDLegal(int id) { return id >= StoneType::Smallest && id <= StoneType::Largetest; }
+  static bool IsStoneIDLegal(int id) {
+    return id >= Constant::StoneType::Smallest && id <= Constant::StoneType::Largetest;
+  }
   std::vector<Shared<InventoryInfo>> GetAllStones() const;
   std::vector<Shared<InventoryInfo>> GetStonesByType(int type) const;
   static void AddItem(int id, int num);
   static void SubstractItem(int id, int num);
 
   void UpdateBySeed(const Hash& seed);
+
+  // Widgets
+  /// A picture of the gear folder as the label's background, in place of any frame.
+  static Label* SetImage(Label* image, const std::string& name);
+  static Label* SetImageNull(Label* image);
+  /// A copy of the template holding the data, after the oldest rows that would make the list longer than the limit.
+  static ListItem* AddListItem(ScrollView& view, int topLimit, const Value& data, const ListItem& templ);
 
   // Gear ids
   static std::string GetArmName(const Shared<Arm>& arm);

@@ -73,7 +73,7 @@ void GearNet::Update() { Update(engine::clock::deltaTime()); }
 
 void GearNet::Update(double seconds) {
   time_ += seconds;
-  if (time_ < GearConstant::NetInterval) return;
+  if (time_ < Constant::Gear::NetInterval) return;
   time_ = 0;
   if (const auto arm = takeFirst(mounts)) knightGearMount(arm);
 }

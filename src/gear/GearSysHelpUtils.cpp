@@ -7,9 +7,14 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "core/TexturePath.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "gear/GearManager.h"
 #include "gear/GearTables.h"
 #include "gear/Knight.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Label.h"
 
 namespace vellgard {
 namespace {
@@ -72,6 +77,52 @@ int GearSysHelpUtils::AddLegendaryGearLifeForWarReport(const Knight& knight, con
 
 int GearSysHelpUtils::AddLegendaryGearTroopForWarReport(const Knight& knight, const Shared<Arm>& arm) {
   return IsLegendaryGearForWarReport(knight, arm) ? GearGDS::instance().GetEnhanciveTroop(arm->GDSID()) : 0;
+}
+
+void GearSysHelpUtils::SetKnightProp(Label* label, int propKind, const Value& val) {
+  if (!label) return;
+  label->txt = val.isNumber() || val.isBool() ? val.toString() : std::string();
+  const std::string icon = ItemPropertyKind::GetTextureByKind(propKind);
+  if (icon.empty()) return SetLabelTexture(label, Picture());
+  SetLabelTexture(label, icon, TexturePath::GEAR);
+}
+
+void GearSysHelpUtils::SetLabelTexture(Label* label, const std::string& imageName, const std::string& texType) {
+  if (!label) return;
+  const std::string path = texType + imageName;
+  SetLabelTexture(label, imageName.empty() ? Picture() : Picture::find(path));
+}
+
+void GearSysHelpUtils::SetLabelTexture(Label* label, const Picture& texture) {
+  if (label) label->mystyle.normal.background = texture;
+}
+
+void GearSysHelpUtils::SetEquipItemIcon(Label* label, const Shared<Arm>& arm) {
+  if (!label || !arm) return;
+  SetLabelTexture(label, GearManager::GetImageName(arm), TexturePath::GEAR);
+  label->useTile = false;
+}
+
+void GearSysHelpUtils::SetMyItemIcon(Label* label, int itemId) {
+  if (!label) return;
+  label->useTile = true;
+  label->SetTileName(fmt::format("i{}", itemId));
+}
+
+Ref<ConfirmDialog> GearSysHelpUtils::PopupDefaultDialog(const std::string& title, const std::string& content,
+                                                        bool isOkCancel, bool setRedColor) {
+  MenuMgr& menus = MenuMgr::Instance();
+  const Ref<ConfirmDialog> dialog = menus.getConfirmDialog();
+  if (!dialog) return dialog;
+  dialog->setLayout(600, 380);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 100);
+  menus.PushConfirmDialog(content, title, {}, {});
+  dialog->SetCancelAble(isOkCancel);
+  dialog->setDefaultButtonText();
+  dialog->SetCloseAble(true);
+  if (setRedColor) dialog->SetTxtColor({1, 0, 0, 1});
+  return dialog;
 }
 
 std::string ItemPropertyKind::GetTextureByKind(int kind) {

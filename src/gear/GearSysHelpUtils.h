@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "engine/render/Picture.h"
 #include "gear/Arm.h"
 
 namespace vellgard {
 
+class ConfirmDialog;
 class Knight;
+class Label;
 
 class GearSysHelpUtils {
  public:
@@ -20,6 +23,18 @@ class GearSysHelpUtils {
   static constexpr float DividendFactor = 10000;
   static constexpr char DarkString[] = "dark", LightString[] = "Light", ImageNameIsDressed[] = "DressPrompt_icon",
                         ImageArrowRise[] = "Rise", ImageArrowDown[] = "Decline";
+
+  /// A number or truth value as the label's text, anything else as none, over the icon of the property kind.
+  static void SetKnightProp(Label* label, int propKind, const Value& val);
+  static void SetItemProp(Label* label, int propKind, const Value& val) { SetKnightProp(label, propKind, val); }
+  /// A name that the folder lacks leaves the label bare, never with the placeholder picture.
+  static void SetLabelTexture(Label* label, const std::string& imageName, const std::string& texType);
+  static void SetLabelTexture(Label* label, const engine::Picture& texture);
+  static void SetEquipItemIcon(Label* label, const Shared<Arm>& arm);
+  static void SetMyItemIcon(Label* label, int itemId);
+  /// The gear screens' message box: the shared confirm dialog, laid out for a title and a few lines.
+  static Ref<ConfirmDialog> PopupDefaultDialog(const std::string& title, const std::string& content, bool isOkCancel,
+                                               bool setRedColor);
 
   /// Of the knight with this name id in the current city.
   static bool IsLegendaryGearForKnight(const std::string& knightName, const Shared<Arm>& arm);

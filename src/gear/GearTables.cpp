@@ -167,7 +167,7 @@ int GearSkillGDS::GetLevelData(int id, int level) const {
 }
 
 int GearSkillGDS::GetStoneData(int id, int stoneId) const {
-  if (stoneId < StoneType::Smallest || stoneId > StoneType::Largetest) return -1;
+  if (stoneId < Constant::StoneType::Smallest || stoneId > Constant::StoneType::Largetest) return -1;
   if (fileType == kJson)
     return getData().child(std::to_string(id)).child("stone").child(std::to_string(stoneId)).toInt();
   if (fileType != kCsv) return 0;
@@ -186,7 +186,7 @@ std::vector<int> GearSkillGDS::GetBaseSkills() const {
   std::vector<int> ids;
   if (fileType == kJson)
     for (const std::string& key : getData().keys())
-      if (const int id = cellNumber(key); id < GearConstant::NullSkillID) ids.push_back(id);
+      if (const int id = cellNumber(key); id < Constant::Gear::NullSkillID) ids.push_back(id);
   return ids;
 }
 

@@ -41,19 +41,19 @@ void Knight::SetNote(const std::string& text) {
 }
 
 Shared<Arm> Knight::GetArm(int position) const {
-  return position >= 1 && position <= GearConstant::ArmPositionNumber ? mArms[position - 1] : nullptr;
+  return position >= 1 && position <= Constant::Gear::ArmPositionNumber ? mArms[position - 1] : nullptr;
 }
 
 void Knight::PutArm(const Shared<Arm>& arm) {
   if (!arm) return;
   const int slot = arm->Category() - 1;
-  if (slot >= 0 && slot < GearConstant::ArmPositionNumber) mArms[slot] = arm;
+  if (slot >= 0 && slot < Constant::Gear::ArmPositionNumber) mArms[slot] = arm;
 }
 
 void Knight::RemoveArm(const Shared<Arm>& arm) {
   if (!arm) return;
   const int slot = arm->Category() - 1;
-  if (slot >= 0 && slot < GearConstant::ArmPositionNumber) mArms[slot] = nullptr;
+  if (slot >= 0 && slot < Constant::Gear::ArmPositionNumber) mArms[slot] = nullptr;
 }
 
 void Knight::RemoveArm(int position) {

@@ -18,7 +18,7 @@ class Knight : public IParser {
  public:
   using IParser::IsChanged;
   using IParser::Parse;
-  using Slots = std::array<Shared<Arm>, GearConstant::ArmPositionNumber>;
+  using Slots = std::array<Shared<Arm>, Constant::Gear::ArmPositionNumber>;
   static constexpr int kReportSkills = 6;
 
   int KnightID() const { return knightId; }
