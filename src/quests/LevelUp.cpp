@@ -28,16 +28,6 @@ bool isMarked(const Hash& seed, int questId) {
 
 void mark(const Hash& seed, int questId) { seed.ensure("quests").setLeaf("q" + std::to_string(questId), 1); }
 
-void spendTokens(const Hash& seed, int questId) {
-  const Hash items = seed.child("items");
-  if (!items) return;
-  const auto spend = [&](std::initializer_list<const char*> keys) {
-    for (const char* key : keys) items.setLeaf(key, items.child(key).toInt() - 1);
-  };
-  if (questId == 8003) spend({"i1101", "i1102", "i1103"});
-  if (questId == 8004) spend({"i1103", "i1104", "i1105"});
-}
-
 }  // namespace
 
 LevelUp::LevelUp() {
@@ -115,7 +105,7 @@ void LevelUp::claim(int fromLevel, int toLevel) {
                              claiming = false;
                              const Hash gameSeed = seedNow();
                              Quests::instance().giveRewards(questId);
-                             spendTokens(gameSeed, questId);
+                             Quests::takeTokens(gameSeed, questId);
                              mark(gameSeed, questId);
                              Quests::instance().updateQuestData();
                              currentLevel = level;

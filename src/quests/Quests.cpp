@@ -338,15 +338,19 @@ void Quests::getReward(int questId, OkFunc successFunc) {
                            }));
 }
 
-void Quests::claimed(int questId, const Hash& answer) {
-  giveRewards(questId);
-  const Hash items = GameMain::getSeed().child("items");
+void Quests::takeTokens(const Hash& seed, int questId) {
+  const Hash items = seed.child("items");
+  if (!items) return;
   const auto spend = [&](std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-      if (items) items.setLeaf(key, items.child(key).toInt() - 1);
+    for (const char* key : keys) items.setLeaf(key, items.child(key).toInt() - 1);
   };
   if (questId == 8003) spend({"i1101", "i1102", "i1103"});
   if (questId == 8004) spend({"i1103", "i1104", "i1105"});
+}
+
+void Quests::claimed(int questId, const Hash& answer) {
+  giveRewards(questId);
+  takeTokens(GameMain::getSeed(), questId);
   // Only this quest is marked: the others keep their values, which may still hold a prerequisite closed.
   const Hash claimedQuests = GameMain::getSeed().ensure("quests");
   if (!claimedQuests.has(questKey(questId))) claimedQuests.setLeaf(questKey(questId), "1");

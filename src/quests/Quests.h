@@ -66,6 +66,8 @@ class Quests : public engine::Tracked {
   void giveRewards(int questId);
   void getReward(int questId, OkFunc successFunc = {});
   static int IntParse(const Hash& value);
+  /// The two quests that ask for a set of tokens take one of each once claimed.
+  static void takeTokens(const Hash& seed, int questId);
 
   const std::map<int, QuestItem>& unlocked() const { return unlockedQuests; }
   int recommendedId() const { return unlockedRecommandQuestId; }
