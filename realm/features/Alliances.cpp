@@ -369,7 +369,8 @@ Json memberNames(Call& call) {
   Json list = Json::object();
   for (const auto& [key, entry] : alliance["members"].items())
     list[keyOf("a", static_cast<Amount>(list.size()))] = {{"userId", std::stoi(key)},
-                                                          {"displayName", call.world.player(std::stoi(key)).name()}};
+                                                          {"displayName", call.world.player(std::stoi(key)).name()},
+                                                          {"might", call.world.player(std::stoi(key)).might()}};
   return {{"allianceMembers", list}};
 }
 

@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "chat/ChatMenu.h"
 #include "core/Global.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -199,11 +200,13 @@ void AllianceInfo2::IM_leaveAlliance() {
       if (const auto chat = MenuMgr::Instance().getMenu("ChatMenu").as<ChatMenu>()) chat->clearAllianceChat();
     });
   };
-  const auto cancel = [] { MenuMgr::Instance().PopMenu(); };
   if (model.IsChancellor() && avo && avo->membersCount > 1) {
+    // The dialog stays under the choice of a successor, so its Cancel closes it.
+    menus.getConfirmDialog()->setButtonText(text("AllianceInfo.Resign"), text("Common.Cancel"));
     menus.PushConfirmDialog(
         text("AllianceInfo.ResignDescription"), text("AllianceInfo.LeaveAlliance"),
-        [] { MenuMgr::Instance().PushMenu("AssignLeaderMenu", {}, "trans_pop"); }, cancel);
+        [] { MenuMgr::Instance().PushMenu("AssignLeaderMenu", {}, "trans_pop"); },
+        [] { MenuMgr::Instance().PopMenu(); });
     return;
   }
   std::string content;
@@ -213,7 +216,8 @@ void AllianceInfo2::IM_leaveAlliance() {
     content = text("AllianceInfo.YouAreOnlyPersonDescription");
   else
     content = text("Alliance.LeaveAllianceDescription");
-  menus.PushConfirmDialog(content, text("AllianceInfo.LeaveAlliance"), leave, cancel, true);
+  menus.getConfirmDialog()->setButtonText(text("Common.Leave"), text("Common.Cancel"));
+  menus.PushConfirmDialog(content, text("AllianceInfo.LeaveAlliance"), leave, nullptr, true);
 }
 
 void AllianceInfo2::pendingDecision(bool approve) {

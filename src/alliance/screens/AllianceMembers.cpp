@@ -1,5 +1,6 @@
 #include "alliance/screens/AllianceMembers.h"
 
+#include "alliance/screens/AssignLeaderMenu.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -55,14 +56,14 @@ void MemberItem::Draw() {
   drawAll(l_line, btn_name, l_pos, l_might, l_time, l_raceIcon);
 }
 
-VG_DESCRIBE(AllianceMembers) { VG_FIELDS(tl_1, tl_2, tl_3, tl_4, b4g, scroll_list, lead_list, tab_); }
+VG_DESCRIBE(AllianceMembers) { VG_FIELDS(tl_1, tl_2, tl_3, tl_4, b4g, scroll_list, leadCon, tab_); }
 
 void AllianceMembers::Init() {
   Super::Init();
   scroll_list->itemDelegate = this;
   scroll_list->Init();
-  lead_list->itemDelegate = this;
-  lead_list->Init();
+  leadCon->scroll_list->itemDelegate = this;
+  leadCon->Init();
   b4g->Init();
   b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
   tl_1->txt = Datas::getArString("Alliance.MemberNameAndPosition");
@@ -78,9 +79,7 @@ void AllianceMembers::showMembers() {
   tab_->SelectTab(0);
   curPage = 1;
   pageChangedHandler(1);
-  // The officers come with the alliance's information, and are listed as the model holds them.
-  lead_list->Clear();
-  lead_list->SetData(Alliance::getInstance().allianceOfficers());
+  leadCon->showLeaders();
 }
 
 void AllianceMembers::pageChangedHandler(int page) {
@@ -101,14 +100,23 @@ void AllianceMembers::indexChangedFunc(int index) { viewIndex = index; }
 
 void AllianceMembers::HandleItemAction(const std::string& action, const Value& data) {
   if (action == "alliance_memb_name" || action == "alliance_lditem_name")
-    MenuMgr::Instance().PushMenuForTap("AllianceUserProfile", data, "trans_pop");
+    return MenuMgr::Instance().PushMenu("AllianceUserProfile", data, "trans_pop");
+  if (action != "alliance_lditem_mail") return;
+  const auto member = data.as<Shared<AllianceMemberVO>>();
+  if (!member) return;
+  const Hash mail{{"title", Datas::getArString("Alliance.MessageLeader")},
+                  {"toIds", member->userId},
+                  {"type", "user"},
+                  {"tileId", ""},
+                  {"toname", member->name}};
+  MenuMgr::Instance().PushMenuForTap("AllianceMail", mail.toValue(), "trans_pop");
 }
 
 void AllianceMembers::Update() {
   if (viewIndex == 0)
     scroll_list->Update();
   else
-    lead_list->Update();
+    leadCon->Update();
 }
 
 void AllianceMembers::Draw() {
@@ -118,15 +126,14 @@ void AllianceMembers::Draw() {
   if (viewIndex == 0) {
     drawAll(tl_1, tl_2, tl_3, tl_4, scroll_list, b4g);
   } else {
-    lead_list->Draw();
+    leadCon->Draw();
   }
 }
 
 void AllianceMembers::Clear() {
   scroll_list->Clear();
   scroll_list->ClearData();
-  lead_list->Clear();
-  lead_list->ClearData();
+  leadCon->clearUIObject(true);
 }
 
 }  // namespace vellgard

@@ -12,6 +12,7 @@ class Button4Page;
 class Label;
 class ScrollList;
 class ToolBar;
+class Info2_Leaders;
 
 /// Its data is a `Shared<AllianceMemberVO>`; a tap on the name reports "alliance_memb_name".
 class MemberItem : public ListItem {
@@ -52,7 +53,8 @@ class AllianceMembers : public BaseAllianceTab {
 
   Ref<Label> tl_1, tl_2, tl_3, tl_4;
   Ref<Button4Page> b4g;
-  Ref<ScrollList> scroll_list, lead_list;
+  Ref<ScrollList> scroll_list;
+  Ref<Info2_Leaders> leadCon;
   Ref<ToolBar> tab_;
   int viewIndex = 0;
   int curPage = 1;

@@ -5,6 +5,7 @@
 #include "alliance/screens/AllianceInfo2.h"
 #include "alliance/screens/AllianceMembers.h"
 #include "alliance/screens/AllianceTabs.h"
+#include "alliance/screens/AssignLeaderMenu.h"
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -115,6 +116,7 @@ void AllianceMenu::allianceInfoLoaded() {
     tabUI[3] = tab_alliances.get();
     tabUI[4] = tab_report.get();
     info2->showAllianceInfo(avo);
+    tab_member->leadCon->showLeaders();
   } else {
     toolBar->visible = false;
     info2->visible = false;
