@@ -3,10 +3,12 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
+#include "chat/ChatNotices.h"
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/device/Device.h"
+#include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button.h"
@@ -31,8 +33,8 @@ bool startsWithPrefix(const std::string& text) { return !text.empty() && (text[0
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
             privateDetail, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnBackToList, userSettingBtn,
-            barField, barSend, barPlus, inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew,
-            conversationTitle, inputBar);
+            barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle, noticeButton, inputImply, allianceAlert,
+            privateAlert, lblPrivateListNum, lblNew, conversationTitle, inputBar);
 }
 
 void ChatMenu::Init() {
@@ -68,6 +70,43 @@ void ChatMenu::Init() {
   tbOfficer->indexChangedFunc = guard([this](int value) { changeOfficerTabb(value); });
   inputImply->txt = Datas::getArString("Common.MaxCharacters");
   setUpChatBar();
+  restingRects.clear();
+  for (const Ref<UIObject>& part : std::initializer_list<Ref<UIObject>>{
+           globalScrollView, allianceScrollView, officerScrollView, privateScrollView, privateDetail, tbOfficer,
+           allianceAlert, allianceBtn, privateAlert, lblPrivateListNum, lblNew, btnBackToList, conversationTitle})
+    restingRects.emplace_back(part, part->rect);
+  noticeButton->OnClick = [](const Value&) {
+    LoomNet::SendNoticeBI(1);
+    if (!ChatNotices::instance().GetNoticesList().empty()) MenuMgr::Instance().PushMenu("NoticePopup", {}, "trans_pop");
+  };
+  noticeShown = false;
+  displayNoticeSetting();
+}
+
+void ChatMenu::displayNoticeSetting() {
+  constexpr float kNoticeHeight = 68;
+  const Shared<Notice> notice = ChatNotices::instance().GetCurrentNotice();
+  const bool shown = static_cast<bool>(notice);
+  for (Label* part : {&*noticeRow, &*noticeIcon, &*noticeTitle}) part->SetVisible(shown);
+  noticeButton->SetVisible(shown);
+  if (shown) {
+    noticeTitle->txt = notice->Title;
+    noticeIcon->SetTileName(Picture::find(notice->Image) ? notice->Image : Notice::kDefaultImage);
+  }
+  if (shown == noticeShown) return;
+  noticeShown = shown;
+  for (auto& [part, resting] : restingRects) {
+    if (!part) continue;
+    Rect place = resting;
+    if (shown) {
+      place.y += kNoticeHeight;
+      if (part.as<ScrollList>()) place.height -= kNoticeHeight;
+    }
+    part->rect = place;
+  }
+  for (ScrollList* list :
+       {&*globalScrollView, &*allianceScrollView, &*officerScrollView, &*privateScrollView, &*privateDetail})
+    scrollToEnd(*list);
 }
 
 void ChatMenu::OnDestroy() {
@@ -257,6 +296,7 @@ void ChatMenu::Update() {
   barSend->txt = bar.sendText;
   if (barShown && !barField->isActiveTarget()) barField->txt = bar.text;
   if (g_selTab == tabSelPrivate) UpdatePrivateListNum();
+  displayNoticeSetting();
 }
 
 void ChatMenu::fileChannelRows(ChatList rows, Shared<DataList>& local, bool& needUpdate, bool& flash) {

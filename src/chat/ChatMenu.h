@@ -84,6 +84,10 @@ class ChatMenu : public NuvexMenu {
   int GetViewY() const;
   bool CanShowBar(const NuvexMenu* top) const;
   bool showInput() const;
+  /// Makes room for the notice bar, or takes it back.
+  void displayNoticeSetting();
+  bool noticeShown = false;
+  std::vector<std::pair<Ref<UIObject>, Rect>> restingRects;
 
   Ref<ToolBar> g_toolBar, tbOfficer;
   Ref<ScrollList> globalScrollView, allianceScrollView, officerScrollView, privateScrollView, privateDetail;
@@ -93,6 +97,8 @@ class ChatMenu : public NuvexMenu {
   Ref<TextField> barField;
   Ref<Button> barSend, barPlus;
   AndroidChat androidChat;
+  Ref<Label> noticeRow, noticeIcon, noticeTitle;
+  Ref<Button> noticeButton;
   Ref<Label> inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew, conversationTitle, inputBar;
 
   Shared<DataList> g_localItemGloble = makeShared<DataList>(), g_localItemsAlliance = makeShared<DataList>(),

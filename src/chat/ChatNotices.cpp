@@ -5,6 +5,11 @@
 namespace vellgard {
 
 void ChatNotices::InitChatNotices() {
+  const Hash sales = GameMain::getSeed().child("chatSales");
+  if (!sales) {
+    notices.reset();
+    return;
+  }
   notices.emplace();
   UrgentNotice = {};
   for (const Hash& entry : GameMain::getSeed().child("chatSales").values()) {
@@ -24,8 +29,28 @@ void ChatNotices::InitChatNotices() {
 }
 
 const std::vector<Shared<Notice>>& ChatNotices::GetNoticesList() {
+  static const std::vector<Shared<Notice>> none;
   if (!notices) InitChatNotices();
-  return *notices;
+  return notices ? *notices : none;
+}
+
+Shared<Notice> ChatNotices::GetCurrentNotice() {
+  if (!notices || notices->empty()) {
+    currentNotice = {};
+    displaySeconds = 0;
+    return {};
+  }
+  if (currentNotice && displaySeconds > 0) return currentNotice;
+  std::size_t next = 0;
+  if (currentNotice) {
+    const auto same =
+        std::ranges::find_if(*notices, [&](const auto& one) { return one->SaleId == currentNotice->SaleId; });
+    const std::size_t at = same == notices->end() ? 0 : static_cast<std::size_t>(same - notices->begin());
+    next = at + 1 < notices->size() ? at + 1 : 0;
+  }
+  currentNotice = (*notices)[next];
+  displaySeconds = currentNotice->Seconds;
+  return currentNotice;
 }
 
 }  // namespace vellgard

@@ -3,7 +3,6 @@
 
 #include "core/Engine.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
 #include "hud/Notice.h"
 
 namespace vellgard {
@@ -14,7 +13,12 @@ class ChatNotices : public engine::Tracked {
 
   /// Reads them from the seed again.
   void InitChatNotices();
-  void Update(float /*seconds*/) { VG_UNBUILT(); }
+  /// Counts the shown notice's time down.
+  void Update(float seconds) {
+    if (currentNotice) displaySeconds -= seconds;
+  }
+  /// The notice that the chat screen's bar shows now; each stays its own seconds, then the next comes, round again.
+  Shared<Notice> GetCurrentNotice();
   /// In the order that the server asks for.
   const std::vector<Shared<Notice>>& GetNoticesList();
 
@@ -22,6 +26,8 @@ class ChatNotices : public engine::Tracked {
 
  private:
   std::optional<std::vector<Shared<Notice>>> notices;
+  Shared<Notice> currentNotice;
+  double displaySeconds = 0;
 };
 
 }  // namespace vellgard
