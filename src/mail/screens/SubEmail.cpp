@@ -1,7 +1,10 @@
 #include "mail/screens/SubEmail.h"
 
 #include "account/UserSetting.h"
+#include "alliance/Alliance.h"
+#include "alliance/AllianceVO.h"
 #include "app/Datas.h"
+#include "city/Building.h"
 #include "core/Global.h"
 #include "mail/Message.h"
 #include "mail/screens/EmailMenu.h"
@@ -217,14 +220,44 @@ void SubEmailInbox::handleDelete() {
     mail.DeleteInboxMessages(ids, done);
 }
 
-// Alliance invitations: the alliance itself is still to come, so accepting and refusing only clear the mail.
+bool SubEmailInbox::isInvitationFromOther() const {
+  return !g_isSystemUser && g_userId != 0 && g_userId != Datas::Instance().tvuid();
+}
+
 void SubEmailInbox::OnAccept() {
-  if (g_isSystemUser || g_userId == 0 || g_userId == Datas::Instance().tvuid()) return;
-  handleDelete();
+  if (!isInvitationFromOther()) return;
+  Alliance& alliance = Alliance::getInstance();
+  const int inviting = g_header.child("fromAllianceId").toInt();
+  if (inviting == 0 || inviting == alliance.MyAllianceId()) return handleDelete();
+  constexpr int kEmbassy = 8;
+  if (Building::instance().getMaxLevelForType(kEmbassy) == 0)
+    return ErrorMgr::instance().PushError("", T("Alliance.BuildAnEmbassy"));
+  MenuMgr& menus = MenuMgr::Instance();
+  if (alliance.IsChancellor()) {
+    if (!alliance.hasGetAllianceInfo()) return alliance.reqAllianceInfo(guard([this](const Value&) { OnAccept(); }));
+    if (alliance.myAlliance() && alliance.myAlliance()->membersCount >= 2)
+      return menus.PushConfirmDialog(
+          T("AllianceInfo.ResignDescription"), T("AllianceInfo.LeaveAlliance"),
+          [] { MenuMgr::Instance().PushMenuForTap("AssignLeaderMenu"); }, nullptr, true);
+  }
+  if (alliance.MyAllianceId() == 0) return RealAccept();
+  menus.PushConfirmDialog(T("Alliance.AlreadyInAlliance"), "", guard([this] {
+                            MenuMgr::Instance().PopMenu();
+                            RealAccept();
+                          }),
+                          nullptr, false);
+}
+
+void SubEmailInbox::RealAccept() {
+  Alliance::getInstance().DoAccept(g_userId, g_header.child("fromAllianceId").toInt(),
+                                   guard([this](const Hash&) { handleDelete(); }));
 }
 
 void SubEmailInbox::OnRefuse() {
-  if (g_isSystemUser || g_userId == 0 || g_userId == Datas::Instance().tvuid()) return;
+  if (!isInvitationFromOther()) return;
+  const int inviting = g_header.child("fromAllianceId").toInt();
+  if (inviting != 0 && inviting != Alliance::getInstance().MyAllianceId())
+    Alliance::getInstance().DoRefuse(g_userId, inviting);
   handleDelete();
 }
 

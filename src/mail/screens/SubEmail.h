@@ -74,6 +74,8 @@ class SubEmailInbox : public BaseSubEmail {
 
  private:
   void UpdateButtonState();
+  bool isInvitationFromOther() const;
+  void RealAccept();
   bool g_isSystemUser = false;
 };
 
