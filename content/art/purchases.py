@@ -71,3 +71,17 @@ for gems, (colour, stones) in PRICES.items():
 for digit in range(10):
     svg(f"Atlas/payment/payment_{digit}", 40, 56,
         lettering(str(digit), 20, 50, 58, palette("gold"), outline=OUTLINE, outline_width=5), **SHEET)
+
+# The package icons that the catalogue names: a pouch, heap or chest of gems on a velvet ground, with its count.
+PACKAGES = {"10g": 1, "50g": 1, "100g": 2, "220g": 3, "240g": 3, "345g": 4, "375g": 4, "600g": 5, "665g": 5,
+            "1400g": 6, "1600g": 6, "4500g": 6}
+for name, level in PACKAGES.items():
+    svg(f"Atlas/payment/{name}", 104, 104,
+        path("M8 20q0-12 12-12h64q12 0 12 12v64q0 12-12 12h-64q-12 0-12-12z", palette("purple"), stroke=OUTLINE,
+             stroke_width=3) +
+        f'<g transform="translate(8 2) scale(0.84)">{STALLS[level]}</g>' +
+        lettering(name[:-1], 52, 96, 22, "#fff3d6", outline=OUTLINE, outline_width=4), **SHEET)
+svg("Atlas/payment/BuyJisong_icon", 104, 104,
+    path("M8 20q0-12 12-12h64q12 0 12 12v64q0 12-12 12h-64q-12 0-12-12z", palette("red"), stroke=OUTLINE,
+         stroke_width=3) + f'<g transform="translate(8 2) scale(0.84)">{STALLS[6]}</g>' +
+    glyph("crown", 52, 22, 30, palette("gold")), **SHEET)

@@ -1,7 +1,6 @@
 // Offers the store to a player who is short of gems.
 #pragma once
 
-#include "core/Unbuilt.h"
 #include "ui/menus/ConfirmDialog.h"
 
 namespace vellgard {
@@ -9,10 +8,7 @@ namespace vellgard {
 class NoGemDialog : public ConfirmDialog {
   VG_CLASS(NoGemDialog, ConfirmDialog)
 
-  void Init() override {
-    Super::Init();
-    VG_UNBUILT();
-  }
+  void OnPush(const Value& param) override;
 };
 
 }  // namespace vellgard

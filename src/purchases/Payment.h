@@ -66,7 +66,10 @@ class Payment : public engine::Tracked {
   const std::string& rubberUrl() const { return rubberUrl_; }
   bool isBlocked() const { return blocked_; }
 
-  void DirectPurchaseItem(const Hash& /*item*/) { VG_UNBUILT(); }
+  /// A package that the server offers on its own, with every refresh: shown at once, or queued behind the one shown.
+  void DirectPurchaseItem(const Hash& item);
+  void DirectPurchaseGetListOK(const Hash& prompt);
+  void FinishDirectPurchase() { _NowPurchaseItem = {}; }
 
   // The catalogue.
   using ListOk = std::function<void(const Hash&)>;
@@ -117,6 +120,8 @@ class Payment : public engine::Tracked {
   ListOk getListOkCallback;
   std::optional<std::vector<Hash>> itunesValideProducts;
   Hash buyEventList = Hash::make();
+  std::vector<Hash> _DirectPurchaseQueue;
+  Hash _NowPurchaseItem;
 
   // The partner button and the purchase block, as the catalogue gives them.
   std::string rubberIcon_;

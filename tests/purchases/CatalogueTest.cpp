@@ -7,6 +7,7 @@
 #include "engine/device/Plugin.h"
 #include "engine/device/Store.h"
 #include "purchases/AmazonPayment.h"
+#include "purchases/DirectPurchaseDlg.h"
 #include "purchases/Payment.h"
 #include "purchases/menus/BasicNewItem.h"
 #include "purchases/menus/PaymentNewMenuCS.h"
@@ -194,6 +195,11 @@ TEST_F(CatalogueTest, AReceiptRecordIsDeletedOnlyByItsOwnName) {
   }
   recorder.delRecord(item.transactionId);
   EXPECT_TRUE(recorder.getRecords().empty());
+}
+
+TEST_F(CatalogueTest, AnItemPromptNamesItsItemFirst) {
+  for (const char* effect : {"901", "901,extra", "901*2", "901*2,extra"})
+    EXPECT_EQ(DirectPurchaseItemDlg::itemIdOf(effect), 901) << effect;
 }
 
 }  // namespace
