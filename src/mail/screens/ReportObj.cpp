@@ -3,5 +3,6 @@
 namespace vellgard {
 
 VG_DESCRIBE(ReportObj) {}
+VG_DESCRIBE(NewDetailObj) {}
 
 }  // namespace vellgard

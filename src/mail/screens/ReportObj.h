@@ -29,3 +29,17 @@ class GearReport {
 };
 
 }  // namespace vellgard
+
+namespace vellgard {
+
+/// A battle's troop-by-troop detail: each side's rows of fought, survived, lost and revived.
+class NewDetailObj : public UIObject {
+  VG_CLASS(NewDetailObj, UIObject)
+  void Init() override { Super::Init(); }
+  void setData(const Hash& /*param*/) { VG_UNBUILT(); }
+  void clearComponent() { VG_UNBUILT(); }
+  void Update() override { VG_UNBUILT(); }
+  void Draw() override { VG_UNBUILT(); }
+};
+
+}  // namespace vellgard

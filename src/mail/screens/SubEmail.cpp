@@ -1,5 +1,6 @@
 #include "mail/screens/SubEmail.h"
 
+#include "account/InGameHelpSetting.h"
 #include "account/UserSetting.h"
 #include "alliance/Alliance.h"
 #include "alliance/AllianceVO.h"
@@ -329,6 +330,40 @@ void SubEmailReport::DrawItem() {
   if (btnCompose->isVisible()) btnCompose->Draw();
   if (lblFrame->isVisible()) lblFrame->Draw();
   if (btnReplay->isVisible()) btnReplay->Draw();
+}
+
+}  // namespace vellgard
+
+namespace vellgard {
+
+VG_DESCRIBE(SubEmailDetail) { VG_FIELDS(detailObject, btnHelp); }
+
+void SubEmailDetail::Init() {
+  Super::Init();
+  if (btnClose) btnClose->OnClick = [] { MenuMgr::Instance().PopMenu("SubEmailDetail"); };
+  detailObject->Init();
+}
+
+void SubEmailDetail::OnPush(const Value& param) {
+  Super::OnPush(param);
+  detailObject->setData(Hash::fromValue(param));
+  btnHelp->SetVisible(hasInGameHelp());
+  btnHelp->OnClick = [] { openInGameHelp("other", "spirit", Datas::getArString("IngameHelp.wound_Title")); };
+}
+
+void SubEmailDetail::Update() {
+  Super::Update();
+  detailObject->Update();
+}
+
+void SubEmailDetail::OnPop() {
+  detailObject->clearComponent();
+  Super::OnPop();
+}
+
+void SubEmailDetail::DrawItem() {
+  detailObject->Draw();
+  if (btnHelp->isVisible()) btnHelp->Draw();
 }
 
 }  // namespace vellgard

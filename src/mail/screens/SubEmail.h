@@ -101,3 +101,24 @@ class SubEmailReport : public BaseSubEmail {
 };
 
 }  // namespace vellgard
+
+namespace vellgard {
+
+class NewDetailObj;
+
+/// Pushed as "SubEmailDetail" with {"data": a battle node, "header": the report's header}.
+class SubEmailDetail : public PopMenu {
+  VG_CLASS(SubEmailDetail, PopMenu)
+  void Init() override;
+  void Update() override;
+  void OnPush(const Value& param) override;
+  void OnPop() override;
+
+  Ref<NewDetailObj> detailObject;
+  Ref<Button> btnHelp;
+
+ protected:
+  void DrawItem() override;
+};
+
+}  // namespace vellgard
