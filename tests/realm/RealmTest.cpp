@@ -86,10 +86,12 @@ class RealmServer : public testing::Test {
                            .onProblem = [this](const std::string& problem) { problems_.push_back(problem); }});
   }
 
-  /// `fields` are in lower case and need no escapes.
+  /// `fields` need no escapes.
   std::string envelopeOf(const std::string& fields, const std::string& signingKey, bool isEncrypted = true) {
     const std::string form = fmt::format("{}&gameslot={}", fields, ++slot_);
-    auto pairs = split(form, '&');
+    // The digest is of the pairs in lower case, as the realm reads them.
+    std::vector<std::string> pairs;
+    for (const auto pair : split(form, '&')) pairs.push_back(lowerCase(pair));
     std::sort(pairs.begin(), pairs.end());
     const auto gameKey = crypto::md5Hex(fmt::format("{}{}", crypto::md5Hex(signingKey), fmt::join(pairs, "&")));
     const auto payload = crypto::toBase64(form + "&gameKey=" + gameKey);
@@ -396,6 +398,55 @@ TEST_F(RealmServer, GrantsALevelQuestOnceTheLevelIsReached) {
   const Amount gemsBefore = gems();
   EXPECT_EQ(claim(static_cast<int>(level) + 1)["ok"], true);
   EXPECT_EQ(gems(), gemsBefore + 5 * (level + 1));
+}
+
+}  // namespace
+}  // namespace realm
+
+namespace realm {
+namespace {
+
+TEST_F(RealmServer, AnAllianceChecksEveryRankOnItsOwnSide) {
+  const int two = signUp("two"), three = signUp("three");
+  const Amount city = ask([](Player& player) { return player.capital().id(); });
+  const auto as = [this](const std::string& device, const std::string& fields) {
+    return post(fields.substr(0, fields.find('?')), "mobileid=" + device + "&" + fields.substr(fields.find('?') + 1));
+  };
+  const auto refusal = [](const Json& answer) { return answer.value("error_code", std::string("ok")); };
+  ASSERT_EQ(refusal(as("one", fmt::format("allianceCreate.php?allianceName=Oakhearts&cityId={}", city))), "ok");
+  EXPECT_NE(refusal(as("two", "allianceCreate.php?allianceName=Elmhearts&cityId=1")), "ok") << "not his city";
+  const int alliance =
+      static_cast<int>(ask([](Player& player) { return integer(player.seed(), "player.allianceId"); }));
+  for (const char* device : {"two", "three"})
+    EXPECT_EQ(refusal(as(device, fmt::format("allianceJoinRequest.php?requestToAllianceId={}", alliance))), "ok");
+
+  const std::string both = fmt::format("targetUserIds={},{}", two, three);
+  EXPECT_EQ(refusal(as("two", "alliancePendingAction.php?actionType=approve&" + both)), "9181") << "not yet in";
+  EXPECT_EQ(refusal(as("one", "alliancePendingAction.php?actionType=approve&" + both)), "ok");
+  const auto promote = [&](const char* device, int member, int from, int to) {
+    return refusal(as(
+        device,
+        fmt::format("alliancePromoteMember.php?memberId={}&memberOfficerType={}&newOfficerType={}", member, from, to)));
+  };
+  EXPECT_EQ(promote("two", three, 6, 5), "9185") << "a member promotes nobody";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "9185");
+  EXPECT_EQ(promote("one", two, 5, 4), "9002") << "the rank that the form names is not his";
+  EXPECT_EQ(promote("one", two, 6, 4), "9002") << "a rank moves one step";
+  for (int from = 6; from > 2; --from) EXPECT_EQ(promote("one", two, from, from - 1), "ok");
+  EXPECT_EQ(promote("two", three, 6, 5), "ok") << "a vice chancellor promotes those below him";
+  EXPECT_EQ(promote("two", three, 5, 4), "ok");
+  EXPECT_EQ(promote("two", three, 4, 3), "ok");
+  EXPECT_EQ(promote("two", three, 3, 2), "9185") << "but makes no vice chancellor";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", playerId_))), "9185");
+  EXPECT_EQ(refusal(as("two", "allianceNewChancellor.php?newChancellorId=" + std::to_string(two))), "9185");
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "ok");
+
+  const Json leaving = as("one", "allianceLeave.php?");
+  EXPECT_TRUE(leaving.contains("data")) << "a chancellor with members hands over first";
+  EXPECT_EQ(promote("one", two, 2, 1), "ok") << "raising a vice chancellor hands him the alliance";
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.officerType"); }), 6);
+  EXPECT_EQ(refusal(as("one", "allianceLeave.php?")), "ok");
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.allianceId"); }), 0);
 }
 
 }  // namespace
