@@ -27,6 +27,7 @@ Json open(Player& player, int itemId, Amount count, Json& arms) {
   player.takeItems(itemId, count);
   for (Amount chest = 0; chest < count && !armChoices.is_null(); ++chest) {
     Json arm = gear::dropArm(player, armChoices);
+    arm["cnt"] = 1;  // as the chest's list shows it
     arms[keyOf("g", integer(arm, "uid"))] = std::move(arm);
   }
 
