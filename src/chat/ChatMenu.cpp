@@ -277,6 +277,8 @@ void ChatMenu::Update() {
   if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateOfficer, false)) scrollToEnd(*officerScrollView);
   if (g_selTab == tabSelPrivate && std::exchange(g_needUpdatePrivate, false)) rebuildPrivateList();
 
+  // An officer's members' room lies below the two rooms' tabs, as his officers' room does.
+  allianceScrollView->rect = isOfficer && inAlliance() ? officerScrollView->rect : globalScrollView->rect;
   g_toolBar->Update();
   tbOfficer->Update();
   globalScrollView->Update();

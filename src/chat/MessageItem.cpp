@@ -52,7 +52,7 @@ bool isOwn(const Hash& row) { return row["userid"].toInt() == Datas::Instance().
 
 VG_DESCRIBE(MessageItem) {
   VG_FIELDS(userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules, coorInMsgBtn,
-            translateBtn);
+            translateBtn, answerBtn);
 }
 VG_DESCRIBE(PrivateItem) { VG_FIELDS(userName, time, message, lblNew, btnOpen); }
 
@@ -93,6 +93,13 @@ std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
   return places;
 }
 
+Picture MessageItem::changeIconForAlliance(int title) {
+  static constexpr const char* kRanks[] = {"chat_rank_chancellor", "chat_rank_vice_chancellor", "chat_rank_officer",
+                                           "chat_rank_defense_minister", "chat_rank_deputy_defense_minister"};
+  const Picture rank = title >= 1 && title <= 5 ? Picture::find(kRanks[title - 1]) : Picture();
+  return rank ? rank : Picture::find("hud_chat_alliance");
+}
+
 void MessageItem::Init() {
   Super::Init();
   coorInMsgBtn->SetVisible(false);
@@ -104,6 +111,7 @@ void MessageItem::SetRowData(const Value& data) {
   translateMessageNum = 0;
   place.reset();
   coorInMsgBtn->SetVisible(false);
+  answerBtn->SetVisible(false);
   const std::string type = row.has("additionalInfo") && row["additionalInfo"].toText() == ChatType::CHAT_ALCRQANSWER
                                ? std::string(ChatType::CHAT_ALCRQANSWER)
                                : row["type"].toText();
@@ -155,15 +163,44 @@ void MessageItem::SetRowData(const Value& data) {
     canClickChatItem = false;
   } else if (type == ChatType::CHAT_ALLIANCE || type == ChatType::CHAT_OFFICER ||
              type == ChatType::HELP_FOUNDER_INITIATE) {
-    icon = Picture::find("hud_chat_alliance");
+    icon = type == ChatType::HELP_FOUNDER_INITIATE ? Picture::find("hud_chat_alliance")
+                                                   : changeIconForAlliance(row["title"].toInt());
     if (type == ChatType::HELP_FOUNDER_INITIATE) {
       textColour = colorSelf;
       canClickChatItem = false;
     }
   } else if (type == ChatType::CHAT_ALLIANCEBOSS || type == ChatType::CHAT_ALCREQUEST ||
              type == ChatType::CHAT_ALCRQANSWER) {
-    icon = Picture::find("hud_chat_alliance");
+    icon = changeIconForAlliance(row["title"].toInt());
     if (type == ChatType::CHAT_ALLIANCEBOSS) text = ChatClient::bossText(text);
+    if (type != ChatType::CHAT_ALCRQANSWER) {
+      answerBtn->SetVisible(true);
+      answerBtn->txt = Datas::getArString("Common.Help");
+      const Hash shown = row;
+      answerBtn->OnClick = [shown, type](const Value&) {
+        if (type == ChatType::CHAT_ALLIANCEBOSS) {
+          // The campaign level that the invitation names.
+          const std::string level = Text::split(shown["message"].toText(), ':').front();
+          return MenuMgr::Instance().PushMenu("CampaignMenu", Global::INT32(level), "trans_immediate");
+        }
+        Hash march{{"x", shown["requestX"].toInt()},
+                   {"y", shown["requestY"].toInt()},
+                   {"requestUser", shown["username"].toText()},
+                   {"requestId", shown["requestId"].toInt()}};
+        if (shown["requestType"].toInt() == 1) {
+          march.set("type", 1);
+          march.set("res", shown["res"].toLong());
+          march.set("resArr", shown["resArr"].toText());
+        } else {
+          march.set("type", 2);
+        }
+        MenuMgr::Instance().PushMenu("MarchMenu", march.toValue(), "trans_pop");
+      };
+      alliance->txt = Datas::getArString(type == ChatType::CHAT_ALLIANCEBOSS ? "Common.InviteAlliance"
+                                         : shown["requestType"].toInt() == 1 ? "Alliance.ResourceRequest"
+                                                                             : "Alliance.ReinforceRequest");
+      alliance->SetVisible(true);
+    }
     if (type == ChatType::CHAT_ALCRQANSWER) name = Datas::getArString("Common.Alliance");
     if (!own) nameColour = textColour = colorRequest;
     canClickChatItem = type != ChatType::CHAT_ALLIANCEBOSS;
@@ -210,7 +247,7 @@ void MessageItem::SetRowData(const Value& data) {
     coorInMsgBtn->OnClick = guard([this, x = place->x, y = place->y](const Value&) { JumpToMapView(x, y); });
   }
   // Other players' lines can be translated.
-  const bool offerTranslation = canClickChatItem && !own && GoogleTrans::instance().isOn();
+  const bool offerTranslation = canClickChatItem && !own && !answerBtn->visible && GoogleTrans::instance().isOn();
   translateBtn->SetVisible(offerTranslation);
   translateOriginText->SetVisible(offerTranslation);
   translateOriginText->txt = Datas::getArString("Chat.Translate_Text1");

@@ -30,7 +30,9 @@ class MessageItem : public ListItem {
   void Draw() override;
 
   Ref<Label> userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules;
-  Ref<Button> coorInMsgBtn, translateBtn;
+  Ref<Button> coorInMsgBtn, translateBtn, answerBtn;
+  /// The icon of an alliance rank; the alliance's own for none.
+  static Picture changeIconForAlliance(int title);
 
  private:
   void JumpToMapView(int x, int y);
