@@ -44,7 +44,7 @@ class Payment : public engine::Tracked {
   bool IsDisplayRealGems() const;
 
   /// With too few gems, opens the store and answers false.
-  bool CheckGems(int required);
+  bool CheckGems(int reqire);
   void SubtractGems(int cost);
   /// `isReal` is false when the server's answer says "isWorldGem".
   void SubtractGems(int cost, bool isReal);
@@ -64,7 +64,7 @@ class Payment : public engine::Tracked {
   const std::string& rubberIcon() const { return rubberIcon_; }
   int rubberIsInvisible() const { return rubberIsInvisible_; }
   const std::string& rubberUrl() const { return rubberUrl_; }
-  bool isBlocked() const { return blocked_; }
+  bool isBlocked() const { return _blocked; }
 
   /// A package that the server offers on its own, with every refresh: shown at once, or queued behind the one shown.
   void DirectPurchaseItem(const Hash& item);
@@ -89,6 +89,10 @@ class Payment : public engine::Tracked {
   /// The packages in a result table handed to a menu.
   static Packages packagesOf(const Hash& resultTable);
   static bool hasItemData(const Hash& itemDataList, int itemId);
+  // The Android store's own price, currency and price in millionths, over what the list says.
+  static void setAndroidPrice(PaymentElement& element, const Hash& node);
+  static void setAndroidCurrencyCode(PaymentElement& element, const Hash& node);
+  static void setMicPrice(PaymentElement& element, const Hash& node);
   /// After a purchase: a package of category 1 brings a refresh of the seed.
   void responseToObjectC(const std::string& productId);
 
@@ -127,7 +131,7 @@ class Payment : public engine::Tracked {
   std::string rubberIcon_;
   int rubberIsInvisible_ = 0;
   std::string rubberUrl_;
-  bool blocked_ = false;
+  bool _blocked = false;
 };
 
 }  // namespace vellgard

@@ -76,20 +76,9 @@ bool onAmazon() {
          BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon";
 }
 
-void setAndroidPrices(PaymentElement& element, const Hash& node) {
-  if (!onAndroid()) return;
-  NativeCaller& store = NativeCaller::getInstance();
-  if (node.has("cents") && node.has("currency_code")) {
-    const std::string amount = Global::GetString(Global::INT64(node["cents"]) / 100.0);
-    const std::string code = node["currency_code"].toText();
-    if (Datas::Instance().GetPlatform() == static_cast<int>(Datas::AppStore::Amazon))
-      element.price = store.GetCurrencySign(code) + amount;
-    else
-      element.price = store.GetAndroidPriceFromGoogle(element.itunesProductId, amount, code);
-    element.currencyCode = store.GetAndroidCurrencyCodeFromGoogle(element.itunesProductId, amount);
-  }
-  if (node.has("itunes_productid")) element.micprice = store.GetAndroidPriceAmountMicros(element.itunesProductId);
-}
+bool hasStorePrice(const Hash& node) { return onAndroid() && node.has("cents") && node.has("currency_code"); }
+
+std::string amountOf(const Hash& node) { return Global::GetString(Global::INT64(node["cents"]) / 100.0); }
 
 int saleTypeOf(const Hash& node) {
   if (!node.has("bonus_name")) return PaymentElement::ST_COMMON;
@@ -98,6 +87,27 @@ int saleTypeOf(const Hash& node) {
 }
 
 }  // namespace
+
+void Payment::setAndroidPrice(PaymentElement& element, const Hash& node) {
+  if (!hasStorePrice(node)) return;
+  NativeCaller& store = NativeCaller::getInstance();
+  const std::string code = node["currency_code"].toText();
+  if (Datas::Instance().GetPlatform() == static_cast<int>(Datas::AppStore::Amazon))
+    element.price = store.GetCurrencySign(code) + amountOf(node);
+  else
+    element.price = store.GetAndroidPriceFromGoogle(element.itunesProductId, amountOf(node), code);
+}
+
+void Payment::setAndroidCurrencyCode(PaymentElement& element, const Hash& node) {
+  if (hasStorePrice(node))
+    element.currencyCode =
+        NativeCaller::getInstance().GetAndroidCurrencyCodeFromGoogle(element.itunesProductId, amountOf(node));
+}
+
+void Payment::setMicPrice(PaymentElement& element, const Hash& node) {
+  if (onAndroid() && node.has("itunes_productid"))
+    element.micprice = NativeCaller::getInstance().GetAndroidPriceAmountMicros(element.itunesProductId);
+}
 
 int PaymentElement::BI() const {
   if (category == kHidden) return kSpecialBI;
@@ -126,7 +136,7 @@ void Payment::parsePaymentList(const Hash& answer, const ListOk& okFunc, bool it
   if (answer.has("buyEvent")) buyEventList = answer["buyEvent"];
   // Every list answer says whether this player may buy: one that does not cannot be trusted.
   if (!answer.has("blocked")) throw std::runtime_error("The payment list has no \"blocked\"");
-  blocked_ = answer["blocked"].toBool();
+  _blocked = answer["blocked"].toBool();
   if (answer.has("rubber_icon")) rubberIcon_ = answer["rubber_icon"].toText();
   if (answer.has("rubber_is_invisible")) rubberIsInvisible_ = Global::INT32(answer["rubber_is_invisible"]);
   if (answer.has("rubber_url")) rubberUrl_ = answer["rubber_url"].toText();
@@ -157,7 +167,9 @@ void Payment::parsePaymentList(const Hash& answer, const ListOk& okFunc, bool it
     }
     element->bonusDescription = node.has("bonus_description") ? node["bonus_description"].toText() : "";
     element->saleType = saleTypeOf(node);
-    setAndroidPrices(*element, node);
+    setAndroidPrice(*element, node);
+    setAndroidCurrencyCode(*element, node);
+    setMicPrice(*element, node);
     itemList.push_back(element);
   }
   resultTable.setLeaf("basicPayment", engine::Value::box(itemList));

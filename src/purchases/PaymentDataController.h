@@ -19,8 +19,8 @@ class PaymentDataController : public engine::Tracked {
   /// Start-up calls this only so that the controller exists.
   void Init() {}
 
-  int GetPayment_CurrentState() const { return state_; }
-  void SetPayment_CurrentState(int state) { state_ = state; }
+  int GetPayment_CurrentState() const { return payment_current_state; }
+  void SetPayment_CurrentState(int state) { payment_current_state = state; }
 
   /// Returns a number for `removeAction`.
   int addAction(MyDelegate action);
@@ -28,7 +28,7 @@ class PaymentDataController : public engine::Tracked {
   void RunDelegateActions() const;
 
  private:
-  int state_ = GemPackages;
+  int payment_current_state = GemPackages;
   int lastActionId_ = 0;
   std::map<int, MyDelegate> actions_;
 };

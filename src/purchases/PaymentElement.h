@@ -33,8 +33,17 @@ struct PaymentElement : engine::Record {
   int BI() const;
 };
 
+/// The blue-light offer's progress, as its rows read it from the seed.
+struct BlueLightVo : engine::Record {
+  std::int64_t currentValue = 0;  ///< "cur"
+  std::int64_t maxValue = 0;      ///< "max"
+  int level = 0;
+  int chestId = 0;
+};
+
 namespace Models::Payments {
+using vellgard::BlueLightVo;
 using vellgard::PaymentElement;
-}
+}  // namespace Models::Payments
 
 }  // namespace vellgard

@@ -200,8 +200,38 @@ void PaymentMenuView::Starsivler_Initialize(const Hash& data) {
   const int webShop = GUICommon::Instance().GetRubberDuckCoreIsInvisible();
   if (webShop == 1 || webShop == 0) btnWebShop->node().setActive(webShop == 1);
   uiTableTf->RepositionImmediatly();
-  uiTableTf->Reposition();
+  startTask(RepositionStarsivlerTable());
 }
+
+engine::Task PaymentMenuView::RepositionStarsivlerTable() {
+  co_await engine::endOfFrame();
+  uiTableTf->RepositionImmediatly();
+}
+
+engine::Task PaymentMenuView::RepositionSpecialTable() {
+  co_await engine::endOfFrame();
+  uiSpecialTableTf->RepositionImmediatly();
+}
+
+engine::Task PaymentMenuView::ResetPositionSpecialScrollView() {
+  co_await engine::endOfFrame();
+  uiSpecialTableTf->Reposition();
+}
+
+void PaymentMenuView::AddBuyEventListItem(const Hash& entry) { Payments::BuyEventListItem::AddTo(*uiTableTf, entry); }
+
+void PaymentMenuView::showChestOf(Node& clicked, bool shown) {
+  Node* row = clicked.parent();
+  if (!row) return;
+  for (const char* part : {"chestScrollView", "RewardBg", "ButtonHide"})
+    if (Node* child = row->findDescendant(part)) child->setActive(shown);
+  if (Node* open = row->findDescendant("ButtonOpen")) open->setActive(!shown);
+  startTask(RepositionStarsivlerTable());
+}
+
+void PaymentMenuView::OpenItem(Node& clicked) { showChestOf(clicked, true); }
+
+void PaymentMenuView::CloseItem(Node& clicked) { showChestOf(clicked, false); }
 
 void PaymentMenuView::AddBasicPaymentChild(const std::vector<Shared<PaymentElement>>& packages, const Hash& buyEvents) {
   for (const auto& package : packages) {
@@ -209,8 +239,7 @@ void PaymentMenuView::AddBasicPaymentChild(const std::vector<Shared<PaymentEleme
     auto& row = *uiTableTf->AddItem(package).get<Payments::BasicNewItem>();
     if (buyEvents)
       for (const Hash& entry : buyEvents.items())
-        if (Global::INT32(entry.at("event.pricePoint")) == package->currency)
-          Payments::BuyEventListItem::AddTo(*uiTableTf, entry);
+        if (Global::INT32(entry.at("event.pricePoint")) == package->currency) AddBuyEventListItem(entry);
     row.UpdateStarsivlerScrollViewData = guard([this](const Hash& table) { StarsivlerPaymentSuccessCallBack(table); });
     row.SetData(package);
     row.node().setActive(true);
@@ -224,13 +253,16 @@ void PaymentMenuView::Special_Initialize(const Hash& data) {
   ShowSpecialScroll();
   if (!data || !data.has("special_buyEvent")) return;
   specialData = data["special_buyEvent"];
-  for (const Hash& entry : specialData.values()) {
-    auto& card = *uiSpecialTableTf->AddItem(entry).get<SpecialListItem>();
-    card.UpdateSpecialScrollViewData = guard([this](const Hash& table) { SpeicalPaymentSuccessCallBack(table); });
-    card.refreshRewardItems(entry);
-    specialListItems.emplace_back(card);
-  }
-  uiSpecialTableTf->Reposition();
+  for (const Hash& entry : specialData.values()) AddSpecialChild(entry);
+  startTask(RepositionSpecialTable());
+  startTask(ResetPositionSpecialScrollView());
+}
+
+void PaymentMenuView::AddSpecialChild(const Hash& entry) {
+  auto& card = *uiSpecialTableTf->AddItem(entry).get<SpecialListItem>();
+  card.UpdateSpecialScrollViewData = guard([this](const Hash& table) { SpeicalPaymentSuccessCallBack(table); });
+  card.refreshRewardItems(entry);
+  specialListItems.emplace_back(card);
 }
 
 void PaymentMenuView::StarsivlerPaymentSuccessCallBack(const Hash&) {

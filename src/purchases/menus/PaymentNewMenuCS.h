@@ -90,6 +90,9 @@ class PaymentMenuView : public Component {
   void SpeicalPaymentSuccessCallBack(const Hash& table);
   void ShowStarsivlerScroll();
   void ShowSpecialScroll();
+  /// The open and hide buttons of a buy-event row show and hide what its chest holds.
+  void OpenItem(Node& clicked);
+  void CloseItem(Node& clicked);
   /// The gem label's text for these balances.
   static std::string gemLabel(std::int64_t worldGems, std::int64_t gems);
 
@@ -105,6 +108,13 @@ class PaymentMenuView : public Component {
 
  private:
   void AddBasicPaymentChild(const std::vector<Shared<PaymentElement>>& packages, const Hash& buyEvents);
+  void AddBuyEventListItem(const Hash& entry);
+  void AddSpecialChild(const Hash& entry);
+  /// Each lays out again once the frame in which rows were added has ended.
+  engine::Task RepositionStarsivlerTable();
+  engine::Task RepositionSpecialTable();
+  engine::Task ResetPositionSpecialScrollView();
+  void showChestOf(Node& clicked, bool shown);
   static void showSelection(engine::PaneButton& tab, bool shown);
 
   Hash starsivlerData, specialData;
