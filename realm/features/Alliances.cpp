@@ -202,6 +202,10 @@ Json infoOf(Player& player) {
   }
   answer["officers"] = officers;
   answer["diplomaticAlliances"] = player.seed()["allianceDiplomacies"];
+  // This realm keeps no alliance points, levels, buffs or shop: it says so, and the client shows none.
+  answer["alliancePointInfo"] = {{"isAPEnable", false},        {"isRankEnable", false},
+                                 {"isDonateEnable", false},    {"isDonateItemEnable", false},
+                                 {"isGetMoreAPEnable", false}, {"ali", {{"cLevel", alliance["level"]}}}};
   return answer;
 }
 

@@ -104,7 +104,7 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 
 VG_DESCRIBE(Info2_Main) {
   VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-            sv_l_des, ld_des, sv_b_ib1, sv_b_ib3, sv_b_ib8, btn_leave);
+            sv_l_des, ld_des, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib8, btn_message, btn_leave);
 }
 
 void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
@@ -121,20 +121,31 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   sv_l_des->txt = caption("Common.Description");
   ld_des->txt = avo->description;
 
-  // The rows stand in order; an officer's rows come first.
+  // The rows stand in order; the officers' rows only for the chancellor and the vice chancellors.
   const bool admin = avo->isAdmin();
-  sv_b_ib1->visible = admin;
+  const int rewards = avo->allianceBossReward_normal + avo->allianceBossReward_elite;
+  const int bosses = avo->allianceBossNum_normal + avo->allianceBossNum_elite;
+  const std::string rewardText =
+      rewards < 1 ? text("Allianceboss.NoReward") : Datas::getArString("Allianceboss.RewardList", {rewards});
+  sv_b_ib4->setStrings(
+      bosses < 1 ? text("Allianceboss.bosslistnone") : Datas::getArString("Allianceboss.bosslistnum", {bosses}),
+      text("Alliance.bosslist") + " (" + rewardText + ")");
   sv_b_ib1->setStrings(Datas::getArString("Alliance.Pending_Member_Content",
                                           {static_cast<int>(Alliance::getInstance().pendingApprovals().size())}),
                        text("Alliance.ShowPending"));
-  float y = sv_b_ib1->rect.y + (admin ? sv_b_ib1->rect.height : 0);
-  for (Info_Button* row : {sv_b_ib3.get(), sv_b_ib8.get()}) {
+  sv_b_ib2->setStrings(text("AllianceInfo.SetDiplomacy_Content"), text("AllianceInfo.SetDiplomacy"));
+  sv_b_ib3->setStrings(text("AllianceInfo.ViewDiplomacy_Content"), text("AllianceInfo.ViewDiplomacy"));
+  sv_b_ib8->setStrings(text("Alliance.ReportsWall"), text("Alliance.ReportsWallSub"));
+  sv_b_ib1->visible = sv_b_ib2->visible = admin;
+  float y = sv_b_ib4->rect.y;
+  for (Info_Button* row : {sv_b_ib4.get(), sv_b_ib1.get(), sv_b_ib2.get(), sv_b_ib3.get(), sv_b_ib8.get()}) {
+    row->DisplaynewIcon(false);
+    if (!row->visible) continue;
     row->rect.y = y;
     y += row->rect.height;
   }
-  sv_b_ib3->setStrings(text("AllianceInfo.ViewDiplomacy_Content"), text("AllianceInfo.ViewDiplomacy"));
-  sv_b_ib8->setStrings(text("Alliance.ReportsWall"), text("Alliance.ReportsWallSub"));
-  btn_leave->rect.y = y + 30;
+  btn_message->rect.y = btn_leave->rect.y = y + 8;
+  btn_message->txt = text("MembersInfo.MsgEveryone");
   btn_leave->txt = text("AllianceInfo.LeaveAlliance");
 }
 
@@ -157,6 +168,7 @@ void AllianceInfo2::Init() {
     row->nextHandler = guard([this](const Value& param) { buttonHandler(std::string(param.text())); });
   }
   info2_main->btn_leave->OnClick = guard([this] { buttonHandler("IM_LEAVE"); });
+  info2_main->btn_message->OnClick = guard([this] { buttonHandler("IM_MESSAGE"); });
   info2_pend->btn_accept->OnClick = guard([this] { buttonHandler("PM_ACCEPT"); });
   info2_pend->btn_refuse->OnClick = guard([this] { buttonHandler("PM_REFUSE"); });
   info2_pend->btn_back->OnClick = guard([this] { nc.pop(); });
@@ -173,6 +185,23 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
   if (parameter == "IB1" && admin) {
     nc.push(info2_pend.get());
     info2_pend->showMemberList();
+  } else if (parameter == "IB2" && admin) {
+    Info2_DipSet::show(nc);
+  } else if (parameter == "IB4") {
+    MenuMgr& menus = MenuMgr::Instance();
+    menus.PopMenuImmidiate("AllianceMenu");
+    if (const auto campaign = menus.getMenu("CampaignMenu"))
+      campaign->SendMenuMessage("popAllianceMenu", -1);
+    else
+      menus.PushMenuForTap("CampaignMenu", 2, "trans_immediate");
+  } else if (parameter == "IM_MESSAGE") {
+    if (!avo) return;
+    const Hash mail{{"title", text("MembersInfo.MsgEveryone")},
+                    {"toIds", avo->allianceId},
+                    {"type", "allianceall"},
+                    {"tileId", ""},
+                    {"toname", avo->name}};
+    MenuMgr::Instance().PushMenuForTap("AllianceMail", mail.toValue(), "trans_pop");
   } else if (parameter == "IB3") {
     Info2_DipView::showDipList(nc);
   } else if (parameter == "IB8") {

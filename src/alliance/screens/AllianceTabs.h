@@ -27,6 +27,12 @@ class AllianceReportTab : public BaseAllianceTab {
   }
 };
 
+/// Where the officers set the alliance's standing towards others.
+class Info2_DipSet {
+ public:
+  static void show(NavigatorController& /*stack*/) { VG_UNBUILT(); }
+};
+
 /// The alliances that stand friendly or hostile to the player's.
 class Info2_DipView {
  public:
