@@ -372,14 +372,7 @@ void ChatData::AddOwnItem(const Hash& newItem, int chatType) {
 }
 
 void ChatData::sendAllianceChat(const std::string& message) {
-  const Hash row{{"chatId", 0},
-                 {"username", ChatSelf::name()},
-                 {"userid", Datas::Instance().tvuid()},
-                 {"time", ChatSelf::timeNow()},
-                 {"message", message},
-                 {"type", std::string(ChatType::CHAT_ALLIANCE)},
-                 {"title", ChatSelf::officerType()},
-                 {"alcrequest", true}};
+  const Hash row = allianceAnnouncement(message);
   if (IsOfficer()) addItem(g_itemOfficer, row, false);
   AddOwnItem(row, TYPE_ALLIANCEHELP);
   addItem(g_itemsAll, row, true);

@@ -92,6 +92,17 @@ std::string ChatClient::exceptionText(const Hash& row) {
   return text;
 }
 
+Hash ChatClient::allianceAnnouncement(const std::string& message) {
+  return Hash{{"chatId", 0},
+              {"username", ChatSelf::name()},
+              {"userid", Datas::Instance().tvuid()},
+              {"time", ChatSelf::timeNow()},
+              {"message", message},
+              {"type", std::string(ChatType::CHAT_ALLIANCE)},
+              {"title", ChatSelf::officerType()},
+              {"alcrequest", true}};
+}
+
 std::string ChatClient::bossText(const std::string& message) {
   const std::vector<std::string> fields = Text::split(message, ':');
   return fields.size() >= 2 ? fields[1] : message;

@@ -75,6 +75,8 @@ class ChatClient : public engine::Tracked {
 
   /// What the ticker shows of an error row.
   static std::string exceptionText(const Hash& row);
+  /// The row of a local alliance announcement, which is filed but never sent.
+  static Hash allianceAnnouncement(const std::string& message);
   /// The second field of a boss invitation; the whole message when it has no second field.
   static std::string bossText(const std::string& message);
 

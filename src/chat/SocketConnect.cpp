@@ -351,14 +351,7 @@ void SocketConnect::SendMsg(const std::string& raceID, const std::string& time, 
 }
 
 void SocketConnect::sendAllianceChat(const std::string& message) {
-  const Hash row{{"chatId", 0},
-                 {"username", ChatSelf::name()},
-                 {"userid", Datas::Instance().tvuid()},
-                 {"time", ChatSelf::timeNow()},
-                 {"message", message},
-                 {"type", std::string(ChatType::CHAT_ALLIANCE)},
-                 {"title", ChatSelf::officerType()},
-                 {"alcrequest", true}};
+  const Hash row = allianceAnnouncement(message);
   addItem(g_itemsAlliance, row, false);
   addItem(g_itemsAll, row, true);
   g_isNeedUpdateMes = true;
