@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "account/UserSetting.h"
+#include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatMenu.h"
@@ -86,8 +87,11 @@ void ChatData::onPollAnswer(const Hash& answer) {
     g_curNewest.set("c" + key, data.at("nextNewests").child(key).toInt());
   }
   exceptionNum = 0;
-  // The alliance's help ledger belongs to the alliance; chat only tells the player of it.
-  if (data.has("helpObj")) helpInforOfOthers(data.child("helpObj"));
+  // The alliance's help ledger belongs to the alliance, which shortens the helped timers; chat tells the player of it.
+  if (data.has("helpObj")) {
+    Alliance::getInstance().updateAllianceHelpData(data.child("helpObj"));
+    helpInforOfOthers(data.child("helpObj"));
+  }
 }
 
 void ChatData::fileLine(int channel, const Hash& line, const Hash& data) {
