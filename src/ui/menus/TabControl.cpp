@@ -25,7 +25,7 @@ void TabControl::Init(bool bInitToolBar) {
 
 void TabControl::OnPush(const Value& param) {
   for (const auto& page : Items) page->OnPush(param);
-  mCurrentIndex = -1;
+  mCurrentIndex = mBarIndex = -1;
   OnTabChange(0);
 }
 
@@ -58,13 +58,13 @@ void TabControl::DrawItems() {
 }
 
 void TabControl::OnTabChange(int index) {
-  if (index == mCurrentIndex) return;
+  if (index == mBarIndex) return;
   if (const auto page = currentPage()) page->OnInActive();
-  mCurrentIndex = index;
-  const auto page = currentPage();
-  if (!page) return;
+  mBarIndex = mCurrentIndex = index;
+  if (!currentPage()) return;
+  // The owner may show another page for this tab.
   if (OnTabChanged) OnTabChanged(index);
-  page->OnSelect();
+  if (const auto page = currentPage()) page->OnSelect();
 }
 
 void TabControl::SetMappingIndex(int index) {

@@ -51,6 +51,7 @@ class TabControl : public UIObject {
   Ref<TabContentUIObject> currentPage() const;
 
   int mCurrentIndex = 0;  ///< -1 for none.
+  int mBarIndex = 0;      ///< The tab last chosen on the bar, which may stand for another page.
   bool mEnableBarClick = true;
 };
 

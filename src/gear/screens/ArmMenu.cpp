@@ -1,0 +1,244 @@
+#include "gear/screens/ArmMenu.h"
+
+#include "app/Datas.h"
+#include "city/Building.h"
+#include "core/Global.h"
+#include "core/ServiceLocator.h"
+#include "core/constants/City.h"
+#include "engine/device/Preferences.h"
+#include "gear/GearManager.h"
+#include "gear_views/GearData.h"
+#include "tutorial/NewFteMgr.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/TabControl.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+constexpr const char* kCaptions[] = {"Common.EquipmentLvUpTab", "Common.EquipmentEnhanceTab", "Common.EquipmentGemTab"};
+
+GearSysController* gates() { return ServiceLocator::GetGearSysController(); }
+
+}  // namespace
+
+VG_DESCRIBE(ArmTabContent) {}
+
+VG_DESCRIBE(ArmMenu) { VG_FIELDS(tabControl, lockedPrompt, tabNameWhenNotOpened); }
+
+void ArmMenu::Init() {
+  Super::Init();
+  bodyPicture = "ui_bg_wood";
+  if (menuHead) menuHead->SetLeftHandler(guard([this] { menuLeftHandler(); }));
+  setUpTabs();
+  // Arm tiles of the lists draw their select buttons only on the level-up tab, which turns them on.
+}
+
+void ArmMenu::setUpTabs() {
+  enableTabClick = true;
+  lastMappingIndex = -1;
+  tabControl->OnSetTitle = guard([this](const std::string& text) { SetTitle(text); });
+  tabControl->CheckIndexValid = [this](int position) { return CheckTabIndexValid(position); };
+  tabControl->Init();
+  tabControl->OnTabChanged = guard([this](int position) { OnMenuTabChangedBySwitch(position); });
+  std::vector<std::string> captions;
+  auto* open = gates();
+  if (!open || open->IsOpenSwallow()) captions.push_back(GetNameByMapppingIndex(kLevelUp));
+  if (!open || open->IsOpenStrengthen()) captions.push_back(GetNameByMapppingIndex(kStrengthen));
+  if (!open || open->IsOpenEmbed()) captions.push_back(GetNameByMapppingIndex(kGems));
+  tabControl->SetToolBarNames(std::move(captions));
+  tabControl->toolBar->visible = captionCount() >= 2;
+  for (const auto& content : tabControl->Items) {
+    content->SetVisible(false);
+    if (auto* tab = dynamic_cast<ArmTabContent*>(content.get())) tab->SetOwner(this);
+  }
+}
+
+std::size_t ArmMenu::captionCount() const { return tabControl->ToolBarNames().size(); }
+
+void ArmMenu::SetDefaultLayout() {
+  frameTop.rect.y = 146;
+  frameTop.rect.height = 46;
+  if (captionCount() < 2) {
+    frameTop.rect.y = tabControl->rect.y;
+    if (captionCount() == 1) tabNameWhenNotOpened->txt = tabControl->ToolBarNames().front();
+    tabNameWhenNotOpened->SetVisible(true);
+  } else {
+    tabNameWhenNotOpened->SetVisible(false);
+  }
+}
+
+void ArmMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  const Hash args = param.as<Hash>();
+  const int currentarm = args ? args["currentarm"].toInt() : 0;
+  const int uiIndex = args ? args["UIIndex"].toInt() : 0;
+  auto& data = GearData::Instance();
+  if (args && args.has("arms"))
+    if (const auto* arms = args["arms"].value().find<std::vector<Shared<Arm>>>()) data.Arms(*arms);
+  Shared<Arm> armItem = args && args.has("armItem") ? args["armItem"].value().as<Shared<Arm>>() : nullptr;
+  if (armItem)
+    data.OnArmChanged(nullptr, armItem);
+  else
+    data.CurrentArmIndex(currentarm);
+
+  tabControl->OnPush(param);
+  SetDefaultLayout();
+  currentArm = armItem ? armItem : data.CurrentArm();
+  if (currentArm) SetTitle(Datas::getArString(fmt::format("gearName.g{}", currentArm->GDSID())));
+
+  const auto& captions = tabControl->ToolBarNames();
+  int position = 0;
+  for (std::size_t p = 0; p < captions.size(); ++p)
+    if (GetItemMappingIndexByName(captions[p]) == uiIndex) position = int(p);
+  tabControl->toolBar->SetSelectedIndex(position);
+  tabControl->SetMappingIndex(uiIndex);
+  OnMenuTabChangedBySwitch(position);
+  if (auto* shown = GetTopUIInStack(); shown && shown->visible) shown->OnSelect();
+}
+
+void ArmMenu::OnMenuTabChangedBySwitch(int position) {
+  const auto& captions = tabControl->ToolBarNames();
+  if (position < 0 || position >= std::ssize(captions)) return;
+  const std::string caption = captions[std::size_t(position)];
+  const int index = GetItemMappingIndexByName(caption);
+  if (lastMappingIndex != -1)
+    if (auto* last = Content(lastMappingIndex)) last->SetVisible(false);
+  lastMappingIndex = index;
+  auto* content = Content(index);
+  CheckIsUnlocked(
+      caption,
+      [this, content, index] {
+        lockedPrompt->SetVisible(false);
+        if (!content) return;
+        content->SetVisible(true);
+        if (auto* tab = dynamic_cast<ArmTabContent*>(content)) tab->RefreshOnShow();
+        tabControl->SetMappingIndex(index);
+      },
+      [this, content](const GearSysController::Conditions& conditions) {
+        lockedPrompt->SetVisible(true);
+        lockedPrompt->txt = LockedText(conditions);
+        if (content) content->SetVisible(false);
+      });
+  if (tabControl->MappingIndex() == kGems)
+    engine::preferences::setInt(fmt::format("JewelEmbedNewNotification{}", Datas::Instance().worldid()), 0);
+}
+
+std::string ArmMenu::LockedText(const GearSysController::Conditions& conditions) {
+  std::vector<std::string> values;
+  for (const auto& condition : conditions)
+    if (condition.Type() == SystemCfgCondition::kBuildingLevel) {
+      values.push_back(std::to_string(condition.Val()));
+      values.push_back(Datas::getArString(fmt::format("buildingName.b{}", condition.Key())));
+    }
+  if (values.size() != 4) Global::Log("Not match the Gear.BlacksmithUnlockDesc paramters!!!");
+  // A table with fewer conditions still reads as a sentence: what is missing stays blank.
+  values.resize(4);
+  return Datas::getArString("Gear.BlacksmithUnlockDesc", {values[0], values[1], values[2], values[3]});
+}
+
+bool ArmMenu::CheckTabIndexValid(int position) {
+  if (!currentArm || position == kGems || currentArm->SkillCount() >= 1) return true;
+  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Gear.NoSkill"), "", nullptr, nullptr, true);
+  return false;
+}
+
+TabContentUIObject* ArmMenu::Content(int index) const {
+  return index >= 0 && index < std::ssize(tabControl->Items) ? tabControl->Items[std::size_t(index)].get() : nullptr;
+}
+
+TabContentUIObject* ArmMenu::GetTopUIInStack() const { return Content(tabControl->MappingIndex()); }
+
+std::string ArmMenu::GetNameByMapppingIndex(int index) {
+  return index >= 0 && index < 3 ? Datas::getArString(kCaptions[index]) : std::string();
+}
+
+int ArmMenu::GetItemMappingIndexByName(const std::string& caption) {
+  if (caption == GetNameByMapppingIndex(kGems)) return kGems;
+  if (caption == GetNameByMapppingIndex(kLevelUp)) return kLevelUp;
+  if (caption == GetNameByMapppingIndex(kStrengthen)) return kStrengthen;
+  return -1;
+}
+
+bool ArmMenu::CheckIsUnlocked(const std::string& caption, const GearSysController::YesFunc& yes,
+                              const GearSysController::NoFunc& no) {
+  auto* open = gates();
+  if (!open) {
+    if (yes) yes();
+    return true;
+  }
+  switch (GetItemMappingIndexByName(caption)) {
+    case kLevelUp:
+      return open->CheckIsSwallowUnlocked(yes, no);
+    case kStrengthen:
+      return open->CheckIsStrengthenUnlocked(yes, no);
+    case kGems:
+      return open->CheckIsJewelUnlocked(yes, no);
+    default:
+      return true;
+  }
+}
+
+void ArmMenu::SetTitle(const std::string& text) {
+  if (menuHead) menuHead->setTitle(text);
+}
+
+void ArmMenu::SetEnableTabClick(bool enable) {
+  enableTabClick = enable;
+  tabControl->SetEnableBarClick(enable);
+}
+
+void ArmMenu::menuLeftHandler() {
+  auto& menus = MenuMgr::Instance();
+  menus.PopMenu();
+  auto* open = gates();
+  if (open && open->IsOpenGearSys() && !menus.hasMenuByName("GeneralMenu")) {
+    auto& building = Building::instance();
+    const int slot = building.getPositionForType(Constant::Building::BLACKSMITH);
+    menus.PushMenu("BlackSmithMenu",
+                   Hash{{"index", 1}, {"info", building.buildingInfo(slot, Constant::Building::BLACKSMITH)}});
+  }
+}
+
+bool ArmMenu::OnBackButton() {
+  if (NewFteMgr::Instance().IsDoingFte() || !isBack || disabled) return false;
+  menuLeftHandler();
+  return true;
+}
+
+void ArmMenu::handleNotification(const std::string& type, const Value& body) {
+  // Each tab content brings its own handling of the notifications meant for it.
+  for (const auto& content : tabControl->Items)
+    if (auto* tab = dynamic_cast<ArmTabContent*>(content.get())) tab->handleNotification(type, body);
+}
+
+void ArmMenu::Update() {
+  Super::Update();
+  if (menuHead) menuHead->Update();
+  tabControl->Update();
+}
+
+void ArmMenu::DrawBackground() {
+  Super::DrawBackground();
+  if (captionCount() < 2 && IsPaint()) DrawMiddleBg(UIConstants::SCREEN_WIDTH, 0);
+}
+
+void ArmMenu::DrawItem() {
+  if (captionCount() >= 2) tabControl->DrawToolBar();
+  tabControl->DrawItems();
+  if (tabNameWhenNotOpened->visible) tabNameWhenNotOpened->Draw();
+  if (lockedPrompt->visible) lockedPrompt->Draw();
+}
+
+void ArmMenu::OnPop() {
+  Super::OnPop();
+  tabControl->OnPop();
+}
+
+void ArmMenu::OnPopOver() {
+  Super::OnPopOver();
+  tabControl->OnPopOver();
+}
+
+}  // namespace vellgard
