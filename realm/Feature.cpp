@@ -22,6 +22,8 @@ void appendInOrder(const std::string& name, std::set<std::string>& seen, std::ve
 Player& Call::player() const {
   Player* sender = world.playerOfDevice(form.text("mobileid"));
   require(sender != nullptr, "this device has not signed up", Refusal::Untrusted);
+  for (const Feature* feature : Feature::all())
+    if (feature->admit) feature->admit(*this, *sender);
   return *sender;
 }
 

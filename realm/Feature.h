@@ -80,6 +80,8 @@ class Feature {
   std::function<void(Player&, Agreement&)> agree;
   /// The player has signed up on the push socket.
   std::function<void(Player&)> connected;
+  /// Whether the sender may speak for its player; throws a refusal when it may not.
+  std::function<void(const Call&, Player&)> admit;
 
   std::map<std::string, std::vector<Choice>> endpoints;
   /// Endpoints that answer raw bytes.

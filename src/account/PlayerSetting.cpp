@@ -1,6 +1,7 @@
 #include "account/PlayerSetting.h"
 
 #include "account/LegalScreens.h"
+#include "account/PasswordScreens.h"
 #include "account/SettingPages.h"
 #include "account/TorvaneId.h"
 #include "app/Datas.h"
@@ -50,8 +51,9 @@ void SettingItem::Draw() {
 
 VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
-            redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, frameRect, listTop,
-            frameLabel, mask);
+            redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
+            torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, frameRect, listTop, frameLabel,
+            mask);
 }
 
 void PlayerSetting::Init() {
@@ -96,8 +98,9 @@ void PlayerSetting::Init() {
   tabArray = {settingContent};
   settingContent->Init();
   const float pageTop = Global::isIphoneX() ? 60 : 15;
-  for (SubMenu* page :
-       std::initializer_list<SubMenu*>{aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get()}) {
+  for (SubMenu* page : std::initializer_list<SubMenu*>{
+           aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
+           torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -122,12 +125,22 @@ void PlayerSetting::OnPush(const Value& param) {
 }
 
 void PlayerSetting::OpenTorvaneId(const Value&) {
-  // The account pages come with the accounts: the bound one, or the one that offers to make an account.
-  if (Datas::getTorvaneId() != 0) return VG_UNBUILT();
+  if (Datas::getTorvaneId() != 0) return PushSubMenu(loginStateMenu.get());
+  PushSubMenu(torvaneIdMenu.get(), false);
   TorvaneId::BIPosition = kSettingsPosition;
   LoomNet::SendTorvaneBI(kSettingsPosition, 0);
-  VG_UNBUILT();
-  MenuMgr::Instance().SayNotOpen();
+}
+
+void PlayerSetting::SwitchToTorvaneID() {
+  ClearMenuStack();
+  PushSubMenu(torvaneIdMenu.get(), true);
+  finishSlide();
+}
+
+void PlayerSetting::SwitchToLoginState() {
+  ClearMenuStack();
+  PushSubMenu(loginStateMenu.get());
+  finishSlide();
 }
 
 void PlayerSetting::OpenGameCenterId(const Value&) {

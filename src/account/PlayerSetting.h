@@ -12,6 +12,11 @@ namespace vellgard {
 
 class About;
 class Button;
+class CreatTorvaneId;
+class ForgotPassword;
+class LoginState;
+class TorvaneId;
+class TorvaneLogin;
 class GiftCode;
 class Label;
 class MapSwitchMenu;
@@ -54,9 +59,10 @@ class PlayerSetting : public ComposedMenu {
   void OpenAbout(const Value& param = {});
   void OpenRedeem(const Value& param = {});
 
-  // The account pages come with the accounts.
-  void SwitchToLoginState() { VG_UNBUILT(); }
-  void SwitchToTorvaneID() { VG_UNBUILT(); }
+  /// The bound account's page, alone on the page stack.
+  void SwitchToLoginState();
+  /// The page that offers an account, as a prompt: with a guest button and no way back to the list.
+  void SwitchToTorvaneID();
   void SwitchToZorvikID() { VG_UNBUILT(); }
   /// The help page is still to come: the settings open on their list, and say so.
   void SwitchToHelp();
@@ -75,6 +81,11 @@ class PlayerSetting : public ComposedMenu {
   Ref<SoundSubMenu> soundMenu;
   Ref<MapSwitchMenu> mapSwitchMenu;
   Ref<GiftCode> giftCodeMenu;
+  Ref<TorvaneId> torvaneIdMenu;
+  Ref<TorvaneLogin> torvaneLoginMenu;
+  Ref<CreatTorvaneId> creatTorvaneIdMenu;
+  Ref<LoginState> loginStateMenu;
+  Ref<ForgotPassword> forgotPasswordMenu;
 
  protected:
   void DrawMask() override;
