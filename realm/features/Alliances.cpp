@@ -6,6 +6,7 @@
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
+#include "realm/features/Mail.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -468,6 +469,39 @@ Json askForHelp(Call& call) {
   return {};
 }
 
+/// An administrator invites a ruler, who finds the invitation in his mail and may accept or refuse it.
+Json invite(Call& call) {
+  Player& player = call.player();
+  World& world = call.world;
+  const std::string& action = call.form.text("action");
+  if (action == "send") {
+    Json& alliance = ownAlliance(player);
+    requireRank(player, {Chancellor, ViceChancellor});
+    Player& invitee = world.player(call.form.number("toUserId", 1));
+    require(invitee.id() != player.id() && allianceOf(invitee) == 0, "that ruler cannot be invited", kInAlliance);
+    const std::string message = call.form.textOr("msg");
+    require(message.size() <= 4 * kLongestMessage, "the message is too long", Refusal::Malformed);
+    invitee.own("allianceInvites")[std::to_string(allianceOf(player))] = player.id();
+    mail::sendSystemMail(invitee, call.form.textOr("subject", text(alliance["name"])), message);
+    return {};
+  }
+  const int allianceId = call.form.number("fromAllianceId", 1);
+  Json& invites = player.own("allianceInvites");
+  const std::string key = std::to_string(allianceId);
+  require(invites.is_object() && invites.contains(key), "no such invitation");
+  if (action == "refuse") {
+    invites.erase(key);
+    return {};
+  }
+  require(action == "accept", "no such action", Refusal::Malformed);
+  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
+  Json& alliance = allianceRecord(world, allianceId);
+  require(static_cast<Amount>(alliance["members"].size()) < memberCap(alliance), "the alliance is full", kFull);
+  invites.erase(key);
+  enrol(world, alliance, player.id(), Member);
+  return {};
+}
+
 void refreshMembership(Player& player, Json& answer) {
   const int id = allianceOf(player);
   std::string name;
@@ -492,6 +526,7 @@ const Feature feature("alliances", [](Feature& feature) {
   feature.endpoint("alliancePromoteMember.php", promote);
   feature.endpoint("allianceRemoveMember.php", removeMember);
   feature.endpoint("allianceHelp.php", askForHelp);
+  feature.endpoint("allianceInvites.php", invite);
   feature.refresh = refreshMembership;
   feature.agree = [](Player&, Agreement& agreement) {
     agreement.same("player.allianceId");

@@ -440,6 +440,13 @@ TEST_F(RealmServer, AnAllianceChecksEveryRankOnItsOwnSide) {
   EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", playerId_))), "9185");
   EXPECT_EQ(refusal(as("two", "allianceNewChancellor.php?newChancellorId=" + std::to_string(two))), "9185");
   EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "ok");
+  const std::string invitation = fmt::format("allianceInvites.php?action=send&toUserId={}&msg=come", three);
+  EXPECT_EQ(refusal(as("three", invitation)), "9181") << "only members invite";
+  EXPECT_EQ(refusal(as("two", invitation)), "ok");
+  const std::string accept = fmt::format("allianceInvites.php?action=accept&fromAllianceId={}", alliance);
+  EXPECT_EQ(refusal(as("three", accept)), "ok");
+  EXPECT_NE(refusal(as("three", accept)), "ok") << "an invitation is taken once";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "ok");
 
   const Json leaving = as("one", "allianceLeave.php?");
   EXPECT_TRUE(leaving.contains("data")) << "a chancellor with members hands over first";
