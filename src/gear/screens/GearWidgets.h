@@ -1,0 +1,103 @@
+// Small widgets of the gear screens: a touch area with a name, the row of skill points, the legendary star column, and
+// the animation that grows a toast or a result page out of its middle.
+#pragma once
+
+#include "gear/Arm.h"
+#include "ui/animation/IAnimation.h"
+#include "ui/widgets/ITouchable.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+
+/// An invisible area that gestures over it reach under a known name. Its owner registers it and draws it every pass,
+/// inside the group that `rect` refers to.
+class OcupiedTouchable : public Touchable {
+ public:
+  engine::Rect GetAbsoluteRect() override {
+    return mAbsoluteRect = {mAbsoluteVector.x, mAbsoluteVector.y, rect.width, rect.height};
+  }
+  bool IsVisible() override { return visible; }
+  void Draw();
+
+  engine::Rect rect{};
+  Value tag;
+  bool visible = false;
+
+ private:
+  engine::Rect mAbsoluteRect{};
+};
+
+/// As many points as the arm has skills, as many of them full as it has open slots.
+class StarLevel : public UIObject {
+  VG_CLASS(StarLevel, UIObject)
+
+  static constexpr float kWidth = 120;
+
+  void Init(int points);
+  using UIObject::Init;
+  void Level(int full);
+  int Level() const { return level; }
+  int FullLevel() const { return fullLv; }
+  /// Only loads the pictures of the points.
+  void LoadLevel(int full);
+  void SetShowNormal(bool normal) { showNormal = normal; }
+  void Draw() override;
+  void OnPopOver() override { TryDestroy(this); }
+
+  Ref<Label> back, activePoint, defaultPoint, num;
+  float pointWidth = 20;
+  bool showNormal = true;
+
+ private:
+  Label& point(Ref<Label>& label, const char* name);
+
+  int fullLv = 0, level = 0;
+};
+
+/// A frame and five stars over the picture of an arm that has a star level.
+class LegendaryLevel : public UIObject {
+  VG_CLASS(LegendaryLevel, UIObject)
+
+  static constexpr int kMaxStars = 5;
+  static constexpr char kTemplate[] = "Prefabs/menu/Gear/LegendaryLevel";
+
+  /// None for an arm without a star.
+  static Ref<LegendaryLevel> CreateInstance(int gearId, const engine::Rect& iconRect, const Shared<Arm>& arm);
+  void Level(int stars) { level = stars; }
+  int Level() const { return level; }
+  /// Only the width of the picture sizes the frame and the stars.
+  void SetRect(const engine::Rect& iconRect) override;
+  void Draw() override;
+  void OnClear() override { destroy(); }
+  void OnPopOver() override { destroy(); }
+
+  float pointHeight = 0;
+  Ref<Label> redStar, yellowStar, emptyStar, frame;
+
+ private:
+  void destroy();
+
+  int level = 0;
+};
+
+/// Grows its widget from the centre to the rectangle that it had when started.
+class BothwayExtendAnim : public AnimationOf<BothwayExtendAnim> {
+  VG_CLASS(BothwayExtendAnim, IAnimation)
+
+ public:
+  enum class ExtendStyle { UpDown, LeftRight, FourWay };
+
+  /// A running extension is replaced, and its end callback never runs.
+  static Ref<BothwayExtendAnim> StartAnim(UIObject* widget, ExtendStyle style, float duration, Finish end = {});
+  void PlayAnim(ExtendStyle how, float seconds, Finish end);
+
+ private:
+  void step(UIObject& widget) override;
+
+  ExtendStyle style = ExtendStyle::UpDown;
+  float duration = 0;
+  engine::Vec2 moveSpeed{}, centerPos{};
+  engine::Rect origRect{};
+};
+
+}  // namespace vellgard
