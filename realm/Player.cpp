@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/Rankings.h"
 
 namespace realm {
 namespace {
@@ -115,7 +116,10 @@ void Player::addExperience(Amount points) {
 
 Amount Player::might() const { return integer(record_, "seed.player.might"); }
 
-void Player::addMight(Amount change) { add(seed()["player"]["might"], std::max(change, -might())); }
+void Player::addMight(Amount change) {
+  add(seed()["player"]["might"], std::max(change, -might()));
+  tally(*this, Tally::MightGained, change);
+}
 
 int Player::researchLevel(int technology) const {
   return static_cast<int>(integer(record_, keyOf("seed.tech.tch", technology)));

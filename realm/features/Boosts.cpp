@@ -2,6 +2,7 @@
 #include "realm/features/Boosts.h"
 
 #include "realm/features/Items.h"
+#include "realm/features/Rankings.h"
 
 namespace realm {
 namespace {
@@ -171,7 +172,9 @@ void earnGlory(Player& player, Amount fallenMight) {
   const Json& event = at(player.seed(), "buffEvent.flashOfGlory");
   Amount percent = 100 + percentFromItems(player, Use::Glory);
   if (integer(event, "timeExpire") > player.now()) percent += integer(event, "percent");
-  add(player.seed()["gloryValue"], checkedProduct(fallenMight / kMightPerGlory, percent) / 100);
+  const Amount glory = checkedProduct(fallenMight / kMightPerGlory, percent) / 100;
+  add(player.seed()["gloryValue"], glory);
+  tally(player, Tally::Glory, glory);
 }
 
 }  // namespace realm

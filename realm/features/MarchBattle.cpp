@@ -4,6 +4,7 @@
 #include "realm/features/Hospital.h"
 #include "realm/features/Knights.h"
 #include "realm/features/Mounts.h"
+#include "realm/features/Rankings.h"
 #include "realm/world/Battle.h"
 
 namespace realm {
@@ -90,6 +91,14 @@ class Army {
     }
   }
 
+  /// The soldiers who fell.
+  Amount countFallen() const {
+    Amount fallen = 0;
+    for (std::size_t index = 0; index < companies.size(); ++index)
+      fallen = checkedSum(fallen, musters_[index].count - companies[index].count);
+    return fallen;
+  }
+
   /// Returns the might that fell.
   Amount countLosses() const {
     Amount fallen = 0;
@@ -149,6 +158,8 @@ bool storm(const March& attacker, const Tile& tile) {
 
   const bool won = fight(attack.companies, defence.companies);
   attack.countLosses();
+  tally(attacker.owner(), Tally::TroopsKilled, defence.countFallen());
+  if (holder) tally(holder->player(), Tally::TroopsKilled, attack.countFallen());
   const Amount fallen = defence.countLosses();
   if (holder) earnGlory(attacker.owner(), fallen);
   if (Json* knight = attacker.knight()) {

@@ -1,6 +1,9 @@
 // The timed events.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/Engine.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
@@ -13,6 +16,10 @@ class EventCenter : public engine::Tracked {
 
   void reqGetEventList(bool /*crossWorld*/) { VG_UNBUILT(); }
   void reqGetWorldBossInfo(int /*eventId*/, bool /*crossWorld*/) { VG_UNBUILT(); }
+  /// Claims the rank prize of a ladder-war event; the callback gets the list of prizes.
+  void reqGetladderWarPrize(const std::string& /*eventId*/, const std::function<void(const Value&)>& /*resultFunc*/) {
+    VG_UNBUILT();
+  }
 };
 
 }  // namespace vellgard

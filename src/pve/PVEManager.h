@@ -26,6 +26,8 @@ class PVEManager : public engine::Tracked {
   void syncEnergySeed() { VG_UNBUILT(); }
   void RetrieveTimePeriodChapter(std::function<void(Shared<PVEChapter>)> /*callback*/) { VG_UNBUILT(); }
   void CheckPVEEnable() { VG_UNBUILT(); }
+  /// Sets up the gem dialog that buys off the ladder war's attack cool-down; `onPaid` runs once the gems are there.
+  void openBuyLadderWarCoolDown(std::function<void()> /*onPaid*/) { VG_UNBUILT(); }
   /// The chapter that the player plays now; none before the campaign has been read.
   Shared<PVEChapter> CurrentChapter() {
     VG_UNBUILT();

@@ -173,6 +173,12 @@ void ScrollList::SetToPage(int page) {
   UpdateItems(true);
 }
 
+void ScrollList::SetToLine(int line) {
+  AutoLayout();
+  m_nOffSet = std::clamp(-float(line) * float(lineDist()), -maxOffset(), 0.f);
+  UpdateItems(true);
+}
+
 void ScrollList::MoveToNextPage() {
   const float size = std::max(pageSize(rect), 1.f);
   slideTo(-size * std::trunc(1 - m_nOffSet / size));

@@ -70,6 +70,8 @@ class ScrollList : public UIObject, public Scroller {
   void ResetPos();
   void ResetPosTo();
   void SetToPage(int page);
+  /// Scrolls so that the line of that number comes first, as far as the list reaches.
+  void SetToLine(int line);
   void MoveToNextPage();
   void MoveToPrevPage();
   void onNavigatorDown();

@@ -1,0 +1,7 @@
+#include "quests/screens/LeagueBoardLadderWarMarch.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(LeagueBoardLadderWarMarch) {}
+
+}  // namespace vellgard

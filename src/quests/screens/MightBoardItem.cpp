@@ -1,0 +1,210 @@
+#include "quests/screens/MightBoardItem.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "app/UserDetailInfo.h"
+#include "core/Global.h"
+#include "engine/gui/Theme.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "pve/PVEManager.h"
+#include "quests/LadderWar.h"
+#include "quests/Leaderboard.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kShortenFromDigits = 12;
+constexpr Color kNameBlue{69 / 255.f, 140 / 255.f, 254 / 255.f, 1};
+
+std::string text(const char* key) { return Datas::getArString(key); }
+
+constexpr const char* kBuffNames[] = {"Gear.EquipmentAttributeAttack",    "Gear.EquipmentAttributeLife",
+                                      "Gear.EquipmentAttributeAtkdebuff", "Gear.EquipmentAttributeLifdebuff",
+                                      "Gear.EquipmentAttributeLoad",      "Gear.EquipmentAttributeSpeed",
+                                      "Gear.EquipmentAttributeTroopLimit"};
+
+}  // namespace
+
+VG_DESCRIBE(MightBoardItem) {
+  VG_FIELDS(lblRank, lblName, lblAllianceName, lblMight, lblBuff, lblRaceIcon, lblServer, btnAttack, btnScout);
+}
+
+void MightBoardItem::Init() {
+  Super::Init();
+  fullWidth = btnDefault.rect.width;
+  ladderTapWidth = btnAttack->rect.x - 8;
+  btnAttack->txt = text("Common.Attack");
+  btnScout->txt = text("Common.Scout");
+  btnAttack->OnClick = guard([this] { Attack(); });
+  btnScout->OnClick = guard([this] { Scout(); });
+}
+
+std::string MightBoardItem::buffText(const std::string& value, int type) {
+  if (value.empty() || type < 1 || type > static_cast<int>(std::size(kBuffNames))) return {};
+  return Global::Format("+{0}% {1}", {value, text(kBuffNames[type - 1])});
+}
+
+bool MightBoardItem::inAttackRange(int rank, int myRank, int attackInterval) {
+  return myRank - attackInterval <= rank && rank < myRank;
+}
+
+void MightBoardItem::SetRowData(const Value& data) {
+  lblName->SetTextColor(kNameBlue);
+  if (const auto might = data.as<Shared<MightItem>>()) {
+    record = data;
+    SetDisplayForMight();
+    SetRowDataForMightItem(*might);
+  } else if (const auto glory = data.as<Shared<GloryVo>>()) {
+    record = data;
+    SetDisplayForGlory();
+    SetRowDataForGlory(*glory);
+  } else if (const auto ladder = data.as<Shared<LadderWarVO>>()) {
+    record = data;
+    SetDisplayForLadderWar();
+    SetRowDataForLadderWar(*ladder);
+  }
+}
+
+void MightBoardItem::SetDisplayForMight() {
+  for (const auto& part : {lblRank, lblRaceIcon, lblName, lblAllianceName, lblMight}) part->SetVisible(true);
+  for (const auto& part : {lblBuff, lblServer}) part->SetVisible(false);
+  btnAttack->SetVisible(false);
+  btnScout->SetVisible(false);
+  btnDefault.rect.width = fullWidth;
+}
+
+void MightBoardItem::SetDisplayForGlory() {
+  SetDisplayForMight();
+  lblBuff->SetVisible(true);
+}
+
+void MightBoardItem::SetDisplayForLadderWar() {
+  for (const auto& part : {lblRank, lblRaceIcon, lblName, lblAllianceName, lblServer}) part->SetVisible(true);
+  for (const auto& part : {lblMight, lblBuff}) part->SetVisible(false);
+  btnAttack->SetVisible(true);
+  btnScout->SetVisible(true);
+  btnDefault.rect.width = ladderTapWidth;
+}
+
+void MightBoardItem::SetRowDataForMightItem(const MightItem& row) {
+  lblRank->txt = std::to_string(row.Rank);
+  lblName->txt = row.Name;
+  lblAllianceName->txt = row.AllianceName;
+  lblMight->txt = Global::NumFormatSimlifyNoPartition(row.Might, kShortenFromDigits);
+  lblRaceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", row.Race);
+  lblBuff->txt.clear();
+  btnDefault.OnClick =
+      guard([this, id = row.UserId, name = row.Name, alliance = row.AllianceId] { onItemClick(id, name, alliance); });
+}
+
+void MightBoardItem::SetRowDataForGlory(const GloryVo& row) {
+  btnDefault.OnClick = guard(
+      [this, id = row.userId, name = row.userName, alliance = row.allianceId] { onItemClick(id, name, alliance); });
+  lblRank->txt = row.rank == 0 ? std::string() : std::to_string(row.rank);
+  lblName->txt = row.userName;
+  lblAllianceName->txt = row.allianceName;
+  lblMight->txt = std::to_string(row.glory);
+  lblRaceIcon->image = Picture::find("Atlas/Glory_Icons/" + row.badgeName);
+  lblBuff->txt = buffText(row.gloryBuffValue, row.gloryBuffType);
+}
+
+void MightBoardItem::SetRowDataForLadderWar(const LadderWarVO& row) {
+  lblRank->txt = std::to_string(row.rank);
+  lblName->txt = row.userName;
+  lblServer->txt = row.serverName;
+  lblAllianceName->txt = row.allianceName;
+  lblRaceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", row.raceId);
+  lblBuff->txt.clear();
+  btnDefault.OnClick = guard([this] { onLadderWarItemClick(); });
+  const bool mine =
+      row.userId == Datas::Instance().tvuid() && row.serverId == GameMain::getSeed().child("CurrentServerId").toInt();
+  if (mine) {
+    btnAttack->SetVisible(false);
+    btnScout->SetVisible(false);
+    lblName->SetTextColor(engine::Theme::color("red"));
+    return;
+  }
+  const LadderWar& war = LadderWar::instance();
+  btnScout->SetDisabled(false);
+  btnAttack->SetDisabled(!inAttackRange(row.rank, war.MyRank(), war.AttackInterval()));
+}
+
+void MightBoardItem::Update() {
+  Super::Update();
+  if (record.as<Shared<LadderWarVO>>() && LadderWar::instance().IsEventReward()) {
+    btnAttack->SetDisabled(true);
+    btnScout->SetDisabled(true);
+  }
+}
+
+void MightBoardItem::onItemClick(int userId, const std::string& name, int allianceId) {
+  auto user = makeShared<UserDetailInfo>();
+  user->reset();
+  user->userId = userId;
+  user->userName = name;
+  user->allianceId = allianceId;
+  user->viewFrom = UserDetailInfo::ViewFromLeaderBoard;
+  MenuMgr::Instance().PushMenu("PlayerProfile", Value(user), "trans_pop");
+}
+
+void MightBoardItem::onLadderWarItemClick() {
+  if (const auto row = record.as<Shared<LadderWarVO>>())
+    MenuMgr::Instance().PushMenu("LadderWarPlayerInfo", record, "trans_pop");
+}
+
+void MightBoardItem::Attack() {
+  const auto row = record.as<Shared<LadderWarVO>>();
+  if (!row) return;
+  LadderWar& war = LadderWar::instance();
+  if (GameMain::unixtime() < war.NextAttackTime()) {
+    PVEManager::instance().openBuyLadderWarCoolDown([] { CostStarsilver(); });
+    auto& menus = MenuMgr::Instance();
+    menus.PushConfirmGemDialog(
+        ConfirmGemDialog::kLadderWarCool, "",
+        [] {
+          if (Payment::instance().CheckGems(LadderWar::instance().ResetAttackGems())) CostStarsilver();
+        },
+        nullptr);
+    if (const auto dialog = menus.getConfirmGemDialog()) {
+      dialog->setButtonText(text("Common.Cancel"), text("Common.Attack"));
+      dialog->SetGemNum(war.ResetAttackGems());
+    }
+    return;
+  }
+  war.OpenMarchMenuForLadderWar(*row);
+}
+
+void MightBoardItem::CostStarsilver() {
+  LadderWar& war = LadderWar::instance();
+  if (GameMain::unixtime() < war.NextAttackTime()) {
+    LoomNet::BuyLadderWarCoolingTime(
+        [](const Hash& answer) {
+          UpdateSeed::instance().update_seed_ajax(true);
+          LadderWar::instance().setNextAttackTime(answer.child("attackCoolingTime").toLong());
+        },
+        {}, war.LadderWarEventId(), war.ResetAttackGems());
+  }
+  MenuMgr::Instance().PopMenu();
+}
+
+void MightBoardItem::Scout() {
+  if (const auto row = record.as<Shared<LadderWarVO>>()) LadderWar::instance().OpenScoutMenuForLadderWar(*row);
+}
+
+void MightBoardItem::Draw() {
+  const WidgetGroup group(*this);
+  DrawDecor();
+  for (const auto& button : {btnAttack, btnScout})
+    if (button->visible) button->Draw();
+  DrawDefaultBtn();
+  for (const auto& label : {lblRank, lblName, lblServer, lblAllianceName, lblMight, lblRaceIcon, lblBuff})
+    if (label->visible) label->Draw();
+  line.Draw();
+}
+
+}  // namespace vellgard
