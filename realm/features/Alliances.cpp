@@ -72,6 +72,7 @@ void setMembership(Player& player, int allianceId, int type) {
                                             {"friendlyToThem", Json::object()},
                                             {"friendlyToYou", Json::object()}};
     player.seed()["allianceNames"][keyOf("a", allianceId)] = allianceRecord(player.world(), allianceId)["name"];
+    showDiplomacies(player);
   }
 }
 

@@ -11,5 +11,7 @@ int allianceOf(Player& player);
 int officerTypeOf(Player& player);
 /// The shared record of an alliance. Refuses an unknown id.
 Json& allianceRecord(World& world, int allianceId);
+/// Writes the standing of the player's alliance towards the others into his seed.
+void showDiplomacies(Player& player);
 
 }  // namespace realm

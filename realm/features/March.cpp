@@ -203,6 +203,27 @@ void March::encamp(Status stay, std::optional<Time> until) const {
   announce();
 }
 
+/// Allies who stay in another ruler's city are listed with him, as his embassy shows them, until they leave.
+void March::showToHost() const {
+  const auto host = holderOf(home_.world(), tileAt(home_.world(), target()));
+  if (type() != Reinforce || status() != Defending || !host || host->player().id() == owner().id()) return;
+  Player& ruler = host->player();
+  secrets()["warned"] = ruler.id();
+  Json& entry = ruler.seed()["queue_atkinc"][keyOf("m", id_)];
+  entry = Json::object();
+  for (const char* key : {"marchId", "marchType", "marchStatus", "marchUnixTime", "destinationUnixTime", "toXCoord",
+                          "toYCoord", "toTileType", "fromCityId"})
+    entry[key] = record()[key];
+  for (const auto [type, living] : troops()) entry[countKey(type)] = living;
+  entry.update({{"toCityId", host->id()},
+                {"fromPlayerId", owner().id()},
+                {"fromXCoord", home_.x()},
+                {"fromYCoord", home_.y()},
+                {"fromRace", owner().race()}});
+  ruler.seed()["players"][keyOf("u", owner().id())].update(
+      {{"n", owner().name()}, {"a", integer(owner().seed(), "player.allianceId")}});
+}
+
 void March::turnHome(Status way) const {
   World& world = home_.world();
   withdrawWarning();
@@ -246,6 +267,7 @@ void March::announce() const {
       update["fght"]["s1"][keyOf("r", owner().race())][keyOf("u", type)] = {record()[countKey(type)], count};
   }
   news() = std::move(update);
+  showToHost();
 }
 
 Json March::takeNews() const {

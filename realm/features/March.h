@@ -83,6 +83,7 @@ class March {
   void arrange(Time when, const char* event) const;
   void warnTarget() const;
   void withdrawWarning() const;
+  void showToHost() const;
 
   City home_;
   int id_;

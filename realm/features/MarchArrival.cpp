@@ -75,6 +75,33 @@ void fileAttackReport(const March& march, const Tile& tile, bool won) {
                            {"boxContent", {{"winner", won ? 1 : 0}}}});
 }
 
+/// An ally's troops or goods reached another ruler's city: both are told what came.
+void fileDeliveryReport(const March& march, City receiver) {
+  const City home = march.home();
+  Json units = Json::object();
+  for (const auto [type, count] : march.troops()) units[keyOf("u", type)] = count;
+  Json goods = Json::object();
+  const Goods cargo = march.cargo();
+  for (std::size_t resource = 0; resource < cargo.size(); ++resource)
+    if (cargo[resource] > 0) goods[keyOf("r", static_cast<int>(resource))] = cargo[resource];
+  mail::fileReport(home.world(), {{"marchType", march.type()},
+                                  {"marchTypeState", 1},
+                                  {"side1PlayerId", march.owner().id()},
+                                  {"side1CityId", home.id()},
+                                  {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
+                                  {"side1XCoord", home.x()},
+                                  {"side1YCoord", home.y()},
+                                  {"side0PlayerId", receiver.player().id()},
+                                  {"side0CityId", receiver.id()},
+                                  {"side0AllianceId", integer(receiver.player().seed(), "player.allianceId")},
+                                  {"side0TileType", static_cast<int>(TileKind::City)},
+                                  {"side0TileLevel", 0},
+                                  {"side0XCoord", receiver.x()},
+                                  {"side0YCoord", receiver.y()},
+                                  {"might", 0},
+                                  {"boxContent", {{"units", units}, {"resources", goods}}}});
+}
+
 void attack(const March& march, const Tile& tile) {
   World& world = march.home().world();
   const auto holder = holderOf(world, tile);
@@ -110,8 +137,9 @@ void arrive(const March& march) {
 
   const auto holder = occupantOf(world, tile);
   if (!holder || holder->id() != march.number("toCityId")) return march.turnHome();
-  if (march.type() == March::Reinforce) return march.encamp(March::Defending);
   if (march.type() == March::Reassign) return march.end(*holder);
+  if (holder->player().id() != march.owner().id()) fileDeliveryReport(march, *holder);
+  if (march.type() == March::Reinforce) return march.encamp(March::Defending);
   holder->gain(march.cargo());
   march.setCargo({});
   march.turnHome();

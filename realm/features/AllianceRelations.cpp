@@ -1,0 +1,329 @@
+// What an alliance says to the others and to itself: its standing towards other alliances, its name, description and
+// limits, its wall, and its members' calls for resources or troops. docs/alliances.md has the rules.
+#include <algorithm>
+
+#include "realm/Feature.h"
+#include "realm/features/Alliances.h"
+
+namespace realm {
+
+namespace {
+
+enum Rank : int { Chancellor = 1, ViceChancellor = 2 };
+enum Standing : int { Neutral = 0, Friendly = 1, Hostile = 2 };
+enum WallKind : int { Post = 1, Notice = 2, WarEntry = 3 };
+constexpr std::size_t kShortestSearch = 3, kShortestName = 3, kLongestName = 20, kLongestDescription = 300,
+                      kLongestPost = 300, kPostsKept = 100;
+constexpr int kNoAlliance = 9181, kNameTaken = 9183, kRank = 9185, kNothingAsked = 1408;
+constexpr Amount kMostAsked = 999'999'999;
+
+Json& allAlliances(World& world) { return world.shared("alliances")["list"]; }
+
+Json& ownAlliance(Player& player) {
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  return allianceRecord(player.world(), id);
+}
+
+void requireRank(Player& player, std::initializer_list<int> ranks) {
+  require(std::ranges::count(ranks, officerTypeOf(player)) > 0, "the rank does not allow it", kRank);
+}
+
+bool isAdmin(Player& player) {
+  const int type = officerTypeOf(player);
+  return type == Chancellor || type == ViceChancellor;
+}
+
+/// Spaces, tabs and line ends cut from both ends.
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+int idOf(const Json& alliance) { return static_cast<int>(integer(alliance, "allianceId")); }
+
+Amount mightOf(World& world, const Json& alliance) {
+  Amount might = 0;
+  for (const auto& [key, entry] : alliance["members"].items()) might += world.player(std::stoi(key)).might();
+  return might;
+}
+
+/// What this alliance itself declared towards the other.
+int declared(const Json& alliance, int other) {
+  return static_cast<int>(integer(at(alliance, "standing"), keyOf("a", other)));
+}
+
+/// Hostility needs one side, friendship both.
+Json standingsOf(World& world, const Json& alliance) {
+  Json lists{{"allianceId", idOf(alliance)},
+             {"friendly", Json::object()},
+             {"hostile", Json::object()},
+             {"friendlyToThem", Json::object()},
+             {"friendlyToYou", Json::object()}};
+  for (const auto& [key, other] : allAlliances(world).items()) {
+    const int otherId = idOf(other);
+    if (otherId == idOf(alliance)) continue;
+    const int ours = declared(alliance, otherId), theirs = declared(other, idOf(alliance));
+    const char* list = ours == Hostile || theirs == Hostile     ? "hostile"
+                       : ours == Friendly && theirs == Friendly ? "friendly"
+                       : ours == Friendly                       ? "friendlyToThem"
+                       : theirs == Friendly                     ? "friendlyToYou"
+                                                                : nullptr;
+    if (!list) continue;
+    const int relation = std::string_view(list) == "hostile" ? Hostile : Friendly;
+    lists[list][keyOf("a", otherId)] = {{"allianceId", otherId},          {"allianceName", other["name"]},
+                                        {"relation", relation},           {"membersCount", other["members"].size()},
+                                        {"might", mightOf(world, other)}, {"founderUserName", other["founder"]}};
+  }
+  return lists;
+}
+
+void showStandings(World& world, const Json& alliance) {
+  const Json lists = standingsOf(world, alliance);
+  for (const auto& [key, entry] : alliance["members"].items())
+    world.player(std::stoi(key)).seed()["allianceDiplomacies"] = lists;
+}
+
+// The endpoints.
+
+Json search(Call& call) {
+  ownAlliance(call.player());
+  const std::string name = trimmed(call.form.text("allianceName"));
+  require(name.size() >= kShortestSearch, "the search is too short", Refusal::Malformed);
+  const std::string wanted = lowerCase(name);
+  Json matched = Json::object();
+  for (const auto& [key, alliance] : allAlliances(call.world).items()) {
+    if (idOf(alliance) == allianceOf(call.player())) continue;
+    if (lowerCase(text(alliance["name"])).find(wanted) == std::string::npos) continue;
+    const int id = idOf(alliance);
+    matched[keyOf("a", static_cast<Amount>(matched.size()))] = {
+        {"allianceId", id},
+        {"allianceName", alliance["name"]},
+        {"relation", declared(ownAlliance(call.player()), id)},
+        {"membersCount", alliance["members"].size()},
+        {"ranking", 0},
+        {"might", mightOf(call.world, alliance)},
+        {"founder", alliance["founder"]},
+        {"founderUserId", alliance["founderUserId"]},
+        {"host", call.world.player(static_cast<int>(integer(alliance, "leaderId"))).name()}};
+  }
+  return {{"alliancesMatched", matched}};
+}
+
+Json setStandings(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  requireRank(player, {Chancellor, ViceChancellor});
+  const int standing = call.form.number("diplomacyStatus", Neutral, Hostile);
+  const std::vector<Amount> ids = call.form.amounts("allianceSelected");
+  require(!ids.empty(), "no alliance is named", Refusal::Malformed);
+  for (const Amount id : ids) {
+    require(id != allianceOf(player), "an alliance has no standing towards itself", Refusal::Malformed);
+    allianceRecord(call.world, static_cast<int>(id));
+  }
+  for (const Amount id : ids) {
+    Json& other = allianceRecord(call.world, static_cast<int>(id));
+    if (standing == Neutral) {
+      alliance["standing"].erase(keyOf("a", id));
+      // Peace ends the war on both sides; a friendship offered by the other stays on offer.
+      if (declared(other, allianceOf(player)) == Hostile) other["standing"].erase(keyOf("a", allianceOf(player)));
+    } else {
+      alliance["standing"][keyOf("a", id)] = standing;
+      // War is declared for both; it ends any friendship that the other had offered.
+      if (standing == Hostile) other["standing"][keyOf("a", allianceOf(player))] = Hostile;
+    }
+    showStandings(call.world, other);
+  }
+  showStandings(call.world, alliance);
+  return {};
+}
+
+Json rename(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  requireRank(player, {Chancellor});
+  require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
+  const std::string name = trimmed(call.form.text("name"));
+  require(name.size() >= kShortestName && name.size() <= kLongestName, "the name's length is wrong",
+          Refusal::Malformed);
+  require(name.find_first_of("<>\"\n\r\t") == std::string::npos, "the name holds a character that is refused",
+          Refusal::Malformed);
+  for (const auto& [key, other] : allAlliances(call.world).items())
+    require(idOf(other) == idOf(alliance) || lowerCase(text(other["name"])) != lowerCase(name), "the name is taken",
+            kNameTaken);
+  alliance["name"] = name;
+  // The name rides on the rename item when the chancellor has one; the realm takes it as the client does.
+  constexpr int kRenameItem = 924;
+  if (player.items(kRenameItem) > 0) player.addItems(kRenameItem, -1);
+  for (const auto& [key, entry] : alliance["members"].items())
+    call.world.player(std::stoi(key)).seed()["allianceNames"][keyOf("a", idOf(alliance))] = name;
+  return {};
+}
+
+Json describe(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  requireRank(player, {Chancellor});
+  require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
+  const std::string description = call.form.textOr("description");
+  require(description.size() <= kLongestDescription, "the description is too long", Refusal::Malformed);
+  alliance["description"] = description;
+  return {};
+}
+
+Json setJoinLimit(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  requireRank(player, {Chancellor});
+  alliance["mightLimit"] = call.form.amount("mightLimit");
+  alliance["levelLimit"] = call.form.number("levelLimit", 0, 200);
+  return {};
+}
+
+// The wall.
+
+Json& wallOf(World& world, Json& alliance) {
+  Json& wall = alliance["wall"];
+  if (!wall.is_object()) wall = {{"messages", Json::object()}};
+  Json& messages = wall["messages"];
+  const bool hasNotice = std::ranges::any_of(
+      messages.items(), [](const auto& message) { return integer(message.value(), "type") == Notice; });
+  if (!hasNotice) {
+    const Amount id = world.nextId("wall");
+    messages[keyOf("m", id)] = {{"messageId", id},
+                                {"type", Notice},
+                                {"userId", alliance["leaderId"]},
+                                {"officerType", Chancellor},
+                                {"displayName", world.player(static_cast<int>(integer(alliance, "leaderId"))).name()},
+                                {"lastUpdatedTime", world.now()},
+                                {"message", alliance["description"]},
+                                {"lang", alliance["lang"]},
+                                {"extra", ""}};
+  }
+  return messages;
+}
+
+Json& wallMessage(World& world, Json& alliance, Amount id) {
+  Json& messages = wallOf(world, alliance);
+  require(messages.contains(keyOf("m", id)), "no such message");
+  return messages[keyOf("m", id)];
+}
+
+std::string wallText(Call& call) {
+  const std::string message = trimmed(call.form.text("message"));
+  require(!message.empty(), "the message is empty", Refusal::Malformed);
+  require(message.size() <= kLongestPost, "the message is too long", Refusal::Malformed);
+  return message;
+}
+
+/// The marks follow the reader: an administrator deletes any post and rewrites the notice, a member his own posts.
+Json viewWall(Call& call) {
+  Player& player = call.player();
+  Json messages = Json::object();
+  for (const auto& [key, message] : wallOf(call.world, ownAlliance(player)).items()) {
+    Json row = message;
+    const Amount type = integer(message, "type");
+    const bool own = integer(message, "userId") == player.id();
+    row["delete"] = type != Notice && (isAdmin(player) || (type == Post && own));
+    row["modify"] = type == Notice && isAdmin(player);
+    messages[key] = std::move(row);
+  }
+  return {{"messages", messages}};
+}
+
+Json postOnWall(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  const std::string message = wallText(call);
+  Json& messages = wallOf(call.world, alliance);
+  const Amount id = call.world.nextId("wall");
+  messages[keyOf("m", id)] = {{"messageId", id},
+                              {"type", Post},
+                              {"userId", player.id()},
+                              {"officerType", officerTypeOf(player)},
+                              {"displayName", player.name()},
+                              {"lastUpdatedTime", call.now()},
+                              {"message", message},
+                              {"lang", call.form.textOr("lang", "en")},
+                              {"extra", ""}};
+  // The oldest posts go once the wall is full; the notice stays.
+  std::vector<std::pair<Amount, std::string>> posts;
+  for (const auto& [key, entry] : messages.items())
+    if (integer(entry, "type") != Notice) posts.emplace_back(integer(entry, "messageId"), key);
+  std::ranges::sort(posts);
+  for (std::size_t index = 0; index + kPostsKept < posts.size(); ++index) messages.erase(posts[index].second);
+  return {{"messageId", id}, {"lastUpdatedTime", call.now()}};
+}
+
+Json modifyNotice(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  require(isAdmin(player), "the rank does not allow it", kRank);
+  Json& notice = wallMessage(call.world, alliance, call.form.amount("messageId", 1));
+  require(integer(notice, "type") == Notice, "only the notice is rewritten", Refusal::Malformed);
+  notice.update({{"message", wallText(call)},
+                 {"userId", player.id()},
+                 {"officerType", officerTypeOf(player)},
+                 {"displayName", player.name()},
+                 {"lastUpdatedTime", call.now()},
+                 {"lang", call.form.textOr("lang", "en")}});
+  return {{"messageId", notice["messageId"]}};
+}
+
+Json deleteFromWall(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ownAlliance(player);
+  const Amount id = call.form.amount("messageId", 1);
+  const Json& message = wallMessage(call.world, alliance, id);
+  const Amount type = integer(message, "type");
+  require(type != Notice, "the notice is rewritten, not deleted", Refusal::Malformed);
+  require(isAdmin(player) || (type == Post && integer(message, "userId") == player.id()), "the rank does not allow it",
+          kRank);
+  wallOf(call.world, alliance).erase(keyOf("m", id));
+  return {};
+}
+
+/// The call goes out on the alliance's channel, marked as a call, so that every member can answer it.
+Json askAllies(Call& call) {
+  Player& player = call.player();
+  ownAlliance(player);
+  require(call.form.text("action") == "sent", "no such action", Refusal::Malformed);
+  const City city = call.city("fromCityId");
+  const int kind = call.form.number("requestType", 0, 1);
+  Json wanted = Json::array();
+  Amount total = 0;
+  for (int resource = 0; resource <= 8; ++resource) {
+    const Amount amount = kind == 1 ? call.form.amountOr(resource == 0 ? "gold" : keyOf("r", resource), 0) : 0;
+    require(amount >= 0 && amount <= kMostAsked, "the amount is out of range", Refusal::Malformed);
+    wanted.push_back(amount);
+    total += amount;
+  }
+  require(kind == 0 || total > 0, "nothing is asked for", kNothingAsked);
+  Json& calls = player.own("allianceCalls");
+  calls[keyOf("c", city.id())] = {{"kind", kind}, {"wanted", wanted}, {"time", call.now()}};
+  return {};
+}
+
+const Feature feature("allianceRelations", [](Feature& feature) {
+  feature.after = {"alliances"};
+  feature.endpoint("allianceGetSearchResults.php", search);
+  feature.endpoint("allianceSetDiplomacies.php", setStandings);
+  feature.endpoint("changeAllianceName.php", rename);
+  feature.endpoint("changeAllianceDescription.php", describe);
+  feature.endpoint("allianceSetJoinLimit.php", setJoinLimit);
+  feature.endpoint("alliancewall.php", "type", "view", viewWall);
+  feature.endpoint("alliancewall.php", "type", "post", postOnWall);
+  feature.endpoint("alliancewall.php", "type", "modify", modifyNotice);
+  feature.endpoint("alliancewall.php", "type", "delete", deleteFromWall);
+  feature.endpoint("allianceRequest.php", askAllies);
+});
+
+}  // namespace
+
+void showDiplomacies(Player& player) {
+  const int id = allianceOf(player);
+  if (id > 0) player.seed()["allianceDiplomacies"] = standingsOf(player.world(), allianceRecord(player.world(), id));
+}
+
+}  // namespace realm

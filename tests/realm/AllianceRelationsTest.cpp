@@ -1,0 +1,192 @@
+// Alliances towards each other and among themselves, by the realm's rules: standings that both sides see, the wall's
+// marks, the chancellor's rights, calls for help, and allies' troops who stay in a member's city.
+#include <gtest/gtest.h>
+
+#include "engine/content/Resources.h"
+#include "realm/Content.h"
+#include "realm/Realm.h"
+#include "realm/features/March.h"
+#include "realm/server/Crypto.h"
+#include "realm/server/Service.h"
+#include "tests/realm/ScratchFolder.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6;
+
+/// Three rulers: ann founds Oakhearts and takes bert in; cora founds Elmhearts.
+class Allies : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* device : {"ann", "bert", "cora"}) ids_[device] = post(device, "signup.php", "race=1").at("tvuid");
+    play([](World& world) {
+      for (const char* device : {"ann", "bert", "cora"})
+        world.playerOfDevice(device)->capital().addTroops(kArchers, 5'000);
+    });
+    ASSERT_EQ(refusal(post("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + city("ann"))), "ok");
+    ASSERT_EQ(refusal(post("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + city("cora"))), "ok");
+    oak_ = allianceOf("ann");
+    elm_ = allianceOf("cora");
+    ASSERT_EQ(refusal(post("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))), "ok");
+    ASSERT_EQ(refusal(post("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + id("bert"))),
+              "ok");
+  }
+
+  Json post(const std::string& device, const std::string& endpoint, const std::string& fields) {
+    const std::string sealed = service_.answer(endpoint, Form("mobileid=" + device + "&" + fields));
+    if (sealed.starts_with('{')) return Json::parse(sealed);
+    return Json::parse(crypto::decrypt(crypto::fromBase64(sealed).value(), cipherKey_).value());
+  }
+  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
+
+  void play(const std::function<void(World&)>& work) { service_.transact(work); }
+  Json seedOf(const char* device, const std::string& path) {
+    Json value;
+    play([&](World& world) { value = at(world.playerOfDevice(device)->seed(), path); });
+    return value;
+  }
+  std::string id(const char* device) { return std::to_string(ids_[device]); }
+  std::string city(const char* device) {
+    Amount cityId = 0;
+    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
+    return std::to_string(cityId);
+  }
+  int allianceOf(const char* device) { return static_cast<int>(integer(seedOf(device, "player.allianceId"))); }
+  /// The lists of the seed in which the other alliance stands.
+  std::string standing(const char* device, int other) {
+    std::string lists;
+    for (const char* list : {"friendly", "hostile", "friendlyToThem", "friendlyToYou"})
+      if (!seedOf(device, std::string("allianceDiplomacies.") + list + keyOf(".a", other)).is_null()) lists += list;
+    return lists.empty() ? "neutral" : lists;
+  }
+  Json set(const char* device, int other, int standing) {
+    return post(device, "allianceSetDiplomacies.php",
+                "allianceSelected=" + std::to_string(other) + "&diplomacyStatus=" + std::to_string(standing));
+  }
+
+  ScratchFolder folder_;
+  std::atomic<Time> now_ = 1'800'000'000;
+  const Content content_{engine::resources::root(), {}};
+  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
+  Service service_{Options{.dataDir = folder_.path(),
+                           .contentDir = engine::resources::root(),
+                           .scenario = "established",
+                           .clock = [this] { return now_.load(); },
+                           .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+  std::map<std::string, int> ids_;
+  int oak_ = 0, elm_ = 0;
+};
+
+TEST_F(Allies, HostilityTakesOneSideAndFriendshipBoth) {
+  EXPECT_EQ(refusal(set("bert", elm_, 2)), "9185") << "a member sets no standing";
+  EXPECT_EQ(standing("cora", oak_), "neutral");
+
+  ASSERT_EQ(refusal(set("ann", elm_, 2)), "ok");
+  for (const char* device : {"ann", "bert"}) EXPECT_EQ(standing(device, elm_), "hostile") << device;
+  EXPECT_EQ(standing("cora", oak_), "hostile") << "war is on both sides";
+  ASSERT_EQ(refusal(set("cora", oak_, 0)), "ok");
+  EXPECT_EQ(standing("ann", elm_), "neutral") << "and so is peace";
+
+  ASSERT_EQ(refusal(set("ann", elm_, 1)), "ok");
+  EXPECT_EQ(standing("bert", elm_), "friendlyToThem");
+  EXPECT_EQ(standing("cora", oak_), "friendlyToYou");
+  ASSERT_EQ(refusal(set("cora", oak_, 1)), "ok");
+  EXPECT_EQ(standing("bert", elm_), "friendly");
+  EXPECT_EQ(standing("cora", oak_), "friendly");
+
+  EXPECT_NE(refusal(set("ann", oak_, 1)), "ok") << "not towards itself";
+  EXPECT_NE(refusal(set("ann", 987'654, 1)), "ok") << "nor towards nobody";
+  EXPECT_NE(refusal(set("ann", elm_, 3)), "ok") << "a pending standing is not set";
+  EXPECT_EQ(refusal(post("ann", "allianceGetSearchResults.php", "allianceName=%20el%20")), "9001") << "too short";
+  const Json found = post("ann", "allianceGetSearchResults.php", "allianceName=ELM");
+  EXPECT_EQ(at(found, "alliancesMatched.a0.allianceName"), "Elmhearts");
+  EXPECT_FALSE(text(at(found, "alliancesMatched.a0.host")).empty());
+}
+
+TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
+  const std::string oak = "allianceId=" + std::to_string(oak_);
+  for (const auto& [endpoint, fields] : std::vector<std::pair<std::string, std::string>>{
+           {"changeAllianceName.php", oak + "&name=Ashhearts"},
+           {"changeAllianceDescription.php", oak + "&description=Ours"},
+           {"allianceSetJoinLimit.php", "mightLimit=3000000000&levelLimit=9"}}) {
+    EXPECT_EQ(refusal(post("bert", endpoint, fields)), "9185") << endpoint;
+    EXPECT_EQ(refusal(post("ann", endpoint, fields)), "ok") << endpoint;
+  }
+  EXPECT_EQ(refusal(post("ann", "changeAllianceName.php", oak + "&name=Elmhearts")), "9183");
+  EXPECT_EQ(seedOf("bert", keyOf("allianceNames.a", oak_)), "Ashhearts");
+  const Json info = post("bert", "allianceGetInfo.php", "");
+  EXPECT_EQ(at(info, "allianceInfo.description"), "Ours");
+  EXPECT_EQ(integer(info, "allianceInfo.mightLimit"), 3'000'000'000) << "a limit beyond 32 bits is kept whole";
+  EXPECT_EQ(integer(info, "allianceInfo.levelLimit"), 9);
+}
+
+TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {
+  const auto posted = [&](const char* device, const char* message) {
+    return post(device, "alliancewall.php", std::string("type=post&message=") + message);
+  };
+  const Amount annPost = integer(posted("ann", "Hold%20the%20ford"), "messageId");
+  const Amount bertPost = integer(posted("bert", "Aye"), "messageId");
+  EXPECT_EQ(refusal(posted("bert", "%20%20")), "9001") << "blanks are no message";
+  EXPECT_EQ(refusal(posted("cora", "Hello")), "ok") << "on her own wall";
+
+  const Json seen = post("bert", "alliancewall.php", "type=view").at("messages");
+  ASSERT_EQ(seen.size(), 3U) << "the two posts and the notice";
+  Amount notice = 0;
+  for (const auto& [key, message] : seen.items()) {
+    const Amount type = integer(message, "type");
+    if (type == 2) notice = integer(message, "messageId");
+    EXPECT_EQ(message["delete"], type == 1 && integer(message, "userId") == ids_["bert"]) << key;
+    EXPECT_EQ(message["modify"], false) << key;
+  }
+  const auto change = [&](const char* device, const std::string& fields) {
+    return refusal(post(device, "alliancewall.php", fields));
+  };
+  EXPECT_EQ(change("bert", "type=delete&messageId=" + std::to_string(annPost)), "9185");
+  EXPECT_EQ(change("bert", keyOf("type=modify&message=Mine&messageId=", notice)), "9185");
+  EXPECT_EQ(change("ann", keyOf("type=delete&messageId=", notice)), "9001") << "the notice stays";
+  EXPECT_EQ(change("ann", keyOf("type=modify&message=Muster%20at%20dawn&messageId=", notice)), "ok");
+  EXPECT_EQ(change("ann", "type=delete&messageId=" + std::to_string(bertPost)), "ok");
+  EXPECT_EQ(change("cora", "type=delete&messageId=" + std::to_string(annPost)), "9002") << "not her wall's";
+
+  const Json after = post("ann", "alliancewall.php", "type=view").at("messages");
+  EXPECT_EQ(after.size(), 2U);
+  EXPECT_EQ(at(after, keyOf("m", notice) + ".message"), "Muster at dawn");
+  EXPECT_EQ(at(after, keyOf("m", notice) + ".modify"), true);
+}
+
+TEST_F(Allies, ACallForResourcesNamesSomething) {
+  const std::string from = "action=sent&fromCityId=" + city("bert");
+  EXPECT_EQ(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=0")), "1408");
+  EXPECT_EQ(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=500000&r7=0")), "ok");
+  EXPECT_EQ(refusal(post("bert", "allianceRequest.php", from + "&requestType=0")), "ok");
+  EXPECT_NE(refusal(post("bert", "allianceRequest.php", "action=sent&requestType=0&fromCityId=" + city("ann"))), "ok")
+      << "from his own city only";
+  EXPECT_NE(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=1000000000")), "ok");
+}
+
+TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
+  int marchId = 0;
+  play([&](World& world) {
+    const City bert = world.playerOfDevice("bert")->capital();
+    const March sent = March::send(world.playerOfDevice("ann")->capital(),
+                                   {March::Reinforce, Spot::of(bert), {{kArchers, 1'200}}, {}, 0});
+    marchId = sent.id();
+    now_ = sent.legEnd();
+  });
+  post("bert", "updateSeed.php", "");
+  const std::string entry = keyOf("queue_atkinc.m", marchId);
+  EXPECT_EQ(integer(seedOf("bert", entry), "marchStatus"), March::Defending);
+  EXPECT_EQ(integer(seedOf("bert", entry), "unit6Count"), 1'200);
+  EXPECT_EQ(integer(seedOf("bert", entry), "fromPlayerId"), ids_["ann"]);
+  EXPECT_FALSE(seedOf("bert", keyOf("players.u", ids_["ann"]) + ".n").is_null()) << "the embassy names him";
+
+  EXPECT_NE(refusal(post("bert", "undefend.php", keyOf("cid=", std::stoi(city("bert"))) + keyOf("&mid=", marchId))),
+            "ok")
+      << "the host does not send them off";
+  EXPECT_EQ(refusal(post("ann", "undefend.php", "cid=" + city("ann") + keyOf("&mid=", marchId))), "ok");
+  EXPECT_TRUE(seedOf("bert", entry).is_null());
+}
+
+}  // namespace
+}  // namespace realm
