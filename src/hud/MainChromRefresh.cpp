@@ -194,6 +194,8 @@ void MainChrom::handleNotification(const std::string& type, const Value&) {
 void MainChrom::readAttackTargets() {
   targetType.clear();
   for (const Hash& attack : GameMain::getSeed().child("queue_atkinc").values()) {
+    // Allies who stay in the city are listed there too, and warn of nothing.
+    if (attack.child("marchType").toInt() != Constant::MarchType::ATTACK) continue;
     const int kind = attack.child("toTileType").toInt();
     if (kind == 0) Global::Log("toTileType is null");
     targetType.insert(kind);
