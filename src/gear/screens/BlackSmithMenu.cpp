@@ -1,0 +1,108 @@
+#include "gear/screens/BlackSmithMenu.h"
+
+#include "app/Datas.h"
+#include "city/Building.h"
+#include "city/screens/StandardBuilding.h"
+#include "city/screens/StandardBuildingContent.h"
+#include "gear/GearManager.h"
+#include "gear/screens/BlackSmithEquipTab.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/ToolBar.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(BlackSmithMenu) {
+  VG_FIELDS(buildingTab, equipTab);
+  VG_MESSAGES(SetTablIndex);
+}
+
+void BlackSmithMenu::Init() {
+  // The jewels' combining tab joins these when the jewel screens are part of the game.
+  tabArray = {buildingTab, equipTab};
+  Super::Init(true);
+  titleTab->toolbarStrings = {Datas::getArString("Common.Details"), Datas::getArString("Common.BlacksmithEquipTab")};
+  titleTab->indexChangedFunc = guard([this](int index) { OnMenuTabChanged(index); });
+  enableTabClick = true;
+  buildingTab->Init();
+  equipTab->Init();
+  equipTab->SetVisible(false);
+  shownTab = -1;
+}
+
+void BlackSmithMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  const Hash table = param.as<Hash>();
+  Shared<BuildingInfo> info =
+      table ? table["info"].value().as<Shared<BuildingInfo>>() : param.as<Shared<BuildingInfo>>();
+  if (info) showBuilding(info);
+  const int index = table ? table["index"].toInt() : 0;
+  titleTab->SelectTab(selectedTab = index == 1 ? 1 : 0);
+  OnMenuTabChanged(selectedTab);
+  GearManager::Instance().UpdateStorageByBuilding();
+  equipTab->UpdateStorage();
+}
+
+void BlackSmithMenu::showBuilding(Shared<BuildingInfo> info) {
+  showBuildingTitle(*menuHead, *info);
+  buildingTab->UpdateData(std::move(info));
+}
+
+void BlackSmithMenu::SetTablIndex(const Value&) {
+  titleTab->SelectTab(selectedTab = 1);
+  OnMenuTabChanged(1);
+}
+
+void BlackSmithMenu::OnMenuTabChanged(int index) {
+  selectedTab = index;
+  shownTab = index;
+  equipTab->SetVisible(index == 1);
+  if (index == 1) equipTab->OnMenuTabChanged();
+}
+
+void BlackSmithMenu::Update() {
+  Super::Update();
+  if (selectedTab != shownTab) OnMenuTabChanged(selectedTab);
+  if (selectedTab == 0)
+    buildingTab->Update();
+  else
+    equipTab->Update();
+}
+
+void BlackSmithMenu::DrawTitle() {
+  if (!enableTabClick && !IsPaint()) return;
+  Super::DrawTitle();
+}
+
+void BlackSmithMenu::UpdateData() {
+  if (const auto shown = buildingTab->buildingInfo)
+    showBuilding(Building::instance().buildingInfo(shown->slotId, shown->typeId));
+}
+
+void BlackSmithMenu::handleNotification(const std::string& type, const Value& body) {
+  if (type == "updateSellBtn") return equipTab->handleUpdateSellBtn();
+  if (type == "cancelSellBtn") return equipTab->greySellBtn();
+  if (type == TopMenuChange::kType) {
+    const auto* change = body.find<TopMenuChange>();
+    if (change && change->kind == "pop" && change->oldTop && change->oldTop->GetMenuName() == "ArmMenu" &&
+        selectedTab == 1)
+      equipTab->RebuildShown();
+    return;
+  }
+  const auto before = buildingTab->buildingInfo;
+  followConstruction(*this, before, type, body);
+  if (type == "building_progress_complete" && Active) {
+    GearManager::Instance().UpdateStorageByBuilding();
+    equipTab->UpdateStorage();
+  }
+}
+
+void BlackSmithMenu::OnPop() { Super::OnPop(); }
+
+void BlackSmithMenu::OnPopOver() {
+  buildingTab->Clear();
+  equipTab->OnPopOver();
+  Super::OnPopOver();
+}
+
+}  // namespace vellgard
