@@ -80,6 +80,10 @@ VG_VERB(roam,
   console.releaseHeld();
 }
 
+VG_VERB(dice, "dice SEED: the game's random numbers start again from this seed, so that a journey can know them") {
+  engine::random::source().seed(unsigned(step.number(0)));
+}
+
 VG_VERB(hoard, "hoard ITEM TIMES FILE: owns as many as FILE notes, and buys more, noting each confirmed one at once") {
   const std::string file = step.word(2);
   std::int64_t owned = GameMain::getSeed().at("items.i" + step.word(0)).toLong();

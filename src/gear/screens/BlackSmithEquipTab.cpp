@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "core/constants/Gear.h"
@@ -310,10 +311,12 @@ void BlackSmithEquipTab::askCode(const std::vector<Shared<Arm>>& taken) {
   auto dialog = menus.getEventDoneDialog();
   dialog->Init();
   dialog->DisableLabels();
-  dialog->setLayout(560, 360);
-  dialog->setMsgLayout(82.8f, 158.1f, 390, 300);
-  dialog->setIconLayout(220, 213, 75, 127);
-  dialog->btnConfirm->rect = {140, 251, 280, 80};
+  // The message, the field for the code under it, and the button.
+  dialog->setLayout(560, 420);
+  dialog->setMsgLayout(40, 96, 480, 110);
+  dialog->setInputBoxLayour(150, 214, 260, 64);
+  dialog->setIconLayout(0, 0, 0, 0);
+  dialog->btnConfirm->rect = {140, 306, 280, 76};
   const Ref<EventDoneDialog> shown = dialog;
   ClickAction check = guard([this, taken, shown] {
     const std::string typed = shown->inputTextLabel ? shown->inputTextLabel->txt : std::string();
@@ -363,6 +366,8 @@ void BlackSmithEquipTab::SellEquipmentOk(const Hash& answer) {
     GearData::Instance().RemoveArm(arm);
   }
   SetStorageData();
+  // The gold that the float tells of is the player's now, not only at the next refresh.
+  if (answer.has("updateSeed")) UpdateSeed::instance().update_seed(answer["updateSeed"]);
   menus.PushMessage(Datas::getArString("ToastMsg.SellEuquipmentDone") + " " + answer["golds"].toText() + " " +
                     Datas::getArString("Common.gold"));
   menus.sendNotification("cancelSellBtn");
