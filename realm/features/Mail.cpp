@@ -217,6 +217,12 @@ Amount mail::fileReport(World& world, Json entry) {
   return id;
 }
 
+const Json* mail::findReport(Player& player, Amount reportId) {
+  for (const Json& entry : boxesOf(player)["report"])
+    if (integer(entry, "marchReportId") == reportId) return &entry;
+  return nullptr;
+}
+
 namespace {
 
 /// What a scenario's player finds in his boxes on the first day.
@@ -230,23 +236,6 @@ void startBoxes(Player& player) {
     for (int week = 1; week <= 10; ++week)
       mail::sendSystemMail(player, "Tribute of week " + std::to_string(week),
                            "The provinces have sent their tribute. Your treasurers have counted it into the vaults.");
-  const City home = player.capital();
-  for (const int level : {3, 5}) {
-    const Spot camp{home.x() + level, home.y() - 2};
-    mail::fileReport(player.world(), {{"marchType", 4},
-                                      {"marchTypeState", 1},
-                                      {"side1PlayerId", player.id()},
-                                      {"side1CityId", home.id()},
-                                      {"side1XCoord", home.x()},
-                                      {"side1YCoord", home.y()},
-                                      {"side0PlayerId", 0},
-                                      {"side0TileType", 51},
-                                      {"side0TileLevel", level},
-                                      {"side0XCoord", camp.x},
-                                      {"side0YCoord", camp.y},
-                                      {"might", 0},
-                                      {"boxContent", {{"winner", 1}}}});
-  }
 }
 
 const Feature mailFeature("mail", [](Feature& feature) {

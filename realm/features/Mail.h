@@ -14,4 +14,7 @@ void sendSystemMail(Player& player, const std::string& subject, const std::strin
 /// gets its marchReportId and reportUnixTime here. Returns the report's id.
 Amount fileReport(World& world, Json entry);
 
+/// The report of that id in the player's own list, or null.
+const Json* findReport(Player& player, Amount reportId);
+
 }  // namespace realm::mail

@@ -2,6 +2,7 @@
 #include "realm/features/Buildings.h"
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
+#include "realm/features/Reports.h"
 #include "realm/world/Mines.h"
 
 namespace realm {
@@ -52,54 +53,73 @@ bool hasRoomForWild(City city) {
   return static_cast<Amount>(city.seed("wilderness").size()) < buildings::totalEffect(city, HoldsWilds);
 }
 
-/// Both sides learn how an attack went. The report's body grows with the report pages.
-void fileAttackReport(const March& march, const Tile& tile, bool won) {
+/// The two parties of a report and where they stand: side 1 sends the march, side 0 holds the target.
+Json reportOf(const March& march, const Tile& tile, Amount type) {
   World& world = march.home().world();
   const City home = march.home();
   const auto holder = holderOf(world, tile);
-  mail::fileReport(world, {{"marchType", March::Attack},
-                           {"marchTypeState", won ? 1 : 0},
-                           {"side1PlayerId", march.owner().id()},
-                           {"side1CityId", home.id()},
-                           {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
-                           {"side1XCoord", home.x()},
-                           {"side1YCoord", home.y()},
-                           {"side0PlayerId", holder ? holder->player().id() : 0},
-                           {"side0CityId", holder ? holder->id() : 0},
-                           {"side0AllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
-                           {"side0TileType", static_cast<int>(tile.kind)},
-                           {"side0TileLevel", tile.level},
-                           {"side0XCoord", tile.x},
-                           {"side0YCoord", tile.y},
-                           {"might", 0},
-                           {"boxContent", {{"winner", won ? 1 : 0}}}});
+  return {{"marchType", type},
+          {"marchTypeState", 0},
+          {"side1PlayerId", march.owner().id()},
+          {"side1CityId", home.id()},
+          {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
+          {"side1XCoord", home.x()},
+          {"side1YCoord", home.y()},
+          {"side0PlayerId", holder ? holder->player().id() : 0},
+          {"side0CityId", holder ? holder->id() : 0},
+          {"side0AllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
+          {"side0TileType", static_cast<int>(tile.kind)},
+          {"side0TileLevel", tile.level},
+          {"side0XCoord", tile.x},
+          {"side0YCoord", tile.y},
+          {"might", 0},
+          {"boxContent", Json::object()}};
 }
 
-/// An ally's troops or goods reached another ruler's city: both are told what came.
-void fileDeliveryReport(const March& march, City receiver) {
-  const City home = march.home();
-  Json units = Json::object();
-  for (const auto [type, count] : march.troops()) units[keyOf("u", type)] = count;
-  Json goods = Json::object();
-  const Goods cargo = march.cargo();
-  for (std::size_t resource = 0; resource < cargo.size(); ++resource)
-    if (cargo[resource] > 0) goods[keyOf("r", static_cast<int>(resource))] = cargo[resource];
-  mail::fileReport(home.world(), {{"marchType", march.type()},
-                                  {"marchTypeState", 1},
-                                  {"side1PlayerId", march.owner().id()},
-                                  {"side1CityId", home.id()},
-                                  {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
-                                  {"side1XCoord", home.x()},
-                                  {"side1YCoord", home.y()},
-                                  {"side0PlayerId", receiver.player().id()},
-                                  {"side0CityId", receiver.id()},
-                                  {"side0AllianceId", integer(receiver.player().seed(), "player.allianceId")},
-                                  {"side0TileType", static_cast<int>(TileKind::City)},
-                                  {"side0TileLevel", 0},
-                                  {"side0XCoord", receiver.x()},
-                                  {"side0YCoord", receiver.y()},
-                                  {"might", 0},
-                                  {"boxContent", {{"units", units}, {"resources", goods}}}});
+Json lootOf(const Goods& goods) {
+  Json loot = Json::object();
+  for (const Resource resource : kResources) loot[keyOf("a", resource)] = goods[resource];
+  return loot;
+}
+
+/// Both sides learn how an attack went: the troops of both, the knights, what was carried off, and what was taken.
+void fileAttackReport(const March& march, const Tile& tile, bool won, const Json& fght, const Goods& loot,
+                      bool conquered) {
+  World& world = march.home().world();
+  Json entry = reportOf(march, tile, March::Attack);
+  entry["marchTypeState"] = won ? 1 : 0;
+  Json& body = entry["boxContent"];
+  body["winner"] = won ? 1 : 0;
+  body["fght"] = fght;
+  body["loot"] = lootOf(loot);
+  body["FXId"] = 0;
+  body["rnds"] = 1;
+  if (conquered) body["conquered"] = 1;
+  if (tile.isPlayerCity() || tile.isWild()) body["wall"] = won ? 100 : 0;
+  reports::describeKnight(body, 1, march.owner(), march.knight());
+  body["s1Kid"] = march.number("knightId");
+  if (const auto holder = holderOf(world, tile)) {
+    const Amount marshal = integer(holder->seed("leaders"), "combatKnightId");
+    const Json& knight = at(holder->seed("knights"), keyOf("knt", marshal));
+    reports::describeKnight(body, 0, holder->player(), &knight);
+  }
+  mail::fileReport(world, std::move(entry));
+}
+
+/// A transport, a reassignment or allies' troops arriving tell both ends what came.
+void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const Goods& cargo, bool delivered) {
+  Json entry = reportOf(march, tile, type);
+  if (!delivered) entry["marchTypeState"] = 101;
+  Json& body = entry["boxContent"];
+  body["gold"] = cargo[Gold];
+  for (const Resource resource : {Food, Lumber, Stone, Iron, Pearl, Auralite})
+    body[keyOf("resource", resource)] = cargo[resource];
+  if (type == March::Reassign || type == March::Reinforce) {
+    Json units = Json::object();
+    for (const auto [kind, count] : march.troops()) units[keyOf("u", kind)] = count;
+    body["unts"] = {{keyOf("r", march.owner().race()), units}};
+  }
+  mail::fileReport(march.home().world(), std::move(entry));
 }
 
 void attack(const March& march, const Tile& tile) {
@@ -110,21 +130,37 @@ void attack(const March& march, const Tile& tile) {
   const bool callsOff =
       (holder && isSpared(holder->player())) || (tile.isPlayerCity() && isProtected(holder->player())) ||
       std::ranges::any_of(March::encampedAt(world, tile), [&](const March& other) { return isSpared(other.owner()); });
-  if (callsOff) return march.turnHome();
-  const bool won = storm(march, tile);
-  fileAttackReport(march, tile, won);
-  if (!won) return march.turnHome();
-
-  if (tile.isMine() && mines::oreLeft(world, tile) > 0)
+  if (callsOff) {
+    Json entry = reportOf(march, tile, March::Attack);
+    entry["marchTypeState"] = 101;
+    entry["boxContent"] = {{"winner", 0}, {"fght", {{"s0", Json::object()}, {"s1", Json::object()}}}};
+    mail::fileReport(world, std::move(entry));
+    return march.turnHome();
+  }
+  Json fght;
+  const bool won = storm(march, tile, &fght);
+  if (!won) {
+    fileAttackReport(march, tile, false, fght, {}, false);
+    return march.turnHome();
+  }
+  if (tile.isMine() && mines::oreLeft(world, tile) > 0) {
+    fileAttackReport(march, tile, true, fght, {}, false);
     return march.encamp(March::Mining,
                         mines::startDigging(march.home(), tile, March::loadOf(march.owner(), march.troops())));
+  }
   if (tile.isWild() && hasRoomForWild(march.home())) {
     if (holder) holder->player().own("lostWild") = true;
+    fileAttackReport(march, tile, true, fght, {}, true);
     claimWild(march.home(), tile);
     return march.encamp(March::Defending);
   }
-  if (tile.isCamp()) carryOff(march, sackCamp(world, tile));
-  if (tile.isPlayerCity()) holder->spend(carryOff(march, exposedStores(*holder)));
+  Goods loot{};
+  if (tile.isCamp()) loot = carryOff(march, sackCamp(world, tile));
+  if (tile.isPlayerCity()) {
+    loot = carryOff(march, exposedStores(*holder));
+    holder->spend(loot);
+  }
+  fileAttackReport(march, tile, true, fght, loot, false);
   march.turnHome();
 }
 
@@ -136,10 +172,21 @@ void arrive(const March& march) {
   if (march.type() == March::Attack) return attack(march, tile);
 
   const auto holder = occupantOf(world, tile);
-  if (!holder || holder->id() != march.number("toCityId")) return march.turnHome();
-  if (march.type() == March::Reassign) return march.end(*holder);
-  if (holder->player().id() != march.owner().id()) fileDeliveryReport(march, *holder);
-  if (march.type() == March::Reinforce) return march.encamp(March::Defending);
+  if (!holder || holder->id() != march.number("toCityId")) {
+    if (march.type() == March::Transport || march.type() == March::Reassign)
+      fileDeliveryReport(march, tile, march.type(), march.cargo(), false);
+    return march.turnHome();
+  }
+  if (march.type() == March::Reinforce) {
+    if (holder->player().id() != march.owner().id())
+      fileDeliveryReport(march, tile, March::Reinforce, march.cargo(), true);
+    return march.encamp(March::Defending);
+  }
+  if (march.type() == March::Reassign) {
+    fileDeliveryReport(march, tile, March::Reassign, march.cargo(), true);
+    return march.end(*holder);
+  }
+  fileDeliveryReport(march, tile, March::Transport, march.cargo(), true);
   holder->gain(march.cargo());
   march.setCargo({});
   march.turnHome();

@@ -21,7 +21,7 @@ class Army {
   /// `home` is the city that the troops belong to; natives have none. A wall defence has the type 0.
   /// `knight` leads them, or is null.
   void add(int type, const Json& figures, Amount count, std::optional<City> home, const Json& knight, Writer write,
-           MountEdge mount = {}) {
+           MountEdge mount = {}, std::string entry = {}) {
     if (count <= 0) return;
     const Amount knightLevel = knight.is_object() ? knightStrength(knight) : 0;
     Company company{static_cast<Arm>(integer(figures, "a11")), std::max(1.0, real(figures, "a0")), real(figures, "a1"),
@@ -41,7 +41,8 @@ class Army {
         swear(company, integer(oath, "base"), std::stoi(text(at(oath, "toEffect"))), integer(oath, "limit"));
     }
     companies.push_back(company);
-    musters_.push_back({type, count, integer(figures, "a6"), home, std::move(write)});
+    if (entry.empty()) entry = keyOf("u", type);
+    musters_.push_back({type, count, integer(figures, "a6"), home, std::move(write), std::move(entry)});
   }
 
   /// Half of those who fall in the field reach a hospital.
@@ -70,11 +71,13 @@ class Army {
       for (const auto& held : city.seed(table).items()) {
         const int type = idOf(held.key());
         const Amount count = integer(held.value());
-        add(heals ? type : 0, at(city.player().troopTable(), keyOf(rows, type) + ".s"), count, city, marshalKnight,
+        add(
+            heals ? type : 0, at(city.player().troopTable(), keyOf(rows, type) + ".s"), count, city, marshalKnight,
             [=, key = held.key()](Amount survivors) {
               city.seed(table)[key] = survivors;
               if (heals) admitWounded(city, type, count - survivors);
-            });
+            },
+            {}, keyOf(heals ? "u" : "f", type));
       }
     };
     addAll("fortifications", "fort.f", false);
@@ -112,6 +115,22 @@ class Army {
     return fallen;
   }
 
+  /// The side's troops as a report tells them: by race, then troop, who fought (a0), survived (a1), fell (a2) and
+  /// were revived (a3). Natives have the race 0.
+  Json table() const {
+    Json sides = Json::object();
+    for (std::size_t index = 0; index < companies.size(); ++index) {
+      const Muster& muster = musters_[index];
+      Json& entry = sides[keyOf("r", muster.home ? muster.home->player().race() : 0)][muster.entry];
+      const Amount survived = companies[index].count;
+      entry["a0"] = integer(entry, "a0") + muster.count;
+      entry["a1"] = integer(entry, "a1") + survived;
+      entry["a2"] = integer(entry, "a2") + muster.count - survived;
+      entry["a3"] = 0;
+    }
+    return sides;
+  }
+
   std::vector<Company> companies;
 
  private:
@@ -120,6 +139,7 @@ class Army {
     Amount count, might;
     std::optional<City> home;
     Writer write;
+    std::string entry;
   };
 
   double averageGuardianShare(Edge edge) const {
@@ -139,7 +159,7 @@ class Army {
 
 }  // namespace
 
-bool storm(const March& attacker, const Tile& tile) {
+bool storm(const March& attacker, const Tile& tile, Json* fght) {
   World& world = attacker.home().world();
   Army attack, defence;
   attack.addMarch(attacker);
@@ -157,6 +177,7 @@ bool storm(const March& attacker, const Tile& tile) {
   if (holder) attack.sufferCursesOf(holder->player(), defence);
 
   const bool won = fight(attack.companies, defence.companies);
+  if (fght) *fght = {{"s0", defence.table()}, {"s1", attack.table()}};
   attack.countLosses();
   tally(attacker.owner(), Tally::TroopsKilled, defence.countFallen());
   if (holder) tally(holder->player(), Tally::TroopsKilled, attack.countFallen());

@@ -5,7 +5,8 @@
 
 namespace realm {
 
-/// Fights whoever defends the tile, and takes the losses off both sides. True when the attacker has won.
-bool storm(const March& attacker, const Tile& tile);
+/// Fights whoever defends the tile, and takes the losses off both sides. True when the attacker has won. `fght`, when
+/// given, gets both sides' troops as the report tells them: s0 the defenders, s1 the attackers, by race and troop.
+bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr);
 
 }  // namespace realm

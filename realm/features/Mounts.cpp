@@ -487,4 +487,13 @@ MountEdge mountEdgeOf(Player& player, Amount knightId) {
   return {double(sum.attack) / 10'000, double(sum.life) / 10'000};
 }
 
+Json mountReportOf(Player& player, Amount knightId) {
+  if (knightId <= 0 || !player.own("mounts").is_object()) return Json::object();
+  Stables stables(player);
+  const Json* mount = stables.riddenBy(knightId);
+  if (!mount) return Json::object();
+  Json report = {{"energy", stables.fullDegree(*mount)}, {"mountGearInfo", at(*mount, "mountgear")}};
+  for (const char* key : {"mountId", "mountTypeId", "lv", "star"}) report[key] = integer(*mount, key);
+  return report;
+}
 }  // namespace realm

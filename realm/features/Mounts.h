@@ -13,5 +13,7 @@ struct MountEdge {
 /// What the mount that a knight rides adds to the troops he leads, by its level, its star and its gear: nothing
 /// while it is hungry, at a full degree of 50 or less.
 MountEdge mountEdgeOf(Player& player, Amount knightId);
+/// The mount that the knight rides, as a battle report shows it; an empty object for none.
+Json mountReportOf(Player& player, Amount knightId);
 
 }  // namespace realm

@@ -1,5 +1,7 @@
 // Scouts: one at a time from each city, at three seconds a tile, or at once for gems.
+#include "realm/features/Mail.h"
 #include "realm/features/March.h"
+#include "realm/features/Reports.h"
 #include "realm/features/SpeedUps.h"
 
 namespace realm {
@@ -14,6 +16,37 @@ Amount instantPrice(Player& player, Time seconds) {
   const double rate = real(player.seed(), "shop_params.buy_speedup_rate_scout");
   const Amount parts = rate > 0 ? std::llround(rate * kWhole) : kWhole;
   return ((gemPrice(player, seconds, 0, {}) + kSurcharge) * parts + kWhole - 1) / kWhole;
+}
+
+/// What a scout sees of a city: the more Eagle Eyes he has, the more he sees.
+void describeCity(Json& body, City target, int eyes) {
+  Player& ruler = target.player();
+  const std::string race = keyOf("r", ruler.race());
+  Json units = Json::object(), walls = Json::object();
+  for (const auto& [key, count] : target.seed("units").items()) units[keyOf("u", idOf(key))] = integer(count);
+  for (const auto& [key, count] : target.seed("fortifications").items()) walls[keyOf("t", idOf(key))] = integer(count);
+  body["unts"] = {{race, units}};
+  if (eyes >= 2) body["frt"] = {{race, walls}};
+  body["pop"] = target.people(People::Population);
+  body["hap"] = target.people(People::Happiness);
+  body["gld"] = target.amount(Gold);
+  Json resources = Json::object();
+  for (const Resource resource : kResources) resources[keyOf("r", resource)] = target.amount(resource);
+  body["rsc"] = resources;
+  if (eyes >= 3) {
+    Json buildings = Json::object();
+    for (const auto& [slot, building] : target.seed("buildings").items()) {
+      Json& levels = buildings[keyOf("b", integer(building[0]))];
+      if (!levels.is_object()) levels = Json::object();
+      levels[keyOf("a", Amount(levels.size()))] = integer(building[1]);
+    }
+    body["blds"] = buildings;
+  }
+  if (eyes >= 5) {
+    Json research = Json::object();
+    for (const auto& [key, level] : ruler.seed()["tech"].items()) research[keyOf("t", idOf(key))] = integer(level);
+    body["tch"] = research;
+  }
 }
 
 Json scout(Call& call) {
@@ -36,12 +69,14 @@ Json scout(Call& call) {
     const Amount price = instantPrice(player, ride);
     require(call.form.amount("gems") == price, "that is not the price of the scout");
     answer["isWorldGem"] = player.spendGems(price);
+    reports::fileScoutReport(city, target, true);
     return answer;
   }
   require(city.seed("scouting").empty(), "the city's scout is out", kScoutIsOut);
   city.seed("scouting") = {
       {"xCoord", target.x}, {"yCoord", target.y}, {"scoutingUnixtime", end}, {"scoutingDuration", duration}};
-  city.own("scouting")["event"] = player.schedule(end, kArrival, {{"city", city.id()}});
+  city.own("scouting")["event"] =
+      player.schedule(end, kArrival, {{"city", city.id()}, {"x", target.x}, {"y", target.y}});
   return answer;
 }
 
@@ -58,9 +93,48 @@ const Feature scouting("scouting", [](Feature& feature) {
   feature.endpoint("scouting.php", scout);
   feature.event(kArrival, [](Player& player, const Json& event) {
     player.seed()["scouting"].erase(keyOf("city", integer(event, "city")));
+    if (event.contains("x"))
+      reports::fileScoutReport(player.city(int(integer(event, "city"))),
+                               tileAt(player.world(), {int(integer(event, "x")), int(integer(event, "y"))}), false);
   });
   feature.repeated = {"scouting"};
 });
 
 }  // namespace
+
+/// The scout's report, for the scout's ruler and, when he scouted a city, for the ruler he watched.
+void reports::fileScoutReport(City home, const Tile& target, bool instant) {
+  World& world = home.world();
+  Player& player = home.player();
+  const auto holder = occupantOf(world, target);
+  Json body = {{"success", true}, {"reportType", 0}, {"score", 1}, {"instant", instant ? 1 : 0}};
+  if (holder) {
+    const Time hidden = integer(holder->player().seed()["antiscouting"], holder->key());
+    if (hidden > world.now()) {
+      body["success"] = false;
+      body["score"] = 0;
+    } else {
+      describeCity(body, *holder, std::max(1, player.researchLevel(kScouting)));
+    }
+  } else {
+    Json natives = Json::object();
+    for (const auto [type, count] : nativesOf(world, target)) natives[keyOf("u", type)] = count;
+    body["unts"] = {{"r0", natives}};
+  }
+  mail::fileReport(world, {{"marchType", 3},
+                           {"marchTypeState", 0},
+                           {"side1PlayerId", player.id()},
+                           {"side1CityId", home.id()},
+                           {"side1XCoord", home.x()},
+                           {"side1YCoord", home.y()},
+                           {"side0PlayerId", holder ? holder->player().id() : 0},
+                           {"side0CityId", holder ? holder->id() : 0},
+                           {"side0TileType", static_cast<int>(target.kind)},
+                           {"side0TileLevel", target.level},
+                           {"side0XCoord", target.x},
+                           {"side0YCoord", target.y},
+                           {"might", 0},
+                           {"boxContent", body}});
+}
+
 }  // namespace realm

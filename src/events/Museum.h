@@ -11,6 +11,11 @@ class Museum : public engine::Tracked {
  public:
   void init(const Hash& /*seed*/) { VG_UNBUILT(); }
   void UpdateEventNum(const Hash& /*answer*/) { VG_UNBUILT(); }
+  /// Whether the museum collects the item as an artifact.
+  bool isArtifact(int /*itemId*/) const {
+    VG_UNBUILT();
+    return false;
+  }
 };
 
 }  // namespace vellgard

@@ -1,4 +1,5 @@
-// What a knight's gear adds to each troop type, as the reports and the gear model count it.
+// What a knight's gear adds to each troop type, as the reports and the gear model count it; and the two knights,
+// their mounts and the chest drop of the report read last.
 #pragma once
 
 #include <map>
@@ -6,9 +7,11 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "gear/Knight.h"
+#include "mail/ReportSkillInfo.h"
 
 namespace vellgard {
 
@@ -25,6 +28,33 @@ class GearReport : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+
+  /// The knight of side `side` of a report body becomes the player's own, with his mount.
+  Shared<Knight> ParseSelf(const Hash& body, int side);
+  /// The same for the other side.
+  Shared<Knight> ParseEnemy(const Hash& body, int side);
+  /// True when the body holds a usable chest drop; `ItemId` then names it, or is 0 for an empty drop table.
+  bool ParseChest(const Hash& body);
+
+  static Shared<Knight> ParseReportKnight(const Hash& gears, const Hash& skills);
+  static void ParseKnightInfo(const Hash& body, Knight* knight, int side);
+  static std::optional<MountBatReport> ParseMountInfo(const Hash& body, Knight* knight, int side);
+  static MountGearBatReport ParseMountGearInfo(const Hash& gear);
+  static Shared<Arm> ParseReportArm(const Hash& entry);
+  static Shared<ReportSkillInfo> ParseReportSkill(const Hash& entry);
+
+  const Shared<Knight>& Self() const { return selfKnight; }
+  const Shared<Knight>& Enemy() const { return enemyKnight; }
+  const MountBatReport* SelfMount() const { return selfMount ? &*selfMount : nullptr; }
+  const MountBatReport* EnemyMount() const { return enemyMount ? &*enemyMount : nullptr; }
+  int ItemId() const { return itemid; }
+
+ private:
+  Shared<Knight> parseSide(const Hash& body, int side, std::optional<MountBatReport>& mount);
+
+  Shared<Knight> selfKnight, enemyKnight;
+  std::optional<MountBatReport> selfMount, enemyMount;
+  int itemid = 0;
 };
 
 }  // namespace vellgard

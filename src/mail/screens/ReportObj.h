@@ -1,31 +1,155 @@
 // The report view: one stored report of any march kind, drawn from its header with no request.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/HashObject.h"
 #include "core/Unbuilt.h"
+#include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
 
-class ReportObj : public UIObject {
-  VG_CLASS(ReportObj, UIObject)
-  void Init() override { Super::Init(); }
-  void setData(const Hash& /*header*/) { VG_UNBUILT(); }
-  void setObjColor(float /*r*/, float /*g*/, float /*b*/, float /*a*/) { VG_UNBUILT(); }
-  void Clear() { VG_UNBUILT(); }
-  void Update() override { VG_UNBUILT(); }
-  void Draw() override { VG_UNBUILT(); }
+class Button;
+class ImageNumber;
+class ItemPic;
+class Label;
+class PercentBar;
+class ScrollView;
+class ScoutReportObj;
+class ReportTroopDetailItem;
+
+/// The window after a report in which the winner of a perfect attack may close the beaten city.
+class CountDown {
+ public:
+  void GetBattleTime(const Hash& seed);
+  std::int64_t GetReportUnixTime(const Hash& header);
+  void Update();
+  bool IsShowBattle() const { return timeRemaining > 0; }
+  std::int64_t TimeRemaining() const { return timeRemaining; }
+
+ private:
+  std::int64_t reportTime = 0, endTime = 0, timeRemaining = 0, battleNum = 0;
 };
 
-/// Adds up what a knight's arms, suits, skills, jewels and mount give each troop type.
-class GearReport {
- public:
-  static GearReport& Instance() {
-    static GearReport instance;
-    return instance;
-  }
-  void ParseSelf(const Hash& /*boxContent*/, int /*side*/) { VG_UNBUILT(); }
-  void ParseEnemy(const Hash& /*boxContent*/, int /*side*/) { VG_UNBUILT(); }
+class ReportObj : public UIObject {
+  VG_CLASS(ReportObj, UIObject)
+
+  static constexpr char ATTACK_WIN[] = "attack_win", ATTACK_DEFEAT[] = "attack_defeat", DragonBoss[] = "dragonBoss",
+                        PersonalBoss[] = "personalBoss", RallyBoss[] = "rallyBoss";
+
+  void Init() override;
+  void setData(const Hash& header);
+  void setObjColor(float r, float g, float b, float a);
+  void Clear();
+  void Update() override;
+  void Draw() override;
+
+  // The pieces that every kind of report shares.
+  void initDisplayData();
+  std::string renderReportTitle(const std::string& lead);
+  void attackReport(const std::string& title = {});
+  void rallyAttackHeaderTitle();
+  std::string renderAttackResult();
+  void rallyRenderBattleReport();
+  void rallyAttackReport();
+  int GetAttackFX_ID() const;
+  std::string getAttackReportType() const;
+  std::string renderAttackScenery() const { return getAttackReportType(); }
+
+  // Sections.
+  void setLootData(int kind);
+  void changeColorAndFormat(const Ref<Label>& label, std::int64_t amount);
+  bool isDropItem();
+  void initGloryValue();
+  void initCastarValue();
+  void allianceWarReport();
+  bool isPerfectAttack() const;
+  void IsBattle();
+  static std::string timeFormat(std::int64_t seconds);
+
+  // Scouting.
+  void scoutReport();
+  void scoutLadderWarReport();
+  std::string renderImproveEagleEyes(bool isInstantScout) const;
+  void ParseLadderWarKnightData(const Hash& header);
+
+  // Kinds built elsewhere.
+  void mineReport();
+  void initPveCampaignData();
+  void initLadderWarData();
+  void initWorldBossData();
+  void initDragonBossData();
+  void initPersonalBossData();
+  void initRallyBossData();
+
+  const Hash& header() const { return g_header; }
+  const Hash& body() const { return g_data; }
+  bool isDrawn() const { return g_isDraw; }
+
+  Ref<Label> DetailFrame;
+  Ref<ScrollView> scrollDisplay;
+  Ref<ComposedUIObj> componentHeader, componentScene, componentLoot, componentDetail, componentGlory, componentReport,
+      componentDescript, componentSeprator, componentAlWarGain, componentWorldBoss, componentDragonBoss,
+      componentMining;
+  Ref<Label> headerTitle, titleConquer, headerDate, headerNo, labelScoutName;
+  Ref<Button> titleLocationBtn, titleLocationBtn1;
+  Ref<Label> labelPic, labelTitle, flag, lightBG, picFrame, picFrame2, lbDesBoss, cdTime;
+  Ref<ImageNumber> WoL;
+  Ref<Button> battleFunctionBtn;
+  Ref<Label> numGold, numFood, numWood, numStone, numSteel, numPearl, numAuralite;
+  Ref<Label> picGold, picFood, picWood, picStone, picSteel, picPearl, picAuralite, bgLoot;
+  Ref<ItemPic> dropItemPic;
+  Ref<Label> dropItemName, dropItemDes, dropItemBg;
+  Ref<Label> gloryTitle, gloryScore, gloryTimes, gloryBg, gloryIcon;
+  Ref<Label> reportAttacker, attackerRace, reportAttackerDes, reportWin, reprotAttackerFought, reprotAttackerSurvive,
+      reportDefender, defenderRace, reportDefenderDes, reprotDefenderFought, reprotDefenderSurvive, reportBG,
+      reportBGLine;
+  Ref<Button> attackerLocationBtn, btmDetail, btnDetailArrow;
+  Ref<Label> des, desBack, seprator, allianceWarGain, allianceWarGainBg;
+  Ref<Label> labelDescription, picDivideLine2, castarInfo, labelScoutReport, labelExplanaton;
+  Ref<ScoutReportObj> scoutUnit, scoutFrt, scoutView, scoutRes, scoutTec, scoutBuild, scoutLadderWarKnight;
+  Ref<PercentBar> HPBar, KillBar;
+  Ref<Label> dragonScrollFrame;
+  Ref<ReportTroopDetailItem> ReportTroopScrollItem;
+
+ private:
+  void successFunc(const Hash& body);
+  void Parse();
+  bool canShowKnight() const;
+  void transportReport();
+  void reassignReport();
+  void renderTitleForReassign(const std::string& lead);
+  std::string renderNoBreachResult() const;
+  void renderBattleReport();
+  std::vector<std::pair<std::string, Hash>> getRallyTeamListSort() const;
+  void renderScene(bool won);
+  void battleFunctionState();
+  void statusText(int state, bool scout);
+  /// The troop tables that the report's numbers come from.
+  Hash battleTables() const;
+  bool hasRaceGroups() const;
+  void handleGear();
+  void handleDetail();
+  void locatePos(const Value& param);
+  void place(const Ref<Label>& label, float x, bool measure = true);
+  void showLocation(const Ref<Button>& button, const std::string& text, int x, int y);
+  void add(const Ref<UIObject>& entry);
+  void attackBranch();
+  void raidBranch();
+
+  Hash g_header, g_data, seed;
+  int g_marchType = 0, g_marchStatus = 0, reportID = 0, cityStatus = 2;
+  bool g_isDraw = false, mysideWin = true, pressBattleBtn = false, gearVisible = false;
+  CountDown countDown;
+  std::string texturePath, g_attackResult, g_attackDescription, g_attackScene;
+  std::string g_transportTitle, g_transportHeader, g_transportScene;
+  std::string g_scoutTitle, g_scoutHeader, g_scoutScene, g_scoutReportTitle, g_scoutReport;
+  std::string finalTime = "0m0s";
+  /// The random half of a raid's result, drawn once per report so that the view does not flicker.
+  int raidVariant = 1;
 };
 
 }  // namespace vellgard

@@ -7,6 +7,7 @@
 #include "app/Datas.h"
 #include "city/Building.h"
 #include "core/Global.h"
+#include "mail/GearReport.h"
 #include "mail/Message.h"
 #include "mail/screens/EmailMenu.h"
 #include "mail/screens/InboxObj.h"
@@ -311,8 +312,6 @@ void SubEmailReport::show() {
     btnCompose->SetVisible(false);
   }
   reportObject->setData(g_header);
-  // The view itself is still to come; until then the page marks the report read as opening it would.
-  Message::getInstance().viewMarchReport(g_header.child("rid").toInt(), g_header.child("side").toInt(), {});
 }
 
 void SubEmailReport::handleDelete() {

@@ -1,0 +1,83 @@
+#include "mail/screens/ReportRows.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ReportTroopDetailItem) {
+  VG_FIELDS(ReportBGLine, ReportBG, ReportAttackerFought, ReportAttackerSurvive, ReportDefender, ReportDefenderDes,
+            ReportDefenderFought, ReportDefenderSurvive, DetailLabel, DetailButton, AttackerRace, DefenderRace,
+            ReportWin, attackerLocationBtn, ReportAttacker, ReportAttackerDes);
+}
+
+void ReportTroopDetailItem::Init() {
+  Super::Init();
+  for (const auto& label : {ReportAttacker, ReportDefender, ReportAttackerDes, ReportDefenderDes, ReportAttackerFought,
+                            ReportDefenderFought})
+    label->Init();
+  attackerLocationBtn->Init();
+}
+
+void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value) {
+  mData = {key, value};
+  ReportAttacker->txt = Datas::getArString("Common.Attackers");
+  attackerLocationBtn->SetVisible(false);
+  const std::string name = value.child("displayName").toText();
+  std::string description;
+  if (!name.empty()) {
+    description = "(" + name + ")";
+    if (value.child("side1XCoord").hasValue()) {
+      description += " -";
+      const int x = value.child("side1XCoord").toInt(), y = value.child("side1YCoord").toInt();
+      attackerLocationBtn->SetVisible(true);
+      attackerLocationBtn->txt = " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+      attackerLocationBtn->clickParam = Hash{{"x", x}, {"y", y}}.toValue();
+      attackerLocationBtn->OnClick = guard([this](const Value& param) { locatePos(param); });
+    }
+  } else {
+    description = "(" + Datas::getArString("Common.Enemy") + ")";
+  }
+  ReportAttackerDes->txt = description;
+  const int winner = value.child("winner").toInt();
+  ReportWin->txt = winner == 1 || winner == 2 ? " - " + Datas::getArString("Common.Winner") : "";
+  ReportAttackerDes->rect.width = ReportAttackerDes->GetWidth();
+  float end = ReportAttackerDes->rect.x + ReportAttackerDes->rect.width;
+  if (attackerLocationBtn->visible) {
+    attackerLocationBtn->rect.x = end;
+    attackerLocationBtn->rect.width = attackerLocationBtn->GetWidth();
+    end += attackerLocationBtn->rect.width;
+  }
+  ReportWin->rect.x = end;
+  std::int64_t fought = 0, survived = 0;
+  for (const Hash& group : value.at("fght.s1").values())
+    for (const Hash& unit : group.values())
+      if (const std::int64_t count = unit.child("a0").toLong(); count != 0) {
+        fought += count;
+        survived += unit.child("a1").toLong();
+      }
+  ReportAttackerFought->txt = Datas::getArString("Common.Fought") + ":" + Global::NumSimlify(fought);
+  ReportAttackerSurvive->rect.x = ReportAttackerFought->rect.x + ReportAttackerFought->GetWidth() + 30;
+  ReportAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
+}
+
+void ReportTroopDetailItem::locatePos(const Value& clickParam) {
+  const Hash where = Hash::fromValue(clickParam);
+  if (!where) return;
+  MenuMgr::Instance().PopMenu();
+  GameMain::instance().gotoMap(where.child("x").toInt(), where.child("y").toInt());
+}
+
+void ReportTroopDetailItem::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(ReportBGLine, ReportBG, ReportAttackerFought, ReportAttackerSurvive, ReportDefender, ReportDefenderDes,
+          ReportDefenderFought, ReportDefenderSurvive, DetailButton, AttackerRace, DefenderRace, ReportWin,
+          ReportAttacker, ReportAttackerDes, attackerLocationBtn);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,34 @@
+// The rows that the report views repeat: one rally member's troops.
+#pragma once
+
+#include <string>
+
+#include "core/HashObject.h"
+#include "ui/widgets/ListItem.h"
+
+namespace vellgard {
+
+class Button;
+class Label;
+
+/// The troop summary of one member of a rally; only its attacker half is filled.
+class ReportTroopDetailItem : public ListItem {
+  VG_CLASS(ReportTroopDetailItem, ListItem)
+
+  void Init() override;
+  void SetRowData(const std::string& key, const Hash& value);
+  void locatePos(const Value& clickParam);
+  void Draw() override;
+
+  Ref<Label> ReportBGLine, ReportBG, ReportAttackerFought, ReportAttackerSurvive, ReportDefender, ReportDefenderDes,
+      ReportDefenderFought, ReportDefenderSurvive;
+  Ref<Button> DetailLabel, DetailButton;
+  Ref<Label> AttackerRace, DefenderRace, ReportWin;
+  Ref<Button> attackerLocationBtn;
+  Ref<Label> ReportAttacker, ReportAttackerDes;
+
+ private:
+  std::pair<std::string, Hash> mData;
+};
+
+}  // namespace vellgard

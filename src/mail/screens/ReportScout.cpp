@@ -1,0 +1,141 @@
+// What a scout brought back, section by section.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/Text.h"
+#include "mail/GearReport.h"
+#include "mail/screens/ReportObj.h"
+#include "mail/screens/ScoutReportObj.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+namespace {
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+/// A node with only the given keys of the body; with `always`, a missing one is there with an empty value.
+Hash only(const Hash& body, std::initializer_list<const char*> keys, bool always = false) {
+  const Hash part = Hash::make();
+  for (const char* key : keys)
+    if (body.has(key))
+      part.set(key, body.child(key));
+    else if (always)
+      part.setLeaf(key, "");
+  return part;
+}
+
+}  // namespace
+
+std::string ReportObj::renderImproveEagleEyes(bool isInstantScout) const {
+  const int level = seed ? seed.at("tech.tch6").toInt() : 0;
+  if (level <= 9 && g_data.child("score").toInt() >= 1 && !isInstantScout)
+    return T("ModalMessagesViewReports.HigherResearchLevelNeeded");
+  return {};
+}
+
+void ReportObj::scoutReport() {
+  const int side = g_header.child("side").toInt();
+  g_scoutTitle = T(side == 1 ? "ModalMessagesViewReports.ScoutingAt" : "ModalMessagesViewReports.AntiScoutingAt") + " ";
+  const bool success = g_data.child("success").toBool();
+  g_scoutHeader =
+      T(success ? (side == 1 ? "ModalMessagesViewReports.ScouterSuccess" : "ModalMessagesViewReports.ScouteeSuccess")
+                : (side == 1 ? "ModalMessagesViewReports.ScouterFail" : "ModalMessagesViewReports.ScouteeFail"));
+  g_scoutScene = success ? "scout_win_city" : "scout_lose_barbarian";
+  renderReportTitle(g_scoutTitle);
+
+  const int kind = g_data.child("reportType").toInt();
+  if (kind == 11 || kind == 12 || (g_marchStatus >= 101 && g_marchStatus <= 199)) {
+    des->txt = T("ModalMessagesViewReports.TileStatusChanged_ScoutFailed");
+    add(componentSeprator);
+    add(componentDescript);
+    return;
+  }
+  statusText(g_marchStatus, true);
+  if (!g_data.has("score") || g_data.child("score").toInt() < 1) return;
+
+  g_scoutReportTitle = T("ModalMessagesViewReports.ScoutingReport") + "\n";
+  const bool instant = g_data.has("instant") && g_data.child("instant").toInt() != 0;
+  add(labelScoutReport);
+  g_scoutReport.clear();
+  if (const std::string hint = renderImproveEagleEyes(instant); !hint.empty()) {
+    g_scoutReport = hint + "\n";
+    add(labelDescription);
+  }
+  const auto section = [this](const Ref<ScoutReportObj>& widget, const Hash& part) {
+    widget->setData(part);
+    add(widget);
+  };
+  if (g_data.has("unts")) section(scoutUnit, only(g_data, {"unts"}));
+  if (g_data.has("frt")) section(scoutFrt, only(g_data, {"frt"}));
+  if (g_data.has("pop") || g_data.has("gld") || g_data.has("hap"))
+    section(scoutView, only(g_data, {"pop", "gld", "hap"}, true));
+  if (g_data.has("blds")) section(scoutBuild, only(g_data, {"blds"}));
+  if (g_data.has("rsc")) {
+    const Hash castar = g_data.child("castarResult");
+    const Hash resources{{"scoutCastar", castar.child("scoutCastar").toInt()},
+                         {"scoutMaxCastar", castar.child("scoutMaxCastar").toInt()},
+                         {"isCastarPro", castar.child("isCastarPro").toBool()},
+                         {"rsc", g_data.child("rsc")}};
+    section(scoutRes, Hash{{"resources", resources}});
+  }
+  if (g_data.has("tch")) section(scoutTec, only(g_data, {"tch"}));
+}
+
+void ReportObj::ParseLadderWarKnightData(const Hash& header) {
+  if (const Hash knight = header.at("boxContent.ladderWarKnight")) GearReport::Instance().ParseEnemy(knight, 0);
+}
+
+void ReportObj::scoutLadderWarReport() {
+  ParseLadderWarKnightData(g_header);
+  const int side = g_header.child("side").toInt();
+  if (side == 0) {
+    texturePath = "scout_win_city";
+    g_scoutHeader = T("ModalMessagesViewReports.ScouteeSuccess");
+    labelTitle->txt = Text::upper(g_scoutHeader);
+    add(labelTitle);
+  }
+  renderReportTitle(g_scoutTitle);
+  if (g_data.has("score") && g_data.child("score").toInt() >= 1) {
+    g_scoutReportTitle = T("ModalMessagesViewReports.ScoutingReport") + "\n";
+    const auto section = [this](const Ref<ScoutReportObj>& widget, const Hash& part) {
+      widget->setData(part);
+      add(widget);
+    };
+    if (g_data.has("ladderWarKnight")) section(scoutLadderWarKnight, only(g_data, {"ladderWarKnight"}));
+    if (g_data.has("unts")) section(scoutUnit, only(g_data, {"unts"}));
+    if (g_data.has("frt")) section(scoutFrt, only(g_data, {"frt"}));
+    if (g_data.has("pop") || g_data.has("gld") || g_data.has("hap"))
+      section(scoutView, only(g_data, {"pop", "gld", "hap"}, true));
+    if (g_data.has("blds")) section(scoutBuild, only(g_data, {"blds"}));
+    if (g_data.has("rsc")) {
+      const Hash castar = g_data.child("castarResult");
+      section(scoutRes, Hash{{"resources", Hash{{"scoutCastar", castar.child("scoutCastar").toInt()},
+                                                {"scoutMaxCastar", castar.child("scoutMaxCastar").toInt()},
+                                                {"isCastarPro", castar.child("isCastarPro").toBool()},
+                                                {"rsc", g_data.child("rsc")}}}});
+    }
+    if (g_data.has("tch")) section(scoutTec, only(g_data, {"tch"}));
+  }
+  texturePath = "scout_win_city";
+  Ref<Label> placed;
+  if (side == 1) {
+    headerTitle->txt = T("ModalMessagesViewReports.ScoutingAt") + " ";
+    titleLocationBtn->txt = T("Ladder.WarBtn");
+    titleLocationBtn->OnClick = nullptr;
+    titleLocationBtn->rect.width = titleLocationBtn->GetWidth();
+    titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->GetWidth() + 10;
+    titleLocationBtn->SetVisible(true);
+  } else {
+    headerTitle->txt = T("ModalMessagesViewReports.ScoutedBy") + " ";
+    labelScoutName->txt = "<color=#4169E1>" + g_header.child("atknm").toText() + "</color><color=#FF4040>(" +
+                          T("Ladder.WarBtn") + ")</color>";
+    titleLocationBtn->SetVisible(false);
+    labelScoutName->rect.width = labelScoutName->GetWidth();
+    labelScoutName->rect.x = headerTitle->rect.x + headerTitle->GetWidth() + 10;
+    labelScoutName->SetVisible(true);
+  }
+  headerTitle->rect.width = headerTitle->GetWidth();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,223 @@
+// What a battle gained or cost, under the report's scene, and the closing of a beaten city.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/ServiceLocator.h"
+#include "core/Text.h"
+#include "events/Museum.h"
+#include "items/ItemPic.h"
+#include "mail/GearReport.h"
+#include "mail/screens/ReportObj.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+namespace {
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+std::string red(const std::string& text) { return "<color=#E80000>" + text + "</color>"; }
+
+}  // namespace
+
+void CountDown::GetBattleTime(const Hash& seed) {
+  if (seed && seed.has("battleinterval")) battleNum = seed.child("battleinterval").toLong();
+}
+
+std::int64_t CountDown::GetReportUnixTime(const Hash& header) {
+  reportTime = header.child("unixDate").toLong();
+  endTime = battleNum + reportTime;
+  return reportTime;
+}
+
+void CountDown::Update() { timeRemaining = endTime - GameMain::unixtime(); }
+
+void ReportObj::setLootData(int kind) {
+  const std::array labels{numGold, numFood, numWood, numStone, numSteel, numPearl, numAuralite};
+  for (const auto& label : labels) {
+    label->txt = "0";
+    label->SetTextColor(Color{1, 1, 1, 1});
+  }
+  if (kind == 1) {
+    const std::array keys{"gold", "resource1", "resource2", "resource3", "resource4", "resource7", "resource8"};
+    for (std::size_t index = 0; index < keys.size(); ++index)
+      if (g_data.has(keys[index])) labels[index]->txt = Global::NumSimlify(g_data.child(keys[index]).toLong());
+  } else if (kind == 4 || kind == 8 || kind == 10 || kind == 17 || kind == 22) {
+    const Hash loot = g_data.child("loot");
+    if (!loot) return;
+    const std::array keys{"a0", "a1", "a2", "a3", "a4", "a7", "a8"};
+    for (std::size_t index = 0; index < keys.size(); ++index)
+      if (loot.has(keys[index])) changeColorAndFormat(labels[index], loot.child(keys[index]).toLong());
+  }
+}
+
+void ReportObj::changeColorAndFormat(const Ref<Label>& label, std::int64_t amount) {
+  if (amount > 0 && !mysideWin) {
+    label->SetTextColor(Color{1, 0, 0, 1});
+    label->txt = "-" + Global::NumSimlify(amount);
+  } else {
+    label->txt = Global::NumSimlify(amount);
+  }
+}
+
+bool ReportObj::isDropItem() {
+  const Hash loot = g_data.child("loot");
+  const int entries = loot ? loot.size() : 0;
+  if (entries == 10 || entries == 6) {
+    const Hash artifact = loot.child(entries == 10 ? "a9" : "a5");
+    if (artifact && artifact.size() > 0) {
+      const int id = g_header.child("defCityId").toInt() != 0
+                         ? artifact.child("a0").toInt()
+                         : int(Text::parseInteger(artifact.keys().front()).value_or(0));
+      Museum* museum = ServiceLocator::GetMuseum();
+      if (!museum || !museum->isArtifact(id)) return false;
+      dropItemName->txt = T("Common.ArtifactsGained") + " " + T("itemName.i" + std::to_string(id));
+      dropItemPic->SetId(id);
+      return true;
+    }
+  }
+  if (g_data.has("dropItems")) {
+    auto& report = GearReport::Instance();
+    report.ParseChest(g_data);
+    if (const int id = report.ItemId(); id > 0) {
+      dropItemName->txt = T("itemName.i" + std::to_string(id));
+      dropItemDes->txt = T("itemDesc.i" + std::to_string(id));
+      dropItemPic->SetId(id);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReportObj::initGloryValue() {
+  if (!seed || !seed.child("gloryFlag").hasValue()) {
+    add(labelDescription);
+    add(picDivideLine2);
+    return;
+  }
+  if (g_header.has("marchtype")) {
+    const int type = g_marchType;
+    if (type == 1 || type == 2 || type == 3 || type == 5 || type == 19) return;
+  }
+  const Hash result = g_data.child("gloryResult");
+  const int defender = g_header.child("defid").toInt();
+  const std::string defenderName = g_header.child("defnm").toText();
+  std::string line, base, bonus = "0";
+  const auto split = [&](const char* totalKey, const char* bonusKey) {
+    const std::int64_t total = result.child(totalKey).toLong();
+    if (result.has(bonusKey)) {
+      bonus = result.child(bonusKey).toText();
+      base = std::to_string(total - result.child(bonusKey).toLong());
+    } else {
+      base = std::to_string(total);
+    }
+  };
+  if (!result) {
+    line = T("Glory.BattleLMT5");
+    base = red("0");
+  } else if (Datas::Instance().tvuid() == g_header.child("attackid").toInt()) {
+    split("glory", "exGlory");
+    const std::int64_t left = result.child("limit").toLong() - result.child("times").toLong();
+    if (left < 0) {
+      line = defender < 1 ? T("Glory.BattleLMT4") : Global::Format(T("Glory.BattleLMT2"), {defenderName});
+      base = red(base);
+    } else {
+      line = defender < 1 ? Global::Format(T("Glory.BattleLMT3"), {left})
+                          : Global::Format(T("Glory.BattleLMT1"), {left, defenderName});
+    }
+  } else {
+    split("defenseGlory", "defenseExGlory");
+    const std::int64_t got = result.child("defenseGloryTotal").toLong(), cap = result.child("defenseLimit").toLong();
+    if (got < cap) {
+      line = Global::Format(T("Glory.BattleLMT6"), {got, cap});
+    } else {
+      base = red(base);
+      line = Global::Format(T("Glory.BattleLMT7"), {red(std::to_string(got)), cap});
+    }
+  }
+  gloryTimes->txt = line;
+  gloryTitle->txt = T("Glory.TabTitle");
+  gloryScore->txt = bonus == "0" ? base : base + "<color=#038900>+" + bonus + T("Glory.BuffEffect") + "</color>";
+  add(componentGlory);
+}
+
+void ReportObj::initCastarValue() {
+  if (g_marchType != 4 || !g_data.has("castarResult")) return;
+  const Hash result = g_data.child("castarResult");
+  const bool attacker = Datas::Instance().tvuid() == g_header.child("attackid").toInt();
+  const std::int64_t amount = result.child(attacker ? "attCastar" : "defCastar").toLong();
+  const bool guarded = result.child("isCastarPro").toBool();
+  std::string text = T("Steal.Logic_4");
+  if (amount < 0 || guarded)
+    text += " " + std::to_string(amount) + " <color=\"#ff0000\">" + T("Steal.Logic_3") + "</color>";
+  else
+    text +=
+        std::string(attacker ? " <color=\"#01bf51\">+" : " <color=\"#ff0000\">-") + std::to_string(amount) + "</color>";
+  castarInfo->txt = text;
+  castarInfo->rect.y = gearVisible ? 1441 : 1389;
+  add(castarInfo);
+}
+
+void ReportObj::allianceWarReport() {
+  const Hash war = g_data.child("awar");
+  allianceWarGain->txt =
+      Global::Format("{0}:{1} \r\n\r\n{2}:{3}\r\n\r\n{4}:{5}",
+                     {T("Battlereport.honorfromcitywall"), Global::NumFormat(war.child("p_point_dc").toLong()),
+                      T("Battlereport.honorfromkillmight"), Global::NumFormat(war.child("p_point_km").toLong()),
+                      T("Battlepop.alliancehonor"), Global::NumFormat(war.child("a_point").toLong())});
+  allianceWarGain->SetVisible(true);
+  allianceWarGainBg->SetVisible(true);
+}
+
+bool ReportObj::isPerfectAttack() const {
+  for (const Hash& group : g_data.at("fght.s1").values()) {
+    const auto entries = group.values();
+    if (!entries.empty()) return entries.front().child("a2").toLong() == 0;
+  }
+  return false;
+}
+
+void ReportObj::battleFunctionState() {
+  if (!isPerfectAttack() || (cityStatus != 0 && cityStatus != 1)) return;
+  const bool open = countDown.IsShowBattle();
+  const std::string remaining = Global::timeFormatStr(countDown.TimeRemaining());
+  battleFunctionBtn->SetVisible(true);
+  cdTime->SetVisible(true);
+  const auto countdown = [&](const char* colour, const std::string& time) {
+    cdTime->txt = std::string(colour) + T("BattleFunc.CDTime") + time + "</color>";
+  };
+  if (cityStatus == 0 && open && !pressBattleBtn) {
+    battleFunctionBtn->SetDisabled(false);
+    battleFunctionBtn->changeToRed();
+    countdown("<color=#FF0000>", remaining);
+    return;
+  }
+  battleFunctionBtn->changeToNoEdgeGreyOnly();
+  battleFunctionBtn->SetDisabled(true);
+  if (open)
+    countdown("<color=#FFFFFF>", remaining);
+  else
+    countdown("<color=#ffffff>", finalTime);
+}
+
+std::string ReportObj::timeFormat(std::int64_t seconds) {
+  return std::to_string(seconds / 60 + (seconds % 60 != 0 ? 1 : 0));
+}
+
+void ReportObj::IsBattle() {
+  const std::string content =
+      Text::replaceAll(T("BattleFunc.ConfirmMessage"), "{0}", timeFormat(seed.child("interval").toLong()));
+  MenuMgr::Instance().PushConfirmDialog(
+      content, "", guard([this] {
+        pressBattleBtn = true;
+        LoomNet::reqSendReportID(reportID, [](const Hash& answer) {
+          if (!answer.child("ok").toBool())
+            ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + answer.child("error_code").toText()));
+        });
+      }),
+      nullptr, true);
+}
+
+}  // namespace vellgard
