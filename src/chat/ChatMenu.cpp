@@ -5,8 +5,10 @@
 #include "chat/ChatData.h"
 #include "chat/ChatNotices.h"
 #include "chat/SocketConnect.h"
+#include "core/BuildSetting.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "debug/cheat/ChatCheatHandler.h"
 #include "engine/device/Device.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -386,6 +388,23 @@ void ChatMenu::onSendChat(const std::string& typed) {
   if (GameMain::getSeed().at("player.title").toInt() < kLeastTitle) {
     if (startsWithPrefix(text)) channel = ChatClient::TYPE_GLOBAL;
     return levelRequirement(channel, target);
+  }
+  if (BuildSetting::INTERNAL_VERSION != 0 && text.front() == '\\') {
+    std::optional<std::string> reply;
+    try {
+      reply = Cheat::ChatCheatHandler::Instance().HandleCheatCode(text);
+    } catch (const std::exception& failure) {
+      Global::Log(std::string("cheat failed: ") + failure.what());
+      return;
+    }
+    if (reply) {
+      const Hash row = buildChatItem(ChatClient::TYPE_GLOBAL, *reply, "");
+      if (chatinType == CHATINSOCKET)
+        SocketConnect::getInstance().AddOwnItem(row, ChatClient::TYPE_GLOBAL);
+      else
+        ChatData::getInstance().addGlobalItem(row);
+      return;
+    }
   }
   if (chatinType == CHATINSOCKET)
     SocketConnect::getInstance().sendChat(type, content, target);

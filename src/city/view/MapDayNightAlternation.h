@@ -9,6 +9,10 @@ namespace engine {
 class Material;
 }
 
+namespace vellgard::Cheat {
+struct DayNightFields;
+}
+
 namespace vellgard::Map {
 
 class MapDayNightAlternation : public Component {
@@ -49,6 +53,9 @@ class MapDayNightAlternation : public Component {
   };
 
   static constexpr char DAY_NIGHT_PREF_KEY[] = "DAY_NIGHT_PREF_KEY";
+
+  /// The tester's chat commands read and tune the hidden fields by name.
+  friend struct Cheat::DayNightFields;
 
   bool isDayAt(std::int64_t gameTime) const;
 

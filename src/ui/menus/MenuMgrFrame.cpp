@@ -136,6 +136,8 @@ void MenuMgr::OnGuiPass() {
   if (!takesInput && !Gui::isRepaint()) return;
 
   Global::setGUIMatrix();
+  // The tester's status switch lies above every menu: it is offered a touch first, and painted last.
+  if (BuildSetting::DEBUG_MODE > 0 && !Gui::isRepaint()) GameStatusMonitor::Draw();
   scenceMessage->Draw();
   drawStack();
   if (bNetBlock) drawMenu(GetMenu(kOverlayName));
@@ -145,7 +147,7 @@ void MenuMgr::OnGuiPass() {
   if (instance != this) return;
   drawTutorials();
   DrawLogs();
-  if (BuildSetting::DEBUG_MODE > 0) GameStatusMonitor::Draw();
+  if (BuildSetting::DEBUG_MODE > 0 && Gui::isRepaint()) GameStatusMonitor::Draw();
 }
 
 void MenuMgr::drawStack() {
