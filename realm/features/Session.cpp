@@ -106,12 +106,6 @@ Json clientError(Call& call) {
   return {};
 }
 
-Json pushSettings(Call& call) {
-  for (const char* setting : {"global_set", "city_set", "march_set", "mail_set"})
-    if (call.form.has(setting)) call.player().seed()["push"][setting] = call.form.numberOr(setting, 0);
-  return {};
-}
-
 /// The realm keeps no statistics, so these are acknowledged and forgotten.
 Json acknowledge(Call& call) { return {{"restime", call.now()}}; }
 
@@ -122,7 +116,6 @@ const Feature session("session", [](Feature& feature) {
   feature.endpoint("getSeed.php", getSeed);
   feature.endpoint("updateSeed.php", refresh);
   feature.endpoint("clientErrLogs.php", clientError);
-  feature.endpoint("pushNotification.php", pushSettings);
   for (const char* tracking : {"preLoading.php", "tracking.php", "successLoginTracking.php", "warmStartTracking.php",
                                "datameerTracking.php", "perfstat.php", "paymentError.php"})
     feature.endpoint(tracking, acknowledge);

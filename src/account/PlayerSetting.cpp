@@ -2,6 +2,7 @@
 
 #include "account/LegalScreens.h"
 #include "account/PasswordScreens.h"
+#include "account/PushSubMenu.h"
 #include "account/SettingPages.h"
 #include "account/TorvaneId.h"
 #include "app/Datas.h"
@@ -52,8 +53,8 @@ void SettingItem::Draw() {
 VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
             redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
-            torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, frameRect, listTop, frameLabel,
-            mask);
+            torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, frameRect, listTop,
+            frameLabel, mask);
 }
 
 void PlayerSetting::Init() {
@@ -98,9 +99,10 @@ void PlayerSetting::Init() {
   tabArray = {settingContent};
   settingContent->Init();
   const float pageTop = Global::isIphoneX() ? 60 : 15;
-  for (SubMenu* page : std::initializer_list<SubMenu*>{
-           aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
-           torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get()}) {
+  for (SubMenu* page :
+       std::initializer_list<SubMenu*>{aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(),
+                                       torvaneIdMenu.get(), torvaneLoginMenu.get(), creatTorvaneIdMenu.get(),
+                                       loginStateMenu.get(), forgotPasswordMenu.get(), pushMenu.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -153,10 +155,7 @@ void PlayerSetting::OpenZorvikId(const Value&) {
   MenuMgr::Instance().SayNotOpen();
 }
 
-void PlayerSetting::OpenPush(const Value&) {
-  VG_UNBUILT();  // The notifications page.
-  MenuMgr::Instance().SayNotOpen();
-}
+void PlayerSetting::OpenPush(const Value& param) { PushSubMenu(pushMenu.get(), param); }
 
 void PlayerSetting::OpenLanguage(const Value&) {
   VG_UNBUILT();  // The language page.
@@ -181,7 +180,7 @@ void PlayerSetting::CloseMenu(const Value&) {
 
 void PlayerSetting::OnPop() {
   Super::OnPop();
-  VG_UNBUILT();  // The notifications page saves and sends its changed switches here.
+  pushMenu->OnPop();
   ClearMenuStack();
 }
 
@@ -191,7 +190,8 @@ void PlayerSetting::OnPopOver() {
 }
 
 void PlayerSetting::handleNotification(const std::string& type, const Value&) {
-  if (type == "app_become_active") VG_UNBUILT();  // The notifications page shows the phone's permission again.
+  // The player may have changed the phone's leave to notify meanwhile.
+  if (type == "app_become_active" && GetTopSubMenu() == pushMenu.get()) pushMenu->OnPush({});
 }
 
 void PlayerSetting::DrawMask() {

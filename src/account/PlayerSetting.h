@@ -15,6 +15,7 @@ class Button;
 class CreatTorvaneId;
 class ForgotPassword;
 class LoginState;
+class PushSubMenu;
 class TorvaneId;
 class TorvaneLogin;
 class GiftCode;
@@ -86,6 +87,7 @@ class PlayerSetting : public ComposedMenu {
   Ref<CreatTorvaneId> creatTorvaneIdMenu;
   Ref<LoginState> loginStateMenu;
   Ref<ForgotPassword> forgotPasswordMenu;
+  Ref<vellgard::PushSubMenu> pushMenu;
 
  protected:
   void DrawMask() override;

@@ -10,6 +10,7 @@
 #include "realm/Feature.h"
 #include "realm/server/Crypto.h"
 #include "realm/server/SocketServer.h"
+#include "tests/realm/RealmClient.h"
 #include "tests/realm/ScratchFolder.h"
 
 namespace realm {
@@ -70,74 +71,14 @@ class Peer {
   int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-class RealmServer : public testing::Test {
+class RealmServer : public RealmClient {
  protected:
-  void SetUp() override {
-    open();
-    playerId_ = signUp("one");
-  }
-
-  void open() {
-    realm_.reset();
-    realm_.emplace(Options{.dataDir = folder_.path(),
-                           .contentDir = engine::resources::root(),
-                           .scenario = "established",
-                           .clock = [this] { return now_.load(); },
-                           .onProblem = [this](const std::string& problem) { problems_.push_back(problem); }});
-  }
-
-  /// `fields` need no escapes.
-  std::string envelopeOf(const std::string& fields, const std::string& signingKey, bool isEncrypted = true) {
-    const std::string form = fmt::format("{}&gameslot={}", fields, ++slot_);
-    // The digest is of the pairs in lower case, as the realm reads them.
-    std::vector<std::string> pairs;
-    for (const auto pair : split(form, '&')) pairs.push_back(lowerCase(pair));
-    std::sort(pairs.begin(), pairs.end());
-    const auto gameKey = crypto::md5Hex(fmt::format("{}{}", crypto::md5Hex(signingKey), fmt::join(pairs, "&")));
-    const auto payload = crypto::toBase64(form + "&gameKey=" + gameKey);
-    return httplib::detail::params_to_query_str(
-        {{"data", isEncrypted ? crypto::toBase64(crypto::encrypt(payload, cipherKey_)) : payload},
-         {"signatrue", crypto::md5Hex(payload + content_.key("signatureSalt"))}});
-  }
-
-  Json send(const std::string& endpoint, const std::string& body) {
-    httplib::Client client("127.0.0.1", realm_->port());
-    const auto result = client.Post("/w1/ajax/" + endpoint, body, "application/x-www-form-urlencoded");
-    if (!result) return nullptr;
-    if (result->body.starts_with('{')) return Json::parse(result->body);
-    return Json::parse(crypto::decrypt(crypto::fromBase64(result->body).value(), cipherKey_).value());
-  }
-
-  Json post(const std::string& endpoint, const std::string& fields = "mobileid=one") {
-    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), endpoint != "updateSeed.php"));
-  }
-
-  int signUp(const std::string& device) { return post("signup.php", "race=1&mobileid=" + device).at("tvuid"); }
-
-  template <class Read>
-  Amount ask(Read read) {
-    Amount value = 0;
-    realm_->console().transact([&](World& world) { value = read(world.player(playerId_)); });
-    return value;
-  }
   Amount tokens() {
     return ask([](Player& player) { return player.items(kToken); });
-  }
-  Amount gems() {
-    return ask([](Player& player) { return player.gems(); });
   }
   Amount pearls() {
     return ask([](Player& player) { return player.capital().amount(Pearl); });
   }
-
-  ScratchFolder folder_;
-  const Content content_{engine::resources::root(), {}};
-  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
-  std::atomic<Time> now_ = 1'800'000'000;
-  std::vector<std::string> problems_;
-  std::optional<Realm> realm_;
-  int playerId_ = 0;
-  int slot_ = 0;
 };
 
 TEST_F(RealmServer, RefusesAFormSignedWithAnotherKey) {
