@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/AlliancePoints.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Mail.h"
@@ -204,10 +205,7 @@ Json infoOf(Player& player) {
   }
   answer["officers"] = officers;
   answer["diplomaticAlliances"] = player.seed()["allianceDiplomacies"];
-  // This realm keeps no alliance points, levels, buffs or shop: it says so, and the client shows none.
-  answer["alliancePointInfo"] = {{"isAPEnable", false},        {"isRankEnable", false},
-                                 {"isDonateEnable", false},    {"isDonateItemEnable", false},
-                                 {"isGetMoreAPEnable", false}, {"ali", {{"cLevel", alliance["level"]}}}};
+  answer["alliancePointInfo"] = alliancePoints::pointRecord(player);
   return answer;
 }
 

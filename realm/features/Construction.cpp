@@ -1,6 +1,7 @@
 // Raising and removing buildings: one timed job per city, and any number of instant ones beside it.
 #include <charconv>
 
+#include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Hospital.h"
 #include "realm/features/Items.h"
@@ -33,7 +34,8 @@ class Plan {
     char digits[32];
     const float time = float(integer(costs(), "a6")) / bonus;
     *std::to_chars(digits, std::end(digits) - 1, time, std::chars_format::general, 7).ptr = 0;
-    return static_cast<Time>(std::strtof(digits, nullptr));
+    // The alliance's building buff comes after the rounding, as on the client.
+    return static_cast<Time>(std::strtof(digits, nullptr) / (1 + alliancePoints::buffShare(city_.player(), "t3")));
   }
 
   void requireMet() const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Knights.h"
 #include "realm/world/Battle.h"
@@ -81,7 +82,8 @@ Amount March::loadOf(Player& player, const Garrison& troops) {
   Amount load = 0;
   for (const auto [type, count] : troops)
     load = checkedSum(load, checkedProduct(count, integer(figuresOf(player, type), "a3")));
-  return checkedProduct(load, 100 + 10 * player.researchLevel(Wagons)) / 100;
+  const Amount alliance = std::lround(alliancePoints::buffShare(player, "t6") * 100);
+  return checkedProduct(load, 100 + 10 * player.researchLevel(Wagons) + alliance) / 100;
 }
 
 March March::send(City home, const MarchOrder& order) {
@@ -284,6 +286,7 @@ std::optional<City> occupantOf(World& world, const Tile& tile) {
 }
 
 bool isProtected(Player& player) {
+  if (alliancePoints::protectionEnd(player) > player.now()) return true;
   return std::ranges::any_of(std::array{"player.beginnerProtectionExpireUnixTime", "player.truceExpireUnixTime"},
                              [&](const char* end) { return integer(player.seed(), end) > player.now(); });
 }

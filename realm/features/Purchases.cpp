@@ -1,5 +1,6 @@
 // The gem store: the packages on sale, and the receipts of the practice store, each credited once.
 #include "realm/Feature.h"
+#include "realm/features/AlliancePoints.h"
 #include "realm/server/Crypto.h"
 
 namespace realm {
@@ -64,16 +65,19 @@ Json signedReceipt(Call& call) {
 }
 
 Json answerFor(Player& player, const Package& package, int success) {
-  return {{"receiptData",
-           {{"success", success},
-            {"productid", productIdOf(package)},
-            {"gems", integer(player.seed(), "player.gems")},
-            {"category", 0}}},
-          {"rewards", Json::object()},
-          {"blueLight", {{"reward", Json::object()}}},
-          {"a_pap", 0},
-          {"own_pap", 0},
-          {"mb_pap", 0}};
+  Json answer = {{"receiptData",
+                  {{"success", success},
+                   {"productid", productIdOf(package)},
+                   {"gems", integer(player.seed(), "player.gems")},
+                   {"category", 0}}},
+                 {"rewards", Json::object()},
+                 {"blueLight", {{"reward", Json::object()}}},
+                 {"a_pap", 0},
+                 {"own_pap", 0},
+                 {"mb_pap", 0}};
+  // A first credit also earns the buyer's alliance its points.
+  if (success == 1) alliancePoints::purchased(player, package.gems, answer);
+  return answer;
 }
 
 /// Credits the order once, to the player who bought it; answers whether this was the first time.

@@ -1,4 +1,5 @@
 // Training units and building wall defences.
+#include "realm/features/AlliancePoints.h"
 #include "realm/features/OrderQueue.h"
 
 namespace realm {
@@ -110,7 +111,8 @@ float trainingSpeed(City city, int type) {
   const int craft = city.buildingLevel(kCrafts.contains(type) ? kCrafts.at(type) : Blacksmith);
   const float bonus =
       guardianBonus(city) + 1 + leaderBonus(city, "combatKnightId") + tenths(city.player().researchLevel(Tactics));
-  return buildingSpeed(city, Barracks, 9) * (skinBonus(city, "Training") + (tenths(craft) + bonus));
+  const float alliance = alliancePoints::buffShare(city.player(), "t1") + 1;
+  return alliance * (buildingSpeed(city, Barracks, 9) * (skinBonus(city, "Training") + (tenths(craft) + bonus)));
 }
 
 Json train(Call& call) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "alliance/AllianceExtInfo.h"
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -41,7 +42,9 @@ MarchBonuses MarchBonuses::ofPlayer() {
   return {.footSpeed = 10 * level(Constant::Research::ROADS),
           .horseSpeed = 5 * level(Constant::Research::HORSE),
           .anySpeed = skin("citySkinSpeedBuff") + skin("marchSkinSpeedBuff"),
-          .load = 10 * level(Constant::Research::WEIGHT_DIST)};
+          .load = 10 * level(Constant::Research::WEIGHT_DIST) +
+                  static_cast<int>(std::lround(
+                      AllianceExtInfo::instance().BuffEffect(Constant::AllianceBuff::ALLIANCETRANSPORTLOAD) * 100))};
 }
 
 MarchKind MarchMenuUIData::kindOf(int type) {
