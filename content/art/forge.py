@@ -100,6 +100,29 @@ def points_and_frames():
     svg(f"{FOLDER}/Equipment_bg", 120, 120,
         rect(2, 2, 116, 116, 14, "url(#palette-wood)", stroke=INK, stroke_width=3) +
         rect(10, 10, 100, 100, 10, "#3d2a1b", stroke="#a0784a", stroke_width=2), border=22)
+    svg(f"{FOLDER}/Equipment_bg2", 120, 120,
+        rect(2, 2, 116, 116, 14, "url(#palette-brass)", stroke=INK, stroke_width=3) +
+        rect(10, 10, 100, 100, 10, "#4a3322", stroke="#e7c27a", stroke_width=2), border=22)
+    svg(f"{FOLDER}/StrengthenSuccessBG", 320, 200, "".join(
+        polygon([(160, 100), (160 + 200 * cos(a - .12), 100 + 120 * sin(a - .12)),
+                 (160 + 200 * cos(a + .12), 100 + 120 * sin(a + .12))], "#ffe9a0", opacity=.4)
+        for a in (2 * pi * i / 10 for i in range(10))))
+    svg(f"{FOLDER}/Gemlock", 48, 48, circle(24, 24, 20, "#3d2a1b", stroke="#8a6a44", stroke_width=3) +
+        glyph("padlock", 24, 24, 24, "#b89a6a"))
+    svg(f"{FOLDER}/gem_empty", 48, 48, circle(24, 24, 20, "#2a1c12", stroke=GOLD, stroke_width=3) +
+        circle(24, 24, 10, "#4a3524"))
+    svg(f"{FOLDER}/forge_ring", 200, 200, "".join(
+        circle(100 + 84 * cos(a), 100 + 84 * sin(a), 6 + 3 * (i % 3), "#ffd36b", opacity=.8)
+        for i, a in enumerate(2 * pi * k / 14 for k in range(14))) + circle(100, 100, 84, stroke="#ffb347",
+                                                                            stroke_width=4, opacity=.6))
+    svg(f"{FOLDER}/forge_ring_ore", 200, 200, "".join(
+        circle(100 + 84 * cos(a), 100 + 84 * sin(a), 5 + 2 * (i % 2), "#e89a5a", opacity=.8)
+        for i, a in enumerate(2 * pi * k / 12 for k in range(12))) + circle(100, 100, 84, stroke="#c2703a",
+                                                                            stroke_width=3, opacity=.6))
+    svg(f"{FOLDER}/hammer_glint", 80, 40, polygon(star_points(40, 22, 18, 6), "#fff3b0", stroke=GOLD,
+                                                   stroke_width=2))
+    svg(f"{FOLDER}/rate_marker", 24, 48, path("M12 2L22 14V46H2V14Z", "url(#palette-gold)", stroke=INK,
+                                               stroke_width=2))
     svg(f"{FOLDER}/MagicRune", 96, 96, circle(48, 50, 40, "url(#palette-purple)", stroke=INK, stroke_width=3) +
         glyph("rune-stone", 48, 50, 56, "#efe0ff"))
     svg(f"{FOLDER}/StrengthenSuccess", 120, 160,
@@ -148,4 +171,8 @@ for grade, rim in (("_1", "silver"), ("_3", "gold")):
                                        "shape": "round"}
     icons[f"Aperture_dark{grade}"] = {"glyph": "sparkles", "palette": "grey", "backing": "none", "rim": "silver",
                                       "shape": "round"}
-write_yaml("art/forge_skills.icons.yaml", {"folder": FOLDER, "defaults": {"size": 96}, "icons": icons})
+for name, shape, paint in (("nature_icon_attack", "crossed-swords", "red"), ("nature_icon_blood", "heart-plus", "red"),
+                           ("nature_icon_lead", "rally-the-troops", "blue")):
+    icons[name] = {"glyph": shape, "palette": "cream", "backing": paint, "shape": "round", "size": 48}
+write_yaml("art/forge_skills.icons.yaml", {"folder": FOLDER, "defaults": {"size": 96}, "icons": icons,
+                                           "aliases": {"Textures/UI/icon/resource_icon_gems": "icon_gem"}})

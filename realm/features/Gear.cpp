@@ -341,6 +341,15 @@ Json enhance(Call& call) {
           {"updateSeed", player.updateSeed()}};
 }
 
+/// The roll of a strengthening, from 1 to the chance. The practice realm's setting "strengthenRoll" fixes it, so that a
+/// journey can make an attempt certain to succeed or to fail.
+Amount roll(Player& player) {
+  const Json& settings = player.world().shared("settings");
+  if (settings.is_object() && settings.contains("strengthenRoll") && settings["strengthenRoll"].is_number_integer())
+    return std::clamp<Amount>(settings["strengthenRoll"].get<Amount>(), 1, kChance);
+  return player.world().random(1, kChance);
+}
+
 Json strengthen(Call& call) {
   Player& player = call.player();
   Armoury armoury(player);
@@ -353,7 +362,8 @@ Json strengthen(Call& call) {
   const auto row = levels->second.find(int(from));
   require(row != levels->second.end(), "the arm is at its best");
   const Strengthen& level = row->second;
-  const int hammer = call.form.numberOr("itemId", 0);
+  // The client sends -1 for an attempt without a hammer.
+  const int hammer = std::max(call.form.numberOr("itemId", 0), 0);
   Amount odds = level.rate;
   if (hammer != 0) {
     const auto known = level.hammers.find(hammer);
@@ -365,12 +375,13 @@ Json strengthen(Call& call) {
   if (hammer != 0) require(player.items(hammer) >= 1, "no such hammer");
   player.takeItems(int(level.ore), level.ores);
   if (hammer != 0) player.takeItems(hammer, 1);
-  const bool success = player.world().random(1, kChance) <= odds;
+  const bool success = roll(player) <= odds;
   if (success) arm["cl"] = from + 1;
   player.addMight(success ? level.mightSucc : level.mightFail);
+  // The answer names the ore spent; the client takes the hammer from its own forge slot.
   return {{"currentLevel", integer(arm, "cl")},
-          {"costItemId", hammer},
-          {"costItemCnt", hammer != 0 ? 1 : 0},
+          {"costItemId", level.ore},
+          {"costItemCnt", level.ores},
           {"costGems", 0},
           {"isWorldGem", 0},
           {"updateSeed", player.updateSeed()}};
@@ -388,6 +399,8 @@ Json skillsOf(const Json& arm) {
     skills[keyOf("s_", integer(skill, "p"))] = {{"i", skill["i"]}, {"p", skill["p"]}, {"s", skill["s"]}};
   return skills;
 }
+
+constexpr Amount kSealsAfterPolish = 10;
 
 Json polish(Call& call) {
   Player& player = call.player();
@@ -420,6 +433,8 @@ Json polish(Call& call) {
     skill["i"] = next;
   }
   arm["times"] = integer(arm, "times") - 1;
+  // After a polish a seal costs ten again, as the client shows it.
+  arm["uselockNum"] = kSealsAfterPolish;
   return {{"isnull", 0},
           {"useStoneNum", runes},
           {"times", arm["times"]},

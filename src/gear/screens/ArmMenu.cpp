@@ -77,7 +77,12 @@ void ArmMenu::OnPush(const Value& param) {
   auto& data = GearData::Instance();
   if (args && args.has("arms"))
     if (const auto* arms = args["arms"].value().find<std::vector<Shared<Arm>>>()) data.Arms(*arms);
-  Shared<Arm> armItem = args && args.has("armItem") ? args["armItem"].value().as<Shared<Arm>>() : nullptr;
+  Shared<Arm> armItem;
+  if (args && args.has("armItem")) {
+    // The arm itself, or its unique id, as a deep link or a test names it.
+    const Value& item = args["armItem"].value();
+    armItem = item.isNumber() ? GearManager::Instance().GearWeaponry().GetArm(item.toInt()) : item.as<Shared<Arm>>();
+  }
   if (armItem)
     data.OnArmChanged(nullptr, armItem);
   else
