@@ -99,6 +99,28 @@ svg(f"{FOLDER}/new_arm_glow2", 124, 116,
     '<stop offset=".8" stop-color="#fde047" stop-opacity=".75"/><stop offset="1" stop-color="#f59e0b" stop-opacity="0"/>'
     '</radialGradient></defs><rect x="0" y="0" width="124" height="116" rx="20" fill="url(#g)"/>')
 
+# Behind the ways to an arm's work: the forge's fires, seven tongues that grow and fall, and the anvil before them.
+fires = "".join(flame(60 + 80 * i, 260, 90 + 30 * ((i * 3) % 4), 56, lean=(i - 3) * .06) for i in range(7))
+bench = (
+    '<rect x="0" y="0" width="596" height="396" rx="14" fill="#2a1c16"/>'
+    + bricks(8, 8, 580, 270, (40, 20))
+    + '<rect x="8" y="8" width="580" height="270" fill="#0d0705" fill-opacity=".55"/>'
+    + '<path d="M40 278 V150 A258 120 0 0 1 556 150 V278 Z" fill="#1a0d07" stroke="#4a2a1c" stroke-width="6"/>'
+    + fires
+    + '<rect x="8" y="278" width="580" height="110" fill="url(#palette-stone)"/>'
+    + anvil(210, 300, 1.8)
+    + hammer(430, 320, 60)
+    + sparks([(300, 280, 4), (330, 262, 3), (270, 256, 3), (360, 290, 2.5), (240, 276, 2)])
+    + '<rect x="3" y="3" width="590" height="390" rx="13" fill="none" stroke="url(#palette-bronze)" stroke-width="5"/>'
+)
+svg(f"{FOLDER}/gear_jump_bench", 596, 396, bench, sheet="gear_forge")
+
+# A skill slot that the arm does not have.
+svg(f"{FOLDER}/skill_locked_slot", 100, 100,
+    '<circle cx="50" cy="50" r="40" fill="#3f3a36" stroke="#1c1917" stroke-width="4"/>'
+    '<path d="M38 48 V40 A12 12 0 0 1 62 40 V48" fill="none" stroke="#a8a29e" stroke-width="6"/>'
+    '<rect x="32" y="48" width="36" height="26" rx="5" fill="#78716c"/>')
+
 write_yaml("art/blacksmith.icons.yaml", {
     "folder": FOLDER,
     "icons": {},

@@ -1,9 +1,12 @@
 #include "gear/GearNet.h"
 
+#include "app/UpdateSeed.h"
+
 #include <fmt/format.h>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "engine/runtime/Clock.h"
@@ -151,6 +154,8 @@ void GearNet::UnlockOK(const Hash& answer) {
     if (hasLevel) arm->SetStarLevel(level);
     arm->SetExperence(experience);
     if (answer.has("toExp")) arm->SetToExperence(answer.child("toExp").toInt());
+    // The might that the new level brings is the realm's to count.
+    if (answer.has("updateSeed")) UpdateSeed::instance().update_seed(answer.child("updateSeed"));
     MenuMgr::Instance().sendNotification(kUpdateEnhanceTab);
   } catch (const std::exception& failure) {
     Global::Log(failure.what());

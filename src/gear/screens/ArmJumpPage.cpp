@@ -1,0 +1,109 @@
+#include "gear/screens/ArmJumpPage.h"
+
+#include "app/Datas.h"
+#include "city/Building.h"
+#include "core/ServiceLocator.h"
+#include "core/TexturePath.h"
+#include "core/constants/City.h"
+#include "core/constants/Gear.h"
+#include "gear/GearManager.h"
+#include "gear/GearSysHelpUtils.h"
+#include "gear/screens/ArmMenu.h"
+#include "gear/screens/ArmPanel.h"
+#include "gear_views/GearData.h"
+#include "gear_views/KnightInfoEquipItem.h"
+#include "tutorial/NewFteMgr.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ArmJumpPage) {
+  VG_FIELDS(image, armname, attackText, lifeText, trooplimitText, heroName, skillLines, stars, btnUpgrade, btnEnhance,
+            btnEmbed);
+}
+
+void ArmJumpPage::Init() {
+  Super::Init();
+  if (menuHead) {
+    menuHead->setTitle(Datas::getArString("Common.JumpPage"));
+    menuHead->SetLeftHandler(guard([this] { menuLeftHandler(); }));
+  }
+  btnUpgrade->OnClick = guard([this] { Jump(kUpgrade); });
+  btnEnhance->OnClick = guard([this] { Jump(kEnhance); });
+  btnEmbed->OnClick = guard([this] { Jump(kEmbed); });
+}
+
+void ArmJumpPage::OnPush(const Value& param) {
+  Super::OnPush(param);
+  passData = param.as<Hash>();
+  mArm = nullptr;
+  if (!passData) return;
+  auto& data = GearData::Instance();
+  if (passData.has("arms"))
+    if (const auto* arms = passData["arms"].value().find<std::vector<Shared<Arm>>>()) data.Arms(*arms);
+  mArm = passData.has("armItem") ? passData["armItem"].value().as<Shared<Arm>>() : nullptr;
+  if (!mArm) {
+    data.CurrentArmIndex(passData["currentarm"].toInt());
+    mArm = data.CurrentArm();
+  }
+  if (!mArm) return;
+  image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(mArm));
+  armname->txt = GearManager::GetArmName(mArm);
+  armname->SetTextColor(GearManagerCommon::GetRareColor(mArm->Rare()));
+  stars->txt = gearStarText(mArm);
+  const int id = mArm->GDSID(), level = mArm->StarLevel();
+  attackText->txt = Datas::getArString("Gear.AttackValue", {GearManager::GetArmAttack(id, level)});
+  lifeText->txt = Datas::getArString("Gear.LifeValue", {GearManager::GetArmLife(id, level)});
+  trooplimitText->txt = Datas::getArString("Gear.TroopValue", {GearManager::GetArmTroop(id, level)});
+  heroName->txt = gearOwnerText(mArm);
+  std::string lines;
+  for (int i = 0; i < Constant::Gear::ArmSkillNumber; ++i) {
+    const auto skill = mArm->SkillAt(i);
+    if (!skill || skill->ID() == Constant::Gear::NullSkillID) continue;
+    const bool open = i < mArm->StarLevel();
+    lines += (lines.empty() ? "" : "\n") + std::string(open ? "● " : "○ ") + ArmPanel::SkillLine(mArm, skill);
+  }
+  skillLines->txt = lines;
+  auto* gates = ServiceLocator::GetGearSysController();
+  btnUpgrade->SetVisible(!gates || gates->IsOpenSwallow());
+  btnEnhance->SetVisible(!gates || gates->IsOpenStrengthen());
+  btnEmbed->SetVisible(!gates || gates->IsOpenEmbed());
+}
+
+void ArmJumpPage::Jump(int destination) {
+  if (!mArm) return;
+  const std::string caption = ArmMenu::GetNameByMapppingIndex(destination);
+  const Shared<Arm> arm = mArm;
+  ArmMenu::CheckIsUnlocked(
+      caption,
+      [arm, destination] {
+        auto& menus = MenuMgr::Instance();
+        menus.PopMenu();
+        menus.PushMenu("ArmMenu", Hash{{"currentarm", 0}, {"armItem", arm}, {"UIIndex", destination}});
+      },
+      [](const GearSysController::Conditions& conditions) {
+        MenuMgr::Instance().PushConfirmDialog(ArmMenu::LockedText(conditions), "", nullptr, nullptr, true);
+      });
+}
+
+void ArmJumpPage::menuLeftHandler() {
+  auto& menus = MenuMgr::Instance();
+  menus.PopMenu();
+  auto* gates = ServiceLocator::GetGearSysController();
+  if (gates && gates->IsOpenGearSys() && !menus.hasMenuByName("GeneralMenu")) {
+    auto& building = Building::instance();
+    const int slot = building.getPositionForType(Constant::Building::BLACKSMITH);
+    menus.PushMenu("BlackSmithMenu",
+                   Hash{{"index", 1}, {"info", building.buildingInfo(slot, Constant::Building::BLACKSMITH)}});
+  }
+}
+
+bool ArmJumpPage::OnBackButton() {
+  if (NewFteMgr::Instance().IsDoingFte() || disabled) return false;
+  menuLeftHandler();
+  return true;
+}
+
+}  // namespace vellgard

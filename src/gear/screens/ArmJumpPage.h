@@ -1,0 +1,31 @@
+// Between an arm in storage and its arm menu: the arm's details, and a way to each part of its work that is open.
+// Its parameter is the arm menu's: "currentarm", "arms" and "armItem".
+#pragma once
+
+#include "core/HashObject.h"
+#include "gear/Arm.h"
+#include "ui/menus/NuvexMenu.h"
+
+namespace vellgard {
+
+class ArmJumpPage : public NuvexMenu {
+  VG_CLASS(ArmJumpPage, NuvexMenu)
+
+ public:
+  static constexpr int kUpgrade = 0, kEnhance = 1, kEmbed = 2;
+
+  void Init() override;
+  void OnPush(const Value& param) override;
+  bool OnBackButton() override;
+  /// Opens the arm menu on that tab, or tells what the tab still needs.
+  void Jump(int destination);
+  void menuLeftHandler();
+
+ private:
+  Ref<Label> image, armname, attackText, lifeText, trooplimitText, heroName, skillLines, stars;
+  Ref<Button> btnUpgrade, btnEnhance, btnEmbed;
+  Shared<Arm> mArm;
+  Hash passData;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,268 @@
+#include "gear/screens/ArmPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Datas.h"
+#include "core/TexturePath.h"
+#include "core/constants/Gear.h"
+#include "engine/runtime/Clock.h"
+#include "gear/GearManager.h"
+#include "gear/GearNet.h"
+#include "gear/GearSysHelpUtils.h"
+#include "gear/GearTables.h"
+#include "gear/screens/ArmSelectionGroup.h"
+#include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear_views/GearScrollViewItem.h"
+#include "gear_views/KnightInfoEquipItem.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kNull = Constant::Gear::NullSkillID;
+
+}  // namespace
+
+std::string ArmPanel::SkillValueText(int skillId, int level) {
+  // Skills count from level 1: a new arm's skills show what they give at once.
+  const int value = GearSkillGDS::instance().GetLevelData(skillId, std::max(level, 1));
+  if (!GearManager::IsPercent(skillId)) return std::to_string(value);
+  return fmt::format("{:.2f} %", value / 100.0);
+}
+
+std::string ArmPanel::SkillLine(const Shared<Arm>& arm, const Shared<ArmSkill>& skill) {
+  if (!arm || !skill) return {};
+  return Datas::getArString("Gear.EquipmentAttribute" + GearManager::GetIconSkill(skill)) + " +" +
+         SkillValueText(skill->ID(), arm->SkillLevel());
+}
+
+VG_DESCRIBE(ArmPanel) {
+  VG_FIELDS(image, armname, itemOwner, enhanceLevel, stars, attackText, lifeText, trooplimitText, addAttack, addLife,
+            addTroop, skills, incProps, exps, barBg, barFirst, barSecond, experenceLabel, needExp, lvUpDesc,
+            selectionGroup, levels);
+}
+
+void ArmPanel::Init(GearArmLevelUpgrade* page) {
+  UIObject::Init();
+  parentPage = page;
+  ResetPreviewNum();
+  maxSkillNumber = kSkills;
+  selectionGroup->Init(
+      page, [this] { CheckUpgrade(); }, this);
+  selectionGroup->ChangeBtnClickState(true);
+}
+
+void ArmPanel::TheArm(const Shared<Arm>& value) {
+  if (!value) return;
+  arm = value;
+  refresh(value);
+  UpdateExpPercent();
+  selectionGroup->TheArm(value);
+}
+
+void ArmPanel::OnCurrentArmChanged(const Shared<Arm>&, const Shared<Arm>& newArm) {
+  if (newArm) refresh(newArm);
+}
+
+void ArmPanel::refresh(const Shared<Arm>& value) {
+  levelExperence.clear();
+  const int n = int(value->ArmSkills().size());
+  for (int k = 0; k <= n; ++k) levelExperence.push_back(GearManager::GetArmExperence(value->GDSID(), k));
+  // The track ends after the last real skill.
+  maxLvIndex = maxSkillNumber = kSkills;
+  for (int s = 0; s < kSkills; ++s) {
+    const auto skill = value->SkillAt(s);
+    if (!skill || skill->ID() == kNull) {
+      maxLvIndex = maxSkillNumber = s;
+      break;
+    }
+  }
+  // The bar runs from the first threshold to that of the last real skill.
+  levels.assign(levelExperence.size(), 1.f);
+  for (int k = 0; k < std::ssize(levels); ++k)
+    levels[std::size_t(k)] = maxSkillNumber > 0 ? std::min(1.f, float(k) / float(maxSkillNumber)) : 1.f;
+  showSkills(value->Experence());
+  setExperence(value->Experence());
+}
+
+void ArmPanel::OnExperenceChanged(int experience) {
+  setExperence(experience);
+  showSkills(experence);
+}
+
+void ArmPanel::showSkills(int e) {
+  activeSkillCount = 0;
+  if (!arm) return;
+  for (int i = 0; i < kSkills && i < std::ssize(skills); ++i) {
+    const auto skill = arm->SkillAt(i);
+    const bool real = skill && skill->ID() != kNull;
+    const bool reached = real && i + 1 < std::ssize(levelExperence) && e >= levelExperence[std::size_t(i + 1)];
+    if (reached) ++activeSkillCount;
+    auto& icon = *skills[std::size_t(i)];
+    icon.image = real ? Picture::find(TexturePath::GEAR + GearManager::GetSkillNewImageName(skill, reached))
+                      : Picture::find(TexturePath::GEAR + "skill_locked_slot");
+    icon.SetColor(reached || !real ? Color::white() : Color{0.55f, 0.5f, 0.45f, 1});
+    if (i < std::ssize(incProps)) {
+      auto& value = *incProps[std::size_t(i)];
+      value.txt = real ? SkillValueText(skill->ID(), arm->SkillLevel()) : std::string();
+      value.SetVisible(real);
+      value.SetTextColor(reached ? Color{1, 0.96f, 0.38f, 1} : Color{0.6f, 0.55f, 0.35f, 1});
+    }
+    if (i < std::ssize(exps))
+      exps[std::size_t(i)]->txt =
+          real && i + 1 < std::ssize(levelExperence) ? std::to_string(levelExperence[std::size_t(i + 1)]) : "";
+  }
+  // The values of the arm at its star level.
+  const int level = arm->StarLevel();
+  attackText->txt = std::to_string(GearManager::GetArmAttack(arm->GDSID(), level));
+  lifeText->txt = std::to_string(GearManager::GetArmLife(arm->GDSID(), level));
+  trooplimitText->txt = std::to_string(GearManager::GetArmTroop(arm->GDSID(), level));
+  enhanceLevel->txt = arm->SkillLevel() > 0 ? fmt::format("+{}", arm->SkillLevel()) : std::string();
+  image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(arm));
+  armname->txt = GearManager::GetArmName(arm);
+  armname->SetTextColor(GearManagerCommon::GetRareColor(arm->Rare()));
+  itemOwner->txt = gearOwnerText(arm);
+}
+
+void ArmPanel::setExperence(int value) {
+  experence = value;
+  if (maxSkillNumber < std::ssize(levelExperence) && value > levelExperence[std::size_t(maxSkillNumber)])
+    experence = levelExperence[std::size_t(maxSkillNumber)];
+  UpdateExpPercent();
+}
+
+int ArmPanel::GetLevel(int x) const {
+  if (levelExperence.empty() || x < levelExperence.front()) return -1;
+  for (std::size_t k = 0; k < levelExperence.size(); ++k)
+    if (levelExperence[k] > x) return int(k) - 1;
+  return int(levelExperence.size()) - 1;
+}
+
+float ArmPanel::Fraction(int x) const {
+  const int level = GetLevel(x);
+  if (level < 0 || levels.empty()) return 0;
+  const auto at = [this](int k) { return levels[std::size_t(std::min<int>(k, int(levels.size()) - 1))]; };
+  if (level == int(levelExperence.size()) - 1) return at(level);
+  const float low = float(levelExperence[std::size_t(level)]), high = float(levelExperence[std::size_t(level + 1)]);
+  const float share = high > low ? (float(x) - low) / (high - low) : 0.f;
+  return at(level) + share * (at(level + 1) - at(level));
+}
+
+void ArmPanel::UpdateExpPercent() {
+  const int preview = selectionGroup->GetPreviewExp();
+  const float first = std::min(Fraction(experence), 1.f);
+  const float cap = levels.empty() ? 1.f : levels[std::size_t(std::min<int>(maxLvIndex, int(levels.size()) - 1))];
+  const float second = std::min(Fraction(experence + preview), cap);
+  barFirst->rect.width = barBg->rect.width * first;
+  barSecond->rect.width = barBg->rect.width * std::max(second, first);
+  showLabels();
+}
+
+void ArmPanel::showLabels() {
+  if (!arm) return;
+  const int preview = selectionGroup->GetPreviewExp();
+  const int s = std::min(arm->StarLevel(), maxSkillNumber);
+  stars->txt = gearStarText(arm);
+  previewHL.fill(false);
+  if (s >= maxSkillNumber || s + 1 >= std::ssize(levelExperence)) {
+    experenceLabel->txt = std::to_string(experence);
+    needExp->txt = Datas::getArString("Gear.MaxLevel");
+    lvUpDesc->txt = "";
+    ResetPreviewNum();
+    return;
+  }
+  experenceLabel->txt =
+      std::to_string(experence) + (preview > 0 ? fmt::format("<color=#ffff10> +{}</color>", preview) : "");
+  needExp->txt = Datas::getArString("Gear.NeedExp") +
+                 fmt::format("<color=#ece038> :{}</color>", levelExperence[std::size_t(s + 1)] - experence);
+  lvUpDesc->txt = Datas::getArString("Gear.LevelUpDesc");
+  const int total = experence + preview;
+  int t = 1;
+  if (total >= levelExperence[std::size_t(maxSkillNumber)])
+    t = maxSkillNumber;
+  else
+    for (int k = 0; k < maxSkillNumber; ++k)
+      if (levelExperence[std::size_t(k)] <= total && total < levelExperence[std::size_t(k + 1)]) {
+        t = k;
+        break;
+      }
+  // Without material nothing is previewed, whatever the first threshold.
+  if (preview <= 0) t = s;
+  if (s < t) {
+    for (int k = s; k < t && k < kSkills; ++k) previewHL[std::size_t(k)] = true;
+    const int id = arm->GDSID(), at = arm->StarLevel();
+    addAttack->txt = fmt::format("+{}", GearManager::GetArmAttack(id, t) - GearManager::GetArmAttack(id, at));
+    addLife->txt = fmt::format("+{}", GearManager::GetArmLife(id, t) - GearManager::GetArmLife(id, at));
+    addTroop->txt = fmt::format("+{}", GearManager::GetArmTroop(id, t) - GearManager::GetArmTroop(id, at));
+  } else {
+    ResetPreviewNum();
+  }
+}
+
+void ArmPanel::UpdateSelectItems(const Shared<Arm>& material) { selectionGroup->UpdateSelectItems(material); }
+
+void ArmPanel::ResetPreviewNum() { addAttack->txt = addLife->txt = addTroop->txt = ""; }
+
+void ArmPanel::ChangeBtnClickState(bool live) { selectionGroup->ChangeBtnClickState(live); }
+
+void ArmPanel::DeSelectRares() {
+  for (const auto& rare : selectionGroup->GetItemDataArray()) rare->SetSelectState(1);
+  selectionGroup->DeSelectRares();
+  if (parentPage) parentPage->RefreshList(false);
+}
+
+void ArmPanel::DeSelectAll() {
+  for (const auto& material : selectionGroup->GetItemDataArray()) material->SetSelectState(1);
+  for (const auto& slot : selectionGroup->selectArms)
+    if (slot->GetData()) slot->GetData()->SetSelectState(1);
+  selectionGroup->DeSelectAll();
+  if (parentPage) parentPage->RefreshList(false);
+}
+
+void ArmPanel::CheckUpgrade() {
+  if (!arm || selectionGroup->GetSelectCount() == 0) return;
+  if (!selectionGroup->CheckHasRareGear()) return DoUpgrade();
+  std::vector<Shared<Arm>> rares = selectionGroup->GetItemDataArray();
+  ClickAction ok = guard([this] { DoUpgrade(); });
+  MenuMgr::Instance().PushMenu("ArmSelectionConfirmPage",
+                               Hash{{"DataArray", Value::box(rares)}, {"OkFunc", Value::box(ok)}}, "trans_pop");
+}
+
+void ArmPanel::DoUpgrade() {
+  if (!arm || selectionGroup->GetSelectCount() == 0 || (parentPage && parentPage->Busy())) return;
+  if (parentPage) parentPage->SetBusy(true);
+  GearNet::Instance().knightGearUnlockSkill(arm->PlayerID(), selectionGroup->GetUpgradeIDsString());
+}
+
+void ArmPanel::Update() {
+  pulse += engine::clock::deltaTime();
+  selectionGroup->Update();
+}
+
+void ArmPanel::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawDecor();
+  drawAll(image, armname, itemOwner, enhanceLevel, stars, attackText, lifeText, trooplimitText, addAttack, addLife,
+          addTroop, barBg, barSecond, barFirst, experenceLabel, needExp, lvUpDesc);
+  for (int i = 0; i < std::ssize(skills); ++i) {
+    auto& icon = *skills[std::size_t(i)];
+    // A slot that the chosen material would open glows in and out.
+    if (i < kSkills && previewHL[std::size_t(i)]) {
+      icon.alphaEnable = true;
+      icon.alpha = 0.6f + 0.4f * std::sin(pulse * 5);
+    } else {
+      icon.alphaEnable = false;
+    }
+    icon.Draw();
+  }
+  for (const auto& list : {&incProps, &exps})
+    for (const auto& label : *list) label->Draw();
+  selectionGroup->Draw();
+}
+
+void ArmPanel::OnPopOver() { arm = nullptr; }
+
+}  // namespace vellgard

@@ -1,0 +1,63 @@
+// The material slots of the arm panel, with the buttons that choose material and start the level-up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gear/Arm.h"
+#include "ui/widgets/UIObject.h"
+
+namespace vellgard {
+
+class ArmPanel;
+class Button;
+class Label;
+class GearArmLevelUpgrade;
+class GearScrollViewItem;
+
+class ArmSelectionGroup : public UIObject {
+  VG_CLASS(ArmSelectionGroup, UIObject)
+
+ public:
+  enum class State { Fold = 0, Expand = 1, FoldStill = 2, ExpandStill = 3 };
+
+  void Init(GearArmLevelUpgrade* page, std::function<void()> upgrade, ArmPanel* panel);
+  void Update() override;
+  void Draw() override;
+  void TheArm(const Shared<Arm>& arm);
+  void ChangeBtnClickState(bool live);
+  void UpdateSelectItems(const Shared<Arm>& arm);
+  bool IsFull() const;
+  int GetSelectCount() const;
+  int GetPreviewExp() const;
+  bool CheckHasRareGear() const;
+  std::vector<Shared<Arm>> GetItemDataArray() const;
+  std::vector<int> GetUpgradeIDs() const;
+  std::string GetUpgradeIDsString() const;
+  void DeSelectRares();
+  void DeSelectAll();
+  void FoldAndDeselect();
+  void Fold();
+  void Expand();
+  void ClickSelection();
+  State GetState() const { return mState; }
+  static bool IsRare(const Shared<Arm>& arm);
+
+  std::vector<Ref<GearScrollViewItem>> selectArms;
+  Ref<Button> btnSelect, btnUpgrade;
+  Ref<Label> desc, selectTip;
+
+ private:
+  void showCount();
+  bool hasSelectItem() const { return GetSelectCount() > 0; }
+
+  Shared<Arm> m_targetArm;
+  ArmPanel* mParentPanel = nullptr;
+  GearArmLevelUpgrade* mParentPage = nullptr;
+  State mState = State::FoldStill;
+  float totalAlpha = 0, position = 0, speed = 0;
+  bool disableTouch = false;
+  bool IsArmPanelPage = true;
+};
+
+}  // namespace vellgard

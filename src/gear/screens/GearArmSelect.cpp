@@ -1,0 +1,93 @@
+#include "gear/screens/GearArmSelect.h"
+
+#include <algorithm>
+
+#include "core/constants/Gear.h"
+#include "gear/GearManager.h"
+#include "gear/Weaponry.h"
+#include "gear_views/GearData.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ScrollList.h"
+
+namespace vellgard {
+
+GearArmSort::GearArmSort() : mCurrentSortFunction(SortAcc) {}
+
+void GearArmSort::Init() {
+  mIsAcc = false;
+  mCurrentSortFunction = SortAcc;
+}
+
+void GearArmSort::OnSequenceClick() {
+  mIsAcc = !mIsAcc;
+  if (OnSortChanged) OnSortChanged();
+}
+
+ArmCompare GearArmSort::SortFunction() {
+  mCurrentSortFunction = mIsAcc ? ArmCompare(SortAcc) : ArmCompare(SortDes);
+  return mCurrentSortFunction;
+}
+
+int GearArmSort::Sort(const Shared<Arm>& a, const Shared<Arm>& b, int direction) {
+  if (!a) return direction;
+  if (!b) return -direction;
+  const auto decide = [direction](auto x, auto y) { return x < y ? direction : x > y ? -direction : 0; };
+  if (const int r = decide(GearManager::GetPureArmRare(a->GDSID()), GearManager::GetPureArmRare(b->GDSID()))) return r;
+  if (const int r = decide(a->SkillLevel(), b->SkillLevel())) return r;
+  if (const int r = decide(GearManager::GetTotalSkillRare(a), GearManager::GetTotalSkillRare(b))) return r;
+  return decide(a->GDSID(), b->GDSID());
+}
+
+void GearArmSelect::Init() {
+  Reset = false;
+  showJewel = true;
+  GearListDelegate = nullptr;
+}
+
+void GearArmSelect::NextType() {
+  mCurrentType = (mCurrentType + 1) % (Constant::Gear::ArmCategoryNumber + 1);
+  if (OnSelect) OnSelect(mCurrentType);
+}
+
+void GearArmSelect::UpdateCurrent(bool resetSelectState) {
+  Weaponry& weaponry = GearManager::Instance().GearWeaponry();
+  std::vector<Shared<Arm>> source;
+  if (GearListDelegate) {
+    source = GearListDelegate();
+  } else {
+    switch (ArmsType) {
+      case ArmsState::UnlockedNotArmedNotCurrentArms:
+        source = weaponry.GetUnlockedNotArmedNotCurrentArms(mCurrentType, GearData::Instance().CurrentArm());
+        break;
+      case ArmsState::NotArmed:
+        source = weaponry.GetNotArmedArmsByType(mCurrentType);
+        break;
+      case ArmsState::UnlockedNotArmedNotSelectArm:
+        source = weaponry.GetUnlockedNotArmedNotSelectArm(mCurrentType, SelectedArm ? SelectedArm() : nullptr);
+        break;
+    }
+  }
+  if (resetSelectState)
+    for (const auto& arm : source) arm->SetSelectState(1);
+  const auto knight = GearData::Instance().CurrentKnight();
+  for (const auto& arm : source)
+    arm->Tag().isRed =
+        ShowRedRect && knight && GearManager::GetKnightLevel(knight) < GearManager::Instance().GetArmReqLevel(arm);
+  if (sortFunction)
+    std::stable_sort(source.begin(), source.end(),
+                     [this](const auto& a, const auto& b) { return sortFunction(a, b) < 0; });
+  if (!weaponsView) return;
+  shown.clear();
+  for (const auto& arm : source)
+    if (showJewel || !Weaponry::CheckArmJewl(arm->PlayerID())) shown.push_back(arm);
+  const std::size_t cells = source.size() < 4 ? 5 : source.size() + 1;
+  while (shown.size() < cells) shown.push_back(nullptr);
+  if (Reset) {
+    weaponsView->ResetPos();
+    Reset = false;
+  }
+  weaponsView->SetData(shown);
+  weaponsView->AutoLayout();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,70 @@
+// The arms beside a gear list: which category it shows, in which rarity order, and how the list is filled.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "gear/Arm.h"
+
+namespace vellgard {
+
+class Button;
+class ScrollList;
+
+/// A three-way comparison of two arms: negative puts the first first. Either may be missing.
+using ArmCompare = std::function<int(const Shared<Arm>&, const Shared<Arm>&)>;
+
+class GearArmSort {
+ public:
+  GearArmSort();
+  void Init();
+  /// Toggles the order and tells `OnSortChanged`.
+  void OnSequenceClick();
+  ArmCompare SortFunction();
+  bool IsAcc() const { return mIsAcc; }
+  /// Rarity of the table, then strengthen level, then the skills' rarity, then gear id; -1 ascending, 1 descending.
+  static int Sort(const Shared<Arm>& a, const Shared<Arm>& b, int direction);
+  static int SortAcc(const Shared<Arm>& a, const Shared<Arm>& b) { return Sort(a, b, -1); }
+  static int SortDes(const Shared<Arm>& a, const Shared<Arm>& b) { return Sort(a, b, 1); }
+
+  Button* sequenceButton = nullptr;
+  Button* sortButton = nullptr;
+  std::function<void()> OnSortChanged;
+
+ private:
+  bool mIsAcc = false;
+  ArmCompare mCurrentSortFunction;
+};
+
+class GearArmSelect {
+ public:
+  enum class ArmsState { UnlockedNotArmedNotCurrentArms = 0, NotArmed = 1, UnlockedNotArmedNotSelectArm = 2 };
+  static constexpr int kAll = 0;
+
+  void Init();
+  void SetArmType(int type) { mCurrentType = type; }
+  int CurrentType() const { return mCurrentType; }
+  /// The next category, all of them after the last, as the category button steps.
+  void NextType();
+  void UpdateCurrent(bool resetSelectState = true);
+  void SetShowJewl(bool show) { showJewel = show; }
+  /// The arm that the level-up tab shows, which its list leaves out.
+  std::function<Shared<Arm>()> SelectedArm;
+  std::function<std::vector<Shared<Arm>>()> GearListDelegate;
+  /// The arms that the list shows, and the empty cells after them.
+  const std::vector<Shared<Arm>>& Shown() const { return shown; }
+
+  ScrollList* weaponsView = nullptr;
+  ArmCompare sortFunction;
+  std::function<void(int index)> OnSelect;
+  ArmsState ArmsType = ArmsState::NotArmed;
+  bool ShowRedRect = false;
+  bool Reset = false;
+
+ private:
+  int mCurrentType = kAll;
+  bool showJewel = true;
+  std::vector<Shared<Arm>> shown;
+};
+
+}  // namespace vellgard
