@@ -40,6 +40,8 @@ class AllianceBase : public engine::Tracked {
   bool _PoachInviteEnable = false;
 };
 
+struct AllianceWallItemData;
+
 class Alliance : public AllianceBase {
  public:
   using Done = std::function<void()>;
@@ -113,6 +115,13 @@ class Alliance : public AllianceBase {
   void DoInviteUser(const std::string& userName, int userId);
   void DoInviteUser(const UserDetailInfo& user);
   void RealInviteUser(const std::string& userName, int userId);
+
+  // The wall. Each callback runs only after an answer that the realm accepted.
+  void reqGetWallText(std::function<void(const Hash&)> callback);
+  void reqSendWallText(const std::string& message, std::function<void(const AllianceWallItemData&)> callback);
+  void reqEditAllianceNotice(std::int64_t messageId, const std::string& message,
+                             std::function<void(const AllianceWallItemData&)> callback);
+  void reqDelAllianceWallText(std::int64_t messageId, Done callback);
 
   static void AllianceMemberFullError(const std::string& message, const std::string& code);
 

@@ -155,14 +155,20 @@ void Info2_Main::Draw() {
   DrawFields();
 }
 
-VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend); }
+VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview); }
 
 void AllianceInfo2::Init() {
   Super::Init();
   info2_main->Init();
   info2_pend->Init();
-  for (auto [row, parameter] :
-       {std::pair{info2_main->sv_b_ib1, "IB1"}, {info2_main->sv_b_ib3, "IB3"}, {info2_main->sv_b_ib8, "IB8"}}) {
+  info2_dipset->Init();
+  info2_dipset->stack = &nc;
+  info2_dipview->Init();
+  info2_dipview->setNController(&nc);
+  for (auto [row, parameter] : {std::pair{info2_main->sv_b_ib1, "IB1"},
+                                {info2_main->sv_b_ib2, "IB2"},
+                                {info2_main->sv_b_ib3, "IB3"},
+                                {info2_main->sv_b_ib8, "IB8"}}) {
     row->Init();
     row->clickParam = std::string(parameter);
     row->nextHandler = guard([this](const Value& param) { buttonHandler(std::string(param.text())); });
@@ -186,7 +192,8 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
     nc.push(info2_pend.get());
     info2_pend->showMemberList();
   } else if (parameter == "IB2" && admin) {
-    Info2_DipSet::show(nc);
+    nc.push(info2_dipset.get());
+    info2_dipset->show();
   } else if (parameter == "IB4") {
     MenuMgr& menus = MenuMgr::Instance();
     menus.PopMenuImmidiate("AllianceMenu");
@@ -203,7 +210,8 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
                     {"toname", avo->name}};
     MenuMgr::Instance().PushMenuForTap("AllianceMail", mail.toValue(), "trans_pop");
   } else if (parameter == "IB3") {
-    Info2_DipView::showDipList(nc);
+    nc.push(info2_dipview.get());
+    info2_dipview->showDipList();
   } else if (parameter == "IB8") {
     if (const auto menu = allianceMenu()) menu->indexChangedFunc(4);
   } else if (parameter == "IM_LEAVE") {
@@ -262,6 +270,9 @@ void AllianceInfo2::updateTitle() {
   if (menuHead) menuHead->setTitle(text("Common.Alliance"));
 }
 
-void AllianceInfo2::Clear() { info2_pend->clearUIObject(true); }
+void AllianceInfo2::Clear() {
+  info2_pend->clearUIObject(true);
+  info2_dipset->clearUIObject(true);
+}
 
 }  // namespace vellgard

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alliance/Alliance.h"
+#include "alliance/screens/AllianceDiplomacy.h"
 #include "alliance/screens/BaseAllianceTab.h"
 #include "ui/widgets/ComposedUIObj.h"
 
@@ -66,6 +67,8 @@ class AllianceInfo2 : public BaseAllianceTab {
 
   Ref<Info2_Main> info2_main;
   Ref<Info2_Pending> info2_pend;
+  Ref<Info2_DipSet> info2_dipset;
+  Ref<Info2_DipView> info2_dipview;
 
  private:
   void IM_leaveAlliance();

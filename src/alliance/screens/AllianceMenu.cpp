@@ -4,6 +4,7 @@
 #include "alliance/screens/AllianceInfo1.h"
 #include "alliance/screens/AllianceInfo2.h"
 #include "alliance/screens/AllianceMembers.h"
+#include "alliance/screens/AllianceReportTab.h"
 #include "alliance/screens/AllianceTabs.h"
 #include "alliance/screens/AssignLeaderMenu.h"
 #include "app/CurrentCity.h"
@@ -12,7 +13,6 @@
 #include "city/Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
-#include "core/Unbuilt.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/MenuSupport.h"
@@ -162,15 +162,18 @@ void AllianceMenu::DrawItem() {
   if (curUI) curUI->Draw();
 }
 
-// The wall's input belongs to the reports tab, which is still to come.
-void AllianceMenu::AllianceWallReturn(const Value&) { VG_UNBUILT(); }
-void AllianceMenu::AllianceWallHide(const Value&) { VG_UNBUILT(); }
-void AllianceMenu::SetWallMoveSpeed(const Value&) { VG_UNBUILT(); }
+// The phone's keyboard speaks to the wall of the reports tab.
+void AllianceMenu::AllianceWallReturn(const Value&) { tab_report->wallCon->Return(); }
+void AllianceMenu::AllianceWallHide(const Value&) { tab_report->wallCon->Hide(); }
+void AllianceMenu::SetWallMoveSpeed(const Value& height) {
+  tab_report->wallCon->setMoveSpeed(static_cast<float>(Global::DOULBE64(height)));
+}
 
 void AllianceMenu::OnPopOver() {
   info1->Clear();
   info2->Clear();
   tab_member->Clear();
+  tab_report->Clear();
   curUI = nullptr;
   currentIndex = 0;
   Super::OnPopOver();

@@ -3,6 +3,5 @@
 namespace vellgard {
 
 VG_DESCRIBE(AlliancesTab) {}
-VG_DESCRIBE(AllianceReportTab) {}
 
 }  // namespace vellgard
