@@ -1,6 +1,7 @@
 // What an alliance says to the others and to itself: its standing towards other alliances, its name, description and
 // limits, its wall, and its members' calls for resources or troops. docs/alliances.md has the rules.
 #include <algorithm>
+#include <map>
 
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
@@ -305,6 +306,40 @@ Json askAllies(Call& call) {
   return {};
 }
 
+/// The march reports of all members in which the alliance took part, newest first: filter 1 those it defended, 2 those
+/// it led. A report filed with two members is listed once.
+Json allianceReports(Call& call) {
+  constexpr std::size_t kReportsPerPage = 10;
+  Json& alliance = ownAlliance(call.player());
+  require(call.form.textOr("group", "a") == "a", "no such group of reports", Refusal::Malformed);
+  const int filter = call.form.numberOr("filterType", 0);
+  const Amount own = idOf(alliance);
+  std::map<Amount, Json, std::greater<>> found;
+  for (const auto& [key, entry] : alliance["members"].items()) {
+    const Json& box = at(call.world.player(std::stoi(key)).own("mail"), "report");
+    if (!box.is_array()) continue;
+    for (const Json& report : box) {
+      const bool defended = integer(report, "side0AllianceId") == own, led = integer(report, "side1AllianceId") == own;
+      if ((filter == 1 && !defended) || (filter == 2 && !led) || (!defended && !led)) continue;
+      found.emplace(integer(report, "marchReportId"), report);
+    }
+  }
+  const int pages = std::max<int>(1, static_cast<int>((found.size() + kReportsPerPage - 1) / kReportsPerPage));
+  const int page = call.form.number("pageNo", 1, pages);
+  Json answer{{"arReports", Json::object()}, {"arPlayerNames", Json::object()}, {"noOfPages", pages}};
+  std::size_t index = 0;
+  for (const auto& [id, report] : found) {
+    if (index++ / kReportsPerPage != static_cast<std::size_t>(page - 1)) continue;
+    answer["arReports"][keyOf("r", id)] = report;
+    for (const char* side : {"side0PlayerId", "side1PlayerId"})
+      if (const Amount player = integer(report, side); player > 0) {
+        answer["arPlayerNames"][keyOf("p", player)] = call.world.player(static_cast<int>(player)).name();
+        answer["arPlayerNames"][keyOf("r", player)] = call.world.player(static_cast<int>(player)).race();
+      }
+  }
+  return answer;
+}
+
 const Feature feature("allianceRelations", [](Feature& feature) {
   feature.after = {"alliances"};
   feature.endpoint("allianceGetSearchResults.php", search);
@@ -317,6 +352,7 @@ const Feature feature("allianceRelations", [](Feature& feature) {
   feature.endpoint("alliancewall.php", "type", "modify", modifyNotice);
   feature.endpoint("alliancewall.php", "type", "delete", deleteFromWall);
   feature.endpoint("allianceRequest.php", askAllies);
+  feature.endpoint("listReports.php", allianceReports);
 });
 
 }  // namespace

@@ -180,6 +180,9 @@ TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
   EXPECT_EQ(integer(seedOf("bert", entry), "unit6Count"), 1'200);
   EXPECT_EQ(integer(seedOf("bert", entry), "fromPlayerId"), ids_["ann"]);
   EXPECT_FALSE(seedOf("bert", keyOf("players.u", ids_["ann"]) + ".n").is_null()) << "the embassy names him";
+  const Json reports = post("bert", "listReports.php", "group=a&pageNo=1&filterType=1");
+  EXPECT_EQ(reports.at("arReports").size(), 1U) << "filed with both members, listed once";
+  EXPECT_EQ(post("cora", "listReports.php", "group=a&pageNo=1").at("arReports").size(), 0U) << "not Elmhearts'";
 
   EXPECT_NE(refusal(post("bert", "undefend.php", keyOf("cid=", std::stoi(city("bert"))) + keyOf("&mid=", marchId))),
             "ok")
