@@ -215,6 +215,14 @@ struct Armoury {
         dress(city, knights[keyOf("knt", knightId)]);
   }
 
+  /// The knight's node as the client's seed holds it, for an answer that changed what he wears.
+  Json knightUpdate(Amount knightId) {
+    for (City city : player.cities())
+      if (const Json& knights = city.seed("knights"); knights.contains(keyOf("knt", knightId)))
+        return {{keyOf("city", city.id()), {{keyOf("knt", knightId), knights.at(keyOf("knt", knightId))}}}};
+    return Json::object();
+  }
+
   int knightLevel(Amount knightId) {
     for (City city : player.cities())
       if (const Json& knights = city.seed("knights"); knights.contains(keyOf("knt", knightId)))
@@ -333,12 +341,16 @@ Json enhance(Call& call) {
   arm["hp"] = gear.life[level];
   arm["te"] = gear.experience[level] + experience / kKeptShare;
   player.addMight(gear.might[level] - gear.might[before]);
-  if (Armoury::worn(arm)) armoury.redress(integer(arm, "knight"));
-  return {{"uniqId", uid},
-          {"currentExp", experience},
-          {"currentLevel", level},
-          {"toExp", arm["te"]},
-          {"updateSeed", player.updateSeed()}};
+  Json answer{{"uniqId", uid},
+              {"currentExp", experience},
+              {"currentLevel", level},
+              {"toExp", arm["te"]},
+              {"updateSeed", player.updateSeed()}};
+  if (Armoury::worn(arm)) {
+    armoury.redress(integer(arm, "knight"));
+    answer["knights"] = armoury.knightUpdate(integer(arm, "knight"));
+  }
+  return answer;
 }
 
 /// The roll of a strengthening, from 1 to the chance. The practice realm's setting "strengthenRoll" fixes it, so that a
@@ -501,7 +513,7 @@ void stock(Player& player) {
   std::vector<int> store = {11001, 11002, 12012, 13013, 14023, 15001, 11012, 12001};
   if (empire) store.insert(store.end(), {11035, 12035, 13035, 14035, 15035, 11045, 12045, 13045, 14045, 15045, 11056});
   for (const int gid : store) armoury.add(gid);
-  // The first idle knight of the capital wears a sword and an amulet.
+  // The first idle knight of the capital wears a sword and an amulet; the sword has yet to open its skill.
   for (auto& [key, knight] : player.capital().seed("knights").items()) {
     if (integer(knight, "knightStatus") != 1 || integer(knight, "isLock") != 0) continue;
     const Amount knightId = integer(knight, "knightId");
@@ -509,7 +521,7 @@ void stock(Player& player) {
       Json& arm = armoury.add(gid);
       arm["knight"] = knightId;
       arm["status"] = 1;
-      arm["ls"] = 1;
+      arm["ls"] = gid == 11012 ? 0 : 1;
     }
     armoury.redress(knightId);
     break;

@@ -156,6 +156,8 @@ void GearNet::UnlockOK(const Hash& answer) {
     if (answer.has("toExp")) arm->SetToExperence(answer.child("toExp").toInt());
     // The might that the new level brings is the realm's to count.
     if (answer.has("updateSeed")) UpdateSeed::instance().update_seed(answer.child("updateSeed"));
+    // A worn arm changes what its knight brings to battle.
+    if (answer.has("knights")) UpdateSeed::instance().addKnights(answer.child("knights"));
     MenuMgr::Instance().sendNotification(kUpdateEnhanceTab);
   } catch (const std::exception& failure) {
     Global::Log(failure.what());
