@@ -6,6 +6,7 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/LocalTime.h"
 #include "chat/ChatMenu.h"
 #include "chat/SocketConnect.h"
 #include "city/Building.h"
@@ -78,8 +79,10 @@ void ChatData::onPollAnswer(const Hash& answer) {
   lastGetChatTime = GameMain::unixtime();
   getChatStatus = GETTED_CHAT;
   if (!answer["ok"].toBool()) return;
-  if (answer.has("resmicrotime"))
-    GameMain::adjustUnixtime(static_cast<std::int64_t>(std::nearbyint(Global::parseTime(answer["resmicrotime"]))));
+  // Rounded to the nearest second; a time that is no date at all leaves the clock running, as other answers do.
+  if (const double seconds = std::nearbyint(Global::parseTime(answer["resmicrotime"]));
+      seconds > 0 && seconds <= static_cast<double>(LocalTime::lastUnixTime))
+    GameMain::adjustUnixtime(static_cast<std::int64_t>(seconds));
   const Hash data = answer.child("data");
   for (int channel = 1; channel <= 5; ++channel) {
     const std::string key = std::to_string(channel);

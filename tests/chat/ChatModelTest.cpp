@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameMain.h"
 #include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
 #include "chat/GoogleTrans.h"
@@ -176,6 +177,21 @@ TEST(HttpChat, ReadsAPollIntoItsChannelsAndCountsFailuresInThrees) {
   EXPECT_TRUE(chat.getGlobleItem().empty()) << "a success in between starts the count again";
   chat.onPollError("CLIENT_EXCEPTION");
   EXPECT_EQ(messagesOf(chat.getGlobleItem()), std::vector<std::string>{"Chat.ExceptionMessage"});
+}
+
+TEST(HttpChat, SetsTheClockFromAPollToTheNearestSecondAndNeverFromNoDate) {
+  const std::int64_t before = GameMain::unixtime();
+  ChatData chat;
+  chat.Init();
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"1700000000.75", 1700000001}, {"1700000000.25", 1700000000}, {"1e300", 1700000000}, {"-5", 1700000000},
+      {"1700000002.5", 1700000002},
+  };
+  for (const auto& [sent, clock] : cases) {
+    chat.onPollAnswer(Hash{{"ok", true}, {"resmicrotime", sent}});
+    EXPECT_EQ(GameMain::unixtime(), clock) << sent;
+  }
+  GameMain::adjustUnixtime(before);
 }
 
 TEST(ChatInput, TellsTheWhisperTargetAndTheContent) {
