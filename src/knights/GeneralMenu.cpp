@@ -111,7 +111,7 @@ void GeneralMenu::HandleItemAction(const std::string& action, const Value& param
   if (knight->isLock)
     unlockKnight();
   else if (action == KnightRow::kPortraitTapped && gearSysOpen())
-    MenuMgr::Instance().PushMenu("GearMenu", knight->knightId);
+    MenuMgr::Instance().PushMenuForTap("GearMenu", knight->knightId);
   else
     MenuMgr::Instance().PushMenu("GenExpBoostMenu", Hash{{"kid", knight->knightId}});
 }
