@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/features/GameCenter.h"
 #include "realm/features/Mail.h"
 #include "realm/server/Crypto.h"
 
@@ -89,11 +90,16 @@ std::string issueToken(World& world, Json& account) {
 
 Json identity(World& world, Json& account, const std::string& device) {
   const int playerId = static_cast<int>(integer(account, "player"));
+  Player& player = world.player(playerId);
   const std::string naid = keyOf("realm-", playerId);
   return {{"naid", naid},
           {"torvane_id", account["id"]},
           {"access_token", issueToken(world, account)},
-          {"clientData", {{"naid", naid}, {"mobileid", device}, {"gcuid", ""}, {"gcunick", ""}}}};
+          {"clientData",
+           {{"naid", naid},
+            {"mobileid", device},
+            {"gcuid", gameCenter::boundPlayer(player).first},
+            {"gcunick", gameCenter::boundPlayer(player).second}}}};
 }
 
 const std::string& credentials(const Call& call, const char* field) {

@@ -12,7 +12,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
       {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
-      {"gameCenterCheck.php", {{"exists", false}, {"guestexists", false}}},
       {"ladderPalyerInfo.php", {{"event", none}}},
   };
   // Bosses do not come to this realm, but a stored state can hold a march in a rally or a summoning item, and the

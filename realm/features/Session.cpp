@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/features/GameCenter.h"
 
 namespace realm {
 namespace {
@@ -52,25 +53,29 @@ Json signUp(Call& call) {
   if (isNew) world.createPlayer(world.scenario(), call.form.number("race", kDefaultRace, kLastRace), {}, device);
 
   Player& player = call.player();
+  gameCenter::bindOnSignUp(call, player);
   const Json& profile = player.seed()["player"];
-  Json answer{
-      {"tvuid", player.id()},
-      {"uuid", std::to_string(player.id())},
-      {"worldid", Json::array({kWorldId})},
-      {"race", player.race()},
-      {"newuser", isNew && player.scenario() == Scenario::Fresh},
-      {"curLevel", player.level()},
-      {"allianceId", at(profile, "allianceId")},
-      {"dateJoined", at(profile, "datejoinUnixTime")},
-      {"last_login_time", std::to_string(call.now())},
-      {"playerPayingStatus", 0},
-      {"isMapDataEncrypted", 0},
-      {"3dmap", kMapWithEffects},
-      {"androidHeight", 0},
-      {"logSwitcher", true},
-      {"mobileid", device},
-      {"clientData", {{"mobileid", device}, {"naid", keyOf("realm-", player.id())}, {"gcuid", ""}, {"gcunick", ""}}},
-      {"socket", sockets(world)}};
+  Json answer{{"tvuid", player.id()},
+              {"uuid", std::to_string(player.id())},
+              {"worldid", Json::array({kWorldId})},
+              {"race", player.race()},
+              {"newuser", isNew && player.scenario() == Scenario::Fresh},
+              {"curLevel", player.level()},
+              {"allianceId", at(profile, "allianceId")},
+              {"dateJoined", at(profile, "datejoinUnixTime")},
+              {"last_login_time", std::to_string(call.now())},
+              {"playerPayingStatus", 0},
+              {"isMapDataEncrypted", 0},
+              {"3dmap", kMapWithEffects},
+              {"androidHeight", 0},
+              {"logSwitcher", true},
+              {"mobileid", device},
+              {"clientData",
+               {{"mobileid", device},
+                {"naid", keyOf("realm-", player.id())},
+                {"gcuid", gameCenter::boundPlayer(player).first},
+                {"gcunick", gameCenter::boundPlayer(player).second}}},
+              {"socket", sockets(world)}};
   runHooks(&Feature::signUp, player, answer);
   return answer;
 }

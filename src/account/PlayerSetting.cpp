@@ -1,5 +1,6 @@
 #include "account/PlayerSetting.h"
 
+#include "account/GameCenterId.h"
 #include "account/LegalScreens.h"
 #include "account/PasswordScreens.h"
 #include "account/PushSubMenu.h"
@@ -53,8 +54,8 @@ void SettingItem::Draw() {
 VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
             redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
-            torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, frameRect, listTop,
-            frameLabel, mask);
+            torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, gameCenterMenu,
+            frameRect, listTop, frameLabel, mask);
 }
 
 void PlayerSetting::Init() {
@@ -99,10 +100,10 @@ void PlayerSetting::Init() {
   tabArray = {settingContent};
   settingContent->Init();
   const float pageTop = Global::isIphoneX() ? 60 : 15;
-  for (SubMenu* page :
-       std::initializer_list<SubMenu*>{aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(),
-                                       torvaneIdMenu.get(), torvaneLoginMenu.get(), creatTorvaneIdMenu.get(),
-                                       loginStateMenu.get(), forgotPasswordMenu.get(), pushMenu.get()}) {
+  for (SubMenu* page : std::initializer_list<SubMenu*>{
+           aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
+           torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get(),
+           pushMenu.get(), gameCenterMenu.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -145,9 +146,10 @@ void PlayerSetting::SwitchToLoginState() {
   finishSlide();
 }
 
-void PlayerSetting::OpenGameCenterId(const Value&) {
-  VG_UNBUILT();  // The game services page.
-  MenuMgr::Instance().SayNotOpen();
+void PlayerSetting::OpenGameCenterId(const Value& param) { PushSubMenu(gameCenterMenu.get(), param); }
+
+void PlayerSetting::refreshGameCenterPage() {
+  if (GetTopSubMenu() == gameCenterMenu.get()) gameCenterMenu->initUIViewAndTexts();
 }
 
 void PlayerSetting::OpenZorvikId(const Value&) {

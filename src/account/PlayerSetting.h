@@ -14,6 +14,7 @@ class About;
 class Button;
 class CreatTorvaneId;
 class ForgotPassword;
+class GameCenterId;
 class LoginState;
 class PushSubMenu;
 class TorvaneId;
@@ -67,7 +68,8 @@ class PlayerSetting : public ComposedMenu {
   void SwitchToZorvikID() { VG_UNBUILT(); }
   /// The help page is still to come: the settings open on their list, and say so.
   void SwitchToHelp();
-  void refreshGameCenterPage() { VG_UNBUILT(); }
+  /// Fills the game service's page again, if it is the one in front.
+  void refreshGameCenterPage();
 
   void CloseMenu(const Value& param = {});
 
@@ -88,6 +90,7 @@ class PlayerSetting : public ComposedMenu {
   Ref<LoginState> loginStateMenu;
   Ref<ForgotPassword> forgotPasswordMenu;
   Ref<vellgard::PushSubMenu> pushMenu;
+  Ref<GameCenterId> gameCenterMenu;
 
  protected:
   void DrawMask() override;

@@ -1,5 +1,8 @@
 #include "account/bridge/PracticePhone.h"
 
+#include <set>
+#include <utility>
+
 #include "account/bridge/AndroidNativeCaller.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
@@ -126,9 +129,45 @@ void provideBilling(std::string_view method, engine::plugin::Method behaviour) {
   engine::plugin::install(AndroidNativeCaller::kBillingClass, method, std::move(behaviour));
 }
 
+/// The phone's game service: one player, who signs in at once and whose achievements and scores are kept.
+struct PlayGames {
+  bool signedIn = false;
+  std::set<std::string> unlocked;
+  std::map<std::string, std::int64_t> scores;
+};
+
+PlayGames& playGames() {
+  static PlayGames service;
+  return service;
+}
+
+constexpr char kPlayGamesAccount[] = "ruler@play.example";
+
+void providePlayGames() {
+  provide("LoginGameServices", [](const Arguments&) {
+    playGames().signedIn = true;
+    return engine::Value();
+  });
+  provide("LogoutGameServices", [](const Arguments&) {
+    if (std::exchange(playGames().signedIn, false)) tellGame("logoutGameServices");
+    return engine::Value();
+  });
+  provide("IsSignInGameServices", [](const Arguments&) { return playGames().signedIn; });
+  provide("GetAccountName", [](const Arguments&) { return playGames().signedIn ? kPlayGamesAccount : ""; });
+  provide("UnlockAchievement", [](const Arguments& id) {
+    if (playGames().signedIn) playGames().unlocked.insert(id.at(0).toString());
+    return engine::Value();
+  });
+  provide("SubmitScore", [](const Arguments& score) {
+    if (playGames().signedIn) playGames().scores[score.at(0).toString()] = score.at(1).toInt64();
+    return engine::Value();
+  });
+}
+
 }  // namespace
 
 void install() {
+  providePlayGames();
   engine::store::setSigningKey(Keys::current().storeSigningKey);
   provideBilling("SetProductPackages", [](const Arguments& text) {
     rememberPackages(text.at(0).toString());

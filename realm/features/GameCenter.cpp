@@ -1,0 +1,64 @@
+// The phone's game service: a ruler tied to one of its players, the achievements still to report to it, and the
+// scores of its leaderboards.
+#include "realm/features/GameCenter.h"
+
+namespace realm {
+namespace {
+
+Json& bindings(World& world) { return world.shared("gameCenterPlayers"); }
+
+/// Whether the service's player is tied to a ruler, and to whom; whether this device also has a guest of its own.
+Json check(Call& call) {
+  const std::string& id = call.form.text("gcUidAuth");
+  const Json& bound = at(bindings(call.world), id);
+  Json answer{{"exists", !id.empty() && !bound.is_null()}};
+  if (!bound.is_null()) answer["tvuid"] = bound;
+  Player* guest = call.world.playerOfDevice(call.form.textOr("mobileid"));
+  answer["guestexists"] = guest != nullptr && at(guest->own("gameCenter"), "id").is_null();
+  return answer;
+}
+
+/// An achievement reported complete is no longer unfinished.
+Json archive(Call& call) {
+  const std::string& id = call.form.text("archiveId");
+  if (call.form.number("archiveStatus", 0, 1) != 1) return {};
+  Json& unfinished = call.player().seed()["gameCenter"]["unfinishedArchives"];
+  if (!unfinished.is_object()) return {};
+  Json kept = Json::object();
+  for (const auto& [key, achievement] : unfinished.items())
+    if (achievement != id) kept[keyOf("a", static_cast<Amount>(kept.size()))] = achievement;
+  unfinished = std::move(kept);
+  return {};
+}
+
+Json leaderboard(Call& call) {
+  Player& player = call.player();
+  return {{"gc_leaderboard", {{"vellgard.might", player.might()}, {"vellgard.level", player.level()}}}};
+}
+
+const Feature gameCenterFeature("gameCenter", [](Feature& feature) {
+  feature.endpoint("gameCenterCheck.php", check);
+  feature.endpoint("gameCenterArchive.php", archive);
+  feature.endpoint("getGCLeaderboard.php", leaderboard);
+});
+
+}  // namespace
+
+void gameCenter::bindOnSignUp(const Call& call, Player& player) {
+  const std::string id = call.form.textOr("gcUidAuth");
+  if (id.empty()) return;
+  bindings(call.world)[id] = player.id();
+  player.own("gameCenter") = {{"id", id}, {"alias", call.form.textOr("gcNickAuth")}};
+}
+
+}  // namespace realm
+
+namespace realm {
+
+std::pair<std::string, std::string> gameCenter::boundPlayer(Player& player) {
+  const Json& bound = player.own("gameCenter");
+  if (!bound.is_object()) return {};
+  return {bound.value("id", std::string()), bound.value("alias", std::string())};
+}
+
+}  // namespace realm

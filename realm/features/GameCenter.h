@@ -1,0 +1,16 @@
+// The phone's game service: which of its players is tied to which ruler.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "realm/Feature.h"
+
+namespace realm::gameCenter {
+
+/// A sign-up that names the service's player ("gcUidAuth") ties him to the ruler who signs up.
+void bindOnSignUp(const Call& call, Player& player);
+/// The service's player tied to this ruler, and his name there; both empty when none is.
+std::pair<std::string, std::string> boundPlayer(Player& player);
+
+}  // namespace realm::gameCenter

@@ -1,0 +1,63 @@
+#include "engine/device/GameServices.h"
+
+#include <map>
+
+#include "engine/device/Plugin.h"
+#include "engine/runtime/Task.h"
+
+namespace engine::gameServices {
+namespace {
+
+constexpr char kService[] = "GameServices";
+constexpr double kComplete = 100.0;
+
+struct Service : Tracked {
+  std::map<std::string, double> progress;
+  std::map<std::string, std::int64_t> bestScores;
+};
+
+Service& service() {
+  static auto& instance = *new Service;
+  return instance;
+}
+
+Task answerLater(std::function<void()> answer) {
+  co_await nextFrame();
+  answer();
+}
+
+void later(std::function<void()> answer) { tasks::start(service(), answerLater(std::move(answer))); }
+
+}  // namespace
+
+void loadAchievements(std::function<void(const std::vector<Achievement>&)> loaded) {
+  plugin::call(kService, "loadAchievements");
+  later([loaded = std::move(loaded)] {
+    std::vector<Achievement> achievements;
+    for (const auto& [id, percent] : service().progress) achievements.push_back({id, percent >= kComplete});
+    if (loaded) loaded(achievements);
+  });
+}
+
+void reportProgress(const std::string& id, double percent, std::function<void(bool)> reported) {
+  plugin::call(kService, "reportProgress", {id, percent});
+  double& kept = service().progress[id];
+  kept = std::max(kept, percent);
+  later([reported = std::move(reported)] {
+    if (reported) reported(true);
+  });
+}
+
+void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> reported) {
+  plugin::call(kService, "reportScore", {score, board});
+  std::int64_t& best = service().bestScores[board];
+  best = std::max(best, score);
+  later([reported = std::move(reported)] {
+    if (reported) reported(true);
+  });
+}
+
+void showLeaderboards() { plugin::call(kService, "showLeaderboards"); }
+void showAchievements() { plugin::call(kService, "showAchievements"); }
+
+}  // namespace engine::gameServices
