@@ -2,6 +2,7 @@
 
 #include "core/JSONParse.h"
 #include "quests/Leaderboard.h"
+#include "quests/screens/MightBoardItem.h"
 
 namespace vellgard {
 namespace {
@@ -54,6 +55,18 @@ TEST(LeaderboardRows, ALadderRowKeepsItsOwnCopyOfTheReward) {
   EXPECT_EQ(row->reward.child("i3").toInt(), 1);
   EXPECT_EQ(row->serverId, 2);
   EXPECT_EQ(row->userName, "Bo");
+}
+
+TEST(LadderWarRows, OnlyTheRanksJustAboveMineMayBeAttacked) {
+  for (const int rank : {7, 8, 9}) EXPECT_TRUE(MightBoardItem::inAttackRange(rank, 10, 3)) << rank;
+  for (const int rank : {6, 10, 11}) EXPECT_FALSE(MightBoardItem::inAttackRange(rank, 10, 3)) << rank;
+}
+
+TEST(GloryRows, ABuffOutsideTheSevenKindsShowsNothing) {
+  EXPECT_EQ(MightBoardItem::buffText("5", 9), "");
+  EXPECT_EQ(MightBoardItem::buffText("5", 0), "");
+  EXPECT_EQ(MightBoardItem::buffText("", 1), "");
+  EXPECT_NE(MightBoardItem::buffText("5", 7).find("+5% "), std::string::npos);
 }
 
 }  // namespace
