@@ -5,6 +5,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
+#include "realm/features/Mail.h"
 
 namespace realm {
 
@@ -15,7 +16,7 @@ enum Standing : int { Neutral = 0, Friendly = 1, Hostile = 2 };
 enum WallKind : int { Post = 1, Notice = 2, WarEntry = 3 };
 constexpr std::size_t kShortestSearch = 3, kShortestName = 3, kLongestName = 20, kLongestDescription = 300,
                       kLongestPost = 300, kPostsKept = 100;
-constexpr int kNoAlliance = 9181, kNameTaken = 9183, kRank = 9185, kNothingAsked = 1408;
+constexpr int kNoAlliance = 9181, kNameTaken = 9183, kRank = 9185, kNothingAsked = 1408, kBlocked = 9196;
 constexpr Amount kMostAsked = 999'999'999;
 
 Json& allAlliances(World& world) { return world.shared("alliances")["list"]; }
@@ -340,6 +341,26 @@ Json allianceReports(Call& call) {
   return answer;
 }
 
+/// A letter from the alliance screens: to one ruler ("user"), or to every other member of the sender's alliance
+/// ("allianceall"), whose id must be his own.
+Json writeLetter(Call& call) {
+  Player& player = call.player();
+  const std::string& type = call.form.text("type");
+  const int to = call.form.number("toIds", 1);
+  const std::string subject = call.form.textOr("subject"), body = call.form.textOr("message");
+  if (type == "user") {
+    require(to != player.id(), "a letter to oneself", Refusal::Malformed);
+    require(mail::sendLetter(player, call.world.player(to), subject, body),
+            "the addressee takes no mail from the sender", kBlocked);
+    return {};
+  }
+  require(type == "allianceall", "no such kind of letter", Refusal::Malformed);
+  require(to == allianceOf(player), "the letter goes to the sender's own alliance", kRank);
+  for (const auto& [key, entry] : ownAlliance(player)["members"].items())
+    if (std::stoi(key) != player.id()) mail::sendLetter(player, call.world.player(std::stoi(key)), subject, body);
+  return {};
+}
+
 const Feature feature("allianceRelations", [](Feature& feature) {
   feature.after = {"alliances"};
   feature.endpoint("allianceGetSearchResults.php", search);
@@ -353,6 +374,7 @@ const Feature feature("allianceRelations", [](Feature& feature) {
   feature.endpoint("alliancewall.php", "type", "delete", deleteFromWall);
   feature.endpoint("allianceRequest.php", askAllies);
   feature.endpoint("listReports.php", allianceReports);
+  feature.endpoint("sendMessage.php", writeLetter);
 });
 
 }  // namespace

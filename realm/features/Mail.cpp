@@ -196,6 +196,14 @@ void flagNews(Player& player, Json& answer) {
 
 }  // namespace
 
+bool mail::sendLetter(Player& from, Player& to, const std::string& subject, const std::string& body) {
+  require(lettersIn(subject) <= kLongestSubject && lettersIn(body) <= kLongestBody, "the mail is too long",
+          Refusal::Malformed);
+  if (blocks(to, from.id())) return false;
+  deliver(from, to, subject, body);
+  return true;
+}
+
 void mail::sendSystemMail(Player& player, const std::string& subject, const std::string& body) {
   World& world = player.world();
   Json notice = mailRecord(world.nextId("mail"), world.now(), subject, body, true);

@@ -10,6 +10,10 @@ namespace realm::mail {
 /// A notice from the realm itself, which lands in the player's system box.
 void sendSystemMail(Player& player, const std::string& subject, const std::string& body);
 
+/// A letter between players, held to the lengths of the compose screen. False, and nothing sent, when the addressee
+/// blocks the sender.
+bool sendLetter(Player& from, Player& to, const std::string& subject, const std::string& body);
+
 /// Files a report with both parties: `entry` names them with side0PlayerId and side1PlayerId (0 for no player), and
 /// gets its marchReportId and reportUnixTime here. Returns the report's id.
 Amount fileReport(World& world, Json entry);

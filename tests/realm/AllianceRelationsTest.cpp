@@ -165,6 +165,21 @@ TEST_F(Allies, ACallForResourcesNamesSomething) {
   EXPECT_NE(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=1000000000")), "ok");
 }
 
+TEST_F(Allies, ALetterToAllGoesOnlyToTheWritersOwnAlliance) {
+  const std::string toOak = "type=allianceall&subject=&message=Muster&toIds=" + std::to_string(oak_);
+  EXPECT_EQ(refusal(post("cora", "sendMessage.php", toOak)), "9185");
+  EXPECT_EQ(refusal(post("ann", "sendMessage.php", toOak)), "ok");
+  const auto inbox = [&](const char* device) {
+    Json box;
+    play([&](World& world) { box = at(world.playerOfDevice(device)->own("mail"), "inbox"); });
+    return box.is_array() ? box.size() : 0U;
+  };
+  EXPECT_EQ(inbox("bert"), 1U);
+  EXPECT_EQ(inbox("cora"), 0U);
+  EXPECT_EQ(refusal(post("cora", "sendMessage.php", "type=user&message=Parley&toIds=" + id("ann"))), "ok");
+  EXPECT_NE(refusal(post("cora", "sendMessage.php", "type=user&message=Me&toIds=" + id("cora"))), "ok");
+}
+
 TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
   int marchId = 0;
   play([&](World& world) {
