@@ -445,29 +445,6 @@ Json removeMember(Call& call) {
   return {};
 }
 
-/// A member asks the allies to shorten a construction (1) or a research (2); each ally may help once.
-Json askForHelp(Call& call) {
-  Player& player = call.player();
-  const int id = allianceOf(player);
-  require(id > 0, "not in an alliance", kNoAlliance);
-  require(call.form.text("htype") == "help", "no such kind of help", Refusal::Malformed);
-  const City city = call.city();
-  const int kind = call.form.number("dtype", 1, 2);
-  const Amount job = call.form.amount("did");
-  Json& asked = player.own("allianceHelp");
-  const std::string key = keyOf(kind == 1 ? "b" : "t", job) + "_" + std::to_string(city.id());
-  require(!asked.is_object() || !asked.contains(key), "help was asked for already", kAsked);
-  asked[key] = {{"alliance", id},
-                {"city", city.id()},
-                {"kind", kind},
-                {"job", job},
-                {"type", call.form.amount("dstype")},
-                {"level", call.form.amount("dlv")},
-                {"time", call.now()},
-                {"helpers", Json::array()}};
-  return {};
-}
-
 /// An administrator invites a ruler, who finds the invitation in his mail and may accept or refuse it.
 Json invite(Call& call) {
   Player& player = call.player();
@@ -524,7 +501,6 @@ const Feature feature("alliances", [](Feature& feature) {
   feature.endpoint("allianceLeave.php", leave);
   feature.endpoint("alliancePromoteMember.php", promote);
   feature.endpoint("allianceRemoveMember.php", removeMember);
-  feature.endpoint("allianceHelp.php", askForHelp);
   feature.endpoint("allianceInvites.php", invite);
   feature.refresh = refreshMembership;
   feature.agree = [](Player&, Agreement& agreement) {

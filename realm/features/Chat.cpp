@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/AllianceHelp.h"
 
 namespace realm {
 namespace {
@@ -143,8 +144,9 @@ Json getChat(Call& call) {
     newChats[key] = rows;
     nextNewests[key] = std::max<Amount>(last, 0);
   }
-  return {{"data",
-           {{"userInfo", users}, {"newChats", newChats}, {"nextNewests", nextNewests}, {"allianceOfficer", officers}}}};
+  Json data{{"userInfo", users}, {"newChats", newChats}, {"nextNewests", nextNewests}, {"allianceOfficer", officers}};
+  if (Json help = allianceHelp::takeArrived(player); !help.empty()) data["helpObj"] = std::move(help);
+  return {{"data", data}};
 }
 
 Json sendChat(Call& call) {
@@ -176,7 +178,8 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
   text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
   require(!text.empty(), "an empty chat line", Refusal::Malformed);
   require(lengthOf(text) <= kLongestLine, "a chat line longer than the game allows", Refusal::Malformed);
-  if (author.isHuman()) require(integer(author.seed(), "player.title") >= kLeastTitle, "too low a title to chat");
+  if (author.isHuman() && !wanted.fromGame)
+    require(integer(author.seed(), "player.title") >= kLeastTitle, "too low a title to chat");
   const Amount alliance = allianceOf(author);
   if (wanted.channel == Alliance || wanted.channel == Officers) require(alliance != 0, "in no alliance");
   if (wanted.channel == Officers) require(isOfficer(author), "no officer of the alliance");

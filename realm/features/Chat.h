@@ -13,7 +13,8 @@ struct ChatLine {
   int channel = 1;
   std::string text;
   std::string tag;
-  std::string toName;  ///< Of a private line.
+  std::string toName;     ///< Of a private line.
+  bool fromGame = false;  ///< Written by the game for the player, who needs no title for it.
 };
 
 /// Checks the line against the rules and stores it for every reader. Refuses what the rules refuse; for a private

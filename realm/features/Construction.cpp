@@ -1,6 +1,7 @@
 // Raising and removing buildings: one timed job per city, and any number of instant ones beside it.
 #include <charconv>
 
+#include "realm/features/AllianceHelp.h"
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Hospital.h"
@@ -84,13 +85,14 @@ void dropJob(City city) {
 Json startJob(City city, const Building& building, int target, Time seconds) {
   require(!runningJob(city), "the city is building something else");
   const Time now = city.world().now();
+  const int helps = allianceHelp::helpsAllowed(city);
   city.seed("queue_con") = Json::array({Json::array({building.type, target, building.id, now, now + seconds, seconds,
-                                                     seconds, 0, 0, building.slot, building.level})});
+                                                     seconds, 0, helps, building.slot, building.level})});
   city.own("construction")["event"] = city.player().schedule(now + seconds, "built", {{"city", city.id()}});
   return {{"timeNeeded", seconds},
           {"buildingId", building.id},
           {"help_cur", 0},
-          {"help_max", 0},
+          {"help_max", helps},
           {"updateSeed", city.player().updateSeed()}};
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "realm/Feature.h"
+#include "realm/features/AllianceHelp.h"
 #include "realm/features/SpeedUps.h"
 
 namespace realm {
@@ -92,9 +93,10 @@ Json research(Call& call) {
 
   city.spend(cost);
   const Time duration = durationOf(city, id, level);
-  city.seed("queue_tch")["a0"] = {id, level, call.now(), call.now() + duration, 0, duration, 0, 0, 0};
+  const int helps = allianceHelp::helpsAllowed(city);
+  city.seed("queue_tch")["a0"] = {id, level, call.now(), call.now() + duration, 0, duration, 0, 0, helps};
   city.own("research")["event"] = player.schedule(call.now() + duration, "researched", {{"city", city.id()}});
-  return {{"timeNeeded", duration}, {"help_cur", 0}, {"help_max", 0}, {"updateSeed", player.updateSeed()}};
+  return {{"timeNeeded", duration}, {"help_cur", 0}, {"help_max", helps}, {"updateSeed", player.updateSeed()}};
 }
 
 void finish(Player& player, const Json& event) {

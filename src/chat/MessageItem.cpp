@@ -1,6 +1,7 @@
 #include "chat/MessageItem.h"
 
 #include <regex>
+#include <set>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -9,6 +10,7 @@
 #include "chat/GoogleTrans.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
@@ -47,6 +49,12 @@ std::string plain(const std::string& text) {
 }
 
 bool isOwn(const Hash& row) { return row["userid"].toInt() == Datas::Instance().tvuid(); }
+
+/// The requests that the player has helped with in this run, so that their rows offer no second help.
+std::set<std::string>& helpedRequests() {
+  static std::set<std::string> helped;
+  return helped;
+}
 
 }  // namespace
 
@@ -98,6 +106,32 @@ Picture MessageItem::changeIconForAlliance(int title) {
                                            "chat_rank_defense_minister", "chat_rank_deputy_defense_minister"};
   const Picture rank = title >= 1 && title <= 5 ? Picture::find(kRanks[title - 1]) : Picture();
   return rank ? rank : Picture::find("hud_chat_alliance");
+}
+
+void MessageItem::showHelpRequest(const Hash& help, std::string& text) {
+  const std::string kind = help["type"].toText();
+  const std::string object = kind == "1"   ? Datas::getArString("buildingName.b" + help["dataType"].toText())
+                             : kind == "2" ? Datas::getArString("techName.t" + help["dataType"].toText())
+                                           : std::string();
+  if (!object.empty()) text = Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
+  const std::string key =
+      help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + kind + ":" + help["dataId"].toText();
+  if (helpedRequests().contains(key)) return;
+  answerBtn->SetVisible(true);
+  answerBtn->txt = Datas::getArString("Common.Help");
+  answerBtn->OnClick = [help, key, item = Ref<MessageItem>(this)](const Value&) {
+    const Params values{help["inviterId"].toInt(), help["cityId"].toInt(), help["type"].toInt(),
+                        help["dataId"].toInt(),    help["dataLv"].toInt(), help["dataType"].toInt()};
+    LoomNet::reqGiveHelp(values, [help, key, item](const Hash& answer) {
+      if (!answer["ok"].toBool()) return;
+      helpedRequests().insert(key);
+      // The row may show another line by now.
+      if (item && item->row.child("data")["dataId"].toText() == help["dataId"].toText() &&
+          item->row.child("data")["inviterId"].toText() == help["inviterId"].toText())
+        item->answerBtn->SetVisible(false);
+      if (const auto chat = MenuMgr::Instance().getMenu("ChatMenu").as<ChatMenu>()) chat->giveHelpSuccess(help);
+    });
+  };
 }
 
 void MessageItem::Init() {
@@ -161,6 +195,9 @@ void MessageItem::SetRowData(const Value& data) {
     name = Datas::getArString(name);
     nameColour = textColour = type == ChatType::CHAT_EXCEPTION ? colorException : colorLevelRequirement;
     canClickChatItem = false;
+  } else if (type == ChatType::HELP_HELPER_CONFIRM) {
+    icon = changeIconForAlliance(row["title"].toInt());
+    showHelpRequest(row.child("data"), text);
   } else if (type == ChatType::CHAT_ALLIANCE || type == ChatType::CHAT_OFFICER ||
              type == ChatType::HELP_FOUNDER_INITIATE) {
     icon = type == ChatType::HELP_FOUNDER_INITIATE ? Picture::find("hud_chat_alliance")

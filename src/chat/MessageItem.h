@@ -35,6 +35,8 @@ class MessageItem : public ListItem {
   static Picture changeIconForAlliance(int title);
 
  private:
+  /// An ally's request for help: its text, and the Help button while the player has not helped.
+  void showHelpRequest(const Hash& help, std::string& text);
   void JumpToMapView(int x, int y);
   void translateClick();
   void callbackMessage(bool ok, const std::string& la, const std::string& text);

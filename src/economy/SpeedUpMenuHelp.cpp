@@ -22,6 +22,14 @@ bool canAskForHelp(const QueueItem& item) {
 
 void SpeedUpMenu::checkAllianceHelp() {
   if (!speedUpData) return;
+  // A timer that allies can shorten makes room below the list for asking them and for how often they helped.
+  constexpr float kListHeight = 566, kHelpRow = 92;
+  const bool offered = GameMain::getSeed().at("config.allianceHelp") && isInAlliance() && speedUpData->help_max > 0;
+  btn_allianeHelp->SetVisible(offered);
+  l_allianceHelpCount->SetVisible(offered);
+  listView->rect.height = offered ? kListHeight - kHelpRow : kListHeight;
+  btn_allianeHelp->rect.y = listView->rect.y + listView->rect.height + 12;
+  l_allianceHelpCount->rect.y = btn_allianeHelp->rect.y + 19;
   canAskForHelp(*speedUpData) ? btn_allianeHelp->changeToBlue() : btn_allianeHelp->changeToGreyOnly();
   l_allianceHelpCount->txt = fmt::format("({}/{})", speedUpData->help_cur, speedUpData->help_max);
   speedUpData->helpNeedCheck = false;

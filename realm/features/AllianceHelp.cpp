@@ -1,0 +1,149 @@
+// Alliance help. A member asks his alliance to help with the construction or the research of a city; the request
+// shows in the alliance's chat, and each ally may help once. Every help takes a hundredth of the job's time off, a
+// minute at least, until the job has had the helps that it allows. The asker hears of each help with his next chat
+// poll.
+#include "realm/features/AllianceHelp.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "realm/features/Alliances.h"
+#include "realm/features/Buildings.h"
+#include "realm/features/Chat.h"
+
+namespace realm::allianceHelp {
+
+namespace {
+
+enum Kind { Construction = 1, Research = 2 };
+constexpr int kNoAlliance = 9181, kAsked = 9188;
+constexpr int kFewestHelps = 5, kMostHelps = 10;
+constexpr Time kLeastCut = 60;
+
+/// Where a kind of job keeps its times in the city's seed, and which event ends it.
+struct Layout {
+  const char* queue;
+  const char* topic;
+  std::size_t id, level, start, end, duration, helped, allowed;
+};
+constexpr Layout kConstruction{"queue_con", "construction", 2, 1, 3, 4, 5, 7, 8};
+constexpr Layout kResearch{"queue_tch", "research", 0, 1, 2, 3, 5, 7, 8};
+
+const Layout& layoutOf(int kind) { return kind == Construction ? kConstruction : kResearch; }
+
+/// The running job of that kind, or null.
+Json* jobOf(City city, int kind) {
+  Json& queue = city.seed(layoutOf(kind).queue);
+  if (kind == Construction) return queue.is_array() && !queue.empty() ? &queue[0] : nullptr;
+  return queue.is_object() && queue.contains("a0") ? &queue["a0"] : nullptr;
+}
+
+std::string requestKey(int asker, int city, int kind, Amount job) {
+  return std::to_string(asker) + "_" + std::to_string(city) + "_" + std::to_string(kind) + "_" + std::to_string(job);
+}
+
+Json& requests(Player& player) {
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  Json& help = allianceRecord(player.world(), id)["help"];
+  if (!help.is_object()) help = Json::object();
+  return help;
+}
+
+/// A member asks for help with a running job, once per job.
+Json ask(Call& call) {
+  Player& player = call.player();
+  Json& open = requests(player);
+  const City city = call.city();
+  const int kind = call.form.number("dtype", Construction, Research);
+  const Amount job = call.form.amount("did");
+  const Layout& layout = layoutOf(kind);
+  const Json* running = jobOf(city, kind);
+  require(running && integer((*running)[layout.id]) == job, "that job is not running");
+  require(integer((*running)[layout.helped]) < integer((*running)[layout.allowed]), "that job takes no more help");
+  Json& asked = player.own("allianceHelp");
+  const std::string key = requestKey(player.id(), city.id(), kind, job);
+  require(!asked.is_object() || !asked.contains(key), "help was asked for already", kAsked);
+  const Amount level = integer((*running)[layout.level]);
+  const Amount type = kind == Construction ? integer((*running)[0]) : job;
+  asked[key] = call.now();
+  open[key] = {{"asker", player.id()}, {"city", city.id()}, {"kind", kind}, {"job", job}, {"helpers", Json::array()}};
+  // The request reaches the allies as a line of their chat, which their clients draw with a Help button.
+  addChatLine(call.world, player,
+              {.channel = 2,
+               .text = fmt::format("{}:{}:{}:{}:{}", city.id(), kind, job, level, type),
+               .tag = "hConfirm",
+               .fromGame = true});
+  return {};
+}
+
+/// An ally helps: the asker's job ends sooner on the realm's clock.
+Json give(Call& call) {
+  Player& helper = call.player();
+  Json& open = requests(helper);
+  Player& asker = call.world.player(call.form.number("inviterId", 1));
+  require(asker.id() != helper.id(), "nobody helps himself");
+  require(allianceOf(asker) == allianceOf(helper), "the asker is no ally");
+  const int cityId = call.form.number("cid", 1);
+  const int kind = call.form.number("dtype", Construction, Research);
+  const Amount job = call.form.amount("did");
+  const std::string key = requestKey(asker.id(), cityId, kind, job);
+  require(open.contains(key), "nobody asks for that help any more");
+  Json& request = open[key];
+  require(std::ranges::count(request["helpers"], Json(helper.id())) == 0, "each ally helps once", kAsked);
+  const City city = asker.city(cityId);
+  const Layout& layout = layoutOf(kind);
+  Json* running = jobOf(city, kind);
+  if (!running || integer((*running)[layout.id]) != job) {
+    open.erase(key);
+    require(false, "that job has ended");
+  }
+  Json& entry = *running;
+  const Time cut = std::max(kLeastCut, integer(entry[layout.duration]) / 100);
+  const Time end = std::max(call.now(), integer(entry[layout.end]) - cut);
+  add(entry[layout.start], end - integer(entry[layout.end]));
+  entry[layout.end] = end;
+  const Amount helped = add(entry[layout.helped], 1), allowed = integer(entry[layout.allowed]);
+  call.world.reschedule(integer(city.own(layout.topic), "event"), end);
+  request["helpers"].push_back(helper.id());
+  if (helped >= allowed) open.erase(key);
+
+  Json record{{kind == Construction ? "bid" : "tid", job},
+              {"beginTime", entry[layout.start]},
+              {"endTime", end},
+              {"help_cur", helped},
+              {"help_max", allowed},
+              {"helperName", helper.name()}};
+  Json& arrived =
+      asker.own("helpArrived")[keyOf("city", cityId)][(kind == Construction ? "b_" : "t_") + std::to_string(job)];
+  arrived.push_back(std::move(record));
+  return {{"inviterName", asker.name()}};
+}
+
+const Feature feature("allianceHelp", [](Feature& feature) {
+  feature.after = {"alliances"};
+  feature.endpoint("allianceHelp.php", "htype", "help", ask);
+  feature.endpoint("allianceHelp.php", "htype", "giveHelp", give);
+  feature.seed = [](Player&, Json& seed) { seed["config"]["allianceHelp"] = 1; };
+});
+
+}  // namespace
+
+int helpsAllowed(City city) { return std::min(kMostHelps, kFewestHelps + city.buildingLevel(buildings::Embassy) / 2); }
+
+Json takeArrived(Player& player) {
+  Json& arrived = player.own("helpArrived");
+  Json taken = arrived.is_object() ? arrived : Json::object();
+  arrived = Json::object();
+  // Each ledger is an array node of the client's kind: "a0", "a1", ...
+  for (auto& [city, queues] : taken.items())
+    for (auto& [queue, records] : queues.items()) {
+      Json node = Json::object();
+      for (const Json& record : records) node[keyOf("a", static_cast<Amount>(node.size()))] = record;
+      records = node;
+    }
+  return taken;
+}
+
+}  // namespace realm::allianceHelp

@@ -1,0 +1,13 @@
+/// Allies shorten each other's constructions and research.
+#pragma once
+
+#include "realm/Feature.h"
+
+namespace realm::allianceHelp {
+
+/// How many allies may help with a job begun in this city.
+int helpsAllowed(City city);
+/// The help that the player's jobs received since he last asked, as the chat poll's "helpObj", and forgets it.
+Json takeArrived(Player& player);
+
+}  // namespace realm::allianceHelp
