@@ -104,7 +104,15 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 
 VG_DESCRIBE(Info2_Main) {
   VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-            sv_l_des, ld_des, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib8, btn_message, btn_leave);
+            sv_l_des, ld_des, lv, percent, apNew, percentBar, btnDonateRules, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3,
+            sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
+}
+
+void Info2_Main::Init() {
+  Super::Init();
+  scroll_view->hasMargin = false;
+  scroll_view->Init();
+  btnDonateRules->OnClick = [] { MenuMgr::Instance().PushMenu("ClaimAlliancePointPop", {}, "trans_pop"); };
 }
 
 void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
@@ -120,9 +128,11 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   ld_might->txt = Global::NumFormat(avo->might);
   sv_l_des->txt = caption("Common.Description");
   ld_des->txt = avo->description;
+  showLevel();
 
   // The rows stand in order; the officers' rows only for the chancellor and the vice chancellors.
   const bool admin = avo->isAdmin();
+  const bool points = AllianceExtInfo::instance().Enable();
   const int rewards = avo->allianceBossReward_normal + avo->allianceBossReward_elite;
   const int bosses = avo->allianceBossNum_normal + avo->allianceBossNum_elite;
   const std::string rewardText =
@@ -130,32 +140,67 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   sv_b_ib4->setStrings(
       bosses < 1 ? text("Allianceboss.bosslistnone") : Datas::getArString("Allianceboss.bosslistnum", {bosses}),
       text("Alliance.bosslist") + " (" + rewardText + ")");
+  sv_b_ib5->setStrings(text("AllianceInfo.ViewAllianceBuff_Title"), text("AllianceInfo.ViewAllianceBuff_Desc"));
+  sv_b_ib6->setStrings(text("AllianceInfo.ViewAllianceShop_Title"), text("AllianceInfo.ViewAllianceShop_Desc"));
   sv_b_ib1->setStrings(Datas::getArString("Alliance.Pending_Member_Content",
                                           {static_cast<int>(Alliance::getInstance().pendingApprovals().size())}),
                        text("Alliance.ShowPending"));
   sv_b_ib2->setStrings(text("AllianceInfo.SetDiplomacy_Content"), text("AllianceInfo.SetDiplomacy"));
   sv_b_ib3->setStrings(text("AllianceInfo.ViewDiplomacy_Content"), text("AllianceInfo.ViewDiplomacy"));
   sv_b_ib8->setStrings(text("Alliance.ReportsWall"), text("Alliance.ReportsWallSub"));
+  sv_b_ib5->visible = sv_b_ib6->visible = points;
   sv_b_ib1->visible = sv_b_ib2->visible = admin;
-  float y = sv_b_ib4->rect.y;
-  for (Info_Button* row : {sv_b_ib4.get(), sv_b_ib1.get(), sv_b_ib2.get(), sv_b_ib3.get(), sv_b_ib8.get()}) {
+  scroll_view->Clear();
+  for (Info_Button* row : {sv_b_ib5.get(), sv_b_ib6.get(), sv_b_ib4.get(), sv_b_ib1.get(), sv_b_ib2.get(),
+                           sv_b_ib3.get(), sv_b_ib8.get()}) {
     row->DisplaynewIcon(false);
-    if (!row->visible) continue;
-    row->rect.y = y;
-    y += row->rect.height;
+    if (row->visible) scroll_view->addUIObject(Ref<UIObject>(row));
   }
-  btn_message->rect.y = btn_leave->rect.y = y + 8;
+  scroll_view->AutoLayout();
+  scroll_view->MoveToTop();
   btn_message->txt = text("MembersInfo.MsgEveryone");
   btn_leave->txt = text("AllianceInfo.LeaveAlliance");
+}
+
+void Info2_Main::showLevel() {
+  const AllianceExtInfo& ext = AllianceExtInfo::instance();
+  const bool shown = ext.Enable();
+  for (UIObject* part :
+       std::initializer_list<UIObject*>{lv.get(), percent.get(), percentBar.get(), btnDonateRules.get()})
+    part->SetVisible(shown);
+  apNew->SetVisible(shown && ext.MyUnclaimedAlliancePoint > 0);
+  if (!shown) return;
+  lv->txt = Datas::getArString("Alliance.LevelNumber", {ext.Level});
+  if (ext.IsTopLevel) {
+    percentBar->Init(100, 100);
+    percent->txt = text("Alliance.FullLevel");
+  } else {
+    percentBar->Init(static_cast<double>(ext.OverPoint), static_cast<double>(std::max<std::int64_t>(ext.FullPoint, 1)));
+    percent->txt = Global::NumFormat(ext.OverPoint) + "/" + Global::NumFormat(ext.FullPoint);
+  }
+  btnDonateRules->txt = text("Alliance.InstructionForAP_Button");
+  ext.PaymentAPEnable ? btnDonateRules->changeToBlue() : btnDonateRules->changeToGrey();
+}
+
+void Info2_Main::Update() {
+  Super::Update();
+  scroll_view->Update();
+}
+
+void Info2_Main::FixedUpdate() {
+  Super::FixedUpdate();
+  showLevel();
 }
 
 void Info2_Main::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
-  DrawFields();
+  // The link rows scroll in their own view; the rest stands.
+  drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might, lv,
+          percentBar, percent, btnDonateRules, apNew, sv_l_des, ld_des, scroll_view, btn_message, btn_leave);
 }
 
-VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview); }
+VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }
 
 void AllianceInfo2::Init() {
   Super::Init();
@@ -165,9 +210,14 @@ void AllianceInfo2::Init() {
   info2_dipset->stack = &nc;
   info2_dipview->Init();
   info2_dipview->setNController(&nc);
+  info2_buffs->Init();
+  info2_shop->Init();
   for (auto [row, parameter] : {std::pair{info2_main->sv_b_ib1, "IB1"},
                                 {info2_main->sv_b_ib2, "IB2"},
                                 {info2_main->sv_b_ib3, "IB3"},
+                                {info2_main->sv_b_ib4, "IB4"},
+                                {info2_main->sv_b_ib5, "IB5"},
+                                {info2_main->sv_b_ib6, "IB6"},
                                 {info2_main->sv_b_ib8, "IB8"}}) {
     row->Init();
     row->clickParam = std::string(parameter);
@@ -209,6 +259,12 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
                     {"tileId", ""},
                     {"toname", avo->name}};
     MenuMgr::Instance().PushMenuForTap("AllianceMail", mail.toValue(), "trans_pop");
+  } else if (parameter == "IB5") {
+    nc.push(info2_buffs.get());
+    info2_buffs->show(nc);
+  } else if (parameter == "IB6") {
+    nc.push(info2_shop.get());
+    info2_shop->show(nc, AllianceExtInfo::instance().EnableShop());
   } else if (parameter == "IB3") {
     nc.push(info2_dipview.get());
     info2_dipview->showDipList();
@@ -270,9 +326,13 @@ void AllianceInfo2::updateTitle() {
   if (menuHead) menuHead->setTitle(text("Common.Alliance"));
 }
 
+void AllianceInfo2::SyncAllianceBuffInfo() { info2_buffs->Sync(); }
+
 void AllianceInfo2::Clear() {
   info2_pend->clearUIObject(true);
   info2_dipset->clearUIObject(true);
+  info2_buffs->clearUIObject(true);
+  info2_shop->clearUIObject(true);
 }
 
 }  // namespace vellgard

@@ -3,6 +3,8 @@
 
 #include "alliance/Alliance.h"
 #include "alliance/screens/AllianceDiplomacy.h"
+#include "alliance/screens/AllianceBuffs.h"
+#include "alliance/screens/AllianceShop.h"
 #include "alliance/screens/BaseAllianceTab.h"
 #include "ui/widgets/ComposedUIObj.h"
 
@@ -11,7 +13,9 @@ namespace vellgard {
 class Button;
 class Button4Page;
 class Label;
+class PercentBar;
 class ScrollList;
+class ScrollView;
 class ToggleButton;
 
 /// The page of those who asked to join, ten at a time, each with a tick.
@@ -46,13 +50,23 @@ class Info2_Main : public ComposedUIObj {
   VG_CLASS(Info2_Main, ComposedUIObj)
 
  public:
+  void Init() override;
   void showAllianceInfo(const Shared<AllianceVO>& avo);
+  void Update() override;
+  void FixedUpdate() override;
   void Draw() override;
 
   Ref<Label> ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-      sv_l_des, ld_des;
-  Ref<Info_Button> sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib8;
+      sv_l_des, ld_des, lv, percent, apNew;
+  Ref<PercentBar> percentBar;
+  Ref<Button> btnDonateRules;
+  Ref<ScrollView> scroll_view;
+  Ref<Info_Button> sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8;
   Ref<Button> btn_message, btn_leave;
+
+ private:
+  /// The level, its points and the claim button, while the alliance keeps points.
+  void showLevel();
 };
 
 class AllianceInfo2 : public BaseAllianceTab {
@@ -63,12 +77,15 @@ class AllianceInfo2 : public BaseAllianceTab {
   void showAllianceInfo(const Shared<AllianceVO>& alliance);
   void buttonHandler(const std::string& parameter);
   void updateTitle() override;
+  void SyncAllianceBuffInfo();
   void Clear() override;
 
   Ref<Info2_Main> info2_main;
   Ref<Info2_Pending> info2_pend;
   Ref<Info2_DipSet> info2_dipset;
   Ref<Info2_DipView> info2_dipview;
+  Ref<Info2_Buffs> info2_buffs;
+  Ref<Info2_Shop> info2_shop;
 
  private:
   void IM_leaveAlliance();

@@ -137,6 +137,8 @@ void AllianceMenu::handleNotification(const std::string& type, const Value& /*bo
     info2->showRoot();
   } else if (type == "alliance_info_loaded" || type == "alliance_ext_info_change") {
     allianceInfoLoaded();
+  } else if (type == "alliance_buff_info_change") {
+    info2->SyncAllianceBuffInfo();
   } else if (type == "alliace_member_promote") {
     tab_member->pageChangedHandler(tab_member->curPage);
   }

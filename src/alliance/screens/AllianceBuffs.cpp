@@ -1,0 +1,392 @@
+#include "alliance/screens/AllianceBuffs.h"
+
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "economy/BuffAndAlert.h"
+#include "engine/device/Device.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/NavigatorController.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+namespace {
+
+std::string text(std::string_view key) { return Datas::getArString(key); }
+std::string buffText(const AllianceBuffInfo& buff, std::string_view part) {
+  return text("AllianceBuff." + buff.Name + std::string(part));
+}
+std::string levelText(const AllianceBuffInfo& buff) { return fmt::format("{}/{}", buff.Lvl, buff.FullLvl); }
+std::string buffDescription(const AllianceBuffInfo& buff) {
+  if (buff.Lvl < 1) return buffText(buff, "_Desc");
+  return Datas::getArString("AllianceBuff." + buff.Name + "_Detail", {buff.EffectTips[0], buff.EffectTips[1]});
+}
+constexpr float kActivationBlock = 120;
+
+std::string red(const std::string& shown) { return "<color=#ec2c08ff>" + shown + "</color>"; }
+
+bool isAdmin() {
+  const auto& alliance = Alliance::getInstance().myAlliance();
+  return alliance && alliance->isAdmin();
+}
+
+/// The insufficient-points dialog, whose OK leads to the donations.
+void offerDonations(std::string_view key, std::function<void()> donate) {
+  MenuMgr& menus = MenuMgr::Instance();
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setLayout(600, 380);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setButtonText(text("Alliance.DonateMore"), text("Common.Cancel_Button"));
+  menus.PushConfirmDialog(
+      text(key), "", [donate] { donate(); }, nullptr);
+}
+
+}  // namespace
+
+VG_DESCRIBE(AllianceBuffItem) { VG_FIELDS(level, timer, sl_lock, line, btnRight); }
+
+void AllianceBuffItem::Init() {
+  Super::Init();
+  const auto tapped = guard([this] {
+    if (handlerDelegate && data) handlerDelegate->HandleItemAction("alliance_buff", Value(data));
+  });
+  btnSelect->OnClick = tapped;
+  btnRight->OnClick = tapped;
+}
+
+void AllianceBuffItem::SetRowData(const Value& row) {
+  data = row.as<AllianceExtInfo::Buff>();
+  ResetDisplay();
+}
+
+bool AllianceBuffItem::IsRequirementsOK(const AllianceBuffInfo& buff, bool fullCounts) {
+  if (fullCounts && buff.Lvl >= buff.FullLvl) return true;
+  if (buff.UpReqAlLvl >= 1 && AllianceExtInfo::instance().Level < buff.UpReqAlLvl) return false;
+  if (!buff.UpReqBuffs) return true;
+  const AllianceExtInfo& ext = AllianceExtInfo::instance();
+  return std::ranges::all_of(*buff.UpReqBuffs, [&](const auto& need) {
+    const AllianceExtInfo::Buff* other = ext.buff(need.first);
+    return other && (*other)->Lvl >= need.second;
+  });
+}
+
+void AllianceBuffItem::ResetDisplay() {
+  if (!data) return;
+  icon->SetTileName("alliancebuff_" + data->Icon);
+  icon->Mat = data->Lvl < 1 ? std::optional(engine::Effect::Grey) : std::nullopt;
+  sl_lock->SetVisible(!IsRequirementsOK(*data));
+  title->txt = buffText(*data, "_Title");
+  description->txt = buffDescription(*data);
+  level->txt = levelText(*data);
+  timer->SetVisible(data->IsTemp);
+  btnRight->SetVisible(!engine::device::isAndroid());
+}
+
+void AllianceBuffItem::Update() {
+  Super::Update();
+  if (data && data->IsTemp && data->Seconds() > 0) {
+    timer->txt = Global::timeFormatStr(data->Seconds());
+    timer->SetVisible(true);
+  } else {
+    timer->txt.clear();
+    timer->SetVisible(false);
+  }
+}
+
+void AllianceBuffItem::Draw() {
+  const WidgetGroup group(*this);
+  drawAll(line, btnSelect, title, description, icon, level, timer, btnRight, sl_lock);
+}
+
+VG_DESCRIBE(AllianceBuffDetail) {
+  VG_FIELDS(title, icon, level, des, timer, nextlvl, nextlvlDes, reqTip, req1, req2, req3, maxLevelTip, upgradeCost,
+            upgradeAuth, activeCost, activeAuth, btnBack, btnUpgrade, btnActive);
+}
+
+const std::vector<Ref<Label> AllianceBuffDetail::*>& AllianceBuffDetail::movedParts() {
+  static const std::vector<Ref<Label> AllianceBuffDetail::*> parts{
+      &AllianceBuffDetail::nextlvl,    &AllianceBuffDetail::nextlvlDes, &AllianceBuffDetail::reqTip,
+      &AllianceBuffDetail::req1,       &AllianceBuffDetail::req2,       &AllianceBuffDetail::req3,
+      &AllianceBuffDetail::maxLevelTip};
+  return parts;
+}
+
+void AllianceBuffDetail::Init() {
+  Super::Init();
+  if (homeY.empty())
+    for (const auto part : movedParts()) homeY.push_back((this->*part)->rect.y);
+  btnBack->OnClick = guard([this] {
+    if (handleBack) handleBack();
+  });
+  btnUpgrade->OnClick = guard([this] { confirmAction("upgrade"); });
+  btnActive->OnClick = guard([this] { confirmAction("active"); });
+}
+
+void AllianceBuffDetail::setData(const AllianceExtInfo::Buff& buff) {
+  allianceBuff = buff;
+  if (!buff) return;
+  const AllianceExtInfo& ext = AllianceExtInfo::instance();
+  icon->SetTileName("alliancebuff_" + buff->Icon);
+  icon->Mat = buff->Lvl < 1 ? std::optional(engine::Effect::Grey) : std::nullopt;
+  level->txt = levelText(*buff);
+  maxLevelTip->txt = text("AllianceBuff.ReachedMaxLevel");
+  btnActive->txt = text("AllianceBuff.Activate");
+  btnUpgrade->txt = text("AllianceBuff.Upgrade");
+  title->txt = buffText(*buff, "_Title");
+  des->txt = buffDescription(*buff);
+  nextlvl->txt = text("AllianceBuff.NextLevel");
+  nextlvlDes->txt =
+      Datas::getArString("AllianceBuff." + buff->Name + "_Detail", {buff->NextEffects[0], buff->NextEffects[1]});
+  reqTip->txt = text("AllianceBuff.Requirement") + ":";
+  showTimer();
+
+  btnUpgrade->changeToBlue();
+  btnActive->changeToBlue();
+  btnActive->SetVisible(buff->IsTemp);
+  activeCost->SetVisible(buff->IsTemp);
+  if (buff->Lvl < 1) btnActive->changeToGrey();
+  upgradeAuth->SetVisible(false);
+  activeAuth->SetVisible(false);
+  if (isAdmin()) {
+    const auto cost = [&](std::int64_t price) {
+      const std::string shown = Global::NumFormat(price);
+      return ext.ExpendPoint < price ? red(shown) : shown;
+    };
+    activeCost->txt = cost(buff->ActiveCost);
+    upgradeCost->txt = cost(buff->NextLvlCost);
+    upgradeCost->SetVisible(true);
+  } else {
+    btnUpgrade->changeToGrey();
+    btnActive->changeToGrey();
+    upgradeCost->SetVisible(false);
+    activeCost->SetVisible(false);
+    upgradeAuth->txt = text("AllianceBuff.UnauthorizedToUpgrade");
+    activeAuth->txt = text("AllianceBuff.UnauthorizedToActivate");
+    upgradeAuth->SetVisible(true);
+    activeAuth->SetVisible(buff->IsTemp);
+  }
+  if (buff->IsTemp && buff->Enable()) {
+    btnActive->changeToGrey();
+    activeAuth->txt = text("AllianceBuff.CantActivateWhenActivated");
+    activeAuth->SetVisible(true);
+    activeCost->SetVisible(false);
+    btnUpgrade->changeToGrey();
+    upgradeAuth->txt = text("AllianceBuff.CantUpgradeWhenActivated");
+    upgradeAuth->SetVisible(true);
+    upgradeCost->SetVisible(false);
+  }
+  if (!AllianceBuffItem::IsRequirementsOK(*buff, false)) btnUpgrade->changeToGrey();
+  // A permanent buff has no activation block: what follows moves up into its place.
+  const float shift = buff->IsTemp ? 0 : -kActivationBlock;
+  for (std::size_t index = 0; index < movedParts().size(); ++index)
+    (this->*movedParts()[index])->rect.y = homeY[index] + shift;
+  reqTip->SetVisible(initRequestTips());
+  const bool full = buff->Lvl >= buff->FullLvl;
+  maxLevelTip->SetVisible(full);
+  for (UIObject* part : std::initializer_list<UIObject*>{nextlvl.get(), nextlvlDes.get(), btnUpgrade.get()})
+    part->SetVisible(!full);
+  if (full) {
+    reqTip->SetVisible(false);
+    upgradeCost->SetVisible(false);
+    upgradeAuth->SetVisible(false);
+    for (Label* line : {req1.get(), req2.get(), req3.get()}) line->SetVisible(false);
+  }
+}
+
+bool AllianceBuffDetail::initRequestTips() {
+  const AllianceExtInfo& ext = AllianceExtInfo::instance();
+  std::vector<Label*> shown;
+  for (Label* line : {req1.get(), req2.get(), req3.get()}) line->SetVisible(false);
+  const auto mark = [](Label* line, bool met) {
+    line->image = Picture::find(met ? "icon_satisfactory" : "icon_unsatisfactory");
+    line->SetVisible(true);
+  };
+  if (allianceBuff->UpReqAlLvl >= 1) {
+    req1->txt = fmt::format("<color=#8a5a12ff>{} {}</color>", text("Alliance.AllianceLevel"), allianceBuff->UpReqAlLvl);
+    mark(req1.get(), ext.Level >= allianceBuff->UpReqAlLvl);
+    shown.push_back(req1.get());
+  }
+  if (allianceBuff->UpReqBuffs) {
+    Label* lines[] = {req2.get(), req3.get()};
+    std::size_t next = 0;
+    for (const auto& [key, needed] : *allianceBuff->UpReqBuffs) {
+      if (next >= std::size(lines)) break;
+      Label* line = lines[next++];
+      line->txt = fmt::format("<color=#8a5a12ff>{} {}{}</color>", text("AllianceBuff." + key + "_Title"),
+                              text("Common.Lv"), needed);
+      const AllianceExtInfo::Buff* other = ext.buff(key);
+      mark(line, other && (*other)->Lvl >= needed);
+      shown.push_back(line);
+    }
+  }
+  float y = reqTip->rect.y + reqTip->rect.height;
+  for (Label* line : shown) {
+    line->rect.y = y;
+    y += line->rect.height + 8;
+  }
+  return !shown.empty();
+}
+
+void AllianceBuffDetail::showTimer() {
+  const bool running = allianceBuff && allianceBuff->IsTemp && allianceBuff->Seconds() > 0;
+  timer->SetVisible(running);
+  if (running) timer->txt = Global::timeFormatStr(allianceBuff->Seconds());
+}
+
+void AllianceBuffDetail::confirmAction(const std::string& operation) {
+  if (!allianceBuff || !isAdmin()) return;
+  const AllianceExtInfo& ext = AllianceExtInfo::instance();
+  const auto donate = guard([this] { DonateMore(); });
+  if (operation == "upgrade") {
+    if (ext.ExpendPoint >= allianceBuff->NextLvlCost) return UpgradeBuff();
+    offerDonations("Alliance.InsufficientAP_ToUpgradeAllianceBuff", donate);
+  } else if (operation == "active") {
+    if (ext.ExpendPoint >= allianceBuff->ActiveCost) return ActiveBuff();
+    offerDonations("Alliance.InsufficientAP_ToActivateAllianceBuff", donate);
+  }
+}
+
+void AllianceBuffDetail::DonateMore() {
+  MenuMgr::Instance().PopMenu();
+  if (handleBack) handleBack();
+  MenuMgr::Instance().sendNotification("alliace_donate_more");
+}
+
+void AllianceBuffDetail::UpgradeBuff() {
+  if (!allianceBuff || AllianceExtInfo::instance().ExpendPoint < allianceBuff->NextLvlCost) return;
+  LoomNet::AllianceBuff({{"_ac", "upgrade"},
+                         {"t", allianceBuff->Type},
+                         {"uap", allianceBuff->NextLvlCost},
+                         {"clevel", allianceBuff->Lvl}},
+                        [shown = guard([this] { applied(); }), buff = allianceBuff](const Hash& answer) {
+                          buff->Upgrade(answer.at("data.buffRs"));
+                          AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
+                          if (buff->Name == "t7") {
+                            BuffAndAlert::instance().updateBuff(1, -1);
+                            BuffAndAlert::instance().updateBuff(0, -1);
+                          }
+                          shown();
+                        });
+}
+
+void AllianceBuffDetail::ActiveBuff() {
+  if (!allianceBuff || AllianceExtInfo::instance().ExpendPoint < allianceBuff->ActiveCost) return;
+  LoomNet::AllianceBuff(
+      {{"_ac", "enable"}, {"t", allianceBuff->Type}, {"uap", allianceBuff->ActiveCost}, {"clevel", allianceBuff->Lvl}},
+      [shown = guard([this] { applied(); }), buff = allianceBuff](const Hash& answer) {
+        buff->Active(answer.at("data.buffRs"));
+        AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
+        shown();
+      });
+}
+
+void AllianceBuffDetail::applied() {
+  setData(allianceBuff);
+  MenuMgr::Instance().sendNotification("alliance_buff_info_change");
+  MenuMgr::Instance().PushMessage(text("Common.actionSucess"));
+}
+
+void AllianceBuffDetail::Update() {
+  Super::Update();
+  showTimer();
+}
+
+void AllianceBuffDetail::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+VG_DESCRIBE(Info2_Buffs) {
+  VG_FIELDS(toolBar, scroll_list, lbltip, myPoint, pointTip, allianceIcon, btn_back, buffDetail);
+}
+
+void Info2_Buffs::Init() {
+  Super::Init();
+  toolBar->toolbarStrings = {text("AllianceBuff.Permanent"), text("AllianceBuff.Temporary")};
+  toolBar->SelectTab(0);
+  toolBar->indexChangedFunc = guard([this](int index) { indexChangedFunc(index); });
+  scroll_list->itemDelegate = this;
+  scroll_list->Init();
+  buffDetail->Init();
+  buffDetail->handleBack = guard([this] { popSubMenu(); });
+  btn_back->OnClick = guard([this] {
+    if (controller) controller->pop();
+  });
+  pointTip->txt = text("Alliance.AlliancePoints");
+  myPoint->txt.clear();
+}
+
+void Info2_Buffs::show(NavigatorController& stack) {
+  controller = &stack;
+  permanents.clear();
+  temporaries.clear();
+  AllianceExtInfo& ext = AllianceExtInfo::instance();
+  for (const auto& [category, buffs] : ext.CategorizedBuffs())
+    permanents.insert(permanents.end(), buffs.begin(), buffs.end());
+  for (const auto& [category, buffs] : ext.CategorizedBuffsTemp())
+    temporaries.insert(temporaries.end(), buffs.begin(), buffs.end());
+  toolBar->SelectTab(0);
+  showSubMenu = false;
+  indexChangedFunc(0);
+}
+
+void Info2_Buffs::indexChangedFunc(int index) {
+  if (index != 0 && index != 1) return;
+  if (showSubMenu) popSubMenu();
+  lbltip->txt = text(index == 1 ? "AllianceBuff.TemporarySheet_Headline" : "AllianceBuff.PermanentSheet_Headline");
+  scroll_list->Clear();
+  scroll_list->SetData(index == 1 ? temporaries : permanents);
+  scroll_list->ResetPos();
+}
+
+void Info2_Buffs::HandleItemAction(const std::string& action, const Value& data) {
+  if (action != "alliance_buff") return;
+  if (const auto buff = data.as<AllianceExtInfo::Buff>()) pushSubMenu(buff);
+}
+
+void Info2_Buffs::pushSubMenu(const AllianceExtInfo::Buff& buff) {
+  if (!controller) return;
+  showSubMenu = true;
+  buffDetail->setData(buff);
+  controller->push(buffDetail.get());
+}
+
+void Info2_Buffs::popSubMenu() {
+  if (controller && showSubMenu) controller->pop();
+  showSubMenu = false;
+}
+
+void Info2_Buffs::Sync() {
+  scroll_list->Clear();
+  scroll_list->SetData(toolBar->selectedIndex() == 1 ? temporaries : permanents);
+}
+
+void Info2_Buffs::Update() {
+  Super::Update();
+  myPoint->txt = Global::NumFormat(AllianceExtInfo::instance().ExpendPoint);
+  toolBar->Update();
+  scroll_list->Update();
+}
+
+void Info2_Buffs::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+void Info2_Buffs::clearUIObject(bool keepElement) {
+  scroll_list->Clear();
+  scroll_list->ClearData();
+  permanents.clear();
+  temporaries.clear();
+  Super::clearUIObject(keepElement);
+}
+
+}  // namespace vellgard
