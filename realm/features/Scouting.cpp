@@ -18,35 +18,31 @@ Amount instantPrice(Player& player, Time seconds) {
   return ((gemPrice(player, seconds, 0, {}) + kSurcharge) * parts + kWhole - 1) / kWhole;
 }
 
-/// What a scout sees of a city: the more Eagle Eyes he has, the more he sees.
-void describeCity(Json& body, City target, int eyes) {
+/// What a scout sees of a city: its troops, walls, people, buildings, stores and research.
+void describeCity(Json& body, City target) {
   Player& ruler = target.player();
   const std::string race = keyOf("r", ruler.race());
   Json units = Json::object(), walls = Json::object();
   for (const auto& [key, count] : target.seed("units").items()) units[keyOf("u", idOf(key))] = integer(count);
   for (const auto& [key, count] : target.seed("fortifications").items()) walls[keyOf("t", idOf(key))] = integer(count);
   body["unts"] = {{race, units}};
-  if (eyes >= 2) body["frt"] = {{race, walls}};
+  body["frt"] = {{race, walls}};
   body["pop"] = target.people(People::Population);
   body["hap"] = target.people(People::Happiness);
   body["gld"] = target.amount(Gold);
   Json resources = Json::object();
   for (const Resource resource : kResources) resources[keyOf("r", resource)] = target.amount(resource);
   body["rsc"] = resources;
-  if (eyes >= 3) {
-    Json buildings = Json::object();
-    for (const auto& [slot, building] : target.seed("buildings").items()) {
-      Json& levels = buildings[keyOf("b", integer(building[0]))];
-      if (!levels.is_object()) levels = Json::object();
-      levels[keyOf("a", Amount(levels.size()))] = integer(building[1]);
-    }
-    body["blds"] = buildings;
+  Json buildings = Json::object();
+  for (const auto& [slot, building] : target.seed("buildings").items()) {
+    Json& levels = buildings[keyOf("b", integer(building[0]))];
+    if (!levels.is_object()) levels = Json::object();
+    levels[keyOf("a", Amount(levels.size()))] = integer(building[1]);
   }
-  if (eyes >= 5) {
-    Json research = Json::object();
-    for (const auto& [key, level] : ruler.seed()["tech"].items()) research[keyOf("t", idOf(key))] = integer(level);
-    body["tch"] = research;
-  }
+  body["blds"] = buildings;
+  Json research = Json::object();
+  for (const auto& [key, level] : ruler.seed()["tech"].items()) research[keyOf("t", idOf(key))] = integer(level);
+  body["tch"] = research;
 }
 
 Json scout(Call& call) {
@@ -114,7 +110,7 @@ void reports::fileScoutReport(City home, const Tile& target, bool instant) {
       body["success"] = false;
       body["score"] = 0;
     } else {
-      describeCity(body, *holder, std::max(1, player.researchLevel(kScouting)));
+      describeCity(body, *holder);
     }
   } else {
     Json natives = Json::object();

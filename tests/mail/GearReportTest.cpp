@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "core/JSONParse.h"
+#include "mail/GearReport.h"
+
+namespace vellgard {
+namespace {
+
+Hash body(std::string_view json) { return JSONParse::Parse(std::string(json)); }
+
+constexpr std::string_view kBattle = R"({
+  "s1Gear": {"g1234": {"ls": 2, "hp": 50, "at": 70, "tr": 3, "type": 101, "level": 4, "r": 5,
+                       "skill": {"sk1": 11, "sl1": 20000000, "sk2": 12, "sk3": 13}},
+             "g77": {"ls": 1, "hp": 9, "at": 8, "tr": 0, "type": 102, "level": 1, "skill": {}}},
+  "s1KnightSkill": {"a0": {"type": 95, "level": 3}, "a2": {"type": 7, "level": 1}},
+  "s1Kid": 8, "s1kName": "1003", "s1Order": 2, "s1KLv": 17, "s1Race": 2, "s1kStar": 1,
+  "s1Mount": {"mountId": 41, "mountTypeId": 3, "lv": 5, "star": 2, "energy": 80,
+              "mountGearInfo": {"a0": {"mountGearTypeId": 6, "level": 2}, "a1": {"mountGearTypeId": 7, "level": 1}}},
+  "s0Gear": {}, "s0Kid": 0, "s0Mount": {}
+})";
+
+TEST(GearReportTest, ReadsTheKnightOfTheGivenSideWithHisArmsSkillsAndMount) {
+  GearReport report;
+  const auto self = report.ParseSelf(body(kBattle), 1);
+  ASSERT_TRUE(self);
+  EXPECT_EQ(self->KnightID(), 8);
+  EXPECT_EQ(self->Name(), "1003");
+  EXPECT_EQ(self->CityID(), 2);
+  EXPECT_EQ(self->Level(), 17);
+  EXPECT_EQ(self->Race(), 2);
+  EXPECT_EQ(self->Degree(), 1);
+
+  // Without gear tables both arms fall in the first slot, and the one listed later holds it.
+  const auto worn = self->GetArm(1);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->PlayerID(), 77);
+  EXPECT_EQ(worn->GDSID(), 102);
+  EXPECT_EQ(worn->ArmSkills().size(), 6u);
+
+  ASSERT_TRUE(self->SkillList()[0]);
+  EXPECT_EQ(self->SkillList()[0]->skillType, 95);
+  EXPECT_EQ(self->SkillList()[0]->skillLV, 3);
+  EXPECT_FALSE(self->SkillList()[1]);
+  ASSERT_TRUE(self->SkillList()[2]);
+  EXPECT_EQ(self->SkillList()[2]->skillType, 7);
+
+  const MountBatReport* mount = report.SelfMount();
+  ASSERT_NE(mount, nullptr);
+  EXPECT_EQ(mount->mountUid, 41);
+  EXPECT_EQ(mount->mountId, 3);
+  EXPECT_EQ(mount->fullDegree, 80);
+  ASSERT_EQ(mount->mountGearReport.size(), 2u);
+  EXPECT_EQ(mount->mountGearReport[1].mountGearTypeId, 7);
+  EXPECT_EQ(self->BatReportMount().level, 5);
+}
+
+TEST(GearReportTest, AnArmKeepsItsSixSkillSlotsAndReadsMissingValuesAsZero) {
+  const auto arm = GearReport::ParseReportArm(body(kBattle).at("s1Gear.g1234"));
+  ASSERT_TRUE(arm);
+  EXPECT_EQ(arm->StarLevel(), 2);
+  EXPECT_EQ(arm->Rare(), 5);
+  EXPECT_EQ(arm->SkillLevel(), 4);
+  ASSERT_EQ(arm->ArmSkills().size(), 6u);
+  EXPECT_EQ(arm->ArmSkills().at(0)->ID(), 11);
+  EXPECT_EQ(arm->ArmSkills().at(0)->Stone(), 20000000);
+  EXPECT_EQ(arm->ArmSkills().at(1)->Stone(), 0);  // A socket without a value is locked.
+  EXPECT_EQ(arm->ArmSkills().at(5)->ID(), 0);
+  EXPECT_EQ(arm->ArmSkills().at(5)->Position(), 5);
+}
+
+TEST(GearReportTest, AnEmptySideGivesAKnightWithoutMountAndAMissingSideNoKnight) {
+  GearReport report;
+  const auto enemy = report.ParseEnemy(body(kBattle), 0);
+  ASSERT_TRUE(enemy);
+  EXPECT_FALSE(enemy->IsIDValid());
+  EXPECT_EQ(report.EnemyMount(), nullptr);
+
+  EXPECT_FALSE(report.ParseSelf(body(R"({"s0Kid": 5})"), 0));
+  EXPECT_FALSE(report.Self());
+}
+
+TEST(GearReportTest, ChestDrops) {
+  struct Case {
+    std::string_view body;
+    bool usable;
+    int item;
+  };
+  for (const Case& drop :
+       {Case{R"({})", false, 0}, Case{R"({"dropItems": {}})", true, 0}, Case{R"({"dropItems": {"i0": 1}})", false, 0},
+        Case{R"({"dropItems": {"iabc": 1}})", false, 0}, Case{R"({"dropItems": {"i2101": 1, "i5": 1}})", true, 2101}}) {
+    GearReport report;
+    report.ParseChest(body(R"({"dropItems": {"i9": 1}})"));
+    EXPECT_EQ(report.ParseChest(body(drop.body)), drop.usable) << drop.body;
+    EXPECT_EQ(report.ItemId(), drop.item) << drop.body;
+  }
+}
+
+}  // namespace
+}  // namespace vellgard
