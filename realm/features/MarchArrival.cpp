@@ -122,6 +122,24 @@ void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const
   mail::fileReport(march.home().world(), std::move(entry));
 }
 
+/// The miners tell what they dug and what they found on the way home.
+void fileMineReport(const March& march, const Tile& mine, Amount ore) {
+  Json entry = reportOf(march, mine, March::Attack);
+  entry["marchTypeState"] = 1;
+  Json fighters = Json::object();
+  for (const auto [type, count] : march.troops())
+    fighters[keyOf("u", type)] = {{"a0", count}, {"a1", count}, {"a2", 0}, {"a3", 0}};
+  const std::string kind = keyOf("r", mines::oreOf(mine));
+  entry["boxContent"] = {
+      {"winner", 1},
+      {"fght", {{"s0", Json::object()}, {"s1", {{keyOf("r", march.owner().race()), fighters}}}}},
+      {"minerals",
+       {{"r", at(march.record(), "minerals").is_object() ? at(march.record(), "minerals") : Json::object()},
+        {"c", {{kind, ore}}},
+        {"cDetail", {{kind, {{"mined", ore}, {"losted", 0}, {"looted", 0}}}}}}}};
+  mail::fileReport(march.home().world(), std::move(entry));
+}
+
 void attack(const March& march, const Tile& tile) {
   World& world = march.home().world();
   const auto holder = holderOf(world, tile);
@@ -200,6 +218,7 @@ void breakCamp(const March& march) {
     march.setCargo({{mines::oreOf(mine), ore}});
     if (ore >= mines::kOrePerFind)
       march.record()["minerals"][keyOf("i", mines::findOf(mine))] = ore / mines::kOrePerFind;
+    fileMineReport(march, mine, ore);
     for (const March& guards : March::encampedAt(world, mine))
       if (guards.status() == March::Defending) guards.turnHome();
   }

@@ -44,6 +44,13 @@ class PVEManager : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  /// The chapter of that id in a campaign; none when the campaign does not hold it.
+  Shared<PVEChapter> GetPveChapter(int /*chapterId*/, int /*campaignType*/) {
+    VG_UNBUILT();
+    return {};
+  }
+  /// Makes the campaign's data ready, then calls back.
+  void CheckPveData(std::function<void()> /*ready*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

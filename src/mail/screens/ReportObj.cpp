@@ -43,6 +43,8 @@ VG_DESCRIBE(ReportObj) {
             labelScoutReport);
   VG_FIELDS(labelExplanaton, scoutUnit, scoutFrt, scoutView, scoutRes, scoutTec, scoutBuild, scoutLadderWarKnight,
             HPBar, KillBar, dragonScrollFrame, ReportTroopScrollItem);
+  VG_FIELDS(miningScrollBG, miningScrollFrame, miningTitle, miningCountBg, miningCount, miningCountLost,
+            miningCountLoot, miningScrollItem);
 }
 
 VG_DESCRIBE(NewDetailObj) {}

@@ -20,6 +20,7 @@ class PercentBar;
 class ScrollView;
 class ScoutReportObj;
 class ReportTroopDetailItem;
+class MiningRewardItem;
 
 /// The window after a report in which the winner of a perfect attack may close the beaten city.
 class CountDown {
@@ -84,6 +85,7 @@ class ReportObj : public UIObject {
   void initDragonBossData();
   void initPersonalBossData();
   void initRallyBossData();
+  void locatePve(const Value& clickParam);
 
   const Hash& header() const { return g_header; }
   const Hash& body() const { return g_data; }
@@ -114,6 +116,9 @@ class ReportObj : public UIObject {
   Ref<PercentBar> HPBar, KillBar;
   Ref<Label> dragonScrollFrame;
   Ref<ReportTroopDetailItem> ReportTroopScrollItem;
+  Ref<Label> miningScrollBG, miningScrollFrame, miningTitle, miningCountBg, miningCount, miningCountLost,
+      miningCountLoot;
+  Ref<MiningRewardItem> miningScrollItem;
 
  private:
   void successFunc(const Hash& body);
@@ -138,6 +143,8 @@ class ReportObj : public UIObject {
   void showLocation(const Ref<Button>& button, const std::string& text, int x, int y);
   void add(const Ref<UIObject>& entry);
   void attackBranch();
+  /// The scene of a fought report: won or lost, of the player's race and the attack's effect.
+  void battleScene(bool orReturned);
   void raidBranch();
 
   Hash g_header, g_data, seed;

@@ -3,6 +3,8 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "core/Text.h"
+#include "items/ItemPic.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
@@ -78,6 +80,29 @@ void ReportTroopDetailItem::Draw() {
   drawAll(ReportBGLine, ReportBG, ReportAttackerFought, ReportAttackerSurvive, ReportDefender, ReportDefenderDes,
           ReportDefenderFought, ReportDefenderSurvive, DetailButton, AttackerRace, DefenderRace, ReportWin,
           ReportAttacker, ReportAttackerDes, attackerLocationBtn);
+}
+
+VG_DESCRIBE(MiningRewardItem) {
+  VG_FIELDS(lBg, lItemIcon, lItemName, lItemCount, itemIcon, HighLightAlpha, DarkLightAlpha);
+}
+
+void MiningRewardItem::SetRowData(const std::string& key, const Hash& value) {
+  mData = {key, value};
+  const int id = key.size() > 1 ? int(Text::parseInteger(key.substr(1)).value_or(0)) : 0;
+  itemIcon->SetId(id);
+  lItemName->txt = Datas::getArString("itemName.i" + std::to_string(id));
+  lItemCount->txt = "X " + std::to_string(value.toInt());
+}
+
+void MiningRewardItem::UpdateBg(bool isHighLight) {
+  lBg->alpha = isHighLight ? HighLightAlpha : DarkLightAlpha;
+  lBg->alphaEnable = true;
+}
+
+void MiningRewardItem::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(lBg, itemIcon, lItemName, lItemCount);
 }
 
 }  // namespace vellgard

@@ -1,4 +1,4 @@
-// The rows that the report views repeat: one rally member's troops.
+// The rows that the report views repeat: one rally member's troops, one item found at a mine.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 namespace vellgard {
 
 class Button;
+class ItemPic;
 class Label;
 
 /// The troop summary of one member of a rally; only its attacker half is filled.
@@ -26,6 +27,22 @@ class ReportTroopDetailItem : public ListItem {
   Ref<Label> AttackerRace, DefenderRace, ReportWin;
   Ref<Button> attackerLocationBtn;
   Ref<Label> ReportAttacker, ReportAttackerDes;
+
+ private:
+  std::pair<std::string, Hash> mData;
+};
+
+/// One item found at a mine, with its count.
+class MiningRewardItem : public ListItem {
+  VG_CLASS(MiningRewardItem, ListItem)
+
+  void SetRowData(const std::string& key, const Hash& value);
+  void UpdateBg(bool isHighLight);
+  void Draw() override;
+
+  Ref<Label> lBg, lItemIcon, lItemName, lItemCount;
+  Ref<ItemPic> itemIcon;
+  float HighLightAlpha = 0.9f, DarkLightAlpha = 0.45f;
 
  private:
   std::pair<std::string, Hash> mData;
