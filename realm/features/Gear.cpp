@@ -375,7 +375,9 @@ Json strengthen(Call& call) {
   require(row != levels->second.end(), "the arm is at its best");
   const Strengthen& level = row->second;
   // The client sends -1 for an attempt without a hammer.
-  const int hammer = std::max(call.form.numberOr("itemId", 0), 0);
+  const bool noHammer =
+      !call.form.has("itemId") || call.form.text("itemId") == "-1" || call.form.text("itemId").empty();
+  const int hammer = noHammer ? 0 : call.form.number("itemId");
   Amount odds = level.rate;
   if (hammer != 0) {
     const auto known = level.hammers.find(hammer);

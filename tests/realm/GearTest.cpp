@@ -156,6 +156,25 @@ TEST_F(Armoury, StrengtheningTakesTheOreAndAHammerWhateverTheRoll) {
   EXPECT_GT(successes, 0);
 }
 
+// A journey fixes the roll with the realm's setting; the answer names the ore spent, and -1 stands for no hammer.
+TEST_F(Armoury, AFixedRollMakesAStrengtheningCertainAndTheAnswerNamesTheOre) {
+  const Amount uid = grant(11002);
+  play([](World& world) {
+    world.playerOfDevice("one")->addItems(kOre, 40);
+    world.playerOfDevice("one")->addItems(kHammer, 2);
+  });
+  for (const auto& [roll, hammer, rises] : {std::tuple{1, -1, true}, std::tuple{10000, int(kHammer), false}}) {
+    play([roll](World& world) { world.shared("settings")["strengthenRoll"] = roll; });
+    const Amount level = integer(arm(uid), "cl"), ore = items(kOre), hammers = items(kHammer);
+    const Json answer = call("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&type=items&fromLv={}&toLv={}", uid,
+                                                             hammer, level, level + 1));
+    EXPECT_EQ(integer(answer, "currentLevel"), rises ? level + 1 : level) << "roll " << roll;
+    EXPECT_EQ(integer(answer, "costItemId"), kOre);
+    EXPECT_EQ(items(kOre), ore - integer(answer, "costItemCnt"));
+    EXPECT_EQ(items(kHammer), hammer > 0 ? hammers - 1 : hammers);
+  }
+}
+
 TEST_F(Armoury, PolishingSpendsRunesAndKeepsASealedSkill) {
   const Amount uid = grant(11035);
   const Json before = at(arm(uid), "s");
@@ -172,6 +191,7 @@ TEST_F(Armoury, PolishingSpendsRunesAndKeepsASealedSkill) {
   EXPECT_EQ(at(answer, "newSkills.s_1.i"), at(before, "s1.i"));
   EXPECT_EQ(integer(at(arm(uid), "s.s1"), "l"), 0);
   EXPECT_EQ(items(5151), 20 - integer(answer, "useStoneNum"));
+  EXPECT_EQ(integer(arm(uid), "uselockNum"), 10) << "after a polish a seal costs ten, as the client shows it";
 }
 
 TEST_F(Armoury, StonesGoOnlyIntoOpenSlotsThatTheyFit) {

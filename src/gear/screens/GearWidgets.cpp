@@ -40,17 +40,19 @@ void StarLevel::LoadLevel(int full) {
   GearSysHelpUtils::SetLabelTexture(&point(defaultPoint, "defaultPoint"), "skill_point_empty", TexturePath::GEAR);
 }
 
+float StarLevel::PointX(int index, int points, bool normal, float pointWidth) {
+  const float step = normal ? pointWidth : pointWidth - 5;
+  return (normal ? 55 : 50) - pointWidth * float(points) / 2 + step * float(index);
+}
+
 void StarLevel::Draw() {
   if (!visible || !activePoint || !defaultPoint) return;
   const GuiGroup group(rect);
   const float size = showNormal ? 30 : 20;
-  const float step = showNormal ? pointWidth : pointWidth - 5;
-  float x = (showNormal ? 55 : 50) - pointWidth * float(fullLv) / 2;
   for (int i = 0; i < fullLv; ++i) {
     Label& shown = i < level ? *activePoint : *defaultPoint;
-    shown.rect = {x, 0, size, size};
+    shown.rect = {PointX(i, fullLv, showNormal, pointWidth), 0, size, size};
     shown.Draw();
-    x += step;
   }
 }
 
@@ -79,15 +81,17 @@ void LegendaryLevel::Draw() {
   frame->Draw();
   engine::Rect place{frame->rect.x - 3, frame->rect.y - 3, yellowStar->rect.width, yellowStar->rect.height};
   for (int i = 1; i <= kMaxStars; ++i) {
-    Label* star = nullptr;
-    if (level <= kMaxStars)
-      star = i > kMaxStars - level ? yellowStar.get() : emptyStar.get();
-    else
-      star = i > 2 * kMaxStars - level ? redStar.get() : yellowStar.get();
+    const Star kind = StarAt(i, level);
+    Label* star = kind == Star::Red ? redStar.get() : kind == Star::Yellow ? yellowStar.get() : emptyStar.get();
     star->rect = place;
     star->Draw();
     place.y += pointHeight;
   }
+}
+
+LegendaryLevel::Star LegendaryLevel::StarAt(int index, int level) {
+  if (level <= kMaxStars) return index > kMaxStars - level ? Star::Yellow : Star::Empty;
+  return index > 2 * kMaxStars - level ? Star::Red : Star::Yellow;
 }
 
 void LegendaryLevel::destroy() {

@@ -41,6 +41,8 @@ class StarLevel : public UIObject {
   /// Only loads the pictures of the points.
   void LoadLevel(int full);
   void SetShowNormal(bool normal) { showNormal = normal; }
+  /// The left edge of point `index` of a row of `points`.
+  static float PointX(int index, int points, bool normal, float pointWidth = 20);
   void Draw() override;
   void OnPopOver() override { TryDestroy(this); }
 
@@ -59,6 +61,10 @@ class LegendaryLevel : public UIObject {
   VG_CLASS(LegendaryLevel, UIObject)
 
   static constexpr int kMaxStars = 5;
+  enum class Star { Empty, Yellow, Red };
+  /// Star `index` of the column, counted from 1 at the top: levels 1 to 5 turn empty stars yellow from the bottom up,
+  /// levels 6 to 10 turn them red.
+  static Star StarAt(int index, int level);
   static constexpr char kTemplate[] = "Prefabs/menu/Gear/LegendaryLevel";
 
   /// None for an arm without a star.

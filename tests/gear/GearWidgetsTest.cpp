@@ -1,0 +1,80 @@
+// The layouts of the gear screens' small widgets, and the extension that grows a toast or a result page.
+#include "gear/screens/ArmSkillTips.h"
+#include "gear/screens/GearWidgets.h"
+#include "tests/ui/MenuScene.h"
+
+namespace vellgard {
+namespace {
+
+class GearWidgets : public MenuScene {
+ protected:
+  void SetUp() override {
+    setUpMenus({});
+    step();
+  }
+};
+
+TEST(GearWidgetLayout, SkillPointsAreCentredInBothLooks) {
+  const std::vector<float> normal{15, 35, 55, 75}, small{10, 25, 40, 55};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(StarLevel::PointX(i, 4, true), normal[std::size_t(i)]) << "point " << i;
+    EXPECT_FLOAT_EQ(StarLevel::PointX(i, 4, false), small[std::size_t(i)]) << "point " << i;
+  }
+}
+
+TEST(GearWidgetLayout, LegendaryStarsFillFromTheBottom) {
+  using Star = LegendaryLevel::Star;
+  const std::vector<std::pair<int, std::vector<Star>>> cases{
+      {0, {Star::Empty, Star::Empty, Star::Empty, Star::Empty, Star::Empty}},
+      {2, {Star::Empty, Star::Empty, Star::Empty, Star::Yellow, Star::Yellow}},
+      {5, {Star::Yellow, Star::Yellow, Star::Yellow, Star::Yellow, Star::Yellow}},
+      {7, {Star::Yellow, Star::Yellow, Star::Yellow, Star::Red, Star::Red}},
+      {10, {Star::Red, Star::Red, Star::Red, Star::Red, Star::Red}},
+  };
+  for (const auto& [level, column] : cases)
+    for (int i = 1; i <= LegendaryLevel::kMaxStars; ++i)
+      EXPECT_EQ(LegendaryLevel::StarAt(i, level), column[std::size_t(i - 1)]) << "level " << level << " star " << i;
+}
+
+TEST(GearWidgetLayout, TroopStarsSpreadButNeverPastTheirShare) {
+  const auto one = TargetLabel::LayoutStars(1);
+  ASSERT_EQ(one.x.size(), 1u);
+  EXPECT_NEAR(one.x[0], 0.318f, 1e-5);
+  const auto five = TargetLabel::LayoutStars(5);
+  ASSERT_EQ(five.x.size(), 5u);
+  EXPECT_NEAR(five.x[0], 0.07f, 1e-5);
+  EXPECT_NEAR(five.x[4] - five.x[0], 0.626f * 4 / 5, 1e-5);
+  EXPECT_TRUE(TargetLabel::LayoutStars(0).x.empty());
+}
+
+TEST_F(GearWidgets, AToastGrowsFromItsMiddleAndEndsExactlyWhereItStood) {
+  auto& toast = Node::create("toast").add<UIObject>();
+  toast.rect = {0, 520, 640, 70};
+  int ends = 0;
+  BothwayExtendAnim::StartAnim(&toast, BothwayExtendAnim::ExtendStyle::UpDown, 0.5f, [&] { ++ends; });
+  EXPECT_EQ(toast.rect.height, 0);
+  step(10);
+  EXPECT_EQ(toast.rect.width, 640);
+  EXPECT_NEAR(toast.rect.height, 140 * 10 * engine::clock::fixedStep, 2);
+  EXPECT_NEAR(toast.rect.y + toast.rect.height / 2, 555, 0.01);
+  step(40);
+  EXPECT_EQ(toast.rect, Rect(0, 520, 640, 70));
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(GearWidgets, StartingAgainReplacesTheRunningExtensionAndItsEnd) {
+  auto& page = Node::create("page").add<UIObject>();
+  page.rect = {0, 170, 640, 600};
+  int first = 0, second = 0;
+  BothwayExtendAnim::StartAnim(&page, BothwayExtendAnim::ExtendStyle::FourWay, 0.6f, [&] { ++first; });
+  step(5);
+  const Rect grown = page.rect;
+  BothwayExtendAnim::StartAnim(&page, BothwayExtendAnim::ExtendStyle::FourWay, 0.6f, [&] { ++second; });
+  step(60);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(page.rect, grown) << "the second start takes the rectangle of the moment as its full size";
+}
+
+}  // namespace
+}  // namespace vellgard
