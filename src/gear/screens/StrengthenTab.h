@@ -121,6 +121,8 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
   void OnClickEnhance();
   void LoomNetReqStrengthen(int strengthenItemUniqId, int hammerItemId);
   void ReqStrengthenOk(const Hash& answer);
+  /// What the answer changes in the arm, the bag and the gems, whether or not the tab is still there to show it.
+  static void ApplyStrengthenAnswer(const Shared<Arm>& arm, int hammerItemId, const Hash& answer);
   void ReqStrengthenError(const std::string& text, const std::string& code);
   void OnResponseServer();
   void ShowResultPage(int level, int might, bool success);
@@ -154,7 +156,7 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
 
   int protocolState = protocolStateNone;
   Hash protocolResult;
-  int currHammerItemId = -1;
+  int currHammerItemId = -1, requestedFromLevel = 0;
   Ref<StrengthenItem> selectStrengthenDataItem;
 };
 

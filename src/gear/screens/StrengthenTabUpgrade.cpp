@@ -237,7 +237,11 @@ void StrengthenTab::OnClickEnhance() {
 void StrengthenTab::LoomNetReqStrengthen(int strengthenItemUniqId, int hammerItemId) {
   const int level = data->SkillLevel();
   currHammerItemId = hammerItemId;
+  requestedFromLevel = level;
   protocolState = protocolStateSended;
+  // The answer changes the arm and the bag even when the player has left the tab before it came.
+  const Shared<Arm> arm = data;
+  const Ref<StrengthenTab> tab = this;
   LoomNet::ReqGearStrengthen(
       {{"enUniqId", std::to_string(strengthenItemUniqId)},
        {"itemId", std::to_string(hammerItemId)},
@@ -245,15 +249,28 @@ void StrengthenTab::LoomNetReqStrengthen(int strengthenItemUniqId, int hammerIte
        {"cid", std::to_string(GameMain::instance().getCurCityId())},
        {"fromLv", std::to_string(level)},
        {"toLv", std::to_string(level + 1)}},
-      guard([this](const Hash& answer) { ReqStrengthenOk(answer); }),
+      [arm, hammerItemId, tab](const Hash& answer) {
+        ApplyStrengthenAnswer(arm, hammerItemId, answer);
+        if (tab) tab->ReqStrengthenOk(answer);
+      },
       guard([this](const std::string& text, const std::string& code) { ReqStrengthenError(text, code); }));
+}
+
+void StrengthenTab::ApplyStrengthenAnswer(const Shared<Arm>& arm, int hammerItemId, const Hash& answer) {
+  if (hammerItemId != -1) MyItems::instance().subtractItem(hammerItemId, 1);
+  if (const int gems = answer["costGems"].toInt(); gems > 0)
+    Payment::instance().SubtractGems(gems, !(answer.has("isWorldGem") && answer["isWorldGem"].toBool()));
+  if (answer.has("costItemCnt") && answer["costItemCnt"].toInt() > 0)
+    MyItems::instance().subtractItem(answer["costItemId"].toInt(), answer["costItemCnt"].toInt());
+  if (arm) arm->SetSkillLevel(answer["currentLevel"].toInt());
+  GameMain::instance().seedUpdate(false);
 }
 
 void StrengthenTab::ReqStrengthenOk(const Hash& answer) {
   Global::Log("ReqStrengthenOk");
   protocolState = protocolStateResponseOk;
   protocolResult = answer;
-  const bool success = data && data->SkillLevel() != answer["currentLevel"].toInt();
+  const bool success = requestedFromLevel != answer["currentLevel"].toInt();
   if (ringParticle) ringParticle->SetVisible(false);
   if (ringMatParticle) ringMatParticle->SetVisible(false);
   callAfter("OnResponseServer", success ? 0.8 : 0.5, guard([this] { OnResponseServer(); }));
@@ -277,15 +294,11 @@ void StrengthenTab::OnResponseServer() {
   } else if (protocolState == protocolStateResponseOk && protocolResult && data) {
     const Hash answer = protocolResult;
     protocolResult = {};
-    if (selectUIItem && selectUIItem->RuneId() != -1) selectUIItem->SubtractRune();
-    if (const int gems = answer["costGems"].toInt(); gems > 0)
-      Payment::instance().SubtractGems(gems, !(answer.has("isWorldGem") && answer["isWorldGem"].toBool()));
-    if (answer.has("costItemCnt") && answer["costItemCnt"].toInt() > 0)
-      MyItems::instance().subtractItem(answer["costItemId"].toInt(), answer["costItemCnt"].toInt());
-    const int oldLevel = data->SkillLevel();
-    data->SetSkillLevel(answer["currentLevel"].toInt());
+    // The bag, the gems and the arm took the answer when it came; here it is shown.
+    if (selectUIItem && selectUIItem->RuneId() != -1) selectUIItem->UpdateItemDatas();
+    const int oldLevel = requestedFromLevel;
     auto& levels = GearLevelUpDataTable::GetInstance();
-    if (data->SkillLevel() == oldLevel) {
+    if (answer["currentLevel"].toInt() == oldLevel) {
       ShowResultPage(oldLevel, levels.GetStrengthenMight(data->GDSID(), oldLevel, false), false);
       Data(data);
       protocolState = protocolStateNone;
@@ -293,7 +306,6 @@ void StrengthenTab::OnResponseServer() {
     } else {
       ShowResultPage(oldLevel + 1, levels.GetStrengthenMight(data->GDSID(), oldLevel, true), true);
     }
-    GameMain::instance().seedUpdate(false);
   }
   currHammerItemId = -1;
   StopSelectItemAnim();
