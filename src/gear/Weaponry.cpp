@@ -21,15 +21,26 @@ bool orderA(const Shared<Arm>& a, const Shared<Arm>& b) {
   return a->StarLevel() > b->StarLevel();
 }
 
+/// By the key, then the rarity of the arm and its skills, then gear id, all highest first. The keys are read once
+/// for each arm, not at each comparison: a large storage has many.
 template <class Key>
-auto orderBy(Key key) {
-  return [key](const Shared<Arm>& a, const Shared<Arm>& b) {
-    if (!a || !b) return a != nullptr;
-    if (key(*a) != key(*b)) return key(*a) > key(*b);
-    const int rareA = GearManager::GetTotalArmRare(a), rareB = GearManager::GetTotalArmRare(b);
-    if (rareA != rareB) return rareA > rareB;
-    return a->GDSID() > b->GDSID();
+Weaponry::List sortedBy(Weaponry::List arms, Key key) {
+  struct Entry {
+    int key, rare, gid;
+    Shared<Arm> arm;
   };
+  std::vector<Entry> entries;
+  entries.reserve(arms.size());
+  for (auto& arm : arms)
+    entries.push_back({key(*arm), GearManager::GetTotalArmRare(arm), arm->GDSID(), std::move(arm)});
+  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    if (a.key != b.key) return a.key > b.key;
+    if (a.rare != b.rare) return a.rare > b.rare;
+    return a.gid > b.gid;
+  });
+  arms.clear();
+  for (auto& entry : entries) arms.push_back(std::move(entry.arm));
+  return arms;
 }
 
 }  // namespace
@@ -113,21 +124,18 @@ Weaponry::List Weaponry::GetUnlockedNotArmedNotCurrentArms(int type, const Share
 }
 
 Weaponry::List Weaponry::GetSortArmsByType(int type) const {
-  List arms = select([type](const Arm& arm) { return ofType(arm, type); });
-  std::ranges::sort(arms, orderBy([](const Arm& arm) { return arm.StarLevel(); }));
-  return arms;
+  return sortedBy(select([type](const Arm& arm) { return ofType(arm, type); }),
+                  [](const Arm& arm) { return arm.StarLevel(); });
 }
 
 Weaponry::List Weaponry::GetSortArmsByLevel(int type) const {
-  List arms = select([type](const Arm& arm) { return ofType(arm, type); });
-  std::ranges::sort(arms, orderBy([](const Arm& arm) { return arm.SkillLevel(); }));
-  return arms;
+  return sortedBy(select([type](const Arm& arm) { return ofType(arm, type); }),
+                  [](const Arm& arm) { return arm.SkillLevel(); });
 }
 
 Weaponry::List Weaponry::GetSortArmsByRare(int type) const {
-  List arms = select([type](const Arm& arm) { return ofType(arm, type); });
-  std::ranges::sort(arms, orderBy([](const Arm& arm) { return arm.Rare(); }));
-  return arms;
+  return sortedBy(select([type](const Arm& arm) { return ofType(arm, type); }),
+                  [](const Arm& arm) { return arm.Rare(); });
 }
 
 Weaponry::List Weaponry::GetAllArmsByGId(int gid, bool includeEquipped) const {
