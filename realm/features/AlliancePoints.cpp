@@ -127,10 +127,13 @@ Amount donate(Player& player, const std::string& ruleKey, Amount amount) {
   const Amount points = pointsOf(*rule, amount);
   if (isItem(ruleKey)) {
     require(rule->group > 0 && amount % rule->group == 0, "items are donated in whole bundles", Refusal::Malformed);
-    require(add(today["times"][ruleKey], 1) <= kItemDonationsADay, "that item has been donated enough today");
+    require(integer(today["times"], ruleKey) < kItemDonationsADay, "that item has been donated enough today");
+    add(today["times"][ruleKey], 1);
   } else {
     const int level = levelOf(player.world(), allianceOf(player));
-    require(add(today["points"][ruleKey], points) <= dailyPoints(ruleKey, level), "that is more than today allows");
+    require(checkedSum(integer(today["points"], ruleKey), points) <= dailyPoints(ruleKey, level),
+            "that is more than today allows");
+    add(today["points"][ruleKey], points);
   }
   return points;
 }
