@@ -160,7 +160,20 @@ void startingCalendar(Player& player) {
   }
 }
 
+/// The gift of coming back on another day, which the sign-up answer announces and the realm has already given.
+void loginAward(Player& player, Json& answer) {
+  constexpr int kDailyGift = 527;
+  Json& visits = player.own("visits");
+  const Time today = player.now() / kDay;
+  const bool returning = visits.is_object() && integer(visits, "lastDay") < today;
+  visits = {{"lastDay", today}};
+  if (!returning) return;
+  player.addItems(kDailyGift, 1);
+  answer["loginAwards"] = {{"Daily", {{std::to_string(kDailyGift), 1}}}};
+}
+
 const Feature calendar("calendar", [](Feature& feature) {
+  feature.signUp = loginAward;
   feature.endpoint("signUpCalendar.php", "action", "getCalendar", getCalendar);
   feature.endpoint("signUpCalendar.php", "action", "signupDaily", signupDaily);
   feature.endpoint("signUpCalendar.php", "action", "claimChest", claimChest);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/JSONParse.h"
+#include "events/LoginAwardsDialog.h"
 #include "events/SignUpCalendar.h"
 #include "events/SignupPop.h"
 
@@ -115,6 +116,30 @@ TEST(SignupPopGrid, TakesASixthRowFromTheThirtyFifthCell) {
   EXPECT_EQ(SignupPop::rowsOf(0, 31), 5);
   EXPECT_EQ(SignupPop::rowsOf(5, 30), 6);
   EXPECT_EQ(SignupPop::rowsOf(4, 30), 5);
+}
+
+TEST(LoginAwardsText, LinksLeaveTheTextAndRememberHowManyPiecesCameBefore) {
+  struct Case {
+    const char* description;
+    const char* text;
+    std::vector<std::string> links;
+    std::vector<int> before;
+  };
+  const Case kCases[] = {
+      {"Read on <a>https://example.test/news</a> and enjoy.",
+       "Read on  and enjoy.",
+       {"https://example.test/news"},
+       {1}},
+      {"<a>http://a.test</a>Welcome", "Welcome", {"http://a.test"}, {0}},
+      {"No links here", "No links here", {}, {}},
+      {"<a></a>", "", {}, {}},
+  };
+  for (const Case& c : kCases) {
+    const auto split = LoginAwardsDialog::splitLinks(c.description);
+    EXPECT_EQ(split.text, c.text) << c.description;
+    EXPECT_EQ(split.links, c.links) << c.description;
+    EXPECT_EQ(split.piecesBefore, c.before) << c.description;
+  }
 }
 
 }  // namespace
