@@ -361,6 +361,52 @@ Json writeLetter(Call& call) {
   return {};
 }
 
+/// The season's alliance glory: the glory that the members won in battle, summed, most first. A season is a week,
+/// from Monday.
+Json gloryRanking(Call& call) {
+  constexpr std::size_t kPerPage = 10;
+  constexpr Time kWeek = 7 * 86'400, kFirstMonday = 4 * 86'400;
+  World& world = call.world;
+  std::vector<std::pair<Amount, const Json*>> order;
+  for (const auto& [key, alliance] : allAlliances(world).items()) {
+    Amount glory = 0;
+    for (const auto& [member, entry] : alliance["members"].items())
+      glory += integer(world.player(std::stoi(member)).seed(), "gloryValue");
+    order.emplace_back(glory, &alliance);
+  }
+  std::ranges::stable_sort(order, [](const auto& a, const auto& b) { return a.first > b.first; });
+  const std::string wanted = lowerCase(trimmed(call.form.textOr("searchString")));
+  Json rows = Json::array(), self;
+  for (std::size_t index = 0; index < order.size(); ++index) {
+    const auto& [glory, alliance] = order[index];
+    const std::string leader = world.player(static_cast<int>(integer(*alliance, "leaderId"))).name();
+    Json row{{"allianceId", idOf(*alliance)},
+             {"name", (*alliance)["name"]},
+             {"host", leader},
+             {"leaderName", leader},
+             {"glory", glory},
+             {"ranking", index + 1},
+             {"membersCount", (*alliance)["members"].size()},
+             {"gloryBuffType", 0}};
+    if (idOf(*alliance) == allianceOf(call.player()))
+      self = {{"rank", index + 1}, {"displayName", leader}, {"allianceName", (*alliance)["name"]}, {"glory", glory}};
+    if (wanted.empty() || lowerCase(text((*alliance)["name"])).find(wanted) != std::string::npos)
+      rows.push_back(std::move(row));
+  }
+  const int pages = std::max<int>(1, static_cast<int>((rows.size() + kPerPage - 1) / kPerPage));
+  const int page = call.form.number("page", 1, pages);
+  Json board = Json::object();
+  for (std::size_t index = static_cast<std::size_t>(page - 1) * kPerPage;
+       index < rows.size() && board.size() < kPerPage; ++index)
+    board[keyOf("a", static_cast<Amount>(index))] = rows[index];
+  Json answer{{"leaderboard", board},
+              {"currentPage", page},
+              {"noOfPages", pages},
+              {"endTime", kFirstMonday + ((call.now() - kFirstMonday) / kWeek + 1) * kWeek}};
+  if (!self.is_null()) answer["self"] = self;
+  return answer;
+}
+
 const Feature feature("allianceRelations", [](Feature& feature) {
   feature.after = {"alliances"};
   feature.endpoint("allianceGetSearchResults.php", search);
@@ -375,6 +421,7 @@ const Feature feature("allianceRelations", [](Feature& feature) {
   feature.endpoint("allianceRequest.php", askAllies);
   feature.endpoint("listReports.php", allianceReports);
   feature.endpoint("sendMessage.php", writeLetter);
+  feature.endpoint("allianceGetGloryInfo.php", gloryRanking);
 });
 
 }  // namespace

@@ -19,11 +19,13 @@ void AllianceInfoItem::Init() {
 void AllianceInfoItem::SetRowData(const Value& data) {
   avo = data.as<Shared<AllianceVO>>();
   if (!avo) return;
-  l_rank->txt = std::to_string(avo->ranking);
   l_name->txt = avo->name;
   l_leader->txt = avo->leaderName;
   l_members->txt = std::to_string(avo->membersCount);
-  l_might->txt = Global::NumFormat(avo->might);
+  // A row of the glory ranking shows the glory and no member count; its place is blank when it has none.
+  l_members->visible = !avo->gloryValueFlag;
+  l_rank->txt = avo->gloryValueFlag && avo->ranking == 0 ? "" : std::to_string(avo->ranking);
+  l_might->txt = Global::NumFormat(avo->gloryValueFlag ? avo->glory : avo->might);
 }
 
 void AllianceInfoItem::Draw() {

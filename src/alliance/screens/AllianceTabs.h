@@ -1,19 +1,5 @@
-// The alliance page that comes later: the directory and glory tab.
+// The alliance menu's later tabs: the directory and glory ranking, and the reports and the wall.
 #pragma once
 
 #include "alliance/screens/AllianceReportTab.h"
-#include "alliance/screens/BaseAllianceTab.h"
-#include "core/Unbuilt.h"
-
-namespace vellgard {
-
-class AlliancesTab : public BaseAllianceTab {
-  VG_CLASS(AlliancesTab, BaseAllianceTab)
-
- public:
-  void ClearForDetail() { VG_UNBUILT(); }
-  void showGloryList() { VG_UNBUILT(); }
-  void showAllianceList() { VG_UNBUILT(); }
-};
-
-}  // namespace vellgard
+#include "alliance/screens/AlliancesTab.h"

@@ -1,7 +1,0 @@
-#include "alliance/screens/AllianceTabs.h"
-
-namespace vellgard {
-
-VG_DESCRIBE(AlliancesTab) {}
-
-}  // namespace vellgard
