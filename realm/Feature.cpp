@@ -20,7 +20,7 @@ void appendInOrder(const std::string& name, std::set<std::string>& seen, std::ve
 }  // namespace
 
 Player& Call::player() const {
-  Player* sender = world.playerOfDevice(form.text("mobileid"));
+  Player* sender = world.playerOfDevice(form.text("mobileid"), form.world);
   require(sender != nullptr, "this device has not signed up", Refusal::Untrusted);
   for (const Feature* feature : Feature::all())
     if (feature->admit) feature->admit(*this, *sender);

@@ -20,6 +20,9 @@ class Form {
   /// From a URL-encoded body. Of a repeated field the last one counts.
   explicit Form(std::string_view body);
 
+  /// The world that the request's address names: 1 for an address without a number.
+  int world = 1;
+
   bool has(std::string_view field) const { return fields_.contains(field); }
   const std::string& text(std::string_view field) const;
   std::string textOr(std::string_view field, std::string_view otherwise = {}) const;

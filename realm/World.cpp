@@ -52,9 +52,14 @@ Player& World::player(int id) {
   return player;
 }
 
-Player* World::playerOfDevice(const std::string& deviceId) {
+std::string World::deviceInWorld(const std::string& deviceId, int world) {
+  // The first world keeps the bare device id, as it did when the realm had one world.
+  return world == kWorldId ? deviceId : deviceId + "@w" + std::to_string(world);
+}
+
+Player* World::playerOfDevice(const std::string& deviceId, int world) {
   const Json& accounts = shared("accounts");
-  const auto account = accounts.find(deviceId);
+  const auto account = accounts.find(deviceInWorld(deviceId, world));
   return account == accounts.end() ? nullptr : &player(account->get<int>());
 }
 

@@ -51,7 +51,10 @@ class World {
 
   /// Any player, settled up to now. Refuses the request for an unknown id.
   Player& player(int id);
-  Player* playerOfDevice(const std::string& deviceId);
+  /// The device's ruler in one of the realm's worlds; each world holds a character of its own.
+  Player* playerOfDevice(const std::string& deviceId, int world = kWorldId);
+  /// The key under which a device's ruler in a world is kept.
+  static std::string deviceInWorld(const std::string& deviceId, int world);
   std::vector<int> playerIds();
   /// Without a device id, a ruler that the realm plays itself. Without a name, one is made up.
   Player& createPlayer(Scenario scenario, int race, const std::string& name = {}, const std::string& deviceId = {});

@@ -3,6 +3,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/GameCenter.h"
+#include "realm/features/Worlds.h"
 
 namespace realm {
 namespace {
@@ -36,10 +37,19 @@ Json serverTime(Call& call) {
           {"irateurl", ""}};
 }
 
+/// Signing up may name its world; without one, the device goes back to the world it last signed into.
+int signUpWorld(Call& call) {
+  const std::string text = call.form.textOr("worldid");
+  // No id, or one of 0 or below, leaves the choice to the realm.
+  if (!text.empty() && text.front() != '-' && call.form.number("worldid") > 0) return call.form.number("worldid");
+  const Json& last = at(call.world.shared("lastWorld"), call.form.textOr("mobileid"));
+  return last.is_number() ? last.get<int>() : call.form.world;
+}
+
 /// Only a fresh start goes through the story and the choice of a race.
 Json playerStatus(Call& call) {
   const std::string& device = call.form.text("mobileid");
-  const Player* player = call.world.playerOfDevice(device);
+  const Player* player = call.world.playerOfDevice(device, signUpWorld(call));
   return {{"isRegRace", player != nullptr || call.world.scenario() != Scenario::Fresh},
           {"race", player ? player->race() : kDefaultRace},
           {"mobileid", device}};
@@ -49,15 +59,27 @@ Json signUp(Call& call) {
   World& world = call.world;
   const std::string& device = call.form.text("mobileid");
   require(!device.empty(), "a device id is needed", Refusal::Malformed);
-  const bool isNew = world.playerOfDevice(device) == nullptr;
-  if (isNew) world.createPlayer(world.scenario(), call.form.number("race", kDefaultRace, kLastRace), {}, device);
+  const int worldNumber = signUpWorld(call);
+  require(worldExists(worldNumber), "the realm has no such world", Refusal::Malformed);
+  const bool isNew = world.playerOfDevice(device, worldNumber) == nullptr;
+  if (isNew) {
+    // The first world takes anybody; another one only a player who asked to begin a character there.
+    require(worldNumber == kWorldId || call.form.flag("switchworld"), "no character in that world yet",
+            Refusal::NotAllowed);
+    const Scenario scenario = worldNumber == kWorldId ? world.scenario() : Scenario::Fresh;
+    world.createPlayer(scenario, call.form.number("race", kDefaultRace, kLastRace), {},
+                       World::deviceInWorld(device, worldNumber));
+  }
 
-  Player& player = call.player();
+  // The sign-up's own world, which need not be the one of its address.
+  Form signedInto = call.form;
+  signedInto.world = worldNumber;
+  Player& player = Call{world, signedInto}.player();
   gameCenter::bindOnSignUp(call, player);
   const Json& profile = player.seed()["player"];
   Json answer{{"tvuid", player.id()},
               {"uuid", std::to_string(player.id())},
-              {"worldid", Json::array({kWorldId})},
+              {"worldid", Json::array({worldNumber})},
               {"race", player.race()},
               {"newuser", isNew && player.scenario() == Scenario::Fresh},
               {"curLevel", player.level()},
@@ -76,6 +98,8 @@ Json signUp(Call& call) {
                 {"gcuid", gameCenter::boundPlayer(player).first},
                 {"gcunick", gameCenter::boundPlayer(player).second}}},
               {"socket", sockets(world)}};
+  player.own("world")["lastLogin"] = call.now();
+  world.shared("lastWorld")[device] = worldNumber;
   runHooks(&Feature::signUp, player, answer);
   return answer;
 }

@@ -53,13 +53,16 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kLargestRequest);
   // With a content reader, httplib neither parses the form nor applies its small limit on forms.
-  server_->Post(R"(/w\d*/ajax/(\S+) ?)", [this](const httplib::Request& request, httplib::Response& response,
-                                                const httplib::ContentReader& read) {
+  server_->Post(R"(/w(\d*)/ajax/(\S+) ?)", [this](const httplib::Request& request, httplib::Response& response,
+                                                  const httplib::ContentReader& read) {
     std::string body;
     const auto append = [&](const char* bytes, std::size_t size) {
       return body.append(bytes, size).size() <= kLargestRequest;
     };
-    if (!request.is_multipart_form_data() && read(append)) post(request.matches[1], body, response);
+    const std::string world = request.matches[1];
+    // A number too long for a world is no world at all, and is refused as one that does not exist.
+    const int number = world.empty() ? 1 : world.size() > 6 ? 0 : std::stoi(world);
+    if (!request.is_multipart_form_data() && read(append)) post(request.matches[2], body, response, number);
   });
   server_->Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
     getBundle(request.matches[1], response);
@@ -100,13 +103,14 @@ HttpServer::~HttpServer() {
   if (thread_.joinable()) thread_.join();
 }
 
-void HttpServer::post(const std::string& endpoint, const std::string& body, httplib::Response& response) {
+void HttpServer::post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world) {
   // Install tracking is meant for a host outside the game, and so is neither signed nor read.
   if (endpoint == "trackingInstall.php") return response.set_content("{}", kContentType);
 
   Form form;
   try {
     form = service_.envelope().open(endpoint, body);
+    form.world = world;
   } catch (const Refusal& refusal) {
     service_.report(endpoint + ": " + refusal.what());
     return response.set_content(service_.answer(endpoint, refusal), kContentType);

@@ -25,7 +25,7 @@ class HttpServer {
   int port() const { return port_; }
 
  private:
-  void post(const std::string& endpoint, const std::string& body, httplib::Response& response);
+  void post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world = 1);
   void getBundle(const std::string& name, httplib::Response& response);
 
   Service& service_;

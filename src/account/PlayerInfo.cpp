@@ -8,6 +8,7 @@
 #include "app/GameMain.h"
 #include "city/CityQueue.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "economy/PriceLabel.h"
 #include "economy/glory/GloryIconSetting.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -45,10 +46,10 @@ Hash seed() { return GameMain::getSeed(); }
 }  // namespace
 
 VG_DESCRIBE(PlayerInfo) {
-  VG_FIELDS(detailsTab, cityList, worldTab, playerName, level, levelHint, experience, might, raceIcon, allianceName,
-            alliancePosition, ownedLabel, gloryCaption, energyValue, energyHint, lengthHint, worldNotice, experienceBar,
-            energyBar, nameInput, renameButton, itemsButton, supportButton, forumButton, glorySettingButton,
-            energyButton, btnSetting, btnHelp, renamePrice);
+  VG_FIELDS(detailsTab, cityList, worldList, playerName, level, levelHint, experience, might, raceIcon, allianceName,
+            alliancePosition, ownedLabel, gloryCaption, energyValue, energyHint, lengthHint, experienceBar, energyBar,
+            nameInput, renameButton, itemsButton, supportButton, forumButton, glorySettingButton, energyButton,
+            btnSetting, btnHelp, renamePrice);
   VG_MESSAGES(updateEnergySeed);
 }
 
@@ -89,9 +90,9 @@ void PlayerInfo::OpenGlorySetting() {
 
 void PlayerInfo::Init() {
   Super::Init(true);
-  tabArray = {detailsTab, cityList, worldTab};
+  tabArray = {detailsTab, cityList, worldList};
   detailsTab->Init();
-  worldTab->Init();
+  worldList->Init();
   cityList->Init();
   nameInput->maxChar = LocaleHelper::GetMaxNameLimit();
   lengthHint->txt = caption("Common.CharacterLimit") + std::to_string(LocaleHelper::GetMaxNameLimit());
@@ -148,8 +149,9 @@ void PlayerInfo::OnPush(const Value& param) {
 
   const Hash order = asked.child("cityOrder");
   showCities(order ? order.toInt() : GameMain::instance().getCurCityOrder());
-  worldNotice->txt = Datas::getArString("PlayerInfo.WorldsSoon");
-  VG_UNBUILT();  // The list of worlds, with the way back to each.
+  worldData.clear();
+  worldList->SetData(worldData);
+  LoomNet::GetNewWorldsInfo(guard([this](const Hash& answer) { GetWorldList(answer); }));
   if (order)
     SelectTab(Cities);
   else if (asked.has("showWorldListOnly"))
@@ -217,6 +219,8 @@ void PlayerInfo::Update() {
       cityList->UpdateData();
     } else if (selectedTab == Details) {
       detailsTab->Update();
+    } else if (selectedTab == World) {
+      worldList->Update();
     }
   }
   refreshEnergyRow();
@@ -232,6 +236,7 @@ void PlayerInfo::handleNotification(const std::string& type, const Value&) {
   if (type == "ChangeName") {
     playerName->txt = seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
     showRename(true);
+    worldList->UpdateData();
   } else if (type == "RenameCity" || type == "newcity_requirement") {
     cityList->UpdateData();
   } else if (type == "alliance_info_loaded") {
@@ -242,6 +247,59 @@ void PlayerInfo::handleNotification(const std::string& type, const Value&) {
 void PlayerInfo::OnPopOver() {
   Super::OnPopOver();
   cityList->Clear();
+  worldList->Clear();
+}
+
+std::string PlayerInfo::CreateDateToLocalizeData(const std::string& createDate) {
+  const std::string day = createDate.substr(0, createDate.find(' '));
+  const std::vector<std::string> parts = Text::split(day, '-');
+  if (parts.size() < 3) return createDate;
+  try {
+    return Global::CultureDay(Global::INT32(parts[0]), Global::INT32(parts[1]), Global::INT32(parts[2]));
+  } catch (const std::exception&) {
+    return createDate;  // Not a day at all: shown as the realm wrote it.
+  }
+}
+
+void PlayerInfo::GetWorldList(const Hash& answer) {
+  if (!answer["ok"].toBool()) return;
+  const int current = Datas::Instance().worldid();
+  std::vector<Shared<WorldInfo>> registered, others;
+  const Hash worlds = answer["worlds"];
+  const int count = worlds.size();
+  for (int index = 0; index < count; ++index) {
+    const Hash entry = worlds["a" + std::to_string(index)];
+    auto world = makeShared<WorldInfo>();
+    world->worldId = entry["worldId"].toInt();
+    world->worldName = entry["worldName"].toText();
+    world->playerName = entry["playerName"].toText();
+    world->lastLogin = entry["lastLogin"].toLong();
+    world->worldDate =
+        entry.has("createDate") ? CreateDateToLocalizeData(entry["createDate"].toText()) : entry["worldDate"].toText();
+    world->isTest = entry["isTestWorld"].toBool();
+    world->isPvPServer = entry.has("isPvPServer") && entry["isPvPServer"].toBool();
+    world->bRegisted = entry["registered"].toBool();
+    world->population = entry["population"].toInt();
+    world->playerMight = entry["playerMight"].toLong();
+    if (!world->bRegisted) {
+      world->playerRace = -1;
+      others.push_back(world);
+      continue;
+    }
+    if (entry.has("playerLevel")) world->playerLevel = entry["playerLevel"].toInt();
+    world->playerRace = entry["playerRace"].toInt();
+    if (world->worldId == current) {
+      world->playerLevel = curLevel;
+      worldData.insert(worldData.begin(), world);
+    } else {
+      registered.push_back(world);
+    }
+  }
+  std::ranges::stable_sort(registered, std::greater{}, &WorldInfo::lastLogin);
+  std::ranges::stable_sort(others, std::greater{}, &WorldInfo::worldId);
+  worldData.insert(worldData.end(), registered.begin(), registered.end());
+  worldData.insert(worldData.end(), others.begin(), others.end());
+  worldList->SetData(worldData);
 }
 
 }  // namespace vellgard

@@ -1,6 +1,7 @@
 // The player's own profile: the details with the rename, the cities, and the worlds he may go back to.
 #pragma once
 
+#include "app/WorldInfo.h"
 #include "core/Unbuilt.h"
 #include "march/Energy.h"
 #include "ui/menus/ComposedMenu.h"
@@ -38,12 +39,14 @@ class PlayerInfo : public ComposedMenu {
   void updateEnergySeed();
   /// Shows the badges that the seed holds.
   void ProcessGloryBadge() { VG_UNBUILT(); }
+  /// Binds the rows of the realm's list of worlds: the current one, those with a character, then the others.
+  void GetWorldList(const Hash& answer);
+  static std::string CreateDateToLocalizeData(const std::string& createDate);
 
   Ref<SubContainer> detailsTab;
-  Ref<ScrollList> cityList;
-  Ref<SubContainer> worldTab;
+  Ref<ScrollList> cityList, worldList;
   Ref<Label> playerName, level, levelHint, experience, might, raceIcon, allianceName, alliancePosition, ownedLabel,
-      gloryCaption, energyValue, energyHint, lengthHint, worldNotice;
+      gloryCaption, energyValue, energyHint, lengthHint;
   Ref<PercentBar> experienceBar, energyBar;
   Ref<InputText> nameInput;
   Ref<Button> renameButton, itemsButton, supportButton, forumButton, glorySettingButton, energyButton, btnSetting,
@@ -61,6 +64,7 @@ class PlayerInfo : public ComposedMenu {
   bool gloryFlag = false;
   int curLevel = 0;
   Energy energyInfo;
+  std::vector<Shared<WorldInfo>> worldData;
 };
 
 }  // namespace vellgard

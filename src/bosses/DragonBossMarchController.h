@@ -15,6 +15,8 @@ class DragonBossMarchController {
   static DragonBossMarchController& instance() { return PerSession<DragonBossMarchController>::get(); }
 
   void OnMarchReceive(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
+  /// Forgets the marches it keeps, as a switch to another world must.
+  void ClearMarchDic() { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -81,6 +81,8 @@ class Global {
   // Dates, from Unix time; UTC unless stated.
   static std::string DateTime(std::int64_t time);
   static std::string DateTime24(std::int64_t time);
+  /// A calendar day as "MMM d   yyyy" in the game's culture, or "yyyy-MM-dd" without one.
+  static std::string CultureDay(int year, int month, int day);
   static std::string CurNewDateTime(std::int64_t time);
   static std::string NewDateTime(std::int64_t milliseconds);
   static std::int64_t ConverStampToTime(std::int64_t time);       ///< Shifted so that it formats as local time.

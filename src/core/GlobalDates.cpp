@@ -107,6 +107,14 @@ std::string Global::DateTime24(std::int64_t time) {
   return culture ? formatDate(time, "MMM d\n HH:mm", *culture) : formatDate(time, "yyyy-MM-dd, HH:mm");
 }
 
+std::string Global::CultureDay(int year, int month, int day) {
+  const chrono::year_month_day date{chrono::year(year), chrono::month(unsigned(month)), chrono::day(unsigned(day))};
+  if (!date.ok()) return fmt::format("{:04}-{:02}-{:02}", year, month, day);
+  const std::int64_t time = chrono::sys_days(date).time_since_epoch() / chrono::seconds(1);
+  const auto& culture = gameCulture();
+  return culture ? formatDate(time, "MMM d   yyyy", *culture) : formatDate(time, "yyyy-MM-dd");
+}
+
 std::string Global::CurNewDateTime(std::int64_t time) { return formatDate(time, "yyyy-MM-dd HH:mm:ss"); }
 
 std::string Global::NewDateTime(std::int64_t milliseconds) {

@@ -49,16 +49,18 @@ class RealmClient : public testing::Test {
          {"signatrue", crypto::md5Hex(payload + content_.key("signatureSalt"))}});
   }
 
-  Json send(const std::string& endpoint, const std::string& body) {
+  /// To the address of one of the realm's worlds.
+  Json send(const std::string& endpoint, const std::string& body, int world = 1) {
     httplib::Client client("127.0.0.1", realm_->port());
-    const auto result = client.Post("/w1/ajax/" + endpoint, body, "application/x-www-form-urlencoded");
+    const auto result =
+        client.Post(fmt::format("/w{}/ajax/{}", world, endpoint), body, "application/x-www-form-urlencoded");
     if (!result) return nullptr;
     if (result->body.starts_with('{')) return Json::parse(result->body);
     return Json::parse(crypto::decrypt(crypto::fromBase64(result->body).value(), cipherKey_).value());
   }
 
-  Json post(const std::string& endpoint, const std::string& fields = "mobileid=one") {
-    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), endpoint != "updateSeed.php"));
+  Json post(const std::string& endpoint, const std::string& fields = "mobileid=one", int world = 1) {
+    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), endpoint != "updateSeed.php"), world);
   }
 
   int signUp(const std::string& device) { return post("signup.php", "race=1&mobileid=" + device).at("tvuid"); }

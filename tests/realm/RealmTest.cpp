@@ -397,5 +397,35 @@ TEST_F(RealmServer, AnAllianceChecksEveryRankOnItsOwnSide) {
   EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.allianceId"); }), 0);
 }
 
+TEST_F(RealmServer, EachWorldKeepsItsOwnCharacterAndASignUpReturnsToTheLastWorld) {
+  // Another world takes only a player who asks to begin a character there, and an unknown world nobody.
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one&worldid=2")["error_code"], "9002");
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one&worldid=9&switchworld=1")["error_code"], "9001");
+  const Json second = post("signup.php", "race=2&mobileid=one&worldid=2&switchworld=1");
+  ASSERT_TRUE(second.contains("tvuid")) << second.dump();
+  EXPECT_EQ(second["worldid"][0], 2);
+  const int elsewhere = second["tvuid"];
+  EXPECT_NE(elsewhere, playerId_);
+  // Without a world, and with 0 or -1, the device goes back to where it last signed in.
+  for (const char* fields : {"mobileid=one", "mobileid=one&worldid=-1", "mobileid=one&worldid=0"})
+    EXPECT_EQ(post("signup.php", fields)["tvuid"], elsewhere) << fields;
+  EXPECT_EQ(post("getSeed.php", fmt::format("mobileid=one&tvuid={}", elsewhere), 2)["ok"], true);
+  EXPECT_EQ(post("getSeed.php", fmt::format("mobileid=one&tvuid={}", playerId_), 2)["error_code"], "9004");
+
+  const Json worlds = post("worldsInfo.php", "mobileid=one", 2)["worlds"];
+  ASSERT_EQ(worlds.size(), 3u);
+  EXPECT_EQ(worlds["a0"]["registered"], true);
+  EXPECT_EQ(worlds["a1"]["registered"], true);
+  EXPECT_EQ(worlds["a1"]["isPvPServer"], true);
+  EXPECT_EQ(worlds["a1"]["playerRace"], 2);
+  EXPECT_EQ(worlds["a2"]["registered"], false);
+  EXPECT_EQ(worlds["a2"]["isTestWorld"], true);
+  EXPECT_FALSE(worlds["a2"].contains("playerName"));
+  EXPECT_EQ(post("worldsInfo.php", "mobileid=nobody")["error_code"], "9004");
+
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one&worldid=1")["tvuid"], playerId_);
+  EXPECT_EQ(post("signup.php", "mobileid=one&worldid=2")["tvuid"], elsewhere);
+}
+
 }  // namespace
 }  // namespace realm

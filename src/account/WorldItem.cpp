@@ -1,0 +1,124 @@
+#include "account/WorldItem.h"
+
+#include <fmt/format.h>
+
+#include "account/AnalyticsManager.h"
+#include "account/bridge/NativeCaller.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "bosses/DragonBossMarchController.h"
+#include "core/Text.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kCityLevel = 3;
+constexpr float kLongDialogWidth = 600, kLongDialogHeight = 440;
+
+}  // namespace
+
+VG_DESCRIBE(WorldItem) { VG_FIELDS(playerName, time, curWorld, population, capactityPre, l_bg, playerLevel); }
+
+std::optional<Color> WorldItem::bandColour(int band) {
+  switch (band) {
+    case 0:
+      return Color{0, 1, 0, 1};
+    case 1:
+      return Color{1, 1, 0, 1};
+    case 2:
+      return Color{248 / 255.f, 26 / 255.f, 26 / 255.f, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+void WorldItem::SetRowData(const Value& data) {
+  worldInfo = data.as<Shared<WorldInfo>>();
+  const WorldInfo& world = *worldInfo;
+  title->txt = world.worldName;
+  playerName->txt = world.playerName;
+  time->txt = world.worldDate;
+  bCurWorld = world.worldId == Datas::Instance().worldid();
+  curWorld->txt = Datas::getArString("Common.CurrentWorld");
+  capactityPre->txt = Datas::getArString("ChangWorld.Capacity") + ":";
+  // An empty name is a world without a character, where one may be begun.
+  hasCharacter = !world.playerName.empty();
+  if (hasCharacter) {
+    btnSelect->txt = Datas::getArString("Common.Return");
+    playerLevel->txt = Datas::getArString("Common.Level") + ": " + std::to_string(world.playerLevel);
+  } else {
+    btnSelect->txt = Datas::getArString("Common.Create");
+  }
+  playerLevel->SetVisible(hasCharacter);
+  btnSelect->OnClick = guard([this] { ReturnWorld(); });
+  const std::string path =
+      world.playerRace < 1 ? "Textures/ui/map/w_51_3_1" : fmt::format("Textures/ui/map/w_51_3_1_{}", world.playerRace);
+  icon->image = TextureMgr::instance().LoadTextureByPath(path, TextureType::MAP);
+  static const char* const kBands[] = {"ChangWorld.CapacityLow", "ChangWorld.CapacityMedian",
+                                       "ChangWorld.CapacityHigh"};
+  if (const auto colour = bandColour(world.population)) {
+    population->txt = Datas::getArString(kBands[world.population]);
+    population->mystyle.normal.textColor = *colour;
+  }
+  const float prefixWidth = capactityPre->mystyle.widthOf(capactityPre->txt);
+  population->rect.x = capactityPre->rect.x + prefixWidth + 5;
+}
+
+void WorldItem::Draw() {
+  engine::GuiGroup group(rect);
+  for (Label* label : {l_bg.get(), icon.get(), capactityPre.get(), population.get(), title.get(), playerName.get(),
+                       time.get(), playerLevel.get()})
+    if (label) label->Draw();
+  if (bCurWorld)
+    curWorld->Draw();
+  else
+    btnSelect->Draw();
+}
+
+void WorldItem::UpdateData() {
+  if (!bCurWorld) return;
+  playerName->txt = GameMain::getSeed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
+}
+
+void WorldItem::ReturnWorld() {
+  const bool create = !hasCharacter;
+  const WorldInfo& world = *worldInfo;
+  MenuMgr& menus = MenuMgr::Instance();
+  std::string warning;
+  if (world.isTest && !world.isPvPServer)
+    warning = Datas::getArString("SpeciallWorld.Entrance_Desc");
+  else if (world.isPvPServer && create)
+    warning = Text::replaceAll(Datas::getArString("SpeciallWorld.Warning_Desc"), "{0}",
+                               std::to_string(Datas::Instance().worldid()));
+  if (warning.empty()) return signUp(create);
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setLayout(kLongDialogWidth, kLongDialogHeight);
+  dialog->setDefaultButtonText();
+  menus.PushConfirmDialog(warning, Datas::getArString("SpeciallWorld.Entrance_Title"),
+                          guard([this, create] { signUp(create); }), nullptr, true);
+}
+
+void WorldItem::signUp(bool create) {
+  LoomNet::signup(worldInfo->worldId, guard([this](const Hash& answer) { SwitchWorldOk(answer); }), {}, create);
+}
+
+void WorldItem::SwitchWorldOk(const Hash&) {
+  Datas& datas = Datas::Instance();
+  NativeCaller::getInstance().RoleLogout(std::to_string(datas.tvuid()));
+  AnalyticsManager& analytics = AnalyticsManager::Instance();
+  analytics.EndTimeTrackEvent("logout");
+  analytics.ClearAccountID();
+  analytics.ClearSuperProperties();
+  datas.setWorldid(worldInfo->worldId);
+  datas.setScenceLevel(kCityLevel);
+  Datas::saveCityOrder(1);
+  DragonBossMarchController::instance().ClearMarchDic();
+  GameMain::instance().SwitchWorldRestartGame();
+}
+
+}  // namespace vellgard
