@@ -145,6 +145,24 @@ def points_and_frames():
                 for x, y in ((8, 8), (112, 8), (8, 112), (112, 112))), border=24)
 
 
+def stone_marks():
+    """The colour plates of stone slots, the slot frame, and the order button of the stone list."""
+    for grade, paint in ((1, "#3f7fbf"), (3, "#c9962f")):
+        svg(f"{FOLDER}/skill_color_{grade}", 120, 150, rect(2, 2, 116, 146, 14, paint, stroke=INK, stroke_width=3) +
+            rect(10, 10, 100, 130, 10, stroke="#fff3c4", stroke_width=2, opacity=.6), border=20)
+        svg(f"{FOLDER}/skill_color_{grade}_Dark", 120, 150,
+            rect(2, 2, 116, 146, 14, "#4a3a2e", stroke=INK, stroke_width=3), border=20)
+    svg("Textures/UI/decoration/kuang", 64, 64, rect(3, 3, 58, 58, 8, stroke=GOLD, stroke_width=5), border=16)
+    for name, up, paint in (("Sequence_button_high", True, "url(#palette-wood)"),
+                            ("Sequence_button_high_down", True, "url(#palette-brass)"),
+                            ("Sequence_button_Low", False, "url(#palette-wood)"),
+                            ("Sequence_button_Low_down", False, "url(#palette-brass)")):
+        arrow = "M32 14L48 38H16Z" if up else "M32 50L48 26H16Z"
+        svg(f"Textures/UI/button/{name}", 64, 64, rect(2, 2, 60, 60, 12, paint, stroke=INK, stroke_width=3) +
+            path(arrow, "#fff3c4", stroke=INK, stroke_width=2))
+
+
+stone_marks()
 stove()
 stove_exterior()
 stove_light()

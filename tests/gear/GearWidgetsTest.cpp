@@ -1,6 +1,8 @@
 // The layouts of the gear screens' small widgets, and the extension that grows a toast or a result page.
+#include "core/Global.h"
 #include "gear/screens/ArmSkillTips.h"
 #include "gear/screens/GearWidgets.h"
+#include "gear/screens/StoneWidgets.h"
 #include "tests/ui/MenuScene.h"
 
 namespace vellgard {
@@ -45,6 +47,40 @@ TEST(GearWidgetLayout, TroopStarsSpreadButNeverPastTheirShare) {
   EXPECT_NEAR(five.x[0], 0.07f, 1e-5);
   EXPECT_NEAR(five.x[4] - five.x[0], 0.626f * 4 / 5, 1e-5);
   EXPECT_TRUE(TargetLabel::LayoutStars(0).x.empty());
+}
+
+Shared<InventoryInfo> stone(int id, int tutorial = -1) {
+  auto record = makeShared<InventoryInfo>();
+  record->id = id;
+  record->belongFteId = tutorial;
+  return record;
+}
+
+TEST(StoneOrder, StonesGoByGradeThenColourEitherWay) {
+  const auto red1 = stone(42001), green1 = stone(42101), red2 = stone(42002);
+  EXPECT_LT(StoneSort::Ascending(red1, green1), 0);
+  EXPECT_LT(StoneSort::Ascending(green1, red2), 0);
+  EXPECT_GT(StoneSort::Descending(red1, green1), 0);
+  EXPECT_GT(StoneSort::Descending(green1, red2), 0);
+  EXPECT_EQ(StoneSort::Ascending(red1, stone(42001)), 0);
+  EXPECT_LT(StoneSort::Ascending(nullptr, red1), 0) << "a missing record sorts first going up";
+  EXPECT_GT(StoneSort::Descending(nullptr, red1), 0) << "and last going down";
+}
+
+TEST(StoneOrder, ATutorialStoneComesFirstWhicheverWayTheListRuns) {
+  const auto taught = stone(42004, 3), plain = stone(42001, -1), unmarked = stone(42002, 0);
+  for (const auto& compare : {StoneSort::TutorialAscending, StoneSort::TutorialDescending}) {
+    EXPECT_LT(compare(taught, plain), 0);
+    EXPECT_GT(compare(plain, taught), 0);
+  }
+  EXPECT_LT(StoneSort::TutorialAscending(plain, unmarked), 0) << "-1 and 0 go by grade";
+  EXPECT_GT(StoneSort::TutorialDescending(plain, unmarked), 0);
+}
+
+TEST(StoneOrder, AStoneTypeIsItsHundred) {
+  EXPECT_EQ(Global::GetStoneType(42150), 42100);
+  EXPECT_EQ(Global::GetStoneType(41999), -1);
+  EXPECT_EQ(Global::GetStoneType(42400), -1);
 }
 
 TEST_F(GearWidgets, AToastGrowsFromItsMiddleAndEndsExactlyWhereItStood) {
