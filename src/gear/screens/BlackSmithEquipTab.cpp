@@ -205,9 +205,26 @@ void BlackSmithEquipTab::UpdateStorage() {
 void BlackSmithEquipTab::HandleItemAction(const std::string& action, const Value& param) {
   if (action == KnightInfoEquipItem::kOnInit) {
     if (auto* row = param.as<KnightInfoEquipItem*>()) row->SetVisitSource(KnightInfoEquipItem::VisitSource::BlackSmith);
+  } else if (action == KnightInfoEquipItem::kOnClickItem) {
+    auto* row = param.as<KnightInfoEquipItem*>();
+    if (row && row->Data())
+      SelectEquipItem(row);
+    else
+      ClearSelectEquipItem();
   } else if (action == KnightInfoEquipItem::kOnReqLock) {
     ShowToastText(Datas::getArString(param.as<bool>() ? "Gear.GearLockedDesc" : "Gear.GearUnlockDesc"));
   }
+}
+
+void BlackSmithEquipTab::SelectEquipItem(KnightInfoEquipItem* row) {
+  gearTip.SetIsShowCompare(false);
+  gearTip.ShowTip(row->Data());
+  selectItem = row;
+}
+
+void BlackSmithEquipTab::ClearSelectEquipItem() {
+  if (gearTip.IsShowTip()) gearTip.CloseTip();
+  selectItem = nullptr;
 }
 
 void BlackSmithEquipTab::ShowToastText(const std::string& text) {
@@ -411,6 +428,7 @@ void BlackSmithEquipTab::Draw() {
 }
 
 void BlackSmithEquipTab::OnPopOver() {
+  ClearSelectEquipItem();
   for (const auto& list : equipScrollLists) list->Clear();
   for (auto& data : listData) data.clear();
   UnderSellState = false;

@@ -7,6 +7,7 @@
 
 #include "core/HashObject.h"
 #include "gear/Arm.h"
+#include "gear_views/GearArmTip.h"
 #include "ui/widgets/IEventHandler.h"
 #include "ui/widgets/UIObject.h"
 
@@ -77,7 +78,13 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   void askCode(const std::vector<Shared<Arm>>& taken);
   void showEmpty();
 
+  /// Opens the arm's tip over the lists, or closes it for a row without an arm.
+  void SelectEquipItem(KnightInfoEquipItem* row);
+  void ClearSelectEquipItem();
+
   std::array<std::vector<Shared<Arm>>, kLists> listData;
+  GearArmTip gearTip;
+  KnightInfoEquipItem* selectItem = nullptr;
   std::array<bool, kLists> needRebuildEquips{};
   float toastShown = -1;
   /// The code dialog, waiting for the menus to come to rest.
