@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
+#include "engine/runtime/Log.h"
 #include "net/http/ActionForm.h"
 #include "net/http/DeviceFields.h"
 #include "net/http/LoomNet.h"
@@ -100,16 +101,21 @@ void StartupActions::ReqCityInfo(const Params& /*param*/, const OkFunc& okFunc, 
 }
 
 void StartupActions::SendPushToKen(const OkFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm()
-      .add("token", engine::preferences::getString("QLX_DEVICE_TOKEN"))
-      .add("global_set", engine::preferences::getInt("PUSH_TYPE"))
-      .post("pushNotification.php", okFunc, errorFunc);
+  // The platform layer keeps the device's push token here.
+  const std::string token = engine::preferences::getString("TMP_DEVICE_TOKEN");
+  const int global = engine::preferences::getInt("PUSH_TYPE");
+  // The token itself stays out of the log.
+  engine::log::info("Send token--{}   global_set---{}", token.empty() ? "none" : "(hidden)", global);
+  ActionForm().add("token", token).add("global_set", global).post("pushNotification.php", okFunc, errorFunc);
 }
 
 void StartupActions::UpdateContentPushSetting(int citySet, int marchSet, int mailSet, const OkFunc& okFunc,
                                               const ErrorFunc& errorFunc) {
+  const int global = engine::preferences::getInt("PUSH_TYPE");
+  engine::log::info("No Send token-- city_set{}   global_set---{}  march_set{}   mail_set{}", citySet, global, marchSet,
+                    mailSet);
   ActionForm()
-      .add("global_set", engine::preferences::getInt("PUSH_TYPE"))
+      .add("global_set", global)
       .add("city_set", citySet)
       .add("march_set", marchSet)
       .add("mail_set", mailSet)
