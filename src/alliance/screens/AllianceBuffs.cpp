@@ -35,7 +35,8 @@ bool isAdmin() {
   return alliance && alliance->isAdmin();
 }
 
-/// The insufficient-points dialog, whose OK leads to the donations.
+}  // namespace
+
 void offerDonations(std::string_view key, std::function<void()> donate) {
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();
@@ -46,8 +47,6 @@ void offerDonations(std::string_view key, std::function<void()> donate) {
   menus.PushConfirmDialog(
       text(key), "", [donate] { donate(); }, nullptr);
 }
-
-}  // namespace
 
 VG_DESCRIBE(AllianceBuffItem) { VG_FIELDS(level, timer, sl_lock, line, btnRight); }
 
@@ -186,11 +185,14 @@ void AllianceBuffDetail::setData(const AllianceExtInfo::Buff& buff) {
   const float shift = buff->IsTemp ? 0 : -kActivationBlock;
   for (std::size_t index = 0; index < movedParts().size(); ++index)
     (this->*movedParts()[index])->rect.y = homeY[index] + shift;
+  // A note stands in the place of the button that it explains.
+  btnActive->SetVisible(buff->IsTemp && !activeAuth->visible);
   reqTip->SetVisible(initRequestTips());
   const bool full = buff->Lvl >= buff->FullLvl;
   maxLevelTip->SetVisible(full);
-  for (UIObject* part : std::initializer_list<UIObject*>{nextlvl.get(), nextlvlDes.get(), btnUpgrade.get()})
-    part->SetVisible(!full);
+  nextlvl->SetVisible(!full);
+  nextlvlDes->SetVisible(!full);
+  btnUpgrade->SetVisible(!full && !upgradeAuth->visible);
   if (full) {
     reqTip->SetVisible(false);
     upgradeCost->SetVisible(false);

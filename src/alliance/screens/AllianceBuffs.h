@@ -15,6 +15,9 @@ class NavigatorController;
 class ScrollList;
 class ToolBar;
 
+/// The dialog of too few points, whose OK leads towards the donations.
+void offerDonations(std::string_view textKey, std::function<void()> donate);
+
 /// One buff of a tab. Its data is an `AllianceExtInfo::Buff`; a tap reports "alliance_buff" with it.
 class AllianceBuffItem : public ListItem {
   VG_CLASS(AllianceBuffItem, ListItem)

@@ -1,6 +1,7 @@
 #include "alliance/screens/AllianceShop.h"
 
 #include "alliance/AllianceExtInfo.h"
+#include "alliance/screens/AllianceBuffs.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -91,19 +92,10 @@ void Info2_Shop::HandleItemAction(const std::string& action, const Value& data) 
 }
 
 void Info2_Shop::DonateMore() {
-  MenuMgr& menus = MenuMgr::Instance();
-  const auto dialog = menus.getConfirmDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
-  dialog->setButtonText(text("Alliance.DonateMore"), text("Common.Cancel_Button"));
-  menus.PushConfirmDialog(
-      text("Alliance.InsufficientAP_ToBuyAllianceShopItem"), "",
-      [] {
-        MenuMgr::Instance().PopMenu();
-        MenuMgr::Instance().sendNotification("alliace_donate_more");
-      },
-      nullptr);
+  offerDonations("Alliance.InsufficientAP_ToBuyAllianceShopItem", [] {
+    MenuMgr::Instance().PopMenu();
+    MenuMgr::Instance().sendNotification("alliace_donate_more");
+  });
 }
 
 void Info2_Shop::Update() {
