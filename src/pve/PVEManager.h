@@ -49,6 +49,11 @@ class PVEManager : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+  /// A level of the campaign's timed chapters.
+  bool isTimePeriodLevel(std::int64_t /*levelId*/) {
+    VG_UNBUILT();
+    return false;
+  }
   /// Makes the campaign's data ready, then calls back.
   void CheckPveData(std::function<void()> /*ready*/) { VG_UNBUILT(); }
 };

@@ -47,8 +47,6 @@ VG_DESCRIBE(ReportObj) {
             miningCountLoot, miningScrollItem);
 }
 
-VG_DESCRIBE(NewDetailObj) {}
-
 void ReportObj::Init() {
   Super::Init();
   for (const auto& label : {labelTitle,

@@ -7,6 +7,7 @@
 
 #include "core/HashObject.h"
 #include "core/Unbuilt.h"
+#include "mail/screens/NewDetailObj.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/UIObject.h"
 
@@ -157,20 +158,6 @@ class ReportObj : public UIObject {
   std::string finalTime = "0m0s";
   /// The random half of a raid's result, drawn once per report so that the view does not flicker.
   int raidVariant = 1;
-};
-
-}  // namespace vellgard
-
-namespace vellgard {
-
-/// A battle's troop-by-troop detail: each side's rows of fought, survived, lost and revived.
-class NewDetailObj : public UIObject {
-  VG_CLASS(NewDetailObj, UIObject)
-  void Init() override { Super::Init(); }
-  void setData(const Hash& /*param*/) { VG_UNBUILT(); }
-  void clearComponent() { VG_UNBUILT(); }
-  void Update() override { VG_UNBUILT(); }
-  void Draw() override { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -82,6 +82,56 @@ void ReportTroopDetailItem::Draw() {
           ReportAttacker, ReportAttackerDes, attackerLocationBtn);
 }
 
+VG_DESCRIBE(ReportTroopItem) {
+  VG_FIELDS(troopName, foughtTitle, revivedTitle, lostTitle, survivedTitle, spiritTitle, foughtNum, revivedNum,
+            lostNume, survivedNum, spiritNum, bg, line);
+}
+
+void ReportTroopItem::Init() {
+  Super::Init();
+  bg->SetVisible(false);
+  line->SetVisible(true);
+  foughtTitle->txt = Datas::getArString("Common.Fought") + ":";
+  revivedTitle->txt = Datas::getArString("Common.Revived") + ":";
+  lostTitle->txt = Datas::getArString("Common.Lost") + ":";
+  survivedTitle->txt = Datas::getArString("Common.Survived") + ":";
+  spiritTitle->txt = Datas::getArString("Common.Spirit") + ":";
+}
+
+void ReportTroopItem::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(bg, line, troopName, foughtTitle, revivedTitle, lostTitle, survivedTitle, spiritTitle, foughtNum, revivedNum,
+          lostNume, survivedNum, spiritNum);
+}
+
+VG_DESCRIBE(ReportTroopItemHeader) {
+  VG_FIELDS(attackerWhite, atk_bg1, atk_bg2, attackerHeader, attackTitle, attackCrit, skillIcon);
+}
+
+void ReportTroopItemHeader::Init() {
+  Super::Init();
+  for (const auto& label : {attackerWhite, atk_bg1, atk_bg2, attackerHeader, attackTitle, attackCrit, skillIcon})
+    if (label) label->Init();
+}
+
+void ReportTroopItemHeader::SetRowData(const Hash& data) {
+  mData = data;
+  attackerHeader->txt = Text::upper(Datas::getArString("Common.Attackers"));
+  const std::string name = data.child("displayName").toText();
+  std::string title = "(" + (name.empty() ? Datas::getArString("Common.Enemy") : name) + ")";
+  if (!name.empty() && data.child("side1XCoord").hasValue())
+    title += " - (" + data.child("side1XCoord").toText() + "," + data.child("side1YCoord").toText() + ")";
+  title += data.child("winner").toInt() == 1 ? "- " + Datas::getArString("Common.Winner") + "\n" : "\n";
+  attackTitle->txt = title;
+}
+
+void ReportTroopItemHeader::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(attackerWhite, atk_bg1, atk_bg2, attackerHeader, attackTitle, attackCrit, skillIcon);
+}
+
 VG_DESCRIBE(MiningRewardItem) {
   VG_FIELDS(lBg, lItemIcon, lItemName, lItemCount, itemIcon, HighLightAlpha, DarkLightAlpha);
 }

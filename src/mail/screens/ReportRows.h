@@ -32,6 +32,31 @@ class ReportTroopDetailItem : public ListItem {
   std::pair<std::string, Hash> mData;
 };
 
+/// One troop type's figures in a battle's detail; the detail view writes its name and numbers.
+class ReportTroopItem : public ListItem {
+  VG_CLASS(ReportTroopItem, ListItem)
+
+  void Init() override;
+  void Draw() override;
+
+  Ref<Label> troopName, foughtTitle, revivedTitle, lostTitle, survivedTitle, spiritTitle, foughtNum, revivedNum,
+      lostNume, survivedNum, spiritNum, bg, line;
+};
+
+/// The head of one rally member's rows in a battle's detail.
+class ReportTroopItemHeader : public ListItem {
+  VG_CLASS(ReportTroopItemHeader, ListItem)
+
+  void Init() override;
+  void SetRowData(const Hash& data);
+  void Draw() override;
+
+  Ref<Label> attackerWhite, atk_bg1, atk_bg2, attackerHeader, attackTitle, attackCrit, skillIcon;
+
+ private:
+  Hash mData;
+};
+
 /// One item found at a mine, with its count.
 class MiningRewardItem : public ListItem {
   VG_CLASS(MiningRewardItem, ListItem)
