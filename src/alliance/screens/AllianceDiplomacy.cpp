@@ -3,6 +3,7 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/NavigatorController.h"
 #include "ui/widgets/Button4Page.h"
@@ -28,11 +29,6 @@ int pagesFor(std::size_t count, int perPage) { return (static_cast<int>(count) -
 
 std::string ownerOf(const DipAllianceVO& alliance) {
   return alliance.host.empty() ? alliance.founderName : alliance.host;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 }  // namespace
@@ -107,7 +103,7 @@ void Info2_DipSet::Init() {
 void Info2_DipSet::buttonHandler(const std::string& parameter) {
   if (parameter == "SEARCH") {
     const std::string input = it_in->txt;
-    if (trimmed(input).size() <= 2)
+    if (Text::trim(input).size() <= 2)
       return ErrorMgr::instance().PushError("", text("GetAllianceSearchResults.EntryAtleast"));
     Alliance::getInstance().reqAllianceSearch(input, guard([this](const Alliances& list) { resultLoaded(list); }));
     return;

@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "engine/render/Picture.h"
 #include "engine/runtime/Clock.h"
 #include "ui/menus/MenuMgr.h"
@@ -18,11 +19,6 @@ namespace vellgard {
 namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 const engine::Color colorSelfName = Global::RGB(30, 164, 127), colorSelfMessage = Global::RGB(30, 164, 127),
                     colorOtherName = Global::RGB(255, 149, 0), colorOtherMessage = Global::RGB(145, 99, 21),
@@ -200,7 +196,7 @@ void AllianceWallCon::Draw() {
 }
 
 std::string AllianceWallCon::takeInput() {
-  std::string typed = trimmed(input->txt);
+  std::string typed(Text::trim(input->txt));
   input->txt.clear();
   input->setKeyboardTxt("");
   return typed;
