@@ -141,7 +141,8 @@ Json Service::refuse(const Refusal& refusal, const Form& form) {
   if (refusal.code() != Refusal::Lacking) return answer;
   // The client thought it could afford this: put its figures right.
   World world = snapshot();
-  if (Player* player = world.playerOfDevice(form.textOr("mobileid"), form.world)) answer["updateSeed"] = player->updateSeed();
+  if (Player* player = world.playerOfDevice(form.textOr("mobileid"), form.world))
+    answer["updateSeed"] = player->updateSeed();
   return answer;
 }
 

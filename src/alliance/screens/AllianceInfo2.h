@@ -2,8 +2,8 @@
 #pragma once
 
 #include "alliance/Alliance.h"
-#include "alliance/screens/AllianceDiplomacy.h"
 #include "alliance/screens/AllianceBuffs.h"
+#include "alliance/screens/AllianceDiplomacy.h"
 #include "alliance/screens/AllianceShop.h"
 #include "alliance/screens/BaseAllianceTab.h"
 #include "ui/widgets/ComposedUIObj.h"
