@@ -1,5 +1,6 @@
 // The layouts of the gear screens' small widgets, and the extension that grows a toast or a result page.
 #include "core/Global.h"
+#include "gear/screens/ArcSelectControl.h"
 #include "gear/screens/ArmSkillTips.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StoneWidgets.h"
@@ -110,6 +111,29 @@ TEST_F(GearWidgets, StartingAgainReplacesTheRunningExtensionAndItsEnd) {
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(page.rect, grown) << "the second start takes the rectangle of the moment as its full size";
+}
+
+TEST_F(GearWidgets, TheArcRisesOnceFoldsOnceAndStopsFoldedWithoutReporting) {
+  auto& arc = Node::create("arc").add<ArcSelectControl>();
+  arc.rect = {0, 756, 640, 0};
+  arc.Init();
+  int reported = 0;
+  arc.OnTouchEnd = [&](int) { ++reported; };
+  arc.StartAnim();
+  EXPECT_EQ(arc.GetState(), ArcSelectControl::State::Expand);
+  arc.StartAnim();
+  EXPECT_EQ(arc.GetState(), ArcSelectControl::State::Expand) << "a second start while rising changes nothing";
+  for (int i = 0; i < 100 && arc.GetState() != ArcSelectControl::State::ExpandStill; ++i) {
+    step();
+    arc.Update();
+  }
+  ASSERT_EQ(arc.GetState(), ArcSelectControl::State::ExpandStill);
+  EXPECT_FLOAT_EQ(arc.rect.y + arc.rect.height, 756) << "the panel rises from its base line";
+  arc.Stop();
+  EXPECT_EQ(arc.GetState(), ArcSelectControl::State::FoldStill);
+  EXPECT_EQ(arc.rect.height, 0);
+  EXPECT_EQ(reported, 0);
+  EXPECT_EQ(ArcSelectControl::Destination(4), Rect(417, 17, 100, 100));
 }
 
 }  // namespace
