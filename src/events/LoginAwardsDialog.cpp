@@ -50,7 +50,8 @@ void LoginAwardsDialog::Init() {
   btnConfirm->OnClick = guard([this] { onClick(); });
   lightBGtoRight->InitSpeed(kLightSpeed, 1);
   lightBGtoLeft->InitSpeed(kLightSpeed, -1);
-  if (!mask->image) mask->image = Picture::load("Textures/UI/background/square_black");
+  if (!mask->mystyle.normal.background)
+    mask->mystyle.normal.background = Picture::load("Textures/UI/background/square_black");
 }
 
 void LoginAwardsDialog::OnPush(const Value& param) {

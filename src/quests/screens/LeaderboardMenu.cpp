@@ -68,7 +68,7 @@ void LeaderboardMenu::Init() {
   btn_x->OnClick = guard([this] { clearSearch(); });
   btn_search->OnClick = guard([this] { search(); });
   btn_search->txt = text("Common.Search");
-  btn_reward->OnClick = guard([this] { claimPrize(); });
+  btn_reward->OnClick = guard([this] { OnButtonClaim(); });
   btn_reward->txt = text("Common.Reward");
   btnHelp->OnClick = guard([this] { openHelp(); });
   t_name->txt = endsIn();
@@ -404,14 +404,16 @@ void LeaderboardMenu::openHelp() {
   openInGameHelp("other", "rank", "Leaderboard.Title");
 }
 
-void LeaderboardMenu::claimPrize() {
+void LeaderboardMenu::OnButtonClaim() {
   EventCenter::getInstance().reqGetladderWarPrize(std::to_string(LadderWar::instance().LadderWarEventId()),
-                                                  guard([this](const Value& prizes) {
-                                                    LadderWar::instance().setRewardState(Reward::REWARD_CLAIMED);
-                                                    UpdateSeed::instance().update_seed_ajax(true);
-                                                    MenuMgr::Instance().PushMenu("EventAwardMenu", prizes, "trans_pop");
-                                                    if (Active) drawPrizeState();
-                                                  }));
+                                                  guard([this](const Value& prizes) { RealGetPrize(prizes); }));
+}
+
+void LeaderboardMenu::RealGetPrize(const Value& prizes) {
+  LadderWar::instance().setRewardState(Reward::REWARD_CLAIMED);
+  UpdateSeed::instance().update_seed_ajax(true);
+  MenuMgr::Instance().PushMenu("EventAwardMenu", prizes, "trans_pop");
+  if (Active) drawPrizeState();
 }
 
 void LeaderboardMenu::drawGlorySeason() {

@@ -71,7 +71,8 @@ class LeaderboardMenu : public ComposedMenu {
   void search();
   void clearSearch();
   void openHelp();
-  void claimPrize();
+  void OnButtonClaim();
+  void RealGetPrize(const Value& prizes);
   bool onlyCrossWorldNotice() const;
 
   std::vector<int> toolbarValue;
