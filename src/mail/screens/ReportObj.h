@@ -147,6 +147,8 @@ class ReportObj : public UIObject {
   /// The scene of a fought report: won or lost, of the player's race and the attack's effect.
   void battleScene(bool orReturned);
   void raidBranch();
+  /// The scout's sections, each that the body holds, in the order the reports give them.
+  void addScoutSections(bool withKnight);
 
   Hash g_header, g_data, seed;
   int g_marchType = 0, g_marchStatus = 0, reportID = 0, cityStatus = 2;

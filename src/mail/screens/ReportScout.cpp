@@ -27,6 +27,27 @@ Hash only(const Hash& body, std::initializer_list<const char*> keys, bool always
 
 }  // namespace
 
+void ReportObj::addScoutSections(bool withKnight) {
+  const auto section = [this](const Ref<ScoutReportObj>& widget, const Hash& part) {
+    widget->setData(part);
+    add(widget);
+  };
+  if (withKnight && g_data.has("ladderWarKnight")) section(scoutLadderWarKnight, only(g_data, {"ladderWarKnight"}));
+  if (g_data.has("unts")) section(scoutUnit, only(g_data, {"unts"}));
+  if (g_data.has("frt")) section(scoutFrt, only(g_data, {"frt"}));
+  if (g_data.has("pop") || g_data.has("gld") || g_data.has("hap"))
+    section(scoutView, only(g_data, {"pop", "gld", "hap"}, true));
+  if (g_data.has("blds")) section(scoutBuild, only(g_data, {"blds"}));
+  if (g_data.has("rsc")) {
+    const Hash castar = g_data.child("castarResult");
+    section(scoutRes, Hash{{"resources", Hash{{"scoutCastar", castar.child("scoutCastar").toInt()},
+                                              {"scoutMaxCastar", castar.child("scoutMaxCastar").toInt()},
+                                              {"isCastarPro", castar.child("isCastarPro").toBool()},
+                                              {"rsc", g_data.child("rsc")}}}});
+  }
+  if (g_data.has("tch")) section(scoutTec, only(g_data, {"tch"}));
+}
+
 std::string ReportObj::renderImproveEagleEyes(bool isInstantScout) const {
   const int level = seed ? seed.at("tech.tch6").toInt() : 0;
   if (level <= 9 && g_data.child("score").toInt() >= 1 && !isInstantScout)
@@ -62,24 +83,7 @@ void ReportObj::scoutReport() {
     g_scoutReport = hint + "\n";
     add(labelDescription);
   }
-  const auto section = [this](const Ref<ScoutReportObj>& widget, const Hash& part) {
-    widget->setData(part);
-    add(widget);
-  };
-  if (g_data.has("unts")) section(scoutUnit, only(g_data, {"unts"}));
-  if (g_data.has("frt")) section(scoutFrt, only(g_data, {"frt"}));
-  if (g_data.has("pop") || g_data.has("gld") || g_data.has("hap"))
-    section(scoutView, only(g_data, {"pop", "gld", "hap"}, true));
-  if (g_data.has("blds")) section(scoutBuild, only(g_data, {"blds"}));
-  if (g_data.has("rsc")) {
-    const Hash castar = g_data.child("castarResult");
-    const Hash resources{{"scoutCastar", castar.child("scoutCastar").toInt()},
-                         {"scoutMaxCastar", castar.child("scoutMaxCastar").toInt()},
-                         {"isCastarPro", castar.child("isCastarPro").toBool()},
-                         {"rsc", g_data.child("rsc")}};
-    section(scoutRes, Hash{{"resources", resources}});
-  }
-  if (g_data.has("tch")) section(scoutTec, only(g_data, {"tch"}));
+  addScoutSections(false);
 }
 
 void ReportObj::ParseLadderWarKnightData(const Hash& header) {
@@ -98,27 +102,9 @@ void ReportObj::scoutLadderWarReport() {
   renderReportTitle(g_scoutTitle);
   if (g_data.has("score") && g_data.child("score").toInt() >= 1) {
     g_scoutReportTitle = T("ModalMessagesViewReports.ScoutingReport") + "\n";
-    const auto section = [this](const Ref<ScoutReportObj>& widget, const Hash& part) {
-      widget->setData(part);
-      add(widget);
-    };
-    if (g_data.has("ladderWarKnight")) section(scoutLadderWarKnight, only(g_data, {"ladderWarKnight"}));
-    if (g_data.has("unts")) section(scoutUnit, only(g_data, {"unts"}));
-    if (g_data.has("frt")) section(scoutFrt, only(g_data, {"frt"}));
-    if (g_data.has("pop") || g_data.has("gld") || g_data.has("hap"))
-      section(scoutView, only(g_data, {"pop", "gld", "hap"}, true));
-    if (g_data.has("blds")) section(scoutBuild, only(g_data, {"blds"}));
-    if (g_data.has("rsc")) {
-      const Hash castar = g_data.child("castarResult");
-      section(scoutRes, Hash{{"resources", Hash{{"scoutCastar", castar.child("scoutCastar").toInt()},
-                                                {"scoutMaxCastar", castar.child("scoutMaxCastar").toInt()},
-                                                {"isCastarPro", castar.child("isCastarPro").toBool()},
-                                                {"rsc", g_data.child("rsc")}}}});
-    }
-    if (g_data.has("tch")) section(scoutTec, only(g_data, {"tch"}));
+    addScoutSections(true);
   }
   texturePath = "scout_win_city";
-  Ref<Label> placed;
   if (side == 1) {
     headerTitle->txt = T("ModalMessagesViewReports.ScoutingAt") + " ";
     titleLocationBtn->txt = T("Ladder.WarBtn");
