@@ -6,6 +6,8 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "chat/ChatData.h"
+#include "chat/SocketConnect.h"
 #include "core/Global.h"
 
 namespace vellgard {
@@ -161,6 +163,14 @@ void AllianceExtInfo::SerializeExtInfo(const Hash& record) {
   MyUnclaimedAlliancePoint = number(record.child("paymentPoint"));
   if (ali && ali.has("lbk")) lbk_ = ali.child("lbk").toText();
   if (ali && ali.has("lbs")) lbs_ = ali.child("lbs").toText();
+}
+
+void AllianceExtInfo::AnnounceLevel(const std::string& message) {
+  SocketConnect& socket = SocketConnect::getInstance();
+  if (Datas::bChatSocket && socket.m_bInitOK)
+    socket.sendAllianceMessage(message);
+  else
+    ChatData::getInstance().sendAllianceMessage(message);
 }
 
 void AllianceExtInfo::AddPurchasePoints(std::int64_t alliancePoints, std::int64_t ownPoints, int level) {

@@ -12,7 +12,6 @@
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
 
 namespace vellgard {
 
@@ -114,7 +113,7 @@ class AllianceExtInfo : public engine::Tracked {
   /// A member's purchase earned the alliance and the member points; the alliance may have risen to `level`.
   void AddPurchasePoints(std::int64_t alliancePoints, std::int64_t ownPoints, int level);
   /// Tells the alliance's chat that it rose a level.
-  void AnnounceLevel(const std::string& /*message*/) { VG_UNBUILT(); }
+  void AnnounceLevel(const std::string& message);
 
   bool RankEnable = true, DonateEnable = false, DonateItemEnable = false, PaymentAPEnable = false;
   std::int64_t AccumulatePoint = 0, ExpendPoint = 0, MyUnclaimedAlliancePoint = 0, MyClaimedAlliancePoint = 0,
