@@ -104,17 +104,20 @@ void WorldItem::ReturnWorld() {
 }
 
 void WorldItem::signUp(bool create) {
-  LoomNet::signup(worldInfo->worldId, guard([this](const Hash& answer) { SwitchWorldOk(answer); }), {}, create);
+  // The row may show another world, or be gone, when the answer comes; the realm has switched all the same.
+  const int worldId = worldInfo->worldId;
+  LoomNet::signup(
+      worldId, [worldId](const Hash& answer) { SwitchWorldOk(worldId, answer); }, {}, create);
 }
 
-void WorldItem::SwitchWorldOk(const Hash&) {
+void WorldItem::SwitchWorldOk(int worldId, const Hash&) {
   Datas& datas = Datas::Instance();
   NativeCaller::getInstance().RoleLogout(std::to_string(datas.tvuid()));
   AnalyticsManager& analytics = AnalyticsManager::Instance();
   analytics.EndTimeTrackEvent("logout");
   analytics.ClearAccountID();
   analytics.ClearSuperProperties();
-  datas.setWorldid(worldInfo->worldId);
+  datas.setWorldid(worldId);
   datas.setScenceLevel(kCityLevel);
   Datas::saveCityOrder(1);
   DragonBossMarchController::instance().ClearMarchDic();

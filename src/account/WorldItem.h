@@ -15,7 +15,8 @@ class WorldItem : public ListItem {
   void Draw() override;
   void UpdateData() override;
   void ReturnWorld();
-  void SwitchWorldOk(const Hash& answer);
+  /// Follows the realm into the world it signed the player into.
+  static void SwitchWorldOk(int worldId, const Hash& answer);
 
   /// The colour of a fill band, or nothing for a band that the client does not know.
   static std::optional<Color> bandColour(int population);
