@@ -25,7 +25,6 @@ namespace Reward = Constant::LadderWarRewardStatus;
 
 constexpr int kDeploymentTab = 0, kSeasonTab = 0, kSevenDaysTab = 1;
 constexpr int kTroopTabGenerals = 0, kTroopTabTroops = 1;
-constexpr int kScrollAfterRows = 6, kRowsAboveMe = 4;
 constexpr int kCrossWorldLevel = 14;
 constexpr std::int64_t kOneDay = 24 * 60 * 60;
 
@@ -156,116 +155,6 @@ std::string LeaderboardMenu::CurDateType() const {
 
 bool LeaderboardMenu::onDeploymentView() const {
   return onLadderTab() && toolBarDate->selectedIndex() == kDeploymentTab;
-}
-
-void LeaderboardMenu::ResetDataSource(int pageIndex) {
-  const std::string type = CurType();
-  auto shown =
-      guard([this](const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer) {
-        if (Active) showPage(rows, total, pagesize, pageindex, answer);
-      });
-  if (type != "ladder")
-    Leaderboard::ReqLeaderBoard(shown, pageIndex, keyword, type, CurDateType());
-  else if (toolBarDate->selectedIndex() >= 1)
-    Leaderboard::ReqLadderWarLeaderBoard(shown, pageIndex, "leaderboard", keyword);
-}
-
-void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pagesize, int pageindex,
-                               const Hash& answer) {
-  const bool ladder = CurType() == "ladder";
-  leaderList->SetData(rows);
-  if (onGloryTab()) {
-    fillGloryEntry(answer);
-    leaderList->ResetPos();
-  } else if (ladder) {
-    int firstRank = 0, lastRank = 0;
-    if (rows.size() >= kScrollAfterRows && pageindex == 0) {
-      firstRank = rows.front().as<Shared<LadderWarVO>>()->rank;
-      lastRank = rows.back().as<Shared<LadderWarVO>>()->rank;
-    }
-    fillLadderEntry(answer, firstRank, lastRank);
-  } else {
-    leaderList->ResetPos();
-  }
-  // A page size below one counts no full pages, and the whole total as what is left over.
-  const int pages = pagesize >= 1 ? total / pagesize + (total % pagesize > 0 ? 1 : 0) : (total > 0 ? 1 : 0);
-  curIndex = pages > 0 ? pageindex : 0;
-  inputPager->setPages(curIndex, pages);
-  lbl_noresult->SetVisible(false);
-  lblWait->SetVisible(false);
-  const bool waiting = ladder && answer.has("IsStart") && answer.child("IsStart").toInt() == 0;
-  if (!waiting && rows.empty()) {
-    lbl_noresult->txt = text(keyword.empty() ? "Alliance.NO_Alliances" : "GetAllianceSearchResults.NoResults");
-    lbl_noresult->SetVisible(true);
-  }
-  if (waiting) {
-    const LadderWar& war = LadderWar::instance();
-    const int loss = war.IsTroopLoss(), change = war.IsChangeDefTroop();
-    const char* key = "Ladder.Tips_Text1";
-    if (war.IsEventPrepare()) {
-      if (loss == 0 && change == 0)
-        key = "Ladder.Text1";
-      else if (loss == 0 && change == 1)
-        key = "Ladder.Text3";
-      else if (loss == 1 && change == 1)
-        key = "Ladder.Text4";
-    } else if (loss == 0 && change == 0) {
-      key = "Ladder.Text1";
-    }
-    lblWait->txt = text(key);
-    lblWait->SetVisible(true);
-  }
-  if (currentBoard() == Might) {
-    const std::int64_t last = Leaderboard::GetLastUpdate();
-    lblTips2->txt = last < 1 ? text("Leaderboard.tipDaily")
-                             : text("Leaderboard.tipPre") + " " +
-                                   Global::Format(text("Leaderboard.ago2"),
-                                                  {TimeFormatHelper::timeFormatStrAbout(
-                                                      std::max<std::int64_t>(GameMain::unixtime() - last, 1))});
-  }
-}
-
-void LeaderboardMenu::fillGloryEntry(const Hash& answer) {
-  const Hash self = answer.child("self");
-  myIndex->txt = self.child("rank").toText();
-  mylblName->txt = self.child("displayName").toText();
-  mylblAllianceName->txt = self.child("allianceName").toText();
-  mylblMight->txt = self.child("glory").toText();
-  mylblRank->image = Picture::find("Atlas/Glory_Icons/" + self.child("gloryIcon").toText());
-  if (toolBarDate->selectedIndex() > 1) toolBarDate->SelectTab(kSeasonTab);
-  if (toolBarDate->selectedIndex() == kSeasonTab) endTime = answer.child("endTime").toLong();
-  if (GameMain::unixtime() < endTime) {
-    t_name->SetVisible(true);
-    t_name2->SetVisible(true);
-  } else {
-    t_name2->SetVisible(false);
-    if (toolBarDate->selectedIndex() == kSeasonTab) t_name->txt = text("Glory.SeasonEnd");
-  }
-}
-
-void LeaderboardMenu::fillLadderEntry(const Hash& answer, int firstRank, int lastRank) {
-  if (toolBarDate->selectedIndex() > 1) toolBarDate->SelectTab(1);
-  toolBarTroop->SetSelectedIndex(kTroopTabGenerals);
-  if (!answer.has("event")) return;
-  const Hash ranking = answer.child("event").child("ranking");
-  const Hash mine = ranking.child("myScore");
-  mylblName->txt = mine.child("name").toText();
-  mylblAllianceName->txt = mine.child("allianceName").toText();
-  const int myRank = mine.child("rank").toInt();
-  LadderWar::instance().setMyRank(myRank);
-  myIndex->txt = std::to_string(myRank);
-  tipsOnLeaderboard->txt =
-      text("Leaderboard.tipPre") + " " + Util::FormatUnixTimeHHMM(ranking.child("lastUpdateTime").toLong());
-  drawLadderTime();
-  scrollToRow(myRank, firstRank, lastRank);
-}
-
-void LeaderboardMenu::scrollToRow(int myRank, int firstRank, int lastRank) {
-  if (firstRank == 0 || lastRank == 0 || myRank - firstRank <= kRowsAboveMe) return leaderList->ResetPos();
-  // Ranks are counted as rows of this page, which need not begin at rank 1.
-  const int myRow = myRank - firstRank + 1, lastRow = lastRank - firstRank + 1;
-  const int firstShown = lastRow - myRow > kRowsAboveMe ? myRow - 2 : lastRow - 6;
-  leaderList->SetToLine(std::max(firstShown, 0));
 }
 
 void LeaderboardMenu::displaySetting() {
