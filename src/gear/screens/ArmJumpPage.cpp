@@ -88,17 +88,7 @@ void ArmJumpPage::Jump(int destination) {
       });
 }
 
-void ArmJumpPage::menuLeftHandler() {
-  auto& menus = MenuMgr::Instance();
-  menus.PopMenu();
-  auto* gates = ServiceLocator::GetGearSysController();
-  if (gates && gates->IsOpenGearSys() && !menus.hasMenuByName("GeneralMenu")) {
-    auto& building = Building::instance();
-    const int slot = building.getPositionForType(Constant::Building::BLACKSMITH);
-    menus.PushMenu("BlackSmithMenu",
-                   Hash{{"index", 1}, {"info", building.buildingInfo(slot, Constant::Building::BLACKSMITH)}});
-  }
-}
+void ArmJumpPage::menuLeftHandler() { ArmMenu::ReturnToBlacksmith(); }
 
 bool ArmJumpPage::OnBackButton() {
   if (NewFteMgr::Instance().IsDoingFte() || disabled) return false;

@@ -194,7 +194,7 @@ void ArmMenu::SetEnableTabClick(bool enable) {
   tabControl->SetEnableBarClick(enable);
 }
 
-void ArmMenu::menuLeftHandler() {
+void ArmMenu::ReturnToBlacksmith() {
   auto& menus = MenuMgr::Instance();
   menus.PopMenu();
   auto* open = gates();

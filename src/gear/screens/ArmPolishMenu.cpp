@@ -1,5 +1,7 @@
 #include "gear/screens/ArmPolishMenu.h"
 
+#include "gear/screens/ArmMenu.h"
+
 #include "app/Datas.h"
 #include "city/Building.h"
 #include "core/Global.h"
@@ -212,17 +214,7 @@ void ArmPolishMenu::updatePolishMenu(const Value& param) {
   refresh();
 }
 
-void ArmPolishMenu::back() {
-  auto& menus = MenuMgr::Instance();
-  menus.PopMenu();
-  auto* gates = ServiceLocator::GetGearSysController();
-  if (gates && gates->IsOpenGearSys() && !menus.hasMenuByName("GeneralMenu")) {
-    auto& building = Building::instance();
-    const int slot = building.getPositionForType(Constant::Building::BLACKSMITH);
-    menus.PushMenu("BlackSmithMenu",
-                   Hash{{"index", 1}, {"info", building.buildingInfo(slot, Constant::Building::BLACKSMITH)}});
-  }
-}
+void ArmPolishMenu::back() { ArmMenu::ReturnToBlacksmith(); }
 
 bool ArmPolishMenu::OnBackButton() {
   if (NewFteMgr::Instance().IsDoingFte() || disabled) return false;
