@@ -1,6 +1,7 @@
 // The members of a large alliance: showing a page of them, and scrolling, cost no more than a short list does.
 #include <benchmark/benchmark.h>
 
+#include "ScrollingList.h"
 #include "alliance/AllianceMemberVO.h"
 #include "engine/runtime/Templates.h"
 #include "engine/window/App.h"
@@ -8,20 +9,6 @@
 
 namespace vellgard {
 namespace {
-
-constexpr float kUnitsPerFrame = 37;
-
-struct MemberListOwner : Component {
-  void Update() override {
-    if (list->m_nOffSet + step > 0 || list->m_nOffSet + step < -list->maxOffset()) step = -step;
-    list->m_nOffSet += step;
-    list->Update();
-  }
-  void OnGuiPass() override { list->Draw(); }
-
-  Ref<ScrollList> list;
-  float step = -kUnitsPerFrame;
-};
 
 std::vector<Shared<AllianceMemberVO>> members(std::int64_t count) {
   std::vector<Shared<AllianceMemberVO>> list;
@@ -50,7 +37,7 @@ void openMemberPage(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     ScrollList& list = memberList();
     list.SetData(data);
-    auto& owner = Node::create("owner").add<MemberListOwner>();
+    auto& owner = Node::create("owner").add<ScrollingList>();
     owner.list = list;
     owner.step = 0;
     engine::App::frame(0.05);
@@ -64,7 +51,7 @@ BENCHMARK(openMemberPage)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 void scrollMembers(benchmark::State& state) {
   ScrollList& list = memberList();
   list.SetData(members(state.range()));
-  Node::create("owner").add<MemberListOwner>().list = list;
+  Node::create("owner").add<ScrollingList>().list = list;
   for ([[maybe_unused]] auto frame : state) engine::App::frame(0.05);
   engine::scene::clear();
 }

@@ -1,25 +1,12 @@
 // A frame of scrolling should cost the same however long the list is.
 #include <benchmark/benchmark.h>
 
+#include "ScrollingList.h"
 #include "engine/window/App.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 namespace {
-
-constexpr float kUnitsPerFrame = 37;
-
-struct ListOwner : Component {
-  void Update() override {
-    if (list->m_nOffSet + step > 0 || list->m_nOffSet + step < -list->maxOffset()) step = -step;
-    list->m_nOffSet += step;
-    list->Update();
-  }
-  void OnGuiPass() override { list->Draw(); }
-
-  Ref<ScrollList> list;
-  float step = -kUnitsPerFrame;
-};
 
 void scrollListFrame(benchmark::State& state) {
   auto& list = Node::create("list").add<ScrollList>();
@@ -28,7 +15,7 @@ void scrollListFrame(benchmark::State& state) {
   const auto data = makeShared<DataList>();
   for (int row = 0; row < state.range(); ++row) data->emplace_back(row);
   list.SetData(data);
-  Node::create("owner").add<ListOwner>().list = list;
+  Node::create("owner").add<ScrollingList>().list = list;
   for ([[maybe_unused]] auto frame : state) engine::App::frame(0.05);
   engine::scene::clear();
 }
