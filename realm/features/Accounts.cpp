@@ -5,6 +5,7 @@
 #include "realm/Feature.h"
 #include "realm/features/GameCenter.h"
 #include "realm/features/Mail.h"
+#include "realm/features/Passwords.h"
 #include "realm/server/Crypto.h"
 
 namespace realm {
@@ -15,7 +16,6 @@ constexpr int kIncomplete = 1600, kEmailTaken = 1601, kAlreadyBound = 1602, kUnk
               kWeakPassword = 1605, kBadEmail = 1606, kSessionOver = 1607;
 
 constexpr std::size_t kShortestPassword = 6, kLongestPassword = 20, kLongestEmail = 80;
-constexpr int kStretching = 2000;
 constexpr Time kTokenLife = 30 * 24 * 3600;
 constexpr Time kCodeLife = 24 * 3600;
 constexpr std::size_t kTokensKept = 8;
@@ -25,51 +25,15 @@ constexpr Amount kCreationGems = 50;
 Json& accounts(World& world) { return world.shared("makerAccounts"); }
 Json& emails(World& world) { return world.shared("makerEmails"); }
 
-std::string pepper(World& world) { return world.content().key("passwordSalt"); }
-
-std::string stretched(World& world, const std::string& salt, const std::string& secret) {
-  const std::string key = pepper(world) + salt;
-  std::string digest = crypto::hmacSha256Hex(key, secret);
-  for (int round = 1; round < kStretching; ++round) digest = crypto::hmacSha256Hex(key, digest);
-  return digest;
-}
-
-/// Unpredictable enough for a practice realm, and the same in every run of a journey.
-std::string freshSecret(World& world, std::string_view purpose) {
-  return crypto::sha256(fmt::format("{}:{}:{}:{}", pepper(world), purpose, world.nextId("secret"), world.now()));
-}
-
-std::string hexOf(const std::string& bytes) {
-  std::string hex;
-  for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
-  return hex;
-}
-
-Json digestOf(World& world, const std::string& secret) {
-  const std::string salt = hexOf(freshSecret(world, "salt")).substr(0, 32);
-  return {{"salt", salt}, {"hash", stretched(world, salt, secret)}};
-}
-
-bool matches(World& world, const Json& digest, const std::string& secret) {
-  if (!digest.is_object()) return false;
-  return crypto::sameDigest(stretched(world, digest["salt"], secret), digest["hash"].get<std::string>());
-}
+using passwords::digestOf;
+using passwords::freshSecret;
+using passwords::hexOf;
+using passwords::isEmail;
+using passwords::matches;
+using passwords::normalEmail;
+using passwords::pepper;
 
 std::string tokenDigest(World& world, const std::string& token) { return crypto::hmacSha256Hex(pepper(world), token); }
-
-std::string normalEmail(const std::string& typed) {
-  const auto first = typed.find_first_not_of(' ');
-  const auto last = typed.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : lowerCase(typed.substr(first, last - first + 1));
-}
-
-bool isEmail(const std::string& email) {
-  const auto at = email.find('@');
-  if (at == std::string::npos || at == 0 || email.find('@', at + 1) != std::string::npos) return false;
-  const auto dot = email.find('.', at);
-  return dot != std::string::npos && dot > at + 1 && dot + 1 < email.size() &&
-         email.find_first_of(" \t\r\n<>\"'\\") == std::string::npos;
-}
 
 Json* accountOfEmail(World& world, const std::string& email) {
   const Json& index = emails(world);

@@ -1,15 +1,18 @@
 #include "account/PlayerSetting.h"
 
+#include "account/ChooseLanguage.h"
 #include "account/GameCenterId.h"
 #include "account/LegalScreens.h"
 #include "account/PasswordScreens.h"
 #include "account/PushSubMenu.h"
 #include "account/SettingPages.h"
 #include "account/TorvaneId.h"
+#include "account/ZorvikPages.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
+#include "core/Unbuilt.h"
 #include "engine/device/Device.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -55,7 +58,8 @@ VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
             redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
             torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, gameCenterMenu,
-            frameRect, listTop, frameLabel, mask);
+            ZorvikIDMenu, loginZorvik, createZorvikIDMenu, selectCountryMenu, chooseLanguage, frameRect, listTop,
+            frameLabel, mask);
 }
 
 void PlayerSetting::Init() {
@@ -103,7 +107,8 @@ void PlayerSetting::Init() {
   for (SubMenu* page : std::initializer_list<SubMenu*>{
            aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
            torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get(),
-           pushMenu.get(), gameCenterMenu.get()}) {
+           pushMenu.get(), gameCenterMenu.get(), createZorvikIDMenu.get(), selectCountryMenu.get(), ZorvikIDMenu.get(),
+           loginZorvik.get(), chooseLanguage.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -152,17 +157,17 @@ void PlayerSetting::refreshGameCenterPage() {
   if (GetTopSubMenu() == gameCenterMenu.get()) gameCenterMenu->initUIViewAndTexts();
 }
 
-void PlayerSetting::OpenZorvikId(const Value&) {
-  VG_UNBUILT();  // The licensor's account page.
-  MenuMgr::Instance().SayNotOpen();
+void PlayerSetting::OpenZorvikId(const Value&) { PushSubMenu(ZorvikIDMenu.get(), false); }
+
+void PlayerSetting::SwitchToZorvikID() {
+  ClearMenuStack();
+  PushSubMenu(ZorvikIDMenu.get(), true);
+  finishSlide();
 }
 
 void PlayerSetting::OpenPush(const Value& param) { PushSubMenu(pushMenu.get(), param); }
 
-void PlayerSetting::OpenLanguage(const Value&) {
-  VG_UNBUILT();  // The language page.
-  MenuMgr::Instance().SayNotOpen();
-}
+void PlayerSetting::OpenLanguage(const Value& param) { PushSubMenu(chooseLanguage.get(), param); }
 
 void PlayerSetting::SwitchToHelp() {
   VG_UNBUILT();
@@ -188,6 +193,9 @@ void PlayerSetting::OnPop() {
 
 void PlayerSetting::OnPopOver() {
   Super::OnPopOver();
+  selectCountryMenu->Clear();
+  ZorvikIDMenu->Clear();
+  chooseLanguage->Clear();
   if (auto callback = std::exchange(CloseCallback, nullptr)) callback();
 }
 

@@ -4,13 +4,17 @@
 #include <functional>
 
 #include "core/Engine.h"
-#include "core/Unbuilt.h"
 #include "ui/menus/ComposedMenu.h"
 #include "ui/widgets/SimpleLabel.h"
 
 namespace vellgard {
 
 class About;
+class ChooseLanguage;
+class CreateZorvikID;
+class SelectCountry;
+class ZorvikID;
+class ZorvikLogin;
 class Button;
 class CreatTorvaneId;
 class ForgotPassword;
@@ -65,7 +69,8 @@ class PlayerSetting : public ComposedMenu {
   void SwitchToLoginState();
   /// The page that offers an account, as a prompt: with a guest button and no way back to the list.
   void SwitchToTorvaneID();
-  void SwitchToZorvikID() { VG_UNBUILT(); }
+  /// The partner account's page, alone on the page stack.
+  void SwitchToZorvikID();
   /// The help page is still to come: the settings open on their list, and say so.
   void SwitchToHelp();
   /// Fills the game service's page again, if it is the one in front.
@@ -91,6 +96,11 @@ class PlayerSetting : public ComposedMenu {
   Ref<ForgotPassword> forgotPasswordMenu;
   Ref<vellgard::PushSubMenu> pushMenu;
   Ref<GameCenterId> gameCenterMenu;
+  Ref<ZorvikID> ZorvikIDMenu;
+  Ref<ZorvikLogin> loginZorvik;
+  Ref<CreateZorvikID> createZorvikIDMenu;
+  Ref<SelectCountry> selectCountryMenu;
+  Ref<ChooseLanguage> chooseLanguage;
 
  protected:
   void DrawMask() override;

@@ -1,26 +1,23 @@
 // A row in a list of provinces, of which one is chosen.
 #pragma once
 
-#include "ui/widgets/ListItem.h"
+#include "account/ChoiceRows.h"
 
 namespace vellgard {
 
-struct Province : engine::Record {
+struct Province : ChoiceRecord {
   int id = 0;
-  std::string name;
-  bool selected = false;
 };
 
-class ProvinceItem : public ListItem {
-  VG_CLASS(ProvinceItem, ListItem)
+class ProvinceItem : public RadioItem {
+  VG_CLASS(ProvinceItem, RadioItem)
 
-  static constexpr char kSelect[] = "province_select";
-
+ public:
   void SetRowData(const Value& data) override;
-  void Update() override;
 
- private:
-  Shared<Province> province;
+ protected:
+  /// The province list keeps its title's colour in both states.
+  std::optional<Color> idleColour() const override { return std::nullopt; }
 };
 
 }  // namespace vellgard

@@ -115,7 +115,7 @@ class LoginState : public SubMenu {
   void logOutOkClick();
 
   Ref<Label> logo, l_bg, signedInAs, account;
-  Ref<Button> btnSwitch, btnDelete;
+  Ref<Button> btnSwitch, btnDelete, btnPartner;
 };
 
 }  // namespace vellgard

@@ -1,6 +1,7 @@
 #include "account/PasswordScreens.h"
 #include "account/PlayerSetting.h"
 #include "account/TorvaneId.h"
+#include "account/ZorvikPages.h"
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -241,7 +242,7 @@ void CreatTorvaneId::RegisterSuccess(const Hash& answer) {
   if (top && top->menuName == "PlayerSetting") MenuMgr::Instance().PopMenu();
 }
 
-VG_DESCRIBE(LoginState) { VG_FIELDS(logo, l_bg, signedInAs, account, btnSwitch, btnDelete); }
+VG_DESCRIBE(LoginState) { VG_FIELDS(logo, l_bg, signedInAs, account, btnSwitch, btnDelete, btnPartner); }
 
 void LoginState::Init(ComposedMenu* parent) {
   Super::Init(parent);
@@ -249,6 +250,8 @@ void LoginState::Init(ComposedMenu* parent) {
   signedInAs->txt = Datas::getArString("Settings.SignedInAs");
   btnSwitch->txt = Datas::getArString("AccountSwitch.Btn");
   btnSwitch->OnClick = guard([this](const Value& param) { changeAccount(param); });
+  btnPartner->txt = Datas::getArString("ZorvikidModal.Offer");
+  btnPartner->OnClick = [] { ZorvikID::OpenMenu(); };
   btnDelete->SetVisible(false);
   if (!engine::device::isIOS()) return;
   btnDelete->txt = Datas::getArString("accountdelete.settings.support");
@@ -263,6 +266,7 @@ void LoginState::Init(ComposedMenu* parent) {
 void LoginState::OnPush(const Value& param) {
   Super::OnPush(param);
   account->txt = Datas::getEmail();
+  btnPartner->SetVisible(CreateZorvikID::ShowZorvikID());
 }
 
 void LoginState::changeAccount(const Value& param) {

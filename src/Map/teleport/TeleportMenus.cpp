@@ -101,7 +101,7 @@ class TeleportProvince : public TeleportMenu, public IEventHandler {
   }
 
   void HandleItemAction(const std::string& action, const Value& param) override {
-    if (action == ProvinceItem::kSelect) select(param.as<Shared<Province>>());
+    if (action == RadioItem::kSelect) select(param.as<Shared<Province>>());
   }
 
  private:
