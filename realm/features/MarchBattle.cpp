@@ -199,4 +199,24 @@ bool storm(const March& attacker, const Tile& tile, Json* fght) {
   return won;
 }
 
+bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght) {
+  Army attack, defence;
+  attack.addMarch(attacker);
+  for (const auto [type, count] : enemy) {
+    defence.add(type, at(attacker.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
+                [&enemy, type = type](Amount survivors) { enemy[type] = survivors; });
+  }
+  defence.sufferCursesOf(attacker.owner(), attack);
+  const bool won = fight(attack.companies, defence.companies);
+  if (fght) *fght = {{"s0", defence.table()}, {"s1", attack.table()}};
+  attack.countLosses();
+  tally(attacker.owner(), Tally::TroopsKilled, defence.countFallen());
+  const Amount fallen = defence.countLosses();
+  if (Json* knight = attacker.knight()) {
+    grantExperience(*knight, fallen);
+    attacker.owner().news()["knights"][attacker.home().key()][keyOf("knt", attacker.number("knightId"))] = *knight;
+  }
+  return won;
+}
+
 }  // namespace realm

@@ -9,4 +9,8 @@ namespace realm {
 /// given, gets both sides' troops as the report tells them: s0 the defenders, s1 the attackers, by race and troop.
 bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr);
 
+/// Fights troops that belong to nobody, such as a campaign level's; `enemy` keeps their survivors. True when the
+/// attacker has won.
+bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght = nullptr);
+
 }  // namespace realm
