@@ -20,5 +20,5 @@ CSV_TABLES = {
 
 for name, columns in CSV_TABLES.items():
     write_csv(name, columns.split())
-for name in ("d_pve", "d_elite_pve", "d_epic_pve", "jgds"):
+for name in ("jgds",):
     write_table(name, {})

@@ -207,7 +207,7 @@ void Mission::indexChangedFunc(int index) {
 }
 
 void Mission::updateCurChapter() {
-  if (const auto chapter = PVEManager::instance().CurrentChapter()) itemTitle->txt = chapter->Name;
+  if (const auto chapter = PVEManager::instance().CurrentChapter()) itemTitle->txt = chapter->Name();
 }
 
 void Mission::Update() {

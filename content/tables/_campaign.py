@@ -1,0 +1,120 @@
+"""The campaign's trees, grown from a few curves: how many maps and levels each chapter has, how strong its enemies are
+and what they give. The client and the realm both read the tables that campaign.py writes from here.
+
+Ids nest in thousands: a map is its chapter times 1000 plus its number, a level its map times 1000 plus its number.
+"""
+import math
+
+NORMAL, ELITE, EPIC = 0, 1, 3
+
+
+class Kind:
+    def __init__(self, table, chapters, groups, strength, energy, keys, key_gems, first_might):
+        self.table = table
+        self.chapters = chapters  # how many maps each chapter has
+        self.groups = groups  # chapter id -> group, in the order in which groups are listed
+        self.strength = strength  # enemies grow by this factor a level
+        self.energy = energy  # (an ordinary level, a boss)
+        self.keys = keys  # keys that a map needs before the next one opens, by the map's order in the campaign
+        self.key_gems = key_gems  # gems for a missing key
+        self.first_might = first_might
+
+
+KINDS = {
+    NORMAL: Kind("d_pve", [3, 3, 4, 4, 5, 5], {1: 1, 2: 1, 3: 1, 4: 2, 5: 2, 6: 2}, 1.16, (1, 2), (2, 3, 4, 5), 10, 60),
+    ELITE: Kind("d_elite_pve", [3, 3, 4], {1: 1, 2: 1, 3: 1}, 1.2, (2, 3), (3, 4, 5), 0, 400),
+    EPIC: Kind("d_epic_pve", [3, 3, 4], {1: 1, 2: 1, 3: 1}, 1.22, (3, 4), (4, 5), 0, 1500),
+}
+GROUP_NAMES = {1: "The Border Marches", 2: "The Sunken Kingdom"}
+
+# The enemy's troops: foot, archers and horse, by tier; the realm's troop table gives their figures.
+ENEMY_TROOPS = [(2, 13, 3), (4, 6, 7), (5, 10, 8), (11, 12, 16)]
+TROOP_MIGHT = {2: 2, 13: 2, 3: 2, 4: 4, 6: 4, 7: 4, 5: 8, 10: 8, 8: 8, 11: 14, 12: 14, 16: 14}
+ICONS = ["pve_level_camp", "pve_level_tower", "pve_level_bridge", "pve_level_fort", "pve_level_ruin"]
+BOSS_ICON = "pve_level_keep"
+PORTRAITS = ["pve_foe_bandit", "pve_foe_raider", "pve_foe_warlord", "pve_foe_witch", "pve_foe_giant"]
+BACKGROUNDS = ["pve_map_meadow", "pve_map_forest", "pve_map_hills", "pve_map_marsh", "pve_map_snow"]
+KEY_FRAGMENT = {NORMAL: 381, ELITE: 383, EPIC: 385}
+DROPS = [7001, 381, 3201]
+
+
+def levels_of(chapter, number):
+    """Six levels in the first chapter, then six to ten by a gentle wave."""
+    return 6 if chapter == 1 else 6 + (chapter * 3 + number) % 5
+
+
+def path_point(index, count):
+    """Markers climb the map in a zigzag from bottom left to top right, inside a 640 x 700 page."""
+    t = index / max(1, count - 1)
+    return round(90 + 460 * t + 60 * math.sin(index * 2.1)), round(760 - 520 * t + 70 * math.cos(index * 1.7))
+
+
+def troops_for(might, tier):
+    """Enemy troops whose might adds up to `might`: half foot, a third archers, the rest horse."""
+    foot, archers, horse = ENEMY_TROOPS[min(tier, len(ENEMY_TROOPS) - 1)]
+    shares = {foot: 0.5, archers: 1 / 3, horse: 1 / 6}
+    return {f"u{unit}": max(1, round(might * share / TROOP_MIGHT[unit])) for unit, share in shares.items()}
+
+
+def build(kind_id):
+    kind = KINDS[kind_id]
+    chapters = {}
+    order = 0
+    map_order = 0
+    for chapter, maps in enumerate(kind.chapters, 1):
+        chapter_maps = {}
+        for number in range(1, maps + 1):
+            map_id = chapter * 1000 + number
+            count = levels_of(chapter, number)
+            level_nodes = {}
+            for position in range(1, count + 1):
+                level_id = map_id * 1000 + position
+                boss = position == count
+                might = round(kind.first_might * kind.strength ** order * (2.2 if boss else 1))
+                tier = order // 18
+                x, y = path_point(position - 1, count)
+                node = {
+                    "id": level_id,
+                    "type": "boss" if boss else "normal",
+                    "icon": BOSS_ICON if boss else ICONS[(order + chapter) % len(ICONS)],
+                    "klv": str(1 + order // 2),
+                    "npc_might": might,
+                    "kicon": PORTRAITS[(chapter + number + (4 if boss else 0)) % len(PORTRAITS)],
+                    "headInMap": PORTRAITS[(chapter + number) % len(PORTRAITS)],
+                    "energy": kind.energy[1 if boss else 0],
+                    "reward": {name: round(might * share) for name, share in
+                               (("gold", 3), ("food", 6), ("wood", 5), ("stone", 3), ("ore", 2))},
+                    "kXp": round(might / 4),
+                    "showDropItem": KEY_FRAGMENT[kind_id] if boss else DROPS[order % len(DROPS)],
+                    "showDropItems": {f"a{i}": item for i, item in
+                                      enumerate([KEY_FRAGMENT[kind_id], 7001] if boss else [DROPS[order % len(DROPS)]])},
+                    "distance": 2 + position,
+                    "location": position,
+                    "repeatable": "1",
+                    "x": x,
+                    "y": y,
+                    "units": troops_for(might, tier),
+                }
+                if boss:
+                    node["npc_life"] = sum(node["units"].values())
+                if position == 1:
+                    node["narrative"] = {"a0": {"id": level_id, "type": "p", "icon": node["kicon"], "t": 1,
+                                                "info": f"pve_narr.l_{level_id}_info_1"}}
+                level_nodes[str(level_id)] = node
+                order += 1
+            attributes = {"id": map_id, "backgd": BACKGROUNDS[(chapter + number) % len(BACKGROUNDS)],
+                          "mpath": "pve_map_path", "abx": 520, "aby": 200}
+            if not (chapter == len(kind.chapters) and number == maps):
+                keys = kind.keys[min(map_order, len(kind.keys) - 1)]
+                attributes["unlock_nextlv_keys"] = keys
+                if kind.key_gems:
+                    attributes["unlock_nextmap_gem"] = keys * kind.key_gems
+            chapter_maps[str(number)] = {"attributes": attributes, "levels": level_nodes}
+            map_order += 1
+        chapters[str(chapter)] = {
+            "attributes": {"id": chapter, "group": kind.groups[chapter],
+                           "narrative": {"a0": {"id": chapter, "type": "p", "icon": PORTRAITS[chapter % 5], "t": 1,
+                                                "info": f"pve_narr.c_{chapter}_info_1"}}},
+            "maps": chapter_maps}
+    group_sort = {f"a{i}": group for i, group in enumerate(dict.fromkeys(kind.groups.values()))}
+    return {"chapters": chapters, "group_sort": group_sort}

@@ -1,0 +1,52 @@
+// The campaign's rules that its two files share: the trees of the three campaigns, the player's progress in each,
+// and the energy that attacks cost.
+#pragma once
+
+#include <string>
+
+#include "realm/Feature.h"
+
+namespace realm::campaign {
+
+enum Kind { Normal = 0, Elite = 1, Epic = 3 };
+/// Refusals: the level is not open yet, too little energy, the map is locked, the keys are short, a potion's daily
+/// limit is reached, the price is not the one asked.
+enum Code {
+  kLevelClosed = 9301,
+  kNoEnergy = 9302,
+  kMapLocked = 9303,
+  kKeysShort = 9304,
+  kPotionLimit = 9305,
+  kWrongPrice = 9306,
+  kMapNotPassed = 9307
+};
+
+struct Spec {
+  Kind kind;
+  const char* table;
+  const char* prefix;  ///< Of the seed's energy blocks and their config keys.
+  const char* onKey;   ///< The seed's switch of the campaign; empty for the normal one.
+  int masterKey, keyFragment;
+};
+const Spec& specOf(Kind kind);
+
+/// The campaign's tree: "chapters" of "maps" of "levels".
+const Json& treeOf(Player& player, Kind kind);
+/// Null for an id that the tree lacks.
+const Json* mapNode(Player& player, Kind kind, int mapId);
+const Json* levelNode(Player& player, Kind kind, Amount levelId);
+
+/// The player's progress: "levels" by id (wincnt, st, stt, detail, detailt, status, npc_life), "maps" by id (open,
+/// keys, stt), "keyMap" (the map collecting keys) and "lastLevel".
+Json& progressOf(Player& player, Kind kind);
+bool isMapOpen(Player& player, Kind kind, int mapId);
+/// The level may be attacked: its map is open and the level before it has been won.
+bool isLevelOpen(Player& player, Kind kind, Amount levelId);
+/// Maps in campaign order, across chapters.
+std::vector<int> mapOrder(Player& player, Kind kind);
+
+Json& energyData(Player& player, Kind kind);
+const Json& energyConfig(Player& player, Kind kind);
+void spendEnergy(Player& player, Kind kind, Amount points);
+
+}  // namespace realm::campaign

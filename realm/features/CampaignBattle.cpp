@@ -1,0 +1,194 @@
+// A campaign level's battle: the march sets out, fights the level's troops at once and comes home with its
+// survivors, its score, the level's rewards and perhaps a key. Also the level's enemy list and its reset.
+#include <algorithm>
+
+#include "realm/features/Campaign.h"
+#include "realm/features/MarchBattle.h"
+
+namespace realm::campaign {
+namespace {
+
+constexpr Amount kPartScore = 1000;  // each of the three parts of a score is worth at most this
+constexpr Amount kTimeScore = 400;   // an instant battle takes no time to speak of
+
+Garrison troopsOf(const Json& units) {
+  Garrison troops;
+  for (const auto& item : units.items()) troops[idOf(item.key())] = integer(item.value());
+  return troops;
+}
+
+Amount countOf(const Garrison& troops) {
+  Amount count = 0;
+  for (const auto [type, number] : troops) count = checkedSum(count, number);
+  return count;
+}
+
+/// A boss that has been fought keeps the troops that it has left until it falls or the player resets it.
+Garrison enemyOf(const Json& level, const Json& record) {
+  Garrison enemy = troopsOf(level["units"]);
+  if (integer(record, "status") == 0 || !record.contains("left")) return enemy;
+  return troopsOf(record["left"]);
+}
+
+Json sendToLevel(Call& call, Kind kind) {
+  const City city = call.city();
+  Player& player = city.player();
+  const Amount levelId = call.form.amount("levelId");
+  const Json* level = levelNode(player, kind, levelId);
+  require(level != nullptr, "no such level");
+  require(isLevelOpen(player, kind, levelId), "that level is not open yet", kLevelClosed);
+  require(call.form.number("chapterId") == levelId / 1000000 && call.form.number("mapId") == levelId / 1000,
+          "the level lies elsewhere");
+  MarchOrder order{.type = call.form.number("type"),
+                   .target = {city.x(), city.y()},
+                   .troops = call.form.numbered("u"),
+                   .knightId = call.form.numberOr("kid", 0),
+                   .skinId = call.form.numberOr("marchSkinTypeId", 0)};
+  const Amount sent = countOf(order.troops);
+  require(sent > 0, "a march needs troops");
+  spendEnergy(player, kind, integer(*level, "energy"));
+
+  Json& progress = progressOf(player, kind);
+  Json& record = progress["levels"][std::to_string(levelId)];
+  const bool boss = text(at(*level, "type")) == "boss";
+  Garrison enemy = enemyOf(*level, record);
+  const Amount enemyBefore = countOf(enemy);
+
+  const March march = March::send(city, order);
+  Json fght;
+  const bool won = fightEnemy(march, enemy, &fght);
+  const Amount survivors = countOf(march.troops());
+  const int knightId = order.knightId;
+  march.end(city);
+
+  Json answer{{"lid", levelId},
+              {"winner", won ? 1 : 0},
+              {"fght", fght},
+              {"s1Kid", knightId},
+              {"rnds", ""},
+              {"isDaturaSkillEffect", 0},
+              {"xp", won ? integer(*level, "kXp") : 0},
+              {"gloryResult", {{"exGlory", 0}, {"glory", 0}, {"times", 0}, {"limit", 0}}}};
+  Json finish{{"key_dropped", 0}, {"activated", 0}, {"map_unlocked", 0}};
+  const int mapId = static_cast<int>(levelId / 1000);
+  if (integer(progress, "keyMap") == mapId) finish["activated"] = 1;
+  if (won) {
+    const Json detail{
+        {"ua", std::clamp<Amount>(kPartScore * enemyBefore * 2 / std::max<Amount>(1, sent), 0, kPartScore)},
+        {"ud", kPartScore * survivors / sent},
+        {"tm", kTimeScore}};
+    const Amount score = integer(detail, "ua") + integer(detail, "ud") + integer(detail, "tm");
+    add(record["wincnt"], 1);
+    record["st"] = score;
+    record["detail"] = detail;
+    if (score > integer(record, "stt")) {
+      record["stt"] = score;
+      record["detailt"] = detail;
+    }
+    record["status"] = 0;
+    record.erase("left");
+    record.erase("npc_life");
+    Amount total = 0;
+    for (const auto& item : (*mapNode(player, kind, mapId))["levels"].items())
+      total += integer(progress, keyOf("levels.", std::stoll(item.key())) + ".stt");
+    make(progress, keyOf("maps.", mapId) + ".stt") = total;
+    progress["lastLevel"] = levelId;
+
+    const Json& reward = (*level)["reward"];
+    Goods goods;
+    goods[Gold] = integer(reward, "gold");
+    goods[Food] = integer(reward, "food");
+    goods[Lumber] = integer(reward, "wood");
+    goods[Stone] = integer(reward, "stone");
+    goods[Iron] = integer(reward, "ore");
+    city.gain(goods);
+    answer["resource"] = {
+        {"gold", goods[Gold]}, {"r1", goods[Food]}, {"r2", goods[Lumber]}, {"r3", goods[Stone]}, {"r4", goods[Iron]}};
+    Json items = Json::object();
+    if (integer(record, "wincnt") == 1 && !boss) {
+      const Amount item = integer(*level, "showDropItem");
+      if (item > 0) {
+        player.addItems(static_cast<int>(item), 1);
+        items[std::to_string(item)] = 1;
+      }
+    }
+    answer["item"] = items;
+    if (boss && integer(progress, "keyMap") == mapId) {
+      const Json* map = mapNode(player, kind, mapId);
+      Json& keys = make(progress, keyOf("maps.", mapId) + ".keys");
+      if (integer(keys) < integer(*map, "attributes.unlock_nextlv_keys")) {
+        add(keys, 1);
+        finish["key_dropped"] = 1;
+      }
+    }
+  } else {
+    Amount left = countOf(enemy);
+    if (boss) {
+      record["status"] = 1;
+      record["npc_life"] = left;
+      Json rest = Json::object();
+      for (const auto [type, count] : enemy) rest[keyOf("u", type)] = count;
+      record["left"] = rest;
+    }
+    if (!record.contains("wincnt")) record["wincnt"] = 0;
+    answer["resource"] = {{"gold", 0}, {"r1", 0}, {"r2", 0}, {"r3", 0}, {"r4", 0}};
+    answer["item"] = Json::object();
+  }
+  answer["finishResult"] = finish;
+  Json history = record;
+  history.erase("left");
+  history["lid"] = levelId;
+  answer["levelHistory"] = history;
+  answer["mapHistory"] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
+  answer["energy_data"] = energyData(player, kind);
+  answer["updateSeed"] = player.updateSeed();
+  for (const auto& held : city.seed("units").items())
+    answer["updateCityUnits"][keyOf("c", city.id())][keyOf("u", idOf(held.key()))] = held.value();
+  return answer;
+}
+
+Kind kindOfForm(const Call& call) {
+  const int type = call.form.numberOr("campaignType", Normal);
+  require(type == Normal || type == Elite || type == Epic || type == 2, "no such campaign");
+  return type == 2 ? Normal : static_cast<Kind>(type);
+}
+
+Json resetLevel(Call& call) {
+  Player& player = call.player();
+  const Kind kind = kindOfForm(call);
+  const Amount levelId = call.form.amount("levelId");
+  const Json* level = levelNode(player, kind, levelId);
+  require(level != nullptr && text(at(*level, "type")) == "boss", "only a boss can be reset");
+  Json& record = progressOf(player, kind)["levels"][std::to_string(levelId)];
+  record["status"] = 0;
+  record.erase("left");
+  record.erase("npc_life");
+  Json data = record;
+  data["npc_life"] = integer(*level, "npc_life");
+  return {{"levelId", levelId}, {"data", data}};
+}
+
+Json levelConfig(Call& call) {
+  require(call.form.text("action") == "getConfigInfo", "no such action");
+  Player& player = call.player();
+  const Kind kind = kindOfForm(call);
+  const Amount levelId = call.form.amount("levelId");
+  const Json* level = levelNode(player, kind, levelId);
+  require(level != nullptr, "no such level");
+  const Json& record = at(progressOf(player, kind), keyOf("levels.", levelId));
+  Json units = Json::object();
+  for (const auto [type, count] : enemyOf(*level, record)) units[keyOf("u", type)] = count;
+  return {{"info", {{keyOf("r", player.race()), units}}}};
+}
+
+const Feature battle("campaignBattle", [](Feature& feature) {
+  feature.after = {"campaign"};
+  feature.endpoint("marchCampaignInstant.php", [](Call& call) { return sendToLevel(call, Normal); });
+  feature.endpoint("marchEliteCampaignInstant.php", [](Call& call) { return sendToLevel(call, Elite); });
+  feature.endpoint("marchEpicCampaignInstant.php", [](Call& call) { return sendToLevel(call, Epic); });
+  feature.endpoint("campaignLevelReset.php", resetLevel);
+  feature.endpoint("campaignData.php", levelConfig);
+});
+
+}  // namespace
+}  // namespace realm::campaign

@@ -1,0 +1,98 @@
+// The campaign by the realm's rules: which levels may be fought, what a battle gives, keys, maps and energy.
+#include <gtest/gtest.h>
+
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6;
+
+/// An established ruler has won the first chapter; the second chapter's first map is open and collects keys.
+class CampaignRules : public RealmClient {
+ protected:
+  void SetUp() override {
+    RealmClient::SetUp();
+    realm_->console().transact([&](World& world) {
+      Player& player = world.player(playerId_);
+      player.capital().addTroops(kArchers, 50'000);
+      player.addItems(381, 2);
+      player.addGems(1000);
+    });
+    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+  }
+
+  Json attack(long long levelId, Amount archers) {
+    return post("marchCampaignInstant.php",
+                fmt::format("mobileid=one&type=10&cid={}&mid=1&levelId={}&chapterId={}&mapId={}&u{}={}", city_, levelId,
+                            levelId / 1000000, levelId / 1000, kArchers, archers));
+  }
+  Amount energy() {
+    return ask([](Player& player) { return integer(player.seed(), "energy_data.energy"); });
+  }
+
+  int city_ = 0;
+};
+
+TEST_F(CampaignRules, TellsWhatIsOpenAndRefusesALevelAhead) {
+  const Json summary = post("pastCampaign.php");
+  EXPECT_EQ(integer(summary, "chapter_maps.2.2001.unlocked_me"), 1);
+  EXPECT_EQ(integer(summary, "chapter_maps.2.2001.activated"), 1);
+  EXPECT_EQ(integer(summary, "chapter_chain.2.prev"), 1);
+  EXPECT_FALSE(summary["chapter_maps"].contains("3"));
+  const Json chapter = post("pastCampaign.php", "mobileid=one&chapterId=1");
+  EXPECT_EQ(integer(chapter, "level_data.1003.1003006.wincnt"), 1);
+  EXPECT_EQ(integer(chapter, "map_keys.mid"), 2001);
+
+  const Amount before = energy();
+  EXPECT_EQ(attack(2001002, 100)["error_code"], "9301");
+  EXPECT_EQ(attack(3001001, 100)["error_code"], "9301");
+  EXPECT_EQ(energy(), before);
+}
+
+TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
+  const Amount before = energy();
+  const Json won = attack(2001001, 20'000);
+  ASSERT_EQ(won["ok"], true) << won.dump();
+  EXPECT_EQ(won["winner"], 1);
+  EXPECT_EQ(energy(), before - 1);
+  EXPECT_EQ(integer(won, "levelHistory.wincnt"), 1);
+  EXPECT_GT(integer(won, "levelHistory.stt"), 0);
+  EXPECT_EQ(integer(won, "mapHistory.stt"), integer(won, "levelHistory.stt"));
+  EXPECT_GT(integer(won, "resource.gold"), 0);
+  EXPECT_EQ(attack(2001002, 20'000)["winner"], 1);
+
+  // Too few troops lose, and a loss takes no score.
+  const Json lost = attack(2001003, 1);
+  EXPECT_EQ(lost["winner"], 0);
+  EXPECT_EQ(integer(lost, "levelHistory.wincnt"), 0);
+}
+
+TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {
+  EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=2001&gem=1")["error_code"], "9306");
+  const Json used = post("pveKey.php", "mobileid=one&mid=2001&item=381");
+  EXPECT_EQ(used["collected_keys"], 1);
+  EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=1001&item=381")["error_code"], "9303");
+  const Amount gems = this->gems();
+  const Json bought = post("pveKey.php", "mobileid=one&mid=2001&gem=50");
+  ASSERT_EQ(bought["ok"], true) << bought.dump();
+  EXPECT_EQ(bought["collected_keys"], 5);
+  EXPECT_EQ(this->gems(), gems - 50);
+  EXPECT_EQ(post("campaignUnlockMap.php", "mobileid=one&map_id=2001")["error_code"], "9307");
+}
+
+TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
+  for (int level = 2001001; level < 2001004; ++level) attack(level, 20'000);
+  EXPECT_LT(energy(), 10);
+  EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7001&g=1")["error_code"], "9306");
+  EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=0")["error_code"], "4");
+  const Json filled = post("fillupEnergy.php", "mobileid=one&iid=7002&g=25");
+  ASSERT_EQ(filled["ok"], true) << filled.dump();
+  EXPECT_EQ(filled["energy"], 10);
+  EXPECT_EQ(filled["today_use_times"], 1);
+  post("fillupEnergy.php", "mobileid=one&iid=7002&g=25");
+  EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=25")["error_code"], "9305");
+}
+
+}  // namespace
+}  // namespace realm
