@@ -28,9 +28,10 @@ stars = []
 for kind in KINDS:
     for star in range(STARS + 1):
         row = star_row(kind, star)
-        # What the star shows: attack, life, speed, load, limit, critical odds and damage.
-        display = ":".join(str(row[name]) for name in ("attack", "life", "speed", "load", "limit", "crit_odds",
-                                                          "crit_damage"))
+        # What the star's item offers: the attack, life, speed, load, limit, critical odds and damage of the next star.
+        shown = star_row(kind, min(star + 1, STARS))
+        display = ":".join(str(shown[name]) for name in ("attack", "life", "speed", "load", "limit", "crit_odds",
+                                                            "crit_damage"))
         stars.append([kind.id, star, row["item"], row["count"], row["max_level"], row["attack"], row["life"],
                       row["speed"], row["load"], row["limit"], row["crit_odds"], row["crit_damage"], display])
 write_csv("MountAdvanceGDSCSV", ADVANCE.split(), stars)

@@ -13,6 +13,7 @@
 #include "knights/General.h"
 #include "knights/KnightRows.h"
 #include "mount/MountTables.h"
+#include "mount/views/MountAttributes.h"
 #include "mount/views/MountRows.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -213,11 +214,7 @@ void MountDetailPage::HandleItemAction(const std::string& action, const Value& p
 // Mash.
 
 std::int64_t MountExpPage::neededExp(const MountItem& mount) {
-  // The rows of the levels still to go, less what the mount has of its present one.
-  std::int64_t needed = 0;
-  for (int level = mount.level; level < levelCap(mount); ++level)
-    if (const auto row = MountGDS::Instance().GetMountGDS(mount.mountId, level)) needed += row->exp;
-  return std::max<std::int64_t>(0, needed - mount.exp);
+  return Views::Mount::ExpToLevelCap(mount.mountId, mount.level, mount.exp, mount.star);
 }
 
 void MountExpPage::OnPush(const Value& param) {

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "mount/views/ItemBuyAndUseDialog.h"
+#include "mount/views/MountAttributes.h"
+#include "mount/views/MountListCtrls.h"
+#include "tests/support/ScratchDevice.h"
+
+namespace vellgard::Views::Mount {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(MountPanes, StarsFillFromTheRightAndTurnRedPastFive) {
+  EXPECT_THAT(StarStates(3, 5), ElementsAre("0", "0", "1", "1", "1"));
+  EXPECT_THAT(StarStates(7, 5), ElementsAre("1", "1", "1", "2", "2"));
+  EXPECT_THAT(StarStates(10, 5), ElementsAre("2", "2", "2", "2", "2"));
+  EXPECT_THAT(StarStates(0, 5), ElementsAre("0", "0", "0", "0", "0"));
+}
+
+TEST(MountPanes, RarityFourHasNoTabAndFiveTakesTheFourth) {
+  EXPECT_EQ(MountRareTabs::Count(5), 4);
+  EXPECT_EQ(MountRareTabs::Count(3), 3);
+  const std::pair<int, int> cases[] = {{1, 1}, {3, 3}, {4, 0}, {5, 4}, {6, 0}, {0, 0}};
+  for (const auto& [rarity, tab] : cases) EXPECT_EQ(MountRareTabs::TabOf(rarity, 4), tab) << rarity;
+  EXPECT_EQ(MountRareTabs::TabOf(5, 3), 0) << "no fourth tab when the highest rarity is 3";
+  EXPECT_EQ(MountRareTabs::RarityOf(4), 5);
+}
+
+TEST(MountPanes, FloatTextsAreShortAndFinite) {
+  EXPECT_EQ(FloatText(5), "5");
+  EXPECT_EQ(FloatText(2.5f), "2.5");
+  EXPECT_EQ(FloatText(0.15f), "0.15");
+  EXPECT_EQ(FloatText(-0.0f), "0");
+  EXPECT_EQ(FloatText(std::numeric_limits<float>::infinity()), "0");
+}
+
+class MountPaneTexts : public ScratchDevice {
+ protected:
+  MountPaneTexts() {
+    Datas::Instance().init();
+    Datas::Instance().loadPreStr();
+  }
+  ~MountPaneTexts() override { Datas::free(); }
+};
+
+TEST_F(MountPaneTexts, AnAdvanceDisplayShowsTheFirstPlaceOrElseTheLastOneSet) {
+  using Common::ItemBuyAndUseDialog;
+  const std::pair<std::string, std::string> cases[] = {
+      {"0:0:0:0:500:0:0", "500"},                                  // the troop limit, a count
+      {"150:0:0:0:0:0:300", "1.5%"}, {"0:200:0:0:0:0:300", "3%"},  // the critical damage, the last one set
+      {"-250:0:0:0:0:0:0", "2.5%"},                                // a loss reads as its size
+      {"0:0:0:0:0:0:0", ""},         {"", ""},
+  };
+  for (const auto& [display, value] : cases)
+    EXPECT_EQ(ItemBuyAndUseDialog::DisplayValue(display).second, value) << display;
+  EXPECT_EQ(ItemBuyAndUseDialog::DisplayValue("-250:0:0:0:0:0:0").first,
+            Datas::getArString("Gear.EquipmentAttributeAtkdebuff"));
+}
+
+TEST_F(MountPaneTexts, ALossOfAttackReadsAsItsSizeBesideTheIconOfLoss) {
+  auto row = std::make_shared<MountGDS::ItemMountGDS>();
+  row->attack = -3;
+  row->life = 2.5f;
+  row->limit = 1500;
+  MountExtraValues extra;
+  extra.advanceLife = 4;
+  extra.advanceTroopLimit = 200;
+  const MountAttributeTexts texts = MakeAttributeTexts(row, extra);
+  EXPECT_EQ(texts.attack, "+3%");
+  EXPECT_TRUE(texts.attackNegative);
+  EXPECT_EQ(texts.life, "+2.5%[ffd966][i]+4%[/i][-]");
+  EXPECT_FALSE(texts.lifeNegative);
+  EXPECT_EQ(texts.troopLimit, "+" + Global::NumSimlify(1500) + "[ffd966][i]+200[/i][-]");
+  EXPECT_EQ(MakeAttributeTexts(nullptr, extra).troopLimit, "+ 0");
+}
+
+}  // namespace
+}  // namespace vellgard::Views::Mount
