@@ -10,8 +10,9 @@ namespace realm {
 struct Realm::Services {
   explicit Services(const Options& options)
       : service(options), sockets(service), console(service, sockets), http(service, console, options.port) {
-    service.open({http.port(), sockets.pushPort(), sockets.chatPort()},
-                 [this](const Push& push) { sockets.send(push); });
+    service.open({http.port(), sockets.pushPort(), sockets.chatPort()}, [this](const Push& push) {
+      sockets.send(push, push.isSystemNotice ? packets::Channel::Chat : packets::Channel::Push);
+    });
     sockets.start();
     http.start();
   }

@@ -29,6 +29,8 @@ struct Push {
   int playerId = kEverybody;
   int opcode = 0;
   Json message;
+  /// Goes out on the connection of system notices, which shares the chat socket, in place of the push socket.
+  bool isSystemNotice = false;
 };
 
 /// A working copy of everything in the realm, for one request. Changes count only when it is committed.
@@ -69,6 +71,9 @@ class World {
 
   /// Sent once the request has been committed.
   void push(int playerId, int opcode, Json message) { pushes_.push_back({playerId, opcode, std::move(message)}); }
+  void pushSystemNotice(int playerId, int opcode, Json message) {
+    pushes_.push_back({playerId, opcode, std::move(message), true});
+  }
   const std::vector<Push>& pushes() const { return pushes_; }
   /// Tells the realm's operator of something that went wrong.
   void report(std::string problem) { problems_.push_back(std::move(problem)); }

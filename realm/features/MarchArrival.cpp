@@ -1,4 +1,5 @@
 // What marches do at their targets: deliver, reinforce, plunder, conquer and mine.
+#include "realm/features/AllianceWar.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
@@ -188,6 +189,7 @@ void arrive(const March& march) {
   World& world = march.home().world();
   const Tile tile = tileAt(world, march.target());
   if (march.type() == March::Attack) return attack(march, tile);
+  if (march.type() == allianceWar::kJoinSiege) return allianceWar::arrived(march);
 
   const auto holder = occupantOf(world, tile);
   if (!holder || holder->id() != march.number("toCityId")) {

@@ -1,6 +1,7 @@
 // The requests that send, inspect, hasten and recall marches, and those of the watchtower.
 #include <numeric>
 
+#include "realm/features/AllianceWar.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/March.h"
 #include "realm/features/MarchEnergy.h"
@@ -86,10 +87,13 @@ Json sendMarch(Call& call) {
   checkColumn(city, order);
   if (order.type == March::Attack)
     payForAttack(city, tile);
+  else if (order.type == allianceWar::kJoinSiege)
+    allianceWar::checkJoin(city, order);
   else
     checkFriendlyTarget(city, order.type, tile);
 
   const March march = March::send(city, order);
+  if (order.type == allianceWar::kJoinSiege) allianceWar::joined(march);
   // A homecoming that the client has yet to hear of must not free the knight again.
   if (march.knight()) player.news()["knights"][city.key()][keyOf("knt", order.knightId)] = *march.knight();
   Json answer{{"march", march.record()},

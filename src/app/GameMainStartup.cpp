@@ -10,6 +10,7 @@
 #include "account/bridge/NativeCaller.h"
 #include "alliance/Alliance.h"
 #include "alliance/Embassy.h"
+#include "alliance_war/AllianceWarController.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LevelController.h"
@@ -164,6 +165,7 @@ void GameMain::initComponents() {
   March::instance().init(seed);
   Watchtower::instance().init(seed);
   Alliance::getInstance().init(seed);
+  AllianceWarController::Instance().UpSeed(seed);
 }
 
 void GameMain::initComponentsAfterChangeCity() {

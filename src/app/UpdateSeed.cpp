@@ -7,6 +7,7 @@
 #include "account/GameCenterHelper.h"
 #include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
+#include "alliance_war/AllianceWarController.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatMenu.h"
@@ -184,6 +185,7 @@ void UpdateSeed::applyWorld(const Hash& answer) {
   if (const Hash points = answer["alliancePointInfo"]) alliance.SyncFromUpdateSeed(points);
 
   applySockets(answer["socket"]);
+  AllianceWarController::Instance().UpSeed(answer);
   if (const Hash marches = answer["updateMarch"]) update_march(marches);
   if (const Hash mining = answer["updateMining"]) MineMgr::Instance().UpdateMining(mining);
   for (const char* key : skinBuffs) store(answer, key);

@@ -1,4 +1,5 @@
 #include "march/March.h"
+#include "alliance_war/AllianceWarController.h"
 
 #include "Map/mines/MineMgr.h"
 #include "app/Datas.h"
@@ -168,7 +169,12 @@ std::int64_t March::getTroopMax(int cityId, int marchType) {
   const auto room = std::int64_t(GDS_Building::instance().getBuildingEffect(
       Constant::Building::RALLY_SPOT, level, Constant::BuildingEffectType::EFFECT_TYPE_MARCH_TROOP_LIMIT));
   const int boost = marchType == Type::LADDERWAR ? 0 : BuffAndAlert::instance().GetTroopSizeBoost();
-  return room * (100 + boost) / 100;
+  const std::int64_t most = room * (100 + boost) / 100;
+  // A march of the alliance war takes no more than the war allows.
+  if (marchType == Type::GUILD_JOIN_SIEGE || marchType == Type::GUILD_PERSONAL_ATTACK ||
+      marchType == Type::GUILD_REINFORCE_CASTLE)
+    return std::min<std::int64_t>(most, AllianceWarController::Instance().MaxTroopNumConf());
+  return most;
 }
 
 std::string March::getMarchStatusString(int status) {

@@ -141,7 +141,7 @@ void MapController::dressCity(const TileState& state) {
 
 void MapController::dressAllianceCity(const TileState& state) {
   const Vec3 place = positionOf(state.tile);
-  if (AllianceWarController::Instance().IsAllyCityUnderAttack &&
+  if (AllianceWarController::Instance().IsAllyCityUnderAttack() &&
       GameMain::getSeed().at("player.allianceId").toInt() == state.allianceCity->allianceId)
     addEffect("jinggao_icon", place);
   Ref<Node>& fire = m_displayFire[state.tile.name()];

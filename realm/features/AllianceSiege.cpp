@@ -1,0 +1,235 @@
+// Sieges: a chancellor or vice chancellor spends one of the alliance's chances to besiege another alliance's castle.
+// For ten minutes members join it with a knight and troops, until its places are taken; then the troops set out
+// together from the own castle, and the battle at the wall is fought when they arrive. Every join and every recall is
+// told to each member on the connection of system notices.
+#include <algorithm>
+#include <cmath>
+
+#include "realm/features/AllianceWar.h"
+#include "realm/features/AllianceWarState.h"
+#include "realm/features/Alliances.h"
+#include "realm/features/Mail.h"
+
+namespace realm::allianceWar {
+namespace {
+
+constexpr Time kGathering = 600, kJoinClosesBeforeEnd = 10, kMustering = 15, kSecondsPerTile = 20;
+constexpr int kBaseSlots = 5, kSiegeMarch = 13;
+constexpr char kStrike[] = "siegeStrikes";
+constexpr Time kRebuild = 3'600;
+
+int ownAlliance(Player& player) {
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  return id;
+}
+
+Spot spotOf(const Json& castle) {
+  return {static_cast<int>(integer(castle, "x")), static_cast<int>(integer(castle, "y"))};
+}
+
+std::string troopKey(int playerId, int knightId) { return keyOf("p", playerId) + keyOf("k", knightId); }
+
+Json siegeInfo(Call& call) {
+  Player& player = call.player();
+  const Json seedForm = siegeSeedOf(player);
+  Json siege = seedForm["basic"];
+  if (!siege.empty()) {
+    const Json& chances = siegeChances(call.world, allianceOf(player));
+    siege["aVehicleNum"] = chances["num"];
+    siege["aVehicleNextUT"] = chances["nextUT"];
+  }
+  return {{"data", {{"siege", siege}, {"detail", seedForm["detail"]}}}};
+}
+
+Json startSiege(Call& call) {
+  Player& player = call.player();
+  World& world = call.world;
+  const int id = ownAlliance(player);
+  const int officer = officerTypeOf(player);
+  require(officer == 1 || officer == 2, "only the chancellor and the vice chancellors lay sieges", kRank);
+  require(isWarOpen(world), "the war is not open", kWarClosed);
+  const int target = call.form.number("toAllianceId");
+  require(target != id, "an alliance does not besiege itself");
+  const Json* own = castleOf(world, id);
+  const Json* besieged = castleOf(world, target);
+  require(own != nullptr && besieged != nullptr, "both alliances need a castle", kNoCastle);
+  require(integer(*besieged, "rebuildTime") <= call.now(), "that castle lies in ruins", kNoCastle);
+  require(siegeOf(world, id) == nullptr, "the alliance lays a siege already", kSiegeRunning);
+  spendChance(siegeChances(world, id), call.now());
+  const Spot from = spotOf(*own), to = spotOf(*besieged);
+  const double tiles = std::hypot(double(from.x - to.x), double(from.y - to.y));
+  const Time begin = call.now(), end = begin + kGathering;
+  const Time arrival = end + kMustering + static_cast<Time>(std::ceil(tiles * kSecondsPerTile));
+  Json siege{{"fromAllianceId", id},
+             {"toAllianceId", target},
+             {"fromXCoord", from.x},
+             {"fromYCoord", from.y},
+             {"toXCoord", to.x},
+             {"toYCoord", to.y},
+             {"defendCityName", (*besieged)["name"]},
+             {"siegeBeginTS", begin},
+             {"siegeEndTS", end},
+             {"marchedEtaTS", arrival},
+             {"siegeSlot", kBaseSlots + integer(*own, "level")},
+             {"troops", Json::object()}};
+  siege["event"] = world.schedule(arrival, player.id(), kStrike, {{"alliance", id}});
+  state(world)["sieges"][keyOf("a", id)] = siege;
+  return {{"data", {{"startTime", begin}, {"endTime", end}}}, {"awarSiegeInfo", siegeSeedOf(player)}};
+}
+
+/// A troop may leave while the siege gathers; it marches home at once.
+Json recallTroop(Call& call) {
+  Player& player = call.player();
+  Json* siege = siegeOf(call.world, ownAlliance(player));
+  require(siege != nullptr, "the alliance lays no siege", kNoSiege);
+  require(call.now() < integer(*siege, "siegeEndTS"), "the troops have set out", kJoinClosed);
+  const int knightId = call.form.number("knightId");
+  const std::string key = troopKey(player.id(), knightId);
+  Json& troops = (*siege)["troops"];
+  require(troops.contains(key), "that knight is not in the siege", kNotYours);
+  const Json troop = troops[key];
+  troops.erase(key);
+  add((*siege)["siegeSlot"], 1);
+  Json answer = Json::object();
+  if (const auto march = March::find(player.city(static_cast<int>(integer(troop, "fromCityId"))),
+                                     static_cast<int>(integer(troop, "marchId")))) {
+    march->turnHome();
+    answer["updateMarch"] = march->takeNews();
+  }
+  tellMembers(call.world, ownAlliance(player), 9002,
+              {{"siegeId", integer(*siege, "event")},
+               {"fromAllianceId", ownAlliance(player)},
+               {"fromPlayerId", player.id()},
+               {"knightId", knightId}});
+  answer["awarSiegeInfo"] = siegeSeedOf(player);
+  return answer;
+}
+
+/// What one battle report tells a member of the siege, in the form that the client's siege report reads.
+void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Amount soldiersBefore,
+                     Amount soldiersAfter, Amount personalHonour) {
+  const Json body{{"a_point", outcome["a_point"]},
+                  {"p_point", personalHonour},
+                  {"side", 1},
+                  {"side1_hp", {{"a0", soldiersBefore}, {"a1", soldiersAfter}}},
+                  {"side0_hp", {{"a0", 0}, {"a1", 0}}},
+                  {"wall_hp", outcome["wall_hp"]},
+                  {"anima_id", outcome["anima_id"]}};
+  mail::fileReport(member.world(), {{"marchType", kSiegeMarch},
+                                    {"marchTypeState", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
+                                    {"side1PlayerId", member.id()},
+                                    {"side1AllianceId", record["fromAllianceId"]},
+                                    {"side1XCoord", record["fromXCoord"]},
+                                    {"side1YCoord", record["fromYCoord"]},
+                                    {"side0PlayerId", 0},
+                                    {"side0AllianceId", record["toAllianceId"]},
+                                    {"side0XCoord", record["toXCoord"]},
+                                    {"side0YCoord", record["toYCoord"]},
+                                    {"might", 0},
+                                    {"boxContent", body}});
+}
+
+/// The wall takes a blow of every soldier; each troop loses a fifth to the castle's archers.
+void strike(Player& officer, const Json& data) {
+  World& world = officer.world();
+  const int id = static_cast<int>(integer(data, "alliance"));
+  Json* siege = siegeOf(world, id);
+  if (!siege) return;
+  const Json record = *siege;
+  state(world)["sieges"].erase(keyOf("a", id));
+  Json* castle = castleOf(world, static_cast<int>(integer(record, "toAllianceId")));
+  Amount soldiers = 0;
+  for (const auto& [key, troop] : record["troops"].items()) soldiers += integer(troop, "unitCount");
+  const Amount wallBefore = castle ? integer(*castle, "hp") : 0;
+  const Amount wallAfter = std::max<Amount>(0, wallBefore - soldiers);
+  if (castle) {
+    (*castle)["hp"] = wallAfter;
+    if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + kRebuild;
+  }
+  const Amount allianceHonour = (wallBefore - wallAfter) / 10;
+  const Json outcome{{"a_point", allianceHonour},
+                     {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+                     {"anima_id", std::to_string(integer(record, "event"))}};
+  bool first = true;
+  for (const auto& [key, troop] : record["troops"].items()) {
+    Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
+    const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
+                                   static_cast<int>(integer(troop, "marchId")));
+    const Amount before = integer(troop, "unitCount");
+    Amount after = 0;
+    if (march) {
+      for (const auto& [type, count] : march->troops()) {
+        march->setSurvivors(type, count - count / 5);
+        after += count - count / 5;
+      }
+      march->turnHome();
+    }
+    const Amount personal = before / 10;
+    addHonour(member, 0, personal, first ? allianceHonour : 0);
+    first = false;
+    fileSiegeReport(member, record, outcome, before, after, personal);
+  }
+}
+
+}  // namespace
+
+void checkJoin(City city, const MarchOrder& order) {
+  Player& player = city.player();
+  Json* siege = siegeOf(player.world(), ownAlliance(player));
+  require(siege != nullptr, "the alliance lays no siege", kNoSiege);
+  const Time now = player.now();
+  require(integer(*siege, "siegeBeginTS") <= now && now < integer(*siege, "siegeEndTS") - kJoinClosesBeforeEnd,
+          "the siege takes nobody now", kJoinClosed);
+  require(integer(*siege, "siegeSlot") > 0, "the siege is full", kSiegeFull);
+  require(order.knightId != 0, "a siege needs a knight");
+  require(!(*siege)["troops"].contains(troopKey(player.id(), order.knightId)), "that knight is in the siege already");
+  Amount count = 0;
+  for (const auto& [type, troops] : order.troops) count = checkedSum(count, troops);
+  require(count <= kMostTroopsPerMarch, "too many troops for the war");
+}
+
+void joined(const March& march) {
+  Player& player = march.owner();
+  const int id = allianceOf(player);
+  Json& siege = *siegeOf(player.world(), id);
+  Amount soldiers = 0;
+  for (const auto& [type, count] : march.troops()) soldiers += count;
+  const Json* knight = march.knight();
+  const Json troop{{"playerName", player.name()},
+                   {"fromPlayerId", player.id()},
+                   {"knightId", march.number("knightId")},
+                   {"knightName", knight ? integer(*knight, "knightName") : 0},
+                   {"knightStar", knight ? integer(*knight, "star") : 0},
+                   {"knightLevel", knight ? integer(*knight, "level") : 0},
+                   {"fromCityId", march.home().id()},
+                   {"fromCityOrder", march.home().order()},
+                   {"fromRace", player.race()},
+                   {"unitCount", soldiers},
+                   {"marchId", march.id()}};
+  siege["troops"][troopKey(player.id(), march.number("knightId"))] = troop;
+  add(siege["siegeSlot"], -1);
+  march.moveLegEnd(integer(siege, "marchedEtaTS"));
+  Json push = troop;
+  push.erase("marchId");
+  push.update({{"id", march.id()}, {"siegeId", integer(siege, "event")}, {"fromAllianceId", id}, {"status", 1}});
+  tellMembers(player.world(), id, 9001, push);
+}
+
+void arrived(const March& march) {
+  // The battle is the siege's own event; a troop whose siege is gone goes home.
+  if (march.status() == March::Outbound) march.turnHome();
+}
+
+namespace {
+
+const Feature feature("allianceSiege", [](Feature& feature) {
+  feature.after = {"allianceWar"};
+  feature.endpoint("allianceSiege.php", "_ac", "getSiege", siegeInfo);
+  feature.endpoint("allianceSiege.php", "_ac", "start", startSiege);
+  feature.endpoint("allianceSiege.php", "_ac", "recall", recallTroop);
+  feature.event(kStrike, strike);
+});
+
+}  // namespace
+}  // namespace realm::allianceWar

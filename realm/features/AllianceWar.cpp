@@ -1,0 +1,331 @@
+// The alliance war: a season of five days of war, a day of rewards and a day of rest, repeated from the realm's first
+// day. An alliance's chancellor builds its castle on one of his wilds, members raise it with marble, officers lay
+// sieges on other castles, every member has chances of his own to attack, and honour won in the war is ranked and
+// paid out when the war ends. Sieges are in AllianceSiege.cpp.
+#include <algorithm>
+
+#include "realm/Feature.h"
+#include "realm/features/AlliancePoints.h"
+#include "realm/features/AllianceWarState.h"
+#include "realm/features/Alliances.h"
+#include "realm/features/March.h"
+
+namespace realm::allianceWar {
+namespace {
+
+constexpr int kMostBoughtChances = 99;
+constexpr int kChancellor = 1;
+constexpr int kMarble = 4081, kExpPerMarble = 10, kMarbleBundle = 10;
+constexpr Amount kBuildCostPoints = 500;
+constexpr int kWarEvent = 5;
+constexpr std::size_t kShortestName = 3, kLongestName = 20;
+
+struct CastleLevel {
+  Amount reqExp, hp, attack;
+  int reqAlliLevel, reqBuff;
+};
+constexpr CastleLevel kLevels[]{{0, 20'000, 100, 1, 0},
+                                {100, 40'000, 200, 2, 0},
+                                {300, 70'000, 350, 3, 1},
+                                {700, 110'000, 550, 4, 2},
+                                {1'500, 160'000, 800, 5, 3}};
+constexpr int kMaxLevel = std::ssize(kLevels);
+
+/// What each place of the honour ranking wins: alliance points for the alliance, and items for each member.
+struct Prize {
+  int alliancePoints;
+  int item, count;
+};
+constexpr Prize kPrizes[]{{3'000, 1001, 3}, {2'000, 1001, 2}, {1'000, 1001, 1}};
+constexpr Prize kTakingPart{300, 7003, 1};
+
+int alliance(Player& player) {
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  return id;
+}
+
+Json levelInfo(int level) {
+  const CastleLevel& row = kLevels[std::clamp(level, 1, kMaxLevel) - 1];
+  return {{"hp", row.hp},
+          {"attack", row.attack},
+          {"reqExp", row.reqExp},
+          {"reqAlliLevel", row.reqAlliLevel},
+          {"reqBuff", row.reqBuff}};
+}
+
+Json castleInfo(Call& call) {
+  Player& player = call.player();
+  const int id = alliance(player);
+  Json data{{"maxLevel", kMaxLevel},
+            {"marble2pep", kExpPerMarble},
+            {"curAlliLevel", alliancePoints::levelOf(call.world, id)},
+            {"curBuff", 0},
+            {"buildCostAP", kBuildCostPoints},
+            {"currentInfo", Json::object()},
+            {"nextLevelInfo", Json::object()}};
+  if (const Json* castle = castleOf(call.world, id)) {
+    const int level = static_cast<int>(integer(*castle, "level"));
+    data["currentInfo"] = {{"name", (*castle)["name"]},  {"xcoord", (*castle)["x"]},
+                           {"ycoord", (*castle)["y"]},   {"tileId", (*castle)["tileId"]},
+                           {"curExp", (*castle)["exp"]}, {"level", level},
+                           {"hp", (*castle)["hp"]},      {"attack", levelInfo(level)["attack"]},
+                           {"expBundle", kMarbleBundle}};
+    if (level < kMaxLevel) data["nextLevelInfo"] = levelInfo(level + 1);
+  }
+  return {{"data", data}};
+}
+
+/// A chancellor builds on one of his own wilds, of woods, hills or mountains and the like, while no war runs.
+Json buildCastle(Call& call) {
+  const City city = call.city();
+  Player& player = city.player();
+  const int id = alliance(player);
+  require(officerTypeOf(player) == kChancellor, "only the chancellor builds the castle", kRank);
+  require(!isWarOpen(call.world), "no castle is built while the war runs", kWarRuns);
+  require(castleOf(call.world, id) == nullptr, "the alliance has a castle already", kCastleTaken);
+  const int tileId = call.form.number("tid", 1);
+  const Json& wild = at(city.seed("wilderness"), keyOf("t", tileId));
+  require(!wild.is_null(), "the city does not hold that wild", kNotYours);
+  const Amount tileType = integer(wild, "tileType");
+  require(tileType >= 10 && tileType <= 40, "no castle can stand on that land", kNotYours);
+  const std::string name = call.form.text("cname");
+  require(name.size() >= kShortestName && name.size() <= kLongestName &&
+              name.find_first_of("<>\"\n\r\t[]") == std::string::npos,
+          "the castle's name is refused", kBadName);
+  Json& account = allianceRecord(call.world, id)["points"]["aep"];
+  require(integer(account) >= kBuildCostPoints, "the alliance has too few points", 9189);
+  add(account, -kBuildCostPoints);
+  const Json castle{{"allianceId", id},    {"name", name},         {"x", wild["xCoord"]}, {"y", wild["yCoord"]},
+                    {"tileId", tileId},    {"tileType", tileType}, {"level", 1},          {"exp", 0},
+                    {"hp", kLevels[0].hp}, {"rebuildTime", 0}};
+  state(call.world)["castles"][keyOf("a", id)] = castle;
+  return {{"xCoord", castle["x"]}, {"yCoord", castle["y"]}};
+}
+
+/// Marble raises the castle: each piece gives its experience, and a level is reached when its experience is.
+Json upgradeCastle(Call& call) {
+  Player& player = call.player();
+  Json* castle = castleOf(call.world, alliance(player));
+  require(castle != nullptr, "the alliance has no castle", kNoCastle);
+  const Amount used = call.form.amount("itemUse", 1);
+  require(used >= 1 && used <= 1'000, "no such number of marble", Refusal::Malformed);
+  require(player.items(kMarble) >= used, "too little marble", 4);
+  player.addItems(kMarble, -used);
+  const Amount exp = add((*castle)["exp"], checkedProduct(used, Amount{kExpPerMarble}));
+  bool levelUp = false;
+  for (int level = static_cast<int>(integer(*castle, "level")); level < kMaxLevel; ++level) {
+    if (exp < kLevels[level].reqExp) break;
+    (*castle)["level"] = level + 1;
+    (*castle)["hp"] = kLevels[level].hp;
+    levelUp = true;
+  }
+  alliancePoints::earn(player, used * kExpPerMarble);
+  return {{"data", {{"itemUse", used}, {"isLevelUp", levelUp}, {"curlvep", exp}}}, {"updateSeed", player.updateSeed()}};
+}
+
+Json buyAttackChance(Call& call) {
+  Player& player = call.player();
+  alliance(player);
+  require(isWarOpen(call.world), "the war is not open", kWarClosed);
+  Json& chances = attackChances(player);
+  require(integer(chances, "num") < kMostBoughtChances, "too many chances", Refusal::NotAllowed);
+  player.spendGems(integer(chances, "cost"));
+  add(chances["num"], 1);
+  return {{"pVehicleInfo", chances}, {"updateSeed", player.updateSeed()}};
+}
+
+Json reinforcements(Call& call) {
+  Player& player = call.player();
+  const int id = alliance(player);
+  Json rows = Json::array();
+  const Json* castle = castleOf(call.world, id);
+  if (!castle) return {{"data", rows}};
+  for (const int memberId : membersOf(call.world, id)) {
+    Player& member = call.world.player(memberId);
+    for (const March& march : March::allOf(member)) {
+      if (march.type() != 15 ||
+          march.target() != Spot{static_cast<int>(integer(*castle, "x")), static_cast<int>(integer(*castle, "y"))})
+        continue;
+      rows.push_back({{"playerName", member.name()},
+                      {"playerId", member.id()},
+                      {"x", march.record()["fromXCoord"]},
+                      {"y", march.record()["fromYCoord"]},
+                      {"race", member.race()},
+                      {"marchId", march.id()},
+                      {"marchStatus", march.status()},
+                      {"marchType", march.type()}});
+    }
+  }
+  return {{"data", rows}};
+}
+
+/// The marches of other alliances' members that are on their way to the alliance's castle.
+Json incomingAttacks(Call& call) {
+  const int id = alliance(call.player());
+  Json rows = Json::array();
+  const Json* castle = castleOf(call.world, id);
+  if (!castle) return {{"data", rows}};
+  const Spot target{static_cast<int>(integer(*castle, "x")), static_cast<int>(integer(*castle, "y"))};
+  for (const int playerId : call.world.playerIds()) {
+    Player& attacker = call.world.player(playerId);
+    if (allianceOf(attacker) == id) continue;
+    for (const March& march : March::allOf(attacker)) {
+      if (march.type() != 14 || march.status() != March::Outbound || march.target() != target) continue;
+      Amount soldiers = 0;
+      Json troop = Json::object();
+      for (const auto& [type, count] : march.troops()) {
+        soldiers += count;
+        troop[keyOf("u", type)] = count;
+      }
+      const int from = allianceOf(attacker);
+      rows.push_back({{"arrivalTime", march.legEnd()},
+                      {"marchType", march.type()},
+                      {"attackerUserName", attacker.name()},
+                      {"attackerAllyName", from ? allianceRecord(call.world, from)["name"] : Json("")},
+                      {"attackerCityName", march.home().seed("name")},
+                      {"troop_sum", soldiers},
+                      {"fromAllianceId", from},
+                      {"fromAllianceLv", from ? alliancePoints::levelOf(call.world, from) : 0},
+                      {"fromPlayerId", attacker.id()},
+                      {"fromXCoord", march.record()["fromXCoord"]},
+                      {"fromYCoord", march.record()["fromYCoord"]},
+                      {"toAllianceId", id},
+                      {"toXCoord", target.x},
+                      {"toYCoord", target.y},
+                      {"fromRace", attacker.race()},
+                      {"troop", Json::array({troop})}});
+    }
+  }
+  return {{"data", rows}};
+}
+
+// Honour and rewards.
+
+/// The ranking of the war whose rewards are paid, or else of this week's.
+std::vector<std::pair<int, Amount>> ranking(World& world) {
+  const auto paying = rewardSeason(world);
+  const Time season = paying ? paying->start : seasonAt(world).start;
+  std::vector<std::pair<int, Amount>> ranks;
+  for (const auto& [key, score] : state(world)["honour"][std::to_string(season)].items())
+    ranks.emplace_back(std::stoi(key.substr(1)), score.get<Amount>());
+  std::ranges::stable_sort(ranks, std::greater(), &std::pair<int, Amount>::second);
+  return ranks;
+}
+
+const Prize& prizeOf(std::size_t place) { return place < std::size(kPrizes) ? kPrizes[place] : kTakingPart; }
+
+Json rankRow(World& world, std::size_t place, int allianceId, Amount score) {
+  const Prize& prize = prizeOf(place);
+  return {{"rank", place + 1},
+          {"name", allianceRecord(world, allianceId)["name"]},
+          {"score", score},
+          {"reward",
+           {{"alliance", Json::array({{{"id", 0}, {"num", prize.alliancePoints}}})},
+            {"user", Json::array({{{"id", prize.item}, {"num", prize.count}}})}}}};
+}
+
+void requireWarEvent(Call& call) {
+  require(call.form.number("eventId") == kWarEvent, "no such event", Refusal::Malformed);
+}
+
+Json honourRanking(Call& call) {
+  requireWarEvent(call);
+  const auto ranks = ranking(call.world);
+  Json rows = Json::array(), mine = Json::object();
+  const int own = allianceOf(call.player());
+  for (std::size_t place = 0; place < ranks.size(); ++place) {
+    rows.push_back(rankRow(call.world, place, ranks[place].first, ranks[place].second));
+    if (ranks[place].first == own) mine = rows.back();
+  }
+  return {{"ranking", {{"page", 1}, {"total", 1}, {"ranks", rows}, {"myScore", mine}}}};
+}
+
+/// The player's honour of the season that began at `season`.
+Json& ownRecord(Player& player, Time season) {
+  Json& record = player.own("allianceWar");
+  if (!record.is_object() || integer(record, "season") != season)
+    record = {{"season", season}, {"attack", 0}, {"siege", 0}, {"claimed", false}};
+  return record;
+}
+
+/// Rewards are worked out once the war has ended, and paid in the days of peace after it.
+Json playerReward(Call& call) {
+  requireWarEvent(call);
+  Player& player = call.player();
+  const auto season = rewardSeason(call.world);
+  if (!season) return {{"status", 1}};
+  Json& record = ownRecord(player, season->start);
+  const Amount honour = integer(record, "attack") + integer(record, "siege");
+  const int own = allianceOf(player);
+  const auto ranks = ranking(call.world);
+  const auto place = std::ranges::find(ranks, own, &std::pair<int, Amount>::first);
+  if (honour == 0 || place == ranks.end()) return {{"status", 2}, {"prize", 0}};
+  const Prize& prize = prizeOf(static_cast<std::size_t>(place - ranks.begin()));
+  return {{"status", 2},
+          {"prize", record["claimed"].get<bool>() ? 2 : 1},
+          {"honor2ap", {{"hp", honour}, {"ap", honour / 10}}},
+          {"rewards", {{std::to_string(prize.item), prize.count}}}};
+}
+
+Json claimReward(Call& call) {
+  Player& player = call.player();
+  Json answer = playerReward(call);
+  require(integer(answer, "prize") == 1, "there is no reward to claim",
+          integer(answer, "prize") == 2 ? kClaimed : kNoReward);
+  ownRecord(player, rewardSeason(call.world)->start)["claimed"] = true;
+  Json items = Json::array();
+  for (const auto& [item, count] : answer["rewards"].items()) {
+    player.addItems(std::stoi(item), count.get<Amount>());
+    items.push_back({{"itemId", std::stoi(item)}, {"quantity", count}});
+  }
+  alliancePoints::earn(player, integer(answer, "honor2ap.ap"));
+  return {{"reward", items}, {"updateSeed", player.updateSeed()}};
+}
+
+Json privateStat(Call& call) {
+  Player& player = call.player();
+  alliance(player);
+  const Json& record = ownRecord(player, seasonAt(call.world).start);
+  const Amount attack = integer(record, "attack"), siege = integer(record, "siege");
+  return {{"data", {{"p_htotal", attack + siege}, {"p_hattack", attack}, {"p_hsiege", siege}}}};
+}
+
+void addWarSeed(Player& player, Json& seed) {
+  World& world = player.world();
+  const Season season = seasonAt(world);
+  const int id = allianceOf(player);
+  seed["allianceWar"] = {{"warOpen", 1},
+                         {"warInfo",
+                          {{"startTime", season.start},
+                           {"endTime", season.end},
+                           {"rewardEndTime", season.rewardEnd},
+                           {"notifyTime", season.notify}}},
+                         {"conf", {{"maxPerTroopCnt", kMostTroopsPerMarch}}},
+                         {"notice", {{"underAttk", id != 0 && siegeAgainst(world, id) != nullptr ? 1 : 0}}}};
+  Json vehicles{{"pVehicleInfo", attackChances(player)}};
+  if (id != 0) vehicles["aVehicleInfo"] = siegeChances(world, id);
+  seed["awVehicleInfo"] = vehicles;
+  seed["awarSiegeInfo"] = siegeSeedOf(player);
+}
+
+const Feature feature("allianceWar", [](Feature& feature) {
+  feature.after = {"alliances"};
+  feature.endpoint("allianceCastle.php", "_ac", "castleInfo", castleInfo);
+  feature.endpoint("allianceCastle.php", "_ac", "upgrade", upgradeCastle);
+  feature.endpoint("buildCastle.php", buildCastle);
+  feature.endpoint("allianceWar.php", "_ac", "buyVehicle", buyAttackChance);
+  feature.endpoint("allianceWar.php", "_ac", "getReinforceList", reinforcements);
+  feature.endpoint("allianceWar.php", "_ac", "getIncomingAttack", incomingAttacks);
+  feature.endpoint("allianceWarEvent.php", "type", "ranking", honourRanking);
+  feature.endpoint("allianceWarEvent.php", "type", "playerReward", playerReward);
+  feature.endpoint("allianceWarEvent.php", "type", "claim", claimReward);
+  feature.endpoint("allianceHonor.php", "_ac", "privateStat", privateStat);
+  // The first season is counted from the day on which the realm's first ruler arrives.
+  feature.newPlayer = [](Player& player) { state(player.world()); };
+  feature.seed = addWarSeed;
+  feature.refresh = addWarSeed;
+});
+
+}  // namespace
+}  // namespace realm::allianceWar

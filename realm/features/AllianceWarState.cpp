@@ -1,0 +1,150 @@
+#include "realm/features/AllianceWarState.h"
+
+#include <algorithm>
+
+#include "realm/features/Alliances.h"
+
+namespace realm::allianceWar {
+namespace {
+
+constexpr int kSiegeChances = 2, kAttackChances = 3, kAttackChancePrice = 50;
+constexpr Time kSiegeChanceInterval = 4 * 3'600, kAttackChanceInterval = 2 * 3'600;
+
+/// Gives back what the clock has earned since the chances were last looked at.
+void regain(Json& chances, Time now) {
+  const Amount base = integer(chances, "base"), interval = integer(chances, "interval");
+  while (integer(chances, "nextUT") > 0 && integer(chances, "nextUT") <= now && integer(chances, "num") < base) {
+    add(chances["num"], 1);
+    chances["nextUT"] = integer(chances, "num") < base ? integer(chances, "nextUT") + interval : 0;
+  }
+  if (integer(chances, "num") >= base) chances["nextUT"] = 0;
+}
+
+Json& chancesIn(Json& slot, Amount base, Time interval, Time now) {
+  if (!slot.is_object()) slot = {{"num", base}, {"base", base}, {"interval", interval}, {"nextUT", 0}};
+  regain(slot, now);
+  return slot;
+}
+
+}  // namespace
+
+Json& state(World& world) {
+  Json& record = world.shared("allianceWar");
+  if (!record.is_object())
+    record = {{"firstDay", world.now()},
+              {"castles", Json::object()},
+              {"sieges", Json::object()},
+              {"chances", Json::object()},
+              {"honour", Json::object()}};
+  return record;
+}
+
+namespace {
+
+Season seasonOfWeek(Time first, Time week) {
+  const Time start = first + week * kSeasonLength + kPeaceBefore;
+  return {.notify = start - kPeaceBefore,
+          .start = start,
+          .end = start + kWarLength,
+          .rewardEnd = start + kWarLength + kRewardLength};
+}
+
+Time weekOf(World& world) { return std::max<Time>(0, world.now() - integer(state(world), "firstDay")) / kSeasonLength; }
+
+}  // namespace
+
+Season seasonAt(World& world) { return seasonOfWeek(integer(state(world), "firstDay"), weekOf(world)); }
+
+std::optional<Season> rewardSeason(World& world) {
+  const Time first = integer(state(world), "firstDay"), week = weekOf(world);
+  for (const Time candidate : {week, week - 1}) {
+    if (candidate < 0) continue;
+    const Season season = seasonOfWeek(first, candidate);
+    if (season.paysRewards(world.now())) return season;
+  }
+  return std::nullopt;
+}
+
+bool isWarOpen(World& world) { return seasonAt(world).isOpen(world.now()); }
+
+Json* castleOf(World& world, int allianceId) {
+  Json& castles = state(world)["castles"];
+  const std::string key = keyOf("a", allianceId);
+  return castles.contains(key) ? &castles[key] : nullptr;
+}
+
+Json* siegeOf(World& world, int allianceId) {
+  Json& sieges = state(world)["sieges"];
+  const std::string key = keyOf("a", allianceId);
+  return sieges.contains(key) ? &sieges[key] : nullptr;
+}
+
+Json* siegeAgainst(World& world, int allianceId) {
+  for (auto& [key, siege] : state(world)["sieges"].items())
+    if (integer(siege, "toAllianceId") == allianceId) return &siege;
+  return nullptr;
+}
+
+Json& siegeChances(World& world, int allianceId) {
+  return chancesIn(state(world)["chances"][keyOf("a", allianceId)], kSiegeChances, kSiegeChanceInterval, world.now());
+}
+
+Json& attackChances(Player& player) {
+  Json& chances = chancesIn(player.own("warChances"), kAttackChances, kAttackChanceInterval, player.now());
+  chances["cost"] = kAttackChancePrice;
+  return chances;
+}
+
+void spendChance(Json& chances, Time now) {
+  require(integer(chances, "num") >= 1, "no chance is left", kNoChance);
+  const bool wasFull = integer(chances, "num") >= integer(chances, "base");
+  add(chances["num"], -1);
+  if (wasFull || integer(chances, "nextUT") == 0) chances["nextUT"] = now + integer(chances, "interval");
+}
+
+void addHonour(Player& player, Amount fromAttack, Amount fromSiege, Amount forAlliance) {
+  Json& record = player.own("allianceWar");
+  const Time season = seasonAt(player.world()).start;
+  if (!record.is_object() || integer(record, "season") != season)
+    record = {{"season", season}, {"attack", 0}, {"siege", 0}, {"claimed", false}};
+  add(record["attack"], fromAttack);
+  add(record["siege"], fromSiege);
+  if (const int id = allianceOf(player); id != 0 && forAlliance != 0)
+    add(state(player.world())["honour"][std::to_string(season)][keyOf("a", id)], forAlliance);
+}
+
+std::vector<int> membersOf(World& world, int allianceId) {
+  std::vector<int> members;
+  for (const auto& [key, entry] : allianceRecord(world, allianceId)["members"].items())
+    members.push_back(std::stoi(key));
+  return members;
+}
+
+void tellMembers(World& world, int allianceId, int msgcode, Json message) {
+  const char* type =
+      msgcode == 9001 ? "wrproto_msg_awsiege.msg_awsiege_join" : "wrproto_msg_awsiege.msg_awsiege_recall";
+  message["@type"] = type;
+  for (const int member : membersOf(world, allianceId)) {
+    world.pushSystemNotice(member, 8007,
+                           {{"msgcode", msgcode},
+                            {"realmid", 1},
+                            {"tuid", member},
+                            {"fuid", 0},
+                            {"taid", allianceId},
+                            {"faid", allianceId},
+                            {"mtype", 0},
+                            {"mdata", message}});
+  }
+}
+
+Json siegeSeedOf(Player& player) {
+  const int id = allianceOf(player);
+  const Json* siege = id != 0 ? siegeOf(player.world(), id) : nullptr;
+  if (!siege) return {{"basic", Json::object()}, {"detail", Json::object()}};
+  Json basic = *siege;
+  basic.erase("troops");
+  basic.erase("event");
+  return {{"basic", basic}, {"detail", (*siege)["troops"]}};
+}
+
+}  // namespace realm::allianceWar

@@ -1,0 +1,61 @@
+/// What the alliance war's files share: the season's times, the castles, the chances and the honour, all kept in
+/// the world's "allianceWar" record.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "realm/Feature.h"
+
+namespace realm::allianceWar {
+
+inline constexpr Time kDay = 86'400;
+/// A season of a week: a day of peace in which castles are built, five days of war, and the rewards of the war paid
+/// in the two days of peace that follow.
+inline constexpr Time kSeasonLength = 7 * kDay, kPeaceBefore = kDay, kWarLength = 5 * kDay, kRewardLength = 2 * kDay;
+inline constexpr int kNoAlliance = 132;
+inline constexpr int kWarClosed = 9401, kRank = 9402, kNoCastle = 9403, kNoChance = 9404, kSiegeRunning = 9405,
+                     kNoSiege = 9406, kSiegeFull = 9407, kJoinClosed = 9408, kCastleTaken = 9409, kNotYours = 9410,
+                     kClaimed = 9411, kNoReward = 9412, kBadName = 9413, kWarRuns = 9414;
+inline constexpr int kMostTroopsPerMarch = 5000;
+
+struct Season {
+  Time notify = 0, start = 0, end = 0, rewardEnd = 0;
+  bool isOpen(Time now) const { return start <= now && now < end; }
+  bool paysRewards(Time now) const { return end <= now && now < rewardEnd; }
+};
+
+/// The season of this week, which may not have begun its war yet, or may have ended it.
+Season seasonAt(World& world);
+/// The season whose rewards are paid now, if any is.
+std::optional<Season> rewardSeason(World& world);
+bool isWarOpen(World& world);
+
+/// The whole record.
+Json& state(World& world);
+/// The castle of an alliance; null when it has none.
+Json* castleOf(World& world, int allianceId);
+/// The siege that an alliance lays; null when it lays none.
+Json* siegeOf(World& world, int allianceId);
+/// The siege that besieges an alliance's castle; null when none does.
+Json* siegeAgainst(World& world, int allianceId);
+
+/// The alliance's chances to start a siege, and the player's own to attack a castle, each regained by the clock:
+/// {"num", "base", "interval", "nextUT"}, and "cost" for the player's.
+Json& siegeChances(World& world, int allianceId);
+Json& attackChances(Player& player);
+/// Takes one; refuses when none is left.
+void spendChance(Json& chances, Time now);
+
+/// Honour of the season: the alliance's, and the player's own from attacks and from sieges.
+void addHonour(Player& player, Amount fromAttack, Amount fromSiege, Amount forAlliance);
+
+/// The players of an alliance.
+std::vector<int> membersOf(World& world, int allianceId);
+/// Sends a notice of the system connection to every member of an alliance.
+void tellMembers(World& world, int allianceId, int msgcode, Json message);
+
+/// The seed's form of the siege that the player's alliance lays: {"basic", "detail"}.
+Json siegeSeedOf(Player& player);
+
+}  // namespace realm::allianceWar

@@ -1,0 +1,173 @@
+// The alliance's siege: its state by the clock, the troops that join and leave it, and the answers that replace it.
+#include <algorithm>
+
+#include "alliance_war/AllianceWarController.h"
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "ui/widgets/GUICommon.h"
+
+namespace vellgard {
+namespace {
+
+using State = AlliWarDataClass::SiegeState;
+
+constexpr char kSiegeMenu[] = "SelectSiegeTroopMenu";
+
+std::string troopText(const AlliWarDataClass::SiegeTroopData& troop) {
+  return "siege troop of player " + std::to_string(troop.playerId) + ", knight " + std::to_string(troop.knightId) +
+         ", " + std::to_string(troop.troopAmount) + " soldiers";
+}
+
+}  // namespace
+
+void AllianceWarController::OnReqSiegeInfo(const Siege& data) {
+  if (now() < notUpdateSiegeTime || !data) {
+    OnReqSiegeInfoFailed();
+    return;
+  }
+  AllianceWarModel& war = model();
+  war.siegeData = data;
+  war.siegeIsValid = data->siegeIsValid;
+  if (data->siegeIsValid) {
+    war.SiegeFromXCoord = data->siegeFromXCoord;
+    war.SiegeFromYCoord = data->siegeFromYCoord;
+    war.SiegeAttackXCoord = data->siegeAttackXCoord;
+    war.SiegeAttackYCoord = data->siegeAttackYCoord;
+    war.SiegeAttackCityName = data->siegeAttackCityName;
+    war.SiegeStartTime = data->siegeStartTime;
+    war.SiegeEndTime = data->siegeEndTime;
+    war.SiegeMarchEndTime = data->siegeMarchEndTime;
+    war.siegeEmptySlotNum = data->siegeSlot;
+    war.SiegeCnt = data->siegeCnt;
+    war.SiegeCntAddTime = data->siegeCntAddTime;
+    SortSiegeItemByPlrId(*data);
+    UIEvtManager().OnReqSiegeInfo(data);
+  }
+  SiegeStateSync();
+}
+
+// A refresh that the state machine asked for and that was dropped or refused must not leave the machine waiting
+// for good: it asks again at its next step.
+void AllianceWarController::OnReqSiegeInfoFailed() { mIsSiegeStateSyncing = false; }
+
+void AllianceWarController::OnReqStartSiege(const Hash& data, const std::string& siegeToCityName) {
+  if (!data || data.size() == 0) return;
+  model().SiegeStartTime = data.child("startTime").toLong();
+  model().SiegeEndTime = data.child("endTime").toLong();
+  model().SiegeAttackCityName = siegeToCityName;
+  QuerySiegeState(now());
+}
+
+void AllianceWarController::GetSiegeInfo() {
+  if (!model().siegeData->siegeIsValid) return ReqSiegeInfo();
+  UIEvtManager().OnReqSiegeInfo(model().siegeData);
+}
+
+void AllianceWarController::SiegeStateSync() {
+  mIsSiegeStateSyncing = false;
+  QuerySiegeState(now());
+}
+
+void AllianceWarController::QuerySiegeState(std::int64_t t) {
+  const std::int64_t start = SiegeStartTime(), end = SiegeEndTime(), marchEnd = SiegeMarchEndTime();
+  const auto& siege = *model().siegeData;
+  State state = State::SiegeNotStart;
+  if (start <= t && t < end - kJoinClosesBeforeEnd)
+    state = State::Sieging;
+  else if (end - kJoinClosesBeforeEnd <= t && t < end)
+    state = State::SiegingEnd;
+  else if (end <= t && t < marchEnd && siege.siegeIsValid && !siege.troops.empty())
+    state = State::SiegeMarching;
+  OnSiegeStateChange(state);
+}
+
+void AllianceWarController::UpdateSiegeState(std::int64_t t) {
+  const auto askServer = [this] {
+    if (mIsSiegeStateSyncing) return;
+    mIsSiegeStateSyncing = true;
+    ReqSiegeInfo();
+  };
+  switch (mSiegeState) {
+    case State::SiegeNotStart:
+      if (SiegeStartTime() - t <= 0) QuerySiegeState(t);
+      break;
+    case State::Sieging:
+      if (JoinSiegeEndTime() - t <= 0) QuerySiegeState(t);
+      break;
+    case State::SiegingEnd:
+      if (SiegeEndTime() - t <= 0) askServer();
+      break;
+    case State::SiegeMarching:
+      if (SiegeMarchEndTime() - t <= 0) askServer();
+      break;
+    case State::InValid:
+      break;
+  }
+}
+
+void AllianceWarController::UpdateSecondSiege(std::int64_t t) {
+  AllianceWarModel& war = model();
+  if (war.SiegeCntAddTime >= 1 && war.SiegeCntAddTime <= t && war.SiegeCnt < war.maxSiegeCnt) {
+    war.SiegeCntAddTime += war.siegeCntAddInterval;
+    war.SiegeCnt += 1;
+  }
+  UpdateSiegeState(t);
+}
+
+void AllianceWarController::OnSiegeStateChange(State state) {
+  if (state == mSiegeState) return;
+  mSiegeState = state;
+  UIEvtManager().OnSiegeStateChange(state);
+}
+
+void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& newData) {
+  Global::Log("joined: " + troopText(newData));
+  auto& siege = *model().siegeData;
+  if (std::ranges::any_of(siege.troops, [&](const auto& troop) { return troop.sameTroop(newData); })) return;
+  siege.troops.push_back(newData);
+  siege.siegeSlot -= 1;
+  SortSiegeItemByPlrId(siege);
+  UIEvtManager().OnReqSiegeInfo(model().siegeData);
+  SetNotUpdateSiegeTime();
+}
+
+void AllianceWarController::OnSiegeLeft(const AlliWarDataClass::SiegeTroopData& newData) {
+  Global::Log("left: " + troopText(newData));
+  auto& siege = *model().siegeData;
+  const auto gone = std::ranges::find_if(siege.troops, [&](const auto& troop) { return troop.sameTroop(newData); });
+  if (gone != siege.troops.end()) {
+    siege.troops.erase(gone);
+    siege.siegeSlot += 1;
+  }
+  SortSiegeItemByPlrId(siege);
+  UIEvtManager().OnReqSiegeInfo(model().siegeData);
+  SetNotUpdateSiegeTime();
+}
+
+void AllianceWarController::SortSiegeItemByPlrId(AlliWarDataClass::SiegeData& data) {
+  std::ranges::sort(data.troops, {}, &AlliWarDataClass::SiegeTroopData::playerId);
+}
+
+void AllianceWarController::SetNotUpdateSiegeTime() { notUpdateSiegeTime = now() + kSiegeHoldSeconds; }
+
+void AllianceWarController::ReqAttendSiege() {
+  if (IAllianceWarJS* bridge = JSAllianceWar()) bridge->PopAttendSiegeMenu(SiegeAttackXCoord(), SiegeAttackYCoord());
+}
+
+void AllianceWarController::ReqRecallSiegeTroop(const AlliWarDataClass::SiegeTroopData& troopData) {
+  if (IAllianceWarJS* bridge = JSAllianceWar()) bridge->RecallSiegeTroop(troopData);
+}
+
+void AllianceWarController::SiegeStartNotify(const std::string& siegeToCityName) {
+  if (haveNotifySiege) return;
+  if (IAllianceWarJS* bridge = JSAllianceWar()) bridge->SiegeStartNotify(siegeToCityName);
+}
+
+void AllianceWarController::OnSiegeCancel() {
+  GUICommon::Instance().ToastMsg(Datas::getArString("Allw.Rallyend"));
+  GUICommon::Instance().PopMenu(kSiegeMenu);
+}
+
+void AllianceWarController::OnSiegeFinish() { GUICommon::Instance().PopMenu(kSiegeMenu); }
+
+}  // namespace vellgard

@@ -1,0 +1,260 @@
+// The alliance war's controller: the war's window, the siege's states by the clock, troops that join and leave,
+// the hold after a local change, and the seed's parts.
+#include <gtest/gtest.h>
+
+#include "alliance_war/AllianceWarController.h"
+#include "alliance_war/AllianceWarJSImpl.h"
+#include "app/GameMain.h"
+#include "core/JSONParse.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard {
+namespace {
+
+using AlliWarDataClass::SiegeState;
+using AlliWarDataClass::SiegeTroopData;
+
+/// Counts what the controller asks of the server.
+class CountingRequester : public IAllianceWarNetRequest {
+ public:
+  explicit CountingRequester(int& sieges) : sieges_(sieges) {}
+  void ReqEnforceTroops(int) override {}
+  void ReqAttackers(int) override {}
+  void ReqCastleInfo() override {}
+  void ReqSiegeInfo() override { ++sieges_; }
+  void ReqStartSiege(int, const std::string&, Done) override {}
+  void ReqAttendSiege(int, const std::vector<int>&) override {}
+  void ReqRecallSiegeTroop(const SiegeTroopData&) override {}
+  void ReqBuyAlliAttackCnt(Done) override {}
+  void ReqAllianceHonorRank(int) override {}
+  void ReqPersonalHonor() override {}
+  void ReqAllianceWarRewardData() override {}
+  void ReqClaimReward() override {}
+
+ private:
+  int& sieges_;
+};
+
+Hash json(const std::string& text) { return JSONParse::Parse(text); }
+
+class AllianceWarControllerTest : public Sandbox {
+ protected:
+  void SetUp() override {
+    GameMain::adjustUnixtime(900);
+    war().SetNetRequester(std::make_unique<CountingRequester>(siegeRequests_));
+    war().UIEvtManager().onSiegeStateChange.add(
+        {this, "state", [this](SiegeState state) { states_.push_back(state); }});
+    war().UIEvtManager().onReqSiegeInfo.add({this, "siege", [this](const auto&) { ++siegeEvents_; }});
+  }
+  void TearDown() override { AllianceWarController::OnRestart(); }
+
+  static AllianceWarController& war() { return AllianceWarController::Instance(); }
+
+  /// S = 1000, E = 2000, M = 2300, with the troops given.
+  static AllianceWarController::Siege siege(int troops, int slots = 5) {
+    auto data = makeShared<AlliWarDataClass::SiegeData>();
+    data->siegeIsValid = true;
+    data->siegeStartTime = 1000;
+    data->siegeEndTime = 2000;
+    data->siegeMarchEndTime = 2300;
+    data->siegeSlot = slots;
+    for (int i = 0; i < troops; ++i) data->troops.push_back({.playerId = 30 - i, .knightId = 1});
+    return data;
+  }
+
+  int siegeRequests_ = 0, siegeEvents_ = 0;
+  std::vector<SiegeState> states_;
+};
+
+TEST_F(AllianceWarControllerTest, SiegeStateFollowsTheClock) {
+  war().OnReqSiegeInfo(siege(1));
+  const std::pair<std::int64_t, SiegeState> cases[]{
+      {999, SiegeState::SiegeNotStart},  {1000, SiegeState::Sieging},      {1989, SiegeState::Sieging},
+      {1990, SiegeState::SiegingEnd},    {1999, SiegeState::SiegingEnd},   {2000, SiegeState::SiegeMarching},
+      {2299, SiegeState::SiegeMarching}, {2300, SiegeState::SiegeNotStart}};
+  for (const auto& [time, expected] : cases) {
+    war().QuerySiegeState(time);
+    EXPECT_EQ(war().SiegeState(), expected) << "at " << time;
+  }
+  EXPECT_EQ(war().JoinSiegeEndTime(), 1990);
+}
+
+TEST_F(AllianceWarControllerTest, WithoutTroopsTheSiegeEndsAtItsEnd) {
+  war().OnReqSiegeInfo(siege(0));
+  war().QuerySiegeState(2000);
+  EXPECT_EQ(war().SiegeState(), SiegeState::SiegeNotStart);
+}
+
+TEST_F(AllianceWarControllerTest, AStateIsAnnouncedOnlyWhenItChanges) {
+  war().OnReqSiegeInfo(siege(1));
+  states_.clear();
+  war().QuerySiegeState(1500);
+  war().QuerySiegeState(1600);
+  EXPECT_EQ(states_, std::vector{SiegeState::Sieging});
+}
+
+TEST_F(AllianceWarControllerTest, AJoinIsTakenOnceAndALeaveAlwaysRefreshes) {
+  war().OnReqSiegeInfo(siege(0, 3));
+  siegeEvents_ = 0;
+  const SiegeTroopData troop{.playerId = 7, .knightId = 2, .troopAmount = 100};
+  war().OnSiegeJoin(troop);
+  war().OnSiegeJoin(troop);
+  EXPECT_EQ(war().SiegeData()->troops.size(), 1u);
+  EXPECT_EQ(war().SiegeData()->siegeSlot, 2);
+  EXPECT_EQ(siegeEvents_, 1);
+
+  war().OnSiegeLeft({.playerId = 8, .knightId = 2});
+  EXPECT_EQ(war().SiegeData()->troops.size(), 1u);
+  EXPECT_EQ(siegeEvents_, 2);
+  war().OnSiegeLeft({.playerId = 7, .knightId = 2});
+  EXPECT_TRUE(war().SiegeData()->troops.empty());
+  EXPECT_EQ(war().SiegeData()->siegeSlot, 3);
+  EXPECT_EQ(war().SiegeEmptySlotNum(), 3);
+}
+
+TEST_F(AllianceWarControllerTest, TroopsAreListedByPlayer) {
+  war().OnReqSiegeInfo(siege(3));
+  const auto& troops = war().SiegeData()->troops;
+  EXPECT_TRUE(std::ranges::is_sorted(troops, {}, &SiegeTroopData::playerId));
+}
+
+TEST_F(AllianceWarControllerTest, AnswersInTheHoldAfterALocalChangeAreDropped) {
+  war().OnReqSiegeInfo(siege(0));
+  war().OnSiegeJoin({.playerId = 7, .knightId = 2});
+  GameMain::adjustUnixtime(904);
+  war().OnReqSiegeInfo(siege(0, 9));
+  EXPECT_EQ(war().SiegeData()->troops.size(), 1u);
+  GameMain::adjustUnixtime(905);
+  war().OnReqSiegeInfo(siege(0, 9));
+  EXPECT_TRUE(war().SiegeData()->troops.empty());
+  EXPECT_EQ(war().SiegeEmptySlotNum(), 9);
+}
+
+// A refresh that the state machine asked for and that is dropped must not leave the siege stuck at its end.
+TEST_F(AllianceWarControllerTest, ADroppedRefreshIsAskedForAgain) {
+  war().OnReqSiegeInfo(siege(1));
+  war().UpdateSecondSiege(1995);
+  ASSERT_EQ(war().SiegeState(), SiegeState::SiegingEnd);
+  war().UpdateSecondSiege(2000);
+  EXPECT_EQ(siegeRequests_, 1);
+  war().UpdateSecondSiege(2001);
+  EXPECT_EQ(siegeRequests_, 1) << "one refresh at a time";
+
+  war().OnSiegeJoin({.playerId = 99, .knightId = 1});  // starts the hold
+  war().OnReqSiegeInfo(siege(1));                      // dropped in it
+  EXPECT_FALSE(war().IsSiegeStateSyncing());
+  war().UpdateSecondSiege(2002);
+  EXPECT_EQ(siegeRequests_, 2);
+  war().OnReqSiegeInfoFailed();
+  war().UpdateSecondSiege(2003);
+  EXPECT_EQ(siegeRequests_, 3);
+}
+
+TEST_F(AllianceWarControllerTest, ACachedSiegeIsShownWithoutARequest) {
+  war().GetSiegeInfo();
+  EXPECT_EQ(siegeRequests_, 1);
+  war().OnReqSiegeInfo(siege(1));
+  siegeEvents_ = 0;
+  war().GetSiegeInfo();
+  EXPECT_EQ(siegeRequests_, 1);
+  EXPECT_EQ(siegeEvents_, 1);
+}
+
+TEST_F(AllianceWarControllerTest, AnInvalidSiegeRaisesNothingButIsWeighed) {
+  war().OnReqSiegeInfo(siege(1));
+  war().QuerySiegeState(1500);
+  siegeEvents_ = 0;
+  GameMain::adjustUnixtime(2400);
+  war().OnReqSiegeInfo(makeShared<AlliWarDataClass::SiegeData>());
+  EXPECT_EQ(siegeEvents_, 0);
+  EXPECT_EQ(war().SiegeState(), SiegeState::SiegeNotStart);
+}
+
+TEST_F(AllianceWarControllerTest, TheWarIsOpenFromItsStartUntilItsEnd) {
+  war().UpSeedWarInfo(json(R"({"warOpen":"true","warInfo":{"startTime":1000,"endTime":2000}})"));
+  for (const auto& [time, open] : {std::pair{999, false}, {1000, true}, {1999, true}, {2000, false}}) {
+    GameMain::adjustUnixtime(time);
+    EXPECT_EQ(war().IsAllianceWarOpen(), open) << "at " << time;
+  }
+  war().UpSeedWarInfo(json(R"({"warOpen":1,"warInfo":{}})"));
+  EXPECT_EQ(war().AllianceWarStartTime(), 0);
+  EXPECT_EQ(war().AllianceWarEndTime(), 0);
+  EXPECT_EQ(war().MaxTroopNumConf(), AllianceWarModel::kDefaultMaxTroops);
+  war().UpSeedWarInfo(json(R"({"warOpen":0,"conf":{"maxPerTroopCnt":800},"notice":{"underAttk":1}})"));
+  EXPECT_FALSE(war().IsAllianceWarSwitchOn());
+  EXPECT_EQ(war().MaxTroopNumConf(), 800);
+  EXPECT_TRUE(war().IsAllyCityUnderAttack());
+}
+
+TEST_F(AllianceWarControllerTest, SiegeChancesComeBackOneAStep) {
+  war().UpSeedVehicles(json(R"({"aVehicleInfo":{"num":0,"base":2,"interval":100,"nextUT":1000}})"));
+  war().UpdateSecondSiege(1500);
+  EXPECT_EQ(war().SiegeCnt(), 1);
+  EXPECT_EQ(war().SiegeCntAddTime(), 1100);
+  war().UpdateSecondSiege(1500);
+  EXPECT_EQ(war().SiegeCnt(), 2);
+  war().UpdateSecondSiege(1500);
+  EXPECT_EQ(war().SiegeCnt(), 2) << "never above the most";
+  EXPECT_EQ(war().SiegeCntAddTime(), 1200);
+
+  war().UpSeedVehicles(json(R"({"aVehicleInfo":{"num":0,"base":2,"interval":100,"nextUT":0}})"));
+  war().UpdateSecondSiege(1500);
+  EXPECT_EQ(war().SiegeCnt(), 0);
+}
+
+TEST_F(AllianceWarControllerTest, TheDebugSwitchLeavesTheWarOn) {
+  war().SetIsNetDebug(true);
+  war().SetIsNetDebug(false);
+  EXPECT_TRUE(war().IsAllianceWarSwitchOn());
+}
+
+TEST_F(AllianceWarControllerTest, TheSeedsSiegeHasNoNameButItsTroops) {
+  const auto parsed = AllianceWarJSImpl::parseSiege(json(
+      R"({"detail":{"a":{"fromPlayerId":4,"knightId":2,"unitCount":300},"b":{"fromPlayerId":3,"knightId":1,"unitCount":5}}})"));
+  EXPECT_FALSE(parsed->siegeIsValid);
+  ASSERT_EQ(parsed->troops.size(), 2u);
+  EXPECT_EQ(parsed->troops[0].troopAmount, 300);
+}
+
+TEST(WarEventTest, HandlersAreKnownByTargetAndMethod) {
+  WarEvent<int> event;
+  int calls = 0;
+  const int target = 0;
+  event.raise(1);
+  event.add({&target, "count", [&](int) { ++calls; }});
+  event.add({&target, "count", [&](int) { ++calls; }});
+  event.raise(1);
+  EXPECT_EQ(calls, 2);
+  event.remove(&target, "count");
+  event.remove(&target, "other");
+  event.raise(1);
+  EXPECT_EQ(calls, 3);
+  // A handler that removes itself still runs in the raise that was under way.
+  event.add({&calls, "self", [&](int) { event.remove(&calls, "self"); }});
+  event.raise(1);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(event.size(), 1u);
+}
+
+TEST(SeigeReportTest, ReadsTheBattleOfOneSide) {
+  using AlliWarDataClass::SeigeReport;
+  const auto report = [](const std::string& text) { return SeigeReport(JSONParse::Parse(text)); };
+  const SeigeReport won =
+      report(R"({"a_point":40,"p_point":7,"side":0,"side0_hp":{"a0":1000,"a1":400},"side1_hp":{"a0":800,"a1":800},)"
+             R"("wall_hp":{"a0":5000,"a1":0},"anima_id":"77"})");
+  EXPECT_EQ(won.TroopCost, 600);
+  EXPECT_EQ(won.TroopKilled, 0);
+  EXPECT_EQ(won.WallKilled, 5000);
+  EXPECT_TRUE(won.IsVictory);
+  EXPECT_EQ(won.AnimatorId, "77");
+  EXPECT_EQ(won.AllianceHonor, 40);
+
+  EXPECT_FALSE(report(R"({"wall_hp":{"a0":0,"a1":0}})").IsVictory);
+  EXPECT_FALSE(report(R"({"wall_hp":{"a0":5000,"a1":10}})").IsVictory);
+  const SeigeReport second = report(R"({"side":1,"side0_hp":{"a0":90,"a1":30},"side1_hp":{"a0":50,"a1":45}})");
+  EXPECT_EQ(second.TroopCost, 5);
+  EXPECT_EQ(second.TroopKilled, 60);
+}
+
+}  // namespace
+}  // namespace vellgard

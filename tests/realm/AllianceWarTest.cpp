@@ -1,0 +1,189 @@
+// The alliance war by the realm's rules: castles, sieges that members join and leave, the battle at the wall, honour,
+// and the rewards after the war.
+#include <gtest/gtest.h>
+
+#include "engine/content/Resources.h"
+#include "realm/Content.h"
+#include "realm/features/Alliances.h"
+#include "realm/server/Crypto.h"
+#include "realm/server/Service.h"
+#include "tests/realm/ScratchFolder.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6;
+
+/// ann founds Oakhearts and takes bert in; cora founds Elmhearts. Both chancellors hold a wood, and both alliances
+/// have points to build with.
+class War : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* device : {"ann", "bert", "cora"}) post(device, "signup.php", "race=1");
+    ASSERT_EQ(refusal(post("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + city("ann"))), "ok");
+    ASSERT_EQ(refusal(post("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + city("cora"))), "ok");
+    play([&](World& world) {
+      Player& bert = *world.playerOfDevice("bert");
+      bert.capital().addTroops(kArchers, 5'000);
+      oak_ = allianceOf(*world.playerOfDevice("ann"));
+      elm_ = allianceOf(*world.playerOfDevice("cora"));
+      for (int id : {oak_, elm_}) allianceRecord(world, id)["points"]["aep"] = 2'000;
+      int tile = 5'000;
+      for (const char* device : {"ann", "cora"}) {
+        City home = world.playerOfDevice(device)->capital();
+        ++tile;
+        home.seed("wilderness")[keyOf("t", tile)] = {
+            {"tileId", tile}, {"xCoord", tile % 100}, {"yCoord", tile / 100}, {"tileType", 20}, {"tileLevel", 5}};
+      }
+      for (const auto& [key, knight] : bert.capital().seed("knights").items()) {
+        knight_ = static_cast<int>(integer(knight, "knightId"));
+        break;
+      }
+    });
+    ASSERT_EQ(refusal(post("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))), "ok");
+    ASSERT_EQ(refusal(post("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + idOf("bert"))),
+              "ok");
+  }
+
+  Json post(const std::string& device, const std::string& endpoint, const std::string& fields) {
+    const std::string sealed = service_.answer(endpoint, Form("mobileid=" + device + "&" + fields));
+    if (sealed.starts_with('{')) return Json::parse(sealed);
+    return Json::parse(crypto::decrypt(crypto::fromBase64(sealed).value(), cipherKey_).value());
+  }
+  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
+  void play(const std::function<void(World&)>& work) { service_.transact(work); }
+  std::string city(const char* device) {
+    Amount cityId = 0;
+    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
+    return std::to_string(cityId);
+  }
+  std::string idOf(const char* device) {
+    int id = 0;
+    play([&](World& world) { id = world.playerOfDevice(device)->id(); });
+    return std::to_string(id);
+  }
+  /// Castles are built in the day of peace before the war; the war opens a day after the realm's first.
+  void openWar() { now_ += 86'400; }
+  std::string build(const char* device, int tile) {
+    return refusal(
+        post(device, "buildCastle.php", "cid=" + city(device) + "&tid=" + std::to_string(tile) + "&cname=Keep"));
+  }
+  Json seed(const char* device) { return post(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
+  Json siege(const char* device) { return post(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
+  std::string join(const Json& siegeRow) {
+    return refusal(post("bert", "march.php",
+                        fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", city("bert"),
+                                    integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers, knight_)));
+  }
+
+  ScratchFolder folder_;
+  std::atomic<Time> now_ = 1'800'000'000;
+  const Content content_{engine::resources::root(), {}};
+  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
+  Service service_{Options{.dataDir = folder_.path(),
+                           .contentDir = engine::resources::root(),
+                           .scenario = "established",
+                           .clock = [this] { return now_.load(); },
+                           .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+  int oak_ = 0, elm_ = 0, knight_ = 0;
+};
+
+TEST_F(War, OnlyAChancellorBuildsOneCastleOnHisOwnWild) {
+  EXPECT_EQ(build("bert", 5'001), "9402");
+  EXPECT_EQ(build("ann", 5'002), "9410") << "cora's wood";
+  EXPECT_EQ(build("ann", 5'001), "ok");
+  EXPECT_EQ(build("ann", 5'001), "9409");
+  openWar();
+  EXPECT_EQ(build("cora", 5'002), "9414") << "not while the war runs";
+  const Json info = post("bert", "allianceCastle.php", "_ac=castleInfo").at("data");
+  EXPECT_EQ(integer(info, "currentInfo.level"), 1);
+  EXPECT_EQ(integer(info, "currentInfo.xcoord"), 1);
+  EXPECT_EQ(integer(info, "buildCostAP"), 500);
+  EXPECT_EQ(refusal(post("cora", "allianceCastle.php", "_ac=castleInfo")), "ok");
+  EXPECT_TRUE(at(post("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo").empty());
+}
+
+TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "9402");
+  const Json started = post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_));
+  ASSERT_EQ(refusal(started), "ok");
+  EXPECT_EQ(integer(started, "data.endTime") - integer(started, "data.startTime"), 600);
+  EXPECT_EQ(refusal(post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "9405");
+
+  const Json row = siege("bert").at("siege");
+  EXPECT_EQ(integer(row, "aVehicleNum"), 1) << "one of two chances spent";
+  const Amount slots = integer(row, "siegeSlot");
+  ASSERT_EQ(join(row), "ok");
+  EXPECT_EQ(join(row), "9002") << "the same knight twice";
+  EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), slots - 1);
+  EXPECT_EQ(siege("ann").at("detail").size(), 1U);
+
+  EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok");
+  EXPECT_TRUE(siege("ann").at("detail").empty());
+  EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), slots);
+  EXPECT_EQ(join(row), "9002") << "the knight is on his way home";
+  EXPECT_EQ(integer(seed("bert"), "awarSiegeInfo.basic.siegeSlot"), slots);
+}
+
+TEST_F(War, TheBattleAtTheWallWinsHonour) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(refusal(post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
+  const Json row = siege("bert").at("siege");
+  ASSERT_EQ(join(row), "ok");
+  EXPECT_EQ(integer(seed("cora"), "allianceWar.notice.underAttk"), 1);
+  now_ = integer(row, "siegeEndTS") - 5;
+  EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok")
+      << "troops may leave until they set out";
+  ASSERT_EQ(join(row), "9408") << "but none may join in the last seconds";
+}
+
+TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(refusal(post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
+  const Json row = siege("bert").at("siege");
+  ASSERT_EQ(join(row), "ok");
+  now_ = integer(row, "marchedEtaTS") + 1;
+  EXPECT_TRUE(siege("bert").at("siege").empty()) << "the battle has been fought";
+  const Json castle = at(post("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
+  EXPECT_EQ(integer(castle, "hp"), 20'000 - 100);
+  EXPECT_EQ(integer(post("bert", "allianceHonor.php", "_ac=privateStat"), "data.p_hsiege"), 10);
+  const Json ranking = post("cora", "allianceWarEvent.php", "type=ranking&eventId=5").at("ranking");
+  EXPECT_EQ(at(ranking, "ranks.0.name"), "Oakhearts");
+  EXPECT_TRUE(at(ranking, "myScore").empty()) << "Elmhearts won no honour";
+
+  const auto reward = [&] { return post("bert", "allianceWarEvent.php", "type=playerReward&eventId=5"); };
+  EXPECT_EQ(integer(reward(), "status"), 1) << "still at war";
+  EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9412");
+
+  const Json war = seed("bert").at("allianceWar");
+  now_ = integer(war, "warInfo.endTime") + 1;
+  const Json due = reward();
+  EXPECT_EQ(integer(due, "prize"), 1);
+  EXPECT_EQ(integer(due, "honor2ap.hp"), 10);
+  const Json claimed = post("bert", "allianceWarEvent.php", "type=claim&eventId=5");
+  ASSERT_EQ(refusal(claimed), "ok");
+  EXPECT_EQ(integer(claimed, "reward.0.quantity"), 3) << "first place";
+  EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9411");
+  EXPECT_EQ(integer(reward(), "prize"), 2);
+  EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=4")), "9001");
+}
+
+TEST_F(War, AttackChancesAreBoughtForGems) {
+  EXPECT_EQ(refusal(post("bert", "allianceWar.php", "_ac=buyVehicle")), "9401") << "only in the war";
+  openWar();
+  const Json before = seed("bert").at("awVehicleInfo").at("pVehicleInfo");
+  const Json bought = post("bert", "allianceWar.php", "_ac=buyVehicle");
+  ASSERT_EQ(refusal(bought), "ok");
+  EXPECT_EQ(integer(bought, "pVehicleInfo.num"), integer(before, "num") + 1);
+  EXPECT_EQ(integer(bought, "pVehicleInfo.cost"), 50);
+}
+
+}  // namespace
+}  // namespace realm
