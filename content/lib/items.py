@@ -5,10 +5,12 @@ The client reads only "category" and "price" of a row. The other keys are the ru
 from dataclasses import dataclass
 
 import gearkinds
+import jewelkinds
 import mountkinds
 import skins
 
-GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, STONE, CRYSTAL, CUSTOM = 1, 2, 3, 4, 5, 9, 10, 12, 16, 18, 22
+GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, STONE, JEWEL, CRYSTAL, CUSTOM = (
+    1, 2, 3, 4, 5, 9, 10, 12, 16, 17, 18, 22)
 HOUR, DAY = 3600, 86400
 
 
@@ -261,6 +263,23 @@ def gear():
          arms=[arm.id for arm in gearkinds.ARMS if arm.family.number < 30 and arm.star <= 4])
 
 
+def jewels():
+    """Jewels go into the sockets of arms; drills open the sockets and runes take a jewel out again."""
+    backings = {1: "purple", 2: "blue", 3: "green", 4: "gold", 5: "red", 6: "orange", 7: "teal"}
+    for kind in jewelkinds.KINDS:
+        for level in range(1, jewelkinds.LEVELS + 1):
+            item(jewelkinds.jewel_id(kind, level), JEWEL, 15 * 3 ** (level - 1) if level < 4 else 0,
+                 jewelkinds.name(kind, level), "Set into a socket of an arm. Three alike make one of the next level.",
+                 icon("cut-diamond", backings[kind.category], "gem", text=str(level)), shop=level < 3,
+                 bag=(4, 2, 1)[level - 1] if level <= 3 else 0)
+    item(jewelkinds.DRILL, GENERAL, 25, "Jeweller's Drill", "Opens one of the first four sockets of an arm.",
+         icon("drill", "teal", "steel"), bag=4)
+    item(jewelkinds.CIRCULAR_DRILL, GENERAL, 60, "Circular Drill", "Opens one of the two sockets for fire opals and aquamarines.",
+         icon("needle-drill", "orange", "silver"), bag=2)
+    item(jewelkinds.RUNE, GENERAL, 20, "Unsetting Rune", "Takes a jewel out of its socket unharmed.",
+         icon("rune-stone", "teal", "cream", badge="cut-diamond"), bag=5)
+
+
 def guardian_crests():
     """Their pictures are a backing and a crest, put together by the client."""
     for first, virtue in ((30100, "Might"), (30200, "Wisdom"), (30300, "Plenty")):
@@ -304,7 +323,7 @@ def stock():
         ITEMS[id].row["sale"] = price
 
 
-for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, guardian_crests, chests,
+for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, jewels, guardian_crests, chests,
             stock):
     add()
 

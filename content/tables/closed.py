@@ -2,7 +2,7 @@
 
 The client waits for several of them at start-up. A feature that gains data takes its tables out of here.
 """
-from tables import write_csv, write_table
+from tables import write_csv
 
 BOSS_CONFIG = "Boss_Type Boss_Name Boss_Time Call_Item Call_Reward Boss_marchLimit Boss_GenerateRadius Daily_limit"
 BOSS_LEVEL = "Boss_Level LvUp_Num Boss_Unit Boss_Buff Show_Reward"
@@ -20,5 +20,3 @@ CSV_TABLES = {
 
 for name, columns in CSV_TABLES.items():
     write_csv(name, columns.split())
-for name in ("jgds",):
-    write_table(name, {})

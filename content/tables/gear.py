@@ -6,6 +6,7 @@ from bake import write, write_yaml
 from gearkinds import (ARMS, ARMOURER_CHEST, BASE_SKILLS, CATEGORIES, GEM_HAMMERS, HAMMERS, NULL_SKILL, ORES, RUNE,
                        SKILL_LEVELS, SKILL_LOCK, SKILLS, STAR_LEVELS, STONE_FIT, STRENGTHEN_LEVELS, SUIT_FX, SUITS,
                        SKILL_KINDS, start_skills, strengthen)
+from jewelkinds import MAX_LEVEL, UNLOCK_DRILLS, UNLOCK_GEMS
 from tables import tab_separated, write_csv, write_table
 
 BLACKSMITH, CASTLE = 15, 0
@@ -85,7 +86,11 @@ def needs(blacksmith, castle):
 
 
 write_table("gearSysUnlock", {"dressRequire": needs(1, 3), "enhanceRequire": needs(2, 4), "upgradeRequire": needs(3, 5),
-                              "enchantRequire": needs(3, 5), "embedRequire": needs(5, 6), "mountRequire": needs(1, 3)})
+                              "enchantRequire": needs(3, 5), "embedRequire": needs(5, 6), "mountRequire": needs(1, 3),
+                              "unlockdrills": "-".join(map(str, UNLOCK_DRILLS)),
+                              "unlockslotgems": "-".join(map(str, UNLOCK_GEMS)),
+                              "embedmaxlevel": {f"c{kind}": {"reqTarget": kind, "value": level}
+                                                for kind, level in MAX_LEVEL.items()}})
 
 strings = {f"gearName.g{arm.id}": arm.name for arm in ARMS}
 strings.update({f"gearSkillName.s{skill.id}": skill.name for skill in SKILLS})

@@ -8,7 +8,6 @@ namespace {
 const Feature closedFeatures("closed", [](Feature& feature) {
   const Json none = Json::object();
   feature.closed = {
-      {"gearJewel.php", {{"data", none}}},
       {"fteT.php", {{"steps", {{"t1", 1}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
       {"ladderPalyerInfo.php", {{"event", none}}},

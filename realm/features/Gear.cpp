@@ -562,6 +562,18 @@ Json grantArm(Player& player, int gearId) {
   return armoury.add(gearId);
 }
 
+int armSlot(Player& player, Amount uid) {
+  Armoury armoury(player);
+  return int(integer(armoury.arm(uid), "t"));
+}
+
+std::vector<Amount> armIds(Player& player) {
+  Armoury armoury(player);
+  std::vector<Amount> ids;
+  for (const auto& [key, arm] : armoury.arms().items()) ids.push_back(integer(arm, "uid"));
+  return ids;
+}
+
 Json dropArm(Player& player, const Json& choices) {
   require(choices.is_array() && !choices.empty(), "the chest holds no arms", Refusal::Broken);
   const Amount pick = player.world().random(0, Amount(choices.size()) - 1);

@@ -1,6 +1,8 @@
 // What other features need of the arms that knights wear.
 #pragma once
 
+#include <vector>
+
 #include "realm/Feature.h"
 
 namespace realm::gear {
@@ -11,5 +13,9 @@ Json grantArm(Player& player, int gearId);
 void requireRoom(Player& player, Amount arms);
 /// One of `choices` at random, granted as above.
 Json dropArm(Player& player, const Json& choices);
+/// The slot (1 to 5) of one of the player's arms; refuses the request for an arm that is not his.
+int armSlot(Player& player, Amount uid);
+/// The ids of the player's arms.
+std::vector<Amount> armIds(Player& player);
 
 }  // namespace realm::gear

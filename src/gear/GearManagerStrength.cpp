@@ -141,9 +141,8 @@ std::optional<std::vector<int>> GearManager::GetArmJewlEffect(int armTye, int ar
   std::vector<int> sums(9, 0);
   for (const int value : sockets) {
     if (JewelCommonLogic::IsJewelSocketEmpty(value) || JewelCommonLogic::IsJewelSocketLocked(value)) continue;
-    const Hash effect = JewelGDS::Instance().GetJewelData(value).child("effects").child(std::to_string(armTye));
-    const int type = effect.child("effectType").toInt();
-    if (type >= 1 && type <= 9) sums[type - 1] += effect.child("value").toInt();
+    const auto effect = JewelCommonLogic::GetJewelEffectByWeaponType(armTye, value);
+    if (effect && effect->effectType >= 1 && effect->effectType <= 9) sums[effect->effectType - 1] += effect->value;
   }
   return sums;
 }
@@ -179,9 +178,8 @@ int GearManager::attackOrLife(const Shared<Knight>& knight, bool isWarReport, bo
         if (!skill) continue;
         const int jewel = skill->Stone();
         if (JewelCommonLogic::IsJewelSocketLocked(jewel) || JewelCommonLogic::IsJewelSocketEmpty(jewel)) continue;
-        const Hash effect =
-            JewelGDS::Instance().GetJewelData(jewel).child("effects").child(std::to_string(arm->Category()));
-        if (effect.child("effectType").toInt() == wanted) total += effect.child("value").toInt();
+        const auto effect = JewelCommonLogic::GetJewelEffectByWeaponType(arm->Category(), jewel);
+        if (effect && effect->effectType == wanted) total += effect->value;
       }
     } else if (const auto jewels = GetArmJewlEffect(arm->Category(), arm->PlayerID()); jewels && !jewels->empty()) {
       total += (*jewels)[attack ? 0 : 1];

@@ -1,26 +1,105 @@
-// The jewels set into the sockets of every arm.
+// The jewels set into the six sockets of every arm, and the requests that open, fill and empty the sockets.
 #pragma once
 
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
-#include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "gear_views/IJewelSocketModel.h"
 
 namespace vellgard {
 
-class JewelSocketsManager : public engine::Tracked {
- public:
-  static JewelSocketsManager& Instance() { return PerSession<JewelSocketsManager>::get(); }
+class JewelSocketsManager : public engine::Described, public engine::Tracked, public IJewelSocketModel {
+  VG_CLASS(JewelSocketsManager, engine::Described)
 
-  /// Of the answer to the list of jewels on gear.
-  void InitWithData(const Hash& /*answer*/) { VG_UNBUILT(); }
-  /// The socket values of an arm: a jewel id, the empty value or the locked one; empty for an arm without sockets.
-  std::vector<int> GetJewelSockets(int /*armId*/) const {
-    VG_UNBUILT();
-    return {};
-  }
+ public:
+  static constexpr int kSockets = 6;
+  static constexpr char kMoreThanOneProvider[] = "More than one provider registered";
+
+  /// The implementation that the game names; a soft restart forgets it, and with it every row.
+  static JewelSocketsManager& Instance();
+
+  virtual void Init() {}
+  /// The answer to the list of jewels on gear: the arms it names get their rows; the others keep theirs.
+  virtual void InitWithData(const Hash& answer) {}
+
+  void RegisterContainerModel(IJewelContainerModel* container) override;
+  void UnRegisterContainerModel(IJewelContainerModel* container) override;
+  /// An arm that the realm never described has its first socket open and the others locked.
+  std::vector<int> GetJewelSockets(int gearId) override;
+  /// A row of any other length than six is ignored.
+  void SetSocketValue(int gearId, const std::vector<int>& row);
+  void SetSocketValue(int gearId, int socketIndex, int value);
+  void RemoveGearSocket(int gearId) override { socketsMap.erase(gearId); }
+  void RegisterObserver(IJewelSocketModelObserver* observer) override;
+  void RemoveObserver(IJewelSocketModelObserver* observer) override;
+
+  int GetUnlockConsumerExpense(int socketIndex) override { return 10; }
+  int GetUnlockStarsilverExpense(int socketIndex) override { return 100; }
+  int GetPlayerRuneCount() override { return 0; }
+  int GetPlayerDrillCount() override { return 0; }
+  int GetPlayerCirDrillCount() override { return 0; }
+  std::int64_t GetPlayerStarsilverCount() override { return 0; }
+  /// What taking out the jewel of that socket costs, in runes or in gems; 0 for an empty or locked socket.
+  virtual int GetRemoveConsumerExpense(int gearId, int socketIndex);
+  virtual int GetRemoveStarsilverExpense(int gearId, int socketIndex);
+
+  static bool IsCritSocket(int socketIndex) { return socketIndex == 4 || socketIndex == 5; }
+
+ protected:
+  IJewelContainerModel* containerModel = nullptr;
+
+  void NotifyGearSocketInfoChanged(int gearId);
+  void NotifyRemoveCanceled(int socketIndex);
+  void NotifyUnlockCanceled(int socketIndex);
+  void NotifyEmbedCanceled(int socketIndex);
+  void NotifyConsumerCountUpdate(int itemId, int currentCount);
+  void NotifyStarsilverCountUpdate(std::int64_t currentCount);
+  /// Calls each observer that is still registered when its turn comes, so a callback may close its screen.
+  template <class Call>
+  void notify(const Call& call);
+
+ private:
+  void AddGearDefaultSockets(int gearId);
+
+  std::map<int, std::vector<int>> socketsMap;
+  std::vector<IJewelSocketModelObserver*> observerList;
+};
+
+/// The sockets as the realm keeps them: every change is a request, and the answer says what it cost.
+class JewelSocketsManagerImpl : public JewelSocketsManager {
+  VG_CLASS(JewelSocketsManagerImpl, JewelSocketsManager)
+
+ public:
+  void InitWithData(const Hash& answer) override;
+  void EmbedJewelInSocket(int gearId, int socketIndex, int jewelId) override;
+  void RemoveJewelFromSocket(int gearId, int socketIndex, bool useStarsilver) override;
+  void RemoveAllJewelFromSocket(int gearId, int totalstarsilver) override;
+  void UnlockJewelSocket(int gearId, int socketIndex, bool useStarsilver) override;
+
+  int GetUnlockConsumerExpense(int socketIndex) override;
+  int GetUnlockStarsilverExpense(int socketIndex) override;
+  int GetPlayerRuneCount() override;
+  int GetPlayerDrillCount() override;
+  int GetPlayerCirDrillCount() override;
+  std::int64_t GetPlayerStarsilverCount() override;
+
+  /// The six numbers of an entry of the unlock table, as "a-b-c-d-e-f"; none unless there are six numbers.
+  static std::optional<std::array<int, kSockets>> ParseGDSArrayValue(const std::string& key);
+  static std::optional<int> ParseGDSIntValue(const std::string& key);
+
+ private:
+  static int entry(const std::optional<std::array<int, kSockets>>& list, int socketIndex);
+  void spentTokens(const Hash& data, const char* field, int item);
+  void spentGems(const Hash& data);
+  /// The notice that nothing was sent comes one frame later, as the outcome of a request would.
+  void delayCancel(void (JewelSocketsManager::*cancel)(int), int socketIndex);
+
+  std::optional<std::array<int, kSockets>> unlockRunesNeed, unlockStarsilverNeed;
 };
 
 }  // namespace vellgard

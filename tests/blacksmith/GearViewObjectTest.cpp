@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "gear/views/GearViewObject.h"
-#include "gear_views/IJewelSocketModel.h"
+#include "gear_views/JewelSocketsManager.h"
 
 namespace vellgard::Models::Gear {
 namespace {
 
-struct Sockets : IJewelSocketModel {
-  std::vector<int> GetJewelSockets(int) const override { return {0, 20000000}; }
-};
+using Sockets = JewelSocketsManagerImpl;
 
 TEST(GearViewObject, KeepsTheFirstSocketModelAndRefusesAnother) {
   GearViewObjectModel model;

@@ -89,8 +89,7 @@ class JewelSheet : public GallerySheet {
     for (const int level : {1, 10, 19}) {
       for (int shape = 1; shape <= kShapes; ++shape) {
         const Color color = colors.at(shape % colors.size());
-        addSocket().showJewel(
-            {.frontColor = color, .middleColor = color, .backColor = color, .level = level, .shape = shape});
+        addSocket().showJewel({color, color, color, level, JewelIconShape(shape - 1)});
       }
     }
     addSocket().SetLocked("icon_lock");

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
+#include "gear/GearTables.h"
+#include "gear_views/JewelCommonLogic.h"
+#include "gear_views/JewelContainerModel.h"
+#include "gear_views/JewelGDS.h"
+#include "gear_views/JewelSocketsManager.h"
+#include "tests/support/ScratchDevice.h"
+
+namespace vellgard {
+namespace {
+
+std::string row(int id, int kind, int level, const std::string& e3 = "2_150", const std::string& e5 = "1_40") {
+  return fmt::format(R"("{0}":{{"itemId":{0},"icon":"Shape1","typeId":{1},"level":{2},"might":120,"combine_cnt":3,)"
+                     R"("rune_cnt":2,"remove_gem":20,"e1":"1_40","e2":"1_24","e3":"{3}","e4":"1_24","e5":"{4}"}})",
+                     id, kind, level, e3, e5);
+}
+
+std::string table(const std::vector<std::string>& rows) {
+  return fmt::format(R"({{"ok":true,"ver":3,"data":{{{}}}}})", fmt::join(rows, ","));
+}
+
+class Jewels : public ScratchDevice {
+ protected:
+  Jewels() {
+    load(table({row(3103, 1, 3), row(3104, 1, 4, "2_150", "40"), row(3401, 2, 1, "x_1"), row(3501, 3, 1),
+                row(3801, 6, 1), row(3901, 7, 2)}));
+    GearSysUnlockGDS::instance().setData(
+        R"({"ok":true,"ver":1,"data":{"unlockdrills":"0-2-4-8-3-6","unlockslotgems":"0-100-2x0-400-300-600",)"
+        R"("embedmaxlevel":{"c1":{"reqTarget":1,"value":4},"c3":{"reqTarget":3,"value":0}}}})",
+        "gearSysUnlock", true, false);
+  }
+  ~Jewels() override { RestartEventTrigger::OnRestart(); }
+
+  static void load(const std::string& text) {
+    ASSERT_TRUE(JewelGDS::Instance().setData(text, "jgds", false, true));
+    ASSERT_TRUE(JewelGDS::Instance().LoadFromLocal());
+  }
+  static JewelRow jewel(int id) { return JewelGDS::Instance().GetJewelData(id); }
+};
+
+TEST_F(Jewels, EachRowReadsItsEffectsAndItsNextLevel) {
+  const auto third = jewel(3103);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->effects[3], (JewelEffect{3, 2, 150}));
+  EXPECT_FALSE(third->effects[0]);
+  ASSERT_TRUE(third->upgradeResult);
+  EXPECT_EQ(third->upgradeResult->id, 3104);
+  EXPECT_FALSE(third->upgradeResult->upgradeResult);  // no fifth level
+  EXPECT_FALSE(jewel(3104)->effects[5]);              // a single number is no effect
+  EXPECT_TRUE(jewel(3104)->effects[1]);
+  EXPECT_FALSE(jewel(3401)->effects[3]);  // nor is a kind that is no number
+  EXPECT_FALSE(jewel(3401)->upgradeResult);
+  EXPECT_FALSE(jewel(20000000));
+  EXPECT_FALSE(jewel(0));
+}
+
+TEST_F(Jewels, ARowHeldStaysWholeWhenTheTableIsReplaced) {
+  const auto held = jewel(3103);
+  load(table({row(3103, 1, 3, "2_999")}));
+  EXPECT_EQ(held->effects[3]->value, 150);
+  EXPECT_EQ(held->upgradeResult->id, 3104);
+  EXPECT_EQ(jewel(3103)->effects[3]->value, 999);
+  EXPECT_FALSE(jewel(3103)->upgradeResult);
+  EXPECT_FALSE(jewel(3104));
+}
+
+TEST_F(Jewels, AnEmptyCachedTableFallsBackAndARestartForgetsTheRows) {
+  ASSERT_TRUE(JewelGDS::Instance().setData(R"({"ok":true,"ver":4,"data":{}})", "jgds", false, true));
+  JewelGDS::Instance().LoadFromLocal();
+  // Without rows in the cache the built-in copy counts, and without that the rows in use stay.
+  ASSERT_TRUE(jewel(3103) || jewel(3101));
+  RestartEventTrigger::OnRestart();
+  EXPECT_FALSE(JewelGDS::Instance().Loaded());
+}
+
+TEST_F(Jewels, SocketValuesAndCostsReadAsTheyMean) {
+  EXPECT_TRUE(JewelCommonLogic::IsJewelSocketEmpty(20000000));
+  EXPECT_FALSE(JewelCommonLogic::IsJewelSocketEmbeded(20000000));
+  EXPECT_TRUE(JewelCommonLogic::IsJewelSocketLocked(0));
+  EXPECT_FALSE(JewelCommonLogic::IsJewelSocketEmbeded(0));
+  EXPECT_TRUE(JewelCommonLogic::IsJewelSocketEmbeded(3103));
+  EXPECT_EQ(JewelCommonLogic::GetRemoveConsumerExpense(3103), 2);
+  EXPECT_EQ(JewelCommonLogic::GetRemoveStarsilverExpense(3103), 20);
+  EXPECT_EQ(JewelCommonLogic::GetRemoveConsumerExpense(20000000), 0);
+  int category = -1, level = -1;
+  JewelCommonLogic::GetJewelIconValue(42, category, level);
+  EXPECT_EQ(category, 0);
+  EXPECT_EQ(level, 0);
+  auto& sockets = JewelSocketsManager::Instance();
+  EXPECT_EQ(sockets.GetUnlockConsumerExpense(3), 8);
+  EXPECT_EQ(sockets.GetUnlockConsumerExpense(6), 0);
+  EXPECT_EQ(sockets.GetUnlockConsumerExpense(-1), 0);
+  EXPECT_EQ(sockets.GetUnlockStarsilverExpense(1), 0);  // a list with a part that is no number is no list
+}
+
+TEST_F(Jewels, EffectsShowAsTroopsOrAsShares) {
+  EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 3, 25}), "25");
+  EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 1, 150}), "1.50 %");
+  EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 9, 2500}), "25.00 %");
+  EXPECT_EQ(JewelCommonLogic::GetEffectString(std::nullopt), "");
+  EXPECT_EQ(JewelCommonLogic::GetJewelEffectByWeaponType(3, 3103), (JewelEffect{3, 2, 150}));
+  EXPECT_FALSE(JewelCommonLogic::GetJewelEffectByWeaponType(9, 3103));
+  EXPECT_FALSE(JewelCommonLogic::GetJewelEffectByWeaponType(1, 77));
+}
+
+TEST_F(Jewels, TheTopLevelAndTheCountDecideWhatCombines) {
+  EXPECT_FALSE(JewelCommonLogic::IsJewelMaxLevel(jewel(3103)));
+  EXPECT_TRUE(JewelCommonLogic::IsJewelMaxLevel(jewel(3104)));
+  EXPECT_FALSE(JewelCommonLogic::IsJewelMaxLevel(jewel(3501)));  // a limit of 0 is none
+  EXPECT_FALSE(JewelCommonLogic::CanJewelBeUpgraded({jewel(3103), 2}));
+  EXPECT_TRUE(JewelCommonLogic::CanJewelBeUpgraded({jewel(3103), 3}));
+  EXPECT_FALSE(JewelCommonLogic::CanJewelBeUpgraded({jewel(3104), 30}));
+  EXPECT_FALSE(JewelCommonLogic::CanJewelBeUpgraded(nullptr));
+}
+
+TEST_F(Jewels, ListsPutCritJewelsFirstAndWhatCannotCombineLast) {
+  std::vector<JewelViewObject> jewels{{jewel(3501), 1}, {jewel(3103), 1}, {jewel(3901), 1},
+                                      {jewel(3801), 1}, {jewel(3401), 1}, {jewel(3104), 9}};
+  std::ranges::stable_sort(jewels, [](const auto& a, const auto& b) { return JewelCommonLogic::Compare(a, b) < 0; });
+  std::vector<int> ids;
+  for (const auto& entry : jewels) ids.push_back(entry.jewelData->id);
+  EXPECT_EQ(ids, (std::vector<int>{3801, 3901, 3103, 3104, 3401, 3501}));
+  // Within a kind: a combinable level 3 before a level 1 that lacks jewels, and the top level last.
+  const JewelViewObject enough{jewel(3103), 3}, shortOne{jewel(3103), 1}, top{jewel(3104), 9};
+  EXPECT_LT(JewelCommonLogic::Compare(enough, top), 0);
+  EXPECT_GT(JewelCommonLogic::Compare(shortOne, enough), 0);
+}
+
+struct Heard : IJewelSocketModelObserver, IJewelContainerModelObserver {
+  std::vector<std::string> events;
+  void OnGearSocketInfoChanged(int gearId, const std::vector<int>& row) override {
+    events.push_back(fmt::format("sockets {} {}", gearId, fmt::join(row, ",")));
+  }
+  void OnAddJewelUserData(const JewelUserData& entry) override {
+    events.push_back(fmt::format("add {} {}", entry.data->id, entry.count));
+  }
+  void OnUpdateJewelUserData(const JewelUserData& entry) override {
+    events.push_back(fmt::format("update {} {}", entry.data->id, entry.count));
+  }
+  void OnDestoryJewelUserData(int id) override { events.push_back(fmt::format("gone {}", id)); }
+};
+
+TEST_F(Jewels, SocketRowsStartWithOneOpenAndTakeTheListAnswer) {
+  auto& sockets = JewelSocketsManager::Instance();
+  EXPECT_EQ(sockets.GetJewelSockets(7), (std::vector<int>{20000000, 0, 0, 0, 0, 0}));
+  sockets.InitWithData(JSONParse::Parse(R"({"ok":true,"data":{"981":{"slot1":20000000,"slot2":4230},"x":{}}})"));
+  EXPECT_EQ(sockets.GetJewelSockets(981), (std::vector<int>{20000000, 4230, 0, 0, 0, 0}));
+  sockets.SetSocketValue(981, std::vector<int>{1, 2, 3, 4, 5});
+  EXPECT_EQ(sockets.GetJewelSockets(981)[1], 4230);
+  sockets.SetSocketValue(55, 2, 3103);
+  EXPECT_EQ(sockets.GetJewelSockets(55), (std::vector<int>{0, 0, 3103, 0, 0, 0}));
+  EXPECT_EQ(sockets.GetRemoveConsumerExpense(55, 2), 2);
+  EXPECT_EQ(sockets.GetRemoveStarsilverExpense(55, 0), 0);
+  sockets.RemoveGearSocket(55);
+  EXPECT_EQ(sockets.GetJewelSockets(55)[0], 20000000);
+}
+
+TEST_F(Jewels, OneContainerAtATimeAndObserversOnce) {
+  auto& sockets = JewelSocketsManager::Instance();
+  JewelContainerModelBase first, second;
+  sockets.RegisterContainerModel(&first);
+  sockets.RegisterContainerModel(&first);
+  EXPECT_THROW(sockets.RegisterContainerModel(&second), std::logic_error);
+  sockets.UnRegisterContainerModel(&second);
+  EXPECT_THROW(sockets.RegisterContainerModel(&second), std::logic_error);
+  sockets.UnRegisterContainerModel(&first);
+  EXPECT_NO_THROW(sockets.RegisterContainerModel(&second));
+  sockets.UnRegisterContainerModel(&second);
+}
+
+TEST_F(Jewels, TheContainerCountsAndTellsItsObservers) {
+  JewelContainerModelBase container;
+  Heard heard;
+  container.RegisterObserver(&heard);
+  container.RegisterObserver(&heard);
+  EXPECT_THROW(container.AddJewel(3103, 0), std::invalid_argument);
+  EXPECT_THROW(container.DestoryJewel(3103, 0), std::invalid_argument);
+  auto copy = container.AddJewel(3103, 5);
+  ASSERT_TRUE(copy);
+  copy->count = 99;
+  EXPECT_EQ(container.AddJewel(3103, 2)->count, 7);
+  EXPECT_FALSE(container.AddJewel(77, 1));  // no such jewel
+  EXPECT_TRUE(container.DestoryJewel(3103, 3));
+  EXPECT_FALSE(container.DestoryJewel(3401, 1));
+  EXPECT_TRUE(container.DestoryJewel(3103, 4));
+  EXPECT_TRUE(container.GetJewelUserDataList().empty());
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"add 3103 5", "update 3103 7", "update 3103 4", "gone 3103"}));
+}
+
+TEST_F(Jewels, ACombineTellsItsObserversBeforeTheCountsChange) {
+  struct Combines : IJewelCombineModelObserver {
+    std::vector<std::string>* events;
+    void OnJewelCombineSucceed(const JewelRow& source, int count) override {
+      events->push_back(fmt::format("made {} from {}", count, source ? source->id : 0));
+    }
+    void OnJewelCombineFailed(const JewelRow&, int) override { events->push_back("failed"); }
+  };
+  JewelContainerModelBase container;
+  container.AddJewel(3103, 7);
+  Heard heard;
+  Combines combines;
+  combines.events = &heard.events;
+  container.RegisterObserver(&heard);
+  JewelCombineModel combine;
+  combine.RegisterObserver(&combines);
+  combine.RegisterContainerModel(&container);
+  combine.ApplyCombineAnswer(
+      JSONParse::Parse(R"({"ok":true,"data":{"itemId":3104,"num":2,"useItem":3103,"useNum":6}})"));
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"made 2 from 3103", "add 3104 2", "update 3103 1"}));
+}
+
+}  // namespace
+}  // namespace vellgard
