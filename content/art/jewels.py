@@ -74,3 +74,10 @@ for atlas, side in (("jewelNewIcon", 100), ("jewelNewIconSmall", 50)):
     for number, cut in enumerate(CUTS, 1):
         for layer, body in layers(cut).items():
             svg(f"VistaAtalas/{atlas}/Shape{number}{layer}", side, side, f'<g transform="scale({side / 100})">{body}</g>')
+
+# The ground that a jewel of the bag lies on: a dark velvet cushion in a brass rim.
+GROUND = ('<rect x="4" y="4" width="92" height="92" rx="16" fill="#2a1d2e" stroke="url(#palette-brass)" stroke-width="5"/>'
+          '<ellipse cx="50" cy="58" rx="34" ry="26" fill="#3d2a44"/>'
+          '<ellipse cx="50" cy="54" rx="30" ry="20" fill="#4a3352" opacity=".8"/>')
+for atlas, side in (("jewelNewIcon", 100), ("jewelNewIconSmall", 50)):
+    svg(f"VistaAtalas/{atlas}/Gem_bg", side, side, f'<g transform="scale({side / 100})">{GROUND}</g>')

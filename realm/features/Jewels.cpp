@@ -187,18 +187,17 @@ Json combine(Call& call) {
           {"updateSeed", player.updateSeed()}};
 }
 
-/// The sockets of the advanced scenarios' arms: the first two of each open, and jewels in a few.
+/// The sockets of the advanced scenarios' arms: the first two of each open, and a jewel in each arm that is worn.
 void stock(Player& player) {
   if (player.scenario() == Scenario::Fresh) return;
   const bool empire = player.scenario() == Scenario::Empire;
-  int jewelled = 0;
   for (const Amount id : gear::armIds(player)) {
     Json& row = socketsOf(player, id);
     row[1] = kEmpty;
     if (empire) row[4] = kEmpty;
-    if (jewelled < 2) row[0] = jewelled == 0 ? 3102 : 3401;
-    ++jewelled;
   }
+  int jewelled = 0;
+  for (const Amount id : gear::armIds(player, true)) socketsOf(player, id)[0] = jewelled++ % 2 ? 3401 : 3102;
 }
 
 const Feature jewels("jewels", [](Feature& feature) {

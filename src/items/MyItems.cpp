@@ -234,8 +234,9 @@ ColorStruct MyItems::GetJewelColor(int id) {
   JewelGDS::Instance().GetJewelData(id);  // Loads the table.
   int category = 0, level = 0;
   JewelCommonLogic::GetJewelIconValue(id, category, level);
-  const Ref<Node> schemes = TextureMgr::instance().LoadPrefab("Prefabs/Vista/Jewel/JewelIconSchemeList");
-  const JewelIconScheme scheme = Ref(schemes->get<JewelIconSchemeList>())->GetSchema(category, level);
+  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
+  const auto* list = schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
+  const JewelIconScheme scheme = list ? list->GetSchema(category, level) : JewelIconScheme();
   return {.backColor = scheme.backColor,
           .middleColor = scheme.middleColor,
           .frontColor = scheme.frontColor,

@@ -12,12 +12,15 @@ class JewelSockets : public RealmClient {
   Amount items(int id) {
     return ask([id](Player& player) { return player.items(id); });
   }
-  /// The first arm that the list names, and its sockets.
-  std::pair<std::string, Json> firstArm() {
+  /// The first arm that the list names, or the first with a jewel in its first socket, and its sockets.
+  std::pair<std::string, Json> firstArm(bool jewelled = false) {
     const Json data = action("list").at("data");
-    EXPECT_FALSE(data.empty());
-    return {data.begin().key(), data.begin().value()};
+    for (const auto& [gear, sockets] : data.items())
+      if (!jewelled || sockets.at("slot1") != 20'000'000) return {gear, sockets};
+    ADD_FAILURE() << "no such arm";
+    return {};
   }
+  Json socketsOf(const std::string& gear) { return action("list").at("data").at(gear); }
 };
 
 TEST_F(JewelSockets, SocketsOpenFillAndEmptyForTheirPrices) {
@@ -35,7 +38,7 @@ TEST_F(JewelSockets, SocketsOpenFillAndEmptyForTheirPrices) {
   EXPECT_EQ(action("mosaic&gearId=" + gear + "&itemId=3101&slot=3").at("data").at("itemId"), 3101);
   EXPECT_EQ(items(3101), jewels - 1);
   EXPECT_TRUE(refused("mosaic&gearId=" + gear + "&itemId=3101&slot=3"));  // full now
-  EXPECT_EQ(firstArm().second.at("slot3"), 3101);
+  EXPECT_EQ(socketsOf(gear).at("slot3"), 3101);
 
   const Json out = action("unmosaic&gearId=" + gear + "&slot=3&gem=0");
   EXPECT_EQ(out.at("data").at("rune_consume"), 1);
@@ -46,7 +49,7 @@ TEST_F(JewelSockets, SocketsOpenFillAndEmptyForTheirPrices) {
 }
 
 TEST_F(JewelSockets, RemovingAllEmptiesTheFourCommonSocketsForGems) {
-  auto [gear, sockets] = firstArm();
+  auto [gear, sockets] = firstArm(true);
   const Amount jewel = sockets.at("slot1");
   ASSERT_GT(jewel, 0);
   const Amount before = gems();
@@ -55,7 +58,7 @@ TEST_F(JewelSockets, RemovingAllEmptiesTheFourCommonSocketsForGems) {
   EXPECT_EQ(answer.at("data").at("gem"), 10);
   EXPECT_EQ(answer.at("data").at("jewel").at("a0").at("slot"), 1);
   EXPECT_EQ(gems(), before - 10);
-  EXPECT_EQ(firstArm().second.at("slot1"), 20'000'000);
+  EXPECT_EQ(socketsOf(gear).at("slot1"), 20'000'000);
   EXPECT_TRUE(action("unmosaicAll&gearId=" + gear + "&gem=0").at("data").at("jewel").empty());
 }
 
