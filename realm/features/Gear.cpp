@@ -567,11 +567,10 @@ int armSlot(Player& player, Amount uid) {
   return int(integer(armoury.arm(uid), "t"));
 }
 
-std::vector<Amount> armIds(Player& player, bool wornOnly) {
+std::vector<Amount> armIds(Player& player) {
   Armoury armoury(player);
   std::vector<Amount> ids;
-  for (const auto& [key, arm] : armoury.arms().items())
-    if (!wornOnly || Armoury::worn(arm)) ids.push_back(integer(arm, "uid"));
+  for (const auto& [key, arm] : armoury.arms().items()) ids.push_back(integer(arm, "uid"));
   return ids;
 }
 

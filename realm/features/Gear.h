@@ -15,7 +15,7 @@ void requireRoom(Player& player, Amount arms);
 Json dropArm(Player& player, const Json& choices);
 /// The slot (1 to 5) of one of the player's arms; refuses the request for an arm that is not his.
 int armSlot(Player& player, Amount uid);
-/// The ids of the player's arms, or of those that his knights wear.
-std::vector<Amount> armIds(Player& player, bool wornOnly = false);
+/// The ids of the player's arms.
+std::vector<Amount> armIds(Player& player);
 
 }  // namespace realm::gear

@@ -187,7 +187,8 @@ Json combine(Call& call) {
           {"updateSeed", player.updateSeed()}};
 }
 
-/// The sockets of the advanced scenarios' arms: the first two of each open, and a jewel in each arm that is worn.
+/// The sockets of the advanced scenarios' arms: the first two of each open, and a crit socket too in the empire.
+/// Their jewels are in the bag, for the player to set.
 void stock(Player& player) {
   if (player.scenario() == Scenario::Fresh) return;
   const bool empire = player.scenario() == Scenario::Empire;
@@ -196,8 +197,6 @@ void stock(Player& player) {
     row[1] = kEmpty;
     if (empire) row[4] = kEmpty;
   }
-  int jewelled = 0;
-  for (const Amount id : gear::armIds(player, true)) socketsOf(player, id)[0] = jewelled++ % 2 ? 3401 : 3102;
 }
 
 const Feature jewels("jewels", [](Feature& feature) {

@@ -12,13 +12,11 @@ class JewelSockets : public RealmClient {
   Amount items(int id) {
     return ask([id](Player& player) { return player.items(id); });
   }
-  /// The first arm that the list names, or the first with a jewel in its first socket, and its sockets.
-  std::pair<std::string, Json> firstArm(bool jewelled = false) {
+  /// The first arm that the list names, and its sockets.
+  std::pair<std::string, Json> firstArm() {
     const Json data = action("list").at("data");
-    for (const auto& [gear, sockets] : data.items())
-      if (!jewelled || sockets.at("slot1") != 20'000'000) return {gear, sockets};
-    ADD_FAILURE() << "no such arm";
-    return {};
+    EXPECT_FALSE(data.empty());
+    return data.empty() ? std::pair<std::string, Json>{} : std::pair{data.begin().key(), data.begin().value()};
   }
   Json socketsOf(const std::string& gear) { return action("list").at("data").at(gear); }
 };
@@ -49,9 +47,8 @@ TEST_F(JewelSockets, SocketsOpenFillAndEmptyForTheirPrices) {
 }
 
 TEST_F(JewelSockets, RemovingAllEmptiesTheFourCommonSocketsForGems) {
-  auto [gear, sockets] = firstArm(true);
-  const Amount jewel = sockets.at("slot1");
-  ASSERT_GT(jewel, 0);
+  auto [gear, sockets] = firstArm();
+  action("mosaic&gearId=" + gear + "&itemId=3102&slot=1");
   const Amount before = gems();
   EXPECT_TRUE(refused("unmosaicAll&gearId=" + gear + "&gem=1"));
   const Json answer = action("unmosaicAll&gearId=" + gear + "&gem=10");
