@@ -1,5 +1,7 @@
 #include "account/BugsAndIssues.h"
 
+#include "account/CommunityController.h"
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "net/http/LoomNet.h"
@@ -18,9 +20,7 @@ constexpr int kReportBugs = 2;
 
 VG_DESCRIBE(BugsAndIssues) { VG_FIELDS(btnBug, btnKnowledge, divideLine1, divideLine2, scrollView, description); }
 
-void BugsAndIssues::openHelp(int kind) {
-  LoomNet::GetHelp(kind, [](const Hash& answer) { URLManager::OpenURL(answer.child("url").toText()); });
-}
+void BugsAndIssues::openHelp(int kind) { openHelpPage(kind); }
 
 void BugsAndIssues::Init() {
   Super::Init();

@@ -1,6 +1,7 @@
 #include "account/PlayerSetting.h"
 
 #include "account/ChooseLanguage.h"
+#include "account/CommunityMenu.h"
 #include "account/GameCenterId.h"
 #include "account/LegalScreens.h"
 #include "account/PasswordScreens.h"
@@ -12,7 +13,6 @@
 #include "app/GameMain.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
-#include "core/Unbuilt.h"
 #include "engine/device/Device.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -58,8 +58,8 @@ VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
             redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
             torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, gameCenterMenu,
-            ZorvikIDMenu, loginZorvik, createZorvikIDMenu, selectCountryMenu, chooseLanguage, frameRect, listTop,
-            frameLabel, mask);
+            ZorvikIDMenu, loginZorvik, createZorvikIDMenu, selectCountryMenu, chooseLanguage, helpMenu, frameRect,
+            listTop, frameLabel, mask);
 }
 
 void PlayerSetting::Init() {
@@ -108,7 +108,7 @@ void PlayerSetting::Init() {
            aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
            torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get(),
            pushMenu.get(), gameCenterMenu.get(), createZorvikIDMenu.get(), selectCountryMenu.get(), ZorvikIDMenu.get(),
-           loginZorvik.get(), chooseLanguage.get()}) {
+           loginZorvik.get(), chooseLanguage.get(), helpMenu.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -128,6 +128,7 @@ void PlayerSetting::OnPush(const Value& param) {
     row->rect.y = y;
     y += row->rect.height + kRowGap;
   }
+  if (const auto [page, pageParam] = std::exchange(startPage, {}); page) PushSubMenu(page.get(), pageParam);
   finishSlide();
   PlayModalOpen();
 }
@@ -139,17 +140,18 @@ void PlayerSetting::OpenTorvaneId(const Value&) {
   LoomNet::SendTorvaneBI(kSettingsPosition, 0);
 }
 
-void PlayerSetting::SwitchToTorvaneID() {
+// A switch may come before the push that shows the menu, which empties the page stack; the push then opens the page
+// again.
+void PlayerSetting::switchTo(SubMenu* page, const Value& param) {
   ClearMenuStack();
-  PushSubMenu(torvaneIdMenu.get(), true);
+  PushSubMenu(page, param);
   finishSlide();
+  startPage = {page, param};
 }
 
-void PlayerSetting::SwitchToLoginState() {
-  ClearMenuStack();
-  PushSubMenu(loginStateMenu.get());
-  finishSlide();
-}
+void PlayerSetting::SwitchToTorvaneID() { switchTo(torvaneIdMenu.get(), true); }
+
+void PlayerSetting::SwitchToLoginState() { switchTo(loginStateMenu.get(), {}); }
 
 void PlayerSetting::OpenGameCenterId(const Value& param) { PushSubMenu(gameCenterMenu.get(), param); }
 
@@ -159,20 +161,13 @@ void PlayerSetting::refreshGameCenterPage() {
 
 void PlayerSetting::OpenZorvikId(const Value&) { PushSubMenu(ZorvikIDMenu.get(), false); }
 
-void PlayerSetting::SwitchToZorvikID() {
-  ClearMenuStack();
-  PushSubMenu(ZorvikIDMenu.get(), true);
-  finishSlide();
-}
+void PlayerSetting::SwitchToZorvikID() { switchTo(ZorvikIDMenu.get(), true); }
 
 void PlayerSetting::OpenPush(const Value& param) { PushSubMenu(pushMenu.get(), param); }
 
 void PlayerSetting::OpenLanguage(const Value& param) { PushSubMenu(chooseLanguage.get(), param); }
 
-void PlayerSetting::SwitchToHelp() {
-  VG_UNBUILT();
-  MenuMgr::Instance().SayNotOpen();
-}
+void PlayerSetting::SwitchToHelp() { switchTo(helpMenu.get(), true); }
 
 void PlayerSetting::OpenMapSwitch(const Value& param) { PushSubMenu(mapSwitchMenu.get(), param); }
 void PlayerSetting::OpenSound(const Value& param) { PushSubMenu(soundMenu.get(), param); }
@@ -193,6 +188,7 @@ void PlayerSetting::OnPop() {
 
 void PlayerSetting::OnPopOver() {
   Super::OnPopOver();
+  startPage = {};
   selectCountryMenu->Clear();
   ZorvikIDMenu->Clear();
   chooseLanguage->Clear();

@@ -19,6 +19,7 @@ class Button;
 class CreatTorvaneId;
 class ForgotPassword;
 class GameCenterId;
+class HelpMenu;
 class LoginState;
 class PushSubMenu;
 class TorvaneId;
@@ -28,6 +29,7 @@ class Label;
 class MapSwitchMenu;
 class SoundSubMenu;
 class SubContainer;
+class SubMenu;
 
 /// One entry of the list: the whole row is one button.
 class SettingItem : public UIObject {
@@ -71,7 +73,7 @@ class PlayerSetting : public ComposedMenu {
   void SwitchToTorvaneID();
   /// The partner account's page, alone on the page stack.
   void SwitchToZorvikID();
-  /// The help page is still to come: the settings open on their list, and say so.
+  /// The help page, alone on the page stack.
   void SwitchToHelp();
   /// Fills the game service's page again, if it is the one in front.
   void refreshGameCenterPage();
@@ -101,6 +103,7 @@ class PlayerSetting : public ComposedMenu {
   Ref<CreateZorvikID> createZorvikIDMenu;
   Ref<SelectCountry> selectCountryMenu;
   Ref<ChooseLanguage> chooseLanguage;
+  Ref<HelpMenu> helpMenu;
 
  protected:
   void DrawMask() override;
@@ -108,6 +111,10 @@ class PlayerSetting : public ComposedMenu {
   void drawBody() override;
 
  private:
+  void switchTo(SubMenu* page, const Value& param);
+
+  /// The page that a switch opened, until the menu's push has shown it.
+  std::pair<Ref<SubMenu>, Value> startPage;
   /// Where the frame stands, on the virtual screen.
   Rect frameRect{20, 96, 600, 800};
   /// Where the list of entries starts and how tall a row is.

@@ -76,9 +76,7 @@ void tellAllianceWall(const char* message, const Value& argument = {}) {
 /// The chat screen, if it is the owner of that input box.
 Ref<ChatMenu> chatOwning(int inputBox) { return inputBox == ChatInput ? MenuMgr::Instance().getChatMenu() : nullptr; }
 
-void tellShareMenu(void (NewShareMenu::*handler)(const std::string&), const std::string& result) {
-  if (NewShareMenu* menu = MenuMgr::Instance().getMenu("NewShareMenu").as<NewShareMenu>()) (menu->*handler)(result);
-}
+void tellShareMenu(void (*handler)(const std::string&), const std::string& result) { handler(result); }
 
 }  // namespace
 

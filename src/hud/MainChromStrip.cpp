@@ -22,13 +22,6 @@ namespace preferences = engine::preferences;
 
 constexpr float kHintFrameSeconds = 0.15f;
 
-/// Whether a community has news that came after the player's last visit.
-bool hasNews(const std::optional<CommunityController::State>& state, const char* lastVisitKey) {
-  if (!state || state->status != "1" || GameMain::unixtime() >= state->endTime) return false;
-  const std::int64_t lastVisit = Global::INT64(Value(preferences::getString(lastVisitKey, "0")));
-  return lastVisit < state->startTime && lastVisit < state->endTime;
-}
-
 // Every write goes to disk, and this runs after each refresh.
 void remember(const char* key, bool flag) {
   if (preferences::getInt(key, -1) != int(flag)) preferences::setInt(key, flag);
@@ -134,8 +127,8 @@ void MainChrom::Flipbook::step(Label& label, const std::vector<Picture>& frames,
 void MainChrom::updateStripHints() {
   const bool ladder = ladderWarFlag && !rankFlag;
   const bool active = CommunityController::IsHaveActivity();
-  const bool facebook = active && hasNews(CommunityController::FacebookState(), "community_state_facebook");
-  const bool discord = active && hasNews(CommunityController::DiscordState(), "community_state_discord");
+  const bool facebook = active && CommunityController::FacebookGlows();
+  const bool discord = active && CommunityController::DiscordGlows();
   const bool rally = MsgNotifyController::instance().GetNewRed_RallyTeamNotify() == 1;
   chromBtnLeaderBoard->setHighlighted(ladder);
   chromBtnCommunity->setHighlighted(facebook || discord);

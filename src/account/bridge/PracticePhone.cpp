@@ -164,10 +164,49 @@ void providePlayGames() {
   });
 }
 
+/// The phone's social account: one practice friend list, and a composer for mail and texts that always sends.
+struct Social {
+  bool signedIn = false;
+  int sent = 0;
+};
+
+Social& social() {
+  static Social account;
+  return account;
+}
+
+constexpr char kSocialLogin[] = R"(2:{"fbid":"practice-ruler","fbname":"Practice Ruler","friends":{"count":3}})";
+
+void provideSocial() {
+  provide("IsLoginFacebook", [](const Arguments&) { return social().signedIn; });
+  provide("LoginFacebook", [](const Arguments&) {
+    social().signedIn = true;
+    tellGame("shareLoginOk", kSocialLogin);
+    return engine::Value();
+  });
+  provide("LoginoutFacebook", [](const Arguments&) {
+    if (std::exchange(social().signedIn, false)) tellGame("shareLogoutOk", "2");
+    return engine::Value();
+  });
+  provide("SendFacebookMessage", [](const Arguments&) {
+    if (social().signedIn) tellGame("FBInviteSended", "2,friend-1,friend-2,friend-3");
+    return engine::Value();
+  });
+  provide("SendMail", [](const Arguments&) {
+    tellGame("FBInviteSended", "3,mail-" + std::to_string(++social().sent));
+    return engine::Value();
+  });
+  provide("SendMessage", [](const Arguments&) {
+    tellGame("FBInviteSended", "4,text-" + std::to_string(++social().sent));
+    return engine::Value();
+  });
+}
+
 }  // namespace
 
 void install() {
   providePlayGames();
+  provideSocial();
   engine::store::setSigningKey(Keys::current().storeSigningKey);
   provideBilling("SetProductPackages", [](const Arguments& text) {
     rememberPackages(text.at(0).toString());

@@ -283,14 +283,14 @@ void LeaderboardMenu::clearSearch() {
 
 void LeaderboardMenu::openHelp() {
   const int tab = toolBarTypes->selectedIndex();
-  if (tab == 1) return openInGameHelp("other", "glory", "Glory.RankTitle");
+  if (tab == 1) return openInGameHelp("other", "glory", Datas::getArString("Glory.RankTitle"));
   if (tab == 0) {
     const LadderWar& war = LadderWar::instance();
     if (war.IsTroopLoss() != -1 || war.IsChangeDefTroop() != -1)
       return MenuMgr::Instance().PushMenu("EventRulesMenu", war.Des2(), "trans_pop");
-    return openInGameHelp("other", "ladderWar", "Ladder.Name");
+    return openInGameHelp("other", "ladderWar", Datas::getArString("Ladder.Name"));
   }
-  openInGameHelp("other", "rank", "Leaderboard.Title");
+  openInGameHelp("other", "rank", Datas::getArString("Leaderboard.Title"));
 }
 
 void LeaderboardMenu::OnButtonClaim() {
