@@ -1,6 +1,7 @@
 #include "realm/features/March.h"
 
 #include <cmath>
+#include <map>
 
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
@@ -61,7 +62,19 @@ Amount roughly(Amount count) {
   return (count + unit / 2) / unit * unit;
 }
 
+std::map<int, MarchKindRules>& addedKinds() {
+  static std::map<int, MarchKindRules> kinds;
+  return kinds;
+}
+
 }  // namespace
+
+void addMarchKind(int type, MarchKindRules rules) { addedKinds()[type] = std::move(rules); }
+
+const MarchKindRules* rulesOfMarchKind(int type) {
+  const auto found = addedKinds().find(type);
+  return found == addedKinds().end() ? nullptr : &found->second;
+}
 
 Time March::travelTime(City home, const Garrison& troops, double distance) {
   constexpr Time kMustering = 15;

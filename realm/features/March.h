@@ -89,6 +89,18 @@ class March {
   int id_;
 };
 
+/// The rules of a kind of march that a feature adds from its own file: `check` refuses an order or takes what it costs,
+/// `sent` completes the new march's record, `arrive` replaces what `arrive` below does at the target.
+struct MarchKindRules {
+  std::function<void(City, const MarchOrder&, const Form&)> check;
+  std::function<void(const March&, const Form&)> sent;
+  std::function<void(const March&)> arrive;
+};
+/// Called at start-up, from a feature's file.
+void addMarchKind(int type, MarchKindRules rules);
+/// Null for the kinds that the march feature knows itself.
+const MarchKindRules* rulesOfMarchKind(int type);
+
 /// What happens when a march reaches its target.
 void arrive(const March& march);
 /// Ends a stay at the target: miners load what they have dug, and their guards leave with them.

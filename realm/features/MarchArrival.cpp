@@ -188,6 +188,7 @@ void attack(const March& march, const Tile& tile) {
 void arrive(const March& march) {
   World& world = march.home().world();
   const Tile tile = tileAt(world, march.target());
+  if (const MarchKindRules* rules = rulesOfMarchKind(march.type()); rules && rules->arrive) return rules->arrive(march);
   if (march.type() == March::Attack) return attack(march, tile);
   if (march.type() == allianceWar::kJoinSiege) return allianceWar::arrived(march);
 

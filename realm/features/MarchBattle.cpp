@@ -199,24 +199,32 @@ bool storm(const March& attacker, const Tile& tile, Json* fght) {
   return won;
 }
 
-bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght) {
+bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght) {
+  require(!attackers.empty(), "nobody fights");
   Army attack, defence;
-  attack.addMarch(attacker);
-  for (const auto [type, count] : enemy) {
-    defence.add(type, at(attacker.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
-                [&enemy, type = type](Amount survivors) { enemy[type] = survivors; });
+  for (const March& march : attackers) attack.addMarch(march);
+  const Json& table = attackers.front().owner().troopTable();
+  for (const auto [type, count] : force) {
+    defence.add(type, at(table, keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
+                [&force, type = type](Amount survivors) { force[type] = survivors; });
   }
-  defence.sufferCursesOf(attacker.owner(), attack);
+  defence.sufferCursesOf(attackers.front().owner(), attack);
   const bool won = fight(attack.companies, defence.companies);
   if (fght) *fght = {{"s0", defence.table()}, {"s1", attack.table()}};
   attack.countLosses();
-  tally(attacker.owner(), Tally::TroopsKilled, defence.countFallen());
+  const auto share = static_cast<Amount>(attackers.size());
+  const Amount killed = defence.countFallen();
   const Amount fallen = defence.countLosses();
-  if (Json* knight = attacker.knight()) {
-    grantExperience(*knight, fallen);
-    attacker.owner().news()["knights"][attacker.home().key()][keyOf("knt", attacker.number("knightId"))] = *knight;
+  for (const March& march : attackers) {
+    tally(march.owner(), Tally::TroopsKilled, killed / share);
+    if (Json* knight = march.knight()) {
+      grantExperience(*knight, fallen / share);
+      march.owner().news()["knights"][march.home().key()][keyOf("knt", march.number("knightId"))] = *knight;
+    }
   }
   return won;
 }
+
+bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght) { return stormForce({attacker}, enemy, fght); }
 
 }  // namespace realm

@@ -85,7 +85,10 @@ Json sendMarch(Call& call) {
   const Tile tile = tileAt(call.world, order.target);
   require(order.target != Spot::of(city), "the march would go nowhere");
   checkColumn(city, order);
-  if (order.type == March::Attack)
+  const MarchKindRules* rules = rulesOfMarchKind(order.type);
+  if (rules)
+    rules->check(city, order, call.form);
+  else if (order.type == March::Attack)
     payForAttack(city, tile);
   else if (order.type == allianceWar::kJoinSiege)
     allianceWar::checkJoin(city, order);
@@ -94,6 +97,7 @@ Json sendMarch(Call& call) {
 
   const March march = March::send(city, order);
   if (order.type == allianceWar::kJoinSiege) allianceWar::joined(march);
+  if (rules && rules->sent) rules->sent(march, call.form);
   // A homecoming that the client has yet to hear of must not free the knight again.
   if (march.knight()) player.news()["knights"][city.key()][keyOf("knt", order.knightId)] = *march.knight();
   Json answer{{"march", march.record()},

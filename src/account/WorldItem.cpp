@@ -7,6 +7,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/DragonBossMarchController.h"
+#include "bosses/RallyBossMarchController.h"
 #include "core/Text.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
@@ -121,6 +122,7 @@ void WorldItem::SwitchWorldOk(int worldId, const Hash&) {
   datas.setScenceLevel(kCityLevel);
   Datas::saveCityOrder(1);
   DragonBossMarchController::instance().ClearMarchDic();
+  RallyBossMarchController::instance().ClearMarchDic();
   GameMain::instance().SwitchWorldRestartGame();
 }
 

@@ -9,7 +9,7 @@
 namespace vellgard {
 
 /// Hands a payload, if there is one, to a controller that decodes it itself.
-template <int opcode, class Controller, auto receive>
+template <int opcode, class Controller, void (Controller::*receive)(const Payload&)>
 class BossForwarder : public PacketHandler<opcode> {
  public:
   void Handle(const Payload& bytes) override {

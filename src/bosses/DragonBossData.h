@@ -1,17 +1,14 @@
 // The march lines towards dragon bosses.
 #pragma once
 
-#include "core/Engine.h"
-#include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "bosses/DragonBossMarchController.h"
 
 namespace vellgard {
 
-class DragonBossData : public engine::Tracked {
+class DragonBossData : public BossMarchLines {
  public:
   static DragonBossData& instance() { return PerSession<DragonBossData>::get(); }
-
-  void Update() { VG_UNBUILT(); }
+  DragonBossData() : BossMarchLines(DragonBossMarchController::instance(), true) {}
 };
 
 }  // namespace vellgard

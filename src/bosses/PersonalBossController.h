@@ -1,27 +1,25 @@
-// The personal bosses on the map.
+// The personal bosses on the map, which their summoner hunts alone.
 #pragma once
 
-#include "bosses/MapBoss.h"
-#include "core/Engine.h"
+#include "bosses/BossOnMap.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
-#include "net/socket/Packet.h"
 
 namespace vellgard {
 
-class PersonalBossController : public engine::Tracked {
+class PersonalBossController : public BossOnMap {
  public:
   static PersonalBossController& instance() { return PerSession<PersonalBossController>::get(); }
+  PersonalBossController();
 
-  void Init() { VG_UNBUILT(); }
-  void OkMsgGetPersonalBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
-  void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
-  bool isWorldBoss(int x, int y) const { return static_cast<bool>(GetWorldBossInfo(x, y)); }
-  Shared<MapBoss> GetWorldBossInfo(int /*x*/, int /*y*/) const {
-    VG_UNBUILT();
-    return {};
-  }
-  void RefreshBossObj(Node& /*tileModel*/, int /*x*/, int /*y*/) { VG_UNBUILT(); }
+  /// After every connect of the push connection, the next list is taken in.
+  void Init();
+  void GetPersonalBossList();
+  void getPersonalBossList(ListCallback callback) { listCallback = std::move(callback); }
+  void getPersonalBossListOkfunction(const std::vector<MapBoss>& list) { applyList(list); }
+  void OkMsgGetPersonalBossList(const Payload& bytes);
+  void OnBossSocketMsgReceive(const Payload& bytes);
+  void OnBossSocketMsgReceive(const MapBoss& boss) { applyOne(boss); }
+  void KillSinglePersonalBoss(int x, int y) { killSingle(x, y); }
 };
 
 }  // namespace vellgard

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "core/Singleton.h"
-#include "core/Unbuilt.h"
-
-namespace PBMsgMarchInfo {
-class PBMsgMarchInfo;
-}
+#include "bosses/BossMarches.h"
 
 namespace vellgard {
 
 /// The marches of other players against rally bosses.
-class RallyBossMarchController {
+class RallyBossMarchController : public BossMarchTable {
  public:
   static RallyBossMarchController& instance() { return PerSession<RallyBossMarchController>::get(); }
-
-  void OnMarchReceive(const PBMsgMarchInfo::PBMsgMarchInfo& /*march*/) { VG_UNBUILT(); }
 };
 
 }  // namespace vellgard

@@ -1,17 +1,14 @@
 // The march lines towards rally bosses.
 #pragma once
 
-#include "core/Engine.h"
-#include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "bosses/RallyBossMarchController.h"
 
 namespace vellgard {
 
-class RallyBossMarchData : public engine::Tracked {
+class RallyBossMarchData : public BossMarchLines {
  public:
   static RallyBossMarchData& instance() { return PerSession<RallyBossMarchData>::get(); }
-
-  void Update() { VG_UNBUILT(); }
+  RallyBossMarchData() : BossMarchLines(RallyBossMarchController::instance(), false) {}
 };
 
 }  // namespace vellgard

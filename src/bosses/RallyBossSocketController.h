@@ -1,29 +1,32 @@
-// The rally bosses on the map.
+// The rally bosses on the map, which allies fight together.
 #pragma once
 
-#include "bosses/MapBoss.h"
-#include "core/Engine.h"
+#include "bosses/BossOnMap.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
-#include "net/socket/Packet.h"
+
+namespace PBMsgRallyBossInfo {
+class PBMsgRallyBossInfo;
+}
 
 namespace vellgard {
 
-class RallyBossSocketController : public engine::Tracked {
+class RallyBossSocketController : public BossOnMap {
  public:
   static RallyBossSocketController& instance() { return PerSession<RallyBossSocketController>::get(); }
+  RallyBossSocketController();
 
-  void Init() { VG_UNBUILT(); }
-  void OkMsgGetRallyBossList(const Payload& /*bytes*/) { VG_UNBUILT(); }
-  void OnBossSocketMsgReceive(const Payload& /*bytes*/) { VG_UNBUILT(); }
-  bool isWorldBoss(int x, int y) const { return static_cast<bool>(GetWorldBossInfo(x, y)); }
-  Shared<MapBoss> GetWorldBossInfo(int /*x*/, int /*y*/) const {
-    VG_UNBUILT();
-    return {};
-  }
-  void RefreshBossObj(Node& /*tileModel*/, int /*x*/, int /*y*/) { VG_UNBUILT(); }
+  /// After every connect of the push connection, the next list is taken in.
+  void Init();
+  void GetRallyBossList();
+  void getRallyBossList(ListCallback callback) { listCallback = std::move(callback); }
+  void getRallyBossListOkfunction(const std::vector<MapBoss>& list) { applyList(list); }
+  void OkMsgGetRallyBossList(const Payload& bytes);
+  void OnBossSocketMsgReceive(const Payload& bytes);
+  void OnBossSocketMsgReceive(const MapBoss& boss) { applyOne(boss); }
+  void KillSingleRallyBoss(int x, int y) { killSingle(x, y); }
 
-  int rallyStatus = 0, leaderMarchStatus = 0;
+  /// The player's part in the rally against the boss last tapped.
+  int rallyStatus = -1, leaderMarchStatus = 0;
 };
 
 }  // namespace vellgard

@@ -195,7 +195,11 @@ std::string March::getMarchTypeString(int type) {
                                                 {Type::GUILD_REINFORCE_CASTLE, "Common.Reinforce"},
                                                 {Type::SCOUT, "Common.Scout"},
                                                 {Type::ATTACK, "Common.Attack"},
-                                                {Type::REASSIGN, "Common.Reassign"}};
+                                                {Type::REASSIGN, "Common.Reassign"},
+                                                {Type::DRAGONBOSS, "Common.Attack"},
+                                                {Type::PERSONALBOSS, "Common.Attack"},
+                                                {Type::RALLYBOSS, "WarHall.button_Text3"},
+                                                {Type::RALLYBOSSJOINTEAM, "WarHall.button_Text4"}};
   const auto key = kKeys.find(type);
   return key == kKeys.end() ? "" : Datas::getArString(key->second);
 }

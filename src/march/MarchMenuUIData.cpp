@@ -4,6 +4,9 @@
 
 #include "alliance/AllianceExtInfo.h"
 #include "app/GameMain.h"
+#include "bosses/DragonWorldBossController.h"
+#include "bosses/PersonalBossController.h"
+#include "bosses/WarHallDataController.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "economy/Research.h"
@@ -48,9 +51,11 @@ MarchBonuses MarchBonuses::ofPlayer() {
 }
 
 MarchKind MarchMenuUIData::kindOf(int type) {
-  static constexpr MarchKind kKinds[]{{Type::TRANSPORT, MarchKind::Without, true},
-                                      {Type::REINFORCE, MarchKind::Optional, false},
-                                      {Type::REASSIGN, MarchKind::Without, true}};
+  static constexpr MarchKind kKinds[]{
+      {Type::TRANSPORT, MarchKind::Without, true},          {Type::REINFORCE, MarchKind::Optional, false},
+      {Type::REASSIGN, MarchKind::Without, true},           {Type::DRAGONBOSS, MarchKind::Optional, false},
+      {Type::PERSONALBOSS, MarchKind::Optional, false},     {Type::RALLYBOSS, MarchKind::Optional, false},
+      {Type::RALLYBOSSJOINTEAM, MarchKind::Optional, false}};
   const auto* kind = std::ranges::find(kKinds, type, &MarchKind::type);
   return kind != std::end(kKinds) ? *kind : MarchKind{type, MarchKind::Required, false};
 }
@@ -84,6 +89,8 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   showCastarProTime = data.child("showCastarProTime").toBool();
   requestUser = data.child("requestUser").toText();
   requestId = data.child("requestId").toInt();
+  warHallMyBossType = data.child("warHallMyBossType").toInt();
+  warHallRallyHallJoinTeam = data.child("warHallRallyHallJoinTeam").toInt();
   types.clear();
   for (const Hash& offered : data.child("types").items()) types.push_back(offered.toInt());
   bonuses = MarchBonuses::ofPlayer();
@@ -96,6 +103,10 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   resources = Resource::instance().getTransPortResourceList(cityId, presetAmounts(data.child("resArr").toText()));
   knights = General::instance().marchKnights();
   setType(data.child(data.has("type") ? "type" : "defaultSelectType").toInt());
+  rallyTimes.clear();
+  for (const auto& option : RallyBossDataManager::instance().GetRCTimeListData())
+    rallyTimes.push_back(option.rallyTime);
+  std::ranges::sort(rallyTimes);
 }
 
 void MarchMenuUIData::setType(int newType) {
@@ -183,7 +194,32 @@ FieldTable MarchMenuUIData::form() const {
   add("cid", cityId);
   add("mid", March::instance().nextMarchId());
   add("alRequestId", requestId);
+  addBossFields(fields);
   return fields;
+}
+
+/// Which boss the march is meant for. The boss on the target tile, so that a march meets the one that the player
+/// tapped when several stand on the map.
+void MarchMenuUIData::addBossFields(FieldTable& fields) const {
+  const auto add = [&](const std::string& name, std::int64_t number) { fields[name] = std::to_string(number); };
+  if (type == Type::DRAGONBOSS) {
+    const auto& dragons = DragonWorldBossController::instance();
+    const auto boss = dragons.GetWorldBossInfo(x, y);
+    if (const int id = boss ? boss->bossId : dragons.GetCurBossId()) add("dragonBossId", id);
+  } else if (type == Type::PERSONALBOSS) {
+    const auto& personal = PersonalBossController::instance();
+    const auto boss = personal.GetWorldBossInfo(x, y);
+    if (const int id = boss ? boss->bossId : personal.GetCurBossId()) add("personalBossId", id);
+  } else if (type == Type::RALLYBOSS || type == Type::RALLYBOSSJOINTEAM) {
+    add("rallyBossId", RallyBossDataManager::instance().currentRallyBossId);
+    add("rallyType", type == Type::RALLYBOSS ? 1 : 2);
+    if (type == Type::RALLYBOSS && !rallyTimes.empty()) add("rallyTime", rallyTimes.front());
+    if (type == Type::RALLYBOSSJOINTEAM) {
+      const auto& hall = WarHallDataController::instance();
+      add("xcoord", hall.GetWarHall_CaptainX());
+      add("ycoord", hall.GetWarHall_CaptainY());
+    }
+  }
 }
 
 }  // namespace vellgard

@@ -70,8 +70,16 @@ class MarchMenuUIData {
   Troops troops;
   std::vector<Shared<ResourceVO>> resources;
   std::int64_t troopMax = 0;
+  /// A march against a boss that the war hall started: 1 personal, 2 rally; 0 from elsewhere.
+  int warHallMyBossType = 0;
+  /// 1 for a march that joins a rally from the war hall.
+  int warHallRallyHallJoinTeam = 0;
+  /// The rally's waiting times to choose among, shortest first.
+  std::vector<int> rallyTimes;
 
  private:
+  void addBossFields(FieldTable& fields) const;
+
   int cityId = 0;
   int requestId = 0;
   /// Past the last knight means none.

@@ -1,6 +1,7 @@
 // The dialog in which the player chooses a march's kind, knight, troops and cargo, and sends it.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "bosses/WarHallDataController.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -201,6 +202,11 @@ void MarchMenu::confirm() {
 void MarchMenu::send() {
   March::instance().executeMarch(data.form(), guard([this] {
                                    SoundMgr::instance().PlayEffect("start_march");
+                                   auto& hall = WarHallDataController::instance();
+                                   if (data.warHallMyBossType == 1 || data.warHallMyBossType == 2)
+                                     hall.SetWarHall_MyBossTypeState(data.warHallMyBossType);
+                                   if (data.warHallRallyHallJoinTeam == 1)
+                                     hall.SetWarHall_RallyHallJoinTeam(visible ? 1 : 2);
                                    if (visible) close();
                                  }));
 }

@@ -1,0 +1,74 @@
+"""The monsters of the world map: their portraits for the pop-ups, and the low-poly models that stand on their tiles."""
+from bake import svg
+from lowpoly import Model
+from shapes import circle, ellipse, glyph, gradient, path, rect, tag
+
+
+def portrait(name, beast, sky, ground, beast_colour):
+    """A beast before a sky, framed in gold."""
+    body = (tag("defs", gradient("sky", *sky) + gradient("ground", *ground)) +
+            rect(0, 0, 240, 200, 18, "url(#sky)") +
+            ellipse(120, 196, 150, 46, "url(#ground)") +
+            ellipse(120, 182, 74, 12, "#00000044") +
+            glyph(beast, 120, 104, 150, beast_colour, stroke="#2a1a0c", stroke_width=3, paint_order="stroke") +
+            rect(3, 3, 234, 194, 16, stroke="url(#palette-gold)", stroke_width=6))
+    svg(f"Textures/UI/bosses/{name}", 240, 200, body, sheet="bosses")
+
+
+portrait("rallyBoss_Image", "direwolf", ("#5d6f8f", "#b9c3d6"), ("#6d7a52", "#3f4a2c"), "#8a8f99")
+portrait("personalBoss_Imgage", "ogre", ("#7a8f5d", "#d6dcb9"), ("#6a5232", "#3f2e1a"), "#6f8a4a")
+portrait("dragon_Imgage", "spiked-dragon-head", ("#8f3f2a", "#e8b77a"), ("#4a3a2c", "#2a1e14"), "#b8452a")
+
+
+def wolf():
+    """A great grey wolf, crouched to spring, with a pale mane."""
+    fur, mane, dark = "#7d828c", "#c9ccd2", "#3c3f46"
+    model = Model()
+    model.box((0, .35, 0), (.9, .55, .45), fur, taper=(.9, .9))
+    model.box((.45, .55, 0), (.45, .55, .55), mane, taper=(.6, .7))
+    model.box((.75, .7, 0), (.35, .3, .3), fur, taper=(.5, .7))
+    model.cone((.95, .78, 0), .09, .22, dark, turn=90)
+    for side in (-.14, .14):
+        model.cone((.7, 1.0, side), .06, .18, dark)
+        for x in (-.3, .3):
+            model.box((x, 0, side * 1.3), (.14, .4, .12), fur)
+    model.box((-.55, .6, 0), (.35, .12, .12), mane, taper=(.3, .5))
+    model.save("Meshes/boss_wolf")
+
+
+def ogre():
+    """A hulking green ogre with a club over its shoulder."""
+    skin, cloth, wood = "#6f8a4a", "#6a4a2a", "#5a3a1e"
+    model = Model()
+    model.lathe((0, 0, 0), [(.18, 0), (.2, .35)], cloth, sides=6)
+    model.lathe((0, .35, 0), [(.34, 0), (.42, .3), (.3, .6)], skin, sides=8)
+    model.lathe((0, .95, 0), [(.18, 0), (.2, .14), (.1, .3)], skin, sides=7)
+    for side in (-.42, .42):
+        model.box((0, .55, side), (.16, .4, .16), skin)
+    model.box((.05, .9, .45), (.12, .7, .12), wood, taper=(1.6, 1.6))
+    model.save("Meshes/boss_ogre")
+
+
+def dragon():
+    """A red dragon in four parts, so that its wings and head can move."""
+    scale, belly, horn = "#a8341e", "#e0a060", "#2a1a10"
+    body, head, wing = Model(), Model(), Model()
+    body.lathe((0, .3, 0), [(.2, -.9), (.35, -.3), (.38, .3), (.2, .8)], scale, sides=6)
+    body.box((0, .2, 0), (.5, .22, 1.0), belly, taper=(.8, .8))
+    for side in (-.25, .25):
+        for z in (-.35, .35):
+            body.box((side, 0, z), (.12, .3, .12), scale)
+    body.cone((0, .45, -.9), .12, .6, scale, turn=0)
+    head.box((0, 0, 0), (.3, .26, .45), scale, taper=(.8, .6))
+    for side in (-.08, .08):
+        head.cone((side, .2, -.05), .04, .22, horn)
+    wing.face([(0, 0, -.3), (0, 0, .3), (.9, .35, .5), (1.1, .5, -.2)], ["#7a2414", "#7a2414", "#c8583a", "#c8583a"])
+    wing.face([(1.1, .5, -.2), (.9, .35, .5), (0, 0, .3), (0, 0, -.3)], "#6a1c10")
+    body.save("Meshes/boss_dragon_body")
+    head.save("Meshes/boss_dragon_head")
+    wing.save("Meshes/boss_dragon_wing")
+
+
+wolf()
+ogre()
+dragon()

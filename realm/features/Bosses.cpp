@@ -1,0 +1,414 @@
+// The monsters of the shared world: personal bosses that their summoner hunts alone, rally bosses that a rally
+// fights, and dragons. Every player sees the same monsters lose their life, and the marches that beat them carry
+// their rewards home.
+#include "realm/features/Bosses.h"
+
+#include <sstream>
+
+#include "realm/features/MarchBattle.h"
+
+namespace realm::bosses {
+namespace {
+
+enum MarchKind { DragonMarch = 20, PersonalMarch = 23, RallyMarch = 24, JoinRallyMarch = 25 };
+constexpr int DragonList = 8005, BattleInfo = 8008, PersonalList = 8200, PersonalUpdate = 8202;
+constexpr int RallyList = 8210, RallyUpdate = 8212, RallyMarchNews = 8213;
+enum MarchState { Gathering = 210, Attacking = 211 };
+enum Code { TooManyMarches = 220, DragonMarchOut = 1553, BossGone = 4290 };
+enum BattleType { BossNews = 4, MarchNews = 5 };
+constexpr char kExpires[] = "bossExpires", kDeparts[] = "rallyDeparts";
+constexpr std::array kRallyTimes{60, 300, 900};
+constexpr int kRallyTeams = 3;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream pieces(text);
+  for (std::string part; std::getline(pieces, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+int numberOf(const std::string& text) {
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+/// The rows of a table of the baked content, without its header.
+std::vector<std::vector<std::string>> rowsOf(World& world, const std::string& table) {
+  std::vector<std::vector<std::string>> rows;
+  if (!world.content().has(table)) return rows;
+  std::istringstream lines(world.content().bytes(table));
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line) && !line.empty()) rows.push_back(split(line, ','));
+  return rows;
+}
+
+const char* tableOf(Kind kind, bool levels) {
+  switch (kind) {
+    case Kind::Personal:
+      return levels ? "PersonalBossLevelGDSCSV" : "PersonalBossConfigGDSCSV";
+    case Kind::Rally:
+      return levels ? "RallyBossLevelGDSCSV" : "RallyBossConfigGDSCSV";
+    default:
+      return "DragonGDSCSV";
+  }
+}
+
+/// Its troops: entries of "type_tier_count".
+Garrison forceOf(const std::string& units) {
+  Garrison force;
+  for (const std::string& entry : split(units, ':'))
+    if (const auto parts = split(entry, '_'); parts.size() >= 3) force[numberOf(parts[0])] += numberOf(parts[2]);
+  return force;
+}
+
+Amount lifeOf(const Json& force) {
+  Amount life = 0;
+  for (const auto& [type, count] : force.items()) life = checkedSum(life, integer(count));
+  return life;
+}
+
+Json forceJson(const Garrison& force) {
+  Json out = Json::object();
+  for (const auto [type, count] : force) out[std::to_string(type)] = count;
+  return out;
+}
+
+Garrison garrisonOf(const Json& force) {
+  Garrison out;
+  for (const auto& [type, count] : force.items()) out[numberOf(type)] = integer(count);
+  return out;
+}
+
+bool isTaken(World& world, Spot spot) {
+  return std::ranges::any_of(std::array{Kind::Personal, Kind::Rally, Kind::Dragon},
+                             [&](Kind kind) { return bossAt(world, kind, spot) != nullptr; });
+}
+
+Json message(const Json& boss, Kind kind, int recipient) {
+  if (kind == Kind::Dragon)
+    return {{"bossId", boss["bossId"]},    {"eventId", boss["eventId"]}, {"bossTypeId", boss["kindId"]},
+            {"xCoord", boss["x"]},         {"yCoord", boss["y"]},        {"blood", boss["life"]},
+            {"direction", boss["facing"]}, {"status", boss["status"]},   {"nexttime", boss["restsUntil"]}};
+  return {{kind == Kind::Personal ? "pbId" : "rbId", boss["kindId"]},
+          {"bossId", boss["bossId"]},
+          {"bossLevel", boss["level"]},
+          {"bossExp", boss["life"]},
+          {"boss_LX", boss["x"]},
+          {"boss_LY", boss["y"]},
+          {"bossStatus", boss["status"]},
+          {"expirationTime", boss["expires"]},
+          {"isSelfSummon", integer(boss, "owner") == recipient ? 1 : 0},
+          {"summoner", boss["summoner"]}};
+}
+
+std::vector<int> humans(World& world) {
+  std::vector<int> ids;
+  for (const int id : world.playerIds())
+    if (world.player(id).isHuman()) ids.push_back(id);
+  return ids;
+}
+
+/// Every living monster of a kind goes to a player who has just connected; an empty list still tells him that none
+/// is left.
+void pushList(Player& player, Kind kind, int opcode) {
+  Json list = Json::array();
+  for (const auto& [key, boss] : bossesOf(player.world(), kind).items())
+    if (integer(boss, "status") == Alive) list.push_back(message(boss, kind, player.id()));
+  player.world().push(player.id(), opcode, list.empty() ? Json::object() : Json{{"bossList", list}});
+}
+
+Kind kindOfMarch(int type) {
+  return type == DragonMarch ? Kind::Dragon : type == PersonalMarch ? Kind::Personal : Kind::Rally;
+}
+
+/// What other players see of a march against a monster: its line on their maps.
+void tellOthers(const March& march) {
+  const Json& record = march.record();
+  Json news{
+      {"marchId", march.id()},
+      {"fromPlayerId", march.owner().id()},
+      {"fromX", record["fromXCoord"]},
+      {"fromY", record["fromYCoord"]},
+      {"toX", record["toXCoord"]},
+      {"toY", record["toYCoord"]},
+      {"marchType", march.type()},
+      {"marchStatus", march.status()},
+      {"startTimeStamp", record["marchUnixTime"]},
+      {"endTimeStamp", march.status() == March::Returning ? record["returnUnixTime"] : record["destinationUnixTime"]},
+      {"oneWayTime", integer(record, "destinationUnixTime") - integer(record, "marchUnixTime")},
+      {"fromAllianceId", integer(march.owner().seed(), "player.allianceId")},
+      {"race", march.owner().race()},
+      {"fromCityId", march.home().id()},
+      {"@type", "PBMsgMarchInfo.PBMsgMarchInfo"}};
+  const bool dragon = march.type() == DragonMarch;
+  for (const int id : humans(march.home().world())) {
+    if (id == march.owner().id()) continue;
+    march.home().world().push(id, dragon ? BattleInfo : RallyMarchNews,
+                              {{"type", MarchNews}, {"msg", news}, {"userId", id}});
+  }
+}
+
+std::string keyOfBoss(const Json& boss) { return keyOf("b", integer(boss, "bossId")); }
+
+Json* bossOfMarch(const March& march) {
+  Json& all = bossesOf(march.home().world(), kindOfMarch(march.type()));
+  const auto found = all.find(text(at(march.record(), "bossKey")));
+  return found == all.end() ? nullptr : &*found;
+}
+
+void checkMarch(City city, const MarchOrder& order, const Form& /*form*/) {
+  World& world = city.world();
+  Player& player = city.player();
+  const Kind kind = kindOfMarch(order.type);
+  Json* boss = bossAt(world, kind, order.target);
+  require(boss != nullptr, "no monster stands there", BossGone);
+  if (kind == Kind::Personal) {
+    require(integer(*boss, "owner") == player.id(), "another ruler hunts that monster");
+    const auto config = configRow(world, kind, static_cast<int>(integer(*boss, "item")));
+    const int limit = config.size() > 6 ? std::max(1, numberOf(config[6])) : 1;
+    const auto against = std::ranges::count_if(March::allOf(player), [&](const March& march) {
+      return march.type() == PersonalMarch && text(at(march.record(), "bossKey")) == keyOfBoss(*boss);
+    });
+    if (against >= limit) throw Refusal(TooManyMarches, "too many marches against one monster", std::to_string(limit));
+  } else if (kind == Kind::Dragon) {
+    const auto out = std::ranges::count_if(March::allOf(player), [&](const March& march) {
+      return march.type() == DragonMarch && march.home().id() == city.id();
+    });
+    require(out == 0, "a march from this city is already out against a dragon", DragonMarchOut);
+  } else {
+    require(order.type == RallyMarch, "joining a rally is done from the war hall");
+    const Player& owner = world.player(static_cast<int>(integer(*boss, "owner")));
+    require(areFriends(player, world.player(owner.id())), "that monster is a stranger's");
+    require(at(*boss, "rally").is_null(), "a rally against that monster is already gathering");
+  }
+}
+
+void markMarch(const March& march, const Form& form) {
+  World& world = march.home().world();
+  const Kind kind = kindOfMarch(march.type());
+  Json& boss = *bossAt(world, kind, march.target());
+  Json& record = march.record();
+  record["bossKey"] = keyOfBoss(boss);
+  const char* field = kind == Kind::Dragon     ? "dragonWorldBossId"
+                      : kind == Kind::Personal ? "personalBossId"
+                                               : "rallyBossId";
+  record[field] = boss["bossId"];
+  if (kind == Kind::Dragon) record["marchStatus"] = 101;
+  if (march.type() == RallyMarch) {
+    int wait = form.numberOr("rallyTime", kRallyTimes.front());
+    if (std::ranges::find(kRallyTimes, wait) == kRallyTimes.end()) wait = kRallyTimes.front();
+    march.moveLegEnd(integer(record, "destinationUnixTime") + wait);
+    record["marchUnixTime"] = world.now() + wait;
+    record["marchStatus"] = Gathering;
+    record["rallyBossLeaderId"] = march.owner().id();
+    boss["rally"] = {{"player", march.owner().id()}, {"city", march.home().id()}, {"march", march.id()}};
+    march.owner().schedule(world.now() + wait, kDeparts, {{"city", march.home().id()}, {"march", march.id()}});
+    march.announce();
+    return;
+  }
+  tellOthers(march);
+}
+
+/// The rewards of a monster's level, one of each, to everybody who fought it to its end.
+void reward(World& world, const Json& boss, Kind kind, const std::vector<March>& victors) {
+  const auto row =
+      levelRow(world, kind, static_cast<int>(integer(boss, "kindId")), static_cast<int>(integer(boss, "level")));
+  const std::size_t column = kind == Kind::Dragon ? 18 : 5;
+  if (row.size() <= column) return;
+  for (const March& march : victors)
+    for (const std::string& item : split(row[column], ':'))
+      if (const int id = numberOf(item); id > 0) march.owner().sendItems(id, 1);
+}
+
+void arriveAtBoss(const March& march) {
+  World& world = march.home().world();
+  const Kind kind = kindOfMarch(march.type());
+  Json* boss = bossOfMarch(march);
+  if (!boss || integer(*boss, "status") != Alive) return march.turnHome();
+  std::vector<March> side{march};
+  Garrison force = garrisonOf((*boss)["force"]);
+  Json fght;
+  const bool killed = stormForce(side, force, &fght);
+  const Amount before = integer(*boss, "life");
+  (*boss)["force"] = forceJson(force);
+  (*boss)["life"] = lifeOf((*boss)["force"]);
+  add((*boss)["damage"][keyOf("u", march.owner().id())], before - integer(*boss, "life"));
+  if (killed || integer(*boss, "life") == 0) {
+    (*boss)["life"] = 0;
+    (*boss)["status"] = kind == Kind::Dragon ? DragonGone : Killed;
+    reward(world, *boss, kind, side);
+  }
+  (*boss).erase("rally");
+  announce(world, *boss, kind);
+  march.turnHome();
+  if (kind != Kind::Personal) tellOthers(march);
+}
+
+void departRally(Player& player, const Json& event) {
+  const March march = March::ofEvent(player, event);
+  if (march.status() != Gathering) return;
+  march.record()["marchStatus"] = Attacking;
+  march.announce();
+  tellOthers(march);
+}
+
+void expire(Player& player, const Json& event) {
+  const auto kind = static_cast<Kind>(integer(event, "kind"));
+  Json& all = bossesOf(player.world(), kind);
+  const auto found = all.find(text(event["boss"]));
+  if (found == all.end() || integer(*found, "status") != Alive) return;
+  (*found)["status"] = Expired;
+  announce(player.world(), *found, kind);
+}
+
+Json& bossById(Call& call, Kind kind) {
+  Json& all = bossesOf(call.world, kind);
+  const auto found = all.find(keyOf("b", call.form.number("bossId")));
+  require(found != all.end(), "no such monster", BossGone);
+  return *found;
+}
+
+Json personalInfo(Call& call) { return {{"data", {{"bossExp", bossById(call, Kind::Personal)["life"]}}}}; }
+
+Json rallyInfo(Call& call) {
+  const Json& boss = bossById(call, Kind::Rally);
+  const Json& rally = at(boss, "rally");
+  int leaderStatus = 0;
+  if (!rally.is_null())
+    if (const auto leader = March::find(call.world.player(static_cast<int>(integer(rally, "player")))
+                                            .city(static_cast<int>(integer(rally, "city"))),
+                                        static_cast<int>(integer(rally, "march"))))
+      leaderStatus = leader->status();
+  return {{"data",
+           {{"bossExp", boss["life"]}, {"rallyStatus", rally.is_null() ? 0 : 1}, {"leaderMarchStatus", leaderStatus}}}};
+}
+
+Json rallyOptions(Call& call) {
+  call.city();
+  Json options = Json::object();
+  for (std::size_t index = 0; index < kRallyTimes.size(); ++index)
+    options[keyOf("t", static_cast<Amount>(index + 1))] = kRallyTimes[index];
+  return {{"data", {{"team_num", kRallyTeams}, {"time_option", options}}}};
+}
+
+/// A player of a scenario with monsters finds one of each near his capital, and the world a dragon.
+void settleMonsters(Player& player) {
+  if (player.scenario() == Scenario::Fresh || !player.isHuman()) return;
+  World& world = player.world();
+  const Spot home = Spot::of(player.capital());
+  constexpr Time kWeek = 7 * kDay;
+  if (const auto lair = lairNear(world, {home.x + 3, home.y + 2}))
+    spawn(world, Kind::Personal, 1, player.byScenario(1, 2, 5), *lair, &player, kWeek);
+  if (const auto lair = lairNear(world, {home.x - 3, home.y + 3}))
+    spawn(world, Kind::Rally, 1, player.byScenario(1, 1, 3), *lair, &player, kWeek);
+  const bool hasDragon = std::ranges::any_of(bossesOf(world, Kind::Dragon).items(), [](const auto& entry) {
+    return integer(entry.value(), "status") == Alive;
+  });
+  if (const auto lair = lairNear(world, {home.x + 4, home.y - 4}); lair && !hasDragon)
+    spawn(world, Kind::Dragon, 1, 1, *lair, nullptr, 0);
+}
+
+}  // namespace
+
+Json& bossesOf(World& world, Kind kind) {
+  static constexpr std::array kNames{"personal", "rally", "dragon"};
+  Json& all = world.shared("bosses")[kNames[static_cast<std::size_t>(kind)]];
+  if (all.is_null()) all = Json::object();
+  return all;
+}
+
+Json* bossAt(World& world, Kind kind, Spot spot) {
+  for (auto& boss : bossesOf(world, kind))
+    if (integer(boss, "x") == spot.x && integer(boss, "y") == spot.y && integer(boss, "status") == Alive) return &boss;
+  return nullptr;
+}
+
+std::optional<Spot> lairNear(World& world, Spot spot) {
+  for (int reach = 0; reach <= 6; ++reach)
+    for (int dx = -reach; dx <= reach; ++dx)
+      for (int dy = -reach; dy <= reach; ++dy) {
+        const Spot candidate{spot.x + dx, spot.y + dy};
+        if (std::max(std::abs(dx), std::abs(dy)) != reach || !candidate.isOnMap() || isTaken(world, candidate))
+          continue;
+        if (tileAt(world, candidate).isFreePlain() && March::encampedAt(world, candidate).empty()) return candidate;
+      }
+  return std::nullopt;
+}
+
+std::vector<std::string> levelRow(World& world, Kind kind, int kindId, int level) {
+  for (auto& row : rowsOf(world, tableOf(kind, true))) {
+    if (row.size() < 3 || numberOf(row[0]) != kindId) continue;
+    if (kind == Kind::Dragon || numberOf(row[1]) == level) return row;
+  }
+  return {};
+}
+
+std::vector<std::string> configRow(World& world, Kind kind, int itemId) {
+  for (auto& row : rowsOf(world, tableOf(kind, false)))
+    if (row.size() > 8 && numberOf(row[4]) == itemId) return row;
+  return {};
+}
+
+Json& spawn(World& world, Kind kind, int kindId, int level, Spot spot, Player* owner, Time lifetime) {
+  const auto row = levelRow(world, kind, kindId, level);
+  require(!row.empty(), "no such monster in the tables");
+  const Garrison force = forceOf(row[kind == Kind::Dragon ? 2 : 3]);
+  const Amount id = world.nextId("boss");
+  Json boss{{"bossId", id},
+            {"kindId", kindId},
+            {"level", level},
+            {"x", spot.x},
+            {"y", spot.y},
+            {"status", Alive},
+            {"force", forceJson(force)},
+            {"expires", lifetime > 0 ? world.now() + lifetime : 0},
+            {"owner", owner ? owner->id() : 0},
+            {"summoner", owner ? owner->name() : ""}};
+  boss["life"] = boss["full"] = lifeOf(boss["force"]);
+  if (kind == Kind::Dragon) boss.update({{"eventId", 1}, {"facing", 2}, {"restsUntil", 0}});
+  for (const auto& config : rowsOf(world, tableOf(kind, false)))
+    if (config.size() > 4 && numberOf(config[0]) == kindId) boss["item"] = numberOf(config[4]);
+  Json& filed = bossesOf(world, kind)[keyOf("b", id)] = std::move(boss);
+  if (owner && lifetime > 0)
+    owner->schedule(world.now() + lifetime, kExpires, {{"kind", static_cast<int>(kind)}, {"boss", keyOf("b", id)}});
+  announce(world, filed, kind);
+  return filed;
+}
+
+void announce(World& world, const Json& boss, Kind kind) {
+  for (const int id : humans(world)) {
+    Json news = message(boss, kind, id);
+    if (kind != Kind::Dragon) {
+      world.push(id, kind == Kind::Personal ? PersonalUpdate : RallyUpdate, std::move(news));
+      continue;
+    }
+    news["@type"] = "PBMsgWorldBossSocket.PBMsgWorldBossSocket";
+    world.push(id, BattleInfo, {{"type", BossNews}, {"msg", std::move(news)}, {"userId", id}});
+  }
+}
+
+namespace {
+
+const Feature feature("bosses", [](Feature& feature) {
+  const MarchKindRules rules{checkMarch, markMarch, arriveAtBoss};
+  for (const int type : {DragonMarch, PersonalMarch, RallyMarch}) addMarchKind(type, rules);
+  feature.endpoint("personalBoss/info.php", personalInfo);
+  feature.endpoint("rallyBoss/info.php", rallyInfo);
+  feature.endpoint("rallyBoss/manage.php", "action", "rally", rallyOptions);
+  feature.event(kExpires, expire);
+  feature.event(kDeparts, departRally);
+  feature.after = {"basics"};
+  feature.newPlayer = settleMonsters;
+  feature.connected = [](Player& player) {
+    pushList(player, Kind::Dragon, DragonList);
+    pushList(player, Kind::Personal, PersonalList);
+    pushList(player, Kind::Rally, RallyList);
+  };
+});
+
+}  // namespace
+}  // namespace realm::bosses
