@@ -303,7 +303,7 @@ void settleMonsters(Player& player) {
   constexpr Time kWeek = 7 * kDay;
   if (const auto lair = lairNear(world, {home.x + 3, home.y + 2}))
     spawn(world, Kind::Personal, 1, player.byScenario(1, 2, 5), *lair, &player, kWeek);
-  if (const auto lair = lairNear(world, {home.x - 3, home.y + 3}))
+  if (const auto lair = lairNear(world, {home.x + 1, home.y + 4}))
     spawn(world, Kind::Rally, 1, player.byScenario(1, 1, 3), *lair, &player, kWeek);
   const bool hasDragon = std::ranges::any_of(bossesOf(world, Kind::Dragon).items(), [](const auto& entry) {
     return integer(entry.value(), "status") == Alive;
