@@ -5,6 +5,8 @@ from mountkinds import ADVANCE_ITEMS, GEARS, KINDS, STARS
 icons = {f"mount_{kind.id}": {"glyph": kind.glyph, "backing": kind.backing, "palette": kind.palette,
                               **({"rim": "gold"} if kind.rare == 5 else {})} for kind in KINDS}
 icons.update({f"mountgear_{gear.id}": {"glyph": gear.glyph, "backing": "brown", "palette": "bronze"} for gear in GEARS})
+# A gear that the mount does not wear yet, in grey.
+icons.update({f"mountgear_{gear.id}_1": {"glyph": gear.glyph, "backing": "grey", "palette": "stone"} for gear in GEARS})
 icons["mount_souls"] = {"glyph": "soul", "backing": "purple", "palette": "white"}
 icons["mount_stars"] = {"glyph": "beveled-star", "backing": "none", "palette": "gold"}
 # The values that a mount lends, and the two that it can take away instead.

@@ -78,3 +78,25 @@ TEST_F(MountPaneTexts, ALossOfAttackReadsAsItsSizeBesideTheIconOfLoss) {
 
 }  // namespace
 }  // namespace vellgard::Views::Mount
+
+namespace vellgard::Views::Mount {
+namespace {
+
+TEST(MountPanes, GearSumsStartFromNothingEachTime) {
+  MountGearGDS::Instance().loadText("h\n6101,p,9001,1,10,0,0,0,5,2\n6101,p,9001,2,20,0,0,0,9,4\n");
+  MountItem mount;
+  mount.mountId = 9001;
+  mount.mountGearItem = {{6101, 2}, {6102, 0}};
+  MountExtraValues extra;
+  // The same sums however often they are made, and from the gear as it stands after an upgrade.
+  for (int fill = 0; fill < 3; ++fill) extra.SumGear(mount);
+  EXPECT_FLOAT_EQ(extra.gearAttack, 0.2f);
+  EXPECT_FLOAT_EQ(extra.gearTroopLimit, 9);
+  mount.mountGearItem[0].level = 1;
+  extra.SumGear(mount);
+  EXPECT_FLOAT_EQ(extra.gearTroopLimit, 5);
+  PerSession<MountGearGDS>::drop();
+}
+
+}  // namespace
+}  // namespace vellgard::Views::Mount

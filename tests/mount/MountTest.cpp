@@ -6,6 +6,7 @@
 #include "gamedata/CSVReader.h"
 #include "mount/MountManager.h"
 #include "mount/MountTables.h"
+#include "mount/views/MountAttributes.h"
 #include "mount/views/StablesMenu.h"
 #include "tests/support/ScratchDevice.h"
 #include "ui/menus/MenuMgr.h"
@@ -124,7 +125,7 @@ TEST_F(MountTest, TrainingNeedsOnlyTheLevelsStillToGo) {
   };
   for (const auto& [at, needed] : cases) {
     std::tie(mount.level, mount.exp) = at;
-    EXPECT_EQ(MountExpPage::neededExp(mount), needed) << mount.level;
+    EXPECT_EQ(Views::Mount::ExpToLevelCap(mount.mountId, mount.level, mount.exp, mount.star), needed) << mount.level;
   }
 }
 

@@ -21,8 +21,6 @@ namespace {
 constexpr int kIdle = 1;
 /// Kinds above this one have their picture in the second placement.
 constexpr int kLastOldPicture = 9009;
-/// The centre of the rider's portrait, in the pane's space.
-constexpr Vec3 kKnightIconAt{-216, -196, 0};
 
 MountManager& mounts() { return MountManager::Instance(); }
 
@@ -34,7 +32,7 @@ VG_DESCRIBE(MountDetailInfo) {
             extAttrAddLabs, mountLvAniCom, attackIcon, rewardAttackIcon, lifeIcon, rewardLifeIcon, mountImageSp,
             newMountImageSp, mountImageBgRare1, mountImageBgRare2, fullProgressBarFg, fullProgressBar, expProgressBar,
             fullProgressBarAni, expBarAniCom, expValAniCom, boostExpBtn, feedBtn, sellBtn, reshapeBtn, unEquipBtn,
-            knightInfoGo, knightIconTemplate, isPopupDetailMenu);
+            knightInfoGo, knightIconAnchor, knightIconTemplate, isPopupDetailMenu);
   VG_MESSAGES(ClickFeed, ClickSell, ClickReshape, ClickUnEquip, ClickBoostExp);
 }
 
@@ -223,10 +221,9 @@ void MountDetailInfo::InitKnightInfo(int knightId) {
   knightLvLab->text = fmt::format("{} {}", Datas::getArString("Common.Lv"), knight.level);
   knightNameLab->text = knight.showName;
   if (!knightIcon && knightIconTemplate) {
-    knightIcon = engine::clone(*knightIconTemplate, knightInfoGo.get());
+    knightIcon = engine::clone(*knightIconTemplate, knightIconAnchor ? &knightIconAnchor->node() : knightInfoGo.get());
     knightIcon->node().setActive(true);
-    // Left of the rider's name, as the template places the block.
-    knightIcon->node().setLocalPosition(kKnightIconAt);
+    knightIcon->node().setLocalPosition(Vec3(0));
   }
   if (knightIcon) {
     auto vo = makeShared<CommonVO::GeneralIconViewObject>();

@@ -33,6 +33,8 @@ class MountDetailInfo : public Component {
   Ref<Common::TweenVistaLabelNum> expValAniCom;
   Ref<PaneButton> boostExpBtn, feedBtn, sellBtn, reshapeBtn, unEquipBtn;
   Ref<Node> knightInfoGo;
+  /// The rider's portrait is made in the middle of this.
+  Ref<PaneWidget> knightIconAnchor;
   Ref<GameCommonWidgets::GeneralIconWidget> knightIconTemplate;
   bool isPopupDetailMenu = false;
 

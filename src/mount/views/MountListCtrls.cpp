@@ -296,16 +296,20 @@ void MountIconListCtrl::InitScrollListsData() {
   mLists.assign(mEndLessScrolls.size(), {});
   for (std::size_t i = 0; i < mEndLessScrolls.size(); ++i) {
     mLists[i] = mounts().GetMountItemsByRareLv(MountRareTabs::RarityOf(int(i) + 1));
-    mEndLessScrolls[i]->Init(int(mLists[i].size()),
-                             guard([this, i](auto&, auto&, int index) { UpdateRow(int(i), index); }));
+    mEndLessScrolls[i]->Init(int(mLists[i].size()), guard([this, i](auto&, auto& row, int index) {
+                               FillRow(row.node().template get<ItemMountListLittle>(), int(i), index);
+                             }));
   }
 }
 
 void MountIconListCtrl::UpdateRow(int listIndex, int dataIndex) {
+  if (listIndex < 0 || listIndex >= int(mEndLessScrolls.size())) return;
+  FillRow(rowOf<ItemMountListLittle>(*mEndLessScrolls[std::size_t(listIndex)], dataIndex).get(), listIndex, dataIndex);
+}
+
+void MountIconListCtrl::FillRow(ItemMountListLittle* row, int listIndex, int dataIndex) {
   const auto& items = mLists[std::size_t(listIndex)];
-  if (dataIndex < 0 || dataIndex >= int(items.size())) return;
-  const auto row = rowOf<ItemMountListLittle>(*mEndLessScrolls[std::size_t(listIndex)], dataIndex);
-  if (!row) return;
+  if (!row || dataIndex < 0 || dataIndex >= int(items.size())) return;
   const auto& mount = items[std::size_t(dataIndex)];
   row->Init(mount, guard([this](int rare, int index, int uid) { OnClickMountItem(rare, index, uid); }),
             mount && mount->uniqueId == mCurSelectItem.mountUid);

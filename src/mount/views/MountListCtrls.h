@@ -113,6 +113,7 @@ class MountIconListCtrl : public Component {
   void OnClickMountItem(int rare, int dataIndex, int uid);
   void OnRareTabBtn(int tab);
   void UpdateRow(int listIndex, int dataIndex);
+  void FillRow(ItemMountListLittle* row, int listIndex, int dataIndex);
 
   int mListNum = 1;
   int mShownTab = 1;

@@ -1,17 +1,12 @@
 #include "mount/views/StablesMenu.h"
 
+#include "Views/Common/VistaInput.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
-#include "app/GameTimeUpdateController.h"
 #include "city/Building.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/Global.h"
-#include "items/ItemIds.h"
-#include "items/MyItems.h"
-#include "knights/General.h"
-#include "knights/KnightRows.h"
-#include "mount/MountTables.h"
 #include "mount/views/MountRows.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -25,62 +20,8 @@ MountManager& mounts() { return MountManager::Instance(); }
 
 }  // namespace
 
-VG_DESCRIBE(MountListPage) { VG_FIELDS(rarityBar, list, empty, feedAllLab, soulsLab, btnFeedAll); }
 VG_DESCRIBE(MountSoulsPage) { VG_FIELDS(list, hint, noTroops, selected, willGet, soulsLab, chosenBar, btnConvert); }
-VG_DESCRIBE(StablesMenu) { VG_FIELDS(buildingContent, mountPage, soulsPage, detailPage, expPage, riderPage); }
-
-// The mounts of one rarity.
-
-void MountListPage::Init() {
-  UIObject::Init();
-  rarities = mounts().shownRarities();
-  rarityBar->toolbarStrings.clear();
-  for (const int rarity : rarities) rarityBar->toolbarStrings.push_back(rarityName(rarity));
-  rarityBar->Init();
-  rarityBar->indexChangedFunc = guard([this](int) {
-    refresh();
-    list->ResetPos();
-  });
-  list->itemDelegate = this;
-  list->Init();
-  btnFeedAll->txt = Datas::getArString("Mount.FeedAll");
-  btnFeedAll->OnClick = guard([] { mounts().ReqFeedMountAll(); });
-}
-
-int MountListPage::shownRarity() const {
-  const int index = std::clamp(rarityBar->selectedIndex(), 0, std::max(0, int(rarities.size()) - 1));
-  return rarities.empty() ? 1 : rarities[index];
-}
-
-void MountListPage::refresh() {
-  const auto shown = mounts().GetMountItemsByRareLv(shownRarity());
-  list->SetData(shown);
-  empty->SetVisible(shown.empty());
-  showFeedAll();
-}
-
-void MountListPage::showFeedAll() {
-  int cost = 0, count = 0;
-  mounts().GetFeedAllCost(cost, count);
-  feedAllLab->txt = Datas::getArString("Mount.FeedAllDesc", {count, cost});
-  soulsLab->txt = Datas::getArString("Mount.SoulsOwned", {Global::NumFormat(mounts().SoulNum())});
-  btnFeedAll->SetDisabled(cost < 1 || mounts().SoulNum() < cost);
-}
-
-void MountListPage::Update() {
-  rarityBar->Update();
-  list->Update();
-}
-
-void MountListPage::Draw() {
-  if (!visible) return;
-  const WidgetGroup group(*this);
-  DrawFields();
-}
-
-void MountListPage::HandleItemAction(const std::string& action, const Value& param) {
-  if (action == MountRow::kChosen && owner) owner->openDetail(param.as<Shared<MountItem>>()->uniqueId);
-}
+VG_DESCRIBE(StablesMenu) { VG_FIELDS(buildingContent, mountTab, soulsPage); }
 
 // Troops into souls.
 
@@ -160,16 +101,13 @@ void MountSoulsPage::Draw() {
   DrawFields();
 }
 
-// One mount.
+// The menu.
 
 void StablesMenu::Init() {
-  tabArray = {buildingContent, mountPage, soulsPage};
+  tabArray = {buildingContent, mountTab, soulsPage};
   Super::Init(true);
   buildingContent->Init();
-  mountPage->owner = this;
-  mountPage->Init();
   soulsPage->Init();
-  for (SubMenu* page : std::initializer_list<SubMenu*>{detailPage, expPage, riderPage}) page->Init(this);
   shownTab = 0;
 }
 
@@ -177,8 +115,9 @@ void StablesMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   showBuilding(param.as<Shared<BuildingInfo>>());
   titleTab->SelectTab(selectedTab = 0);
+  shownTab = 0;
   mounts().RegistView(*this);
-  refreshAll();
+  soulsPage->showSouls();
 }
 
 void StablesMenu::showBuilding(Shared<BuildingInfo> info) {
@@ -186,27 +125,16 @@ void StablesMenu::showBuilding(Shared<BuildingInfo> info) {
   buildingContent->UpdateData(std::move(info));
 }
 
-void StablesMenu::refreshAll() {
-  mountPage->refresh();
-  soulsPage->showSouls();
-  if (GetTopSubMenu() == detailPage) detailPage->show();
+void StablesMenu::OnTopTabChange(int index) {
+  // The mount pane is made on its first showing and then only shown and hidden.
+  if (mountTab->IsTabSelected() != (index == 1)) mountTab->SetIsTabSelected(index == 1);
+  if (index == 2) soulsPage->InitUI();
 }
 
 void StablesMenu::Update() {
   Super::Update();
-  if (shownTab != selectedTab) {
-    shownTab = selectedTab;
-    if (shownTab == 2) soulsPage->InitUI();
-    if (shownTab == 1) mountPage->refresh();
-  }
-  if (const auto page = GetTopSubMenu())
-    page->Update();
-  else
-    tabArray[selectedTab]->Update();
-}
-
-void StablesMenu::DrawTitle() {
-  if (!GetTopSubMenu()) Super::DrawTitle();
+  if (shownTab != selectedTab) OnTopTabChange(shownTab = selectedTab);
+  tabArray[selectedTab]->Update();
 }
 
 void StablesMenu::UpdateData() {
@@ -217,6 +145,7 @@ void StablesMenu::UpdateData() {
 void StablesMenu::OnPopOver() {
   mounts().UnRegistView(*this);
   buildingContent->Clear();
+  mountTab->UnloadObject();
   Super::OnPopOver();
 }
 
@@ -225,75 +154,27 @@ void StablesMenu::handleNotification(const std::string& type, const Value& body)
 }
 
 bool StablesMenu::OnBackButton() {
-  if (GetTopSubMenu()) {
-    PopSubMenu();
-    return true;
-  }
-  return false;
-}
-
-void StablesMenu::openDetail(int mountUid) { PushSubMenu(detailPage, mountUid); }
-void StablesMenu::openExp(int mountUid) { PushSubMenu(expPage, mountUid); }
-void StablesMenu::openRider(int mountUid) { PushSubMenu(riderPage, mountUid); }
-
-void StablesMenu::closePage(const SubMenu& page) {
-  if (GetTopSubMenu() == &page) PopSubMenu();
+  // While a mount animates the panes take no input, and the back key waits with them.
+  if (!Views::Common::VistaMediator::IsVistaInputEnable()) return true;
+  return selectedTab == 1 && mountTab->OnBackButton();
 }
 
 void StablesMenu::NotifyMountListInit(bool isSuccess) {
-  if (isSuccess) refreshAll();
-}
-
-void StablesMenu::NotifyEquipMount(bool isSuccess, bool, int, int) {
-  if (!isSuccess) return;
-  closePage(*riderPage);
-  refreshAll();
+  if (isSuccess) soulsPage->showSouls();
 }
 
 void StablesMenu::NotifyFeedMount(bool isSuccess, int, std::int64_t) {
-  if (isSuccess) refreshAll();
+  if (isSuccess) soulsPage->showSouls();
 }
 
 void StablesMenu::NotifyFeedMountAll(bool isSuccess, std::int64_t) {
-  if (isSuccess) refreshAll();
+  if (isSuccess) soulsPage->showSouls();
 }
 
-void StablesMenu::NotifyAddMountExp(bool isSuccess, int) {
-  if (!isSuccess) return;
-  closePage(*expPage);
-  refreshAll();
+void StablesMenu::NotifySellMount(bool isSuccess, int, int, int, std::int64_t) {
+  if (isSuccess) soulsPage->showSouls();
 }
 
-void StablesMenu::NotifyAddMountAdvance(bool isSuccess, int) {
-  if (isSuccess) refreshAll();
-}
-
-void StablesMenu::NotifyUpgradeMountGear(bool isSuccess, int, int, int) {
-  if (isSuccess) refreshAll();
-}
-
-void StablesMenu::mountGone(int uniqueId, int rareLv) {
-  // The reported place is that of the model's stored list; the page goes by the order it showed.
-  if (GetTopSubMenu() == detailPage && detailPage->shownMount() == uniqueId) detailPage->moveOn(rareLv);
-  refreshAll();
-}
-
-void StablesMenu::NotifySellMount(bool isSuccess, int uniqueId, int rareLv, int indexInRareList, std::int64_t) {
-  if (isSuccess) mountGone(uniqueId, rareLv);
-}
-
-void StablesMenu::NotifyReshapeMount(bool isSuccess, int uniqueId, int rareLv, int indexInRareList) {
-  if (isSuccess) mountGone(uniqueId, rareLv);
-}
-
-void StablesMenu::NotifySellTroop(bool isSuccess, std::int64_t) {
-  soulsPage->InitUI();
-  if (isSuccess) mountPage->refresh();
-}
-
-void StablesMenu::OnUpdateGameTime(std::int64_t gameTime) {
-  // Hunger moves slowly: a look every ten seconds follows it.
-  if (gameTime % 10 == 0 && Active) refreshAll();
-}
+void StablesMenu::NotifySellTroop(bool, std::int64_t) { soulsPage->InitUI(); }
 
 }  // namespace vellgard

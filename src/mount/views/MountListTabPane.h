@@ -1,0 +1,55 @@
+// The stables' mount tab: the mounts by rarity with the cost of feeding them all and the souls owned, and the two
+// panels that slide in over the list, a mount's detail and its gear.
+#pragma once
+
+#include "Views/Common/VistaContainer.h"
+#include "mount/views/MountGearPanes.h"
+#include "mount/views/MountPanes.h"
+
+namespace vellgard::Views::Common {
+class UiTweenMoveRect;
+}
+
+namespace vellgard::Views::Stables {
+
+class MountListTabPane : public Common::VistaPaneBase,
+                         public MountManager::IMountManagerListener,
+                         public Common::VistaTabContainer::IContentPaneOnBackBtn {
+  VG_CLASS(MountListTabPane, Common::VistaPaneBase)
+
+  Ref<Mount::MountListCtrl> mountListCom;
+  Ref<PaneButton> feedAllBtn;
+  Ref<PaneLabel> feedAllCostLab, curSoulLab;
+  Ref<Common::TweenVistaLabelNum> curSoulAniCom;
+  Ref<Common::UiTweenMoveRect> mountListPaneMove, mountDetailPaneMove, mountGearDetailPaneMove;
+  Ref<Mount::MountDetailPane> mountDetailPane;
+  Ref<Mount::MountGearDetailPane> mountGearDetailPane;
+
+  void Init() override;
+  void Show() override;
+  void InitData();
+  void InitFeedAllCost();
+  void ReqFeedAllMount();
+  bool OnBackButton() override;
+  void HideAndCleanEnd() override;
+  void CleanImmediately() override;
+
+  void NotifyMountListInit(bool isSuccess) override;
+  void NotifyFeedMount(bool isSuccess, int uniqueId, std::int64_t soulReduce) override;
+  void NotifyFeedMountAll(bool isSuccess, std::int64_t soulReduce) override;
+  void NotifySellMount(bool isSuccess, int uniqueId, int rareLv, int indexInRareList, std::int64_t curSouls) override;
+  void NotifySellTroop(bool isSuccess, std::int64_t getSoulNum) override;
+
+ private:
+  void OnMountItemRightBtn(int mountUid);
+  void OnMountItemEquipmentBtn(int mountUid);
+  void OnBackToMountList();
+  void OnGearBackToMountList();
+  void EnableUIInput(bool enable);
+  void DoCurSoulAnimation(std::int64_t soulReduce);
+  void stopListening();
+
+  bool mInited = false, listening = false;
+};
+
+}  // namespace vellgard::Views::Stables
