@@ -310,9 +310,20 @@ def chests():
          picks=2, choices={3: 4, 261: 3, 271: 3, 1015: 4, 1025: 4, 1045: 4})
 
 
+def wheel():
+    """The wheel game's key and token, and the two chests that it gives besides its slots' prizes."""
+    item(2401, GENERAL, 0, "Wheel Key", "Fills one hole of the wheel's locked chest.", icon("key", "gold", "gold"), shop=False)
+    item(600, GENERAL, 10, "Wheel Token", "Turns into spins of the wheel of fortune.", icon("rolling-energy", "purple"),
+         shop=False)
+    item(10030, CHEST, 300, "Fortune's Hoard", "The locked chest of the wheel, heavy with riches.",
+         icon("locked-chest", "gold", "gold", rim="gold"), shop=False, contents={10007: 2, 10006: 2, 5: 3})
+    item(10031, CHEST, 90, "Wheel Bonus Chest", "Earned by spinning the wheel often.",
+         icon("chest", "purple", "silver", badge="rolling-energy"), shop=False, contents={3: 3, 1015: 2, 1025: 2})
+
+
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
-    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 924, 941, 7001, 7002, 81000, 81100):
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 10030, 10031, 81000, 81100):
         ITEMS[closed].row["bag"] = 0
     for entry in ITEMS.values():
         price = entry.row["price"]
@@ -324,7 +335,7 @@ def stock():
 
 
 for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, jewels, guardian_crests, chests,
-            stock):
+            wheel, stock):
     add()
 
 for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):

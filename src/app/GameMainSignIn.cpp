@@ -43,7 +43,7 @@
 #include "knights/GeneralSkillManager.h"
 #include "mail/MessageDAO.h"
 #include "march/MarchSkinDataManager.h"
-#include "minigames/WheelGameDataProvider.h"
+#include "minigames/wheel/WheelGameDataProvider.h"
 #include "mount/MountManager.h"
 #include "net/http/LoomNet.h"
 #include "net/socket/MsgNotifyController.h"

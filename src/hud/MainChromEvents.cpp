@@ -14,7 +14,7 @@
 #include "hud/ButtonGroup.h"
 #include "hud/MainChrom.h"
 #include "hud/Offers.h"
-#include "minigames/WheelGameDataProvider.h"
+#include "minigames/wheel/WheelGameDataProvider.h"
 #include "purchases/Payment.h"
 #include "purchases/SaleIconItem.h"
 #include "purchases/saleNotices.h"

@@ -6,7 +6,7 @@
 #include "city/Building.h"
 #include "events/EventCenter.h"
 #include "hud/MainChrom.h"
-#include "minigames/WheelGameDataProvider.h"
+#include "minigames/wheel/WheelGameDataProvider.h"
 #include "net/http/URLManager.h"
 #include "pve/PVEChapter.h"
 #include "pve/PVEManager.h"

@@ -1,0 +1,130 @@
+// The wheel game's screen: the wheel with its key holes and jackpot chest, the spins, and the bonus chest.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/HashObject.h"
+#include "minigames/wheel/WheelController.h"
+#include "minigames/wheel/WheelUIBuilder.h"
+#include "ui/menus/NuvexMenu.h"
+#include "ui/painters/SpriteAni.h"
+
+namespace vellgard {
+
+class Button;
+class InputText;
+class ItemPic;
+class Label;
+class PercentBar;
+class QVRSprite;
+
+class WheelGameMenu : public NuvexMenu {
+  VG_CLASS(WheelGameMenu, NuvexMenu)
+
+  /// A backdrop to draw behind the wheel; the screen owns it until its pop.
+  struct MenuParam {
+    Picture backTexture;
+  };
+  static constexpr char GEM_ICON[] = "Textures/UI/icon/resource_icon_gems";
+  static constexpr char TOKEN600_ICON[] = "Textures/UI/icon/resource_icon_tokens";
+  /// The captured city view as a backdrop is switched off.
+  static inline bool isEnableCapture = false;
+  /// Opens the screen, over a picture of the city view when capturing is on.
+  static void CaptureCityViewAndLaunch();
+
+  void OnCreate() override;
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void PushDone() override;
+  void OnPop() override;
+  void OnPopOver() override;
+  void Update() override;
+  void Draw() override;
+  bool OnBackButton() override { return !CanCloseMenu(); }
+
+  void UpdateText();
+  bool CanCloseMenu() const;
+  void UpdateWheelGameState();
+  void UpdateWheelGameInfo(const Value& data) { UpdateKeyHoleOpen(); }
+  void valueChangedFunc(std::int64_t value) { inputSpinNumber = value == 0 ? 1 : value; }
+  std::int64_t InputSpinNumber() const { return inputSpinNumber; }
+  /// What the spin count field keeps of an edit, and what it ends with.
+  std::string handlerFilterInputFunc(const std::string& typed);
+  std::string handlerInputDoneFunc(const std::string& text);
+
+  WheelController* Controller() { return controller.get(); }
+
+ private:
+  void buildWheel();
+  void fillUvStore();
+  void resolvePrize(WheelGamePrize& prize);
+  void subscribe();
+  void unsubscribe();
+  void refreshKeyHolesFromSeed();
+  void UpdateTitleText();
+  void UpdateTimeLeft();
+  void UpdateKeyHoleOpen();
+  void UpdateGems();
+  void UpdateToken();
+  void UpdateLabelCost();
+  void UpdateButtonActivate();
+  void UpdateHint();
+  void enableSpinButtons(bool enabled);
+  void SetCtrlToFullWidth(UIObject& ctrl);
+  void LayoutCtrlOnCenter(UIObject& ctrl);
+  void DrawLabelShadow(Label& label, Vec2 offset);
+
+  void OnBtnClaim();
+  void OnBtnAdd();
+  void OnClickSlot(int slot);
+  void OnClickJackpotChest();
+  void OnClickClaimChest();
+  void showPrizeDetail(int itemId, int prizeType);
+
+  // The play cycle.
+  void OnBtnSpin();
+  void OnRollingStart();
+  void OnRollingStop(int slot);
+  void rollFailed(const std::string& message, const std::string& code);
+  void endPresentation();
+  engine::Task Co_Glow();
+  engine::Task Co_ShowAward();
+  engine::Task Co_FlyKeys();
+  engine::Task Co_Jackpot(std::shared_ptr<bool> closed);
+  engine::Task Co_FlyKeyAndChangeKeyHoleStatus();
+  engine::Task WaitForConfirmation();
+  engine::Task Co_WaitAndClose();
+  engine::Task waitFor(std::optional<engine::TaskHandle> task);
+
+  Ref<Label> bgBlack, Bg, labelGem, labelKeyHoleOpen, labelTimeLeft, topWheelFrameUp, topWheelFrameDown, middleFrame,
+      middleBg, middleText, bgBlack1, bottomBg, bottomTitle, bottomFrame, currentSpinTimes, claimText, bottomDesText;
+  // Kept from the template, for an activation that the wheel does not use.
+  Ref<Label> labelActivateWheel, labelHint, labelCost, iconCost, labelBack, labelToken, iconToken;
+  Ref<Button> btnHome, btnGetMore, btnSpin, btnAdd, btnClaim;
+  Ref<InputText> spinCnt;
+  Ref<PercentBar> bottomPercentBar;
+  Ref<ItemPic> chestIcon;
+  Vec2 wheelCenter{430, 280};
+
+  bool isWheelGameEnabled = true;
+  std::int64_t inputSpinNumber = 1;
+  int defValue = 1;
+  bool isPlayAnimation = false;
+  std::optional<WheelGameRollingResult> rollingResult;
+  bool isLocked = false, isWaitingRollingResult = false, isWaitingClose = false, isConfirmed = false;
+  bool pushFinished = false;
+  Picture backTexture, gradientTexture;
+  Vec2 logicSize{640, 960};
+
+  Shared<QVRSprite> wheelSprite, itemSprite;
+  WheelUVStore uvStore;
+  std::unique_ptr<WheelPanelRenderer> panelRenderer;
+  std::unique_ptr<WheelUIBuilder> uiBuilder;
+  std::unique_ptr<WheelController> controller;
+  std::unique_ptr<SpriteAni> keyHoleAni, chestAni;
+  std::vector<std::pair<WheelEvent<int>*, int>> slotSubscriptions;
+  std::vector<std::pair<WheelEvent<>*, int>> plainSubscriptions;
+};
+
+}  // namespace vellgard
