@@ -503,11 +503,11 @@ Json storageInfo(Call& call) {
 
 /// Knights who wear nothing yet in the stored states, and the arms of the two advanced scenarios.
 void stock(Player& player) {
-  // The realm opens dressing, eating, strengthening and stones; the jewel screens are not part of the game yet.
+  // The realm opens dressing, eating, strengthening, stones and jewels.
   Json& setting = player.seed()["serverSetting"];
-  for (const char* key : {"gearMainControl", "gearEnhanceControl", "gearUpgradeControl", "gearMountControl"})
+  for (const char* key :
+       {"gearMainControl", "gearEnhanceControl", "gearUpgradeControl", "gearMountControl", "jewelEmbedControl"})
     setting[key] = 1;
-  setting["jewelEmbedControl"] = 0;
   Armoury armoury(player);
   if (player.scenario() == Scenario::Fresh) return;
   armoury.state["fte"] = 1;

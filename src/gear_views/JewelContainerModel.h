@@ -37,6 +37,15 @@ class IJewelContainerModel {
   virtual bool DestoryJewel(int jewelId, int count) = 0;
 };
 
+/// Tells whether a model that an observer registered with is still there, so that it may leave it.
+inline engine::Lifeline lifelineOf(const void* model, const engine::Tracked* tracked) {
+  return model && tracked ? engine::Lifeline(tracked) : engine::Lifeline();
+}
+template <class Model>
+engine::Lifeline lifelineOf(Model* model) {
+  return lifelineOf(model, dynamic_cast<const engine::Tracked*>(model));
+}
+
 /// Calls each observer that is still registered when its turn comes.
 template <class Observer, class Call>
 void notifyObservers(const std::vector<Observer*>& observers, const Call& call) {
@@ -57,7 +66,7 @@ void removeObserver(std::vector<Observer*>& observers, Observer* observer) {
 }
 
 /// A container that keeps its own counts.
-class JewelContainerModelBase : public engine::Described, public IJewelContainerModel {
+class JewelContainerModelBase : public engine::Described, public engine::Tracked, public IJewelContainerModel {
   VG_CLASS(JewelContainerModelBase, engine::Described)
 
  public:

@@ -1,7 +1,8 @@
-// The arm menu's gem tab: jewels set into the sockets of the arm that the menu shows.
+// The arm menu's gem tab: the jewel embedding screen for the arm that the menu shows, made anew each time the tab
+// comes to the front and dropped when it leaves.
 #pragma once
 
-#include "core/Unbuilt.h"
+#include "Views/Common/VistaContainer.h"
 #include "gear/screens/ArmMenu.h"
 
 namespace vellgard {
@@ -10,8 +11,22 @@ class JewelEmbedTab : public ArmTabContent {
   VG_CLASS(JewelEmbedTab, ArmTabContent)
 
  public:
-  void OnSelect() override { VG_UNBUILT(); }
-  void Draw() override { VG_UNBUILT(); }
+  Ref<Views::Common::VistaContainer> container;
+
+  void RefreshOnShow() override;
+  void OnSelect() override {}
+  void SetVisible(bool show) override;
+  void Draw() override;
+  void OnPop() override { unload(); }
+  void OnPopOver() override { unload(); }
+
+ private:
+  /// Hidden first, so that its models are let go of at once rather than at the end of the frame.
+  void unload() {
+    if (!container) return;
+    container->SetVisible(false);
+    container->UnloadObject();
+  }
 };
 
 }  // namespace vellgard

@@ -26,6 +26,11 @@ JewelModelProviderBase* JewelModelProviderBase::Find(const Node& from) {
 void JewelModelProviderGame::TryInit() {
   if (initialized) return;
   initialized = true;
+  wire();
+}
+
+void JewelModelProviderGame::wire() {
+  if (wired || !initialized) return;
   auto* container = GetJewelContainerModel();
   if (auto* combine = GetJewelCombineModel()) combine->RegisterContainerModel(container);
   sockets = &JewelSocketsManager::Instance();

@@ -34,12 +34,16 @@ class JewelModelProviderGame : public JewelModelProviderBase {
   Models::Gear::IGearViewObjectModel* GetGearViewObjectModel() override;
 
   void OnCreate() override { TryInit(); }
+  /// A screen that is hidden lets go of the shared sockets, so that another may take them.
+  void OnEnable() override { wire(); }
+  void OnDisable() override { unwire(); }
   void OnDestroy() override;
   ~JewelModelProviderGame() override;
 
  private:
   /// Wires the models to each other, once.
   void TryInit();
+  void wire();
   void unwire();
 
   std::unique_ptr<JewelCombineModelBase> combineModel;

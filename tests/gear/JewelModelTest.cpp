@@ -8,6 +8,7 @@
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelContainerModel.h"
 #include "gear_views/JewelGDS.h"
+#include "gear_views/JewelItemSelection.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "tests/support/ScratchDevice.h"
 
@@ -129,6 +130,17 @@ TEST_F(Jewels, ListsPutCritJewelsFirstAndWhatCannotCombineLast) {
   const JewelViewObject enough{jewel(3103), 3}, shortOne{jewel(3103), 1}, top{jewel(3104), 9};
   EXPECT_LT(JewelCommonLogic::Compare(enough, top), 0);
   EXPECT_GT(JewelCommonLogic::Compare(shortOne, enough), 0);
+}
+
+TEST_F(Jewels, TheEmbeddingListPutsHigherLevelsFirstWithinAKind) {
+  load(table({row(3103, 1, 3), row(3105, 1, 5), row(3801, 6, 1), row(3902, 7, 2), row(3501, 3, 1)}));
+  std::vector<JewelViewObject> jewels{
+      {jewel(3103), 1}, {jewel(3801), 1}, {jewel(3902), 1}, {jewel(3105), 1}, {jewel(3501), 1}};
+  std::ranges::stable_sort(
+      jewels, [](const auto& a, const auto& b) { return JewelEmbedViewObjectComparator::Compare(a, b) < 0; });
+  std::vector<int> ids;
+  for (const auto& entry : jewels) ids.push_back(entry.jewelData->id);
+  EXPECT_EQ(ids, (std::vector<int>{3801, 3902, 3105, 3103, 3501}));
 }
 
 struct Heard : IJewelSocketModelObserver, IJewelContainerModelObserver {

@@ -1,0 +1,258 @@
+"""The jewel embedding screen of the arm menu's gem tab, its list row and the pane that empties every socket.
+
+The six sockets are alike but for their place, so they are written here rather than by hand.
+"""
+from bake import write_yaml
+
+SOCKET, PITCH, FIRST, ROW = 80, 94, 44, 426
+CRIT_SOCKETS = (4, 5)
+
+
+def icon(name, size):
+    """A jewel icon of five layers and a lock, filling a square of `size`."""
+    layer = {"rect": [0, 0, size, size]}
+    return {"type": "PaneWidget", "rect": [0, 0, size, size],
+            "components": [{"type": "JewelIconWidget", **{part: f"@{name}{part}" for part in
+                                                           ("back", "middle", "front", "rune", "elite")}}],
+            "children": {f"{name}{part}": {"type": "PaneImage", **layer}
+                         for part in ("back", "middle", "front", "rune", "elite")}}
+
+
+def socket(index):
+    name = f"socket{index}"
+    frame = "cardSelected" if index in CRIT_SOCKETS else "slot"
+    jewel = icon(name, SOCKET - 16)
+    jewel["rect"] = [8, 8, SOCKET - 16, SOCKET - 16]
+    return {
+        "type": "PaneWidget", "rect": [FIRST + index * PITCH, ROW, SOCKET, SOCKET], "touchable": True,
+        "onClick": "IconClicked",
+        "components": [{"type": "EmbedSocketWidget", "lockedWidget": f"@{name}lock", "unlockedWidget": f"@{name}open",
+                        "icon": f"@{name}icon", "attributeWidget": f"@{name}effect", "selectedMark": f"@{name}mark"}],
+        "children": {
+            f"{name}open": {"type": "PaneWidget", "rect": [0, 0, SOCKET, SOCKET], "style": frame},
+            f"{name}lock": {"type": "PaneWidget", "rect": [0, 0, SOCKET, SOCKET], "style": "inset", "children": {
+                f"{name}padlock": {"type": "PaneImage", "rect": [22, 18, 44, 44], "picture": "icon_lock"}}},
+            f"{name}icon": jewel,
+            f"{name}mark": {"type": "PaneWidget", "rect": [-6, -6, SOCKET + 12, SOCKET + 12], "style": "outlined",
+                            "active": False},
+            f"{name}effect": {"type": "PaneLabel", "rect": [-4, SOCKET + 4, PITCH - 8, 44],
+                              "style": {"base": "captionCenter", "size": 16, "wrap": True}, "active": False},
+        }}
+
+
+def token_prices(prefix, token_button, gems_button, top):
+    """What a popup shows of the price: the token, its count and the player's, and the price in gems."""
+    return {
+        f"{prefix}tokenIcon": {"type": "PaneImage", "rect": [96, top, 72, 72]},
+        f"{prefix}tokenName": {"type": "PaneLabel", "rect": [180, top, 300, 36], "style": "rowTitle"},
+        f"{prefix}tokenCost": {"type": "PaneLabel", "rect": [180, top + 36, 120, 34], "style": "number"},
+        f"{prefix}tokenOwned": {"type": "PaneLabel", "rect": [300, top + 36, 220, 34], "style": "caption"},
+        f"{prefix}tokenButton": {"type": "PaneButton", "rect": [84, top + 100, 220, 76], "style": "primary",
+                                 "text": token_button, "onClick": "PayToken"},
+        f"{prefix}gemsButton": {"type": "PaneButton", "rect": [336, top + 100, 220, 76], "style": "secondary",
+                                "picture": "icon_gem", "text": gems_button, "onClick": "PayGems"},
+        f"{prefix}starsilverCost": {"type": "PaneLabel", "rect": [336, top + 180, 220, 32],
+                                    "style": "captionCenter"},
+    }
+
+
+def popup(name, title, body, **fields):
+    return {"type": "PaneWidget", "rect": [40, 260, 560, 400], "style": "dialog", "active": False,
+            "touchable": True, **fields, "children": {
+                f"{name}title": {"type": "PaneLabel", "rect": [40, 24, 480, 48], "style": "headingCenter",
+                                 "text": title},
+                f"{name}close": {"type": "PaneButton", "rect": [484, 12, 64, 64], "style": "paneClose",
+                                 "onClick": "Close"},
+                **body}}
+
+
+def remove_unlock(name, state, token_button, title):
+    body = {f"{name}message": {"type": "PaneLabel", "rect": [40, 80, 480, 70],
+                               "style": {"base": "paragraphCenter", "size": 20, "wrap": True}}}
+    body.update(token_prices(name, token_button, "Jewel.PayGems", 160))
+    popup_node = popup(name, title, body)
+    popup_node["components"] = [{
+        "type": "JewelPopupRemoveUnlock", "state": state, "message": f"@{name}message",
+        "tokenIcon": f"@{name}tokenIcon", "tokenName": f"@{name}tokenName", "tokenCost": f"@{name}tokenCost",
+        "tokenOwned": f"@{name}tokenOwned", "tokenButton": f"@{name}tokenButton",
+        "starsilverButton": f"@{name}gemsButton", "starsilverCost": f"@{name}starsilverCost",
+        "tokenOwnedColor": "#3d7a2a", "tokenOwnedColorInsufficient": "#b3261e"}]
+    return popup_node
+
+
+def embed_popup():
+    jewel = icon("embedIcon", 96)
+    jewel["rect"] = [60, 96, 96, 96]
+    body = {
+        "embedIcon": jewel,
+        "labelName": {"type": "PaneLabel", "rect": [176, 96, 340, 44], "style": "heading"},
+        "labelCurrentEffect": {"type": "PaneLabel", "rect": [176, 144, 340, 40], "style": "body"},
+        "embedWarning": {"type": "PaneLabel", "rect": [40, 222, 480, 70],
+                         "style": {"base": "warningCenter", "size": 18, "wrap": True}},
+        "embedConfirm": {"type": "PaneButton", "rect": [170, 296, 220, 76], "style": "primary",
+                         "text": "Gear.Embed", "onClick": "Confirm"},
+    }
+    node = popup("embed", "Jewel.EmbedTitle", body)
+    node["components"] = [{"type": "JewelPopupEmbed", "labelName": "@labelName",
+                           "labelCurrentEffect": "@labelCurrentEffect", "warning": "@embedWarning",
+                           "icon": "@embedIcon"}]
+    return node
+
+
+ARMS = ("Sword", "Cloak", "Amulet", "Shield", "Ring")
+
+
+def detail_popup():
+    """Everything that a jewel gives, with its effect on this arm picked out by a bar."""
+    jewel = icon("detailIcon", 96)
+    jewel["rect"] = [40, 84, 96, 96]
+    body = {
+        "detailIcon": jewel,
+        "detailName": {"type": "PaneLabel", "rect": [156, 84, 360, 40], "style": "heading"},
+        "detailLevelCaption": {"type": "PaneLabel", "rect": [156, 126, 70, 30], "style": "caption",
+                               "text": "Jewel.Level"},
+        "detailLevel": {"type": "PaneLabel", "rect": [226, 126, 60, 30], "style": "rowTitle"},
+        "detailMightCaption": {"type": "PaneLabel", "rect": [296, 126, 80, 30], "style": "caption",
+                               "text": "Jewel.Might"},
+        "detailMight": {"type": "PaneLabel", "rect": [376, 126, 140, 30], "style": "rowTitle"},
+        "detailCurrent": {"type": "PaneLabel", "rect": [156, 156, 360, 30], "style": "good"},
+        "detailBar": {"type": "PaneWidget", "rect": [34, 196, 492, 34], "style": "cardSelected"},
+    }
+    for number, arm in enumerate(ARMS):
+        body[f"detailArm{number}"] = {"type": "PaneLabel", "rect": [50, 196 + 36 * number, 150, 34],
+                                      "style": "caption", "text": f"Jewel.On{arm}"}
+        body[f"detailEffect{number}"] = {"type": "PaneLabel", "rect": [210, 196 + 36 * number, 300, 34],
+                                         "style": "body"}
+    node = popup("detail", "Jewel.DetailTitle", body)
+    node["components"] = [
+        {"type": "JewelGearDetailWidget", "name": "@detailName", "level": "@detailLevel", "might": "@detailMight",
+         "icon": "@detailIcon", "currentEffect": "@detailCurrent", "highlightBar": "@detailBar",
+         "attributes": "@detailEffects"},
+        {"type": "JewelPopupDetail"}]
+    node["children"]["detailEffects"] = {
+        "type": "PaneWidget", "rect": [0, 0, 1, 1],
+        "components": [{"type": "VistaWidgetArray", "elements": [f"@detailEffect{n}" for n in range(5)]}]}
+    return node
+
+
+def state(actions=(), **on):
+    return {"actions": list(actions), "on": on}
+
+
+def step(call="", show=(), hide=(), gems=False):
+    action = {"type": "JewelEmbedStep", "call": call, "show": [f"@{n}" for n in show],
+              "hide": [f"@{n}" for n in hide]}
+    if gems:
+        action["useStarsilver"] = True
+    return action
+
+
+POPUPS = ("popUnlock", "popRemove", "popEmbed", "popDetail")
+MACHINE = {
+    "type": "StateMachine", "start": "idle", "variables": {"selectedSocket": None, "selectedJewel": None},
+    "states": {
+        "idle": state([step("Deselect", hide=POPUPS)], SocketIcon="inspect", RemoveAll="removeAll",
+                      JewelPicked="detail"),
+        "detail": state([step("InitItemSelectedDetailPopMenu", show=["popDetail"])], Close="idle",
+                        SocketIcon="inspect"),
+        "inspect": state([{"type": "JewelEmbedGetSocketStatus"}], canUnlock="unlock", canUnlockFree="unlock",
+                         canEmbed="choose", canRemove="remove", canRemoveFree="remove", FINISHED="idle"),
+        "unlock": state([step("InitRemoveOrUnlockPopMenu", show=["popUnlock"])], PayToken="unlocking",
+                        PayGems="unlockingGems", Close="reset"),
+        "unlocking": state([step("RequestUnlockJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="reset"),
+        "unlockingGems": state([step("RequestUnlockJewel", hide=POPUPS, gems=True)], OperationOK="reset",
+                               OperationFailed="reset"),
+        "choose": state([step("Select"), step("ChangeJewelList")], JewelPicked="embedAsk", SocketIcon="inspect",
+                        RemoveAll="removeAll", Close="reset"),
+        "embedAsk": state([step("InitEmbedPopMenu", show=["popEmbed"])], Confirm="embedding", Close="choose"),
+        "embedding": state([step("RequestEmbedJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="choose"),
+        "remove": state([step("Select"), step("InitRemoveOrUnlockPopMenu", show=["popRemove"])], PayToken="removing",
+                        PayGems="removingGems", Close="reset"),
+        "removing": state([step("RequestRemoveJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="reset"),
+        "removingGems": state([step("RequestRemoveJewel", hide=POPUPS, gems=True)], OperationOK="reset",
+                              OperationFailed="reset"),
+        "removeAll": state([step("RequestRemoveAllJewel")], FINISHED="reset"),
+        "reset": state([step("RefreshScrollView", hide=POPUPS)], FINISHED="idle"),
+    }}
+
+write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
+    "type": "JewelEmbedViewController",
+    "view": "@gear",
+    "socketController": "@sockets",
+    "components": [{"type": "PaneCamera"}, {"type": "JewelModelProviderGame"}, MACHINE,
+                   {"type": "JewelEmbedEvents"}],
+    "children": {
+        "gear": {
+            "type": "PaneWidget", "rect": [22, 196, 596, 180], "style": "card",
+            "components": [{"type": "JewelEmbedView", "gearName": "@gearName", "gearIcon": "@gearIcon",
+                            "skillView": "@gearSkills", "gearSockets": "@sockets"}],
+            "children": {
+                "gearIcon": {"type": "PaneImage", "rect": [18, 18, 144, 144]},
+                "gearName": {"type": "PaneLabel", "rect": [180, 16, 400, 44], "style": "heading"},
+                "gearSkills": {"type": "PaneLabel", "rect": [180, 62, 400, 104],
+                               "style": {"base": "body", "size": 20, "wrap": True}},
+            }},
+        "socketsCard": {"type": "PaneWidget", "rect": [22, 384, 596, 240], "style": "card"},
+        "socketsTitle": {"type": "PaneLabel", "rect": [44, 388, 552, 34], "style": "subheading",
+                         "text": "Jewel.Sockets"},
+        "sockets": {
+            "type": "PaneWidget", "rect": [0, 0, 640, 960],
+            "components": [{"type": "EmbedSocketsController", "sockets": [f"@socket{i}" for i in range(6)],
+                            "unlockPop": "@popUnlock", "removePop": "@popRemove", "embedPop": "@popEmbed",
+                            "detailPop": "@popDetail"}],
+            "children": {f"socket{i}": socket(i) for i in range(6)}},
+        "hint": {"type": "PaneLabel", "rect": [44, 556, 344, 60],
+                 "style": {"base": "caption", "size": 18, "wrap": True}, "text": "Jewel.Hint"},
+        "removeAll": {"type": "PaneButton", "rect": [398, 554, 204, 62], "style": "secondary",
+                      "text": "Jewel.RemoveAll", "onClick": "RemoveAll"},
+        "listBack": {"type": "PaneWidget", "rect": [22, 634, 596, 306], "style": "inset"},
+        "jewels": {
+            "type": "PaneWidget", "rect": [0, 0, 640, 960],
+            "components": [{"type": "VistaScrollView", "rowTemplate": "Prefabs/Vista/Jewel/JewelEmbedRow",
+                            "uiScrollView": "@jewelScroll"},
+                           {"type": "JewelItemSelectionController", "scrollView": "@"}],
+            "children": {"jewelScroll": {"type": "VistaScrollViewExt", "rect": [30, 640, 580, 294],
+                                         "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 294],
+                                                               "cell": [145, 150], "columns": 4}}}}},
+        "noJewels": {"type": "PaneLabel", "rect": [60, 740, 520, 80], "style": "paragraphCenter",
+                     "text": "Jewel.NoJewels", "active": False},
+        "PopupController": {"type": "PaneWidget", "rect": [0, 0, 640, 960], "children": {
+            "popUnlock": remove_unlock("popUnlock", "Locked", "Jewel.Drill", "Jewel.UnlockTitle"),
+            "popRemove": remove_unlock("popRemove", "Embed", "Jewel.UseRunes", "Jewel.RemoveTitle"),
+            "popEmbed": embed_popup(),
+            "popDetail": detail_popup(),
+        }},
+    }})
+
+row_icon = icon("row", 84)
+row_icon["rect"] = [30, 10, 84, 84]
+write_yaml("Prefabs/Vista/Jewel/JewelEmbedRow.yaml", {
+    "type": "JewelEmbedScrollViewItem",
+    "components": [{"type": "PaneWidget", "rect": [0, 0, 137, 142], "style": "card", "touchable": True,
+                    "onClick": "OnUISpriteClicked"}],
+    "iconWidget": "@row",
+    "count": {"rect": [8, 100, 121, 34], "style": "numberCenter"},
+    "level": {"rect": [6, 4, 40, 26], "style": {"base": "caption", "size": 16}},
+    "maxLevel": {"type": "PaneLabel", "rect": [84, 4, 48, 26], "style": {"base": "gold", "size": 16},
+                 "text": "Jewel.Max"},
+    "children": {"row": row_icon},
+})
+
+remove_all = token_prices("", "Jewel.UseRunes", "Jewel.PayGems", 160)
+remove_all["tokenButton"]["onClick"] = "UseToken"
+remove_all["gemsButton"]["onClick"] = "UseStarsilver"
+write_yaml("Prefabs/Vista/Jewel/popJewelRemove.yaml", {
+    "type": "popJewelRemove",
+    "components": [{"type": "VistaPaneAnimationComInOut", "enabled": False}],
+    "animationCom": "@",
+    "tokenIcon": "@tokenIcon", "tokenName": "@tokenName", "tokenCost": "@tokenCost", "tokenOwned": "@tokenOwned",
+    "tokenButton": "@tokenButton", "starsilverCost": "@starsilverCost", "message": "@message",
+    "tokenOwnedColor": "#3d7a2a", "tokenOwnedColorInsufficient": "#b3261e",
+    "children": {"frame": {"type": "PaneWidget", "rect": [40, 260, 560, 400], "style": "dialog", "children": {
+        "heading": {"type": "PaneLabel", "rect": [40, 24, 480, 48], "style": "headingCenter",
+                    "text": "Jewel.RemoveAllTitle"},
+        "close": {"type": "PaneButton", "rect": [484, 12, 64, 64], "style": "paneClose", "onClick": "CloseWindow"},
+        "message": {"type": "PaneLabel", "rect": [40, 80, 480, 70],
+                    "style": {"base": "paragraphCenter", "size": 20, "wrap": True}},
+        **remove_all}}},
+})

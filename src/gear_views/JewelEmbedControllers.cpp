@@ -1,0 +1,430 @@
+#include "gear_views/JewelEmbedControllers.h"
+
+#include <fmt/format.h>
+
+#include "Views/Common/VistaMenuPaneName.h"
+#include "Views/Common/VistaScrollView.h"
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "core/constants/Gear.h"
+#include "gear_views/JewelCommonLogic.h"
+#include "gear_views/JewelItemSelection.h"
+#include "gear_views/JewelModelProvider.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+
+using Models::Gear::GearViewObject;
+using State = JewelSocketWidget::SocketState;
+
+VG_DESCRIBE(JewelPopupRemoveUnlock) {
+  VG_FIELDS(state, tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenButton, starsilverButton, tokenIcon,
+            tokenOwnedColor, tokenOwnedColorInsufficient);
+}
+VG_DESCRIBE(JewelPopupEmbed) { VG_FIELDS(labelName, labelCurrentEffect, warning, icon); }
+VG_DESCRIBE(JewelEmbedView) { VG_FIELDS(gearName, skillView, gearIcon, gearSockets); }
+VG_DESCRIBE(EmbedSocketsController) {
+  VG_FIELDS(fsm, iconClickVariableName, buttonClickVariableName, iconClickEventName, buttonClickEventName,
+            operationOKEventName, operationFailedEventName, removePop, unlockPop, embedPop, detailPop);
+}
+VG_DESCRIBE(JewelEmbedViewController) { VG_FIELDS(view, socketController, TrueValue, FalseValue); }
+VG_DESCRIBE(JewelEmbedGetSocketStatus) {
+  VG_FIELDS(selectedItem, canUnlock, canEmbed, canRemove, canRemoveFree, canUnlockFree);
+}
+VG_DESCRIBE(JewelEmbedStep) { VG_FIELDS(call, useStarsilver, show, hide); }
+VG_DESCRIBE(popJewelRemove) {
+  VG_FIELDS(tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenButton, tokenIcon, tokenOwnedColor,
+            tokenOwnedColorInsufficient);
+  VG_MESSAGES(UseStarsilver, UseToken, CloseWindow);
+}
+VG_DESCRIBE(JewelEmbedEvents) {
+  VG_FIELDS(fsm);
+  VG_MESSAGES(PayToken, PayGems, Confirm, Close, RemoveAll);
+}
+
+namespace {
+
+EmbedSocketWidget* socketOf(Node* node) { return node ? node->getInTree<EmbedSocketWidget>() : nullptr; }
+
+const JewelViewObject* jewelOf(Node* node) {
+  auto* row = node ? node->getInTree<Views::Common::VistaScrollViewItem>() : nullptr;
+  return row ? row->itemData().find<JewelViewObject>() : nullptr;
+}
+
+int tokenFor(int socketIndex) {
+  return JewelSocketsManager::IsCritSocket(socketIndex) ? Constant::JewelTokenId::CirDrill
+                                                        : Constant::JewelTokenId::Drill;
+}
+
+}  // namespace
+
+// Popups
+
+void JewelPopupRemoveUnlock::Init(int slotIndex, int slotValue, int currentToken, const GearViewObject* gvo) {
+  socketIndex = slotIndex;
+  socketValue = slotValue;
+  tokenCount = currentToken;
+  if (state == State::Locked) {
+    const int cost = JewelCommonLogic::GetUnlockConsumerExpense(slotIndex);
+    show(cost, currentToken, JewelCommonLogic::GetUnlockStarsilverExpense(slotIndex), tokenFor(slotIndex));
+    if (message) message->text = Datas::getArString("Jewel.UnlockAsk", {slotIndex + 1});
+  } else if (state == State::Embed) {
+    show(JewelCommonLogic::GetRemoveConsumerExpense(slotValue), currentToken,
+         JewelCommonLogic::GetRemoveStarsilverExpense(slotValue), Constant::JewelTokenId::Rune);
+    if (message && gvo)
+      message->text = Datas::getArString("Jewel.RemoveAsk", {JewelCommonLogic::GetJewelName(slotValue), gvo->name});
+  }
+}
+
+void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token) {
+  if (starsilverCost) starsilverCost->text = std::to_string(starsilver);
+  if (starsilverButton) starsilverButton->node().setActive(starsilver > 0);
+  if (tokenOwned) {
+    tokenOwned->text = Datas::getArString("Jewel.Owned", {owned});
+    tokenOwned->setTextColor(owned < cost ? tokenOwnedColorInsufficient : tokenOwnedColor);
+  }
+  if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", token));
+  if (tokenName) tokenName->text = Datas::getArString(fmt::format("itemName.i{}", token));
+  if (tokenCost) tokenCost->text = fmt::format("x {}", cost);
+  if (tokenButton) tokenButton->setIsEnabled(owned >= cost);
+}
+
+void JewelPopupEmbed::InitWithJewelDataAndGearType(const JewelRow& jewel, int gearType) {
+  if (!jewel) return;
+  if (labelName) labelName->text = JewelCommonLogic::GetJewelName(jewel->id);
+  if (labelCurrentEffect)
+    labelCurrentEffect->text =
+        JewelCommonLogic::GetEffectString(JewelCommonLogic::GetJewelEffectByWeaponType(gearType, jewel->id));
+  if (icon) icon->Init(jewel->category, jewel->level);
+  if (warning) {
+    const int runes = JewelCommonLogic::GetRemoveConsumerExpense(jewel->id);
+    warning->node().setActive(runes > 0);
+    warning->text = Datas::getArString("Jewel.EmbedWarning", {runes});
+  }
+}
+
+// The view
+
+void JewelEmbedView::InitWithGearViewObject(GearViewObject* record) {
+  gearViewObject = record;
+  if (!record) return;
+  RefreshBrief();
+  RefreshSkill();
+  RefreshJewelSockets();
+}
+
+void JewelEmbedView::RefreshBrief() {
+  if (!gearViewObject) return;
+  if (gearName) gearName->text = gearViewObject->name;
+  if (gearIcon && !gearViewObject->iconName.empty()) gearIcon->setPicture(gearViewObject->iconName);
+}
+
+void JewelEmbedView::RefreshSkill() {
+  if (!gearViewObject || !skillView) return;
+  std::string lines;
+  for (const auto& attribute : gearViewObject->attributes)
+    lines += fmt::format("{}{}: {}", lines.empty() ? "" : "\n",
+                         Datas::getArString(fmt::format("Gear.EquipmentAttribute{}", nameOf(attribute.type))),
+                         attribute.value);
+  skillView->text = lines;
+}
+
+void JewelEmbedView::RefreshJewelSockets() {
+  if (gearViewObject && gearSockets) gearSockets->socketsInfo(gearViewObject->jewelSlotsInfo);
+}
+
+// The sockets
+
+void EmbedSocketsController::Init(IJewelSocketModel* jewelModel, GearViewObject* gvo) {
+  jewelSocketModel = jewelModel;
+  modelLife = lifelineOf(jewelModel);
+  gearViewObject = gvo;
+  if (gvo) socketsInfo(gvo->jewelSlotsInfo);
+  if (jewelModel) jewelModel->RegisterObserver(this);
+}
+
+engine::StateMachine* machineAbove(Node& from) {
+  for (Node* node = &from; node; node = node->parent())
+    if (auto* machine = node->get<engine::StateMachine>()) return machine;
+  return nullptr;
+}
+
+void EmbedSocketsController::Start() {
+  if (!fsm) fsm = machineAbove(node());
+  for (std::size_t i = 0; i < sockets.size(); ++i)
+    if (auto* widget = socketOf(sockets[i])) {
+      widget->socketIndex = int(i);
+      widget->controller = this;
+    }
+}
+
+void EmbedSocketsController::OnDestroy() {
+  if (modelLife) jewelSocketModel->RemoveObserver(this);
+}
+
+void EmbedSocketsController::RefreshView() {
+  JewelSocketWidgetController::RefreshView();
+  if (!gearViewObject) return;
+  for (std::size_t i = 0; i < sockets.size() && i < info.size(); ++i)
+    if (auto* widget = socketOf(sockets[i]); widget && widget->socketState == State::Embed)
+      widget->effect = JewelCommonLogic::GetJewelEffectByWeaponType(gearViewObject->gearType, info[i]);
+}
+
+void EmbedSocketsController::clicked(EmbedSocketWidget& socket, const std::string& variable, const std::string& event) {
+  if (!fsm) return;
+  if (fsm->variables.contains(variable)) fsm->variables[variable] = &socket.node();
+  fsm->sendEvent(event);
+}
+
+void EmbedSocketsController::OnSocketIconClicked(EmbedSocketWidget& socket) {
+  clicked(socket, iconClickVariableName, iconClickEventName);
+}
+
+void EmbedSocketsController::OnSocketButtonClicked(EmbedSocketWidget& socket) {
+  clicked(socket, buttonClickVariableName, buttonClickEventName);
+}
+
+void EmbedSocketsController::Select(Node* selectedSocket) {
+  for (const auto& node : sockets)
+    if (auto* widget = socketOf(node)) widget->SetSelectedStatus(node.get() == selectedSocket);
+}
+
+void EmbedSocketsController::InitRemoveOrUnlockPopMenu(Node* selectSocket) {
+  auto* socket = socketOf(selectSocket);
+  if (!socket || !jewelSocketModel) return;
+  if (socket->socketState == State::Locked && unlockPop) {
+    const int tokens = JewelSocketsManager::IsCritSocket(socket->socketIndex)
+                           ? jewelSocketModel->GetPlayerCirDrillCount()
+                           : jewelSocketModel->GetPlayerDrillCount();
+    unlockPop->Init(socket->socketIndex, socket->socketValue(), tokens, gearViewObject);
+  } else if (socket->socketState == State::Embed && removePop) {
+    removePop->Init(socket->socketIndex, socket->socketValue(), jewelSocketModel->GetPlayerRuneCount(), gearViewObject);
+  }
+}
+
+void EmbedSocketsController::InitDetailPopMenu(Node* selectSocket) {
+  if (auto* socket = socketOf(selectSocket); socket && detailPop)
+    detailPop->InitWithJewelIdAndGearViewObject(socket->socketValue(), gearViewObject);
+}
+
+void EmbedSocketsController::InitItemSelectedDetailPopMenu(Node* selectJewel) {
+  auto* row = selectJewel ? selectJewel->getInTree<Views::Common::VistaScrollViewItem>() : nullptr;
+  if (row && detailPop) detailPop->InitWithScrollItemAndGearViewObject(row, gearViewObject);
+}
+
+void EmbedSocketsController::InitEmbedPopMenu(Node* selectJewel) {
+  const auto* jewel = jewelOf(selectJewel);
+  if (jewel && embedPop && gearViewObject)
+    embedPop->InitWithJewelDataAndGearType(jewel->jewelData, gearViewObject->gearType);
+}
+
+void EmbedSocketsController::RequestEmbedJewel(Node* selectedSocket, Node* selectedJewel) {
+  auto* socket = socketOf(selectedSocket);
+  const auto* jewel = jewelOf(selectedJewel);
+  if (!socket || !jewel || !jewel->jewelData || !gearViewObject || !jewelSocketModel) return;
+  jewelSocketModel->EmbedJewelInSocket(gearViewObject->id, socket->socketIndex, jewel->jewelData->id);
+}
+
+void EmbedSocketsController::RequestRemoveJewel(Node* selectedSocket, bool useStarsilver) {
+  auto* socket = socketOf(selectedSocket);
+  if (socket && gearViewObject && jewelSocketModel)
+    jewelSocketModel->RemoveJewelFromSocket(gearViewObject->id, socket->socketIndex, useStarsilver);
+}
+
+void EmbedSocketsController::RequestUnlockJewel(Node* selectedSocket, bool useStarsilver) {
+  auto* socket = socketOf(selectedSocket);
+  if (socket && gearViewObject && jewelSocketModel)
+    jewelSocketModel->UnlockJewelSocket(gearViewObject->id, socket->socketIndex, useStarsilver);
+}
+
+void EmbedSocketsController::RequestRemoveAllJewel() {
+  if (!gearViewObject || !jewelSocketModel) return;
+  const int playerToken = jewelSocketModel->GetPlayerRuneCount();
+  int totalStarsilver = 0, totalToken = 0;
+  for (std::size_t i = 0; i < 4 && i < gearViewObject->jewelSlotsInfo.size(); ++i) {
+    const int value = gearViewObject->jewelSlotsInfo[i];
+    if (!JewelCommonLogic::IsJewelSocketEmbeded(value)) continue;
+    totalStarsilver += JewelCommonLogic::GetRemoveStarsilverExpense(value);
+    totalToken += JewelCommonLogic::GetRemoveConsumerExpense(value);
+  }
+  if (totalStarsilver < 1) return jewelSocketModel->RemoveAllJewelFromSocket(gearViewObject->id, totalStarsilver);
+  if (!removePop) return;
+  MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::popJewelRemove,
+                                        Hash{{"totalStarsilver", totalStarsilver},
+                                             {"totalToken", totalToken},
+                                             {"playerToken", playerToken},
+                                             {"gearId", gearViewObject->id},
+                                             {"gearName", gearViewObject->name}});
+}
+
+void EmbedSocketsController::OnGearSocketInfoChanged(int gearId, const std::vector<int>& socketInfo) {
+  if (!gearViewObject || gearId != gearViewObject->id) return;
+  gearViewObject->jewelSlotsInfo = socketInfo;
+  socketsInfo(socketInfo);
+  send(operationOKEventName);
+}
+
+// The screen
+
+GearViewObject* JewelEmbedViewController::GetGearViewObject() {
+  return gearModel ? &gearModel->GetGearViewObject() : nullptr;
+}
+
+int JewelEmbedViewController::socketValue(int socketIndex) const {
+  if (!gearViewObject || socketIndex < 0 || socketIndex >= int(gearViewObject->jewelSlotsInfo.size())) return -1;
+  return gearViewObject->jewelSlotsInfo[std::size_t(socketIndex)];
+}
+
+void JewelEmbedViewController::OnEmbedJewel(int socketIndex, Views::Common::VistaScrollViewItem* item) {
+  auto* row = dynamic_cast<JewelEmbedScrollViewItem*>(item);
+  if (!row) return;
+  row->SetButtonStatus(JewelEmbedScrollViewItem::ButtonStatus::Normal);
+  const auto* jewel = row->viewObject();
+  Global::Log(fmt::format("{} On Embed {}", socketIndex, jewel && jewel->jewelData ? jewel->jewelData->id : 0));
+  if (jewel && jewel->jewelData && gearViewObject && jewelSocketModel)
+    jewelSocketModel->EmbedJewelInSocket(gearViewObject->id, socketIndex, jewel->jewelData->id);
+}
+
+void JewelEmbedViewController::OnRemoveJewel(int socketIndex, bool useStarsilver) {
+  Global::Log(fmt::format("{} On Remove {}", socketIndex, useStarsilver));
+  const int value = socketValue(socketIndex);
+  if (jewelSocketModel && JewelGDS::Instance().GetJewelData(value))
+    jewelSocketModel->RemoveJewelFromSocket(gearViewObject->id, socketIndex, useStarsilver);
+}
+
+void JewelEmbedViewController::OnUnlockSocket(int socketIndex, bool useStarsilver) {
+  Global::Log(fmt::format("{} On Unlock {}", socketIndex, useStarsilver));
+  if (jewelSocketModel && socketValue(socketIndex) == Constant::JewelSocketState::Locked)
+    jewelSocketModel->UnlockJewelSocket(gearViewObject->id, socketIndex, useStarsilver);
+}
+
+void JewelEmbedViewController::OnJewelSelect(Views::Common::VistaScrollViewItem* item) {
+  if (auto* row = dynamic_cast<JewelEmbedScrollViewItem*>(item))
+    row->SetButtonStatus(JewelEmbedScrollViewItem::ButtonStatus::Cancel);
+}
+
+void JewelEmbedViewController::OnJewelWillCancel(Views::Common::VistaScrollViewItem* item) {
+  if (auto* row = dynamic_cast<JewelEmbedScrollViewItem*>(item))
+    row->SetButtonStatus(JewelEmbedScrollViewItem::ButtonStatus::Normal);
+}
+
+void JewelEmbedViewController::OnCreate() {
+  modelProvider = JewelModelProviderBase::Find(node());
+  if (modelProvider) {
+    jewelSocketModel = modelProvider->GetJewelSocketModel();
+    modelLife = lifelineOf(jewelSocketModel);
+    if (jewelSocketModel) jewelSocketModel->RegisterObserver(this);
+    gearModel = modelProvider->GetGearViewObjectModel();
+  }
+  gearViewObject = GetGearViewObject();
+  if (view) view->InitWithGearViewObject(gearViewObject);
+  if (socketController) socketController->Init(jewelSocketModel, gearViewObject);
+}
+
+void JewelEmbedViewController::OnEnable() {
+  if (view && gearModel) view->InitWithGearViewObject(GetGearViewObject());
+}
+
+void JewelEmbedViewController::OnDestroy() {
+  if (modelLife) jewelSocketModel->RemoveObserver(this);
+}
+
+void JewelEmbedViewController::OnGearSocketInfoChanged(int gearId, const std::vector<int>& socketInfo) {
+  if (!gearViewObject || gearId != gearViewObject->id) return;
+  gearViewObject->jewelSlotsInfo = socketInfo;
+  if (view) {
+    view->RefreshBrief();
+    view->RefreshJewelSockets();
+  }
+}
+
+// The steps
+
+void JewelEmbedGetSocketStatus::enter() {
+  finish();
+  const auto found = machine().variables.find(selectedItem);
+  auto* socket = found == machine().variables.end() ? nullptr : socketOf(found->second.find<Node>());
+  if (!socket) return;
+  switch (socket->socketState) {
+    case State::Empty:
+      return machine().sendEvent(canEmbed);
+    case State::Locked:
+      return machine().sendEvent(JewelCommonLogic::GetUnlockConsumerExpense(socket->socketIndex) < 1 ? canUnlockFree
+                                                                                                     : canUnlock);
+    case State::Embed:
+      return machine().sendEvent(JewelCommonLogic::GetRemoveConsumerExpense(socket->socketValue()) < 1 ? canRemoveFree
+                                                                                                       : canRemove);
+    default:
+      return;
+  }
+}
+
+void JewelEmbedStep::enter() {
+  finish();
+  for (const auto& node : hide)
+    if (node) node->setActive(false);
+  for (const auto& node : show)
+    if (node) node->setActive(true);
+  auto& root = machine().node();
+  const auto variable = [&](const char* name) {
+    const auto found = machine().variables.find(name);
+    return found == machine().variables.end() ? nullptr : found->second.find<Node>();
+  };
+  Node* socket = variable("selectedSocket");
+  Node* jewel = variable("selectedJewel");
+  auto* sockets = root.getInTree<EmbedSocketsController>();
+  auto* list = root.getInTree<JewelItemSelectionController>();
+  if (call.empty()) return;
+  if (call == "Select" && sockets) return sockets->Select(socket);
+  if (call == "Deselect" && sockets) return sockets->Select(nullptr);
+  if (call == "InitRemoveOrUnlockPopMenu" && sockets) return sockets->InitRemoveOrUnlockPopMenu(socket);
+  if (call == "InitEmbedPopMenu" && sockets) return sockets->InitEmbedPopMenu(jewel);
+  if (call == "InitDetailPopMenu" && sockets) return sockets->InitDetailPopMenu(socket);
+  if (call == "InitItemSelectedDetailPopMenu" && sockets) return sockets->InitItemSelectedDetailPopMenu(jewel);
+  if (call == "RequestEmbedJewel" && sockets) return sockets->RequestEmbedJewel(socket, jewel);
+  if (call == "RequestRemoveJewel" && sockets) return sockets->RequestRemoveJewel(socket, useStarsilver);
+  if (call == "RequestUnlockJewel" && sockets) return sockets->RequestUnlockJewel(socket, useStarsilver);
+  if (call == "RequestRemoveAllJewel" && sockets) return sockets->RequestRemoveAllJewel();
+  if (call == "ChangeJewelList" && list) return list->ChangeJewelList(socket);
+  if (call == "RefreshScrollView" && list) return list->RefreshScrollView(socket);
+  Global::Log(fmt::format("The jewel screen has no step {}", call));
+}
+
+// Removing all
+
+void popJewelRemove::OnInitWithData(const Value& param) {
+  const Hash data = param.as<Hash>();
+  totalStarsilver = Global::INT32(data["totalStarsilver"]);
+  totalToken = Global::INT32(data["totalToken"]);
+  playerToken = Global::INT32(data["playerToken"]);
+  gearId = Global::INT32(data["gearId"]);
+  gearName = data["gearName"].toText();
+  RefreshRemoveAllView();
+}
+
+void popJewelRemove::RefreshRemoveAllView() {
+  if (starsilverCost) starsilverCost->text = std::to_string(totalStarsilver);
+  if (tokenOwned) {
+    tokenOwned->text = Datas::getArString("Jewel.Owned", {playerToken});
+    tokenOwned->setTextColor(playerToken < totalToken ? tokenOwnedColorInsufficient : tokenOwnedColor);
+  }
+  if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", int(Constant::JewelTokenId::Rune)));
+  if (tokenName) tokenName->text = Datas::getArString(fmt::format("itemName.i{}", int(Constant::JewelTokenId::Rune)));
+  if (tokenCost) tokenCost->text = fmt::format("x {}", totalToken);
+  if (tokenButton) tokenButton->setIsEnabled(playerToken >= totalToken);
+  if (message)
+    message->text = Datas::getArString("Jewel.RemoveAsk", {Datas::getArString("jewelry.allbasegems"), gearName});
+}
+
+void popJewelRemove::UseStarsilver() {
+  JewelSocketsManager::Instance().RemoveAllJewelFromSocket(gearId, totalStarsilver);
+}
+
+void popJewelRemove::UseToken() {
+  totalStarsilver = 0;
+  JewelSocketsManager::Instance().RemoveAllJewelFromSocket(gearId, 0);
+}
+
+void popJewelRemove::CloseWindow() { MenuMgr::Instance().PopVistaMenuPane(); }
+
+}  // namespace vellgard

@@ -1,0 +1,200 @@
+#include "gear_views/JewelItemSelection.h"
+
+#include "Views/Common/VistaLocalize.h"
+#include "core/constants/Gear.h"
+#include "gear_views/JewelEmbedControllers.h"
+#include "gear_views/JewelModelProvider.h"
+#include "gear_views/JewelSocketWidgets.h"
+
+namespace vellgard {
+
+using Views::Common::ItemSelectScrollViewItem;
+using Views::Common::VistaScrollViewItem;
+
+VG_DESCRIBE(JewelEmbedScrollViewItem) { VG_FIELDS(count, level, iconWidget, maxLevel); }
+VG_DESCRIBE(JewelItemSelectionController) {
+  VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, screenMachine, pickedVariableName, pickedEventName);
+  VG_MESSAGES(ChangeAllJewelList, ChangePurpleJewelList, ChangeBlueJewelList, ChangeGreenJewelList,
+              ChangeYellowJewelList, ChangeRedJewelList, ChangeOrangeJewelList, ChangeCyanJewelList, closeMask);
+}
+
+int JewelEmbedViewObjectComparator::Compare(const JewelViewObject& left, const JewelViewObject& right) {
+  if (!left.jewelData || !right.jewelData) return !left.jewelData - !right.jewelData;
+  const JewelData &a = *left.jewelData, &b = *right.jewelData;
+  if (a.category == b.category) return b.level - a.level;
+  return JewelCommonLogic::CompareCategories(a.category, b.category);
+}
+
+// A row
+
+void JewelEmbedScrollViewItem::RefreshView() {
+  const JewelViewObject* jewel = viewObject();
+  if (!jewel || !jewel->jewelData) return;
+  if (iconWidget) iconWidget->Init(jewel->jewelData->category, jewel->jewelData->level);
+  if (count) count->text = std::to_string(jewel->count);
+  if (level) {
+    level->text = std::to_string(jewel->jewelData->level);
+    if (maxLevel) maxLevel->setActive(JewelCommonLogic::IsJewelMaxLevel(jewel->jewelData));
+  }
+}
+
+int JewelEmbedScrollViewItem::CompareTo(const VistaScrollViewItem& other) const {
+  const auto* row = dynamic_cast<const JewelEmbedScrollViewItem*>(&other);
+  if (!row || !viewObject() || !row->viewObject()) return -1;
+  return JewelEmbedViewObjectComparator::Compare(*viewObject(), *row->viewObject());
+}
+
+bool JewelEmbedScrollViewItem::IsItemDataEqual(const Value& newItemData) const {
+  const auto* other = newItemData.find<JewelViewObject>();
+  const auto* own = viewObject();
+  return other && other->jewelData && own && own->jewelData && other->jewelData->id == own->jewelData->id;
+}
+
+int JewelEmbedScrollViewItem::GetUniqueId() const {
+  const auto* own = viewObject();
+  return own && own->jewelData ? own->jewelData->id : 0;
+}
+
+void JewelEmbedScrollViewItem::SetButtonStatus(ButtonStatus status) {
+  if (!button) return;
+  button->node().setActive(true);
+  Views::Common::VistaLocalize::TrySetLocalizeMapKey(&button->node(),
+                                                     status == ButtonStatus::Cancel ? "Cancel" : "Normal");
+}
+
+// The list
+
+void JewelItemSelectionController::Start() {
+  tempIndex = -1;
+  btnStatus(true, true);
+  fsm = node().get<engine::StateMachine>();
+  if (!screenMachine && node().parent()) screenMachine = machineAbove(*node().parent());
+  modelProvider = JewelModelProviderBase::Find(node());
+  if (!modelProvider) return;
+  rebuild([](const JewelData&) { return true; });
+}
+
+void JewelItemSelectionController::OnDestroy() {
+  itemMap.clear();
+  if (modelLife) model->RemoveObserver(this);
+}
+
+void JewelItemSelectionController::rebuild(Filter keep) {
+  shown = std::move(keep);
+  model = modelProvider->GetJewelContainerModel();
+  modelLife = lifelineOf(model);
+  if (!model || !scrollView) return;
+  model->RegisterObserver(this);
+  scrollView->Clear();
+  for (const auto& [id, entry] : model->GetJewelUserDataList())
+    if (entry.data && shown(*entry.data)) OnInitAddJewelUserData(entry);
+  scrollView->Reposition();
+}
+
+void JewelItemSelectionController::RefreshScrollView(Node*) {
+  btnStatus(true, true);
+  if (modelProvider) rebuild([](const JewelData&) { return true; });
+}
+
+void JewelItemSelectionController::ChangeJewelList(Node* selectSocket) {
+  auto* socket = selectSocket ? selectSocket->getInTree<EmbedSocketWidget>() : nullptr;
+  if (!socket) return;
+  const int index = socket->socketIndex;
+  if (index == Constant::GemPosition::CritRate || index == Constant::GemPosition::Crit)
+    btnStatus(false, false);
+  else if (index >= 0 && index < Constant::GemPosition::CritRate)
+    btnStatus(false, true);
+  if (!modelProvider) return;
+  rebuild([index](const JewelData& jewel) {
+    if (index == Constant::GemPosition::CritRate) return jewel.category == Constant::GemType::CritRate;
+    if (index == Constant::GemPosition::Crit) return jewel.category == Constant::GemType::Crit;
+    return jewel.category != Constant::GemType::Crit && jewel.category != Constant::GemType::CritRate;
+  });
+  tempIndex = index;
+}
+
+void JewelItemSelectionController::ChangeJewelListByColor(int type) {
+  if (type == 0 && mask) mask->setActive(true);
+  if (modelProvider) rebuild([type](const JewelData& jewel) { return type == 0 || jewel.category == type; });
+  callAfter("closeMask", 0.5, [this] { closeMask(); });
+}
+
+void JewelItemSelectionController::ChangeAllJewelList() {
+  if (tempType == 0) return;
+  tempType = 0;
+  ChangeJewelListByColor(0);
+}
+
+bool JewelItemSelectionController::canChange(int num) {
+  if (num == tempType) return false;
+  tempType = num;
+  return true;
+}
+
+void JewelItemSelectionController::closeMask() {
+  if (mask) mask->setActive(false);
+}
+
+void JewelItemSelectionController::btnStatus(bool noCommonStatus, bool commonStatus) {
+  for (const auto& button : noCommonBtn)
+    if (button) button->setActive(noCommonStatus);
+  for (const auto& button : commonBtn)
+    if (button) button->setActive(commonStatus);
+}
+
+ItemSelectScrollViewItem* JewelItemSelectionController::liveRow(int jewelId) const {
+  const auto found = itemMap.find(jewelId);
+  return found == itemMap.end() ? nullptr : found->second.get();
+}
+
+void JewelItemSelectionController::addRow(const JewelUserData& data) {
+  if (!data.data || !scrollView) return;
+  Node& row = scrollView->AddItem(Value::box(JewelViewObject{data.data, data.count}));
+  auto* item = row.get<ItemSelectScrollViewItem>();
+  if (item) {
+    itemMap[data.data->id] = item;
+    item->onButtonClicked = guard([this](ItemSelectScrollViewItem& tapped) { picked(tapped); });
+    item->onSpriteClicked = guard([this](ItemSelectScrollViewItem& tapped) { picked(tapped); });
+  }
+  if (auto* machine = row.get<engine::StateMachine>()) {
+    if (machine->variables.contains("EventReceiver")) machine->variables["EventReceiver"] = &node();
+    if (JewelCommonLogic::IsJewelMaxLevel(data.data)) machine->sendEvent("OnMaxLevel");
+  }
+}
+
+void JewelItemSelectionController::picked(ItemSelectScrollViewItem& row) {
+  if (!screenMachine) return;
+  if (screenMachine->variables.contains(pickedVariableName)) screenMachine->variables[pickedVariableName] = &row.node();
+  screenMachine->sendEvent(pickedEventName);
+}
+
+void JewelItemSelectionController::sendOwn(const std::string& event) {
+  if (fsm) fsm->sendEvent(event);
+}
+
+void JewelItemSelectionController::OnUpdateJewelUserData(const JewelUserData& newUserData) {
+  if (!newUserData.data) return;
+  auto* row = liveRow(newUserData.data->id);
+  if (!row) {
+    // A jewel that the list's filter hides stays hidden.
+    if (shown(*newUserData.data)) addRow(newUserData);
+    return;
+  }
+  if (const auto* shown = row->itemData().find<JewelViewObject>())
+    scrollView->UpdateItem(Value::box(JewelViewObject{shown->jewelData, newUserData.count}), *row);
+  sendOwn("OnItemUpdatedByModel");
+}
+
+void JewelItemSelectionController::OnAddJewelUserData(const JewelUserData& newData) {
+  if (newData.data && shown(*newData.data)) addRow(newData);
+}
+
+void JewelItemSelectionController::OnDestoryJewelUserData(int jewelId) {
+  auto* row = liveRow(jewelId);
+  if (!row) return;
+  sendOwn("OnItemRemovedByModel");
+  itemMap.erase(jewelId);
+  scrollView->RemoveItem(row);
+}
+
+}  // namespace vellgard
