@@ -17,6 +17,7 @@ constexpr int kNullSkill = 20000000;
 constexpr int kStoneFirst = 42000, kStoneLast = 42399;
 constexpr int kRune = 5151, kSeal = 5152;
 constexpr int kSlots = 5, kSkillSlots = 4, kStarLevels = 7;
+constexpr int kKnightAtHome = 1;
 constexpr int kSlotsPerPack = 5, kMostPacks = 10;
 constexpr int kChance = 10000;
 /// From this rarity on, the client asks before an arm is sold or eaten.
@@ -223,11 +224,23 @@ struct Armoury {
     return Json::object();
   }
 
-  int knightLevel(Amount knightId) {
+  const Json& knight(Amount knightId) {
     for (City city : player.cities())
       if (const Json& knights = city.seed("knights"); knights.contains(keyOf("knt", knightId)))
-        return int(integer(knights.at(keyOf("knt", knightId)), "knightLevel"));
+        return knights.at(keyOf("knt", knightId));
     throw Refusal(Refusal::NotAllowed, "no such knight");
+  }
+  int knightLevel(Amount knightId) { return int(integer(knight(knightId), "knightLevel")); }
+  /// In his city and free: only then may what he wears change.
+  bool atHome(Amount knightId) {
+    const Json& found = knight(knightId);
+    return integer(found, "knightStatus") == kKnightAtHome && integer(found, "isLock") == 0;
+  }
+  std::set<Amount> wornBy(Amount knightId) {
+    std::set<Amount> uids;
+    for (const auto& [key, arm] : arms().items())
+      if (worn(arm) && integer(arm, "knight") == knightId) uids.insert(integer(arm, "uid"));
+    return uids;
   }
 
   /// An arm that may be sold or eaten: stored and unlocked.
@@ -264,6 +277,15 @@ Json saveWear(Call& call) {
     require(std::ranges::find(wanted, uid) == wanted.end(), "one arm in two slots");
     wanted.push_back(uid);
   }
+  // A knight away from home keeps what he wears; the client still sends his slots as they are.
+  const std::set<Amount> asked(wanted.begin(), wanted.end());
+  if (asked == armoury.wornBy(knightId)) return {};
+  require(armoury.atHome(knightId), "the knight is not at home");
+  for (const Amount uid : asked) {
+    const Json& arm = armoury.arm(uid);
+    const Amount wearer = integer(arm, "knight");
+    if (Armoury::worn(arm) && wearer != knightId) require(armoury.atHome(wearer), "the arm's wearer is not at home");
+  }
   std::set<Amount> others;
   for (auto& [key, arm] : armoury.arms().items()) {
     const bool chosen = std::ranges::find(wanted, integer(arm, "uid")) != wanted.end();
@@ -279,7 +301,10 @@ Json saveWear(Call& call) {
   }
   armoury.redress(knightId);
   for (const Amount other : others) armoury.redress(other);
-  return {};
+  // The knights' nodes carry what their gear gives them; the client's seed takes them with the answer.
+  Json knights = armoury.knightUpdate(knightId);
+  for (const Amount other : others) knights.merge_patch(armoury.knightUpdate(other));
+  return {{"knights", knights}};
 }
 
 Json mountStones(Call& call) {

@@ -1,7 +1,5 @@
 #include "gear/GearNet.h"
 
-#include "app/UpdateSeed.h"
-
 #include <fmt/format.h>
 
 #include "app/Datas.h"
@@ -129,7 +127,11 @@ void GearNet::getArmsListOK(const Hash& answer) {
   GearReport::Instance().Init();
 }
 
-void GearNet::gearKnightSave(const Hash& /*answer*/) { GearManager::Instance().GearWeaponry().SynSeed(); }
+void GearNet::gearKnightSave(const Hash& answer) {
+  GearManager::Instance().GearWeaponry().SynSeed();
+  // What the knights' gear now gives them, as the realm counts it.
+  if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
+}
 
 void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& code) {
   if (code.empty()) return;

@@ -115,6 +115,39 @@ TEST_F(Armoury, AKnightWearsOnlyWhatFitsHisSlotAndLevel) {
   EXPECT_EQ(integer(arm(sword), "status"), 0);
 }
 
+TEST_F(Armoury, AKnightAwayFromHomeKeepsWhatHeWears) {
+  const int knight = idleKnight();
+  const Amount sword = grant(11001), ring = grant(15001);
+  call("knightGearSave.php", fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5=0", knight, sword));
+  const auto setStatus = [&](int status) {
+    play([&](World& world) {
+      for (auto& [key, entry] : world.playerOfDevice("one")->capital().seed("knights").items())
+        if (integer(entry, "knightId") == knight) entry["knightStatus"] = status;
+    });
+  };
+  setStatus(10);
+  // The slots as they are still come every ten seconds, and are no change.
+  call("knightGearSave.php", fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5=0", knight, sword));
+  EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5={}", knight, sword, ring)));
+  EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight={}&p1=0&p2=0&p3=0&p4=0&p5=0", knight)));
+  EXPECT_EQ(integer(arm(sword), "knight"), knight);
+  EXPECT_EQ(integer(arm(ring), "status"), 0);
+
+  // Nor may another knight take an arm off him while he is out.
+  int other = 0;
+  read([&](Player& player) {
+    for (const auto& [key, entry] : player.capital().seed("knights").items())
+      if (integer(entry, "knightStatus") == 1 && integer(entry, "isLock") == 0 && integer(entry, "knightId") != knight)
+        other = int(integer(entry, "knightId"));
+    return Amount(0);
+  });
+  ASSERT_NE(other, 0);
+  EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight={}&p1={}", other, sword)));
+  setStatus(1);
+  call("knightGearSave.php", fmt::format("knight={}&p1={}", other, sword));
+  EXPECT_EQ(integer(arm(sword), "knight"), other);
+}
+
 TEST_F(Armoury, EatingArmsRaisesTheStarAndRemovesThem) {
   const Amount target = grant(11002);
   std::vector<Amount> food;
