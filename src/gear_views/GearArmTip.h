@@ -1,21 +1,39 @@
-// The bar that tells all about one arm and compares it with what its knight wears, opened over a gear list.
+// Opens, swaps and closes a screen's gear tip: it grows the tip in, refills it with an arm, knows when the opening has
+// ended, and hides and empties the tip once it has shrunk away.
 #pragma once
 
-#include "core/Unbuilt.h"
+#include "core/Engine.h"
 #include "gear/Arm.h"
 
 namespace vellgard {
 
+class GearInformationTip;
+
 class GearArmTip {
  public:
-  void ShowTip(const Shared<Arm>& /*arm*/) { VG_UNBUILT(); }
-  void ChangeTip(const Shared<Arm>& /*arm*/) { VG_UNBUILT(); }
-  void CloseTip() { VG_UNBUILT(); }
-  bool IsShowTip() const {
-    VG_UNBUILT();
-    return false;
-  }
-  void SetIsShowCompare(bool /*compare*/) { VG_UNBUILT(); }
+  GearArmTip() = default;
+  explicit GearArmTip(GearInformationTip* shown);
+
+  void Init();
+  void ShowTip(const Shared<Arm>& arm);
+  void ChangeTip(const Shared<Arm>& arm);
+  void UpdateTip(const Shared<Arm>& arm);
+  void CloseTip();
+  bool IsShowTip() const;
+  bool IsInFinish() const { return isInFinish; }
+  void SetIsShowCompare(bool compare);
+  void OnInFinish() { isInFinish = true; }
+  void OnScaleInFinish() { isInFinish = true; }
+  void OnOutFinish();
+  void OnScaleOutFinish() { OnOutFinish(); }
+  void Draw();
+  void Update();
+  void OnPopOver();
+
+  Ref<GearInformationTip> tip;
+
+ private:
+  bool isInFinish = false;
 };
 
 }  // namespace vellgard

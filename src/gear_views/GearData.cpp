@@ -2,13 +2,103 @@
 
 #include <algorithm>
 
+#include "gear/GearManager.h"
+#include "knights/General.h"
+
 namespace vellgard {
 
-void GearData::Init() {
-  arms.clear();
-  current = -1;
-  knight = nullptr;
+// Knights
+
+void GearData::Init() { SetKnightSequence(); }
+
+void GearData::SetKnightSequence() {
+  auto ids = General::instance().GetGeneralIDs();
+  if (ids.empty())
+    knightSequence.reset();
+  else
+    knightSequence = std::move(ids);
 }
+
+const std::vector<int>& GearData::GetKnightSequence() {
+  static const std::vector<int> none;
+  if (!knightSequence) SetKnightSequence();
+  return knightSequence ? *knightSequence : none;
+}
+
+Shared<Knight> GearData::knightAt(int index) {
+  if (index < 0) return nullptr;
+  const auto& ids = GetKnightSequence();
+  if (index >= std::ssize(ids)) return nullptr;
+  return GearManager::Instance().GearKnights().GetKnight(ids[std::size_t(index)]);
+}
+
+Shared<Knight> GearData::CurrentKnight() { return knightAt(currentKnightIndex); }
+
+void GearData::CurrentKnight(const Shared<Knight>& knight) {
+  if (!knight) return;
+  const auto& ids = GetKnightSequence();
+  const auto found = std::find(ids.begin(), ids.end(), knight->KnightID());
+  if (found != ids.end()) SetCurrentIndex(int(found - ids.begin()));
+}
+
+bool GearData::SetCurrentIndex(int index) {
+  const auto& ids = GetKnightSequence();
+  if (!knightSequence || index < 0 || index >= std::ssize(ids)) return false;
+  const auto old = CurrentKnight();
+  currentKnightIndex = index;
+  const auto now = CurrentKnight();
+  // A listener may leave the list, or close its screen, while it is told.
+  for (const auto& listener : std::vector(knightListeners))
+    if (listener) listener->OnCurrentKnightChanged(old, now);
+  return true;
+}
+
+void GearData::SetCurrentKnightID(int id) {
+  const auto& ids = GetKnightSequence();
+  const auto found = std::find(ids.begin(), ids.end(), id);
+  SetCurrentIndex(found == ids.end() ? 0 : int(found - ids.begin()));
+}
+
+bool GearData::ShiftNextKnight() {
+  const auto& ids = GetKnightSequence();
+  if (currentKnightIndex >= std::ssize(ids)) return false;
+  return SetCurrentIndex(currentKnightIndex + 1);
+}
+
+bool GearData::ShiftPreviousKnight() {
+  if (currentKnightIndex < 0) return false;
+  return SetCurrentIndex(currentKnightIndex - 1);
+}
+
+void GearData::SwitchKnight(int side) {
+  if (side == 0) return;
+  const int start = currentKnightIndex;
+  const auto unlocked = [this] {
+    const auto knight = CurrentKnight();
+    return knight && !knight->IsLocked();
+  };
+  // Each way is walked once, so a city of locked knights cannot keep the switch going round.
+  const auto walk = [this, &unlocked](int step) {
+    while (step > 0 ? ShiftNextKnight() : ShiftPreviousKnight())
+      if (unlocked()) return true;
+    return false;
+  };
+  if (!walk(side) && !walk(-side)) SetCurrentIndex(start);
+}
+
+void GearData::AddKnightListener(GearKnightListener* listener) {
+  std::erase_if(knightListeners, [](const auto& entry) { return !entry; });
+  if (!listener) return;
+  for (const auto& entry : knightListeners)
+    if (entry.get() == listener) return;
+  knightListeners.emplace_back(listener);
+}
+
+void GearData::RemoveKnightListener(GearKnightListener* listener) {
+  std::erase_if(knightListeners, [listener](const auto& entry) { return !entry || entry.get() == listener; });
+}
+
+// Arms
 
 void GearData::Arms(const std::vector<Shared<Arm>>& value) {
   if (value.empty()) return;
@@ -16,15 +106,38 @@ void GearData::Arms(const std::vector<Shared<Arm>>& value) {
   current = 0;
 }
 
+std::optional<std::vector<Shared<Arm>>> GearData::GetArmArray() const {
+  if (arms.empty()) return std::nullopt;
+  return arms;
+}
+
+Shared<Arm> GearData::armAt(int index) const {
+  return index >= 0 && index < std::ssize(arms) ? arms[std::size_t(index)] : nullptr;
+}
+
 void GearData::CurrentArmIndex(int index) {
+  if (arms.empty() || current < 0 || current >= std::ssize(arms)) return;
   if (index < 0 || index >= std::ssize(arms)) return;
   const auto old = CurrentArm();
   current = index;
   OnArmChanged(old, CurrentArm());
 }
 
-Shared<Arm> GearData::CurrentArm() const {
-  return current >= 0 && current < std::ssize(arms) ? arms[std::size_t(current)] : nullptr;
+bool GearData::ShiftNextArm() {
+  if (arms.empty() || current < 0 || current >= std::ssize(arms)) return false;
+  CurrentArmIndex(current + 1);
+  return true;
+}
+
+bool GearData::ShiftPreviousArm() {
+  if (arms.empty() || current < 0 || current >= std::ssize(arms)) return false;
+  CurrentArmIndex(current - 1);
+  return true;
+}
+
+int GearData::Find(const Shared<Arm>& arm) const {
+  const auto found = std::find(arms.begin(), arms.end(), arm);
+  return found == arms.end() ? -1 : int(found - arms.begin());
 }
 
 void GearData::OnArmChanged(const Shared<Arm>& oldArm, const Shared<Arm>& newArm) {
@@ -39,18 +152,37 @@ int GearData::AddArmListener(ArmListener listener) {
   return nextListener;
 }
 
-void GearData::RemoveArmListener(int id) {
-  std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+int GearData::AddExperenceListener(ExperenceListener listener) {
+  experenceListeners.emplace_back(++nextListener, std::move(listener));
+  return nextListener;
 }
 
-void GearData::RemoveArm(const Shared<Arm>& arm) {
-  if (!arm || arm == CurrentArm()) return;
-  const auto found = std::find(arms.begin(), arms.end(), arm);
-  if (found == arms.end()) return;
+void GearData::RemoveArmListener(int id) {
+  std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+  std::erase_if(experenceListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void GearData::RemoveArm(const Shared<Arm>& arm, bool needUpdate) {
   const auto keep = CurrentArm();
-  arms.erase(found);
-  current = int(std::find(arms.begin(), arms.end(), keep) - arms.begin());
-  OnArmChanged(keep, keep);
+  if (!arm || !keep || arm == keep || arms.empty()) return;
+  const int found = Find(arm);
+  if (found < 0) return;
+  arms.erase(arms.begin() + found);
+  current = Find(keep);
+  if (needUpdate) OnArmChanged(keep, keep);
+}
+
+int GearData::Experence() const {
+  const auto arm = CurrentArm();
+  return arm ? arm->Experence() : 0;
+}
+
+void GearData::Experence(int value) {
+  const auto arm = CurrentArm();
+  if (!arm) return;
+  const auto copy = experenceListeners;
+  for (const auto& [id, listener] : copy) listener(arm->Experence(), value);
+  arm->SetExperence(value);
 }
 
 }  // namespace vellgard

@@ -1,7 +1,9 @@
-// What the gear screens have chosen: the arms the player browses, the one in front, and who listens for a change.
+// What the gear screens have chosen: the knights the player switches between and the one in front, the arms he steps
+// through and the one in front, the menus and tabs to come back to, and who listens for a change.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,42 +11,99 @@
 #include "core/Singleton.h"
 #include "gear/Arm.h"
 #include "gear/Knight.h"
+#include "ui/widgets/InterfaceRef.h"
 
 namespace vellgard {
+
+/// A screen that follows the knight in front. It must also be a component or Tracked.
+class GearKnightListener {
+ public:
+  virtual ~GearKnightListener() = default;
+  virtual void OnCurrentKnightChanged(const Shared<Knight>& oldKnight, const Shared<Knight>& newKnight) = 0;
+};
 
 class GearData : public engine::Tracked {
  public:
   using ArmListener = std::function<void(const Shared<Arm>& oldArm, const Shared<Arm>& newArm)>;
+  using ExperenceListener = std::function<void(int oldExp, int newExp)>;
 
   static GearData& Instance() { return PerSession<GearData>::get(); }
 
-  /// Forgets the sequence and the knight; the listeners stay with their screens.
+  // Knights
+  /// Rebuilds the knight sequence from the current city; the index stays.
   void Init();
+  void SetKnightSequence();
+  const std::vector<int>& GetKnightSequence();
+  bool HasKnightSequence() const { return knightSequence.has_value(); }
+  int CurrentKnightIndex() const { return currentKnightIndex; }
+  Shared<Knight> CurrentKnight();
+  /// A knight outside the sequence is ignored.
+  void CurrentKnight(const Shared<Knight>& knight);
+  /// Tells the knight listeners even when the index stays the same.
+  bool SetCurrentIndex(int index);
+  /// The first knight when the id is not in the sequence.
+  void SetCurrentKnightID(int id);
+  bool ShiftNextKnight();
+  bool ShiftPreviousKnight();
+  /// The knight switch of the gear screens: one step towards `side` (1 or -1) and on past locked knights, to the end
+  /// and back the other way; when neither way meets a free knight, back to the one it began from.
+  void SwitchKnight(int side);
+  Shared<Knight> NextKnight() { return knightAt(currentKnightIndex + 1); }
+  Shared<Knight> PreviousKnight() { return knightAt(currentKnightIndex - 1); }
+  void AddKnightListener(GearKnightListener* listener);
+  void RemoveKnightListener(GearKnightListener* listener);
+  void ClearKnightListener() { knightListeners.clear(); }
+
+  // Arms
   /// An empty sequence is ignored.
   void Arms(const std::vector<Shared<Arm>>& arms);
   const std::vector<Shared<Arm>>& Arms() const { return arms; }
+  std::optional<std::vector<Shared<Arm>>> GetArmArray() const;
   /// Out of range is ignored.
   void CurrentArmIndex(int index);
   int CurrentArmIndex() const { return current; }
-  Shared<Arm> CurrentArm() const;
-  Shared<Knight> CurrentKnight() const { return knight; }
-  void CurrentKnight(const Shared<Knight>& value) { knight = value; }
+  Shared<Arm> CurrentArm() const { return armAt(current); }
+  Shared<Arm> NextArm() const { return armAt(current + 1); }
+  Shared<Arm> PreviousArm() const { return armAt(current - 1); }
+  /// True at the ends too, where nothing changes.
+  bool ShiftNextArm();
+  bool ShiftPreviousArm();
+  int Find(const Shared<Arm>& arm) const;
   void OnArmChanged(const Shared<Arm>& oldArm, const Shared<Arm>& newArm);
   /// Returns the id to remove it by.
   int AddArmListener(ArmListener listener);
   void RemoveArmListener(int id);
-  /// Keeps the current arm current.
-  void RemoveArm(const Shared<Arm>& arm);
+  int AddExperenceListener(ExperenceListener listener);
+  void ClearArmListener() { listeners.clear(); }
+  /// Keeps the current arm current; the current arm itself is never removed.
+  void RemoveArm(const Shared<Arm>& arm, bool needUpdate = true);
+  int Experence() const;
+  /// The listeners hear the old and the new value before the arm holds the new one.
+  void Experence(int value);
+
+  // Menus and tabs
+  void SetGearPreMenu(std::string name) { preMenu = std::move(name); }
+  const std::string& GetGearPreMenu() const { return preMenu; }
   void SetGearNextMenu(std::string name) { nextMenu = std::move(name); }
+  const std::string& GetGearNextMenu() const { return nextMenu; }
   const std::string& GearNextMenu() const { return nextMenu; }
+  void SetArmPreMenu(std::string name) { armPreMenu = std::move(name); }
+  const std::string& GetArmPreMenu() const { return armPreMenu; }
+  int GearLastTab = 0, ArmLastTab = 0, BlackSmithLastTab = 0;
 
  private:
+  Shared<Knight> knightAt(int index);
+  Shared<Arm> armAt(int index) const;
+
   std::vector<Shared<Arm>> arms;
   int current = -1;
-  Shared<Knight> knight;
+  std::optional<std::vector<int>> knightSequence;
+  int currentKnightIndex = 0;
+  std::vector<InterfaceRef<GearKnightListener>> knightListeners;
   std::vector<std::pair<int, ArmListener>> listeners;
+  std::vector<std::pair<int, ExperenceListener>> experenceListeners;
   int nextListener = 0;
-  std::string nextMenu;
+  std::string preMenu, nextMenu, armPreMenu;
 };
 
 }  // namespace vellgard

@@ -10,11 +10,12 @@
 #include "gear/screens/GearArmLevelUpgrade.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/GestureManager.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(GearScrollViewItem) { VG_FIELDS(image, armName, stars, check, frame); }
+VG_DESCRIBE(GearScrollViewItem) { VG_FIELDS(image, armName, stars, check, frame, redFrame, flashEdge, bare); }
 
 int GearScrollViewItem::Experience(const Shared<Arm>& arm) {
   if (!arm) return 0;
@@ -28,7 +29,15 @@ void GearScrollViewItem::Init() {
 
 void GearScrollViewItem::SetRowData(const Value& data) {
   isSlot = false;
-  arm = data.as<Shared<Arm>>();
+  TheArm(data.as<Shared<Arm>>());
+  // The equip screen's list tiles take gestures; its empty cells do not.
+  const auto top = MenuMgr::Instance().GetCurMenu();
+  SetTouchable(arm && top && top->GetMenuName() == "GearMenu");
+}
+
+void GearScrollViewItem::TheArm(const Shared<Arm>& value) {
+  arm = value;
+  showIcon = true;
   if (!arm) {
     image->image = Picture();
     armName->txt = stars->txt = "";
@@ -82,18 +91,62 @@ void GearScrollViewItem::Update() {
   if (fade < 1) fade = std::min(1.f, fade + engine::clock::deltaTime() * 4);
 }
 
+void GearScrollViewItem::SetTouchable(bool value) {
+  if (value == touchable) return;
+  touchable = value;
+  if (touchable) {
+    SetZOrder(kZOrder);
+    GestureManager::Instance().RegistTouchable(this);
+  } else {
+    GestureManager::Instance().RemoveTouchable(this);
+  }
+}
+
+void GearScrollViewItem::UpdateHoldAlpha() {
+  // A worn arm fades to half while an arm of its slot is held over the knight, and comes back after.
+  const float target = holdAlpha ? 0.5f : 1.f, step = engine::clock::deltaTime() * 3;
+  holdFade = holdFade < target ? std::min(target, holdFade + step) : std::max(target, holdFade - step);
+}
+
+Rect GearScrollViewItem::GetAbsoluteRect() {
+  const Rect area = sensingArea.width > 0 ? sensingArea : Rect{0, 0, rect.width, rect.height};
+  return {mAbsoluteVector.x + area.x, mAbsoluteVector.y + area.y, area.width, area.height};
+}
+
+void GearScrollViewItem::OnPopOver() {
+  SetTouchable(false);
+  TryDestroy(this);
+}
+
 void GearScrollViewItem::Draw() {
   if (!visible) return;
+  const float before = Gui::color().a;
+  Gui::setAlpha(before * groupAlpha * holdFade);
+  drawTile();
+  Gui::setAlpha(before);
+}
+
+void GearScrollViewItem::drawTile() {
   const WidgetGroup group(*this);
+  if (touchable) {
+    mAbsoluteVector = Gui::groupOrigin();
+    DrawInterface();
+  }
+  if (bare) {
+    if (arm && showIcon) drawAll(image);
+    drawAll(flashEdge);
+    return;
+  }
   DrawDecor();
   if (frame) frame->SetVisible(hilight || isSlot);
   drawAll(frame);
-  if (arm) {
+  if (arm && showIcon) {
     image->alphaEnable = isSlot;
     image->alpha = isSlot ? fade : 1;
     image->Draw();
   }
   if (isSlot) return;
+  if (arm && showIcon && arm->Tag().isRed) drawAll(redFrame);
   drawAll(armName, stars);
   if (arm && CurShowState == 1) {
     drawAll(btnSelect);

@@ -53,7 +53,15 @@ void KnightInfoEquipItem::tell(const char* action, const Value& param) {
 
 void KnightInfoEquipItem::SetRowData(const Value& data) {
   arm = data.as<Shared<Arm>>();
-  if (!arm) return;
+  if (!arm) {
+    // An empty slot of a knight: the slot's own shape, dim.
+    if (indexInList < 0) return;
+    itemIcon->image = Picture::find(TexturePath::GEAR + fmt::format("slot_empty_{}", indexInList + 1));
+    itemName->txt = Datas::getArString("Gear.EmptySlot");
+    itemName->SetTextColor(Color{0.45f, 0.38f, 0.3f, 1});
+    itemStars->txt = itemLevel->txt = itemOwner->txt = "";
+    return;
+  }
   tell(kOnInit, Value(this));
   itemIcon->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(arm));
   itemName->txt = GearManager::GetArmName(arm);

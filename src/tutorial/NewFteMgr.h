@@ -50,6 +50,8 @@ class NewFteMgr : public engine::Tracked {
     return {};
   }
   void OnFteDone(const Value& /*fte*/) { VG_UNBUILT(); }
+  /// Told where a dragged arm or stone was let go: "Scroll", "Blank", "Knight" or "Move".
+  void OnTraceDragDropDone(const Value& /*dragged*/, const std::string& /*target*/) { VG_UNBUILT(); }
   bool CheckNeedFteLocalServer(const std::string& /*url*/, const Form& /*form*/, const OkFunc& /*okFunc*/,
                                const ErrorFunc& /*errorFunc*/) {
     VG_UNBUILT();

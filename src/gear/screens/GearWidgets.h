@@ -2,6 +2,7 @@
 // the animation that grows a toast or a result page out of its middle.
 #pragma once
 
+#include "core/Engine.h"
 #include "gear/Arm.h"
 #include "ui/animation/IAnimation.h"
 #include "ui/widgets/ITouchable.h"
@@ -10,8 +11,8 @@
 namespace vellgard {
 
 /// An invisible area that gestures over it reach under a known name. Its owner registers it and draws it every pass,
-/// inside the group that `rect` refers to.
-class OcupiedTouchable : public Touchable {
+/// inside the group that `rect` refers to. It is tracked, so that the gesture manager forgets it with its owner.
+class OcupiedTouchable : public Touchable, public engine::Tracked {
  public:
   engine::Rect GetAbsoluteRect() override {
     return mAbsoluteRect = {mAbsoluteVector.x, mAbsoluteVector.y, rect.width, rect.height};

@@ -1,0 +1,139 @@
+#include "gear_views/GearData.h"
+
+#include <gtest/gtest.h>
+
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
+#include "gear/GearManager.h"
+#include "knights/General.h"
+
+namespace vellgard {
+namespace {
+
+struct Watcher : GearKnightListener, engine::Tracked {
+  void OnCurrentKnightChanged(const Shared<Knight>& oldKnight, const Shared<Knight>& newKnight) override {
+    heard.emplace_back(oldKnight ? oldKnight->KnightID() : 0, newKnight ? newKnight->KnightID() : 0);
+  }
+  std::vector<std::pair<int, int>> heard;
+};
+
+/// Knights of the current city (number 0 without a running game), in the order of the knight list: by level.
+class KnightSelection : public testing::Test {
+ protected:
+  KnightSelection() { ServiceLocator::RegisterGeneral(general); }
+  void TearDown() override {
+    data.ClearKnightListener();
+    RestartEventTrigger::OnRestart();
+  }
+
+  void city(std::initializer_list<std::pair<int, bool>> knights) {
+    const Hash seed = JSONParse::Parse(R"({"knights": {"city0": {}}})");
+    int level = 90;
+    for (const auto& [id, locked] : knights)
+      seed["knights"]["city0"].set(fmt::format("knt{}", id), Hash{{"knightId", id},
+                                                                  {"knightName", id},
+                                                                  {"knightLevel", level--},
+                                                                  {"knightStatus", 1},
+                                                                  {"isLock", int{locked}},
+                                                                  {"cityId", 0}});
+    general->init(seed);
+    GearManager::Instance().GearKnights().Parse(seed);
+    data.SetKnightSequence();
+  }
+  int current() {
+    const auto knight = data.CurrentKnight();
+    return knight ? knight->KnightID() : 0;
+  }
+
+  std::shared_ptr<General> general = std::make_shared<General>();
+  GearData& data = GearData::Instance();
+  Watcher watcher;
+};
+
+TEST_F(KnightSelection, ACityWithoutKnightsSelectsNobody) {
+  city({});
+  EXPECT_FALSE(data.HasKnightSequence());
+  EXPECT_EQ(data.CurrentKnight(), nullptr);
+  EXPECT_FALSE(data.SetCurrentIndex(0));
+  data.AddKnightListener(&watcher);
+  data.SetCurrentKnightID(5);
+  EXPECT_TRUE(watcher.heard.empty());
+}
+
+TEST_F(KnightSelection, AnUnknownIdSelectsTheFirstAndEveryChoiceIsHeardOnce) {
+  city({{1, false}, {2, false}, {3, false}});
+  data.AddKnightListener(&watcher);
+  data.AddKnightListener(&watcher);
+  data.SetCurrentKnightID(2);
+  EXPECT_EQ(current(), 2);
+  data.SetCurrentKnightID(77);
+  EXPECT_EQ(current(), 1);
+  data.SetCurrentIndex(0);  // the same knight again is still news
+  EXPECT_EQ(watcher.heard, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {1, 1}}));
+  EXPECT_EQ(data.PreviousKnight(), nullptr);
+  EXPECT_EQ(data.NextKnight()->KnightID(), 2);
+}
+
+TEST_F(KnightSelection, ShiftingStopsAtTheEndsWithoutNews) {
+  city({{1, false}, {2, false}});
+  data.SetCurrentIndex(1);
+  data.AddKnightListener(&watcher);
+  EXPECT_FALSE(data.ShiftNextKnight());
+  data.SetCurrentIndex(0);
+  EXPECT_FALSE(data.ShiftPreviousKnight());
+  EXPECT_EQ(watcher.heard.size(), 1u);
+  data.RemoveKnightListener(&watcher);
+  EXPECT_TRUE(data.ShiftNextKnight());
+  EXPECT_EQ(watcher.heard.size(), 1u);
+}
+
+TEST_F(KnightSelection, TheSwitchPassesLockedKnightsAndNeverRunsRound) {
+  const struct {
+    std::initializer_list<std::pair<int, bool>> knights;
+    int start, side, lands;
+  } cases[] = {
+      {{{1, false}, {2, true}, {3, true}, {4, false}}, 0, 1, 4},  // over two locked ones
+      {{{1, false}, {2, true}, {3, true}}, 0, 1, 1},              // nothing free on: back to the start
+      {{{1, true}, {2, false}, {3, true}}, 1, -1, 2},             // nothing free behind: back again
+      {{{1, true}, {2, true}, {3, true}}, 0, 1, 1},               // all locked, even the start: it stays
+      {{{1, true}, {2, true}, {3, true}}, 2, -1, 3},
+      {{{1, false}, {2, false}}, 1, -1, 1},
+  };
+  for (const auto& c : cases) {
+    city(c.knights);
+    data.SetCurrentIndex(c.start);
+    data.SwitchKnight(c.side);
+    EXPECT_EQ(current(), c.lands) << "from " << c.start << " towards " << c.side;
+  }
+}
+
+TEST_F(KnightSelection, ArmsStepAndTheExperienceIsHeardBeforeItChanges) {
+  std::vector<Shared<Arm>> arms;
+  for (int uid : {1, 2, 3}) {
+    arms.push_back(makeShared<Arm>());
+    arms.back()->SetPlayerID(uid);
+  }
+  data.Arms({});
+  EXPECT_FALSE(data.ShiftNextArm());
+  data.Arms(arms);
+  data.CurrentArmIndex(2);
+  EXPECT_TRUE(data.ShiftNextArm());  // at the end: true, and nothing moves
+  EXPECT_EQ(data.CurrentArm(), arms[2]);
+  data.Arms({});
+  EXPECT_EQ(data.CurrentArm(), arms[2]) << "an empty list keeps the old one and its place";
+  EXPECT_EQ(data.Find(arms[1]), 1);
+  EXPECT_EQ(data.Find(makeShared<Arm>()), -1);
+
+  int seen = -1;
+  data.AddExperenceListener([&](int before, int after) {
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 70);
+    seen = data.CurrentArm()->Experence();
+  });
+  data.Experence(70);
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(data.Experence(), 70);
+}
+
+}  // namespace
+}  // namespace vellgard

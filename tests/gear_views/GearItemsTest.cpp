@@ -1,0 +1,80 @@
+// The tiles that the gear screens make while they run, and their clean-up.
+#include "gear_views/GearItems.h"
+
+#include "gear_views/GearScrollViewItem.h"
+#include "tests/ui/MenuScene.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+class GearTiles : public MenuScene {
+ protected:
+  void SetUp() override {
+    setUpMenus({});
+    auto& tile = Node::create("tile").add<GearScrollViewItem>();
+    for (Ref<Label>* part : {&tile.image, &tile.armName, &tile.stars, &tile.check, &tile.frame})
+      *part = &Node::create("part", &tile.node()).add<Label>();
+    registry.item = &tile;
+    registry.weaponImage = &Node::create("weapon").add<Label>();
+    registry.Init();
+  }
+  void TearDown() override {
+    registry.OnPopOver();
+    MenuScene::TearDown();
+  }
+
+  static Shared<Arm> arm(int category) {
+    auto made = makeShared<Arm>();
+    made->SetPlayerID(category * 10);
+    made->SetCategory(category);
+    return made;
+  }
+
+  GearItems& registry = GearItems::Instance();
+};
+
+TEST_F(GearTiles, KnightAndMovingTilesNeedAnArmAndSayWhereTheyBelong) {
+  registry.Init();
+  EXPECT_EQ(registry.CreateKnightArmItem(nullptr), nullptr);
+  EXPECT_EQ(registry.CreateMoveArmItem(nullptr), nullptr);
+  EXPECT_EQ(registry.CreatedCount(), 0u);
+  const auto worn = registry.CreateKnightArmItem(arm(4));
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->GetTag().type, GearScrollViewItem::ItemType::Knight);
+  EXPECT_EQ(worn->GetTag().position, 4);
+  EXPECT_EQ(worn->TheArm()->Category(), 4);
+  const auto held = registry.CreateMoveArmItem(arm(2));
+  EXPECT_EQ(held->GetTag().type, GearScrollViewItem::ItemType::Move);
+  EXPECT_EQ(registry.CreatedCount(), 2u);
+}
+
+TEST_F(GearTiles, OnlyStonesMakeStoneTiles) {
+  EXPECT_EQ(registry.CreateMountStoneItem(41999, 1), nullptr);
+  EXPECT_EQ(registry.CreateMountStoneItem(42400, 1), nullptr);
+  EXPECT_TRUE(GearItems::IsStoneIDLegal(42000));
+  EXPECT_TRUE(GearItems::IsStoneIDLegal(42399));
+}
+
+TEST_F(GearTiles, TheCleanUpDestroysWhatItKeptAndTheNextHostGetsFreshBlankSlots) {
+  registry.InitBlankItems();
+  ASSERT_EQ(registry.BlankArmItem().size(), 5u);
+  for (int position = 0; position < 5; ++position)
+    EXPECT_EQ(registry.BlankArmItem()[std::size_t(position)]->GetTag().position, position);
+  const auto first = registry.BlankArmItem().front();
+  const auto listed = registry.CreateScrollArmItem(arm(1));
+  const auto worn = registry.CreateKnightArmItem(arm(3));
+  registry.OnPopOver();
+  step();
+  EXPECT_EQ(registry.CreatedCount(), 0u);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(worn);
+  EXPECT_TRUE(listed) << "a list's own tile is the list's to destroy";
+
+  registry.InitBlankItems();
+  ASSERT_EQ(registry.BlankArmItem().size(), 5u);
+  for (const auto& blank : registry.BlankArmItem()) EXPECT_TRUE(blank);
+}
+
+}  // namespace
+}  // namespace vellgard
