@@ -7,6 +7,7 @@
 #include "core/ServiceLocator.h"
 #include "core/TexturePath.h"
 #include "engine/runtime/Templates.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear/screens/GearWidgets.h"
@@ -14,6 +15,7 @@
 #include "gear_views/GearSkillItem.h"
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelGDS.h"
+#include "gear_views/JewelIconSchemeList.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "knights/General.h"
 #include "ui/menus/MenuMgr.h"
@@ -88,6 +90,16 @@ void GearInformationTip::Init() {
   icon(trooplimit, ItemPropertyKind::TroopsLimit);
   icon(deAttack, ItemPropertyKind::DeAttack);
   icon(deLife, ItemPropertyKind::DeLife);
+  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
+  auto* list = schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
+  for (const auto& jewel : lblJewl)
+    if (jewel) {
+      jewel->Init(1);
+      jewel->schemeList = list;
+    }
+  for (const auto* labels : {&lblJewlEffectIcon, &lblJewlEffect})
+    for (const auto& label : *labels)
+      if (label) label->Init();
   if (scrollView) scrollView->Init();
   isShowCompare = true;
   m_scale = 0.05f;
@@ -150,27 +162,27 @@ void GearInformationTip::SetJewel(int armId) {
     const auto at = [i](const std::vector<Ref<Label>>& labels) {
       return std::size_t(i) < labels.size() ? labels[std::size_t(i)] : Ref<Label>();
     };
-    const auto jewel = at(lblJewl), icon = at(lblJewlEffectIcon), effect = at(lblJewlEffect), backing = at(lblJewlBack);
+    const auto jewel = std::size_t(i) < lblJewl.size() ? lblJewl[std::size_t(i)] : nullptr;
+    const auto icon = at(lblJewlEffectIcon), effect = at(lblJewlEffect), backing = at(lblJewlBack);
     if (!jewel) continue;
     jewel->SetVisible(true);
     const int value = std::size_t(i) < jewelList.size() ? jewelList[std::size_t(i)] : 0;
-    const bool crit = i >= 4;
-    const bool shows = !JewelCommonLogic::IsJewelSocketLocked(value) && !JewelCommonLogic::IsJewelSocketEmpty(value);
+    const bool crit = i >= 4, shows = JewelCommonLogic::IsJewelSocketEmbeded(value);
     if (icon) icon->SetVisible(shows);
     if (effect) effect->SetVisible(shows);
+    if (backing) backing->image = gearTexture(crit ? "GemCrit_bg" : "Gem_bg");
     if (JewelCommonLogic::IsJewelSocketLocked(value)) {
-      jewel->image = gearTexture(crit ? "crit_lock" : "icon_lock");
+      jewel->SetLocked(crit ? "crit_lock" : "icon_lock");
     } else if (JewelCommonLogic::IsJewelSocketEmpty(value)) {
-      jewel->image = Picture();
+      jewel->SetEmpty("");
     } else {
       int category = 0, level = 0;
       JewelCommonLogic::GetJewelIconValue(value, category, level);
-      jewel->image = Picture::find(fmt::format("jewel_{}_{}", category, level));
-      if (backing) backing->image = gearTexture(crit ? "GemCrit_bg" : "Gem_bg");
-      const Hash row = JewelGDS::Instance().GetJewelData(value);
-      const Hash fx = row ? row.child("effects").child(fmt::format("a{}", arm ? arm->Category() : 0)) : Hash();
-      if (icon) icon->image = gearTexture(effectIcon(fx ? fx.child("type").toInt() : 0));
-      if (effect) effect->txt = std::to_string(fx ? fx.child("value").toInt() : 0);
+      jewel->InitColorAddZoom(category, level);
+      const auto fx = JewelCommonLogic::GetJewelEffectByWeaponType(arm ? arm->Category() : 0, value);
+      if (icon) icon->image = gearTexture(effectIcon(fx ? fx->effectType : 0));
+      // As the jewel screens write it: ten-thousandths read "1.50 %", troops as a count.
+      if (effect) effect->txt = fx ? JewelCommonLogic::GetJewelEffectValueString(*fx) : std::string();
     }
   }
 }
@@ -303,9 +315,13 @@ void GearInformationTip::Draw() {
   drawAll(titleBg, descBg, frameLabel, decorateWingLeft, decorateWingRight, btnWear, image);
   if (image && image->image)
     Gui::picture(image->rect, image->image, {rareColor * Color{1, 1, 1, 0.15f}, engine::Effect::Additive});
-  for (std::size_t i = 0; i < std::size_t(MAX_JEWEL_NUM); ++i)
-    for (const auto* labels : {&lblJewlInfoBack, &lblJewlBack, &lblJewl, &lblJewlEffectIcon, &lblJewlEffect})
+  for (std::size_t i = 0; i < std::size_t(MAX_JEWEL_NUM); ++i) {
+    for (const auto* labels : {&lblJewlInfoBack, &lblJewlBack})
       if (i < labels->size()) drawAll((*labels)[i]);
+    if (i < lblJewl.size()) drawAll(lblJewl[i]);
+    for (const auto* labels : {&lblJewlEffectIcon, &lblJewlEffect})
+      if (i < labels->size()) drawAll((*labels)[i]);
+  }
   drawAll(legendaryFrame, star, armname, attack, attackText, deAttack, deAttackText, life, lifeText, deLife, deLifeText,
           trooplimit, trooplimitText);
   if (!heroName.empty()) drawAll(hero);

@@ -13,6 +13,7 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/IEventHandler.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/LabelWithColor.h"
 
 namespace vellgard {
 
@@ -72,7 +73,8 @@ class GearInformationTip : public TipBar, public IEventHandler {
   Ref<Label> scrollBg;
   Ref<GearSkillItem> skillItem;
   Ref<Label> t1Icon, t2Icon, bgLine, t1Name, t1Statues, t1Des, t2Name, t2Statues, t2Des;
-  std::vector<Ref<Label>> lblJewlInfoBack, lblJewlBack, lblJewl, lblJewlEffectIcon, lblJewlEffect;
+  std::vector<Ref<Label>> lblJewlInfoBack, lblJewlBack, lblJewlEffectIcon, lblJewlEffect;
+  std::vector<Ref<LabelWithColor>> lblJewl;
   Ref<Button> closeBtn, btnWear, btnUpgrade, btnEnhance, btnEnbed, btnPolish;
 
  private:
