@@ -1,6 +1,7 @@
 // The gem store: the packages on sale, and the receipts of the practice store, each credited once.
 #include "realm/Feature.h"
 #include "realm/features/AlliancePoints.h"
+#include "realm/features/Offers.h"
 #include "realm/server/Crypto.h"
 
 namespace realm {
@@ -47,7 +48,8 @@ Json catalogue(Call& call) {
         {"bonus_description", ""},
         {"bonus_name", package.gems >= 1600 ? "2" : "0"}};
   Json answer = {{"blocked", false},
-                 {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}}};
+                 {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}},
+                 {"buyEvent", offers::buyEvents(call.player())}};
   if (call.form.textOr("paymentType") == "special") return {{"special_buyEvent", Json::object()}};
   return answer;
 }
@@ -75,8 +77,10 @@ Json answerFor(Player& player, const Package& package, int success) {
                  {"a_pap", 0},
                  {"own_pap", 0},
                  {"mb_pap", 0}};
-  // A first credit also earns the buyer's alliance its points.
-  if (success == 1) alliancePoints::purchased(player, package.gems, answer);
+  // A first credit also earns the buyer's alliance its points, and the offers what the package meets.
+  if (success != 1) return answer;
+  alliancePoints::purchased(player, package.gems, answer);
+  offers::purchased(player, package.gems, answer);
   return answer;
 }
 

@@ -210,7 +210,7 @@ void MainChrom::OpenNoticePop() {
 
 void MainChrom::OpenBlueLight() {
   BlueLightData& offer = Payment::instance().blueLightData;
-  offer.hide = true;
+  offer.hide_flag = true;
   offer.openWithMainChrome();
   popUp("BlueLight");
 }

@@ -1,20 +1,25 @@
-// The HUD's icon for a running sale.
+// The HUD's sale button: the first sale notice's picture and title, or the time it has left; a tap reports itself
+// and opens where the notice points, a screen of the game or a web page.
 #pragma once
 
-#include "core/HashObject.h"
-#include "core/Unbuilt.h"
-#include "ui/widgets/UIObject.h"
+#include "purchases/saleNotices.h"
+#include "ui/widgets/ListItem.h"
 
 namespace vellgard {
 
-class SaleIconItem : public UIObject {
-  VG_CLASS(SaleIconItem, UIObject)
+class SaleIconItem : public FullClickItem {
+  VG_CLASS(SaleIconItem, FullClickItem)
 
  public:
-  using UIObject::Init;
-  void Init(const Hash& /*notice*/) { VG_UNBUILT(); }
-  void Update() override { VG_UNBUILT(); }
-  void Draw() override { VG_UNBUILT(); }
+  using FullClickItem::Init;
+  void Init(const Shared<saleNotice>& data);
+  void Update() override;
+  void Draw() override;
+
+ private:
+  void onTap();
+
+  Shared<saleNotice> notice;
 };
 
 }  // namespace vellgard

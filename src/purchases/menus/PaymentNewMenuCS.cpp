@@ -11,6 +11,7 @@
 #include "purchases/PaymentDataController.h"
 #include "purchases/menus/BasicNewItem.h"
 #include "purchases/menus/SpecialListItem.h"
+#include "purchases/offers/BlueLightPanes.h"
 #include "purchases/offers/PaymentPaneOffers.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"

@@ -2,7 +2,6 @@
 
 namespace vellgard::Payments {
 
-VG_DESCRIBE(NewBlueLightItem) {}
 VG_DESCRIBE(BuyEventListItem) {}
 
 }  // namespace vellgard::Payments

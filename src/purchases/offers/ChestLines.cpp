@@ -1,0 +1,83 @@
+#include "purchases/offers/ChestLines.h"
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "engine/panes/PaneWidget.h"
+#include "gamedata/assets/IconSpriteManager.h"
+#include "gamedata/tables/CustomChestControl.h"
+#include "gamedata/tables/MystryChestControl.h"
+#include "gear/GearGDSCS.h"
+
+namespace vellgard::offers {
+namespace {
+
+using QVR::DataTable::CustomChestControl;
+using QVR::DataTable::MystryChestControl;
+constexpr char kOfferGrounds[] = "Offer_Bg";
+constexpr char kGem[] = "reward_gem_icon";
+constexpr std::int64_t kDay = 24 * 3600;
+
+}  // namespace
+
+ContentLook contentLookOf(int itemId, bool anyGear) {
+  const auto& custom = CustomChestControl::Instance();
+  const auto& mystery = MystryChestControl::Instance();
+  const GearGDSCS& gear = GearGDSCS::Instance();
+  ContentLook look{.nameKey = fmt::format("itemName.i{}", itemId)};
+  const bool chest = custom.IsCustomChest(itemId) || mystery.IsMystryChest(itemId);
+  if (custom.IsCustomChestGearItem(itemId) || (anyGear && !chest && gear.IsGearItem(itemId))) {
+    look = {fmt::format("gearName.g{}", itemId), gear.GetPic(itemId), true};
+  } else if (custom.IsCustomChest(itemId)) {
+    look.picture = custom.GetChestImage(itemId);
+  } else if (mystery.IsMystryChest(itemId)) {
+    look.picture = mystery.GetChestImage(itemId);
+  } else {
+    look.picture = Datas::Instance().getImageName(itemId);
+  }
+  if (look.picture.empty()) look.picture = fmt::format("i{}", itemId);
+  return look;
+}
+
+void showContent(engine::PaneImage& icon, const ContentLook& look) {
+  IconSpriteManager& icons = IconSpriteManager::Instance();
+  if (look.gear) icons.SetGearIcon(icon, look.picture);
+  icons.SetChestIcon(icon, look.picture);
+}
+
+bool showOfferSprite(engine::PaneImage& sprite, const std::string& name, const std::string& fallback) {
+  IconSpriteManager& icons = IconSpriteManager::Instance();
+  if (!name.empty() && icons.IsAtlasExist(kOfferGrounds, name)) {
+    icons.SetIconSprite(sprite, TextureType::OFFER_BG, name);
+    return true;
+  }
+  if (!fallback.empty()) icons.SetIconSprite(sprite, TextureType::OFFER_TOOL, fallback);
+  return false;
+}
+
+void showWorth(const std::string& worth, engine::PaneImage& gemIcon, engine::PaneImage* const (&digits)[4]) {
+  IconSpriteManager& icons = IconSpriteManager::Instance();
+  gemIcon.node().setActive(false);
+  for (engine::PaneImage* digit : digits) digit->node().setActive(false);
+  const bool long_ = worth.size() >= 4;
+  engine::PaneImage& gem = long_ ? gemIcon : *digits[0];
+  icons.SetIconSprite(gem, TextureType::OFFER_TOOL, kGem);
+  gem.node().setActive(true);
+  const std::size_t first = long_ ? 0 : 1;
+  for (std::size_t i = 0; i < worth.size() && first + i < std::size(digits); ++i) {
+    engine::PaneImage& digit = *digits[first + i];
+    icons.SetIconSprite(digit, TextureType::OFFER_TOOL, fmt::format("o{}", worth[i]));
+    digit.node().setActive(true);
+  }
+}
+
+std::string countdownColour(std::int64_t remaining) { return remaining < kDay ? "[ff0000]" : "[780a00]"; }
+
+void readContent(const Hash& contain, std::vector<Models::OfferTool::ChestInfo>& lines) {
+  using Models::OfferTool::ChestInfo;
+  for (const auto& [kind, type] : {std::pair{"maybe", ChestInfo::MAYBE}, std::pair{"must", ChestInfo::MUST}})
+    for (const Hash& line : contain.child(kind).values())
+      lines.push_back(
+          {.id = Global::INT32(line.child("itemId")), .num = Global::INT32(line.child("qty")), .type = type});
+}
+
+}  // namespace vellgard::offers
