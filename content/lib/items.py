@@ -215,7 +215,8 @@ def sundries():
             (7001, 15, "Draught of Vigour", "Restores campaign energy.", icon("potion-ball", "orange")),
             (7002, 25, "Flask of Vigour", "Restores campaign energy once more in a day.", icon("round-potion", "orange", "cream")),
             (81000, 50, "Ogre Lure", "Summons a monster for you to hunt alone.", icon("ogre", "green", "cream")),
-            (81100, 120, "Dragon Horn", "Summons a monster for your alliance to hunt.", icon("dragon-head", "red"))):
+            (81100, 120, "Dragon Horn", "Summons a monster for your alliance to hunt.", icon("dragon-head", "red")),
+            (4081, 20, "Castle Marble", "Raises your alliance's castle when donated at the castle.", icon("stone-block", "blue", "stone"))):
         item(id, GENERAL, price, name, description, look, shop=False)
     ITEMS[3201].row.update(resource=0, amount=25_000)
     ITEMS[942].row.update(contents={941: 5})

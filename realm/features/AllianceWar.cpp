@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kMostBoughtChances = 99;
 constexpr int kChancellor = 1;
-constexpr int kMarble = 4081, kExpPerMarble = 10, kMarbleBundle = 10;
-constexpr Amount kBuildCostPoints = 500;
+constexpr int kMarble = 4081, kPointsPerMarble = 10, kMarbleBundle = 10;
+// Only purchases earn an alliance points in this realm yet, so a new alliance's first castle is free of them.
+constexpr Amount kBuildCostPoints = 0;
 constexpr int kWarEvent = 5;
 constexpr std::size_t kShortestName = 3, kLongestName = 20;
 
@@ -58,9 +59,9 @@ Json castleInfo(Call& call) {
   Player& player = call.player();
   const int id = alliance(player);
   Json data{{"maxLevel", kMaxLevel},
-            {"marble2pep", kExpPerMarble},
+            {"marble2pep", kPointsPerMarble},
             {"curAlliLevel", alliancePoints::levelOf(call.world, id)},
-            {"curBuff", 0},
+            {"curBuff", "1_" + std::to_string(integer(allianceRecord(call.world, id), "buffs.t1.level"))},
             {"buildCostAP", kBuildCostPoints},
             {"currentInfo", Json::object()},
             {"nextLevelInfo", Json::object()}};
@@ -72,6 +73,8 @@ Json castleInfo(Call& call) {
                            {"hp", (*castle)["hp"]},      {"attack", levelInfo(level)["attack"]},
                            {"expBundle", kMarbleBundle}};
     if (level < kMaxLevel) data["nextLevelInfo"] = levelInfo(level + 1);
+  } else {
+    data["nextLevelInfo"] = levelInfo(1);
   }
   return {{"data", data}};
 }
@@ -108,11 +111,21 @@ Json upgradeCastle(Call& call) {
   Player& player = call.player();
   Json* castle = castleOf(call.world, alliance(player));
   require(castle != nullptr, "the alliance has no castle", kNoCastle);
-  const Amount used = call.form.amount("itemUse", 1);
-  require(used >= 1 && used <= 1'000, "no such number of marble", Refusal::Malformed);
+  // One bundle at a time: the realm, not the form, says how much is given.
+  const Amount used = kMarbleBundle;
   require(player.items(kMarble) >= used, "too little marble", 4);
+  const int current = static_cast<int>(integer(*castle, "level"));
+  require(current < kMaxLevel, "the castle stands at its highest level", kCastleTaken);
+  const CastleLevel& next = kLevels[current];
+  if (integer(*castle, "exp") + used >= next.reqExp) {
+    const Json& alliance = allianceRecord(call.world, allianceOf(player));
+    require(alliancePoints::levelOf(call.world, allianceOf(player)) >= next.reqAlliLevel &&
+                integer(alliance, "buffs.t1.level") >= next.reqBuff,
+            "the alliance does not meet what the next level needs", kNeedsUnmet);
+  }
   player.addItems(kMarble, -used);
-  const Amount exp = add((*castle)["exp"], checkedProduct(used, Amount{kExpPerMarble}));
+  // Each piece gives the castle one point of experience, and the alliance its points.
+  const Amount exp = add((*castle)["exp"], used);
   bool levelUp = false;
   for (int level = static_cast<int>(integer(*castle, "level")); level < kMaxLevel; ++level) {
     if (exp < kLevels[level].reqExp) break;
@@ -120,7 +133,7 @@ Json upgradeCastle(Call& call) {
     (*castle)["hp"] = kLevels[level].hp;
     levelUp = true;
   }
-  alliancePoints::earn(player, used * kExpPerMarble);
+  alliancePoints::earn(player, used * kPointsPerMarble);
   return {{"data", {{"itemUse", used}, {"isLevelUp", levelUp}, {"curlvep", exp}}}, {"updateSeed", player.updateSeed()}};
 }
 

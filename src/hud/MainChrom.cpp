@@ -54,7 +54,7 @@ VG_DESCRIBE(MainChrom) {
   VG_FIELDS(btnSwitchView, chromBtnsScroll, lblLeft, lblRight, lblSlider);
   VG_FIELDS(redDotHints, redPaymnetHints, paymentTimeValue);
   VG_FIELDS(chromBtnQuest, chromBtnMail, chromBtnGamble, chromBtnAlliance, chromBtnShop, chromBtnSetting);
-  VG_FIELDS(chromBtnLeaderBoard, chromBtnCommunity, chromBtnPVE, chromBtnGear, chromBtnWarHall);
+  VG_FIELDS(chromBtnLeaderBoard, chromBtnCommunity, chromBtnPVE, chromBtnGear, chromBtnWarHall, chromBtnAllianceWar);
   VG_FIELDS(btnChat, btnShowHideChat, chatText, chatText1, chatText2, chatIcon1, chatIcon2);
   VG_FIELDS(TextureGlobal, TextureAlliance, TextureWhisper, redColor, blackColor);
   VG_FIELDS(btnBuildQueue, btnTrain, btnMarch, btnAltar, btnShowList, buildNote, trainNote, marchNote, altarNote);

@@ -157,7 +157,7 @@ class MainChrom : public NuvexMenu {
   bool enableUpdateMoon = false;
   Ref<ScrollView> chromBtnsScroll;
   Ref<ChromeButtonObj> chromBtnQuest, chromBtnMail, chromBtnGamble, chromBtnAlliance, chromBtnShop, chromBtnSetting,
-      chromBtnLeaderBoard, chromBtnCommunity, chromBtnPVE, chromBtnGear, chromBtnWarHall;
+      chromBtnLeaderBoard, chromBtnCommunity, chromBtnPVE, chromBtnGear, chromBtnWarHall, chromBtnAllianceWar;
 
  protected:
   void drawBody() override;

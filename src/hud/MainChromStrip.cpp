@@ -42,6 +42,7 @@ void MainChrom::InitChromBtn() {
       {chromBtnAlliance, "button_icon_Allise", "MainChrome.AllianceTab_Title", [this] { openAlliance(); }},
       {chromBtnMail, "button_icon_Mail", "MainChrome.MessagesTab_Title", [this] { OpenEmail(); }},
       {chromBtnGamble, "button_icon_item", "Common.Gamble", [this] { OpenGamble(); }},
+      {chromBtnAllianceWar, "button_icon_alliance_war", "Allw.Title", [this] { OpenAllianceWar(); }},
       {chromBtnPVE, "button_icon_PVE", "Common.Campaign", [this] { OpenPVE(); }},
       {chromBtnGear, "button_icon_gear", "Common.Gear", [this] { OpenGear(); }},
       {chromBtnLeaderBoard, "button_icon_leaderboard", "Common.Rank", [this] { OpenLeaderBoard(); }},

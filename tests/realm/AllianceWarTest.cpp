@@ -98,7 +98,7 @@ TEST_F(War, OnlyAChancellorBuildsOneCastleOnHisOwnWild) {
   const Json info = post("bert", "allianceCastle.php", "_ac=castleInfo").at("data");
   EXPECT_EQ(integer(info, "currentInfo.level"), 1);
   EXPECT_EQ(integer(info, "currentInfo.xcoord"), 1);
-  EXPECT_EQ(integer(info, "buildCostAP"), 500);
+  EXPECT_EQ(integer(info, "buildCostAP"), 0);
   EXPECT_EQ(refusal(post("cora", "allianceCastle.php", "_ac=castleInfo")), "ok");
   EXPECT_TRUE(at(post("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo").empty());
 }

@@ -1,0 +1,224 @@
+#include "alliance_war/castle/AllianceCastlePane.h"
+
+#include <fmt/format.h>
+
+#include "Views/Common/VistaInput.h"
+#include "Views/Common/VistaLocalize.h"
+#include "app/Datas.h"
+
+namespace vellgard {
+namespace {
+
+using State = AllianceCastleView::CastleViewState;
+using SubState = AllianceCastleView::CastleSubViewState;
+
+std::optional<AllianceCastleLevelInfo> levelInfoOf(const Shared<CastleLevelInfo>& info) {
+  if (!info) return std::nullopt;
+  return AllianceCastleLevelInfo{.level = info->level, .wallHp = info->wallHp, .attack = info->attack};
+}
+
+const char* nameOf(State state) { return state == State::Build ? "Build" : "Donate"; }
+
+const char* nameOf(SubState subState) {
+  static constexpr const char* kNames[]{"Unqualified", "Unauthorized", "Unsatisfied", "Ready", "MaxLevel"};
+  return kNames[static_cast<int>(subState)];
+}
+
+}  // namespace
+
+VG_DESCRIBE(AllianceCastleView) {
+  VG_FIELDS(buildPopView, donatePopView, activeByState, currentLevelInfo, nextLevelInfo, castleName, castleCoordinate,
+            expLabel, tabTitle, statusLabel, statusReadyLabel, expBar, buildButton, donateButton, requireScrollView,
+            mapTileScrollView, castleIconSprite);
+  VG_MESSAGES(InitCastlePopup, PopCastlePopView, PopDonatePopup, OpenBuildPopup, OpenDonatePopup);
+}
+
+VG_DESCRIBE(AllianceCastleController) {
+  VG_FIELDS(model, view);
+  VG_MESSAGES(RequestBuildCastle, RequestDonateMarble, JumpToMyCastle, JumpToMapView, PushInGameHelp);
+}
+
+VG_DESCRIBE(AllianceCastleMenuPane) { VG_FIELDS(controller); }
+
+// The pane.
+
+void AllianceCastleMenuPane::Init() {
+  Super::Init();
+  InitMenuHeadInfo(Datas::getArString("Alliance.AllianceCastle"));
+  controller->Show();
+}
+
+// The controller.
+
+void AllianceCastleController::Show() {
+  Super::Show();
+  if (view) view->node().setActive(isModelInitOK);
+}
+
+void AllianceCastleController::Init() {
+  if (initialized) return;
+  Super::Init();
+  if (!model) return;
+  model->RegisterOnBuildOK({this, "build", guard([this](const MapTileData& tile) { OnBuildCastleOK(tile); })}, true);
+  model->RegisterOnBuildFailed({this, "buildFailed", guard([this] { OnBuildCastleFailed(); })}, true);
+  model->RegisterOnDonateOK({this, "donate", guard([this] { OnDonateCastleOK(); })}, true);
+  model->RegisterOnDonateFailed({this, "donateFailed", guard([this] { OnDonateCastleFailed(); })}, true);
+  model->RegisterOnInitOK({this, "init", guard([this] { OnModelInitOK(); })}, true);
+  model->Initialize();
+}
+
+void AllianceCastleController::OnModelInitOK() {
+  isModelInitOK = true;
+  if (view) view->node().setActive(true);
+  RefreshView(BuildViewObject(*model));
+}
+
+AllianceCastleViewObject AllianceCastleController::BuildViewObject(const ICastleBriefModel& model) {
+  AllianceCastleViewObject vo;
+  if (const auto castle = model.GetCastleInfoData()) {
+    vo.cityName = castle->cityName;
+    vo.coordX = castle->coordX;
+    vo.coordY = castle->coordY;
+    vo.currentExp = castle->currentExp;
+    vo.levelupExp = castle->levelupExp;
+    vo.currentCastleInfo = levelInfoOf(model.GetCurrentLevelInfo());
+  }
+  vo.qualified = model.IsPlayerQualified();
+  vo.allowToBuild = model.IsBuildAllowed();
+  vo.nextCastleInfo = levelInfoOf(model.GetNextLevelInfo());
+  vo.upgradeRequire = ModelDataToViewObject::BuildRequireViewObject(model.GetUpgradeRequire());
+  vo.mapTiles = ModelDataToViewObject::BuildMapTileViewObjectList(model.GetMapTiles());
+  vo.donateItemId = model.GetDonateItemId();
+  vo.donateItemCount = model.GetDonateItemCount();
+  vo.donateBundleCount = model.GetDonateBundleCount();
+  vo.donateGainHp = model.GetDonateGainHpRatio();
+  return vo;
+}
+
+void AllianceCastleController::RefreshView(const AllianceCastleViewObject& vo) {
+  if (!view) return;
+  viewObject = vo;
+  view->InitWithViewObject(viewObject);
+  view->RefreshDonatePopup();
+}
+
+void AllianceCastleController::RequestBuildCastle() {
+  if (!model || !view || !view->buildPopView) return;
+  const BuildPopView& popup = *view->buildPopView;
+  model->RequestBuildCastle(popup.selectMapTile.tileId, popup.cityName ? popup.cityName->text : std::string());
+}
+
+// Touches are held while a donation is out, so that one tap gives one bundle; the answer lets them go.
+void AllianceCastleController::RequestDonateMarble() {
+  if (!model) return;
+  VistaMediator::EnableVistaInput(false);
+  model->RequestDonateMarble();
+}
+
+void AllianceCastleController::OnBuildCastleOK(const MapTileData& tile) {
+  JumpToMapViewTileCoordinate(tile.coordX, tile.coordY);
+}
+
+void AllianceCastleController::OnDonateCastleOK() {
+  if (const auto castle = model->GetCastleInfoData()) {
+    viewObject.cityName = castle->cityName;
+    viewObject.coordX = castle->coordX;
+    viewObject.coordY = castle->coordY;
+    viewObject.currentExp = castle->currentExp;
+    viewObject.levelupExp = castle->levelupExp;
+  }
+  viewObject.donateItemCount = model->GetDonateItemCount();
+  RefreshView(viewObject);
+  VistaMediator::EnableVistaInput(true);
+  const auto level = model->GetCurrentLevelInfo();
+  if (level && level->level >= model->GetCastleMaxLevel() && view) view->PopDonatePopup();
+}
+
+void AllianceCastleController::OnDonateCastleFailed() {
+  if (view) view->PopDonatePopup();
+  model->RequestCastleInfo();
+  VistaMediator::EnableVistaInput(true);
+}
+
+void AllianceCastleController::JumpToMapViewTileCoordinate(int x, int y) {
+  model->JumpToMapView(x, y);
+  Node* root = &node();
+  while (root->parent()) root = root->parent();
+  if (VistaMenuPane* pane = root->getInTree<VistaMenuPane>()) return pane->HideAndClean();
+  HideAndClean();
+}
+
+void AllianceCastleController::JumpToMyCastle() {
+  if (const auto castle = model->GetCastleInfoData()) JumpToMapViewTileCoordinate(castle->coordX, castle->coordY);
+}
+
+void AllianceCastleController::JumpToMapView() { model->JumpToMapView(); }
+
+void AllianceCastleController::PushInGameHelp() { model->PushInGameHelp(); }
+
+// The view.
+
+std::pair<SubState, State> AllianceCastleView::GetViewState(const AllianceCastleViewObject& vo) {
+  const bool met = vo.upgradeRequire->satisfyAll();
+  if (vo.currentCastleInfo) {
+    if (!met && vo.donateBundleCount >= vo.levelupExp - vo.currentExp) return {SubState::Unsatisfied, State::Donate};
+    return {vo.nextCastleInfo ? SubState::Ready : SubState::MaxLevel, State::Donate};
+  }
+  if (!vo.qualified) return {SubState::Unqualified, State::Build};
+  if (!vo.allowToBuild) return {SubState::Unauthorized, State::Build};
+  return {met ? SubState::Ready : SubState::Unsatisfied, State::Build};
+}
+
+std::string AllianceCastleView::stateName(State state, SubState subState) {
+  return std::string(nameOf(state)) + nameOf(subState);
+}
+
+std::string AllianceCastleView::GetCastleSpriteNameByLevel(int level) {
+  return CASTLE_ICON_SPRITE_NAME + std::to_string((level + 2) / 3);
+}
+
+void AllianceCastleView::InitWithViewObject(const AllianceCastleViewObject& vo) {
+  viewObject = vo;
+  const auto [subState, state] = GetViewState(vo);
+  RefreshViewByState(state, subState);
+  for (const auto& widget : currentLevelInfo) widget->Init(vo.currentCastleInfo);
+  for (const auto& widget : nextLevelInfo) widget->Init(vo.nextCastleInfo);
+  RefreshCastleBasicInfo(vo);
+  RefreshRequireScrollView(vo.upgradeRequire);
+  if (tabTitle) VistaLocalize::TrySetLocalizeMapKey(&tabTitle->node(), nameOf(state));
+  if (castleIconSprite)
+    castleIconSprite->setPicture(GetCastleSpriteNameByLevel(vo.currentCastleInfo ? vo.currentCastleInfo->level : 1));
+}
+
+void AllianceCastleView::RefreshViewByState(State state, SubState subState) {
+  const std::string combined = stateName(state, subState);
+  if (activeByState) activeByState->SetState(combined);
+  const Ref<PaneButton>& button = state == State::Build ? buildButton : donateButton;
+  if (subState != SubState::Unqualified) {
+    if (statusLabel) VistaLocalize::TrySetLocalizeMapKey(&statusLabel->node(), combined);
+    if (button) button->setIsEnabled(subState == SubState::Ready);
+  }
+  if (statusReadyLabel) VistaLocalize::TrySetLocalizeMapKey(&statusReadyLabel->node(), nameOf(state));
+}
+
+void AllianceCastleView::RefreshCastleBasicInfo(const AllianceCastleViewObject& vo) {
+  if (castleName) castleName->text = vo.cityName;
+  if (castleCoordinate)
+    VistaLocalize::TrySetLocalizeParameters(&castleCoordinate->node(),
+                                            {std::to_string(vo.coordX), std::to_string(vo.coordY)});
+  if (expLabel)
+    VistaLocalize::TrySetLocalizeParameters(&expLabel->node(), {VistaMediator::GetFormatedNumber(vo.currentExp),
+                                                                VistaMediator::GetFormatedNumber(vo.levelupExp)});
+  // Without a next level there is nothing to fill: the bar then stands full.
+  if (expBar) expBar->setValue(vo.levelupExp > 0 ? float(vo.currentExp) / float(vo.levelupExp) : 1.f);
+}
+
+void AllianceCastleView::RefreshRequireScrollView(const Shared<UpgradeRequireViewObject>& require) {
+  if (require == cachedUpgradeVO) return;
+  cachedUpgradeVO = require;
+  if (!require || !requireScrollView) return;
+  requireScrollView->Clear();
+  for (const auto& row : require->requireList()) requireScrollView->AddItem(Value::box(row));
+}
+
+}  // namespace vellgard

@@ -1,0 +1,217 @@
+#include "alliance_war/castle/CastleBriefModel.h"
+
+#include "account/InGameHelpSetting.h"
+#include "alliance/Alliance.h"
+#include "alliance/AllianceExtInfo.h"
+#include "alliance_war/AllianceWarController.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/CoHelper.h"
+#include "core/Global.h"
+#include "core/Text.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr double kJumpDelay = 0.3;
+
+int number(const Hash& node, const char* key) { return node.child(key).toInt(); }
+
+engine::Task jumpLater(int x, int y) {
+  co_await engine::seconds(kJumpDelay);
+  MenuMgr::Instance().pop2Menu("MainChrom");
+  if (GameMain::exists()) GameMain::instance().gotoMap(x, y);
+}
+
+}  // namespace
+
+VG_DESCRIBE(CastleBriefModel) {}
+VG_DESCRIBE(CastleBriefModelGame) {}
+VG_DESCRIBE(CastleBriefModelEditor) {
+  VG_FIELDS(isQualified, isAllowed, hasCastleInfo, currentExp, levelExp, level, mapTileCount, marbleCount);
+}
+
+void CastleBriefModelGame::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  RequestCastleInfo();
+}
+
+void CastleBriefModelGame::RequestCastleInfo() {
+  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "castleInfo"}},
+                  guard([this](const Hash& answer) { RequestInitOK(answer); }));
+}
+
+void CastleBriefModelGame::Reset() {
+  maxLevel = 0;
+  qualified = allowed = false;
+  currentLevelInfo = nextLevelInfo = {};
+  castleInfoData = {};
+  mapTileData.reset();
+  requirementList.reset();
+  donateBundleCount = 0;
+}
+
+void CastleBriefModelGame::RequestInitOK(const Hash& answer) {
+  if (!_Global::GetBoolean(answer.child("ok"))) return OnInitFailed();
+  const Hash data = answer.child("data");
+  if (!data) return;
+  Reset();
+  maxLevel = number(data, "maxLevel");
+  gainHpRatio = number(data, "marble2pep");
+  const Hash current = data.child("currentInfo");
+  if (current && current.size() > 0) {
+    ParseCastleInfoData(data);
+    currentLevelInfo = ParseLevelInfo(current);
+    donateBundleCount = static_cast<float>(number(current, "expBundle"));
+  } else {
+    qualified = CheckQualified();
+    allowed = CheckBuildAllowed();
+    if (qualified && allowed) ParseMapTile();
+  }
+  nextLevelInfo = {};
+  const Hash next = data.child("nextLevelInfo");
+  if ((!currentLevelInfo || currentLevelInfo->level < maxLevel) && next && next.size() > 0) {
+    nextLevelInfo = ParseLevelInfo(next);
+    nextLevelInfo->level = currentLevelInfo ? currentLevelInfo->level + 1 : 1;
+    ParseUpgradeRequirement(data);
+  }
+  OnInitOK();
+}
+
+void CastleBriefModelGame::ParseCastleInfoData(const Hash& data) {
+  if (!castleInfoData) castleInfoData = makeShared<CastleInfoData>();
+  const Hash current = data.child("currentInfo");
+  castleInfoData->cityName = current.child("name").toText();
+  castleInfoData->coordX = number(current, "xcoord");
+  castleInfoData->coordY = number(current, "ycoord");
+  castleInfoData->tileId = number(current, "tileId");
+  if (const Hash next = data.child("nextLevelInfo"); next && next.size() > 0) {
+    castleInfoData->currentExp = number(current, "curExp");
+    castleInfoData->levelupExp = number(next, "reqExp");
+  }
+}
+
+Shared<CastleLevelInfo> CastleBriefModelGame::ParseLevelInfo(const Hash& level) {
+  return makeShared<CastleLevelInfo>(CastleLevelInfo{
+      .level = number(level, "level"), .wallHp = number(level, "hp"), .attack = number(level, "attack")});
+}
+
+bool CastleBriefModelGame::CheckQualified() const {
+  const auto& alliance = Alliance::getInstance().myAlliance();
+  return alliance && alliance->isChairman();
+}
+
+bool CastleBriefModelGame::CheckBuildAllowed() const {
+  const AllianceWarController& war = AllianceWarController::Instance();
+  return war.IsAllianceWarSwitchOn() && !war.IsAllianceWarOpen();
+}
+
+void CastleBriefModelGame::ParseMapTile() {
+  mapTileData.emplace();
+  const Hash seed = GameMain::getSeed();
+  const Hash cities = seed.child("cities");
+  for (int i = 0; i < cities.size(); ++i) {
+    const Hash city = cities.child("a" + std::to_string(i));
+    if (!city) continue;
+    const Hash wilds = seed.at("wilderness").child("city" + city.child("a0").toText());
+    if (!wilds) continue;
+    for (const Hash& wild : wilds.values()) {
+      const int type = number(wild, "tileType");
+      if (!IsBuildableTile(type)) continue;
+      mapTileData->push_back({.tileType = type,
+                              .level = number(wild, "tileLevel"),
+                              .coordX = number(wild, "xCoord"),
+                              .coordY = number(wild, "yCoord"),
+                              .tileId = number(wild, "tileId")});
+    }
+  }
+}
+
+std::optional<RequirementData> CastleBriefModelGame::BuildSplitRequirement(RequireCategory category,
+                                                                           const std::string& current,
+                                                                           const std::string& required) {
+  if (current.empty() || required.empty()) return std::nullopt;
+  const auto split = [](const std::string& text) { return Text::split(text, '_'); };
+  const auto have = split(current), want = split(required);
+  if (have.size() != 2 || want.size() != 2) return std::nullopt;
+  return RequirementData(category, Global::INT32(want[0]), Global::INT32(have[1]), Global::INT32(want[1]));
+}
+
+void CastleBriefModelGame::ParseUpgradeRequirement(const Hash& data) {
+  requirementList.emplace();
+  const Hash next = data.child("nextLevelInfo");
+  if (!next) return;
+  if (next.has("reqAlliLevel"))
+    requirementList->emplace_back(RequireCategory::AllianceLevel, 0, number(data, "curAlliLevel"),
+                                  number(next, "reqAlliLevel"));
+  if (next.has("reqBuff"))
+    if (auto buff = BuildSplitRequirement(RequireCategory::AllianceBuff, data.child("curBuff").toText(),
+                                          next.child("reqBuff").toText()))
+      requirementList->push_back(*buff);
+  const Hash current = data.child("currentInfo");
+  if ((!current || current.size() == 0) && data.has("buildCostAP"))
+    requirementList->emplace_back(RequireCategory::AlliancePoint, 0,
+                                  static_cast<int>(AllianceExtInfo::instance().ExpendPoint),
+                                  number(data, "buildCostAP"));
+}
+
+void CastleBriefModelGame::failed(const std::string& code, void (CastleBriefModel::*report)() const) {
+  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+  (this->*report)();
+}
+
+void CastleBriefModelGame::RequestBuildCastle(int tileId, const std::string& castleName) {
+  const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
+  LoomNet::reqWWW(
+      "buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}}, guard([this](const Hash& answer) {
+        OnBuildOK({.coordX = number(answer, "xCoord"), .coordY = number(answer, "yCoord")});
+      }),
+      guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnBuildFailed); }));
+}
+
+void CastleBriefModelGame::RequestDonateMarble() {
+  LoomNet::reqWWW(
+      "allianceCastle.php", {{"_ac", "upgrade"}}, guard([this](const Hash& answer) { OnDonateReqOK(answer); }),
+      guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnDonateFailed); }));
+}
+
+void CastleBriefModelGame::OnDonateReqOK(const Hash& answer) {
+  const Hash data = answer.child("data");
+  if (!data) return;
+  const int used = number(data, "itemUse");
+  if (used > 0) MyItems::instance().subtractItem(GetDonateItemId(), used);
+  if (data.child("isLevelUp").toBool()) {
+    currentLevelInfo = nextLevelInfo;
+    RequestCastleInfo();
+  } else if (castleInfoData) {
+    castleInfoData->currentExp = number(data, "curlvep");
+  }
+  OnDonateOK();
+  const std::int64_t points = std::int64_t(used) * gainHpRatio;
+  AllianceExtInfo::instance().MyExpendPoint += points;
+  MenuMgr::Instance().PushMessage(Datas::getArString("AlliCastle.DonateToaster", {used, points}));
+}
+
+void CastleBriefModelGame::JumpToMapView(int x, int y) { CoHelper::Instance().StartCo(jumpLater(x, y)); }
+
+void CastleBriefModelGame::JumpToMapView() {
+  if (!GameMain::exists()) return;
+  GameMain& game = GameMain::instance();
+  const engine::Vec2 here = game.getCurCityCoor(game.getCurCityId());
+  JumpToMapView(static_cast<int>(here.x), static_cast<int>(here.y));
+}
+
+int CastleBriefModelGame::GetDonateItemCount() const {
+  return static_cast<int>(MyItems::instance().countForItem(GetDonateItemId()));
+}
+
+void CastleBriefModelGame::PushInGameHelp() {
+  openInGameHelp("other", "castle", Datas::getArString("Alliance.AllianceCastle"));
+}
+
+}  // namespace vellgard

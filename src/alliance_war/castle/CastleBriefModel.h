@@ -1,0 +1,179 @@
+// What the alliance castle pane knows of the castle, and how it builds, raises and finds it. The game's model asks
+// the server; the canned one answers with sample data so that the pane can be laid out without one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alliance_war/AllianceWarUIEvtManager.h"
+#include "alliance_war/castle/WarViewObjects.h"
+#include "core/HashObject.h"
+#include "engine/runtime/Component.h"
+
+namespace vellgard {
+
+struct CastleInfoData {
+  std::string cityName;
+  int coordX = 0, coordY = 0, tileId = 0;
+  /// Towards the next level, and what the next level needs; 0 at the highest.
+  int currentExp = 0, levelupExp = 0;
+};
+
+struct CastleLevelInfo {
+  int level = 0, wallHp = 0, attack = 0;
+};
+
+class ICastleBriefModel {
+ public:
+  virtual ~ICastleBriefModel() = default;
+  virtual void Initialize() = 0;
+  virtual bool IsBuildAllowed() const = 0;
+  virtual bool IsPlayerQualified() const = 0;
+  virtual Shared<CastleInfoData> GetCastleInfoData() const = 0;
+  virtual Shared<CastleLevelInfo> GetCurrentLevelInfo() const = 0;
+  virtual Shared<CastleLevelInfo> GetNextLevelInfo() const = 0;
+  /// Null when there is nothing to meet.
+  virtual const std::vector<RequirementData>* GetUpgradeRequire() const = 0;
+  virtual const std::vector<MapTileData>* GetMapTiles() const = 0;
+  virtual void RequestCastleInfo() = 0;
+  virtual void RequestBuildCastle(int tileId, const std::string& castleName) = 0;
+  virtual void RequestDonateMarble() = 0;
+  virtual void JumpToMapView(int x, int y) = 0;
+  virtual void JumpToMapView() = 0;
+  virtual int GetCastleMaxLevel() const = 0;
+  virtual int GetDonateBundleCount() const = 0;
+  virtual int GetDonateItemId() const = 0;
+  virtual int GetDonateItemCount() const = 0;
+  virtual void PushInGameHelp() = 0;
+  virtual int GetDonateGainHpRatio() const = 0;
+};
+
+class CastleBriefModel : public engine::Component, public ICastleBriefModel {
+  VG_CLASS(CastleBriefModel, engine::Component)
+
+ public:
+  static constexpr int MARBLE_ITEM_ID = 4081;
+  using Callback = WarEvent<>;
+  using TileCallback = WarEvent<const MapTileData&>;
+
+  void Initialize() override { initialized = true; }
+  bool IsPlayerQualified() const override { return qualified; }
+  bool IsBuildAllowed() const override { return allowed; }
+  Shared<CastleInfoData> GetCastleInfoData() const override { return castleInfoData; }
+  Shared<CastleLevelInfo> GetCurrentLevelInfo() const override { return currentLevelInfo; }
+  Shared<CastleLevelInfo> GetNextLevelInfo() const override { return nextLevelInfo; }
+  int GetCastleMaxLevel() const override { return maxLevel; }
+  int GetDonateGainHpRatio() const override { return gainHpRatio; }
+  int GetDonateItemId() const override { return MARBLE_ITEM_ID; }
+
+  void RegisterOnInitOK(Callback::Handler callback, bool add) { enrol(onInitOK, std::move(callback), add); }
+  void RegisterOnInitFailed(Callback::Handler callback, bool add) { enrol(onInitFailed, std::move(callback), add); }
+  void RegisterOnBuildOK(TileCallback::Handler callback, bool add) { enrol(onBuildOK, std::move(callback), add); }
+  void RegisterOnBuildFailed(Callback::Handler callback, bool add) { enrol(onBuildFailed, std::move(callback), add); }
+  void RegisterOnDonateOK(Callback::Handler callback, bool add) { enrol(onDonateOK, std::move(callback), add); }
+  void RegisterOnDonateFailed(Callback::Handler callback, bool add) { enrol(onDonateFailed, std::move(callback), add); }
+
+ public:
+  void OnInitOK() const { onInitOK.raise(); }
+  void OnInitFailed() const { onInitFailed.raise(); }
+  void OnBuildOK(const MapTileData& tile) const { onBuildOK.raise(tile); }
+  void OnBuildFailed() const { onBuildFailed.raise(); }
+  void OnDonateOK() const { onDonateOK.raise(); }
+  void OnDonateFailed() const { onDonateFailed.raise(); }
+
+ protected:
+  template <class Event>
+  static void enrol(Event& event, typename Event::Handler handler, bool add) {
+    add ? event.add(std::move(handler)) : event.remove(handler);
+  }
+  int maxLevel = 0;
+  /// Points that each donated piece gives.
+  int gainHpRatio = 0;
+  bool qualified = false, allowed = false;
+  Shared<CastleInfoData> castleInfoData;
+  Shared<CastleLevelInfo> currentLevelInfo, nextLevelInfo;
+  bool initialized = false;
+
+ private:
+  Callback onInitOK, onInitFailed, onBuildFailed, onDonateOK, onDonateFailed;
+  TileCallback onBuildOK;
+};
+
+class CastleBriefModelGame : public CastleBriefModel {
+  VG_CLASS(CastleBriefModelGame, CastleBriefModel)
+
+ public:
+  void Initialize() override;
+  const std::vector<RequirementData>* GetUpgradeRequire() const override {
+    return requirementList ? &*requirementList : nullptr;
+  }
+  const std::vector<MapTileData>* GetMapTiles() const override { return mapTileData ? &*mapTileData : nullptr; }
+  void RequestCastleInfo() override;
+  void RequestBuildCastle(int tileId, const std::string& castleName) override;
+  void RequestDonateMarble() override;
+  void JumpToMapView(int x, int y) override;
+  void JumpToMapView() override;
+  int GetDonateBundleCount() const override { return static_cast<int>(donateBundleCount); }
+  int GetDonateItemCount() const override;
+  void PushInGameHelp() override;
+
+  /// What the castle's answer says, read into the model; also for tests.
+  void RequestInitOK(const Hash& answer);
+  void OnDonateReqOK(const Hash& answer);
+  static std::optional<RequirementData> BuildSplitRequirement(RequireCategory category, const std::string& current,
+                                                              const std::string& required);
+  static bool IsBuildableTile(int tileType) { return tileType >= 10 && tileType <= 40; }
+
+ private:
+  void Reset();
+  void ParseCastleInfoData(const Hash& data);
+  static Shared<CastleLevelInfo> ParseLevelInfo(const Hash& level);
+  bool CheckQualified() const;
+  bool CheckBuildAllowed() const;
+  void ParseMapTile();
+  void ParseUpgradeRequirement(const Hash& data);
+  void failed(const std::string& code, void (CastleBriefModel::*report)() const);
+
+  std::optional<std::vector<MapTileData>> mapTileData;
+  std::optional<std::vector<RequirementData>> requirementList;
+  float donateBundleCount = 0;
+};
+
+/// Sample answers, set on the template, for laying the pane out.
+class CastleBriefModelEditor : public CastleBriefModel {
+  VG_CLASS(CastleBriefModelEditor, CastleBriefModel)
+
+ public:
+  static constexpr int kLevels = 5, kBundle = 10;
+
+  bool isQualified = true, isAllowed = true, hasCastleInfo = false;
+  int currentExp = 0;
+  std::vector<int> levelExp{100, 300, 700, 1500, 3000};
+  int level = 1, mapTileCount = 3, marbleCount = 100;
+
+  void Initialize() override { OnInitOK(); }
+  bool IsPlayerQualified() const override { return isQualified; }
+  bool IsBuildAllowed() const override { return isAllowed; }
+  Shared<CastleInfoData> GetCastleInfoData() const override;
+  Shared<CastleLevelInfo> GetCurrentLevelInfo() const override;
+  Shared<CastleLevelInfo> GetNextLevelInfo() const override;
+  const std::vector<RequirementData>* GetUpgradeRequire() const override;
+  const std::vector<MapTileData>* GetMapTiles() const override;
+  void RequestCastleInfo() override {}
+  void RequestBuildCastle(int, const std::string&) override { OnBuildFailed(); }
+  void RequestDonateMarble() override;
+  void JumpToMapView(int, int) override {}
+  void JumpToMapView() override {}
+  int GetCastleMaxLevel() const override { return kLevels; }
+  int GetDonateBundleCount() const override { return kBundle; }
+  int GetDonateItemCount() const override { return marbleCount; }
+  void PushInGameHelp() override {}
+
+ private:
+  int expOfNextLevel() const { return level >= 1 && level <= int(levelExp.size()) ? levelExp[level - 1] : 0; }
+  mutable std::vector<RequirementData> cannedRequirements;
+  mutable std::vector<MapTileData> cannedTiles;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,168 @@
+// The rows and pop-ups of the castle pane: the needs of a level, the levels, the wilds to build on with the page
+// for the castle's name, and the donation of marble.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Views/Common/VistaInput.h"
+#include "Views/Common/VistaLocalize.h"
+#include "account/LocaleHelper.h"
+#include "alliance_war/castle/AllianceCastlePane.h"
+#include "app/Datas.h"
+#include "core/Global.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(UpgradeRequirementWidget) { VG_FIELDS(typeName, require, current, satisfy, notSatisfy); }
+VG_DESCRIBE(AllianceCastleLevelInfoWidget) { VG_FIELDS(level, attack, wallHp); }
+VG_DESCRIBE(MapTileListItem) {
+  VG_FIELDS(typeIcon, description);
+  VG_MESSAGES(OnClick);
+}
+VG_DESCRIBE(BuildPopView) {
+  VG_FIELDS(cityName, tileSelect, buildPage, noTileWidget, charLimit);
+  VG_MESSAGES(PushBuildPage, PopBuildPage, OnClose);
+}
+VG_DESCRIBE(DonatePopView) {
+  VG_FIELDS(itemNameLabel, itemDescLabel, itemCountLabel, buttonTextLabel, gainHpStringKey, donateButton, iconSprite,
+            itemOwnedColorInsufficient);
+}
+
+void UpgradeRequirementWidget::OnDataChanged() {
+  const auto* row = itemData().find<std::shared_ptr<IUpgradeRequire>>();
+  if (!row || !*row) return;
+  typeName->text = (*row)->GetTypeName();
+  require->text = (*row)->GetRequireValue();
+  current->text = (*row)->GetCurrentValue();
+  satisfy->node().setActive((*row)->IsSatisfy());
+  notSatisfy->node().setActive(!(*row)->IsSatisfy());
+}
+
+void AllianceCastleLevelInfoWidget::Init(const std::optional<AllianceCastleLevelInfo>& info) {
+  if (!info) return;
+  level->text = std::to_string(info->level);
+  VistaLocalize::TrySetContentSuffix(&attack->node(), Global::NumFormat(info->attack));
+  VistaLocalize::TrySetContentSuffix(&wallHp->node(), Global::NumFormat(info->wallHp));
+}
+
+// The wilds.
+
+std::string MapTileListItem::getTexture(int type, int level) {
+  const int group = std::min((level - 1) / 3 + 1, 3);
+  return fmt::format(fmt::runtime(TILE_NAME), type, std::max(group, 1));
+}
+
+std::string MapTileListItem::getDescription(const MapTileViewObject& tile) {
+  return fmt::format(fmt::runtime(TILE_DESC), tile.tileTypeName, tile.level, tile.coordX, tile.coordY);
+}
+
+void MapTileListItem::OnDataChanged() {
+  const auto* tile = itemData().find<MapTileViewObject>();
+  if (!tile) return;
+  if (typeIcon) typeIcon->setPicture(getTexture(tile->tileType, tile->level));
+  if (description) description->text = getDescription(*tile);
+}
+
+void MapTileListItem::OnClick() {
+  if (!onClicked) return;
+  const auto* tile = itemData().find<MapTileViewObject>();
+  onClicked(tile ? *tile : MapTileViewObject{});
+}
+
+void AllianceCastleView::InitCastlePopup() {
+  if (!mapTileScrollView) return;
+  mapTileScrollView->Clear();
+  for (const MapTileViewObject& tile : viewObject.mapTiles)
+    if (auto* row = mapTileScrollView->AddItem(Value::box(tile)).get<MapTileListItem>())
+      row->onClicked = guard([this](const MapTileViewObject& picked) { OnMapTileClick(picked); });
+  if (buildPopView) buildPopView->SetHasMapTiles(!viewObject.mapTiles.empty());
+}
+
+void AllianceCastleView::OpenBuildPopup() {
+  if (!buildPopView) return;
+  buildPopView->Show();
+  InitCastlePopup();
+}
+
+void AllianceCastleView::OpenDonatePopup() {
+  if (!donatePopView) return;
+  donatePopView->Show();
+  RefreshDonatePopup();
+}
+
+void AllianceCastleView::OnMapTileClick(const MapTileViewObject& tile) {
+  if (!buildPopView) return;
+  buildPopView->selectMapTile = tile;
+  buildPopView->PushBuildPage();
+}
+
+void AllianceCastleView::RefreshDonatePopup() {
+  if (donatePopView) donatePopView->Init(viewObject);
+}
+
+void AllianceCastleView::PopDonatePopup() {
+  if (donatePopView) donatePopView->Hide();
+}
+
+// The build pop-up.
+
+void BuildPopView::Init() {
+  Super::Init();
+  hookClose();
+}
+
+void BuildPopView::hookClose() {
+  RegistHideEndEvt(guard([this](VistaPaneBase&) {
+    OnClose();
+    hookClose();
+  }));
+}
+
+void BuildPopView::Start() {
+  if (charLimit)
+    VistaLocalize::TrySetContentSuffix(&charLimit->node(), std::to_string(LocaleHelper::GetMaxNameLimit()));
+}
+
+void BuildPopView::SetHasMapTiles(bool has) {
+  if (tileSelect) tileSelect->node().setActive(has);
+  if (noTileWidget) noTileWidget->node().setActive(!has);
+}
+
+void BuildPopView::PushBuildPage() {
+  tileSelect->MoveOut();
+  buildPage->node().setActive(true);
+  buildPage->MoveIn();
+}
+
+void BuildPopView::PopBuildPage() {
+  tileSelect->node().setActive(true);
+  tileSelect->MoveIn();
+  buildPage->MoveOut();
+}
+
+void BuildPopView::OnClose() {
+  tileSelect->ResetPosition();
+  buildPage->ResetPosition();
+  tileSelect->node().setActive(true);
+  buildPage->node().setActive(false);
+}
+
+// The donate pop-up.
+
+void DonatePopView::Init(const AllianceCastleViewObject& vo) {
+  VistaPaneBase::Init();
+  const std::string id = std::to_string(vo.donateItemId);
+  std::string count = std::to_string(vo.donateItemCount);
+  const bool enough = vo.donateItemCount >= vo.donateBundleCount;
+  if (!enough) count = fmt::format(fmt::runtime(COLOR_TEMPLETE), Global::ColorToHex(itemOwnedColorInsufficient), count);
+  if (donateButton) donateButton->setIsEnabled(enough);
+  VistaLocalize::TrySetLocalizeSuffix(&itemNameLabel->node(), id);
+  VistaLocalize::TrySetLocalizeSuffix(&itemDescLabel->node(), id);
+  VistaLocalize::TrySetContentSuffix(&itemDescLabel->node(),
+                                     "\n" + Datas::getArString(gainHpStringKey, {std::to_string(vo.donateGainHp)}));
+  VistaLocalize::TrySetContentSuffix(&itemCountLabel->node(), count);
+  VistaLocalize::TrySetLocalizeParameters(&buttonTextLabel->node(), {std::to_string(vo.donateBundleCount)});
+  if (iconSprite) iconSprite->setPicture("i" + id);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,75 @@
+#include "alliance_war/panes/AllianceWarPaneBase.h"
+
+#include "Views/Common/VistaInput.h"
+#include "alliance_war/AllianceWarController.h"
+#include "app/GameMain.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(AllianceWarPaneBase) {}
+VG_DESCRIBE(AllianceWarInfoPane) { VG_FIELDS(topTapController, baseStatusBtn, baseStatusPane); }
+
+AllianceWarUIEvtManager& AllianceWarPaneBase::events() { return AllianceWarController::Instance().UIEvtManager(); }
+
+bool AllianceWarPaneBase::RegisterUIHandler() { return !std::exchange(IsEvtRegisted, true); }
+
+bool AllianceWarPaneBase::UnRegisterUIHandler() {
+  UnSetInitNetReqFunc();
+  return std::exchange(IsEvtRegisted, false);
+}
+
+void AllianceWarPaneBase::InitNetRequestEnd() {
+  nextInitNetReqTime = GameMain::unixtime() + kRequestPause;
+  VistaPaneBase::Show();
+}
+
+void AllianceWarPaneBase::Show() {
+  RegisterUIHandler();
+  if (mInitNetRequestDelegate && nextInitNetReqTime < GameMain::unixtime()) return mInitNetRequestDelegate();
+  VistaPaneBase::Show();
+}
+
+void AllianceWarPaneBase::Hide() {
+  UnRegisterUIHandler();
+  VistaPaneBase::Hide();
+}
+
+void AllianceWarPaneBase::HideAndClean() {
+  UnRegisterUIHandler();
+  VistaPaneBase::HideAndClean();
+}
+
+void AllianceWarPaneBase::HideImmediately() {
+  UnRegisterUIHandler();
+  VistaPaneBase::HideImmediately();
+}
+
+void AllianceWarPaneBase::CleanImmediately() {
+  UnRegisterUIHandler();
+  VistaPaneBase::CleanImmediately();
+}
+
+void AllianceWarInfoPane::Init() {
+  InitTab();
+  VistaMenuPane::Init();
+}
+
+void AllianceWarInfoPane::InitTab() { topTapController->AddTabPair(baseStatusBtn.get(), baseStatusPane.get()); }
+
+void AllianceWarInfoPane::Show() {
+  VistaPaneBase::Show();
+  InitMenuHeadInfo(VistaMediator::GetLocalizedString("Alliance War"));
+  topTapController->ShowTab(*baseStatusBtn);
+}
+
+void AllianceWarInfoPane::Hide() {
+  baseStatusPane->Hide();
+  VistaPaneBase::Hide();
+}
+
+void AllianceWarInfoPane::CleanImmediately() {
+  baseStatusPane->CleanImmediately();
+  VistaMenuPane::CleanImmediately();
+}
+
+}  // namespace vellgard

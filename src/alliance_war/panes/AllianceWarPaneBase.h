@@ -1,0 +1,59 @@
+// The panes of the alliance war screen: each hears the war's events exactly while it is shown or waits for the
+// answer that will show it, and asks the server for its content at most once every ten seconds.
+#pragma once
+
+#include <functional>
+
+#include "Views/Common/TabViewController.h"
+#include "Views/Common/VistaMenuPane.h"
+#include "alliance_war/AllianceWarUIEvtManager.h"
+
+namespace vellgard {
+
+using namespace Views::Common;
+
+class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager::IObserver {
+  VG_CLASS(AllianceWarPaneBase, VistaPaneBase)
+
+ public:
+  static constexpr std::int64_t kRequestPause = 10;
+
+  bool IsEvtRegisted = false;
+
+  void Show() override;
+  void Hide() override;
+  void HideAndClean() override;
+  void HideImmediately() override;
+  void CleanImmediately() override;
+  bool RegisterUIHandler() override;
+  bool UnRegisterUIHandler() override;
+  virtual void SetInitNetReqFunc(std::function<void()> request) { mInitNetRequestDelegate = std::move(request); }
+  virtual void UnSetInitNetReqFunc() { mInitNetRequestDelegate = {}; }
+  /// The answer has come: it shows the pane, and the next request waits ten seconds.
+  virtual void InitNetRequestEnd();
+
+ protected:
+  static AllianceWarUIEvtManager& events();
+
+  std::int64_t nextInitNetReqTime = 0;
+  std::function<void()> mInitNetRequestDelegate;
+};
+
+/// The alliance war screen, with the state of the alliance's castle on its first tab.
+class AllianceWarInfoPane : public VistaMenuPane {
+  VG_CLASS(AllianceWarInfoPane, VistaMenuPane)
+
+ public:
+  void Init() override;
+  void InitTab();
+  void Show() override;
+  void Hide() override;
+  void CleanImmediately() override;
+
+ private:
+  Ref<TabViewController> topTapController;
+  Ref<TabViewBtnCtrl> baseStatusBtn;
+  Ref<AllianceWarPaneBase> baseStatusPane;
+};
+
+}  // namespace vellgard

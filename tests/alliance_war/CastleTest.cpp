@@ -1,0 +1,85 @@
+// The castle pane's rules: the needs of a level, the state that the pane shows, and the wilds it offers.
+#include <gtest/gtest.h>
+
+#include "alliance_war/castle/AllianceCastlePane.h"
+#include "alliance_war/castle/CastleBriefModel.h"
+
+namespace vellgard {
+namespace {
+
+using State = AllianceCastleView::CastleViewState;
+using SubState = AllianceCastleView::CastleSubViewState;
+
+TEST(CastleRequirementTest, ABuffNeedIsReadFromItsTwoParts) {
+  const auto need = CastleBriefModelGame::BuildSplitRequirement(RequireCategory::AllianceBuff, "3_2", "7_5");
+  ASSERT_TRUE(need);
+  EXPECT_EQ(need->typeId, 7);
+  EXPECT_EQ(need->requiredValue, 5);
+  EXPECT_EQ(need->currentValue, 2);
+  for (const auto& [current, required] : {std::pair{"", "7_5"}, {"3_2", ""}, {"3", "7_5"}, {"3_2", "7_5_1"}})
+    EXPECT_FALSE(CastleBriefModelGame::BuildSplitRequirement(RequireCategory::AllianceBuff, current, required))
+        << current << " / " << required;
+}
+
+TEST(CastleRequirementTest, OneUnmetNeedKeepsTheLevelUnmet) {
+  const std::vector<RequirementData> rows{{RequireCategory::AllianceLevel, 0, 3, 2},
+                                          {RequireCategory::AlliancePoint, 0, 10, 20},
+                                          {RequireCategory::AllianceLevel, 0, 5, 5}};
+  const auto view = ModelDataToViewObject::BuildRequireViewObject(&rows);
+  EXPECT_EQ(view->requireList().size(), 3u);
+  EXPECT_FALSE(view->satisfyAll());
+  EXPECT_TRUE(view->requireList()[2]->IsSatisfy()) << "what there is may equal what is asked";
+  view->Reset();
+  EXPECT_TRUE(view->satisfyAll());
+  EXPECT_TRUE(ModelDataToViewObject::BuildRequireViewObject(nullptr)->satisfyAll());
+  EXPECT_EQ(UpgradeRequireFactory::GetRequireFormater(RequireCategory::AllianceBuff),
+            UpgradeRequireFactory::GetRequireFormater(RequireCategory::AllianceBuff));
+  EXPECT_EQ(
+      UpgradeRequireFactory::CreateUpgradeRequire(RequireCategory::AlliancePoint, 0, 9'999'999, 1)->GetCurrentValue(),
+      "9,999,999");
+}
+
+AllianceCastleViewObject castle(int exp, int needed, int bundle, bool met, bool next = true) {
+  AllianceCastleViewObject vo;
+  vo.currentCastleInfo = AllianceCastleLevelInfo{.level = 1};
+  if (next) vo.nextCastleInfo = AllianceCastleLevelInfo{.level = 2};
+  vo.currentExp = exp;
+  vo.levelupExp = needed;
+  vo.donateBundleCount = bundle;
+  if (!met)
+    vo.upgradeRequire->AddRequire(UpgradeRequireFactory::CreateUpgradeRequire(RequireCategory::AllianceLevel, 0, 1, 2));
+  return vo;
+}
+
+TEST(CastleViewStateTest, TheLastBundleOfALevelNeedsItsRequirements) {
+  EXPECT_EQ(AllianceCastleView::GetViewState(castle(900, 1000, 100, false)),
+            std::pair(SubState::Unsatisfied, State::Donate));
+  EXPECT_EQ(AllianceCastleView::GetViewState(castle(900, 1000, 99, false)), std::pair(SubState::Ready, State::Donate));
+  EXPECT_EQ(AllianceCastleView::GetViewState(castle(0, 0, 10, true, false)),
+            std::pair(SubState::MaxLevel, State::Donate));
+
+  AllianceCastleViewObject none;
+  EXPECT_EQ(AllianceCastleView::GetViewState(none), std::pair(SubState::Unqualified, State::Build));
+  none.qualified = true;
+  EXPECT_EQ(AllianceCastleView::GetViewState(none), std::pair(SubState::Unauthorized, State::Build));
+  none.allowToBuild = true;
+  EXPECT_EQ(AllianceCastleView::GetViewState(none), std::pair(SubState::Ready, State::Build));
+  EXPECT_EQ(AllianceCastleView::stateName(State::Donate, SubState::MaxLevel), "DonateMaxLevel");
+}
+
+TEST(CastleViewStateTest, PicturesFollowTheLevelInThrees) {
+  EXPECT_EQ(AllianceCastleView::GetCastleSpriteNameByLevel(1), "allianceCastle1");
+  EXPECT_EQ(AllianceCastleView::GetCastleSpriteNameByLevel(4), "allianceCastle2");
+  EXPECT_EQ(AllianceCastleView::GetCastleSpriteNameByLevel(10), "allianceCastle4");
+  EXPECT_EQ(MapTileListItem::getTexture(20, 5), "w_20_2_1");
+  EXPECT_EQ(MapTileListItem::getTexture(20, 9), "w_20_3_1");
+  EXPECT_EQ(MapTileListItem::getTexture(20, 12), "w_20_3_1");
+  EXPECT_EQ(MapTileListItem::getTexture(10, 0), "w_10_1_1");
+  EXPECT_EQ(MapTileListItem::getDescription({.tileTypeName = "Woods", .level = 5, .coordX = 120, .coordY = 45}),
+            "Woods Lv.5  (120,45)");
+  for (const int type : {10, 11, 20, 30, 40}) EXPECT_TRUE(CastleBriefModelGame::IsBuildableTile(type)) << type;
+  for (const int type : {0, 50, 51, 70}) EXPECT_FALSE(CastleBriefModelGame::IsBuildableTile(type)) << type;
+}
+
+}  // namespace
+}  // namespace vellgard
