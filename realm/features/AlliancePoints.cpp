@@ -199,11 +199,10 @@ Json pointRecord(Player& player) {
           {"mbpay_ap", integer(purchases, "mbpay_ap")},
           {"ownpay_ap", integer(purchases, "ownpay_ap")},
           {"paymentPoint", integer(purchases, "paymentPoint")},
-          // Donations open their switches once their screens play.
           {"isAPEnable", true},
           {"isRankEnable", false},
-          {"isDonateEnable", false},
-          {"isDonateItemEnable", false},
+          {"isDonateEnable", true},
+          {"isDonateItemEnable", true},
           {"isGetMoreAPEnable", true},
           {"dr", donationRules(player, level)},
           {"di", di},
@@ -242,9 +241,65 @@ Json claimPayment(Call& call) {
   return {{"data", pointRecord(player)}};
 }
 
+/// The answer of a donation: the point record, and whether the alliance rose a level with it.
+Json donated(Player& player, Amount points) {
+  const bool rose = earn(player, points);
+  Json data = pointRecord(player);
+  data["isLvUp"] = rose;
+  return {{"data", data}};
+}
+
+/// Resources and gems from one of the player's cities. The points are the realm's: the client's "ap" is not read.
+Json donateResources(Call& call) {
+  Player& player = call.player();
+  memberOf(player);
+  const City city = call.city();
+  Goods goods;
+  Amount points = 0;
+  for (const auto& [field, resource] : {std::pair{"gold", Gold}, std::pair{"r1", Food}, std::pair{"r2", Lumber},
+                                        std::pair{"r3", Stone}, std::pair{"r4", Iron}}) {
+    goods[resource] = call.form.amountOr(field, 0);
+    require(goods[resource] >= 0, "a donation is no debt", Refusal::Malformed);
+    points = checkedSum(points, donate(player, field, goods[resource]));
+  }
+  const Amount gems = call.form.amountOr("gems", 0);
+  require(gems >= 0, "a donation is no debt", Refusal::Malformed);
+  points = checkedSum(points, donate(player, "gems", gems));
+  require(points >= 1, "that is not worth a point");
+  city.spend(goods);
+  player.spendGems(gems);
+  return donated(player, points);
+}
+
+/// Bundles of one item: "ei3" names it and the count as JSON texts of numbers.
+Json donateItems(Call& call) {
+  Player& player = call.player();
+  memberOf(player);
+  call.city();
+  const Json entry = Json::parse(call.form.text("ei3"), nullptr, false);
+  require(entry.is_object() && entry.contains("itemId") && entry.contains("cnt"), "no item to donate",
+          Refusal::Malformed);
+  const auto numberOf = [&](const char* key) {
+    const Json& value = entry[key];
+    const std::string digits = value.is_string() ? value.get<std::string>() : value.dump();
+    require(!digits.empty() && digits.size() <= 12 && digits.find_first_not_of("0123456789") == std::string::npos,
+            "an item count is a whole number", Refusal::Malformed);
+    return static_cast<Amount>(std::stoll(digits));
+  };
+  const Amount itemId = numberOf("itemId"), count = numberOf("cnt");
+  require(std::ranges::find(kDonatedItems, itemId) != kDonatedItems.end(), "that item cannot be donated",
+          Refusal::Malformed);
+  require(count >= 1, "nothing to donate", Refusal::Malformed);
+  const Amount points = donate(player, keyOf("i", itemId), count);
+  player.takeItems(static_cast<int>(itemId), count);
+  return donated(player, points);
+}
+
 const Feature feature("alliancePoints", [](Feature& feature) {
   feature.after = {"alliances"};
   feature.endpoint("alliancePoint.php", "_ac", "claimPayment", claimPayment);
+  feature.endpoint("alliancePoint.php", "_ac", "donate", donateResources);
+  feature.endpoint("alliancePoint.php", "_ac", "donateEntity", donateItems);
   feature.refresh = [](Player& player, Json& answer) {
     if (allianceOfPlayer(player) == nullptr) return;
     answer["alliancePointInfo"] = pointRecord(player);

@@ -208,3 +208,50 @@ TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
 
 }  // namespace
 }  // namespace realm
+
+namespace realm {
+namespace {
+
+TEST_F(Allies, ADonationIsPricedByTheRealmAndTakenFromTheCity) {
+  const auto gold = [&] {
+    Amount held = 0;
+    play([&](World& world) { held = world.playerOfDevice("bert")->capital().amount(Gold); });
+    return held;
+  };
+  const Amount before = gold();
+  // The client's own figure of the points is not read.
+  const Json answer =
+      post("bert", "alliancePoint.php", "_ac=donate&gold=1000&r1=0&r2=0&r3=0&r4=0&gems=0&ap=999&cid=" + city("bert"));
+  ASSERT_EQ(refusal(answer), "ok");
+  EXPECT_EQ(answer["data"]["ali"]["pep"], 3);
+  EXPECT_EQ(answer["data"]["isLvUp"], false);
+  EXPECT_EQ(gold(), before - 1000);
+
+  EXPECT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=299&cid=" + city("bert"))), "9002")
+      << "worth no point";
+  EXPECT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=-300&cid=" + city("bert"))), "9001");
+  EXPECT_EQ(refusal(post("cora", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + city("cora"))), "ok");
+  EXPECT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + city("cora"))), "9001")
+      << "from his own city only";
+  EXPECT_EQ(gold(), before - 1000) << "a refused donation takes nothing";
+}
+
+TEST_F(Allies, ItemsAreDonatedInWholeBundlesThatTheRulerHolds) {
+  play([](World& world) { world.playerOfDevice("bert")->seed()["items"]["i1"] = 12; });
+  const auto donate = [&](const std::string& item, const std::string& count) {
+    return post("bert", "alliancePoint.php",
+                "_ac=donateEntity&t=3&cid=" + city("bert") + "&ei3=%7B%22itemId%22%3A%22" + item +
+                    "%22%2C%22cnt%22%3A%22" + count + "%22%2C%22ap%22%3A%2299%22%7D");
+  };
+  EXPECT_EQ(refusal(donate("1", "7")), "9001") << "not a whole bundle";
+  EXPECT_EQ(refusal(donate("41001", "10")), "9001") << "not an item the alliance takes";
+  EXPECT_EQ(refusal(donate("1", "20")), "4") << "more than he holds";
+  const Json answer = donate("1", "10");
+  ASSERT_EQ(refusal(answer), "ok");
+  EXPECT_EQ(answer["data"]["ali"]["pep"], 10);
+  EXPECT_EQ(answer["data"]["dr"]["limited"]["i1"]["nd"], 1);
+  EXPECT_EQ(seedOf("bert", "items.i1"), 2);
+}
+
+}  // namespace
+}  // namespace realm

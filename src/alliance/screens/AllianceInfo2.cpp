@@ -104,8 +104,8 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 
 VG_DESCRIBE(Info2_Main) {
   VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-            sv_l_des, ld_des, lv, percent, apNew, percentBar, btnDonateRules, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3,
-            sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
+            sv_l_des, ld_des, lv, percent, apNew, percentBar, btnDonateRules, btnDonate, btnDonateItem, scroll_view,
+            sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
 }
 
 void Info2_Main::Init() {
@@ -113,6 +113,12 @@ void Info2_Main::Init() {
   scroll_view->hasMargin = false;
   scroll_view->Init();
   btnDonateRules->OnClick = [] { MenuMgr::Instance().PushMenu("ClaimAlliancePointPop", {}, "trans_pop"); };
+  btnDonate->OnClick = [] {
+    if (AllianceExtInfo::instance().DonateEnable) MenuMgr::Instance().PushMenu("DonatePopup", {}, "trans_pop");
+  };
+  btnDonateItem->OnClick = [] {
+    if (AllianceExtInfo::instance().DonateItemEnable) MenuMgr::Instance().PushMenu("DonateItemPop", {}, "trans_pop");
+  };
 }
 
 void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
@@ -165,8 +171,8 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
 void Info2_Main::showLevel() {
   const AllianceExtInfo& ext = AllianceExtInfo::instance();
   const bool shown = ext.Enable();
-  for (UIObject* part :
-       std::initializer_list<UIObject*>{lv.get(), percent.get(), percentBar.get(), btnDonateRules.get()})
+  for (UIObject* part : std::initializer_list<UIObject*>{lv.get(), percent.get(), percentBar.get(),
+                                                         btnDonateRules.get(), btnDonate.get(), btnDonateItem.get()})
     part->SetVisible(shown);
   apNew->SetVisible(shown && ext.MyUnclaimedAlliancePoint > 0);
   if (!shown) return;
@@ -180,6 +186,10 @@ void Info2_Main::showLevel() {
   }
   btnDonateRules->txt = text("Alliance.InstructionForAP_Button");
   ext.PaymentAPEnable ? btnDonateRules->changeToBlue() : btnDonateRules->changeToGrey();
+  btnDonate->txt = text("Alliance.Donate");
+  btnDonateItem->txt = text("AllianceDummyItem.Donate");
+  ext.DonateEnable ? btnDonate->changeToBlue() : btnDonate->changeToGrey();
+  ext.DonateItemEnable ? btnDonateItem->changeToBlue() : btnDonateItem->changeToGrey();
 }
 
 void Info2_Main::Update() {
@@ -197,7 +207,8 @@ void Info2_Main::Draw() {
   const WidgetGroup group(*this);
   // The link rows scroll in their own view; the rest stands.
   drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might, lv,
-          percentBar, percent, btnDonateRules, apNew, sv_l_des, ld_des, scroll_view, btn_message, btn_leave);
+          percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, apNew, sv_l_des, ld_des, scroll_view,
+          btn_message, btn_leave);
 }
 
 VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }
