@@ -90,7 +90,7 @@ def embed_popup():
         "embedWarning": {"type": "PaneLabel", "rect": [40, 222, 480, 70],
                          "style": {"base": "warningCenter", "size": 18, "wrap": True}},
         "embedConfirm": {"type": "PaneButton", "rect": [170, 296, 220, 76], "style": "primary",
-                         "text": "Gear.Embed", "onClick": "Confirm"},
+                         "text": "Jewel.Set", "onClick": "Confirm"},
     }
     node = popup("embed", "Jewel.EmbedTitle", body)
     node["components"] = [{"type": "JewelPopupEmbed", "labelName": "@labelName",
