@@ -1,0 +1,103 @@
+// The gamble of nine boxes: a free basic play each day, plays paid with fortune tokens, an advanced game from level 10
+// whose first play is cheap, and what the nine boxes held, chosen here.
+#include "realm/features/Items.h"
+
+namespace realm {
+namespace {
+
+constexpr int kToken = 599, kBoxes = 9, kAdvancedLevel = 10;
+constexpr Amount kBasicPrice = 1, kFirstAdvancedPrice = 1, kAdvancedPrice = 6;
+constexpr Time kDay = 86400;
+
+/// What the boxes hold, and how often: plain things in the basic game, dearer ones in the advanced.
+struct Prize {
+  int item;
+  Amount weight;
+};
+constexpr Prize kBasic[] = {{2, 20}, {3, 14},    {1015, 14}, {1025, 14}, {1035, 10},
+                            {4, 8},  {10005, 6}, {941, 8},   {501, 6}};
+constexpr Prize kAdvanced[] = {{4, 16},    {5, 10},    {10005, 14}, {10006, 12}, {10007, 10},
+                               {20001, 8}, {1016, 12}, {1026, 12},  {2102, 6}};
+
+template <std::size_t N>
+int draw(Player& player, const Prize (&pool)[N]) {
+  Amount total = 0;
+  for (const Prize& prize : pool) total += prize.weight;
+  Amount roll = player.world().random(0, total - 1);
+  for (const Prize& prize : pool) {
+    if (roll < prize.weight) return prize.item;
+    roll -= prize.weight;
+  }
+  return pool[N - 1].item;
+}
+
+bool freePlay(Player& player) { return at(player.seed(), "hasFreePlay") == "true"; }
+
+/// The realm's own price of the next play, as the client must have worked it out.
+Amount priceOf(Player& player, bool advanced) {
+  if (!advanced) return freePlay(player) ? 0 : kBasicPrice;
+  return integer(player.seed(), "hasAdvanced") == 2 ? kFirstAdvancedPrice : kAdvancedPrice;
+}
+
+Json settings(Call& call) {
+  Json prizes = Json::object();
+  int index = 0;
+  for (const Prize& prize : kAdvanced) prizes[keyOf("a", index++)] = prize.item;
+  return {{"data", {{"prizeList", prizes}, {"hasEvent", 0}, {"holidayType", 1}, {"advancedStatus", 1}}}};
+}
+
+Json pick(Call& call) {
+  Player& player = call.player();
+  const bool advanced = call.form.number("advanced", 0, 1) == 1;
+  if (advanced) {
+    require(player.level() >= kAdvancedLevel, "the advanced game opens at level 10");
+    require(integer(player.seed(), "hasAdvanced") != 0, "the advanced game is closed");
+  }
+  const Amount price = priceOf(player, advanced);
+  require(call.form.amount("advancedGambleAmount") == price, "that is not the price of this play");
+  if (price > 0) player.takeItems(kToken, price);  // refuses when too few are held
+  if (!advanced && price == 0) {
+    player.seed()["hasFreePlay"] = "false";
+    player.schedule(call.now() - call.now() % kDay + kDay, "freeGamble");
+  }
+  if (advanced && integer(player.seed(), "hasAdvanced") == 2) player.seed()["hasAdvanced"] = 1;
+
+  const auto drawOne = [&] { return advanced ? draw(player, kAdvanced) : draw(player, kBasic); };
+  const int prize = drawOne();
+  player.addItems(prize, 1);
+  Json boxes = Json::object();
+  const Amount won = player.world().random(0, kBoxes - 1);
+  for (int box = 0; box < kBoxes; ++box) {
+    int other = drawOne();
+    for (int retry = 0; retry < 8 && other == prize; ++retry) other = drawOne();  // each box shows a gift of its own
+    boxes[keyOf("a", box)] = box == won ? prize : other;
+  }
+  return {{"prize", prize}, {"boxes", boxes}};
+}
+
+Json tenPick(Call&) {
+  require(false, "no festival of the bow is running", 3506);
+  return {};
+}
+
+const Feature gamble("gamble", [](Feature& feature) {
+  feature.endpoint("getMagicalBox.php", settings);
+  feature.endpoint("magicalboxPick.php", pick);
+  feature.endpoint("magicalboxTenPick.php", tenPick);
+  feature.event("freeGamble", [](Player& player, const Json&) { player.seed()["hasFreePlay"] = "true"; });
+  feature.after = {"basics"};
+  feature.newPlayer = [](Player& player) {
+    // The first free play comes with the next day, so that a new ruler is not met by the boxes at once.
+    player.seed()["hasFreePlay"] = "false";
+    player.schedule(player.now() - player.now() % kDay + kDay, "freeGamble");
+    player.seed()["hasAdvanced"] = player.byScenario(2, 2, 1);
+    player.addItems(kToken, player.byScenario(0, 3, 40));
+  };
+  feature.repeated = {"hasFreePlay"};
+  feature.agree = [](Player&, Agreement& agreement) {
+    for (const char* path : {"hasFreePlay", "hasAdvanced", "items.i599"}) agreement.same(path);
+  };
+});
+
+}  // namespace
+}  // namespace realm
