@@ -95,7 +95,8 @@ const Feature gamble("gamble", [](Feature& feature) {
   };
   feature.repeated = {"hasFreePlay"};
   feature.agree = [](Player&, Agreement& agreement) {
-    for (const char* path : {"hasFreePlay", "hasAdvanced", "items.i599"}) agreement.same(path);
+    // The day's free play comes back by the realm's clock, which the client learns at its next sign-in.
+    for (const char* path : {"hasAdvanced", "items.i599"}) agreement.same(path);
   };
 });
 

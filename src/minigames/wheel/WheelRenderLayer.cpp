@@ -88,19 +88,19 @@ void WheelRenderLayer::AddArray(const std::vector<Vec2>& vertices, const std::ve
                                 const std::vector<Color>& colors) {
   const auto b = std::uint32_t(bufferVertices.size());
   for (const std::uint32_t offset : {0u, 2u, 1u, 2u, 3u, 1u}) bufferIndices.push_back(b + offset);
-  bufferVertices.insert(bufferVertices.end(), vertices.begin(), vertices.end());
-  bufferUvs.insert(bufferUvs.end(), uvs.begin(), uvs.end());
-  if (colors.empty())
-    bufferColors.insert(bufferColors.end(), uvs.size(), Color::white());
-  else
-    bufferColors.insert(bufferColors.end(), colors.begin(), colors.end());
-  needUpdateMesh = true;
+  append(vertices, uvs, colors);
 }
 
 void WheelRenderLayer::AddTri(const std::vector<Vec2>& vertices, const std::vector<Vec2>& uvs,
                               const std::vector<Color>& colors) {
   const auto b = std::uint32_t(bufferVertices.size());
   for (std::uint32_t i = 0; i < vertices.size(); ++i) bufferIndices.push_back(b + i);
+  append(vertices, uvs, colors);
+}
+
+/// White for every uv when no colours are given.
+void WheelRenderLayer::append(const std::vector<Vec2>& vertices, const std::vector<Vec2>& uvs,
+                              const std::vector<Color>& colors) {
   bufferVertices.insert(bufferVertices.end(), vertices.begin(), vertices.end());
   bufferUvs.insert(bufferUvs.end(), uvs.begin(), uvs.end());
   if (colors.empty())

@@ -69,6 +69,8 @@ class WheelRenderLayer {
   const std::vector<engine::Vertex>& Mesh() const { return mesh; }
 
  private:
+  void append(const std::vector<Vec2>& vertices, const std::vector<Vec2>& uvs, const std::vector<Color>& colors);
+
   TexturePtr texture;
   std::vector<engine::Vertex> mesh;
   Color mulColor = Color::white();

@@ -63,6 +63,9 @@ void GambleMenu::Init() {
   lockLabel->SetTileName("Multi_city_Lock");
   chaIcon_specEvent->image = Picture::load("Textures/UI/decoration/character_faerin_imgages");
   restTimeTitle->txt = Datas::getArString("EventCenter.EndsIn");
+  chatBg.setSpt(TextureMgr::instance().BackgroundSpt());
+  chatBg.setName("ui_paper_bottom");
+  chatBg.rect = {0, 0, 425, 90};
   for (const auto& label : {restTimeBg, restTimeTitle, restTime}) label->visible = false;
   boxes = {btnBox1, btnBox2, btnBox3, btnBox4, btnBox5, btnBox6, btnBox7, btnBox8, btnBox9};
   gifts = {picGift1, picGift2, picGift3, picGift4, picGift5, picGift6, picGift7, picGift8, picGift9};

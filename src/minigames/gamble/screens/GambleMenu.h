@@ -7,6 +7,7 @@
 
 #include "minigames/gamble/GambleController.h"
 #include "ui/menus/ComposedMenu.h"
+#include "ui/widgets/Tile.h"
 
 namespace vellgard {
 
@@ -124,6 +125,7 @@ class GambleMenu : public ComposedMenu {
       giftName, explanationForGift, restTimeBg, restTimeTitle, restTime, ball, tipWin;
   Ref<ToolBar> toolBar;
   Picture picOpen, picUnopen;
+  Tile chatBg;
   Ref<ComposedUIObj> boxesComposeObj, giftsComposeObj, wonComposeObj;
   float chatTileStartY = 155, chatTileRepeatTimes = 2, magnifyTimes = 10;
 

@@ -334,9 +334,8 @@ void GambleMenu::menuGift() {
 }
 
 void GambleMenu::drawChatTile() {
-  const Picture tile = TextureMgr::instance().BackgroundSpt()->frame("ui_paper_bottom");
   for (int i = 0; i < int(chatTileRepeatTimes); ++i)
-    engine::Gui::picture({170, chatTileStartY + float(i) * 90, 425, 90}, tile);
+    chatBg.Draw({170, chatTileStartY + float(i) * chatBg.rect.height, chatBg.rect.width, chatBg.rect.height});
 }
 
 void GambleMenu::renderMask() { labelMask1->Draw(); }

@@ -54,6 +54,7 @@ class WheelGameMenu : public NuvexMenu {
   std::string handlerInputDoneFunc(const std::string& text);
 
   WheelController* Controller() { return controller.get(); }
+  WheelPanelRenderer* Panel() { return panelRenderer.get(); }
 
  private:
   void buildWheel();
