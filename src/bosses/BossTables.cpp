@@ -1,5 +1,7 @@
 #include "bosses/BossTables.h"
 
+#include <ranges>
+
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -43,7 +45,12 @@ std::string BossConfigRow::displayName() const { return Datas::getArString(Text:
 
 std::int64_t bossTables::fullStrength(std::string_view units) {
   std::int64_t total = 0;
-  for (const std::string& count : Global::GetStringListByStr(units)) total += Global::INT64(Value(count));
+  for (const std::string& entry : Global::GetStringListByString(units)) {
+    std::vector<std::string_view> parts;
+    for (const auto part : std::views::split(std::string_view(entry), '_')) parts.emplace_back(part.begin(), part.end());
+    // An entry without its count adds nothing.
+    if (parts.size() >= 3) total += Global::INT64(Value(std::string(parts[2])));
+  }
   return total;
 }
 

@@ -1,0 +1,154 @@
+#include "app/GameMain.h"
+#include "bosses/DragonBossData.h"
+#include "bosses/DragonWorldBossController.h"
+#include "bosses/PersonalBossController.h"
+#include "bosses/RallyBossMarchData.h"
+#include "bosses/RallyBossSocketController.h"
+#include "net/proto/PBMsgMarchInfo.pb.h"
+#include "net/proto/PBMsgRallyBossInfo.pb.h"
+#include "net/proto/PBMsgWorldBossSocket.pb.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard {
+namespace {
+
+MapBoss boss(int x, int y, int status, int id = 1) {
+  return {.kindId = 1, .bossId = id, .bossLevel = 1, .bossExp = 100, .boss_LX = x, .boss_LY = y, .bossStatus = status};
+}
+
+struct BossControllersTest : Sandbox {
+  ~BossControllersTest() override {
+    PerSession<RallyBossSocketController>::drop();
+    PerSession<DragonWorldBossController>::drop();
+  }
+
+  /// A model of the tile as the map would have placed it.
+  Node& modelOn(const std::string& key) {
+    Node& model = Node::create(key, &bossModels::parent());
+    return model;
+  }
+
+  RallyBossSocketController& rallies = RallyBossSocketController::instance();
+};
+
+TEST_F(BossControllersTest, AGoneBossThatTheTableDoesNotKnowStaysOffTheMap) {
+  rallies.applyOne(boss(10, 12, MapBoss::Killed));
+  rallies.applyList({boss(11, 12, MapBoss::Expired), boss(12, 12, MapBoss::Alive)});
+  EXPECT_FALSE(rallies.isWorldBoss(10, 12));
+  EXPECT_FALSE(rallies.isWorldBoss(11, 12));
+  EXPECT_TRUE(rallies.isWorldBoss(12, 12));
+  EXPECT_TRUE(rallies.isWorldBoss("12", "12"));
+}
+
+TEST_F(BossControllersTest, ABossThatAFullListNoLongerHoldsLeavesWithItsModel) {
+  rallies.applyList({boss(10, 12, MapBoss::Alive, 1), boss(20, 22, MapBoss::Alive, 2)});
+  Node& stale = modelOn("10_12");
+  Node& kept = modelOn("20_22");
+  rallies.applyList({boss(20, 22, MapBoss::Alive, 2)});
+  EXPECT_FALSE(rallies.isWorldBoss(10, 12));
+  EXPECT_TRUE(stale.isDoomed());
+  EXPECT_FALSE(kept.isDoomed());
+  EXPECT_EQ(rallies.GetCurBossId(), 2);
+}
+
+TEST_F(BossControllersTest, AnUpdateKeepsTheRecordThatPopUpsHoldAndAGoneStatusRemovesIt) {
+  rallies.applyOne(boss(10, 12, MapBoss::Alive));
+  const Shared<MapBoss> held = rallies.GetWorldBossInfo(10, 12);
+  MapBoss wounded = boss(10, 12, MapBoss::Alive);
+  wounded.bossExp = 40;
+  rallies.applyOne(wounded);
+  EXPECT_EQ(held->bossExp, 40);
+  Node& model = modelOn("10_12");
+  rallies.applyOne(boss(10, 12, MapBoss::Killed));
+  EXPECT_FALSE(rallies.isWorldBoss(10, 12));
+  EXPECT_TRUE(model.isDoomed());
+}
+
+TEST_F(BossControllersTest, AnEmptyListPacketStillClearsTheMap) {
+  rallies.GetRallyBossList();
+  PBMsgRallyBossInfo::PBMsgRallyBossInfo list;
+  auto* entry = list.add_bosslist();
+  entry->set_bossid(3);
+  entry->set_boss_lx(5);
+  entry->set_boss_ly(6);
+  entry->set_bossstatus(1);
+  rallies.OkMsgGetRallyBossList(list.SerializeAsString());
+  EXPECT_TRUE(rallies.isWorldBoss(5, 6));
+  rallies.OkMsgGetRallyBossList(std::string());
+  EXPECT_FALSE(rallies.isWorldBoss(5, 6));
+}
+
+TEST(DragonFacing, TurnsByDirectionAndTellsItsFront) {
+  EXPECT_EQ(DragonWorldBossController::GetLoacalRotation(2), Vec3(0, 135, 0));
+  EXPECT_EQ(DragonWorldBossController::GetLoacalRotation(8), Vec3(0, 225, 0));
+  EXPECT_EQ(DragonWorldBossController::GetLoacalRotation(3), Vec3(0, 0, 0));
+
+  auto& dragons = DragonWorldBossController::instance();
+  struct Case {
+    int direction, dx, dy;
+    bool front;
+  };
+  for (const Case& c : {Case{2, 1, -1, true}, Case{2, -1, 0, false}, Case{4, -1, 0, true}, Case{4, 1, 0, false},
+                        Case{6, 2, 1, true}, Case{6, 1, 2, false}, Case{8, 1, 2, true}, Case{8, 0, 0, true},
+                        Case{3, 0, 0, false}}) {
+    dragons.OnBossSocketMsgReceive({.bossId = 1, .xCoord = 50, .yCoord = 50, .direction = c.direction, .status = 1});
+    EXPECT_EQ(dragons.IsFrontAttack(50, 50, 50 + c.dx, 50 + c.dy), c.front) << c.direction << " " << c.dx << "," << c.dy;
+    dragons.OnBossSocketMsgReceive({.bossId = 1, .xCoord = 50, .yCoord = 50, .status = DragonWorldBossController::Gone});
+  }
+  EXPECT_FALSE(dragons.IsFrontAttack(1, 1, 1, 1));
+  PerSession<DragonWorldBossController>::drop();
+}
+
+TEST(DragonList, TheCurrentDragonIsTheFirstThatHasNotGone) {
+  auto& dragons = DragonWorldBossController::instance();
+  EXPECT_EQ(dragons.GetCurBossId(), 0);
+  dragons.OnBossSocketMsgReceive({.bossId = 4, .xCoord = 1, .yCoord = 1, .status = 6});
+  dragons.OnBossSocketMsgReceive({.bossId = 5, .xCoord = 2, .yCoord = 2, .status = 1});
+  EXPECT_EQ(dragons.GetCurBossId(), 4);
+  dragons.OnBossSocketMsgReceive({.bossId = 4, .xCoord = 1, .yCoord = 1, .status = 7});
+  EXPECT_EQ(dragons.GetCurBossId(), 5);
+  dragons.getWorldBossListOkfunction({}, std::string());
+  EXPECT_FALSE(dragons.isWorldBoss(2, 2));
+  PerSession<DragonWorldBossController>::drop();
+}
+
+PBMsgMarchInfo::PBMsgMarchInfo march(int id, int end) {
+  PBMsgMarchInfo::PBMsgMarchInfo message;
+  message.set_marchid(id);
+  message.set_endtimestamp(end);
+  message.set_tox(7);
+  return message;
+}
+
+struct BossMarchLinesTest : Sandbox {};
+
+TEST_F(BossMarchLinesTest, HoldTheMarchesOnTheRoadAndForgetThoseWhoseLegHasEnded) {
+  const std::int64_t before = GameMain::unixtime();
+  GameMain::adjustUnixtime(1000);
+  auto& table = RallyBossMarchController::instance();
+  table.OnMarchReceive(march(1, 1100));
+  table.OnMarchReceive(march(1, 1200));
+  table.OnMarchReceive(march(2, 900));
+  auto& lines = RallyBossMarchData::instance();
+  frames(1, 1);
+  lines.Update();
+  ASSERT_EQ(lines.lines().size(), 1u);
+  EXPECT_EQ(lines.lines().at(1).endTime, 1200);
+  // An ended march also leaves the table, so that the table does not grow for the whole session.
+  EXPECT_FALSE(table.getMarchInfo(2));
+  GameMain::adjustUnixtime(1200);
+  frames(1, 1);
+  lines.Update();
+  EXPECT_TRUE(lines.lines().empty());
+  EXPECT_FALSE(table.getMarchInfo(1));
+  table.OnMarchReceive(march(1, 1300));
+  frames(1, 1);
+  lines.Update();
+  EXPECT_EQ(lines.lines().size(), 1u);
+  PerSession<RallyBossMarchData>::drop();
+  PerSession<RallyBossMarchController>::drop();
+  GameMain::adjustUnixtime(before);
+}
+
+}  // namespace
+}  // namespace vellgard
