@@ -112,23 +112,14 @@ std::vector<int> humans(World& world) {
   return ids;
 }
 
-/// Every living monster of a kind goes to a player who has just connected; an empty list still tells him that none
-/// is left.
-void pushList(Player& player, Kind kind, int opcode) {
-  Json list = Json::array();
-  for (const auto& [key, boss] : bossesOf(player.world(), kind).items())
-    if (integer(boss, "status") == Alive) list.push_back(message(boss, kind, player.id()));
-  player.world().push(player.id(), opcode, list.empty() ? Json::object() : Json{{"bossList", list}});
-}
-
 Kind kindOfMarch(int type) {
   return type == DragonMarch ? Kind::Dragon : type == PersonalMarch ? Kind::Personal : Kind::Rally;
 }
 
-/// What other players see of a march against a monster: its line on their maps.
-void tellOthers(const March& march) {
+/// A march against a monster as the push connection tells of it.
+Json marchNews(const March& march) {
   const Json& record = march.record();
-  Json news{
+  return {
       {"marchId", march.id()},
       {"fromPlayerId", march.owner().id()},
       {"fromX", record["fromXCoord"]},
@@ -142,14 +133,34 @@ void tellOthers(const March& march) {
       {"oneWayTime", integer(record, "destinationUnixTime") - integer(record, "marchUnixTime")},
       {"fromAllianceId", integer(march.owner().seed(), "player.allianceId")},
       {"race", march.owner().race()},
-      {"fromCityId", march.home().id()},
-      {"@type", "PBMsgMarchInfo.PBMsgMarchInfo"}};
+      {"fromCityId", march.home().id()}};
+}
+
+/// What other players see of a march against a monster: its line on their maps.
+void tellOthers(const March& march) {
+  Json news = marchNews(march);
+  news["@type"] = "PBMsgMarchInfo.PBMsgMarchInfo";
   const bool dragon = march.type() == DragonMarch;
   for (const int id : humans(march.home().world())) {
     if (id == march.owner().id()) continue;
     march.home().world().push(id, dragon ? BattleInfo : RallyMarchNews,
                               {{"type", MarchNews}, {"msg", news}, {"userId", id}});
   }
+}
+
+/// Every living monster of a kind goes to a player who has just connected; an empty list still tells him that none
+/// is left.
+void pushList(Player& player, Kind kind, int opcode) {
+  Json list = Json::array();
+  for (const auto& [key, boss] : bossesOf(player.world(), kind).items())
+    if (integer(boss, "status") == Alive) list.push_back(message(boss, kind, player.id()));
+  Json message = list.empty() ? Json::object() : Json{{"bossList", list}};
+  // Whoever connects sees the marches that are on their way to a dragon.
+  if (kind == Kind::Dragon)
+    for (const int id : humans(player.world()))
+      for (const March& march : March::allOf(player.world().player(id)))
+        if (march.type() == DragonMarch) message["marchList"].push_back(marchNews(march));
+  player.world().push(player.id(), opcode, std::move(message));
 }
 
 std::string keyOfBoss(const Json& boss) { return keyOf("b", integer(boss, "bossId")); }
@@ -403,6 +414,8 @@ const Feature feature("bosses", [](Feature& feature) {
   feature.event(kDeparts, departRally);
   feature.after = {"basics"};
   feature.newPlayer = settleMonsters;
+  // How many marches against dragons a map draws at most.
+  feature.seed = [](Player&, Json& seed) { seed["dragonBossMarchConfig"] = {{"marchNum", 50}}; };
   feature.connected = [](Player& player) {
     pushList(player, Kind::Dragon, DragonList);
     pushList(player, Kind::Personal, PersonalList);

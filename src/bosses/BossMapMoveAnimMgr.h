@@ -1,27 +1,89 @@
-// The marches against bosses, as the 3D map shows them.
+// Draws other players' marches against rally bosses, and every march against a dragon, on the world map: a moving
+// knight and a line from where the march set out to the boss.
 #pragma once
 
+#include <map>
+
+#include "bosses/BossMarches.h"
+#include "core/Constant.h"
 #include "core/Engine.h"
-#include "core/Unbuilt.h"
 
 namespace vellgard {
+
+class MapMoveAnim;
+class MapMoveLineAnim;
+class MapMoveLineCurve;
 
 class BossMapMoveAnimMgr : public engine::Component {
   VG_CLASS(BossMapMoveAnimMgr, engine::Component)
 
-  void init() { VG_UNBUILT(); }
-  void setTileWH(float /*xOrg*/, float /*yOrg*/, float /*width*/, float /*height*/) { VG_UNBUILT(); }
-  void SetFront(bool /*front*/) { VG_UNBUILT(); }
-  void ActiveAll() { VG_UNBUILT(); }
-  void DeactiveAll() { VG_UNBUILT(); }
+  void init();
+  /// Nothing is drawn before this.
+  void setTileWH(float xOrg, float yOrg, float width, float height);
+  void SetFront(bool front) { m_bFront = front; }
+  void ActiveAll();
+  void DeactiveAll();
+  void ActiveObj(int marchId);
+  void deactiveObj(int marchId);
+  void AddObj(const BossMarchVO& record);
+  void delObj(int marchId);
+  void checkUpdateObjList();
+  void RemoveUnExistObjs(const std::vector<int>& ids);
+  int shownCount() const { return int(figures.size()); }
+
+  void Update() override;
+
+  /// On the flat map, the place of a march with so many seconds left of its leg, in tiles.
+  static Vec2 flatTileAt(Vec2 from, Vec2 to, double moveTime, double needed);
+
+ protected:
+  using State = Constant::MoveState::Type;
+
+  virtual bool isDragon() const = 0;
+  virtual const std::map<int, BossMarchVO>& records() const = 0;
+  /// Nothing is drawn while more marches than this are on the road.
+  virtual int marchLimit() const { return std::numeric_limits<int>::max(); }
+
+ private:
+  struct Figure {
+    Ref<MapMoveAnim> sprite;
+    Ref<MapMoveLineCurve> curve;
+    Ref<MapMoveLineAnim> line;
+    Ref<Node> fight;
+  };
+
+  void step(BossMarchVO record);
+  void place(Figure& figure, const BossMarchVO& record, State state, bool returning);
+  void showFight(Figure& figure, const BossMarchVO& record);
+  void dropFight(Figure& figure);
+
+  Ref<MapMoveAnim> troopObjPrefab, troopObj3D;
+  Ref<MapMoveLineAnim> lineObjPrefab;
+  Ref<MapMoveLineCurve> m_marchLine3D;
+
+  std::map<int, Figure> figures;
+  Vec2 origin{0}, tileSize{0};
+  bool isInitDone = false, m_b3d = true, m_bFront = false;
+  double timeRemainingMS = 0;
+  std::int64_t lastUnixTime = 0;
+  int marchNum = 0;
 };
 
 class DragonBossMapMoveAnimMgr : public BossMapMoveAnimMgr {
   VG_CLASS(DragonBossMapMoveAnimMgr, BossMapMoveAnimMgr)
+
+ protected:
+  bool isDragon() const override { return true; }
+  const std::map<int, BossMarchVO>& records() const override;
+  int marchLimit() const override;
 };
 
 class RallyBossMapMoveAnimMgr : public BossMapMoveAnimMgr {
   VG_CLASS(RallyBossMapMoveAnimMgr, BossMapMoveAnimMgr)
+
+ protected:
+  bool isDragon() const override { return false; }
+  const std::map<int, BossMarchVO>& records() const override;
 };
 
 }  // namespace vellgard

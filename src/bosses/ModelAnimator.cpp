@@ -11,7 +11,7 @@ void turn(Node& model, const char* part, Vec3 degrees) {
 
 }  // namespace
 
-VG_DESCRIBE(ModelAnimator) { VG_FIELDS(lengths); }
+VG_DESCRIBE(ModelAnimator) { VG_FIELDS(lengths, parameters); }
 
 int ModelAnimator::GetInteger(const std::string& name) const {
   const auto found = parameters.find(name);
@@ -30,6 +30,7 @@ void ModelAnimator::Play(const std::string& state) {
 }
 
 std::string ModelAnimator::chooseNext() const {
+  if (GetInteger("flying") == 1) return "fly";
   if (GetInteger("dragonState") == 6) return "rest";
   switch (GetInteger("dragonActivity")) {
     case 1:
@@ -45,7 +46,8 @@ void ModelAnimator::Update() {
   time_ += engine::clock::deltaTime();
   // A rest begins at once; anything else waits for the end of what plays.
   const bool rests = GetInteger("dragonState") == 6 && state_ != "rest" && state_ != "ground";
-  if (rests || GetCurrentAnimatorStateInfo(0).normalizedTime >= 1) Play(chooseNext());
+  const bool flies = GetInteger("flying") == 1 && state_ != "fly";
+  if (rests || flies || GetCurrentAnimatorStateInfo(0).normalizedTime >= 1) Play(chooseNext());
   pose(time_);
 }
 
@@ -57,6 +59,10 @@ void ModelAnimator::pose(float seconds) {
     if (Node* body = model.find("body")) body->setLocalPosition({0, 3 * left * left, 0});
     turn(model, "wingL", {0, 0, 40 * std::sin(seconds * 9)});
     turn(model, "wingR", {0, 0, -40 * std::sin(seconds * 9)});
+  } else if (state_ == "fly") {
+    turn(model, "head", {-10, 0, 0});
+    turn(model, "wingL", {0, 0, 50 * std::sin(seconds * 10)});
+    turn(model, "wingR", {0, 0, -50 * std::sin(seconds * 10)});
   } else if (state_ == "rest") {
     if (Node* body = model.find("body")) body->setLocalPosition({0, 0.03f * beat, 0});
     turn(model, "head", {25, 0, 0});

@@ -29,12 +29,13 @@ class ModelAnimator : public engine::Component {
 
   /// Seconds of each state; those not named last a second.
   std::map<std::string, float> lengths;
+  /// "flying" 1 keeps a dragon in the air.
+  std::map<std::string, int> parameters;
 
  private:
   std::string chooseNext() const;
   void pose(float seconds);
 
-  std::map<std::string, int> parameters;
   std::string state_ = "ground";
   float time_ = 0;
 };
