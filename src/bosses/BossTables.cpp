@@ -47,7 +47,8 @@ std::int64_t bossTables::fullStrength(std::string_view units) {
   std::int64_t total = 0;
   for (const std::string& entry : Global::GetStringListByString(units)) {
     std::vector<std::string_view> parts;
-    for (const auto part : std::views::split(std::string_view(entry), '_')) parts.emplace_back(part.begin(), part.end());
+    for (const auto part : std::views::split(std::string_view(entry), '_'))
+      parts.emplace_back(part.begin(), part.end());
     // An entry without its count adds nothing.
     if (parts.size() >= 3) total += Global::INT64(Value(std::string(parts[2])));
   }

@@ -88,12 +88,14 @@ TEST(DragonFacing, TurnsByDirectionAndTellsItsFront) {
     int direction, dx, dy;
     bool front;
   };
-  for (const Case& c : {Case{2, 1, -1, true}, Case{2, -1, 0, false}, Case{4, -1, 0, true}, Case{4, 1, 0, false},
-                        Case{6, 2, 1, true}, Case{6, 1, 2, false}, Case{8, 1, 2, true}, Case{8, 0, 0, true},
-                        Case{3, 0, 0, false}}) {
+  for (const Case& c :
+       {Case{2, 1, -1, true}, Case{2, -1, 0, false}, Case{4, -1, 0, true}, Case{4, 1, 0, false}, Case{6, 2, 1, true},
+        Case{6, 1, 2, false}, Case{8, 1, 2, true}, Case{8, 0, 0, true}, Case{3, 0, 0, false}}) {
     dragons.OnBossSocketMsgReceive({.bossId = 1, .xCoord = 50, .yCoord = 50, .direction = c.direction, .status = 1});
-    EXPECT_EQ(dragons.IsFrontAttack(50, 50, 50 + c.dx, 50 + c.dy), c.front) << c.direction << " " << c.dx << "," << c.dy;
-    dragons.OnBossSocketMsgReceive({.bossId = 1, .xCoord = 50, .yCoord = 50, .status = DragonWorldBossController::Gone});
+    EXPECT_EQ(dragons.IsFrontAttack(50, 50, 50 + c.dx, 50 + c.dy), c.front)
+        << c.direction << " " << c.dx << "," << c.dy;
+    dragons.OnBossSocketMsgReceive(
+        {.bossId = 1, .xCoord = 50, .yCoord = 50, .status = DragonWorldBossController::Gone});
   }
   EXPECT_FALSE(dragons.IsFrontAttack(1, 1, 1, 1));
   PerSession<DragonWorldBossController>::drop();
