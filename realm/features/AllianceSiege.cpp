@@ -174,6 +174,8 @@ void strike(Player& officer, const Json& data) {
 
 }  // namespace
 
+namespace {
+
 void checkJoin(City city, const MarchOrder& order) {
   Player& player = city.player();
   Json* siege = siegeOf(player.world(), ownAlliance(player));
@@ -188,6 +190,8 @@ void checkJoin(City city, const MarchOrder& order) {
   for (const auto& [type, troops] : order.troops) count = checkedSum(count, troops);
   require(count <= kMostTroopsPerMarch, "too many troops for the war");
 }
+
+}  // namespace
 
 void joined(const March& march) {
   Player& player = march.owner();
@@ -216,7 +220,14 @@ void joined(const March& march) {
   tellMembers(player.world(), id, 9001, push);
 }
 
+void checkWarMarch(City city, const MarchOrder& order) {
+  if (order.type == kJoinSiege) return checkJoin(city, order);
+  checkCastleMarch(city, order);
+}
+
 void arrived(const March& march) {
+  if (march.type() == kAttackCastle) return attackCastle(march);
+  if (march.type() == kReinforceCastle) return guardCastle(march);
   // The battle is the siege's own event; a troop whose siege is gone goes home.
   if (march.status() == March::Outbound) march.turnHome();
 }

@@ -13,7 +13,7 @@
 namespace realm::allianceWar {
 namespace {
 
-constexpr int kMostBoughtChances = 99;
+constexpr int kMostBoughtChances = 99, kReinforceCastle = 15;
 constexpr int kChancellor = 1;
 constexpr int kMarble = 4081, kPointsPerMarble = 10, kMarbleBundle = 10;
 // Only purchases earn an alliance points in this realm yet, so a new alliance's first castle is free of them.
@@ -99,9 +99,17 @@ Json buildCastle(Call& call) {
   Json& account = allianceRecord(call.world, id)["points"]["aep"];
   require(integer(account) >= kBuildCostPoints, "the alliance has too few points", 9189);
   add(account, -kBuildCostPoints);
-  const Json castle{{"allianceId", id},    {"name", name},         {"x", wild["xCoord"]}, {"y", wild["yCoord"]},
-                    {"tileId", tileId},    {"tileType", tileType}, {"level", 1},          {"exp", 0},
-                    {"hp", kLevels[0].hp}, {"rebuildTime", 0}};
+  const Json castle{
+      {"allianceId", id},
+      {"name", name},
+      {"x", wild["xCoord"]},
+      {"y", wild["yCoord"]},
+      {"tileId", Spot{static_cast<int>(integer(wild, "xCoord")), static_cast<int>(integer(wild, "yCoord"))}.id()},
+      {"tileType", tileType},
+      {"level", 1},
+      {"exp", 0},
+      {"hp", kLevels[0].hp},
+      {"rebuildTime", 0}};
   state(call.world)["castles"][keyOf("a", id)] = castle;
   return {{"xCoord", castle["x"]}, {"yCoord", castle["y"]}};
 }
@@ -157,7 +165,7 @@ Json reinforcements(Call& call) {
   for (const int memberId : membersOf(call.world, id)) {
     Player& member = call.world.player(memberId);
     for (const March& march : March::allOf(member)) {
-      if (march.type() != 15 ||
+      if (march.type() != kReinforceCastle ||
           march.target() != Spot{static_cast<int>(integer(*castle, "x")), static_cast<int>(integer(*castle, "y"))})
         continue;
       rows.push_back({{"playerName", member.name()},
@@ -303,6 +311,42 @@ Json privateStat(Call& call) {
   const Amount attack = integer(record, "attack"), siege = integer(record, "siege");
   return {{"data", {{"p_htotal", attack + siege}, {"p_hattack", attack}, {"p_hsiege", siege}}}};
 }
+
+}  // namespace
+
+void addCastles(World& world, const std::vector<Tile>& tiles, Json& answer) {
+  Json castles = Json::object();
+  for (const auto& [key, castle] : state(world)["castles"].items()) {
+    const Spot spot{static_cast<int>(integer(castle, "x")), static_cast<int>(integer(castle, "y"))};
+    if (std::ranges::none_of(tiles, [&](const Tile& tile) { return Spot(tile) == spot; })) continue;
+    const int id = static_cast<int>(integer(castle, "allianceId"));
+    const Json& alliance = allianceRecord(world, id);
+    const int level = static_cast<int>(integer(castle, "level"));
+    Amount defenders = 0;
+    for (const int member : membersOf(world, id))
+      for (const March& march : March::allOf(world.player(member)))
+        defenders += march.type() == kReinforceCastle && march.status() == March::Defending && march.target() == spot;
+    castles[key] = {{"tid", spot.id()},
+                    {"xc", spot.x},
+                    {"yc", spot.y},
+                    {"name", castle["name"]},
+                    {"lv", level},
+                    {"aid", id},
+                    {"aName", alliance["name"]},
+                    {"alv", alliancePoints::levelOf(world, id)},
+                    {"adp", 0},
+                    {"amt", 0},
+                    {"hn", defenders},
+                    {"tPri", spot.province()},
+                    {"currHp", castle["hp"]},
+                    {"hp", kLevels[std::clamp(level, 1, kMaxLevel) - 1].hp},
+                    {"rebuildTime", castle["rebuildTime"]}};
+    answer["allianceNames"][keyOf("a", id)] = alliance["name"];
+  }
+  answer["allianceCity"] = std::move(castles);
+}
+
+namespace {
 
 void addWarSeed(Player& player, Json& seed) {
   World& world = player.world();

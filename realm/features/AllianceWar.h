@@ -7,15 +7,21 @@
 
 namespace realm::allianceWar {
 
-/// A member's knight and troops that join his alliance's siege.
-inline constexpr int kJoinSiege = 1001;
+/// A member's knight and troops that join his alliance's siege; one that attacks another alliance's castle on his own;
+/// and one that guards his alliance's castle.
+inline constexpr int kJoinSiege = 1001, kAttackCastle = 14, kReinforceCastle = 15;
 
-/// Refuses a join that the siege does not take.
-void checkJoin(City city, const MarchOrder& order);
+inline bool isWarMarch(int type) { return type == kJoinSiege || type == kAttackCastle || type == kReinforceCastle; }
+
+/// Refuses a march of the war that its rules do not allow, and spends what it costs.
+void checkWarMarch(City city, const MarchOrder& order);
 /// Enters a march that has just set out into the siege, times it to reach the castle with the others, and tells
 /// every member.
 void joined(const March& march);
-/// A march of the siege has reached the castle; the first of them fights the battle for all.
+/// A march of the war has reached its castle: a siege's fights with the others at the siege's own time, an attack
+/// at once, and a guard stays.
 void arrived(const March& march);
+/// What a tile answer tells of the castles among these tiles: "allianceCity", and their alliances' names.
+void addCastles(World& world, const std::vector<Tile>& tiles, Json& answer);
 
 }  // namespace realm::allianceWar

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "realm/Feature.h"
+#include "realm/features/March.h"
 
 namespace realm::allianceWar {
 
@@ -54,6 +55,13 @@ void addHonour(Player& player, Amount fromAttack, Amount fromSiege, Amount forAl
 std::vector<int> membersOf(World& world, int allianceId);
 /// Sends a notice of the system connection to every member of an alliance.
 void tellMembers(World& world, int allianceId, int msgcode, Json message);
+
+/// The marches of the war that go to a castle on their own: an attack, or a guard of the own castle.
+void checkCastleMarch(City city, const MarchOrder& order);
+void attackCastle(const March& march);
+void guardCastle(const March& march);
+/// A castle's full wall by its level.
+Amount fullWallOf(int level);
 
 /// The seed's form of the siege that the player's alliance lays: {"basic", "detail"}.
 Json siegeSeedOf(Player& player);

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/features/AllianceWar.h"
 #include "realm/server/Crypto.h"
 #include "realm/world/Tile.h"
 
@@ -67,14 +68,17 @@ Json fetchMapTiles(Call& call) {
   checkHash(call);
   computerLords(call.world);
   Json tiles = Json::object(), users = Json::object();
-  for (const Tile& tile : tilesAt(call.world, spotsOfBlocks(call.form.text("blocks")))) {
+  const std::vector<Tile> seen = tilesAt(call.world, spotsOfBlocks(call.form.text("blocks")));
+  for (const Tile& tile : seen) {
     tiles[fmt::format("l_{}_t_{}", tile.x, tile.y)] = tileRecord(call.world, tile);
     if (tile.ownerId != 0) users[keyOf("u", tile.ownerId)] = userEntry(call.world.player(tile.ownerId));
   }
-  return {{"data", std::move(tiles)},
-          {"userInfo", std::move(users)},
-          {"allianceNames", Json::object()},
-          {"allianceMights", Json::object()}};
+  Json answer{{"data", std::move(tiles)},
+              {"userInfo", std::move(users)},
+              {"allianceNames", Json::object()},
+              {"allianceMights", Json::object()}};
+  allianceWar::addCastles(call.world, seen, answer);
+  return answer;
 }
 
 const Feature mapTiles("mapTiles", [](Feature& feature) { feature.endpoint("fetchMapTiles.php", fetchMapTiles); });

@@ -190,7 +190,7 @@ void arrive(const March& march) {
   const Tile tile = tileAt(world, march.target());
   if (const MarchKindRules* rules = rulesOfMarchKind(march.type()); rules && rules->arrive) return rules->arrive(march);
   if (march.type() == March::Attack) return attack(march, tile);
-  if (march.type() == allianceWar::kJoinSiege) return allianceWar::arrived(march);
+  if (allianceWar::isWarMarch(march.type())) return allianceWar::arrived(march);
 
   const auto holder = occupantOf(world, tile);
   if (!holder || holder->id() != march.number("toCityId")) {

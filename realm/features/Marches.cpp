@@ -90,8 +90,8 @@ Json sendMarch(Call& call) {
     rules->check(city, order, call.form);
   else if (order.type == March::Attack)
     payForAttack(city, tile);
-  else if (order.type == allianceWar::kJoinSiege)
-    allianceWar::checkJoin(city, order);
+  else if (allianceWar::isWarMarch(order.type))
+    allianceWar::checkWarMarch(city, order);
   else
     checkFriendlyTarget(city, order.type, tile);
 

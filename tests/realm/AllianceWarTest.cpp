@@ -175,6 +175,37 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=4")), "9001");
 }
 
+TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  const auto send = [&](const char* device, int type, int soldiers) {
+    int knight = 0;
+    play([&](World& world) {
+      City home = world.playerOfDevice(device)->capital();
+      home.addTroops(kArchers, soldiers);
+      for (const auto& [key, entry] : home.seed("knights").items()) {
+        knight = static_cast<int>(integer(entry, "knightId"));
+        break;
+      }
+    });
+    const int tile = 5'001;  // Oakhearts' castle
+    return refusal(post(device, "march.php",
+                        fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", city(device), type, tile % 100,
+                                    tile / 100, kArchers, soldiers, knight)));
+  };
+  EXPECT_EQ(send("bert", 15, 300), "9401") << "only in the war";
+  openWar();
+  EXPECT_EQ(send("cora", 15, 300), "9410") << "not another alliance's castle";
+  ASSERT_EQ(send("bert", 15, 300), "ok");
+  now_ += 20 * 3'600;  // the castle lies far from the cities
+  ASSERT_EQ(send("cora", 14, 1'000), "ok");
+  EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
+  now_ += 20 * 3'600;
+  const Json castle = at(post("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
+  EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
+  EXPECT_EQ(integer(post("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
+}
+
 TEST_F(War, AttackChancesAreBoughtForGems) {
   EXPECT_EQ(refusal(post("bert", "allianceWar.php", "_ac=buyVehicle")), "9401") << "only in the war";
   openWar();

@@ -1,0 +1,111 @@
+// Marches to a castle that are no siege: a member spends one of his own chances to attack another alliance's castle,
+// and its guards fight first; or he sends his troops to guard his alliance's castle, where they stay.
+#include <algorithm>
+
+#include "realm/features/AllianceWar.h"
+#include "realm/features/AllianceWarState.h"
+#include "realm/features/Alliances.h"
+#include "realm/features/Mail.h"
+
+namespace realm::allianceWar {
+namespace {
+
+constexpr int kAttackReport = 14;
+
+Spot spotOf(const Json& castle) {
+  return {static_cast<int>(integer(castle, "x")), static_cast<int>(integer(castle, "y"))};
+}
+
+/// The castle that stands on a spot, with its alliance; null when none does.
+Json* castleAt(World& world, Spot spot) {
+  for (auto& [key, castle] : state(world)["castles"].items())
+    if (spotOf(castle) == spot) return &castle;
+  return nullptr;
+}
+
+Amount soldiersOf(const March& march) {
+  Amount soldiers = 0;
+  for (const auto& [type, count] : march.troops()) soldiers += count;
+  return soldiers;
+}
+
+/// Each side loses a share of every kind of its troops.
+void lose(const March& march, Amount lost, Amount of) {
+  if (of <= 0 || lost <= 0) return;
+  for (const auto& [type, count] : march.troops())
+    march.setSurvivors(type, count - std::min(count, count * std::min(lost, of) / of));
+}
+
+}  // namespace
+
+Amount fullWallOf(int level) {
+  constexpr Amount kWalls[]{20'000, 40'000, 70'000, 110'000, 160'000};
+  return kWalls[std::clamp(level, 1, 5) - 1];
+}
+
+void checkCastleMarch(City city, const MarchOrder& order) {
+  Player& player = city.player();
+  const int own = allianceOf(player);
+  require(own > 0, "not in an alliance", kNoAlliance);
+  World& world = player.world();
+  require(isWarOpen(world), "the war is not open", kWarClosed);
+  const Json* castle = castleAt(world, order.target);
+  require(castle != nullptr, "no castle stands there", kNoCastle);
+  require(order.knightId != 0, "a knight leads the march");
+  Amount count = 0;
+  for (const auto& [type, troops] : order.troops) count = checkedSum(count, troops);
+  require(count <= kMostTroopsPerMarch, "too many troops for the war");
+  const bool ours = integer(*castle, "allianceId") == own;
+  if (order.type == kReinforceCastle) return require(ours, "that castle is another alliance's", kNotYours);
+  require(!ours, "an alliance does not attack its own castle", kNotYours);
+  require(castleOf(world, own) != nullptr, "the alliance needs a castle of its own", kNoCastle);
+  require(integer(*castle, "rebuildTime") <= world.now(), "that castle lies in ruins", kNoCastle);
+  spendChance(attackChances(player), world.now());
+}
+
+void guardCastle(const March& march) {
+  if (castleAt(march.owner().world(), march.target())) return march.encamp(March::Defending);
+  march.turnHome();
+}
+
+/// The castle's guards fight first; what is left of the attack strikes the wall.
+void attackCastle(const March& march) {
+  World& world = march.owner().world();
+  Json* castle = castleAt(world, march.target());
+  if (!castle) return march.turnHome();
+  const Amount attackers = soldiersOf(march);
+  Amount guards = 0;
+  std::vector<March> guarding = March::encampedAt(world, march.target());
+  for (const March& guard : guarding) guards += soldiersOf(guard);
+  const Amount through = std::max<Amount>(0, attackers - guards);
+  for (const March& guard : guarding) lose(guard, std::min(attackers, guards), guards);
+  lose(march, std::min(attackers, guards) / 2, attackers);
+  const Amount wallBefore = integer(*castle, "hp"), wallAfter = std::max<Amount>(0, wallBefore - through);
+  (*castle)["hp"] = wallAfter;
+  if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + 3'600;
+  const Amount honour = (wallBefore - wallAfter) / 10;
+  addHonour(march.owner(), honour, 0, honour);
+  const Amount after = soldiersOf(march);
+  mail::fileReport(world, {{"marchType", kAttackReport},
+                           {"marchTypeState", wallAfter == 0 ? 1 : 0},
+                           {"side1PlayerId", march.owner().id()},
+                           {"side1AllianceId", allianceOf(march.owner())},
+                           {"side1XCoord", march.home().x()},
+                           {"side1YCoord", march.home().y()},
+                           {"side0PlayerId", 0},
+                           {"side0AllianceId", (*castle)["allianceId"]},
+                           {"side0XCoord", march.target().x},
+                           {"side0YCoord", march.target().y},
+                           {"might", 0},
+                           {"boxContent",
+                            {{"a_point", honour},
+                             {"p_point", honour},
+                             {"side", 1},
+                             {"side1_hp", {{"a0", attackers}, {"a1", after}}},
+                             {"side0_hp", {{"a0", guards}, {"a1", std::max<Amount>(0, guards - attackers)}}},
+                             {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+                             {"anima_id", ""}}}});
+  march.turnHome();
+}
+
+}  // namespace realm::allianceWar
