@@ -84,3 +84,21 @@ beginner()
 rows()
 tool()
 sales()
+
+
+def boxes():
+    """The free offer's boxes, closed and opened."""
+    sheet = {"sheet": "offer_tool"}
+    lid = path("M18 44h124v26h-124z", palette("red"), stroke=OUTLINE, stroke_width=4)
+    body = (path("M26 70h108v70h-108z", palette("red"), stroke=OUTLINE, stroke_width=4) +
+            rect(72, 70, 16, 70, 0, palette("gold")))
+    svg("Atlas/offer_tool/freebie_box", 160, 160,
+        body + lid + rect(72, 44, 16, 26, 0, palette("gold")) +
+        path("M80 44q-30-34-40-8q10 14 40 8q30 6 40-8q-10-26-40 8z", palette("gold"), stroke=OUTLINE, stroke_width=3),
+        **sheet)
+    svg("Atlas/offer_tool/freebie_box_open", 160, 160,
+        glow(80, 70, 70) + body +
+        path("M18 40l124-18 4 26-124 18z", palette("red"), stroke=OUTLINE, stroke_width=4), **sheet)
+
+
+boxes()

@@ -10,6 +10,7 @@ class PaymentMenuCS {
  public:
   static void ResetPosition() { VG_UNBUILT(); }
   static inline bool isShowBeginnerOffer = false;
+  static inline bool buyNowDetail = false;
 };
 
 }  // namespace vellgard
