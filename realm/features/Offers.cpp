@@ -36,16 +36,33 @@ constexpr int kLastStep = static_cast<int>(kSteps.size()) - 1;
 
 Json line(int item, int count) { return {{"itemId", item}, {"qty", count}}; }
 
-/// A box of chests on sale: its price in gems and how many may still be bought.
-Json box(int chest, Amount price, int limit) {
-  return {{"chestId", chest}, {"price", price}, {"limit", limit}, {"boxBg", ""}};
-}
-
 Json arrayOf(std::initializer_list<Json> entries) {
   Json list = Json::object();
   int index = 0;
   for (const Json& entry : entries) list[keyOf("a", index++)] = entry;
   return list;
+}
+
+/// What the chests on offer hold, as their detail panes list it: certain lines and chance lines.
+Json contentOf(int chest) {
+  switch (chest) {
+    case kTrove:
+      return {{"must", arrayOf({line(3, 2), line(1015, 1), line(1025, 1)})},
+              {"maybe", arrayOf({line(5, 1), line(2102, 1), line(363, 1), line(912, 1)})}};
+    case kChooser:
+      return {{"must", arrayOf({line(3, 4), line(261, 3), line(271, 3), line(1015, 4), line(1025, 4), line(1045, 4)})}};
+    case kBuildersChest:
+      return {{"must", arrayOf({line(2, 4), line(3, 3), line(4, 1), line(1025, 1), line(1035, 1)})}};
+    case kWarChest:
+      return {{"must", arrayOf({line(261, 1), line(271, 1), line(2011, 1), line(50202, 2)})}};
+    default:
+      return {{"must", arrayOf({line(1015, 1), line(1025, 1), line(1035, 1), line(1045, 1)})}};
+  }
+}
+
+/// A box of chests on sale: its price in gems and how many may still be bought.
+Json box(int chest, Amount price, int limit) {
+  return {{"chestId", chest}, {"price", price}, {"limit", limit}, {"boxBg", ""}, {"chestContain", contentOf(chest)}};
 }
 
 Json beginnerOffer(Time now) {
@@ -91,17 +108,26 @@ Json universalOffer(Kind kind, Time now) {
           {"offer", offer}};
 }
 
-/// The chest offers of the list panes: one of mystery chests, one of chooser's chests.
-Json chestOffers(Time now) {
-  const Json mystery = {{"offerId", "201"},
+/// The chest offers of the list panes, of the kind that the universal offer names: mystery chests, or chooser's
+/// chests.
+Json chestOffers(Kind kind, Time now) {
+  if (kind == ChoosersChest) {
+    const Json choosers = {{"offerId", "401"}, {"eventId", "401"}, {"offerName", "NewOffer.Banner"},
+                           {"stringId", "4"},  {"bg", ""},         {"box", arrayOf({box(kChooser, 200, 2)})}};
+    return arrayOf({{{"offer", choosers}, {"offerType", ChoosersChest}, {"endTime", now + 5 * kDay}}});
+  }
+  const Json wanderer = {{"offerId", "201"},
+                         {"offerName", "NewOffer.Banner"},
+                         {"stringId", "2"},
+                         {"bg", ""},
+                         {"box", arrayOf({box(kTrove, 120, 3), box(kBuildersChest, 50, 5)})}};
+  const Json warrior = {{"offerId", "202"},
                         {"offerName", "NewOffer.Banner"},
                         {"stringId", "2"},
                         {"bg", ""},
-                        {"box", arrayOf({box(kTrove, 120, 3), box(kBuildersChest, 50, 5)})}};
-  const Json choosers = {{"offerId", "401"}, {"eventId", "401"}, {"offerName", "NewOffer.Banner"},
-                         {"stringId", "4"},  {"bg", ""},         {"box", arrayOf({box(kChooser, 200, 2)})}};
-  return arrayOf({{{"offer", mystery}, {"offerType", Mystery}, {"endTime", now + 4 * kDay}},
-                  {{"offer", choosers}, {"offerType", ChoosersChest}, {"endTime", now + 5 * kDay}}});
+                        {"box", arrayOf({box(kWarChest, 90, 2), box(kSupplyChest, 30, 10)})}};
+  return arrayOf({{{"offer", wanderer}, {"offerType", Mystery}, {"endTime", now + 4 * kDay}},
+                  {{"offer", warrior}, {"offerType", Mystery}, {"endTime", now + 20 * kHour}}});
 }
 
 Json saleNotices(Time now) {
@@ -131,13 +157,24 @@ Json blueLightOf(int level, Amount cur) {
   return {{"cur", cur}, {"max", kSteps[level].gems}, {"level", level}, {"chestId", kSteps[level].chest}};
 }
 
+/// The universal offer of a new ruler: by scenario, or the kind that the practice realm's setting "universalOffer"
+/// names, so that a journey can meet each kind.
+Kind universalKindOf(Player& player) {
+  const Json& settings = player.world().shared("settings");
+  const Json& chosen =
+      settings.is_object() && settings.contains("universalOffer") ? settings["universalOffer"] : Json();
+  if (chosen.is_number_integer() && chosen >= RewardChest && chosen <= ChoosersChest) return Kind(chosen.get<int>());
+  return player.byScenario(Freebie, RewardChest, RewardChest);
+}
+
 void newPlayer(Player& player) {
   const Time now = player.now();
   Json& activity = player.seed()["activity"];
   activity["payingStatus"] = player.byScenario(1, 1, kPaid);
   activity["t1"] = beginnerOffer(now);
-  activity["t3"] = universalOffer(player.byScenario(Freebie, RewardChest, Mystery), now);
-  activity["t4"] = chestOffers(now);
+  const Kind universal = universalKindOf(player);
+  activity["t3"] = universalOffer(universal, now);
+  activity["t4"] = chestOffers(universal == ChoosersChest ? ChoosersChest : Mystery, now);
   player.seed()["blueLight"] = blueLightOf(player.byScenario(0, 2, 6), player.byScenario(0, 250, 1200));
   player.seed()["chatSalesChrome"] = saleNotices(now);
 }
