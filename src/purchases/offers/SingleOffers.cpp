@@ -66,14 +66,14 @@ VG_DESCRIBE(FreebieOffer) {
 FreebieOffer::Position FreebieOffer::position(int index) const {
   switch (index) {
     case 0:
-      return {itemOne.get(), boxOne.get(), btnOne.get(), btnOneBuy.get(), itemOneIcon.get(), oneGem.get(),
-              buyOneLabel.get()};
+      return {itemOne.get(),     boxOne.get(), btnOne.get(),     btnOneBuy.get(),
+              itemOneIcon.get(), oneGem.get(), buyOneLabel.get()};
     case 1:
-      return {itemTwo.get(), boxTwo.get(), btnTwo.get(), btnTwoBuy.get(), itemTwoIcon.get(), twoGem.get(),
-              buyTwoLabel.get()};
+      return {itemTwo.get(),     boxTwo.get(), btnTwo.get(),     btnTwoBuy.get(),
+              itemTwoIcon.get(), twoGem.get(), buyTwoLabel.get()};
     default:
-      return {itemThree.get(), boxThree.get(), btnThree.get(), btnThreeBuy.get(), itemThreeIcon.get(), threeGem.get(),
-              buyThreeLabel.get()};
+      return {itemThree.get(),     boxThree.get(), btnThree.get(),     btnThreeBuy.get(),
+              itemThreeIcon.get(), threeGem.get(), buyThreeLabel.get()};
   }
 }
 
@@ -90,8 +90,8 @@ void FreebieOffer::InitBoxs(const Hash& boxes) {
 
 void FreebieOffer::showChestImage(engine::PaneImage& sprite, int chestId) {
   const auto& mystery = MystryChestControl::Instance();
-  std::string picture = mystery.IsMystryChest(chestId) ? mystery.GetChestImage(chestId)
-                                                       : Datas::Instance().getImageName(chestId);
+  std::string picture =
+      mystery.IsMystryChest(chestId) ? mystery.GetChestImage(chestId) : Datas::Instance().getImageName(chestId);
   if (picture.empty()) picture = fmt::format("i{}", chestId);
   IconSpriteManager::Instance().SetIconSprite(sprite, picture);
 }
@@ -187,34 +187,35 @@ void FreebieOffer::openBox(int index) {
     MenuMgr::Instance().PopVistaMenuPane();
     return MenuMgr::Instance().PushPaymentMenu(kFromOffer);
   }
-  OfferToolNetObject().BuyMysteryOfferItem(chestId, offerId, guard([this, index, chestId, buyPrice](const Hash& answer) {
-    if (!Global::ToBool(answer.child("ok"))) {
-      boxCounts = 0;
-      return InactiveButton();
-    }
-    QVRPlayer& gems = QVRPlayer::CurrentPlayer();
-    gems.SetGems(gems.Gems() - buyPrice);
-    setItemTitle(openBoxCount < boxCounts - 1 ? "Offer.info_10" : "Offer.info_11");
-    const int chest = Global::INT32(chestId);
-    if (openBoxCount <= boxCounts) {
-      const Position at = position(index);
-      showChestImage(*at.chest, chest);
-      show(at.opened, true);
-      show(at.closed, false);
-      // An opened box has nothing left to press.
-      show(at.free, false);
-      show(at.buy, false);
-      show(at.gem, false);
-    }
-    (index == 0 ? clickOneButton : index == 1 ? clickTwoButton : clickThreeButton) = true;
-    OfferToolNetObject().UpdateOfferData(answer, chest);
-    if (const Hash main = answer.at("activity.t3"))
-      InitBoxs(main.at("offer.box"));
-    else
-      boxCounts = 0;
-    enableButton();
-    GUICommon::Instance().ToastMsg(text("MoonRune.Result") + " " + chestNameOf(chest));
-  }));
+  OfferToolNetObject().BuyMysteryOfferItem(
+      chestId, offerId, guard([this, index, chestId, buyPrice](const Hash& answer) {
+        if (!Global::ToBool(answer.child("ok"))) {
+          boxCounts = 0;
+          return InactiveButton();
+        }
+        QVRPlayer& gems = QVRPlayer::CurrentPlayer();
+        gems.SetGems(gems.Gems() - buyPrice);
+        setItemTitle(openBoxCount < boxCounts - 1 ? "Offer.info_10" : "Offer.info_11");
+        const int chest = Global::INT32(chestId);
+        if (openBoxCount <= boxCounts) {
+          const Position at = position(index);
+          showChestImage(*at.chest, chest);
+          show(at.opened, true);
+          show(at.closed, false);
+          // An opened box has nothing left to press.
+          show(at.free, false);
+          show(at.buy, false);
+          show(at.gem, false);
+        }
+        (index == 0 ? clickOneButton : index == 1 ? clickTwoButton : clickThreeButton) = true;
+        OfferToolNetObject().UpdateOfferData(answer, chest);
+        if (const Hash main = answer.at("activity.t3"))
+          InitBoxs(main.at("offer.box"));
+        else
+          boxCounts = 0;
+        enableButton();
+        GUICommon::Instance().ToastMsg(text("MoonRune.Result") + " " + chestNameOf(chest));
+      }));
 }
 
 void FreebieOffer::CloseWindow() {
@@ -235,10 +236,10 @@ bool FreebieOffer::OnBackButton() {
 
 void FreebieOffer::ConfirmCloseWindow() {
   OfferToolNetObject().CloseFreebieOffer(offerId, guard([this](const Hash& answer) {
-    if (!Global::ToBool(answer.child("ok"))) return;
-    OfferToolNetObject().UpdateMainChromeOfferData();
-    MenuMgr::Instance().PopVistaMenuPane();
-  }));
+                                           if (!Global::ToBool(answer.child("ok"))) return;
+                                           OfferToolNetObject().UpdateMainChromeOfferData();
+                                           MenuMgr::Instance().PopVistaMenuPane();
+                                         }));
 }
 
 VG_DESCRIBE(RewardChestItem) { VG_FIELDS(icon, name, num); }
@@ -325,8 +326,8 @@ void RewardChestOffer::fillContent(const Hash& offer) {
   const auto lines = [](const Hash& group, int chestId) {
     std::vector<ChestInfo> read;
     for (const Hash& line : group.values())
-      read.push_back({.chestID = chestId, .id = Global::INT32(line.child("itemId")),
-                      .num = Global::INT32(line.child("qty"))});
+      read.push_back(
+          {.chestID = chestId, .id = Global::INT32(line.child("itemId")), .num = Global::INT32(line.child("qty"))});
     return read;
   };
   if (MystryChestControl::Instance().IsMystryChest(chest)) {
@@ -384,7 +385,8 @@ void RewardChestOffer::FormatTimeLeft() {
     buyButton->setIsEnabled(false);
     return;
   }
-  endTime->text = offers::countdownColour(left) + text("Alliancewar.endsin") + " " + Global::timeFormatStr(left) + "[-]";
+  endTime->text =
+      offers::countdownColour(left) + text("Alliancewar.endsin") + " " + Global::timeFormatStr(left) + "[-]";
 }
 
 void RewardChestOffer::OpenPaymentMenu() {
@@ -392,9 +394,8 @@ void RewardChestOffer::OpenPaymentMenu() {
   if (offerType == kChoosersOffer) {
     auto package = makeShared<PaymentElement>();
     package->itunesProductId = data.at("offer.itunes_id").toText();
-    if (const auto top = menus.GetCurVistaMenu()) top->buyStarsilverCallBack = guard([this](const Hash& answer) {
-        PaymentSuccess(answer);
-      });
+    if (const auto top = menus.GetCurVistaMenu())
+      top->buyStarsilverCallBack = guard([this](const Hash& answer) { PaymentSuccess(answer); });
     return PaymentOfferObject().BuyProduct(package);
   }
   menus.PopVistaMenuPane();
