@@ -267,6 +267,8 @@ void March::end(City receiver) const {
   news() = {{"marchStatus", Over}};
   if (!finds.is_null()) news()["minerals"] = finds;
   owner().own("lastMarchEnded") = path();
+  // A march that ends before its leg does, as a campaign battle's, leaves no timer behind.
+  if (secrets().contains("event")) home_.world().cancel(integer(secrets(), "event"));
   home_.own("marches").erase(keyOf("m", id_));
   owner().seed()["outgoing_marches"][keyOf("c", home_.id())].erase(keyOf("m", id_));
 }

@@ -199,11 +199,40 @@ std::string March::getMarchTypeString(int type) {
                                                 {Type::DRAGONBOSS, "Common.Attack"},
                                                 {Type::PERSONALBOSS, "Common.Attack"},
                                                 {Type::RALLYBOSS, "WarHall.button_Text3"},
-                                                {Type::RALLYBOSSJOINTEAM, "WarHall.button_Text4"}};
+                                                {Type::RALLYBOSSJOINTEAM, "WarHall.button_Text4"},
+                                                {Type::CAMPAIGN, "Common.Campaign"},
+                                                {Type::ALLIANCEBOSS, "Common.Campaign"},
+                                                {Type::CAMPAIGN_ELITE, "Common.Campaign"},
+                                                {Type::CAMPAIGN_EPIC, "Common.Campaign"}};
   const auto key = kKeys.find(type);
   return key == kKeys.end() ? "" : Datas::getArString(key->second);
 }
 
 void March::showReport() { CampaignResult::applyAndShow(); }
+
+Shared<MarchVO> March::getPVEMarchBylid(std::int64_t levelId) const {
+  const auto found = getMarchListByFilter([levelId](const MarchVO& march) {
+    return march.isCampaign() && march.marchStatus != 0 && march.levelId == levelId;
+  });
+  return found.empty() ? nullptr : found.front();
+}
+
+Shared<MarchVO> March::getPVEMarch(int marchId) const {
+  const auto march = getMarchInTotalCitites(marchId);
+  return march && march->isCampaign() ? march : nullptr;
+}
+
+int March::getPVEMarchIdByLevel(std::int64_t levelId) const {
+  const auto march = getPVEMarchBylid(levelId);
+  return march ? march->marchId : 0;
+}
+
+bool March::isPVEMarchExist() const { return getCurPVELevelId() != -1; }
+
+std::int64_t March::getCurPVELevelId() const {
+  const auto found =
+      getMarchListByFilter([](const MarchVO& march) { return march.isCampaign() && march.marchStatus != 0; });
+  return found.empty() ? -1 : found.front()->levelId;
+}
 
 }  // namespace vellgard

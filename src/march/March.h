@@ -42,6 +42,13 @@ class March : public BaseQueueMgr {
 
   /// The result of a campaign battle.
   void showReport();
+  /// The campaign march still on its way, across all cities: to a level, or any; none when there is none.
+  Shared<MarchVO> getPVEMarchBylid(std::int64_t levelId) const;
+  Shared<MarchVO> getPVEMarch(int marchId) const;
+  int getPVEMarchIdByLevel(std::int64_t levelId) const;
+  bool isPVEMarchExist() const;
+  /// The level of the first campaign march on its way; -1 when none is.
+  std::int64_t getCurPVELevelId() const;
 
  protected:
   Shared<BaseQueue> creatQueueClass(int queueId) override;

@@ -51,11 +51,17 @@ MarchBonuses MarchBonuses::ofPlayer() {
 }
 
 MarchKind MarchMenuUIData::kindOf(int type) {
-  static constexpr MarchKind kKinds[]{
-      {Type::TRANSPORT, MarchKind::Without, true},          {Type::REINFORCE, MarchKind::Optional, false},
-      {Type::REASSIGN, MarchKind::Without, true},           {Type::DRAGONBOSS, MarchKind::Optional, false},
-      {Type::PERSONALBOSS, MarchKind::Optional, false},     {Type::RALLYBOSS, MarchKind::Optional, false},
-      {Type::RALLYBOSSJOINTEAM, MarchKind::Optional, false}};
+  static constexpr MarchKind kKinds[]{{Type::TRANSPORT, MarchKind::Without, true},
+                                      {Type::REINFORCE, MarchKind::Optional, false},
+                                      {Type::REASSIGN, MarchKind::Without, true},
+                                      {Type::DRAGONBOSS, MarchKind::Optional, false},
+                                      {Type::PERSONALBOSS, MarchKind::Optional, false},
+                                      {Type::RALLYBOSS, MarchKind::Optional, false},
+                                      {Type::RALLYBOSSJOINTEAM, MarchKind::Optional, false},
+                                      {Type::CAMPAIGN, MarchKind::Optional, false},
+                                      {Type::ALLIANCEBOSS, MarchKind::Optional, false},
+                                      {Type::CAMPAIGN_ELITE, MarchKind::Optional, false},
+                                      {Type::CAMPAIGN_EPIC, MarchKind::Optional, false}};
   const auto* kind = std::ranges::find(kKinds, type, &MarchKind::type);
   return kind != std::end(kKinds) ? *kind : MarchKind{type, MarchKind::Required, false};
 }
@@ -91,6 +97,9 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   requestId = data.child("requestId").toInt();
   warHallMyBossType = data.child("warHallMyBossType").toInt();
   warHallRallyHallJoinTeam = data.child("warHallRallyHallJoinTeam").toInt();
+  levelId = data.child("levelId").toLong();
+  distance = data.child("distance").toInt();
+  campaignType = data.child("campaignType").toInt();
   types.clear();
   for (const Hash& offered : data.child("types").items()) types.push_back(offered.toInt());
   bonuses = MarchBonuses::ofPlayer();
@@ -140,6 +149,7 @@ std::int64_t MarchMenuUIData::cargoAmount() const {
 }
 
 std::int64_t MarchMenuUIData::seconds() const {
+  if (levelId > 0) return travelSeconds(troops, distance, bonuses);
   const engine::Vec2 home = GameMain::instance().getCurCityCoor(cityId);
   return travelSeconds(troops, std::hypot(x - double(home.x), y - double(home.y)), bonuses);
 }
@@ -195,6 +205,11 @@ FieldTable MarchMenuUIData::form() const {
   add("mid", March::instance().nextMarchId());
   add("alRequestId", requestId);
   addBossFields(fields);
+  if (levelId > 0) {
+    add("levelId", levelId);
+    add("chapterId", levelId / 1000000);
+    add("mapId", levelId / 1000);
+  }
   return fields;
 }
 

@@ -65,6 +65,10 @@ class MarchMenuUIData {
   std::vector<int> types;
   bool showCastarProTime = false;
   std::string requestUser;
+  /// A campaign level that the march attacks, its distance and its campaign; 0 for a march on the map.
+  std::int64_t levelId = 0;
+  int distance = 0;
+  int campaignType = 0;
 
   std::vector<Shared<GeneralInfoVO>> knights;
   Troops troops;

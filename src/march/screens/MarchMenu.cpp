@@ -12,6 +12,8 @@
 #include "march/March.h"
 #include "march/MarchMenuUIData.h"
 #include "march/screens/MarchResourceItem2.h"
+#include "pve/CampaignMarch.h"
+#include "pve/PVEManager.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -90,7 +92,8 @@ void MarchMenu::OnPush(const Value& param) {
   GameMain& game = GameMain::instance();
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
   distance->SetVisible(!kindTab->visible);
-  distance->txt = data.requestUser.empty()
+  distance->txt = data.levelId > 0 ? PVEManager::instance().GetLevelName(data.levelId, data.campaignType)
+                  : data.requestUser.empty()
                       ? Datas::getArString("March.Distance",
                                            {fmt::format("{:.1f}", tiles), game.getCityNameById(game.getCurCityId())})
                       : Datas::getArString("March.RequestedBy", {data.requestUser});
@@ -110,7 +113,9 @@ void MarchMenu::HandleItemAction(const std::string& action, const Value& /*param
 }
 
 void MarchMenu::showKind() {
-  title->txt = Datas::getArString("March.Title", {March::getMarchTypeString(data.type), data.x, data.y});
+  title->txt = data.levelId > 0
+                   ? March::getMarchTypeString(data.type)
+                   : Datas::getArString("March.Title", {March::getMarchTypeString(data.type), data.x, data.y});
   pageTab->SetVisible(data.kind().takesCargo);
   pageTab->SelectTab(0);
   showKnight();
@@ -200,6 +205,11 @@ void MarchMenu::confirm() {
 }
 
 void MarchMenu::send() {
+  if (CampaignMarch::isCampaign(data.type))
+    return CampaignMarch::send(data.form(), data.levelId, data.campaignType, guard([this] {
+                                 SoundMgr::instance().PlayEffect("start_march");
+                                 if (visible) close();
+                               }));
   March::instance().executeMarch(data.form(), guard([this] {
                                    SoundMgr::instance().PlayEffect("start_march");
                                    auto& hall = WarHallDataController::instance();
