@@ -44,9 +44,9 @@ def levels_of(chapter, number):
 
 
 def path_point(index, count):
-    """Markers climb the map in a zigzag from bottom left to top right, inside a 640 x 700 page."""
+    """Markers climb the map in a zigzag from bottom left to top right; a marker is 150 x 120 on a 640 x 760 page."""
     t = index / max(1, count - 1)
-    return round(90 + 460 * t + 60 * math.sin(index * 2.1)), round(760 - 520 * t + 70 * math.cos(index * 1.7))
+    return round(60 + 380 * t + 40 * math.sin(index * 2.1)), round(560 - 420 * t + 40 * math.cos(index * 1.7))
 
 
 def troops_for(might, tier):
@@ -80,7 +80,6 @@ def build(kind_id):
                     "klv": str(1 + order // 2),
                     "npc_might": might,
                     "kicon": PORTRAITS[(chapter + number + (4 if boss else 0)) % len(PORTRAITS)],
-                    "headInMap": PORTRAITS[(chapter + number) % len(PORTRAITS)],
                     "energy": kind.energy[1 if boss else 0],
                     "reward": {name: round(might * share) for name, share in
                                (("gold", 3), ("food", 6), ("wood", 5), ("stone", 3), ("ore", 2))},
@@ -98,7 +97,7 @@ def build(kind_id):
                 if boss:
                     node["npc_life"] = sum(node["units"].values())
                 if position == 1:
-                    node["narrative"] = {"a0": {"id": level_id, "type": "p", "icon": node["kicon"], "t": 1,
+                    node["narrative"] = {"a0": {"id": level_id, "type": "p", "icon": "pve_scout", "t": 1,
                                                 "info": f"pve_narr.l_{level_id}_info_1"}}
                 level_nodes[str(level_id)] = node
                 order += 1
@@ -113,7 +112,7 @@ def build(kind_id):
             map_order += 1
         chapters[str(chapter)] = {
             "attributes": {"id": chapter, "group": kind.groups[chapter],
-                           "narrative": {"a0": {"id": chapter, "type": "p", "icon": PORTRAITS[chapter % 5], "t": 1,
+                           "narrative": {"a0": {"id": chapter, "type": "p", "icon": "pve_scout", "t": 1,
                                                 "info": f"pve_narr.c_{chapter}_info_1"}}},
             "maps": chapter_maps}
     group_sort = {f"a{i}": group for i, group in enumerate(dict.fromkeys(kind.groups.values()))}

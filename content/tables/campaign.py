@@ -13,7 +13,7 @@ HOLDERS = ["Bandit", "Raider", "Deserter", "Outlaw", "Marauder", "Cutthroat"]
 BOSSES = ["Captain", "Warlord", "Hedge Witch", "Hill Giant", "Black Knight"]
 FOES = ["Bandit Chief", "Raider Captain", "Warband Leader", "Swamp Witch", "Hill Giant"]
 
-titles, foes, stories = {}, {}, {}
+titles, foes, stories, descriptions = {}, {}, {}, {}
 trees = {kind_id: build(kind_id) for kind_id in KINDS}
 for kind_id, tree in trees.items():
     write_table(KINDS[kind_id].table, tree)
@@ -38,7 +38,11 @@ for chapter_key, chapter in tree["chapters"].items():
                 place = PLACES[(position + number * 3 + chapter_id) % len(PLACES)]
                 titles[f"l_{level_id}"] = f"{HOLDERS[(position + chapter_id) % len(HOLDERS)]} {place}"
                 foes[f"l_{level_id}"] = FOES[(position + number) % len(FOES)]
+            descriptions[f"l_{level_id}"] = (f"The {foes[f'l_{level_id}'].lower()} holds the "
+                                             f"{titles[f'l_{level_id}'].lower()} with {sum(level['units'].values())} "
+                                             "troops.")
             if "narrative" in level:
                 stories[f"l_{level_id}_info_1"] = (f"Scouts report {foes[f'l_{level_id}'].lower()}s holding the "
                                                    f"{titles[f'l_{level_id}'].lower()}. Drive them out.")
-write_yaml("strings/pve_names.yaml", {"pve_title": titles, "pve_kname": foes, "pve_narr": stories})
+write_yaml("strings/pve_names.yaml", {"pve_title": titles, "pve_kname": foes, "pve_narr": stories,
+                                     "pve_desc": descriptions})

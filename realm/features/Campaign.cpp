@@ -9,7 +9,7 @@ namespace {
 constexpr Spec kSpecs[] = {{Normal, "d_pve", "", "", 382, 381},
                            {Elite, "d_elite_pve", "elite_", "elite_campaign_on", 384, 383},
                            {Epic, "d_epic_pve", "epic_", "epic_campaign_on", 386, 385}};
-constexpr int kUnlockLevel = 2;
+constexpr int kUnlockLevel = 1, kEliteLevel = 15, kEpicLevel = 25;
 constexpr int kCommonPotion = 7001, kDailyPotion = 7002;
 
 struct EnergyRule {
@@ -85,6 +85,14 @@ Json historySummary(Player& player, Kind kind) {
   for (std::size_t index = 0; index < ids.size(); ++index) {
     chain[ids[index]] = {{"prev", index == 0 ? -1 : std::stoi(ids[index - 1])},
                          {"next", index + 1 == ids.size() ? -1 : std::stoi(ids[index + 1])}};
+    // A chapter opens once the one before it is won, though its first map waits for the keys.
+    if (index > 0) {
+      const auto& previousMaps = chapters[ids[index - 1]]["maps"];
+      const std::vector<std::string> numbers = sortedKeys(previousMaps);
+      const int finalMap =
+          numbers.empty() ? 0 : static_cast<int>(integer(previousMaps[numbers.back()], "attributes.id"));
+      if (finalMap != 0 && mapPassed(player, kind, finalMap)) maps[ids[index]] = Json::object();
+    }
     for (const auto& item : chapters[ids[index]]["maps"].items()) {
       const int mapId = static_cast<int>(integer(item.value(), "attributes.id"));
       if (!isMapOpen(player, kind, mapId) && mapId != keyMap) continue;
@@ -243,7 +251,10 @@ void seedCampaign(Player& player) {
                                     {"today_use_times", 0},
                                     {"today_item_common_use_times", 0},
                                     {"day", dayOf(player.now())}};
-    if (*spec.onKey) seed[spec.onKey] = 1;
+    if (*spec.onKey) {
+      seed[spec.onKey] = 1;
+      seed[prefix + "campaign_config"] = {{"unlock_level", spec.kind == Elite ? kEliteLevel : kEpicLevel}};
+    }
     Json& progress = progressOf(player, spec.kind);
     const std::vector<int> order = mapOrder(player, spec.kind);
     if (order.empty()) continue;
@@ -268,7 +279,7 @@ const Feature campaign("campaign", [](Feature& feature) {
   feature.endpoint("fillEpicEnergy.php", [](Call& call) { return fillEnergy(call, Epic); });
   feature.newPlayer = [](Player& player) {
     seedCampaign(player);
-    grant(player, Normal, player.byScenario(0, 3, 12));
+    grant(player, Normal, player.byScenario(0, 2, 12));
     grant(player, Elite, player.byScenario(0, 1, 6));
   };
   feature.settle = [](Player& player, Time /*from*/, Time to) {

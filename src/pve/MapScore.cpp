@@ -46,7 +46,7 @@ void MapScore::OpenReport(std::int64_t levelId, int campaignType) {
   constexpr double kReportDelay = 0.5;
   CoHelper::Instance().callAfter("openPVEReport", kReportDelay, [levelId, campaignType] {
     if (const auto level = PVEManager::instance().getLevelbyId(levelId, campaignType))
-      MenuMgr::Instance().PushMenu("PVEMarchReport", Value::box(level), "trans_pop");
+      MenuMgr::Instance().PushMenu("PVEMarchReport", Value(level), "trans_pop");
   });
 }
 

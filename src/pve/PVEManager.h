@@ -106,6 +106,14 @@ class PVEManager : public engine::Tracked {
   static bool isEnergyLimited(const PVEEnergy& energy) { return energy.isEnergyLimited(); }
   static std::int64_t getEnergyTimeRemaining(const PVEEnergy& energy) { return energy.getEnergyTimeRemaining(); }
 
+  // Refills.
+  /// The potion that the refill dialog offers: -1 for none.
+  static int ChooseEnergyPotion(const PVEEnergy& energy);
+  /// The options of the refill dialog, laid out already; empty while the energy is full.
+  Hash openBuyEnergy(int campaignType);
+  void useItem(int campaignType, int itemId);
+  void useEnergyitem(int campaignType, int itemId, std::function<void()> okCallback);
+
   // Progress from the realm.
   void SetNeedSync(int campaignType);
   bool NeedSync() const { return needSyncData; }

@@ -233,6 +233,4 @@ Hash PVEManager::CreateAllianceBossDataForPVELevel(std::int64_t levelId, int map
               {"campaignType", type}};
 }
 
-void PVEManager::openBuyLadderWarCoolDown(std::function<void()> /*onPaid*/) { VG_UNBUILT(); }
-
 }  // namespace vellgard

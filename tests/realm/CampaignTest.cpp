@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kArchers = 6;
 
-/// An established ruler has won the first chapter; the second chapter's first map is open and collects keys.
+/// An established ruler has won the first two maps of the first chapter; the third is open and collects keys.
 class CampaignRules : public RealmClient {
  protected:
   void SetUp() override {
@@ -36,23 +36,23 @@ class CampaignRules : public RealmClient {
 
 TEST_F(CampaignRules, TellsWhatIsOpenAndRefusesALevelAhead) {
   const Json summary = post("pastCampaign.php");
-  EXPECT_EQ(integer(summary, "chapter_maps.2.2001.unlocked_me"), 1);
-  EXPECT_EQ(integer(summary, "chapter_maps.2.2001.activated"), 1);
+  EXPECT_EQ(integer(summary, "chapter_maps.1.1003.unlocked_me"), 1);
+  EXPECT_EQ(integer(summary, "chapter_maps.1.1003.activated"), 1);
   EXPECT_EQ(integer(summary, "chapter_chain.2.prev"), 1);
-  EXPECT_FALSE(summary["chapter_maps"].contains("3"));
+  EXPECT_FALSE(summary["chapter_maps"].contains("2"));
   const Json chapter = post("pastCampaign.php", "mobileid=one&chapterId=1");
-  EXPECT_EQ(integer(chapter, "level_data.1003.1003006.wincnt"), 1);
-  EXPECT_EQ(integer(chapter, "map_keys.mid"), 2001);
+  EXPECT_EQ(integer(chapter, "level_data.1002.1002006.wincnt"), 1);
+  EXPECT_EQ(integer(chapter, "map_keys.mid"), 1003);
 
   const Amount before = energy();
-  EXPECT_EQ(attack(2001002, 100)["error_code"], "9301");
-  EXPECT_EQ(attack(3001001, 100)["error_code"], "9301");
+  EXPECT_EQ(attack(1003002, 100)["error_code"], "9301");
+  EXPECT_EQ(attack(2001001, 100)["error_code"], "9301");
   EXPECT_EQ(energy(), before);
 }
 
 TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   const Amount before = energy();
-  const Json won = attack(2001001, 20'000);
+  const Json won = attack(1003001, 20'000);
   ASSERT_EQ(won["ok"], true) << won.dump();
   EXPECT_EQ(won["winner"], 1);
   EXPECT_EQ(energy(), before - 1);
@@ -60,29 +60,29 @@ TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   EXPECT_GT(integer(won, "levelHistory.stt"), 0);
   EXPECT_EQ(integer(won, "mapHistory.stt"), integer(won, "levelHistory.stt"));
   EXPECT_GT(integer(won, "resource.gold"), 0);
-  EXPECT_EQ(attack(2001002, 20'000)["winner"], 1);
+  EXPECT_EQ(attack(1003002, 20'000)["winner"], 1);
 
   // Too few troops lose, and a loss takes no score.
-  const Json lost = attack(2001003, 1);
+  const Json lost = attack(1003003, 1);
   EXPECT_EQ(lost["winner"], 0);
   EXPECT_EQ(integer(lost, "levelHistory.wincnt"), 0);
 }
 
 TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {
-  EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=2001&gem=1")["error_code"], "9306");
-  const Json used = post("pveKey.php", "mobileid=one&mid=2001&item=381");
+  EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=1003&gem=1")["error_code"], "9306");
+  const Json used = post("pveKey.php", "mobileid=one&mid=1003&item=381");
   EXPECT_EQ(used["collected_keys"], 1);
-  EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=1001&item=381")["error_code"], "9303");
+  EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=1002&item=381")["error_code"], "9303");
   const Amount gems = this->gems();
-  const Json bought = post("pveKey.php", "mobileid=one&mid=2001&gem=50");
+  const Json bought = post("pveKey.php", "mobileid=one&mid=1003&gem=40");
   ASSERT_EQ(bought["ok"], true) << bought.dump();
-  EXPECT_EQ(bought["collected_keys"], 5);
-  EXPECT_EQ(this->gems(), gems - 50);
-  EXPECT_EQ(post("campaignUnlockMap.php", "mobileid=one&map_id=2001")["error_code"], "9307");
+  EXPECT_EQ(bought["collected_keys"], 4);
+  EXPECT_EQ(this->gems(), gems - 40);
+  EXPECT_EQ(post("campaignUnlockMap.php", "mobileid=one&map_id=1003")["error_code"], "9307");
 }
 
 TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
-  for (int level = 2001001; level < 2001004; ++level) attack(level, 20'000);
+  for (int level = 1003001; level < 1003004; ++level) attack(level, 20'000);
   EXPECT_LT(energy(), 10);
   EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7001&g=1")["error_code"], "9306");
   EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=0")["error_code"], "4");

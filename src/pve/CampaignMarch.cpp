@@ -1,0 +1,98 @@
+#include "pve/CampaignMarch.h"
+
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "core/Constant.h"
+#include "pve/CampaignResult.h"
+#include "pve/PVEManager.h"
+#include "troops/Barracks.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+namespace Type = Constant::MarchType;
+constexpr int kCampaignReport = 1;
+
+const char* energyConfigKey(int campaignType) {
+  return campaignType == CampaignType::Elite  ? "elite_energy_config"
+         : campaignType == CampaignType::Epic ? "epic_energy_config"
+                                              : "energy_config";
+}
+
+const char* energyDataKey(int campaignType) {
+  return campaignType == CampaignType::Elite  ? "elite_energy_data"
+         : campaignType == CampaignType::Epic ? "epic_energy_data"
+                                              : "energy_data";
+}
+
+void post(int campaignType, std::int64_t levelId, const FieldTable& fields, const OkFunc& ok) {
+  if (fields.get("type").toInt() == Type::ALLIANCEBOSS) {
+    if (campaignType == CampaignType::Elite) return LoomNet::reqAllianceBossMarch_Elite(fields, ok);
+    if (campaignType == CampaignType::Epic) return LoomNet::reqAllianceBossMarch_Epic(fields, ok);
+    return LoomNet::reqAllianceBossMarch(fields, ok);
+  }
+  if (PVEManager::instance().isTimePeriodLevel(levelId)) return LoomNet::reqExecuteTimePeriodMarch(fields, ok);
+  if (campaignType == CampaignType::Elite) return LoomNet::reqExecuteElitePVEMarch(fields, ok);
+  if (campaignType == CampaignType::Epic) return LoomNet::reqExecuteEpicPVEMarch(fields, ok);
+  LoomNet::reqExecutePVEMarch(fields, ok);
+}
+
+/// The realm has fought the battle: what it took and gave goes into the seed at once, the report follows.
+void accept(const Hash& answer, std::int64_t levelId, int campaignType, int marchId) {
+  auto& campaign = PVEManager::instance();
+  if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
+  UpdateSeed::instance().update_seed(answer["updateSeed"]);
+  if (const Hash energy = answer["energy_data"]) {
+    GameMain::getSeed().set(energyDataKey(campaignType), energy);
+    campaign.syncEnergySeed();
+  }
+  if (const auto level = campaign.getLevelbyId(levelId, campaignType)) level->SetMarchId(marchId);
+  campaign.addMarchIdforLevel(levelId, marchId);
+  campaign.SetCaptchaTime(answer.child("captcha").toLong());
+  CampaignResult::store(answer, campaignType);
+  auto& menus = MenuMgr::Instance();
+  if (const auto map = menus.GetMenu("PVEMapMenu")) {
+    menus.pop2Menu("PVEMapMenu");
+    map->SendMenuMessage("LockMenu");
+  }
+  menus.InvokeFunc(kCampaignReport);
+}
+
+}  // namespace
+
+bool CampaignMarch::isCampaign(int marchType) {
+  return marchType == Type::CAMPAIGN || marchType == Type::ALLIANCEBOSS || marchType == Type::CAMPAIGN_ELITE ||
+         marchType == Type::CAMPAIGN_EPIC;
+}
+
+int CampaignMarch::marchTypeOf(int campaignType, bool allianceBoss) {
+  if (allianceBoss) return Type::ALLIANCEBOSS;
+  return campaignType == CampaignType::Elite  ? Type::CAMPAIGN_ELITE
+         : campaignType == CampaignType::Epic ? Type::CAMPAIGN_EPIC
+                                              : Type::CAMPAIGN;
+}
+
+int CampaignMarch::energyCost(const PVELevel& level) {
+  const Hash config = GameMain::getSeed().child(energyConfigKey(level.campaignType));
+  if (config.child("use_attck_flag").toText() == "1") return config.child("todayenergy").toInt();
+  return level.staminaCost;
+}
+
+void CampaignMarch::send(const FieldTable& fields, std::int64_t levelId, int campaignType, std::function<void()> sent) {
+  auto& campaign = PVEManager::instance();
+  const auto level = campaign.getLevelbyId(levelId, campaignType);
+  if (!level) return;
+  if (const PVEEnergy* energy = campaign.GetCurEnergy(campaignType);
+      energy && !level->isAllianceBoss() && energy->GetCurEnergy() < energyCost(*level)) {
+    if (const Hash options = campaign.openBuyEnergy(campaignType)) MenuMgr::Instance().PushEventDoneDialog(options);
+    return;
+  }
+  const int marchId = fields.get("mid").toInt();
+  post(campaignType, levelId, fields, [=](const Hash& answer) {
+    if (sent) sent();
+    accept(answer, levelId, campaignType, marchId);
+  });
+}
+
+}  // namespace vellgard

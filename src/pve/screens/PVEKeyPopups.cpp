@@ -1,0 +1,233 @@
+// The pop-ups of a map's keys and a level's drops: buying or using the keys that open the next map, and the list of
+// what a level can drop.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/UpdateSeed.h"
+#include "items/ItemPic.h"
+#include "items/MyItems.h"
+#include "knights/GeneralIcon.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "pve/PVEManager.h"
+#include "pve/screens/PVEMapScreen.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+class PVEBuyKeyMenu : public PopMenu {
+  VG_CLASS(PVEBuyKeyMenu, PopMenu)
+
+  void Init() override {
+    Super::Init();
+    lblTitle->txt = Datas::getArString("Pve.UnlockNextMapNow");
+    parentMap = nullptr;
+    btnBuyKey->changeToGreen();
+    btnBuyKey->txt = Datas::getArString("Pve.BuyKeyBtn");
+    btnBuyKey->OnClick = guard([this] { BuyAndUseKey(); });
+    for (const auto& button : {btnUseMaster, btnUseFrag}) {
+      button->txt = Datas::getArString("Common.Use_button");
+      button->changeToGrey();
+    }
+    btnUseMaster->OnClick = guard([this] { useKey(MASTERKEY_ID); });
+    btnUseFrag->OnClick = guard([this] { useKey(FRAGKEY_ID); });
+  }
+
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    parentMap = param.as<PVEMapItem*>();
+    if (!parentMap || !parentMap->map) return;
+    const PVEMap& map = *parentMap->map;
+    mapID = map.Id;
+    campaignType = map.campaignType == CampaignType::Elite  ? CampaignType::Elite
+                   : map.campaignType == CampaignType::Epic ? CampaignType::Epic
+                                                            : CampaignType::Normal;
+    MASTERKEY_ID = campaignType == CampaignType::Elite ? 384 : campaignType == CampaignType::Epic ? 386 : 382;
+    FRAGKEY_ID = MASTERKEY_ID - 1;
+    lblMasterKey->SetId(MASTERKEY_ID);
+    lblKeyFrag->SetId(FRAGKEY_ID);
+    lastMap = PVEManager::instance().getPreMap(mapID, map.campaignType);
+    if (!lastMap) return;
+    keyCost = lastMap->unlock_nextmap_gem;
+    allKeys = lastMap->unlock_next_keys;
+    curKeys = lastMap->curKeys;
+    showCount();
+    priceLabel->txt = std::to_string(keyCost);
+    lblKeyName->txt = Datas::getArString("itemName.i" + std::to_string(MASTERKEY_ID));
+    lblKeyFragName->txt = Datas::getArString("itemName.i" + std::to_string(FRAGKEY_ID));
+    showOwned();
+    const bool sells = campaignType == CampaignType::Normal;
+    btnBuyKey->SetVisible(sells);
+    priceLabel->SetVisible(sells && keyCost != -1);
+    if (keyCost == -1) btnBuyKey->changeToGrey();
+    if (lastMap->hasAllKeys()) greyAll();
+  }
+
+ private:
+  void showCount() {
+    lblKeyNum->txt =
+        fmt::format("({}/{}) ", std::min(curKeys, allKeys), allKeys) + Datas::getArString("Pve.CollectKeys");
+  }
+
+  void showOwned() {
+    const auto show = [](int item, Label& count, Button& button) {
+      const std::int64_t owned = MyItems::instance().countForItem(item);
+      count.txt = Datas::getArString("Common.Owned") + ": " + std::to_string(owned);
+      owned > 0 ? button.changeToBlue() : button.changeToGrey();
+    };
+    show(MASTERKEY_ID, *lblMasterKeyNum, *btnUseMaster);
+    show(FRAGKEY_ID, *lblKeyFragNum, *btnUseFrag);
+  }
+
+  void greyAll() {
+    for (const auto& button : {btnUseMaster, btnUseFrag, btnBuyKey}) button->changeToGrey();
+  }
+
+  void post(int item, int gems, const OkFunc& ok) {
+    if (campaignType == CampaignType::Elite) return LoomNet::UseElitePVEKey(item, gems, lastMap->Id, ok);
+    if (campaignType == CampaignType::Epic) return LoomNet::UseEpicPVEKey(item, gems, lastMap->Id, ok);
+    LoomNet::UsePVEKey(item, gems, lastMap->Id, ok);
+  }
+
+  void useKey(int item) {
+    if (!lastMap) return;
+    btnUseMaster->changeToGrey();
+    btnUseFrag->changeToGrey();
+    post(item, -1, guard([this, item](const Hash& answer) {
+           if (const auto previous = PVEManager::instance().getPreMap(mapID, campaignType))
+             previous->curKeys = answer["collected_keys"].toInt();
+           MyItems::instance().subtractItem(item);
+           showOwned();
+           UpdateMenu(item);
+         }));
+  }
+
+  void BuyAndUseKey() {
+    if (!lastMap || keyCost < 0 || !Payment::instance().CheckGems(keyCost)) return;
+    btnBuyKey->changeToGrey();
+    post(-1, keyCost, guard([this](const Hash& answer) {
+      if (const auto previous = PVEManager::instance().getPreMap(mapID, campaignType))
+        previous->curKeys = answer["collected_keys"].toInt();
+      UpdateMenu(-1);
+      UpdateSeed::instance().update_seed_ajax(true);
+    }));
+  }
+
+  void UpdateMenu(int keyId) {
+    curKeys = keyId == FRAGKEY_ID ? curKeys + 1 : allKeys;
+    if (lastMap) curKeys = lastMap->curKeys;
+    showCount();
+    if (lastMap && lastMap->hasAllKeys()) greyAll();
+    if (parentMap) parentMap->UpdateUI();
+  }
+
+  Ref<Label> lblTitle, lblKeyNum, priceLabel, lblKeyName, lblMasterKeyNum, lblKeyFragName, lblKeyFragNum;
+  Ref<ItemPic> lblMasterKey, lblKeyFrag;
+  Ref<Button> btnBuyKey, btnUseMaster, btnUseFrag;
+  int MASTERKEY_ID = 382, FRAGKEY_ID = 381;
+  int mapID = 0, curKeys = 0, allKeys = 0, keyCost = -1, campaignType = 0;
+  PVEMapItem* parentMap = nullptr;  ///< Not owned: the page behind the pop-up.
+  Shared<PVEMap> lastMap;
+};
+
+VG_DESCRIBE(PVEBuyKeyMenu) {
+  VG_FIELDS(lblTitle, lblKeyNum, priceLabel, lblKeyName, lblMasterKeyNum, lblKeyFragName, lblKeyFragNum, lblMasterKey,
+            lblKeyFrag, btnBuyKey, btnUseMaster, btnUseFrag);
+}
+
+/// One item that a level can drop.
+class PVEDropItem : public ListItem {
+  VG_CLASS(PVEDropItem, ListItem)
+
+  void SetRowData(const Value& data) override {
+    itemId = data.toInt();
+    itemIcon->SetId(itemId);
+    title->txt = Datas::getArString("itemName.i" + std::to_string(itemId));
+    description->txt = Datas::getArString("itemDesc.i" + std::to_string(itemId));
+  }
+
+ private:
+  Ref<ItemPic> itemIcon;
+  int itemId = 0;
+};
+
+VG_DESCRIBE(PVEDropItem) { VG_FIELDS(itemIcon); }
+
+class PVEDroplistPop : public PopMenu {
+  VG_CLASS(PVEDroplistPop, PopMenu)
+
+  void Init() override {
+    Super::Init();
+    scroll->Init();
+    tip->txt = Datas::getArString("PveDrop.Droplist");
+  }
+
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    level = param.as<Shared<PVELevel>>();
+    localTime = GameMain::unixtime();
+    if (!level) return scroll->ClearData();
+    const bool hero = !level->displayHero.empty();
+    if (hero) {
+      genTip->txt = Datas::getArString("PveDrop.GenTip");
+      curGenItem->SetId(level->displayItem);
+      const auto parts = split(level->displayHero, '_');
+      if (parts.size() == 3)
+        genIcon->InitKnightData(parts[2], std::atoi(parts[1].c_str()), std::atoi(parts[0].c_str()),
+                                std::atoi(parts[2].c_str()) / 1000);
+      else
+        genIcon->InitKnightData("", 0, 0, 0);
+    }
+    const bool showHero = heroShows();
+    tip->rect.y = showHero ? 414 : 86;
+    scroll->rect.y = showHero ? 489 : 173.5f;
+    scroll->rect.height = showHero ? 350 : 650;
+    scroll->SetData(level->DropItemIds);
+    scroll->ResetPos();
+    title->txt = Datas::getArString("PveDrop.Title", {level->Name()});
+  }
+
+  void Update() override {
+    Super::Update();
+    scroll->Update();
+  }
+
+  void DrawItem() override {
+    tip->Draw();
+    scroll->Draw();
+    if (heroShows()) drawAll(curGenItem, genTip, genIcon);
+  }
+
+  void OnPopOver() override {
+    Super::OnPopOver();
+    scroll->ClearData();
+    if (level) MenuMgr::Instance().PushMenu("PVEMarchMenu", Value(level), "trans_pop");
+  }
+
+ private:
+  bool heroShows() const {
+    return level && !level->displayHero.empty() && level->startTime <= localTime && localTime <= level->endTime;
+  }
+  static std::vector<std::string> split(const std::string& text, char mark) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+      if (c == mark)
+        parts.emplace_back();
+      else
+        parts.back().push_back(c);
+    }
+    return parts;
+  }
+
+  Ref<Label> tip, genTip;
+  Ref<ScrollList> scroll;
+  Ref<ItemPic> curGenItem;
+  Ref<GeneralIcon> genIcon;
+  Shared<PVELevel> level;
+  std::int64_t localTime = 0;
+};
+
+VG_DESCRIBE(PVEDroplistPop) { VG_FIELDS(tip, genTip, scroll, curGenItem, genIcon); }
+
+}  // namespace vellgard

@@ -1,0 +1,330 @@
+// One page of the campaign map screen: the map's art and title, its level markers, the pointer over the level to
+// play, the key and key counter, and the lock page over a locked map.
+#include "app/Datas.h"
+#include "march/March.h"
+#include "pve/PVEManager.h"
+#include "pve/screens/PVEMapScreen.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
+
+bool mapScreenOpen() { return static_cast<bool>(MenuMgr::Instance().GetMenu("PVEMapMenu")); }
+
+ChapterSub* chapterView() {
+  const auto screen = MenuMgr::Instance().GetMenu("PVEMapMenu");
+  if (!screen) return nullptr;
+  return screen->SendMenuMessage("chapterView").as<ChapterSub*>();
+}
+
+bool nearEnd(const PVEMap& map) {
+  const auto current = map.CurrentLevel();
+  if (!current) return true;
+  const lItemPos pos = PVEManager::instance().GetLevelPos(*current);
+  return pos == lItemPos::lastSecond || pos == lItemPos::end;
+}
+
+}  // namespace
+
+VG_DESCRIBE(PVEMapItem) {
+  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, keyItem, lockPage, levels,
+            allianceBossLevel);
+}
+
+void PVEMapItem::Init() {
+  Super::Init();
+  keyBoard->Init();
+  moveDrop = 0;
+  baseRect = {0, 0, 140, 53.5f};
+  keyItem->parentMap = this;
+  keyItem->Init();
+  for (const auto& marker : levels) marker->Init();
+  allianceBossLevel->Init();
+  bossLoaded = false;
+}
+
+Shared<PVEMap> PVEMapItem::previousMap() const {
+  return map ? PVEManager::instance().getPreMap(map->Id, map->campaignType) : nullptr;
+}
+
+bool PVEMapItem::keyShowsNow() const { return map && map->showKey && nearEnd(*map); }
+
+void PVEMapItem::SetRowData(const Value& data) {
+  bossLoaded = false;
+  map = data.as<Shared<PVEMap>>();
+  if (!map) return;
+  map->playKeyAnim = false;
+  lockPage->parentMap = this;
+  lockPage->Init();
+  bossAvata->SetVisible(false);
+  maplayout->image = Picture::find(map->bgImage);
+  line->image = Picture::find(map->lineImage);
+  auto& campaign = PVEManager::instance();
+  lvlCount = static_cast<int>(map->levelIds.size());
+  curChapter = campaign.GetPveChapter(map->curChapterId, map->campaignType);
+  const int order = campaign.GetMapOrder(*map);
+  const auto* period = campaign.GetPeriodChapterInfo();
+  const bool periodName = curChapter && curChapter->isPeriodPVE && period;
+  const std::string name = periodName ? period->GetName() : curChapter ? curChapter->Name() : "";
+  Title->txt = fmt::format("{} ({}/{})", name, order + 1, curChapter ? curChapter->getMapCount() : 1);
+  TitleBG->image = Picture::find(map->campaignType == CampaignType::Elite || map->campaignType == CampaignType::Epic
+                                     ? "PVEmap_Title2"
+                                     : "PVEmap_Title1");
+  shakeTime = 0.6f;
+  dtime = 0.6;
+  if (const auto boss = map->BossLevel()) keyItem->SetPos(boss->x - 11.0f, boss->y + 18.0f);
+  if (keyShowsNow()) {
+    keyItem->showDelay = -1;
+    keyItem->state = PVELock::showKey;
+    keyItem->bFirstShow = false;
+  } else {
+    keyItem->SetVisible(false);
+    keyItem->state = PVELock::invisible;
+  }
+  bindMarkers(true);
+  keyBoard->setValue(map->curKeys, map->unlock_next_keys);
+  bossLoaded = map->openAllianceBoss && map->allianceBossLoded;
+  if (bossLoaded) {
+    allianceBossLevel->parentMap = this;
+    allianceBossLevel->SetData(map->allianceBossLevel);
+  }
+  UpdateUI();
+}
+
+void PVEMapItem::bindMarkers(bool settle) {
+  for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
+    const auto& marker = levels[index];
+    marker->parentMap = this;
+    if (!settle && map->showFadeIn) marker->showFadeInAnim = true;
+    const auto level = index < lvlCount ? map->getLevelByOrder(index) : nullptr;
+    marker->SetData(level);
+    marker->SetVisible(level != nullptr);
+    if (settle && level) marker->StopAnim();
+  }
+}
+
+void PVEMapItem::UpdateData() {
+  if (!map) return;
+  bossAvata->SetVisible(false);
+  lvlCount = static_cast<int>(map->levelIds.size());
+  const auto current = map->CurrentLevel();
+  const bool keyMoving = keyItem->state == PVELock::showKey || keyItem->state == PVELock::addKey;
+  const bool keyStands = keyItem->state == PVELock::showKey || keyItem->state == PVELock::normal;
+  // A key that a battle brought flies first: a standing key would otherwise be shown again, and the key that the
+  // battle brought would never reach the counter.
+  if (map->playKeyAnim && keyStands) {
+    UpdateLockState(PVELock::addKey, 0);
+    map->playKeyAnim = false;
+  } else if (map->showKey && !keyMoving && keyItem->state != PVELock::normal && nearEnd(*map)) {
+    if (current && PVEManager::instance().GetLevelPos(*current) == lItemPos::lastSecond)
+      UpdateLockState(PVELock::showKey, 5);
+    UpdateLockState(
+        PVELock::showKey,
+        current && (current->isBoss() || PVEManager::instance().GetLevelPos(*current) == lItemPos::end) ? 2.0f : 0.0f);
+  } else if (!map->showKey && keyStands) {
+    UpdateLockState(PVELock::invisible, 0);
+  }
+  shakeTime = 0.6f;
+  dtime = 0.6;
+  bindMarkers(false);
+  bossLoaded = map->openAllianceBoss && map->allianceBossLoded;
+  if (bossLoaded) {
+    allianceBossLevel->parentMap = this;
+    allianceBossLevel->Init();
+    if (map->bossShowFirst && !map->bossShowed) {
+      allianceBossLevel->showFadeInAnim = true;
+      map->bossShowFirst = false;
+      map->bossShowed = true;
+    }
+    allianceBossLevel->SetData(map->allianceBossLevel);
+  }
+  map->showFadeIn = false;
+  UpdateUI();
+}
+
+void PVEMapItem::UpdateUI() {
+  if (!map) return;
+  const auto previous = previousMap();
+  if (previous) lockPage->UpdateKeyCount(previous->curKeys, previous->unlock_next_keys);
+  ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr;
+  const auto chapterMap = curChapter ? curChapter->CurrentMap() : nullptr;
+  if (chapterMap) {
+    if (view) view->UpdateUntouchArea(162, 524, 300, 150);
+    lockPage->ShowKeyRelatedComponents(!(curChapter && curChapter->isPeriodPVE));
+    const bool keysDone = previous && previous->hasAllKeys();
+    const bool turnIsHere = previous && ((chapterMap == previous && !previous->locked) || chapterMap == map);
+    if (curChapter->isPeriodPVE) {
+      const bool ready = previous && !previous->locked && previous->passedAll;
+      ready ? lockPage->btnUnlock->changeToBlue() : lockPage->btnUnlock->changeToGrey();
+      lockPage->lockDesc->txt = Datas::getArString(ready ? "Pve.ClickToUnlock" : "Pve.UnlockAfterFinish");
+    } else if (keysDone && turnIsHere) {
+      lockPage->btnUnlock->changeToBlue();
+      lockPage->lockDesc->txt = Datas::getArString("Pve.MapHint");
+    } else if (previous && !previous->locked && !previous->CurrentLevel()) {
+      lockPage->btnUnlock->changeToGreen();
+      lockPage->lockDesc->txt = Datas::getArString("Pve.MapHintBuy");
+    } else {
+      lockPage->btnUnlock->changeToGrey();
+      lockPage->lockDesc->txt = Datas::getArString("Pve.MapHint");
+    }
+  } else {
+    lockPage->btnUnlock->changeToGrey();
+  }
+  if (map->locked && lockPage->curState == PVEUnlock::invisible) lockPage->curState = PVEUnlock::underShow;
+  if (!map->locked && lockPage->curState == PVEUnlock::underShow) lockPage->curState = PVEUnlock::invisible;
+
+  const auto current = map->CurrentLevel();
+  if (!map->locked && current && current->showState == renderState::hilight) {
+    drop->SetVisible(true);
+    if (moveDrop == 0) {
+      dropAlpha = 1;
+      baseRect = current->isBoss() ? Rect{current->x + 50.0f, current->y - 50.0f, 70, 70}
+                                   : Rect{current->x + 55.0f, current->y - 30.0f, 60, 60};
+      drop->rect = baseRect;
+    }
+  } else {
+    drop->SetVisible(moveDrop != 0);
+  }
+  leveDesc->SetVisible(false);
+  if (const auto boss = map->BossLevel(); boss && map->showBossAvatar) {
+    bossAvata->SetVisible(true);
+    bossAvata->image = Picture::find(boss->kicon);
+    bossAvata->rect.x = std::clamp(boss->x + 130.0f, 0.0f, 640.0f - bossAvata->rect.width);
+    bossAvata->rect.y = std::max(boss->y - 10.0f, 140.0f);
+  }
+  keyBoard->State = PVEKeyBoard::normal;
+  const std::int64_t marching = March::instance().getCurPVELevelId();
+  if (marching == -1 || marching / 1000 != map->Id) {
+    if (!map->locked && current) {
+      leveDesc->txt = current->Name();
+      leveDesc->SetVisible(current->showState == renderState::hilight);
+      const float x = current->x + 150.0f;
+      leveDesc->rect.x = x + leveDesc->rect.width >= 640 ? current->x - 24.0f : x;
+      leveDesc->rect.y = x + leveDesc->rect.width >= 640 ? current->y + 140.0f : current->y + 50.0f;
+    }
+    if (view) view->DisableTouch(false);
+  } else if (const auto level = map->getLevelByid(marching)) {
+    leveDesc->txt = level->Name();
+    if (level == current) drop->SetVisible(false);
+    if (view) view->DisableTouch(true);
+  }
+  for (const auto& marker : levels) marker->btn->SetDisabled(map->locked || marker->btn->GetDisabled());
+  if (bossLoaded) allianceBossLevel->btn->SetDisabled(map->locked);
+}
+
+void PVEMapItem::UpdateLockState(PVELock::State state, float delay) {
+  if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) {
+    view->DisapearClouds();
+    if (state == PVELock::addKey) view->DisableTouch(true);
+  }
+  if (const auto boss = map ? map->BossLevel() : nullptr) keyItem->SetPos(boss->x - 11.0f, boss->y + 18.0f);
+  if (state == PVELock::showKey && keyItem->bFirstShow) {
+    keyItem->state = PVELock::showKey;
+    keyItem->showDelay = delay;
+    keyItem->bFirstShow = false;
+    return;
+  }
+  keyItem->state = state;
+}
+
+void PVEMapItem::UnlockMap() {
+  const auto previous = previousMap();
+  const auto chapterMap = curChapter ? curChapter->CurrentMap() : nullptr;
+  if (previous && previous->hasAllKeys() && ((chapterMap == previous && !previous->locked) || chapterMap == map)) {
+    const auto previousChapter = PVEManager::instance().GetPveChapter(previous->curChapterId, previous->campaignType);
+    const bool period = previousChapter && previousChapter->isPeriodPVE;
+    const auto played = guard([this](const Hash&) { PlayUnlockAnim(); });
+    if (map->campaignType == CampaignType::Elite)
+      LoomNet::UnlockEliteMap(previous->Id, period, played);
+    else if (map->campaignType == CampaignType::Epic)
+      LoomNet::UnlockEpicMap(previous->Id, period, played);
+    else
+      LoomNet::UnlockMap(previous->Id, period, played);
+    return;
+  }
+  MenuMgr::Instance().PushMenu("PVEBuyKeyMenu", Value(Ref<PVEMapItem>(this)), "trans_pop");
+}
+
+void PVEMapItem::PlayUnlockAnim() {
+  lockPage->curState = PVEUnlock::unlock;
+  lockPage->stateTime = 0;
+  if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) view->DisableTouch(true);
+}
+
+void PVEMapItem::UnlockData() {
+  if (map) PVEManager::instance().Unlock({}, *map);
+  if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) view->DisableTouch(false);
+}
+
+void PVEMapItem::SetdropState(int state) {
+  moveDrop = state;
+  if (state == 1) drop->rect = {drop->rect.x + 20, drop->rect.y + 20, drop->rect.width - 40, drop->rect.height - 40};
+  if (state == -1) drop->rect = {drop->rect.x - 10, drop->rect.y - 10, drop->rect.width + 20, drop->rect.height + 20};
+}
+
+void PVEMapItem::stepPointer(float seconds) {
+  Rect& r = drop->rect;
+  if (moveDrop == -1) {
+    if (dropAlpha > 0) {
+      dropAlpha -= 1.5f * seconds;
+      r = {r.x + 20 * seconds, r.y + 20 * seconds, std::max(0.0f, r.width - 40 * seconds),
+           std::max(0.0f, r.height - 40 * seconds)};
+    } else {
+      moveDrop = 0;
+    }
+  } else if (moveDrop == 1) {
+    if (r.width < baseRect.width) {
+      dropAlpha = std::min(1.0f, dropAlpha + 1.5f * seconds);
+      r = {r.x - 30 * seconds, r.y - 30 * seconds, r.width + 60 * seconds, r.height + 60 * seconds};
+    } else {
+      moveDrop = 0;
+    }
+  } else if (visible) {
+    dtime += seconds;
+    if (dtime > 2 * shakeTime) dtime -= 2 * shakeTime;
+    const float bob = static_cast<float>(std::sin(dtime / shakeTime * 3.14159265));
+    r = {baseRect.x, baseRect.y - 10 * bob, baseRect.width, baseRect.height};
+  }
+}
+
+void PVEMapItem::Update() {
+  if (!map) return;
+  const PVELock::State before = keyItem->state;
+  keyItem->Update();
+  if (before == PVELock::addDone) keyBoard->setValue(map->curKeys, map->unlock_next_keys);
+  keyBoard->Update();
+  lockPage->Update();
+  for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Update();
+  if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Update();
+  stepPointer(frameSeconds());
+}
+
+void PVEMapItem::Draw() {
+  if (!map) return;
+  const GuiScope scope;
+  const WidgetGroup group(*this);
+  drawAll(maplayout, line);
+  if (!map->locked && drop->visible) {
+    const GuiScope pointer;
+    Gui::setAlpha(std::clamp(dropAlpha, 0.0f, 1.0f));
+    drop->Draw();
+  }
+  for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Draw();
+  if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
+  if (bossAvata->visible) bossAvata->Draw();
+  if (leveDesc->visible) leveDesc->Draw();
+  keyBoard->Draw();
+  drawAll(TitleBG, Title);
+  keyItem->Draw();
+  if (map->locked) lockPage->Draw();
+}
+
+void PVEMapItem::Clear() {
+  for (const auto& marker : levels) marker->SetData(nullptr);
+  lockPage->Clear();
+  map = nullptr;
+}
+
+}  // namespace vellgard

@@ -1,0 +1,196 @@
+// The pop-up of a chosen campaign level: the enemy, the rewards and drops, the player's record and the energy it
+// costs; Attack hands the level to the march dialog.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "items/ItemPic.h"
+#include "items/MyItems.h"
+#include "march/March.h"
+#include "pve/CampaignMarch.h"
+#include "pve/PVEManager.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+class PVEMarchMenu : public PopMenu {
+  VG_CLASS(PVEMarchMenu, PopMenu)
+
+  void Init() override {
+    Super::Init();
+    btnAttack->OnClick = guard([this] { checkForMarch(); });
+    btnReset->OnClick = guard([this] { ResetPVEScore(); });
+    detailsBtn->OnClick = guard([this] { ShowDetailsChanceToFind(); });
+    moreInfoBtn->OnClick = guard([this] { checkDetails(); });
+    btnDialog->OnClick = guard([this] { openDialog(); });
+    detailsBtn->SetVisible(false);
+    detailsBtn->changeToGrey();
+    lifeBar->Init(1000, 1000);
+  }
+
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    level = param.as<Shared<PVELevel>>();
+    if (!level) return;
+    fill();
+  }
+
+  void OnPop() override {
+    Super::OnPop();
+    if (const auto campaign = MenuMgr::Instance().GetMenu("CampaignMenu"))
+      campaign->SendMenuMessage("EnableScrollist", true);
+  }
+
+  void handleNotification(const std::string& type, const Value& body) override {
+    Super::handleNotification(type, body);
+    if (type == "speed_march_ok" && level) resetActionCon();
+  }
+
+ private:
+  void fill() {
+    auto& campaign = PVEManager::instance();
+    campaignType = level->campaignType;
+    localTime = GameMain::unixtime();
+    const auto map = campaign.GetMapByID(level->curMapID, campaignType);
+    const auto chapter = map ? campaign.GetPveChapter(map->curChapterId, campaignType) : nullptr;
+    const bool period = chapter && chapter->isPeriodPVE;
+    const bool allianceBoss = level->isAllianceBoss();
+    portrait->image = Picture::find(level->kicon);
+    title->txt = level->Name();
+    enemyName->txt = Datas::getArString(period         ? level->name_key
+                                        : allianceBoss ? level->bossName
+                                                       : "pve_kname.l_" + std::to_string(level->Id));
+    enemyLevel->txt = Datas::getArString("Common.Lv") + " " + level->kLevel;
+    might->txt = allianceBoss ? Datas::getArString("Allianceboos.round") + " " + std::to_string(level->bossRound)
+                              : Datas::getArString("Common.Might") + ": " + Global::NumFormat(level->Might);
+    desc->txt = Datas::getArString(allianceBoss ? "pve_desc.l_" + std::to_string(level->bossTypeID)
+                                   : period     ? "PveTimePeriod.lvlDesc" + level->desc_key
+                                                : "pve_desc.l_" + std::to_string(level->Id));
+    for (std::size_t index = 0; index < rewards.size(); ++index)
+      rewards[index]->txt = Global::NumSimlify(level->Res.at(index));
+    experience->txt = Global::NumFormat(level->xp);
+
+    std::array<int, 2> drops{};
+    for (std::size_t index = 0; index < std::min<std::size_t>(2, level->DropItemIds.size()); ++index)
+      drops[index] = level->DropItemIds[index];
+    if (allianceBoss) drops = {level->PrizeId, 0};
+    for (std::size_t index = 0; index < drops.size(); ++index) {
+      dropPics[index]->SetVisible(drops[index] > 0);
+      if (drops[index] > 0) dropPics[index]->SetId(drops[index]);
+    }
+    noDrop->SetVisible(drops[0] == 0 && drops[1] == 0);
+    detailsBtn->SetVisible(!allianceBoss && !period);
+    detailsBtn->EnableBlueButton(!level->DropItemIds.empty());
+
+    const bool boss = level->isBoss() || allianceBoss;
+    lifeBar->SetVisible(boss);
+    lifeText->SetVisible(boss);
+    lifeText->txt = fmt::format("{} / {}", level->curBossHP, level->BossHP);
+    lifeBar->Init(static_cast<double>(level->curBossHP), static_cast<int>(std::max<std::int64_t>(1, level->BossHP)));
+    keyIcon->SetVisible(level->isBoss() && map && map->showKey &&
+                        (!map->CurrentLevel() || campaign.GetLevelPos(*level) == lItemPos::lastSecond ||
+                         campaign.GetLevelPos(*level) == lItemPos::end));
+    for (const auto& label : rewards) label->SetVisible(!allianceBoss);
+    record->txt = level->ScoreDetail.stt != 0
+                      ? Datas::getArString("Pve.MyRecord") + ": " + Global::NumFormat(level->ScoreDetail.stt)
+                      : Datas::getArString("Pve.MyRecord") + ": " + Datas::getArString("Pve.NoScore");
+    moreInfoBtn->SetVisible(!allianceBoss);
+    btnDialog->SetVisible(level->Guides && level->Guides.size() > 0 &&
+                          !Datas::Instance().getDeviceInfo().LowendDevices());
+    const int cost = CampaignMarch::energyCost(*level);
+    energy->SetVisible(!allianceBoss && cost > 0);
+    energy->txt = Datas::getArString("Pve.StaminaCost") + ": " + std::to_string(cost);
+    resetActionCon();
+  }
+
+  void resetActionCon() {
+    btnReset->SetVisible(level->isBoss());
+    if (March::instance().isPVEMarchExist()) {
+      btnReset->changeToGrey();
+      btnAttack->changeToGrey();
+      return;
+    }
+    btnReset->changeToBlue();
+    const auto march = March::instance().getPVEMarch(level->marchId);
+    const bool out = march && (march->marchStatus == 1 || march->marchStatus == 5);
+    out ? btnAttack->changeToGrey() : btnAttack->changeToGreen();
+  }
+
+  void checkForMarch() {
+    if (PVEManager::instance().CheckCaptchaTime())
+      return MenuMgr::Instance().PushConfirmCodeDialog("Captcha.PvE", guard([this] { startMarch(); }));
+    startMarch();
+  }
+
+  void startMarch() {
+    const Shared<PVELevel> chosen = level;
+    auto& menus = MenuMgr::Instance();
+    menus.PopMenu();
+    const Hash param{{"levelId", chosen->Id},
+                     {"type", CampaignMarch::marchTypeOf(campaignType, chosen->isAllianceBoss())},
+                     {"distance", chosen->Distance},
+                     {"campaignType", campaignType}};
+    menus.PushMenu("MarchMenu", param, "trans_pop");
+  }
+
+  void ResetPVEScore() {
+    auto& menus = MenuMgr::Instance();
+    const auto dialog = menus.getConfirmDialog();
+    dialog->setLayout(600, 320);
+    dialog->setContentRect(70, 75, 0, 140);
+    dialog->setDefaultButtonText();
+    menus.PushConfirmDialog(Datas::getArString("MessagesModal.PveResetConfirm"), "", guard([this] {
+                              MenuMgr::Instance().PopMenu();
+                              if (!level) return;
+                              LoomNet::ResetPVEScore(level->Id, campaignType, guard([this](const Hash& answer) {
+                                                       if (!answer.has("levelId") || !answer.has("data")) return;
+                                                       level->ScoreDetail.mergeData(answer["levelId"].toLong(),
+                                                                                    answer["data"]);
+                                                       level->curBossHP = level->BossHP;
+                                                       if (visible) fill();
+                                                     }));
+                            }),
+                            nullptr);
+  }
+
+  void checkDetails() {
+    if (level->CheckHasEnemiesDetail()) return MenuMgr::Instance().PushMenu("PVELSInfo", Value(level), "trans_pop");
+    MenuMgr::Instance().SetNetBlock(true);
+    LoomNet::GetPVELevelEnemyInfo(level->Id, campaignType, guard([this](const Hash& answer) {
+                                    level->SetEnemiesDetail(answer);
+                                    MenuMgr::Instance().SetNetBlock(false);
+                                    MenuMgr::Instance().PushMenu("PVELSInfo", Value(level), "trans_pop");
+                                  }));
+  }
+
+  void ShowDetailsChanceToFind() {
+    const Shared<PVELevel> shown = level;
+    MenuMgr::Instance().PopMenu();
+    MenuMgr::Instance().PushMenu("PVEDroplistPop", Value(shown), "trans_pop");
+  }
+
+  void openDialog() {
+    const Hash story{
+        {"narratives", level->Guides}, {"NodeType", Hash{{"NodeType", 0}}}, {"param", Hash{{"Id", level->Id}}}};
+    MenuMgr::Instance().PopMenu();
+    MenuMgr::Instance().PushMenu("StoryMenu", story, "trans_immediate");
+  }
+
+  Ref<Label> portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy;
+  Ref<PercentBar> lifeBar;
+  std::vector<Ref<Label>> rewards;
+  std::vector<Ref<ItemPic>> dropPics;
+  Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog;
+  Shared<PVELevel> level;
+  int campaignType = 0;
+  std::int64_t localTime = 0;
+};
+
+VG_DESCRIBE(PVEMarchMenu) {
+  VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
+            lifeBar, rewards, dropPics, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog);
+}
+
+}  // namespace vellgard

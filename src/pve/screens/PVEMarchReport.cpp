@@ -1,0 +1,199 @@
+// What a campaign battle brought: the report of the level, and before it, when the map's best rose, the record.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/CoHelper.h"
+#include "core/Global.h"
+#include "items/ItemPic.h"
+#include "pve/PVEManager.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+class PVEMarchReport : public PopMenu {
+  VG_CLASS(PVEMarchReport, PopMenu)
+
+  void Init() override {
+    Super::Init();
+    OkBtn->OnClick = guard([] { MenuMgr::Instance().PopMenu(); });
+    if (const Hash flag = GameMain::getSeed().child("gloryFlag")) gloryFlag = flag.toBool();
+    gloryName->txt = Datas::getArString("Glory.TabTitle");
+  }
+
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    level = param.as<Shared<PVELevel>>();
+    if (!level) return;
+    fill();
+  }
+
+  void OnPopOver() override {
+    Super::OnPopOver();
+    if (const auto map = MenuMgr::Instance().GetMenu("PVEMapMenu")) map->SendMenuMessage("refreshPVEMapViewLater");
+  }
+
+ private:
+  void fill() {
+    glory_con->SetVisible(gloryFlag);
+    if (gloryFlag) {
+      gloryValue->txt = level->extraGlory == "0"
+                            ? level->glory
+                            : level->glory + " +" + level->extraGlory + " " + Datas::getArString("Glory.BuffEffect");
+      const int left = level->gloryLimit - level->gloryTimes;
+      gloryTimesTips->txt =
+          left < 1 ? Datas::getArString("Glory.BattleLMT4") : Datas::getArString("Glory.BattleLMT3", {left});
+    }
+    const bool won = level->winABattle;
+    const bool boss = level->isBoss();
+    keyDesc->SetVisible(boss);
+    keyDesc->txt = Datas::getArString(level->gotKeyCount != 0 ? "Pve.YouGotAKey" : "Pve.NoKey2");
+    keyIcon->SetVisible(boss && level->gotKeyCount != 0);
+    attackerCrit->SetVisible(!level->CriteInfoDetail.empty());
+    SoundMgr::instance().PlayEffect(won ? "Purchase5" : "rare_drop");
+    ImageTitle->txt = Datas::getArString(won ? "Pve.YouWin" : "Pve.YouLose");
+    flagIcon->image = Picture::find(won ? "pve_victory" : "pve_failure");
+    lightRays->SetVisible(won);
+    HighScore->txt = won ? Global::NumFormat(level->ScoreDetail.st) : "0";
+    scoreDesc->txt = Datas::getArString(won ? "Pve.PveScore" : "Pve.NoScore");
+    for (std::size_t index = 0; index < resources.size(); ++index)
+      resources[index]->txt = won ? Global::NumSimlify(level->Res.at(index)) : "0";
+    experience->txt = Global::NumFormat(level->resultXp);
+    CR_title->txt = Datas::getArString("Pve.BattleReportRewards");
+    const int item = won ? level->PrizeResultIdArray[0] : 0;
+    const int count = level->PrizeResultCountArray[0];
+    CR_Icon->SetVisible(item != 0);
+    CR_Icon_describle->SetVisible(item != 0);
+    if (item != 0) {
+      CR_Icon->SetId(item);
+      CR_Icon_describle->txt = Datas::getArString("itemName.i" + std::to_string(item)) + " x " + std::to_string(count);
+      CR_describle->txt = Datas::getArString("itemDesc.i" + std::to_string(item));
+    } else {
+      CR_describle->txt = Datas::getArString("Pve.NoItemFound");
+    }
+  }
+
+  Ref<Label> flagIcon, ImageTitle, lightRays, scoreDesc, HighScore, keyIcon, keyDesc, experience, CR_title,
+      CR_Icon_describle, CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips;
+  Ref<UIObject> glory_con;
+  std::vector<Ref<Label>> resources;
+  Ref<ItemPic> CR_Icon;
+  Ref<Button> OkBtn;
+  Shared<PVELevel> level;
+  bool gloryFlag = false;
+};
+
+VG_DESCRIBE(PVEMarchReport) {
+  VG_FIELDS(flagIcon, ImageTitle, lightRays, scoreDesc, HighScore, keyIcon, keyDesc, experience, CR_title,
+            CR_Icon_describle, CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips, glory_con, resources,
+            CR_Icon, OkBtn);
+}
+
+/// One level's score on the record pop-up, rolling from the old to the new.
+class PVELevelScoreItem : public ListItem {
+  VG_CLASS(PVELevelScoreItem, ListItem)
+
+  void SetRowData(const Value& data) override {
+    row = data.as<levelScore>();
+    l_levelName->txt = row.CampaignType == CampaignType::Epic
+                           ? (row.lId != 0 ? Datas::getArString("pve_title.l_" + std::to_string(row.lId)) : "")
+                           : PVEManager::instance().GetLevelName(row.lId, row.CampaignType);
+    shown = static_cast<double>(row.lScore);
+    rolling = false;
+    callAfter("addScore", 0.5, [this] { rolling = true; });
+    lightBg->SetVisible(row.highlight);
+    l_levelName->mystyle = themeStyle(row.highlight ? "subheading" : "body");
+    btLine->SetVisible(row.showLine);
+    showScore();
+  }
+
+  void Update() override {
+    if (!rolling) return;
+    constexpr double kRollSeconds = 1.2;
+    const double target = static_cast<double>(row.newScore);
+    const double step =
+        std::max(1.0, (target - static_cast<double>(row.lScore)) / kRollSeconds) * engine::clock::deltaTime();
+    shown = std::min(target, shown + step);
+    showScore();
+  }
+
+ private:
+  void showScore() { Score->txt = Global::NumFormat(static_cast<std::int64_t>(shown)); }
+
+  Ref<Label> l_levelName, Score, btLine, lightBg;
+  levelScore row;
+  double shown = 0;
+  bool rolling = false;
+};
+
+VG_DESCRIBE(PVELevelScoreItem) { VG_FIELDS(l_levelName, Score, btLine, lightBg); }
+
+class PVENewRecord : public PopMenu {
+  VG_CLASS(PVENewRecord, PopMenu)
+
+  void Init() override {
+    Super::Init();
+    defaultBtn->OnClick = guard([] { MenuMgr::Instance().PopMenu(); });
+    detailList->Init();
+    hasData = false;
+  }
+
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    const Hash node = Hash::fromValue(param);
+    if (!node) return;
+    SoundMgr::instance().PlayEffect("quest_complete");
+    mode = node.child("mode").toInt();
+    if (!node.child("info").value().isNull()) {
+      score = node.child("info").value().as<MapScore>();
+      hasData = true;
+    }
+    if (!hasData) return;
+    mtitle->txt = Datas::getArString(mode == 1 ? "Pve.MapClear" : "Pve.NewRecord");
+    title2Detail->txt = Datas::getArString("Pve.LevelScores");
+    congratuLabel->txt = Datas::getArString(mode == 1 ? "Pve.MapClearedFirstTime" : "Pve.NewMapHighScore");
+    shown = static_cast<double>(score.lMapScore);
+    counting = false;
+    Score->txt = Global::NumFormat(score.lMapScore);
+    detailList->SetData(score.lScores);
+    detailList->ResetPos();
+    constexpr double kCountAfter = 2;
+    callAfter("countUp", kCountAfter, [this] {
+      if (MenuMgr::Instance().Top().get() == this) counting = true;
+    });
+  }
+
+  void Update() override {
+    Super::Update();
+    detailList->Update();
+    if (!counting) return;
+    const double target = static_cast<double>(score.newMapScore);
+    shown = std::min(target,
+                     shown + std::max(1.0, target - static_cast<double>(score.lMapScore)) * engine::clock::deltaTime());
+    Score->txt = Global::NumFormat(static_cast<std::int64_t>(shown));
+  }
+
+  void OnPopOver() override {
+    Super::OnPopOver();
+    cancelCall("countUp");
+    counting = false;
+    detailList->ClearData();
+    if (!hasData) return;
+    hasData = false;
+    const auto it = std::ranges::find(score.lScores, true, &levelScore::highlight);
+    if (it != score.lScores.end()) MapScore::OpenReport(it->lId, it->CampaignType);
+  }
+
+  Ref<Label> mtitle, title2Detail, congratuLabel, Score;
+  Ref<ScrollList> detailList;
+  Ref<Button> defaultBtn;
+  MapScore score;
+  int mode = 0;
+  bool hasData = false, counting = false;
+  double shown = 0;
+};
+
+VG_DESCRIBE(PVENewRecord) { VG_FIELDS(mtitle, title2Detail, congratuLabel, Score, detailList, defaultBtn); }
+
+}  // namespace vellgard
