@@ -301,7 +301,8 @@ void purchased(Player& player, Amount gems, Json& answer) {
   advanceBlueLight(player, gems, answer);
   Json chests = Json::object();
   Json& bought = player.own("buyEvents");
-  for (const auto& entry : buyEvents(player).items()) {
+  const Json events = buyEvents(player);
+  for (const auto& entry : events.items()) {
     const Json& event = entry.value()["event"];
     const std::string id = text(at(event, "eventId"));
     if (integer(event, "pricePoint") != gems || integer(bought, id) >= integer(event, "limit")) continue;
