@@ -215,7 +215,11 @@ def sundries():
             (7001, 15, "Draught of Vigour", "Restores campaign energy.", icon("potion-ball", "orange")),
             (7002, 25, "Flask of Vigour", "Restores campaign energy once more in a day.", icon("round-potion", "orange", "cream")),
             (81000, 50, "Ogre Lure", "Summons a monster for you to hunt alone.", icon("ogre", "green", "cream")),
+            (81001, 80, "Troll Lure", "Summons a stone troll for you to hunt alone.", icon("troll", "brown", "cream")),
+            (81002, 120, "Minotaur Lure", "Summons an ashen minotaur for you to hunt alone.", icon("minotaur", "red", "cream")),
             (81100, 120, "Dragon Horn", "Summons a monster for your alliance to hunt.", icon("dragon-head", "red")),
+            (81101, 180, "Moon Horn", "Summons a moon wolf king for your alliance to hunt.", icon("wolf-howl", "blue", "silver")),
+            (81102, 240, "Storm Horn", "Summons a storm wolf king for your alliance to hunt.", icon("werewolf", "purple", "silver")),
             (4081, 20, "Castle Marble", "Raises your alliance's castle when donated at the castle.", icon("stone-block", "blue", "stone"))):
         item(id, GENERAL, price, name, description, look, shop=False)
     ITEMS[3201].row.update(resource=0, amount=25_000)
@@ -324,7 +328,7 @@ def wheel():
 
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
-    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 10030, 10031, 81000, 81100):
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 10030, 10031, 81001, 81002, 81101, 81102):
         ITEMS[closed].row["bag"] = 0
     for entry in ITEMS.values():
         price = entry.row["price"]

@@ -224,6 +224,8 @@ void markMarch(const March& march, const Form& form) {
   tellOthers(march);
 }
 
+std::string kindKey(Kind kind, int kindId);
+
 /// The rewards of a monster's level, one of each, to everybody who fought it to its end.
 void reward(World& world, const Json& boss, Kind kind, const std::vector<March>& victors) {
   const auto row =
@@ -252,6 +254,9 @@ void arriveAtBoss(const March& march) {
     (*boss)["life"] = 0;
     (*boss)["status"] = kind == Kind::Dragon ? DragonGone : Killed;
     reward(world, *boss, kind, side);
+    if (kind != Kind::Dragon)
+      for (const March& victor : side)
+        add(victor.owner().own("bossKills")[kindKey(kind, static_cast<int>(integer(*boss, "kindId")))], 1);
   }
   (*boss).erase("rally");
   announce(world, *boss, kind);
@@ -304,6 +309,93 @@ Json rallyOptions(Call& call) {
   for (std::size_t index = 0; index < kRallyTimes.size(); ++index)
     options[keyOf("t", static_cast<Amount>(index + 1))] = kRallyTimes[index];
   return {{"data", {{"team_num", kRallyTeams}, {"time_option", options}}}};
+}
+
+/// The kind and the configuration of a summoning item; refuses any other item.
+std::pair<Kind, std::vector<std::string>> summonsOf(World& world, int item) {
+  const Kind kind = item >= 81000 && item <= 81002   ? Kind::Personal
+                    : item >= 81100 && item <= 81102 ? Kind::Rally
+                                                     : Kind::Dragon;
+  require(kind != Kind::Dragon, "that item summons no monster");
+  auto config = configRow(world, kind, item);
+  require(!config.empty(), "that monster is not in the tables");
+  return {kind, std::move(config)};
+}
+
+std::string kindKey(Kind kind, int kindId) { return keyOf(kind == Kind::Personal ? "p" : "r", kindId); }
+
+/// Each three kills of a kind open its next level.
+int maxLevelOf(Player& player, Kind kind, int kindId) {
+  constexpr int kKillsPerLevel = 3, kLevels = 10;
+  const Amount kills = integer(player.own("bossKills"), kindKey(kind, kindId));
+  return static_cast<int>(std::min<Amount>(kLevels, 1 + kills / kKillsPerLevel + player.byScenario(0, 1, 4)));
+}
+
+/// Whether the player may summon another of the kind now: 0, or 1 with the number at a time, 2 with the daily number.
+Json summonTips(Player& player, Kind kind, const std::vector<std::string>& config) {
+  const int kindId = numberOf(config[0]);
+  const auto alive = std::ranges::count_if(bossesOf(player.world(), kind).items(), [&](const auto& entry) {
+    return integer(entry.value(), "owner") == player.id() && integer(entry.value(), "status") == Alive;
+  });
+  const int atOnce = kind == Kind::Personal ? 1 : 2;
+  if (alive >= atOnce) return {{"type", 1}, {"number", atOnce}};
+  const int daily = std::max(1, numberOf(config[8]));
+  const Json& today = player.own("bossSummons");
+  const bool sameDay = integer(today, "day") == player.now() / kDay;
+  if (sameDay && integer(today, kindKey(kind, kindId)) >= daily) return {{"type", 2}, {"number", daily}};
+  return {{"type", 0}, {"number", 0}};
+}
+
+Json summonChoice(Player& player, Kind kind, const std::vector<std::string>& config, int item) {
+  const int kindId = numberOf(config[0]);
+  const int maxLevel = maxLevelOf(player, kind, kindId);
+  const Amount kills = integer(player.own("bossKills"), kindKey(kind, kindId));
+  const Amount toNext = maxLevel >= 10 ? 0 : 3 - kills % 3;
+  return {{"summonTips", summonTips(player, kind, config)},
+          {"itemId", item},
+          {"maxLevel", maxLevel},
+          {"upgradeKillNumber", toNext}};
+}
+
+Json useItems(Call& call) {
+  Player& player = call.city().player();
+  const int item = call.form.number("iid");
+  const auto [kind, config] = summonsOf(call.world, item);
+  require(player.items(item) > 0, "the ruler has no such item");
+  return {{"data", summonChoice(player, kind, config, item)}};
+}
+
+Json summon(Call& call) {
+  const City city = call.city();
+  Player& player = city.player();
+  const int item = call.form.number("iid");
+  const auto [kind, config] = summonsOf(call.world, item);
+  const int kindId = numberOf(config[0]);
+  require(integer(summonTips(player, kind, config), "type") == 0, "no more monsters of that kind may be summoned now");
+  const int level = call.form.number("sellv", 1, maxLevelOf(player, kind, kindId));
+  if (call.form.numberOr("buyItem", 0) == 1) {
+    // The price is the realm's, whatever the form says.
+    const Amount price = integer(at(player.gameData(), keyOf("itemlist.i", item)), "price");
+    require(call.form.amountOr("gems", 0) == price, "that is not the item's price", Refusal::TooFewGems);
+    player.spendGems(price);
+  } else {
+    player.takeItems(item);
+  }
+  const auto lair = lairNear(call.world, {city.x() + 2, city.y() + 2});
+  require(lair.has_value(), "there is no room for a monster near the city");
+  constexpr Time kLifetime = 2 * kDay;
+  const Json& boss = spawn(call.world, kind, kindId, level, *lair, &player, kLifetime);
+  Json& today = player.own("bossSummons");
+  if (integer(today, "day") != player.now() / kDay) today = {{"day", player.now() / kDay}};
+  add(today[kindKey(kind, kindId)], 1);
+  Json reward = Json::array();
+  for (const std::string& id : split(config[5], ':'))
+    if (const int found = numberOf(id); found > 0) {
+      player.sendItems(found, 1);
+      reward.push_back({{std::to_string(found), 1}});
+    }
+  return {{"data", {{"boss_LX", boss["x"]}, {"boss_LY", boss["y"]}, {"reward", reward}}},
+          {"updateSeed", player.updateSeed()}};
 }
 
 /// A player of a scenario with monsters finds one of each near his capital, and the world a dragon.
@@ -410,6 +502,10 @@ const Feature feature("bosses", [](Feature& feature) {
   feature.endpoint("personalBoss/info.php", personalInfo);
   feature.endpoint("rallyBoss/info.php", rallyInfo);
   feature.endpoint("rallyBoss/manage.php", "action", "rally", rallyOptions);
+  for (const char* kind : {"personalBoss", "rallyBoss"}) {
+    feature.endpoint(fmt::format("{}/useItems.php", kind), useItems);
+    feature.endpoint(fmt::format("{}/summon.php", kind), summon);
+  }
   feature.event(kExpires, expire);
   feature.event(kDeparts, departRally);
   feature.after = {"basics"};

@@ -14,7 +14,7 @@ const Feature closedFeatures("closed", [](Feature& feature) {
   };
   // Bosses do not come to this realm, but a stored state can hold a march in a rally or a summoning item, and the
   // client may ask about them: the answer is a plain no.
-  for (const char* path : {"rallyBoss/manage.php", "rallyBoss/useItems.php", "personalBoss/useItems.php"})
+  for (const char* path : {"rallyBoss/manage.php"})
     feature.endpoint(path, [](Call&) -> Json { throw Refusal(Refusal::NotAllowed, "this realm runs no bosses"); });
 });
 
