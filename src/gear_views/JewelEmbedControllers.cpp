@@ -39,7 +39,7 @@ VG_DESCRIBE(popJewelRemove) {
 }
 VG_DESCRIBE(JewelEmbedEvents) {
   VG_FIELDS(fsm);
-  VG_MESSAGES(PayToken, PayGems, Confirm, Close, RemoveAll);
+  VG_MESSAGES(PayToken, PayGems, Confirm, Close, RemoveAll, Combine);
 }
 
 namespace {

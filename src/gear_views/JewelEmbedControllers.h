@@ -193,6 +193,7 @@ class JewelEmbedEvents : public Component {
   void Confirm() { send("Confirm"); }
   void Close() { send("Close"); }
   void RemoveAll() { send("RemoveAll"); }
+  void Combine() { send("Combine"); }
 
  private:
   void send(const std::string& event) {

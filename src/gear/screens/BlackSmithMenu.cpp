@@ -4,8 +4,11 @@
 #include "city/Building.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
+#include "core/ServiceLocator.h"
 #include "gear/GearManager.h"
+#include "gear/GearSysController.h"
 #include "gear/screens/BlackSmithEquipTab.h"
+#include "gear_views/JewelCombineTab.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
@@ -13,15 +16,20 @@
 namespace vellgard {
 
 VG_DESCRIBE(BlackSmithMenu) {
-  VG_FIELDS(buildingTab, equipTab);
+  VG_FIELDS(buildingTab, equipTab, combineTab);
   VG_MESSAGES(SetTablIndex);
 }
 
 void BlackSmithMenu::Init() {
-  // The jewels' combining tab joins these when the jewel screens are part of the game.
+  // The jewels' combining tab joins these while the realm has the jewels open.
+  auto* gates = ServiceLocator::GetGearSysController();
+  const bool jewels = combineTab && (!gates || gates->IsOpenEmbed());
   tabArray = {buildingTab, equipTab};
+  if (jewels) tabArray.push_back(combineTab);
   Super::Init(true);
   titleTab->toolbarStrings = {Datas::getArString("Common.Details"), Datas::getArString("Common.BlacksmithEquipTab")};
+  if (jewels) titleTab->toolbarStrings.push_back(Datas::getArString("Common.CombineTab"));
+  if (combineTab) combineTab->SetVisible(false);
   titleTab->indexChangedFunc = guard([this](int index) { OnMenuTabChanged(index); });
   enableTabClick = true;
   buildingTab->Init();
@@ -37,7 +45,7 @@ void BlackSmithMenu::OnPush(const Value& param) {
       table ? table["info"].value().as<Shared<BuildingInfo>>() : param.as<Shared<BuildingInfo>>();
   if (info) showBuilding(info);
   const int index = table ? table["index"].toInt() : 0;
-  titleTab->SelectTab(selectedTab = index == 1 ? 1 : 0);
+  titleTab->SelectTab(selectedTab = index >= 1 && index < std::ssize(tabArray) ? index : 0);
   OnMenuTabChanged(selectedTab);
   GearManager::Instance().UpdateStorageByBuilding();
   equipTab->UpdateStorage();
@@ -56,6 +64,10 @@ void BlackSmithMenu::SetTablIndex(const Value&) {
 void BlackSmithMenu::OnMenuTabChanged(int index) {
   selectedTab = index;
   shownTab = index;
+  if (combineTab) {
+    combineTab->OnMenuTabChanged(index);
+    combineTab->SetVisible(index == JewelCombineTab::kTabIndex);
+  }
   equipTab->SetVisible(index == 1);
   if (index == 1) equipTab->OnMenuTabChanged();
 }
@@ -65,7 +77,7 @@ void BlackSmithMenu::Update() {
   if (selectedTab != shownTab) OnMenuTabChanged(selectedTab);
   if (selectedTab == 0)
     buildingTab->Update();
-  else
+  else if (selectedTab == 1)
     equipTab->Update();
 }
 
@@ -101,6 +113,10 @@ void BlackSmithMenu::OnPop() { Super::OnPop(); }
 
 void BlackSmithMenu::OnPopOver() {
   buildingTab->Clear();
+  if (combineTab) {
+    combineTab->SetVisible(false);
+    combineTab->OnClear();
+  }
   equipTab->OnPopOver();
   Super::OnPopOver();
 }

@@ -7,6 +7,7 @@
 namespace vellgard {
 
 class BlackSmithEquipTab;
+class JewelCombineTab;
 class StandardBuildingContent;
 struct BuildingInfo;
 
@@ -36,6 +37,7 @@ class BlackSmithMenu : public ComposedMenu {
 
   Ref<StandardBuildingContent> buildingTab;
   Ref<BlackSmithEquipTab> equipTab;
+  Ref<JewelCombineTab> combineTab;
   bool enableTabClick = true;
   int shownTab = -1;
 };
