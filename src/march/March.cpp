@@ -193,6 +193,8 @@ std::string March::getMarchTypeString(int type) {
   static const std::map<int, const char*> kKeys{{Type::TRANSPORT, "Common.Transport"},
                                                 {Type::REINFORCE, "Common.Reinforce"},
                                                 {Type::GUILD_REINFORCE_CASTLE, "Common.Reinforce"},
+                                                {Type::GUILD_JOIN_SIEGE, "Allw.Siege"},
+                                                {Type::GUILD_PERSONAL_ATTACK, "Common.Attack"},
                                                 {Type::SCOUT, "Common.Scout"},
                                                 {Type::ATTACK, "Common.Attack"},
                                                 {Type::REASSIGN, "Common.Reassign"},

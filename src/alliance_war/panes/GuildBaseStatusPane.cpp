@@ -21,6 +21,7 @@ AllianceWarController& war() { return AllianceWarController::Instance(); }
 VG_DESCRIBE(GuildBaseStatusPane) {
   VG_FIELDS(warStartTimeLab, canntAttendHintLab, warEndTimeLab, guildBaseBtn, castleBtn, troopInfoGo, canntAttendWarGo,
             WarStartNoticeGo, bottomBarGo, rewardGo);
+  VG_MESSAGES(OnSiegeBtn);
 }
 
 void GuildBaseStatusPane::Init() {
@@ -153,6 +154,14 @@ void GuildBaseStatusPane::OnGuildBaseBtn() {
 
 void GuildBaseStatusPane::OnCastleBtn() {
   MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::AllianceCastleMenu, {}, true);
+}
+
+}  // namespace vellgard
+
+namespace vellgard {
+
+void GuildBaseStatusPane::OnSiegeBtn() {
+  MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::SelectSiegeTroopPane);
 }
 
 }  // namespace vellgard

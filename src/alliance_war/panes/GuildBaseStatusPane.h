@@ -29,6 +29,8 @@ class GuildBaseStatusPane : public AllianceWarPaneBase {
   void OnGuildBaseBtn();
   /// Opens the castle pane, to build the castle or to raise it.
   void OnCastleBtn();
+  /// Opens the alliance's siege, to join it or follow it.
+  void OnSiegeBtn();
   void InitDefaultLayout();
   State state() const { return mState; }
 

@@ -1,0 +1,183 @@
+#include "alliance_war/panes/SelectSiegeTroopPane.h"
+
+#include "Views/Common/VistaInput.h"
+#include "alliance_war/AllianceWarController.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/QVRPlayer.h"
+#include "core/Global.h"
+
+namespace vellgard {
+namespace {
+
+using AlliWarDataClass::SiegeState;
+
+AllianceWarController& war() { return AllianceWarController::Instance(); }
+
+bool gathering(SiegeState state) { return state == SiegeState::Sieging || state == SiegeState::SiegingEnd; }
+
+}  // namespace
+
+VG_DESCRIBE(ItemSiegeTroopSlot) {
+  VG_FIELDS(indexLab, playerNameLab, troopNumLab, recallBtn, emptyGo, NotMyTroopGo, marchingHintGo, generalIcon);
+  VG_MESSAGES(OnRecallBtn);
+}
+
+VG_DESCRIBE(SelectSiegeTroopPane) {
+  VG_FIELDS(seigeSlotList, attackCityNameLab, attackTimeLeftLab, siegeCntLab, seigeCntAddTimeLab, attachBtn,
+            siegeReachGo, siegePerformingGo);
+  VG_MESSAGES(ReqAttendSiege);
+}
+
+// A place of the siege.
+
+void ItemSiegeTroopSlot::OnDataChanged() {
+  const auto* slot = itemData().find<Slot>();
+  if (!slot) return;
+  indexLab->text = std::to_string(slot->index);
+  mIsEmpty = !slot->troop;
+  // The filled look: the knight, his ruler and the troops.
+  emptyGo->setActive(mIsEmpty);
+  for (Node* part : {&playerNameLab->node(), &troopNumLab->node(), generalIcon ? &generalIcon->node() : nullptr})
+    if (part) part->setActive(!mIsEmpty);
+  mIsMyTroop = false;
+  if (slot->troop) {
+    mTroopData = *slot->troop;
+    playerNameLab->text = mTroopData.playerName;
+    troopNumLab->text = Global::NumFormat(mTroopData.troopAmount);
+    mIsMyTroop = QVRPlayer::CurrentPlayer().Tvuid == mTroopData.playerId;
+    auto icon = makeShared<Views::CommonVO::GeneralIconViewObject>();
+    icon->generalId = mTroopData.knightName;
+    icon->cityId = mTroopData.cityOrder;
+    icon->race = mTroopData.raceId;
+    if (generalIcon) generalIcon->Init(icon);
+  }
+  recallBtn->node().setActive(mIsMyTroop);
+  NotMyTroopGo->setActive(!mIsMyTroop && !mIsEmpty);
+  SetSiegeState(slot->state);
+}
+
+void ItemSiegeTroopSlot::SetSiegeState(SiegeState state) {
+  if (!gathering(state) && state != SiegeState::SiegeMarching) return;
+  const bool marching = state == SiegeState::SiegeMarching;
+  recallBtn->node().setActive(mIsMyTroop && !marching);
+  recallBtn->setIsEnabled(state == SiegeState::Sieging);
+  NotMyTroopGo->setActive(!mIsMyTroop && !marching && !mIsEmpty);
+  marchingHintGo->setActive(marching);
+}
+
+int ItemSiegeTroopSlot::CompareTo(const VistaScrollViewItem& other) const {
+  const auto* mine = itemData().find<Slot>();
+  const auto* theirs = other.itemData().find<Slot>();
+  return mine && theirs ? (mine->index > theirs->index) - (mine->index < theirs->index) : 0;
+}
+
+void ItemSiegeTroopSlot::OnRecallBtn() {
+  if (recallDelegation && !mIsEmpty) recallDelegation(mTroopData);
+}
+
+// The pane.
+
+bool SelectSiegeTroopPane::RegisterUIHandler() {
+  if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
+  events().onReqSiegeInfo.add({this, "siege", guard([this](const auto& data) { OnReqSiegeInfo(data); })});
+  events().onSiegeStateChange.add({this, "state", guard([this](SiegeState state) { NotifySiegeStateChange(state); })});
+  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
+  return true;
+}
+
+bool SelectSiegeTroopPane::UnRegisterUIHandler() {
+  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
+  events().onReqSiegeInfo.remove(this, "siege");
+  events().onSiegeStateChange.remove(this, "state");
+  events().onUpdateSecond.remove(this, "second");
+  return true;
+}
+
+void SelectSiegeTroopPane::Show() {
+  RegisterUIHandler();
+  attachBtn->onClick.set(guard([this] { ReqAttendSiege(); }));
+  OnStateChange(war().SiegeState());
+  OnUpdateSecond(GameMain::unixtime());
+}
+
+// The pane's host holds it, not the menu stack: when the siege is over the pane closes itself.
+void SelectSiegeTroopPane::close() {
+  for (Node* at = &node(); at; at = at->parent())
+    if (auto* pane = at->get<VistaMenuPane>()) return pane->CloseMenu();
+  HideAndClean();
+}
+
+void SelectSiegeTroopPane::NotifySiegeStateChange(SiegeState state) {
+  if (state == SiegeState::SiegeNotStart) return close();
+  OnStateChange(state);
+}
+
+void SelectSiegeTroopPane::OnStateChange(SiegeState state) {
+  mState = state;
+  switch (state) {
+    case SiegeState::SiegeNotStart:
+      attachBtn->setIsEnabled(false);
+      return AllianceWarPaneBase::Show();
+    case SiegeState::Sieging:
+    case SiegeState::SiegingEnd:
+    case SiegeState::SiegeMarching: {
+      const bool marching = state == SiegeState::SiegeMarching;
+      siegePerformingGo->setActive(!marching);
+      siegeReachGo->setActive(marching);
+      if (marching) attackCityNameLab->text = war().SiegeAttackCityName();
+      attachBtn->setIsEnabled(state == SiegeState::Sieging);
+      OnUpdateSecond(GameMain::unixtime());
+      war().GetSiegeInfo();
+      return;
+    }
+    case SiegeState::InValid:
+      return close();
+  }
+}
+
+void SelectSiegeTroopPane::OnReqSiegeInfo(const Shared<AlliWarDataClass::SiegeData>& data) {
+  AllianceWarPaneBase::Show();
+  if (data) InitSiege(*data);
+}
+
+void SelectSiegeTroopPane::InitSiege(const AlliWarDataClass::SiegeData& data) {
+  siegeCntLab->text = std::to_string(war().SiegeCnt());
+  seigeSlotList->Clear();
+  mHaveJoined = false;
+  int index = 0;
+  for (const auto& troop : data.troops) {
+    auto& row =
+        *seigeSlotList->AddItem(Value::box(ItemSiegeTroopSlot::Slot{++index, troop, mState})).get<ItemSiegeTroopSlot>();
+    row.recallDelegation = guard([](const AlliWarDataClass::SiegeTroopData& mine) { war().ReqRecallSiegeTroop(mine); });
+    mHaveJoined = mHaveJoined || row.IsMyTroop();
+  }
+  if (gathering(war().SiegeState()))
+    for (int k = 0; k < data.siegeSlot; ++k)
+      seigeSlotList->AddItem(Value::box(ItemSiegeTroopSlot::Slot{++index, std::nullopt, mState}));
+  QueryAttachBtnState();
+}
+
+void SelectSiegeTroopPane::QueryAttachBtnState() {
+  attachBtn->setIsEnabled(mState == SiegeState::Sieging && !mHaveJoined);
+}
+
+void SelectSiegeTroopPane::ReqAttendSiege() { war().ReqAttendSiege(); }
+
+// The countdowns read in hours too, as a chance that returns in four hours does not return in minutes.
+void SelectSiegeTroopPane::OnUpdateSecond(std::int64_t gameTime) {
+  siegeCntLab->text = std::to_string(war().SiegeCnt());
+  seigeCntAddTimeLab->text = war().SiegeCnt() < war().MaxSiegeCnt()
+                                 ? Global::timeHHMMSSStr(std::max<std::int64_t>(0, war().SiegeCntAddTime() - gameTime))
+                                 : Datas::getArString("Allw.Full");
+  OnStateUpdate(gameTime);
+}
+
+void SelectSiegeTroopPane::OnStateUpdate(std::int64_t gameTime) {
+  if (gathering(mState))
+    attackTimeLeftLab->text = Global::timeHHMMSSStr(std::max<std::int64_t>(0, war().SiegeEndTime() - gameTime));
+  else if (mState == SiegeState::SiegeMarching)
+    attackTimeLeftLab->text = Global::timeHHMMSSStr(std::max<std::int64_t>(0, war().SiegeMarchEndTime() - gameTime));
+}
+
+}  // namespace vellgard
