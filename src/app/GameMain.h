@@ -111,6 +111,8 @@ class GameMain : public engine::Component {
   /// These run after those of `resgisterRestartFunc`.
   static void resgisterRestartFunction(Action action);
   void restartGame();
+  /// Ends the game as a restart does, and then opens that scene in place of the prelude.
+  void restartInto(std::string scene);
   void SwitchWorldRestartGame();
   void CallJsRestartGame() { restartGame(); }
   /// Restarts from any scene, also from those that have no game root.
@@ -407,6 +409,8 @@ class GameMain : public engine::Component {
   void resume();
   void trackWarmStart();
   void tearDown();
+  /// What the next tear-down opens; the prelude when empty.
+  std::string nextScene;
   static void runRestartActions();
   void startChatSocket();
   void startSystemSocket();
@@ -421,6 +425,7 @@ class GameMain : public engine::Component {
   void ReportPrefStatus();
 
   static inline Ref<GameMain> singleton;
+  friend class GameMain_Debug;
   static inline std::int64_t gameTime = 0;
 
   Hash seed;

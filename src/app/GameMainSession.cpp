@@ -140,6 +140,12 @@ void GameMain::restartGame() {
   AnalyticsManager::Instance().EndTimeTrackEvent("logout");
 }
 
+void GameMain::restartInto(std::string scene) {
+  if (restarting) return;
+  nextScene = std::move(scene);
+  tearDown();
+}
+
 void GameMain::SwitchWorldRestartGame() {
   // The caller has stored the level at which the other world opens.
   ignoreSaveLevel = true;
@@ -185,7 +191,10 @@ void GameMain::tearDown() {
   FTEMgr::restartSetFTE();
   FTEMgr::MobileID.clear();
   stopListeningToLog();
-  loadScene(SceneId::Prelude);
+  if (nextScene.empty())
+    loadScene(SceneId::Prelude);
+  else
+    engine::scene::load(std::exchange(nextScene, {}), engine::scene::Mode::Replace);
 }
 
 void GameMain::AccountOk(const std::string&) { bLogin = true; }

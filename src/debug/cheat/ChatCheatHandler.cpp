@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "debug/cheat/DayNightCommands.h"
+#include "debug/cheat/HarnessCommand.h"
 
 namespace vellgard::Cheat {
 namespace {
@@ -76,6 +77,7 @@ void ChatCheatHandler::Initialize() {
   handlerMap["dng"] = std::make_unique<DayNightGetValueCommand>();
   handlerMap["dne"] = std::make_unique<EnableMapDayNightCommand>();
   handlerMap["time"] = std::make_unique<GetTimeCommand>();
+  handlerMap["harness"] = std::make_unique<HarnessCommand>();
 }
 
 std::optional<std::string> ChatCheatHandler::HandleCheatCode(const std::string& cheatCode) {

@@ -46,6 +46,8 @@ class MenuMgr : public Component {
 
   /// Changes of the stack wait until this has run.
   void InitMainMenu();
+  /// Starts the stack afresh with one menu at its bottom, for a harness that stands in for the game root.
+  void ResetStack(NuvexMenu& bottom);
   void InitInGameMenu();
   void InitInGameMenuAfterChangeCity();
 

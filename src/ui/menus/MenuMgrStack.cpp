@@ -37,6 +37,13 @@ void MenuMgr::InitMainMenu() {
   state = State::Idle;
 }
 
+void MenuMgr::ResetStack(NuvexMenu& bottom) {
+  menuStack.clear();
+  menuStack.emplace_back(bottom);
+  bottom.SetVisible(true);
+  bottom.SetDisabled(false);
+}
+
 void MenuMgr::OnCreate() {
   instance = this;
   guiDepth = 1;

@@ -1,0 +1,15 @@
+// The command that leaves the game for a test stage: the harness that stands in for the game root.
+#pragma once
+
+#include "debug/cheat/ChatCheatHandler.h"
+
+namespace vellgard::Cheat {
+
+/// "harness [connect [server]] [endless]": a stage on a local seed, or signed up with the realm; with "endless" it
+/// shows the test of the endless list.
+class HarnessCommand : public IChatCheatCommand {
+ public:
+  std::optional<std::string> Excute(const std::string& arguments) override;
+};
+
+}  // namespace vellgard::Cheat
