@@ -37,8 +37,10 @@ int VistaScrollView::compareRows(const Node& left, const Node& right) const {
   return reverseSort ? b->CompareTo(*a) : a->CompareTo(*b);
 }
 
-Node& VistaScrollView::AddItemImmediate(const Value& data) {
-  VistaScrollViewItem& row = engine::clone(*rowTemplate, &container().node());
+Node& VistaScrollView::AddItemImmediate(const Value& data) { return AddItemOf(*rowTemplate, data); }
+
+Node& VistaScrollView::AddItemOf(const VistaScrollViewItem& prototype, const Value& data) {
+  VistaScrollViewItem& row = engine::clone(prototype, &container().node());
   row.SetItemData(data);
   allItems.emplace_back(row);
   return row.node();

@@ -46,6 +46,8 @@ class VistaScrollView : public Component {
   Node& AddAndReset(const Value& data);
   /// Leaves the layout to the caller.
   Node& AddItemImmediate(const Value& data);
+  /// A row made from another template than the list's own, as lists of mixed rows have; no layout is asked for.
+  Node& AddItemOf(const VistaScrollViewItem& prototype, const Value& data);
   void UpdateItem(const Value& data, VistaScrollViewItem& target) { target.SetItemData(data); }
   void RemoveItem(VistaScrollViewItem* target);
   void RemoveItem(Node* row) { RemoveItem(row ? row->get<VistaScrollViewItem>() : nullptr); }

@@ -219,7 +219,11 @@ engine::Task PaymentMenuView::ResetPositionSpecialScrollView() {
   uiSpecialTableTf->Reposition();
 }
 
-void PaymentMenuView::AddBuyEventListItem(const Hash& entry) { Payments::BuyEventListItem::AddTo(*uiTableTf, entry); }
+void PaymentMenuView::AddBuyEventListItem(const Hash& entry) {
+  Payments::BuyEventListItem& row = Payments::BuyEventListItem::AddTo(*uiTableTf, entry);
+  if (Node* open = row.GetButton_Open()) row.btnOpen->onClick.set(guard([this, open] { OpenItem(*open); }));
+  if (Node* hide = row.GetButton_Hide()) row.btnHide->onClick.set(guard([this, hide] { CloseItem(*hide); }));
+}
 
 void PaymentMenuView::showChestOf(Node& clicked, bool shown) {
   Node* row = clicked.parent();

@@ -1,7 +1,127 @@
 #include "purchases/offers/PaymentPaneOffers.h"
 
-namespace vellgard::Payments {
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "engine/panes/PaneLayout.h"
+#include "engine/runtime/Templates.h"
+#include "gamedata/tables/MystryChestControl.h"
+#include "purchases/offers/ChestLines.h"
 
-VG_DESCRIBE(BuyEventListItem) {}
+namespace vellgard::Payments {
+namespace {
+
+using QVR::DataTable::MystryChestControl;
+constexpr char kRowTemplate[] = "Prefabs/Vista/Payments/BuyEventListItem";
+
+std::string text(std::string_view key) { return Datas::getArString(key); }
+
+}  // namespace
+
+VG_DESCRIBE(BuyEventTimeAndLimit) { VG_FIELDS(timeTxt, limitTxt); }
+VG_DESCRIBE(BuyEventItem) { VG_FIELDS(popularTxt); }
+VG_DESCRIBE(BuyEventDetailsItem) { VG_FIELDS(icon, itemNameText, itemCount); }
+VG_DESCRIBE(BuyEventListItem) {
+  VG_FIELDS(chestContent, uiTable, btnOpen, btnHide, hideItem, buyEventTitleItemPrefab, buyEventDetailsItemPrefab,
+            buyEventTimeAndLimitPrefab);
+}
+
+void BuyEventTimeAndLimit::SetData(std::int64_t endTime, int limit) {
+  limitTxt->node().setActive(limit > 0);
+  if (limit > 0) limitTxt->text = text("Common.Maximum") + " " + std::to_string(limit);
+  endTimeValue = endTime;
+}
+
+void BuyEventTimeAndLimit::FormatTimeLeft() {
+  if (endTimeValue < 1) return;
+  const std::int64_t remaining = endTimeValue - GameMain::unixtime();
+  if (remaining < 1) {
+    timeTxt->text = "[ff0000]" + text("Alliancewar.endsin") + " 0[-]";
+    return;
+  }
+  timeTxt->text =
+      offers::countdownColour(remaining) + text("Alliancewar.endsin") + " " + Global::timeFormatStr(remaining) + "[-]";
+}
+
+void BuyEventDetailsItem::SetData(const Hash& data) {
+  const offers::ContentLook look = offers::contentLookOf(Global::INT32(data.child("itemId")), true);
+  offers::showContent(*icon, look);
+  itemNameText->text = text(look.nameKey);
+  itemCount->text = "X" + data.child("qty").toText();
+}
+
+BuyEventListItem& BuyEventListItem::AddTo(Views::Common::VistaScrollView& list, const Hash& entry) {
+  const auto* prototype = engine::templates::load<BuyEventListItem>(kRowTemplate);
+  if (!prototype) engine::templates::throwWrongType(kRowTemplate);
+  BuyEventListItem& row = *list.AddItemOf(*prototype, entry).get<BuyEventListItem>();
+  list.Reposition();
+  row.refreshRewardItems(entry);
+  row.node().setActive(true);
+  return row;
+}
+
+template <class Row>
+Row& BuyEventListItem::addRow(const Ref<Row>& prefab) {
+  Row& row = engine::clone(*prefab, &uiTable->node());
+  row.node().setActive(true);
+  return row;
+}
+
+void BuyEventListItem::AddBuyEventTimeAndLimitItemChild(std::int64_t endTime, int limit) {
+  addRow(buyEventTimeAndLimitPrefab).SetData(endTime, limit);
+}
+
+void BuyEventListItem::AddBuyEventTitleChild(const std::string& title) {
+  BuyEventItem& row = addRow(buyEventTitleItemPrefab);
+  row.SetData(title);
+  buyEventTitleItems.emplace_back(row);
+}
+
+void BuyEventListItem::AddBuyEventDetailsItemChild(const Hash& itemInfo) {
+  addRow(buyEventDetailsItemPrefab).SetData(itemInfo);
+}
+
+void BuyEventListItem::clearTable() {
+  for (const auto& row : std::exchange(buyEventTitleItems, {}))
+    if (row) engine::destroyNodeOf(row.get());
+}
+
+void BuyEventListItem::refreshRewardItems(const Hash& data) {
+  if (!data || !buyEventTitleItemPrefab) return;
+  const Hash event = data.child("event");
+  chestContent->text = text("Buyevent.Title_offer") + " " +
+                       MystryChestControl::GetChestName(Global::INT32(event.child("rewardChestID")));
+  AddBuyEventTimeAndLimitItemChild(Global::INT64(data.child("endTime")), Global::INT32(event.child("limit")));
+  const std::string kind = event.child("chestType").toText();
+  const Hash contain = event.child("chestContain");
+  const auto lines = [this](const Hash& group) {
+    for (const Hash& line : group.values()) AddBuyEventDetailsItemChild(line);
+  };
+  for (const std::string& key : _Global::GetObjectKeys(contain)) {
+    const Hash group = contain.child(key);
+    if (kind == "customChest" || kind == "arChest") {
+      if (key == "must")
+        AddBuyEventTitleChild(
+            text(kind == "customChest" ? "Buyevent.Title_Customechest" : "Buyevent.Title_Chestcontain"));
+      lines(group);
+    } else if (kind == "mysteryChest") {
+      const char* title = key == "amust"    ? "Buyevent.Title_Chestcontain"
+                          : key == "maybe1" ? "Buyevent.Title_MysteryChest1"
+                          : key == "maybe2" ? "Buyevent.Title_MysteryChest2"
+                                            : nullptr;
+      if (!title) continue;
+      for (const Hash& subgroup : group.values()) {
+        AddBuyEventTitleChild(text(title));
+        lines(subgroup);
+      }
+    }
+  }
+  startTask(RepositionTable());
+}
+
+engine::Task BuyEventListItem::RepositionTable() {
+  co_await engine::endOfFrame();
+  if (uiTable) uiTable->reposition();
+}
 
 }  // namespace vellgard::Payments
