@@ -78,7 +78,7 @@ Json startSiege(Call& call) {
   return {{"data", {{"startTime", begin}, {"endTime", end}}}, {"awarSiegeInfo", siegeSeedOf(player)}};
 }
 
-/// A troop may leave while the siege gathers; it marches home at once.
+/// A troop may leave while the siege gathers. It has not set out yet: it is home at once, and its knight free.
 Json recallTroop(Call& call) {
   Player& player = call.player();
   Json* siege = siegeOf(call.world, ownAlliance(player));
@@ -94,8 +94,7 @@ Json recallTroop(Call& call) {
   Json answer = Json::object();
   if (const auto march = March::find(player.city(static_cast<int>(integer(troop, "fromCityId"))),
                                      static_cast<int>(integer(troop, "marchId")))) {
-    march->turnHome();
-    answer["updateMarch"] = march->takeNews();
+    march->end(march->home());
   }
   tellMembers(call.world, ownAlliance(player), 9002,
               {{"siegeId", integer(*siege, "event")},

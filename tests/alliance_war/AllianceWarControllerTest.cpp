@@ -4,8 +4,10 @@
 
 #include "alliance_war/AllianceWarController.h"
 #include "alliance_war/AllianceWarJSImpl.h"
+#include "alliance_war/panes/HonourPanes.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "engine/device/Preferences.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -254,6 +256,34 @@ TEST(SeigeReportTest, ReadsTheBattleOfOneSide) {
   const SeigeReport second = report(R"({"side":1,"side0_hp":{"a0":90,"a1":30},"side1_hp":{"a0":50,"a1":45}})");
   EXPECT_EQ(second.TroopCost, 5);
   EXPECT_EQ(second.TroopKilled, 60);
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+class WarRewardStore : public Sandbox {};
+
+TEST_F(WarRewardStore, TheClaimedRewardIsShownFromItsStoredCopy) {
+  AlliWarDataClass::RewardData reward;
+  EXPECT_FALSE(AllianceWarRewardPane::GetRewardDataFromLocal(reward)) << "nothing is stored yet";
+  reward.awardState = AlliWarDataClass::RewardData::AwardState::notClaimed;
+  reward.totalHonor = 120;
+  reward.convertedAP = 12;
+  reward.allianceBonus = {{.iconId = 1001, .num = 3}};
+  AllianceWarRewardPane::SaveRewardDataToLocal(reward);
+  AlliWarDataClass::RewardData read;
+  ASSERT_TRUE(AllianceWarRewardPane::GetRewardDataFromLocal(read));
+  EXPECT_EQ(read.totalHonor, 120);
+  EXPECT_EQ(read.convertedAP, 12);
+  ASSERT_EQ(read.allianceBonus.size(), 1u);
+  EXPECT_EQ(read.allianceBonus[0].iconId, 1001);
+  EXPECT_EQ(read.allianceBonus[0].num, 3);
+  engine::preferences::setString(AllianceWarRewardPane::AWARD_SAVE_KEY, "{not json");
+  EXPECT_FALSE(AllianceWarRewardPane::GetRewardDataFromLocal(read));
+  EXPECT_EQ(read.totalHonor, 0);
 }
 
 }  // namespace

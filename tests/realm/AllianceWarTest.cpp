@@ -124,8 +124,8 @@ TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
   EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok");
   EXPECT_TRUE(siege("ann").at("detail").empty());
   EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), slots);
-  EXPECT_EQ(join(row), "9002") << "the knight is on his way home";
   EXPECT_EQ(integer(seed("bert"), "awarSiegeInfo.basic.siegeSlot"), slots);
+  EXPECT_EQ(join(row), "ok") << "a troop taken out before it set out is home at once";
 }
 
 TEST_F(War, TheBattleAtTheWallWinsHonour) {

@@ -7,7 +7,10 @@
 namespace vellgard {
 
 VG_DESCRIBE(AllianceWarPaneBase) {}
-VG_DESCRIBE(AllianceWarInfoPane) { VG_FIELDS(topTapController, baseStatusBtn, baseStatusPane); }
+VG_DESCRIBE(AllianceWarInfoPane) {
+  VG_FIELDS(topTapController, baseStatusBtn, guildHonorRankBtn, myHonorInfoBtn, baseStatusPane, guildHonorRankPane,
+            myHonorInfoPane);
+}
 
 AllianceWarUIEvtManager& AllianceWarPaneBase::events() { return AllianceWarController::Instance().UIEvtManager(); }
 
@@ -54,7 +57,11 @@ void AllianceWarInfoPane::Init() {
   VistaMenuPane::Init();
 }
 
-void AllianceWarInfoPane::InitTab() { topTapController->AddTabPair(baseStatusBtn.get(), baseStatusPane.get()); }
+void AllianceWarInfoPane::InitTab() {
+  topTapController->AddTabPair(baseStatusBtn.get(), baseStatusPane.get());
+  topTapController->AddTabPair(guildHonorRankBtn.get(), guildHonorRankPane.get());
+  topTapController->AddTabPair(myHonorInfoBtn.get(), myHonorInfoPane.get());
+}
 
 void AllianceWarInfoPane::Show() {
   VistaPaneBase::Show();
@@ -63,12 +70,12 @@ void AllianceWarInfoPane::Show() {
 }
 
 void AllianceWarInfoPane::Hide() {
-  baseStatusPane->Hide();
+  for (const auto& pane : {baseStatusPane, guildHonorRankPane, myHonorInfoPane}) pane->Hide();
   VistaPaneBase::Hide();
 }
 
 void AllianceWarInfoPane::CleanImmediately() {
-  baseStatusPane->CleanImmediately();
+  for (const auto& pane : {baseStatusPane, guildHonorRankPane, myHonorInfoPane}) pane->CleanImmediately();
   VistaMenuPane::CleanImmediately();
 }
 

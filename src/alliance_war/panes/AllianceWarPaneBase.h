@@ -52,8 +52,8 @@ class AllianceWarInfoPane : public VistaMenuPane {
 
  private:
   Ref<TabViewController> topTapController;
-  Ref<TabViewBtnCtrl> baseStatusBtn;
-  Ref<AllianceWarPaneBase> baseStatusPane;
+  Ref<TabViewBtnCtrl> baseStatusBtn, guildHonorRankBtn, myHonorInfoBtn;
+  Ref<AllianceWarPaneBase> baseStatusPane, guildHonorRankPane, myHonorInfoPane;
 };
 
 }  // namespace vellgard

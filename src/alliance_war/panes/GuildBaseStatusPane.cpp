@@ -60,6 +60,7 @@ void GuildBaseStatusPane::Show() {
 }
 
 void GuildBaseStatusPane::Hide() {
+  rewardGo->Hide();
   UnRegisterUIHandler();
   VistaPaneBase::Hide();
 }
@@ -81,7 +82,7 @@ void GuildBaseStatusPane::InitDefaultLayout() {
   troopInfoGo->setActive(false);
   WarStartNoticeGo->setActive(false);
   bottomBarGo->setActive(false);
-  rewardGo->setActive(false);
+  rewardGo->Hide();
 }
 
 void GuildBaseStatusPane::QueryState() {
@@ -104,7 +105,7 @@ void GuildBaseStatusPane::OnStateChange(State state) {
   canntAttendWarGo->setActive(cannotAttend);
   WarStartNoticeGo->setActive(mState == State::WarNotice);
   bottomBarGo->setActive(mState == State::WarNotice || mState == State::Waring);
-  rewardGo->setActive(mState == State::WarReward);
+  mState == State::WarReward ? rewardGo->Show() : rewardGo->Hide();
   // Without an alliance there is no castle to build; without a castle the chancellor builds one here.
   castleBtn->node().setActive(mState != State::HaveNoAlliance);
   guildBaseBtn->node().setActive(isHaveCastle);

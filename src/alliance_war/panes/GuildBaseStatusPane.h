@@ -37,7 +37,9 @@ class GuildBaseStatusPane : public AllianceWarPaneBase {
  private:
   Ref<PaneLabel> warStartTimeLab, canntAttendHintLab, warEndTimeLab;
   Ref<PaneButton> guildBaseBtn, castleBtn;
-  Ref<Node> troopInfoGo, canntAttendWarGo, WarStartNoticeGo, bottomBarGo, rewardGo;
+  Ref<Node> troopInfoGo, canntAttendWarGo, WarStartNoticeGo, bottomBarGo;
+  /// The reward of the war that has ended.
+  Ref<AllianceWarPaneBase> rewardGo;
 
   bool mCastleInited = false, isHaveAlliance = false, isHaveCastle = false;
   int castleXCoord = 0, castleYCoord = 0;

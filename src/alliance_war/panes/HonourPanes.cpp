@@ -1,0 +1,253 @@
+#include "alliance_war/panes/HonourPanes.h"
+
+#include <fmt/format.h>
+
+#include "Views/Common/VistaInput.h"
+#include "alliance_war/AllianceWarController.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
+#include "engine/device/Preferences.h"
+
+namespace vellgard {
+namespace {
+
+AllianceWarController& war() { return AllianceWarController::Instance(); }
+std::string localized(std::string_view key) { return VistaMediator::GetLocalizedString(key); }
+
+Hash itemsOf(const std::vector<AlliWarDataClass::ItemRewardData>& items) {
+  Hash list = Hash::make();
+  for (const auto& item : items) list.push(Hash{{"iconId", item.iconId}, {"desc", item.desc}, {"num", item.num}});
+  return list;
+}
+
+std::vector<AlliWarDataClass::ItemRewardData> itemsFrom(const Hash& list) {
+  std::vector<AlliWarDataClass::ItemRewardData> items;
+  for (const Hash& item : list.items())
+    items.push_back({.iconId = item.child("iconId").toInt(),
+                     .desc = item.child("desc").toText(),
+                     .num = item.child("num").toInt()});
+  return items;
+}
+
+}  // namespace
+
+VG_DESCRIBE(ItemAllianceHonorRank) { VG_FIELDS(rankNumLab, allianceNameLab, reputationLab); }
+VG_DESCRIBE(ItemAlliRewardLong) { VG_FIELDS(icon, nameLab, descLab); }
+VG_DESCRIBE(GuildHonorRankPane) {
+  VG_FIELDS(pageNumLab, myAllianceRankLab, myAllianceNameLab, myReputationLab, frontPageBtn, endPageBtn, prePageBtn,
+            nextPageBtn, rankScrollList, myAllianceGo);
+  VG_MESSAGES(OnFrontPageBtn, OnEndPageBtn, OnPrePageBtn, OnNextPageBtn);
+}
+VG_DESCRIBE(MyHonorInfoPane) { VG_FIELDS(totalHonorLab, honorFromAttackLab, honorFromSiegeLab); }
+VG_DESCRIBE(AllianceWarRewardPane) {
+  VG_FIELDS(privateHonorLab, convertedAPLab, noAwardHintLab, haveClaimHintLab, allianceBonusList, awardDetailGo,
+            noAwardHintGo, claimBtn);
+}
+
+// Rows.
+
+void ItemAllianceHonorRank::OnDataChanged() {
+  const auto* row = itemData().find<AlliWarDataClass::ItemAlliHonorRankData>();
+  if (!row) return;
+  rankNumLab->text = std::to_string(row->rank);
+  allianceNameLab->text = row->allianceName;
+  reputationLab->text = Global::NumFormat(row->score);
+}
+
+void ItemAlliRewardLong::OnDataChanged() {
+  const auto* item = itemData().find<AlliWarDataClass::ItemRewardData>();
+  if (!item) return;
+  const std::string id = std::to_string(item->iconId);
+  icon->setPicture("i" + id);
+  nameLab->text = localized("itemName.i" + id) + " X" + std::to_string(item->num);
+  descLab->text = localized("itemDesc.i" + id);
+}
+
+// The ranking.
+
+bool GuildHonorRankPane::RegisterUIHandler() {
+  if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
+  events().onReqAllianceWarRank.add({this, "rank", guard([this](const auto& data) { OnReqAllianceWarRank(data); })});
+  return true;
+}
+
+bool GuildHonorRankPane::UnRegisterUIHandler() {
+  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
+  events().onReqAllianceWarRank.remove(this, "rank");
+  return true;
+}
+
+void GuildHonorRankPane::Show() {
+  RegisterUIHandler();
+  if (isRankInited) return AllianceWarPaneBase::Show();
+  myAllianceGo->setActive(false);
+  MaxPage = 1;
+  SetCurPage(1);
+  ReqAllianceWarRank(1);
+  isRankInited = true;
+}
+
+void GuildHonorRankPane::ReqAllianceWarRank(int page) { war().ReqAllianceHonorRank(page); }
+
+void GuildHonorRankPane::OnReqAllianceWarRank(const Shared<AlliWarDataClass::AlliHonorRankData>& data) {
+  AllianceWarPaneBase::Show();
+  if (data) InitHonorRank(*data);
+}
+
+void GuildHonorRankPane::InitHonorRank(const AlliWarDataClass::AlliHonorRankData& data) {
+  MaxPage = std::max(data.maxPage, data.curPage);
+  SetCurPage(data.curPage);
+  const auto& mine = data.myData;
+  const bool rewarded = mine && mine->rank != 0 && !data.data.empty() &&
+                        (!mine->rewards.alliReward.empty() || !mine->rewards.personalReward.empty());
+  myAllianceGo->setActive(rewarded);
+  if (rewarded) {
+    myAllianceRankLab->text = std::to_string(mine->rank);
+    myAllianceNameLab->text = mine->allianceName;
+    myReputationLab->text = Global::NumFormat(mine->score);
+  }
+  rankScrollList->Clear();
+  for (const auto& row : data.data) rankScrollList->AddItem(Value::box(row));
+}
+
+void GuildHonorRankPane::SetCurPage(int page) {
+  mCurPage = page;
+  pageNumLab->text = fmt::format("{0} of {1}", page, MaxPage);
+  nextPageBtn->setIsEnabled(page != MaxPage);
+  endPageBtn->setIsEnabled(page != MaxPage);
+  prePageBtn->setIsEnabled(page > 1);
+  frontPageBtn->setIsEnabled(page > 1);
+}
+
+void GuildHonorRankPane::OnPrePageBtn() {
+  if (mCurPage > 1) ReqAllianceWarRank(mCurPage - 1);
+}
+
+void GuildHonorRankPane::OnNextPageBtn() {
+  if (mCurPage < MaxPage) ReqAllianceWarRank(mCurPage + 1);
+}
+
+// The player's honour.
+
+bool MyHonorInfoPane::RegisterUIHandler() {
+  if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
+  events().onReqPersonalHonor.add({this, "honour", guard([this](const auto& data) { OnReqPersonalHonor(data); })});
+  return true;
+}
+
+bool MyHonorInfoPane::UnRegisterUIHandler() {
+  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
+  events().onReqPersonalHonor.remove(this, "honour");
+  return true;
+}
+
+void MyHonorInfoPane::Show() {
+  SetInitNetReqFunc([] { war().ReqPersonalHonor(); });
+  RegisterUIHandler();
+  AllianceWarPaneBase::Show();
+}
+
+void MyHonorInfoPane::OnReqPersonalHonor(const AlliWarDataClass::PersonalHonorData& data) {
+  InitNetRequestEnd();
+  totalHonorLab->text = Global::NumFormat(data.totalHonor);
+  honorFromAttackLab->text = Global::NumFormat(data.honorFromAttack);
+  honorFromSiegeLab->text = Global::NumFormat(data.honorFromSiege);
+}
+
+// The reward.
+
+bool AllianceWarRewardPane::GetRewardDataFromLocal(AlliWarDataClass::RewardData& data) {
+  data = {};
+  const std::string stored = engine::preferences::getString(AWARD_SAVE_KEY);
+  if (stored.empty()) return false;
+  try {
+    const Hash saved = JSONParse::Parse(stored);
+    if (!saved) return false;
+    data.awardState = static_cast<AwardState>(saved.child("awardState").toInt());
+    data.totalHonor = saved.child("totalHonor").toInt();
+    data.convertedAP = saved.child("convertedAP").toInt();
+    data.allianceBonus = itemsFrom(saved.child("allianceBonus"));
+    data.additionalBonus = itemsFrom(saved.child("additionalBonus"));
+    return true;
+  } catch (const std::exception&) {
+    data = {};
+    return false;
+  }
+}
+
+void AllianceWarRewardPane::SaveRewardDataToLocal(const AlliWarDataClass::RewardData& data) {
+  const Hash saved{{"awardState", static_cast<int>(data.awardState)},
+                   {"totalHonor", data.totalHonor},
+                   {"convertedAP", data.convertedAP},
+                   {"allianceBonus", itemsOf(data.allianceBonus)},
+                   {"additionalBonus", itemsOf(data.additionalBonus)}};
+  engine::preferences::setString(AWARD_SAVE_KEY, saved.toJson());
+}
+
+void AllianceWarRewardPane::Init() {
+  AllianceWarPaneBase::Init();
+  claimBtn->onClick.set(guard([this] { ReqClaimAward(); }));
+}
+
+bool AllianceWarRewardPane::RegisterUIHandler() {
+  if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
+  events().onReqWarRewardData.add({this, "reward", guard([this](const auto& data) { OnReqWarRewardData(data); })});
+  events().onReqClaimReward.add({this, "claim", guard([this](bool isOk) { OnReqClaimAward(isOk); })});
+  return true;
+}
+
+bool AllianceWarRewardPane::UnRegisterUIHandler() {
+  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
+  events().onReqWarRewardData.remove(this, "reward");
+  events().onReqClaimReward.remove(this, "claim");
+  return true;
+}
+
+void AllianceWarRewardPane::Show() {
+  RegisterUIHandler();
+  if (!std::exchange(isRewardInit, true)) {
+    awardDetailGo->setActive(false);
+    noAwardHintGo->setActive(false);
+    war().ReqAllianceWarRewardData();
+  }
+  AllianceWarPaneBase::Show();
+}
+
+void AllianceWarRewardPane::OnReqWarRewardData(const Shared<AlliWarDataClass::RewardData>& data) {
+  AllianceWarPaneBase::Show();
+  if (data) InitReward(*data);
+}
+
+void AllianceWarRewardPane::SetAwardState(AwardState state) {
+  mAwardState = state;
+  switch (state) {
+    case AwardState::noAward:
+    case AwardState::calculating:
+      noAwardHintGo->setActive(true);
+      awardDetailGo->setActive(false);
+      noAwardHintLab->text = localized(state == AwardState::noAward ? "Allw.NoReward" : "Allw.NotRecieved");
+      return;
+    case AwardState::notClaimed:
+    case AwardState::haveClaimed:
+      noAwardHintGo->setActive(false);
+      awardDetailGo->setActive(true);
+      claimBtn->node().setActive(state == AwardState::notClaimed);
+      haveClaimHintLab->node().setActive(state == AwardState::haveClaimed);
+      return;
+  }
+}
+
+void AllianceWarRewardPane::InitReward(AlliWarDataClass::RewardData data) {
+  SetAwardState(data.awardState);
+  if (data.awardState == AwardState::calculating) return;
+  if (data.awardState == AwardState::haveClaimed) GetRewardDataFromLocal(data);
+  if (data.awardState == AwardState::notClaimed) SaveRewardDataToLocal(data);
+  privateHonorLab->text = std::to_string(data.totalHonor);
+  convertedAPLab->text = std::to_string(data.convertedAP);
+  allianceBonusList->Clear();
+  for (const auto& item : data.allianceBonus) allianceBonusList->AddItem(Value::box(item));
+}
+
+void AllianceWarRewardPane::ReqClaimAward() { war().ReqClaimReward(); }
+
+}  // namespace vellgard
