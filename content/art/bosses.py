@@ -72,3 +72,24 @@ def dragon():
 wolf()
 ogre()
 dragon()
+
+
+def report_scene(name, beast, sky, ground, beast_colour, fallen):
+    """The head of a boss report: the beast standing, or lying beaten."""
+    width, height = 596, 210
+    turn = ' transform="rotate(80 298 150)"' if fallen else ""
+    body = (tag("defs", gradient("sky", *sky) + gradient("ground", *ground)) +
+            rect(0, 0, width, height, 0, "url(#sky)") +
+            path("M0 150 Q150 120 300 146 T596 140 V210 H0Z", "url(#ground)") +
+            ellipse(298, 178, 110, 14, "#00000040") +
+            f"<g{turn}>" + glyph(beast, 298, 104, 170, beast_colour, stroke="#2a1a0c", stroke_width=3,
+                                 paint_order="stroke") + "</g>" +
+            rect(2, 2, width - 4, height - 4, 6, stroke="url(#palette-gold)", stroke_width=4))
+    svg(f"Atlas/report/{name}", width, height, body, scale=1)
+
+
+for status, fallen in ((1, False), (2, True), (3, False)):
+    report_scene(f"personalBoss_{status}", "ogre", ("#7a8f5d", "#d6dcb9"), ("#6a5232", "#3f2e1a"), "#6f8a4a", fallen)
+    report_scene(f"rallyBoss_{status}", "direwolf", ("#5d6f8f", "#b9c3d6"), ("#6d7a52", "#3f4a2c"), "#8a8f99", fallen)
+    report_scene(f"dragonBoss_{status}", "spiked-dragon-head", ("#8f3f2a", "#e8b77a"), ("#4a3a2c", "#2a1e14"),
+                 "#b8452a", fallen)

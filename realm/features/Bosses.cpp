@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
 
 namespace realm::bosses {
@@ -227,14 +228,72 @@ void markMarch(const March& march, const Form& form) {
 std::string kindKey(Kind kind, int kindId);
 
 /// The rewards of a monster's level, one of each, to everybody who fought it to its end.
-void reward(World& world, const Json& boss, Kind kind, const std::vector<March>& victors) {
+Json reward(World& world, const Json& boss, Kind kind, const std::vector<March>& victors) {
+  Json won = Json::object();
   const auto row =
       levelRow(world, kind, static_cast<int>(integer(boss, "kindId")), static_cast<int>(integer(boss, "level")));
   const std::size_t column = kind == Kind::Dragon ? 18 : 5;
-  if (row.size() <= column) return;
+  if (row.size() <= column) return won;
+  for (const std::string& item : split(row[column], ':'))
+    if (const int id = numberOf(item); id > 0) won[keyOf("i", id)] = 1;
   for (const March& march : victors)
-    for (const std::string& item : split(row[column], ':'))
-      if (const int id = numberOf(item); id > 0) march.owner().sendItems(id, 1);
+    for (const auto& [item, count] : won.items()) march.owner().addItems(numberOf(item.substr(1)), integer(count));
+  return won;
+}
+
+/// Tells the attacker how the fight went: the monster's life before and after, and what it won him.
+void fileBossReport(const March& march, const Json& boss, Kind kind, const Json& fght, Amount damage, const Json& won) {
+  const City home = march.home();
+  const bool killed = integer(boss, "life") == 0;
+  Json entry{{"marchType", march.type()},
+             {"marchTypeState", 0},
+             {"side1PlayerId", march.owner().id()},
+             {"side1CityId", home.id()},
+             {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
+             {"side1XCoord", home.x()},
+             {"side1YCoord", home.y()},
+             {"side0PlayerId", 0},
+             {"side0CityId", 0},
+             {"side0AllianceId", 0},
+             {"side0TileType", 0},
+             {"side0TileLevel", boss["level"]},
+             {"side0XCoord", boss["x"]},
+             {"side0YCoord", boss["y"]},
+             {"might", damage}};
+  Json body{{"winner", killed ? 1 : 0}, {"fght", fght}, {"FXId", 0}, {"rnds", 1}, {"s1Kid", march.number("knightId")}};
+  const int status = killed ? 2 : 1;
+  const int mode = killed ? 2 : 1;
+  const Json rewards{{"r", won}};
+  if (kind == Kind::Personal) {
+    body.update({{"personalBossStatus", status},
+                 {"personalBossReport", mode},
+                 {"personalBossAfterBlood", boss["life"]},
+                 {"personalBossTotalBlood", boss["full"]},
+                 {"personalBossKillBossBlood", damage},
+                 {"personalBossRewards", rewards}});
+  } else if (kind == Kind::Rally) {
+    body.update({{"rbId", boss["kindId"]},
+                 {"rallyBossStatus", status},
+                 {"rallyBossReport", mode},
+                 {"rallyBossAfterBlood", boss["life"]},
+                 {"rallyBossTotalBlood", boss["full"]},
+                 {"rallyBossKillBossBlood", damage},
+                 {"remainKillCount", killed ? 0 : 1},
+                 {"killRewardLimit", 1},
+                 {"rallyBossRewards", rewards}});
+  } else {
+    body.update({{"DragonTypeId", boss["kindId"]},
+                 {"dragonStatus", status},
+                 {"dragonReport", killed ? 3 : 1},
+                 {"Score", damage},
+                 {"remainScore", damage},
+                 {"afterBlood", boss["life"]},
+                 {"totalBlood", boss["full"]},
+                 {"killBossBlood", damage},
+                 {"dragons", {{killed ? "k" : "r", won}}}});
+  }
+  entry["boxContent"] = std::move(body);
+  mail::fileReport(home.world(), std::move(entry));
 }
 
 void arriveAtBoss(const March& march) {
@@ -250,16 +309,18 @@ void arriveAtBoss(const March& march) {
   (*boss)["force"] = forceJson(force);
   (*boss)["life"] = lifeOf((*boss)["force"]);
   add((*boss)["damage"][keyOf("u", march.owner().id())], before - integer(*boss, "life"));
+  Json won = Json::object();
   if (killed || integer(*boss, "life") == 0) {
     (*boss)["life"] = 0;
     (*boss)["status"] = kind == Kind::Dragon ? DragonGone : Killed;
-    reward(world, *boss, kind, side);
+    won = reward(world, *boss, kind, side);
     if (kind != Kind::Dragon)
       for (const March& victor : side)
         add(victor.owner().own("bossKills")[kindKey(kind, static_cast<int>(integer(*boss, "kindId")))], 1);
   }
   (*boss).erase("rally");
   announce(world, *boss, kind);
+  for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, before - integer(*boss, "life"), won);
   march.turnHome();
   if (kind != Kind::Personal) tellOthers(march);
 }

@@ -127,10 +127,7 @@ void ReportObj::initLadderWarData() {
   titleLocationBtn->SetVisible(true);
 }
 
-// The bosses' reports wait for the bosses themselves.
+// The world boss's report waits for the world boss's marches.
 void ReportObj::initWorldBossData() { VG_UNBUILT(); }
-void ReportObj::initDragonBossData() { VG_UNBUILT(); }
-void ReportObj::initPersonalBossData() { VG_UNBUILT(); }
-void ReportObj::initRallyBossData() { VG_UNBUILT(); }
 
 }  // namespace vellgard

@@ -45,6 +45,8 @@ VG_DESCRIBE(ReportObj) {
             HPBar, KillBar, dragonScrollFrame, ReportTroopScrollItem);
   VG_FIELDS(miningScrollBG, miningScrollFrame, miningTitle, miningCountBg, miningCount, miningCountLost,
             miningCountLoot, miningScrollItem);
+  VG_FIELDS(HP, dragonScore, dragonScoreTitle, lbNewScore, dragonTitle, dragonKillFrame, dragonKillTitle,
+            rallyCountTitle, rallyRewardDes, dragonScrollItem);
 }
 
 void ReportObj::Init() {

@@ -116,12 +116,21 @@ class ReportObj : public UIObject {
   Ref<ScoutReportObj> scoutUnit, scoutFrt, scoutView, scoutRes, scoutTec, scoutBuild, scoutLadderWarKnight;
   Ref<PercentBar> HPBar, KillBar;
   Ref<Label> dragonScrollFrame;
+  Ref<Label> HP, dragonScore, dragonScoreTitle, lbNewScore, dragonTitle, dragonKillFrame, dragonKillTitle,
+      rallyCountTitle, rallyRewardDes;
+  Ref<MiningRewardItem> dragonScrollItem;
   Ref<ReportTroopDetailItem> ReportTroopScrollItem;
   Ref<Label> miningScrollBG, miningScrollFrame, miningTitle, miningCountBg, miningCount, miningCountLost,
       miningCountLoot;
   Ref<MiningRewardItem> miningScrollItem;
 
  private:
+  // The boss section: its fixed widgets, its life bars and its two lists of rewards.
+  void bossSection(float height);
+  void bossLifeBars(float x, std::int64_t after, std::int64_t killed, std::int64_t total);
+  int bossRewards(const Hash& rewards, bool second, float lower = 0);
+  void bossLocation();
+  void ReRenderComponentForDragonBoss();
   void successFunc(const Hash& body);
   void Parse();
   bool canShowKnight() const;
