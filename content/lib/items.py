@@ -322,13 +322,16 @@ def wheel():
          shop=False)
     item(10030, CHEST, 300, "Fortune's Hoard", "The locked chest of the wheel, heavy with riches.",
          icon("locked-chest", "gold", "gold", rim="gold"), shop=False, contents={10007: 2, 10006: 2, 5: 3})
+    item(7100, GENERAL, 0, "Festival Arrow", "One shot at the festival's chests.", icon("arrow-flights", "green", "silver"),
+         shop=False)
     item(10031, CHEST, 90, "Wheel Bonus Chest", "Earned by spinning the wheel often.",
          icon("chest", "purple", "silver", badge="rolling-energy"), shop=False, contents={3: 3, 1015: 2, 1025: 2})
 
 
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
-    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 10030, 10031, 81001, 81002, 81101, 81102):
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 7100, 10030, 10031, 81001, 81002,
+                   81101, 81102):
         ITEMS[closed].row["bag"] = 0
     for entry in ITEMS.values():
         price = entry.row["price"]

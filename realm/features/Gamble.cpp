@@ -8,6 +8,10 @@ namespace {
 constexpr int kToken = 599, kBoxes = 9, kAdvancedLevel = 10;
 constexpr Amount kBasicPrice = 1, kFirstAdvancedPrice = 1, kAdvancedPrice = 6;
 constexpr Time kDay = 86400;
+/// The festival of the bow: its arrows, a shot's and ten shots' price, and how long it runs from a ruler's first day.
+constexpr int kArrow = 7100;
+constexpr Amount kShotPrice = 1, kTenShotPrice = 9, kTenShots = 10;
+constexpr Time kFestivalLasts = 5 * kDay;
 
 /// What the boxes hold, and how often: plain things in the basic game, dearer ones in the advanced.
 struct Prize {
@@ -39,11 +43,24 @@ Amount priceOf(Player& player, bool advanced) {
   return integer(player.seed(), "hasAdvanced") == 2 ? kFirstAdvancedPrice : kAdvancedPrice;
 }
 
+/// While it runs, the advanced game is the shoot game.
+bool festival(Player& player) { return integer(player.own("gamble"), "festivalEnd") > player.now(); }
+
 Json settings(Call& call) {
+  Player& player = call.player();
   Json prizes = Json::object();
   int index = 0;
   for (const Prize& prize : kAdvanced) prizes[keyOf("a", index++)] = prize.item;
-  return {{"data", {{"prizeList", prizes}, {"hasEvent", 0}, {"holidayType", 1}, {"advancedStatus", 1}}}};
+  Json data = {{"prizeList", prizes}, {"hasEvent", 0}, {"holidayType", 1}, {"advancedStatus", 1}};
+  if (festival(player))
+    data.update({{"hasEvent", 1},
+                 {"token", kAdvancedPrice},
+                 {"icon", {{"a0", "i10007"}, {"a1", "i20001"}, {"a2", "i10006"}}},
+                 {"itemid", kArrow},
+                 {"count", kShotPrice},
+                 {"endTime", integer(player.own("gamble"), "festivalEnd")},
+                 {"tokenCountFor10chains", kTenShotPrice}});
+  return {{"data", data}};
 }
 
 Json pick(Call& call) {
@@ -53,8 +70,10 @@ Json pick(Call& call) {
     require(player.level() >= kAdvancedLevel, "the advanced game opens at level 10");
     require(integer(player.seed(), "hasAdvanced") != 0, "the advanced game is closed");
   }
-  const Amount price = priceOf(player, advanced);
+  const bool shot = advanced && festival(player);
+  const Amount price = shot ? 0 : priceOf(player, advanced);
   require(call.form.amount("advancedGambleAmount") == price, "that is not the price of this play");
+  if (shot) player.takeItems(kArrow, kShotPrice);
   if (price > 0) player.takeItems(kToken, price);  // refuses when too few are held
   if (!advanced && price == 0) {
     player.seed()["hasFreePlay"] = "false";
@@ -75,9 +94,17 @@ Json pick(Call& call) {
   return {{"prize", prize}, {"boxes", boxes}};
 }
 
-Json tenPick(Call&) {
-  require(false, "no festival of the bow is running", 3506);
-  return {};
+Json tenPick(Call& call) {
+  Player& player = call.player();
+  require(festival(player), "no festival of the bow is running", 3506);
+  player.takeItems(kArrow, kTenShotPrice);
+  Json prizes = Json::object();
+  for (Amount shot = 0; shot < kTenShots; ++shot) {
+    const int prize = draw(player, kAdvanced);
+    player.addItems(prize, 1);
+    prizes[keyOf("a", shot)] = prize;
+  }
+  return {{"prize", prizes}};
 }
 
 const Feature gamble("gamble", [](Feature& feature) {
@@ -92,11 +119,16 @@ const Feature gamble("gamble", [](Feature& feature) {
     player.schedule(player.now() - player.now() % kDay + kDay, "freeGamble");
     player.seed()["hasAdvanced"] = player.byScenario(2, 2, 1);
     player.addItems(kToken, player.byScenario(0, 3, 40));
+    // The richest realms are in the middle of a festival of the bow.
+    if (player.scenario() == Scenario::Empire) {
+      player.own("gamble")["festivalEnd"] = player.now() + kFestivalLasts;
+      player.addItems(kArrow, 30);
+    }
   };
   feature.repeated = {"hasFreePlay"};
   feature.agree = [](Player&, Agreement& agreement) {
     // The day's free play comes back by the realm's clock, which the client learns at its next sign-in.
-    for (const char* path : {"hasAdvanced", "items.i599"}) agreement.same(path);
+    for (const char* path : {"hasAdvanced", "items.i599", "items.i7100"}) agreement.same(path);
   };
 });
 

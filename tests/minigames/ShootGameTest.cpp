@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "minigames/gamble/shoot/ShootGameMenu.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard::ShootGame {
+namespace {
+
+class ShotChest : public Sandbox {};
+
+TEST_F(ShotChest, ShakesItsTimeThenFliesThePrizeHomeAndTellsOnce) {
+  engine::Node& spot = build("{type: PaneWidget, rect: [300, 100, 4, 4]}");
+  ShootGameMenu::s_trans_finalRewardIcon = &spot;
+  engine::Node& root = build(R"(
+type: ShootGameChest
+components: [{type: PaneWidget, size: [160, 160]}]
+reward:
+  type: ShootGameRewardIcon
+  components: [{type: PaneWidget, rect: [40, 30, 80, 80]}]
+)");
+  auto* chest = root.get<ShootGameChest>();
+  ASSERT_NE(chest, nullptr);
+  int told = 0;
+  chest->onShowRewardFinished = [&] { ++told; };
+  frames(1);
+  chest->SetState(VO::Hit);
+  frames(2);
+  chest->SetState(VO::ShowReward);
+  frames(20, 0.05);  // a second: still shaking
+  EXPECT_EQ(told, 0);
+  frames(400, 0.05);
+  EXPECT_EQ(told, 1) << "the prize arrives once";
+  const engine::Vec3 target = root.toLocal(spot.position());
+  EXPECT_NEAR(chest->reward->node().localPosition().x, target.x, 0.01);
+  EXPECT_NEAR(chest->reward->node().localPosition().y, target.y, 0.01);
+}
+
+TEST(ShootBow, AnglesAreSignedAboutTheNormal) {
+  EXPECT_NEAR(ShootGameBow::GetAngle({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 90, 1e-3);
+  EXPECT_NEAR(ShootGameBow::GetAngle({0, 1, 0}, {1, 0, 0}, {0, 0, 1}), -90, 1e-3);
+  EXPECT_NEAR(ShootGameBow::GetAngle({1, 0, 5}, {1, 0, -3}, {0, 0, 1}), 0, 1e-3)
+      << "what lies along the normal counts not";
+}
+
+}  // namespace
+}  // namespace vellgard::ShootGame
