@@ -2,6 +2,7 @@
 // survivors, its score, the level's rewards and perhaps a key. Also the level's enemy list and its reset.
 #include <algorithm>
 
+#include "realm/features/Alliances.h"
 #include "realm/features/Campaign.h"
 #include "realm/features/MarchBattle.h"
 
@@ -181,6 +182,56 @@ Json levelConfig(Call& call) {
   return {{"info", {{keyOf("r", player.race()), units}}}};
 }
 
+/// A player's best on a map, or on the whole campaign for map 0.
+Amount bestOf(Player& player, Kind kind, int mapId) {
+  const Json& maps = at(progressOf(player, kind), "maps");
+  if (mapId != 0) return integer(maps, keyOf("", mapId) + ".stt");
+  Amount total = 0;
+  for (const auto& entry : maps.items()) total = checkedSum(total, integer(entry.value(), "stt"));
+  return total;
+}
+
+/// The world board counts everybody, the alliance board the player's alliance, and the league the world board
+/// from the page that holds the player; rulers without a score are left out.
+Json board(Call& call, Kind kind) {
+  constexpr int kLargestPage = 50;
+  Player& me = call.player();
+  const std::string type = call.form.text("rank_type");
+  require(type == "world" || type == "alliance" || type == "league", "no such board");
+  const int mapId = call.form.numberOr("map_id", 0);
+  const int pageSize = call.form.number("page_size", 1, kLargestPage);
+  const int alliance = type == "alliance" ? allianceOf(me) : 0;
+  struct Entry {
+    int id;
+    Amount score;
+  };
+  std::vector<Entry> entries;
+  for (const int id : call.world.playerIds()) {
+    Player& player = call.world.player(id);
+    if (type == "alliance" && (alliance == 0 || allianceOf(player) != alliance)) continue;
+    if (const Amount score = bestOf(player, kind, mapId); score > 0) entries.push_back({id, score});
+  }
+  std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) { return a.score > b.score; });
+  int page = call.form.number("rank_page", -1);
+  if (page < 0) {
+    const auto mine = std::ranges::find(entries, me.id(), &Entry::id);
+    page = mine == entries.end() ? 0 : static_cast<int>(mine - entries.begin()) / pageSize;
+  }
+  Json rows = Json::array();
+  for (int index = page * pageSize; index < std::min<int>(static_cast<int>(entries.size()), (page + 1) * pageSize);
+       ++index) {
+    Player& player = call.world.player(entries[index].id);
+    rows.push_back({{"ord", index + 1},
+                    {"uid", player.id()},
+                    {"score", entries[index].score},
+                    {"name", player.name()},
+                    {"aid", allianceOf(player)},
+                    {"race", player.race()}});
+  }
+  return {
+      {"page_size", pageSize}, {"page", page}, {"total_amount", entries.size()}, {"type", type}, {"rank_list", rows}};
+}
+
 const Feature battle("campaignBattle", [](Feature& feature) {
   feature.after = {"campaign"};
   feature.endpoint("marchCampaignInstant.php", [](Call& call) { return sendToLevel(call, Normal); });
@@ -188,6 +239,9 @@ const Feature battle("campaignBattle", [](Feature& feature) {
   feature.endpoint("marchEpicCampaignInstant.php", [](Call& call) { return sendToLevel(call, Epic); });
   feature.endpoint("campaignLevelReset.php", resetLevel);
   feature.endpoint("campaignData.php", levelConfig);
+  feature.endpoint("campaignRank.php", [](Call& call) { return board(call, Normal); });
+  feature.endpoint("campaignEliteRank.php", [](Call& call) { return board(call, Elite); });
+  feature.endpoint("campaignEpicRank.php", [](Call& call) { return board(call, Epic); });
 });
 
 }  // namespace

@@ -72,8 +72,9 @@ Hash PVEManager::openBuyEnergy(int type) {
 
   dialog->DisableLabels();
   dialog->extraLabe3->SetTileName("Pve_Health");
-  dialog->setMsgLayout(82.8f, 90, 390, 300);
-  dialog->setIconLayout(220, 213, 75, 127);
+  dialog->setextraLabeLayout(40, 30, 480, 48);
+  dialog->setIconLayout(230, 96, 100, 100);
+  dialog->setMsgLayout(60, 206, 440, 60);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Pve.BuyStaminaModalTitle");
   std::int64_t remaining = 0;
@@ -95,7 +96,7 @@ Hash PVEManager::openBuyEnergy(int type) {
     remaining = shopRow->SaleEndTime - now;
   } else if (potion == energy->common_iid && energy->maxCommonLimit >= 0) {
     dialog->extraLabe2->SetVisible(true);
-    dialog->extraLabe2->rect.x = 122.3f;
+    dialog->setextraLabe2Layout(60, 270, 440, 36);
     dialog->extraLabe2->txt =
         "<color=#2E8B57>" + Datas::getArString("Stamina.Uselimit", {energy->maxCommonLimit - energy->_curCommonUsed}) +
         "</color>";

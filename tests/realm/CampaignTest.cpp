@@ -60,7 +60,14 @@ TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   EXPECT_GT(integer(won, "levelHistory.stt"), 0);
   EXPECT_EQ(integer(won, "mapHistory.stt"), integer(won, "levelHistory.stt"));
   EXPECT_GT(integer(won, "resource.gold"), 0);
-  EXPECT_EQ(attack(1003002, 20'000)["winner"], 1);
+  const Json second = attack(1003002, 20'000);
+  EXPECT_EQ(second["winner"], 1);
+
+  const Json board =
+      post("campaignRank.php", "mobileid=one&rank_type=world&map_id=1003&aid=0&rank_page=0&page_size=14");
+  EXPECT_EQ(integer(board, "total_amount"), 1);
+  EXPECT_EQ(integer(board, "rank_list.a0.ord"), 1);
+  EXPECT_EQ(integer(board, "rank_list.a0.score"), integer(second, "mapHistory.stt"));
 
   // Too few troops lose, and a loss takes no score.
   const Json lost = attack(1003003, 1);

@@ -1,0 +1,108 @@
+#include "pve/PVELeaderBoard.h"
+
+#include <map>
+
+#include "app/Datas.h"
+#include "net/http/LoomNet.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kMostTiers = 23;
+constexpr int kWorldBoardRanks = 100;
+
+}  // namespace
+
+void PVELeaderBoard::ReqPVELeaderBoard(Callback okCallback, const std::string& type, const std::string& mapID,
+                                       const std::string& allianceID, int pageIndex, int pageSize, int timePeriodId,
+                                       bool isElitePVE, bool isEpicPVE) {
+  Params fields{type, mapID, allianceID, std::to_string(pageIndex - 1), std::to_string(pageSize)};
+  if (timePeriodId != 0) fields.push_back(std::to_string(timePeriodId));
+  const auto apply = [type, okCallback = std::move(okCallback)](const Hash& answer) {
+    ApplyAnswer(answer, type, okCallback);
+  };
+  if (isElitePVE)
+    LoomNet::reqPVELeaderboardInfo_Elite(fields, apply);
+  else if (isEpicPVE)
+    LoomNet::reqPVELeaderboardInfo_Epic(fields, apply);
+  else
+    LoomNet::reqPVELeaderboardInfo(fields, apply);
+}
+
+void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requested, const Callback& okCallback) {
+  if (!answer || !answer.child("ok").toBool()) return;
+  const int pageSize = answer.child("page_size").toInt();
+  const int pageIndex = answer.child("page").toInt() + 1;
+  int total = answer.child("total_amount").toInt();
+  const std::string type = answer.has("type") ? answer["type"].toText() : requested;
+  if (type == Type::World && total > kWorldBoardRanks) total = kWorldBoardRanks;
+  const int full = pageSize > 0 ? total / pageSize : 0;
+  const int rest = total - full * pageSize;
+  const int pages = full + (rest > 0 ? 1 : 0);
+  const int count = pageIndex == pages && rest >= 1 ? rest : total == 0 ? 0 : pageSize;
+  source.clear();
+  const std::vector<RankConfig> tiers = GetPVEConfig();
+  if (count == 0) curRank = {};
+  const int me = Datas::Instance().tvuid();
+  for (int index = 0; index < count; ++index) {
+    const Hash row = answer.at("rank_list").child(Hash::arrayKey(index));
+    if (!row) continue;
+    RankItem item{row.child("ord").toInt(),
+                  row.child("uid").toInt(),
+                  row.child("score").toLong(),
+                  row.child("name").toText(),
+                  std::to_string(row.child("aid").toLong()),
+                  row.child("race").toInt()};
+    if (item.UserId == me) {
+      curItem = item;
+      curRank = tierOf(item.Rank, tiers);
+      if (type == Type::League) {
+        // The tier that the player held before this answer, so that a board can tell of a rise or a fall once.
+        oldRank = PVERank == -1 ? curRank : tierOf(PVERank, tiers);
+        if (curRank.level >= 2) nextRank = better(curRank, tiers);
+        if (PVERank == -1 || oldRank.level != curRank.level) PVERank = item.Rank;
+      }
+    }
+    source.push_back(std::move(item));
+  }
+  if (okCallback) okCallback(source, total, pageSize, pageIndex);
+}
+
+std::vector<RankConfig> PVELeaderBoard::GetPVEConfig() {
+  rankSource.clear();
+  const Hash table = Datas::Instance().getGameData().child("pveTierConfig");
+  for (int level = 1; level <= kMostTiers; ++level) {
+    const Hash tier = table.child("t" + std::to_string(level));
+    if (!tier) continue;
+    rankSource.push_back({tier.child("name").toText(), tier.child("from").toInt(), tier.child("to").toInt(),
+                          tier.child("grade").toInt(), level});
+  }
+  return rankSource;
+}
+
+RankConfig PVELeaderBoard::tierOf(int rank, const std::vector<RankConfig>& tiers) {
+  for (const RankConfig& tier : tiers)
+    if (tier.scoreTo >= rank) return tier;
+  return {};
+}
+
+RankConfig PVELeaderBoard::GetRankConfig(int score) { return tierOf(score, GetPVEConfig()); }
+
+/// The tier one level better, looked up by its level so that a table with gaps still finds it.
+RankConfig PVELeaderBoard::better(const RankConfig& tier, const std::vector<RankConfig>& tiers) {
+  RankConfig found;
+  for (const RankConfig& candidate : tiers)
+    if (candidate.level < tier.level && candidate.level > found.level) found = candidate;
+  return found.level == -1 ? nextRank : found;
+}
+
+std::string PVELeaderBoard::GetRankIconName(const std::string& key) {
+  static const std::map<std::string, std::string> kIcons{
+      {"PVERank.Tier1", "Wizard"},  {"PVERank.Tier2", "GrandMaster"}, {"PVERank.Tier3", "Master"},
+      {"PVERank.Tier4", "Diamond"}, {"PVERank.Tier5", "Platinum"},    {"PVERank.Tier6", "Gold"},
+      {"PVERank.Tier7", "Silver"},  {"PVERank.Tier8", "Bronze"},      {"PVERank.Tier9", "Beginner"}};
+  const auto found = kIcons.find(key);
+  return found == kIcons.end() ? "" : found->second;
+}
+
+}  // namespace vellgard

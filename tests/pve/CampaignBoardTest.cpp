@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/Datas.h"
+#include "core/JSONParse.h"
+#include "pve/CampaignResult.h"
+#include "pve/PVELeaderBoard.h"
+
+namespace vellgard {
+namespace {
+
+/// A page of `count` rows from rank `first`, the player's among them at `mine` (or none).
+Hash page(const char* type, int total, int pageSize, int pageIndex, int first, int count, int mine) {
+  std::string rows;
+  for (int index = 0; index < count; ++index) {
+    const int rank = first + index;
+    rows += fmt::format(R"({}"a{}": {{"ord": {}, "uid": {}, "score": {}, "name": "R{}", "aid": 7, "race": 1}})",
+                        index ? "," : "", index, rank, rank == mine ? Datas::Instance().tvuid() : 5000 + rank,
+                        10000 - rank, rank);
+  }
+  return JSONParse::Parse(fmt::format(
+      R"({{"ok": true, "page_size": {}, "page": {}, "total_amount": {}, "type": "{}", "rank_list": {{{}}}}})", pageSize,
+      pageIndex - 1, total, type, rows));
+}
+
+struct Seen {
+  int rows = -1, total = -1;
+};
+
+Seen apply(const Hash& answer) {
+  Seen seen;
+  PVELeaderBoard::ApplyAnswer(answer, "world", [&](const PVELeaderBoard::Rows& rows, int total, int, int) {
+    seen = {static_cast<int>(rows.size()), total};
+  });
+  return seen;
+}
+
+TEST(CampaignBoard, CutsTheWorldBoardAtAHundredAndCountsTheLastPage) {
+  const Seen last = apply(page("world", 250, 14, 8, 99, 2, 0));
+  EXPECT_EQ(last.total, 100);
+  EXPECT_EQ(last.rows, 2);
+  EXPECT_EQ(apply(page("world", 250, 14, 3, 29, 14, 0)).rows, 14);
+  EXPECT_EQ(apply(page("alliance", 250, 14, 1, 1, 14, 0)).total, 250);
+  apply(page("world", 0, 14, 1, 1, 0, 0));
+  EXPECT_EQ(PVELeaderBoard::GetCurRank().level, -1);
+  EXPECT_EQ(apply(JSONParse::Parse(R"({"ok": false})")).rows, -1);
+}
+
+TEST(CampaignBoard, TiersAndIcons) {
+  EXPECT_EQ(PVELeaderBoard::GetRankIconName("PVERank.Tier5"), "Platinum");
+  EXPECT_EQ(PVELeaderBoard::GetRankIconName(""), "");
+  EXPECT_EQ(PVELeaderBoard::GetRankIconName("PVERank.Tier10"), "");
+}
+
+TEST(CampaignRecord, OpensTheRecordOnlyWhenTheBestRises) {
+  struct Case {
+    bool won;
+    long long newBest, oldBest;
+    bool passed, end;
+    int mode;
+  };
+  for (const auto& [won, newBest, oldBest, passed, end, mode] :
+       {Case{true, 900, 800, true, false, 2}, Case{true, 900, -1, false, true, 1}, Case{true, 900, -1, false, false, 0},
+        Case{true, 700, 800, true, true, 0}, Case{false, 900, 800, true, true, 0}})
+    EXPECT_EQ(CampaignResult::recordMode(won, newBest, oldBest, passed, end), mode) << newBest << " " << oldBest;
+}
+
+}  // namespace
+}  // namespace vellgard
