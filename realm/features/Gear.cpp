@@ -203,8 +203,9 @@ struct Armoury {
       if (worn(arm) && integer(arm, "knight") == integer(knight, "knightId")) {
         const Gear& gear = gearOf(arm);
         const int level = int(std::clamp<Amount>(integer(arm, "ls"), 0, kStarLevels - 1));
-        attack += gear.attack[level];
-        life += gear.life[level];
+        const auto [jewelAttack, jewelLife] = gear::jewelAttackAndLife(player, integer(arm, "uid"), gear.type);
+        attack += gear.attack[level] + jewelAttack;
+        life += gear.life[level] + jewelLife;
       }
     knight["gearAttack"] = attack;
     knight["gearLife"] = life;
@@ -590,6 +591,15 @@ Json grantArm(Player& player, int gearId) {
 int armSlot(Player& player, Amount uid) {
   Armoury armoury(player);
   return int(integer(armoury.arm(uid), "t"));
+}
+
+Json redressWearerOf(Player& player, Amount uid) {
+  Armoury armoury(player);
+  const Json& arm = armoury.arm(uid);
+  if (!Armoury::worn(arm)) return Json::object();
+  const Amount knightId = integer(arm, "knight");
+  armoury.redress(knightId);
+  return armoury.knightUpdate(knightId);
 }
 
 std::vector<Amount> armIds(Player& player) {

@@ -1,6 +1,7 @@
 // What other features need of the arms that knights wear.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "realm/Feature.h"
@@ -17,5 +18,10 @@ Json dropArm(Player& player, const Json& choices);
 int armSlot(Player& player, Amount uid);
 /// The ids of the player's arms.
 std::vector<Amount> armIds(Player& player);
+/// After a change to what an arm holds: its wearer's node written anew, as an answer's "knights" carries it; empty
+/// when nobody wears the arm.
+Json redressWearerOf(Player& player, Amount uid);
+/// What the jewels in an arm of this slot add to attack and life, in ten-thousandths; kept with the jewels.
+std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot);
 
 }  // namespace realm::gear

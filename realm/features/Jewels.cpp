@@ -13,6 +13,8 @@ constexpr Amount kEmpty = 20'000'000, kLocked = 0;
 constexpr int kDrill = 4900, kCircularDrill = 4800, kRune = 4901;
 // The two last sockets take only these kinds, and the first four every other kind.
 constexpr int kCritRateSocket = 5, kCritSocket = 6, kCritRateKind = 7, kCritKind = 6;
+// The effect kinds that battles count: attack and life, in ten-thousandths.
+constexpr Amount kAttackKind = 1, kLifeKind = 2;
 
 using Row = std::array<Amount, kSockets>;
 
@@ -73,6 +75,13 @@ Json& socketsOf(Player& player, Amount gearId) {
   return row;
 }
 
+/// What a change to a worn arm's jewels does to its wearer, for the answer.
+Json changed(Player& player, Amount gearId, Json answer) {
+  if (Json knights = gear::redressWearerOf(player, gearId); !knights.empty()) answer["knights"] = std::move(knights);
+  answer["updateSeed"] = player.updateSeed();
+  return answer;
+}
+
 bool fits(int slot, int kind) {
   if (slot == kCritRateSocket) return kind == kCritRateKind;
   if (slot == kCritSocket) return kind == kCritKind;
@@ -116,7 +125,7 @@ Json mosaic(Call& call) {
   require(fits(slot, jewel->kind), "that jewel does not fit that socket");
   player.takeItems(jewel->id, 1);
   row[std::size_t(slot - 1)] = jewel->id;
-  return {{"data", {{"itemId", jewel->id}}}, {"updateSeed", player.updateSeed()}};
+  return changed(player, gearId, {{"data", {{"itemId", jewel->id}}}});
 }
 
 Json unmosaic(Call& call) {
@@ -130,8 +139,8 @@ Json unmosaic(Call& call) {
   const Payment paid = pay(player, call.form.amountOr("gem", 0), jewel->gems, kRune, jewel->runes);
   row[std::size_t(slot - 1)] = kEmpty;
   player.addItems(jewel->id, 1);
-  return {{"data", {{"itemId", jewel->id}, {"rune_consume", paid.tokens}, {"gem", paid.gems}}},
-          {"updateSeed", player.updateSeed()}};
+  return changed(player, gearId,
+                 {{"data", {{"itemId", jewel->id}, {"rune_consume", paid.tokens}, {"gem", paid.gems}}}});
 }
 
 Json unmosaicAll(Call& call) {
@@ -153,8 +162,7 @@ Json unmosaicAll(Call& call) {
     row[std::size_t(integer(entry, "slot") - 1)] = kEmpty;
     player.addItems(int(integer(entry, "itemId")), 1);
   }
-  return {{"data", {{"jewel", taken}, {"rune_consume", paid.tokens}, {"gem", paid.gems}}},
-          {"updateSeed", player.updateSeed()}};
+  return changed(player, gearId, {{"data", {{"jewel", taken}, {"rune_consume", paid.tokens}, {"gem", paid.gems}}}});
 }
 
 Json drill(Call& call) {
@@ -211,4 +219,25 @@ const Feature jewels("jewels", [](Feature& feature) {
 });
 
 }  // namespace
+
+namespace gear {
+
+std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot) {
+  const Json& row = at(player.own("jewels"), keyOf("g", uid));
+  if (!row.is_array()) return {0, 0};
+  const Json& jewels = player.world().content().table("jgds");
+  Amount attack = 0, life = 0;
+  for (const Json& socket : row) {
+    const Json& effect = at(at(jewels, std::to_string(integer(socket))), keyOf("e", slot));
+    const std::string text = effect.is_string() ? effect.get<std::string>() : std::string();
+    const auto split = text.find('_');
+    if (split == std::string::npos) continue;
+    const Amount kind = std::atoll(text.c_str()), value = std::atoll(text.c_str() + split + 1);
+    if (kind == kAttackKind) attack += value;
+    if (kind == kLifeKind) life += value;
+  }
+  return {attack, life};
+}
+
+}  // namespace gear
 }  // namespace realm

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/Datas.h"
+#include "app/UpdateSeed.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "core/Singleton.h"
@@ -40,6 +41,11 @@ struct Holder {
   }
   std::unique_ptr<JewelSocketsManager> manager;
 };
+
+/// A jewel set into or taken from a worn arm changes what its knight brings to battle; the answer says how.
+void takeKnights(const Hash& answer) {
+  if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
+}
 
 void showFailure(const std::string& code) {
   ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
@@ -146,6 +152,7 @@ void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, in
                       return;
                     }
                     SetSocketValue(gearId, socketIndex, itemId);
+                    takeKnights(answer);
                     if (containerModel)
                       containerModel->DestoryJewel(itemId, 1);
                     else
@@ -195,6 +202,7 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
                   guard([this, gearId, socketIndex](const Hash& answer) {
                     const Hash data = answer["data"];
                     const int itemId = data["itemId"].toInt();
+                    takeKnights(answer);
                     if (itemId > 0) {
                       SetSocketValue(gearId, socketIndex, Empty);
                       if (containerModel)
@@ -220,6 +228,7 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaicAll"}, {"gearId", gearId}, {"gem", totalstarsilver}},
                   guard([this, gearId](const Hash& answer) {
                     MenuMgr::Instance().PopVistaMenuPane();
+                    takeKnights(answer);
                     const Hash data = answer["data"];
                     const Hash jewels = data["jewel"];
                     const int count = int(jewels.size());
