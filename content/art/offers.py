@@ -102,3 +102,4 @@ def boxes():
 
 
 boxes()
+svg("Atlas/icons/gems", 40, 40, glyph("cut-diamond", 20, 20, 36, palette("blue"), stroke=OUTLINE, stroke_width=2))
