@@ -488,8 +488,20 @@ void refreshMembership(Player& player, Json& answer) {
   answer["player"].update({{"allianceId", id}, {"allianceName", name}, {"officerType", officerTypeOf(player)}});
 }
 
+/// A ruler who starts well on his way already leads a small alliance of his own, which has earned its first level.
+void startPlayer(Player& player) {
+  if (!player.isHuman() || player.scenario() == Scenario::Fresh || allianceOf(player) != 0) return;
+  World& world = player.world();
+  const int id = createAlliance(world, player, "House " + player.name(),
+                                "We keep the roads open and the granaries full. Ask, and we help.", "en");
+  Json& alliance = allianceRecord(world, id);
+  alliance["level"] = 2;
+  alliance["points"] = {{"acp", 1'500}, {"aep", 1'500}};
+}
+
 const Feature feature("alliances", [](Feature& feature) {
   feature.after = {"buildings"};
+  feature.newPlayer = startPlayer;
   feature.endpoint("allianceGetInfo.php", getInfo);
   feature.endpoint("allianceGetOtherInfo.php", getOtherInfo);
   feature.endpoint("allianceCreate.php", create);

@@ -20,6 +20,8 @@ class Allies : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* device : {"ann", "bert", "cora"}) ids_[device] = post(device, "signup.php", "race=1").at("tvuid");
+    // Established rulers lead small alliances of their own: they leave them first.
+    for (const char* device : {"ann", "bert", "cora"}) ASSERT_EQ(refusal(post(device, "allianceLeave.php", "")), "ok");
     play([](World& world) {
       for (const char* device : {"ann", "bert", "cora"})
         world.playerOfDevice(device)->capital().addTroops(kArchers, 5'000);

@@ -20,6 +20,8 @@ class War : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* device : {"ann", "bert", "cora"}) post(device, "signup.php", "race=1");
+    // Established rulers lead small alliances of their own: they leave them first.
+    for (const char* device : {"ann", "bert", "cora"}) ASSERT_EQ(refusal(post(device, "allianceLeave.php", "")), "ok");
     ASSERT_EQ(refusal(post("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + city("ann"))), "ok");
     ASSERT_EQ(refusal(post("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + city("cora"))), "ok");
     play([&](World& world) {

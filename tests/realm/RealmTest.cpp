@@ -174,6 +174,8 @@ TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
 
 TEST_F(RealmServer, KeepsChatToItsRulesAndShowsEachLineToItsReaders) {
   const int second = signUp("two");
+  // An established ruler leads an alliance of his own; this one leaves it, to talk from outside any.
+  ASSERT_EQ(post("allianceLeave.php", "mobileid=one")["ok"], true);
   // The chat's forms travel unencrypted.
   const auto chat = [&](const std::string& endpoint, const std::string& fields) {
     return send(endpoint, envelopeOf(fields, content_.key("signingKey"), false));
@@ -354,6 +356,8 @@ TEST_F(RealmServer, AnAllianceChecksEveryRankOnItsOwnSide) {
     return post(fields.substr(0, fields.find('?')), "mobileid=" + device + "&" + fields.substr(fields.find('?') + 1));
   };
   const auto refusal = [](const Json& answer) { return answer.value("error_code", std::string("ok")); };
+  // Each leaves the small alliance that an established ruler leads, which is disbanded.
+  for (const char* device : {"one", "two", "three"}) ASSERT_EQ(refusal(as(device, "allianceLeave.php?")), "ok");
   ASSERT_EQ(refusal(as("one", fmt::format("allianceCreate.php?allianceName=Oakhearts&cityId={}", city))), "ok");
   EXPECT_NE(refusal(as("two", "allianceCreate.php?allianceName=Elmhearts&cityId=1")), "ok") << "not his city";
   const int alliance =
