@@ -157,9 +157,14 @@ void Roamer::findWayHome() {
       if (!spoiled_) note("stuck: there is no way back from " + screenName() + "\n" + describeScreen());
       return run("restart");
     }
-    if (tries % 4 == 0)
+    if (tries % 8 == 0) {
+      // A screen that keeps the back key to itself has its way out in the head's corner, where a player looks.
+      const std::vector<Vec2> controls = visibleControls();
+      if (!controls.empty())
+        run("tap " + spell(*std::ranges::min_element(controls, {}, [](Vec2 point) { return point.x + point.y; })));
+    } else if (tries % 4 == 0) {
       run("tap " + spell(leastTried(visibleControls())));
-    else
+    } else
       run(tries % 8 == 7 ? "wait 10s" : "back");
   }
 }
