@@ -366,7 +366,7 @@ void GearEquipment::Begin() {
   panel->SetVisible(false);
   if (panel->hand) panel->hand->SetVisible(false);
   auto& data = GearData::Instance();
-  const auto box = [](const Shared<Knight>& knight) { return knight ? Value::box(knight) : Value(); };
+  const auto box = [](const Shared<Knight>& knight) { return knight ? Value(knight) : Value(); };
   transition.Begin(panel.get(), {box(data.PreviousKnight()), box(data.CurrentKnight()), box(data.NextKnight())});
 }
 

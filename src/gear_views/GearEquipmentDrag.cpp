@@ -371,7 +371,7 @@ void GearEquipment::OnLinePutFinish3() {
   gear.PutArm(arm, knight->KnightID());
   Refresh();
   mDragedItem->rect = lastr;
-  NewFteMgr::Instance().OnTraceDragDropDone(Value::box(mDragedItem), "Knight");
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(mDragedItem.get()), "Knight");
   DestroyDragedItem();
   if (worn && worn != arm) {
     mDragedItem = GearItems::Instance().CreateMoveItem(worn);
@@ -410,7 +410,7 @@ void GearEquipment::OnLineRemoveFinish() {
 }
 
 void GearEquipment::priv_doAdd(int targetType) {
-  NewFteMgr::Instance().OnTraceDragDropDone(mDragedItem ? Value::box(mDragedItem) : Value(),
+  NewFteMgr::Instance().OnTraceDragDropDone(mDragedItem ? Value(mDragedItem.get()) : Value(),
                                             std::string(nameOf(Kind(targetType))));
   Refresh();
 }

@@ -70,7 +70,7 @@ void GearGeneralsInfoPanel::TransitionOnKnightChanged() {
 
 void GearGeneralsInfoPanel::Begin() {
   auto& data = GearData::Instance();
-  const auto box = [](const Shared<Knight>& knight) { return knight ? Value::box(knight) : Value(); };
+  const auto box = [](const Shared<Knight>& knight) { return knight ? Value(knight) : Value(); };
   if (!transition.IsTransiting()) canShowPanel = false;
   transition.Begin(knightInfo.get(), {box(data.PreviousKnight()), box(data.CurrentKnight()), box(data.NextKnight())});
 }

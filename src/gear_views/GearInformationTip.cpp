@@ -148,7 +148,7 @@ void GearInformationTip::OnArmChanged() {
     return;
   }
   SetVisible(true);
-  btnWear->clickParam = Value::box(arm);
+  btnWear->clickParam = Value(arm);
   EquipID = arm->PlayerID();
   SetJewel(arm->PlayerID());
   SetText(arm);

@@ -140,7 +140,7 @@ void GearInformationTip::OnGotoBtn(int dest) {
   if (visitSource == VisitSourceType::BlackSmith) {
     table.set("currentarm", indexInList);
     table.set("arms", Value::box(GearManager::Instance().GearWeaponry().GetSortArmsByType(arm->Category())));
-    table.set("armItem", Value::box(arm));
+    table.set("armItem", Value(arm));
   } else if (visitSource == VisitSourceType::GeneralHouse) {
     std::vector<Shared<Arm>> worn;
     if (const auto knight = GearData::Instance().CurrentKnight())
@@ -149,7 +149,7 @@ void GearInformationTip::OnGotoBtn(int dest) {
     const auto found = std::find(worn.begin(), worn.end(), arm);
     table.set("currentarm", int(found - worn.begin()));
     if (!worn.empty()) table.set("arms", Value::box(worn));
-    table.set("armItem", Value::box(arm));
+    table.set("armItem", Value(arm));
   }
   auto& menus = MenuMgr::Instance();
   const auto top = menus.GetCurMenu();
