@@ -124,3 +124,8 @@ svg("Textures/UI/decoration/Brown_Gradients", 64, 64,
 svg(f"{FOLDER}/tip_wing", 26, 34,
     path("M13 2Q24 12 13 32Q2 12 13 2Z", "url(#palette-gold)", stroke=INK, stroke_width=2) +
     path("M13 8V26", stroke=INK, stroke_width=1.5))
+
+# The knight's details: the band behind every other troop row and the gilt rule under the knight's name.
+svg("Textures/UI/icon/Pve_Brown", 64, 32, rect(0, 0, 64, 32, 6, "#6b4526", opacity=.35), border=[12, 8, 12, 8])
+svg(f"{FOLDER}/title_bg_patten_1", 200, 8,
+    rect(0, 3, 200, 2, 1, "url(#palette-gold)") + circle(100, 4, 3.5, "url(#palette-gold)"), border=[20, 0, 20, 0])

@@ -10,6 +10,7 @@
 #include "gear_views/GearInformationTip.h"
 #include "gear_views/GearItems.h"
 #include "gear_views/GearScrollViewItem.h"
+#include "gear_views/KnightInformationPopMenu.h"
 #include "gear_views/KnightPanel.h"
 #include "tutorial/NewFteMgr.h"
 #include "ui/animation/GUIAnimationManager.h"
@@ -60,6 +61,7 @@ void GearEquipment::OnGesture(Type type, const std::vector<ITouchable*>& touchab
   const std::vector<ITouchable*> list = touchables;
   for (std::size_t i = 0; i < list.size(); ++i) {
     ITouchable* touchable = list[i];
+    if (dynamic_cast<KnightInformationPopMenu*>(touchable)) return;
     if (touchable->GetName() == "seq") {
       if (type == Type::LongRelease) OnOnlyWindowRelease();
       return;

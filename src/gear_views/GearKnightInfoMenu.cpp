@@ -40,10 +40,7 @@ VG_DESCRIBE(GearKnightInfoMenu) {
 
 void GearKnightInfoMenu::Init() {
   ListItem::Init();
-  if (knightExpProgress) {
-    knightExpProgress->Init(0.5, 0, 1);
-    knightExpProgress->SetCurValue(0.5);
-  }
+  if (knightExpProgress) knightExpProgress->Init(0.5, 1);
   if (knightBackground)
     GearSysHelpUtils::SetLabelTexture(knightBackground.get(), "Brown_Gradients", "Textures/UI/decoration/");
   for (std::size_t i = 0; i < equipItems.size(); ++i)
@@ -100,9 +97,7 @@ void GearKnightInfoMenu::SetKnightInfo(const Shared<Knight>& info) {
   const auto progress = General::instance().calcExpLvl(info->KnightID());
   if (knightExpLabel) knightExpLabel->txt = fmt::format("{}/{}", progress.experience, progress.needed);
   if (knightExpProgress) {
-    knightExpProgress->Init(0.0, 0, 1);
-    knightExpProgress->SetCurValue(progress.needed > 0 ? double(progress.experience) / double(progress.needed) : 0);
-    knightExpProgress->InstantFinish();
+    knightExpProgress->Init(progress.needed > 0 ? double(progress.experience) / double(progress.needed) : 0, 1);
   }
 }
 

@@ -18,7 +18,7 @@ namespace vellgard {
 class GearInformationTip;
 class GeneralIcon;
 class KnightInfoEquipItem;
-class ProgressBar;
+class PercentBar;
 
 class GearKnightInfoMenu : public ListItem, public ITouchable, public GestureReceiver, public IEventHandler {
   VG_CLASS(GearKnightInfoMenu, ListItem)
@@ -64,7 +64,7 @@ class GearKnightInfoMenu : public ListItem, public ITouchable, public GestureRec
   Ref<Label> knightPropLevel, knightPropAttack, knightPropDeAttack, knightPropLife, knightPropDeLife,
       knightPropTroopLimit, knightPropTacticalLead;
   std::vector<Ref<Label>> knightPropExtras;
-  Ref<ProgressBar> knightExpProgress;
+  Ref<PercentBar> knightExpProgress;
   Ref<Label> knightExpLabel;
   Ref<Button> gotoExpBtn;
   Ref<GearInformationTip> tip;

@@ -123,4 +123,25 @@ bool GearReport::ParseChest(const Hash& body) {
   return true;
 }
 
+std::optional<std::map<int, GearTroopItemData>> GearReport::Format(const Tables& tables) {
+  if (tables.empty()) return std::nullopt;
+  std::map<int, GearTroopItemData> records;
+  double GearTroopItemData::*fields[] = {
+      &GearTroopItemData::attack, &GearTroopItemData::life,     &GearTroopItemData::troop, &GearTroopItemData::load,
+      &GearTroopItemData::speed,  &GearTroopItemData::deattack, &GearTroopItemData::delife};
+  for (std::size_t table = 0; table < tables.size() && table < std::size(fields); ++table)
+    for (const auto& [troop, value] : tables[table]) {
+      auto& record = records[troop];
+      record.id = troop;
+      record.*fields[table] = value;
+    }
+  return records;
+}
+
+std::map<int, GearTroopItemData> GearReport::GetZeroData() {
+  std::map<int, GearTroopItemData> records;
+  for (const int troop : GearManager::GetAllTroopID()) records[troop].id = troop;
+  return records;
+}
+
 }  // namespace vellgard

@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "core/Unbuilt.h"
 #include "gear/Knight.h"
+#include "gear_views/GearTroopItemData.h"
 #include "mail/ReportSkillInfo.h"
 
 namespace vellgard {
@@ -28,6 +29,12 @@ class GearReport : public engine::Tracked {
     VG_UNBUILT();
     return {};
   }
+
+  /// One record for each troop type that any of the seven tables names, with that table's value or 0; none without
+  /// tables.
+  static std::optional<std::map<int, GearTroopItemData>> Format(const Tables& tables);
+  /// A record of nothing for every troop type.
+  static std::map<int, GearTroopItemData> GetZeroData();
 
   /// The knight of side `side` of a report body becomes the player's own, with his mount.
   Shared<Knight> ParseSelf(const Hash& body, int side);
