@@ -521,6 +521,12 @@ Json sell(Call& call) {
   return {{"golds", golds}, {"updateSeed", player.updateSeed()}};
 }
 
+/// One arm sold from its row: the same rules, the gold under its own name.
+Json sellOne(Call& call) {
+  Json answer = sell(call);
+  return {{"gold", answer["golds"]}, {"updateSeed", answer["updateSeed"]}};
+}
+
 Json storageInfo(Call& call) {
   Armoury armoury(call.player());
   const Amount packs = integer(armoury.state, "packs");
@@ -571,6 +577,7 @@ const Feature gearFeature("gear", [](Feature& feature) {
   feature.endpoint("gearSkillsLock.php", lockSkill);
   feature.endpoint("knightGearLock.php", lock);
   feature.endpoint("gearSale.php", sell);
+  feature.endpoint("knightGearSale.php", sellOne);
   feature.endpoint("gearBox.php", "_ac", "info", storageInfo);
   feature.after = {"basics", "knights", "items"};
   feature.newPlayer = stock;

@@ -104,7 +104,7 @@ void GearKnightInfoMenu::SetKnightInfo(const Shared<Knight>& info) {
 void GearKnightInfoMenu::SetEquipItems(const Shared<Knight>& info) {
   if (!info) return;
   for (int i = 0; i < EquipMaxCnt && std::size_t(i) < equipItems.size(); ++i)
-    if (equipItems[std::size_t(i)]) equipItems[std::size_t(i)]->SetRowData(Value(GetKnightArmByIndex(info, i)));
+    if (equipItems[std::size_t(i)]) equipItems[std::size_t(i)]->Data(GetKnightArmByIndex(info, i));
 }
 
 Shared<Arm> GearKnightInfoMenu::GetKnightArmByIndex(const Shared<Knight>& info, int index) {

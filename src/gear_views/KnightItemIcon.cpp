@@ -113,6 +113,7 @@ void KnightItemIcon::SetJewel(int armID) {
 }
 
 void KnightItemIcon::NullItemIconData() {
+  releaseFrame();
   itemIcon->image = Picture();
   itemIcon->useTile = false;
   itemIsInKnight->image = Picture();

@@ -15,7 +15,7 @@ VG_DESCRIBE(BlackSmithEquipItem) { VG_FIELDS(equipItem, lockBtn, sellBtn, nameBg
 void BlackSmithEquipItem::Init() {
   ListItem::Init();
   equipItem->Init();
-  if (equipItem->guideReinforceBtn) goUpgradeHomeX = equipItem->guideReinforceBtn->rect.x;
+  if (equipItem->reinforceBtn) goUpgradeHomeX = equipItem->reinforceBtn->rect.x;
   newArmGlow->SetVisible(false);
   armNewTag->SetVisible(false);
 }
@@ -42,7 +42,7 @@ void BlackSmithEquipItem::isNewArm(bool isNew) {
 
 void BlackSmithEquipItem::UpdateShowState() {
   if (!mArm) return;
-  auto* reinforce = equipItem->guideReinforceBtn.get();
+  auto* reinforce = equipItem->reinforceBtn.get();
   if (mArm->Locked()) {
     mState = ShowState::locked;
     lockBtn->image = Picture::find(TexturePath::GEAR + "title_lock_1");
