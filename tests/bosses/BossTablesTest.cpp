@@ -2,7 +2,10 @@
 #include <thread>
 
 #include "bosses/BossTables.h"
+#include "bosses/screens/SelectPersonalBossLevel.h"
+#include "core/JSONParse.h"
 #include "tests/support/Sandbox.h"
+#include "ui/widgets/Slider.h"
 
 namespace vellgard {
 namespace {
@@ -80,6 +83,32 @@ TEST_F(BossTablesTest, ADownloadReadOnTheWritersThreadNeverHidesARowFromTheMainT
     for (const int level : {1, 2, 3})
       if (!levels.GetRallyBossLevelGDS(1, level)) ++misses;
   EXPECT_EQ(misses, 0);
+}
+
+TEST_F(BossTablesTest, TheLevelFieldKeepsToTheLevelsOffered) {
+  Slider& slider = *build("{type: Slider}").get<Slider>();
+  slider.Init(5);
+  EXPECT_EQ(SelectPersonalBossLevel::filterLevel(slider, 5, "12"), "5");
+  EXPECT_EQ(slider.GetCurValue(), 5);
+  EXPECT_EQ(SelectPersonalBossLevel::filterLevel(slider, 5, "a3"), "3");
+  EXPECT_EQ(SelectPersonalBossLevel::filterLevel(slider, 5, "0"), "");
+  EXPECT_EQ(SelectPersonalBossLevel::endLevelInput(slider, 1, ""), "1");
+  EXPECT_EQ(slider.GetCurValue(), 1);
+  EXPECT_EQ(SelectPersonalBossLevel::endLevelInput(slider, 1, "4"), "4");
+}
+
+TEST(BossSummons, PostsThePriceOnlyWhenTheItemIsBought) {
+  const auto form = [](int gems) {
+    std::vector<std::string> fields;
+    for (const Value& field : SelectPersonalBossLevel::summonForm(7, 81000, 3, gems))
+      fields.push_back(field.toString());
+    return fields;
+  };
+  EXPECT_EQ(form(0), (std::vector<std::string>{"7", "81000", "3", "0", "0"}));
+  EXPECT_EQ(form(200), (std::vector<std::string>{"7", "81000", "3", "1", "200"}));
+  EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": []})")), "");
+  EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": [{"3": 2}, {"501": 1}]})")),
+            "  itemName.i3 X 2 ,itemName.i501 X 1.");
 }
 
 }  // namespace

@@ -85,19 +85,27 @@ void SelectPersonalBossLevel::DrawItem() {
 
 void SelectPersonalBossLevel::handlerSliderValueChanged(std::int64_t value) { useCnt->txt = std::to_string(value); }
 
-std::string SelectPersonalBossLevel::handlerFilterInputFunc(const std::string& /*oldStr*/, const std::string& newStr) {
-  const std::string digits = Global::FilterStringToNumberStr(newStr);
+std::string SelectPersonalBossLevel::filterLevel(Slider& slider, int most, const std::string& typed) {
+  const std::string digits = Global::FilterStringToNumberStr(typed);
   std::int64_t level = digits.empty() ? 0 : Global::INT64(Value(digits.substr(0, 9)));
   if (level < 1) level = 0;
-  if (level > maxUse) level = maxUse;
-  slider->SetCurValue(level);
+  if (level > most) level = most;
+  slider.SetCurValue(level);
   return level == 0 ? "" : std::to_string(level);
 }
 
-std::string SelectPersonalBossLevel::handlerInputDoneFunc(const std::string& input) {
+std::string SelectPersonalBossLevel::endLevelInput(Slider& slider, int lowest, const std::string& input) {
   if (!Global::FilterStringToNumberStr(input).empty()) return input;
-  slider->SetCurValue(defValue);
-  return std::to_string(defValue);
+  slider.SetCurValue(lowest);
+  return std::to_string(lowest);
+}
+
+std::string SelectPersonalBossLevel::handlerFilterInputFunc(const std::string& /*oldStr*/, const std::string& newStr) {
+  return filterLevel(*slider, maxUse, newStr);
+}
+
+std::string SelectPersonalBossLevel::handlerInputDoneFunc(const std::string& input) {
+  return endLevelInput(*slider, defValue, input);
 }
 
 std::vector<Value> SelectPersonalBossLevel::summonForm(int cityId, int itemId, std::int64_t level, int gems) {

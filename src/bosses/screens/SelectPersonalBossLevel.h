@@ -27,6 +27,10 @@ class SelectPersonalBossLevel : public PopMenu {
   std::string handlerFilterInputFunc(const std::string& oldStr, const std::string& newStr);
   std::string handlerInputDoneFunc(const std::string& input);
   void summonBoss();
+  /// What the number field keeps of a text typed into it: the level, at most `most`, which the slider takes too.
+  static std::string filterLevel(Slider& slider, int most, const std::string& typed);
+  /// A field left without digits falls back on the lowest level.
+  static std::string endLevelInput(Slider& slider, int lowest, const std::string& input);
   void closeSelf();
   /// "  Name X 2 ,Other X 1." for a summons' rewards; empty without any.
   static std::string getRewardDetails(const Hash& data);

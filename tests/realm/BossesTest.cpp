@@ -1,0 +1,77 @@
+// The monsters of the world by the realm's rules: what a summons costs, and how many marches may go against them.
+#include <gtest/gtest.h>
+
+#include "realm/features/Bosses.h"
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6, kMoonHorn = 81101, kMoonHornPrice = 180;
+
+class BossRules : public RealmClient {
+ protected:
+  void SetUp() override {
+    RealmClient::SetUp();
+    realm_->console().transact([&](World& world) {
+      Player& player = world.player(playerId_);
+      player.capital().addTroops(kArchers, 50'000);
+      player.addGems(1000);
+    });
+    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+  }
+
+  Json summon(int item, const std::string& extra) {
+    return post("rallyBoss/summon.php", fmt::format("mobileid=one&cid={}&iid={}&sellv=1&{}", city_, item, extra));
+  }
+
+  Spot dragon() {
+    Spot spot;
+    realm_->console().transact([&](World& world) {
+      for (const Json& boss : bosses::bossesOf(world, bosses::Kind::Dragon))
+        if (integer(boss, "status") == bosses::Alive) spot = {int(integer(boss, "x")), int(integer(boss, "y"))};
+    });
+    return spot;
+  }
+
+  Json marchOn(Spot spot, int type, int mid) {
+    // Its form travels unencrypted.
+    const std::string form = fmt::format("mobileid=one&cid={}&type={}&xcoord={}&ycoord={}&u{}=100&mid={}", city_, type,
+                                         spot.x, spot.y, kArchers, mid);
+    return send("march.php", envelopeOf(form, content_.key("signingKey"), false));
+  }
+
+  int city_ = 0;
+};
+
+TEST_F(BossRules, ABoughtSummonsCostsTheRealmsPriceWhateverTheFormSays) {
+  EXPECT_EQ(post("rallyBoss/useItems.php", fmt::format("mobileid=one&cid={}&iid={}", city_, kMoonHorn))["error_code"],
+            "9002");
+  const Amount before = ask([](Player& player) { return player.gems(); });
+  EXPECT_EQ(summon(kMoonHorn, "buyItem=1&gems=1")["error_code"], "9003");
+  EXPECT_EQ(ask([](Player& player) { return player.gems(); }), before);
+
+  const Json summoned = summon(kMoonHorn, fmt::format("buyItem=1&gems={}", kMoonHornPrice));
+  ASSERT_EQ(summoned["ok"], true) << summoned.dump();
+  EXPECT_EQ(ask([](Player& player) { return player.gems(); }), before - kMoonHornPrice);
+  const Spot lair{int(integer(summoned, "data.boss_LX")), int(integer(summoned, "data.boss_LY"))};
+  Amount found = 0;
+  realm_->console().transact([&](World& world) {
+    const Json* boss = bosses::bossAt(world, bosses::Kind::Rally, lair);
+    found = boss ? integer(*boss, "kindId") : 0;
+  });
+  EXPECT_EQ(found, 2);
+  EXPECT_EQ(summon(81003, "buyItem=0&gems=0")["error_code"], "9002");
+}
+
+TEST_F(BossRules, OneMarchOfACityAtATimeGoesAgainstADragon) {
+  const Spot lair = dragon();
+  ASSERT_NE(lair.x, 0);
+  const Json first = marchOn(lair, 20, 1);
+  ASSERT_EQ(first["ok"], true) << first.dump();
+  EXPECT_EQ(marchOn(lair, 20, 2)["error_code"], "1553");
+  EXPECT_EQ(marchOn({lair.x + 40, lair.y}, 20, 2)["error_code"], "4290");
+}
+
+}  // namespace
+}  // namespace realm
