@@ -13,6 +13,15 @@
 
 namespace vellgard {
 
+class PVEChapter;
+
+/// A group of chapters, as the chapter lists show them.
+struct PVEGroup {
+  std::vector<Shared<PVEChapter>> chapterList;
+  int groupID = 0;
+  int groupOrder = 0;
+};
+
 class PVEChapter : public engine::Record {
  public:
   /// A null node gives an empty record, which chapter lists use as a group separator.

@@ -3,6 +3,8 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "gear/Arm.h"
+#include "gear/GearManager.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
 #include "knights/GeneralIcon.h"
@@ -171,6 +173,14 @@ class PVEDroplistPop : public PopMenu {
     const bool hero = !level->displayHero.empty();
     if (hero) {
       genTip->txt = Datas::getArString("PveDrop.GenTip");
+      requiredGearTitle->txt = Datas::getArString("PveDrop.RequiredGearTitle");
+      std::string names;
+      for (const int gear : level->displayGear) {
+        auto arm = makeShared<Arm>();
+        arm->SetGDSID(gear);
+        names += (names.empty() ? "" : ",") + GearManager::GetArmName(arm);
+      }
+      requiredGearInfo->txt = names;
       curGenItem->SetId(level->displayItem);
       const auto parts = split(level->displayHero, '_');
       if (parts.size() == 3)
@@ -196,7 +206,7 @@ class PVEDroplistPop : public PopMenu {
   void DrawItem() override {
     tip->Draw();
     scroll->Draw();
-    if (heroShows()) drawAll(curGenItem, genTip, genIcon);
+    if (heroShows()) drawAll(curGenItem, genTip, requiredGearTitle, requiredGearInfo, genIcon);
   }
 
   void OnPopOver() override {
@@ -220,7 +230,7 @@ class PVEDroplistPop : public PopMenu {
     return parts;
   }
 
-  Ref<Label> tip, genTip;
+  Ref<Label> tip, genTip, requiredGearTitle, requiredGearInfo;
   Ref<ScrollList> scroll;
   Ref<ItemPic> curGenItem;
   Ref<GeneralIcon> genIcon;
@@ -228,6 +238,8 @@ class PVEDroplistPop : public PopMenu {
   std::int64_t localTime = 0;
 };
 
-VG_DESCRIBE(PVEDroplistPop) { VG_FIELDS(tip, genTip, scroll, curGenItem, genIcon); }
+VG_DESCRIBE(PVEDroplistPop) {
+  VG_FIELDS(tip, genTip, requiredGearTitle, requiredGearInfo, scroll, curGenItem, genIcon);
+}
 
 }  // namespace vellgard
