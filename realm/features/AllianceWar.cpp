@@ -13,7 +13,7 @@
 namespace realm::allianceWar {
 namespace {
 
-constexpr int kMostBoughtChances = 99, kReinforceCastle = 15;
+constexpr int kMostBoughtChances = 99, kReinforceCastle = 15, kSiegeMarch = 13;
 constexpr int kChancellor = 1;
 constexpr int kMarble = 4081, kPointsPerMarble = 10, kMarbleBundle = 10;
 // Only purchases earn an alliance points in this realm yet, so a new alliance's first castle is free of them.
@@ -217,6 +217,27 @@ Json incomingAttacks(Call& call) {
                       {"fromRace", attacker.race()},
                       {"troop", Json::array({troop})}});
     }
+  }
+  // A siege comes as one march of its whole alliance.
+  if (const Json* siege = siegeAgainst(call.world, id)) {
+    const int from = static_cast<int>(integer(*siege, "fromAllianceId"));
+    Amount soldiers = 0;
+    for (const auto& [key, troop] : (*siege)["troops"].items()) soldiers += integer(troop, "unitCount");
+    rows.push_back({{"arrivalTime", (*siege)["marchedEtaTS"]},
+                    {"marchType", kSiegeMarch},
+                    {"attackerUserName", ""},
+                    {"attackerAllyName", allianceRecord(call.world, from)["name"]},
+                    {"attackerCityName", ""},
+                    {"troop_sum", soldiers},
+                    {"fromAllianceId", from},
+                    {"fromAllianceLv", alliancePoints::levelOf(call.world, from)},
+                    {"fromPlayerId", 0},
+                    {"fromXCoord", (*siege)["fromXCoord"]},
+                    {"fromYCoord", (*siege)["fromYCoord"]},
+                    {"toAllianceId", id},
+                    {"toXCoord", target.x},
+                    {"toYCoord", target.y},
+                    {"troop", Json::array()}});
   }
   return {{"data", rows}};
 }

@@ -83,3 +83,29 @@ TEST(CastleViewStateTest, PicturesFollowTheLevelInThrees) {
 
 }  // namespace
 }  // namespace vellgard
+
+#include "alliance_war/panes/AttackTroopPane.h"
+
+namespace vellgard {
+namespace {
+
+TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
+  EXPECT_EQ(AttackTroopPane::pagesFor(0), 1);
+  EXPECT_EQ(AttackTroopPane::pagesFor(20), 1);
+  EXPECT_EQ(AttackTroopPane::pagesFor(21), 2);
+  const AlliWarDataClass::CommingAttackData alone{.arrivalTime = 9'980,
+                                                  .marchType = 14,
+                                                  .attackerUserName = "Ann",
+                                                  .attackerAllyName = "Oak",
+                                                  .fromXCoord = 4,
+                                                  .fromYCoord = 5};
+  EXPECT_NE(ItemAllianceAttacker::targetInfo(alone).find(": Ann (4, 5)"), std::string::npos);
+  AlliWarDataClass::CommingAttackData siege = alone;
+  siege.marchType = 13;
+  EXPECT_NE(ItemAllianceAttacker::targetInfo(siege).find(": Oak (4, 5)"), std::string::npos);
+  EXPECT_NE(ItemAllianceAttacker::arrivalInfo(alone, 1'000).find("02:29:40"), std::string::npos)
+      << "8980 seconds are more than half an hour";
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -20,7 +20,7 @@ AllianceWarController& war() { return AllianceWarController::Instance(); }
 
 VG_DESCRIBE(GuildBaseStatusPane) {
   VG_FIELDS(warStartTimeLab, canntAttendHintLab, warEndTimeLab, guildBaseBtn, castleBtn, troopInfoGo, canntAttendWarGo,
-            WarStartNoticeGo, bottomBarGo, rewardGo);
+            WarStartNoticeGo, bottomBarGo, rewardGo, attackerPane);
   VG_MESSAGES(OnSiegeBtn);
 }
 
@@ -61,6 +61,7 @@ void GuildBaseStatusPane::Show() {
 
 void GuildBaseStatusPane::Hide() {
   rewardGo->Hide();
+  attackerPane->Hide();
   UnRegisterUIHandler();
   VistaPaneBase::Hide();
 }
@@ -83,6 +84,7 @@ void GuildBaseStatusPane::InitDefaultLayout() {
   WarStartNoticeGo->setActive(false);
   bottomBarGo->setActive(false);
   rewardGo->Hide();
+  attackerPane->Hide();
 }
 
 void GuildBaseStatusPane::QueryState() {
@@ -106,6 +108,7 @@ void GuildBaseStatusPane::OnStateChange(State state) {
   WarStartNoticeGo->setActive(mState == State::WarNotice);
   bottomBarGo->setActive(mState == State::WarNotice || mState == State::Waring);
   mState == State::WarReward ? rewardGo->Show() : rewardGo->Hide();
+  mState == State::Waring ? attackerPane->Show() : attackerPane->Hide();
   // Without an alliance there is no castle to build; without a castle the chancellor builds one here.
   castleBtn->node().setActive(mState != State::HaveNoAlliance);
   guildBaseBtn->node().setActive(isHaveCastle);

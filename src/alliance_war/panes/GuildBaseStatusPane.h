@@ -40,6 +40,8 @@ class GuildBaseStatusPane : public AllianceWarPaneBase {
   Ref<Node> troopInfoGo, canntAttendWarGo, WarStartNoticeGo, bottomBarGo;
   /// The reward of the war that has ended.
   Ref<AllianceWarPaneBase> rewardGo;
+  /// The attacks on their way to the castle, while the war runs.
+  Ref<AllianceWarPaneBase> attackerPane;
 
   bool mCastleInited = false, isHaveAlliance = false, isHaveCastle = false;
   int castleXCoord = 0, castleYCoord = 0;

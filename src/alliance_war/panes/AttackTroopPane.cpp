@@ -1,0 +1,93 @@
+#include "alliance_war/panes/AttackTroopPane.h"
+
+#include <fmt/format.h>
+
+#include "Views/Common/VistaInput.h"
+#include "alliance_war/AllianceWarController.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/constants/World.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ItemAllianceAttacker) { VG_FIELDS(targetInfoLab, arrivalTimeLab); }
+VG_DESCRIBE(AttackTroopPane) { VG_FIELDS(comingAttackNumLab, troopsScrollView, pageBarCom); }
+
+std::string ItemAllianceAttacker::targetInfo(const AlliWarDataClass::CommingAttackData& attack) {
+  const bool alone = attack.marchType == Constant::MarchType::GUILD_PERSONAL_ATTACK;
+  const std::string& name = alone ? attack.attackerUserName : attack.attackerAllyName;
+  return VistaMediator::GetLocalizedString(alone ? "Allw.Attackfrom" : "Allw.Siegefrom") +
+         fmt::format(": {0} ({1}, {2})", name, attack.fromXCoord, attack.fromYCoord);
+}
+
+// A march may be hours away: the countdown reads in hours as well.
+std::string ItemAllianceAttacker::arrivalInfo(const AlliWarDataClass::CommingAttackData& attack, std::int64_t now) {
+  return VistaMediator::GetLocalizedString("Common.Arrival") + ": " +
+         Global::timeHHMMSSStr(std::max<std::int64_t>(0, attack.arrivalTime - now));
+}
+
+void ItemAllianceAttacker::OnDataChanged() {
+  const auto* attack = itemData().find<AlliWarDataClass::CommingAttackData>();
+  if (!attack) return;
+  targetInfoLab->text = targetInfo(*attack);
+  OnUpdateSecond(GameMain::unixtime());
+}
+
+void ItemAllianceAttacker::OnUpdateSecond(std::int64_t gameTime) {
+  if (const auto* attack = itemData().find<AlliWarDataClass::CommingAttackData>())
+    arrivalTimeLab->text = arrivalInfo(*attack, gameTime);
+}
+
+void AttackTroopPane::Init() {
+  AllianceWarPaneBase::Init();
+  pageBarCom->ShowPageCallBack = guard([this](int page) { ShowPage(page); });
+}
+
+bool AttackTroopPane::RegisterUIHandler() {
+  if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
+  events().onReqAttackerTroops.add(
+      {this, "attacks", guard([this](const auto& troops) { OnReqAttackerTroops(troops); })});
+  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
+  return true;
+}
+
+bool AttackTroopPane::UnRegisterUIHandler() {
+  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
+  events().onReqAttackerTroops.remove(this, "attacks");
+  events().onUpdateSecond.remove(this, "second");
+  return true;
+}
+
+void AttackTroopPane::Show() {
+  RegisterUIHandler();
+  SetInitNetReqFunc([] { AllianceWarController::Instance().ReqAttackers(1); });
+  AllianceWarPaneBase::Show();
+}
+
+void AttackTroopPane::OnReqAttackerTroops(const std::vector<AlliWarDataClass::CommingAttackData>& troops) {
+  InitNetRequestEnd();
+  InitData(troops);
+}
+
+void AttackTroopPane::InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData) {
+  mComingTroopData = troopData;
+  MaxPage = pagesFor(static_cast<int>(troopData.size()));
+  comingAttackNumLab->text = "Incoming Atk: " + std::to_string(troopData.size());
+  ShowPage(1);
+}
+
+void AttackTroopPane::ShowPage(int page) {
+  troopsScrollView->Clear();
+  const int first = (page - 1) * kPerPage;
+  const int last = page < MaxPage ? page * kPerPage : static_cast<int>(mComingTroopData.size());
+  for (int index = std::max(0, first); index < last && index < int(mComingTroopData.size()); ++index)
+    troopsScrollView->AddItem(Value::box(mComingTroopData[index]));
+  pageBarCom->SetPageInfo(page, MaxPage);
+}
+
+void AttackTroopPane::OnUpdateSecond(std::int64_t gameTime) {
+  for (const auto& row : troopsScrollView->GetAllItems())
+    if (auto* attacker = dynamic_cast<ItemAllianceAttacker*>(row.get())) attacker->OnUpdateSecond(gameTime);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,52 @@
+// The marches on their way to the alliance's castle, twenty to a page, each counting down to its arrival.
+#pragma once
+
+#include "Views/Common/VistaScrollView.h"
+#include "alliance_war/AlliWarDataClass.h"
+#include "alliance_war/panes/AllianceWarPaneBase.h"
+#include "engine/panes/PaneControls.h"
+#include "ui/menus/PageBarControl.h"
+
+namespace vellgard {
+
+class ItemAllianceAttacker : public VistaScrollViewItem {
+  VG_CLASS(ItemAllianceAttacker, VistaScrollViewItem)
+
+ public:
+  /// "Attack from" or "Siege from", the name and the place; and the time to the arrival.
+  static std::string targetInfo(const AlliWarDataClass::CommingAttackData& attack);
+  static std::string arrivalInfo(const AlliWarDataClass::CommingAttackData& attack, std::int64_t now);
+
+  void OnDataChanged() override;
+  int CompareTo(const VistaScrollViewItem&) const override { return 0; }
+  void OnUpdateSecond(std::int64_t gameTime);
+
+ private:
+  Ref<PaneLabel> targetInfoLab, arrivalTimeLab;
+};
+
+class AttackTroopPane : public AllianceWarPaneBase {
+  VG_CLASS(AttackTroopPane, AllianceWarPaneBase)
+
+ public:
+  static constexpr int kPerPage = 20;
+  static int pagesFor(int attacks) { return std::max(1, (attacks + kPerPage - 1) / kPerPage); }
+
+  void Init() override;
+  void Show() override;
+  bool RegisterUIHandler() override;
+  bool UnRegisterUIHandler() override;
+  void OnReqAttackerTroops(const std::vector<AlliWarDataClass::CommingAttackData>& troops);
+  void InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData);
+  void ShowPage(int page);
+  void OnUpdateSecond(std::int64_t gameTime);
+
+ private:
+  Ref<PaneLabel> comingAttackNumLab;
+  Ref<VistaScrollView> troopsScrollView;
+  Ref<PageBarControl> pageBarCom;
+  std::vector<AlliWarDataClass::CommingAttackData> mComingTroopData;
+  int MaxPage = 1;
+};
+
+}  // namespace vellgard
