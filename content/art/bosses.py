@@ -21,31 +21,40 @@ portrait("dragon_Imgage", "spiked-dragon-head", ("#8f3f2a", "#e8b77a"), ("#4a3a2
 
 
 def wolf():
-    """A great grey wolf, crouched to spring, with a pale mane."""
-    fur, mane, dark = "#7d828c", "#c9ccd2", "#3c3f46"
+    """A great grey wolf, head raised to howl, with a pale mane and chest."""
+    fur, mane, dark = "#7d828c", "#d3d6dc", "#3c3f46"
     model = Model()
-    model.box((0, .35, 0), (.9, .55, .45), fur, taper=(.9, .9))
-    model.box((.45, .55, 0), (.45, .55, .55), mane, taper=(.6, .7))
-    model.box((.75, .7, 0), (.35, .3, .3), fur, taper=(.5, .7))
-    model.cone((.95, .78, 0), .09, .22, dark, turn=90)
-    for side in (-.14, .14):
-        model.cone((.7, 1.0, side), .06, .18, dark)
-        for x in (-.3, .3):
-            model.box((x, 0, side * 1.3), (.14, .4, .12), fur)
-    model.box((-.55, .6, 0), (.35, .12, .12), mane, taper=(.3, .5))
+    model.box((0, .4, 0), (.95, .5, .45), fur, taper=(.9, .9))
+    model.box((.42, .55, 0), (.42, .6, .55), mane, taper=(.6, .7))
+    model.box((.72, .95, 0), (.32, .3, .3), fur, taper=(.6, .7))
+    model.cone((.95, 1.05, 0), .1, .28, dark, turn=90)
+    for side in (-.1, .1):
+        model.cone((.7, 1.25, side), .06, .2, dark)
+        model.box((.86, 1.08, side * 1.1), (.04, .04, .04), "#f0c030")
+    for side in (-.16, .16):
+        for x in (-.32, .32):
+            model.box((x, 0, side), (.14, .45, .12), fur)
+    model.box((-.58, .65, 0), (.38, .14, .14), mane, taper=(.3, .5))
     model.save("Meshes/boss_wolf")
 
 
 def ogre():
-    """A hulking green ogre with a club over its shoulder."""
-    skin, cloth, wood = "#6f8a4a", "#6a4a2a", "#5a3a1e"
+    """A hulking green ogre in a hide, with tusks, a pale belly and a stone-headed club raised high."""
+    skin, belly, hide, wood, stone = "#6f9a44", "#c9d28a", "#7a5230", "#5a3a1e", "#8a8a8a"
     model = Model()
-    model.lathe((0, 0, 0), [(.18, 0), (.2, .35)], cloth, sides=6)
-    model.lathe((0, .35, 0), [(.34, 0), (.42, .3), (.3, .6)], skin, sides=8)
-    model.lathe((0, .95, 0), [(.18, 0), (.2, .14), (.1, .3)], skin, sides=7)
-    for side in (-.42, .42):
-        model.box((0, .55, side), (.16, .4, .16), skin)
-    model.box((.05, .9, .45), (.12, .7, .12), wood, taper=(1.6, 1.6))
+    for side in (-.16, .16):
+        model.box((0, 0, side), (.2, .4, .18), skin)
+    model.lathe((0, .35, 0), [(.36, 0), (.46, .32), (.34, .62)], skin, sides=8)
+    model.box((.3, .42, 0), (.12, .36, .46), belly, taper=(.6, .8))
+    model.lathe((0, .3, 0), [(.4, 0), (.42, .16)], hide, sides=8)
+    model.lathe((.05, .97, 0), [(.2, 0), (.22, .16), (.12, .32)], skin, sides=7)
+    for side in (-.08, .08):
+        model.box((.24, 1.08, side), (.05, .06, .06), "#f4f0d8")
+        model.cone((.24, .98, side * 1.3), .03, .12, "#f4f0d8")
+    for side in (-.48, .48):
+        model.box((0, .45, side), (.18, .5, .18), skin, taper=(.8, .8))
+    model.box((0, .9, .52), (.12, .8, .12), wood)
+    model.lathe((0, 1.7, .52), [(.16, 0), (.2, .12), (.1, .28)], stone, sides=6, roughness=.15, seed=3)
     model.save("Meshes/boss_ogre")
 
 
