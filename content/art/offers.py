@@ -103,3 +103,7 @@ def boxes():
 
 boxes()
 svg("Atlas/icons/gems", 40, 40, glyph("cut-diamond", 20, 20, 36, palette("blue"), stroke=OUTLINE, stroke_width=2))
+
+for digit in range(10):
+    svg(f"Atlas/payment/g{digit}", 36, 56, lettering(str(digit), 18, 50, 56, palette("gold"), outline=OUTLINE, outline_width=5),
+        sheet="payment")
