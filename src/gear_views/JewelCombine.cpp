@@ -70,7 +70,7 @@ Color JewelScrollViewItem::GetTextColor() const {
 int JewelScrollViewItem::CompareTo(const VistaScrollViewItem& other) const {
   const auto* row = dynamic_cast<const JewelScrollViewItem*>(&other);
   if (!row || !viewObject() || !row->viewObject()) return -1;
-  return JewelCommonLogic::Compare(*viewObject(), *row->viewObject());
+  return JewelViewObjectComparator::Compare(*viewObject(), *row->viewObject());
 }
 
 bool JewelScrollViewItem::IsItemDataEqual(const Value& newItemData) const {

@@ -94,11 +94,11 @@ int JewelCommonLogic::CompareCategories(int left, int right) {
   return left - right;
 }
 
-int JewelCommonLogic::Compare(const JewelViewObject& left, const JewelViewObject& right) {
+int JewelViewObjectComparator::Compare(const JewelViewObject& left, const JewelViewObject& right) {
   if (!left.jewelData || !right.jewelData) return !left.jewelData - !right.jewelData;
   const JewelData &a = *left.jewelData, &b = *right.jewelData;
-  if (a.category != b.category) return CompareCategories(a.category, b.category);
-  const bool topA = IsJewelMaxLevel(a), topB = IsJewelMaxLevel(b);
+  if (a.category != b.category) return JewelCommonLogic::CompareCategories(a.category, b.category);
+  const bool topA = JewelCommonLogic::IsJewelMaxLevel(a), topB = JewelCommonLogic::IsJewelMaxLevel(b);
   if (topA != topB) return topA ? 1 : -1;
   if (!topA) {
     const bool shortA = left.count < a.upgradeReqCount, shortB = right.count < b.upgradeReqCount;

@@ -18,6 +18,12 @@ struct JewelViewObject {
   bool operator==(const JewelViewObject& other) const { return jewelData == other.jewelData && count == other.count; }
 };
 
+/// The order of the combining list: by kind, and within a kind what can be combined first, then by rising level,
+/// and jewels at their top level last.
+struct JewelViewObjectComparator {
+  static int Compare(const JewelViewObject& left, const JewelViewObject& right);
+};
+
 class JewelCommonLogic {
  public:
   static constexpr char JEWEL_NAME_KEY[] = "jewelryname.j";
@@ -48,10 +54,7 @@ class JewelCommonLogic {
   static int GetUnlockStarsilverExpense(int socketIndex);
   static Color GetRarityColor(int rarity);
 
-  /// Crit jewels first, then crit-rate ones, then the other kinds; within a kind, what can be combined first,
-  /// then by rising level, and jewels at their top level last.
-  static int Compare(const JewelViewObject& left, const JewelViewObject& right);
-  /// The rule of kinds that both orders share.
+  /// The rule of kinds that the jewel lists share: crit jewels first, then crit-rate ones, then the rest.
   static int CompareCategories(int left, int right);
 
  private:

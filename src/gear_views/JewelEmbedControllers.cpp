@@ -64,16 +64,23 @@ void JewelPopupRemoveUnlock::Init(int slotIndex, int slotValue, int currentToken
   socketIndex = slotIndex;
   socketValue = slotValue;
   tokenCount = currentToken;
-  if (state == State::Locked) {
-    const int cost = JewelCommonLogic::GetUnlockConsumerExpense(slotIndex);
-    show(cost, currentToken, JewelCommonLogic::GetUnlockStarsilverExpense(slotIndex), tokenFor(slotIndex));
-    if (message) message->text = Datas::getArString("Jewel.UnlockAsk", {slotIndex + 1});
-  } else if (state == State::Embed) {
-    show(JewelCommonLogic::GetRemoveConsumerExpense(slotValue), currentToken,
-         JewelCommonLogic::GetRemoveStarsilverExpense(slotValue), Constant::JewelTokenId::Rune);
-    if (message && gvo)
-      message->text = Datas::getArString("Jewel.RemoveAsk", {JewelCommonLogic::GetJewelName(slotValue), gvo->name});
-  }
+  gearViewObject = gvo;
+  if (state == State::Locked) RefreshUnlockView();
+  if (state == State::Embed) RefreshRemoveView();
+}
+
+void JewelPopupRemoveUnlock::RefreshUnlockView() {
+  show(JewelCommonLogic::GetUnlockConsumerExpense(socketIndex), tokenCount,
+       JewelCommonLogic::GetUnlockStarsilverExpense(socketIndex), tokenFor(socketIndex));
+  if (message) message->text = Datas::getArString("Jewel.UnlockAsk", {socketIndex + 1});
+}
+
+void JewelPopupRemoveUnlock::RefreshRemoveView() {
+  show(JewelCommonLogic::GetRemoveConsumerExpense(socketValue), tokenCount,
+       JewelCommonLogic::GetRemoveStarsilverExpense(socketValue), Constant::JewelTokenId::Rune);
+  if (message && gearViewObject)
+    message->text =
+        Datas::getArString("Jewel.RemoveAsk", {JewelCommonLogic::GetJewelName(socketValue), gearViewObject->name});
 }
 
 void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token) {

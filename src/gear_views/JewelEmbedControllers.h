@@ -30,10 +30,13 @@ class JewelPopupRemoveUnlock : public Component {
   Color tokenOwnedColor = Color::white(), tokenOwnedColorInsufficient = Color::white();
 
   void Init(int slotIndex, int slotValue, int currentToken, const Models::Gear::GearViewObject* gvo);
+  void RefreshRemoveView();
+  void RefreshUnlockView();
 
  private:
   void show(int cost, int owned, int starsilver, int token);
   int socketIndex = 0, socketValue = 0, tokenCount = 0;
+  const Models::Gear::GearViewObject* gearViewObject = nullptr;
 };
 
 /// The confirmation of setting a jewel: the jewel, what it gives this arm, and what taking it out would cost.

@@ -54,23 +54,29 @@ void JewelData::BuildEffects() {
   for (const auto& [type, text] : texts) effects[std::size_t(type)] = CreateJewelEffect(type, *text);
 }
 
+void JewelGDS::BuildLevelMap(Table& table) {
+  table.levelMap.clear();
+  for (const auto& [id, row] : table.rows) table.levelMap.emplace(GetLevelMapKey(row->category, row->level), row);
+}
+
+void JewelGDS::UpdateJewelData(std::map<int, std::shared_ptr<JewelData>>& rows, const Table& table) {
+  for (const auto& [id, row] : rows) {
+    row->BuildEffects();
+    const auto next = table.levelMap.find(GetLevelMapKey(row->category, row->level) + 1);
+    if (next != table.levelMap.end() && next->second->category == row->category) row->upgradeResult = next->second;
+  }
+}
+
 bool JewelGDS::LoadFromLocal() {
   auto loaded = GDS::LoadFromLocal<JewelData>();
   if (!loaded) return false;
-  // Rows are finished here, before anyone else can see them.
+  // The new table is finished here, before anyone else can see it, and then takes the old one's place.
   std::map<int, std::shared_ptr<JewelData>> made;
-  for (auto& [key, row] : loaded->dictionary) {
-    row.BuildEffects();
-    made[row.id] = std::make_shared<JewelData>(std::move(row));
-  }
-  std::map<int, std::shared_ptr<JewelData>> byLevel;
-  for (const auto& [id, row] : made) byLevel.emplace(GetLevelMapKey(row->category, row->level), row);
-  for (const auto& [key, row] : byLevel)
-    if (const auto next = byLevel.find(key + 1); next != byLevel.end() && next->second->category == row->category)
-      row->upgradeResult = next->second;
+  for (auto& [key, row] : loaded->dictionary) made[row.id] = std::make_shared<JewelData>(std::move(row));
   Table table{.version = loaded->version};
   for (const auto& [id, row] : made) table.rows.emplace(id, row);
-  for (const auto& [key, row] : byLevel) table.levelMap.emplace(key, row);
+  BuildLevelMap(table);
+  UpdateJewelData(made, table);
   table_.set(std::move(table));
   return true;
 }

@@ -80,6 +80,11 @@ class JewelGDS : public GDS, public SingletonCS<JewelGDS> {
     int version = 0;
   };
 
+  /// Every row under its kind and level; the table holds one row for each.
+  static void BuildLevelMap(Table& table);
+  /// Each row's effects, and the row of the next level.
+  static void UpdateJewelData(std::map<int, std::shared_ptr<JewelData>>& rows, const Table& table);
+
   Published<Table> table_;
 };
 

@@ -11,15 +11,19 @@
 
 namespace vellgard {
 
-class JewelModelProviderBase : public Component {
-  VG_CLASS(JewelModelProviderBase, Component)
-
+class IJewelModelProvider {
  public:
+  virtual ~IJewelModelProvider() = default;
   virtual IJewelContainerModel* GetJewelContainerModel() = 0;
   virtual IJewelSocketModel* GetJewelSocketModel() = 0;
   virtual IJewelCombineModel* GetJewelCombineModel() = 0;
   virtual Models::Gear::IGearViewObjectModel* GetGearViewObjectModel() = 0;
+};
 
+class JewelModelProviderBase : public Component, public IJewelModelProvider {
+  VG_CLASS(JewelModelProviderBase, Component)
+
+ public:
   /// The nearest provider on this node or above it; none without one.
   static JewelModelProviderBase* Find(const Node& from);
 };

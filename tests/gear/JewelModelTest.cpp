@@ -122,14 +122,15 @@ TEST_F(Jewels, TheTopLevelAndTheCountDecideWhatCombines) {
 TEST_F(Jewels, ListsPutCritJewelsFirstAndWhatCannotCombineLast) {
   std::vector<JewelViewObject> jewels{{jewel(3501), 1}, {jewel(3103), 1}, {jewel(3901), 1},
                                       {jewel(3801), 1}, {jewel(3401), 1}, {jewel(3104), 9}};
-  std::ranges::stable_sort(jewels, [](const auto& a, const auto& b) { return JewelCommonLogic::Compare(a, b) < 0; });
+  std::ranges::stable_sort(jewels,
+                           [](const auto& a, const auto& b) { return JewelViewObjectComparator::Compare(a, b) < 0; });
   std::vector<int> ids;
   for (const auto& entry : jewels) ids.push_back(entry.jewelData->id);
   EXPECT_EQ(ids, (std::vector<int>{3801, 3901, 3103, 3104, 3401, 3501}));
   // Within a kind: a combinable level 3 before a level 1 that lacks jewels, and the top level last.
   const JewelViewObject enough{jewel(3103), 3}, shortOne{jewel(3103), 1}, top{jewel(3104), 9};
-  EXPECT_LT(JewelCommonLogic::Compare(enough, top), 0);
-  EXPECT_GT(JewelCommonLogic::Compare(shortOne, enough), 0);
+  EXPECT_LT(JewelViewObjectComparator::Compare(enough, top), 0);
+  EXPECT_GT(JewelViewObjectComparator::Compare(shortOne, enough), 0);
 }
 
 TEST_F(Jewels, TheEmbeddingListPutsHigherLevelsFirstWithinAKind) {
