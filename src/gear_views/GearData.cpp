@@ -102,53 +102,53 @@ void GearData::RemoveKnightListener(GearKnightListener* listener) {
 
 void GearData::Arms(const std::vector<Shared<Arm>>& value) {
   if (value.empty()) return;
-  arms = value;
-  current = 0;
+  armSequence = value;
+  armIndex = 0;
 }
 
 std::optional<std::vector<Shared<Arm>>> GearData::GetArmArray() const {
-  if (arms.empty()) return std::nullopt;
-  return arms;
+  if (armSequence.empty()) return std::nullopt;
+  return armSequence;
 }
 
 Shared<Arm> GearData::armAt(int index) const {
-  return index >= 0 && index < std::ssize(arms) ? arms[std::size_t(index)] : nullptr;
+  return index >= 0 && index < std::ssize(armSequence) ? armSequence[std::size_t(index)] : nullptr;
 }
 
 void GearData::CurrentArmIndex(int index) {
-  if (arms.empty() || current < 0 || current >= std::ssize(arms)) return;
-  if (index < 0 || index >= std::ssize(arms)) return;
+  if (armSequence.empty() || armIndex < 0 || armIndex >= std::ssize(armSequence)) return;
+  if (index < 0 || index >= std::ssize(armSequence)) return;
   const auto old = CurrentArm();
-  current = index;
+  armIndex = index;
   OnArmChanged(old, CurrentArm());
 }
 
 bool GearData::ShiftNextArm() {
-  if (arms.empty() || current < 0 || current >= std::ssize(arms)) return false;
-  CurrentArmIndex(current + 1);
+  if (armSequence.empty() || armIndex < 0 || armIndex >= std::ssize(armSequence)) return false;
+  CurrentArmIndex(armIndex + 1);
   return true;
 }
 
 bool GearData::ShiftPreviousArm() {
-  if (arms.empty() || current < 0 || current >= std::ssize(arms)) return false;
-  CurrentArmIndex(current - 1);
+  if (armSequence.empty() || armIndex < 0 || armIndex >= std::ssize(armSequence)) return false;
+  CurrentArmIndex(armIndex - 1);
   return true;
 }
 
 int GearData::Find(const Shared<Arm>& arm) const {
-  const auto found = std::find(arms.begin(), arms.end(), arm);
-  return found == arms.end() ? -1 : int(found - arms.begin());
+  const auto found = std::find(armSequence.begin(), armSequence.end(), arm);
+  return found == armSequence.end() ? -1 : int(found - armSequence.begin());
 }
 
 void GearData::OnArmChanged(const Shared<Arm>& oldArm, const Shared<Arm>& newArm) {
   if (!newArm) return;
   // A listener may remove itself while it is told.
-  const auto copy = listeners;
+  const auto copy = armListeners;
   for (const auto& [id, listener] : copy) listener(oldArm, newArm);
 }
 
 int GearData::AddArmListener(ArmListener listener) {
-  listeners.emplace_back(++nextListener, std::move(listener));
+  armListeners.emplace_back(++nextListener, std::move(listener));
   return nextListener;
 }
 
@@ -158,17 +158,17 @@ int GearData::AddExperenceListener(ExperenceListener listener) {
 }
 
 void GearData::RemoveArmListener(int id) {
-  std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+  std::erase_if(armListeners, [id](const auto& entry) { return entry.first == id; });
   std::erase_if(experenceListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void GearData::RemoveArm(const Shared<Arm>& arm, bool needUpdate) {
   const auto keep = CurrentArm();
-  if (!arm || !keep || arm == keep || arms.empty()) return;
+  if (!arm || !keep || arm == keep || armSequence.empty()) return;
   const int found = Find(arm);
   if (found < 0) return;
-  arms.erase(arms.begin() + found);
-  current = Find(keep);
+  armSequence.erase(armSequence.begin() + found);
+  armIndex = Find(keep);
   if (needUpdate) OnArmChanged(keep, keep);
 }
 

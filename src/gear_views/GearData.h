@@ -56,15 +56,15 @@ class GearData : public engine::Tracked {
 
   // Arms
   /// An empty sequence is ignored.
-  void Arms(const std::vector<Shared<Arm>>& arms);
-  const std::vector<Shared<Arm>>& Arms() const { return arms; }
+  void Arms(const std::vector<Shared<Arm>>& value);
+  const std::vector<Shared<Arm>>& Arms() const { return armSequence; }
   std::optional<std::vector<Shared<Arm>>> GetArmArray() const;
   /// Out of range is ignored.
   void CurrentArmIndex(int index);
-  int CurrentArmIndex() const { return current; }
-  Shared<Arm> CurrentArm() const { return armAt(current); }
-  Shared<Arm> NextArm() const { return armAt(current + 1); }
-  Shared<Arm> PreviousArm() const { return armAt(current - 1); }
+  int CurrentArmIndex() const { return armIndex; }
+  Shared<Arm> CurrentArm() const { return armAt(armIndex); }
+  Shared<Arm> NextArm() const { return armAt(armIndex + 1); }
+  Shared<Arm> PreviousArm() const { return armAt(armIndex - 1); }
   /// True at the ends too, where nothing changes.
   bool ShiftNextArm();
   bool ShiftPreviousArm();
@@ -74,7 +74,7 @@ class GearData : public engine::Tracked {
   int AddArmListener(ArmListener listener);
   void RemoveArmListener(int id);
   int AddExperenceListener(ExperenceListener listener);
-  void ClearArmListener() { listeners.clear(); }
+  void ClearArmListener() { armListeners.clear(); }
   /// Keeps the current arm current; the current arm itself is never removed.
   void RemoveArm(const Shared<Arm>& arm, bool needUpdate = true);
   int Experence() const;
@@ -82,28 +82,28 @@ class GearData : public engine::Tracked {
   void Experence(int value);
 
   // Menus and tabs
-  void SetGearPreMenu(std::string name) { preMenu = std::move(name); }
-  const std::string& GetGearPreMenu() const { return preMenu; }
-  void SetGearNextMenu(std::string name) { nextMenu = std::move(name); }
-  const std::string& GetGearNextMenu() const { return nextMenu; }
-  const std::string& GearNextMenu() const { return nextMenu; }
-  void SetArmPreMenu(std::string name) { armPreMenu = std::move(name); }
-  const std::string& GetArmPreMenu() const { return armPreMenu; }
+  void SetGearPreMenu(std::string name) { m_gearPreMenu = std::move(name); }
+  const std::string& GetGearPreMenu() const { return m_gearPreMenu; }
+  void SetGearNextMenu(std::string name) { m_gearNextMenu = std::move(name); }
+  const std::string& GetGearNextMenu() const { return m_gearNextMenu; }
+  const std::string& GearNextMenu() const { return m_gearNextMenu; }
+  void SetArmPreMenu(std::string name) { m_armPreMenu = std::move(name); }
+  const std::string& GetArmPreMenu() const { return m_armPreMenu; }
   int GearLastTab = 0, ArmLastTab = 0, BlackSmithLastTab = 0;
 
  private:
   Shared<Knight> knightAt(int index);
   Shared<Arm> armAt(int index) const;
 
-  std::vector<Shared<Arm>> arms;
-  int current = -1;
+  std::vector<Shared<Arm>> armSequence;
+  int armIndex = 0;
   std::optional<std::vector<int>> knightSequence;
   int currentKnightIndex = 0;
   std::vector<InterfaceRef<GearKnightListener>> knightListeners;
-  std::vector<std::pair<int, ArmListener>> listeners;
+  std::vector<std::pair<int, ArmListener>> armListeners;
   std::vector<std::pair<int, ExperenceListener>> experenceListeners;
   int nextListener = 0;
-  std::string preMenu, nextMenu, armPreMenu;
+  std::string m_gearPreMenu, m_gearNextMenu, m_armPreMenu;
 };
 
 }  // namespace vellgard

@@ -17,6 +17,7 @@
 #include "gear_views/JewelGDS.h"
 #include "gear_views/JewelIconSchemeList.h"
 #include "gear_views/JewelSocketsManager.h"
+#include "gear_views/KnightItemIcon.h"
 #include "knights/General.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/ScrollView.h"
@@ -77,10 +78,10 @@ void GearInformationTip::Init() {
   EquipID = -1;
   closeBtn->OnClick = CloseFinish;
   btnWear->OnClick = PutOnGear;
-  btnUpgrade->OnClick = guard([this] { go(0); });
-  btnEnhance->OnClick = guard([this] { go(1); });
-  btnEnbed->OnClick = guard([this] { go(2); });
-  btnPolish->OnClick = guard([this] { go(-1); });
+  btnUpgrade->OnClick = guard([this](const Value& param) { GotoUpgrade(param); });
+  btnEnhance->OnClick = guard([this](const Value& param) { GotoEnhance(param); });
+  btnEnbed->OnClick = guard([this](const Value& param) { GotoEnbed(param); });
+  btnPolish->OnClick = guard([this](const Value& param) { GotoPolish(param); });
   created.clear();
   const auto icon = [](const Ref<Label>& label, int kind) {
     if (label) label->image = gearTexture(ItemPropertyKind::GetTextureByKind(kind));
@@ -90,8 +91,7 @@ void GearInformationTip::Init() {
   icon(trooplimit, ItemPropertyKind::TroopsLimit);
   icon(deAttack, ItemPropertyKind::DeAttack);
   icon(deLife, ItemPropertyKind::DeLife);
-  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
-  auto* list = schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
+  auto* list = JewelIconSchemes();
   for (const auto& jewel : lblJewl)
     if (jewel) {
       jewel->Init(1);

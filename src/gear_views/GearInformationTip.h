@@ -54,6 +54,11 @@ class GearInformationTip : public TipBar, public IEventHandler {
   void DrawMask(float rate);
   void DestroyResource();
   void PreArmChanged(const Shared<Arm>& next);
+  /// The action buttons: each asks the feature's gate first, and a locked feature says what it needs.
+  void GotoUpgrade(const Value& = {});
+  void GotoEnhance(const Value& = {});
+  void GotoEnbed(const Value& = {});
+  void GotoPolish(const Value& = {});
   void OnGotoBtn(int dest);
   static void FailFunc(const GearSysController::Conditions& conditions);
   /// Whether the wear button is drawn in its blue, usable look.
@@ -81,7 +86,6 @@ class GearInformationTip : public TipBar, public IEventHandler {
   void setSuit(const Shared<Arm>& shown, const std::string& knightName, const std::string& heroKey);
   void layout(bool suit);
   void gate(Ref<Button>& button, bool open);
-  void go(int dest);
   std::vector<Ref<Label>> suitWidgets() const;
 
   Shared<Arm> arm;

@@ -111,22 +111,28 @@ void GearInformationTip::setSuit(const Shared<Arm>& shown, const std::string& kn
 
 // Action buttons
 
-void GearInformationTip::go(int dest) {
+void GearInformationTip::GotoUpgrade(const Value&) {
   auto* open = ServiceLocator::GetGearSysController();
-  if (!open) return OnGotoBtn(dest);
-  const auto yes = guard([this, dest] { OnGotoBtn(dest); });
-  const auto no = [](const GearSysController::Conditions& conditions) { FailFunc(conditions); };
-  switch (dest) {
-    case 0:
-      open->CheckIsSwallowUnlocked(yes, no);
-      break;
-    case 1:
-      open->CheckIsStrengthenUnlocked(yes, no);
-      break;
-    default:
-      open->CheckIsJewelUnlocked(yes, no);
-      break;
-  }
+  if (!open) return OnGotoBtn(0);
+  open->CheckIsSwallowUnlocked(guard([this] { OnGotoBtn(0); }), FailFunc);
+}
+
+void GearInformationTip::GotoEnhance(const Value&) {
+  auto* open = ServiceLocator::GetGearSysController();
+  if (!open) return OnGotoBtn(1);
+  open->CheckIsStrengthenUnlocked(guard([this] { OnGotoBtn(1); }), FailFunc);
+}
+
+void GearInformationTip::GotoEnbed(const Value&) {
+  auto* open = ServiceLocator::GetGearSysController();
+  if (!open) return OnGotoBtn(2);
+  open->CheckIsJewelUnlocked(guard([this] { OnGotoBtn(2); }), FailFunc);
+}
+
+void GearInformationTip::GotoPolish(const Value&) {
+  auto* open = ServiceLocator::GetGearSysController();
+  if (!open) return OnGotoBtn(-1);
+  open->CheckIsJewelUnlocked(guard([this] { OnGotoBtn(-1); }), FailFunc);
 }
 
 void GearInformationTip::FailFunc(const GearSysController::Conditions& conditions) {

@@ -51,7 +51,7 @@ Ref<GearScrollViewItem> GearItems::CreateBlankItem() {
   return Ref<GearScrollViewItem>(&tile);
 }
 
-Ref<GearScrollViewItem> GearItems::CreateScrollArmItem(const Shared<Arm>& arm) {
+Ref<GearScrollViewItem> GearItems::CreateScrollItem(const Shared<Arm>& arm) {
   if (!arm) return nullptr;
   auto& tile = copy();
   tile.GetTag().type = Type::Scroll;
@@ -81,7 +81,7 @@ Ref<GearScrollViewItem> GearItems::CreateBackStoneItem() {
   return Ref<GearScrollViewItem>(&tile);
 }
 
-Ref<GearScrollViewItem> GearItems::CreateKnightArmItem(const Shared<Arm>& arm) {
+Ref<GearScrollViewItem> GearItems::CreateKnightItem(const Shared<Arm>& arm) {
   if (!arm) return nullptr;
   auto& tile = copy();
   tile.GetTag() = {Type::Knight, arm->Category(), Type::Knight};
@@ -127,7 +127,10 @@ Ref<StoneItem> GearItems::CreateMoveStoneItem(int id, int count) {
 }
 
 Ref<StoneItem> GearItems::CreateMountStoneItem(int id, int count) {
-  if (!IsStoneIDLegal(id)) return nullptr;
+  return IsStoneIDLegal(id) ? CreateMountItem(id, count) : nullptr;
+}
+
+Ref<StoneItem> GearItems::CreateMountItem(int id, int count) {
   auto tile = copyStone(id, count);
   tile->TagItem().type = StoneItem::ItemType::Mount;
   return tile;

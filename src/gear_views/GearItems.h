@@ -42,15 +42,19 @@ class GearItems : public engine::Tracked {
   const std::vector<Ref<GearScrollViewItem>>& BlankArmItem() const { return mBlankItems; }
 
   Ref<GearScrollViewItem> CreateBlankItem();
-  Ref<GearScrollViewItem> CreateScrollArmItem(const Shared<Arm>& arm);
+  Ref<GearScrollViewItem> CreateScrollArmItem(const Shared<Arm>& arm) { return CreateScrollItem(arm); }
+  Ref<GearScrollViewItem> CreateScrollItem(const Shared<Arm>& arm);
   Ref<GearScrollViewItem> CreateBackItem();
   Ref<GearScrollViewItem> CreateBackStoneItem();
-  Ref<GearScrollViewItem> CreateKnightArmItem(const Shared<Arm>& arm);
+  Ref<GearScrollViewItem> CreateKnightArmItem(const Shared<Arm>& arm) { return CreateKnightItem(arm); }
+  Ref<GearScrollViewItem> CreateKnightItem(const Shared<Arm>& arm);
   Ref<GearScrollViewItem> CreateMoveItem(const Shared<Arm>& arm) { return CreateMoveArmItem(arm); }
   Ref<GearScrollViewItem> CreateMoveArmItem(const Shared<Arm>& arm);
   Ref<StoneItem> CreateMoveStoneItem(int id, int count);
   /// None for an id that is no stone.
   Ref<StoneItem> CreateMountStoneItem(int id, int count);
+  /// A stone in an arm's skill slot; it takes gestures.
+  Ref<StoneItem> CreateMountItem(int id, int count);
   Ref<StoneItem> CreateScrollStoneItem(int, int) { return nullptr; }
 
   static bool IsStoneIDLegal(int id);

@@ -22,6 +22,24 @@ void plate(Button& button, const Picture& normal, const Picture& active) {
 
 }  // namespace
 
+JewelIconSchemeList* JewelIconSchemes() {
+  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
+  return schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
+}
+
+void ShowJewelSocket(LabelWithColor& gem, int value) {
+  gem.SetVisible(true);
+  if (JewelCommonLogic::IsJewelSocketLocked(value)) {
+    gem.SetLocked("Gemlock");
+  } else if (JewelCommonLogic::IsJewelSocketEmpty(value)) {
+    gem.SetEmpty("gem_empty");
+  } else {
+    int category = 0, level = 0;
+    JewelCommonLogic::GetJewelIconValue(value, category, level);
+    gem.InitColor(category, level);
+  }
+}
+
 VG_DESCRIBE(KnightItemIcon) {
   VG_FIELDS(itemBackgroundBtn, itemIcon, enhanceLevel, enhanceLvIcon, itemIsInKnight, lblGemBack, lblGemBack2, star,
             lblGem, hilight);
@@ -47,8 +65,7 @@ void KnightItemIcon::Init() {
   itemIcon->rect = {6, 6, 68, 68};
   itemIsInKnight->txt.clear();
   jewelList.clear();
-  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
-  auto* list = schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
+  auto* list = JewelIconSchemes();
   for (const auto& gem : lblGem)
     if (gem) {
       gem->Init(0);
@@ -94,22 +111,9 @@ void KnightItemIcon::SetJewel(int armID) {
   } else {
     jewelList = JewelSocketsManager::Instance().GetJewelSockets(armID);
   }
-  for (std::size_t i = 0; i < lblGem.size() && i < std::size_t(MAX_JEWEL_NUM); ++i) {
-    const auto& gem = lblGem[i];
-    if (!gem) continue;
-    gem->SetVisible(true);
-    // A report's arm may have fewer skills than sockets: the rest read as locked.
-    const int value = i < jewelList.size() ? jewelList[i] : 0;
-    if (JewelCommonLogic::IsJewelSocketLocked(value)) {
-      gem->SetLocked("Gemlock");
-    } else if (JewelCommonLogic::IsJewelSocketEmpty(value)) {
-      gem->SetEmpty("gem_empty");
-    } else {
-      int category = 0, level = 0;
-      JewelCommonLogic::GetJewelIconValue(value, category, level);
-      gem->InitColor(category, level);
-    }
-  }
+  // A report's arm may have fewer skills than sockets: the rest read as locked.
+  for (std::size_t i = 0; i < lblGem.size() && i < std::size_t(MAX_JEWEL_NUM); ++i)
+    if (lblGem[i]) ShowJewelSocket(*lblGem[i], i < jewelList.size() ? jewelList[i] : 0);
 }
 
 void KnightItemIcon::NullItemIconData() {

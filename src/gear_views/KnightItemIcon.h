@@ -12,8 +12,14 @@
 
 namespace vellgard {
 
+class JewelIconSchemeList;
 class LegendaryLevel;
 class StarLevel;
+
+/// The jewel screens' colour schemes of jewel icons, as the gear widgets draw them.
+JewelIconSchemeList* JewelIconSchemes();
+/// A socket as a small icon: a jewel in its colours, or the empty or the locked look.
+void ShowJewelSocket(LabelWithColor& gem, int value);
 
 class KnightItemIcon : public UIObject {
   VG_CLASS(KnightItemIcon, UIObject)
