@@ -227,6 +227,30 @@ TEST_F(Campaign, MarchesCaptchaAndTimePeriodIds) {
   EXPECT_EQ(PVEManager::GetCampaignTypeByMarch(4), -1);
 }
 
+TEST(CampaignLevel, ReadsDropLimitsAndCountsDownAnAllianceBoss) {
+  const PVELevel level(parse(R"({"id": 2003004, "type": "normal", "icon": "i", "klv": "3", "npc_might": 5,
+      "reward": {"gold": 7}, "showDropItem": {"a0": {"itemId": 381, "count": 1, "limit": 4}, "a1": {"itemId": 7001,
+      "count": 2, "limit": 6}, "a2": {"itemId": 9, "count": 1, "limit": 1}},
+      "drop_limit": {"a0": {"dropLeft": 1, "limit": 3}, "a1": {"dropLeft": 0, "limit": 5}}})"));
+  EXPECT_EQ(level.curMapID, 2003);
+  EXPECT_EQ(level.PrizeIdArray[1], 7001);
+  EXPECT_EQ(level.DropItemFirst, 3);  // the limits of the history win over those of the table
+  EXPECT_EQ(level.curDropItemSecond, 0);
+  EXPECT_EQ(level.BossHP, PVELevel::kNoBossLife);
+  EXPECT_EQ(level.Res[0], 7);
+
+  PVELevel boss(parse(R"({"id": 1001001, "type": "allianceboss", "icon": "i", "klv": "1", "npc_might": 1,
+      "lastTime": 120, "bossName": "b", "unitNum": 50, "hp": 20, "bossID": 3})"));
+  boss.creteTime -= 3;
+  boss.Update();
+  EXPECT_EQ(boss.lastTime, 117);
+  boss.creteTime -= 500;
+  boss.Update();
+  boss.Update();
+  EXPECT_EQ(boss.lastTime, 0);
+  EXPECT_EQ(boss.showState, renderState::normal);
+}
+
 TEST(CampaignEnergy, RegrowsAPointAnIntervalUpToTheLimit) {
   PVEEnergy energy;
   const std::int64_t t = GameMain::unixtime() + 100;

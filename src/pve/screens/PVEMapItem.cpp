@@ -29,13 +29,14 @@ bool nearEnd(const PVEMap& map) {
 }  // namespace
 
 VG_DESCRIBE(PVEMapItem) {
-  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, keyItem, lockPage, levels,
-            allianceBossLevel);
+  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, periodStatus, keyItem, lockPage,
+            levels, allianceBossLevel);
 }
 
 void PVEMapItem::Init() {
   Super::Init();
   keyBoard->Init();
+  periodStatus->Init();
   moveDrop = 0;
   baseRect = {0, 0, 140, 53.5f};
   keyItem->parentMap = this;
@@ -156,6 +157,7 @@ void PVEMapItem::UpdateUI() {
     const bool keysDone = previous && previous->hasAllKeys();
     const bool turnIsHere = previous && ((chapterMap == previous && !previous->locked) || chapterMap == map);
     if (curChapter->isPeriodPVE) {
+      periodStatus->SetMap(map);
       const bool ready = previous && !previous->locked && previous->passedAll;
       ready ? lockPage->btnUnlock->changeToBlue() : lockPage->btnUnlock->changeToGrey();
       lockPage->lockDesc->txt = Datas::getArString(ready ? "Pve.ClickToUnlock" : "Pve.UnlockAfterFinish");
@@ -296,6 +298,7 @@ void PVEMapItem::Update() {
   if (before == PVELock::addDone) keyBoard->setValue(map->curKeys, map->unlock_next_keys);
   keyBoard->Update();
   lockPage->Update();
+  if (curChapter && curChapter->isPeriodPVE) periodStatus->Update();
   for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Update();
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Update();
   stepPointer(frameSeconds());
@@ -315,7 +318,10 @@ void PVEMapItem::Draw() {
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
   if (bossAvata->visible) bossAvata->Draw();
   if (leveDesc->visible) leveDesc->Draw();
-  keyBoard->Draw();
+  if (curChapter && curChapter->isPeriodPVE)
+    periodStatus->Draw();
+  else
+    keyBoard->Draw();
   drawAll(TitleBG, Title);
   keyItem->Draw();
   if (map->locked) lockPage->Draw();

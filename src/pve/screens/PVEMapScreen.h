@@ -105,6 +105,20 @@ class PVEUnlock : public UIObject {
   PVEMapItem* parentMap = nullptr;  ///< Not owned.
 };
 
+/// The time left of a time-period chapter, on its map pages, with the button of its rules.
+class PVEPeriodStatus : public UIObject {
+  VG_CLASS(PVEPeriodStatus, UIObject)
+ public:
+  void Init() override;
+  void SetMap(const Shared<PVEMap>& shown) { map = shown; }
+  void Update() override;
+  void Draw() override;
+
+  Ref<Button> btnInfo;
+  Ref<Label> timeLeft;
+  Shared<PVEMap> map;
+};
+
 /// One level's marker on its map.
 class PVELevelItem : public UIObject {
   VG_CLASS(PVELevelItem, UIObject)
@@ -159,6 +173,7 @@ class PVEMapItem : public ListItem {
 
   Ref<Label> maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title;
   Ref<PVEKeyBoard> keyBoard;
+  Ref<PVEPeriodStatus> periodStatus;
   Ref<PVELock> keyItem;
   Ref<PVEUnlock> lockPage;
   std::vector<Ref<PVELevelItem>> levels;
