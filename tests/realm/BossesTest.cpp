@@ -25,13 +25,20 @@ class BossRules : public RealmClient {
     return post("rallyBoss/summon.php", fmt::format("mobileid=one&cid={}&iid={}&sellv=1&{}", city_, item, extra));
   }
 
-  Spot dragon() {
+  Spot lairOf(bosses::Kind kind) {
     Spot spot;
     realm_->console().transact([&](World& world) {
-      for (const Json& boss : bosses::bossesOf(world, bosses::Kind::Dragon))
+      for (const Json& boss : bosses::bossesOf(world, kind))
         if (integer(boss, "status") == bosses::Alive) spot = {int(integer(boss, "x")), int(integer(boss, "y"))};
     });
     return spot;
+  }
+  Spot dragon() { return lairOf(bosses::Kind::Dragon); }
+
+  Amount marchStatus(int marchId) {
+    return ask([&](Player& player) {
+      return integer(player.seed(), fmt::format("outgoing_marches.c{}.m{}.marchStatus", city_, marchId));
+    });
   }
 
   Json marchOn(Spot spot, int type, int mid) {
@@ -71,6 +78,37 @@ TEST_F(BossRules, OneMarchOfACityAtATimeGoesAgainstADragon) {
   ASSERT_EQ(first["ok"], true) << first.dump();
   EXPECT_EQ(marchOn(lair, 20, 2)["error_code"], "1553");
   EXPECT_EQ(marchOn({lair.x + 40, lair.y}, 20, 2)["error_code"], "4290");
+}
+
+TEST_F(BossRules, ARallyGathersForItsTimeThenSetsOutAndWoundsTheBoss) {
+  const Spot lair = lairOf(bosses::Kind::Rally);
+  ASSERT_NE(lair.x, 0);
+  const Json sent = send("march.php", envelopeOf(fmt::format("mobileid=one&cid={}&type=24&xcoord={}&ycoord={}&u{}=5000"
+                                                             "&rallyBossId=2&rallyType=1&rallyTime=300",
+                                                             city_, lair.x, lair.y, kArchers),
+                                                 content_.key("signingKey"), false));
+  ASSERT_EQ(sent["ok"], true) << sent.dump();
+  const int id = static_cast<int>(integer(sent, "march.marchId"));
+  EXPECT_EQ(marchStatus(id), 210);
+  EXPECT_EQ(integer(sent, "march.marchUnixTime"), now_ + 300);
+  const Json again = send("march.php", envelopeOf(fmt::format("mobileid=one&cid={}&type=24&xcoord={}&ycoord={}&u{}=100",
+                                                              city_, lair.x, lair.y, kArchers),
+                                                  content_.key("signingKey"), false));
+  EXPECT_EQ(again["error_code"], "9002") << "one rally at a time";
+
+  now_ += 301;
+  EXPECT_EQ(marchStatus(id), 211);
+  now_ = integer(sent, "march.destinationUnixTime") + 1;
+  EXPECT_EQ(marchStatus(id), 8);
+  Amount life = 0, full = 0;
+  realm_->console().transact([&](World& world) {
+    for (const Json& boss : bosses::bossesOf(world, bosses::Kind::Rally))
+      if (integer(boss, "x") == lair.x && integer(boss, "y") == lair.y) {
+        life = integer(boss, "life");
+        full = integer(boss, "full");
+      }
+  });
+  EXPECT_LT(life, full);
 }
 
 }  // namespace
