@@ -10,7 +10,6 @@ const Feature closedFeatures("closed", [](Feature& feature) {
   feature.closed = {
       {"fteT.php", {{"steps", {{"t1", 1}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
-      {"ladderPalyerInfo.php", {{"event", none}}},
   };
   // Bosses do not come to this realm, but a stored state can hold a march in a rally or a summoning item, and the
   // client may ask about them: the answer is a plain no.

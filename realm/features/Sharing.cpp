@@ -14,7 +14,7 @@ constexpr int kAlreadyConnected = 1640;
 
 Json reward(Player& player, Amount gems, Json items) {
   if (gems > 0) player.addGems(gems);
-  for (const auto& [key, count] : items.items()) player.addItems(std::stoi(key.substr(5)), count.get<Amount>());
+  for (const auto& [key, count] : items.items()) player.addItems(idOf(key), count.get<Amount>());
   return {{"gems", gems}, {"items", std::move(items)}};
 }
 

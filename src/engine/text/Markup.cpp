@@ -12,7 +12,8 @@ std::optional<Color> parseColorValue(std::string_view value) {
   static constexpr std::pair<std::string_view, std::uint32_t> kNamed[] = {
       {"white", 0xffffff}, {"black", 0x000000},  {"red", 0xff0000},    {"green", 0x008000},  {"blue", 0x0000ff},
       {"grey", 0x808080},  {"yellow", 0xffff00}, {"orange", 0xffa500}, {"purple", 0x800080}, {"lime", 0x00ff00}};
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
   if (value.starts_with('#')) return parseHexColor(value.substr(1));
   for (const auto& [name, hex] : kNamed)
     if (name == value) return Color::rgb(hex);

@@ -221,7 +221,7 @@ void LeaderboardMenu::closeInput() {
 
 bool LeaderboardMenu::askBeforeSwitch(ToolBar& bar, int index) {
   LadderWar& war = LadderWar::instance();
-  if (!war.IsReplaceKnight()) return true;
+  if (!war.IsReplaceKnight() || switchingForPick) return true;
   tempIndex = index;
   ToolBar* target = &bar;
   MenuMgr::Instance().PushConfirmDialog(text("Ladder.SwitchText"), "", guard([this, target] {
@@ -254,7 +254,12 @@ void LeaderboardMenu::troopTabChanged(int index) {
   if (index == kTroopTabTroops) leagueBoardLadderWarMarch->Refresh();
 }
 
-void LeaderboardMenu::GoTroop() { toolBarTroop->SetSelectedIndex(kTroopTabTroops); }
+// The pick itself leads to the troops, so it is not a leaving of the pick.
+void LeaderboardMenu::GoTroop() {
+  switchingForPick = true;
+  toolBarTroop->SetSelectedIndex(kTroopTabTroops);
+  switchingForPick = false;
+}
 
 void LeaderboardMenu::RefreshLadderWar() { leagueBoardLadderWarMarch->Refresh(); }
 

@@ -80,6 +80,7 @@ class LeaderboardMenu : public ComposedMenu {
   std::string keyword;
   std::int64_t endTime = 0;
   int curIndex = 0;
+  bool switchingForPick = false;
   int tempIndex = 0;
   Color colorProcessingResults, colorNoPrize, colorAlreadyClaimed;
 

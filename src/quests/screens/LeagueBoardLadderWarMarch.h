@@ -2,26 +2,52 @@
 // fill its capacities, and the button that sends them.
 #pragma once
 
-#include "core/Unbuilt.h"
+#include "ui/widgets/IEventHandler.h"
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
 
-class LeagueBoardLadderWarMarch : public UIObject {
+class Button;
+class Label;
+class LadderWarMarchCapacity;
+class LadderWarUIData;
+class ListItem;
+class ScrollList;
+
+class LeagueBoardLadderWarMarch : public UIObject, public IEventHandler {
   VG_CLASS(LeagueBoardLadderWarMarch, UIObject)
 
-  void Init() override { VG_UNBUILT(); }
-  void SetData() { VG_UNBUILT(); }
+ public:
+  void Init() override;
+  void SetData();
   /// 0 shows the knights, 1 the troops.
-  void showGeneral(int /*sign*/) { VG_UNBUILT(); }
-  void refreshGeneral() { VG_UNBUILT(); }
-  void refreshTroop() { VG_UNBUILT(); }
-  void Refresh() { VG_UNBUILT(); }
-  void UpdateMarchCapacity() { VG_UNBUILT(); }
-  void SetVisible(bool isShow) override { visible = isShow; }
-  void Update() override { VG_UNBUILT(); }
-  void DrawItem() { VG_UNBUILT(); }
-  void Clear() { VG_UNBUILT(); }
+  void showGeneral(int sign);
+  void refreshGeneral();
+  void refreshTroop();
+  void Refresh();
+  void updateStatusBar();
+  void UpdateMarchCapacity();
+  void UpdateTroopLimit();
+  void LockScrollList(bool isLock);
+  void buttonSendTroops();
+  void SetVisible(bool isShow) override;
+  void HandleItemAction(const std::string& action, const Value& param) override;
+  void Update() override;
+  void DrawItem();
+  void Clear();
+
+  Ref<ScrollList> scroll_general, scroll_troop;
+  Ref<ListItem> ins_GeneralItem, ins_TroopItem;
+  Ref<LadderWarMarchCapacity> ins_capacity, marchCapacity, cadreCapacity;
+  Ref<Button> btnSend;
+  Ref<Label> des, troopNumBack, desBack;
+  /// Where the upper and the lower bar stand.
+  float upperBarY = 300, lowerBarY = 364;
+  int showGeneralOrTroop = 0;
+
+ private:
+  LadderWarUIData* uiData = nullptr;
+  bool troopListLocked = false;
 };
 
 }  // namespace vellgard

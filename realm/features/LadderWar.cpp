@@ -1,0 +1,257 @@
+// The ladder war: a weekly season in which every ruler who joins keeps one standing defence, a knight and troops of
+// one city, on a shared ladder of ranks. The season is announced, then runs, then pays its prizes by rank; its state
+// goes out with the ruler's seed and every refresh as "LadderWar".
+#include "realm/Feature.h"
+#include "realm/features/Knights.h"
+#include "realm/world/Tile.h"
+
+namespace realm {
+namespace {
+
+constexpr Time kDay = 24 * 3600, kWeek = 7 * kDay;
+/// The week's phases: a day of notice, five of war and one of prizes.
+constexpr Time kPrepare = kDay, kWar = 5 * kDay;
+constexpr int kIdle = 1, kOnLadder = 11;
+constexpr Amount kScoutCost = 20, kResumeAttackCost = 10, kAttackInterval = 5, kPageSize = 20;
+constexpr int kNotInSeason = 1650, kAlreadyDeployed = 1651, kNothingDeployed = 1652, kNoTroops = 1653;
+constexpr std::pair<int, Amount> kPrizes[] = {{3, 5}, {3, 3}, {3, 3}, {2, 2}};
+
+struct Season {
+  Amount id;
+  Time notify, start, end, rewardEnd;
+};
+
+Season seasonAt(Time now) {
+  const Time notify = now - now % kWeek;
+  return {notify / kWeek, notify, notify + kPrepare, notify + kPrepare + kWar, notify + kWeek};
+}
+
+Json& ladderOf(World& world, const Season& season) {
+  Json& ladder = world.shared("ladderWar")[std::to_string(season.id)];
+  if (ladder.is_array()) return ladder;
+  // A new season's ladder starts with the realm's own lords; rulers join it by deploying.
+  ladder = Json::array();
+  for (const int id : computerLords(world)) ladder.push_back(id);
+  return ladder;
+}
+
+/// A player's place on the ladder, from 1; 0 when he is not on it.
+int rankOf(const Json& ladder, int playerId) {
+  for (std::size_t index = 0; index < ladder.size(); ++index)
+    if (ladder[index].get<int>() == playerId) return int(index) + 1;
+  return 0;
+}
+
+Json prizeOf(int rank) {
+  Json reward = Json::object();
+  if (rank < 1) return reward;
+  const auto& [item, count] = kPrizes[std::min<std::size_t>(std::size_t(rank - 1), std::size(kPrizes) - 1)];
+  reward["a0"] = {{"id", item}, {"num", count}};
+  return reward;
+}
+
+Json& deployment(Player& player) {
+  Json& record = player.seed()["LadderWar"];
+  if (!record.is_object()) record = {{"cityId", 0}, {"knightId", 0}, {"troopNum", 0}, {"tacticsTroopNum", 0}};
+  return record;
+}
+
+Json currentEvent(Player& player) {
+  const Season season = seasonAt(player.world().now());
+  const Time now = player.world().now();
+  const int rank = rankOf(ladderOf(player.world(), season), player.id());
+  const bool over = now >= season.end;
+  return {{"eventId", season.id},
+          {"notifyTime", season.notify},
+          {"startTime", season.start},
+          {"endTime", season.end},
+          {"rewardEndTime", season.rewardEnd},
+          {"isCrossWorld", 0},
+          {"isTroopLoss", 0},
+          {"isChangeDefTroop", 1},
+          {"isChangeDeploy", 1},
+          {"des2",
+           "Place a knight and troops on your rung. Challenge rulers up to five rungs above you; beat their "
+           "defence and you change places. When the war ends, every rung earns its prize."},
+          {"rewardState", over ? 2 : 0},
+          {"prize", over && rank > 0 ? 1 : 0},
+          {"ladderinfo",
+           {{"scoutCost", kScoutCost}, {"resumeAttackCost", kResumeAttackCost}, {"attackInterval", kAttackInterval}}}};
+}
+
+void addLadderWar(Player& player, Json& target) {
+  Json record = deployment(player);
+  record["currentingoladderWar"] = currentEvent(player);
+  target["LadderWar"] = std::move(record);
+  target["ladderWarTabFlag"] = 1;
+}
+
+void requireSeason(const Call& call) {
+  const Season season = seasonAt(call.now());
+  require(call.now() < season.end, "the ladder war is paying its prizes", kNotInSeason);
+  require(call.form.amountOr("eventId", season.id) == season.id, "that ladder war is over", kNotInSeason);
+}
+
+Json board(Call& call) {
+  const Season season = seasonAt(call.now());
+  Json& ladder = ladderOf(call.world, season);
+  const int total = int(ladder.size());
+  int page = call.form.numberOr("page", -1);
+  if (page < 0) page = std::max(rankOf(ladder, call.player().id()) - 1, 0) / int(kPageSize);
+  Json ranks = Json::object();
+  for (int index = page * int(kPageSize), row = 0; index < total && row < int(kPageSize); ++index, ++row) {
+    Player& ruler = call.world.player(ladder[std::size_t(index)].get<int>());
+    ranks[keyOf("a", row)] = {
+        {"rank", index + 1}, {"name", ruler.name()}, {"userId", ruler.id()}, {"race", ruler.race()},
+        {"allianceId", 0},   {"serverId", 1},        {"serverName", "1"},    {"reward", prizeOf(index + 1)}};
+  }
+  return {{"IsStart", call.now() >= season.start ? 1 : 0},
+          {"event",
+           {{"ranking",
+             {{"total", total},
+              {"pagesize", kPageSize},
+              {"currentpage", page + 1},
+              {"ranks", ranks},
+              {"myScore",
+               {{"rank", rankOf(ladder, call.player().id())}, {"name", call.player().name()}, {"allianceName", ""}}},
+              {"lastUpdateTime", call.now()}}}}}};
+}
+
+/// Takes the selected troops of the city into the defence, or refuses; returns how many soldiers went.
+Amount takeTroops(Call& call, City city, Json& kept) {
+  Amount soldiers = 0;
+  for (const auto& [type, count] : call.form.numbered("u")) {
+    city.takeTroops(type, count);
+    kept[keyOf("u", type)] = integer(kept, keyOf("u", type)) + count;
+    soldiers += count;
+  }
+  return soldiers;
+}
+
+/// Sends the defence's troops home to its city.
+void sendTroopsHome(Player& player) {
+  Json& own = player.own("ladderWar");
+  const int cityId = int(integer(deployment(player), "cityId"));
+  const Json troops = own.value("troops", Json::object());
+  if (cityId > 0)
+    for (const auto& [key, count] : troops.items()) player.city(cityId).addTroops(idOf(key), count.get<Amount>());
+  own["troops"] = Json::object();
+}
+
+Json troopsAnswer(Player& player) {
+  const Json& record = deployment(player);
+  Json kept = Json::object();
+  const int cityId = int(integer(record, "cityId"));
+  const Json troops = player.own("ladderWar").value("troops", Json::object());
+  if (cityId > 0)
+    for (const auto& [key, count] : troops.items())
+      kept[std::to_string(idOf(key))] = player.city(cityId).troops(idOf(key));
+  return {{"cityId", record["cityId"]},
+          {"knightId", record["knightId"]},
+          {"ladderwartroop", kept},
+          {"troopsinfo", {{"troopNum", record["troopNum"]}, {"tacticsTroopNum", record["tacticsTroopNum"]}}},
+          {"updateSeed", player.updateSeed()}};
+}
+
+Json deploy(Call& call, bool replace) {
+  requireSeason(call);
+  Player& player = call.player();
+  Json& record = deployment(player);
+  const bool deployed = integer(record, "knightId") > 0;
+  require(deployed == replace, replace ? "nothing is deployed to replace" : "a defence stands already",
+          replace ? kNothingDeployed : kAlreadyDeployed);
+  const City city = call.city();
+  Json& knight = requireFreeKnight(city, call.form.amount("kid", 1));
+  if (deployed) {
+    Json& old = knightOf(player.city(int(integer(record, "cityId"))), integer(record, "knightId"));
+    old["knightStatus"] = kIdle;
+    sendTroopsHome(player);
+  }
+  Json& kept = player.own("ladderWar")["troops"];
+  kept = Json::object();
+  const Amount soldiers = takeTroops(call, city, kept);
+  require(soldiers > 0, "a defence needs troops", kNoTroops);
+  knight["knightStatus"] = kOnLadder;
+  record["cityId"] = city.id();
+  record["knightId"] = knight["knightId"];
+  record["troopNum"] = soldiers;
+  record["tacticsTroopNum"] = 0;
+  Json& ladder = ladderOf(call.world, seasonAt(call.now()));
+  if (rankOf(ladder, player.id()) == 0) ladder.push_back(player.id());
+  return troopsAnswer(player);
+}
+
+Json changeTroops(Call& call) {
+  requireSeason(call);
+  Player& player = call.player();
+  Json& record = deployment(player);
+  require(integer(record, "knightId") > 0, "nothing is deployed", kNothingDeployed);
+  const City city = player.city(int(integer(record, "cityId")));
+  sendTroopsHome(player);
+  Json& kept = player.own("ladderWar")["troops"];
+  const Amount soldiers = takeTroops(call, city, kept);
+  require(soldiers > 0, "a defence needs troops", kNoTroops);
+  record["troopNum"] = soldiers;
+  return troopsAnswer(player);
+}
+
+Json leaveOffice(Call& call) {
+  Player& player = call.player();
+  Json& record = deployment(player);
+  require(integer(record, "knightId") > 0 && integer(record, "knightId") == call.form.amount("kid", 1),
+          "that knight does not defend the rung", kNothingDeployed);
+  knightOf(player.city(int(integer(record, "cityId"))), integer(record, "knightId"))["knightStatus"] = kIdle;
+  sendTroopsHome(player);
+  Json answer = troopsAnswer(player);
+  record["knightId"] = 0;
+  record["cityId"] = 0;
+  record["troopNum"] = 0;
+  record["tacticsTroopNum"] = 0;
+  answer["updateSeed"] = player.updateSeed();
+  return answer;
+}
+
+Json ladderAction(Call& call) {
+  const std::string& type = call.form.text("type");
+
+  if (type == "leaderboard") return board(call);
+  if (type == "appointmentKnight") return deploy(call, false);
+  if (type == "replaceKnight") return deploy(call, true);
+  if (type == "troops") return changeTroops(call);
+  if (type == "leaveOffice") return leaveOffice(call);
+  throw Refusal::malformed("no such ladder action: " + type);
+}
+
+Json playerInfo(Call& call) {
+  Player& other = call.world.player(call.form.number("uid", 1));
+  return {{"userInfo", {{"name", other.name()}, {"might", other.might()}, {"title", other.level()}}}};
+}
+
+Json scout(Call& call) {
+  requireSeason(call);
+  const Amount price = kScoutCost;
+  require(call.form.amount("gems") == price, "the scout's price has changed", Refusal::Malformed);
+  call.world.player(call.form.number("attackUserId", 1));
+  require(call.player().spendGems(price), "not enough gems", Refusal::TooFewGems);
+  return {{"updateSeed", call.player().updateSeed()}};
+}
+
+Json coolDown(Call& call) {
+  requireSeason(call);
+  require(call.form.amount("gems") == kResumeAttackCost, "the cool-down's price has changed", Refusal::Malformed);
+  require(call.player().spendGems(kResumeAttackCost), "not enough gems", Refusal::TooFewGems);
+  call.player().own("ladderWar")["nextAttack"] = call.now();
+  return {{"attackCoolingTime", ""}, {"updateSeed", call.player().updateSeed()}};
+}
+
+const Feature ladderWar("ladderWar", [](Feature& feature) {
+  feature.endpoint("ladderPalyerInfo.php", ladderAction);
+  feature.endpoint("getLadderWarPlayerInfo.php", playerInfo);
+  feature.endpoint("ladderWarScouting.php", scout);
+  feature.endpoint("costLadderWarCoolingTimeGem.php", coolDown);
+  feature.seed = addLadderWar;
+  feature.refresh = addLadderWar;
+});
+
+}  // namespace
+}  // namespace realm
