@@ -59,7 +59,10 @@ Json& deployment(Player& player) {
 Json currentEvent(Player& player) {
   const Season season = seasonAt(player.world().now());
   const Time now = player.world().now();
-  const int rank = rankOf(ladderOf(player.world(), season), player.id());
+  // Only a ladder that exists is read here: a sign-in makes none.
+  const Json& ladders = player.world().shared("ladderWar");
+  const Json& ladder = ladders.is_object() ? at(ladders, std::to_string(season.id)) : ladders;
+  const int rank = ladder.is_array() ? rankOf(ladder, player.id()) : 0;
   const bool over = now >= season.end;
   return {{"eventId", season.id},
           {"notifyTime", season.notify},
@@ -232,14 +235,14 @@ Json scout(Call& call) {
   const Amount price = kScoutCost;
   require(call.form.amount("gems") == price, "the scout's price has changed", Refusal::Malformed);
   call.world.player(call.form.number("attackUserId", 1));
-  require(call.player().spendGems(price), "not enough gems", Refusal::TooFewGems);
+  call.player().spendGems(price);
   return {{"updateSeed", call.player().updateSeed()}};
 }
 
 Json coolDown(Call& call) {
   requireSeason(call);
   require(call.form.amount("gems") == kResumeAttackCost, "the cool-down's price has changed", Refusal::Malformed);
-  require(call.player().spendGems(kResumeAttackCost), "not enough gems", Refusal::TooFewGems);
+  call.player().spendGems(kResumeAttackCost);
   call.player().own("ladderWar")["nextAttack"] = call.now();
   return {{"attackCoolingTime", ""}, {"updateSeed", call.player().updateSeed()}};
 }

@@ -77,13 +77,16 @@ void PlayerInfo::OpenGlorySetting() {
       badge.isSelected = icon["selected"].toBool();
       badge.isForever = isForever;
     };
-    for (const char* key : {"last7DaysIcon", "individualIcon", "allianceIcon"})
-      if (answer[key].has("icon")) add(answer[key], false);
+    // The temporary badges stand for the kinds 1, 2 and 3 in this order.
+    std::array<Shared<GloryIconSettingVo>, 3> temporary;
+    const char* const kTemporary[] = {"last7DaysIcon", "individualIcon", "allianceIcon"};
+    for (std::size_t kind = 0; kind < temporary.size(); ++kind)
+      if (answer[kTemporary[kind]].has("icon")) {
+        add(answer[kTemporary[kind]], false);
+        temporary[kind] = choice->list.back();
+      }
     for (const Hash& icon : answer["icons"].items()) add(icon, true);
-    for (const auto& badge : choice->list)
-      badge->isDrawSelected = badge->isSelected || std::ranges::none_of(choice->list, [&](const auto& other) {
-                                return other->isSelected && other->gloryType == badge->gloryType;
-                              });
+    choice->chooseSelections(temporary);
     MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::GloryBadge, choice);
   });
 }

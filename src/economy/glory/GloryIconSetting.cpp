@@ -7,6 +7,29 @@
 #include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
 
+namespace vellgard {
+
+void GloryIconSettingList::chooseSelections(const std::array<Shared<GloryIconSettingVo>, 3>& temporaryOfKind) {
+  for (int kind = 1; kind <= 3; ++kind) {
+    const Shared<GloryIconSettingVo>& temporary = temporaryOfKind[std::size_t(kind - 1)];
+    Shared<GloryIconSettingVo> chosen;
+    if (temporary && temporary->isSelected) chosen = temporary;
+    for (const auto& badge : list)
+      if (badge->isForever && badge->gloryType == kind && badge->isSelected) chosen = badge;
+    for (const auto& badge : list) {
+      if (badge->gloryType != kind) continue;
+      if (!chosen)
+        badge->isSelected = false;
+      else if (badge == chosen)
+        badge->isSelected = true;
+      else
+        badge->isDrawSelected = false;
+    }
+  }
+}
+
+}  // namespace vellgard
+
 namespace vellgard::Glory {
 namespace {
 

@@ -1,6 +1,8 @@
 // The pane in which the player picks at most one glory badge of each kind. Its parameter is a `GloryIconSettingList`.
 #pragma once
 
+#include <array>
+
 #include "Views/Common/Panes.h"
 #include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaScrollView.h"
@@ -22,6 +24,11 @@ struct GloryIconSettingVo : engine::Record {
 
 struct GloryIconSettingList : engine::Record {
   std::vector<Shared<GloryIconSettingVo>> list;
+
+  /// For each glory kind, the last badge marked as chosen among the kind's temporary badge and its permanent ones
+  /// becomes the chosen one; the others of that kind lose their tick box. `temporaryOfKind` gives, for kinds 1 to 3,
+  /// the entry that stands for the kind's temporary badge, or null.
+  void chooseSelections(const std::array<Shared<GloryIconSettingVo>, 3>& temporaryOfKind);
 };
 
 namespace Glory {
