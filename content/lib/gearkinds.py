@@ -155,3 +155,6 @@ def sale_price(rare):
     """The gold that selling an arm gives, as the blacksmith shows it."""
     m = min(rare, 10)
     return 100 * m * (m + 1) // 2
+
+# The storage packs that gems buy, each with a shelf item that carries its price.
+STORAGE_PACKS, FIRST_STORAGE_PACK = 10, 5901

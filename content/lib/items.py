@@ -256,6 +256,11 @@ def gear():
         item(id, GENERAL, 4 * star * star, f"Star Ore of {star}", f"Strengthens arms of {star} stars.",
              icon("ore", "brown", ("bronze", "steel", "silver", "gold", "gem", "purple")[star - 1], text=f"{star}*"))
     item(gearkinds.RUNE, GENERAL, 30, "Polishing Rune", "Polishes the skills of an arm anew.", icon("rune-stone", "purple"))
+    # One shelf for each pack of the storage that can be bought, dearer as the storage grows.
+    for level in range(1, gearkinds.STORAGE_PACKS + 1):
+        item(gearkinds.FIRST_STORAGE_PACK + level - 1, GENERAL, 50 + 50 * level, f"Armoury Shelf {level}",
+             "Five more places in the blacksmith's storage.", icon("wooden-crate", "brown", "bronze", text=str(level)),
+             shop=False)
     item(gearkinds.SKILL_LOCK, GENERAL, 45, "Skill Seal", "Keeps one skill of an arm through its polish.",
          icon("padlock", "purple", "silver"))
     for base, (name, backing) in gearkinds.STONE_COLOURS.items():

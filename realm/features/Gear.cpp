@@ -527,10 +527,27 @@ Json sellOne(Call& call) {
   return {{"gold", answer["golds"]}, {"updateSeed", answer["updateSeed"]}};
 }
 
+/// The item whose price buys each pack of the storage, in the order of the packs.
+constexpr int kFirstPackItem = 5901;
+
 Json storageInfo(Call& call) {
   Armoury armoury(call.player());
   const Amount packs = integer(armoury.state, "packs");
-  return {{"data", {{"items", Json::object()}, {"level", packs}, {"maxlevel", kMostPacks}}}};
+  Json items = Json::object();
+  for (int level = 0; level < kMostPacks; ++level) items[keyOf("a", level)] = kFirstPackItem + level;
+  return {{"data", {{"items", items}, {"level", packs}, {"maxlevel", kMostPacks}}}};
+}
+
+/// The next pack, at the realm's price of its shelf.
+Json storageUpgrade(Call& call) {
+  Player& player = call.player();
+  Armoury armoury(player);
+  const Amount packs = integer(armoury.state, "packs");
+  require(packs < kMostPacks, "the storage has every pack");
+  const Json& shelf = items::ruleOf(player, kFirstPackItem + static_cast<int>(packs));
+  player.spendGems(integer(shelf, "price"));
+  armoury.state["packs"] = packs + 1;
+  return {{"data", {{"level", packs + 1}, {"maxlevel", kMostPacks}, {"capacity", armoury.capacity()}}}};
 }
 
 /// Knights who wear nothing yet in the stored states, and the arms of the two advanced scenarios.
@@ -579,6 +596,7 @@ const Feature gearFeature("gear", [](Feature& feature) {
   feature.endpoint("gearSale.php", sell);
   feature.endpoint("knightGearSale.php", sellOne);
   feature.endpoint("gearBox.php", "_ac", "info", storageInfo);
+  feature.endpoint("gearBox.php", "_ac", "upgrade", storageUpgrade);
   feature.after = {"basics", "knights", "items"};
   feature.newPlayer = stock;
 });

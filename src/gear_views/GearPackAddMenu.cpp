@@ -1,28 +1,96 @@
 #include "gear_views/GearPackAddMenu.h"
 
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "gear/GearManager.h"
-#include "gear/Weaponry.h"
+#include "gear/screens/BlackSmithEquipTab.h"
+#include "gear/screens/BlackSmithMenu.h"
+#include "items/Shop.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
+namespace {
 
-VG_DESCRIBE(GearPackAddMenu) { VG_FIELDS(packs, desc, btnBuy); }
+constexpr int kSlotsPerPack = 5;
+
+std::string highlighted(int count) { return fmt::format("<color=#00ff00><size=28>{}</size></color>", count); }
+
+}  // namespace
+
+VG_DESCRIBE(GearPackAddMenu) {
+  VG_FIELDS(totalSlot, line, levelUpForge, slotByForge, sepLine1, slotByForgeTip, purchase, sepLine2, slotByPurch,
+            slotByPurchTip, l_gem, buySlotTime, btnUseStarsilver);
+}
 
 void GearPackAddMenu::Init() {
   Super::Init();
-  btnBuy->OnClick = guard([this] { Buy(); });
-  // Packs are bought with the gear screens; until then the pop-up only tells the storage.
-  btnBuy->SetVisible(false);
+  title->txt = Datas::getArString("GearSlot.Title");
+  levelUpForge->txt = Datas::getArString("GearSlot.Forge");
+  slotByForgeTip->txt = Datas::getArString("Gearslot.ForgeDesc");
+  purchase->txt = Datas::getArString("GearSlot.Starsilver");
+  slotByPurchTip->txt = Datas::getArString("Gearslot.StarsilverDesc");
+  btnClose->SetVisible(true);
+  btnUseStarsilver->changeToBlue();
+  itemList.clear();
 }
 
 void GearPackAddMenu::OnPush(const Value& param) {
   Super::OnPush(param);
-  const Hash data = param.as<Hash>();
-  const int level = data ? data["level"].toInt() : 0, most = data ? data["maxlevel"].toInt() : 0;
-  packs->txt = Datas::getArString("Gear.PackLevel", {level, most});
-  desc->txt = Datas::getArString("Gear.PackDesc", {Weaponry::kSlotsPerPack, GearManager::Instance().GetStorageCount()});
-  btnBuy->SetDisabled(level >= most);
+  mData = Hash::fromValue(param);
+  itemList.clear();
+  if (const Hash items = mData ? mData.child("items") : Hash())
+    for (const HashEntry& entry : items) itemList.push_back(Global::INT32(entry.node));
+  curLv = mData ? Global::INT32(mData.child("level")) : 0;
+  maxLv = mData ? Global::INT32(mData.child("maxlevel")) : 0;
+  slotByForge->txt =
+      Datas::getArString("GearSlot.StarsilverSlot", {highlighted(GearManager::Instance().GetStorageCountByBuilding())});
+  showPurchases();
+}
+
+void GearPackAddMenu::showPurchases() {
+  totalSlot->txt = Datas::getArString("GearSlot.TotalSlot", {GearManager::Instance().GetStorageCount()});
+  slotByPurch->txt = Datas::getArString("GearSlot.ForgeSlot", {highlighted(curLv * kSlotsPerPack)});
+  // Every pack bought: the list has no further shelf, and nothing is asked for.
+  const bool more = curLv < maxLv;
+  const int item = itemList.empty() ? 0 : curLv < int(itemList.size()) ? itemList[std::size_t(curLv)] : 0;
+  curItemCost = more ? Shop::instance().getPriceOfItem(item, false) : 0;
+  btnUseStarsilver->txt = Datas::getArString("Gearslot.PurchaseOpen", {curItemCost});
+  buySlotTime->txt = Datas::getArString("Gearslot.PurchaseTime", {curLv, maxLv});
+  if (more) {
+    btnUseStarsilver->changeToBlue();
+    btnUseStarsilver->OnClick = guard([this] { OnUpgrade(); });
+  } else {
+    btnUseStarsilver->changeToGrey();
+    btnUseStarsilver->OnClick = {};
+  }
+}
+
+void GearPackAddMenu::OnUpgrade() {
+  if (curLv >= maxLv || !Payment::instance().CheckGems(curItemCost)) return;
+  // The price and the level go with the request: a second tap meanwhile buys the same pack once.
+  const int price = curItemCost;
+  btnUseStarsilver->OnClick = {};
+  LoomNet::reqWWW("gearBox.php", FieldTable{{"_ac", "upgrade"}}, guard([this, price](const Hash&) {
+                    ++curLv;
+                    GearManager::Instance().UpdateStorage(curLv);
+                    Payment::instance().SubtractGems(price, true);
+                    UpdateMenu();
+                  }));
+}
+
+void GearPackAddMenu::UpdateMenu() {
+  showPurchases();
+  if (const auto menu = MenuMgr::Instance().getMenu("BlackSmithMenu"))
+    if (auto* smith = dynamic_cast<BlackSmithMenu*>(menu.get()); smith && smith->EquipTab())
+      smith->EquipTab()->UpdateStorage();
+}
+
+void GearPackAddMenu::DrawItem() {
+  drawAll(totalSlot, levelUpForge, line, slotByForge, sepLine1, slotByForgeTip, purchase, sepLine2, slotByPurch,
+          slotByPurchTip, btnUseStarsilver, l_gem, buySlotTime);
 }
 
 }  // namespace vellgard

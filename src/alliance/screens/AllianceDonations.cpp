@@ -128,14 +128,6 @@ void DonatePopup::Update() {
   scroll_resource->Update();
 }
 
-void DonatePopup::Draw() {
-  if (!visible) return;
-  Super::Draw();
-  const WidgetGroup group(*this);
-  drawAll(line, resource_background, scroll_resource, btnDonate, icon, sumary, sumaryTip, myicon, mysumary,
-          mysumaryTip);
-}
-
 void DonatePopup::OnPopOver() {
   scroll_resource->Clear();
   Super::OnPopOver();
@@ -281,13 +273,6 @@ void DonateItemPop::HandleItemAction(const std::string& action, const Value& par
 void DonateItemPop::Update() {
   Super::Update();
   scroll->Update();
-}
-
-void DonateItemPop::Draw() {
-  if (!visible) return;
-  Super::Draw();
-  const WidgetGroup group(*this);
-  scroll->Draw();
 }
 
 void DonateItemPop::OnPopOver() {

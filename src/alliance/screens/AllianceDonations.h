@@ -25,7 +25,6 @@ class DonatePopup : public PopMenu, public IEventHandler {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
-  void Draw() override;
   void OnPopOver() override;
   void HandleItemAction(const std::string& action, const Value& param) override;
   std::int64_t calculatePoints() const;
@@ -80,7 +79,6 @@ class DonateItemPop : public PopMenu, public IEventHandler {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
-  void Draw() override;
   void OnPopOver() override;
   void HandleItemAction(const std::string& action, const Value& param) override;
 

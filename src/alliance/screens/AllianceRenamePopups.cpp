@@ -48,13 +48,6 @@ void AllianceRename::Update() {
   btnConfirm->Update();
 }
 
-void AllianceRename::Draw() {
-  if (!visible) return;
-  Super::Draw();
-  const WidgetGroup group(*this);
-  drawAll(inputCode, cost, btnConfirm);
-}
-
 // The description.
 
 VG_DESCRIBE(AllianceDesPopup) { VG_FIELDS(description, tips, line1, line2, input, btnDone); }
@@ -109,13 +102,6 @@ void AllianceDesPopup::btnDone_Click() {
 void AllianceDesPopup::Update() {
   Super::Update();
   btnDone->Update();
-}
-
-void AllianceDesPopup::Draw() {
-  if (!visible) return;
-  Super::Draw();
-  const WidgetGroup group(*this);
-  drawAll(line1, description, input, line2, tips, btnDone);
 }
 
 }  // namespace vellgard

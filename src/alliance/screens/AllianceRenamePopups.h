@@ -18,7 +18,6 @@ class AllianceRename : public PopMenu {
 
   void Init() override;
   void Update() override;
-  void Draw() override;
   void OnClickConfirm();
   void Close();
 
@@ -34,7 +33,6 @@ class AllianceDesPopup : public PopMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
-  void Draw() override;
   void btnDone_Click();
 
   Ref<Label> description, tips, line1, line2;
