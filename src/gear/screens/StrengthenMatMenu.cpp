@@ -13,7 +13,7 @@
 
 namespace vellgard {
 
-VG_DESCRIBE(StrengthenBoostItem) { VG_FIELDS(bgLabel, sale, owned, price); }
+VG_DESCRIBE(StrengthenBoostItem) { VG_FIELDS(bgLabel, sale, owned, saleComponent); }
 VG_DESCRIBE(StrengthenMatMenu) {
   VG_FIELDS(seperateLine, seperateLine1, icon, itemName, buff, label1, label2, label3, label4, scrollList);
 }
@@ -39,6 +39,7 @@ Hash saleData(int id) {
 void StrengthenBoostItem::Init() {
   ListItem::Init();
   if (btnSelect) btnSelect->OnClick = guard([this] { handleClick(); });
+  saleComponent->Init();
 }
 
 void StrengthenBoostItem::SetRowData(const Value& data) {
@@ -51,31 +52,26 @@ void StrengthenBoostItem::SetRowData(const Value& data) {
     icon->SetTileName(MyItems::LoadItemIconNameFromSetting(itemId));
   }
   ownedNum = row["count"].toLong();
+  saleComponent->setData(itemData["price"].toInt(), itemData["salePrice"].toInt(), itemData["startTime"].toLong(),
+                         itemData["endTime"].toLong(), itemData["isShow"].toInt());
   if (title) title->txt = Datas::getArString(fmt::format("itemName.i{}", itemId));
   if (description) description->txt = Datas::getArString(fmt::format("itemDesc.i{}", itemId));
   showButton(ownedNum);
 }
 
 void StrengthenBoostItem::showButton(std::int64_t count) {
-  const int full = itemData["price"].toInt(), cut = itemData["salePrice"].toInt();
-  const std::int64_t now = GameMain::unixtime();
-  const bool onSale = itemData["isShow"].toInt() != 0 && cut < full && now >= itemData["startTime"].toLong() &&
-                      now <= itemData["endTime"].toLong();
   if (count < 1) {
     if (btnSelect) {
       btnSelect->txt = Datas::getArString("Common.BuyAndUse_button");
       btnSelect->setNorAndActBG("button_60_green_normal", "button_60_green_down");
     }
     if (owned) owned->SetVisible(false);
-    if (price) {
-      price->SetVisible(true);
-      price->txt = Global::NumFormat(onSale ? cut : full);
-    }
-    if (sale) sale->SetVisible(onSale);
+    saleComponent->SetVisible(true);
+    if (sale) sale->SetVisible(saleComponent->isShowSale());
     return;
   }
+  saleComponent->SetVisible(false);
   if (sale) sale->SetVisible(false);
-  if (price) price->SetVisible(false);
   if (btnSelect) {
     btnSelect->txt = Datas::getArString("Common.Use_button");
     btnSelect->setNorAndActBG("button_60_blue_normal", "button_60_blue_down");
@@ -100,7 +96,14 @@ void StrengthenBoostItem::handleClick() {
 void StrengthenBoostItem::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
-  drawAll(bgLabel, icon, title, description, owned, price, btnSelect, sale);
+  drawAll(bgLabel, icon, title, description, owned);
+  if (ownedNum < 1) saleComponent->Draw();
+  drawAll(btnSelect, sale);
+}
+
+void StrengthenBoostItem::Update() {
+  ListItem::Update();
+  saleComponent->Update();
 }
 
 // The menu

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/HashObject.h"
+#include "purchases/SaleComponent.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/ListItem.h"
@@ -17,8 +18,10 @@ class StrengthenBoostItem : public ListItem {
   void Init() override;
   void SetRowData(const Value& data) override;
   void Draw() override;
+  void Update() override;
 
-  Ref<Label> bgLabel, sale, owned, price;
+  Ref<Label> bgLabel, sale, owned;
+  Ref<SaleComponent> saleComponent;
 
  private:
   void showButton(std::int64_t count);
