@@ -13,7 +13,12 @@ constexpr Time kDay = 24 * 3600, kWeek = 7 * kDay;
 constexpr Time kPrepare = kDay, kWar = 5 * kDay;
 constexpr int kIdle = 1, kOnLadder = 11;
 constexpr Amount kScoutCost = 20, kResumeAttackCost = 10, kAttackInterval = 5, kPageSize = 20;
-constexpr int kNotInSeason = 1650, kAlreadyDeployed = 1651, kNothingDeployed = 1652, kNoTroops = 1653;
+constexpr int kNotInSeason = 1650, kAlreadyDeployed = 1651, kNothingDeployed = 1652, kNoTroops = 1653,
+              kOutOfRange = 1654, kCoolingDown = 1655;
+/// How long the knights rest after an attack on the ladder.
+constexpr Time kAttackRest = 5 * 60;
+/// What a lord's rung is worth in battle: the higher the rung, the stronger.
+constexpr Amount kLordPowerPerRung = 40'000;
 constexpr std::pair<int, Amount> kPrizes[] = {{3, 5}, {3, 3}, {3, 3}, {2, 2}};
 
 struct Season {
@@ -247,7 +252,62 @@ Json coolDown(Call& call) {
   return {{"attackCoolingTime", ""}, {"updateSeed", call.player().updateSeed()}};
 }
 
+/// Life and attack of the troops, as the troop table tells them.
+Amount powerOf(Player& player, const std::map<int, Amount>& troops) {
+  Amount power = 0;
+  for (const auto& [type, count] : troops) {
+    const Json& unit = at(player.troopTable(), keyOf("unit.u", type));
+    power = checkedSum(power, checkedProduct(count, integer(unit, "s.a0") + integer(unit, "s.a1")));
+  }
+  return power;
+}
+
+Amount defenceOf(World& world, int playerId, int rank, int rungs) {
+  Player& defender = world.player(playerId);
+  if (!defender.isHuman()) return kLordPowerPerRung * (rungs - rank + 1);
+  std::map<int, Amount> troops;
+  for (const auto& [key, count] : defender.own("ladderWar").value("troops", Json::object()).items())
+    troops[idOf(key)] = count.get<Amount>();
+  return powerOf(defender, troops);
+}
+
+/// An attack on a higher rung: it is fought at once, and a victory swaps the two rulers' places.
+Json fight(Call& call) {
+  const Season season = seasonAt(call.now());
+  require(call.now() >= season.start && call.now() < season.end, "the ladder war is not being fought", kNotInSeason);
+  Player& player = call.player();
+  Json& own = player.own("ladderWar");
+  if (integer(own, "nextAttack") > call.now()) {
+    require(call.form.amountOr("gems", 0) == kResumeAttackCost, "the knights are resting", kCoolingDown);
+    player.spendGems(kResumeAttackCost);
+  }
+  Json& ladder = ladderOf(call.world, season);
+  const int targetId = call.form.number("attackUserId", 1);
+  const int targetRank = rankOf(ladder, targetId);
+  const int myRank = rankOf(ladder, player.id());
+  const int from = myRank > 0 ? myRank : int(ladder.size()) + 1;
+  require(targetRank > 0 && targetRank == call.form.numberOr("rank", targetRank), "that ruler is not on that rung",
+          kOutOfRange);
+  require(targetRank < from && from - targetRank <= kAttackInterval, "that rung is out of reach", kOutOfRange);
+  const City city = call.city();
+  requireFreeKnight(city, call.form.amount("kid", 1));
+  const std::map<int, Amount> troops = call.form.numbered("u");
+  require(!troops.empty(), "an attack needs troops", kNoTroops);
+  for (const auto& [type, count] : troops)
+    require(city.troops(type) >= count, "the city lacks those troops", kNoTroops);
+  const bool won = powerOf(player, troops) > defenceOf(call.world, targetId, targetRank, int(ladder.size()));
+  if (won && myRank > 0)
+    std::swap(ladder[std::size_t(targetRank - 1)], ladder[std::size_t(myRank - 1)]);
+  else if (won)
+    ladder.insert(ladder.begin() + (targetRank - 1), player.id());
+  own["nextAttack"] = call.now() + kAttackRest;
+  return {{"attackCoolingTime", std::to_string(call.now() + kAttackRest)},
+          {"updateMarch", {{"winner", won ? 1 : 0}, {"rank", rankOf(ladder, player.id())}}},
+          {"updateSeed", player.updateSeed()}};
+}
+
 const Feature ladderWar("ladderWar", [](Feature& feature) {
+  feature.endpoint("marchLadderWarFight.php", fight);
   feature.endpoint("ladderPalyerInfo.php", ladderAction);
   feature.endpoint("getLadderWarPlayerInfo.php", playerInfo);
   feature.endpoint("ladderWarScouting.php", scout);

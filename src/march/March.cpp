@@ -8,11 +8,13 @@
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
+#include "core/Global.h"
 #include "economy/BuffAndAlert.h"
 #include "engine/device/Preferences.h"
 #include "hud/MainChrom.h"
 #include "knights/General.h"
 #include "pve/CampaignResult.h"
+#include "quests/LadderWar.h"
 #include "troops/Barracks.h"
 #include "troops/GDS_Troop.h"
 #include "ui/menus/MenuMgr.h"
@@ -140,6 +142,23 @@ void March::executeMarch(const FieldTable& fields, std::function<void()> done) {
                              showWarHallTip(answer);
                              if (done) done();
                            }));
+}
+
+void March::executeLadderWarMarch(const FieldTable& fields, std::function<void()> done) {
+  LoomNet::RequestAttackLadderWar(fields, [done = std::move(done)](const Hash& answer) {
+    if (const std::string cooling = answer.child("attackCoolingTime").toText(); !cooling.empty())
+      LadderWar::instance().setNextAttackTime(Global::INT64(Value(cooling)));
+    UpdateSeed::instance().update_seed(answer.child("updateSeed"));
+    const int winner = answer.at("updateMarch.winner").toInt();
+    if (const auto top = MenuMgr::Instance().GetCurMenu(); winner > 0 && top && top->menuName == "LeaderboardMenu")
+      top->SendMenuMessage("ResetDataSource");
+    if (done) done();
+    showLadderWarReport(winner);
+  });
+}
+
+void March::showLadderWarReport(int winner) {
+  MenuMgr::Instance().PushMenu("LadderWarMarchReport", Value(winner), "trans_pop");
 }
 
 /// The realm has taken the troops, the cargo and the energy, and tells what is left.

@@ -35,6 +35,10 @@ class March : public BaseQueueMgr {
   /// Posts a march; once the realm has accepted it, files it and calls `done`.
   void executeMarch(const FieldTable& fields, std::function<void()> done = {});
 
+  /// Sends an attack on the ladder; the answer sets the knights' rest, and a victory refreshes an open ladder.
+  void executeLadderWarMarch(const FieldTable& fields, std::function<void()> done = {});
+  /// The outcome of an attack on the ladder: 1 or more for a victory.
+  static void showLadderWarReport(int winner);
   /// How many troops one march of the city may have.
   static std::int64_t getTroopMax(int cityId, int marchType = 0);
   static std::string getMarchStatusString(int status);

@@ -15,6 +15,7 @@
 #include "march/Attack.h"
 #include "march/March.h"
 #include "march/MarchSkinDataManager.h"
+#include "quests/LadderWar.h"
 #include "troops/Barracks.h"
 
 namespace vellgard {
@@ -100,6 +101,10 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   levelId = data.child("levelId").toLong();
   distance = data.child("distance").toInt();
   campaignType = data.child("campaignType").toInt();
+  ladderWarId = data.child("ladderWarId").toInt();
+  attackUserId = data.child("attackUserId").toInt();
+  attackServerId = data.child("attackServerId").toInt();
+  ladderRank = data.child("rank").toInt();
   types.clear();
   for (const Hash& offered : data.child("types").items()) types.push_back(offered.toInt());
   bonuses = MarchBonuses::ofPlayer();
@@ -185,6 +190,22 @@ std::string MarchMenuUIData::obstacle() const {
   if (type == Type::TRANSPORT && cargoAmount() == 0) return "March.NeedCargo";
   if (cargoAmount() > load()) return "March.TooHeavy";
   return {};
+}
+
+FieldTable MarchMenuUIData::ladderWarForm(bool payCoolDown) const {
+  FieldTable fields;
+  const auto add = [&](const std::string& name, std::int64_t number) { fields[name] = std::to_string(number); };
+  add("eventId", ladderWarId);
+  add("cid", cityId);
+  add("mid", March::instance().nextMarchId());
+  add("attackUserId", attackUserId);
+  add("attackServerId", attackServerId);
+  add("rank", ladderRank);
+  if (const auto* leader = knight()) add("kid", leader->knightId);
+  for (const auto& troop : troops)
+    if (troop->selectNum > 0) add(fmt::format("u{}", troop->typeId), troop->selectNum);
+  if (payCoolDown) add("gems", LadderWar::instance().ResetAttackGems());
+  return fields;
 }
 
 FieldTable MarchMenuUIData::form() const {

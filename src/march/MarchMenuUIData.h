@@ -69,6 +69,10 @@ class MarchMenuUIData {
   std::int64_t levelId = 0;
   int distance = 0;
   int campaignType = 0;
+  /// An attack on the ladder: the event, and the ruler and rung attacked.
+  int ladderWarId = 0, attackUserId = 0, attackServerId = 0, ladderRank = 0;
+  /// The form of an attack on the ladder; with `payCoolDown` it also buys the knights' rest away.
+  FieldTable ladderWarForm(bool payCoolDown) const;
 
   std::vector<Shared<GeneralInfoVO>> knights;
   Troops troops;

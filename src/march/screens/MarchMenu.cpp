@@ -14,6 +14,7 @@
 #include "march/screens/MarchResourceItem2.h"
 #include "pve/CampaignMarch.h"
 #include "pve/PVEManager.h"
+#include "quests/LadderWar.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -91,7 +92,7 @@ void MarchMenu::OnPush(const Value& param) {
 
   GameMain& game = GameMain::instance();
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
-  distance->SetVisible(!kindTab->visible);
+  distance->SetVisible(!kindTab->visible && data.type != Constant::MarchType::LADDERWAR);
   distance->txt = data.levelId > 0 ? PVEManager::instance().GetLevelName(data.levelId, data.campaignType)
                   : data.requestUser.empty()
                       ? Datas::getArString("March.Distance",
@@ -113,7 +114,9 @@ void MarchMenu::HandleItemAction(const std::string& action, const Value& /*param
 }
 
 void MarchMenu::showKind() {
-  title->txt = data.levelId > 0
+  // A campaign level and a rung of the ladder have no place on the map.
+  title->txt = data.type == Constant::MarchType::LADDERWAR ? Datas::getArString("Ladder.Name")
+               : data.levelId > 0
                    ? March::getMarchTypeString(data.type)
                    : Datas::getArString("March.Title", {March::getMarchTypeString(data.type), data.x, data.y});
   pageTab->SetVisible(data.kind().takesCargo);
@@ -205,6 +208,13 @@ void MarchMenu::confirm() {
 }
 
 void MarchMenu::send() {
+  if (data.type == Constant::MarchType::LADDERWAR) {
+    const bool resting = GameMain::unixtime() < LadderWar::instance().NextAttackTime();
+    return March::instance().executeLadderWarMarch(data.ladderWarForm(resting), guard([this] {
+                                                     SoundMgr::instance().PlayEffect("start_march");
+                                                     if (visible) close();
+                                                   }));
+  }
   if (CampaignMarch::isCampaign(data.type))
     return CampaignMarch::send(data.form(), data.levelId, data.campaignType, guard([this] {
                                  SoundMgr::instance().PlayEffect("start_march");

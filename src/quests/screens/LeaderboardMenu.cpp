@@ -43,6 +43,7 @@ VG_DESCRIBE(LeaderboardMenu) {
             mylblAllianceName, mylblMight, tipsOnLeaderboard, t_name, t_name2, lb_ladderWarTimeTxt, lb_ladderWarTime,
             lvlLess15, listFrame, myFrame, gloryIcon, leagueBoardLadderWarMarch);
   VG_MESSAGES(GoTroop, RefreshLadderWar, ladderWarRefresh);
+  description.message("ResetDataSource", [](LeaderboardMenu& menu, const Value&) { menu.ResetDataSource(); });
 }
 
 void LeaderboardMenu::Init() {
