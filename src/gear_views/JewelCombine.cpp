@@ -74,15 +74,10 @@ int JewelScrollViewItem::CompareTo(const VistaScrollViewItem& other) const {
 }
 
 bool JewelScrollViewItem::IsItemDataEqual(const Value& newItemData) const {
-  const auto* other = newItemData.find<JewelViewObject>();
-  const auto* own = viewObject();
-  return other && other->jewelData && own && own->jewelData && other->jewelData->id == own->jewelData->id;
+  return viewObject() && viewObject()->sameJewelAs(newItemData);
 }
 
-int JewelScrollViewItem::GetUniqueId() const {
-  const auto* own = viewObject();
-  return own && own->jewelData ? own->jewelData->id : 0;
-}
+int JewelScrollViewItem::GetUniqueId() const { return viewObject() ? viewObject()->id() : 0; }
 
 void JewelScrollViewItem::SetButtonStatus(ButtonStatus status) {
   SetHighlightActive(status == ButtonStatus::Cancel);

@@ -16,6 +16,13 @@ struct JewelViewObject {
   JewelRow jewelData;
   int count = 0;
   bool operator==(const JewelViewObject& other) const { return jewelData == other.jewelData && count == other.count; }
+  /// The jewel's id; 0 without a row.
+  int id() const { return jewelData ? jewelData->id : 0; }
+  /// Whether a list row's data is a record of the same jewel, as rows tell their data apart.
+  bool sameJewelAs(const engine::Value& data) const {
+    const auto* other = data.find<JewelViewObject>();
+    return other && other->jewelData && jewelData && other->jewelData->id == jewelData->id;
+  }
 };
 
 /// The order of the combining list: by kind, and within a kind what can be combined first, then by rising level,

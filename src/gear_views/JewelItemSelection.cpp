@@ -45,15 +45,10 @@ int JewelEmbedScrollViewItem::CompareTo(const VistaScrollViewItem& other) const 
 }
 
 bool JewelEmbedScrollViewItem::IsItemDataEqual(const Value& newItemData) const {
-  const auto* other = newItemData.find<JewelViewObject>();
-  const auto* own = viewObject();
-  return other && other->jewelData && own && own->jewelData && other->jewelData->id == own->jewelData->id;
+  return viewObject() && viewObject()->sameJewelAs(newItemData);
 }
 
-int JewelEmbedScrollViewItem::GetUniqueId() const {
-  const auto* own = viewObject();
-  return own && own->jewelData ? own->jewelData->id : 0;
-}
+int JewelEmbedScrollViewItem::GetUniqueId() const { return viewObject() ? viewObject()->id() : 0; }
 
 void JewelEmbedScrollViewItem::SetButtonStatus(ButtonStatus status) {
   if (!button) return;

@@ -3,19 +3,12 @@
 A combine uses three, four or five jewels by level, so the board has a row of slots for each of those counts, and a
 glowing outline behind each slot; only the row that the chosen jewel needs is shown.
 """
+from _jewel_parts import icon, jewel_row
 from bake import write_yaml
 
 SLOT, GAP, TOP = 72, 18, 242
 COUNTS = (3, 4, 5)
 RESULT = [272, 370, 96, 96]
-
-
-def icon(name, size):
-    layer = {"rect": [0, 0, size, size]}
-    parts = ("back", "middle", "front", "rune", "elite")
-    return {"type": "PaneWidget", "rect": [0, 0, size, size],
-            "components": [{"type": "JewelIconWidget", **{part: f"@{name}{part}" for part in parts}}],
-            "children": {f"{name}{part}": {"type": "PaneImage", **layer} for part in parts}}
 
 
 def places(count):
@@ -210,19 +203,8 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
             }},
     }})
 
-row_icon = icon("row", 84)
-row_icon["rect"] = [30, 10, 84, 84]
-write_yaml("Prefabs/Vista/Jewel/JewelCombineRow.yaml", {
-    "type": "JewelScrollViewItem",
-    "components": [{"type": "PaneWidget", "rect": [0, 0, 137, 142], "style": "card", "touchable": True,
-                    "onClick": "OnUISpriteClicked"}],
-    "iconWidget": "@row",
-    "count": {"rect": [8, 100, 121, 34], "style": "numberCenter"},
-    "level": {"rect": [6, 4, 40, 26], "style": {"base": "caption", "size": 16}},
-    "maxLevel": {"type": "PaneLabel", "rect": [84, 4, 48, 26], "style": {"base": "gold", "size": 16},
-                 "text": "Jewel.Max"},
-    "highlighted": {"type": "PaneWidget", "rect": [-4, -4, 145, 150], "style": "outlined", "active": False},
-    "darkMask": {"type": "PaneWidget", "rect": [0, 0, 137, 142], "tint": "#00000040", "style": "inset"},
-    "textColorAvailable": "#2e6b1f", "textColorUnavailable": "#6b5a48", "textColorMaxLevel": "#a47a12",
-    "children": {"row": row_icon},
-})
+write_yaml("Prefabs/Vista/Jewel/JewelCombineRow.yaml", jewel_row(
+    "JewelScrollViewItem",
+    highlighted={"type": "PaneWidget", "rect": [-4, -4, 145, 150], "style": "outlined", "active": False},
+    darkMask={"type": "PaneWidget", "rect": [0, 0, 137, 142], "tint": "#00000040", "style": "inset"},
+    textColorAvailable="#2e6b1f", textColorUnavailable="#6b5a48", textColorMaxLevel="#a47a12"))

@@ -2,20 +2,11 @@
 
 The six sockets are alike but for their place, so they are written here rather than by hand.
 """
+from _jewel_parts import icon, jewel_row
 from bake import write_yaml
 
 SOCKET, PITCH, FIRST, ROW = 80, 94, 44, 426
 CRIT_SOCKETS = (4, 5)
-
-
-def icon(name, size):
-    """A jewel icon of five layers and a lock, filling a square of `size`."""
-    layer = {"rect": [0, 0, size, size]}
-    return {"type": "PaneWidget", "rect": [0, 0, size, size],
-            "components": [{"type": "JewelIconWidget", **{part: f"@{name}{part}" for part in
-                                                           ("back", "middle", "front", "rune", "elite")}}],
-            "children": {f"{name}{part}": {"type": "PaneImage", **layer}
-                         for part in ("back", "middle", "front", "rune", "elite")}}
 
 
 def socket(index):
@@ -224,19 +215,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
         }},
     }})
 
-row_icon = icon("row", 84)
-row_icon["rect"] = [30, 10, 84, 84]
-write_yaml("Prefabs/Vista/Jewel/JewelEmbedRow.yaml", {
-    "type": "JewelEmbedScrollViewItem",
-    "components": [{"type": "PaneWidget", "rect": [0, 0, 137, 142], "style": "card", "touchable": True,
-                    "onClick": "OnUISpriteClicked"}],
-    "iconWidget": "@row",
-    "count": {"rect": [8, 100, 121, 34], "style": "numberCenter"},
-    "level": {"rect": [6, 4, 40, 26], "style": {"base": "caption", "size": 16}},
-    "maxLevel": {"type": "PaneLabel", "rect": [84, 4, 48, 26], "style": {"base": "gold", "size": 16},
-                 "text": "Jewel.Max"},
-    "children": {"row": row_icon},
-})
+write_yaml("Prefabs/Vista/Jewel/JewelEmbedRow.yaml", jewel_row("JewelEmbedScrollViewItem"))
 
 remove_all = token_prices("", "Jewel.UseRunes", "Jewel.PayGems", 160)
 remove_all["tokenButton"]["onClick"] = "UseToken"
