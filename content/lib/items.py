@@ -333,6 +333,16 @@ def wheel():
          icon("chest", "purple", "silver", badge="rolling-energy"), shop=False, contents={3: 3, 1015: 2, 1025: 2})
 
 
+def memory_game():
+    """The six symbols hidden under the memory game's cards; every pair turned up wins one."""
+    for id, (name, glyph, backing) in enumerate((("Ember Rose", "flower-emblem", "red"), ("Laurel of Dawn", "laurel-crown", "green"),
+                                                 ("Tide Pearl", "oyster-pearl", "blue"), ("Sun Seal", "sun-radiations", "gold"),
+                                                 ("Frost Crown", "crown", "teal"), ("Dusk Crystal", "crystal-cluster", "purple")),
+                                                start=6081):
+        item(id, GENERAL, 0, name, "A symbol won in the memory game, kept as a token of the event.",
+             icon(glyph, backing, "silver"), shop=False, bag=0)
+
+
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
     for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 7100, 10030, 10031, 81001, 81002,
@@ -348,7 +358,7 @@ def stock():
 
 
 for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, jewels, guardian_crests, chests,
-            wheel, stock):
+            wheel, memory_game, stock):
     add()
 
 for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):

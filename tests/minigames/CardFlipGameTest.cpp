@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "core/JSONParse.h"
+#include "engine/runtime/Node.h"
+#include "minigames/cardflip/CardFlipGameController.h"
+
+namespace vellgard {
+namespace {
+
+using Data = DataClasses::CardFlipGame::CardFlipGameDataClass;
+using Controllers::CardFlipGame::CardFlipGameController;
+using Controllers::CardFlipGame::ICardFlipGameNetRequest;
+
+TEST(CardFlipAnswers, GameInfoReadsSymbolsInNumericOrderAndCountsPurchasesMade) {
+  const auto init = Data::ParseGameInit(JSONParse::Parse(R"({"ok":true,"leftTurnNum":5,"leftFreeTurn":2,
+      "itemIdList":{"2":6082,"10":6083,"1":6081},"matchedSym":{"3":6081,"7":6081},"buyTurnNumLimit":2,
+      "leftBuyTurnTime":0,"firstFlipPos":4,"firstSymbol":6083,"hero":4})"));
+  ASSERT_TRUE(init);
+  EXPECT_EQ(init->allSymbols, (std::vector<int>{6081, 6082, 6083}));
+  EXPECT_EQ(init->matchedCards, (std::vector<int>{3, 6081, 7, 6081}));
+  EXPECT_TRUE(init->lastGameUnMatch.empty());
+  EXPECT_EQ(init->boughtTurnTime, 2);
+  EXPECT_EQ(init->firstFlipPos, 4);
+  EXPECT_FALSE(Data::ParseGameInit(JSONParse::Parse(R"({"ok":false})")));
+  EXPECT_FALSE(Data::ParseGameInit(JSONParse::Parse(R"({"ok":true,"matchedSym":{"x":1}})"))) << "a key no number";
+}
+
+TEST(CardFlipAnswers, FlipClaimAndPurchase) {
+  const auto sync = Data::ParseFlip(JSONParse::Parse(R"({"ok":true,"needSyncData":true,"symbol":6081})"));
+  EXPECT_TRUE(sync.suc && sync.needSyncData);
+  EXPECT_EQ(sync.symbol, 0);
+  EXPECT_EQ(sync.firstPos, Data::NON_INIT_POS);
+  EXPECT_EQ(Data::ParseFlip(JSONParse::Parse(R"({"ok":true,"symbol":1})")).firstPos, Data::NON_INIT_POS);
+  EXPECT_EQ(Data::ParseFlip(JSONParse::Parse(R"({"ok":true,"firstIndex":-1})")).firstPos, Data::INVALID_POS);
+  EXPECT_EQ(Data::ParseBuyTurns(JSONParse::Parse(R"({"ok":true,"curTurns":5,"curFreeTurns":2})"))->curPayTurn, 3);
+  const auto claim = Data::ParseClaim(JSONParse::Parse(R"({"ok":true,"unflipCards":{"12":6081,"3":6083}})"));
+  EXPECT_EQ(claim->unflipCards, (std::vector<int>{3, 6083, 12, 6081}));
+}
+
+/// Answers each request with what the test queued, and records what was sent.
+struct Script : ICardFlipGameNetRequest {
+  std::vector<std::pair<int, int>>* sent;
+  Data::CardGameInit init;
+  std::vector<Data::CardFlipRet> flips;
+  void ReqGameInit(std::function<void(const Data::CardGameInit&)> callback) override { callback(init); }
+  void ReqFlipCard(int first, int second, std::function<void(const Data::CardFlipRet&)> callback) override {
+    sent->emplace_back(first, second);
+    const Data::CardFlipRet next = flips.front();
+    flips.erase(flips.begin());
+    callback(next);
+  }
+  void ReqOpenNewGame(std::function<void(bool)> callback) override { callback(true); }
+  void ReqBuyTurns(std::function<void(const Data::BuyTurnNumRet&)>) override {}
+  void ReqClaimSymbols(std::function<void(const Data::ClaimSymbolsRet&)>) override {}
+};
+
+struct Counter : Views::CardFlipGame::ICardFlipGameView {
+  std::vector<std::string> heard;
+  void NotifyCardFlip(int pos, const Data::CardFlipRet&) override { heard.push_back("flip" + std::to_string(pos)); }
+  void NotifyTurnChange(bool isAdd) override { heard.push_back(isAdd ? "added" : "spent"); }
+};
+
+class CardFlipRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    controller = &engine::Node::create("cardGame").add<CardFlipGameController>();
+    auto made = std::make_unique<Script>();
+    script = made.get();
+    script->sent = &sent;
+    script->init.isInGame = true;
+    script->init.leftTurnNum = 3;
+    script->init.leftFreeTurn = 1;
+    script->init.allSymbols = {6081, 6081, 6083};
+    script->init.matchedCards = {1, 6081, 2, 6081, 3, 6081};
+    controller->SetNetRequester(std::move(made));
+    controller->RegistView(&view);
+    controller->ReqGameInit();
+  }
+  Data::CardFlipRet miss(int symbol, int first) { return {.suc = true, .symbol = symbol, .firstPos = first}; }
+
+  CardFlipGameController* controller = nullptr;
+  Script* script = nullptr;
+  Counter view;
+  std::vector<std::pair<int, int>> sent;
+};
+
+TEST_F(CardFlipRules, GameInfoCountsEverySecondCardOfASymbolAsAPair) {
+  EXPECT_EQ(controller->allSymbolEnum(), (std::vector<int>{6081, 6083}));
+  EXPECT_EQ(controller->GetSymbolOrder(6083), 3) << "the skipped duplicate leaves a gap";
+  EXPECT_EQ(controller->GetCurGameMatchNum(6081), 1);
+  EXPECT_EQ(controller->FaceUpPosesEnum().size(), 3u);
+}
+
+TEST_F(CardFlipRules, AMissSpendsAFreeTurnFirstThenABoughtOne) {
+  script->flips = {miss(6081, -1), miss(6083, 5), miss(6081, -1), miss(6083, 6)};
+  controller->ReqFlipCard(5);
+  EXPECT_EQ(controller->CurTurn1FlipPos(), 5);
+  EXPECT_EQ(view.heard, (std::vector<std::string>{"flip5"})) << "the first card spends nothing";
+  controller->ReqFlipCard(9);
+  EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{5, -1}, {5, 9}}));
+  EXPECT_EQ(view.heard, (std::vector<std::string>{"flip5", "flip9", "spent"}));
+  EXPECT_EQ(controller->FreeTurnLeft(), 0);
+  EXPECT_EQ(controller->PayTurnLeft(), 2);
+  EXPECT_EQ(controller->CurTurn1FlipPos(), -1);
+  EXPECT_EQ(controller->FaceUpPosesEnum().size(), 3u) << "both cards of a miss go face down";
+  controller->ReqFlipCard(6);
+  controller->ReqFlipCard(10);
+  EXPECT_EQ(controller->PayTurnLeft(), 1);
+}
+
+TEST_F(CardFlipRules, TheServersFirstCardTakesThePlaceOfTheClients) {
+  script->flips = {{.suc = true, .symbol = 6083, .firstPos = 3, .firstSym = 6081}};
+  controller->ReqFlipCard(7);
+  EXPECT_EQ(view.heard, (std::vector<std::string>{"flip7", "spent"})) << "7 became the turn's second card";
+  EXPECT_EQ(controller->CurTurn1FlipPos(), -1) << "the turn ended";
+  int symbol = 0;
+  EXPECT_TRUE(controller->TryGetBoardCache(7, symbol));
+  EXPECT_EQ(symbol, 6083);
+}
+
+TEST_F(CardFlipRules, WithoutTurnsOnlyASecondCardMayBeTurned) {
+  for (int i = 0; i < 3; ++i) {
+    script->flips = {miss(6081, -1), miss(6083, 5)};
+    controller->ReqFlipCard(5);
+    controller->ReqFlipCard(9);
+  }
+  ASSERT_EQ(controller->TurnLeft(), 0);
+  EXPECT_TRUE(controller->CantFlipCard());
+  const std::size_t before = sent.size();
+  controller->ReqFlipCard(5);
+  EXPECT_EQ(sent.size(), before);
+  EXPECT_FALSE(controller->CanBuyTurn()) << "no purchase is allowed in this game";
+}
+
+}  // namespace
+}  // namespace vellgard
