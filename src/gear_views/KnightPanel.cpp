@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "core/TexturePath.h"
 #include "engine/runtime/Clock.h"
@@ -43,8 +44,8 @@ VG_DESCRIBE(KnightPanel) {
             KnightArmDestinations, KnightArmSensingArea, photo, level, attack, deAttack, life, deLife, crit, troop,
             tactical, leveltxt, attacktxt, deAttacktxt, lifetxt, deLifetxt, crittxt, troopTxt, tacticalTxt,
             knightOutsideStatus, detail, leftArrow, rightArrow, lightEdges, mountBg, mountSlotIcon, mountPhoto,
-            mountRareLab, mountHungryEff, mountFrame, mountBtn, minSlotIconAlpha, slotIconAlphaSpeed, flashTimeScaleW,
-            maxEmissionRate, emissionRateSpeed);
+            mountRareLab, mountHungryEff, mountFrame, mountBtn, mountIconBtn, minSlotIconAlpha, slotIconAlphaSpeed,
+            flashTimeScaleW, maxEmissionRate, emissionRateSpeed);
 }
 
 void KnightPanel::Init() {
@@ -93,6 +94,7 @@ void KnightPanel::Init() {
     mountBtn->Init();
     mountBtn->txt = Datas::getArString("Mount.MountBtn");
     mountBtn->OnClick = guard([this](const Value&) { ClickMountBtn(); });
+    if (mountIconBtn) mountIconBtn->OnClick = guard([this](const Value&) { OnClickMountIcon(); });
   }
 }
 
@@ -387,7 +389,7 @@ void KnightPanel::Draw() {
     }
     drawAll(mountFrame);
     if (mEquipMount) drawAll(mountRareLab);
-    drawAll(mountBtn);
+    drawAll(mountBtn, mountIconBtn);
   }
   drawAll(knightOutsideStatus);
   if (flashShow && flashWeaponImage) {
@@ -436,12 +438,20 @@ void KnightPanel::ClickDetail() {
 }
 
 void KnightPanel::ClickMountBtn() {
-  if (!canClickDetail) return;
-  if (!GUICommon::Instance().CheckHaveBuilding(17)) {
-    MenuMgr::Instance().PushMessage(Datas::getArString("RequirePop.Stable"));
+  constexpr int kStables = 17;
+  if (!GUICommon::Instance().CheckHaveBuilding(kStables)) {
+    MenuMgr::Instance().PushConfirmDialog(
+        Datas::getArString("RequirePop.Stable"), "", [] { GUICommon::Instance().BlockGestureInput(2); }, nullptr, true);
     return;
   }
-  MenuMgr::Instance().PushMenuForTap("StablesMenu", knight ? knight->KnightID() : 0);
+  MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::MountEquipMenu,
+                                        knight ? knight->KnightID() : 0, false);
+}
+
+void KnightPanel::OnClickMountIcon() {
+  if (!mEquipMount) return;
+  MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::MountDetailPopMenu,
+                                        Value::box(MountDetailPopMenuData{mEquipMount->uniqueId, true}));
 }
 
 void KnightPanel::OnPopOver() {

@@ -68,7 +68,7 @@ class KnightPanel : public UIObject {
   Ref<Button> detail, leftArrow, rightArrow;
   std::vector<Ref<Label>> lightEdges;
   Ref<Label> mountBg, mountSlotIcon, mountPhoto, mountRareLab, mountHungryEff, mountFrame;
-  Ref<Button> mountBtn;
+  Ref<Button> mountBtn, mountIconBtn;
   float minSlotIconAlpha = 0.3f, slotIconAlphaSpeed = 1.5f, flashTimeScaleW = 0.3f;
   float maxEmissionRate = 1.f, emissionRateSpeed = 3.f;
 
@@ -80,6 +80,7 @@ class KnightPanel : public UIObject {
   void UpdateMount();
   void ClickDetail();
   void ClickMountBtn();
+  void OnClickMountIcon();
   Ref<Label> slotIconOf(int category) const;
   std::vector<Ref<Label>> slotBgOf(int category) const;
 
