@@ -56,10 +56,11 @@ void GearNet::SaveNow() {
   const auto knight = takeFirst(knights);
   if (!knight) return;
   const engine::Ref<GearNet> life(this);
+  const int knightId = knight->KnightID(), serial = ++saveSerial[knightId];
   LoomNet::KnightGearSave(
       knight.get(),
-      [this, life](const Hash& answer) {
-        if (life) gearKnightSave(answer);
+      [this, life, knightId, serial](const Hash& answer) {
+        if (life) gearKnightSave(answer, saveSerial[knightId] == serial);
       },
       [this, life](const std::string& text, const std::string& code) {
         if (life) gearKnightUnSave(text, code);
@@ -127,10 +128,11 @@ void GearNet::getArmsListOK(const Hash& answer) {
   GearReport::Instance().Init();
 }
 
-void GearNet::gearKnightSave(const Hash& answer) {
+void GearNet::gearKnightSave(const Hash& answer, bool latest) {
   GearManager::Instance().GearWeaponry().SynSeed();
-  // What the knights' gear now gives them, as the realm counts it.
-  if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
+  // What the knights' gear now gives them, as the realm counts it; two saves sent one after the other may be
+  // answered in either order, and only the later one tells what he wears now.
+  if (const Hash knights = answer["knights"]; knights && latest) UpdateSeed::instance().addKnights(knights);
 }
 
 void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& code) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,7 +43,8 @@ class GearNet : public engine::Tracked {
 
   // Answers
   void getArmsListOK(const Hash& answer);
-  void gearKnightSave(const Hash& answer);
+  /// `latest` is false for the answer to a save that a later save of the same knight has overtaken.
+  void gearKnightSave(const Hash& answer, bool latest = true);
   void gearKnightUnSave(const std::string& text, const std::string& code);
   void MountOK(const Hash& answer);
   /// Puts back the stones of the arm whose save was refused.
@@ -56,6 +58,8 @@ class GearNet : public engine::Tracked {
   void knightGearMount(const Shared<Arm>& arm);
 
   std::deque<std::weak_ptr<Knight>> knights;
+  /// The number of the last save sent for each knight.
+  std::map<int, int> saveSerial;
   double time_ = 0;
   std::deque<std::weak_ptr<Arm>> mounts;
 };
