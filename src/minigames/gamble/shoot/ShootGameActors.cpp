@@ -98,13 +98,14 @@ void ChestState_Hover::Update() {
     started = true;
     PlayHoverAnimation();
   }
+  // A switch destroys this state, so its animation is started first.
   if (chest.currentState == VO::Closed) {
-    chest.SwitchToNextState(std::make_unique<ChestState_Normal>(chest));
-    return PlayIdleAnimation();
+    PlayIdleAnimation();
+    return chest.SwitchToNextState(std::make_unique<ChestState_Normal>(chest));
   }
   if (chest.currentState == VO::Hit) {
-    chest.SwitchToNextState(std::make_unique<ChestState_Hit>(chest));
     PlayShockAnimation();
+    chest.SwitchToNextState(std::make_unique<ChestState_Hit>(chest));
   }
 }
 
