@@ -248,14 +248,19 @@ void CardFlipGameController::OnUpdateGameTime(std::int64_t gameTime) {
   Model& m = mModel;
   const bool ended = !m.isActivityEnd && gameTime >= m.activityEndTime;
   if (ended) m.isActivityEnd = true;
-  const bool refilled =
-      m.freeTurnLeft < m.MAX_FREE_TURN && gameTime >= m.turnResumeTime && gameTime < m.activityEndTime;
-  if (refilled) m.freeTurnLeft = m.MAX_FREE_TURN;
+  const bool refilled = CheckTurnResume(gameTime);
   notify([&](ICardFlipGameView& view) {
     if (ended) view.NotifyActivityEnd();
     view.NotifyGameTime(gameTime);
     if (refilled) view.NotifyTurnChange(true);
   });
+}
+
+bool CardFlipGameController::CheckTurnResume(std::int64_t gameTime) {
+  Model& m = mModel;
+  if (m.freeTurnLeft >= m.MAX_FREE_TURN || gameTime < m.turnResumeTime || gameTime >= m.activityEndTime) return false;
+  m.freeTurnLeft = m.MAX_FREE_TURN;  // all at once; the next answer brings the next refill time
+  return true;
 }
 
 bool CardFlipGameController::IsShowTutorial() {
@@ -264,11 +269,17 @@ bool CardFlipGameController::IsShowTutorial() {
   return true;
 }
 
-std::string CardFlipGameController::SymbolIcon(int symbol) {
+bool CardFlipGameController::TryGetIconAtlas(std::string& atlas, int symbol) {
   const std::string name = "i" + std::to_string(symbol);
   const auto sprite = TextureMgr::instance().FetchSpriteByImageName(name);
-  if (sprite && sprite->IsTileExist(name)) return sprite->atlas() + "/" + name;
-  return "icon_default";
+  if (!sprite || !sprite->IsTileExist(name)) return false;
+  atlas = sprite->atlas();
+  return true;
+}
+
+std::string CardFlipGameController::SymbolIcon(int symbol) {
+  std::string atlas;
+  return TryGetIconAtlas(atlas, symbol) ? atlas + "/i" + std::to_string(symbol) : "icon_default";
 }
 
 }  // namespace CardFlipGame

@@ -73,7 +73,9 @@ class CardFlipGameController : public Common::DebugAbleController, public IGameT
   int GetCurGameMatchNum(int symbol) const { return mModel.GetCurGameMatchNum(symbol); }
   int GetTotalMatchNum(int symbol) const { return mModel.GetTotalMatchNum(symbol); }
   bool TryGetBoardCache(int pos, int& symbol) const { return mModel.TryGetBoardCache(pos, symbol); }
-  /// The icon of a symbol, from the game's own atlas or the items' default.
+  /// The atlas that holds a symbol's icon; false when none does.
+  static bool TryGetIconAtlas(std::string& atlas, int symbol);
+  /// The icon of a symbol, from its atlas or the items' default.
   static std::string SymbolIcon(int symbol);
 
   const Model& model() const { return mModel; }
@@ -116,6 +118,8 @@ class CardFlipGameController : public Common::DebugAbleController, public IGameT
   void ApplyGameInit(const Data::CardGameInit& init);
   void ApplyFlip(const Data::CardFlipRet& data);
   void SpendTurn();
+  /// Gives back every free turn once their time has come, while the game may be played.
+  bool CheckTurnResume(std::int64_t gameTime);
   template <class F>
   void notify(F each);
 

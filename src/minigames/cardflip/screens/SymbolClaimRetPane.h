@@ -1,7 +1,6 @@
-// What a claimed memory game gave: each symbol won, with how many of it the player has won in the event.
+// What a claimed memory game gave: every symbol of the game, the pairs of it found in this game, and the player's
+// total of it in the event.
 #pragma once
-
-#include <vector>
 
 #include "Views/Common/VistaMenuPane.h"
 #include "engine/panes/PaneLayout.h"
@@ -12,15 +11,19 @@ namespace vellgard::Views::CardFlipGame {
 class SymbolClaimRetPane : public Common::VistaMenuPane {
   VG_CLASS(SymbolClaimRetPane, Common::VistaMenuPane)
 
-  Ref<engine::PaneLabel> titleLab, noneLab;
-  Ref<engine::Node> symbolPrefab;
-  Ref<engine::PaneGrid> symbolGrid;
+  Ref<engine::Node> flipCardPrefab, symGridGo, symNumProtype, numGridGo, totalNumGridGo;
+  Ref<engine::PaneGrid> symGrid, numGrid, totalNumGrid;
 
   void OnInitWithData(const Value& data) override;
+  void Show() override;
   void OnOkBtn();
 
  private:
-  std::vector<Ref<engine::Node>> mShown;
+  /// One label a symbol under `parent`, named `prefix` and its place; each symbol's figure from `pairs`.
+  void FillRow(engine::Node& parent, engine::PaneGrid& grid, const char* prefix,
+               const DataClasses::CardFlipGame::PairList& pairs);
+
+  Controllers::CardFlipGame::CardFlipGameController* mController = nullptr;
 };
 
 }  // namespace vellgard::Views::CardFlipGame
