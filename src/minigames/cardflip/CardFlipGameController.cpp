@@ -5,6 +5,7 @@
 
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
+#include "core/Unbuilt.h"
 #include "engine/device/Preferences.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -54,7 +55,11 @@ void CardFlipGameController::OnDisable() {
 }
 
 ICardFlipGameNetRequest& CardFlipGameController::NetRequester() {
-  if (!mNetRequester && mIsDebug) mNetRequester = ICardFlipGameNetRequest::Create("CardFlipGameFakeNetRequest");
+  if (!mNetRequester && mIsDebug) {
+    mNetRequester = ICardFlipGameNetRequest::Create("CardFlipGameFakeNetRequest");
+    // The tester's fake card server is still to come; until then the tester plays against the realm.
+    if (!mNetRequester) VG_UNBUILT();
+  }
   if (!mNetRequester) mNetRequester = ICardFlipGameNetRequest::Create("CardFlipGameNetReqImpl");
   if (!mNetRequester) throw std::logic_error("the card game has no requester");
   return *mNetRequester;
