@@ -82,15 +82,10 @@ void BeginnerOfferCs::InitGiftWorthValue(const std::string& worthValue) {
 }
 
 void BeginnerOfferCs::FormatTimeLeft() {
-  if (endTimeValue < 1) return;
-  const std::int64_t remaining = endTimeValue - GameMain::unixtime();
-  if (remaining < 1) {
-    endTime->text = "[ff0000]" + text("Alliancewar.endsin") + " 0[-]";
-    buyButton->setIsEnabled(false);
-    return;
-  }
-  endTime->text =
-      offers::countdownColour(remaining) + text("Alliancewar.endsin") + " " + Global::timeFormatStr(remaining) + "[-]";
+  const auto countdown = offers::countdownTo(endTimeValue);
+  if (!countdown) return;
+  endTime->text = countdown->text;
+  if (countdown->ended) buyButton->setIsEnabled(false);
 }
 
 void BeginnerOfferCs::ClickDetail() {

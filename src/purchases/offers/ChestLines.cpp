@@ -1,6 +1,7 @@
 #include "purchases/offers/ChestLines.h"
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "core/Global.h"
 #include "engine/panes/PaneWidget.h"
 #include "gamedata/assets/IconSpriteManager.h"
@@ -71,6 +72,14 @@ void showWorth(const std::string& worth, engine::PaneImage& gemIcon, engine::Pan
 }
 
 std::string countdownColour(std::int64_t remaining) { return remaining < kDay ? "[ff0000]" : "[780a00]"; }
+
+std::optional<Countdown> countdownTo(std::int64_t end) {
+  if (end < 1) return std::nullopt;
+  const std::string endsIn = Datas::getArString("Alliancewar.endsin");
+  const std::int64_t remaining = end - GameMain::unixtime();
+  if (remaining < 1) return Countdown{"[ff0000]" + endsIn + " 0[-]", true};
+  return Countdown{countdownColour(remaining) + endsIn + " " + Global::timeFormatStr(remaining) + "[-]"};
+}
 
 void readContent(const Hash& contain, std::vector<Models::OfferTool::ChestInfo>& lines) {
   using Models::OfferTool::ChestInfo;

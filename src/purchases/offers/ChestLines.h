@@ -2,6 +2,7 @@
 // offer grounds, which the realm names by sprite.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Views/Common/Panes.h"
@@ -33,6 +34,14 @@ void showWorth(const std::string& worth, engine::PaneImage& gemIcon, engine::Pan
 
 /// "[ff0000]" while less than a day is left, "[780a00]" otherwise.
 std::string countdownColour(std::int64_t remaining);
+
+/// What an offer's countdown reads: the time left, in red while less than a day is left, or a red 0 once it has
+/// ended. Nothing for an offer without an end.
+struct Countdown {
+  std::string text;
+  bool ended = false;
+};
+std::optional<Countdown> countdownTo(std::int64_t end);
 
 /// The content lines of a box or chest node's "chestContain": "maybe" lines first, then "must".
 void readContent(const Hash& contain, std::vector<Models::OfferTool::ChestInfo>& lines);

@@ -33,14 +33,9 @@ void BuyEventTimeAndLimit::SetData(std::int64_t endTime, int limit) {
 }
 
 void BuyEventTimeAndLimit::FormatTimeLeft() {
-  if (endTimeValue < 1) return;
-  const std::int64_t remaining = endTimeValue - GameMain::unixtime();
-  if (remaining < 1) {
-    timeTxt->text = "[ff0000]" + text("Alliancewar.endsin") + " 0[-]";
-    return;
-  }
-  timeTxt->text =
-      offers::countdownColour(remaining) + text("Alliancewar.endsin") + " " + Global::timeFormatStr(remaining) + "[-]";
+  const auto countdown = offers::countdownTo(endTimeValue);
+  if (!countdown) return;
+  timeTxt->text = countdown->text;
 }
 
 void BuyEventDetailsItem::SetData(const Hash& data) {

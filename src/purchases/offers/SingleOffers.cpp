@@ -378,15 +378,10 @@ void RewardChestOffer::Update() {
 }
 
 void RewardChestOffer::FormatTimeLeft() {
-  if (endTimeValue < 1) return;
-  const std::int64_t left = endTimeValue - GameMain::unixtime();
-  if (left < 1) {
-    endTime->text = "[ff0000]" + text("Alliancewar.endsin") + " 0[-]";
-    buyButton->setIsEnabled(false);
-    return;
-  }
-  endTime->text =
-      offers::countdownColour(left) + text("Alliancewar.endsin") + " " + Global::timeFormatStr(left) + "[-]";
+  const auto countdown = offers::countdownTo(endTimeValue);
+  if (!countdown) return;
+  endTime->text = countdown->text;
+  if (countdown->ended) buyButton->setIsEnabled(false);
 }
 
 void RewardChestOffer::OpenPaymentMenu() {
