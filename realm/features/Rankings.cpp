@@ -202,4 +202,8 @@ void tally(Player& player, Tally board, Amount change) {
     season = std::stoll(season.key()) < seasonOf(now) - 1 ? seasons.erase(season) : std::next(season);
 }
 
+Amount tallyBetween(Player& player, Tally board, Time from, Time to) {
+  return daysBetween(tallyOf(player, board), from, to);
+}
+
 }  // namespace realm

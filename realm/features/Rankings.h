@@ -11,4 +11,7 @@ enum class Tally { MightGained, TroopsKilled, Glory };
 /// Adds to the ruler's tally of today, of this season and of all time. Nothing happens for a change below 1.
 void tally(Player& player, Tally board, Amount change);
 
+/// What the ruler's tally counted on the days of [from, to).
+Amount tallyBetween(Player& player, Tally board, Time from, Time to);
+
 }  // namespace realm
