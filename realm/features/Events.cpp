@@ -192,12 +192,23 @@ Json claim(Call& call) {
   return {{"reward", rewards}, {"glory", prize.glory}, {"eventId", event->id}, {"prize", kClaimed}};
 }
 
+/// This realm is a single world: no event spans several.
+Json crossWorldList(Call&) { return {{"events", Json::array()}}; }
+
+Json noCrossWorldEvent(Call&) {
+  require(false, "no event spans the worlds");
+  return {};
+}
+
 const Feature events("events", [](Feature& feature) {
   feature.after = {"rankings"};
   feature.endpoint("eventcenter.php", "type", "list", list);
   feature.endpoint("eventcenter.php", "type", "detail", detail);
   feature.endpoint("eventcenter.php", "type", "ranking", ranking);
   feature.endpoint("eventcenter.php", "type", "claim", claim);
+  feature.endpoint("crossworld.php", "type", "list", crossWorldList);
+  for (const char* type : {"detail", "ranking", "claim"})
+    feature.endpoint("crossworld.php", "type", type, noCrossWorldEvent);
 });
 
 }  // namespace
