@@ -7,7 +7,6 @@ from tables import write_csv
 # The leading columns of each.
 CSV_TABLES = {
     "knightSkillCSV": "skillType",
-    "allianceBoss": "bossID name headIcon icon level unitID unitNum damage badRewards goodRewards",
 }
 
 for name, columns in CSV_TABLES.items():

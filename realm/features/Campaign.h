@@ -49,4 +49,10 @@ Json& energyData(Player& player, Kind kind);
 const Json& energyConfig(Player& player, Kind kind);
 void spendEnergy(Player& player, Kind kind, Amount points);
 
+/// The level of a map on which an alliance's boss stands: past every level of the map's own.
+Amount allianceBossLevelOf(int mapId);
+/// A member who clears a boss level finds a boss of his alliance on that map, unless one stands there already. The
+/// boss's entry of the seed's blocks, or null when none was called up.
+Json callUpAllianceBoss(Player& player, Kind kind, int mapId);
+
 }  // namespace realm::campaign

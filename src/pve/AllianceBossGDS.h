@@ -1,35 +1,42 @@
-// The table of the alliance bosses inside the campaign.
+// The table of the alliance bosses inside the campaign: each kind's name, portrait, army and rewards, by its id.
 #pragma once
+
+#include <map>
+#include <optional>
+#include <string>
 
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "gamedata/CSVReader.h"
 #include "gamedata/GDS_CSV.h"
+#include "gamedata/Published.h"
 
 namespace vellgard {
 
 class AllianceBossGDS : public GDS_CSV {
  public:
+  using Rows = std::map<std::string, BossInfo>;
+
   static AllianceBossGDS& instance() { return PerSession<AllianceBossGDS>::get(); }
+  /// Forgets the table object; the rows that were read stay for the next one.
   static void free() { PerSession<AllianceBossGDS>::drop(); }
 
   AllianceBossGDS() : GDS_CSV("allianceBoss") {}
 
+  /// One file for each world.
   std::string GetFullFileName() const override { return nameInWorld(); }
   void LoadAllianceBossDataFromLocal() { LoadDataFromLocal(); }
-  /// The row of that boss as a value tree; empty when the table lacks it.
-  Hash getBossByID(int /*bossId*/) const {
-    VG_UNBUILT();
-    return {};
-  }
-  /// The table has been read.
-  bool bInitOK = false;
   bool SetAllianceBossData(std::string_view bytes, bool load2RAM, bool bReload) {
     return SaveDataToLocal(bytes, load2RAM, bReload);
   }
 
+  /// The row of that boss as a value tree with the table's column names; empty when the table lacks it.
+  Hash getBossByID(int bossId) const;
+  /// The row itself; none when the table lacks it.
+  static std::optional<BossInfo> GetBossByID(int bossId);
+
  protected:
-  void ParseCSVData(CSVReader& /*reader*/) override { VG_UNBUILT(); }
+  void ParseCSVData(CSVReader& reader) override;
 };
 
 }  // namespace vellgard

@@ -92,7 +92,9 @@ PVELevel::PVELevel(const Hash& data) {
   if (data.has("endTime")) endTime = data["endTime"].toLong();
 }
 
-std::string PVELevel::Name() const { return Datas::getArString("pve_title.l_" + std::to_string(Id)); }
+std::string PVELevel::Name() const {
+  return Datas::getArString(isAllianceBoss() ? "ModalTitle.AllianceBoss" : "pve_title.l_" + std::to_string(Id));
+}
 std::string PVELevel::kName() const { return Datas::getArString("pve_kname.l_" + std::to_string(Id)); }
 
 void PVELevel::readDropLimits(const Hash& dropLimit) {

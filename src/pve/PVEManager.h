@@ -134,7 +134,29 @@ class PVEManager : public engine::Tracked {
   void _ClearTimePeriodData(int chapterId);
 
   // The alliance bosses inside the campaign.
+  /// The level of a map on which an alliance boss stands: past every level of the map's own.
+  static std::int64_t AllianceBossLevelOf(int mapId) { return std::int64_t(mapId) * 1000 + 999; }
   void UpdateAllianceBoss(const Hash& data, int campaignType);
+  void TryToIncreaseAllianceBossLevel(int mapId, int campaignType);
+  void ActiveAllianceBoss(int mapId, int bossType, int bossId, std::int64_t aliveTime, int campaignType);
+  const std::vector<std::string>& GetAllianceBossMapListByCampaignType(int campaignType) const;
+  void UpdateLevelsOfAllianceBoss(int campaignType);
+  void CheckAllianceBoss(std::function<void()> callback);
+  void RefreshAllianceBoss(const Hash& answer);
+  void CheckAllianceReward(std::function<void()> callback);
+  void GetAllianceReward(std::function<void()> callback);
+  std::vector<Hash> getAllainceRewards() const { return g_allianceRewards; }
+  std::vector<Hash> getAllianceBoss();
+  std::vector<Hash> getActiveAllianceBoss(int mapId, int campaignType);
+  Hash getCurAllianceBoss(int mapId) const;
+  std::int64_t GetAllianceBossCoolDownTime(int campaignType) const;
+  void SetAllianceBossCoolDownTime(int campaignType, std::int64_t seconds);
+  int GetAllianceBossCoolDownPrice(int campaignType) const;
+  void SetAllianceBossCoolDownPrice(int campaignType, int gems);
+  /// The gem dialog that ends the attack cool-down of that campaign; `cleared` runs once the realm has ended it.
+  void openBuyCoolDown(int campaignType, std::function<void()> cleared);
+  bool bRewards = false;
+  int g_rewardCount = 0;
   static Hash CreateAllianceBossDataForPVELevel(std::int64_t levelId, int mapId, int bossType, int level,
                                                 std::int64_t aliveTime, std::int64_t hp, int x, int y, int round,
                                                 int campaignType, const Hash& row);
@@ -175,6 +197,10 @@ class PVEManager : public engine::Tracked {
   std::map<int, std::int64_t> marchIds;
   int currentCampaignType = 0;
   bool needSyncData = true;
+  std::vector<std::string> allianceBossMapList_Normal, allianceBossMapList_Elite, allianceBossMapList_Epic;
+  std::vector<Hash> g_AllianceBossList, g_DiedBoss, g_FleeBoss, g_allianceRewards;
+  std::int64_t g_coolTime_normal = 0, g_coolTime_elite = 0, g_coolTime_epic = 0;
+  int g_coolDownPrice_normal = 100, g_coolDownPrice_elite = 103, g_coolDownPrice_epic = 106;
 };
 
 }  // namespace vellgard

@@ -206,8 +206,6 @@ void PVEManager::expirePeriodChapter() {
   clear();
 }
 
-void PVEManager::UpdateAllianceBoss(const Hash& /*data*/, int /*campaignType*/) { VG_UNBUILT(); }
-
 Hash PVEManager::CreateAllianceBossDataForPVELevel(std::int64_t levelId, int mapId, int bossType, int level,
                                                    std::int64_t aliveTime, std::int64_t hp, int x, int y, int round,
                                                    int type, const Hash& row) {

@@ -236,7 +236,7 @@ void PVEMap::ActiveBoss(int bossID, int bossTrueID, std::int64_t lastTime, int t
   allianceBoss = table.getBossByID(bossID);
   if (!allianceBoss) return;
   allianceBoss.set("aliveTime", std::to_string(lastTime));
-  allianceBossLevelID = std::int64_t(Id) * 1000 + 1;
+  allianceBossLevelID = PVEManager::AllianceBossLevelOf(Id);
   CreateAllianceBoss(bossID, type);
 }
 

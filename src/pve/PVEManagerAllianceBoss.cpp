@@ -1,0 +1,208 @@
+// The alliance bosses inside the campaign: the maps on which they stand, the list of the alliance's bosses with the
+// attack cool-downs, and the rewards that wait to be claimed. All of it comes from the realm.
+#include <algorithm>
+
+#include "app/Datas.h"
+#include "app/UpdateSeed.h"
+#include "core/Global.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
+#include "purchases/Payment.h"
+#include "pve/PVEManager.h"
+#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+std::vector<std::string> keysOf(const Hash& block) { return block ? block.keys() : std::vector<std::string>{}; }
+
+}  // namespace
+
+const std::vector<std::string>& PVEManager::GetAllianceBossMapListByCampaignType(int type) const {
+  if (type == CampaignType::Elite) return allianceBossMapList_Elite;
+  if (type == CampaignType::Normal) return allianceBossMapList_Normal;
+  return allianceBossMapList_Epic;
+}
+
+void PVEManager::TryToIncreaseAllianceBossLevel(int mapId, int type) {
+  auto& list = const_cast<std::vector<std::string>&>(GetAllianceBossMapListByCampaignType(type));
+  const std::string id = std::to_string(AllianceBossLevelOf(mapId));
+  if (std::ranges::find(list, id) == list.end()) list.push_back(id);
+}
+
+void PVEManager::ActiveAllianceBoss(int mapId, int bossType, int bossId, std::int64_t aliveTime, int type) {
+  TryToIncreaseAllianceBossLevel(mapId, type);
+  const auto chapter = GetPveChapter(mapId / 1000, type);
+  if (!chapter) return;
+  if (const auto map = chapter->getMapbyId(mapId)) map->ActiveBoss(bossType, bossId, aliveTime, type);
+}
+
+void PVEManager::UpdateAllianceBoss(const Hash& block, int type) {
+  const auto keys = keysOf(block);
+  for (const std::string& key : keys) TryToIncreaseAllianceBossLevel(Global::INT32(engine::Value(key)), type);
+  for (const auto& chapter : GetChaptersArray(type))
+    for (const auto& [mapId, map] : chapter->Maps) {
+      const std::string key = std::to_string(map->Id);
+      if (std::ranges::find(keys, key) == keys.end()) {
+        map->DeactiveBoss();
+        continue;
+      }
+      const Hash entry = block.child(key);
+      map->ActiveBoss(entry.child("boss_type").toInt(), entry.child("bossId").toInt(),
+                      entry.child("alive_time").toLong(), type);
+    }
+}
+
+void PVEManager::UpdateLevelsOfAllianceBoss(int type) {
+  for (const std::string& id : GetAllianceBossMapListByCampaignType(type))
+    if (const auto level = getLevelbyId(Global::INT64(engine::Value(id)), type)) level->Update();
+}
+
+void PVEManager::RefreshAllianceBoss(const Hash& answer) {
+  g_AllianceBossList.clear();
+  g_DiedBoss.clear();
+  g_FleeBoss.clear();
+  g_coolTime_normal = answer.child("activeAtkTime").toLong();
+  g_rewardCount = answer.child("rewardCount").toInt();
+  const auto take = [this](const Hash& block, int type) {
+    if (!block) return;
+    for (const Hash& boss : block.values()) {
+      if (boss.child("status").toInt() == 0) {
+        g_DiedBoss.push_back(boss);
+      } else if (boss.child("alive_time").toLong() < 1) {
+        g_FleeBoss.push_back(boss);
+      } else {
+        g_AllianceBossList.push_back(boss);
+        ActiveAllianceBoss(boss.child("mapId").toInt(), boss.child("boss_type").toInt(), boss.child("id").toInt(),
+                           boss.child("alive_time").toLong(), type);
+      }
+    }
+  };
+  take(answer.child("data"), CampaignType::Normal);
+  take(answer.child("elitedata"), CampaignType::Elite);
+  if (answer.has("activeAtkEliteTime")) g_coolTime_elite = answer.child("activeAtkEliteTime").toLong();
+  take(answer.child("epicdata"), CampaignType::Epic);
+  if (answer.has("activeAtkEpicTime")) g_coolTime_epic = answer.child("activeAtkEpicTime").toLong();
+}
+
+void PVEManager::CheckAllianceBoss(std::function<void()> callback) {
+  LoomNet::GetAllianceBoss(
+      [this, callback](const Hash& answer) {
+        RefreshAllianceBoss(answer);
+        if (callback) callback();
+      },
+      "bossList");
+}
+
+void PVEManager::CheckAllianceReward(std::function<void()> callback) {
+  LoomNet::GetAllianceBoss(
+      [this, callback](const Hash& answer) {
+        g_allianceRewards.clear();
+        bRewards = false;
+        for (const char* key : {"data", "elitedata", "epicdata"})
+          for (const Hash& reward : answer.child(key).values()) {
+            g_allianceRewards.push_back(reward);
+            bRewards = true;
+          }
+        Global::Log(std::string("campaign: alliance boss rewards waiting: ") + (bRewards ? "yes" : "no"));
+        if (callback) callback();
+      },
+      "rewardList");
+}
+
+void PVEManager::GetAllianceReward(std::function<void()> callback) {
+  LoomNet::GetAllianceBoss(
+      [this, callback](const Hash& answer) {
+        g_allianceRewards.clear();
+        for (const char* key : {"data", "elitedata", "epicdata"})
+          if (const Hash block = answer.child(key))
+            for (const std::string& item : block.keys())
+              MyItems::instance().AddItem(Global::INT32(engine::Value(item)), block.child(item).toInt());
+        if (callback) callback();
+      },
+      "claimReward");
+}
+
+std::vector<Hash> PVEManager::getAllianceBoss() {
+  g_AllianceBossList.insert(g_AllianceBossList.end(), g_DiedBoss.begin(), g_DiedBoss.end());
+  g_AllianceBossList.insert(g_AllianceBossList.end(), g_FleeBoss.begin(), g_FleeBoss.end());
+  return g_AllianceBossList;
+}
+
+std::vector<Hash> PVEManager::getActiveAllianceBoss(int mapId, int type) {
+  const auto found = std::ranges::find_if(g_AllianceBossList, [&](const Hash& boss) {
+    return boss.child("mapId").toInt() == mapId && boss.child("type").toInt() == type;
+  });
+  if (found != g_AllianceBossList.end()) {
+    const Hash boss = *found;
+    if (boss.has("selected")) boss.set("selected", 1);
+    g_AllianceBossList.erase(found);
+    g_AllianceBossList.insert(g_AllianceBossList.begin(), boss);
+  }
+  return getAllianceBoss();
+}
+
+Hash PVEManager::getCurAllianceBoss(int mapId) const {
+  for (const Hash& boss : g_AllianceBossList)
+    if (boss.child("mapId").toInt() == mapId) return boss;
+  return Hash::make();
+}
+
+std::int64_t PVEManager::GetAllianceBossCoolDownTime(int type) const {
+  return type == CampaignType::Normal  ? g_coolTime_normal
+         : type == CampaignType::Elite ? g_coolTime_elite
+         : type == CampaignType::Epic  ? g_coolTime_epic
+                                       : -1;
+}
+
+void PVEManager::SetAllianceBossCoolDownTime(int type, std::int64_t seconds) {
+  if (type == CampaignType::Epic) g_coolTime_epic = seconds;
+  if (type == CampaignType::Elite) g_coolTime_elite = seconds;
+  if (type == CampaignType::Normal) g_coolTime_normal = seconds;
+}
+
+int PVEManager::GetAllianceBossCoolDownPrice(int type) const {
+  return type == CampaignType::Normal  ? g_coolDownPrice_normal
+         : type == CampaignType::Elite ? g_coolDownPrice_elite
+         : type == CampaignType::Epic  ? g_coolDownPrice_epic
+                                       : -1;
+}
+
+void PVEManager::SetAllianceBossCoolDownPrice(int type, int gems) {
+  if (type == CampaignType::Epic) g_coolDownPrice_epic = gems;
+  if (type == CampaignType::Elite) g_coolDownPrice_elite = gems;
+  if (type == CampaignType::Normal) g_coolDownPrice_normal = gems;
+}
+
+void PVEManager::openBuyCoolDown(int type, std::function<void()> cleared) {
+  const int price = GetAllianceBossCoolDownPrice(type);
+  if (price < 0 || !Payment::instance().CheckGems(price)) return;
+  auto& menus = MenuMgr::Instance();
+  const auto dialog = menus.getConfirmGemDialog();
+  dialog->setLayout(600, 380);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 100);
+  const char* request = type == CampaignType::Elite  ? "eliteResetCD"
+                        : type == CampaignType::Epic ? "epicResetCD"
+                                                     : "resetCD";
+  menus.PushConfirmGemDialog(Datas::getArString("Allianceboss.Cleartext", {price}), "",
+                             ClickAction([this, type, request, cleared] {
+                               LoomNet::GetAllianceBoss(
+                                   [this, type, cleared](const Hash&) {
+                                     SetAllianceBossCoolDownTime(type, 0);
+                                     if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+                                       menu->SendMenuMessage("RefreshCoolDown", type);
+                                     MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
+                                     UpdateSeed::instance().update_seed_ajax(false);
+                                     if (cleared) cleared();
+                                   },
+                                   request);
+                             }),
+                             nullptr);
+  dialog->setButtonText(Datas::getArString("Common.Cancel"), Datas::getArString("Common.OK_Button"));
+  dialog->confirmChangeToGreen();
+  dialog->SetGemNum(price);
+}
+
+}  // namespace vellgard
