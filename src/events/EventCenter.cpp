@@ -147,7 +147,8 @@ void EventCenter::onEventList(const Hash& answer, bool isCrossworld) {
   setEventListData(answer);
   SortEventList();
   ConvertEventCenterDataFromHashObject();
-  MenuMgr::Instance().PushMenu("EventCenterMenu");
+  // Opened by a tap: until its screen is built the player is told that it is not open.
+  MenuMgr::Instance().PushMenuForTap("EventCenterMenu");
 }
 
 void EventCenter::setCurEventDetailInfo(const Hash& data) {
