@@ -1,3 +1,4 @@
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
@@ -7,6 +8,7 @@
 #include "purchases/Payment.h"
 #include "purchases/menus/PaymentMenu.h"
 #include "purchases/offers/OfferTool.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::OfferTool {
@@ -16,6 +18,20 @@ void refreshSeed() { UpdateSeed::instance().update_seed_ajax(true); }
 
 Ref<MainChrom> hud() { return MenuMgr::Instance().mainChrom; }
 
+OkFunc answerOrFailure(IOfferToolNet::Answer callback) {
+  return [callback = std::move(callback)](const Hash& answer) {
+    if (callback) callback(answer);
+  };
+}
+
+/// The realm's refusal, after its message has been shown, as an answer whose "ok" is false.
+ErrorFunc failureOf(const IOfferToolNet::Answer& callback) {
+  return [callback](const std::string& message, const std::string& code) {
+    ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code, message));
+    if (callback) callback(Hash{{"ok", false}});
+  };
+}
+
 }  // namespace
 
 class OfferToolNetJSImpl : public IOfferToolNet {
@@ -23,9 +39,8 @@ class OfferToolNetJSImpl : public IOfferToolNet {
 
  public:
   void BuyMysteryOfferItem(const std::string& chestId, const std::string& offerId, Answer callback) override {
-    LoomNet::BuyMysteryOfferItem({chestId, offerId}, [callback = std::move(callback)](const Hash& answer) {
-      if (callback) callback(answer);
-    });
+    // A refusal reaches the caller as a failed claim, so that its screen is not left waiting on boxes that are gone.
+    LoomNet::BuyMysteryOfferItem({chestId, offerId}, answerOrFailure(callback), failureOf(callback));
   }
 
   void UpdateOfferData(const Hash& answer, int chestId) override {
@@ -46,9 +61,7 @@ class OfferToolNetJSImpl : public IOfferToolNet {
   }
 
   void CloseFreebieOffer(const std::string& offerId, Answer callback) override {
-    LoomNet::CloseFreebieOffer({offerId}, [callback = std::move(callback)](const Hash& answer) {
-      if (callback) callback(answer);
-    });
+    LoomNet::CloseFreebieOffer({offerId}, answerOrFailure(callback), failureOf(callback));
   }
 
   void UpdateMainChromeOfferData() override {

@@ -236,8 +236,10 @@ bool FreebieOffer::OnBackButton() {
 
 void FreebieOffer::ConfirmCloseWindow() {
   OfferToolNetObject().CloseFreebieOffer(offerId, guard([this](const Hash& answer) {
-                                           if (!Global::ToBool(answer.child("ok"))) return;
-                                           OfferToolNetObject().UpdateMainChromeOfferData();
+                                           // An offer that the realm no longer knows cannot be closed there
+                                           // either: the pane closes all the same.
+                                           if (Global::ToBool(answer.child("ok")))
+                                             OfferToolNetObject().UpdateMainChromeOfferData();
                                            MenuMgr::Instance().PopVistaMenuPane();
                                          }));
 }
