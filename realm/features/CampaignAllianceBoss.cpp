@@ -174,7 +174,7 @@ Json claimRewards(Player& player) {
 Json resetCoolDown(Player& player, Kind kind) {
   Json& member = memberOf(storeOf(player, allianceOrRefuse(player)), player);
   require(coolDownLeft(member, kind, player.now()) > 0, "there is nothing to wait for");
-  require(player.spendGems(kResetPrice[kind]), "too few gems");
+  player.spendGems(kResetPrice[kind]);  // refuses when the gems are short
   make(member, keyOf("cd.k", kind)) = 0;
   return Json::object();
 }
@@ -334,7 +334,7 @@ Json callUpAllianceBoss(Player& player, Kind kind, int mapId) {
             {"attackers", Json::object()}};
   store["bosses"][std::to_string(id)] = boss;
   forgetOldest(store["bosses"]);
-  return {{"boss_type", row.id}, {"bossId", id}, {"alive_time", kBossLife}, {"mapId", mapId}};
+  return {{"boss_type", row.id}, {"bossId", id}, {"alive_time", kBossLife}, {"mapid", mapId}};
 }
 
 }  // namespace realm::campaign

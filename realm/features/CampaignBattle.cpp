@@ -115,7 +115,8 @@ Json sendToLevel(Call& call, Kind kind) {
     }
     answer["item"] = items;
     if (boss)
-      if (Json found = callUpAllianceBoss(player, kind, mapId); !found.is_null()) answer["newAllianceBoss"] = found;
+      if (Json found = callUpAllianceBoss(player, kind, mapId); !found.is_null())
+        answer["alliancePVE"]["activeBoss"] = found;
     if (boss && integer(progress, "keyMap") == mapId) {
       const Json* map = mapNode(player, kind, mapId);
       Json& keys = make(progress, keyOf("maps.", mapId) + ".keys");

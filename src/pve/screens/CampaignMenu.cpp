@@ -75,6 +75,7 @@ class CampaignMenu : public ComposedMenu {
     btnAttack->OnClick = guard([this] { AttckBoss(); });
     btnRefresh->OnClick = guard([this] { RefreshBoss(false); });
     btnCooldown->OnClick = guard([this] { handleBuyCoolDown(); });
+    btnRewards->OnClick = guard([this] { GetRewards(); });
     btnPrev->OnClick = guard([this] { inputPager_Changed(curPage - 1); });
     btnNext->OnClick = guard([this] { inputPager_Changed(curPage + 1); });
     titleTab->indexChangedFunc = guard([this](int tab) { selectTab(tab); });
@@ -105,7 +106,7 @@ class CampaignMenu : public ComposedMenu {
   void DrawItem() override {
     Super::DrawItem();
     if (GetSelectedIndex() == TOOLBAR_INDEX_ALLIANCE)
-      return drawAll(bossList, newAllianceBoss, titleRec, coolDwonBG, coolDownTime, btnCooldown, btnRefresh,
+      return drawAll(bossList, newAllianceBoss, titleRec, coolDwonBG, coolDownTime, btnCooldown, btnRefresh, btnRewards,
                      rewardCount, btnAttack, btnPrev, pageLabel, btnNext);
     drawAll(chapters, energyNum, timeRemaining, btnAddEnergy);
   }
@@ -405,6 +406,15 @@ class CampaignMenu : public ComposedMenu {
     PVEManager::instance().openBuyCoolDown(type, {});
   }
 
+  void GetRewards() {
+    PVEManager::instance().CheckAllianceReward(guard([this] {
+      if (menuOpen && PVEManager::instance().bRewards)
+        MenuMgr::Instance().PushMenu("AllianceBossRewards", {}, "trans_pop");
+      else if (menuOpen)
+        MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.NoReward"));
+    }));
+  }
+
   void AttckBoss() {
     const int type = GetCampaignTypeBySelectedBoss();
     if (type < 0) return;
@@ -416,7 +426,7 @@ class CampaignMenu : public ComposedMenu {
   Ref<UIObject> content, bossPane;
   Ref<ScrollList> chapters, bossList;
   Ref<Label> energyNum, timeRemaining, newAllianceBoss, coolDwonBG, coolDownTime, titleRec, pageLabel, rewardCount;
-  Ref<Button> btnAddEnergy, btnAttack, btnRefresh, btnCooldown, btnPrev, btnNext;
+  Ref<Button> btnAddEnergy, btnAttack, btnRefresh, btnCooldown, btnPrev, btnNext, btnRewards;
   bool menuOpen = false, eliteOpen = false, epicOpen = false;
   int shownType = 0;
   int requests = 0;
@@ -429,7 +439,8 @@ class CampaignMenu : public ComposedMenu {
 
 VG_DESCRIBE(CampaignMenu) {
   VG_FIELDS(content, chapters, energyNum, timeRemaining, btnAddEnergy, bossPane, bossList, newAllianceBoss, coolDwonBG,
-            coolDownTime, titleRec, pageLabel, rewardCount, btnAttack, btnRefresh, btnCooldown, btnPrev, btnNext);
+            coolDownTime, titleRec, pageLabel, rewardCount, btnAttack, btnRefresh, btnCooldown, btnPrev, btnNext,
+            btnRewards);
   VG_MESSAGES(GetSelectedIndex, popSubMenu, popAllianceMenu, EnableScrollist, resetCampaignUI, updateCurChapter,
               updateCouldEnableEliteCampaign, updateCouldEnableEpicCampaign, pushChapterMenu, SelectBoss, RefreshBoss,
               RefreshCoolDown);

@@ -1,0 +1,121 @@
+// The rewards that the alliance's fallen bosses left for the player, each until it expires; one button claims all.
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "items/ItemPic.h"
+#include "pve/AllianceBossGDS.h"
+#include "pve/PVEManager.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/PopMenu.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+void toCampaignMenu(const char* message, const Value& param) {
+  if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu")) menu->SendMenuMessage(message, param);
+}
+
+}  // namespace
+
+/// One waiting reward: the item, the boss it came from, the time left to claim it.
+class AllianceBossRewardItem : public ListItem {
+  VG_CLASS(AllianceBossRewardItem, ListItem)
+
+  void SetRowData(const Value& data) override {
+    reward = data.as<Hash>();
+    if (!reward) return;
+    const int item = reward.child("reward").toInt();
+    itemPic->SetId(item);
+    title->txt = fmt::format("{} x{}", Datas::getArString("itemName.i" + std::to_string(item)),
+                             std::max(1, reward.child("count").toInt()));
+    const auto boss = AllianceBossGDS::GetBossByID(reward.child("boss_type").toInt());
+    description->txt = boss ? Datas::getArString(boss->name) : "";
+    aliveTime = reward.child("alive_time").toLong();
+    shownAt = GameMain::unixtime();
+    showTime();
+  }
+
+  void Update() override {
+    Super::Update();
+    showTime();
+  }
+
+ private:
+  void showTime() {
+    const std::int64_t left = std::max<std::int64_t>(0, aliveTime + shownAt - GameMain::unixtime());
+    timeLeft->txt = Global::timeFormatStr(left);
+  }
+
+  Ref<ItemPic> itemPic;
+  Ref<Label> timeLeft;
+  Hash reward;
+  std::int64_t aliveTime = 0, shownAt = 0;
+};
+
+VG_DESCRIBE(AllianceBossRewardItem) { VG_FIELDS(itemPic, timeLeft); }
+
+class AllianceBossRewards : public PopMenu {
+  VG_CLASS(AllianceBossRewards, PopMenu)
+
+  void Init() override {
+    Super::Init();
+    btnGetReward->txt = Datas::getArString("Allianceboss.get");
+    btnGetReward->OnClick = guard([this] { GetReward(); });
+    mtitle->txt = Datas::getArString("Allianceboss.Reward");
+    lblDesc->txt = Datas::getArString("allianceboss.rewardleft");
+    listItem->txt = Datas::getArString("Allianceboss.RewardItem");
+    listFrom->txt = Datas::getArString("Allianceboss.From");
+    g_rewards.clear();
+    scrollList->Init();
+  }
+
+  void OnPush(const Value& param) override {
+    Super::OnPush(param);
+    g_rewards = PVEManager::instance().getAllainceRewards();
+    listTitle->txt = Datas::getArString("Allianceboss.RewardList", {static_cast<int>(g_rewards.size())});
+    scrollList->SetData(g_rewards);
+    scrollList->ResetPos();
+    toCampaignMenu("EnableScrollist", false);
+  }
+
+  void Update() override {
+    Super::Update();
+    scrollList->Update();
+  }
+
+  void OnPopOver() override {
+    scrollList->ClearData();
+    g_rewards.clear();
+    toCampaignMenu("EnableScrollist", true);
+    Super::OnPopOver();
+  }
+
+  /// A refused claim leaves the pop-up open with its list.
+  void GetReward() {
+    if (claiming) return;
+    claiming = true;
+    PVEManager::instance().GetAllianceReward(guard([this] {
+      claiming = false;
+      getRewardSuccess();
+    }));
+  }
+
+  void getRewardSuccess() {
+    MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.getrewardtoaster"));
+    MenuMgr::Instance().PopMenu("AllianceBossRewards");
+    toCampaignMenu("RefreshBoss", true);
+  }
+
+  Ref<Label> mtitle, lblDesc, listTitle, listItem, listFrom;
+  Ref<ScrollList> scrollList;
+  Ref<Button> btnGetReward;
+  std::vector<Hash> g_rewards;
+  bool claiming = false;
+};
+
+VG_DESCRIBE(AllianceBossRewards) {
+  VG_FIELDS(mtitle, lblDesc, listTitle, listItem, listFrom, scrollList, btnGetReward);
+}
+
+}  // namespace vellgard

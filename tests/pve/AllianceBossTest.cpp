@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "app/Datas.h"
+#include "core/JSONParse.h"
+#include "pve/AllianceBossGDS.h"
+#include "pve/PVEManager.h"
+#include "tests/support/ScratchDevice.h"
+
+namespace vellgard {
+namespace {
+
+std::string mapJson(int mapId) {
+  return fmt::format(R"({{"attributes": {{"id": {}, "unlock_nextlv_keys": 3, "abx": 40, "aby": 50}}, "levels": {{
+      "{}": {{"id": {}, "type": "boss", "icon": "i", "klv": "1", "npc_might": 10, "reward": {{"gold": 5}},
+      "npc_life": 40}}}}}})",
+                     mapId, mapId * 1000 + 1, mapId * 1000 + 1);
+}
+
+std::string campaignJson() {
+  return fmt::format(R"({{"ok": true, "ver": 1, "data": {{"group_sort": {{"a0": 1}}, "chapters": {{
+      "1": {{"attributes": {{"id": 1, "group": 1}}, "maps": {{"1": {}, "2": {}}}}}}}}}}})",
+                     mapJson(1001), mapJson(1002));
+}
+
+Hash parse(std::string_view json) { return JSONParse::Parse(json); }
+
+class AllianceBosses : public ScratchDevice {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Datas::Instance().setPVEData(campaignJson(), true));
+    ASSERT_TRUE(AllianceBossGDS::instance().SetAllianceBossData(
+        "bossID,name,headIcon,icon,level,unitID,unitNum,damage,badRewards,goodRewards\n"
+        "3,Allianceboss.Name3,allianceBoss_3,allianceBoss_3,12,6,52000,104000,10007,20001\n"
+        "07,Allianceboss.Name1,allianceBoss_1,allianceBoss_1,5,4,24000,48000,10005,10006\n",
+        true, false));
+    manager().InitByCampaignType(CampaignType::Normal);
+  }
+  void TearDown() override { PVEManager::Clear(); }
+  static PVEManager& manager() { return PVEManager::instance(); }
+  static Shared<PVEMap> map(int id) { return manager().GetMapByID(id, CampaignType::Normal); }
+};
+
+TEST_F(AllianceBosses, ASeedBlockPutsTheBossOnItsMapPastTheMapsOwnLevelsAndClearsTheOthers) {
+  manager().UpdateAllianceBoss(parse(R"({"1002": {"boss_type": 3, "bossId": 9, "alive_time": 60}})"), 0);
+  ASSERT_TRUE(map(1002)->openAllianceBoss);
+
+  const Hash block = parse(R"({"1001": {"boss_type": 3, "bossId": 77, "alive_time": 3600}})");
+  manager().UpdateAllianceBoss(block, CampaignType::Normal);
+  manager().UpdateAllianceBoss(block, CampaignType::Normal);
+  EXPECT_EQ(manager().GetAllianceBossMapListByCampaignType(CampaignType::Normal),
+            (std::vector<std::string>{"1002999", "1001999"}));
+  EXPECT_EQ(map(1001)->allianceBossTrueID, 77);
+  EXPECT_FALSE(map(1002)->openAllianceBoss);
+
+  // The boss's level is its own: the map's first level is still the campaign's.
+  const auto boss = manager().getLevelbyId(1001999, CampaignType::Normal);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(boss->isAllianceBoss());
+  EXPECT_EQ(boss->lastTime, 3600);
+  const auto first = manager().getLevelbyId(1001001, CampaignType::Normal);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->isAllianceBoss());
+
+  manager().UpdateAllianceBoss({}, CampaignType::Normal);
+  EXPECT_FALSE(map(1001)->openAllianceBoss);
+}
+
+TEST_F(AllianceBosses, AListingSortsBossesIntoLivingFallenAndFledAndKeepsAbsentCoolDowns) {
+  manager().SetAllianceBossCoolDownTime(CampaignType::Elite, 40);
+  manager().SetAllianceBossCoolDownTime(CampaignType::Normal, 90);
+  manager().RefreshAllianceBoss(parse(R"({"rewardCount": 2, "data": {
+      "1": {"id": 1, "mapId": 1001, "boss_type": 3, "alive_time": 500, "status": 0, "type": 0},
+      "2": {"id": 2, "mapId": 1002, "boss_type": 3, "alive_time": 0, "status": 1, "type": 0},
+      "3": {"id": 3, "mapId": 1002, "boss_type": 3, "alive_time": 120, "status": 1, "type": 0}}})"));
+  EXPECT_EQ(manager().g_rewardCount, 2);
+  EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Normal), 0);
+  EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Elite), 40);
+  EXPECT_FALSE(map(1001)->openAllianceBoss);
+  EXPECT_EQ(map(1002)->allianceBossTrueID, 3);
+
+  const auto ids = [](const std::vector<Hash>& list) {
+    std::vector<int> out;
+    for (const Hash& boss : list) out.push_back(boss.child("id").toInt());
+    return out;
+  };
+  EXPECT_EQ(ids(manager().getAllianceBoss()), (std::vector<int>{3, 1, 2}));
+  // Without a new listing the fallen and the fled are added again, as the list has always done.
+  EXPECT_EQ(ids(manager().getAllianceBoss()), (std::vector<int>{3, 1, 2, 1, 2}));
+}
+
+TEST_F(AllianceBosses, CoolDownsAndPricesAnswerOnlyForTheThreeCampaigns) {
+  EXPECT_EQ(manager().GetAllianceBossCoolDownPrice(CampaignType::Normal), 100);
+  EXPECT_EQ(manager().GetAllianceBossCoolDownPrice(CampaignType::Epic), 106);
+  EXPECT_EQ(manager().GetAllianceBossCoolDownPrice(CampaignType::Period), -1);
+  EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Period), -1);
+  manager().SetAllianceBossCoolDownTime(CampaignType::Period, 50);
+  EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Period), -1);
+}
+
+TEST_F(AllianceBosses, TheTableFindsABossByTheDecimalTextOfItsId) {
+  EXPECT_EQ(AllianceBossGDS::instance().getBossByID(3).child("unitNum").toText(), "52000");
+  EXPECT_FALSE(AllianceBossGDS::GetBossByID(7).has_value());
+  EXPECT_FALSE(AllianceBossGDS::instance().getBossByID(4));
+}
+
+}  // namespace
+}  // namespace vellgard

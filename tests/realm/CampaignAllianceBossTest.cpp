@@ -1,0 +1,87 @@
+// The alliance's campaign bosses by the realm's rules: found by a member, struck by instant marches with a rest
+// between two attacks, felled once for all, and their rewards claimed once.
+#include <gtest/gtest.h>
+
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6;
+
+/// An established ruler leads an alliance, which has found a boss on the campaign's first map.
+class AllianceBossRules : public RealmClient {
+ protected:
+  void SetUp() override {
+    RealmClient::SetUp();
+    realm_->console().transact([&](World& world) {
+      Player& player = world.player(playerId_);
+      player.capital().addTroops(kArchers, 200'000);
+      player.addGems(1000);
+    });
+    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+  }
+
+  Json attack(Amount archers, long long levelId = 1001999) {
+    return post("marchAlliance.php", fmt::format("mobileid=one&type=11&cid={}&mid=1&levelId={}&chapterId={}&mapId={}"
+                                                 "&u{}={}",
+                                                 city_, levelId, levelId / 1000000, levelId / 1000, kArchers, archers));
+  }
+  Json list() { return post("allianceBoss.php", "mobileid=one&type=bossList"); }
+  int city_ = 0;
+};
+
+TEST_F(AllianceBossRules, AStrikeWearsTheBossDownAndTheTroopsRestUntilTheRestIsBought) {
+  const Json before = list();
+  ASSERT_EQ(before["data"].size(), 1u) << before.dump();
+  const Json boss = before["data"].begin().value();
+  EXPECT_EQ(integer(boss, "mapId"), 1001);
+  EXPECT_EQ(integer(boss, "status"), 1);
+  const Amount life = integer(boss, "hp");
+  EXPECT_GT(life, 0);
+  EXPECT_EQ(integer(before, "activeAtkTime"), 0);
+
+  // The level of the map's own comes first: no boss stands there.
+  EXPECT_EQ(attack(100, 1001001)["ok"], false);
+  const Json struck = attack(5000);
+  ASSERT_EQ(struck["ok"], true) << struck.dump();
+  EXPECT_EQ(struck["winner"], 0);
+  const Json after = list();
+  const Json worn = after["data"].begin().value();
+  EXPECT_LT(integer(worn, "hp"), life);
+  EXPECT_EQ(integer(worn, "atk_cnt"), 1);
+  EXPECT_GT(integer(after, "activeAtkTime"), 0);
+
+  EXPECT_EQ(attack(100)["ok"], false);  // still resting
+  const Amount gemsBefore = gems();
+  const Json reset = post("allianceBoss.php", "mobileid=one&type=resetCD");
+  ASSERT_EQ(reset["ok"], true) << reset.dump();
+  EXPECT_EQ(gems(), gemsBefore - 100);
+  EXPECT_EQ(integer(list(), "activeAtkTime"), 0);
+  EXPECT_EQ(post("allianceBoss.php", "mobileid=one&type=resetCD")["ok"], false);  // nothing left to buy off
+  EXPECT_EQ(gems(), gemsBefore - 100);
+}
+
+TEST_F(AllianceBossRules, TheFellerAndEveryAttackerClaimTheirRewardsOnce) {
+  const Json felled = attack(200'000);
+  ASSERT_EQ(felled["ok"], true) << felled.dump();
+  EXPECT_EQ(felled["winner"], 1);
+  const Json gone = list()["data"].begin().value();
+  EXPECT_EQ(integer(gone, "status"), 0);
+  EXPECT_FALSE(text(gone["killer"]).empty());
+
+  const Json rewards = post("allianceBoss.php", "mobileid=one&type=rewardList");
+  ASSERT_EQ(rewards["data"].size(), 2u) << rewards.dump();
+  const Amount lesser = ask([](Player& player) { return player.items(10005); });
+  const Amount better = ask([](Player& player) { return player.items(10006); });
+  const Json claimed = post("allianceBoss.php", "mobileid=one&type=claimReward");
+  EXPECT_EQ(integer(claimed, "data.10005"), 1);
+  EXPECT_EQ(integer(claimed, "data.10006"), 1);
+  EXPECT_EQ(ask([](Player& player) { return player.items(10005); }), lesser + 1);
+  EXPECT_EQ(ask([](Player& player) { return player.items(10006); }), better + 1);
+  EXPECT_EQ(post("allianceBoss.php", "mobileid=one&type=claimReward")["data"].size(), 0u);
+  EXPECT_EQ(attack(100)["ok"], false);  // a fallen boss is fought no more
+}
+
+}  // namespace
+}  // namespace realm
