@@ -20,9 +20,9 @@
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "pve/PVEManager.h"
-#include "tutorial/FTEMgr.h"
 #include "tutorial/NewFteMgr.h"
-#include "tutorial/TipFTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
+#include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 

@@ -17,7 +17,7 @@
 #include "hud/MainChrom.h"
 #include "net/http/LoomNet.h"
 #include "tutorial/NewFteMgr.h"
-#include "tutorial/TipFTEMgr.h"
+#include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"

@@ -21,7 +21,7 @@
 #include "hud/MainChrom.h"
 #include "march/MarchSkinDataManager.h"
 #include "net/socket/NewSocketNet.h"
-#include "tutorial/TipFTEMgr.h"
+#include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/scenery/RainMgr.h"
 #include "ui/sound/SoundMgr.h"

@@ -24,8 +24,8 @@
 #include "net/socket/SysNetMgr.h"
 #include "purchases/PaymentMenuCS.h"
 #include "pve/PVEManager.h"
-#include "tutorial/FTEMgr.h"
 #include "tutorial/NewFteMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {

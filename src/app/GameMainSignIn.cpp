@@ -52,7 +52,7 @@
 #include "purchases/PaymentMenuCS.h"
 #include "pve/PVEManager.h"
 #include "quests/LadderWarUIData.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/scenery/RainMgr.h"
 #include "ui/widgets/Widget.h"

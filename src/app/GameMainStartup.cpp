@@ -56,8 +56,8 @@
 #include "troops/GDS_Troop.h"
 #include "troops/TreatSpeedUp.h"
 #include "troops/Walls.h"
-#include "tutorial/FTEMgr.h"
 #include "tutorial/NewFteMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {

@@ -8,7 +8,7 @@
 #include "core/Global.h"
 #include "engine/gui/Codecs.h"
 #include "engine/runtime/Templates.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"

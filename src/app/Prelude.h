@@ -7,7 +7,7 @@
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "engine/render/Picture.h"
-#include "tutorial/FTEDialog.h"
+#include "tutorial/first_time/FTEDialog.h"
 
 namespace vellgard {
 

@@ -6,7 +6,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/runtime/Templates.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/InputText.h"
 

@@ -15,7 +15,7 @@
 #include "core/Text.h"
 #include "economy/Research.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {

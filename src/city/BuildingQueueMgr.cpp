@@ -8,7 +8,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "economy/BuffAndAlert.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 

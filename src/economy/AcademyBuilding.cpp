@@ -12,7 +12,7 @@
 #include "events/MoonDataPhase1.h"
 #include "events/MoonRuneTab.h"
 #include "knights/GeneralSkillManager.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"

@@ -9,7 +9,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/Resource.h"
 #include "engine/gui/Theme.h"
-#include "tutorial/TipFTEMgr.h"
+#include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"

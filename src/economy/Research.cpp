@@ -10,7 +10,7 @@
 #include "economy/Bounded.h"
 #include "knights/General.h"
 #include "quests/Quests.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 

@@ -10,7 +10,7 @@
 #include "items/Shop.h"
 #include "march/MarchVO.h"
 #include "purchases/Payment.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
 

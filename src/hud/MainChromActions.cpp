@@ -16,7 +16,7 @@
 #include "hud/MainChrom.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
-#include "tutorial/MoonRuneFTEMgr.h"
+#include "tutorial/first_time/MoonRuneFTEMgr.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"

@@ -18,8 +18,8 @@
 #include "purchases/Payment.h"
 #include "purchases/SaleIconItem.h"
 #include "purchases/saleNotices.h"
-#include "tutorial/FTEMgr.h"
-#include "tutorial/MoonRuneFTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
+#include "tutorial/first_time/MoonRuneFTEMgr.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/widgets/Button.h"
 

@@ -14,7 +14,7 @@
 #include "march/March.h"
 #include "troops/Barracks.h"
 #include "troops/Walls.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/widgets/Button.h"
 
 namespace vellgard {

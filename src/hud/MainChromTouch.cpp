@@ -8,7 +8,7 @@
 #include "hud/ButtonGroup.h"
 #include "hud/MainChrom.h"
 #include "hud/ProgressList.h"
-#include "tutorial/TipFTEMgr.h"
+#include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/widgets/Button.h"
 
 namespace vellgard {

@@ -13,7 +13,7 @@
 #include "items/Shop.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button.h"

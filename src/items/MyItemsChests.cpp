@@ -11,7 +11,7 @@
 #include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 
 namespace vellgard {

@@ -17,7 +17,7 @@
 #include "net/http/Endpoints.h"
 #include "net/http/Envelope.h"
 #include "tests/net/LoopbackPeer.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 
 namespace vellgard {

@@ -3,8 +3,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "tests/support/WidgetStage.h"
-#include "tutorial/FTEDialog.h"
-#include "tutorial/FTEElements.h"
+#include "tutorial/first_time/FTEDialog.h"
+#include "tutorial/first_time/FTEElements.h"
 
 namespace vellgard {
 namespace {

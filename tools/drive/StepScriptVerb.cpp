@@ -4,9 +4,9 @@
 #include "engine/device/Files.h"
 #include "engine/runtime/Log.h"
 #include "tools/drive/Verb.h"
-#include "tutorial/FTEConstant.h"
-#include "tutorial/FTEDialog.h"
-#include "tutorial/StepVO.h"
+#include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/FTEDialog.h"
+#include "tutorial/first_time/StepVO.h"
 
 namespace drive {
 namespace {

@@ -14,9 +14,9 @@
 #include "gear/GearSysController.h"
 #include "knights/General.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/FTEMgr.h"
-#include "tutorial/MoonRuneFTEMgr.h"
 #include "tutorial/NewFteMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
+#include "tutorial/first_time/MoonRuneFTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/NuvexMenu.h"
 

@@ -6,7 +6,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 
 namespace vellgard::endpoints {
 namespace {

@@ -17,7 +17,7 @@
 #include "net/http/Redaction.h"
 #include "net/http/Road.h"
 #include "purchases/AmazonPayment.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {

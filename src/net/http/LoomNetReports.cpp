@@ -8,7 +8,7 @@
 #include "net/http/LoomNet.h"
 #include "net/http/Redaction.h"
 #include "net/http/Road.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 
 namespace vellgard {
 namespace {

@@ -10,7 +10,7 @@
 #include "pve/PVEChapter.h"
 #include "pve/PVEManager.h"
 #include "quests/screens/MIssionItemObj.h"
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"

@@ -1,4 +1,4 @@
-#include "tutorial/FTEStepView.h"
+#include "tutorial/first_time/FTEStepView.h"
 
 #include "app/GameMain.h"
 #include "city/IBuildingController.h"
@@ -9,12 +9,12 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Clock.h"
-#include "tutorial/Effect.h"
-#include "tutorial/ElementFactory.h"
-#include "tutorial/FTEConstant.h"
-#include "tutorial/FTEMgr.h"
-#include "tutorial/NPCView.h"
-#include "tutorial/TipFTEMgr.h"
+#include "tutorial/first_time/Effect.h"
+#include "tutorial/first_time/ElementFactory.h"
+#include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/FTEMgr.h"
+#include "tutorial/first_time/NPCView.h"
+#include "tutorial/first_time/TipFTEMgr.h"
 
 namespace vellgard {
 namespace {

@@ -1,7 +1,7 @@
-#include "tutorial/FTEDialog.h"
+#include "tutorial/first_time/FTEDialog.h"
 
-#include "tutorial/FTEConstant.h"
-#include "tutorial/FTEStepView.h"
+#include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/FTEStepView.h"
 #include "ui/menus/ErrorMgr.h"
 
 namespace vellgard {

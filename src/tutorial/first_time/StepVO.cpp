@@ -1,9 +1,9 @@
-#include "tutorial/StepVO.h"
+#include "tutorial/first_time/StepVO.h"
 
 #include "app/Datas.h"
 #include "core/Text.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/Effect.h"
+#include "tutorial/first_time/Effect.h"
 
 namespace vellgard {
 

@@ -1,7 +1,7 @@
 // How a tutorial step comes and goes, and the picture that slides across a story card.
 #pragma once
 
-#include "tutorial/StepVO.h"
+#include "tutorial/first_time/StepVO.h"
 #include "ui/widgets/UIElement.h"
 
 namespace vellgard {

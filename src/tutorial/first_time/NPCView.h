@@ -1,7 +1,7 @@
 // A character who speaks to the player: a framed panel with a picture, a typed text and the buttons that go on.
 #pragma once
 
-#include "tutorial/FTEElements.h"
+#include "tutorial/first_time/FTEElements.h"
 
 namespace vellgard {
 

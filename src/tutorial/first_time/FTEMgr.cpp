@@ -1,11 +1,11 @@
-#include "tutorial/FTEMgr.h"
+#include "tutorial/first_time/FTEMgr.h"
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/ServiceLocator.h"
 #include "engine/device/Preferences.h"
 #include "hud/MainChrom.h"
-#include "tutorial/FTEConstant.h"
+#include "tutorial/first_time/FTEConstant.h"
 
 namespace vellgard {
 namespace {

@@ -1,9 +1,9 @@
-#include "tutorial/ElementFactory.h"
+#include "tutorial/first_time/ElementFactory.h"
 
 #include "app/Datas.h"
-#include "tutorial/Effect.h"
-#include "tutorial/FTEConstant.h"
-#include "tutorial/NPCView.h"
+#include "tutorial/first_time/Effect.h"
+#include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/NPCView.h"
 #include "ui/widgets/FontMgr.h"
 #include "ui/widgets/SimpleWidgets.h"
 

@@ -1,7 +1,7 @@
 // Makes the widget that an element of a step script asks for.
 #pragma once
 
-#include "tutorial/StepVO.h"
+#include "tutorial/first_time/StepVO.h"
 #include "ui/widgets/UIElement.h"
 
 namespace vellgard {

@@ -1,7 +1,7 @@
 // The screen of one tutorial step: its elements over and under a darkening mask, with its timer, touches and fades.
 #pragma once
 
-#include "tutorial/FTEElements.h"
+#include "tutorial/first_time/FTEElements.h"
 #include "ui/widgets/IEventHandler.h"
 
 namespace vellgard {

@@ -1,7 +1,7 @@
 // The tutorial's own small widgets: masks, the lit frame, buttons, the pointing hand and fading texts.
 #pragma once
 
-#include "tutorial/StepVO.h"
+#include "tutorial/first_time/StepVO.h"
 #include "ui/widgets/SimpleButton.h"
 #include "ui/widgets/SimpleLabel.h"
 

@@ -1,8 +1,8 @@
-#include "tutorial/NPCView.h"
+#include "tutorial/first_time/NPCView.h"
 
 #include "app/Datas.h"
 #include "engine/runtime/Clock.h"
-#include "tutorial/FTEConstant.h"
+#include "tutorial/first_time/FTEConstant.h"
 
 namespace vellgard {
 namespace {

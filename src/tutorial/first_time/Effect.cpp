@@ -1,4 +1,4 @@
-#include "tutorial/Effect.h"
+#include "tutorial/first_time/Effect.h"
 
 #include "engine/runtime/Clock.h"
 #include "gamedata/assets/TextureMgr.h"

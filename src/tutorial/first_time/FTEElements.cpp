@@ -1,8 +1,8 @@
-#include "tutorial/FTEElements.h"
+#include "tutorial/first_time/FTEElements.h"
 
 #include "core/Global.h"
 #include "engine/runtime/Clock.h"
-#include "tutorial/FTEConstant.h"
+#include "tutorial/first_time/FTEConstant.h"
 
 namespace vellgard {
 namespace {
