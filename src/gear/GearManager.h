@@ -157,7 +157,11 @@ class GearManager : public engine::Tracked {
   static std::optional<std::vector<int>> GetArmJewlEffect(int armTye, int armId);
   static std::vector<int> GetAllTroopID();
   static std::vector<int> GetAllfortTroopID();
-  static int GetSuitArmInfo(const Shared<Knight>& knight, int curSuitId);
+  static int GetSuitArmInfo(const Shared<Knight>& knight, int curSuitId) {
+    return GetSuitArmInfo(knight.get(), curSuitId);
+  }
+  /// How many of the knight's worn arms belong to the suit; 0 without a knight.
+  static int GetSuitArmInfo(const Knight* knight, int curSuitId);
   /// Attack, life and troop of an arm on its wearer.
   static std::optional<std::array<double, 3>> CompareArm(const Shared<Arm>& arm);
   static std::array<double, 3> CompareArm(const Shared<Arm>& arm1, const Shared<Arm>& arm2);

@@ -48,6 +48,16 @@ int troopLevel(int id, const std::vector<int>& forts) {
   return GDS_Troop::instance().GetAttributeFromAttrType(isFort ? "f" : "u", id, Constant::TroopAttrType::TIER);
 }
 
+/// The troops that the gear adds to the first troop type of the lists, cut to a whole number.
+int troopOf(const GearReport::Tables* tables) {
+  if (!tables || tables->size() <= GearReport::kTroop) return 0;
+  const auto& troops = (*tables)[GearReport::kTroop];
+  const auto ids = GearManager::GetAllTroopID();
+  if (troops.empty() || ids.empty()) return 0;
+  const auto first = troops.find(ids.front());
+  return first == troops.end() ? 0 : int(first->second);
+}
+
 std::vector<std::string> suitParts(const std::string& text) { return Text::split(text, ':'); }
 
 float asFloat(const std::string& text) { return float(engine::Value(text).toDouble()); }
@@ -225,17 +235,16 @@ int GearManager::GetKnightLife(const Shared<Knight>& knight, bool isWarReport) c
 
 int GearManager::GetKnightTroop(const Shared<Knight>& knight, bool isPvP, bool isWarReport, int knightId) const {
   if (!knight) return 0;
-  const auto tables = GearReport::Instance().Calculate(knight->Arms(), knight->Name(), isWarReport, knight.get(),
-                                                       &knight->BatReportMount(), isPvP, knightId);
-  return tables.size() > 2 && !tables[2].empty() ? int(tables[2].front().second) : 0;
+  const auto* tables = GearReport::Instance().Calculate(knight->Arms(), knight->Name(), isWarReport, knight.get(),
+                                                        &knight->BatReportMount(), isPvP, knightId);
+  return troopOf(tables);
 }
 
 int GearManager::GetKnightTroop(const Knight::Slots& arms) const {
-  const auto tables = GearReport::Instance().Calculate(arms, "0", false, nullptr, nullptr, false, 0);
-  return tables.size() > 2 && !tables[2].empty() ? int(tables[2].front().second) : 0;
+  return troopOf(GearReport::Instance().Calculate(arms, "0"));
 }
 
-int GearManager::GetSuitArmInfo(const Shared<Knight>& knight, int curSuitId) {
+int GearManager::GetSuitArmInfo(const Knight* knight, int curSuitId) {
   if (!knight) return 0;
   return int(std::ranges::count_if(knight->Arms(),
                                    [curSuitId](const auto& arm) { return arm && arm->SuitID() == curSuitId; }));

@@ -190,7 +190,7 @@ void KnightInformationPopMenu::OnPush(const Value& param) {
         if (slot < gearTypes.size() && slot < activeTexs.size() && gearTypes[slot])
           gearTypes[slot]->image = activeTexs[slot];
       }
-  mData = formatted ? *formatted : GearReport::GetZeroData();
+  mData = formatted ? *formatted : report.GetZeroData();
   tableBuff->SetDatas(mData, true);
   tableDebuff->SetDatas(mData, false);
   tableBuff->OnPush();

@@ -123,25 +123,25 @@ bool GearReport::ParseChest(const Hash& body) {
   return true;
 }
 
-std::optional<std::map<int, GearTroopItemData>> GearReport::Format(const Tables& tables) {
-  if (tables.empty()) return std::nullopt;
+std::optional<std::map<int, GearTroopItemData>> GearReport::Format(const Tables* datas) {
+  if (!datas) return std::nullopt;
   std::map<int, GearTroopItemData> records;
   double GearTroopItemData::*fields[] = {
       &GearTroopItemData::attack, &GearTroopItemData::life,     &GearTroopItemData::troop, &GearTroopItemData::load,
       &GearTroopItemData::speed,  &GearTroopItemData::deattack, &GearTroopItemData::delife};
-  for (std::size_t table = 0; table < tables.size() && table < std::size(fields); ++table)
-    for (const auto& [troop, value] : tables[table]) {
+  for (std::size_t index = 0; index < datas->size() && index < std::size(fields); ++index)
+    for (const auto& [troop, value] : (*datas)[index]) {
       auto& record = records[troop];
       record.id = troop;
-      record.*fields[table] = value;
+      record.*fields[index] = value;
     }
   return records;
 }
 
-std::map<int, GearTroopItemData> GearReport::GetZeroData() {
-  std::map<int, GearTroopItemData> records;
-  for (const int troop : GearManager::GetAllTroopID()) records[troop].id = troop;
-  return records;
+std::map<int, GearTroopItemData> GearReport::GetZeroData() const {
+  auto rows = Format(&data);
+  for (const int troop : GearManager::GetAllTroopID()) (*rows)[troop].id = troop;
+  return *rows;
 }
 
 }  // namespace vellgard

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
-#include "core/Unbuilt.h"
+#include "gear/GearTables.h"
 #include "gear/Knight.h"
 #include "gear_views/GearTroopItemData.h"
 #include "mail/ReportSkillInfo.h"
@@ -18,23 +19,50 @@ namespace vellgard {
 
 class GearReport : public engine::Tracked {
  public:
-  /// One table for each of attack, life, troop, load, speed, attack debuff and life debuff, by troop type.
-  using Tables = std::vector<std::vector<std::pair<int, float>>>;
+  /// Bonus by troop type id.
+  using Table = std::map<int, double>;
+  /// Attack, life, troop, load, speed, attack debuff and life debuff, in this order.
+  using Tables = std::vector<Table>;
+  enum Index { kAttack, kLife, kTroop, kLoad, kSpeed, kDeAttack, kDeLife, kTables };
 
   static GearReport& Instance() { return PerSession<GearReport>::get(); }
 
-  void Init() { VG_UNBUILT(); }
-  Tables Calculate(const Knight::Slots& /*arms*/, const std::string& /*knightName*/, bool /*isWarReport*/,
-                   const Knight* /*knight*/, const MountBatReport* /*mount*/, bool /*isPvP*/, int /*knightId*/) {
-    VG_UNBUILT();
-    return {};
+  /// Makes the seven tables afresh, keyed by every troop type.
+  void Init();
+  /// Every figure of every known troop type back to 0.
+  void Clear();
+  /// What these arms (with the knight's suit, legendary and jewels, and his mount or the report's) give each troop
+  /// type. The result is this aggregator's own tables, valid until the next calculation; none without arms.
+  const Tables* Calculate(const Knight::Slots* arms, const std::string& knightName, bool isWarReport,
+                          const Knight* knight, const MountBatReport* mountBatReport, bool isPvP, int KnightIdValue);
+  const Tables* Calculate(const Knight::Slots& arms, const std::string& knightName, bool isWarReport = false,
+                          const Knight* knight = nullptr, const MountBatReport* mountBatReport = nullptr,
+                          bool isPvP = false, int KnightIdValue = 0) {
+    return Calculate(&arms, knightName, isWarReport, knight, mountBatReport, isPvP, KnightIdValue);
   }
+
+  void CalculateMountBatReport(const MountBatReport& mountBatReport);
+  void CalculateMount(int mountUid);
+  void CalculateArm(const Shared<Arm>& arm, const std::string& knightName, bool isWarReport, const Knight* knight,
+                    bool isPvP, int KnightIdValues);
+  void CalculateSkill(const Shared<Arm>& arm, const Shared<ArmSkill>& skill);
+  void CalculateArmJewel(const Shared<Arm>& arm, bool isWarReport, const Arm::Skills& skills);
+
+  /// Adds to every troop type of the table.
+  static void Add(double a, Table* collection);
+  /// Adds to one troop type of the table, when the table knows it.
+  static void Add(int index, double a, Table* collection);
+
+  /// Own figures less the enemy's, by troop type; either side alone when the other is absent.
+  static std::optional<std::map<int, GearTroopItemData>> Minus(
+      const std::optional<std::map<int, GearTroopItemData>>& self,
+      const std::optional<std::map<int, GearTroopItemData>>& enemy);
 
   /// One record for each troop type that any of the seven tables names, with that table's value or 0; none without
   /// tables.
-  static std::optional<std::map<int, GearTroopItemData>> Format(const Tables& tables);
-  /// A record of nothing for every troop type.
-  static std::map<int, GearTroopItemData> GetZeroData();
+  static std::optional<std::map<int, GearTroopItemData>> Format(const Tables* datas);
+  /// The rows of the tables as the last calculation left them.
+  std::map<int, GearTroopItemData> GetZeroData() const;
 
   /// The knight of side `side` of a report body becomes the player's own, with his mount.
   Shared<Knight> ParseSelf(const Hash& body, int side);
@@ -58,6 +86,12 @@ class GearReport : public engine::Tracked {
 
  private:
   Shared<Knight> parseSide(const Hash& body, int side, std::optional<MountBatReport>& mount);
+
+  Table* table(int index) { return index >= 0 && std::size_t(index) < data.size() ? &data[index] : nullptr; }
+
+  Tables data;
+  /// The suit row of the arm handled last.
+  std::shared_ptr<const SuitGDS::ItemSuitGDS> suitGds;
 
   Shared<Knight> selfKnight, enemyKnight;
   std::optional<MountBatReport> selfMount, enemyMount;

@@ -3,14 +3,17 @@
 #include "core/RestartEventTrigger.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
+#include "mail/GearReport.h"
+#include "troops/GDS_Troop.h"
 
 namespace vellgard {
 namespace {
 
 /// A gear row: its key, then columns 0 to 69, with attack and life at every star level.
-std::string gearRow(int id, int attack, int life, const std::string& heroes = "0") {
+std::string gearRow(int id, int attack, int life, const std::string& heroes = "0", const std::string& target = "0") {
   std::vector<std::string> columns{std::to_string(id), "p1", "3", "2", "\"1,5\""};
   while (columns.size() < 16) columns.push_back("0");
+  columns[14] = target;
   for (int level = 0; level < 7; ++level)
     for (int value : {attack, life, 10 * level, 4, 2, 100 * level, 7 * level}) columns.push_back(std::to_string(value));
   for (const std::string& tail :
@@ -141,6 +144,113 @@ TEST_F(GearTables, RequirementsAndSkillTexts) {
   EXPECT_EQ(GearManager::GetSkillData(arm, skill), "? %");
   EXPECT_EQ(GearManager::GetSkillNewImageName(skill, true), "skill_random");
   EXPECT_EQ(GearManager::GetSkillNewImageName(nullptr, true), " ");
+}
+
+/// The aggregator over troop types 1, 2 and 3.
+class GearBonuses : public GearTables {
+ protected:
+  GearBonuses() {
+    GDS_Troop::instance().Init();
+    GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {"u1": {}, "u2": {}, "u3": {}}}})",
+                                       true, false);
+    // Gear 10105 targets every troop type; 60105 only type 2; 70105 a type that nobody trains.
+    std::string rows = "id,pic,rare,type,req\n";
+    for (const int gid : {10105, 20105, 30105, 40105, 50105}) rows += gearRow(gid, 200, 300, "0", "99");
+    GearCSV::LoadStringToHash(rows + gearRow(60105, 100, 0, "0", "2") + gearRow(70105, 100, 0, "0", "8"),
+                              GearCSV::kGear);
+  }
+  ~GearBonuses() override { GDS_Troop::free(); }
+
+  static Shared<Arm> arm(int gid, int star, int category = 1) {
+    auto made = makeShared<Arm>();
+    made->SetGDSID(gid);
+    made->SetStarLevel(star);
+    made->SetCategory(category);
+    return made;
+  }
+  static double at(const GearReport::Tables* tables, int index, int troop) { return (*tables)[index].at(troop); }
+};
+
+TEST_F(GearBonuses, ArmsAddTheirRowToTheTroopsTheyTarget) {
+  auto& report = GearReport::Instance();
+  Knight::Slots arms{arm(10105, 2), arm(60105, 1, 2), arm(70105, 1, 3)};
+  const auto* tables = report.Calculate(arms, "0");
+  ASSERT_TRUE(tables);
+  for (const int troop : {1, 2, 3}) {
+    const double targeted = troop == 2 ? double(100 / 10000.f) : 0;
+    EXPECT_DOUBLE_EQ(at(tables, GearReport::kAttack, troop), double(200 / 10000.f) + targeted) << troop;
+    EXPECT_DOUBLE_EQ(at(tables, GearReport::kLife, troop), double(300 / 10000.f));
+    EXPECT_DOUBLE_EQ(at(tables, GearReport::kTroop, troop), 20 + (troop == 2 ? 10 : 0));
+  }
+  EXPECT_FALSE((*tables)[GearReport::kAttack].contains(8)) << "a troop type nobody trains is no key";
+  EXPECT_FALSE(report.Calculate(nullptr, "0", false, nullptr, nullptr, false, 0)) << "no arms, no result";
+  EXPECT_EQ(report.GetZeroData().at(1).attack, 0) << "the tables hold the zeros of the empty calculation";
+}
+
+TEST_F(GearBonuses, SkillsCountBelowTheStarLevelAndTroopSkillsAreWholeTroops) {
+  GearCSV::LoadStringToHash(
+      "id,type\n3001,1,99,c,2,Attack,_1,t,1,150,200,300,0,0,0,0,0,0,0,42000:50\n"
+      "3002,3,99,c,2,Troop,_1,t,0,150,200,300,0,0,0,0,0,0,0,42000:50\n",
+      GearCSV::kGearSkill);
+  auto worn = arm(99999, 1);  // no gear row: only the skills count
+  worn->SetSkillLevel(1);
+  for (const auto& [position, id] : {std::pair{0, 3001}, std::pair{1, 3002}}) {
+    auto skill = makeShared<ArmSkill>();
+    skill->SetID(id);
+    skill->SetPosition(position);
+    worn->ArmSkills()[position] = skill;
+  }
+  Knight::Slots arms{worn};
+  auto& report = GearReport::Instance();
+  const auto* tables = report.Calculate(arms, "0");
+  EXPECT_DOUBLE_EQ(at(tables, GearReport::kAttack, 2), double(150 / 10000.f));
+  EXPECT_EQ(at(tables, GearReport::kTroop, 2), 0) << "the skill at the star level is still closed";
+  worn->SetStarLevel(2);
+  tables = report.Calculate(arms, "0");
+  EXPECT_EQ(at(tables, GearReport::kTroop, 2), 150);
+}
+
+TEST_F(GearBonuses, ASuitScalesTheTroopsByThePiecesWornAndTheKindOfFight) {
+  // Base troop at star 5 is 50; three or four pieces add 10 %, five add 15 % in all, outside fights with players.
+  CSVReader reader = CSVReader::ofText("suitid,gearid\n" + [] {
+    std::string rows;
+    for (const int gid : {10105, 20105, 30105, 40105, 50105})
+      rows += fmt::format("9,{},t,0,0,10:5,0,0,0,0,0,0,0,0,0,0,2-1:2-1\n", gid);
+    return rows;
+  }());
+  SuitGDS::Instance().ReadCSV(reader);
+  auto& report = GearReport::Instance();
+  const struct {
+    std::vector<int> gear;
+    bool pvp;
+    double troopsOfFirst;
+  } cases[] = {
+      {{10105, 20105, 30105}, false, 55},
+      {{10105, 20105, 30105}, true, 50},
+      {{10105, 20105, 30105, 40105, 50105}, false, 57.5},
+      {{10105, 20105}, false, 50},
+  };
+  for (const auto& c : cases) {
+    const auto knight = wearing(c.gear, 9);
+    for (const auto& worn : knight->Arms())
+      if (worn) worn->SetStarLevel(5);
+    report.Calculate(&knight->Arms(), "0", false, knight.get(), nullptr, c.pvp, 0);
+    // Every arm of the suit targets all troops, so each piece adds its own share.
+    const double perPiece = report.GetZeroData().at(1).troop / double(c.gear.size());
+    EXPECT_NEAR(perPiece, c.troopsOfFirst, 0.5) << c.gear.size() << " pieces, pvp " << c.pvp;
+  }
+}
+
+TEST_F(GearBonuses, MinusTakesEachSideAloneWhenTheOtherLacksTheTroopType) {
+  std::map<int, GearTroopItemData> own{{1, {.id = 1, .attack = 0.5}}};
+  std::map<int, GearTroopItemData> enemy{{1, {.id = 1, .attack = 0.25}}, {2, {.id = 2, .life = 0.125}}};
+  const auto diff = GearReport::Minus(own, enemy);
+  ASSERT_TRUE(diff);
+  EXPECT_DOUBLE_EQ(diff->at(1).attack, 0.25);
+  EXPECT_DOUBLE_EQ(diff->at(2).life, -0.125);
+  EXPECT_EQ(diff->at(2).id, 2);
+  EXPECT_EQ(GearReport::Minus(std::nullopt, enemy)->size(), 2u);
+  EXPECT_EQ(GearReport::Minus(own, std::nullopt)->at(1).attack, 0.5);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(GearTroopRecords, TakeTheirValuesOnceAndTellBuffsFromDebuffs) {
 TEST(GearTroopRecords, AreFormedFromTheSevenTablesOfTheReport) {
   EXPECT_FALSE(GearReport::Format({}));
   const GearReport::Tables tables = {{{1, 0.1f}}, {{1, 0.2f}, {4, 0.3f}}, {}, {}, {{4, 0.05f}}, {}, {{9, 0.02f}}};
-  const auto records = GearReport::Format(tables);
+  const auto records = GearReport::Format(&tables);
   ASSERT_TRUE(records);
   EXPECT_EQ(records->size(), 3u);
   EXPECT_FLOAT_EQ(float(records->at(1).attack), 0.1f);
