@@ -21,7 +21,9 @@ Scenario scenarioNamed(std::string_view name) {
   if (name == "fresh") return Scenario::Fresh;
   if (name == "established") return Scenario::Established;
   if (name == "empire") return Scenario::Empire;
-  throw std::invalid_argument("unknown scenario \"" + std::string(name) + "\": use fresh, established or empire");
+  if (name == "beginner") return Scenario::Beginner;
+  throw std::invalid_argument("unknown scenario \"" + std::string(name) +
+                              "\": use fresh, beginner, established or empire");
 }
 
 Time Player::now() const { return world_.now(); }

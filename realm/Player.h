@@ -11,9 +11,9 @@ namespace realm {
 
 class World;
 
-/// What a new player starts with.
-enum class Scenario { Fresh, Established, Empire };
-/// Throws for a name other than "fresh", "established" and "empire".
+/// What a new player starts with. A beginner is fresh, but has been through the first-time tutorial.
+enum class Scenario { Fresh, Established, Empire, Beginner };
+/// Throws for a name other than "fresh", "beginner", "established" and "empire".
 Scenario scenarioNamed(std::string_view name);
 
 /// One ruler, as of the world's time. The state is kept in the shape of the client's seed.
@@ -27,7 +27,13 @@ class Player {
   Time now() const;
   int id() const { return id_; }
   int race() const { return record_.at("race"); }
-  Scenario scenario() const { return record_.at("scenario"); }
+  /// A beginner counts as fresh: only the tutorial tells them apart.
+  Scenario scenario() const {
+    const auto named = record_.at("scenario").get<Scenario>();
+    return named == Scenario::Beginner ? Scenario::Fresh : named;
+  }
+  /// Only a fresh player begins in the first-time tutorial.
+  bool startsInTutorial() const { return record_.at("scenario").get<Scenario>() == Scenario::Fresh; }
   /// The one of three values that fits the player's scenario.
   template <class T>
   T byScenario(T fresh, T established, T empire) const {

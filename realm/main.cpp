@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   CLI::App app("The Vellgard practice realm. It listens on the loopback address only.");
   app.add_option("--port", options.port, "HTTP port; 0 takes any free one")->check(CLI::Range(0, 65535));
   app.add_option("--data-dir", options.dataDir, "Where the realm is saved");
-  app.add_option("--scenario", options.scenario, "What new accounts start with: fresh, established or empire");
+  app.add_option("--scenario", options.scenario,
+                 "What new accounts start with: fresh, beginner, established or empire");
   app.add_option("--keys", options.keysFile, "The keys shared with the clients")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 

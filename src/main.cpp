@@ -30,7 +30,7 @@ constexpr int kKeptAtTheTop = 8 * 1024 * 1024;
 void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
   parser.add_option("--data-dir", options.dataDir, "Where the game is saved (default: the XDG data folder)")
       ->type_name("DIR");
-  parser.add_option("--scenario", options.scenario, "How a new player starts: fresh, established or empire")
+  parser.add_option("--scenario", options.scenario, "How a new player starts: fresh, beginner, established or empire")
       ->type_name("NAME");
   parser.add_option("--server", options.serverUrl, "Play on this server and start no practice realm")->type_name("URL");
   parser.add_option("--config", options.configFile, "Replaces the built-in configuration")->type_name("FILE");

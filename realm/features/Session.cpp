@@ -46,11 +46,13 @@ int signUpWorld(Call& call) {
   return last.is_number() ? last.get<int>() : call.form.world;
 }
 
-/// Only a fresh start goes through the story and the choice of a race.
+bool isNewStart(Scenario scenario) { return scenario == Scenario::Fresh || scenario == Scenario::Beginner; }
+
+/// Only a new start goes through the story and the choice of a race.
 Json playerStatus(Call& call) {
   const std::string& device = call.form.text("mobileid");
   const Player* player = call.world.playerOfDevice(device, signUpWorld(call));
-  return {{"isRegRace", player != nullptr || call.world.scenario() != Scenario::Fresh},
+  return {{"isRegRace", player != nullptr || !isNewStart(call.world.scenario())},
           {"race", player ? player->race() : kDefaultRace},
           {"mobileid", device}};
 }
@@ -66,7 +68,10 @@ Json signUp(Call& call) {
     // The first world takes anybody; another one only a player who asked to begin a character there.
     require(worldNumber == kWorldId || call.form.flag("switchworld"), "no character in that world yet",
             Refusal::NotAllowed);
-    const Scenario scenario = worldNumber == kWorldId ? world.scenario() : Scenario::Fresh;
+    // A character in another world starts anew, in the tutorial when the realm's own players do.
+    const Scenario scenario = worldNumber == kWorldId               ? world.scenario()
+                              : world.scenario() == Scenario::Fresh ? Scenario::Fresh
+                                                                    : Scenario::Beginner;
     world.createPlayer(scenario, call.form.number("race", kDefaultRace, kLastRace), {},
                        World::deviceInWorld(device, worldNumber));
   }
