@@ -17,7 +17,7 @@
 #include "purchases/Payment.h"
 #include "troops/Barracks.h"
 #include "troops/GDS_Troop.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 #include "ui/widgets/GestureManager.h"
@@ -89,7 +89,7 @@ class GUICommonJSImpl : public GUICommon::IGUICommonJS {
 
   void ForceCompleteCurFte() override {
     auto* tutorials = ServiceLocator::GetNewFteMgr();
-    if (tutorials && !tutorials->GetCurrentFte().isNull()) tutorials->OnFteDone(tutorials->GetCurrentFte());
+    if (NewFte* current = tutorials ? tutorials->GetCurrentFte() : nullptr) tutorials->OnFteDone(*current);
   }
 
   bool IsFteNotDone(int fteId) override {

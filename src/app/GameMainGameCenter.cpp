@@ -10,7 +10,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/net/WebForm.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 

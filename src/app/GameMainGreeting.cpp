@@ -20,7 +20,7 @@
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "pve/PVEManager.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/ErrorMgr.h"

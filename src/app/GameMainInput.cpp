@@ -16,7 +16,7 @@
 #include "engine/input/Keyboard.h"
 #include "hud/MainChrom.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"

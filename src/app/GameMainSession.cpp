@@ -24,7 +24,7 @@
 #include "net/socket/SysNetMgr.h"
 #include "purchases/PaymentMenuCS.h"
 #include "pve/PVEManager.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 

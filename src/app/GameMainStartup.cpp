@@ -56,7 +56,7 @@
 #include "troops/GDS_Troop.h"
 #include "troops/TreatSpeedUp.h"
 #include "troops/Walls.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 

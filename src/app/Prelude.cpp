@@ -26,7 +26,7 @@
 #include "gear/GearSysController.h"
 #include "knights/General.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "tutorial/first_time/MoonRuneFTEMgr.h"
 #include "tutorial/first_time/TipFTEMgr.h"

@@ -16,7 +16,7 @@
 #include "gear_views/KnightPanel.h"
 #include "knights/General.h"
 #include "knights/GeneralHelper.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/ScrollList.h"
 #include "ui/widgets/Widgets.h"

@@ -12,7 +12,7 @@
 #include "gear_views/GearScrollViewItem.h"
 #include "gear_views/KnightInformationPopMenu.h"
 #include "gear_views/KnightPanel.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/animation/GUIAnimationManager.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/ScrollList.h"

@@ -13,7 +13,7 @@
 #include "knights/General.h"
 #include "knights/GeneralIcon.h"
 #include "mount/MountManager.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 #include "ui/widgets/Widgets.h"

@@ -13,7 +13,7 @@
 #include "engine/world/Camera.h"
 #include "hud/MainChrom.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/FloatMessage.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"

@@ -10,7 +10,7 @@
 #include "core/Text.h"
 #include "march/Watchtower.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button4Page.h"

@@ -11,7 +11,7 @@
 #include "core/Text.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "items/MyItems.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuSupport.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/Widgets.h"

@@ -3,7 +3,7 @@
 #include "alliance_war/AllianceCityMgr.h"
 #include "app/GameMain.h"
 #include "hud/MainChrom.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 
 namespace vellgard {
 

@@ -5,7 +5,7 @@
 #include "city/screens/BuildActionBar.h"
 #include "core/ServiceLocator.h"
 #include "economy/RequireContent.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"

@@ -7,7 +7,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/TextRenderer.h"
 #include "knights/GeneralSkillManager.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 
 namespace vellgard::Map {
 namespace {

@@ -12,7 +12,7 @@
 #include "gear/screens/ArmPanel.h"
 #include "gear_views/GearData.h"
 #include "gear_views/KnightInfoEquipItem.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"

@@ -8,7 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "gear/GearManager.h"
 #include "gear_views/GearData.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/TabControl.h"

@@ -16,7 +16,7 @@
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "net/http/LoomNet.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"

@@ -8,7 +8,7 @@
 #include "net/http/Endpoints.h"
 #include "net/http/LoomNet.h"
 #include "net/http/Road.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 

@@ -9,7 +9,7 @@
 #include "items/Shop.h"
 #include "march/March.h"
 #include "purchases/NoGemDialog.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/FloatMessage.h"

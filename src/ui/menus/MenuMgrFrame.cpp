@@ -16,7 +16,7 @@
 #include "gamedata/SaveGdsToLocal.h"
 #include "gear/GearNet.h"
 #include "hud/MainChrom.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "tutorial/first_time/MoonRuneFTEMgr.h"
 #include "tutorial/first_time/TipFTEMgr.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/GUICommon.h"
 
-#include "tutorial/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/NewFteDisplayMgrVista.h"
 
 namespace vellgard {
 

@@ -1,0 +1,132 @@
+#include "tutorial/feature/NewFteFakeDatasMgr.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/GameMain.h"
+#include "core/Constant.h"
+#include "core/Global.h"
+#include "core/ServiceLocator.h"
+#include "gear/Arm.h"
+#include "gear/GearManager.h"
+#include "gear/GearSysController.h"
+#include "gear/Weaponry.h"
+#include "gear_views/GearData.h"
+#include "items/MyItems.h"
+#include "knights/General.h"
+#include "tutorial/feature/NewFteConstants.h"
+#include "tutorial/feature/NewFteMgr.h"
+
+namespace vellgard {
+
+namespace {
+
+std::unique_ptr<NewFteFakeDatasMgr>& slot() {
+  static std::unique_ptr<NewFteFakeDatasMgr> instance;
+  return instance;
+}
+
+Weaponry& arms() { return GearManager::Instance().GearWeaponry(); }
+
+}  // namespace
+
+NewFteFakeDatasMgr& NewFteFakeDatasMgr::Instance() {
+  if (!slot()) {
+    slot() = std::make_unique<NewFteFakeDatasMgr>();
+    GameMain::resgisterRestartFunc([] { slot().reset(); });
+  }
+  return *slot();
+}
+
+void NewFteFakeDatasMgr::InitDataTransmits() {
+  RegisterGeneralMenuTransimits();
+  RegisterGearMenuTransimits();
+  RegisterArmMenuTransimits();
+}
+
+bool NewFteFakeDatasMgr::AddFakeKnights(int fteId, const NewFteRewards& fakeData) {
+  if (!fakeData.hasKnights) return true;
+  for (const auto& knight : fakeData.knightDatas) {
+    Hash record = NewFteRewards::FakeKnight(knight);
+    record.set("belongFteId", fteId);
+    General::instance().InsertFteKnight(record);
+  }
+  return true;
+}
+
+void NewFteFakeDatasMgr::AddFakeArms(int fteId, const NewFteRewards& fakeData) {
+  for (const auto& gear : fakeData.gearDatas)
+    for (int copy = 0; copy < gear.gearCount; ++copy) {
+      const Shared<Arm> arm = NewFteRewards::FakeGearArm(gear);
+      arm->SetBelongFteId(fteId);
+      arms().AddArm(arm);
+    }
+}
+
+void NewFteFakeDatasMgr::RegisterGeneralMenuTransimits() {
+  NewFteMgr::Instance().RegisterDataTransmit(
+      "GeneralMenu", NewFteConstants::ConditionTypeKey::OpenMenu,
+      [this](int fteId, const Shared<NewFteRewards>& fakeData) {
+        const GearSysController* gear = ServiceLocator::GetGearSysController();
+        if (!gear || !gear->IsOpenGearSys() || !fakeData || !gear->IsGearSysUnlocked()) return false;
+        return AddFakeKnights(fteId, *fakeData);
+      });
+}
+
+void NewFteFakeDatasMgr::RegisterGearMenuTransimits() {
+  NewFteMgr::Instance().RegisterDataTransmit("GearMenu", NewFteConstants::ConditionTypeKey::OpenMenu,
+                                             [this](int fteId, const Shared<NewFteRewards>& fakeData) {
+                                               if (!fakeData) return false;
+                                               if (!fakeData->hasGears) return true;
+                                               AddFakeArms(fteId, *fakeData);
+                                               return AddFakeKnights(fteId, *fakeData);
+                                             });
+}
+
+void NewFteFakeDatasMgr::RegisterArmMenuTransimits() {
+  NewFteMgr::Instance().RegisterDataTransmit("ArmMenu", NewFteConstants::ConditionTypeKey::OpenMenu,
+                                             [this](int fteId, const Shared<NewFteRewards>& fakeData) {
+                                               if (!fakeData) return false;
+                                               for (const auto& item : fakeData->itemDatas)
+                                                 AddFakeItem(item.itemId, item.itemCount, fteId);
+                                               if (!fakeData->hasGears) return true;
+                                               AddFakeArms(fteId, *fakeData);
+                                               return true;
+                                             });
+}
+
+void NewFteFakeDatasMgr::AddFakeItem(int itemId, int count, int fteId) {
+  MyItems& items = MyItems::instance();
+  const std::int64_t before = items.countForItem(itemId);
+  items.AddFteFakeItem(itemId, count, fteId);
+  addedItems[fteId].push_back({.itemId = itemId, .count = count, .before = before});
+}
+
+void NewFteFakeDatasMgr::TrimFteFakeDatas(int fteId) {
+  std::vector<Hash> knights;
+  for (const Hash& knight : General::instance().getGenerals())
+    if (knight.has("belongFteId") && Global::INT32(knight["belongFteId"]) == fteId) knights.push_back(knight);
+  for (const Hash& knight : knights) General::instance().RemoveFteKnight(knight);
+  GearData::Instance().SetKnightSequence();
+
+  for (const auto& arm : arms().GetArms())
+    if (arm && arm->BelongFteId() == fteId) arms().RemoveArm(arm);
+
+  // The items the tutorial handed out go back, but never below what the player held before.
+  MyItems& items = MyItems::instance();
+  if (const auto added = addedItems.find(fteId); added != addedItems.end()) {
+    for (auto entry = added->second.rbegin(); entry != added->second.rend(); ++entry) {
+      const std::int64_t spare = std::max<std::int64_t>(0, items.countForItem(entry->itemId) - entry->before);
+      const int back = static_cast<int>(std::min<std::int64_t>(entry->count, spare));
+      if (back > 0) items.subtractItem(entry->itemId, back);
+    }
+    addedItems.erase(added);
+  }
+  namespace category = Constant::ItemCategory;
+  for (const int kind :
+       {category::General, category::Chest, category::TreasureChest, category::TreasureItem, category::EquipStrengthen})
+    for (const auto& entry : items.GetList(kind))
+      if (entry && entry->belongFteId == fteId) entry->belongFteId = -1;
+}
+
+}  // namespace vellgard

@@ -1,0 +1,54 @@
+// Made-up knights, arms and items that stand in the player's lists while a feature tutorial teaches a screen, and
+// their removal. Nothing of it reaches the server.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "tutorial/feature/NewFteRewards.h"
+
+namespace vellgard {
+
+/// One injector, run when its menu is pushed until it says it is done.
+struct NewFteFakeDataTransmit {
+  std::string conditionType;
+  Value conditionDataObj;
+  std::function<bool(int fteId, const Shared<NewFteRewards>& fakeData)> method;
+  int fteId = 0;
+  bool isDone = false;
+  Value data;
+};
+
+class NewFteFakeDatasMgr {
+ public:
+  static NewFteFakeDatasMgr& Instance();
+  void Init() {}
+  void InitVariables() {}
+  void Free() {}
+
+  void InitDataTransmits();
+  void RegisterGeneralMenuTransimits();
+  void RegisterGearMenuTransimits();
+  void RegisterArmMenuTransimits();
+
+  /// Adds items for a tutorial and remembers them, so that the trim can take them back.
+  void AddFakeItem(int itemId, int count, int fteId);
+  /// Takes out the tutorial's knights and arms, and gives back the items it added.
+  void TrimFteFakeDatas(int fteId);
+
+ private:
+  struct AddedItem {
+    int itemId = 0, count = 0;
+    std::int64_t before = 0;  ///< What the player held before the tutorial added to it.
+  };
+
+  bool AddFakeKnights(int fteId, const NewFteRewards& fakeData);
+  void AddFakeArms(int fteId, const NewFteRewards& fakeData);
+
+  std::map<int, std::vector<AddedItem>> addedItems;
+};
+
+}  // namespace vellgard
