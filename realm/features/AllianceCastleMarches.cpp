@@ -36,6 +36,21 @@ void lose(const March& march, Amount lost, Amount of) {
     march.setSurvivors(type, count - std::min(count, count * std::min(lost, of) / of));
 }
 
+/// A march as one fighter of its battle, before the battle.
+Fighter fighterOf(const March& march, bool attacks) {
+  const Json* knight = march.knight();
+  Player& owner = march.owner();
+  return {.id = "m" + std::to_string(march.id()),
+          .attacks = attacks,
+          .name = owner.name(),
+          .race = owner.race(),
+          .cityOrder = march.home().order(),
+          .knightName = knight ? static_cast<int>(integer(*knight, "knightName")) : 0,
+          .knightLevel = knight ? static_cast<int>(integer(*knight, "knightLevel")) : 0,
+          .knightStar = knight ? static_cast<int>(integer(*knight, "knightName") / 1000) : 0,
+          .before = soldiersOf(march)};
+}
+
 }  // namespace
 
 Amount fullWallOf(int level) {
@@ -76,11 +91,20 @@ void attackCastle(const March& march) {
   const Amount attackers = soldiersOf(march);
   Amount guards = 0;
   std::vector<March> guarding = March::encampedAt(world, march.target());
+  std::vector<Fighter> fighters{fighterOf(march, true)};
   for (const March& guard : guarding) guards += soldiersOf(guard);
   const Amount through = std::max<Amount>(0, attackers - guards);
-  for (const March& guard : guarding) lose(guard, std::min(attackers, guards), guards);
+  for (const March& guard : guarding) {
+    Fighter fighter = fighterOf(guard, false);
+    lose(guard, std::min(attackers, guards), guards);
+    fighter.after = soldiersOf(guard);
+    fighters.push_back(std::move(fighter));
+  }
   lose(march, std::min(attackers, guards) / 2, attackers);
+  fighters.front().after = soldiersOf(march);
   const Amount wallBefore = integer(*castle, "hp"), wallAfter = std::max<Amount>(0, wallBefore - through);
+  fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
+  fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
   (*castle)["hp"] = wallAfter;
   if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + 3'600;
   const Amount honour = (wallBefore - wallAfter) / 10;
@@ -104,7 +128,8 @@ void attackCastle(const March& march) {
                              {"side1_hp", {{"a0", attackers}, {"a1", after}}},
                              {"side0_hp", {{"a0", guards}, {"a1", std::max<Amount>(0, guards - attackers)}}},
                              {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
-                             {"anima_id", ""}}}});
+                             {"awar", {{"a_point", honour}, {"p_point_dc", honour}, {"p_point_km", 0}}},
+                             {"anima_id", fileReplay(world, fighters)}}}});
   march.turnHome();
 }
 

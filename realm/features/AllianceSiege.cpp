@@ -15,6 +15,8 @@ namespace {
 
 constexpr Time kGathering = 600, kJoinClosesBeforeEnd = 10, kMustering = 15, kSecondsPerTile = 20;
 constexpr int kBaseSlots = 5, kSiegeMarch = 13;
+/// A knight's name number counts his stars in its thousands.
+constexpr Amount kNamesPerStar = 1000;
 constexpr char kStrike[] = "siegeStrikes";
 constexpr Time kRebuild = 3'600;
 
@@ -110,6 +112,7 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
                      Amount soldiersAfter, Amount personalHonour) {
   const Json body{{"a_point", outcome["a_point"]},
                   {"p_point", personalHonour},
+                  {"awar", {{"a_point", outcome["a_point"]}, {"p_point_dc", personalHonour}, {"p_point_km", 0}}},
                   {"side", 1},
                   {"side1_hp", {{"a0", soldiersBefore}, {"a1", soldiersAfter}}},
                   {"side0_hp", {{"a0", 0}, {"a1", 0}}},
@@ -147,10 +150,12 @@ void strike(Player& officer, const Json& data) {
     if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + kRebuild;
   }
   const Amount allianceHonour = (wallBefore - wallAfter) / 10;
-  const Json outcome{{"a_point", allianceHonour},
-                     {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
-                     {"anima_id", std::to_string(integer(record, "event"))}};
-  bool first = true;
+  std::vector<Fighter> fighters;
+  struct Loss {
+    Player* member;
+    Amount before, after;
+  };
+  std::vector<Loss> losses;
   for (const auto& [key, troop] : record["troops"].items()) {
     Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
     const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
@@ -164,6 +169,26 @@ void strike(Player& officer, const Json& data) {
       }
       march->turnHome();
     }
+    losses.push_back({&member, before, after});
+    fighters.push_back({.id = key,
+                        .attacks = true,
+                        .name = member.name(),
+                        .race = static_cast<int>(integer(troop, "fromRace")),
+                        .cityOrder = static_cast<int>(integer(troop, "fromCityOrder")),
+                        .knightName = static_cast<int>(integer(troop, "knightName")),
+                        .knightLevel = static_cast<int>(integer(troop, "knightLevel")),
+                        .knightStar = static_cast<int>(integer(troop, "knightStar")),
+                        .before = before,
+                        .after = after});
+  }
+  if (castle) fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
+  fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
+  const Json outcome{{"a_point", allianceHonour},
+                     {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+                     {"anima_id", fileReplay(world, fighters)}};
+  bool first = true;
+  for (const auto& [memberPtr, before, after] : losses) {
+    Player& member = *memberPtr;
     const Amount personal = before / 10;
     addHonour(member, 0, personal, first ? allianceHonour : 0);
     first = false;
@@ -203,8 +228,8 @@ void joined(const March& march) {
                    {"fromPlayerId", player.id()},
                    {"knightId", march.number("knightId")},
                    {"knightName", knight ? integer(*knight, "knightName") : 0},
-                   {"knightStar", knight ? integer(*knight, "star") : 0},
-                   {"knightLevel", knight ? integer(*knight, "level") : 0},
+                   {"knightStar", knight ? integer(*knight, "knightName") / kNamesPerStar : 0},
+                   {"knightLevel", knight ? integer(*knight, "knightLevel") : 0},
                    {"fromCityId", march.home().id()},
                    {"fromCityOrder", march.home().order()},
                    {"fromRace", player.race()},

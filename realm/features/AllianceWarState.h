@@ -67,3 +67,25 @@ Amount fullWallOf(int level);
 Json siegeSeedOf(Player& player);
 
 }  // namespace realm::allianceWar
+
+namespace realm::allianceWar {
+
+/// One fighter of a castle battle, as its replay shows it: before the battle, and what the battle left of it.
+struct Fighter {
+  std::string id;
+  bool attacks = false;
+  /// 1 a troop, 2 the wall.
+  int type = 1;
+  std::string name;
+  int race = 0, cityOrder = 0, knightName = 0, knightLevel = 0, knightStar = 0;
+  Amount before = 0, after = 0;
+};
+
+/// Keeps the replay of a battle, played over a few rounds from the fighters as they were to what the battle left of
+/// them, and returns its animation id.
+std::string fileReplay(World& world, const std::vector<Fighter>& fighters);
+
+/// The castle's archers on the wall: as strong as its level makes them, and thinned as the wall falls.
+Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter);
+
+}  // namespace realm::allianceWar

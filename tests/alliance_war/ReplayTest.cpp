@@ -1,0 +1,115 @@
+// The replay's record as answers and sample tables give it, the bars of its fighters, and the troop tables.
+#include <gtest/gtest.h>
+
+#include "alliance_war/replay/ReplayData.h"
+#include "alliance_war/replay/ReplayView.h"
+#include "alliance_war/replay/TroopsController.h"
+
+namespace vellgard {
+namespace {
+
+using namespace Models::AllianceWar::BattleReplay;
+using Views::AllianceWar::Replay::CenterTableElementsAlgorithm;
+using Views::AllianceWar::Replay::EntityWidget;
+using Views::AllianceWar::Replay::FillEmptyAlgorithm;
+using Views::AllianceWar::Replay::TroopWidget;
+
+TEST(ReplayDataTest, AnAnswerReadsItsFightersAndRoundsWhateverFormItsTypesAndSidesTake) {
+  const auto response = ReplayData::ParseResponse(R"({"ok":true,"data":{
+      "infolist":[{"id":"m1","side":1,"type":1,"name":"Ann","race":2,"ctype":1,"kname":1005,"klv":7,"kstar":1,"maxhp":50},
+                  {"id":"w","side":false,"type":"Wall","maxhp":900},
+                  {"id":"t","side":"0","type":4,"maxhp":5}],
+      "roundsdata":[[{"id":"m1","hp":40},{"id":"w","hp":700}],[{"id":"w","hp":600}]]}})");
+  ASSERT_TRUE(response.ok);
+  ASSERT_TRUE(response.data);
+  const ReplayData& record = *response.data;
+  ASSERT_EQ(record.entityInfoData.size(), 3u);
+  EXPECT_TRUE(record.entityInfoData[0].attack);
+  EXPECT_EQ(record.entityInfoData[0].protoId, 1005);
+  EXPECT_EQ(record.entityInfoData[0].cityOrder, 1);
+  EXPECT_EQ(record.entityInfoData[1].type, EntityType::Wall);
+  EXPECT_FALSE(record.entityInfoData[1].attack);
+  EXPECT_EQ(record.entityInfoData[2].type, EntityType::Tower);
+  ASSERT_EQ(record.GetRoundCount(), 2);
+  EXPECT_EQ(record.GetRoundData(1).size(), 1u) << "the troop that the second round leaves out has fallen";
+  EXPECT_EQ(record.GetRoundData(0)[1].ToString(), "id=w\thp=700");
+}
+
+TEST(ReplayDataTest, OnlyAnAnswerThatIsOkWithDataGivesTheModelARecord) {
+  for (const char* text : {R"({"ok":false,"data":{"infolist":[]}})", R"({"ok":true,"data":null})", "{oops", "[1]"}) {
+    Node& node = Node::create("model");
+    auto& model = node.add<ReplayBaseModel>();
+    EXPECT_FALSE(model.InitWithJson(text)) << text;
+    EXPECT_EQ(model.GetReplayData(), nullptr) << text;
+    engine::destroy(&node);
+  }
+  Node& node = Node::create("model");
+  EXPECT_TRUE(node.add<ReplayBaseModel>().InitWithJson(R"({"ok":true,"data":{"infolist":[],"roundsdata":[[]]}})"));
+  engine::destroy(&node);
+}
+
+TEST(ReplayDataTest, ASampleTableMakesARoundOfEachColumnFromRoundOneOn) {
+  const ReplayData record = ReplayEditorCSVModel::FromTable(
+      "id,side,type,name,maxhp,round1,round2,round3\n"
+      "a,1,1,Ann,30,20,0,0\n"
+      "w,0,2,Wall,100,90,80,10\n");
+  ASSERT_EQ(record.entityInfoData.size(), 2u);
+  EXPECT_EQ(record.entityInfoData[1].hp, 100);
+  ASSERT_EQ(record.GetRoundCount(), 3);
+  EXPECT_EQ(record.GetRoundData(0).size(), 2u);
+  ASSERT_EQ(record.GetRoundData(1).size(), 1u) << "only figures above nothing are written";
+  EXPECT_EQ(record.GetRoundData(2)[0].resultHp, 10);
+}
+
+TEST(ReplayViewTest, ABarSlidesToItsTargetInItsTimeAndStopsThere) {
+  Node& node = Node::create("wall");
+  auto& bar = node.add<EntityWidget>();
+  bar.maxHpDropTime = 2;
+  bar.InitWithData({.id = "w", .type = EntityType::Wall, .hp = 100});
+  EXPECT_FLOAT_EQ(bar.hpDropSpeed(), 50);
+  bar.setTargetHp(0);
+  for (int frame = 0; frame < 39; ++frame) bar.Update();
+  EXPECT_GT(bar.currentHp(), 0) << "a full bar takes its whole time to empty";
+  bar.setMaxHp(100);
+  bar.maxHpDropTime = 0.0005f;
+  bar.setMaxHp(80);
+  EXPECT_FLOAT_EQ(bar.hpDropSpeed(), 80) << "a time too short to measure empties the bar in a second";
+  engine::destroy(&node);
+}
+
+TEST(ReplayViewTest, LongNamesAreCutToTheirLengthWithDots) {
+  EXPECT_EQ(TroopWidget::shortName("Abcdefgh", 6), "Abcde...");
+  EXPECT_EQ(TroopWidget::shortName("Abcdef", 6), "Abcdef");
+  EXPECT_EQ(TroopWidget::shortName("\u00e9\u00e9\u4e2d\u4e2d\u4e2d", 6), "\u00e9\u00e9\u4e2d...");
+}
+
+TEST(TroopsControllerTest, FillingTheFrontMovesTheLastTroopsIntoTheFirstHoles) {
+  struct Case {
+    std::vector<int> cells, expected;
+  };
+  for (const Case& test :
+       {Case{{1, 0, 2, 0, 3}, {1, 3, 2, 0, 0}}, Case{{1, 2, 0, 0}, {1, 2, 0, 0}}, Case{{0, 0, 0, 4}, {4, 0, 0, 0}}}) {
+    std::vector<int> cells = test.cells;
+    std::vector<int> indices(cells.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = int(i);
+    FillEmptyAlgorithm<int> fill(indices);
+    fill.isEmpty = [&](const int& index) { return cells[index] == 0; };
+    fill.move = [&](int from, int to) { std::swap(cells[from], cells[to]); };
+    fill.Apply();
+    EXPECT_EQ(cells, test.expected);
+  }
+}
+
+TEST(TroopsControllerTest, CentringARowGathersItsCellsAboutTheMiddle) {
+  std::vector<std::vector<int>> table{{1, 2, 0, 0, 0}};
+  CenterTableElementsAlgorithm centre(1, 5, true);
+  centre.isCellEmpty = [&](int row, int col) { return table[row][col] == 0; };
+  centre.moveCell = [&](int fromRow, int fromCol, int toRow, int toCol) {
+    std::swap(table[fromRow][fromCol], table[toRow][toCol]);
+  };
+  centre.Apply();
+  EXPECT_EQ(table[0], (std::vector<int>{0, 1, 2, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vellgard
