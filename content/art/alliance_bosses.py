@@ -1,17 +1,12 @@
 """The bosses that an alliance finds on its campaign maps: a portrait for each, and the sword of a fight in progress."""
+import boss_art
 from bake import svg
 from shapes import ellipse, glyph, gradient, rect, tag
 
 
 def portrait(name, beast, sky, ground, beast_colour):
     """A beast before its own sky, framed in bronze, square for the list's rows and the map's marker."""
-    body = (tag("defs", gradient("sky", *sky) + gradient("ground", *ground)) +
-            rect(0, 0, 160, 160, 16, "url(#sky)") +
-            ellipse(80, 160, 110, 40, "url(#ground)") +
-            ellipse(80, 146, 52, 9, "#00000044") +
-            glyph(beast, 80, 84, 118, beast_colour, stroke="#2a1a0c", stroke_width=3, paint_order="stroke") +
-            rect(3, 3, 154, 154, 14, stroke="#b07a3a", stroke_width=6))
-    svg(f"Textures/UI/decoration/{name}", 160, 160, body, sheet="bosses")
+    boss_art.portrait(f"Textures/UI/decoration/{name}", 160, 160, beast, sky, ground, beast_colour, "#b07a3a")
 
 
 portrait("allianceBoss_1", "boar", ("#6f4a2f", "#d9b48a"), ("#5a4a2a", "#2f2616"), "#8a5a3a")

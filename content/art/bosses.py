@@ -1,4 +1,5 @@
 """The monsters of the world map: their portraits for the pop-ups, and the low-poly models that stand on their tiles."""
+import boss_art
 from bake import svg
 from lowpoly import Model
 from shapes import circle, ellipse, glyph, gradient, path, rect, tag
@@ -6,13 +7,7 @@ from shapes import circle, ellipse, glyph, gradient, path, rect, tag
 
 def portrait(name, beast, sky, ground, beast_colour):
     """A beast before a sky, framed in gold."""
-    body = (tag("defs", gradient("sky", *sky) + gradient("ground", *ground)) +
-            rect(0, 0, 240, 200, 18, "url(#sky)") +
-            ellipse(120, 196, 150, 46, "url(#ground)") +
-            ellipse(120, 182, 74, 12, "#00000044") +
-            glyph(beast, 120, 104, 150, beast_colour, stroke="#2a1a0c", stroke_width=3, paint_order="stroke") +
-            rect(3, 3, 234, 194, 16, stroke="url(#palette-gold)", stroke_width=6))
-    svg(f"Textures/UI/bosses/{name}", 240, 200, body, sheet="bosses")
+    boss_art.portrait(f"Textures/UI/bosses/{name}", 240, 200, beast, sky, ground, beast_colour, "url(#palette-gold)")
 
 
 portrait("rallyBoss_Image", "direwolf", ("#5d6f8f", "#b9c3d6"), ("#6d7a52", "#3f4a2c"), "#8a8f99")

@@ -333,6 +333,12 @@ def wheel():
          icon("chest", "purple", "silver", badge="rolling-energy"), shop=False, contents={3: 3, 1015: 2, 1025: 2})
 
 
+def world_boss():
+    """The drum that spins the world boss's wheel of encouragement without gems."""
+    item(8200, GENERAL, 30, "War Drum", "Spins the world boss's wheel of encouragement once.", icon("drum", "red", "gold"),
+         shop=False)
+
+
 def memory_game():
     """The six symbols hidden under the memory game's cards; every pair turned up wins one."""
     for id, (name, glyph, backing) in enumerate((("Ember Rose", "flower-emblem", "red"), ("Laurel of Dawn", "laurel-crown", "green"),
@@ -358,7 +364,7 @@ def stock():
 
 
 for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, jewels, guardian_crests, chests,
-            wheel, memory_game, stock):
+            wheel, world_boss, memory_game, stock):
     add()
 
 for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):

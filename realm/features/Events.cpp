@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/EventKinds.h"
 #include "realm/features/Rankings.h"
 #include "realm/world/Tile.h"
 
@@ -138,6 +139,14 @@ Json list(Call& call) {
   return {{"events", events}};
 }
 
+/// The answer of the feature that runs this event, if another one does.
+std::optional<Json> otherKind(Call& call, const std::string& type) {
+  const int eventId = call.form.numberOr("eventId", 0);
+  for (const EventKind& kind : eventKinds())
+    if (auto answer = kind.answer ? kind.answer(call, eventId, type) : std::nullopt) return answer;
+  return std::nullopt;
+}
+
 Json dragonHunt(Call& call) {
   const Tournament week = running(call.now());
   return {{"event",
@@ -154,6 +163,7 @@ Json dragonHunt(Call& call) {
 Json detail(Call& call) {
   const int eventId = call.form.number("eventId");
   if (eventId == kDragonHunt) return dragonHunt(call);
+  if (auto other = otherKind(call, "detail")) return *other;
   Player& player = call.player();
   const auto event = tournamentNamed(player, eventId);
   require(event.has_value(), "no such event");
@@ -168,12 +178,14 @@ Json detail(Call& call) {
 }
 
 Json ranking(Call& call) {
+  if (auto other = otherKind(call, "ranking")) return *other;
   const auto event = tournamentNamed(call.player(), call.form.number("eventId"));
   require(event.has_value(), "no such event");
   return {{"ranking", rankPage(call.world, standings(call.world, *event), call.form.number("page"))}};
 }
 
 Json claim(Call& call) {
+  if (auto other = otherKind(call, "claim")) return *other;
   Player& player = call.player();
   const auto event = tournamentNamed(player, call.form.number("eventId"));
   require(event.has_value(), "no such event");

@@ -217,6 +217,7 @@ std::string March::getMarchTypeString(int type) {
                                                 {Type::SCOUT, "Common.Scout"},
                                                 {Type::ATTACK, "Common.Attack"},
                                                 {Type::REASSIGN, "Common.Reassign"},
+                                                {Type::WORLDBOSS, "Common.Attack"},
                                                 {Type::DRAGONBOSS, "Common.Attack"},
                                                 {Type::PERSONALBOSS, "Common.Attack"},
                                                 {Type::RALLYBOSS, "WarHall.button_Text3"},

@@ -52,17 +52,13 @@ MarchBonuses MarchBonuses::ofPlayer() {
 }
 
 MarchKind MarchMenuUIData::kindOf(int type) {
-  static constexpr MarchKind kKinds[]{{Type::TRANSPORT, MarchKind::Without, true},
-                                      {Type::REINFORCE, MarchKind::Optional, false},
-                                      {Type::REASSIGN, MarchKind::Without, true},
-                                      {Type::DRAGONBOSS, MarchKind::Optional, false},
-                                      {Type::PERSONALBOSS, MarchKind::Optional, false},
-                                      {Type::RALLYBOSS, MarchKind::Optional, false},
-                                      {Type::RALLYBOSSJOINTEAM, MarchKind::Optional, false},
-                                      {Type::CAMPAIGN, MarchKind::Optional, false},
-                                      {Type::ALLIANCEBOSS, MarchKind::Optional, false},
-                                      {Type::CAMPAIGN_ELITE, MarchKind::Optional, false},
-                                      {Type::CAMPAIGN_EPIC, MarchKind::Optional, false}};
+  static constexpr MarchKind kKinds[]{
+      {Type::TRANSPORT, MarchKind::Without, true},        {Type::REINFORCE, MarchKind::Optional, false},
+      {Type::REASSIGN, MarchKind::Without, true},         {Type::WORLDBOSS, MarchKind::Optional, false},
+      {Type::DRAGONBOSS, MarchKind::Optional, false},     {Type::PERSONALBOSS, MarchKind::Optional, false},
+      {Type::RALLYBOSS, MarchKind::Optional, false},      {Type::RALLYBOSSJOINTEAM, MarchKind::Optional, false},
+      {Type::CAMPAIGN, MarchKind::Optional, false},       {Type::ALLIANCEBOSS, MarchKind::Optional, false},
+      {Type::CAMPAIGN_ELITE, MarchKind::Optional, false}, {Type::CAMPAIGN_EPIC, MarchKind::Optional, false}};
   const auto* kind = std::ranges::find(kKinds, type, &MarchKind::type);
   return kind != std::end(kKinds) ? *kind : MarchKind{type, MarchKind::Required, false};
 }
@@ -105,6 +101,7 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   attackUserId = data.child("attackUserId").toInt();
   attackServerId = data.child("attackServerId").toInt();
   ladderRank = data.child("rank").toInt();
+  worldBossEventId = data.child("eventId").toInt();
   types.clear();
   for (const Hash& offered : data.child("types").items()) types.push_back(offered.toInt());
   bonuses = MarchBonuses::ofPlayer();
@@ -238,7 +235,9 @@ FieldTable MarchMenuUIData::form() const {
 /// tapped when several stand on the map.
 void MarchMenuUIData::addBossFields(FieldTable& fields) const {
   const auto add = [&](const std::string& name, std::int64_t number) { fields[name] = std::to_string(number); };
-  if (type == Type::DRAGONBOSS) {
+  if (type == Type::WORLDBOSS) {
+    add("eventId", worldBossEventId);
+  } else if (type == Type::DRAGONBOSS) {
     const auto& dragons = DragonWorldBossController::instance();
     const auto boss = dragons.GetWorldBossInfo(x, y);
     if (const int id = boss ? boss->bossId : dragons.GetCurBossId()) add("dragonBossId", id);

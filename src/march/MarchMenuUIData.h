@@ -71,6 +71,8 @@ class MarchMenuUIData {
   int campaignType = 0;
   /// An attack on the ladder: the event, and the ruler and rung attacked.
   int ladderWarId = 0, attackUserId = 0, attackServerId = 0, ladderRank = 0;
+  /// The world boss's event that the march attacks.
+  int worldBossEventId = 0;
   /// The form of an attack on the ladder; with `payCoolDown` it also buys the knights' rest away.
   FieldTable ladderWarForm(bool payCoolDown) const;
 

@@ -2,6 +2,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/WarHallDataController.h"
+#include "bosses/worldboss/WorldBossMarch.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -92,7 +93,8 @@ void MarchMenu::OnPush(const Value& param) {
 
   GameMain& game = GameMain::instance();
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
-  distance->SetVisible(!kindTab->visible && data.type != Constant::MarchType::LADDERWAR);
+  distance->SetVisible(!kindTab->visible && data.type != Constant::MarchType::LADDERWAR &&
+                       data.type != Constant::MarchType::WORLDBOSS);
   distance->txt = data.levelId > 0 ? PVEManager::instance().GetLevelName(data.levelId, data.campaignType)
                   : data.requestUser.empty()
                       ? Datas::getArString("March.Distance",
@@ -116,7 +118,7 @@ void MarchMenu::HandleItemAction(const std::string& action, const Value& /*param
 void MarchMenu::showKind() {
   // A campaign level and a rung of the ladder have no place on the map.
   title->txt = data.type == Constant::MarchType::LADDERWAR ? Datas::getArString("Ladder.Name")
-               : data.levelId > 0
+               : data.levelId > 0 || data.type == Constant::MarchType::WORLDBOSS
                    ? March::getMarchTypeString(data.type)
                    : Datas::getArString("March.Title", {March::getMarchTypeString(data.type), data.x, data.y});
   pageTab->SetVisible(data.kind().takesCargo);
@@ -215,6 +217,11 @@ void MarchMenu::send() {
                                                      if (visible) close();
                                                    }));
   }
+  if (data.type == Constant::MarchType::WORLDBOSS)
+    return WorldBoss::WorldBossMarch::send(data.form(), guard([this] {
+                                             SoundMgr::instance().PlayEffect("start_march");
+                                             if (visible) close();
+                                           }));
   if (CampaignMarch::isCampaign(data.type))
     return CampaignMarch::send(data.form(), data.levelId, data.campaignType, guard([this] {
                                  SoundMgr::instance().PlayEffect("start_march");

@@ -1,0 +1,61 @@
+#include "bosses/worldboss/BossMessage.h"
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Random.h"
+
+namespace vellgard::WorldBoss {
+
+VG_DESCRIBE(BossMessage) { VG_FIELDS(textList, msgColor_boss, msgColor_system, msgColor_topPlayer, shownLines); }
+
+void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages) {
+  hasRequired = false;
+  allMessages = std::move(newMessages);
+  while (allMessages.size() < kLines)
+    allMessages.push_back({0, Datas::getArString("WorldBoss.Dialogue" + std::to_string(engine::random::range(1, 11)))});
+  currentMessageIndex = 0;
+}
+
+void BossMessage::LoopRequireMessage(float frameSeconds) {
+  if (spanedTime < nextRequireTime) {
+    spanedTime += frameSeconds;
+    return;
+  }
+  spanedTime = 0;
+  nextRequireTime = existTime;
+  if (currentMessageIndex >= 0 && currentMessageIndex < std::ssize(allMessages)) {
+    const VO::BossMessageData& line = allMessages[currentMessageIndex++];
+    AutoPopMessage(line.msgContent, line.msgType);
+    return;
+  }
+  if (!hasRequired && onAllMessagesUsed) {
+    hasRequired = true;
+    onAllMessagesUsed();
+  }
+}
+
+void BossMessage::AutoPopMessage(const std::string& msgContent, int msgType) {
+  const Color color = msgType == 0 ? msgColor_boss : msgType == 2 ? msgColor_topPlayer : msgColor_system;
+  shown_.push_back(fmt::format("{0}{1}\r\n", ConvertToHexColor(color), msgContent));
+  if (std::ssize(shown_) > shownLines) shown_.erase(shown_.begin(), shown_.end() - shownLines);
+  if (!textList) return;
+  std::string text;
+  // A line's colour runs to its end.
+  for (const std::string& line : shown_) text += line.substr(0, line.size() - 2) + "[-]\n";
+  if (!text.empty()) text.pop_back();
+  textList->text = text;
+}
+
+std::string BossMessage::ConvertToHexColor(Color color) {
+  return fmt::format("[{0}{1}{2}]", ConvertFloatToHex(color.r), ConvertFloatToHex(color.g), ConvertFloatToHex(color.b));
+}
+
+std::string BossMessage::ConvertFloatToHex(float f) { return fmt::format("{:02X}", std::clamp(int(f * 255), 0, 255)); }
+
+float BossMessage::GetRandomRequireTime() { return float(engine::random::range(5, 15)); }
+
+void BossMessage::Update() { LoopRequireMessage(engine::clock::deltaTime()); }
+
+}  // namespace vellgard::WorldBoss

@@ -1,0 +1,51 @@
+// The world boss's ticker: one coloured line every ten seconds from the event's chat, the board's leader and the
+// boss's own taunts, and a new list asked for once the last one is used up.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bosses/worldboss/WorldBossData.h"
+#include "core/Engine.h"
+#include "engine/panes/PaneWidget.h"
+
+namespace vellgard::WorldBoss {
+
+class BossMessage : public engine::Component {
+  VG_CLASS(BossMessage, engine::Component)
+
+  static constexpr int kLines = 30;
+  static constexpr float existTime = 10;
+
+  /// The visible lines, newest at the bottom.
+  Ref<engine::PaneLabel> textList;
+  Color msgColor_boss{0.85f, 0.2f, 0.1f, 1}, msgColor_system{0.95f, 0.9f, 0.75f, 1},
+      msgColor_topPlayer{1, 0.8f, 0.2f, 1};
+  float spanedTime = 0;
+  float nextRequireTime = 30;
+  std::vector<VO::BossMessageData> allMessages;
+  std::function<void()> onAllMessagesUsed;
+  int currentMessageIndex = -1;
+  bool hasRequired = false;
+  /// How many lines the list keeps in view.
+  int shownLines = 4;
+
+  void ReceiveMessages(std::vector<VO::BossMessageData> newMessages);
+  void RegisterAllMessageUsed(std::function<void()> action) { onAllMessagesUsed = std::move(action); }
+  void ClearMessages() { allMessages.clear(); }
+  void LoopRequireMessage(float frameSeconds);
+  void AutoPopMessage(const std::string& msgContent, int msgType);
+  static std::string ConvertToHexColor(Color color);
+  static std::string ConvertFloatToHex(float f);
+  static float GetRandomRequireTime();
+  /// The lines added so far, as the list shows them.
+  const std::vector<std::string>& Shown() const { return shown_; }
+
+  void Update() override;
+
+ private:
+  std::vector<std::string> shown_;
+};
+
+}  // namespace vellgard::WorldBoss

@@ -1,0 +1,335 @@
+#include "bosses/worldboss/WorldBossController.h"
+
+#include <cctype>
+
+#include "app/Datas.h"
+#include "app/UpdateSeed.h"
+#include "core/Global.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard::WorldBoss {
+namespace {
+
+constexpr double kScoreDelay = 4, kDialogUnmaskDelay = 1.8;
+
+}  // namespace
+
+VG_DESCRIBE(WorldBossController) {
+  VG_FIELDS(view, model);
+  VG_MESSAGES(OnEncourageButtonClicked, OnFreeEncourageButtonClicked, PlayRouletteByConfirmWindow,
+              CloseConfirmReplaceBuffWindow, OpenConfirmBuyChanceWindow, BuyFreeTimes, CloseConfirmBuyChanceWindow,
+              OpenMarchMenuForWorldBoss, OpenWorldBossRuleMenu, CloseWorldBossScoreWindow, ClaimPrize, GotoRankOne,
+              GotoRankTwo, GotoRankPage_Top, GotoRankPage_Next, GotoRankPage_Previous, GoToRankingPage_Last,
+              GoToSpecialficPage, OpenPayment);
+}
+
+void WorldBossController::Init() {
+  Super::Init();
+  if (model) {
+    WorldBossModel& m = *model;
+    m.RegisterEncourageSuccess(this, guard([this] { OnEncourageSuccess(); }), true);
+    m.RegisterFreeEncourageSuccess(this, guard([this] { OnEncourageSuccess(); }), true);
+    m.RegisterEncourageFailed(this, guard([this] { OnEncourageFailed(); }), true);
+    m.RegisterRefreshDataFromServer(guard([this](const Hash& event) { OnRefreshWorldBossDataFromServer(event); }),
+                                    true);
+    m.RegisterUpdateSeed(this, guard([this] { UpdateStarsilver(); }), true);
+    m.RegisterPayForChallengeSuccess(this, guard([this] { OnBuyChallengeSuccess(); }), true);
+    m.RegisterPayForChallengeFailed(this, guard([this] { OnBuyChallengeFailed(); }), true);
+    m.RegisterReceivedMessages(guard([this](const Hash& chats) { SetNewBossMessages(chats); }), true);
+    m.RegisterRefreshRankingData(guard([this](const Hash& ranking) { RefreshRankingDataAndPage(ranking); }), true);
+  }
+  if (view && view->roulette) {
+    view->roulette->hasDestResult = false;
+    view->roulette->RegisterRouletteFinished(guard([this] { CancelMaskLayer(); }));
+    if (view->leaderBoard) view->leaderBoard->RegisterRankItem(guard([this](int rank) { OpenRankAwardMenu(rank); }));
+    for (engine::Component* window : {static_cast<engine::Component*>(view->combatScore.get()),
+                                      static_cast<engine::Component*>(view->confirmWindow_payChance.get()),
+                                      static_cast<engine::Component*>(view->confirmWindow_replaceBuff.get())})
+      if (window) window->node().setActive(false);
+    if (view->bossMessage) view->bossMessage->RegisterAllMessageUsed(guard([this] { GetBossMessage(); }));
+  }
+}
+
+void WorldBossController::OnInitWithData(const Value& obj) {
+  Super::OnInitWithData(obj);
+  const Hash event = Hash::fromValue(obj);
+  InitializeWorldBossData(event);
+  if (view) view->Initialize(worldBossData);
+  if (view) currentDesc = view->RankDesc;
+  SetHashObjects(event);
+  GetBossMessage();
+  isInitializedData = true;
+}
+
+void WorldBossController::InitializeWorldBossData(const Hash& event) {
+  worldBossData = VO::WorldBossEventData::ConvertToWorldBossData(event);
+  if (!worldBossData || !model) return;
+  worldBossData->currentItemCount = model->GetItemNum(worldBossData->freeEncourage_ItemID);
+  worldBossData->requiredItemSpriteName = model->GetItemSpriteName(worldBossData->freeEncourage_ItemID);
+}
+
+void WorldBossController::SetHashObjects(const Hash& event) {
+  if (!event) throw std::invalid_argument("the world boss's pane needs an event tree");
+  myHashObj = event;
+  pageHashObj = event.child("ranking");
+}
+
+void WorldBossController::OnEncourageButtonClicked() {
+  CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(true) : PlayRoulette_Paid();
+}
+
+void WorldBossController::OnFreeEncourageButtonClicked() {
+  CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(false) : PlayRoulette_Free();
+}
+
+void WorldBossController::OpenConfirmReplaceBuffWindow(bool isPaid) {
+  if (!view || !view->confirmWindow_replaceBuff) return;
+  view->confirmWindow_replaceBuff->isPaid = isPaid;
+  view->confirmWindow_replaceBuff->node().setActive(true);
+}
+
+void WorldBossController::PlayRouletteByConfirmWindow() {
+  if (view && view->confirmWindow_replaceBuff) {
+    view->confirmWindow_replaceBuff->isPaid ? PlayRoulette_Paid() : PlayRoulette_Free();
+    CloseConfirmReplaceBuffWindow();
+  }
+}
+
+void WorldBossController::CloseConfirmReplaceBuffWindow() {
+  if (view && view->confirmWindow_replaceBuff) view->confirmWindow_replaceBuff->node().setActive(false);
+}
+
+void WorldBossController::PlayRoulette_Paid() {
+  if (model && worldBossData) model->GetEncourageResultForPay(worldBossData->eventID);
+}
+
+void WorldBossController::PlayRoulette_Free() {
+  if (!model || !worldBossData) return;
+  const VO::WorldBossEventData& data = *worldBossData;
+  model->GetEncourageResultForFree(data.eventID, data.freeEncourage_ItemID,
+                                   data.currentItemCount - data.freeEncourage_ItemCount);
+}
+
+void WorldBossController::OpenConfirmBuyChanceWindow() {
+  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->node().setActive(true);
+}
+
+void WorldBossController::BuyFreeTimes() {
+  EnableMaskLayer();
+  if (model && worldBossData) model->BuyFreeTimes(worldBossData->eventID);
+}
+
+void WorldBossController::CloseConfirmBuyChanceWindow() {
+  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->node().setActive(false);
+  CancelMaskLayer();
+}
+
+void WorldBossController::OpenMarchMenuForWorldBoss() {
+  if (model && worldBossData) model->OpenMarchMenuForWorldBoss(worldBossData->eventID);
+}
+
+void WorldBossController::OpenWorldBossRuleMenu() {
+  if (model && worldBossData) model->OpenWorldBossRuleMenu(worldBossData->eventInfo);
+}
+
+void WorldBossController::EnableMaskLayer() {
+  if (view && view->layerMask) view->layerMask->setActive(true);
+}
+
+void WorldBossController::CancelMaskLayer() {
+  if (view && view->layerMask) view->layerMask->setActive(false);
+}
+
+void WorldBossController::RefreshWorldBossWindow() {
+  if (!worldBossData) return;
+  if (model) model->RefreshWorldBossDataFromServer(worldBossData->eventID, worldBossData->isCrossWorld);
+  if (view && view->roulette) view->roulette->ResetBeginningSector();
+}
+
+void WorldBossController::OnRefreshWorldBossDataFromServer(const Hash& result) {
+  InitializeWorldBossData(result);
+  if (view) view->Initialize(worldBossData);
+  SetHashObjects(result);
+}
+
+void WorldBossController::OpenCombatEffectWindow() {
+  if (view && view->combatEffect) view->combatEffect->node().setActive(true);
+}
+
+void WorldBossController::CloseCombatEffectWindow() {
+  if (view && view->combatEffect) view->combatEffect->node().setActive(false);
+}
+
+void WorldBossController::OpenWorldBossScoreWindow(const std::string& score) {
+  if (!view || !view->combatScore) return;
+  view->combatScore->SetScore(score);
+  view->combatScore->node().setActive(true);
+  EnableMaskLayer();
+}
+
+void WorldBossController::CloseWorldBossScoreWindow() {
+  if (view && view->combatScore) view->combatScore->node().setActive(false);
+  RefreshWorldBossWindow();
+  CancelMaskLayer();
+  CloseCombatEffectWindow();
+}
+
+void WorldBossController::OpenPayment() { MenuMgr::Instance().PushPaymentMenu(1); }
+
+void WorldBossController::UpdateStarsilver() {
+  if (menuHead) menuHead->UpdateStarsilv();
+}
+
+void WorldBossController::OnEncourageSuccess() {
+  if (!view || !view->roulette || !worldBossData || !model) return;
+  Roulette& wheel = *view->roulette;
+  wheel.Begin();
+  EnableMaskLayer();
+  wheel.destinationSector = model->GetDestinationSectorIndex();
+  wheel.hasDestResult = true;
+  worldBossData->currentItemCount = model->GetItemNum(worldBossData->freeEncourage_ItemID);
+  worldBossData->lastSectorIndex = model->GetDestinationSectorIndex();
+  view->RefreshByData(*worldBossData);
+}
+
+void WorldBossController::OnBuyChallengeSuccess() {
+  RefreshWorldBossWindow();
+  CloseConfirmBuyChanceWindow();
+  CancelMaskLayer();
+}
+
+void WorldBossController::OnBuyChallengeFailed() {
+  OpenPayment();
+  startTask(UnmaskDialogLater());
+}
+
+engine::Task WorldBossController::UnmaskDialogLater() {
+  co_await engine::seconds(kDialogUnmaskDelay);
+  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->CancelMask2();
+}
+
+void WorldBossController::OnReceivedMarchResult(const std::string& score) {
+  startTask(ScoreLater(score));
+  SendMessage_Attack();
+}
+
+engine::Task WorldBossController::ScoreLater(std::string score) {
+  co_await engine::seconds(kScoreDelay);
+  OpenWorldBossScoreWindow(score);
+}
+
+void WorldBossController::ClaimPrize() {
+  if (!worldBossData) return;
+  LoomNet::reqGetEventPrize({"claim", worldBossData->eventID}, guard([this](const Hash& answer) {
+                              if (!answer.child("ok").toBool()) return;
+                              std::string won;
+                              for (const Hash& reward : answer.child("reward").values())
+                                won += fmt::format("\n{} x {}",
+                                                   Datas::getArString("itemName.i" + reward["itemId"].toText()),
+                                                   reward["quantity"].toText());
+                              MenuMgr::Instance().PushMessage(Datas::getArString("WorldBoss.PrizeClaimed") + won);
+                              UpdateSeed::instance().update_seed_ajax(true);
+                              RefreshWorldBossWindow();
+                            }));
+}
+
+void WorldBossController::GetBossMessage() {
+  if (model && worldBossData) model->ReceiveWorldBossMessages(worldBossData->eventID);
+}
+
+void WorldBossController::SetNewBossMessages(const Hash& obj) {
+  std::vector<VO::BossMessageData> lines;
+  for (const Hash& chat : obj.values())
+    lines.push_back({Global::INT32(chat.child("a3")), Global::GetString(chat.child("a1"))});
+  if (worldBossData && !worldBossData->rankDatas.empty())
+    lines.push_back({2, Datas::getArString("WorldBoss.TopPlayer", {worldBossData->rankDatas.front().playerName})});
+  if (view && view->bossMessage) view->bossMessage->ReceiveMessages(std::move(lines));
+}
+
+void WorldBossController::SendMessage_Attack() {
+  if (model && worldBossData) model->SendMessage_Attack(worldBossData->eventID);
+}
+
+void WorldBossController::requestPage(int page) {
+  if (!model || !worldBossData) return;
+  currentDesc != 0 ? model->RefreshWorldBossDatas(page, worldBossData->eventID, currentDesc)
+                   : model->GoToRankingPage(page, worldBossData->eventID);
+}
+
+void WorldBossController::GotoRankOne() {
+  if (!view || !model || !worldBossData) return;
+  view->RequestRankOne();
+  currentDesc = view->RankDesc;
+  model->RefreshWorldBossDatas(1, worldBossData->eventID, view->RankDesc);
+}
+
+void WorldBossController::GotoRankTwo() {
+  if (!view || !model || !worldBossData) return;
+  view->RequestRankTwo();
+  currentDesc = view->RankDesc;
+  model->RefreshWorldBossDatas(1, worldBossData->eventID, view->RankDesc);
+}
+
+void WorldBossController::GotoRankPage_Top() { requestPage(1); }
+
+void WorldBossController::GotoRankPage_Next() {
+  if (!view || !view->leaderBoard || !worldBossData) return;
+  requestPage(std::min(view->leaderBoard->currentPage + 1, worldBossData->totalPage));
+}
+
+void WorldBossController::GotoRankPage_Previous() {
+  if (!view || !view->leaderBoard) return;
+  requestPage(std::max(view->leaderBoard->currentPage - 1, 1));
+}
+
+void WorldBossController::GoToRankingPage_Last() {
+  if (view && view->leaderBoard) requestPage(view->leaderBoard->totalPage);
+}
+
+void WorldBossController::GoToSpecialficPage() {
+  if (worldBossData && view && view->leaderBoard) requestPage(view->leaderBoard->GetInputPage());
+}
+
+void WorldBossController::RefreshRankingDataAndPage(const Hash& rankingObj) {
+  if (!worldBossData) return;
+  pageHashObj = rankingObj;
+  worldBossData->SetRankAndAwardDatas(rankingObj.child("ranks"));
+  worldBossData->currentPage = Global::INT32(rankingObj.child("page"));
+  worldBossData->totalPage = Global::INT32(rankingObj.child("total"));
+  if (view && view->leaderBoard)
+    view->leaderBoard->SetRankInfoDatas(worldBossData->rankDatas, worldBossData->currentPage, worldBossData->totalPage);
+}
+
+void WorldBossController::OpenRankAwardMenu(int rank) {
+  for (const Hash& entry : pageHashObj.child("ranks").values()) {
+    if (Global::INT32(entry.child("rank")) != rank) continue;
+    if (model) model->OpenRankAwardMenu(entry);
+    return;
+  }
+}
+
+VG_DESCRIBE(WorldBossMenuPane) { VG_FIELDS(myController); }
+
+void WorldBossMenuPane::Init() {
+  Super::Init();
+  std::string title = Datas::getArString("WorldBoss.PageTitle");
+  if (!title.empty()) title[0] = char(std::toupper(static_cast<unsigned char>(title[0])));
+  InitMenuHeadInfo(title);
+  if (GetMenuHead() && myController) myController->SetMenuHead(GetMenuHead());
+}
+
+void WorldBossMenuPane::OnInitWithData(const Value& obj) {
+  if (myController) myController->InitWithObject(obj);
+}
+
+void WorldBossMenuPane::OpenScoreMenu(const std::string& score) {
+  if (myController) myController->OpenWorldBossScoreWindow(score);
+}
+
+WorldBossMenuPane* WorldBossMenuPane::Front() {
+  const auto pane = MenuMgr::Instance().GetCurVistaMenu();
+  return pane ? dynamic_cast<WorldBossMenuPane*>(pane.get()) : nullptr;
+}
+
+}  // namespace vellgard::WorldBoss

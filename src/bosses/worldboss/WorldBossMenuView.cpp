@@ -1,0 +1,151 @@
+#include "bosses/worldboss/WorldBossMenuView.h"
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "engine/runtime/Node.h"
+
+namespace vellgard::WorldBoss {
+namespace {
+
+constexpr Color kRed = Color::rgb(0xc0301e), kGreen = Color::rgb(0x2e8b3a), kInk = Color::rgb(0x3a2414),
+                kLight = Color::rgb(0xfff4dc);
+
+}  // namespace
+
+VG_DESCRIBE(WorldBossMenuView) {
+  VG_FIELDS(roulette, layerMask, lbEventName, lbEventTitle, btnAttackBoss, btnPayEncourage, btnFreeEncourage,
+            btnBossInfo, lbCurrentItemCount, lbRequiredItemCount, lbRequiredItemName, sptRequiredItemIcon);
+  VG_FIELDS(lbCurChallenges, lbMaxChallenges, btnMoreChallenges, lbEncouragePayPrice, lbRestTimeTitle, lbRestTime,
+            bossMessage, leaderBoard, combatScore, confirmWindow_payChance, confirmWindow_replaceBuff, combatEffect,
+            btnClaim, TabBtnOne, TabBtnTwo, lifeBar, lbLife);
+}
+
+void WorldBossMenuView::Initialize(const std::shared_ptr<VO::WorldBossEventData>& record) {
+  if (!record) return;
+  myData = record;
+  if (roulette) {
+    roulette->rouletteDatas = record->rouletteDatas;
+    roulette->CreateSectors();
+    if (record->lastSectorIndex >= 0) roulette->SetBeginningSector(record->lastSectorIndex);
+  }
+  if (leaderBoard) {
+    WorldBossLeaderBoard& board = *leaderBoard;
+    board.isCrossWorld = record->isCrossWorld;
+    board.CreateTitle(record->isCrossWorld, record->scoreName);
+    if (record->allianceOrIndividual == 2) {
+      InitTabBtns(record->rankDatas.empty() ? 1 : record->rankDatas.front().highLowRank);
+    } else {
+      for (const auto& tab : {TabBtnOne, TabBtnTwo})
+        if (tab) tab->node().setActive(false);
+      RankDesc = 0;
+    }
+    board.SetRankInfoDatas(record->rankDatas, record->currentPage, record->totalPage);
+    if (board.lbYourName) board.lbYourName->text = record->yourName;
+    if (board.lbYourScore) board.lbYourScore->text = record->yourScore.empty() ? "0" : record->yourScore;
+    if (board.lbYourRanking) board.lbYourRanking->text = record->yourRanking.empty() ? "0" : record->yourRanking;
+  }
+  RefreshByData(*record);
+}
+
+void WorldBossMenuView::InitTabBtns(int highLowRank) {
+  mTabBtns = {TabBtnOne, TabBtnTwo};
+  const char* labels[] = {"I", "II"};
+  for (int k = 0; k < 2; ++k) {
+    const Ref<TabBtn>& tab = mTabBtns[k];
+    if (!tab) continue;
+    tab->node().setActive(true);
+    tab->SetLabelTxt(labels[k]);
+    tab->clickAction = {guard([this, k](TabBtn& clicked) {
+      for (const auto& other : mTabBtns)
+        if (other) other->SetIsSelect(other.get() == &clicked);
+      OnTabBtn(k + 1);
+    })};
+  }
+  const Ref<TabBtn>& chosen = mTabBtns[highLowRank == 2 ? 1 : 0];
+  if (chosen) chosen->ForceClick();
+}
+
+void WorldBossMenuView::RefreshByData(const VO::WorldBossEventData& record) {
+  UpdateView_Challenge();
+  if (lbRequiredItemCount) lbRequiredItemCount->text = fmt::format("/{0}", record.freeEncourage_ItemCount);
+  if (sptRequiredItemIcon && !record.requiredItemSpriteName.empty())
+    sptRequiredItemIcon->setPicture(record.requiredItemSpriteName);
+  if (lbCurrentItemCount) lbCurrentItemCount->text = std::to_string(record.currentItemCount);
+  if (lbRequiredItemName)
+    lbRequiredItemName->text = Datas::getArString("itemName.i" + std::to_string(record.freeEncourage_ItemID));
+  if (lbEncouragePayPrice) lbEncouragePayPrice->text = std::to_string(record.payEncouragePrice);
+  if (lbEventName) lbEventName->text = record.eventName;
+  if (lbEventTitle) lbEventTitle->text = record.eventTitle;
+  eventId = record.eventID;
+  desc2 = record.eventInfo;
+  freeEncourageItemID = record.freeEncourage_ItemID;
+  UpdateView_FreeEncourage();
+  UpdateChallengePrice();
+  if (btnClaim) btnClaim->node().setActive(record.prizeStatus == 1);
+  if (btnAttackBoss) btnAttackBoss->node().setActive(record.prizeStatus != 1);
+  if (lifeBar)
+    lifeBar->setValue(record.bossMaxLife > 0 ? float(double(record.bossLife) / double(record.bossMaxLife)) : 0.f);
+  if (lbLife)
+    lbLife->text = record.bossMaxLife > 0 && record.bossLife <= 0
+                       ? Datas::getArString("WorldBoss.Fallen")
+                       : fmt::format("{} {} / {}", Datas::getArString("WorldBoss.Life"),
+                                     Global::NumSimlify(record.bossLife), Global::NumSimlify(record.bossMaxLife));
+}
+
+void WorldBossMenuView::UpdateView_Challenge() {
+  if (!myData) return;
+  if (lbCurChallenges) {
+    lbCurChallenges->text = std::to_string(myData->restChallengeChance);
+    lbCurChallenges->setTextColor(myData->restChallengeChance < myData->maxChallengeChance ? kRed : kInk);
+  }
+  if (lbMaxChallenges) lbMaxChallenges->text = fmt::format("/{0}", myData->maxChallengeChance);
+  if (btnMoreChallenges) btnMoreChallenges->node().setActive(myData->restChallengeChance < 1);
+}
+
+void WorldBossMenuView::UpdateView_FreeEncourage() {
+  if (!myData) return;
+  const bool enough = myData->currentItemCount >= myData->freeEncourage_ItemCount;
+  if (btnFreeEncourage) btnFreeEncourage->setIsEnabled(enough && buttonsOn_);
+  if (lbCurrentItemCount) lbCurrentItemCount->setTextColor(enough ? kLight : Color::rgb(0xff8a70));
+}
+
+void WorldBossMenuView::UpdateChallengePrice() {
+  if (confirmWindow_payChance && myData) confirmWindow_payChance->InitializeByData(*myData);
+}
+
+void WorldBossMenuView::UpdateTime() {
+  if (!myData) return;
+  const std::int64_t now = GameMain::unixTimeFromSystem();
+  const auto show = [this](const std::string& title, const std::string& time, std::optional<Color> color) {
+    if (lbRestTimeTitle) lbRestTimeTitle->text = title;
+    if (lbRestTime) lbRestTime->text = time;
+    if (!color) return;
+    for (const auto& label : {lbRestTimeTitle, lbRestTime})
+      if (label) label->setTextColor(*color);
+  };
+  if (now < myData->startTime) {
+    show(Datas::getArString("EventCenter.StartsIn"), Global::timeFormatShortStr(myData->startTime - now, true), kRed);
+    SetEnableForButtons(false);
+  } else if (now <= myData->endTime) {
+    show(Datas::getArString("EventCenter.EndsIn"), Global::timeFormatShortStr(myData->endTime - now, true), kGreen);
+    SetEnableForButtons(true);
+  } else if (now <= myData->rewardTime) {
+    show("", Datas::getArString("EventCenter.ProcessingResults"), std::nullopt);
+    SetEnableForButtons(false);
+  }
+}
+
+void WorldBossMenuView::SetEnableForButtons(bool on) {
+  buttonsOn_ = on;
+  if (!myData) return;
+  if (btnAttackBoss) btnAttackBoss->setIsEnabled(on && myData->restChallengeChance >= 1);
+  if (btnFreeEncourage)
+    btnFreeEncourage->setIsEnabled(on && myData->currentItemCount >= myData->freeEncourage_ItemCount);
+  if (btnMoreChallenges) btnMoreChallenges->setIsEnabled(on);
+  if (btnPayEncourage) btnPayEncourage->setIsEnabled(on);
+}
+
+}  // namespace vellgard::WorldBoss
