@@ -1,15 +1,14 @@
-// The step that shows how to drag a pane's widget onto its target and ends when it is dropped.
+// The step that shows how to drag a pane's widget onto its target and ends when it is dropped there.
 #pragma once
 
-#include "core/Unbuilt.h"
-#include "tutorial/feature/FteStepAction.h"
+#include "tutorial/feature/actions/FteStepActionVista.h"
 
 namespace vellgard {
 
-class ActionDragIndicatorVista : public FteStepAction {
+class ActionDragIndicatorVista : public FteStepActionVista {
  public:
-  using FteStepAction::FteStepAction;
-  void Begin(int /*fteId*/) override { VG_UNBUILT(); }
+  using FteStepActionVista::FteStepActionVista;
+  void Begin(int fteId) override;
 };
 
 }  // namespace vellgard

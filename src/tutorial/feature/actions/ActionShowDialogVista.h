@@ -1,15 +1,14 @@
 // The step that shows the step's dialog over the panes and ends when the player has read it.
 #pragma once
 
-#include "core/Unbuilt.h"
-#include "tutorial/feature/FteStepAction.h"
+#include "tutorial/feature/actions/FteStepActionVista.h"
 
 namespace vellgard {
 
-class ActionShowDialogVista : public FteStepAction {
+class ActionShowDialogVista : public FteStepActionVista {
  public:
-  using FteStepAction::FteStepAction;
-  void Begin(int /*fteId*/) override { VG_UNBUILT(); }
+  using FteStepActionVista::FteStepActionVista;
+  void OnBeginDone() override;
 };
 
 }  // namespace vellgard

@@ -1,7 +1,6 @@
-// The step that waits the step's time and ends.
+// The step that waits the step's time and ends. It shows nothing.
 #pragma once
 
-#include "core/Unbuilt.h"
 #include "tutorial/feature/actions/GUIStepAction.h"
 
 namespace vellgard {
@@ -9,7 +8,9 @@ namespace vellgard {
 class ActionTimeWait : public GUIStepAction {
  public:
   using GUIStepAction::GUIStepAction;
-  void Begin(int /*fteId*/, NewFteStep& /*step*/) override { VG_UNBUILT(); }
+  void Begin(int fteId, NewFteStep& step) override;
+  void StartSkipFrameTimer() override;
+  void OnTimerDone() override;
 };
 
 }  // namespace vellgard

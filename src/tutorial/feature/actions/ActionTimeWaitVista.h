@@ -1,7 +1,6 @@
-// The step that waits the step's time over the panes and ends.
+// The step that waits the step's time over the panes and ends. It shows nothing.
 #pragma once
 
-#include "core/Unbuilt.h"
 #include "tutorial/feature/FteStepAction.h"
 
 namespace vellgard {
@@ -9,7 +8,11 @@ namespace vellgard {
 class ActionTimeWaitVista : public FteStepAction {
  public:
   using FteStepAction::FteStepAction;
-  void Begin(int /*fteId*/) override { VG_UNBUILT(); }
+  void Begin(int fteId) override;
+  void Active(bool active) override;
+
+ private:
+  engine::Task wait();
 };
 
 }  // namespace vellgard

@@ -1,15 +1,33 @@
 // The step that lets the player tap the traced button or tab, which does what it always does, once, and ends the step.
 #pragma once
 
-#include "core/Unbuilt.h"
 #include "tutorial/feature/actions/GUIStepAction.h"
+#include "ui/widgets/Widget.h"
 
 namespace vellgard {
+
+class Button;
+class ToolBar;
 
 class GuideControlValueChanged : public GUIStepAction {
  public:
   using GUIStepAction::GUIStepAction;
-  void Begin(int /*fteId*/, NewFteStep& /*step*/) override { VG_UNBUILT(); }
+  void OnBeginDone() override;
+  void Done() override;
+
+  /// What the traced control did before the step took its handler: the control, its handler, its parameter.
+  static constexpr std::size_t kSavedEntries = 3;
+  void ReplaceBtnOnClick(const Value& param);
+  void ReplaceToolbarTabChanged(int index);
+  bool IsWrapped() const { return replaceParams.size() == kSavedEntries; }
+
+ private:
+  void wrap(Button& button);
+  void wrap(ToolBar& bar);
+
+  std::vector<Value> replaceParams;
+  /// A button whose click the action listener takes does not reach its handler, so the step takes both.
+  std::string savedAction, savedActionParam, savedTransition;
 };
 
 }  // namespace vellgard

@@ -1,15 +1,14 @@
-// The step that lets the player tap the traced control of a pane, and ends the step.
+// The step that lets the player tap the traced control of a pane: the guide's arrow passes the tap on to it.
 #pragma once
 
-#include "core/Unbuilt.h"
-#include "tutorial/feature/FteStepAction.h"
+#include "tutorial/feature/actions/FteStepActionVista.h"
 
 namespace vellgard {
 
-class GuideControlValueChangedVista : public FteStepAction {
+class GuideControlValueChangedVista : public FteStepActionVista {
  public:
-  using FteStepAction::FteStepAction;
-  void Begin(int /*fteId*/) override { VG_UNBUILT(); }
+  using FteStepActionVista::FteStepActionVista;
+  void OnBeginDone() override;
 };
 
 }  // namespace vellgard

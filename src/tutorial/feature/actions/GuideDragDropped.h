@@ -1,15 +1,36 @@
 // The step that shows how to drag the traced widget onto its target and ends when it is dropped there.
 #pragma once
 
-#include "core/Unbuilt.h"
 #include "tutorial/feature/actions/GUIStepAction.h"
 
 namespace vellgard {
 
+class NewFteDragIndicator;
+
 class GuideDragDropped : public GUIStepAction {
  public:
   using GUIStepAction::GUIStepAction;
-  void Begin(int /*fteId*/, NewFteStep& /*step*/) override { VG_UNBUILT(); }
+  void Begin(int fteId, NewFteStep& step) override;
+  void OnBeginDone() override { startIndicatorAnim(); }
+  void Done() override;
+  void Active(bool active) override;
+
+  /// The gear screens name the field of `parent` that holds the widget being dragged.
+  void OnDragDroppedBegin(const std::string& memberName, const Value& parent);
+  void OnDragDroppedCanceled(const Ref<UIObject>& dropped);
+  /// `target` names the kind of place it was let go on: "Knight", "Scroll", "Done"...
+  void OnDragDroppedDone(const Value& dropped, const std::string& target);
+
+ private:
+  bool matches(UIObject& dropped) const;
+  void startIndicatorAnim();
+  void stopIndicatorAnim();
+
+  Ref<UIObject> draggingObj;
+  Ref<UIObject> dropTargetObj;
+  Ref<UIObject> targetHighlightBorder;
+  Ref<NewFteDragIndicator> dragIndicator;
+  int beginToken = -1, doneToken = -1;
 };
 
 }  // namespace vellgard

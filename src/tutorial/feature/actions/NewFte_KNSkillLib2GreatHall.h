@@ -1,15 +1,20 @@
-// The step that goes from the knight skill library back to the great hall.
+// The step that offers to go from the knight skill library back to the great hall once a skill is unlocked.
 #pragma once
 
-#include "core/Unbuilt.h"
+#include "core/constants/City.h"
 #include "tutorial/feature/FteStepAction.h"
 
 namespace vellgard {
 
 class NewFte_KNSkillLib2GreatHall : public FteStepAction {
  public:
+  /// The great hall, and its tab of knights' skills.
+  static constexpr int kGreatHallBuilding = Constant::Building::GENERALS_QUARTERS;
+  static constexpr int kSkillTab = 1;
+
   using FteStepAction::FteStepAction;
-  void Begin(int /*fteId*/) override { VG_UNBUILT(); }
+  void Begin(int fteId) override;
+  void OnBeginDone() override;
 };
 
 }  // namespace vellgard

@@ -1,15 +1,18 @@
-// The step that asks the server to open the knight skill library for the player.
+// The step in which the player unlocks a knight skill in the skill library: it ends when the realm says yes.
 #pragma once
 
-#include "core/Unbuilt.h"
-#include "tutorial/feature/FteStepAction.h"
+#include "tutorial/feature/actions/GuideControlValueChangedVista.h"
 
 namespace vellgard {
 
-class NewFte_KNSkillLibReqUnlock : public FteStepAction {
+class NewFte_KNSkillLibReqUnlock : public GuideControlValueChangedVista {
  public:
-  using FteStepAction::FteStepAction;
-  void Begin(int /*fteId*/) override { VG_UNBUILT(); }
+  static constexpr std::string_view kUnlockPhp = "knightSkillUnlock.php";
+
+  using GuideControlValueChangedVista::GuideControlValueChangedVista;
+  void OnBeginDone() override;
+  /// The forwarded tap is not the end: the answer is.
+  void Done() override {}
 };
 
 }  // namespace vellgard

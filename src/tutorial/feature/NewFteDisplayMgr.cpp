@@ -1,0 +1,309 @@
+#include "tutorial/feature/NewFteDisplayMgr.h"
+
+#include "Map/popup/TileInfoPopUpBase.h"
+#include "Map/popup/TilePopUpManager.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/Singleton.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Templates.h"
+#include "tutorial/NewFteMgr.h"
+
+namespace vellgard {
+namespace {
+
+constexpr std::string_view kMaskPath = "Prefabs/menu/NewFte/NewFteBGMask";
+constexpr std::string_view kDialogPath = "Prefabs/menu/NewFte/NewFteDialog";
+constexpr std::string_view kDragIndicatorPath = "Prefabs/menu/NewFte/NewFteDragIndicator";
+constexpr std::string_view kArrowPath = "Prefabs/menu/NewFte/NewFteGuideArrow";
+constexpr std::string_view kBorderPath = "Prefabs/menu/NewFte/NewFteHighlightBorder";
+constexpr std::string_view kFlagPath = "Prefabs/menu/NewFte/NewFteFlagIcon";
+
+template <class T>
+Ref<T> templateOf(std::string_view path) {
+  Node* original = engine::templates::load(path);
+  return original ? original->get<T>() : nullptr;
+}
+
+void destroyWidget(const Ref<UIObject>& widget) {
+  if (widget) UIObject::TryDestroy(widget.get());
+}
+
+void drawPixels(const Ref<UIObject>& widget) {
+  if (widget) widget->Draw();
+}
+
+}  // namespace
+
+NewFteDisplayMgr& NewFteDisplayMgr::Instance() { return PerSession<NewFteDisplayMgr>::get(); }
+
+bool NewFteDisplayMgr::exists() { return PerSession<NewFteDisplayMgr>::exists(); }
+
+NewFteDisplayMgr::NewFteDisplayMgr() { Init(); }
+
+NewFteDisplayMgr::~NewFteDisplayMgr() {
+  if (holder) engine::destroy(holder.get());
+}
+
+void NewFteDisplayMgr::Init() {
+  if (holder) engine::destroy(holder.get());
+  holder = SingletonNodes::makeInContainer(typeid(NewFteDisplayMgr));
+  bgMask = nullptr;
+  dialog = nullptr;
+  dragIndicator = nullptr;
+  isActive = true;
+  fteUIObjects.clear();
+  rmFteUIObjects.clear();
+  tracerGetRectMethods.clear();
+  rmTraceUIObjects.clear();
+  topObjPairInfo = {};
+  timerList.clear();
+  arrowTemplate = templateOf<NewFteGuideArrow>(kArrowPath);
+  borderTemplate = templateOf<NewFteHighlightBorder>(kBorderPath);
+  flagTemplate = templateOf<NewFteFlagIcon>(kFlagPath);
+}
+
+void NewFteDisplayMgr::SetIsActive(bool active) {
+  if (bgMask) bgMask->SetVisible(active);
+  isActive = active;
+}
+
+template <class T>
+Ref<T> NewFteDisplayMgr::shared(Ref<T>& element, std::string_view path, bool show) {
+  if (!element && engine::templates::load(path)) {
+    element = engine::templates::instantiate(path, holder.get()).template get<T>();
+    if (element) element->Init();
+  }
+  if (!element) return nullptr;
+  element->ChangeScreenRectCount(1);
+  element->SetVisible(show);
+  return element;
+}
+
+Ref<NewFteBGMask> NewFteDisplayMgr::ShowBGMask(bool show) { return shared(bgMask, kMaskPath, show); }
+Ref<NewFteDialog> NewFteDisplayMgr::ShowDialog(bool show) { return shared(dialog, kDialogPath, show); }
+Ref<NewFteDragIndicator> NewFteDisplayMgr::ShowDragIndicator(bool show) {
+  return shared(dragIndicator, kDragIndicatorPath, show);
+}
+
+template <class T>
+Ref<T> NewFteDisplayMgr::copyOf(Ref<T>& original, std::string_view path) {
+  if (!original) original = templateOf<T>(path);
+  if (!original) return nullptr;
+  Ref<T> copy = engine::clone(original->node(), holder.get()).template get<T>();
+  if (copy) copy->Init();
+  return copy;
+}
+
+Ref<NewFteGuideArrow> NewFteDisplayMgr::CreateGuideArrow(const Shared<NewFteDisplayData>& data) {
+  if (!data) return nullptr;
+  const Ref<NewFteGuideArrow> arrow = copyOf(arrowTemplate, kArrowPath);
+  if (!arrow) return nullptr;
+  arrow->Data(data);
+  arrow->ChangeScreenRectCount(1);
+  arrow->SetVisible(true);
+  fteUIObjects.emplace_back(arrow.get());
+  return arrow;
+}
+
+Ref<NewFteHighlightBorder> NewFteDisplayMgr::CreateHighLightBorder(const Shared<NewFteDisplayData>& data) {
+  if (!data) return nullptr;
+  const Ref<NewFteHighlightBorder> border = copyOf(borderTemplate, kBorderPath);
+  if (!border) return nullptr;
+  border->Data(data);
+  border->ChangeScreenRectCount(1);
+  border->SetVisible(true);
+  fteUIObjects.emplace_back(border.get());
+  return border;
+}
+
+Ref<NewFteHighlightBorder> NewFteDisplayMgr::CreateHighLightBorder(const Ref<UIObject>& relObj) {
+  const Ref<NewFteHighlightBorder> border = copyOf(borderTemplate, kBorderPath);
+  if (!border) return nullptr;
+  border->SetTraceObject(relObj);
+  border->ChangeScreenRectCount(1);
+  border->SetVisible(true);
+  fteUIObjects.emplace_back(border.get());
+  return border;
+}
+
+Ref<NewFteFlagIcon> NewFteDisplayMgr::CreateFlagIcon(const Ref<UIObject>& relObj) {
+  const Ref<NewFteFlagIcon> flag = copyOf(flagTemplate, kFlagPath);
+  if (!flag) return nullptr;
+  flag->SetTraceObject(relObj);
+  flag->ChangeScreenRectCount(1);
+  flag->SetVisible(true);
+  fteUIObjects.emplace_back(flag.get());
+  return flag;
+}
+
+void NewFteDisplayMgr::queueRemoval(const Ref<UIObject>& widget) {
+  if (widget) rmFteUIObjects.push_back(widget);
+}
+
+NewFteDisplayMgr::Traced* NewFteDisplayMgr::find(const UIObject* obj) {
+  const auto found = std::ranges::find_if(tracerGetRectMethods, [obj](const Traced& t) { return t.object == obj; });
+  return found == tracerGetRectMethods.end() ? nullptr : &*found;
+}
+
+bool NewFteDisplayMgr::IsTraced(const UIObject* obj) const {
+  return std::ranges::any_of(tracerGetRectMethods, [obj](const Traced& t) { return t.object == obj; });
+}
+
+std::size_t NewFteDisplayMgr::TracerCount(const UIObject* traced) const {
+  for (const Traced& entry : tracerGetRectMethods)
+    if (entry.object == traced) return entry.tracers.size();
+  return 0;
+}
+
+void NewFteDisplayMgr::AddTraceUIObject(const Ref<UIObject>& obj) {
+  if (obj && !find(obj.get())) tracerGetRectMethods.push_back({obj, {}});
+}
+
+void NewFteDisplayMgr::RemoveTraceUIObject(const Ref<UIObject>& obj) {
+  if (obj) rmTraceUIObjects.push_back(obj);
+}
+
+void NewFteDisplayMgr::AddTracerGetRect(const Ref<UIObject>& obj, const Ref<UIObject>& tracer) {
+  if (!obj) return;
+  AddTraceUIObject(obj);
+  find(obj.get())->tracers.push_back(tracer);
+  obj->ChangeScreenRectCount(1);
+}
+
+void NewFteDisplayMgr::RemoveTracerGetRect(const UIObject* tracer) {
+  for (Traced& entry : tracerGetRectMethods)
+    std::erase_if(entry.tracers, [tracer](const Ref<UIObject>& t) { return t == tracer; });
+}
+
+void NewFteDisplayMgr::AddTimer(const TimerHandle& timer) {
+  if (!timer) return;
+  if (std::ranges::find(timerList, timer) != timerList.end())
+    timer->Reset();
+  else
+    timerList.push_back(timer);
+}
+
+bool NewFteDisplayMgr::IsBGMaskVisible() const { return bgMask && bgMask->isVisible(); }
+
+bool NewFteDisplayMgr::IsUIObjsVisible() const {
+  return IsBGMaskVisible() || (dialog && dialog->isVisible()) || (dragIndicator && dragIndicator->isVisible()) ||
+         !tracerGetRectMethods.empty() || !fteUIObjects.empty() || !timerList.empty();
+}
+
+bool NewFteDisplayMgr::IsTouched() {
+  return engine::Input::touchCount() > 0 && engine::Input::touch(0).phase == engine::TouchPhase::Began;
+}
+
+// A traced widget is drawn where its menu last put it on the screen, outside that menu's groups and scrolling, and
+// then asks for its place once more, so that the next pass follows it if the menu moves it.
+void NewFteDisplayMgr::drawAtScreenPlace(UIObject& widget) const {
+  const Rect own = widget.rect;
+  widget.rect = pixelsToVirtual(widget.ScreenRect());
+  widget.Draw();
+  widget.rect = own;
+  widget.MakeNeedScreenRectOnce();
+}
+
+void NewFteDisplayMgr::drawTilePopup() const {
+  if (!Gui::isRepaint() || !GameMain::exists() || !NewFteMgr::exists()) return;
+  const auto popups = GameMain::instance().GetTilePopupManager();
+  const auto popup = popups ? popups->GetOldTilePopUpCom() : nullptr;
+  if (!popup || !NewFteMgr::Instance().IsDoingFte()) return;
+  if (popups->node().isActiveInScene() && popup->node().isActiveInScene()) 
+    if (auto* drawn = dynamic_cast<TileInfoPopUpBase*>(popup.get())) drawn->Draw(true);
+}
+
+void NewFteDisplayMgr::drawTopObject() {
+  if (!topObjPairInfo) return;
+  auto* owner = topObjPairInfo.owner.find<engine::Described>();
+  auto* dragged = owner ? dynamic_cast<UIObject*>(owner->findMember(topObjPairInfo.fieldName)) : nullptr;
+  if (!dragged) {
+    topObjPairInfo = {};
+    return;
+  }
+  drawAtScreenPlace(*dragged);
+}
+
+void NewFteDisplayMgr::Draw() {
+  if (!isActive) return;
+  const engine::Mat4 saved = Gui::matrix();
+  Global::setGUIMatrix();
+  if (bgMask) bgMask->Draw();
+  drawTilePopup();
+  if (dialog) dialog->Draw();
+
+  // A widget's own drawing may end its step and so change these lists.
+  std::vector<Ref<UIObject>> traced;
+  for (const Traced& entry : tracerGetRectMethods) traced.push_back(entry.object);
+  for (const Ref<UIObject>& object : traced)
+    if (object) drawAtScreenPlace(*object);
+
+  for (std::size_t at = 0; at < tracerGetRectMethods.size(); ++at) {
+    const Ref<UIObject> object = tracerGetRectMethods[at].object;
+    if (!object) continue;
+    const std::vector<Ref<UIObject>> tracers = tracerGetRectMethods[at].tracers;
+    for (const Ref<UIObject>& tracer : tracers)
+      if (auto* follower = dynamic_cast<FteTracer*>(tracer.get())) follower->GetTraceRect(object->ScreenRect());
+  }
+
+  Gui::setMatrix(engine::Mat4(1));
+  for (const Ref<UIObject>& widget : std::vector(fteUIObjects)) drawPixels(widget);
+
+  Global::setGUIMatrix();
+  drawTopObject();
+
+  Gui::setMatrix(engine::Mat4(1));
+  drawPixels(Ref<UIObject>(dragIndicator.get()));
+  Gui::setMatrix(saved);
+}
+
+void NewFteDisplayMgr::Update() {
+  if (!isActive) return;
+  if (dialog) dialog->Update();
+  if (dragIndicator) dragIndicator->Update();
+
+  for (std::size_t at = 0; at < timerList.size();) {
+    const TimerHandle timer = timerList[at];
+    timer->Update();
+    if (timer->IsFinish() && timer->IsAutoRemove() && at < timerList.size() && timerList[at] == timer)
+      timerList.erase(timerList.begin() + std::ptrdiff_t(at));
+    else
+      ++at;
+  }
+
+  for (const Ref<UIObject>& widget : std::vector(fteUIObjects))
+    if (widget) widget->Update();
+  for (const Ref<UIObject>& widget : std::exchange(rmFteUIObjects, {})) {
+    std::erase(fteUIObjects, widget);
+    RemoveTracerGetRect(widget.get());
+    destroyWidget(widget);
+  }
+  std::erase_if(fteUIObjects, [](const Ref<UIObject>& widget) { return !widget; });
+
+  std::vector<Ref<UIObject>> traced;
+  for (const Traced& entry : tracerGetRectMethods) traced.push_back(entry.object);
+  for (const Ref<UIObject>& object : traced)
+    if (object) object->Update();
+  for (const Ref<UIObject>& object : std::exchange(rmTraceUIObjects, {}))
+    std::erase_if(tracerGetRectMethods, [&](const Traced& entry) { return entry.object == object; });
+  std::erase_if(tracerGetRectMethods, [](const Traced& entry) { return !entry.object; });
+}
+
+void NewFteDisplayMgr::forgetShared() {
+  // The forgotten ones are fetched again on their next use; their nodes go, so that they neither linger nor leak.
+  for (UIObject* element : {static_cast<UIObject*>(bgMask.get()), static_cast<UIObject*>(dialog.get()),
+                            static_cast<UIObject*>(dragIndicator.get())})
+    if (element) engine::destroyNodeOf(element);
+  bgMask = nullptr;
+  dialog = nullptr;
+  dragIndicator = nullptr;
+}
+
+void NewFteDisplayMgr::Clear() {
+  forgetShared();
+  for (const Traced& entry : tracerGetRectMethods) rmTraceUIObjects.push_back(entry.object);
+  for (const Ref<UIObject>& widget : fteUIObjects) rmFteUIObjects.push_back(widget);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,40 @@
+// The base of the steps over the panes: it waits for the pane that the step's path starts from, for a minute at
+// most, finds the traced scene object in it, and sends the step-done message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tutorial/feature/FteStepAction.h"
+
+namespace vellgard {
+
+class FteStepActionVista : public FteStepAction {
+ public:
+  /// How long the pane is waited for, and how often it is looked for; seconds.
+  static constexpr float Wait_Menu_Time = 60;
+  static constexpr float kLookInterval = 0.5f;
+
+  using FteStepAction::FteStepAction;
+
+  void Begin(int fteId) override;
+  void OnBeginDone() override { GetTraceVistaObj(); }
+  void PreDone() override;
+  void Done() override;
+  void Active(bool active) override;
+
+  void GetTraceVistaObj();
+  Node* TraceVistaObj() const { return traceVistaObj.get(); }
+
+ protected:
+  engine::Task WaitForMenu();
+  engine::Task WaitForVistaTab();
+  /// A task that does nothing once the action is gone.
+  void start(engine::Task task);
+
+  std::vector<std::string> mTracePathNames;
+  Ref<Node> traceVistaObj;
+  Ref<Node> reciverObj;
+};
+
+}  // namespace vellgard

@@ -1,0 +1,196 @@
+// The steps over the panes.
+#include "Views/Common/VistaDialogs.h"
+#include "Views/Common/VistaInput.h"
+#include "Views/Common/VistaMenuPaneName.h"
+#include "Views/Common/VistaPaneBase.h"
+#include "core/CoHelper.h"
+#include "core/Text.h"
+#include "core/Util.h"
+#include "tutorial/feature/NewFteDisplayData.h"
+#include "tutorial/feature/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/actions/ActionDragIndicatorVista.h"
+#include "tutorial/feature/actions/ActionShowDialogVista.h"
+#include "tutorial/feature/actions/ActionTimeWaitVista.h"
+#include "tutorial/feature/actions/GuideControlValueChangedVista.h"
+#include "tutorial/feature/actions/NewFte_KNSkillLib2GreatHall.h"
+#include "tutorial/feature/actions/NewFte_KNSkillLibReqUnlock.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/GUICommon.h"
+
+namespace vellgard {
+namespace {
+
+using Views::Common::VistaMediator;
+
+std::vector<std::string> pathOf(const NewFteDisplayData& data) { return Util::GetStrings(data.traceObjName, {"."}); }
+
+/// Does what a tap on the object would do.
+void tap(Node& object) {
+  object.send("OnClick");
+  if (auto* widget = object.get<PaneWidget>()) widget->clicked();
+}
+
+}  // namespace
+
+void FteStepActionVista::start(engine::Task task) { CoHelper::Instance().StartCo(std::move(task)); }
+
+void FteStepActionVista::Begin(int) {
+  mTracePathNames = pathOf(*displayData);
+  start(displayData->isVistaTab ? WaitForVistaTab() : WaitForMenu());
+}
+
+engine::Task FteStepActionVista::WaitForMenu() {
+  const Ref<FteStepAction> self = this;
+  if (mTracePathNames.empty()) co_return;
+  const std::string name = mTracePathNames.front();
+  for (float remaining = Wait_Menu_Time;; remaining -= kLookInterval) {
+    if (remaining <= 0) {
+      GUICommon::Instance().ForceCompleteCurFte();
+      co_return;
+    }
+    if (MenuMgr::Instance().GetVistaMenu(name)) {
+      OnBeginDone();
+      co_return;
+    }
+    co_await engine::seconds(kLookInterval);
+    if (!self) co_return;
+  }
+}
+
+engine::Task FteStepActionVista::WaitForVistaTab() {
+  const Ref<FteStepAction> self = this;
+  if (mTracePathNames.empty()) co_return;
+  const std::string name = mTracePathNames.front();
+  for (float remaining = Wait_Menu_Time;; remaining -= kLookInterval) {
+    if (remaining <= 0) {
+      GUICommon::Instance().ForceCompleteCurFte();
+      co_return;
+    }
+    if (Node* object = engine::scene::find(name)) {
+      auto* pane = object->get<Views::Common::VistaPaneBase>();
+      if (!pane) {
+        GUICommon::Instance().ForceCompleteCurFte();
+      } else if (pane->IsActive()) {
+        OnBeginDone();
+      } else {
+        pane->RegistShowStartEvt(guard([this] { OnBeginDone(); }));
+      }
+      co_return;
+    }
+    co_await engine::seconds(kLookInterval);
+    if (!self) co_return;
+  }
+}
+
+void FteStepActionVista::GetTraceVistaObj() {
+  const auto parts = pathOf(*displayData);
+  if (parts.empty()) return;
+  Node* root = nullptr;
+  if (displayData->isVistaTab) {
+    root = engine::scene::find(parts.front());
+  } else if (const auto pane = MenuMgr::Instance().GetVistaMenu(parts.front())) {
+    root = &pane->node();
+  }
+  if (!root) return;
+  traceVistaObj = UtilityTools::FindChildStageObject(root, Text::join(std::span(parts).subspan(1), "/"));
+  displayData->traceObjGo = traceVistaObj;
+  if (traceVistaObj) return;
+  engine::log::info("traceObjName:{}", displayData->traceObjName);
+  engine::log::warning("Hi, do you write a wrong traceObjName:{}", displayData->traceObjName);
+  GUICommon::Instance().ForceCompleteCurFte();
+}
+
+void FteStepActionVista::PreDone() {
+  const std::string& name = displayData->stepDoneDelegateStr;
+  const std::string& receiver = displayData->stepDelegateReciverName;
+  if (name.empty() || receiver.empty()) return;
+  reciverObj = UtilityTools::GetVistaMenuMemberObject(receiver, '.');
+  if (!reciverObj) throw engine::NullError("Hi, do you write a wrong reciverObjName:" + receiver);
+  Value argument;
+  if (const Hash& params = displayData->StepDoneFunctionParams) {
+    // One empty entry per parameter: the receivers only count them.
+    std::vector<Value> entries(std::size_t(params.size()));
+    argument = Value::box(std::move(entries));
+  }
+  reciverObj->send(name, argument);
+}
+
+void FteStepActionVista::Done() {
+  isDone = true;
+  NewFteDisplayMgrVista::Instance().HideFteWidget();
+  FteStepAction::Done();
+}
+
+void FteStepActionVista::Active(bool active) { NewFteDisplayMgrVista::Instance().Active(active); }
+
+void ActionShowDialogVista::OnBeginDone() {
+  FteStepActionVista::OnBeginDone();
+  NewFteDisplayMgrVista::Instance().ShowFteWidget(displayData, guard([this] { Done(); }));
+}
+
+void GuideControlValueChangedVista::OnBeginDone() {
+  FteStepActionVista::OnBeginDone();
+  if (!traceVistaObj) return;
+  displayData->traceObjGo = traceVistaObj;
+  NewFteDisplayMgrVista::Instance().ShowFteWidget(displayData, guard([this] {
+                                         if (traceVistaObj) tap(*traceVistaObj);
+                                         Done();
+                                       }));
+}
+
+void ActionDragIndicatorVista::Begin(int fteId) {
+  FteStepActionVista::Begin(fteId);
+  NewFteDisplayMgrVista::Instance().ShowFteWidget(displayData, guard([this] { Done(); }));
+}
+
+void ActionTimeWaitVista::Begin(int) {
+  engine::log::info("[NewFte]:ActionTimeWait.StartWaitTimer {}", displayData->waitTime);
+  CoHelper::Instance().StartCo(wait());
+}
+
+engine::Task ActionTimeWaitVista::wait() {
+  const Ref<FteStepAction> self = this;
+  engine::log::info("start co WaitCorutine");
+  co_await engine::seconds(displayData->waitTime);
+  if (!self) co_return;
+  engine::log::info("[NewFte]:ActionTimeWait.WaitTimerEnd");
+  FteStepAction::Done();
+}
+
+void ActionTimeWaitVista::Active(bool active) { NewFteDisplayMgrVista::Instance().Active(active); }
+
+void NewFte_KNSkillLibReqUnlock::OnBeginDone() {
+  GUICommon::Instance().RegistNetCallbackListener(std::string(kUnlockPhp), guard([this](bool success, const Hash& answer) {
+                                                    if (success && answer.child("ok").toBool())
+                                                      FteStepActionVista::Done();
+                                                    else
+                                                      GUICommon::Instance().ForceCompleteCurFte();
+                                                  }));
+  GuideControlValueChangedVista::OnBeginDone();
+}
+
+void NewFte_KNSkillLib2GreatHall::Begin(int fteId) {
+  FteStepAction::Begin(fteId);
+  OnBeginDone();
+}
+
+void NewFte_KNSkillLib2GreatHall::OnBeginDone() {
+  using Views::Common::VistaMenuPaneName;
+  const Ref<Node> pane = MenuMgr::Instance().PushVistaMenuPane(VistaMenuPaneName::ConfirmDialog);
+  auto* dialog = pane ? pane->get<Views::Common::ConfirmDialogCS>() : nullptr;
+  if (!dialog) return;
+  dialog->SetContent(VistaMediator::GetLocalizedString("KSkill.Fte_SkillUnlocked"))
+      .SetLeftBtnText(VistaMediator::GetLocalizedString("KSkill.GotoGreatHall"))
+      .SetRightBtnText(VistaMediator::GetLocalizedString("Common.Close"))
+      .SetBtnDimensions(230, 70);
+  dialog->OkDelegation = guard([this] {
+    auto& menus = MenuMgr::Instance();
+    menus.PopMenu("VistaMenuPanesMenu");
+    menus.PopMenu("AcademyBuilding");
+    GUICommon::Instance().ShowBuildingMenu(kGreatHallBuilding, kSkillTab);
+    Done();
+  });
+  dialog->CancelDelegation = guard([this] { Done(); });
+}
+
+}  // namespace vellgard
