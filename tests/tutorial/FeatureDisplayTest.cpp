@@ -1,13 +1,9 @@
-#include "core/Util.h"
 #include "engine/runtime/Clock.h"
 #include "tests/support/WidgetStage.h"
-#include "tutorial/feature/FteMemberPath.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
 #include "tutorial/feature/TimerSimulator.h"
 #include "ui/menus/ToolBar.h"
-#include "ui/widgets/ListItem.h"
-#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 namespace {
@@ -258,18 +254,6 @@ TEST_F(GuideDialog, ATapOnTheDialogItselfEndsItAtOnce) {
 TEST_F(GuideDialog, AnUnknownLayoutLeavesTheDialogWhereItIs) {
   const auto dialog = open("Hello", "Sideways");
   EXPECT_EQ(dialog->rect.y, 672);
-}
-
-TEST(FeatureMemberPath, ArrayItemsPickRowsAndStopTheListEvenWhenOutOfRange) {
-  Node& holder = Node::create("holder");
-  ScrollList& list = holder.add<ScrollList>();
-  ToolBar& bar = Node::create("bar").add<ToolBar>();
-  const Value none = FteMemberPath::GetClassMemberObject(Value(&list), "arrayItem7");
-  EXPECT_TRUE(none.isNull());
-  EXPECT_FALSE(list.updateable);
-  EXPECT_EQ(FteMemberPath::GetClassMemberObject(Value(&bar), "arrayItem2").find<ToolBar>(), &bar);
-  EXPECT_TRUE(FteMemberPath::GetClassMemberObject(Value(), "arrayItem2").isNull());
-  engine::scene::clear();
 }
 
 }  // namespace

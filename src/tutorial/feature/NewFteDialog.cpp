@@ -58,8 +58,9 @@ void NewFteDialog::SetLayout(std::string_view layout) {
 void NewFteDialog::SetNpcAvatar(std::string_view avatar) {
   if (!guiderAvatar) return;
   const auto& textures = TextureMgr::instance();
-  guiderAvatar->SetBackground(avatar == kFixedAvatar ? textures.LoadTexture("character_Halvek", TextureType::FTE)
-                                                     : textures.LoadTextureByRace("character_Vethra", TextureType::FTE));
+  guiderAvatar->SetBackground(avatar == kFixedAvatar
+                                  ? textures.LoadTexture("character_Halvek", TextureType::FTE)
+                                  : textures.LoadTextureByRace("character_Vethra", TextureType::FTE));
 }
 
 void NewFteDialog::SetDialogueContent(std::string text) {

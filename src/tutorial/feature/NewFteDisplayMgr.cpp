@@ -7,7 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Templates.h"
-#include "tutorial/NewFteMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 
 namespace vellgard {
 namespace {
@@ -210,7 +210,7 @@ void NewFteDisplayMgr::drawTilePopup() const {
   const auto popups = GameMain::instance().GetTilePopupManager();
   const auto popup = popups ? popups->GetOldTilePopUpCom() : nullptr;
   if (!popup || !NewFteMgr::Instance().IsDoingFte()) return;
-  if (popups->node().isActiveInScene() && popup->node().isActiveInScene()) 
+  if (popups->node().isActiveInScene() && popup->node().isActiveInScene())
     if (auto* drawn = dynamic_cast<TileInfoPopUpBase*>(popup.get())) drawn->Draw(true);
 }
 

@@ -110,9 +110,9 @@ engine::Task NewFteDisplayMgrVista::showTask(Shared<NewFteDisplayData> displayDa
 }
 
 void NewFteDisplayMgrVista::HideFteWidget() {
-  for (NewFteWidgetBase* shown : {static_cast<NewFteWidgetBase*>(mDialogCom.get()),
-                                  static_cast<NewFteWidgetBase*>(mGuideArrowCom.get()),
-                                  static_cast<NewFteWidgetBase*>(mHighLightBorderCom.get())})
+  for (NewFteWidgetBase* shown :
+       {static_cast<NewFteWidgetBase*>(mDialogCom.get()), static_cast<NewFteWidgetBase*>(mGuideArrowCom.get()),
+        static_cast<NewFteWidgetBase*>(mHighLightBorderCom.get())})
     if (shown) {
       shown->Hide();
       shown->SetDoneDelegate(nullptr);

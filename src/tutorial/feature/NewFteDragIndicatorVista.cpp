@@ -69,7 +69,8 @@ void NewFteDragIndicatorVista::InitDropTargetInfo() {
 
 void NewFteDragIndicatorVista::InitDragInTargetHintTex(const Extent& bounds) {
   if (!dragInTargetHintTex) return;
-  dragInTargetHintTex->size = {std::trunc(bounds.size().x) + kTargetMargin, std::trunc(bounds.size().y) + kTargetMargin};
+  dragInTargetHintTex->size = {std::trunc(bounds.size().x) + kTargetMargin,
+                               std::trunc(bounds.size().y) + kTargetMargin};
   const Vec2 centre = bounds.center();
   dragInTargetHintTex->node().setLocalPosition({centre.x, centre.y, 0});
   dragInTargetHintTex->node().setActive(false);

@@ -26,11 +26,16 @@ ArrowLayout arrowLayoutOf(std::string_view name) {
 
 std::string_view arrowTexture(ArrowLayout layout) {
   switch (layout) {
-    case ArrowLayout::Upwards: return "pointing_up";
-    case ArrowLayout::Downwards: return "pointing_down";
-    case ArrowLayout::Leftwards: return "pointing_left";
-    case ArrowLayout::Rightwards: return "pointing_right";
-    case ArrowLayout::None: break;
+    case ArrowLayout::Upwards:
+      return "pointing_up";
+    case ArrowLayout::Downwards:
+      return "pointing_down";
+    case ArrowLayout::Leftwards:
+      return "pointing_left";
+    case ArrowLayout::Rightwards:
+      return "pointing_right";
+    case ArrowLayout::None:
+      break;
   }
   return {};
 }
@@ -52,7 +57,8 @@ void NewFteGuideArrow::Data(const Shared<NewFteDisplayData>& data) {
   const Rect target = data->traceObj->ScreenRect();
   NewFteDisplayMgr::Instance().AddTracerGetRect(data->traceObj, this);
   const std::string_view name = arrowTexture(layoutOf(data));
-  const Picture texture = name.empty() ? Picture() : TextureMgr::instance().LoadTexture(std::string(name), TextureType::FTE);
+  const Picture texture =
+      name.empty() ? Picture() : TextureMgr::instance().LoadTexture(std::string(name), TextureType::FTE);
   // Pictures are measured on the design screen; the arrow lives in pixels.
   if (texture) {
     arrow->rect.width = texture.size().x * UIConstants::horizRatio;
@@ -69,11 +75,20 @@ void NewFteGuideArrow::placeAt(const Rect& target) {
   const float w = arrow->rect.width, h = arrow->rect.height;
   Vec2 corner{0, 0};
   switch (layoutOf(displayData)) {
-    case ArrowLayout::Upwards: corner = {target.x + target.width / 2 - w / 2, target.y + target.height}; break;
-    case ArrowLayout::Downwards: corner = {target.x + target.width / 2 - w / 2, target.y - h}; break;
-    case ArrowLayout::Leftwards: corner = {target.x + target.width, target.y + target.height / 2 - h / 2}; break;
-    case ArrowLayout::Rightwards: corner = {target.x - w, target.y + target.height / 2 - h / 2}; break;
-    case ArrowLayout::None: break;
+    case ArrowLayout::Upwards:
+      corner = {target.x + target.width / 2 - w / 2, target.y + target.height};
+      break;
+    case ArrowLayout::Downwards:
+      corner = {target.x + target.width / 2 - w / 2, target.y - h};
+      break;
+    case ArrowLayout::Leftwards:
+      corner = {target.x + target.width, target.y + target.height / 2 - h / 2};
+      break;
+    case ArrowLayout::Rightwards:
+      corner = {target.x - w, target.y + target.height / 2 - h / 2};
+      break;
+    case ArrowLayout::None:
+      break;
   }
   arrow->rect.x = corner.x;
   arrow->rect.y = corner.y;
@@ -102,7 +117,8 @@ void NewFteGuideArrow::StartDisplacementAnim() {
       endPos = at;
       animDir = 0;
       break;
-    case ArrowLayout::None: break;
+    case ArrowLayout::None:
+      break;
   }
   currPos = startPos;
 }

@@ -93,8 +93,7 @@ void NewFteDialogVista::Begin(Shared<NewFteDisplayData> displayData) {
   SetLayout(mDisplayData->dialogLayout);
   SetNpcAvatar(mDisplayData->dialogAvatar);
   if (guideTextLab)
-    Views::Common::VistaLabelAnimation::PlayTextAnimation(*guideTextLab, mDisplayData->dialogContent(),
-                                                          TEXT_ANI_SPEED);
+    Views::Common::VistaLabelAnimation::PlayTextAnimation(*guideTextLab, mDisplayData->dialogContent(), TEXT_ANI_SPEED);
   if (nextArrowTexture) {
     const Vec3 at = nextArrowTexture->node().localPosition();
     NextArrowTweenPlay(at, at + Vec3(kArrowSwing, 0, 0));
@@ -173,7 +172,9 @@ void NewFteGuideArrowVista::SetArrowTexture(std::string_view layout) {
   if (!arrowTexture) return;
   arrowTexture->node().setActive(true);
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTextures{
-      {{"Upwards", "pointing_up"}, {"Downwards", "pointing_down"}, {"Leftwards", "pointing_left"},
+      {{"Upwards", "pointing_up"},
+       {"Downwards", "pointing_down"},
+       {"Leftwards", "pointing_left"},
        {"Rightwards", "pointing_right"}}};
   for (const auto& [name, texture] : kTextures)
     if (layout == name) {

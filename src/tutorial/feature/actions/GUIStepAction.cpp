@@ -2,10 +2,10 @@
 
 #include "core/Global.h"
 #include "core/Util.h"
-#include "tutorial/feature/FteMemberPath.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/NewFteMgr.h"
 
 namespace vellgard {
 namespace {
@@ -28,7 +28,7 @@ void GUIStepAction::after(float seconds, std::function<void()> then) {
 }
 
 Ref<UIObject> GUIStepAction::resolve(const std::string& path) const {
-  return displayData->isTileObject ? FteMemberPath::GetTilePopupObject(path) : FteMemberPath::GetMenuMemberObject(path);
+  return displayData->isTileObject ? NewFteMgr::GetTilePopupObject(path) : NewFteMgr::GetMenuMemberObject(path);
 }
 
 void GUIStepAction::Begin(int fteId, NewFteStep&) {
@@ -40,7 +40,7 @@ void GUIStepAction::Begin(int fteId, NewFteStep&) {
   }
   if (!displayData->hasArrow && !displayData->hasHighlight) {
     if (!displayData->stepDelegateReciverName.empty())
-      reciverObj = FteMemberPath::GetMenuMemberObject(displayData->stepDelegateReciverName);
+      reciverObj = NewFteMgr::GetMenuMemberObject(displayData->stepDelegateReciverName);
     StartSkipFrameTimer();
     return;
   }
@@ -65,7 +65,7 @@ void GUIStepAction::WaitForMenu() {
   display.AddTraceUIObject(traceObj);
   displayData->traceObj = traceObj;
   if (!displayData->stepDelegateReciverName.empty())
-    reciverObj = FteMemberPath::GetMenuMemberObject(displayData->stepDelegateReciverName);
+    reciverObj = NewFteMgr::GetMenuMemberObject(displayData->stepDelegateReciverName);
   if (displayData->hasHighlight) highlightObj = display.CreateHighLightBorder(displayData);
   if (displayData->hasArrow) arrowObj = display.CreateGuideArrow(displayData);
   StartSkipFrameTimer();

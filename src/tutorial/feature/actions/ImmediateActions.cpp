@@ -1,9 +1,9 @@
 // The plain immediate-mode steps: a dialog to read, a control to tap, a flag to touch and a wait.
 #include "core/Util.h"
-#include "tutorial/feature/FteMemberPath.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/feature/actions/ActionShowDialog.h"
 #include "tutorial/feature/actions/ActionShowTabFlag.h"
 #include "tutorial/feature/actions/ActionTimeWait.h"
@@ -56,7 +56,8 @@ void GuideControlValueChanged::ReplaceBtnOnClick(const Value&) {
     button->action = action;
   }
   // The tap does what it always does, exactly once.
-  if (action.empty() || !ButtonActionListener::GetInstance().HandleButtonAction(action, savedActionParam, savedTransition))
+  if (action.empty() ||
+      !ButtonActionListener::GetInstance().HandleButtonAction(action, savedActionParam, savedTransition))
     own(ownParam);
   Done();
 }
@@ -80,7 +81,7 @@ bool ActionShowTabFlag::TraceToolbar() {
   const std::string& path = displayData->traceObjName;
   const auto parts = Util::GetStrings(path, {"."});
   if (parts.empty() || UtilityTools::GetMenuObject(parts.front()).isNull()) return false;
-  const Ref<UIObject> found = FteMemberPath::GetMenuMemberObject(path);
+  const Ref<UIObject> found = NewFteMgr::GetMenuMemberObject(path);
   auto* bar = dynamic_cast<ToolBar*>(found.get());
   if (!bar || !bar->isVisible()) return false;
   if (const auto dot = path.rfind('.'); dot != std::string::npos)
@@ -98,7 +99,7 @@ void ActionShowTabFlag::Begin(int fteId, NewFteStep&) {
     display.ShowBGMask(false);
     NewFteDisplayMgrVista::Instance().EnableScreenMask(false);
   } else {
-    traceObj = FteMemberPath::GetMenuMemberObject(displayData->traceObjName);
+    traceObj = NewFteMgr::GetMenuMemberObject(displayData->traceObjName);
     flagIcon = display.CreateFlagIcon(traceObj);
   }
   if (flagIcon) flagIcon->SetDoneDelegate(guard([this] { Done(); }));

@@ -133,9 +133,9 @@ void GuideControlValueChangedVista::OnBeginDone() {
   if (!traceVistaObj) return;
   displayData->traceObjGo = traceVistaObj;
   NewFteDisplayMgrVista::Instance().ShowFteWidget(displayData, guard([this] {
-                                         if (traceVistaObj) tap(*traceVistaObj);
-                                         Done();
-                                       }));
+                                                    if (traceVistaObj) tap(*traceVistaObj);
+                                                    Done();
+                                                  }));
 }
 
 void ActionDragIndicatorVista::Begin(int fteId) {
@@ -160,7 +160,8 @@ engine::Task ActionTimeWaitVista::wait() {
 void ActionTimeWaitVista::Active(bool active) { NewFteDisplayMgrVista::Instance().Active(active); }
 
 void NewFte_KNSkillLibReqUnlock::OnBeginDone() {
-  GUICommon::Instance().RegistNetCallbackListener(std::string(kUnlockPhp), guard([this](bool success, const Hash& answer) {
+  GUICommon::Instance().RegistNetCallbackListener(std::string(kUnlockPhp),
+                                                  guard([this](bool success, const Hash& answer) {
                                                     if (success && answer.child("ok").toBool())
                                                       FteStepActionVista::Done();
                                                     else
