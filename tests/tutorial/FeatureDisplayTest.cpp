@@ -1,5 +1,7 @@
+#include "core/JSONParse.h"
 #include "engine/runtime/Clock.h"
 #include "tests/support/WidgetStage.h"
+#include "tutorial/feature/Guide.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
 #include "tutorial/feature/TimerSimulator.h"
@@ -40,6 +42,14 @@ struct DisplayDriver : Component {
     if (drawing) NewFteDisplayMgr::Instance().Draw();
   }
 };
+
+TEST(Guide, ReadsItsInfoAsTheMessage) {
+  const Guide guide(JSONParse::Parse(R"({"icon":"scroll","title":"Forge","info":"Arms grow by eating arms."})"));
+  EXPECT_EQ(guide.Icon, "scroll");
+  EXPECT_EQ(guide.Title, "Forge");
+  EXPECT_EQ(guide.Message, "Arms grow by eating arms.");
+  EXPECT_FALSE(guide.Handler);
+}
 
 class FeatureDisplay : public WidgetStage {
  protected:
