@@ -1,12 +1,12 @@
 #include "tutorial/feature/actions/GuideDragDropped.h"
 
+#include "gear/Arm.h"
 #include "gear/screens/StoneWidgets.h"
 #include "gear/screens/StrengthenItem.h"
-#include "gear/Arm.h"
 #include "gear_views/GearScrollViewItem.h"
-#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "ui/animation/ComponentAnimations.h"
 
 namespace vellgard {
@@ -15,11 +15,16 @@ namespace {
 std::string_view sourceName(GearScrollViewItem::ItemType type) {
   using Type = GearScrollViewItem::ItemType;
   switch (type) {
-    case Type::Scroll: return "Scroll";
-    case Type::Blank: return "Blank";
-    case Type::Knight: return "Knight";
-    case Type::ArmPanel: return "ArmPanel";
-    case Type::Move: return "Move";
+    case Type::Scroll:
+      return "Scroll";
+    case Type::Blank:
+      return "Blank";
+    case Type::Knight:
+      return "Knight";
+    case Type::ArmPanel:
+      return "ArmPanel";
+    case Type::Move:
+      return "Move";
   }
   return {};
 }
@@ -27,9 +32,12 @@ std::string_view sourceName(GearScrollViewItem::ItemType type) {
 std::string_view sourceName(StoneItem::ItemType type) {
   using Type = StoneItem::ItemType;
   switch (type) {
-    case Type::Mount: return "Mount";
-    case Type::Scroll: return "Scroll";
-    case Type::Move: return "Move";
+    case Type::Mount:
+      return "Mount";
+    case Type::Scroll:
+      return "Scroll";
+    case Type::Move:
+      return "Move";
   }
   return {};
 }
