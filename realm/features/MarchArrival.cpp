@@ -84,14 +84,15 @@ Json lootOf(const Goods& goods) {
 }
 
 /// Both sides learn how an attack went: the troops of both, the knights, what was carried off, and what was taken.
-void fileAttackReport(const March& march, const Tile& tile, bool won, const Json& fght, const Goods& loot,
-                      bool conquered) {
+void fileAttackReport(const March& march, const Tile& tile, bool won, const Json& fght, const Json& edges,
+                      const Goods& loot, bool conquered) {
   World& world = march.home().world();
   Json entry = reportOf(march, tile, March::Attack);
   entry["marchTypeState"] = won ? 1 : 0;
   Json& body = entry["boxContent"];
   body["winner"] = won ? 1 : 0;
   body["fght"] = fght;
+  for (const auto& [key, share] : edges.items()) body[key] = share;
   body["loot"] = lootOf(loot);
   body["FXId"] = 0;
   body["rnds"] = 1;
@@ -156,20 +157,20 @@ void attack(const March& march, const Tile& tile) {
     mail::fileReport(world, std::move(entry));
     return march.turnHome();
   }
-  Json fght;
-  const bool won = storm(march, tile, &fght);
+  Json fght, edges = Json::object();
+  const bool won = storm(march, tile, &fght, &edges);
   if (!won) {
-    fileAttackReport(march, tile, false, fght, {}, false);
+    fileAttackReport(march, tile, false, fght, edges, {}, false);
     return march.turnHome();
   }
   if (tile.isMine() && mines::oreLeft(world, tile) > 0) {
-    fileAttackReport(march, tile, true, fght, {}, false);
+    fileAttackReport(march, tile, true, fght, edges, {}, false);
     return march.encamp(March::Mining,
                         mines::startDigging(march.home(), tile, March::loadOf(march.owner(), march.troops())));
   }
   if (tile.isWild() && hasRoomForWild(march.home())) {
     if (holder) holder->player().own("lostWild") = true;
-    fileAttackReport(march, tile, true, fght, {}, true);
+    fileAttackReport(march, tile, true, fght, edges, {}, true);
     claimWild(march.home(), tile);
     return march.encamp(March::Defending);
   }
@@ -179,7 +180,7 @@ void attack(const March& march, const Tile& tile) {
     loot = carryOff(march, exposedStores(*holder));
     holder->spend(loot);
   }
-  fileAttackReport(march, tile, true, fght, loot, false);
+  fileAttackReport(march, tile, true, fght, edges, loot, false);
   march.turnHome();
 }
 

@@ -131,6 +131,28 @@ class Army {
     return sides;
   }
 
+  /// What the side fought with, as the report's buff lines tell it under "s<side>": its ruler's boosts and the
+  /// curses it laid on the enemy, its research, and its city's guardian. A side of natives has no ruler and nothing.
+  void describeEdges(Json& edges, int side) const {
+    const std::string s = "s" + std::to_string(side);
+    const auto ruler = std::ranges::find_if(musters_, [](const Muster& muster) { return muster.home.has_value(); });
+    if (ruler == musters_.end()) {
+      for (const char* name : {"atkUserBoost", "defUserBoost", "deatkUserBoost", "dedefUserBoost", "atkTechBoost",
+                               "defTechBoost", "atkCityBoost", "defCityBoost"})
+        edges[s + name] = 0.0;
+      return;
+    }
+    Player& player = ruler->home->player();
+    edges[s + "atkUserBoost"] = boostShare(player, Edge::Attack);
+    edges[s + "defUserBoost"] = boostShare(player, Edge::Life);
+    edges[s + "deatkUserBoost"] = boostShare(player, Edge::FoeAttack);
+    edges[s + "dedefUserBoost"] = boostShare(player, Edge::FoeLife);
+    edges[s + "atkTechBoost"] = kPerResearchLevel * player.researchLevel(Steel);
+    edges[s + "defTechBoost"] = kPerResearchLevel * (player.researchLevel(Armour) + player.researchLevel(Medicine));
+    edges[s + "atkCityBoost"] = averageGuardianShare(Edge::Attack);
+    edges[s + "defCityBoost"] = averageGuardianShare(Edge::Life);
+  }
+
   std::vector<Company> companies;
 
  private:
@@ -159,7 +181,7 @@ class Army {
 
 }  // namespace
 
-bool storm(const March& attacker, const Tile& tile, Json* fght) {
+bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges) {
   World& world = attacker.home().world();
   Army attack, defence;
   attack.addMarch(attacker);
@@ -172,6 +194,10 @@ bool storm(const March& attacker, const Tile& tile, Json* fght) {
   if (tile.isPlayerCity()) defence.addCity(*holderOf(world, tile));
   const auto encamped = March::encampedAt(world, tile);
   for (const March& march : encamped) defence.addMarch(march);
+  if (edges) {
+    defence.describeEdges(*edges, 0);
+    attack.describeEdges(*edges, 1);
+  }
   defence.sufferCursesOf(attacker.owner(), attack);
   const auto holder = occupantOf(world, tile);
   if (holder) attack.sufferCursesOf(holder->player(), defence);

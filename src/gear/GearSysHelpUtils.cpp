@@ -87,6 +87,13 @@ void GearSysHelpUtils::SetKnightProp(Label* label, int propKind, const Value& va
   SetLabelTexture(label, icon, TexturePath::GEAR);
 }
 
+void GearSysHelpUtils::SetPropIcon(Label* label, int propKind, const std::string& text) {
+  if (!label) return;
+  const std::string icon = ItemPropertyKind::GetTextureByKind(propKind);
+  label->image = icon.empty() ? Picture() : Picture::find(TexturePath::GEAR + icon);
+  label->txt = text;
+}
+
 void GearSysHelpUtils::SetLabelTexture(Label* label, const std::string& imageName, const std::string& texType) {
   if (!label) return;
   const std::string path = texType + imageName;

@@ -27,6 +27,8 @@ class GearSysHelpUtils {
   /// A number or truth value as the label's text, anything else as none, over the icon of the property kind.
   static void SetKnightProp(Label* label, int propKind, const Value& val);
   static void SetItemProp(Label* label, int propKind, const Value& val) { SetKnightProp(label, propKind, val); }
+  /// The figure as text, after the small icon of its kind.
+  static void SetPropIcon(Label* label, int propKind, const std::string& text);
   /// A name that the folder lacks leaves the label bare, never with the placeholder picture.
   static void SetLabelTexture(Label* label, const std::string& imageName, const std::string& texType);
   static void SetLabelTexture(Label* label, const engine::Picture& texture);

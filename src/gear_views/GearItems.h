@@ -36,6 +36,19 @@ class GearItems : public engine::Tracked {
 
   /// Safe to repeat: the collections are kept.
   void Init() { initialised = true; }
+  /// Takes a host menu's templates, then `Init`.
+  void Init(Ref<GearScrollViewItem> itemTemplate, Ref<Button> background, Ref<Label> weapon, Ref<Label> weaponLight,
+            Ref<StarLevel> stars, Ref<StoneItem> stone, Ref<Label> count, Ref<FlashLabel> glow) {
+    item = std::move(itemTemplate);
+    backgroundButton = std::move(background);
+    weaponImage = std::move(weapon);
+    weaponLightImage = std::move(weaponLight);
+    star = std::move(stars);
+    stoneItem = std::move(stone);
+    number = std::move(count);
+    flash = std::move(glow);
+    Init();
+  }
   bool Initialised() const { return initialised; }
   /// Five empty slot tiles, made when there are none.
   void InitBlankItems();

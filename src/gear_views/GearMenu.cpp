@@ -34,16 +34,7 @@ void GearMenu::Init() {
 }
 
 void GearMenu::InitGearItems() {
-  auto& registry = GearItems::Instance();
-  registry.item = item;
-  registry.backgroundButton = backgroundButton;
-  registry.weaponImage = weaponImage;
-  registry.weaponLightImage = weaponLightImage;
-  registry.star = star;
-  registry.stoneItem = stoneItem;
-  registry.number = number;
-  registry.flash = flash;
-  registry.Init();
+  GearItems::Instance().Init(item, backgroundButton, weaponImage, weaponLightImage, star, stoneItem, number, flash);
   GearScrollViewItem::CurShowState = 0;
 }
 

@@ -37,6 +37,9 @@ constexpr Color kContent{253 / 255.f, 1, 206 / 255.f, 1};
 constexpr const char* kEmptyImages[] = {"icon_sword3", "icon_cloak3", "icon_necklace3", "icon_shield3", "icon_ring3"};
 constexpr const char* kEmptyPrompts[] = {"Gear.NoWeaponDesc", "Gear.NoPantsDesc", "Gear.NoHelmetDesc",
                                          "Gear.NoShieldDesc", "Gear.NoArmorDesc"};
+// A report's knight cannot be dressed from it, so its empty slots only say what was missing.
+constexpr const char* kEmptyInReport[] = {"Gear.NoWeaponInReport", "Gear.NoPantsInReport", "Gear.NoHelmetInReport",
+                                          "Gear.NoShieldInReport", "Gear.NoArmorInReport"};
 
 std::string red(const std::string& text) { return "<color=#AA283E>" + text + "</color>"; }
 std::string general(double value) { return fmt::format("{:.7g}", value); }
@@ -57,10 +60,7 @@ double number(const std::vector<std::string>& parts, std::size_t index) {
 
 /// The kind's icon before the number.
 void prop(const Ref<Label>& label, int kind, const std::string& text) {
-  if (!label) return;
-  const std::string icon = ItemPropertyKind::GetTextureByKind(kind);
-  label->image = icon.empty() ? Picture() : Picture::find(TexturePath::GEAR + icon);
-  label->txt = text;
+  GearSysHelpUtils::SetPropIcon(label.get(), kind, text);
 }
 
 }  // namespace
@@ -311,7 +311,8 @@ void KnightInfoEquipItem::NullEquipItemData() {
   const int index = GetIndexInList();
   if ((source == VisitSourceType::GeneralHouse || source == VisitSourceType::Mail) && index >= 0 && index < 5) {
     itemIcon->SetNullItemIcon(kEmptyImages[index]);
-    if (nullItemPrompt) nullItemPrompt->txt = Datas::getArString(kEmptyPrompts[index]);
+    const auto& prompts = source == VisitSourceType::Mail ? kEmptyInReport : kEmptyPrompts;
+    if (nullItemPrompt) nullItemPrompt->txt = Datas::getArString(prompts[index]);
   }
   itemName->txt.clear();
   if (itemOwner) itemOwner->txt.clear();

@@ -18,6 +18,8 @@ class KnightSkillGDS : public GDS_CSV, public SingletonCS<KnightSkillGDS> {
   std::vector<Skill> GetDataEnumerator() const { return *skills_.get(); }
   /// The item id of the skill's book; 0 for an unknown skill.
   int GetSkillIconID(int skillType) const { return find(&Skill::skillType, skillType).skillBook; }
+  /// The rarity of the skill; 0 for an unknown skill.
+  int rarityOf(int skillType) const { return find(&Skill::skillType, skillType).rare; }
   /// The rarity of the first skill that this book teaches; 0 without one.
   int rarityOfBook(int itemId) const { return find(&Skill::skillBook, itemId).rare; }
 

@@ -2,6 +2,7 @@
 
 #include "core/JSONParse.h"
 #include "mail/GearReport.h"
+#include "mail/screens/GearReportPopMenu.h"
 
 namespace vellgard {
 namespace {
@@ -93,6 +94,20 @@ TEST(GearReportTest, ChestDrops) {
     EXPECT_EQ(report.ParseChest(body(drop.body)), drop.usable) << drop.body;
     EXPECT_EQ(report.ItemId(), drop.item) << drop.body;
   }
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+TEST(GearReportBuffs, ReadFractionsAsPercentagesWithGroupedThousands) {
+  const std::pair<double, const char*> cases[] = {
+      {0.125, "12.50 %"}, {12.5, "1,250.00 %"}, {0, "0.00 %"}, {-0.05, "-5.00 %"}, {12345.6789, "1,234,567.89 %"}};
+  for (const auto& [fraction, text] : cases) EXPECT_EQ(ReportPercent::ToPercentString(fraction), text) << fraction;
+  EXPECT_EQ(ReportPercent::ToPercentString(1), "100.00 %");
+  EXPECT_EQ(ReportPercent::ToPercentString(engine::Value(0.3)), "30.00 %");
 }
 
 }  // namespace

@@ -1,0 +1,514 @@
+#include "mail/screens/GearReportPopMenu.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "gear/screens/GearWidgets.h"
+#include "gear/screens/StoneWidgets.h"
+#include "gear_views/GearItems.h"
+#include "gear_views/GearScrollViewItem.h"
+#include "gear_views/GearTroopTable.h"
+#include "gear_views/KnightInfoEquipItem.h"
+#include "mail/GearReport.h"
+#include "mail/ReportSkillInfo.h"
+#include "mail/screens/ReportKnightRows.h"
+#include "mount/MountManager.h"
+#include "mount/views/KnightInfoMountItem.h"
+#include "ui/animation/AnimatedLabels.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/FontMgr.h"
+#include "ui/widgets/ScrollView.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(GearDataReport) { VG_FIELDS(myInfo, enemyInfo, tableBuff, tableDebuff, buffToolbar); }
+VG_DESCRIBE(GearKnightReport) {
+  VG_FIELDS(myArms, enemyArms, myMount, enemyMount, myInfo, enemyInfo, myInfoBg, enemyInfoBg, mySideTitle,
+            enemySideTitle);
+}
+VG_DESCRIBE(GearKnightReportPage) { VG_FIELDS(scrollView, gearKnightReport); }
+VG_DESCRIBE(KnightBuffSubObj) {
+  VG_FIELDS(myInfo, enemyInfo, myEdgeBg, enemyEdgeBg, mySideTitle, enemySideTitle, mybuffItems, enemybuffItems);
+}
+VG_DESCRIBE(KnightBuffPage) { VG_FIELDS(scrollView, knightBuffSubObj); }
+VG_DESCRIBE(KnightBuff) {
+  VG_FIELDS(myInfo, enemyInfo, myEdgeBg, enemyEdgeBg, mySideTitle, enemySideTitle, mybuffItems, enemybuffItems);
+}
+VG_DESCRIBE(KnightSkillReport) {
+  VG_FIELDS(myInfo, enemyInfo, myInfoBg, enemyInfoBg, mySideTitle, enemySideTitle, clone_skillItem);
+}
+VG_DESCRIBE(KnightSkillReportPage) { VG_FIELDS(scrollView, knightSkillReport); }
+VG_DESCRIBE(GearReportPopMenu) {
+  VG_FIELDS(item, backgroundButton, weaponImage, weaponLightImage, number, star, stoneItem, flash, tabControl);
+}
+
+namespace {
+
+/// Shows the report's two knights in the two knight rows, in report mode or not.
+void showKnights(ReportKnightInfo& mine, ReportKnightInfo& theirs, bool reportMode) {
+  const auto& report = GearReport::Instance();
+  mine.isWarReport = theirs.isWarReport = reportMode;
+  mine.SetUIData(report.Self());
+  theirs.SetUIData(report.Enemy());
+}
+
+void sideTitles(const Ref<Label>& mine, const Ref<Label>& theirs) {
+  mine->txt = Datas::getArString("Gear.MySide");
+  theirs->txt = Datas::getArString("Gear.EnemySide");
+}
+
+// The buff lines of a report header: each side's figures are kept in its box under "s<side><name>".
+
+std::string percentOf(const Hash& box, int side, const char* name) {
+  return KnightBuffSubObj::ToPercentString(box.child("s" + std::to_string(side) + name).value());
+}
+
+/// Fills the three lines of one side; the battle line gets its debuffs when asked.
+void fillBuffLines(const std::vector<Ref<ReportBuffItem>>& rows, const Hash& box, int side, bool withDebuffs) {
+  struct Line {
+    const char *nameKey, *up, *upKey, *down, *downKey;
+  };
+  static constexpr Line kLines[] = {
+      {"Common.BattleBuff", "i261", "atkUserBoost", "i271", "defUserBoost"},
+      {"Common.ResearchBuff", "timg_8", "atkTechBoost", "timg_15", "defTechBoost"},
+      {"Common.CityBuff", "buff_icon_attack", "atkCityBoost", "buff_icon_defend", "defCityBoost"},
+  };
+  const std::string upName = Datas::getArString("Common.Upname"), downName = Datas::getArString("Common.Downname");
+  for (std::size_t i = 0; i < std::size(kLines) && i < rows.size(); ++i) {
+    const Line& line = kLines[i];
+    Hash data{{"nameKey", line.nameKey},
+              {"iconType", int(i)},
+              {"upimage", line.up},
+              {"upname", upName},
+              {"upnum", percentOf(box, side, line.upKey)},
+              {"downimage", line.down},
+              {"downname", downName},
+              {"downnum", percentOf(box, side, line.downKey)}};
+    if (i == 0 && withDebuffs) {
+      data.set("debuffupimage", "buff_292");
+      data.set("debuffupname", Datas::getArString("Common.AttackDebuff"));
+      data.set("debuffupnum", percentOf(box, side, "deatkUserBoost"));
+      data.set("debuffdownimage", "buff_312");
+      data.set("debuffdownname", Datas::getArString("Common.DefenseDebuff"));
+      data.set("debuffdownnum", percentOf(box, side, "dedefUserBoost"));
+    }
+    if (rows[i]) rows[i]->SetData(data);
+  }
+}
+
+/// The header's boxed figures, or none when it lacks those that every report of buffs carries.
+Hash buffBox(const Value& param) {
+  const Hash table = param.as<Hash>();
+  const Hash header = table ? table.child("header") : Hash();
+  if (!header) return {};
+  const Hash box = header.child("boxContent");
+  for (const char* key : {"s0atkUserBoost", "s0atkCityBoost", "s1atkUserBoost"})
+    if (!box || !box.has(key)) return {};
+  return box;
+}
+
+}  // namespace
+
+std::string ReportPercent::ToPercentString(double value) {
+  const double hundredths = std::round(value * 10000);
+  const bool negative = hundredths < 0;
+  const auto whole = static_cast<long long>(std::abs(hundredths)) / 100;
+  const auto cents = static_cast<long long>(std::abs(hundredths)) % 100;
+  std::string digits = std::to_string(whole), grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return fmt::format("{}{}.{:02} %", negative ? "-" : "", grouped, cents);
+}
+
+std::string ReportPercent::ToPercentString(const Value& value) { return ToPercentString(value.toDouble()); }
+
+// The gear figures
+
+void GearDataReport::Init() {
+  TabContentUIObject::Init();
+  tableBuff->Init();
+  tableDebuff->Init();
+  buffToolbar->SetOnNormalTxtColor(FontColor::TwoLvTabNormal);
+  buffToolbar->Init();
+  buffToolbar->indexChangedFunc = guard([this](int index) { OnTabChanged(index); });
+  buffToolbar->toolbarStrings = {Datas::getArString("Gear.BuffTab"), Datas::getArString("Gear.DebuffTab")};
+  buffToolbar->SetSelectedIndex(0);
+  myInfo->Init();
+  enemyInfo->Init();
+}
+
+void GearDataReport::OnPush(const Value&) {
+  auto& report = GearReport::Instance();
+  if (!report.Self() || !report.Enemy()) return;
+  showKnights(*myInfo, *enemyInfo, true);
+  const auto own = GearReport::Format(
+      report.Calculate(report.Self()->Arms(), report.Self()->Name(), true, report.Self().get(), report.SelfMount()));
+  const auto enemy = GearReport::Format(report.Calculate(report.Enemy()->Arms(), report.Enemy()->Name(), true,
+                                                         report.Enemy().get(), report.EnemyMount()));
+  mData = GearReport::Minus(own, enemy);
+  tableBuff->SetDatas(mData, true);
+  tableDebuff->SetDatas(mData, false);
+  tableBuff->OnPush();
+  tableDebuff->OnPush();
+  const auto caption = [](const Ref<Label>& label, const char* key) {
+    if (label) label->txt = key ? Datas::getArString(key) : std::string();
+  };
+  caption(tableBuff->attack, "Gear.EquipmentAttributeAttack");
+  caption(tableBuff->life, "Gear.EquipmentAttributeLife");
+  caption(tableBuff->speed, "Gear.EquipmentAttributeSpeed");
+  caption(tableBuff->load, "Gear.EquipmentAttributeLoad");
+  caption(tableBuff->deattack, nullptr);
+  caption(tableBuff->delife, nullptr);
+  caption(tableDebuff->deattack, "Gear.EquipmentAttributeAtkdebuff");
+  caption(tableDebuff->delife, "Gear.EquipmentAttributeLifdebuff");
+  OnTabChanged(0);
+}
+
+void GearDataReport::OnTabChanged(int index) {
+  tableBuff->SetVisible(index == 0);
+  tableDebuff->SetVisible(index == 1);
+}
+
+void GearDataReport::Update() { (buffToolbar->selectedIndex() != 0 ? tableDebuff : tableBuff)->Update(); }
+
+void GearDataReport::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(buffToolbar, enemyInfo, myInfo, tableBuff, tableDebuff);
+}
+
+void GearDataReport::OnPopOver() {
+  tableBuff->DestroyResource();
+  tableDebuff->DestroyResource();
+}
+
+// The knights' equipment
+
+void GearKnightReport::Init() {
+  UIObject::Init();
+  for (auto* rows : {&myArms, &enemyArms})
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+      (*rows)[i]->Init();
+      (*rows)[i]->IndexInList(int(i));
+      (*rows)[i]->Data(nullptr);
+    }
+  myInfo->Init();
+  enemyInfo->Init();
+  myMount->Init();
+  enemyMount->Init();
+  sideTitles(mySideTitle, enemySideTitle);
+}
+
+void GearKnightReport::fillArms(const Shared<Knight>& knight, std::vector<Ref<KnightInfoEquipItem>>& rows) {
+  std::vector<bool> filled(rows.size(), false);
+  const auto put = [&](std::size_t index, const Shared<Arm>& arm) {
+    rows[index]->SetWarReport(true, knight);
+    rows[index]->SetUIData(Value::box(KnightInfoEquipItem::UIData{arm, KnightInfoEquipItem::VisitSourceType::Mail}));
+    filled[index] = true;
+  };
+  for (const auto& arm : knight->Arms())
+    if (arm) {
+      const int index = arm->Category() - 1;
+      if (index >= 0 && std::size_t(index) < rows.size()) put(std::size_t(index), arm);
+    }
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (!filled[i]) put(i, nullptr);
+}
+
+void GearKnightReport::setData(const Value&) {
+  const auto& report = GearReport::Instance();
+  showKnights(*myInfo, *enemyInfo, true);
+  if (!report.Self() || !report.Enemy() || !report.Enemy()->IsIDValid()) return;
+  fillArms(report.Self(), myArms);
+  fillArms(report.Enemy(), enemyArms);
+  const bool mounts = MountManager::HaveInstance() && MountManager::Instance().MountSysSwitchOn();
+  myMount->SetVisible(mounts);
+  enemyMount->SetVisible(mounts);
+  if (mounts) {
+    myMount->SetUIData(report.SelfMount());
+    enemyMount->SetUIData(report.EnemyMount());
+  }
+  static constexpr float kWithMount[] = {450, 560, 670, 780, 890}, kWithout[] = {340, 450, 560, 670, 780};
+  for (auto* rows : {&myArms, &enemyArms})
+    for (std::size_t i = 0; i < rows->size() && i < std::size(kWithMount); ++i)
+      (*rows)[i]->rect.y = mounts ? kWithMount[i] : kWithout[i];
+  myInfoBg->rect.height = enemyInfoBg->rect.height = mounts ? 850 : 740;
+  rect.height = mounts ? 1010 : 900;
+}
+
+void GearKnightReport::Update() {
+  for (auto* rows : {&myArms, &enemyArms})
+    for (const auto& row : *rows) {
+      row->Update();
+      row->SetStarMode(false);
+    }
+}
+
+void GearKnightReport::Draw() {
+  const WidgetGroup group(*this);
+  drawAll(mySideTitle, enemySideTitle, enemyInfoBg, myInfoBg);
+  for (auto* rows : {&myArms, &enemyArms})
+    for (const auto& row : *rows) row->Draw();
+  drawAll(myInfo, enemyInfo, myMount, enemyMount);
+}
+
+void GearKnightReportPage::Init() {
+  TabContentUIObject::Init();
+  gearKnightReport->Init();
+  scrollView->addUIObject(gearKnightReport);
+}
+
+void GearKnightReportPage::OnPush(const Value& param) {
+  gearKnightReport->setData(param);
+  scrollView->AutoLayout();
+  scrollView->MoveToTop();
+}
+
+void GearKnightReportPage::Update() {
+  gearKnightReport->Update();
+  scrollView->Update();
+}
+
+void GearKnightReportPage::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  scrollView->Draw();
+}
+
+// The buffs
+
+namespace {
+
+/// The side the viewer reads as his own: the attacker's unless he defended; one who took no part reads the side of
+/// his alliance when the alliance rule applies, else the attacker's.
+int viewerSide(const Hash& header, bool allianceRule) {
+  const int me = Datas::Instance().tvuid();
+  const int defender = header.child("defid").toInt(), attacker = header.child("attackid").toInt();
+  if (!allianceRule || me == defender || me == attacker) return me != defender ? 1 : 0;
+  // The list keeps the defender's alliance under this name.
+  return header.child("defAllianceId").toInt() == Alliance::getInstance().MyAllianceId() ? 0 : 1;
+}
+
+}  // namespace
+
+void KnightBuffSubObj::setData(const Value& param) {
+  const Hash table = param.as<Hash>();
+  const Hash header = table ? table.child("header") : Hash();
+  if (!header) return;
+  showKnights(*myInfo, *enemyInfo, false);
+  const int own = viewerSide(header, true);
+  const Hash box = buffBox(param);
+  if (!box) return;
+  fillBuffLines(mybuffItems, box, own, true);
+  fillBuffLines(enemybuffItems, box, 1 - own, true);
+}
+
+void KnightBuffSubObj::Draw() {
+  const WidgetGroup group(*this);
+  drawAll(mySideTitle, enemySideTitle, myInfo, enemyInfo, myEdgeBg, enemyEdgeBg);
+  for (auto* rows : {&mybuffItems, &enemybuffItems})
+    for (const auto& row : *rows) row->Draw();
+}
+
+void KnightBuffPage::Init() {
+  TabContentUIObject::Init();
+  knightBuffSubObj->Init();
+  knightBuffSubObj->myInfo->Init();
+  knightBuffSubObj->enemyInfo->Init();
+  sideTitles(knightBuffSubObj->mySideTitle, knightBuffSubObj->enemySideTitle);
+  scrollView->addUIObject(knightBuffSubObj);
+}
+
+void KnightBuffPage::OnPush(const Value& param) {
+  knightBuffSubObj->setData(param);
+  scrollView->AutoLayout();
+  scrollView->MoveToTop();
+}
+
+void KnightBuffPage::Update() { scrollView->Update(); }
+
+void KnightBuffPage::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  scrollView->Draw();
+}
+
+void KnightBuff::OnPush(const Value& param) {
+  const Hash table = param.as<Hash>();
+  const Hash header = table ? table.child("header") : Hash();
+  if (!header) return;
+  showKnights(*myInfo, *enemyInfo, false);
+  const int own = viewerSide(header, false);
+  const Hash box = buffBox(param);
+  if (!box) return;
+  fillBuffLines(mybuffItems, box, own, false);
+  fillBuffLines(enemybuffItems, box, 1 - own, false);
+}
+
+void KnightBuff::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(mySideTitle, enemySideTitle, myInfo, enemyInfo, myEdgeBg, enemyEdgeBg);
+  for (auto* rows : {&mybuffItems, &enemybuffItems})
+    for (const auto& row : *rows) row->Draw();
+}
+
+// The skills
+
+void KnightSkillReport::Init() {
+  UIObject::Init();
+  const Rect& row = clone_skillItem->rect;
+  for (int i = 0; i < kRows; ++i) {
+    Ref<ReportSkillItem> mine(&engine::clone(*clone_skillItem));
+    mine->rect = {row.x, row.y + float(i) * row.height, row.width, row.height};
+    Ref<ReportSkillItem> theirs(&engine::clone(*clone_skillItem));
+    theirs->rect = {row.x + 300, mine->rect.y, row.width, row.height};
+    mine->node().name = "mySkill" + std::to_string(i);
+    theirs->node().name = "enemySkill" + std::to_string(i);
+    mySkills.push_back(mine);
+    enemySkills.push_back(theirs);
+  }
+  clone_skillItem->SetVisible(false);
+  for (auto* rows : {&mySkills, &enemySkills})
+    for (const auto& skill : *rows) skill->Init();
+  myInfo->Init();
+  enemyInfo->Init();
+  sideTitles(mySideTitle, enemySideTitle);
+}
+
+void KnightSkillReport::fill(const Shared<Knight>& knight, bool special, std::vector<Ref<ReportSkillItem>>& rows) {
+  const auto& slots = knight->SkillList();
+  std::vector<Shared<ReportSkillInfo>> order;
+  if (special) order.push_back(slots[kRows - 1]);
+  for (int i = 0; i < kRows - 1; ++i) order.push_back(slots[std::size_t(i)]);
+  rows.back()->SetVisible(special);
+  for (std::size_t i = 0; i < order.size() && i < rows.size(); ++i) {
+    if (order[i]) order[i]->generalStar = knight->Degree();
+    rows[i]->SetUIData(order[i]);
+  }
+}
+
+void KnightSkillReport::setData(const Value&) {
+  const auto& report = GearReport::Instance();
+  showKnights(*myInfo, *enemyInfo, true);
+  if (!report.Self() || !report.Enemy() || report.Enemy()->KnightID() < 1) return;
+  const auto holds = [](const Shared<Knight>& knight, int low) {
+    return std::ranges::any_of(knight->SkillList(), [low](const auto& skill) {
+      return skill && skill->skillType >= low && skill->skillType <= 99;
+    });
+  };
+  // The own side counts the newer knights from skill 95; the enemy side from 91, as the skill table marks them.
+  isMyNewHero = holds(report.Self(), 95);
+  isEnemyNewHero = holds(report.Enemy(), 91);
+  fill(report.Self(), isMyNewHero, mySkills);
+  fill(report.Enemy(), isEnemyNewHero, enemySkills);
+}
+
+void KnightSkillReport::Update() {
+  for (auto* rows : {&mySkills, &enemySkills})
+    for (const auto& row : *rows) row->Update();
+}
+
+void KnightSkillReport::Draw() {
+  const WidgetGroup group(*this);
+  drawAll(mySideTitle, enemySideTitle, enemyInfoBg, myInfoBg);
+  for (auto* rows : {&mySkills, &enemySkills})
+    for (const auto& row : *rows) row->Draw();
+  drawAll(myInfo, enemyInfo);
+}
+
+void KnightSkillReport::OnPopOver() {
+  for (auto* rows : {&mySkills, &enemySkills}) {
+    for (const auto& row : *rows) UIObject::TryDestroy(row.get());
+    rows->clear();
+  }
+}
+
+void KnightSkillReportPage::Init() {
+  TabContentUIObject::Init();
+  knightSkillReport->Init();
+  scrollView->addUIObject(knightSkillReport);
+}
+
+void KnightSkillReportPage::OnPush(const Value& param) {
+  knightSkillReport->setData(param);
+  scrollView->AutoLayout();
+  scrollView->MoveToTop();
+}
+
+void KnightSkillReportPage::Update() {
+  knightSkillReport->Update();
+  scrollView->Update();
+}
+
+void KnightSkillReportPage::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  scrollView->Draw();
+}
+
+void KnightSkillReportPage::OnPopOver() { knightSkillReport->OnPopOver(); }
+
+// The menu
+
+void GearReportPopMenu::Init() {
+  NuvexMenu::Init();
+  InitGearItems();
+  bodyPicture = "ui_paper_bottom";
+  if (menuHead) menuHead->SetLeftHandler(guard([this] { menuLeftHandler(); }));
+  SetTitle(Datas::getArString("Gear.BattleReportMenuTitle"));
+  InitTabControl();
+}
+
+void GearReportPopMenu::InitGearItems() {
+  GearItems::Instance().Init(item, backgroundButton, weaponImage, weaponLightImage, star, stoneItem, number, flash);
+}
+
+void GearReportPopMenu::InitTabControl() {
+  tabControl->Init();
+  tabControl->SetToolBarNames(
+      {Datas::getArString("Gear.BattleReportOurGeneral"), Datas::getArString("Gear.BattleReportEnemyGeneral"),
+       Datas::getArString("Gear.BattleReportBuff"), Datas::getArString("Gear.BattleReportSkill")});
+}
+
+void GearReportPopMenu::SetTitle(const std::string& title) {
+  if (menuHead) menuHead->setTitle(title);
+}
+
+void GearReportPopMenu::menuLeftHandler() { MenuMgr::Instance().PopMenu(); }
+
+void GearReportPopMenu::OnPush(const Value& param) {
+  NuvexMenu::OnPush(param);
+  tabControl->OnPush(param);
+}
+
+void GearReportPopMenu::OnPop() {
+  NuvexMenu::OnPop();
+  tabControl->OnPop();
+}
+
+void GearReportPopMenu::OnPopOver() {
+  NuvexMenu::OnPopOver();
+  tabControl->OnPopOver();
+  GearItems::Instance().OnPopOver();
+}
+
+void GearReportPopMenu::Update() {
+  NuvexMenu::Update();
+  tabControl->Update();
+}
+
+void GearReportPopMenu::DrawItem() {
+  tabControl->DrawToolBar();
+  tabControl->DrawItems();
+}
+
+}  // namespace vellgard
