@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "chat/ChatData.h"
+#include "chat/SocketConnect.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
@@ -99,10 +101,10 @@ void NewDetailObj::renderDetail() {
   const bool worldBoss = CheckIsWorldBoss();
   const Hash fight = g_data.child("fght");
   labelAttackerHeader->txt = Text::upper(T("Common.Attackers"));
-  const std::string lid = g_data.child("lid").toText();
-  const bool allianceBoss = g_data.has("lid") &&
-                            !PVEManager::instance().isTimePeriodLevel(g_data.child("lid").toLong()) &&
-                            lid.size() >= 3 && lid.ends_with("001");
+  // A map's alliance boss has a level of its own beyond the map's ordinary levels.
+  const std::int64_t lid = g_data.child("lid").toLong();
+  const bool allianceBoss = g_data.has("lid") && !PVEManager::instance().isTimePeriodLevel(lid) &&
+                            lid == PVEManager::AllianceBossLevelOf(int(lid / 1000));
   const std::string name = g_header.child("atknm").toText();
   std::string title;
   if (!name.empty()) {
@@ -220,7 +222,18 @@ void NewDetailObj::RallyBossRenderDetail() {
 }
 
 void NewDetailObj::ReqAllianceHelp() {
-  VG_UNBUILT();  // The alliance boss's call for help goes through the campaign's bosses and the alliance chat.
+  // The call names the level, and the boss of its map with his level when the campaign knows him.
+  const std::string lid = g_data.child("lid").toText();
+  std::string message = lid;
+  const std::int64_t level = g_data.child("lid").toLong();
+  if (const Hash boss = PVEManager::instance().getCurAllianceBoss(int(level / 1000));
+      boss && boss.has("level") && boss.has("name"))
+    message = lid + ":" + boss.child("level").toText() + ":" + boss.child("name").toText();
+  auto& socket = SocketConnect::getInstance();
+  if (Datas::bChatSocket && socket.m_bInitOK)
+    socket.sendChatWithAddition("alliance", message, "alliance_boss");
+  else
+    ChatData::getInstance().sendChatWithAddition("alliance", message, "alliance_boss");
   btnHelp->changeToGrey();
   btnHelp->SetDisabled(true);
 }
