@@ -31,6 +31,9 @@ Content::Content(const std::filesystem::path& folder, const std::filesystem::pat
       bundles_[path.filename().string()].path = path;
     } else if (lowerCase(path.parent_path().filename().string()) == "data") {
       data_[lowerCase(path.stem().string())].path = path;
+    } else if (lowerCase(path.parent_path().parent_path().filename().string()) == "data") {
+      // A folder of Data/ names its files with itself: "Ftes/NewFtes".
+      data_[lowerCase(path.parent_path().filename().string() + "/" + path.stem().string())].path = path;
     }
   }
 }

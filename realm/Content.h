@@ -15,7 +15,8 @@ class Content {
  public:
   Content(const std::filesystem::path& folder, const std::filesystem::path& keysFile);
 
-  /// Files are named without folder and extension, in any case: "building_1".
+  /// Files are named without folder and extension, in any case: "building_1"; those of a folder of Data/ with that
+  /// folder: "Ftes/NewFtes".
   bool has(const std::string& name) const;
   /// Throws when there is no such file.
   const std::string& bytes(const std::string& name);

@@ -8,7 +8,6 @@ namespace {
 const Feature closedFeatures("closed", [](Feature& feature) {
   const Json none = Json::object();
   feature.closed = {
-      {"fteT.php", {{"steps", {{"t1", 1}}}}},
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
   };
   // Bosses do not come to this realm, but a stored state can hold a march in a rally or a summoning item, and the

@@ -52,12 +52,12 @@ GearSysController* gearSystem() { return ServiceLocator::GetGearSysController();
 
 }  // namespace
 
+// Both sub-lists exist from the start, empty or not, so the rule of a condition with both applies: its AND part
+// (true when empty) or any of its OR part, and its own test.
 bool NewFteCondition::IsReached() {
   bool andPart = true;
   for (const auto& condition : andConditions) andPart = met(condition) && andPart;
-  if (!andConditions.empty() && orConditions.empty()) return andPart && IsMeetCondition();
-  if (andConditions.empty() && orConditions.empty()) return true;
-  bool either = !andConditions.empty() && andPart;
+  bool either = andPart;
   for (const auto& condition : orConditions) either = met(condition) || either;
   return either && IsMeetCondition();
 }

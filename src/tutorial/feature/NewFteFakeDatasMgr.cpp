@@ -49,7 +49,7 @@ bool NewFteFakeDatasMgr::AddFakeKnights(int fteId, const NewFteRewards& fakeData
   for (const auto& knight : fakeData.knightDatas) {
     Hash record = NewFteRewards::FakeKnight(knight);
     record.set("belongFteId", fteId);
-    General::instance().InsertFteKnight(record);
+    if (General* general = ServiceLocator::GetGeneral()) general->InsertFteKnight(record);
   }
   return true;
 }
@@ -97,30 +97,42 @@ void NewFteFakeDatasMgr::RegisterArmMenuTransimits() {
 
 void NewFteFakeDatasMgr::AddFakeItem(int itemId, int count, int fteId) {
   MyItems& items = MyItems::instance();
-  const std::int64_t before = items.countForItem(itemId);
+  const std::int64_t own = items.countForItem(itemId) - Outstanding(itemId, -1);
   items.AddFteFakeItem(itemId, count, fteId);
-  addedItems[fteId].push_back({.itemId = itemId, .count = count, .before = before});
+  addedItems[fteId].push_back({.itemId = itemId, .count = count, .own = own});
+}
+
+std::int64_t NewFteFakeDatasMgr::Outstanding(int itemId, int exceptFteId) const {
+  std::int64_t count = 0;
+  for (const auto& [fteId, added] : addedItems)
+    if (fteId != exceptFteId)
+      for (const AddedItem& entry : added)
+        if (entry.itemId == itemId) count += entry.count;
+  return count;
 }
 
 void NewFteFakeDatasMgr::TrimFteFakeDatas(int fteId) {
-  std::vector<Hash> knights;
-  for (const Hash& knight : General::instance().getGenerals())
-    if (knight.has("belongFteId") && Global::INT32(knight["belongFteId"]) == fteId) knights.push_back(knight);
-  for (const Hash& knight : knights) General::instance().RemoveFteKnight(knight);
-  GearData::Instance().SetKnightSequence();
+  if (General* general = ServiceLocator::GetGeneral()) {
+    std::vector<Hash> knights;
+    for (const Hash& knight : general->getGenerals())
+      if (knight.has("belongFteId") && Global::INT32(knight["belongFteId"]) == fteId) knights.push_back(knight);
+    for (const Hash& knight : knights) general->RemoveFteKnight(knight);
+    GearData::Instance().SetKnightSequence();
+  }
 
   for (const auto& arm : arms().GetArms())
     if (arm && arm->BelongFteId() == fteId) arms().RemoveArm(arm);
 
-  // The items the tutorial handed out go back, but never below what the player held before.
+  // The items the tutorial handed out go back, but never any of the player's own, nor another tutorial's.
   MyItems& items = MyItems::instance();
   if (const auto added = addedItems.find(fteId); added != addedItems.end()) {
-    for (auto entry = added->second.rbegin(); entry != added->second.rend(); ++entry) {
-      const std::int64_t spare = std::max<std::int64_t>(0, items.countForItem(entry->itemId) - entry->before);
-      const int back = static_cast<int>(std::min<std::int64_t>(entry->count, spare));
-      if (back > 0) items.subtractItem(entry->itemId, back);
-    }
+    const std::vector<AddedItem> entries = added->second;
     addedItems.erase(added);
+    for (const AddedItem& entry : entries) {
+      const std::int64_t spare = items.countForItem(entry.itemId) - entry.own - Outstanding(entry.itemId, fteId);
+      const int back = static_cast<int>(std::clamp<std::int64_t>(spare, 0, entry.count));
+      if (back > 0) items.subtractItem(entry.itemId, back);
+    }
   }
   namespace category = Constant::ItemCategory;
   for (const int kind :

@@ -2,6 +2,7 @@
 // their removal. Nothing of it reaches the server.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,8 +43,11 @@ class NewFteFakeDatasMgr {
  private:
   struct AddedItem {
     int itemId = 0, count = 0;
-    std::int64_t before = 0;  ///< What the player held before the tutorial added to it.
+    std::int64_t own = 0;  ///< What the player held of his own when the tutorial added to it.
   };
+
+  /// The made-up items of that kind that tutorials other than the one named have handed out and not taken back.
+  std::int64_t Outstanding(int itemId, int exceptFteId) const;
 
   bool AddFakeKnights(int fteId, const NewFteRewards& fakeData);
   void AddFakeArms(int fteId, const NewFteRewards& fakeData);

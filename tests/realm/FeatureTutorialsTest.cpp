@@ -1,0 +1,103 @@
+// The feature tutorials by the realm's rules: which are finished, progress that never goes back, and rewards handed
+// out once, at the first finish.
+#include <gtest/gtest.h>
+
+#include "engine/content/Resources.h"
+#include "realm/Console.h"
+#include "realm/Feature.h"
+#include "realm/Form.h"
+#include "realm/Realm.h"
+#include "realm/World.h"
+
+namespace realm {
+namespace {
+
+constexpr int kHammer = 5001, kOre = 5101;
+
+class FeatureTutorials : public testing::Test {
+ protected:
+  void join(Scenario scenario) {
+    play([&](World& world) { world.createPlayer(scenario, 1, "one", "one"); });
+  }
+
+  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
+
+  Json call(const std::string& fields) {
+    Json answer;
+    play([&](World& world) {
+      const Form form("mobileid=one&" + fields);
+      Call request{world, form};
+      for (const Feature* feature : Feature::all())
+        if (const auto found = feature->endpoints.find("fteT.php"); found != feature->endpoints.end())
+          for (const auto& choice : found->second)
+            if (form.textOr(choice.field) == choice.value) {
+              answer = choice.handler(request);
+              return;
+            }
+      ADD_FAILURE() << "nobody answers " << fields;
+    });
+    return answer;
+  }
+
+  bool refused(const std::string& fields) {
+    try {
+      call(fields);
+      return false;
+    } catch (const Refusal&) {
+      return true;
+    }
+  }
+
+  Amount items(int id) {
+    Amount count = 0;
+    play([&](World& world) { count = world.playerOfDevice("one")->items(id); });
+    return count;
+  }
+
+  std::atomic<Time> now_ = 1'800'000'000;
+  Realm realm_{{.contentDir = engine::resources::root(),
+                .clock = [this] { return now_.load(); },
+                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+};
+
+TEST_F(FeatureTutorials, ANewRulerHasFinishedNone) {
+  join(Scenario::Beginner);
+  EXPECT_EQ(call("act=list")["steps"]["t10002"], 0);
+}
+
+TEST_F(FeatureTutorials, AVeteranHasFinishedThemAll) {
+  join(Scenario::Established);
+  EXPECT_EQ(call("act=list")["steps"]["t10002"], 1);
+  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000203"));
+  EXPECT_FALSE(call("act=finish&system=100&branch=2").contains("items"));
+}
+
+TEST_F(FeatureTutorials, ProgressGoesOnlyForwardWithinItsOwnTutorial) {
+  join(Scenario::Fresh);
+  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000203")["succ"], 1);
+  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000203")["succ"], 1) << "the same step again is no harm";
+  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000201")) << "back to an earlier step";
+  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=900203")) << "a step of another tutorial";
+  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000200"));
+  EXPECT_TRUE(refused("act=progress&system=7&branch=7&step=70701")) << "no such tutorial";
+  EXPECT_TRUE(refused("act=finish&system=7&branch=7"));
+}
+
+TEST_F(FeatureTutorials, AFinishCreditsTheRewardsOnceAndEndsTheTutorial) {
+  join(Scenario::Fresh);
+  const Amount hammers = items(kHammer), ores = items(kOre);
+  const Json first = call("act=finish&system=100&branch=2");
+  EXPECT_EQ(first["succ"], 1);
+  EXPECT_EQ(first["items"]["i5001"], 3);
+  EXPECT_EQ(first["items"]["i5101"], 5);
+  EXPECT_EQ(items(kHammer), hammers + 3);
+  EXPECT_EQ(items(kOre), ores + 5);
+  const Json again = call("act=finish&system=100&branch=2");
+  EXPECT_EQ(again["succ"], 0);
+  EXPECT_EQ(items(kHammer), hammers + 3);
+  EXPECT_EQ(call("act=list")["steps"]["t10002"], 1);
+  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000205"));
+}
+
+}  // namespace
+}  // namespace realm
