@@ -41,7 +41,7 @@ std::optional<Day> dayNamed(Time now, int eventId) {
   return std::nullopt;
 }
 
-Amount maxLifeOf(World& world) { return world.scenario() == Scenario::Empire ? 400'000'000 : 600'000; }
+Amount maxLifeOf(World& world) { return world.scenario() == Scenario::Empire ? 400'000'000 : 300'000; }
 
 Json& bossOf(World& world, const Day& day) {
   Json& all = world.shared("worldBoss");
@@ -211,7 +211,7 @@ std::optional<Json> answer(Call& call, int eventId, const std::string& type) {
           "you did not strike the boss");
   Json rewards = Json::array();
   for (const auto& [item, count] : prize.items) {
-    player.addItems(item, count);
+    player.sendItems(item, count);
     rewards.push_back({{"itemId", item}, {"quantity", count}});
   }
   mine["claimed"] = 1;
@@ -226,8 +226,8 @@ Day runningDay(Call& call) {
 
 void requireRunning(Call& call, const Day& day) {
   const Json& boss = bossOf(call.world, day);
-  require(call.now() >= day.start && call.now() <= endOf(boss, day), "the world boss is not there to be fought",
-          NotRunning);
+  require(fallenAt(boss) == 0 && call.now() >= day.start && call.now() <= day.end,
+          "the world boss is not there to be fought", NotRunning);
 }
 
 Json spin(Call& call) {

@@ -26,6 +26,8 @@ VG_DESCRIBE(WorldBossMenuView) {
 void WorldBossMenuView::Initialize(const std::shared_ptr<VO::WorldBossEventData>& record) {
   if (!record) return;
   myData = record;
+  // Until the clock says that the boss may be fought; once its results are in, the last display stays.
+  SetEnableForButtons(false);
   if (roulette) {
     roulette->rouletteDatas = record->rouletteDatas;
     roulette->CreateSectors();

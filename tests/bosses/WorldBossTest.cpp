@@ -1,0 +1,129 @@
+// The world boss's records as the pane reads them from an event, the wheel's braking onto the sector that the realm
+// chose, and the ticker's lines and pace.
+#include "bosses/worldboss/BossMessage.h"
+#include "bosses/worldboss/Roulette.h"
+#include "bosses/worldboss/WorldBossData.h"
+#include "core/JSONParse.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard::WorldBoss {
+namespace {
+
+Hash parsed(std::string_view json) { return JSONParse::Parse(json); }
+
+TEST(WorldBossData, TheEventGivesChancesTheFreeSpinItemAndSectorsOfWholeDegrees) {
+  const auto data = VO::WorldBossEventData::ConvertToWorldBossData(parsed(R"({
+      "eventId": 800123, "name": "Behemoth", "startTime": 100, "endTime": 200, "rewardEndTime": 300,
+      "config": {"itemidcount": "8200:2", "starsilvercost": 20, "freeattack": "1:3", "price": 50,
+                 "activatedbuff": 4,
+                 "buff": {"1": [1, 10], "2": [2, 5], "3": [3, 10], "4": [4, 5], "5": [1, 20], "6": [2, 10],
+                          "7": [3, 20]}},
+      "ranking": {"page": 2, "total": 5, "myScore": {"name": "Me", "score": "77", "rank": ""},
+                  "ranks": [{"rank": 7, "name": "G"}, {"rank": 6, "name": "F", "reward": [{"id": 3, "num": 2}]}]}})"));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->freeEncourage_ItemID, 8200);
+  EXPECT_EQ(data->freeEncourage_ItemCount, 2);
+  EXPECT_EQ(data->restChallengeChance, 1);
+  EXPECT_EQ(data->maxChallengeChance, 3);
+  EXPECT_EQ(data->challengeChancePerPay, 1);
+  EXPECT_EQ(data->lastSectorIndex, 4);
+  ASSERT_EQ(data->rouletteDatas.size(), 7U);
+  EXPECT_EQ(data->rouletteDatas[0]->range, std::pair(0.f, 51.f));
+  EXPECT_EQ(data->rouletteDatas[6]->range, std::pair(306.f, 357.f));
+  EXPECT_EQ(data->rouletteDatas[4]->rewardType, 1);
+  EXPECT_EQ(data->rouletteDatas[4]->rewardValue, 20);
+  ASSERT_EQ(data->rankDatas.size(), 2U);
+  EXPECT_EQ(data->rankDatas[0].playerName, "F");  // sorted by rank, whatever the order sent
+  EXPECT_EQ(data->rankDatas[0].itemRewards.at(0).itemCount, 2);
+  EXPECT_EQ(data->currentPage, 2);
+  EXPECT_EQ(data->totalPage, 5);
+  EXPECT_EQ(data->yourRanking, "");
+}
+
+TEST(WorldBossData, WithoutABuffTableOrConfigTheDefaultsHold) {
+  const auto data = VO::WorldBossEventData::ConvertToWorldBossData(parsed(R"({"eventId": 5})"));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->lastSectorIndex, -1);
+  EXPECT_EQ(data->rouletteDatas.size(), 8U);
+  EXPECT_FALSE(data->rouletteDatas[0]);
+  EXPECT_EQ(data->currentPage, 1);
+  EXPECT_FALSE(VO::WorldBossEventData::ConvertToWorldBossData(Hash()));
+  EXPECT_EQ(VO::TwoNumbers("3:"), std::pair(3, 0));
+}
+
+struct WheelTest : Sandbox {
+  Roulette& wheel = engine::Node::create("wheel").add<Roulette>();
+};
+
+// However the realm's choice and the random stop fall, the disc rests inside the chosen sector, and the wheel
+// reports its end once.
+TEST_F(WheelTest, ASpinComesToRestInsideTheSectorThatTheRealmChose) {
+  wheel.rouletteDatas = VO::SectorsOfBuffTable(parsed(
+      R"({"1": [1, 1], "2": [1, 2], "3": [1, 3], "4": [1, 4], "5": [1, 5], "6": [1, 6], "7": [1, 7], "8": [1, 8]})"));
+  int finished = 0;
+  wheel.RegisterRouletteFinished([&] { ++finished; });
+  for (int spin = 0; spin < 40; ++spin) {
+    const int chosen = spin % 8 + 1;
+    wheel.hasDestResult = true;
+    wheel.destinationSector = chosen;
+    wheel.Begin();
+    int frames = 0;
+    while (wheel.IsTurning() && frames++ < 2000) wheel.Step(0.05f);
+    ASSERT_FALSE(wheel.IsTurning());
+    const auto [from, to] = wheel.GetAngleBySector(chosen);
+    EXPECT_GE(wheel.DiscRotation(), from + 4) << "sector " << chosen;
+    EXPECT_LE(wheel.DiscRotation(), to - 4) << "sector " << chosen;
+    EXPECT_EQ(wheel.currentSectorIndex, chosen);
+  }
+  EXPECT_EQ(finished, 40);
+}
+
+TEST_F(WheelTest, WithoutTheRealmsAnswerTheWheelKeepsTurningAtFullSpeed) {
+  wheel.rouletteDatas = VO::SectorsOfBuffTable(parsed(R"({"1": [1, 1], "2": [3, 2]})"));
+  wheel.hasDestResult = false;
+  wheel.destinationSector = 2;
+  wheel.Begin();
+  for (int frame = 0; frame < 200; ++frame) wheel.Step(0.05f);
+  EXPECT_TRUE(wheel.IsTurning());
+  EXPECT_EQ(wheel.speed, wheel.maxSpeed);
+  wheel.hasDestResult = true;
+  for (int frame = 0; frame < 2000 && wheel.IsTurning(); ++frame) wheel.Step(0.05f);
+  EXPECT_GE(wheel.DiscRotation(), 180.f);
+  EXPECT_LE(wheel.DiscRotation(), 360.f);
+}
+
+TEST(BossMessage, ColourTagsKeepTheWholePartOfEachChannel) {
+  EXPECT_EQ(BossMessage::ConvertToHexColor({1, 0.5f, 0, 1}), "[FF7F00]");
+  EXPECT_EQ(BossMessage::ConvertToHexColor({1, 0, 0, 1}), "[FF0000]");
+}
+
+struct TickerTest : Sandbox {
+  BossMessage& ticker = engine::Node::create("ticker").add<BossMessage>();
+  /// The ticker counts a frame's time, and ticks in the frame after it has waited long enough.
+  void pass(float seconds) {
+    ticker.LoopRequireMessage(seconds);
+    ticker.LoopRequireMessage(0);
+  }
+};
+
+TEST_F(TickerTest, AListIsFilledToThirtyLinesShownEveryTenSecondsAndAskedForAgainOnce) {
+  int asked = 0;
+  ticker.RegisterAllMessageUsed([&] { ++asked; });
+  pass(29);
+  EXPECT_EQ(asked, 0);
+  pass(1.5f);  // the first tick, before any list: it asks
+  EXPECT_EQ(asked, 1);
+  ticker.ReceiveMessages({{1, "chat"}, {2, "leader"}, {5, "odd"}});
+  ASSERT_EQ(ticker.allMessages.size(), 30U);
+  EXPECT_EQ(ticker.allMessages[3].msgType, 0);
+  for (int tick = 0; tick < 3; ++tick) pass(10.5f);
+  ASSERT_EQ(ticker.Shown().size(), 3U);
+  EXPECT_EQ(ticker.Shown()[0], BossMessage::ConvertToHexColor(ticker.msgColor_system) + "chat\r\n");
+  EXPECT_EQ(ticker.Shown()[1], BossMessage::ConvertToHexColor(ticker.msgColor_topPlayer) + "leader\r\n");
+  EXPECT_EQ(ticker.Shown()[2], BossMessage::ConvertToHexColor(ticker.msgColor_system) + "odd\r\n");
+  for (int tick = 0; tick < 40; ++tick) pass(10.5f);
+  EXPECT_EQ(asked, 2);  // once for the used-up list, however many ticks pass
+}
+
+}  // namespace
+}  // namespace vellgard::WorldBoss

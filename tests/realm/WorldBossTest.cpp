@@ -1,0 +1,104 @@
+// The world boss by the realm's rules: three attacks a day and a few more bought, a wheel spun for gems or drums,
+// every ruler's damage on one board, the fall, and a prize claimed once after the results are counted.
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+class WorldBossRules : public RealmClient {
+ protected:
+  /// 08:00 in the morning: the boss rose at one.
+  std::string id() { return std::to_string(800'000 + static_cast<int>(now_.load() / kDay % 100'000)); }
+  Json detail(const std::string& device = "one") {
+    return post("eventcenter.php", "mobileid=" + device + "&type=detail&lang=en&eventId=" + id())["event"];
+  }
+  Json fight(const std::string& device = "one") {
+    return post("marchWorldBossFight.php",
+                "mobileid=" + device + "&cid=" + std::to_string(cityOf(device)) + "&eventId=" + id() + "&u2=100");
+  }
+  int cityOf(const std::string& device) {
+    int city = 0;
+    realm_->console().transact([&](World& world) { city = world.playerOfDevice(device)->capital().id(); });
+    return city;
+  }
+  Amount items(int item) {
+    return ask([item](Player& player) { return player.items(item); });
+  }
+  void setLife(Amount life) {
+    ask([&](Player& player) {
+      player.world().shared("worldBoss")[id()]["maxLife"] = life;
+      return 0;
+    });
+  }
+  static std::string errorOf(const Json& answer) { return answer.value("error_code", std::string()); }
+};
+
+TEST_F(WorldBossRules, AttacksAreCountedOnTheBoardAndMoreAreBoughtUntilNoneAreLeft) {
+  Json event = detail();
+  ASSERT_EQ(integer(event, "eventType"), 18);
+  EXPECT_EQ(text(at(event, "config.freeattack")), "3:3");
+  const Amount lifeBefore = integer(event, "boss.life");
+  const Amount gemsBefore = gems();
+  EXPECT_NE(errorOf(post("fillupWorldBossAttack.php", "mobileid=one&eventId=" + id())), "");  // the attacks are full
+  EXPECT_EQ(gems(), gemsBefore);
+  for (int attack = 0; attack < 3; ++attack) ASSERT_TRUE(fight()["ok"].get<bool>());
+  EXPECT_EQ(errorOf(fight()), "4302");
+  event = detail();
+  EXPECT_EQ(text(at(event, "config.freeattack")), "0:3");
+  const Amount mine = std::stoll(text(at(event, "ranking.myScore.score")));
+  EXPECT_GT(mine, 0);
+  EXPECT_LE(integer(event, "boss.life"), lifeBefore - mine);
+  for (int bought = 0; bought < 5; ++bought) {
+    ASSERT_TRUE(post("fillupWorldBossAttack.php", "mobileid=one&eventId=" + id())["ok"].get<bool>());
+    ASSERT_TRUE(fight()["ok"].get<bool>());
+  }
+  EXPECT_EQ(gems(), gemsBefore - 5 * 50);
+  EXPECT_EQ(integer(detail(), "config.price"), 0);
+  EXPECT_EQ(errorOf(post("fillupWorldBossAttack.php", "mobileid=one&eventId=" + id())), "4303");
+}
+
+TEST_F(WorldBossRules, TwoRulersAreRankedByTheirDamage) {
+  signUp("two");
+  ASSERT_TRUE(fight("one")["ok"].get<bool>());
+  for (int attack = 0; attack < 3; ++attack) ASSERT_TRUE(fight("two")["ok"].get<bool>());
+  const Json one = detail("one"), two = detail("two");
+  const int rankOne = std::stoi(text(at(one, "ranking.myScore.rank")));
+  const int rankTwo = std::stoi(text(at(two, "ranking.myScore.rank")));
+  EXPECT_LT(rankTwo, rankOne);
+}
+
+TEST_F(WorldBossRules, TheWheelTakesItsPriceOnceAndItsSectorBecomesTheBuffInForce) {
+  const Amount gemsBefore = gems(), drums = items(8200);
+  const Json paid = post("wheelGameRoll.php", "mobileid=one&action=getworldBossBuy&wheelid=" + id() + "&wheeltype=1");
+  const Amount slot = integer(paid, "slot");
+  EXPECT_GE(slot, 1);
+  EXPECT_LE(slot, 8);
+  EXPECT_EQ(gems(), gemsBefore - 20);
+  EXPECT_EQ(integer(detail(), "config.activatedbuff"), slot);
+  ASSERT_GT(drums, 0);
+  ASSERT_TRUE(post("wheelGameRoll.php", "mobileid=one&action=getworldBossBuy&wheelid=" + id() + "&wheeltype=2")["ok"]
+                  .get<bool>());
+  EXPECT_EQ(items(8200), drums - 1);
+  EXPECT_EQ(gems(), gemsBefore - 20);
+}
+
+TEST_F(WorldBossRules, TheBossFallsAndItsPrizeIsClaimedOnceAfterTheCount) {
+  setLife(100);  // the lords leave a little of so small a life
+  const Json blow = fight();
+  EXPECT_EQ(integer(blow, "updateMarch.winner"), 1);
+  EXPECT_EQ(integer(detail(), "boss.life"), 0);
+  EXPECT_EQ(errorOf(fight()), "4301");  // nothing more to strike
+  const std::string claim = "mobileid=one&type=claim&eventId=" + id();
+  EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");  // the results are still being counted
+  now_ += 11 * 60;
+  EXPECT_EQ(integer(detail(), "prize"), 1);
+  const Amount drums = items(8200);
+  const Json prize = post("eventcenter.php", claim);
+  ASSERT_TRUE(prize["ok"].get<bool>());
+  EXPECT_GT(items(8200), drums);
+  EXPECT_EQ(integer(detail(), "prize"), 2);
+  EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");
+}
+
+}  // namespace
+}  // namespace realm
