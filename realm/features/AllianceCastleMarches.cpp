@@ -110,26 +110,27 @@ void attackCastle(const March& march) {
   const Amount honour = (wallBefore - wallAfter) / 10;
   addHonour(march.owner(), honour, 0, honour);
   const Amount after = soldiersOf(march);
-  mail::fileReport(world, {{"marchType", kAttackReport},
-                           {"marchTypeState", wallAfter == 0 ? 1 : 0},
-                           {"side1PlayerId", march.owner().id()},
-                           {"side1AllianceId", allianceOf(march.owner())},
-                           {"side1XCoord", march.home().x()},
-                           {"side1YCoord", march.home().y()},
-                           {"side0PlayerId", 0},
-                           {"side0AllianceId", (*castle)["allianceId"]},
-                           {"side0XCoord", march.target().x},
-                           {"side0YCoord", march.target().y},
-                           {"might", 0},
-                           {"boxContent",
-                            {{"a_point", honour},
-                             {"p_point", honour},
-                             {"side", 1},
-                             {"side1_hp", {{"a0", attackers}, {"a1", after}}},
-                             {"side0_hp", {{"a0", guards}, {"a1", std::max<Amount>(0, guards - attackers)}}},
-                             {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
-                             {"awar", {{"a_point", honour}, {"p_point_dc", honour}, {"p_point_km", 0}}},
-                             {"anima_id", fileReplay(world, fighters)}}}});
+  const Json body{{"a_point", honour},
+                  {"p_point", honour},
+                  {"side", 1},
+                  {"side1_hp", {{"a0", attackers}, {"a1", after}}},
+                  {"side0_hp", {{"a0", guards}, {"a1", std::max<Amount>(0, guards - attackers)}}},
+                  {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+                  {"awar", {{"a_point", honour}, {"p_point_dc", honour}, {"p_point_km", 0}}},
+                  {"anima_id", fileReplay(world, fighters)}};
+  const Amount id = mail::fileReport(world, {{"marchType", kAttackReport},
+                                             {"marchTypeState", wallAfter == 0 ? 1 : 0},
+                                             {"side1PlayerId", march.owner().id()},
+                                             {"side1AllianceId", allianceOf(march.owner())},
+                                             {"side1XCoord", march.home().x()},
+                                             {"side1YCoord", march.home().y()},
+                                             {"side0PlayerId", 0},
+                                             {"side0AllianceId", (*castle)["allianceId"]},
+                                             {"side0XCoord", march.target().x},
+                                             {"side0YCoord", march.target().y},
+                                             {"might", 0},
+                                             {"boxContent", body}});
+  tellOfBattle(march.owner(), id, body);
   march.turnHome();
 }
 

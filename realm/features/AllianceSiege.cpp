@@ -118,18 +118,19 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
                   {"side0_hp", {{"a0", 0}, {"a1", 0}}},
                   {"wall_hp", outcome["wall_hp"]},
                   {"anima_id", outcome["anima_id"]}};
-  mail::fileReport(member.world(), {{"marchType", kSiegeMarch},
-                                    {"marchTypeState", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
-                                    {"side1PlayerId", member.id()},
-                                    {"side1AllianceId", record["fromAllianceId"]},
-                                    {"side1XCoord", record["fromXCoord"]},
-                                    {"side1YCoord", record["fromYCoord"]},
-                                    {"side0PlayerId", 0},
-                                    {"side0AllianceId", record["toAllianceId"]},
-                                    {"side0XCoord", record["toXCoord"]},
-                                    {"side0YCoord", record["toYCoord"]},
-                                    {"might", 0},
-                                    {"boxContent", body}});
+  const Amount id = mail::fileReport(member.world(), {{"marchType", kSiegeMarch},
+                                                      {"marchTypeState", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
+                                                      {"side1PlayerId", member.id()},
+                                                      {"side1AllianceId", record["fromAllianceId"]},
+                                                      {"side1XCoord", record["fromXCoord"]},
+                                                      {"side1YCoord", record["fromYCoord"]},
+                                                      {"side0PlayerId", 0},
+                                                      {"side0AllianceId", record["toAllianceId"]},
+                                                      {"side0XCoord", record["toXCoord"]},
+                                                      {"side0YCoord", record["toYCoord"]},
+                                                      {"might", 0},
+                                                      {"boxContent", body}});
+  tellOfBattle(member, id, body);
 }
 
 /// The wall takes a blow of every soldier; each troop loses a fifth to the castle's archers.

@@ -55,6 +55,10 @@ std::string fileReplay(World& world, const std::vector<Fighter>& fighters) {
   return id;
 }
 
+void tellOfBattle(Player& member, Amount reportId, const Json& body) {
+  member.own("allianceWarReport") = {{"rid", reportId}, {"boxContent", body}};
+}
+
 Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter) {
   const Amount archers = kArchersPerAttack * (100 + 100 * integer(castle, "level"));
   const int alliance = static_cast<int>(integer(castle, "allianceId"));
@@ -74,6 +78,11 @@ namespace {
 const Feature feature("allianceWarReplay", [](Feature& feature) {
   feature.after = {"allianceWar"};
   feature.downloads["getAnimation.php"] = download;
+  const auto addReport = [](Player& player, Json& seed) {
+    if (const Json& report = player.own("allianceWarReport"); report.is_object()) seed["awarSiegeReport"] = report;
+  };
+  feature.seed = addReport;
+  feature.refresh = addReport;
 });
 
 }  // namespace

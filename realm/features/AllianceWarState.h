@@ -85,6 +85,9 @@ struct Fighter {
 /// them, and returns its animation id.
 std::string fileReplay(World& world, const std::vector<Fighter>& fighters);
 
+/// Tells a member of his battle's report when he next hears from the realm, so that it pops up.
+void tellOfBattle(Player& member, Amount reportId, const Json& body);
+
 /// The castle's archers on the wall: as strong as its level makes them, and thinned as the wall falls.
 Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter);
 

@@ -5,8 +5,11 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "engine/device/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Log.h"
+#include "hud/MainChrom.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 
 namespace vellgard {
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kDebugFrameRate = 20, kFrameRate = 50;
 constexpr char kRequesterType[] = "AllianceWarNetRequest", kBridgeType[] = "AllianceWarJSImpl";
+/// The last castle battle whose report has popped up.
+constexpr char kSeenReportKey[] = "AlliWarReportSeen";
 
 bool filled(const Hash& node) { return node && (node.size() > 0 || !node.toText().empty()); }
 
@@ -70,6 +75,18 @@ void AllianceWarController::UpSeed(const Hash& seed) {
   if (const Hash war = seed.child("allianceWar")) UpSeedWarInfo(war);
   UpSeedVehicles(seed.child("awVehicleInfo"));
   UpSeedSiege(seed.child("awarSiegeInfo"));
+  UpdateSeed_ReportView(seed.child("awarSiegeReport"));
+}
+
+void AllianceWarController::UpdateSeed_ReportView(const Hash& reportObj) {
+  if (!filled(reportObj)) return;
+  const std::string id = reportObj.child("rid").toText();
+  if (id.empty() || id == engine::preferences::getString(kSeenReportKey)) return;
+  engine::preferences::setString(kSeenReportKey, id);
+  const AlliWarDataClass::SeigeReport report(reportObj.child("boxContent"));
+  UIEvtManager().OnUpdateSeed_ReportView(report);
+  if (!MenuMgr::exists() || MenuMgr::Instance().GetCurVistaMenu()) return;
+  if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>()) hud->HandleAllianceWarSiegeReport(Value::box(report));
 }
 
 void AllianceWarController::UpSeedWarInfo(const Hash& data) {

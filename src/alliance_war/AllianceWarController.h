@@ -80,6 +80,9 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   void UpSeedWarInfo(const Hash& data);
   void UpSeedVehicles(const Hash& data);
   void UpSeedSiege(const Hash& data);
+  /// A castle battle's report that the player has not seen yet: the war screen plays the battle, the HUD shows what it
+  /// brought. Each report is shown once, however often the realm repeats it.
+  void UpdateSeed_ReportView(const Hash& reportObj);
   void NotifyAttackInfo(const Hash& data);
 
   // Requests, and what becomes of their answers.
