@@ -349,6 +349,32 @@ def memory_game():
              icon(glyph, backing, "silver"), shop=False, bag=0)
 
 
+def museum():
+    """The fragments that battles turn up and the museum takes in, and the relics that it gives back restored."""
+    fragments = ((20410, "Sun Disc Shard", "sun", "orange", "gold"), (20411, "Crown Fragment", "crown", "red", "gold"),
+                 (20412, "Runed Tablet", "stone-tablet", "brown", "stone"), (20413, "Map Scrap", "treasure-map", "brown", "cream"),
+                 (20414, "Ancient Coin", "coins", "gold", "brass"), (20415, "Sea Pearl", "oyster-pearl", "teal", "white"),
+                 (20416, "Pottery Sherd", "broken-pottery", "orange", "bronze"), (20417, "Tribal Mask", "tribal-mask", "green", "wood"))
+    for id, name, glyph, backing, palette in fragments:
+        item(id, GENERAL, 0, name, "A fragment of the past found on the battlefield. The museum takes it in exchange.",
+             icon(glyph, backing, palette, rim="bronze"), shop=False)
+    relics = ((20501, "Sun Priest's Idol", "sun-priest", "gold"), (20502, "Jewelled Chalice", "jeweled-chalice", "purple"),
+              (20503, "Amphora of the Tides", "amphora", "teal"), (20504, "Relic Blade", "relic-blade", "red"),
+              (20505, "Pendant of the Deep", "gem-pendant", "blue"), (20506, "Column of the Old Kings", "ancient-columns", "brown"))
+    for id, name, glyph, backing in relics:
+        item(id, GENERAL, 0, name, "A relic restored in the museum, kept in your treasury for all to admire.",
+             icon(glyph, backing, "gold", rim="gold", shape="round"), shop=False)
+
+
+def moon_runes():
+    """The runes that the moon's second phase asks the player to trace."""
+    for id, (name, glyph, backing) in enumerate((("Rune of the Hare", "rabbit-head", "teal"), ("Rune of the Wolf", "wolf-head", "blue"),
+                                                 ("Rune of the Owl", "owl", "purple"), ("Rune of the Stag", "stag-head", "green")),
+                                                start=6601):
+        item(id, GENERAL, 0, name, "Trace it on the moon page of the academy to receive its reward.",
+             icon(glyph, backing, "silver", badge="moon"), shop=False)
+
+
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
     for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 7100, 10030, 10031, 81001, 81002,
@@ -364,7 +390,7 @@ def stock():
 
 
 for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, jewels, guardian_crests, chests,
-            wheel, world_boss, memory_game, stock):
+            wheel, world_boss, memory_game, museum, moon_runes, stock):
     add()
 
 for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):

@@ -613,6 +613,16 @@ Json grantArm(Player& player, int gearId) {
   return armoury.add(gearId);
 }
 
+bool isGear(Player& player, int gearId) { return tables(player.world()).gear.contains(gearId); }
+
+void takeSpareArm(Player& player, Amount uid, int gearId) {
+  Armoury armoury(player);
+  const Json& arm = armoury.spare(uid);
+  require(integer(arm, "gid") == gearId, "that arm is of another gear");
+  require(!holdsJewel(player, uid), "that arm holds a jewel");
+  armoury.drop(uid);
+}
+
 int armSlot(Player& player, Amount uid) {
   Armoury armoury(player);
   return int(integer(armoury.arm(uid), "t"));

@@ -21,6 +21,12 @@ std::vector<Amount> armIds(Player& player);
 /// After a change to what an arm holds: its wearer's node written anew, as an answer's "knights" carries it; empty
 /// when nobody wears the arm.
 Json redressWearerOf(Player& player, Amount uid);
+/// Whether the id is a row of the gear table.
+bool isGear(Player& player, int gearId);
+/// Takes a stored, unlocked arm of this gear without jewels from the player, for an exchange; refuses any other.
+void takeSpareArm(Player& player, Amount uid, int gearId);
+/// Whether any socket of the arm holds a jewel.
+bool holdsJewel(Player& player, Amount uid);
 /// What the jewels in an arm of this slot add to attack and life, in ten-thousandths; kept with the jewels.
 std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot);
 

@@ -222,6 +222,15 @@ const Feature jewels("jewels", [](Feature& feature) {
 
 namespace gear {
 
+bool holdsJewel(Player& player, Amount uid) {
+  const Json& row = at(player.own("jewels"), keyOf("g", uid));
+  if (!row.is_array()) return false;
+  return std::ranges::any_of(row, [](const Json& socket) {
+    const Amount held = integer(socket);
+    return held != kEmpty && held != kLocked;
+  });
+}
+
 std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot) {
   const Json& row = at(player.own("jewels"), keyOf("g", uid));
   if (!row.is_array()) return {0, 0};

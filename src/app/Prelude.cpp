@@ -49,7 +49,7 @@ void InitServiceLocator() {
   ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgr>());
   ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(NewFteMgr::Instance()));
   ServiceLocator::RegisterGearSysController(std::make_shared<GearSysController>());
-  ServiceLocator::RegisterMuseum(std::make_shared<Museum>());
+  ServiceLocator::RegisterMuseum(std::make_shared<MuseumImpl>());
   ServiceLocator::RegisterGeneral(std::make_shared<General>());
   ServiceLocator::RegisterTipFteMgr(std::make_shared<TipFTEMgr>());
 }

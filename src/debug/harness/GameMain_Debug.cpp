@@ -65,7 +65,7 @@ void GameMain_Debug::Init() {
   ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgr>());
   ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(NewFteMgr::Instance()));
   ServiceLocator::RegisterGearSysController(std::make_shared<GearSysController>());
-  ServiceLocator::RegisterMuseum(std::make_shared<Museum>());
+  ServiceLocator::RegisterMuseum(std::make_shared<MuseumImpl>());
   ServiceLocator::RegisterGeneral(std::make_shared<General>());
   Datas::Instance().init();
   Datas::Instance().loadPreStr();

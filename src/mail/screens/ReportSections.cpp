@@ -72,7 +72,7 @@ bool ReportObj::isDropItem() {
                          ? artifact.child("a0").toInt()
                          : int(Text::parseInteger(artifact.keys().front()).value_or(0));
       Museum* museum = ServiceLocator::GetMuseum();
-      if (!museum || !museum->isArtifact(id)) return false;
+      if (!museum || !museum->isItemExist(id)) return false;
       dropItemName->txt = T("Common.ArtifactsGained") + " " + T("itemName.i" + std::to_string(id));
       dropItemPic->SetId(id);
       return true;
