@@ -69,6 +69,7 @@ int& MuseumImpl::countOf(int towerType) {
 int MuseumImpl::getEventNum(int towerType) const { return const_cast<MuseumImpl*>(this)->countOf(towerType); }
 
 void MuseumImpl::UpdateRoundTowerIcon() const {
+  if (!GameMain::exists()) return;
   const Ref<MainChrom> hud = GameMain::hud();
   if (!hud) return;
   const bool hasMuseum = Building::instance().hasBuildingbyType(GameMain::instance().GetFirstCityId(), MUSEUM);
@@ -76,6 +77,7 @@ void MuseumImpl::UpdateRoundTowerIcon() const {
 }
 
 void MuseumImpl::UpdateDecoration(int towerType) {
+  if (!GameMain::exists()) return;
   const int cityId = GameMain::instance().getCurCityId();
   Building& buildings = Building::instance();
   BuildingDecMgr& marks = BuildingDecMgr::getInstance();

@@ -1,0 +1,61 @@
+#include "events/MoonRuneDataProvider.h"
+
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "events/MoonDataPhase1.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+enum MoonType { kTimedReward = 1, kItemReward = 2 };
+
+}  // namespace
+
+Params MoonRuneDataProvider::PhaseOneParams() {
+  const MoonDataPhase1& moon = MoonDataPhase1::instance();
+  return {"timedReward", int(kTimedReward), moon.TierId, moon.TaskId, moon.PtId};
+}
+
+Params MoonRuneDataProvider::PhaseTwoParams(int eventId, int itemType) {
+  return {"itemdReward", int(kItemReward), eventId, itemType};
+}
+
+void MoonRuneDataProvider::ClaimPhaseOneReward() {
+  static const OkFunc ok = [](const Hash& answer) { OnPhaseOneOk(answer); };
+  static const ErrorFunc error = [](const std::string& message, const std::string& code) {
+    OnPhaseOneError(message, code);
+  };
+  LoomNet::ClaimMoonReward(PhaseOneParams(), ok, error);
+}
+
+bool MoonRuneDataProvider::ApplyRewards(const Hash& answer) {
+  const std::vector<Hash> rewards = answer.child("reward").values();
+  if (rewards.empty()) return false;
+  std::string text = "  ";
+  for (std::size_t index = 0; index < rewards.size(); ++index) {
+    if (rewards[index].size() == 0) continue;
+    const auto& [key, count] = *rewards[index].begin();
+    const int id = std::atoi(key.c_str());
+    text += Datas::getArString("itemName.i" + key) + " X " + std::to_string(count.toInt()) +
+            (index + 1 < rewards.size() ? " ," : ".");
+    MyItems::instance().AddItem(id, count.toInt());
+  }
+  MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + text);
+  if (const Hash next = answer.child("m1")) MoonDataPhase1::instance().SyncData(next);
+  if (answer.has("itemType")) MyItems::instance().subtractItem(answer.child("itemType").toInt(), 1);
+  return true;
+}
+
+void MoonRuneDataProvider::OnPhaseOneOk(const Hash& answer) { ApplyRewards(answer); }
+
+void MoonRuneDataProvider::OnPhaseOneError(const std::string& message, const std::string& code) {
+  Global::Log("ReqRewardError.errorCode:" + code);
+  if (code == "UNKNOWN") return;
+  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+}
+
+}  // namespace vellgard
