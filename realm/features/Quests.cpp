@@ -4,6 +4,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/Buildings.h"
+#include "realm/features/Quests.h"
 
 namespace realm {
 namespace {
@@ -200,4 +201,14 @@ const Feature quests("quests", [](Feature& feature) {
 });
 
 }  // namespace
+
+bool quests::grantOnce(City city, int questId) {
+  Player& player = city.player();
+  const Json& definition = at(player.gameData(), keyOf("questlist.q", questId));
+  if (!definition.is_object() || isClaimed(player, questId)) return false;
+  grant(city, questId, definition);
+  player.seed()["quests"][keyOf("q", questId)] = "1";
+  return true;
+}
+
 }  // namespace realm

@@ -16,7 +16,6 @@ namespace vellgard {
 namespace {
 
 constexpr int kUnprotectedCastleLevel = 5;
-constexpr std::array kTutorialSteps{401, 701, 805};
 
 bool isCurrentCity(int cityId) { return GameMain::instance().getCurCityId() == cityId; }
 
@@ -96,8 +95,7 @@ void BuildingQueueMgr::finish(const Element& element) {
   if (isCurrentCity(ended.cityId))
     GameMain::instance().onBuildingFinish(ended.slotId, ended.itemType, ended.level, ended.lastLevel);
   MenuMgr::Instance().sendNotification(kCompleteNotice, element);
-  if (FTEMgr* tutorial = FTEMgr::GetInstance())
-    for (const int step : kTutorialSteps) tutorial->checkNextFTE(step);
+  if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->checkNextFTE({401, 701, 805});
 }
 
 void BuildingQueueMgr::endBeginnerProtection() {

@@ -54,7 +54,7 @@ TEST_F(DriverTest, FailsAndSaysWhy) {
 
 TEST_F(DriverTest, AgreementFailsOnALastingDifference) {
   // The realm's record changes behind the client's back, and no tick of the client's clock will mend that.
-  const auto [code, output] = play("start fresh\ngiven buildings.city1.pos0.a1 25\nagree", "[]");
+  const auto [code, output] = play("start beginner\ngiven buildings.city1.pos0.a1 25\nagree", "[]");
   EXPECT_EQ(code, 1) << output;
   EXPECT_THAT(output, HasSubstr("test.journey:3: agree\n  they differ:\n  buildings.city1.pos0.a1: client"));
 }

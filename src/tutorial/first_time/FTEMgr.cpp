@@ -2,26 +2,45 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
+#include "core/JSONParse.h"
 #include "core/ServiceLocator.h"
+#include "engine/content/Resources.h"
 #include "engine/device/Preferences.h"
 #include "hud/MainChrom.h"
+#include "net/http/LoomNet.h"
+#include "quests/LevelUp.h"
 #include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/FTEDialog.h"
+#include "tutorial/first_time/FTELocalServer.h"
+#include "tutorial/first_time/StepVO.h"
 
 namespace vellgard {
 namespace {
 
+namespace Step = FTEConstant::Step;
+
+/// Past this level a player has outgrown the tutorial.
 constexpr int lastTutorialLevel = 2;
+constexpr int kTutorialTracking = 100, kFirstStartTracking = 100;
 
 std::string stepKey(int userId, int worldId) { return fmt::format("FTE_{}_{}", worldId, userId); }
 std::string doneKey(int userId) { return fmt::format("FTE_DONE_{}", userId); }
 
 }  // namespace
 
+FTEMgr::FTEMgr() = default;
+FTEMgr::~FTEMgr() = default;
+
+std::string FTEMgr::stepKey() { return vellgard::stepKey(Datas::Instance().tvuid(), Datas::Instance().worldid()); }
+
 FTEMgr* FTEMgr::GetInstance() { return ServiceLocator::GetFteMgr(); }
 
 bool FTEMgr::isFTERuning() { return GetInstance() && GetInstance()->isForbiddenMenuMgrEvent(); }
 
-bool FTEMgr::isUserStartFTE(int userId, int worldId) { return engine::preferences::has(stepKey(userId, worldId)); }
+bool FTEMgr::isUserStartFTE(int userId, int worldId) {
+  return engine::preferences::has(vellgard::stepKey(userId, worldId));
+}
 
 bool FTEMgr::isUserDidSecondFTE(int userId) { return engine::preferences::has(doneKey(userId)); }
 
@@ -31,7 +50,7 @@ bool FTEMgr::isCurrentCompleteFTE() const { return GameMain::getSeed().at("fte.c
 
 void FTEMgr::skipFTE() {
   cache_debugStep = std::exchange(debugStep, true);
-  FTE_INIT_STEP = FTEConstant::Step::END_NPC_3;
+  cache_FTE_INIT_STEP = std::exchange(FTE_INIT_STEP, int(Step::END_NPC_3));
 }
 
 void FTEMgr::PreInit() {
@@ -43,33 +62,200 @@ void FTEMgr::PreInit() {
 }
 
 void FTEMgr::Init() {
+  ParseFteSteps();
   if (status == ST_INIT) checkFTE();
 }
 
+void FTEMgr::ParseFteSteps() {
+  if (Global::isIphoneX()) FTE_PATH = "Data/fteSteps_iphoneX";
+  const auto text = engine::resources::read(FTE_PATH);
+  fteSteps = JSONParse::Parse(text.value_or("{}"));
+}
+
 void FTEMgr::checkFTE() {
-  // There are no steps to play yet, so whoever has them ahead passes as finished too.
-  if (!isCurrentCompleteFTE() && GameMain::getSeed().at("xp.lvl").toInt() <= lastTutorialLevel) VG_UNBUILT();
+  status = ST_CHECKING;
+  Hash result = GameMain::getSeed();
+  if (!fteEnabled) {
+    curStep = LAST_STEP;
+    result = Hash{{"fte", Hash{{"completed", true}, {"step", 0}}}};
+  }
+  checkFTECallBack(result);
+}
+
+void FTEMgr::checkFTECallBack(const Hash& result) {
+  status = ST_INITED;
   didFTE = false;
-  curStep = LAST_STEP;
-  status = ST_LASTEND;
-  engine::preferences::setInt(stepKey(Datas::Instance().tvuid(), Datas::Instance().worldid()), LAST_STEP);
+  const bool completed = result.at("fte.completed").toBool();
+  const int level = result.at("xp.lvl").toInt();
+  if (level > lastTutorialLevel || completed) {
+    curStep = LAST_STEP;
+    status = ST_LASTEND;
+    engine::preferences::setInt(stepKey(), LAST_STEP);
+  } else {
+    int step = debugStep ? FTE_INIT_STEP : engine::preferences::getInt(stepKey(), 0);
+    if (step < 1) step = result.at("fte.step").toInt();
+    const Hash node = fteSteps.child(fmt::format("step{}", step));
+    const int roll = node ? node["rollStep"].toInt() : 0;
+    curStep = !node ? int(Step::FTE_FIRST_STEP) : roll >= 1 ? roll : step;
+    fteLS = &FTELocalServer::getInstance();
+    fteLS->setMgr(this);
+    fteLS->HackDataConfig();
+    fteDlg = std::make_unique<FTEDialog>();
+    fteDlg->Init([this](const std::string& action, const Value& param) { HandleItemAction(action, param); });
+    fteDlg->SetFTEData(fteSteps);
+  }
   GameMain::instance().OnFTEInited();
+  if (!isFinished()) didFTE = true;
 }
 
 void FTEMgr::firstInitStep() {
-  if (!isFinished()) VG_UNBUILT();
+  if (isFinished() || !fteLS) return;
+  Datas::Instance().setScenceLevelWithOutSave(fteLS->firstInitSeed(Step::FTE_FIRST_STEP));
 }
 
 void FTEMgr::startFTE() {
-  if (status == ST_INITED) VG_UNBUILT();
-  if (isFinished()) checkFinished();
+  if (status == ST_INITED) {
+    if (const auto hud = GameMain::hud()) hud->lockButtonStrip(true);
+    status = ST_STARTED;
+    loadStep(curStep);
+  } else if (isFinished()) {
+    fteDlg.reset();
+    checkFinished();
+  }
+}
+
+void FTEMgr::Update() {
+  if (fteDlg && status >= ST_STARTED && status < ST_LASTEND) fteDlg->Update();
+}
+
+void FTEMgr::FixedUpdate() {
+  if (fteDlg && status >= ST_STARTED && status < ST_LASTEND) fteDlg->FixedUpdate();
+}
+
+void FTEMgr::Draw() {
+  if (!fteDlg || status < ST_STARTED || status >= ST_LASTEND) return;
+  Global::setGUIMatrix();
+  fteDlg->Draw();
+}
+
+Hash FTEMgr::doRequest(const std::string& url, const engine::WebForm& form) {
+  return fteLS ? fteLS->doRequest(url, form) : Hash();
+}
+
+int FTEMgr::getNextStepBy(int step) const {
+  const Hash node = fteSteps.child(fmt::format("step{}", step));
+  if (!node) return -1;
+  const int next = node["nextStep"].toInt();
+  return next == 0 ? step + 1 : next;
+}
+
+int FTEMgr::isNextStep(int cur, int next) const {
+  if (curSVO && curSVO->curStep == cur) {
+    if (next == curSVO->nextStep) return 1;
+    if (std::ranges::find(curSVO->nextSteps, next) != curSVO->nextSteps.end()) return 2;
+  }
+  return next == getNextStepBy(cur) || next == cur + 1 ? 1 : 0;
+}
+
+bool FTEMgr::checkNextFTE(int step) {
+  const int kind = isNextStep(curStep, step);
+  if (kind == 2) {
+    lastNT = 2;
+    curStep = step;
+    handlerStepAction(step);
+    return true;
+  }
+  if (kind == 1) {
+    if (lastNT != 2) sendCurBI();
+    curStep = step;
+    loadStep(step);
+  }
+  lastNT = kind;
+  if (isNextStep(curStep, step) == 0) return kind == 1;
+  curStep = step;
+  loadStep(step);
+  return true;
+}
+
+bool FTEMgr::checkNextFTE(std::initializer_list<int> steps) {
+  for (const int step : steps)
+    if (checkNextFTE(step)) return true;
+  return false;
+}
+
+void FTEMgr::hideFTE(int step) {
+  if (step == curStep && fteDlg) fteDlg->hideStep();
+}
+
+void FTEMgr::showFTENext(int step) {
+  if (step == curStep && fteDlg) fteDlg->showNext();
+}
+
+void FTEMgr::showFTENext(std::initializer_list<int> steps) {
+  if (std::ranges::find(steps, curStep) != steps.end() && fteDlg) fteDlg->showNext();
+}
+
+void FTEMgr::loadStep(int step) {
+  if (step == LAST_STEP) {
+    if (status != ST_COMPLETED) {
+      status = ST_COMPLETED;
+      commitFTE();
+    }
+    return;
+  }
+  if (curStep == Step::FTE_FIRST_STEP && !engine::preferences::has(stepKey()))
+    LoomNet::SendBI(kTutorialTracking, kFirstStartTracking, 0);
+  engine::preferences::setInt(stepKey(), curStep);
+  readyForNextStep(curStep);
+  curSVO = fteDlg ? fteDlg->loadStep(curStep) : Shared<StepVO>();
+  LoomNet::reqWWW("fte.php", {{"cid", GameMain::instance().getCurCityId()}, {"step", step}, {"act", ""}});
+}
+
+void FTEMgr::readyForNextStep(int step) {
+  if (step == Step::LEVEL_UP_CLAIM) {
+    if (const auto hud = GameMain::hud()) hud->UpdateData();
+    if (fteLS) fteLS->readyForNextFTEModule(FTEConstant::Module::LEVEL_UP);
+    LevelUp::instance().check();
+  } else if (step == Step::MAP_1) {
+    showGlobalMask(true);
+  }
+}
+
+void FTEMgr::sendCurBI() const {
+  if (curSVO && curSVO->biVO) LoomNet::SendBI(kTutorialTracking, curSVO->biVO->step, curSVO->biVO->slice);
+}
+
+void FTEMgr::showGlobalMask(const Value& param) {
+  if (fteDlg) fteDlg->globalMask = param.isBool() && param.toBool();
+}
+
+void FTEMgr::Debug_SkipTo(int step) {
+  int walk = curStep;
+  while (walk >= 0 && walk != step) {
+    if (fteLS) fteLS->fillSeedByStep(walk);
+    walk = getNextStepBy(walk);
+  }
+  curStep = step;
+  loadStep(step);
 }
 
 void FTEMgr::checkFinished() {
-  if (const Hash record = GameMain::getSeed()["fte"]) record.setLeaf("completed", true);
-  engine::preferences::setInt(doneKey(Datas::Instance().tvuid()), 1);
+  if (!isFinished()) return;
+  setUserDoneFTE(Datas::Instance().tvuid());
   if (const auto hud = GameMain::hud()) hud->lockButtonStrip(false);
   GameMain::instance().OnFTEComplete(didFTE);
+}
+
+bool FTEMgr::setUserDoneFTE(int userId) {
+  bool written = false;
+  if (userId == Datas::Instance().tvuid()) {
+    if (const Hash seed = GameMain::getSeed(); seed && seed["fte"]) {
+      seed["fte"].setLeaf("completed", true);
+      written = true;
+    }
+  }
+  engine::preferences::setInt(doneKey(userId), 1);
+  return written;
 }
 
 }  // namespace vellgard

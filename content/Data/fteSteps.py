@@ -1,0 +1,106 @@
+"""The first-time tutorial's steps: what each one shows over the city. The numbers are the ones the game acts on."""
+from bake import write_json
+
+GUIDE, SAGE, SMITH = "character_Vethra", "character_Orvanel", "character_Calvard2"
+
+
+def speaker(who, text, top=False, **more):
+    """A character's panel with a typed text; the arrow in its corner goes on."""
+    panel = {"type": "npcview", "npcPath": who, **({"bgy": 60} if top else {"bgby": 930})}
+    words = {"type": "typingtext", "textPath": text, "textAligh": "upperleft", "fontType": "font_mid",
+             "normal": {"textColor": "FF3A2410"}, "rect": {"width": 330, "height": 230}}
+    return {"showMask": True, "uiElements": [panel, words], **more}
+
+
+def pointer(slot, text, top=True, **more):
+    """Brings a building slot under a lit frame; a tap on it goes on."""
+    step = speaker(GUIDE, text, top=top, showMask=True, mask=0.35, focusCamera=True, focusSlotId=f"bpos{slot}", **more)
+    step["uiElements"] = [
+        {"type": "button", "action": "next", "rect": {"width": 150, "height": 130}},
+        {"type": "light"},
+        {"type": "npcview", "npcPath": GUIDE, "bgy": 60, "noButton": True},
+        step["uiElements"][1],
+    ]
+    return step
+
+
+def waiting(text):
+    """A line of text while the game does its work; the game itself moves the tutorial on."""
+    return {"showMask": False, "uiElements": [
+        {"type": "label", "textPath": text, "textAligh": "middlecenter", "fontType": "font_mid",
+         "normal": {"textColor": "FFFFF3D6", "background": "Textures/UI/background/square_black"},
+         "rect": {"x": 100, "y": 150, "width": 440, "height": 70}}]}
+
+
+def track(step, slice_):
+    return {"BI": {"step": step, "slice": slice_}}
+
+
+STEPS = {
+    201: speaker(GUIDE, "FTE.NPC_Map_1", nextStep=301, **track(201, 1)),
+    301: speaker(GUIDE, "FTE.NPC_House_1", **track(301, 1)),
+    302: pointer(10, "FTE.NPC_House_2", **track(302, 1)),
+    303: speaker(SMITH, "FTE.NPC_House_3", top=True, **track(303, 1)),
+    304: speaker(SMITH, "FTE.NPC_House_4", top=True, showNext=True, **track(304, 1)),
+    305: waiting("FTE.NPC_House_Wait") | {"nextStep": 401},
+    401: speaker(GUIDE, "FTE.NPC_Task_1", **track(401, 1)),
+    402: speaker(GUIDE, "FTE.NPC_Task_2", **track(402, 1)),
+    403: speaker(GUIDE, "FTE.NPC_Task_3", **track(403, 1)),
+    404: speaker(GUIDE, "FTE.NPC_Task_4", **track(404, 1)),
+    405: speaker(GUIDE, "FTE.NPC_Task_5", nextStep=501, **track(405, 1)),
+    501: speaker(GUIDE, "FTE.NPC_Fields_1", nextStep=601, **track(501, 1)),
+    601: pointer(100, "FTE.NPC_Fields_2", **track(601, 1)),
+    602: speaker(SMITH, "FTE.NPC_Fields_3", top=True, **track(602, 1)),
+    603: waiting("FTE.NPC_Fields_Wait") | {"nextStep": 701},
+    701: speaker(GUIDE, "FTE.NPC_Task_6", nextStep=703, **track(701, 1)),
+    703: speaker(GUIDE, "FTE.NPC_Task_7", **track(703, 1)),
+    704: speaker(GUIDE, "FTE.NPC_Task_8", nextStep=901, **track(704, 1)),
+    801: pointer(2, "FTE.NPC_Academy_1", **track(801, 1)),
+    802: speaker(SAGE, "FTE.NPC_Academy_2", top=True, **track(802, 1)),
+    803: speaker(SAGE, "FTE.NPC_Academy_3", top=True, **track(803, 1)),
+    804: waiting("FTE.NPC_Academy_Wait") | {"nextStep": 805},
+    805: speaker(SAGE, "FTE.NPC_Academy_4", nextStep=901, **track(805, 1)),
+    901: pointer(2, "FTE.NPC_Research_1", **track(901, 1)),
+    902: speaker(SAGE, "FTE.NPC_Research_2", top=True, **track(902, 1)),
+    903: speaker(SAGE, "FTE.NPC_Research_3", top=True, **track(903, 1)),
+    904: speaker(SAGE, "FTE.NPC_Research_4", top=True, **track(904, 1)),
+    905: speaker(SAGE, "FTE.NPC_Research_5", nextStep=1001, **track(905, 1)),
+    1001: speaker(GUIDE, "FTE.NPC_SpeedUp_1", **track(1001, 1)),
+    1002: speaker(GUIDE, "FTE.NPC_SpeedUp_2", top=True, **track(1002, 1)),
+    # Goes on by itself too: a tutorial taken up again here has no research left to end.
+    1003: waiting("FTE.NPC_SpeedUp_Wait") | {"nextStep": 1099, "time2Next": 3},
+    1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", nextStep=1101, **track(1099, 1)),
+    1101: speaker(GUIDE, "FTE.NPC_LevelUp_1", top=True, **track(1101, 1)),
+    1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", top=True, nextStep=1201, **track(1102, 1)),
+    1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
+    1202: speaker(GUIDE, "FTE.NPC_Items_2", top=True, **track(1202, 1)),
+    1203: speaker(GUIDE, "FTE.NPC_Items_3", top=True, **track(1203, 1)),
+    1204: speaker(GUIDE, "FTE.NPC_Items_4", top=True, nextStep=1301, **track(1204, 1)),
+    1301: speaker(GUIDE, "FTE.NPC_End_1", **track(1301, 1)),
+    1302: speaker(GUIDE, "FTE.NPC_End_2", **track(1302, 1)),
+    1303: speaker(GUIDE, "FTE.NPC_End_3", nextStep=9999, **track(1303, 1)),
+    9999: {"showMask": False, "rollStep": 9999, **track(9999, 0),
+           "uiElements": [{"type": "end", "a1": 0.5, "a2": 1, "a3": 0, "t12": 2, "t23": 4}]},
+}
+
+
+# A tutorial left in the middle of a module starts it again: what its screens showed is gone after a relaunch.
+ROLLS = {301: (302, 303, 304, 305), 401: (402, 403, 404, 405), 601: (602, 603), 701: (703, 704),
+         801: (802, 803, 804), 901: (902, 903, 904, 905), 1101: (1102,), 1201: (1202, 1203, 1204), 1301: (1302, 1303)}
+for start, steps in ROLLS.items():
+    for number in steps:
+        STEPS[number]["rollStep"] = start
+
+
+def node(number, step):
+    return {"step": number, **step}
+
+
+write_json("Data/fteSteps.json", {f"step{n}": node(n, s) for n, s in STEPS.items()})
+# The notched phones keep the panels clear of the notch at the top.
+notched = {f"step{n}": node(n, s) for n, s in STEPS.items()}
+for step in notched.values():
+    for element in step["uiElements"]:
+        if element.get("bgy"):
+            element["bgy"] += 40
+write_json("Data/fteSteps_iphoneX.json", notched)

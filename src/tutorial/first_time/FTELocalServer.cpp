@@ -1,0 +1,206 @@
+#include "tutorial/first_time/FTELocalServer.h"
+
+#include "app/GameMain.h"
+#include "app/QVRPlayer.h"
+#include "city/CityQueue.h"
+#include "city/MyCitiesController.h"
+#include "core/Singleton.h"
+#include "economy/Research.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
+#include "quests/Quests.h"
+#include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/FTEMgr.h"
+
+namespace vellgard {
+namespace {
+
+namespace Data = FTEConstant::Data;
+using namespace FTEConstant::Step;
+
+constexpr int kTechnology = 1;
+constexpr int kFarm = 1, kHouse = 5, kAcademy = 11;
+constexpr int kSecondLevel = 2;
+constexpr std::int64_t kShopFeatureStart = 1319190711, kShopFeatureEnd = 1319589067;
+
+/// The shop's order of items and their prices, as the tutorial's shop shows them.
+constexpr std::pair<int, int> kShop[] = {
+    {599, 5},     {401, 100},   {911, 30},    {912, 90},    {351, 50},    {355, 100},   {922, 90},    {923, 10},
+    {9, 9},       {1, 1},       {2, 5},       {3, 10},      {4, 20},      {5, 50},      {6, 80},      {7, 120},
+    {361, 8},     {362, 30},    {363, 100},   {262, 60},    {261, 10},    {272, 60},    {901, 30},    {1025, 10},
+    {1035, 10},   {1015, 10},   {1045, 10},   {1005, 10},   {1026, 55},   {1036, 55},   {1016, 55},   {1046, 55},
+    {1006, 55},   {1027, 95},   {1037, 95},   {1017, 95},   {1047, 95},   {1007, 95},   {121, 8},     {122, 50},
+    {131, 8},     {132, 50},    {111, 8},     {112, 50},    {141, 8},     {142, 50},    {101, 45},    {102, 280},
+    {10003, 350}, {10004, 225}, {10011, 450}, {10009, 400}, {10008, 120}, {10010, 270}, {10001, 305}, {10002, 325}};
+
+Hash shopAnswer() {
+  const Hash order = Hash::make();
+  for (const auto& [item, price] : kShop) order.push(Hash{{"itemId", item}, {"origPrice", price}});
+  const Hash inventory{{"i1", "5"},   {"i2", "2"},   {"i111", "1"}, {"i121", "1"}, {"i131", "1"},
+                       {"i141", "1"}, {"i599", "1"}, {"i922", "1"}, {"i923", "1"}};
+  const Hash data{{"shopOrder", order},
+                  {"featuredOrder", Hash::make()},
+                  {"featureInfo",
+                   Hash{{"i599", Hash{{"price", 3}, {"startTime", kShopFeatureStart}, {"endTime", kShopFeatureEnd}}}}},
+                  {"inventory", inventory},
+                  {"gems", "10"}};
+  return {{"ok", true}, {"data", data}};
+}
+
+int cityId() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
+
+}  // namespace
+
+void FTELocalServer::claimQuest(int quest) {
+  // A quest that the city has claimed already would pay its rewards twice, as the tutorial answers its claims itself.
+  if (GameMain::getSeed().at(fmt::format("quests.q{}", quest))) return;
+  Quests::instance().getReward(quest);
+}
+
+FTELocalServer& FTELocalServer::getInstance() { return PerSession<FTELocalServer>::get(); }
+
+Hash FTELocalServer::doRequest(const std::string& url, const engine::WebForm& form) const {
+  if (!fmgr) return {};
+  const std::string& base = LoomNet::getBaseURL();
+  const std::string_view name = url.starts_with(base) ? std::string_view(url).substr(base.size()) : url;
+  return handlerSeedByStep(fmgr->curStep, name, form);
+}
+
+Hash FTELocalServer::handlerSeedByStep(int, std::string_view name, const engine::WebForm&) {
+  const std::int64_t now = GameMain::unixtime();
+  if (name == "construct.php")
+    return {{"ok", true},
+            {"buildingId", std::int64_t{0}},
+            {"timeNeeded", Data::Build_Time},
+            {"reqmicrotime", now},
+            {"resmicrotime", now}};
+  if (name == "research.php")
+    return {{"ok", true},          {"techId", kTechnology}, {"timeNeeded", std::int64_t{Data::Research_Time}},
+            {"reqmicrotime", now}, {"resmicrotime", now},   {"help_cur", 0},
+            {"help_max", 0}};
+  if (name == "quest.php" || name == "speedupResearch.php" || name == "speedupUseGems.php") return {{"ok", true}};
+  if (name == "itemChest.php") {
+    const Hash items{{"i1", 2},   {"i2", 1},   {"i111", 1}, {"i121", 1},
+                     {"i131", 1}, {"i141", 1}, {"i922", 1}, {"i923", 1}};
+    return {{"ok", true}, {"items", items}};
+  }
+  // The refresh fails quietly, and its caller tries again later as after any failure.
+  if (name == "updateSeed.php") return {{"ok", false}, {"error_code", "0"}};
+  if (name == "showShop.php") return shopAnswer();
+  return {};
+}
+
+Hash FTELocalServer::slot(int position) const {
+  return seed.at(fmt::format("buildings.city{}", cityId())).child(fmt::format("pos{}", position));
+}
+
+void FTELocalServer::setSlot(int position, int type, int level) const {
+  const Hash city = seed.ensure("buildings").ensure(fmt::format("city{}", cityId()));
+  city.set(fmt::format("pos{}", position),
+           Hash::array({std::to_string(type), std::to_string(level), std::to_string(position), std::string("0")}));
+}
+
+void FTELocalServer::setSlotLevel(int position, int level) const {
+  if (const Hash record = slot(position)) record.setLeaf("a1", std::to_string(level));
+}
+
+int FTELocalServer::firstInitSeed(int step) {
+  seed = GameMain::getSeed();
+  int level = kCityLevel, last = step;
+  while (step >= 0) {
+    last = step;
+    level = fillSeedByStep(step);
+    if (!fmgr || step == fmgr->curStep) break;
+    step = fmgr->getNextStepBy(step);
+  }
+  readyForNextFTEModule(step < 0 ? 0 : last / 100);
+  return level;
+}
+
+int FTELocalServer::fillSeedByStep(int step) {
+  if (!seed) return kCityLevel;
+  switch (step) {
+    case MAP_1:
+      setSlot(Data::Slot_Academy, kAcademy, 1);
+      if (!slot(Data::Slot_Farm)) setSlot(Data::Slot_Farm, kFarm, 1);
+      claimQuest(Data::Quest_BuildAcademy_Id);
+      break;
+    case TASK_1_CLICK_QUESTS:
+      setSlot(Data::Slot_House, kHouse, 1);
+      if (GameMain::exists()) GameMain::instance().onBuildingFinish(Data::Slot_House, kHouse, 1, 0);
+      break;
+    case TASK_1_CLICK_HOME:
+      claimQuest(Data::Quest_Comoplete_Id1);
+      break;
+    case UP_BUILD_CLICK_FARM:
+      return kFieldLevel;
+    case TASK_2_CLICK_QUEST:
+      setSlotLevel(Data::Slot_Farm, kSecondLevel);
+      return kFieldLevel;
+    case TASK_2_CLICK_HOME:
+      claimQuest(Data::Quest_Comoplete_Id2);
+      break;
+    case BUILD_ACADEMY_COMPLETE:
+      setSlot(Data::Slot_Academy, kAcademy, 1);
+      if (GameMain::exists()) GameMain::instance().onBuildingFinish(Data::Slot_Academy, kAcademy, 1, 0);
+      break;
+    case UP_TECH_WAIT:
+      // Only a tutorial that stands before the speed-up needs the research to speed up.
+      if (fmgr && fmgr->curStep == SPEED_UP_OPEN) {
+        const std::int64_t now = GameMain::unixtime();
+        const Hash queue = seed.ensure("queue_tch").ensure(fmt::format("city{}", cityId()));
+        queue.set("a0", Hash::array({std::to_string(kTechnology), std::string("1"), std::to_string(now),
+                                     std::to_string(now + Data::Research_Time), std::string("0"),
+                                     std::to_string(Data::Research_Time), std::string()}));
+        Research::instance().init(seed);
+      }
+      break;
+    case SPEED_UP_CLICK_INSTANT:
+      seed.ensure("tech").setLeaf(fmt::format("tch{}", kTechnology), "1");
+      Research::instance().updateAllTVO();
+      break;
+    case LEVEL_UP_OK:
+      seed.ensure("xp").setLeaf("lvl", std::to_string(kSecondLevel));
+      seed.ensure("player").setLeaf("title", kSecondLevel);
+      QVRPlayer::CurrentPlayer().Title = kSecondLevel;
+      claimQuest(Data::Quest_LeveUPId);
+      break;
+    case ITEMS_CLICK_USE:
+      MyItems::instance().Use(Data::Used_ItemId);
+      break;
+    case END_NPC_3:
+      claimQuest(Data::Quest_UseChestId);
+      claimQuest(Data::Quest_ResearchId);
+      break;
+    default:
+      break;
+  }
+  return kCityLevel;
+}
+
+void FTELocalServer::readyForNextFTEModule(int module) {
+  if (!seed) seed = GameMain::getSeed();
+  if (!seed) return;
+  if (module == FTEConstant::Module::TASK_2) setSlotLevel(Data::Slot_Farm, kSecondLevel);
+  if (module == FTEConstant::Module::LEVEL_UP) seed.ensure("xp").setLeaf("lvl", std::to_string(kSecondLevel));
+}
+
+void FTELocalServer::fillFTEEndData(const Hash& answer) {
+  seed = GameMain::getSeed();
+  if (!seed) return;
+  for (const auto& [position, id] : answer["buildings"]) {
+    // A slot that the city lacks is left alone rather than made up.
+    if (const Hash record = seed.at(fmt::format("buildings.city{}", cityId())).child("pos" + position))
+      record.setLeaf("a3", id.toInt());
+  }
+  if (const Hash city = seed.at("cities.a0"); city && answer.has("map")) {
+    const Hash map = answer["map"];
+    city.setLeaf("a2", map["xCoord"].value());
+    city.setLeaf("a3", map["yCoord"].value());
+    city.setLeaf("a4", map["provinceId"].value());
+  }
+  CityQueue::instance().SyncWithSeed();
+  MyCitiesController::Init(seed);
+}
+
+}  // namespace vellgard
