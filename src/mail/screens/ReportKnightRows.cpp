@@ -168,10 +168,7 @@ void ReportBuffItem::Draw() {
 
 // The knight
 
-void ReportKnightInfo::SetUIData(const Value& value) {
-  const auto* knight = value.find<Shared<Knight>>();
-  SetUIData(knight ? *knight : Shared<Knight>());
-}
+void ReportKnightInfo::SetUIData(const Value& value) { SetUIData(value.as<Shared<Knight>>()); }
 
 void ReportKnightInfo::SetUIData(const Shared<Knight>& knight) {
   data = knight;
