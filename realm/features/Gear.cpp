@@ -244,11 +244,12 @@ struct Armoury {
     return uids;
   }
 
-  /// An arm that may be sold or eaten: stored and unlocked.
+  /// An arm that may be sold or eaten: stored, unlocked and without jewels, which would be lost with it.
   Json& spare(Amount uid) {
     Json& found = arm(uid);
     require(!worn(found), "a knight wears that arm");
     require(!locked(found), "that arm is locked");
+    require(!gear::holdsJewel(player, uid), "take the jewels out of that arm first");
     return found;
   }
   void drop(Amount uid) { arms().erase(keyOf("g", uid)); }

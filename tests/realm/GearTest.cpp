@@ -84,6 +84,23 @@ class Armoury : public testing::Test {
                 .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
 };
 
+TEST_F(Armoury, AnArmWithJewelsIsNeitherSoldNorEatenUntilTheyAreTakenOut) {
+  constexpr int kJewel = 3101, kRune = 4901;
+  play([](World& world) {
+    world.playerOfDevice("one")->addItems(kJewel, 1);
+    world.playerOfDevice("one")->addItems(kRune, 1);
+  });
+  const Amount set = grant(15001), eater = grant(15002);
+  call("gearJewel.php", fmt::format("_ac=mosaic&gearId={}&itemId={}&slot=1", set, kJewel));
+  EXPECT_TRUE(refused("gearSale.php", fmt::format("uniqId={}&cid={}", set, city())));
+  EXPECT_TRUE(refused("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", eater, set)));
+  EXPECT_FALSE(arm(set).is_null());
+  call("gearJewel.php", fmt::format("_ac=unmosaic&gearId={}&slot=1&gem=0", set));
+  EXPECT_EQ(items(kJewel), 1);
+  call("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", eater, set));
+  EXPECT_TRUE(arm(set).is_null());
+}
+
 TEST_F(Armoury, SellingPaysByRarityAndSparesWornAndLockedArms) {
   const Amount common = grant(15001), rare = grant(11056);  // rarities 1 and 9
   const Amount before = gold();
