@@ -217,9 +217,12 @@ void markMarch(const March& march, const Form& form) {
     record["marchUnixTime"] = world.now() + wait;
     record["marchStatus"] = Gathering;
     record["rallyBossLeaderId"] = march.owner().id();
-    boss["rally"] = {{"player", march.owner().id()}, {"city", march.home().id()}, {"march", march.id()}};
-    march.owner().schedule(world.now() + wait, kDeparts, {{"city", march.home().id()}, {"march", march.id()}});
+    boss["rally"] = {{"player", march.owner().id()}, {"city", march.home().id()}, {"march", march.id()},
+                     {"since", world.now()}, {"gathers", wait}};
+    boss["rally"]["departs"] =
+        march.owner().schedule(world.now() + wait, kDeparts, {{"city", march.home().id()}, {"march", march.id()}});
     march.announce();
+    rallyCalled(march);
     return;
   }
   tellOthers(march);
@@ -300,8 +303,14 @@ void arriveAtBoss(const March& march) {
   World& world = march.home().world();
   const Kind kind = kindOfMarch(march.type());
   Json* boss = bossOfMarch(march);
-  if (!boss || integer(*boss, "status") != Alive) return march.turnHome();
   std::vector<March> side{march};
+  if (boss && march.type() == RallyMarch)
+    for (const March& member : rallyMembers(world, *boss, Attacking)) side.push_back(member);
+  if (!boss || integer(*boss, "status") != Alive) {
+    if (boss && march.type() == RallyMarch) disband(*boss);
+    for (const March& fighter : side) fighter.turnHome();
+    return;
+  }
   Garrison force = garrisonOf((*boss)["force"]);
   Json fght;
   const bool killed = stormForce(side, force, &fght);
@@ -318,20 +327,16 @@ void arriveAtBoss(const March& march) {
       for (const March& victor : side)
         add(victor.owner().own("bossKills")[kindKey(kind, static_cast<int>(integer(*boss, "kindId")))], 1);
   }
-  (*boss).erase("rally");
+  if (march.type() == RallyMarch) disband(*boss);
   announce(world, *boss, kind);
   for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, before - integer(*boss, "life"), won);
-  march.turnHome();
-  if (kind != Kind::Personal) tellOthers(march);
+  for (const March& fighter : side) {
+    fighter.turnHome();
+    if (kind != Kind::Personal) tellOthers(fighter);
+  }
 }
 
-void departRally(Player& player, const Json& event) {
-  const March march = March::ofEvent(player, event);
-  if (march.status() != Gathering) return;
-  march.record()["marchStatus"] = Attacking;
-  march.announce();
-  tellOthers(march);
-}
+void departRally(Player& player, const Json& event) { setOff(March::ofEvent(player, event)); }
 
 void expire(Player& player, const Json& event) {
   const auto kind = static_cast<Kind>(integer(event, "kind"));
@@ -385,6 +390,8 @@ std::pair<Kind, std::vector<std::string>> summonsOf(World& world, int item) {
 
 std::string kindKey(Kind kind, int kindId) { return keyOf(kind == Kind::Personal ? "p" : "r", kindId); }
 
+}  // namespace
+
 /// Each three kills of a kind open its next level.
 int maxLevelOf(Player& player, Kind kind, int kindId) {
   constexpr int kKillsPerLevel = 3, kLevels = 10;
@@ -418,11 +425,31 @@ Json summonChoice(Player& player, Kind kind, const std::vector<std::string>& con
           {"upgradeKillNumber", toNext}};
 }
 
+int buysLeft(Player& player, Kind kind, int kindId) {
+  constexpr int kBuysADay = 3;
+  const Json& bought = player.own("bossBuys");
+  const bool sameDay = integer(bought, "day") == player.now() / kDay;
+  return sameDay ? std::max<int>(0, kBuysADay - static_cast<int>(integer(bought, kindKey(kind, kindId)))) : kBuysADay;
+}
+
+std::vector<std::vector<std::string>> configRows(World& world, Kind kind) { return rowsOf(world, tableOf(kind, false)); }
+
+void setOff(const March& leader) {
+  if (leader.status() != Gathering) return;
+  leader.record()["marchStatus"] = Attacking;
+  leader.announce();
+  tellOthers(leader);
+  if (const Json* boss = bossOfMarch(leader)) takeAlong(leader, *boss);
+}
+
+namespace {
+
 Json useItems(Call& call) {
   Player& player = call.city().player();
   const int item = call.form.number("iid");
   const auto [kind, config] = summonsOf(call.world, item);
-  require(player.items(item) > 0, "the ruler has no such item");
+  // An item that the ruler lacks may still be bought with the summoning, while today's purchases last.
+  require(player.items(item) > 0 || buysLeft(player, kind, numberOf(config[0])) > 0, "the ruler has no such item");
   return {{"data", summonChoice(player, kind, config, item)}};
 }
 
@@ -438,7 +465,11 @@ Json summon(Call& call) {
     // The price is the realm's, whatever the form says.
     const Amount price = integer(at(player.gameData(), keyOf("itemlist.i", item)), "price");
     require(call.form.amountOr("gems", 0) == price, "that is not the item's price", Refusal::TooFewGems);
+    require(buysLeft(player, kind, kindId) > 0, "no more of that item may be bought today");
     player.spendGems(price);
+    Json& bought = player.own("bossBuys");
+    if (integer(bought, "day") != player.now() / kDay) bought = {{"day", player.now() / kDay}};
+    add(bought[kindKey(kind, kindId)], 1);
   } else {
     player.takeItems(item);
   }

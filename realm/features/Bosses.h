@@ -27,4 +27,27 @@ Json& spawn(World& world, Kind kind, int kindId, int level, Spot spot, Player* o
 /// Tells every player of the world of the monster's present state.
 void announce(World& world, const Json& boss, Kind kind);
 
+/// Every configuration row of a kind, in the table's order.
+std::vector<std::vector<std::string>> configRows(World& world, Kind kind);
+/// The highest level of a kind that the player may summon.
+int maxLevelOf(Player& player, Kind kind, int kindId);
+/// What the war hall answers about summoning with an item: whether it may be done now, and up to which level.
+Json summonChoice(Player& player, Kind kind, const std::vector<std::string>& config, int item);
+/// 0 when the player may summon another of the kind now; 1 with the number at a time, 2 with the daily number.
+Json summonTips(Player& player, Kind kind, const std::vector<std::string>& config);
+/// The summoning items that a player may still buy today, of one kind of monster.
+int buysLeft(Player& player, Kind kind, int kindId);
+/// The rally sets out from its leader's castle: the leader's march leaves, and those who joined go with it.
+void setOff(const March& leader);
+
+// The rally team of a rally boss, which the war hall keeps.
+/// The marches that joined the rally of a monster and are in the given state.
+std::vector<March> rallyMembers(World& world, const Json& boss, int status);
+/// Those who wait at the leader's castle go with him; those still on the way there turn back.
+void takeAlong(const March& leader, const Json& boss);
+/// After the fight, or when the monster is gone: the team is dissolved.
+void disband(Json& boss);
+/// A rally has been called: the leader's allies hear of it.
+void rallyCalled(const March& leader);
+
 }  // namespace realm::bosses

@@ -254,6 +254,19 @@ void March::turnHome(Status way) const {
   announce();
 }
 
+void March::turnBack() const {
+  World& world = home_.world();
+  withdrawWarning();
+  if (secrets().contains("event")) world.cancel(integer(secrets(), "event"));
+  const Time gone = std::max<Time>(0, world.now() - integer(record(), "marchUnixTime"));
+  record().update({{"marchStatus", Returning},
+                   {"marchUnixTime", world.now() - gone},
+                   {"destinationUnixTime", world.now()},
+                   {"returnUnixTime", world.now() + gone}});
+  arrange(legEnd(), kHomecoming);
+  announce();
+}
+
 void March::end(City receiver) const {
   for (const auto [type, count] : troops()) receiver.addTroops(type, count);
   receiver.gain(cargo());

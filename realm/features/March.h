@@ -67,6 +67,8 @@ class March {
   void encamp(Status stay, std::optional<Time> until = {}) const;
   /// Leaves the target now. A march without survivors takes as long: somebody has to bring the news.
   void turnHome(Status way = Returning) const;
+  /// Turns an outbound march back where it stands: the way home takes as long as it has been on the road.
+  void turnBack() const;
   /// Hands the troops and the cargo to a city, frees the knight and forgets the march.
   void end(City receiver) const;
 
@@ -90,11 +92,13 @@ class March {
 };
 
 /// The rules of a kind of march that a feature adds from its own file: `check` refuses an order or takes what it costs,
-/// `sent` completes the new march's record, `arrive` replaces what `arrive` below does at the target.
+/// `sent` completes the new march's record, `arrive` replaces what `arrive` below does at the target. `decline`, when
+/// it answers, turns the order down with that answer instead of a refusal, and nothing is sent.
 struct MarchKindRules {
   std::function<void(City, const MarchOrder&, const Form&)> check;
   std::function<void(const March&, const Form&)> sent;
   std::function<void(const March&)> arrive;
+  std::function<std::optional<Json>(City, const MarchOrder&, const Form&)> decline;
 };
 /// Called at start-up, from a feature's file.
 void addMarchKind(int type, MarchKindRules rules);

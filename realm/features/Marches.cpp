@@ -86,6 +86,8 @@ Json sendMarch(Call& call) {
   require(order.target != Spot::of(city), "the march would go nowhere");
   checkColumn(city, order);
   const MarchKindRules* rules = rulesOfMarchKind(order.type);
+  if (rules && rules->decline)
+    if (auto declined = rules->decline(city, order, call.form)) return *declined;
   if (rules)
     rules->check(city, order, call.form);
   else if (order.type == March::Attack)

@@ -46,7 +46,7 @@ void MainChrom::InitChromBtn() {
       {chromBtnPVE, "button_icon_PVE", "Common.Campaign", [this] { OpenPVE(); }},
       {chromBtnGear, "button_icon_gear", "Common.Gear", [this] { OpenGear(); }},
       {chromBtnLeaderBoard, "button_icon_leaderboard", "Common.Rank", [this] { OpenLeaderBoard(); }},
-      {chromBtnWarHall, "button_icon_train", "WarHall.Title_Text1", [this] { OpenWarHall(); }},
+      {chromBtnWarHall, "button_icon_warhall", "WarHall.Title_Text1", [this] { OpenWarHall(); }},
       {chromBtnSetting, "button_icon_setting", "Common.Settings_Title", [this] { OpenSetting(); }},
       {chromBtnCommunity, "button_icon_share", "Common.Help", [this] { OpenCommunity(); }},
   };

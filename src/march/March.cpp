@@ -55,12 +55,14 @@ class MarchesOfCity : public BaseQueue {
   std::map<int, std::int64_t> reportedEnds;
 };
 
-void showWarHallTip(const Hash& answer) {
+/// True when the answer carried one of the war hall's tips.
+bool showWarHallTip(const Hash& answer) {
   std::string key = answer.at("data.tips.type").toText();
-  if (key != "WarHall^Tips_Text7" && key != "WarHall^Tips_Text8") return;
+  if (key != "WarHall^Tips_Text7" && key != "WarHall^Tips_Text8") return false;
   std::ranges::replace(key, '^', '.');
   engine::preferences::setString("WarHall_Tips_Text", key);
   MenuMgr::Instance().PushMessage(Datas::getArString(key));
+  return true;
 }
 
 }  // namespace
@@ -136,10 +138,16 @@ int March::nextMarchId() const {
   return id;
 }
 
-void March::executeMarch(const FieldTable& fields, std::function<void()> done) {
-  LoomNet::reqExecuteMarch(fields, guard([this, done = std::move(done)](const Hash& answer) {
-                             addSentMarch(answer);
-                             showWarHallTip(answer);
+void March::executeMarch(const FieldTable& fields, std::function<void()> done, std::function<void()> declined) {
+  LoomNet::reqExecuteMarch(fields, guard([this, done = std::move(done), declined = std::move(declined)](
+                                             const Hash& answer) {
+                             // A rally that is full or has left answers with a tip and no march.
+                             const bool sent = answer.has("march");
+                             if (sent) addSentMarch(answer);
+                             if (showWarHallTip(answer) && !sent) {
+                               if (declined) declined();
+                               return;
+                             }
                              if (done) done();
                            }));
 }

@@ -33,7 +33,8 @@ class March : public BaseQueueMgr {
   int nextMarchId() const;
 
   /// Posts a march; once the realm has accepted it, files it and calls `done`.
-  void executeMarch(const FieldTable& fields, std::function<void()> done = {});
+  /// `declined` runs instead of `done` when the realm turns the march down with a war hall tip and sends nothing.
+  void executeMarch(const FieldTable& fields, std::function<void()> done = {}, std::function<void()> declined = {});
 
   /// Sends an attack on the ladder; the answer sets the knights' rest, and a victory refreshes an open ladder.
   void executeLadderWarMarch(const FieldTable& fields, std::function<void()> done = {});

@@ -235,6 +235,11 @@ void MarchMenu::send() {
                                    if (data.warHallRallyHallJoinTeam == 1)
                                      hall.SetWarHall_RallyHallJoinTeam(visible ? 1 : 2);
                                    if (visible) close();
+                                 }),
+                                 guard([this] {
+                                   // Turned down: the dialog stays open, and the war hall hears of it.
+                                   if (data.warHallRallyHallJoinTeam == 1)
+                                     WarHallDataController::instance().SetWarHall_RallyHallJoinTeam(2);
                                  }));
 }
 

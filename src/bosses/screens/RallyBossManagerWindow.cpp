@@ -1,0 +1,267 @@
+#include "bosses/screens/RallyBossManagerWindow.h"
+
+#include <algorithm>
+
+#include "Views/Common/VistaMenuPane.h"
+#include "app/Datas.h"
+#include "bosses/WarHallController.h"
+#include "bosses/WarHallDataController.h"
+#include "core/Global.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/GUICommon.h"
+
+namespace vellgard {
+namespace {
+
+constexpr char kLight[] = "[F2F2CCFF]", kEnd[] = "[-]";
+enum JoinButton { NoButton = 0, JoinButton = 1, CancelButton = 2 };
+constexpr int kJoinTeamMarch = 25;
+
+std::string T(std::string_view key) { return Datas::getArString(key); }
+
+/// Up to seven significant digits, without trailing zeros: 5, 12.5.
+std::string percent(float fraction) { return fmt::format("{:.7g}", static_cast<double>(fraction) * 100); }
+
+void refreshWarHallBelow() {
+  const auto pane = MenuMgr::Instance().GetCurVistaMenu();
+  if (!pane || pane->MenuName != "WarHall") return;
+  if (const auto controller = pane->node().get<WarHallController>()) controller->RefreshFromManagerWindow();
+}
+
+}  // namespace
+
+VG_DESCRIBE(RallyBossManagerWindowCallJS) {}
+VG_DESCRIBE(RallyBossManagerWindowJ) {}
+VG_DESCRIBE(RallyBossManagerWindow) {
+  VG_FIELDS(lbTitle, lbTeam, lbTime, lbTarget, lbTeamBonus, panel_rbmItem, uiTable_rallyBossManagerItem, btnJoin,
+            btnCancel, btnClose, rallyBossManagerItemPrefab, rbmwCJ);
+}
+
+void RallyBossManagerWindowCallJS::RegisterRallyBossManagerWindowData(std::function<void(const Hash&, int)> action,
+                                                                      bool registered) {
+  onRefreshRallyBossManagerWindowData = registered ? std::move(action) : nullptr;
+}
+void RallyBossManagerWindowCallJS::RegisterRallyBossCancelRally(std::function<void()> action, bool registered) {
+  onRallyBossCancelRally = registered ? std::move(action) : nullptr;
+}
+void RallyBossManagerWindowCallJS::InvokeRallyBossManagerWindowData(const Hash& dataObj, int bossId) const {
+  if (onRefreshRallyBossManagerWindowData) onRefreshRallyBossManagerWindowData(dataObj, bossId);
+}
+void RallyBossManagerWindowCallJS::InvokeRallyBossCancelRally() const {
+  if (onRallyBossCancelRally) onRallyBossCancelRally();
+}
+
+// Requests.
+
+void RallyBossManagerWindowJ::ReqGetRallyBossManagerWindowData(int bossId) {
+  LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(
+      {"troop_details", bossId},
+      guard([this, bossId](const Hash& answer) {
+        if (answer["ok"].toBool()) InvokeRallyBossManagerWindowData(answer.at("data.info"), bossId);
+      }),
+      [](const std::string& error, const std::string&) {
+        MenuMgr::Instance().PopVistaMenuPane();
+        refreshWarHallBelow();
+        ErrorMgr::instance().PushError("", error);
+      });
+}
+
+void RallyBossManagerWindowJ::ReqRallyBossJoinTeamMarch(int boss_LX, int boss_LY, int bossId) {
+  RallyBossDataManager::instance().SetCurrentRallyBossIdData(bossId);
+  MenuMgr::Instance().PushMenu("MarchMenu",
+                               Hash{{"x", boss_LX},
+                                    {"y", boss_LY},
+                                    {"type", kJoinTeamMarch},
+                                    {"showCastarProTime", true},
+                                    {"warHallRallyHallJoinTeam", 1}},
+                               "trans_pop");
+}
+
+void RallyBossManagerWindowJ::confirmThenPost(const char* questionKey, Params fields) {
+  const bool deletes = fields.size() > 2;
+  MenuMgr::Instance().PushConfirmDialog(
+      T(questionKey), "",
+      guard([this, fields = std::move(fields), deletes] {
+        MenuMgr::Instance().PopMenu();
+        const auto done = guard([this](const Hash& answer) {
+          if (answer["ok"].toBool()) InvokeRallyBossCancelRally();
+        });
+        if (deletes)
+          LoomNet::reqRallyBossManage_DeleteTeam(fields, done);
+        else
+          LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(fields, done);
+      }),
+      nullptr);
+}
+
+void RallyBossManagerWindowJ::ReqRallyBossCancelRally(int bossId) {
+  confirmThenPost("WarHall.Tips_Text10", {"cancel_rally", bossId});
+}
+
+void RallyBossManagerWindowJ::ReqRallyBossDismiss(int bossId, int marchId) {
+  confirmThenPost("WarHall.Tips_Text5", {"dismiss", bossId, marchId});
+}
+
+void RallyBossManagerWindowJ::ReqRallyBossRecall(int bossId, int marchId) {
+  confirmThenPost("WarHall.Tips_Text6", {"recall", bossId, marchId});
+}
+
+void RallyBossManagerWindowJ::CloseRallyBossManagerWindow() { MenuMgr::Instance().PopVistaMenuPane(); }
+
+// The window.
+
+void RallyBossManagerWindow::Init() {
+  Super::Init();
+  closed_ = false;
+  if (!rbmwCJ) return;
+  if (panel_rbmItem) depth_panel_rbmItem = panel_rbmItem->depth;
+  rbmwCJ->onRefreshRallyBossManagerWindowData = guard([this](const Hash& data, int id) {
+    RefreshRallyBossManagerWindowDatas(data, id);
+  });
+  rbmwCJ->onRallyBossCancelRally = guard([this] { NowCloseThisWindow(); });
+}
+
+void RallyBossManagerWindow::OnInitWithData(const Value& obj) {
+  const Hash parameters = obj.as<Hash>();
+  if (!parameters) return;
+  if (parameters.has("bossId") && rbmwCJ) rbmwCJ->ReqGetRallyBossManagerWindowData(parameters["bossId"].toInt());
+  if (parameters.has("isWarHall")) isWarHall = parameters["isWarHall"].toBool();
+}
+
+void RallyBossManagerWindow::RefreshRallyBossManagerWindowDatas(const Hash& data, int id) {
+  rbmwData = nullptr;
+  rbmwData = RallyBossVO::RallyBossManagerWindowData::ConvertTo_RallyBossManagerWindowData(data);
+  if (rbmwData) RefreshByRallyBossManagerWindowData(*rbmwData, id);
+}
+
+std::string RallyBossManagerWindow::GetBuffName(int buffType) {
+  static constexpr const char* kNames[] = {"", "ATTACK", "LIFE", "DEATTACK", "DELIFE", "LOAD", "SPEED", "TROOPLIMIT"};
+  return buffType >= 1 && buffType < std::ssize(kNames) ? kNames[buffType] : "";
+}
+
+void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBossVO::RallyBossManagerWindowData& data,
+                                                                 int id) {
+  boss_x = data.boss_LX;
+  boss_y = data.boss_LY;
+  bossId = id;
+  teamNum = data.teamNum;
+  teamMaxNum = data.teamMaxNum;
+  if (lbTitle) lbTitle->text = Datas::getArString("WarHall.Team_Title", {data.leader});
+  if (lbTeam)
+    lbTeam->text =
+        kLight + Datas::getArString("WarHall.RallyBoss_Text2", {kEnd + std::to_string(data.teamNum), data.teamMaxNum});
+  countdownNum = data.rallyCountdown;
+  startTask(gatheringCountdown());
+  if (lbTarget) lbTarget->text = fmt::format("{}{}{}{},{}", kLight, T("WarHall.Team_Text1"), kEnd, boss_x, boss_y);
+  if (lbTeamBonus)
+    lbTeamBonus->text = kLight + Datas::getArString("WarHall.Team_buff", {kEnd + GetBuffName(data.teamBonus_buffType),
+                                                                          percent(data.teamBonus_bonusValue) + "%"});
+  if (data.join == NoButton || data.join == JoinButton || data.join == CancelButton) {
+    if (btnJoin) btnJoin->node().setActive(data.join == JoinButton);
+    if (btnCancel) btnCancel->node().setActive(data.join == CancelButton);
+  }
+  RefreshList(data.rallyBossManagerItemDatas);
+  if (btnJoin) btnJoin->onClick.set(guard([this] { ClickJoinTeamButton(); }));
+  if (btnCancel) btnCancel->onClick.set(guard([this] { ClickCancelRallyButton(); }));
+  if (btnClose) btnClose->onClick.set(guard([this] { ClickCloseRallyBossManagerWindow(); }));
+}
+
+void RallyBossManagerWindow::RefreshList(std::vector<RallyBossVO::RallyBossManagerItemData> list) {
+  if (!rallyBossManagerItemPrefab || !uiTable_rallyBossManagerItem || list.empty()) return;
+  clearTable();
+  std::ranges::stable_sort(list, {}, &RallyBossVO::RallyBossManagerItemData::joinNumber);
+  const auto addRow = [this]() -> RallyBossManagerItem& {
+    engine::Node& made = engine::clone(rallyBossManagerItemPrefab->node(), &uiTable_rallyBossManagerItem->node());
+    made.setActive(true);
+    made.setLocalPosition({0, 0, 0});
+    return *made.get<RallyBossManagerItem>();
+  };
+  for (const auto& entry : list) {
+    RallyBossManagerItem& row = addRow();
+    if (row.btnOpen) row.btnOpen->onClick.set(guard([this, &row] { OpenItem(row); }));
+    if (row.btnHide) row.btnHide->onClick.set(guard([this, &row] { CloseItem(row); }));
+    if (row.btnDisMiss)
+      row.btnDisMiss->onClick.set(guard([this, &row] { InvokeClickItem_ClickRallyBossManagerDismissButton(row); }));
+    if (row.btnReturn)
+      row.btnReturn->onClick.set(guard([this, &row] { InvokeClickItem_ClickRallyBossManagerReturnButton(row); }));
+    row.SetBossId(bossId);
+    row.SetData(entry, depth_panel_rbmItem);
+    rallyBossManagerItems.push_back(&row);
+  }
+  for (int empty = teamMaxNum - static_cast<int>(list.size()); empty > 0; --empty) {
+    RallyBossManagerItem& row = addRow();
+    row.SetNull();
+    rallyBossManagerNullItems.push_back(&row);
+  }
+  repositionTable();
+}
+
+void RallyBossManagerWindow::clearTable() {
+  for (const auto& row : rallyBossManagerItems) {
+    if (!row) continue;
+    for (const auto& button : {row->btnOpen, row->btnHide, row->btnDisMiss, row->btnReturn})
+      if (button) button->onClick.clear();
+    engine::destroyNodeOf(row.get());
+  }
+  for (const auto& row : rallyBossManagerNullItems)
+    if (row) engine::destroyNodeOf(row.get());
+  rallyBossManagerItems.clear();
+  rallyBossManagerNullItems.clear();
+}
+
+void RallyBossManagerWindow::repositionTable() { repositionAtEndOfFrame(uiTable_rallyBossManagerItem, &node()); }
+
+engine::Task RallyBossManagerWindow::gatheringCountdown() {
+  for (;;) {
+    if (countdownNum <= 0) {
+      NowCloseThisWindow();
+      co_return;
+    }
+    if (lbTime)
+      lbTime->text = kLight + Datas::getArString("WarHall.Team_Text2",
+                                                 {":" + std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true)});
+    co_await engine::realSeconds(1);
+    --countdownNum;
+  }
+}
+
+void RallyBossManagerWindow::NowCloseThisWindow() {
+  if (std::exchange(closed_, true)) return;
+  clearTable();
+  rbmwData = nullptr;
+  if (btnJoin) btnJoin->onClick.clear();
+  if (btnCancel) btnCancel->onClick.clear();
+  if (isWarHall) WarHallDataController::instance().RunDelegateActions();
+  if (rbmwCJ) rbmwCJ->CloseRallyBossManagerWindow();
+}
+
+void RallyBossManagerWindow::ClickJoinTeamButton() {
+  if (teamNum == teamMaxNum) return GUICommon::Instance().ToastMsg(T("WarHall.Tips_Text8"));
+  if (rbmwCJ) rbmwCJ->ReqRallyBossJoinTeamMarch(boss_x, boss_y, bossId);
+}
+
+void RallyBossManagerWindow::ClickCancelRallyButton() {
+  if (rbmwCJ) rbmwCJ->ReqRallyBossCancelRally(bossId);
+}
+
+void RallyBossManagerWindow::OpenItem(RallyBossManagerItem& row) {
+  row.SetOpen(true);
+  repositionTable();
+}
+
+void RallyBossManagerWindow::CloseItem(RallyBossManagerItem& row) {
+  row.SetOpen(false);
+  repositionTable();
+}
+
+void RallyBossManagerWindow::InvokeClickItem_ClickRallyBossManagerDismissButton(const RallyBossManagerItem& row) {
+  if (rbmwCJ) rbmwCJ->ReqRallyBossDismiss(row.bossId, row.marchId);
+}
+
+void RallyBossManagerWindow::InvokeClickItem_ClickRallyBossManagerReturnButton(const RallyBossManagerItem& row) {
+  if (rbmwCJ) rbmwCJ->ReqRallyBossRecall(row.bossId, row.marchId);
+}
+
+}  // namespace vellgard
