@@ -18,7 +18,7 @@ enum MarchState { Gathering = 210, Attacking = 211 };
 enum Code { TooManyMarches = 220, DragonMarchOut = 1553, BossGone = 4290 };
 enum BattleType { BossNews = 4, MarchNews = 5 };
 constexpr char kExpires[] = "bossExpires", kDeparts[] = "rallyDeparts";
-constexpr std::array kRallyTimes{60, 300, 900};
+constexpr std::array kRallyTimes{600, 1800, 3600};
 constexpr int kRallyTeams = 3;
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -217,8 +217,11 @@ void markMarch(const March& march, const Form& form) {
     record["marchUnixTime"] = world.now() + wait;
     record["marchStatus"] = Gathering;
     record["rallyBossLeaderId"] = march.owner().id();
-    boss["rally"] = {{"player", march.owner().id()}, {"city", march.home().id()}, {"march", march.id()},
-                     {"since", world.now()}, {"gathers", wait}};
+    boss["rally"] = {{"player", march.owner().id()},
+                     {"city", march.home().id()},
+                     {"march", march.id()},
+                     {"since", world.now()},
+                     {"gathers", wait}};
     boss["rally"]["departs"] =
         march.owner().schedule(world.now() + wait, kDeparts, {{"city", march.home().id()}, {"march", march.id()}});
     march.announce();
@@ -248,7 +251,8 @@ Json reward(World& world, const Json& boss, Kind kind, const std::vector<March>&
 void fileBossReport(const March& march, const Json& boss, Kind kind, const Json& fght, Amount damage, const Json& won) {
   const City home = march.home();
   const bool killed = integer(boss, "life") == 0;
-  Json entry{{"marchType", march.type()},
+  // Whoever joined a rally fought in it, and reads the report of a rally.
+  Json entry{{"marchType", march.type() == JoinRallyMarch ? RallyMarch : march.type()},
              {"marchTypeState", 0},
              {"side1PlayerId", march.owner().id()},
              {"side1CityId", home.id()},
@@ -313,7 +317,8 @@ void arriveAtBoss(const March& march) {
   }
   Garrison force = garrisonOf((*boss)["force"]);
   Json fght;
-  const bool killed = stormForce(side, force, &fght);
+  const double bonus = march.type() == RallyMarch ? rallyBonus(static_cast<int>(side.size())) : 0;
+  const bool killed = stormForce(side, force, &fght, bonus);
   const Amount before = integer(*boss, "life");
   (*boss)["force"] = forceJson(force);
   (*boss)["life"] = lifeOf((*boss)["force"]);
@@ -432,7 +437,9 @@ int buysLeft(Player& player, Kind kind, int kindId) {
   return sameDay ? std::max<int>(0, kBuysADay - static_cast<int>(integer(bought, kindKey(kind, kindId)))) : kBuysADay;
 }
 
-std::vector<std::vector<std::string>> configRows(World& world, Kind kind) { return rowsOf(world, tableOf(kind, false)); }
+std::vector<std::vector<std::string>> configRows(World& world, Kind kind) {
+  return rowsOf(world, tableOf(kind, false));
+}
 
 void setOff(const March& leader) {
   if (leader.status() != Gathering) return;

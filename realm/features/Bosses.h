@@ -1,6 +1,7 @@
 // The monsters of the shared world, which the war hall and the marches against them share.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ int buysLeft(Player& player, Kind kind, int kindId);
 void setOff(const March& leader);
 
 // The rally team of a rally boss, which the war hall keeps.
+/// Each ally who joins a rally makes the whole team strike harder by this share.
+inline constexpr double kRallyBonusPerAlly = 0.05;
+inline double rallyBonus(int teamSize) { return kRallyBonusPerAlly * std::max(0, teamSize - 1); }
 /// The marches that joined the rally of a monster and are in the given state.
 std::vector<March> rallyMembers(World& world, const Json& boss, int status);
 /// Those who wait at the leader's castle go with him; those still on the way there turn back.

@@ -225,10 +225,11 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges) {
   return won;
 }
 
-bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght) {
+bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght, double attackBonus) {
   require(!attackers.empty(), "nobody fights");
   Army attack, defence;
   for (const March& march : attackers) attack.addMarch(march);
+  for (Company& company : attack.companies) company.attack *= 1 + attackBonus;
   const Json& table = attackers.front().owner().troopTable();
   for (const auto [type, count] : force) {
     defence.add(type, at(table, keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),

@@ -11,7 +11,8 @@ namespace realm {
 bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr, Json* edges = nullptr);
 /// Marches that fight side by side against a force that belongs to nobody, such as a monster's. The force's numbers
 /// become its survivors; the marches' losses are written back as in `storm`. True when the force has fallen.
-bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght = nullptr);
+/// `attackBonus` is a share that the attackers strike harder by, such as a rally team's.
+bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght = nullptr, double attackBonus = 0);
 
 /// Fights troops that belong to nobody, such as a campaign level's; `enemy` keeps their survivors. True when the
 /// attacker has won.

@@ -76,8 +76,9 @@ Json challengeList(Player& player, Kind kind) {
   Json list = Json::array();
   for (const auto& config : configRows(player.world(), kind)) {
     if (config.size() < 9) continue;
-    list.push_back(
-        {{"itemId", config[4]}, {"boss_name", config[2]}, {"maxLevel", maxLevelOf(player, kind, std::stoi(config[0]))}});
+    list.push_back({{"itemId", config[4]},
+                    {"boss_name", config[2]},
+                    {"maxLevel", maxLevelOf(player, kind, std::stoi(config[0]))}});
   }
   return list;
 }
@@ -130,25 +131,24 @@ Json rallyHall(Player& player) {
     if (!areFriends(player, captain)) continue;
     const City castle = leader->home();
     const Json& rally = rallyOf(boss);
-    list.push_back({
-        {"bossId", boss["bossId"]},
-        {"userId", captain.id()},
-        {"userName", captain.name()},
-        {"XCoord", castle.x()},
-        {"YCoord", castle.y()},
-        {"rbId", boss["kindId"]},
-        {"bossLevel", boss["level"]},
-        {"boss_LX", boss["x"]},
-        {"boss_LY", boss["y"]},
-        {"bossExp", boss["life"]},
-        {"bossTotalExp", boss["full"]},
-        {"expirationTime", std::to_string(integer(boss, "expires"))},
-        {"expirationCountdown", countdown(integer(boss, "expires"), world.now())},
-        {"rallyTime", integer(rally, "gathers")},
-        {"rallyCountdown", countdown(leader->number("marchUnixTime"), world.now())},
-        {"teamNum", teamSize(boss)},
-        {"teamMaxNum", teamLimit(world, boss)},
-        {"joined", isInRally(boss, player) ? 1 : 0}});
+    list.push_back({{"bossId", boss["bossId"]},
+                    {"userId", captain.id()},
+                    {"userName", captain.name()},
+                    {"XCoord", castle.x()},
+                    {"YCoord", castle.y()},
+                    {"rbId", boss["kindId"]},
+                    {"bossLevel", boss["level"]},
+                    {"boss_LX", boss["x"]},
+                    {"boss_LY", boss["y"]},
+                    {"bossExp", boss["life"]},
+                    {"bossTotalExp", boss["full"]},
+                    {"expirationTime", std::to_string(integer(boss, "expires"))},
+                    {"expirationCountdown", countdown(integer(boss, "expires"), world.now())},
+                    {"rallyTime", integer(rally, "gathers")},
+                    {"rallyCountdown", countdown(leader->number("marchUnixTime"), world.now())},
+                    {"teamNum", teamSize(boss)},
+                    {"teamMaxNum", teamLimit(world, boss)},
+                    {"joined", isInRally(boss, player) ? 1 : 0}});
   }
   return list;
 }
@@ -176,7 +176,8 @@ Json showReward(World& world, Kind kind, int item) {
 Json warHall(Call& call) {
   const std::string action = call.form.text("action");
   Player& player = call.player();
-  if (action == "challenge_list") return {{"data", {{"list", challengeList(player, kindOfType(call.form.number("type")))}}}};
+  if (action == "challenge_list")
+    return {{"data", {{"list", challengeList(player, kindOfType(call.form.number("type")))}}}};
   if (action == "my_bosses") return {{"data", {{"list", myBosses(player, kindOfType(call.form.number("type")))}}}};
   if (action == "show_reward")
     return {{"data", showReward(call.world, kindOfType(call.form.number("type")), call.form.number("iid"))}};
@@ -216,7 +217,7 @@ Json memberEntry(World& world, const March& march, const Json& boss, const Playe
   Json knight{{"userId", 0}, {"name", 0}, {"level", 0}, {"star", 0}, {"cityId", 0}, {"cityOrder", 0}};
   if (const Json* led = march.knight()) {
     const Amount name = integer(*led, "knightName");
-    knight = {{"userId", march.owner().id()}, {"name", name},
+    knight = {{"userId", march.owner().id()},   {"name", name},
               {"level", (*led)["knightLevel"]}, {"star", name / 1000},
               {"cityId", march.home().id()},    {"cityOrder", march.home().order()}};
   }
@@ -251,19 +252,18 @@ Json troopDetails(Call& call) {
   require(areFriends(player, leader->owner()), "that rally is a stranger's", NotAlly);
   const Json& rally = rallyOf(boss);
   const int size = teamSize(boss), limit = teamLimit(call.world, boss);
-  const int join = leader->owner().id() == player.id() ? CancelButton
+  const int join = leader->owner().id() == player.id()        ? CancelButton
                    : !isInRally(boss, player) && size < limit ? JoinButton
                                                               : NoButton;
   Json list = Json::array();
   list.push_back(memberEntry(call.world, *leader, boss, player, true, 0));
   for (const auto& [key, member] : at(rally, "members").items()) {
-    const auto march = March::find(call.world.player(static_cast<int>(integer(member, "player")))
-                                       .city(static_cast<int>(integer(member, "city"))),
-                                   static_cast<int>(integer(member, "march")));
+    const auto march = March::find(
+        call.world.player(static_cast<int>(integer(member, "player"))).city(static_cast<int>(integer(member, "city"))),
+        static_cast<int>(integer(member, "march")));
     if (march)
       list.push_back(memberEntry(call.world, *march, boss, player, false, static_cast<int>(integer(member, "joined"))));
   }
-  constexpr double kBonusPerAlly = 0.05;
   return {{"data",
            {{"info",
              {{"leader", leader->owner().name()},
@@ -272,7 +272,7 @@ Json troopDetails(Call& call) {
               {"boss_LX", boss["x"]},
               {"boss_LY", boss["y"]},
               {"rallyCountdown", countdown(leader->number("marchUnixTime"), call.now())},
-              {"teamBonus", {{"buffType", 1}, {"teamNum", size}, {"bonusValue", kBonusPerAlly * (size - 1)}}},
+              {"teamBonus", {{"buffType", 1}, {"teamNum", size}, {"bonusValue", rallyBonus(size)}}},
               {"join", join},
               {"teamList", list}}}}}};
 }
@@ -386,8 +386,7 @@ void reachCastle(const March& march) {
   if (march.status() != March::Outbound) return;
   Json* boss = rallyBoss(world, march.number("rallyBossId"));
   const auto leader = boss ? leaderOf(world, *boss) : std::nullopt;
-  if (!boss || !leader || leader->status() != Gathering ||
-      at(rallyOf(*boss), keyOf("members.m", march.id())).is_null())
+  if (!boss || !leader || leader->status() != Gathering || at(rallyOf(*boss), keyOf("members.m", march.id())).is_null())
     return march.turnHome();
   march.record()["marchStatus"] = Waiting;
   march.announce();
@@ -422,7 +421,8 @@ const Feature feature("warHall", [](Feature& feature) {
   feature.endpoint("rallyBoss/manage.php", "action", "cancel_rally", cancelRally);
   feature.endpoint("rallyBoss/manage.php", "action", "dismiss", leaveRally);
   feature.endpoint("rallyBoss/manage.php", "action", "recall", leaveRally);
-  feature.endpoint("markRead.php ", "action", "warHall", markRead);
+  // The client names it with a trailing blank, which the address loses.
+  feature.endpoint("markRead.php", "action", "warHall", markRead);
   feature.after = {"bosses"};
   feature.seed = [](Player&, Json& seed) { seed["showWarHall"] = {{"personal_boss", 1}, {"rally_boss", 1}}; };
   feature.connected = [](Player& player) { tellOfRallies(player.world(), player.id(), noticeOf(player)); };

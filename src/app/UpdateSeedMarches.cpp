@@ -205,14 +205,18 @@ class MarchUpdate {
     march.setLeaf("marchUnixTime", shifted(leaves, 0, way));
   }
 
+  /// A rally's leader sets out from his castle, and those who joined him there go with him; whoever turns back, from
+  /// the castle, the road or the fight, comes home at the time that the update names.
   void changeRallyStatus(int oldStatus, int newStatus) const {
-    const bool setsOut = oldStatus == Status::RALLYBOSS_RALLY && newStatus == Status::RALLYBOSS_ATTACK;
-    const bool turnsBack = oldStatus == Status::RALLYBOSS_ATTACK && newStatus == Status::RETURNING;
+    const bool setsOut = newStatus == Status::RALLYBOSS_ATTACK &&
+                         (oldStatus == Status::RALLYBOSS_RALLY || oldStatus == Status::RALLYBOSSCHANGE);
+    const bool turnsBack = newStatus == Status::RETURNING;
     const Hash arrival = update["destinationUnixTime"];
     if (arrival && (setsOut || turnsBack)) march.setLeaf("destinationUnixTime", arrival.value());
     if (arrival && setsOut) march.setLeaf("marchUnixTime", GameMain::unixtime());
     if (setsOut) copyPair("toXCoord", "toYCoord");
-    if (turnsBack && update["returnEta"]) march.set("returnUnixTime", update["returnEta"]);
+    const Hash home = update["returnEta"] ? update["returnEta"] : update["returnUnixTime"];
+    if ((setsOut || turnsBack) && home) march.set("returnUnixTime", home);
   }
 
   /// An update that names any returning troops names them all.

@@ -44,20 +44,19 @@ void WarHallController::InitWithObject(const Value& obj) {
 
 void WarHallController::Init() {
   if (model) {
-    model->onRefreshChallengeListData = guard([this](const Hash& data, int type) { RefreshChallengeListDatas(data, type); });
+    model->onRefreshChallengeListData =
+        guard([this](const Hash& data, int type) { RefreshChallengeListDatas(data, type); });
     model->onRefreshMyBossListData = guard([this](const Hash& data, int type) { RefreshMyBossListDatas(data, type); });
     model->onRefreshRallyHallListData = guard([this](const Hash& data) { RefreshRallyHallListDatas(data); });
-    model->onShowBossReward = guard([this](const Hash& data, const std::string& name, int level) {
-      ShowBossReward(data, name, level);
-    });
+    model->onShowBossReward =
+        guard([this](const Hash& data, const std::string& name, int level) { ShowBossReward(data, name, level); });
     model->onClickSummonButton = guard([this](int itemId, int remain, const std::string& name) {
       OnClickSummonButtonEndBuyAndUseWindowOpen(itemId, remain, name);
     });
   }
   if (!view) return;
-  view->onClickItem_OpenBossRewardList = guard([this](int type, int iid, const std::string& name, int level) {
-    OpenBossRewardList(type, iid, name, level);
-  });
+  view->onClickItem_OpenBossRewardList = guard(
+      [this](int type, int iid, const std::string& name, int level) { OpenBossRewardList(type, iid, name, level); });
   view->onClickItem_SummonBoss = guard([this](int itemId) { SummonBoss(itemId); });
   view->onClickItem_MyBossAttack = guard([this](int x, int y) { PersonalBossAttackMarch(x, y); });
   view->onClickItem_MyBossPosition = guard([this](int x, int y) { GoToMapBossPosition(x, y); });
@@ -67,9 +66,8 @@ void WarHallController::Init() {
   view->refreshPersonalCallback = guard([this] { OpenPersonalBoss(); });
   view->refreshRallyCallback = guard([this] { OpenRallyBoss(); });
   view->refreshRallyHallCallback = guard([this] { OpenRallyHall(); });
-  view->onClickItem_ClickJoinButton = guard([this](RallyHallItemState state, int bossId) {
-    RallyHallItemClickJoin(state, bossId);
-  });
+  view->onClickItem_ClickJoinButton =
+      guard([this](RallyHallItemState state, int bossId) { RallyHallItemClickJoin(state, bossId); });
   view->onClickItem_MyRallyBossPosition = guard([this](int x, int y) { GoToMapBossPosition(x, y); });
 }
 
@@ -272,7 +270,7 @@ void WarHallController::ShowBossReward(const Hash& data, const std::string& boss
 }
 
 void WarHallController::OnClickSummonButtonEndBuyAndUseWindowOpen(int itemId, int remainBuyNumber,
-                                                                 const std::string& bossName) {
+                                                                  const std::string& bossName) {
   view->ShowBuyAndUseWindow();
   if (view->buyAndUseWindow) view->buyAndUseWindow->OpenBuyAndUseWindow(itemId, remainBuyNumber, bossName);
 }

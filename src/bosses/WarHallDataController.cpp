@@ -83,7 +83,7 @@ void RallyBossDataManager::reqRallyBossManage(std::function<void()> callback) {
                                                  RCTeamNum = data.at("team_num").toInt();
                                                  const Hash options = data.at("time_option");
                                                  if (options.size() >= 2)
-                                                   for (const Hash& option : options.items())
+                                                   for (const Hash& option : options.values())
                                                      RCTimeList.push_back({option.toInt(), false});
                                                  if (callback) callback();
                                                }));

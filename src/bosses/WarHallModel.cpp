@@ -49,10 +49,10 @@ void followSummonTips(const Hash& data, const Hash& tips, const std::string& bos
 }
 
 void openMarch(int x, int y, int kind, int hallType) {
-  MenuMgr::Instance().PushMenu("MarchMenu",
-                               Hash{{"x", x}, {"y", y}, {"type", kind}, {"showCastarProTime", true},
-                                    {"warHallMyBossType", hallType}},
-                               "trans_pop");
+  MenuMgr::Instance().PushMenu(
+      "MarchMenu",
+      Hash{{"x", x}, {"y", y}, {"type", kind}, {"showCastarProTime", true}, {"warHallMyBossType", hallType}},
+      "trans_pop");
 }
 
 }  // namespace

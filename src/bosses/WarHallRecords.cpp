@@ -12,7 +12,7 @@ namespace {
 
 /// One record per child of the answer's "list", in the answer's order; an empty list without one.
 template <class List, class Row, class Fill>
-std::shared_ptr<List> listOf(const Hash& data, std::vector<Row> List::* rows, Fill fill) {
+std::shared_ptr<List> listOf(const Hash& data, std::vector<Row> List::*rows, Fill fill) {
   if (!data) return nullptr;
   auto list = std::make_shared<List>();
   for (const Hash& entry : data.child("list").values()) fill(((*list).*rows).emplace_back(), entry);
@@ -31,7 +31,7 @@ void fillChallenge(PersonalBossVO::ChallengeList_PersonalBossItemData& row, cons
 
 /// The nine fields that both kinds of my-boss rows begin with.
 template <class Row>
-void fillMyBoss(Row& row, const Hash& entry, std::string_view kindId, int Row::* kindField) {
+void fillMyBoss(Row& row, const Hash& entry, std::string_view kindId, int Row::*kindField) {
   row.id = number(entry, "id");
   row.userId = number(entry, "userId");
   row.*kindField = number(entry, kindId);
@@ -70,7 +70,9 @@ std::shared_ptr<MyBoss_PersonalBossData> MyBoss_PersonalBossData::ConvertTo_MyBo
 }
 
 int PersonalBossEventData::ActivityOpen() { return activity("PersonalBoss_ActivityOpen"); }
-void PersonalBossEventData::SetActivityOpen(int open) { engine::preferences::setInt("PersonalBoss_ActivityOpen", open); }
+void PersonalBossEventData::SetActivityOpen(int open) {
+  engine::preferences::setInt("PersonalBoss_ActivityOpen", open);
+}
 
 }  // namespace PersonalBossVO
 

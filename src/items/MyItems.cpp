@@ -30,6 +30,7 @@ bool isNewerChest(const InventoryInfo& a, const InventoryInfo& b) {
 
 void MyItems::init(const Hash& seed) {
   seed_ = seed;
+  countedAt_ = GameMain::unixtime();
   InitItemList();
 }
 

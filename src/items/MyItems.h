@@ -30,6 +30,8 @@ class MyItems : public engine::Tracked {
 
   // Counts and lists. Every change sends the notification "UpdateItem".
   void init(const Hash& seed);
+  /// The game time of the seed that the counts were taken from: they hold every reward filed until then.
+  std::int64_t countedAt() const { return countedAt_; }
   void InitItemList();
   std::int64_t countForItem(int id) const;
   /// The list that holds the category, sorted for display; `GetListReference` leaves the order alone.
@@ -161,6 +163,7 @@ class MyItems : public engine::Tracked {
 
   Hash seed_ = Hash::make();
   InventoryList generalList, speedList, attackList, productList, chestList, piecesList, jewelList, skillBookList;
+  std::int64_t countedAt_ = 0;
 };
 
 }  // namespace vellgard

@@ -50,10 +50,14 @@ void resolveNames(const Hash& entry, const Hash& players, const Hash& alliances,
       put("s" + side + "CityName", cities, "c" + std::to_string(city));
 }
 
-/// Item rewards that a report carries are the player's as soon as it arrives.
+/// Item rewards that a report carries are the player's as soon as it arrives. A report filed before the seed was taken
+/// is already counted in it, as when the fight happened while the player was away.
 void creditRewards(const Hash& entry) {
   const Hash content = entry.child("boxContent");
   if (!content) return;
+  if (const std::int64_t filed = entry.child("reportUnixTime").toLong();
+      filed > 0 && filed <= MyItems::instance().countedAt())
+    return;
   std::vector<Hash> tables;
   if (const Hash dragons = content.child("dragons"))
     tables.insert(tables.end(), {dragons.child("k"), dragons.child("r")});

@@ -139,8 +139,8 @@ int March::nextMarchId() const {
 }
 
 void March::executeMarch(const FieldTable& fields, std::function<void()> done, std::function<void()> declined) {
-  LoomNet::reqExecuteMarch(fields, guard([this, done = std::move(done), declined = std::move(declined)](
-                                             const Hash& answer) {
+  LoomNet::reqExecuteMarch(fields,
+                           guard([this, done = std::move(done), declined = std::move(declined)](const Hash& answer) {
                              // A rally that is full or has left answers with a tip and no march.
                              const bool sent = answer.has("march");
                              if (sent) addSentMarch(answer);

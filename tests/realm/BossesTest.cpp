@@ -52,8 +52,8 @@ class BossRules : public RealmClient {
 };
 
 TEST_F(BossRules, ABoughtSummonsCostsTheRealmsPriceWhateverTheFormSays) {
-  EXPECT_EQ(post("rallyBoss/useItems.php", fmt::format("mobileid=one&cid={}&iid={}", city_, kMoonHorn))["error_code"],
-            "9002");
+  // A lure that the ruler lacks may be bought as it is used.
+  EXPECT_EQ(post("rallyBoss/useItems.php", fmt::format("mobileid=one&cid={}&iid={}", city_, kMoonHorn))["ok"], true);
   const Amount before = ask([](Player& player) { return player.gems(); });
   EXPECT_EQ(summon(kMoonHorn, "buyItem=1&gems=1")["error_code"], "9003");
   EXPECT_EQ(ask([](Player& player) { return player.gems(); }), before);
@@ -84,19 +84,19 @@ TEST_F(BossRules, ARallyGathersForItsTimeThenSetsOutAndWoundsTheBoss) {
   const Spot lair = lairOf(bosses::Kind::Rally);
   ASSERT_NE(lair.x, 0);
   const Json sent = send("march.php", envelopeOf(fmt::format("mobileid=one&cid={}&type=24&xcoord={}&ycoord={}&u{}=5000"
-                                                             "&rallyBossId=2&rallyType=1&rallyTime=300",
+                                                             "&rallyBossId=2&rallyType=1&rallyTime=600",
                                                              city_, lair.x, lair.y, kArchers),
                                                  content_.key("signingKey"), false));
   ASSERT_EQ(sent["ok"], true) << sent.dump();
   const int id = static_cast<int>(integer(sent, "march.marchId"));
   EXPECT_EQ(marchStatus(id), 210);
-  EXPECT_EQ(integer(sent, "march.marchUnixTime"), now_ + 300);
+  EXPECT_EQ(integer(sent, "march.marchUnixTime"), now_ + 600);
   const Json again = send("march.php", envelopeOf(fmt::format("mobileid=one&cid={}&type=24&xcoord={}&ycoord={}&u{}=100",
                                                               city_, lair.x, lair.y, kArchers),
                                                   content_.key("signingKey"), false));
   EXPECT_EQ(again["error_code"], "9002") << "one rally at a time";
 
-  now_ += 301;
+  now_ += 601;
   EXPECT_EQ(marchStatus(id), 211);
   now_ = integer(sent, "march.destinationUnixTime") + 1;
   EXPECT_EQ(marchStatus(id), 8);

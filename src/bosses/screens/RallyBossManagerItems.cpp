@@ -12,7 +12,7 @@
 namespace vellgard {
 namespace {
 
-constexpr int kStarPositions = 5, kTroopStep = 106, kFirstTroopX = 10, kTroopY = -7, kThousand = 1000;
+constexpr int kStarPositions = 5, kTroopStep = 106, kThousand = 1000;
 constexpr int kSharedTroopTop = 101, kRaceTroop = 216;
 
 void show(const Ref<engine::Node>& node, bool shown) {
@@ -44,7 +44,7 @@ VG_DESCRIBE(RallyBossManagerTroopInitItemJ) {}
 VG_DESCRIBE(RallyBossManagerTroopInitItem) {
   VG_FIELDS(spTroop, spTroopType, bg, stars, rallyBossManagerTroopInitItemCallJS);
 }
-VG_DESCRIBE(RallyBossManagerTroopItem) { VG_FIELDS(thisSp, lbName, troopInitItemPrefab); }
+VG_DESCRIBE(RallyBossManagerTroopItem) { VG_FIELDS(thisSp, lbName, troopInitItemPrefab, icons); }
 VG_DESCRIBE(RallyBossManagerTroopDetailItem) { VG_FIELDS(spBlack, lbName, lbTroopNum); }
 VG_DESCRIBE(RallyBossManagerItem) {
   VG_FIELDS(lbTitle, lbTime, lbAlready, lbAllTroops, lbWait, btnDisMiss, btnReturn, btnOpen, btnHide, hideItem,
@@ -106,14 +106,15 @@ void RallyBossManagerMountItem::SetData(int mountId, int mountStar, int level) {
 
 // The troops.
 
-int RallyBossManagerTroopInitItemJ::GetTroopActType(int troopId) { return Barracks::instance().GetTroopActType(troopId); }
+int RallyBossManagerTroopInitItemJ::GetTroopActType(int troopId) {
+  return Barracks::instance().GetTroopActType(troopId);
+}
 int RallyBossManagerTroopInitItemJ::GetTroopLevel(int troopId) { return Barracks::instance().GetTroopLevel(troopId); }
 
 void RallyBossManagerTroopInitItem::SetData(int troopId, int raceId) {
   auto& icons = IconSpriteManager::Instance();
   const bool byRace = troopId < kSharedTroopTop || troopId == kRaceTroop;
-  if (spTroop)
-    setSprite(*spTroop, TextureType::ICON_UNIT, fmt::format("ui_{}_{}", troopId, byRace ? raceId : 1), true);
+  if (spTroop) setSprite(*spTroop, TextureType::ICON_UNIT, fmt::format("ui_{}_{}", troopId, byRace ? raceId : 1), true);
   if (bg) {
     if (byRace) icons.SetIconSprite(*bg, TextureType::ICON_ELSE, "level_system_bg");
     if (!byRace && GUICommon::Instance().IsTacticsTroop(troopId))
@@ -130,14 +131,18 @@ void RallyBossManagerTroopInitItem::SetData(int troopId, int raceId) {
 }
 
 void RallyBossManagerTroopItem::SetData(const std::vector<RallyBossVO::RallyBossTroopItemData>& troops, int raceId) {
-  if (!troopInitItemPrefab) return;
+  if (!troopInitItemPrefab || !icons) return;
   for (int at = 0; at < std::ssize(troops); ++at) {
-    engine::Node& made = engine::clone(troopInitItemPrefab->node(), &node());
+    engine::Node& made = engine::clone(troopInitItemPrefab->node(), &icons->node());
     made.setActive(true);
-    made.setLocalPosition({static_cast<float>(kFirstTroopX + kTroopStep * at), static_cast<float>(kTroopY), 0});
     made.get<RallyBossManagerTroopInitItem>()->SetData(troops[at].troop_id, raceId);
-    if (at > 0 && thisSp) thisSp->size.x += kTroopStep;
+    // The background grows to the right by one icon's room for each icon after the first.
+    if (at > 0 && thisSp) {
+      thisSp->size.x += kTroopStep;
+      thisSp->node().setLocalPosition(thisSp->node().localPosition() + Vec3(kTroopStep / 2.f, 0, 0));
+    }
   }
+  icons->reposition();
 }
 
 void RallyBossManagerTroopDetailItem::SetData(const RallyBossVO::RallyBossTroopItemData& troop, int num) {

@@ -70,6 +70,8 @@ class RallyBossManagerTroopItem : public engine::Component {
   Ref<engine::PaneWidget> thisSp;
   Ref<engine::PaneLabel> lbName;
   Ref<RallyBossManagerTroopInitItem> troopInitItemPrefab;
+  /// Lays the icons out side by side.
+  Ref<engine::PaneLayout> icons;
 
   void SetData(const std::vector<RallyBossVO::RallyBossTroopItemData>& troops, int raceId);
 };

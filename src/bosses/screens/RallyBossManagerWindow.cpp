@@ -57,8 +57,7 @@ void RallyBossManagerWindowCallJS::InvokeRallyBossCancelRally() const {
 
 void RallyBossManagerWindowJ::ReqGetRallyBossManagerWindowData(int bossId) {
   LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(
-      {"troop_details", bossId},
-      guard([this, bossId](const Hash& answer) {
+      {"troop_details", bossId}, guard([this, bossId](const Hash& answer) {
         if (answer["ok"].toBool()) InvokeRallyBossManagerWindowData(answer.at("data.info"), bossId);
       }),
       [](const std::string& error, const std::string&) {
@@ -81,19 +80,17 @@ void RallyBossManagerWindowJ::ReqRallyBossJoinTeamMarch(int boss_LX, int boss_LY
 
 void RallyBossManagerWindowJ::confirmThenPost(const char* questionKey, Params fields) {
   const bool deletes = fields.size() > 2;
-  MenuMgr::Instance().PushConfirmDialog(
-      T(questionKey), "",
-      guard([this, fields = std::move(fields), deletes] {
-        MenuMgr::Instance().PopMenu();
-        const auto done = guard([this](const Hash& answer) {
-          if (answer["ok"].toBool()) InvokeRallyBossCancelRally();
-        });
-        if (deletes)
-          LoomNet::reqRallyBossManage_DeleteTeam(fields, done);
-        else
-          LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(fields, done);
-      }),
-      nullptr);
+  MenuMgr::Instance().PushConfirmDialog(T(questionKey), "", guard([this, fields = std::move(fields), deletes] {
+                                          MenuMgr::Instance().PopMenu();
+                                          const auto done = guard([this](const Hash& answer) {
+                                            if (answer["ok"].toBool()) InvokeRallyBossCancelRally();
+                                          });
+                                          if (deletes)
+                                            LoomNet::reqRallyBossManage_DeleteTeam(fields, done);
+                                          else
+                                            LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(fields, done);
+                                        }),
+                                        nullptr);
 }
 
 void RallyBossManagerWindowJ::ReqRallyBossCancelRally(int bossId) {
@@ -117,9 +114,8 @@ void RallyBossManagerWindow::Init() {
   closed_ = false;
   if (!rbmwCJ) return;
   if (panel_rbmItem) depth_panel_rbmItem = panel_rbmItem->depth;
-  rbmwCJ->onRefreshRallyBossManagerWindowData = guard([this](const Hash& data, int id) {
-    RefreshRallyBossManagerWindowDatas(data, id);
-  });
+  rbmwCJ->onRefreshRallyBossManagerWindowData =
+      guard([this](const Hash& data, int id) { RefreshRallyBossManagerWindowDatas(data, id); });
   rbmwCJ->onRallyBossCancelRally = guard([this] { NowCloseThisWindow(); });
 }
 
@@ -220,8 +216,9 @@ engine::Task RallyBossManagerWindow::gatheringCountdown() {
       co_return;
     }
     if (lbTime)
-      lbTime->text = kLight + Datas::getArString("WarHall.Team_Text2",
-                                                 {":" + std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true)});
+      lbTime->text =
+          kLight + Datas::getArString("WarHall.Team_Text2",
+                                      {":" + std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true)});
     co_await engine::realSeconds(1);
     --countdownNum;
   }

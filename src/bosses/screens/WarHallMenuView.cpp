@@ -1,7 +1,7 @@
 #include "bosses/screens/WarHallMenuView.h"
 
-#include "bosses/screens/BossRewardWindow.h"
 #include "bosses/WarHallDataController.h"
+#include "bosses/screens/BossRewardWindow.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "net/socket/MsgNotifyController.h"
@@ -194,7 +194,8 @@ void WarHallMenuView::RallyHall_Initialize(std::shared_ptr<RallyBossVO::RallyHal
     RallyHallItem& row = addRow(rallyHallItemPrefab, *rallyHall_UITable);
     onTap(row.btnJoin, guard([this, &row] { InvokeClickItem_ClickJoinButton(row); }));
     onTap(row.btnManage, guard([this, &row] { InvokeClickItem_OpenRallyBossManagerWindow(row); }));
-    if (row.lbBossPosition) row.lbBossPosition->onClick.set(guard([this, &row] { InvokeClickItem_MyRallyBossPosition(row); }));
+    if (row.lbBossPosition)
+      row.lbBossPosition->onClick.set(guard([this, &row] { InvokeClickItem_MyRallyBossPosition(row); }));
     row.SetData(record);
     row.SetBoss_CountdownCallback(guard([this] {
       if (refreshRallyHallCallback) refreshRallyHallCallback();

@@ -53,8 +53,8 @@ VG_DESCRIBE(MyBossItem) {
             btnBossPosition, btnHelp, btnAttack, btnManage, btnRally, slider);
 }
 VG_DESCRIBE(RallyHallItem) {
-  VG_FIELDS(spBossPortrait, lbBossLevel, lbBossPosition, lbTeamName, lbBossCountdown, lbBar, lbBtnJoin, slider,
-            btnJoin, btnManage, MaskBtnJoin);
+  VG_FIELDS(spBossPortrait, lbBossLevel, lbBossPosition, lbTeamName, lbBossCountdown, lbBar, lbBtnJoin, slider, btnJoin,
+            btnManage, MaskBtnJoin);
 }
 VG_DESCRIBE(BuyAndUseWindow) { VG_FIELDS(lbBuyAndUse, lbRemainTime, spItem, btnOk); }
 
@@ -247,7 +247,8 @@ void RallyHallItem::SetData(const RallyBossVO::RallyHall_ListItemData& data) {
 void BuyAndUseWindow::OpenBuyAndUseWindow(int itemId, int remainBuyNumber, const std::string& bossName) {
   bossId = itemId;
   if (lbBuyAndUse) lbBuyAndUse->text = Datas::getArString("WarHall.BuyUse_Txet1", {bossName});
-  if (lbRemainTime) lbRemainTime->text = Datas::getArString("WarHall.BuyUse_Txet2", {"[00FF00]", remainBuyNumber, "[-]"});
+  if (lbRemainTime)
+    lbRemainTime->text = Datas::getArString("WarHall.BuyUse_Txet2", {"[00FF00]", remainBuyNumber, "[-]"});
   const bool personal = itemId >= 81000 && itemId <= 81002, rally = itemId >= 81100 && itemId <= 81102;
   if (spItem && (personal || rally))
     setSpriteIfPresent(*spItem, personal ? kPersonalAtlas : kRallyAtlas,

@@ -1,0 +1,164 @@
+// The war hall by the realm's rules: what a summon check answers, and how a rally team gathers, sets out together,
+// fights and goes home, or is turned down, called off and left.
+#include <gtest/gtest.h>
+
+#include "realm/features/Bosses.h"
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6, kGreyHorn = 81100, kRallyMarch = 24, kJoinMarch = 25, kWaiting = -99;
+
+class WarHall : public RealmClient {
+ protected:
+  void SetUp() override {
+    RealmClient::SetUp();
+    allyId_ = signUp("two");
+    realm_->console().transact([&](World& world) {
+      for (const int id : {playerId_, allyId_}) {
+        Player& player = world.player(id);
+        player.capital().addTroops(kArchers, 50'000);
+        player.seed()["player"]["allianceId"] = 77;
+      }
+      Player& leader = world.player(playerId_);
+      leaderCity_ = leader.capital().id();
+      castle_ = Spot::of(leader.capital());
+      allyCity_ = world.player(allyId_).capital().id();
+      for (const Json& boss : bosses::bossesOf(world, bosses::Kind::Rally))
+        if (integer(boss, "owner") == playerId_) {
+          bossId_ = static_cast<int>(integer(boss, "bossId"));
+          lair_ = {static_cast<int>(integer(boss, "x")), static_cast<int>(integer(boss, "y"))};
+        }
+    });
+    ASSERT_NE(bossId_, 0);
+  }
+
+  Json march(const std::string& device, int city, int type, Spot to, const std::string& extra = {}) {
+    const std::string form = fmt::format("mobileid={}&cid={}&type={}&xcoord={}&ycoord={}&u{}=1000&rallyBossId={}{}",
+                                         device, city, type, to.x, to.y, kArchers, bossId_, extra);
+    return send("march.php", envelopeOf(form, content_.key("signingKey"), false));
+  }
+  Json callRally() { return march("one", leaderCity_, kRallyMarch, lair_, "&rallyType=1&rallyTime=1800"); }
+  Json join() { return march("two", allyCity_, kJoinMarch, castle_, "&rallyType=2"); }
+
+  Json manage(const std::string& device, const std::string& action, const std::string& extra = {}) {
+    return post("rallyBoss/manage.php",
+                fmt::format("mobileid={}&action={}&bossId={}{}", device, action, bossId_, extra));
+  }
+
+  Amount statusOf(int player, int city, Amount marchId) {
+    Amount status = 0;
+    realm_->console().transact([&](World& world) {
+      status = integer(world.player(player).seed(), fmt::format("outgoing_marches.c{}.m{}.marchStatus", city, marchId));
+    });
+    return status;
+  }
+
+  int rallyReports(int player) {
+    int count = 0;
+    realm_->console().transact([&](World& world) {
+      for (const Json& entry : at(world.player(player).own("mail"), "report"))
+        if (integer(entry, "marchType") == kRallyMarch) ++count;
+    });
+    return count;
+  }
+
+  int allyId_ = 0, leaderCity_ = 0, allyCity_ = 0, bossId_ = 0;
+  Spot castle_, lair_;
+};
+
+TEST_F(WarHall, AlliesGatherAtTheLeadersCastleSetOutTogetherAndEachGetsAReport) {
+  const Json rally = callRally();
+  ASSERT_EQ(rally["ok"], true) << rally.dump();
+  const Amount leaderMarch = integer(rally, "march.marchId");
+  const Time setsOut = integer(rally, "march.marchUnixTime");
+
+  const Json team = manage("two", "troop_details");
+  ASSERT_EQ(team["ok"], true) << team.dump();
+  EXPECT_EQ(integer(team, "data.info.join"), 1);
+  EXPECT_EQ(integer(team, "data.info.teamNum"), 1);
+  EXPECT_EQ(integer(team, "data.info.teamMaxNum"), 5);
+
+  const Json joined = join();
+  ASSERT_EQ(joined["ok"], true) << joined.dump();
+  const Amount allyMarch = integer(joined, "march.marchId");
+  EXPECT_EQ(join()["error_code"], "4293") << "a ruler joins a rally once";
+  EXPECT_EQ(manage("one", "troop_details")["data"]["info"]["teamList"].size(), 2u);
+
+  now_ = integer(joined, "march.destinationUnixTime") + 1;
+  EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), kWaiting);
+  const Json hall = post("warHall/warHall.php", fmt::format("mobileid=two&action=rally_hall&cid={}", allyCity_));
+  EXPECT_EQ(integer(hall, "data.list.0.joined"), 1);
+  EXPECT_EQ(integer(hall, "data.list.0.teamNum"), 2);
+
+  now_ = setsOut + 1;
+  EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 211);
+  EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 211);
+
+  now_ = integer(rally, "march.destinationUnixTime") + 1;
+  EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 8);
+  EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 8);
+  EXPECT_EQ(rallyReports(playerId_), 1);
+  EXPECT_EQ(rallyReports(allyId_), 1);
+}
+
+TEST_F(WarHall, AJoinIsTurnedDownWithTheWarHallsTipOrRefused) {
+  const auto tipOf = [](const Json& answer) { return text(at(answer, "data.tips.type")); };
+  EXPECT_EQ(tipOf(join()), "WarHall^Tips_Text7") << "no rally gathers yet";
+  ASSERT_EQ(callRally()["ok"], true);
+
+  realm_->console().transact([&](World& world) {
+    for (Json& boss : bosses::bossesOf(world, bosses::Kind::Rally))
+      if (integer(boss, "bossId") == bossId_)
+        for (int fake = 1; fake <= 4; ++fake) boss["rally"]["members"][fmt::format("m9{}", fake)] = Json::object();
+  });
+  EXPECT_EQ(tipOf(join()), "WarHall^Tips_Text8") << "the team is full";
+  realm_->console().transact([&](World& world) {
+    for (Json& boss : bosses::bossesOf(world, bosses::Kind::Rally))
+      if (integer(boss, "bossId") == bossId_) boss["rally"].erase("members");
+    world.player(allyId_).seed()["player"]["allianceId"] = 78;
+  });
+  EXPECT_EQ(join()["error_code"], "4292") << "a stranger may not join";
+
+  realm_->console().transact([&](World& world) { world.player(allyId_).seed()["player"]["allianceId"] = 77; });
+  now_ = now_ + 1790;
+  EXPECT_EQ(tipOf(join()), "WarHall^Tips_Text7") << "too late to arrive before it sets out";
+  EXPECT_EQ(manage("two", "cancel_rally")["error_code"], "4294") << "only its leader calls it off";
+}
+
+TEST_F(WarHall, ACalledOffRallySendsEveryoneHome) {
+  const Json rally = callRally();
+  ASSERT_EQ(rally["ok"], true);
+  const Json joined = join();
+  ASSERT_EQ(joined["ok"], true);
+  const Amount allyMarch = integer(joined, "march.marchId");
+  const Amount troops = ask([&](Player& player) { return integer(player.capital().seed("units"), "unt6"); });
+
+  ASSERT_EQ(manage("one", "cancel_rally")["ok"], true);
+  EXPECT_EQ(statusOf(playerId_, leaderCity_, integer(rally, "march.marchId")), 0) << "the leader never left";
+  EXPECT_EQ(ask([&](Player& player) { return integer(player.capital().seed("units"), "unt6"); }), troops + 1000);
+  // Called back as it set out, the ally's march is home at once.
+  EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 0);
+  EXPECT_EQ(manage("two", "troop_details")["error_code"], "4295");
+}
+
+TEST_F(WarHall, TheSummonCheckTellsWhetherTheLureIsOwnedOrMustBeBought) {
+  const auto check = [&](int item) {
+    return post("rallyBoss/summonTips.php", fmt::format("mobileid=one&cid={}&iid={}", leaderCity_, item))["data"];
+  };
+  realm_->console().transact([&](World& world) { world.player(playerId_).addItems(kGreyHorn, 1); });
+  EXPECT_EQ(integer(check(kGreyHorn), "tips"), 0);
+  const Json buy = check(81101);
+  EXPECT_EQ(integer(buy, "tips"), 1);
+  EXPECT_EQ(integer(buy, "gems"), 180);
+  EXPECT_EQ(integer(buy, "remainBuyNumber"), 3);
+
+  realm_->console().transact([&](World& world) { world.player(playerId_).seed()["player"]["allianceId"] = 0; });
+  EXPECT_EQ(integer(check(kGreyHorn), "summonTips.type"), 4) << "a rally boss is for an alliance";
+  EXPECT_EQ(post("rallyBoss/summonTips.php", fmt::format("mobileid=one&cid={}&iid=81003", leaderCity_))["error_code"],
+            "9002");
+}
+
+}  // namespace
+}  // namespace realm
