@@ -125,10 +125,15 @@ void SelectPersonalBossLevel::summonBoss() {
 
 void SelectPersonalBossLevel::onSummoned(const Hash& answer) {
   if (!answer["ok"].toBool()) return;
+  // A lure bought with the summoning is paid for and used at once: the gems go, and no owned lure.
+  const int price = gems();
   engine::preferences::setInt(kGemsKey, 0);
   const int item = itemId();
   closeSelf();
-  MyItems::instance().subtractItem(item);
+  if (price != 0)
+    Payment::instance().SubtractGems(price);
+  else
+    MyItems::instance().subtractItem(item);
   MenuMgr& menus = MenuMgr::Instance();
   menus.PushMessage(Datas::getArString("PersonalBoss.Reward_Summoned") + getRewardDetails(answer["data"]));
   GameMain::instance().gotoMap(answer.at("data.boss_LX").toInt(), answer.at("data.boss_LY").toInt());
