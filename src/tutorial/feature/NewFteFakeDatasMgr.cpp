@@ -11,11 +11,16 @@
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
 #include "gear/Weaponry.h"
+#include "gear/screens/ArmMenu.h"
+#include "gear/screens/ArmPanel.h"
+#include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear/screens/StrengthenTab.h"
 #include "gear_views/GearData.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "tutorial/feature/NewFteConstants.h"
 #include "tutorial/feature/NewFteMgr.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 
@@ -95,6 +100,34 @@ void NewFteFakeDatasMgr::RegisterArmMenuTransimits() {
                                              });
 }
 
+void NewFteFakeDatasMgr::RememberGearScreens(int fteId) {
+  if (gearScreens.contains(fteId)) return;
+  const GearData& screens = GearData::Instance();
+  gearScreens[fteId] = {.arms = screens.Arms(), .current = screens.CurrentArmIndex()};
+}
+
+// The gear screens go back to the arms they showed, so that no removed practice arm stays on them.
+void NewFteFakeDatasMgr::RestoreGearScreens(int fteId) {
+  const auto saved = gearScreens.find(fteId);
+  if (saved == gearScreens.end()) return;
+  GearData& screens = GearData::Instance();
+  screens.Arms(saved->second.arms);
+  screens.CurrentArmIndex(saved->second.current);
+  gearScreens.erase(saved);
+  const auto menu = MenuMgr::exists() ? MenuMgr::Instance().getMenu<ArmMenu>() : nullptr;
+  const Shared<Arm> current = screens.CurrentArm();
+  if (!menu || !current) return;
+  for (int index = 0; TabContentUIObject* content = menu->Content(index); ++index) {
+    if (auto* upgrade = dynamic_cast<GearArmLevelUpgrade*>(content)) {
+      upgrade->armPanel->DeSelectAll();
+      upgrade->ArmSelect().GearListDelegate = nullptr;
+      upgrade->OnSelect(current);
+    } else if (auto* strengthen = dynamic_cast<StrengthenTab*>(content)) {
+      strengthen->Data(current);
+    }
+  }
+}
+
 void NewFteFakeDatasMgr::AddFakeItem(int itemId, int count, int fteId) {
   MyItems& items = MyItems::instance();
   const std::int64_t own = items.countForItem(itemId) - Outstanding(itemId, -1);
@@ -122,6 +155,7 @@ void NewFteFakeDatasMgr::TrimFteFakeDatas(int fteId) {
 
   for (const auto& arm : arms().GetArms())
     if (arm && arm->BelongFteId() == fteId) arms().RemoveArm(arm);
+  RestoreGearScreens(fteId);
 
   // The items the tutorial handed out go back, but never any of the player's own, nor another tutorial's.
   MyItems& items = MyItems::instance();

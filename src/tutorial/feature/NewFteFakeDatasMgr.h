@@ -13,6 +13,8 @@
 
 namespace vellgard {
 
+class Arm;
+
 /// One injector, run when its menu is pushed until it says it is done.
 struct NewFteFakeDataTransmit {
   std::string conditionType;
@@ -39,6 +41,8 @@ class NewFteFakeDatasMgr {
   void AddFakeItem(int itemId, int count, int fteId);
   /// Takes out the tutorial's knights and arms, and gives back the items it added.
   void TrimFteFakeDatas(int fteId);
+  /// Before a tutorial puts a made-up arm on the gear screens: the arms they showed, so that the trim shows them again.
+  void RememberGearScreens(int fteId);
 
  private:
   struct AddedItem {
@@ -52,7 +56,14 @@ class NewFteFakeDatasMgr {
   bool AddFakeKnights(int fteId, const NewFteRewards& fakeData);
   void AddFakeArms(int fteId, const NewFteRewards& fakeData);
 
+  struct GearScreens {
+    std::vector<Shared<Arm>> arms;
+    int current = 0;
+  };
+  void RestoreGearScreens(int fteId);
+
   std::map<int, std::vector<AddedItem>> addedItems;
+  std::map<int, GearScreens> gearScreens;
 };
 
 }  // namespace vellgard

@@ -48,6 +48,7 @@ void NewFteStep_DataInitBase::Begin(int fteId, NewFteStep& step) {
     ReadScroll(datas.child("InScroll"));
     fakeArm = NewFteRewards::FakeGearArm(m_gearDataInList);
     fakeArm->SetBelongFteId(fteId);
+    NewFteFakeDatasMgr::Instance().RememberGearScreens(fteId);
     GearData::Instance().Arms({fakeArm});
     GearData::Instance().CurrentArmIndex(0);
     arms().AddArm(fakeArm);
