@@ -4,131 +4,13 @@
 // where battles read them.
 #include "realm/features/Gear.h"
 
-#include <sstream>
+#include "realm/features/GearTables.h"
 
 #include "realm/features/Items.h"
 #include "realm/features/Knights.h"
 
 namespace realm::gear {
 namespace {
-
-constexpr int kBlacksmith = 15;
-constexpr int kNullSkill = 20000000;
-constexpr int kStoneFirst = 42000, kStoneLast = 42399;
-constexpr int kRune = 5151, kSeal = 5152;
-constexpr int kSlots = 5, kSkillSlots = 4, kStarLevels = 7;
-constexpr int kKnightAtHome = 1;
-constexpr int kSlotsPerPack = 5, kMostPacks = 10;
-constexpr int kChance = 10000;
-/// From this rarity on, the client asks before an arm is sold or eaten.
-constexpr int kRareNotice = 5;
-/// An arm eaten gives its table experience and half of what it had gathered.
-constexpr int kKeptShare = 2;
-
-using Row = std::vector<std::string>;
-
-std::vector<Row> readRows(const std::string& bytes, char separator, int headerLines) {
-  std::vector<Row> rows;
-  std::istringstream lines(bytes);
-  std::string line;
-  for (int skipped = 0; skipped < headerLines; ++skipped) std::getline(lines, line);
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) break;
-    Row row;
-    std::string cell;
-    bool quoted = false;
-    for (const char c : line) {
-      if (c == '"')
-        quoted = !quoted;
-      else if (c == separator && !quoted)
-        row.push_back(std::exchange(cell, {}));
-      else
-        cell += c;
-    }
-    row.push_back(cell);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-Amount number(const Row& row, std::size_t column) {
-  require(column < row.size(), "a gear table row is short", Refusal::Broken);
-  return std::atoll(row[column].c_str());
-}
-
-struct Gear {
-  int rare = 0, type = 0, level = 0, star = 0;
-  int skills[kSkillSlots] = {kNullSkill, kNullSkill, kNullSkill, kNullSkill};
-  Amount attack[kStarLevels] = {}, life[kStarLevels] = {}, experience[kStarLevels] = {}, might[kStarLevels] = {};
-  int suit = 0;
-};
-struct Skill {
-  int type = 0;
-  std::map<int, Amount> stones;  ///< colour: value
-};
-struct Strengthen {
-  Amount rate = 0, ore = 0, ores = 0, mightSucc = 0, mightFail = 0;
-  std::map<int, Amount> hammers;  ///< item: odds
-};
-struct Tables {
-  std::map<int, Gear> gear;
-  std::map<int, Skill> skills;
-  std::vector<int> polishable;
-  std::map<int, std::map<int, Strengthen>> levels;  ///< gear, level from which it rises
-};
-
-const Tables& tables(World& world) {
-  static std::string seen;
-  static Tables read;
-  Content& content = world.content();
-  const std::string key =
-      content.bytes("gear") + content.bytes("gearSkill") + content.bytes("gearLevelUp") + content.bytes("SuitGDSCSV");
-  if (key == seen) return read;
-  Tables fresh;
-  for (const Row& row : readRows(content.bytes("gear"), ',', 1)) {
-    Gear gear;
-    gear.rare = int(number(row, 2));
-    gear.type = int(number(row, 3));
-    const std::string& requirement = row.at(4);
-    if (requirement.starts_with("1,")) gear.level = std::atoi(requirement.c_str() + 2);
-    for (int slot = 0; slot < kSkillSlots; ++slot) gear.skills[slot] = int(number(row, 8 + slot));
-    for (int level = 0; level < kStarLevels; ++level) {
-      gear.attack[level] = number(row, 16 + 7 * level);
-      gear.life[level] = number(row, 17 + 7 * level);
-      gear.experience[level] = number(row, 21 + 7 * level);
-      gear.might[level] = number(row, 22 + 7 * level);
-    }
-    gear.star = int(number(row, 69));
-    fresh.gear[int(number(row, 0))] = gear;
-  }
-  for (const Row& row : readRows(content.bytes("gearSkill"), ',', 1)) {
-    Skill skill;
-    skill.type = int(number(row, 1));
-    std::istringstream pairs(row.size() > 19 ? row[19] : "");
-    std::string pair;
-    while (std::getline(pairs, pair, '+'))
-      if (const auto colon = pair.find(':'); colon != std::string::npos)
-        skill.stones[std::atoi(pair.c_str())] = std::atoll(pair.c_str() + colon + 1);
-    const int id = int(number(row, 0));
-    fresh.skills[id] = skill;
-    if (row.at(2) == "99") fresh.polishable.push_back(id);
-  }
-  for (const Row& row : readRows(content.bytes("SuitGDSCSV"), ',', 1))
-    if (auto found = fresh.gear.find(int(number(row, 1))); found != fresh.gear.end())
-      found->second.suit = int(number(row, 0));
-  for (const Row& row : readRows(content.bytes("gearLevelUp"), '\t', 3)) {
-    Strengthen level{number(row, 2), number(row, 4), number(row, 5), number(row, 6), number(row, 7), {}};
-    std::istringstream items(row.at(8)), rates(row.at(10));
-    std::string item, rate;
-    while (std::getline(items, item, '*') && std::getline(rates, rate, '*'))
-      level.hammers[std::atoi(item.c_str())] = std::atoll(rate.c_str());
-    fresh.levels[int(number(row, 0))][int(number(row, 1))] = level;
-  }
-  read = std::move(fresh);
-  seen = key;
-  return read;
-}
 
 /// The player's arms, and the storage packs that he has bought.
 struct Armoury {

@@ -30,6 +30,12 @@ class ReportSkillItem;
 class ScrollView;
 class ToolBar;
 
+namespace gear_report {
+/// Shows the report's two knights in the two knight rows, in report mode or not.
+void showKnights(ReportKnightInfo& mine, ReportKnightInfo& theirs, bool reportMode);
+void sideTitles(const Ref<Label>& mine, const Ref<Label>& theirs);
+}  // namespace gear_report
+
 /// A fraction as the buff lines show it: 0.125 reads "12.50 %", 12.5 reads "1,250.00 %" and 1 reads "100.00 %".
 struct ReportPercent {
   static std::string ToPercentString(double value);

@@ -1,0 +1,159 @@
+// The buff pages of a battle report's gear: what each side fought with, read from the report's header.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "mail/screens/GearReportPopMenu.h"
+#include "mail/screens/ReportKnightRows.h"
+#include "ui/widgets/ScrollView.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+using gear_report::showKnights;
+using gear_report::sideTitles;
+
+namespace {
+
+// The buff lines of a report header: each side's figures are kept in its box under "s<side><name>".
+
+std::string percentOf(const Hash& box, int side, const char* name) {
+  return KnightBuffSubObj::ToPercentString(box.child("s" + std::to_string(side) + name).value());
+}
+
+/// Fills the three lines of one side; the battle line gets its debuffs when asked.
+void fillBuffLines(const std::vector<Ref<ReportBuffItem>>& rows, const Hash& box, int side, bool withDebuffs) {
+  struct Line {
+    const char *nameKey, *up, *upKey, *down, *downKey;
+  };
+  static constexpr Line kLines[] = {
+      {"Common.BattleBuff", "i261", "atkUserBoost", "i271", "defUserBoost"},
+      {"Common.ResearchBuff", "timg_8", "atkTechBoost", "timg_15", "defTechBoost"},
+      {"Common.CityBuff", "buff_icon_attack", "atkCityBoost", "buff_icon_defend", "defCityBoost"},
+  };
+  const std::string upName = Datas::getArString("Common.Upname"), downName = Datas::getArString("Common.Downname");
+  for (std::size_t i = 0; i < std::size(kLines) && i < rows.size(); ++i) {
+    const Line& line = kLines[i];
+    Hash data{{"nameKey", line.nameKey},
+              {"iconType", int(i)},
+              {"upimage", line.up},
+              {"upname", upName},
+              {"upnum", percentOf(box, side, line.upKey)},
+              {"downimage", line.down},
+              {"downname", downName},
+              {"downnum", percentOf(box, side, line.downKey)}};
+    if (i == 0 && withDebuffs) {
+      data.set("debuffupimage", "buff_292");
+      data.set("debuffupname", Datas::getArString("Common.AttackDebuff"));
+      data.set("debuffupnum", percentOf(box, side, "deatkUserBoost"));
+      data.set("debuffdownimage", "buff_312");
+      data.set("debuffdownname", Datas::getArString("Common.DefenseDebuff"));
+      data.set("debuffdownnum", percentOf(box, side, "dedefUserBoost"));
+    }
+    if (rows[i]) rows[i]->SetData(data);
+  }
+}
+
+/// The header's boxed figures, or none when it lacks those that every report of buffs carries.
+Hash buffBox(const Value& param) {
+  const Hash table = param.as<Hash>();
+  const Hash header = table ? table.child("header") : Hash();
+  if (!header) return {};
+  const Hash box = header.child("boxContent");
+  for (const char* key : {"s0atkUserBoost", "s0atkCityBoost", "s1atkUserBoost"})
+    if (!box || !box.has(key)) return {};
+  return box;
+}
+
+/// The side the viewer reads as his own: the attacker's unless he defended; one who took no part reads the side of
+/// his alliance when the alliance rule applies, else the attacker's.
+int viewerSide(const Hash& header, bool allianceRule) {
+  const int me = Datas::Instance().tvuid();
+  const int defender = header.child("defid").toInt(), attacker = header.child("attackid").toInt();
+  if (!allianceRule || me == defender || me == attacker) return me != defender ? 1 : 0;
+  // The list keeps the defender's alliance under this name.
+  return header.child("defAllianceId").toInt() == Alliance::getInstance().MyAllianceId() ? 0 : 1;
+}
+
+}  // namespace
+
+void KnightBuffSubObj::setData(const Value& param) {
+  const Hash table = param.as<Hash>();
+  const Hash header = table ? table.child("header") : Hash();
+  if (!header) return;
+  showKnights(*myInfo, *enemyInfo, false);
+  const int own = viewerSide(header, true);
+  const Hash box = buffBox(param);
+  if (!box) return;
+  fillBuffLines(mybuffItems, box, own, true);
+  fillBuffLines(enemybuffItems, box, 1 - own, true);
+}
+
+void KnightBuffSubObj::Draw() {
+  const WidgetGroup group(*this);
+  drawAll(mySideTitle, enemySideTitle, myInfo, enemyInfo, myEdgeBg, enemyEdgeBg);
+  for (auto* rows : {&mybuffItems, &enemybuffItems})
+    for (const auto& row : *rows) row->Draw();
+}
+
+void KnightBuffPage::Init() {
+  TabContentUIObject::Init();
+  knightBuffSubObj->Init();
+  knightBuffSubObj->myInfo->Init();
+  knightBuffSubObj->enemyInfo->Init();
+  sideTitles(knightBuffSubObj->mySideTitle, knightBuffSubObj->enemySideTitle);
+  scrollView->addUIObject(knightBuffSubObj);
+}
+
+void KnightBuffPage::OnPush(const Value& param) {
+  knightBuffSubObj->setData(param);
+  scrollView->AutoLayout();
+  scrollView->MoveToTop();
+}
+
+void KnightBuffPage::Update() { scrollView->Update(); }
+
+void KnightBuffPage::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  scrollView->Draw();
+}
+
+void KnightBuff::OnPush(const Value& param) {
+  const Hash table = param.as<Hash>();
+  const Hash header = table ? table.child("header") : Hash();
+  if (!header) return;
+  showKnights(*myInfo, *enemyInfo, false);
+  const int own = viewerSide(header, false);
+  const Hash box = buffBox(param);
+  if (!box) return;
+  fillBuffLines(mybuffItems, box, own, false);
+  fillBuffLines(enemybuffItems, box, 1 - own, false);
+}
+
+void KnightBuff::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  drawAll(mySideTitle, enemySideTitle, myInfo, enemyInfo, myEdgeBg, enemyEdgeBg);
+  for (auto* rows : {&mybuffItems, &enemybuffItems})
+    for (const auto& row : *rows) row->Draw();
+}
+
+std::string ReportPercent::ToPercentString(double value) {
+  const double hundredths = std::round(value * 10000);
+  const bool negative = hundredths < 0;
+  const auto whole = static_cast<long long>(std::abs(hundredths)) / 100;
+  const auto cents = static_cast<long long>(std::abs(hundredths)) % 100;
+  std::string digits = std::to_string(whole), grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return fmt::format("{}{}.{:02} %", negative ? "-" : "", grouped, cents);
+}
+
+std::string ReportPercent::ToPercentString(const Value& value) { return ToPercentString(value.toDouble()); }
+
+}  // namespace vellgard
