@@ -90,6 +90,10 @@ def marks():
     mark("fte_dialog", 160, 160,
          rect(4, 4, 152, 152, 16, "#5a381c", **LINE) + rect(12, 12, 136, 136, 10, "#f0e2be", stroke="#e6bb58", stroke_width=3) +
          rect(16, 16, 128, 128, 8, stroke="#d8c49a", stroke_width=1.5) + corners, border=40)
+    # The guide's picture frame: dark wood with a gold rim, the picture laid in from inside.
+    mark("fte_portrait", 96, 96,
+         rect(2, 2, 92, 92, 10, "#3a2414", **LINE) + rect(6, 6, 84, 84, 7, stroke="#e6bb58", stroke_width=3) +
+         rect(9, 9, 78, 78, 5, "#24150a"), border=14)
     # A pennant that marks a tab.
     mark("fte_flag", 56, 64,
          path("M12 6V60", stroke=INK, stroke_width=5) + path("M12 6V60", stroke="#8a5a2c", stroke_width=3) +

@@ -23,7 +23,7 @@ VG_DESCRIBE(PaneWidget) {
 }
 VG_DESCRIBE(PanePanel) { VG_FIELDS(clips, clipSoftness); }
 VG_DESCRIBE(PaneLabel) { VG_FIELDS(text, picture); }
-VG_DESCRIBE(PaneImage) { VG_FIELDS(picture, keepAspect, grey); }
+VG_DESCRIBE(PaneImage) { VG_FIELDS(picture, keepAspect, grey, part); }
 VG_DESCRIBE(AlphaTweener) { VG_FIELDS(from, to); }
 
 Extent Extent::transformed(const Mat4& matrix) const {
@@ -105,7 +105,7 @@ void PaneImage::fitToPicture() {
 
 void PaneImage::paint(const Rect& rect) {
   Super::paint(rect);
-  const Paint look{.effect = grey ? Effect::Grey : Effect::None};
+  const Paint look{.effect = grey ? Effect::Grey : Effect::None, .part = part};
   keepAspect ? Gui::pictureFitted(rect, picture, look) : Gui::picture(rect, picture, look);
 }
 

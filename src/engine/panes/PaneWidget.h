@@ -125,6 +125,8 @@ class PaneImage : public PaneWidget {
   Picture picture;
   bool keepAspect = false;
   bool grey = false;
+  /// The share of the picture to show, from its top left.
+  Rect part{0, 0, 1, 1};
 
   void setPicture(std::string_view name) { picture = Picture::load(name); }
   std::string pictureName() const { return picture ? picture.name() : std::string(); }

@@ -20,7 +20,21 @@ void show(const Ref<Button>& button, bool visible) {
   if (button) button->SetVisible(visible);
 }
 
+/// Where the figure of a guide's picture stands, as a share of its width.
+constexpr float kFigureCentre = 0.33f;
+
 }  // namespace
+
+Rect avatarPart(const Picture& picture, Vec2 frame) {
+  const Vec2 size = picture ? picture.size() : Vec2(0);
+  if (size.x <= 0 || size.y <= 0 || frame.x <= 0 || frame.y <= 0) return {0, 0, 1, 1};
+  const float aspect = frame.x / frame.y;
+  const float width = std::min(size.x, size.y * aspect);
+  const float height = std::min(size.y, width / aspect);
+  const float left = std::clamp(size.x * kFigureCentre - width / 2, 0.0f, size.x - width);
+  // A figure stands on the bottom edge, so a cut takes from the top.
+  return {left / size.x, (size.y - height) / size.y, width / size.x, height / size.y};
+}
 
 VG_DESCRIBE(NewFteDialog) {
   VG_FIELDS(backgroundLabel, frameLabel, guiderAvatar, guiderContent, nextTextPageBtn, prevTextPageBtn, playBtn,
@@ -133,13 +147,21 @@ void NewFteDialog::UpdateNextArrow(float frameTime) {
   nextTextPageBtn->rect.x = float(double(rect.width) - kArrowInset + (dtime - shakeTime) * swing);
 }
 
+// The guide's picture keeps its proportions in its frame, rather than being stretched as a label's background is.
+void NewFteDialog::drawAvatar() const {
+  if (!guiderAvatar || !guiderAvatar->isVisible() || !Gui::isRepaint()) return;
+  const Picture& face = guiderAvatar->Background();
+  if (face) Gui::picture(guiderAvatar->rect, face, {.part = avatarPart(face, guiderAvatar->rect.size())});
+}
+
 void NewFteDialog::Draw() {
   if (!visible) return;
   prot_calcScreenRect();
   const GuiGroup group(rect);
   Gui::markHolder({0, 0, rect.width, rect.height});
-  drawAll(backgroundLabel, frameLabel, guiderAvatar, guiderContent, nextTextPageBtn, prevTextPageBtn, playBtn,
-          bgEventBtn);
+  drawAll(backgroundLabel, frameLabel);
+  drawAvatar();
+  drawAll(guiderContent, nextTextPageBtn, prevTextPageBtn, playBtn, bgEventBtn);
 }
 
 }  // namespace vellgard

@@ -6,6 +6,7 @@
 #include "gamedata/assets/TextureType.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/NewFteWidgets.h"
 
 namespace vellgard {
 namespace {
@@ -36,9 +37,15 @@ void place(PaneWidget& widget, Vec2 centre, Vec2 size) {
   widget.node().setLocalPosition({centre.x, centre.y, at.z});
 }
 
+/// The tween of a node, added on first use. A tween that is added shows its start at once, so the node's place is
+/// read before.
 template <class T>
 T& tweenOn(Ref<T>& slot, Node& node) {
-  if (!slot) slot = &node.getOrAdd<T>();
+  if (!slot) {
+    const Vec3 at = node.localPosition();
+    slot = &node.getOrAdd<T>();
+    node.setLocalPosition(at);
+  }
   return *slot;
 }
 
@@ -116,6 +123,7 @@ void NewFteDialogVista::SetNpcAvatar(std::string_view avatar) {
   const auto& textures = TextureMgr::instance();
   avatarTexture->picture = avatar == kFixedAvatar ? textures.LoadTexture("character_Halvek", TextureType::FTE)
                                                   : textures.LoadTextureByRace("character_Vethra", TextureType::FTE);
+  avatarTexture->part = avatarPart(avatarTexture->picture, avatarTexture->size);
 }
 
 void NewFteDialogVista::SetDialogueContent(const std::string& text) {

@@ -13,6 +13,10 @@ namespace vellgard {
 
 class NewFteDisplayData;
 
+/// The share of a guide's picture that fills a frame of this size without stretching: the whole height, and as much
+/// of the width as the frame allows around the figure, who stands a third of the way in.
+Rect avatarPart(const Picture& picture, Vec2 frame);
+
 /// What follows a traced widget: told where it is on the screen, in pixels with y down, once per draw pass.
 class FteTracer {
  public:
@@ -65,6 +69,7 @@ class NewFteDialog : public UIObject {
 
  private:
   void updateTyping(float frameTime);
+  void drawAvatar() const;
   void showTyped();
 
   bool isTextAnimPlaying = false;
