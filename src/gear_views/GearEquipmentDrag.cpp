@@ -26,22 +26,6 @@ using Type = GestureManager::GestureEventType;
 
 constexpr float kHeldSize = 140;
 
-std::string_view nameOf(Kind type) {
-  switch (type) {
-    case Kind::Scroll:
-      return "Scroll";
-    case Kind::Blank:
-      return "Blank";
-    case Kind::Knight:
-      return "Knight";
-    case Kind::ArmPanel:
-      return "ArmPanel";
-    case Kind::Move:
-      return "Move";
-  }
-  return "";
-}
-
 Rect centredIn(const Rect& outer, float width, float height) {
   return {outer.x + (outer.width - width) / 2, outer.y + (outer.height - height) / 2, width, height};
 }
@@ -413,7 +397,7 @@ void GearEquipment::OnLineRemoveFinish() {
 
 void GearEquipment::priv_doAdd(int targetType) {
   NewFteMgr::Instance().OnTraceDragDropDone(mDragedItem ? Value(mDragedItem.get()) : Value(),
-                                            std::string(nameOf(Kind(targetType))));
+                                            std::string(GearScrollViewItem::KindName(Kind(targetType))));
   Refresh();
 }
 

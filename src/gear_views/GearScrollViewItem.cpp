@@ -17,6 +17,22 @@ namespace vellgard {
 
 VG_DESCRIBE(GearScrollViewItem) { VG_FIELDS(image, armName, stars, check, frame, redFrame, flashEdge, bare); }
 
+std::string_view GearScrollViewItem::KindName(ItemType type) {
+  switch (type) {
+    case ItemType::Scroll:
+      return "Scroll";
+    case ItemType::Blank:
+      return "Blank";
+    case ItemType::Knight:
+      return "Knight";
+    case ItemType::ArmPanel:
+      return "ArmPanel";
+    case ItemType::Move:
+      return "Move";
+  }
+  return "";
+}
+
 int GearScrollViewItem::Experience(const Shared<Arm>& arm) {
   if (!arm) return 0;
   return arm->ToExperence() != 0 ? arm->ToExperence() : GearManager::GetArmExperence(arm->GDSID(), arm->StarLevel());

@@ -22,6 +22,8 @@ class GearScrollViewItem : public ListItem, public Touchable {
     int position = 0;
     ItemType sourceType = ItemType::Scroll;
   };
+  /// As the tutorials and the drop reports name the kinds.
+  static std::string_view KindName(ItemType type);
   static constexpr int kZOrder = 10;
   /// 1: list tiles draw their select buttons.
   static inline int CurShowState = 0;

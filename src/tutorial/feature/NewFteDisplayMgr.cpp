@@ -95,46 +95,33 @@ Ref<T> NewFteDisplayMgr::copyOf(Ref<T>& original, std::string_view path) {
   return copy;
 }
 
+template <class T, class Setup>
+Ref<T> NewFteDisplayMgr::create(Ref<T>& original, std::string_view path, const Setup& setup) {
+  const Ref<T> widget = copyOf(original, path);
+  if (!widget) return nullptr;
+  setup(*widget);
+  widget->ChangeScreenRectCount(1);
+  widget->SetVisible(true);
+  fteUIObjects.emplace_back(widget.get());
+  return widget;
+}
+
 Ref<NewFteGuideArrow> NewFteDisplayMgr::CreateGuideArrow(const Shared<NewFteDisplayData>& data) {
   if (!data) return nullptr;
-  const Ref<NewFteGuideArrow> arrow = copyOf(arrowTemplate, kArrowPath);
-  if (!arrow) return nullptr;
-  arrow->Data(data);
-  arrow->ChangeScreenRectCount(1);
-  arrow->SetVisible(true);
-  fteUIObjects.emplace_back(arrow.get());
-  return arrow;
+  return create(arrowTemplate, kArrowPath, [&](NewFteGuideArrow& arrow) { arrow.Data(data); });
 }
 
 Ref<NewFteHighlightBorder> NewFteDisplayMgr::CreateHighLightBorder(const Shared<NewFteDisplayData>& data) {
   if (!data) return nullptr;
-  const Ref<NewFteHighlightBorder> border = copyOf(borderTemplate, kBorderPath);
-  if (!border) return nullptr;
-  border->Data(data);
-  border->ChangeScreenRectCount(1);
-  border->SetVisible(true);
-  fteUIObjects.emplace_back(border.get());
-  return border;
+  return create(borderTemplate, kBorderPath, [&](NewFteHighlightBorder& border) { border.Data(data); });
 }
 
 Ref<NewFteHighlightBorder> NewFteDisplayMgr::CreateHighLightBorder(const Ref<UIObject>& relObj) {
-  const Ref<NewFteHighlightBorder> border = copyOf(borderTemplate, kBorderPath);
-  if (!border) return nullptr;
-  border->SetTraceObject(relObj);
-  border->ChangeScreenRectCount(1);
-  border->SetVisible(true);
-  fteUIObjects.emplace_back(border.get());
-  return border;
+  return create(borderTemplate, kBorderPath, [&](NewFteHighlightBorder& border) { border.SetTraceObject(relObj); });
 }
 
 Ref<NewFteFlagIcon> NewFteDisplayMgr::CreateFlagIcon(const Ref<UIObject>& relObj) {
-  const Ref<NewFteFlagIcon> flag = copyOf(flagTemplate, kFlagPath);
-  if (!flag) return nullptr;
-  flag->SetTraceObject(relObj);
-  flag->ChangeScreenRectCount(1);
-  flag->SetVisible(true);
-  fteUIObjects.emplace_back(flag.get());
-  return flag;
+  return create(flagTemplate, kFlagPath, [&](NewFteFlagIcon& flag) { flag.SetTraceObject(relObj); });
 }
 
 void NewFteDisplayMgr::queueRemoval(const Ref<UIObject>& widget) {

@@ -93,6 +93,9 @@ class NewFteDisplayMgr {
   Ref<T> shared(Ref<T>& element, std::string_view path, bool show);
   template <class T>
   Ref<T> copyOf(Ref<T>& original, std::string_view path);
+  /// A copy of a template, set up, shown and drawn from now on.
+  template <class T, class Setup>
+  Ref<T> create(Ref<T>& original, std::string_view path, const Setup& setup);
   Traced* find(const UIObject* obj);
   void queueRemoval(const Ref<UIObject>& widget);
   void drawAtScreenPlace(UIObject& widget) const;

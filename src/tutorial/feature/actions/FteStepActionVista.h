@@ -2,6 +2,7 @@
 // most, finds the traced scene object in it, and sends the step-done message.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ class FteStepActionVista : public FteStepAction {
  protected:
   engine::Task WaitForMenu();
   engine::Task WaitForVistaTab();
-  /// A task that does nothing once the action is gone.
   void start(engine::Task task);
+  /// Asks `found` about the pane's name until it says yes, or the wait is over.
+  engine::Task waitFor(std::function<bool(const std::string&)> found);
 
   std::vector<std::string> mTracePathNames;
   Ref<Node> traceVistaObj;

@@ -12,23 +12,6 @@
 namespace vellgard {
 namespace {
 
-std::string_view sourceName(GearScrollViewItem::ItemType type) {
-  using Type = GearScrollViewItem::ItemType;
-  switch (type) {
-    case Type::Scroll:
-      return "Scroll";
-    case Type::Blank:
-      return "Blank";
-    case Type::Knight:
-      return "Knight";
-    case Type::ArmPanel:
-      return "ArmPanel";
-    case Type::Move:
-      return "Move";
-  }
-  return {};
-}
-
 std::string_view sourceName(StoneItem::ItemType type) {
   using Type = StoneItem::ItemType;
   switch (type) {
@@ -89,7 +72,7 @@ bool GuideDragDropped::matches(UIObject& dropped) const {
     auto* dragged = dynamic_cast<GearScrollViewItem*>(draggingObj.get());
     const bool same = !dragged || !gear->TheArm() || !dragged->TheArm() ||
                       gear->TheArm()->PlayerID() == dragged->TheArm()->PlayerID();
-    return same && (wanted.empty() || sourceName(gear->GetTag().sourceType) == wanted);
+    return same && (wanted.empty() || GearScrollViewItem::KindName(gear->GetTag().sourceType) == wanted);
   }
   if (auto* stone = dynamic_cast<StoneItem*>(&dropped)) {
     auto* dragged = dynamic_cast<StoneItem*>(draggingObj.get());

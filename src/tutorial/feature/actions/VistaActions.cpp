@@ -40,24 +40,30 @@ void FteStepActionVista::Begin(int) {
 }
 
 engine::Task FteStepActionVista::WaitForMenu() {
-  const Ref<FteStepAction> self = this;
-  if (mTracePathNames.empty()) co_return;
-  const std::string name = mTracePathNames.front();
-  for (float remaining = Wait_Menu_Time;; remaining -= kLookInterval) {
-    if (remaining <= 0) {
-      GUICommon::Instance().ForceCompleteCurFte();
-      co_return;
-    }
-    if (MenuMgr::Instance().GetVistaMenu(name)) {
-      OnBeginDone();
-      co_return;
-    }
-    co_await engine::seconds(kLookInterval);
-    if (!self) co_return;
-  }
+  return waitFor([this](const std::string& name) {
+    if (!MenuMgr::Instance().GetVistaMenu(name)) return false;
+    OnBeginDone();
+    return true;
+  });
 }
 
 engine::Task FteStepActionVista::WaitForVistaTab() {
+  return waitFor([this](const std::string& name) {
+    Node* object = engine::scene::find(name);
+    if (!object) return false;
+    auto* pane = object->get<Views::Common::VistaPaneBase>();
+    if (!pane)
+      GUICommon::Instance().ForceCompleteCurFte();
+    else if (pane->IsActive())
+      OnBeginDone();
+    else
+      pane->RegistShowStartEvt(guard([this] { OnBeginDone(); }));
+    return true;
+  });
+}
+
+// Looks for the path's first name at once and then twice a second; after a minute the tutorial is given up.
+engine::Task FteStepActionVista::waitFor(std::function<bool(const std::string&)> found) {
   const Ref<FteStepAction> self = this;
   if (mTracePathNames.empty()) co_return;
   const std::string name = mTracePathNames.front();
@@ -66,17 +72,7 @@ engine::Task FteStepActionVista::WaitForVistaTab() {
       GUICommon::Instance().ForceCompleteCurFte();
       co_return;
     }
-    if (Node* object = engine::scene::find(name)) {
-      auto* pane = object->get<Views::Common::VistaPaneBase>();
-      if (!pane) {
-        GUICommon::Instance().ForceCompleteCurFte();
-      } else if (pane->IsActive()) {
-        OnBeginDone();
-      } else {
-        pane->RegistShowStartEvt(guard([this] { OnBeginDone(); }));
-      }
-      co_return;
-    }
+    if (found(name)) co_return;
     co_await engine::seconds(kLookInterval);
     if (!self) co_return;
   }
