@@ -162,7 +162,12 @@ Json dragonHunt(Call& call) {
 
 Json detail(Call& call) {
   const int eventId = call.form.number("eventId");
-  if (eventId == kDragonHunt) return dragonHunt(call);
+  if (eventId == kDragonHunt) {
+    Json answer = dragonHunt(call);
+    for (const EventKind& kind : eventKinds())
+      if (kind.decorate) kind.decorate(call, answer["event"]);
+    return answer;
+  }
   if (auto other = otherKind(call, "detail")) return *other;
   Player& player = call.player();
   const auto event = tournamentNamed(player, eventId);

@@ -303,7 +303,7 @@ Json sendChat(Call& call) {
 }
 
 [[maybe_unused]] const bool listed = [] {
-  eventKinds().push_back({answer});
+  eventKinds().push_back({answer, {}});
   return true;
 }();
 
