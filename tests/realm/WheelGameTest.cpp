@@ -27,11 +27,14 @@ class Fortune : public testing::Test {
     play([&](World& world) {
       const Form form("mobileid=one&wheelid=7&" + fields);
       Call request{world, form};
+      // The wheel game's own handler takes what no other feature's handler of the endpoint chooses by a field.
       for (const Feature* feature : Feature::all())
-        if (const auto found = feature->endpoints.find(endpoint); found != feature->endpoints.end()) {
-          answer = found->second.front().handler(request);
-          return;
-        }
+        if (const auto found = feature->endpoints.find(endpoint); found != feature->endpoints.end())
+          for (const auto& choice : found->second)
+            if (choice.field.empty()) {
+              answer = choice.handler(request);
+              return;
+            }
       ADD_FAILURE() << "nobody answers " << endpoint;
     });
     return answer;
