@@ -202,10 +202,8 @@ void NewFteMgr::OnMenuOnPushOver(NuvexMenu* menu) {
 void NewFteMgr::OnMenuOnPop(NuvexMenu* menu) {
   if (menu) Global::Log("The menu : " + menu->GetMenuName() + " is visible");
   ReevaluatePass(Kind::OpenMenu);
-  if (MenuMgr::exists() && MenuMgr::Instance().GetCurVistaMenu()) {
-    ReevaluatePass(Kind::OpenVistaMenu);
-    StartCandidate(CheckNewFteDataByMenu(true));
-  }
+  // A pane on top is uncovered as if it had just been pushed.
+  if (MenuMgr::exists() && MenuMgr::Instance().GetCurVistaMenu()) ReevaluatePass(Kind::OpenVistaMenu);
 }
 
 void NewFteMgr::OnMenuOnPopOver(NuvexMenu* menu) {

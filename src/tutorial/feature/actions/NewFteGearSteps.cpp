@@ -81,17 +81,13 @@ void NewFteStep_UpgradeDataInit::PreparePage(ArmMenu& menu, int fteId) {
   page->ArmSelect().UpdateCurrent();
 }
 
-void NewFteStep_EnhanceDataInit::ReadScroll(const Hash& inScroll) {
+void NewFteStep_ItemsDataInit::ReadScroll(const Hash& inScroll) {
   m_gearDatasInScroll = scrollOf(inScroll, &NewFteRewards::ItemData::FromJson);
 }
 
 // The arm menu of this game has no page that sockets stones into a gear's skills, so there is nothing to point at
 // the made-up stones: the step makes the gear current and goes on, as it does for any arm menu without that page.
 void NewFteStep_EnhanceDataInit::PreparePage(ArmMenu& /*menu*/, int /*fteId*/) {}
-
-void NewFteStep_LevelupDataInit::ReadScroll(const Hash& inScroll) {
-  m_gearDatasInScroll = scrollOf(inScroll, &NewFteRewards::ItemData::FromJson);
-}
 
 void NewFteStep_LevelupDataInit::PreparePage(ArmMenu& menu, int fteId) {
   auto* page = pageOf<StrengthenTab>(menu);

@@ -42,26 +42,33 @@ class NewFteStep_UpgradeDataInit : public NewFteStep_DataInitBase {
   std::map<int, NewFteRewards::GearData> m_gearDatasInScroll;
 };
 
-class NewFteStep_EnhanceDataInit : public NewFteStep_DataInitBase {
+/// A data step whose scroll holds stones or materials.
+class NewFteStep_ItemsDataInit : public NewFteStep_DataInitBase {
  public:
   using NewFteStep_DataInitBase::NewFteStep_DataInitBase;
   const std::map<int, NewFteRewards::ItemData>& GearDataInScroll() const { return m_gearDatasInScroll; }
 
+ protected:
+  std::map<int, NewFteRewards::ItemData> m_gearDatasInScroll;
+
  private:
   void ReadScroll(const Hash& inScroll) override;
-  void PreparePage(ArmMenu& menu, int fteId) override;
-  std::map<int, NewFteRewards::ItemData> m_gearDatasInScroll;
 };
 
-class NewFteStep_LevelupDataInit : public NewFteStep_DataInitBase {
+class NewFteStep_EnhanceDataInit : public NewFteStep_ItemsDataInit {
  public:
-  using NewFteStep_DataInitBase::NewFteStep_DataInitBase;
-  const std::map<int, NewFteRewards::ItemData>& GearDataInScroll() const { return m_gearDatasInScroll; }
+  using NewFteStep_ItemsDataInit::NewFteStep_ItemsDataInit;
 
  private:
-  void ReadScroll(const Hash& inScroll) override;
   void PreparePage(ArmMenu& menu, int fteId) override;
-  std::map<int, NewFteRewards::ItemData> m_gearDatasInScroll;
+};
+
+class NewFteStep_LevelupDataInit : public NewFteStep_ItemsDataInit {
+ public:
+  using NewFteStep_ItemsDataInit::NewFteStep_ItemsDataInit;
+
+ private:
+  void PreparePage(ArmMenu& menu, int fteId) override;
 };
 
 /// Takes every made-up arm out of the inventory, whichever tutorial it came from.
