@@ -263,4 +263,23 @@ void GearTroopTable::Draw() {
     drawAll(deattack, delife);
 }
 
+void GearTroopTable::ShowPair(GearTroopTable& buffs, GearTroopTable& debuffs,
+                              const std::optional<std::map<int, GearTroopItemData>>& values) {
+  buffs.SetDatas(values, true);
+  debuffs.SetDatas(values, false);
+  buffs.OnPush();
+  debuffs.OnPush();
+  const auto caption = [](const Ref<Label>& label, const char* key) {
+    if (label) label->txt = key ? Datas::getArString(key) : std::string();
+  };
+  caption(buffs.attack, "Gear.EquipmentAttributeAttack");
+  caption(buffs.life, "Gear.EquipmentAttributeLife");
+  caption(buffs.speed, "Gear.EquipmentAttributeSpeed");
+  caption(buffs.load, "Gear.EquipmentAttributeLoad");
+  caption(buffs.deattack, nullptr);
+  caption(buffs.delife, nullptr);
+  caption(debuffs.deattack, "Gear.EquipmentAttributeAtkdebuff");
+  caption(debuffs.delife, "Gear.EquipmentAttributeLifdebuff");
+}
+
 }  // namespace vellgard

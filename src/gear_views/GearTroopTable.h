@@ -86,6 +86,9 @@ class GearTroopTable : public UIObject {
   void Update() override;
   void OnPopOver() override { DestroyResource(); }
   void SetDatas(const std::optional<std::map<int, GearTroopItemData>>& values, bool buff);
+  /// The figures in a pair of tables, one of bonuses and one of debuffs, with the columns' captions, ready to show.
+  static void ShowPair(GearTroopTable& buffs, GearTroopTable& debuffs,
+                       const std::optional<std::map<int, GearTroopItemData>>& values);
   void OnPush();
   void DestroyResource();
   const std::vector<Ref<GearTroopItem>>& Rows() const { return items; }

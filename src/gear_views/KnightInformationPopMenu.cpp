@@ -191,21 +191,7 @@ void KnightInformationPopMenu::OnPush(const Value& param) {
           gearTypes[slot]->image = activeTexs[slot];
       }
   mData = formatted ? *formatted : report.GetZeroData();
-  tableBuff->SetDatas(mData, true);
-  tableDebuff->SetDatas(mData, false);
-  tableBuff->OnPush();
-  tableDebuff->OnPush();
-  const auto caption = [](const Ref<Label>& label, const char* key) {
-    if (label) label->txt = key ? Datas::getArString(key) : std::string();
-  };
-  caption(tableBuff->attack, "Gear.EquipmentAttributeAttack");
-  caption(tableBuff->life, "Gear.EquipmentAttributeLife");
-  caption(tableBuff->speed, "Gear.EquipmentAttributeSpeed");
-  caption(tableBuff->load, "Gear.EquipmentAttributeLoad");
-  caption(tableBuff->deattack, nullptr);
-  caption(tableBuff->delife, nullptr);
-  caption(tableDebuff->deattack, "Gear.EquipmentAttributeAtkdebuff");
-  caption(tableDebuff->delife, "Gear.EquipmentAttributeLifdebuff");
+  GearTroopTable::ShowPair(*tableBuff, *tableDebuff, mData);
   photo->TheKnight(knight);
   if (knight && knightExpProgress) {
     const auto progress = General::instance().calcExpLvl(knight->KnightID());

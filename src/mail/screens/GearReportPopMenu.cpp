@@ -86,21 +86,7 @@ void GearDataReport::OnPush(const Value&) {
   const auto enemy = GearReport::Format(report.Calculate(report.Enemy()->Arms(), report.Enemy()->Name(), true,
                                                          report.Enemy().get(), report.EnemyMount()));
   mData = GearReport::Minus(own, enemy);
-  tableBuff->SetDatas(mData, true);
-  tableDebuff->SetDatas(mData, false);
-  tableBuff->OnPush();
-  tableDebuff->OnPush();
-  const auto caption = [](const Ref<Label>& label, const char* key) {
-    if (label) label->txt = key ? Datas::getArString(key) : std::string();
-  };
-  caption(tableBuff->attack, "Gear.EquipmentAttributeAttack");
-  caption(tableBuff->life, "Gear.EquipmentAttributeLife");
-  caption(tableBuff->speed, "Gear.EquipmentAttributeSpeed");
-  caption(tableBuff->load, "Gear.EquipmentAttributeLoad");
-  caption(tableBuff->deattack, nullptr);
-  caption(tableBuff->delife, nullptr);
-  caption(tableDebuff->deattack, "Gear.EquipmentAttributeAtkdebuff");
-  caption(tableDebuff->delife, "Gear.EquipmentAttributeLifdebuff");
+  GearTroopTable::ShowPair(*tableBuff, *tableDebuff, mData);
   OnTabChanged(0);
 }
 
