@@ -78,6 +78,7 @@ bool Player::spendGems(Amount price) {
   add(purse["worldGems"], -worldGems);
   add(purse["gems"], worldGems - price);
   add(purse["totalGems"], -price);
+  tally(*this, Tally::GemsSpent, price);
   return worldGems > 0;
 }
 

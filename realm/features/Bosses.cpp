@@ -7,6 +7,7 @@
 
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
+#include "realm/features/Rankings.h"
 
 namespace realm::bosses {
 namespace {
@@ -323,6 +324,7 @@ void arriveAtBoss(const March& march) {
   (*boss)["force"] = forceJson(force);
   (*boss)["life"] = lifeOf((*boss)["force"]);
   add((*boss)["damage"][keyOf("u", march.owner().id())], before - integer(*boss, "life"));
+  tally(march.owner(), Tally::BossDamage, before - integer(*boss, "life"));
   Json won = Json::object();
   if (killed || integer(*boss, "life") == 0) {
     (*boss)["life"] = 0;

@@ -1,142 +1,153 @@
-// The event center: timed contests that the realm runs by its own clock. Each week brings a might tournament,
-// scored by the might that each ruler gains while it runs and ranked over every ruler of the realm; the week after
-// it ends, its best rulers claim their prizes once.
+// The event center: the realm's weekly contests, answered as its list, an event's detail, pages of its ranking and the
+// claims of its prizes. What runs when, and what it pays, is in EventContests.cpp; this file speaks the protocol.
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/Alliances.h"
+#include "realm/features/EventContests.h"
 #include "realm/features/EventKinds.h"
-#include "realm/features/Rankings.h"
-#include "realm/world/Tile.h"
 
 namespace realm {
 namespace {
 
-constexpr Time kWeek = 7 * kDay;
-/// The unix epoch fell on a Thursday; the tournaments begin on Mondays.
-constexpr Time kFirstMonday = 4 * kDay;
 constexpr int kPageSize = 20;
-constexpr int kMightTournament = 8, kRankedPrize = 1;
 constexpr int kNoPrize = 0, kPrize = 1, kClaimed = 2;
-constexpr int kRewardsProcessed = 2;
+constexpr int kResultsPending = 1, kRewardsProcessed = 2;
+constexpr int kLevelCriterion = 1, kLevelCap = 999;
+constexpr int kIndividual = 1;
 /// The dragon hunt that the world's dragons belong to.
 constexpr int kDragonHunt = 1, kDragonBossEvent = 27;
-constexpr int kPrizedRanks = 10;
+constexpr int kNoSuchEvent = 1670, kNotEnded = 1671, kAlreadyClaimed = 1672, kNothingWon = 1673,
+              kMilestoneNotReached = 1674, kPrizesOver = 1675;
 
-Time weekStart(Time when) { return when - (when - kFirstMonday) % kWeek; }
-
-/// A tournament is known by the week it began in, counted from the first Monday.
-struct Tournament {
-  int id;
-  Time start, end, rewardEnd;
-};
-
-// Far from the ids of the other weekly contests.
-constexpr int kFirstTournamentId = 500'000;
-
-Tournament tournamentOf(Time weekBegins) {
-  const int id = kFirstTournamentId + static_cast<int>((weekBegins - kFirstMonday) / kWeek % 100'000);
-  return {id, weekBegins, weekBegins + 6 * kDay, weekBegins + kWeek + 6 * kDay};
+Json goodsJson(const Prizes& items) {
+  Json list = Json::array();
+  for (const auto& [item, count] : items) list.push_back({{"id", item}, {"num", count}});
+  return list;
 }
 
-Tournament running(Time now) { return tournamentOf(weekStart(now)); }
-Tournament lastWeeks(Time now) { return tournamentOf(weekStart(now) - kWeek); }
+bool over(const Call& call, const Contest& contest) { return call.now() >= contest.end; }
 
-struct Entry {
-  int id;
-  Amount score;
-};
-
-std::vector<Entry> standings(World& world, const Tournament& event) {
-  computerLords(world);
-  std::vector<Entry> entries;
-  // Whole days count, up to today while the tournament runs.
-  const Time until = std::min(world.now() + kDay, event.end);
-  for (const int id : world.playerIds())
-    entries.push_back({id, tallyBetween(world.player(id), Tally::MightGained, event.start, until)});
-  std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) { return a.score > b.score; });
-  return entries;
+int prizeState(Player& player, const Contest& contest) {
+  if (player.now() >= contest.rewardEnd) return kNoPrize;
+  if (contest.kind->payout == Payout::SpendAndGet) {
+    for (int index = 0; index < static_cast<int>(milestones().size()); ++index)
+      if (openClaims(player, contest, index) > 0) return kPrize;
+    return kNoPrize;
+  }
+  if (player.now() < contest.end) return kNoPrize;
+  if (claimed(player, contest.id)) return kClaimed;
+  const auto [items, glory] = prizeWon(player, contest);
+  return items.empty() && glory <= 0 ? kNoPrize : kPrize;
 }
 
-int rankOf(const std::vector<Entry>& entries, int playerId) {
-  const auto mine = std::ranges::find(entries, playerId, &Entry::id);
-  return mine == entries.end() || mine->score <= 0 ? 0 : static_cast<int>(mine - entries.begin()) + 1;
+Json eventTree(Player& player, const Contest& contest) {
+  const ContestKind& kind = *contest.kind;
+  Json tree = {{"eventId", contest.id},
+               {"name", kind.name},
+               {"image", kind.image},
+               {"scoreName", kind.scoreName},
+               {"desc1", kind.desc1},
+               {"desc2", kind.desc2},
+               {"eventType", kind.eventType},
+               {"rewardType", kind.rewardType},
+               {"startTime", contest.start},
+               {"endTime", contest.end},
+               {"rewardEndTime", contest.rewardEnd},
+               {"status", player.now() >= contest.end ? kRewardsProcessed : kResultsPending},
+               {"prize", prizeState(player, contest)},
+               {"priority", kind.priority},
+               {"ineligible", !eligible(player, contest)},
+               {"isCrossWorld", false},
+               {"allianceOrIndividual", kIndividual},
+               {"troopKillLevel", 0}};
+  if (kind.seriesOf != 0) tree["seriesId"] = contest.id - (kind.firstId - kind.seriesOf);
+  if (kind.isSeries) {
+    Json members = Json::array();
+    for (const Contest& member : membersOf(contest)) members.push_back(eventTree(player, member));
+    tree["subEvent"] = members;
+  }
+  return tree;
 }
 
-struct Prize {
-  std::vector<std::pair<int, Amount>> items;
-  Amount glory;
-};
-
-Prize prizeOf(int rank) {
-  if (rank == 1) return {{{10007, 2}, {10006, 1}}, 300};
-  if (rank >= 2 && rank <= 3) return {{{10007, 1}}, 200};
-  if (rank >= 4 && rank <= kPrizedRanks) return {{{10005, 2}}, 100};
-  return {{}, 0};
+std::string allianceNameOf(Player& player) {
+  const int alliance = allianceOf(player);
+  return alliance > 0 ? text(allianceRecord(player.world(), alliance)["name"]) : std::string();
 }
 
-bool claimed(Player& player, int eventId) {
-  return integer(at(player.own("events"), "claimed"), std::to_string(eventId)) > 0;
+Json rowOf(World& world, const Contest& contest, const Standing& entry, int rank) {
+  Player& ruler = world.player(entry.id);
+  const bool member = contest.kind->payout == Payout::SeriesMember;
+  Json row = {{"rank", rank},         {"userId", ruler.id()},
+              {"name", ruler.name()}, {"allianceName", allianceNameOf(ruler)},
+              {"score", entry.score}, {"seriesPoint", member ? seriesPointsFor(rank) : 0}};
+  if (contest.kind->payout == Payout::Ranked) {
+    const auto [items, glory] = rankPrize(rank);
+    row["reward"] = goodsJson(items);
+    row["glory"] = glory;
+  }
+  return row;
 }
 
-int prizeState(Player& player, const Tournament& event, const std::vector<Entry>& entries) {
-  if (player.now() <= event.end) return kNoPrize;
-  if (claimed(player, event.id)) return kClaimed;
-  return prizeOf(rankOf(entries, player.id())).glory > 0 ? kPrize : kNoPrize;
-}
-
-Json eventTree(Player& player, const Tournament& event, const std::vector<Entry>& entries) {
-  const bool over = player.now() > event.end;
-  return {{"eventId", event.id},
-          {"name", "Might Tournament"},
-          {"image", "event_might"},
-          {"scoreName", "EventCenter.MightGained"},
-          {"desc1", "Gain the most might while the tournament runs."},
-          {"desc2",
-           "Every point of might that you gain while the tournament runs counts. The ten best rulers "
-           "of the realm win chests and glory, which they claim in the week after it ends."},
-          {"eventType", kMightTournament},
-          {"rewardType", kRankedPrize},
-          {"startTime", event.start},
-          {"endTime", event.end},
-          {"rewardEndTime", event.rewardEnd},
-          {"status", over ? kRewardsProcessed : 1},
-          {"prize", prizeState(player, event, entries)},
-          {"priority", 1},
-          {"ineligible", false},
-          {"isCrossWorld", false}};
-}
-
-/// The tournaments that the player sees: this week's, and last week's while its prizes may be claimed.
-std::vector<Tournament> tournaments(Player& player) {
-  std::vector<Tournament> shown{running(player.now())};
-  // A new realm shows only what is running; rulers who played last week see how it ended.
-  if (player.scenario() != Scenario::Fresh) shown.push_back(lastWeeks(player.now()));
-  return shown;
-}
-
-std::optional<Tournament> tournamentNamed(Player& player, int eventId) {
-  for (const Tournament& event : tournaments(player))
-    if (event.id == eventId) return event;
-  return std::nullopt;
-}
-
-Json rankPage(World& world, const std::vector<Entry>& entries, int page) {
+Json rankPage(World& world, const Contest& contest, const std::vector<Standing>& entries, int page) {
   const int pages = std::max(1, static_cast<int>((entries.size() + kPageSize - 1) / kPageSize));
   page = std::clamp(page, 1, pages);
   Json ranks = Json::array();
-  for (std::size_t at = (page - 1) * kPageSize; at < entries.size() && at < std::size_t(page * kPageSize); ++at) {
-    Player& ruler = world.player(entries[at].id);
-    ranks.push_back({{"rank", at + 1}, {"name", ruler.name()}, {"score", entries[at].score}, {"userId", ruler.id()}});
-  }
+  for (std::size_t at = std::size_t(page - 1) * kPageSize; at < entries.size() && at < std::size_t(page) * kPageSize;
+       ++at)
+    ranks.push_back(rowOf(world, contest, entries[at], static_cast<int>(at) + 1));
   return {{"page", page}, {"total", pages}, {"ranks", ranks}};
 }
 
-Json list(Call& call) {
-  Player& player = call.player();
-  Json events = Json::array();
-  for (const Tournament& event : tournaments(player))
-    events.push_back(eventTree(player, event, standings(call.world, event)));
-  return {{"events", events}};
+int pageOf(int rank) { return rank > 0 ? (rank - 1) / kPageSize + 1 : 1; }
+
+Json myScoreOf(Player& player, const Contest& contest, const std::vector<Standing>& entries) {
+  const int rank = rankOf(entries, player.id());
+  return {{"rank", rank},
+          {"name", player.name()},
+          {"score", scoreOf(player, contest)},
+          {"seriesPoint", contest.kind->payout == Payout::SeriesMember ? seriesPointsFor(rank) : 0}};
+}
+
+void addCriteria(Player& player, const Contest& contest, Json& tree) {
+  if (contest.kind->minLevel <= 0) return;
+  tree["criteria"] = Json::array({{{"type", kLevelCriterion},
+                                   {"valueMin", contest.kind->minLevel},
+                                   {"valueMax", kLevelCap},
+                                   {"valueCurrent", player.level()}}});
+}
+
+void addSpendAndGet(Player& player, const Contest& contest, Json& tree) {
+  tree["spendGems"] = scoreOf(player, contest);
+  tree["maxGems"] = spendRound();
+  tree["repeatable"] = 1;
+  tree["spendType"] = kIndividual;
+  Json rewards = Json::object();
+  for (std::size_t index = 0; index < milestones().size(); ++index)
+    rewards["a" + std::to_string(index)] = {{"requireGems", milestones()[index].gems},
+                                            {"itemId", milestones()[index].itemId},
+                                            {"claimCount", openClaims(player, contest, int(index))}};
+  tree["rewards"] = rewards;
+}
+
+/// The two peoples' boards: the winners' first, or the Wizards' while no people has won.
+void addRaces(Call& call, Player& player, const Contest& contest, Json& tree) {
+  const RaceTotals races = raceTotals(call.world, contest);
+  const auto [items, glory] = raceWinnersPrize();
+  tree["rankingRace"] = {{"1", races.totals[1]},
+                         {"2", races.totals[2]},
+                         {"rankingRacewin", {{"race", races.winner}, {"reward", goodsJson(items)}, {"glory", glory}}}};
+  const int win = races.winner == 0 ? 2 : races.winner;
+  const int lose = win == 1 ? 2 : 1;
+  const auto board = [&](int race) {
+    const auto entries = standings(call.world, contest, race);
+    return rankPage(call.world, contest, entries, pageOf(rankOf(entries, player.id())));
+  };
+  tree["rankingRacePersonalWin"] = board(win);
+  tree["rankingRacePersonalLose"] = board(lose);
+  const auto mine = standings(call.world, contest, player.race());
+  tree["myScore"] = myScoreOf(player, contest, mine);
+  tree["lastUpdateTime"] = call.now();
 }
 
 /// The answer of the feature that runs this event, if another one does.
@@ -147,17 +158,29 @@ std::optional<Json> otherKind(Call& call, const std::string& type) {
   return std::nullopt;
 }
 
+Contest contestOrRefuse(Call& call, int eventId) {
+  const auto contest = contestNamed(call.player(), eventId);
+  require(contest.has_value(), "no such event", kNoSuchEvent);
+  return *contest;
+}
+
+Json list(Call& call) {
+  Player& player = call.player();
+  Json events = Json::array();
+  for (const Contest& contest : contestsShown(player)) events.push_back(eventTree(player, contest));
+  return {{"events", events}};
+}
+
 Json dragonHunt(Call& call) {
-  const Tournament week = running(call.now());
-  return {{"event",
-           {{"eventId", kDragonHunt},
-            {"name", "Dragon Hunt"},
-            {"eventType", kDragonBossEvent},
-            {"startTime", week.start},
-            {"endTime", week.end},
-            {"rewardEndTime", week.rewardEnd},
-            {"status", 1},
-            {"prize", kNoPrize}}}};
+  // The dragons of the world belong to the boss hunt of the week, which ranks the life taken from every boss.
+  Player& player = call.player();
+  const auto shown = contestsShown(player);
+  const auto hunt =
+      std::ranges::find_if(shown, [](const Contest& contest) { return contest.kind->score == Tally::BossDamage; });
+  Json tree = {{"eventId", kDragonHunt},    {"name", "Dragon Hunt"}, {"eventType", kDragonBossEvent},
+               {"status", kResultsPending}, {"prize", kNoPrize},     {"rewardType", 1}};
+  if (hunt != shown.end()) tree.update({{"startTime", hunt->start}, {"endTime", hunt->end}});
+  return {{"event", tree}};
 }
 
 Json detail(Call& call) {
@@ -170,43 +193,71 @@ Json detail(Call& call) {
   }
   if (auto other = otherKind(call, "detail")) return *other;
   Player& player = call.player();
-  const auto event = tournamentNamed(player, eventId);
-  require(event.has_value(), "no such event");
-  const auto entries = standings(call.world, *event);
-  Json tree = eventTree(player, *event, entries);
-  const int rank = rankOf(entries, player.id());
-  tree["ranking"] = rankPage(call.world, entries, rank > 0 ? (rank - 1) / kPageSize + 1 : 1);
-  const auto mine = std::ranges::find(entries, player.id(), &Entry::id);
-  tree["ranking"]["myScore"] = mine == entries.end() ? 0 : mine->score;
-  tree["ranking"]["lastUpdateTime"] = call.now();
+  const Contest contest = contestOrRefuse(call, eventId);
+  Json tree = eventTree(player, contest);
+  addCriteria(player, contest, tree);
+  if (contest.kind->payout == Payout::SpendAndGet) {
+    addSpendAndGet(player, contest, tree);
+  } else if (contest.kind->payout == Payout::Races) {
+    addRaces(call, player, contest, tree);
+  } else {
+    const auto entries = standings(call.world, contest);
+    tree["ranking"] = rankPage(call.world, contest, entries, pageOf(rankOf(entries, player.id())));
+    tree["ranking"]["myScore"] = myScoreOf(player, contest, entries);
+    tree["ranking"]["lastUpdateTime"] = call.now();
+    Json goals = Json::array();
+    for (const Goal& goal : goalsOf(contest))
+      goals.push_back({{"score", goal.score}, {"reward", goodsJson(goal.items)}});
+    if (!goals.empty()) tree["ranking"]["scoreReward"] = goals;
+  }
   return {{"event", tree}};
 }
 
 Json ranking(Call& call) {
   if (auto other = otherKind(call, "ranking")) return *other;
-  const auto event = tournamentNamed(call.player(), call.form.number("eventId"));
-  require(event.has_value(), "no such event");
-  return {{"ranking", rankPage(call.world, standings(call.world, *event), call.form.number("page"))}};
+  const Contest contest = contestOrRefuse(call, call.form.number("eventId"));
+  const int page = call.form.number("page");
+  if (contest.kind->payout != Payout::Races)
+    return {{"ranking", rankPage(call.world, contest, standings(call.world, contest), page)}};
+  // A people's board, which the client files as the winners' or the losers' as it asked.
+  const int race = call.form.number("whichPage", 1, 2);
+  const Json board = rankPage(call.world, contest, standings(call.world, contest, race), page);
+  return {{"ranking", {{"rankingRacePersonalWin", board}, {"rankingRacePersonalLose", board}}}};
+}
+
+Json give(Player& player, const Prizes& items) {
+  Json rewards = Json::array();
+  for (const auto& [item, count] : items) {
+    player.addItems(item, count);
+    rewards.push_back({{"itemId", item}, {"quantity", count}});
+  }
+  return rewards;
+}
+
+Json claimMilestone(Call& call, const Contest& contest) {
+  Player& player = call.player();
+  const int index = call.form.number("rewardIndex", 0, static_cast<int>(milestones().size()) - 1);
+  require(call.now() < contest.rewardEnd, "the festival is over", kPrizesOver);
+  require(openClaims(player, contest, index) > 0, "that milestone has no reward to claim", kMilestoneNotReached);
+  add(player.own("events")["milestones"][std::to_string(contest.id)][keyOf("a", index)], 1);
+  const Json rewards = give(player, {{milestones()[std::size_t(index)].itemId, 1}});
+  return {{"reward", rewards}, {"glory", 0}, {"eventId", contest.id}, {"prize", prizeState(player, contest)}};
 }
 
 Json claim(Call& call) {
   if (auto other = otherKind(call, "claim")) return *other;
+  const Contest contest = contestOrRefuse(call, call.form.number("eventId"));
+  if (contest.kind->payout == Payout::SpendAndGet) return claimMilestone(call, contest);
   Player& player = call.player();
-  const auto event = tournamentNamed(player, call.form.number("eventId"));
-  require(event.has_value(), "no such event");
-  require(call.now() > event->end, "the event has not ended");
-  require(call.now() <= event->rewardEnd, "the prizes of this event can no longer be claimed");
-  require(!claimed(player, event->id), "this prize has already been claimed");
-  const Prize prize = prizeOf(rankOf(standings(call.world, *event), player.id()));
-  require(prize.glory > 0, "no prize was won in this event");
-  Json rewards = Json::array();
-  for (const auto& [item, count] : prize.items) {
-    player.addItems(item, count);
-    rewards.push_back({{"itemId", item}, {"quantity", count}});
-  }
-  tally(player, Tally::Glory, prize.glory);
-  player.own("events")["claimed"][std::to_string(event->id)] = 1;
-  return {{"reward", rewards}, {"glory", prize.glory}, {"eventId", event->id}, {"prize", kClaimed}};
+  require(over(call, contest), "the event has not ended", kNotEnded);
+  require(call.now() < contest.rewardEnd, "the prizes of this event can no longer be claimed", kPrizesOver);
+  require(!claimed(player, contest.id), "this prize has already been claimed", kAlreadyClaimed);
+  const auto [items, glory] = prizeWon(player, contest);
+  require(!items.empty() || glory > 0, "no prize was won in this event", kNothingWon);
+  const Json rewards = give(player, items);
+  tally(player, Tally::Glory, glory);
+  markClaimed(player, contest.id);
+  return {{"reward", rewards}, {"glory", glory}, {"eventId", contest.id}, {"prize", kClaimed}};
 }
 
 /// This realm is a single world: no event spans several.
@@ -217,8 +268,16 @@ Json noCrossWorldEvent(Call&) {
   return {};
 }
 
+/// The established rulers have been at it since the week began.
+void earlyPoints(Player& player) {
+  if (player.scenario() == Scenario::Fresh) return;
+  tally(player, Tally::TroopsTrained, player.byScenario<Amount>(0, 1'200, 60'000));
+  tally(player, Tally::GemsSpent, player.byScenario<Amount>(0, 180, 1'400));
+  tally(player, Tally::MightGained, player.byScenario<Amount>(0, 4'000, 900'000));
+}
+
 const Feature events("events", [](Feature& feature) {
-  feature.after = {"rankings"};
+  feature.after = {"rankings", "basics"};
   feature.endpoint("eventcenter.php", "type", "list", list);
   feature.endpoint("eventcenter.php", "type", "detail", detail);
   feature.endpoint("eventcenter.php", "type", "ranking", ranking);
@@ -226,6 +285,7 @@ const Feature events("events", [](Feature& feature) {
   feature.endpoint("crossworld.php", "type", "list", crossWorldList);
   for (const char* type : {"detail", "ranking", "claim"})
     feature.endpoint("crossworld.php", "type", type, noCrossWorldEvent);
+  feature.newPlayer = earlyPoints;
 });
 
 }  // namespace

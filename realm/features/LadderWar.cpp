@@ -2,6 +2,7 @@
 // one city, on a shared ladder of ranks. The season is announced, then runs, then pays its prizes by rank; its state
 // goes out with the ruler's seed and every refresh as "LadderWar".
 #include "realm/Feature.h"
+#include "realm/features/EventKinds.h"
 #include "realm/features/Knights.h"
 #include "realm/world/Tile.h"
 
@@ -14,7 +15,8 @@ constexpr Time kPrepare = kDay, kWar = 5 * kDay;
 constexpr int kIdle = 1, kOnLadder = 11;
 constexpr Amount kScoutCost = 20, kResumeAttackCost = 10, kAttackInterval = 5, kPageSize = 20;
 constexpr int kNotInSeason = 1650, kAlreadyDeployed = 1651, kNothingDeployed = 1652, kNoTroops = 1653,
-              kOutOfRange = 1654, kCoolingDown = 1655;
+              kOutOfRange = 1654, kCoolingDown = 1655, kNoRungPrize = 1656, kRungPrizeClaimed = 1657;
+constexpr int kRewardCalculating = 0, kRewardAvailable = 2, kNoReward = 3, kRewardClaimed = 4;
 /// How long the knights rest after an attack on the ladder.
 constexpr Time kAttackRest = 5 * 60;
 /// What a lord's rung is worth in battle: the higher the rung, the stronger.
@@ -69,6 +71,11 @@ Json currentEvent(Player& player) {
   const Json& ladder = ladders.is_object() ? at(ladders, std::to_string(season.id)) : ladders;
   const int rank = ladder.is_array() ? rankOf(ladder, player.id()) : 0;
   const bool over = now >= season.end;
+  const bool taken = integer(at(player.own("ladderWar"), "claimed"), std::to_string(season.id)) > 0;
+  const int rewardState = !over       ? kRewardCalculating
+                          : rank == 0 ? kNoReward
+                          : taken     ? kRewardClaimed
+                                      : kRewardAvailable;
   return {{"eventId", season.id},
           {"notifyTime", season.notify},
           {"startTime", season.start},
@@ -81,8 +88,10 @@ Json currentEvent(Player& player) {
           {"des2",
            "Place a knight and troops on your rung. Challenge rulers up to five rungs above you; beat their "
            "defence and you change places. When the war ends, every rung earns its prize."},
-          {"rewardState", over ? 2 : 0},
-          {"prize", over && rank > 0 ? 1 : 0},
+          {"rewardState", rewardState},
+          {"prize", rewardState == kRewardAvailable ? 1
+                    : rewardState == kRewardClaimed ? 2
+                                                    : 0},
           {"ladderinfo",
            {{"scoutCost", kScoutCost}, {"resumeAttackCost", kResumeAttackCost}, {"attackInterval", kAttackInterval}}}};
 }
@@ -305,6 +314,34 @@ Json fight(Call& call) {
           {"updateMarch", {{"winner", won ? 1 : 0}, {"rank", rankOf(ladder, player.id())}}},
           {"updateSeed", player.updateSeed()}};
 }
+
+/// The prize of a season's rung, claimed through the event center.
+std::optional<Json> claimLadderWarPrize(Call& call, int eventId) {
+  const Season season = seasonAt(call.now());
+  if (eventId != season.id) return std::nullopt;
+  Player& player = call.player();
+  require(call.now() >= season.end, "the ladder war has not ended", kNotInSeason);
+  const Json& ladders = call.world.shared("ladderWar");
+  const Json& ladder = ladders.is_object() ? at(ladders, std::to_string(season.id)) : ladders;
+  const int rank = ladder.is_array() ? rankOf(ladder, player.id()) : 0;
+  require(rank > 0, "no rung of this ladder war is yours", kNoRungPrize);
+  Json& taken = player.own("ladderWar")["claimed"][std::to_string(season.id)];
+  require(integer(taken) == 0, "this rung's prize has been claimed", kRungPrizeClaimed);
+  taken = 1;
+  Json rewards = Json::array();
+  for (const auto& [key, prize] : prizeOf(rank).items()) {
+    player.addItems(integer(prize, "id"), integer(prize, "num"));
+    rewards.push_back({{"itemId", prize["id"]}, {"quantity", prize["num"]}});
+  }
+  return Json{{"reward", rewards}, {"glory", 0}, {"eventId", season.id}, {"prize", 2}};
+}
+
+[[maybe_unused]] const bool claimedThroughTheEventCenter = [] {
+  eventKinds().push_back({[](Call& call, int eventId, const std::string& type) -> std::optional<Json> {
+    return type == "claim" ? claimLadderWarPrize(call, eventId) : std::nullopt;
+  }});
+  return true;
+}();
 
 const Feature ladderWar("ladderWar", [](Feature& feature) {
   feature.endpoint("marchLadderWarFight.php", fight);

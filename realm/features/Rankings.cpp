@@ -28,6 +28,12 @@ const char* nameOf(Tally board) {
       return "killed";
     case Tally::Glory:
       return "glory";
+    case Tally::TroopsTrained:
+      return "trained";
+    case Tally::GemsSpent:
+      return "gemsSpent";
+    case Tally::BossDamage:
+      return "bossDamage";
   }
   return "";
 }

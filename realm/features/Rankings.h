@@ -6,7 +6,7 @@
 namespace realm {
 
 /// The boards that count what a ruler has done, rather than what he holds.
-enum class Tally { MightGained, TroopsKilled, Glory };
+enum class Tally { MightGained, TroopsKilled, Glory, TroopsTrained, GemsSpent, BossDamage };
 
 /// Adds to the ruler's tally of today, of this season and of all time. Nothing happens for a change below 1.
 void tally(Player& player, Tally board, Amount change);

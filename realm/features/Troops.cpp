@@ -1,6 +1,7 @@
 // Training units and building wall defences.
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/OrderQueue.h"
+#include "realm/features/Rankings.h"
 
 namespace realm {
 namespace {
@@ -44,7 +45,13 @@ void deliver(City city, const Json& order) {
   arm.change(city, order["type"], order["quant"]);
 }
 
-constexpr OrderQueue::Kind kTraining{"training_queue", "t", 12, Barracks, deliver<kUnits>};
+/// Trained troops also count on the boards and in the realm's training contests.
+void deliverTrained(City city, const Json& order) {
+  deliver<kUnits>(city, order);
+  tally(city.player(), Tally::TroopsTrained, integer(order, "quant"));
+}
+
+constexpr OrderQueue::Kind kTraining{"training_queue", "t", 12, Barracks, deliverTrained};
 constexpr OrderQueue::Kind kFortifying{"fortify_queue", "f", 5, 0, deliver<kForts>};
 
 /// How many of each other type one troop is made out of.

@@ -1,5 +1,5 @@
-// The might tournament by the realm's rules: scored by the might gained while it runs, ranked over every ruler,
-// its prize claimed once after it ends and refused before.
+// The event center's contests by the realm's rules: scored by what the rulers do while they run, ranked over every
+// ruler, their prizes, goals and milestones claimed once and refused before they are won.
 #include "realm/features/Rankings.h"
 #include "tests/realm/RealmClient.h"
 
@@ -16,15 +16,37 @@ class EventRules : public RealmClient {
     RealmClient::SetUp();
   }
   Json events() { return post("eventcenter.php", "mobileid=one&type=list&lang=en")["events"]; }
-  Amount chests() {
-    return ask([](Player& player) { return player.items(10007); });
+  Amount items(int id) {
+    return ask([id](Player& player) { return player.items(id); });
+  }
+  Amount chests() { return items(10007); }
+  /// This week's contest of that kind.
+  Json latest(int eventType) {
+    Json found;
+    for (const Json& event : events())
+      if (integer(event, "eventType") == eventType && (found.is_null() || event["endTime"] > found["endTime"]))
+        found = event;
+    return found;
+  }
+  Json detailOf(const std::string& id) {
+    return post("eventcenter.php", "mobileid=one&type=detail&lang=en&eventId=" + id)["event"];
+  }
+  Json claim(const std::string& id, const std::string& more = "") {
+    return post("eventcenter.php", "mobileid=one&type=claim&eventId=" + id + more);
+  }
+  void score(Tally board, Amount amount) {
+    ask([board, amount](Player& player) {
+      tally(player, board, amount);
+      return 0;
+    });
   }
 };
 
 TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) {
   Json list = events();
-  ASSERT_EQ(list.size(), 2U);  // this week's tournament, and last week's while its prizes are claimed
-  const Json running = list[0]["endTime"] > list[1]["endTime"] ? list[0] : list[1];
+  // This week's five contests, and last week's tournament while its prizes are claimed.
+  ASSERT_EQ(list.size(), 6U);
+  const Json running = latest(8);
   const std::string id = std::to_string(integer(running, "eventId"));
   EXPECT_LT(integer(running, "startTime"), now_.load());
   EXPECT_GT(integer(running, "endTime"), now_.load());
@@ -35,7 +57,8 @@ TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) 
     return 0;
   });
   const Json detail = post("eventcenter.php", "mobileid=one&type=detail&lang=en&eventId=" + id)["event"];
-  EXPECT_GE(integer(detail, "ranking.myScore"), 1'000'000'000'000);  // with what it gained since Monday
+  EXPECT_GE(integer(detail, "ranking.myScore.score"), 1'000'000'000'000);
+  EXPECT_EQ(integer(detail, "ranking.myScore.rank"), 1);  // with what it gained since Monday
   EXPECT_EQ(integer(detail, "ranking.page"), 1);
   ASSERT_FALSE(at(detail, "ranking.ranks").empty());
   EXPECT_EQ(integer(at(detail, "ranking.ranks")[0], "userId"), playerId_);
@@ -62,6 +85,91 @@ TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) 
   EXPECT_EQ(chests(), before + 2);
   for (const Json& event : events())
     if (integer(event, "eventId") == std::stoll(id)) EXPECT_EQ(integer(event, "prize"), 2);
+}
+
+TEST_F(EventRules, TheDrillsGoalsPayEveryGoalReachedOnceAfterTheDrillEnds) {
+  // Wednesday's week began two days ago: the drill of this week is over, so the test waits for next Monday.
+  now_ += 5 * kDay;
+  const std::string id = std::to_string(integer(latest(4), "eventId"));
+  const Json goals = at(detailOf(id), "ranking.scoreReward");
+  ASSERT_EQ(goals.size(), 3U);
+  score(Tally::TroopsTrained, 1'500);  // past the first two goals
+  EXPECT_EQ(integer(detailOf(id), "ranking.myScore.score"), 1'500);
+  EXPECT_EQ(claim(id)["ok"], false);  // it still runs
+
+  now_ += kDay;
+  EXPECT_EQ(integer(latest(4), "prize"), 1);
+  const Amount purses = items(501), supplies = items(10005), builders = items(10006);
+  const Json prize = claim(id);
+  ASSERT_EQ(prize["ok"], true);
+  EXPECT_EQ(prize["reward"].size(), 3U);
+  EXPECT_EQ(items(501), purses + 2);
+  EXPECT_EQ(items(10005), supplies + 1);
+  EXPECT_EQ(items(10006), builders);  // the third goal was not reached
+  EXPECT_EQ(claim(id)["ok"], false);
+  EXPECT_EQ(items(501), purses + 2);
+  EXPECT_EQ(integer(latest(4), "prize"), 2);
+}
+
+TEST_F(EventRules, SpendingGemsOpensMilestonesThatAreClaimedOncePerRound) {
+  const std::string id = std::to_string(integer(latest(12), "eventId"));
+  const auto spend = [this](Amount gems) {
+    ask([gems](Player& player) {
+      add(player.seed()["player"]["gems"], gems);
+      player.spendGems(gems);
+      return 0;
+    });
+  };
+  const auto openClaims = [this, &id](int index) {
+    return integer(detailOf(id), "rewards.a" + std::to_string(index) + ".claimCount");
+  };
+  spend(380 - integer(detailOf(id), "spendGems"));  // past 50, 150 and 300, short of 500
+  EXPECT_EQ(openClaims(1), 1);
+  EXPECT_EQ(openClaims(3), 0);
+  EXPECT_EQ(integer(latest(12), "prize"), 1);
+
+  const Amount purses = items(501);
+  ASSERT_EQ(claim(id, "&rewardIndex=1")["ok"], true);
+  EXPECT_EQ(items(501), purses + 1);
+  EXPECT_EQ(claim(id, "&rewardIndex=1")["ok"], false);
+  EXPECT_EQ(claim(id, "&rewardIndex=3")["ok"], false);
+  EXPECT_EQ(items(501), purses + 1);
+
+  spend(200);  // a second round has begun, 80 into it
+  EXPECT_EQ(openClaims(0), 2);
+  EXPECT_EQ(openClaims(1), 0);
+  EXPECT_EQ(openClaims(3), 1);
+}
+
+TEST_F(EventRules, ThePeopleThatGainsMoreMightWinsTheClashAndOnlyItsRulersArePaid) {
+  const std::string id = std::to_string(integer(latest(24), "eventId"));
+  score(Tally::MightGained, 1'000'000'000'000);
+  Json clash = detailOf(id);
+  EXPECT_GE(integer(clash, "rankingRace.1"), 1'000'000'000'000);    // this ruler is a dwarf
+  EXPECT_EQ(integer(clash, "rankingRace.rankingRacewin.race"), 0);  // undecided while it runs
+  EXPECT_EQ(integer(clash, "myScore.rank"), 1);
+
+  now_ += 3 * kDay;  // Saturday: the clash ended on Friday night
+  clash = detailOf(id);
+  EXPECT_EQ(integer(clash, "rankingRace.rankingRacewin.race"), 1);
+  const Json page = post("eventcenter.php", "mobileid=one&type=ranking&eventId=" + id + "&page=1&whichPage=1");
+  EXPECT_EQ(integer(at(page, "ranking.rankingRacePersonalWin.ranks")[0], "userId"), playerId_);
+  const Amount builders = items(10006);
+  ASSERT_EQ(claim(id)["ok"], true);
+  EXPECT_EQ(items(10006), builders + 1);
+  EXPECT_EQ(claim(id)["ok"], false);
+}
+
+TEST_F(EventRules, TheSeriesCountsEachDaysPlacesAsSeriesPoints) {
+  const Json series = latest(11);
+  ASSERT_EQ(series["subEvent"].size(), 3U);
+  const std::string drill = std::to_string(integer(series["subEvent"][1], "eventId"));
+  EXPECT_EQ(integer(series["subEvent"][1], "seriesId"), integer(series, "eventId"));
+  score(Tally::TroopsTrained, 1'000'000'000);  // Wednesday is the drillers' day
+  const Json member = detailOf(drill);
+  EXPECT_EQ(integer(member, "ranking.myScore.rank"), 1);
+  EXPECT_EQ(integer(member, "ranking.myScore.seriesPoint"), 100);
+  EXPECT_GE(integer(detailOf(std::to_string(integer(series, "eventId"))), "ranking.myScore.score"), 100);
 }
 
 TEST_F(EventRules, AnUnknownEventIsRefused) {
