@@ -268,12 +268,25 @@ Json noCrossWorldEvent(Call&) {
   return {};
 }
 
-/// The established rulers have been at it since the week began.
+/// What the HUD's event button shows: whether something runs or waits, and whether a prize does.
+void addEventTimes(Player& player, Json& target) {
+  Json events = Json::array();
+  for (const Contest& contest : contestsShown(player))
+    events.push_back({{"eventId", contest.id},
+                      {"startTime", contest.start},
+                      {"endTime", contest.end},
+                      {"rewardEndTime", contest.rewardEnd},
+                      {"prize", prizeState(player, contest)}});
+  target["geEvent"] = {{"events", events}};
+}
+
+/// The established rulers have been at it since the week began, each a little more or less than the next.
 void earlyPoints(Player& player) {
   if (player.scenario() == Scenario::Fresh) return;
-  tally(player, Tally::TroopsTrained, player.byScenario<Amount>(0, 1'200, 60'000));
+  const Amount share = 10 + player.id() % 7;
+  tally(player, Tally::TroopsTrained, player.byScenario<Amount>(0, 1'200, 60'000) * share / 10);
   tally(player, Tally::GemsSpent, player.byScenario<Amount>(0, 180, 1'400));
-  tally(player, Tally::MightGained, player.byScenario<Amount>(0, 4'000, 900'000));
+  tally(player, Tally::MightGained, player.byScenario<Amount>(0, 4'000, 900'000) * share / 10);
 }
 
 const Feature events("events", [](Feature& feature) {
@@ -286,6 +299,8 @@ const Feature events("events", [](Feature& feature) {
   for (const char* type : {"detail", "ranking", "claim"})
     feature.endpoint("crossworld.php", "type", type, noCrossWorldEvent);
   feature.newPlayer = earlyPoints;
+  feature.seed = addEventTimes;
+  feature.refresh = addEventTimes;
 });
 
 }  // namespace

@@ -147,8 +147,7 @@ void EventCenter::onEventList(const Hash& answer, bool isCrossworld) {
   setEventListData(answer);
   SortEventList();
   ConvertEventCenterDataFromHashObject();
-  // Opened by a tap: until its screen is built the player is told that it is not open.
-  MenuMgr::Instance().PushMenuForTap("EventCenterMenu");
+  MenuMgr::Instance().PushMenu("EventCenterMenu");
 }
 
 void EventCenter::setCurEventDetailInfo(const Hash& data) {

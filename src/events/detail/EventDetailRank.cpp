@@ -1,0 +1,268 @@
+#include "events/detail/EventDetailRank.h"
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "bosses/DragonWorldBossController.h"
+#include "core/Global.h"
+#include "events/EventCenter.h"
+#include "events/center/EventCenterUiHelper.h"
+#include "events/detail/EventDetailObjects.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Button4Page.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollList.h"
+
+namespace vellgard {
+namespace {
+
+namespace Kind = Constant::EventCenter::EventCenterType;
+namespace RewardStage = Constant::EventCenter::EventRewardStage;
+
+constexpr int kAllianceEvent = 2;
+constexpr int kDragonAwake = 1, kDragonUnknown = 0;
+constexpr int kUnmetDragonX = 400, kUnmetDragonY = 400;
+
+std::string text(std::string_view key) { return Datas::getArString(key); }
+
+void place(const Ref<Label>& label, float x, bool visible = true) {
+  if (!label) return;
+  label->rect.x = x;
+  label->SetVisible(visible);
+}
+
+bool currentIsCrossWorld() {
+  const auto event = currentEvent();
+  return event && event->isCrossWorld;
+}
+
+}  // namespace
+
+VG_DESCRIBE(EventRankItem) { VG_FIELDS(lblRank, lblName, lblScore, lblWorld, lblSeriesPoint); }
+
+void EventRankItem::Init() {
+  Super::Init();
+  btnDefault.OnClick = guard([this] {
+    if (m_data) MenuMgr::Instance().PushMenu("EventRankAwardPreviewMenu", m_data.toValue(), "trans_pop");
+  });
+}
+
+void EventRankItem::SetRowData(const Value& row) {
+  m_data = row.as<Hash>();
+  SetVisible(static_cast<bool>(m_data));
+  if (!m_data) return;
+  lblRank->txt = m_data.child("rank").toText();
+  const std::string alliance = m_data.child("allianceName").toText();
+  lblName->txt = m_data.child("name").toText() + (alliance.empty() ? "" : "\n" + alliance);
+  lblScore->txt = Global::NumFormat(m_data.child("score").toLong());
+  if (lblSeriesPoint) {
+    const std::int64_t points = m_data.child("seriesPoint").toLong();
+    lblSeriesPoint->txt = points >= 1 ? std::to_string(points) : std::string();
+  }
+  if (currentIsCrossWorld()) {
+    place(lblRank, 8);
+    place(lblName, 96);
+    place(lblWorld, 270);
+    lblWorld->txt = m_data.child("serverName").toText();
+    place(lblScore, 460);
+  } else {
+    place(lblRank, 23);
+    place(lblName, 143);
+    place(lblScore, 430);
+    place(lblWorld, 0, false);
+  }
+}
+
+void EventRankItem::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawDefaultBtn();
+  for (const auto& label : {lblRank, lblName, lblScore, lblWorld, lblSeriesPoint})
+    if (label && label->visible) label->Draw();
+  line.Draw();
+}
+
+void RankColumns::captions() const {
+  titleScore->txt = text("EventCenter.EventScore");
+  titleRank->txt = text("EventCenter.EventRank");
+  titleName->txt = text("EventCenter.RankName");
+  if (titleSeriesPoint) titleSeriesPoint->txt = text("EventCenter.SeriesPoint");
+}
+
+void RankColumns::layOut(bool crossWorld) const {
+  if (crossWorld) {
+    place(titleRank, 6.6f);
+    place(titleName, 97.9f);
+    place(titleWorld, 360.5f);
+    place(titleScore, 461.1f);
+    place(splitLine1, 117.6f);
+    place(splitLine2, 351.2f);
+    place(splitLine3, 487.6f);
+    titleWorld->txt = text("Common.World");
+    return;
+  }
+  place(titleRank, 23);
+  place(titleName, 143);
+  place(titleScore, 430);
+  place(splitLine1, 140.4f);
+  place(splitLine2, 427);
+  place(titleWorld, 0, false);
+  place(splitLine3, 0, false);
+}
+
+VG_DESCRIBE(EventDetailRank) {
+  VG_FIELDS(l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
+            titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag, rankList, rankItem,
+            ec_Btn4Page, toolBarRank, goToMapButton);
+}
+
+RankColumns EventDetailRank::columns() const {
+  return {titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3, titleSeriesPoint};
+}
+
+bool EventDetailRank::CheckHasPrize(int rewardType) { return rewardType == 1 || rewardType == 4 || rewardType == 5; }
+
+void EventDetailRank::Init() {
+  Super::Init();
+  toolBarRank->Init();
+  toolBarRank->indexChangedFunc = guard([this](int index) { boardChanged(index); });
+  toolBarRank->toolbarStrings = {"I", "II"};
+  rankList->Init(rankItem);
+  ec_Btn4Page->Init();
+  const EventCenter& center = EventCenter::getInstance();
+  setPage(center.getRankCurPage(), center.getRankTotalPage());
+  ec_Btn4Page->pageChangedHandler = guard([this](int page) { pageChanged(page); });
+  columns().captions();
+  l_ClickTip->txt = text("EventCenter.CheckRewards");
+  Refresh();
+  goToMapButton->OnClick = guard([this] { goToDragon(); });
+}
+
+void EventDetailRank::setPage(int cur, int total) { ec_Btn4Page->setPages(std::max(cur, 1), std::max(total, 1)); }
+
+void EventDetailRank::onDataUpdatedDelegate(int eventId) {
+  if (eventData && eventId == eventData->eventId) Refresh();
+}
+
+void EventDetailRank::Refresh() {
+  eventData = currentEvent();
+  if (!eventData) return;
+  EventCenter& center = EventCenter::getInstance();
+  if (eventData->seriesEventData.seriesId != 0 && titleSeriesPoint)
+    if (const auto series = center.GetEventCenterData(eventData->seriesEventData.seriesId))
+      titleSeriesPoint->txt = Datas::getArString(series->scoreName);
+  showRows(center.getCurEventCurPageList());
+  const Hash detail = center.getCurEventDetailInfo();
+  showDragon(detail);
+  showMine(detail);
+}
+
+void EventDetailRank::showRows(const std::vector<Hash>* rows) {
+  if (rows) {
+    rankList->SetData(*rows);
+    rankList->ResetPos();
+  } else {
+    rankList->Clear();
+  }
+  if (eventData->allianceOrIndividual == kAllianceEvent) {
+    toolBarRank->SetVisible(true);
+    if (rows && !rows->empty()) {
+      tmpHashObject = rows->front();
+      const int board = tmpHashObject.child("high").toInt() - 1;
+      if (board != toolBarRank->selectedIndex()) {
+        toolBarRank->SelectTab(board);
+        boardChanged(board);
+      }
+    }
+  } else {
+    toolBarRank->SetVisible(false);
+  }
+  columns().layOut(eventData->isCrossWorld);
+}
+
+void EventDetailRank::showDragon(const Hash& detail) {
+  if (eventData->eventType != Kind::EVENT_DRAGONBOSS) return goToMapButton->SetVisible(false);
+  goToMapButton->SetVisible(eventCenter::EventCenterUiHelper::GetEventCenterRewardStage(eventData) !=
+                            RewardStage::REWARD_AVAILABLE);
+  const Hash dragon = detail.child("dragonInfo");
+  dragonId = dragon.child("Id").toInt();
+  forbiddenZoneStatus = dragon.child("forbiddenZoneStatus").toInt();
+  const bool firstMeeting = DragonWorldBossController::IsFirstMeetWorldBoss(dragonId);
+  if ((forbiddenZoneStatus == kDragonAwake && dragon) || (forbiddenZoneStatus == kDragonUnknown && !firstMeeting)) {
+    dragonX = dragon.child("dragon_LX").toInt();
+    dragonY = dragon.child("dragon_LY").toInt();
+    goToMapButton->txt = fmt::format("{}({} , {})", text("DragonSlayer.Button_Text1"), dragonX, dragonY);
+  } else if (forbiddenZoneStatus == kDragonUnknown) {
+    goToMapButton->txt = fmt::format("({},{})", kUnmetDragonX, kUnmetDragonY);
+  }
+}
+
+void EventDetailRank::showMine(const Hash& detail) {
+  const bool ranked = CheckHasPrize(eventData->rewardType) && detail.has("ranking");
+  for (const auto& part : {myRank, myName, myScore, tipsOnLeaderboard, bgFlag})
+    if (part) part->SetVisible(ranked);
+  if (!ranked) return;
+  const Hash ranking = detail.child("ranking");
+  const Hash mine = ranking.child("myScore");
+  myRank->txt = mine.child("rank").toInt() > 0 ? mine.child("rank").toText() : "-";
+  myName->txt = mine.child("name").toText();
+  myScore->txt = Global::NumFormat(mine.child("score").toLong());
+  if (!eventData->scoreName.empty()) titleScore->txt = Datas::getArString(eventData->scoreName);
+  if (mySeriesPoint) mySeriesPoint->txt = std::to_string(mine.child("seriesPoint").toLong());
+  tipsOnLeaderboard->txt =
+      text("Leaderboard.tipPre") + " " + Global::HourTime24WithoutSecond(ranking.child("lastUpdateTime").toLong());
+}
+
+void EventDetailRank::boardChanged(int index) {
+  curDesc = index + 1;
+  if (!eventData) return;
+  EventCenter::getInstance().reqGetPageOfRankingDesc(
+      1, std::to_string(eventData->eventId), curDesc,
+      guard([this](int cur, int total, const std::vector<Hash>* rows) { onPage(cur, total, rows); }), false);
+}
+
+void EventDetailRank::pageChanged(int page) {
+  if (!eventData) return;
+  const auto done = guard([this](int cur, int total, const std::vector<Hash>* rows) { onPage(cur, total, rows); });
+  EventCenter& center = EventCenter::getInstance();
+  if (eventData->allianceOrIndividual == kAllianceEvent)
+    return center.reqGetPageOfRankingDesc(page, std::to_string(eventData->eventId), curDesc, done, false);
+  center.reqGetPageOfRanking(page, std::to_string(eventData->eventId), done);
+}
+
+void EventDetailRank::onPage(int cur, int total, const std::vector<Hash>* rows) {
+  setPage(cur, total);
+  if (!rows) return;
+  rankList->SetData(*rows);
+  rankList->ResetPos();
+}
+
+void EventDetailRank::goToDragon() {
+  Global::Log(fmt::format("dragon hunt: forbidden zone status {}", forbiddenZoneStatus));
+  GameMain& game = GameMain::instance();
+  if (forbiddenZoneStatus == kDragonAwake) {
+    game.gotoMap(dragonX, dragonY);
+  } else if (forbiddenZoneStatus == kDragonUnknown) {
+    if (DragonWorldBossController::IsFirstMeetWorldBoss(dragonId))
+      game.gotoMap(kUnmetDragonX, kUnmetDragonY);
+    else
+      game.gotoMap(dragonX, dragonY);
+  }
+  MenuMgr::Instance().PopMenu("EventCenterMenu");
+}
+
+void EventDetailRank::Update() {
+  rankList->Update();
+  toolBarRank->Update();
+}
+
+void EventDetailRank::OnClear() { rankList->Clear(); }
+
+void EventDetailRank::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,77 @@
+// The ranking of an event's detail page: a page of ranks with the player's own line and the time of the last count,
+// two boards for an alliance event, and for the dragon hunt a button that takes the map to the dragon.
+#pragma once
+
+#include <vector>
+
+#include "core/HashObject.h"
+#include "events/EventCenterData.h"
+#include "events/detail/EventUIObjectMgr.h"
+#include "ui/widgets/ComposedUIObj.h"
+#include "ui/widgets/ListItem.h"
+
+namespace vellgard {
+
+class Input2Page;
+class ScrollList;
+class ToolBar;
+
+/// One rank of an event's ranking; a tap shows what the rank pays.
+class EventRankItem : public FullClickItem {
+  VG_CLASS(EventRankItem, FullClickItem)
+
+ public:
+  void Init() override;
+  void SetRowData(const Value& row) override;
+  void Draw() override;
+
+  Ref<Label> lblRank, lblName, lblScore, lblWorld, lblSeriesPoint;
+
+ private:
+  Hash m_data;
+};
+
+/// The columns of a ranking, laid out for a cross-world event or for an event of this world.
+struct RankColumns {
+  Ref<Label> titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3, titleSeriesPoint;
+
+  void captions() const;
+  void layOut(bool crossWorld) const;
+};
+
+class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
+  VG_CLASS(EventDetailRank, ComposedUIObj)
+
+ public:
+  void Init() override;
+  void Update() override;
+  void Draw() override;
+  void OnClear() override;
+  void onDataUpdatedDelegate(int eventId) override;
+  void setPage(int cur, int total);
+  static bool CheckHasPrize(int rewardType);
+
+  Ref<Label> l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
+      titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag;
+  Ref<ScrollList> rankList;
+  Ref<ListItem> rankItem;
+  Ref<Input2Page> ec_Btn4Page;
+  Ref<ToolBar> toolBarRank;
+  Ref<Button> goToMapButton;
+  eventCenter::EventRecord eventData;
+  Hash tmpHashObject;
+  int curDesc = 0, dragonX = 0, dragonY = 0, dragonId = 0, forbiddenZoneStatus = 0;
+
+ private:
+  void Refresh();
+  void showRows(const std::vector<Hash>* rows);
+  void showDragon(const Hash& detail);
+  void showMine(const Hash& detail);
+  void boardChanged(int index);
+  void pageChanged(int page);
+  void onPage(int cur, int total, const std::vector<Hash>* rows);
+  void goToDragon();
+  RankColumns columns() const;
+};
+
+}  // namespace vellgard

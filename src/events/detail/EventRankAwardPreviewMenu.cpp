@@ -1,0 +1,82 @@
+#include "events/detail/EventRankAwardPreviewMenu.h"
+
+#include "app/Datas.h"
+#include "economy/GloryEventReward.h"
+#include "items/InventoryInfo.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollList.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(EventRankAwardPreviewMenu) { VG_FIELDS(bg_Line, description, prizeList, subItem); }
+
+void EventRankAwardPreviewMenu::Init() {
+  Super::Init();
+  prizeList->Init(subItem);
+  if (title) title->txt = Datas::getArString("EventCenter.Awards");
+  if (btnClose) btnClose->OnClick = [] { MenuMgr::Instance().PopMenu(); };
+}
+
+std::string EventRankAwardPreviewMenu::rewardsCaption(const Hash& entry) const {
+  return Datas::getArString("EventCenter.RankRewards", {entry.child("rank").toText()});
+}
+
+void EventRankAwardPreviewMenu::showRewards(const Hash& entry, bool withGlory) {
+  for (const Hash& reward : entry.child("reward").values()) {
+    auto item = makeShared<InventoryInfo>();
+    item->id = reward.child("id").toInt();
+    item->quant = reward.child("num").toInt();
+    m_prizeDataList.push_back(item);
+  }
+  if (const int glory = entry.child("glory").toInt(); withGlory && glory > 0) {
+    auto row = makeShared<GloryEventReward>();
+    row->gloryCount = glory;
+    m_prizeDataList.push_back(row);
+  }
+  if (!m_prizeDataList.empty()) prizeList->SetData(m_prizeDataList);
+  prizeList->ResetPos();
+}
+
+void EventRankAwardPreviewMenu::OnPush(const Value& param) {
+  Super::OnPush(param);
+  m_prizeDataList.clear();
+  prizeList->Clear();
+  const Hash entry = param.as<Hash>();
+  if (!entry || !entry.has("reward")) return;
+  description->txt = entry.child("reward").size() == 0 ? Datas::getArString("EventCenter.AwardsNotYetDetermined")
+                                                       : rewardsCaption(entry);
+  showRewards(entry, true);
+}
+
+void EventRankAwardPreviewMenu::Update() {
+  Super::Update();
+  prizeList->Update();
+}
+
+void EventRankAwardPreviewMenu::OnPopOver() {
+  Super::OnPopOver();
+  prizeList->Clear();
+}
+
+VG_DESCRIBE(EventRankAwardPreviewMenuNuvex) {}
+
+std::string EventRankAwardPreviewMenuNuvex::rewardsCaption(const Hash&) const {
+  return Datas::getArString("NuvexEventRewards.Winner");
+}
+
+VG_DESCRIBE(EventGoalAwardPreviewMenu) {}
+
+void EventGoalAwardPreviewMenu::Init() {
+  Super::Init();
+  description->txt = Datas::getArString("Allianceboss.list");
+}
+
+void EventGoalAwardPreviewMenu::OnPush(const Value& param) {
+  PopMenu::OnPush(param);
+  m_prizeDataList.clear();
+  prizeList->Clear();
+  if (const Hash goal = param.as<Hash>()) showRewards(goal, false);
+}
+
+}  // namespace vellgard

@@ -1,0 +1,67 @@
+#include "events/detail/EventUIObjectMgr.h"
+
+#include "core/Global.h"
+#include "events/center/EventCenterUiHelper.h"
+
+namespace vellgard::eventCenter {
+namespace {
+
+namespace Kind = Constant::EventCenter::EventCenterType;
+namespace Part = Constant::EventCenter::EventComponentType;
+
+}  // namespace
+
+void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const EventRecord& record) {
+  if (!parent || !record) return;
+  const bool isSeries = record->eventType == Kind::EVENT_SERIES;
+  const bool eligible = record->eligible;
+  const bool timeBar = EventCenterUiHelper::EventShowTimeBar(record);
+  if (record->eventType == Kind::EVENT_SPEND_N_GET) {
+    add(parent, Part::EventDetailEventTitleSpendNGet);
+    add(parent, Part::EventDetailSpendNGet);
+    if (timeBar) add(parent, Part::EventDetailTimeBarSpendNGet);
+    add(parent, Part::EventDetailRewardClaimSpendNGet);
+  } else {
+    const auto suffixed = [&](const char* name) { return AddSuffix(eligible, isSeries, name); };
+    add(parent, suffixed(Part::EventDetailEventTitle));
+    add(parent, suffixed(Part::EventDetailRewardClaim));
+    add(parent,
+        suffixed(record->eventType == Kind::EVENT_BRIMHOLT ? Part::EventDetailRankBrimholt : Part::EventDetailRank));
+    if (timeBar) add(parent, suffixed(Part::EventDetailTimeBar));
+  }
+  if (EventCenterUiHelper::EventShowCriteria(record)) add(parent, Part::EventDetailCriteria);
+}
+
+void EventUIObjectMgr::add(ComposedUIObj* parent, const std::string& name) {
+  AddUIObjectToComposedUI(parent, CreateEventUIObject(name, parent));
+}
+
+Ref<UIObject> EventUIObjectMgr::CreateEventUIObject(const std::string& name, ComposedUIObj* parent) {
+  const std::string path = templateFolder + name;
+  const Node* original = engine::templates::load(path);
+  if (!original || !original->get<UIObject>()) return {};
+  Node& copy = engine::templates::instantiate(path, parent ? &parent->node() : nullptr);
+  copy.name = name + "(Clone)";
+  return copy.get<UIObject>();
+}
+
+void EventUIObjectMgr::AddUIObjectToComposedUI(ComposedUIObj* parent, const Ref<UIObject>& obj) {
+  if (!parent || !obj) return;
+  parent->addUIObject(obj);
+  obj->Init();
+  Global::Log("AddUIObjectToComposedUI: " + obj->node().name);
+}
+
+std::string EventUIObjectMgr::AddSuffix(bool eligible, bool isSeries, const std::string& name) {
+  std::string result = name;
+  if (isSeries) result += seriesSuffix;
+  if (!eligible) result += ineligibleSuffix;
+  return result;
+}
+
+std::string EventUIObjectMgr::AddSuffix(bool eligible, bool isSeries, bool isSeriesEvent, const std::string& name) {
+  if (!isSeriesEvent) return AddSuffix(eligible, isSeries, name);
+  return name + seriesEventSuffix + (eligible ? "" : ineligibleSuffix);
+}
+
+}  // namespace vellgard::eventCenter

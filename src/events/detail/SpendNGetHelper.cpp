@@ -1,0 +1,38 @@
+#include "events/detail/SpendNGetHelper.h"
+
+#include <cmath>
+
+#include "app/Datas.h"
+#include "items/MyItems.h"
+
+namespace vellgard {
+
+std::string SpendNGetHelper::GetRewardTitle(const eventCenter::SpendNGetReward* reward) {
+  if (!reward) return {};
+  return Datas::getArString("EventCenter.SpendReward") + " " + std::to_string(reward->rewardIndex + 1);
+}
+
+std::string SpendNGetHelper::GetRewardName(const eventCenter::SpendNGetReward* reward) {
+  return reward ? Datas::getArString("itemName.i" + std::to_string(reward->itemId)) : std::string();
+}
+
+std::string SpendNGetHelper::GetRewardDesc(const eventCenter::SpendNGetReward* reward) {
+  return reward ? Datas::getArString("itemDesc.i" + std::to_string(reward->itemId)) : std::string();
+}
+
+std::string SpendNGetHelper::GetRewardIconName(const eventCenter::SpendNGetReward* reward) {
+  return reward ? MyItems::GetItemTileName(reward->itemId) : std::string();
+}
+
+std::string SpendNGetHelper::FormatPercent(double value) {
+  // Rounded half away from zero, as the invariant "P1" format does.
+  const double tenths = std::round(value * 1000.0);
+  return fmt::format("{:.1f} %", tenths / 10.0);
+}
+
+std::string SpendNGetHelper::FormatPercentAndTrimLowDecimal(double value) {
+  // The tiny nudge keeps a value such as 0.123, held as 0.12299..., at its own thousandth.
+  return FormatPercent(std::floor(value * 1000.0 + 1e-9) / 1000.0);
+}
+
+}  // namespace vellgard
