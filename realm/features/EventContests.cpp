@@ -102,12 +102,12 @@ std::vector<Contest> membersOf(const Contest& series) {
 
 bool eligible(Player& player, const Contest& contest) { return player.level() >= contest.kind->minLevel; }
 
-Amount scoreOf(Player& player, const Contest& contest) {
+Amount scoreOf(Player& player, const Contest& contest, bool withLords) {
   if (!eligible(player, contest)) return 0;
   if (contest.kind->isSeries) {
     Amount points = 0;
     for (const Contest& member : membersOf(contest))
-      points += seriesPointsFor(rankOf(standings(player.world(), member), player.id()));
+      points += seriesPointsFor(rankOf(standings(player.world(), member, 0, withLords), player.id()));
     return points;
   }
   // Whole days count, up to today while the contest runs.
@@ -115,13 +115,13 @@ Amount scoreOf(Player& player, const Contest& contest) {
   return tallyBetween(player, contest.kind->score, contest.start, until);
 }
 
-std::vector<Standing> standings(World& world, const Contest& contest, int race) {
-  computerLords(world);
+std::vector<Standing> standings(World& world, const Contest& contest, int race, bool withLords) {
+  if (withLords) computerLords(world);
   std::vector<Standing> entries;
   for (const int id : world.playerIds()) {
     Player& ruler = world.player(id);
     if (race != 0 && ruler.race() != race) continue;
-    if (const Amount score = scoreOf(ruler, contest); score > 0) entries.push_back({id, score});
+    if (const Amount score = scoreOf(ruler, contest, withLords); score > 0) entries.push_back({id, score});
   }
   std::ranges::sort(entries, [](const Standing& a, const Standing& b) {
     return a.score != b.score ? a.score > b.score : a.id < b.id;
@@ -136,10 +136,10 @@ int rankOf(const std::vector<Standing>& entries, int playerId) {
 
 Amount seriesPointsFor(int rank) { return rank >= 1 && rank <= kPrizedRanks ? (kPrizedRanks + 1 - rank) * 10 : 0; }
 
-RaceTotals raceTotals(World& world, const Contest& contest) {
+RaceTotals raceTotals(World& world, const Contest& contest, bool withLords) {
   RaceTotals result;
   for (const int race : {1, 2})
-    for (const Standing& entry : standings(world, contest, race)) result.totals[race] += entry.score;
+    for (const Standing& entry : standings(world, contest, race, withLords)) result.totals[race] += entry.score;
   if (world.now() >= contest.end && result.totals[1] != result.totals[2])
     result.winner = result.totals[1] > result.totals[2] ? 1 : 2;
   return result;
@@ -159,20 +159,20 @@ std::pair<Prizes, Amount> rankPrize(int rank) {
 
 std::pair<Prizes, Amount> raceWinnersPrize() { return {{{10006, 1}, {4130, 5}}, 50}; }
 
-std::pair<Prizes, Amount> prizeWon(Player& player, const Contest& contest) {
+std::pair<Prizes, Amount> prizeWon(Player& player, const Contest& contest, bool withLords) {
   switch (contest.kind->payout) {
     case Payout::Ranked:
-      return rankPrize(rankOf(standings(player.world(), contest), player.id()));
+      return rankPrize(rankOf(standings(player.world(), contest, 0, withLords), player.id()));
     case Payout::Goals: {
       Prizes items;
-      const Amount score = scoreOf(player, contest);
+      const Amount score = scoreOf(player, contest, withLords);
       for (const Goal& goal : kGoals)
         if (score >= goal.score) items.insert(items.end(), goal.items.begin(), goal.items.end());
       return {items, 0};
     }
     case Payout::Races: {
-      const int winner = raceTotals(player.world(), contest).winner;
-      if (winner == 0 || player.race() != winner || scoreOf(player, contest) <= 0) return {{}, 0};
+      const int winner = raceTotals(player.world(), contest, withLords).winner;
+      if (winner == 0 || player.race() != winner || scoreOf(player, contest, withLords) <= 0) return {{}, 0};
       return raceWinnersPrize();
     }
     case Payout::SpendAndGet:

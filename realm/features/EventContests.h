@@ -58,8 +58,9 @@ std::vector<Contest> membersOf(const Contest& series);
 
 bool eligible(Player& player, const Contest& contest);
 /// Every eligible ruler who scored, best first; for a two-race contest only those of `race` when it is not 0.
-std::vector<Standing> standings(World& world, const Contest& contest, int race = 0);
-Amount scoreOf(Player& player, const Contest& contest);
+/// Without `withLords` the realm's own lords are ranked only once they exist, so that a sign-in makes none.
+std::vector<Standing> standings(World& world, const Contest& contest, int race = 0, bool withLords = true);
+Amount scoreOf(Player& player, const Contest& contest, bool withLords = true);
 /// 1 for the best; 0 for a ruler who has not scored.
 int rankOf(const std::vector<Standing>& entries, int playerId);
 /// What one ruler earns in the series for his place in one of its contests.
@@ -69,7 +70,7 @@ struct RaceTotals {
   Amount totals[3] = {0, 0, 0};
   int winner = 0;
 };
-RaceTotals raceTotals(World& world, const Contest& contest);
+RaceTotals raceTotals(World& world, const Contest& contest, bool withLords = true);
 
 const std::vector<Goal>& goalsOf(const Contest& contest);
 /// The prize of a rank in a ranked contest, with its glory.
@@ -77,7 +78,7 @@ std::pair<Prizes, Amount> rankPrize(int rank);
 /// What the winning people's rulers each receive.
 std::pair<Prizes, Amount> raceWinnersPrize();
 /// What the ruler has won, empty when nothing.
-std::pair<Prizes, Amount> prizeWon(Player& player, const Contest& contest);
+std::pair<Prizes, Amount> prizeWon(Player& player, const Contest& contest, bool withLords = true);
 
 /// The milestones of a spend-and-get contest: the gems spent to reach each within one round, and what it gives.
 struct Milestone {

@@ -28,7 +28,7 @@ Json goodsJson(const Prizes& items) {
 
 bool over(const Call& call, const Contest& contest) { return call.now() >= contest.end; }
 
-int prizeState(Player& player, const Contest& contest) {
+int prizeState(Player& player, const Contest& contest, bool withLords = true) {
   if (player.now() >= contest.rewardEnd) return kNoPrize;
   if (contest.kind->payout == Payout::SpendAndGet) {
     for (int index = 0; index < static_cast<int>(milestones().size()); ++index)
@@ -37,7 +37,7 @@ int prizeState(Player& player, const Contest& contest) {
   }
   if (player.now() < contest.end) return kNoPrize;
   if (claimed(player, contest.id)) return kClaimed;
-  const auto [items, glory] = prizeWon(player, contest);
+  const auto [items, glory] = prizeWon(player, contest, withLords);
   return items.empty() && glory <= 0 ? kNoPrize : kPrize;
 }
 
@@ -276,8 +276,11 @@ void addEventTimes(Player& player, Json& target) {
                       {"startTime", contest.start},
                       {"endTime", contest.end},
                       {"rewardEndTime", contest.rewardEnd},
-                      {"prize", prizeState(player, contest)}});
-  target["geEvent"] = {{"events", events}};
+                      {"prize", prizeState(player, contest, false)}});
+  // Other features keep their own parts of it, such as the events across the worlds.
+  Json& known = target["geEvent"];
+  if (!known.is_object()) known = Json::object();
+  known["events"] = std::move(events);
 }
 
 /// The established rulers have been at it since the week began, each a little more or less than the next.

@@ -329,7 +329,8 @@ std::optional<Json> claimLadderWarPrize(Call& call, int eventId) {
   require(integer(taken) == 0, "this rung's prize has been claimed", kRungPrizeClaimed);
   taken = 1;
   Json rewards = Json::array();
-  for (const auto& [key, prize] : prizeOf(rank).items()) {
+  const Json prizes = prizeOf(rank);
+  for (const auto& [key, prize] : prizes.items()) {
     player.addItems(integer(prize, "id"), integer(prize, "num"));
     rewards.push_back({{"itemId", prize["id"]}, {"quantity", prize["num"]}});
   }

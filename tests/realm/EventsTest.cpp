@@ -172,6 +172,27 @@ TEST_F(EventRules, TheSeriesCountsEachDaysPlacesAsSeriesPoints) {
   EXPECT_GE(integer(detailOf(std::to_string(integer(series, "eventId"))), "ranking.myScore.score"), 100);
 }
 
+TEST_F(EventRules, TheLadderWarsRungPrizeIsClaimedOnceAfterTheWarEnds) {
+  const Time week = 7 * kDay;
+  // The ladder's seasons run from Thursdays: this is the next one's first day of war.
+  const Amount season = now_.load() / week + 1;
+  now_ = season * week + 2 * kDay;
+  ask([season](Player& player) {
+    player.world().shared("ladderWar")[std::to_string(season)] = Json::array({player.id()});
+    return 0;
+  });
+  const std::string id = std::to_string(season);
+  EXPECT_EQ(claim(id)["ok"], false);  // the war still runs
+  now_ = season * week + 6 * kDay + kHour;
+  const Amount runes = items(3);
+  const Json prize = claim(id);
+  ASSERT_EQ(prize["ok"], true);
+  EXPECT_EQ(integer(prize, "prize"), 2);
+  EXPECT_EQ(items(3), runes + 5);  // the first rung's prize
+  EXPECT_EQ(claim(id)["ok"], false);
+  EXPECT_EQ(items(3), runes + 5);
+}
+
 TEST_F(EventRules, AnUnknownEventIsRefused) {
   EXPECT_EQ(post("eventcenter.php", "mobileid=one&type=detail&lang=en&eventId=77")["ok"], false);
   EXPECT_EQ(post("eventcenter.php", "mobileid=one&type=claim&eventId=77")["ok"], false);

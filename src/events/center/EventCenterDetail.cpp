@@ -15,8 +15,8 @@ void EventCenterDetail::OnPushed(const eventCenter::EventRecord& eventData) {
     auto* delegate = dynamic_cast<IEventDataUpdateDelegate*>(child);
     if (!delegate) continue;
     // The child goes with the page; a notice that comes after it finds the handle empty.
-    listeners.push_back(EventCenter::getInstance().RegisterDataUpdatedDelegate(
-        [object = Ref<UIObject>(child), delegate](int eventId) {
+    listeners.push_back(
+        EventCenter::getInstance().RegisterDataUpdatedDelegate([object = Ref<UIObject>(child), delegate](int eventId) {
           if (object) delegate->onDataUpdatedDelegate(eventId);
         }));
   }

@@ -135,9 +135,9 @@ void EventCenterItem::Update() {
       setState(noPrize ? "EventCenter.NoPrize" : "EventCenter.ProcessingResults");
     } else if (prize == 1) {
       const int rewardType = m_data.child("rewardType").toInt();
-      setCountdown(rewardType == kRandomSlot || rewardType == kRankedSlot ? "EventCenter.WonSlot"
-                                                                          : "EventCenter.WonPrize",
-                   m_rewardEndTime - now);
+      setCountdown(
+          rewardType == kRandomSlot || rewardType == kRankedSlot ? "EventCenter.WonSlot" : "EventCenter.WonPrize",
+          m_rewardEndTime - now);
       m_hasPrize = true;
     } else if (prize == 2) {
       setState("EventCenter.AlreadyClaimed");
@@ -153,7 +153,8 @@ void EventCenterItem::Update() {
 void EventCenterItem::SetChildVisible() {
   eventName->SetVisible(true);
   icon->SetVisible(true);
-  const bool countdown = HasStatusFlag(EVENT_NOT_READY | EVENT_STARTED) || (HasStatusFlag(EVENT_REWARDING) && m_hasPrize);
+  const bool countdown =
+      HasStatusFlag(EVENT_NOT_READY | EVENT_STARTED) || (HasStatusFlag(EVENT_REWARDING) && m_hasPrize);
   for (const auto& part : {eventTime, eventTimeFrame, timeDescription}) part->SetVisible(countdown);
   stateDescription->SetVisible(!countdown && !HasStatusFlag(EVENT_FINISHED));
   lNew->SetVisible(HasStatusFlag(EVENT_NOT_READY));
@@ -175,16 +176,15 @@ void EventCenterItem::ShowJoinWarDayDialog(const Value&) {
     dialog->setTitleY(60);
     dialog->setContentRect(70, 140, 0, 260);
   }
-  menus.PushConfirmDialog(
-      text("WardayEvent.ConfirmPopup"), " ",
-      guard([this, params](const Value&) {
-        // The dialog stays while the request runs; the next list brings the realm's word that the player joined.
-        LoomNet::ReqJoinWarDay(params, guard([this](const Hash&) {
-                                 MenuMgr::Instance().PopMenu();
-                                 greyOut(joinWarDayButton);
-                               }));
-      }),
-      [](const Value&) { MenuMgr::Instance().PopMenu(); });
+  menus.PushConfirmDialog(text("WardayEvent.ConfirmPopup"), " ", guard([this, params](const Value&) {
+                            // The dialog stays while the request runs; the next list brings the realm's word that the
+                            // player joined.
+                            LoomNet::ReqJoinWarDay(params, guard([this](const Hash&) {
+                                                     MenuMgr::Instance().PopMenu();
+                                                     greyOut(joinWarDayButton);
+                                                   }));
+                          }),
+                          [](const Value&) { MenuMgr::Instance().PopMenu(); });
 }
 
 void EventCenterItem::ViewDetail(const Value&) {
@@ -199,11 +199,10 @@ void EventCenterItem::Draw() {
   if (m_isWarDay && joinWarDayButton && joinWarDayButton->visible) joinWarDayButton->Draw();
   // The row's plank is its button, drawn in its own colours.
   btnDefault.Draw();
-  for (const auto& widget :
-       {Ref<UIObject>(btnSelect), Ref<UIObject>(eventName), Ref<UIObject>(eventTimeFrame), Ref<UIObject>(eventTime),
-        Ref<UIObject>(timeDescription), Ref<UIObject>(stateDescription), Ref<UIObject>(icon), Ref<UIObject>(title),
-        Ref<UIObject>(lNew), Ref<UIObject>(prizeIcon), Ref<UIObject>(lockIcon), Ref<UIObject>(bulletLabel),
-        Ref<UIObject>(crossTips)})
+  for (const auto& widget : {Ref<UIObject>(btnSelect), Ref<UIObject>(eventName), Ref<UIObject>(eventTimeFrame),
+                             Ref<UIObject>(eventTime), Ref<UIObject>(timeDescription), Ref<UIObject>(stateDescription),
+                             Ref<UIObject>(icon), Ref<UIObject>(title), Ref<UIObject>(lNew), Ref<UIObject>(prizeIcon),
+                             Ref<UIObject>(lockIcon), Ref<UIObject>(bulletLabel), Ref<UIObject>(crossTips)})
     if (widget && widget->visible) widget->Draw();
   line.Draw();
 }

@@ -304,17 +304,19 @@ std::string EventDetailCriteria::CriteriaText(const eventCenter::EventCenterData
   std::string result;
   const auto written = [](int type, std::int64_t value) {
     if (type != Constant::EventCenter::CriteriaType::REGISTRATION_DATE) return std::to_string(value);
-    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{
-        std::chrono::seconds{value}})};
-    return Datas::getArString("Common.DateFormat", {static_cast<int>(day.year()), fmt::format("{:02}", unsigned(day.month())),
-                                                    fmt::format("{:02}", unsigned(day.day()))});
+    const std::chrono::year_month_day day{
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{value}})};
+    return Datas::getArString("Common.DateFormat",
+                              {static_cast<int>(day.year()), fmt::format("{:02}", unsigned(day.month())),
+                               fmt::format("{:02}", unsigned(day.day()))});
   };
   if (event.criteriaData) {
     titleKey = "EventCenter.CriteriaDesc";
     for (const auto& criterion : *event.criteriaData)
-      result += Datas::getArString("EventCenter.CriteriaType" + std::to_string(criterion.type),
-                                   {written(criterion.type, criterion.minVal), written(criterion.type, criterion.maxVal),
-                                    written(criterion.type, criterion.currentVal)});
+      result +=
+          Datas::getArString("EventCenter.CriteriaType" + std::to_string(criterion.type),
+                             {written(criterion.type, criterion.minVal), written(criterion.type, criterion.maxVal),
+                              written(criterion.type, criterion.currentVal)});
   }
   if (event.crossWorldIneligible) {
     if (result.empty()) titleKey = "EventCenter.CriteriaDesc";

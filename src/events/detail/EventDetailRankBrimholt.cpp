@@ -33,8 +33,8 @@ void bind(ScrollList& list, const std::vector<Hash>* rows) {
 VG_DESCRIBE(EventDetailRankBrimholt) {
   VG_FIELDS(toolBar, toolBarPerson, line, bgMyRankMsg, bgRankList, bgRankTitle, l_ClickTip, titleRank, titleName,
             titleScore, titleWorld, splitLine1, splitLine2, splitLine3, titleSeriesPoint, tipsOnLeaderboard, myRank,
-            myName, myScore, mySeriesPoint, bgFlag, krubhalPic, ossiriPic, vsPic, trophyPic, krubhalScore,
-            ossiriScore, winRankList, loseRankList, rankItem, ec_Btn4Page, btnChest, chestAnimation);
+            myName, myScore, mySeriesPoint, bgFlag, krubhalPic, ossiriPic, vsPic, trophyPic, krubhalScore, ossiriScore,
+            winRankList, loseRankList, rankItem, ec_Btn4Page, btnChest, chestAnimation);
 }
 
 bool EventDetailRankBrimholt::CheckHasPrize(int rewardType) {
@@ -43,15 +43,15 @@ bool EventDetailRankBrimholt::CheckHasPrize(int rewardType) {
 
 std::vector<UIObject*> EventDetailRankBrimholt::widgetsOf(View which) const {
   if (which == View::Races)
-    return {line.get(),     bgMyRankMsg.get(), toolBar.get(),      myRank.get(),        myName.get(),
-            myScore.get(),  bgFlag.get(),      tipsOnLeaderboard.get(), ossiriPic.get(), krubhalPic.get(),
-            btnChest.get(), vsPic.get(),       trophyPic.get(),    ossiriScore.get(),   krubhalScore.get(),
-            chestAnimation.get()};
-  return {bgRankList.get(),  bgMyRankMsg.get(), bgRankTitle.get(), l_ClickTip.get(),   winRankList.get(),
-          loseRankList.get(), titleRank.get(),  titleName.get(),   titleScore.get(),   titleWorld.get(),
-          splitLine1.get(),  splitLine2.get(),  splitLine3.get(),  tipsOnLeaderboard.get(), line.get(),
-          toolBar.get(),     myRank.get(),      myName.get(),      myScore.get(),      bgFlag.get(),
-          ec_Btn4Page.get(), toolBarPerson.get()};
+    return {line.get(),      bgMyRankMsg.get(), toolBar.get(),      myRank.get(),
+            myName.get(),    myScore.get(),     bgFlag.get(),       tipsOnLeaderboard.get(),
+            ossiriPic.get(), krubhalPic.get(),  btnChest.get(),     vsPic.get(),
+            trophyPic.get(), ossiriScore.get(), krubhalScore.get(), chestAnimation.get()};
+  return {bgRankList.get(),   bgMyRankMsg.get(),  bgRankTitle.get(), l_ClickTip.get(),        winRankList.get(),
+          loseRankList.get(), titleRank.get(),    titleName.get(),   titleScore.get(),        titleWorld.get(),
+          splitLine1.get(),   splitLine2.get(),   splitLine3.get(),  tipsOnLeaderboard.get(), line.get(),
+          toolBar.get(),      myRank.get(),       myName.get(),      myScore.get(),           bgFlag.get(),
+          ec_Btn4Page.get(),  toolBarPerson.get()};
 }
 
 void EventDetailRankBrimholt::Init() {
@@ -101,38 +101,26 @@ void EventDetailRankBrimholt::personTabChanged(int index) {
   if (index != 0 && index != 1) return Global::Log("wrong");
   // Race 1's list is the winners' when race 1 won, and the losers' otherwise.
   const bool winners = (index == 0) == (winMark == 1);
-  winners ? showWinList() : showLoseList();
+  showList(winners);
 }
 
-void EventDetailRankBrimholt::showWinList() {
-  winRankList->SetVisible(true);
-  loseRankList->SetVisible(false);
+void EventDetailRankBrimholt::showList(bool winners) {
+  const Ref<ScrollList>& shown = winners ? winRankList : loseRankList;
+  winRankList->SetVisible(winners);
+  loseRankList->SetVisible(!winners);
   const EventCenter& center = EventCenter::getInstance();
-  setPage(center.getWinRankCurPage(), center.getWinRankTotalPage());
-  ec_Btn4Page->pageChangedHandler = guard([this](int page) {
+  winners ? setPage(center.getWinRankCurPage(), center.getWinRankTotalPage())
+          : setPage(center.getLoseRankCurPage(), center.getLoseRankTotalPage());
+  ec_Btn4Page->pageChangedHandler = guard([this, winners, list = shown.get()](int page) {
     if (!eventData) return;
-    EventCenter::getInstance().reqGetPageOfRankingWin(
-        page, std::to_string(eventData->eventId), guard([this](int cur, int total, const std::vector<Hash>* rows) {
-          setPage(cur, total);
-          if (rows) bind(*winRankList, rows);
-        }),
-        winMark);
-  });
-}
-
-void EventDetailRankBrimholt::showLoseList() {
-  loseRankList->SetVisible(true);
-  winRankList->SetVisible(false);
-  const EventCenter& center = EventCenter::getInstance();
-  setPage(center.getLoseRankCurPage(), center.getLoseRankTotalPage());
-  ec_Btn4Page->pageChangedHandler = guard([this](int page) {
-    if (!eventData) return;
-    EventCenter::getInstance().reqGetPageOfRankingLose(
-        page, std::to_string(eventData->eventId), guard([this](int cur, int total, const std::vector<Hash>* rows) {
-          setPage(cur, total);
-          if (rows) bind(*loseRankList, rows);
-        }),
-        loseMark);
+    const auto answered = guard([this, list](int cur, int total, const std::vector<Hash>* rows) {
+      setPage(cur, total);
+      if (rows) bind(*list, rows);
+    });
+    EventCenter& events = EventCenter::getInstance();
+    const std::string id = std::to_string(eventData->eventId);
+    winners ? events.reqGetPageOfRankingWin(page, id, answered, winMark)
+            : events.reqGetPageOfRankingLose(page, id, answered, loseMark);
   });
 }
 

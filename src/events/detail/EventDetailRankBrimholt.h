@@ -48,8 +48,8 @@ class EventDetailRankBrimholt : public ComposedUIObj, public IEventDataUpdateDel
   void Refresh();
   void mainTabChanged(int index);
   void personTabChanged(int index);
-  void showWinList();
-  void showLoseList();
+  /// Shows the winners' list or the losers', and pages it.
+  void showList(bool winners);
   void openChest();
   std::vector<UIObject*> widgetsOf(View which) const;
 

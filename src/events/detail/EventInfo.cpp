@@ -49,9 +49,9 @@ void EventInfo::Init(NavigatorController* navigator) {
 }
 
 std::vector<UIObject*> EventInfo::rankParts() const {
-  return {myRank.get(),     myName.get(),      myScore.get(),    bgMyRankMsg.get(), bgFlag.get(),
-          ec_Btn4Page.get(), bgRankList.get(), bgRankTitle.get(), titleRank.get(),  titleName.get(),
-          titleScore.get(), rankList.get(),    tipsOnLeaderboard.get(), l_ClickTip.get()};
+  return {myRank.get(),      myName.get(),     myScore.get(),           bgMyRankMsg.get(), bgFlag.get(),
+          ec_Btn4Page.get(), bgRankList.get(), bgRankTitle.get(),       titleRank.get(),   titleName.get(),
+          titleScore.get(),  rankList.get(),   tipsOnLeaderboard.get(), l_ClickTip.get()};
 }
 
 void EventInfo::setRankComponentVisible(bool visible) {
@@ -151,8 +151,7 @@ void EventInfo::Update() {
                                   ? GameMain::instance().getBossCoord(m_data.child("eventId").toText())
                                   : engine::Vec2{0, 0};
     const bool located = boss.x != 0 && boss.y != 0;
-    if (located)
-      coordinate->txt = fmt::format("{}: {},{}", text("Common.Coordinates"), int(boss.x), int(boss.y));
+    if (located) coordinate->txt = fmt::format("{}: {},{}", text("Common.Coordinates"), int(boss.x), int(boss.y));
     coordinate->SetVisible(located);
   } else if (now < m_rewardEndTime) {
     coordinate->SetVisible(false);

@@ -96,9 +96,10 @@ void MilestoneProgressBar::UpdateIndicator() {
   const float at = frontBarFullRect.x + data->Progress() * frontBarFullRect.width;
   const bool arrowRight = at - indicator->GetWidth() > barStartPos.x;
   indicator->SetX(arrowRight ? at - indicator->GetWidth() + kIndicatorOverlap : at);
-  const std::string amount = data->IsIndividual() ? Global::NumSimlify(data->CurrentGems())
-                                                  : SpendNGetHelper::FormatPercentAndTrimLowDecimal(
-                                                        fractionOf(data->CurrentGems(), data->MaxGems()));
+  const std::string amount =
+      data->IsIndividual()
+          ? Global::NumSimlify(data->CurrentGems())
+          : SpendNGetHelper::FormatPercentAndTrimLowDecimal(fractionOf(data->CurrentGems(), data->MaxGems()));
   indicator->Init(amount, data->IsIndividual(), arrowRight);
 }
 

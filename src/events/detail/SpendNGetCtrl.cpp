@@ -69,10 +69,9 @@ void SpendNGetRewardItemCtrl::UpdateClaimButtonColor() {
 void SpendNGetRewardItemCtrl::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
-  for (const auto& widget :
-       {Ref<UIObject>(backgroundImage), Ref<UIObject>(titleBack), Ref<UIObject>(title), Ref<UIObject>(itemName),
-        Ref<UIObject>(itemPic), Ref<UIObject>(description), Ref<UIObject>(btnSelect), Ref<UIObject>(quantity),
-        Ref<UIObject>(btnPreview)})
+  for (const auto& widget : {Ref<UIObject>(backgroundImage), Ref<UIObject>(titleBack), Ref<UIObject>(title),
+                             Ref<UIObject>(itemName), Ref<UIObject>(itemPic), Ref<UIObject>(description),
+                             Ref<UIObject>(btnSelect), Ref<UIObject>(quantity), Ref<UIObject>(btnPreview)})
     if (widget && widget->visible) widget->Draw();
 }
 
@@ -88,6 +87,10 @@ float SpendNGetCtrl::CriteriaHeight(const eventCenter::EventCenterData& event) {
 
 void SpendNGetCtrl::Init() {
   Super::Init();
+  OnDataUpdate();
+}
+
+void SpendNGetCtrl::OnDataUpdate() {
   eventData = currentEvent();
   if (!eventData) return;
   // The template places the view for an eligible player; the criteria of any other stand above it.
@@ -104,8 +107,8 @@ void SpendNGetCtrl::InitUI(const std::shared_ptr<eventCenter::SpendNGetData>& da
   lowerEdge->rect = {upperEdge->rect.x, scrollView->rect.y + scrollView->rect.height, upperEdge->rect.width,
                      kLowerEdgeHeight};
   scrollView->clearUIObject(true);
-  rewardListHeader->txt = text(eventData && eventData->eligible ? "EventCenter.SpendRewardDesc"
-                                                                : "EventCenter.SpendNGetRequirements");
+  rewardListHeader->txt =
+      text(eventData && eventData->eligible ? "EventCenter.SpendRewardDesc" : "EventCenter.SpendNGetRequirements");
   if (data) milestone->Init(data);
   rewardList->itemDelegate = this;
   rewardList->Init(rewardItemProto);
@@ -133,7 +136,7 @@ void SpendNGetCtrl::HandleItemAction(const std::string& action, const Value& par
   if (!reward || !eventData) return;
   if (action == "ClaimReward") {
     EventCenter::getInstance().reqGetSpendNGetPrize(std::to_string(eventData->eventId), reward->rewardIndex,
-                                                   guard([this](const Value& prizes) { OnGetReward(prizes); }));
+                                                    guard([this](const Value& prizes) { OnGetReward(prizes); }));
   } else if (action == "PreviewReward") {
     MenuMgr::Instance().PushMenu("ChestDetail",
                                  Hash{{"ID", reward->itemId},
@@ -144,7 +147,9 @@ void SpendNGetCtrl::HandleItemAction(const std::string& action, const Value& par
   }
 }
 
-void SpendNGetCtrl::OnGetReward(const Value& prizes) { MenuMgr::Instance().PushMenu("EventAwardMenu", prizes, "trans_pop"); }
+void SpendNGetCtrl::OnGetReward(const Value& prizes) {
+  MenuMgr::Instance().PushMenu("EventAwardMenu", prizes, "trans_pop");
+}
 
 void SpendNGetCtrl::Update() { scrollView->Update(); }
 

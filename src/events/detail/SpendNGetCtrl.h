@@ -41,6 +41,8 @@ class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventD
 
  public:
   void Init() override;
+  /// Takes the event on show and places the view for it.
+  void OnDataUpdate();
   void InitUI(const std::shared_ptr<eventCenter::SpendNGetData>& data);
   void UpdateRewardList(const std::shared_ptr<eventCenter::SpendNGetData>& data);
   void onDataUpdatedDelegate(int eventId) override;

@@ -1,0 +1,120 @@
+// The rules behind the event center's screens: stages and prize states by the game clock, the palette keys of their
+// texts, which detail objects an event is made of, and the numbers of the festival's milestone strip.
+#include <gtest/gtest.h>
+
+#include "app/GameMain.h"
+#include "events/center/EventCenterUiHelper.h"
+#include "events/detail/EventGoalMenu.h"
+#include "events/detail/EventUIObjectMgr.h"
+#include "events/detail/MilestoneCtrl.h"
+#include "events/detail/SpendNGetHelper.h"
+#include "core/JSONParse.h"
+
+namespace vellgard {
+namespace {
+
+using eventCenter::EventCenterData;
+using eventCenter::EventCenterUiHelper;
+using eventCenter::EventUIObjectMgr;
+
+constexpr std::int64_t kStart = 1'000, kEnd = 2'000, kRewardEnd = 3'000;
+
+std::shared_ptr<EventCenterData> event(int prize, bool processed = false, int type = 8, bool eligible = true) {
+  auto record = std::make_shared<EventCenterData>();
+  record->startTime = kStart;
+  record->endTime = kEnd;
+  record->rewardEndTime = kRewardEnd;
+  record->prize = prize;
+  record->rewardProcessed = processed;
+  record->eventType = type;
+  record->eligible = eligible;
+  return record;
+}
+
+class EventStages : public ::testing::Test {
+ protected:
+  void TearDown() override { GameMain::adjustUnixtime(0); }
+  static void at(std::int64_t now) { GameMain::adjustUnixtime(now); }
+};
+
+TEST_F(EventStages, FollowTheGameClockAcrossEachBoundary) {
+  struct Case {
+    std::int64_t now;
+    int prize;
+    bool processed;
+    int stage, rewardStage;
+    bool canClaim, timeBar;
+  };
+  const Case cases[] = {
+      {kStart - 1, 1, false, 1, 0, false, true},   // before the start, whatever the prize
+      {kStart, 1, false, 2, 0, false, true},       // running: a prize cannot be claimed yet
+      {kEnd, 0, false, 3, 1, false, false},        // at the end the results are being counted
+      {kEnd, 0, true, 3, 3, false, false},         // counted, and nothing won
+      {kEnd + 1, 1, false, 3, 2, true, true},      // a prize waits, with its countdown
+      {kEnd + 1, 2, false, 3, 4, false, false},    // claimed
+      {kEnd + 1, 7, false, 3, 0, false, false},    // a prize state that the realm does not speak
+      {kRewardEnd, 1, false, 4, 0, false, false},  // over
+  };
+  for (const Case& c : cases) {
+    at(c.now);
+    const auto record = event(c.prize, c.processed);
+    SCOPED_TRACE(c.now);
+    EXPECT_EQ(EventCenterUiHelper::GetEventCenterStage(record), c.stage);
+    EXPECT_EQ(EventCenterUiHelper::GetEventCenterRewardStage(record), c.rewardStage);
+    EXPECT_EQ(EventCenterUiHelper::CanEventClaimReward(record), c.canClaim);
+    EXPECT_EQ(EventCenterUiHelper::EventShowTimeBar(record), c.timeBar);
+  }
+  EXPECT_EQ(EventCenterUiHelper::GetEventCenterStage(nullptr), 0);
+  EXPECT_FALSE(EventCenterUiHelper::EventShowTimeBar(nullptr));
+}
+
+TEST_F(EventStages, NameThePaletteKeyOfTheirTexts) {
+  at(kStart);
+  EXPECT_EQ(EventCenterUiHelper::TextColorKey(event(0, false, 11, false)), "SERIES_EVENT_STAGE_STARTED_INELIGIBLE");
+  at(kStart - 1);
+  EXPECT_EQ(EventCenterUiHelper::TextColorKey(event(0, false, 8, false)), "EVENT_STAGE_PREPARING");
+  at(kEnd);
+  EXPECT_EQ(EventCenterUiHelper::TextColorKey(event(2)), "EVENT_STAGE_REWARDING_REWARD_CLAIMED");
+  EXPECT_EQ(EventCenterUiHelper::TextColorKey(event(0, true, 11)), "SERIES_EVENT_STAGE_REWARDING_REWARD_NOREWARD");
+  at(kRewardEnd);
+  EXPECT_EQ(EventCenterUiHelper::TextColorKey(event(1)), "EVENT_STAGE_FINISHED");
+}
+
+TEST(EventDetailComposition, NamesTemplatesBySeriesAndEligibility) {
+  EXPECT_EQ(EventUIObjectMgr::AddSuffix(true, false, "EventDetailRank"), "EventDetailRank");
+  EXPECT_EQ(EventUIObjectMgr::AddSuffix(false, false, "EventDetailRank"), "EventDetailRankIneligible");
+  EXPECT_EQ(EventUIObjectMgr::AddSuffix(false, true, "EventDetailRank"), "EventDetailRankSeriesIneligible");
+  EXPECT_EQ(EventUIObjectMgr::AddSuffix(false, true, true, "EventDetailRank"), "EventDetailRankSeriesEventIneligible");
+  auto criteria = event(0, false, 8, false);
+  EXPECT_FALSE(EventCenterUiHelper::EventShowCriteria(criteria));  // ineligible, but with no criteria to show
+  criteria->criteriaData = std::make_shared<std::vector<eventCenter::EventCriterionData>>();
+  EXPECT_TRUE(EventCenterUiHelper::EventShowCriteria(criteria));
+}
+
+TEST(EventGoals, AreListedHighestFirst) {
+  const auto goals = EventGoalMenu::GoalsOf(JSONParse::Parse(
+      R"({"ranking":{"scoreReward":{"a0":{"score":500},"a1":{"score":2000},"a2":{"score":1000}}}})"));
+  ASSERT_EQ(goals.size(), 3U);
+  EXPECT_EQ(goals[0].child("score").toInt(), 2000);
+  EXPECT_EQ(goals[2].child("score").toInt(), 500);
+  EXPECT_TRUE(EventGoalMenu::GoalsOf(JSONParse::Parse(R"({"ranking":{}})")).empty());
+}
+
+TEST(SpendAndGetTexts, WritePercentagesWithOneDecimalAndNeverRoundATrimmedOneUp) {
+  EXPECT_EQ(SpendNGetHelper::FormatPercent(0.99999), "100.0 %");
+  EXPECT_EQ(SpendNGetHelper::FormatPercentAndTrimLowDecimal(0.99999), "99.9 %");
+  EXPECT_EQ(SpendNGetHelper::FormatPercentAndTrimLowDecimal(0.123), "12.3 %");
+  EXPECT_EQ(SpendNGetHelper::FormatPercent(0.1234), "12.3 %");
+  EXPECT_EQ(SpendNGetHelper::FormatPercent(0), "0.0 %");
+  EXPECT_EQ(SpendNGetHelper::GetRewardTitle(nullptr), "");
+}
+
+TEST(MilestoneStrip, FlipsAMarkerThatWouldCrowdTheOneBeforeIt) {
+  // Requirements at 10, 12, 14 and 60 % of a bar of 600.
+  EXPECT_EQ(MilestoneCtrl::SidesOf({0, 12, 24, 300}), (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(MilestoneCtrl::SidesOf({0, 120, 240}), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(MilestoneCtrl::SidesOf({}).empty());
+}
+
+}  // namespace
+}  // namespace vellgard
