@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/GameMain.h"
+#include "core/JSONParse.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "events/detail/EventGoalMenu.h"
 #include "events/detail/EventUIObjectMgr.h"
 #include "events/detail/MilestoneCtrl.h"
 #include "events/detail/SpendNGetHelper.h"
-#include "core/JSONParse.h"
 
 namespace vellgard {
 namespace {
@@ -92,8 +92,8 @@ TEST(EventDetailComposition, NamesTemplatesBySeriesAndEligibility) {
 }
 
 TEST(EventGoals, AreListedHighestFirst) {
-  const auto goals = EventGoalMenu::GoalsOf(JSONParse::Parse(
-      R"({"ranking":{"scoreReward":{"a0":{"score":500},"a1":{"score":2000},"a2":{"score":1000}}}})"));
+  const auto goals = EventGoalMenu::GoalsOf(
+      JSONParse::Parse(R"({"ranking":{"scoreReward":{"a0":{"score":500},"a1":{"score":2000},"a2":{"score":1000}}}})"));
   ASSERT_EQ(goals.size(), 3U);
   EXPECT_EQ(goals[0].child("score").toInt(), 2000);
   EXPECT_EQ(goals[2].child("score").toInt(), 500);
