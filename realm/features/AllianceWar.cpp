@@ -181,6 +181,19 @@ Json reinforcements(Call& call) {
   return {{"data", rows}};
 }
 
+Amount castleLevelOf(World& world, int allianceId) {
+  const Json* castle = allianceId ? castleOf(world, allianceId) : nullptr;
+  return castle ? integer(*castle, "level") : 0;
+}
+
+/// The researches that an attacker brings to the fight: those he has learned.
+Json researchedOf(Player& attacker) {
+  Json learned = Json::object();
+  for (const auto& [key, level] : attacker.seed()["tech"].items())
+    if (integer(level) > 0) learned["t" + key.substr(key.find_first_of("0123456789"))] = level;
+  return learned;
+}
+
 /// The marches of other alliances' members that are on their way to the alliance's castle.
 Json incomingAttacks(Call& call) {
   const int id = alliance(call.player());
@@ -204,7 +217,7 @@ Json incomingAttacks(Call& call) {
                       {"marchType", march.type()},
                       {"attackerUserName", attacker.name()},
                       {"attackerAllyName", from ? allianceRecord(call.world, from)["name"] : Json("")},
-                      {"attackerCityName", march.home().seed("name")},
+                      {"attackerCityName", march.home().name()},
                       {"troop_sum", soldiers},
                       {"fromAllianceId", from},
                       {"fromAllianceLv", from ? alliancePoints::levelOf(call.world, from) : 0},
@@ -215,6 +228,8 @@ Json incomingAttacks(Call& call) {
                       {"toXCoord", target.x},
                       {"toYCoord", target.y},
                       {"fromRace", attacker.race()},
+                      {"castle", {{"lv", castleLevelOf(call.world, from)}}},
+                      {"tech", researchedOf(attacker)},
                       {"troop", Json::array({troop})}});
     }
   }
@@ -237,6 +252,7 @@ Json incomingAttacks(Call& call) {
                     {"toAllianceId", id},
                     {"toXCoord", target.x},
                     {"toYCoord", target.y},
+                    {"castle", {{"lv", castleLevelOf(call.world, from)}}},
                     {"troop", Json::array()}});
   }
   return {{"data", rows}};

@@ -3,15 +3,22 @@
 #include <fmt/format.h>
 
 #include "Views/Common/VistaInput.h"
+#include "Views/Common/VistaItemCacheManager.h"
 #include "alliance_war/AllianceWarController.h"
+#include "alliance_war/panes/ComingAttackDetailPane.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/constants/World.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(ItemAllianceAttacker) { VG_FIELDS(targetInfoLab, arrivalTimeLab); }
-VG_DESCRIBE(AttackTroopPane) { VG_FIELDS(comingAttackNumLab, troopsScrollView, pageBarCom); }
+VG_DESCRIBE(ItemAllianceAttacker) {
+  VG_FIELDS(targetInfoLab, arrivalTimeLab, detailBtn);
+  VG_MESSAGES(OnDetailBtn);
+}
+VG_DESCRIBE(AttackTroopPane) {
+  VG_FIELDS(comingAttackNumLab, troopsScrollView, pageBarCom, attackListMoveCom, attackDetailMoveCom, attackDetailGrid);
+}
 
 std::string ItemAllianceAttacker::targetInfo(const AlliWarDataClass::CommingAttackData& attack) {
   const bool alone = attack.marchType == Constant::MarchType::GUILD_PERSONAL_ATTACK;
@@ -27,10 +34,16 @@ std::string ItemAllianceAttacker::arrivalInfo(const AlliWarDataClass::CommingAtt
 }
 
 void ItemAllianceAttacker::OnDataChanged() {
+  if (detailBtn) detailBtn->onClick.set(guard([this] { OnDetailBtn(); }));
   const auto* attack = itemData().find<AlliWarDataClass::CommingAttackData>();
   if (!attack) return;
   targetInfoLab->text = targetInfo(*attack);
   OnUpdateSecond(GameMain::unixtime());
+}
+
+void ItemAllianceAttacker::OnDetailBtn() {
+  if (!showDetailCallBack) return;
+  if (const auto* attack = itemData().find<AlliWarDataClass::CommingAttackData>()) showDetailCallBack(*attack);
 }
 
 void ItemAllianceAttacker::OnUpdateSecond(std::int64_t gameTime) {
@@ -80,14 +93,86 @@ void AttackTroopPane::ShowPage(int page) {
   troopsScrollView->Clear();
   const int first = (page - 1) * kPerPage;
   const int last = page < MaxPage ? page * kPerPage : static_cast<int>(mComingTroopData.size());
-  for (int index = std::max(0, first); index < last && index < int(mComingTroopData.size()); ++index)
-    troopsScrollView->AddItem(Value::box(mComingTroopData[index]));
+  for (int index = std::max(0, first); index < last && index < int(mComingTroopData.size()); ++index) {
+    Node& row = troopsScrollView->AddItem(Value::box(mComingTroopData[index]));
+    if (auto* attacker = row.get<ItemAllianceAttacker>())
+      attacker->showDetailCallBack = guard([this](const auto& data) { ShowAttackDetail(data); });
+  }
   pageBarCom->SetPageInfo(page, MaxPage);
 }
 
 void AttackTroopPane::OnUpdateSecond(std::int64_t gameTime) {
   for (const auto& row : troopsScrollView->GetAllItems())
     if (auto* attacker = dynamic_cast<ItemAllianceAttacker*>(row.get())) attacker->OnUpdateSecond(gameTime);
+}
+
+// A march's detail slides in over the list.
+
+ComingAttackDetailPane* AttackTroopPane::AttackDetailPane() {
+  if (!mAttackDetailPane && attackDetailGrid) {
+    const auto item = VistaItem::CreateVistaItem(attackDetailGrid.get(), ComingAttackDetailPane::ResPath);
+    mAttackDetailPane = item ? item->node().get<ComingAttackDetailPane>() : nullptr;
+    if (auto* grid = attackDetailGrid->get<engine::PaneLayout>()) grid->reposition();
+  }
+  return mAttackDetailPane.get();
+}
+
+void AttackTroopPane::ShowAttackDetailPane() {
+  if (ComingAttackDetailPane* detail = AttackDetailPane()) detail->Show();
+}
+
+void AttackTroopPane::HideAttackDetailPane() {
+  if (mAttackDetailPane) mAttackDetailPane->Hide();
+}
+
+void AttackTroopPane::ShowAttackDetail(const AlliWarDataClass::CommingAttackData& data) {
+  ShowAttackDetailPane();
+  ComingAttackDetailPane* detail = AttackDetailPane();
+  if (!detail) return;
+  detail->Init(data);
+  detail->backBtnClick = guard([this] { OnDetailPaneBack(); });
+  if (attackListMoveCom) attackListMoveCom->MoveOut();
+  if (attackDetailMoveCom) attackDetailMoveCom->MoveOut();
+}
+
+void AttackTroopPane::OnDetailPaneBack() {
+  if (attackDetailMoveCom) attackDetailMoveCom->MoveIn();
+  if (attackListMoveCom) attackListMoveCom->MoveIn();
+  HideAttackDetailPane();
+}
+
+void AttackTroopPane::ResetPanePos() {
+  if (attackListMoveCom) attackListMoveCom->ResetPosition();
+  if (attackDetailMoveCom) attackDetailMoveCom->ResetPosition();
+}
+
+void AttackTroopPane::Hide() {
+  HideAttackDetailPane();
+  ResetPanePos();
+  UnRegisterUIHandler();
+  VistaPaneBase::Hide();
+}
+
+void AttackTroopPane::HideImmediately() {
+  UnRegisterUIHandler();
+  if (mAttackDetailPane) mAttackDetailPane->HideImmediately();
+  VistaPaneBase::HideImmediately();
+}
+
+void AttackTroopPane::HideAndClean() {
+  UnRegisterUIHandler();
+  if (mAttackDetailPane) mAttackDetailPane->HideAndClean();
+  Views::Common::VistaItemCacheManager::Instance().ClearCache(
+      Views::Common::VistaItemCacheManager::CacheType::ItemAllianceAttacker);
+  VistaPaneBase::HideAndClean();
+}
+
+void AttackTroopPane::CleanImmediately() {
+  UnRegisterUIHandler();
+  if (mAttackDetailPane) mAttackDetailPane->CleanImmediately();
+  Views::Common::VistaItemCacheManager::Instance().ClearCache(
+      Views::Common::VistaItemCacheManager::CacheType::ItemAllianceAttacker);
+  VistaPaneBase::CleanImmediately();
 }
 
 }  // namespace vellgard

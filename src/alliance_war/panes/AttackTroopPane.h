@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Views/Common/VistaScrollView.h"
+#include "Views/Common/VistaTweeners.h"
 #include "alliance_war/AlliWarDataClass.h"
 #include "alliance_war/panes/AllianceWarPaneBase.h"
 #include "engine/panes/PaneControls.h"
@@ -20,10 +21,17 @@ class ItemAllianceAttacker : public VistaScrollViewItem {
   void OnDataChanged() override;
   int CompareTo(const VistaScrollViewItem&) const override { return 0; }
   void OnUpdateSecond(std::int64_t gameTime);
+  void OnDetailBtn();
+
+  /// Set by the list: opens the march's detail.
+  std::function<void(const AlliWarDataClass::CommingAttackData&)> showDetailCallBack;
 
  private:
   Ref<PaneLabel> targetInfoLab, arrivalTimeLab;
+  Ref<PaneButton> detailBtn;
 };
+
+class ComingAttackDetailPane;
 
 class AttackTroopPane : public AllianceWarPaneBase {
   VG_CLASS(AttackTroopPane, AllianceWarPaneBase)
@@ -41,7 +49,22 @@ class AttackTroopPane : public AllianceWarPaneBase {
   void ShowPage(int page);
   void OnUpdateSecond(std::int64_t gameTime);
 
+  /// Made on first use, and kept.
+  ComingAttackDetailPane* AttackDetailPane();
+  void ShowAttackDetailPane();
+  void HideAttackDetailPane();
+  void ShowAttackDetail(const AlliWarDataClass::CommingAttackData& data);
+  void OnDetailPaneBack();
+  void ResetPanePos();
+  void Hide() override;
+  void HideImmediately() override;
+  void HideAndClean() override;
+  void CleanImmediately() override;
+
  private:
+  Ref<UiTweenMoveRect> attackListMoveCom, attackDetailMoveCom;
+  Ref<Node> attackDetailGrid;
+  Ref<ComingAttackDetailPane> mAttackDetailPane;
   Ref<PaneLabel> comingAttackNumLab;
   Ref<VistaScrollView> troopsScrollView;
   Ref<PageBarControl> pageBarCom;

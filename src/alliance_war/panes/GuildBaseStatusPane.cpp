@@ -3,6 +3,10 @@
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "alliance_war/AllianceWarController.h"
+#include "alliance_war/panes/AttackTroopPane.h"
+#include "alliance_war/panes/HonourPanes.h"
+#include "alliance_war/panes/ReinforceTroopPane.h"
+#include "alliance_war/panes/SiegeTroopPane.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -20,14 +24,27 @@ AllianceWarController& war() { return AllianceWarController::Instance(); }
 
 VG_DESCRIBE(GuildBaseStatusPane) {
   VG_FIELDS(warStartTimeLab, canntAttendHintLab, warEndTimeLab, guildBaseBtn, castleBtn, troopInfoGo, canntAttendWarGo,
-            WarStartNoticeGo, bottomBarGo, rewardGo, attackerPane);
-  VG_MESSAGES(OnSiegeBtn);
+            WarStartNoticeGo, bottomBarGo, topViewController, SiegeUnitBtn, reinforceUnitBtn, attackerBtn,
+            SiegeUnitPane, reinforceUnitPane, attackerPane, attendSiegeBtn, siegeCntTensTex, siegeCntUnitsTex,
+            siegeCntInfoGo, SiegeCntAddTimeLab);
+  VG_MESSAGES(OnSiegeBtn, ReqAttendSiege);
 }
 
 void GuildBaseStatusPane::Init() {
   VistaPaneBase::Init();
+  attendSiegeBtn->onClick.set(guard([this] { ReqAttendSiege(); }));
   guildBaseBtn->onClick.set(guard([this] { OnGuildBaseBtn(); }));
   castleBtn->onClick.set(guard([this] { OnCastleBtn(); }));
+  InitTab();
+}
+
+void GuildBaseStatusPane::InitTab() {
+  topViewController->AddTabPair(SiegeUnitBtn.get(), SiegeUnitPane.get());
+  topViewController->AddTabPair(reinforceUnitBtn.get(), reinforceUnitPane.get());
+  topViewController->AddTabPair(attackerBtn.get(), attackerPane.get());
+  OnSiegePaneShow(false, false);
+  SiegeUnitPane->isShowDelegate = guard([this](bool isShow, bool joined) { OnSiegePaneShow(isShow, joined); });
+  SiegeUnitPane->canAttendSiegeDelegate = guard([this](bool canAttend) { OnCanAttendSiege(canAttend); });
 }
 
 bool GuildBaseStatusPane::RegisterUIHandler() {
@@ -60,10 +77,63 @@ void GuildBaseStatusPane::Show() {
 }
 
 void GuildBaseStatusPane::Hide() {
-  rewardGo->Hide();
+  SiegeUnitPane->Hide();
+  reinforceUnitPane->Hide();
   attackerPane->Hide();
+  HideRewardPane();
   UnRegisterUIHandler();
   VistaPaneBase::Hide();
+}
+
+void GuildBaseStatusPane::HideImmediately() {
+  SiegeUnitPane->HideImmediately();
+  reinforceUnitPane->HideImmediately();
+  attackerPane->HideImmediately();
+  if (mRewardPane) mRewardPane->HideImmediately();
+  UnRegisterUIHandler();
+  VistaPaneBase::HideImmediately();
+}
+
+// The pane itself stays; only what it made goes.
+void GuildBaseStatusPane::HideAndClean() {
+  SiegeUnitPane->HideAndClean();
+  reinforceUnitPane->HideAndClean();
+  attackerPane->HideAndClean();
+  HideAndCleanRewardPane();
+  UnRegisterUIHandler();
+  VistaPaneBase::Hide();
+}
+
+void GuildBaseStatusPane::CleanImmediately() {
+  SiegeUnitPane->CleanImmediately();
+  reinforceUnitPane->CleanImmediately();
+  attackerPane->CleanImmediately();
+  if (mRewardPane) mRewardPane->CleanImmediately();
+  UnRegisterUIHandler();
+  VistaPaneBase::CleanImmediately();
+}
+
+AllianceWarRewardPane* GuildBaseStatusPane::RewardPane() {
+  if (!mRewardPane) {
+    const auto item = VistaItem::CreateVistaItem(&node(), kRewardPanePath);
+    mRewardPane = item ? item->node().get<AllianceWarRewardPane>() : nullptr;
+  }
+  return mRewardPane.get();
+}
+
+void GuildBaseStatusPane::ShowRewardPane() {
+  if (AllianceWarRewardPane* reward = RewardPane()) reward->Show();
+}
+
+void GuildBaseStatusPane::HideRewardPane() {
+  if (mRewardPane) mRewardPane->Hide();
+}
+
+void GuildBaseStatusPane::HideAndCleanRewardPane() {
+  if (mRewardPane) {
+    mRewardPane->HideAndClean();
+    engine::destroyNodeOf(std::exchange(mRewardPane, nullptr));
+  }
 }
 
 void GuildBaseStatusPane::ReqCastleInfo() { war().ReqCastleInfo(); }
@@ -83,8 +153,7 @@ void GuildBaseStatusPane::InitDefaultLayout() {
   troopInfoGo->setActive(false);
   WarStartNoticeGo->setActive(false);
   bottomBarGo->setActive(false);
-  rewardGo->Hide();
-  attackerPane->Hide();
+  HideRewardPane();
 }
 
 void GuildBaseStatusPane::QueryState() {
@@ -107,14 +176,14 @@ void GuildBaseStatusPane::OnStateChange(State state) {
   canntAttendWarGo->setActive(cannotAttend);
   WarStartNoticeGo->setActive(mState == State::WarNotice);
   bottomBarGo->setActive(mState == State::WarNotice || mState == State::Waring);
-  mState == State::WarReward ? rewardGo->Show() : rewardGo->Hide();
-  mState == State::Waring ? attackerPane->Show() : attackerPane->Hide();
+  mState == State::WarReward ? ShowRewardPane() : HideRewardPane();
   // Without an alliance there is no castle to build; without a castle the chancellor builds one here.
   castleBtn->node().setActive(mState != State::HaveNoAlliance);
   guildBaseBtn->node().setActive(isHaveCastle);
   if (mState == State::HaveNoAlliance) canntAttendHintLab->text = VistaMediator::GetLocalizedString("Allw.noalliance");
   if (mState == State::HaveNoCastle) canntAttendHintLab->text = VistaMediator::GetLocalizedString("Allw.Cannotattend");
-  if (mState == State::Waring || mState == State::WarReward) VistaPaneBase::Show();
+  if (mState == State::Waring || mState == State::WarReward) AllianceWarPaneBase::Show();
+  if (mState == State::Waring) topViewController->ShowTab(*SiegeUnitBtn, true);
   OnStateUpdate(GameMain::unixtime());
 }
 
@@ -144,6 +213,50 @@ void GuildBaseStatusPane::OnStateUpdate(std::int64_t gameTime) {
       break;
   }
   if (mTimeTemp < 1) QueryState();
+  if (!mIsSiegePaneShow) return;
+  SetSiegeCnt(war().SiegeCnt());
+  if (war().SiegeCnt() >= war().MaxSiegeCnt())
+    SiegeCntAddTimeLab->text = Datas::getArString("Allw.Full");
+  else if (const std::int64_t left = war().SiegeCntAddTime() - gameTime; left > 0)
+    SiegeCntAddTimeLab->text = Global::timeHHMMSSStr(left);
+}
+
+void GuildBaseStatusPane::SetSiegeCnt(int count) {
+  if (count == mSiegeCnt) return;
+  mSiegeCnt = count;
+  if (count > 99) return;
+  const auto digit = [](PaneImage& image, int value) {
+    image.setPicture("Textures/UI/icon/" + std::to_string(value));
+    image.node().setActive(true);
+  };
+  if (count >= 10) {
+    digit(*siegeCntTensTex, count / 10);
+    digit(*siegeCntUnitsTex, count % 10);
+  } else {
+    digit(*siegeCntTensTex, count);
+    siegeCntUnitsTex->node().setActive(false);
+  }
+}
+
+void GuildBaseStatusPane::OnSiegePaneShow(bool isShow, bool isJoinedSiege) {
+  mIsSiegePaneShow = isShow;
+  if (!isShow) {
+    siegeCntInfoGo->setActive(false);
+    attendSiegeBtn->node().setActive(false);
+    return;
+  }
+  const std::int64_t now = GameMain::unixtime();
+  siegeCntInfoGo->setActive(true);
+  attendSiegeBtn->node().setActive(war().SiegeStartTime() <= now && now < war().JoinSiegeEndTime() && isHaveCastle &&
+                                   !isJoinedSiege);
+  SetSiegeCnt(war().SiegeCnt());
+  OnStateUpdate(now);
+}
+
+void GuildBaseStatusPane::OnCanAttendSiege(bool canAttend) { attendSiegeBtn->node().setActive(canAttend); }
+
+void GuildBaseStatusPane::ReqAttendSiege() {
+  if (SiegeUnitPane) SiegeUnitPane->ReqAttendSiege();
 }
 
 void GuildBaseStatusPane::OnUpdateSeed_ReportView(const AlliWarDataClass::SeigeReport& report) {

@@ -7,16 +7,29 @@
 #include "engine/panes/PaneControls.h"
 
 namespace vellgard {
+class SiegeTroopPane;
+class ReinforceTroopPane;
+class AttackTroopPane;
+class AllianceWarRewardPane;
+}  // namespace vellgard
+
+namespace vellgard {
 
 class GuildBaseStatusPane : public AllianceWarPaneBase {
   VG_CLASS(GuildBaseStatusPane, AllianceWarPaneBase)
 
  public:
   enum class State : int { HaveNoAlliance, HaveNoCastle, WarNotice, Waring, WarReward, Invalid, End };
+  static constexpr std::string_view kRewardPanePath =
+      "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/BaseStatus/Reward/AllianceWarRewardPane";
 
   void Init() override;
+  void InitTab();
   void Show() override;
   void Hide() override;
+  void HideImmediately() override;
+  void HideAndClean() override;
+  void CleanImmediately() override;
   bool RegisterUIHandler() override;
   bool UnRegisterUIHandler() override;
   void ReqCastleInfo();
@@ -34,14 +47,37 @@ class GuildBaseStatusPane : public AllianceWarPaneBase {
   void InitDefaultLayout();
   State state() const { return mState; }
 
+  /// Told by the siege tab when it shows, fills or hides.
+  void OnSiegePaneShow(bool isShow, bool isJoinedSiege);
+  void OnCanAttendSiege(bool canAttend);
+  void ReqAttendSiege();
+  int SiegeCnt() const { return mSiegeCnt; }
+  /// Draws the count as one or two digits; beyond 99 the digits stay as they were.
+  void SetSiegeCnt(int count);
+
+  /// The reward of the war that has ended, made on first use.
+  AllianceWarRewardPane* RewardPane();
+  void ShowRewardPane();
+  void HideRewardPane();
+  void HideAndCleanRewardPane();
+
  private:
   Ref<PaneLabel> warStartTimeLab, canntAttendHintLab, warEndTimeLab;
   Ref<PaneButton> guildBaseBtn, castleBtn;
   Ref<Node> troopInfoGo, canntAttendWarGo, WarStartNoticeGo, bottomBarGo;
-  /// The reward of the war that has ended.
-  Ref<AllianceWarPaneBase> rewardGo;
+  Ref<TabViewController> topViewController;
+  Ref<TabViewBtnCtrl> SiegeUnitBtn, reinforceUnitBtn, attackerBtn;
+  Ref<SiegeTroopPane> SiegeUnitPane;
+  Ref<ReinforceTroopPane> reinforceUnitPane;
   /// The attacks on their way to the castle, while the war runs.
-  Ref<AllianceWarPaneBase> attackerPane;
+  Ref<AttackTroopPane> attackerPane;
+  Ref<PaneButton> attendSiegeBtn;
+  Ref<PaneImage> siegeCntTensTex, siegeCntUnitsTex;
+  Ref<Node> siegeCntInfoGo;
+  Ref<PaneLabel> SiegeCntAddTimeLab;
+  Ref<AllianceWarRewardPane> mRewardPane;
+  bool mIsSiegePaneShow = false;
+  int mSiegeCnt = 0;
 
   bool mCastleInited = false, isHaveAlliance = false, isHaveCastle = false;
   int castleXCoord = 0, castleYCoord = 0;

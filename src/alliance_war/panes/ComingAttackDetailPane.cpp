@@ -1,0 +1,214 @@
+#include "alliance_war/panes/ComingAttackDetailPane.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "Views/Common/VistaItemCacheManager.h"
+#include "app/GameMain.h"
+#include "core/CoHelper.h"
+#include "core/Global.h"
+#include "core/constants/World.h"
+#include "engine/runtime/Templates.h"
+#include "gamedata/assets/IconSpriteManager.h"
+#include "troops/screens/UnitIcon.h"
+
+namespace vellgard {
+namespace {
+
+using Views::Common::VistaItemCacheManager;
+using CacheType = VistaItemCacheManager::CacheType;
+
+template <class Row>
+std::vector<Row*> rowsUnder(Node* grid) {
+  std::vector<Row*> found;
+  if (grid)
+    for (Node* child : grid->children())
+      if (auto* row = child->get<Row>()) found.push_back(row);
+  return found;
+}
+
+template <class Row>
+void recycle(Node* grid, CacheType type) {
+  auto rows = rowsUnder<Row>(grid);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) VistaItemCacheManager::Instance().RecycleItem(type, *it);
+}
+
+template <class Row>
+Row* take(CacheType type, Node* grid) {
+  const auto item = VistaItemCacheManager::Instance().GetItem(type, grid);
+  Row* row = item ? item->node().template get<Row>() : nullptr;
+  if (row) row->node().setActive(true);
+  return row;
+}
+
+void moveLabelY(const Ref<engine::PaneLabel>& label, float y) {
+  if (!label) return;
+  Vec3 at = label->node().localPosition();
+  at.y = y;
+  label->node().setLocalPosition(at);
+}
+
+}  // namespace
+
+VG_DESCRIBE(ItemReseach) { VG_FIELDS(iconResearchSp, researchLevLab); }
+VG_DESCRIBE(ItemTroop) { VG_FIELDS(troopNumLab, troopIconPrefab); }
+VG_DESCRIBE(ComingAttackDetailPane) {
+  VG_FIELDS(siegeAttackerIcon, personAttackerIcon, attackerNameLab, arrivalTimeLab, targetInfoLab, armySizeLab,
+            allianceNameLab, allianceNameContentLab, alliCastleLevLab, alliCastleLevContentLab, researchBgSp,
+            troopsBgSp, researchGridTf, troopGridTf, mUITable, backBtn, mCollider);
+}
+
+// The rows.
+
+void ItemReseach::Init(int researchId, int researchLev) {
+  // The research icons are found by their name in whichever atlas holds them.
+  IconSpriteManager::Instance().SetIconSprite(*iconResearchSp, "timg_" + std::to_string(researchId));
+  researchLevLab->text = std::to_string(researchLev);
+}
+
+void ItemTroop::AwakeInit() {
+  if (!troopIconPrefab) return;
+  Node& icon = engine::clone(*troopIconPrefab, &node());
+  icon.setLocalPosition({0, 0, 0});
+  icon.setLocalScale({1, 1, 1});
+  icon.setActive(true);
+  troopIconCom = icon.get<Views::GameCommonWidgets::TroopIconWidget>();
+}
+
+void ItemTroop::Init(int troopId, int num, int raceId) {
+  auto troop = makeShared<Views::CommonVO::TroopViewObject>();
+  if (const auto* builder = node().getInTree<TroopViewObjectBuilder>()) builder->Build(troopId, *troop);
+  troop->race = raceId;
+  troop->number = num;
+  if (troopIconCom) troopIconCom->Init(troop);
+  troopNumLab->text = std::to_string(num);
+}
+
+// The pane.
+
+void ComingAttackDetailPane::AwakeInit() {
+  if (backBtn) backBtn->onClick.set(guard([this] { OnBackBtn(); }));
+}
+
+void ComingAttackDetailPane::OnBackBtn() {
+  if (backBtnClick) backBtnClick();
+}
+
+bool ComingAttackDetailPane::RegisterUIHandler() {
+  if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
+  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
+  return true;
+}
+
+bool ComingAttackDetailPane::UnRegisterUIHandler() {
+  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
+  events().onUpdateSecond.remove(this, "second");
+  return true;
+}
+
+void ComingAttackDetailPane::Init(const AlliWarDataClass::CommingAttackData& data) {
+  MarchType = data.marchType;
+  const bool alone = data.marchType == Constant::MarchType::GUILD_PERSONAL_ATTACK;
+  siegeAttackerIcon->node().setActive(!alone);
+  personAttackerIcon->node().setActive(alone);
+  allianceNameLab->node().setActive(alone);
+  allianceNameContentLab->node().setActive(alone);
+  attackerNameLab->text = alone ? data.attackerUserName : data.attackerAllyName;
+  if (alone) allianceNameContentLab->text = data.attackerAllyName;
+  // Without the alliance's line the castle's level moves up into its place.
+  if (!mLevelY && alliCastleLevLab) mLevelY = alliCastleLevLab->node().localPosition().y;
+  const float levelY = mLevelY.value_or(0) + (alone ? 0 : kAllianceLineHeight);
+  moveLabelY(alliCastleLevLab, levelY);
+  moveLabelY(alliCastleLevContentLab, levelY);
+  targetInfoLab->text = fmt::format("{0} ({1}, {2})", data.attackerCityName, data.fromXCoord, data.fromYCoord);
+  armySizeLab->text = std::to_string(data.troopSum);
+  ArrivalTime = data.arrivalTime;
+  alliCastleLevContentLab->text = std::to_string(data.fromAlliCastleLev);
+  InitResearch(data.research);
+  InitTroop(data.troops);
+}
+
+// An attack may be hours away: the countdown reads in hours as well.
+void ComingAttackDetailPane::OnUpdateSecond(std::int64_t gameTime) {
+  const std::int64_t left = ArrivalTime - GameMain::unixtime();
+  arrivalTimeLab->text = Global::timeHHMMSSStr(std::max<std::int64_t>(0, left));
+  Global::Log(fmt::format("the attack arrives at {0}, the game time is {1}", ArrivalTime, gameTime));
+}
+
+void ComingAttackDetailPane::InitResearch(const std::vector<AlliWarDataClass::ResearchData>& data) {
+  RecycleResearchItems();
+  for (const auto& research : data)
+    if (auto* row = take<ItemReseach>(CacheType::ItemResearch, &researchGridTf->node()))
+      row->Init(research.researchId, research.researchLev);
+  researchGridTf->reposition();
+  CoHelper::Instance().StartCo(ResizeResearBg());
+}
+
+void ComingAttackDetailPane::InitTroop(const std::vector<AlliWarDataClass::TroopData>& data) {
+  RecycleTroopItems();
+  for (const auto& troop : data)
+    if (auto* row = take<ItemTroop>(CacheType::ItemTroop, &troopGridTf->node()))
+      row->Init(troop.troopId, troop.amount, troop.raceId);
+  troopGridTf->reposition();
+  CoHelper::Instance().StartCo(ResizeTroopBg());
+}
+
+void ComingAttackDetailPane::fitBackground(engine::PaneWidget& background, Node& grid) {
+  const auto bounds = engine::PaneWidget::boundsOf(grid, grid);
+  background.size.y = std::ceil(bounds ? bounds->size().y : 0.f) + 32;
+}
+
+engine::Task ComingAttackDetailPane::ResizeResearBg() {
+  const Ref<ComingAttackDetailPane> self = this;
+  co_await engine::seconds(0.1);
+  if (!self || !researchGridTf || !researchBgSp) co_return;
+  fitBackground(*researchBgSp, researchGridTf->node());
+}
+
+engine::Task ComingAttackDetailPane::ResizeTroopBg() {
+  const Ref<ComingAttackDetailPane> self = this;
+  co_await engine::seconds(0.1);
+  if (!self || !troopGridTf || !troopsBgSp) co_return;
+  fitBackground(*troopsBgSp, troopGridTf->node());
+  ResetContentTable();
+}
+
+void ComingAttackDetailPane::ResetContentTable() {
+  if (mUITable) mUITable->reposition();
+  ResizeCollider();
+}
+
+void ComingAttackDetailPane::ResizeCollider() {
+  if (!mCollider) return;
+  const auto bounds = engine::PaneWidget::boundsOf(node(), node());
+  const float height = bounds ? bounds->size().y : 0.f;
+  Vec3 centre = mCollider->node().localPosition();
+  centre.y += (height - mCollider->size.y) * -0.5f;
+  mCollider->node().setLocalPosition(centre);
+  mCollider->size = {kColliderWidth, height};
+}
+
+void ComingAttackDetailPane::RecycleResearchItems() {
+  if (researchGridTf) recycle<ItemReseach>(&researchGridTf->node(), CacheType::ItemResearch);
+}
+
+void ComingAttackDetailPane::RecycleTroopItems() {
+  if (troopGridTf) recycle<ItemTroop>(&troopGridTf->node(), CacheType::ItemTroop);
+}
+
+void ComingAttackDetailPane::HideAndClean() {
+  VistaItemCacheManager::Instance().ClearCache(CacheType::ItemResearch);
+  VistaItemCacheManager::Instance().ClearCache(CacheType::ItemTroop);
+  UnRegisterUIHandler();
+  VistaPaneBase::HideAndClean();
+}
+
+void ComingAttackDetailPane::CleanImmediately() {
+  VistaItemCacheManager::Instance().ClearCache(CacheType::ItemResearch);
+  VistaItemCacheManager::Instance().ClearCache(CacheType::ItemTroop);
+  UnRegisterUIHandler();
+  VistaPaneBase::CleanImmediately();
+}
+
+}  // namespace vellgard
