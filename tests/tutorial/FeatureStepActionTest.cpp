@@ -1,0 +1,178 @@
+#include "core/JSONParse.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "tests/ui/MenuScene.h"
+#include "tutorial/feature/NewFteDisplayData.h"
+#include "tutorial/feature/NewFteDisplayMgr.h"
+#include "tutorial/feature/NewFteStep.h"
+#include "tutorial/feature/actions/ActionShowDialog.h"
+#include "tutorial/feature/actions/ActionShowTabFlag.h"
+#include "tutorial/feature/actions/ActionTimeWait.h"
+#include "tutorial/feature/actions/GuideControlValueChanged.h"
+#include "ui/menus/ToolBar.h"
+#include "ui/widgets/Button.h"
+
+namespace vellgard {
+
+/// A menu with a button and a row of tabs for the steps to point at.
+class GuidedMenu : public NuvexMenu {
+  VG_CLASS(GuidedMenu, NuvexMenu)
+
+  Ref<Button> btnGo;
+  Ref<ToolBar> bar;
+  int clicks = 0;
+  std::vector<int> tabs;
+
+  void Init() override {
+    Super::Init();
+    btnGo->OnClick = [this] { ++clicks; };
+    bar->indexChangedFunc = [this](int index) { tabs.push_back(index); };
+  }
+  void DrawItem() override { drawAll(btnGo, bar); }
+};
+
+VG_DESCRIBE(GuidedMenu) { VG_FIELDS(btnGo, bar); }
+
+namespace {
+
+/// Steps and draws the tutorial's display as the manager does.
+struct DisplayDriver : Component {
+  DisplayDriver() { guiDepth = -100; }
+  void Update() override { NewFteDisplayMgr::Instance().Update(); }
+  void OnGuiPass() override { NewFteDisplayMgr::Instance().Draw(); }
+};
+
+class FeatureStepAction : public MenuScene {
+ protected:
+  FeatureStepAction() {
+    engine::Screen::setSize(640, 960);
+    engine::Input::reset();
+    setUpMenus({{"GuidedMenu",
+                 "{type: GuidedMenu, rect: [0, 0, 640, 960], btnGo: {rect: [200, 400, 240, 80], text: Go}, "
+                 "bar: {rect: [20, 120, 600, 64], tabs: [One, Two, Three]}}"}});
+    NewFteDisplayMgr::Instance().Init();
+    Node::create("driver").add<DisplayDriver>();
+  }
+
+  static Shared<NewFteDisplayData> display(const std::string& json) {
+    return NewFteDisplayData::BuildFromJson(JSONParse::Parse(json));
+  }
+
+  template <class Action>
+  std::shared_ptr<Action> begin(const std::string& json) {
+    auto action = std::make_shared<Action>(display(json));
+    action->SetDoneDelegate([this](FteStepAction&) { ++done; });
+    action->Begin(7, owner);
+    action->Active(true);
+    return action;
+  }
+
+  void open() {
+    menus().PushMenu("GuidedMenu");
+    settle();
+  }
+  static Ref<GuidedMenu> menu() { return menus().GetMenu("GuidedMenu").as<GuidedMenu>(); }
+
+  static void wait(double seconds) { step(int(std::lround(seconds / engine::clock::fixedStep))); }
+  static void tap(Vec2 point) {
+    engine::Input::postFingerDown(0, point);
+    step(2);
+    engine::Input::postFingerUp(0, point);
+    step(2);
+  }
+
+  NewFteStep owner{nullptr};
+  int done = 0;
+};
+
+constexpr const char* kButton =
+    R"({"TraceUIObject": "GuidedMenu.btnGo", "HasGuideArrow": true, "GuideArrowLayout": "Upwards",
+        "HasHighlightBorder": true})";
+
+TEST_F(FeatureStepAction, ATappedButtonDoesItsOwnWorkOnceAndEndsTheStep) {
+  open();
+  const auto action = begin<GuideControlValueChanged>(kButton);
+  EXPECT_EQ(action->TraceUIObj(), menu()->btnGo.get());
+  EXPECT_EQ(NewFteDisplayMgr::Instance().WidgetCount(), 2u);
+  wait(0.6);
+  ASSERT_TRUE(action->IsWrapped());
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 1);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(action->IsDone());
+  // The button has its own handler back; the arrow and frame are gone.
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 2);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(NewFteDisplayMgr::Instance().WidgetCount(), 0u);
+  EXPECT_EQ(NewFteDisplayMgr::Instance().TracedCount(), 0u);
+}
+
+TEST_F(FeatureStepAction, ATabChangeOnAWrappedBarReachesTheBarsOwnCallbackAndEndsTheStep) {
+  open();
+  const auto action =
+      begin<GuideControlValueChanged>(R"({"TraceUIObject": "GuidedMenu.bar", "HasHighlightBorder": true})");
+  wait(0.6);
+  menu()->bar->SetSelectedIndex(2);
+  EXPECT_EQ(menu()->tabs, std::vector<int>{2});
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(FeatureStepAction, TheStepLooksForItsMenuEveryHalfSecondUntilItOpens) {
+  const auto action = begin<GuideControlValueChanged>(kButton);
+  wait(2);
+  EXPECT_FALSE(action->TraceUIObj());
+  open();
+  wait(0.6);
+  EXPECT_TRUE(action->TraceUIObj());
+  wait(0.6);
+  EXPECT_TRUE(action->IsWrapped());
+}
+
+TEST_F(FeatureStepAction, AWrongPathIsADataErrorThatLeavesTheStepUnfinished) {
+  open();
+  try {
+    begin<GuideControlValueChanged>(R"({"TraceUIObject": "GuidedMenu.noSuchButton", "HasGuideArrow": true})");
+    FAIL() << "the path names nothing";
+  } catch (const engine::NullError& error) {
+    EXPECT_STREQ(error.what(), "Hi, do you write a wrong traceObjName:GuidedMenu.noSuchButton");
+  }
+  EXPECT_EQ(done, 0);
+}
+
+TEST_F(FeatureStepAction, ADialogStepListensOnlyAfterHalfASecond) {
+  open();
+  const auto action = begin<ActionShowDialog>(R"({"HasDialog": true, "DialogContent": "Common.OK"})");
+  const auto dialog = NewFteDisplayMgr::Instance().ShowDialog(true);
+  step(2);
+  dialog->OnClickBGEventBtn();
+  EXPECT_EQ(done, 0);
+  wait(0.6);
+  dialog->OnClickBGEventBtn();
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(FeatureStepAction, AWaitEndsOnTheFirstFrameThatHasCountedItsTime) {
+  const auto action = begin<ActionTimeWait>(R"({"WaitTime": 1})");
+  wait(0.96);
+  EXPECT_EQ(done, 0);
+  step(3);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(FeatureStepAction, AFlagOnATabOfTheBarEndsTheStepWhenTouched) {
+  open();
+  const auto action = begin<ActionShowTabFlag>(R"({"TraceUIObject": "GuidedMenu.bar.arrayItem2"})");
+  EXPECT_EQ(action->TabIndex(), 2);
+  EXPECT_EQ(action->TraceUIObj(), menu()->bar.get());
+  // A flag leaves the menu open to touches.
+  EXPECT_FALSE(NewFteDisplayMgr::Instance().IsBGMaskVisible());
+  step(2);
+  // The third of three tabs, 2 units apart, over the bar's 600.
+  tap({20 + 2 * 198.67f + 4 + 99.33f, 152});
+  EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace vellgard
