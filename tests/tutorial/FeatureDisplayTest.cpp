@@ -187,6 +187,9 @@ TEST_F(FeatureDisplay, DeletedWidgetsAreDrawnUntilTheNextUpdateAndClearForgetsTh
   EXPECT_EQ(display().WidgetCount(), 0u);
   EXPECT_TRUE(display().IsTraced(&target));
   EXPECT_EQ(display().TracerCount(&target), 0u);
+  // The widget's own request for its place is all that is left.
+  target.SetNeedScreenRect(false);
+  EXPECT_FALSE(target.NeedScreenRect());
 
   const auto mask = display().ShowBGMask(true);
   EXPECT_TRUE(display().IsBGMaskVisible());

@@ -118,6 +118,25 @@ TEST_F(FeatureStepAction, ATabChangeOnAWrappedBarReachesTheBarsOwnCallbackAndEnd
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(FeatureStepAction, AStepEndedBeforeItListensLeavesTheButtonAlone) {
+  open();
+  const auto action = begin<GuideControlValueChanged>(kButton);
+  action->ForceComplete();
+  wait(0.6);
+  EXPECT_FALSE(action->IsWrapped());
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 1);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(FeatureStepAction, AnEndedTutorialTakesItsWaitsWithIt) {
+  const auto action = begin<GuideControlValueChanged>(kButton);
+  EXPECT_TRUE(NewFteDisplayMgr::Instance().IsUIObjsVisible());
+  NewFteDisplayMgr::Instance().Clear();
+  step(2);
+  EXPECT_FALSE(NewFteDisplayMgr::Instance().IsUIObjsVisible());
+}
+
 TEST_F(FeatureStepAction, TheStepLooksForItsMenuEveryHalfSecondUntilItOpens) {
   const auto action = begin<GuideControlValueChanged>(kButton);
   wait(2);

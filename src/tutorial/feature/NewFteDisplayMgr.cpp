@@ -158,9 +158,13 @@ void NewFteDisplayMgr::AddTracerGetRect(const Ref<UIObject>& obj, const Ref<UIOb
   obj->ChangeScreenRectCount(1);
 }
 
+// Each tracer that goes takes back the count it asked of its widget, so that a widget that no longer has anything
+// following it stops working out its place on every draw.
 void NewFteDisplayMgr::RemoveTracerGetRect(const UIObject* tracer) {
-  for (Traced& entry : tracerGetRectMethods)
-    std::erase_if(entry.tracers, [tracer](const Ref<UIObject>& t) { return t == tracer; });
+  for (Traced& entry : tracerGetRectMethods) {
+    const auto gone = std::erase_if(entry.tracers, [tracer](const Ref<UIObject>& t) { return t == tracer; });
+    if (entry.object) entry.object->ChangeScreenRectCount(-int(gone));
+  }
 }
 
 void NewFteDisplayMgr::AddTimer(const TimerHandle& timer) {
@@ -287,8 +291,11 @@ void NewFteDisplayMgr::forgetShared() {
   dragIndicator = nullptr;
 }
 
+// The waits of the tutorial that ended go with it: a look for a menu that will never open would otherwise keep a
+// tutorial on the screen, and the menus without input, for the rest of the run.
 void NewFteDisplayMgr::Clear() {
   forgetShared();
+  timerList.clear();
   for (const Traced& entry : tracerGetRectMethods) rmTraceUIObjects.push_back(entry.object);
   for (const Ref<UIObject>& widget : fteUIObjects) rmFteUIObjects.push_back(widget);
 }

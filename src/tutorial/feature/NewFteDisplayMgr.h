@@ -54,7 +54,7 @@ class NewFteDisplayMgr {
   void RemoveTraceUIObject(const Ref<UIObject>& obj);
   /// Makes `obj` traced if it is not yet, and keeps its place on the screen up to date from now on.
   void AddTracerGetRect(const Ref<UIObject>& obj, const Ref<UIObject>& tracer);
-  /// Traced widgets stay traced, even with no tracer left.
+  /// Traced widgets stay traced, even with no tracer left; the count that the tracer asked for is taken back.
   void RemoveTracerGetRect(const UIObject* tracer);
 
   const TopObjPair& TopObjPairInfo() const { return topObjPairInfo; }
@@ -73,8 +73,8 @@ class NewFteDisplayMgr {
   void Draw();
   /// Once per frame.
   void Update();
-  /// Forgets the mask, the dialog and the drag hint, and takes every widget and traced widget away at the next
-  /// `Update`. A visible mask stays visible: the tutorial hides it.
+  /// Forgets the mask, the dialog and the drag hint and drops the timers, and takes every widget and traced widget
+  /// away at the next `Update`. A visible mask stays visible: the tutorial hides it.
   void Clear();
 
   std::size_t TracedCount() const { return tracerGetRectMethods.size(); }

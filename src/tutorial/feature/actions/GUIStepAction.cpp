@@ -23,8 +23,11 @@ Value stepDoneArgument(const Hash& params) {
 
 }  // namespace
 
+// A step that was ended meanwhile, by the player or by force, neither looks for its menu again nor starts to listen.
 void GUIStepAction::after(float seconds, std::function<void()> then) {
-  NewFteDisplayMgr::Instance().AddTimer(std::make_shared<TimerSimulator>(seconds, guard(std::move(then))));
+  NewFteDisplayMgr::Instance().AddTimer(std::make_shared<TimerSimulator>(seconds, guard([this, then = std::move(then)] {
+                                                                           if (!isDone) then();
+                                                                         })));
 }
 
 Ref<UIObject> GUIStepAction::resolve(const std::string& path) const {

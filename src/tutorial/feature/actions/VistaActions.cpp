@@ -74,7 +74,7 @@ engine::Task FteStepActionVista::waitFor(std::function<bool(const std::string&)>
     }
     if (found(name)) co_return;
     co_await engine::seconds(kLookInterval);
-    if (!self) co_return;
+    if (!self || isDone) co_return;
   }
 }
 
