@@ -40,19 +40,27 @@ Json progress(Call& call) {
   return Json::object();
 }
 
+/// The answer that tells the client the real ids of what the tutorial built, and where the city stands.
+Json builtCity(Player& player, City city) {
+  Json built = Json::object();
+  for (const auto& promised : kPromised)
+    if (const auto standing = buildingAt(city, promised.slot)) built[std::to_string(promised.slot)] = standing->id;
+  const Spot spot = Spot::of(city);
+  return {{"buildings", built},
+          {"map", {{"xCoord", spot.x}, {"yCoord", spot.y}, {"provinceId", spot.province()}}},
+          {"updateSeed", player.updateSeed()}};
+}
+
 Json finish(Call& call) {
   Player& player = call.player();
   City city = call.city();
-  require(!isDone(player), "the tutorial is over");
-  Json built = Json::object();
+  // A finish whose answer was lost comes again: it is told of the same city, and nothing is built twice.
+  if (isDone(player)) return builtCity(player, city);
   for (const auto& promised : kPromised) {
     const auto standing = buildingAt(city, promised.slot);
-    if (!standing || standing->type != promised.type || standing->level < promised.level) {
-      // A slot that holds another building keeps it: the tutorial only ever builds on empty ground.
-      if (standing && standing->type != promised.type) continue;
-      place(city, promised.type, promised.level, promised.slot);
-    }
-    built[std::to_string(promised.slot)] = buildingAt(city, promised.slot)->id;
+    // A slot that holds another building keeps it: the tutorial only ever builds on empty ground.
+    if (standing && (standing->type != promised.type || standing->level >= promised.level)) continue;
+    place(city, promised.type, promised.level, promised.slot);
   }
   Json& tech = player.seed()["tech"][keyOf("tch", kTechnology)];
   tech = std::max<Amount>(integer(tech), 1);
@@ -66,10 +74,7 @@ Json finish(Call& call) {
   if (player.items(kChest) > 0) player.takeItems(kChest);
   for (const auto& [item, count] : kChestHolds) player.addItems(item, count);
   player.seed()["fte"] = {{"completed", true}, {"step", kDoneStep}};
-  const Spot spot = Spot::of(city);
-  return {{"buildings", built},
-          {"map", {{"xCoord", spot.x}, {"yCoord", spot.y}, {"provinceId", spot.province()}}},
-          {"updateSeed", player.updateSeed()}};
+  return builtCity(player, city);
 }
 
 Json report(Call& call) { return call.form.textOr("act") == "finish" ? finish(call) : progress(call); }

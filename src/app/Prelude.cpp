@@ -46,7 +46,7 @@ Hash readJson(const char* path) { return JSONParse::Parse(engine::resources::rea
 
 void InitServiceLocator() {
   ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
-  ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgr>());
+  ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgrImpl>());
   ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(NewFteMgr::Instance()));
   ServiceLocator::RegisterGearSysController(std::make_shared<GearSysController>());
   ServiceLocator::RegisterMuseum(std::make_shared<MuseumImpl>());

@@ -244,7 +244,7 @@ void MainChrom::DrawItems() {
   drawAll(eventAnimation, btnEventCenter, btnWorldBoss);
   ShowProgress();
   drawAll(chromBtnsScroll, lblSlider);
-  if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->Draw(kViewSwitchTip);
+  if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->Draw({kViewSwitchTip});
 }
 
 }  // namespace vellgard

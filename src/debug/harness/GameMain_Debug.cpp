@@ -62,7 +62,7 @@ void GameMain_Debug::Init() {
   }
   ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
   ServiceLocator::EnableFteMgr(true);
-  ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgr>());
+  ServiceLocator::RegisterMoonRuneFteMgr(std::make_shared<MoonRuneFTEMgrImpl>());
   ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(NewFteMgr::Instance()));
   ServiceLocator::RegisterGearSysController(std::make_shared<GearSysController>());
   ServiceLocator::RegisterMuseum(std::make_shared<MuseumImpl>());

@@ -119,12 +119,13 @@ void FTEMgr::startFTE() {
     status = ST_STARTED;
     loadStep(curStep);
   } else if (isFinished()) {
-    fteDlg.reset();
+    retiredDlg = std::move(fteDlg);
     checkFinished();
   }
 }
 
 void FTEMgr::Update() {
+  retiredDlg.reset();
   if (fteDlg && status >= ST_STARTED && status < ST_LASTEND) fteDlg->Update();
 }
 

@@ -101,7 +101,8 @@ class FTEMgr : public engine::Tracked, public IEventHandler {
   bool didFTE = false;
   int lastNT = 0;
   FTELocalServer* fteLS = nullptr;
-  std::unique_ptr<FTEDialog> fteDlg;
+  /// A dialog that has ended goes at the next frame, as it may be the one that told of its end.
+  std::unique_ptr<FTEDialog> fteDlg, retiredDlg;
   Shared<StepVO> curSVO;
   State status = ST_INIT;
   Hash fteSteps;

@@ -217,11 +217,12 @@ void FTEMgr::handlerStepAction(int step) {
 
 void FTEMgr::HandleItemAction(const std::string& action, const Value& param) {
   if (action == Action::Next) {
-    handlerStepAction(curStep);
+    // Once the end is being committed, the last words still on screen lead nowhere.
+    if (!isFinished()) handlerStepAction(curStep);
   } else if (action == "end") {
     status = ST_LASTEND;
     sendCurBI();
-    fteDlg.reset();
+    retiredDlg = std::move(fteDlg);
     checkFinished();
   } else if (action == Action::Show_GlobalMask) {
     showGlobalMask(param);
