@@ -40,6 +40,8 @@ def rows():
     svg("Textures/UI/decoration/event_tiao", 120, 110, plank(120, 110, PARCHMENT, "plank"), border=24, **SHEET)
     svg("Textures/UI/decoration/event_tiao_down", 120, 110, plank(120, 110, PARCHMENT_DOWN, "plankDown"), border=24,
         **SHEET)
+    svg("Textures/UI/decoration/event_tiao_boss", 120, 110, plank(120, 110, ("#f0d7b8", "#e2b98e", "#c98f62"), "plankBoss"),
+        border=24, **SHEET)
     svg("Atlas/decoration/Event_mytiao", 120, 54,
         gradient("mine", "#fff1c4", "#f3d98a", "#ddb763") +
         inset(120, 54, 2, 10, "url(#mine)", stroke=OUTLINE, stroke_width=2.5), border=18, **SHEET)

@@ -50,6 +50,10 @@ const ContestKind kKinds[] = {
      "EventCenter.BossDamage", "Strike the realm's bosses on Thursday.",
      "All the life that your marches take from the realm's bosses on Thursday counts.", 3, Payout::SeriesMember, 0,
      kSeriesFirstId},
+    {1, 27, 1, Tally::BossDamage, 0, 6 * kDay, kDay, "Dragon Hunt", "event_dragon", "EventCenter.BossDamage",
+     "Wound the dragons of the realm all week long.",
+     "All the life that your marches take from the realm's bosses from Monday to Saturday counts. The ten who "
+     "took the most claim chests and glory on Sunday.", 6, Payout::Ranked, 0, 0, false, true},
 };
 // clang-format on
 
@@ -62,7 +66,8 @@ Time weekStart(Time when) { return when - (when - kFirstMonday) % kWeek; }
 Contest contestOf(const ContestKind& kind, Time monday) {
   const int week = static_cast<int>((monday - kFirstMonday) / kWeek % kWeeksKept);
   const Time start = monday + kind.opens;
-  return {&kind, kind.firstId + week, start, start + kind.runs, start + kind.runs + kind.paysFor};
+  const int id = kind.sameIdEachWeek ? kind.firstId : kind.firstId + week;
+  return {&kind, id, start, start + kind.runs, start + kind.runs + kind.paysFor};
 }
 
 Json& claims(Player& player) { return player.own("events")["claimed"]; }
@@ -194,10 +199,20 @@ Amount openClaims(Player& player, const Contest& contest, int index) {
   return std::max<Amount>(0, reached - taken);
 }
 
-bool claimed(Player& player, int eventId) {
-  return integer(at(player.own("events"), "claimed"), std::to_string(eventId)) > 0;
+namespace {
+
+/// A contest that keeps its id from week to week is claimed by the week it began in.
+std::string claimKey(const Contest& contest) {
+  const std::string id = std::to_string(contest.id);
+  return contest.kind->sameIdEachWeek ? id + "_" + std::to_string(contest.start) : id;
 }
 
-void markClaimed(Player& player, int eventId) { claims(player)[std::to_string(eventId)] = 1; }
+}  // namespace
+
+bool claimed(Player& player, const Contest& contest) {
+  return integer(at(at(player.own("events"), "claimed"), claimKey(contest))) > 0;
+}
+
+void markClaimed(Player& player, const Contest& contest) { claims(player)[claimKey(contest)] = 1; }
 
 }  // namespace realm

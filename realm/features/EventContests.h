@@ -34,9 +34,10 @@ struct ContestKind {
   const char* desc2;
   int priority;
   Payout payout;
-  int minLevel = 0;       ///< rulers below it may not take part
-  int seriesOf = 0;       ///< the first id of the series that it belongs to
-  bool isSeries = false;  ///< it only groups the contests of its series
+  int minLevel = 0;             ///< rulers below it may not take part
+  int seriesOf = 0;             ///< the first id of the series that it belongs to
+  bool isSeries = false;        ///< it only groups the contests of its series
+  bool sameIdEachWeek = false;  ///< known by `firstId` alone, as the dragons know their hunt
 };
 
 struct Contest {
@@ -90,7 +91,7 @@ Amount spendRound();
 /// How many claims of the milestone at `index` are still open.
 Amount openClaims(Player& player, const Contest& contest, int index);
 
-bool claimed(Player& player, int eventId);
-void markClaimed(Player& player, int eventId);
+bool claimed(Player& player, const Contest& contest);
+void markClaimed(Player& player, const Contest& contest);
 
 }  // namespace realm

@@ -15,8 +15,9 @@ constexpr int kNoPrize = 0, kPrize = 1, kClaimed = 2;
 constexpr int kResultsPending = 1, kRewardsProcessed = 2;
 constexpr int kLevelCriterion = 1, kLevelCap = 999;
 constexpr int kIndividual = 1;
-/// The dragon hunt that the world's dragons belong to.
-constexpr int kDragonHunt = 1, kDragonBossEvent = 27;
+constexpr int kDragonBossEvent = 27;
+/// A dragon's state on the map, and what the hunt's page makes of it.
+constexpr int kDragonAlive = 1, kDragonAwake = 1, kDragonUnseen = 0;
 constexpr int kNoSuchEvent = 1670, kNotEnded = 1671, kAlreadyClaimed = 1672, kNothingWon = 1673,
               kMilestoneNotReached = 1674, kPrizesOver = 1675;
 
@@ -36,7 +37,7 @@ int prizeState(Player& player, const Contest& contest, bool withLords = true) {
     return kNoPrize;
   }
   if (player.now() < contest.end) return kNoPrize;
-  if (claimed(player, contest.id)) return kClaimed;
+  if (claimed(player, contest)) return kClaimed;
   const auto [items, glory] = prizeWon(player, contest, withLords);
   return items.empty() && glory <= 0 ? kNoPrize : kPrize;
 }
@@ -171,31 +172,26 @@ Json list(Call& call) {
   return {{"events", events}};
 }
 
-Json dragonHunt(Call& call) {
-  // The dragons of the world belong to the boss hunt of the week, which ranks the life taken from every boss.
-  Player& player = call.player();
-  const auto shown = contestsShown(player);
-  const auto hunt =
-      std::ranges::find_if(shown, [](const Contest& contest) { return contest.kind->score == Tally::BossDamage; });
-  Json tree = {{"eventId", kDragonHunt},    {"name", "Dragon Hunt"}, {"eventType", kDragonBossEvent},
-               {"status", kResultsPending}, {"prize", kNoPrize},     {"rewardType", 1}};
-  if (hunt != shown.end()) tree.update({{"startTime", hunt->start}, {"endTime", hunt->end}});
-  return {{"event", tree}};
+/// Where the hunt's dragon lies, for the button that takes the map to it.
+Json dragonInfo(World& world) {
+  const Json& bosses = world.shared("bosses");
+  for (const auto& [key, dragon] : at(bosses, "dragon").items())
+    if (integer(dragon, "status") == kDragonAlive)
+      return {{"Id", dragon["bossId"]},
+              {"forbiddenZoneStatus", kDragonAwake},
+              {"dragon_LX", dragon["x"]},
+              {"dragon_LY", dragon["y"]}};
+  return {{"Id", 0}, {"forbiddenZoneStatus", kDragonUnseen}};
 }
 
 Json detail(Call& call) {
   const int eventId = call.form.number("eventId");
-  if (eventId == kDragonHunt) {
-    Json answer = dragonHunt(call);
-    for (const EventKind& kind : eventKinds())
-      if (kind.decorate) kind.decorate(call, answer["event"]);
-    return answer;
-  }
   if (auto other = otherKind(call, "detail")) return *other;
   Player& player = call.player();
   const Contest contest = contestOrRefuse(call, eventId);
   Json tree = eventTree(player, contest);
   addCriteria(player, contest, tree);
+  if (contest.kind->eventType == kDragonBossEvent) tree["dragonInfo"] = dragonInfo(call.world);
   if (contest.kind->payout == Payout::SpendAndGet) {
     addSpendAndGet(player, contest, tree);
   } else if (contest.kind->payout == Payout::Races) {
@@ -210,6 +206,9 @@ Json detail(Call& call) {
       goals.push_back({{"score", goal.score}, {"reward", goodsJson(goal.items)}});
     if (!goals.empty()) tree["ranking"]["scoreReward"] = goals;
   }
+  // Other features add what their own screens read of it, such as the dragon hunt's blessing.
+  for (const EventKind& kind : eventKinds())
+    if (kind.decorate) kind.decorate(call, tree);
   return {{"event", tree}};
 }
 
@@ -251,12 +250,12 @@ Json claim(Call& call) {
   Player& player = call.player();
   require(over(call, contest), "the event has not ended", kNotEnded);
   require(call.now() < contest.rewardEnd, "the prizes of this event can no longer be claimed", kPrizesOver);
-  require(!claimed(player, contest.id), "this prize has already been claimed", kAlreadyClaimed);
+  require(!claimed(player, contest), "this prize has already been claimed", kAlreadyClaimed);
   const auto [items, glory] = prizeWon(player, contest);
   require(!items.empty() || glory > 0, "no prize was won in this event", kNothingWon);
   const Json rewards = give(player, items);
   tally(player, Tally::Glory, glory);
-  markClaimed(player, contest.id);
+  markClaimed(player, contest);
   return {{"reward", rewards}, {"glory", glory}, {"eventId", contest.id}, {"prize", kClaimed}};
 }
 

@@ -44,8 +44,8 @@ class EventRules : public RealmClient {
 
 TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) {
   Json list = events();
-  // This week's five contests, and last week's tournament while its prizes are claimed.
-  ASSERT_EQ(list.size(), 6U);
+  // This week's six contests, and last week's tournament while its prizes are claimed.
+  ASSERT_EQ(list.size(), 7U);
   const Json running = latest(8);
   const std::string id = std::to_string(integer(running, "eventId"));
   EXPECT_LT(integer(running, "startTime"), now_.load());
@@ -198,10 +198,20 @@ TEST_F(EventRules, AnUnknownEventIsRefused) {
   EXPECT_EQ(post("eventcenter.php", "mobileid=one&type=claim&eventId=77")["ok"], false);
 }
 
-TEST_F(EventRules, TheDragonHuntAnswersItsDetail) {
+TEST_F(EventRules, TheDragonHuntRanksTheLifeTakenFromBossesAllWeekAndIsClaimedOncePerWeek) {
   const Json answer = post("eventcenter.php", "mobileid=one&type=detail&lang=en&eventId=1");
   EXPECT_EQ(answer["ok"], true);
   EXPECT_EQ(integer(answer, "event.eventType"), 27);
+  EXPECT_TRUE(at(answer, "event.dragonInfo").contains("forbiddenZoneStatus"));
+  score(Tally::BossDamage, 1'000'000'000);
+  EXPECT_EQ(integer(detailOf("1"), "ranking.myScore.rank"), 1);
+  now_ += 3 * kDay + 22 * kHour;  // Sunday, when the week's hunt pays
+  ASSERT_EQ(claim("1")["ok"], true);
+  EXPECT_EQ(claim("1")["ok"], false);
+  now_ += 4 * kDay;  // next week's hunt keeps the id, and is claimed anew
+  score(Tally::BossDamage, 1'000'000'000);
+  now_ += 3 * kDay;
+  EXPECT_EQ(claim("1")["ok"], true);
 }
 
 }  // namespace
