@@ -47,6 +47,8 @@ icons = {}
 for slot, shape in SLOTS.items():
     icons[f"slot_empty_{slot}"] = {"glyph": shape, "palette": "grey", "backing": "none", "size": 80}
     icons[f"slot_lit_{slot}"] = {"glyph": shape, "palette": "gold", "backing": "none", "size": 80}
+# The mount's empty place beside a knight's arms.
+icons["slot_empty_mount"] = {"glyph": "horse-head", "palette": "grey", "backing": "none", "size": 80}
 # The same shapes on a dark ground, for the empty slots of a knight's rows.
 for slot, name in zip(SLOTS, ("icon_sword3", "icon_cloak3", "icon_necklace3", "icon_shield3", "icon_ring3")):
     icons[name] = {"glyph": SLOTS[slot], "palette": "grey", "backing": "dark", "size": 68}

@@ -71,7 +71,7 @@ def symbols():
     icon("icon_gem", gem())
     icon("icon_tick", stroked("M11 35 25 50 53 14", "#6dbd42"))
     icon("icon_cross", stroked("M15 15 49 49M49 15 15 49", "#dc4a36"))
-    for name, paint in (("icon_star", "gold"), ("icon_star_empty", "grey")):
+    for name, paint in (("icon_star", "gold"), ("icon_star_empty", "grey"), ("icon_star_red", "red")):
         icon(name, polygon(star_points(32, 34.5, 30, 14), palette(paint), stroke=OUTLINE, stroke_width=2.5))
 
 

@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "mount/views/ItemBuyAndUseDialog.h"
+#include "mount/views/KnightInfoMountItem.h"
 #include "mount/views/MountAttributes.h"
 #include "mount/views/MountListCtrls.h"
 #include "tests/support/ScratchDevice.h"
@@ -17,6 +18,19 @@ TEST(MountPanes, StarsFillFromTheRightAndTurnRedPastFive) {
   EXPECT_THAT(StarStates(7, 5), ElementsAre("1", "1", "1", "2", "2"));
   EXPECT_THAT(StarStates(10, 5), ElementsAre("2", "2", "2", "2", "2"));
   EXPECT_THAT(StarStates(0, 5), ElementsAre("0", "0", "0", "0", "0"));
+}
+
+TEST(MountPanes, TheReportsStarColumnCountsStarsSpotsAndRedStars) {
+  const struct {
+    int star, total, stars, spots, red;
+  } cases[] = {{0, 10, 0, 5, 0}, {3, 10, 3, 2, 0}, {5, 10, 5, 0, 0}, {6, 10, 4, 0, 1}, {7, 10, 3, 0, 2}};
+  for (const auto& c : cases) {
+    MountStar column;
+    column.InitData(c.star, c.total);
+    EXPECT_EQ(column.Stars(), c.stars) << c.star;
+    EXPECT_EQ(column.Spots(), c.spots) << c.star;
+    EXPECT_EQ(column.RedStars(), c.red) << c.star;
+  }
 }
 
 TEST(MountPanes, RarityFourHasNoTabAndFiveTakesTheFourth) {
