@@ -1,14 +1,18 @@
+#include "app/Datas.h"
 #include "core/JSONParse.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "gear_views/GearScrollViewItem.h"
 #include "tests/ui/MenuScene.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/feature/NewFteStep.h"
 #include "tutorial/feature/actions/ActionShowDialog.h"
 #include "tutorial/feature/actions/ActionShowTabFlag.h"
 #include "tutorial/feature/actions/ActionTimeWait.h"
 #include "tutorial/feature/actions/GuideControlValueChanged.h"
+#include "tutorial/feature/actions/GuideDragDropped.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button.h"
 
@@ -191,6 +195,31 @@ TEST_F(FeatureStepAction, AFlagOnATabOfTheBarEndsTheStepWhenTouched) {
   // The third of three tabs, 2 units apart, over the bar's 600.
   tap({20 + 2 * 198.67f + 4 + 99.33f, 152});
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(FeatureStepAction, ADropEndsTheDragStepOnlyOnTheNamedKindOfTarget) {
+  open();
+  NewFteMgr::Instance().InitVariables();
+  NewFteMgr::Instance().ReqGetFteDatasOk(JSONParse::Parse(R"({"steps": {}})"));
+  const auto action = begin<GuideDragDropped>(
+      R"({"TraceUIObject": "GuidedMenu.btnGo", "HasHighlightBorder": true, "HasDragIndicator": true,
+          "IndicatorText": "Common.OK", "TraceDragDroppedTargetObj": "GuidedMenu.bar", "TraceTargetType": "Knight"})");
+  wait(0.6);
+  GearScrollViewItem& dropped = Node::create("arm").add<GearScrollViewItem>();
+  const auto indicator = NewFteDisplayMgr::Instance().ShowDragIndicator(true);
+  EXPECT_EQ(indicator->textLabel->txt, Datas::getArString("Common.OK"));
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(&dropped), "Scroll");
+  EXPECT_EQ(done, 0);
+  // Switched off, the step hides its target in the menu too.
+  action->Active(false);
+  EXPECT_FALSE(menu()->bar->isVisible());
+  action->Active(true);
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(&dropped), "Knight");
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(indicator->isVisible());
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(&dropped), "Knight");
+  EXPECT_EQ(done, 1);
+  NewFteMgr::Instance().InitVariables();
 }
 
 }  // namespace
