@@ -29,7 +29,10 @@ void NewFteDragIndicator::Init() {
   if (!indicator) return;
   indicator->rect.x = (rect.width - indicator->rect.width) * 0.5f;
   indicator->rect.y = (rect.height - indicator->rect.height) * 0.5f;
-  if (textLabel) textLabel->rect.y = indicator->rect.y - textLabel->rect.height + kTextOverlap;
+  if (!textLabel) return;
+  textLabel->rect.y = indicator->rect.y - textLabel->rect.height + kTextOverlap;
+  // The hint's plate shows only with a hint on it.
+  textLabel->SetVisible(!textLabel->txt.empty());
 }
 
 void NewFteDragIndicator::Data(const Shared<NewFteDisplayData>& data) {
@@ -41,6 +44,7 @@ void NewFteDragIndicator::SetIndicateText(std::string text) {
   float widest = 0;
   for (const std::string& line : Util::GetStrings(text, {"\n"}))
     widest = std::max(widest, _Global::GUICalcWidth(textLabel->mystyle, line));
+  textLabel->SetVisible(!text.empty());
   textLabel->txt = std::move(text);
   textLabel->rect.width = widest + kTextMargin;
   // Centred over the picture, however long the text is.

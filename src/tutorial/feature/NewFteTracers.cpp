@@ -235,7 +235,11 @@ VG_DESCRIBE(NewFteFlagIcon) { VG_FIELDS(iconLabel); }
 
 void NewFteFlagIcon::Init() {
   UIObject::Init();
-  if (iconLabel) iconLabel->SetNeedScreenRect(true);
+  if (!iconLabel) return;
+  iconLabel->SetNeedScreenRect(true);
+  // The template gives the flag's size on the design screen; it is drawn in pixels.
+  iconLabel->rect.width *= UIConstants::horizRatio;
+  iconLabel->rect.height *= UIConstants::vertRatio;
 }
 
 void NewFteFlagIcon::SetTraceObject(const Ref<UIObject>& traced) {
