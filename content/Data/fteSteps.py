@@ -32,12 +32,25 @@ def waiting(text):
          "rect": {"x": 100, "y": 150, "width": 440, "height": 70}}]}
 
 
+def card(picture, *lines):
+    """A picture with lines of text that come and go in turn; it goes on by itself."""
+    texts = [{"type": "storetext", "textPath": line, "textAligh": "uppercenter", "fontType": "font_big",
+              "normal": {"textColor": "FFFFFFFF", "background": ""}, "rect": {"x": 130, "y": 60, "width": 380, "height": 300},
+              "timeArr": [0, 4 * index, 4 * index + 1, 4 * index + 4, 4 * index + 5],
+              "alphaArr": [0, 0, 1, 1, 0 if index < len(lines) - 1 else 1]} for index, line in enumerate(lines)]
+    return {"type": "storycard", "showMask": False, "time2Next": 4 * len(lines) + 1,
+            "textRect": {"x": 0, "y": 110, "width": 640, "height": 400},
+            "outEffect": {"type": "fadeout", "fa": 1.0, "ta": 0.0, "time": 1.0},
+            "uiElements": [{"type": "texture", "x": 0, "y": 0, "texturePath": "fte_scene2"}, *texts]}
+
+
 def track(step, slice_):
     return {"BI": {"step": step, "slice": slice_}}
 
 
 STEPS = {
-    201: speaker(GUIDE, "FTE.NPC_Map_1", nextStep=301, **track(201, 1)),
+    201: card("fte_scene2", "FTE.Story_1", "FTE.Story_2") | track(201, 1),
+    202: speaker(GUIDE, "FTE.NPC_Map_1", nextStep=301, **track(202, 1)),
     301: speaker(GUIDE, "FTE.NPC_House_1", **track(301, 1)),
     302: pointer(10, "FTE.NPC_House_2", **track(302, 1)),
     303: speaker(SMITH, "FTE.NPC_House_3", top=True, **track(303, 1)),

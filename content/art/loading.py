@@ -24,6 +24,8 @@ VISTAS = {
     "hollowpeaks": palette(["#150f2e", "#33235c", "#6a4a9a", "#b08cc8", "#e8d4ee"], "#ffffff", "#8d78b8", "#3a3068",
                            "#d6d0ea", "#5d5688", "#a8324a", "#0d0c1e", "#9fdcff", 300),
 }
+DAWN = palette(["#1c1838", "#4a3a6c", "#c46a62", "#f5a35a", "#ffe2a4"], "#fff3c8", "#7c5a78", "#3c3458",
+               "#f2c490", "#6a5066", "#7a2c2c", "#120e1a", "#ffd36b", 190)
 NIGHT = palette(["#050818", "#0c1434", "#1a2a58", "#34497e", "#6478a8"], "#dfe8ff", "#32426e", "#182244",
                 "#8494bc", "#323c62", "#1c3468", "#060a14", "#ffc861", 190)
 
@@ -184,6 +186,8 @@ for name, colors in VISTAS.items():
 
 svg(f"{FOLDER}/loading_bg", WIDTH, HEIGHT, still(VISTAS["highlands"]), scale=1)
 svg("Textures/FTE/fte_scene1", WIDTH, 960, still(NIGHT, top=20))
+# The first-time tutorial opens on the same keep at daybreak.
+svg("Textures/FTE/fte_scene2", WIDTH, 960, still(DAWN, top=20))
 svg(f"{FOLDER}/loading_bar_frame", 520, 66, bar_frame())
 for language in ["en", "ko", "zt", "zs", "pt", "ru"]:
     svg(f"{FOLDER}/loading_background_{language}", WIDTH, 392, logo())

@@ -51,7 +51,7 @@ TEST_F(SmallTutorials, TheMoonExplanationIsDoneOnceForGood) {
 }
 
 TEST_F(SmallTutorials, TheMoonTablesFollowTheScreen) {
-  for (const auto& [notched, lightHeight, handY] : {std::tuple{false, 90, 300}, std::tuple{true, 75, 270}}) {
+  for (const auto& [notched, lightHeight, handY] : {std::tuple{false, 96, 340}, std::tuple{true, 81, 310}}) {
     const Hash steps = MoonRuneFTEMgrImpl::steps(notched);
     EXPECT_EQ(steps.at("step0.uiElements.a0.rect.height").toInt(), lightHeight);
     EXPECT_EQ(steps.at("step0.uiElements.a1.rect.y").toInt(), handY);

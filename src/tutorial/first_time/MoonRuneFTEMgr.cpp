@@ -36,10 +36,11 @@ bool hasAcademy() { return Building::instance().hasBuildingbyType(GameMain::inst
 MoonRuneFTEMgrImpl::MoonRuneFTEMgrImpl() = default;
 MoonRuneFTEMgrImpl::~MoonRuneFTEMgrImpl() = default;
 
+// The hint frames the HUD's moon button, at the right edge under the offers, and the hand points at it from the left.
 Hash MoonRuneFTEMgrImpl::steps(bool notched) {
   const Hash hint = step(Hash::array({
-      Hash{{"type", "light"}, {"rect", rect(-10, 290, 90, notched ? 75 : 90)}},
-      Hash{{"type", "hand"}, {"pos", 2}, {"rect", rect(85, notched ? 270 : 300, 200, 100)}},
+      Hash{{"type", "light"}, {"rect", rect(548, 340, 96, notched ? 81 : 96)}},
+      Hash{{"type", "hand"}, {"pos", 0}, {"rect", rect(344, notched ? 310 : 340, 200, 100)}},
   }));
   hint.set("mask", 0);
   // The text is in the ink of the character's panel, which is light.
