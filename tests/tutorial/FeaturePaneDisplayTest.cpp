@@ -1,0 +1,77 @@
+#include "core/JSONParse.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "tests/ui/PaneScene.h"
+#include "tutorial/feature/NewFteDisplayData.h"
+#include "tutorial/feature/NewFteDisplayMgrVista.h"
+
+namespace vellgard {
+namespace {
+
+/// Draws the tutorial's pane layer in every GUI pass, as the manager does after the menus.
+struct PaneLayerDriver : Component {
+  PaneLayerDriver() { guiDepth = -100; }
+  void OnGuiPass() override { NewFteDisplayMgrVista::Instance().Draw(); }
+};
+
+class FeaturePaneDisplay : public PaneScene {
+ protected:
+  FeaturePaneDisplay() {
+    engine::Input::reset();
+    NewFteDisplayMgrVista::Free();
+    Node::create("driver").add<PaneLayerDriver>();
+    target = &show<PaneButton>("{type: PaneButton, rect: [200, 560, 240, 80], text: Go}");
+  }
+  ~FeaturePaneDisplay() override { NewFteDisplayMgrVista::Free(); }
+
+  Shared<NewFteDisplayData> data(const std::string& json) {
+    auto record = NewFteDisplayData::BuildFromJson(JSONParse::Parse(json));
+    record->traceObjGo = &target->node();
+    return record;
+  }
+
+  static NewFteDisplayMgrVista& display() { return NewFteDisplayMgrVista::Instance(); }
+
+  Ref<PaneButton> target;
+  int done = 0;
+};
+
+TEST_F(FeaturePaneDisplay, TheArrowBeginsAFrameAfterTheDialogAndItsTapEndsTheStep) {
+  display().ShowFteWidget(data(R"({"HasDialog": true, "DialogContent": "Common.OK", "DialogLayout": "Top",
+                                   "HasGuideArrow": true,
+                                   "GuideArrowLayout": "Downwards", "HasHighlightBorder": true})"),
+                          [this] { ++done; });
+  step();
+  ASSERT_TRUE(display().DialogCom());
+  EXPECT_TRUE(display().DialogCom()->IsActive());
+  EXPECT_FALSE(display().GuideArrowCom()->arrowTexture->node().active());
+  step(3);
+  const auto arrow = display().GuideArrowCom();
+  EXPECT_TRUE(arrow->arrowTexture->node().active());
+  // The hand stands above the button, and its touch area covers the button with a margin.
+  EXPECT_NEAR(arrow->arrowTexture->node().localPosition().x, 0, 1e-3);
+  EXPECT_GT(arrow->arrowTexture->node().localPosition().y, -80);
+  EXPECT_EQ(arrow->clickAreaWidget->size, Vec2(272, 112));
+  EXPECT_TRUE(display().IsVisable());
+  EXPECT_TRUE(static_cast<bool>(arrow->DoneDelegate()));
+  // With an arrow, the dialog does not end the step.
+  EXPECT_FALSE(static_cast<bool>(display().DialogCom()->DoneDelegate()));
+  tap({320, 600});
+  EXPECT_EQ(done, 1);
+  display().HideFteWidget();
+  EXPECT_FALSE(arrow->IsActive());
+  EXPECT_FALSE(display().DialogCom()->IsActive());
+}
+
+TEST_F(FeaturePaneDisplay, SwitchedOffAndOnItShowsTheSameWidgets) {
+  display().ShowFteWidget(data(R"({"HasDialog": true, "DialogContent": "Common.OK"})"), [this] { ++done; });
+  step(2);
+  display().Active(false);
+  EXPECT_FALSE(display().IsVisable());
+  display().Active(true);
+  EXPECT_TRUE(display().DialogCom()->IsActive());
+  EXPECT_TRUE(display().IsVisable());
+}
+
+}  // namespace
+}  // namespace vellgard
