@@ -143,6 +143,34 @@ TEST_F(WarHall, ACalledOffRallySendsEveryoneHome) {
   EXPECT_EQ(manage("two", "troop_details")["error_code"], "4295");
 }
 
+TEST_F(WarHall, AFullTeamSetsOutAsSoonAsEveryoneHasArrived) {
+  const Json rally = callRally();
+  ASSERT_EQ(rally["ok"], true);
+  const Amount leaderMarch = integer(rally, "march.marchId");
+  std::vector<std::pair<std::string, int>> allies{{"two", allyId_}};
+  for (const char* device : {"three", "four", "five"}) {
+    const int id = signUp(device);
+    realm_->console().transact([&](World& world) {
+      Player& ally = world.player(id);
+      ally.capital().addTroops(kArchers, 5'000);
+      ally.seed()["player"]["allianceId"] = 77;
+    });
+    allies.emplace_back(device, id);
+  }
+  Time lastArrival = 0;
+  for (const auto& [device, id] : allies) {
+    int city = 0;
+    realm_->console().transact([&, id = id](World& world) { city = world.player(id).capital().id(); });
+    const Json joined = march(device, city, kJoinMarch, castle_, "&rallyType=2");
+    ASSERT_EQ(joined["ok"], true) << device << joined.dump();
+    lastArrival = std::max<Time>(lastArrival, integer(joined, "march.destinationUnixTime"));
+  }
+  ASSERT_LT(lastArrival + 1, integer(rally, "march.marchUnixTime"));
+  now_ = lastArrival + 1;
+  post("warHall/warHall.php", fmt::format("mobileid=one&action=rally_hall&cid={}", leaderCity_));
+  EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 211) << "no need to wait for the time to run out";
+}
+
 TEST_F(WarHall, TheSummonCheckTellsWhetherTheLureIsOwnedOrMustBeBought) {
   const auto check = [&](int item) {
     return post("rallyBoss/summonTips.php", fmt::format("mobileid=one&cid={}&iid={}", leaderCity_, item))["data"];
