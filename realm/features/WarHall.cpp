@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "realm/features/Bosses.h"
+#include "realm/features/Mounts.h"
 
 namespace realm::bosses {
 namespace {
@@ -212,6 +213,13 @@ Json summonCheck(Call& call) {
 
 // The rally team.
 
+/// The mount that the march's knight rides: 0 for none.
+Json mountOf(const March& march) {
+  const Json ridden = mountReportOf(march.owner(), march.number("knightId"));
+  return {
+      {"typeId", integer(ridden, "mountTypeId")}, {"star", integer(ridden, "star")}, {"level", integer(ridden, "lv")}};
+}
+
 Json memberEntry(World& world, const March& march, const Json& boss, const Player& viewer, bool leader, int order) {
   const Json& record = march.record();
   Json knight{{"userId", 0}, {"name", 0}, {"level", 0}, {"star", 0}, {"cityId", 0}, {"cityOrder", 0}};
@@ -236,7 +244,7 @@ Json memberEntry(World& world, const March& march, const Json& boss, const Playe
           {"marchId", march.id()},
           {"destinationCountdown", onTheWay ? countdown(integer(record, "destinationUnixTime"), world.now()) : 0},
           {"knightInfo", knight},
-          {"mount", {{"typeId", 0}, {"star", 0}, {"level", 0}}},
+          {"mount", mountOf(march)},
           {"troopNum", total},
           {"action", action},
           {"isLeader", leader ? 1 : 0},
