@@ -115,6 +115,7 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   knights = General::instance().marchKnights();
   setType(data.child(data.has("type") ? "type" : "defaultSelectType").toInt());
   rallyTimes.clear();
+  rallyTimeChoice = 0;
   for (const auto& option : RallyBossDataManager::instance().GetRCTimeListData())
     rallyTimes.push_back(option.rallyTime);
   std::ranges::sort(rallyTimes);
@@ -248,7 +249,8 @@ void MarchMenuUIData::addBossFields(FieldTable& fields) const {
   } else if (type == Type::RALLYBOSS || type == Type::RALLYBOSSJOINTEAM) {
     add("rallyBossId", RallyBossDataManager::instance().currentRallyBossId);
     add("rallyType", type == Type::RALLYBOSS ? 1 : 2);
-    if (type == Type::RALLYBOSS && !rallyTimes.empty()) add("rallyTime", rallyTimes.front());
+    if (type == Type::RALLYBOSS && !rallyTimes.empty())
+      add("rallyTime", rallyTimes.at(std::min(rallyTimeChoice, rallyTimes.size() - 1)));
     if (type == Type::RALLYBOSSJOINTEAM) {
       const auto& hall = WarHallDataController::instance();
       add("xcoord", hall.GetWarHall_CaptainX());

@@ -86,6 +86,8 @@ class MarchMenuUIData {
   int warHallRallyHallJoinTeam = 0;
   /// The rally's waiting times to choose among, shortest first.
   std::vector<int> rallyTimes;
+  /// Which of the rally's waiting times the leader chose.
+  std::size_t rallyTimeChoice = 0;
 
  private:
   void addBossFields(FieldTable& fields) const;

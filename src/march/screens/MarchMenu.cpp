@@ -46,7 +46,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
   void confirm();
   void send();
 
-  Ref<ToolBar> kindTab, pageTab;
+  Ref<ToolBar> kindTab, pageTab, rallyTab;
   Ref<Label> distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount, load, time;
   Ref<GeneralIcon> knightIcon;
   Ref<TextField> knightNote;
@@ -57,8 +57,8 @@ class MarchMenu : public PopMenu, public IEventHandler {
 };
 
 VG_DESCRIBE(MarchMenu) {
-  VG_FIELDS(kindTab, pageTab, distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount, load,
-            time);
+  VG_FIELDS(kindTab, pageTab, rallyTab, distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount,
+            load, time);
   VG_FIELDS(knightIcon, knightNote, btnPrevious, btnNext, btnAll, btnMarch, list);
 }
 
@@ -71,6 +71,7 @@ void MarchMenu::Init() {
     showKind();
   });
   pageTab->indexChangedFunc = guard([this](int) { showList(); });
+  rallyTab->indexChangedFunc = guard([this](int index) { data.rallyTimeChoice = static_cast<std::size_t>(index); });
   for (const auto& [button, step] : {std::pair(btnPrevious, -1), std::pair(btnNext, 1)}) {
     button->OnClick = guard([this, step = step] {
       data.stepKnight(step);
@@ -91,9 +92,16 @@ void MarchMenu::OnPush(const Value& param) {
   kindTab->SelectTab(std::max(0, Global::IndexOf(data.types, data.type)));
   kindTab->SetVisible(data.types.size() > 1);
 
+  // The leader of a rally chooses how long it waits for his allies.
+  rallyTab->toolbarStrings.clear();
+  for (const int seconds : data.rallyTimes)
+    rallyTab->toolbarStrings.push_back(Datas::getArString("WarHall.RallyTime", {seconds / 60}));
+  rallyTab->SelectTab(0);
+  rallyTab->SetVisible(data.type == Constant::MarchType::RALLYBOSS && data.rallyTimes.size() > 1 && !kindTab->visible);
+
   GameMain& game = GameMain::instance();
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
-  distance->SetVisible(!kindTab->visible && data.type != Constant::MarchType::LADDERWAR &&
+  distance->SetVisible(!kindTab->visible && !rallyTab->visible && data.type != Constant::MarchType::LADDERWAR &&
                        data.type != Constant::MarchType::WORLDBOSS);
   distance->txt = data.levelId > 0 ? PVEManager::instance().GetLevelName(data.levelId, data.campaignType)
                   : data.requestUser.empty()
