@@ -171,7 +171,7 @@ VG_DESCRIBE(DragonBossBuffController) {
   VG_FIELDS(view, model);
   VG_MESSAGES(OnEncourageButtonClicked, OnFreeEncourageButtonClicked, PlayRouletteByConfirmWindow,
               CloseConfirmReplaceBuffWindow, OpenConfirmBuyChanceWindow, BuyFreeTimes, CloseConfirmBuyChanceWindow,
-              OpenAttackDragonBoss, OpenPayment);
+              OpenAttackDragonBoss, OpenPayment, OpenRules);
 }
 
 void DragonBossBuffController::Init() {
@@ -259,6 +259,10 @@ void DragonBossBuffController::OpenAttackDragonBoss() {
 }
 
 void DragonBossBuffController::OpenPayment() { MenuMgr::Instance().PushPaymentMenu(1); }
+
+void DragonBossBuffController::OpenRules() {
+  MenuMgr::Instance().PushMenu("DragonBossDescribeMenu", std::string("DragonSlayer.BlessingRules"), "trans_pop");
+}
 
 void DragonBossBuffController::PlayRoulette_Paid() {
   if (model && worldBossData) model->GetEncourageResultForPay(worldBossData->eventID);

@@ -146,6 +146,8 @@ class DragonBossBuffController : public Views::Common::VistaPaneBase {
   void CloseConfirmBuyChanceWindow();
   void OpenAttackDragonBoss();
   void OpenPayment();
+  /// The rules of the blessing, in their pop-up.
+  void OpenRules();
 
   void PlayRoulette_Paid();
   void PlayRoulette_Free();
