@@ -17,7 +17,7 @@ namespace vellgard::DragonBoss {
 namespace {
 
 constexpr Color kBrown = Color::rgb(0x271708), kRed = Color::rgb(0xc0301e);
-constexpr double kWordsDelay = 3.5, kDialogUnmaskDelay = 1.8;
+constexpr double kWordsDelay = 3.5;
 
 }  // namespace
 
@@ -28,22 +28,11 @@ std::shared_ptr<DragonBossEventData> DragonBossEventData::ConvertToWorldBossData
   const auto shared = WorldBoss::VO::WorldBossEventData::ConvertToWorldBossData(obj);
   if (!shared) return nullptr;
   auto data = std::make_shared<DragonBossEventData>();
-  data->eventID = shared->eventID;
-  data->eventName = shared->eventName;
-  data->eventTitle = shared->eventTitle;
-  data->eventInfo = shared->eventInfo;
+  static_cast<WorldBoss::VO::WheelEventData&>(*data) = *shared;
   const Hash config = obj.child("config");
   data->expirationTime = Global::INT64(config.child("expirationTime"));
   data->buffCount = Global::INT32(config.child("buffCount"));
   data->buffType = Global::INT32(config.child("buffType"));
-  data->freeEncourage_ItemID = shared->freeEncourage_ItemID;
-  data->freeEncourage_ItemCount = shared->freeEncourage_ItemCount;
-  data->payEncouragePrice = shared->payEncouragePrice;
-  data->restChallengeChance = shared->restChallengeChance;
-  data->maxChallengeChance = shared->maxChallengeChance;
-  data->priceOfChallengeChance = shared->priceOfChallengeChance;
-  data->lastSectorIndex = shared->lastSectorIndex;
-  data->rouletteDatas = shared->rouletteDatas;
   return data;
 }
 
@@ -216,111 +205,23 @@ void DragonBossBuffController::SetHashObjects(const Hash& event) {
   pageHashObj = event.child("ranking");
 }
 
-void DragonBossBuffController::OnEncourageButtonClicked() {
-  CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(true) : PlayRoulette_Paid();
-}
-
-void DragonBossBuffController::OnFreeEncourageButtonClicked() {
-  CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(false) : PlayRoulette_Free();
-}
-
-void DragonBossBuffController::OpenConfirmReplaceBuffWindow(bool isPaid) {
-  if (!view || !view->confirmWindow_replaceBuff) return;
-  view->confirmWindow_replaceBuff->isPaid = isPaid;
-  view->confirmWindow_replaceBuff->node().setActive(true);
-}
-
-void DragonBossBuffController::PlayRouletteByConfirmWindow() {
-  if (!view || !view->confirmWindow_replaceBuff) return;
-  view->confirmWindow_replaceBuff->isPaid ? PlayRoulette_Paid() : PlayRoulette_Free();
-  CloseConfirmReplaceBuffWindow();
-}
-
-void DragonBossBuffController::CloseConfirmReplaceBuffWindow() {
-  if (view && view->confirmWindow_replaceBuff) view->confirmWindow_replaceBuff->node().setActive(false);
-}
-
-void DragonBossBuffController::OpenConfirmBuyChanceWindow() {
-  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->node().setActive(true);
-}
-
-void DragonBossBuffController::BuyFreeTimes() {
-  EnableMaskLayer();
-  if (model && worldBossData) model->BuyFreeTimes(worldBossData->eventID);
-}
-
-void DragonBossBuffController::CloseConfirmBuyChanceWindow() {
-  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->node().setActive(false);
-  CancelMaskLayer();
-}
-
 void DragonBossBuffController::OpenAttackDragonBoss() {
   if (model) model->OpenAttackDragonBoss();
 }
 
-void DragonBossBuffController::OpenPayment() { MenuMgr::Instance().PushPaymentMenu(1); }
-
 void DragonBossBuffController::OpenRules() {
   MenuMgr::Instance().PushMenu("DragonBossDescribeMenu", std::string("DragonSlayer.BlessingRules"), "trans_pop");
-}
-
-void DragonBossBuffController::PlayRoulette_Paid() {
-  if (model && worldBossData) model->GetEncourageResultForPay(worldBossData->eventID);
-}
-
-void DragonBossBuffController::PlayRoulette_Free() {
-  if (!model || !worldBossData) return;
-  const VO::DragonBossEventData& data = *worldBossData;
-  model->GetEncourageResultForFree(data.eventID, data.freeEncourage_ItemID,
-                                   data.currentItemCount - data.freeEncourage_ItemCount);
-}
-
-void DragonBossBuffController::EnableMaskLayer() {
-  if (view && view->layerMask) view->layerMask->setActive(true);
-}
-
-void DragonBossBuffController::CancelMaskLayer() {
-  if (view && view->layerMask) view->layerMask->setActive(false);
 }
 
 void DragonBossBuffController::RefreshWorldBossWindow() {
   if (view && view->roulette) view->roulette->ResetBeginningSector();
 }
 
-void DragonBossBuffController::UpdateStarsilver() {
-  if (menuHead) menuHead->UpdateStarsilv();
-}
-
-void DragonBossBuffController::OnEncourageSuccess() {
-  if (!view || !view->roulette || !worldBossData || !model) return;
-  WorldBoss::Roulette& wheel = *view->roulette;
-  wheel.Begin();
-  EnableMaskLayer();
-  wheel.destinationSector = model->GetDestinationSectorIndex();
-  wheel.hasDestResult = true;
-  worldBossData->currentItemCount = model->GetItemNum(worldBossData->freeEncourage_ItemID);
-  worldBossData->lastSectorIndex = model->GetDestinationSectorIndex();
+void DragonBossBuffController::KeepLandedSpin() {
   worldBossData->expirationTime = model->GetDragonBuffTime();
   worldBossData->buffCount = model->GetDragonBuffCount();
   worldBossData->buffType = model->GetDragonBuffType();
   worldBossData->aniState = true;
-  view->RefreshByData(*worldBossData);
-}
-
-void DragonBossBuffController::OnBuyChallengeSuccess() {
-  RefreshWorldBossWindow();
-  CloseConfirmBuyChanceWindow();
-  CancelMaskLayer();
-}
-
-void DragonBossBuffController::OnBuyChallengeFailed() {
-  OpenPayment();
-  startTask(UnmaskDialogLater());
-}
-
-engine::Task DragonBossBuffController::UnmaskDialogLater() {
-  co_await engine::seconds(kDialogUnmaskDelay);
-  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->CancelMask2();
 }
 
 VG_DESCRIBE(DragonTurnTable) { VG_FIELDS(title, bg, myController); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Views/Common/VistaMenuPane.h"
+#include "bosses/worldboss/EncourageWheelOps.h"
 #include "bosses/worldboss/Roulette.h"
 #include "bosses/worldboss/WorldBossModel.h"
 #include "bosses/worldboss/WorldBossWidgets.h"
@@ -13,25 +14,14 @@ namespace vellgard::DragonBoss::VO {
 
 using DragonRouletteData = WorldBoss::VO::RouletteData;
 
-class DragonBossEventData {
+class DragonBossEventData : public WorldBoss::VO::WheelEventData {
  public:
-  int eventID = 0;
-  std::string eventName, eventTitle, eventInfo;
+  /// When the blessing in force ends, in unix seconds, its size and its kind.
   std::int64_t expirationTime = 0;
   int buffCount = 0;
   int buffType = 0;
-  int freeEncourage_ItemID = -1;
-  int freeEncourage_ItemCount = 0;
-  int payEncouragePrice = 0;
-  int restChallengeChance = 0;
-  int challengeChancePerPay = 1;
-  int maxChallengeChance = 0;
-  int priceOfChallengeChance = 0;
-  int lastSectorIndex = -1;
-  int currentItemCount = 0;
-  std::string requiredItemName, requiredItemSpriteName;
+  /// A spin has just landed.
   bool aniState = false;
-  std::vector<std::shared_ptr<DragonRouletteData>> rouletteDatas = std::vector<std::shared_ptr<DragonRouletteData>>(8);
 
   static std::shared_ptr<DragonBossEventData> ConvertToWorldBossData(const Hash& obj);
 };
@@ -124,7 +114,8 @@ class DragonBossMenuView : public engine::PaneWidget {
   void showPrice();
 };
 
-class DragonBossBuffController : public Views::Common::VistaPaneBase {
+class DragonBossBuffController : public Views::Common::VistaPaneBase,
+                                 public WorldBoss::EncourageWheelOps<DragonBossBuffController> {
   VG_CLASS(DragonBossBuffController, Views::Common::VistaPaneBase)
 
   bool isInitializedData = false;
@@ -137,36 +128,16 @@ class DragonBossBuffController : public Views::Common::VistaPaneBase {
   void Init() override;
   void OnInitWithData(const Value& obj) override;
 
-  void OnEncourageButtonClicked();
-  void OnFreeEncourageButtonClicked();
-  void PlayRouletteByConfirmWindow();
-  void CloseConfirmReplaceBuffWindow();
-  void OpenConfirmBuyChanceWindow();
-  void BuyFreeTimes();
-  void CloseConfirmBuyChanceWindow();
   void OpenAttackDragonBoss();
-  void OpenPayment();
   /// The rules of the blessing, in their pop-up.
   void OpenRules();
-
-  void PlayRoulette_Paid();
-  void PlayRoulette_Free();
-  void OpenConfirmReplaceBuffWindow(bool isPaid);
-  bool CheckExistLastBuff() const { return worldBossData && worldBossData->lastSectorIndex >= 0; }
-  void EnableMaskLayer();
-  void CancelMaskLayer();
+  /// The dragon has no server refresh: the wheel only lets go of its sector.
   void RefreshWorldBossWindow();
-  void UpdateStarsilver();
   void SetMenuHead(Ref<Views::Common::VistaMenuHead> head) { menuHead = std::move(head); }
-  void OnEncourageSuccess();
-  void OnEncourageFailed() { OpenPayment(); }
-  void OnBuyChallengeSuccess();
-  void OnBuyChallengeFailed();
+  /// A spin's blessing, as the realm told it, and the words that follow it.
+  void KeepLandedSpin();
   void InitializeWorldBossData(const Hash& event);
   void SetHashObjects(const Hash& event);
-
- private:
-  engine::Task UnmaskDialogLater();
 };
 
 class DragonTurnTable : public Views::Common::VistaMenuPane {

@@ -11,7 +11,7 @@
 namespace vellgard::WorldBoss {
 namespace {
 
-constexpr double kScoreDelay = 4, kDialogUnmaskDelay = 1.8;
+constexpr double kScoreDelay = 4;
 
 }  // namespace
 
@@ -75,70 +75,12 @@ void WorldBossController::SetHashObjects(const Hash& event) {
   pageHashObj = event.child("ranking");
 }
 
-void WorldBossController::OnEncourageButtonClicked() {
-  CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(true) : PlayRoulette_Paid();
-}
-
-void WorldBossController::OnFreeEncourageButtonClicked() {
-  CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(false) : PlayRoulette_Free();
-}
-
-void WorldBossController::OpenConfirmReplaceBuffWindow(bool isPaid) {
-  if (!view || !view->confirmWindow_replaceBuff) return;
-  view->confirmWindow_replaceBuff->isPaid = isPaid;
-  view->confirmWindow_replaceBuff->node().setActive(true);
-}
-
-void WorldBossController::PlayRouletteByConfirmWindow() {
-  if (view && view->confirmWindow_replaceBuff) {
-    view->confirmWindow_replaceBuff->isPaid ? PlayRoulette_Paid() : PlayRoulette_Free();
-    CloseConfirmReplaceBuffWindow();
-  }
-}
-
-void WorldBossController::CloseConfirmReplaceBuffWindow() {
-  if (view && view->confirmWindow_replaceBuff) view->confirmWindow_replaceBuff->node().setActive(false);
-}
-
-void WorldBossController::PlayRoulette_Paid() {
-  if (model && worldBossData) model->GetEncourageResultForPay(worldBossData->eventID);
-}
-
-void WorldBossController::PlayRoulette_Free() {
-  if (!model || !worldBossData) return;
-  const VO::WorldBossEventData& data = *worldBossData;
-  model->GetEncourageResultForFree(data.eventID, data.freeEncourage_ItemID,
-                                   data.currentItemCount - data.freeEncourage_ItemCount);
-}
-
-void WorldBossController::OpenConfirmBuyChanceWindow() {
-  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->node().setActive(true);
-}
-
-void WorldBossController::BuyFreeTimes() {
-  EnableMaskLayer();
-  if (model && worldBossData) model->BuyFreeTimes(worldBossData->eventID);
-}
-
-void WorldBossController::CloseConfirmBuyChanceWindow() {
-  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->node().setActive(false);
-  CancelMaskLayer();
-}
-
 void WorldBossController::OpenMarchMenuForWorldBoss() {
   if (model && worldBossData) model->OpenMarchMenuForWorldBoss(worldBossData->eventID);
 }
 
 void WorldBossController::OpenWorldBossRuleMenu() {
   if (model && worldBossData) model->OpenWorldBossRuleMenu(worldBossData->eventInfo);
-}
-
-void WorldBossController::EnableMaskLayer() {
-  if (view && view->layerMask) view->layerMask->setActive(true);
-}
-
-void WorldBossController::CancelMaskLayer() {
-  if (view && view->layerMask) view->layerMask->setActive(false);
 }
 
 void WorldBossController::RefreshWorldBossWindow() {
@@ -173,40 +115,6 @@ void WorldBossController::CloseWorldBossScoreWindow() {
   RefreshWorldBossWindow();
   CancelMaskLayer();
   CloseCombatEffectWindow();
-}
-
-void WorldBossController::OpenPayment() { MenuMgr::Instance().PushPaymentMenu(1); }
-
-void WorldBossController::UpdateStarsilver() {
-  if (menuHead) menuHead->UpdateStarsilv();
-}
-
-void WorldBossController::OnEncourageSuccess() {
-  if (!view || !view->roulette || !worldBossData || !model) return;
-  Roulette& wheel = *view->roulette;
-  wheel.Begin();
-  EnableMaskLayer();
-  wheel.destinationSector = model->GetDestinationSectorIndex();
-  wheel.hasDestResult = true;
-  worldBossData->currentItemCount = model->GetItemNum(worldBossData->freeEncourage_ItemID);
-  worldBossData->lastSectorIndex = model->GetDestinationSectorIndex();
-  view->RefreshByData(*worldBossData);
-}
-
-void WorldBossController::OnBuyChallengeSuccess() {
-  RefreshWorldBossWindow();
-  CloseConfirmBuyChanceWindow();
-  CancelMaskLayer();
-}
-
-void WorldBossController::OnBuyChallengeFailed() {
-  OpenPayment();
-  startTask(UnmaskDialogLater());
-}
-
-engine::Task WorldBossController::UnmaskDialogLater() {
-  co_await engine::seconds(kDialogUnmaskDelay);
-  if (view && view->confirmWindow_payChance) view->confirmWindow_payChance->CancelMask2();
 }
 
 void WorldBossController::OnReceivedMarchResult(const std::string& score) {

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "Views/Common/VistaMenuPane.h"
+#include "bosses/worldboss/EncourageWheelOps.h"
 #include "bosses/worldboss/WorldBossMenuView.h"
 #include "bosses/worldboss/WorldBossModel.h"
 
 namespace vellgard::WorldBoss {
 
-class WorldBossController : public Views::Common::VistaPaneBase {
+class WorldBossController : public Views::Common::VistaPaneBase, public EncourageWheelOps<WorldBossController> {
   VG_CLASS(WorldBossController, Views::Common::VistaPaneBase)
 
   bool isInitializedData = false;
@@ -25,14 +26,7 @@ class WorldBossController : public Views::Common::VistaPaneBase {
   void Init() override;
   void OnInitWithData(const Value& obj) override;
 
-  // The pane's controls.
-  void OnEncourageButtonClicked();
-  void OnFreeEncourageButtonClicked();
-  void PlayRouletteByConfirmWindow();
-  void CloseConfirmReplaceBuffWindow();
-  void OpenConfirmBuyChanceWindow();
-  void BuyFreeTimes();
-  void CloseConfirmBuyChanceWindow();
+  // The pane's controls; those of the wheel and its dialogs come with EncourageWheelOps.
   void OpenMarchMenuForWorldBoss();
   void OpenWorldBossRuleMenu();
   void CloseWorldBossScoreWindow();
@@ -45,24 +39,12 @@ class WorldBossController : public Views::Common::VistaPaneBase {
   void GoToRankingPage_Last();
   void GoToSpecialficPage();
 
-  void PlayRoulette_Paid();
-  void PlayRoulette_Free();
-  void OpenConfirmReplaceBuffWindow(bool isPaid);
-  bool CheckExistLastBuff() const { return worldBossData && worldBossData->lastSectorIndex >= 0; }
-  void EnableMaskLayer();
-  void CancelMaskLayer();
   void RefreshWorldBossWindow();
   void OpenCombatEffectWindow();
   void CloseCombatEffectWindow();
   void OpenWorldBossScoreWindow(const std::string& score);
-  void OpenPayment();
-  void UpdateStarsilver();
   void SetMenuHead(Ref<Views::Common::VistaMenuHead> head) { menuHead = std::move(head); }
-  void OnEncourageSuccess();
-  void OnEncourageFailed() { OpenPayment(); }
   void OnRefreshWorldBossDataFromServer(const Hash& result);
-  void OnBuyChallengeSuccess();
-  void OnBuyChallengeFailed();
   void InitializeWorldBossData(const Hash& event);
   void SetHashObjects(const Hash& event);
   void GetBossMessage();
@@ -78,7 +60,6 @@ class WorldBossController : public Views::Common::VistaPaneBase {
  private:
   void requestPage(int page);
   engine::Task ScoreLater(std::string score);
-  engine::Task UnmaskDialogLater();
 };
 
 class WorldBossMenuPane : public Views::Common::VistaMenuPane {

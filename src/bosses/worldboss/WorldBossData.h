@@ -49,11 +49,10 @@ struct BossMessageData {
 /// Two numbers of a "3:5" text, either one 0 when missing.
 std::pair<int, int> TwoNumbers(const std::string& text);
 
-class WorldBossEventData {
- public:
+/// What both wheels' events tell: the event, its spins and chances, and the buff in force.
+struct WheelEventData {
   int eventID = 0;
   std::string eventName, eventTitle, eventInfo;
-  std::int64_t startTime = 0, rewardTime = 0, endTime = 0;
   int freeEncourage_ItemID = -1;
   int freeEncourage_ItemCount = 0;
   int payEncouragePrice = 0;
@@ -64,12 +63,17 @@ class WorldBossEventData {
   int lastSectorIndex = -1;
   int currentItemCount = 0;
   std::string requiredItemName, requiredItemSpriteName;
+  std::vector<std::shared_ptr<RouletteData>> rouletteDatas = std::vector<std::shared_ptr<RouletteData>>(8);
+};
+
+class WorldBossEventData : public WheelEventData {
+ public:
+  std::int64_t startTime = 0, rewardTime = 0, endTime = 0;
   std::string yourName, yourScore, yourRanking;
   bool isCrossWorld = false;
   int allianceOrIndividual = 0;
   std::string scoreName;
   int highLowRank = 0;
-  std::vector<std::shared_ptr<RouletteData>> rouletteDatas = std::vector<std::shared_ptr<RouletteData>>(8);
   std::vector<RankInfoData> rankDatas;
   int currentPage = 1;
   int totalPage = 1;
