@@ -38,7 +38,8 @@ class EncourageWheelOps {
   }
 
   void OpenConfirmBuyChanceWindow() {
-    if (pane().view && pane().view->confirmWindow_payChance) pane().view->confirmWindow_payChance->node().setActive(true);
+    if (pane().view && pane().view->confirmWindow_payChance)
+      pane().view->confirmWindow_payChance->node().setActive(true);
   }
   void BuyFreeTimes() {
     EnableMaskLayer();
