@@ -28,7 +28,6 @@ void decorate(Call& call, Json& event) {
   for (std::size_t k = 0; k < kBlessings.size(); ++k)
     buff[std::to_string(k + 1)] = Json::array({kBlessings[k].first, kBlessings[k].second});
   const auto [type, count] = sector >= 1 ? kBlessings[std::size_t(sector - 1)] : std::pair(0, 0);
-  event["desc2"] = "A spin of the wheel blesses your marches against the dragon for an hour.";
   event["config"] = {{"itemidcount", fmt::format("{}:{}", kDrum, kDrumsPerSpin)},
                      {"starsilvercost", kSpinPrice},
                      {"activatedbuff", sector},
