@@ -1,6 +1,7 @@
 // The campaign map screen: a chapter's maps as pages side by side, clouds over them, and two lines of chat below.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "engine/runtime/Random.h"
 #include "hud/MainChrom.h"
 #include "pve/PVEManager.h"
@@ -19,11 +20,33 @@ constexpr float kCloudsAgain = 2;
 
 }  // namespace
 
-VG_DESCRIBE(ChapterSub) { VG_FIELDS(list, clouds); }
+VG_DESCRIBE(ChapterSub) { VG_FIELDS(list, clouds, score, score_cup); }
 
 void ChapterSub::Init() {
   list->Init();
   for (const auto& cloud : clouds) cloud->Init();
+  if (score) score->OnClick = guard([this] { openLeaderBoard(); });
+}
+
+Shared<PVEMap> ChapterSub::currentMap() const { return list->GetDataItem(list->GetCurentPage()).as<Shared<PVEMap>>(); }
+
+void ChapterSub::openLeaderBoard() {
+  const auto map = currentMap();
+  const int kind = chapter ? chapter->CampaignType() : 0;
+  const Hash table = Hash::make();
+  table.setLeaf("curMapID", map ? std::to_string(map->Id) : std::string("100100"));
+  table.setLeaf("isElitePVE", kind == 1);
+  table.setLeaf("isEpicPVE", kind == 3);
+  Global::Log("the boards of campaign kind " + std::to_string(kind));
+  MenuMgr::Instance().PushMenu("LeagueBoardMenu", table.toValue(), "trans_pop");
+}
+
+void ChapterSub::UpdateLBbtnState() {
+  if (!score) return;
+  const auto map = currentMap();
+  score->SetVisible(map != nullptr);
+  if (map) score->txt = map->score.newMapScore != 0 ? Global::NumSimlify(map->score.newMapScore) : " ";
+  if (score_cup) score_cup->SetVisible(score->isVisible());
 }
 
 void ChapterSub::SetData(const Shared<PVEChapter>& shown) {
@@ -88,13 +111,21 @@ void ChapterSub::Update() {
   for (const auto& row : list->Items())
     if (const auto page = row.as<PVEMapItem>(); page && page->visible) page->Update();
   for (const auto& cloud : clouds) cloud->Update();
+  UpdateLBbtnState();
 }
 
 void ChapterSub::Draw() {
   const WidgetGroup group(*this);
   list->Draw();
-  const GuiGroup clip(list->rect, {-list->getOffset(), 0});
-  for (const auto& cloud : clouds) cloud->Draw();
+  {
+    const GuiGroup clip(list->rect, {-list->getOffset(), 0});
+    for (const auto& cloud : clouds) cloud->Draw();
+  }
+  // The score floats over the pages, whichever is in view.
+  if (score && score->isVisible()) {
+    score->Draw();
+    if (score_cup) score_cup->Draw();
+  }
 }
 
 class PVEMapMenu : public NuvexMenu {

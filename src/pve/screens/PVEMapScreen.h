@@ -211,8 +211,16 @@ class ChapterSub : public UIObject {
   void Update() override;
   void Draw() override;
   int CurrentPage() const { return list->GetCurentPage(); }
+  /// The map of the page in view, if it shows one.
+  Shared<PVEMap> currentMap() const;
+  /// The boards of the campaign, opened on the map in view.
+  void openLeaderBoard();
+  void UpdateLBbtnState();
 
   Ref<ScrollList> list;
+  /// The map's score, which opens the boards.
+  Ref<Button> score;
+  Ref<Label> score_cup;
   std::vector<Ref<PVECloud>> clouds;
   float baseCloudRectW = 640;
   Shared<PVEChapter> chapter;
