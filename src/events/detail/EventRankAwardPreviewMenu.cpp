@@ -13,6 +13,10 @@ VG_DESCRIBE(EventRankAwardPreviewMenu) { VG_FIELDS(bg_Line, description, prizeLi
 
 void EventRankAwardPreviewMenu::Init() {
   Super::Init();
+  if (!captionKept) {
+    templateCaption = description->txt;
+    captionKept = true;
+  }
   prizeList->Init(subItem);
   if (title) title->txt = Datas::getArString("EventCenter.Awards");
   if (btnClose) btnClose->OnClick = [] { MenuMgr::Instance().PopMenu(); };
@@ -42,6 +46,7 @@ void EventRankAwardPreviewMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   m_prizeDataList.clear();
   prizeList->Clear();
+  description->txt = templateCaption;
   const Hash entry = param.as<Hash>();
   if (!entry || !entry.has("reward")) return;
   description->txt = entry.child("reward").size() == 0 ? Datas::getArString("EventCenter.AwardsNotYetDetermined")

@@ -30,6 +30,11 @@ class EventRankAwardPreviewMenu : public PopMenu {
   void showRewards(const Hash& entry, bool withGlory);
 
   std::vector<Shared<engine::Record>> m_prizeDataList;
+
+ private:
+  /// What the caption says of an entry that names no rewards.
+  std::string templateCaption;
+  bool captionKept = false;
 };
 
 /// The prize of the winning people in a two-race event.
