@@ -24,6 +24,14 @@ def pointer(slot, text, top=True, **more):
     return step
 
 
+def press(who, text, x, y, width, height, **more):
+    """A character's words; once the panel slides away, a lit frame shows the control to tap."""
+    step = speaker(who, text, top=True, **more)
+    step["uiElements"] += [{"type": "button", "action": "next", "rect": {"x": x, "y": y, "width": width, "height": height}},
+                           {"type": "light"}]
+    return step
+
+
 def waiting(text):
     """A line of text while the game does its work; the game itself moves the tutorial on."""
     return {"showMask": False, "uiElements": [
@@ -54,7 +62,7 @@ STEPS = {
     301: speaker(GUIDE, "FTE.NPC_House_1", **track(301, 1)),
     302: pointer(10, "FTE.NPC_House_2", **track(302, 1)),
     303: speaker(SMITH, "FTE.NPC_House_3", top=True, **track(303, 1)),
-    304: speaker(SMITH, "FTE.NPC_House_4", top=True, showNext=True, **track(304, 1)),
+    304: press(SMITH, "FTE.NPC_House_4", 332, 872, 284, 68, showNext=True, **track(304, 1)),
     305: waiting("FTE.NPC_House_Wait") | {"nextStep": 401},
     401: speaker(GUIDE, "FTE.NPC_Task_1", **track(401, 1)),
     402: speaker(GUIDE, "FTE.NPC_Task_2", **track(402, 1)),
@@ -83,7 +91,7 @@ STEPS = {
     # Goes on by itself too: a tutorial taken up again here has no research left to end.
     1003: waiting("FTE.NPC_SpeedUp_Wait") | {"nextStep": 1099, "time2Next": 3},
     1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", nextStep=1101, **track(1099, 1)),
-    1101: speaker(GUIDE, "FTE.NPC_LevelUp_1", top=True, **track(1101, 1)),
+    1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, **track(1101, 1)),
     1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", top=True, nextStep=1201, **track(1102, 1)),
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
     1202: speaker(GUIDE, "FTE.NPC_Items_2", top=True, **track(1202, 1)),
