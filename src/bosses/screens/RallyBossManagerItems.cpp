@@ -48,7 +48,7 @@ VG_DESCRIBE(RallyBossManagerTroopItem) { VG_FIELDS(thisSp, lbName, troopInitItem
 VG_DESCRIBE(RallyBossManagerTroopDetailItem) { VG_FIELDS(spBlack, lbName, lbTroopNum); }
 VG_DESCRIBE(RallyBossManagerItem) {
   VG_FIELDS(lbTitle, lbTime, lbAlready, lbAllTroops, lbWait, btnDisMiss, btnReturn, btnOpen, btnHide, hideItem,
-            bottom_up, bottom_down, bottom, normal, panel_middle, panel_hide, uiTable_middle, uiTable_hide,
+            bottom_up, bottom_down, bottom, normal, panel_middle, panel_hide, card, uiTable_middle, uiTable_hide,
             heroItemPrefab, mountItemPrefab, troopItemPrefab, troopDetailItemPrefab);
 }
 
@@ -167,6 +167,14 @@ void RallyBossManagerItem::SetOpen(bool open) {
   show(hideItem, open);
   const Ref<engine::Node>& edge = open ? bottom_down : bottom_up;
   if (bottom && edge) bottom->setLocalPosition(edge->localPosition());
+  if (!card) return;
+  if (foldedHeight_ == 0) foldedHeight_ = card->size.y;
+  constexpr float kLine = 44;
+  const float wanted = foldedHeight_ + (open ? kLine * static_cast<float>(myData.rallyBossTroopItemDatas.size()) : 0);
+  // The card keeps its top edge: it grows downwards, and its middle moves down by half of the growth.
+  const float growth = wanted - card->size.y;
+  card->size.y = wanted;
+  card->node().setLocalPosition(card->node().localPosition() - Vec3(0, growth / 2, 0));
 }
 
 void RallyBossManagerItem::SetData(const RallyBossVO::RallyBossManagerItemData& data, int higherDepth) {

@@ -92,6 +92,8 @@ class RallyBossManagerItem : public engine::Component {
   Ref<engine::PaneButton> btnDisMiss, btnReturn, btnOpen, btnHide;
   Ref<engine::Node> hideItem, bottom_up, bottom_down, bottom, normal;
   Ref<engine::PaneWidget> panel_middle, panel_hide;
+  /// The row's background, which grows to hold the troop lines while they show.
+  Ref<engine::PaneWidget> card;
   Ref<engine::PaneLayout> uiTable_middle, uiTable_hide;
   Ref<RallyBossManagerHeroItem> heroItemPrefab;
   Ref<RallyBossManagerMountItem> mountItemPrefab;
@@ -116,6 +118,7 @@ class RallyBossManagerItem : public engine::Component {
 
  private:
   engine::Task arrivalCountdown();
+  float foldedHeight_ = 0;
   template <class Child>
   Child& addChild(const Ref<Child>& prefab, engine::PaneLayout& table);
 };
