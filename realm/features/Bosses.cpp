@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "realm/features/DragonBlessing.h"
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
 #include "realm/features/Rankings.h"
@@ -318,7 +319,9 @@ void arriveAtBoss(const March& march) {
   }
   Garrison force = garrisonOf((*boss)["force"]);
   Json fght;
-  const double bonus = march.type() == RallyMarch ? rallyBonus(static_cast<int>(side.size())) : 0;
+  const double bonus = march.type() == RallyMarch ? rallyBonus(static_cast<int>(side.size()))
+                       : kind == Kind::Dragon     ? dragonBlessingBonus(march.owner())
+                                                  : 0;
   const bool killed = stormForce(side, force, &fght, bonus);
   const Amount before = integer(*boss, "life");
   (*boss)["force"] = forceJson(force);

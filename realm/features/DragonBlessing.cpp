@@ -1,5 +1,7 @@
 // The dragon hunt's blessing: a wheel of buffs spun for gems or war drums. The realm chooses the sector, and the
-// buff that it gives holds for an hour; a new spin replaces it.
+// buff that it gives holds for an hour on the ruler's marches against the dragon; a new spin replaces it.
+#include "realm/features/DragonBlessing.h"
+
 #include "realm/Feature.h"
 #include "realm/features/EventKinds.h"
 
@@ -54,6 +56,18 @@ Json spin(Call& call) {
           {"buffType", type},
           {"updateSeed", player.updateSeed()}};
 }
+
+}  // namespace
+
+// Whatever its kind, the blessing's share strengthens the march: its own attack, or the dragon's weakness.
+double dragonBlessingBonus(Player& player) {
+  Json& blessing = blessingOf(player);
+  const Amount sector = integer(blessing, "sector");
+  if (integer(blessing, "expires") <= player.now() || sector < 1 || sector > Amount(kBlessings.size())) return 0;
+  return kBlessings[std::size_t(sector - 1)].second / 100.0;
+}
+
+namespace {
 
 [[maybe_unused]] const bool listed = [] {
   eventKinds().push_back({{}, decorate});

@@ -1,5 +1,6 @@
 // The world boss by the realm's rules: three attacks a day and a few more bought, a wheel spun for gems or drums,
 // every ruler's damage on one board, the fall, and a prize claimed once after the results are counted.
+#include "realm/features/DragonBlessing.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -98,6 +99,23 @@ TEST_F(WorldBossRules, TheBossFallsAndItsPrizeIsClaimedOnceAfterTheCount) {
   EXPECT_GT(items(8200), drums);
   EXPECT_EQ(integer(detail(), "prize"), 2);
   EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");
+}
+
+TEST_F(WorldBossRules, TheDragonsBlessingStrengthensTheMarchForAnHour) {
+  const auto bonus = [this] { return ask([](Player& player) { return Amount(dragonBlessingBonus(player) * 100); }); };
+  EXPECT_EQ(bonus(), 0);
+  const Json spun = post("wheelGameRoll.php", "mobileid=one&action=getDragonBossBuy&wheelid=1&wheeltype=1");
+  ASSERT_TRUE(spun["ok"].get<bool>());
+  EXPECT_EQ(bonus(), integer(spun, "buffCount"));
+  EXPECT_EQ(integer(spun, "expirationTime"), now_.load() + kHour);
+  EXPECT_EQ(
+      integer(post("eventcenter.php", "mobileid=one&type=detail&lang=en&eventId=1")["event"], "config.activatedbuff"),
+      integer(spun, "slot"));
+  now_ += kHour + 1;
+  EXPECT_EQ(bonus(), 0);
+  EXPECT_EQ(
+      integer(post("eventcenter.php", "mobileid=one&type=detail&lang=en&eventId=1")["event"], "config.activatedbuff"),
+      -1);
 }
 
 }  // namespace
