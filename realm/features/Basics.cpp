@@ -91,6 +91,8 @@ void writeProfile(Player& player, const Start& start) {
        {"datejoinUnixTime", joined},
        {"truceExpireUnixTime", 0},
        {"beginnerProtectionExpireUnixTime", isBeginner ? joined + kProtectionDays * kDay : 0}});
+  // The world's number, by which reports that cross worlds tell the player's own side.
+  player.seed()["CurrentServerId"] = kWorldId;
   player.setLevel(start.level);
   player.addGems(start.gems);
   player.addMight(start.might);

@@ -4,6 +4,8 @@
 #include "realm/Feature.h"
 #include "realm/features/EventKinds.h"
 #include "realm/features/Knights.h"
+#include "realm/features/Mail.h"
+#include "realm/features/Reports.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -244,12 +246,77 @@ Json playerInfo(Call& call) {
   return {{"userInfo", {{"name", other.name()}, {"might", other.might()}, {"title", other.level()}}}};
 }
 
+// The ladder war's reports: its fights and scouts, filed for both rulers as the mail's other reports are.
+
+constexpr int kLadderFight = 18, kLadderScout = 19, kCityTile = 51;
+
+/// The head of a ladder report: the challenger's side 1 and the defender's side 0, at their capitals.
+Json ladderReport(int type, Player& challenger, City from, Player& defender) {
+  const City held = defender.capital();
+  return {{"marchType", type},
+          {"marchTypeState", 0},
+          {"side1PlayerId", challenger.id()},
+          {"side1CityId", from.id()},
+          {"side1XCoord", from.x()},
+          {"side1YCoord", from.y()},
+          {"side0PlayerId", defender.id()},
+          {"side0CityId", held.id()},
+          {"side0TileType", kCityTile},
+          {"side0TileLevel", 1},
+          {"side0XCoord", held.x()},
+          {"side0YCoord", held.y()},
+          {"might", 0},
+          {"side0ServerId", kWorldId},
+          {"side1ServerId", kWorldId}};
+}
+
+/// The knight who holds the defender's rung, or none.
+const Json* rungKnight(Player& defender) {
+  const Json& record = deployment(defender);
+  const Amount knightId = integer(record, "knightId");
+  if (knightId <= 0 || integer(record, "cityId") <= 0) return nullptr;
+  const Json& knights = defender.city(int(integer(record, "cityId"))).seed("knights");
+  const Json& knight = at(knights, keyOf("knt", knightId));
+  return knight.is_object() ? &knight : nullptr;
+}
+
+/// The troops on the defender's rung, by troop key.
+std::map<int, Amount> rungTroops(Player& defender) {
+  std::map<int, Amount> troops;
+  for (const auto& [key, count] : at(defender.own("ladderWar"), "troops").items())
+    if (integer(count) > 0) troops[idOf(key)] = integer(count);
+  return troops;
+}
+
+/// A side's troops as the report tells them; a ladder fight weighs strength and costs no lives.
+Json fought(int race, const std::map<int, Amount>& troops) {
+  Json group = Json::object();
+  for (const auto& [type, count] : troops)
+    group[keyOf("u", type)] = {{"a0", count}, {"a1", count}, {"a2", 0}, {"a3", 0}};
+  return {{keyOf("r", race), group}};
+}
+
 Json scout(Call& call) {
   requireSeason(call);
   const Amount price = kScoutCost;
   require(call.form.amount("gems") == price, "the scout's price has changed", Refusal::Malformed);
-  call.world.player(call.form.number("attackUserId", 1));
+  Player& target = call.world.player(call.form.number("attackUserId", 1));
   call.player().spendGems(price);
+  // What the gems buy: the defence of the rung, its knight with his arms and mount, and its troops.
+  Json entry = ladderReport(kLadderScout, call.player(), call.city(), target);
+  entry["marchTypeState"] = 1;
+  Json& body = entry["boxContent"];
+  body["score"] = 1;
+  body["rank"] = rankOf(ladderOf(call.world, seasonAt(call.now())), target.id());
+  Json troops = Json::object();
+  for (const auto& [type, count] : rungTroops(target)) troops[keyOf("u", type)] = count;
+  body["unts"] = {{keyOf("r", target.race()), troops}};
+  if (const Json* knight = rungKnight(target)) {
+    Json described = Json::object();
+    reports::describeKnight(described, 0, target, knight);
+    body["ladderWarKnight"] = std::move(described);
+  }
+  mail::fileReport(call.world, std::move(entry));
   return {{"updateSeed", call.player().updateSeed()}};
 }
 
@@ -274,10 +341,7 @@ Amount powerOf(Player& player, const std::map<int, Amount>& troops) {
 Amount defenceOf(World& world, int playerId, int rank, int rungs) {
   Player& defender = world.player(playerId);
   if (!defender.isHuman()) return kLordPowerPerRung * (rungs - rank + 1);
-  std::map<int, Amount> troops;
-  for (const auto& [key, count] : defender.own("ladderWar").value("troops", Json::object()).items())
-    troops[idOf(key)] = count.get<Amount>();
-  return powerOf(defender, troops);
+  return powerOf(defender, rungTroops(defender));
 }
 
 /// An attack on a higher rung: it is fought at once, and a victory swaps the two rulers' places.
@@ -310,6 +374,19 @@ Json fight(Call& call) {
   else if (won)
     ladder.insert(ladder.begin() + (targetRank - 1), player.id());
   own["nextAttack"] = call.now() + kAttackRest;
+  if (Player& defender = call.world.player(targetId); defender.isHuman()) {
+    Json entry = ladderReport(kLadderFight, player, city, defender);
+    entry["marchTypeState"] = won ? 1 : 0;
+    Json& body = entry["boxContent"];
+    body["winner"] = won ? 1 : 0;
+    body["rank"] = targetRank;
+    body["rnds"] = 1;
+    body["FXId"] = 0;
+    body["fght"] = {{"s0", fought(defender.race(), rungTroops(defender))}, {"s1", fought(player.race(), troops)}};
+    reports::describeKnight(body, 1, player, &knightOf(city, call.form.amount("kid", 1)));
+    reports::describeKnight(body, 0, defender, rungKnight(defender));
+    mail::fileReport(call.world, std::move(entry));
+  }
   return {{"attackCoolingTime", std::to_string(call.now() + kAttackRest)},
           {"updateMarch", {{"winner", won ? 1 : 0}, {"rank", rankOf(ladder, player.id())}}},
           {"updateSeed", player.updateSeed()}};

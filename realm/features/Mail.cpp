@@ -34,6 +34,19 @@ std::ptrdiff_t lettersIn(const std::string& text) {
 
 Amount highestId(const Json& box, const char* key) { return box.empty() ? 0 : integer(box.back(), key); }
 
+bool isLadderReport(const Json& entry) {
+  const Amount type = integer(entry, "marchType");
+  return type == kLadderWar || type == kLadderWarScout;
+}
+
+/// The newest report of one kind: the ladder war's, or all the others.
+Amount highestReport(const Json& box, bool ladder) {
+  Amount highest = 0;
+  for (const Json& entry : box)
+    if (isLadderReport(entry) == ladder) highest = std::max(highest, integer(entry, "marchReportId"));
+  return highest;
+}
+
 const char* idKey(std::string_view box) { return box == "report" ? "marchReportId" : "messageId"; }
 
 Json mailRecord(Amount id, Time now, const std::string& subject, const std::string& body, bool isSystem) {
@@ -154,20 +167,24 @@ Json reports(Call& call) {
   Json& boxes = boxesOf(call.player());
   // Reports are asked for at every start. Asking from below what was asked before means the device's cache was
   // lost or emptied, so every box is flagged again until the device has asked for its rest.
-  if (beyond < integer(boxes["asked"], "report"))
+  // The device keeps both kinds in one cache and asks beyond its newest of either, so the ladder war's reports are
+  // counted by what was handed out, lest one older than the newest other report be passed over.
+  if (!ladder && beyond < integer(boxes["asked"], "report")) {
     for (const char* box : kBoxes) boxes["asked"][box] = 0;
-  boxes["asked"]["report"] = beyond;
+    boxes["asked"]["ladder"] = 0;
+  }
+  const Amount from = ladder ? integer(boxes["asked"], "ladder") : beyond;
+  if (!ladder) boxes["asked"]["report"] = beyond;
   Json answer = {{"arReports", Json::object()},
                  {"arPlayerNames", Json::object()},
                  {"arAllianceNames", Json::object()},
                  {"arCityNames", Json::object()}};
   for (const Json& entry : boxes["report"]) {
-    const Amount type = integer(entry, "marchType");
-    if (integer(entry, "marchReportId") <= beyond || (type == kLadderWar || type == kLadderWarScout) != ladder)
-      continue;
+    if (integer(entry, "marchReportId") <= from || isLadderReport(entry) != ladder) continue;
     answer["arReports"][keyOf("r", integer(entry, "marchReportId"))] = entry;
     for (const int side : {0, 1}) addName(call.world, answer, entry, side, ladder);
   }
+  if (ladder) boxes["asked"]["ladder"] = highestReport(boxes["report"], true);
   return answer;
 }
 
@@ -186,11 +203,11 @@ void greetOnce(Player& player) {
 void flagNews(Player& player, Json& answer) {
   Json& boxes = boxesOf(player);
   const auto isNew = [&](const char* box) { return highestId(boxes[box], idKey(box)) > integer(boxes["asked"], box); };
-  answer["hasNewReport"] = isNew("report");
+  answer["hasNewReport"] = highestReport(boxes["report"], false) > integer(boxes["asked"], "report");
   answer["hasNewSysMail"] = isNew("sysbox");
   answer["hasNewReceiveMail"] = isNew("inbox");
   answer["hasNewSentMail"] = isNew("outbox");
-  answer["hasNewLadderCombatReport"] = false;
+  answer["hasNewLadderCombatReport"] = highestReport(boxes["report"], true) > integer(boxes["asked"], "ladder");
   greetOnce(player);
 }
 

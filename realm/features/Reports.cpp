@@ -42,7 +42,11 @@ void reports::describeKnight(Json& body, int side, Player& ruler, const Json* kn
   const Amount id = integer(*knight, "knightId");
   body[s + "Kid"] = id;
   body[s + "kName"] = text(at(*knight, "knightName"));
-  body[s + "Order"] = integer(*knight, "cityId");
+  // The knight's city by its place among the ruler's cities, as his name and portrait are kept.
+  int order = 1;
+  for (const City city : ruler.cities())
+    if (city.id() == integer(*knight, "cityId")) order = city.order();
+  body[s + "Order"] = order;
   body[s + "KLv"] = integer(*knight, "knightLevel");
   body[s + "Race"] = ruler.race();
   body[s + "kStar"] = integer(*knight, "knightName") / 1000;

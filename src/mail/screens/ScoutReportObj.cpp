@@ -1,5 +1,10 @@
 #include "mail/screens/ScoutReportObj.h"
 
+#include "gear_views/KnightInfoEquipItem.h"
+#include "mail/screens/ReportKnightRows.h"
+#include "mount/MountManager.h"
+#include "mount/views/KnightInfoMountItem.h"
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/GDS_Building.h"
@@ -30,8 +35,9 @@ int raceOf(std::string_view groupKey) { return idAfter(groupKey, 'r'); }
 }  // namespace
 
 VG_DESCRIBE(ScoutReportObj) {
-  VG_FIELDS(divideLine, titleLable, inforLabel, startX, picHeight, numHeight, numPicCol, g_distanceRowBwtweenPics,
-            g_distanceTitleAndInfor, g_CastarHeight, g_CastarWidth, pathRes);
+  VG_FIELDS(divideLine, titleLable, inforLabel, ladderWarReportKnightInfo, ladderWarMount, ladderWarArms, startX,
+            picHeight, numHeight, numPicCol, g_distanceRowBwtweenPics, g_distanceTitleAndInfor, g_CastarHeight,
+            g_CastarWidth, pathRes);
   description.field("style", &Self::mystyle);
 }
 
@@ -66,6 +72,7 @@ void ScoutReportObj::initInfor(const Hash& data) {
   if (data.has("ladderWarKnight")) {
     g_ladderWarKnight = true;
     g_title = T("Common.Praefect");
+    showKnight();
     return;
   }
   if (const Hash troops = data.child("unts")) {
@@ -147,7 +154,7 @@ void ScoutReportObj::setData(const Hash& data) {
     const int count = int(unitPicArray.size());
     height = g_inforStartY + float(((count - 1) / numPicCol + 1) * (numHeight + picHeight + g_distanceRowBwtweenPics));
   } else if (g_ladderWarKnight) {
-    height = g_inforStartY;
+    height = knightHeight();
   } else {
     inforLabel->txt = g_txt;
     inforLabel->rect.y = g_inforStartY;
@@ -182,9 +189,61 @@ void ScoutReportObj::Draw() {
       Gui::label({x0 + 50 + g_castarStrWidth, y0 + 10, float(g_CastarWidth), float(g_CastarHeight)}, g_castarTips,
                  castarTipsStyle);
     }
-  } else if (!g_ladderWarKnight) {
+  } else if (g_ladderWarKnight) {
+    if (ladderWarReportKnightInfo) ladderWarReportKnightInfo->Draw();
+    if (ladderWarMount) ladderWarMount->Draw();
+    for (const auto& row : ladderWarArms) {
+      row->SetStarMode(false);
+      row->Draw();
+    }
+  } else {
     inforLabel->Draw();
   }
+}
+
+void ScoutReportObj::showKnight() {
+  const auto& report = GearReport::Instance();
+  if (ladderWarReportKnightInfo) {
+    ladderWarReportKnightInfo->Init();
+    ladderWarReportKnightInfo->isWarReport = true;
+    ladderWarReportKnightInfo->SetUIData(report.Enemy());
+  }
+  if (ladderWarMount) {
+    ladderWarMount->Init();
+    ladderWarMount->SetUIData(report.EnemyMount());
+  }
+  for (std::size_t i = 0; i < ladderWarArms.size(); ++i) {
+    ladderWarArms[i]->Init();
+    ladderWarArms[i]->IndexInList(int(i));
+    ladderWarArms[i]->Data(nullptr);
+  }
+}
+
+float ScoutReportObj::knightHeight() {
+  const auto& report = GearReport::Instance();
+  const Shared<Knight>& knight = report.Enemy();
+  const bool mounts = MountManager::HaveInstance() && MountManager::Instance().MountSysSwitchOn();
+  if (ladderWarMount) ladderWarMount->SetVisible(mounts);
+  std::vector<bool> filled(ladderWarArms.size(), false);
+  const auto put = [&](std::size_t index, const Shared<Arm>& arm) {
+    ladderWarArms[index]->SetWarReport(true, knight);
+    ladderWarArms[index]->SetUIData(
+        Value::box(KnightInfoEquipItem::UIData{arm, KnightInfoEquipItem::VisitSourceType::Mail}));
+    filled[index] = true;
+  };
+  if (knight)
+    for (const auto& arm : knight->Arms())
+      if (arm && arm->Category() >= 1 && std::size_t(arm->Category()) <= ladderWarArms.size())
+        put(std::size_t(arm->Category() - 1), arm);
+  for (std::size_t i = 0; i < ladderWarArms.size(); ++i)
+    if (!filled[i]) put(i, nullptr);
+  // Every row is counted, so that the fifth slot is never cut off.
+  float bottom = g_inforStartY;
+  for (UIObject* part : {static_cast<UIObject*>(ladderWarReportKnightInfo.get()),
+                         static_cast<UIObject*>(mounts ? ladderWarMount.get() : nullptr)})
+    if (part) bottom = std::max(bottom, part->rect.y + part->rect.height);
+  for (const auto& row : ladderWarArms) bottom = std::max(bottom, row->rect.y + row->rect.height);
+  return bottom;
 }
 
 }  // namespace vellgard

@@ -10,7 +10,10 @@
 
 namespace vellgard {
 
+class KnightInfoEquipItem;
+class KnightInfoMountItem;
 class Label;
+class ReportKnightInfo;
 
 class ScoutReportObj : public UIObject {
   VG_CLASS(ScoutReportObj, UIObject)
@@ -23,6 +26,10 @@ class ScoutReportObj : public UIObject {
   void setColor(float r, float g, float b, float a);
 
   Ref<Label> divideLine, titleLable, inforLabel;
+  /// The scouted knight of a ladder war's rung, his mount, and one row for each of his arms' slots.
+  Ref<ReportKnightInfo> ladderWarReportKnightInfo;
+  Ref<KnightInfoMountItem> ladderWarMount;
+  std::vector<Ref<KnightInfoEquipItem>> ladderWarArms;
   Style mystyle = themeStyle("paragraph");
   int startX = 20, picHeight = 110, numHeight = 48, numPicCol = 5, g_distanceRowBwtweenPics = 12,
       g_distanceTitleAndInfor = 5, g_CastarHeight = 30, g_CastarWidth = 200;
@@ -41,6 +48,8 @@ class ScoutReportObj : public UIObject {
   bool g_isPic = false, g_isCastar = false, g_ladderWarKnight = false, g_castarPro = false;
   std::string g_title, g_txt, g_castarStr, g_castarTips;
   float g_inforStartY = 0, g_totalHeight = 0, g_castarStrWidth = 0;
+  void showKnight();
+  float knightHeight();
   int g_castarValue = 0, g_maxCastar = 0;
   Style castarTipsStyle;
   Picture castarImag;
