@@ -102,6 +102,28 @@ TEST(GearReportTest, ChestDrops) {
 namespace vellgard {
 namespace {
 
+TEST(GearReportSkills, AKnightWithASpecialSkillOfEitherRangeShowsHisSixthSkillFirst) {
+  for (const int special : {91, 94, 95, 99}) {
+    Knight knight;
+    for (int slot = 0; slot < Knight::kReportSkills; ++slot) {
+      auto skill = std::make_shared<ReportSkillInfo>();
+      skill->skillType = slot == 5 ? special : slot + 1;
+      knight.PutSkill(skill, slot);
+    }
+    ASSERT_TRUE(KnightSkillReport::IsNewHero(knight)) << special;
+    const auto order = KnightSkillReport::SkillOrder(knight, true);
+    ASSERT_EQ(order.size(), 6u);
+    EXPECT_EQ(order.front()->skillType, special);
+    EXPECT_EQ(order[1]->skillType, 1);
+  }
+  Knight plain;
+  auto skill = std::make_shared<ReportSkillInfo>();
+  skill->skillType = 90;
+  plain.PutSkill(skill, 0);
+  EXPECT_FALSE(KnightSkillReport::IsNewHero(plain));
+  EXPECT_EQ(KnightSkillReport::SkillOrder(plain, false).size(), 5u);
+}
+
 TEST(GearReportBuffs, ReadFractionsAsPercentagesWithGroupedThousands) {
   const std::pair<double, const char*> cases[] = {
       {0.125, "12.50 %"}, {12.5, "1,250.00 %"}, {0, "0.00 %"}, {-0.05, "-5.00 %"}, {12345.6789, "1,234,567.89 %"}};

@@ -1,6 +1,7 @@
 #include "mail/screens/GearReportPopMenu.h"
 
 #include "app/Datas.h"
+#include "core/Constant.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StoneWidgets.h"
 #include "gear_views/GearItems.h"
@@ -224,11 +225,23 @@ void KnightSkillReport::Init() {
   sideTitles(mySideTitle, enemySideTitle);
 }
 
-void KnightSkillReport::fill(const Shared<Knight>& knight, bool special, std::vector<Ref<ReportSkillItem>>& rows) {
-  const auto& slots = knight->SkillList();
+bool KnightSkillReport::IsNewHero(const Knight& knight) {
+  // A knight of the newer kind holds one of their special skills, on either side alike.
+  return std::ranges::any_of(knight.SkillList(), [](const auto& skill) {
+    return skill && Constant::IsGeneralSpecialSkillState(skill->skillType);
+  });
+}
+
+std::vector<Shared<ReportSkillInfo>> KnightSkillReport::SkillOrder(const Knight& knight, bool special) {
+  const auto& slots = knight.SkillList();
   std::vector<Shared<ReportSkillInfo>> order;
   if (special) order.push_back(slots[kRows - 1]);
   for (int i = 0; i < kRows - 1; ++i) order.push_back(slots[std::size_t(i)]);
+  return order;
+}
+
+void KnightSkillReport::fill(const Shared<Knight>& knight, bool special, std::vector<Ref<ReportSkillItem>>& rows) {
+  const auto order = SkillOrder(*knight, special);
   rows.back()->SetVisible(special);
   for (std::size_t i = 0; i < order.size() && i < rows.size(); ++i) {
     if (order[i]) order[i]->generalStar = knight->Degree();
@@ -240,14 +253,8 @@ void KnightSkillReport::setData(const Value&) {
   const auto& report = GearReport::Instance();
   showKnights(*myInfo, *enemyInfo, true);
   if (!report.Self() || !report.Enemy() || report.Enemy()->KnightID() < 1) return;
-  const auto holds = [](const Shared<Knight>& knight, int low) {
-    return std::ranges::any_of(knight->SkillList(), [low](const auto& skill) {
-      return skill && skill->skillType >= low && skill->skillType <= 99;
-    });
-  };
-  // The own side counts the newer knights from skill 95; the enemy side from 91, as the skill table marks them.
-  isMyNewHero = holds(report.Self(), 95);
-  isEnemyNewHero = holds(report.Enemy(), 91);
+  isMyNewHero = IsNewHero(*report.Self());
+  isEnemyNewHero = IsNewHero(*report.Enemy());
   fill(report.Self(), isMyNewHero, mySkills);
   fill(report.Enemy(), isEnemyNewHero, enemySkills);
 }

@@ -26,6 +26,7 @@ class KnightInfoMountItem;
 class Label;
 class ReportBuffItem;
 class ReportKnightInfo;
+class ReportSkillInfo;
 class ReportSkillItem;
 class ScrollView;
 class ToolBar;
@@ -147,6 +148,10 @@ class KnightSkillReport : public UIObject {
   void Update() override;
   void Draw() override;
   void OnPopOver() override;
+  /// The knight holds one of the newer knights' special skills, and so shows six rows.
+  static bool IsNewHero(const Knight& knight);
+  /// His skills in the order of the rows: a newer knight's sixth first, then the first five.
+  static std::vector<Shared<ReportSkillInfo>> SkillOrder(const Knight& knight, bool special);
 
   std::vector<Ref<ReportSkillItem>> mySkills, enemySkills;
   Ref<ReportKnightInfo> myInfo, enemyInfo;
