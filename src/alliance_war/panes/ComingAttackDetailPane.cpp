@@ -20,15 +20,6 @@ using Views::Common::VistaItemCacheManager;
 using CacheType = VistaItemCacheManager::CacheType;
 
 template <class Row>
-std::vector<Row*> rowsUnder(Node* grid) {
-  std::vector<Row*> found;
-  if (grid)
-    for (Node* child : grid->children())
-      if (auto* row = child->get<Row>()) found.push_back(row);
-  return found;
-}
-
-template <class Row>
 void recycle(Node* grid, CacheType type) {
   auto rows = rowsUnder<Row>(grid);
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) VistaItemCacheManager::Instance().RecycleItem(type, *it);

@@ -58,11 +58,7 @@ void ReinforceTroopPane::OnReqReinforceTroops(const std::vector<AlliWarDataClass
 }
 
 std::vector<ItemAllianceReinforce*> ReinforceTroopPane::rows() const {
-  std::vector<ItemAllianceReinforce*> found;
-  if (uiGridTf)
-    for (Node* child : uiGridTf->children())
-      if (auto* row = child->get<ItemAllianceReinforce>()) found.push_back(row);
-  return found;
+  return rowsUnder<ItemAllianceReinforce>(uiGridTf.get());
 }
 
 void ReinforceTroopPane::Init(const std::vector<AlliWarDataClass::AlliReinForceData>& troopData) {

@@ -239,13 +239,7 @@ void SiegeTroopPane::OnShowState(bool isShow, bool isHaveJoined) {
   if (isShowDelegate) isShowDelegate(isShow, isHaveJoined);
 }
 
-std::vector<ItemAllianceSiege*> SiegeTroopPane::rows() const {
-  std::vector<ItemAllianceSiege*> found;
-  if (uiGridTf)
-    for (Node* child : uiGridTf->children())
-      if (auto* row = child->get<ItemAllianceSiege>()) found.push_back(row);
-  return found;
-}
+std::vector<ItemAllianceSiege*> SiegeTroopPane::rows() const { return rowsUnder<ItemAllianceSiege>(uiGridTf.get()); }
 
 void SiegeTroopPane::RecycleItems() {
   auto rows = this->rows();
