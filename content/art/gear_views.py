@@ -110,6 +110,12 @@ for index, shape in enumerate(("swords-emblem",) + tuple(SLOTS.values())):
     icons[f"gear_cat_{index}_on"] = {"glyph": shape, "palette": "gold", "backing": "orange", "shape": "round",
                                      "rim": "gold"}
 
+# The chooser of stone colours on the stone tab: each colour, then every stone, dim and lit.
+for colour, backing in (("red", "red"), ("blue", "blue"), ("green", "green"), ("grey", "dark"), ("all", "brown")):
+    icons[f"stone_cat_{colour}"] = {"glyph": "rune-stone", "palette": "cream", "backing": backing, "shape": "round"}
+    icons[f"stone_cat_{colour}_on"] = {"glyph": "rune-stone", "palette": "gold", "backing": backing, "shape": "round",
+                                       "rim": "gold"}
+
 write_yaml("art/gear_views.icons.yaml", {"folder": FOLDER, "defaults": {"size": 96}, "icons": icons})
 
 # The paper under a report's split lines and the dark back of the values, which the gear screens borrow.

@@ -207,6 +207,15 @@ Json mountStones(Call& call) {
     require(skill != armoury.table().skills.end() && skill->second.stones.contains(int(stone / 100 * 100)),
             "that stone does not fit that skill");
   }
+  // The stones of an arm change only while its wearer, if any, is in the city; the same stones sent again are no
+  // change.
+  const auto next = [&stones](const Json& skill) {
+    const auto wanted = stones.find(int(integer(skill, "p")) - 1);
+    return wanted == stones.end() ? Amount(0) : wanted->second;
+  };
+  bool changes = false;
+  for (const auto& [key, skill] : skills.items()) changes |= integer(skill, "s") != next(skill);
+  if (changes && Armoury::worn(arm)) require(armoury.atHome(integer(arm, "knight")), "the arm's wearer is not at home");
   // Every stone that leaves a slot goes back into the bag, and every one that goes in comes out of it.
   for (auto& [key, skill] : skills.items()) {
     const int slot = int(integer(skill, "p")) - 1;

@@ -260,5 +260,26 @@ TEST_F(Armoury, StonesGoOnlyIntoOpenSlotsThatTheyFit) {
   EXPECT_EQ(items(42000), 2);
 }
 
+TEST_F(Armoury, TheStonesOfAnArmWornByAKnightAwayStayAsTheyAre) {
+  const int knight = idleKnight();
+  const Amount sword = grant(11035);  // its first skill takes rubies
+  play([sword, knight](World& world) {
+    world.playerOfDevice("one")->addItems(42000, 2);
+    Json& worn = world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", sword)];
+    worn["ls"] = 2;
+    worn["knight"] = knight;
+    worn["status"] = 1;
+  });
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", sword));
+  play([&](World& world) {
+    for (auto& [key, entry] : world.playerOfDevice("one")->capital().seed("knights").items())
+      if (integer(entry, "knightId") == knight) entry["knightStatus"] = 10;
+  });
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", sword));  // the same stones again
+  EXPECT_TRUE(refused("knightGearMount.php", fmt::format("uniqId={}", sword)));
+  EXPECT_EQ(integer(at(arm(sword), "s.s1"), "s"), 42000);
+  EXPECT_EQ(items(42000), 1);
+}
+
 }  // namespace
 }  // namespace realm

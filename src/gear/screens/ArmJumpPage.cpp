@@ -21,7 +21,7 @@ namespace vellgard {
 
 VG_DESCRIBE(ArmJumpPage) {
   VG_FIELDS(image, armname, attackText, lifeText, trooplimitText, heroName, skillLines, stars, btnUpgrade, btnEnhance,
-            btnEmbed);
+            btnEmbed, btnMount);
 }
 
 void ArmJumpPage::Init() {
@@ -33,6 +33,7 @@ void ArmJumpPage::Init() {
   btnUpgrade->OnClick = guard([this] { Jump(kUpgrade); });
   btnEnhance->OnClick = guard([this] { Jump(kEnhance); });
   btnEmbed->OnClick = guard([this] { Jump(kEmbed); });
+  if (btnMount) btnMount->OnClick = guard([this] { Jump(kMount); });
 }
 
 void ArmJumpPage::OnPush(const Value& param) {
@@ -70,6 +71,7 @@ void ArmJumpPage::OnPush(const Value& param) {
   btnUpgrade->SetVisible(!gates || gates->IsOpenSwallow());
   btnEnhance->SetVisible(!gates || gates->IsOpenStrengthen());
   btnEmbed->SetVisible(!gates || gates->IsOpenEmbed());
+  if (btnMount) btnMount->SetVisible(!gates || gates->IsOpenMount());
 }
 
 void ArmJumpPage::Jump(int destination) {

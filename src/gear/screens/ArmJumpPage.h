@@ -12,7 +12,7 @@ class ArmJumpPage : public NuvexMenu {
   VG_CLASS(ArmJumpPage, NuvexMenu)
 
  public:
-  static constexpr int kUpgrade = 0, kEnhance = 1, kEmbed = 2;
+  static constexpr int kUpgrade = 0, kEnhance = 1, kEmbed = 2, kMount = 3;
 
   void Init() override;
   void OnPush(const Value& param) override;
@@ -23,7 +23,7 @@ class ArmJumpPage : public NuvexMenu {
 
  private:
   Ref<Label> image, armname, attackText, lifeText, trooplimitText, heroName, skillLines, stars;
-  Ref<Button> btnUpgrade, btnEnhance, btnEmbed;
+  Ref<Button> btnUpgrade, btnEnhance, btnEmbed, btnMount;
   Shared<Arm> mArm;
   Hash passData;
 };

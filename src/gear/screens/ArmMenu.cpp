@@ -17,7 +17,8 @@
 namespace vellgard {
 namespace {
 
-constexpr const char* kCaptions[] = {"Common.EquipmentLvUpTab", "Common.EquipmentEnhanceTab", "Common.EquipmentGemTab"};
+constexpr const char* kCaptions[] = {"Common.EquipmentLvUpTab", "Common.EquipmentEnhanceTab", "Common.EquipmentGemTab",
+                                     "Common.EquipmentStoneTab"};
 
 GearSysController* gates() { return ServiceLocator::GetGearSysController(); }
 
@@ -47,6 +48,7 @@ void ArmMenu::setUpTabs() {
   if (!open || open->IsOpenSwallow()) captions.push_back(GetNameByMapppingIndex(kLevelUp));
   if (!open || open->IsOpenStrengthen()) captions.push_back(GetNameByMapppingIndex(kStrengthen));
   if (!open || open->IsOpenEmbed()) captions.push_back(GetNameByMapppingIndex(kGems));
+  if (!open || open->IsOpenMount()) captions.push_back(GetNameByMapppingIndex(kStones));
   tabControl->SetToolBarNames(std::move(captions));
   tabControl->toolBar->visible = captionCount() >= 2;
   for (const auto& content : tabControl->Items) {
@@ -83,10 +85,17 @@ void ArmMenu::OnPush(const Value& param) {
     const Value& item = args["armItem"].value();
     armItem = item.isNumber() ? GearManager::Instance().GearWeaponry().GetArm(item.toInt()) : item.as<Shared<Arm>>();
   }
-  if (armItem)
+  if (armItem) {
+    // The arm named is the one in front, wherever it stands in the sequence; one outside it is shown alone.
+    if (const int at = data.Find(armItem); at >= 0) {
+      data.CurrentArmIndex(at);
+    } else {
+      data.Arms({armItem});
+    }
     data.OnArmChanged(nullptr, armItem);
-  else
+  } else {
     data.CurrentArmIndex(currentarm);
+  }
 
   tabControl->OnPush(param);
   SetDefaultLayout();
@@ -156,13 +165,14 @@ TabContentUIObject* ArmMenu::Content(int index) const {
 TabContentUIObject* ArmMenu::GetTopUIInStack() const { return Content(tabControl->MappingIndex()); }
 
 std::string ArmMenu::GetNameByMapppingIndex(int index) {
-  return index >= 0 && index < 3 ? Datas::getArString(kCaptions[index]) : std::string();
+  return index >= 0 && index < std::ssize(kCaptions) ? Datas::getArString(kCaptions[index]) : std::string();
 }
 
 int ArmMenu::GetItemMappingIndexByName(const std::string& caption) {
   if (caption == GetNameByMapppingIndex(kGems)) return kGems;
   if (caption == GetNameByMapppingIndex(kLevelUp)) return kLevelUp;
   if (caption == GetNameByMapppingIndex(kStrengthen)) return kStrengthen;
+  if (caption == GetNameByMapppingIndex(kStones)) return kStones;
   return -1;
 }
 
@@ -180,6 +190,8 @@ bool ArmMenu::CheckIsUnlocked(const std::string& caption, const GearSysControlle
       return open->CheckIsStrengthenUnlocked(yes, no);
     case kGems:
       return open->CheckIsJewelUnlocked(yes, no);
+    case kStones:
+      return open->CheckIsMountUnlocked(yes, no);
     default:
       return true;
   }

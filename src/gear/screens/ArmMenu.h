@@ -1,6 +1,6 @@
-// The menu in which the player works on one arm: levelling it up, strengthening it and setting jewels in it, one tab
-// each, as far as the realm has opened those features. Pushed by name with a table of "currentarm", "arms",
-// "armItem" and "UIIndex" (0 level-up, 1 strengthen, 2 gems).
+// The menu in which the player works on one arm: levelling it up, strengthening it, setting jewels in it and stones in
+// its skills, one tab each, as far as the realm has opened those features. Pushed by name with a table of
+// "currentarm", "arms", "armItem" and "UIIndex" (0 level-up, 1 strengthen, 2 gems, 3 stones in the skills).
 #pragma once
 
 #include <string>
@@ -35,7 +35,7 @@ class ArmMenu : public NuvexMenu {
   VG_CLASS(ArmMenu, NuvexMenu)
 
  public:
-  static constexpr int kLevelUp = 0, kStrengthen = 1, kGems = 2;
+  static constexpr int kLevelUp = 0, kStrengthen = 1, kGems = 2, kStones = 3;
 
   void Init() override;
   void OnPush(const Value& param) override;

@@ -128,6 +128,7 @@ void StonePanel::Init() {
   ocupiedTouchable.rect = {0, 0, rect.width, skillButton ? skillButton->rect.y : 0};
   ocupiedTouchable.tag = Value(this);
   ocupiedTouchable.SetZOrder(10);
+  ocupiedTouchable.visible = true;
   GestureManager::Instance().RegistTouchable(&ocupiedTouchable);
   if (benifit) benifit->txt = Datas::getArString("Gear.EquipmentBenefitDesc");
   if (hilight) {
@@ -279,6 +280,7 @@ void StonePanel::Draw() {
 void StonePanel::OnPopOver() {
   release();
   GestureManager::Instance().RemoveTouchable(&ocupiedTouchable);
+  GestureManager::Instance().RemoveTouchable(this);
   for (const Ref<UIObject>& part : {Ref<UIObject>(skillButton), Ref<UIObject>(skillback), Ref<UIObject>(percentage),
                                     Ref<UIObject>(addition), Ref<UIObject>(benifit)})
     if (part) part->OnPopOver();

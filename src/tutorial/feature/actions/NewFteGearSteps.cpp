@@ -9,6 +9,8 @@
 #include "gear/screens/GearArmSelect.h"
 #include "gear/screens/StrengthenTab.h"
 #include "gear_views/GearData.h"
+#include "gear_views/GearSkillEnhancement.h"
+#include "gear_views/KnightInfoEquipItem.h"
 #include "tutorial/feature/NewFteFakeDatasMgr.h"
 #include "tutorial/feature/NewFteStep.h"
 #include "ui/menus/MenuMgr.h"
@@ -85,9 +87,14 @@ void NewFteStep_ItemsDataInit::ReadScroll(const Hash& inScroll) {
   m_gearDatasInScroll = scrollOf(inScroll, &NewFteRewards::ItemData::FromJson);
 }
 
-// The arm menu of this game has no page that sockets stones into a gear's skills, so there is nothing to point at
-// the made-up stones: the step makes the gear current and goes on, as it does for any arm menu without that page.
-void NewFteStep_EnhanceDataInit::PreparePage(ArmMenu& /*menu*/, int /*fteId*/) {}
+void NewFteStep_EnhanceDataInit::PreparePage(ArmMenu& menu, int fteId) {
+  auto* page = pageOf<GearSkillEnhancement>(menu);
+  if (!page) return;
+  for (const auto& [key, item] : m_gearDatasInScroll)
+    NewFteFakeDatasMgr::Instance().AddFakeItem(item.itemId, item.itemCount, fteId);
+  page->StoneSelect().UpdateCurrent();
+  if (page->armInformationItem) page->armInformationItem->Data(GearData::Instance().CurrentArm());
+}
 
 void NewFteStep_LevelupDataInit::PreparePage(ArmMenu& menu, int fteId) {
   auto* page = pageOf<StrengthenTab>(menu);

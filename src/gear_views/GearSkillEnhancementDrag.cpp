@@ -1,0 +1,318 @@
+// The stone tab's gestures: a gesture reaches every touchable under the finger, highest first, and the stone held
+// down goes into the slot it is dropped on if it fits there, and back to the bag in every other case.
+#include "core/Util.h"
+#include "engine/input/Input.h"
+#include "gear/GearManager.h"
+#include "gear/screens/ArcSelectControl.h"
+#include "gear_views/GearData.h"
+#include "gear_views/GearItems.h"
+#include "gear_views/GearSkillEnhancement.h"
+#include "gear_views/KnightInfoEquipItem.h"
+#include "knights/General.h"
+#include "tutorial/feature/NewFteMgr.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/FontMgr.h"
+#include "ui/widgets/ScrollList.h"
+
+namespace vellgard {
+namespace {
+
+using Kind = StoneItem::ItemType;
+using Type = GestureManager::GestureEventType;
+
+constexpr int kAtHome = 1;
+
+}  // namespace
+
+void GearSkillEnhancement::OnGesture(Type type, const std::vector<ITouchable*>& touchables, const Value&) {
+  const auto top = MenuMgr::Instance().GetCurMenu();
+  if (!top || top->GetMenuName() != "ArmMenu" || !visible) return;
+  if (!flash || flash->visible || touchables.empty()) return;
+  // A handler may change the registered touchables; the list is a copy, and its objects live to the end of the frame.
+  const std::vector<ITouchable*> list = touchables;
+  const bool onlyWindow =
+      list.size() == 1 || (list.size() == 2 && (list[0]->GetName() == "ocupied" || list[1]->GetName() == "ocupied"));
+  for (ITouchable* touchable : list) {
+    if (touchable->GetName() == "seq") return OnSequence(type);
+    if (touchable == static_cast<ITouchable*>(arcSelectControl.get())) {
+      OnArc(type);
+      break;
+    }
+    OnItem(type, dynamic_cast<StoneItem*>(touchable));
+    if (onlyWindow && touchable == static_cast<ITouchable*>(this)) OnOnlyWindow(type);
+    if (touchable == static_cast<ITouchable*>(this)) OnWindow(type);
+    if (touchable == static_cast<ITouchable*>(stonesView.get())) OnScroll(type);
+    OnStonePanel(type, dynamic_cast<StonePanel*>(touchable));
+    OnArmItem(type, touchable);
+    OnOcupiedTouchable(type, touchable);
+    if (touchable == static_cast<ITouchable*>(&ocupied)) OnOcupied(type);
+  }
+  if (type == Type::SlideOver) canItem = true;
+}
+
+void GearSkillEnhancement::OnSequence(Type type) {
+  HideTip();
+  switch (type) {
+    case Type::LongRelease:
+      return OnOnlyWindowRelease();
+    case Type::LongMove:
+      return OnLongMove();
+    case Type::Clicked:
+    case Type::DoubleClicked:
+      return stoneSort.OnSequenceClick();
+    case Type::SlideMove:
+      InputCurrent();
+      canItem = false;
+      return;
+    case Type::SlideOver:
+      transition.Finish();
+      canItem = true;
+      setListUpdating(true);
+      return;
+    default:
+      return;
+  }
+}
+
+void GearSkillEnhancement::OnArc(Type type) {
+  HideTip();
+  switch (type) {
+    case Type::LongRelease:
+      return OnOnlyWindowRelease();
+    case Type::LongMove:
+      return OnLongMove();
+    case Type::SlideMove:
+      InputCurrent();
+      canItem = false;
+      return;
+    case Type::SlideOver:
+      transition.Finish();
+      canItem = true;
+      setListUpdating(true);
+      return;
+    default:
+      return;
+  }
+}
+
+void GearSkillEnhancement::OnItem(Type type, StoneItem* stone) {
+  if (!stone || !canItem) return;
+  switch (type) {
+    case Type::LongPress:
+      OnLongPress(stone);
+      return setListUpdating(false);
+    case Type::LongMove:
+      return setListUpdating(false);
+    case Type::LongRelease:
+      OnLongRelease(stone);
+      return setListUpdating(true);
+    case Type::DoubleClicked:
+      OnDoubleClick(stone);
+      HideTip();
+      return;
+    case Type::Clicked:
+      HideTip();
+      return;
+    default:
+      return;
+  }
+}
+
+void GearSkillEnhancement::OnOnlyWindow(Type type) {
+  HideTip();
+  if (type == Type::LongRelease) OnOnlyWindowRelease();
+}
+
+void GearSkillEnhancement::OnWindow(Type type) {
+  switch (type) {
+    case Type::LongRelease:
+      return OnWindowRelease();
+    case Type::LongMove:
+      return OnLongMove();
+    case Type::SlideMove:
+      return InputCurrent();
+    case Type::SlideOver:
+      return transition.Finish();
+    default:
+      return;
+  }
+}
+
+void GearSkillEnhancement::OnScroll(Type type) {
+  HideTip();
+  switch (type) {
+    case Type::LongRelease:
+      OnScrollRelease();
+      return OnOnlyWindowRelease();
+    case Type::LongMove:
+      return OnLongMove();
+    case Type::SlidePress:
+      canItem = false;
+      return setListUpdating(true);
+    case Type::SlideMove:
+      canItem = false;
+      return;
+    case Type::SlideOver:
+      canItem = true;
+      return;
+    default:
+      return;
+  }
+}
+
+void GearSkillEnhancement::OnStonePanel(Type type, StonePanel* panel) {
+  if (!panel) return;
+  if (type == Type::Clicked) HideTip();
+  if (type == Type::LongRelease) OnPanelRelease(panel);
+}
+
+void GearSkillEnhancement::OnArmItem(Type, ITouchable* touchable) {
+  if (armInformationItem && touchable == static_cast<ITouchable*>(armInformationItem.get())) HideTip();
+}
+
+void GearSkillEnhancement::OnOcupiedTouchable(Type type, ITouchable* touchable) {
+  if (type != Type::Clicked) return;
+  auto* area = dynamic_cast<OcupiedTouchable*>(touchable);
+  if (!area || area == &ocupied) return;
+  if (auto* panel = area->tag.find<StonePanel>()) OnPanelClick(panel);
+}
+
+void GearSkillEnhancement::OnOcupied(Type type) {
+  switch (type) {
+    case Type::SlidePress:
+      return Begin();
+    case Type::SlideMove:
+      return InputCurrent();
+    case Type::SlideOver:
+      return transition.Finish();
+    default:
+      return;
+  }
+}
+
+// Picking up
+
+bool GearSkillEnhancement::knightAway() const {
+  const auto arm = GearData::Instance().CurrentArm();
+  if (!arm || arm->KnightID() <= 0) return false;
+  const auto knight = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
+  return knight && General::instance().getGeneralStatus(knight->CityID(), knight->KnightID()) != kAtHome;
+}
+
+void GearSkillEnhancement::OnLongPress(StoneItem* stone) {
+  if (!stone || stone->TagItem().type == Kind::Move || transition.IsTransiting() || mDragedItem) return;
+  const int id = stone->Id();
+  if (id == Constant::Gear::InValidStoneID) return;
+  if (knightAway()) return ShowCantEquipTips(CantEquipCondition::KNIGHT_OUTSIDE);
+  const auto arm = GearData::Instance().CurrentArm();
+  const Kind kind = stone->TagItem().type;
+  if (kind == Kind::Mount) {
+    StonePanel* slot = stone->TagItem().mountPanel.get();
+    if (!slot) return;
+    slot->Drop();
+    Save();
+  } else {
+    Remove(id, 1);
+    for (const auto& panel : panels) {
+      if (!panel || !panel->Skill()) continue;
+      const bool fits = GearManager::CanMount(arm, panel->Skill(), id);
+      panel->SkillActive(fits);
+      if (!fits) continue;
+      if (panel->addition) {
+        panel->addition->txt = GearManager::GetCompareSkillData(arm, panel->Skill(), id);
+        panel->addition->SetNormalTxtColor(FontColor::Pure_Green);
+      }
+      panel->ShowCircle();
+    }
+  }
+  mDragedItem = GearItems::Instance().CreateMoveStoneItem(id, 1);
+  if (!mDragedItem) return;
+  mDragedItem->TagItem().sourceType = kind;
+  OnLongMove();
+  NewFteMgr::Instance().OnTraceDragDropBegin("mDragedItem", Value(this));
+}
+
+void GearSkillEnhancement::OnLongMove() {
+  if (!mDragedItem) return;
+  const Vec2 point = UtilityTools::TransCoordFromScrren(engine::Input::pointer());
+  Rect& r = mDragedItem->rect;
+  r.x = point.x - r.width / 2;
+  r.y = point.y - r.height / 2;
+}
+
+// Letting go
+
+void GearSkillEnhancement::returnStone(int count) {
+  if (!mDragedItem) return;
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(mDragedItem.get()), "Scroll");
+  Add(mDragedItem->Id(), count);
+  DestroyDragedItem();
+}
+
+void GearSkillEnhancement::OnPanelRelease(StonePanel* panel) {
+  if (!mDragedItem || !panel || !panel->Skill()) return;
+  const auto arm = GearData::Instance().CurrentArm();
+  const int id = mDragedItem->Id();
+  if (GearManager::CanMount(arm, panel->Skill(), id)) {
+    NewFteMgr::Instance().OnTraceDragDropDone(Value(mDragedItem.get()), "Mount");
+    const int old = panel->Drop();
+    if (old != Constant::Gear::InValidStoneID) Add(old, 1);
+    panel->Mount(id, mDragedItem->Count());
+    Save();
+    DestroyDragedItem();
+  } else {
+    ShowCantEquipTips(CantEquipCondition::CANNOT_MOUNT);
+    returnStone(1);
+  }
+}
+
+void GearSkillEnhancement::OnLongRelease(StoneItem* stone) {
+  if (!mDragedItem || !stone || stone == mDragedItem.get()) return;
+  if (stone->TagItem().type == Kind::Scroll) return returnStone(1);
+  DestroyDragedItem();
+}
+
+void GearSkillEnhancement::OnScrollRelease() {
+  setListUpdating(true);
+  ResetPanelState();
+  returnStone(1);
+}
+
+void GearSkillEnhancement::OnOnlyWindowRelease() {
+  if (mDragedItem) returnStone(mDragedItem->Count());
+}
+
+void GearSkillEnhancement::OnWindowRelease() {
+  setListUpdating(true);
+  if (mDragedItem) {
+    Add(mDragedItem->Id(), mDragedItem->Count());
+    DestroyDragedItem();
+  }
+  ResetPanelState();
+}
+
+void GearSkillEnhancement::OnDoubleClick(StoneItem* stone) {
+  if (!stone || stone->TagItem().type != Kind::Mount) return;
+  OnLongPress(stone);
+  OnLongMove();
+  OnOnlyWindowRelease();
+}
+
+void GearSkillEnhancement::ResetPanelState() {
+  if (!GearData::Instance().CurrentArm()) return;
+  for (const auto& panel : panels) {
+    if (!panel) continue;
+    panel->SkillActive(false);
+    if (panel->addition) panel->addition->txt.clear();
+    panel->HideCircle();
+    StonePanel::SetAdditionText(panel.get());
+  }
+}
+
+void GearSkillEnhancement::DestroyDragedItem() {
+  if (!mDragedItem) return;
+  mDragedItem->OnPopOver();
+  mDragedItem = nullptr;
+}
+
+}  // namespace vellgard
