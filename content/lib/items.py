@@ -357,13 +357,13 @@ def museum():
                  (20416, "Pottery Sherd", "broken-pottery", "orange", "bronze"), (20417, "Tribal Mask", "tribal-mask", "green", "wood"))
     for id, name, glyph, backing, palette in fragments:
         item(id, GENERAL, 0, name, "A fragment of the past found on the battlefield. The museum takes it in exchange.",
-             icon(glyph, backing, palette, rim="bronze"), shop=False)
+             icon(glyph, backing, palette, rim="bronze"), shop=False, bag=0)
     relics = ((20501, "Sun Priest's Idol", "sun-priest", "gold"), (20502, "Jewelled Chalice", "jeweled-chalice", "purple"),
               (20503, "Amphora of the Tides", "amphora", "teal"), (20504, "Relic Blade", "relic-blade", "red"),
               (20505, "Pendant of the Deep", "gem-pendant", "blue"), (20506, "Column of the Old Kings", "ancient-columns", "brown"))
     for id, name, glyph, backing in relics:
         item(id, GENERAL, 0, name, "A relic restored in the museum, kept in your treasury for all to admire.",
-             icon(glyph, backing, "gold", rim="gold", shape="round"), shop=False)
+             icon(glyph, backing, "gold", rim="gold", shape="round"), shop=False, bag=0)
 
 
 def moon_runes():
@@ -372,7 +372,7 @@ def moon_runes():
                                                  ("Rune of the Owl", "owl", "purple"), ("Rune of the Stag", "stag-head", "green")),
                                                 start=6601):
         item(id, GENERAL, 0, name, "Trace it on the moon page of the academy to receive its reward.",
-             icon(glyph, backing, "silver", badge="moon"), shop=False)
+             icon(glyph, backing, "silver", badge="moon"), shop=False, bag=0)
 
 
 def stock():

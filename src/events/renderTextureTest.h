@@ -1,12 +1,143 @@
-// The moon-rune effect.
+// The moon page of the academy's moon-rune tab. It shows the moon turning with the first phase's progress, lets the
+// finger wipe the clouds off the full moon when the daily reward waits, or trace a rune through its points; then the
+// page flashes and the tab offers the claim. `TweenHilightRune` pulses the glow under the finger.
 #pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "engine/render/Picture.h"
 
 namespace vellgard {
 
-class renderTextureTest {
+class MoonMovement;
+
+class TweenHilightRune : public Component {
+  VG_CLASS(TweenHilightRune, Component)
+
  public:
-  /// Seconds between two flashes along the chosen path.
+  void Start() override;
+  void Update() override;
+  /// From pulsing to fading away.
+  void Disappear();
+  float Scale() const { return curSRate; }
+  float Alpha() const { return curARate; }
+
+  bool scaleControl = true, alphaControl = true, disapearSControl = false, disapearAControl = false, syncAS = false;
+  Vec3 basicScale{1, 1, 1};
+  float rateSFloat = 0.12f, scaleSpeed = 0.5f, rateAFloat = 0.2f, alphaSpeed = 0.8f, initSRate = 1, initARate = 0.8f;
+  float curSRate = 1, curARate = 0.8f, disapearSSpeed = 1.5f, disapearASpeed = 1.2f;
+  int sDir = 1, aDir = 1;
+};
+
+class renderTextureTest : public Component {
+  VG_CLASS(renderTextureTest, Component)
+
+ public:
+  enum ShowMode { phase1Anim, phase2Anim, mainChrome, moonTabUI };
+  enum MoonModelShowState { idle, bomb, loopEdge, allDone };
+
+  /// Seconds between two flashes of a rune's points, which flash one after the other along its path.
   static inline float PathFLashInterval = 0;
+
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+  void UpdateMode(ShowMode next);
+  void SetPoints(std::vector<int> points) { choosenPoints = std::move(points); }
+  void SetPhase2Color(float r, float g, float b, float a);
+  void SetHilightScale(float x, float y, float z);
+  void SkipPhase1FullAnim();
+  void Draw();
+  void DrawEffect() {}
+  void Reset();
+  void UpdateShaderDis(float) { mdis = 1; }
+  static Vec2 TransCoordFromScrren(Vec2 point);
+
+  MoonModelShowState MoonModelState() const { return mState; }
+  void SetMoonModelState(MoonModelShowState state) { mState = state; }
+  bool AnimFinished() const { return finished; }
+  bool MoveEnd() const { return moveEnd; }
+  Vec2 ScreenPos() const { return curScreenPos; }
+  /// The share of the page's points that the finger has uncovered.
+  float UncoveredShare() const;
+  int LitMarkers() const;
+  int Markers() const { return int(markers.size()); }
+
+  ShowMode mode = mainChrome;
+  bool disScaleEnd = false;
+  Ref<Node> MoonGroup, Phase1Group, Phase2Group;
+  /// Whether the page is drawn; the tab lets a page go by switching it off.
+  bool shown = true;
+
+ private:
+  struct Marker {
+    Vec2 position;  ///< In the page's units: x -12 to 12, y -9 to 9, y up.
+    bool lit = false;
+    float idleTime = 0;
+  };
+
+  void InitMoonModelEffect();
+  void setUpWipe();
+  void layRune();
+  void touchStep(float dt);
+  void fingerAt(Vec2 layout);
+  void endFlashStep(float dt);
+  void moonEffectStep(float dt);
+  void litMarker(Marker& marker);
+  Vec2 pagePoint(Vec2 world) const;
+  /// Whether a point of the layout lies over the moon's face on the page.
+  bool onFace(Vec2 layout) const;
+  void drawPage();
+  void drawMoon();
+  void drawRing(const engine::Picture& picture, const Rect& square, float scale, float alpha) const;
+
+  // Layout: the page's top as a share of the screen's height, its height, and where a touch must start.
+  float initHeightRate = 0.22f, bgHeight = 640, initOffset = -20, heightBaseOffset = 0;
+  Rect initPosRect{0, 211, 640, 640};
+  Vec2 leftTop{}, rightBottom{};
+  // Touch
+  bool pressed = false;
+  Vec2 initScreenPos{}, curScreenPos{};
+  float posX = -10, posY = -10, mdis = 1;
+  int gridSide = 24;
+  std::vector<float> vertexAlpha;
+  // Rune
+  std::vector<Vec2> testStaticPoint;
+  std::vector<int> choosenPoints;
+  std::vector<Marker> markers;
+  float activeAlpha = 1, inactiveAlpha = 0.45f, lineAlpha = 0.6f, flashTimeDur = 0.3f;
+  Color runeColor{1, 1, 1, 1};
+  Vec2 glowAt{0, 0};
+  bool glowOn = false;
+  Ref<TweenHilightRune> HilightPoint;
+  float hilightScale = 1;
+  float runeClock = 0;
+  // End flash
+  bool moveEnd = false, flashBegun = false;
+  int flashDir = 0;
+  float finalHilightbase = 160, finalHilightMini = 100, maxFinalFLashRate = 230, finalHilightSpeedUp = 160,
+        finalHilightSpeedDown = 120;
+  float _DisplayRate = 0.55f, _MaxDisplayRate = 1.2f, disScaleSpeed = 6;
+  float rendermatAlpha = 0, RMAlphaSpeed = 1;
+  // Moon display
+  Rect MoonRTRect{0.5f, 0.05f, 0, 0};
+  float baseRate = 0.3f, rectRate = 1;
+  MoonModelShowState mState = idle;
+  engine::Picture fullMoonTex, circleTex1, circleTex2, flashTextBg, sky, cloud, point, pointLit, glow, line;
+  float scaleFull = 1.25f, fullMoonAlphaSpeed = 0.4f, curFullMoonAlpha = 0, refFullAlpha = 0;
+  bool showFullMoonTex = false, txtShownDone = false;
+  float bombAlphaSpeed = 0.8f, bombScaleSpeed = 0.6f, maxbomblayer1scale = 2.2f, refSpeed = 0;
+  float loopAlphaSpeed = 0.7f, loopScaleSpeed = 0.7f, maxLoopScale = 2, minLoopScale = 1, IntervalAlpha = 0.45f;
+  int loopTimes = 2, curLoopTime = 0;
+  float loopInterval = 1.5f, curLoopInterval = 0, refLoop1Speed = 0, refLoop2Speed = 0;
+  float layer1alpha = 1, layer1scale = 1, layer2alpha = 1, layer2scale = 1;
+  float curTextAlpha = 0, minTxtAlpha = 0.4f, maxTxtAlpha = 1, textAlphaSpeedBomb = 0.6f, textAlphaSpeedLoop = 0.5f,
+        refTxtAlpha = 0;
+  int txtAlphaDir = -1;
+  bool finished = false;
+  Ref<MoonMovement> movement;
 };
 
 }  // namespace vellgard

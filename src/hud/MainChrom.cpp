@@ -12,6 +12,7 @@
 #include "engine/gui/Codecs.h"
 #include "events/MoonDataPhase1.h"
 #include "events/MoonModel.h"
+#include "events/Museum.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "gamedata/assets/TextureType.h"
 #include "hud/ButtonGroup.h"
@@ -107,6 +108,8 @@ void MainChrom::Init() {
   coordinateBar->Init();
   buffObj->Init();
   callAfter("InitMoon", kMoonDelay, [this] { InitMoon(); });
+  // The museum read the seed before the HUD was there to show its icon.
+  if (auto* museum = ServiceLocator::GetMuseum()) museum->UpdateEventNum(seed);
   bindButtons();
   curProgressList = buidingList;
   for (const QueueTab& queue : queueTabs()) queue.note->rect.x = queue.tab->rect.xMax() - queue.note->rect.width;

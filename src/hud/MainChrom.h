@@ -58,6 +58,7 @@ class MainChrom : public NuvexMenu {
   void StopQuestAnimation();
   void setVisibleOfRoundTowerIcon(bool isShow);
   void HideMoonModel();
+  void ShowMoonModel();
   void opemPVEReportLater(const Value& campaignLevel);
   void updateEnergySeed();
   void updateReds();

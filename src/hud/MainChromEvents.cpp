@@ -238,9 +238,12 @@ void MainChrom::updateMoon() {
   MoonTime->SetVisible(rising);
   if (!rising && !full) return;
 
-  if (MoonCtr) {
-    MoonCtr->MoonModelState = full ? MoonModelCtr::Burst : MoonModelCtr::Idle;
-    if (rising && MoonCtr->ShowFullMoonTex) MoonCtr->ShowFBX();
+  if (MoonCtr && rising) {
+    if (MoonCtr->MoonModelState() != MoonModelCtr::idle) MoonCtr->SetMoonModelState(MoonModelCtr::idle);
+    if (MoonCtr->ShowFullMoonTex()) MoonCtr->ShowFBX();
+  } else if (MoonCtr && MoonCtr->MoonModelState() == MoonModelCtr::idle) {
+    // The burst starts again whenever its rings have played out, for as long as the reward waits.
+    MoonCtr->SetMoonModelState(MoonModelCtr::bomb);
   }
   MoonMove->UpdateMove(full ? 1 : moon.GetCompleteProcess());
   MoonTime->txt = Text::replaceAll(Global::timeFormatStrShort(moon.TimeRemaining), " ", "");
@@ -248,6 +251,10 @@ void MainChrom::updateMoon() {
 
 void MainChrom::HideMoonModel() {
   if (MoonFbxObjColone) MoonFbxObjColone->setActive(false);
+}
+
+void MainChrom::ShowMoonModel() {
+  if (MoonFbxObjColone) MoonFbxObjColone->setActive(true);
 }
 
 void MainChrom::updateSignup() {

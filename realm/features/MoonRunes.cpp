@@ -1,0 +1,176 @@
+// The moon runes. In the first phase the moon fills with light over a timed task, one after another; once a task's
+// time is over its reward may be claimed, and the next task begins. In the second phase runes, items that are open
+// for a while, are traced on the moon page of the academy: each trace uses up one rune for its reward.
+#include <array>
+
+#include "realm/Feature.h"
+
+namespace realm {
+namespace {
+
+constexpr int kTaskNotOver = 9711, kRuneClosed = 9712, kNotThisTask = 9713;
+constexpr int kTimedReward = 1, kItemReward = 2;
+constexpr int kRunning = 1, kClaimable = 2;
+
+struct Task {
+  int tier;
+  Time length;
+  std::vector<std::pair<int, Amount>> reward;
+};
+
+/// The tasks of a cycle, which starts again after the last.
+const std::array<Task, 3> kTasks{{
+    {1, 2 * kHour, {{3, 2}, {20414, 2}}},
+    {2, 4 * kHour, {{4, 1}, {20410, 1}}},
+    {3, 8 * kHour, {{2101, 1}, {20411, 1}}},
+}};
+
+struct Rune {
+  int eventId, item;
+  Time opensAfter, openFor;  ///< From the start of the week.
+  const char* color;
+  const char* path;
+  std::vector<std::pair<int, Amount>> reward;
+};
+
+const std::array<Rune, 4> kRunes{{
+    {301, 6601, 0, 7 * kDay, "aquamarine", "0,3,5,8", {{2101, 1}}},
+    {302, 6602, 0, 7 * kDay, "deep_sky_blue", "1,4,7", {{10005, 1}}},
+    {303, 6603, 8 * kDay, 7 * kDay, "blue_violet", "2,5,6,9", {{2102, 1}}},
+    {304, 6604, 0, 7 * kDay, "green_yellow", "0,4,8,9", {{10006, 1}}},
+}};
+
+Time weekOf(Time now) { return now - now % (7 * kDay); }
+
+Json rewardList(const std::vector<std::pair<int, Amount>>& reward) {
+  Json list = Json::array();
+  for (const auto& [item, count] : reward) list.push_back({{std::to_string(item), count}});
+  return list;
+}
+
+/// "2026-12-28 00:00:00", in the realm's time zone, which is UTC.
+std::string dateOf(Time time) {
+  const Time days = time / kDay + 719468, era = days / 146097, dayOfEra = days - era * 146097;
+  const Time yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const Time dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const Time shifted = (5 * dayOfYear + 2) / 153;
+  const Time day = dayOfYear - (153 * shifted + 2) / 5 + 1, month = shifted < 10 ? shifted + 3 : shifted - 9;
+  const Time year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0), seconds = time % kDay;
+  char text[32];
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", static_cast<long long>(year),
+                static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(seconds / kHour),
+                static_cast<long long>(seconds % kHour / 60), static_cast<long long>(seconds % 60));
+  return text;
+}
+
+Json& stateOf(Player& player) {
+  Json& state = player.own("moon");
+  if (!state.is_object()) state = {{"task", 0}, {"start", player.world().now()}, {"point", 1}};
+  return state;
+}
+
+const Task& taskOf(const Json& state) { return kTasks.at(std::size_t(integer(state, "task")) % kTasks.size()); }
+
+Json phaseOne(Player& player, Time now) {
+  const Json& state = stateOf(player);
+  const Task& task = taskOf(state);
+  const Time start = integer(state, "start"), end = start + task.length;
+  return {{"type", 1},
+          {"cTier", task.tier},
+          {"fTiers", Amount(kTasks.size())},
+          {"inProc", now < end ? kRunning : kClaimable},
+          {"tierId", task.tier},
+          {"taskId", integer(state, "task") + 1},
+          {"ptId", integer(state, "point")},
+          {"timeDur_sec", task.length},
+          {"bTS", start},
+          {"eTS", end},
+          {"cTS", start},
+          {"reward", rewardList(task.reward)}};
+}
+
+Json phaseTwo(Time now) {
+  Json runes = Json::array();
+  const Time week = weekOf(now);
+  for (const Rune& rune : kRunes) {
+    const Time opens = week + rune.opensAfter, closes = opens + rune.openFor;
+    runes.push_back({{"eventId", rune.eventId},
+                     {"itemType", rune.item},
+                     {"staTime", opens},
+                     {"endTime", closes},
+                     {"staDate", dateOf(opens)},
+                     {"endDate", dateOf(closes)},
+                     {"color", rune.color},
+                     {"image", ""},
+                     {"path", rune.path},
+                     {"reward", rewardList(rune.reward)}});
+  }
+  return runes;
+}
+
+void moonParts(Player& player, Json& part) {
+  const Time now = player.world().now();
+  part["moon_runes"] = {{"m1", phaseOne(player, now)}, {"m2", phaseTwo(now)}};
+}
+
+void giveReward(Player& player, const std::vector<std::pair<int, Amount>>& reward) {
+  for (const auto& [item, count] : reward) player.addItems(item, count);
+}
+
+Json claimTask(Call& call) {
+  Player& player = call.player();
+  Json& state = stateOf(player);
+  const Task& task = taskOf(state);
+  require(call.form.number("tierId") == task.tier && call.form.number("taskId") == integer(state, "task") + 1 &&
+              call.form.number("ptId") == integer(state, "point"),
+          "that task is over", kNotThisTask);
+  require(call.now() >= integer(state, "start") + task.length, "the task is still running", kTaskNotOver);
+  giveReward(player, task.reward);
+  const Json reward = rewardList(task.reward);
+  state["task"] = (integer(state, "task") + 1) % Amount(kTasks.size());
+  state["start"] = call.now();
+  state["point"] = integer(state, "point") + 1;
+  return {{"reward", reward}, {"m1", phaseOne(player, call.now())}};
+}
+
+Json claimRune(Call& call) {
+  Player& player = call.player();
+  const int eventId = call.form.number("eventId"), item = call.form.number("itemType");
+  const auto found = std::ranges::find(kRunes, eventId, &Rune::eventId);
+  require(found != kRunes.end() && found->item == item, "no such rune", Refusal::Malformed);
+  const Time opens = weekOf(call.now()) + found->opensAfter;
+  require(call.now() >= opens && call.now() < opens + found->openFor, "the rune is not open", kRuneClosed);
+  player.takeItems(item, 1);
+  giveReward(player, found->reward);
+  return {{"reward", rewardList(found->reward)}, {"itemType", item}};
+}
+
+Json claim(Call& call) {
+  const int kind = call.form.number("moonType");
+  require(kind == kTimedReward || kind == kItemReward, "no such moon reward", Refusal::Malformed);
+  return kind == kTimedReward ? claimTask(call) : claimRune(call);
+}
+
+void start(Player& player) {
+  player.seed()["serverSetting"]["enableMoon"] = 1;
+  if (player.scenario() == Scenario::Fresh) return;
+  Json& state = stateOf(player);
+  // An established ruler's first task ends in twenty minutes; an empire's is over and waits for its claim.
+  const Time left = player.byScenario<Time>(0, 20 * 60, -60);
+  state["start"] = player.world().now() - taskOf(state).length + left;
+  const Amount share = player.byScenario(0, 1, 3);
+  player.addItems(6601, 2 * share);
+  player.addItems(6602, share);
+  player.addItems(6603, share);
+}
+
+const Feature moonRunes("moonRunes", [](Feature& feature) {
+  feature.endpoint("claimMoonReward.php", claim);
+  feature.seed = moonParts;
+  feature.refresh = moonParts;
+  feature.after = {"items"};
+  feature.newPlayer = start;
+});
+
+}  // namespace
+}  // namespace realm

@@ -1,0 +1,442 @@
+#include "events/renderTextureTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gui/Codecs.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Codecs.h"
+#include "events/MoonModel.h"
+
+namespace vellgard {
+namespace {
+
+using engine::Gui;
+
+constexpr float kWidth = 640, kHeight = 960;
+// The page's own units, in which the glow and the rune's points move: x -12 to 12, y -9 to 9.
+constexpr float kHalfWidth = 12, kHalfHeight = 9;
+constexpr float kTouchRadius = 2;
+constexpr float kWipedShare = 0.4f;
+// The moon's face takes this share of the page's side.
+constexpr float kFaceShare = 0.78f;
+
+Rect scaledAbout(const Rect& square, float scale) {
+  const float width = square.width * scale, height = square.height * scale;
+  return {square.x + (square.width - width) / 2, square.y + (square.height - height) / 2, width, height};
+}
+
+}  // namespace
+
+VG_DESCRIBE(TweenHilightRune) {
+  VG_FIELDS(scaleControl, alphaControl, syncAS, basicScale, rateSFloat, scaleSpeed, rateAFloat, alphaSpeed, initARate,
+            disapearSSpeed, disapearASpeed);
+}
+
+VG_DESCRIBE(renderTextureTest) {
+  VG_FIELDS(MoonGroup, Phase1Group, Phase2Group, initHeightRate, bgHeight, initOffset, initPosRect, gridSide,
+            testStaticPoint, activeAlpha, inactiveAlpha, lineAlpha, flashTimeDur, HilightPoint, finalHilightbase,
+            finalHilightMini, maxFinalFLashRate, finalHilightSpeedUp, finalHilightSpeedDown, _MaxDisplayRate,
+            disScaleSpeed, RMAlphaSpeed, MoonRTRect, rectRate, fullMoonTex, circleTex1, circleTex2, flashTextBg, sky,
+            cloud, point, pointLit, glow, line, scaleFull, fullMoonAlphaSpeed, bombAlphaSpeed, bombScaleSpeed,
+            maxbomblayer1scale, loopAlphaSpeed, loopScaleSpeed, maxLoopScale, minLoopScale, IntervalAlpha, loopTimes,
+            loopInterval, minTxtAlpha, maxTxtAlpha, textAlphaSpeedBomb, textAlphaSpeedLoop);
+}
+
+// The glow's pulse
+
+void TweenHilightRune::Start() {
+  initSRate = curSRate = 1;
+  curARate = initARate;
+  sDir = aDir = 1;
+  disapearSControl = disapearAControl = false;
+}
+
+void TweenHilightRune::Disappear() {
+  scaleControl = alphaControl = false;
+  disapearSControl = disapearAControl = true;
+}
+
+void TweenHilightRune::Update() {
+  const float dt = engine::clock::deltaTime();
+  if (scaleControl) {
+    curSRate += scaleSpeed * dt * float(sDir);
+    if (curSRate >= 1 + rateSFloat) sDir = -1;
+    if (curSRate <= 1 - rateSFloat) sDir = 1;
+  }
+  if (alphaControl) {
+    if (curARate >= initARate + rateAFloat) aDir = -1;
+    if (curARate <= initARate - rateAFloat) aDir = 1;
+    curARate += alphaSpeed * dt * float(syncAS ? sDir : aDir);
+  }
+  if (disapearSControl) curSRate += disapearSSpeed * dt;
+  if (disapearAControl) curARate = std::max(0.0f, curARate - disapearASpeed * dt);
+}
+
+// The page
+
+void renderTextureTest::OnCreate() {
+  if (MoonGroup) movement = MoonGroup->get<MoonMovement>();
+  const auto cells = std::size_t(gridSide * gridSide);
+  vertexAlpha.assign(cells, 0);
+}
+
+void renderTextureTest::Start() {
+  moveEnd = false;
+  leftTop = {0, kHeight * initHeightRate};
+  rightBottom = {kWidth, bgHeight + kHeight * initHeightRate};
+  finished = pressed = false;
+  const float aspect = float(engine::Screen::height()) / float(std::max(1, engine::Screen::width()));
+  baseRate = std::round(aspect * 0.2f * 100) / 100;
+  heightBaseOffset = float(engine::Screen::width()) - 60;
+}
+
+void renderTextureTest::InitMoonModelEffect() {
+  mState = idle;
+  curLoopTime = 0;
+  curLoopInterval = 0;
+  showFullMoonTex = false;
+  layer1alpha = 1;
+}
+
+void renderTextureTest::UpdateMode(ShowMode next) {
+  mode = next;
+  const auto show = [](const Ref<Node>& group, bool on) {
+    if (group) group->setActive(on);
+  };
+  switch (next) {
+    case moonTabUI:
+      InitMoonModelEffect();
+      show(Phase1Group, false), show(Phase2Group, false), show(MoonGroup, true);
+      break;
+    case phase2Anim:
+      show(Phase1Group, false), show(MoonGroup, false), show(Phase2Group, true);
+      layRune();
+      break;
+    case phase1Anim:
+      show(Phase1Group, true), show(Phase2Group, false), show(MoonGroup, false);
+      setUpWipe();
+      break;
+    case mainChrome:
+      break;
+  }
+}
+
+void renderTextureTest::setUpWipe() {
+  glowOn = true;
+  glowAt = {0, 0};
+  hilightScale = 1200.0f / 612;
+  std::ranges::fill(vertexAlpha, 0.0f);
+  _DisplayRate = 0.55f;
+}
+
+void renderTextureTest::layRune() {
+  rendermatAlpha = 0;
+  disScaleEnd = false;
+  mdis = 1;
+  markers.clear();
+  PathFLashInterval = 1.2f * float(choosenPoints.size());
+  for (std::size_t k = 0; k < choosenPoints.size(); ++k) {
+    const auto index = std::size_t(choosenPoints[k]);
+    if (index >= testStaticPoint.size()) continue;
+    markers.push_back({testStaticPoint[index], false, float(k) * flashTimeDur + 1.5f});
+  }
+  if (!markers.empty()) {
+    litMarker(markers.front());
+    glowAt = markers.front().position;
+    glowOn = false;
+    hilightScale = 1;
+  }
+  std::ranges::fill(vertexAlpha, 0.0f);
+  _DisplayRate = 0.55f;
+}
+
+void renderTextureTest::SetPhase2Color(float r, float g, float b, float a) { runeColor = {r, g, b, a}; }
+
+void renderTextureTest::SetHilightScale(float x, float, float) {
+  hilightScale = x;
+  if (HilightPoint) HilightPoint->basicScale = {x, x, x};
+}
+
+void renderTextureTest::SkipPhase1FullAnim() {
+  mState = bomb;
+  curFullMoonAlpha = 1;
+}
+
+void renderTextureTest::Reset() {
+  posX = posY = 0;
+  std::ranges::fill(vertexAlpha, 0.0f);
+}
+
+Vec2 renderTextureTest::TransCoordFromScrren(Vec2 point) { return MoonModelCtr::TransCoordFromScrren(point); }
+
+void renderTextureTest::litMarker(Marker& marker) { marker.lit = true; }
+
+int renderTextureTest::LitMarkers() const {
+  return int(std::ranges::count_if(markers, [](const Marker& marker) { return marker.lit; }));
+}
+
+bool renderTextureTest::onFace(Vec2 layout) const {
+  const Vec2 centre{(leftTop.x + rightBottom.x) / 2, (leftTop.y + rightBottom.y) / 2};
+  const float radius = std::min(rightBottom.x - leftTop.x, rightBottom.y - leftTop.y) * kFaceShare / 2;
+  return std::hypot(layout.x - centre.x, layout.y - centre.y) <= radius;
+}
+
+float renderTextureTest::UncoveredShare() const {
+  // Only the points over the moon's face count: the sky around it has nothing to wipe.
+  int face = 0, uncovered = 0;
+  const float cell = (rightBottom.x - leftTop.x) / float(std::max(1, gridSide - 1));
+  const float rowStep = (rightBottom.y - leftTop.y) / float(std::max(1, gridSide - 1));
+  for (int row = 0; row < gridSide; ++row)
+    for (int column = 0; column < gridSide; ++column) {
+      if (!onFace({leftTop.x + float(column) * cell, leftTop.y + float(row) * rowStep})) continue;
+      ++face;
+      uncovered += vertexAlpha[std::size_t(row * gridSide + column)] >= 1 ? 1 : 0;
+    }
+  return face == 0 ? 0 : float(uncovered) / float(face);
+}
+
+void renderTextureTest::Update() {
+  const float dt = engine::clock::deltaTime();
+  if (mode == phase1Anim || mode == phase2Anim) touchStep(dt);
+  if (mode == moonTabUI) moonEffectStep(dt);
+}
+
+void renderTextureTest::touchStep(float dt) {
+  runeClock += dt;
+  if (rendermatAlpha >= 1) glowOn = true;
+  if (!disScaleEnd && !moveEnd) {
+    using engine::Input;
+    if (pressed && Input::pointerHeld()) {
+      fingerAt(TransCoordFromScrren(Input::pointer()));
+    } else if (Input::pointerPressed()) {
+      initScreenPos = TransCoordFromScrren(Input::pointer());
+      if (initPosRect.contains(initScreenPos)) {
+        mdis = 1;
+        curScreenPos = initScreenPos;
+        fingerAt(initScreenPos);
+        pressed = true;
+      }
+    }
+    if (!Input::pointerHeld()) pressed = false;
+  }
+  endFlashStep(dt);
+  const float side = float(gridSide - 1);
+  for (int row = 0; row < gridSide; ++row)
+    for (int column = 0; column < gridSide; ++column) {
+      const float x = float(column) / side * 6 - 3, y = 3 - float(row) / side * 6;
+      const bool near = std::hypot(x - posX, y - posY) < mdis;
+      float& alpha = vertexAlpha[std::size_t(row * gridSide + column)];
+      if (mode == phase1Anim)
+        alpha = near ? 1.0f : alpha;
+      else
+        alpha = near ? 1.0f : 0.0f;
+    }
+  if (mode == phase1Anim && !moveEnd && UncoveredShare() >= kWipedShare) moveEnd = true;
+}
+
+void renderTextureTest::fingerAt(Vec2 layout) {
+  curScreenPos = layout;
+  const float u = (layout.x - leftTop.x) / (rightBottom.x - leftTop.x);
+  const float v = (layout.y - leftTop.y) / (rightBottom.y - leftTop.y);
+  posX = 6 * u - 3;
+  posY = 3 - 6 * v;
+  glowAt = {2 * kHalfWidth * u - kHalfWidth, kHalfHeight - 2 * kHalfHeight * v};
+  if (mode != phase2Anim || markers.empty() || LitMarkers() == 0) return;
+  for (Marker& marker : markers)
+    if (!marker.lit && std::hypot(marker.position.x - glowAt.x, marker.position.y - glowAt.y) < kTouchRadius)
+      litMarker(marker);
+  if (LitMarkers() == int(markers.size())) moveEnd = true;
+}
+
+void renderTextureTest::endFlashStep(float dt) {
+  if (!moveEnd) return;
+  if (!flashBegun) {
+    flashBegun = true;
+    markers.clear();
+    if (HilightPoint) HilightPoint->Disappear();
+  }
+  if (_DisplayRate < _MaxDisplayRate) _DisplayRate += 0.8f * dt;
+  if (flashDir == 0) {
+    if (finalHilightbase <= maxFinalFLashRate)
+      finalHilightbase += finalHilightSpeedUp * dt;
+    else
+      flashDir = 1;
+  } else if (finalHilightbase > finalHilightMini) {
+    finalHilightbase -= finalHilightSpeedDown * dt;
+  } else {
+    finalHilightbase = finalHilightMini;
+    disScaleEnd = true;
+  }
+  mdis += disScaleSpeed * dt;
+}
+
+void renderTextureTest::moonEffectStep(float dt) {
+  switch (mState) {
+    case bomb:
+      layer1alpha -= bombAlphaSpeed * dt;
+      layer1scale = smoothTowards(layer1scale, maxbomblayer1scale, refSpeed, bombScaleSpeed, dt);
+      showFullMoonTex = true;
+      if (!txtShownDone) {
+        curTextAlpha = smoothTowards(curTextAlpha, 1, refTxtAlpha, textAlphaSpeedBomb, dt);
+        curFullMoonAlpha = smoothTowards(curFullMoonAlpha, 1, refFullAlpha, fullMoonAlphaSpeed, dt);
+      }
+      break;
+    case loopEdge:
+      curTextAlpha += textAlphaSpeedLoop * dt * float(txtAlphaDir);
+      if (curTextAlpha <= minTxtAlpha) txtAlphaDir = 1;
+      if (curTextAlpha >= maxTxtAlpha) txtAlphaDir = -1;
+      if (layer2alpha > 0) {
+        layer1alpha -= loopAlphaSpeed * dt;
+        layer1scale = smoothTowards(layer1scale, maxLoopScale, refLoop1Speed, loopScaleSpeed, dt);
+        if (1 - layer1alpha > IntervalAlpha) {
+          layer2alpha -= loopAlphaSpeed * dt;
+          layer2scale = smoothTowards(layer2scale, maxLoopScale, refLoop2Speed, loopScaleSpeed, dt);
+        }
+        break;
+      }
+      curLoopInterval += dt;
+      if (curLoopInterval < loopInterval) break;
+      curLoopInterval = 0;
+      layer1alpha = layer2alpha = 1;
+      layer1scale = layer2scale = minLoopScale;
+      curLoopTime = loopTimes == -1 ? -10 : curLoopTime + 1;
+      if (loopTimes != -1 && curLoopTime >= loopTimes) {
+        InitMoonModelEffect();
+        txtShownDone = showFullMoonTex = true;
+      }
+      break;
+    case idle:
+    case allDone:
+      break;
+  }
+}
+
+Vec2 renderTextureTest::pagePoint(Vec2 world) const {
+  const float u = (world.x + kHalfWidth) / (2 * kHalfWidth), v = (kHalfHeight - world.y) / (2 * kHalfHeight);
+  return {leftTop.x + u * (rightBottom.x - leftTop.x), leftTop.y + v * (rightBottom.y - leftTop.y)};
+}
+
+void renderTextureTest::drawRing(const engine::Picture& picture, const Rect& square, float scale, float alpha) const {
+  if (!picture || alpha <= 0) return;
+  engine::Paint paint;
+  paint.color.a = std::min(alpha, 1.0f);
+  Gui::picture(scaledAbout(square, scale), picture, paint);
+}
+
+void renderTextureTest::Draw() {
+  if (!shown) return;
+  if (mode == phase1Anim || mode == phase2Anim) {
+    if (rendermatAlpha < 1) rendermatAlpha = std::min(1.0f, rendermatAlpha + RMAlphaSpeed * engine::clock::deltaTime());
+    if (Gui::isRepaint()) drawPage();
+    return;
+  }
+  if (Gui::isRepaint()) drawMoon();
+}
+
+void renderTextureTest::drawPage() {
+  const Rect page{0, kHeight * initHeightRate, kWidth, bgHeight};
+  const float grey = std::clamp(finalHilightbase / 255, 0.0f, 1.0f);
+  engine::Paint backdrop;
+  backdrop.color = {grey, grey, std::min(1.0f, grey + 0.15f), rendermatAlpha};
+  Gui::picture(page, sky, backdrop);
+
+  const float side = std::min(page.width, page.height) * kFaceShare;
+  const Rect face{page.x + (page.width - side) / 2, page.y + (page.height - side) / 2, side, side};
+  engine::Paint moon;
+  moon.color.a = rendermatAlpha;
+  if (mode == phase2Anim) moon.color = {0.45f, 0.5f, 0.7f, rendermatAlpha};
+  Gui::picture(face, fullMoonTex, moon);
+
+  // The clouds that the finger has not wiped away; the end flash clears what is left.
+  const float cell = page.width / float(gridSide - 1);
+  const float clearing = std::clamp((_DisplayRate - 0.55f) / std::max(0.01f, _MaxDisplayRate - 0.55f), 0.0f, 1.0f);
+  if (mode == phase1Anim)
+    for (int row = 0; row < gridSide; ++row)
+      for (int column = 0; column < gridSide; ++column) {
+        const float covered = 1 - vertexAlpha[std::size_t(row * gridSide + column)];
+        const Vec2 at{page.x + float(column) * cell, page.y + float(row) * cell * page.height / page.width};
+        if (covered <= 0 || !onFace(at)) continue;
+        engine::Paint paint;
+        paint.color.a = covered * (1 - clearing) * rendermatAlpha;
+        const float puff = cell * 2.4f;
+        Gui::picture({at.x - puff / 2, at.y - puff / 2, puff, puff}, cloud, paint);
+      }
+
+  if (mode == phase2Anim) {
+    for (std::size_t k = 1; k < markers.size(); ++k) {
+      const Vec2 from = pagePoint(markers[k - 1].position), to = pagePoint(markers[k].position);
+      const int steps = std::max(2, int(std::hypot(to.x - from.x, to.y - from.y) / 14));
+      engine::Paint paint;
+      paint.color = {runeColor.r, runeColor.g, runeColor.b, lineAlpha * rendermatAlpha};
+      for (int step = 1; step < steps; ++step) {
+        const float t = float(step) / float(steps);
+        const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        Gui::picture({at.x - 5, at.y - 5, 10, 10}, point, paint);
+      }
+    }
+    for (const Marker& marker : markers) {
+      const Vec2 at = pagePoint(marker.position);
+      const float cycle =
+          PathFLashInterval > 0 ? std::fmod(std::max(0.0f, runeClock - marker.idleTime), PathFLashInterval) : 1;
+      const bool twinkle = !marker.lit && runeClock >= marker.idleTime && cycle < 0.4f;
+      engine::Paint paint;
+      paint.color = {runeColor.r, runeColor.g, runeColor.b,
+                     (marker.lit ? activeAlpha
+                      : twinkle  ? 1.0f
+                                 : inactiveAlpha) *
+                         rendermatAlpha};
+      const float size = marker.lit ? 64 : twinkle ? 58 : 48;
+      Gui::picture({at.x - size / 2, at.y - size / 2, size, size}, marker.lit ? pointLit : point, paint);
+    }
+  }
+  if (glowOn || pressed) {
+    const float pulse = HilightPoint ? HilightPoint->Scale() : 1, alpha = HilightPoint ? HilightPoint->Alpha() : 0.8f;
+    const float size = 90 * pulse * std::max(1.0f, mdis);
+    const Vec2 at = pressed || moveEnd ? pagePoint(glowAt) : pagePoint(glowAt);
+    engine::Paint paint;
+    paint.color = {runeColor.r, runeColor.g, runeColor.b, std::clamp(alpha, 0.0f, 1.0f) * rendermatAlpha};
+    if (mode == phase1Anim) paint.color = {1, 0.97f, 0.85f, paint.color.a};
+    if (pressed || moveEnd) Gui::picture({at.x - size / 2, at.y - size / 2, size, size}, glow, paint);
+  }
+}
+
+void renderTextureTest::drawMoon() {
+  const float width = float(engine::Screen::width()), height = float(std::max(1, engine::Screen::height()));
+  MoonRTRect.width = baseRate * kWidth / width;
+  MoonRTRect.height = baseRate * kHeight / height;
+  const Rect square{MoonRTRect.x * kWidth, MoonRTRect.y * kHeight, width * MoonRTRect.width, width * MoonRTRect.height};
+  if (mState == bomb || mState == loopEdge) {
+    engine::Paint plate;
+    plate.color.a = std::clamp(curTextAlpha, 0.0f, 1.0f);
+    const float plateWidth = square.width * rectRate * 1.45f, plateHeight = square.height * rectRate;
+    Gui::picture({square.x + (square.width - plateWidth) / 2, square.y + (square.height - plateHeight) / 2, plateWidth,
+                  plateHeight},
+                 flashTextBg, plate);
+  }
+  if (mState == bomb) {
+    if (layer1alpha <= 0) {
+      mState = loopEdge;
+      layer1alpha = layer2alpha = 1;
+      layer1scale = layer2scale = minLoopScale;
+    }
+    drawRing(circleTex2, square, layer1scale, layer1alpha);
+  } else if (mState == loopEdge) {
+    drawRing(circleTex1, square, layer1scale, layer1alpha);
+    drawRing(circleTex1, square, layer2scale, layer2alpha);
+  }
+  if (showFullMoonTex) {
+    drawRing(fullMoonTex, square, scaleFull, std::max(curFullMoonAlpha, 0.01f));
+  } else if (curFullMoonAlpha < 0.8f) {
+    const float share = movement ? movement->LightShare() : 0;
+    const int frame = std::clamp(int(std::lround(share * 23)), 0, 23);
+    char name[24];
+    std::snprintf(name, sizeof name, "moon_phase_%02d", frame);
+    Gui::picture(square, engine::Picture::load(name));
+  }
+}
+
+}  // namespace vellgard
