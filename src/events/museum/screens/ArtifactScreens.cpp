@@ -5,7 +5,6 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
-#include "core/Text.h"
 #include "engine/device/Device.h"
 #include "events/GearExchangeMan.h"
 #include "events/Museum.h"
@@ -64,7 +63,10 @@ void ArtifactCategoryItem::SetRowData(const Value& value) {
 
 void ArtifactCategoryItem::Update() { btnDefault.Update(); }
 
-void ArtifactCategoryItem::DrawItems() { drawAll(lblTitle, lbl_icon, lbl_x, lblDes, btnNext, divideLine); }
+void ArtifactCategoryItem::DrawItems() {
+  drawAll(btnNext, lblTitle, lbl_icon, lbl_x, lblDes, divideLine);
+  DrawDefaultBtn();
+}
 
 // Artifact rows
 
@@ -74,23 +76,11 @@ void ArtifactDetailItem::Init() {
   arm = nullptr;
   btnDefault.OnClick = guard([this] { HandleClick(false); });
   if (btnPic) btnPic->OnClick = guard([this] { HandleClick(true); });
-  if (changeCnt) {
-    changeCnt->Init();
-    changeCnt->type = InputText::kNumberPad;
-    changeCnt->filterInputFunc = [this](const std::string&, const std::string& typed) {
-      return handlerFilterInputFunc(typed);
-    };
-    changeCnt->inputDoneFunc = [this](const std::string& text) { return handlerInputDoneFunc(text); };
-  }
-  if (slider) {
-    slider->valueChangedFunc = guard([this](std::int64_t value) {
-      if (changeCnt) changeCnt->txt = std::to_string(value);
-      SetSpendPieceTxt(value);
-    });
-    slider->touchDownFunc = guard([this](bool down, Slider&) {
-      if (handlerDelegate) handlerDelegate->HandleItemAction("updateable", Hash{{"updateable", down ? 0 : 1}});
-    });
-  }
+  chooser.bind(*this, slider, changeCnt);
+  chooser.changed = [this](std::int64_t count) { SetSpendPieceTxt(count); };
+  chooser.held = [this](bool down) {
+    if (handlerDelegate) handlerDelegate->HandleItemAction("updateable", Hash{{"updateable", down ? 0 : 1}});
+  };
 }
 
 void ArtifactDetailItem::SetRowData(const Value& value) {
@@ -127,22 +117,16 @@ void ArtifactDetailItem::Reset() {
 
   maxLimit = std::min<std::int64_t>(data->available, maxLimit);
   maxChange = std::min<std::int64_t>(data->CanClaimTimes(), maxLimit);
-  const std::int64_t start = maxChange != 0 ? defValue : 0;
-  if (slider) {
-    slider->Init(std::max<std::int64_t>(maxChange, 0));
-    slider->SetMinValue(start);
-    slider->SetCurValue(start);
-  }
-  SetSpendPieceTxt(start);
-  if (changeCnt) changeCnt->txt = maxChange != 0 ? std::to_string(defValue) : "0";
+  chooser.setRange(maxChange, defValue);
 
   if (data->CanClaim()) {
     lbl_x->SetTileName("Textures/UI/icon/icon_satisfactory");
+    lbl_x->visible = true;
     btnClaim->setNorAndActBG(kBlueNormal, kBlueDown);
     btnClaim->OnClick = guard([this] { Claim(); });
     btnClaim->SetDisabled(!(true));
   } else {
-    lbl_x->image = {};
+    lbl_x->visible = false;
     btnClaim->setNorAndActBG(kGreyNormal, kGreyNormal);
     btnClaim->SetDisabled(!(false));
   }
@@ -179,7 +163,7 @@ void ArtifactDetailItem::HandleClick(bool onPic) {
 
 void ArtifactDetailItem::Claim() {
   if (needExchangeGear) return HandleClick(false);
-  if (slider) data->batch = slider->GetCurValue();
+  data->batch = chooser.value();
   GearExchangeMan::Instance().ClaimArtifact(data, guard([this](const Hash& answer) { OnClaimOK(answer); }));
 }
 
@@ -187,25 +171,8 @@ void ArtifactDetailItem::OnClaimOK(const Hash&) {
   MenuMgr::Instance().sendNotification(kRefreshPieces, MenuMgr::Instance().Top());
 }
 
-std::string ArtifactDetailItem::handlerFilterInputFunc(const std::string& typed) {
-  const std::string digits = Global::FilterStringToNumberStr(typed);
-  const std::int64_t value =
-      std::clamp<std::int64_t>(digits.empty() ? 0 : Text::parseInteger(digits).value_or(maxChange), 0, maxChange);
-  if (slider) slider->SetCurValue(value);
-  SetSpendPieceTxt(value);
-  return value == 0 ? "" : std::to_string(value);
-}
-
-std::string ArtifactDetailItem::handlerInputDoneFunc(const std::string& text) {
-  if (!Global::FilterStringToNumberStr(text).empty()) return text;
-  const std::int64_t start = maxChange != 0 ? defValue : 0;
-  if (slider) slider->SetCurValue(start);
-  SetSpendPieceTxt(start);
-  return std::to_string(start);
-}
-
 void ArtifactDetailItem::DrawItems() {
-  drawAll(btnPic, lbl_name, lbl_req1, lbl_req2, lbl_req3, lbl_more, btnClaim, lbl_icon);
+  drawAll(btnClaim, btnPic, lbl_name, lbl_req1, lbl_req2, lbl_req3, lbl_more, lbl_icon);
   if (arm) {
     const GuiScope restore;
     Gui::setColor(rareColor);
@@ -213,6 +180,7 @@ void ArtifactDetailItem::DrawItems() {
   }
   drawAll(lbl_x, lb_available);
   if (!needExchangeGear) drawAll(lbl_sp1, lbl_sp2, lbl_sp3, lbl_more2, slider, changeCnt);
+  DrawDefaultBtn();
 }
 
 // A category's page

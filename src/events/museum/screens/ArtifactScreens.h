@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "events/museum/screens/CountChooser.h"
 #include "gear/Arm.h"
 #include "items/ItemPic.h"
 #include "ui/widgets/Button.h"
@@ -49,8 +50,6 @@ class ArtifactDetailItem : public FullClickItem {
   void Claim();
   void OnClaimOK(const Hash& answer);
   void SetSpendPieceTxt(std::int64_t count);
-  std::string handlerFilterInputFunc(const std::string& typed);
-  std::string handlerInputDoneFunc(const std::string& text);
 
   Ref<Label> lbl_name, lbl_x, lbl_req1, lbl_req2, lbl_req3, lbl_more, lbl_sp1, lbl_sp2, lbl_sp3, lbl_more2,
       lb_available, texLabel;
@@ -65,6 +64,7 @@ class ArtifactDetailItem : public FullClickItem {
   Shared<Artifact> data;
   Shared<Arm> arm;
   bool needExchangeGear = false;
+  CountChooser chooser;
 };
 
 class ArtifactDetailScrollView : public UIObject {

@@ -5,7 +5,6 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
-#include "core/Text.h"
 #include "events/GearExchangeMan.h"
 #include "events/museum/EventEntity.h"
 #include "gamedata/tables/MystryChestControl.h"
@@ -145,18 +144,8 @@ void EventPieceItem::Draw() {
 
 void EventListItem::Init() {
   Super::Init();
-  if (changeCnt) {
-    changeCnt->Init();
-    changeCnt->type = InputText::kNumberPad;
-    changeCnt->filterInputFunc = [this](const std::string&, const std::string& typed) {
-      return handlerFilterInputFunc(typed);
-    };
-    changeCnt->inputDoneFunc = [this](const std::string& input) { return handlerInputDoneFunc(input); };
-  }
-  if (slider) {
-    slider->valueChangedFunc = guard([this](std::int64_t value) { handlerSliderValueChanged(value); });
-    slider->touchDownFunc = guard([this](bool down, Slider&) { handlerSliderTouchDown(down); });
-  }
+  chooser.bind(*this, slider, changeCnt);
+  chooser.held = [this](bool down) { handlerSliderTouchDown(down); };
   if (gearInfoPanel) gearInfoPanel->Init();
   if (component) component->Init();
   exchangeMan = &GearExchangeMan::Instance();
@@ -240,13 +229,7 @@ void EventListItem::SetRewardContent() {
 
 void EventListItem::SetChooser() {
   maxChange = std::min<std::int64_t>(data->CanClaimTimes(), maxLimit);
-  const std::int64_t start = maxChange != 0 ? defValue : 0;
-  if (slider) {
-    slider->Init(std::max<std::int64_t>(maxChange, 0));
-    slider->SetMinValue(start);
-    slider->SetCurValue(start);
-  }
-  if (changeCnt) changeCnt->txt = maxChange != 0 ? std::to_string(defValue) : "0";
+  chooser.setRange(maxChange, defValue);
 }
 
 void EventListItem::resetRowData(const Shared<EventEntity>& event) {
@@ -306,7 +289,7 @@ void EventListItem::changeBtnSkin(bool canntClick) {
 
 void EventListItem::handleClick() {
   if (isEventOver || !data->canClaim) return;
-  if (!needExchangeGear && slider) data->batch = int(slider->GetCurValue());
+  if (!needExchangeGear && slider) data->batch = int(chooser.value());
   exchangeMan->ClaimEvent(data, guard([this](const Hash&) { callBack(); }));
 }
 
@@ -327,27 +310,6 @@ void EventListItem::HandleItemAction(const std::string& action, const Value& par
       "GearSelectMenu",
       Hash{{"piece", param}, {"callback", Value::box(std::function<void(int, std::vector<int>)>(chosen))}},
       "trans_immediate");
-}
-
-bool EventListItem::hasDigits(const std::string& text) const { return !Global::FilterStringToNumberStr(text).empty(); }
-
-std::string EventListItem::handlerFilterInputFunc(const std::string& typed) {
-  const std::string digits = Global::FilterStringToNumberStr(typed);
-  const std::int64_t value =
-      std::clamp<std::int64_t>(digits.empty() ? 0 : Text::parseInteger(digits).value_or(maxChange), 0, maxChange);
-  if (slider) slider->SetCurValue(value);
-  return value == 0 ? "" : std::to_string(value);
-}
-
-std::string EventListItem::handlerInputDoneFunc(const std::string& input) {
-  if (hasDigits(input)) return input;
-  const std::int64_t start = maxChange != 0 ? defValue : 0;
-  if (slider) slider->SetCurValue(start);
-  return std::to_string(start);
-}
-
-void EventListItem::handlerSliderValueChanged(std::int64_t value) {
-  if (changeCnt) changeCnt->txt = std::to_string(value);
 }
 
 void EventListItem::handlerSliderTouchDown(bool down) {

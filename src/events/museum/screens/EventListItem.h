@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "events/museum/screens/CountChooser.h"
 #include "gear/Arm.h"
 #include "items/ItemPic.h"
 #include "ui/widgets/Button.h"
@@ -88,11 +89,7 @@ class EventListItem : public ListItem, public IEventHandler {
   void SetAvailableText();
   void DrawClaimControls();
   void DrawReward();
-  std::string handlerFilterInputFunc(const std::string& typed);
-  std::string handlerInputDoneFunc(const std::string& input);
-  void handlerSliderValueChanged(std::int64_t value);
   void handlerSliderTouchDown(bool down);
-  bool hasDigits(const std::string& text) const;
 
   Shared<EventEntity> data;
   int eventId = 0;
@@ -115,6 +112,7 @@ class EventListItem : public ListItem, public IEventHandler {
   Ref<InputText> changeCnt;
   Ref<ComposedUIObj> component;
   std::vector<Ref<EventPieceItem>> pieceRows;
+  CountChooser chooser;
   float pieceGroupTop = -1;
 };
 

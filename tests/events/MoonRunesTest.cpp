@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/JSONParse.h"
+#include "events/MoonDataPhase1.h"
+#include "events/MoonDataPhase2.h"
+#include "events/MoonModel.h"
+#include "events/MoonRuneDataProvider.h"
+#include "items/MyItems.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard {
+namespace {
+
+class MoonRunes : public Sandbox {
+ protected:
+  MoonRunes() {
+    GameMain::adjustUnixtime(10'000);
+    Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i6601":{"category":1},"i6602":{"category":3},
+                                 "i6603":{},"i2101":{"category":1}}}})",
+                              true);
+    MyItems::instance().init(JSONParse::Parse(R"({"items":{"i6601":2}})"));
+  }
+  ~MoonRunes() override {
+    PerSession<MoonDataPhase1>::drop();
+    PerSession<MyItems>::drop();
+  }
+
+  static Hash task(int inProc, std::int64_t start, std::int64_t end) {
+    return JSONParse::Parse(fmt::format(R"({{"inProc":{},"tierId":2,"taskId":5,"ptId":9,"bTS":{},"eTS":{},
+        "reward":{{"a0":{{"3":2}},"a1":7,"a2":{{"2101":1}}}}}})",
+                                        inProc, start, end));
+  }
+
+  MoonDataPhase1& moon = MoonDataPhase1::instance();
+};
+
+TEST_F(MoonRunes, ATaskCountsDownAndBecomesClaimableOnlyFromRunning) {
+  moon.SyncData(task(1, 9'000, 12'000));
+  EXPECT_EQ(moon.TimeRemaining, 2'000);
+  EXPECT_EQ(moon.Reward, (std::vector<std::int64_t>{3, 2101}));
+  EXPECT_EQ(moon.RewardCount, (std::vector<int>{2, 1}));
+  EXPECT_NEAR(moon.GetCompleteProcess(), 1.0 / 3, 0.01);
+  moon.CalcRemainingTime();
+  EXPECT_EQ(moon.InProc, MoonDataPhase1::Running);
+
+  moon.SyncData(task(1, 7'000, 9'000));
+  EXPECT_LT(moon.TimeRemaining, 0);
+  EXPECT_EQ(moon.GetCompleteProcess(), 1);
+  moon.CalcRemainingTime();
+  EXPECT_EQ(moon.TimeRemaining, 0);
+  EXPECT_EQ(moon.InProc, MoonDataPhase1::Complete);
+
+  for (const int state : {0, 2, 3}) {
+    moon.SyncData(task(state, 7'000, 9'000));
+    for (int step = 0; step < 3; ++step) moon.CalcRemainingTime();
+    EXPECT_EQ(moon.InProc, state);
+  }
+  moon.SyncData(task(1, 10'000, 10'000));
+  EXPECT_EQ(moon.GetCompleteProcess(), 1);  // a task of no length is complete, not a division by zero
+}
+
+TEST_F(MoonRunes, RunesAreListedOnlyForItemsOfTheRuneKindAndTheLaterOneWins) {
+  MoonDataPhase2 runes;
+  runes.SyncData(JSONParse::Parse(R"({"a0":{"eventId":1,"itemType":6601,"staTime":9000,"endTime":20000,
+        "color":"aquamarine","path":"0,3,5,8","staDate":"2019-05-21 10:00:00","endDate":"2019","reward":{"a0":{"2101":1}}},
+      "a1":{"eventId":2,"itemType":6602},"a2":{"eventId":3,"itemType":6603},"a3":{"eventId":4,"itemType":7777},
+      "a4":{"eventId":1,"itemType":6601,"path":"1,2","staTime":11000,"endTime":20000}})"));
+  ASSERT_EQ(runes.GetDataDic().size(), 1u);
+  const auto rune = runes.GetItemList().front();
+  EXPECT_EQ(rune->points, (std::vector<int>{1, 2}));
+  EXPECT_EQ(rune->quant, 2);
+  rune->CalculateTime();
+  EXPECT_FALSE(rune->underTaking);
+  EXPECT_FALSE(rune->active);
+  EXPECT_EQ(rune->timeRemaining, 10'000);
+  GameMain::adjustUnixtime(11'000);
+  rune->CalculateTime();
+  EXPECT_TRUE(rune->active);
+  rune->quant = 0;
+  rune->CalculateTime();
+  EXPECT_TRUE(rune->underTaking);
+  EXPECT_FALSE(rune->active);
+}
+
+TEST_F(MoonRunes, DatesAndPathsAreCutAsTheServerWritesThem) {
+  EXPECT_EQ(MoonRuneItem::ParseDate("2019-05-21 10:00:00"), "05-21 10:00");
+  EXPECT_EQ(MoonRuneItem::ParseDate("20190521"), "");
+  EXPECT_EQ(MoonRuneItem::ParseDate("2019-"), "");
+  MoonRuneItem rune;
+  for (const auto& [path, points] : std::initializer_list<std::pair<const char*, std::vector<int>>>{
+           {"0,3,5,8", {0, 3, 5, 8}}, {"12,34", {2, 3}}, {"7", {}}, {"", {}}}) {
+    rune.SetPathString(path);
+    EXPECT_EQ(rune.points, points) << path;
+  }
+}
+
+TEST_F(MoonRunes, AClaimCreditsItsRewardsAndAnEmptyOneChangesNothing) {
+  moon.SyncData(task(2, 7'000, 9'000));
+  EXPECT_FALSE(MoonRuneDataProvider::ApplyRewards(
+      JSONParse::Parse(R"({"ok":true,"reward":{},"itemType":6601,"m1":{"inProc":1,"eTS":99999}})")));
+  EXPECT_EQ(moon.InProc, 2);
+  EXPECT_EQ(MyItems::instance().countForItem(6601), 2);
+
+  EXPECT_TRUE(MoonRuneDataProvider::ApplyRewards(JSONParse::Parse(
+      R"({"ok":true,"reward":{"a0":{"2101":3}},"itemType":6601,"m1":{"inProc":1,"bTS":10000,"eTS":20000}})")));
+  EXPECT_EQ(MyItems::instance().countForItem(2101), 3);
+  EXPECT_EQ(MyItems::instance().countForItem(6601), 1);
+  EXPECT_EQ(moon.InProc, 1);
+  EXPECT_EQ(moon.EndTime, 20'000);
+  EXPECT_EQ(MoonRuneDataProvider::PhaseOneParams(), (Params{"timedReward", 1, 0, 0, 0}));
+  EXPECT_EQ(MoonRuneDataProvider::PhaseTwoParams(301, 6601), (Params{"itemdReward", 2, 301, 6601}));
+}
+
+TEST_F(MoonRunes, TheLightTurnsWithTheFractionAndTheRingsEndOnTheFullMoon) {
+  Node& root = build("type: MoonMovement\nmainLight: {}\nchildren: {square: {type: MoonModelCtr, loopTimes: 1}}");
+  auto& light = *root.get<MoonMovement>();
+  light.Init();
+  EXPECT_EQ(light.Angle(), 200);
+  light.UpdateMove(-0.5f);
+  EXPECT_EQ(light.Angle(), 200);
+  light.UpdateMove(0.5f);
+  EXPECT_FLOAT_EQ(light.Angle(), 279.5f);
+  EXPECT_NEAR(light.LightShare(), 0.5, 0.01);
+  light.UpdateMove(1.7f);
+  EXPECT_EQ(light.Angle(), 359);
+  light.UpdateMove(0);
+  EXPECT_EQ(light.Angle(), 200);
+
+  auto& rings = *root.findDescendant("square")->get<MoonModelCtr>();
+  frames(1);
+  rings.SetMoonModelState(MoonModelCtr::loopEdge);
+  rings.layer2alpha = 0;
+  rings.curLoopInterval = rings.loopInterval;
+  frames(1);
+  EXPECT_EQ(rings.MoonModelState(), MoonModelCtr::idle);
+  EXPECT_TRUE(rings.ShowFullMoonTex());
+  EXPECT_EQ(rings.curFullMoonAlpha, 1);
+}
+
+}  // namespace
+}  // namespace vellgard
