@@ -155,8 +155,8 @@ void start(Player& player) {
   player.seed()["serverSetting"]["enableMoon"] = 1;
   if (player.scenario() == Scenario::Fresh) return;
   Json& state = stateOf(player);
-  // An established ruler's first task ends in twenty minutes; an empire's is over and waits for its claim.
-  const Time left = player.byScenario<Time>(0, 20 * 60, -60);
+  // An established ruler's first task ends in twenty minutes, an empire's in forty.
+  const Time left = player.byScenario<Time>(0, 20 * 60, 40 * 60);
   state["start"] = player.world().now() - taskOf(state).length + left;
   const Amount share = player.byScenario(0, 1, 3);
   player.addItems(6601, 2 * share);
