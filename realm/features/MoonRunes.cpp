@@ -63,30 +63,38 @@ std::string dateOf(Time time) {
   return text;
 }
 
-Json& stateOf(Player& player) {
-  Json& state = player.own("moon");
-  if (!state.is_object()) state = {{"task", 0}, {"start", player.world().now()}, {"point", 1}};
-  return state;
-}
-
-const Task& taskOf(const Json& state) { return kTasks.at(std::size_t(integer(state, "task")) % kTasks.size()); }
-
-Json phaseOne(Player& player, Time now) {
-  const Json& state = stateOf(player);
-  const Task& task = taskOf(state);
-  const Time start = integer(state, "start"), end = start + task.length;
+/// The first phase's task as the client's seed holds it; the next task follows the one whose reward was claimed.
+Json taskEntry(int index, Amount point, Time start) {
+  const Task& task = kTasks.at(std::size_t(index) % kTasks.size());
   return {{"type", 1},
           {"cTier", task.tier},
           {"fTiers", Amount(kTasks.size())},
-          {"inProc", now < end ? kRunning : kClaimable},
+          {"inProc", kRunning},
           {"tierId", task.tier},
-          {"taskId", integer(state, "task") + 1},
-          {"ptId", integer(state, "point")},
+          {"taskId", index % Amount(kTasks.size()) + 1},
+          {"ptId", point},
           {"timeDur_sec", task.length},
           {"bTS", start},
-          {"eTS", end},
+          {"eTS", start + task.length},
           {"cTS", start},
           {"reward", rewardList(task.reward)}};
+}
+
+Json& storedTask(Player& player) {
+  Json& task = player.seed()["moon_runes"]["m1"];
+  if (!task.is_object()) task = taskEntry(0, 1, player.world().now());
+  return task;
+}
+
+const Task& ruleOf(const Json& task) {
+  return kTasks.at(std::size_t(std::max<Amount>(integer(task, "taskId") - 1, 0)) % kTasks.size());
+}
+
+/// A running task whose time is over waits for its claim.
+Json phaseOne(Player& player, Time now) {
+  Json task = storedTask(player);
+  if (integer(task, "inProc") == kRunning && now >= integer(task, "eTS")) task["inProc"] = kClaimable;
+  return task;
 }
 
 Json phaseTwo(Time now) {
@@ -119,18 +127,16 @@ void giveReward(Player& player, const std::vector<std::pair<int, Amount>>& rewar
 
 Json claimTask(Call& call) {
   Player& player = call.player();
-  Json& state = stateOf(player);
-  const Task& task = taskOf(state);
-  require(call.form.number("tierId") == task.tier && call.form.number("taskId") == integer(state, "task") + 1 &&
-              call.form.number("ptId") == integer(state, "point"),
+  const Json task = phaseOne(player, call.now());
+  require(call.form.number("tierId") == integer(task, "tierId") &&
+              call.form.number("taskId") == integer(task, "taskId") &&
+              call.form.number("ptId") == integer(task, "ptId"),
           "that task is over", kNotThisTask);
-  require(call.now() >= integer(state, "start") + task.length, "the task is still running", kTaskNotOver);
-  giveReward(player, task.reward);
-  const Json reward = rewardList(task.reward);
-  state["task"] = (integer(state, "task") + 1) % Amount(kTasks.size());
-  state["start"] = call.now();
-  state["point"] = integer(state, "point") + 1;
-  return {{"reward", reward}, {"m1", phaseOne(player, call.now())}};
+  require(integer(task, "inProc") == kClaimable, "the task is still running", kTaskNotOver);
+  const Task& rule = ruleOf(task);
+  giveReward(player, rule.reward);
+  storedTask(player) = taskEntry(int(integer(task, "taskId")), integer(task, "ptId") + 1, call.now());
+  return {{"reward", rewardList(rule.reward)}, {"m1", phaseOne(player, call.now())}};
 }
 
 Json claimRune(Call& call) {
@@ -153,11 +159,11 @@ Json claim(Call& call) {
 
 void start(Player& player) {
   player.seed()["serverSetting"]["enableMoon"] = 1;
+  storedTask(player);
   if (player.scenario() == Scenario::Fresh) return;
-  Json& state = stateOf(player);
   // An established ruler's first task ends in twenty minutes, an empire's in forty.
   const Time left = player.byScenario<Time>(0, 20 * 60, 40 * 60);
-  state["start"] = player.world().now() - taskOf(state).length + left;
+  storedTask(player) = taskEntry(0, 1, player.world().now() - kTasks.front().length + left);
   const Amount share = player.byScenario(0, 1, 3);
   player.addItems(6601, 2 * share);
   player.addItems(6602, share);
