@@ -70,7 +70,7 @@ double dragonBlessingBonus(Player& player) {
 namespace {
 
 [[maybe_unused]] const bool listed = [] {
-  eventKinds().push_back({{}, decorate});
+  eventKinds().push_back({{}, decorate, {}});
   return true;
 }();
 

@@ -169,6 +169,8 @@ Json list(Call& call) {
   Player& player = call.player();
   Json events = Json::array();
   for (const Contest& contest : contestsShown(player)) events.push_back(eventTree(player, contest));
+  for (const EventKind& kind : eventKinds())
+    if (kind.list) kind.list(call, events);
   return {{"events", events}};
 }
 

@@ -165,6 +165,7 @@ Json eventTree(Call& call, const Day& day) {
   return {{"eventId", day.id},
           {"eventType", kWorldBossType},
           {"name", "The Ashen Behemoth"},
+          {"image", "event_worldboss"},
           {"desc1", "Strike the behemoth with your marches before it falls."},
           {"desc2",
            "Each day the Ashen Behemoth rises over the realm. Every march that you send at it strikes at once, and "
@@ -303,7 +304,11 @@ Json sendChat(Call& call) {
 }
 
 [[maybe_unused]] const bool listed = [] {
-  eventKinds().push_back({answer, {}});
+  eventKinds().push_back({answer, {}, [](Call& call, Json& events) {
+                            Json tree = eventTree(call, shown(call.now()));
+                            tree.erase("ranking");
+                            events.push_back(std::move(tree));
+                          }});
   return true;
 }();
 

@@ -44,8 +44,8 @@ class EventRules : public RealmClient {
 
 TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) {
   Json list = events();
-  // This week's six contests, and last week's tournament while its prizes are claimed.
-  ASSERT_EQ(list.size(), 7U);
+  // This week's six contests, last week's tournament while its prizes are claimed, and the day's world boss.
+  ASSERT_EQ(list.size(), 8U);
   const Json running = latest(8);
   const std::string id = std::to_string(integer(running, "eventId"));
   EXPECT_LT(integer(running, "startTime"), now_.load());
