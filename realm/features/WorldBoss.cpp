@@ -6,6 +6,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/EventKinds.h"
+#include "realm/features/Mail.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -257,6 +258,31 @@ Json buyChance(Call& call) {
   return {{"updateSeed", player.updateSeed()}};
 }
 
+/// The blow's report, for the striker alone: his troops, none of whom fall, and the damage as its score.
+void fileBlow(Player& player, City city, const std::map<int, Amount>& troops, Amount damage) {
+  constexpr int kWorldBossReport = 16;
+  Json group = Json::object();
+  for (const auto& [type, count] : troops)
+    group[keyOf("u", type)] = {{"a0", count}, {"a1", count}, {"a2", 0}, {"a3", 0}};
+  Json entry = {{"marchType", kWorldBossReport},
+                {"marchTypeState", 1},
+                {"side1PlayerId", player.id()},
+                {"side1CityId", city.id()},
+                {"side1XCoord", city.x()},
+                {"side1YCoord", city.y()},
+                {"side0PlayerId", 0},
+                {"side0TileType", 0},
+                {"side0XCoord", city.x()},
+                {"side0YCoord", city.y()},
+                {"might", damage}};
+  entry["boxContent"] = {{"winner", 1},
+                         {"might", damage},
+                         {"FXId", 0},
+                         {"rnds", 1},
+                         {"fght", {{"s0", Json::object()}, {"s1", {{keyOf("r", player.race()), group}}}}}};
+  mail::fileReport(player.world(), std::move(entry));
+}
+
 Json fight(Call& call) {
   const Day day = runningDay(call);
   requireRunning(call, day);
@@ -281,6 +307,7 @@ Json fight(Call& call) {
   struck = checkedSum(integer(struck), damage);
   mine["left"] = integer(mine, "left") - 1;
   if (damage >= life) boss["fallenAt"] = call.now();
+  fileBlow(player, city, troops, damage);
   return {{"updateMarch", {{"might", std::to_string(damage)}, {"winner", damage >= life ? 1 : 0}}},
           {"updateSeed", player.updateSeed()}};
 }

@@ -127,7 +127,34 @@ void ReportObj::initLadderWarData() {
   titleLocationBtn->SetVisible(true);
 }
 
-// The world boss's report waits for the world boss's marches.
-void ReportObj::initWorldBossData() { VG_UNBUILT(); }
+// A blow at the world boss: the player's side always counts as the winner, and the score is the damage dealt.
+void ReportObj::initWorldBossData() {
+  attackReport();
+  const std::string race = g_header.child("s" + g_header.child("side").toText() + "Race").toText();
+  texturePath = std::string(ATTACK_WIN) + "_" + race + "_" + std::to_string(GetAttackFX_ID());
+  mysideWin = true;
+  setLootData(10);
+  lbScoreTitle->txt = T("Common.Score");
+  lbScore->txt = Global::GetString(g_data.child("might").value());
+  add(componentWorldBoss);
+  if (isDropItem()) add(componentDetail);
+  add(componentReport);
+  labelTitle->txt = Text::upper(g_attackResult);
+  labelDescription->txt = g_attackDescription;
+  ReRenderComponentForWorldBoss();
+}
+
+void ReportObj::ReRenderComponentForWorldBoss() {
+  for (const auto& widget :
+       {reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, reportBGLine})
+    widget->SetVisible(true);
+  reprotDefenderFought->txt = T("Common.Fought") + ":???";
+  reprotDefenderSurvive->txt = " / ???";
+  reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
+  headerTitle->txt = T("WorldBoss.BattleReportTitle");
+  headerTitle->rect.width = 300;
+  titleLocationBtn->SetVisible(false);
+  reportDefenderDes->txt = T("WorldBoss.PageTitle");
+}
 
 }  // namespace vellgard

@@ -30,8 +30,8 @@ std::string T(std::string_view key) { return Datas::getArString(key); }
 VG_DESCRIBE(ReportObj) {
   VG_FIELDS(DetailFrame, scrollDisplay, componentHeader, componentScene, componentLoot, componentDetail, componentGlory,
             componentReport, componentDescript, componentSeprator, componentAlWarGain, componentWorldBoss,
-            componentDragonBoss, componentMining, headerTitle, titleConquer, headerDate, headerNo, labelScoutName,
-            titleLocationBtn);
+            worldBossScoreBg, lbScoreTitle, lbScore, componentDragonBoss, componentMining, headerTitle, titleConquer,
+            headerDate, headerNo, labelScoutName, titleLocationBtn);
   VG_FIELDS(titleLocationBtn1, labelPic, labelTitle, flag, lightBG, picFrame, picFrame2, lbDesBoss, cdTime, WoL,
             battleFunctionBtn, numGold, numFood, numWood, numStone, numSteel, numPearl, numAuralite, picGold, picFood);
   VG_FIELDS(picWood, picStone, picSteel, picPearl, picAuralite, bgLoot, dropItemPic, dropItemName, dropItemDes,

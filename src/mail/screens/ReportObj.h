@@ -116,6 +116,8 @@ class ReportObj : public UIObject {
   Ref<ScoutReportObj> scoutUnit, scoutFrt, scoutView, scoutRes, scoutTec, scoutBuild, scoutLadderWarKnight;
   Ref<PercentBar> HPBar, KillBar;
   Ref<Label> dragonScrollFrame;
+  /// The world boss's block: the score that a blow made.
+  Ref<Label> worldBossScoreBg, lbScoreTitle, lbScore;
   Ref<Label> HP, dragonScore, dragonScoreTitle, lbNewScore, dragonTitle, dragonKillFrame, dragonKillTitle,
       rallyCountTitle, rallyRewardDes;
   Ref<MiningRewardItem> dragonScrollItem;
@@ -131,6 +133,7 @@ class ReportObj : public UIObject {
   int bossRewards(const Hash& rewards, bool second, float lower = 0);
   void bossLocation();
   void ReRenderComponentForDragonBoss();
+  void ReRenderComponentForWorldBoss();
   void successFunc(const Hash& body);
   void Parse();
   bool canShowKnight() const;
