@@ -110,6 +110,14 @@ for index, shape in enumerate(("swords-emblem",) + tuple(SLOTS.values())):
     icons[f"gear_cat_{index}_on"] = {"glyph": shape, "palette": "gold", "backing": "orange", "shape": "round",
                                      "rim": "gold"}
 
+# The medal of a skill level: the empty medal, the lit one, and its figure for levels 1 to 4.
+svg(f"{FOLDER}/Star_Medalno", 48, 48, circle(24, 24, 21, "#4a3524", stroke=INK, stroke_width=3))
+svg(f"{FOLDER}/Star_Medal", 48, 48, circle(24, 24, 21, "url(#palette-gold)", stroke=INK, stroke_width=3))
+for level in range(1, 5):
+    svg(f"{FOLDER}/Star_Medalno{level}", 48, 48,
+        "".join(circle(24 + 9 * (i - (level - 1) / 2), 24, 4, "#fff3c4", stroke=INK, stroke_width=1)
+                for i in range(level)))
+
 # The chooser of stone colours on the stone tab: each colour, then every stone, dim and lit.
 for colour, backing in (("red", "red"), ("blue", "blue"), ("green", "green"), ("grey", "dark"), ("all", "brown")):
     icons[f"stone_cat_{colour}"] = {"glyph": "rune-stone", "palette": "cream", "backing": backing, "shape": "round"}

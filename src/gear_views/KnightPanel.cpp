@@ -13,6 +13,7 @@
 #include "knights/General.h"
 #include "knights/GeneralIcon.h"
 #include "mount/MountManager.h"
+#include "mount/views/KnightInfoMountItem.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
@@ -90,6 +91,7 @@ void KnightPanel::Init() {
   }
   matAlpha = 0.1f;
   flashShow = false;
+  if (mountPhoto) mountPhoto->Init();
   if (mountBtn) {
     mountBtn->Init();
     mountBtn->txt = Datas::getArString("Mount.MountBtn");
@@ -405,7 +407,7 @@ void KnightPanel::InitMount(int mountUid) {
   mEquipMount = nullptr;
   if (knight && mountUid > 0) mEquipMount = MountManager::Instance().GetMountByUniqueId(mountUid);
   if (mEquipMount) {
-    if (mountPhoto) mountPhoto->image = Picture::find(fmt::format("mount_{}", mEquipMount->mountId));
+    if (mountPhoto) mountPhoto->InitMountData(mountUid);
     if (mountRareLab) mountRareLab->txt = Datas::getArString(fmt::format("Mount.Rare{}", mEquipMount->rareLv));
     mMountLv = mEquipMount->level;
     if (mountSlotIcon) mountSlotIcon->SetVisible(false);
@@ -455,6 +457,7 @@ void KnightPanel::OnClickMountIcon() {
 }
 
 void KnightPanel::OnPopOver() {
+  if (mountPhoto) mountPhoto->OnPopOver();
   PopItems();
   for (auto& tile : transitItems) tile = nullptr;
   TryDestroy(this);

@@ -14,6 +14,7 @@ namespace vellgard {
 
 class GearScrollViewItem;
 class GeneralIcon;
+class MountIcon;
 class MountItem;
 
 class KnightPanel : public UIObject {
@@ -67,7 +68,8 @@ class KnightPanel : public UIObject {
   Ref<Label> knightOutsideStatus;
   Ref<Button> detail, leftArrow, rightArrow;
   std::vector<Ref<Label>> lightEdges;
-  Ref<Label> mountBg, mountSlotIcon, mountPhoto, mountRareLab, mountHungryEff, mountFrame;
+  Ref<Label> mountBg, mountSlotIcon, mountRareLab, mountHungryEff, mountFrame;
+  Ref<MountIcon> mountPhoto;
   Ref<Button> mountBtn, mountIconBtn;
   float minSlotIconAlpha = 0.3f, slotIconAlphaSpeed = 1.5f, flashTimeScaleW = 0.3f;
   float maxEmissionRate = 1.f, emissionRateSpeed = 3.f;
