@@ -293,6 +293,17 @@ Json getOtherInfo(Call& call) {
   return {{"otherAlliances", list}, {"recordsPerPage", kAlliancesPerPage}, {"currentPage", page}, {"noOfPages", pages}};
 }
 
+/// Another alliance's record, as a ruler's profile shows it.
+Json publicInfo(Call& call) {
+  World& world = call.world;
+  foundComputerAlliances(world);
+  const Json& alliance = allianceRecord(world, call.form.number("allianceId", 1));
+  Json info = overview(world, alliance);
+  info["number"] = alliance["members"].size();
+  info["descript"] = alliance["description"];
+  return {{"allianceInfo", info}};
+}
+
 Json create(Call& call) {
   Player& player = call.player();
   require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
@@ -504,6 +515,7 @@ const Feature feature("alliances", [](Feature& feature) {
   feature.newPlayer = startPlayer;
   feature.endpoint("allianceGetInfo.php", getInfo);
   feature.endpoint("allianceGetOtherInfo.php", getOtherInfo);
+  feature.endpoint("getAllianceInfo.php", publicInfo);
   feature.endpoint("allianceCreate.php", create);
   feature.endpoint("allianceJoinRequest.php", joinRequest);
   feature.endpoint("alliancePendingAction.php", pendingAction);

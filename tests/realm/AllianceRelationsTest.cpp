@@ -121,6 +121,13 @@ TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
   EXPECT_EQ(at(info, "allianceInfo.description"), "Ours");
   EXPECT_EQ(integer(info, "allianceInfo.mightLimit"), 3'000'000'000) << "a limit beyond 32 bits is kept whole";
   EXPECT_EQ(integer(info, "allianceInfo.levelLimit"), 9);
+  // Another alliance's ruler reads the record and the limits that a profile shows.
+  const Json other = post("cora", "getAllianceInfo.php", oak);
+  EXPECT_EQ(at(other, "allianceInfo.allianceName"), "Ashhearts");
+  EXPECT_EQ(at(other, "allianceInfo.descript"), "Ours");
+  EXPECT_EQ(integer(other, "allianceInfo.number"), 2);
+  EXPECT_EQ(integer(other, "allianceInfo.mightLimit"), 3'000'000'000);
+  EXPECT_NE(refusal(post("cora", "getAllianceInfo.php", "allianceId=999")), "ok");
 }
 
 TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {

@@ -104,9 +104,9 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 
 VG_DESCRIBE(Info2_Main) {
   VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-            sv_l_des, ld_des, lv, percent, apNew, percentBar, btnDonateRules, btnDonate, btnDonateItem, btn_des,
-            btnRename, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message,
-            btn_leave);
+            sv_l_des, ld_des, sv_l_join, lv, percent, apNew, percentBar, btnDonateRules, btnDonate, btnDonateItem,
+            btn_des, btn_joinMatch, btnRename, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6,
+            sv_b_ib8, btn_message, btn_leave);
 }
 
 void Info2_Main::Init() {
@@ -138,6 +138,9 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   ld_des->txt = avo->description;
   btn_des->txt = text(avo->isChairman() ? "Alliance.ChangeAllianceDescription" : "Alliance.ViewAllianceDescription");
   btn_des->OnClick = [avo] { MenuMgr::Instance().PushMenu("AllianceDesPopup", avo, "trans_pop"); };
+  sv_l_join->txt = text("Alliance.InfoJoinReqs");
+  btn_joinMatch->txt = btn_des->txt;
+  btn_joinMatch->OnClick = [avo] { MenuMgr::Instance().PushMenu("AllianceMatchMenuPopup", avo, "trans_pop"); };
   btnRename->txt = text("Common.Rename");
   // Only the chancellor of the player's own alliance renames it.
   const auto& own = Alliance::getInstance().myAlliance();
@@ -216,7 +219,7 @@ void Info2_Main::Draw() {
   // The link rows scroll in their own view; the rest stands.
   drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might, lv,
           percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename, apNew, sv_l_des, ld_des,
-          scroll_view, btn_message, btn_leave);
+          sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
 }
 
 VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }

@@ -3,11 +3,23 @@
 #include "account/Player.h"
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/render/Picture.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(AllianceInfoItem) { VG_FIELDS(l_rank, l_name, l_leader, l_members, l_might, l_bg, area_Btn); }
+VG_DESCRIBE(AllianceInfoItem) {
+  VG_FIELDS(l_rank, l_name, l_leader, l_members, l_might, l_bg, l_icon, l_castle, l_level, l_buff, area_Btn);
+}
+
+std::string AllianceInfoItem::gloryBuffText(const std::string& value, int type) {
+  static constexpr const char* kAttributes[] = {"Gear.EquipmentAttributeAttack",    "Gear.EquipmentAttributeLife",
+                                                "Gear.EquipmentAttributeAtkdebuff", "Gear.EquipmentAttributeLifdebuff",
+                                                "Gear.EquipmentAttributeLoad",      "Gear.EquipmentAttributeSpeed",
+                                                "Gear.EquipmentAttributeTroopLimit"};
+  if (value.empty() || type < 1 || type > 7) return {};
+  return fmt::format("+{}% {}", value, Datas::getArString(kAttributes[type - 1]));
+}
 
 void AllianceInfoItem::Init() {
   Super::Init();
@@ -19,18 +31,48 @@ void AllianceInfoItem::Init() {
 void AllianceInfoItem::SetRowData(const Value& data) {
   avo = data.as<Shared<AllianceVO>>();
   if (!avo) return;
+  isGloryDataFlag = avo->gloryValueFlag;
+  adjustUiPosition();
   l_name->txt = avo->name;
   l_leader->txt = avo->leaderName;
-  l_members->txt = std::to_string(avo->membersCount);
-  // A row of the glory ranking shows the glory and no member count; its place is blank when it has none.
-  l_members->visible = !avo->gloryValueFlag;
-  l_rank->txt = avo->gloryValueFlag && avo->ranking == 0 ? "" : std::to_string(avo->ranking);
-  l_might->txt = Global::NumFormat(avo->gloryValueFlag ? avo->glory : avo->might);
+  if (isGloryDataFlag) {
+    // A row of the glory ranking shows the glory and its buff; its place is blank when it has none.
+    l_might->txt = Global::NumFormat(avo->glory);
+    l_rank->txt = avo->ranking == 0 ? "" : std::to_string(avo->ranking);
+    const Picture badge = avo->gloryIcon.empty() ? Picture() : Picture::find(avo->gloryIcon);
+    l_icon->SetBackground(badge);
+    l_icon->visible = static_cast<bool>(badge);
+    l_buff->txt = gloryBuffText(avo->gloryBuffValue, avo->gloryBuffType);
+  } else {
+    l_members->txt = std::to_string(avo->membersCount);
+    l_might->txt = Global::NumFormatSimlify(avo->might, 12);
+    l_rank->txt = std::to_string(avo->topIndex > 0 ? avo->topIndex : avo->ranking);
+    l_level->txt = Datas::getArString("Common.Lv") + " " + std::to_string(std::max(avo->level, 1));
+    // Whether the player may ask to join, and whether the alliance holds a castle.
+    l_icon->SetBackground(Picture::find(avo->CanJoin() ? "icon_satisfactory" : "icon_unsatisfactory"));
+    l_icon->visible = true;
+    l_castle->alphaEnable = true;
+    l_castle->alpha = avo->coordX != 0 || avo->coordY != 0 ? 1.f : 0.3f;
+  }
+  l_members->visible = l_level->visible = l_castle->visible = !isGloryDataFlag;
+  l_buff->visible = isGloryDataFlag;
+}
+
+void AllianceInfoItem::adjustUiPosition() {
+  if (isGloryDataFlag) {
+    l_rank->rect = {8, 0, 64, 90};
+    l_icon->rect = {76, 20, 50, 50};
+    l_name->rect.x = l_leader->rect.x = 134;
+  } else {
+    l_icon->rect = {12, 30, 30, 30};
+    l_rank->rect = {44, 0, 50, 90};
+    l_name->rect.x = l_leader->rect.x = 100;
+  }
 }
 
 void AllianceInfoItem::Draw() {
   const WidgetGroup group(*this);
-  drawAll(l_bg, area_Btn, l_rank, l_name, l_leader, l_members, l_might);
+  drawAll(l_bg, area_Btn, l_rank, l_name, l_leader, l_members, l_might, l_icon, l_castle, l_level, l_buff);
 }
 
 VG_DESCRIBE(AllianceDetail) {

@@ -19,11 +19,18 @@ class AllianceInfoItem : public ListItem {
   void SetRowData(const Value& data) override;
   void Draw() override;
 
-  Ref<Label> l_rank, l_name, l_leader, l_members, l_might, l_bg;
+  Ref<Label> l_rank, l_name, l_leader, l_members, l_might, l_bg, l_icon, l_castle, l_level, l_buff;
   Ref<Button> area_Btn;
 
+  /// The words of a glory buff: its value and the attribute it lifts; empty for none.
+  static std::string gloryBuffText(const std::string& value, int type);
+
  private:
+  /// Moves the columns to the layout of the directory or of the glory ranking.
+  void adjustUiPosition();
+
   Shared<AllianceVO> avo;
+  bool isGloryDataFlag = false;
 };
 
 class AllianceDetail : public ComposedUIObj {
