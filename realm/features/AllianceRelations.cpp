@@ -321,13 +321,18 @@ Json allianceReports(Call& call) {
     if (!box.is_array()) continue;
     for (const Json& report : box) {
       const bool defended = integer(report, "side0AllianceId") == own, led = integer(report, "side1AllianceId") == own;
-      if ((filter == 1 && !defended) || (filter == 2 && !led) || (!defended && !led)) continue;
+      // 1 asks for the alliance's own attacks, 2 for the attacks on it.
+      if ((filter == 1 && !led) || (filter == 2 && !defended) || (!defended && !led)) continue;
       found.emplace(integer(report, "marchReportId"), report);
     }
   }
   const int pages = std::max<int>(1, static_cast<int>((found.size() + kReportsPerPage - 1) / kReportsPerPage));
   const int page = call.form.number("pageNo", 1, pages);
-  Json answer{{"arReports", Json::object()}, {"arPlayerNames", Json::object()}, {"noOfPages", pages}};
+  // "totalPages" is 0 when there is nothing to show.
+  Json answer{{"arReports", Json::object()},
+              {"arPlayerNames", Json::object()},
+              {"noOfPages", pages},
+              {"totalPages", found.empty() ? 0 : pages}};
   std::size_t index = 0;
   for (const auto& [id, report] : found) {
     if (index++ / kReportsPerPage != static_cast<std::size_t>(page - 1)) continue;

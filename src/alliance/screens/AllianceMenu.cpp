@@ -94,6 +94,9 @@ void AllianceMenu::indexChangedFunc(int index) {
     tab_alliances->showAllianceList();
   }
   if (mapped == 4) tab_report->showWall();
+  // The reports tab binds the head's left button to the way back; any other tab gives the back button back.
+  else if (menuHead)
+    menuHead->SetLeftHandler({});
   OnIndexChanged(mapped);
 }
 
