@@ -11,9 +11,11 @@ void readMoonRewards(const Hash& list, std::vector<std::int64_t>& ids, std::vect
   if (!list) return;
   for (const Hash& element : list.values()) {
     if (element.size() == 0) continue;
-    const auto& [key, count] = *element.begin();
+    // The iterator hands out its entry by reference, so it must outlive the reading.
+    const auto first = element.begin();
+    const std::string key = (*first).key;
     ids.push_back(std::atoll(key.c_str()));
-    counts.push_back(count.toInt());
+    counts.push_back((*first).node.toInt());
   }
 }
 

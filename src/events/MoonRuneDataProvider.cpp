@@ -38,11 +38,13 @@ bool MoonRuneDataProvider::ApplyRewards(const Hash& answer) {
   std::string text = "  ";
   for (std::size_t index = 0; index < rewards.size(); ++index) {
     if (rewards[index].size() == 0) continue;
-    const auto& [key, count] = *rewards[index].begin();
-    const int id = std::atoi(key.c_str());
-    text += Datas::getArString("itemName.i" + key) + " X " + std::to_string(count.toInt()) +
+    // The iterator hands out its entry by reference, so it is kept while the entry is read.
+    const auto first = rewards[index].begin();
+    const std::string key = (*first).key;
+    const int id = std::atoi(key.c_str()), count = (*first).node.toInt();
+    text += Datas::getArString("itemName.i" + key) + " X " + std::to_string(count) +
             (index + 1 < rewards.size() ? " ," : ".");
-    MyItems::instance().AddItem(id, count.toInt());
+    MyItems::instance().AddItem(id, count);
   }
   MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + text);
   if (const Hash next = answer.child("m1")) MoonDataPhase1::instance().SyncData(next);
