@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "core/Text.h"
+#include "debug/cheat/CardFlipCommand.h"
 #include "debug/cheat/DayNightCommands.h"
 #include "debug/cheat/HarnessCommand.h"
 
@@ -78,6 +79,7 @@ void ChatCheatHandler::Initialize() {
   handlerMap["dne"] = std::make_unique<EnableMapDayNightCommand>();
   handlerMap["time"] = std::make_unique<GetTimeCommand>();
   handlerMap["harness"] = std::make_unique<HarnessCommand>();
+  handlerMap["cardfake"] = std::make_unique<CardFlipFakeCommand>();
 }
 
 std::optional<std::string> ChatCheatHandler::HandleCheatCode(const std::string& cheatCode) {

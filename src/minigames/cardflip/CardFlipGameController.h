@@ -110,6 +110,10 @@ class CardFlipGameController : public Common::DebugAbleController, public IGameT
   bool WillTurnResume() const;
   bool CanBuyTurn() const;
 
+  /// Whether every card game from now on plays against the card server on the device, as a tester asked.
+  static void SetPlayOnDevice(bool onDevice);
+  static bool PlayOnDevice() { return sPlayOnDevice; }
+
   /// Lets a test or a debug scene put its own requester in place.
   void SetNetRequester(std::unique_ptr<ICardFlipGameNetRequest> requester) { mNetRequester = std::move(requester); }
 
@@ -122,6 +126,8 @@ class CardFlipGameController : public Common::DebugAbleController, public IGameT
   bool CheckTurnResume(std::int64_t gameTime);
   template <class F>
   void notify(F each);
+
+  static inline bool sPlayOnDevice = false;
 
   Model mModel;
   std::unique_ptr<ICardFlipGameNetRequest> mNetRequester;
