@@ -4,6 +4,7 @@
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "account/LocaleHelper.h"
+#include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/CityQueue.h"
@@ -46,10 +47,10 @@ Hash seed() { return GameMain::getSeed(); }
 }  // namespace
 
 VG_DESCRIBE(PlayerInfo) {
-  VG_FIELDS(detailsTab, cityList, worldList, playerName, level, levelHint, experience, might, raceIcon, allianceName,
-            alliancePosition, ownedLabel, gloryCaption, energyValue, energyHint, lengthHint, experienceBar, energyBar,
-            nameInput, renameButton, itemsButton, supportButton, forumButton, glorySettingButton, energyButton,
-            btnSetting, btnHelp, renamePrice);
+  VG_FIELDS(gloryBadge1, gloryBadge2, gloryBadge3, detailsTab, cityList, worldList, playerName, level, levelHint,
+            experience, might, raceIcon, allianceName, alliancePosition, ownedLabel, gloryCaption, energyValue,
+            energyHint, lengthHint, experienceBar, energyBar, nameInput, renameButton, itemsButton, supportButton,
+            forumButton, glorySettingButton, energyButton, btnSetting, btnHelp, renamePrice);
   VG_MESSAGES(updateEnergySeed);
 }
 
@@ -126,10 +127,8 @@ void PlayerInfo::OnPush(const Value& param) {
   glorySettingButton->SetVisible(gloryFlag);
   gloryCaption->txt = caption("Glory.TabTitle");
 
-  // The alliance's own screens fill these once its model is there.
-  VG_UNBUILT();
-  allianceName->txt = caption("ShowCreateAlliance.AllianceName");
-  alliancePosition->txt = caption("Profile.AlliancePosition", " ");
+  askedAlliance = false;
+  ShowAlliance();
 
   nameInput->txt.clear();
   const int id = Datas::Instance().tvuid();
@@ -243,7 +242,7 @@ void PlayerInfo::handleNotification(const std::string& type, const Value&) {
   } else if (type == "RenameCity" || type == "newcity_requirement") {
     cityList->UpdateData();
   } else if (type == "alliance_info_loaded") {
-    VG_UNBUILT();  // The own alliance's name and the player's rank in it.
+    ShowAlliance();
   }
 }
 
@@ -303,6 +302,40 @@ void PlayerInfo::GetWorldList(const Hash& answer) {
   worldData.insert(worldData.end(), registered.begin(), registered.end());
   worldData.insert(worldData.end(), others.begin(), others.end());
   worldList->SetData(worldData);
+}
+
+void PlayerInfo::ShowAlliance() {
+  auto& alliance = Alliance::getInstance();
+  const bool member = alliance.MyAllianceId() > 0;
+  // Until the alliance's record has come, its name is asked for; the answer tells the menus.
+  if (member && alliance.MyAllianceName().empty() && !askedAlliance) {
+    askedAlliance = true;
+    alliance.reqAllianceInfo(nullptr);
+  }
+  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + (member ? alliance.MyAllianceName() : "");
+  alliancePosition->txt =
+      caption("Profile.AlliancePosition", " ") + (member ? Alliance::getPositionStr(alliance.MyOfficerType()) : "");
+}
+
+void PlayerInfo::ProcessGloryBadge() {
+  std::array<std::string, 3> names;
+  if (const Hash icons = seed().child("gloryIcons")) {
+    std::size_t next = 0;
+    for (const Hash& icon : icons.values())
+      if (next < names.size()) names[next++] = icon.toText();
+  }
+  auto& textures = TextureMgr::instance();
+  const std::array<Label*, 3> badges{gloryBadge1.get(), gloryBadge2.get(), gloryBadge3.get()};
+  for (std::size_t i = 0; i < badges.size(); ++i) {
+    Label* badge = badges[i];
+    if (!badge) continue;
+    const bool shown = !names[i].empty() && textures.IsTileExist(names[i]);
+    badge->SetVisible(shown);
+    if (!shown) continue;
+    badge->SetTileName(names[i]);
+    badge->SetSprite(textures.FetchSpriteByImageName(names[i]));
+    badge->useTile = true;
+  }
 }
 
 }  // namespace vellgard

@@ -1,6 +1,8 @@
 // The player's own profile: the details with the rename, the cities, and the worlds he may go back to.
 #pragma once
 
+#include <array>
+
 #include "app/WorldInfo.h"
 #include "core/Unbuilt.h"
 #include "march/Energy.h"
@@ -38,13 +40,16 @@ class PlayerInfo : public ComposedMenu {
   void SelectTab(int index);
   void updateEnergySeed();
   /// Shows the badges that the seed holds.
-  void ProcessGloryBadge() { VG_UNBUILT(); }
+  void ProcessGloryBadge();
+  /// The own alliance's name and the player's rank in it; empty outside an alliance.
+  void ShowAlliance();
   /// Binds the rows of the realm's list of worlds: the current one, those with a character, then the others.
   void GetWorldList(const Hash& answer);
   static std::string CreateDateToLocalizeData(const std::string& createDate);
 
   Ref<SubContainer> detailsTab;
   Ref<ScrollList> cityList, worldList;
+  Ref<Label> gloryBadge1, gloryBadge2, gloryBadge3;
   Ref<Label> playerName, level, levelHint, experience, might, raceIcon, allianceName, alliancePosition, ownedLabel,
       gloryCaption, energyValue, energyHint, lengthHint;
   Ref<PercentBar> experienceBar, energyBar;
@@ -62,6 +67,8 @@ class PlayerInfo : public ComposedMenu {
   void refreshEnergyRow();
 
   bool gloryFlag = false;
+  /// The alliance's record was asked for at this opening.
+  bool askedAlliance = false;
   int curLevel = 0;
   Energy energyInfo;
   std::vector<Shared<WorldInfo>> worldData;

@@ -31,7 +31,7 @@ std::string SpendNGetHelper::FormatPercent(double value) {
 }
 
 std::string SpendNGetHelper::FormatPercentAndTrimLowDecimal(double value) {
-  // The tiny nudge keeps a value such as 0.123, held as 0.12299..., at its own thousandth.
+  // Doubles fall just short of many thousandths; a hair added before the floor keeps them from losing one.
   return FormatPercent(std::floor(value * 1000.0 + 1e-9) / 1000.0);
 }
 
