@@ -1,5 +1,7 @@
 #include "account/PlayerSetting.h"
 
+#include "account/ShareSubMenu.h"
+
 #include "account/ChooseLanguage.h"
 #include "account/CommunityMenu.h"
 #include "account/GameCenterId.h"
@@ -7,6 +9,7 @@
 #include "account/PasswordScreens.h"
 #include "account/PushSubMenu.h"
 #include "account/SettingPages.h"
+#include "account/ShareSubMenu.h"
 #include "account/TorvaneId.h"
 #include "account/ZorvikPages.h"
 #include "app/Datas.h"
@@ -56,10 +59,10 @@ void SettingItem::Draw() {
 
 VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
-            redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
+            share, redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
             torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, gameCenterMenu,
-            ZorvikIDMenu, loginZorvik, createZorvikIDMenu, selectCountryMenu, chooseLanguage, helpMenu, frameRect,
-            listTop, frameLabel, mask);
+            ZorvikIDMenu, loginZorvik, createZorvikIDMenu, selectCountryMenu, chooseLanguage, helpMenu, shareMenu,
+            frameRect, listTop, frameLabel, mask);
 }
 
 void PlayerSetting::Init() {
@@ -95,6 +98,7 @@ void PlayerSetting::Init() {
   entry(sound, "Settings.Sound", &PlayerSetting::OpenSound);
   entry(giftCode, "dialogs.settings.giftcode", &PlayerSetting::OpenGiftCode);
   entry(mapSwitchItem, "Settings.Display", &PlayerSetting::OpenMapSwitch);
+  entry(share, "Common.Share", &PlayerSetting::OpenShare);
   entry(more, "Settings.MoreTorvaneGames", nullptr);
   redeemBtn->txt = Datas::getArString("Settings.RedeemItem");
   redeemBtn->SetVisible(_Global::GetBoolean(GameMain::getSeed().child("hasBrennick")));
@@ -108,7 +112,7 @@ void PlayerSetting::Init() {
            aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
            torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get(),
            pushMenu.get(), gameCenterMenu.get(), createZorvikIDMenu.get(), selectCountryMenu.get(), ZorvikIDMenu.get(),
-           loginZorvik.get(), chooseLanguage.get(), helpMenu.get()}) {
+           loginZorvik.get(), chooseLanguage.get(), helpMenu.get(), shareMenu.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -122,8 +126,8 @@ void PlayerSetting::OnPush(const Value& param) {
   giftCode->SetVisible(GameMain::getSeed().child("giftCodeSwitch").toInt() == 1);
   float y = listTop;
   for (UIObject* row : std::initializer_list<UIObject*>{torvaneId.get(), gameCenterId.get(), mapSwitchItem.get(),
-                                                        sound.get(), notification.get(), language.get(), more.get(),
-                                                        giftCode.get(), about.get(), redeemBtn.get()}) {
+                                                        sound.get(), notification.get(), language.get(), share.get(),
+                                                        more.get(), giftCode.get(), about.get(), redeemBtn.get()}) {
     if (!row->visible) continue;
     row->rect.y = y;
     y += row->rect.height + kRowGap;
@@ -173,6 +177,11 @@ void PlayerSetting::OpenMapSwitch(const Value& param) { PushSubMenu(mapSwitchMen
 void PlayerSetting::OpenSound(const Value& param) { PushSubMenu(soundMenu.get(), param); }
 void PlayerSetting::OpenGiftCode(const Value& param) { PushSubMenu(giftCodeMenu.get(), param); }
 void PlayerSetting::OpenAbout(const Value& param) { PushSubMenu(aboutMenu.get(), param); }
+void PlayerSetting::OpenShare(const Value& param) { PushSubMenu(shareMenu.get(), param); }
+
+void PlayerSetting::shareSendOk(const std::string& result) {
+  if (GetTopSubMenu() == shareMenu.get()) shareMenu->shareSendOk(result);
+}
 void PlayerSetting::OpenRedeem(const Value&) { MenuMgr::Instance().PushMenuForTap("PromoDlg", {}, "trans_pop"); }
 
 void PlayerSetting::CloseMenu(const Value&) {

@@ -13,6 +13,7 @@ class About;
 class ChooseLanguage;
 class CreateZorvikID;
 class SelectCountry;
+class ShareSubMenu;
 class ZorvikID;
 class ZorvikLogin;
 class Button;
@@ -65,6 +66,7 @@ class PlayerSetting : public ComposedMenu {
   void OpenLanguage(const Value& param = {});
   void OpenGiftCode(const Value& param = {});
   void OpenAbout(const Value& param = {});
+  void OpenShare(const Value& param = {});
   void OpenRedeem(const Value& param = {});
 
   /// The bound account's page, alone on the page stack.
@@ -77,6 +79,8 @@ class PlayerSetting : public ComposedMenu {
   void SwitchToHelp();
   /// Fills the game service's page again, if it is the one in front.
   void refreshGameCenterPage();
+  /// Tells the share page, if it is the one in front, that the phone connected a channel.
+  void shareSendOk(const std::string& result);
 
   void CloseMenu(const Value& param = {});
 
@@ -84,7 +88,7 @@ class PlayerSetting : public ComposedMenu {
   std::function<void()> CloseCallback;
 
   Ref<SettingItem> torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode,
-      mapSwitchItem;
+      mapSwitchItem, share;
   Ref<Button> redeemBtn;
   Ref<SubContainer> settingContent;
   Ref<About> aboutMenu;
@@ -104,6 +108,7 @@ class PlayerSetting : public ComposedMenu {
   Ref<SelectCountry> selectCountryMenu;
   Ref<ChooseLanguage> chooseLanguage;
   Ref<HelpMenu> helpMenu;
+  Ref<ShareSubMenu> shareMenu;
 
  protected:
   void DrawMask() override;

@@ -1,6 +1,7 @@
 // What reaches the game root from outside: touches on the map, deep links and the messages of the phone's plug-in.
 #include "Map/merge/WorldMergeMan.h"
 #include "account/NewShareMenu.h"
+#include "account/PlayerSetting.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LevelController.h"
@@ -169,7 +170,12 @@ void GameMain::shareLoginOk(const std::string& result) {
 
 void GameMain::shareLoginFailed(const std::string& result) { tellShareMenu(&NewShareMenu::shareLoginFailed, result); }
 
-void GameMain::shareSendOk(const std::string& result) { tellShareMenu(&NewShareMenu::shareSendOk, result); }
+void GameMain::shareSendOk(const std::string& result) {
+  tellShareMenu(&NewShareMenu::shareSendOk, result);
+  if (MenuMgr::Instance().hasMenuByName("PlayerSetting"))
+    if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting").as<PlayerSetting>())
+      settings->shareSendOk(result);
+}
 
 void GameMain::FBInviteSended(const std::string& result) { tellShareMenu(&NewShareMenu::shareSendInvite, result); }
 

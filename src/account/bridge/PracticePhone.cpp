@@ -175,6 +175,7 @@ Social& social() {
   return account;
 }
 
+constexpr char kSocialName[] = "2:Practice Ruler";
 constexpr char kSocialLogin[] = R"(2:{"fbid":"practice-ruler","fbname":"Practice Ruler","friends":{"count":3}})";
 
 void provideSocial() {
@@ -188,8 +189,11 @@ void provideSocial() {
     if (std::exchange(social().signedIn, false)) tellGame("shareLogoutOk", "2");
     return engine::Value();
   });
+  // Sharing asks the player to sign in first; a signed-in account invites its friends. Either way the phone says
+  // whom it shared as.
   provide("SendFacebookMessage", [](const Arguments&) {
-    if (social().signedIn) tellGame("FBInviteSended", "2,friend-1,friend-2,friend-3");
+    if (std::exchange(social().signedIn, true)) tellGame("FBInviteSended", "2,friend-1,friend-2,friend-3");
+    tellGame("shareSendOk", kSocialName);
     return engine::Value();
   });
   provide("SendMail", [](const Arguments&) {

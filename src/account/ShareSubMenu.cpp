@@ -1,0 +1,31 @@
+#include "account/ShareSubMenu.h"
+
+#include "account/ShareRows.h"
+#include "app/Datas.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ShareSubMenu) { VG_FIELDS(shareCon); }
+
+void ShareSubMenu::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  if (title) title->txt = Datas::getArString("Common.Share");
+  shareCon->Init();
+}
+
+void ShareSubMenu::Update() {
+  Super::Update();
+  shareCon->Update();
+}
+
+void ShareSubMenu::shareSendOk(const std::string& result) { shareCon->shareSendOk(result); }
+
+void ShareSubMenu::DrawItem() {
+  if (title) title->Draw();
+  if (btnBack) btnBack->Draw();
+  shareCon->Draw();
+}
+
+}  // namespace vellgard
