@@ -11,6 +11,7 @@
 #include "engine/device/Preferences.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
+#include "net/http/URLManager.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/InputText.h"
@@ -164,6 +165,43 @@ void GiftCode::send() {
     if (const auto text = statusText(answer.child("status").toInt()); !text.empty())
       page->giftText->txt = Datas::getArString(text);
   });
+}
+
+namespace {
+
+Hash moreGamesSetting() { return GameMain::getSeed().child("serverSetting").child("more_free_torvane_games"); }
+
+}  // namespace
+
+VG_DESCRIBE(MoreGames) { VG_FIELDS(l_bg, n, btn_url); }
+
+void MoreGames::Init(ComposedMenu* parent) {
+  Super::Init(parent);
+  btn_url->txt = Datas::getArString("Settings.MoreTorvaneGamesLink");
+  btn_url->OnClick = [] {
+    if (const Hash setting = moreGamesSetting(); setting && setting.child("link"))
+      URLManager::OpenURL(setting.child("link").toText());
+  };
+  n->txt = Datas::getArString("Settings.MoreTorvaneGames");
+}
+
+void MoreGames::OnPush(const Value& param) {
+  Super::OnPush(param);
+  if (btnBack) btnBack->SetVisible(param.isNull());
+}
+
+bool MoreGames::ShowMore() {
+  const Hash status = moreGamesSetting().child("status");
+  if (!status) return false;
+  const std::string text = status.toText();
+  return text == "true" || (text != "false" && status.toInt() != 0);
+}
+
+void MoreGames::DrawItem() {
+  if (btnBack) btnBack->Draw();
+  l_bg->Draw();
+  n->Draw();
+  btn_url->Draw();
 }
 
 }  // namespace vellgard

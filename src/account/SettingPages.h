@@ -69,4 +69,23 @@ class GiftCode : public SubMenu {
   void send();
 };
 
+/// A link to the maker's other games, which the realm may offer in its settings. No list of the settings shows it.
+class MoreGames : public SubMenu {
+  VG_CLASS(MoreGames, SubMenu)
+
+ public:
+  using SubMenu::Init;
+  void Init(ComposedMenu* parent) override;
+  /// With a parameter, the page stands alone, without its back button.
+  void OnPush(const Value& param) override;
+  /// Whether the realm offers the link.
+  static bool ShowMore();
+
+  Ref<Label> l_bg, n;
+  Ref<Button> btn_url;
+
+ protected:
+  void DrawItem() override;
+};
+
 }  // namespace vellgard

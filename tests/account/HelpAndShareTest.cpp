@@ -3,7 +3,9 @@
 #include "account/CommunityController.h"
 #include "account/InGameHelp.h"
 #include "account/NewShareMenu.h"
+#include "account/SettingPages.h"
 #include "app/GameMain.h"
+#include "core/JSONParse.h"
 #include "engine/device/Preferences.h"
 #include "tests/support/ScratchDevice.h"
 
@@ -89,6 +91,25 @@ TEST(NewShareMenuTest, LoginFormForwardsThePlainValuesOfThePayload) {
   EXPECT_EQ(shown, (std::vector<std::string>{"type=fb", "action=again", "fbid=42", "age=7"}));
   const FieldTable bare = NewShareMenu::loginForm(Hash::make());
   EXPECT_EQ(std::distance(bare.begin(), bare.end()), 2);
+}
+
+TEST(MoreGamesTest, ShowsTheLinkOnlyWhenTheRealmSwitchesItOn) {
+  Node::create("GameMain").add<GameMain>().setEnabled(false);
+  const auto offered = [](const char* status) {
+    GameMain::instance().adoptSeed(JSONParse::Parse(
+        std::string(R"({"cities":[[7,"Home",1,1,0,0,1,1]],"serverSetting":{"more_free_torvane_games":{"link":"x")") +
+        status + "}}}"));
+    return MoreGames::ShowMore();
+  };
+  EXPECT_TRUE(offered(R"(,"status":"true")"));
+  EXPECT_TRUE(offered(R"(,"status":1)"));
+  EXPECT_TRUE(offered(R"(,"status":"1")"));
+  EXPECT_FALSE(offered(R"(,"status":"false")"));
+  EXPECT_FALSE(offered(R"(,"status":0)"));
+  EXPECT_FALSE(offered(""));
+  GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
+  EXPECT_FALSE(MoreGames::ShowMore());
+  engine::scene::clear();
 }
 
 }  // namespace
