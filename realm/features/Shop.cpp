@@ -21,6 +21,12 @@ Amount priceNow(Player& player, const Json& rule) {
   return integer(rule, rule.contains("sale") && player.now() < saleEnd(player) ? "sale" : "price");
 }
 
+}  // namespace
+
+Amount items::priceOf(Player& player, int itemId) { return priceNow(player, ruleOf(player, itemId)); }
+
+namespace {
+
 Json showShop(Call& call) {
   Player& player = call.player();
   Json offers = Json::array();

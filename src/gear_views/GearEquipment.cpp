@@ -370,13 +370,6 @@ void GearEquipment::Begin() {
   transition.Begin(panel.get(), {box(data.PreviousKnight()), box(data.CurrentKnight()), box(data.NextKnight())});
 }
 
-void GearEquipment::InputCurrent() {
-  if (mDragedItem)
-    transition.Finish();
-  else
-    transition.InputCurrent();
-}
-
 void GearEquipment::OnFinish(int side) {
   const auto show = [this] {
     panel->SetVisible(true);

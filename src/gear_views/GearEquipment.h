@@ -12,10 +12,10 @@
 #include "gear/screens/ArmSkillTips.h"
 #include "gear/screens/GearArmSelect.h"
 #include "gear/screens/GearWidgets.h"
+#include "gear_views/CarouselDragTab.h"
 #include "gear_views/GearArmTip.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearTimer.h"
-#include "gear_views/KnightTransition.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/TabControl.h"
 #include "ui/widgets/GestureManager.h"
@@ -29,7 +29,13 @@ class KnightPanel;
 class LineGUIAnimation;
 class ScrollList;
 
-class GearEquipment : public TabContentUIObject, public GestureReceiver, public ITouchable, public GearKnightListener {
+class GearScrollViewItem;
+
+class GearEquipment : public TabContentUIObject,
+                      public GestureReceiver,
+                      public ITouchable,
+                      public GearKnightListener,
+                      public CarouselDragTab<GearScrollViewItem> {
   VG_CLASS(GearEquipment, TabContentUIObject)
 
  public:
@@ -72,9 +78,8 @@ class GearEquipment : public TabContentUIObject, public GestureReceiver, public 
   // Knights
   void ForwardClick(const Value& = {});
   void BackwardClick(const Value& = {});
-  void Begin();
+  void Begin() override;
   void OnFinish(int side);
-  void InputCurrent();
   void Finish() { transition.Finish(); }
   void Finish(double destination) { transition.Finish(destination); }
 
@@ -95,18 +100,16 @@ class GearEquipment : public TabContentUIObject, public GestureReceiver, public 
 
   // Dragging
   void OnLongPress(GearScrollViewItem* item);
-  void OnLongMove();
+  void OnLongMove() override;
   void OnLongRelease(GearScrollViewItem* item);
   void OnOnlyWindowRelease();
   void OnScrollRelease();
-  void OnWindowRelease();
+  void OnWindowRelease() override;
   void OnShortPressed(GearScrollViewItem* item);
   void OnDoubleClick(GearScrollViewItem* item);
   void priv_doAdd(int targetType);
-  void DestroyDragedItem();
   bool IsGestureValid() const;
   void OnSequence(Type type, GearScrollViewItem* item, double time);
-  const Ref<GearScrollViewItem>& DraggedItem() const { return mDragedItem; }
   bool IsAnimated() const { return isAnimated; }
 
   Ref<KnightPanel> panel;
@@ -141,20 +144,16 @@ class GearEquipment : public TabContentUIObject, public GestureReceiver, public 
   void removeFlight(const Rect& to);
   void OnItem(Type type, GearScrollViewItem* item);
   void OnOnlyWindow(Type type);
-  void OnWindow(Type type);
   void OnScroll(Type type);
-  void OnOcupied(Type type);
   void OnArc(Type type);
   void OnAction(Type type);
   int sourceType() const;
 
   GearTimer netTimer;
   GearArmTip gearTip;
-  Ref<GearScrollViewItem> tipItem, showItem, curChoosenItem, mDragedItem;
+  Ref<GearScrollViewItem> tipItem, showItem, curChoosenItem;
   GearArmSelect armSelect;
   GearArmSort armSort;
-  OcupiedTouchable ocupied;
-  KnightTransition transition;
   engine::Shared<LineGUIAnimation> putLineAnimation, removeLineAnimation;
   Rect lastr{}, stabler{}, mAbsoluteRect{0, 0, 640, 960};
   double delayClickRealTime = 0, eventTime = 0;

@@ -52,9 +52,7 @@ void GearEquipment::OnGesture(Type type, const std::vector<ITouchable*>& touchab
     }
     if (touchable == arcSelectControl.get()) return OnArc(type);
     if (i == 0) OnItem(type, dynamic_cast<GearScrollViewItem*>(touchable));
-    const bool onlyWindow =
-        list.size() == 1 || (list.size() == 2 && (list[0]->GetName() == "ocupied" || list[1]->GetName() == "ocupied"));
-    if (onlyWindow) OnOnlyWindow(type);
+    if (OnlyWindowUnder(list)) OnOnlyWindow(type);
     if (touchable == static_cast<ITouchable*>(this)) OnWindow(type);
     if (touchable == static_cast<ITouchable*>(weaponsView.get())) OnScroll(type);
     if (touchable == static_cast<ITouchable*>(&ocupied)) OnOcupied(type);
@@ -90,21 +88,6 @@ void GearEquipment::OnOnlyWindow(Type type) {
   if (type == Type::LongRelease && !CantEquipShown()) OnOnlyWindowRelease();
 }
 
-void GearEquipment::OnWindow(Type type) {
-  switch (type) {
-    case Type::LongRelease:
-      return OnWindowRelease();
-    case Type::LongMove:
-      return OnLongMove();
-    case Type::SlideMove:
-      return InputCurrent();
-    case Type::SlideOver:
-      return transition.Finish();
-    default:
-      return;
-  }
-}
-
 void GearEquipment::OnScroll(Type type) {
   switch (type) {
     case Type::LongRelease:
@@ -120,19 +103,6 @@ void GearEquipment::OnScroll(Type type) {
       canItem = true;
       weaponsView->updateable = true;
       return;
-    default:
-      return;
-  }
-}
-
-void GearEquipment::OnOcupied(Type type) {
-  switch (type) {
-    case Type::SlidePress:
-      return Begin();
-    case Type::SlideMove:
-      return InputCurrent();
-    case Type::SlideOver:
-      return transition.Finish();
     default:
       return;
   }
@@ -189,11 +159,8 @@ void GearEquipment::OnLongPress(GearScrollViewItem* item) {
 }
 
 void GearEquipment::OnLongMove() {
-  if (!mDragedItem || isAnimated) return;
-  const Vec2 point = UtilityTools::TransCoordFromScrren(engine::Input::pointer());
-  Rect& r = mDragedItem->rect;
-  r.x = point.x - r.width / 2;
-  r.y = point.y - r.height / 2 - r.height / 2;
+  // Raised by half its height, so that the finger does not hide it.
+  if (!isAnimated) mDragedItem.Follow(0.5f);
 }
 
 // Letting go
@@ -302,13 +269,7 @@ engine::Shared<LineGUIAnimation> GearEquipment::LineAnimate(const Rect& to, std:
                                                             float acceleration) {
   if (!mDragedItem || !mDragedItem->TheArm() || !mDragedItem->TheArm()->IsValidCategory()) return nullptr;
   isAnimated = true;
-  if (mDragedItem->rect == to) {
-    // Already there: the flight ends at once.
-    callAfter("flightDone", 0, std::move(onFinish));
-    return nullptr;
-  }
-  return GUIAnimationManager::Instance().CreateLineAnimation(std::move(onFinish), mDragedItem.get(), mDragedItem->rect,
-                                                             to, 0, speed, acceleration);
+  return mDragedItem.FlyTo(to, std::move(onFinish), speed, acceleration);
 }
 
 void GearEquipment::putFlight(float speed, float acceleration) {
@@ -399,12 +360,6 @@ void GearEquipment::priv_doAdd(int targetType) {
   NewFteMgr::Instance().OnTraceDragDropDone(mDragedItem ? Value(mDragedItem.get()) : Value(),
                                             std::string(GearScrollViewItem::KindName(Kind(targetType))));
   Refresh();
-}
-
-void GearEquipment::DestroyDragedItem() {
-  if (!mDragedItem) return;
-  mDragedItem->OnPopOver();
-  mDragedItem = nullptr;
 }
 
 }  // namespace vellgard

@@ -361,13 +361,6 @@ void GearSkillEnhancement::Begin() {
   if (!transition.IsTransiting()) canShowPanel = true;
 }
 
-void GearSkillEnhancement::InputCurrent() {
-  if (mDragedItem)
-    transition.Finish();
-  else
-    transition.InputCurrent();
-}
-
 void GearSkillEnhancement::ForwardClick(const Value&) {
   if (!GearData::Instance().NextArm()) return;
   Begin();

@@ -8,6 +8,7 @@
 #include "gear/screens/ArmSkillTips.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StoneWidgets.h"
+#include "gear_views/CarouselDragTab.h"
 #include "gear_views/GearEquipment.h"
 #include "gear_views/GearStoneSelect.h"
 #include "gear_views/GearTimer.h"
@@ -23,7 +24,10 @@ class KnightInfoEquipItem;
 class LineGUIAnimation;
 class ScrollList;
 
-class GearSkillEnhancement : public TabContentUIObject, public GestureReceiver, public ITouchable {
+class GearSkillEnhancement : public TabContentUIObject,
+                             public GestureReceiver,
+                             public ITouchable,
+                             public CarouselDragTab<StoneItem> {
   VG_CLASS(GearSkillEnhancement, TabContentUIObject)
 
  public:
@@ -85,8 +89,7 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureReceiver, 
   void ShowCantEquipTips(CantEquipCondition condition);
 
   // The arm carousel
-  void Begin();
-  void InputCurrent();
+  void Begin() override;
   void ForwardClick(const Value& = {});
   void BackwardClick(const Value& = {});
   void OnFinish(int side);
@@ -101,16 +104,14 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureReceiver, 
 
   // Dragging
   void OnLongPress(StoneItem* stone);
-  void OnLongMove();
+  void OnLongMove() override;
   void OnLongRelease(StoneItem* stone);
   void OnDoubleClick(StoneItem* stone);
   void OnPanelRelease(StonePanel* panel);
   void OnScrollRelease();
-  void OnWindowRelease();
+  void OnWindowRelease() override;
   void OnOnlyWindowRelease();
-  void DestroyDragedItem();
   void ResetPanelState();
-  const Ref<StoneItem>& DraggedItem() const { return mDragedItem; }
   bool CanItem() const { return canItem; }
   bool CanShowPanel() const { return canShowPanel; }
 
@@ -132,12 +133,10 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureReceiver, 
   void OnArc(Type type);
   void OnItem(Type type, StoneItem* stone);
   void OnOnlyWindow(Type type);
-  void OnWindow(Type type);
   void OnScroll(Type type);
   void OnStonePanel(Type type, StonePanel* panel);
   void OnArmItem(Type type, ITouchable* touchable);
   void OnOcupiedTouchable(Type type, ITouchable* touchable);
-  void OnOcupied(Type type);
   void returnStone(int count);
   void showCurrentArm();
   bool knightAway() const;
@@ -145,10 +144,7 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureReceiver, 
 
   GearStoneSelect stoneSelect;
   StoneSort stoneSort;
-  KnightTransition transition;
   GearTimer netTimer, timer;
-  OcupiedTouchable ocupied;
-  Ref<StoneItem> mDragedItem;
   Ref<StonePanel> currentPanel;
   engine::Rect mAbsoluteRect{0, 0, 640, 960};
   ITouchable::Activator mActivated;

@@ -30,8 +30,7 @@ void GearSkillEnhancement::OnGesture(Type type, const std::vector<ITouchable*>& 
   if (!flash || flash->visible || touchables.empty()) return;
   // A handler may change the registered touchables; the list is a copy, and its objects live to the end of the frame.
   const std::vector<ITouchable*> list = touchables;
-  const bool onlyWindow =
-      list.size() == 1 || (list.size() == 2 && (list[0]->GetName() == "ocupied" || list[1]->GetName() == "ocupied"));
+  const bool onlyWindow = OnlyWindowUnder(list);
   for (ITouchable* touchable : list) {
     if (touchable->GetName() == "seq") return OnSequence(type);
     if (touchable == static_cast<ITouchable*>(arcSelectControl.get())) {
@@ -51,27 +50,9 @@ void GearSkillEnhancement::OnGesture(Type type, const std::vector<ITouchable*>& 
 }
 
 void GearSkillEnhancement::OnSequence(Type type) {
+  if (type != Type::Clicked && type != Type::DoubleClicked) return OnArc(type);
   HideTip();
-  switch (type) {
-    case Type::LongRelease:
-      return OnOnlyWindowRelease();
-    case Type::LongMove:
-      return OnLongMove();
-    case Type::Clicked:
-    case Type::DoubleClicked:
-      return stoneSort.OnSequenceClick();
-    case Type::SlideMove:
-      InputCurrent();
-      canItem = false;
-      return;
-    case Type::SlideOver:
-      transition.Finish();
-      canItem = true;
-      setListUpdating(true);
-      return;
-    default:
-      return;
-  }
+  stoneSort.OnSequenceClick();
 }
 
 void GearSkillEnhancement::OnArc(Type type) {
@@ -123,21 +104,6 @@ void GearSkillEnhancement::OnOnlyWindow(Type type) {
   if (type == Type::LongRelease) OnOnlyWindowRelease();
 }
 
-void GearSkillEnhancement::OnWindow(Type type) {
-  switch (type) {
-    case Type::LongRelease:
-      return OnWindowRelease();
-    case Type::LongMove:
-      return OnLongMove();
-    case Type::SlideMove:
-      return InputCurrent();
-    case Type::SlideOver:
-      return transition.Finish();
-    default:
-      return;
-  }
-}
-
 void GearSkillEnhancement::OnScroll(Type type) {
   HideTip();
   switch (type) {
@@ -175,19 +141,6 @@ void GearSkillEnhancement::OnOcupiedTouchable(Type type, ITouchable* touchable) 
   auto* area = dynamic_cast<OcupiedTouchable*>(touchable);
   if (!area || area == &ocupied) return;
   if (auto* panel = area->tag.find<StonePanel>()) OnPanelClick(panel);
-}
-
-void GearSkillEnhancement::OnOcupied(Type type) {
-  switch (type) {
-    case Type::SlidePress:
-      return Begin();
-    case Type::SlideMove:
-      return InputCurrent();
-    case Type::SlideOver:
-      return transition.Finish();
-    default:
-      return;
-  }
 }
 
 // Picking up
@@ -232,13 +185,7 @@ void GearSkillEnhancement::OnLongPress(StoneItem* stone) {
   NewFteMgr::Instance().OnTraceDragDropBegin("mDragedItem", Value(this));
 }
 
-void GearSkillEnhancement::OnLongMove() {
-  if (!mDragedItem) return;
-  const Vec2 point = UtilityTools::TransCoordFromScrren(engine::Input::pointer());
-  Rect& r = mDragedItem->rect;
-  r.x = point.x - r.width / 2;
-  r.y = point.y - r.height / 2;
-}
+void GearSkillEnhancement::OnLongMove() { mDragedItem.Follow(); }
 
 // Letting go
 
@@ -307,12 +254,6 @@ void GearSkillEnhancement::ResetPanelState() {
     panel->HideCircle();
     StonePanel::SetAdditionText(panel.get());
   }
-}
-
-void GearSkillEnhancement::DestroyDragedItem() {
-  if (!mDragedItem) return;
-  mDragedItem->OnPopOver();
-  mDragedItem = nullptr;
 }
 
 }  // namespace vellgard

@@ -225,6 +225,36 @@ TEST_F(Armoury, AFixedRollMakesAStrengtheningCertainAndTheAnswerNamesTheOre) {
   }
 }
 
+// A hammer that the player lacks is bought for gems on the spot, at the shop's price; without the gems nothing is
+// taken.
+TEST_F(Armoury, AHammerThatThePlayerLacksIsBoughtForGems) {
+  const Amount uid = grant(11002);
+  play([](World& world) {
+    Player& player = *world.playerOfDevice("one");
+    player.addItems(kOre, 40);
+    player.addGems(100);
+    world.shared("settings")["strengthenRoll"] = 1;
+  });
+  const auto gems = [](Player& player) { return player.gems(); };
+  const Amount before = read(gems);
+  const Json answer =
+      call("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&type=items&fromLv=0&toLv=1", uid, kHammer));
+  EXPECT_EQ(integer(answer, "costGems"), 20);
+  EXPECT_EQ(read(gems), before - 20);
+  EXPECT_EQ(items(kHammer), 0);
+  EXPECT_EQ(integer(answer, "currentLevel"), 1);
+
+  play([](World& world) {
+    Player& player = *world.playerOfDevice("one");
+    player.spendGems(player.gems());
+  });
+  const Amount ore = items(kOre);
+  EXPECT_TRUE(
+      refused("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&type=items&fromLv=1&toLv=2", uid, kHammer)));
+  EXPECT_EQ(items(kOre), ore);
+  EXPECT_EQ(integer(arm(uid), "cl"), 1);
+}
+
 TEST_F(Armoury, PolishingSpendsRunesAndKeepsASealedSkill) {
   const Amount uid = grant(11035);
   const Json before = at(arm(uid), "s");

@@ -77,6 +77,17 @@ VG_VERB(tap, "tap TARGET: \"Text\" [2nd | near \"Other\"], Menu.field, picture N
   lift(driver, point);
 }
 
+VG_VERB(doubletap, "doubletap TARGET: two quick taps in the same place") {
+  std::size_t next = 0;
+  const Vec2 point = reach(driver, step, next);
+  if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
+  press(driver, point);
+  Input::postFingerUp(kFinger, toPixels(point));
+  driver.frame();
+  press(driver, point);
+  lift(driver, point);
+}
+
 VG_VERB(hold, "hold TARGET DURATION: a long press") {
   std::size_t next = 0;
   const Vec2 point = reach(driver, step, next);

@@ -164,10 +164,15 @@ void StrengthenItem::Darken() {
 }
 
 void StrengthenItem::OnlyShowHammer() {
-  if (itemIcon) itemIcon->SetVisible(true);
   for (const Ref<UIObject>& part :
-       {Ref<UIObject>(itemBackgroundBtn), Ref<UIObject>(itemCnt), Ref<UIObject>(itemGems), Ref<UIObject>(btnBuy)})
+       {Ref<UIObject>(itemBackgroundBtn), Ref<UIObject>(itemCnt), Ref<UIObject>(itemGems), Ref<UIObject>(btnBuy),
+        Ref<UIObject>(btnSelection), Ref<UIObject>(emptyBg), Ref<UIObject>(hilight)})
     if (part) part->SetVisible(false);
+  if (!itemIcon) return;
+  // The entry shrinks to its picture.
+  itemIcon->SetVisible(true);
+  rect = {rect.x + itemIcon->rect.x, rect.y + itemIcon->rect.y, itemIcon->rect.width, itemIcon->rect.height};
+  itemIcon->rect.x = itemIcon->rect.y = 0;
 }
 
 void StrengthenItem::SubtractRune() {

@@ -25,6 +25,8 @@ class StrengthenItem : public ListItem, public ITouchable {
   void Draw() override;
   void Update() override;
   void OnClear() override;
+  /// A copy, such as the one that follows the finger, is destroyed; the template's own entries stay.
+  void OnPopOver() override { TryDestroy(this); }
   void SetRowData(const Value& data) override;
   void Data(const Row& row);
   const Row& Data() const { return dataArray; }

@@ -59,7 +59,7 @@ VG_DESCRIBE(StrengthenTab) {
             selectItemAnimLabel, hammerParticle, blocks, selectUIItem, ringParticle, ringMatParticle);
   VG_FIELDS(successRateBar, successRateSlider, successRateLow, successRateHigh, probabilityTxt, lowTxt, highTxt,
             progressTip, btnEnhance, benEHFlash, runeFlash, toastText, strengthenItemsView, entry, resultPage,
-            succFailDialog);
+            succFailDialog, trailParticalPrefab, trailMaterialStart, particalPrefab);
   VG_FIELDS(minFlashRate, enhanceFlashSpeed, minSliderRate, SliderFlashSpeed, showNumDelay, normalLvTxtPosX,
             maxLvTxtPosX, succenParLastTime, stoveLeftPlateStartX, stoveRightPlateStartX);
 }
@@ -105,6 +105,8 @@ void StrengthenTab::Init() {
   show(runeFlash, false);
   for (std::size_t i = 0; i < blocks.size(); ++i) gear(blocks[i], fmt::format("Forging_disc_stuck{}", i).c_str());
   if (needItemEventBtn) needItemEventBtn->OnClick = guard([this] { OnClickNeedItemBtn(); });
+  GestureManager::Instance().RegistReceiver(this);
+  GestureManager::Instance().RegistTouchable(this);
   mAbsoluteRect = {0, 0, 640, 960 - (strengthenItemsView ? strengthenItemsView->rect.height : 0)};
   if (strengthenItemsView) {
     strengthenItemsView->Init();
@@ -128,8 +130,11 @@ void StrengthenTab::Init() {
     selectUIItem->Init();
     selectUIItem->Data(StrengthenItem::kEmpty);
   }
-  for (const Ref<Label>* hidden : {&toastText, &hammerAnimLabel, &selectItemAnimLabel, &materialFlash, &hammerParticle})
+  for (const Ref<Label>* hidden :
+       {&toastText, &hammerAnimLabel, &selectItemAnimLabel, &materialFlash, &hammerParticle, &particalPrefab})
     show(*hidden, false);
+  hammerTimer = 0;
+  isHammerAniming = false;
   if (successRateBar) successRateBar->Init(0, 1);
   for (const auto& button : skills) {
     button->Init();
@@ -433,6 +438,7 @@ void StrengthenTab::ShowToastText(const std::string& text) {
 
 void StrengthenTab::Update() {
   if (strengthenItemsView) strengthenItemsView->Update();
+  UpdateHammerAnim();
   if (selectUIItem) selectUIItem->Update();
   for (const auto& button : skills) button->Update();
   if (resultPage) resultPage->Update();
@@ -449,6 +455,7 @@ void StrengthenTab::Draw() {
   if (!visible) return;
   if (!tabEnabled && !IsPaint()) return;
   if (mActivated) mActivated(this);
+  if (receiverActivated) receiverActivated(this);
   const auto withAlpha = [](const Ref<Label>& label, float value) {
     if (!label || !label->visible) return;
     label->alphaEnable = true;
@@ -498,14 +505,26 @@ void StrengthenTab::Draw() {
     for (const auto& prop : currProps) prop->Draw();
     for (const auto& gain : incProps) gain->Draw();
     drawAll(strengthenItemsView, hammerParticle);
+    for (const auto& glint : trails) drawAll(glint);
     if (disabled) Gui::setEnabled(true);
   }
-  if (hammerAnimLabel && hammerAnimLabel->visible) hammerAnimLabel->Draw();
+  // What flies between the list and the forge is placed on the whole screen.
+  drawAll(needItemMirror, dragDropedHammer.Copy());
+  if (hammerAnimLabel && hammerAnimLabel->visible) {
+    if (hammerAnim)
+      hammerAnim->Draw();
+    else
+      hammerAnimLabel->Draw();
+  }
   drawAll(succFailDialog, toastText, resultPage);
 }
 
 void StrengthenTab::OnClear() {
   ReleaseInstantiateItems();
+  StopHammerAnim();
+  for (StrengthenItem* item : entries()) GestureManager::Instance().RemoveTouchable(item);
+  GestureManager::Instance().RemoveReceiver(this);
+  GestureManager::Instance().RemoveTouchable(this);
   if (strengthenItemsView) strengthenItemsView->Clear();
   Super::OnClear();
   GearData::Instance().RemoveArmListener(listenerId);

@@ -9,9 +9,11 @@
 #include "gear/Arm.h"
 #include "gear/screens/ArmMenu.h"
 #include "gear/screens/ArmSkillWidgets.h"
+#include "gear/screens/DragDropedObject.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StrengthenItem.h"
 #include "ui/animation/AnimatedLabels.h"
+#include "ui/widgets/GestureManager.h"
 #include "ui/widgets/LabelWithColor.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/ScrollView.h"
@@ -19,8 +21,9 @@
 namespace vellgard {
 
 class EnhanceReultPage;
+class HammerProceduralAnim;
 
-class StrengthenTab : public ArmTabContent, public ITouchable {
+class StrengthenTab : public ArmTabContent, public ITouchable, public GestureReceiver {
   VG_CLASS(StrengthenTab, ArmTabContent)
 
  public:
@@ -56,7 +59,15 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
   std::string GetName() override { return {}; }
   int GetZOrder() override { return 0; }
   bool IsVisible() override { return visible; }
-  void SetTouchableActiveFunction(Activator activated) override { mActivated = std::move(activated); }
+  void SetTouchableActiveFunction(ITouchable::Activator activated) override { mActivated = std::move(activated); }
+  /// A hammer held down follows the finger; let go over the forge, or tapped twice, it strengthens the arm.
+  void OnGesture(GestureManager::GestureEventType type, const std::vector<ITouchable*>& touchables,
+                 const Value& payload) override;
+  void SetReceiverActiveFunction(GestureReceiver::Activator activated) override {
+    receiverActivated = std::move(activated);
+  }
+  const DragDropedObject<StrengthenItem>& DragDropedHammer() const { return dragDropedHammer; }
+  bool IsHammerAniming() const { return isHammerAniming; }
 
   // The arm
   Ref<Label> attrBg, image, armname, attack, attackText, life, lifeText, trooplimit, trooplimitText, nameBg, effectTxt,
@@ -85,6 +96,8 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
   // The hammers
   Ref<ScrollView> strengthenItemsView;
   Ref<StrengthenItem> entry;
+  // What flies and swings: the hammer over the forge, the glints from the forge and the ore to the arm.
+  Ref<Label> trailParticalPrefab, trailMaterialStart, particalPrefab;
   Ref<EnhanceReultPage> resultPage;
   Ref<StrengthenSuccFail> succFailDialog;
 
@@ -135,6 +148,17 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
   void showHammerHighlight(int index);
   void hideHammerHighlight();
   void setEnabled(bool enable);
+
+  // The drag (StrengthenTabDrag.cpp)
+  void OnHammerGesture(GestureManager::GestureEventType type, StrengthenItem* item);
+  void BeginDrag(StrengthenItem& item, DragDropEvent evt);
+  void OnDragDropEvent(DragDropEvent evt);
+  void OnHammerArrived();
+  void PlayHammerAnim(int hammerItemId);
+  void UpdateHammerAnim();
+  void StopHammerAnim();
+  void PlayTrail(const char* name, const UIObject* from, const UIObject* to);
+  bool MaxLevelRefusal();
   ArmMenu* armMenu() const;
   std::vector<StrengthenItem*> entries() const;
 
@@ -150,7 +174,8 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
   engine::Rect mAbsoluteRect{}, canDropedAbsRect{0, 0, 1, 1}, dragDropedTargetAbsRect{0, 0, 1, 1},
       needItemAbsRect{0, 0, 1, 1};
   Ref<LegendaryLevel> legendaryFrame;
-  Activator mActivated;
+  ITouchable::Activator mActivated;
+  GestureReceiver::Activator receiverActivated;
   int listenerId = 0;
   bool tabEnabled = true;
 
@@ -158,6 +183,13 @@ class StrengthenTab : public ArmTabContent, public ITouchable {
   Hash protocolResult;
   int currHammerItemId = -1, requestedFromLevel = 0;
   Ref<StrengthenItem> selectStrengthenDataItem;
+
+  DragDropedObject<StrengthenItem> dragDropedHammer;
+  Ref<Label> needItemMirror;
+  Ref<HammerProceduralAnim> hammerAnim;
+  std::vector<Ref<Label>> trails;
+  float hammerTimer = 0;
+  bool isHammerAniming = false;
 };
 
 }  // namespace vellgard

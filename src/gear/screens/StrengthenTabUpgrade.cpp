@@ -46,6 +46,7 @@ StrengthenItem& StrengthenTab::addEntry() {
       GearManager::AddListItem(*strengthenItemsView, kMostHammers, Value::box(StrengthenItem::kEmpty), *entry));
   made->SetIndexInList(index);
   made->SetVisible(true);
+  GestureManager::Instance().RegistTouchable(made);
   return *made;
 }
 
@@ -271,6 +272,9 @@ void StrengthenTab::ReqStrengthenOk(const Hash& answer) {
   protocolState = protocolStateResponseOk;
   protocolResult = answer;
   const bool success = requestedFromLevel != answer["currentLevel"].toInt();
+  if (selectUIItem && selectUIItem->RuneId() != -1)
+    PlayTrail("successPath", ringParticle.get(), trailParticalPrefab.get());
+  PlayTrail("successPathMat", trailMaterialStart.get(), trailParticalPrefab.get());
   if (ringParticle) ringParticle->SetVisible(false);
   if (ringMatParticle) ringMatParticle->SetVisible(false);
   callAfter("OnResponseServer", success ? 0.8 : 0.5, guard([this] { OnResponseServer(); }));
@@ -365,7 +369,5 @@ void StrengthenTab::StopSelectItemAnim() {
   selectItemAnimLabel->SetVisible(false);
   AlphaFlareAnim::StopAnim(selectItemAnimLabel.get(), false);
 }
-
-void StrengthenTab::ReleaseInstantiateItems() { hideHammerHighlight(); }
 
 }  // namespace vellgard
