@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMostBoughtChances = 99, kReinforceCastle = 15, kSiegeMarch = 13;
 constexpr int kChancellor = 1;
+/// A knight's name number counts his stars in its thousands.
+constexpr Amount kNamesPerStar = 1000;
 constexpr int kMarble = 4081, kPointsPerMarble = 10, kMarbleBundle = 10;
 // Only purchases earn an alliance points in this realm yet, so a new alliance's first castle is free of them.
 constexpr Amount kBuildCostPoints = 0;
@@ -168,6 +170,10 @@ Json reinforcements(Call& call) {
       if (march.type() != kReinforceCastle ||
           march.target() != Spot{static_cast<int>(integer(*castle, "x")), static_cast<int>(integer(*castle, "y"))})
         continue;
+      const Json* knight = march.knight();
+      const Amount name = knight ? integer(*knight, "knightName") : 0;
+      Json troops = Json::object();
+      for (const auto& [type, count] : march.troops()) troops[std::to_string(type)] = count;
       rows.push_back({{"playerName", member.name()},
                       {"playerId", member.id()},
                       {"x", march.record()["fromXCoord"]},
@@ -175,7 +181,12 @@ Json reinforcements(Call& call) {
                       {"race", member.race()},
                       {"marchId", march.id()},
                       {"marchStatus", march.status()},
-                      {"marchType", march.type()}});
+                      {"marchType", march.type()},
+                      {"kname", name % kNamesPerStar},
+                      {"kstar", name / kNamesPerStar},
+                      {"klv", knight ? integer(*knight, "knightLevel") : 0},
+                      {"cityOrder", march.home().order()},
+                      {"troops", troops}});
     }
   }
   return {{"data", rows}};

@@ -4,6 +4,7 @@
 
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaLocalize.h"
+#include "alliance_war/castle/AllianceReinforceController.h"
 #include "app/Datas.h"
 
 namespace vellgard {
@@ -30,7 +31,7 @@ VG_DESCRIBE(AllianceCastleView) {
   VG_FIELDS(buildPopView, donatePopView, activeByState, currentLevelInfo, nextLevelInfo, castleName, castleCoordinate,
             expLabel, tabTitle, statusLabel, statusReadyLabel, expBar, buildButton, donateButton, requireScrollView,
             mapTileScrollView, castleIconSprite);
-  VG_MESSAGES(InitCastlePopup, PopCastlePopView, PopDonatePopup, OpenBuildPopup, OpenDonatePopup);
+  VG_MESSAGES(InitCastlePopup, PopCastlePopView, PopDonatePopup, OpenBuildPopup, OpenDonatePopup, OpenReinforcements);
 }
 
 VG_DESCRIBE(AllianceCastleController) {
@@ -188,6 +189,10 @@ void AllianceCastleView::InitWithViewObject(const AllianceCastleViewObject& vo) 
   if (tabTitle) VistaLocalize::TrySetLocalizeMapKey(&tabTitle->node(), nameOf(state));
   if (castleIconSprite)
     castleIconSprite->setPicture(GetCastleSpriteNameByLevel(vo.currentCastleInfo ? vo.currentCastleInfo->level : 1));
+}
+
+void AllianceCastleView::OpenReinforcements() {
+  if (const auto pane = VistaItem::CreateVistaItem(&node(), AllianceReinforceController::ResPath)) pane->Show();
 }
 
 void AllianceCastleView::RefreshViewByState(State state, SubState subState) {

@@ -132,6 +132,8 @@ class AllianceCastleView : public engine::Component {
   void PopDonatePopup();
   void OpenBuildPopup();
   void OpenDonatePopup();
+  /// A new list each time, so that it shows the marches as they stand now.
+  void OpenReinforcements();
 
   Ref<BuildPopView> buildPopView;
   Ref<DonatePopView> donatePopView;

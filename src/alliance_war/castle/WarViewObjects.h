@@ -131,6 +131,7 @@ struct MarchViewObject {
   std::shared_ptr<std::vector<Shared<TroopViewObject>>> troops;
   MapTileViewObject targetTile;
   std::string statusString, typeString;
+  int marchId = 0;  ///< To call the player's own march home.
 };
 
 struct ModelDataToViewObject {

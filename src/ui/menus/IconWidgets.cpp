@@ -48,7 +48,11 @@ void GeneralIconWidget::Init(const Shared<GeneralIconViewObject>& vo) {
     icon->setEnabled(true);
     IconSpriteManager::Instance().SetIconSprite(*icon, TextureType::ICON_GENERAL, GetIconName(*vo));
   }
-  if (level) VistaLocalize::TrySetContentSuffix(&level->node(), std::to_string(vo->level));
+  // A knight's level is never 0: a view object that leaves it so has none to show.
+  if (level) {
+    level->node().setActive(vo->level > 0);
+    VistaLocalize::TrySetContentSuffix(&level->node(), std::to_string(vo->level));
+  }
   const bool starred = vo->starLevel >= 1;
   star->node().setActive(starred);
   if (starred) star->SetValue(starStates(vo->starLevel));
