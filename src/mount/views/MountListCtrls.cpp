@@ -151,10 +151,13 @@ void MountListCtrl::OnInitMountItem(Common::VistaEndLessScrollView& view, Common
   auto* item = row.node().get<ItemMountList>();
   if (!item || !mounts().GetMountByUniqueId(ids[std::size_t(dataIndex)])) return;
   item->Init(ids[std::size_t(dataIndex)], mCanEquip, mEquipKnightInfo, mOnClickItemIcon, mOnItemRightBtn,
-             mOnEquipmentBtn,
-             guard([this](int uid, bool isUnEquip) { mounts().ReqEquipMount(mEquipKnightId, uid, isUnEquip); }),
-             guard([](int uid) { mounts().ReqFeedMount(uid); }));
+             mOnEquipmentBtn, guard([this](int uid, bool isUnEquip) { OnMountEquip(uid, isUnEquip); }),
+             guard([this](int uid) { OnMountFeed(uid); }));
 }
+
+void MountListCtrl::OnMountEquip(int uid, bool isUnEquip) { mounts().ReqEquipMount(mEquipKnightId, uid, isUnEquip); }
+
+void MountListCtrl::OnMountFeed(int uid) { mounts().ReqFeedMount(uid); }
 
 int MountListCtrl::ListOf(int rareLv) const {
   const int tab = MountRareTabs::TabOf(rareLv, int(mEndLessScrolls.size()));

@@ -59,6 +59,9 @@ class MountListCtrl : public Component, public MountManager::IMountManagerListen
   void OnRareTabBtn(int tab);
   void OnInitMountItem(Common::VistaEndLessScrollView& view, Common::ItemVistaEndLessScroll& row, int dataIndex);
   void RemoveMount(int uniqueId, int rareLv);
+  // What every row's ride and feed buttons ask.
+  void OnMountEquip(int uid, bool isUnEquip);
+  void OnMountFeed(int uid);
   /// The list index of a mount's rarity; -1 when no tab shows it.
   int ListOf(int rareLv) const;
   Ref<ItemMountList> VisibleRowOf(int uid);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Views/Common/VistaDialogs.h"
+#include "Views/Common/VistaInputWidgets.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "Views/Common/VistaSwitchers.h"
 #include "Views/Common/VistaTweeners.h"
@@ -223,6 +224,28 @@ void ItemMountListLittle::SetIsSelect(bool selected) { selectedLightTex->node().
 
 void ItemMountListLittle::OnClick() {
   if (mOnClickItem) mOnClickItem(Rare, GetDataIndex(), MountUniqueId);
+}
+
+// The souls tab.
+
+VG_DESCRIBE(ItemTroopConvertSoul) { VG_FIELDS(troopIconSp, troopNameLab, minLab, maxLab, sliderCom); }
+
+void ItemTroopConvertSoul::Init(const TroopToConvert& troop, OnSelectNumChange onSelectNumChange) {
+  TroopId = troop.troopId;
+  mOnSelectNumChange = std::move(onSelectNumChange);
+  troopIconSp->setPicture(troop.troopIcon);
+  troopNameLab->text = troop.troopName;
+  minLab->text = "0";
+  maxLab->text = Global::NumFormat(troop.troopOwnNum);
+  if (!sliderCom) return;
+  // Set up first, so that the start at 0 is not taken for a choice.
+  sliderCom->onCurrentValueChanged = nullptr;
+  sliderCom->Init(0, troop.troopOwnNum, engine::KeyboardType::NumberPad);
+  sliderCom->onCurrentValueChanged = guard([this](std::int64_t value) { OnSliderValueChanged(value); });
+}
+
+void ItemTroopConvertSoul::OnSliderValueChanged(std::int64_t value) {
+  if (mOnSelectNumChange) mOnSelectNumChange(TroopId, value);
 }
 
 }  // namespace vellgard::Views::Mount

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "Views/Common/VistaEndLessScrollView.h"
+#include "Views/Common/VistaItem.h"
 #include "mount/MountManager.h"
 #include "mount/views/MountAttributes.h"
 #include "ui/widgets/GUICommon.h"
 
 namespace vellgard::Views::Common {
 class TweenVistaProgressBar;
+class UiInputSlider;
 class VistaFiniteStateIndicator;
 }  // namespace vellgard::Views::Common
 
@@ -91,6 +93,24 @@ class ItemMountListLittle : public Common::ItemVistaEndLessScroll {
 
  private:
   OnClickItem mOnClickItem;
+};
+
+/// A troop kind of the souls tab: how many of it, from none to all, are to become souls.
+class ItemTroopConvertSoul : public Common::VistaItem {
+  VG_CLASS(ItemTroopConvertSoul, Common::VistaItem)
+  using OnSelectNumChange = std::function<void(int troopId, std::int64_t count)>;
+  static constexpr std::string_view ResPath = "Prefabs/Vista/Mount/ItemTroopConvertSoul";
+
+  Ref<PaneImage> troopIconSp;
+  Ref<PaneLabel> troopNameLab, minLab, maxLab;
+  Ref<Common::UiInputSlider> sliderCom;
+  int TroopId = 0;
+
+  void Init(const TroopToConvert& troop, OnSelectNumChange onSelectNumChange);
+  void OnSliderValueChanged(std::int64_t value);
+
+ private:
+  OnSelectNumChange mOnSelectNumChange;
 };
 
 }  // namespace vellgard::Views::Mount
