@@ -11,6 +11,7 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/NavigatorController.h"
 #include "ui/menus/ToolBar.h"
+#include "ui/scenery/GUIParRender.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -27,6 +28,10 @@ std::string buffDescription(const AllianceBuffInfo& buff) {
   return Datas::getArString("AllianceBuff." + buff.Name + "_Detail", {buff.EffectTips[0], buff.EffectTips[1]});
 }
 constexpr float kActivationBlock = 120;
+constexpr char kLevelUpEffect[] = "ringWaiting";
+constexpr float kLevelUpSeconds = 5;
+/// Above and below the line that closes a category.
+constexpr float kLineGap = 6;
 
 std::string red(const std::string& shown) { return "<color=#ec2c08ff>" + shown + "</color>"; }
 
@@ -53,14 +58,16 @@ VG_DESCRIBE(AllianceBuffItem) { VG_FIELDS(level, timer, sl_lock, line, btnRight)
 void AllianceBuffItem::Init() {
   Super::Init();
   const auto tapped = guard([this] {
-    if (handlerDelegate && data) handlerDelegate->HandleItemAction("alliance_buff", Value(data));
+    if (ItemClick && data) ItemClick(data);
   });
   btnSelect->OnClick = tapped;
   btnRight->OnClick = tapped;
 }
 
-void AllianceBuffItem::SetRowData(const Value& row) {
-  data = row.as<AllianceExtInfo::Buff>();
+void AllianceBuffItem::SetRowData(const Value& row) { SetData(row.as<AllianceExtInfo::Buff>()); }
+
+void AllianceBuffItem::SetData(const AllianceExtInfo::Buff& buff) {
+  data = buff;
   ResetDisplay();
 }
 
@@ -103,9 +110,45 @@ void AllianceBuffItem::Draw() {
   drawAll(line, btnSelect, title, description, icon, level, timer, btnRight, sl_lock);
 }
 
+VG_DESCRIBE(AllianceBuffGroup) { VG_FIELDS(buffItem, line); }
+
+void AllianceBuffGroup::Init() { Super::Init(); }
+
+void AllianceBuffGroup::SetData(const std::vector<AllianceExtInfo::Buff>& buffs) {
+  for (const auto& row : buffItems) TryDestroy(row);
+  buffItems.clear();
+  const float rowHeight = buffItem->rect.height;
+  for (const auto& buff : buffs) {
+    AllianceBuffItem& row = engine::clone(*buffItem, &node());
+    row.visible = true;
+    row.Init();
+    row.rect = {0, float(buffItems.size()) * rowHeight, buffItem->rect.width, rowHeight};
+    row.ItemClick = ItemClick;
+    row.SetData(buff);
+    buffItems.emplace_back(row);
+  }
+  line->rect.y = std::ceil(float(buffItems.size()) * rowHeight) + kLineGap;
+  rect.height = line->rect.yMax() + kLineGap;
+}
+
+void AllianceBuffGroup::Sync() {
+  for (const auto& row : buffItems) row->Sync();
+}
+
+void AllianceBuffGroup::Update() {
+  for (const auto& row : buffItems) row->Update();
+}
+
+void AllianceBuffGroup::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  for (const auto& row : buffItems) row->Draw();
+  line->Draw();
+}
+
 VG_DESCRIBE(AllianceBuffDetail) {
   VG_FIELDS(title, icon, level, des, timer, nextlvl, nextlvlDes, reqTip, req1, req2, req3, maxLevelTip, upgradeCost,
-            upgradeAuth, activeCost, activeAuth, btnBack, btnUpgrade, btnActive);
+            upgradeAuth, activeCost, activeAuth, btnBack, btnUpgrade, btnActive, particleName, particlePosition);
 }
 
 const std::vector<Ref<Label> AllianceBuffDetail::*>& AllianceBuffDetail::movedParts() {
@@ -292,7 +335,37 @@ void AllianceBuffDetail::applied() {
   setData(allianceBuff);
   MenuMgr::Instance().sendNotification("alliance_buff_info_change");
   MenuMgr::Instance().PushMessage(text("Common.actionSucess"));
+  ShowAnimation();
 }
+
+void AllianceBuffDetail::ShowAnimation() {
+  GUIParRender& effects = GUIParRender::Instance();
+  if (levelUpParticle == GUIParRender::kNoParticle)
+    levelUpParticle = effects.InstantiatePar(
+        "Prefabs/Partical/" + (particleName.empty() ? kLevelUpEffect : particleName), particlePosition);
+  if (levelUpParticle == GUIParRender::kNoParticle) return;
+  effects.SetPosition(levelUpParticle, particlePosition);
+  effects.StartParPlay(levelUpParticle);
+  startTask(resetAfter(kLevelUpSeconds));
+}
+
+engine::Task AllianceBuffDetail::resetAfter(float seconds) {
+  co_await engine::seconds(seconds);
+  ResetDisplay();
+}
+
+void AllianceBuffDetail::ResetDisplay() {
+  destroyEffect();
+  setData(allianceBuff);
+}
+
+void AllianceBuffDetail::destroyEffect() {
+  if (levelUpParticle == GUIParRender::kNoParticle) return;
+  if (GUIParRender::HaveInstance()) GUIParRender::Instance().DeletePar(levelUpParticle);
+  levelUpParticle = GUIParRender::kNoParticle;
+}
+
+void AllianceBuffDetail::OnPopOver() { destroyEffect(); }
 
 void AllianceBuffDetail::Update() {
   Super::Update();
@@ -301,12 +374,15 @@ void AllianceBuffDetail::Update() {
 
 void AllianceBuffDetail::Draw() {
   if (!visible) return;
-  const WidgetGroup group(*this);
-  DrawFields();
+  {
+    const WidgetGroup group(*this);
+    DrawFields();
+  }
+  if (levelUpParticle != GUIParRender::kNoParticle) GUIParRender::Render();
 }
 
 VG_DESCRIBE(Info2_Buffs) {
-  VG_FIELDS(toolBar, scroll_list, lbltip, myPoint, pointTip, allianceIcon, btn_back, buffDetail);
+  VG_FIELDS(toolBar, scroll_view, buffGroup, lbltip, myPoint, pointTip, allianceIcon, btn_back, buffDetail);
 }
 
 void Info2_Buffs::Init() {
@@ -314,8 +390,9 @@ void Info2_Buffs::Init() {
   toolBar->toolbarStrings = {text("AllianceBuff.Permanent"), text("AllianceBuff.Temporary")};
   toolBar->SelectTab(0);
   toolBar->indexChangedFunc = guard([this](int index) { indexChangedFunc(index); });
-  scroll_list->itemDelegate = this;
-  scroll_list->Init();
+  scroll_view->hasMargin = false;
+  scroll_view->Init();
+  ItemClick = guard([this](const AllianceExtInfo::Buff& buff) { pushSubMenu(buff); });
   buffDetail->Init();
   buffDetail->handleBack = guard([this] { popSubMenu(); });
   btn_back->OnClick = guard([this] {
@@ -325,15 +402,25 @@ void Info2_Buffs::Init() {
   myPoint->txt.clear();
 }
 
+void Info2_Buffs::addGroups(const AllianceExtInfo::Groups& groups, std::vector<Ref<AllianceBuffGroup>>& into) {
+  float y = 0;
+  for (const auto& [category, buffs] : groups) {
+    AllianceBuffGroup& group = engine::clone(*buffGroup, &scroll_view->node());
+    group.Init();
+    group.ItemClick = ItemClick;
+    group.SetData(buffs);
+    group.rect.y = y;
+    y += group.rect.height;
+    into.emplace_back(group);
+  }
+}
+
 void Info2_Buffs::show(NavigatorController& stack) {
   controller = &stack;
-  permanents.clear();
-  temporaries.clear();
+  destroyGroups();
   AllianceExtInfo& ext = AllianceExtInfo::instance();
-  for (const auto& [category, buffs] : ext.CategorizedBuffs())
-    permanents.insert(permanents.end(), buffs.begin(), buffs.end());
-  for (const auto& [category, buffs] : ext.CategorizedBuffsTemp())
-    temporaries.insert(temporaries.end(), buffs.begin(), buffs.end());
+  addGroups(ext.CategorizedBuffs(), permanents);
+  addGroups(ext.CategorizedBuffsTemp(), temporaries);
   toolBar->SelectTab(0);
   showSubMenu = false;
   indexChangedFunc(0);
@@ -343,14 +430,11 @@ void Info2_Buffs::indexChangedFunc(int index) {
   if (index != 0 && index != 1) return;
   if (showSubMenu) popSubMenu();
   lbltip->txt = text(index == 1 ? "AllianceBuff.TemporarySheet_Headline" : "AllianceBuff.PermanentSheet_Headline");
-  scroll_list->Clear();
-  scroll_list->SetData(index == 1 ? temporaries : permanents);
-  scroll_list->ResetPos();
-}
-
-void Info2_Buffs::HandleItemAction(const std::string& action, const Value& data) {
-  if (action != "alliance_buff") return;
-  if (const auto buff = data.as<AllianceExtInfo::Buff>()) pushSubMenu(buff);
+  // The groups of both tabs live on; the scroll view only shows those of one.
+  scroll_view->clearUIObject(true);
+  for (const auto& group : index == 1 ? temporaries : permanents) scroll_view->addUIObject(group);
+  scroll_view->AutoLayout();
+  scroll_view->MoveToTop();
 }
 
 void Info2_Buffs::pushSubMenu(const AllianceExtInfo::Buff& buff) {
@@ -366,15 +450,17 @@ void Info2_Buffs::popSubMenu() {
 }
 
 void Info2_Buffs::Sync() {
-  scroll_list->Clear();
-  scroll_list->SetData(toolBar->selectedIndex() == 1 ? temporaries : permanents);
+  for (const auto& group : permanents) group->Sync();
+  for (const auto& group : temporaries) group->Sync();
 }
 
 void Info2_Buffs::Update() {
   Super::Update();
   myPoint->txt = Global::NumFormat(AllianceExtInfo::instance().ExpendPoint);
   toolBar->Update();
-  scroll_list->Update();
+  scroll_view->Update();
+  for (const auto& group : permanents) group->Update();
+  for (const auto& group : temporaries) group->Update();
 }
 
 void Info2_Buffs::Draw() {
@@ -383,11 +469,17 @@ void Info2_Buffs::Draw() {
   DrawFields();
 }
 
+void Info2_Buffs::destroyGroups() {
+  scroll_view->clearUIObject(true);
+  for (auto* groups : {&permanents, &temporaries}) {
+    for (const auto& group : *groups) TryDestroy(group);
+    groups->clear();
+  }
+}
+
 void Info2_Buffs::clearUIObject(bool keepElement) {
-  scroll_list->Clear();
-  scroll_list->ClearData();
-  permanents.clear();
-  temporaries.clear();
+  destroyGroups();
+  buffDetail->OnPopOver();
   Super::clearUIObject(keepElement);
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "alliance/AllianceExtInfo.h"
+#include "engine/runtime/Task.h"
 #include "ui/widgets/ComposedUIObj.h"
-#include "ui/widgets/IEventHandler.h"
 #include "ui/widgets/ListItem.h"
 
 namespace vellgard {
@@ -12,19 +12,22 @@ namespace vellgard {
 class Button;
 class Label;
 class NavigatorController;
-class ScrollList;
+class ScrollView;
 class ToolBar;
 
 /// The dialog of too few points, whose OK leads towards the donations.
 void offerDonations(std::string_view textKey, std::function<void()> donate);
 
-/// One buff of a tab. Its data is an `AllianceExtInfo::Buff`; a tap reports "alliance_buff" with it.
+using BuffClick = std::function<void(const AllianceExtInfo::Buff&)>;
+
+/// One buff of a tab. A tap on it or its arrow calls `ItemClick` with the buff.
 class AllianceBuffItem : public ListItem {
   VG_CLASS(AllianceBuffItem, ListItem)
 
  public:
   void Init() override;
   void SetRowData(const Value& data) override;
+  void SetData(const AllianceExtInfo::Buff& buff);
   void Update() override;
   void Draw() override;
   void ResetDisplay();
@@ -34,9 +37,30 @@ class AllianceBuffItem : public ListItem {
 
   Ref<Label> level, timer, sl_lock, line;
   Ref<Button> btnRight;
+  BuffClick ItemClick;
 
  private:
   AllianceExtInfo::Buff data;
+};
+
+/// The buffs of one category, one row each, closed by a line.
+class AllianceBuffGroup : public ComposedUIObj {
+  VG_CLASS(AllianceBuffGroup, ComposedUIObj)
+
+ public:
+  void Init() override;
+  void Update() override;
+  void Draw() override;
+  void SetData(const std::vector<AllianceExtInfo::Buff>& buffs);
+  void Sync();
+
+  /// The row template, cloned once for each buff.
+  Ref<AllianceBuffItem> buffItem;
+  Ref<Label> line;
+  BuffClick ItemClick;
+
+ private:
+  std::vector<Ref<AllianceBuffItem>> buffItems;
 };
 
 class AllianceBuffDetail : public ComposedUIObj {
@@ -51,13 +75,24 @@ class AllianceBuffDetail : public ComposedUIObj {
   void UpgradeBuff();
   void ActiveBuff();
   void DonateMore();
+  /// Plays the level-up effect over the icon; the page shows the buff afresh when it is over.
+  void ShowAnimation();
+  void ResetDisplay();
+  void OnPopOver() override;
 
   Ref<Label> title, icon, level, des, timer, nextlvl, nextlvlDes, reqTip, req1, req2, req3, maxLevelTip, upgradeCost,
       upgradeAuth, activeCost, activeAuth;
   Ref<Button> btnBack, btnUpgrade, btnActive;
   std::function<void()> handleBack;
+  /// The effect, from the particle templates; "ringWaiting" when empty.
+  std::string particleName;
+  /// Where the effect plays, in screen units.
+  Rect particlePosition;
 
  private:
+  void destroyEffect();
+  engine::Task resetAfter(float seconds);
+  int levelUpParticle = -1;
   /// The labels below the activation block, and where the template puts them.
   static const std::vector<Ref<Label> AllianceBuffDetail::*>& movedParts();
   std::vector<float> homeY;
@@ -69,14 +104,13 @@ class AllianceBuffDetail : public ComposedUIObj {
   AllianceExtInfo::Buff allianceBuff;
 };
 
-class Info2_Buffs : public ComposedUIObj, public IEventHandler {
+class Info2_Buffs : public ComposedUIObj {
   VG_CLASS(Info2_Buffs, ComposedUIObj)
 
  public:
   void Init() override;
   void Update() override;
   void Draw() override;
-  void HandleItemAction(const std::string& action, const Value& data) override;
   /// Opens on the permanent tab, its own page stack given.
   void show(NavigatorController& stack);
   void Sync();
@@ -86,7 +120,10 @@ class Info2_Buffs : public ComposedUIObj, public IEventHandler {
   void clearUIObject(bool keepElement = false) override;
 
   Ref<ToolBar> toolBar;
-  Ref<ScrollList> scroll_list;
+  Ref<ScrollView> scroll_view;
+  /// The template of a category, cloned for each.
+  Ref<AllianceBuffGroup> buffGroup;
+  BuffClick ItemClick;
   Ref<Label> lbltip, myPoint, pointTip, allianceIcon;
   Ref<Button> btn_back;
   Ref<AllianceBuffDetail> buffDetail;
@@ -94,7 +131,10 @@ class Info2_Buffs : public ComposedUIObj, public IEventHandler {
 
  private:
   NavigatorController* controller = nullptr;
-  std::vector<AllianceExtInfo::Buff> permanents, temporaries;
+  void addGroups(const AllianceExtInfo::Groups& groups, std::vector<Ref<AllianceBuffGroup>>& into);
+  void destroyGroups();
+
+  std::vector<Ref<AllianceBuffGroup>> permanents, temporaries;
 };
 
 }  // namespace vellgard

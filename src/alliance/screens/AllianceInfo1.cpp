@@ -2,6 +2,7 @@
 
 #include "alliance/Alliance.h"
 #include "alliance/screens/AllianceInfoItem.h"
+#include "alliance/screens/AllianceSearchBar.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "ui/menus/MenuMgr.h"
@@ -22,10 +23,9 @@ std::string text(std::string_view key) { return Datas::getArString(key); }
 
 VG_DESCRIBE(AllianceInfo1) {
   VG_FIELDS(info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip,
-            info_btn_join, info_btn_creat, alc_btn_back, alc_btn_search, alc_btn_x, alc_l_title, alc_l_t1, alc_l_t2,
-            alc_l_t4, alc_l_t5, alc_l_warning, alc_sv_scroll, alc_sv_b4g, alc_as_bar, ald_detail, ald_btn_join,
-            aln_l_name, aln_l_desc, aln_it_name, aln_it_desc, aln_btn_creat, infoCon, allianceListCon,
-            allianceDetailCon, allianceCreatCon);
+            info_btn_join, info_btn_creat, alc_btn_back, alc_l_title, alc_l_t1, alc_l_t2, alc_l_t4, alc_l_t5,
+            alc_l_warning, alc_sv_scroll, alc_sv_b4g, alc_as_bar, ald_detail, ald_btn_join, aln_l_name, aln_l_desc,
+            aln_it_name, aln_it_desc, aln_btn_creat, infoCon, allianceListCon, allianceDetailCon, allianceCreatCon);
 }
 
 void AllianceInfo1::Init() {
@@ -39,8 +39,9 @@ void AllianceInfo1::Init() {
   alc_sv_b4g->Init();
   alc_sv_b4g->pageChangedHandler = guard([this](int page) { alc_gotoPage(page); });
   alc_btn_back->OnClick = guard([this] { goBack(); });
-  alc_btn_search->OnClick = guard([this] { alc_callback_search(); });
-  alc_btn_x->OnClick = guard([this] { alc_callback_x(); });
+  alc_as_bar->Init();
+  alc_as_bar->callback_search = guard([this] { alc_callback_search(); });
+  alc_as_bar->callback_x = guard([this] { alc_callback_x(); });
   info_btn_join->OnClick = guard([this] { buttonHandler("INFO_JOIN"); });
   info_btn_creat->OnClick = guard([this] { buttonHandler("INFO_CREAT"); });
   ald_btn_join->OnClick = guard([this] { buttonHandler("INFO_REQ_JOIN"); });
@@ -146,12 +147,11 @@ void AllianceInfo1::alc_listload(const Hash& answer, const std::vector<Shared<Al
 }
 
 void AllianceInfo1::alc_callback_search() {
-  searchStr = alc_as_bar->txt;
+  searchStr = alc_as_bar->getSearchText();
   alc_gotoPage(1);
 }
 
 void AllianceInfo1::alc_callback_x() {
-  alc_as_bar->txt.clear();
   if (searchStr.empty()) return;
   searchStr.clear();
   alc_gotoPage(1);
@@ -159,7 +159,7 @@ void AllianceInfo1::alc_callback_x() {
 
 void AllianceInfo1::pushedFunc(NavigatorController& stack) {
   if (stack.topUI().get() == allianceListCon.get()) {
-    alc_as_bar->txt.clear();
+    alc_as_bar->Clear();
     searchStr.clear();
     alc_gotoPage(1);
   }

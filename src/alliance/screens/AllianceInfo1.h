@@ -8,6 +8,7 @@
 namespace vellgard {
 
 class AllianceDetail;
+class AllianceSearchBar;
 class Button;
 class Button4Page;
 class ComposedUIObj;
@@ -42,11 +43,11 @@ class AllianceInfo1 : public BaseAllianceTab {
   Ref<Label> info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip;
   Ref<Button> info_btn_join, info_btn_creat;
   // The directory.
-  Ref<Button> alc_btn_back, alc_btn_search, alc_btn_x;
+  Ref<Button> alc_btn_back;
   Ref<Label> alc_l_title, alc_l_t1, alc_l_t2, alc_l_t4, alc_l_t5, alc_l_warning;
   Ref<ScrollList> alc_sv_scroll;
   Ref<Button4Page> alc_sv_b4g;
-  Ref<InputText> alc_as_bar;
+  Ref<AllianceSearchBar> alc_as_bar;
   // One alliance.
   Ref<AllianceDetail> ald_detail;
   Ref<Button> ald_btn_join;

@@ -3,6 +3,7 @@
 #include "account/LocaleHelper.h"
 #include "alliance/Alliance.h"
 #include "alliance/screens/AllianceInfoItem.h"
+#include "alliance/screens/AllianceSearchBar.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -29,9 +30,8 @@ std::size_t charactersIn(const std::string& text) {
 }  // namespace
 
 VG_DESCRIBE(AlliancesTab) {
-  VG_FIELDS(listCon, detailCon, as_bar, btn_search, btn_x, btn_back, btn_send, btn_GotoMap, l_t1, l_t2, l_t3, l_t4,
-            l_t5, l_warning, l_title, l_selfRank, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime, scroll,
-            b4g, detail);
+  VG_FIELDS(listCon, detailCon, as_bar, btn_back, btn_send, btn_GotoMap, l_t1, l_t2, l_t3, l_t4, l_t5, l_warning,
+            l_title, l_selfRank, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime, scroll, b4g, detail);
 }
 
 void AlliancesTab::Init() {
@@ -40,17 +40,9 @@ void AlliancesTab::Init() {
   scroll->Init();
   b4g->Init();
   b4g->pageChangedHandler = guard([this](int page) { alc_gotoPage(page); });
-  btn_search->txt = text("Common.Search");
-  btn_search->OnClick = guard([this] {
-    menus::endTextInput();
-    if (as_bar->txt.empty()) return ErrorMgr::instance().PushError("", text("GetAllianceSearchResults.EntryAtleast"));
-    callback_search();
-  });
-  btn_x->OnClick = guard([this] {
-    menus::endTextInput();
-    as_bar->txt.clear();
-    callback_x();
-  });
+  as_bar->Init();
+  as_bar->callback_search = guard([this] { callback_search(); });
+  as_bar->callback_x = guard([this] { callback_x(); });
   l_warning->txt = text("Alliance.NO_Alliances");
   l_warning->visible = false;
   btn_back->OnClick = guard([this] { ClearForDetail(); });
@@ -93,14 +85,14 @@ void AlliancesTab::ChangePageUI(bool glory) {
 
 void AlliancesTab::showAllianceList() {
   ChangePageUI(false);
-  as_bar->txt.clear();
+  as_bar->Clear();
   searchStr.clear();
   alc_gotoPage(1);
 }
 
 void AlliancesTab::showGloryList() {
   ChangePageUI(true);
-  as_bar->txt.clear();
+  as_bar->Clear();
   searchStr.clear();
   alc_gotoPage(1);
 }
@@ -152,7 +144,7 @@ void AlliancesTab::alc_listload(const Hash& answer, const Alliances& records) {
 }
 
 void AlliancesTab::callback_search() {
-  searchStr = as_bar->txt;
+  searchStr = as_bar->getSearchText();
   if (static_cast<int>(charactersIn(searchStr)) < LocaleHelper::GetMinNameLimit())
     return ErrorMgr::instance().PushError("", text("Leaderboard.inputErr"));
   alc_gotoPage(1);

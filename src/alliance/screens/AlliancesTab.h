@@ -10,7 +10,7 @@ namespace vellgard {
 class AllianceDetail;
 class Button4Page;
 class ComposedUIObj;
-class InputText;
+class AllianceSearchBar;
 class ScrollList;
 
 class AlliancesTab : public BaseAllianceTab {
@@ -40,8 +40,8 @@ class AlliancesTab : public BaseAllianceTab {
   const std::string& search() const { return searchStr; }
 
   Ref<ComposedUIObj> listCon, detailCon;
-  Ref<InputText> as_bar;
-  Ref<Button> btn_search, btn_x, btn_back, btn_send, btn_GotoMap;
+  Ref<AllianceSearchBar> as_bar;
+  Ref<Button> btn_back, btn_send, btn_GotoMap;
   Ref<Label> l_t1, l_t2, l_t3, l_t4, l_t5, l_warning, l_title;
   Ref<Label> l_selfRank, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime;
   Ref<ScrollList> scroll;

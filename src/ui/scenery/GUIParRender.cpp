@@ -59,6 +59,7 @@ void GUIParRender::setActive(int id, bool active) {
 }
 
 void GUIParRender::DeletePar(int id) {
+  if (Node* effect = find(id)) engine::destroy(effect);
   mId2ParGo.erase(id);
   if (mId2ParGo.empty()) Free();
 }
