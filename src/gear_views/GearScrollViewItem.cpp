@@ -91,12 +91,16 @@ void GearScrollViewItem::UpdateSelectState() {
   }
 }
 
-void GearScrollViewItem::ChangeSelectState() {
+GearArmLevelUpgrade* GearScrollViewItem::levelUpPage() {
   // A list tile belongs to the level-up tab in front of the arm menu.
   if (!page)
     if (auto* menu = dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()))
       page = dynamic_cast<GearArmLevelUpgrade*>(menu->GetTopUIInStack());
-  if (!arm || !page) return;
+  return page;
+}
+
+void GearScrollViewItem::ChangeSelectState() {
+  if (!arm || !levelUpPage()) return;
   if (page->SelectionFull() && arm->SelectState() != 2) return;
   arm->ChangeSelectState();
   UpdateSelectState();
@@ -162,6 +166,9 @@ void GearScrollViewItem::drawTile() {
     image->Draw();
   }
   if (isSlot) return;
+  // A tap on a tile of the level-up list opens its arm's tip; the equip screen's tiles take gestures instead.
+  if (arm && !touchable && Gui::clicked(this, image->rect))
+    if (auto* owner = levelUpPage()) owner->CheckShowTip(this);
   if (arm && showIcon && arm->Tag().isRed) drawAll(redFrame);
   drawAll(armName, stars);
   if (arm && CurShowState == 1) {

@@ -49,6 +49,7 @@ class GearScrollViewItem : public ListItem, public Touchable {
   // As a list tile.
   void UpdateSelectState();
   void ChangeSelectState();
+  GearArmLevelUpgrade* levelUpPage();
   void Hilighten() { hilight = true; }
   void Darken() { hilight = false; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/SeedPlayer.h"
 #include "core/Global.h"
 #include "core/constants/Gear.h"
 #include "engine/runtime/Clock.h"
@@ -12,19 +13,26 @@
 #include "gear/Weaponry.h"
 #include "gear/screens/ArmPanel.h"
 #include "gear/screens/ArmSelectionGroup.h"
+#include "gear/screens/GearWidgets.h"
 #include "gear_views/GearData.h"
+#include "gear_views/GearInformationTip.h"
 #include "gear_views/GearScrollViewItem.h"
+#include "gear_views/GearSkillItem.h"
 #include "net/http/LoomNet.h"
+#include "ui/animation/ComponentAnimations.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/ScrollView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 namespace {
 
-constexpr float kSegmentSeconds = 0.6f, kFlashSeconds = 0.5f, kFloatSeconds = 1.6f;
+constexpr float kSegmentSeconds = 0.6f, kFloatSeconds = 1.6f;
+/// Three flashes of a slot take about a second.
+constexpr float kFlashAcceleration = 4 * glm::pi<float>();
 constexpr const char* kCategories[] = {"Gear.AllCategories",       "Gear.BlacksmithWeaponTab",
                                        "Gear.BlacksmithPantsTab",  "Gear.BlacksmithHelmetTab",
                                        "Gear.BlacksmithShieldTab", "Gear.BlacksmithArmorTab"};
@@ -33,45 +41,66 @@ ArmMenu* armMenu() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMen
 
 }  // namespace
 
-VG_DESCRIBE(UpgradeResultPage) { VG_FIELDS(titleBg, desc, mightTxt, might, skillsText, okBtn, alphaSpeed); }
+VG_DESCRIBE(UpgradeResultPage) {
+  VG_FIELDS(titleBg, desc, mightTxt, might, scrollBg, scrollView, skillItem, okBtn, alphaSpeed);
+}
 
 void UpgradeResultPage::Init(GearArmLevelUpgrade* page) {
   UIObject::Init();
   parentPage = page;
   couldClose = false;
   okBtn->OnClick = guard([this] { close(); });
+  if (skillItem) skillItem->SetVisible(false);
+  if (scrollView) scrollView->Init();
   SetVisible(false);
 }
 
 void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int gained) {
   if (auto* menu = armMenu()) menu->SetEnableTabClick(false);
   if (parentPage) parentPage->SetEnableScroll(false);
-  std::string lines;
-  for (int key = begin; key < end; ++key) {
-    const auto skill = arm ? arm->SkillAt(key) : nullptr;
-    if (!skill || skill->ID() == Constant::Gear::NullSkillID) continue;
-    lines += (lines.empty() ? "" : "\n") + ArmPanel::SkillLine(arm, skill);
+  mArm = arm;
+  mStart = begin;
+  mEnd = end;
+  mMight = gained;
+  if (scrollView && skillItem) {
+    scrollView->Clear();
+    for (int key = begin; key < end; ++key) {
+      const auto skill = arm ? arm->SkillAt(key) : nullptr;
+      if (!skill || skill->ID() == Constant::Gear::NullSkillID) continue;
+      auto& row = engine::clone(*skillItem);
+      row.Init();
+      row.ClearItemAction();
+      row.SetData(true, key, skill, arm);
+      // What the new skill gives now, as the panel shows it.
+      if (row.effectDesc) row.effectDesc->txt = "+" + ArmPanel::SkillValueText(skill->ID(), arm->SkillLevel());
+      row.SetVisible(true);
+      row.BeginRotation();
+      scrollView->addUIObject(&row);
+    }
+    scrollView->AutoLayout();
   }
-  skillsText->txt = lines;
   might->txt = fmt::format("+{}", Global::NumFormat(gained));
   titleBg->txt = Datas::getArString("Gear.Congratuations");
   mightTxt->txt = Datas::getArString("Gear.GainMight");
   desc->txt = Datas::getArString("Gear.UpgradeResultTitle", {end - begin});
   okBtn->txt = Datas::getArString("Common.OK_Button");
   mAlpha = 0;
-  shown = 0;
+  couldClose = false;
+}
+
+void UpgradeResultPage::StartAnim() {
   couldClose = false;
   SetVisible(true);
+  BothwayExtendAnim::StartAnim(this, BothwayExtendAnim::ExtendStyle::UpDown, 0.8f, guard([this] {
+                                 TimeStayAnimation::StartAnim(this, 2, guard([this] { couldClose = true; }));
+                               }));
 }
 
 void UpgradeResultPage::Update() {
   if (!visible) return;
-  const float dt = engine::clock::deltaTime();
-  mAlpha += alphaSpeed * dt;
-  shown += dt;
-  // It opens for 0.8 s and stays for 2 s before it may be closed.
-  if (shown >= 2.8f) couldClose = true;
+  mAlpha += alphaSpeed * float(engine::clock::deltaTime());
   okBtn->SetDisabled(!couldClose);
+  if (scrollView) scrollView->Update();
 }
 
 void UpgradeResultPage::Draw() {
@@ -80,7 +109,7 @@ void UpgradeResultPage::Draw() {
   Gui::setAlpha(before * std::min(mAlpha, 1.f));
   const WidgetGroup group(*this);
   DrawDecor();
-  drawAll(titleBg, desc, mightTxt, might, skillsText, okBtn);
+  drawAll(titleBg, desc, scrollBg, scrollView, mightTxt, might, okBtn);
   Gui::setAlpha(before);
 }
 
@@ -91,25 +120,38 @@ void UpgradeResultPage::close() {
     parentPage->SetEnableScroll(true);
     parentPage->SetDisabled(false);
   }
+  if (scrollView) scrollView->Clear();
   SetVisible(false);
 }
 
 VG_DESCRIBE(GearArmLevelUpgrade) {
-  VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, floating, flash, resultPage, resultdelay);
+  VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, floating, scrollBackground, flash, flashhilight, bonus,
+            tip, resultPage, resultdelay, Testinit, TestSwitch);
 }
 
 void GearArmLevelUpgrade::Init() {
   Super::Init();
+  if (tip) {
+    tip->CloseFinish = guard([this](const Value&) { HideTip(); });
+    tip->CompareRequire(false);
+  }
+  gearTip = GearArmTip(tip.get());
+  gearTip.Init();
+  tipItem = showItem = nullptr;
   armPanel->Init(this);
   armSort.sequenceButton = sequenceButton.get();
   armSort.sortButton = sortButton.get();
   armSort.Init();
-  armSort.OnSortChanged = [this] { armSelect.sortFunction = armSort.SortFunction(); };
+  armSort.OnSortChanged = [this] {
+    armSelect.sortFunction = armSort.SortFunction();
+    Hilighten();
+  };
   sequenceButton->OnClick = guard([this] { armSelect.NextType(); });
   sortButton->OnClick = guard([this] {
     armSort.OnSequenceClick();
     armSelect.Reset = true;
     armSelect.UpdateCurrent(false);
+    callAfter("Darken", 0.3, guard([this] { Darken(); }));
   });
   sortButton->txt = Datas::getArString("Gear.Rares");
   weaponsView->itemDelegate = nullptr;
@@ -120,17 +162,49 @@ void GearArmLevelUpgrade::Init() {
     armSelect.Reset = true;
     armSelect.UpdateCurrent(false);
     showCategory();
+    HideTip();
   };
   armSelect.ArmsType = GearArmSelect::ArmsState::UnlockedNotArmedNotSelectArm;
   armSelect.ShowRedRect = false;
   armSelect.Init();
   armSelect.SelectedArm = [this] { return arm; };
   armSelect.SetShowJewl(false);
+  // A glow for each slot, over the slot and a little inside it.
+  for (const auto& old : flashes)
+    if (old) old->OnPopOver();
+  flashes.clear();
+  for (std::size_t i = 0; i < armPanel->skills.size(); ++i) {
+    auto& glow = engine::clone(*flash);
+    const Rect slot = armPanel->skills[i]->rect;
+    glow.rect = {armPanel->rect.x + slot.x - 8, armPanel->rect.y + slot.y - 8, slot.width + 16, slot.height + 16};
+    glow.Init();
+    glow.SetVisible(false);
+    glow.from = 0.5f;
+    glow.to = 0.8f;
+    glow.accelerate = kFlashAcceleration;
+    glow.SetTimes(3);
+    const int index = int(i);
+    glow.Screenplay().OnFinish = guard([this, index] { FlashFinish(index); });
+    flashes.emplace_back(&glow);
+  }
   flash->SetVisible(false);
+  if (flashhilight) {
+    flashhilight->Init();
+    if (scrollBackground) flashhilight->rect = scrollBackground->rect;
+    flashhilight->SetVisible(false);
+  }
+  if (bonus) {
+    bonus->Init();
+    bonus->accelerate = kFlashAcceleration;
+    if (armPanel->stars) bonus->rect = armPanel->stars->rect.moved({armPanel->rect.x, armPanel->rect.y - 10});
+    bonus->SetVisible(false);
+  }
   floating->SetVisible(false);
   resultPage->Init(this);
   enableScrollTouch = true;
-  waiting = playing = false;
+  waiting = isComposedAnimated = isLevelupTip = false;
+  flashindex = -1;
+  activePosState = {};
   auto& net = GearNet::Instance();
   net.OnUnLockOK = guard(
       [this](int id, int old, int experence, int count, int oldLv) { OnUnLockOK(id, old, experence, count, oldLv); });
@@ -191,7 +265,9 @@ void GearArmLevelUpgrade::OnUnLockOK(int id, int old, int experence, int curCoun
     floating->SetVisible(false);
     const auto& thresholds = panel.LevelExperence();
     if (old >= experence || thresholds.empty() || !arm) return;
-    segments.clear();
+    progressScreenplay.clear();
+    finalExperence = experence;
+    auto& player = SeedPlayer::Instance();
     for (int level = 1; level < std::ssize(thresholds); ++level) {
       const int k = level - 1;
       const auto skill = arm->SkillAt(k);
@@ -199,38 +275,78 @@ void GearArmLevelUpgrade::OnUnLockOK(int id, int old, int experence, int curCoun
       Segment part{std::max(thresholds[std::size_t(k)], old), 0, -1};
       if (experence < thresholds[std::size_t(level)]) {
         part.to = experence;
-        segments.push_back(part);
+        progressScreenplay.push_back(part);
         break;
       }
       part.to = thresholds[std::size_t(level)];
-      part.flashSlot = k;
-      segments.push_back(part);
+      progressScreenplay.push_back(part);
+      progressScreenplay.push_back({part.to, part.to, k});
       arm->SetStarLevel(level);
+      // The realm adds what the arm's might grows by; the next refresh agrees with this.
+      player.setMight(player.getMight() + GearManager::GetArmMight(arm->GDSID(), level) -
+                      GearManager::GetArmMight(arm->GDSID(), level - 1));
     }
+    activePosState = {};
     int might = 0;
-    for (int j = beginIndex; j < endIndex; ++j) might += GearManager::GetArmMight(arm->GDSID(), j + 1);
-    finalExperence = experence;
-    pendingBegin = beginIndex;
-    pendingEnd = endIndex;
-    pendingMight = might;
-    const bool isMax = arm->StarLevel() >= arm->SkillCount();
-    RemoveEatenItems(ids, isMax);
+    for (int j = beginIndex; j < endIndex; ++j) {
+      if (j < std::ssize(activePosState)) activePosState[std::size_t(j)] = true;
+      might += GearManager::GetArmMight(arm->GDSID(), j + 1);
+    }
+    if (beginIndex < endIndex) {
+      ShowResultPage(arm, beginIndex, endIndex, might);
+      hilightRate = Testinit;
+      hilightDir = 1;
+    }
+    RemoveEatenItems(ids, arm->StarLevel() >= arm->SkillCount());
     segment = 0;
     segmentTime = 0;
-    playing = !segments.empty();
-    if (playing) SoundMgr::instance().PlayRelativeToGear(Constant::GearSoundName::IncreaseGearEXP);
-    if (!playing) {
-      armPanel->OnExperenceChanged(finalExperence);
-      floatTime = 0;
-      floating->SetVisible(true);
-    }
-    if (beginIndex < endIndex) ShowResultPage(arm, beginIndex, endIndex, might);
+    OnComposedBegin();
     armSelect.UpdateCurrent(true);
   } catch (const std::exception& failure) {
     Global::Log(failure.what());
     LoomNet::reportErrorToServer("CLIENT_EXCEPTION", {}, "", std::string(failure.what()) + " 1111111111 OnUnLockOK",
                                  true);
   }
+}
+
+void GearArmLevelUpgrade::OnComposedBegin() {
+  isComposedAnimated = true;
+  SoundMgr::instance().PlayRelativeToGear(Constant::GearSoundName::IncreaseGearEXP);
+}
+
+void GearArmLevelUpgrade::OnComposedFinish() {
+  isComposedAnimated = false;
+  progressScreenplay.clear();
+  armPanel->OnExperenceChanged(finalExperence);
+  floatTime = 0;
+  floating->SetVisible(true);
+  if (std::exchange(resultPending, false))
+    callAfter("StartResultPageAnim", resultdelay, guard([this] { StartResultPageAnim(); }));
+}
+
+void GearArmLevelUpgrade::OnBeginFlash(int slot) {
+  flashindex = slot;
+  if (slot >= 0 && slot < std::ssize(flashes) && flashes[std::size_t(slot)]) {
+    FlashLabel& glow = *flashes[std::size_t(slot)];
+    glow.txt.clear();
+    glow.SetVisible(true);
+    glow.Begin(0.5f, 0.8f, 3);
+  }
+  if (bonus) {
+    bonus->SetVisible(true);
+    bonus->Begin(0.2f, 0.8f, 3);
+  }
+  isLevelupTip = true;
+  SoundMgr::instance().PlayRelativeToGear(Constant::GearSoundName::OnlockGear);
+}
+
+void GearArmLevelUpgrade::FlashFinish(int slot) {
+  isLevelupTip = false;
+  if (slot >= 0 && slot < std::ssize(flashes) && flashes[std::size_t(slot)]) {
+    flashes[std::size_t(slot)]->SetVisible(false);
+  }
+  if (bonus) bonus->SetVisible(false);
+  if (slot == flashindex) flashindex = -1;
 }
 
 void GearArmLevelUpgrade::OnUnLockNotOK(const std::string&, const std::string& errorCode) {
@@ -259,41 +375,109 @@ void GearArmLevelUpgrade::ShowResultPage(const Shared<Arm>& shownArm, int begin,
   pendingBegin = begin;
   pendingEnd = end;
   pendingMight = might;
-  resultWait = resultdelay;
-  (void)shownArm;
+  resultPage->SetData(shownArm, begin, end, might);
+  // The page opens once the bar has played.
+  resultPending = true;
 }
 
+void GearArmLevelUpgrade::StartResultPageAnim() { resultPage->StartAnim(); }
+
+/// The bar fills part by part; a slot's glow holds it until the glow has played.
 void GearArmLevelUpgrade::stepPlayback(float dt) {
-  if (flashSlot >= 0) {
-    flashTime += dt;
-    if (flashTime >= kFlashSeconds) flashSlot = -1;
+  if (!isComposedAnimated || flashindex >= 0) return;
+  if (segment >= progressScreenplay.size()) return OnComposedFinish();
+  const Segment part = progressScreenplay[segment];
+  if (part.flashSlot >= 0) {
+    ++segment;
+    return OnBeginFlash(part.flashSlot);
   }
-  if (!playing) return;
-  if (segment >= segments.size()) {
-    playing = false;
-    armPanel->OnExperenceChanged(finalExperence);
-    floatTime = 0;
-    floating->SetVisible(true);
-    return;
-  }
-  const Segment& part = segments[segment];
   segmentTime += dt;
   const float share = std::min(segmentTime / kSegmentSeconds, 1.f);
   armPanel->OnExperenceChanged(part.from + int(float(part.to - part.from) * share));
   if (share < 1) return;
-  if (part.flashSlot >= 0) {
-    flashSlot = part.flashSlot;
-    flashTime = 0;
-    SoundMgr::instance().PlayRelativeToGear(Constant::GearSoundName::OnlockGear);
-  }
   ++segment;
   segmentTime = 0;
 }
 
+// The arm tip
+
+void GearArmLevelUpgrade::CheckShowTip(GearScrollViewItem* row) {
+  if (!row || !row->TheArm()) return;
+  if (!IsShowTip())
+    ShowTip(row);
+  else if (row == tipItem.get())
+    HideTip();
+  else
+    ChangeTip(row);
+}
+
+bool GearArmLevelUpgrade::IsShowTip() const { return tip && gearTip.IsShowTip(); }
+
+void GearArmLevelUpgrade::ShowTip(GearScrollViewItem* row) {
+  if (!tip) return;
+  tip->CompareRequire(false);
+  if (auto* menu = armMenu()) menu->SetEnableTabClick(false);
+  armPanel->ChangeBtnClickState(false);
+  gearTip.SetIsShowCompare(false);
+  gearTip.ShowTip(row->TheArm());
+  tipItem = showItem = row;
+  row->Hilighten();
+}
+
+void GearArmLevelUpgrade::ChangeTip(GearScrollViewItem* row) {
+  if (tipItem && tipItem.get() != row) tipItem->Darken();
+  tip->CompareRequire(false);
+  gearTip.ChangeTip(row->TheArm());
+  tipItem = showItem = row;
+  row->Hilighten();
+}
+
+bool GearArmLevelUpgrade::HideTip() {
+  if (auto* menu = armMenu()) menu->SetEnableTabClick(true);
+  armPanel->ChangeBtnClickState(true);
+  if (!IsShowTip()) return false;
+  gearTip.CloseTip();
+  if (tipItem) tipItem->Darken();
+  showItem = nullptr;
+  return true;
+}
+
+// The list's frame lights up when its order changes.
+
+void GearArmLevelUpgrade::Hilighten() {
+  if (!flashhilight) return;
+  flashhilight->SetVisible(true);
+  flashhilight->Begin(0.2f, 0.8f, 1);
+}
+
+void GearArmLevelUpgrade::Darken() {
+  if (flashhilight) flashhilight->SetVisible(false);
+}
+
+void GearArmLevelUpgrade::DrawFlash() {
+  for (std::size_t i = 0; i < activePosState.size() && i < armPanel->skills.size(); ++i) {
+    if (!activePosState[i] && !TestSwitch) continue;
+    // A slot without a skill stays dark, though the level opened it.
+    const auto skill = arm ? arm->SkillAt(int(i)) : nullptr;
+    if (!TestSwitch && (!skill || skill->ID() == Constant::Gear::NullSkillID)) continue;
+    const Rect slot = armPanel->skills[i]->rect.moved({armPanel->rect.x, armPanel->rect.y});
+    const float before = Gui::color().a;
+    Gui::setAlpha(before * std::clamp(hilightRate, 0.f, 1.f));
+    flash->rect = slot;
+    flash->alphaEnable = false;
+    flash->SetVisible(true);
+    flash->Draw();
+    flash->SetVisible(false);
+    Gui::setAlpha(before);
+  }
+}
+
 void GearArmLevelUpgrade::Update() {
-  const float dt = engine::clock::deltaTime();
+  const float dt = float(engine::clock::deltaTime());
   if (enableScrollTouch) weaponsView->Update();
   armPanel->Update();
+  for (const auto& glow : flashes)
+    if (glow && glow->visible) glow->Update();
   stepPlayback(dt);
   if (floatTime >= 0) {
     floatTime += dt;
@@ -302,10 +486,13 @@ void GearArmLevelUpgrade::Update() {
       floating->SetVisible(false);
     }
   }
-  if (resultWait >= 0 && !playing) {
-    resultWait -= dt;
-    if (resultWait < 0) resultPage->SetData(arm, pendingBegin, pendingEnd, pendingMight);
-  }
+  if (flashhilight && flashhilight->visible) flashhilight->Update();
+  if (bonus && bonus->visible) bonus->Update();
+  // The opened slots keep glowing, gently, until the next level-up.
+  hilightRate += float(hilightDir) * dt * 0.5f;
+  if (hilightRate >= 0.7f) hilightDir = -1;
+  if (hilightRate <= 0.2f) hilightDir = 1;
+  gearTip.Update();
   resultPage->Update();
 }
 
@@ -316,16 +503,13 @@ void GearArmLevelUpgrade::Draw() {
     if (!disabled || IsPaint()) {
       DrawDecor();
       armPanel->Draw();
+      drawAll(scrollBackground);
       weaponsView->Draw();
       drawAll(sequenceButton, sortButton);
-      if (flashSlot >= 0 && flashSlot < std::ssize(armPanel->skills)) {
-        const Rect slot = armPanel->skills[std::size_t(flashSlot)]->rect;
-        flash->rect = {armPanel->rect.x + slot.x - 8, armPanel->rect.y + slot.y - 8, slot.width + 16, slot.height + 16};
-        flash->alphaEnable = true;
-        flash->alpha = 1 - flashTime / kFlashSeconds;
-        flash->SetVisible(true);
-        flash->Draw();
-      }
+      DrawFlash();
+      for (const auto& glow : flashes) drawAll(glow);
+      drawAll(flashhilight);
+      if (isLevelupTip) drawAll(bonus);
       if (floating->visible) {
         const Rect base = armPanel->image->rect;
         const float rise = std::max(floatTime, 0.f) * 60;
@@ -337,13 +521,19 @@ void GearArmLevelUpgrade::Draw() {
       }
     }
   }
+  gearTip.Draw();
   resultPage->Draw();
 }
 
-void GearArmLevelUpgrade::OnInActive() {}
+void GearArmLevelUpgrade::OnInActive() { HideTip(); }
 
 void GearArmLevelUpgrade::OnPopOver() {
+  HideTip();
+  gearTip.OnPopOver();
   armPanel->OnPopOver();
+  for (const auto& glow : flashes)
+    if (glow) glow->OnPopOver();
+  flashes.clear();
   weaponsView->Clear();
   GearScrollViewItem::CurShowState = 0;
   auto& net = GearNet::Instance();

@@ -2,16 +2,23 @@
 // The realm's answer plays on the bar slot by slot, and a page tells what opened.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "gear/screens/ArmMenu.h"
 #include "gear/screens/GearArmSelect.h"
+#include "gear_views/GearArmTip.h"
+#include "ui/animation/AnimatedLabels.h"
 
 namespace vellgard {
 
 class ArmPanel;
 class GearArmLevelUpgrade;
+class GearInformationTip;
+class GearScrollViewItem;
+class GearSkillItem;
 class ScrollList;
+class ScrollView;
 
 /// What a level-up opened: the new skills and the might gained.
 class UpgradeResultPage : public UIObject {
@@ -22,16 +29,22 @@ class UpgradeResultPage : public UIObject {
   void SetData(const Shared<Arm>& arm, int begin, int end, int might);
   void Update() override;
   void Draw() override;
+  /// Opens the page, which may be closed once it has opened and stood for a while.
+  void StartAnim();
   void close();
   bool CouldClose() const { return couldClose; }
 
-  Ref<Label> titleBg, desc, mightTxt, might, skillsText;
+  Ref<Label> titleBg, desc, mightTxt, might, scrollBg;
+  Ref<ScrollView> scrollView;
+  Ref<GearSkillItem> skillItem;
   Ref<Button> okBtn;
   float alphaSpeed = 2;
 
  private:
   GearArmLevelUpgrade* parentPage = nullptr;
-  float mAlpha = 0, shown = 0;
+  Shared<Arm> mArm;
+  int mStart = 0, mEnd = 0, mMight = 0;
+  float mAlpha = 0;
   bool couldClose = false;
 };
 
@@ -64,35 +77,66 @@ class GearArmLevelUpgrade : public ArmTabContent {
   void OnUnLockNotOK(const std::string& msg, const std::string& errorCode);
   void ShowResultPage(const Shared<Arm>& arm, int begin, int end, int might);
   void SetEnableScroll(bool enable) { enableScrollTouch = enable; }
-  bool IsPlaying() const { return playing; }
+  bool IsPlaying() const { return isComposedAnimated; }
+  /// A row of the list was tapped: its tip opens, closes, or shows the row's arm instead.
+  void CheckShowTip(GearScrollViewItem* row);
+  bool IsShowTip() const;
+  bool HideTip();
+  /// The slots that the last level-up opened.
+  const std::array<bool, 4>& ActivePositions() const { return activePosState; }
 
   Ref<ArmPanel> armPanel;
   Ref<ScrollList> weaponsView;
   Ref<Button> sequenceButton, sortButton;
-  Ref<Label> floating, flash;
+  Ref<Label> floating, scrollBackground;
+  /// `flash` is the pattern of the glow that each slot shows as the bar reaches it; `bonus` glows over the stars.
+  Ref<FlashLabel> flash, flashhilight, bonus;
+  Ref<GearInformationTip> tip;
   Ref<UpgradeResultPage> resultPage;
   float resultdelay = 0.6f;
+  /// The glow of the opened slots starts at this strength after a level-up, and pulses from there.
+  float Testinit = 0.35f;
+  /// Lights every slot, to lay the glow out.
+  bool TestSwitch = false;
 
  private:
+  /// A part of the playback: the bar filling from one figure to another, or a slot's glow once it has been reached.
   struct Segment {
     int from = 0, to = 0;
-    int flashSlot = -1;  ///< A slot that flashes once the bar has passed its threshold.
+    int flashSlot = -1;
   };
   void showCategory();
   void RemoveEatenItems(const std::vector<int>& ids, bool isMax);
   void stepPlayback(float dt);
+  void OnComposedBegin();
+  void OnComposedFinish();
+  void OnBeginFlash(int slot);
+  void FlashFinish(int slot);
+  void StartResultPageAnim();
+  void ShowTip(GearScrollViewItem* row);
+  void ChangeTip(GearScrollViewItem* row);
+  void Hilighten();
+  void Darken();
+  void DrawFlash();
 
   Shared<Arm> arm;
   GearArmSelect armSelect;
   GearArmSort armSort;
-  std::vector<Segment> segments;
+  GearArmTip gearTip;
+  Ref<GearScrollViewItem> tipItem, showItem;
+  std::vector<Ref<FlashLabel>> flashes;
+  std::vector<Segment> progressScreenplay;
   std::size_t segment = 0;
-  float segmentTime = 0, floatTime = -1, resultWait = -1;
+  float segmentTime = 0, floatTime = -1;
   int finalExperence = 0;
   int pendingBegin = 0, pendingEnd = 0, pendingMight = 0;
-  bool playing = false, waiting = false, enableScrollTouch = true;
-  int flashSlot = -1;
-  float flashTime = 0;
+  bool isComposedAnimated = false, isLevelupTip = false, waiting = false, enableScrollTouch = true,
+       resultPending = false;
+  /// The slot whose glow plays, which holds the bar meanwhile.
+  int flashindex = -1;
+  std::array<bool, 4> activePosState{};
+  float hilightRate = 0;
+  int hilightDir = 1;
 };
 
 }  // namespace vellgard
