@@ -6,6 +6,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/AllianceHelp.h"
+#include "realm/features/UserSettings.h"
 
 namespace realm {
 namespace {
@@ -18,6 +19,8 @@ constexpr int kLongestLine = 140;
 constexpr int kLeastTitle = 10;
 /// A computer lord speaks when the world channel has been quiet this long.
 constexpr Time kLordsPause = 90;
+/// The recipient of a private line has turned its author away.
+constexpr int kTurnedAway = 9801;
 
 const std::vector<const char*> kLordsLines{
     "Grain is cheap at Greywatch this week.",
@@ -39,6 +42,16 @@ Json& chatLog(World& world) {
 int officeOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.officerType")); }
 Amount allianceOf(Player& player) { return integer(player.seed(), "player.allianceId"); }
 bool isOfficer(Player& player) { return officeOf(player) >= 1 && officeOf(player) <= 5; }
+
+/// The name that the player's own seed gives his alliance; empty outside any.
+std::string allianceNameOf(Player& player) {
+  const Amount alliance = allianceOf(player);
+  if (alliance == 0) return {};
+  for (const Json* name : {&at(player.seed(), "allianceDiplomacies.allianceName"),
+                           &at(player.seed(), "allianceNames.a" + std::to_string(alliance))})
+    if (name->is_string()) return name->get<std::string>();
+  return {};
+}
 
 /// UTF-16 units, as the client counts the length of what is typed.
 int lengthOf(const std::string& text) {
@@ -163,14 +176,44 @@ Json sendChat(Call& call) {
   return answer;
 }
 
+/// The lines that one partner has written to the asker in private, after the newest that the asker knows.
+Json privateChat(Call& call) {
+  Player& player = call.player();
+  require(call.form.textOr("type") == "detail", "no such kind of private chat question", Refusal::Malformed);
+  const int partnerId = call.form.number("userId", 1);
+  const Amount after = call.form.amountOr("lastChatId", 0);
+  // Nobody of that id has written anything.
+  const std::vector<int> ids = call.world.playerIds();
+  if (std::ranges::find(ids, partnerId) == ids.end()) return {{"data", Json::object()}, {"displayName", ""}};
+  Player& partner = call.world.player(partnerId);
+  Json lines = Json::object();
+  if (!ignores(player, partnerId)) {
+    for (const Json& line : chatLog(call.world)["lines"]) {
+      if (integer(line, "channel") != Private || integer(line, "from") != partnerId ||
+          integer(line, "to") != player.id() || integer(line, "id") <= after)
+        continue;
+      lines[std::to_string(integer(line, "id"))] = Json::array({line["text"], line["time"]});
+    }
+  }
+  return {{"data", lines}, {"displayName", partner.name()}, {"allianceName", allianceNameOf(partner)}};
+}
+
 const Feature chat("chat", [](Feature& feature) {
   feature.endpoint("getChat.php", getChat);
   feature.endpoint("sendChat.php", sendChat);
+  feature.endpoint("privatechat.php", privateChat);
   // Lines can be translated, by the stand-in that the realm's own address serves.
   feature.seed = [](Player&, Json& seed) { seed["chatRranslateSwitch"] = 1; };
 });
 
 }  // namespace
+
+std::map<std::string, std::string> authorPairs(Player& author) {
+  return {{"race", std::to_string(author.race())},
+          {"allianceID", std::to_string(allianceOf(author))},
+          {"allianceName", allianceNameOf(author)},
+          {"title", std::to_string(isOfficer(author) ? officeOf(author) : 0)}};
+}
 
 Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
   std::string text = wanted.text;
@@ -189,6 +232,7 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
     Player* other = playerNamed(world, wanted.toName);
     // The sender is told that nobody has the name; nothing is stored.
     if (!other || other->id() == author.id()) return recipient;
+    require(!ignores(*other, author.id()), "the recipient has turned the author away", kTurnedAway);
     to = other->id();
     recipient = std::to_string(to);
   }
@@ -205,8 +249,7 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
             {"text", text},
             {"time", world.now()},
             {"tag", wanted.tag}};
-  if (const Json& name = at(author.seed(), "allianceDiplomacies.allianceName"); !name.is_null())
-    line["allianceName"] = name;
+  if (const std::string name = allianceNameOf(author); !name.empty()) line["allianceName"] = name;
   lines.push_back(std::move(line));
   if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.begin() + Amount(lines.size() - kKeptLines));
   return recipient;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "realm/Json.h"
@@ -17,8 +18,13 @@ struct ChatLine {
   bool fromGame = false;  ///< Written by the game for the player, who needs no title for it.
 };
 
-/// Checks the line against the rules and stores it for every reader. Refuses what the rules refuse; for a private
-/// line, returns the recipient's id as text, or the empty text when nobody has the name.
+/// Checks the line against the rules and stores it for every reader. Refuses what the rules refuse, and a private
+/// line to a player who ignores its author; for a private line, returns the recipient's id as text, or the empty text
+/// when nobody has the name.
 Json addChatLine(World& world, Player& author, const ChatLine& line);
+
+/// What readers are told of a line's author, as the realm knows him: the pairs "race", "allianceID", "allianceName"
+/// and "title" of a relayed line.
+std::map<std::string, std::string> authorPairs(Player& author);
 
 }  // namespace realm

@@ -8,7 +8,7 @@
 /// Socket messages as JSON objects with the field names of the .proto files.
 namespace realm::packets {
 
-enum Opcode { SignUp = 8001, Heartbeat = 8002, Rename = 8003, ChatLine = 8005 };
+enum Opcode { SignUp = 8001, Heartbeat = 8002, Rename = 8003, Error = 8004, ChatLine = 8005 };
 enum class Channel { Push, Chat };
 
 /// The message type that the server sends under an opcode; throws for an unknown one.

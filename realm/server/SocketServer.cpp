@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "realm/Refusal.h"
 #include "realm/features/Chat.h"
 #include "realm/server/Service.h"
 
@@ -150,8 +151,9 @@ class SocketServer::Hub {
   }
 
   /// A line is stored, under the sender's own name, before anybody hears it; a line that the rules refuse goes
-  /// nowhere. Only a boss invitation comes back to its sender, whose client shows his other lines as he sends them.
-  void relay(const Connection& sender, int opcode, const std::string& payload) {
+  /// nowhere, and its sender is told why. Only a boss invitation comes back to its sender, whose client shows his other
+  /// lines as he sends them. Whatever names the author is the realm's: a client cannot speak as anybody else.
+  void relay(Connection& sender, int opcode, const std::string& payload) {
     Json line = packets::decode(packets::typeOf(Channel::Chat, opcode), payload);
     if (integer(line, opcode == packets::Rename ? "playerid" : "senderid") != sender.playerId) return;
     if (opcode == packets::Rename) {
@@ -174,11 +176,19 @@ class SocketServer::Hub {
                                             .tag = pairs["additionalInfo"],
                                             .toName = pairs["privateuserName"]});
         if (channel == 3) receiver = recipient.get<std::string>().empty() ? -1 : std::stoll(text(recipient));
+        for (auto& [key, value] : authorPairs(author)) pairs[key] = value;
       });
+    } catch (const Refusal& refusal) {
+      const Json notice{{"code", refusal.code()}, {"chatmsg", 1}};
+      sender.write(
+          packets::frame(packets::Error, packets::encode(packets::typeOf(Channel::Chat, packets::Error), notice)));
+      return;
     } catch (const std::exception&) {
       return;
     }
     if (receiver < 0) return;
+    line["extattr"] = Json::array();
+    for (const auto& [key, value] : pairs) line["extattr"].push_back({{"key", key}, {"val", value}});
     if (channel == 3) line["receiverid"] = receiver;
     const Amount alliance = channel == 2 || channel == 5 ? sender.allianceId : 0;
     if (alliance != 0) line["channelid"] = alliance;

@@ -305,12 +305,14 @@ void ChatData::sendChat(const std::string& chatType, const std::string& sendMess
   }
   lastSendChatTime = GameMain::unixtime();
   const std::string sentAt = ChatSelf::timeNow();
-  LoomNet::reqSendChat(
-      getChatParams(ownRow), guard([this, channel, addition, ownRow, sentAt, whisperTo](const Hash& answer) {
-        onPostAnswer(answer, channel, addition, ownRow, sentAt, whisperTo);
-      }),
-      guard([this, channel, sentAt](const std::string&, const std::string&) { onPostError(channel, sentAt); }),
-      addition);
+  LoomNet::reqSendChat(getChatParams(ownRow),
+                       guard([this, channel, addition, ownRow, sentAt, whisperTo](const Hash& answer) {
+                         onPostAnswer(answer, channel, addition, ownRow, sentAt, whisperTo);
+                       }),
+                       guard([this, channel, sentAt](const std::string&, const std::string& code) {
+                         onPostError(channel, sentAt, code);
+                       }),
+                       addition);
 }
 
 Params ChatData::getChatParams(const Hash& chatItem) {
@@ -348,8 +350,9 @@ void ChatData::onPostAnswer(const Hash& answer, int channel, const std::string& 
   g_needUpdateGlobal = true;
 }
 
-void ChatData::onPostError(int channel, const std::string& sentAt) {
-  const Hash row = exceptionRow(sentAt, "Chat_NotSent");
+void ChatData::onPostError(int channel, const std::string& sentAt, const std::string& code) {
+  // A refusal that the game can explain is told as such; any other failure only says that the line did not go.
+  const Hash row = exceptionRow(sentAt, Datas::IsExistString("Error.err_" + code) ? code : "Chat_NotSent");
   switch (channel) {
     case TYPE_ALLIANCE:
       addItem(g_itemsAlliance, row, false);

@@ -70,7 +70,7 @@ class ChatData : public ChatClient {
   void helpInforOfOthers(const Hash& data);
   void onPostAnswer(const Hash& answer, int channel, const std::string& addition, const Hash& ownRow,
                     const std::string& sentAt, const std::string& recipient);
-  void onPostError(int channel, const std::string& sentAt);
+  void onPostError(int channel, const std::string& sentAt, const std::string& code);
 
   Hash g_curNewest = Hash::make();
   int g_handledItemAllLength = 0;

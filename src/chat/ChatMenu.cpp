@@ -28,28 +28,30 @@ constexpr int kLongestLine = 140;
 
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
-            privateDetail, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnBackToList, userSettingBtn,
-            barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle, noticeButton, inputImply, allianceAlert,
-            privateAlert, lblPrivateListNum, lblNew, conversationTitle, inputBar);
+            privateDetail, tempPrivateItem, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnEdit,
+            userSettingBtn, barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle, noticeButton, inputImply,
+            allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar);
 }
 
 void ChatMenu::Init() {
   Super::Init();
-  for (ScrollList* list :
-       {&*globalScrollView, &*allianceScrollView, &*officerScrollView, &*privateScrollView, &*privateDetail})
-    list->Init();
+  for (ScrollList* list : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) list->Init();
   globalScrollView->SetData(g_localItemGloble);
   allianceScrollView->SetData(g_localItemsAlliance);
   officerScrollView->SetData(g_localItemOfficer);
-  privateScrollView->SetData(privateRows);
-  privateDetail->SetData(detailRows);
+  privateScrollView->Init();
+  privateDetail->Init(this);
+  // The rows of a rebuilt list start from the template, whatever was done to the old ones.
+  g_needUpdatePrivate = true;
   g_messageTxt->Init();
   g_messageTxt->Guid = 1;
   g_messageTxt->SetInputBoxMaxChars(kLongestLine);
   g_buttonSend->OnClick = guard([this](const Value&) {
-    if (g_selTab == tabSelPrivate && !g_showPrivateDetail) return handleEmptyPrivate();
-    onSendChat("");
+    if (g_selTab != tabSelPrivate || g_showPrivateDetail) return onSendChat("");
+    if (g_privateEditModel) return handleDeletePrivate();
+    handleEmptyPrivate();
   });
+  btnEdit->OnClick = guard([this](const Value&) { HandleEditPrivate(); });
   g_buttonRequest->OnClick = [](const Value&) {
     MenuMgr::Instance().PushMenu("AllianceRequestPopup", {}, "trans_pop");
   };
@@ -57,7 +59,6 @@ void ChatMenu::Init() {
   userSettingBtn->OnClick = [](const Value&) {
     MenuMgr::Instance().PushMenu("UserSettingMenu", Hash{{"barIndex", 1}}.toValue());
   };
-  btnBackToList->OnClick = guard([this](const Value&) { BackToList(); });
   g_toolBar->setColorChangedValue({117 / 255.f, 193 / 255.f, 234 / 255.f, 0}, 5, 2,
                                   {117 / 255.f, 193 / 255.f, 234 / 255.f, 1});
   tbOfficer->setColorChangedValue({117 / 255.f, 193 / 255.f, 234 / 255.f, 0}, 5, 2,
@@ -68,8 +69,8 @@ void ChatMenu::Init() {
   setUpChatBar();
   restingRects.clear();
   for (const Ref<UIObject>& part : std::initializer_list<Ref<UIObject>>{
-           globalScrollView, allianceScrollView, officerScrollView, privateScrollView, privateDetail, tbOfficer,
-           allianceAlert, allianceBtn, privateAlert, lblPrivateListNum, lblNew, btnBackToList, conversationTitle})
+           globalScrollView, allianceScrollView, officerScrollView, privateScrollView, tbOfficer, allianceAlert,
+           allianceBtn, privateAlert, lblPrivateListNum, lblNew, btnEdit})
     restingRects.emplace_back(part, part->rect);
   noticeButton->OnClick = [](const Value&) {
     LoomNet::SendNoticeBI(1);
@@ -96,13 +97,14 @@ void ChatMenu::displayNoticeSetting() {
     Rect place = resting;
     if (shown) {
       place.y += kNoticeHeight;
-      if (part.as<ScrollList>()) place.height -= kNoticeHeight;
+      if (part.as<ScrollList>() || part.as<ScrollView>()) place.height -= kNoticeHeight;
     }
     part->rect = place;
   }
-  for (ScrollList* list :
-       {&*globalScrollView, &*allianceScrollView, &*officerScrollView, &*privateScrollView, &*privateDetail})
-    scrollToEnd(*list);
+  for (ScrollList* list : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) scrollToEnd(*list);
+  privateScrollView->AutoLayout();
+  privateScrollView->MoveToBottom();
+  privateDetail->UpdateRect(noticeShown);
 }
 
 void ChatMenu::OnDestroy() {
@@ -170,8 +172,11 @@ void ChatMenu::OnPush(const Value& param) {
     g_needUpdateGlobal = true;
   }
   g_showPrivateDetail = false;
+  init_NewPrivate = false;
+  g_NewPrivate = 0;
   g_toolBar->SelectTab(g_selTab);
   showTab();
+  if (g_selTab == tabSelPrivate) InitPrivateNewMessage();
   androidChat.SetText("");
   if (CanShowBar(this)) androidChat.Open();
 }
@@ -199,6 +204,7 @@ void ChatMenu::indexChangedFunc(int value) {
   g_showPrivateDetail = false;
   g_toolBar->resetColorByIndex(value);
   showTab();
+  if (value == tabSelPrivate) InitPrivateNewMessage();
   if (value == tabSelGlobal) androidChat.OnIndexChanged(true, false);
   if (value == tabSelAlliance) androidChat.OnIndexChanged(false, inAlliance());
 }
@@ -221,10 +227,6 @@ void ChatMenu::showTab() {
   allianceBtn->SetVisible(ally && !member);
   privateScrollView->SetVisible(priv && !g_showPrivateDetail);
   privateDetail->SetVisible(priv && g_showPrivateDetail);
-  btnBackToList->SetVisible(priv && g_showPrivateDetail);
-  conversationTitle->SetVisible(priv && g_showPrivateDetail);
-  lblPrivateListNum->SetVisible(priv && !g_showPrivateDetail);
-  lblNew->SetVisible(priv && !g_showPrivateDetail);
   privateAlert->SetVisible(priv && !g_showPrivateDetail && g_privateDetailList.empty());
   const bool typing = !priv || g_showPrivateDetail;
   g_messageTxt->SetVisible(typing && showInput());
@@ -233,16 +235,12 @@ void ChatMenu::showTab() {
   g_buttonRequest->SetVisible(ally && member && showInput());
   g_buttonSend->rect.width = ally && member ? 100 : 170;
   g_buttonSend->rect.x = 618 - g_buttonSend->rect.width;
-  g_buttonSend->txt = Datas::getArString(typing ? "Common.Send_button" : "Common.Empty");
   if (ally && member) g_buttonRequest->rect.x = g_buttonSend->rect.x - g_buttonRequest->rect.width - 8;
   g_messageTxt->rect.width =
       (ally && member ? g_buttonRequest->rect.x : g_buttonSend->rect.x) - 8 - g_messageTxt->rect.x;
   if (global) g_needUpdateGlobal = true;
   if (ally) g_needUpdateAlliance = g_needUpdateOfficer = true;
-  if (priv) {
-    g_needUpdatePrivate = true;
-    UpdatePrivateListNum();
-  }
+  SetComponentMoveStat(priv && g_showPrivateDetail ? tabSelGlobal : g_selTab);
 }
 
 void ChatMenu::scrollToEnd(ScrollList& list) {
@@ -271,7 +269,7 @@ void ChatMenu::Update() {
   if (g_selTab == tabSelGlobal && std::exchange(g_needUpdateGlobal, false)) scrollToEnd(*globalScrollView);
   if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateAlliance, false)) scrollToEnd(*allianceScrollView);
   if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateOfficer, false)) scrollToEnd(*officerScrollView);
-  if (g_selTab == tabSelPrivate && std::exchange(g_needUpdatePrivate, false)) rebuildPrivateList();
+  if (g_selTab == tabSelPrivate && g_needUpdatePrivate) rebuildPrivateList();
 
   // An officer's members' room lies below the two rooms' tabs, as his officers' room does.
   allianceScrollView->rect = isOfficer && inAlliance() ? officerScrollView->rect : globalScrollView->rect;

@@ -3,6 +3,7 @@
 
 #include "chat/AndroidChat.h"
 #include "chat/ChatRows.h"
+#include "chat/PrivateChat.h"
 #include "core/Engine.h"
 #include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/ListItem.h"
@@ -15,16 +16,6 @@ class Label;
 class ScrollList;
 class TextField;
 class ToolBar;
-
-/// One conversation of the private tab.
-struct PrivateDetail {
-  std::string userName;
-  int userID = 0;
-  int lastChatID = 0;
-  bool bNew = false;
-  std::string allianceName;
-  ChatList detailList;
-};
 
 class ChatMenu : public NuvexMenu {
   VG_CLASS(ChatMenu, NuvexMenu)
@@ -60,21 +51,40 @@ class ChatMenu : public NuvexMenu {
   void setMoveSpeed(float keyboardHeight);
   int getChatType() const;
   void OpenPrivateDetail(const Hash& summary);
-  void BackToList();
+  void BackToList(int userID);
   void giveHelpSuccess(const Hash& data);
+  /// Files a line of a conversation's history, unless the conversation holds it already.
+  void fileHistoryLine(const Hash& row);
+
+  /// Files one private row into its conversation.
+  void GeneratePrivateList(const Hash& row);
+  /// The row is the player's own: his id, or none.
+  static bool IsPrivateSendMsg(const Hash& row);
+  void HandleEditPrivate();
+  void handleDeletePrivate();
+  /// Removes the conversations whose rows are ticked.
+  void DeletePrivate();
+  void handleEmptyPrivate();
+  void InitPrivateNewMessage();
+  /// Makes the list's rows anew from the conversations.
+  void rebuildPrivateList();
+  PrivateView& privateList() { return *privateScrollView; }
+  PrivateChatDetail& conversationView() { return *privateDetail; }
+  /// What the input panel offers on that tab: the send button, or on the list the edit and delete buttons.
+  void SetComponentMoveStat(int selTab);
 
   const std::vector<PrivateDetail>& conversations() const { return g_privateDetailList; }
+  int newConversations() const { return g_NewPrivate; }
+  bool editingConversations() const { return g_privateEditModel; }
 
  private:
   void indexChangedFunc(int value);
   void changeOfficerTabb(int value);
   void getChatFromData();
   void fileChannelRows(ChatList rows, Shared<DataList>& local, bool& needUpdate, bool& flash);
-  void GeneratePrivateList(const Hash& row);
-  void rebuildPrivateList();
   void showTab();
   void UpdatePrivateListNum();
-  void handleEmptyPrivate();
+  void emptyConversations();
   void levelRequirement(int channel, const std::string& whisperTo);
   bool inAlliance() const;
   Hash BuildPrivateSendMsgForUI(const Hash& row) const;
@@ -90,26 +100,30 @@ class ChatMenu : public NuvexMenu {
   std::vector<std::pair<Ref<UIObject>, Rect>> restingRects;
 
   Ref<ToolBar> g_toolBar, tbOfficer;
-  Ref<ScrollList> globalScrollView, allianceScrollView, officerScrollView, privateScrollView, privateDetail;
+  Ref<ScrollList> globalScrollView, allianceScrollView, officerScrollView;
+  Ref<PrivateView> privateScrollView;
+  Ref<PrivateChatDetail> privateDetail;
+  Ref<PrivateItem> tempPrivateItem;
   Ref<InputBox> g_messageTxt;
-  Ref<Button> g_buttonSend, g_buttonRequest, allianceBtn, btnBackToList, userSettingBtn;
+  Ref<Button> g_buttonSend, g_buttonRequest, allianceBtn, btnEdit, userSettingBtn;
   // The stand-in of the phone's own bar.
   Ref<TextField> barField;
   Ref<Button> barSend, barPlus;
   AndroidChat androidChat;
   Ref<Label> noticeRow, noticeIcon, noticeTitle;
   Ref<Button> noticeButton;
-  Ref<Label> inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew, conversationTitle, inputBar;
+  Ref<Label> inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar;
 
   Shared<DataList> g_localItemGloble = makeShared<DataList>(), g_localItemsAlliance = makeShared<DataList>(),
-                   g_localItemOfficer = makeShared<DataList>(), privateRows = makeShared<DataList>(),
-                   detailRows = makeShared<DataList>();
+                   g_localItemOfficer = makeShared<DataList>();
   std::vector<PrivateDetail> g_privateDetailList;
   bool g_needUpdateGlobal = false, g_needUpdateAlliance = false, g_needUpdateOfficer = false,
        g_needUpdatePrivate = false;
   bool g_flashGlobal = false, g_flashAlliance = false, g_flashPrivate = false;
   int g_selTab = tabSelGlobal;
   int g_NewPrivate = 0;
+  bool init_NewPrivate = false;
+  bool g_privateEditModel = false;
   bool g_showPrivateDetail = false;
   bool g_isFirstLoginChat = true;
   bool isOfficer = false;

@@ -12,6 +12,7 @@
 #include "debug/cheat/ChatCheatHandler.h"
 #include "engine/device/Device.h"
 #include "net/http/LoomNet.h"
+#include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button.h"
@@ -24,10 +25,8 @@ namespace vellgard {
 namespace {
 
 constexpr int kLeastTitle = 10;
-constexpr std::size_t kConversationRows = 40;
 constexpr int kLongestLine = 140;
 constexpr Color colorRed{235 / 255.f, 29 / 255.f, 38 / 255.f, 1};
-constexpr Color colorWhite{1, 1, 1, 1};
 
 bool startsWithPrefix(const std::string& text) { return !text.empty() && (text[0] == '@' || text[0] == '/'); }
 
@@ -41,8 +40,7 @@ std::string ChatMenu::parseWhisperTarget(const std::string& sendMessage) const {
     if (parts.size() < 2) return {};
     return parts[0].substr(1);
   }
-  if (!sendMessage.empty() && g_selTab == tabSelPrivate && g_showPrivateDetail)
-    return curPrivateChat["username"].toText();
+  if (!sendMessage.empty() && g_selTab == tabSelPrivate && g_showPrivateDetail) return privateDetail->chatUserName;
   return {};
 }
 
@@ -167,10 +165,15 @@ void ChatMenu::giveHelpSuccess(const Hash& data) {
 
 // The private tab
 
+bool ChatMenu::IsPrivateSendMsg(const Hash& row) {
+  return !row.has("userid") || row["userid"].toInt() == Datas::Instance().tvuid();
+}
+
 Hash ChatMenu::BuildPrivateSendMsgForUI(const Hash& row) const {
   Hash copy = Hash::make();
   for (const char* key : {"chatId", "userid", "time", "message", "type", "to"}) copy.set(key, row[key].toText());
   copy.set("username", Datas::getArString("Common.You"));
+  for (const char* key : {"race", "allianceName", "allianceID"}) copy.set(key, std::string());
   copy.set("privateuserName", row["to"].toText());
   ChatSelf::putGloryBadges(copy);
   return copy;
@@ -178,87 +181,203 @@ Hash ChatMenu::BuildPrivateSendMsgForUI(const Hash& row) const {
 
 void ChatMenu::GeneratePrivateList(const Hash& received) {
   if (!received) return;
-  const bool own = !received.has("userid") || received["userid"].toInt() == Datas::Instance().tvuid();
+  const bool own = IsPrivateSendMsg(received);
   const Hash row = own ? BuildPrivateSendMsgForUI(received) : received;
+  // A received row names its author; an own row names the partner under "to".
   auto found = std::ranges::find_if(g_privateDetailList, [&](const PrivateDetail& talk) {
     return (!own && talk.userID == row["userid"].toInt()) ||
            (own && Text::equalsIgnoreCase(talk.userName, row["to"].toText()));
   });
   if (found == g_privateDetailList.end()) {
-    if (own) return;
+    if (own) {
+      if (std::ranges::none_of(g_privateDetailList, &PrivateDetail::bNew)) g_needUpdatePrivate = false;
+      return;
+    }
     if (g_privateDetailList.size() >= g_PrivateListNum) g_privateDetailList.erase(g_privateDetailList.begin());
     g_privateDetailList.push_back(
         {row["username"].toText(), row["userid"].toInt(), 0, false, row["allianceName"].toText(), {}});
     found = g_privateDetailList.end() - 1;
   }
-  found->lastChatID = row["chatId"].toInt();
+  // An own row has no id of the realm's yet, so the newest known id stays.
+  if (row["chatId"].toInt() != 0) found->lastChatID = row["chatId"].toInt();
   if (!own) found->bNew = true;
   ChatClient::addItem(found->detailList, row, false);
-  while (found->detailList.size() > kConversationRows) found->detailList.pop_front();
   g_needUpdatePrivate = true;
-  if (g_showPrivateDetail && curPrivateChat["userid"].toInt() == found->userID) {
-    detailRows->push_back(row.toValue());
-    found->bNew = false;
-    scrollToEnd(*privateDetail);
-  }
+  if (g_showPrivateDetail && privateDetail->userId == found->userID) privateDetail->addDetailItem(row);
+}
+
+void ChatMenu::fileHistoryLine(const Hash& row) {
+  const auto talk = std::ranges::find(g_privateDetailList, row["userid"].toInt(), &PrivateDetail::userID);
+  if (talk != g_privateDetailList.end() && std::ranges::any_of(talk->detailList, [&](const Hash& held) {
+        return held["message"].toText() == row["message"].toText() && held["time"].toText() == row["time"].toText();
+      }))
+    return;
+  GeneratePrivateList(row);
+  // The player is reading this conversation.
+  for (PrivateDetail& open : g_privateDetailList)
+    if (open.userID == row["userid"].toInt()) open.bNew = false;
 }
 
 void ChatMenu::rebuildPrivateList() {
-  privateRows->clear();
-  g_NewPrivate = 0;
+  if (g_privateDetailList.empty()) {
+    privateScrollView->Clear();
+    privateScrollView->AutoLayout();
+    g_NewPrivate = 0;
+    g_needUpdatePrivate = false;
+    privateAlert->SetVisible(!g_showPrivateDetail);
+    UpdatePrivateListNum();
+    return;
+  }
+  if (privateScrollView->numUIObject() > 0) {
+    privateScrollView->Clear();
+    g_NewPrivate = 0;
+  }
   for (const PrivateDetail& talk : g_privateDetailList) {
     const Hash last = talk.detailList.empty() ? Hash::make() : talk.detailList.back();
+    // The player's own rows carry no race: the partner's is that of his newest line.
+    const auto partnerRow = std::ranges::find_if(talk.detailList.rbegin(), talk.detailList.rend(),
+                                                 [](const Hash& row) { return row["race"].toInt() != 0; });
+    const Hash summary{{"chatId", last["chatId"].toInt()},
+                       {"username", talk.userName},
+                       {"userid", talk.userID},
+                       {"race", partnerRow == talk.detailList.rend() ? 0 : (*partnerRow)["race"].toInt()},
+                       {"time", last["time"].toText()},
+                       {"message", last["message"].toText()},
+                       {"type", std::string(ChatType::CHAT_WHISPER)},
+                       {"to", last["to"].toText()},
+                       {"allianceName", talk.allianceName},
+                       {"allianceID", last["allianceID"].toText()},
+                       {"new", talk.bNew}};
+    PrivateItem& row = engine::clone(*tempPrivateItem, &privateScrollView->node());
+    row.visible = true;
     if (talk.bNew) ++g_NewPrivate;
-    privateRows->push_back(Hash{
-        {"chatId", last["chatId"].toInt()},
-        {"username", talk.userName},
-        {"userid", talk.userID},
-        {"time", last["time"].toText()},
-        {"message", last["message"].toText()},
-        {"type", std::string(ChatType::CHAT_WHISPER)},
-        {"allianceName", talk.allianceName},
-        {"new", talk.bNew}}.toValue());
+    row.SetRowData(summary.toValue());
+    privateScrollView->addUIObject(Ref<UIObject>(&row));
   }
-  scrollToEnd(*privateScrollView);
-  privateAlert->SetVisible(!g_showPrivateDetail && g_privateDetailList.empty());
+  privateScrollView->AutoLayout();
+  privateScrollView->MoveToBottom();
+  privateAlert->SetVisible(false);
   UpdatePrivateListNum();
+  g_needUpdatePrivate = false;
+}
+
+void ChatMenu::InitPrivateNewMessage() {
+  if (g_privateDetailList.empty() || init_NewPrivate || g_needUpdatePrivate) return;
+  init_NewPrivate = true;
+  g_NewPrivate += static_cast<int>(std::ranges::count_if(g_privateDetailList, &PrivateDetail::bNew));
 }
 
 void ChatMenu::UpdatePrivateListNum() {
   lblPrivateListNum->txt = Datas::getArString(
       "Chat.ConversationNumber", {static_cast<int>(g_privateDetailList.size()), static_cast<int>(g_PrivateListNum)});
-  lblPrivateListNum->SetTextColor(g_privateDetailList.size() >= g_PrivateListNum ? colorRed : colorWhite);
+  // The label's own ink reads on the parchment; the full list is told in red.
+  if (g_privateDetailList.size() >= g_PrivateListNum)
+    lblPrivateListNum->SetTextColor(colorRed);
+  else
+    lblPrivateListNum->SetNormalTxtColor();
   lblNew->txt = Datas::getArString("Chat.ConversationNew", {g_NewPrivate});
 }
 
-void ChatMenu::OpenPrivateDetail(const Hash& summary) {
-  curPrivateChat = summary;
-  detailRows->clear();
-  for (PrivateDetail& talk : g_privateDetailList)
-    if (talk.userID == summary["userid"].toInt()) {
-      if (std::exchange(talk.bNew, false)) g_NewPrivate = std::max(0, g_NewPrivate - 1);
-      for (const Hash& row : talk.detailList) detailRows->push_back(row.toValue());
-    }
-  conversationTitle->txt = summary["username"].toText();
-  g_showPrivateDetail = true;
-  showTab();
-  androidChat.OnIndexChanged(false, false);
-  scrollToEnd(*privateDetail);
+void ChatMenu::SetComponentMoveStat(int selTab) {
+  const bool list = selTab == tabSelPrivate;
+  g_buttonSend->txt = Datas::getArString(list ? "Common.Empty" : "Common.Send_button");
+  if (list) {
+    g_buttonRequest->SetVisible(false);
+    g_privateEditModel = true;
+    HandleEditPrivate();
+    g_messageTxt->Done();
+  }
+  if (!list) g_privateEditModel = false;
+  g_messageTxt->SetVisible(!list && showInput());
+  if (menuHead && menuHead->btn_getmore) menuHead->btn_getmore->SetDisabled(list);
+  btnEdit->SetVisible(list);
+  btnEdit->SetDisabled(!list);
+  lblPrivateListNum->SetVisible(list);
+  lblNew->SetVisible(list);
+  if (list) UpdatePrivateListNum();
 }
 
-void ChatMenu::BackToList() {
-  g_showPrivateDetail = false;
-  g_messageTxt->Done();
-  showTab();
+void ChatMenu::HandleEditPrivate() {
+  g_privateEditModel = !g_privateEditModel;
+  btnEdit->txt = Datas::getArString(g_privateEditModel ? "Common.Cancel" : "Common.Edit");
+  g_buttonSend->txt = Datas::getArString(g_privateEditModel ? "Common.Delete" : "Common.Empty");
+  privateScrollView->SetEditMode(g_privateEditModel);
+}
+
+void ChatMenu::handleDeletePrivate() {
+  DeletePrivate();
+  privateScrollView->AutoLayout();
+  privateScrollView->MoveToBottom();
+  HandleEditPrivate();
+  privateAlert->SetVisible(g_privateDetailList.empty());
+  UpdatePrivateListNum();
+}
+
+void ChatMenu::DeletePrivate() {
+  for (;;) {
+    const std::vector<Ref<PrivateItem>> rows = privateScrollView->rows();
+    const auto ticked = std::ranges::find_if(rows, [](const Ref<PrivateItem>& row) { return row->bSelect; });
+    if (ticked == rows.end()) return;
+    PrivateItem& row = **ticked;
+    if (row.bNewest) {
+      row.SetNew(false);
+      g_NewPrivate = std::max(0, g_NewPrivate - 1);
+    }
+    const auto talk = std::ranges::find(g_privateDetailList, row.chatUserName, &PrivateDetail::userName);
+    if (talk != g_privateDetailList.end()) g_privateDetailList.erase(talk);
+    privateScrollView->DestroyUIObject(&row);
+  }
 }
 
 void ChatMenu::handleEmptyPrivate() {
-  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Chat.DeleteAllConversation"), "", guard([this] {
-                                          g_privateDetailList.clear();
-                                          g_NewPrivate = 0;
-                                          g_needUpdatePrivate = true;
-                                        }),
-                                        nullptr, true);
+  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Chat.DeleteAllConversation"), "",
+                                        guard([this] { emptyConversations(); }), nullptr, true);
+}
+
+void ChatMenu::emptyConversations() {
+  privateScrollView->Clear();
+  privateScrollView->AutoLayout();
+  for (PrivateDetail& talk : g_privateDetailList) talk.detailList.clear();
+  g_privateDetailList.clear();
+  g_NewPrivate = 0;
+  privateAlert->SetVisible(g_selTab == tabSelPrivate && !g_showPrivateDetail);
+  UpdatePrivateListNum();
+}
+
+void ChatMenu::OpenPrivateDetail(const Hash& summary) {
+  androidChat.OnIndexChanged(false, false);
+  curPrivateChat = summary;
+  const int partner = summary["userid"].toInt();
+  ChatList rows;
+  int newest = 0;
+  for (PrivateDetail& talk : g_privateDetailList)
+    if (talk.userID == partner) {
+      talk.bNew = false;
+      rows = talk.detailList;
+      newest = talk.lastChatID;
+      break;
+    }
+  for (const Ref<PrivateItem>& row : privateScrollView->rows())
+    if (row->userId == partner && row->bNewest) {
+      row->SetNew(false);
+      g_NewPrivate = std::max(0, g_NewPrivate - 1);
+    }
+  privateDetail->ClearChat();
+  privateDetail->SetDetailObj(summary);
+  privateDetail->SetDetailList(rows);
+  privateDetail->UpdateRect(noticeShown);
+  g_showPrivateDetail = true;
+  g_privateEditModel = false;
+  showTab();
+  // Lines that came while this client did not listen are asked for; those it holds are not shown twice.
+  privateDetail->GetPrivateDetail(partner, newest);
+}
+
+void ChatMenu::BackToList(int /*userID*/) {
+  g_showPrivateDetail = false;
+  g_messageTxt->Done();
+  showTab();
+  g_needUpdatePrivate = true;
 }
 
 }  // namespace vellgard

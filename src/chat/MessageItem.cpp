@@ -8,11 +8,13 @@
 #include "chat/ChatMenu.h"
 #include "chat/ChatRows.h"
 #include "chat/GoogleTrans.h"
+#include "chat/PrivateChat.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/InputBox.h"
 #include "ui/widgets/Label.h"
 
 namespace vellgard {
@@ -60,9 +62,8 @@ std::set<std::string>& helpedRequests() {
 
 VG_DESCRIBE(MessageItem) {
   VG_FIELDS(userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules, coorInMsgBtn,
-            translateBtn, answerBtn);
+            translateBtn, answerBtn, btnBackground);
 }
-VG_DESCRIBE(PrivateItem) { VG_FIELDS(userName, time, message, lblNew, btnOpen); }
 
 std::string MessageItem::SplitCoorInMsg(const std::string& text) {
   std::string spaced = text;
@@ -144,6 +145,11 @@ void MessageItem::SetRowData(const Value& data) {
   if (!row) return;
   translateMessageNum = 0;
   place.reset();
+  g_isPrivateEdit = true;
+  btnBackground->OnClick = guard([this](const Value&) { handleClick(); });
+  if (row.has("userid")) userId = row["userid"].toInt();
+  if (row.has("username")) chatUserName = row["username"].toText();
+  if (row.has("allianceID")) allianceId = row["allianceID"].toInt();
   coorInMsgBtn->SetVisible(false);
   answerBtn->SetVisible(false);
   const std::string type = row.has("additionalInfo") && row["additionalInfo"].toText() == ChatType::CHAT_ALCRQANSWER
@@ -293,6 +299,13 @@ void MessageItem::SetRowData(const Value& data) {
 
 void MessageItem::Draw() { Super::Draw(); }
 
+void MessageItem::handleClick() {
+  if (!g_isPrivateEdit) return;
+  InputBox::OutInputBox_OnPop();
+  if (!canClickChatItem) return;
+  openChatProfile(userId, chatUserName, allianceId);
+}
+
 void MessageItem::JumpToMapView(int x, int y) {
   MenuMgr::Instance().pop2Menu("MainChrom");
   GameMain::instance().gotoMap(x, y);
@@ -319,21 +332,5 @@ void MessageItem::callbackMessage(bool ok, const std::string& la, const std::str
   message->txt = text;
   translateOriginText->txt = la;
 }
-
-void PrivateItem::SetRowData(const Value& data) {
-  const Hash summary = Hash::fromValue(data);
-  if (!summary) return;
-  chatUserName = summary["username"].toText();
-  userID = summary["userid"].toInt();
-  userName->txt = chatUserName;
-  time->txt = summary["time"].toText();
-  message->txt = summary["message"].toText();
-  SetNew(summary["new"].toBool());
-  btnOpen->OnClick = [summary](const Value&) {
-    if (const auto menu = MenuMgr::Instance().getChatMenu()) menu->OpenPrivateDetail(summary);
-  };
-}
-
-void PrivateItem::SetNew(bool isNew) { lblNew->SetVisible(isNew); }
 
 }  // namespace vellgard

@@ -1,4 +1,4 @@
-// One chat line in a list of the chat screen, and one conversation in its list of private talks.
+// One chat line in a list of the chat screen or in an open conversation.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,10 @@ class MessageItem : public ListItem {
 
   Ref<Label> userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules;
   Ref<Button> coorInMsgBtn, translateBtn, answerBtn;
+  /// The whole row: a tap opens the author's profile.
+  Ref<Button> btnBackground;
+  /// With false the row takes no taps.
+  void SetBeClick(bool on) { g_isPrivateEdit = on; }
   /// The icon of an alliance rank; the alliance's own for none.
   static Picture changeIconForAlliance(int title);
 
@@ -38,6 +42,7 @@ class MessageItem : public ListItem {
   /// An ally's request for help: its text, and the Help button while the player has not helped.
   void showHelpRequest(const Hash& help, std::string& text);
   void JumpToMapView(int x, int y);
+  void handleClick();
   void translateClick();
   void callbackMessage(bool ok, const std::string& la, const std::string& text);
 
@@ -45,20 +50,10 @@ class MessageItem : public ListItem {
   std::string translateMessageText;
   int translateMessageNum = 0;
   bool canClickChatItem = false;
-  std::optional<MapPlace> place;
-};
-
-class PrivateItem : public ListItem {
-  VG_CLASS(PrivateItem, ListItem)
-
- public:
-  void SetRowData(const Value& data) override;
-  void SetNew(bool isNew);
-
-  Ref<Label> userName, time, message, lblNew;
-  Ref<Button> btnOpen;
+  bool g_isPrivateEdit = true;
+  int userId = 0, allianceId = 0;
   std::string chatUserName;
-  int userID = 0;
+  std::optional<MapPlace> place;
 };
 
 }  // namespace vellgard

@@ -60,6 +60,14 @@ class Peer {
     bytes.resize(std::max<ssize_t>(0, recv(socket_, bytes.data(), size, MSG_WAITALL)));
     return bytes;
   }
+  /// One frame with its length.
+  std::string receiveFrame() {
+    std::string length = receive(4);
+    if (length.size() < 4) return length;
+    std::size_t size = 0;
+    for (const unsigned char byte : length) size = size << 8 | byte;
+    return length + receive(size);
+  }
   /// The heartbeat's echo shows that the sign-up has been taken, and has had no reply of its own.
   void signUp(int playerId) {
     const std::string heartbeat = packets::frame(packets::Heartbeat, {});
@@ -226,7 +234,15 @@ std::vector<Json> chatLines(const std::string& frames) {
   return lines;
 }
 
-TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReadersUnderTheirOwnNames) {
+/// The extra pairs of a relayed chat line, by key.
+std::map<std::string, std::string> pairsOf(const Json& line) {
+  std::map<std::string, std::string> pairs;
+  for (const Json& pair : line.value("extattr", Json::array()))
+    pairs.emplace(pair.value("key", ""), pair.value("val", ""));
+  return pairs;
+}
+
+TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReadersUnderWhatTheRealmKnowsOfHim) {
   const int second = signUp("two");
   const int third = signUp("three");
   const int port = realm_->console().sockets().chatPort();
@@ -234,32 +250,113 @@ TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReadersUnderTheirOwnNames
   speaker.signUp(playerId_);
   listener.signUp(second);
   bystander.signUp(third);
-  std::string secondName;
-  realm_->console().transact([&](World& world) { secondName = world.player(second).name(); });
-  std::string ownName;
-  realm_->console().transact([&](World& world) { ownName = world.player(playerId_).name(); });
-  const auto line = [](int sender, const std::string& type, const std::string& to, const std::string& text,
-                       const std::string& nick = "Somebody Else", int receiver = 0) {
-    Json pairs = Json::array({{{"key", "type"}, {"val", type}}, {{"key", "privateuserName"}, {"val", to}}});
-    Json message{{"senderid", sender}, {"sendernick", nick}, {"msg", text}, {"extattr", pairs}};
-    if (receiver != 0) message["receiverid"] = receiver;
+  std::string secondName, ownName, ownAlliance;
+  int ownRace = 0;
+  Amount ownOffice = 0;
+  realm_->console().transact([&](World& world) {
+    secondName = world.player(second).name();
+    ownName = world.player(playerId_).name();
+    ownRace = world.player(playerId_).race();
+    ownOffice = realm::integer(world.player(playerId_).seed(), "player.officerType");
+    const Json& seed = world.player(playerId_).seed();
+    ownAlliance = realm::at(seed, "allianceNames.a" + std::to_string(realm::integer(seed, "player.allianceId")))
+                      .get<std::string>();
+  });
+  ASSERT_FALSE(ownAlliance.empty()) << "an established ruler leads an alliance";
+  ASSERT_NE(ownOffice, 5);
+  // Each line claims another name, race, rank and alliance than the speaker's own.
+  const auto line = [](int sender, const std::string& type, const std::string& to, const std::string& text) {
+    Json pairs = Json::array({{{"key", "type"}, {"val", type}},
+                              {{"key", "privateuserName"}, {"val", to}},
+                              {{"key", "race"}, {"val", "7"}},
+                              {{"key", "title"}, {"val", "5"}},
+                              {{"key", "allianceName"}, {"val", "The Crown"}},
+                              {{"key", "allianceID"}, {"val", "99"}}});
+    Json message{{"senderid", sender}, {"sendernick", "Somebody Else"}, {"msg", text}, {"extattr", pairs}};
     return packets::frame(packets::ChatLine, packets::encode("wrs_chat.chatinfo", message));
   };
-  const std::string forged = line(third, "globle", "", "Forged");
-  const std::string award = line(playerId_, "award", "", "Free gems");
-  const std::string whisper = line(playerId_, "whisper", secondName, "Psst");
-  const std::string shout = line(playerId_, "globle", "", "Hail");
+  speaker.send(line(third, "globle", "", "Forged") + line(playerId_, "award", "", "Free gems") +
+               line(playerId_, "whisper", secondName, "Psst") + line(playerId_, "globle", "", "Hail"));
 
-  // What the readers hear is stored, and carries the sender's name as the realm knows it.
-  const std::string whispered = line(playerId_, "whisper", secondName, "Psst", ownName, second);
-  const std::string shouted = line(playerId_, "globle", "", "Hail", ownName);
-
-  speaker.send(forged + award + whisper + shout);
-  EXPECT_EQ(chatLines(listener.receive(whispered.size() + shouted.size())),
-            (std::vector<Json>{chatLines(whispered)[0], chatLines(shouted)[0]}));
-  EXPECT_EQ(chatLines(bystander.receive(shouted.size())), chatLines(shouted));
+  const Json whispered = chatLines(listener.receiveFrame()).at(0);
+  const Json shouted = chatLines(listener.receiveFrame()).at(0);
+  EXPECT_EQ(chatLines(bystander.receiveFrame()).at(0), shouted) << "a whisper reaches only its recipient";
+  EXPECT_EQ(whispered["msg"], "Psst");
+  EXPECT_EQ(whispered["receiverid"], second);
+  EXPECT_EQ(shouted["msg"], "Hail");
+  for (const Json& heard : {whispered, shouted}) {
+    EXPECT_EQ(heard["senderid"], playerId_);
+    EXPECT_EQ(heard["sendernick"], ownName);
+    const auto pairs = pairsOf(heard);
+    EXPECT_EQ(pairs.at("race"), std::to_string(ownRace));
+    EXPECT_EQ(pairs.at("allianceName"), ownAlliance);
+    EXPECT_NE(pairs.at("allianceID"), "99");
+    EXPECT_EQ(pairs.at("title"), std::to_string(ownOffice >= 1 && ownOffice <= 5 ? ownOffice : 0));
+  }
   vandal.send("\xFF\xFF\xFF\xFF");
   EXPECT_EQ(vandal.receive(1), "");
+}
+
+TEST_F(RealmServer, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherChat) {
+  const int second = signUp("two");
+  std::string secondName;
+  realm_->console().transact([&](World& world) {
+    secondName = world.player(second).name();
+    for (const int id : {playerId_, second}) world.player(id).seed()["player"]["title"] = 12;
+  });
+  const auto chat = [&](const std::string& endpoint, const std::string& fields) {
+    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), false));
+  };
+  const auto history = [&](const std::string& device, int partner, int after = 0) {
+    return post("privatechat.php",
+                fmt::format("mobileid={}&type=detail&userId={}&lastChatId={}", device, partner, after));
+  };
+  ASSERT_EQ(chat("sendChat.php", "mobileid=one&ctype=3&name=" + secondName + "&comment=first")["ok"], true);
+  ASSERT_EQ(chat("sendChat.php", "mobileid=one&ctype=3&name=" + secondName + "&comment=second")["ok"], true);
+  ASSERT_EQ(chat("sendChat.php", "mobileid=two&ctype=3&name=" + std::string("warden1001") + "&comment=back")["ok"],
+            true);
+
+  // The history holds what the partner wrote to the asker, after the newest line that the asker names.
+  const Json told = history("two", playerId_);
+  ASSERT_EQ(told["ok"], true) << told.dump();
+  ASSERT_EQ(told["data"].size(), 2u);
+  std::vector<std::string> texts;
+  Amount firstId = 0;
+  for (const auto& [id, entry] : told["data"].items()) {
+    texts.push_back(entry.at(0));
+    if (firstId == 0) firstId = std::stoll(id);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(history("two", playerId_, firstId)["data"].size(), 1u);
+  EXPECT_EQ(history("one", second)["data"].size(), 1u);
+  EXPECT_TRUE(history("one", 99999)["data"].empty()) << "nobody has that id";
+
+  ASSERT_EQ(post("ignore.php", fmt::format("mobileid=two&set=1&ignoreId={}", playerId_))["ok"], true);
+  const Json refused = chat("sendChat.php", "mobileid=one&ctype=3&name=" + secondName + "&comment=third");
+  EXPECT_EQ(refused["ok"], false);
+  EXPECT_EQ(refused["error_code"], "9801");
+  EXPECT_TRUE(history("two", playerId_)["data"].empty()) << "nor does he read what came before";
+
+  const int port = realm_->console().sockets().chatPort();
+  Peer speaker(port), listener(port);
+  speaker.signUp(playerId_);
+  listener.signUp(second);
+  const Json pairs =
+      Json::array({{{"key", "type"}, {"val", "whisper"}}, {{"key", "privateuserName"}, {"val", secondName}}});
+  speaker.send(packets::frame(
+      packets::ChatLine,
+      packets::encode("wrs_chat.chatinfo",
+                      {{"senderid", playerId_}, {"sendernick", ""}, {"msg", "psst"}, {"extattr", pairs}})));
+  const std::string notice = speaker.receiveFrame();
+  const Json envelope = packets::decode("PBPacket", notice.substr(4));
+  EXPECT_EQ(realm::integer(envelope, "Opcode"), packets::Error);
+  const Json error = packets::decode("wrs_nerror.nerror", text(realm::at(envelope, "Data")));
+  EXPECT_EQ(error["code"], 9801);
+  EXPECT_EQ(error["chatmsg"], 1) << "the sender's chat tells him";
+  // The listener hears only his own heartbeat's echo: the line went nowhere.
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  listener.send(heartbeat);
+  EXPECT_EQ(listener.receive(heartbeat.size()), heartbeat);
 }
 
 TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {

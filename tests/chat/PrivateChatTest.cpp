@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "app/Datas.h"
+#include "chat/ChatMenu.h"
+#include "chat/PrivateChat.h"
+#include "core/JSONParse.h"
+#include "engine/runtime/Templates.h"
+#include "tests/support/WidgetStage.h"
+#include "ui/widgets/ToggleButton.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kSelf = 1001;
+
+Hash lineFrom(int author, const std::string& text) {
+  return Hash{{"chatId", author * 100}, {"username", "Lord" + std::to_string(author)},
+              {"userid", author},       {"race", 2},
+              {"time", "0:00"},         {"message", text},
+              {"type", "whisper"},      {"to", kSelf}};
+}
+
+Hash ownLineTo(const std::string& name, const std::string& text) {
+  return Hash{{"chatId", 0}, {"userid", kSelf}, {"message", text}, {"type", "whisper"}, {"to", name}};
+}
+
+class PrivateTab : public WidgetStage {
+ protected:
+  PrivateTab() {
+    Datas::Instance().setTvuid(kSelf);
+    menu->Init();
+  }
+  ~PrivateTab() override { Datas::Instance().setTvuid(0); }
+
+  std::vector<int> partners() const {
+    std::vector<int> ids;
+    for (const PrivateDetail& talk : menu->conversations()) ids.push_back(talk.userID);
+    return ids;
+  }
+
+  const Ref<ChatMenu> menu = engine::templates::instantiate<ChatMenu>("Prefabs/menu/chat/ChatMenu");
+};
+
+TEST_F(PrivateTab, KeepsTwentyPartnersOfFortyLinesAndNoTalkThatOnlyThePlayerBegan) {
+  for (int author = 2; author <= 22; ++author) menu->GeneratePrivateList(lineFrom(author, "hello"));
+  ASSERT_EQ(menu->conversations().size(), ChatMenu::g_PrivateListNum);
+  EXPECT_EQ(partners().front(), 3) << "the 21st partner pushed out the oldest";
+  for (int line = 1; line <= 41; ++line) menu->GeneratePrivateList(lineFrom(22, std::to_string(line)));
+  const PrivateDetail& last = menu->conversations().back();
+  ASSERT_EQ(last.detailList.size(), 40u);
+  EXPECT_EQ(last.detailList.front()["message"].toText(), "2");
+  EXPECT_TRUE(last.bNew);
+
+  menu->GeneratePrivateList(ownLineTo("Stranger", "anyone?"));
+  EXPECT_EQ(menu->conversations().size(), ChatMenu::g_PrivateListNum) << "a first line of the player's makes no talk";
+  menu->GeneratePrivateList(ownLineTo("lord5", "yes, you"));
+  const PrivateDetail& answered = menu->conversations()[2];
+  ASSERT_EQ(answered.userID, 5);
+  EXPECT_EQ(answered.detailList.back()["username"].toText(), Datas::getArString("Common.You"));
+  EXPECT_EQ(answered.lastChatID, 500) << "the player's own line has no id of the realm's yet";
+}
+
+TEST_F(PrivateTab, DeletesTheTickedConversationsAndLeavesEditMode) {
+  for (int author = 2; author <= 5; ++author) menu->GeneratePrivateList(lineFrom(author, "hi"));
+  menu->rebuildPrivateList();
+  EXPECT_EQ(menu->newConversations(), 4);
+  std::vector<Ref<PrivateItem>> rows = menu->privateList().rows();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_FALSE(rows[0]->opSelectCheckBox->visible);
+
+  menu->HandleEditPrivate();
+  ASSERT_TRUE(menu->editingConversations());
+  EXPECT_TRUE(rows[0]->opSelectCheckBox->visible);
+  EXPECT_GT(rows[0]->userName->rect.x, 55) << "the box pushes the texts right";
+  for (const int ticked : {0, 2, 3}) rows[static_cast<std::size_t>(ticked)]->opSelectCheckBox->SetSelected(true);
+  menu->handleDeletePrivate();
+  EXPECT_EQ(partners(), std::vector<int>{3});
+  EXPECT_EQ(menu->newConversations(), 1);
+  EXPECT_FALSE(menu->editingConversations());
+  rows = menu->privateList().rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->userName->rect.x, 55);
+
+  menu->HandleEditPrivate();
+  menu->handleDeletePrivate();
+  EXPECT_EQ(partners(), std::vector<int>{3}) << "with nothing ticked it only leaves edit mode";
+  EXPECT_FALSE(menu->editingConversations());
+}
+
+TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndKeepsFiveWaiting) {
+  for (int line = 1; line <= 3; ++line) menu->GeneratePrivateList(lineFrom(7, std::to_string(line)));
+  menu->rebuildPrivateList();
+  menu->OpenPrivateDetail(menu->privateList().rows().front()->privateData);
+  EXPECT_EQ(menu->newConversations(), 0);
+  EXPECT_FALSE(menu->conversations().front().bNew);
+  PrivateChatDetail& open = menu->conversationView();
+  EXPECT_EQ(open.chatUserName, "Lord7");
+  open.SetVisible(true);  // as on the private tab
+  for (int frame = 1; frame <= 3; ++frame) {
+    open.Update();
+    EXPECT_EQ(open.shownRows(), frame);
+  }
+  open.Update();
+  EXPECT_FALSE(open.isNeedUpdateMes());
+
+  for (int line = 1; line <= 6; ++line) open.addDetailItem(lineFrom(7, "late " + std::to_string(line)));
+  ASSERT_EQ(open.waitingRows().size(), PrivateChatDetail::kWaitingRows);
+  EXPECT_EQ(open.waitingRows().front()["message"].toText(), "late 2");
+
+  // The history comes oldest first whatever the order of its table, and skips what the conversation holds.
+  open.SetDetailList({});
+  open.onHistory(JSONParse::Parse(R"({"ok":true,"displayName":"Lord7","allianceName":"",
+                                       "data":{"1000":["newer",3600],"999":["older",0],"700":["3",0]}})"),
+                 7);
+  std::vector<std::string> waiting;
+  for (const Hash& row : open.waitingRows()) waiting.push_back(row["message"].toText());
+  EXPECT_EQ(waiting, (std::vector<std::string>{"older", "newer"}));
+  EXPECT_EQ(open.lastChatID, 1000);
+  EXPECT_EQ(open.waitingRows().back()["time"].toText(), "1:00");
+}
+
+}  // namespace
+}  // namespace vellgard
