@@ -198,10 +198,24 @@ Json privateChat(Call& call) {
   return {{"data", lines}, {"displayName", partner.name()}, {"allianceName", allianceNameOf(partner)}};
 }
 
+/// A player reports another's lines to the realm's keepers; each reporter is counted once per player reported.
+Json reportUser(Call& call) {
+  Player& player = call.player();
+  const int reported = call.form.number("userId", 1);
+  require(reported != player.id(), "a player cannot report himself", Refusal::Malformed);
+  const std::vector<int> ids = call.world.playerIds();
+  require(std::ranges::find(ids, reported) != ids.end(), "no such player", Refusal::Malformed);
+  Json& reports = call.world.shared("chatReports")[std::to_string(reported)];
+  reports[std::to_string(player.id())] = {
+      {"time", call.now()}, {"ctype", call.form.numberOr("ctype", 0)}, {"chatId", call.form.amountOr("chatId", 0)}};
+  return {};
+}
+
 const Feature chat("chat", [](Feature& feature) {
   feature.endpoint("getChat.php", getChat);
   feature.endpoint("sendChat.php", sendChat);
   feature.endpoint("privatechat.php", privateChat);
+  feature.endpoint("reportUserComments.php", reportUser);
   // Lines can be translated, by the stand-in that the realm's own address serves.
   feature.seed = [](Player&, Json& seed) { seed["chatRranslateSwitch"] = 1; };
 });

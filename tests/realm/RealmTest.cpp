@@ -330,6 +330,12 @@ TEST_F(RealmServer, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherC
   EXPECT_EQ(history("two", playerId_, firstId)["data"].size(), 1u);
   EXPECT_EQ(history("one", second)["data"].size(), 1u);
   EXPECT_TRUE(history("one", 99999)["data"].empty()) << "nobody has that id";
+  const auto report = [&](int userId) {
+    return post("reportUserComments.php", fmt::format("mobileid=one&userId={}&ctype=0&chatId=0", userId));
+  };
+  EXPECT_EQ(report(second)["ok"], true);
+  EXPECT_EQ(report(playerId_)["ok"], false) << "nobody reports himself";
+  EXPECT_EQ(report(99999)["ok"], false);
 
   ASSERT_EQ(post("ignore.php", fmt::format("mobileid=two&set=1&ignoreId={}", playerId_))["ok"], true);
   const Json refused = chat("sendChat.php", "mobileid=one&ctype=3&name=" + secondName + "&comment=third");
