@@ -10,6 +10,8 @@ constexpr Spec kSpecs[] = {{Normal, "d_pve", "", "", 382, 381},
                            {Elite, "d_elite_pve", "elite_", "elite_campaign_on", 384, 383},
                            {Epic, "d_epic_pve", "epic_", "epic_campaign_on", 386, 385}};
 constexpr int kUnlockLevel = 1, kEliteLevel = 15, kEpicLevel = 25;
+
+int unlockLevelOf(Kind kind) { return kind == Elite ? kEliteLevel : kind == Epic ? kEpicLevel : kUnlockLevel; }
 constexpr int kCommonPotion = 7001, kDailyPotion = 7002;
 
 struct EnergyRule {
@@ -129,6 +131,7 @@ Json chapterHistory(Player& player, Kind kind, int chapterId) {
 
 Json history(Call& call, Kind kind) {
   Player& player = call.player();
+  requireOpen(player, kind);
   if (call.form.has("type")) throw Refusal(Refusal::NotAllowed, "no time-period chapter runs");
   if (!call.form.has("chapterId")) return historySummary(player, kind);
   return chapterHistory(player, kind, call.form.number("chapterId"));
@@ -136,6 +139,7 @@ Json history(Call& call, Kind kind) {
 
 Json useKeys(Call& call, Kind kind) {
   Player& player = call.player();
+  requireOpen(player, kind);
   Json& progress = progressOf(player, kind);
   const int mapId = call.form.number("mid");
   require(mapId == integer(progress, "keyMap"), "this map collects no keys", kMapLocked);
@@ -162,6 +166,7 @@ Json useKeys(Call& call, Kind kind) {
 
 Json unlockMap(Call& call, Kind kind) {
   Player& player = call.player();
+  requireOpen(player, kind);
   Json& progress = progressOf(player, kind);
   const int previous = call.form.number("map_id");
   require(isMapOpen(player, kind, previous), "that map is not open", kMapLocked);
@@ -177,6 +182,7 @@ Json unlockMap(Call& call, Kind kind) {
 
 Json fillEnergy(Call& call, Kind kind) {
   Player& player = call.player();
+  requireOpen(player, kind);
   Json& data = energyData(player, kind);
   const Json& config = energyConfig(player, kind);
   const std::string prefix = specOf(kind).prefix;
@@ -253,7 +259,8 @@ void seedCampaign(Player& player) {
                                     {"day", dayOf(player.now())}};
     if (*spec.onKey) {
       seed[spec.onKey] = 1;
-      seed[prefix + "campaign_config"] = {{"unlock_level", spec.kind == Elite ? kEliteLevel : kEpicLevel}};
+      seed[prefix + "campaign_config"] = {{prefix + "pve_enable", 1},
+                                          {prefix + "unlock_level", unlockLevelOf(spec.kind)}};
     }
     Json& progress = progressOf(player, spec.kind);
     const std::vector<int> order = mapOrder(player, spec.kind);
@@ -290,6 +297,16 @@ const Feature campaign("campaign", [](Feature& feature) {
 });
 
 }  // namespace
+
+void requireOpen(Player& player, Kind kind) {
+  const Spec& spec = specOf(kind);
+  if (!*spec.onKey) return;
+  const Json& seed = player.seed();
+  const std::string prefix = spec.prefix;
+  require(integer(seed, spec.onKey) > 0 && integer(seed, prefix + "campaign_config." + prefix + "pve_enable") > 0,
+          "that campaign is closed", kCampaignClosed);
+  require(player.level() >= unlockLevelOf(kind), "that campaign opens at a higher level", kCampaignClosed);
+}
 
 const Spec& specOf(Kind kind) { return *std::ranges::find(kSpecs, kind, &Spec::kind); }
 

@@ -18,7 +18,8 @@ enum Code {
   kKeysShort = 9304,
   kPotionLimit = 9305,
   kWrongPrice = 9306,
-  kMapNotPassed = 9307
+  kMapNotPassed = 9307,
+  kCampaignClosed = 9308
 };
 
 struct Spec {
@@ -29,6 +30,8 @@ struct Spec {
   int masterKey, keyFragment;
 };
 const Spec& specOf(Kind kind);
+/// Refuses the elite and epic campaigns while they are off or the ruler's level is below theirs.
+void requireOpen(Player& player, Kind kind);
 
 /// The campaign's tree: "chapters" of "maps" of "levels".
 const Json& treeOf(Player& player, Kind kind);

@@ -5,6 +5,7 @@
 
 #include "realm/features/Alliances.h"
 #include "realm/features/Campaign.h"
+#include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
 
 namespace realm::campaign {
@@ -16,6 +17,7 @@ constexpr Time kRewardLife = 3 * kDay;
 constexpr Amount kResetPrice[] = {100, 103, 0, 106};
 constexpr std::size_t kMostKept = 45;  // bosses that an alliance's list remembers, the oldest go first
 constexpr Kind kKinds[] = {Normal, Elite, Epic};
+constexpr int kAllianceBossMarch = 11;
 
 struct BossKind {
   int id = 0;
@@ -187,6 +189,27 @@ void reward(Json& store, const std::string& memberKey, Kind kind, const Json& bo
       {"reward", item}, {"count", 1}, {"boss_type", boss["boss_type"]}, {"type", kind}, {"until", now + kRewardLife}};
 }
 
+/// The striker's report of a blow at a boss: his troops and the boss's, and whether the boss fell to it.
+void fileBossReport(City city, Amount levelId, bool felled, const Json& fght, int knightId) {
+  Player& player = city.player();
+  Json entry = {{"marchType", kAllianceBossMarch},
+                {"marchTypeState", felled ? 1 : 0},
+                {"side1PlayerId", player.id()},
+                {"side1CityId", city.id()},
+                {"side1AllianceId", allianceOf(player)},
+                {"side1XCoord", city.x()},
+                {"side1YCoord", city.y()},
+                {"side0PlayerId", 0},
+                {"side0TileType", 0},
+                {"side0XCoord", city.x()},
+                {"side0YCoord", city.y()},
+                {"might", 0}};
+  entry["boxContent"] = {
+      {"winner", felled ? 1 : 0}, {"fght", fght},          {"FXId", 0}, {"rnds", 1}, {"lid", levelId},
+      {"s1Kid", knightId},        {"loot", Json::object()}};
+  mail::fileReport(player.world(), std::move(entry));
+}
+
 Json attack(Call& call, Kind kind) {
   const City city = call.city();
   Player& player = city.player();
@@ -228,7 +251,12 @@ Json attack(Call& call, Kind kind) {
       reward(store, attacker.key(), kind, *boss, row->badReward, now);
     reward(store, keyOf("u", player.id()), kind, *boss, row->goodReward, now);
   }
+  fileBossReport(city, levelId, won && felled, fght, order.knightId);
+  const Json result{{"marchType", kAllianceBossMarch},   {"lid", levelId},
+                    {"winner", won && felled ? 1 : 0},   {"fght", fght},
+                    {"boss_type", (*boss)["boss_type"]}, {"eliteAlliance", kind}};
   Json answer{{"lid", levelId},
+              {"updateMarch", {{keyOf("c", city.id()), {{keyOf("m", march.id()), result}}}}},
               {"winner", won && felled ? 1 : 0},
               {"fght", fght},
               {"s1Kid", order.knightId},

@@ -35,6 +35,7 @@ Json sendToLevel(Call& call, Kind kind) {
   const City city = call.city();
   Player& player = city.player();
   const Amount levelId = call.form.amount("levelId");
+  requireOpen(player, kind);
   const Json* level = levelNode(player, kind, levelId);
   require(level != nullptr, "no such level");
   require(isLevelOpen(player, kind, levelId), "that level is not open yet", kLevelClosed);

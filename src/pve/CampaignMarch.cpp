@@ -50,8 +50,14 @@ void accept(const Hash& answer, std::int64_t levelId, int campaignType, int marc
   if (const auto level = campaign.getLevelbyId(levelId, campaignType)) level->SetMarchId(marchId);
   campaign.addMarchIdforLevel(levelId, marchId);
   campaign.SetCaptchaTime(answer.child("captcha").toLong());
-  CampaignResult::store(answer, campaignType);
   auto& menus = MenuMgr::Instance();
+  // A blow at an alliance's boss is told by the campaign menu, which waits for the march before it shows the result.
+  if (const auto campaign = menus.GetMenu("CampaignMenu"); campaign && answer.has("updateMarch")) {
+    menus.pop2Menu("CampaignMenu");
+    campaign->SendMenuMessage("OnAllianceBossMarch", answer["updateMarch"]);
+    return;
+  }
+  CampaignResult::store(answer, campaignType);
   if (const auto map = menus.GetMenu("PVEMapMenu")) {
     menus.pop2Menu("PVEMapMenu");
     map->SendMenuMessage("LockMenu");
@@ -89,6 +95,9 @@ void CampaignMarch::send(const FieldTable& fields, std::int64_t levelId, int cam
     return;
   }
   const int marchId = fields.get("mid").toInt();
+  if (level->isAllianceBoss())
+    if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+      menu->SendMenuMessage("SetBossAttack", Hash{{"levelId", levelId}, {"campaignType", campaignType}});
   post(campaignType, levelId, fields, [=](const Hash& answer) {
     if (sent) sent();
     accept(answer, levelId, campaignType, marchId);

@@ -83,5 +83,25 @@ TEST_F(AllianceBossRules, TheFellerAndEveryAttackerClaimTheirRewardsOnce) {
   EXPECT_EQ(attack(100)["ok"], false);  // a fallen boss is fought no more
 }
 
+TEST_F(AllianceBossRules, AStrikeTellsItsMarchAndFilesTheStrikersReport) {
+  const Json struck = attack(5000);
+  ASSERT_EQ(struck["ok"], true) << struck.dump();
+  const Json& marches = struck["updateMarch"][keyOf("c", city_)];
+  ASSERT_EQ(marches.size(), 1u) << struck.dump();
+  const Json& march = marches.begin().value();
+  EXPECT_EQ(integer(march, "marchType"), 11);
+  EXPECT_EQ(integer(march, "winner"), 0);
+  EXPECT_EQ(integer(march, "eliteAlliance"), 0);
+  EXPECT_EQ(integer(march, "boss_type"), 1);
+  EXPECT_TRUE(march.contains("fght"));
+
+  const Json reports = send(
+      "getReport.php", envelopeOf("mobileid=one&maxMailId=0&fetchLadderReport=0", content_.key("signingKey"), false));
+  int bossReports = 0;
+  for (const Json& entry : reports.value("arReports", Json::object()))
+    if (integer(entry, "marchType") == 11 && integer(entry, "boxContent.lid") == 1001999) ++bossReports;
+  EXPECT_EQ(bossReports, 1) << reports.dump();
+}
+
 }  // namespace
 }  // namespace realm

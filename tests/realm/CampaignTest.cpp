@@ -101,5 +101,39 @@ TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
   EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=25")["error_code"], "9305");
 }
 
+TEST_F(CampaignRules, EliteLevelsCostEliteEnergyAndWaitForTheirLevelAndSwitch) {
+  const auto eliteEnergy = [&] {
+    return ask([](Player& player) { return integer(player.seed(), "elite_energy_data.energy"); });
+  };
+  const auto eliteAttack = [&] {
+    return post("marchEliteCampaignInstant.php",
+                fmt::format("mobileid=one&type=17&cid={}&mid=1&levelId=1002001&chapterId=1&mapId=1002&u{}=20000", city_,
+                            kArchers));
+  };
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "elite_campaign_config.elite_pve_enable"); }), 1);
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "elite_campaign_config.elite_unlock_level"); }), 15);
+
+  const Amount normal = energy(), elite = eliteEnergy();
+  const Json won = eliteAttack();
+  ASSERT_EQ(won["ok"], true) << won.dump();
+  EXPECT_EQ(eliteEnergy(), elite - 2) << "an elite level costs two points of its own energy";
+  EXPECT_EQ(energy(), normal);
+  EXPECT_EQ(integer(won, "energy_data.energy"), elite - 2);
+
+  const Amount level = ask([](Player& player) { return player.level(); });
+  realm_->console().transact([&](World& world) { world.player(playerId_).setLevel(14); });
+  EXPECT_EQ(post("pastEliteCampaign.php")["error_code"], "9308");
+  EXPECT_EQ(eliteAttack()["error_code"], "9308");
+  EXPECT_EQ(post("fillEliteEnergy.php", "mobileid=one&iid=7001&g=0")["error_code"], "9308");
+  EXPECT_EQ(post("pastCampaign.php")["ok"], true) << "the normal campaign stays open";
+
+  realm_->console().transact([&](World& world) {
+    Player& player = world.player(playerId_);
+    player.setLevel(static_cast<int>(level));
+    player.seed()["elite_campaign_on"] = 0;
+  });
+  EXPECT_EQ(post("pastEliteCampaign.php")["error_code"], "9308");
+}
+
 }  // namespace
 }  // namespace realm
