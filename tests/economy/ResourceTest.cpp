@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/GameMain.h"
+#include "city/Building.h"
+#include "city/GDS_Building.h"
 #include "core/Constant.h"
 #include "core/JSONParse.h"
 #include "economy/Research.h"
+#include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
 namespace {
@@ -133,6 +136,37 @@ TEST_F(Stores, TheSlotWithoutAResourceHoldsNothingLive) {
   load();
   EXPECT_EQ(model.getCountForTypeInSeed(6, 0), 2);
   EXPECT_EQ(model.getCountForType(6, 0), 0);
+}
+
+/// Two cities of different races, the first on screen: each keeps its own storehouse, level and skins.
+class Vaults : public ScratchDevice {
+ protected:
+  void SetUp() override {
+    const Hash seed = JSONParse::Parse(R"({
+        "cities": [[1, "Home", 1, 1, 0, 0, 1, 1], [2, "Peak", 5, 5, 0, 0, 100, 1]],
+        "buildings": {"city1": {"pos5": [9, 3, 5, 11]}, "city2": {"pos5": [28, 2, 5, 12]}},
+        "citySkinVaultCapacityBuff": {"1": {"totalSkinBuffPercent": 50}, "2": {"totalSkinBuffPercent": 10}}})");
+    engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+    GameMain::instance().adoptSeed(seed);
+    GDS_Building::instance().SetBuildingData(R"({"ok": true, "ver": 1, "data": {
+        "b9": {"lv2": {"e": {"e1": 200}}, "lv3": {"e": {"e1": 1000}}}, "b28": {"lv2": {"e": {"e1": 500}}}}})",
+                                             true, false);
+    Building::instance().init(seed);
+    model.init(seed);
+  }
+  void TearDown() override {
+    engine::scene::clear();
+    PerSession<Building>::drop();
+    PerSession<GDS_Building>::drop();
+  }
+
+  Resource model;
+};
+
+TEST_F(Vaults, EachCityIsProtectedByItsOwnStorehouseAndSkins) {
+  ASSERT_EQ(GameMain::instance().getCurCityId(), 1);
+  EXPECT_EQ(model.GetProtCnt(1), 1500);
+  EXPECT_EQ(model.GetProtCnt(2), 550);
 }
 
 }  // namespace

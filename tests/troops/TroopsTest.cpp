@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "economy/Resource.h"
 #include "tests/support/ScratchDevice.h"
@@ -112,6 +113,39 @@ TEST_F(Roster, TheAffordableWoundedLeaveRoomForTheOthersChosen) {
   EXPECT_EQ(barracks.GetCurTroopMaxNum(3), 0);
   EXPECT_EQ(barracks.GetCurTroopMaxNum(4), troops::kLargestOrder);
   PerSession<Resource>::drop();
+}
+
+/// A game root whose seed holds a training order of another city, due to start after the one before it was cut short.
+class TrainingQueue : public ScratchDevice {
+ protected:
+  void SetUp() override {
+    GameMain::adjustUnixtime(kNow);
+    engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+    GameMain::instance().adoptSeed(
+        JSONParse::Parse(R"({"cities": [[1, "Home", 1, 1, 0, 0, 1, 1]], "training_queue": {"c7": {
+        "t1": {"id": 1, "type": 1, "quant": 5, "ticker": 1000600, "eta": 1001600},
+        "t2": {"id": 2, "type": 1, "quant": 5, "ticker": 1001600, "eta": 1002600}}}})"));
+  }
+  void TearDown() override {
+    engine::scene::clear();
+    GameMain::adjustUnixtime(earlierTime);
+    PerSession<Barracks>::drop();
+  }
+
+  static constexpr std::int64_t kNow = 1'000'000;
+  const std::int64_t earlierTime = GameMain::unixtime();
+};
+
+TEST_F(TrainingQueue, AskingWhatRunsElsewhereReadsItAsStartedAndLeavesTheSeedAlone) {
+  const std::string seedBefore = GameMain::getSeed().toJson();
+  const auto running = Barracks::instance().Queue.FirstByCityId(7);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(running->id, 1);
+  EXPECT_EQ(running->startTime, kNow);
+  EXPECT_EQ(running->endTime, kNow + 1000);
+  EXPECT_EQ(running->timeRemaining, 1000);
+  EXPECT_EQ(GameMain::getSeed().toJson(), seedBefore) << "a question changes nothing";
+  EXPECT_FALSE(Barracks::instance().Queue.FirstByCityId(8));
 }
 
 TEST(TroopRules, DurationsRoundUpAndDoNotWrap) {

@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
+#include "app/Datas.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Preferences.h"
+#include "net/http/LoomNet.h"
 #include "tests/ui/PaneScene.h"
 #include "ui/menus/CheckboxDialog.h"
 #include "ui/menus/ComposedMenu.h"
@@ -17,6 +21,7 @@
 
 namespace vellgard {
 
+using ::testing::HasSubstr;
 using Events = std::vector<std::string>;
 
 class RecordingMenu : public NuvexMenu {
@@ -159,6 +164,18 @@ TEST_F(MenuStack, AMissingMenuAndTheCurrentOneChangeNothing) {
   EXPECT_TRUE(menus().isIdle());
   EXPECT_EQ(menus().getStackNum(), 1);
   EXPECT_TRUE(RecordingMenu::events.empty());
+}
+
+TEST_F(MenuStack, AMissingMenuIsReportedByNameHoweverItIsAskedFor) {
+  LoomNet::free();
+  Datas::Instance().init();
+  open({"A"});
+  menus().PushMenu("Nowhere");
+  EXPECT_FALSE(menus().PushMenuForTap("Elsewhere"));
+  EXPECT_THAT(Datas::Instance().getErrorLog(), HasSubstr("Msg:menu load failedNowhere"));
+  EXPECT_THAT(Datas::Instance().getErrorLog(), HasSubstr("Msg:menu load failedElsewhere"));
+  EXPECT_EQ(menus().getStackNum(), 1);
+  Datas::free();
 }
 
 TEST_F(MenuStack, APopByNameSweepsAwayWhatLiesAbove) {

@@ -36,7 +36,7 @@ void openInventory(int tab, std::optional<int> list = {}) {
 /// A link answers its tap even when this version lacks the screen that it leads to.
 bool canOpen(const std::string& menu) {
   if (MenuMgr::Instance().hasTemplate(menu)) return true;
-  MenuMgr::Instance().SayNotOpen();
+  MenuMgr::Instance().RefuseMissing(menu);
   return false;
 }
 

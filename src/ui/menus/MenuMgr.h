@@ -91,6 +91,8 @@ class MenuMgr : public Component {
   bool PushMenuForTap(std::string name, Value param = {}, std::string_view transition = {});
   /// Tells the player that what they tapped is not open in this version yet.
   void SayNotOpen();
+  /// Refuses a menu that this version has no template for: the player is told, and so is the server, by its name.
+  void RefuseMissing(const std::string& name);
   /// From a list of name, parameter and, if wanted, transition.
   void PushMenuWithArray(const std::vector<Value>& arguments);
   /// Not during a tutorial. `popCallback` runs just before the push.

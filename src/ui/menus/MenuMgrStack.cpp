@@ -25,6 +25,11 @@ void runHooks(const std::vector<MenuMgr::MenuHook>& hooks, const Ref<NuvexMenu>&
 
 Value topChange(NuvexMenu* from, NuvexMenu* to, const char* kind) { return Value::box(TopMenuChange{from, to, kind}); }
 
+/// The server hears of every menu that the game asked for and could not load, whether or not it had a template.
+void reportMissing(const std::string& name) {
+  LoomNet::reportErrorToServer("CLIENT_ERROR", {}, {}, "menu load failed" + name, false);
+}
+
 }  // namespace
 
 void MenuMgr::InitMainMenu() {
@@ -62,7 +67,7 @@ Ref<NuvexMenu> MenuMgr::createMenu(const std::string& name) {
   if (path != prefabs.end())
     engine::log::contain(name, [&] { menu = engine::templates::instantiate<NuvexMenu>(path->second, &node()); });
   if (!menu) {
-    LoomNet::reportErrorToServer("CLIENT_ERROR", {}, {}, "menu load failed" + name, false);
+    reportMissing(name);
     return {};
   }
   menu->node().name = menu->menuName = name;
@@ -151,7 +156,7 @@ void MenuMgr::PushMenu(std::string name, Value param, std::string_view transitio
 
 bool MenuMgr::PushMenuForTap(std::string name, Value param, std::string_view transition) {
   if (!hasTemplate(name)) {
-    SayNotOpen();
+    RefuseMissing(name);
     return false;
   }
   PushMenu(std::move(name), std::move(param), transition);
@@ -159,6 +164,11 @@ bool MenuMgr::PushMenuForTap(std::string name, Value param, std::string_view tra
 }
 
 void MenuMgr::SayNotOpen() { PushMessage(Datas::getArString("MainChrome.NotOpen")); }
+
+void MenuMgr::RefuseMissing(const std::string& name) {
+  reportMissing(name);
+  SayNotOpen();
+}
 
 void MenuMgr::PushMenuWithArray(const std::vector<Value>& arguments) {
   if (arguments.size() == 2 || arguments.size() == 3)
