@@ -6,20 +6,37 @@
 #include <fstream>
 #include <map>
 
+#include "app/Datas.h"
+#include "bosses/BossPushHandlers.h"
+#include "chat/ChatData.h"
+#include "chat/SocketConnect.h"
 #include "core/JSONParse.h"
 #include "core/Keys.h"
 #include "engine/content/Bundle.h"
+#include "engine/device/Device.h"
 #include "engine/text/TextLayout.h"
 #include "gamedata/CSVReader.h"
 #include "gamedata/CryptographyUtil.h"
 #include "gamedata/FileZip.h"
 #include "gamedata/Strings.h"
+#include "gamedata/TableSource.h"
 #include "gamedata/tables/CustomChestControl.h"
 #include "gamedata/tables/GearLevelUpDataTable.h"
 #include "gamedata/tables/MystryChestControl.h"
+#include "mail/GearReport.h"
+#include "mail/Message.h"
+#include "mail/MessageDAO.h"
+#include "mail/SerializationUtils.h"
 #include "net/http/Envelope.h"
 #include "net/http/Redaction.h"
+#include "net/proto/wrs_chat.pb.h"
+#include "net/proto/wrs_rename.pb.h"
 #include "net/socket/Frame.h"
+#include "net/socket/PushHandlers.h"
+#include "purchases/AmazonPayment.h"
+#include "purchases/stores/GooglePlayPayment.h"
+#include "tutorial/feature/NewFteConditions.h"
+#include "tutorial/feature/NewFteData.h"
 
 namespace {
 
@@ -76,19 +93,141 @@ void readFrames(const std::string& bytes) {
   }
 }
 
+/// What a relayed chat line or rename notice becomes, once merged with the rows that came before it.
+void readChatLine(const std::string& bytes) {
+  SocketConnect& chat = SocketConnect::getInstance();
+  if (wrs_chat::chatinfo line; line.ParseFromString(bytes))
+    chat.AddChatMessage(SocketConnect::rowOf(line));
+  else if (wrs_rename::rename notice; notice.ParseFromString(bytes))
+    chat.AddChatMessage(SocketConnect::rowOf(notice));
+  chat.GetChatList();
+  for (const Hash& row : chat.getAllChatItem()) {
+    ChatData::getChatParams(row);
+    ChatClient::exceptionText(row);
+  }
+}
+
+/// The answer of the chat poll, with its new lines of every channel.
+void readChatPoll(const std::string& bytes) {
+  if (const Hash answer = JSONParse::Parse(bytes)) ChatData::getInstance().onPollAnswer(answer);
+  PerSession<ChatData>::drop();
+}
+
+/// A packet of the push connection: the first byte chooses whose.
+void readPush(const std::string& bytes) {
+  if (bytes.empty()) return;
+  static const std::vector<std::function<std::unique_ptr<INewPacketHandler>()>> handlers{
+      [] { return std::make_unique<NewDragonBossInfoHandler>(); },
+      [] { return std::make_unique<NewBattleInfoHandler>(); },
+      [] { return std::make_unique<NewPersonalBossInfoHandler>(); },
+      [] { return std::make_unique<NewPersonalBossSummonHandler>(); },
+      [] { return std::make_unique<NewPersonalBossUpdateHandler>(); },
+      [] { return std::make_unique<NewRallyBossInfoHandler>(); },
+      [] { return std::make_unique<NewRallyBossSummonHandler>(); },
+      [] { return std::make_unique<NewRallyBossUpdateHandler>(); },
+      [] { return std::make_unique<NewRallyBossMarchHandler>(); },
+      [] { return std::make_unique<NewMsgNotifyHandler>(); },
+      [] { return std::make_unique<NewEventRespHandler>(); }};
+  handlers[std::uint8_t(bytes[0]) % handlers.size()]()->Handle(bytes.substr(1));
+}
+
+/// The device's mail database, as a damaged or planted file would leave it.
+void readMailCache(const std::string& bytes) {
+  MessageDAO::SetMessageReady();
+  MessageDAO& cache = MessageDAO::getInstance();
+  std::ofstream(cache.databasePath(), std::ios::binary | std::ios::trunc) << bytes;
+  try {
+    cache.MessageStatistics();
+    cache.SelectInboxMessages(1, Message::pageSize);
+    cache.SelectOutBoxMessages(1, Message::pageSize);
+    cache.SelectReports(1, Message::pageSize);
+    cache.SetMessageReaded(1, false);
+    cache.DeleteReport(1);
+  } catch (const std::exception&) {
+  }
+  cache.DestroyDB();
+}
+
+/// A mail or report body as a list answer or the cache gives it, and what the report screens read of it.
+void readReport(const std::string& bytes) {
+  if (!bytes.empty()) SerializationUtils::BytesToHashtable(bytes);
+  const Hash body = JSONParse::Parse(bytes);
+  if (!body) return;
+  Message::orderArrayById(body);
+  Message::getMineReportTitle(body);
+  Message& mail = Message::getInstance();
+  mail._InitMarchReportInternal(body);
+  mail.getMarchReportTitle(body, body.child("names"));
+  GearReport& report = GearReport::Instance();
+  report.ParseSelf(body, 0);
+  report.ParseEnemy(body, 1);
+  report.ParseChest(body);
+  PerSession<GearReport>::drop();
+  PerSession<Message>::drop();
+}
+
+/// The purchase data of a store, the tablet store's packages and a pending receipt kept on the device.
+void readReceipt(const std::string& bytes) {
+  const auto parsed = GooglePlayPayment::ParseData(bytes);
+  GooglePlayPayment::GetTrk(parsed.payload);
+  GooglePlayPayment::GetPayoutID(parsed.payload);
+  AmazonPayment::getInstance().SetProductPackages(bytes);
+  constexpr char kRecord[] = "0123456789abcdef0123456789abcdef";
+  AmazonPaymentRecorder& records = AmazonPaymentRecorder::getInstance();
+  if (!AmazonPaymentRecorder::isRecordName(kRecord)) return;
+  std::ofstream(records.path + kRecord, std::ios::binary | std::ios::trunc) << bytes;
+  records.getRecords();
+  records.delRecord(kRecord);
+}
+
+/// A feature tutorial's list entry and steps, and its conditions on their own.
+void readTutorialScript(const std::string& bytes) {
+  NewFteConditions::BuildFromJson(bytes);
+  const Hash script = JSONParse::Parse(bytes);
+  if (!script) return;
+  NewFteData tutorial;
+  tutorial.LoadStepDatasFromJson(script.child("Datas"));
+  for (const Hash& entry : script.child("Datas").values()) NewFteData().ParseJson(entry);
+}
+
+/// A downloaded game data table, through its own loader: the first byte chooses which.
+void readTable(const std::string& bytes) {
+  static const std::vector<TableSource> tables = tableSources();
+  if (bytes.empty()) return;
+  const TableSource& table = tables[std::uint8_t(bytes[0]) % tables.size()];
+  GdsInfo info{.gdsType = table.type, .gdsContent = bytes.substr(1), .serverGdsVersion = 1, .loadToRam = true};
+  if (table.storage.save && table.storage.save(info) && table.storage.prepare) table.storage.prepare();
+}
+
 Reader chosenReader() {
-  const std::map<std::string, Reader> readers{
-      {"json", readJson},       {"csv", readCsv},         {"tsv", readTabSeparated},
-      {"strings", readStrings}, {"cache", readCacheFile}, {"bundle", readBundle},
-      {"text", readRichText},   {"frames", readFrames},   {"answer", readAnswer}};
+  const std::map<std::string, Reader> readers{{"json", readJson},           {"csv", readCsv},
+                                              {"tsv", readTabSeparated},    {"strings", readStrings},
+                                              {"cache", readCacheFile},     {"bundle", readBundle},
+                                              {"text", readRichText},       {"frames", readFrames},
+                                              {"answer", readAnswer},       {"chatline", readChatLine},
+                                              {"chatpoll", readChatPoll},   {"push", readPush},
+                                              {"mailcache", readMailCache}, {"report", readReport},
+                                              {"receipt", readReceipt},     {"script", readTutorialScript},
+                                              {"table", readTable}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
 
 }  // namespace
 
+/// The readers of the player's own files work under a data folder of their own, with the client's state set up.
+bool setUp() {
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("TMPDIR")) / fmt::format("data-{}", getpid());
+  std::filesystem::create_directories(folder);
+  engine::device::setDataFolder(folder);
+  Datas::Instance().init();
+  return true;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = setUp();
   static const Reader read = chosenReader();
+  (void)ready;
   try {
     read(std::string(data, data + size));
   } catch (const std::exception&) {

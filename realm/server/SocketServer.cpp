@@ -157,7 +157,10 @@ class SocketServer::Hub {
     Json line = packets::decode(packets::typeOf(Channel::Chat, opcode), payload);
     if (integer(line, opcode == packets::Rename ? "playerid" : "senderid") != sender.playerId) return;
     if (opcode == packets::Rename) {
-      return broadcast(Channel::Chat, packets::frame(opcode, payload),
+      // The name heard is the one that the realm holds, which a successful rename has already set.
+      service_.transact([&](World& world) { line["nick"] = world.player(sender.playerId).name(); });
+      return broadcast(Channel::Chat,
+                       packets::frame(opcode, packets::encode(packets::typeOf(Channel::Chat, opcode), line)),
                        [&](const Connection& other) { return other.playerId != sender.playerId; });
     }
     std::map<std::string, std::string> pairs;

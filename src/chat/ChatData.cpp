@@ -25,17 +25,6 @@ const std::string kServerNotice = "0";
 
 std::string idOf(const Hash& node) { return node.toText(); }
 
-/// The sum and the comma-joined amounts of nine resource slots.
-std::pair<std::int64_t, std::string> amountsOf(const std::array<std::int64_t, 9>& slots) {
-  std::int64_t sum = 0;
-  std::vector<std::string> texts;
-  for (const std::int64_t amount : slots) {
-    sum += amount;
-    texts.push_back(std::to_string(amount));
-  }
-  return {sum, Text::join(texts, ",")};
-}
-
 }  // namespace
 
 void ChatData::Init() {
@@ -135,7 +124,7 @@ void ChatData::fileLine(int channel, const Hash& line, const Hash& data) {
       for (int slot = 1; slot <= 4; ++slot) slots[slot] = line["resource" + std::to_string(slot)].toLong();
       slots[7] = line["resource7"].toLong();
       slots[8] = line["resource8"].toLong();
-      const auto [sum, joined] = amountsOf(slots);
+      const auto [sum, joined] = requestAmounts(slots);
       const std::string author = idOf(line["fromUserId"]);
       row = Hash{{"chatId", line["id"].toText()},
                  {"requestId", line["id"].toText()},

@@ -1,5 +1,7 @@
 #include "chat/ChatRows.h"
 
+#include <limits>
+
 #include "account/UserSetting.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -130,5 +132,16 @@ void putGloryBadges(const Hash& row) {
 std::string timeNow() { return Global::timeFormatExceptDate(GameMain::unixtime()); }
 
 }  // namespace ChatSelf
+
+std::pair<std::int64_t, std::string> requestAmounts(const std::array<std::int64_t, 9>& slots) {
+  std::int64_t sum = 0;
+  std::vector<std::string> texts;
+  for (const std::int64_t amount : slots) {
+    if (__builtin_add_overflow(sum, amount, &sum))
+      sum = amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    texts.push_back(std::to_string(amount));
+  }
+  return {sum, Text::join(texts, ",")};
+}
 
 }  // namespace vellgard

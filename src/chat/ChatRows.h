@@ -1,9 +1,12 @@
 // What the two chat clients and their readers share: the row, its kinds, the channels and the lists.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Engine.h"
@@ -101,5 +104,9 @@ void putGloryBadges(const Hash& row);
 /// The time of day of the game's clock, as rows show it.
 std::string timeNow();
 }  // namespace ChatSelf
+
+/// The total of a resource request's nine slots, held at the end of the range however large the amounts that another
+/// player's client put in it, and the amounts joined by commas.
+std::pair<std::int64_t, std::string> requestAmounts(const std::array<std::int64_t, 9>& slots);
 
 }  // namespace vellgard

@@ -203,11 +203,7 @@ void SocketConnect::fileRow(const Hash& received) {
         if (amounts.has("resource7")) slots[7] = amounts["resource7"].toLong();
       }
     }
-    std::int64_t sum = 0;
-    std::vector<std::string> texts;
-    for (const std::int64_t amount : slots) sum += amount;
-    if (hasAmounts)
-      for (const std::int64_t amount : slots) texts.push_back(std::to_string(amount));
+    const auto [sum, joined] = requestAmounts(slots);
     row = Hash{{"chatId", row["id"].toText()},
                {"requestId", row["id"].toText()},
                {"username", row["fromUserName"].toText()},
@@ -219,8 +215,8 @@ void SocketConnect::fileRow(const Hash& received) {
                {"alcrequest", true},
                {"requestX", row["fromCityXCoord"].toInt()},
                {"requestY", row["fromCityYCoord"].toInt()},
-               {"res", static_cast<int>(sum)},
-               {"resArr", Text::join(texts, ",")},
+               {"res", sum},
+               {"resArr", hasAmounts ? joined : std::string()},
                {"requestType", row["requestType"].toInt()}};
     addItem(g_itemsAlliance, row, false);
   } else if (type == ChatType::CHAT_ALLIANCE || type == ChatType::CHAT_OFFICER) {

@@ -90,6 +90,19 @@ TEST_F(SocketMerge, AnUnreadableRequestKeepsItsRowWithNoAmountsAndTheRestOfTheIn
   EXPECT_EQ(messagesOf(chat.getGlobleItem()), std::vector<std::string>{"after"});
 }
 
+TEST_F(SocketMerge, AskingForMoreThanTheRangeHoldsTheTotalAtItsEnd) {
+  receive(1003, "Mira", "",
+          {{"type", "alliance_req"},
+           {"requestType", "1"},
+           {"resoureArr", R"({"gold":9000000000000000000,"resource1":9000000000000000000,"resource2":-5})"}});
+  chat.GetChatList();
+  const ChatList requests = chat.getAllianceItem();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]["res"].toLong(), std::numeric_limits<std::int64_t>::max() - 5);
+  EXPECT_EQ(requestAmounts({std::numeric_limits<std::int64_t>::min(), -1, 2}).first,
+            std::numeric_limits<std::int64_t>::min() + 2);
+}
+
 TEST_F(SocketMerge, KnowsEachAuthorOnceByHisLatestNameInAnyCase) {
   for (int i = 0; i < 10; ++i) receive(1003, "Mira", "hello", {{"type", "globle"}});
   receive(1003, "Mirabel", "", {{"type", "rename"}});

@@ -365,6 +365,26 @@ TEST_F(RealmServer, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherC
   EXPECT_EQ(listener.receive(heartbeat.size()), heartbeat);
 }
 
+TEST_F(RealmServer, RelaysARenameOnlyFromItsPlayerAndUnderTheNameThatTheRealmHolds) {
+  const int second = signUp("two");
+  const int port = realm_->console().sockets().chatPort();
+  Peer speaker(port), listener(port);
+  speaker.signUp(playerId_);
+  listener.signUp(second);
+  std::string ownName;
+  realm_->console().transact([&](World& world) { ownName = world.player(playerId_).name(); });
+  const auto rename = [](int player, const std::string& nick) {
+    return packets::frame(packets::Rename, packets::encode("wrs_rename.rename",
+                                                           Json{{"playerid", player}, {"nick", nick}, {"realmid", 1}}));
+  };
+  const std::string heard = rename(playerId_, ownName);
+  speaker.send(rename(second, "Forged") + rename(playerId_, "Somebody Else"));
+  const std::string frames = listener.receive(heard.size());
+  ASSERT_EQ(frames.size(), heard.size());
+  const Json envelope = packets::decode("PBPacket", frames.substr(4));
+  EXPECT_EQ(packets::decode("wrs_rename.rename", text(realm::at(envelope, "Data")))["nick"], ownName);
+}
+
 TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {
   ASSERT_EQ(playerId_, 1001) << "the vector signs up the first player";
   const std::string& heartbeat = protocVectors::pushHeartBeat;
