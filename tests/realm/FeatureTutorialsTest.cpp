@@ -2,62 +2,17 @@
 // out once, at the first finish.
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
-#include "realm/Console.h"
-#include "realm/Feature.h"
-#include "realm/Form.h"
-#include "realm/Realm.h"
-#include "realm/World.h"
+#include "tests/realm/RuleBook.h"
 
 namespace realm {
 namespace {
 
 constexpr int kHammer = 5001, kOre = 5101;
 
-class FeatureTutorials : public testing::Test {
+class FeatureTutorials : public RuleBook {
  protected:
-  void join(Scenario scenario) {
-    play([&](World& world) { world.createPlayer(scenario, 1, "one", "one"); });
-  }
-
-  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
-
-  Json call(const std::string& fields) {
-    Json answer;
-    play([&](World& world) {
-      const Form form("mobileid=one&" + fields);
-      Call request{world, form};
-      for (const Feature* feature : Feature::all())
-        if (const auto found = feature->endpoints.find("fteT.php"); found != feature->endpoints.end())
-          for (const auto& choice : found->second)
-            if (form.textOr(choice.field) == choice.value) {
-              answer = choice.handler(request);
-              return;
-            }
-      ADD_FAILURE() << "nobody answers " << fields;
-    });
-    return answer;
-  }
-
-  bool refused(const std::string& fields) {
-    try {
-      call(fields);
-      return false;
-    } catch (const Refusal&) {
-      return true;
-    }
-  }
-
-  Amount items(int id) {
-    Amount count = 0;
-    play([&](World& world) { count = world.playerOfDevice("one")->items(id); });
-    return count;
-  }
-
-  std::atomic<Time> now_ = 1'800'000'000;
-  Realm realm_{{.contentDir = engine::resources::root(),
-                .clock = [this] { return now_.load(); },
-                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+  Json call(const std::string& fields) { return RuleBook::call("fteT.php", fields); }
+  bool refused(const std::string& fields) { return RuleBook::refused("fteT.php", fields); }
 };
 
 TEST_F(FeatureTutorials, ANewRulerHasFinishedNone) {

@@ -2,50 +2,23 @@
 // out, the bonus chest waits for its spins, and nothing is played once the wheel has ended.
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
-#include "realm/Console.h"
-#include "realm/Feature.h"
-#include "realm/Form.h"
-#include "realm/Realm.h"
-#include "realm/World.h"
+#include "tests/realm/RuleBook.h"
 
 namespace realm {
 namespace {
 
 constexpr int kKey = 2401, kToken = 600, kJackpot = 10030;
 
-class Fortune : public testing::Test {
+class Fortune : public RuleBook {
  protected:
-  Fortune() {
-    play([](World& world) { world.createPlayer(Scenario::Fresh, 1, "one", "one"); });
-  }
+  Fortune() { join(Scenario::Fresh); }
 
-  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
-
+  /// Of the wheel that the realm runs.
   Json call(const std::string& endpoint, const std::string& fields) {
-    Json answer;
-    play([&](World& world) {
-      const Form form("mobileid=one&wheelid=7&" + fields);
-      Call request{world, form};
-      // The wheel game's own handler takes what no other feature's handler of the endpoint chooses by a field.
-      for (const Feature* feature : Feature::all())
-        if (const auto found = feature->endpoints.find(endpoint); found != feature->endpoints.end())
-          for (const auto& choice : found->second)
-            if (choice.field.empty()) {
-              answer = choice.handler(request);
-              return;
-            }
-      ADD_FAILURE() << "nobody answers " << endpoint;
-    });
-    return answer;
+    return RuleBook::call(endpoint, "wheelid=7&" + fields);
   }
   bool refused(const std::string& endpoint, const std::string& fields) {
-    try {
-      call(endpoint, fields);
-      return false;
-    } catch (const Refusal&) {
-      return true;
-    }
+    return RuleBook::refused(endpoint, "wheelid=7&" + fields);
   }
   Json wheel() {
     Json node;
@@ -55,16 +28,6 @@ class Fortune : public testing::Test {
   void change(const std::function<void(Player&)>& edit) {
     play([&](World& world) { edit(*world.playerOfDevice("one")); });
   }
-  Amount items(int id) {
-    Amount count = 0;
-    play([&](World& world) { count = world.playerOfDevice("one")->items(id); });
-    return count;
-  }
-
-  std::atomic<Time> now_ = 1'800'000'000;
-  Realm realm_{{.contentDir = engine::resources::root(),
-                .clock = [this] { return now_.load(); },
-                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
 };
 
 TEST_F(Fortune, SpinsAreCountedAndKeysFillTheHolesUntilTheChestOpens) {

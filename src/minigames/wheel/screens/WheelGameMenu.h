@@ -92,6 +92,8 @@ class WheelGameMenu : public NuvexMenu {
   engine::Task Co_Glow();
   engine::Task Co_ShowAward();
   engine::Task Co_FlyKeys();
+  /// A key flies into its hole, which opens; the screen may have closed by the end.
+  engine::Task openKeyHole(int hole);
   engine::Task Co_Jackpot(std::shared_ptr<bool> closed);
   engine::Task Co_FlyKeyAndChangeKeyHoleStatus();
   engine::Task WaitForConfirmation();

@@ -121,6 +121,19 @@ engine::Task WheelGameMenu::waitFor(std::optional<engine::TaskHandle> task) {
     co_await engine::nextFrame();
 }
 
+engine::Task WheelGameMenu::openKeyHole(int hole) {
+  co_await controller->FlyKeyToKeyHole(hole);
+  if (!Active) co_return;
+  const Vec2 at = uiBuilder->GetKeyHolePos(hole) - kHoleAniOffset;
+  keyHoleAni->SetPos(at.x, at.y);
+  keyHoleAni->isEnabled = true;
+  keyHoleAni->Play(true);
+  co_await engine::seconds(kHoleOpening);
+  if (!Active) co_return;
+  keyHoleAni->isEnabled = false;
+  keyHoleAni->Stop();
+}
+
 engine::Task WheelGameMenu::Co_FlyKeys() {
   WheelGameData* wheel = provider().Data();
   if (!wheel) co_return;
@@ -128,16 +141,8 @@ engine::Task WheelGameMenu::Co_FlyKeys() {
   int hole = std::max(0, wheel->keyStartSlot);
   for (int key = 1; key <= keys; ++key) {
     if (hole < WheelConstants::KEY_HOLE_COUNT) {
-      co_await controller->FlyKeyToKeyHole(hole);
+      co_await openKeyHole(hole);
       if (!Active) co_return;
-      const Vec2 at = uiBuilder->GetKeyHolePos(hole) - kHoleAniOffset;
-      keyHoleAni->SetPos(at.x, at.y);
-      keyHoleAni->isEnabled = true;
-      keyHoleAni->Play(true);
-      co_await engine::seconds(kHoleOpening);
-      if (!Active) co_return;
-      keyHoleAni->isEnabled = false;
-      keyHoleAni->Stop();
       if (WheelGameData* current = provider().Data()) {
         current->OpenKeyHole(hole, true);
         controller->UpdateKeyHoleStatus(current->keyHoleStatus);
@@ -216,14 +221,8 @@ engine::Task WheelGameMenu::Co_FlyKeyAndChangeKeyHoleStatus() {
     if (row.child("itemid").toInt() != keyId) continue;
     for (int j = 1; j <= row.child("count").toInt(); ++j) {
       const int hole = start + j - 1;
-      co_await controller->FlyKeyToKeyHole(hole);
-      const Vec2 at = uiBuilder->GetKeyHolePos(hole) - kHoleAniOffset;
-      keyHoleAni->SetPos(at.x, at.y);
-      keyHoleAni->isEnabled = true;
-      keyHoleAni->Play(true);
-      co_await engine::seconds(kHoleOpening);
+      co_await openKeyHole(hole);
       if (!Active) co_return;
-      keyHoleAni->isEnabled = false;
       if (const WheelGameData* current = provider().Data()) controller->UpdateKeyHoleStatus(current->keyHoleStatus);
     }
   }
