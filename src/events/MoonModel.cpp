@@ -107,6 +107,7 @@ void MoonModelCtr::Update() {
       }
       curLoopInterval += dt;
       if (curLoopInterval < loopInterval) break;
+      curLoopInterval = 0;
       layer1alpha = layer2alpha = 1;
       layer1scale = layer2scale = minLoopScale;
       curLoopTime = loopTimes == -1 ? -10 : curLoopTime + 1;

@@ -139,5 +139,20 @@ TEST_F(MoonRunes, TheLightTurnsWithTheFractionAndTheRingsEndOnTheFullMoon) {
   EXPECT_EQ(rings.curFullMoonAlpha, 1);
 }
 
+TEST_F(MoonRunes, EveryPairOfRingsWaitsItsPauseBeforeTheNext) {
+  Node& root = build("type: MoonMovement\nmainLight: {}\nchildren: {square: {type: MoonModelCtr, loopTimes: 2}}");
+  auto& rings = *root.findDescendant("square")->get<MoonModelCtr>();
+  frames(1);
+  rings.SetMoonModelState(MoonModelCtr::loopEdge);
+  for (int pair = 1; pair <= 2; ++pair) {
+    rings.layer1alpha = rings.layer2alpha = 0;
+    frames(1);
+    EXPECT_EQ(rings.MoonModelState(), MoonModelCtr::loopEdge) << "pair " << pair << " has faded and waits";
+    rings.curLoopInterval = rings.loopInterval;
+    frames(1);
+  }
+  EXPECT_EQ(rings.MoonModelState(), MoonModelCtr::idle);
+}
+
 }  // namespace
 }  // namespace vellgard
