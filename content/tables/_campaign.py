@@ -38,6 +38,41 @@ KEY_FRAGMENT = {NORMAL: 381, ELITE: 383, EPIC: 385}
 DROPS = [7001, 381, 3201]
 
 
+# The people of the stories: a portrait, which the game downloads when it is first shown, and the key of a name.
+RULER = ("p", "story_ruler", "Story.Name.Ruler")
+SCOUT = ("n", "story_scout", "Story.Name.Scout")
+CAPTAIN = ("n", "story_captain", "Story.Name.Captain")
+REEVE = ("n", "story_reeve", "Story.Name.Reeve")
+RAIDER = ("n", "story_raider", "Story.Name.Raider")
+WARDEN = ("n", "story_warden", "Story.Name.Warden")
+WITCH = ("n", "story_witch", "Story.Name.Witch")
+KING = ("n", "story_king", "Story.Name.King")
+PEOPLE = [RULER, SCOUT, CAPTAIN, REEVE, RAIDER, WARDEN, WITCH, KING]
+
+# Who speaks each line of a chapter's story, told when the chapter is first opened; campaign.py holds the words.
+CHAPTER_STORIES = {
+    1: [SCOUT, RULER, SCOUT, CAPTAIN, RULER],
+    2: [CAPTAIN, RULER, SCOUT, RULER],
+    3: [SCOUT, CAPTAIN, RULER],
+    4: [WARDEN, RULER, CAPTAIN, RULER],
+    5: [WITCH, RULER, WITCH, SCOUT],
+    6: [CAPTAIN, RULER, KING, RULER],
+}
+# The first level of every map tells of its foes before the march.
+LEVEL_STORY = [SCOUT, RULER]
+
+
+def narrative(speakers, text_ids=False):
+    """The lines of a story: step ids count from 1. Time-period stories name their texts by number."""
+    lines = {}
+    for step, (side, icon, name) in enumerate(speakers, 1):
+        line = {"id": step, "type": side, "icon": icon, "t": name}
+        if text_ids:
+            line["dialogId"] = step
+        lines[f"a{step - 1}"] = line
+    return lines
+
+
 def levels_of(chapter, number):
     """Six levels in the first chapter, then six to ten by a gentle wave."""
     return 6 if chapter == 1 else 6 + (chapter * 3 + number) % 5
@@ -96,9 +131,8 @@ def build(kind_id):
                 }
                 if boss:
                     node["npc_life"] = sum(node["units"].values())
-                if position == 1:
-                    node["narrative"] = {"a0": {"id": level_id, "type": "p", "icon": "pve_scout", "t": 1,
-                                                "info": f"pve_narr.l_{level_id}_info_1"}}
+                if position == 1 and kind_id == NORMAL:
+                    node["narrative"] = narrative(LEVEL_STORY)
                 level_nodes[str(level_id)] = node
                 order += 1
             attributes = {"id": map_id, "backgd": BACKGROUNDS[(chapter + number) % len(BACKGROUNDS)],
@@ -112,8 +146,73 @@ def build(kind_id):
             map_order += 1
         chapters[str(chapter)] = {
             "attributes": {"id": chapter, "group": kind.groups[chapter],
-                           "narrative": {"a0": {"id": chapter, "type": "p", "icon": "pve_scout", "t": 1,
-                                                "info": f"pve_narr.c_{chapter}_info_1"}}},
+                           **({"narrative": narrative(CHAPTER_STORIES[chapter])} if kind_id == NORMAL else {})},
             "maps": chapter_maps}
     group_sort = {f"a{i}": group for i, group in enumerate(dict.fromkeys(kind.groups.values()))}
     return {"chapters": chapters, "group_sort": group_sort}
+
+
+# The time-period chapter: one chapter that the realm opens for part of each week. Its maps open without keys, and
+# the chest of a map is claimed as the next one opens.
+PERIOD = 2
+PERIOD_TABLE = "d_period_pve"
+PERIOD_CHAPTER = 1001
+PERIOD_MAPS = 3
+PERIOD_LEVELS = 5
+PERIOD_MIGHT = 300
+PERIOD_MAP_REWARDS = {1: (10005, 2), 2: (10007, 1)}  # map number -> (item, count)
+PERIOD_BOSS_DROPS = [(7001, 1, 3), (3201, 1, 2)]  # (item, count, how often it can drop in one period)
+PERIOD_PORTRAITS = ["pve_foe_raider", "pve_foe_bandit", "pve_foe_warlord"]
+# Who speaks each line of the chapter's story: the ruler, the reeve of the granaries and the raiders' chief.
+PERIOD_STORY = [RULER, REEVE, REEVE, RULER, RAIDER, RULER]
+
+
+def build_period():
+    maps = {}
+    order = 0
+    for number in range(1, PERIOD_MAPS + 1):
+        map_id = PERIOD_CHAPTER * 1000 + number
+        levels = {}
+        for position in range(1, PERIOD_LEVELS + 1):
+            level_id = map_id * 1000 + position
+            boss = position == PERIOD_LEVELS
+            might = round(PERIOD_MIGHT * 1.25 ** order * (2 if boss else 1))
+            x, y = path_point(position - 1, PERIOD_LEVELS)
+            node = {
+                "id": level_id,
+                "type": "boss" if boss else "normal",
+                "icon": BOSS_ICON if boss else ICONS[(order + 2) % len(ICONS)],
+                "klv": str(3 + order),
+                "npc_might": might,
+                "kicon": PERIOD_PORTRAITS[(number + position) % len(PERIOD_PORTRAITS)],
+                "knameId": f"PveTimePeriod.lvlName{number}_{position}",
+                "ldescId": str(1 if boss else 2),
+                "energy": 2 if boss else 1,
+                "reward": {name: round(might * share) for name, share in
+                           (("gold", 4), ("food", 8), ("wood", 6), ("stone", 4), ("ore", 3))},
+                "kXp": round(might / 3),
+                "showDropItems": {f"a{i}": item for i, (item, _, _) in enumerate(PERIOD_BOSS_DROPS)} if boss else
+                {"a0": 7001},
+                "distance": 2 + position,
+                "location": position,
+                "repeatable": "1",
+                "x": x,
+                "y": y,
+                "units": troops_for(might, min(3, order // 5)),
+            }
+            if boss:
+                node["npc_life"] = sum(node["units"].values())
+                node["showDropItem"] = {f"a{i}": {"itemId": item, "count": count, "limit": limit}
+                                        for i, (item, count, limit) in enumerate(PERIOD_BOSS_DROPS)}
+            else:
+                node["showDropItem"] = 7001
+            levels[str(level_id)] = node
+            order += 1
+        attributes = {"id": map_id, "backgd": BACKGROUNDS[(number + 2) % len(BACKGROUNDS)], "mpath": "pve_map_path",
+                      "abx": 520, "aby": 200}
+        if number in PERIOD_MAP_REWARDS:
+            attributes["map_reward_id"], attributes["map_reward_count"] = PERIOD_MAP_REWARDS[number]
+        maps[str(number)] = {"attributes": attributes, "levels": levels}
+    chapter = {"attributes": {"id": PERIOD_CHAPTER, "group": 0, "narrative": narrative(PERIOD_STORY, text_ids=True)},
+               "maps": maps}
+    return {"chapters": {str(PERIOD_CHAPTER): chapter}}

@@ -1,4 +1,5 @@
-// The campaign's progress, its keys and maps, and the energy that its attacks cost. CampaignBattle.cpp fights.
+// The campaign's progress, its keys and maps, the energy that its attacks cost and the time-period chapter's weeks.
+// CampaignBattle.cpp fights.
 #include "realm/features/Campaign.h"
 
 #include <algorithm>
@@ -9,16 +10,20 @@ namespace {
 constexpr Spec kSpecs[] = {{Normal, "d_pve", "", "", 382, 381},
                            {Elite, "d_elite_pve", "elite_", "elite_campaign_on", 384, 383},
                            {Epic, "d_epic_pve", "epic_", "epic_campaign_on", 386, 385}};
+/// The time-period chapter has no keys and no energy of its own.
+constexpr Spec kPeriodSpec{Period, "d_period_pve", "", "", 0, 0};
 constexpr int kUnlockLevel = 1, kEliteLevel = 15, kEpicLevel = 25;
 
 int unlockLevelOf(Kind kind) { return kind == Elite ? kEliteLevel : kind == Epic ? kEpicLevel : kUnlockLevel; }
 constexpr int kCommonPotion = 7001, kDailyPotion = 7002;
+/// The notice that tells of the time-period chapter while it runs.
+constexpr int kPeriodNotice = 1001;
 
 struct EnergyRule {
   Amount limit;
   Time interval;
 };
-constexpr EnergyRule kEnergy[] = {{10, 300}, {8, 600}, {0, 0}, {6, 900}};
+constexpr EnergyRule kEnergy[] = {{10, 300}, {8, 600}, {10, 300}, {6, 900}};
 
 std::string kindKey(Kind kind) { return keyOf("k", kind); }
 
@@ -103,7 +108,9 @@ Json historySummary(Player& player, Kind kind) {
                                                  {"activated", mapId == keyMap ? 1 : 0}};
     }
   }
-  return {{"data", {{"m_lid", integer(progress, "lastLevel")}}}, {"chapter_maps", maps}, {"chapter_chain", chain}};
+  Json answer{{"data", {{"m_lid", integer(progress, "lastLevel")}}}, {"chapter_maps", maps}, {"chapter_chain", chain}};
+  if (Json period = periodSummary(player); !period.is_null()) answer["timeperiod"] = std::move(period);
+  return answer;
 }
 
 Json chapterHistory(Player& player, Kind kind, int chapterId) {
@@ -132,7 +139,10 @@ Json chapterHistory(Player& player, Kind kind, int chapterId) {
 Json history(Call& call, Kind kind) {
   Player& player = call.player();
   requireOpen(player, kind);
-  if (call.form.has("type")) throw Refusal(Refusal::NotAllowed, "no time-period chapter runs");
+  if (call.form.has("type")) {
+    require(kind == Normal && call.form.text("type") == "timeperiod", "no such history");
+    return periodChapterAnswer(player, call.form.number("chapterId"));
+  }
   if (!call.form.has("chapterId")) return historySummary(player, kind);
   return chapterHistory(player, kind, call.form.number("chapterId"));
 }
@@ -164,11 +174,34 @@ Json useKeys(Call& call, Kind kind) {
   return {{"collected_keys", integer(keys)}, {"mid", mapId}, {"updateSeed", player.updateSeed()}};
 }
 
+/// A map of the time-period chapter opens once the map before it is won, and pays out that map's chest.
+Json unlockPeriodMap(Player& player, int previous) {
+  Json& progress = periodProgress(player);
+  require(isMapOpen(player, Period, previous), "that map is not open", kMapLocked);
+  require(mapPassed(player, Period, previous), "that map is not won yet", kMapNotPassed);
+  const int next = nextMap(player, Period, previous);
+  require(next != 0 && next / 1000 == previous / 1000 && !isMapOpen(player, Period, next), "there is no map to open");
+  make(progress, keyOf("maps.", next) + ".open") = 1;
+  const Json* map = mapNode(player, Period, previous);
+  const int item = static_cast<int>(integer(*map, "attributes.map_reward_id"));
+  const Amount count = integer(*map, "attributes.map_reward_count");
+  Json reward = Json::object();
+  if (item > 0 && count > 0) {
+    player.addItems(item, count);
+    reward[std::to_string(item)] = count;
+  }
+  return {{"map_id", next}, {"chapterId", next / 1000}, {"reward", reward}, {"updateSeed", player.updateSeed()}};
+}
+
 Json unlockMap(Call& call, Kind kind) {
   Player& player = call.player();
   requireOpen(player, kind);
-  Json& progress = progressOf(player, kind);
   const int previous = call.form.number("map_id");
+  if (call.form.has("type")) {
+    require(kind == Normal && call.form.text("type") == "timeperiod", "no such map");
+    return unlockPeriodMap(player, previous);
+  }
+  Json& progress = progressOf(player, kind);
   require(isMapOpen(player, kind, previous), "that map is not open", kMapLocked);
   require(mapPassed(player, kind, previous), "that map is not won yet", kMapNotPassed);
   require(integer(progress, keyOf("maps.", previous) + ".keys") >= keysNeeded(player, kind, previous),
@@ -294,6 +327,17 @@ const Feature campaign("campaign", [](Feature& feature) {
       if (player.seed().contains(std::string(spec.prefix) + "energy_data")) regrow(player, spec.kind, to);
   };
   feature.repeated = {"energy_data", "elite_energy_data", "epic_energy_data"};
+  feature.seed = [](Player& player, Json& seed) {
+    if (periodSummary(player).is_null()) return;
+    seed["chatSales"]["harvestRaid"] = {{"saleId", kPeriodNotice},
+                                        {"sort", 3},
+                                        {"title", "The Harvest Raid has begun"},
+                                        {"detail", "Raiders are at the granaries. Drive them off before the frost."},
+                                        {"destination", "TimePeriod"},
+                                        {"imgFile", "button_icon_PVE"},
+                                        {"rollSeconds", 10},
+                                        {"endTime", periodWindow(player.now()).end}};
+  };
 });
 
 }  // namespace
@@ -308,7 +352,7 @@ void requireOpen(Player& player, Kind kind) {
   require(player.level() >= unlockLevelOf(kind), "that campaign opens at a higher level", kCampaignClosed);
 }
 
-const Spec& specOf(Kind kind) { return *std::ranges::find(kSpecs, kind, &Spec::kind); }
+const Spec& specOf(Kind kind) { return kind == Period ? kPeriodSpec : *std::ranges::find(kSpecs, kind, &Spec::kind); }
 
 const Json& treeOf(Player& player, Kind kind) { return player.world().content().table(specOf(kind).table); }
 
@@ -364,6 +408,88 @@ void spendEnergy(Player& player, Kind kind, Amount points) {
   require(integer(data, "energy") >= points, "too little energy", kNoEnergy);
   if (integer(data, "energy") >= kEnergy[kind].limit) data["next_uptime"] = player.now() + kEnergy[kind].interval;
   add(data["energy"], -points);
+}
+
+PeriodWindow periodWindow(Time now) {
+  constexpr Time kWeek = 7 * kDay, kFirstMonday = 4 * kDay, kOpenFor = 3 * kDay;
+  const Time sinceMonday = now - kFirstMonday;
+  const Time weeks = sinceMonday / kWeek - (sinceMonday % kWeek < 0 ? 1 : 0);
+  PeriodWindow window{kFirstMonday + weeks * kWeek, kFirstMonday + weeks * kWeek + kOpenFor};
+  if (now >= window.end) window = {window.start + kWeek, window.end + kWeek};
+  return window;
+}
+
+Json periodSummary(Player& player) {
+  constexpr int kTitle = 1, kDescription = 1;
+  const PeriodWindow window = periodWindow(player.now());
+  if (!window.open(player.now())) return nullptr;
+  const Json& chapters = treeOf(player, Period)["chapters"];
+  if (chapters.empty()) return nullptr;
+  return {{"id", std::stoi(chapters.begin().key())},
+          {"endTime", window.end},
+          {"titleStringId", kTitle},
+          {"descStringId", kDescription},
+          {"icon", "pve_foe_raider"}};
+}
+
+Json& periodProgress(Player& player) {
+  const PeriodWindow window = periodWindow(player.now());
+  require(window.open(player.now()), "the time-period chapter is closed", kPeriodClosed);
+  Json& progress = progressOf(player, Period);
+  if (integer(progress, "window") == window.start) return progress;
+  progress = {{"window", window.start}};
+  if (const std::vector<int> order = mapOrder(player, Period); !order.empty())
+    make(progress, keyOf("maps.", order.front()) + ".open") = 1;
+  return progress;
+}
+
+Json periodChapterAnswer(Player& player, int chapterId) {
+  periodProgress(player);
+  const Json* chapter = child(treeOf(player, Period)["chapters"], std::to_string(chapterId));
+  require(chapter != nullptr, "no such time-period chapter", kPeriodClosed);
+  Json history = chapterHistory(player, Period, chapterId);
+  history.erase("map_keys");
+  Json maps = Json::object();
+  for (const auto& item : (*chapter)["maps"].items()) {
+    const int mapId = static_cast<int>(integer(item.value(), "attributes.id"));
+    maps[std::to_string(mapId)] = {
+        {"collected_keys", 0}, {"unlocked_me", isMapOpen(player, Period, mapId) ? 1 : 0}, {"activated", 0}};
+  }
+  return {{"chapterInfo", *chapter}, {"history", history}, {"mapOpen", maps}};
+}
+
+Json periodDropLimits(Player& player, Amount levelId) {
+  Json& progress = periodProgress(player);
+  const Json* level = levelNode(player, Period, levelId);
+  require(level != nullptr, "no such level");
+  Json limits = Json::object();
+  const Json& drops = at(*level, "showDropItem");
+  if (!drops.is_object()) return limits;
+  int slot = 0;
+  for (const auto& entry : drops.items()) {
+    const Amount item = integer(entry.value(), "itemId"), limit = integer(entry.value(), "limit");
+    const Amount dropped = integer(progress, keyOf("drops.", levelId) + "." + std::to_string(item));
+    limits[keyOf("a", slot++)] = {
+        {"itemId", item}, {"limit", limit}, {"dropLeft", std::max<Amount>(0, limit - dropped)}};
+  }
+  return limits;
+}
+
+Json takePeriodDrops(Player& player, Amount levelId) {
+  Json& progress = periodProgress(player);
+  const Json* level = levelNode(player, Period, levelId);
+  Json items = Json::object();
+  if (!level || !at(*level, "showDropItem").is_object()) return items;
+  for (const auto& entry : (*level)["showDropItem"].items()) {
+    const int item = static_cast<int>(integer(entry.value(), "itemId"));
+    const Amount count = integer(entry.value(), "count");
+    Json& dropped = make(progress, keyOf("drops.", levelId) + "." + std::to_string(item));
+    if (item <= 0 || count <= 0 || integer(dropped) >= integer(entry.value(), "limit")) continue;
+    add(dropped, 1);
+    player.addItems(item, count);
+    items[std::to_string(item)] = count;
+  }
+  return items;
 }
 
 }  // namespace realm::campaign

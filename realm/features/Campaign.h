@@ -8,7 +8,9 @@
 
 namespace realm::campaign {
 
-enum Kind { Normal = 0, Elite = 1, Epic = 3 };
+/// The time-period chapter is a kind of its own: its tree, its progress and its opening hours; it spends the normal
+/// campaign's energy.
+enum Kind { Normal = 0, Elite = 1, Period = 2, Epic = 3 };
 /// Refusals: the level is not open yet, too little energy, the map is locked, the keys are short, a potion's daily
 /// limit is reached, the price is not the one asked.
 enum Code {
@@ -19,7 +21,8 @@ enum Code {
   kPotionLimit = 9305,
   kWrongPrice = 9306,
   kMapNotPassed = 9307,
-  kCampaignClosed = 9308
+  kCampaignClosed = 9308,
+  kPeriodClosed = 3506
 };
 
 struct Spec {
@@ -51,6 +54,25 @@ std::vector<int> mapOrder(Player& player, Kind kind);
 Json& energyData(Player& player, Kind kind);
 const Json& energyConfig(Player& player, Kind kind);
 void spendEnergy(Player& player, Kind kind, Amount points);
+
+/// The time-period chapter's opening hours by the realm's clock: it runs from the start of each week for a few days.
+struct PeriodWindow {
+  Time start = 0, end = 0;
+  bool open(Time now) const { return now >= start && now < end; }
+};
+/// The window that holds `now`, or else the next one.
+PeriodWindow periodWindow(Time now);
+/// The "timeperiod" block of a history answer, or null while the chapter is closed.
+Json periodSummary(Player& player);
+/// Starts the player's progress afresh when a new window has begun; refuses while the chapter is closed.
+Json& periodProgress(Player& player);
+/// The chapter's definition, the player's progress in it and its maps' statuses.
+Json periodChapterAnswer(Player& player, int chapterId);
+/// How often each of a boss level's limited drops can still fall in this window: "a0", "a1" of itemId, limit,
+/// dropLeft.
+Json periodDropLimits(Player& player, Amount levelId);
+/// The drops that a won boss level of the chapter brings, counted against their limits.
+Json takePeriodDrops(Player& player, Amount levelId);
 
 /// The level of a map on which an alliance's boss stands: past every level of the map's own.
 Amount allianceBossLevelOf(int mapId);

@@ -36,6 +36,7 @@ Json sendToLevel(Call& call, Kind kind) {
   Player& player = city.player();
   const Amount levelId = call.form.amount("levelId");
   requireOpen(player, kind);
+  if (kind == Period) periodProgress(player);
   const Json* level = levelNode(player, kind, levelId);
   require(level != nullptr, "no such level");
   require(isLevelOpen(player, kind, levelId), "that level is not open yet", kLevelClosed);
@@ -106,7 +107,7 @@ Json sendToLevel(Call& call, Kind kind) {
     city.gain(goods);
     answer["resource"] = {
         {"gold", goods[Gold]}, {"r1", goods[Food]}, {"r2", goods[Lumber]}, {"r3", goods[Stone]}, {"r4", goods[Iron]}};
-    Json items = Json::object();
+    Json items = boss && kind == Period ? takePeriodDrops(player, levelId) : Json::object();
     if (integer(record, "wincnt") == 1 && !boss) {
       const Amount item = integer(*level, "showDropItem");
       if (item > 0) {
@@ -115,7 +116,7 @@ Json sendToLevel(Call& call, Kind kind) {
       }
     }
     answer["item"] = items;
-    if (boss)
+    if (boss && kind != Period)
       if (Json found = callUpAllianceBoss(player, kind, mapId); !found.is_null())
         answer["alliancePVE"]["activeBoss"] = found;
     if (boss && integer(progress, "keyMap") == mapId) {
@@ -154,8 +155,17 @@ Json sendToLevel(Call& call, Kind kind) {
 
 Kind kindOfForm(const Call& call) {
   const int type = call.form.numberOr("campaignType", Normal);
-  require(type == Normal || type == Elite || type == Epic || type == 2, "no such campaign");
-  return type == 2 ? Normal : static_cast<Kind>(type);
+  require(type == Normal || type == Elite || type == Epic || type == Period, "no such campaign");
+  return static_cast<Kind>(type);
+}
+
+/// What the boss of a time-period map can still drop before the chapter closes.
+Json periodDropLimit(Call& call) {
+  Player& player = call.player();
+  const Amount levelId = call.form.amount("curLevelId");
+  require(call.form.number("curMapId") == levelId / 1000 && call.form.number("curChapterId") == levelId / 1000000,
+          "the level lies elsewhere");
+  return {{"drop_limit", periodDropLimits(player, levelId)}};
 }
 
 Json resetLevel(Call& call) {
@@ -241,6 +251,8 @@ const Feature battle("campaignBattle", [](Feature& feature) {
   feature.endpoint("marchCampaignInstant.php", [](Call& call) { return sendToLevel(call, Normal); });
   feature.endpoint("marchEliteCampaignInstant.php", [](Call& call) { return sendToLevel(call, Elite); });
   feature.endpoint("marchEpicCampaignInstant.php", [](Call& call) { return sendToLevel(call, Epic); });
+  feature.endpoint("marchTimePeriod.php", [](Call& call) { return sendToLevel(call, Period); });
+  feature.endpoint("updateTimePveDropLimit.php", periodDropLimit);
   feature.endpoint("campaignLevelReset.php", resetLevel);
   feature.endpoint("campaignData.php", levelConfig);
   feature.endpoint("campaignRank.php", [](Call& call) { return board(call, Normal); });

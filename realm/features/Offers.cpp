@@ -4,6 +4,8 @@
 // "chatSalesChrome" holds the sale notices of the HUD. Chests on offer are claimed for gems, each within its limit.
 #include "realm/features/Offers.h"
 
+#include "realm/features/Campaign.h"
+
 #include <array>
 
 namespace realm::offers {
@@ -142,14 +144,14 @@ Json saleNotices(Time now) {
                    {"endTime", now + 2 * kDay},
                    {"urgent", 0}},
                   {{"saleId", 2},
-                   {"title", "Fair"},
-                   {"detail", "Supplies at half price while the fair lasts."},
+                   {"title", "Harvest Raid"},
+                   {"detail", "Raiders are at the granaries. Drive them off before the frost."},
                    {"imgFile", "sale_fair"},
                    {"destination", "TimePeriod"},
                    {"sort", 2},
                    {"worldId", ""},
                    {"rollSeconds", 8},
-                   {"endTime", now + kDay},
+                   {"endTime", campaign::periodWindow(now).end},
                    {"urgent", 0}}});
 }
 

@@ -29,14 +29,16 @@ bool nearEnd(const PVEMap& map) {
 }  // namespace
 
 VG_DESCRIBE(PVEMapItem) {
-  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, periodStatus, keyItem, lockPage,
-            levels, allianceBossLevel);
+  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, periodStatus, rewardPage, keyItem,
+            lockPage, levels, allianceBossLevel);
 }
 
 void PVEMapItem::Init() {
   Super::Init();
   keyBoard->Init();
   periodStatus->Init();
+  rewardPage->parentMap = this;
+  rewardPage->Init();
   moveDrop = 0;
   baseRect = {0, 0, 140, 53.5f};
   keyItem->parentMap = this;
@@ -158,6 +160,7 @@ void PVEMapItem::UpdateUI() {
     const bool turnIsHere = previous && ((chapterMap == previous && !previous->locked) || chapterMap == map);
     if (curChapter->isPeriodPVE) {
       periodStatus->SetMap(map);
+      rewardPage->SetMap(map);
       const bool ready = previous && !previous->locked && previous->passedAll;
       ready ? lockPage->btnUnlock->changeToBlue() : lockPage->btnUnlock->changeToGrey();
       lockPage->lockDesc->txt = Datas::getArString(ready ? "Pve.ClickToUnlock" : "Pve.UnlockAfterFinish");
@@ -324,7 +327,10 @@ void PVEMapItem::Draw() {
     keyBoard->Draw();
   drawAll(TitleBG, Title);
   keyItem->Draw();
-  if (map->locked) lockPage->Draw();
+  if (curChapter && curChapter->isPeriodPVE && PVEManager::instance().NeedShowRewardPage(*map))
+    rewardPage->Draw();
+  else if (map->locked)
+    lockPage->Draw();
 }
 
 void PVEMapItem::Clear() {

@@ -196,6 +196,11 @@ class PVEMapMenu : public NuvexMenu {
   void UnLockMenu() { menuHead->btn_back->SetDisabled(false); }
   int GetCurChapterId() { return curChapterID; }
   ChapterSub* chapterView() { return chapterSub.get(); }
+  /// The campaign asks which chapter is shown when a time-period chapter ends.
+  Value SendMenuMessage(std::string_view method, const Value& param) override {
+    if (method == "GetCurChapterId") return GetCurChapterId();
+    return Super::SendMenuMessage(method, param);
+  }
 
   void handleBack() {
     auto& menus = MenuMgr::Instance();

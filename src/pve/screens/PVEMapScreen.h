@@ -12,6 +12,7 @@
 namespace vellgard {
 
 class ChapterSub;
+class ItemPic;
 class PVEMapItem;
 
 /// A cloud drifting over the open part of a chapter; a tap bursts it.
@@ -119,6 +120,25 @@ class PVEPeriodStatus : public UIObject {
   Shared<PVEMap> map;
 };
 
+/// The chest of a time-period map, shown over the locked map after it: claiming it opens that map.
+class PVEPeriodReward : public UIObject {
+  VG_CLASS(PVEPeriodReward, UIObject)
+ public:
+  void Init() override;
+  void SetMap(const Shared<PVEMap>& locked);
+  void Draw() override;
+
+  Ref<Button> btnClaim;
+  Ref<Label> labelRewardName, labelRewardInstruction, mask;
+  Ref<ItemPic> labelItem;
+  PVEMapItem* parentMap = nullptr;  ///< Not owned.
+  Shared<PVEMap> map, prevMap;
+  float maskAlpha = 0.7f;
+
+ private:
+  void claim();
+};
+
 /// One level's marker on its map.
 class PVELevelItem : public UIObject {
   VG_CLASS(PVELevelItem, UIObject)
@@ -174,6 +194,7 @@ class PVEMapItem : public ListItem {
   Ref<Label> maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title;
   Ref<PVEKeyBoard> keyBoard;
   Ref<PVEPeriodStatus> periodStatus;
+  Ref<PVEPeriodReward> rewardPage;
   Ref<PVELock> keyItem;
   Ref<PVEUnlock> lockPage;
   std::vector<Ref<PVELevelItem>> levels;

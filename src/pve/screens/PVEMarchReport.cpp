@@ -59,8 +59,30 @@ class PVEMarchReport : public PopMenu {
     scoreDesc->txt = Datas::getArString(won ? "Pve.PveScore" : "Pve.NoScore");
     for (std::size_t index = 0; index < resources.size(); ++index)
       resources[index]->txt = won ? Global::NumSimlify(level->Res.at(index)) : "0";
-    experience->txt = Global::NumFormat(level->resultXp);
+    experience->txt = Datas::getArString("Pve.KnightXp", {Global::NumFormat(level->resultXp)});
     CR_title->txt = Datas::getArString("Pve.BattleReportRewards");
+    const auto chapter = PVEManager::instance().getChapterByLevelId(level->Id, level->campaignType);
+    const bool period = chapter && chapter->isPeriodPVE;
+    experience->SetVisible(period);
+    PeriodReward_con->SetVisible(period);
+    CR_Icon->SetVisible(!period);
+    CR_Icon_describle->SetVisible(!period);
+    CR_describle->SetVisible(!period);
+    for (std::size_t side = 0; side < periodPrizes.size(); ++side) {
+      const int prize = won && period ? level->PrizeResultIdArray[side] : 0;
+      periodPrizes[side]->SetVisible(prize != 0);
+      periodPrizeNames[side]->SetVisible(prize != 0);
+      if (prize == 0) continue;
+      periodPrizes[side]->SetId(prize);
+      periodPrizeNames[side]->txt = Datas::getArString("itemName.i" + std::to_string(prize)) + " x" +
+                                    std::to_string(level->PrizeResultCountArray[side]);
+    }
+    if (period) {
+      keyDesc->SetVisible(false);
+      keyIcon->SetVisible(false);
+      PeriodReward_con->txt = level->PrizeResultIdArray[0] == 0 ? Datas::getArString("Pve.NoItemFound") : "";
+      return;
+    }
     const int item = won ? level->PrizeResultIdArray[0] : 0;
     const int count = level->PrizeResultCountArray[0];
     CR_Icon->SetVisible(item != 0);
@@ -79,6 +101,10 @@ class PVEMarchReport : public PopMenu {
   Ref<UIObject> glory_con;
   std::vector<Ref<Label>> resources;
   Ref<ItemPic> CR_Icon;
+  /// The time-period chapter's prizes, left and right, in place of the drop.
+  Ref<Label> PeriodReward_con;
+  std::vector<Ref<ItemPic>> periodPrizes;
+  std::vector<Ref<Label>> periodPrizeNames;
   Ref<Button> OkBtn;
   Shared<PVELevel> level;
   bool gloryFlag = false;
@@ -87,7 +113,7 @@ class PVEMarchReport : public PopMenu {
 VG_DESCRIBE(PVEMarchReport) {
   VG_FIELDS(flagIcon, ImageTitle, lightRays, scoreDesc, HighScore, keyIcon, keyDesc, experience, CR_title,
             CR_Icon_describle, CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips, glory_con, resources,
-            CR_Icon, OkBtn);
+            CR_Icon, PeriodReward_con, periodPrizes, periodPrizeNames, OkBtn);
 }
 
 /// One level's score on the record pop-up, rolling from the old to the new.

@@ -1,5 +1,9 @@
-// The time-period chapter's strip on its map pages, with its time left, and the pop-up of its rules.
+// The time-period chapter's strip on its map pages, with its time left; the chest that opens its next map; and the
+// pop-up of its rules.
 #include "app/Datas.h"
+#include "items/ItemPic.h"
+#include "items/MyItems.h"
+#include "net/http/LoomNet.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "ui/menus/MenuMgr.h"
@@ -23,6 +27,56 @@ void PVEPeriodStatus::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   drawAll(btnInfo, timeLeft);
+}
+
+VG_DESCRIBE(PVEPeriodReward) { VG_FIELDS(btnClaim, labelRewardName, labelRewardInstruction, mask, labelItem); }
+
+void PVEPeriodReward::Init() {
+  btnClaim->changeToBlue();
+  btnClaim->txt = Datas::getArString("Common.Claim");
+  btnClaim->OnClick = guard([this] { claim(); });
+  maskAlpha = 0.7f;
+}
+
+void PVEPeriodReward::SetMap(const Shared<PVEMap>& locked) {
+  map = locked;
+  prevMap = nullptr;
+  if (!map) return;
+  const auto chapter = PVEManager::instance().GetPveChapter(map->curChapterId, map->campaignType);
+  prevMap = chapter ? chapter->getPreMapbyId(map->Id) : nullptr;
+  if (!prevMap) return;
+  labelItem->SetId(prevMap->periodRewardItemId);
+  labelRewardName->txt = Datas::getArString("itemName.i" + std::to_string(prevMap->periodRewardItemId)) +
+                         "  <color=white>x " + std::to_string(prevMap->periodRewardItemCount) + "</color>";
+  labelRewardInstruction->txt =
+      Datas::getArString(prevMap->passedAll ? "Pve.ClickToGetReward" : "Pve.ClaimAfterFinish");
+  prevMap->passedAll ? btnClaim->changeToBlue() : btnClaim->changeToGrey();
+  btnClaim->SetDisabled(!prevMap->passedAll);
+}
+
+void PVEPeriodReward::claim() {
+  if (!prevMap || !prevMap->passedAll) return;
+  LoomNet::UnlockMap(
+      prevMap->Id, true,
+      guard([this, item = prevMap->periodRewardItemId, count = prevMap->periodRewardItemCount](const Hash&) {
+        if (map) map->locked = false;
+        MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.UseChest"));
+        if (MyItems::GetItemCategory(item) != -1) MyItems::instance().AddItem(item, count);
+        if (parentMap) parentMap->UnlockData();
+      }));
+}
+
+void PVEPeriodReward::Draw() {
+  if (!visible) return;
+  const GuiGroup group(rect);
+  Gui::markHolder({0, 0, rect.width, rect.height});
+  {
+    const GuiScope shade;
+    Gui::setColor(Color::black().withAlpha(maskAlpha));
+    mask->Draw();
+  }
+  DrawDecor();
+  drawAll(btnClaim, labelRewardName, labelRewardInstruction, labelItem);
 }
 
 class PVEPeriodRules : public PopMenu {
