@@ -29,8 +29,8 @@ bool nearEnd(const PVEMap& map) {
 }  // namespace
 
 VG_DESCRIBE(PVEMapItem) {
-  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, periodStatus, rewardPage, keyItem,
-            lockPage, levels, allianceBossLevel);
+  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, periodStatus, rewardPage, addition,
+            keyItem, lockPage, levels, allianceBossLevel);
 }
 
 void PVEMapItem::Init() {
@@ -39,6 +39,7 @@ void PVEMapItem::Init() {
   periodStatus->Init();
   rewardPage->parentMap = this;
   rewardPage->Init();
+  addition->Init();
   moveDrop = 0;
   baseRect = {0, 0, 140, 53.5f};
   keyItem->parentMap = this;
@@ -201,6 +202,7 @@ void PVEMapItem::UpdateUI() {
   }
   keyBoard->State = PVEKeyBoard::normal;
   const std::int64_t marching = March::instance().getCurPVELevelId();
+  placeAddition(marching, current);
   if (marching == -1 || marching / 1000 != map->Id) {
     if (!map->locked && current) {
       leveDesc->txt = current->Name();
@@ -217,6 +219,23 @@ void PVEMapItem::UpdateUI() {
   }
   for (const auto& marker : levels) marker->btn->SetDisabled(map->locked || marker->btn->GetDisabled());
   if (bossLoaded) allianceBossLevel->btn->SetDisabled(map->locked);
+}
+
+void PVEMapItem::placeAddition(std::int64_t marching, const Shared<PVELevel>& current) {
+  const auto attacked = marching == -1 || marching / 1000 != map->Id ? nullptr : map->getLevelByid(marching);
+  if (attacked) {
+    const bool boss = attacked->isBoss();
+    addition->SetVisible(true);
+    addition->rect.x = float(attacked->x) + (boss ? 0 : 3);
+    addition->rect.y = float(attacked->y) + (boss ? 66 : 42);
+    addition->SetData(March::instance().getPVEMarchBylid(marching), attacked);
+    return;
+  }
+  addition->SetVisible(!map->locked && current);
+  if (!addition->visible) return;
+  addition->rect.x = float(current->x) + 5;
+  addition->rect.y = float(current->y) + (current->isBoss() ? 77 : 45);
+  addition->SetData(nullptr, current);
 }
 
 void PVEMapItem::UpdateLockState(PVELock::State state, float delay) {
@@ -253,8 +272,10 @@ void PVEMapItem::UnlockMap() {
 }
 
 void PVEMapItem::PlayUnlockAnim() {
+  // The page rows are reused from map to map, so each unlock plays the whole timeline from its start.
+  lockPage->animDura = PVEUnlock::kTimeline;
+  lockPage->curShotTime = 0;
   lockPage->curState = PVEUnlock::unlock;
-  lockPage->stateTime = 0;
   if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) view->DisableTouch(true);
 }
 
@@ -296,6 +317,7 @@ void PVEMapItem::stepPointer(float seconds) {
 
 void PVEMapItem::Update() {
   if (!map) return;
+  addition->Update();
   const PVELock::State before = keyItem->state;
   keyItem->Update();
   if (before == PVELock::addDone) keyBoard->setValue(map->curKeys, map->unlock_next_keys);
@@ -319,6 +341,7 @@ void PVEMapItem::Draw() {
   }
   for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Draw();
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
+  if (!map->locked) addition->Draw();
   if (bossAvata->visible) bossAvata->Draw();
   if (leveDesc->visible) leveDesc->Draw();
   if (curChapter && curChapter->isPeriodPVE)

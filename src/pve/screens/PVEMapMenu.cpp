@@ -12,122 +12,6 @@
 #include "ui/sound/SoundMgr.h"
 
 namespace vellgard {
-namespace {
-
-constexpr float kPageWidth = 640;
-constexpr float kTouchOffSeconds = 8, kPeriodTouchOffSeconds = 4;
-constexpr float kCloudsAgain = 2;
-
-}  // namespace
-
-VG_DESCRIBE(ChapterSub) { VG_FIELDS(list, clouds, score, score_cup); }
-
-void ChapterSub::Init() {
-  list->Init();
-  for (const auto& cloud : clouds) cloud->Init();
-  if (score) score->OnClick = guard([this] { openLeaderBoard(); });
-}
-
-Shared<PVEMap> ChapterSub::currentMap() const { return list->GetDataItem(list->GetCurentPage()).as<Shared<PVEMap>>(); }
-
-void ChapterSub::openLeaderBoard() {
-  const auto map = currentMap();
-  const int kind = chapter ? chapter->CampaignType() : 0;
-  const Hash table = Hash::make();
-  table.setLeaf("curMapID", map ? std::to_string(map->Id) : std::string("100100"));
-  table.setLeaf("isElitePVE", kind == 1);
-  table.setLeaf("isEpicPVE", kind == 3);
-  Global::Log("the boards of campaign kind " + std::to_string(kind));
-  MenuMgr::Instance().PushMenu("LeagueBoardMenu", table.toValue(), "trans_pop");
-}
-
-void ChapterSub::UpdateLBbtnState() {
-  if (!score) return;
-  const auto map = currentMap();
-  score->SetVisible(map != nullptr);
-  if (map) score->txt = map->score.newMapScore != 0 ? Global::NumSimlify(map->score.newMapScore) : " ";
-  if (score_cup) score_cup->SetVisible(score->isVisible());
-}
-
-void ChapterSub::SetData(const Shared<PVEChapter>& shown) {
-  chapter = shown;
-  if (!chapter) return;
-  const auto maps = chapter->PveMaps();
-  list->SetData(maps);
-  const int opened = chapter->getFirstUnlockIndex();
-  baseCloudRectW = kPageWidth * std::max(1, opened);
-  // The page of the current map, or the last open one.
-  int page = std::max(0, std::min(opened, chapter->getMapCount()) - 1);
-  if (const auto current = chapter->CurrentMap()) page = chapter->getMapOrderById(current->Id);
-  list->ResetPos();
-  list->SetToPage(page);
-  resetClouds();
-}
-
-void ChapterSub::UpdateData() { list->UpdateData(); }
-
-void ChapterSub::Clear() {
-  for (const auto& cloud : clouds) cloud->setState(PVECloud::invisible);
-  for (const auto& row : list->Items())
-    if (const auto page = row.as<PVEMapItem>()) page->Clear();
-  list->ClearData();
-  chapter = nullptr;
-}
-
-void ChapterSub::DisableTouch(bool disable) {
-  list->SetDisabled(disable);
-  touchOffFor_ = disable ? (chapter && chapter->isPeriodPVE ? kPeriodTouchOffSeconds : kTouchOffSeconds) : 0;
-}
-
-void ChapterSub::DisapearClouds() {
-  for (const auto& cloud : clouds) cloud->setState(PVECloud::disapear);
-  cloudsAgain_ = kCloudsAgain;
-}
-
-bool ChapterSub::canResetClouds() const { return cloudsAgain_ < 0; }
-
-void ChapterSub::resetClouds() {
-  for (std::size_t index = 0; index < clouds.size(); ++index) {
-    const auto& cloud = clouds[index];
-    if (cloud->getState() != PVECloud::invisible && cloud->getState() != PVECloud::reset) continue;
-    cloud->parentCS = this;
-    const bool right = index % 2 == 0;
-    const float x = right ? -300.0f + static_cast<float>(engine::random::range(0, 200))
-                          : baseCloudRectW - 300.0f - static_cast<float>(engine::random::range(0, 200));
-    const float y = 40.0f + 150.0f * static_cast<float>(index) + static_cast<float>(engine::random::range(0, 60));
-    cloud->reset_(x, y, (right ? 1.0f : -1.0f) * static_cast<float>(engine::random::range(12, 24)));
-    cloud->setAlpha(0);
-    cloud->setState(PVECloud::firstShow);
-  }
-  for (const auto& cloud : clouds)
-    if (cloud->getState() == PVECloud::reset) cloud->setState(PVECloud::invisible);
-}
-
-void ChapterSub::Update() {
-  const float seconds = static_cast<float>(engine::clock::deltaTime());
-  if (touchOffFor_ > 0 && (touchOffFor_ -= seconds) <= 0) list->SetDisabled(false);
-  if (cloudsAgain_ >= 0 && (cloudsAgain_ -= seconds) < 0) resetClouds();
-  list->Update();
-  for (const auto& row : list->Items())
-    if (const auto page = row.as<PVEMapItem>(); page && page->visible) page->Update();
-  for (const auto& cloud : clouds) cloud->Update();
-  UpdateLBbtnState();
-}
-
-void ChapterSub::Draw() {
-  const WidgetGroup group(*this);
-  list->Draw();
-  {
-    const GuiGroup clip(list->rect, {-list->getOffset(), 0});
-    for (const auto& cloud : clouds) cloud->Draw();
-  }
-  // The score floats over the pages, whichever is in view.
-  if (score && score->isVisible()) {
-    score->Draw();
-    if (score_cup) score_cup->Draw();
-  }
-}
-
 class PVEMapMenu : public NuvexMenu {
   VG_CLASS(PVEMapMenu, NuvexMenu)
 
@@ -156,7 +40,6 @@ class PVEMapMenu : public NuvexMenu {
       if (const Hash active = GameMain::getSeed().child(bosses))
         PVEManager::instance().UpdateAllianceBoss(active, campaignType);
     chapterSub->SetData(chapter);
-    SoundMgr::instance().PlayPVEMusic();
     showChat(true);
   }
 
@@ -192,8 +75,14 @@ class PVEMapMenu : public NuvexMenu {
     callAfter("refreshPVEMapView", kDelay, [this] { refreshPVEMapView(); });
   }
   void refreshPVEMapView() { chapterSub->UpdateData(); }
-  void LockMenu() { menuHead->btn_back->SetDisabled(true); }
-  void UnLockMenu() { menuHead->btn_back->SetDisabled(false); }
+  void LockMenu() {
+    menuHead->btn_back->SetDisabled(true);
+    chapterSub->btnBack->SetDisabled(true);
+  }
+  void UnLockMenu() {
+    menuHead->btn_back->SetDisabled(false);
+    chapterSub->btnBack->SetDisabled(false);
+  }
   int GetCurChapterId() { return curChapterID; }
   ChapterSub* chapterView() { return chapterSub.get(); }
   /// The campaign asks which chapter is shown when a time-period chapter ends.
@@ -231,7 +120,8 @@ class PVEMapMenu : public NuvexMenu {
 
 VG_DESCRIBE(PVEMapMenu) {
   VG_FIELDS(chapterSub, btnShowHideChat, btnChat, text, text1, text2, icon1, icon2);
-  VG_MESSAGES(refreshPVEMapViewLater, refreshPVEMapView, LockMenu, UnLockMenu, GetCurChapterId, chapterView);
+  VG_MESSAGES(refreshPVEMapViewLater, refreshPVEMapView, LockMenu, UnLockMenu, GetCurChapterId, chapterView,
+              handleBack);
 }
 
 }  // namespace vellgard

@@ -5,7 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/world/Material.h"
 #include "pve/PVEChapter.h"
+#include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/ListItem.h"
 #include "ui/widgets/Widgets.h"
 
@@ -13,6 +15,8 @@ namespace vellgard {
 
 class ChapterSub;
 class ItemPic;
+class MarchVO;
+class RotateUI;
 class PVEMapItem;
 
 /// A cloud drifting over the open part of a chapter; a tap bursts it.
@@ -86,11 +90,15 @@ class PVEKeyBoard : public UIObject {
   int curMaxKey = -1;
 };
 
-/// The cover of a locked map, with its key count and the button that unlocks it.
+/// The cover of a locked map: a padlock, the keys that the map before has found, a hint and the button that opens
+/// it. Once the realm has opened the map, the keys fly into the padlock and burst into rings, the padlock shakes,
+/// opens, flashes and fades, the cover lifts and the clouds over the map drift apart.
 class PVEUnlock : public UIObject {
   VG_CLASS(PVEUnlock, UIObject)
  public:
-  enum CurState { invisible = 0, underShow, unlock, disapear, done, idle };
+  enum ShowState { invisible = 0, underShow, unlock, disapear, done, idle };
+  static constexpr int kClouds = 6;
+  static constexpr float kTimeline = 0.5f;
 
   void Init() override;
   void UpdateKeyCount(int cur, int max);
@@ -99,11 +107,76 @@ class PVEUnlock : public UIObject {
   void Update() override;
   void Draw() override;
 
+  Ref<Label> lockUp, lockDown;
   Ref<Button> btnUnlock;
-  Ref<Label> lockDesc, keyCount, padlock;
-  CurState curState = invisible;
-  float stateTime = 0;
+  Ref<Label> lockDesc, LockkeyIcon, LockkeyDesc;
+  SimpleLabel mask;
+  Ref<ComposedUIObj> Con_Txt, Con_LockIcons;
+  float txtAlpha = 1, maskAlpha = 0.7f, lockAlpha = 1;
+  std::vector<Ref<Label>> keyArray, circleArray;
+  Ref<Label> circlePrefab;
+  /// The unlock's timeline in seconds: it counts down from here, once for each widget.
+  float animDura = kTimeline;
+  float oneShotTime = 0.08f, curShotTime = 0;
+  float verX = 0, verY = 0, finalverX = 0, finalverY = 0;
+  Ref<Label> cloudPrefab;
+  std::vector<Ref<Label>> clouds;
+  std::vector<Picture> cTexs;
+  std::vector<Rect> cRects;
+  float cAlpha = 0.7f;
+  std::array<int, kClouds> cPosOrder{3, 2, 2, 1, 3, 1}, cPosX{-20, 285, 30, 240, -50, 260},
+      cPosY{150, 275, 360, 380, 450, 570}, cDisX{-330, 60, -400, 60, -340, 60}, cDisY{-240, -130, -10, 10, 60, 60};
+  float MaxOS = 0.6f, topLockPos = 209.2f;
+  Vec2 OriginalPos{};
+  int dirX = 1, dirY = 1;
+  bool flashShow = false;
+  Picture lockFlashUp, lockFlashDown;
+  /// The flash; its number "_MyFloat" is how bright it burns.
+  engine::Material mat;
+  float emissionRate = 0.5f;
+  float posLockUpY = 216, posKeyX = 367, posKeyY = 417.3f;
+  int maxKey = 0, curKey = 0;
   PVEMapItem* parentMap = nullptr;  ///< Not owned.
+  ShowState curState = invisible;
+
+ private:
+  void stepUnlock(float seconds);
+  void UpdateKeyAnims(float seconds);
+  void UpdateCircles(float seconds);
+  void UpdateRumbel();
+  void launchKey();
+  void dropCopies();
+  void partClouds(float seconds);
+  void drawPadlock();
+};
+
+/// The marks over a level that a campaign march attacks: a red ground and crossed swords that clash while the march
+/// is on its way; a tap then offers to speed the march up.
+class LvlAddition : public UIObject {
+  VG_CLASS(LvlAddition, UIObject)
+ public:
+  static constexpr int kFrames = 8;
+
+  void Init() override;
+  void SetData(const Shared<MarchVO>& march, const Shared<PVELevel>& level);
+  void speedUpmarch();
+  void setTimeVisible(bool show);
+  void Update() override;
+  void Draw() override;
+
+  Ref<Button> btnDefalut;
+  Ref<Label> timeRemaining, arrow, sword, redBG;
+  Shared<MarchVO> mvo;
+  Shared<PVELevel> curLInfo;
+  float time = 0;
+  int imgCount = kFrames;
+  int curFrameIndex = 1;
+  Ref<ComposedUIObj> com;
+  std::vector<Picture> swordTexs;
+
+ private:
+  bool fighting() const;
+  void playAnimation(float seconds);
 };
 
 /// The time left of a time-period chapter, on its map pages, with the button of its rules.
@@ -195,6 +268,7 @@ class PVEMapItem : public ListItem {
   Ref<PVEKeyBoard> keyBoard;
   Ref<PVEPeriodStatus> periodStatus;
   Ref<PVEPeriodReward> rewardPage;
+  Ref<LvlAddition> addition;
   Ref<PVELock> keyItem;
   Ref<PVEUnlock> lockPage;
   std::vector<Ref<PVELevelItem>> levels;
@@ -211,24 +285,33 @@ class PVEMapItem : public ListItem {
 
  private:
   void bindMarkers(bool settle);
+  void placeAddition(std::int64_t marching, const Shared<PVELevel>& current);
   void stepPointer(float seconds);
   bool keyShowsNow() const;
   Shared<PVEMap> previousMap() const;
 };
 
-/// The chapter's maps as pages, and the clouds over them.
+/// A chapter's maps as pages side by side, three clouds drifting over the maps that are open, the score of the map in
+/// view, which opens the boards, and a back button. It can hold all touches while an animation plays.
 class ChapterSub : public UIObject {
   VG_CLASS(ChapterSub, UIObject)
  public:
+  enum btnLBState { normal = 0, disapear, show, invisible };
+  static constexpr int kBands = 3;
+
   void Init() override;
-  void SetData(const Shared<PVEChapter>& chapter);
+  void SetData(const Value& shown);
   void UpdateData();
   void Clear();
+  void OnPopOver() override { Clear(); }
   void DisableTouch(bool disable);
-  void DisapearClouds();
-  bool canResetClouds() const;
-  void resetClouds();
+  void enableTouch();
   void UpdateUntouchArea(float x, float y, float width, float height) { untouchable = {x, y, width, height}; }
+  void SetPage(int page);
+  void DisapearClouds();
+  void DisapearCloudsNow();
+  bool canResetClouds() const { return canResetC; }
+  void resetClouds();
   void Update() override;
   void Draw() override;
   int CurrentPage() const { return list->GetCurentPage(); }
@@ -236,20 +319,32 @@ class ChapterSub : public UIObject {
   Shared<PVEMap> currentMap() const;
   /// The boards of the campaign, opened on the map in view.
   void openLeaderBoard();
+  void handleBack();
   void UpdateLBbtnState();
+  /// The band of the clouds that a height lies in: 1 to 3.
+  int getPOrderByY(float y) const;
 
-  Ref<ScrollList> list;
-  /// The map's score, which opens the boards.
-  Ref<Button> score;
+  Ref<Button> score, btnBack;
   Ref<Label> score_cup;
-  std::vector<Ref<PVECloud>> clouds;
-  float baseCloudRectW = 640;
-  Shared<PVEChapter> chapter;
+  Ref<RotateUI> lightBGtoRight;
+  /// The strip of pages, one map each.
+  Ref<ScrollList> list;
+  Ref<PVECloud> cloud1, cloud2, cloud3;
+  std::vector<Ref<PVECloud>> coulds;
+  float baseCloudRectX = 0, baseCloudRectW = 0, startX = 0, scrollstartX = 0;
+  int initCIndex = 0;
+  Shared<PVEChapter> data;
+  btnLBState LBState = normal;
+  float LBAlpha = 1;
+  bool canResetC = false;
+  int windDir = 1;
+  std::array<int, kBands + 1> eages{130, 300, 520, 670};
   Rect untouchable{};
 
  private:
-  float touchOffFor_ = 0;
-  float cloudsAgain_ = -1;
+  void InitClouds();
+  void acitveCloud(int index, int band, int mode);
+  void stepScore(float seconds);
 };
 
 }  // namespace vellgard

@@ -1,4 +1,4 @@
-// The clouds, the key, the key counter and the lock page of the campaign map screen.
+// The clouds, the key and the key counter of the campaign map screen.
 #include "app/Datas.h"
 #include "engine/runtime/Random.h"
 #include "pve/screens/PVEMapScreen.h"
@@ -223,63 +223,6 @@ void PVEKeyBoard::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   drawAll(icon, Numbers);
-}
-
-VG_DESCRIBE(PVEUnlock) { VG_FIELDS(btnUnlock, lockDesc, keyCount, padlock); }
-
-void PVEUnlock::Init() {
-  curState = invisible;
-  btnUnlock->OnClick = guard([this] {
-    if (parentMap) parentMap->UnlockMap();
-  });
-}
-
-void PVEUnlock::UpdateKeyCount(int cur, int max) {
-  keyCount->txt = Datas::getArString("Pve.MapCollectKeys", {std::min(cur, max), max});
-}
-
-void PVEUnlock::ShowKeyRelatedComponents(bool show) { keyCount->SetVisible(show); }
-
-void PVEUnlock::Clear() {
-  curState = invisible;
-  alpha = 1;
-}
-
-void PVEUnlock::Update() {
-  constexpr float kShake = 0.8f, kFade = 1.0f;
-  switch (curState) {
-    case underShow:
-    case idle:
-      alpha = 1;
-      break;
-    case unlock:
-      stateTime += frameSeconds();
-      padlock->rotateAngle = 12 * std::sin(stateTime * 40);
-      if (stateTime > kShake) {
-        curState = disapear;
-        stateTime = 0;
-        padlock->rotateAngle = 0;
-      }
-      break;
-    case disapear:
-      stateTime += frameSeconds();
-      alpha = std::max(0.0f, 1 - stateTime / kFade);
-      if (stateTime > kFade) {
-        curState = done;
-        if (parentMap) parentMap->UnlockData();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void PVEUnlock::Draw() {
-  if (curState == invisible || curState == done) return;
-  const GuiScope scope;
-  Gui::setAlpha(alpha);
-  const WidgetGroup group(*this);
-  drawAll(padlock, lockDesc, keyCount, btnUnlock);
 }
 
 }  // namespace vellgard

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "items/ItemPic.h"
 #include "pve/PVEManager.h"
+#include "pve/screens/PVEScore.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/sound/SoundMgr.h"
@@ -18,6 +19,9 @@ class PVEMarchReport : public PopMenu {
   void Init() override {
     Super::Init();
     OkBtn->OnClick = guard([] { MenuMgr::Instance().PopMenu(); });
+    constexpr float kSmallStep = 21, kSmallDigit = 26;
+    HighScore->InitOffset(kSmallStep, kSmallDigit, PVEScore::imageNumSmall);
+    HighScore->Init(PVEScore::imageNumSmall);
     if (const Hash flag = GameMain::getSeed().child("gloryFlag")) gloryFlag = flag.toBool();
     gloryName->txt = Datas::getArString("Glory.TabTitle");
   }
@@ -29,8 +33,14 @@ class PVEMarchReport : public PopMenu {
     fill();
   }
 
+  void Update() override {
+    Super::Update();
+    HighScore->Update();
+  }
+
   void OnPopOver() override {
     Super::OnPopOver();
+    HighScore->Clear();
     if (const auto map = MenuMgr::Instance().GetMenu("PVEMapMenu")) map->SendMenuMessage("refreshPVEMapViewLater");
   }
 
@@ -55,7 +65,10 @@ class PVEMarchReport : public PopMenu {
     ImageTitle->txt = Datas::getArString(won ? "Pve.YouWin" : "Pve.YouLose");
     flagIcon->image = Picture::find(won ? "pve_victory" : "pve_failure");
     lightRays->SetVisible(won);
-    HighScore->txt = won ? Global::NumFormat(level->ScoreDetail.st) : "0";
+    constexpr float kScoreCentre = 292, kHalfDigit = 10.5f;
+    const std::int64_t shown = won ? std::max<std::int64_t>(0, level->ScoreDetail.st) : 0;
+    HighScore->setValue(static_cast<std::uint64_t>(shown));
+    HighScore->rect.x = kScoreCentre - kHalfDigit * float(std::to_string(shown).size());
     scoreDesc->txt = Datas::getArString(won ? "Pve.PveScore" : "Pve.NoScore");
     for (std::size_t index = 0; index < resources.size(); ++index)
       resources[index]->txt = won ? Global::NumSimlify(level->Res.at(index)) : "0";
@@ -96,8 +109,9 @@ class PVEMarchReport : public PopMenu {
     }
   }
 
-  Ref<Label> flagIcon, ImageTitle, lightRays, scoreDesc, HighScore, keyIcon, keyDesc, experience, CR_title,
-      CR_Icon_describle, CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips;
+  Ref<PVEScore> HighScore;
+  Ref<Label> flagIcon, ImageTitle, lightRays, scoreDesc, keyIcon, keyDesc, experience, CR_title, CR_Icon_describle,
+      CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips;
   Ref<UIObject> glory_con;
   std::vector<Ref<Label>> resources;
   Ref<ItemPic> CR_Icon;
@@ -125,32 +139,26 @@ class PVELevelScoreItem : public ListItem {
     l_levelName->txt = row.CampaignType == CampaignType::Epic
                            ? (row.lId != 0 ? Datas::getArString("pve_title.l_" + std::to_string(row.lId)) : "")
                            : PVEManager::instance().GetLevelName(row.lId, row.CampaignType);
-    shown = static_cast<double>(row.lScore);
-    rolling = false;
-    callAfter("addScore", 0.5, [this] { rolling = true; });
+    Score->Init(PVEScore::txtNum);
+    constexpr float kTextStep = 50, kTextDigit = 36;
+    Score->InitOffset(kTextStep, kTextDigit, PVEScore::txtNum);
+    Score->setValue(row.lScore);
+    constexpr double kRollAfter = 0.5;
+    callAfter("addScore", kRollAfter, [this] {
+      Score->setScore(static_cast<std::uint64_t>(std::max<std::int64_t>(row.newScore, row.lScore)));
+      Score->Begin();
+    });
     lightBg->SetVisible(row.highlight);
     l_levelName->mystyle = themeStyle(row.highlight ? "subheading" : "body");
     btLine->SetVisible(row.showLine);
-    showScore();
   }
 
-  void Update() override {
-    if (!rolling) return;
-    constexpr double kRollSeconds = 1.2;
-    const double target = static_cast<double>(row.newScore);
-    const double step =
-        std::max(1.0, (target - static_cast<double>(row.lScore)) / kRollSeconds) * engine::clock::deltaTime();
-    shown = std::min(target, shown + step);
-    showScore();
-  }
+  void Update() override { Score->Update(); }
 
  private:
-  void showScore() { Score->txt = Global::NumFormat(static_cast<std::int64_t>(shown)); }
-
-  Ref<Label> l_levelName, Score, btLine, lightBg;
+  Ref<Label> l_levelName, btLine, lightBg;
+  Ref<PVEScore> Score;
   levelScore row;
-  double shown = 0;
-  bool rolling = false;
 };
 
 VG_DESCRIBE(PVELevelScoreItem) { VG_FIELDS(l_levelName, Score, btLine, lightBg); }
@@ -162,6 +170,9 @@ class PVENewRecord : public PopMenu {
     Super::Init();
     defaultBtn->OnClick = guard([] { MenuMgr::Instance().PopMenu(); });
     detailList->Init();
+    constexpr float kBigStep = 23, kBigDigit = 34, kBigHeight = 52;
+    Score->InitBigNumber(kBigStep, kBigDigit, kBigHeight, PVEScore::imageNumBig);
+    Score->Init(PVEScore::imageNumBig);
     hasData = false;
   }
 
@@ -179,31 +190,26 @@ class PVENewRecord : public PopMenu {
     mtitle->txt = Datas::getArString(mode == 1 ? "Pve.MapClear" : "Pve.NewRecord");
     title2Detail->txt = Datas::getArString("Pve.LevelScores");
     congratuLabel->txt = Datas::getArString(mode == 1 ? "Pve.MapClearedFirstTime" : "Pve.NewMapHighScore");
-    shown = static_cast<double>(score.lMapScore);
-    counting = false;
-    Score->txt = Global::NumFormat(score.lMapScore);
+    Score->setValue(score.lMapScore);
     detailList->SetData(score.lScores);
     detailList->ResetPos();
     constexpr double kCountAfter = 2;
     callAfter("countUp", kCountAfter, [this] {
-      if (MenuMgr::Instance().Top().get() == this) counting = true;
+      Score->setScore(std::max(score.newMapScore, score.lMapScore));
+      Score->Begin();
     });
   }
 
   void Update() override {
     Super::Update();
     detailList->Update();
-    if (!counting) return;
-    const double target = static_cast<double>(score.newMapScore);
-    shown = std::min(target,
-                     shown + std::max(1.0, target - static_cast<double>(score.lMapScore)) * engine::clock::deltaTime());
-    Score->txt = Global::NumFormat(static_cast<std::int64_t>(shown));
+    Score->Update();
   }
 
   void OnPopOver() override {
     Super::OnPopOver();
     cancelCall("countUp");
-    counting = false;
+    Score->Clear();
     detailList->ClearData();
     if (!hasData) return;
     hasData = false;
@@ -211,13 +217,13 @@ class PVENewRecord : public PopMenu {
     if (it != score.lScores.end()) MapScore::OpenReport(it->lId, it->CampaignType);
   }
 
-  Ref<Label> mtitle, title2Detail, congratuLabel, Score;
+  Ref<Label> mtitle, title2Detail, congratuLabel;
+  Ref<PVEScore> Score;
   Ref<ScrollList> detailList;
   Ref<Button> defaultBtn;
   MapScore score;
   int mode = 0;
-  bool hasData = false, counting = false;
-  double shown = 0;
+  bool hasData = false;
 };
 
 VG_DESCRIBE(PVENewRecord) { VG_FIELDS(mtitle, title2Detail, congratuLabel, Score, detailList, defaultBtn); }

@@ -1,0 +1,46 @@
+"""The campaign map's marks: the padlock of a locked map in two halves and their glow when it bursts open, the ring
+that a key makes as it goes in, the three clouds that drift apart when the cover lifts, and the marks over a level
+that a march attacks."""
+from bake import svg
+from shapes import circle, gradient, group, path, rect
+
+SHEET = "pve_unlock"
+IRON, GOLD, DARK = "#4a4a52", "#d8a838", "#6b4a10"
+GLOW = "#fff4c0"
+
+
+def shackle(colour, edge):
+    return group(path("M20 96V50a38 38 0 0 1 76 0v30", "none", stroke=edge, stroke_width=22),
+                 path("M20 96V50a38 38 0 0 1 76 0v30", "none", stroke=colour, stroke_width=14))
+
+
+def body(face, edge, keyhole):
+    return group(gradient("lockBody", face, edge),
+                 rect(4, 4, 144, 142, 18, "url(#lockBody)", stroke=DARK, stroke_width=4),
+                 rect(16, 16, 120, 10, 5, "#ffffff55"),
+                 circle(76, 70, 14, keyhole), path("M68 76h16l6 36h-28z", keyhole))
+
+
+svg("Textures/UI/PVE/pve_lock_up", 116, 96, shackle("#9aa0aa", IRON), sheet=SHEET)
+svg("Textures/UI/PVE/pve_lock_down", 152, 150, body("#f2c454", "#b07a1c", "#3a2a10"), sheet=SHEET)
+svg("Textures/UI/PVE/pve_lock_up_flash", 116, 96, shackle(GLOW, "#ffd860"), sheet=SHEET)
+svg("Textures/UI/PVE/pve_lock_down_flash", 152, 150, body(GLOW, "#ffd860", "#fff8e0"), sheet=SHEET)
+svg("Textures/UI/PVE/pve_ring", 64, 64,
+    group(circle(32, 32, 26, "none", stroke="#fff2a0", stroke_width=6), circle(32, 32, 26, "none", stroke=GOLD,
+                                                                              stroke_width=2)), sheet=SHEET)
+PUFFS = {1: (360, 180, [(90, 110, 62), (170, 80, 78), (260, 100, 64), (200, 128, 60)]),
+         2: (300, 150, [(80, 90, 52), (150, 64, 66), (226, 88, 52)]),
+         3: (260, 130, [(70, 80, 46), (130, 56, 56), (196, 78, 46)])}
+for number, (width, height, puffs) in PUFFS.items():
+    svg(f"Textures/UI/decoration/Cloud{number}", width, height,
+        group(*[circle(x, y + 8, r, "#8fa4b8", opacity=0.35) for x, y, r in puffs],
+              *[circle(x, y, r, "#ffffff") for x, y, r in puffs]), sheet=SHEET)
+
+
+# What stands over a level while a march to it waits, and the red ground below the swords of the fight.
+svg("Textures/UI/PVE/pve_Sandglass", 60, 60,
+    group(path("M18 8H42L32 30L42 52H18L28 30Z", "#f2e2b0", stroke=DARK, stroke_width=3),
+          path("M22 12H38L30 26Z", "#d8a838"), path("M24 50H36L30 40Z", "#d8a838"),
+          rect(14, 4, 32, 6, 2, "#7a4a24"), rect(14, 50, 32, 6, 2, "#7a4a24")), sheet=SHEET)
+svg("Textures/UI/PVE/pve_redBG", 104, 80,
+    group(gradient("redGlow", "#ff5a3a", "#a01808"), rect(4, 4, 96, 72, 30, "url(#redGlow)")), sheet=SHEET)

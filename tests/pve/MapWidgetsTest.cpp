@@ -1,0 +1,105 @@
+// The lock page of a campaign map as it opens, and the cloud bands of the chapter view.
+#include <gtest/gtest.h>
+
+#include "app/Datas.h"
+#include "core/constants/World.h"
+#include "engine/runtime/Templates.h"
+#include "march/MarchVO.h"
+#include "pve/screens/PVEMapScreen.h"
+#include "tests/support/WidgetStage.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+class MapWidgets : public WidgetStage {
+ protected:
+  PVEMapItem& page = engine::templates::instantiate<PVEMapItem>("Prefabs/pve/PVEMapItem");
+};
+
+TEST_F(MapWidgets, AnOpenedMapsKeysFlyInThenThePadlockShakesOpensFlashesAndTheCoverLifts) {
+  PVEUnlock& lock = *page.lockPage;
+  lock.Init();
+  lock.UpdateKeyCount(2, 5);
+  EXPECT_EQ(lock.LockkeyDesc->txt, Datas::getArString("Pve.MapCollectKeys") + "        (2/5)");
+  owner->widgets = {Ref<UIObject>(&lock)};
+  lock.curState = PVEUnlock::underShow;
+  frames();
+  EXPECT_TRUE(lock.visible);
+
+  lock.curState = PVEUnlock::unlock;
+  std::size_t mostKeys = 0;
+  bool shook = false, flashed = false, opened = false;
+  for (int frame = 0; frame < 400 && lock.curState != PVEUnlock::idle; ++frame) {
+    frames();
+    mostKeys = std::max(mostKeys, lock.keyArray.size());
+    shook |= lock.Con_LockIcons->rect.x != 0;
+    flashed |= lock.flashShow;
+    opened |= lock.lockUp->rect.y < lock.posLockUpY;
+  }
+  EXPECT_EQ(mostKeys, 5u);  // one every 0.08 s at twenty frames a second
+  EXPECT_TRUE(shook);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(flashed);
+  EXPECT_FALSE(lock.Con_Txt->visible);
+  EXPECT_TRUE(lock.keyArray.empty());
+  EXPECT_TRUE(lock.circleArray.empty());
+  EXPECT_LE(lock.cAlpha, 0);
+  EXPECT_EQ(lock.curState, PVEUnlock::idle);
+}
+
+TEST_F(MapWidgets, TheShakeTurnsBackOnceThePadlockIsAwayFromRest) {
+  PVEUnlock& lock = *page.lockPage;
+  lock.Init();
+  lock.dirX = lock.dirY = 1;
+  lock.animDura = -1.5f;  // in the shaking part of the timeline
+  lock.curState = PVEUnlock::unlock;
+  owner->widgets = {Ref<UIObject>(&lock)};
+  frames();
+  EXPECT_FLOAT_EQ(lock.Con_LockIcons->rect.x, 1.8f);
+  EXPECT_FLOAT_EQ(lock.Con_LockIcons->rect.y, 1.5f);
+  EXPECT_EQ(lock.dirX, -1);
+  frames();
+  EXPECT_NEAR(lock.Con_LockIcons->rect.x, 0, 1e-5);
+}
+
+TEST_F(MapWidgets, SwordsClashOverALevelOnlyWhileItsMarchIsOnItsWay) {
+  LvlAddition& marks = *page.addition;
+  marks.Init();
+  owner->widgets = {Ref<UIObject>(&marks)};
+  auto march = makeShared<MarchVO>();
+  march->marchStatus = Constant::MarchStatus::OUTBOUND;
+  marks.SetData(march, nullptr);
+  EXPECT_TRUE(marks.sword->visible);
+  EXPECT_FALSE(marks.timeRemaining->visible);
+  frames();
+  EXPECT_EQ(marks.curFrameIndex, 2);
+  std::vector<int> seen;
+  for (int frame = 0; frame < 30; ++frame) {
+    frames();
+    seen.push_back(marks.curFrameIndex);
+  }
+  EXPECT_EQ(*std::ranges::max_element(seen), 7);  // the eighth picture is never shown
+
+  march->marchStatus = Constant::MarchStatus::WAITING_FOR_REPORT;
+  marks.speedUpmarch();
+  const auto top = MenuMgr::Instance().Top();
+  EXPECT_FALSE(top && top->GetMenuName() == "SpeedUpMenu");
+  march->marchStatus = Constant::MarchStatus::DEFENDING;
+  frames();
+  EXPECT_FALSE(marks.sword->visible);
+  EXPECT_FALSE(marks.redBG->visible);
+}
+
+TEST_F(MapWidgets, CloudsKeepToTheirBands) {
+  ChapterSub view;
+  struct Case {
+    float y;
+    int band;
+  };
+  for (const Case c : {Case{130, 1}, {300, 1}, {301, 2}, {520, 2}, {600, 3}, {670, 3}, {700, 1}, {20, 1}})
+    EXPECT_EQ(view.getPOrderByY(c.y), c.band) << c.y;
+}
+
+}  // namespace
+}  // namespace vellgard
