@@ -44,3 +44,14 @@ svg("Textures/UI/PVE/pve_Sandglass", 60, 60,
           rect(14, 4, 32, 6, 2, "#7a4a24"), rect(14, 50, 32, 6, 2, "#7a4a24")), sheet=SHEET)
 svg("Textures/UI/PVE/pve_redBG", 104, 80,
     group(gradient("redGlow", "#ff5a3a", "#a01808"), rect(4, 4, 96, 72, 30, "url(#redGlow)")), sheet=SHEET)
+
+
+def bird(lift):
+    """A bird seen from below, its wings `lift` units above its body."""
+    wing = f"M24 20Q14 {20 - lift} 2 {18 - lift / 2}Q12 {22 - lift / 3} 24 24Q36 {22 - lift / 3} 46 {18 - lift / 2}Q34 {20 - lift} 24 20Z"
+    return group(path(wing, "#3a3530", stroke="#1e1a16", stroke_width=1.2), circle(24, 22, 3, "#2a2622"))
+
+
+# The bird's flap: wings up, level, down and level again.
+for frame, lift in enumerate([14, 4, -8, 4], 1):
+    svg(f"Textures/UI/PVE/pve_Bird{frame}", 48, 36, bird(lift), sheet=SHEET)

@@ -1,6 +1,7 @@
 // One page of the campaign map screen: the map's art and title, its level markers, the pointer over the level to
 // play, the key and key counter, and the lock page over a locked map.
 #include "app/Datas.h"
+#include "engine/runtime/Random.h"
 #include "march/March.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
@@ -29,8 +30,8 @@ bool nearEnd(const PVEMap& map) {
 }  // namespace
 
 VG_DESCRIBE(PVEMapItem) {
-  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, keyBoard, periodStatus, rewardPage, addition,
-            keyItem, lockPage, levels, allianceBossLevel);
+  VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, birdLabel, keyBoard, periodStatus, rewardPage,
+            addition, keyItem, lockPage, levels, allianceBossLevel);
 }
 
 void PVEMapItem::Init() {
@@ -41,6 +42,12 @@ void PVEMapItem::Init() {
   rewardPage->Init();
   addition->Init();
   moveDrop = 0;
+  restBird();
+  time = 0;
+  curFrameIndex = 1;
+  birdTextures.clear();
+  for (int frame = 1; frame <= 4; ++frame)
+    birdTextures.push_back(Picture::load("Textures/UI/PVE/pve_Bird" + std::to_string(frame)));
   baseRect = {0, 0, 140, 53.5f};
   keyItem->parentMap = this;
   keyItem->Init();
@@ -74,8 +81,8 @@ void PVEMapItem::SetRowData(const Value& data) {
   const std::string name = periodName ? period->GetName() : curChapter ? curChapter->Name() : "";
   Title->txt = fmt::format("{} ({}/{})", name, order + 1, curChapter ? curChapter->getMapCount() : 1);
   TitleBG->image = Picture::find(map->campaignType == CampaignType::Elite || map->campaignType == CampaignType::Epic
-                                     ? "PVEmap_Title2"
-                                     : "PVEmap_Title1");
+                                     ? "Textures/UI/PVE/PVEmap_Title2"
+                                     : "Textures/UI/PVE/PVEmap_Title1");
   shakeTime = 0.6f;
   dtime = 0.6;
   if (const auto boss = map->BossLevel()) keyItem->SetPos(boss->x - 11.0f, boss->y + 18.0f);
@@ -290,6 +297,40 @@ void PVEMapItem::SetdropState(int state) {
   if (state == -1) drop->rect = {drop->rect.x - 10, drop->rect.y - 10, drop->rect.width + 20, drop->rect.height + 20};
 }
 
+void PVEMapItem::restBird() {
+  constexpr int kFewestLoops = 4, kMostLoops = 9;
+  constexpr float kShortestRest = 1, kLongestRest = 30;
+  loopTimesBird = engine::random::range(kFewestLoops, kMostLoops + 1);
+  idleTimes = engine::random::between(kShortestRest, kLongestRest);
+  isPlaying = false;
+  birdLabel->image = {};
+  birdLabel->rect.x = float(engine::random::range(0, 400));
+  birdLabel->rect.y = float(engine::random::range(100, 600));
+}
+
+void PVEMapItem::stepBird(float seconds) {
+  constexpr Vec2 kDrift{-10, -12};
+  constexpr float kFlap = 0.125f;
+  if (!isPlaying && (idleTimes -= seconds) <= 0) isPlaying = true;
+  if (!isPlaying) return;
+  birdLabel->rect.x += kDrift.x * seconds;
+  birdLabel->rect.y += kDrift.y * seconds;
+  if (loopTimesBird < 1) {
+    restBird();
+    birdAlpha = 1;
+    return;
+  }
+  if (loopTimesBird == 1) birdAlpha -= seconds;
+  if ((time -= seconds) >= 0) return;
+  ++curFrameIndex;
+  if (curFrameIndex >= imgCount || curFrameIndex >= static_cast<int>(birdTextures.size())) {
+    --loopTimesBird;
+    curFrameIndex = loopTimesBird > 0 ? 2 : imgCount - 2;
+  }
+  time += kFlap;
+  if (curFrameIndex - 1 < static_cast<int>(birdTextures.size())) birdLabel->image = birdTextures[curFrameIndex - 1];
+}
+
 void PVEMapItem::stepPointer(float seconds) {
   Rect& r = drop->rect;
   if (moveDrop == -1) {
@@ -327,6 +368,7 @@ void PVEMapItem::Update() {
   for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Update();
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Update();
   stepPointer(frameSeconds());
+  stepBird(frameSeconds());
 }
 
 void PVEMapItem::Draw() {
@@ -342,6 +384,11 @@ void PVEMapItem::Draw() {
   for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Draw();
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
   if (!map->locked) addition->Draw();
+  if (birdLabel->image) {
+    const GuiScope bird;
+    Gui::setAlpha(std::clamp(birdAlpha, 0.0f, 1.0f));
+    birdLabel->Draw();
+  }
   if (bossAvata->visible) bossAvata->Draw();
   if (leveDesc->visible) leveDesc->Draw();
   if (curChapter && curChapter->isPeriodPVE)

@@ -22,6 +22,8 @@ class PVEMapMenu : public NuvexMenu {
     chapterSub->Init();
     btnChat->OnClick = guard([] { MenuMgr::Instance().PushMenu("ChatMenu"); });
     btnShowHideChat->OnClick = guard([this] { clickShowHideChat(); });
+    btnShowHideChat->image = chatUp;
+    HideChatBar();
     for (const auto& line : {text1, text2}) line->txt.clear();
     updateChat = true;
   }
@@ -40,7 +42,7 @@ class PVEMapMenu : public NuvexMenu {
       if (const Hash active = GameMain::getSeed().child(bosses))
         PVEManager::instance().UpdateAllianceBoss(active, campaignType);
     chapterSub->SetData(chapter);
-    showChat(true);
+    InitChat();
   }
 
   void Update() override {
@@ -102,15 +104,24 @@ class PVEMapMenu : public NuvexMenu {
   }
 
  private:
-  void showChat(bool expanded) {
-    for (const auto& widget : {text, text1, text2, icon1, icon2}) widget->SetVisible(expanded);
-    btnChat->SetVisible(expanded);
-    btnShowHideChat->image = Picture::find(expanded ? "pve_chat_down" : "pve_chat_up");
+  /// Folds the chat strip away, or opens it; the toggle moves with the strip's top edge.
+  void clickShowHideChat() {
+    const bool expanded = btnChat->visible;
+    btnShowHideChat->image = expanded ? chatUp : chatDown;
+    btnShowHideChat->rect.y += expanded ? text->rect.height : -text->rect.height;
+    for (const auto& widget : {text, text1, text2, icon1, icon2}) widget->SetVisible(!expanded);
+    btnChat->SetVisible(!expanded);
   }
-  void clickShowHideChat() { showChat(!btnChat->visible); }
+  void HideChatBar() {
+    if (btnChat->visible) clickShowHideChat();
+  }
+  void InitChat() {
+    if (!btnChat->visible) clickShowHideChat();
+  }
 
   Ref<ChapterSub> chapterSub;
   Ref<Button> btnShowHideChat, btnChat;
+  Picture chatUp, chatDown;
   Ref<Label> text, text1, text2, icon1, icon2;
   int curChapterID = 0;
   int campaignType = 0;
@@ -119,7 +130,7 @@ class PVEMapMenu : public NuvexMenu {
 };
 
 VG_DESCRIBE(PVEMapMenu) {
-  VG_FIELDS(chapterSub, btnShowHideChat, btnChat, text, text1, text2, icon1, icon2);
+  VG_FIELDS(chapterSub, btnShowHideChat, btnChat, text, text1, text2, icon1, icon2, chatUp, chatDown);
   VG_MESSAGES(refreshPVEMapViewLater, refreshPVEMapView, LockMenu, UnLockMenu, GetCurChapterId, chapterView,
               handleBack);
 }

@@ -264,7 +264,7 @@ class PVEMapItem : public ListItem {
   void SetdropState(int state);
   void Clear();
 
-  Ref<Label> maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title;
+  Ref<Label> maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, birdLabel;
   Ref<PVEKeyBoard> keyBoard;
   Ref<PVEPeriodStatus> periodStatus;
   Ref<PVEPeriodReward> rewardPage;
@@ -282,11 +282,21 @@ class PVEMapItem : public ListItem {
   Rect baseRect{0, 0, 140, 53.5f};
   float shakeTime = 0.6f;
   double dtime = 0;
+  // A bird that now and then flaps across the map.
+  std::vector<Picture> birdTextures;
+  float time = 0;
+  int imgCount = 5, curFrameIndex = 1, loopTimesBird = 4;
+  bool isPlaying = false;
+  float idleTimes = 1;
+  /// The first flight of a page is not seen.
+  float birdAlpha = 0;
 
  private:
   void bindMarkers(bool settle);
   void placeAddition(std::int64_t marching, const Shared<PVELevel>& current);
   void stepPointer(float seconds);
+  void restBird();
+  void stepBird(float seconds);
   bool keyShowsNow() const;
   Shared<PVEMap> previousMap() const;
 };
