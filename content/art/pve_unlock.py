@@ -1,6 +1,8 @@
 """The campaign map's marks: the padlock of a locked map in two halves and their glow when it bursts open, the ring
-that a key makes as it goes in, the three clouds that drift apart when the cover lifts, and the marks over a level
-that a march attacks."""
+that a key makes as it goes in, the three clouds that drift apart when the cover lifts, the marks over a level
+that a march attacks, and a won level's waving flag and a locked one's flash as it opens."""
+import math
+
 from bake import svg
 from shapes import circle, gradient, group, path, rect
 
@@ -55,3 +57,33 @@ def bird(lift):
 # The bird's flap: wings up, level, down and level again.
 for frame, lift in enumerate([14, 4, -8, 4], 1):
     svg(f"Textures/UI/PVE/pve_Bird{frame}", 48, 36, bird(lift), sheet=SHEET)
+
+
+# The banner that opens around a found key: its gold band, the glow behind the key and a spark.
+svg("Textures/UI/PVE/pve_banner_gold", 640, 88,
+    group(gradient("bannerGold", "#6a4a10", "#c8901a", "#6a4a10"), rect(0, 0, 640, 88, 0, "url(#bannerGold)"),
+          rect(0, 2, 640, 3, 0, "#fff2a0", opacity=0.6), rect(0, 83, 640, 3, 0, "#fff2a0", opacity=0.6)),
+    border=(4, 8, 4, 8), sheet=SHEET)
+svg("Textures/UI/PVE/pve_key_glow", 150, 80,
+    group(*[circle(75, 40, r, "#fff4c0", opacity=round(0.16 + 0.05 * i, 2)) for i, r in enumerate((40, 30, 20, 12))]),
+    sheet=SHEET)
+svg("Textures/UI/PVE/pve_spark", 24, 24,
+    path("M12 0L14 10L24 12L14 14L12 24L10 14L0 12L10 10Z", "#fffbe0", stroke="#f2c040", stroke_width=1), sheet=SHEET)
+
+
+def flag(wave):
+    """The victory flag on its pole, its cloth rippling by `wave`."""
+    cloth = (f"M8 6C16 {6 - wave} 28 {6 + wave} 38 {8 + wave / 2}L30 {17 + wave / 2}L38 {26 + wave / 2}"
+             f"C28 {28 + wave} 16 {28 - wave} 8 30Z")
+    return group(path("M6 54V4", "none", stroke="#5a3b1e", stroke_width=4),
+                 path(cloth, "#2f8a3a", stroke="#1a4a20", stroke_width=1.5),
+                 circle(19, 18 + wave / 3, 4, "#f2d37a"))
+
+
+# The flag's wave, nine frames of one ripple; and the padlock's flash just before it bursts.
+for frame in range(1, 10):
+    svg(f"Textures/UI/PVE/pve_flag{frame}", 40, 56, flag(round(3 * math.sin(frame * 2 * math.pi / 9), 2)), sheet=SHEET)
+svg("Textures/UI/PVE/pve_padlock_flash", 64, 80,
+    group(*[circle(32, 46, r, "#fff4c0", opacity=round(0.2 + 0.12 * i, 2)) for i, r in enumerate((30, 22, 14))],
+          path("M20 40V30a12 12 0 0 1 24 0v10", "none", stroke="#fffbe0", stroke_width=6),
+          rect(12, 38, 40, 32, 6, "#fffbe0")), sheet=SHEET)

@@ -91,6 +91,29 @@ TEST_F(MapWidgets, SwordsClashOverALevelOnlyWhileItsMarchIsOnItsWay) {
   EXPECT_FALSE(marks.redBG->visible);
 }
 
+TEST_F(MapWidgets, AFoundKeyGlowsRisesIntoItsBannerAndFliesToTheCounter) {
+  PVELock& key = *page.keyItem;
+  key.Init();
+  key.SetPos(300, 500);
+  key.state = PVELock::addKey;
+  owner->widgets = {Ref<UIObject>(&key)};
+  bool glowed = false;
+  float tallestBanner = 0, nearestCounter = 1e9f;
+  for (int frame = 0; frame < 200 && key.state != PVELock::invisible; ++frame) {
+    frames();
+    glowed |= key.showEmission;
+    tallestBanner = std::max(tallestBanner, key.blackBG->rect.height);
+    nearestCounter =
+        std::min(nearestCounter, std::abs(key.lockIcon->rect.x - 585) + std::abs(key.lockIcon->rect.y - 15));
+  }
+  EXPECT_TRUE(glowed);
+  EXPECT_NEAR(tallestBanner, key.BGMaxH, 3);
+  EXPECT_LT(nearestCounter, 60);  // the last of the flight is lost in the flash
+  EXPECT_EQ(key.state, PVELock::invisible);
+  EXPECT_FALSE(key.Anim_Con->visible);
+  EXPECT_FLOAT_EQ(key.lockIcon->rect.x, 300);  // back where the map's boss stands, for the next key
+}
+
 TEST_F(MapWidgets, CloudsKeepToTheirBands) {
   ChapterSub view;
   struct Case {

@@ -2,6 +2,7 @@
 // with its flag; a tap opens the story once, then the march screen.
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/runtime/Random.h"
 #include "march/March.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
@@ -18,12 +19,44 @@ float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
 
 }  // namespace
 
-VG_DESCRIBE(PVELevelItem) { VG_FIELDS(btn, locklbl, victFlag, headInMap, lblRemainTime); }
+VG_DESCRIBE(PVELevelItem) { VG_FIELDS(btn, locklbl, victFlag, headInMap, lblRemainTime, lockFlash); }
+
+void PVELevelItem::restFlag() {
+  constexpr int kFewestWaves = 2, kMostWaves = 4;
+  constexpr float kShortestRest = 1, kLongestRest = 30;
+  loopTimesFlag = engine::random::range(kFewestWaves, kMostWaves + 1);
+  idleTimes = engine::random::between(kShortestRest, kLongestRest);
+  isPlaying = false;
+}
+
+void PVELevelItem::waveFlag(float seconds) {
+  constexpr float kWaveFrame = 1.0f / 6;
+  if (loopTimesFlag < 1) {
+    restFlag();
+    victFlag->image = Picture::find("Textures/UI/PVE/pve_flag");
+    return;
+  }
+  if ((time -= seconds) >= 0) return;
+  ++curFrameIndex;
+  if (curFrameIndex >= imgCount || curFrameIndex >= static_cast<int>(flagTextures.size())) {
+    --loopTimesFlag;
+    curFrameIndex = loopTimesFlag > 0 ? 2 : imgCount;
+  }
+  time += kWaveFrame;
+  if (curFrameIndex < static_cast<int>(flagTextures.size())) victFlag->image = flagTextures[curFrameIndex - 1];
+}
 
 void PVELevelItem::Init() {
+  flashShow = false;
   flagAlpha = 1;
+  restFlag();
+  time = 0;
+  curFrameIndex = 1;
   targetAlpha = 0;
   showFadeInAnim = false;
+  if (flagTextures.empty())
+    for (int frame = 1; frame <= imgCount; ++frame)
+      flagTextures.push_back(Picture::find("Textures/UI/PVE/pve_flag" + std::to_string(frame)));
   if (iconRest_.width == 0) {
     iconRest_ = btn->rect;
     lockRest_ = locklbl->rect;
@@ -62,7 +95,14 @@ void PVELevelItem::SetData(const Shared<PVELevel>& level) {
   }
   flagEndY = btn->rect.y + 4;
   locklbl->rect = lockRest_;
+  locklbl->rotateAngle = 0;
   locklbl->SetVisible(false);
+  OriginalPos = {btn->rect.x, btn->rect.y};
+  lOriginalPos = {locklbl->rect.x, locklbl->rect.y};
+  flashShow = false;
+  // A long remaining time stays on the page, whichever side of it the boss stands.
+  constexpr float kPageWidth = 640;
+  lblRemainTime->rect.x = std::min(20.0f, kPageWidth - rect.x - lblRemainTime->rect.width);
   if (const int march = March::instance().getPVEMarchIdByLevel(level->Id)) level->marchId = march;
   btn->OnClick = guard([this] { m_data && m_data->isStoryShow ? OnMarchMenu() : OnOpenStory(); });
   rect.x = static_cast<float>(level->x);
@@ -74,6 +114,10 @@ void PVELevelItem::SetData(const Shared<PVELevel>& level) {
   }
   targetAlpha = 0;
   flagHoldTime = 0.8f;
+  dirX = randomSign();
+  dirY = randomSign();
+  ldirX = randomSign();
+  ldirY = randomSign();
   Update();
 }
 
@@ -168,12 +212,22 @@ void PVELevelItem::stepState(float seconds) {
           iconBlack = std::min(1.0f, iconBlack + 1.3f * seconds);
         }
       } else if (c <= 1.65f) {
-        locklbl->rotateAngle += 600 * seconds;
-        lockAlpha = std::max(0.0f, lockAlpha - 1.6f * seconds);
-        locklbl->rect = {locklbl->rect.x - 45 * seconds, locklbl->rect.y - 45 * seconds,
-                         locklbl->rect.width + 90 * seconds, locklbl->rect.height + 90 * seconds};
+        flashShow = false;
+        if (lockAlpha > 0) {
+          constexpr float kSpin = 600, kGrowth = 180;
+          locklbl->SetVisible(true);
+          locklbl->rotateAngle += kSpin * seconds;
+          locklbl->rect = {locklbl->rect.x - kGrowth / 2 * seconds, locklbl->rect.y - kGrowth / 2 * seconds,
+                           locklbl->rect.width + kGrowth * seconds, locklbl->rect.height + kGrowth * seconds};
+          lockAlpha -= 1.6f * seconds;
+        } else {
+          lockAlpha = 0;
+        }
+      } else if (c < 1.75f) {
+        flashShow = true;
       } else if (c < 2.55f) {
-        locklbl->rect.x = lockRest_.x + 2 * std::sin(c * 60);
+        constexpr Vec2 kLockShake{2.4f, 2};
+        shake(locklbl->rect, lOriginalPos, kLockShake, ldirX, ldirY, lMaxOS);
       }
       break;
     }
@@ -193,14 +247,16 @@ void PVELevelItem::stepState(float seconds) {
         break;
       }
       if (flagHoldTime > -0.6f)
-        btn->rect.x = iconRest_.x + 1.8f * std::sin(flagHoldTime * 70);
+        shake(btn->rect, OriginalPos, {1.8f, 1.5f}, dirX, dirY, MaxOS);
       else
-        rgbRateH2N = std::max(0.8f, rgbRateH2N - 0.5f * seconds);
+        rgbRateH2N = std::max(0.0f, rgbRateH2N - 0.5f * seconds);
       flagAlpha = std::min(1.0f, flagAlpha + 2 * seconds);
-      victFlag->rect.y =
-          std::min(flagEndY, victFlag->rect.y + (4 * (victFlag->rect.y - flagEndY + 60) + 120) * seconds);
+      accFlag = 4 * victFlag->rect.y + 120;
+      victFlag->rect.y = std::clamp(victFlag->rect.y + accFlag * seconds, 0.0f, flagEndY);
       if (flagHoldTime < -0.8f) {
         btn->image = Picture::find(m_data->isBoss() ? m_data->Icon + kBright : m_data->Icon);
+        btn->rect.x = OriginalPos.x;
+        btn->rect.y = OriginalPos.y;
         curState = renderState::normal;
       }
       break;
@@ -224,6 +280,8 @@ void PVELevelItem::stepState(float seconds) {
 void PVELevelItem::Update() {
   if (!m_data) return;
   const float seconds = frameSeconds();
+  if (!isPlaying && (idleTimes -= seconds) <= 0) isPlaying = true;
+  if (isPlaying && victFlag->visible) waveFlag(seconds);
   if (showFadeInAnim) {
     constexpr float kScaleSpeed = 90;
     btn->rect = {btn->rect.x + kScaleSpeed * seconds, btn->rect.y + kScaleSpeed * seconds,
@@ -253,7 +311,10 @@ void PVELevelItem::Draw() {
   if (showTime) lblRemainTime->Draw();
   if (headInMap->visible) headInMap->Draw();
   Gui::setAlpha(std::clamp(showFadeInAnim ? targetAlpha : lockAlpha, 0.0f, 1.0f));
-  if (locklbl->visible) locklbl->Draw();
+  if (flashShow && lockFlash)
+    drawTexture(lockFlash, locklbl->rect.x - 15, locklbl->rect.y - 15, 64, 80);
+  else if (locklbl->visible)
+    locklbl->Draw();
   Gui::setAlpha(std::clamp(flagAlpha, 0.0f, 1.0f));
   if (victFlag->visible && !m_data->isAllianceBoss()) victFlag->Draw();
 }

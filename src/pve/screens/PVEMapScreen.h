@@ -13,6 +13,13 @@
 
 namespace vellgard {
 
+/// The engine's critically damped approach, with no top speed: `velocity` carries over from frame to frame.
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float seconds);
+/// +1 or -1 by chance: the way a shake starts.
+int randomSign();
+/// Moves a shaking widget by one frame's step, and turns an axis back once it is `most` or more from rest.
+void shake(Rect& shaken, Vec2 rest, Vec2 step, int& dirX, int& dirY, float most);
+
 class ChapterSub;
 class ItemPic;
 class MarchVO;
@@ -57,13 +64,26 @@ class PVELock : public UIObject {
   void Update() override;
   void Draw() override;
 
-  Ref<Label> lockIcon, desc, banner;
+  Ref<Label> lockIcon;
+  /// The banner's two bars, `blackBG` and `yeLineBg`, which open around the key when it is found.
+  Ref<ComposedUIObj> Anim_Con;
+  Ref<Label> blackBG, yeLineBg, desc, flashBg, flashPoint;
+  /// The key's glow; its number "_MyFloat" is how bright it burns.
+  engine::Material mat;
+  Picture emissionLock;
+  float emissionRate = 0.5f;
+  bool showEmission = false;
   float showDelay = 2;
   float keyAlpha = 0;
   float curTime = 0;
   float keyFlashTime1 = 0.6f, keyAnimTime1 = 0.8f, keyStayTime = 1.2f, keyAnimTime2 = 0.7f;
   float flashRate = 1;
+  float refVerX = 0, refVerY = 0, scaleBGVer = 0, scaleYEVer = 0;
+  float BGMaxH = 110, YellowMaxH = 88;
+  /// Units a second that the banner's words slide in by.
+  float descVer = 900;
   float descAlpha = 0;
+  float descEndPos = 117.4f;
   Vec2 keyPos{};
   State state = invisible;
   PVEMapItem* parentMap = nullptr;  ///< Not owned.
@@ -71,6 +91,9 @@ class PVELock : public UIObject {
 
  private:
   void collect(float seconds);
+  void glow(float growth, float seconds);
+  void barTo(Label& bar, float height, float centre, float& velocity, float smoothTime, float seconds);
+  void openBar(Label& bar, float most, float centre, float& velocity, float smoothTime, float seconds);
   Rect restRect_{};
 };
 
@@ -234,6 +257,20 @@ class PVELevelItem : public UIObject {
   float partialdur = 4.8f, lockEndDur = -3;
   float iconAlpha = 1, lockAlpha = 1, iconBlack = 1;
   float flagHoldTime = 0.8f, flagAlpha = 1, flagEndY = 0, rgbRateH2N = 1;
+  /// The victory flag's speed as it drops onto its pole.
+  float accFlag = 0;
+  // The shakes: of the icon when the level is won, of the padlock before it bursts.
+  Vec2 OriginalPos{}, lOriginalPos{};
+  int dirX = 1, dirY = 1, ldirX = 1, ldirY = 1;
+  float MaxOS = 0.6f, lMaxOS = 1;
+  bool flashShow = false;
+  Picture lockFlash;
+  // The flag's wave now and then.
+  std::vector<Picture> flagTextures;
+  float time = 0;
+  int imgCount = 9, curFrameIndex = 1, loopTimesFlag = 2;
+  bool isPlaying = false;
+  float idleTimes = 1;
   bool showFadeInAnim = false;
   float targetAlpha = 0;
   bool showTime = false;
@@ -242,6 +279,8 @@ class PVELevelItem : public UIObject {
   void enterState();
   void stepState(float seconds);
   void placeFlag();
+  void waveFlag(float seconds);
+  void restFlag();
   Rect iconRest_{}, lockRest_{};
 };
 

@@ -9,12 +9,6 @@ namespace {
 
 float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
 
-/// Moves `value` toward `target` by at most `rate` times the frame time.
-float approach(float value, float target, float rate) {
-  const float step = rate * frameSeconds();
-  return value < target ? std::min(target, value + step) : std::max(target, value - step);
-}
-
 bool mapScreenOpen() { return static_cast<bool>(MenuMgr::Instance().GetMenu("PVEMapMenu")); }
 
 }  // namespace
@@ -108,10 +102,26 @@ void PVECloud::Draw() {
   icon->Draw();
 }
 
-VG_DESCRIBE(PVELock) { VG_FIELDS(lockIcon, desc, banner); }
+VG_DESCRIBE(PVELock) {
+  VG_FIELDS(lockIcon, Anim_Con, blackBG, yeLineBg, desc, flashBg, flashPoint, keyFlashTime1, keyAnimTime1, keyStayTime,
+            keyAnimTime2, descVer);
+}
+
+namespace {
+
+constexpr float kRestingEmission = 0.5f, kGlowUntil = 1.5f, kPlainKeyFor = 0.3f;
+constexpr char kGlowStrength[] = "_MyFloat";
+constexpr float kBannerBlackCentre = 55, kBannerGoldCentre = 56, kBarsOpen = 120, kBarsShut = -5, kBarsNear = 3;
+constexpr Vec2 kBannerKey{60, 285}, kCounterKey{585, 15};
+constexpr Vec2 kSmallKey{46, 54}, kGrowth{46, 54};
+constexpr float kWordsStart = 600;
+
+}  // namespace
 
 void PVELock::Init() {
   state = invisible;
+  flashBg->SetVisible(false);
+  emissionLock = lockIcon->image;
   bFirstShow = true;
   desc->txt = Datas::getArString("Pve.keyunlock");
   restRect_ = lockIcon->rect;
@@ -123,37 +133,92 @@ void PVELock::SetPos(float x, float y) {
   keyPos = {x, y};
 }
 
+void PVELock::glow(float growth, float seconds) {
+  emissionRate += growth * seconds;
+  showEmission = emissionRate < kGlowUntil;
+  mat.setNumber(kGlowStrength, emissionRate);
+}
+
+void PVELock::barTo(Label& bar, float height, float centre, float& velocity, float smoothTime, float seconds) {
+  bar.rect.height = smoothDamp(bar.rect.height, height, velocity, smoothTime, seconds);
+  bar.rect.y = centre - bar.rect.height / 2;
+}
+
+void PVELock::openBar(Label& bar, float most, float centre, float& velocity, float smoothTime, float seconds) {
+  if (std::abs(most - bar.rect.height) > kBarsNear) return barTo(bar, kBarsOpen, centre, velocity, smoothTime, seconds);
+  bar.rect.height = most;
+  bar.rect.y = centre - most / 2;
+}
+
 void PVELock::collect(float seconds) {
   curTime += seconds;
   keyAlpha = 1;
-  const float rise = keyFlashTime1 + keyAnimTime1, stay = rise + keyStayTime, fly = stay + keyAnimTime2;
-  constexpr Vec2 kBannerKey{60, 285}, kCounter{585, 15};
-  constexpr float kSmallW = 46, kSmallH = 54, kBigW = 92, kBigH = 108;
-  if (curTime < keyFlashTime1) {
-    flashRate = 1 + 10 * curTime;
+  const float t = curTime, flash = keyFlashTime1, rise = flash + keyAnimTime1, stay = rise + keyStayTime;
+  Rect& key = lockIcon->rect;
+  if (t < flash) {
+    flashRate += 10 * seconds;
+    flashBg->SetVisible(false);
     descAlpha = 0;
-  } else if (curTime < rise) {
-    flashRate = 1;
-    banner->SetVisible(true);
-    descAlpha = std::min(1.0f, descAlpha + 3 * seconds);
-    lockIcon->rect.width = std::min(kBigW, lockIcon->rect.width + 46 * seconds);
-    lockIcon->rect.height = std::min(kBigH, lockIcon->rect.height + 54 * seconds);
-    lockIcon->rect.x = approach(lockIcon->rect.x, kBannerKey.x, 600);
-    lockIcon->rect.y = approach(lockIcon->rect.y, kBannerKey.y, 600);
-  } else if (curTime < stay) {
-    descAlpha = 1;
-  } else if (curTime < fly) {
-    descAlpha = std::max(0.0f, descAlpha - 1.8f * seconds);
-    lockIcon->rect.width = std::max(kSmallW, lockIcon->rect.width - 46 * seconds);
-    lockIcon->rect.height = std::max(kSmallH, lockIcon->rect.height - 54 * seconds);
-    lockIcon->rect.x = approach(lockIcon->rect.x, kCounter.x, 900);
-    lockIcon->rect.y = approach(lockIcon->rect.y, kCounter.y, 900);
-  } else {
-    banner->SetVisible(false);
-    descAlpha = 0;
-    if (parentMap && mapScreenOpen()) parentMap->SetdropState(0);
-    state = addDone;
+    if (t > kPlainKeyFor) glow(5 / flash, seconds);
+    return;
   }
+  if (t < rise) {
+    showEmission = false;
+    emissionRate = kRestingEmission;
+    lockIcon->SetVisible(true);
+    if (t - flash > 0.4f * keyAnimTime1) {
+      Anim_Con->SetVisible(true);
+      const float smoothing = 0.12f * keyAnimTime1;
+      openBar(*blackBG, BGMaxH, kBannerBlackCentre, scaleBGVer, smoothing, seconds);
+      openBar(*yeLineBg, YellowMaxH, kBannerGoldCentre, scaleYEVer, smoothing, seconds);
+      flashBg->SetVisible(true);
+      descAlpha += 3 * seconds;
+    }
+    if (key.width <= 2 * kSmallKey.x) {
+      key.width += kGrowth.x * seconds;
+      key.height += kGrowth.y * seconds;
+    }
+    key.x = smoothDamp(key.x, kBannerKey.x, refVerX, 0.4f * keyAnimTime1, seconds);
+    key.y = smoothDamp(key.y, kBannerKey.y, refVerY, 0.4f * keyAnimTime1, seconds);
+    return;
+  }
+  if (t < stay) {
+    refVerX = refVerY = scaleBGVer = scaleYEVer = 0;
+    descAlpha = 1;
+    desc->rect.x = std::clamp(desc->rect.x - descVer * seconds, descEndPos, kWordsStart);
+    return;
+  }
+  const float u = t - stay;
+  if (u < keyAnimTime2) {
+    const float smoothing = 0.12f * keyAnimTime2;
+    for (auto [bar, centre, velocity] : {std::tuple{blackBG.get(), kBannerBlackCentre, &scaleBGVer},
+                                         std::tuple{yeLineBg.get(), kBannerGoldCentre, &scaleYEVer}}) {
+      if (bar->rect.height > kBarsNear)
+        barTo(*bar, kBarsShut, centre, *velocity, smoothing, seconds);
+      else
+        bar->rect = {bar->rect.x, centre, bar->rect.width, 0};
+    }
+    if (blackBG->rect.height <= 0 && yeLineBg->rect.height <= 0) Anim_Con->SetVisible(false);
+    descAlpha -= 1.8f * seconds;
+    key.width = std::max(kSmallKey.x, key.width - kGrowth.x * seconds);
+    key.height = std::max(kSmallKey.y, key.height - kGrowth.y * seconds);
+    key.x = smoothDamp(key.x, kCounterKey.x, refVerX, 0.4f * keyAnimTime2, seconds);
+    key.y = smoothDamp(key.y, kCounterKey.y, refVerY, 0.4f * keyAnimTime2, seconds);
+    return;
+  }
+  if (u - keyAnimTime2 < flash) {
+    lockIcon->SetVisible(false);
+    glow(4 / flash, seconds);
+    return;
+  }
+  emissionRate = kRestingEmission;
+  showEmission = false;
+  if (mapScreenOpen())
+    if (ChapterSub* view = MenuMgr::Instance().GetMenu("PVEMapMenu")->SendMenuMessage("chapterView").as<ChapterSub*>())
+      view->enableTouch();
+  Anim_Con->SetVisible(false);
+  desc->rect.x = kWordsStart;
+  state = addDone;
 }
 
 void PVELock::Update() {
@@ -164,6 +229,7 @@ void PVELock::Update() {
       break;
     case showKey:
       SetVisible(true);
+      lockIcon->SetVisible(true);
       if (curTime > 0) curTime = 0;
       flashRate = 1;
       if (showDelay >= 0) {
@@ -187,6 +253,7 @@ void PVELock::Update() {
       curTime = 0;
       flashRate = 1;
       lockIcon->rect = {keyPos.x, keyPos.y, restRect_.width, restRect_.height};
+      lockIcon->SetVisible(true);
       state = invisible;
       break;
   }
@@ -196,17 +263,26 @@ void PVELock::Draw() {
   if (!visible) return;
   const GuiScope scope;
   const WidgetGroup group(*this);
-  if (banner->visible) {
-    Gui::setAlpha(0.7f * descAlpha);
-    banner->Draw();
-    Gui::setAlpha(descAlpha);
-    desc->Draw();
+  const float opacity = Gui::color().a;
+  if (Anim_Con->visible) {
+    Gui::setAlpha(0.7f * opacity);
+    Anim_Con->Draw();
   }
-  Color color = Color::white();
-  color.r = color.g = color.b = std::min(1.0f, flashRate);
-  color.a = keyAlpha;
-  Gui::setColor(color);
-  lockIcon->Draw();
+  Gui::setAlpha(std::clamp(descAlpha, 0.0f, 1.0f) * opacity);
+  for (const Ref<Label>& words : {desc, flashBg, flashPoint})
+    if (words->visible) words->Draw();
+  if (lockIcon->visible) {
+    Color color = Gui::color();
+    color.r = color.g = color.b = std::min(1.0f, flashRate);
+    color.a = std::clamp(keyAlpha, 0.0f, 1.0f) * opacity;
+    Gui::setColor(color);
+    lockIcon->Draw();
+  }
+  if (!showEmission) return;
+  const Rect& key = lockIcon->rect;
+  const float strength = std::clamp(mat.number(kGlowStrength) / kGlowUntil, 0.0f, 1.0f);
+  lockIcon->DrawTex({key.x - 1, key.y - 22, key.width + 21, key.height + 28}, emissionLock, engine::Effect::Additive,
+                    Color::white().withAlpha(strength * opacity));
 }
 
 VG_DESCRIBE(PVEKeyBoard) { VG_FIELDS(icon, Numbers); }

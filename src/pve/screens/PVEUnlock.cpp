@@ -24,7 +24,14 @@ constexpr char kEightBlanks[] = "        ";
 
 float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
 
-/// The engine's critically damped approach, with no top speed.
+void destroyAll(std::vector<Ref<Label>>& copies) {
+  for (const Ref<Label>& copy : copies)
+    if (copy) UIObject::TryDestroy(copy.get());
+  copies.clear();
+}
+
+}  // namespace
+
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float seconds) {
   if (seconds <= 0) return current;
   const float omega = 2 / std::max(0.0001f, smoothTime);
@@ -43,13 +50,12 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 
 int randomSign() { return engine::random::range(1, 100) % 2 == 0 ? 1 : -1; }
 
-void destroyAll(std::vector<Ref<Label>>& copies) {
-  for (const Ref<Label>& copy : copies)
-    if (copy) UIObject::TryDestroy(copy.get());
-  copies.clear();
+void shake(Rect& shaken, Vec2 rest, Vec2 step, int& dirX, int& dirY, float most) {
+  shaken.x += step.x * float(dirX);
+  shaken.y += step.y * float(dirY);
+  if (std::abs(shaken.x - rest.x) >= most) dirX = -dirX;
+  if (std::abs(shaken.y - rest.y) >= most) dirY = -dirY;
 }
-
-}  // namespace
 
 VG_DESCRIBE(PVEUnlock) {
   VG_FIELDS(lockUp, lockDown, btnUnlock, lockDesc, LockkeyIcon, LockkeyDesc, mask, Con_Txt, Con_LockIcons, circlePrefab,
@@ -220,12 +226,8 @@ void PVEUnlock::UpdateCircles(float seconds) {
 }
 
 void PVEUnlock::UpdateRumbel() {
-  constexpr float kStepX = 1.8f, kStepY = 1.5f;
-  Rect& shaken = Con_LockIcons->rect;
-  shaken.x += kStepX * float(dirX);
-  shaken.y += kStepY * float(dirY);
-  if (std::abs(shaken.x - OriginalPos.x) >= MaxOS) dirX = -dirX;
-  if (std::abs(shaken.y - OriginalPos.y) >= MaxOS) dirY = -dirY;
+  constexpr Vec2 kStep{1.8f, 1.5f};
+  shake(Con_LockIcons->rect, OriginalPos, kStep, dirX, dirY, MaxOS);
 }
 
 void PVEUnlock::partClouds(float seconds) {
