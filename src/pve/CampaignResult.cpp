@@ -1,5 +1,8 @@
 #include "pve/CampaignResult.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/UpdateSeed.h"
 #include "items/MyItems.h"
 #include "pve/PVEManager.h"
@@ -55,6 +58,23 @@ int CampaignResult::recordMode(bool won, std::int64_t newBest, std::int64_t oldB
   if (!won || newBest <= oldBest) return 0;
   if (mapWasPassed) return kNewRecord;
   return isEndLevel ? kMapClear : 0;
+}
+
+bool CampaignResult::wasCritical(std::string_view rounds) {
+  constexpr double kPlainBlow = 1;
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t cut = rounds.find('_', start);
+    parts.push_back(rounds.substr(start, cut == std::string_view::npos ? cut : cut - start));
+    if (cut == std::string_view::npos) break;
+    start = cut + 1;
+  }
+  return parts.size() > 2 && std::strtod(std::string(parts[1]).c_str(), nullptr) > kPlainBlow;
+}
+
+bool CampaignResult::hasSpecialSkill(std::string_view knightNameId) {
+  constexpr std::string_view kHeroes[] = {"21", "1021", "2021", "3021", "4021", "5021"};
+  return std::ranges::find(kHeroes, knightNameId) != std::end(kHeroes);
 }
 
 void CampaignResult::applyAndShow() {

@@ -5,6 +5,7 @@
 #include "core/constants/World.h"
 #include "engine/runtime/Templates.h"
 #include "march/MarchVO.h"
+#include "pve/CampaignResult.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/menus/MenuMgr.h"
@@ -122,6 +123,24 @@ TEST_F(MapWidgets, CloudsKeepToTheirBands) {
   };
   for (const Case c : {Case{130, 1}, {300, 1}, {301, 2}, {520, 2}, {600, 3}, {670, 3}, {700, 1}, {20, 1}})
     EXPECT_EQ(view.getPOrderByY(c.y), c.band) << c.y;
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+TEST(CampaignReport, MarksACriticalBlowAndAHerosSkill) {
+  struct Case {
+    const char* rounds;
+    bool critical;
+  };
+  for (const Case c : {Case{"3_1.5_2", true}, {"3_1_2", false}, {"3_1.5", false}, {"", false}, {"a_2_b_c", true}})
+    EXPECT_EQ(CampaignResult::wasCritical(c.rounds), c.critical) << c.rounds;
+  EXPECT_TRUE(CampaignResult::hasSpecialSkill("3021"));
+  EXPECT_FALSE(CampaignResult::hasSpecialSkill("22"));
+  EXPECT_FALSE(CampaignResult::hasSpecialSkill(""));
 }
 
 }  // namespace

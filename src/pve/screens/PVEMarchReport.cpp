@@ -4,6 +4,8 @@
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "items/ItemPic.h"
+#include "knights/General.h"
+#include "pve/CampaignResult.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEScore.h"
 #include "ui/menus/MenuMgr.h"
@@ -61,6 +63,12 @@ class PVEMarchReport : public PopMenu {
     keyDesc->txt = Datas::getArString(level->gotKeyCount != 0 ? "Pve.YouGotAKey" : "Pve.NoKey2");
     keyIcon->SetVisible(boss && level->gotKeyCount != 0);
     attackerCrit->SetVisible(!level->CriteInfoDetail.empty());
+    attackerCrit->image =
+        Picture::find(CampaignResult::wasCritical(level->CriteInfoDetail) ? "Textures/UI/icon/Crit_icon"
+                                                                          : "Textures/UI/icon/crit_grey");
+    daturaSkillIcon->SetVisible(level->CurKnightID != 0 && level->DaturaSkillInfoDetail == 1 &&
+                                CampaignResult::hasSpecialSkill(General::instance().getKnightName(level->CurKnightID)));
+    daturaSkillIcon->image = Picture::find("Textures/UI/icon/Datura_Flower_icon");
     SoundMgr::instance().PlayEffect(won ? "Purchase5" : "rare_drop");
     ImageTitle->txt = Datas::getArString(won ? "Pve.YouWin" : "Pve.YouLose");
     flagIcon->image = Picture::find(won ? "pve_victory" : "pve_failure");
@@ -111,7 +119,7 @@ class PVEMarchReport : public PopMenu {
 
   Ref<PVEScore> HighScore;
   Ref<Label> flagIcon, ImageTitle, lightRays, scoreDesc, keyIcon, keyDesc, experience, CR_title, CR_Icon_describle,
-      CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips;
+      CR_describle, attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips;
   Ref<UIObject> glory_con;
   std::vector<Ref<Label>> resources;
   Ref<ItemPic> CR_Icon;
@@ -126,8 +134,8 @@ class PVEMarchReport : public PopMenu {
 
 VG_DESCRIBE(PVEMarchReport) {
   VG_FIELDS(flagIcon, ImageTitle, lightRays, scoreDesc, HighScore, keyIcon, keyDesc, experience, CR_title,
-            CR_Icon_describle, CR_describle, attackerCrit, gloryName, gloryValue, gloryTimesTips, glory_con, resources,
-            CR_Icon, PeriodReward_con, periodPrizes, periodPrizeNames, OkBtn);
+            CR_Icon_describle, CR_describle, attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips,
+            glory_con, resources, CR_Icon, PeriodReward_con, periodPrizes, periodPrizeNames, OkBtn);
 }
 
 /// One level's score on the record pop-up, rolling from the old to the new.
