@@ -23,9 +23,9 @@ VG_DESCRIBE(PVELevelItem) { VG_FIELDS(btn, locklbl, victFlag, headInMap, lblRema
 
 void PVELevelItem::restFlag() {
   constexpr int kFewestWaves = 2, kMostWaves = 4;
-  constexpr float kShortestRest = 1, kLongestRest = 30;
-  loopTimesFlag = engine::random::range(kFewestWaves, kMostWaves + 1);
-  idleTimes = engine::random::between(kShortestRest, kLongestRest);
+  const IdleSpell next = randomIdle(kFewestWaves, kMostWaves);
+  loopTimesFlag = next.loops;
+  idleTimes = next.seconds;
   isPlaying = false;
 }
 

@@ -299,9 +299,9 @@ void PVEMapItem::SetdropState(int state) {
 
 void PVEMapItem::restBird() {
   constexpr int kFewestLoops = 4, kMostLoops = 9;
-  constexpr float kShortestRest = 1, kLongestRest = 30;
-  loopTimesBird = engine::random::range(kFewestLoops, kMostLoops + 1);
-  idleTimes = engine::random::between(kShortestRest, kLongestRest);
+  const IdleSpell next = randomIdle(kFewestLoops, kMostLoops);
+  loopTimesBird = next.loops;
+  idleTimes = next.seconds;
   isPlaying = false;
   birdLabel->image = {};
   birdLabel->rect.x = float(engine::random::range(0, 400));

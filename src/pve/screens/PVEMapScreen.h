@@ -15,6 +15,12 @@ namespace vellgard {
 
 /// The engine's critically damped approach, with no top speed: `velocity` carries over from frame to frame.
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float seconds);
+/// The loops of a map's idle animation, and the seconds before it plays, drawn by chance.
+struct IdleSpell {
+  int loops = 1;
+  float seconds = 1;
+};
+IdleSpell randomIdle(int fewestLoops, int mostLoops);
 /// +1 or -1 by chance: the way a shake starts.
 int randomSign();
 /// Moves a shaking widget by one frame's step, and turns an axis back once it is `most` or more from rest.

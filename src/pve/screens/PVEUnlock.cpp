@@ -48,6 +48,11 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
+IdleSpell randomIdle(int fewestLoops, int mostLoops) {
+  constexpr float kShortestRest = 1, kLongestRest = 30;
+  return {engine::random::range(fewestLoops, mostLoops + 1), engine::random::between(kShortestRest, kLongestRest)};
+}
+
 int randomSign() { return engine::random::range(1, 100) % 2 == 0 ? 1 : -1; }
 
 void shake(Rect& shaken, Vec2 rest, Vec2 step, int& dirX, int& dirY, float most) {

@@ -40,6 +40,8 @@ class StoryMenu : public NuvexMenu {
   void updateDialogs();
   void handleNextStep();
   void getNextNode();
+  /// Makes the line of that step the following one.
+  void loadFollowing(int stepId);
   void resetEndPos();
   void fillConversation(const Hash& line, ConversationNode& node);
   void destroy(Ref<DialogItem>& box);
@@ -100,16 +102,7 @@ void StoryMenu::OnPush(const Value& param) {
 
   endStepId = Hash::leaf(m_StepIdList.back()).toInt();
   nextIndex = 1;
-  const Hash first = lineOf(Hash::leaf(m_StepIdList.front()).toInt());
-  _NextStoryNode.emplace();
-  _NextStoryNode->mergeDataFrom(first);
-  _NextStoryNode->NextStepId = stepIdAt(nextIndex++);
-  if (m_nodeType == StoryNodeType::pveLevel || m_nodeType == StoryNodeType::pveChapter)
-    nodeParam.set("order", _NextStoryNode->StepId);
-  else if (m_nodeType == StoryNodeType::common)
-    nodeParam = Hash();
-  _NextConverNode.emplace();
-  fillConversation(first, *_NextConverNode);
+  loadFollowing(Hash::leaf(m_StepIdList.front()).toInt());
 
   NextDialog = createNewDialog();
   m_state = CharacterIn;
@@ -179,12 +172,16 @@ void StoryMenu::getNextNode() {
     _NextConverNode.reset();
     return;
   }
-  const Hash line = lineOf(_CurStoryNode->NextStepId);
+  loadFollowing(_CurStoryNode->NextStepId);
+}
+
+void StoryMenu::loadFollowing(int stepId) {
+  const Hash line = lineOf(stepId);
   _NextStoryNode.emplace();
   _NextStoryNode->mergeDataFrom(line);
   _NextStoryNode->NextStepId = stepIdAt(nextIndex++);
   if (m_nodeType == StoryNodeType::pveLevel || m_nodeType == StoryNodeType::pveChapter)
-    nodeParam.set("order", _CurStoryNode->NextStepId);
+    nodeParam.set("order", stepId);
   else if (m_nodeType == StoryNodeType::common)
     nodeParam = Hash();
   _NextConverNode.emplace();
