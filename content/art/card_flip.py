@@ -2,7 +2,7 @@
 matched pair, and the felt of the board."""
 from _kit import OUTLINE
 from bake import svg
-from shapes import circle, gradient, palette, path, polygon, rect, star_points
+from shapes import circle, gradient, palette, path, polygon, rect, star_points, tag
 
 SHEET = {"sheet": "card_flip"}
 
@@ -18,6 +18,14 @@ svg("Textures/CardFlip/card_face", 120, 150,
 svg("Textures/CardFlip/card_matched", 120, 150,
     rect(4, 4, 112, 142, 12, stroke="#58d05a", stroke_width=6) +
     path("M84 120l10 10 18-22", stroke="#2f8f3a", stroke_width=6), **SHEET)
+svg("Textures/CardFlip/card_missed", 120, 150,
+    rect(4, 4, 112, 142, 12, stroke="#e0503c", stroke_width=6) +
+    path("M86 108l22 22M108 108l-22 22", stroke="#b8321e", stroke_width=7), **SHEET)
+svg("Textures/CardFlip/card_glow", 150, 180,
+    tag("radialGradient", tag("stop", offset=0, stop_color="#fff6c8") + tag("stop", offset=0.6, stop_color="#ffd24a",
+                                                                         stop_opacity=0.7) +
+        tag("stop", offset=1, stop_color="#ffd24a", stop_opacity=0), id="glow", cx=0.5, cy=0.5, r=0.5) +
+    rect(0, 0, 150, 180, 40, "url(#glow)"), **SHEET)
 svg("Textures/CardFlip/board", 320, 340,
     gradient("felt", "#2e6b4f", "#1d4a36") + rect(0, 0, 320, 340, 18, "url(#felt)", stroke=palette("wood"), stroke_width=8) +
     rect(10, 10, 300, 320, 12, stroke="#5f9c7c", stroke_width=2), scale=2)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "Views/Common/VistaMenuPane.h"
 #include "engine/panes/PaneControls.h"
@@ -27,6 +28,12 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   Ref<engine::PaneLabel> buyTurnCostLab, buyTurnLimitLab, turnNumBuyOnceLab;
   Ref<engine::Node> matchInfoPrefab, matchInfoGo, flipCardPrefab, cardsGridGo;
   Ref<engine::PaneGrid> matchInfoGrid, cardsGrid;
+  /// Where the cards' effects are made, in the board's own frame, and where the hint on the buy button is.
+  Ref<engine::Node> cardParParentGo, parParentGo;
+  Ref<engine::Node> cardHoldParPrefab, cardEvertParPrefab, cardMatchParPrefab;
+  /// The two lights that fly from a found pair to its counter.
+  Ref<engine::Node> matchFlyParGo1, matchFlyParGo2;
+  Ref<engine::Node> addMatchParPrefab, turnAddPar, btnHintPrefab;
 
   void Init() override;
   void Show() override;
@@ -49,6 +56,8 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   void ReqClaimSymbols();
   void OnHelpBtn();
   void OnSymbolDetail(int symbol);
+  void OnGotoSageTower();
+  void OnPressCard(int cardPos, bool pressed);
 
   bool EnableUIInput() const { return mEnableInput; }
   ItemFlipCard* Card(int pos) const;
@@ -64,14 +73,34 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   void CheckAutoClaim();
   void SetActivityEnd(bool ended);
   void SetInGame(bool inGame);
-  void SetEnableInput(bool enable);
+  /// Every block of the input is paired with one release; the input works while none is held.
+  void BlockInput();
+  void ReleaseInput();
   void ReqFlipCard(int pos);
-  engine::Task FlipSecondCardAni(int first, int second, Data::CardFlipRet data);
-  engine::Task ClaimSymbolAni(Data::ClaimSymbolsRet data);
+  void OnRequestingCardSym(int cardPos, bool requesting);
+  void PlayBuyTurnHint(bool enable);
+  void SetMatchedNum(int symbol, int num);
+  engine::Task DoPlayBuyTurnHint();
+  engine::Task TurnAddAni();
+  engine::Task FlipCardFaceUp(bool isFirstCard, int pos, int symbol, bool isMatched, bool haveBlockInput);
+  engine::Task FlipCardCovered(int pos, bool haveBlockInput);
+  engine::Task FlipSecondCardAni(int firstPos, int secondPos, int secondSym, bool isMatch);
+  engine::Task MatchLightFlyEffect(int firstPos, int secondPos, int symbol);
+  engine::Task ShowUnflipCard(int pos, int symbol);
+  engine::Task ClaimSymbolAni(Data::ClaimSymbolsRet ret);
+  /// The path of a light from a card to a counter: through two bends, each a little aside at random.
+  static std::vector<engine::Vec3> MatchTrailWayPoint(engine::Vec3 startPos, engine::Vec3 endPos);
+  /// An effect made under `parent` from its template the first time it is wanted, and reused.
+  engine::Node& Effect(Ref<engine::Node>& made, const Ref<engine::Node>& prefab, engine::Node& parent);
+  /// Shows a card effect over a card, or hides it.
+  void ShowOnCard(engine::Node& effect, int pos, bool show);
 
   std::array<Ref<ItemFlipCard>, Data::BOARD_NUM> mFlipCards;
   std::map<int, Ref<ItemMatchInfo>> mSym2MatchCom;
   bool mIsActivityEnd = false, mEnableInput = true, mAwake = false;
+  int mBlocks = 0;
+  Ref<engine::Node> mCardHoldParGo, mCardEvertGo1, mCardEvertGo2, mCardMatchParGo1, mCardMatchParGo2, mAddMatchParGo,
+      mBuyTurnHintGo;
 };
 
 }  // namespace vellgard::Views::CardFlipGame

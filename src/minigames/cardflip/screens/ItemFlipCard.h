@@ -8,29 +8,51 @@
 
 namespace vellgard::Views::CardFlipGame {
 
+/// Three looks: covered by its stone, face up, and face up with the ring of a found pair. Only a covered card takes
+/// touches. Its animations run on the shared task host, so that they go on while its pane is hidden.
 class ItemFlipCard : public engine::Component {
   VG_CLASS(ItemFlipCard, engine::Component)
 
-  engine::Ref<engine::PaneImage> bgTex, faceTex, symbolSp, matchedTex;
+  /// The face, white under the cover and tinted by the symbol's order when up; the stone cover; the symbol; the ring
+  /// of a found pair and the cross of a miss; the glow that a turn-over shows.
+  engine::Ref<engine::PaneImage> bgTex, stoneTex, symbolSp, matchedTex, noMatchedTex;
+  engine::Ref<engine::Node> aniMeshGo;
+  /// The position and whether the finger is down, for covered and face-up cards alike.
+  std::function<void(int, bool)> onPressAction;
   std::function<void(int)> onFlipAction;
+  int Pos = 0;
+  int ShowOrder = 0;
+  bool IsMatched = false;
 
+  void OnCreate() override;
   void InitCovered(int pos);
-  void InitFaceUped(int pos, int symbol, int order, bool isMatched);
-  /// Turns the card over in a short squeeze, showing the symbol, or the back when `symbol` is 0.
-  void PlayEvertAni(int symbol, int order, bool isMatched);
+  void InitFaceUped(int pos, int symbol, int showOrder, bool isMatched);
+  void SetSymbol(int symbol);
+  void SetIsCovered(bool covered);
+  /// The stone sinks a little under the finger.
+  void SetIsPressed(bool pressed);
+  /// Turns the card up, or down, over half a second; the caller has set the look it ends in.
+  void PlayEvertAni(bool isUp);
+  /// The reveal of a card that was never turned, for the caller to run and wait for.
+  engine::Task ShowUnflipAni();
+  /// The symbol shakes under a cross.
+  void PlayNotMatchAni();
   void OnClick();
+  void OnPress(bool pressed);
 
-  int Pos() const { return mPos; }
   int Symbol() const { return mSymbol; }
   bool IsCovered() const { return mIsCovered; }
-  bool IsMatched() const { return mIsMatched; }
+
+  /// The tint of a symbol's order: one of six, and white from the sixth on.
+  static engine::Color ColorOf(int order);
 
  private:
-  void show(int symbol, int order, bool isMatched);
-  engine::Task Evert(int symbol, int order, bool isMatched);
+  engine::Task DoPlayEvertAni(bool isUp);
+  engine::Task DoPlayNotMatchAni();
 
-  int mPos = 0, mSymbol = 0;
-  bool mIsCovered = true, mIsMatched = false;
+  int mSymbol = 0;
+  bool mIsCovered = true;
+  engine::Vec3 restScale_{1};
 };
 
 class ItemMatchInfo : public engine::Component {
@@ -40,7 +62,7 @@ class ItemMatchInfo : public engine::Component {
   engine::Ref<engine::PaneLabel> numLab;
   std::function<void(int)> onClick;
 
-  void Init(int symbol, int order);
+  void Init(int symbol, int order, int num = 0, engine::Color numColor = engine::Color::white());
   void SetNum(int num);
   void OnClick();
   int Symbol() const { return mSymbol; }
