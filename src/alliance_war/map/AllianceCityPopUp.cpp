@@ -10,16 +10,24 @@
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "purchases/Payment.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/MenuSupport.h"
 #include "ui/widgets/FontMgr.h"
 
 namespace vellgard {
 namespace {
 
 constexpr float kDialogWidth = 557, kDialogHeight = 320, kDialogTitleY = 60, kTextX = 70, kTextY = 116, kTextH = 260;
+// The pages stand in a band of the pop-up; the chances sit wide for a member and share the row with the siege's for an
+// officer.
+constexpr float kPagesX = 34, kPagesWidth = 442, kWallGap = 6;
+constexpr Rect kOfficerAttackBg{0, 248, 206, 60}, kMemberAttackBg{0, 248, 442, 60};
+constexpr float kOfficerAttackInfoX = 14, kOfficerBuyX = 176, kOfficerAttackX = 9;
+constexpr float kMemberAttackInfoX = 130, kMemberBuyX = 294, kMemberAttackX = 129;
 
 AllianceWarController& war() { return AllianceWarController::Instance(); }
 std::string text(std::string_view key) { return Datas::getArString(key); }
@@ -33,9 +41,56 @@ bool listsAlliance(const Hash& list, int allianceId) {
 }  // namespace
 
 VG_DESCRIBE(AllianceCityPopUp) {
-  VG_FIELDS(backGround, cityNameLab, cityLevLab, allianceNameLab, mightLab, defendHeroLab, coordinateLab, diplomacyLab,
-            castleWallLab, castleWallHPLab, cannotAttackHintLab, attackCntLab, attackCntAddTimeLab, siegeCntLab,
-            siegeCntAddTimeLab, myCityDeco, cityWallPercentBar, attackBtn, siegeBtn, buyAttackCntBtn);
+  VG_FIELDS(backGround, decoCompose, cityNameLab, cityLevLab, cityLevComp, bookMardBtn, bMarkBackBtn);
+  VG_FIELDS(baseInfoCompose, cityWallBarComp, allianceNameLab, mightLab, defendHeroLab, coordinateLab, diplomacyLab,
+            castleWallLab, castleWallHPLab, cityWallTitleLab, myCityDeco, cityWallPercentBar);
+  VG_FIELDS(bottomAreaUI, bottomAreaBtnComp, attackCntInfoComp, buyAttackCntBtnComp, siegeCntInfoComp,
+            cannotAttackHintLab, attackCntInfoBg, pVehicleIcon, attackCntAddTimeLab, attackCntTensLab, attackCntUnitLab,
+            siegeCntInfoBg, aVehicleIcon, siegeCntAddTimeLab, siegeCntTensLab, siegeCntUnitLab, attackBtn, siegeBtn,
+            buyAttackCntBtn);
+  VG_FIELDS(bookMarkCompose, bookMarkBottomUI, inputTextBookmarkName, labelAllianceName, lblTypeTips, lblbgHostile,
+            lblbgFrendly, lblbgFavorite, buttonHostile, buttonFriendly, buttonFavorite, bookMarkSaveBtn);
+  VG_FIELDS(siegeConfirmUI, siegeConfirmMsg, siegeConfirmSymbol, siegeConfirmCntLab, siegeConfirmCntTens,
+            siegeConfirmCntUnits, siegeConfirmCntTimeLab, startSiegeBtn, cancelSiegeBtn);
+}
+
+void AllianceCityPopUp::OnCreate() {
+  cityLevComp->component = {cityLevLab};
+  cityWallBarComp->component = {cityWallPercentBar};
+  baseInfoCompose->component = {allianceNameLab, mightLab,        defendHeroLab,   coordinateLab, diplomacyLab,
+                                castleWallLab,   cityWallBarComp, castleWallHPLab, myCityDeco};
+  attackCntInfoComp->component = {pVehicleIcon, attackCntTensLab, attackCntUnitLab, attackCntAddTimeLab};
+  siegeCntInfoComp->component = {aVehicleIcon, siegeCntTensLab, siegeCntUnitLab, siegeCntAddTimeLab};
+  buyAttackCntBtnComp->component = {buyAttackCntBtn};
+  bottomAreaBtnComp->component = {attackBtn, siegeBtn};
+  bottomAreaUI->component = {attackCntInfoBg,     siegeCntInfoBg,    attackCntInfoComp,  siegeCntInfoComp,
+                             buyAttackCntBtnComp, bottomAreaBtnComp, cannotAttackHintLab};
+  bookMarkCompose->component = {labelAllianceName, inputTextBookmarkName, lblTypeTips,    lblbgHostile,  lblbgFrendly,
+                                lblbgFavorite,     buttonHostile,         buttonFriendly, buttonFavorite};
+  bookMarkBottomUI->component = {bookMarkSaveBtn};
+  siegeConfirmUI->component = {siegeConfirmMsg,      siegeConfirmSymbol,     siegeConfirmCntLab, siegeConfirmCntTens,
+                               siegeConfirmCntUnits, siegeConfirmCntTimeLab, startSiegeBtn,      cancelSiegeBtn};
+
+  const auto bind = [this](Button& button, void (AllianceCityPopUp::*handler)()) {
+    button.OnClick = guard([this, handler] { (this->*handler)(); });
+  };
+  bind(*bookMardBtn, &AllianceCityPopUp::OnBookMarkBtnClick);
+  bind(*bMarkBackBtn, &AllianceCityPopUp::OnBMarkBackBtnClick);
+  bind(*buttonHostile, &AllianceCityPopUp::hostileTagClick);
+  bind(*buttonFriendly, &AllianceCityPopUp::friendlyTagClick);
+  bind(*buttonFavorite, &AllianceCityPopUp::favoriteTagClick);
+  bind(*bookMarkSaveBtn, &AllianceCityPopUp::onBookmarkSaveBtnClick);
+  bookMarkSaveBtn->txt = text("Common.Save_Button");
+  inputTextBookmarkName->maxChar = Bookmark::kLongestName;
+  inputTextBookmarkName->inputDoneFunc = [self = Ref(this)](const std::string& typed) {
+    return self ? self->BookMarkInputFunc(typed) : typed;
+  };
+
+  wallInk = castleWallHPLab->mystyle.normal.textColor;
+  nc.soundOn = midNc.soundOn = false;
+  nc.push(bottomAreaUI.get());
+  midNc.push(baseInfoCompose.get());
+  visible = false;
 }
 
 AllianceCityPopUp::Type AllianceCityPopUp::JudgeShowType(int allianceId) {
@@ -51,11 +106,13 @@ AllianceCityPopUp::Type AllianceCityPopUp::JudgeShowType(int allianceId) {
 void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& cityData) {
   // A tile whose castle a later answer no longer lists has nothing to show.
   if (!cityData) return Dismiss();
+  SetDisabled(false);
   Display(Hash{{"tileId", cityData->tileId}});
   mAlliCityData = cityData;
   mType = JudgeShowType(cityData->allianceId);
   mCityName = cityData->cityName;
   cityNameLab->txt = cityData->cityName;
+  cityLevComp->SetVisible(true);
   cityLevLab->txt = text("Common.Lvl") + std::to_string(cityData->cityLevel);
   xCoord = cityData->xCoord;
   yCoord = cityData->yCoord;
@@ -68,21 +125,26 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
       text("Common.Coordinates") +
       fmt::format(": {0}, {1}-{2}", xCoord, yCoord, text("provinceName.p" + std::to_string(cityData->tilePrivId)));
   castleWallLab->txt = text("AlliCastle.CastleWall") + ":";
+  cityWallBarComp->rect.x = cityWallTitleLab->rect.x + cityWallTitleLab->GetWidth() + kWallGap;
   checkRepaired();
-  showWall();
+  castleWallHPLab->txt.clear();
   cityWallPercentBar->Init(double(cityData->cityHp), double(std::max<std::int64_t>(1, cityData->maxHp)));
-  attackCntAddTimeLab->txt = siegeCntAddTimeLab->txt = text("Allw.Full");
+  pVehicleIcon->image = Picture::load("pVehicle");
+  aVehicleIcon->image = Picture::load("aVehicle");
+  attackCntAddTimeLab->txt = siegeCntAddTimeLab->txt = text("Pve.StaminaFull");
   if (const Hash officer = GameMain::getSeed().at("player.officerType"); officer.hasValue())
     mIsAllyChairman = officer.toInt() == 1 || officer.toInt() == 2;
   layoutByRelation();
   showCounts();
+  showWall();
+  originalBookMark = fmt::format("{0}(Lv.{1})", cityData->cityName, cityData->cityLevel);
   // Whether the player's alliance holds a castle is learned once; until then the pop-up asks and lays itself out
   // again with the answer.
   if (!war().CastleData().isHaveAlliance && mType != Type::mine) {
     auto& castleInfo = war().UIEvtManager().onReqCastleInfo;
     castleInfo.remove(this, "castle");
     castleInfo.add({this, "castle", guard([this](const AlliWarDataClass::CastleData&) {
-                      if (!IsDisplaying()) return;
+                      if (!IsDisplaying() || isBookmarking()) return;
                       layoutByRelation();
                       showCounts();
                     })});
@@ -91,49 +153,80 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
 }
 
 void AllianceCityPopUp::layoutByRelation() {
+  nc.pop2Root();
+  midNc.pop2Root();
+  bookMardBtn->SetVisible(true);
+  bMarkBackBtn->SetVisible(false);
+  bottomAreaBtnComp->SetVisible(true);
   attackBtn->SetVisible(true);
-  siegeBtn->SetVisible(true);
   cannotAttackHintLab->SetVisible(false);
   if (mType == Type::mine) {
-    showActions = true;
-    showAttackCounts = showSiegeCounts = false;
+    for (UIObject* part :
+         std::initializer_list<UIObject*>{attackCntInfoComp.get(), buyAttackCntBtnComp.get(), attackCntInfoBg.get(),
+                                          siegeCntInfoComp.get(), siegeCntInfoBg.get()})
+      part->SetVisible(false);
     myCityDeco->SetVisible(true);
     attackBtn->txt = text("AlliCastle.CastleDetails");
+    attackBtn->rect.x = kOfficerAttackX;
     attackBtn->OnClick = guard([this] { OnCityDetailBtnClick(); });
     diplomacyLab->txt = text("AllianceInfo.AllianceDiplomacy") + ": " + text("Alliance.relationFriendly");
+    siegeBtn->SetVisible(true);
     siegeBtn->txt = text("Common.Reinforce");
     siegeBtn->SetDisabled(false);
     siegeBtn->OnClick = guard([this] { OnReinforceBtnClick(); });
-    buyAttackCntBtn->SetVisible(false);
     return;
   }
   static constexpr const char* kRelations[]{"", "Alliance.relationHostile", "Alliance.relationFriendly",
                                             "Alliance.statusPending"};
   diplomacyLab->txt = text("AllianceInfo.AllianceDiplomacy") + ": " + text(kRelations[static_cast<int>(mType)]);
   myCityDeco->SetVisible(false);
-  showAttackCounts = true;
-  showSiegeCounts = mIsAllyChairman;
+  attackCntInfoComp->SetVisible(true);
+  attackCntInfoBg->SetVisible(true);
   attackBtn->txt = text("Common.Attack");
   attackBtn->OnClick = guard([this] { OnAttackBtnClick(); });
   siegeBtn->txt = text("Allw.Siege");
+  buyAttackCntBtnComp->SetVisible(false);
   buyAttackCntBtn->OnClick = guard([this] { OnBuyAttackCnt(); });
   siegeBtn->SetVisible(mIsAllyChairman);
-  siegeBtn->OnClick = mIsAllyChairman ? ClickAction(guard([this] { OnStartSiege(); })) : ClickAction();
+  siegeCntInfoComp->SetVisible(mIsAllyChairman);
+  siegeCntInfoBg->SetVisible(mIsAllyChairman);
+  if (mIsAllyChairman) {
+    siegeBtn->OnClick = guard([this] { OnStartSiege(); });
+    prepareSiegeConfirm();
+    attackCntInfoBg->rect = kOfficerAttackBg;
+    attackCntInfoComp->rect.x = kOfficerAttackInfoX;
+    buyAttackCntBtnComp->rect.x = kOfficerBuyX;
+    attackBtn->rect.x = kOfficerAttackX;
+  } else {
+    siegeBtn->OnClick = ClickAction();
+    attackCntInfoBg->rect = kMemberAttackBg;
+    attackCntInfoComp->rect.x = kMemberAttackInfoX;
+    buyAttackCntBtnComp->rect.x = kMemberBuyX;
+    attackBtn->rect.x = kMemberAttackX;
+  }
   const AlliWarDataClass::CastleData& own = war().CastleData();
+  bool showActions = false;
   if (!war().IsAllianceWarOpen()) {
-    showActions = false;
     cannotAttackHintLab->txt = text("AlliCastle.CantAttackCastle");
   } else if (own.isHaveAlliance && own.isHaveCastle) {
     showActions = true;
     const std::int64_t now = GameMain::unixtime();
     siegeBtn->SetDisabled(war().SiegeStartTime() <= now && now <= war().SiegeEndTime());
+    attackBtn->SetDisabled(false);
   } else {
-    showActions = false;
     cannotAttackHintLab->txt = text("Allw.Mapcannotattack");
   }
+  bottomAreaBtnComp->SetVisible(showActions);
   cannotAttackHintLab->SetVisible(!showActions);
-  attackBtn->SetVisible(showActions);
-  siegeBtn->SetVisible(showActions && mIsAllyChairman);
+}
+
+void AllianceCityPopUp::prepareSiegeConfirm() {
+  siegeConfirmMsg->txt = text("Siege.startingconfirm");
+  startSiegeBtn->txt = text("Common.BtnNow");
+  startSiegeBtn->OnClick = guard([this] { OnStartSiege(); });
+  cancelSiegeBtn->txt = text("Common.Cancel");
+  cancelSiegeBtn->OnClick = guard([this] { OnCancelSiege(); });
+  siegeConfirmSymbol->image = Picture::load("aVehicle");
 }
 
 void AllianceCityPopUp::checkRepaired() {
@@ -143,22 +236,58 @@ void AllianceCityPopUp::checkRepaired() {
   cityWallPercentBar->Init(double(mAlliCityData->cityHp), double(std::max<std::int64_t>(1, mAlliCityData->maxHp)));
 }
 
+void AllianceCityPopUp::ShowDigits(Label& tens, Label& units, int count) {
+  constexpr int kMostShown = 99, kBase = 10;
+  if (count < 0 || count > kMostShown) return;
+  const auto digit = [](int value) { return Picture::load("Textures/UI/icon/" + std::to_string(value)); };
+  tens.SetVisible(true);
+  if (count >= kBase) {
+    tens.image = digit(count / kBase);
+    units.image = digit(count % kBase);
+    units.SetVisible(true);
+  } else {
+    tens.image = digit(count);
+    units.SetVisible(false);
+  }
+}
+
 // The war's countdowns read in hours as well: a chance that returns in two hours does not return in minutes.
 void AllianceCityPopUp::showCounts() {
   const std::int64_t now = GameMain::unixtime();
   const auto left = [now](std::int64_t at) { return Global::timeHHMMSSStr(std::max<std::int64_t>(0, at - now)); };
-  attackCntLab->txt = std::to_string(war().AttackCnt());
-  siegeCntLab->txt = std::to_string(war().SiegeCnt());
-  const bool attacksFull = war().AttackCnt() >= war().MaxAttackCnt();
-  attackCntAddTimeLab->txt = attacksFull ? text("Allw.Full") : left(war().AttackCntAddTime());
-  buyAttackCntBtn->SetVisible(showActions && showAttackCounts && !attacksFull);
-  siegeCntAddTimeLab->txt = war().SiegeCnt() >= war().MaxSiegeCnt() ? text("Allw.Full") : left(war().SiegeCntAddTime());
+  if (war().AttackCnt() < war().MaxAttackCnt()) {
+    attackCntAddTimeLab->txt = left(war().AttackCntAddTime());
+    if (mType != Type::mine) buyAttackCntBtnComp->SetVisible(bottomAreaBtnComp->visible);
+  } else {
+    attackCntAddTimeLab->txt = text("Pve.StaminaFull");
+    buyAttackCntBtnComp->SetVisible(false);
+  }
+  ShowDigits(*attackCntTensLab, *attackCntUnitLab, war().AttackCnt());
+  siegeCntAddTimeLab->txt =
+      war().SiegeCnt() < war().MaxSiegeCnt() ? left(war().SiegeCntAddTime()) : text("Pve.StaminaFull");
+  ShowDigits(*siegeCntTensLab, *siegeCntUnitLab, war().SiegeCnt());
+}
+
+void AllianceCityPopUp::showSiegeConfirmCounts() {
+  ShowDigits(*siegeConfirmCntTens, *siegeConfirmCntUnits, war().SiegeCnt());
+  if (war().SiegeCnt() < war().MaxSiegeCnt()) {
+    siegeConfirmCntTimeLab->SetVisible(true);
+    siegeConfirmCntTimeLab->txt =
+        Global::timeHHMMSSStr(std::max<std::int64_t>(0, war().SiegeCntAddTime() - GameMain::unixtime()));
+    siegeConfirmCntLab->txt = "X";
+  } else {
+    siegeConfirmCntTimeLab->SetVisible(false);
+    siegeConfirmCntLab->txt = "X                   " + text("Pve.StaminaFull");
+  }
 }
 
 void AllianceCityPopUp::FixedUpdate() {
+  nc.u_FixedUpdate();
+  midNc.u_FixedUpdate();
   if (!visible || !mAlliCityData) return;
   showWall();
-  showCounts();
+  if (bottomAreaUI->visible && nc.topUI().get() == bottomAreaUI.get()) showCounts();
+  if (nc.topUI().get() == siegeConfirmUI.get()) showSiegeConfirmCounts();
 }
 
 void AllianceCityPopUp::showWall() {
@@ -169,6 +298,8 @@ void AllianceCityPopUp::showWall() {
     castleWallHPLab->mystyle.normal.textColor = {236.f / 255, 80.f / 255, 80.f / 255, 1};
   } else {
     castleWallHPLab->txt = std::to_string(mAlliCityData->cityHp) + "/" + std::to_string(mAlliCityData->maxHp);
+    // Standing walls keep the ink of the label's style: pale gold would not read on parchment.
+    castleWallHPLab->mystyle.normal.textColor = wallInk;
   }
 }
 
@@ -176,11 +307,94 @@ void AllianceCityPopUp::Draw(bool forceDraw) {
   if (!visible) return;
   Super::Draw(forceDraw);
   const WidgetGroup group(*this);
-  drawAll(backGround, cityNameLab, cityLevLab, allianceNameLab, mightLab, defendHeroLab, coordinateLab, diplomacyLab,
-          castleWallLab, cityWallPercentBar, castleWallHPLab, myCityDeco);
-  if (showAttackCounts) drawAll(attackCntLab, attackCntAddTimeLab);
-  if (showSiegeCounts) drawAll(siegeCntLab, siegeCntAddTimeLab);
-  drawAll(cannotAttackHintLab, attackBtn, siegeBtn, buyAttackCntBtn);
+  drawAll(backGround, decoCompose, cityNameLab, cityLevComp, bookMardBtn, bMarkBackBtn);
+  const GuiGroup pages({kPagesX, 0, kPagesWidth, rect.height});
+  midNc.DrawItems();
+  nc.DrawItems();
+}
+
+bool AllianceCityPopUp::OnBackBtn() {
+  if (nc.GetStackSize() < 2 && midNc.GetStackSize() < 2) return false;
+  if (isBookmarking()) {
+    OnBMarkBackBtnClick();
+    return true;
+  }
+  if (nc.GetStackSize() > 1) nc.pop();
+  if (midNc.GetStackSize() > 1) midNc.pop();
+  return true;
+}
+
+void AllianceCityPopUp::Dismiss() {
+  Super::Dismiss();
+  menus::endTextInput();
+}
+
+// The bookmark form.
+
+void AllianceCityPopUp::OnBookMarkBtnClick() {
+  if (isBookmarking()) return;
+  bookMardBtn->SetVisible(false);
+  bMarkBackBtn->SetVisible(true);
+  cityNameLab->txt = fmt::format("({}, {})", xCoord, yCoord);
+  cityLevComp->SetVisible(false);
+  midNc.push(bookMarkCompose.get());
+  nc.push(bookMarkBottomUI.get());
+  const std::string proposal =
+      Text::length(originalBookMark) > Bookmark::kLongestName ? std::string() : originalBookMark;
+  inputTextBookmarkName->txt = proposal;
+  inputTextBookmarkName->SetLastStr(proposal);
+  labelAllianceName->txt = text("Common.Alliance") + ":" + mAllianceName;
+  bookIsFavorite = bookIsFriendly = bookIsHostile = false;
+  lblTypeTips->txt = text("bookmark.SelectType");
+  bookMarkTypeButtomsSetting();
+}
+
+void AllianceCityPopUp::OnBMarkBackBtnClick() {
+  bookMardBtn->SetVisible(true);
+  bMarkBackBtn->SetVisible(false);
+  cityNameLab->txt = mCityName;
+  cityLevComp->SetVisible(true);
+  menus::endTextInput();
+  midNc.pop();
+  nc.pop();
+}
+
+std::string AllianceCityPopUp::BookMarkInputFunc(const std::string& typed) {
+  if (!Bookmark::acceptName(typed)) {
+    inputTextBookmarkName->txt = originalBookMark;
+    return originalBookMark;
+  }
+  if (typed != originalBookMark) inputTextBookmarkName->txt = typed;
+  return typed;
+}
+
+void AllianceCityPopUp::toggleTag(Bookmark::Tag tag) {
+  bool& flag = tag == Bookmark::Hostile ? bookIsHostile : tag == Bookmark::Friendly ? bookIsFriendly : bookIsFavorite;
+  flag = !flag;
+  bookMarkTypeButtomsSetting();
+}
+
+void AllianceCityPopUp::bookMarkTypeButtomsSetting() {
+  const auto show = [](Button& button, Label& frame, Bookmark::Tag tag, bool isSet) {
+    button.image = Picture::load(Bookmark::tagPicture(tag, isSet));
+    frame.SetBackground(Picture::load(isSet ? "Textures/UI/button/Type_selected" : "Textures/UI/button/Type_di"));
+  };
+  show(*buttonHostile, *lblbgHostile, Bookmark::Hostile, bookIsHostile);
+  show(*buttonFriendly, *lblbgFrendly, Bookmark::Friendly, bookIsFriendly);
+  show(*buttonFavorite, *lblbgFavorite, Bookmark::Favorite, bookIsFavorite);
+}
+
+void AllianceCityPopUp::onBookmarkSaveBtnClick() {
+  Dismiss();
+  const std::string name = inputTextBookmarkName->txt;
+  if (name.empty() || Text::length(GetTileName()) > Bookmark::kLongestName) return showError("Error.NameNotAllowed");
+  Bookmark::Tags tags{};
+  tags[Bookmark::Favorite] = bookIsFavorite;
+  tags[Bookmark::Friendly] = bookIsFriendly;
+  tags[Bookmark::Hostile] = bookIsHostile;
+  Bookmark::instance().setLocation(
+      std::to_string(tileId()), name, std::to_string(xCoord), std::to_string(yCoord), tags,
+      [] { MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Bookmark_AddOk")); });
 }
 
 void AllianceCityPopUp::OnAttackBtnClick() {
