@@ -4,6 +4,7 @@
 
 #include "Views/Common/VistaInput.h"
 #include "alliance_war/AllianceWarController.h"
+#include "core/CoHelper.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "engine/device/Preferences.h"
@@ -29,14 +30,57 @@ std::vector<AlliWarDataClass::ItemRewardData> itemsFrom(const Hash& list) {
   return items;
 }
 
+/// The alliance's points are paid as the reward of id 0, which no item stands for.
+constexpr int kAlliancePoints = 0;
+
+std::string pictureOf(int iconId) {
+  return iconId == kAlliancePoints ? "icon_alliance_point" : "i" + std::to_string(iconId);
+}
+std::string nameOf(int iconId) {
+  return localized(iconId == kAlliancePoints ? std::string("Alliance.AlliancePoints")
+                                             : "itemName.i" + std::to_string(iconId));
+}
+std::string descriptionOf(int iconId) {
+  return localized(iconId == kAlliancePoints ? std::string("Allw.AlliancePointsDesc")
+                                             : "itemDesc.i" + std::to_string(iconId));
+}
+
+template <class Row>
+void clearRows(Node* grid) {
+  auto rows = rowsUnder<Row>(grid);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    Node& row = (*it)->node();
+    row.setParent(nullptr);
+    row.setActive(false);
+    engine::destroy(&row);
+  }
+}
+
+template <class Row>
+void addRow(Node* grid, const AlliWarDataClass::ItemRewardData& item) {
+  const auto made = Views::Common::VistaItem::CreateVistaItem(grid, Row::ResPath);
+  auto* row = made ? made->node().template get<Row>() : nullptr;
+  if (!row) return;
+  row->Init(item);
+  row->Show();
+}
+
 }  // namespace
 
-VG_DESCRIBE(ItemAllianceHonorRank) { VG_FIELDS(rankNumLab, allianceNameLab, reputationLab); }
+VG_DESCRIBE(ItemAllianceHonorRank) {
+  VG_FIELDS(rankNumLab, allianceNameLab, reputationLab);
+  VG_MESSAGES(OnClick);
+}
+VG_DESCRIBE(ItemAlliRankAwardLong) { VG_FIELDS(icon, nameLab, descLab); }
+VG_DESCRIBE(ItemAlliRankRewardShort) { VG_FIELDS(icon, descLab, numLab); }
+VG_DESCRIBE(AllianceRankRewardPane) {
+  VG_FIELDS(scrollList, uiTable, closeBtn, awardDescLab, alliBonusGrid, personalGrid, alliBonusBg);
+}
 VG_DESCRIBE(ItemAlliRewardLong) { VG_FIELDS(icon, nameLab, descLab); }
 VG_DESCRIBE(GuildHonorRankPane) {
   VG_FIELDS(pageNumLab, myAllianceRankLab, myAllianceNameLab, myReputationLab, frontPageBtn, endPageBtn, prePageBtn,
-            nextPageBtn, rankScrollList, myAllianceGo);
-  VG_MESSAGES(OnFrontPageBtn, OnEndPageBtn, OnPrePageBtn, OnNextPageBtn);
+            nextPageBtn, rankScrollList, myAllianceGo, myHonorInfoBtn, rewardDetailTemplate);
+  VG_MESSAGES(OnFrontPageBtn, OnEndPageBtn, OnPrePageBtn, OnNextPageBtn, ShowMyReward);
 }
 VG_DESCRIBE(MyHonorInfoPane) { VG_FIELDS(totalHonorLab, honorFromAttackLab, honorFromSiegeLab); }
 VG_DESCRIBE(AllianceWarRewardPane) {
@@ -57,10 +101,87 @@ void ItemAllianceHonorRank::OnDataChanged() {
 void ItemAlliRewardLong::OnDataChanged() {
   const auto* item = itemData().find<AlliWarDataClass::ItemRewardData>();
   if (!item) return;
-  const std::string id = std::to_string(item->iconId);
-  icon->setPicture("i" + id);
-  nameLab->text = localized("itemName.i" + id) + " X" + std::to_string(item->num);
-  descLab->text = localized("itemDesc.i" + id);
+  icon->setPicture(pictureOf(item->iconId));
+  nameLab->text = nameOf(item->iconId) + " X" + std::to_string(item->num);
+  descLab->text = descriptionOf(item->iconId);
+}
+
+void ItemAllianceHonorRank::OnClick() {
+  const auto* row = itemData().find<AlliWarDataClass::ItemAlliHonorRankData>();
+  if (row && clickAction) clickAction(*row);
+}
+
+void ItemAlliRankAwardLong::Init(const AlliWarDataClass::ItemRewardData& item) {
+  icon->setPicture(pictureOf(item.iconId));
+  nameLab->text = nameOf(item.iconId) + " X" + std::to_string(item.num);
+  descLab->text = descriptionOf(item.iconId);
+}
+
+void ItemAlliRankRewardShort::Init(const AlliWarDataClass::ItemRewardData& item) {
+  icon->setPicture(pictureOf(item.iconId));
+  descLab->text = nameOf(item.iconId);
+  numLab->text = std::to_string(item.num);
+}
+
+// The rewards of a rank.
+
+void AllianceRankRewardPane::AwakeInit() {
+  if (closeBtn) closeBtn->onClick.set(guard([this] { Hide(); }));
+}
+
+void AllianceRankRewardPane::Show() {
+  AllianceWarPaneBase::Show();
+  CoHelper::Instance().StartCo(ResetLayout());
+}
+
+void AllianceRankRewardPane::InitReward(int rank, const AlliWarDataClass::AlliRankAwardData& data) {
+  awardDescLab->text = fmt::format(AWARD_DESC, rank);
+  InitAlliReward(&data.alliReward);
+  InitPersonReward(&data.personalReward);
+}
+
+void AllianceRankRewardPane::InitAlliReward(const std::vector<AlliWarDataClass::ItemRewardData>* list) {
+  if (!list) return;
+  Node* grid = alliBonusGrid ? &alliBonusGrid->node() : nullptr;
+  clearRows<ItemAlliRankAwardLong>(grid);
+  for (const auto& item : *list) addRow<ItemAlliRankAwardLong>(grid, item);
+}
+
+// A single reward has the room for its description; several share the rows.
+void AllianceRankRewardPane::InitPersonReward(const std::vector<AlliWarDataClass::ItemRewardData>* list) {
+  if (!list) return;
+  Node* grid = personalGrid ? &personalGrid->node() : nullptr;
+  clearRows<ItemAlliRankAwardLong>(grid);
+  clearRows<ItemAlliRankRewardShort>(grid);
+  for (const auto& item : *list)
+    list->size() == 1 ? addRow<ItemAlliRankAwardLong>(grid, item) : addRow<ItemAlliRankRewardShort>(grid, item);
+}
+
+engine::Task AllianceRankRewardPane::ResetLayout() {
+  const Ref<AllianceRankRewardPane> self(this);
+  co_await engine::nextFrame();
+  if (!self || !alliBonusGrid) co_return;
+  alliBonusGrid->reposition();
+  if (personalGrid) personalGrid->reposition();
+  co_await engine::nextFrame();
+  if (!self || !uiTable) co_return;
+  uiTable->reposition();
+  ResizeAlliBonusBg();
+  if (scrollList) scrollList->ResetPosition();
+}
+
+// The card behind the alliance's rewards grows with them.
+void AllianceRankRewardPane::ResizeAlliBonusBg() {
+  constexpr float kMargin = 12;
+  if (!alliBonusBg || !alliBonusGrid) return;
+  const auto bounds = PaneWidget::boundsOf(alliBonusGrid->node(), alliBonusBg->node());
+  alliBonusBg->node().setActive(bounds.has_value());
+  if (!bounds) return;
+  const Vec2 size = bounds->size();
+  alliBonusBg->size = {alliBonusBg->size.x, std::ceil(size.y) + kMargin};
+  Vec3 at = alliBonusBg->node().localPosition();
+  at.y = (bounds->min.y + bounds->max.y) / 2 + at.y;
+  alliBonusBg->node().setLocalPosition(at);
 }
 
 // The ranking.
@@ -81,6 +202,7 @@ void GuildHonorRankPane::Show() {
   RegisterUIHandler();
   if (isRankInited) return AllianceWarPaneBase::Show();
   myAllianceGo->setActive(false);
+  if (myHonorInfoBtn) myHonorInfoBtn->node().setActive(false);
   MaxPage = 1;
   SetCurPage(1);
   ReqAllianceWarRank(1);
@@ -101,13 +223,59 @@ void GuildHonorRankPane::InitHonorRank(const AlliWarDataClass::AlliHonorRankData
   const bool rewarded = mine && mine->rank != 0 && !data.data.empty() &&
                         (!mine->rewards.alliReward.empty() || !mine->rewards.personalReward.empty());
   myAllianceGo->setActive(rewarded);
+  if (myHonorInfoBtn) myHonorInfoBtn->node().setActive(rewarded);
   if (rewarded) {
+    MyAlliHonorData = *mine;
     myAllianceRankLab->text = std::to_string(mine->rank);
     myAllianceNameLab->text = mine->allianceName;
     myReputationLab->text = Global::NumFormat(mine->score);
   }
   rankScrollList->Clear();
-  for (const auto& row : data.data) rankScrollList->AddItem(Value::box(row));
+  for (const auto& row : data.data) {
+    Node& added = rankScrollList->AddItem(Value::box(row));
+    if (auto* item = added.get<ItemAllianceHonorRank>())
+      item->clickAction = guard([this](const AlliWarDataClass::ItemAlliHonorRankData& picked) { ShowReward(picked); });
+  }
+}
+
+Ref<AllianceRankRewardPane> GuildHonorRankPane::RewardDetailPane() {
+  if (!mRewardDetailPane && rewardDetailTemplate) mRewardDetailPane = engine::clone(*rewardDetailTemplate, &node());
+  return mRewardDetailPane;
+}
+
+void GuildHonorRankPane::ShowReward(const AlliWarDataClass::ItemAlliHonorRankData& row) {
+  const auto detail = RewardDetailPane();
+  if (!detail) return;
+  detail->Show();
+  detail->InitReward(row.rank, row.rewards);
+}
+
+void GuildHonorRankPane::ShowMyReward() {
+  if (MyAlliHonorData) ShowReward(*MyAlliHonorData);
+}
+
+void GuildHonorRankPane::Hide() {
+  if (mRewardDetailPane) mRewardDetailPane->Hide();
+  UnRegisterUIHandler();
+  VistaPaneBase::Hide();
+}
+
+void GuildHonorRankPane::HideImmediately() {
+  if (mRewardDetailPane) mRewardDetailPane->HideImmediately();
+  UnRegisterUIHandler();
+  VistaPaneBase::HideImmediately();
+}
+
+void GuildHonorRankPane::HideAndClean() {
+  if (mRewardDetailPane) mRewardDetailPane->HideAndClean();
+  UnRegisterUIHandler();
+  VistaPaneBase::HideAndClean();
+}
+
+void GuildHonorRankPane::CleanImmediately() {
+  if (mRewardDetailPane) mRewardDetailPane->CleanImmediately();
+  UnRegisterUIHandler();
+  VistaPaneBase::CleanImmediately();
 }
 
 void GuildHonorRankPane::SetCurPage(int page) {

@@ -6,6 +6,7 @@
 #include "alliance_war/AlliWarDataClass.h"
 #include "alliance_war/panes/AllianceWarPaneBase.h"
 #include "engine/panes/PaneControls.h"
+#include "engine/panes/PaneLayout.h"
 
 namespace vellgard {
 
@@ -15,9 +16,67 @@ class ItemAllianceHonorRank : public VistaScrollViewItem {
  public:
   void OnDataChanged() override;
   int CompareTo(const VistaScrollViewItem&) const override { return 0; }
+  /// A tap on the row.
+  void OnClick();
+
+  std::function<void(const AlliWarDataClass::ItemAlliHonorRankData&)> clickAction;
 
  private:
   Ref<PaneLabel> rankNumLab, allianceNameLab, reputationLab;
+};
+
+/// A reward of a rank in a row of its own: the item and how many, and what it does.
+class ItemAlliRankAwardLong : public VistaItem {
+  VG_CLASS(ItemAlliRankAwardLong, VistaItem)
+
+ public:
+  static constexpr std::string_view ResPath =
+      "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/AllianceRank/ItemAlliRankAwardLong";
+  void Init(const AlliWarDataClass::ItemRewardData& item);
+
+ private:
+  Ref<PaneImage> icon;
+  Ref<PaneLabel> nameLab, descLab;
+};
+
+/// A reward of a rank among others in a row: the item and how many.
+class ItemAlliRankRewardShort : public VistaItem {
+  VG_CLASS(ItemAlliRankRewardShort, VistaItem)
+
+ public:
+  static constexpr std::string_view ResPath =
+      "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/AllianceRank/ItemAlliRankRewardShort";
+  void Init(const AlliWarDataClass::ItemRewardData& item);
+
+ private:
+  Ref<PaneImage> icon;
+  Ref<PaneLabel> descLab, numLab;
+};
+
+/// What one rank of the honour ranking wins: for the alliance, and for each of its members.
+class AllianceRankRewardPane : public AllianceWarPaneBase {
+  VG_CLASS(AllianceRankRewardPane, AllianceWarPaneBase)
+
+ public:
+  static constexpr char AWARD_DESC[] = "Rank {0} will receive the following items:";
+
+  void AwakeInit() override;
+  void Show() override;
+  void InitReward(int rank, const AlliWarDataClass::AlliRankAwardData& data);
+  /// Null changes nothing.
+  void InitAlliReward(const std::vector<AlliWarDataClass::ItemRewardData>* list);
+  void InitPersonReward(const std::vector<AlliWarDataClass::ItemRewardData>* list);
+  void ResizeAlliBonusBg();
+
+ private:
+  engine::Task ResetLayout();
+
+  Ref<Views::Common::VistaScrollViewExt> scrollList;
+  Ref<engine::PaneTable> uiTable;
+  Ref<PaneButton> closeBtn;
+  Ref<PaneLabel> awardDescLab;
+  Ref<engine::PaneLayout> alliBonusGrid, personalGrid;
+  Ref<PaneWidget> alliBonusBg;
 };
 
 /// One reward: its item, how many, and what it does.
@@ -47,6 +106,14 @@ class GuildHonorRankPane : public AllianceWarPaneBase {
   void OnEndPageBtn() { ReqAllianceWarRank(MaxPage); }
   void OnPrePageBtn();
   void OnNextPageBtn();
+  void ShowReward(const AlliWarDataClass::ItemAlliHonorRankData& row);
+  void ShowMyReward();
+  /// Made from its template the first time it is asked for.
+  Ref<AllianceRankRewardPane> RewardDetailPane();
+  void Hide() override;
+  void HideImmediately() override;
+  void HideAndClean() override;
+  void CleanImmediately() override;
 
  private:
   void ReqAllianceWarRank(int page);
@@ -55,6 +122,9 @@ class GuildHonorRankPane : public AllianceWarPaneBase {
   Ref<PaneButton> frontPageBtn, endPageBtn, prePageBtn, nextPageBtn;
   Ref<VistaScrollView> rankScrollList;
   Ref<Node> myAllianceGo;
+  Ref<PaneButton> myHonorInfoBtn;
+  Ref<AllianceRankRewardPane> rewardDetailTemplate, mRewardDetailPane;
+  std::optional<AlliWarDataClass::ItemAlliHonorRankData> MyAlliHonorData;
   bool isRankInited = false;
   int mCurPage = 1, MaxPage = 1;
 };

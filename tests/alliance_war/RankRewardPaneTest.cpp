@@ -1,0 +1,50 @@
+// The rewards of a rank: a single personal reward gets the long row, several get short ones, and a new rank replaces
+// the rows of the last.
+#include <gtest/gtest.h>
+
+#include "alliance_war/panes/HonourPanes.h"
+#include "tests/support/Sandbox.h"
+
+namespace vellgard {
+namespace {
+
+using Items = std::vector<AlliWarDataClass::ItemRewardData>;
+
+class RankRewardPaneTest : public Sandbox {
+ protected:
+  AllianceRankRewardPane& pane() {
+    return engine::templates::instantiate<AllianceRankRewardPane>(
+        "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/AllianceRank/AllianceRankRewardPane");
+  }
+  template <class Row>
+  static std::size_t rows(AllianceRankRewardPane& pane, const char* grid) {
+    return rowsUnder<Row>(pane.node().findDescendant(grid)).size();
+  }
+};
+
+TEST_F(RankRewardPaneTest, OneMemberRewardTakesTheLongRowAndSeveralTheShortOnes) {
+  auto& detail = pane();
+  const Items one{{.iconId = 1001, .num = 3}}, two{{.iconId = 1001, .num = 2}, {.iconId = 7003, .num = 1}};
+  detail.InitReward(1, {.alliReward = {{.iconId = 0, .num = 3000}}, .personalReward = one});
+  EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "personalGrid"), 1u);
+  EXPECT_EQ(rows<ItemAlliRankRewardShort>(detail, "personalGrid"), 0u);
+  EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "allianceGrid"), 1u);
+  EXPECT_EQ(detail.node().findDescendant("desc")->get<PaneLabel>()->text, "Rank 1 will receive the following items:");
+
+  detail.InitReward(2, {.alliReward = {}, .personalReward = two});
+  EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "personalGrid"), 0u) << "the last rank's rows are gone";
+  EXPECT_EQ(rows<ItemAlliRankRewardShort>(detail, "personalGrid"), 2u);
+  EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "allianceGrid"), 0u);
+}
+
+TEST_F(RankRewardPaneTest, AnAbsentListLeavesItsRows) {
+  auto& detail = pane();
+  const Items one{{.iconId = 1001, .num = 3}};
+  detail.InitAlliReward(&one);
+  detail.InitAlliReward(nullptr);
+  detail.InitPersonReward(nullptr);
+  EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "allianceGrid"), 1u);
+}
+
+}  // namespace
+}  // namespace vellgard
