@@ -16,7 +16,9 @@ namespace vellgard {
 namespace {
 
 constexpr int kDebugFrameRate = 20, kFrameRate = 50;
-constexpr char kRequesterType[] = "AllianceWarNetRequest", kBridgeType[] = "AllianceWarJSImpl";
+// While the debug switch is on, the requests are answered on the device by the tester's stand-in.
+constexpr char kRequesterType[] = "AllianceWarNetRequest", kFakeRequesterType[] = "AllianceWarFakeNetRequest",
+               kBridgeType[] = "AllianceWarJSImpl";
 /// The last castle battle whose report has popped up.
 constexpr char kSeenReportKey[] = "AlliWarReportSeen";
 
@@ -52,7 +54,7 @@ IAllianceWarJS* AllianceWarController::JSAllianceWar() {
 }
 
 IAllianceWarNetRequest* AllianceWarController::NetRequester() {
-  findByType(mNetRequester, kRequesterType);
+  findByType(mNetRequester, mIsNetDebug ? kFakeRequesterType : kRequesterType);
   return mNetRequester.get();
 }
 

@@ -77,6 +77,8 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   bool IsAllianceWarOpen() const;
   /// The war's parts of a seed or a refresh: "allianceWar", "awVehicleInfo", "awarSiegeInfo".
   void UpSeed(const Hash& seed);
+  /// A tester's made-up war, taken as the seed's war would be, until the next refresh brings the real one.
+  void DebugUpdateSeed(const Hash& seed) { UpSeed(seed); }
   void UpSeedWarInfo(const Hash& data);
   void UpSeedVehicles(const Hash& data);
   void UpSeedSiege(const Hash& data);

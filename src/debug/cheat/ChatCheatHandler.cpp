@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "core/Text.h"
+#include "debug/cheat/AllianceWarCommand.h"
 #include "debug/cheat/CardFlipCommand.h"
 #include "debug/cheat/DayNightCommands.h"
 #include "debug/cheat/HarnessCommand.h"
@@ -80,6 +81,7 @@ void ChatCheatHandler::Initialize() {
   handlerMap["time"] = std::make_unique<GetTimeCommand>();
   handlerMap["harness"] = std::make_unique<HarnessCommand>();
   handlerMap["cardfake"] = std::make_unique<CardFlipFakeCommand>();
+  handlerMap["warstate"] = std::make_unique<AllianceWarStateCommand>();
 }
 
 std::optional<std::string> ChatCheatHandler::HandleCheatCode(const std::string& cheatCode) {

@@ -26,11 +26,13 @@ std::optional<std::string> HarnessCommand::Excute(const std::string& arguments) 
     if (words[i].empty()) continue;
     if (words[i] == "connect") {
       launch.needConnectServ = true;
-      if (i + 1 < words.size() && words[i + 1] != "endless") launch.server = words[++i];
+      if (i + 1 < words.size() && words[i + 1] != "endless" && words[i + 1] != "war") launch.server = words[++i];
     } else if (words[i] == "endless") {
       scene = "Scenes/HarnessEndless";
+    } else if (words[i] == "war") {
+      scene = "Scenes/HarnessAllianceWar";
     } else {
-      throw CheatFailure("harness takes connect, a server and endless, not " + words[i]);
+      throw CheatFailure("harness takes connect, a server, endless and war, not " + words[i]);
     }
   }
   if (launch.needConnectServ && launch.server.empty()) launch.server = serverInUse();

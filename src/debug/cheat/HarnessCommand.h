@@ -5,8 +5,8 @@
 
 namespace vellgard::Cheat {
 
-/// "harness [connect [server]] [endless]": a stage on a local seed, or signed up with the realm; with "endless" it
-/// shows the test of the endless list.
+/// "harness [connect [server]] [endless | war]": a stage on a local seed, or signed up with the realm; with "endless"
+/// it shows the test of the endless list, with "war" the siege on a made-up alliance war.
 class HarnessCommand : public IChatCheatCommand {
  public:
   std::optional<std::string> Excute(const std::string& arguments) override;
