@@ -18,43 +18,6 @@ void toCampaignMenu(const char* message, const Value& param) {
 
 }  // namespace
 
-/// One waiting reward: the item, the boss it came from, the time left to claim it.
-class AllianceBossRewardItem : public ListItem {
-  VG_CLASS(AllianceBossRewardItem, ListItem)
-
-  void SetRowData(const Value& data) override {
-    reward = data.as<Hash>();
-    if (!reward) return;
-    const int item = reward.child("reward").toInt();
-    itemPic->SetId(item);
-    title->txt = fmt::format("{} x{}", Datas::getArString("itemName.i" + std::to_string(item)),
-                             std::max(1, reward.child("count").toInt()));
-    const auto boss = AllianceBossGDS::GetBossByID(reward.child("boss_type").toInt());
-    description->txt = boss ? Datas::getArString(boss->name) : "";
-    aliveTime = reward.child("alive_time").toLong();
-    shownAt = GameMain::unixtime();
-    showTime();
-  }
-
-  void Update() override {
-    Super::Update();
-    showTime();
-  }
-
- private:
-  void showTime() {
-    const std::int64_t left = std::max<std::int64_t>(0, aliveTime + shownAt - GameMain::unixtime());
-    timeLeft->txt = Global::timeFormatStr(left);
-  }
-
-  Ref<ItemPic> itemPic;
-  Ref<Label> timeLeft;
-  Hash reward;
-  std::int64_t aliveTime = 0, shownAt = 0;
-};
-
-VG_DESCRIBE(AllianceBossRewardItem) { VG_FIELDS(itemPic, timeLeft); }
-
 class AllianceBossRewards : public PopMenu {
   VG_CLASS(AllianceBossRewards, PopMenu)
 
