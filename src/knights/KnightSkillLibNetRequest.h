@@ -1,0 +1,37 @@
+// How the knight skill library reaches the server: what the library holds for the player, and the unlocking of a skill
+// with library points. Each answer comes back through the callback of its request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/HashObject.h"
+#include "engine/runtime/Class.h"
+
+namespace vellgard {
+
+struct KNSkillLibNetReqData {
+  std::vector<int> unlockSkills;
+  std::int64_t totalPoint = 0;
+  /// The item that the library's tutorial hands over; empty when there is none.
+  Hash fteItem;
+};
+
+struct KNSkillUnlockNetReqData {
+  int skillType = 0;
+  bool isUnlock = false;
+  int unlockPoint = 0;
+  std::int64_t totalPoint = 0;
+};
+
+class IKnightSkillLibNetRequest : public engine::Described {
+ public:
+  using LibraryDone = std::function<void(const KNSkillLibNetReqData&)>;
+  using UnlockDone = std::function<void(const KNSkillUnlockNetReqData&)>;
+
+  virtual void ReqKnightSkillLibraryData(LibraryDone callBack) = 0;
+  virtual void ReqUnlocknightSkill(int skillType, int costPoint, UnlockDone callBack) = 0;
+};
+
+}  // namespace vellgard
