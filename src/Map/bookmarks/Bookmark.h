@@ -35,6 +35,10 @@ class Bookmark : public engine::Tracked {
   /// Tells the player what is wrong with a name, if anything.
   static bool acceptName(std::string_view name);
   static const char* tagPicture(Tag tag, bool isSet);
+  /// The frame behind a tag's button.
+  static const char* tagFramePicture(bool isSet) {
+    return isSet ? "Textures/UI/button/Type_selected" : "Textures/UI/button/Type_di";
+  }
 
   void init(const Hash& playerSeed) { seed = playerSeed; }
   /// Calls back at once when the list is loaded already.

@@ -169,8 +169,7 @@ void TileInfoPopUp::onBookmarkBtnClick() {
 void TileInfoPopUp::bookMarkTypeButtomsSetting() {
   for (std::size_t tag = 0; tag < tags.size(); ++tag) {
     tagButtons.at(tag)->image = Picture::load(Bookmark::tagPicture(Bookmark::Tag(tag), tags[tag]));
-    tagFrames.at(tag)->SetBackground(
-        Picture::load(tags[tag] ? "Textures/UI/button/Type_selected" : "Textures/UI/button/Type_di"));
+    tagFrames.at(tag)->SetBackground(Picture::load(Bookmark::tagFramePicture(tags[tag])));
   }
 }
 

@@ -377,7 +377,7 @@ void AllianceCityPopUp::toggleTag(Bookmark::Tag tag) {
 void AllianceCityPopUp::bookMarkTypeButtomsSetting() {
   const auto show = [](Button& button, Label& frame, Bookmark::Tag tag, bool isSet) {
     button.image = Picture::load(Bookmark::tagPicture(tag, isSet));
-    frame.SetBackground(Picture::load(isSet ? "Textures/UI/button/Type_selected" : "Textures/UI/button/Type_di"));
+    frame.SetBackground(Picture::load(Bookmark::tagFramePicture(isSet)));
   };
   show(*buttonHostile, *lblbgHostile, Bookmark::Hostile, bookIsHostile);
   show(*buttonFriendly, *lblbgFrendly, Bookmark::Friendly, bookIsFriendly);
