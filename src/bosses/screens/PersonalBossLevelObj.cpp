@@ -15,12 +15,7 @@ VG_DESCRIBE(PersonalBossLevelObj) { VG_FIELDS(sliderFrame, slider, useCnt, maxUs
 
 void PersonalBossLevelObj::Init() {
   Super::Init();
-  useCnt->type = 4;
-  useCnt->filterInputFunc = [this](const std::string& old, const std::string& typed) {
-    return handlerFilterInputFunc(old, typed);
-  };
-  useCnt->inputDoneFunc = [this](const std::string& typed) { return handlerInputDoneFunc(typed); };
-  useCnt->txt = std::to_string(defValue);
+  SelectPersonalBossLevel::BindLevelField(*useCnt, *slider, maxUse, defValue);
   slider->valueChangedFunc = guard([this](std::int64_t value) { handlerSliderValueChanged(value); });
   slider->touchDownFunc = guard([this](bool pressed, Slider&) { handlerSliderTouchDown(pressed); });
 }

@@ -31,12 +31,7 @@ int SelectPersonalBossLevel::gems() const { return engine::preferences::getInt(k
 
 void SelectPersonalBossLevel::Init() {
   Super::Init();
-  useCnt->type = 4;
-  useCnt->filterInputFunc = [this](const std::string& old, const std::string& typed) {
-    return handlerFilterInputFunc(old, typed);
-  };
-  useCnt->inputDoneFunc = [this](const std::string& typed) { return handlerInputDoneFunc(typed); };
-  useCnt->txt = std::to_string(defValue);
+  BindLevelField(*useCnt, *slider, maxUse, defValue);
   slider->valueChangedFunc = guard([this](std::int64_t value) { handlerSliderValueChanged(value); });
   confirm->OnClick = guard([this] { summonBoss(); });
   confirm_buy->OnClick = guard([this] { summonBoss(); });
@@ -98,6 +93,16 @@ std::string SelectPersonalBossLevel::endLevelInput(Slider& slider, int lowest, c
   if (!Global::FilterStringToNumberStr(input).empty()) return input;
   slider.SetCurValue(lowest);
   return std::to_string(lowest);
+}
+
+void SelectPersonalBossLevel::BindLevelField(InputText& field, Slider& slider, const int& most, int lowest) {
+  constexpr int kNumberPad = 4;
+  field.type = kNumberPad;
+  field.filterInputFunc = [&slider, &most](const std::string& /*old*/, const std::string& typed) {
+    return filterLevel(slider, most, typed);
+  };
+  field.inputDoneFunc = [&slider, lowest](const std::string& typed) { return endLevelInput(slider, lowest, typed); };
+  field.txt = std::to_string(lowest);
 }
 
 std::string SelectPersonalBossLevel::handlerFilterInputFunc(const std::string& /*oldStr*/, const std::string& newStr) {

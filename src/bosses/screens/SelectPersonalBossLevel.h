@@ -31,6 +31,9 @@ class SelectPersonalBossLevel : public PopMenu {
   static std::string filterLevel(Slider& slider, int most, const std::string& typed);
   /// A field left without digits falls back on the lowest level.
   static std::string endLevelInput(Slider& slider, int lowest, const std::string& input);
+  /// Makes `field` the number pad of `slider`, starting at `lowest`; `most` is read each time something is typed. Both
+  /// belong to the caller's widget, which outlives the hooks.
+  static void BindLevelField(InputText& field, Slider& slider, const int& most, int lowest);
   void closeSelf();
   /// "  Name X 2 ,Other X 1." for a summons' rewards; empty without any.
   static std::string getRewardDetails(const Hash& data);
