@@ -16,6 +16,8 @@ std::string serverInUse() {
   return {};
 }
 
+bool isStage(const std::string& word) { return word == "endless" || word == "war" || word == "gearskills"; }
+
 }  // namespace
 
 std::optional<std::string> HarnessCommand::Excute(const std::string& arguments) {
@@ -26,13 +28,15 @@ std::optional<std::string> HarnessCommand::Excute(const std::string& arguments) 
     if (words[i].empty()) continue;
     if (words[i] == "connect") {
       launch.needConnectServ = true;
-      if (i + 1 < words.size() && words[i + 1] != "endless" && words[i + 1] != "war") launch.server = words[++i];
+      if (i + 1 < words.size() && !isStage(words[i + 1])) launch.server = words[++i];
     } else if (words[i] == "endless") {
       scene = "Scenes/HarnessEndless";
     } else if (words[i] == "war") {
       scene = "Scenes/HarnessAllianceWar";
+    } else if (words[i] == "gearskills") {
+      scene = "Scenes/HarnessGearSkill";
     } else {
-      throw CheatFailure("harness takes connect, a server, endless and war, not " + words[i]);
+      throw CheatFailure("harness takes connect, a server, endless, war and gearskills, not " + words[i]);
     }
   }
   if (launch.needConnectServ && launch.server.empty()) launch.server = serverInUse();
