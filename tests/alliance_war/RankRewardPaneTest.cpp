@@ -48,3 +48,25 @@ TEST_F(RankRewardPaneTest, AnAbsentListLeavesItsRows) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+class WarRewardPaneTest : public Sandbox {};
+
+// The card behind the alliance's bonus grows with its rows, and goes with the last of them.
+TEST_F(WarRewardPaneTest, TheBonusBackgroundFollowsItsRows) {
+  auto& pane = engine::templates::instantiate<AllianceWarRewardPane>(
+      "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/BaseStatus/Reward/AllianceWarRewardPane");
+  const auto background = [&] { return pane.node().findDescendant("bonusBg"); };
+  pane.InitAllianceBonus({{.iconId = 1001, .num = 3}, {.iconId = 7003, .num = 1}});
+  frames(5);
+  ASSERT_TRUE(background()->active());
+  EXPECT_FLOAT_EQ(background()->get<PaneWidget>()->size.y, 2 * 84 + 12) << "two rows and the margin";
+  pane.InitAllianceBonus({});
+  frames(5);
+  EXPECT_FALSE(background()->active());
+}
+
+}  // namespace
+}  // namespace vellgard

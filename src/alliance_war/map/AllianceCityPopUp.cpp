@@ -191,7 +191,7 @@ void AllianceCityPopUp::layoutByRelation() {
   siegeCntInfoComp->SetVisible(mIsAllyChairman);
   siegeCntInfoBg->SetVisible(mIsAllyChairman);
   if (mIsAllyChairman) {
-    siegeBtn->OnClick = guard([this] { OnStartSiege(); });
+    siegeBtn->OnClick = guard([this] { OnSiegeBtnClick(); });
     prepareSiegeConfirm();
     attackCntInfoBg->rect = kOfficerAttackBg;
     attackCntInfoComp->rect.x = kOfficerAttackInfoX;

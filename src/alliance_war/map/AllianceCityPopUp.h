@@ -39,6 +39,7 @@ class AllianceCityPopUp : public TileInfoPopUpBase {
   void OnBuyAttackCnt();
   void OnReinforceBtnClick();
   void OnCityDetailBtnClick();
+  void OnSiegeBtnClick() { OnStartSiege(); }
   void OnStartSiege();
   void OnCancelSiege() { nc.pop(); }
   void OnBookMarkBtnClick();

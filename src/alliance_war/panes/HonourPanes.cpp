@@ -84,8 +84,8 @@ VG_DESCRIBE(GuildHonorRankPane) {
 }
 VG_DESCRIBE(MyHonorInfoPane) { VG_FIELDS(totalHonorLab, honorFromAttackLab, honorFromSiegeLab); }
 VG_DESCRIBE(AllianceWarRewardPane) {
-  VG_FIELDS(privateHonorLab, convertedAPLab, noAwardHintLab, haveClaimHintLab, allianceBonusList, awardDetailGo,
-            noAwardHintGo, claimBtn);
+  VG_FIELDS(privateHonorLab, convertedAPLab, noAwardHintLab, haveClaimHintLab, allianceBonusList, allianceBonusBg,
+            awardDetailGo, noAwardHintGo, claimBtn);
 }
 
 // Rows.
@@ -412,8 +412,32 @@ void AllianceWarRewardPane::InitReward(AlliWarDataClass::RewardData data) {
   if (data.awardState == AwardState::notClaimed) SaveRewardDataToLocal(data);
   privateHonorLab->text = std::to_string(data.totalHonor);
   convertedAPLab->text = std::to_string(data.convertedAP);
+  InitAllianceBonus(data.allianceBonus);
+}
+
+void AllianceWarRewardPane::InitAllianceBonus(const std::vector<AlliWarDataClass::ItemRewardData>& list) {
   allianceBonusList->Clear();
-  for (const auto& item : data.allianceBonus) allianceBonusList->AddItem(Value::box(item));
+  for (const auto& item : list) allianceBonusList->AddItem(Value::box(item));
+  allianceBonusList->Reposition();
+  CoHelper::Instance().StartCo(ResizeAllianceBonusBg());
+}
+
+engine::Task AllianceWarRewardPane::ResizeAllianceBonusBg() {
+  constexpr float kMargin = 12, kLaidOut = 0.1f;
+  const Ref<AllianceWarRewardPane> self(this);
+  co_await engine::seconds(kLaidOut);
+  if (!self || !allianceBonusBg || !allianceBonusList) co_return;
+  const int rows = allianceBonusList->GetItemCount();
+  allianceBonusBg->node().setActive(rows > 0);
+  if (rows == 0) co_return;
+  const auto bounds = PaneWidget::boundsOf(allianceBonusList->node(), allianceBonusList->node());
+  if (!bounds) co_return;
+  const float height = std::ceil(bounds->size().y) + kMargin;
+  const float top = allianceBonusBg->node().localPosition().y + allianceBonusBg->size.y / 2;
+  allianceBonusBg->size.y = height;
+  Vec3 at = allianceBonusBg->node().localPosition();
+  at.y = top - height / 2;
+  allianceBonusBg->node().setLocalPosition(at);
 }
 
 void AllianceWarRewardPane::ReqClaimAward() { war().ReqClaimReward(); }

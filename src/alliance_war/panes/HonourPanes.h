@@ -162,10 +162,15 @@ class AllianceWarRewardPane : public AllianceWarPaneBase {
   void ReqClaimAward();
   void OnReqClaimAward(bool isOk) { SetAwardState(isOk ? AwardState::haveClaimed : AwardState::notClaimed); }
   void SetAwardState(AwardState state);
+  void InitAllianceBonus(const std::vector<AlliWarDataClass::ItemRewardData>& list);
 
  private:
+  engine::Task ResizeAllianceBonusBg();
+
   Ref<PaneLabel> privateHonorLab, convertedAPLab, noAwardHintLab, haveClaimHintLab;
   Ref<VistaScrollView> allianceBonusList;
+  /// Behind the bonus rows, as high as they are; off without any.
+  Ref<PaneWidget> allianceBonusBg;
   Ref<Node> awardDetailGo, noAwardHintGo;
   Ref<PaneButton> claimBtn;
   bool isRewardInit = false;
