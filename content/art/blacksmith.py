@@ -99,6 +99,12 @@ svg(f"{FOLDER}/new_arm_glow2", 124, 116,
     '<stop offset=".8" stop-color="#fde047" stop-opacity=".75"/><stop offset="1" stop-color="#f59e0b" stop-opacity="0"/>'
     '</radialGradient></defs><rect x="0" y="0" width="124" height="116" rx="20" fill="url(#g)"/>')
 
+# The ring of light about a new arm in the lists.
+svg(f"{FOLDER}/new_arm_glow", 132, 132,
+    '<defs><radialGradient id="g" r=".5"><stop offset=".5" stop-color="#fff7b0" stop-opacity="0"/>'
+    '<stop offset=".82" stop-color="#fde047" stop-opacity=".9"/><stop offset="1" stop-color="#f59e0b" stop-opacity="0"/>'
+    '</radialGradient></defs><rect x="0" y="0" width="132" height="132" rx="26" fill="url(#g)"/>')
+
 # Behind the ways to an arm's work: the forge's fires, seven tongues that grow and fall, and the anvil before them.
 fires = "".join(flame(60 + 80 * i, 260, 90 + 30 * ((i * 3) % 4), 56, lean=(i - 3) * .06) for i in range(7))
 bench = (

@@ -8,14 +8,19 @@
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightInfoEquipItem.h"
+#include "gear_views/KnightItemIcon.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GestureManager.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(GearScrollViewItem) { VG_FIELDS(image, armName, stars, check, frame, redFrame, flashEdge, bare); }
+VG_DESCRIBE(GearScrollViewItem) {
+  VG_FIELDS(image, armName, stars, selectCheck, frame, forbidenEquip, enhanceLevel, newArmGlow, rareTex, lblGemBack,
+            lblGemBack2, lblGem, flashEdge, bare);
+}
 
 std::string_view GearScrollViewItem::KindName(ItemType type) {
   switch (type) {
@@ -41,6 +46,14 @@ int GearScrollViewItem::Experience(const Shared<Arm>& arm) {
 void GearScrollViewItem::Init() {
   ListItem::Init();
   if (btnSelect) btnSelect->OnClick = guard([this] { ChangeSelectState(); });
+  if (selectCheck) selectCheck->SetVisible(false);
+  isNewArm(false);
+  curHState = HilightState::dark;
+  jewelList.clear();
+  for (const auto& gem : lblGem) {
+    gem->Init(0);
+    gem->SetVisible(true);
+  }
 }
 
 void GearScrollViewItem::SetRowData(const Value& data) {
@@ -49,7 +62,36 @@ void GearScrollViewItem::SetRowData(const Value& data) {
   // The equip screen's list tiles take gestures; its empty cells do not.
   const auto top = MenuMgr::Instance().GetCurMenu();
   SetTouchable(arm && top && top->GetMenuName() == "GearMenu");
+  IsRed(arm && arm->Tag().isRed);
+  isNewArm(arm && arm->IsNew());
+  if (!arm || !btnSelect) return;
+  // A locked arm, or one that a knight wears, is no material.
+  if (arm->Locked() || arm->IsArmed())
+    btnSelect->changeToGrey();
+  else
+    btnSelect->changeToBlue();
 }
+
+void GearScrollViewItem::IsRed(bool red) {
+  isRed = red;
+  if (forbidenEquip) forbidenEquip->SetVisible(red);
+}
+
+void GearScrollViewItem::isNewArm(bool isNew) {
+  if (newArmGlow) newArmGlow->SetVisible(isNew);
+}
+
+void GearScrollViewItem::OnItemClick() {
+  if (!arm || arm->GDSID() == 0) return;
+  if (auto* owner = levelUpPage()) owner->CheckShowTip(this);
+}
+
+void GearScrollViewItem::SetJewel(int uniqueId) {
+  jewelList = JewelSocketsManager::Instance().GetJewelSockets(uniqueId);
+  ShowJewelSockets(lblGem, jewelList);
+}
+
+void GearScrollViewItem::CheckLightEdge() { rareColor = GearManagerCommon::GetRareColor(arm ? arm->Rare() : 0); }
 
 void GearScrollViewItem::TheArm(const Shared<Arm>& value) {
   arm = value;
@@ -63,6 +105,12 @@ void GearScrollViewItem::TheArm(const Shared<Arm>& value) {
   armName->txt = GearManager::GetArmName(arm);
   armName->SetTextColor(GearManagerCommon::GetRareColor(arm->Rare()));
   stars->txt = gearStarText(arm);
+  if (enhanceLevel) {
+    enhanceLevel->txt = std::to_string(arm->SkillLevel());
+    enhanceLevel->SetVisible(arm->SkillLevel() != 0);
+  }
+  if (!lblGem.empty()) SetJewel(arm->PlayerID());
+  CheckLightEdge();
   UpdateSelectState();
 }
 
@@ -84,10 +132,10 @@ void GearScrollViewItem::UpdateSelectState() {
   if (!arm || !btnSelect) return;
   if (arm->SelectState() == 2) {
     btnSelect->txt = Datas::getArString("Common.UnSelect");
-    check->SetVisible(true);
+    selectCheck->SetVisible(true);
   } else {
     btnSelect->txt = Datas::getArString("Common.Select");
-    check->SetVisible(false);
+    selectCheck->SetVisible(false);
   }
 }
 
@@ -154,27 +202,52 @@ void GearScrollViewItem::drawTile() {
   }
   if (bare) {
     if (arm && showIcon) drawAll(image);
-    drawAll(flashEdge);
+    updateFlashEdge();
     return;
   }
   DrawDecor();
-  if (frame) frame->SetVisible(hilight || isSlot);
+  if (frame) frame->SetVisible(curHState == HilightState::hilight || isSlot);
   drawAll(frame);
   if (arm && showIcon) {
     image->alphaEnable = isSlot;
     image->alpha = isSlot ? fade : 1;
     image->Draw();
+    // A new arm is ringed with light.
+    if (!isSlot) drawAll(newArmGlow);
+    if (rareTex && !isSlot) {
+      rareTex->SetColor(rareColor);
+      rareTex->Draw();
+    }
   }
   if (isSlot) return;
   // A tap on a tile of the level-up list opens its arm's tip; the equip screen's tiles take gestures instead.
-  if (arm && !touchable && Gui::clicked(this, image->rect))
-    if (auto* owner = levelUpPage()) owner->CheckShowTip(this);
-  if (arm && showIcon && arm->Tag().isRed) drawAll(redFrame);
+  if (arm && !touchable && Gui::clicked(this, image->rect)) OnItemClick();
+  if (arm && showIcon) drawDecorations();
   drawAll(armName, stars);
-  if (arm && CurShowState == 1) {
+  if (arm && CurShowState == showbtnselect) {
     drawAll(btnSelect);
-    if (check->visible) check->Draw();
+    if (selectCheck->visible) selectCheck->Draw();
   }
+}
+
+void GearScrollViewItem::drawDecorations() {
+  if (tag.type == ItemType::Scroll) {
+    drawAll(lblGemBack, lblGemBack2);
+    for (const auto& gem : lblGem) gem->Draw();
+  }
+  if (isRed || arm->Tag().isRed) drawAll(forbidenEquip);
+  drawAll(enhanceLevel);
+}
+
+void GearScrollViewItem::updateFlashEdge() {
+  if (!flashEdge || !flashEdge->visible) return;
+  curFlashAlpha += float(engine::clock::deltaTime()) * float(curFlashDir);
+  if (curFlashAlpha > 1.0f) curFlashDir = -1;
+  if (curFlashAlpha < 0.6f) curFlashDir = 1;
+  const float before = Gui::color().a;
+  Gui::setAlpha(before * std::clamp(curFlashAlpha, 0.f, 1.f));
+  flashEdge->Draw();
+  Gui::setAlpha(before);
 }
 
 }  // namespace vellgard

@@ -3,8 +3,11 @@
 // that says by its tag whether it lies in the list, in a knight's slot, or follows the finger.
 #pragma once
 
+#include <vector>
+
 #include "gear/Arm.h"
 #include "ui/widgets/ITouchable.h"
+#include "ui/widgets/LabelWithColor.h"
 #include "ui/widgets/ListItem.h"
 
 namespace vellgard {
@@ -16,6 +19,8 @@ class GearScrollViewItem : public ListItem, public Touchable {
 
  public:
   enum class ItemType { Scroll = 0, Blank = 1, Knight = 2, ArmPanel = 3, Move = 4 };
+  enum class HilightState { dark = 0, hilight = 1 };
+  enum ShowState { normal = 0, showbtnselect = 1 };
   /// What the tile is: where it lies, the slot it stands for, and for a moving tile where it was picked up.
   struct Tag {
     ItemType type = ItemType::Scroll;
@@ -25,8 +30,9 @@ class GearScrollViewItem : public ListItem, public Touchable {
   /// As the tutorials and the drop reports name the kinds.
   static std::string_view KindName(ItemType type);
   static constexpr int kZOrder = 10;
-  /// 1: list tiles draw their select buttons.
-  static inline int CurShowState = 0;
+  /// `showbtnselect`: list tiles draw their select buttons.
+  static inline int CurShowState = normal;
+  static constexpr int MAX_JEWEL_NUM = 6;
 
   void Init() override;
   void SetRowData(const Value& data) override;
@@ -50,8 +56,18 @@ class GearScrollViewItem : public ListItem, public Touchable {
   void UpdateSelectState();
   void ChangeSelectState();
   GearArmLevelUpgrade* levelUpPage();
-  void Hilighten() { hilight = true; }
-  void Darken() { hilight = false; }
+  void Hilighten() { curHState = HilightState::hilight; }
+  void Darken() { curHState = HilightState::dark; }
+  HilightState CurHState() const { return curHState; }
+  void HideBtnSelect() {
+    if (btnSelect) btnSelect->SetVisible(false);
+  }
+  /// A tap on the picture: the level-up tab opens the arm's tip.
+  void OnItemClick();
+  /// Marks an arm that the current knight cannot wear.
+  void IsRed(bool red);
+  /// The glow about an arm that the player has only just got.
+  void isNewArm(bool isNew);
 
   // On the equip screen.
   /// Shows the arm; none shows an empty tile.
@@ -75,20 +91,32 @@ class GearScrollViewItem : public ListItem, public Touchable {
   bool IsVisible() override { return visible; }
   void OnPopOver() override;
 
-  Ref<Label> image, armName, stars, check, frame, redFrame;
+  Ref<Label> image, armName, stars, selectCheck, frame, forbidenEquip, enhanceLevel, newArmGlow, rareTex;
+  Ref<Label> lblGemBack, lblGemBack2;
+  std::vector<Ref<LabelWithColor>> lblGem;
   GearArmLevelUpgrade* page = nullptr;
 
  private:
   void drawTile();
+  void drawDecorations();
+  void SetJewel(int uniqueId);
+  /// The rarity's tint over the picture.
+  void CheckLightEdge();
+  void updateFlashEdge();
 
   Shared<Arm> arm;
   Tag tag;
   Rect sensingArea{};
   float groupAlpha = 1, holdFade = 1;
   bool showIcon = true, holdAlpha = false, touchable = false;
-  bool isSlot = false;
-  bool hilight = false;
+  bool isSlot = false, isRed = false;
+  HilightState curHState = HilightState::dark;
+  Color rareColor = Color::white();
+  std::vector<int> jewelList;
   float fade = 1;
+  /// The pulse of the edge light of a tile that follows the finger.
+  float curFlashAlpha = 0.6f;
+  int curFlashDir = 1;
 };
 
 }  // namespace vellgard

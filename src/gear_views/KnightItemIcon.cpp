@@ -40,6 +40,12 @@ void ShowJewelSocket(LabelWithColor& gem, int value) {
   }
 }
 
+void ShowJewelSockets(const std::vector<Ref<LabelWithColor>>& gems, const std::vector<int>& values) {
+  constexpr int kLocked = 0;
+  for (std::size_t i = 0; i < gems.size(); ++i)
+    if (gems[i]) ShowJewelSocket(*gems[i], i < values.size() ? values[i] : kLocked);
+}
+
 VG_DESCRIBE(KnightItemIcon) {
   VG_FIELDS(itemBackgroundBtn, itemIcon, enhanceLevel, enhanceLvIcon, itemIsInKnight, lblGemBack, lblGemBack2, star,
             lblGem, hilight);
@@ -112,8 +118,7 @@ void KnightItemIcon::SetJewel(int armID) {
     jewelList = JewelSocketsManager::Instance().GetJewelSockets(armID);
   }
   // A report's arm may have fewer skills than sockets: the rest read as locked.
-  for (std::size_t i = 0; i < lblGem.size() && i < std::size_t(MAX_JEWEL_NUM); ++i)
-    if (lblGem[i]) ShowJewelSocket(*lblGem[i], i < jewelList.size() ? jewelList[i] : 0);
+  ShowJewelSockets(lblGem, jewelList);
 }
 
 void KnightItemIcon::NullItemIconData() {

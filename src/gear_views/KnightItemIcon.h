@@ -20,6 +20,8 @@ class StarLevel;
 JewelIconSchemeList* JewelIconSchemes();
 /// A socket as a small icon: a jewel in its colours, or the empty or the locked look.
 void ShowJewelSocket(LabelWithColor& gem, int value);
+/// Each socket label shows its value; a socket of which no value is known reads as locked.
+void ShowJewelSockets(const std::vector<Ref<LabelWithColor>>& gems, const std::vector<int>& values);
 
 class KnightItemIcon : public UIObject {
   VG_CLASS(KnightItemIcon, UIObject)

@@ -13,7 +13,7 @@ class GearTiles : public MenuScene {
   void SetUp() override {
     setUpMenus({});
     auto& tile = Node::create("tile").add<GearScrollViewItem>();
-    for (Ref<Label>* part : {&tile.image, &tile.armName, &tile.stars, &tile.check, &tile.frame})
+    for (Ref<Label>* part : {&tile.image, &tile.armName, &tile.stars, &tile.selectCheck, &tile.frame})
       *part = &Node::create("part", &tile.node()).add<Label>();
     registry.item = &tile;
     registry.weaponImage = &Node::create("weapon").add<Label>();

@@ -8,8 +8,10 @@
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
+#include "gear/screens/ArmJumpItem.h"
 #include "gear/screens/ArmMenu.h"
 #include "gear/screens/ArmPanel.h"
+#include "gear/screens/ArmSkillWidgets.h"
 #include "gear_views/GearData.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "tutorial/feature/NewFteMgr.h"
@@ -20,8 +22,8 @@
 namespace vellgard {
 
 VG_DESCRIBE(ArmJumpPage) {
-  VG_FIELDS(image, armname, attackText, lifeText, trooplimitText, heroName, skillLines, stars, btnUpgrade, btnEnhance,
-            btnEmbed, btnMount);
+  VG_FIELDS(image, armname, attackText, lifeText, trooplimitText, heroName, stars, metalLine, desc, skills, incProps,
+            jumpItems, btnUpgrade, btnEnhance, btnEmbed, btnMount);
 }
 
 void ArmJumpPage::Init() {
@@ -30,6 +32,12 @@ void ArmJumpPage::Init() {
     menuHead->setTitle(Datas::getArString("Common.JumpPage"));
     menuHead->SetLeftHandler(guard([this] { menuLeftHandler(); }));
   }
+  for (const auto& button : skills) {
+    button->Init();
+    button->UseNewUI(true);
+    button->IsShowSkill(true);
+  }
+  for (const auto& item : jumpItems) item->Init();
   btnUpgrade->OnClick = guard([this] { Jump(kUpgrade); });
   btnEnhance->OnClick = guard([this] { Jump(kEnhance); });
   btnEmbed->OnClick = guard([this] { Jump(kEmbed); });
@@ -50,6 +58,23 @@ void ArmJumpPage::OnPush(const Value& param) {
     mArm = data.CurrentArm();
   }
   if (!mArm) return;
+  UpdateArmContent();
+  LevelExperence.clear();
+  const int count = int(mArm->ArmSkills().size());
+  for (int k = 0; k <= count; ++k) LevelExperence.push_back(GearManager::GetArmExperence(mArm->GDSID(), k));
+  SetArmSkills(mArm->Experence());
+  auto* gates = ServiceLocator::GetGearSysController();
+  btnUpgrade->SetVisible(!gates || gates->IsOpenSwallow());
+  btnEnhance->SetVisible(!gates || gates->IsOpenStrengthen());
+  btnEmbed->SetVisible(!gates || gates->IsOpenEmbed());
+  if (btnMount) btnMount->SetVisible(!gates || gates->IsOpenMount());
+  // An entry shows with its button.
+  const Ref<Button>* buttons[] = {&btnUpgrade, &btnEnhance, &btnEmbed, &btnMount};
+  for (std::size_t i = 0; i < jumpItems.size() && i < std::size(buttons); ++i)
+    jumpItems[i]->SetVisible(*buttons[i] && (*buttons[i])->visible);
+}
+
+void ArmJumpPage::UpdateArmContent() {
   image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(mArm));
   armname->txt = GearManager::GetArmName(mArm);
   armname->SetTextColor(GearManagerCommon::GetRareColor(mArm->Rare()));
@@ -59,19 +84,24 @@ void ArmJumpPage::OnPush(const Value& param) {
   lifeText->txt = Datas::getArString("Gear.LifeValue", {GearManager::GetArmLife(id, level)});
   trooplimitText->txt = Datas::getArString("Gear.TroopValue", {GearManager::GetArmTroop(id, level)});
   heroName->txt = gearOwnerText(mArm);
-  std::string lines;
-  for (int i = 0; i < Constant::Gear::ArmSkillNumber; ++i) {
-    const auto skill = mArm->SkillAt(i);
-    if (!skill || skill->ID() == Constant::Gear::NullSkillID) continue;
-    const bool open = i < mArm->StarLevel();
-    lines += (lines.empty() ? "" : "\n") + std::string(open ? "● " : "○ ") + ArmPanel::SkillLine(mArm, skill);
+}
+
+void ArmJumpPage::SetArmSkills(int experience) {
+  for (std::size_t i = 0; i < skills.size(); ++i) {
+    ArmSkillButton& button = *skills[i];
+    const auto skill = mArm->SkillAt(int(i));
+    const bool real = skill && skill->ID() != Constant::Gear::NullSkillID;
+    button.Skill(real ? skill : nullptr);
+    button.IsDefault(!real);
+    button.IsShowSkill(real);
+    const bool open = real && i + 1 < LevelExperence.size() && experience >= LevelExperence[i + 1];
+    button.Active(open);
+    if (i < incProps.size()) {
+      incProps[i]->txt = real ? ArmPanel::SkillValueText(skill->ID(), mArm->SkillLevel()) : std::string();
+      incProps[i]->SetTextColor(open ? Color::rgb(0x2a7a18) : Color::rgb(0x76502f));
+    }
   }
-  skillLines->txt = lines;
-  auto* gates = ServiceLocator::GetGearSysController();
-  btnUpgrade->SetVisible(!gates || gates->IsOpenSwallow());
-  btnEnhance->SetVisible(!gates || gates->IsOpenStrengthen());
-  btnEmbed->SetVisible(!gates || gates->IsOpenEmbed());
-  if (btnMount) btnMount->SetVisible(!gates || gates->IsOpenMount());
+  desc->txt = Datas::getArString("Gear.ImproveDesc");
 }
 
 void ArmJumpPage::Jump(int destination) {

@@ -2,11 +2,16 @@
 // Its parameter is the arm menu's: "currentarm", "arms" and "armItem".
 #pragma once
 
+#include <vector>
+
 #include "core/HashObject.h"
 #include "gear/Arm.h"
 #include "ui/menus/NuvexMenu.h"
 
 namespace vellgard {
+
+class ArmJumpItem;
+class ArmSkillButton;
 
 class ArmJumpPage : public NuvexMenu {
   VG_CLASS(ArmJumpPage, NuvexMenu)
@@ -22,8 +27,18 @@ class ArmJumpPage : public NuvexMenu {
   void menuLeftHandler();
 
  private:
-  Ref<Label> image, armname, attackText, lifeText, trooplimitText, heroName, skillLines, stars;
+  /// The arm's name, values and owner.
+  void UpdateArmContent();
+  /// Which skills the arm's experience has opened.
+  void SetArmSkills(int experience);
+
+  Ref<Label> image, armname, attackText, lifeText, trooplimitText, heroName, stars, metalLine, desc;
+  std::vector<Ref<ArmSkillButton>> skills;
+  std::vector<Ref<Label>> incProps;
+  /// Level up, strengthen, jewels and stones, each with its button.
+  std::vector<Ref<ArmJumpItem>> jumpItems;
   Ref<Button> btnUpgrade, btnEnhance, btnEmbed, btnMount;
+  std::vector<int> LevelExperence;
   Shared<Arm> mArm;
   Hash passData;
 };

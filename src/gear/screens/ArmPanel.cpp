@@ -14,7 +14,9 @@
 #include "gear/screens/ArmSelectionGroup.h"
 #include "gear/screens/GearArmLevelUpgrade.h"
 #include "gear_views/GearScrollViewItem.h"
+#include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightInfoEquipItem.h"
+#include "gear_views/KnightItemIcon.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
 
@@ -40,8 +42,8 @@ std::string ArmPanel::SkillLine(const Shared<Arm>& arm, const Shared<ArmSkill>& 
 
 VG_DESCRIBE(ArmPanel) {
   VG_FIELDS(image, armname, itemOwner, enhanceLevel, stars, attackText, lifeText, trooplimitText, addAttack, addLife,
-            addTroop, skills, incProps, exps, barBg, barFirst, barSecond, experenceLabel, needExp, lvUpDesc,
-            selectionGroup, levels);
+            addTroop, skills, incProps, exps, connectors, barBg, barFirst, barSecond, experenceLabel, needExp, lvUpDesc,
+            selectionGroup, levels, lblGemBack, lblGem);
 }
 
 void ArmPanel::Init(GearArmLevelUpgrade* page) {
@@ -52,6 +54,11 @@ void ArmPanel::Init(GearArmLevelUpgrade* page) {
   selectionGroup->Init(
       page, [this] { CheckUpgrade(); }, this);
   selectionGroup->ChangeBtnClickState(true);
+  for (const auto& connector : connectors) GearManager::SetImage(connector.get(), "skill_point_full");
+  for (const auto& gem : lblGem) {
+    gem->Init(0);
+    gem->SetVisible(true);
+  }
 }
 
 void ArmPanel::TheArm(const Shared<Arm>& value) {
@@ -70,21 +77,24 @@ void ArmPanel::refresh(const Shared<Arm>& value) {
   levelExperence.clear();
   const int n = int(value->ArmSkills().size());
   for (int k = 0; k <= n; ++k) levelExperence.push_back(GearManager::GetArmExperence(value->GDSID(), k));
-  // The track ends after the last real skill.
-  maxLvIndex = maxSkillNumber = kSkills;
-  for (int s = 0; s < kSkills; ++s) {
-    const auto skill = value->SkillAt(s);
-    if (!skill || skill->ID() == kNull) {
-      maxLvIndex = maxSkillNumber = s;
-      break;
-    }
-  }
+  CalculateMaxSkillNumber(value);
   // The bar runs from the first threshold to that of the last real skill.
   levels.assign(levelExperence.size(), 1.f);
   for (int k = 0; k < std::ssize(levels); ++k)
     levels[std::size_t(k)] = maxSkillNumber > 0 ? std::min(1.f, float(k) / float(maxSkillNumber)) : 1.f;
   showSkills(value->Experence());
   setExperence(value->Experence());
+}
+
+void ArmPanel::CalculateMaxSkillNumber(const Shared<Arm>& value) {
+  maxLvIndex = maxSkillNumber = kSkills;
+  for (int s = 0; s < kSkills; ++s) {
+    const auto skill = value->SkillAt(s);
+    if (!skill || skill->ID() == kNull) {
+      maxLvIndex = maxSkillNumber = s;
+      return;
+    }
+  }
 }
 
 void ArmPanel::OnExperenceChanged(int experience) {
@@ -113,7 +123,13 @@ void ArmPanel::showSkills(int e) {
     if (i < std::ssize(exps))
       exps[std::size_t(i)]->txt =
           real && i + 1 < std::ssize(levelExperence) ? std::to_string(levelExperence[std::size_t(i + 1)]) : "";
+    if (i < std::ssize(connectors)) {
+      Label& point = *connectors[std::size_t(i)];
+      point.SetVisible(real);
+      GearManager::SetImage(&point, reached ? "skill_point_full" : "skill_point_empty");
+    }
   }
+  ShowJewelSockets(lblGem, JewelSocketsManager::Instance().GetJewelSockets(arm->PlayerID()));
   // The values of the arm at its star level.
   const int level = arm->StarLevel();
   attackText->txt = std::to_string(GearManager::GetArmAttack(arm->GDSID(), level));
@@ -157,19 +173,18 @@ void ArmPanel::UpdateExpPercent() {
   const float second = std::min(Fraction(experence + preview), cap);
   barFirst->rect.width = barBg->rect.width * first;
   barSecond->rect.width = barBg->rect.width * std::max(second, first);
-  showLabels();
+  SetExperenceLabel();
 }
 
-void ArmPanel::showLabels() {
+void ArmPanel::SetExperenceLabel() {
   if (!arm) return;
   const int preview = selectionGroup->GetPreviewExp();
   const int s = std::min(arm->StarLevel(), maxSkillNumber);
   stars->txt = gearStarText(arm);
   previewHL.fill(false);
   if (s >= maxSkillNumber || s + 1 >= std::ssize(levelExperence)) {
-    experenceLabel->txt = std::to_string(experence);
-    needExp->txt = Datas::getArString("Gear.MaxLevel");
-    lvUpDesc->txt = "";
+    experenceLabel->txt = lvUpDesc->txt = Datas::getArString("Gear.EquipmentMaxAttribute");
+    needExp->txt.clear();
     ResetPreviewNum();
     return;
   }
@@ -258,8 +273,10 @@ void ArmPanel::Draw() {
     }
     icon.Draw();
   }
-  for (const auto& list : {&incProps, &exps})
+  for (const auto& list : {&incProps, &exps, &connectors})
     for (const auto& label : *list) label->Draw();
+  drawAll(lblGemBack);
+  for (const auto& gem : lblGem) gem->Draw();
   selectionGroup->Draw();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gear/Arm.h"
+#include "ui/widgets/LabelWithColor.h"
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
@@ -54,6 +55,10 @@ class ArmPanel : public UIObject {
   Ref<Label> image, armname, itemOwner, enhanceLevel, stars;
   Ref<Label> attackText, lifeText, trooplimitText, addAttack, addLife, addTroop;
   std::vector<Ref<Label>> skills, incProps, exps;
+  /// The points between the slots: full once the bar has passed them.
+  std::vector<Ref<Label>> connectors;
+  Ref<Label> lblGemBack;
+  std::vector<Ref<LabelWithColor>> lblGem;
   Ref<Label> barBg, barFirst, barSecond, experenceLabel, needExp, lvUpDesc;
   Ref<ArmSelectionGroup> selectionGroup;
   /// The bar's share at each threshold.
@@ -61,9 +66,11 @@ class ArmPanel : public UIObject {
 
  private:
   void refresh(const Shared<Arm>& value);
+  /// How many leading slots hold real skills; the track ends after them.
+  void CalculateMaxSkillNumber(const Shared<Arm>& value);
   void showSkills(int experience);
   void setExperence(int value);
-  void showLabels();
+  void SetExperenceLabel();
 
   Shared<Arm> arm;
   GearArmLevelUpgrade* parentPage = nullptr;

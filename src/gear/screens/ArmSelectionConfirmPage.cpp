@@ -1,17 +1,38 @@
 #include "gear/screens/ArmSelectionConfirmPage.h"
 
 #include "app/Datas.h"
-#include "gear/GearManager.h"
+#include "engine/runtime/Templates.h"
+#include "gear/screens/ArmCancelSelectItem.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/ScrollView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(ArmSelectionConfirmPage) { VG_FIELDS(titleTxt, titleDesc, names, btnCancel, btnContinue); }
+VG_DESCRIBE(ArmSelectionConfirmPage) {
+  VG_FIELDS(listItem, titleTxt, titleDesc, scrollViewBg, topMaskForRT, bottomMaskForRT, scrollView, btnCancel,
+            btnContinue);
+}
 
 void ArmSelectionConfirmPage::Init() {
   Super::Init();
+  scrollView->Init();
+  listItem->SetVisible(false);
   titleTxt->txt = Datas::getArString("Gear.UseRareEquipTitle");
+}
+
+void ArmSelectionConfirmPage::Update() {
+  Super::Update();
+  scrollView->Update();
+}
+
+void ArmSelectionConfirmPage::OnPopOver() {
+  scrollView->Clear();
+  Super::OnPopOver();
+}
+
+void ArmSelectionConfirmPage::DrawItem() {
+  drawAll(scrollViewBg, scrollView, topMaskForRT, bottomMaskForRT, titleTxt, titleDesc, btnCancel, btnContinue);
 }
 
 void ArmSelectionConfirmPage::OnPush(const Value& param) {
@@ -27,9 +48,15 @@ void ArmSelectionConfirmPage::OnPush(const Value& param) {
     if (mUpgradeFunc) mUpgradeFunc();
   });
   if (mArmArray.empty()) return;
-  std::string lines;
-  for (const auto& arm : mArmArray) lines += (lines.empty() ? "" : "\n") + GearManager::GetArmName(arm);
-  names->txt = lines;
+  scrollView->Clear();
+  for (const auto& arm : mArmArray) {
+    auto& row = engine::clone(*listItem);
+    row.Init();
+    row.SetVisible(true);
+    row.SetRowData(Value(arm));
+    scrollView->addUIObject(&row);
+  }
+  scrollView->AutoLayout();
   btnCancel->OnClick = guard([this] {
     close();
     MenuMgr::Instance().sendNotification("CancelRareGears");

@@ -8,15 +8,23 @@
 
 namespace vellgard {
 
+class ArmCancelSelectItem;
+class ScrollView;
+
 class ArmSelectionConfirmPage : public PopMenu {
   VG_CLASS(ArmSelectionConfirmPage, PopMenu)
 
  public:
   void Init() override;
+  void Update() override;
   void OnPush(const Value& param) override;
+  void OnPopOver() override;
+  void DrawItem() override;
 
  private:
-  Ref<Label> titleTxt, titleDesc, names;
+  Ref<ArmCancelSelectItem> listItem;
+  Ref<Label> titleTxt, titleDesc, scrollViewBg, topMaskForRT, bottomMaskForRT;
+  Ref<ScrollView> scrollView;
   Ref<Button> btnCancel, btnContinue;
   std::vector<Shared<Arm>> mArmArray;
   ClickAction mUpgradeFunc;

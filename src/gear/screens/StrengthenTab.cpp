@@ -16,6 +16,7 @@
 #include "gear_views/GearData.h"
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelSocketsManager.h"
+#include "gear_views/KnightItemIcon.h"
 #include "items/MyItems.h"
 #include "knights/GeneralHelper.h"
 #include "net/http/LoomNet.h"
@@ -28,7 +29,7 @@ namespace {
 
 using QVR::DataTable::GearLevelUpDataTable;
 
-constexpr int kNullSkill = Constant::Gear::NullSkillID, kEmptySocket = 20000000, kLockedSocket = 0;
+constexpr int kNullSkill = Constant::Gear::NullSkillID;
 constexpr char kShortColour[] = "#ef1639FF";
 
 engine::Shared<QVR::DataTable::GearLevelUp> rowOf(const Shared<Arm>& arm) {
@@ -156,7 +157,7 @@ void StrengthenTab::Init() {
   flashDir = SliderDir = 1;
   jewelList.clear();
   for (const auto& gem : lblGem) {
-    gem->Init();
+    gem->Init(0);
     gem->SetVisible(true);
   }
   tabEnabled = true;
@@ -176,9 +177,7 @@ void StrengthenTab::UpdateUI(const Shared<Arm>& arm) {
   OnCurrentArmChanged(nullptr, arm);
 }
 
-void StrengthenTab::SetRowData(const Value& object) {
-  if (const auto* arm = object.find<Shared<Arm>>()) Data(*arm);
-}
+void StrengthenTab::SetRowData(const Value& object) { Data(object.as<Shared<Arm>>()); }
 
 void StrengthenTab::handleNotification(const std::string& type, const Value& body) {
   if (type == TopMenuChange::kType) {
@@ -311,21 +310,8 @@ void StrengthenTab::ChangeBaseAttr(const Shared<Arm>& arm) {
 
 void StrengthenTab::SetJewel(int uniqueId) {
   jewelList = JewelSocketsManager::Instance().GetJewelSockets(uniqueId);
-  for (std::size_t i = 0; i < lblGem.size() && int(i) < MAX_JEWEL_NUM; ++i) {
-    LabelWithColor& gem = *lblGem[i];
-    gem.SetVisible(true);
-    // An arm of which no sockets are known shows them all closed.
-    const int socket = i < jewelList.size() ? jewelList[i] : kLockedSocket;
-    if (socket == kLockedSocket) {
-      gem.SetLocked("Gemlock");
-    } else if (socket == kEmptySocket) {
-      gem.SetEmpty("gem_empty");
-    } else {
-      int category = 0, level = 0;
-      JewelCommonLogic::GetJewelIconValue(socket, category, level);
-      gem.InitColor(category, level);
-    }
-  }
+  // An arm of which no sockets are known shows them all closed.
+  ShowJewelSockets(lblGem, jewelList);
 }
 
 void StrengthenTab::CalculateLevelExperence(const Shared<Arm>& arm) {
