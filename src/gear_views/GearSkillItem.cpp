@@ -56,10 +56,7 @@ void GearSkillItem::SetData(bool isActive, int at, const Shared<ArmSkill>& shown
   if (skillText) skillText->txt = attributeOf(skill);
   if (effectDesc) effectDesc->txt = arm && skill->ID() != 0 ? GearManager::GetSkillData(arm, skill) : std::string();
   const int state = skill->Lock();
-  if (lockText)
-    lockText->txt = state == 2   ? Datas::getArString("GearPolish.FixedSkill")
-                    : state == 1 ? Datas::getArString("GearPolish.SealedSkill")
-                                 : std::string();
+  if (lockText) lockText->txt = state == 2 ? Datas::getArString("GearPolish.UnmodifiableSkill") : std::string();
   const int cost = arm ? arm->UseToLock() : 0;
   const std::int64_t owned = MyItems::instance().countForItem(kSealItem);
   if (lockOwn) {
@@ -68,9 +65,10 @@ void GearSkillItem::SetData(bool isActive, int at, const Shared<ArmSkill>& shown
   }
   if (lockNeed) lockNeed->txt = fmt::format("/{}", cost);
   if (btnLock) {
-    btnLock->txt = Datas::getArString("Gear.SealSkill");
-    btnLock->SetVisible(state == 0);
-    if (owned < cost)
+    // A sealed skill shows its seal on the button, which does nothing more until the next polish.
+    btnLock->txt = Datas::getArString(state == 1 ? "Common.Locked" : "Common.LockBtn");
+    btnLock->SetVisible(state == 0 || state == 1);
+    if (owned < cost || state == 1)
       btnLock->changeToGrey();
     else
       btnLock->changeToBlue();
@@ -80,6 +78,16 @@ void GearSkillItem::SetData(bool isActive, int at, const Shared<ArmSkill>& shown
 }
 
 void GearSkillItem::lock() {
+  if (!arm || !skill || skill->Lock() != 0) return;
+  const bool shortOfSeals = MyItems::instance().countForItem(kSealItem) < arm->UseToLock();
+  auto& menus = MenuMgr::Instance();
+  if (shortOfSeals)
+    return menus.PushConfirmDialog(Datas::getArString("GearPolish.InsufficientLock"), "", nullptr, nullptr, true);
+  menus.PushConfirmDialog(Datas::getArString("GearPolish.LockConfirm", {arm->UseToLock()}), "",
+                          guard([this] { lockAttribute(); }), nullptr, true);
+}
+
+void GearSkillItem::lockAttribute() {
   if (!arm || !skill || skill->Lock() != 0) return;
   const int at = position;
   LoomNet::reqGearSkillsLock({arm->PlayerID(), at + 1, kSealItem}, guard([this, at](const Hash& answer) {

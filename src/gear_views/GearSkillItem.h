@@ -30,7 +30,9 @@ class GearSkillItem : public ListItem {
   Ref<Button> btnLock;
 
  private:
+  /// Asks first, then seals the skill.
   void lock();
+  void lockAttribute();
   bool inPolishMenu() const;
 
   Shared<ArmSkill> skill;

@@ -18,6 +18,7 @@
 #include "gear_views/GearInformationTip.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "gear_views/GearSkillItem.h"
+#include "gear_views/SkillInformationMenu.h"
 #include "net/http/LoomNet.h"
 #include "ui/animation/ComponentAnimations.h"
 #include "ui/menus/ErrorMgr.h"
@@ -125,8 +126,8 @@ void UpgradeResultPage::close() {
 }
 
 VG_DESCRIBE(GearArmLevelUpgrade) {
-  VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, floating, scrollBackground, flash, flashhilight, bonus,
-            tip, resultPage, resultdelay, Testinit, TestSwitch);
+  VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, skillButton, floating, scrollBackground, flash,
+            flashhilight, bonus, tip, resultPage, resultdelay, Testinit, TestSwitch);
 }
 
 void GearArmLevelUpgrade::Init() {
@@ -154,6 +155,11 @@ void GearArmLevelUpgrade::Init() {
     callAfter("Darken", 0.3, guard([this] { Darken(); }));
   });
   sortButton->txt = Datas::getArString("Gear.Rares");
+  if (skillButton)
+    skillButton->OnClick = guard([] {
+      MenuMgr::Instance().PushMenuForTap("SkillInformationMenu", int(SkillInformationMenu::MenuType::Grade),
+                                         "trans_horiz");
+    });
   weaponsView->itemDelegate = nullptr;
   weaponsView->Init();
   armSelect.weaponsView = weaponsView.get();
@@ -505,7 +511,7 @@ void GearArmLevelUpgrade::Draw() {
       armPanel->Draw();
       drawAll(scrollBackground);
       weaponsView->Draw();
-      drawAll(sequenceButton, sortButton);
+      drawAll(sequenceButton, sortButton, skillButton);
       DrawFlash();
       for (const auto& glow : flashes) drawAll(glow);
       drawAll(flashhilight);

@@ -87,7 +87,8 @@ class GearArmLevelUpgrade : public ArmTabContent {
 
   Ref<ArmPanel> armPanel;
   Ref<ScrollList> weaponsView;
-  Ref<Button> sequenceButton, sortButton;
+  /// `skillButton` opens the help on levelling up.
+  Ref<Button> sequenceButton, sortButton, skillButton;
   Ref<Label> floating, scrollBackground;
   /// `flash` is the pattern of the glow that each slot shows as the bar reaches it; `bonus` glows over the stars.
   Ref<FlashLabel> flash, flashhilight, bonus;

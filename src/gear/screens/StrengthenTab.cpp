@@ -17,6 +17,7 @@
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightItemIcon.h"
+#include "gear_views/SkillInformationMenu.h"
 #include "items/MyItems.h"
 #include "knights/GeneralHelper.h"
 #include "net/http/LoomNet.h"
@@ -60,7 +61,7 @@ VG_DESCRIBE(StrengthenTab) {
             selectItemAnimLabel, hammerParticle, blocks, selectUIItem, ringParticle, ringMatParticle);
   VG_FIELDS(successRateBar, successRateSlider, successRateLow, successRateHigh, probabilityTxt, lowTxt, highTxt,
             progressTip, btnEnhance, benEHFlash, runeFlash, toastText, strengthenItemsView, entry, resultPage,
-            succFailDialog, trailParticalPrefab, trailMaterialStart, particalPrefab);
+            succFailDialog, trailParticalPrefab, trailMaterialStart, particalPrefab, skillButton);
   VG_FIELDS(minFlashRate, enhanceFlashSpeed, minSliderRate, SliderFlashSpeed, showNumDelay, normalLvTxtPosX,
             maxLvTxtPosX, succenParLastTime, stoveLeftPlateStartX, stoveRightPlateStartX);
 }
@@ -126,6 +127,11 @@ void StrengthenTab::Init() {
   currHammerItemId = -1;
   selectStrengthenDataItem = {};
   if (btnEnhance) btnEnhance->OnClick = guard([this] { OnClickEnhance(); });
+  if (skillButton)
+    skillButton->OnClick = guard([] {
+      MenuMgr::Instance().PushMenuForTap("SkillInformationMenu", int(SkillInformationMenu::MenuType::Strenthen),
+                                         "trans_horiz");
+    });
   if (selectUIItem) {
     selectUIItem->SetState(StrengthenItem::ShowState::selectArea);
     selectUIItem->Init();
@@ -477,7 +483,7 @@ void StrengthenTab::Draw() {
     drawAll(attrBg, nameBg, effectTxt, image, rareTex, attack, attackText, life, lifeText, trooplimit, trooplimitText,
             armname);
     if (legendaryFrame) legendaryFrame->Draw();
-    drawAll(star, enhanceLvIcon, enhanceLevel, itemOwner);
+    drawAll(star, enhanceLvIcon, enhanceLevel, itemOwner, skillButton);
     for (const auto& gem : lblGem) gem->Draw();
     for (const auto& button : skills) button->Draw();
     const Vec2 origin = Gui::groupOrigin();

@@ -93,6 +93,8 @@ class StrengthenTab : public ArmTabContent, public ITouchable, public GestureRec
   Ref<Label> successRateSlider, successRateLow, successRateHigh, probabilityTxt, lowTxt, highTxt, progressTip;
   Ref<Button> btnEnhance;
   Ref<Label> benEHFlash, runeFlash, toastText;
+  /// Opens the help on strengthening.
+  Ref<Button> skillButton;
   // The hammers
   Ref<ScrollView> strengthenItemsView;
   Ref<StrengthenItem> entry;
