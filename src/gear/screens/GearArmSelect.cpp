@@ -24,8 +24,29 @@ void GearArmSort::OnSequenceClick() {
 }
 
 ArmCompare GearArmSort::SortFunction() {
-  mCurrentSortFunction = mIsAcc ? ArmCompare(SortAcc) : ArmCompare(SortDes);
+  const bool fte = IsUseFteSort();
+  if (mIsAcc)
+    mCurrentSortFunction = fte ? ArmCompare(SortAccByFte) : ArmCompare(SortAcc);
+  else
+    mCurrentSortFunction = fte ? ArmCompare(SortDesByFte) : ArmCompare(SortDes);
   return mCurrentSortFunction;
+}
+
+bool GearArmSort::IsUseFteSort() {
+  const auto arms = GearManager::Instance().GearWeaponry().GetArms();
+  return std::ranges::any_of(arms, [](const Shared<Arm>& arm) { return arm && arm->BelongFteId() > 0; });
+}
+
+int GearArmSort::SortByFte(const Shared<Arm>& a, const Shared<Arm>& b, int direction) {
+  if (!a) return direction;
+  if (!b) return -direction;
+  // A mark of 0 decides nothing: only a tutorial's arm (1 and up) against an ordinary one (below 0) does.
+  if (a->BelongFteId() >= 1 && b->BelongFteId() < 0) return direction;
+  if (b->BelongFteId() >= 1 && a->BelongFteId() < 0) return -direction;
+  const auto decide = [direction](auto x, auto y) { return x < y ? direction : x > y ? -direction : 0; };
+  if (const int r = decide(a->StarLevel(), b->StarLevel())) return r;
+  if (const int r = decide(GearManager::GetTotalArmRare(a), GearManager::GetTotalArmRare(b))) return r;
+  return decide(a->GDSID(), b->GDSID());
 }
 
 int GearArmSort::Sort(const Shared<Arm>& a, const Shared<Arm>& b, int direction) {

@@ -26,6 +26,13 @@ class GearArmSort {
   static int Sort(const Shared<Arm>& a, const Shared<Arm>& b, int direction);
   static int SortAcc(const Shared<Arm>& a, const Shared<Arm>& b) { return Sort(a, b, -1); }
   static int SortDes(const Shared<Arm>& a, const Shared<Arm>& b) { return Sort(a, b, 1); }
+  /// While the tutorial has arms of its own: whether an arm is the tutorial's, then star level, then total rarity,
+  /// then gear id.
+  static int SortByFte(const Shared<Arm>& a, const Shared<Arm>& b, int direction);
+  static int SortAccByFte(const Shared<Arm>& a, const Shared<Arm>& b) { return SortByFte(a, b, -1); }
+  static int SortDesByFte(const Shared<Arm>& a, const Shared<Arm>& b) { return SortByFte(a, b, 1); }
+  /// Whether any arm in storage belongs to a tutorial.
+  static bool IsUseFteSort();
 
   Button* sequenceButton = nullptr;
   Button* sortButton = nullptr;
