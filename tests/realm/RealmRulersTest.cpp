@@ -1,0 +1,92 @@
+// Rulers over the whole realm: the ranks of their alliances, and a character of their own in every world.
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+using RealmRulers = RealmClient;
+
+TEST_F(RealmRulers, AnAllianceChecksEveryRankOnItsOwnSide) {
+  const int two = signUp("two"), three = signUp("three");
+  const Amount city = ask([](Player& player) { return player.capital().id(); });
+  const auto as = [this](const std::string& device, const std::string& fields) {
+    return post(fields.substr(0, fields.find('?')), "mobileid=" + device + "&" + fields.substr(fields.find('?') + 1));
+  };
+  const auto refusal = [](const Json& answer) { return answer.value("error_code", std::string("ok")); };
+  // Each leaves the small alliance that an established ruler leads, which is disbanded.
+  for (const char* device : {"one", "two", "three"}) ASSERT_EQ(refusal(as(device, "allianceLeave.php?")), "ok");
+  ASSERT_EQ(refusal(as("one", fmt::format("allianceCreate.php?allianceName=Oakhearts&cityId={}", city))), "ok");
+  EXPECT_NE(refusal(as("two", "allianceCreate.php?allianceName=Elmhearts&cityId=1")), "ok") << "not his city";
+  const int alliance =
+      static_cast<int>(ask([](Player& player) { return integer(player.seed(), "player.allianceId"); }));
+  for (const char* device : {"two", "three"})
+    EXPECT_EQ(refusal(as(device, fmt::format("allianceJoinRequest.php?requestToAllianceId={}", alliance))), "ok");
+
+  const std::string both = fmt::format("targetUserIds={},{}", two, three);
+  EXPECT_EQ(refusal(as("two", "alliancePendingAction.php?actionType=approve&" + both)), "9181") << "not yet in";
+  EXPECT_EQ(refusal(as("one", "alliancePendingAction.php?actionType=approve&" + both)), "ok");
+  const auto promote = [&](const char* device, int member, int from, int to) {
+    return refusal(as(
+        device,
+        fmt::format("alliancePromoteMember.php?memberId={}&memberOfficerType={}&newOfficerType={}", member, from, to)));
+  };
+  EXPECT_EQ(promote("two", three, 6, 5), "9185") << "a member promotes nobody";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "9185");
+  EXPECT_EQ(promote("one", two, 5, 4), "9002") << "the rank that the form names is not his";
+  EXPECT_EQ(promote("one", two, 6, 4), "9002") << "a rank moves one step";
+  for (int from = 6; from > 2; --from) EXPECT_EQ(promote("one", two, from, from - 1), "ok");
+  EXPECT_EQ(promote("two", three, 6, 5), "ok") << "a vice chancellor promotes those below him";
+  EXPECT_EQ(promote("two", three, 5, 4), "ok");
+  EXPECT_EQ(promote("two", three, 4, 3), "ok");
+  EXPECT_EQ(promote("two", three, 3, 2), "9185") << "but makes no vice chancellor";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", playerId_))), "9185");
+  EXPECT_EQ(refusal(as("two", "allianceNewChancellor.php?newChancellorId=" + std::to_string(two))), "9185");
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "ok");
+  const std::string invitation = fmt::format("allianceInvites.php?action=send&toUserId={}&msg=come", three);
+  EXPECT_EQ(refusal(as("three", invitation)), "9181") << "only members invite";
+  EXPECT_EQ(refusal(as("two", invitation)), "ok");
+  const std::string accept = fmt::format("allianceInvites.php?action=accept&fromAllianceId={}", alliance);
+  EXPECT_EQ(refusal(as("three", accept)), "ok");
+  EXPECT_NE(refusal(as("three", accept)), "ok") << "an invitation is taken once";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "ok");
+
+  const Json leaving = as("one", "allianceLeave.php?");
+  EXPECT_TRUE(leaving.contains("data")) << "a chancellor with members hands over first";
+  EXPECT_EQ(promote("one", two, 2, 1), "ok") << "raising a vice chancellor hands him the alliance";
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.officerType"); }), 6);
+  EXPECT_EQ(refusal(as("one", "allianceLeave.php?")), "ok");
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.allianceId"); }), 0);
+}
+
+TEST_F(RealmRulers, EachWorldKeepsItsOwnCharacterAndASignUpReturnsToTheLastWorld) {
+  // Another world takes only a player who asks to begin a character there, and an unknown world nobody.
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one&worldid=2")["error_code"], "9002");
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one&worldid=9&switchworld=1")["error_code"], "9001");
+  const Json second = post("signup.php", "race=2&mobileid=one&worldid=2&switchworld=1");
+  ASSERT_TRUE(second.contains("tvuid")) << second.dump();
+  EXPECT_EQ(second["worldid"][0], 2);
+  const int elsewhere = second["tvuid"];
+  EXPECT_NE(elsewhere, playerId_);
+  // Without a world, and with 0 or -1, the device goes back to where it last signed in.
+  for (const char* fields : {"mobileid=one", "mobileid=one&worldid=-1", "mobileid=one&worldid=0"})
+    EXPECT_EQ(post("signup.php", fields)["tvuid"], elsewhere) << fields;
+  EXPECT_EQ(post("getSeed.php", fmt::format("mobileid=one&tvuid={}", elsewhere), 2)["ok"], true);
+  EXPECT_EQ(post("getSeed.php", fmt::format("mobileid=one&tvuid={}", playerId_), 2)["error_code"], "9004");
+
+  const Json worlds = post("worldsInfo.php", "mobileid=one", 2)["worlds"];
+  ASSERT_EQ(worlds.size(), 3u);
+  EXPECT_EQ(worlds["a0"]["registered"], true);
+  EXPECT_EQ(worlds["a1"]["registered"], true);
+  EXPECT_EQ(worlds["a1"]["isPvPServer"], true);
+  EXPECT_EQ(worlds["a1"]["playerRace"], 2);
+  EXPECT_EQ(worlds["a2"]["registered"], false);
+  EXPECT_EQ(worlds["a2"]["isTestWorld"], true);
+  EXPECT_FALSE(worlds["a2"].contains("playerName"));
+  EXPECT_EQ(post("worldsInfo.php", "mobileid=nobody")["error_code"], "9004");
+
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one&worldid=1")["tvuid"], playerId_);
+  EXPECT_EQ(post("signup.php", "mobileid=one&worldid=2")["tvuid"], elsewhere);
+}
+
+}  // namespace
+}  // namespace realm
