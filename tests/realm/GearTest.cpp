@@ -2,52 +2,17 @@
 // refused request takes nothing.
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
-#include "realm/Console.h"
-#include "realm/Feature.h"
-#include "realm/Form.h"
-#include "realm/Realm.h"
-#include "realm/World.h"
 #include "realm/features/Gear.h"
+#include "tests/realm/RuleBook.h"
 
 namespace realm {
 namespace {
 
 constexpr int kOre = 5102, kHammer = 5001;  // the ore of two-star arms
 
-class Armoury : public testing::Test {
+class Armoury : public RuleBook {
  protected:
-  Armoury() {
-    play([](World& world) { world.createPlayer(Scenario::Fresh, 1, "one", "one"); });
-  }
-
-  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
-
-  /// Answers as the realm would, or throws its refusal. A refused request is not committed.
-  Json call(const std::string& endpoint, const std::string& fields) {
-    Json answer;
-    play([&](World& world) {
-      const Form form("mobileid=one&" + fields);
-      Call request{world, form};
-      for (const Feature* feature : Feature::all())
-        if (const auto found = feature->endpoints.find(endpoint); found != feature->endpoints.end())
-          for (const auto& choice : found->second)
-            if (choice.field.empty() || form.textOr(choice.field) == choice.value) {
-              answer = choice.handler(request);
-              return;
-            }
-      ADD_FAILURE() << "nobody answers " << endpoint;
-    });
-    return answer;
-  }
-  bool refused(const std::string& endpoint, const std::string& fields) {
-    try {
-      call(endpoint, fields);
-      return false;
-    } catch (const Refusal&) {
-      return true;
-    }
-  }
+  Armoury() { join(Scenario::Fresh); }
 
   Amount grant(int gearId) {
     Amount uid = 0;
@@ -59,9 +24,6 @@ class Armoury : public testing::Test {
     Amount value = 0;
     play([&](World& world) { value = reading(*world.playerOfDevice("one")); });
     return value;
-  }
-  Amount items(int id) {
-    return read([id](Player& player) { return player.items(id); });
   }
   Amount gold() {
     return read([](Player& player) { return player.capital().amount(Gold); });
@@ -77,11 +39,6 @@ class Armoury : public testing::Test {
       return Amount(0);
     }));
   }
-
-  std::atomic<Time> now_ = 1'800'000'000;
-  Realm realm_{{.contentDir = engine::resources::root(),
-                .clock = [this] { return now_.load(); },
-                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
 };
 
 TEST_F(Armoury, AnArmWithJewelsIsNeitherSoldNorEatenUntilTheyAreTakenOut) {
