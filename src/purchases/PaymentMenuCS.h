@@ -11,6 +11,7 @@
 #include "core/HashObject.h"
 #include "purchases/PaymentElement.h"
 #include "purchases/menus/IPaymentOffer.h"
+#include "purchases/menus/PackageRow.h"
 
 namespace vellgard {
 
@@ -21,29 +22,22 @@ class VistaScrollViewExt;
 namespace Payments {
 
 /// A package of the single-list store: its gems in digits with the gem after them, its badge and its price.
-class BasicItem : public Views::Common::VistaScrollViewItem {
-  VG_CLASS(BasicItem, Views::Common::VistaScrollViewItem)
+class BasicItem : public PackageRow {
+  VG_CLASS(BasicItem, PackageRow)
  public:
-  void OnDataChanged() override {}
-  int CompareTo(const VistaScrollViewItem&) const override { return 0; }
   void SetData(const Shared<PaymentElement>& package);
   void InitGemsNum(int amount);
-  void BuyProduct();
-  void InvokeBuyProduct();
 
   std::function<void(const Hash&)> UpdateScrollViewData;
 
  private:
-  engine::Task delayedBuy();
+  std::function<void(const Hash&)> whenCredited() const override { return UpdateScrollViewData; }
 
   Ref<Views::Common::VistaPaneBase> gemsNumPrefab;
   Ref<engine::PaneImage> gem0, starsilver, popular, bestBg;
   Ref<engine::PaneLabel> popularTxt, bestTxt, priceLabel, discountDesc;
-  Shared<PaymentElement> pe;
   engine::Vec3 lastDigit{0};
   std::vector<Node*> digits;
-  engine::TaskHandle pendingBuy;
-  std::shared_ptr<IPaymentOffer> offer;
 };
 
 /// A row of free gems; nothing in this version offers them.

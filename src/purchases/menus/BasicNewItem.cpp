@@ -9,16 +9,12 @@ namespace {
 
 constexpr float kDigitStep = 41;
 constexpr int kDigitDepth = 2001;
-constexpr double kBuyDelay = 0.3;
 
 }  // namespace
 
 VG_DESCRIBE(GemsNum) { VG_FIELDS(spr); }
 
-VG_DESCRIBE(BasicNewItem) {
-  VG_FIELDS(gemsNumPrefab, gem0, starsilver, popular, popularTxt, priceLabel);
-  VG_MESSAGES(BuyProduct);
-}
+VG_DESCRIBE(BasicNewItem) { VG_FIELDS(gemsNumPrefab, gem0, starsilver, popular, popularTxt, priceLabel); }
 
 std::string BasicNewItem::stallOf(int gems) {
   switch (gems) {
@@ -69,24 +65,7 @@ void BasicNewItem::InitGemsNum(int amount) {
   }
 }
 
-void BasicNewItem::BuyProduct() {
-  // A second tap before the first has bought would start a second purchase.
-  if (pendingBuy.running()) return;
-  pendingBuy = startTask(delayedBuy());
-}
-
-engine::Task BasicNewItem::delayedBuy() {
-  co_await engine::seconds(kBuyDelay);
-  InvokeBuyProduct();
-}
-
-void BasicNewItem::InvokeBuyProduct() {
-  if (!pe) return;
-  const auto pane = MenuMgr::Instance().GetCurVistaMenu();
-  Datas::SetPaymentOfferType(1);
-  if (pane) pane->buyStarsilverCallBack = UpdateStarsivlerScrollViewData;
-  if (!offer) offer = IPaymentOffer::create();
-  offer->BuyProduct(pe);
-}
+/// A package of the two-tab pane is bought as an ordinary package.
+void BasicNewItem::nameOffer() const { Datas::SetPaymentOfferType(1); }
 
 }  // namespace vellgard::Payments

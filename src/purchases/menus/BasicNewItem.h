@@ -5,6 +5,7 @@
 #include "Views/Common/VistaPaneBase.h"
 #include "Views/Common/VistaScrollView.h"
 #include "purchases/menus/IPaymentOffer.h"
+#include "purchases/menus/PackageRow.h"
 
 namespace vellgard::Payments {
 
@@ -15,35 +16,26 @@ class GemsNum : public Views::Common::VistaPaneBase {
 };
 
 /// A package of the two-tab payment pane.
-class BasicNewItem : public Views::Common::VistaScrollViewItem {
-  VG_CLASS(BasicNewItem, Views::Common::VistaScrollViewItem)
-
-  void OnDataChanged() override {}
-  int CompareTo(const VistaScrollViewItem&) const override { return 0; }
+class BasicNewItem : public PackageRow {
+  VG_CLASS(BasicNewItem, PackageRow)
 
   void SetData(const Shared<PaymentElement>& package);
   void InitGemsNum(int amount);
-  /// The buy button: buys a moment later, once, however often it is tapped meanwhile.
-  void BuyProduct();
-  void InvokeBuyProduct();
 
   /// What the pane runs when the purchase has been credited.
   std::function<void(const Hash&)> UpdateStarsivlerScrollViewData;
-  const Shared<PaymentElement>& package() const { return pe; }
 
   static std::string stallOf(int gems);
 
  private:
-  engine::Task delayedBuy();
+  std::function<void(const Hash&)> whenCredited() const override { return UpdateStarsivlerScrollViewData; }
+  void nameOffer() const override;
 
   Ref<GemsNum> gemsNumPrefab;
   Ref<engine::PaneImage> gem0, starsilver, popular;
   Ref<engine::PaneLabel> popularTxt, priceLabel;
-  Shared<PaymentElement> pe;
   engine::Vec3 lastDigit{0};
   std::vector<Node*> digits;
-  engine::TaskHandle pendingBuy;
-  std::shared_ptr<IPaymentOffer> offer;
 };
 
 }  // namespace vellgard::Payments

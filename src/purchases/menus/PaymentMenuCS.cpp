@@ -19,14 +19,12 @@ namespace {
 
 constexpr float kDigitStep = 41, kGemAfterDigits = 80;
 constexpr int kDigitDepth = 2001;
-constexpr double kBuyDelay = 0.3;
 constexpr int kPopular = 1;
 
 }  // namespace
 
 VG_DESCRIBE(BasicItem) {
   VG_FIELDS(gemsNumPrefab, gem0, starsilver, popular, bestBg, popularTxt, bestTxt, priceLabel, discountDesc);
-  VG_MESSAGES(BuyProduct);
 }
 VG_DESCRIBE(FreeStarsilver) { VG_MESSAGES(ClickFreeStarsilver); }
 
@@ -66,23 +64,6 @@ void BasicItem::InitGemsNum(int amount) {
   engine::Vec3 place = starsilver->node().localPosition();
   place.x = lastDigit.x + kGemAfterDigits;
   starsilver->node().setLocalPosition(place);
-}
-
-void BasicItem::BuyProduct() {
-  if (pendingBuy.running()) return;
-  pendingBuy = startTask(delayedBuy());
-}
-
-engine::Task BasicItem::delayedBuy() {
-  co_await engine::seconds(kBuyDelay);
-  InvokeBuyProduct();
-}
-
-void BasicItem::InvokeBuyProduct() {
-  if (!pe) return;
-  if (const auto pane = MenuMgr::Instance().GetCurVistaMenu()) pane->buyStarsilverCallBack = UpdateScrollViewData;
-  if (!offer) offer = IPaymentOffer::create();
-  offer->BuyProduct(pe);
 }
 
 }  // namespace Payments

@@ -16,7 +16,6 @@ using QVR::DataTable::MystryChestControl;
 
 namespace {
 
-constexpr double kBuyDelay = 0.3;
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kSpecialOffer = 2;
 
@@ -67,7 +66,6 @@ void SpecialBuyEventListItem::SetData(const Hash& chestId) {
 VG_DESCRIBE(SpecialListItem) {
   VG_FIELDS(lbTitle, tagText, worthText, timeText, timeStr, price, limit, gem, tag, worth, hero, detailsUiTable,
             buyEventUiTable, buyButton, specialItemPrefab, specialDetailsItemPrefab, specialBuyEventListItemPrefab);
-  VG_MESSAGES(BuyProduct);
 }
 
 std::string SpecialListItem::countdownText(std::int64_t remaining) {
@@ -148,24 +146,9 @@ void SpecialListItem::addContents() {
   }
 }
 
-void SpecialListItem::BuyProduct() {
-  if (pendingBuy.running()) return;
-  pendingBuy = startTask(delayedBuy());
-}
-
-engine::Task SpecialListItem::delayedBuy() {
-  co_await engine::seconds(kBuyDelay);
-  InvokeBuyProduct();
-}
-
-void SpecialListItem::InvokeBuyProduct() {
-  if (!pe) return;
-  const auto pane = MenuMgr::Instance().GetCurVistaMenu();
+void SpecialListItem::nameOffer() const {
   Datas::SetPaymentOfferType(kSpecialOffer);
   Datas::SetSpecialEventId(Global::INT32(specialData.at("event.eventId")));
-  if (pane) pane->buyStarsilverCallBack = UpdateSpecialScrollViewData;
-  if (!paymentOffer) paymentOffer = Payments::IPaymentOffer::create();
-  paymentOffer->BuyProduct(pe);
 }
 
 void SpecialListItem::Update() {

@@ -4,6 +4,7 @@
 #include "Views/Common/Panes.h"
 #include "Views/Common/VistaScrollView.h"
 #include "purchases/menus/IPaymentOffer.h"
+#include "purchases/menus/PackageRow.h"
 
 namespace vellgard {
 
@@ -36,15 +37,10 @@ class SpecialBuyEventListItem : public Component {
 
 }  // namespace Payments
 
-class SpecialListItem : public Views::Common::VistaScrollViewItem {
-  VG_CLASS(SpecialListItem, Views::Common::VistaScrollViewItem)
+class SpecialListItem : public Payments::PackageRow {
+  VG_CLASS(SpecialListItem, Payments::PackageRow)
  public:
-  void OnDataChanged() override {}
-  int CompareTo(const VistaScrollViewItem&) const override { return 0; }
-
   void refreshRewardItems(const Hash& entry);
-  void BuyProduct();
-  void InvokeBuyProduct();
 
   std::function<void(const Hash&)> UpdateSpecialScrollViewData;
 
@@ -55,7 +51,8 @@ class SpecialListItem : public Views::Common::VistaScrollViewItem {
   void Update() override;
 
  private:
-  engine::Task delayedBuy();
+  std::function<void(const Hash&)> whenCredited() const override { return UpdateSpecialScrollViewData; }
+  void nameOffer() const override;
   void addContents();
 
   Ref<engine::PaneLabel> lbTitle, tagText, worthText, timeText, timeStr, price, limit;
@@ -66,9 +63,6 @@ class SpecialListItem : public Views::Common::VistaScrollViewItem {
   Ref<Payments::SpecialDetailsItem> specialDetailsItemPrefab;
   Ref<Payments::SpecialBuyEventListItem> specialBuyEventListItemPrefab;
   Hash specialData;
-  Shared<PaymentElement> pe;
-  engine::TaskHandle pendingBuy;
-  std::shared_ptr<Payments::IPaymentOffer> paymentOffer;
 };
 
 }  // namespace vellgard
