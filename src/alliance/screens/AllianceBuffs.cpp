@@ -479,6 +479,7 @@ void Info2_Buffs::destroyGroups() {
 
 void Info2_Buffs::clearUIObject(bool keepElement) {
   destroyGroups();
+  showSubMenu = false;
   buffDetail->OnPopOver();
   Super::clearUIObject(keepElement);
 }

@@ -4,12 +4,15 @@
 #include "alliance/screens/AllianceMenu.h"
 #include "alliance/screens/AllianceTabs.h"
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "chat/ChatMenu.h"
 #include "core/Global.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button4Page.h"
 #include "ui/widgets/Widgets.h"
 
@@ -19,6 +22,11 @@ namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 std::string caption(std::string_view key) { return text(key) + ":"; }
+
+/// Where the values of the details start, and how far a glory badge pushes its title.
+constexpr float kValueX = 270, kBadgeRoom = 44;
+/// Where the head ends and a menu's body begins.
+constexpr float kHeadBottom = 100;
 
 Ref<AllianceMenu> allianceMenu() { return MenuMgr::Instance().getMenu("AllianceMenu").as<AllianceMenu>(); }
 
@@ -103,24 +111,49 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 }
 
 VG_DESCRIBE(Info2_Main) {
-  VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-            sv_l_des, ld_des, sv_l_join, lv, percent, apNew, percentBar, btnDonateRules, btnDonate, btnDonateItem,
-            btn_des, btn_joinMatch, btnRename, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6,
-            sv_b_ib8, btn_message, btn_leave);
+  VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon, sv_l_might,
+            ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew, percentBar, btnDonateRules, btnDonate,
+            btnDonateItem, btn_des, btn_joinMatch, btnRename, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4,
+            sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
 }
 
 void Info2_Main::Init() {
   Super::Init();
   scroll_view->hasMargin = false;
   scroll_view->Init();
-  btnDonateRules->OnClick = [] { MenuMgr::Instance().PushMenu("ClaimAlliancePointPop", {}, "trans_pop"); };
-  btnDonate->OnClick = [] {
-    if (AllianceExtInfo::instance().DonateEnable) MenuMgr::Instance().PushMenu("DonatePopup", {}, "trans_pop");
-  };
+  btnDonateRules->OnClick = guard([this] { DonateRules(); });
+  btnDonate->OnClick = guard([this] { Donate(); });
   btnRename->OnClick = [] { MenuMgr::Instance().PushMenu("AllianceRename", {}, "trans_pop"); };
-  btnDonateItem->OnClick = [] {
-    if (AllianceExtInfo::instance().DonateItemEnable) MenuMgr::Instance().PushMenu("DonateItemPop", {}, "trans_pop");
-  };
+  btnDonateItem->OnClick = guard([this] { DonateItem(); });
+}
+
+void Info2_Main::Donate() {
+  if (AllianceExtInfo::instance().DonateEnable) MenuMgr::Instance().PushMenu("DonatePopup", {}, "trans_pop");
+}
+
+void Info2_Main::DonateItem() {
+  if (AllianceExtInfo::instance().DonateItemEnable) MenuMgr::Instance().PushMenu("DonateItemPop", {}, "trans_pop");
+}
+
+void Info2_Main::DonateRules() { MenuMgr::Instance().PushMenu("ClaimAlliancePointPop", {}, "trans_pop"); }
+
+void Info2_Main::showGloryOrRanking(const AllianceVO& avo) {
+  const Hash flag = GameMain::getSeed() ? GameMain::getSeed().child("gloryFlag") : Hash();
+  if (!flag || !Global::ToBool(flag.value())) {
+    glory_icon->visible = false;
+    sv_l_ranking->txt = caption("Common.Ranking");
+    ld_ranking->txt = std::to_string(avo.ranking);
+    ld_ranking->rect.x = kValueX;
+    return;
+  }
+  sv_l_ranking->txt = caption("Glory.TabTitle");
+  const bool badge = !avo.gloryTitle.empty();
+  ld_ranking->txt = text(badge ? std::string_view(avo.gloryTitle) : "Glory.NoBadgeAlliance");
+  // The badge stands before the title that it goes with.
+  ld_ranking->rect.x = badge ? kValueX + kBadgeRoom : kValueX;
+  const bool known = badge && !avo.gloryIcon.empty() && TextureMgr::instance().IsTileExist(avo.gloryIcon);
+  glory_icon->visible = known;
+  glory_icon->image = known ? Picture::find(avo.gloryIcon) : Picture();
 }
 
 void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
@@ -130,8 +163,7 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   sv_l_members->txt = caption("Alliance.Members");
   ld_members->txt =
       std::to_string(avo->membersCount) + " (" + Datas::getArString("Alliance.InfoPosition", {avo->role}) + ")";
-  sv_l_ranking->txt = caption("Common.Ranking");
-  ld_ranking->txt = std::to_string(avo->ranking);
+  showGloryOrRanking(*avo);
   sv_l_might->txt = caption("Common.Might");
   ld_might->txt = Global::NumFormat(avo->might);
   sv_l_des->txt = caption("Common.Description");
@@ -217,9 +249,9 @@ void Info2_Main::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   // The link rows scroll in their own view; the rest stands.
-  drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might, lv,
-          percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename, apNew, sv_l_des, ld_des,
-          sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
+  drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon, sv_l_might,
+          ld_might, lv, percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename, apNew,
+          sv_l_des, ld_des, sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
 }
 
 VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }
@@ -308,16 +340,19 @@ void AllianceInfo2::IM_leaveAlliance() {
     return content;
   };
   MenuMgr& menus = MenuMgr::Instance();
-  const auto leave = [] {
-    Alliance::getInstance().reqLeaveAlliance([] {
-      MenuMgr::Instance().PopMenu("AllianceMenu");
-      MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_LeaveSucess"));
-      if (const auto chat = MenuMgr::Instance().getMenu("ChatMenu").as<ChatMenu>()) chat->clearAllianceChat();
-    });
-  };
+  const auto leave = [] { Alliance::getInstance().reqLeaveAlliance([] { IM_leaveResult(); }); };
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setTitleY(60);
+  if (model.IsChancellor()) {
+    dialog->setLayout(600, 540);
+    dialog->setContentRect(70, 140, 0, 260);
+  } else {
+    dialog->setLayout(600, 380);
+    dialog->setContentRect(70, 140, 0, 100);
+  }
   if (model.IsChancellor() && avo && avo->membersCount > 1) {
     // The dialog stays under the choice of a successor, so its Cancel closes it.
-    menus.getConfirmDialog()->setButtonText(text("AllianceInfo.Resign"), text("Common.Cancel"));
+    dialog->setButtonText(text("AllianceInfo.Resign"), text("Common.Cancel"));
     menus.PushConfirmDialog(
         text("AllianceInfo.ResignDescription"), text("AllianceInfo.LeaveAlliance"),
         [] { MenuMgr::Instance().PushMenu("AssignLeaderMenu", {}, "trans_pop"); },
@@ -329,10 +364,19 @@ void AllianceInfo2::IM_leaveAlliance() {
     content = quitCantJoin();
   else if (model.IsChancellor())
     content = text("AllianceInfo.YouAreOnlyPersonDescription");
+  else if (AllianceExtInfo::instance().Enable())
+    content = text("Alliance.LeaveAllianceDescription") + "\r\n" +
+              Datas::getArString("Alliance.FPLost_LeaveAlliance", {AllianceExtInfo::instance().LBS()});
   else
     content = text("Alliance.LeaveAllianceDescription");
-  menus.getConfirmDialog()->setButtonText(text("Common.Leave"), text("Common.Cancel"));
+  dialog->setButtonText(text("Common.Leave"), text("Common.Cancel"));
   menus.PushConfirmDialog(content, text("AllianceInfo.LeaveAlliance"), leave, nullptr, true);
+}
+
+void AllianceInfo2::IM_leaveResult() {
+  MenuMgr::Instance().PopMenu("AllianceMenu");
+  MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_LeaveSucess"));
+  if (const auto chat = MenuMgr::Instance().getMenu("ChatMenu").as<ChatMenu>()) chat->clearAllianceChat();
 }
 
 void AllianceInfo2::pendingDecision(bool approve) {
@@ -344,8 +388,64 @@ void AllianceInfo2::pendingDecision(bool approve) {
   nc.pop();
 }
 
+const char* AllianceInfo2::fullScreenTitle() const {
+  const UIObject* top = nc.topUI().get();
+  if (top == info2_dipset.get()) return "AllianceInfo.SetDiplomacy";
+  if (top == info2_buffs.get()) return "Alliance.AllianceBuff";
+  if (top == info2_shop.get()) return "Alliance.AllianceShop";
+  return nullptr;
+}
+
+void AllianceInfo2::setFullScreen(bool full) {
+  if (menuHead) menuHead->SetLeftHandler(full ? guard([this] { menuLeftHandler(); }) : std::function<void()>());
+  if (const auto menu = allianceMenu()) {
+    menu->SetBgDrawAble(!full);
+    menu->toolBar->visible = !full;
+    // Such a page also takes the place of the tab bar.
+    if (!tabbedTop) tabbedTop = rect.y;
+    rect.y = full ? *tabbedTop - (menu->toolBar->rect.yMax() - kHeadBottom) : *tabbedTop;
+  }
+}
+
 void AllianceInfo2::updateTitle() {
+  const UIObject* top = nc.topUI().get();
+  if (const char* title = fullScreenTitle()) {
+    if (menuHead) menuHead->setTitle(text(title));
+    return setFullScreen(true);
+  }
+  // A page popped by its own arrow brings the frame back as well.
+  if (top == info2_main.get() || top == info2_pend.get() || top == info2_dipview.get()) {
+    if (menuHead) menuHead->setTitle(text("Common.Alliance"));
+    setFullScreen(false);
+  }
+}
+
+void AllianceInfo2::menuLeftHandler() {
+  const auto holds = [this](const UIObject* page) {
+    return std::ranges::any_of(nc.NCStack(), [page](const Ref<UIObject>& each) { return each.get() == page; });
+  };
+  const bool buffs = holds(info2_buffs.get()), shop = holds(info2_shop.get());
+  if (buffs || shop || holds(info2_dipset.get())) {
+    // Those pages lie right above the alliance's page; a buff's own page may lie above them, or be sliding away.
+    if (nc.isNormaState() && nc.GetStackSize() == 2)
+      nc.pop();
+    else
+      nc.pop3Root();
+  }
+  if (buffs) info2_buffs->clearUIObject(true);
+  if (shop) info2_shop->clearUIObject(true);
   if (menuHead) menuHead->setTitle(text("Common.Alliance"));
+  setFullScreen(false);
+}
+
+bool AllianceInfo2::OnBackButton() {
+  if (nc.GetStackSize() < 2) return false;
+  if (fullScreenTitle()) {
+    menuLeftHandler();
+    return true;
+  }
+  nc.pop();
+  return true;
 }
 
 void AllianceInfo2::SyncAllianceBuffInfo() { info2_buffs->Sync(); }

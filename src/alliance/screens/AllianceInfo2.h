@@ -52,12 +52,15 @@ class Info2_Main : public ComposedUIObj {
  public:
   void Init() override;
   void showAllianceInfo(const Shared<AllianceVO>& avo);
+  void Donate();
+  void DonateItem();
+  void DonateRules();
   void Update() override;
   void FixedUpdate() override;
   void Draw() override;
 
-  Ref<Label> ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, sv_l_might, ld_might,
-      sv_l_des, ld_des, sv_l_join, lv, percent, apNew;
+  Ref<Label> ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon,
+      sv_l_might, ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew;
   Ref<PercentBar> percentBar;
   Ref<Button> btnDonateRules, btnDonate, btnDonateItem, btn_des, btn_joinMatch, btnRename;
   Ref<ScrollView> scroll_view;
@@ -67,6 +70,8 @@ class Info2_Main : public ComposedUIObj {
  private:
   /// The level, its points and the claim button, while the alliance keeps points.
   void showLevel();
+  /// The alliance's glory badge where the realm runs glory, its place among the alliances otherwise.
+  void showGloryOrRanking(const AllianceVO& avo);
 };
 
 class AllianceInfo2 : public BaseAllianceTab {
@@ -77,6 +82,10 @@ class AllianceInfo2 : public BaseAllianceTab {
   void showAllianceInfo(const Shared<AllianceVO>& alliance);
   void buttonHandler(const std::string& parameter);
   void updateTitle() override;
+  bool OnBackButton() override;
+  /// Leaves a page that fills the menu (diplomacy, buffs, shop) for the alliance's page.
+  void menuLeftHandler();
+  void LeftHandler() { menuLeftHandler(); }
   void SyncAllianceBuffInfo();
   void Clear() override;
 
@@ -89,9 +98,15 @@ class AllianceInfo2 : public BaseAllianceTab {
 
  private:
   void IM_leaveAlliance();
+  static void IM_leaveResult();
   void pendingDecision(bool approve);
+  /// Whether the page on top fills the menu, and then the key of its title.
+  const char* fullScreenTitle() const;
+  void setFullScreen(bool full);
 
   Shared<AllianceVO> avo;
+  /// Where the page stands below the tab bar.
+  std::optional<float> tabbedTop;
 };
 
 }  // namespace vellgard

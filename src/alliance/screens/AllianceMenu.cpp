@@ -137,14 +137,18 @@ void AllianceMenu::allianceInfoLoaded() {
 
 void AllianceMenu::handleNotification(const std::string& type, const Value& /*body*/) {
   if (type == "alliace_donate_more") {
-    info2->showRoot();
+    info2->menuLeftHandler();
   } else if (type == "alliance_info_loaded" || type == "alliance_ext_info_change") {
     allianceInfoLoaded();
   } else if (type == "alliance_buff_info_change") {
-    info2->SyncAllianceBuffInfo();
+    allianceBuffInfoChanged();
   } else if (type == "alliace_member_promote") {
     tab_member->pageChangedHandler(tab_member->curPage);
   }
+}
+
+void AllianceMenu::allianceBuffInfoChanged() {
+  if (avo) info2->SyncAllianceBuffInfo();
 }
 
 void AllianceMenu::Update() {

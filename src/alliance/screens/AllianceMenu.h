@@ -35,6 +35,7 @@ class AllianceMenu : public NuvexMenu {
   void indexChangedFunc(int index);
   void OnIndexChanged(int index);
   void allianceInfoLoaded();
+  void allianceBuffInfoChanged();
   bool CanShowChatBar(const NuvexMenu* top) const;
   void SetBgDrawAble(bool drawable) { bgDrawable = drawable; }
   void AllianceWallReturn(const Value& = {});

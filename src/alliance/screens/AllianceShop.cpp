@@ -21,6 +21,8 @@ namespace {
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
 constexpr std::int64_t kLeastRest = 60;
+/// The width that an icon takes before its line.
+constexpr float kIconRoom = 44;
 
 }  // namespace
 
@@ -125,7 +127,8 @@ void Info2_Shop::clearUIObject(bool keepElement) {
 
 VG_DESCRIBE(ClaimAlliancePointPop) {
   VG_FIELDS(myTip, myDes, allianceTip, allianceDes, friendTip, friendDes, history, history2, currentAp,
-            currentApForClaim, currentApForClaimTip, btnClaim);
+            currentApForClaim, currentApForClaimTip, myTipIcon, allianceTipIcon, friendTipIcon, historyIcon,
+            history2Icon, alliancePointIcon, btnClaim);
 }
 
 void ClaimAlliancePointPop::Init() {
@@ -166,17 +169,30 @@ void ClaimAlliancePointPop::ResetDisplay() {
 }
 
 void ClaimAlliancePointPop::AutoLayout(float start) {
+  // Headings and the totals stand beside their icons; the explanations take the whole width.
+  const float left = 40, width = rect.width - 2 * left;
   float y = start;
   for (Label* label : {myTip.get(), myDes.get(), allianceTip.get(), allianceDes.get(), friendTip.get(), friendDes.get(),
                        history.get(), history2.get()}) {
-    label->rect.x = 40;
+    const bool besideIcon = label != myDes.get() && label != allianceDes.get() && label != friendDes.get();
+    label->rect.x = besideIcon ? left + kIconRoom : left;
     label->rect.y = y;
-    label->rect.width = rect.width - 80;
+    label->rect.width = besideIcon ? width - kIconRoom : width;
     label->AutoHeight(15);
     y = std::floor(y + label->rect.height);
   }
   currentAp->rect.y = currentApForClaim->rect.y = y;
   currentApForClaimTip->rect.y = y + currentApForClaim->rect.height;
+  const auto iconAt = [left](Label& icon, float top) {
+    icon.rect.x = left;
+    icon.rect.y = top;
+  };
+  iconAt(*myTipIcon, myTip->rect.y - 5);
+  iconAt(*allianceTipIcon, allianceTip->rect.y - 5);
+  iconAt(*friendTipIcon, friendTip->rect.y);
+  iconAt(*historyIcon, history->rect.y);
+  iconAt(*history2Icon, history2->rect.y);
+  iconAt(*alliancePointIcon, currentAp->rect.y);
 }
 
 void ClaimAlliancePointPop::ClaimAlliancePoint() {

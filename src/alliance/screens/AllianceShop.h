@@ -54,6 +54,7 @@ class ClaimAlliancePointPop : public PopMenu {
 
   Ref<Label> myTip, myDes, allianceTip, allianceDes, friendTip, friendDes, history, history2, currentAp,
       currentApForClaim, currentApForClaimTip;
+  Ref<Label> myTipIcon, allianceTipIcon, friendTipIcon, historyIcon, history2Icon, alliancePointIcon;
   Ref<Button> btnClaim;
   float startY = 100;
 };

@@ -35,12 +35,14 @@ void AllianceTroopItem::Draw() {
   drawAll(bgLabel, nameLabel, title, description, raceLabel, btnSelect);
 }
 
-VG_DESCRIBE(EmbassyMenu) { VG_FIELDS(toolBar, content, troopList, allianceStatusLabel, seperateLine, viewAllianceBtn); }
+VG_DESCRIBE(EmbassyMenu) {
+  VG_FIELDS(toolBar, content, troopList, troopItem, allianceStatusLabel, seperateLine, viewAllianceBtn);
+}
 
 void EmbassyMenu::Init() {
   Super::Init();
   toolBar->Init();
-  troopList->Init();
+  troopList->Init(troopItem);
   viewAllianceBtn->OnClick = [] {
     MenuMgr& menus = MenuMgr::Instance();
     menus.PopMenu();

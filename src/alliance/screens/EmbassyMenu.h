@@ -40,6 +40,8 @@ class EmbassyMenu : public NuvexMenu {
   Ref<ToolBar> toolBar;
   Ref<StandardBuildingContent> content;
   Ref<ScrollList> troopList;
+  /// The row of one encamped ally.
+  Ref<AllianceTroopItem> troopItem;
   Ref<Label> allianceStatusLabel, seperateLine;
   Ref<Button> viewAllianceBtn;
 
