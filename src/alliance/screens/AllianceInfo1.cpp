@@ -2,6 +2,7 @@
 
 #include "alliance/Alliance.h"
 #include "alliance/screens/AllianceInfoItem.h"
+#include "alliance/screens/AllianceJoinerPop.h"
 #include "alliance/screens/AllianceSearchBar.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -16,22 +17,36 @@ namespace {
 
 constexpr int kOpenList = 100, kOpenCreate = 101;
 constexpr float LINE_V = 95;
+constexpr int kSeparators = 3;
+constexpr float kSeparatorX = 10, kSeparatorWidth = 620, kSeparatorHeight = 10;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
 }  // namespace
 
+VG_DESCRIBE(Info1_Main) { VG_FIELDS(texture_line, TL_Y, TL_V); }
+
+void Info1_Main::DrawBackGround() {
+  Super::DrawBackGround();
+  for (int line = 0; line < kSeparators; ++line) {
+    texture_line->rect = {kSeparatorX, TL_Y + float(line) * TL_V, kSeparatorWidth, kSeparatorHeight};
+    texture_line->Draw();
+  }
+}
+
 VG_DESCRIBE(AllianceInfo1) {
-  VG_FIELDS(info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip,
-            info_btn_join, info_btn_creat, alc_btn_back, alc_l_title, alc_l_t1, alc_l_t2, alc_l_t4, alc_l_t5,
-            alc_l_warning, alc_sv_scroll, alc_sv_b4g, alc_as_bar, ald_detail, ald_btn_join, aln_l_name, aln_l_desc,
-            aln_it_name, aln_it_desc, aln_btn_creat, infoCon, allianceListCon, allianceDetailCon, allianceCreatCon);
+  VG_FIELDS(info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip, info_title,
+            info_pic, info_tb_join, info_tb_creat, info_alliancejoinObj, info_btn_join, info_btn_creat, alc_btn_back,
+            alc_l_title, alc_l_t1, alc_l_t2, alc_l_t4, alc_l_t5, alc_l_warning, alc_sv_scroll, alc_sv_b4g, alc_as_bar,
+            ald_detail, ald_btn_join, aln_l_name, aln_l_desc, aln_it_name, aln_it_desc, aln_btn_creat, infoCon,
+            allianceListCon, allianceDetailCon, allianceCreatCon);
 }
 
 void AllianceInfo1::Init() {
   Super::Init();
   ald_detail->Init();
-  for (ComposedUIObj* page : {infoCon.get(), allianceListCon.get(), allianceDetailCon.get(), allianceCreatCon.get()})
+  for (ComposedUIObj* page : std::initializer_list<ComposedUIObj*>{infoCon.get(), allianceListCon.get(),
+                                                                   allianceDetailCon.get(), allianceCreatCon.get()})
     page->Init();
   alc_l_warning->visible = false;
   alc_sv_scroll->itemDelegate = this;
@@ -42,8 +57,11 @@ void AllianceInfo1::Init() {
   alc_as_bar->Init();
   alc_as_bar->callback_search = guard([this] { alc_callback_search(); });
   alc_as_bar->callback_x = guard([this] { alc_callback_x(); });
-  info_btn_join->OnClick = guard([this] { buttonHandler("INFO_JOIN"); });
-  info_btn_creat->OnClick = guard([this] { buttonHandler("INFO_CREAT"); });
+  info_alliancejoinObj->Init();
+  for (Button* join : std::initializer_list<Button*>{info_btn_join.get(), info_tb_join.get()})
+    join->OnClick = guard([this] { buttonHandler("INFO_JOIN"); });
+  for (Button* found : std::initializer_list<Button*>{info_btn_creat.get(), info_tb_creat.get()})
+    found->OnClick = guard([this] { buttonHandler("INFO_CREAT"); });
   ald_btn_join->OnClick = guard([this] { buttonHandler("INFO_REQ_JOIN"); });
   aln_btn_creat->OnClick = guard([this] { buttonHandler("INFO_REQ_CREAT"); });
   aln_it_name->txt.clear();
@@ -77,7 +95,8 @@ void AllianceInfo1::setEmbassLevel(int level) {
   info_l_creatContent->rect.y = info_l_joinContent->rect.y + LINE_V;
   info_btn_creat->rect.y = info_btn_join->rect.y + LINE_V;
   const bool canFound = level > 0;
-  info_l_creatTitle->visible = info_l_creatContent->visible = info_btn_creat->visible = canFound;
+  info_l_creatTitle->visible = info_l_creatContent->visible = info_btn_creat->visible = info_tb_creat->visible =
+      canFound;
   info_l_errorTip->visible = !canFound;
   alc_sv_scroll->Clear();
   alc_sv_scroll->ClearData();
@@ -187,7 +206,9 @@ void AllianceInfo1::Clear() {
   alc_sv_scroll->Clear();
   alc_sv_scroll->ClearData();
   ald_detail->Clear();
-  for (ComposedUIObj* page : {infoCon.get(), allianceListCon.get(), allianceDetailCon.get(), allianceCreatCon.get()})
+  info_alliancejoinObj->Clear();
+  for (ComposedUIObj* page : std::initializer_list<ComposedUIObj*>{infoCon.get(), allianceListCon.get(),
+                                                                   allianceDetailCon.get(), allianceCreatCon.get()})
     page->clearUIObject(true);
 }
 

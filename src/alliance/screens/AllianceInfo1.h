@@ -4,10 +4,12 @@
 #include "alliance/AllianceVO.h"
 #include "alliance/screens/BaseAllianceTab.h"
 #include "core/HashObject.h"
+#include "ui/widgets/ComposedUIObj.h"
 
 namespace vellgard {
 
 class AllianceDetail;
+class AllianceJoinObj;
 class AllianceSearchBar;
 class Button;
 class Button4Page;
@@ -15,6 +17,20 @@ class ComposedUIObj;
 class InputText;
 class Label;
 class ScrollList;
+class TouchAreaButton;
+
+/// The first page: what an alliance gives, and the blocks that lead to joining and to founding one, each closed by a
+/// line.
+class Info1_Main : public ComposedUIObj {
+  VG_CLASS(Info1_Main, ComposedUIObj)
+
+ public:
+  void DrawBackGround() override;
+
+  Ref<Label> texture_line;
+  /// The first line and the step to the next ones.
+  float TL_Y = 360, TL_V = 100;
+};
 
 class AllianceInfo1 : public BaseAllianceTab {
   VG_CLASS(AllianceInfo1, BaseAllianceTab)
@@ -40,8 +56,12 @@ class AllianceInfo1 : public BaseAllianceTab {
   void Draw() override;
 
   // The first page.
-  Ref<Label> info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip;
+  Ref<Label> info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip, info_title,
+      info_pic;
   Ref<Button> info_btn_join, info_btn_creat;
+  /// Each block answers a tap anywhere on it.
+  Ref<TouchAreaButton> info_tb_join, info_tb_creat;
+  Ref<AllianceJoinObj> info_alliancejoinObj;
   // The directory.
   Ref<Button> alc_btn_back;
   Ref<Label> alc_l_title, alc_l_t1, alc_l_t2, alc_l_t4, alc_l_t5, alc_l_warning;
@@ -55,7 +75,8 @@ class AllianceInfo1 : public BaseAllianceTab {
   Ref<Label> aln_l_name, aln_l_desc;
   Ref<InputText> aln_it_name, aln_it_desc;
   Ref<Button> aln_btn_creat;
-  Ref<ComposedUIObj> infoCon, allianceListCon, allianceDetailCon, allianceCreatCon;
+  Ref<Info1_Main> infoCon;
+  Ref<ComposedUIObj> allianceListCon, allianceDetailCon, allianceCreatCon;
 
  private:
   Shared<AllianceVO> forJoinAlliance;
