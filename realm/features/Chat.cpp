@@ -43,6 +43,17 @@ int officeOf(Player& player) { return static_cast<int>(integer(player.seed(), "p
 Amount allianceOf(Player& player) { return integer(player.seed(), "player.allianceId"); }
 bool isOfficer(Player& player) { return officeOf(player) >= 1 && officeOf(player) <= 5; }
 
+/// The glory badges that the player wears, as chat rows carry them: the last of the seed's first.
+std::vector<std::string> badgesOf(Player& player) {
+  std::vector<std::string> worn;
+  if (const Json& icons = at(player.seed(), "gloryIcons"); icons.is_object())
+    for (const auto& [kind, icon] : icons.items())
+      if (icon.is_string()) worn.push_back(icon.get<std::string>());
+  std::reverse(worn.begin(), worn.end());
+  worn.resize(3);
+  return worn;
+}
+
 /// The name that the player's own seed gives his alliance; empty outside any.
 std::string allianceNameOf(Player& player) {
   const Amount alliance = allianceOf(player);
@@ -104,7 +115,8 @@ Json pollForm(const Json& line) {
   row.push_back(line["alliance"]);
   row.push_back(line.value("allianceName", ""));
   row.push_back("");
-  for (int badge = 0; badge < 3; ++badge) row.push_back("");
+  for (int badge = 0; badge < 3; ++badge)
+    row.push_back(at(line, "badges").is_array() ? line["badges"][badge] : Json(""));
   return row;
 }
 
@@ -223,9 +235,13 @@ const Feature chat("chat", [](Feature& feature) {
 }  // namespace
 
 std::map<std::string, std::string> authorPairs(Player& author) {
+  const std::vector<std::string> badges = badgesOf(author);
   return {{"race", std::to_string(author.race())},
           {"allianceID", std::to_string(allianceOf(author))},
           {"allianceName", allianceNameOf(author)},
+          {"gloryBadge", badges[0]},
+          {"gloryBadge2", badges[1]},
+          {"gloryBadge3", badges[2]},
           {"title", std::to_string(isOfficer(author) ? officeOf(author) : 0)}};
 }
 
@@ -264,6 +280,7 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
             {"time", world.now()},
             {"tag", wanted.tag}};
   if (const std::string name = allianceNameOf(author); !name.empty()) line["allianceName"] = name;
+  line["badges"] = badgesOf(author);
   lines.push_back(std::move(line));
   if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.begin() + Amount(lines.size() - kKeptLines));
   return recipient;

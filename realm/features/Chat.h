@@ -23,8 +23,8 @@ struct ChatLine {
 /// when nobody has the name.
 Json addChatLine(World& world, Player& author, const ChatLine& line);
 
-/// What readers are told of a line's author, as the realm knows him: the pairs "race", "allianceID", "allianceName"
-/// and "title" of a relayed line.
+/// What readers are told of a line's author, as the realm knows him: the pairs "race", "allianceID", "allianceName",
+/// "title" and his glory badges of a relayed line.
 std::map<std::string, std::string> authorPairs(Player& author);
 
 }  // namespace realm

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
 #include "chat/ChatNotices.h"
+#include "chat/MessageItem.h"
 #include "chat/SocketConnect.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
@@ -17,7 +18,7 @@
 #include "ui/widgets/InputBox.h"
 #include "ui/widgets/InputText.h"
 #include "ui/widgets/Label.h"
-#include "ui/widgets/ScrollList.h"
+#include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
 namespace {
@@ -28,17 +29,15 @@ constexpr int kLongestLine = 140;
 
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
-            privateDetail, tempPrivateItem, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnEdit,
+            privateDetail, tempItem, tempPrivateItem, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnEdit,
             userSettingBtn, barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle, noticeButton, inputImply,
             allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar);
 }
 
 void ChatMenu::Init() {
   Super::Init();
-  for (ScrollList* list : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) list->Init();
-  globalScrollView->SetData(g_localItemGloble);
-  allianceScrollView->SetData(g_localItemsAlliance);
-  officerScrollView->SetData(g_localItemOfficer);
+  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) view->Init();
+  g_needUpdateGlobal = g_needUpdateAlliance = g_needUpdateOfficer = true;
   privateScrollView->Init();
   privateDetail->Init(this);
   // The rows of a rebuilt list start from the template, whatever was done to the old ones.
@@ -97,13 +96,13 @@ void ChatMenu::displayNoticeSetting() {
     Rect place = resting;
     if (shown) {
       place.y += kNoticeHeight;
-      if (part.as<ScrollList>() || part.as<ScrollView>()) place.height -= kNoticeHeight;
+      if (part.as<ScrollView>()) place.height -= kNoticeHeight;
     }
     part->rect = place;
   }
-  for (ScrollList* list : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) scrollToEnd(*list);
-  privateScrollView->AutoLayout();
-  privateScrollView->MoveToBottom();
+  for (ScrollView* view : std::initializer_list<ScrollView*>{&*globalScrollView, &*allianceScrollView,
+                                                             &*officerScrollView, &*privateScrollView})
+    scrollToEnd(*view);
   privateDetail->UpdateRect(noticeShown);
 }
 
@@ -142,9 +141,9 @@ void ChatMenu::setUpChatBar() {
 }
 
 void ChatMenu::SetChatHistoryHeight(int height) {
-  for (ScrollList* list : {&*globalScrollView, &*allianceScrollView, &*officerScrollView})
-    if (height > 0) list->rect.height = static_cast<float>(height);
-  for (ScrollList* list : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) scrollToEnd(*list);
+  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView})
+    if (height > 0) view->rect.height = static_cast<float>(height);
+  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) scrollToEnd(*view);
 }
 
 int ChatMenu::GetViewY() const {
@@ -243,10 +242,28 @@ void ChatMenu::showTab() {
   SetComponentMoveStat(priv && g_showPrivateDetail ? tabSelGlobal : g_selTab);
 }
 
-void ChatMenu::scrollToEnd(ScrollList& list) {
-  list.AutoLayout();
-  list.MoveToBottom();
-  list.UpdateItems(true);
+void ChatMenu::scrollToEnd(ScrollView& view) {
+  view.AutoLayout();
+  view.MoveToBottom();
+}
+
+void ChatMenu::addComponentForScrollView(ScrollView& view, const DataList& rows) {
+  view.Clear();
+  for (const Value& line : rows) {
+    MessageItem& row = engine::clone(*tempItem, &view.node());
+    row.visible = true;
+    row.Init();
+    row.SetRowData(line);
+    view.addUIObject(Ref<UIObject>(&row));
+  }
+  scrollToEnd(view);
+}
+
+void ChatMenu::scrollViewAutoLayout() {
+  for (ScrollView* view :
+       std::initializer_list<ScrollView*>{&*globalScrollView, &*allianceScrollView, &*officerScrollView,
+                                          &*privateScrollView, &*privateDetail->chatView})
+    view->AutoLayout();
 }
 
 void ChatMenu::Update() {
@@ -266,9 +283,12 @@ void ChatMenu::Update() {
     g_toolBar->changeColorByIndex(tabSelAlliance);
   g_flashGlobal = g_flashAlliance = g_flashPrivate = false;
 
-  if (g_selTab == tabSelGlobal && std::exchange(g_needUpdateGlobal, false)) scrollToEnd(*globalScrollView);
-  if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateAlliance, false)) scrollToEnd(*allianceScrollView);
-  if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateOfficer, false)) scrollToEnd(*officerScrollView);
+  if (g_selTab == tabSelGlobal && std::exchange(g_needUpdateGlobal, false))
+    addComponentForScrollView(*globalScrollView, *g_localItemGloble);
+  if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateAlliance, false))
+    addComponentForScrollView(*allianceScrollView, *g_localItemsAlliance);
+  if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateOfficer, false))
+    addComponentForScrollView(*officerScrollView, *g_localItemOfficer);
   if (g_selTab == tabSelPrivate && g_needUpdatePrivate) rebuildPrivateList();
 
   // An officer's members' room lies below the two rooms' tabs, as his officers' room does.

@@ -13,6 +13,7 @@ namespace vellgard {
 class Button;
 class InputBox;
 class Label;
+class MessageItem;
 class ScrollList;
 class TextField;
 class ToolBar;
@@ -53,6 +54,8 @@ class ChatMenu : public NuvexMenu {
   void OpenPrivateDetail(const Hash& summary);
   void BackToList(int userID);
   void giveHelpSuccess(const Hash& data);
+  /// Lays every list out again, after a row changed its height.
+  void scrollViewAutoLayout();
   /// Files a line of a conversation's history, unless the conversation holds it already.
   void fileHistoryLine(const Hash& row);
 
@@ -88,7 +91,9 @@ class ChatMenu : public NuvexMenu {
   void levelRequirement(int channel, const std::string& whisperTo);
   bool inAlliance() const;
   Hash BuildPrivateSendMsgForUI(const Hash& row) const;
-  void scrollToEnd(ScrollList& list);
+  void scrollToEnd(ScrollView& view);
+  /// Makes the view's rows anew, one copy of the row template per line.
+  void addComponentForScrollView(ScrollView& view, const DataList& rows);
   void setUpChatBar();
   void SetChatHistoryHeight(int height);
   int GetViewY() const;
@@ -100,7 +105,8 @@ class ChatMenu : public NuvexMenu {
   std::vector<std::pair<Ref<UIObject>, Rect>> restingRects;
 
   Ref<ToolBar> g_toolBar, tbOfficer;
-  Ref<ScrollList> globalScrollView, allianceScrollView, officerScrollView;
+  Ref<ScrollView> globalScrollView, allianceScrollView, officerScrollView;
+  Ref<MessageItem> tempItem;
   Ref<PrivateView> privateScrollView;
   Ref<PrivateChatDetail> privateDetail;
   Ref<PrivateItem> tempPrivateItem;

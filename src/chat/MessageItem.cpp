@@ -11,9 +11,11 @@
 #include "chat/PrivateChat.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/GUIWordWrapHelper.h"
 #include "ui/widgets/InputBox.h"
 #include "ui/widgets/Label.h"
 
@@ -22,17 +24,16 @@ namespace {
 
 constexpr int kLeastPlace = 1, kMostPlace = 800;
 constexpr std::size_t kLongestRun = 15;
+/// Below the name, and between the message and what follows it.
+constexpr float kNameGap = 4, kMessageMargin = 10, kTranslationLine = 40, kHelpLeast = 70;
+constexpr float kBadgeGap = 6, kBadgeStep = 36;
+constexpr float kMessageX = 24, kMessageWidth = 518, kActionMessageX = 120, kActionMessageWidth = 320;
+constexpr float kRuleHeight = 2;
+constexpr float kHalfSeen = 0.5f;
+const char* const kEmptyBadge = "Textures/UI/decoration/glory_empty_icon";
+const char* const kLinkColour = "#2c70ae";
 
 constexpr Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
-constexpr Color colorSelf = rgb(30, 164, 127);
-constexpr Color colorNormalName = rgb(168, 104, 16);
-constexpr Color colorNormalMessage = rgb(58, 36, 16);
-constexpr Color colorWhisper = rgb(132, 60, 196);
-constexpr Color colorRequest = rgb(196, 60, 60);
-constexpr Color colorLevelRequirement = rgb(231, 76, 60);
-constexpr Color colorNoUser{0.49f, 0.49f, 0.49f, 1};
-constexpr Color colorException = rgb(200, 40, 40);
-constexpr const char* kLinkColour = "#2a62c9";
 
 const std::regex& placePattern() {
   static const std::regex pattern("(\\d+)(,|\xEF\xBC\x8C)(\\d+)");
@@ -58,11 +59,33 @@ std::set<std::string>& helpedRequests() {
   return helped;
 }
 
+bool isConnectionNotice(const std::string& name, const std::string& text) {
+  return text == Datas::getArString("Chat.ConnectOK") && name == Datas::getArString("Chat.ExceptionName");
+}
+
 }  // namespace
 
+// The chat's own ink: the colours of the shared palette darkened to read on parchment.
+const Color MessageItem::colorSelfName = rgb(30, 164, 127);
+const Color MessageItem::colorSelfMessage = rgb(30, 164, 127);
+const Color MessageItem::colorNormalName = rgb(168, 104, 16);
+const Color MessageItem::colorNormalMessage = rgb(58, 36, 16);
+const Color MessageItem::colorWhisperName = rgb(132, 60, 196);
+const Color MessageItem::colorWhisperMessage = rgb(132, 60, 196);
+const Color MessageItem::colorOtherName = rgb(168, 90, 0);
+const Color MessageItem::colorRequest = rgb(196, 60, 60);
+const Color MessageItem::colorLevelRequirement = rgb(231, 76, 60);
+const Color MessageItem::colorNoUser{0.49f, 0.49f, 0.49f, 1};
+const Color MessageItem::colorException = rgb(200, 40, 40);
+const Color MessageItem::colorRace1Name = rgb(71, 51, 44);
+const Color MessageItem::colorRace2Name = rgb(71, 51, 44);
+const Color MessageItem::colorRace1Message = rgb(99, 79, 61);
+const Color MessageItem::colorRace2Message = rgb(99, 79, 61);
+
 VG_DESCRIBE(MessageItem) {
-  VG_FIELDS(userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules, coorInMsgBtn,
-            translateBtn, answerBtn, btnBackground);
+  VG_FIELDS(userName, time, message, iconType, alliance, helpBg, translateOriginText, iconRules, chatRules, bgChatRules,
+            lineRule, g_Badge, g_Badge2, g_Badge3, helpBtn, answerBtn, btnUserInfo, translateBtn, coorInMsgBtn,
+            btnBackground);
 }
 
 std::string MessageItem::SplitCoorInMsg(const std::string& text) {
@@ -109,30 +132,51 @@ Picture MessageItem::changeIconForAlliance(int title) {
   return rank ? rank : Picture::find("hud_chat_alliance");
 }
 
+Picture MessageItem::GetIconForRace(int raceId) {
+  return TextureMgr::instance().LoadLocalRaceTexture("icon_Race48", raceId);
+}
+
+void MessageItem::changeTextColor(Color name, Color text) {
+  userName->SetTextColor(name);
+  message->SetTextColor(text);
+}
+
+void MessageItem::changeColorForRace(int raceId) {
+  constexpr int kElves = 2;
+  if (raceId == kElves)
+    changeTextColor(colorRace2Name, colorRace2Message);
+  else
+    changeTextColor(colorRace1Name, colorRace1Message);
+}
+
 void MessageItem::showHelpRequest(const Hash& help, std::string& text) {
+  helpInfor = help;
   const std::string kind = help["type"].toText();
   const std::string object = kind == "1"   ? Datas::getArString("buildingName.b" + help["dataType"].toText())
                              : kind == "2" ? Datas::getArString("techName.t" + help["dataType"].toText())
                                            : std::string();
   if (!object.empty()) text = Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
+  helpBg->SetVisible(true);
   const std::string key =
       help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + kind + ":" + help["dataId"].toText();
   if (helpedRequests().contains(key)) return;
-  answerBtn->SetVisible(true);
-  answerBtn->txt = Datas::getArString("Common.Help");
-  answerBtn->OnClick = [help, key, item = Ref<MessageItem>(this)](const Value&) {
-    const Params values{help["inviterId"].toInt(), help["cityId"].toInt(), help["type"].toInt(),
-                        help["dataId"].toInt(),    help["dataLv"].toInt(), help["dataType"].toInt()};
-    LoomNet::reqGiveHelp(values, [help, key, item](const Hash& answer) {
-      if (!answer["ok"].toBool()) return;
-      helpedRequests().insert(key);
-      // The row may show another line by now.
-      if (item && item->row.child("data")["dataId"].toText() == help["dataId"].toText() &&
-          item->row.child("data")["inviterId"].toText() == help["inviterId"].toText())
-        item->answerBtn->SetVisible(false);
-      if (const auto chat = MenuMgr::Instance().getMenu("ChatMenu").as<ChatMenu>()) chat->giveHelpSuccess(help);
-    });
-  };
+  helpBtn->SetVisible(true);
+  helpBtn->txt = Datas::getArString("Common.Help");
+  helpBtn->OnClick = guard([this](const Value&) { handleHelp(); });
+}
+
+void MessageItem::handleHelp() {
+  const Hash help = helpInfor;
+  const std::string key = help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + help["type"].toText() +
+                          ":" + help["dataId"].toText();
+  const Params values{help["inviterId"].toInt(), help["cityId"].toInt(), help["type"].toInt(),
+                      help["dataId"].toInt(),    help["dataLv"].toInt(), help["dataType"].toInt()};
+  LoomNet::reqGiveHelp(values, [help, key, item = Ref<MessageItem>(this)](const Hash& answer) {
+    if (!answer["ok"].toBool()) return;
+    helpedRequests().insert(key);
+    if (item && item->helpInfor == help) item->helpBtn->SetVisible(false);
+    if (const auto chat = MenuMgr::Instance().getChatMenu()) chat->giveHelpSuccess(help);
+  });
 }
 
 void MessageItem::Init() {
@@ -143,161 +187,292 @@ void MessageItem::Init() {
 void MessageItem::SetRowData(const Value& data) {
   row = Hash::fromValue(data);
   if (!row) return;
+  // Reset.
   translateMessageNum = 0;
-  place.reset();
-  g_isPrivateEdit = true;
+  translateBtn->OnClick = guard([this](const Value&) { translateClick(); });
+  translateOriginText->txt = Datas::getArString("Chat.Translate_Text1");
   btnBackground->OnClick = guard([this](const Value&) { handleClick(); });
+  btnUserInfo->OnClick = guard([this](const Value&) { handleClick(); });
+  g_isChatRules = g_isAllianceRequest = g_isAllianceBoss = g_isException = isDisplayAllianceName = false;
+  g_isPrivateEdit = true;
+  for (auto& [link, place] : coorInMsgBtns) TryDestroy(link.get());
+  coorInMsgBtns.clear();
+  placeBadges();
+  // Author.
   if (row.has("userid")) userId = row["userid"].toInt();
   if (row.has("username")) chatUserName = row["username"].toText();
   if (row.has("allianceID")) allianceId = row["allianceID"].toInt();
-  coorInMsgBtn->SetVisible(false);
-  answerBtn->SetVisible(false);
-  const std::string type = row.has("additionalInfo") && row["additionalInfo"].toText() == ChatType::CHAT_ALCRQANSWER
-                               ? std::string(ChatType::CHAT_ALCRQANSWER)
-                               : row["type"].toText();
+  alliance->txt = row["allianceName"].toText();
+  isDisplayAllianceName = !alliance->txt.empty();
+  for (Label* part : {&*helpBg}) part->SetVisible(false);
+  for (Button* part : {&*helpBtn, &*answerBtn, &*btnUserInfo}) part->SetVisible(false);
+  message->rect.x = kMessageX;
+  message->rect.width = kMessageWidth;
+  chatType = row["additionalInfo"].toText() == ChatType::CHAT_ALCRQANSWER ? std::string(ChatType::CHAT_ALCRQANSWER)
+                                                                          : row["type"].toText();
+  translateMessageText = row["message"].toText();
+
   const bool own = isOwn(row);
+  const std::string& type = chatType;
+  const bool block = type == ChatType::CHAT_RULE || type == ChatType::CHAT_AWARD || type == ChatType::CHAT_AWARD_DRAGON;
+  for (Label* part : {&*bgChatRules, &*iconRules, &*chatRules}) part->SetVisible(block);
+  for (Label* part : {&*userName, &*time, &*message, &*iconType}) part->SetVisible(!block);
+  if (block) return blockLayout(type);
+
   std::string name = row["username"].toText();
   std::string text = row["message"].toText();
   std::string when = row["time"].toText();
-  Color nameColour = own ? colorSelf : colorNormalName;
-  Color textColour = own ? colorSelf : colorNormalMessage;
+  Color nameColour = own ? colorSelfName : colorNormalName;
+  Color textColour = own ? colorSelfMessage : colorNormalMessage;
+  const Color requestColour = own ? colorSelfName : colorRequest;
   Picture icon;
-  canClickChatItem = !own;
-  const bool block = type == ChatType::CHAT_RULE || type == ChatType::CHAT_AWARD || type == ChatType::CHAT_AWARD_DRAGON;
-  alliance->SetVisible(false);
-  chatRules->SetVisible(block);
-  iconRules->SetVisible(block);
-  for (Label* part : {&*userName, &*time, &*message, &*iconType}) part->SetVisible(!block);
-  if (block) {
+  const auto noAlliance = [this] {
+    isDisplayAllianceName = false;
+    alliance->txt.clear();
+  };
+  if (type == ChatType::CHAT_ALLIANCEBOSS || type == ChatType::CHAT_ALCREQUEST) {
+    g_isAllianceBoss = type == ChatType::CHAT_ALLIANCEBOSS;
+    g_isAllianceRequest = !g_isAllianceBoss;
+    if (g_isAllianceBoss) text = ChatClient::bossText(text);
+    icon = changeIconForAlliance(row["title"].toInt());
+    nameColour = textColour = requestColour;
+    canClickChatItem = g_isAllianceRequest;
+    message->rect.x = kActionMessageX;
+    message->rect.width = kActionMessageWidth;
+    answerBtn->SetVisible(true);
+    answerBtn->txt = Datas::getArString("Common.Help");
+    btnUserInfo->SetVisible(g_isAllianceRequest);
+    const Hash shown = row;
+    answerBtn->OnClick = [shown, boss = g_isAllianceBoss](const Value&) {
+      if (boss) {
+        // The campaign level that the invitation names.
+        const std::string level = Text::split(shown["message"].toText(), ':').front();
+        return MenuMgr::Instance().PushMenu("CampaignMenu", Global::INT32(level), "trans_immediate");
+      }
+      Hash march{{"x", shown["requestX"].toInt()},
+                 {"y", shown["requestY"].toInt()},
+                 {"requestUser", shown["username"].toText()},
+                 {"requestId", shown["requestId"].toInt()}};
+      if (shown["requestType"].toInt() == 1) {
+        march.set("type", 1);
+        march.set("res", shown["res"].toLong());
+        march.set("resArr", shown["resArr"].toText());
+      } else {
+        march.set("type", 2);
+      }
+      MenuMgr::Instance().PushMenu("MarchMenu", march.toValue(), "trans_pop");
+    };
+    alliance->txt = Datas::getArString(g_isAllianceBoss                  ? "Common.InviteAlliance"
+                                       : row["requestType"].toInt() == 1 ? "Alliance.ResourceRequest"
+                                                                         : "Alliance.ReinforceRequest");
+    isDisplayAllianceName = true;
+    // The kind of request needs more room than an alliance's name.
+    alliance->rect.x = kActionMessageX + 80;
+    alliance->rect.width = time->rect.x - alliance->rect.x - 4;
+  } else if (type == ChatType::CHAT_ALCRQANSWER) {
+    name = Datas::getArString("Common.Alliance");
+    icon = changeIconForAlliance(row["title"].toInt());
+    nameColour = textColour = requestColour;
+    canClickChatItem = true;
+    for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) badge->SetVisible(false);
+    noAlliance();
+  } else if (type == ChatType::HELP_FOUNDER_INITIATE || type == ChatType::HELP_HELPER_CONFIRM) {
+    icon = Picture::find("hud_chat_alliance");
+    textColour = colorSelfMessage;
     canClickChatItem = false;
-    translateBtn->SetVisible(false);
-    translateOriginText->SetVisible(false);
-    if (type == ChatType::CHAT_RULE) {
-      iconRules->SetTileName("ui_chat_npc");
-      chatRules->txt = Datas::getArString("Chat.ChatRules") + ": " + Datas::getArString("Chat.Rules");
-      chatRules->SetTextColor(rgb(168, 90, 0));
+    helpBg->SetVisible(true);
+    if (type == ChatType::HELP_HELPER_CONFIRM) {
+      name = row.child("data")["inviterName"].toText();
+      message->rect.x = kActionMessageX;
+      message->rect.width = kActionMessageWidth;
+      showHelpRequest(row.child("data"), text);
     } else {
-      iconRules->SetTileName(type == ChatType::CHAT_AWARD ? "i" + row["itemId"].toText() : "dragon_Reward");
-      chatRules->txt = text;
-      chatRules->SetTextColor(colorException);
+      message->rect.x = kActionMessageX - 20;
     }
-    return;
-  }
-  if (type == ChatType::CHAT_WHISPER) {
-    const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
-    name += " [" + Datas::getArString("Common.WhisperTo") + " " + to + "]";
-    nameColour = textColour = colorWhisper;
-    icon = Picture::find("hud_chat_whisper");
   } else if (type == ChatType::CHAT_NO_USER) {
     when.clear();
     text = row["to"].toText() + " " + Datas::getArString("Chat.NotOnline");
     nameColour = textColour = colorNoUser;
     icon = Picture::find("hud_chat_whisper");
     canClickChatItem = false;
+    noAlliance();
   } else if (type == ChatType::CHAT_LEVEL_REQUIREMENT || type == ChatType::CHAT_EXCEPTION) {
+    g_isException = true;
     if (when.empty() || when == "0") when = ChatSelf::timeNow();
     text =
         type == ChatType::CHAT_EXCEPTION ? ChatClient::exceptionText(row) : Datas::getArString("Chat.LevelRequirement");
     name = Datas::getArString(name);
     nameColour = textColour = type == ChatType::CHAT_EXCEPTION ? colorException : colorLevelRequirement;
     canClickChatItem = false;
-  } else if (type == ChatType::HELP_HELPER_CONFIRM) {
-    icon = changeIconForAlliance(row["title"].toInt());
-    showHelpRequest(row.child("data"), text);
-  } else if (type == ChatType::CHAT_ALLIANCE || type == ChatType::CHAT_OFFICER ||
-             type == ChatType::HELP_FOUNDER_INITIATE) {
-    icon = type == ChatType::HELP_FOUNDER_INITIATE ? Picture::find("hud_chat_alliance")
-                                                   : changeIconForAlliance(row["title"].toInt());
-    if (type == ChatType::HELP_FOUNDER_INITIATE) {
-      textColour = colorSelf;
-      canClickChatItem = false;
-    }
-  } else if (type == ChatType::CHAT_ALLIANCEBOSS || type == ChatType::CHAT_ALCREQUEST ||
-             type == ChatType::CHAT_ALCRQANSWER) {
-    icon = changeIconForAlliance(row["title"].toInt());
-    if (type == ChatType::CHAT_ALLIANCEBOSS) text = ChatClient::bossText(text);
-    if (type != ChatType::CHAT_ALCRQANSWER) {
-      answerBtn->SetVisible(true);
-      answerBtn->txt = Datas::getArString("Common.Help");
-      const Hash shown = row;
-      answerBtn->OnClick = [shown, type](const Value&) {
-        if (type == ChatType::CHAT_ALLIANCEBOSS) {
-          // The campaign level that the invitation names.
-          const std::string level = Text::split(shown["message"].toText(), ':').front();
-          return MenuMgr::Instance().PushMenu("CampaignMenu", Global::INT32(level), "trans_immediate");
-        }
-        Hash march{{"x", shown["requestX"].toInt()},
-                   {"y", shown["requestY"].toInt()},
-                   {"requestUser", shown["username"].toText()},
-                   {"requestId", shown["requestId"].toInt()}};
-        if (shown["requestType"].toInt() == 1) {
-          march.set("type", 1);
-          march.set("res", shown["res"].toLong());
-          march.set("resArr", shown["resArr"].toText());
-        } else {
-          march.set("type", 2);
-        }
-        MenuMgr::Instance().PushMenu("MarchMenu", march.toValue(), "trans_pop");
-      };
-      alliance->txt = Datas::getArString(type == ChatType::CHAT_ALLIANCEBOSS ? "Common.InviteAlliance"
-                                         : shown["requestType"].toInt() == 1 ? "Alliance.ResourceRequest"
-                                                                             : "Alliance.ReinforceRequest");
-      alliance->SetVisible(true);
-    }
-    if (type == ChatType::CHAT_ALCRQANSWER) name = Datas::getArString("Common.Alliance");
-    if (!own) nameColour = textColour = colorRequest;
-    canClickChatItem = type != ChatType::CHAT_ALLIANCEBOSS;
+    noAlliance();
   } else if (type == ChatType::CHAT_GLOBLE) {
-    if (text == Datas::getArString("Chat.ConnectOK") && name == Datas::getArString("Chat.ExceptionName")) {
+    canClickChatItem = !own;
+    if (isConnectionNotice(name, text)) {
       when = ChatSelf::timeNow();
       icon = Picture::find("hud_chat_world");
-      canClickChatItem = false;
     }
+  } else if (type == ChatType::CHAT_WHISPER) {
+    const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
+    name += " [" + Datas::getArString("Common.WhisperTo") + " " + to + "]";
+    nameColour = colorWhisperName;
+    textColour = colorWhisperMessage;
+    icon = Picture::find("hud_chat_whisper");
+    canClickChatItem = !own;
+    noAlliance();
+  } else if (type == ChatType::CHAT_ALLIANCE || type == ChatType::CHAT_OFFICER) {
+    icon = changeIconForAlliance(row["title"].toInt());
+    canClickChatItem = !own;
+    noAlliance();
   }
-  if (!row["allianceName"].toText().empty() && type == ChatType::CHAT_GLOBLE) {
-    alliance->txt = "(" + row["allianceName"].toText() + ")";
-    alliance->SetVisible(true);
-  }
-  translateMessageText = text;
   userName->txt = name;
-  userName->SetTextColor(nameColour);
   time->txt = when;
+  changeTextColor(nameColour, textColour);
   iconType->SetBackground(icon);
-  iconType->SetVisible(static_cast<bool>(icon));
-  message->SetTextColor(textColour);
-  // A place on the map becomes a link to it.
-  const std::string spaced = SplitCoorInMsg(text);
+  iconType->SetVisible(static_cast<bool>(icon) && !g_isException);
+  alliance->SetVisible(isDisplayAllianceName);
+  if (isDisplayAllianceName && type == ChatType::CHAT_GLOBLE) alliance->txt = "(" + alliance->txt + ")";
+  message->txt = text;
+  commonLayout();
+}
+
+void MessageItem::placeBadges() {
+  const std::string badges[] = {row["gloryBadge"].toText(), row["gloryBadge2"].toText(), row["gloryBadge3"].toText()};
+  // A row without badges, or whose author wears none, shows no empty places.
+  const bool shown = std::ranges::any_of(badges, [](const std::string& badge) { return !badge.empty(); });
+  int index = 0;
+  for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) {
+    const std::string& name = badges[index++];
+    const Picture worn = name.empty() ? Picture() : Picture::find(name);
+    badge->SetVisible(shown);
+    badge->SetBackground(worn ? worn : Picture::load(kEmptyBadge));
+    badge->alphaEnable = !worn;
+    badge->alpha = worn ? 1 : kHalfSeen;
+  }
+}
+
+void MessageItem::blockLayout(const std::string& kind) {
+  g_isChatRules = true;
+  isDisplayAllianceName = false;
+  alliance->SetVisible(false);
+  translateBtn->SetVisible(false);
+  translateOriginText->SetVisible(false);
+  for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) badge->SetVisible(false);
+  float margin = 0;
+  if (kind == ChatType::CHAT_RULE) {
+    iconRules->rect = {30, 0, 118, 119};
+    iconRules->SetTileName("ui_chat_npc");
+    chatRules->txt = Datas::getArString("Chat.ChatRules") + ": " + Datas::getArString("Chat.Rules");
+    chatRules->SetTextColor(colorOtherName);
+    margin = 12;
+  } else {
+    iconRules->rect = {38, 5, 100, 100};
+    iconRules->SetTileName(kind == ChatType::CHAT_AWARD ? "i" + row["itemId"].toText() : "dragon_Reward");
+    chatRules->txt = row["message"].toText();
+    chatRules->SetTextColor(colorException);
+    margin = 22;
+  }
+  const float textHeight = chatRules->GetTxtHeight();
+  const float iconHeight = iconRules->rect.height;
+  chatRules->rect.height = textHeight;
+  if (textHeight <= iconHeight) {
+    bgChatRules->rect.height = iconHeight;
+    rect.height = iconHeight + margin;
+    chatRules->rect.y = (iconHeight - textHeight) / 2;
+    lineRule->rect.y = iconRules->rect.y + iconHeight + 5;
+  } else {
+    bgChatRules->rect.height = textHeight;
+    rect.height = textHeight + 12;
+    iconRules->rect.y = (textHeight - iconHeight) / 2;
+    lineRule->rect.y = chatRules->rect.y + textHeight + 5;
+  }
+  lineRule->rect.height = kRuleHeight;
+  btnBackground->rect.height = rect.height;
+}
+
+void MessageItem::commonLayout() {
+  if (isConnectionNotice(row["username"].toText(), row["message"].toText())) canClickChatItem = false;
+  userName->rect.height = userName->GetTxtHeight();
+  message->rect.y = userName->rect.y + userName->rect.height + kNameGap;
+  helpBg->rect.y = message->rect.y - kMessageMargin;
+  // The badges follow the name, as far as its label reaches.
+  float badgeX = userName->rect.x + std::min(userName->GetWidth(), userName->rect.width) + kBadgeGap;
+  for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) {
+    badge->rect.x = badgeX;
+    badgeX += kBadgeStep;
+  }
+  HandleCoorInMsg(SplitCoorInMsg(message->txt));
+  // Other players' lines can be translated.
+  const bool offerTranslation =
+      canClickChatItem && !isOwn(row) && !answerBtn->visible && GoogleTrans::instance().isOn();
+  translateBtn->SetVisible(offerTranslation);
+  translateOriginText->SetVisible(offerTranslation);
+  sizeRow(chatType == ChatType::HELP_HELPER_CONFIRM);
+  btnBackground->SetVisible(!g_isAllianceRequest && !g_isAllianceBoss);
+  btnBackground->SetDisabled(!canClickChatItem);
+}
+
+void MessageItem::sizeRow(bool leastForHelp) {
+  message->rect.height = message->GetTxtHeight() + kMessageMargin;
+  if (leastForHelp) message->rect.height = std::max(message->rect.height, kHelpLeast);
+  helpBg->rect.height = message->rect.height + kMessageMargin;
+  const float bottom = message->rect.y + message->rect.height;
+  // The translation's line below the message, or only a margin where none is offered.
+  rect.height = bottom + (translateBtn->visible ? kTranslationLine : kMessageMargin + 4);
+  translateOriginText->rect.y = bottom + 2;
+  translateBtn->rect.y = translateOriginText->rect.y;
+  // A row's action stands wholly inside it.
+  for (const Button* action : {&*answerBtn, &*helpBtn})
+    if (action->visible) rect.height = std::max(rect.height, action->rect.y + action->rect.height + kMessageMargin);
+  btnBackground->rect.height = bottom;
+  lineRule->rect = {8, rect.height - 4, rect.width - 16, kRuleHeight};
+}
+
+void MessageItem::HandleCoorInMsg(const std::string& spaced) {
+  if (!message->visible) return;
   const std::vector<MapPlace> places = placesIn(spaced);
   // Only the links are marked up: what a player typed is shown as he typed it.
   message->mystyle.text.markup = !places.empty();
   if (places.empty()) {
     message->txt = spaced;
-  } else {
-    place = places.front();
-    std::string marked;
-    std::size_t from = 0;
-    for (const MapPlace& found : places) {
-      marked += plain(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
-                spaced.substr(found.first, found.last - found.first) + "</color>";
-      from = found.last;
-    }
-    message->txt = marked + plain(spaced.substr(from));
-    const float before = message->GetWidth(spaced.substr(0, place->first));
-    const float width = message->GetWidth(spaced.substr(place->first, place->last - place->first));
-    coorInMsgBtn->rect = {message->rect.x + std::min(before, message->rect.width - width), message->rect.y, width + 8,
-                          40};
-    coorInMsgBtn->SetVisible(true);
-    coorInMsgBtn->OnClick = guard([this, x = place->x, y = place->y](const Value&) { JumpToMapView(x, y); });
+    return;
   }
-  // Other players' lines can be translated.
-  const bool offerTranslation = canClickChatItem && !own && !answerBtn->visible && GoogleTrans::instance().isOn();
-  translateBtn->SetVisible(offerTranslation);
-  translateOriginText->SetVisible(offerTranslation);
-  translateOriginText->txt = Datas::getArString("Chat.Translate_Text1");
-  translateBtn->OnClick = guard([this](const Value&) { translateClick(); });
+  const GUIWordWrapHelper::Pieces pieces = GUIWordWrapHelper::GetStrPieceRenderRect(
+      message->mystyle, message->rect.width, spaced, "\\d+(,|\xEF\xBC\x8C)\\d+");
+  std::string marked;
+  std::size_t from = 0;
+  for (const MapPlace& found : places) {
+    marked += plain(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
+              spaced.substr(found.first, found.last - found.first) + "</color>";
+    from = found.last;
+    // Where the wrapped text draws it.
+    Vec2 at{message->GetWidth(spaced.substr(0, found.first)), 0};
+    for (const auto& piece : pieces)
+      if (static_cast<std::size_t>(piece.startPos) == found.first) at = piece.renderPos;
+    at += Vec2{message->mystyle.padding.left, message->mystyle.padding.top};
+    Button& link = engine::clone(*coorInMsgBtn, &node());
+    link.SetVisible(true);
+    link.node().name = "coorInMsgBtn" + std::to_string(coorInMsgBtns.size() + 1);
+    link.rect = {message->rect.x + at.x, message->rect.y + at.y,
+                 message->GetWidth(spaced.substr(found.first, found.last - found.first)) + 8, 36};
+    link.OnClick = guard([this, x = found.x, y = found.y](const Value&) { JumpToMapView(x, y); });
+    coorInMsgBtns.emplace_back(Ref<Button>(&link), found);
+  }
+  message->txt = marked + plain(spaced.substr(from));
 }
 
-void MessageItem::Draw() { Super::Draw(); }
+void MessageItem::layout() {
+  sizeRow(false);
+  if (const auto chat = MenuMgr::Instance().getChatMenu()) chat->scrollViewAutoLayout();
+}
+
+void MessageItem::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  // The links take a press before the row under them does.
+  for (const auto& [link, place] : coorInMsgBtns)
+    if (link) link->Draw();
+  DrawFields();
+}
 
 void MessageItem::handleClick() {
   if (!g_isPrivateEdit) return;
@@ -314,9 +489,10 @@ void MessageItem::JumpToMapView(int x, int y) {
 void MessageItem::translateClick() {
   ++translateMessageNum;
   if (translateMessageNum % 2 == 0) {
+    message->mystyle.text.markup = false;
     message->txt = translateMessageText;
     translateOriginText->txt = Datas::getArString("Chat.Translate_Text1");
-    return;
+    return layout();
   }
   GoogleTrans::instance().Trans(
       translateMessageText,
@@ -329,8 +505,10 @@ void MessageItem::callbackMessage(bool ok, const std::string& la, const std::str
     MenuMgr::Instance().PushMessage(Datas::getArString("Error.err_67"));
     return;
   }
+  message->mystyle.text.markup = false;
   message->txt = text;
   translateOriginText->txt = la;
+  layout();
 }
 
 }  // namespace vellgard

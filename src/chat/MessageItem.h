@@ -1,7 +1,5 @@
-// One chat line in a list of the chat screen or in an open conversation.
+// One chat line in a list of the chat screen or in an open conversation. It grows with its text.
 #pragma once
-
-#include <optional>
 
 #include "core/HashObject.h"
 #include "ui/widgets/ListItem.h"
@@ -25,35 +23,66 @@ class MessageItem : public ListItem {
   /// Puts blanks around each valid place that touches other text, so that it stands as a word.
   static std::string SplitCoorInMsg(const std::string& text);
 
-  void Init() override;
-  void SetRowData(const Value& data) override;
-  void Draw() override;
-
-  Ref<Label> userName, time, message, iconType, alliance, translateOriginText, chatRules, iconRules;
-  Ref<Button> coorInMsgBtn, translateBtn, answerBtn;
-  /// The whole row: a tap opens the author's profile.
-  Ref<Button> btnBackground;
-  /// With false the row takes no taps.
-  void SetBeClick(bool on) { g_isPrivateEdit = on; }
+  // Colours of the names and lines, on the parchment of the chat.
+  static const Color colorSelfName, colorSelfMessage, colorNormalName, colorNormalMessage, colorWhisperName,
+      colorWhisperMessage, colorOtherName, colorRequest, colorLevelRequirement, colorNoUser, colorException,
+      colorRace1Name, colorRace2Name, colorRace1Message, colorRace2Message;
+  static Picture GetIconForRace(int raceId);
+  static Color GetColorForRace(int raceId) { return colorNormalName; }
+  static Color GetColorForWhisper(int raceId) { return colorWhisperName; }
+  static Color GetColorForSelf(int raceId) { return colorSelfName; }
   /// The icon of an alliance rank; the alliance's own for none.
   static Picture changeIconForAlliance(int title);
 
+  void Init() override;
+  void SetRowData(const Value& data) override;
+  void Draw() override;
+  /// With false the row takes no taps.
+  void SetBeClick(bool on) { g_isPrivateEdit = on; }
+  std::size_t linkCount() const { return coorInMsgBtns.size(); }
+  const std::string& type() const { return chatType; }
+  int uid() const { return userId; }
+  /// Measures the message again after its text changed, and has the screen lay its lists out again.
+  void layout();
+  void changeTextColor(Color name, Color text);
+  void changeColorForRace(int raceId);
+
+  Ref<Label> userName, time, message, iconType, alliance, helpBg, translateOriginText;
+  Ref<Label> iconRules, chatRules, bgChatRules, lineRule;
+  Ref<Label> g_Badge, g_Badge2, g_Badge3;
+  Ref<Button> helpBtn, answerBtn, btnUserInfo, translateBtn;
+  /// The template of a link on a place in the message.
+  Ref<Button> coorInMsgBtn;
+  /// The whole row: a tap opens the author's profile.
+  Ref<Button> btnBackground;
+
  private:
+  void placeBadges();
+  void blockLayout(const std::string& kind);
+  void commonLayout();
+  void sizeRow(bool leastForHelp);
+  /// Marks the places of the message as links to the map.
+  void HandleCoorInMsg(const std::string& spaced);
   /// An ally's request for help: its text, and the Help button while the player has not helped.
   void showHelpRequest(const Hash& help, std::string& text);
+  void handleHelp();
   void JumpToMapView(int x, int y);
   void handleClick();
   void translateClick();
   void callbackMessage(bool ok, const std::string& la, const std::string& text);
 
   Hash row;
+  std::string chatType;
   std::string translateMessageText;
   int translateMessageNum = 0;
+  Hash helpInfor;
+  std::vector<std::pair<Ref<Button>, MapPlace>> coorInMsgBtns;
+  bool g_isChatRules = false, g_isAllianceRequest = false, g_isAllianceBoss = false, g_isException = false;
   bool canClickChatItem = false;
+  bool isDisplayAllianceName = false;
   bool g_isPrivateEdit = true;
   int userId = 0, allianceId = 0;
   std::string chatUserName;
-  std::optional<MapPlace> place;
 };
 
 }  // namespace vellgard

@@ -258,6 +258,7 @@ TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReadersUnderWhatTheRealmK
     ownName = world.player(playerId_).name();
     ownRace = world.player(playerId_).race();
     ownOffice = realm::integer(world.player(playerId_).seed(), "player.officerType");
+    world.player(playerId_).seed()["gloryIcons"] = {{"a", "glory_vanguard"}, {"b", "glory_knight"}};
     const Json& seed = world.player(playerId_).seed();
     ownAlliance = realm::at(seed, "allianceNames.a" + std::to_string(realm::integer(seed, "player.allianceId")))
                       .get<std::string>();
@@ -290,6 +291,8 @@ TEST_F(RealmServer, RelaysChatOnlyFromItsSenderAndToItsReadersUnderWhatTheRealmK
     const auto pairs = pairsOf(heard);
     EXPECT_EQ(pairs.at("race"), std::to_string(ownRace));
     EXPECT_EQ(pairs.at("allianceName"), ownAlliance);
+    EXPECT_EQ(pairs.at("gloryBadge"), "glory_knight") << "the last badge of the seed comes first";
+    EXPECT_EQ(pairs.at("gloryBadge2"), "glory_vanguard");
     EXPECT_NE(pairs.at("allianceID"), "99");
     EXPECT_EQ(pairs.at("title"), std::to_string(ownOffice >= 1 && ownOffice <= 5 ? ownOffice : 0));
   }

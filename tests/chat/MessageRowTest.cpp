@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "app/Datas.h"
+#include "chat/MessageItem.h"
+#include "engine/runtime/Templates.h"
+#include "tests/support/WidgetStage.h"
+
+namespace vellgard {
+namespace {
+
+class MessageRow : public WidgetStage {
+ protected:
+  Ref<MessageItem> rowOf(const Hash& line) {
+    const Ref<MessageItem> row = engine::templates::instantiate<MessageItem>("Prefabs/chat/MessageItem");
+    row->Init();
+    row->SetRowData(line.toValue());
+    return row;
+  }
+  static Hash line(const std::string& text, const std::string& type = "globle") {
+    return Hash{{"chatId", 1},    {"username", "Mira"}, {"userid", 1003},
+                {"time", "9:05"}, {"message", text},    {"type", type}};
+  }
+};
+
+TEST_F(MessageRow, GrowsWithItsLineAndLinksEveryPlaceInIt) {
+  const Ref<MessageItem> shortRow = rowOf(line("hello"));
+  const Ref<MessageItem> longRow = rowOf(
+      line("Scouts report a camp at 405,409 and a second one far to the north east, past the ford and the old mill, at "
+           "412,415 tonight"));
+  EXPECT_GT(longRow->rect.height, shortRow->rect.height + 20) << "a line of three rows of text is taller";
+  EXPECT_EQ(shortRow->linkCount(), 0u);
+  EXPECT_EQ(longRow->linkCount(), 2u);
+  // Places that are out of the map, or joined to other text, are no links of their own.
+  EXPECT_EQ(rowOf(line("0,5 and 801,3 and 1234567890123456,5"))->linkCount(), 0u);
+  EXPECT_EQ(rowOf(line("abc12,34 and 1200,5,6 and 12\xEF\xBC\x8C"
+                       "34"))
+                ->linkCount(),
+            3u);
+}
+
+TEST_F(MessageRow, ARulesRowIsAsHighAsItsIconOrItsText) {
+  const Ref<MessageItem> rules = rowOf(Hash{{"type", "rule"}});
+  EXPECT_EQ(rules->linkCount(), 0u) << "the rules name a place but link none";
+  EXPECT_FLOAT_EQ(rules->rect.height, 119 + 12);
+}
+
+}  // namespace
+}  // namespace vellgard
