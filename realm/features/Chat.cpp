@@ -109,7 +109,7 @@ Json pollForm(const Json& line) {
   row.push_back(line.value("tag", ""));
   row.push_back(line["text"]);
   row.push_back(std::to_string(integer(line, "from")));
-  row.push_back(0);
+  row.push_back(integer(line, "notice"));
   row.push_back(line["id"]);
   row.push_back(line["time"]);
   row.push_back(line["alliance"]);
@@ -233,6 +233,21 @@ const Feature chat("chat", [](Feature& feature) {
 });
 
 }  // namespace
+
+void addChatNotice(World& world, const std::string& text) {
+  Json& lines = chatLog(world)["lines"];
+  lines.push_back({{"id", world.nextId("chatLine")},
+                   {"channel", Everyone},
+                   {"from", 0},
+                   {"fromName", ""},
+                   {"race", 0},
+                   {"alliance", 0},
+                   {"to", 0},
+                   {"text", text},
+                   {"time", world.now()},
+                   {"notice", 1}});
+  if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.begin() + Amount(lines.size() - kKeptLines));
+}
 
 std::map<std::string, std::string> authorPairs(Player& author) {
   const std::vector<std::string> badges = badgesOf(author);

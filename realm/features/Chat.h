@@ -23,6 +23,9 @@ struct ChatLine {
 /// when nobody has the name.
 Json addChatLine(World& world, Player& author, const ChatLine& line);
 
+/// A notice of the realm's on the world channel, such as a prize won: "name:item:key" of a text that the client has.
+void addChatNotice(World& world, const std::string& text);
+
 /// What readers are told of a line's author, as the realm knows him: the pairs "race", "allianceID", "allianceName",
 /// "title" and his glory badges of a relayed line.
 std::map<std::string, std::string> authorPairs(Player& author);

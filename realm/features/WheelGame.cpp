@@ -1,5 +1,6 @@
 // The wheel of fortune: spins that stop where the realm's dice say, keys that fill five holes and open a locked
 // chest, a bonus chest for spins used, and tokens bought with gems and exchanged for spins.
+#include "realm/features/Chat.h"
 #include "realm/features/Items.h"
 
 namespace realm {
@@ -99,6 +100,8 @@ Json roll(Call& call) {
   for (const auto& [item, count] : rewards)
     if (item != kKey) player.addItems(item, count);
   for (const auto& [item, count] : prizes) player.addItems(item, count);
+  // The whole world hears of a chest opened at the wheel.
+  if (!prizes.empty()) addChatNotice(call.world, player.name() + ":" + std::to_string(kJackpot) + ":Chat.WheelGame");
   setHoles(wheel, filled);
   wheel["spinTimes"] = spins - amount;
   add(wheel["rewardProgress"], amount);

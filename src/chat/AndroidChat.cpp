@@ -33,13 +33,19 @@ void AndroidKeyboard::handleAction(const std::string& type, const std::string& d
   if (type == "tchat_ac_plus_btn_click") return mListener->handleAndroid("plusclicked", "");
 }
 
+std::string AndroidKeyboard::GetText() { return onPhone() ? TChatBarMgr::getInputText() : std::string(); }
+
+void AndroidKeyboard::ShowPlus(bool showPlus) {
+  TChatBarMgr::setPlusButtonVisibility("kTagButtonPlus", showPlus ? kPlusShown : kPlusHidden);
+}
+
 void AndroidChat::ShowChatBar(bool /*show*/) {
   if (!onPhone()) return;
   AndroidKeyboard::Instance().Initialize(this);
-  TChatBarMgr::showChatBar(false);
-  TChatBarMgr::setSendButtonText(Datas::getArString("Common.Send_button"));
-  TChatBarMgr::setMaxChars(140);
-  TChatBarMgr::setHint(Datas::getArString("Common.MaxCharacters"));
+  AndroidKeyboard::ShowChatBar(false);
+  AndroidKeyboard::SetSendButtonText(Datas::getArString("Common.Send_button"));
+  AndroidKeyboard::SetMaxChars(140);
+  AndroidKeyboard::SetHint(Datas::getArString("Common.MaxCharacters"));
 }
 
 void AndroidChat::ShowChatBar(const NuvexMenu* top) {
@@ -54,18 +60,17 @@ void AndroidChat::Open() {
   if (!onPhone()) return;
   ShowChatBar(true);
   if (!IsGlobal || !IsJoinAlliance) return;
-  const bool plus = !IsGlobal() && IsJoinAlliance() && (!IsPrivateDetail || !IsPrivateDetail());
-  TChatBarMgr::setPlusButtonVisibility("kTagButtonPlus", plus ? kPlusShown : kPlusHidden);
+  AndroidKeyboard::ShowPlus(!IsGlobal() && IsJoinAlliance() && (!IsPrivateDetail || !IsPrivateDetail()));
 }
 
 void AndroidChat::CloseChatBar() {
-  if (onPhone()) TChatBarMgr::closeChatBar();
+  if (onPhone()) AndroidKeyboard::CloseChatBar();
 }
 
 void AndroidChat::OnIndexChanged(bool isGlobal, bool isJoinAlliance) {
   if (!onPhone()) return;
   ShowChatBar(true);
-  TChatBarMgr::setPlusButtonVisibility("kTagButtonPlus", isJoinAlliance && !isGlobal ? kPlusShown : kPlusHidden);
+  AndroidKeyboard::ShowPlus(isJoinAlliance && !isGlobal);
   handleAndroid("hide", {});
 }
 
@@ -114,10 +119,10 @@ void AndroidChat::handleNotification(const std::string& type, const Value& body)
   }
 }
 
-void AndroidChat::SetText(const std::string& text) { TChatBarMgr::setInputText(text); }
+void AndroidChat::SetText(const std::string& text) { AndroidKeyboard::SetText(text); }
 
-std::string AndroidChat::GetText() const { return onPhone() ? TChatBarMgr::getInputText() : std::string(); }
+std::string AndroidChat::GetText() const { return AndroidKeyboard::GetText(); }
 
-void AndroidChat::ShowKeyboard(bool willShow) { TChatBarMgr::showChatInputKeyBoard(willShow); }
+void AndroidChat::ShowKeyboard(bool willShow) { AndroidKeyboard::ShowKeyboard(willShow); }
 
 }  // namespace vellgard

@@ -55,6 +55,17 @@ class AndroidKeyboard : public TChatBarMgr::IActionHandler {
   }
   void handleAction(const std::string& type, const std::string& data) override;
 
+  // One call of the plug-in each. The keyboard never opens with the bar.
+  static void ShowChatBar(bool showKeyboard) { TChatBarMgr::showChatBar(false); }
+  static void CloseChatBar() { TChatBarMgr::closeChatBar(); }
+  static void SetSendButtonText(const std::string& text) { TChatBarMgr::setSendButtonText(text); }
+  static void SetMaxChars(int num) { TChatBarMgr::setMaxChars(num); }
+  static void SetHint(const std::string& hint) { TChatBarMgr::setHint(hint); }
+  static void SetText(const std::string& text) { TChatBarMgr::setInputText(text); }
+  static std::string GetText();
+  static void ShowKeyboard(bool willShow) { TChatBarMgr::showChatInputKeyBoard(willShow); }
+  static void ShowPlus(bool showPlus);
+
  private:
   AndroidChat* mListener = nullptr;
 };

@@ -363,9 +363,9 @@ void ChatData::onPostError(int channel, const std::string& sentAt, const std::st
 
 void ChatData::AddOwnItem(const Hash& newItem, int chatType) {
   switch (chatType) {
-    case 2:
-    case 4:
-    case 6:
+    case ChatMenu::ChatTypeAlliance:
+    case ChatMenu::ChatTypeAllianceHelp:
+    case ChatMenu::ChatTypeAllianceBoss:
       addItem(g_itemsAlliance, newItem, false);
       g_needUpdateAlliance = true;
       break;

@@ -89,6 +89,7 @@ void ChatMenu::displayNoticeSetting() {
     noticeTitle->txt = notice->Title;
     noticeIcon->SetTileName(Picture::find(notice->Image) ? notice->Image : Notice::kDefaultImage);
   }
+  VIEW_HEIGHT = static_cast<int>(restingRects.front().second.height - (shown ? kNoticeHeight : 0));
   if (shown == noticeShown) return;
   noticeShown = shown;
   for (auto& [part, resting] : restingRects) {
@@ -104,6 +105,7 @@ void ChatMenu::displayNoticeSetting() {
                                                              &*officerScrollView, &*privateScrollView})
     scrollToEnd(*view);
   privateDetail->UpdateRect(noticeShown);
+  if (g_selTab == tabSelAlliance && inAlliance()) SyncAllianceScrollViewRect();
 }
 
 void ChatMenu::OnDestroy() {
@@ -127,7 +129,7 @@ void ChatMenu::setUpChatBar() {
   androidChat.IsJoinAlliance = [this] { return inAlliance(); };
   androidChat.IsPrivateDetail = [this] { return g_selTab == tabSelPrivate; };
   androidChat.GetViewY = [this] { return GetViewY(); };
-  androidChat.GetViewHeight = [] { return 636; };
+  androidChat.GetViewHeight = [this] { return VIEW_HEIGHT; };
   androidChat.CanShowBar = [this](const NuvexMenu* top) { return CanShowBar(top); };
   barField->maxChar = kLongestLine;
   barField->endInput = [](const std::string& text) { TChatBarMgr::setInputText(text); };
@@ -217,6 +219,7 @@ void ChatMenu::changeOfficerTabb(int value) {
 void ChatMenu::showTab() {
   const bool global = g_selTab == tabSelGlobal, ally = g_selTab == tabSelAlliance, priv = g_selTab == tabSelPrivate;
   const bool member = inAlliance();
+  if (ally) SetAllianceChannelsState();
   const bool officerTab = ally && member && isOfficer && tbOfficer->selectedIndex() == 1;
   globalScrollView->SetVisible(global);
   tbOfficer->SetVisible(ally && member && isOfficer);
@@ -274,15 +277,7 @@ void ChatMenu::Update() {
     getChatFromData();
     if (chatinType == CHATINSOCKET) SocketConnect::getInstance().SetUpdate(false);
   }
-  // Tabs that have news blink, except the one shown.
-  if (g_flashPrivate && g_selTab != tabSelPrivate)
-    g_toolBar->changeColorByIndex(tabSelPrivate);
-  else if (g_flashGlobal && g_selTab != tabSelGlobal)
-    g_toolBar->changeColorByIndex(tabSelGlobal);
-  else if (g_flashAlliance && g_selTab != tabSelAlliance)
-    g_toolBar->changeColorByIndex(tabSelAlliance);
-  g_flashGlobal = g_flashAlliance = g_flashPrivate = false;
-
+  UpdateToolBar();
   if (g_selTab == tabSelGlobal && std::exchange(g_needUpdateGlobal, false))
     addComponentForScrollView(*globalScrollView, *g_localItemGloble);
   if (g_selTab == tabSelAlliance && std::exchange(g_needUpdateAlliance, false))
@@ -291,8 +286,6 @@ void ChatMenu::Update() {
     addComponentForScrollView(*officerScrollView, *g_localItemOfficer);
   if (g_selTab == tabSelPrivate && g_needUpdatePrivate) rebuildPrivateList();
 
-  // An officer's members' room lies below the two rooms' tabs, as his officers' room does.
-  allianceScrollView->rect = isOfficer && inAlliance() ? officerScrollView->rect : globalScrollView->rect;
   g_toolBar->Update();
   tbOfficer->Update();
   globalScrollView->Update();
@@ -313,6 +306,46 @@ void ChatMenu::Update() {
   if (barShown && !barField->isActiveTarget()) barField->txt = bar.text;
   if (g_selTab == tabSelPrivate) UpdatePrivateListNum();
   displayNoticeSetting();
+}
+
+void ChatMenu::UpdateToolBar() {
+  const bool officerRoom = isOfficer && tbOfficer->visible && tbOfficer->selectedIndex() == 1;
+  if (g_needUpdatePrivate && g_selTab != tabSelPrivate && g_flashPrivate) {
+    g_toolBar->changeColorByIndex(tabSelPrivate);
+  } else if (g_selTab != tabSelGlobal && g_needUpdateGlobal && g_flashGlobal) {
+    g_toolBar->changeColorByIndex(tabSelGlobal);
+  } else if ((g_needUpdateAlliance || g_needUpdateOfficer) && g_flashAlliance) {
+    g_toolBar->changeColorByIndex(tabSelAlliance);
+    // An officer also sees which of his two rooms has news.
+    if (isOfficer && g_needUpdateAlliance && officerRoom) tbOfficer->changeColorByIndex(0);
+    if (isOfficer && g_needUpdateOfficer && !officerRoom) tbOfficer->changeColorByIndex(1);
+  }
+  g_flashGlobal = g_flashAlliance = g_flashPrivate = false;
+}
+
+void ChatMenu::SetAllianceChannelsState() {
+  if (!inAlliance()) {
+    g_isJoinAlliance = false;
+    tbOfficer->SetVisible(g_selTab == tabSelAlliance && isOfficer && g_isJoinAlliance);
+  } else {
+    g_isJoinAlliance = true;
+    isOfficer = ChatClient::IsOfficer();
+    tbOfficer->SetVisible(g_selTab == tabSelAlliance && isOfficer);
+  }
+  if (g_selTab == tabSelAlliance) SyncAllianceScrollViewRect();
+}
+
+void ChatMenu::SyncAllianceScrollViewRect() {
+  // An officer's members' room lies below the two rooms' tabs, as his officers' room does.
+  if (isOfficer) {
+    allianceScrollView->rect.y = officerScrollView->rect.y;
+    allianceScrollView->rect.height = officerScrollView->rect.height;
+  } else {
+    tbOfficer->SelectTab(0);
+    allianceScrollView->rect.y = globalScrollView->rect.y;
+    allianceScrollView->rect.height = globalScrollView->rect.height;
+  }
+  scrollToEnd(*allianceScrollView);
 }
 
 void ChatMenu::fileChannelRows(ChatList rows, Shared<DataList>& local, bool& needUpdate, bool& flash) {

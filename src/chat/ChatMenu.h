@@ -23,6 +23,8 @@ class ChatMenu : public NuvexMenu {
 
  public:
   static constexpr int tabSelGlobal = 0, tabSelAlliance = 1, tabSelPrivate = 2;
+  static constexpr int ChatTypeGlobal = 1, ChatTypeAlliance = 2, ChatTypePrivate = 3, ChatTypeAllianceHelp = 4,
+                       ChatTypeAllianceOfficer = 5, ChatTypeAllianceBoss = 6;
   static constexpr int CHATINSOCKET = 1, CHATINHTTP = 2;
   static constexpr std::size_t g_MessageMaxNum = 30;
   static constexpr std::size_t g_PrivateListNum = 20;
@@ -86,6 +88,13 @@ class ChatMenu : public NuvexMenu {
   void getChatFromData();
   void fileChannelRows(ChatList rows, Shared<DataList>& local, bool& needUpdate, bool& flash);
   void showTab();
+  /// Blinks the one tab whose news is the most pressing, and an officer's room that has news.
+  void UpdateToolBar();
+  /// Whether the player is in an alliance and holds an office there, and the rooms that follow from it.
+  void SetAllianceChannelsState();
+  void SyncAllianceScrollViewRect();
+  /// A player's words that switch the rain on or off.
+  void snowSwitch(const std::string& message);
   void UpdatePrivateListNum();
   void emptyConversations();
   void levelRequirement(int channel, const std::string& whisperTo);
@@ -133,6 +142,9 @@ class ChatMenu : public NuvexMenu {
   bool g_showPrivateDetail = false;
   bool g_isFirstLoginChat = true;
   bool isOfficer = false;
+  bool g_isJoinAlliance = false;
+  /// The height of a channel's list with the panel at rest: less while a notice shows.
+  int VIEW_HEIGHT = 0;
   int chatinType = CHATINSOCKET;
   Hash curPrivateChat;
 };

@@ -95,6 +95,7 @@ void ChatMenu::onSendChat(const std::string& typed) {
     if (startsWithPrefix(text)) channel = ChatClient::TYPE_GLOBAL;
     return levelRequirement(channel, target);
   }
+  snowSwitch(text);
   if (BuildSetting::INTERNAL_VERSION != 0 && text.front() == '\\') {
     std::optional<std::string> reply;
     try {
@@ -129,6 +130,14 @@ void ChatMenu::onSendChat(const std::string& typed) {
   } else {
     ChatData::getInstance().addGlobalItem(echo);
     if (inAlliance()) ChatData::getInstance().AddOwnItem(echo, ChatClient::TYPE_ALLIANCE);
+  }
+}
+
+void ChatMenu::snowSwitch(const std::string& message) {
+  for (const auto& [key, on] : {std::pair{"Common.RainOn", true}, std::pair{"Common.RainOff", false}}) {
+    if (!Datas::IsExistString(key)) continue;
+    if (Text::equalsIgnoreCase(std::string(Text::trim(Datas::getArString(key))), message))
+      GameMain::instance().setRainEffect(on);
   }
 }
 

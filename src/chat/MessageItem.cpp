@@ -85,7 +85,8 @@ const Color MessageItem::colorRace2Message = rgb(99, 79, 61);
 VG_DESCRIBE(MessageItem) {
   VG_FIELDS(userName, time, message, iconType, alliance, helpBg, translateOriginText, iconRules, chatRules, bgChatRules,
             lineRule, g_Badge, g_Badge2, g_Badge3, helpBtn, answerBtn, btnUserInfo, translateBtn, coorInMsgBtn,
-            btnBackground);
+            btnBackground, picGlobal, picAlliance, picWhisper, picChancellor, picViceChancellor, picOfficer,
+            picDefenseMinister, picDeputyDefenseMinister);
 }
 
 std::string MessageItem::SplitCoorInMsg(const std::string& text) {
@@ -125,11 +126,11 @@ std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
   return places;
 }
 
-Picture MessageItem::changeIconForAlliance(int title) {
-  static constexpr const char* kRanks[] = {"chat_rank_chancellor", "chat_rank_vice_chancellor", "chat_rank_officer",
-                                           "chat_rank_defense_minister", "chat_rank_deputy_defense_minister"};
-  const Picture rank = title >= 1 && title <= 5 ? Picture::find(kRanks[title - 1]) : Picture();
-  return rank ? rank : Picture::find("hud_chat_alliance");
+Picture MessageItem::changeIconForAlliance(int title) const {
+  const Picture* const ranks[] = {&picChancellor, &picViceChancellor, &picOfficer, &picDefenseMinister,
+                                  &picDeputyDefenseMinister};
+  const Picture rank = title >= 1 && title <= 5 ? *ranks[title - 1] : Picture();
+  return rank ? rank : picAlliance;
 }
 
 Picture MessageItem::GetIconForRace(int raceId) {
@@ -277,7 +278,7 @@ void MessageItem::SetRowData(const Value& data) {
     for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) badge->SetVisible(false);
     noAlliance();
   } else if (type == ChatType::HELP_FOUNDER_INITIATE || type == ChatType::HELP_HELPER_CONFIRM) {
-    icon = Picture::find("hud_chat_alliance");
+    icon = picAlliance;
     textColour = colorSelfMessage;
     canClickChatItem = false;
     helpBg->SetVisible(true);
@@ -293,7 +294,7 @@ void MessageItem::SetRowData(const Value& data) {
     when.clear();
     text = row["to"].toText() + " " + Datas::getArString("Chat.NotOnline");
     nameColour = textColour = colorNoUser;
-    icon = Picture::find("hud_chat_whisper");
+    icon = picWhisper;
     canClickChatItem = false;
     noAlliance();
   } else if (type == ChatType::CHAT_LEVEL_REQUIREMENT || type == ChatType::CHAT_EXCEPTION) {
@@ -309,14 +310,14 @@ void MessageItem::SetRowData(const Value& data) {
     canClickChatItem = !own;
     if (isConnectionNotice(name, text)) {
       when = ChatSelf::timeNow();
-      icon = Picture::find("hud_chat_world");
+      icon = picGlobal;
     }
   } else if (type == ChatType::CHAT_WHISPER) {
     const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
     name += " [" + Datas::getArString("Common.WhisperTo") + " " + to + "]";
     nameColour = colorWhisperName;
     textColour = colorWhisperMessage;
-    icon = Picture::find("hud_chat_whisper");
+    icon = picWhisper;
     canClickChatItem = !own;
     noAlliance();
   } else if (type == ChatType::CHAT_ALLIANCE || type == ChatType::CHAT_OFFICER) {

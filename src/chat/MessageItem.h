@@ -32,7 +32,7 @@ class MessageItem : public ListItem {
   static Color GetColorForWhisper(int raceId) { return colorWhisperName; }
   static Color GetColorForSelf(int raceId) { return colorSelfName; }
   /// The icon of an alliance rank; the alliance's own for none.
-  static Picture changeIconForAlliance(int title);
+  Picture changeIconForAlliance(int title) const;
 
   void Init() override;
   void SetRowData(const Value& data) override;
@@ -55,6 +55,9 @@ class MessageItem : public ListItem {
   Ref<Button> coorInMsgBtn;
   /// The whole row: a tap opens the author's profile.
   Ref<Button> btnBackground;
+  /// The icons of the channels and of the alliance's ranks.
+  Picture picGlobal, picAlliance, picWhisper, picChancellor, picViceChancellor, picOfficer, picDefenseMinister,
+      picDeputyDefenseMinister;
 
  private:
   void placeBadges();

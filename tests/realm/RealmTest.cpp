@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "realm/Console.h"
 #include "realm/Feature.h"
+#include "realm/features/Chat.h"
 #include "realm/server/Crypto.h"
 #include "realm/server/SocketServer.h"
 #include "tests/realm/RealmClient.h"
@@ -386,6 +387,17 @@ TEST_F(RealmServer, RelaysARenameOnlyFromItsPlayerAndUnderTheNameThatTheRealmHol
   ASSERT_EQ(frames.size(), heard.size());
   const Json envelope = packets::decode("PBPacket", frames.substr(4));
   EXPECT_EQ(packets::decode("wrs_rename.rename", text(realm::at(envelope, "Data")))["nick"], ownName);
+}
+
+TEST_F(RealmServer, TellsTheWorldOfANoticeAsALineOfNobodysThatTheClientMarksAsSuch) {
+  realm_->console().transact([](World& world) { addChatNotice(world, "Mira:10030:Chat.WheelGame"); });
+  const Json answer = send("getChat.php", envelopeOf("mobileid=one&ctype=1", content_.key("signingKey"), false));
+  const Json& lines = answer["data"]["newChats"]["1"];
+  const auto notice =
+      std::ranges::find_if(lines, [](const Json& line) { return line[3] == "Mira:10030:Chat.WheelGame"; });
+  ASSERT_NE(notice, lines.end()) << answer.dump();
+  EXPECT_EQ((*notice)[4], "0");
+  EXPECT_EQ((*notice)[5], 1);
 }
 
 TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {
