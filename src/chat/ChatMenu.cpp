@@ -1,5 +1,6 @@
 #include "chat/ChatMenu.h"
 
+#include "alliance/screens/AllianceJoinerPop.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
@@ -31,7 +32,7 @@ VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
             privateDetail, tempItem, tempPrivateItem, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnEdit,
             userSettingBtn, barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle, noticeButton, inputImply,
-            allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar);
+            allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar, alliancePic, alliancejoinerObj);
 }
 
 void ChatMenu::Init() {
@@ -69,7 +70,7 @@ void ChatMenu::Init() {
   restingRects.clear();
   for (const Ref<UIObject>& part : std::initializer_list<Ref<UIObject>>{
            globalScrollView, allianceScrollView, officerScrollView, privateScrollView, tbOfficer, allianceAlert,
-           allianceBtn, privateAlert, lblPrivateListNum, lblNew, btnEdit})
+           allianceBtn, privateAlert, lblPrivateListNum, lblNew, btnEdit, alliancePic, alliancejoinerObj})
     restingRects.emplace_back(part, part->rect);
   noticeButton->OnClick = [](const Value&) {
     LoomNet::SendNoticeBI(1);
@@ -175,6 +176,7 @@ void ChatMenu::OnPush(const Value& param) {
   g_showPrivateDetail = false;
   init_NewPrivate = false;
   g_NewPrivate = 0;
+  alliancejoinerObj->Init();
   g_toolBar->SelectTab(g_selTab);
   showTab();
   if (g_selTab == tabSelPrivate) InitPrivateNewMessage();
@@ -187,6 +189,14 @@ void ChatMenu::OnPop() {
   g_messageTxt->Done();
   g_toolBar->clearColorOperation();
   tbOfficer->clearColorOperation();
+}
+
+void ChatMenu::OnPopOver() {
+  Super::OnPopOver();
+  // The rows of the busiest channels are let go while the screen is closed; the next opening makes them anew.
+  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView}) view->Clear();
+  g_needUpdateGlobal = g_needUpdateAlliance = true;
+  alliancejoinerObj->Clear();
 }
 
 void ChatMenu::handleNotification(const std::string& type, const Value& body) {
@@ -227,6 +237,8 @@ void ChatMenu::showTab() {
   officerScrollView->SetVisible(officerTab);
   allianceAlert->SetVisible(ally && !member);
   allianceBtn->SetVisible(ally && !member);
+  alliancePic->SetVisible(ally && !member);
+  alliancejoinerObj->SetVisible(ally && !member);
   privateScrollView->SetVisible(priv && !g_showPrivateDetail);
   privateDetail->SetVisible(priv && g_showPrivateDetail);
   privateAlert->SetVisible(priv && !g_showPrivateDetail && g_privateDetailList.empty());
@@ -291,6 +303,7 @@ void ChatMenu::Update() {
   globalScrollView->Update();
   allianceScrollView->Update();
   officerScrollView->Update();
+  if (alliancejoinerObj->visible) alliancejoinerObj->Update();
   privateScrollView->Update();
   privateDetail->Update();
   inputImply->SetVisible(!g_messageTxt->OnFocus() && g_messageTxt->GetText().empty() && g_messageTxt->visible);

@@ -10,6 +10,7 @@
 
 namespace vellgard {
 
+class AllianceJoinObj;
 class Button;
 class InputBox;
 class Label;
@@ -42,6 +43,7 @@ class ChatMenu : public NuvexMenu {
   void OnPush(const Value& param) override;
   void Update() override;
   void OnPop() override;
+  void OnPopOver() override;
   void handleNotification(const std::string& type, const Value& body) override;
   void OnDestroy() override;
 
@@ -128,6 +130,9 @@ class ChatMenu : public NuvexMenu {
   Ref<Label> noticeRow, noticeIcon, noticeTitle;
   Ref<Button> noticeButton;
   Ref<Label> inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar;
+  // The alliance tab of a player in none: why to join one.
+  Ref<Label> alliancePic;
+  Ref<AllianceJoinObj> alliancejoinerObj;
 
   Shared<DataList> g_localItemGloble = makeShared<DataList>(), g_localItemsAlliance = makeShared<DataList>(),
                    g_localItemOfficer = makeShared<DataList>();
