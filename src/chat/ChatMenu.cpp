@@ -28,11 +28,19 @@ constexpr int kLongestLine = 140;
 
 }  // namespace
 
+VG_DESCRIBE(ChatInputField) {}
+
+void ChatInputField::finishInput(FinishReason reason) {
+  Super::finishInput(reason);
+  if (reason == DT_DONE && onReturn) onReturn();
+}
+
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
-            privateDetail, tempItem, tempPrivateItem, g_messageTxt, g_buttonSend, g_buttonRequest, allianceBtn, btnEdit,
-            userSettingBtn, barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle, noticeButton, inputImply,
-            allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar, alliancePic, alliancejoinerObj);
+            privateDetail, tempItem, tempPrivateItem, g_messageTxt, deskField, g_buttonSend, g_buttonRequest,
+            allianceBtn, btnEdit, userSettingBtn, barField, barSend, barPlus, noticeRow, noticeIcon, noticeTitle,
+            noticeButton, inputImply, allianceAlert, privateAlert, lblPrivateListNum, lblNew, inputBar, alliancePic,
+            alliancejoinerObj);
 }
 
 void ChatMenu::Init() {
@@ -46,6 +54,8 @@ void ChatMenu::Init() {
   g_messageTxt->Init();
   g_messageTxt->Guid = 1;
   g_messageTxt->SetInputBoxMaxChars(kLongestLine);
+  deskField->maxChar = kLongestLine;
+  deskField->onReturn = guard([this] { Return(); });
   g_buttonSend->OnClick = guard([this](const Value&) {
     if (g_selTab != tabSelPrivate || g_showPrivateDetail) return onSendChat("");
     if (g_privateEditModel) return handleDeletePrivate();
@@ -119,6 +129,28 @@ bool ChatMenu::showInput() const {
   return !engine::device::isAndroid() || (g_selTab == tabSelPrivate && !g_showPrivateDetail);
 }
 
+std::string ChatMenu::typedText() const {
+  return engine::device::isAndroid() ? g_messageTxt->GetText() : deskField->txt;
+}
+
+void ChatMenu::setTypedText(const std::string& text) {
+  g_messageTxt->SetText(text);
+  deskField->SetTxt(text);
+}
+
+void ChatMenu::setInputVisible(bool shown) {
+  // The platform's box stands on the phone; elsewhere the field on the screen takes its place.
+  g_messageTxt->SetVisible(shown && engine::device::isAndroid());
+  deskField->SetVisible(shown && !engine::device::isAndroid());
+}
+
+bool ChatMenu::inputVisible() const { return g_messageTxt->visible || deskField->visible; }
+
+void ChatMenu::endTyping() {
+  g_messageTxt->Done();
+  if (deskField->isActiveTarget()) TextField::closeActiveInput();
+}
+
 void ChatMenu::setUpChatBar() {
   androidChat.TargetMenu = this;
   androidChat.sendChat = [this](const std::string& text) { onSendChat(text); };
@@ -166,7 +198,7 @@ bool ChatMenu::CanShowBar(const NuvexMenu* top) const { return top == this && !s
 
 void ChatMenu::OnPush(const Value& param) {
   Super::OnPush(param);
-  g_messageTxt->SetText("");
+  setTypedText("");
   chatinType = Datas::bChatSocket ? CHATINSOCKET : CHATINHTTP;
   isOfficer = ChatClient::IsOfficer();
   if (std::exchange(g_isFirstLoginChat, false)) {
@@ -186,7 +218,7 @@ void ChatMenu::OnPush(const Value& param) {
 
 void ChatMenu::OnPop() {
   Super::OnPop();
-  g_messageTxt->Done();
+  endTyping();
   g_toolBar->clearColorOperation();
   tbOfficer->clearColorOperation();
 }
@@ -211,7 +243,7 @@ void ChatMenu::ChangeChatType(bool overSocket) { chatinType = overSocket ? CHATI
 
 void ChatMenu::indexChangedFunc(int value) {
   g_selTab = value;
-  if (value != tabSelPrivate) g_messageTxt->SetText("");
+  if (value != tabSelPrivate) setTypedText("");
   g_showPrivateDetail = false;
   g_toolBar->resetColorByIndex(value);
   showTab();
@@ -243,7 +275,7 @@ void ChatMenu::showTab() {
   privateDetail->SetVisible(priv && g_showPrivateDetail);
   privateAlert->SetVisible(priv && !g_showPrivateDetail && g_privateDetailList.empty());
   const bool typing = !priv || g_showPrivateDetail;
-  g_messageTxt->SetVisible(typing && showInput());
+  setInputVisible(typing && showInput());
   inputBar->SetVisible(showInput());
   g_buttonSend->SetVisible(showInput());
   g_buttonRequest->SetVisible(ally && member && showInput());
@@ -252,6 +284,7 @@ void ChatMenu::showTab() {
   if (ally && member) g_buttonRequest->rect.x = g_buttonSend->rect.x - g_buttonRequest->rect.width - 8;
   g_messageTxt->rect.width =
       (ally && member ? g_buttonRequest->rect.x : g_buttonSend->rect.x) - 8 - g_messageTxt->rect.x;
+  deskField->rect = g_messageTxt->rect;
   if (global) g_needUpdateGlobal = true;
   if (ally) g_needUpdateAlliance = g_needUpdateOfficer = true;
   SetComponentMoveStat(priv && g_showPrivateDetail ? tabSelGlobal : g_selTab);

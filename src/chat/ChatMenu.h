@@ -6,6 +6,7 @@
 #include "chat/PrivateChat.h"
 #include "core/Engine.h"
 #include "ui/menus/NuvexMenu.h"
+#include "ui/widgets/InputText.h"
 #include "ui/widgets/ListItem.h"
 
 namespace vellgard {
@@ -18,6 +19,15 @@ class MessageItem;
 class ScrollList;
 class TextField;
 class ToolBar;
+
+/// The field in which a line is typed off the phone. The keyboard's return key sends it.
+class ChatInputField : public TextField {
+  VG_CLASS(ChatInputField, TextField)
+
+ public:
+  std::function<void()> onReturn;
+  void finishInput(FinishReason reason) override;
+};
 
 class ChatMenu : public NuvexMenu {
   VG_CLASS(ChatMenu, NuvexMenu)
@@ -110,6 +120,12 @@ class ChatMenu : public NuvexMenu {
   int GetViewY() const;
   bool CanShowBar(const NuvexMenu* top) const;
   bool showInput() const;
+  // The box that holds the line being typed, whichever it is on this platform.
+  std::string typedText() const;
+  void setTypedText(const std::string& text);
+  void setInputVisible(bool shown);
+  bool inputVisible() const;
+  void endTyping();
   /// Makes room for the notice bar, or takes it back.
   void displayNoticeSetting();
   bool noticeShown = false;
@@ -122,6 +138,8 @@ class ChatMenu : public NuvexMenu {
   Ref<PrivateChatDetail> privateDetail;
   Ref<PrivateItem> tempPrivateItem;
   Ref<InputBox> g_messageTxt;
+  /// Where the line is typed off the phone: a field on the screen in place of the platform's own.
+  Ref<ChatInputField> deskField;
   Ref<Button> g_buttonSend, g_buttonRequest, allianceBtn, btnEdit, userSettingBtn;
   // The stand-in of the phone's own bar.
   Ref<TextField> barField;

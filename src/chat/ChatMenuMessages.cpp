@@ -74,8 +74,8 @@ void ChatMenu::levelRequirement(int channel, const std::string& whisperTo) {
 void ChatMenu::onSendChat(const std::string& typed) {
   std::string text = typed;
   if (text.empty()) {
-    text = g_messageTxt->GetText();
-    g_messageTxt->SetText("");
+    text = typedText();
+    setTypedText("");
     androidChat.SetText("");
   }
   text = std::string(Text::trim(text));
@@ -119,7 +119,7 @@ void ChatMenu::onSendChat(const std::string& typed) {
     ChatData::getInstance().sendChat(type, content, target);
   if (type != ChatType::CHAT_WHISPER || target.empty()) return;
   if (!g_showPrivateDetail) {
-    g_messageTxt->SetText("/" + target + " ");
+    setTypedText("/" + target + " ");
     androidChat.SetText("/" + target + " ");
   }
   if (content.empty()) return;
@@ -143,19 +143,19 @@ void ChatMenu::snowSwitch(const std::string& message) {
 
 void ChatMenu::activeKeyboard(const std::string& whisperUserName) {
   if (whisperUserName.empty()) return;
-  g_messageTxt->SetText("/" + whisperUserName + " ");
+  setTypedText("/" + whisperUserName + " ");
   androidChat.SetText("/" + whisperUserName + " ");
-  if (showInput()) g_messageTxt->SetFocus();
+  if (showInput() && engine::device::isAndroid()) g_messageTxt->SetFocus();
   androidChat.OnIndexChanged(false, g_selTab == tabSelAlliance);
   androidChat.ShowKeyboard(true);
 }
 
 void ChatMenu::Return() {
   onSendChat("");
-  g_messageTxt->Done();
+  endTyping();
 }
 
-void ChatMenu::Hide() { g_messageTxt->Done(); }
+void ChatMenu::Hide() { endTyping(); }
 
 void ChatMenu::setMoveSpeed(float /*keyboardHeight*/) {
   // The desktop's bar sits over the box; the panel does not need to rise.
@@ -294,10 +294,10 @@ void ChatMenu::SetComponentMoveStat(int selTab) {
     g_buttonRequest->SetVisible(false);
     g_privateEditModel = true;
     HandleEditPrivate();
-    g_messageTxt->Done();
+    endTyping();
   }
   if (!list) g_privateEditModel = false;
-  g_messageTxt->SetVisible(!list && showInput());
+  setInputVisible(!list && showInput());
   if (menuHead && menuHead->btn_getmore) menuHead->btn_getmore->SetDisabled(list);
   btnEdit->SetVisible(list);
   btnEdit->SetDisabled(!list);
@@ -384,7 +384,7 @@ void ChatMenu::OpenPrivateDetail(const Hash& summary) {
 
 void ChatMenu::BackToList(int /*userID*/) {
   g_showPrivateDetail = false;
-  g_messageTxt->Done();
+  endTyping();
   showTab();
   g_needUpdatePrivate = true;
 }
