@@ -20,6 +20,8 @@ using packets::Channel;
 constexpr std::size_t kLengthSize = 4;
 constexpr std::size_t kLargestFrame = 64 * 1024;
 constexpr std::size_t kKeptPackets = 1000;
+/// The code of a whisper to a name that nobody has.
+constexpr int kNoSuchPlayer = 9802;
 
 struct Connection {
   tcp::socket socket;
@@ -182,14 +184,12 @@ class SocketServer::Hub {
         for (auto& [key, value] : authorPairs(author)) pairs[key] = value;
       });
     } catch (const Refusal& refusal) {
-      const Json notice{{"code", refusal.code()}, {"chatmsg", 1}};
-      sender.write(
-          packets::frame(packets::Error, packets::encode(packets::typeOf(Channel::Chat, packets::Error), notice)));
-      return;
+      return tellSender(sender, refusal.code());
     } catch (const std::exception&) {
       return;
     }
-    if (receiver < 0) return;
+    // Nobody has the name that the whisper gives.
+    if (receiver < 0) return tellSender(sender, kNoSuchPlayer);
     line["extattr"] = Json::array();
     for (const auto& [key, value] : pairs) line["extattr"].push_back({{"key", key}, {"val", value}});
     if (channel == 3) line["receiverid"] = receiver;
@@ -203,6 +203,13 @@ class SocketServer::Hub {
       if (receiver != 0) return other.playerId == receiver;
       return alliance == 0 || other.allianceId == alliance;
     });
+  }
+
+  /// A notice in the sender's own chat of why his line went nowhere.
+  static void tellSender(Connection& sender, int code) {
+    const Json notice{{"code", code}, {"chatmsg", 1}};
+    sender.write(
+        packets::frame(packets::Error, packets::encode(packets::typeOf(Channel::Chat, packets::Error), notice)));
   }
 
   void record(Channel channel, int opcode, const std::string& payload) {

@@ -363,6 +363,14 @@ TEST_F(RealmServer, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherC
   const Json error = packets::decode("wrs_nerror.nerror", text(realm::at(envelope, "Data")));
   EXPECT_EQ(error["code"], 9801);
   EXPECT_EQ(error["chatmsg"], 1) << "the sender's chat tells him";
+  const Json toNobody =
+      Json::array({{{"key", "type"}, {"val", "whisper"}}, {{"key", "privateuserName"}, {"val", "nobody"}}});
+  speaker.send(packets::frame(
+      packets::ChatLine,
+      packets::encode("wrs_chat.chatinfo",
+                      {{"senderid", playerId_}, {"sendernick", ""}, {"msg", "hello?"}, {"extattr", toNobody}})));
+  const Json unknown = packets::decode("PBPacket", speaker.receiveFrame().substr(4));
+  EXPECT_EQ(packets::decode("wrs_nerror.nerror", text(realm::at(unknown, "Data")))["code"], 9802);
   // The listener hears only his own heartbeat's echo: the line went nowhere.
   const std::string heartbeat = packets::frame(packets::Heartbeat, {});
   listener.send(heartbeat);
