@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "hud/MainChrom.h"
 #include "pve/PVEManager.h"
+#include "pve/StoryNode.h"
 #include "pve/screens/CampaignMenu.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/MenuHead.h"
@@ -19,8 +20,6 @@ constexpr float kDigitStep = 17, kTimeGap = 23, kAddGap = 70, kAddButtonShift = 
 constexpr double kStoryDelay = 0.3;
 /// The time-period chapter's name stands higher, over its description.
 constexpr float kPeriodTitleRise = 41;
-/// The story's kinds of node, as the story menu reads them.
-enum StoryNodeType { normal = 0, pveChapter = 1, periodChapter = 3 };
 
 std::string T(std::string_view key) { return Datas::getArString(key); }
 
@@ -373,14 +372,14 @@ void CampaignMenu::showFTE() {
   const int order = campaign.getOrderById(chapter->Id, type);
   if (Datas::CurPVEChapterOrder() >= order) return;
   Datas::SetCurPVEChapterOrder(order);
-  if (chapter->narrative && chapter->narrative.size() > 0) pushStory(*chapter, pveChapter);
+  if (chapter->narrative && chapter->narrative.size() > 0) pushStory(*chapter, StoryNodeType::pveChapter);
 }
 
 void CampaignMenu::showPeriodStory() {
   if (!storiesShown()) return;
   const auto chapter = PVEManager::instance().GetPveChapter(_ClickChapterId, CampaignType::Period);
   if (!chapter || !chapter->narrative || chapter->narrative.size() == 0 || chapter->HasPassedFirstLevel()) return;
-  pushStory(*chapter, periodChapter);
+  pushStory(*chapter, StoryNodeType::periodChapter);
 }
 
 }  // namespace vellgard

@@ -5,6 +5,7 @@
 #include "engine/runtime/Random.h"
 #include "march/March.h"
 #include "pve/PVEManager.h"
+#include "pve/StoryNode.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -326,7 +327,7 @@ void PVELevelItem::OnOpenStory() {
   if (!m_data->Guides || m_data->Guides.size() == 0) return OnMarchMenu();
   const Hash story{{"narratives", m_data->Guides},
                    {"endFunc", Hash{{"endFunc", ClickAction(guard([this] { OnMarchMenu(); }))}}},
-                   {"NodeType", Hash{{"NodeType", 0}}},
+                   {"NodeType", Hash{{"NodeType", static_cast<int>(StoryNodeType::pveLevel)}}},
                    {"param", Hash{{"Id", m_data->Id}}}};
   MenuMgr::Instance().PushMenu("StoryMenu", story, "trans_immediate");
   btn->OnClick = guard([this] { OnMarchMenu(); });

@@ -8,6 +8,7 @@
 #include "march/March.h"
 #include "pve/CampaignMarch.h"
 #include "pve/PVEManager.h"
+#include "pve/StoryNode.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -172,8 +173,9 @@ class PVEMarchMenu : public PopMenu {
   }
 
   void openDialog() {
-    const Hash story{
-        {"narratives", level->Guides}, {"NodeType", Hash{{"NodeType", 0}}}, {"param", Hash{{"Id", level->Id}}}};
+    const Hash story{{"narratives", level->Guides},
+                     {"NodeType", Hash{{"NodeType", static_cast<int>(StoryNodeType::pveLevel)}}},
+                     {"param", Hash{{"Id", level->Id}}}};
     MenuMgr::Instance().PopMenu();
     MenuMgr::Instance().PushMenu("StoryMenu", story, "trans_immediate");
   }

@@ -10,6 +10,7 @@
 #include "net/http/URLManager.h"
 #include "pve/PVEChapter.h"
 #include "pve/PVEManager.h"
+#include "pve/StoryNode.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
@@ -72,14 +73,13 @@ void OpenWheelGame() {
 }
 
 void openPeriodChapter(const Shared<PVEChapter>& chapter) {
-  constexpr int kPeriodChapterStory = 3;
   if (!chapter) return refuse("Error.err_3506");
   auto& menus = MenuMgr::Instance();
   menus.PushMenu("PVEMapMenu", chapter, "trans_horiz");
   if (Datas::Instance().getDeviceInfo().LowendDevices() || !chapter->narrative || chapter->HasPassedFirstLevel())
     return;
   const Hash story{{"narratives", chapter->narrative},
-                   {"NodeType", Hash{{"NodeType", kPeriodChapterStory}}},
+                   {"NodeType", Hash{{"NodeType", static_cast<int>(StoryNodeType::periodChapter)}}},
                    {"param", Hash{{"Id", chapter->Id}}}};
   menus.PushMenu("StoryMenu", story, "trans_immediate");
 }
