@@ -77,6 +77,12 @@ class PVEMarchMenu : public PopMenu {
     for (std::size_t index = 0; index < std::min<std::size_t>(2, level->DropItemIds.size()); ++index)
       drops[index] = level->DropItemIds[index];
     if (allianceBoss) drops = {level->PrizeId, 0};
+    const bool limited = period && level->PrizeIdArray[0] != 0;
+    if (limited) drops = {level->PrizeIdArray[0], level->PrizeIdArray[1]};
+    // The time-period prizes stand apart, each with its count and how often it can still drop.
+    constexpr float kSecondPrizeX = 296, kSecondDropX = 176;
+    dropPics[1]->rect.x = limited ? kSecondPrizeX : kSecondDropX;
+    showDropLimits(limited);
     for (std::size_t index = 0; index < drops.size(); ++index) {
       dropPics[index]->SetVisible(drops[index] > 0);
       if (drops[index] > 0) dropPics[index]->SetId(drops[index]);
@@ -104,6 +110,21 @@ class PVEMarchMenu : public PopMenu {
     energy->SetVisible(!allianceBoss && cost > 0);
     energy->txt = Datas::getArString("Pve.StaminaCost") + ": " + std::to_string(cost);
     resetActionCon();
+  }
+
+  void showDropLimits(bool limited) {
+    const std::array<std::pair<std::int64_t, std::int64_t>, 2> left{
+        {{level->curDropItemFirst, level->DropItemFirst}, {level->curDropItemSecond, level->DropItemSecond}}};
+    for (std::size_t side = 0; side < dropLimits.size() && side < left.size(); ++side) {
+      const int prize = level->PrizeIdArray[side];
+      dropLimits[side]->SetVisible(limited && prize != 0);
+      if (!dropLimits[side]->visible) continue;
+      const auto [remaining, limit] = left[side];
+      std::string count = fmt::format("{}/{}", remaining, limit);
+      if (remaining <= 0) count = "<color=#FF0000>" + count + "</color>";
+      dropLimits[side]->txt = "x" + std::to_string(level->PrizeCountArray[side]) +
+                              (limit != 0 ? "\n" + Datas::getArString("Pve.DropLeft") + " " + count : "");
+    }
   }
 
   void resetActionCon() {
@@ -184,6 +205,7 @@ class PVEMarchMenu : public PopMenu {
   Ref<PercentBar> lifeBar;
   std::vector<Ref<Label>> rewards;
   std::vector<Ref<ItemPic>> dropPics;
+  std::vector<Ref<Label>> dropLimits;
   Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog;
   Shared<PVELevel> level;
   int campaignType = 0;
@@ -192,7 +214,7 @@ class PVEMarchMenu : public PopMenu {
 
 VG_DESCRIBE(PVEMarchMenu) {
   VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
-            lifeBar, rewards, dropPics, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog);
+            lifeBar, rewards, dropPics, dropLimits, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog);
 }
 
 }  // namespace vellgard
