@@ -18,7 +18,9 @@ class PVEMapMenu : public NuvexMenu {
   void Init() override {
     Super::Init();
     menuHead->setTitle(Datas::getArString("ModalTitle.Campaign"));
+    // The chapter view has a back button of its own; the head's stays hidden.
     menuHead->btn_back->OnClick = guard([this] { handleBack(); });
+    menuHead->btn_back->SetVisible(false);
     chapterSub->Init();
     btnChat->OnClick = guard([] { MenuMgr::Instance().PushMenu("ChatMenu"); });
     btnShowHideChat->OnClick = guard([this] { clickShowHideChat(); });
