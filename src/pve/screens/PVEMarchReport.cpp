@@ -8,6 +8,7 @@
 #include "pve/CampaignResult.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEScore.h"
+#include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/sound/SoundMgr.h"
@@ -24,6 +25,9 @@ class PVEMarchReport : public PopMenu {
     constexpr float kSmallStep = 21, kSmallDigit = 26;
     HighScore->InitOffset(kSmallStep, kSmallDigit, PVEScore::imageNumSmall);
     HighScore->Init(PVEScore::imageNumSmall);
+    constexpr float kRaySpeed = 32;
+    lightBGtoRight->InitSpeed(kRaySpeed, 1);
+    lightBGtoLeft->InitSpeed(kRaySpeed, -1);
     if (const Hash flag = GameMain::getSeed().child("gloryFlag")) gloryFlag = flag.toBool();
     gloryName->txt = Datas::getArString("Glory.TabTitle");
   }
@@ -38,6 +42,8 @@ class PVEMarchReport : public PopMenu {
   void Update() override {
     Super::Update();
     HighScore->Update();
+    lightBGtoRight->Update();
+    lightBGtoLeft->Update();
   }
 
   void OnPopOver() override {
@@ -72,7 +78,10 @@ class PVEMarchReport : public PopMenu {
     SoundMgr::instance().PlayEffect(won ? "Purchase5" : "rare_drop");
     ImageTitle->txt = Datas::getArString(won ? "Pve.YouWin" : "Pve.YouLose");
     flagIcon->image = Picture::find(won ? "pve_victory" : "pve_failure");
-    lightRays->SetVisible(won);
+    for (const Ref<RotateUI>& rays : {lightBGtoRight, lightBGtoLeft}) {
+      rays->SetVisible(won);
+      rays->Begin();
+    }
     constexpr float kScoreCentre = 292, kHalfDigit = 10.5f;
     const std::int64_t shown = won ? std::max<std::int64_t>(0, level->ScoreDetail.st) : 0;
     HighScore->setValue(static_cast<std::uint64_t>(shown));
@@ -118,8 +127,9 @@ class PVEMarchReport : public PopMenu {
   }
 
   Ref<PVEScore> HighScore;
-  Ref<Label> flagIcon, ImageTitle, lightRays, scoreDesc, keyIcon, keyDesc, experience, CR_title, CR_Icon_describle,
-      CR_describle, attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips;
+  Ref<RotateUI> lightBGtoRight, lightBGtoLeft;
+  Ref<Label> flagIcon, ImageTitle, scoreDesc, keyIcon, keyDesc, experience, CR_title, CR_Icon_describle, CR_describle,
+      attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips;
   Ref<UIObject> glory_con;
   std::vector<Ref<Label>> resources;
   Ref<ItemPic> CR_Icon;
@@ -133,9 +143,9 @@ class PVEMarchReport : public PopMenu {
 };
 
 VG_DESCRIBE(PVEMarchReport) {
-  VG_FIELDS(flagIcon, ImageTitle, lightRays, scoreDesc, HighScore, keyIcon, keyDesc, experience, CR_title,
-            CR_Icon_describle, CR_describle, attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips,
-            glory_con, resources, CR_Icon, PeriodReward_con, periodPrizes, periodPrizeNames, OkBtn);
+  VG_FIELDS(lightBGtoRight, lightBGtoLeft, flagIcon, ImageTitle, scoreDesc, HighScore, keyIcon, keyDesc, experience,
+            CR_title, CR_Icon_describle, CR_describle, attackerCrit, daturaSkillIcon, gloryName, gloryValue,
+            gloryTimesTips, glory_con, resources, CR_Icon, PeriodReward_con, periodPrizes, periodPrizeNames, OkBtn);
 }
 
 /// One level's score on the record pop-up, rolling from the old to the new.
@@ -181,6 +191,11 @@ class PVENewRecord : public PopMenu {
     constexpr float kBigStep = 23, kBigDigit = 34, kBigHeight = 52;
     Score->InitBigNumber(kBigStep, kBigDigit, kBigHeight, PVEScore::imageNumBig);
     Score->Init(PVEScore::imageNumBig);
+    constexpr float kRaySpeed = 32, kShineSpeed = 60;
+    recordRaysRight->InitSpeed(kRaySpeed, 1);
+    recordRaysLeft->InitSpeed(kRaySpeed, -1);
+    shineRight->InitSpeed(kShineSpeed, 1);
+    shineLeft->InitSpeed(kShineSpeed, -1);
     hasData = false;
   }
 
@@ -199,6 +214,8 @@ class PVENewRecord : public PopMenu {
     title2Detail->txt = Datas::getArString("Pve.LevelScores");
     congratuLabel->txt = Datas::getArString(mode == 1 ? "Pve.MapClearedFirstTime" : "Pve.NewMapHighScore");
     Score->setValue(score.lMapScore);
+    shineRightAlpha = kPulseLow;
+    for (const Ref<RotateUI>& light : {recordRaysRight, recordRaysLeft, shineRight, shineLeft}) light->Begin();
     detailList->SetData(score.lScores);
     detailList->ResetPos();
     constexpr double kCountAfter = 2;
@@ -212,6 +229,13 @@ class PVENewRecord : public PopMenu {
     Super::Update();
     detailList->Update();
     Score->Update();
+    for (const Ref<RotateUI>& light : {recordRaysRight, recordRaysLeft, shineRight, shineLeft}) light->Update();
+    // The rays pulse from 0.6 to 1 and back every four thirds of a second.
+    constexpr float kPulseSpeed = 0.6f, kPulseHigh = 1.4f;
+    shineRightAlpha += kPulseSpeed * static_cast<float>(engine::clock::deltaTime());
+    if (shineRightAlpha >= kPulseHigh) shineRightAlpha = kPulseLow;
+    const float rays = shineRightAlpha > 1 ? 2 - shineRightAlpha : shineRightAlpha;
+    recordRaysRight->alpha = recordRaysLeft->alpha = rays;
   }
 
   void OnPopOver() override {
@@ -225,7 +249,10 @@ class PVENewRecord : public PopMenu {
     if (it != score.lScores.end()) MapScore::OpenReport(it->lId, it->CampaignType);
   }
 
-  Ref<Label> mtitle, title2Detail, congratuLabel;
+  static constexpr float kPulseLow = 0.6f;
+  Ref<Label> trophy, mtitle, title2Detail, congratuLabel;
+  Ref<RotateUI> recordRaysRight, recordRaysLeft, shineRight, shineLeft;
+  float shineRightAlpha = kPulseLow;
   Ref<PVEScore> Score;
   Ref<ScrollList> detailList;
   Ref<Button> defaultBtn;
@@ -234,6 +261,9 @@ class PVENewRecord : public PopMenu {
   bool hasData = false;
 };
 
-VG_DESCRIBE(PVENewRecord) { VG_FIELDS(mtitle, title2Detail, congratuLabel, Score, detailList, defaultBtn); }
+VG_DESCRIBE(PVENewRecord) {
+  VG_FIELDS(recordRaysRight, recordRaysLeft, trophy, shineRight, shineLeft, mtitle, title2Detail, congratuLabel, Score,
+            detailList, defaultBtn);
+}
 
 }  // namespace vellgard
