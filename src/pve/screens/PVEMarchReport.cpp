@@ -166,17 +166,39 @@ class PVELevelScoreItem : public ListItem {
       Score->setScore(static_cast<std::uint64_t>(std::max<std::int64_t>(row.newScore, row.lScore)));
       Score->Begin();
     });
-    lightBg->SetVisible(row.highlight);
-    l_levelName->mystyle = themeStyle(row.highlight ? "subheading" : "body");
+    Hilight = row.highlight;
+    lightBg->SetVisible(Hilight);
+    l_levelName->mystyle = themeStyle(Hilight ? "subheading" : "body");
     btLine->SetVisible(row.showLine);
+    lightAlpha = kGlowLow;
   }
 
   void Update() override { Score->Update(); }
 
+  /// The glow behind the level just played breathes between 0.2 and 0.6 every four thirds of a second.
+  void Draw() override {
+    if (!visible) return;
+    if (Hilight && IsPaint()) {
+      constexpr float kGlowSpeed = 0.6f, kGlowHigh = 1.4f, kGlowRestart = 0.2f;
+      lightAlpha += kGlowSpeed * static_cast<float>(engine::clock::deltaTime());
+      float glow = lightAlpha > 1 ? 1.6f - lightAlpha : lightAlpha - 0.4f;
+      if (lightAlpha >= kGlowHigh) {
+        lightAlpha = kGlowLow;
+        glow = kGlowRestart;
+      }
+      lightBg->alpha = glow;
+      lightBg->alphaEnable = true;
+    }
+    Super::Draw();
+  }
+
  private:
+  static constexpr float kGlowLow = 0.6f;
   Ref<Label> l_levelName, btLine, lightBg;
   Ref<PVEScore> Score;
   levelScore row;
+  bool Hilight = false;
+  float lightAlpha = kGlowLow;
 };
 
 VG_DESCRIBE(PVELevelScoreItem) { VG_FIELDS(l_levelName, Score, btLine, lightBg); }
