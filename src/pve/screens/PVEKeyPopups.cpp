@@ -32,8 +32,8 @@ class PVEBuyKeyMenu : public PopMenu {
       button->txt = Datas::getArString("Common.Use_button");
       button->changeToGrey();
     }
-    btnUseMaster->OnClick = guard([this] { useKey(MASTERKEY_ID); });
-    btnUseFrag->OnClick = guard([this] { useKey(FRAGKEY_ID); });
+    btnUseMaster->OnClick = guard([this] { UsePVEMasterKey(); });
+    btnUseFrag->OnClick = guard([this] { UsePVEFragKey(); });
   }
 
   void OnPush(const Value& param) override {
@@ -42,9 +42,7 @@ class PVEBuyKeyMenu : public PopMenu {
     if (!parentMap || !parentMap->map) return;
     const PVEMap& map = *parentMap->map;
     mapID = map.Id;
-    campaignType = map.campaignType == CampaignType::Elite  ? CampaignType::Elite
-                   : map.campaignType == CampaignType::Epic ? CampaignType::Epic
-                                                            : CampaignType::Normal;
+    campaignType = GetCampaignType(map.campaignType);
     MASTERKEY_ID = campaignType == CampaignType::Elite ? 384 : campaignType == CampaignType::Epic ? 386 : 382;
     FRAGKEY_ID = MASTERKEY_ID - 1;
     lblMasterKey->SetId(MASTERKEY_ID);
@@ -67,6 +65,16 @@ class PVEBuyKeyMenu : public PopMenu {
   }
 
  private:
+  /// The campaign whose keys and requests the map uses: the time-period chapter's are the normal campaign's.
+  static int GetCampaignType(int mapCampaign) {
+    return mapCampaign == CampaignType::Elite  ? CampaignType::Elite
+           : mapCampaign == CampaignType::Epic ? CampaignType::Epic
+                                               : CampaignType::Normal;
+  }
+
+  void UsePVEMasterKey() { useKey(MASTERKEY_ID); }
+  void UsePVEFragKey() { useKey(FRAGKEY_ID); }
+
   void showCount() {
     lblKeyNum->txt =
         fmt::format("({}/{}) ", std::min(curKeys, allKeys), allKeys) + Datas::getArString("Pve.CollectKeys");
