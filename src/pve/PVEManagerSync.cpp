@@ -10,6 +10,7 @@
 #include "core/Unbuilt.h"
 #include "net/http/LoomNet.h"
 #include "pve/PVEManager.h"
+#include "pve/screens/CampaignMenu.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -193,8 +194,9 @@ void PVEManager::expirePeriodChapter() {
                                    });
     return;
   }
-  const auto campaign = menus.GetMenu("CampaignMenu");
-  if (campaign && menus.Top() == campaign && campaign->SendMenuMessage("GetSelectedIndex", {}).toInt() == 0) {
+  const auto campaign = menus.GetMenu("CampaignMenu").as<CampaignMenu>();
+  if (campaign && menus.Top().get() == campaign.get() &&
+      campaign->GetSelectedIndex() == CampaignMenu::TOOLBAR_INDEX_CAMPAIGN) {
     ErrorMgr::instance().PushError("", Datas::getArString("Error.err_3506"), true,
                                    Datas::getArString("Common.OK_Button"), [clear] {
                                      if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
