@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Datas.h"
+#include "core/JSONParse.h"
 #include "core/constants/World.h"
 #include "engine/runtime/Templates.h"
 #include "march/MarchVO.h"
@@ -113,6 +114,30 @@ TEST_F(MapWidgets, AFoundKeyGlowsRisesIntoItsBannerAndFliesToTheCounter) {
   EXPECT_EQ(key.state, PVELock::invisible);
   EXPECT_FALSE(key.Anim_Con->visible);
   EXPECT_FLOAT_EQ(key.lockIcon->rect.x, 300);  // back where the map's boss stands, for the next key
+}
+
+TEST_F(MapWidgets, ANewLevelFadesInWithABurstOfSparksAndItsPadlockClosesIn) {
+  PVELevelItem& marker = engine::templates::instantiate<PVELevelItem>("Prefabs/pve/PVELevelItem");
+  const Rect restingLock = marker.locklbl->rect;
+  auto level = makeShared<PVELevel>(JSONParse::Parse(
+      R"({"id": 1003002, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10, "reward": {}})"));
+  level->showState = renderState::firstshow;
+  marker.Init();
+  marker.SetData(level);
+  owner->widgets = {Ref<UIObject>(&marker)};
+  bool burst = false;
+  float widestLock = 0;
+  for (int frame = 0; frame < 300 && marker.curState == renderState::firstshow; ++frame) {
+    frames();
+    burst |= marker.showUnlockPartical;
+    widestLock = std::max(widestLock, marker.locklbl->rect.width);
+  }
+  EXPECT_TRUE(burst);
+  EXPECT_FLOAT_EQ(widestLock, 90);  // it comes down from above, large, and closes in
+  EXPECT_EQ(marker.curState, renderState::locked);
+  EXPECT_EQ(level->showState, renderState::locked);
+  EXPECT_FLOAT_EQ(marker.locklbl->rect.width, restingLock.width);
+  EXPECT_TRUE(marker.btn->GetDisabled());
 }
 
 TEST_F(MapWidgets, CloudsKeepToTheirBands) {

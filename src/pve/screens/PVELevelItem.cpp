@@ -47,8 +47,33 @@ void PVELevelItem::waveFlag(float seconds) {
   if (curFrameIndex < static_cast<int>(flagTextures.size())) victFlag->image = flagTextures[curFrameIndex - 1];
 }
 
+void PVELevelItem::closeInLock(float seconds) {
+  constexpr float kShrinkX = 45, kShrinkY = 60;
+  Rect& lock = locklbl->rect;
+  lock = {lock.x + kShrinkX / 2 * seconds, lock.y + kShrinkY / 2 * seconds, lock.width - kShrinkX * seconds,
+          lock.height - kShrinkY * seconds};
+}
+
+void PVELevelItem::drawBurst() const {
+  constexpr int kSparks = 10;
+  constexpr float kBurstSeconds = 1.2f, kReach = 110, kSpark = 22;
+  constexpr Vec2 kCentre{75, 80};
+  if (!showUnlockPartical || particalIns < 0 || particalIns > kBurstSeconds || !sparkTexture) return;
+  const float share = particalIns / kBurstSeconds;
+  const GuiScope restore;
+  Gui::setAlpha(Gui::color().a * (1 - share));
+  for (int spark = 0; spark < kSparks; ++spark) {
+    const float angle = 6.2831853f * float(spark) / kSparks + 0.4f * share;
+    const Vec2 at = kCentre + Vec2(std::cos(angle), std::sin(angle)) * (kReach * share);
+    drawTexture(sparkTexture, at.x - kSpark / 2, at.y - kSpark / 2, kSpark, kSpark);
+  }
+}
+
 void PVELevelItem::Init() {
   flashShow = false;
+  particalIns = -1;
+  showUnlockPartical = false;
+  if (!sparkTexture) sparkTexture = Picture::find("Textures/UI/PVE/pve_spark");
   flagAlpha = 1;
   restFlag();
   time = 0;
@@ -147,7 +172,12 @@ void PVELevelItem::enterState() {
 
 void PVELevelItem::StopAnim() {
   if (!m_data) return;
-  if (curState == renderState::firstshow) curState = renderState::locked;
+  if (curState == renderState::firstshow) {
+    curState = renderState::locked;
+    particalIns = -1;
+    showUnlockPartical = false;
+    locklbl->rect = lockRest_;
+  }
   if (curState == renderState::unlock) {
     curState = renderState::hilight;
     partialdur = kUnlockStart;
@@ -167,22 +197,34 @@ void PVELevelItem::stepState(float seconds) {
     case renderState::invisible:
       SetVisible(false);
       return;
-    case renderState::firstshow:
+    case renderState::firstshow: {
       btn->SetDisabled(true);
-      locklbl->SetVisible(true);
       if (partialdur > kFirstShowWait) {
         partialdur -= seconds;
         return;
       }
+      if (particalIns < 0 && iconAlpha <= 0.1f) particalIns = 0;
+      constexpr Rect kLockFromAbove{35, 40, 90, 120};
+      constexpr float kStillClosing = 45, kClosed = 50;
       if (iconAlpha <= 0.6f) {
         lockAlpha = 0;
         iconAlpha += 0.4f * seconds;
+        locklbl->rect = kLockFromAbove;
       } else if (lockAlpha <= 1) {
         lockAlpha += 2 * seconds;
+        if (locklbl->rect.width >= kStillClosing) closeInLock(seconds);
+      } else if (locklbl->rect.width >= kClosed) {
+        closeInLock(seconds);
       } else {
+        particalIns = -1;
+        locklbl->rect = lockRest_;
         curState = renderState::locked;
       }
+      locklbl->SetVisible(true);
+      showUnlockPartical = particalIns >= 0;
+      if (particalIns >= 0) particalIns += seconds;
       break;
+    }
     case renderState::locked:
       iconAlpha = 0.8f;
       locklbl->SetVisible(true);
@@ -301,6 +343,7 @@ void PVELevelItem::Draw() {
   if (!visible || !m_data) return;
   const GuiScope scope;
   const WidgetGroup group(*this);
+  drawBurst();
   const float a = showFadeInAnim ? targetAlpha : iconAlpha;
   float g = iconAlpha <= 0.8f ? iconAlpha - 0.45f : iconAlpha;
   if (curState == renderState::unlock) g = iconBlack;

@@ -271,6 +271,10 @@ class PVELevelItem : public UIObject {
   float MaxOS = 0.6f, lMaxOS = 1;
   bool flashShow = false;
   Picture lockFlash;
+  /// The burst of sparks with which a new level appears under its padlock: the seconds it has run, or below 0 for none.
+  float particalIns = -1;
+  bool showUnlockPartical = false;
+  Picture sparkTexture;
   // The flag's wave now and then.
   std::vector<Picture> flagTextures;
   float time = 0;
@@ -287,6 +291,8 @@ class PVELevelItem : public UIObject {
   void placeFlag();
   void waveFlag(float seconds);
   void restFlag();
+  void closeInLock(float seconds);
+  void drawBurst() const;
   Rect iconRest_{}, lockRest_{};
 };
 
