@@ -22,7 +22,7 @@ VG_DESCRIBE(JewelPopupRemoveUnlock) {
             tokenOwnedColor, tokenOwnedColorInsufficient);
 }
 VG_DESCRIBE(JewelPopupEmbed) { VG_FIELDS(labelName, labelCurrentEffect, warning, icon); }
-VG_DESCRIBE(JewelEmbedView) { VG_FIELDS(gearName, skillView, gearIcon, gearSockets); }
+VG_DESCRIBE(JewelEmbedView) { VG_FIELDS(gearView, skillView, gearTypeIcon, gearSockets); }
 VG_DESCRIBE(EmbedSocketsController) {
   VG_FIELDS(fsm, iconClickVariableName, buttonClickVariableName, iconClickEventName, buttonClickEventName,
             operationOKEventName, operationFailedEventName, removePop, unlockPop, embedPop, detailPop);
@@ -122,18 +122,17 @@ void JewelEmbedView::InitWithGearViewObject(GearViewObject* record) {
 
 void JewelEmbedView::RefreshBrief() {
   if (!gearViewObject) return;
-  if (gearName) gearName->text = gearViewObject->name;
-  if (gearIcon && !gearViewObject->iconName.empty()) gearIcon->setPicture(gearViewObject->iconName);
+  if (gearView) gearView->InitWithGearViewObject(gearViewObject);
+  if (gearTypeIcon) gearTypeIcon->SetGearType(gearViewObject->gearType);
 }
 
 void JewelEmbedView::RefreshSkill() {
   if (!gearViewObject || !skillView) return;
-  std::string lines;
-  for (const auto& attribute : gearViewObject->attributes)
-    lines += fmt::format("{}{}: {}", lines.empty() ? "" : "\n",
-                         Datas::getArString(fmt::format("Gear.EquipmentAttribute{}", nameOf(attribute.type))),
-                         attribute.value);
-  skillView->text = lines;
+  skillView->ClearGridItems();
+  const auto& skills = gearViewObject->skillAttributes;
+  for (int i = 0; i < std::ssize(skills); ++i)
+    skillView->AddGridItem(skills[std::size_t(i)].type, skills[std::size_t(i)].value,
+                           i <= gearViewObject->lastActiveSkillIndex);
 }
 
 void JewelEmbedView::RefreshJewelSockets() {

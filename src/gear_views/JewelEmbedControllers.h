@@ -9,6 +9,8 @@
 #include "engine/panes/PaneWidget.h"
 #include "engine/tween/StateMachine.h"
 #include "gear/views/GearViewObject.h"
+#include "gear/views/GearViewWidgets.h"
+#include "gear/views/GearWidgets.h"
 #include "gear_views/IJewelSocketModel.h"
 #include "gear_views/JewelIconWidgets.h"
 #include "gear_views/JewelSocketWidgets.h"
@@ -50,13 +52,15 @@ class JewelPopupEmbed : public Component {
   void InitWithJewelDataAndGearType(const JewelRow& jewel, int gearType);
 };
 
-/// The arm's name, picture and skills, and the socket row.
+/// The arm's brief and skills, and the socket row.
 class JewelEmbedView : public Component {
   VG_CLASS(JewelEmbedView, Component)
 
  public:
-  Ref<engine::PaneLabel> gearName, skillView;
-  Ref<engine::PaneImage> gearIcon;
+  Ref<GearBriefWidget> gearView;
+  Ref<Views::Gear::Views::GearSkillWidget> skillView;
+  /// The arm's category, on its picture.
+  Ref<GearTypeIconWidget> gearTypeIcon;
   Ref<JewelSocketWidgetController> gearSockets;
 
   void InitWithGearViewObject(Models::Gear::GearViewObject* record);

@@ -175,13 +175,31 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
     "children": {
         "gear": {
             "type": "PaneWidget", "rect": [22, 196, 596, 180], "style": "card",
-            "components": [{"type": "JewelEmbedView", "gearName": "@gearName", "gearIcon": "@gearIcon",
-                            "skillView": "@gearSkills", "gearSockets": "@sockets"}],
+            "components": [{"type": "JewelEmbedView", "gearView": "@", "skillView": "@gearSkills",
+                            "gearTypeIcon": "@gearType", "gearSockets": "@sockets"},
+                           {"type": "GearBriefWidget", "gearIcon": "@gearIcon", "gearName": "@gearName",
+                            "heroName": "@heroName", "level": "@gearLevel",
+                            "attributesValue": ["@gearAttack", "@gearLife", "@gearTroops"]}],
             "children": {
                 "gearIcon": {"type": "PaneImage", "rect": [18, 18, 144, 144]},
-                "gearName": {"type": "PaneLabel", "rect": [180, 16, 400, 44], "style": "heading"},
-                "gearSkills": {"type": "PaneLabel", "rect": [180, 62, 400, 104],
-                               "style": {"base": "body", "size": 20, "wrap": True}},
+                "gearType": {"type": "GearTypeIconWidget", "typeIcon": "@gearTypeImage",
+                             "components": [{"type": "PaneWidget", "rect": [0, 0, 180, 180]}],
+                             "textures": [f"Textures/UI/gear/gear_cat_{category}" for category in range(6)],
+                             "children": {"gearTypeImage": {"type": "PaneImage", "rect": [126, 126, 40, 40]}}},
+                "gearName": {"type": "PaneLabel", "rect": [180, 10, 320, 40], "style": {"base": "heading", "fit": "shrink"}},
+                "gearLevel": {"type": "PaneLabel", "rect": [500, 10, 80, 40], "style": {"base": "numberRight", "color": "#2a7a18"}},
+                "heroName": {"type": "PaneLabel", "rect": [180, 48, 400, 26], "style": {"base": "caption", "size": 17, "fit": "ellipsis"}},
+                **{f"{name}Icon": {"type": "PaneImage", "rect": [x, 80, 26, 26], "picture": f"Textures/UI/gear/{picture}"}
+                   for name, x, picture in (("gearAttack", 180, "nature_icon_attack"), ("gearLife", 316, "nature_icon_blood"),
+                                            ("gearTroops", 452, "nature_icon_lead"))},
+                **{name: {"type": "PaneLabel", "rect": [x + 30, 78, 100, 30], "style": "number"}
+                   for name, x in (("gearAttack", 180), ("gearLife", 316), ("gearTroops", 452))},
+                "gearSkills": {
+                    "type": "PaneWidget", "rect": [180, 114, 400, 60],
+                    "components": [{"type": "GearSkillWidget", "grid": "@gearSkillGrid",
+                                    "attributeViewPrefab": "Prefabs/Vista/Jewel/GearAttributeLine"}],
+                    "children": {"gearSkillGrid": {"type": "PaneGrid", "rect": [0, 0, 400, 60], "cell": [200, 30],
+                                                   "columns": 2}}},
             }},
         "socketsCard": {"type": "PaneWidget", "rect": [22, 384, 596, 240], "style": "card"},
         "socketsTitle": {"type": "PaneLabel", "rect": [44, 388, 552, 34], "style": "subheading",
@@ -216,6 +234,15 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
     }})
 
 write_yaml("Prefabs/Vista/Jewel/JewelEmbedRow.yaml", jewel_row("JewelEmbedScrollViewItem"))
+
+# A skill of the arm in the embed view's grid: the gear screens' attribute line, made small.
+write_yaml("Prefabs/Vista/Jewel/GearAttributeLine.yaml", {
+    "template": "Prefabs/gear/views/GearAttributeWidget",
+    "size": [196, 30],
+    "typeIcon": {"rect": [0, 2, 26, 26]},
+    "typeLabel": {"rect": [30, 0, 90, 30], "style": {"base": "caption", "size": 17, "fit": "shrink"}},
+    "valueLabel": {"rect": [120, 0, 72, 30], "style": {"base": "numberRight", "size": 18, "color": "ink"}},
+})
 
 remove_all = token_prices("", "Jewel.UseRunes", "Jewel.PayGems", 160)
 remove_all["tokenButton"]["onClick"] = "UseToken"
