@@ -149,11 +149,22 @@ Json polish(Call& call) {
   arm["times"] = integer(arm, "times") - 1;
   // After a polish a seal costs ten again, as the client shows it.
   arm["uselockNum"] = kSealsAfterPolish;
-  return {{"isnull", 0},
+  // Every slot is named; only one that the polish changed carries its skills, and "isnull" says whether any did.
+  const Json after = skillsOf(arm);
+  Json oldSkills = Json::object(), newSkills = Json::object();
+  bool anyChanged = false;
+  for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    const std::string key = keyOf("s_", slot);
+    const bool changed = before.contains(key) && after.contains(key) && before[key]["i"] != after[key]["i"];
+    anyChanged |= changed;
+    oldSkills[key] = changed ? before[key] : Json{{"p", slot}};
+    newSkills[key] = changed ? after[key] : Json{{"p", slot}};
+  }
+  return {{"isnull", anyChanged ? 1 : 0},
           {"useStoneNum", runes},
           {"times", arm["times"]},
-          {"oldSkills", before},
-          {"newSkills", skillsOf(arm)}};
+          {"oldSkills", oldSkills},
+          {"newSkills", newSkills}};
 }
 
 Json lockSkill(Call& call) {

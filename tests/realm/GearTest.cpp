@@ -225,7 +225,8 @@ TEST_F(Armoury, PolishingSpendsRunesAndKeepsASealedSkill) {
   const Amount times = integer(arm(uid), "times");
   const Json answer = call("gearSkills.php", fmt::format("uniqId={}&stoneItermId=5151", uid));
   EXPECT_EQ(integer(answer, "times"), times - 1);
-  EXPECT_EQ(at(answer, "newSkills.s_1.i"), at(before, "s1.i"));
+  EXPECT_EQ(integer(at(arm(uid), "s.s1"), "i"), integer(at(before, "s1"), "i")) << "the sealed skill stays";
+  EXPECT_FALSE(at(answer, "newSkills.s_1").contains("i")) << "an unchanged slot carries no skill";
   EXPECT_EQ(integer(at(arm(uid), "s.s1"), "l"), 0);
   EXPECT_EQ(items(5151), 20 - integer(answer, "useStoneNum"));
   EXPECT_EQ(integer(arm(uid), "uselockNum"), 10) << "after a polish a seal costs ten, as the client shows it";

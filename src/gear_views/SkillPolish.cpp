@@ -1,0 +1,86 @@
+#include "gear_views/SkillPolish.h"
+
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "gear_views/GearSkillItem.h"
+#include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+namespace {
+
+std::string slotKey(int slot) { return fmt::format("s_{}", slot); }
+
+Shared<ArmSkill> skillOf(const Hash& entry) {
+  auto skill = makeShared<ArmSkill>();
+  skill->SetID(entry["i"].toInt());
+  skill->SetStone(entry["s"].toInt());
+  return skill;
+}
+
+}  // namespace
+
+VG_DESCRIBE(SkillPolish) { VG_FIELDS(btnContinue, upArrowLabel, newLabel, froGearSkillItem, beGearSkillItem); }
+
+void SkillPolish::Init() {
+  Super::Init();
+  btnContinue->txt = Datas::getArString("Common.Next_Button");
+  btnContinue->OnClick = guard([this] { OnContinue(); });
+  for (const auto& row : {froGearSkillItem, beGearSkillItem}) row->Init();
+  oldSkill = makeShared<ArmSkill>();
+  newSkill = makeShared<ArmSkill>();
+  i = 1;
+}
+
+void SkillPolish::OnPush(const Value& param) {
+  const auto* pair = param.find<std::vector<Value>>();
+  data = pair && !pair->empty() ? (*pair)[0].as<Hash>() : Hash();
+  arm = pair && pair->size() > 1 ? (*pair)[1].as<Shared<Arm>>() : nullptr;
+  Super::OnPush(Value(data));
+  OnContinue();
+  btnContinue->SetVisible(true);
+}
+
+bool SkillPolish::changed(int slot) const {
+  if (!data) return false;
+  const Hash before = data.child("oldSkills").child(slotKey(slot)),
+             after = data.child("newSkills").child(slotKey(slot));
+  return before.has("i") && after.has("i");
+}
+
+void SkillPolish::OnContinue() {
+  if (data.has("oldSkills") && data.has("newSkills")) {
+    int slot = i;
+    while (slot <= MAX + 1 && !changed(slot)) ++slot;
+    if (changed(slot)) {
+      i = slot;
+      oldSkill = skillOf(data.child("oldSkills").child(slotKey(i)));
+      newSkill = skillOf(data.child("newSkills").child(slotKey(i)));
+    }
+  }
+  froGearSkillItem->SetData(true, i - 1, oldSkill, arm);
+  beGearSkillItem->SetData(true, i - 1, newSkill, arm);
+  // The next press shows the next pair that changed; without one, the button ends.
+  for (++i; i <= MAX; ++i)
+    if (changed(i)) return;
+  btnContinue->txt = Datas::getArString("Common.Done");
+  btnContinue->OnClick = guard([this] { done(); });
+}
+
+void SkillPolish::done() {
+  const Hash answer = data;
+  close();
+  auto& menus = MenuMgr::Instance();
+  if (const auto menu = menus.getMenu("ArmPolishMenu"); menu && menus.hasMenuByName("ArmPolishMenu"))
+    menu->SendMenuMessage("updatePolish", Value(answer));
+}
+
+void SkillPolish::Update() {
+  Super::Update();
+  for (const auto& row : {froGearSkillItem, beGearSkillItem}) row->Update();
+}
+
+void SkillPolish::DrawItem() { drawAll(btnContinue, froGearSkillItem, beGearSkillItem, upArrowLabel, newLabel); }
+
+}  // namespace vellgard
