@@ -31,32 +31,23 @@ class CarouselDragTab {
   const Ref<Item>& DraggedItem() const { return mDragedItem.Copy(); }
 
  protected:
+  /// A slide over the window drags the pages along, and letting go lets them glide; a held thing follows the finger.
   void OnWindow(Type type) {
-    switch (type) {
-      case Type::LongRelease:
-        return OnWindowRelease();
-      case Type::LongMove:
-        return OnLongMove();
-      case Type::SlideMove:
-        return InputCurrent();
-      case Type::SlideOver:
-        return transition.Finish();
-      default:
-        return;
-    }
+    if (turnPages(type)) return;
+    if (type == Type::LongRelease) OnWindowRelease();
+    if (type == Type::LongMove) OnLongMove();
   }
 
+  /// The strip starts the pages turning.
   void OnOcupied(Type type) {
-    switch (type) {
-      case Type::SlidePress:
-        return Begin();
-      case Type::SlideMove:
-        return InputCurrent();
-      case Type::SlideOver:
-        return transition.Finish();
-      default:
-        return;
-    }
+    if (type == Type::SlidePress) return Begin();
+    turnPages(type);
+  }
+
+  bool turnPages(Type type) {
+    if (type == Type::SlideMove) InputCurrent();
+    if (type == Type::SlideOver) transition.Finish();
+    return type == Type::SlideMove || type == Type::SlideOver;
   }
 
   KnightTransition transition;
