@@ -185,6 +185,9 @@ TEST_F(RasteriserTest, ArtHeldAtHalfSizeLooksAsItWouldShownAtHalf) {
   list.picture(Picture(clearHalf), {0, 0, 16, 16});
   draw();
   EXPECT_TRUE(clearHalf->opaqueWithin({0, 0, 0.25f, 1}));
+  // Its coarsest mipmap is a level finer, so two of its texels from transparency are enough: the margin that keeps the
+  // pictures of a sheet apart, held at half size, such as a full-screen menu's paper beside a faded picture.
+  EXPECT_TRUE(clearHalf->opaqueWithin({0, 0, 0.375f, 1}));
   for (const Rect& uv : {Rect{0, 0, 0.4f, 1}, Rect{0, 0, 0.6f, 1}, Rect{0.5f, 0, 0.1f, 0.1f}})
     EXPECT_FALSE(clearHalf->opaqueWithin(uv)) << uv.x << " " << uv.width;
 }

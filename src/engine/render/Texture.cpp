@@ -17,15 +17,18 @@ constexpr int kChannels = 4;
 /// Larger than any GPU is sure to take; it also bounds what a downloaded file can make us allocate.
 constexpr int kMaxSide = 8192;
 
-/// The side of the blocks whose opacity is kept. It is also the side that one texel of the coarsest mipmap covers.
-constexpr int kOpacityBlock = 4;
-
 /// The coarsest mipmap of a texture held at its full size; the pictures of a sheet keep apart down to it.
 constexpr int kCoarsestLevel = 2;
 
 std::atomic<bool> halvingArt = false;
 
-int blocksAcross(int side) { return (side + kOpacityBlock - 1) / kOpacityBlock; }
+/// The coarsest mipmap of the GPU's copy: a halved copy starts one level down, as its pictures lie half as far apart.
+int coarsestLevel(bool halved) { return halved ? kCoarsestLevel - 1 : kCoarsestLevel; }
+
+/// The side of the blocks whose opacity is kept: that of one texel of the coarsest mipmap, in texels of the copy.
+int opacityBlock(bool halved) { return 1 << coarsestLevel(halved); }
+
+int blocksAcross(int side, int block) { return (side + block - 1) / block; }
 
 bool usable(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
 
@@ -71,14 +74,14 @@ std::unique_ptr<std::uint8_t[], void (*)(void*)> halved(const std::uint8_t* pixe
 }
 
 /// Which blocks of premultiplied RGBA are opaque at every texel.
-std::vector<bool> opaqueBlocksOf(const std::uint8_t* pixels, int width, int height) {
-  const int across = blocksAcross(width);
-  std::vector<bool> opaque(static_cast<std::size_t>(across) * blocksAcross(height), true);
+std::vector<bool> opaqueBlocksOf(const std::uint8_t* pixels, int width, int height, int block) {
+  const int across = blocksAcross(width, block);
+  std::vector<bool> opaque(static_cast<std::size_t>(across) * blocksAcross(height, block), true);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * width * kChannels + 3;
-    const std::size_t row = static_cast<std::size_t>(y / kOpacityBlock) * across;
+    const std::size_t row = static_cast<std::size_t>(y / block) * across;
     for (int x = 0; x < width; ++x, alpha += kChannels)
-      if (*alpha != 255) opaque[row + x / kOpacityBlock] = false;
+      if (*alpha != 255) opaque[row + x / block] = false;
   }
   return opaque;
 }
@@ -157,7 +160,7 @@ Texture::Decoded Texture::decodePremultiplied() const {
     pixels = halved(pixels.get(), width_, height_);
     size /= 2;
   }
-  std::vector<bool> opaque = opaqueBlocksOf(pixels.get(), size.x, size.y);
+  std::vector<bool> opaque = opaqueBlocksOf(pixels.get(), size.x, size.y, opacityBlock(size.x != width_));
   return {std::move(pixels), size, std::move(opaque)};
 }
 
@@ -179,16 +182,16 @@ float Texture::alphaAt(int x, int y) {
 bool Texture::opaqueWithin(const Rect& uv) const {
   if (opaqueBlocks_.empty() || repeat_) return false;
   // Filtering reads a texel beyond the edge, and the coarsest mipmap a whole block, so the blocks around count too.
-  const auto first = [](float share, int side) {
-    return std::clamp(static_cast<int>(std::floor(share * float(side))) - kOpacityBlock, 0, side - 1) / kOpacityBlock;
+  const int block = opacityBlock(uploaded_.x != width_);
+  const auto first = [block](float share, int side) {
+    return std::clamp(static_cast<int>(std::floor(share * float(side))) - block, 0, side - 1) / block;
   };
-  const auto last = [](float share, int side) {
-    return std::clamp(static_cast<int>(std::ceil(share * float(side))) + kOpacityBlock - 1, 0, side - 1) /
-           kOpacityBlock;
+  const auto last = [block](float share, int side) {
+    return std::clamp(static_cast<int>(std::ceil(share * float(side))) + block - 1, 0, side - 1) / block;
   };
   const float left = std::min(uv.x, uv.xMax()), right = std::max(uv.x, uv.xMax());
   const float top = std::min(uv.y, uv.yMax()), bottom = std::max(uv.y, uv.yMax());
-  const int across = blocksAcross(uploaded_.x);
+  const int across = blocksAcross(uploaded_.x, block);
   for (int row = first(top, uploaded_.y); row <= last(bottom, uploaded_.y); ++row)
     for (int column = first(left, uploaded_.x); column <= last(right, uploaded_.x); ++column)
       if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column]) return false;
@@ -205,9 +208,8 @@ void Texture::upload() {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, uploaded_.x, uploaded_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
-  // Any coarser, and the pictures of a sheet would mix; a halved copy starts one level down.
-  const int coarsest = uploaded_.x == width_ ? kCoarsestLevel : kCoarsestLevel - 1;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsest);
+  // Any coarser, and the pictures of a sheet would mix.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestLevel(uploaded_.x != width_));
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

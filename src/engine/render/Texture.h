@@ -82,7 +82,7 @@ class Texture {
   std::vector<std::uint8_t> encoded_;
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
-  std::vector<bool> opaqueBlocks_;  ///< Of kOpacityBlock texels square, row by row; empty until uploaded.
+  std::vector<bool> opaqueBlocks_;  ///< Square, a coarsest mipmap's texel each, row by row; empty until uploaded.
   glm::ivec2 uploaded_{0};          ///< The size of the GPU's copy, which may be half of the texture's.
   bool repeat_ = false;
   bool mipmapped_ = false;
