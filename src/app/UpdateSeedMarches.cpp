@@ -182,6 +182,7 @@ class MarchUpdate {
         bringEveryoneBack();
         return copyPair("returnUnixTime", "destinationUnixTime");
       case Type::REINFORCE:
+      case Type::GUILD_REINFORCE_CASTLE:
         if (newStatus == Status::RETURNING) startWayHome();
         return sync();
       case Type::ATTACK:
