@@ -287,6 +287,8 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
     switch (type) {
       case 1:
         return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Transported") + at;
+      case 2:
+        return me + T("Common.Reinforced") + at;
       case 3:
         return me + T("Common.Scouted") + at;
       case 4: {
@@ -341,6 +343,9 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
   switch (type) {
     case 1:
       key = "Common.TransportedFrom";
+      break;
+    case 2:
+      key = "Common.ReinforcedBy";
       break;
     case 3:
     case 19:

@@ -247,6 +247,16 @@ void ReportObj::initDisplayData() {
       else
         attackBranch();
       break;
+    case 2:
+      // Allies' troops that came to stand in a city: where they went, and who came.
+      renderReportTitle(T("ModalMessagesViewReports.ReinforceAt"));
+      texturePath = "transport_scene";
+      if (g_data.has("unts")) {
+        scoutUnit->setData(g_data);
+        add(scoutUnit);
+      }
+      labelTitle->txt = Text::upper(T("ModalMessagesViewReports.ReinforceArrived"));
+      break;
     case 5:
       reassignReport();
       texturePath = "transport_scene";
