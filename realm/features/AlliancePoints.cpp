@@ -200,7 +200,7 @@ Json pointRecord(Player& player) {
           {"ownpay_ap", integer(purchases, "ownpay_ap")},
           {"paymentPoint", integer(purchases, "paymentPoint")},
           {"isAPEnable", true},
-          {"isRankEnable", false},
+          {"isRankEnable", true},
           {"isDonateEnable", true},
           {"isDonateItemEnable", true},
           {"isGetMoreAPEnable", true},

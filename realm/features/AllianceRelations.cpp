@@ -5,6 +5,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
+#include "realm/features/Chat.h"
 #include "realm/features/Mail.h"
 
 namespace realm {
@@ -18,6 +19,8 @@ constexpr std::size_t kShortestSearch = 3, kShortestName = 3, kLongestName = 20,
                       kLongestPost = 300, kPostsKept = 100;
 constexpr int kNoAlliance = 9181, kNameTaken = 9183, kRank = 9185, kNothingAsked = 1408, kBlocked = 9196;
 constexpr Amount kMostAsked = 999'999'999;
+/// The chat's channel of calls to the alliance, which its members' clients draw with a Help button.
+constexpr int kCallsChannel = 4;
 
 Json& allAlliances(World& world) { return world.shared("alliances")["list"]; }
 
@@ -304,6 +307,14 @@ Json askAllies(Call& call) {
   require(kind == 0 || total > 0, "nothing is asked for", kNothingAsked);
   Json& calls = player.own("allianceCalls");
   calls[keyOf("c", city.id())] = {{"kind", kind}, {"wanted", wanted}, {"time", call.now()}};
+  Json fields{{"fromCityId", city.id()},    {"fromCityName", city.name()}, {"fromCityXCoord", city.x()},
+              {"fromCityYCoord", city.y()}, {"requestType", kind},         {"gold", wanted[0]}};
+  for (const int resource : {1, 2, 3, 4, 7, 8}) fields[keyOf("resource", resource)] = wanted[resource];
+  addChatLine(call.world, player,
+              {.channel = kCallsChannel,
+               .text = kind == 1 ? "resources" : "reinforcements",
+               .fromGame = true,
+               .fields = std::move(fields)});
   return {};
 }
 

@@ -13,5 +13,7 @@ int officerTypeOf(Player& player);
 Json& allianceRecord(World& world, int allianceId);
 /// Writes the standing of the player's alliance towards the others into his seed.
 void showDiplomacies(Player& player);
+/// Counts goods that one member delivered to another's city for both of them; anything else is not counted.
+void noteResourcesSent(Player& from, Player& to, Amount amount);
 
 }  // namespace realm

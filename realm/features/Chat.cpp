@@ -120,6 +120,16 @@ Json pollForm(const Json& line) {
   return row;
 }
 
+/// A call to the alliance is a record with named fields.
+Json requestForm(const Json& line) {
+  Json row = line.value("fields", Json::object());
+  row["id"] = line["id"];
+  row["fromUserId"] = line["from"];
+  row["fromUserName"] = line["fromName"];
+  row["requestTime"] = line["time"];
+  return row;
+}
+
 void lordsSpeak(World& world) {
   Json& chat = chatLog(world);
   const Time last = integer(chat, "lordsSpoke");
@@ -144,7 +154,10 @@ Json getChat(Call& call) {
   Json newChats = Json::object(), nextNewests = Json::object(), users = Json::object(), officers = Json::object();
   for (const int channel : {Everyone, Alliance, Private, Requests, Officers}) {
     const std::string key = std::to_string(channel);
-    const Amount newest = call.form.amountOr("curNewest" + key, -1);
+    // The client sends no newest id of the calls to the alliance, so the realm keeps what each reader was given.
+    Json& callsGiven = player.own("chat")["callsGiven"];
+    const Amount newest = channel == Requests ? (callsGiven.is_number() ? integer(callsGiven) : -1)
+                                              : call.form.amountOr("curNewest" + key, -1);
     std::vector<const Json*> fresh;
     Amount last = newest;
     for (const Json& line : lines) {
@@ -158,7 +171,7 @@ Json getChat(Call& call) {
     if (newest < 0 && fresh.size() > kFirstPoll) fresh.erase(fresh.begin(), fresh.end() - kFirstPoll);
     Json rows = Json::array();
     for (const Json* line : fresh) {
-      rows.push_back(pollForm(*line));
+      rows.push_back(channel == Requests ? requestForm(*line) : pollForm(*line));
       const Amount from = integer(*line, "from");
       users["u" + std::to_string(from)] = {{"r", (*line)["race"]}, {"n", "en"}};
       if (channel == Alliance || channel == Officers) {
@@ -168,6 +181,7 @@ Json getChat(Call& call) {
     }
     newChats[key] = rows;
     nextNewests[key] = std::max<Amount>(last, 0);
+    if (channel == Requests) callsGiven = std::max<Amount>(last, 0);
   }
   Json data{{"userInfo", users}, {"newChats", newChats}, {"nextNewests", nextNewests}, {"allianceOfficer", officers}};
   if (Json help = allianceHelp::takeArrived(player); !help.empty()) data["helpObj"] = std::move(help);
@@ -294,6 +308,7 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
             {"text", text},
             {"time", world.now()},
             {"tag", wanted.tag}};
+  if (!wanted.fields.is_null()) line["fields"] = wanted.fields;
   if (const std::string name = allianceNameOf(author); !name.empty()) line["allianceName"] = name;
   line["badges"] = badgesOf(author);
   lines.push_back(std::move(line));

@@ -16,6 +16,8 @@ struct ChatLine {
   std::string tag;
   std::string toName;     ///< Of a private line.
   bool fromGame = false;  ///< Written by the game for the player, who needs no title for it.
+  /// Of a call to the alliance (channel 4): the named fields that its readers get besides its id, author and time.
+  Json fields = nullptr;
 };
 
 /// Checks the line against the rules and stores it for every reader. Refuses what the rules refuse, and a private

@@ -1,5 +1,6 @@
 // What marches do at their targets: deliver, reinforce, plunder, conquer and mine.
 #include "realm/features/AllianceWar.h"
+#include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
@@ -209,6 +210,9 @@ void arrive(const March& march) {
     return march.end(*holder);
   }
   fileDeliveryReport(march, tile, March::Transport, march.cargo(), true);
+  Amount delivered = 0;
+  for (const Resource resource : kResources) delivered += march.cargo()[resource];
+  noteResourcesSent(march.owner(), holder->player(), delivered);
   holder->gain(march.cargo());
   march.setCargo({});
   march.turnHome();

@@ -4,6 +4,7 @@
 
 #include "account/UserSetting.h"
 #include "alliance/Alliance.h"
+#include "alliance/AllianceRequest.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LocalTime.h"
@@ -125,6 +126,11 @@ void ChatData::fileLine(int channel, const Hash& line, const Hash& data) {
       slots[7] = line["resource7"].toLong();
       slots[8] = line["resource8"].toLong();
       const auto [sum, joined] = requestAmounts(slots);
+      AllianceRequest request;
+      request.X = line["fromCityXCoord"].toInt();
+      request.Y = line["fromCityYCoord"].toInt();
+      request.Type = line["requestType"].toInt();
+      request.Res.assign(slots.begin(), slots.end());
       const std::string author = idOf(line["fromUserId"]);
       row = Hash{{"chatId", line["id"].toText()},
                  {"requestId", line["id"].toText()},
@@ -133,7 +139,7 @@ void ChatData::fileLine(int channel, const Hash& line, const Hash& data) {
                  {"lang", GetUserRaceLang(users, author)},
                  {"time", Global::timeFormatExceptDate(line["requestTime"].toLong())},
                  {"title", getTitleOfOfficer(author, officers)},
-                 {"message", line["fromCityName"].toText()},
+                 {"message", request.ToString()},
                  {"type", std::string(ChatType::CHAT_ALCREQUEST)},
                  {"alcrequest", true},
                  {"requestX", line["fromCityXCoord"].toInt()},

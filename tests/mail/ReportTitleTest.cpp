@@ -40,11 +40,13 @@ TEST_F(ReportTitles, SayWhoDidWhatToWhomAndWhere) {
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":4,"side0TileType":60,"boxContent":{"minerals":{"r":1},"tileCate":2})",
        "(Ann) TileConquest.GainsFrom (3,4) - TileConquest.ExtraordinaryGoblinsCavern"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":10)", "(Ann) Common.Attacked Chapter 3  Map 4 Level "},
-      {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":2)", ""},
+      {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":2)", "(Ann) Common.Reinforced (3,4)"},
       {R"("side1PlayerId":7,"s1Name":"Cuthbert","side0PlayerId":1001,"marchType":4)",
        "(Bertrand ... Oakhold) Common.AttackedBy Cuthbert (Ash)"},
       {R"("side1PlayerId":7,"s1Name":"Twelve Lette","side0PlayerId":1001,"marchType":3)",
        "(Bertrand ... Oakhold) Common.ScoutedBy Twelve Lette (Ash)"},
+      {R"("side1PlayerId":7,"s1Name":"Cuthbert","side0PlayerId":1001,"marchType":2)",
+       "(Bertrand ... Oakhold) Common.ReinforcedBy Cuthbert (Ash)"},
       {R"("side1PlayerId":7,"side0PlayerId":1001,"marchType":20)", ""},
   };
   for (const auto& [fields, expected] : cases) EXPECT_EQ(title(fields), expected) << fields;

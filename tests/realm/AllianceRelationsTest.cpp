@@ -174,6 +174,55 @@ TEST_F(Allies, ACallForResourcesNamesSomething) {
   EXPECT_NE(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=1000000000")), "ok");
 }
 
+TEST_F(Allies, ACallReachesEachAllyOnceOnTheChannelOfCalls) {
+  ASSERT_EQ(refusal(post("bert", "allianceRequest.php",
+                         "action=sent&requestType=1&gold=2000&r2=30&r8=5&fromCityId=" + city("bert"))),
+            "ok");
+  const auto calls = [&](const char* device) { return at(post(device, "getChat.php", "ctype=1"), "data.newChats.4"); };
+  const Json heard = calls("ann");
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(integer(heard[0], "fromUserId"), ids_["bert"]);
+  EXPECT_EQ(integer(heard[0], "requestType"), 1);
+  EXPECT_EQ(integer(heard[0], "gold"), 2'000);
+  EXPECT_EQ(integer(heard[0], "resource2"), 30);
+  EXPECT_EQ(integer(heard[0], "resource8"), 5);
+  EXPECT_EQ(text(heard[0]["fromCityId"]), city("bert"));
+  EXPECT_EQ(calls("ann").size(), 0U) << "the next poll does not repeat it";
+  EXPECT_EQ(calls("bert").size(), 0U) << "the caller's client shows his own";
+  EXPECT_EQ(calls("cora").size(), 0U) << "not another alliance's";
+}
+
+TEST_F(Allies, TheBoardsCountGoodsSentToAlliesAndPointsDonated) {
+  play([&](World& world) {
+    const City bert = world.playerOfDevice("bert")->capital(), cora = world.playerOfDevice("cora")->capital();
+    const City ann = world.playerOfDevice("ann")->capital();
+    for (const City& target : {bert, cora}) {
+      const March sent = March::send(ann, {March::Transport, Spot::of(target), {{kArchers, 500}}, {{Gold, 3'000}}, 0});
+      now_ = std::max(now_.load(), sent.legEnd());
+    }
+  });
+  post("ann", "updateSeed.php", "");
+  ASSERT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + city("bert"))), "ok");
+
+  const Json sent = post("bert", "allianceRank.php", "_ac=resourceSend&page=1");
+  EXPECT_EQ(integer(sent, "total"), 1);
+  ASSERT_EQ(sent.at("ranks").size(), 2U);
+  EXPECT_EQ(integer(sent, "ranks.a0.uid"), ids_["ann"]) << "only what reached an ally counts";
+  EXPECT_EQ(integer(sent, "ranks.a0.nd"), 3'000);
+  EXPECT_EQ(integer(sent, "ranks.a0.gd"), 3'000);
+  EXPECT_EQ(integer(sent, "ranks.a0.rank"), 1);
+  EXPECT_EQ(integer(sent, "ranks.a1.nd"), -3'000) << "net of what he was sent";
+  EXPECT_EQ(integer(sent, "ranks.a1.gd"), 0);
+
+  const Json donated = post("ann", "alliancePoint.php", "_ac=rankList&page=1");
+  EXPECT_EQ(integer(donated, "ranks.a0.uid"), ids_["bert"]);
+  EXPECT_GT(integer(donated, "ranks.a0.point"), 0);
+  EXPECT_EQ(integer(donated, "ranks.a0.realPoint"), integer(donated, "ranks.a0.point"));
+  EXPECT_EQ(integer(donated, "ranks.a0.ot"), 6);
+  EXPECT_EQ(refusal(post("cora", "allianceLeave.php", "")), "ok");
+  EXPECT_EQ(refusal(post("cora", "allianceRank.php", "_ac=resourceSend&page=1")), "9181");
+}
+
 TEST_F(Allies, ALetterToAllGoesOnlyToTheWritersOwnAlliance) {
   const std::string toOak = "type=allianceall&subject=&message=Muster&toIds=" + std::to_string(oak_);
   EXPECT_EQ(refusal(post("cora", "sendMessage.php", toOak)), "9185");

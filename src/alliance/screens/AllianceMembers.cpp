@@ -1,6 +1,8 @@
 #include "alliance/screens/AllianceMembers.h"
 
+#include "alliance/AllianceExtInfo.h"
 #include "alliance/screens/AssignLeaderMenu.h"
+#include "alliance/screens/ResourceSentRank.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -49,14 +51,26 @@ void MemberItem::SetRowData(const Value& data) {
   l_raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race48", amvo->race);
 }
 
-void MemberItem::Draw() {
-  const WidgetGroup group(*this);
-  const float shade = online ? 1.0f : 0.55f;
-  for (Label* widget : {l_pos.get(), l_might.get(), l_time.get(), l_raceIcon.get()}) widget->alpha = shade;
-  drawAll(l_line, btn_name, l_pos, l_might, l_time, l_raceIcon);
+void MemberItem::DrawOnline(const Ref<Label>& label) const {
+  static const engine::Color grey = Global::RGB(128, 128, 128);
+  if (online) return label->Draw();
+  const auto own = label->mystyle.normal.textColor;
+  label->mystyle.normal.textColor = grey;
+  label->Draw();
+  label->mystyle.normal.textColor = own;
 }
 
-VG_DESCRIBE(AllianceMembers) { VG_FIELDS(tl_1, tl_2, tl_3, tl_4, b4g, scroll_list, leadCon, tab_); }
+void MemberItem::Draw() {
+  const WidgetGroup group(*this);
+  l_line->Draw();
+  btn_name->Draw();
+  for (const Ref<Label>& text : {l_pos, l_might, l_time}) DrawOnline(text);
+  // The race's picture is greyed as a whole.
+  l_raceIcon->alpha = online ? 1.0f : 0.5f;
+  l_raceIcon->Draw();
+}
+
+VG_DESCRIBE(AllianceMembers) { VG_FIELDS(tl_1, tl_2, tl_3, tl_4, b4g, scroll_list, memCon, leadCon, rankCon, tab_); }
 
 void AllianceMembers::Init() {
   Super::Init();
@@ -64,6 +78,8 @@ void AllianceMembers::Init() {
   scroll_list->Init();
   leadCon->scroll_list->itemDelegate = this;
   leadCon->Init();
+  rankCon->rank_scroll->itemDelegate = this;
+  rankCon->Init();
   b4g->Init();
   b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
   tl_1->txt = Datas::getArString("Alliance.MemberNameAndPosition");
@@ -75,7 +91,11 @@ void AllianceMembers::Init() {
 
 void AllianceMembers::showMembers() {
   tab_->toolbarStrings = {Datas::getArString("Alliance.Regulars"), Datas::getArString("Alliance.Leader")};
-  viewIndex = 0;
+  if (AllianceExtInfo::instance().RankEnable) {
+    tab_->toolbarStrings.push_back(Datas::getArString("Alliance.DonateRanking"));
+    tab_->toolbarStrings.push_back(Datas::getArString("Alliance.ResourceSentRanking"));
+  }
+  viewIndex = Regulars;
   tab_->SelectTab(0);
   curPage = 1;
   pageChangedHandler(1);
@@ -86,6 +106,7 @@ void AllianceMembers::pageChangedHandler(int page) {
   Alliance::getInstance().reqAllianceMemberList(
       page,
       guard([this](int current, int total, const Alliance::Members& members) { pageLoaded(current, total, members); }));
+  if (viewIndex >= Donations) rankCon->showMembers();
 }
 
 void AllianceMembers::pageLoaded(int current, int total, const Alliance::Members& members) {
@@ -96,7 +117,15 @@ void AllianceMembers::pageLoaded(int current, int total, const Alliance::Members
   scroll_list->ResetPos();
 }
 
-void AllianceMembers::indexChangedFunc(int index) { viewIndex = index; }
+void AllianceMembers::indexChangedFunc(int index) {
+  viewIndex = index;
+  if (index < Donations) return;
+  if (index == Donations)
+    rankCon->SetDonateUI();
+  else
+    rankCon->SetHelpUI();
+  rankCon->showMembers();
+}
 
 void AllianceMembers::HandleItemAction(const std::string& action, const Value& data) {
   if (action == "alliance_memb_name" || action == "alliance_lditem_name")
@@ -113,27 +142,31 @@ void AllianceMembers::HandleItemAction(const std::string& action, const Value& d
 }
 
 void AllianceMembers::Update() {
-  if (viewIndex == 0)
+  if (viewIndex == Regulars)
     scroll_list->Update();
-  else
+  else if (viewIndex == Leaders)
     leadCon->Update();
+  else
+    rankCon->Update();
 }
 
 void AllianceMembers::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   tab_->Draw();
-  if (viewIndex == 0) {
-    drawAll(tl_1, tl_2, tl_3, tl_4, scroll_list, b4g);
-  } else {
+  if (viewIndex == Regulars)
+    memCon->Draw();
+  else if (viewIndex == Leaders)
     leadCon->Draw();
-  }
+  else
+    rankCon->Draw();
 }
 
 void AllianceMembers::Clear() {
   scroll_list->Clear();
   scroll_list->ClearData();
   leadCon->clearUIObject(true);
+  rankCon->clearUIObject(true);
 }
 
 }  // namespace vellgard

@@ -3,6 +3,7 @@
 
 #include "alliance/Alliance.h"
 #include "alliance/screens/BaseAllianceTab.h"
+#include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/ListItem.h"
 
 namespace vellgard {
@@ -13,6 +14,7 @@ class Label;
 class ScrollList;
 class ToolBar;
 class Info2_Leaders;
+class ResourceSentRank;
 
 /// Its data is a `Shared<AllianceMemberVO>`; a tap on the name reports "alliance_memb_name".
 class MemberItem : public ListItem {
@@ -25,6 +27,8 @@ class MemberItem : public ListItem {
   void SetRowData(const Value& data) override;
   void Draw() override;
   void onClick();
+  /// Members away for five minutes or more are greyed.
+  void DrawOnline(const Ref<Label>& label) const;
   /// "Today", "Yesterday" or so many days ago.
   static std::string lastLoginText(std::int64_t elapsed);
 
@@ -40,6 +44,9 @@ class AllianceMembers : public BaseAllianceTab {
   VG_CLASS(AllianceMembers, BaseAllianceTab)
 
  public:
+  /// The views of the tab's own bar; the boards come only while the alliance keeps them.
+  enum View { Regulars = 0, Leaders = 1, Donations = 2, ResourcesSent = 3 };
+
   void Init() override;
   void Update() override;
   void Draw() override;
@@ -54,7 +61,9 @@ class AllianceMembers : public BaseAllianceTab {
   Ref<Label> tl_1, tl_2, tl_3, tl_4;
   Ref<Button4Page> b4g;
   Ref<ScrollList> scroll_list;
+  Ref<ComposedUIObj> memCon;
   Ref<Info2_Leaders> leadCon;
+  Ref<ResourceSentRank> rankCon;
   Ref<ToolBar> tab_;
   int viewIndex = 0;
   int curPage = 1;

@@ -129,9 +129,8 @@ void AllianceReportDetailCon::Update() {
 
 void AllianceReportDetailCon::Draw() {
   if (!visible) return;
+  // The group draws the page's card: the report's own frame goes when it is filled, and its text is dark.
   const WidgetGroup group(*this);
-  // The report's own frame goes when it is filled; the page keeps a card under its dark text.
-  DrawDecor();
   drawAll(btn_back, l_title);
   if (rpt_content && rpt_content->visible) rpt_content->Draw();
 }

@@ -102,7 +102,9 @@ void AllianceWallItem::layOut() {
 
 void AllianceWallItem::Draw() {
   const WidgetGroup group(*this);
-  drawAll(area_Btn, l_edge, l_sep1, l_officer, l_name, l_time, l_message, l_sep2, btn_delete, btn_edit);
+  drawAll(l_sep1, l_edge, l_name, l_time, l_message, l_sep2, l_officer, btn_edit, btn_delete);
+  // Over the whole row, and so over its buttons, while the keyboard is up.
+  if (isTyping && isTyping()) area_Btn->Draw();
 }
 
 VG_DESCRIBE(AllianceWallCon) { VG_FIELDS(scroll_view, rowTemplate, input, btn_send, l_hint, l_bar); }
@@ -139,6 +141,7 @@ Ref<AllianceWallItem> AllianceWallCon::makeRow(const AllianceWallItemData& data)
   row.visible = true;
   row.Init();
   row.handlerDelegate = this;
+  row.isTyping = [input = input] { return input && input->isActiveTarget(); };
   row.SetRowData(Value::box(data));
   return Ref<AllianceWallItem>(&row);
 }

@@ -27,6 +27,8 @@ class AllianceWallItem : public ListItem {
 
   Ref<Label> l_name, l_time, l_message, l_officer, l_edge, l_sep1, l_sep2;
   Ref<Button> btn_delete, btn_edit, area_Btn;
+  /// Whether the wall's line is being typed in: only then does a tap on the row close the keyboard.
+  std::function<bool()> isTyping;
 
  private:
   void layOut();
