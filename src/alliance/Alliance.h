@@ -56,6 +56,8 @@ class Alliance : public AllianceBase {
   static std::string getDipStr(int diplomacy);
   /// The sprite of an officer's rank; empty for a member.
   static std::string IconForAlliance(int officerType);
+  /// Lower rankings first.
+  static bool rankSortFunc(const Shared<AllianceVO>& a, const Shared<AllianceVO>& b) { return a->ranking < b->ranking; }
 
   void init(const Hash& seed);
   void UpdateMyAllianceDataFromGetSeed();
@@ -122,6 +124,8 @@ class Alliance : public AllianceBase {
   void reqEditAllianceNotice(std::int64_t messageId, const std::string& message,
                              std::function<void(const AllianceWallItemData&)> callback);
   void reqDelAllianceWallText(std::int64_t messageId, Done callback);
+  /// The player's own post or notice, as the wall shows it before it is loaded again.
+  AllianceWallItemData wallItemFromCurrentUser(int type, std::int64_t messageId, const std::string& message);
 
   static void AllianceMemberFullError(const std::string& message, const std::string& code);
 

@@ -67,7 +67,7 @@ void Alliance::reqAllianceGetOtherInfO(int pageNo, const std::string& search,
                       alliance->mergeDataFromOthers(row);
                       list.push_back(alliance);
                     }
-                    std::ranges::stable_sort(list, {}, &AllianceVO::ranking);
+                    std::ranges::stable_sort(list, rankSortFunc);
                     const int perPage = answer.child("recordsPerPage").toInt();
                     for (std::size_t index = 0; index < list.size(); ++index)
                       list[index]->topIndex = perPage * (pageNo - 1) + static_cast<int>(index) + 1;

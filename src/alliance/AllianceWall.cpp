@@ -19,50 +19,89 @@ std::string language() { return Datas::Instance().GetLanguageAb(); }
 
 }  // namespace
 
-AllianceWallItemData AllianceWallItemData::fromAnswer(const Hash& entry) {
+AllianceWallItemData AllianceWallItemData::CreateFromHashObject(const Hash& entry) {
   AllianceWallItemData data;
-  data.Id = entry.child("messageId").toLong();
-  data.Type = entry.child("type").toInt();
-  data.UserId = entry.child("userId").toInt();
-  data.UserTitle = entry.child("officerType").toInt();
-  data.UserName = entry.child("displayName").toText();
-  data.LastUpdatedTime = entry.child("lastUpdatedTime").toLong();
-  data.Message = entry.child("message").toText();
-  data.LangType = entry.child("lang").toText();
-  data.DeleteVisible = entry.child("delete").toBool();
-  data.EditVisible = entry.child("modify").toBool();
-  if (data.Type == 3) data.Message = WarInfo::fromExtra(entry.child("extra")).ToString();
+  data.FromHashObject(entry);
   return data;
 }
 
-WarInfo WarInfo::fromExtra(const Hash& extra) {
-  WarInfo info;
-  info.extra = extra;
-  info.Side = extra.child("side").toInt();
-  info.Side0AliName = extra.child("side0AliName").toText();
-  info.Side1AliName = extra.child("side1AliName").toText();
-  info.Side0Honor = extra.child("side0Honor").toLong();
-  info.Side1Honor = extra.child("side1Honor").toLong();
-  return info;
+void AllianceWallItemData::FromHashObject(const Hash& entry) {
+  Id = entry.child("messageId").toLong();
+  Type = entry.child("type").toInt();
+  UserId = entry.child("userId").toInt();
+  UserTitle = entry.child("officerType").toInt();
+  UserName = entry.child("displayName").toText();
+  LastUpdatedTime = entry.child("lastUpdatedTime").toLong();
+  Message = entry.child("message").toText();
+  DeleteVisible = entry.child("delete").toBool();
+  EditVisible = entry.child("modify").toBool();
+  LangType = entry.child("lang").toText();
+  // Posts carry an empty "extra"; only a war entry's holds the fight.
+  const Hash extra = entry.child("extra");
+  if (!extra || extra.keys().empty()) return;
+  Info.emplace(extra);
+  Message = Info->ToString();
+  UserName = Datas::getArString("Battlereport.Guildanouance");
+}
+
+namespace {
+
+std::array<std::int64_t, 2> pair(const Hash& extra, const char* key) {
+  const Hash both = extra.child(key);
+  return {both.child("a0").toLong(), both.child("a1").toLong()};
+}
+
+}  // namespace
+
+WarInfo::WarInfo(const Hash& extra)
+    : Side1AliName(extra.child("side1_ally_name").toText()),
+      Side0AliName(extra.child("side0_ally_name").toText()),
+      Side1Honor(extra.child("side1_ally_honor").toText()),
+      Side0Honor(extra.child("side0_ally_honor").toText()),
+      Side(extra.child("side").toInt()) {
+  for (const auto& [key, troops] : {std::pair{"side0_troop", &_side0Troops}, std::pair{"side1_troop", &_side1Troops}}) {
+    const auto both = pair(extra, key);
+    *troops = {static_cast<int>(both[0]), static_cast<int>(both[1])};
+  }
+  if (extra.has("side0_wall")) _side0Walls = pair(extra, "side0_wall");
 }
 
 std::string WarInfo::ToString() const {
-  const char* troops = Side != 0 ? "side1_troop" : "side0_troop";
-  const std::int64_t lost =
-      extra.at(std::string(troops) + ".a0").toLong() - extra.at(std::string(troops) + ".a1").toLong();
-  const std::string name = red(Side != 0 ? Side0AliName : Side1AliName);
-  const std::string honor = amber(std::to_string(Side != 0 ? Side1Honor : Side0Honor));
+  const bool siege = Side != 0;
+  const std::array<int, 2>& troops = siege ? _side1Troops : _side0Troops;
+  const std::int64_t lost = std::int64_t{troops[0]} - troops[1];
+  const std::string name = red(siege ? Side0AliName : Side1AliName);
+  const std::string honor = amber(siege ? Side1Honor : Side0Honor);
   std::string line =
-      lost < 1 ? Datas::getArString(Side != 0 ? "Battlereport.SiegeReportbrief" : "Battlereport.ReinforceReportbrief",
+      lost < 1 ? Datas::getArString(siege ? "Battlereport.SiegeReportbrief" : "Battlereport.ReinforceReportbrief",
                                     {name, honor})
-               : Datas::getArString(Side != 0 ? "Battlereport.SiegeReport" : "Battlereport.ReinforceReport",
+               : Datas::getArString(siege ? "Battlereport.SiegeReport" : "Battlereport.ReinforceReport",
                                     {name, honor, red(std::to_string(lost))});
-  const std::int64_t w0 = extra.at("side0_wall.a0").toLong(), w1 = extra.at("side0_wall.a1").toLong();
+  if (!_side0Walls) return line;
+  const auto [w0, w1] = *_side0Walls;
   if (w0 - w1 >= 1 && w1 == 0)
     line += Datas::getArString("Battlereport.ReinforceCitydestroyed", {std::to_string(w0 - w1)});
   else if (w1 < w0)
     line += Datas::getArString("Battlereport.ReinforceCity", {std::to_string(w0 - w1)});
   return line;
+}
+
+AllianceWallItemData Alliance::wallItemFromCurrentUser(int type, std::int64_t messageId, const std::string& message) {
+  AllianceWallItemData item;
+  item.Id = messageId;
+  item.Type = type;
+  item.UserId = Datas::Instance().tvuid();
+  item.UserTitle = _alliance ? _alliance->userOfficerType : 0;
+  item.UserName = GameMain::getSeed()
+                      ? GameMain::getSeed().at("players.u" + std::to_string(item.UserId) + ".n").toText()
+                      : std::string();
+  if (item.UserName.empty()) item.UserName = QVRPlayer::CurrentPlayer().Name;
+  item.LastUpdatedTime = GameMain::unixtime();
+  item.Message = message;
+  item.LangType = language();
+  item.DeleteVisible = type == AllianceWallType::NORMAL;
+  item.EditVisible = type == AllianceWallType::NOTICE;
+  return item;
 }
 
 void Alliance::reqGetWallText(std::function<void(const Hash&)> callback) {
@@ -72,41 +111,22 @@ void Alliance::reqGetWallText(std::function<void(const Hash&)> callback) {
 }
 
 void Alliance::reqSendWallText(const std::string& message, std::function<void(const AllianceWallItemData&)> callback) {
-  LoomNet::reqWWW("alliancewall.php", {{"type", "post"}, {"message", message}, {"lang", language()}},
-                  guard([this, message, callback](const Hash& answer) {
-                    if (!isOk(answer) || !callback) return;
-                    AllianceWallItemData posted;
-                    posted.Type = 1;
-                    posted.Id = answer.child("messageId").toLong();
-                    posted.UserId = Datas::Instance().tvuid();
-                    posted.UserName = QVRPlayer::CurrentPlayer().Name;
-                    posted.UserTitle = _alliance ? _alliance->userOfficerType : 0;
-                    posted.LastUpdatedTime = GameMain::unixtime();
-                    posted.Message = message;
-                    posted.LangType = language();
-                    posted.DeleteVisible = true;
-                    callback(posted);
-                  }));
+  LoomNet::reqWWW(
+      "alliancewall.php", {{"type", "post"}, {"message", message}, {"lang", language()}},
+      guard([this, message, callback](const Hash& answer) {
+        if (!isOk(answer) || !callback) return;
+        callback(wallItemFromCurrentUser(AllianceWallType::NORMAL, answer.child("messageId").toLong(), message));
+      }));
 }
 
 void Alliance::reqEditAllianceNotice(std::int64_t messageId, const std::string& message,
                                      std::function<void(const AllianceWallItemData&)> callback) {
-  LoomNet::reqWWW("alliancewall.php",
-                  {{"type", "modify"}, {"message", message}, {"messageId", messageId}, {"lang", language()}},
-                  guard([this, messageId, message, callback](const Hash& answer) {
-                    if (!isOk(answer) || !callback) return;
-                    AllianceWallItemData notice;
-                    notice.Type = 2;
-                    notice.Id = messageId;
-                    notice.UserId = Datas::Instance().tvuid();
-                    notice.UserName = QVRPlayer::CurrentPlayer().Name;
-                    notice.UserTitle = _alliance ? _alliance->userOfficerType : 0;
-                    notice.LastUpdatedTime = GameMain::unixtime();
-                    notice.Message = message;
-                    notice.LangType = language();
-                    notice.EditVisible = true;
-                    callback(notice);
-                  }));
+  LoomNet::reqWWW(
+      "alliancewall.php", {{"type", "modify"}, {"message", message}, {"messageId", messageId}, {"lang", language()}},
+      guard([this, message, callback](const Hash& answer) {
+        if (!isOk(answer) || !callback) return;
+        callback(wallItemFromCurrentUser(AllianceWallType::NOTICE, answer.child("messageId").toLong(), message));
+      }));
 }
 
 void Alliance::reqDelAllianceWallText(std::int64_t messageId, Done callback) {

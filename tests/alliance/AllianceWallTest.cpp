@@ -16,9 +16,9 @@ std::string amber(const std::string& x) { return "<color=#c6790c>" + x + "</colo
 
 TEST(AllianceWall, AWarEntryTellsLossesOnlyWhenThereWereAndTheWallsOnlyWhenTheyFell) {
   const auto entry = [](int side, const char* troops, const char* walls) {
-    return WarInfo::fromExtra(JSONParse::Parse(
-        fmt::format(R"({{"side":{},"side0AliName":"Oak","side1AliName":"Elm","side0Honor":7,"side1Honor":9,{},{}}})",
-                    side, troops, walls)));
+    return WarInfo(JSONParse::Parse(fmt::format(
+        R"({{"side":{},"side0_ally_name":"Oak","side1_ally_name":"Elm","side0_ally_honor":7,"side1_ally_honor":9,{},{}}})",
+        side, troops, walls)));
   };
   const std::string siege = Datas::getArString("Battlereport.SiegeReport", {red("Oak"), amber("9"), red("40")});
   const std::string brief = Datas::getArString("Battlereport.SiegeReportbrief", {red("Oak"), amber("9")});
@@ -34,20 +34,32 @@ TEST(AllianceWall, AWarEntryTellsLossesOnlyWhenThereWereAndTheWallsOnlyWhenTheyF
       {1, R"("side1_troop":{"a0":100,"a1":60})", R"("side0_wall":{"a0":100,"a1":100})", siege},
       {1, R"("side1_troop":{"a0":100,"a1":60})", R"("side0_wall":{"a0":100,"a1":0})", siege + fell},
       {0, R"("side0_troop":{"a0":100,"a1":60})", R"("side0_wall":{"a0":100,"a1":40})", held + dented},
+      {0, R"("side0_troop":{"a0":100,"a1":60})", R"("side9":0)", held},
   };
   for (const auto& one : cases) EXPECT_EQ(entry(one.side, one.troops, one.walls).ToString(), one.shown) << one.troops;
 }
 
 TEST(AllianceWall, AnEntryReadsItsMarksAndIdsAsTheRealmSendsThem) {
-  const AllianceWallItemData notice = AllianceWallItemData::fromAnswer(JSONParse::Parse(
+  const AllianceWallItemData notice = AllianceWallItemData::CreateFromHashObject(JSONParse::Parse(
       R"({"messageId":"12","type":2,"userId":5,"officerType":1,"displayName":"Ann","lastUpdatedTime":1800000000,)"
-      R"("message":"Muster at dawn","delete":false,"modify":true,"lang":"en"})"));
+      R"("message":"Muster at dawn","delete":false,"modify":true,"lang":"en","extra":""})"));
   EXPECT_EQ(notice.Id, 12);
   EXPECT_EQ(notice.Type, 2);
   EXPECT_TRUE(notice.EditVisible);
   EXPECT_FALSE(notice.DeleteVisible);
-  EXPECT_EQ(notice.Message, "Muster at dawn");
-  EXPECT_TRUE(AllianceWallItemData::Compare({.Id = 5}, {.Id = 9}));
+  EXPECT_EQ(notice.Message, "Muster at dawn") << "an empty extra is no war entry";
+  EXPECT_EQ(notice.UserName, "Ann");
+  EXPECT_FALSE(notice.Info);
+  EXPECT_LT(AllianceWallItemData::Compare({.Id = 5}, {.Id = 9}), 0);
+  EXPECT_GT(AllianceWallItemData::Compare({.Id = 9}, {.Id = 5}), 0);
+
+  const AllianceWallItemData war = AllianceWallItemData::CreateFromHashObject(JSONParse::Parse(
+      R"({"messageId":3,"type":3,"displayName":"Ann","message":"x","delete":true,)"
+      R"("extra":{"side":1,"side0_ally_name":"Oak","side1_ally_honor":4,"side1_troop":{"a0":5,"a1":5}}})"));
+  ASSERT_TRUE(war.Info);
+  EXPECT_EQ(war.UserName, Datas::getArString("Battlereport.Guildanouance"));
+  EXPECT_EQ(war.Message, Datas::getArString("Battlereport.SiegeReportbrief", {red("Oak"), amber("4")}));
+  EXPECT_FALSE(war.Info->_side0Walls) << "the entry tells of no walls";
 }
 
 TEST(AllianceRequestText, AmountsAreListedShortAndInFull) {

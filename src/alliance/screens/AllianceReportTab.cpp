@@ -83,7 +83,7 @@ void AllianceReportTab::showWall() {
     idxChgFunc(0);
   } else {
     // Opened from the alliance page: the wall asks for its entries.
-    wallCon->showWall();
+    wallCon->PreUIShow();
     nc.switchRootUI(wallCon.get());
   }
   updateTitle();
@@ -92,11 +92,10 @@ void AllianceReportTab::showWall() {
 void AllianceReportTab::idxChgFunc(int index) {
   viewIndex_ = index;
   if (index == 1) {
-    wallCon->InputBoxKeyboard_OnOut();
-    wallCon->ClearWall();
+    wallCon->AfterUIClose();
     showReport();
   } else {
-    wallCon->showWall();
+    wallCon->PreUIShow();
     nc.pop2Root();
     nc.switchRootUI(wallCon.get());
   }
@@ -151,6 +150,11 @@ void AllianceReportTab::menuLeftHandler() {
   if (const auto menu = MenuMgr::Instance().getMenu("AllianceMenu").as<AllianceMenu>()) menu->indexChangedFunc(0);
 }
 
+void AllianceReportTab::SetAndroidChat(AndroidChat* chat) {
+  androidChat = chat;
+  wallCon->SetAndroidChat(chat);
+}
+
 bool AllianceReportTab::OnBackButton() {
   if (!leftFlag) return false;
   menuLeftHandler();
@@ -182,8 +186,7 @@ void AllianceReportTab::Draw() {
 }
 
 void AllianceReportTab::Clear() {
-  wallCon->InputBoxKeyboard_OnOut();
-  wallCon->ClearWall();
+  wallCon->AfterUIClose();
   reportCon->clearUIObject(true);
   detailCon->ShowContent(false);
   conData = Hash();

@@ -13,6 +13,7 @@ class ToggleButton;
 class ToolBar;
 
 class ReportObj;
+class AndroidChat;
 
 /// A report of the alliance: when, what kind, who attacked whom and how it went. A tap reports
 /// "alliance_report_next" with the report's header.
@@ -91,6 +92,9 @@ class AllianceReportTab : public BaseAllianceTab {
   void idxChgFunc(int index);
   void alrt_gotoPage(int page);
   void list_loaded2(const Hash& answer, const std::vector<Hash>& headers);
+  /// The phone's own chat bar, which stands in for the wall's line there.
+  void SetAndroidChat(AndroidChat* chat);
+  bool CanShowChatBar() const { return viewIndex_ == 0; }
   /// 0 while the wall shows.
   int viewIndex() const { return viewIndex_; }
   int filterType() const;
@@ -106,6 +110,7 @@ class AllianceReportTab : public BaseAllianceTab {
 
   RadioGroup btn_group;
   Hash conData;
+  AndroidChat* androidChat = nullptr;
   int viewIndex_ = 1;
   int curPage = 1, go2Page = 1;
   bool leftFlag = false;

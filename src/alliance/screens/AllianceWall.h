@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "alliance/AllianceWallData.h"
 #include "ui/widgets/ComposedUIObj.h"
@@ -11,6 +12,7 @@
 
 namespace vellgard {
 
+class AndroidChat;
 class Button;
 class InputText;
 class Label;
@@ -25,21 +27,44 @@ class AllianceWallItem : public ListItem {
   void Draw() override;
   const AllianceWallItemData& data() const { return item; }
 
-  Ref<Label> l_name, l_time, l_message, l_officer, l_edge, l_sep1, l_sep2;
-  Ref<Button> btn_delete, btn_edit, area_Btn;
+  void handleDelete();
+  void handleEdit();
+  void handleClick();
+  /// Each tap asks for a translation anew; every second one shows the words as written.
+  void translateClick();
+  void callbackMessage(bool isScuess, const std::string& la, const std::string& transInfo);
+  /// A mark for the wall's officers; nothing on the row depends on it.
+  void setAdmin(bool admin) { bIsAdmin = admin; }
+  bool isAdmin() const { return bIsAdmin; }
+  /// Whether the words are in another language than the player's.
+  bool offersTranslation() const { return isLangEqual; }
+
+  Ref<Label> l_name, l_time, l_message, l_officer, l_edge, l_sep1, l_sep2, l_translate;
+  Ref<Button> btn_delete, btn_edit, btn_translate, area_Btn;
   /// Whether the wall's line is being typed in: only then does a tap on the row close the keyboard.
   std::function<bool()> isTyping;
 
+  int messageType = 0, msgUserId = 0, msgAllianceTitle = 0;
+  std::int64_t messageId = 0;
+  bool bDeleteVisible = false, bEditVisible = false;
+  std::string translateMessageText, langType;
+  int translateMessageNum = 0;
+
  private:
   void layOut();
+  void report(const char* action);
+
   AllianceWallItemData item;
+  bool isLangEqual = false, bIsAdmin = false;
 };
 
 class AllianceWallCon : public ComposedUIObj, public IEventHandler {
   VG_CLASS(AllianceWallCon, ComposedUIObj)
 
  public:
-  static constexpr int g_MessageMaxNum = 50, numLoadWallPF = 2;
+  static constexpr int g_MessageMaxNum = 50, numLoadWallPF = 2, maxStep = 5;
+  /// The list's height while the line rests at the bottom.
+  static constexpr float VIEW_HEIGHT = 600;
   static constexpr float kInsertDelay = 0.5f;
 
   void Init() override;
@@ -47,43 +72,75 @@ class AllianceWallCon : public ComposedUIObj, public IEventHandler {
   void Draw() override;
   void HandleItemAction(const std::string& action, const Value& data) override;
 
-  /// Resets the input and loads the wall.
-  void showWall();
-  /// Ends the input and empties the wall.
+  /// The line put back at the bottom, and the wall loaded.
+  void PreUIShow();
+  /// The keyboard put away and the wall emptied.
+  void AfterUIClose();
+  void getWallContext();
   void ClearWall();
   void getWallContextResult(const Hash& answer);
   void addWallMessage(const AllianceWallItemData& message);
+  void SortWallByMessageId();
   void addComponentToWallScrollView();
+  /// Takes the first waiting message of that id off the queue.
+  bool delWallMessage(std::int64_t messageId);
   void handleBtnSend();
   void sendWallText();
-  void sendWallTextResult(const AllianceWallItemData& posted);
-  void EditAlliceNotice(Ref<AllianceWallItem> notice);
-  void editAllianceNoticeResult(const AllianceWallItemData& notice);
-  void delWallMessage(std::int64_t id);
+  void sendWallTextResult(const AllianceWallItemData& newItem);
+  void EditAlliceNotice(Ref<AllianceWallItem> item);
+  void editAllianceNoticeResult(const AllianceWallItemData& newItem);
+  void setWallItemAdmin(int idx, bool bIsAdmin);
+
+  /// The phone's own chat bar stands in for the wall's line there.
+  void SetAndroidChat(AndroidChat* chat);
+  void SendChat(const std::string& message);
+  bool IsGlobal() const { return true; }
+  bool IsJoinAlliance() const { return false; }
+  void handleNotification(const std::string& type, const Value& body);
+
+  // The keyboard: a phone reports its height, its hiding and its return key through the menu, and the line slides up
+  // above it, a fifth of the way each frame, and back down.
+  void handleClickText();
   void InputBoxKeyboard_OnOut();
-  // The keyboard of a phone reports its height, its hiding and its return key through the menu.
-  void setMoveSpeed(float keyboardHeight);
-  void Hide();
   void Return();
+  void Hide();
+  void setMoveSpeed(float keyboardHeight);
+  void resetBottomOriginalPos();
+  void moveBottomUpAndDown();
+  void AdjustInputLayout_AfterInputModeChanged(float keyboardHeight);
+  void InitScrollViewPos();
+  /// Where the phone's own field goes over the line, in screen pixels.
+  Rect RealInputRect() const;
+  bool IsKeyBoardOpen() const;
 
   std::size_t pendingCount() const { return wallMessageList.size(); }
   int rowCount() const;
-  bool isEditing() const { return static_cast<bool>(editItem); }
+  Ref<AllianceWallItem> rowAt(int index) const;
+  bool isEditing() const { return bIsEditMode; }
+  bool isSliding() const { return isMoveComponent; }
+  bool isAtTop() const { return componentMoveIsTop; }
 
-  Ref<ScrollView> scroll_view;
-  Ref<AllianceWallItem> rowTemplate;
+  Ref<ScrollView> wall_Scrollview;
+  Ref<AllianceWallItem> wallItem;
+  Ref<ComposedUIObj> componentMove;
+  Ref<Label> g_bgBottom, inputImply;
   Ref<InputText> input;
   Ref<Button> btn_send;
-  Ref<Label> l_hint, l_bar;
 
  private:
   Ref<AllianceWallItem> makeRow(const AllianceWallItemData& data);
   std::string takeInput();
+  void slideBy(float delta);
 
   std::deque<AllianceWallItemData> wallMessageList;
-  Ref<AllianceWallItem> noticeRow, editItem;
-  bool bNeedAddNotice = false;
+  Ref<AllianceWallItem> noticeObject, editItem;
+  bool bNeedAddNotice = false, bIsEditMode = false;
   float timeDelay = 0;
+  AndroidChat* androidChat = nullptr;
+
+  float moveSpeed = 0, OriginalYPosition = 0, keyboardViewHeight = 0;
+  int moveStep = 0;
+  bool isMoveComponent = false, isMoveUp = true, componentMoveIsTop = false;
 };
 
 }  // namespace vellgard
