@@ -33,9 +33,11 @@ void MemberItem::onClick() {
 }
 
 std::string MemberItem::lastLoginText(std::int64_t elapsed) {
-  if (elapsed >= 2 * kDay) return Datas::getArString("Alliance.MemberXDaysAgo", {static_cast<int>(elapsed / kDay)});
-  if (elapsed >= kDay) return Datas::getArString("Alliance.MemberYesterday");
-  return Datas::getArString("Alliance.MemberToday");
+  // A string table that lacks the keys still reads plainly.
+  if (elapsed >= 2 * kDay)
+    return Datas::getArString("Alliance.MemberXDaysAgo", "D.{0} days ago", {std::to_string(elapsed / kDay)});
+  if (elapsed >= kDay) return Datas::getArString("Alliance.MemberYesterday", "D.Yesterday");
+  return Datas::getArString("Alliance.MemberToday", "D.Today");
 }
 
 void MemberItem::SetRowData(const Value& data) {

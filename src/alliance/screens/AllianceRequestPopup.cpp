@@ -104,7 +104,7 @@ void AllianceRequestPopup::Init() {
   btnSubmit->txt = text("Common.Send_button");
   btnSubmit->OnClick = guard([this] { submit(); });
   btnCancel->txt = text("Common.Cancel");
-  btnCancel->OnClick = [] { MenuMgr::Instance().PopMenu(); };
+  btnCancel->OnClick = guard([this] { ClosePopMenu(); });
   title->txt = text("Alliance.ReqHelpModal");
 }
 
@@ -185,5 +185,7 @@ void AllianceRequestPopup::OnPopOver() {
   for (ResRequestItem* bar : resourceItems()) bar->Clear();
   Super::OnPopOver();
 }
+
+void AllianceRequestPopup::ClosePopMenu() { MenuMgr::Instance().PopMenu(); }
 
 }  // namespace vellgard

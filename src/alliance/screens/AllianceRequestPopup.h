@@ -47,6 +47,8 @@ class AllianceRequestPopup : public PopMenu {
   void SelectType(int index) { RequestIndex = index; }
   void resourceBarChanging(int step);
   void submit();
+  /// The cancel button: the call is not sent.
+  void ClosePopMenu();
 
   Ref<ResRequestItem> barGold, barFood, barWood, barStone, barOre, barPearl, barAuralite;
   Ref<Label> lblLight, lineTop, lineBottom, resTip, citiesTip, lbl0, lbl1, lbl2, lbl3, lbl4, lblFrame, lblFTE;
