@@ -107,7 +107,7 @@ Json search(Call& call) {
         {"allianceName", alliance["name"]},
         {"relation", declared(ownAlliance(call.player()), id)},
         {"membersCount", alliance["members"].size()},
-        {"ranking", 0},
+        {"ranking", allianceRank(call.world, id)},
         {"might", mightOf(call.world, alliance)},
         {"founder", alliance["founder"]},
         {"founderUserId", alliance["founderUserId"]},

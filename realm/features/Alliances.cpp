@@ -534,4 +534,7 @@ const Feature feature("alliances", [](Feature& feature) {
 });
 
 }  // namespace
+
+int allianceRank(World& world, int allianceId) { return rankOf(world, allianceId); }
+
 }  // namespace realm

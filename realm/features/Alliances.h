@@ -11,6 +11,8 @@ int allianceOf(Player& player);
 int officerTypeOf(Player& player);
 /// The shared record of an alliance. Refuses an unknown id.
 Json& allianceRecord(World& world, int allianceId);
+/// Its place among all alliances by might, from 1; 0 for an unknown id.
+int allianceRank(World& world, int allianceId);
 /// Writes the standing of the player's alliance towards the others into his seed.
 void showDiplomacies(Player& player);
 /// Counts goods that one member delivered to another's city for both of them; anything else is not counted.
