@@ -1,7 +1,10 @@
-// The members tab's last-login words. Without strings loaded every text reads as its key, which shows the choice.
+// The members tab's last-login words and the rows of its boards. Without strings loaded every text reads as its key,
+// which shows the choice.
 #include <gtest/gtest.h>
 
 #include "alliance/screens/AllianceMembers.h"
+#include "alliance/screens/AllianceRankItem.h"
+#include "core/JSONParse.h"
 
 namespace vellgard {
 namespace {
@@ -14,6 +17,22 @@ TEST(MemberLastLogin, TodayUntilADayHasPassedAndDaysFromTheSecondOn) {
             {86'399, "Alliance.MemberToday"},      {86'400, "Alliance.MemberYesterday"},
             {172'799, "Alliance.MemberYesterday"}, {172'800, "Alliance.MemberXDaysAgo"}};
   for (const auto& one : cases) EXPECT_EQ(MemberItem::lastLoginText(one.elapsed), one.shown) << one.elapsed;
+}
+
+TEST(AllianceBoardRow, ReadsEitherBoardsKeysAndLeavesWhatIsMissingEmpty) {
+  const AllianceRankObj sent(JSONParse::Parse(R"({"uid":7,"name":"Ann","ot":1,"rank":2,"nd":"-300","gd":900})"));
+  EXPECT_EQ(sent.Tvuid, 7);
+  EXPECT_EQ(sent.OfficeType, 1);
+  EXPECT_EQ(sent.Rank, 2);
+  EXPECT_EQ(sent.Rank1, "-300");
+  EXPECT_EQ(sent.Rank2, "900");
+  const AllianceRankObj donated(
+      JSONParse::Parse(R"({"userId":8,"name":"Bert","userOfficerType":6,"point":12,"realPoint":4})"));
+  EXPECT_EQ(donated.Tvuid, 8);
+  EXPECT_EQ(donated.OfficeType, 6);
+  EXPECT_EQ(donated.Rank1, "12");
+  EXPECT_EQ(donated.Rank2, "4");
+  EXPECT_EQ(donated.Rank, 0) << "no rank given";
 }
 
 }  // namespace
