@@ -68,8 +68,10 @@ void MemberItem::Draw() {
   btn_name->Draw();
   for (const Ref<Label>& text : {l_pos, l_might, l_time}) DrawOnline(text);
   // The race's picture is greyed as a whole.
-  l_raceIcon->alpha = online ? 1.0f : 0.5f;
+  const engine::Color shown = Gui::color();
+  if (!online) Gui::setColor(Global::RGB(128, 128, 128));
   l_raceIcon->Draw();
+  Gui::setColor(shown);
 }
 
 VG_DESCRIBE(AllianceMembers) { VG_FIELDS(tl_1, tl_2, tl_3, tl_4, b4g, scroll_list, memCon, leadCon, rankCon, tab_); }
