@@ -17,6 +17,7 @@
 #include "net/http/Endpoints.h"
 #include "net/http/Envelope.h"
 #include "tests/net/LoopbackPeer.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 
@@ -286,6 +287,27 @@ TEST_F(LoomNetTest, TheFirstTutorialLetsOnlyItsOwnListThrough) {
   EXPECT_EQ(engine::WebRequest::inFlight(), 1);
   ServiceLocator::RegisterFteMgr(nullptr);
   ServiceLocator::EnableFteMgr(false);
+}
+
+TEST_F(LoomNetTest, AFeatureTutorialsFinishLeavesOnlyOnceItsLastStepIsAnswered) {
+  engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+  NewFteMgr tutorials;
+  tutorials.LoomNetReqFteStepFinish(10101, 2, true);
+  EXPECT_THAT(receive().action(), HasSubstr("act=progress"));
+  // However long the server takes over the step, the finish waits for it.
+  for (int frames = 0; frames < 30; ++frames) frame(0.1);
+  engine::WebRequest::pump();
+  EXPECT_EQ(engine::WebRequest::inFlight(), 1);
+  answer(Envelope::current().DESEnCode(R"({"ok":true,"succ":1})"));
+  EXPECT_THAT(receive().action(), HasSubstr("act=finish"));
+  answer(Envelope::current().DESEnCode(R"({"ok":true,"succ":1})"));
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+
+  // A step that is not the last sends nothing after its answer.
+  tutorials.LoomNetReqFteStepFinish(10101, 1);
+  receive();
+  answer(Envelope::current().DESEnCode(R"({"ok":true,"succ":1})"));
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
 }
 
 TEST_F(LoomNetTest, WithoutAServerAReportIsSaved) {

@@ -95,13 +95,16 @@ bool NewFte::DoNextStep() {
 void NewFte::OnStepDone(NewFteStep& step) {
   const int stepId = step.StepData() ? step.StepData()->id : -1;
   Global::Log("The finish step id: " + std::to_string(stepId) + "and will go to next");
-  if (step.StepData() && step.StepData()->isNotifyServer) NewFteMgr::Instance().LoomNetReqFteStepFinish(Id(), stepId);
+  const bool notify = step.StepData() && step.StepData()->isNotifyServer;
   const int records = fteData ? static_cast<int>(fteData->StepDatas().size()) : 0;
-  if (records == currStepIndex + 1) {
+  const bool last = records == currStepIndex + 1;
+  // The last step's report carries the finish after it, so that the server hears them in this order.
+  if (notify) NewFteMgr::Instance().LoomNetReqFteStepFinish(Id(), stepId, last);
+  if (last) {
     Global::Log("The fte is finish!!! All step count is " + std::to_string(records));
     const int id = Id();
     OnFteDone();
-    NewFteMgr::Instance().LoomNetReqFteFinish(id);
+    if (!notify) NewFteMgr::Instance().LoomNetReqFteFinish(id);
   } else {
     DoNextStep();
   }

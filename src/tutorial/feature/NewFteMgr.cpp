@@ -104,14 +104,19 @@ void NewFteMgr::ReqGetFteDatasError(const std::string& /*msg*/, const std::strin
   LoadFromLocalFile();
 }
 
-void NewFteMgr::LoomNetReqFteStepFinish(int fteId, int stepId) {
-  LoomNet::ReqNewFteData(
-      {{"system", fteId / 100},
-       {"branch", fteId % 100},
-       {"step", static_cast<std::int64_t>(fteId) * 100 + stepId},
-       {"act", "progress"}},
-      [](const Hash& result) { static_cast<void>(result.child("succ")); },
-      [](const std::string&, const std::string&) {});
+void NewFteMgr::LoomNetReqFteStepFinish(int fteId, int stepId, bool lastStep) {
+  const auto then = [this, fteId, lastStep] {
+    if (lastStep) LoomNetReqFteFinish(fteId);
+  };
+  LoomNet::ReqNewFteData({{"system", fteId / 100},
+                          {"branch", fteId % 100},
+                          {"step", static_cast<std::int64_t>(fteId) * 100 + stepId},
+                          {"act", "progress"}},
+                         guard([then](const Hash& result) {
+                           static_cast<void>(result.child("succ"));
+                           then();
+                         }),
+                         guard([then](const std::string&, const std::string&) { then(); }));
 }
 
 void NewFteMgr::LoomNetReqFteFinish(int fteId) {

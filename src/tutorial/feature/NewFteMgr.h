@@ -50,7 +50,9 @@ class NewFteMgr : public engine::Tracked {
   void LoomNetReqGetFteDatas();
   void ReqGetFteDatasOk(const Hash& result);
   void ReqGetFteDatasError(const std::string& msg, const std::string& errorCode);
-  void LoomNetReqFteStepFinish(int fteId, int stepId);
+  /// Tells the server of a finished step. For the tutorial's last step the finish follows once that answer is in:
+  /// the two requests travel apart, and a finish that overtook the step would have the step refused.
+  void LoomNetReqFteStepFinish(int fteId, int stepId, bool lastStep = false);
   void LoomNetReqFteFinish(int fteId);
   void ReqFteFinishOk(const Hash& result);
 
