@@ -86,8 +86,7 @@ void VistaEndLessScrollView::InitContent() {
     mChildren.push_back(showRow(index));
     if (aheadOfCentre(index) > halfBand()) break;
   }
-  if (float(mChildren.size()) * float(itemSize) < viewLength())
-    VistaScrollViewContentRestrict::RestrictContent(*scrollExt);
+  if (fitsInView()) VistaScrollViewContentRestrict::RestrictContent(*scrollExt);
 }
 
 // The band is worked out from the view, so that even a step that leaves every shown row behind finds the right ones.
@@ -135,6 +134,11 @@ void VistaEndLessScrollView::RemoveItem(int dataIndex) {
 void VistaEndLessScrollView::afterCountChanged() {
   if (!mSelfInited) return;
   WrapContent();
+  // A short list is held where its rows were measured; with a row more or less, they are measured again, or the
+  // next touch would pull the rows back to where the old count had them.
+  const auto* restrict = scrollExt->node().get<VistaScrollViewContentRestrict>();
+  if (fitsInView() || (restrict&& restrict->NeedRestrict()))
+    VistaScrollViewContentRestrict::RestrictContent(*scrollExt);
   RestrictWithinBounds();
   UpScrollbarsShowCondition();
 }

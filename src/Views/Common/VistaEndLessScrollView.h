@@ -72,6 +72,7 @@ class VistaEndLessScrollView : public Component {
   int axis() const { return mHorizontal ? 0 : 1; }
   bool canMoveAlong(int alongAxis) const;
   float viewLength() const { return scrollExt->size[axis()]; }
+  bool fitsInView() const { return float(mDataSourceCnt) * float(itemSize) < viewLength(); }
   /// How far into the list the middle of the view lies.
   float centre() const;
   float aheadOfCentre(int index) const { return float(index) * float(itemSize) - centre(); }
