@@ -30,3 +30,20 @@ for frame in range(1, 9):
     svg(f"Textures/UI/PVE/fight_{frame}", 64, 64,
         tag("g", glyph("broadsword", 32, 32, 52, "#d8dce4", stroke="#2a1a0c", stroke_width=2, paint_order="stroke"),
             transform=f"rotate({angle} 32 32)"), sheet="bosses")
+
+# The row's frame of a chosen boss, the line between rows, and the backdrop of a fight in each race's colours.
+svg("Textures/UI/PVE/alliancebossMask", 120, 60,
+    rect(3, 3, 114, 54, 12, "none", stroke="#f4c95d", stroke_width=5) +
+    rect(8, 8, 104, 44, 9, "none", stroke="#fff3d6aa", stroke_width=2), sheet="bosses", border=18)
+svg("Textures/UI/decoration/alliance_line", 64, 4,
+    gradient("alliance-line", "#b0874000", "#b08740", "#b0874000", across=True) +
+    rect(0, 1, 64, 2, 0, "url(#alliance-line)"), sheet="bosses")
+for race, (dark, light) in {1: ("#5a1a12", "#b3402a"), 2: ("#1a3a5a", "#3a78b0"), 3: ("#2a4a1a", "#5a9a3a")}.items():
+    svg(f"Textures/UI/decoration/attackback_{race}", 120, 60,
+        gradient(f"attack-{race}", light, dark, across=True) + rect(0, 0, 120, 60, 10, f"url(#attack-{race})") +
+        rect(2, 2, 116, 56, 9, "none", stroke="#f4c95d", stroke_width=2), sheet="bosses", border=14)
+
+# The shade at the top and the foot of the rewards' list, where its rows slide out of sight.
+for name, colours in (("scroll_shade_top", ("#e8d6ae", "#e8d6ae00")), ("scroll_shade_bottom", ("#e8d6ae00", "#e8d6ae"))):
+    svg(f"Textures/UI/PVE/{name}", 64, 24, gradient(name, *colours) + rect(0, 0, 64, 24, 0, f"url(#{name})"),
+        sheet="bosses")

@@ -214,6 +214,10 @@ def sundries():
             (3201, 40, "Prospector's Map", "Leads to a cache of 25,000 gold.", icon("treasure-map", "brown", "cream")),
             (7001, 15, "Draught of Vigour", "Restores campaign energy.", icon("potion-ball", "orange")),
             (7002, 25, "Flask of Vigour", "Restores campaign energy once more in a day.", icon("round-potion", "orange", "cream")),
+            (7011, 25, "Elite Draught", "Restores elite campaign energy.", icon("potion-ball", "red", "silver")),
+            (7012, 40, "Elite Flask", "Restores elite campaign energy once more in a day.", icon("round-potion", "red", "silver")),
+            (7013, 40, "Epic Draught", "Restores epic campaign energy.", icon("potion-ball", "purple", "gold")),
+            (7014, 60, "Epic Flask", "Restores epic campaign energy once more in a day.", icon("magic-potion", "purple", "gold")),
             (81000, 50, "Ogre Lure", "Summons a monster for you to hunt alone.", icon("ogre", "green", "cream")),
             (81001, 80, "Troll Lure", "Summons a stone troll for you to hunt alone.", icon("troll", "brown", "cream")),
             (81002, 120, "Minotaur Lure", "Summons an ashen minotaur for you to hunt alone.", icon("minotaur", "red", "cream")),
@@ -377,7 +381,7 @@ def moon_runes():
 
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
-    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 7100, 10030, 10031, 81001, 81002,
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 7011, 7012, 7013, 7014, 7100, 10030, 10031, 81001, 81002,
                    81101, 81102):
         ITEMS[closed].row["bag"] = 0
     for entry in ITEMS.values():

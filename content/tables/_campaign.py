@@ -35,6 +35,7 @@ BOSS_ICON = "pve_level_keep"
 PORTRAITS = ["pve_foe_bandit", "pve_foe_raider", "pve_foe_warlord", "pve_foe_witch", "pve_foe_giant"]
 BACKGROUNDS = ["pve_map_meadow", "pve_map_forest", "pve_map_hills", "pve_map_marsh", "pve_map_snow"]
 KEY_FRAGMENT = {NORMAL: 381, ELITE: 383, EPIC: 385}
+POTION = {NORMAL: 7001, ELITE: 7011, EPIC: 7013}  # a boss leaves a draught of its campaign's energy
 DROPS = [7001, 381, 3201]
 
 
@@ -121,7 +122,7 @@ def build(kind_id):
                     "kXp": round(might / 4),
                     "showDropItem": KEY_FRAGMENT[kind_id] if boss else DROPS[order % len(DROPS)],
                     "showDropItems": {f"a{i}": item for i, item in
-                                      enumerate([KEY_FRAGMENT[kind_id], 7001] if boss else [DROPS[order % len(DROPS)]])},
+                                      enumerate([KEY_FRAGMENT[kind_id], POTION[kind_id]] if boss else [DROPS[order % len(DROPS)]])},
                     "distance": 2 + position,
                     "location": position,
                     "repeatable": "1",

@@ -7,15 +7,14 @@
 namespace realm::campaign {
 namespace {
 
-constexpr Spec kSpecs[] = {{Normal, "d_pve", "", "", 382, 381},
-                           {Elite, "d_elite_pve", "elite_", "elite_campaign_on", 384, 383},
-                           {Epic, "d_epic_pve", "epic_", "epic_campaign_on", 386, 385}};
+constexpr Spec kSpecs[] = {{Normal, "d_pve", "", "", 382, 381, 7001, 7002},
+                           {Elite, "d_elite_pve", "elite_", "elite_campaign_on", 384, 383, 7011, 7012},
+                           {Epic, "d_epic_pve", "epic_", "epic_campaign_on", 386, 385, 7013, 7014}};
 /// The time-period chapter has no keys and no energy of its own.
-constexpr Spec kPeriodSpec{Period, "d_period_pve", "", "", 0, 0};
+constexpr Spec kPeriodSpec{Period, "d_period_pve", "", "", 0, 0, 0, 0};
 constexpr int kUnlockLevel = 1, kEliteLevel = 15, kEpicLevel = 25;
 
 int unlockLevelOf(Kind kind) { return kind == Elite ? kEliteLevel : kind == Epic ? kEpicLevel : kUnlockLevel; }
-constexpr int kCommonPotion = 7001, kDailyPotion = 7002;
 /// The notice that tells of the time-period chapter while it runs.
 constexpr int kPeriodNotice = 1001;
 
@@ -281,10 +280,11 @@ void seedCampaign(Player& player) {
   for (const Spec& spec : kSpecs) {
     const std::string prefix = spec.prefix;
     const EnergyRule rule = kEnergy[spec.kind];
-    seed[prefix + "energy_config"] = {{prefix + "base_limit", rule.limit},  {prefix + "interval", rule.interval},
-                                      {prefix + "item_use_limit", 2},       {prefix + "item_common", kCommonPotion},
-                                      {prefix + "item_common_limit", 3},    {prefix + "item_time1", kDailyPotion},
-                                      {prefix + "item_time2", kDailyPotion}};
+    seed[prefix + "energy_config"] = {
+        {prefix + "base_limit", rule.limit},      {prefix + "interval", rule.interval},
+        {prefix + "item_use_limit", 2},           {prefix + "item_common", spec.commonPotion},
+        {prefix + "item_common_limit", 3},        {prefix + "item_time1", spec.dailyPotion},
+        {prefix + "item_time2", spec.dailyPotion}};
     seed[prefix + "energy_data"] = {{"energy", rule.limit},
                                     {"next_uptime", player.now()},
                                     {"today_use_times", 0},

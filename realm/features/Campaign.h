@@ -31,6 +31,7 @@ struct Spec {
   const char* prefix;  ///< Of the seed's energy blocks and their config keys.
   const char* onKey;   ///< The seed's switch of the campaign; empty for the normal one.
   int masterKey, keyFragment;
+  int commonPotion, dailyPotion;  ///< Of the campaign's own energy.
 };
 const Spec& specOf(Kind kind);
 /// Refuses the elite and epic campaigns while they are off or the ruler's level is below theirs.

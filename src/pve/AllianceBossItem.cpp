@@ -23,7 +23,8 @@ void shiftTo(const Ref<Label>& widget, float x) {
 VG_DESCRIBE(AllianceBossItem) {
   VG_FIELDS(lblBoss, lblLevelMask, lblLevel, lblBack, bossName, lblTimeTitle, lblTime, lblTimeBack, lblFinderTitle,
             lblFinderName, KillerTitle, KillerName, attackerTitle, attackerNum, bossInfoBack, attackAnim, attackTitle,
-            itemMask, lblStatusMask, toggleBoss, btnBoss, btnInfo);
+            itemMask, lblStatusMask, toggleBoss, btnBoss, btnInfo, attackLabel, attackTitleBack, attackBack, attackMask,
+            attackBossMask, attackBossShadow, line);
 }
 
 void AllianceBossItem::Init() {
@@ -36,9 +37,16 @@ void AllianceBossItem::Init() {
   KillerTitle->txt = Datas::getArString("Allianceboss.killer");
   attackerTitle->txt = Datas::getArString("Allianceboss.attacker");
   attackTitle->txt = Datas::getArString("Allianceboss.Fight");
+  if (btnSelect) btnSelect->mystyle.active.background = Picture::load("Textures/UI/background/square_black2");
+  if (line) line->image = Picture::load("Textures/UI/decoration/alliance_line");
+  if (itemMask) itemMask->image = Picture::load("Textures/UI/PVE/alliancebossMask");
   bShowMsk = false;
   bossStatus = STATUS_ALIVE;
   swordTexs.clear();
+  curFrameIndex = 1;
+  curAlpha = 1;
+  time = 0;
+  bAddAlpha = false;
 }
 
 void AllianceBossItem::SetRowData(const Value& data) {
@@ -52,6 +60,7 @@ void AllianceBossItem::SetRowData(const Value& data) {
   mapID = m_data.child("mapId").toInt();
   bossInfo = AllianceBossGDS::GetBossByID(bossID);
   bossName->txt = Datas::getArString(m_data.child("name").toText());
+  if (attackLabel) attackLabel->txt = bossName->txt;
   lblLevel->txt = m_data.child("level").toText();
   lblFinderName->txt = m_data.child("finder").toText();
   KillerName->txt = m_data.child("killer").toText();
@@ -71,7 +80,12 @@ void AllianceBossItem::SetRowData(const Value& data) {
   }
   showButtons();
   lblBoss->SetVisible(bossInfo.has_value());
-  if (bossInfo) lblBoss->image = Picture::find("Textures/UI/decoration/" + bossInfo->headIcon);
+  colorItemImage = bossInfo ? Picture::find("Textures/UI/decoration/" + bossInfo->headIcon) : Picture();
+  lblBoss->image = colorItemImage;
+  if (attackBossMask) attackBossMask->image = colorItemImage;
+  if (attackBack)
+    attackBack->image =
+        Picture::load("Textures/UI/decoration/attackback_" + std::to_string(Datas::Instance().getRaceId()));
   bossTime = GameMain::unixtime();
 }
 
@@ -148,13 +162,71 @@ void AllianceBossItem::Update() {
   showButtons();
 }
 
+void AllianceBossItem::colourTexts() {
+  if (bossStatus == STATUS_FIGHTING) return;
+  const bool alive = bossStatus == STATUS_ALIVE;
+  lblTime->SetTextColor(bossStatus == STATUS_DEAD ? rgb(138, 53, 42) : alive ? rgb(136, 26, 2) : rgb(83, 80, 66));
+  bossName->SetTextColor(alive ? _fontColor_Normal : _fontColor_Gray);
+  for (const auto& title : {lblFinderTitle, attackerTitle, KillerTitle}) title->SetTextColor(_fontColor_Orange);
+  for (const auto& value : {lblFinderName, attackerNum, KillerName}) value->SetTextColor(_fontColor_Normal);
+}
+
+void AllianceBossItem::drawFight() {
+  for (const auto& widget :
+       {attackBack, attackMask, attackBossShadow, attackTitleBack, attackTitle, attackLabel, attackAnim})
+    if (widget) widget->Draw();
+}
+
+void AllianceBossItem::drawPortrait() {
+  if (bossStatus == STATUS_FIGHTING) {
+    lblBoss->Draw();
+    if (attackBossMask) {
+      attackBossMask->rect = lblBoss->rect;
+      attackBossMask->Col = matColor3.withAlpha(curAlpha);
+      attackBossMask->Draw();
+    }
+    lblLevelMask->Draw();
+  } else if (gone()) {
+    lblBoss->DrawTex(lblBoss->rect, colorItemImage, mat, grayColor);
+    lblLevelMask->Mat = mat;
+    lblLevelMask->Col = grayColor;
+    lblLevelMask->Draw();
+  } else {
+    lblLevelMask->Mat.reset();
+    lblLevelMask->Col = Color::white();
+    lblBoss->Draw();
+    lblLevelMask->Draw();
+  }
+}
+
 void AllianceBossItem::Draw() {
   if (!built()) return Super::Draw();
+  const WidgetGroup group(*this);
   const bool fighting = bossStatus == STATUS_FIGHTING;
-  itemMask->SetVisible(bShowMsk && !fighting);
   toggleBoss->image = Picture::find(bShowMsk ? "check_on" : "check_off");
-  for (const auto& widget : {attackAnim, attackTitle}) widget->SetVisible(fighting);
-  Super::Draw();
+  colourTexts();
+  if (fighting) drawFight();
+  if (bShowMsk && !fighting) itemMask->Draw();
+  if (!fighting) {
+    lblBack->Col = gone() ? matColor : Color::white();
+    lblBack->Draw();
+  }
+  drawPortrait();
+  lblLevel->Draw();
+  if (!fighting) {
+    bossName->Draw();
+    if (bossStatus == STATUS_ALIVE) btnInfo->Draw();
+    bossInfoBack->Col = gone() ? matColor2 : Color::white();
+    bossInfoBack->Draw();
+    for (const auto& widget : {lblFinderTitle, lblFinderName, KillerTitle, KillerName, attackerTitle, attackerNum})
+      widget->Draw();
+    if (gone()) drawAll(lblStatusMask, lblTimeTitle);
+    drawAll(lblTimeBack, lblTime);
+  }
+  btnBoss->Draw();
+  btnSelect->Draw();
+  toggleBoss->Draw();
+  if (line) line->Draw();
 }
 
 void AllianceBossItem::ClearSelect(int /*bossTrueId*/) {

@@ -53,9 +53,23 @@ class AllianceBossItem : public ListItem {
   void showGone(const char* text, const char* mark);
   void showButtons();
 
+  void drawFight();
+  void drawPortrait();
+  void colourTexts();
+
   Ref<Label> lblBoss, lblLevelMask, lblLevel, lblBack, bossName, lblTimeTitle, lblTime, lblTimeBack, lblFinderTitle,
       lblFinderName, KillerTitle, KillerName, attackerTitle, attackerNum, bossInfoBack, attackAnim, attackTitle,
       itemMask, lblStatusMask, toggleBoss;
+  /// The overlay of a fight in progress.
+  Ref<Label> attackLabel, attackTitleBack, attackBack, attackMask, attackBossMask, attackBossShadow;
+  Ref<Label> line;
+  /// Gone bosses are drawn drained of colour.
+  engine::Effect mat = engine::Effect::Grey;
+  Picture colorItemImage;
+  Color matColor = rgb(154, 171, 162), matColor2 = rgb(244, 189, 165), matColor3 = rgb(197, 131, 123),
+        grayColor = rgb(93, 93, 93), _fontColor_Normal = rgb(253, 255, 206), _fontColor_Gray = rgb(173, 173, 173),
+        _fontColor_Orange = rgb(255, 149, 0);
+  static constexpr Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
   Ref<Button> btnBoss, btnInfo;
   int campaignType = 0;
   std::int64_t aliveTime = 0, bossTime = 0;

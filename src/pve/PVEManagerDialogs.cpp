@@ -71,7 +71,7 @@ Hash PVEManager::openBuyEnergy(int type) {
   }
 
   dialog->DisableLabels();
-  dialog->extraLabe3->SetTileName("Pve_Health");
+  dialog->extraLabe3->SetTileName("Textures/UI/button/Pve_Health");
   dialog->setextraLabeLayout(40, 30, 480, 48);
   dialog->setIconLayout(230, 96, 100, 100);
   dialog->setMsgLayout(60, 206, 440, 60);

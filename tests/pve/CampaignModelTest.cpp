@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "pve/PVEManager.h"
+#include "pve/screens/CampaignMenu.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -276,6 +277,24 @@ TEST(CampaignEnergy, RegrowsAPointAnIntervalUpToTheLimit) {
   PVEEnergy_Elite elite;
   elite.SetDataBySeed(JSONParse::Parse(R"({"elite_energy_config": {"base_limit": 4, "elite_base_limit": 6}})"));
   EXPECT_EQ(elite.GetMaxEnergy(), 6);
+}
+
+TEST_F(Campaign, TheMenuListsEachGroupBehindItsHeadingAndNoneForAnEmptyCampaign) {
+  std::vector<std::pair<int, bool>> rows;  // group, heading
+  std::vector<int> chapters;
+  for (const auto& row : CampaignMenu::chapterRows(CampaignType::Normal)) {
+    rows.emplace_back(row->groupID, row->bGroupSep);
+    if (!row->bGroupSep) chapters.push_back(row->Id);
+  }
+  EXPECT_EQ(rows, (std::vector<std::pair<int, bool>>{{2, true}, {2, false}, {1, true}, {1, false}, {1, false}}));
+  EXPECT_EQ(chapters, (std::vector<int>{3, 1, 2}));
+  EXPECT_TRUE(CampaignMenu::chapterRows(CampaignType::Epic).empty());
+}
+
+TEST(CampaignMenuTime, TellsTheWaitForTheNextPointInItsLargestUnits) {
+  const std::pair<std::int64_t, const char*> cases[] = {{3725, "1h2m"}, {3600, "1h0m"}, {125, "2m5s"}, {60, "1m0s"},
+                                                        {5, "5s"},      {0, ""},        {-3, ""}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(CampaignMenu::timeFormat(seconds), text) << seconds;
 }
 
 }  // namespace

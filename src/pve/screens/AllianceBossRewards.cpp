@@ -70,7 +70,9 @@ class AllianceBossRewards : public PopMenu {
     toCampaignMenu("RefreshBoss", true);
   }
 
-  Ref<Label> mtitle, lblDesc, listTitle, listItem, listFrom;
+  Ref<Label> mtitle, divideLine, lblDesc, listTitle, listItem, listFrom;
+  /// Shades over the ends of the list.
+  Ref<Label> scrollback, scrollbackDown;
   Ref<ScrollList> scrollList;
   Ref<Button> btnGetReward;
   std::vector<Hash> g_rewards;
@@ -78,7 +80,8 @@ class AllianceBossRewards : public PopMenu {
 };
 
 VG_DESCRIBE(AllianceBossRewards) {
-  VG_FIELDS(mtitle, lblDesc, listTitle, listItem, listFrom, scrollList, btnGetReward);
+  VG_FIELDS(mtitle, divideLine, lblDesc, listTitle, listItem, listFrom, scrollList, scrollback, btnGetReward,
+            scrollbackDown);
 }
 
 }  // namespace vellgard
