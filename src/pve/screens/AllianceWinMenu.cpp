@@ -55,10 +55,15 @@ class AllianceWinMenu : public PopMenu {
     campaignType = Global::INT32(table.child("campaignType").value());
     iconBack->image = Picture::load(PVEManager::GetBackgroundTexture(campaignType));
     iconName = Text::lower(row->icon);
-    auto handle = std::make_shared<ResLoadHandles>();
-    handle->SetMsgType(iconName);
-    handle->SetCallBackMenu("AllianceWinMenu");
-    iconTex = TextureMgr::instance().LoadTextureByOTA(iconName, kDefaultPicture, handle);
+    // A portrait that the game carries needs no download; any other comes with its bundle, and until then the
+    // campaign's stand-in shows.
+    iconTex = Picture::find("Textures/UI/decoration/" + row->headIcon);
+    if (!iconTex) {
+      auto handle = std::make_shared<ResLoadHandles>();
+      handle->SetMsgType(iconName);
+      handle->SetCallBackMenu("AllianceWinMenu");
+      iconTex = TextureMgr::instance().LoadTextureByOTA(iconName, kDefaultPicture, handle);
+    }
     bossIcon->image = iconTex;
     bossIcon->Col = grayColor;
     bossName = Datas::getArString(row->name);
