@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
 #include "engine/window/Window.h"
@@ -199,6 +202,37 @@ TEST_F(RasteriserTest, APictureThatLeftTheGpuComesBackWhenDrawnAgain) {
   list.fill({0, 0, 10, 10}, Color::white());
   EXPECT_EQ(colorAt(100, 100), kBlue);
   EXPECT_EQ(colorAt(1, 100), kRed);
+}
+
+/// A picture that stays on the screen while only something elsewhere moves is drawn by no part of a frame, yet it is
+/// shown, and leaving the GPU would only have it decoded again when something next passes over it.
+TEST_F(RasteriserTest, APictureShownButOutsideEveryRedrawnPartStaysOnTheGpu) {
+  const auto still = redUpTo(8, 8);
+  const Picture picture(still);
+  const auto scene = [&](float walker) {
+    list.reset(Vec2(kSide));
+    list.picture(picture, {0, 0, 40, 40});
+    list.fill({walker, 150, 10, 10}, Color::white());
+  };
+  scene(100);
+  draw();
+  ASSERT_TRUE(still->onGpu());
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  for (const float walker : {110.f, 120.f}) {
+    scene(walker);
+    ASSERT_TRUE(draw());
+    ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << "only the walker is drawn again";
+  }
+  Texture::releaseIdle(0.04);
+  EXPECT_TRUE(still->onGpu()) << "the frame still shows it";
+
+  // Once a frame no longer shows it, it goes.
+  list.reset(Vec2(kSide));
+  list.fill({130, 150, 10, 10}, Color::white());
+  draw();
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  Texture::releaseIdle(0.04);
+  EXPECT_FALSE(still->onGpu());
 }
 
 /// Under an opaque cover of the whole screen, such as a menu over the city, what changes is not drawn at all.

@@ -1,4 +1,8 @@
 #include "engine/render/Rasteriser.h"
+
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Codecs.h"
@@ -156,6 +160,24 @@ TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
     fresh.draw(DrawList::current(), glm::ivec2(kSide));
     EXPECT_TRUE(partly == fresh.readPixels()) << "the walker at " << x;
   }
+}
+
+/// A house that stands still while a walker moves elsewhere is drawn by no part of the frame, yet it is shown, so its
+/// picture keeps its place on the GPU.
+TEST_F(WorldPixelsTest, AStillSpriteKeepsItsPictureOnTheGpu) {
+  build("{type: SpriteRenderer, picture: bg_ui_second_layer, size: [3, 3], position: [3, 3, 3]}");
+  Node& walker = build("{type: SpriteRenderer, picture: icon_gem, size: [1, 1], position: [-3, -3, 2]}");
+  const std::shared_ptr<Texture> house = Picture::find("bg_ui_second_layer").texture();
+  redraws();
+  ASSERT_TRUE(house->onGpu());
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  for (const float x : {-2.5f, -2.f}) {
+    walker.setPosition({x, -3, 2});
+    ASSERT_TRUE(redraws());
+    ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << x;
+  }
+  Texture::releaseIdle(0.04);
+  EXPECT_TRUE(house->onGpu());
 }
 
 /// Smoke that gains a puff each frame, shown before a still town, leaves the town as it is.

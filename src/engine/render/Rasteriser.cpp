@@ -86,6 +86,9 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   prefetchTextures(shown_);
 
   const std::span<const Batcher::Batch> batches = batcher_.build(shown_, size_);
+  // What lies outside every part drawn again is bound by none, yet it is on the screen.
+  for (const Batcher::Batch& batch : batches)
+    if (batch.source.texture) batch.source.texture->markShown();
   uploadPoints(batches);
   for (const Rect& part : damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)}) {
     redrawn_ = part;
@@ -93,7 +96,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
     drawPart(batches);
   }
   glDisable(GL_SCISSOR_TEST);
-  // Each part binds every texture that the frame shows, so what this frame did not bind is not on the screen.
+  // Every texture that this frame shows has been bound or marked, so what has been neither for long is not shown.
   if (++framesSinceRelease_ >= kFramesBetweenReleases) {
     framesSinceRelease_ = 0;
     Texture::releaseIdle(kIdleTextureSeconds);

@@ -242,6 +242,10 @@ void Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, axis, repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void Texture::markShown() { lastBound_ = steadySeconds(); }
+
+bool Texture::onGpu() const { return name_ != 0 && context_ == gl::contextNumber(); }
+
 unsigned Texture::framebuffer() {
   if (framebuffer_ && context_ == gl::contextNumber()) return framebuffer_;
   bind();

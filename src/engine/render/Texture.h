@@ -53,6 +53,10 @@ class Texture {
   void prefetch();
   /// Binds to the active texture unit, uploading first if need be. Only while rasterising.
   void bind();
+  /// Tells that a frame shows it though no part drawn again binds it, which keeps it from counting as idle.
+  void markShown();
+  /// Whether a copy of it is on the GPU of the current context.
+  bool onGpu() const;
   /// The GL framebuffer, with a depth buffer, that draws into this texture. Only while rasterising.
   unsigned framebuffer();
   /// Gives back the GPU's copy of every texture that has not been bound for this long and can be made again from

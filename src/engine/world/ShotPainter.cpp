@@ -155,9 +155,11 @@ class ShotPainter {
     for (std::size_t index = 0; index < shot_.batches_.size(); ++index) {
       const Shot::Batch& batch = shot_.batches_[index];
       // The scissor would keep every pixel of a batch outside the part, but only after all the work of shading it.
-      if (const std::optional<Rect>& reach = merged.reach[index]; redrawn_ && reach && !reach->overlaps(*redrawn_))
-        continue;
       const Shot::Item& first = shot_.items_[batch.first];
+      if (const std::optional<Rect>& reach = merged.reach[index]; redrawn_ && reach && !reach->overlaps(*redrawn_)) {
+        markShown(first.look);
+        continue;
+      }
       const gl::Program& program = use(first.look);
       setUniform(program, "uvMap", mapsOnGpu(batch) ? first.uvMap : kUnmapped);
       setPlaces(program, batch);
@@ -273,6 +275,14 @@ class ShotPainter {
     glActiveTexture(GL_TEXTURE0);
     look.texture->bind();
     return program;
+  }
+
+  /// What a batch outside the part drawn would have bound: it is still on the screen.
+  static void markShown(const Shot::Look& look) {
+    look.texture->markShown();
+    if (look.shaded)
+      for (const auto& [name, layer] : look.shaded->layers())
+        if (layer.picture) layer.picture.texture()->markShown();
   }
 
   /// A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
