@@ -53,18 +53,46 @@ void GearNet::EnKnightQueue(const Shared<Knight>& knight) {
 }
 
 void GearNet::SaveNow() {
-  const auto knight = takeFirst(knights);
-  if (!knight) return;
+  if (const auto knight = takeFirst(knights)) save(knight);
+}
+
+void GearNet::save(const Shared<Knight>& knight) {
+  const int knightId = knight->KnightID();
+  // The realm may take two requests in either order, so a knight's next save waits for the last one's answer and
+  // then sends his slots as they are by then; a save that nobody answers holds up no other past its time-out.
+  if (const auto sending = inFlight.find(knightId); sending != inFlight.end()) {
+    if (!overdue(sending->second)) {
+      sending->second.next = knight;
+      return;
+    }
+    inFlight.erase(sending);
+  }
+  inFlight.emplace(knightId, Sending{engine::clock::time(), {}});
   const engine::Ref<GearNet> life(this);
-  const int knightId = knight->KnightID(), serial = ++saveSerial[knightId];
   LoomNet::KnightGearSave(
       knight.get(),
-      [this, life, knightId, serial](const Hash& answer) {
-        if (life) gearKnightSave(answer, saveSerial[knightId] == serial);
+      [this, life, knightId](const Hash& answer) {
+        if (!life) return;
+        gearKnightSave(answer);
+        saved(knightId);
       },
-      [this, life](const std::string& text, const std::string& code) {
-        if (life) gearKnightUnSave(text, code);
+      [this, life, knightId](const std::string& text, const std::string& code) {
+        if (!life) return;
+        gearKnightUnSave(text, code);
+        saved(knightId);
       });
+}
+
+bool GearNet::overdue(const Sending& sending) {
+  return engine::clock::time() - sending.since > LoomNet::TIME_OUT_DURATION + kAnswerGrace;
+}
+
+void GearNet::saved(int knightId) {
+  const auto sent = inFlight.find(knightId);
+  if (sent == inFlight.end()) return;
+  const auto next = sent->second.next.lock();
+  inFlight.erase(sent);
+  if (next) save(next);
 }
 
 void GearNet::EnMountQueue(const Shared<Arm>& arm) {
@@ -77,11 +105,17 @@ void GearNet::Update(double seconds) {
   time_ += seconds;
   if (time_ < Constant::Gear::NetInterval) return;
   time_ = 0;
+  for (const auto& [knightId, sending] : inFlight)
+    if (overdue(sending) && !sending.next.expired()) {
+      saved(knightId);
+      break;
+    }
   if (const auto arm = takeFirst(mounts)) knightGearMount(arm);
 }
 
 void GearNet::ClearQueues() {
   knights.clear();
+  inFlight.clear();
   mounts.clear();
   time_ = 0;
 }
@@ -128,11 +162,10 @@ void GearNet::getArmsListOK(const Hash& answer) {
   GearReport::Instance().Init();
 }
 
-void GearNet::gearKnightSave(const Hash& answer, bool latest) {
+void GearNet::gearKnightSave(const Hash& answer) {
   GearManager::Instance().GearWeaponry().SynSeed();
-  // What the knights' gear now gives them, as the realm counts it; two saves sent one after the other may be
-  // answered in either order, and only the later one tells what he wears now.
-  if (const Hash knights = answer["knights"]; knights && latest) UpdateSeed::instance().addKnights(knights);
+  // What the knights' gear now gives them, as the realm counts it.
+  if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
 }
 
 void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& code) {

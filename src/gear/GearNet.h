@@ -30,7 +30,7 @@ class GearNet : public engine::Tracked {
   void requestJewelOnGearList();
   /// Once, however often it is asked.
   void EnKnightQueue(const Shared<Knight>& knight);
-  /// Sends the first queued knight's slots as they are now.
+  /// Sends the first queued knight's slots as they are now, or once his last save is answered.
   void SaveNow();
   void EnMountQueue(const Shared<Arm>& arm);
   /// Sends one arm's stones every ten seconds.
@@ -43,8 +43,7 @@ class GearNet : public engine::Tracked {
 
   // Answers
   void getArmsListOK(const Hash& answer);
-  /// `latest` is false for the answer to a save that a later save of the same knight has overtaken.
-  void gearKnightSave(const Hash& answer, bool latest = true);
+  void gearKnightSave(const Hash& answer);
   void gearKnightUnSave(const std::string& text, const std::string& code);
   void MountOK(const Hash& answer);
   /// Puts back the stones of the arm whose save was refused.
@@ -56,10 +55,22 @@ class GearNet : public engine::Tracked {
 
  private:
   void knightGearMount(const Shared<Arm>& arm);
+  struct Sending {
+    double since = 0;
+    /// The knight's record, if he is to be saved again once this answer has come.
+    std::weak_ptr<Knight> next;
+  };
+  /// Seconds past the request's own time-out, after which its answer is given up.
+  static constexpr double kAnswerGrace = 5;
+
+  void save(const Shared<Knight>& knight);
+  static bool overdue(const Sending& sending);
+  /// The answer to a knight's save has come, or its failure: his next save may go.
+  void saved(int knightId);
 
   std::deque<std::weak_ptr<Knight>> knights;
-  /// The number of the last save sent for each knight.
-  std::map<int, int> saveSerial;
+  /// The knights whose save waits for its answer.
+  std::map<int, Sending> inFlight;
   double time_ = 0;
   std::deque<std::weak_ptr<Arm>> mounts;
 };
