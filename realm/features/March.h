@@ -107,6 +107,10 @@ const MarchKindRules* rulesOfMarchKind(int type);
 
 /// What happens when a march reaches its target.
 void arrive(const March& march);
+/// Raiders whose camp has held against an attack ride against the attacker's city an hour later: this is their
+/// arrival, the event `kRaidersStrike` that the attack arranged.
+inline constexpr char kRaidersStrike[] = "raidersStrike";
+void raidersStrike(Player& player, const Json& event);
 /// Ends a stay at the target: miners load what they have dug, and their guards leave with them.
 void breakCamp(const March& march);
 /// The city that holds the tile, or whose miners work it.

@@ -1,4 +1,5 @@
-// What marches do at their targets: deliver, reinforce, plunder, conquer and mine.
+// What marches do at their targets: deliver, reinforce, plunder, conquer and mine; and how a camp that held strikes
+// back.
 #include "realm/features/AllianceWar.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
@@ -10,6 +11,7 @@
 namespace realm {
 namespace {
 
+constexpr int kBarbarianRaid = 8;
 enum Effect { KeepsGoods = 1, HoldsWilds = 3, KeepsGold = 19, KeepsPearl = 20, KeepsAuralite = 22 };
 
 /// What the storehouses cannot hide.
@@ -143,6 +145,44 @@ void fileMineReport(const March& march, const Tile& mine, Amount ore) {
   mail::fileReport(march.home().world(), std::move(entry));
 }
 
+/// The raiders that a camp sends against a city: half of those who are left in it.
+Garrison bandOf(World& world, const Tile& camp) {
+  Garrison band;
+  for (const auto [type, count] : nativesOf(world, camp))
+    if (count / 2 > 0) band[type] = count / 2;
+  return band;
+}
+
+/// A camp that has beaten off an attack sends half its raiders against the attacker's city. They gather for an hour
+/// and ride at a minute a tile; a city has one band on its way at a time.
+void provokeRaiders(const March& march, const Tile& camp) {
+  constexpr Time kGathering = kHour, kPerTile = 60;
+  const City home = march.home();
+  if (home.own("raiders").is_number()) return;
+  const Garrison band = bandOf(home.world(), camp);
+  if (band.empty()) return;
+  Json force = Json::object();
+  for (const auto [type, count] : band) force[keyOf("u", type)] = count;
+  const Time ride = static_cast<Time>(std::ceil(Spot::of(home).distanceTo(camp) * kPerTile));
+  home.own("raiders") = march.owner().schedule(home.world().now() + kGathering + ride, kRaidersStrike,
+                                               {{"city", home.id()}, {"x", camp.x}, {"y", camp.y}, {"force", force}});
+}
+
+/// What raiders can carry of the city's stores that the storehouses do not hide, the same share of everything.
+Goods raidersLoot(City city, const Garrison& raiders) {
+  Amount load = 0;
+  for (const auto [type, count] : raiders)
+    load = checkedSum(
+        load, checkedProduct(count, integer(at(city.player().troopTable(), keyOf("unit.u", type) + ".s"), "a3")));
+  Goods stores = exposedStores(city);
+  double whole = 0;
+  for (const Amount amount : stores) whole += static_cast<double>(amount);
+  if (whole > static_cast<double>(load))
+    for (Amount& amount : stores)
+      amount = static_cast<Amount>(static_cast<double>(amount) * static_cast<double>(load) / whole);
+  return stores;
+}
+
 void attack(const March& march, const Tile& tile) {
   World& world = march.home().world();
   const auto holder = holderOf(world, tile);
@@ -162,6 +202,7 @@ void attack(const March& march, const Tile& tile) {
   const bool won = storm(march, tile, &fght, &edges);
   if (!won) {
     fileAttackReport(march, tile, false, fght, edges, {}, false);
+    if (tile.isCamp()) provokeRaiders(march, tile);
     return march.turnHome();
   }
   if (tile.isMine() && mines::oreLeft(world, tile) > 0) {
@@ -216,6 +257,50 @@ void arrive(const March& march) {
   holder->gain(march.cargo());
   march.setCargo({});
   march.turnHome();
+}
+
+void raidersStrike(Player& player, const Json& event) {
+  World& world = player.world();
+  const City city = player.city(static_cast<int>(integer(event, "city")));
+  city.own("raiders") = Json::object();
+  // They turn back at the sight of a truce's banners.
+  if (isProtected(player)) return;
+  Garrison raiders;
+  for (const auto& [key, count] : event["force"].items()) raiders[idOf(key)] = integer(count);
+  const Garrison sent = raiders;
+  Json fght;
+  const bool held = holdAgainstRaiders(city, raiders, &fght);
+  Goods loot{};
+  if (!held) {
+    loot = raidersLoot(city, raiders);
+    city.spend(loot);
+  }
+  // Those who fell are missed at the camp.
+  const Spot camp{static_cast<int>(integer(event, "x")), static_cast<int>(integer(event, "y"))};
+  Garrison natives = nativesOf(world, tileAt(world, camp));
+  for (auto& [type, count] : natives)
+    if (sent.contains(type)) count = std::max<Amount>(0, count - (sent.at(type) - raiders[type]));
+  setNatives(world, camp, natives);
+
+  Json entry{{"marchType", kBarbarianRaid},
+             {"marchTypeState", held ? 1 : 0},
+             {"side1PlayerId", 0},
+             {"side1CityId", 0},
+             {"side1AllianceId", 0},
+             {"side1XCoord", camp.x},
+             {"side1YCoord", camp.y},
+             {"side0PlayerId", player.id()},
+             {"side0CityId", city.id()},
+             {"side0AllianceId", integer(player.seed(), "player.allianceId")},
+             {"side0TileType", static_cast<int>(TileKind::City)},
+             {"side0TileLevel", city.buildingLevel(buildings::Castle)},
+             {"side0XCoord", city.x()},
+             {"side0YCoord", city.y()},
+             {"might", 0}};
+  entry["boxContent"] = {{"winner", held ? 1 : 0}, {"fght", fght}, {"loot", lootOf(loot)}, {"FXId", 0}, {"rnds", 1}};
+  const Amount marshal = integer(city.seed("leaders"), "combatKnightId");
+  reports::describeKnight(entry["boxContent"], 0, player, &at(city.seed("knights"), keyOf("knt", marshal)));
+  mail::fileReport(world, std::move(entry));
 }
 
 void breakCamp(const March& march) {

@@ -252,6 +252,22 @@ bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght
   return won;
 }
 
+bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght) {
+  Army attack, defence;
+  for (const auto [type, count] : raiders) {
+    attack.add(type, at(city.player().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
+               [&raiders, type = type](Amount survivors) { raiders[type] = survivors; });
+  }
+  defence.addCity(city);
+  attack.sufferCursesOf(city.player(), defence);
+  const bool broke = fight(attack.companies, defence.companies);
+  if (fght) *fght = {{"s0", defence.table()}, {"s1", attack.table()}};
+  tally(city.player(), Tally::TroopsKilled, attack.countFallen());
+  attack.countLosses();
+  defence.countLosses();
+  return !broke;
+}
+
 bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght) { return stormForce({attacker}, enemy, fght); }
 
 }  // namespace realm

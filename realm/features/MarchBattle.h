@@ -14,6 +14,10 @@ bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr, Json* 
 /// `attackBonus` is a share that the attackers strike harder by, such as a rally team's.
 bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght = nullptr, double attackBonus = 0);
 
+/// Raiders who belong to nobody storm a city: its wall and, while the gate is set to defend, its troops. `raiders`
+/// keeps their survivors, and the city's losses are taken as in `storm`. True when the city has held.
+bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght = nullptr);
+
 /// Fights troops that belong to nobody, such as a campaign level's; `enemy` keeps their survivors. True when the
 /// attacker has won.
 bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght = nullptr);

@@ -224,6 +224,7 @@ const Feature marches("marches", [](Feature& feature) {
     const March march = March::ofEvent(player, event);
     march.end(march.home());
   });
+  feature.event(kRaidersStrike, raidersStrike);
   feature.endpoint("fillmarchEnergy.php", fillEnergy);
   feature.newCity = [](City city) { city.player().seed()["antiscouting"][city.key()] = 0; };
   feature.seed = reportMining;

@@ -127,8 +127,9 @@ void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Ca
       header.setLeaf("reportsClass", reportsClass);
       header.setLeaf("side", side);
       header.setLeaf("defnm", defnm);
-      header.setLeaf("s1Race", entry.child("s1Race").toInt());
-      const int race0 = entry.child("s0Race").toInt();
+      // Natives, who hold camps and ride on raids, wear the third race's colours.
+      const int race1 = entry.child("s1Race").toInt(), race0 = entry.child("s0Race").toInt();
+      header.setLeaf("s1Race", race1 >= 1 ? race1 : 3);
       header.setLeaf("s0Race", race0 >= 1 ? race0 : 3);
       g_reportHeaders.push_back(header);
     } catch (const std::exception& failure) {
@@ -339,6 +340,11 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         return {};
     }
   }
+  // Raiders have neither a name nor a city: the camp that they came from stands for both.
+  if (type == 8)
+    return "(" + shortName(playerName("0")) + " " + shortName(cityName("0")) + ") " +
+           T("ModalMessagesViewReports.RaidedFromCamp") + " (" + entry.child("side1XCoord").toText() + "," +
+           entry.child("side1YCoord").toText() + ")";
   const char* key = nullptr;
   switch (type) {
     case 1:

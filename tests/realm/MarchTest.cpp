@@ -29,6 +29,7 @@ class Neighbours {
   }
 
   void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
+  void wait(Time seconds) { now_ += seconds; }
   static City home(World& world, const char* device) { return world.playerOfDevice(device)->capital(); }
 
   /// Sends archers and waits until they are there. Returns the march's id.
@@ -111,6 +112,78 @@ TEST(RealmMarch, MinersWhoAreDrivenOffTakeTheirGuardsHome) {
   EXPECT_EQ(realm.figure("one", miners, "marchStatus"), March::Withdrawing);
   EXPECT_EQ(realm.figure("one", guards, "marchStatus"), March::Returning);
   realm.play([](World& world) { EXPECT_GT(integer(world.playerOfDevice("two")->seed(), "gloryValue"), 0); });
+}
+
+/// The raid reports in a ruler's mail.
+std::vector<Json> raidReports(Player& ruler) {
+  std::vector<Json> raids;
+  for (const Json& entry : at(ruler.own("mail"), "report"))
+    if (integer(entry, "marchType") == 8) raids.push_back(entry);
+  return raids;
+}
+
+TEST(RealmMarch, ACampThatHoldsSendsItsRaidersAgainstTheAttackersCity) {
+  constexpr Time kGathering = kHour, kRide = 135;  // two and a bit tiles from the city, at a minute a tile
+  struct Case {
+    const char* name;
+    Amount archersAtHome;
+    bool held;
+  };
+  for (const Case c : {Case{"no defence", 0, false}, Case{"a strong garrison", 100'000, true}}) {
+    Neighbours realm;
+    const auto campForce = [](World& world) {
+      Amount force = 0;
+      for (const auto [type, count] : nativesOf(world, tileAt(world, kCamp))) force += count;
+      return force;
+    };
+    realm.march("one", March::Attack, kCamp, 5);
+    Amount foodBefore = 0, campBefore = 0;
+    realm.play([&](World& world) {
+      City home = Neighbours::home(world, "one");
+      home.seed("citystats")["gate"] = 1;
+      home.seed("units") = {{"unt6", c.archersAtHome}};
+      home.seed("fortifications") = Json::object();
+    });
+    realm.wait(kGathering + kRide - 1);
+    realm.play([&](World& world) {
+      Player& ruler = *world.playerOfDevice("one");
+      EXPECT_TRUE(raidReports(ruler).empty()) << c.name << ": the raiders are still on their way";
+      foodBefore = ruler.capital().amount(Food);
+      campBefore = campForce(world);
+    });
+    realm.wait(1);
+    realm.play([&](World& world) {
+      Player& ruler = *world.playerOfDevice("one");
+      const auto raids = raidReports(ruler);
+      ASSERT_EQ(raids.size(), 1u) << c.name;
+      const Json& raid = raids.front();
+      EXPECT_EQ(integer(raid, "side0PlayerId"), ruler.id());
+      EXPECT_EQ(integer(raid, "side1PlayerId"), 0);
+      EXPECT_EQ(integer(raid, "side1XCoord"), kCamp.x);
+      EXPECT_EQ(integer(raid, "boxContent.winner"), c.held ? 1 : 0) << c.name;
+      const Amount carried = integer(raid, "boxContent.loot.a1");
+      if (c.held) {
+        EXPECT_EQ(carried, 0);
+        EXPECT_LT(campForce(world), campBefore) << "the fallen are missed at the camp";
+      } else {
+        EXPECT_GT(carried, 0) << "they carry off food";
+        EXPECT_NEAR(ruler.capital().amount(Food), foodBefore - carried, 100)
+            << "and it is gone, but for a second's harvest";
+        EXPECT_EQ(campForce(world), campBefore) << "nobody fell";
+      }
+      EXPECT_FALSE(ruler.capital().own("raiders").is_number()) << "another attack may provoke them again";
+    });
+  }
+}
+
+TEST(RealmMarch, RaidersLeaveAProtectedRulerAlone) {
+  Neighbours realm;
+  realm.march("one", March::Attack, kCamp, 5);
+  realm.play([](World& world) {
+    world.playerOfDevice("one")->seed()["player"]["truceExpireUnixTime"] = world.now() + 10 * kDay;
+  });
+  realm.wait(2 * kHour);
+  realm.play([](World& world) { EXPECT_TRUE(raidReports(*world.playerOfDevice("one")).empty()); });
 }
 
 TEST(RealmMarch, ANewcomerIsNotSettledOnAnotherRulersLand) {

@@ -245,8 +245,11 @@ void ReportObj::renderBattleReport() {
   }
   reportAttackerDes->txt = description;
   reportAttackerDes->rect.width = reportAttackerDes->GetWidth();
+  // A raid's result is told from the raided city, as its scene and its losses read it: there the defenders won.
+  const bool raid = g_marchType == 8;
   const int winner = g_data.child("winner").toInt();
-  reportWin->txt = winner == 1 || winner == 2 ? " - " + T("Common.Winner") : "";
+  const bool attackersWon = raid ? winner == 0 : winner == 1 || winner == 2;
+  reportWin->txt = attackersWon ? " - " + T("Common.Winner") : "";
   attackerLocationBtn->rect.x = reportAttackerDes->rect.x + reportAttackerDes->rect.width;
   reportWin->rect.x = attackerLocationBtn->visible ? attackerLocationBtn->rect.x + attackerLocationBtn->rect.width
                                                    : attackerLocationBtn->rect.x;
@@ -259,8 +262,9 @@ void ReportObj::renderBattleReport() {
   if (boss) return;
 
   reportDefender->txt = T("Common.Defenders");
-  reportDefenderDes->txt = g_header.child("defnm").toText() +
-                           (g_data.has("winner") && winner == 0 ? " - " + T("Common.Winner") : std::string());
+  reportDefenderDes->txt =
+      g_header.child("defnm").toText() +
+      (g_data.has("winner") && (raid ? winner != 0 : winner == 0) ? " - " + T("Common.Winner") : std::string());
   const auto [held, stood] = totals(fight.child("s0"), false);
   if (g_marchStatus < 101) {
     reprotDefenderFought->txt = T("Common.Fought") + ":" + Global::NumSimlify(held);
