@@ -235,6 +235,25 @@ TEST_F(RasteriserTest, APictureShownButOutsideEveryRedrawnPartStaysOnTheGpu) {
   EXPECT_FALSE(still->onGpu());
 }
 
+/// A full-screen menu that stands still draws no frame, yet the city that it hides lets go of its pictures in time,
+/// while the menu's own stay.
+TEST_F(RasteriserTest, WhatACoverHidesLeavesTheGpuThoughNoFrameIsDrawn) {
+  Rasteriser drawn(0.05);
+  const auto city = redUpTo(8, 8), menu = redUpTo(8, 8);
+  const Picture cityPicture(city), menuPicture(menu);
+  list.picture(cityPicture, {0, 0, 50, 50});
+  ASSERT_TRUE(drawn.draw(list, glm::ivec2(kSide)));
+  list.fill({0, 0, kSide, kSide}, Color::rgb(kBlue));
+  list.picture(menuPicture, {10, 10, 20, 20});
+  ASSERT_TRUE(drawn.draw(list, glm::ivec2(kSide)));
+  for (int frame = 0; frame < 5; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_FALSE(drawn.draw(list, glm::ivec2(kSide)));
+  }
+  EXPECT_FALSE(city->onGpu()) << "hidden for long";
+  EXPECT_TRUE(menu->onGpu()) << "shown all along";
+}
+
 /// Under an opaque cover of the whole screen, such as a menu over the city, what changes is not drawn at all.
 TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
   struct Pass final : CustomPass {

@@ -39,6 +39,8 @@ class CustomPass {
   /// Where this pass may draw otherwise than `before`, the pass at its place in the frame before, in pixels from the
   /// top left; nothing when that cannot be told.
   virtual std::optional<Region> changedSince(const CustomPass& before) const { return std::nullopt; }
+  /// Tells the textures that it draws from that they are still on the screen, for a frame shown again undrawn.
+  virtual void markShown() const {}
 };
 
 /// Everything one frame shows, back to front. Recording is cheap and needs no GL: triangles are made only when a

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <chrono>
+
 #include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 
@@ -10,11 +12,8 @@ namespace {
 
 /// Past this share of the screen, drawing everything again costs hardly more than a part.
 constexpr float kMostToRedrawInPart = 0.6f;
-/// A picture that has not been drawn for this long, as on a screen that has closed, leaves the GPU until it is
-/// drawn again. Making it again costs a moment, so a screen that is only glanced away from keeps its pictures.
-constexpr double kIdleTextureSeconds = 10;
-/// How often idle textures are looked for.
-constexpr int kFramesBetweenReleases = 20;
+/// How often idle textures are looked for, as a share of the time that makes them idle.
+constexpr double kReleasesPerIdleSpan = 10;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -60,6 +59,25 @@ Region inPixelsOf(const Region& damage, const Rect& screen, glm::ivec2 size) {
   return scaled;
 }
 
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Every texture that the list draws from, its custom passes' included, is still on the screen.
+void markShown(const DrawList& list) {
+  for (const DrawList::Command& command : list.commands())
+    std::visit(
+        [](const auto& shape) {
+          using Shape = std::decay_t<decltype(shape)>;
+          if constexpr (std::is_same_v<Shape, DrawList::PictureShape> || std::is_same_v<Shape, DrawList::MeshShape>) {
+            if (shape.picture.texture()) shape.picture.texture()->markShown();
+          } else if constexpr (std::is_same_v<Shape, DrawList::CustomShape>) {
+            shape.pass->markShown();
+          }
+        },
+        command.shape);
+}
+
 void prefetchTextures(const DrawList& list) {
   for (const DrawList::Command& command : list.commands())
     if (const auto* shape = std::get_if<DrawList::PictureShape>(&command.shape); shape && shape->picture.texture())
@@ -72,7 +90,10 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   // What a full-screen menu hides need not be drawn, nor draw the frame again when it changes.
   DrawList list = whole.withoutHidden();
   const bool kept = image_ && size == size_;
-  if (kept && list.showsSameAs(shown_)) return false;
+  if (kept && list.showsSameAs(shown_)) {
+    releaseIdleTextures(false);
+    return false;
+  }
   // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only parts of the
   // picture move, only those parts are drawn again, each as if it were the whole screen.
   std::optional<Region> damage = kept ? list.changedSince(shown_) : std::nullopt;
@@ -96,12 +117,18 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
     drawPart(batches);
   }
   glDisable(GL_SCISSOR_TEST);
-  // Every texture that this frame shows has been bound or marked, so what has been neither for long is not shown.
-  if (++framesSinceRelease_ >= kFramesBetweenReleases) {
-    framesSinceRelease_ = 0;
-    Texture::releaseIdle(kIdleTextureSeconds);
-  }
+  releaseIdleTextures(true);
   return true;
+}
+
+void Rasteriser::releaseIdleTextures(bool drawn) {
+  const double now = steadySeconds();
+  if (now - lastRelease_ < idleTextureSeconds_ / kReleasesPerIdleSpan) return;
+  lastRelease_ = now;
+  // A frame drawn has bound or marked every texture that it shows; one shown again as it was has done neither. Either
+  // way, what a full-screen menu hides is not shown, and goes once it has been hidden for long.
+  if (!drawn) markShown(shown_);
+  Texture::releaseIdle(idleTextureSeconds_);
 }
 
 void Rasteriser::drawPart(std::span<const Batcher::Batch> batches) {

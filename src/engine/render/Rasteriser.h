@@ -15,6 +15,9 @@ namespace engine {
 /// Rasterises draw lists into an image of its own, which the window then shows. Needs a GL context.
 class Rasteriser {
  public:
+  /// A picture that has not been shown for `idleTextureSeconds`, as on a screen that has closed or that a full-screen
+  /// menu hides, leaves the GPU until it is drawn again.
+  explicit Rasteriser(double idleTextureSeconds = 10) : idleTextureSeconds_(idleTextureSeconds) {}
   /// Returns false, having drawn nothing, when the image already shows this list at this size.
   bool draw(const DrawList& list, glm::ivec2 size);
   /// Copies the image into the window, with its bottom left corner at `corner`, on black.
@@ -37,6 +40,8 @@ class Rasteriser {
   /// Everything, inside `redrawn_`.
   void drawPart(std::span<const Batcher::Batch> batches);
   const gl::Program& programFor(Effect effect);
+  /// Now and then, lets go of the pictures that have not been shown for long, whether frames are drawn or not.
+  void releaseIdleTextures(bool drawn);
 
   GlyphAtlas glyphs_;
   Batcher batcher_{glyphs_};
@@ -50,7 +55,8 @@ class Rasteriser {
   int drawCalls_ = 0;
   Rect redrawn_;  ///< The part being drawn, from the top left.
   float redrawnArea_ = 0;
-  int framesSinceRelease_ = 0;
+  double idleTextureSeconds_;
+  double lastRelease_ = 0;  ///< In seconds of a steady clock.
 };
 
 }  // namespace engine

@@ -214,6 +214,7 @@ class ShotPass final : public CustomPass {
     const auto* shot = dynamic_cast<const ShotPass*>(&before);
     return shot ? shot_->changedSince(*shot->shot_) : std::nullopt;
   }
+  void markShown() const override { shot_->markShown(); }
 
  private:
   std::shared_ptr<const Shot> shot_;

@@ -89,6 +89,10 @@ class Shot {
   std::uint64_t signature() const;
   void drawTexts() const;
   void rasterise(const Surface& screen) const;
+  /// Every texture of the shot is still on the screen.
+  void markShown() const;
+  /// What a batch of this look binds, which is on the screen though a part of the frame drawn may leave it out.
+  static void markShown(const Look& look);
 
   const Camera* camera_;  // Neither it nor the texts are used after `submit`.
   std::vector<const TextRenderer*> texts_;

@@ -157,7 +157,7 @@ class ShotPainter {
       // The scissor would keep every pixel of a batch outside the part, but only after all the work of shading it.
       const Shot::Item& first = shot_.items_[batch.first];
       if (const std::optional<Rect>& reach = merged.reach[index]; redrawn_ && reach && !reach->overlaps(*redrawn_)) {
-        markShown(first.look);
+        Shot::markShown(first.look);
         continue;
       }
       const gl::Program& program = use(first.look);
@@ -277,14 +277,6 @@ class ShotPainter {
     return program;
   }
 
-  /// What a batch outside the part drawn would have bound: it is still on the screen.
-  static void markShown(const Shot::Look& look) {
-    look.texture->markShown();
-    if (look.shaded)
-      for (const auto& [name, layer] : look.shaded->layers())
-        if (layer.picture) layer.picture.texture()->markShown();
-  }
-
   /// A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
   bool mapsOnGpu(const Shot::Batch& batch) const { return !batch.merged || shot_.items_[batch.first].look.shaded; }
 
@@ -349,5 +341,16 @@ class ShotPainter {
 };
 
 void Shot::rasterise(const Surface& screen) const { ShotPainter(*this, screen).paint(); }
+
+void Shot::markShown() const {
+  for (const Batch& batch : batches_) markShown(items_[batch.first].look);
+}
+
+void Shot::markShown(const Look& look) {
+  look.texture->markShown();
+  if (look.shaded)
+    for (const auto& [name, layer] : look.shaded->layers())
+      if (layer.picture) layer.picture.texture()->markShown();
+}
 
 }  // namespace engine
