@@ -34,6 +34,7 @@ struct Interference {
     Hang,    ///< Neither applied nor answered.
     Delay,   ///< Applied and answered, but only after `releaseHeld`.
     Stall,   ///< Applied; `share` of the answer's bytes are sent, and the rest is lost after `releaseHeld`.
+    Twice,   ///< Arrives twice, as when the network repeats it; the second answer is sent.
   };
 
   Kind kind = None;

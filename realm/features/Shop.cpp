@@ -50,7 +50,8 @@ Json showShop(Call& call) {
 Json buyItem(Call& call) {
   Player& player = call.player();
   const int itemId = call.form.number("iid");
-  const Amount count = call.form.amount("amount", 1, kMostPerPurchase);
+  // One gamble token is asked for without an amount.
+  const Amount count = call.form.has("amount") ? call.form.amount("amount", 1, kMostPerPurchase) : 1;
   const Amount cost = priceNow(player, ruleOf(player, itemId)) * count;
   require(cost > 0, "that item is not for sale");
   const bool isWorldGem = player.spendGems(cost);

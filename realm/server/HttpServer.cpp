@@ -116,6 +116,7 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
     return response.set_content(service_.answer(endpoint, refusal), kContentType);
   }
   const Interference plan = console_.admit({endpoint, form.fields(), body});
+  if (plan.kind == Interference::Twice) service_.answer(endpoint, form);
   respond(console_, plan, response, [&] {
     if (plan.kind == Interference::Garble) return service_.seal(endpoint, form, R"({"ok":true,"seed":{"cities":[[)");
     return plan.kind == Interference::Answer ? service_.seal(endpoint, form, plan.text)

@@ -105,7 +105,12 @@ void MessageDAO::_InitDb() {
   fs::create_directories(priv_getDBDir());
   db_ = std::make_unique<DBAccess>();
   databasePath_ = priv_getDBDataPath();
-  if (fs::exists(databasePath_)) return;
+  if (fs::exists(databasePath_)) {
+    if (!lacksTables()) return;
+    // A start killed while it created the file leaves it without tables, which every later call would fail on.
+    std::error_code ignored;
+    fs::remove(databasePath_, ignored);
+  }
   OpenDB();
   try {
     SqlTransaction transaction(db_->getDbCon());
@@ -138,6 +143,19 @@ void MessageDAO::_InitDb() {
     throw;
   }
   CloseDB();
+}
+
+bool MessageDAO::lacksTables() {
+  bool lacks = false;
+  try {
+    OpenDB();
+    lacks =
+        db_->ExecuteScalar("SELECT count(*) FROM [sqlite_master] WHERE [type] = 'table' AND [name] = 'header'") == 0;
+  } catch (const std::exception&) {
+    // A damaged file is told apart at its first use, as every other failure of the cache is.
+  }
+  CloseDB();
+  return lacks;
 }
 
 void MessageDAO::OpenDB() {

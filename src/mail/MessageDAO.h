@@ -95,6 +95,8 @@ class MessageDAO : public engine::Tracked {
 
  private:
   void _InitDb();
+  /// Whether the file was never given its tables; false also when it cannot be read.
+  bool lacksTables();
   void _InitMessageStatistics(bool dbopen);
   /// Runs the statements and the header statement in one transaction, then reads the counters again.
   void write(const std::vector<std::pair<std::string, SqlParameters>>& statements, const std::string& header,

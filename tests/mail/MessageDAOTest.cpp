@@ -5,6 +5,7 @@
 #include "app/Datas.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
+#include "engine/device/Files.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/SerializationUtils.h"
@@ -169,6 +170,16 @@ TEST_F(MailCache, ADamagedFileIsToldApartFromOtherFailures) {
   EXPECT_FALSE(DatabaseError("The database is not open").isCorrupt());
 }
 
+TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
+  const std::string path = ready().databasePath();
+  RestartEventTrigger::OnRestart();
+  // What a start killed in the middle of the file's first transaction leaves.
+  { std::ofstream(path, std::ios::trunc); }
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 2), false);
+  EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2);
+}
+
 TEST(MailStatistics, CountsPagesWithTheLastOnePartial) {
   for (const auto& [count, pages] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}})
     EXPECT_EQ(MessageStatistics::_CountPage(count, 10), pages) << count;
@@ -195,6 +206,85 @@ TEST_F(MailCache, CountsFilesBySuffixAndDeletesFolderTrees) {
   EXPECT_EQ(SerializationUtils::getFileNumBySuffix((folder / "none").string(), ".dat"), 0);
   SerializationUtils::deleteAll((folder / "f").string());
   EXPECT_FALSE(std::filesystem::exists(folder / "f"));
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+/// Every file under `root` but those under `skipped`, with its size and time of change.
+std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> filesUnder(
+    const std::filesystem::path& root, const std::filesystem::path& skipped) {
+  std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+  for (auto entry = std::filesystem::recursive_directory_iterator(root);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    if (entry->path() == skipped) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    if (entry->is_regular_file()) files[entry->path()] = {entry->file_size(), entry->last_write_time()};
+  }
+  return files;
+}
+
+TEST_F(MailCache, ADamagedCacheIsOnlyEverReadAndRemovedInsideTheGamesFolder) {
+  const std::filesystem::path game = folder / "game", outside = folder / "outside";
+  std::filesystem::create_directories(outside / "deeper");
+  for (const char* name : {"msgDB.sqdb", "msgDB.sqdb-journal", "deeper/msgDB.sqdb", "keep.txt"})
+    std::ofstream(outside / name) << "not the game's";
+  const auto untouched = filesUnder(folder, game);
+
+  const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> damages = {
+      {"noise", [](const std::string& sound) { return std::string(sound.size(), 'x'); }},
+      {"its first byte gone", [](const std::string& sound) { return sound.substr(1); }},
+      {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+      {"its second page overwritten",
+       [](const std::string& sound) { return sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff'); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+  };
+  for (const auto& [damage, spoil] : damages) {
+    SCOPED_TRACE(damage);
+    RestartEventTrigger::OnRestart();
+    engine::device::setDataFolder(game);
+    MessageDAO& dao = ready();
+    dao.InsertInboxMessage(mails(1, 30), false);
+    dao.InsertReportMessage({report(4)});
+    const std::string path = dao.databasePath();
+    ASSERT_TRUE(path.starts_with(game.string())) << path;
+    const std::string sound = engine::files::read(path).value();
+    ASSERT_GT(sound.size(), 4096u);
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << spoil(sound); }
+
+    RestartEventTrigger::OnRestart();
+    MessageDAO& damaged = ready();
+    const auto attempt = [](const std::function<void()>& use) {
+      try {
+        use();
+      } catch (const std::exception&) {
+        // A damaged file may fail any call; what matters here is where the calls reach.
+      }
+    };
+    attempt([&] { damaged.MessageStatistics(); });
+    attempt([&] { damaged.SelectInboxMessages(1, 10); });
+    attempt([&] { damaged.InsertInboxMessage(mails(31, 32), false); });
+    attempt([&] { damaged.SetReportRead(4); });
+    attempt([&] { damaged.DeleteAllOutbox(); });
+    damaged.DestroyDB();
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    EXPECT_EQ(filesUnder(folder, game), untouched);
+    for (const auto& [file, _] : filesUnder(game, {}))
+      EXPECT_TRUE(file.parent_path() == std::filesystem::path(path).parent_path()) << file;
+
+    // The next session starts an empty cache that works.
+    RestartEventTrigger::OnRestart();
+    MessageDAO& fresh = ready();
+    fresh.InsertInboxMessage(mails(1, 2), false);
+    EXPECT_EQ(fresh.MessageStatistics().AllInboxCount, 2);
+    fresh.DestroyDB();
+  }
 }
 
 }  // namespace

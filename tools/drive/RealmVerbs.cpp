@@ -270,7 +270,8 @@ VG_VERB(table, "table FILE raise | misdigest | set PATH VALUE: offers a new vers
 }
 
 VG_VERB(cache,
-        "cache FILE delete | damage | plain TEXT | encrypted TEXT: changes a cache file, or checks what it holds") {
+        "cache FILE delete | damage | empty | plain TEXT | encrypted TEXT: changes a cache file, or checks what it "
+        "holds") {
   const std::string path = vellgard::Datas::Instance().applicationTxtDir() + '/' + step.word(0);
   const std::string& action = step.word(1);
   const auto bytes = engine::files::read(path);
@@ -279,11 +280,13 @@ VG_VERB(cache,
     engine::files::remove(path);
   } else if (action == "damage") {
     engine::files::writeAtomically(path, bytes->substr(1));
+  } else if (action == "empty") {
+    engine::files::writeAtomically(path, "");
   } else if (action == "plain" || action == "encrypted") {
     const std::string text = action == "plain" ? *bytes : vellgard::Datas::ReadFromEncryptedFile(path);
     if (text.find(step.word(2)) == std::string::npos) throw Failure("it does not hold that text");
   } else {
-    throw Failure("expected delete, damage, plain or encrypted, not " + action);
+    throw Failure("expected delete, damage, empty, plain or encrypted, not " + action);
   }
 }
 

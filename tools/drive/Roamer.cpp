@@ -171,10 +171,16 @@ void Roamer::findWayHome() {
 
 void Roamer::act() {
   static const char* const texts[] = {
-      "0",   "1",    "7",          "25",       "120",     "410", "800", "-5", "99999999999999999999999",
-      "Ash", "a b'", "Northwatch", "<b>[00FF", "城堡 🏰", " "};
+      "0", "1", "7", "25", "120", "410", "800", "-5", "99999999999999999999999", "Ash", "a b'", "Northwatch",
+      "<b>[00FF", "城堡 🏰", " ",
+      // The names of the other rulers that a game with several devices signs up, and a whisper to one of them.
+      "Warden1001", "Warden1002", "Warden1003", "/Warden1002 well met"};
   static const char* const waits[] = {"2s", "5s", "40s", "6m", "1h"};
   if (engine::Keyboard::visible() && !dice_.oneIn(5)) return run(fmt::format("type \"{}\"", dice_.among(texts)));
+
+  // A spoiled game also loses its socket connections now and then, and must sign up on them again.
+  constexpr int kStepsPerCut = 40;
+  if (spoiled_ && dice_.oneIn(kStepsPerCut)) return run("disconnect");
 
   const std::size_t roll = dice_.below(100);
   if (roll < 66) return tryOut(leastTried(visibleControls()));

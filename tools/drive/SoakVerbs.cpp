@@ -37,7 +37,8 @@ std::string damage(const std::string& text, Dice dice) {
   }
 }
 
-/// Each endpoint has dice of its own, so that the order in which simultaneous requests arrive does not matter.
+/// Loses, delays, repeats, cuts short or damages one request in ten. Each endpoint has dice of its own, so that the
+/// order in which simultaneous requests arrive does not matter.
 realm::Console::Mischief spoilOneInTen(unsigned seed) {
   return [seed, diceOf = std::map<std::string, Dice>()](const realm::Request& request) mutable -> Interference {
     const unsigned salt = std::accumulate(request.endpoint.begin(), request.endpoint.end(), seed,
@@ -48,6 +49,7 @@ realm::Console::Mischief spoilOneInTen(unsigned seed) {
     const Interference ways[] = {
         {Interference::Drop},
         {Interference::Delay},
+        {Interference::Twice},
         {.edit = [own](const std::string& text) { return text.substr(0, Dice(own).below(text.size() + 1)); }},
         {.edit = [own](const std::string& text) { return damage(text, own); }},
         {.edit = [own](const std::string& text) { return damage(damage(text, own), own); }},
@@ -65,8 +67,10 @@ VG_VERB(poke, "poke X Y: a tap that does not wait for what it sets off") {
   while (Input::pending()) driver.frame();
 }
 
-VG_VERB(roam,
-        "roam STEPS SEED [spoiled]: random play; `spoiled` loses, delays or damages one answer in ten meanwhile") {
+VG_VERB(
+    roam,
+    "roam STEPS SEED [spoiled]: random play; `spoiled` loses, delays, repeats or damages one answer in ten meanwhile, "
+    "and cuts the sockets now and then") {
   const auto seed = unsigned(step.number(1));
   const bool spoiled = step.size() > 2;
   realm::Console& console = RealmHost::instance().console();

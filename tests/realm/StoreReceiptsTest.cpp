@@ -1,0 +1,89 @@
+// Receipts of the practice store are credited once, whoever sends them, however often, and across a restart.
+#include <gmock/gmock.h>
+
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+constexpr Amount kSmallestPackage = 50;
+
+class StoreReceipts : public RealmClient {
+ protected:
+  /// The success figure of the answer: 1 for a first credit, 2 for an order seen before; 0 for a refusal.
+  static int successOf(const Json& answer, bool isTablet) {
+    if (!answer.is_object() || answer.value("ok", false) != true) return 0;
+    const Json& receipt = isTablet ? answer["receiptData"] : answer["multi"]["a0"]["receiptData"];
+    return receipt.value("success", 0);
+  }
+
+  /// The store's requests travel as a plain form.
+  Json pay(const httplib::Params& fields) { return send("payments.php", httplib::detail::params_to_query_str(fields)); }
+
+  int verify(const std::string& device, const std::string& order) {
+    const std::string data = fmt::format(
+        R"({{"orderId":"{}","productId":"vellgard.gems.tier5","developerPayload":"1@=>@1001","purchaseToken":"t"}})",
+        order);
+    const std::string signature = crypto::hmacSha256Hex(content_.key("storeSigningKey"), data);
+    return successOf(pay({{"mobileid", device},
+                          {"type", "verifyresponse"},
+                          {"payoutid", "1001"},
+                          {"response-signature", signature},
+                          {"response-data", data}}),
+                     false);
+  }
+
+  /// The tablet store's token, signed for `signedFor` and sent by `buyer`.
+  int verifyTablet(const std::string& device, const std::string& buyer, const std::string& signedFor) {
+    const std::string number = "77";
+    const std::string token =
+        number + "." +
+        crypto::hmacSha256Hex(content_.key("storeSigningKey"), signedFor + "|vellgard.gems.tier5|" + number);
+    return successOf(pay({{"mobileid", device},
+                          {"type", "verifyamazon"},
+                          {"payoutid", "1001"},
+                          {"sku", "vellgard.gems.tier5"},
+                          {"purchasetoken", token},
+                          {"amazonuserid", buyer},
+                          {"transactionid", "9"}}),
+                     true);
+  }
+
+  Amount gemsOf(int player) {
+    Amount gems = 0;
+    realm_->console().transact([&](World& world) { gems = world.player(player).gems(); });
+    return gems;
+  }
+};
+
+TEST_F(StoreReceipts, AReplayedReceiptCreditsNothingMoreToItsBuyerOrAnybodyElseEvenAfterARestart) {
+  const int other = signUp("two");
+  const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
+
+  EXPECT_EQ(verify("one", "GPA.7"), 1);
+  EXPECT_EQ(verify("one", "GPA.7"), 2) << "the same receipt in a request of its own";
+  EXPECT_EQ(verify("two", "GPA.7"), 2) << "another ruler's copy of it";
+  open();
+  EXPECT_EQ(verify("one", "GPA.7"), 2) << "after the realm started again";
+  EXPECT_EQ(verify("two", "GPA.8"), 1) << "another order of the same package";
+
+  EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
+  EXPECT_EQ(gemsOf(other), otherBefore + kSmallestPackage);
+}
+
+TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor) {
+  const int other = signUp("two");
+  const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
+
+  EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 1);
+  EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 2);
+  EXPECT_EQ(verifyTablet("two", "buyer-1", "buyer-1"), 2);
+  EXPECT_EQ(verifyTablet("two", "buyer-2", "buyer-1"), 0) << "a token passed off as another buyer's";
+  problems_.clear();
+
+  EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
+  EXPECT_EQ(gemsOf(other), otherBefore);
+}
+
+}  // namespace
+}  // namespace realm
