@@ -1,42 +1,12 @@
 // The monsters of the shared world: personal bosses that their summoner hunts alone, rally bosses that a rally
 // fights, and dragons. Every player sees the same monsters lose their life, and the marches that beat them carry
 // their rewards home.
-#include "realm/features/Bosses.h"
+#include "realm/features/BossMarches.h"
 
 #include <sstream>
 
-#include "realm/features/DragonBlessing.h"
-#include "realm/features/Mail.h"
-#include "realm/features/MarchBattle.h"
-#include "realm/features/Rankings.h"
-
 namespace realm::bosses {
 namespace {
-
-enum MarchKind { DragonMarch = 20, PersonalMarch = 23, RallyMarch = 24, JoinRallyMarch = 25 };
-constexpr int DragonList = 8005, BattleInfo = 8008, PersonalList = 8200, PersonalUpdate = 8202;
-constexpr int RallyList = 8210, RallyUpdate = 8212, RallyMarchNews = 8213;
-enum MarchState { Gathering = 210, Attacking = 211 };
-enum Code { TooManyMarches = 220, DragonMarchOut = 1553, BossGone = 4290 };
-enum BattleType { BossNews = 4, MarchNews = 5 };
-constexpr char kExpires[] = "bossExpires", kDeparts[] = "rallyDeparts";
-constexpr std::array kRallyTimes{600, 1800, 3600};
-constexpr int kRallyTeams = 3;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::istringstream pieces(text);
-  for (std::string part; std::getline(pieces, part, separator);) parts.push_back(part);
-  return parts;
-}
-
-int numberOf(const std::string& text) {
-  try {
-    return std::stoi(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 /// The rows of a table of the baked content, without its header.
 std::vector<std::vector<std::string>> rowsOf(World& world, const std::string& table) {
@@ -68,285 +38,10 @@ Garrison forceOf(const std::string& units) {
   return force;
 }
 
-Amount lifeOf(const Json& force) {
-  Amount life = 0;
-  for (const auto& [type, count] : force.items()) life = checkedSum(life, integer(count));
-  return life;
-}
-
-Json forceJson(const Garrison& force) {
-  Json out = Json::object();
-  for (const auto [type, count] : force) out[std::to_string(type)] = count;
-  return out;
-}
-
-Garrison garrisonOf(const Json& force) {
-  Garrison out;
-  for (const auto& [type, count] : force.items()) out[numberOf(type)] = integer(count);
-  return out;
-}
-
 bool isTaken(World& world, Spot spot) {
   return std::ranges::any_of(std::array{Kind::Personal, Kind::Rally, Kind::Dragon},
                              [&](Kind kind) { return bossAt(world, kind, spot) != nullptr; });
 }
-
-Json message(const Json& boss, Kind kind, int recipient) {
-  if (kind == Kind::Dragon)
-    return {{"bossId", boss["bossId"]},    {"eventId", boss["eventId"]}, {"bossTypeId", boss["kindId"]},
-            {"xCoord", boss["x"]},         {"yCoord", boss["y"]},        {"blood", boss["life"]},
-            {"direction", boss["facing"]}, {"status", boss["status"]},   {"nexttime", boss["restsUntil"]}};
-  return {{kind == Kind::Personal ? "pbId" : "rbId", boss["kindId"]},
-          {"bossId", boss["bossId"]},
-          {"bossLevel", boss["level"]},
-          {"bossExp", boss["life"]},
-          {"boss_LX", boss["x"]},
-          {"boss_LY", boss["y"]},
-          {"bossStatus", boss["status"]},
-          {"expirationTime", boss["expires"]},
-          {"isSelfSummon", integer(boss, "owner") == recipient ? 1 : 0},
-          {"summoner", boss["summoner"]}};
-}
-
-std::vector<int> humans(World& world) {
-  std::vector<int> ids;
-  for (const int id : world.playerIds())
-    if (world.player(id).isHuman()) ids.push_back(id);
-  return ids;
-}
-
-Kind kindOfMarch(int type) {
-  return type == DragonMarch ? Kind::Dragon : type == PersonalMarch ? Kind::Personal : Kind::Rally;
-}
-
-/// A march against a monster as the push connection tells of it.
-Json marchNews(const March& march) {
-  const Json& record = march.record();
-  return {
-      {"marchId", march.id()},
-      {"fromPlayerId", march.owner().id()},
-      {"fromX", record["fromXCoord"]},
-      {"fromY", record["fromYCoord"]},
-      {"toX", record["toXCoord"]},
-      {"toY", record["toYCoord"]},
-      {"marchType", march.type()},
-      {"marchStatus", march.status()},
-      {"startTimeStamp", record["marchUnixTime"]},
-      {"endTimeStamp", march.status() == March::Returning ? record["returnUnixTime"] : record["destinationUnixTime"]},
-      {"oneWayTime", integer(record, "destinationUnixTime") - integer(record, "marchUnixTime")},
-      {"fromAllianceId", integer(march.owner().seed(), "player.allianceId")},
-      {"race", march.owner().race()},
-      {"fromCityId", march.home().id()}};
-}
-
-/// What other players see of a march against a monster: its line on their maps.
-void tellOthers(const March& march) {
-  Json news = marchNews(march);
-  news["@type"] = "PBMsgMarchInfo.PBMsgMarchInfo";
-  const bool dragon = march.type() == DragonMarch;
-  for (const int id : humans(march.home().world())) {
-    if (id == march.owner().id()) continue;
-    march.home().world().push(id, dragon ? BattleInfo : RallyMarchNews,
-                              {{"type", MarchNews}, {"msg", news}, {"userId", id}});
-  }
-}
-
-/// Every living monster of a kind goes to a player who has just connected; an empty list still tells him that none
-/// is left.
-void pushList(Player& player, Kind kind, int opcode) {
-  Json list = Json::array();
-  for (const auto& [key, boss] : bossesOf(player.world(), kind).items())
-    if (integer(boss, "status") == Alive) list.push_back(message(boss, kind, player.id()));
-  Json message = list.empty() ? Json::object() : Json{{"bossList", list}};
-  // Whoever connects sees the marches that are on their way to a dragon.
-  if (kind == Kind::Dragon)
-    for (const int id : humans(player.world()))
-      for (const March& march : March::allOf(player.world().player(id)))
-        if (march.type() == DragonMarch) message["marchList"].push_back(marchNews(march));
-  player.world().push(player.id(), opcode, std::move(message));
-}
-
-std::string keyOfBoss(const Json& boss) { return keyOf("b", integer(boss, "bossId")); }
-
-Json* bossOfMarch(const March& march) {
-  Json& all = bossesOf(march.home().world(), kindOfMarch(march.type()));
-  const auto found = all.find(text(at(march.record(), "bossKey")));
-  return found == all.end() ? nullptr : &*found;
-}
-
-void checkMarch(City city, const MarchOrder& order, const Form& /*form*/) {
-  World& world = city.world();
-  Player& player = city.player();
-  const Kind kind = kindOfMarch(order.type);
-  Json* boss = bossAt(world, kind, order.target);
-  require(boss != nullptr, "no monster stands there", BossGone);
-  if (kind == Kind::Personal) {
-    require(integer(*boss, "owner") == player.id(), "another ruler hunts that monster");
-    const auto config = configRow(world, kind, static_cast<int>(integer(*boss, "item")));
-    const int limit = config.size() > 6 ? std::max(1, numberOf(config[6])) : 1;
-    const auto against = std::ranges::count_if(March::allOf(player), [&](const March& march) {
-      return march.type() == PersonalMarch && text(at(march.record(), "bossKey")) == keyOfBoss(*boss);
-    });
-    if (against >= limit) throw Refusal(TooManyMarches, "too many marches against one monster", std::to_string(limit));
-  } else if (kind == Kind::Dragon) {
-    const auto out = std::ranges::count_if(March::allOf(player), [&](const March& march) {
-      return march.type() == DragonMarch && march.home().id() == city.id();
-    });
-    require(out == 0, "a march from this city is already out against a dragon", DragonMarchOut);
-  } else {
-    require(order.type == RallyMarch, "joining a rally is done from the war hall");
-    const Player& owner = world.player(static_cast<int>(integer(*boss, "owner")));
-    require(areFriends(player, world.player(owner.id())), "that monster is a stranger's");
-    require(at(*boss, "rally").is_null(), "a rally against that monster is already gathering");
-  }
-}
-
-void markMarch(const March& march, const Form& form) {
-  World& world = march.home().world();
-  const Kind kind = kindOfMarch(march.type());
-  Json& boss = *bossAt(world, kind, march.target());
-  Json& record = march.record();
-  record["bossKey"] = keyOfBoss(boss);
-  const char* field = kind == Kind::Dragon     ? "dragonWorldBossId"
-                      : kind == Kind::Personal ? "personalBossId"
-                                               : "rallyBossId";
-  record[field] = boss["bossId"];
-  if (kind == Kind::Dragon) record["marchStatus"] = 101;
-  if (march.type() == RallyMarch) {
-    int wait = form.numberOr("rallyTime", kRallyTimes.front());
-    if (std::ranges::find(kRallyTimes, wait) == kRallyTimes.end()) wait = kRallyTimes.front();
-    march.moveLegEnd(integer(record, "destinationUnixTime") + wait);
-    record["marchUnixTime"] = world.now() + wait;
-    record["marchStatus"] = Gathering;
-    record["rallyBossLeaderId"] = march.owner().id();
-    boss["rally"] = {{"player", march.owner().id()},
-                     {"city", march.home().id()},
-                     {"march", march.id()},
-                     {"since", world.now()},
-                     {"gathers", wait}};
-    boss["rally"]["departs"] =
-        march.owner().schedule(world.now() + wait, kDeparts, {{"city", march.home().id()}, {"march", march.id()}});
-    march.announce();
-    rallyCalled(march);
-    return;
-  }
-  tellOthers(march);
-}
-
-std::string kindKey(Kind kind, int kindId);
-
-/// The rewards of a monster's level, one of each, to everybody who fought it to its end.
-Json reward(World& world, const Json& boss, Kind kind, const std::vector<March>& victors) {
-  Json won = Json::object();
-  const auto row =
-      levelRow(world, kind, static_cast<int>(integer(boss, "kindId")), static_cast<int>(integer(boss, "level")));
-  const std::size_t column = kind == Kind::Dragon ? 18 : 5;
-  if (row.size() <= column) return won;
-  for (const std::string& item : split(row[column], ':'))
-    if (const int id = numberOf(item); id > 0) won[keyOf("i", id)] = 1;
-  for (const March& march : victors)
-    for (const auto& [item, count] : won.items()) march.owner().addItems(numberOf(item.substr(1)), integer(count));
-  return won;
-}
-
-/// Tells the attacker how the fight went: the monster's life before and after, and what it won him.
-void fileBossReport(const March& march, const Json& boss, Kind kind, const Json& fght, Amount damage, const Json& won) {
-  const City home = march.home();
-  const bool killed = integer(boss, "life") == 0;
-  // Whoever joined a rally fought in it, and reads the report of a rally.
-  Json entry{{"marchType", march.type() == JoinRallyMarch ? RallyMarch : march.type()},
-             {"marchTypeState", 0},
-             {"side1PlayerId", march.owner().id()},
-             {"side1CityId", home.id()},
-             {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
-             {"side1XCoord", home.x()},
-             {"side1YCoord", home.y()},
-             {"side0PlayerId", 0},
-             {"side0CityId", 0},
-             {"side0AllianceId", 0},
-             {"side0TileType", 0},
-             {"side0TileLevel", boss["level"]},
-             {"side0XCoord", boss["x"]},
-             {"side0YCoord", boss["y"]},
-             {"might", damage}};
-  Json body{{"winner", killed ? 1 : 0}, {"fght", fght}, {"FXId", 0}, {"rnds", 1}, {"s1Kid", march.number("knightId")}};
-  const int status = killed ? 2 : 1;
-  const int mode = killed ? 2 : 1;
-  const Json rewards{{"r", won}};
-  if (kind == Kind::Personal) {
-    body.update({{"personalBossStatus", status},
-                 {"personalBossReport", mode},
-                 {"personalBossAfterBlood", boss["life"]},
-                 {"personalBossTotalBlood", boss["full"]},
-                 {"personalBossKillBossBlood", damage},
-                 {"personalBossRewards", rewards}});
-  } else if (kind == Kind::Rally) {
-    body.update({{"rbId", boss["kindId"]},
-                 {"rallyBossStatus", status},
-                 {"rallyBossReport", mode},
-                 {"rallyBossAfterBlood", boss["life"]},
-                 {"rallyBossTotalBlood", boss["full"]},
-                 {"rallyBossKillBossBlood", damage},
-                 {"remainKillCount", killed ? 0 : 1},
-                 {"killRewardLimit", 1},
-                 {"rallyBossRewards", rewards}});
-  } else {
-    body.update({{"DragonTypeId", boss["kindId"]},
-                 {"dragonStatus", status},
-                 {"dragonReport", killed ? 3 : 1},
-                 {"Score", damage},
-                 {"remainScore", damage},
-                 {"afterBlood", boss["life"]},
-                 {"totalBlood", boss["full"]},
-                 {"killBossBlood", damage},
-                 {"dragons", {{killed ? "k" : "r", won}}}});
-  }
-  entry["boxContent"] = std::move(body);
-  mail::fileReport(home.world(), std::move(entry));
-}
-
-void arriveAtBoss(const March& march) {
-  World& world = march.home().world();
-  const Kind kind = kindOfMarch(march.type());
-  Json* boss = bossOfMarch(march);
-  std::vector<March> side{march};
-  if (boss && march.type() == RallyMarch)
-    for (const March& member : rallyMembers(world, *boss, Attacking)) side.push_back(member);
-  if (!boss || integer(*boss, "status") != Alive) {
-    if (boss && march.type() == RallyMarch) disband(*boss);
-    for (const March& fighter : side) fighter.turnHome();
-    return;
-  }
-  Garrison force = garrisonOf((*boss)["force"]);
-  Json fght;
-  const double bonus = march.type() == RallyMarch ? rallyBonus(static_cast<int>(side.size()))
-                       : kind == Kind::Dragon     ? dragonBlessingBonus(march.owner())
-                                                  : 0;
-  const bool killed = stormForce(side, force, &fght, bonus);
-  const Amount before = integer(*boss, "life");
-  (*boss)["force"] = forceJson(force);
-  (*boss)["life"] = lifeOf((*boss)["force"]);
-  add((*boss)["damage"][keyOf("u", march.owner().id())], before - integer(*boss, "life"));
-  tally(march.owner(), Tally::BossDamage, before - integer(*boss, "life"));
-  Json won = Json::object();
-  if (killed || integer(*boss, "life") == 0) {
-    (*boss)["life"] = 0;
-    (*boss)["status"] = kind == Kind::Dragon ? DragonGone : Killed;
-    won = reward(world, *boss, kind, side);
-    if (kind != Kind::Dragon)
-      for (const March& victor : side)
-        add(victor.owner().own("bossKills")[kindKey(kind, static_cast<int>(integer(*boss, "kindId")))], 1);
-  }
-  if (march.type() == RallyMarch) disband(*boss);
-  announce(world, *boss, kind);
-  for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, before - integer(*boss, "life"), won);
-  for (const March& fighter : side) {
-    fighter.turnHome();
-    if (kind != Kind::Personal) tellOthers(fighter);
-  }
-}
-
-void departRally(Player& player, const Json& event) { setOff(March::ofEvent(player, event)); }
 
 void expire(Player& player, const Json& event) {
   const auto kind = static_cast<Kind>(integer(event, "kind"));
@@ -398,9 +93,66 @@ std::pair<Kind, std::vector<std::string>> summonsOf(World& world, int item) {
   return {kind, std::move(config)};
 }
 
-std::string kindKey(Kind kind, int kindId) { return keyOf(kind == Kind::Personal ? "p" : "r", kindId); }
-
 }  // namespace
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream pieces(text);
+  for (std::string part; std::getline(pieces, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+int numberOf(const std::string& text) {
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+Amount lifeOf(const Json& force) {
+  Amount life = 0;
+  for (const auto& [type, count] : force.items()) life = checkedSum(life, integer(count));
+  return life;
+}
+
+Json forceJson(const Garrison& force) {
+  Json out = Json::object();
+  for (const auto [type, count] : force) out[std::to_string(type)] = count;
+  return out;
+}
+
+Garrison garrisonOf(const Json& force) {
+  Garrison out;
+  for (const auto& [type, count] : force.items()) out[numberOf(type)] = integer(count);
+  return out;
+}
+
+Json message(const Json& boss, Kind kind, int recipient) {
+  if (kind == Kind::Dragon)
+    return {{"bossId", boss["bossId"]},    {"eventId", boss["eventId"]}, {"bossTypeId", boss["kindId"]},
+            {"xCoord", boss["x"]},         {"yCoord", boss["y"]},        {"blood", boss["life"]},
+            {"direction", boss["facing"]}, {"status", boss["status"]},   {"nexttime", boss["restsUntil"]}};
+  return {{kind == Kind::Personal ? "pbId" : "rbId", boss["kindId"]},
+          {"bossId", boss["bossId"]},
+          {"bossLevel", boss["level"]},
+          {"bossExp", boss["life"]},
+          {"boss_LX", boss["x"]},
+          {"boss_LY", boss["y"]},
+          {"bossStatus", boss["status"]},
+          {"expirationTime", boss["expires"]},
+          {"isSelfSummon", integer(boss, "owner") == recipient ? 1 : 0},
+          {"summoner", boss["summoner"]}};
+}
+
+std::vector<int> humans(World& world) {
+  std::vector<int> ids;
+  for (const int id : world.playerIds())
+    if (world.player(id).isHuman()) ids.push_back(id);
+  return ids;
+}
+
+std::string kindKey(Kind kind, int kindId) { return keyOf(kind == Kind::Personal ? "p" : "r", kindId); }
 
 /// Each three kills of a kind open its next level.
 int maxLevelOf(Player& player, Kind kind, int kindId) {
@@ -444,14 +196,6 @@ int buysLeft(Player& player, Kind kind, int kindId) {
 
 std::vector<std::vector<std::string>> configRows(World& world, Kind kind) {
   return rowsOf(world, tableOf(kind, false));
-}
-
-void setOff(const March& leader) {
-  if (leader.status() != Gathering) return;
-  leader.record()["marchStatus"] = Attacking;
-  leader.announce();
-  tellOthers(leader);
-  if (const Json* boss = bossOfMarch(leader)) takeAlong(leader, *boss);
 }
 
 namespace {
