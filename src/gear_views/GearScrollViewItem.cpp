@@ -142,8 +142,7 @@ void GearScrollViewItem::UpdateSelectState() {
 GearArmLevelUpgrade* GearScrollViewItem::levelUpPage() {
   // A list tile belongs to the level-up tab in front of the arm menu.
   if (!page)
-    if (auto* menu = dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()))
-      page = dynamic_cast<GearArmLevelUpgrade*>(menu->GetTopUIInStack());
+    if (auto* menu = ArmMenu::Open()) page = dynamic_cast<GearArmLevelUpgrade*>(menu->GetTopUIInStack());
   return page;
 }
 

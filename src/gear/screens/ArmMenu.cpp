@@ -218,6 +218,8 @@ void ArmMenu::ReturnToBlacksmith() {
   }
 }
 
+ArmMenu* ArmMenu::Open() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
+
 bool ArmMenu::OnBackButton() {
   if (NewFteMgr::Instance().IsDoingFte() || !isBack || disabled) return false;
   menuLeftHandler();

@@ -65,6 +65,8 @@ class ArmMenu : public NuvexMenu {
   /// Pops the menu on top, and goes back to the blacksmith's arms unless the knights' menu is open beneath: the way
   /// out of every gear page that the blacksmith opens.
   static void ReturnToBlacksmith();
+  /// The arm menu when it is the menu on top; null otherwise.
+  static ArmMenu* Open();
 
  protected:
   void DrawBackground() override;

@@ -38,92 +38,7 @@ constexpr const char* kCategories[] = {"Gear.AllCategories",       "Gear.Blacksm
                                        "Gear.BlacksmithPantsTab",  "Gear.BlacksmithHelmetTab",
                                        "Gear.BlacksmithShieldTab", "Gear.BlacksmithArmorTab"};
 
-ArmMenu* armMenu() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
-
 }  // namespace
-
-VG_DESCRIBE(UpgradeResultPage) {
-  VG_FIELDS(titleBg, desc, mightTxt, might, scrollBg, scrollView, skillItem, okBtn, alphaSpeed);
-}
-
-void UpgradeResultPage::Init(GearArmLevelUpgrade* page) {
-  UIObject::Init();
-  parentPage = page;
-  couldClose = false;
-  okBtn->OnClick = guard([this] { close(); });
-  if (skillItem) skillItem->SetVisible(false);
-  if (scrollView) scrollView->Init();
-  SetVisible(false);
-}
-
-void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int gained) {
-  if (auto* menu = armMenu()) menu->SetEnableTabClick(false);
-  if (parentPage) parentPage->SetEnableScroll(false);
-  mArm = arm;
-  mStart = begin;
-  mEnd = end;
-  mMight = gained;
-  if (scrollView && skillItem) {
-    scrollView->Clear();
-    for (int key = begin; key < end; ++key) {
-      const auto skill = arm ? arm->SkillAt(key) : nullptr;
-      if (!skill || skill->ID() == Constant::Gear::NullSkillID) continue;
-      auto& row = engine::clone(*skillItem);
-      row.Init();
-      row.ClearItemAction();
-      row.SetData(true, key, skill, arm);
-      // What the new skill gives now, as the panel shows it.
-      if (row.effectDesc) row.effectDesc->txt = "+" + ArmPanel::SkillValueText(skill->ID(), arm->SkillLevel());
-      row.SetVisible(true);
-      row.BeginRotation();
-      scrollView->addUIObject(&row);
-    }
-    scrollView->AutoLayout();
-  }
-  might->txt = fmt::format("+{}", Global::NumFormat(gained));
-  titleBg->txt = Datas::getArString("Gear.Congratuations");
-  mightTxt->txt = Datas::getArString("Gear.GainMight");
-  desc->txt = Datas::getArString("Gear.UpgradeResultTitle", {end - begin});
-  okBtn->txt = Datas::getArString("Common.OK_Button");
-  mAlpha = 0;
-  couldClose = false;
-}
-
-void UpgradeResultPage::StartAnim() {
-  couldClose = false;
-  SetVisible(true);
-  BothwayExtendAnim::StartAnim(this, BothwayExtendAnim::ExtendStyle::UpDown, 0.8f, guard([this] {
-                                 TimeStayAnimation::StartAnim(this, 2, guard([this] { couldClose = true; }));
-                               }));
-}
-
-void UpgradeResultPage::Update() {
-  if (!visible) return;
-  mAlpha += alphaSpeed * float(engine::clock::deltaTime());
-  okBtn->SetDisabled(!couldClose);
-  if (scrollView) scrollView->Update();
-}
-
-void UpgradeResultPage::Draw() {
-  if (!visible) return;
-  const float before = Gui::color().a;
-  Gui::setAlpha(before * std::min(mAlpha, 1.f));
-  const WidgetGroup group(*this);
-  DrawDecor();
-  drawAll(titleBg, desc, scrollBg, scrollView, mightTxt, might, okBtn);
-  Gui::setAlpha(before);
-}
-
-void UpgradeResultPage::close() {
-  if (!couldClose) return;
-  if (auto* menu = armMenu()) menu->SetEnableTabClick(true);
-  if (parentPage) {
-    parentPage->SetEnableScroll(true);
-    parentPage->SetDisabled(false);
-  }
-  if (scrollView) scrollView->Clear();
-  SetVisible(false);
-}
 
 VG_DESCRIBE(GearArmLevelUpgrade) {
   VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, skillButton, floating, scrollBackground, flash,
@@ -422,7 +337,7 @@ bool GearArmLevelUpgrade::IsShowTip() const { return tip && gearTip.IsShowTip();
 void GearArmLevelUpgrade::ShowTip(GearScrollViewItem* row) {
   if (!tip) return;
   tip->CompareRequire(false);
-  if (auto* menu = armMenu()) menu->SetEnableTabClick(false);
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(false);
   armPanel->ChangeBtnClickState(false);
   gearTip.SetIsShowCompare(false);
   gearTip.ShowTip(row->TheArm());
@@ -439,7 +354,7 @@ void GearArmLevelUpgrade::ChangeTip(GearScrollViewItem* row) {
 }
 
 bool GearArmLevelUpgrade::HideTip() {
-  if (auto* menu = armMenu()) menu->SetEnableTabClick(true);
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(true);
   armPanel->ChangeBtnClickState(true);
   if (!IsShowTip()) return false;
   gearTip.CloseTip();

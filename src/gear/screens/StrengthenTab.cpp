@@ -191,7 +191,7 @@ void StrengthenTab::handleNotification(const std::string& type, const Value& bod
     if (change && change->kind == "pop" && change->oldTop && change->oldTop->GetMenuName() == kMatMenu)
       UpdateItemNeedOnly();
   } else if (type == GearNet::kUpdateEnhanceTab) {
-    if (armMenu() && armMenu()->GetTopUIInStack() != this) UpdateUI(GearData::Instance().CurrentArm());
+    if (ArmMenu::Open() && ArmMenu::Open()->GetTopUIInStack() != this) UpdateUI(GearData::Instance().CurrentArm());
   }
 }
 

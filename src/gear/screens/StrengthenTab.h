@@ -161,7 +161,6 @@ class StrengthenTab : public ArmTabContent, public ITouchable, public GestureRec
   void StopHammerAnim();
   void PlayTrail(const char* name, const UIObject* from, const UIObject* to);
   bool MaxLevelRefusal();
-  ArmMenu* armMenu() const;
   std::vector<StrengthenItem*> entries() const;
 
   Shared<Arm> data;

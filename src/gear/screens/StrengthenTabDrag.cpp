@@ -27,7 +27,7 @@ Rect centreOf(const Rect& r, float width, float height) {
 }  // namespace
 
 void StrengthenTab::OnGesture(Type type, const std::vector<ITouchable*>& touchables, const Value&) {
-  if (!armMenu() || !visible || !tabEnabled) return;
+  if (!ArmMenu::Open() || !visible || !tabEnabled) return;
   StrengthenItem* item = nullptr;
   for (ITouchable* touchable : touchables)
     if ((item = dynamic_cast<StrengthenItem*>(touchable))) break;

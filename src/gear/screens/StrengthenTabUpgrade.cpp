@@ -27,11 +27,6 @@ engine::Shared<QVR::DataTable::GearLevelUp> rowOf(const Shared<Arm>& arm) {
 
 }  // namespace
 
-ArmMenu* StrengthenTab::armMenu() const {
-  const auto top = MenuMgr::Instance().GetCurMenu();
-  return top && top->GetMenuName() == "ArmMenu" ? dynamic_cast<ArmMenu*>(top.get()) : nullptr;
-}
-
 std::vector<StrengthenItem*> StrengthenTab::entries() const {
   std::vector<StrengthenItem*> found;
   if (!strengthenItemsView) return found;
@@ -230,7 +225,7 @@ void StrengthenTab::OnClickEnhance() {
   const int hammer = selectUIItem ? selectUIItem->GetHammerId() : -1;
   const int price = selectUIItem && hammer != -1 ? selectUIItem->GetCostGems() : -1;
   if (!Payment::instance().CheckGems(price)) return;
-  if (auto* menu = armMenu(); menu && !engine::device::isIOS()) menu->SetIsBack(false);
+  if (auto* menu = ArmMenu::Open(); menu && !engine::device::isIOS()) menu->SetIsBack(false);
   ShowRingParticle();
   LoomNetReqStrengthen(data->PlayerID(), hammer);
 }
@@ -292,7 +287,7 @@ void StrengthenTab::ReqStrengthenError(const std::string& text, const std::strin
 }
 
 void StrengthenTab::OnResponseServer() {
-  if (!armMenu()) return;
+  if (!ArmMenu::Open()) return;
   if (protocolState == protocolStateResponseFail) {
     protocolState = protocolStateNone;
   } else if (protocolState == protocolStateResponseOk && protocolResult && data) {
@@ -313,7 +308,7 @@ void StrengthenTab::OnResponseServer() {
   }
   currHammerItemId = -1;
   StopSelectItemAnim();
-  if (auto* menu = armMenu(); menu && !engine::device::isIOS()) menu->SetIsBack(true);
+  if (auto* menu = ArmMenu::Open(); menu && !engine::device::isIOS()) menu->SetIsBack(true);
 }
 
 void StrengthenTab::ShowResultPage(int level, int might, bool success) {
@@ -337,7 +332,7 @@ void StrengthenTab::ShowRingParticle() {
     if (*ring && (*ring)->visible) (*ring)->Begin();
   SoundMgr::instance().PlayRelativeToGear("SFX_6_Anvil_v02");
   setEnabled(false);
-  if (auto* menu = armMenu()) menu->SetEnableTabClick(false);
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(false);
 }
 
 void StrengthenTab::HideRingParticle() {
@@ -346,7 +341,7 @@ void StrengthenTab::HideRingParticle() {
 
 void StrengthenTab::HideFunc() {
   setEnabled(true);
-  if (auto* menu = armMenu()) menu->SetEnableTabClick(true);
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(true);
 }
 
 void StrengthenTab::setEnabled(bool enable) { tabEnabled = enable; }

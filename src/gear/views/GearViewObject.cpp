@@ -25,8 +25,7 @@ const char* nameOf(GearAttributeType type) {
 }
 
 GearViewObject& GearViewObjectModel::GetGearViewObject() {
-  if (auto* menu = dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()))
-    ResetGearViewObject(menu->CurrentArm());
+  if (auto* menu = ArmMenu::Open()) ResetGearViewObject(menu->CurrentArm());
   return gearViewObject;
 }
 

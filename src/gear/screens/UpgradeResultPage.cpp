@@ -1,0 +1,99 @@
+// The page that tells what a level-up opened: each new skill turning in, and the might gained.
+#include "app/Datas.h"
+#include "core/Global.h"
+#include "core/constants/Gear.h"
+#include "engine/runtime/Clock.h"
+#include "gear/screens/ArmPanel.h"
+#include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear/screens/GearWidgets.h"
+#include "gear_views/GearSkillItem.h"
+#include "ui/animation/ComponentAnimations.h"
+#include "ui/widgets/ScrollView.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(UpgradeResultPage) {
+  VG_FIELDS(titleBg, desc, mightTxt, might, scrollBg, scrollView, skillItem, okBtn, alphaSpeed);
+}
+
+void UpgradeResultPage::Init(GearArmLevelUpgrade* page) {
+  UIObject::Init();
+  parentPage = page;
+  couldClose = false;
+  okBtn->OnClick = guard([this] { close(); });
+  if (skillItem) skillItem->SetVisible(false);
+  if (scrollView) scrollView->Init();
+  SetVisible(false);
+}
+
+void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int gained) {
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(false);
+  if (parentPage) parentPage->SetEnableScroll(false);
+  mArm = arm;
+  mStart = begin;
+  mEnd = end;
+  mMight = gained;
+  if (scrollView && skillItem) {
+    scrollView->Clear();
+    for (int key = begin; key < end; ++key) {
+      const auto skill = arm ? arm->SkillAt(key) : nullptr;
+      if (!skill || skill->ID() == Constant::Gear::NullSkillID) continue;
+      auto& row = engine::clone(*skillItem);
+      row.Init();
+      row.ClearItemAction();
+      row.SetData(true, key, skill, arm);
+      // What the new skill gives now, as the panel shows it.
+      if (row.effectDesc) row.effectDesc->txt = "+" + ArmPanel::SkillValueText(skill->ID(), arm->SkillLevel());
+      row.SetVisible(true);
+      row.BeginRotation();
+      scrollView->addUIObject(&row);
+    }
+    scrollView->AutoLayout();
+  }
+  might->txt = fmt::format("+{}", Global::NumFormat(gained));
+  titleBg->txt = Datas::getArString("Gear.Congratuations");
+  mightTxt->txt = Datas::getArString("Gear.GainMight");
+  desc->txt = Datas::getArString("Gear.UpgradeResultTitle", {end - begin});
+  okBtn->txt = Datas::getArString("Common.OK_Button");
+  mAlpha = 0;
+  couldClose = false;
+}
+
+void UpgradeResultPage::StartAnim() {
+  couldClose = false;
+  SetVisible(true);
+  BothwayExtendAnim::StartAnim(this, BothwayExtendAnim::ExtendStyle::UpDown, 0.8f, guard([this] {
+                                 TimeStayAnimation::StartAnim(this, 2, guard([this] { couldClose = true; }));
+                               }));
+}
+
+void UpgradeResultPage::Update() {
+  if (!visible) return;
+  mAlpha += alphaSpeed * float(engine::clock::deltaTime());
+  okBtn->SetDisabled(!couldClose);
+  if (scrollView) scrollView->Update();
+}
+
+void UpgradeResultPage::Draw() {
+  if (!visible) return;
+  const float before = Gui::color().a;
+  Gui::setAlpha(before * std::min(mAlpha, 1.f));
+  const WidgetGroup group(*this);
+  DrawDecor();
+  drawAll(titleBg, desc, scrollBg, scrollView, mightTxt, might, okBtn);
+  Gui::setAlpha(before);
+}
+
+void UpgradeResultPage::close() {
+  if (!couldClose) return;
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(true);
+  if (parentPage) {
+    parentPage->SetEnableScroll(true);
+    parentPage->SetDisabled(false);
+  }
+  if (scrollView) scrollView->Clear();
+  SetVisible(false);
+}
+
+}  // namespace vellgard
