@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/Datas.h"
-#include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/TexturePath.h"
 #include "gamedata/assets/TextureType.h"
@@ -14,12 +13,9 @@
 #include "gear/GearTables.h"
 #include "gear/screens/EnhanceReultPage.h"
 #include "gear_views/GearData.h"
-#include "gear_views/JewelCommonLogic.h"
-#include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightItemIcon.h"
 #include "gear_views/SkillInformationMenu.h"
 #include "items/MyItems.h"
-#include "knights/GeneralHelper.h"
 #include "net/http/LoomNet.h"
 #include "ui/animation/ComponentAnimations.h"
 #include "ui/menus/MenuMgr.h"
@@ -30,7 +26,6 @@ namespace {
 
 using QVR::DataTable::GearLevelUpDataTable;
 
-constexpr int kNullSkill = Constant::Gear::NullSkillID;
 constexpr char kShortColour[] = "#ef1639FF";
 
 engine::Shared<QVR::DataTable::GearLevelUp> rowOf(const Shared<Arm>& arm) {
@@ -39,14 +34,6 @@ engine::Shared<QVR::DataTable::GearLevelUp> rowOf(const Shared<Arm>& arm) {
 
 void show(const Ref<Label>& label, bool visible) {
   if (label) label->SetVisible(visible);
-}
-
-/// The gain of a skill from one level to the next: "+1.5 %" for ten-thousandths, "+25" otherwise.
-std::string gainText(int skillId, int level) {
-  const auto& table = GearSkillGDS::instance();
-  const int gain = table.GetLevelData(skillId, level + 1) - table.GetLevelData(skillId, level);
-  if (!GearManager::IsPercent(skillId)) return fmt::format("+{}", gain);
-  return fmt::format("+{:.1f} %", double(gain) / 100);
 }
 
 }  // namespace
@@ -276,115 +263,6 @@ void StrengthenTab::SetNeedItemData(const Shared<Arm>& arm) {
   }
   GearSysHelpUtils::SetMyItemIcon(needItemIcon.get(), row->baseItem);
   if (needItemTitle) needItemTitle->txt = Datas::getArString(fmt::format("itemName.i{}", row->baseItem));
-}
-
-void StrengthenTab::ChangeBaseAttr(const Shared<Arm>& arm) {
-  if (!arm) return;
-  const int level = arm->SkillLevel();
-  if (enhanceLevel) enhanceLevel->txt = fmt::format("+{}", level);
-  show(enhanceLevel, level != 0);
-  show(enhanceLvIcon, level != 0);
-  GearSysHelpUtils::SetEquipItemIcon(image.get(), arm);
-  const auto number = [](const Ref<Label>& label, int value) {
-    if (label) label->txt = Global::NumFormat(value);
-  };
-  number(attackText, GearManager::GetArmAttack(arm->GDSID(), arm->StarLevel()));
-  number(lifeText, GearManager::GetArmLife(arm->GDSID(), arm->StarLevel()));
-  number(trooplimitText, GearManager::GetArmTroop(arm->GDSID(), arm->StarLevel()));
-  rareColor = GearManagerCommon::GetRareColor(arm->Rare());
-  if (armname) {
-    armname->txt = GearManager::GetArmName(arm);
-    armname->SetTextColor(rareColor);
-  }
-  if (rareTex) rareTex->SetColor(rareColor);
-  if (star) {
-    star->Init(GearManager::GetSkillCount(arm));
-    star->Level(std::min(arm->StarLevel(), maxSkillNumber));
-  }
-  if (!legendaryFrame && image) legendaryFrame = LegendaryLevel::CreateInstance(arm->GDSID(), image->rect, arm);
-  if (itemOwner) {
-    const auto knight = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
-    itemOwner->txt =
-        knight ? fmt::format(
-                     "{}: {}", Datas::getArString("Common.Owner"),
-                     GeneralHelper::getKnightShowName(
-                         knight->Name(), GameMain::instance().getCityOrderWithCityId(knight->CityID()), knight->Race()))
-               : std::string();
-  }
-  SetJewel(arm->PlayerID());
-}
-
-void StrengthenTab::SetJewel(int uniqueId) {
-  jewelList = JewelSocketsManager::Instance().GetJewelSockets(uniqueId);
-  // An arm of which no sockets are known shows them all closed.
-  ShowJewelSockets(lblGem, jewelList);
-}
-
-void StrengthenTab::CalculateLevelExperence(const Shared<Arm>& arm) {
-  if (!arm || arm->ArmSkills().empty()) return;
-  const int count = int(arm->ArmSkills().size());
-  LevelExperence.assign(std::size_t(count) + 1, 0);
-  for (int p = 0; p < count; ++p) {
-    if (p < std::ssize(skills)) skills[std::size_t(p)]->Skill(arm->SkillAt(p));
-    LevelExperence[std::size_t(p)] = GearManager::GetArmExperence(arm->GDSID(), p);
-  }
-  LevelExperence[std::size_t(count)] = GearManager::GetArmExperence(arm->GDSID(), count);
-}
-
-void StrengthenTab::ProgressOnArmChanged(int experience) {
-  for (std::size_t i = 0; i < skills.size(); ++i) {
-    ArmSkillButton& button = *skills[i];
-    if (!button.Skill()) continue;
-    if (button.Skill()->ID() == kNullSkill) {
-      button.IsDefault(true);
-      button.IsShowSkill(false);
-      continue;
-    }
-    button.IsDefault(false);
-    button.IsShowSkill(true);
-    if (i + 1 >= LevelExperence.size()) {
-      button.Active(false);
-      continue;
-    }
-    const bool reached = experience >= LevelExperence[i + 1];
-    button.Active(reached);
-    if (i < currProps.size() && currProps[i]->valLabel)
-      currProps[i]->valLabel->SetTextColor(reached ? Color::rgb(0xD1C0A5) : Color::rgb(0x76592B));
-    if (button.back && button.back->attrName)
-      button.back->attrName->SetTextColor(!reached                  ? Color::rgb(0x654009)
-                                          : i < 4 && debuffFlags[i] ? Color::rgb(0xB069F2)
-                                                                    : Color::rgb(0xCD9A00));
-  }
-}
-
-void StrengthenTab::SetItemProps(const Shared<Arm>& arm) {
-  for (const auto& prop : currProps) {
-    prop->ArmData(nullptr);
-    prop->Data(nullptr);
-  }
-  if (!arm) return;
-  std::size_t row = 0;
-  for (const auto& [position, skill] : arm->ArmSkills()) {
-    if (row >= currProps.size()) break;
-    currProps[row]->ArmData(arm);
-    currProps[row]->Data(skill);
-    currProps[row]->SetPropLabelLight(int(row) < arm->StarLevel(), skill && skill->ID() != kNullSkill);
-    ++row;
-  }
-}
-
-void StrengthenTab::SetItemIncreaseProps(const Shared<Arm>& arm) {
-  if (!arm || incProps.empty()) return;
-  std::size_t row = 0;
-  for (const auto& [position, skill] : arm->ArmSkills()) {
-    if (row >= incProps.size()) break;
-    if (row < debuffFlags.size()) debuffFlags[row] = GearManager::GetSkillType(skill) > 5;
-    Label& gain = *incProps[row];
-    gain.txt = arm->IsMaxLevel() || !skill || skill->ID() == kNullSkill ? std::string()
-                                                                        : gainText(skill->ID(), arm->SkillLevel());
-    ++row;
-  }
-  for (; row < incProps.size(); ++row) incProps[row]->txt.clear();
 }
 
 void StrengthenTab::OnCurrentArmChanged(const Shared<Arm>&, const Shared<Arm>& newArm) {
