@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/AlliancePoints.h"
-#include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Mail.h"
 #include "realm/world/Tile.h"
@@ -22,38 +22,10 @@ Json& allianceRecord(World& world, int allianceId) {
   return all["list"][key];
 }
 
+}  // namespace realm
+
+namespace realm::alliance {
 namespace {
-
-enum Rank : int { None, Chancellor, ViceChancellor, Officer, Minister, Deputy, Member };
-constexpr int kMostViceChancellors = 2;
-constexpr std::size_t kShortestName = 3, kLongestName = 20, kLongestDescription = 300, kLongestMessage = 300;
-constexpr int kAlliancesPerPage = 10, kMembersPerPage = 20;
-constexpr int kNoAlliance = 9181, kInAlliance = 9182, kNameTaken = 9183, kFull = 9184, kRank = 9185,
-              kNeedsEmbassy = 9186, kTooWeak = 9187, kAsked = 9188;
-
-Amount memberCap(const Json& alliance) { return 20 + 5 * std::max<Amount>(integer(alliance, "level"), 1); }
-
-Json& alliances(World& world) {
-  Json& all = world.shared("alliances");
-  if (!all.is_object()) all = {{"list", Json::object()}};
-  return all["list"];
-}
-
-bool isAdmin(int type) { return type == Chancellor || type == ViceChancellor; }
-
-/// The player's own alliance, which must exist.
-Json& ownAlliance(Player& player) {
-  const int id = allianceOf(player);
-  require(id > 0, "not in an alliance", kNoAlliance);
-  return allianceRecord(player.world(), id);
-}
-
-/// The player's rank, which must be one of those given.
-int requireRank(Player& player, std::initializer_list<int> ranks) {
-  const int type = officerTypeOf(player);
-  require(std::ranges::count(ranks, type) > 0, "the rank does not allow it", kRank);
-  return type;
-}
 
 /// Writes a membership into the player's seed, and into the next refresh.
 void setMembership(Player& player, int allianceId, int type) {
@@ -75,6 +47,30 @@ void setMembership(Player& player, int allianceId, int type) {
     player.seed()["allianceNames"][keyOf("a", allianceId)] = allianceRecord(player.world(), allianceId)["name"];
     showDiplomacies(player);
   }
+}
+
+}  // namespace
+
+Amount memberCap(const Json& alliance) { return 20 + 5 * std::max<Amount>(integer(alliance, "level"), 1); }
+
+Json& alliances(World& world) {
+  Json& all = world.shared("alliances");
+  if (!all.is_object()) all = {{"list", Json::object()}};
+  return all["list"];
+}
+
+bool isAdmin(int type) { return type == Chancellor || type == ViceChancellor; }
+
+Json& ownAlliance(Player& player) {
+  const int id = allianceOf(player);
+  require(id > 0, "not in an alliance", kNoAlliance);
+  return allianceRecord(player.world(), id);
+}
+
+int requireRank(Player& player, std::initializer_list<int> ranks) {
+  const int type = officerTypeOf(player);
+  require(std::ranges::count(ranks, type) > 0, "the rank does not allow it", kRank);
+  return type;
 }
 
 Json& memberEntry(Json& alliance, int userId) {
@@ -107,6 +103,15 @@ int countRank(const Json& alliance, int type) {
   for (const auto& [key, entry] : alliance["members"].items()) count += integer(entry, "type") == type;
   return count;
 }
+
+}  // namespace realm::alliance
+
+namespace realm {
+namespace {
+
+using namespace alliance;
+
+constexpr int kAlliancesPerPage = 10, kMembersPerPage = 20;
 
 Amount mightOf(World& world, const Json& alliance) {
   Amount might = 0;
@@ -314,46 +319,6 @@ Json create(Call& call) {
   return {{"allianceId", id}};
 }
 
-Json joinRequest(Call& call) {
-  Player& player = call.player();
-  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
-  Json& alliance = allianceRecord(call.world, call.form.number("requestToAllianceId", 1));
-  require(player.might() >= integer(alliance, "mightLimit") && player.level() >= integer(alliance, "levelLimit"),
-          "the alliance asks for more", kTooWeak);
-  const std::string key = std::to_string(player.id());
-  require(!alliance["pending"].contains(key), "already asked", kAsked);
-  const std::string message = call.form.textOr("message");
-  require(message.size() <= kLongestMessage, "the message is too long", Refusal::Malformed);
-  alliance["pending"][key] = {{"message", message}, {"time", call.now()}};
-  return {};
-}
-
-Json pendingAction(Call& call) {
-  Player& player = call.player();
-  Json& alliance = ownAlliance(player);
-  requireRank(player, {Chancellor, ViceChancellor});
-  const std::string& action = call.form.text("actionType");
-  require(action == "approve" || action == "reject", "no such action", Refusal::Malformed);
-  const std::vector<Amount> ids = call.form.amounts("targetUserIds");
-  require(!ids.empty(), "nobody is named", Refusal::Malformed);
-  for (const Amount id : ids) require(alliance["pending"].contains(std::to_string(id)), "that player has not asked");
-  if (action == "reject") {
-    for (const Amount id : ids) alliance["pending"].erase(std::to_string(id));
-    return {};
-  }
-  require(static_cast<Amount>(alliance["members"].size() + ids.size()) <= memberCap(alliance), "the alliance is full",
-          kFull);
-  for (const Amount id : ids) {
-    Player& joiner = call.world.player(static_cast<int>(id));
-    if (allianceOf(joiner) != 0) {
-      alliance["pending"].erase(std::to_string(id));
-      continue;
-    }
-    enrol(call.world, alliance, joiner.id(), Member);
-  }
-  return {};
-}
-
 Json membersInfo(Call& call) {
   World& world = call.world;
   Json& alliance = ownAlliance(call.player());
@@ -389,106 +354,6 @@ Json memberNames(Call& call) {
   return {{"allianceMembers", list}};
 }
 
-Json newChancellor(Call& call) {
-  Player& player = call.player();
-  Json& alliance = ownAlliance(player);
-  requireRank(player, {Chancellor});
-  const int heir = static_cast<int>(call.form.amount("newChancellorId", 1, std::numeric_limits<int>::max()));
-  require(heir != player.id(), "the chancellor is already chancellor");
-  memberEntry(alliance, heir);
-  setRank(call.world, alliance, heir, Chancellor);
-  setRank(call.world, alliance, player.id(), Member);
-  return {};
-}
-
-Json leave(Call& call) {
-  Player& player = call.player();
-  Json& alliance = ownAlliance(player);
-  if (officerTypeOf(player) == Chancellor) {
-    if (alliance["members"].size() > 1) return {{"data", {{"tips", {{"type", "Alliance^LeaveChancellorTip"}}}}}};
-    const int id = allianceOf(player);
-    dismiss(call.world, alliance, player.id());
-    alliances(call.world).erase(keyOf("a", id));
-    return {};
-  }
-  dismiss(call.world, alliance, player.id());
-  return {};
-}
-
-/// The acting officer must outrank both the member's rank and the new one.
-void requireOutranks(int actor, int from, int to) {
-  require(actor == Chancellor || (actor < from && actor < to), "the rank does not allow it", kRank);
-}
-
-Json promote(Call& call) {
-  Player& player = call.player();
-  Json& alliance = ownAlliance(player);
-  const int actor = requireRank(player, {Chancellor, ViceChancellor});
-  const int memberId = call.form.number("memberId", 1);
-  const int from = call.form.number("memberOfficerType", ViceChancellor, Member);
-  const int to = call.form.number("newOfficerType", Chancellor, Member);
-  require(integer(memberEntry(alliance, memberId), "type") == from, "the member's rank has changed");
-  require(memberId != player.id() && std::abs(from - to) == 1, "a rank moves one step");
-  if (to == Chancellor) {
-    // Raising a vice chancellor hands him the alliance; the chancellor becomes a member.
-    require(actor == Chancellor, "only the chancellor hands the alliance over", kRank);
-    setRank(call.world, alliance, memberId, Chancellor);
-    setRank(call.world, alliance, player.id(), Member);
-    return {};
-  }
-  requireOutranks(actor, from, to);
-  if (to == ViceChancellor)
-    require(countRank(alliance, ViceChancellor) < kMostViceChancellors, "two vice chancellors already", kRank);
-  setRank(call.world, alliance, memberId, to);
-  return {};
-}
-
-Json removeMember(Call& call) {
-  Player& player = call.player();
-  Json& alliance = ownAlliance(player);
-  const int actor = requireRank(player, {Chancellor, ViceChancellor});
-  const int memberId = call.form.number("memberId", 1);
-  const int from = static_cast<int>(integer(memberEntry(alliance, memberId), "type"));
-  require(memberId != player.id(), "an officer leaves rather than removing himself");
-  requireOutranks(actor, from, Member);
-  require(from != Chancellor, "the chancellor cannot be removed", kRank);
-  dismiss(call.world, alliance, memberId);
-  return {};
-}
-
-/// An administrator invites a ruler, who finds the invitation in his mail and may accept or refuse it.
-Json invite(Call& call) {
-  Player& player = call.player();
-  World& world = call.world;
-  const std::string& action = call.form.text("action");
-  if (action == "send") {
-    Json& alliance = ownAlliance(player);
-    requireRank(player, {Chancellor, ViceChancellor});
-    Player& invitee = world.player(call.form.number("toUserId", 1));
-    require(invitee.id() != player.id() && allianceOf(invitee) == 0, "that ruler cannot be invited", kInAlliance);
-    const std::string message = call.form.textOr("msg");
-    require(message.size() <= 4 * kLongestMessage, "the message is too long", Refusal::Malformed);
-    invitee.own("allianceInvites")[std::to_string(allianceOf(player))] = player.id();
-    mail::sendSystemMail(invitee, call.form.textOr("subject", text(alliance["name"])), message);
-    return {};
-  }
-  const int allianceId = call.form.number("fromAllianceId", 1);
-  Json& invites = player.own("allianceInvites");
-  const std::string key = std::to_string(allianceId);
-  require(invites.is_object() && invites.contains(key), "no such invitation");
-  if (action == "refuse") {
-    invites.erase(key);
-    return {};
-  }
-  require(action == "accept", "no such action", Refusal::Malformed);
-  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
-  Json& alliance = allianceRecord(world, allianceId);
-  require(static_cast<Amount>(alliance["members"].size()) < memberCap(alliance), "the alliance is full", kFull);
-  invites.erase(key);
-  enrol(world, alliance, player.id(), Member);
-  return {};
-}
-
 void refreshMembership(Player& player, Json& answer) {
   const int id = allianceOf(player);
   std::string name;
@@ -517,15 +382,8 @@ const Feature feature("alliances", [](Feature& feature) {
   feature.endpoint("allianceGetOtherInfo.php", getOtherInfo);
   feature.endpoint("getAllianceInfo.php", publicInfo);
   feature.endpoint("allianceCreate.php", create);
-  feature.endpoint("allianceJoinRequest.php", joinRequest);
-  feature.endpoint("alliancePendingAction.php", pendingAction);
   feature.endpoint("allianceGetMembersInfo.php", membersInfo);
   feature.endpoint("allianceGetMemberNames.php", memberNames);
-  feature.endpoint("allianceNewChancellor.php", newChancellor);
-  feature.endpoint("allianceLeave.php", leave);
-  feature.endpoint("alliancePromoteMember.php", promote);
-  feature.endpoint("allianceRemoveMember.php", removeMember);
-  feature.endpoint("allianceInvites.php", invite);
   feature.refresh = refreshMembership;
   feature.agree = [](Player&, Agreement& agreement) {
     agreement.same("player.allianceId");
