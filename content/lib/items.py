@@ -6,11 +6,12 @@ from dataclasses import dataclass
 
 import gearkinds
 import jewelkinds
+import knightskills
 import mountkinds
 import skins
 
-GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, STONE, JEWEL, CRYSTAL, CUSTOM = (
-    1, 2, 3, 4, 5, 9, 10, 12, 16, 17, 18, 22)
+GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, STONE, JEWEL, CRYSTAL, SKILL_BOOK, CUSTOM = (
+    1, 2, 3, 4, 5, 9, 10, 12, 16, 17, 18, 19, 22)
 HOUR, DAY = 3600, 86400
 
 
@@ -184,6 +185,14 @@ def knights():
     item(4130, CRYSTAL, 10, "Knowledge Crystal", "Gives 100 knowledge for knights' skills.",
          icon("floating-crystal", "purple", "gem"), shop=False, points=100)
     item(8001, GENERAL, 200, "Tome of Ascension", "Gives a knight a star. Each star takes 20 levels.", icon("book-aura", "red"))
+
+
+def skill_books():
+    """A book of a skill raises that skill on a knight who has learnt it."""
+    for skill in knightskills.SKILLS:
+        item(skill.book, SKILL_BOOK, knightskills.RARITY_BOOK_PRICE[skill.rare], f"Book of {skill.name}",
+             f"Raises the skill {skill.name} of a knight who knows it. Used in the knights' hall.",
+             knightskills.icon_of(skill), skillBook=skill.id)
 
 
 def sundries():
@@ -393,7 +402,7 @@ def stock():
         ITEMS[id].row["sale"] = price
 
 
-for add in (hourglasses, production, boosts, troops, treasures, knights, sundries, mounts, gear, jewels, guardian_crests, chests,
+for add in (hourglasses, production, boosts, troops, treasures, knights, skill_books, sundries, mounts, gear, jewels, guardian_crests, chests,
             wheel, world_boss, memory_game, museum, moon_runes, stock):
     add()
 

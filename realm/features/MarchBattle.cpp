@@ -2,6 +2,7 @@
 
 #include "realm/features/Boosts.h"
 #include "realm/features/Hospital.h"
+#include "realm/features/KnightSkills.h"
 #include "realm/features/Knights.h"
 #include "realm/features/Mounts.h"
 #include "realm/features/Rankings.h"
@@ -49,9 +50,11 @@ class Army {
   void addMarch(const March& march) {
     static const Json nobody;
     const Json& knight = march.knight() ? *march.knight() : nobody;
-    // The knight's mount lends its strength to the troops he leads.
-    const MountEdge mount =
-        march.knight() ? mountEdgeOf(march.owner(), integer(*march.knight(), "knightId")) : MountEdge{};
+    // The knight's mount lends its strength to the troops he leads, and so do his skills where they apply.
+    MountEdge mount = march.knight() ? mountEdgeOf(march.owner(), integer(*march.knight(), "knightId")) : MountEdge{};
+    const SkillEdge skills = skillEdgeOf(march.home().world(), knight, march.number("toTileType"));
+    mount.attack += skills.attack;
+    mount.life += skills.life;
     for (const auto [type, count] : march.troops()) {
       add(
           type, at(march.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, march.home(), knight,

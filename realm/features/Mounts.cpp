@@ -1,10 +1,10 @@
 // Mounts: the stables, feeding with souls, levels, stars and gear, riders, sales, reshaping, and troops turned into
 // souls. The mounts live with the player, out of the seed; knightMounts.php hands them out.
 #include <cmath>
-#include <sstream>
 
 #include "realm/features/Mounts.h"
 
+#include "realm/Csv.h"
 #include "realm/Feature.h"
 #include "realm/features/Knights.h"
 
@@ -16,25 +16,7 @@ constexpr int kHighBase = 80, kMiddleBase = 50;
 constexpr Time kReshapeCoolTime = 8 * 3600;
 constexpr int kSoulAttribute = 13;
 
-/// One row of a CSV table, by column.
-using Row = std::vector<std::string>;
-
-std::vector<Row> readCsv(const std::string& bytes) {
-  std::vector<Row> rows;
-  std::istringstream lines(bytes);
-  std::string line;
-  std::getline(lines, line);  // the header
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) break;
-    Row row;
-    std::string cell;
-    std::istringstream cells(line);
-    while (std::getline(cells, cell, ',')) row.push_back(cell);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
+using Row = CsvRow;
 
 Amount cell(const Row& row, std::size_t column) {
   require(column < row.size(), "a mount table row is short", Refusal::Broken);

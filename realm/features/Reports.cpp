@@ -2,6 +2,7 @@
 #include "realm/features/Reports.h"
 
 #include "realm/Feature.h"
+#include "realm/features/KnightSkills.h"
 #include "realm/features/Mail.h"
 #include "realm/features/Mounts.h"
 #include "realm/world/Tile.h"
@@ -51,7 +52,7 @@ void reports::describeKnight(Json& body, int side, Player& ruler, const Json* kn
   body[s + "Race"] = ruler.race();
   body[s + "kStar"] = integer(*knight, "knightName") / 1000;
   body[s + "Gear"] = reportGearOf(ruler, id);
-  body[s + "KnightSkill"] = Json::object();
+  body[s + "KnightSkill"] = skillReportOf(*knight);
   body[s + "Mount"] = mountReportOf(ruler, id);
 }
 

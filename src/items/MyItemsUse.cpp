@@ -8,6 +8,7 @@
 #include "economy/Resource.h"
 #include "items/ItemSupport.h"
 #include "items/MyItems.h"
+#include "knights/GeneralSkillManager.h"
 #include "mount/MountManager.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
@@ -240,8 +241,9 @@ void MyItems::useGloryItem(int itemId) { LoomNet::UseGloryItem(itemId, consuming
 void MyItems::useKnowledgeCrystal(int itemId, int useCnt) {
   LoomNet::useKnowledgeCrystal(itemId, useCnt, accepted([=, this](const Hash& answer) {
                                  subtractItem(itemId, useCnt);
-                                 MenuMgr::Instance().PushMessage(
-                                     Datas::getArString("KSkill.CrystalToaster", {answer.at("data.incPoint").toInt()}));
+                                 const int points = answer.at("data.incPoint").toInt();
+                                 GeneralSkillManager::instance().AddPoints(points);
+                                 MenuMgr::Instance().PushMessage(Datas::getArString("KSkill.CrystalToaster", {points}));
                                }));
 }
 

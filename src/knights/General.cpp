@@ -164,6 +164,13 @@ std::function<void(const Hash&)> General::applying(int usedItem, Action onOk) {
   });
 }
 
+std::function<void(const Hash&)> General::applyingAnswer(int usedItem, int usedCount, Action onOk) {
+  return applying(0, [usedItem, usedCount, onOk = std::move(onOk)] {
+    if (usedItem != 0 && usedCount > 0) MyItems::instance().subtractItem(usedItem, usedCount);
+    if (onOk) onOk();
+  });
+}
+
 void General::assignJob(int knightId, Post post, Action onOk) {
   LoomNet::reqGeneralAssignJob({currentCity(), knightId, post}, applying(0, [onOk] {
                                  Quests::instance().checkForElse();

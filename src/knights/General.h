@@ -84,6 +84,10 @@ class General : public engine::Tracked {
   /// Blanks around the note are dropped.
   void editNote(int knightId, std::string_view note, Action onOk = {});
 
+  // Skills: what the knight's node holds under "skills", and the answers of the skill actions.
+  Hash skillsNodeOf(int knightId) const { return nodeOf(knightId, 0).child("skills"); }
+  std::function<void(const Hash&)> applyingAnswer(int usedItem, int usedCount, Action onOk);
+
   // Knights that the tutorial makes up.
   bool HasFteKnight() const;
   /// False when a real knight has that id.

@@ -1,5 +1,6 @@
 #include "knights/GeneralMenu.h"
 
+#include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "city/Building.h"
 #include "city/screens/StandardBuilding.h"
@@ -110,6 +111,8 @@ void GeneralMenu::HandleItemAction(const std::string& action, const Value& param
   const auto knight = param.as<Shared<GeneralInfoVO>>();
   if (knight->isLock)
     unlockKnight();
+  else if (action == KnightRow::kSkills)
+    MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::SkillLearningMenu, knight->knightId);
   else if (action == KnightRow::kPortraitTapped && gearSysOpen())
     MenuMgr::Instance().PushMenuForTap("GearMenu", knight->knightId);
   else

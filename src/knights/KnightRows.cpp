@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "engine/gui/Theme.h"
 #include "knights/GeneralIcon.h"
+#include "knights/GeneralSkillManager.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -24,7 +25,7 @@ std::string occupationOf(const GeneralInfoVO& knight) {
 
 }  // namespace
 
-VG_DESCRIBE(KnightRow) { VG_FIELDS(portrait, btnPortrait, level, experience, action); }
+VG_DESCRIBE(KnightRow) { VG_FIELDS(portrait, btnPortrait, level, experience, btnSkills, action); }
 VG_DESCRIBE(PostRow) { VG_FIELDS(portrait, holder, salary); }
 
 std::string titleOf(General::Post post) {
@@ -43,6 +44,14 @@ void KnightRow::SetRowData(const Value& data) {
   btnSelect->txt = Datas::getArString(knight.isLock ? "Generals.Unlock" : action);
   btnSelect->OnClick = telling(*this, kChosen, data);
   btnPortrait->OnClick = telling(*this, kPortraitTapped, data);
+  // With skills, the two buttons share the row's height; without, the one is centred.
+  constexpr float kGap = 6, kCardHeight = 138;
+  const bool hasSkills = GeneralSkillManager::SysOpen() && !knight.isLock;
+  btnSkills->SetVisible(hasSkills);
+  btnSkills->OnClick = telling(*this, kSkills, data);
+  const float top = (kCardHeight - btnSelect->rect.height - (hasSkills ? kGap + btnSkills->rect.height : 0)) / 2;
+  btnSelect->rect.y = top;
+  btnSkills->rect.y = top + btnSelect->rect.height + kGap;
 }
 
 void PostRow::SetRowData(const Value& data) {

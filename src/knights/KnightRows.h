@@ -12,13 +12,13 @@ class PercentBar;
 /// A knight: portrait, name, level, experience and what he is doing. Its data is a `Shared<GeneralInfoVO>`.
 class KnightRow : public ListItem {
   VG_CLASS(KnightRow, ListItem)
-  static constexpr char kChosen[] = "knight", kPortraitTapped[] = "portrait";
+  static constexpr char kChosen[] = "knight", kPortraitTapped[] = "portrait", kSkills[] = "skills";
 
   void SetRowData(const Value& data) override;
 
  private:
   Ref<GeneralIcon> portrait;
-  Ref<Button> btnPortrait;
+  Ref<Button> btnPortrait, btnSkills;
   Ref<Label> level;
   Ref<PercentBar> experience;
   /// The string key of the button; a locked knight's reads "Unlock".

@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "engine/panes/PaneControls.h"
 #include "engine/panes/PaneWidget.h"
+#include "knights/GeneralSkillManager.h"
 #include "knights/KnightSkillGDS.h"
 
 namespace vellgard {
@@ -24,7 +25,7 @@ Shared<SkillInfoPopViewObject> SkillLearningController::BuildeSkillInfoObject(in
   obj->skillRare = KnightSkillGDS::Instance().rarityOf(skillId);
   obj->name = Datas::getArString("KSkill.SkillName_" + std::to_string(skillId));
   obj->description = Datas::getArString("KSkill.SkillDesc_" + std::to_string(skillId));
-  obj->effect = Datas::getArString("KSkill.SkillEffect_" + std::to_string(skillId), {level});
+  obj->effect = GeneralSkillManager::EffectText(skillId, level, star);
   return obj;
 }
 
@@ -38,7 +39,7 @@ void SkillInfoPop::Init() {
 void SkillInfoPop::InitWithObj(const Shared<SkillInfoPopViewObject>& obj) {
   if (!obj || obj->IsEmpty()) return;
   title->text = obj->name;
-  title->setTextColor(Constant::GetRareColor(obj->skillRare));
+  title->setTextColor(GeneralSkillManager::InkOf(obj->skillRare));
   levelText->text = Datas::getArString("Common.Lv") + " " + std::to_string(obj->level);
   description->text = obj->description;
   effect->text = obj->effect;
