@@ -2,7 +2,7 @@
 two peoples' standards of the clash, and the bands and marks of the festival's milestone strip."""
 from _kit import OUTLINE, inset
 from bake import svg
-from shapes import circle, glyph, gradient, path, polygon, rect
+from shapes import circle, glyph, gradient, group, path, polygon, rect, tag
 
 PARCHMENT = ("#f6e8c2", "#ecd7a4", "#d9bd80")
 PARCHMENT_DOWN = ("#e2cf9c", "#d3b97e", "#bc9c5c")
@@ -29,9 +29,11 @@ def hills(width, height):
 
 
 def banner(name, width, height, sky):
-    body = (gradient(f"{name}sky", *sky) +
+    # The hills stay inside the banner's rounded rim.
+    clip = tag("clipPath", inset(width, height, 3, 15), id=f"{name}rim")
+    body = (gradient(f"{name}sky", *sky) + clip +
             inset(width, height, 2, 16, f"url(#{name}sky)", stroke=OUTLINE, stroke_width=3) +
-            hills(width, height) +
+            group(hills(width, height), clip_path=f"url(#{name}rim)") +
             inset(width, height, 8, 12, "none", stroke=BRASS_EDGE, stroke_width=3))
     svg(f"Textures/UI/decoration/{name}", width, height, body, border=(40, 20, 40, 44), **SHEET)
 

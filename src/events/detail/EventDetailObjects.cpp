@@ -79,12 +79,14 @@ void EventDetailEventTitle::onDataUpdatedDelegate(int eventId) {
   if (eventData && eventId == eventData->eventId) Refresh();
 }
 
+// The clash's title comes down below its tabs. The rules button and the lock keep their places on the banner and the
+// icon, as in every other event's title.
 void EventDetailEventTitle::relayForTwoRaces() {
-  placeAt(btn_Help, 66);
+  placeAt(btn_Help, 108);
   placeAt(eventName, 94);
   placeAt(eventDesc, 150);
   placeAt(icon, 115);
-  placeAt(lockIcon, 89);
+  placeAt(lockIcon, 115);
   placeAt(seriesDesc, 265);
   placeAt(seriesTitle, 54);
   placeAt(seriesIndex, 140);
@@ -243,9 +245,11 @@ void EventDetailTimeBar::Refresh() {
   eventData = currentEvent();
   if (!eventData) return;
   if (eventData->eventType == Kind::EVENT_BRIMHOLT) {
-    eventTime->rect.y = 227;
-    eventTimeFrame->rect.y = 217;
-    timeDescription->rect.y = 199;
+    // The clash's title sits below its tabs (see relayForTwoRaces): the countdown comes down with it, and stays
+    // inside its banner with the time centred in its frame.
+    eventTime->rect.y = 210;
+    eventTimeFrame->rect.y = 206;
+    timeDescription->rect.y = 208;
   }
   for (const auto& label : {eventTime, eventTimeFrame, timeDescription}) label->SetVisible(false);
   const char* caption = nullptr;
