@@ -60,9 +60,10 @@ for index, (inner, colour) in enumerate((("#fff6c8", "#ffd86a"), ("#e6f4ff", "#8
     rings = tag("defs", radial(f"ring{index}", (0.6, colour, 0), (0.82, inner, 0.95), (0.9, colour, 0.7), (1, colour, 0)))
     svg(f"{FOLDER}/moon_ring{index}", SIZE, SIZE, rings + circle(SIZE / 2, SIZE / 2, SIZE / 2, f"url(#ring{index})"), **SHEET)
 
-# The plate under the moon's name while the rings play.
-svg(f"{FOLDER}/moon_plate", 180, 60, rect(2, 2, 176, 56, 28, "#101a36", fill_opacity=0.7, stroke="#f2d98a",
-                                          stroke_width=2), border=28, **SHEET)
+# The light that pulses behind the moon while the rings play: a soft glow with no edge of its own, so that it may
+# spread past the moon over the words beside it.
+plate = tag("defs", radial("plate", (0, "#fff3c0", 0.55), (0.55, "#ffe39a", 0.25), (1, "#ffe39a", 0)))
+svg(f"{FOLDER}/moon_plate", 180, 120, plate + tag("ellipse", cx=90, cy=60, rx=90, ry=60, fill="url(#plate)"), **SHEET)
 
 # The night of the moon page, with its stars.
 stars = "".join(circle(x, y, s, "#fffbe8", fill_opacity=o) for x, y, s, o in (
