@@ -10,7 +10,7 @@
 
 namespace vellgard {
 
-VG_DESCRIBE(QuestListItem) { VG_FIELDS(itemTitle, itemName, itemBtn, titleBg, labelBG, btnGetReward, defaultX); }
+VG_DESCRIBE(QuestListItem) { VG_FIELDS(itemTitle, itemName, itemBtn, titleBg, labelBG, rowBg, btnGetReward, defaultX); }
 
 void QuestListItem::Init() {
   Super::Init();
@@ -45,6 +45,9 @@ void QuestListItem::Draw() {
   if (g_isFinished) {
     labelBG->Draw();
     btnGetReward->Draw();
+  } else if (rowBg) {
+    // A quest still to be done sits on a plain card, as a done one sits on its lit card.
+    rowBg->Draw();
   }
   DrawDefaultBtn();
   itemName->Draw();

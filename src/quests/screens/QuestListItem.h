@@ -20,7 +20,7 @@ class QuestListItem : public FullClickItem {
   void handleBtnReward();
   void getRewardSuccess();
 
-  Ref<Label> itemTitle, itemName, itemBtn, titleBg, labelBG;
+  Ref<Label> itemTitle, itemName, itemBtn, titleBg, labelBG, rowBg;
   Ref<Button> btnGetReward;
   bool g_isTitle = false, g_isFinished = false, g_needDivideLine = false;
   int g_itemId = 0;
