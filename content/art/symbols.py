@@ -84,8 +84,9 @@ def spinner():
 
 
 def letter(name, character, width, height, size, base):
+    # A wide capital narrows to its cell rather than shrinking below the height of its neighbours.
     svg(name, width, height, lettering(character, width / 2, base, size, palette("gold"), OUTLINE, size / 9,
-                                       max_width=width * .92), sheet="letters")
+                                       max_width=width * .92, fit="squeeze"), sheet="letters")
 
 
 def picture_fonts():

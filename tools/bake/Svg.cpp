@@ -21,21 +21,25 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 /// The tag's other attributes paint the shape; a stroke width is meant in the picture's units.
-std::string placed(SvgTag& tag, const std::string& shape, float x, float y, float scale) {
+std::string placed(SvgTag& tag, const std::string& shape, float x, float y, float scale, float across = 0) {
   const std::string transform = tag.takeText("transform");
   std::string paint = fmt::format(R"( stroke-width="{}")", tag.takeNumber("stroke-width", 1) / scale);
   for (const auto& [name, value] : tag.attributes) paint += fmt::format(R"( {}="{}")", name, value);
-  return fmt::format(R"svg(<g transform="{} translate({} {}) scale({})"{}>{}</g>)svg", transform, x, y, scale, paint,
-                     shape);
+  return fmt::format(R"svg(<g transform="{} translate({} {}) scale({} {})"{}>{}</g>)svg", transform, x, y,
+                     across > 0 ? across : scale, scale, paint, shape);
 }
 
+/// Lettering shrinks to its max-width; with fit="squeeze" it keeps its height and only narrows, so that a wide
+/// letter of a picture font stands as tall as the others.
 std::string expandLettering(SvgTag& tag) {
   const Lettering lettering(tag.takeText("text"));
-  const float scale = std::min(tag.takeNumber("size", 24) / Lettering::kUnitsPerEm,
-                               tag.takeNumber("max-width", 1e6f) / std::max(lettering.width, 1.f));
-  const float x = tag.takeNumber("x", 0) - lettering.width * scale / 2;
+  const float size = tag.takeNumber("size", 24) / Lettering::kUnitsPerEm;
+  const float fitting = tag.takeNumber("max-width", 1e6f) / std::max(lettering.width, 1.f);
+  const bool squeeze = tag.takeText("fit") == "squeeze";
+  const float scale = squeeze ? size : std::min(size, fitting), across = std::min(scale, fitting);
+  const float x = tag.takeNumber("x", 0) - lettering.width * across / 2;
   const float y = tag.takeNumber("y", 0);
-  return placed(tag, fmt::format(R"(<path d="{}"/>)", lettering.pathData), x, y, scale);
+  return placed(tag, fmt::format(R"(<path d="{}"/>)", lettering.pathData), x, y, scale, across);
 }
 
 void expandTags(std::string& svg, const std::string& name, const std::function<std::string(SvgTag&)>& expand) {
