@@ -176,7 +176,7 @@ void CampaignMenu::ResetFontColor() {
   const Color colour = CheckIsCampaign_Elite()  ? fontColor_elite
                        : CheckIsCampaign_Epic() ? fontColor_epic
                                                 : fontColor_normal;
-  for (const auto& label : {itemTitle, itemDesc, titleRec}) label->SetTextColor(colour);
+  for (const auto& label : {itemTitle, itemDesc, titleRec, timeLeft}) label->SetTextColor(colour);
 }
 
 void CampaignMenu::ShowTimePve() {
