@@ -3,6 +3,8 @@
 #include "core/RestartEventTrigger.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
+#include "gear/screens/ArmPanel.h"
+#include "gear/views/GearViewObject.h"
 #include "mail/GearReport.h"
 #include "troops/GDS_Troop.h"
 
@@ -251,6 +253,22 @@ TEST_F(GearBonuses, MinusTakesEachSideAloneWhenTheOtherLacksTheTroopType) {
   EXPECT_EQ(diff->at(2).id, 2);
   EXPECT_EQ(GearReport::Minus(std::nullopt, enemy)->size(), 2u);
   EXPECT_EQ(GearReport::Minus(own, std::nullopt)->at(1).attack, 0.5);
+}
+
+TEST_F(GearTables, EveryScreenReadsASkillAtItsArmsStrengtheningLevel) {
+  // The level-up panel, the jump page, the tips and polish rows, and the jewel tab.
+  auto arm = makeShared<Arm>();
+  auto skill = makeShared<ArmSkill>();
+  skill->SetID(3001);
+  for (const auto& [level, shown] : {std::pair{0, "0.00 %"}, {1, "1.00 %"}, {3, "3.00 %"}}) {
+    arm->SetSkillLevel(level);
+    EXPECT_EQ(ArmPanel::SkillValueText(3001, level), shown) << level;
+    EXPECT_EQ(GearManager::GetSkillData(arm, skill), shown) << level;
+    EXPECT_EQ(Models::Gear::GearViewObjectModel::GetSkillValue(3001, level), shown) << level;
+  }
+  // A plain skill reads as a number; the table's percent mark is never taken for a value.
+  EXPECT_EQ(ArmPanel::SkillValueText(3500, 0), "0");
+  EXPECT_EQ(ArmPanel::SkillValueText(3500, 2), "6");
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ constexpr int kNull = Constant::Gear::NullSkillID;
 }  // namespace
 
 std::string ArmPanel::SkillValueText(int skillId, int level) {
-  // Skills count from level 1: a new arm's skills show what they give at once.
-  const int value = GearSkillGDS::instance().GetLevelData(skillId, std::max(level, 1));
-  if (!GearManager::IsPercent(skillId)) return std::to_string(value);
-  return fmt::format("{:.2f} %", value / 100.0);
+  // At the arm's own strengthening level, as its tips, the polish menu and the jewel tab read it: a skill gives
+  // nothing before the first strengthening, and each one raises it a level.
+  const int value = GearSkillGDS::instance().GetLevelData(skillId, level);
+  return GearManager::IsPercent(skillId) ? GearManager::ToPercentString(value) : std::to_string(value);
 }
 
 std::string ArmPanel::SkillLine(const Shared<Arm>& arm, const Shared<ArmSkill>& skill) {
