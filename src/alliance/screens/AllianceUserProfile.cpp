@@ -22,6 +22,28 @@ int ownType() {
   return alliance ? alliance->userOfficerType : 0;
 }
 
+/// What a member's record tells of when he was last seen; the realm may give the time alone, which then reads as the
+/// member list says it.
+std::string seenText(const AllianceMemberVO& member) {
+  if (!member.lastLogin.empty()) return member.lastLogin;
+  if (member.lastLoginTimeStemp > 0) return MemberItem::lastLoginText(GameMain::unixtime() - member.lastLoginTimeStemp);
+  return {};
+}
+
+/// From the member's record, or, for a board row that names him alone, from the members and officers that the
+/// alliance has loaded; the player himself is here now. Empty when nobody can tell.
+std::string lastSeen(const Shared<AllianceMemberVO>& member) {
+  if (!member) return {};
+  if (member->userId == Datas::Instance().tvuid()) return MemberItem::lastLoginText(0);
+  if (std::string seen = seenText(*member); !seen.empty()) return seen;
+  const Alliance& alliance = Alliance::getInstance();
+  for (const auto* known : {&alliance.memberList(), &alliance.allianceOfficers()})
+    for (const auto& other : *known)
+      if (other && other->userId == member->userId)
+        if (std::string seen = seenText(*other); !seen.empty()) return seen;
+  return {};
+}
+
 }  // namespace
 
 VG_DESCRIBE(AllianceUserProfile) {
@@ -49,12 +71,9 @@ void AllianceUserProfile::OnPush(const Value& param) {
   title->txt = member ? member->name : std::string();
   for (Label* label : {l_name.get(), l_city.get(), l_might.get(), l_alliance.get(), l_apos.get(), l_adip.get()})
     label->txt.clear();
-  // The realm may give the time alone; it then reads as the member list says it.
-  std::string seen = member ? member->lastLogin : std::string();
-  if (seen.empty() && member && member->lastLoginTimeStemp > 0)
-    seen = MemberItem::lastLoginText(
-        member->userId == Datas::Instance().tvuid() ? 0 : GameMain::unixtime() - member->lastLoginTimeStemp);
+  const std::string seen = lastSeen(member);
   l_time->txt = text("MembersInfo.LastOnline") + ": " + seen;
+  l_time->SetVisible(!seen.empty());
   glory->txt = text("Glory.TabTitle") + ": ";
   for (Button* button : {btn_promote.get(), btn_demote.get(), btn_remove.get()}) button->visible = false;
   btn_send->visible = false;
