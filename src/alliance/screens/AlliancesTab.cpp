@@ -64,7 +64,8 @@ void AlliancesTab::ChangePageUI(bool glory) {
     l_t2->rect.x = 172;
     for (Label* header : {l_t1.get(), l_t2.get(), l_t3.get(), l_t4.get(), l_t5.get()}) header->rect.y = 146;
     l_t2->txt = text("ShowCreateAlliance.AllianceName");
-    l_t4->txt = text("Common.Owner");
+    // The arms' word for an owner reads "Worn by"; an alliance's owner is its chancellor.
+    l_t4->txt = text("allianceTitle.title1");
     l_t5->txt = text("Glory.TabTitle");
   } else {
     scroll->rect = {scroll->rect.x, 150, scroll->rect.width, 560};
