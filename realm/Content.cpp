@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "realm/Form.h"
+#include "realm/server/Crypto.h"
 
 namespace realm {
 namespace {
@@ -69,9 +70,23 @@ std::vector<std::string> Content::bundleNames() const {
   return names;
 }
 
-const std::string* Content::bundle(const std::string& name) {
+std::optional<std::string> Content::bundle(const std::string& name) {
   const auto found = bundles_.find(name);
-  return found == bundles_.end() ? nullptr : &found->second.read();
+  return found == bundles_.end() ? std::nullopt : std::optional(readFile(found->second.path));
+}
+
+const std::string& Content::bundleDigest(const std::string& name) {
+  const auto found = bundles_.find(name);
+  if (found == bundles_.end()) throw std::runtime_error("the content has no bundle " + name);
+  Bundle& bundle = found->second;
+  const std::uintmax_t size = std::filesystem::file_size(bundle.path);
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(bundle.path);
+  if (bundle.digest.empty() || size != bundle.size || written != bundle.written) {
+    bundle.digest = crypto::md5Hex(readFile(bundle.path));
+    bundle.size = size;
+    bundle.written = written;
+  }
+  return bundle.digest;
 }
 
 }  // namespace realm

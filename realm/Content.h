@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,8 +27,11 @@ class Content {
   void replace(const std::string& name, std::string bytes);
 
   std::vector<std::string> bundleNames() const;
-  /// Null for an unknown name.
-  const std::string* bundle(const std::string& name);
+  /// Read from its file each time, as it is now: a bundle is fetched once by each client, so the realm keeps none of
+  /// them. Nothing for an unknown name.
+  std::optional<std::string> bundle(const std::string& name);
+  /// The MD5 of a bundle's bytes in hex, kept until its file changes. Throws for an unknown name.
+  const std::string& bundleDigest(const std::string& name);
 
   /// A value shared with the client. Throws when the keys file lacks it.
   std::string key(const std::string& name) const { return keys_.at(name); }
@@ -43,8 +47,15 @@ class Content {
 
   File& file(const std::string& name);
 
+  struct Bundle {
+    std::filesystem::path path;
+    std::string digest;
+    std::uintmax_t size = 0;                    ///< Of the file whose digest is kept,
+    std::filesystem::file_time_type written{};  ///< and when it was written.
+  };
+
   std::map<std::string, File> data_;
-  std::map<std::string, File> bundles_;
+  std::map<std::string, Bundle> bundles_;
   Json keys_;
 };
 

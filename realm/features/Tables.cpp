@@ -60,11 +60,14 @@ std::string stringsFile(int race) { return keyOf("s_en_", race); }
 int otherRace(int race) { return race == 2 ? 1 : 2; }
 
 /// The saved record of a file, whose version goes up whenever its bytes have changed.
-Json& edition(World& world, const std::string& name, const std::string& bytes) {
+Json& editionOf(World& world, const std::string& name, const std::string& digest) {
   Json& record = world.shared("editions")[name];
-  const std::string digest = crypto::md5Hex(bytes);
   if (record["digest"] != digest) record = {{"digest", digest}, {"version", integer(record, "version") + 1}};
   return record;
+}
+
+Json& edition(World& world, const std::string& name, const std::string& bytes) {
+  return editionOf(world, name, crypto::md5Hex(bytes));
 }
 
 Amount versionOf(World& world, const std::string& file) {
@@ -113,7 +116,7 @@ std::string listBundles(World& world) {
   Json bundles = Json::array();
   for (const std::string& name : world.content().bundleNames())
     bundles.push_back(
-        {{"name", name}, {"ver", integer(edition(world, name, *world.content().bundle(name)), "version")}});
+        {{"name", name}, {"ver", integer(editionOf(world, name, world.content().bundleDigest(name)), "version")}});
   const auto address = fmt::format("http://127.0.0.1:{}/cdn/", world.ports().http);
   return Json{{"ok", true}, {"cdnUrl", address}, {"otas", bundles}}.dump();
 }

@@ -95,8 +95,7 @@ void Service::transact(const std::function<void(World&)>& work) {
 
 std::optional<std::string> Service::bundle(const std::string& name) {
   const std::lock_guard lock(mutex_);
-  const std::string* bytes = content_.bundle(name);
-  return bytes ? std::optional(*bytes) : std::nullopt;
+  return content_.bundle(name);
 }
 
 Json Service::dispatch(const std::string& endpoint, Call& call) const {
