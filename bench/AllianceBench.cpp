@@ -55,7 +55,7 @@ void scrollMembers(benchmark::State& state) {
   for ([[maybe_unused]] auto frame : state) engine::App::frame(0.05);
   engine::scene::clear();
 }
-BENCHMARK(scrollMembers)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollMembers)->Arg(20)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vellgard

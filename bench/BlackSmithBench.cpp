@@ -58,7 +58,8 @@ void SortAllLists(benchmark::State& state) {
 }
 BENCHMARK(SortAllLists)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-/// One frame of a drag through the weapons: with a thousand arms at most 1.2 times the cost with twenty.
+/// One frame of a drag through the weapons: with a thousand or ten thousand arms at most 1.2 times the cost with
+/// twenty.
 void ScrollStorage(benchmark::State& state) {
   constexpr float kStep = 24;
   const Session session;
@@ -78,7 +79,7 @@ void ScrollStorage(benchmark::State& state) {
   }
   engine::Input::postFingerUp(0, finger);
 }
-BENCHMARK(ScrollStorage)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(ScrollStorage)->Arg(20)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
 }  // namespace vellgard

@@ -41,9 +41,9 @@ std::vector<Hash> batch(int from, int count, Hash (*make)(int)) {
   return records;
 }
 
-/// A device whose cache holds the most that its boxes keep, as after 10,000 of each have come down.
+/// A device whose cache holds the most that its boxes keep, as after 10,000 of each have come down, or fewer.
 struct FullCache {
-  FullCache() {
+  explicit FullCache(int count = 10'000) {
     std::string pattern = std::filesystem::temp_directory_path() / "vellgard-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     folder = pattern;
@@ -53,9 +53,9 @@ struct FullCache {
     vellgard::Datas::Instance().setWorldid(1);
     MessageDAO::SetMessageReady();
     MessageDAO& dao = MessageDAO::getInstance();
-    for (int from = 1; from <= 10'000; from += 1'000) {
-      dao.InsertInboxMessage(batch(from, 1'000, mail), false);
-      dao.InsertReportMessage(batch(from, 1'000, report));
+    for (int from = 1; from <= count; from += 1'000) {
+      dao.InsertInboxMessage(batch(from, std::min(1'000, count - from + 1), mail), false);
+      dao.InsertReportMessage(batch(from, std::min(1'000, count - from + 1), report));
     }
   }
   ~FullCache() {
@@ -84,6 +84,20 @@ void MailReportPage(benchmark::State& state) {
   }
 }
 BENCHMARK(MailReportPage)->Unit(benchmark::kMillisecond);
+
+/// Leafing through the whole inbox a page at a time: with 10,000 mails at most 1.2 times the cost of a page of 20.
+void MailInboxPaging(benchmark::State& state) {
+  const FullCache cache(static_cast<int>(state.range()));
+  vellgard::Message& model = vellgard::Message::getInstance();
+  const int pages = model.CountPage(vellgard::MessageCacheType::inbox);
+  int page = 1;
+  for (auto _ : state) {
+    model.ShowList("inbox", page,
+                   [](const Hash&, const std::vector<Hash>& rows) { benchmark::DoNotOptimize(rows.size()); });
+    page = page % pages + 1;
+  }
+}
+BENCHMARK(MailInboxPaging)->Arg(20)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void MailStoreThousandReports(benchmark::State& state) {
   const FullCache cache;

@@ -117,9 +117,12 @@ void MessageDAO::_InitDb() {
     db_->CreateTable("newinbox", {"id", "messageid", "messageBody", "message", "isSys", "unixTime", "isRead", "isDel"},
                      {"integer", "integer", "text", "text", "integer", "text", "integer", "integer"}, true);
     db_->ExecuteNonQuery("CREATE INDEX [inboxIndex] ON [newinbox] ([messageid],[isSys])");
+    // A page of a box is read newest first, which without these would sort the whole box for every page.
+    db_->ExecuteNonQuery("CREATE INDEX [inboxTimeIndex] ON [newinbox] ([isDel],[unixTime],[messageid])");
     db_->CreateTable("outbox", {"id", "messageid", "message", "unixTime", "isRead", "isDel"},
                      {"integer", "integer", "blob", "text", "integer", "integer"}, true);
     db_->ExecuteNonQuery("CREATE INDEX [outboxIndex] ON [outbox] ([messageid])");
+    db_->ExecuteNonQuery("CREATE INDEX [outboxTimeIndex] ON [outbox] ([isDel],[unixTime],[messageid])");
     db_->CreateTable("report", {"id", "messageid", "message", "isRead", "isDel"},
                      {"integer", "integer", "blob", "integer", "integer"}, true);
     db_->ExecuteNonQuery("CREATE INDEX [reportIndex] ON [report] ([messageid])");
