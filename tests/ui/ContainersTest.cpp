@@ -20,6 +20,18 @@ class SizedRow : public AllianceBossItem {
 };
 VG_DESCRIBE(SizedRow) {}
 
+/// Counts the frames that draw it.
+class CountedRow : public SizedRow {
+  VG_CLASS(CountedRow, SizedRow)
+ public:
+  void Draw() override {
+    ++draws;
+    SizedRow::Draw();
+  }
+  int draws = 0;
+};
+VG_DESCRIBE(CountedRow) {}
+
 class ContainersTest : public WidgetStage {
  protected:
   static SizedRow& row(float height) {
@@ -74,6 +86,34 @@ TEST_F(ContainersTest, AViewLeavesHiddenChildrenOutAndFollowsTheWheelToItsEnd) {
   engine::Input::postWheel({50, 50}, -8);
   frames(20);
   EXPECT_EQ(view.getOffset(), -300);
+}
+
+/// A long view draws what its window shows and a page either side of it, not the rows far beyond.
+TEST_F(ContainersTest, AViewDrawsOnlyTheRowsNearItsWindow) {
+  auto& view = add<ScrollView>({0, 0, 100, 200});
+  view.Init();
+  std::vector<CountedRow*> rows;
+  for (int i = 0; i < 30; ++i) {
+    auto& made = Node::create("row").add<CountedRow>();
+    made.rect = {0, 0, 100, 100};
+    view.addUIObject(made);
+    rows.push_back(&made);
+  }
+  view.AutoLayout();
+  frames();
+  const auto drawn = [&] {
+    std::vector<int> shown;
+    for (int i = 0; i < 30; ++i)
+      if (std::exchange(rows[i]->draws, 0) > 0) shown.push_back(i);
+    return shown;
+  };
+  EXPECT_THAT(drawn(), ElementsAre(0, 1, 2, 3, 4));
+  engine::Input::postWheel({50, 50}, -100);
+  frames(40);
+  ASSERT_EQ(view.getOffset(), -2800);
+  drawn();
+  frames();
+  EXPECT_THAT(drawn(), ElementsAre(25, 26, 27, 28, 29));
 }
 
 TEST_F(ContainersTest, APageMarksOneBossOfItsInnerList) {

@@ -50,8 +50,13 @@ void ScrollView::Draw() {
   const WidgetGroup group(*this);
   {
     const GuiGroup region({0, 0, rect.width, rect.height}, scrollViewVector);
+    // What lies more than a page beyond the window is neither seen nor touched this frame, and a long view would spend
+    // most of its frame on it; within a page, a child that draws past its own rect still shows.
+    const float page = pageSize(rect), shownFrom = margin - m_nOffSet - page, shownTo = margin - m_nOffSet + 2 * page;
     for (UIObject* child : allChildren()) {
       child->SetScrollPos(scrollViewVector.y, rect.height);
+      const float start = along(child->rect.position());
+      if (start + along(child->rect.size()) < shownFrom || start > shownTo) continue;
       child->Draw();
     }
   }
