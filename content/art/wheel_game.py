@@ -158,9 +158,10 @@ def bulbs(size=420, count=24, radius=200):
 
 frame("rolling_circle", 420, 420, bulbs())
 
-# Stretched across the screen, so kept narrow enough to share the wheel's sheet.
-frame("title_bar", 256, 76, rect(0, 0, 256, 76, 0, palette("wood")) + rect(0, 68, 256, 8, 0, palette("brass")) +
-      path("M0 68H256", stroke=OUTLINE, stroke_width=2))
+# Stretched across the screen. Every menu's title and the map's bar show it, so it lies on the interface's sheet,
+# which is always loaded, and not on the wheel's, which only the wheel needs.
+svg(f"{ATLAS}/title_bar", 256, 76, rect(0, 0, 256, 76, 0, palette("wood")) + rect(0, 68, 256, 8, 0, palette("brass")) +
+    path("M0 68H256", stroke=OUTLINE, stroke_width=2), sheet="interface")
 frame("Bottom_bg", 64, 64, rect(0, 0, 64, 64, 6, palette("wood"), stroke=OUTLINE, stroke_width=2))
 frame("square_black", 8, 8, rect(0, 0, 8, 8, 0, "#000000"))
 frame("pillar", 40, 200, rect(6, 0, 28, 200, 4, palette("stone"), stroke=OUTLINE, stroke_width=2) +
