@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/RestartEventTrigger.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Files.h"
+#include "gear/GearTables.h"
 #include "gear/views/GearViewObject.h"
 #include "gear_views/JewelSocketsManager.h"
 
@@ -24,6 +28,25 @@ TEST(GearViewObject, NamesEachAttributeAsItsTextKeyEnds) {
   EXPECT_STREQ(nameOf(GearAttributeType::TroopLimit), "TroopLimit");
   EXPECT_STREQ(nameOf(GearAttributeType::Lifdebuff), "Lifdebuff");
   EXPECT_STREQ(nameOf(GearAttributeType(42)), "Invalid");
+}
+
+TEST(GearViewObject, EverySkillOfTheGameNamesAnAttributeOfItsOwn) {
+  const auto table = engine::files::read(engine::resources::root() / "Data/gearSkill.csv");
+  ASSERT_TRUE(table);
+  GearSkillGDS::instance().Init(GearCsvTable::kCsv);
+  GearCSV::LoadStringToHash(*table, GearCSV::kGearSkill);
+  std::vector<int> ids;
+  std::istringstream lines(*table);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) ids.push_back(std::stoi(line));
+  ASSERT_GT(ids.size(), 30u);
+  for (const int id : ids) {
+    const GearAttributeType type = GearViewObjectModel::GetSkillGearAttribute(id);
+    EXPECT_NE(type, GearAttributeType::Invalid) << "skill " << id;
+    EXPECT_EQ(nameOf(type), GearSkillGDS::instance().GetIconSkill(id)) << "skill " << id;
+  }
+  GearCSV::LoadStringToHash("", GearCSV::kGearSkill);
+  RestartEventTrigger::OnRestart();
 }
 
 TEST(GearViewObject, AnArmWithoutSkillsHasNoActiveOne) {

@@ -14,8 +14,8 @@
 namespace vellgard::Models::Gear {
 namespace {
 
-constexpr std::array<const char*, 8> kNames{"Invalid", "Attack", "Life",      "TroopLimit",
-                                            "Load",    "Speed",  "Atkdebuff", "Lifdebuff"};
+constexpr std::array<const char*, 10> kNames{"Invalid", "Attack",    "Life",      "TroopLimit", "Load",
+                                             "Speed",   "Atkdebuff", "Lifdebuff", "Crit",       "CritRate"};
 
 }  // namespace
 

@@ -21,7 +21,10 @@ enum class GearAttributeType : int {
   Load = 4,
   Speed = 5,
   Atkdebuff = 6,
-  Lifdebuff = 7
+  Lifdebuff = 7,
+  // The skills of critical blows, which the game's arms also have.
+  Crit = 8,
+  CritRate = 9
 };
 
 /// The member's name, which is also the suffix of its text key.

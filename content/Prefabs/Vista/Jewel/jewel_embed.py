@@ -240,8 +240,11 @@ write_yaml("Prefabs/Vista/Jewel/GearAttributeLine.yaml", {
     "template": "Prefabs/gear/views/GearAttributeWidget",
     "size": [196, 30],
     "typeIcon": {"rect": [0, 2, 26, 26]},
-    "typeLabel": {"rect": [30, 0, 90, 30], "style": {"base": "caption", "size": 17, "fit": "shrink"}},
-    "valueLabel": {"rect": [120, 0, 72, 30], "style": {"base": "numberRight", "size": 18, "color": "ink"}},
+    # The longer names take two lines.
+    "typeLabel": {"rect": [30, 0, 104, 30],
+                  "style": {"base": "caption", "size": 15, "minSize": 12, "wrap": True, "fit": "shrink"}},
+    "valueLabel": {"rect": [134, 0, 60, 30], "style": {"base": "numberRight", "size": 16, "minSize": 12, "color": "ink",
+                                                       "fit": "shrink"}},
 })
 
 remove_all = token_prices("", "Jewel.UseRunes", "Jewel.PayGems", 160)
