@@ -19,7 +19,8 @@ struct Options {
   int port = 0;                      ///< 0: any free port.
   /// Unix seconds; called from the realm's own threads. Empty: the system clock.
   std::function<std::int64_t()> clock;
-  /// Hears of unknown endpoints, failed handlers and the clients' error reports. Empty: they are printed.
+  /// Hears of unknown endpoints, failed handlers and the clients' error reports, on any of the realm's threads and at
+  /// times on two at once. Empty: they are printed.
   std::function<void(const std::string&)> onProblem;
 };
 

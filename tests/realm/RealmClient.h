@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "engine/content/Resources.h"
@@ -32,7 +33,11 @@ class RealmClient : public testing::Test {
                            .contentDir = engine::resources::root(),
                            .scenario = "established",
                            .clock = [this] { return now_.load(); },
-                           .onProblem = [this](const std::string& problem) { problems_.push_back(problem); }});
+                           .onProblem =
+                               [this](const std::string& problem) {
+                                 const std::lock_guard lock(problemsMutex_);
+                                 problems_.push_back(problem);
+                               }});
   }
 
   /// `fields` need no escapes.
@@ -65,6 +70,12 @@ class RealmClient : public testing::Test {
 
   int signUp(const std::string& device) { return post("signup.php", "race=1&mobileid=" + device).at("tvuid"); }
 
+  /// What the realm has reported so far, from whichever of its threads.
+  std::vector<std::string> problems() {
+    const std::lock_guard lock(problemsMutex_);
+    return problems_;
+  }
+
   template <class Read>
   Amount ask(Read read) {
     Amount value = 0;
@@ -79,6 +90,7 @@ class RealmClient : public testing::Test {
   const Content content_{engine::resources::root(), {}};
   const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
   std::atomic<Time> now_ = 1'800'000'000;
+  std::mutex problemsMutex_;
   std::vector<std::string> problems_;
   std::optional<Realm> realm_;
   int playerId_ = 0;

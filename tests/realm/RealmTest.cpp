@@ -159,7 +159,7 @@ TEST_F(RealmServer, AnEventThatFailsIsUndoneAndTheNextOneRuns) {
   now_ += 4 * kHour;
   EXPECT_EQ(pearls(), 2 * 100 + 10);
   EXPECT_EQ(tokens(), 0);
-  EXPECT_THAT(problems_, ElementsAre(HasSubstr("sunk")));
+  EXPECT_THAT(problems(), ElementsAre(HasSubstr("sunk")));
 }
 
 TEST_F(RealmServer, TurnsDownAMapRequestWhoseHashIsWrong) {
@@ -178,7 +178,7 @@ TEST_F(RealmServer, TurnsDownAMapRequestWhoseHashIsWrong) {
 
 TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
   EXPECT_EQ(post("nowhere.php")["ok"], false);
-  EXPECT_THAT(problems_, ElementsAre(HasSubstr("nowhere.php")));
+  EXPECT_THAT(problems(), ElementsAre(HasSubstr("nowhere.php")));
 }
 
 TEST_F(RealmServer, KeepsChatToItsRulesAndShowsEachLineToItsReaders) {

@@ -79,7 +79,6 @@ TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor)
   EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 2);
   EXPECT_EQ(verifyTablet("two", "buyer-1", "buyer-1"), 2);
   EXPECT_EQ(verifyTablet("two", "buyer-2", "buyer-1"), 0) << "a token passed off as another buyer's";
-  problems_.clear();
 
   EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore);
