@@ -54,6 +54,11 @@ const ContestKind kKinds[] = {
      "Wound the dragons of the realm all week long.",
      "All the life that your marches take from the realm's bosses from Monday to Saturday counts. The ten who "
      "took the most claim chests and glory on Sunday.", 6, Payout::Ranked, 0, 0, false, true},
+    {580'000, 8, 1, Tally::TroopsKilled, 5 * kDay, kDay, kDay, "War Day", "event_warday",
+     "EventCenter.TroopsKilled", "Sign up in the week, then kill the most troops on Saturday.",
+     "Rulers sign up from Monday to Friday; once Saturday begins the lists are closed. Every enemy troop that a "
+     "ruler who signed up kills on Saturday counts, and the ten best claim chests and glory on Sunday.", 7,
+     Payout::Ranked, 0, 0, false, false, true},
 };
 // clang-format on
 
@@ -115,6 +120,7 @@ Amount scoreOf(Player& player, const Contest& contest, bool withLords) {
       points += seriesPointsFor(rankOf(standings(player.world(), member, 0, withLords), player.id()));
     return points;
   }
+  if (contest.kind->signUp && !joined(player, contest)) return 0;
   // Whole days count, up to today while the contest runs.
   const Time until = std::min(player.now() + kDay, contest.end);
   return tallyBetween(player, contest.kind->score, contest.start, until);
@@ -208,6 +214,12 @@ std::string claimKey(const Contest& contest) {
 }
 
 }  // namespace
+
+bool joined(Player& player, const Contest& contest) {
+  return integer(at(at(player.own("events"), "joined"), claimKey(contest))) > 0;
+}
+
+void markJoined(Player& player, const Contest& contest) { player.own("events")["joined"][claimKey(contest)] = 1; }
 
 bool claimed(Player& player, const Contest& contest) {
   return integer(at(at(player.own("events"), "claimed"), claimKey(contest))) > 0;

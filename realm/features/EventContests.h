@@ -38,6 +38,7 @@ struct ContestKind {
   int seriesOf = 0;             ///< the first id of the series that it belongs to
   bool isSeries = false;        ///< it only groups the contests of its series
   bool sameIdEachWeek = false;  ///< known by `firstId` alone, as the dragons know their hunt
+  bool signUp = false;          ///< only rulers who joined before it began are scored
 };
 
 struct Contest {
@@ -90,6 +91,10 @@ const std::vector<Milestone>& milestones();
 Amount spendRound();
 /// How many claims of the milestone at `index` are still open.
 Amount openClaims(Player& player, const Contest& contest, int index);
+
+/// Whether the ruler has joined a contest that rulers sign up for.
+bool joined(Player& player, const Contest& contest);
+void markJoined(Player& player, const Contest& contest);
 
 bool claimed(Player& player, const Contest& contest);
 void markClaimed(Player& player, const Contest& contest);

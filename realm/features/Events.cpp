@@ -19,7 +19,7 @@ constexpr int kDragonBossEvent = 27;
 /// A dragon's state on the map, and what the hunt's page makes of it.
 constexpr int kDragonAlive = 1, kDragonAwake = 1, kDragonUnseen = 0;
 constexpr int kNoSuchEvent = 1670, kNotEnded = 1671, kAlreadyClaimed = 1672, kNothingWon = 1673,
-              kMilestoneNotReached = 1674, kPrizesOver = 1675;
+              kMilestoneNotReached = 1674, kPrizesOver = 1675, kListsClosed = 1676, kAlreadyJoined = 1677;
 
 Json goodsJson(const Prizes& items) {
   Json list = Json::array();
@@ -62,6 +62,7 @@ Json eventTree(Player& player, const Contest& contest) {
                {"isCrossWorld", false},
                {"allianceOrIndividual", kIndividual},
                {"troopKillLevel", 0}};
+  if (kind.signUp) tree["joinEvent"] = joined(player, contest);
   if (kind.seriesOf != 0) tree["seriesId"] = contest.id - (kind.firstId - kind.seriesOf);
   if (kind.isSeries) {
     Json members = Json::array();
@@ -261,6 +262,18 @@ Json claim(Call& call) {
   return {{"reward", rewards}, {"glory", glory}, {"eventId", contest.id}, {"prize", kClaimed}};
 }
 
+/// A ruler signs up for a war day while its lists are open, before it begins.
+Json joinWarDay(Call& call) {
+  Player& player = call.player();
+  const Contest contest = contestOrRefuse(call, call.form.number("eventId"));
+  require(contest.kind->signUp, "nobody signs up for that event", kNoSuchEvent);
+  require(call.now() < contest.start, "the lists of that war day are closed", kListsClosed);
+  require(eligible(player, contest), "the ruler may not take part", kNoSuchEvent);
+  require(!joined(player, contest), "the ruler has signed up already", kAlreadyJoined);
+  markJoined(player, contest);
+  return {{"eventId", contest.id}, {"joinEvent", true}};
+}
+
 /// This realm is a single world: no event spans several.
 Json crossWorldList(Call&) { return {{"events", Json::array()}}; }
 
@@ -299,6 +312,7 @@ const Feature events("events", [](Feature& feature) {
   feature.endpoint("eventcenter.php", "type", "detail", detail);
   feature.endpoint("eventcenter.php", "type", "ranking", ranking);
   feature.endpoint("eventcenter.php", "type", "claim", claim);
+  feature.endpoint("joinWarDayEvent.php", joinWarDay);
   feature.endpoint("crossworld.php", "type", "list", crossWorldList);
   for (const char* type : {"detail", "ranking", "claim"})
     feature.endpoint("crossworld.php", "type", type, noCrossWorldEvent);

@@ -44,8 +44,8 @@ class EventRules : public RealmClient {
 
 TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) {
   Json list = events();
-  // This week's six contests, last week's tournament while its prizes are claimed, and the day's world boss.
-  ASSERT_EQ(list.size(), 8U);
+  // This week's seven contests, last week's tournament while its prizes are claimed, and the day's world boss.
+  ASSERT_EQ(list.size(), 9U);
   const Json running = latest(8);
   const std::string id = std::to_string(integer(running, "eventId"));
   EXPECT_LT(integer(running, "startTime"), now_.load());
@@ -191,6 +191,43 @@ TEST_F(EventRules, TheLadderWarsRungPrizeIsClaimedOnceAfterTheWarEnds) {
   EXPECT_EQ(items(3), runes + 5);  // the first rung's prize
   EXPECT_EQ(claim(id)["ok"], false);
   EXPECT_EQ(items(3), runes + 5);
+}
+
+TEST_F(EventRules, OnlyRulersWhoSignedUpBeforeTheWarDayAreRanked) {
+  const auto warDay = [&] {
+    for (const Json& event : events())
+      if (text(event["name"]) == "War Day") return event;
+    return Json();
+  };
+  const Json open = warDay();
+  ASSERT_TRUE(open.is_object());
+  EXPECT_EQ(open["joinEvent"], false);
+  const std::string id = std::to_string(integer(open, "eventId"));
+  const auto join = [&] { return post("joinWarDayEvent.php", "mobileid=one&eventId=" + id); };
+
+  // Saturday's kills of a ruler who did not sign up count for nothing.
+  now_ = integer(open, "startTime") + kHour;
+  score(Tally::TroopsKilled, 5'000);
+  EXPECT_EQ(integer(detailOf(id), "ranking.myScore.score"), 0);
+  EXPECT_EQ(join()["error_code"], "1676") << "the lists close when it begins";
+
+  // A week later he signs up in time, once.
+  now_ += 7 * kDay - 2 * kDay;
+  const Json next = warDay();
+  ASSERT_GT(integer(next, "startTime"), now_.load());
+  const std::string nextId = std::to_string(integer(next, "eventId"));
+  const Json joined = post("joinWarDayEvent.php", "mobileid=one&eventId=" + nextId);
+  ASSERT_EQ(joined["ok"], true) << joined.dump();
+  EXPECT_EQ(warDay()["joinEvent"], true);
+  EXPECT_EQ(post("joinWarDayEvent.php", "mobileid=one&eventId=" + nextId)["error_code"], "1677");
+  now_ = integer(next, "startTime") + kHour;
+  score(Tally::TroopsKilled, 5'000);
+  EXPECT_EQ(integer(detailOf(nextId), "ranking.myScore.score"), 5'000);
+  EXPECT_EQ(integer(detailOf(nextId), "ranking.myScore.rank"), 1);
+
+  // Nobody signs up for a contest that takes everybody.
+  EXPECT_EQ(post("joinWarDayEvent.php", "mobileid=one&eventId=" + std::to_string(integer(latest(4), "eventId")))["ok"],
+            false);
 }
 
 TEST_F(EventRules, AnUnknownEventIsRefused) {

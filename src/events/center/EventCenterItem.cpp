@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
+#include "engine/gui/Gui.h"
 #include "events/EventCenter.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "net/http/LoomNet.h"
@@ -196,7 +197,9 @@ void EventCenterItem::ViewDetail(const Value&) {
 void EventCenterItem::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
-  if (m_isWarDay && joinWarDayButton && joinWarDayButton->visible) joinWarDayButton->Draw();
+  // The join button lies on the plank: it takes a touch before the plank can, and is painted over it.
+  const bool join = m_isWarDay && joinWarDayButton && joinWarDayButton->visible;
+  if (join && !Gui::isRepaint()) joinWarDayButton->Draw();
   // The row's plank is its button, drawn in its own colours.
   btnDefault.Draw();
   for (const auto& widget : {Ref<UIObject>(btnSelect), Ref<UIObject>(eventName), Ref<UIObject>(eventTimeFrame),
@@ -204,6 +207,7 @@ void EventCenterItem::Draw() {
                              Ref<UIObject>(icon), Ref<UIObject>(title), Ref<UIObject>(lNew), Ref<UIObject>(prizeIcon),
                              Ref<UIObject>(lockIcon), Ref<UIObject>(bulletLabel), Ref<UIObject>(crossTips)})
     if (widget && widget->visible) widget->Draw();
+  if (join && Gui::isRepaint()) joinWarDayButton->Draw();
   line.Draw();
 }
 
