@@ -3,6 +3,7 @@
 #include "realm/features/BossMarches.h"
 
 #include "realm/features/DragonBlessing.h"
+#include "realm/features/DragonSpoils.h"
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
 #include "realm/features/Rankings.h"
@@ -68,8 +69,10 @@ Json reward(World& world, const Json& boss, Kind kind, const std::vector<March>&
   return won;
 }
 
-/// Tells the attacker how the fight went: the monster's life before and after, and what it won him.
-void fileBossReport(const March& march, const Json& boss, Kind kind, const Json& fght, Amount damage, const Json& won) {
+/// Tells the attacker how the fight went: the monster's life before and after, and what it won him. For a dragon `won`
+/// holds the report's reward fields, and `critical` tells whether the blow was one.
+void fileBossReport(const March& march, const Json& boss, Kind kind, const Json& fght, Amount damage, const Json& won,
+                    bool critical) {
   const City home = march.home();
   const bool killed = integer(boss, "life") == 0;
   // Whoever joined a rally fought in it, and reads the report of a rally.
@@ -89,6 +92,8 @@ void fileBossReport(const March& march, const Json& boss, Kind kind, const Json&
              {"side0YCoord", boss["y"]},
              {"might", damage}};
   Json body{{"winner", killed ? 1 : 0}, {"fght", fght}, {"FXId", 0}, {"rnds", 1}, {"s1Kid", march.number("knightId")}};
+  // The second of its fields is the attacker's critical factor, the third the defender's.
+  if (kind == Kind::Dragon) body["rnds"] = critical ? "1_1.5_1" : "1_1_1";
   const int status = killed ? 2 : 1;
   const int mode = killed ? 2 : 1;
   const Json rewards{{"r", won}};
@@ -112,13 +117,10 @@ void fileBossReport(const March& march, const Json& boss, Kind kind, const Json&
   } else {
     body.update({{"DragonTypeId", boss["kindId"]},
                  {"dragonStatus", status},
-                 {"dragonReport", killed ? 3 : 1},
-                 {"Score", damage},
-                 {"remainScore", damage},
                  {"afterBlood", boss["life"]},
                  {"totalBlood", boss["full"]},
-                 {"killBossBlood", damage},
-                 {"dragons", {{killed ? "k" : "r", won}}}});
+                 {"killBossBlood", damage}});
+    body.update(won);
   }
   entry["boxContent"] = std::move(body);
   mail::fileReport(home.world(), std::move(entry));
@@ -212,8 +214,9 @@ void arriveAtBoss(const March& march) {
   }
   Garrison force = garrisonOf((*boss)["force"]);
   Json fght;
+  const bool critical = kind == Kind::Dragon && strikesCritically(world, *boss, march);
   const double bonus = march.type() == RallyMarch ? rallyBonus(static_cast<int>(side.size()))
-                       : kind == Kind::Dragon     ? dragonBlessingBonus(march.owner())
+                       : kind == Kind::Dragon     ? dragonBlessingBonus(march.owner()) + (critical ? kCriticalBonus : 0)
                                                   : 0;
   const bool killed = stormForce(side, force, &fght, bonus);
   const Amount before = integer(*boss, "life");
@@ -225,14 +228,17 @@ void arriveAtBoss(const March& march) {
   if (killed || integer(*boss, "life") == 0) {
     (*boss)["life"] = 0;
     (*boss)["status"] = kind == Kind::Dragon ? DragonGone : Killed;
-    won = reward(world, *boss, kind, side);
+    if (kind != Kind::Dragon) won = reward(world, *boss, kind, side);
     if (kind != Kind::Dragon)
       for (const March& victor : side)
         add(victor.owner().own("bossKills")[kindKey(kind, static_cast<int>(integer(*boss, "kindId")))], 1);
   }
   if (march.type() == RallyMarch) disband(*boss);
   announce(world, *boss, kind);
-  for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, before - integer(*boss, "life"), won);
+  const Amount damage = before - integer(*boss, "life");
+  if (kind == Kind::Dragon) spoilsOfDragon(world, *boss, march, integer(*boss, "life") == 0, damage, won);
+  for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, damage, won, critical);
+  if (critical) fileCriticalHoard(world, *boss, march);
   for (const March& fighter : side) {
     fighter.turnHome();
     if (kind != Kind::Personal) tellOthers(fighter);

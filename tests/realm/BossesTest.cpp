@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "realm/features/Bosses.h"
+#include "realm/features/DragonSpoils.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -109,6 +110,60 @@ TEST_F(BossRules, ARallyGathersForItsTimeThenSetsOutAndWoundsTheBoss) {
       }
   });
   EXPECT_LT(life, full);
+}
+
+/// The dragon reports in the ruler's mail, of one kind.
+std::vector<Json> dragonReports(Player& ruler, int type) {
+  std::vector<Json> found;
+  for (const Json& entry : at(ruler.own("mail"), "report"))
+    if (integer(entry, "marchType") == type) found.push_back(entry);
+  return found;
+}
+
+TEST_F(BossRules, TheFirstBlowAgainstADragonEarnsMoreAndACriticalBlowItsOwnHoard) {
+  constexpr int kFirstStrikeItem = 4, kEveryBlowItem = 2, kHoardItem = 5;
+  const Spot lair = dragon();
+  ASSERT_NE(lair.x, 0);
+  const Amount firstBefore = ask([](Player& player) { return player.items(kFirstStrikeItem); });
+  const Amount blowBefore = ask([](Player& player) { return player.items(kEveryBlowItem); });
+  const Amount hoardBefore = ask([](Player& player) { return player.items(kHoardItem); });
+  int marches = 0, criticals = 0;
+  for (int mid = 1; mid <= 30 && (criticals == 0 || marches < 3); ++mid) {
+    const Json sent = marchOn(lair, 20, mid);
+    ASSERT_EQ(sent["ok"], true) << sent.dump();
+    ++marches;
+    const int id = static_cast<int>(integer(sent, "march.marchId"));
+    bool critical = false;
+    realm_->console().transact([&](World& world) {
+      const Json* boss = bosses::bossAt(world, bosses::Kind::Dragon, lair);
+      ASSERT_NE(boss, nullptr);
+      critical = bosses::strikesCritically(world, *boss, *March::find(world.player(playerId_).capital(), id));
+    });
+    criticals += critical ? 1 : 0;
+    now_ = integer(sent, "march.returnUnixTime") + 1;
+    ask([&](Player& player) {
+      const auto blows = dragonReports(player, 20);
+      EXPECT_EQ(std::ssize(blows), marches);
+      const Json& body = blows.back()["boxContent"];
+      EXPECT_EQ(integer(body, "dragonReport"), marches == 1 ? 2 : 1) << "only the first blow is the first";
+      EXPECT_EQ(integer(body, "dragons.r.i2"), 1);
+      EXPECT_EQ(at(body, "dragons").contains("f"), marches == 1);
+      EXPECT_EQ(text(body["rnds"]), critical ? "1_1.5_1" : "1_1_1");
+      EXPECT_EQ(std::ssize(dragonReports(player, 21)), criticals) << "a hoard for each critical blow";
+      return 0;
+    });
+  }
+  ASSERT_GT(criticals, 0) << "one march in ten strikes critically";
+  ask([&](Player& player) {
+    EXPECT_EQ(player.items(kFirstStrikeItem), firstBefore + 1);
+    EXPECT_EQ(player.items(kEveryBlowItem), blowBefore + marches);
+    EXPECT_EQ(player.items(kHoardItem), hoardBefore + criticals);
+    const Json hoard = dragonReports(player, 21).front()["boxContent"];
+    EXPECT_EQ(integer(hoard, "dragonReport"), 4);
+    EXPECT_EQ(integer(hoard, "dragons.r.i5"), 1);
+    EXPECT_GT(integer(hoard, "remainScore"), 0);
+    return 0;
+  });
 }
 
 }  // namespace

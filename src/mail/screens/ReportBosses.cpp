@@ -98,6 +98,27 @@ void ReportObj::ReRenderComponentForDragonBoss() {
   reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
 }
 
+void ReportObj::describeDragon() {
+  const char* key = nullptr;
+  switch (g_data.child("dragonReport").toInt()) {
+    case 2:
+      key = "DragonSlayer.Reward_Text5";
+      break;
+    case 3:
+      key = "DragonSlayer.Reward_Text4";
+      break;
+    case 4:
+      key = "DragonSlayer.Reward_Text6";
+      break;
+    default:
+      for (const auto& widget : {lbDesBoss, picFrame2}) widget->SetVisible(false);
+      return;
+  }
+  const auto row = DragonGDS::Instance().GetDragonGDS(g_data.child("DragonTypeId").toInt());
+  lbDesBoss->txt = Datas::getArString(key, {row ? T(row->boss_name) : std::string()});
+  for (const auto& widget : {lbDesBoss, picFrame2}) widget->SetVisible(true);
+}
+
 void ReportObj::initDragonBossData() {
   const int mode = g_data.child("dragonReport").toInt();
   attackReport();
@@ -111,6 +132,14 @@ void ReportObj::initDragonBossData() {
   lbNewScore->txt = (rises ? "+  " : "") + g_data.child("remainScore").toText();
   dragonScore->SetVisible(mode != 4);
   lbNewScore->SetVisible(mode != 1);
+  // The points that the blow added follow the score. A hoard has no life bars: its points open the section, after
+  // their caption.
+  lbNewScore->rect.x = dragonScore->rect.x + dragonScore->GetWidth() + 12;
+  if (mode == 4) {
+    dragonScoreTitle->txt = T("Common.Score");
+    dragonScoreTitle->rect.x = HPBar->rect.x;
+    lbNewScore->rect.x = dragonScoreTitle->rect.x + dragonScoreTitle->GetWidth() + 12;
+  }
   if (mode == 4) {
     for (const auto& widget : {Ref<UIObject>(HPBar), Ref<UIObject>(KillBar), Ref<UIObject>(HP)})
       widget->SetVisible(false);
@@ -137,6 +166,8 @@ void ReportObj::initDragonBossData() {
       dragonTitle->txt = T(mode == 4 ? "DragonSlayer.Reward_Text3" : "TileConquest.ItemsFound");
   }
   add(componentDragonBoss);
+  // A hoard that a critical blow let fall is no battle of its own.
+  if (mode != 4) add(componentReport);
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
   ReRenderComponentForDragonBoss();
@@ -172,6 +203,7 @@ void ReportObj::initPersonalBossData() {
     }
   }
   add(componentDragonBoss);
+  add(componentReport);
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
   ReRenderComponentForDragonBoss();

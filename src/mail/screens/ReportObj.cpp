@@ -206,10 +206,10 @@ void ReportObj::initDisplayData() {
   const bool boss = type == 20 || type == 21 || type == 23 || type == 24;
   btnDetailArrow->rect.height = boss ? 98 : 150;
   reportBG->rect.height = boss ? 70 : 120.4f;
-  if (type != 20 && type != 21) {
-    lbDesBoss->SetVisible(false);
-    picFrame2->SetVisible(false);
-  }
+  if (type == 20 || type == 21)
+    describeDragon();
+  else
+    for (const auto& widget : {lbDesBoss, picFrame2}) widget->SetVisible(false);
   for (const auto& widget : {reportAttacker, reportAttackerDes, reprotAttackerFought, reprotAttackerSurvive,
                              reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, attackerRace,
                              reportBGLine, reportBG, dragonScrollFrame})

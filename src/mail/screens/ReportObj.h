@@ -84,6 +84,8 @@ class ReportObj : public UIObject {
   void initLadderWarData();
   void initWorldBossData();
   void initDragonBossData();
+  /// The line under the scene of a report of a dragon fight that tells what the blow was.
+  void describeDragon();
   void initPersonalBossData();
   void initRallyBossData();
   void locatePve(const Value& clickParam);
