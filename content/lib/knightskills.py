@@ -111,8 +111,8 @@ BY_ID = {skill.id: skill for skill in SKILLS}
 
 
 def describe(skill):
-    """What the skill does, in a sentence; {0} stands for the bonus at the knight's level of it."""
-    return "The troops he leads gain {0} " + KINDS[skill.kind][1] + "."
+    """What the skill gives the troops that its knight leads; {0} stands for the bonus at his level of it."""
+    return "+{0} " + KINDS[skill.kind][1]
 
 
 # A line of lore for each kind of skill.

@@ -16,6 +16,8 @@ constexpr std::array<Amount, kSlots> kSlotLevels{1, 5, 10, 20, 30, 40};
 /// The books of one skill that a player may keep.
 constexpr Amount kBookCap = 50;
 constexpr int kIdle = 1;
+/// The book of the first skill.
+constexpr int kFirstBook = 5201;
 
 enum Code {
   UnknownSkill = 9901,
@@ -203,14 +205,12 @@ const Feature knightSkills("knightSkills", [](Feature& feature) {
   };
   feature.after = {"knights"};
   feature.newPlayer = [](Player& player) {
-    // A ruler who has played a while has read in the library and taught his best knight.
+    // A new ruler has the knowledge of one common skill; one who has played a while has read in the library.
     const Library library{player};
-    library.knowledge() = player.byScenario<Amount>(0, 1'200, 20'000);
+    library.knowledge() = player.byScenario<Amount>(100, 1'200, 20'000);
     if (player.byScenario(0, 1, 1) == 0) return;
     for (const int id : {1, 2, 3}) library.unlocked().push_back(id);
-    Json& champion = *player.capital().seed("knights").begin();
-    slotsOf(champion)["a0"] = {{"skillType", 1}, {"skillLV", 2}};
-    player.addItems(5201, 3);
+    player.addItems(kFirstBook, 3);
   };
 });
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/Global.h"
+
 namespace vellgard {
 namespace {
 
@@ -150,6 +152,15 @@ int KnightSkillGDS::highestRarity() const {
   const auto skills = skills_.get();
   for (const PB_GDS_KnightSkill& skill : skills->knightskills()) highest = std::max(highest, skill.rare());
   return highest;
+}
+
+void KnightSkillGDSProtoBuf::ParseGDSData(std::string_view bytes) {
+  PB_GDS_KnightSkills skills;
+  if (!skills.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    Global::Log("The knight skill table does not parse");
+    return;
+  }
+  skills_.set(std::move(skills));
 }
 
 }  // namespace vellgard

@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "gamedata/GDS_CSV.h"
 #include "gamedata/GDS_KnightSkill_Protocol.pb.h"
+#include "gamedata/GDS_Protobuf.h"
 #include "gamedata/Published.h"
 
 namespace vellgard {
@@ -44,6 +45,20 @@ class KnightSkillGDS : public GDS_CSV, public SingletonCS<KnightSkillGDS> {
 
  protected:
   void ParseCSVData(CSVReader& reader) override;
+
+ private:
+  Published<PB_GDS_KnightSkills> skills_;
+};
+
+/// The same table stored as one protobuf message. The game reads the CSV table; this form is kept for the tools.
+class KnightSkillGDSProtoBuf : public GDS_Protobuf {
+ public:
+  std::string GetFileName() const override { return "KnightSkillGDS"; }
+  std::shared_ptr<const PB_GDS_KnightSkills> GetDataEnumerator() const { return skills_.get(); }
+
+ protected:
+  /// Bytes that do not parse leave the table as it was.
+  void ParseGDSData(std::string_view bytes) override;
 
  private:
   Published<PB_GDS_KnightSkills> skills_;

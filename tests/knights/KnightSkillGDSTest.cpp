@@ -52,5 +52,20 @@ TEST(KnightSkillTable, RefusesMalformedCells) {
     EXPECT_THROW(KnightSkillGDS::ParseRow(kHeader, recordOf(line)), std::invalid_argument) << line;
 }
 
+/// The protobuf form takes a whole message, and keeps what it had when the bytes are not one.
+TEST(KnightSkillTable, ProtobufFormReadsWholeMessagesOnly) {
+  struct Table : KnightSkillGDSProtoBuf {
+    using KnightSkillGDSProtoBuf::ParseGDSData;
+  } table;
+  PB_GDS_KnightSkills skills;
+  *skills.add_knightskills() = KnightSkillGDS::ParseRow(kHeader, recordOf("7,1,0,7,,,100,,,,0,1,1,60,,,5207"));
+  const std::string bytes = skills.SerializeAsString();
+  table.ParseGDSData(bytes);
+  ASSERT_EQ(table.GetDataEnumerator()->knightskills_size(), 1);
+  EXPECT_EQ(table.GetDataEnumerator()->knightskills(0).tiletype(), 60);
+  table.ParseGDSData(bytes.substr(0, bytes.size() - 3));
+  EXPECT_EQ(table.GetDataEnumerator()->knightskills_size(), 1);
+}
+
 }  // namespace
 }  // namespace vellgard

@@ -10,6 +10,7 @@
 #include "debug/cheat/CardFlipCommand.h"
 #include "debug/cheat/DayNightCommands.h"
 #include "debug/cheat/HarnessCommand.h"
+#include "debug/cheat/KnightSkillCommand.h"
 
 namespace vellgard::Cheat {
 namespace {
@@ -82,6 +83,7 @@ void ChatCheatHandler::Initialize() {
   handlerMap["harness"] = std::make_unique<HarnessCommand>();
   handlerMap["cardfake"] = std::make_unique<CardFlipFakeCommand>();
   handlerMap["warstate"] = std::make_unique<AllianceWarStateCommand>();
+  handlerMap["skillfake"] = std::make_unique<KnightSkillFakeCommand>();
 }
 
 std::optional<std::string> ChatCheatHandler::HandleCheatCode(const std::string& cheatCode) {

@@ -10,7 +10,7 @@ class NewFte_KNSkillLib2GreatHall : public FteStepAction {
  public:
   /// The great hall, and its tab of knights' skills.
   static constexpr int kGreatHallBuilding = Constant::Building::GENERALS_QUARTERS;
-  static constexpr int kSkillTab = 1;
+  static constexpr int kSkillTab = 2;
 
   using FteStepAction::FteStepAction;
   void Begin(int fteId) override;
