@@ -32,12 +32,12 @@ def press(who, text, x, y, width, height, **more):
     return step
 
 
-def waiting(text):
+def waiting(text, y=150):
     """A line of text while the game does its work; the game itself moves the tutorial on."""
     return {"showMask": False, "uiElements": [
         {"type": "label", "textPath": text, "textAligh": "middlecenter", "fontType": "font_mid",
          "normal": {"textColor": "FFFFF3D6", "background": "Textures/UI/background/square_black"},
-         "rect": {"x": 100, "y": 150, "width": 440, "height": 70}}]}
+         "rect": {"x": 100, "y": y, "width": 440, "height": 70}}]}
 
 
 def card(picture, *lines):
@@ -55,6 +55,10 @@ def card(picture, *lines):
 def track(step, slice_):
     return {"BI": {"step": step, "slice": slice_}}
 
+
+# Where the controls that the training and the march steps light up stand on the screen: x, y, width, height.
+TROOPS_TAB, FIRST_TROOP, TRAIN_BUTTON = (222, 106, 196, 66), (22, 530, 596, 130), (376, 866, 242, 80)
+ALL_TROOPS, SEND_MARCH = (36, 838, 234, 74), (340, 838, 264, 74)
 
 STEPS = {
     201: card("fte_scene2", "FTE.Story_1", "FTE.Story_2") | track(201, 1),
@@ -96,7 +100,18 @@ STEPS = {
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
     1202: speaker(GUIDE, "FTE.NPC_Items_2", top=True, **track(1202, 1)),
     1203: speaker(GUIDE, "FTE.NPC_Items_3", top=True, **track(1203, 1)),
-    1204: speaker(GUIDE, "FTE.NPC_Items_4", top=True, nextStep=1301, **track(1204, 1)),
+    1204: speaker(GUIDE, "FTE.NPC_Items_4", top=True, nextStep=1401, **track(1204, 1)),
+    1401: pointer(3, "FTE.NPC_Train_1", **track(1401, 1)),
+    1402: press(SMITH, "FTE.NPC_Train_2", *TROOPS_TAB, **track(1402, 1)),
+    1403: press(SMITH, "FTE.NPC_Train_3", *FIRST_TROOP, **track(1403, 1)),
+    1404: press(SMITH, "FTE.NPC_Train_4", *TRAIN_BUTTON, **track(1404, 1)),
+    # The order lasts five seconds; the troops are there when the wait is over.
+    1405: waiting("FTE.NPC_Train_Wait", y=420) | {"nextStep": 1406, "time2Next": 7},
+    1406: speaker(GUIDE, "FTE.NPC_Train_5", nextStep=1501, **track(1406, 1)),
+    1501: speaker(GUIDE, "FTE.NPC_March_1", **track(1501, 1)),
+    1502: press(GUIDE, "FTE.NPC_March_2", *ALL_TROOPS, **track(1502, 1)),
+    1503: press(GUIDE, "FTE.NPC_March_3", *SEND_MARCH, **track(1503, 1)),
+    1504: speaker(GUIDE, "FTE.NPC_March_4", nextStep=1301, **track(1504, 1)),
     1301: speaker(GUIDE, "FTE.NPC_End_1", **track(1301, 1)),
     1302: speaker(GUIDE, "FTE.NPC_End_2", **track(1302, 1)),
     1303: speaker(GUIDE, "FTE.NPC_End_3", nextStep=9999, **track(1303, 1)),
@@ -106,7 +121,8 @@ STEPS = {
 
 
 # A tutorial left in the middle of a module starts it again: what its screens showed is gone after a relaunch.
-ROLLS = {301: (302, 303, 304, 305), 401: (402, 403, 404, 405), 601: (602, 603), 701: (703, 704),
+ROLLS = {1401: (1402, 1403, 1404, 1405), 1501: (1502, 1503),
+         301: (302, 303, 304, 305), 401: (402, 403, 404, 405), 601: (602, 603), 701: (703, 704),
          801: (802, 803, 804), 901: (902, 903, 904, 905), 1101: (1102,), 1201: (1202, 1203, 1204), 1301: (1302, 1303)}
 for start, steps in ROLLS.items():
     for number in steps:

@@ -1,4 +1,5 @@
 // Training units and building wall defences.
+#include "realm/features/Troops.h"
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/OrderQueue.h"
 #include "realm/features/Rankings.h"
@@ -73,12 +74,9 @@ struct Order {
   Json slot() const { return {{"type", type}, {"quant", count}}; }
 };
 
-/// Reads an order, checks everything that it asks for, and takes its price.
-Order payForOrder(Call& call, const Arm& arm) {
-  const City city = call.city();
-  const int type = call.form.number("type");
-  const Order order{city, type, call.form.amount("quant", 1, kLargestOrder), arm.row(city, type)};
-  require(call.form.numberOr("items", 0) == 0, "no item helps an order here");
+/// Checks everything that an order asks for, and takes its price.
+Order payFor(const City& city, const Arm& arm, int type, Amount count) {
+  const Order order{city, type, count, arm.row(city, type)};
   require(integer(order.row, "s.a10") == 1, "that troop cannot be made");
   const Json& cities = at(order.row, "city");
   require(std::count(cities.begin(), cities.end(), city.order()) > 0, "that troop is not made in this city");
@@ -91,6 +89,12 @@ Order payForOrder(Call& call, const Arm& arm) {
   }
   for (const auto& [ingredient, each] : ingredientsOf(order.row)) arm.change(city, ingredient, -each * order.count);
   return order;
+}
+
+/// Reads an order, checks everything that it asks for, and takes its price.
+Order payForOrder(Call& call, const Arm& arm) {
+  require(call.form.numberOr("items", 0) == 0, "no item helps an order here");
+  return payFor(call.city(), arm, call.form.number("type"), call.form.amount("quant", 1, kLargestOrder));
 }
 
 /// Half of the common resources comes back, and half of the troops that went into the order.
@@ -186,6 +190,15 @@ void garrison(Player& player) {
     for (const auto& [type, count] : kDefences) add(kForts.count(city, type), count / share);
   }
 }
+
+}  // namespace
+
+void trainAtOnce(City city, int type, Amount count) {
+  payFor(city, kUnits, type, count);
+  deliverTrained(city, {{"type", type}, {"quant", count}});
+}
+
+namespace {
 
 const SpeedUpKind speedUpTraining(SpeedUpKind::Training,
                                   [](Call& call) { return OrderQueue(kTraining, call.city()).timer(); });

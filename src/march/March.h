@@ -32,6 +32,11 @@ class March : public BaseQueueMgr {
   /// The "mid" of a new march. The realm may choose another.
   int nextMarchId() const;
 
+  /// Files a march that the realm has accepted, from its answer: the march, and the troops and energy left.
+  void addSentMarch(const Hash& answer);
+  /// Forgets a march that has ended, and frees its knight.
+  void finish(const Shared<MarchVO>& march);
+
   /// Posts a march; once the realm has accepted it, files it and calls `done`.
   /// `declined` runs instead of `done` when the realm turns the march down with a war hall tip and sends nothing.
   void executeMarch(const FieldTable& fields, std::function<void()> done = {}, std::function<void()> declined = {});
@@ -59,8 +64,6 @@ class March : public BaseQueueMgr {
   Shared<BaseQueue> creatQueueClass(int queueId) override;
 
  private:
-  void addSentMarch(const Hash& answer);
-  void finish(const Shared<MarchVO>& march);
   Hash marchesOf(int cityId) const;
 
   Hash seed;

@@ -89,8 +89,19 @@ TEST_F(SmallTutorials, TheTutorialAnswersItsOwnRequests) {
   EXPECT_EQ(shop["shopOrder"].size(), 56);
   EXPECT_EQ(shop.at("shopOrder.a55.itemId").toInt(), 10002);
   EXPECT_EQ(shop.at("featureInfo.i599.price").toInt(), 3);
+  // The first troops' order keeps the slot that it asked for, and their march goes where it was sent.
+  engine::WebForm order;
+  order.add("tid", 3).add("xcoord", 413).add("ycoord", 412).add("kid", 101).add("u2", 50);
+  const Hash trained = FTELocalServer::handlerSeedByStep(0, "train.php", order);
+  EXPECT_EQ(trained["trainingId"].toInt(), 3);
+  EXPECT_EQ(trained["timeNeeded"].toInt(), 5);
+  const Hash march = FTELocalServer::handlerSeedByStep(0, "march.php", order)["march"];
+  EXPECT_EQ(march["marchType"].toInt(), 4);
+  EXPECT_EQ(march["toXCoord"].toInt(), 413);
+  EXPECT_EQ(march["knightId"].toInt(), 101);
+  EXPECT_EQ(march["unit2Count"].toInt(), 50);
   // Nothing else is answered, and the name must be whole.
-  for (const char* name : {"march.php", "xconstruct.php", ""}) EXPECT_FALSE(answer(name)) << name;
+  for (const char* name : {"attack.php", "xconstruct.php", ""}) EXPECT_FALSE(answer(name)) << name;
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ enum Type : int {
   ITEMS_CLICK_TAB_1 = 1202,
   ITEMS_CLICK_TAB_2 = 1203,
   ITEMS_CLICK_USE = 1204,
+  TRAIN_CLICK_BARRACKS = 1401,
+  TRAIN_CLICK_TAB = 1402,
+  TRAIN_CLICK_TROOP = 1403,
+  TRAIN_CLICK_TRAIN = 1404,
+  TRAIN_WAIT = 1405,
+  TRAIN_COMPLETE = 1406,
+  MARCH_OPEN = 1501,
+  MARCH_CLICK_ALL = 1502,
+  MARCH_CLICK_SEND = 1503,
+  MARCH_SENT = 1504,
   END_NPC_1 = 1301,
   END_NPC_2 = 1302,
   END_NPC_3 = 1303,
@@ -79,6 +89,8 @@ enum Type : int {
   LEVEL_UP = 11,
   ITEMS = 12,
   END = 13,
+  TRAIN = 14,
+  MARCH = 15,
 };
 }  // namespace Module
 
@@ -118,6 +130,16 @@ namespace Data {
 inline constexpr int Slot_Farm = 100;
 inline constexpr int Slot_House = 10;
 inline constexpr int Slot_Academy = 2;
+inline constexpr int Slot_Barracks = 3;
+inline constexpr int Slot_RallyPoint = 4;
+/// The first troops: militia, as many as the tutorial trains and sends against the raiders near the city.
+inline constexpr int First_Troop = 2;
+inline constexpr int First_Troops = 50;
+inline constexpr int Train_Time = 5;
+/// The march that the tutorial shows until the realm sends the real one, and the raiders' camp it heads for.
+inline constexpr int March_Id = 1;
+inline constexpr int March_Time = 60;
+inline constexpr int Camp_OffsetX = 3, Camp_OffsetY = 2;
 inline constexpr int Quest_Comoplete_Id1 = 1051;
 inline constexpr int Quest_Detail_Id1 = 6010;
 inline constexpr int Quest_LeveUPId = 11002;

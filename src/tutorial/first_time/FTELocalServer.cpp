@@ -7,8 +7,10 @@
 #include "core/Singleton.h"
 #include "economy/Research.h"
 #include "items/MyItems.h"
+#include "march/March.h"
 #include "net/http/LoomNet.h"
 #include "quests/Quests.h"
+#include "troops/Barracks.h"
 #include "tutorial/first_time/FTEConstant.h"
 #include "tutorial/first_time/FTEMgr.h"
 
@@ -19,7 +21,8 @@ namespace Data = FTEConstant::Data;
 using namespace FTEConstant::Step;
 
 constexpr int kTechnology = 1;
-constexpr int kFarm = 1, kHouse = 5, kAcademy = 11;
+constexpr int kFarm = 1, kHouse = 5, kAcademy = 11, kRallyPoint = 12, kBarracks = 13;
+constexpr int kAttack = 4;
 constexpr int kSecondLevel = 2;
 constexpr std::int64_t kShopFeatureStart = 1319190711, kShopFeatureEnd = 1319589067;
 
@@ -49,6 +52,52 @@ Hash shopAnswer() {
 
 int cityId() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
 
+std::int64_t field(const engine::WebForm& form, std::string_view name) {
+  const std::string* value = form.find(name);
+  return value ? std::atoll(value->c_str()) : 0;
+}
+
+/// The training order as the realm would take it; the troops come when the tutorial's wait is over.
+Hash trainAnswer(const engine::WebForm& form, std::int64_t now) {
+  return {{"ok", true},
+          {"trainingId", field(form, "tid")},
+          {"timeNeeded", Data::Train_Time},
+          {"initTS", now},
+          {"status", 1},
+          {"canCancel", 0},
+          {"reqmicrotime", now},
+          {"resmicrotime", now}};
+}
+
+/// The march that the tutorial shows on its way, until the realm sends the real one at the tutorial's end.
+Hash marchAnswer(const engine::WebForm& form, std::int64_t now) {
+  const int city = cityId();
+  const Hash home = GameMain::getSeed().at("cities.a0");
+  const Hash march{{"marchId", Data::March_Id},
+                   {"marchType", kAttack},
+                   {"marchStatus", 1},
+                   {"fromCityId", city},
+                   {"fromXCoord", home.child("a2").toInt()},
+                   {"fromYCoord", home.child("a3").toInt()},
+                   {"toCityId", 0},
+                   {"toXCoord", field(form, "xcoord")},
+                   {"toYCoord", field(form, "ycoord")},
+                   {"toTileType", 51},
+                   {"toTileLevel", 1},
+                   {"marchUnixTime", now},
+                   {"destinationUnixTime", now + Data::March_Time},
+                   {"returnUnixTime", now + 2 * Data::March_Time},
+                   {"knightId", field(form, "kid")},
+                   {"marchSkinTypeId", 0},
+                   {"Fx_ID", 0}};
+  // The tutorial's city has its first troops alone.
+  const std::int64_t sent = field(form, fmt::format("u{}", Data::First_Troop));
+  march.set(fmt::format("unit{}Count", Data::First_Troop), sent);
+  const std::int64_t left = Barracks::instance().getUnitCountForType(Data::First_Troop, city) - sent;
+  const Hash units{{fmt::format("u{}", Data::First_Troop), std::max<std::int64_t>(0, left)}};
+  return {{"ok", true}, {"march", march}, {"updateCityUnits", Hash{{fmt::format("c{}", city), units}}}};
+}
+
 }  // namespace
 
 void FTELocalServer::claimQuest(int quest) {
@@ -66,8 +115,10 @@ Hash FTELocalServer::doRequest(const std::string& url, const engine::WebForm& fo
   return handlerSeedByStep(fmgr->curStep, name, form);
 }
 
-Hash FTELocalServer::handlerSeedByStep(int, std::string_view name, const engine::WebForm&) {
+Hash FTELocalServer::handlerSeedByStep(int, std::string_view name, const engine::WebForm& form) {
   const std::int64_t now = GameMain::unixtime();
+  if (name == "train.php") return trainAnswer(form, now);
+  if (name == "march.php") return marchAnswer(form, now);
   if (name == "construct.php")
     return {{"ok", true},
             {"buildingId", std::int64_t{0}},
@@ -123,6 +174,9 @@ int FTELocalServer::fillSeedByStep(int step) {
     case MAP_1:
       setSlot(Data::Slot_Academy, kAcademy, 1);
       if (!slot(Data::Slot_Farm)) setSlot(Data::Slot_Farm, kFarm, 1);
+      // The barracks and the rally point stand ready for the first troops and their march.
+      if (!slot(Data::Slot_Barracks)) setSlot(Data::Slot_Barracks, kBarracks, 1);
+      if (!slot(Data::Slot_RallyPoint)) setSlot(Data::Slot_RallyPoint, kRallyPoint, 1);
       claimQuest(Data::Quest_BuildAcademy_Id);
       break;
     case TASK_1_CLICK_QUESTS:
@@ -168,6 +222,9 @@ int FTELocalServer::fillSeedByStep(int step) {
     case ITEMS_CLICK_USE:
       MyItems::instance().Use(Data::Used_ItemId);
       break;
+    case TRAIN_WAIT:
+      addFirstTroops();
+      break;
     case END_NPC_3:
       claimQuest(Data::Quest_UseChestId);
       claimQuest(Data::Quest_ResearchId);
@@ -185,9 +242,20 @@ void FTELocalServer::readyForNextFTEModule(int module) {
   if (module == FTEConstant::Module::LEVEL_UP) seed.ensure("xp").setLeaf("lvl", std::to_string(kSecondLevel));
 }
 
+void FTELocalServer::addFirstTroops() {
+  // As the refresh after the order's end would bring them; once only, however often the steps are gone through.
+  const int city = cityId();
+  if (Barracks::instance().getUnitCountForType(Data::First_Troop, city) > 0) return;
+  Barracks::instance().addUnitsToSeed(Data::First_Troop, Data::First_Troops, city);
+}
+
 void FTELocalServer::fillFTEEndData(const Hash& answer) {
   seed = GameMain::getSeed();
   if (!seed) return;
+  // The march that the tutorial showed gives way to the one that the realm has sent.
+  March& marches = March::instance();
+  if (const auto shown = marches.getMarchInTotalCitites(Data::March_Id)) marches.finish(shown);
+  if (answer["march"]) marches.addSentMarch(answer);
   for (const auto& [position, id] : answer["buildings"]) {
     // A slot that the city lacks is left alone rather than made up.
     if (const Hash record = seed.at(fmt::format("buildings.city{}", cityId())).child("pos" + position))

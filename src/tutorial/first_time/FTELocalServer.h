@@ -35,6 +35,8 @@ class FTELocalServer {
   /// The real building ids and the city's place, from the answer that ends the tutorial.
   void fillFTEEndData(const Hash& answer);
 
+  /// The troops that the tutorial trained, once their order is over.
+  static void addFirstTroops();
   /// Claims a quest, answered by the tutorial, unless the city has claimed it already.
   static void claimQuest(int quest);
 

@@ -6,6 +6,7 @@
 #include "city/screens/CreatBuilding.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
+#include "core/constants/World.h"
 #include "economy/Research.h"
 #include "economy/SpeedUp.h"
 #include "hud/MainChrom.h"
@@ -14,6 +15,9 @@
 #include "quests/LevelUp.h"
 #include "quests/Quests.h"
 #include "quests/screens/Mission.h"
+#include "troops/TroopInfo.h"
+#include "troops/screens/CountPicker.h"
+#include "troops/screens/TroopBuildingMenu.h"
 #include "tutorial/first_time/FTEConstant.h"
 #include "tutorial/first_time/FTEDialog.h"
 #include "tutorial/first_time/FTELocalServer.h"
@@ -23,6 +27,7 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 namespace {
@@ -85,6 +90,42 @@ void pressUpgrade() {
   const auto menu = MenuMgr::Instance().GetMenu("StandardBuilding").as<StandardBuilding>();
   if (const auto content = menu ? menu->buildingContent : Ref<StandardBuildingContent>())
     if (const auto button = content->sc_btn1()) button->Click();
+}
+
+/// The barracks' list of troops, where the militia come first.
+void openTroops() {
+  if (const auto menu = MenuMgr::Instance().GetMenu("BarrackMenu").as<TroopBuildingMenu>())
+    menu->SelectTab(TroopBuildingMenu::Choose);
+}
+
+/// Opens the order of the militia, as a tap on their row does.
+void chooseFirstTroop() {
+  const auto menu = MenuMgr::Instance().GetMenu("BarrackMenu");
+  auto* list = menu ? dynamic_cast<ScrollList*>(menu->findMember("troopTab.troopList")) : nullptr;
+  for (int row = 0; list && !list->GetDataItem(row).isNull(); ++row) {
+    const Value troop = list->GetDataItem(row);
+    if (const auto info = troop.as<Shared<TroopInfo>>(); info && info->typeId == Data::First_Troop) {
+      menu->SendMenuMessage("ClickTroop", troop);
+      return;
+    }
+  }
+}
+
+void trainFirstTroops() {
+  const auto menu = MenuMgr::Instance().GetMenu("BarrackMenu");
+  if (!menu) return;
+  if (auto* count = dynamic_cast<CountPicker*>(menu->findMember("menuTrainTroop.trainCnt")))
+    count->show(Data::First_Troops, Data::First_Troops);
+  tap("BarrackMenu", "menuTrainTroop.btnTrain");
+}
+
+/// The dialog of a march against the raiders' camp that lies a little way from the city.
+void openFirstMarch() {
+  const Hash home = GameMain::getSeed().at("cities.a0");
+  const Hash target{{"x", home.child("a2").toInt() + Data::Camp_OffsetX},
+                    {"y", home.child("a3").toInt() + Data::Camp_OffsetY},
+                    {"type", Constant::MarchType::ATTACK}};
+  MenuMgr::Instance().PushMenu("MarchMenu", target.toValue(), "trans_pop");
 }
 
 Shared<QueueItem> firstResearch() {
@@ -199,6 +240,33 @@ void FTEMgr::handlerStepAction(int step) {
     case ITEMS_CLICK_USE:
       MyItems::instance().Use(Data::Used_ItemId);
       MenuMgr::Instance().PopMenu("InventoryMenu");
+      break;
+    case TRAIN_CLICK_BARRACKS:
+      hitSlot(Data::Slot_Barracks);
+      break;
+    case TRAIN_CLICK_TAB:
+      openTroops();
+      break;
+    case TRAIN_CLICK_TROOP:
+      chooseFirstTroop();
+      break;
+    case TRAIN_CLICK_TRAIN:
+      trainFirstTroops();
+      break;
+    case TRAIN_WAIT:
+      FTELocalServer::addFirstTroops();
+      break;
+    case TRAIN_COMPLETE:
+      if (MenuMgr::Instance().hasMenuByName("BarrackMenu")) MenuMgr::Instance().PopMenu("BarrackMenu");
+      break;
+    case MARCH_OPEN:
+      openFirstMarch();
+      break;
+    case MARCH_CLICK_ALL:
+      tap("MarchMenu", "btnAll");
+      break;
+    case MARCH_CLICK_SEND:
+      tap("MarchMenu", "btnMarch");
       break;
     case END_NPC_1:
       selectTab("InventoryMenu", "listbar", 0);

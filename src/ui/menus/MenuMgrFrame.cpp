@@ -88,7 +88,10 @@ void MenuMgr::Update() {
     // A toast is drawn over the overlay, so it must go its way rather than stand over the loading bar.
     updateToasts();
   } else if (storyTutorialHoldsMenus() || NewFteMgr::Instance().IsForbidMenuEvent()) {
-    if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu")) Top()->Update();
+    // The screens that the first-time tutorial leads through go on counting down and filling their lists.
+    if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu") || currentIfNamed("BarrackMenu") ||
+        currentIfNamed("MarchMenu"))
+      Top()->Update();
     updateToasts();
   } else if (!errorShows()) {
     updateToasts();

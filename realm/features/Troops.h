@@ -1,0 +1,11 @@
+// Troops as other features of the realm deal in them.
+#pragma once
+
+#include "realm/Feature.h"
+
+namespace realm {
+
+/// Pays for troops as an order at the barracks does, and has them at once.
+void trainAtOnce(City city, int type, Amount count);
+
+}  // namespace realm
