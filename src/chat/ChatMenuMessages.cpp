@@ -290,6 +290,8 @@ void ChatMenu::UpdatePrivateListNum() {
 void ChatMenu::SetComponentMoveStat(int selTab) {
   const bool list = selTab == tabSelPrivate;
   g_buttonSend->txt = Datas::getArString(list ? "Common.Empty" : "Common.Send_button");
+  // On the private list the button throws talks away, and is red as every such button is.
+  list ? g_buttonSend->changeToRed() : g_buttonSend->changeToGreen();
   if (list) {
     g_buttonRequest->SetVisible(false);
     g_privateEditModel = true;
