@@ -166,12 +166,15 @@ void ChatMenu::setUpChatBar() {
   androidChat.CanShowBar = [this](const NuvexMenu* top) { return CanShowBar(top); };
   barField->maxChar = kLongestLine;
   barField->endInput = [](const std::string& text) { TChatBarMgr::setInputText(text); };
-  barSend->OnClick = [this](const Value&) {
+  const auto sendFromBar = [this] {
     const std::string text = TChatBarMgr::getInputText();
     TChatBarMgr::setInputText("");
     barField->txt.clear();
     TChatBarMgr::act("tchat_ac_send", text);
   };
+  barSend->OnClick = [sendFromBar](const Value&) { sendFromBar(); };
+  // The bar's own return key sends, as its Send button does.
+  barField->onReturn = guard(sendFromBar);
   barPlus->OnClick = [](const Value&) { TChatBarMgr::act("tchat_ac_plus_btn_click"); };
 }
 

@@ -142,7 +142,7 @@ class ChatMenu : public NuvexMenu {
   Ref<ChatInputField> deskField;
   Ref<Button> g_buttonSend, g_buttonRequest, allianceBtn, btnEdit, userSettingBtn;
   // The stand-in of the phone's own bar.
-  Ref<TextField> barField;
+  Ref<ChatInputField> barField;
   Ref<Button> barSend, barPlus;
   AndroidChat androidChat;
   Ref<Label> noticeRow, noticeIcon, noticeTitle;
