@@ -28,6 +28,9 @@ void DragonWorldBossFlyController::Update() {
 
 void DragonWorldBossFlyController::SetAniStart() {
   if (!flyStageObject) return;
+  // Until its first flight the dragon waits where that flight begins, out of sight: left where the scene put it, at
+  // the camera itself, it would fill the screen for a second.
+  placeOnPath(from1, r2);
   flyStageObject->setActive(true);
   cancelCall(kFlight);
   callEvery(kFlight, 1, delayTime, [this] { PlayAni(); });
@@ -43,12 +46,17 @@ void DragonWorldBossFlyController::PlayAni() {
   const int path = engine::random::range(1, 4);
   const Vec3 start = path == 1 ? from1 : path == 2 ? from2 : from3;
   const Vec3 end = path == 1 ? to1 : path == 2 ? to2 : to3;
-  // The paths are seen from the camera that this hangs under; the dragon flies through the world the camera shows.
+  placeOnPath(start, path == 1 ? r2 : r1);
+  const Node& eye = node();
+  engine::tween::moveTo(*flyStageObject, eye.position() + eye.rotation() * end, durationTime, engine::Ease::Linear);
+}
+
+// The paths are seen from the camera that this hangs under; the dragon flies through the world the camera shows.
+void DragonWorldBossFlyController::placeOnPath(Vec3 start, Vec3 angles) {
   const Node& eye = node();
   flyStageObject->setParent(nullptr);
   flyStageObject->setPosition(eye.position() + eye.rotation() * start);
-  flyStageObject->setRotation(eye.rotation() * engine::fromEuler(path == 1 ? r2 : r1));
-  engine::tween::moveTo(*flyStageObject, eye.position() + eye.rotation() * end, durationTime, engine::Ease::Linear);
+  flyStageObject->setRotation(eye.rotation() * engine::fromEuler(angles));
 }
 
 }  // namespace vellgard

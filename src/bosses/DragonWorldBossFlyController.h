@@ -25,6 +25,7 @@ class DragonWorldBossFlyController : public engine::Component {
 
  private:
   static constexpr char kFlight[] = "PlayAni";
+  void placeOnPath(Vec3 start, Vec3 angles);
 };
 
 }  // namespace vellgard
