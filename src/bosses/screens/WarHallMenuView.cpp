@@ -9,8 +9,10 @@
 namespace vellgard {
 namespace {
 
+// The chosen tab is lit as every tab of the game is, and underlined.
 void showSelect(const Ref<engine::PaneButton>& button, bool selected) {
   if (!button) return;
+  button->on = selected;
   if (engine::Node* mark = button->node().find("spSelect")) mark->setActive(selected);
 }
 
