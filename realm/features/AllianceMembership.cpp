@@ -8,6 +8,9 @@
 namespace realm::alliance {
 namespace {
 
+/// The mail's own refusal: the addressee takes no mail from the sender.
+constexpr int kBlocked = 9196;
+
 Json joinRequest(Call& call) {
   Player& player = call.player();
   require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
@@ -127,8 +130,9 @@ Json invite(Call& call) {
     require(invitee.id() != player.id() && allianceOf(invitee) == 0, "that ruler cannot be invited", kInAlliance);
     const std::string message = call.form.textOr("msg");
     require(message.size() <= 4 * kLongestMessage, "the message is too long", Refusal::Malformed);
+    require(mail::sendInvitation(player, invitee, call.form.textOr("subject", text(alliance["name"])), message),
+            "the ruler takes no mail from the sender", kBlocked);
     invitee.own("allianceInvites")[std::to_string(allianceOf(player))] = player.id();
-    mail::sendSystemMail(invitee, call.form.textOr("subject", text(alliance["name"])), message);
     return {};
   }
   const int allianceId = call.form.number("fromAllianceId", 1);
@@ -140,9 +144,17 @@ Json invite(Call& call) {
     return {};
   }
   require(action == "accept", "no such action", Refusal::Malformed);
-  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
+  require(allianceOf(player) != allianceId, "already in that alliance", kInAlliance);
   Json& alliance = allianceRecord(world, allianceId);
   require(static_cast<Amount>(alliance["members"].size()) < memberCap(alliance), "the alliance is full", kFull);
+  // A member of another alliance leaves it for this one; its chancellor hands it over first, unless he is alone.
+  if (const int former = allianceOf(player); former != 0) {
+    Json& old = ownAlliance(player);
+    const bool alone = old["members"].size() <= 1;
+    require(officerTypeOf(player) != Chancellor || alone, "a chancellor hands his alliance over first", kRank);
+    dismiss(world, old, player.id());
+    if (alone) alliances(world).erase(keyOf("a", former));
+  }
   invites.erase(key);
   enrol(world, alliance, player.id(), Member);
   return {};

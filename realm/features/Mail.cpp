@@ -72,7 +72,7 @@ Player* rulerNamed(World& world, const std::string& name) {
 }
 
 /// Delivers one mail: the addressee's copy in his inbox, the sender's in his outbox, each with its box's own id.
-void deliver(Player& from, Player& to, const std::string& subject, const std::string& body) {
+void deliver(Player& from, Player& to, const std::string& subject, const std::string& body, int messageType = 0) {
   World& world = from.world();
   const Amount alliance = integer(from.seed(), "player.allianceId");
   Json received = mailRecord(world.nextId("mail"), world.now(), subject, body, false);
@@ -80,6 +80,7 @@ void deliver(Player& from, Player& to, const std::string& subject, const std::st
   received["fromUserId"] = from.id();
   received["toUserId"] = to.id();
   received["fromAllianceId"] = alliance;
+  received["messageType"] = messageType;
   Json sent = received;
   sent["messageId"] = world.nextId("mail");
   sent["displayName"] = to.name();
@@ -218,6 +219,15 @@ bool mail::sendLetter(Player& from, Player& to, const std::string& subject, cons
           Refusal::Malformed);
   if (blocks(to, from.id())) return false;
   deliver(from, to, subject, body);
+  return true;
+}
+
+bool mail::sendInvitation(Player& from, Player& to, const std::string& subject, const std::string& body) {
+  constexpr int kInvitation = 1;
+  require(lettersIn(subject) <= kLongestSubject && lettersIn(body) <= kLongestBody, "the mail is too long",
+          Refusal::Malformed);
+  if (blocks(to, from.id())) return false;
+  deliver(from, to, subject, body, kInvitation);
   return true;
 }
 

@@ -7,6 +7,10 @@
 
 namespace realm::mail {
 
+/// An alliance's invitation, from the officer who sends it, which the addressee accepts or refuses from his inbox.
+/// False, and nothing sent, when the addressee blocks the sender.
+bool sendInvitation(Player& from, Player& to, const std::string& subject, const std::string& body);
+
 /// A notice from the realm itself, which lands in the player's system box.
 void sendSystemMail(Player& player, const std::string& subject, const std::string& body);
 

@@ -1,4 +1,6 @@
 // Rulers over the whole realm: the ranks of their alliances, and a character of their own in every world.
+#include "realm/features/AllianceMembers.h"
+#include "realm/features/UserSettings.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -56,6 +58,50 @@ TEST_F(RealmRulers, AnAllianceChecksEveryRankOnItsOwnSide) {
   EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.officerType"); }), 6);
   EXPECT_EQ(refusal(as("one", "allianceLeave.php?")), "ok");
   EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "player.allianceId"); }), 0);
+}
+
+TEST_F(RealmRulers, AnInvitationComesFromItsOfficerAndTakesAMemberOfAnotherAllianceAcross) {
+  const int two = signUp("two");
+  const auto as = [this](const std::string& device, const std::string& fields) {
+    const Json answer =
+        post(fields.substr(0, fields.find('?')), "mobileid=" + device + "&" + fields.substr(fields.find('?') + 1));
+    return answer.value("error_code", std::string("ok"));
+  };
+  const auto read = [this](const std::function<Amount(World&)>& what) {
+    Amount value = 0;
+    realm_->console().transact([&](World& world) { value = what(world); });
+    return value;
+  };
+  const auto allianceOf = [&](int id) {
+    return read([id](World& world) { return integer(world.player(id).seed(), "player.allianceId"); });
+  };
+  const Amount ours = allianceOf(playerId_);
+  ASSERT_NE(ours, 0);
+  ASSERT_EQ(as("two", "allianceLeave.php?"), "ok");
+  const std::string invitation = fmt::format("allianceInvites.php?action=send&toUserId={}&subject=Oaks&msg=come", two);
+  ASSERT_EQ(as("one", invitation), "ok");
+  Json mail;
+  realm_->console().transact([&](World& world) { mail = at(world.player(two).own("mail"), "inbox").back(); });
+  EXPECT_EQ(integer(mail, "messageType"), 1) << "an invitation, which the inbox offers to accept";
+  EXPECT_EQ(integer(mail, "fromUserId"), playerId_);
+  EXPECT_EQ(integer(mail, "fromAllianceId"), ours);
+
+  // Meanwhile he founds an alliance of his own, which he leaves for the one that invited him.
+  const Amount city = read([two](World& world) { return world.player(two).capital().id(); });
+  ASSERT_EQ(as("two", fmt::format("allianceCreate.php?allianceName=Elmhearts&cityId={}", city)), "ok");
+  const Amount founded = allianceOf(two);
+  ASSERT_NE(founded, ours);
+  EXPECT_EQ(as("two", fmt::format("allianceInvites.php?action=accept&fromAllianceId={}", ours)), "ok");
+  EXPECT_EQ(allianceOf(two), ours);
+  EXPECT_EQ(read([&](World& world) { return Amount(alliance::alliances(world).contains(keyOf("a", founded))); }), 0)
+      << "the alliance that he left alone is disbanded";
+  EXPECT_NE(as("two", fmt::format("allianceInvites.php?action=accept&fromAllianceId={}", ours)), "ok")
+      << "an invitation is taken once";
+
+  // A ruler who blocks the officer gets no invitation from him.
+  ASSERT_EQ(as("one", fmt::format("allianceRemoveMember.php?memberId={}", two)), "ok");
+  realm_->console().transact([&](World& world) { blockSender(world.player(two), playerId_, "Warden"); });
+  EXPECT_EQ(as("one", invitation), "9196");
 }
 
 TEST_F(RealmRulers, EachWorldKeepsItsOwnCharacterAndASignUpReturnsToTheLastWorld) {

@@ -12,6 +12,7 @@
 #include "mail/screens/EmailMenu.h"
 #include "mail/screens/InboxObj.h"
 #include "mail/screens/ReportObj.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
@@ -226,6 +227,16 @@ bool SubEmailInbox::isInvitationFromOther() const {
   return !g_isSystemUser && g_userId != 0 && g_userId != Datas::Instance().tvuid();
 }
 
+/// The shared question as an invitation asks it: its height, the height of its text and its two answers.
+void SubEmailInbox::layOutQuestion(float height, float textHeight, const char* yes, const char* no) {
+  const auto dialog = MenuMgr::Instance().getConfirmDialog();
+  if (!dialog) return;
+  dialog->setButtonText(T(yes), T(no));
+  dialog->setLayout(600, height);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, textHeight);
+}
+
 void SubEmailInbox::OnAccept() {
   if (!isInvitationFromOther()) return;
   Alliance& alliance = Alliance::getInstance();
@@ -237,12 +248,15 @@ void SubEmailInbox::OnAccept() {
   MenuMgr& menus = MenuMgr::Instance();
   if (alliance.IsChancellor()) {
     if (!alliance.hasGetAllianceInfo()) return alliance.reqAllianceInfo(guard([this](const Value&) { OnAccept(); }));
-    if (alliance.myAlliance() && alliance.myAlliance()->membersCount >= 2)
+    if (alliance.myAlliance() && alliance.myAlliance()->membersCount >= 2) {
+      layOutQuestion(540, 260, "AllianceInfo.Resign", "Common.Cancel");
       return menus.PushConfirmDialog(
           T("AllianceInfo.ResignDescription"), T("AllianceInfo.LeaveAlliance"),
           [] { MenuMgr::Instance().PushMenuForTap("AssignLeaderMenu"); }, nullptr, true);
+    }
   }
   if (alliance.MyAllianceId() == 0) return RealAccept();
+  layOutQuestion(380, 100, "Common.Yes", "Common.No");
   menus.PushConfirmDialog(T("Alliance.AlreadyInAlliance"), "", guard([this] {
                             MenuMgr::Instance().PopMenu();
                             RealAccept();

@@ -76,6 +76,7 @@ class SubEmailInbox : public BaseSubEmail {
   void UpdateButtonState();
   bool isInvitationFromOther() const;
   void RealAccept();
+  void layOutQuestion(float height, float textHeight, const char* yes, const char* no);
   bool g_isSystemUser = false;
 };
 
