@@ -76,21 +76,8 @@ void fileBossReport(const March& march, const Json& boss, Kind kind, const Json&
   const City home = march.home();
   const bool killed = integer(boss, "life") == 0;
   // Whoever joined a rally fought in it, and reads the report of a rally.
-  Json entry{{"marchType", march.type() == JoinRallyMarch ? RallyMarch : march.type()},
-             {"marchTypeState", 0},
-             {"side1PlayerId", march.owner().id()},
-             {"side1CityId", home.id()},
-             {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
-             {"side1XCoord", home.x()},
-             {"side1YCoord", home.y()},
-             {"side0PlayerId", 0},
-             {"side0CityId", 0},
-             {"side0AllianceId", 0},
-             {"side0TileType", 0},
-             {"side0TileLevel", boss["level"]},
-             {"side0XCoord", boss["x"]},
-             {"side0YCoord", boss["y"]},
-             {"might", damage}};
+  Json entry = bossReportOf(march, boss, march.type() == JoinRallyMarch ? RallyMarch : march.type());
+  entry["might"] = damage;
   Json body{{"winner", killed ? 1 : 0}, {"fght", fght}, {"FXId", 0}, {"rnds", 1}, {"s1Kid", march.number("knightId")}};
   // The second of its fields is the attacker's critical factor, the third the defender's.
   if (kind == Kind::Dragon) body["rnds"] = critical ? "1_1.5_1" : "1_1_1";
@@ -127,6 +114,25 @@ void fileBossReport(const March& march, const Json& boss, Kind kind, const Json&
 }
 
 }  // namespace
+
+Json bossReportOf(const March& march, const Json& boss, int type) {
+  const City home = march.home();
+  return {{"marchType", type},
+          {"marchTypeState", 0},
+          {"side1PlayerId", march.owner().id()},
+          {"side1CityId", home.id()},
+          {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
+          {"side1XCoord", home.x()},
+          {"side1YCoord", home.y()},
+          {"side0PlayerId", 0},
+          {"side0CityId", 0},
+          {"side0AllianceId", 0},
+          {"side0TileType", 0},
+          {"side0TileLevel", boss["level"]},
+          {"side0XCoord", boss["x"]},
+          {"side0YCoord", boss["y"]},
+          {"might", 0}};
+}
 
 void pushList(Player& player, Kind kind, int opcode) {
   Json list = Json::array();

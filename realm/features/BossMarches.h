@@ -28,6 +28,9 @@ std::vector<int> humans(World& world);
 /// The key of a kind of monster among a player's kills and summons.
 std::string kindKey(Kind kind, int kindId);
 
+/// The two parties of a report of a march against a monster: side 1 the march, side 0 the monster where it stands.
+Json bossReportOf(const March& march, const Json& boss, int type);
+
 // The marches against the monsters.
 void checkMarch(City city, const MarchOrder& order, const Form& form);
 void markMarch(const March& march, const Form& form);

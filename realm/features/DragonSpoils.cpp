@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "realm/features/BossMarches.h"
 #include "realm/features/Mail.h"
 #include "realm/features/Rankings.h"
 
@@ -107,22 +108,8 @@ void fileCriticalHoard(World& world, const Json& dragon, const March& march) {
   grant(ruler, row, CriticalReward, hoard);
   const Amount points = numberAt(row, CriticalPoint);
   tally(ruler, Tally::BossDamage, points);
-  const City home = march.home();
-  Json entry{{"marchType", kCriticalHoard},
-             {"marchTypeState", 1},
-             {"side1PlayerId", ruler.id()},
-             {"side1CityId", home.id()},
-             {"side1AllianceId", integer(ruler.seed(), "player.allianceId")},
-             {"side1XCoord", home.x()},
-             {"side1YCoord", home.y()},
-             {"side0PlayerId", 0},
-             {"side0CityId", 0},
-             {"side0AllianceId", 0},
-             {"side0TileType", 0},
-             {"side0TileLevel", dragon["level"]},
-             {"side0XCoord", dragon["x"]},
-             {"side0YCoord", dragon["y"]},
-             {"might", 0}};
+  Json entry = bossReportOf(march, dragon, kCriticalHoard);
+  entry["marchTypeState"] = 1;
   entry["boxContent"] = {{"winner", 1},
                          {"DragonTypeId", dragon["kindId"]},
                          {"dragonStatus", integer(dragon, "life") == 0 ? 2 : 1},
