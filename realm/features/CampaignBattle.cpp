@@ -4,7 +4,9 @@
 
 #include "realm/features/Alliances.h"
 #include "realm/features/Campaign.h"
+#include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
+#include "realm/features/Reports.h"
 
 namespace realm::campaign {
 namespace {
@@ -29,6 +31,42 @@ Garrison enemyOf(const Json& level, const Json& record) {
   Garrison enemy = troopsOf(level["units"]);
   if (integer(record, "status") == 0 || !record.contains("left")) return enemy;
   return troopsOf(record["left"]);
+}
+
+/// The ruler's report of a campaign battle: the level, both sides' troops, and what the victory brought home.
+void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Json& fght, const Json& knight,
+                        const Goods& goods) {
+  constexpr int kNormalMarch = 10, kEliteMarch = 17, kEpicMarch = 22;
+  Player& player = city.player();
+  Json entry{{"marchType", kind == Elite  ? kEliteMarch
+                           : kind == Epic ? kEpicMarch
+                                          : kNormalMarch},
+             {"marchTypeState", won ? 1 : 0},
+             {"side1PlayerId", player.id()},
+             {"side1CityId", city.id()},
+             {"side1AllianceId", allianceOf(player)},
+             {"side1XCoord", city.x()},
+             {"side1YCoord", city.y()},
+             {"side0PlayerId", 0},
+             {"side0CityId", 0},
+             {"side0AllianceId", 0},
+             {"side0TileType", 0},
+             {"side0TileLevel", 0},
+             {"side0XCoord", levelId / 1000000},
+             {"side0YCoord", levelId / 1000 % 1000},
+             {"might", 0}};
+  Json body{{"lid", levelId}, {"winner", won ? 1 : 0}, {"fght", fght}, {"FXId", 0}, {"rnds", 1}};
+  body["loot"] = {{"a0", goods[Gold]},
+                  {"a1", goods[Food]},
+                  {"a2", goods[Lumber]},
+                  {"a3", goods[Stone]},
+                  {"a4", goods[Iron]},
+                  {"a7", 0},
+                  {"a8", 0}};
+  reports::describeKnight(body, 1, player, knight.is_object() ? &knight : nullptr);
+  body["s1Kid"] = knight.is_object() ? integer(knight, "knightId") : 0;
+  entry["boxContent"] = std::move(body);
+  mail::fileReport(city.world(), std::move(entry));
 }
 
 Json sendToLevel(Call& call, Kind kind) {
@@ -62,7 +100,9 @@ Json sendToLevel(Call& call, Kind kind) {
   const bool won = fightEnemy(march, enemy, &fght);
   const Amount survivors = countOf(march.troops());
   const int knightId = order.knightId;
+  const Json knight = march.knight() ? *march.knight() : Json();
   march.end(city);
+  Goods gained{};
 
   Json answer{{"lid", levelId},
               {"winner", won ? 1 : 0},
@@ -105,6 +145,7 @@ Json sendToLevel(Call& call, Kind kind) {
     goods[Stone] = integer(reward, "stone");
     goods[Iron] = integer(reward, "ore");
     city.gain(goods);
+    gained = goods;
     answer["resource"] = {
         {"gold", goods[Gold]}, {"r1", goods[Food]}, {"r2", goods[Lumber]}, {"r3", goods[Stone]}, {"r4", goods[Iron]}};
     Json items = boss && kind == Period ? takePeriodDrops(player, levelId) : Json::object();
@@ -147,6 +188,7 @@ Json sendToLevel(Call& call, Kind kind) {
   answer["levelHistory"] = history;
   answer["mapHistory"] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
   answer["energy_data"] = energyData(player, kind);
+  fileCampaignReport(city, kind, levelId, won, fght, knight, gained);
   answer["updateSeed"] = player.updateSeed();
   for (const auto& held : city.seed("units").items())
     answer["updateCityUnits"][keyOf("c", city.id())][keyOf("u", idOf(held.key()))] = held.value();

@@ -73,6 +73,20 @@ TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   const Json lost = attack(1003003, 1);
   EXPECT_EQ(lost["winner"], 0);
   EXPECT_EQ(integer(lost, "levelHistory.wincnt"), 0);
+
+  // Each battle leaves its report in the mail: the level, the result, and what a victory brought home.
+  std::vector<Json> reports;
+  ask([&](Player& player) {
+    for (const Json& entry : at(player.own("mail"), "report"))
+      if (integer(entry, "marchType") == 10) reports.push_back(entry);
+    return 0;
+  });
+  ASSERT_EQ(reports.size(), 3U);
+  EXPECT_EQ(integer(reports[0], "boxContent.lid"), 1003001);
+  EXPECT_EQ(integer(reports[0], "boxContent.winner"), 1);
+  EXPECT_EQ(integer(reports[0], "boxContent.loot.a0"), integer(won, "resource.gold"));
+  EXPECT_EQ(integer(reports[2], "boxContent.winner"), 0);
+  EXPECT_EQ(integer(reports[2], "boxContent.loot.a0"), 0);
 }
 
 TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {

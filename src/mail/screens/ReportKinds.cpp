@@ -82,7 +82,8 @@ void ReportObj::initPveCampaignData() {
     headerTitle->txt = T("ModalMessagesViewReports.BattleAt");
     headerTitle->rect.width = headerTitle->GetWidth();
     titleLocationBtn->rect.width = titleLocationBtn->GetWidth();
-    titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
+    // A word's gap after the title, as the ladder war's button keeps.
+    titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width + 8;
   }
   battleScene(false);
   setLootData(g_marchType);
