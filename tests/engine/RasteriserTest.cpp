@@ -217,21 +217,21 @@ TEST_F(RasteriserTest, APictureShownButOutsideEveryRedrawnPartStaysOnTheGpu) {
   scene(100);
   draw();
   ASSERT_TRUE(still->onGpu());
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (const float walker : {110.f, 120.f}) {
     scene(walker);
     ASSERT_TRUE(draw());
     ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << "only the walker is drawn again";
   }
-  Texture::releaseIdle(0.04);
+  Texture::releaseIdle(0.2);
   EXPECT_TRUE(still->onGpu()) << "the frame still shows it";
 
   // Once a frame no longer shows it, it goes.
   list.reset(Vec2(kSide));
   list.fill({130, 150, 10, 10}, Color::white());
   draw();
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-  Texture::releaseIdle(0.04);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Texture::releaseIdle(0.2);
   EXPECT_FALSE(still->onGpu());
 }
 

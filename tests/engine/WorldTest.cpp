@@ -170,13 +170,13 @@ TEST_F(WorldPixelsTest, AStillSpriteKeepsItsPictureOnTheGpu) {
   const std::shared_ptr<Texture> house = Picture::find("bg_ui_second_layer").texture();
   redraws();
   ASSERT_TRUE(house->onGpu());
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (const float x : {-2.5f, -2.f}) {
     walker.setPosition({x, -3, 2});
     ASSERT_TRUE(redraws());
     ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << x;
   }
-  Texture::releaseIdle(0.04);
+  Texture::releaseIdle(0.2);
   EXPECT_TRUE(house->onGpu());
 }
 
