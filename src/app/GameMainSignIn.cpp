@@ -124,8 +124,10 @@ void seedFirstModels(const Hash& seed) {
 }
 
 void seedLastModels(const Hash& seed) {
+  // A kind whose table is still on its way takes the block up from the seed once the table is ready.
   for (const auto& [key, campaignType] : UpdateSeed::allianceBossKeys)
-    if (seed[key] && PVEManager::instance().IsInited())
+    if (seed[key] && PVEManager::instance().IsInited() &&
+        PVEManager::instance().GetChapterIDsByCampaignType(campaignType))
       PVEManager::instance().UpdateAllianceBoss(seed[key], campaignType);
   if (const Hash buffs = seed["allianceBuff"])
     AllianceExtInfo::instance().InitAllianceBuffs(buffs["bonus"]);

@@ -193,8 +193,10 @@ void UpdateSeed::applyWorld(const Hash& answer) {
 
 void UpdateSeed::applyCampaign(const Hash& answer) {
   PVEManager& campaign = PVEManager::instance();
+  // A kind whose table is still on its way takes the stored block up once the table is ready.
   for (const auto& [key, campaignType] : allianceBossKeys)
-    if (store(answer, key)) campaign.UpdateAllianceBoss(answer[key], campaignType);
+    if (store(answer, key) && campaign.GetChapterIDsByCampaignType(campaignType))
+      campaign.UpdateAllianceBoss(answer[key], campaignType);
   if (_Global::GetBoolean(answer.at("private_update.needUpdateLB"))) GameCenterHelper::SyncGameCenterLeaderBoard();
 
   if (const Hash rates = seed["shop_params"])
