@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "realm/Refusal.h"
@@ -98,6 +99,18 @@ std::string urlDecode(std::string_view encoded) {
     }
   }
   return decoded;
+}
+
+std::size_t letters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; }));
+}
+
+std::string trimmed(std::string_view text) {
+  const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return std::string(text);
 }
 
 std::string lowerCase(std::string_view text) {

@@ -49,5 +49,9 @@ class Form {
 std::vector<std::string_view> split(std::string_view text, char separator);
 std::string urlDecode(std::string_view encoded);
 std::string lowerCase(std::string_view text);
+/// How many characters a UTF-8 text holds, whatever the bytes that each one takes.
+std::size_t letters(std::string_view text);
+/// Without the blanks and control characters at either end.
+std::string trimmed(std::string_view text);
 
 }  // namespace realm

@@ -9,7 +9,7 @@ namespace realm::alliance {
 
 enum Rank : int { None, Chancellor, ViceChancellor, Officer, Minister, Deputy, Member };
 constexpr int kMostViceChancellors = 2;
-constexpr std::size_t kShortestName = 3, kLongestName = 20, kLongestDescription = 300, kLongestMessage = 300;
+constexpr std::size_t kLongestDescription = 300, kLongestMessage = 300;
 constexpr int kNoAlliance = 9181, kInAlliance = 9182, kNameTaken = 9183, kFull = 9184, kRank = 9185,
               kNeedsEmbassy = 9186, kTooWeak = 9187, kAsked = 9188;
 

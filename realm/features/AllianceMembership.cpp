@@ -20,7 +20,7 @@ Json joinRequest(Call& call) {
   const std::string key = std::to_string(player.id());
   require(!alliance["pending"].contains(key), "already asked", kAsked);
   const std::string message = call.form.textOr("message");
-  require(message.size() <= kLongestMessage, "the message is too long", Refusal::Malformed);
+  require(letters(message) <= kLongestMessage, "the message is too long", Refusal::Malformed);
   alliance["pending"][key] = {{"message", message}, {"time", call.now()}};
   return {};
 }

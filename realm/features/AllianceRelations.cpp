@@ -15,8 +15,7 @@ namespace {
 enum Rank : int { Chancellor = 1, ViceChancellor = 2 };
 enum Standing : int { Neutral = 0, Friendly = 1, Hostile = 2 };
 enum WallKind : int { Post = 1, Notice = 2, WarEntry = 3 };
-constexpr std::size_t kShortestSearch = 3, kShortestName = 3, kLongestName = 20, kLongestDescription = 300,
-                      kLongestPost = 300, kPostsKept = 100;
+constexpr std::size_t kShortestSearch = 3, kLongestDescription = 300, kLongestPost = 300, kPostsKept = 100;
 constexpr int kNoAlliance = 9181, kNameTaken = 9183, kRank = 9185, kNothingAsked = 1408, kBlocked = 9196;
 constexpr Amount kMostAsked = 999'999'999;
 /// The chat's channel of calls to the alliance, which its members' clients draw with a Help button.
@@ -37,13 +36,6 @@ void requireRank(Player& player, std::initializer_list<int> ranks) {
 bool isAdmin(Player& player) {
   const int type = officerTypeOf(player);
   return type == Chancellor || type == ViceChancellor;
-}
-
-/// Spaces, tabs and line ends cut from both ends.
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 int idOf(const Json& alliance) { return static_cast<int>(integer(alliance, "allianceId")); }
@@ -95,7 +87,7 @@ void showStandings(World& world, const Json& alliance) {
 Json search(Call& call) {
   ownAlliance(call.player());
   const std::string name = trimmed(call.form.text("allianceName"));
-  require(name.size() >= kShortestSearch, "the search is too short", Refusal::Malformed);
+  require(letters(name) >= kShortestSearch, "the search is too short", Refusal::Malformed);
   const std::string wanted = lowerCase(name);
   Json matched = Json::object();
   for (const auto& [key, alliance] : allAlliances(call.world).items()) {
@@ -150,10 +142,7 @@ Json rename(Call& call) {
   requireRank(player, {Chancellor});
   require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
   const std::string name = trimmed(call.form.text("name"));
-  require(name.size() >= kShortestName && name.size() <= kLongestName, "the name's length is wrong",
-          Refusal::Malformed);
-  require(name.find_first_of("<>\"\n\r\t") == std::string::npos, "the name holds a character that is refused",
-          Refusal::Malformed);
+  requireAllianceName(name);
   for (const auto& [key, other] : allAlliances(call.world).items())
     require(idOf(other) == idOf(alliance) || lowerCase(text(other["name"])) != lowerCase(name), "the name is taken",
             kNameTaken);
@@ -172,7 +161,7 @@ Json describe(Call& call) {
   requireRank(player, {Chancellor});
   require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
   const std::string description = call.form.textOr("description");
-  require(description.size() <= kLongestDescription, "the description is too long", Refusal::Malformed);
+  require(letters(description) <= kLongestDescription, "the description is too long", Refusal::Malformed);
   alliance["description"] = description;
   return {};
 }
@@ -218,7 +207,7 @@ Json& wallMessage(World& world, Json& alliance, Amount id) {
 std::string wallText(Call& call) {
   const std::string message = trimmed(call.form.text("message"));
   require(!message.empty(), "the message is empty", Refusal::Malformed);
-  require(message.size() <= kLongestPost, "the message is too long", Refusal::Malformed);
+  require(letters(message) <= kLongestPost, "the message is too long", Refusal::Malformed);
   return message;
 }
 

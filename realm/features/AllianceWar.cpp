@@ -95,7 +95,7 @@ Json buildCastle(Call& call) {
   const Amount tileType = integer(wild, "tileType");
   require(tileType >= 10 && tileType <= 40, "no castle can stand on that land", kNotYours);
   const std::string name = call.form.text("cname");
-  require(name.size() >= kShortestName && name.size() <= kLongestName &&
+  require(letters(name) >= kShortestName && letters(name) <= kLongestName &&
               name.find_first_of("<>\"\n\r\t[]") == std::string::npos,
           "the castle's name is refused", kBadName);
   Json& account = allianceRecord(call.world, id)["points"]["aep"];

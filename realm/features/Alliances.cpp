@@ -12,6 +12,14 @@
 
 namespace realm {
 
+void requireAllianceName(const std::string& name) {
+  constexpr std::size_t kShortest = 3, kLongest = 20;
+  constexpr int kBadName = 9190;
+  const std::size_t length = letters(name);
+  require(length >= kShortest && length <= kLongest && name.find_first_of("<>\"\n\r\t") == std::string::npos,
+          "the alliance's name is refused", kBadName);
+}
+
 int allianceOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.allianceId")); }
 int officerTypeOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.officerType")); }
 
@@ -216,11 +224,8 @@ Json infoOf(Player& player) {
 
 int createAlliance(World& world, Player& founder, const std::string& name, const std::string& description,
                    const std::string& lang) {
-  const std::size_t length = name.size();
-  require(length >= kShortestName && length <= kLongestName, "the name's length is wrong", Refusal::Malformed);
-  require(description.size() <= kLongestDescription, "the description is too long", Refusal::Malformed);
-  require(name.find_first_of("<>\"\n\r\t") == std::string::npos, "the name holds a character that is refused",
-          Refusal::Malformed);
+  requireAllianceName(name);
+  require(letters(description) <= kLongestDescription, "the description is too long", Refusal::Malformed);
   for (const auto& [key, other] : alliances(world).items())
     require(lowerCase(text(other["name"])) != lowerCase(name), "the name is taken", kNameTaken);
   const int id = static_cast<int>(world.nextId("alliance"));
@@ -314,7 +319,7 @@ Json create(Call& call) {
   require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
   const City city = call.city("cityId");
   require(city.buildingLevel(buildings::Embassy) > 0, "the city has no embassy", kNeedsEmbassy);
-  const int id = createAlliance(call.world, player, call.form.text("allianceName"),
+  const int id = createAlliance(call.world, player, trimmed(call.form.text("allianceName")),
                                 call.form.textOr("allianceDescription"), call.form.textOr("lang", "en"));
   return {{"allianceId", id}};
 }

@@ -5,6 +5,8 @@
 
 namespace realm {
 
+/// Refuses a name that is not of 3 to 20 characters or that holds markup or line breaks.
+void requireAllianceName(const std::string& name);
 /// 0 outside an alliance.
 int allianceOf(Player& player);
 /// 1 chancellor, 2 vice chancellor, 3 to 5 officers, 6 members; 0 outside an alliance.

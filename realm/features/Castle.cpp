@@ -16,14 +16,14 @@ constexpr int kBadName = 51;
 void requireCityName(const Call& call, const std::string& name) {
   const std::string language = call.form.has("lang") ? call.form.text("lang") : "en";
   const bool isKorean = language == "ko", isChinese = language == "zs" || language == "zt";
-  const int fewest = isKorean ? 1 : isChinese ? 2 : 3;
-  const int most = isKorean || isChinese ? 8 : 15;
-  const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+  const std::size_t fewest = isKorean ? 1 : isChinese ? 2 : 3;
+  const std::size_t most = isKorean || isChinese ? 8 : 15;
+  const auto count = letters(name);
   const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
   const bool isTrimmed = !name.empty() && !isBlank(name.front()) && !isBlank(name.back());
   const bool isPlain =
       std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '['; });
-  require(isTrimmed && isPlain && letters >= fewest && letters <= most, "that name is not allowed", kBadName);
+  require(isTrimmed && isPlain && count >= fewest && count <= most, "that name is not allowed", kBadName);
 }
 
 Json switchGate(Call& call) {

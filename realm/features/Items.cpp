@@ -115,10 +115,10 @@ Json studyCrystals(Call& call) {
 const std::string& nameIn(const Call& call, std::string_view field) {
   constexpr int kLongest = 15;
   const std::string& name = call.form.text(field);
-  const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+  const auto count = letters(name);
   const bool isPlain =
       std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '['; });
-  require(letters >= 1 && letters <= kLongest && isPlain, "that name is not allowed", kBadName);
+  require(count >= 1 && count <= kLongest && isPlain, "that name is not allowed", kBadName);
   return name;
 }
 

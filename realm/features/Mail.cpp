@@ -28,10 +28,6 @@ Json& boxesOf(Player& player) {
   return boxes;
 }
 
-std::ptrdiff_t lettersIn(const std::string& text) {
-  return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
-}
-
 Amount highestId(const Json& box, const char* key) { return box.empty() ? 0 : integer(box.back(), key); }
 
 bool isLadderReport(const Json& entry) {
@@ -93,8 +89,8 @@ Json compose(Call& call) {
   Player& sender = call.player();
   const std::string& name = call.form.text("emailTo");
   const std::string subject = call.form.textOr("subject"), body = call.form.textOr("message");
-  require(!name.empty() && lettersIn(name) <= kLongestName, "no addressee", Refusal::Malformed);
-  require(lettersIn(subject) <= kLongestSubject && lettersIn(body) <= kLongestBody, "the mail is too long",
+  require(!name.empty() && letters(name) <= kLongestName, "no addressee", Refusal::Malformed);
+  require(letters(subject) <= kLongestSubject && letters(body) <= kLongestBody, "the mail is too long",
           Refusal::Malformed);
   Player* addressee = rulerNamed(call.world, name);
   require(addressee != nullptr, "no ruler of that name", kNoSuchRuler);
@@ -215,7 +211,7 @@ void flagNews(Player& player, Json& answer) {
 }  // namespace
 
 bool mail::sendLetter(Player& from, Player& to, const std::string& subject, const std::string& body) {
-  require(lettersIn(subject) <= kLongestSubject && lettersIn(body) <= kLongestBody, "the mail is too long",
+  require(letters(subject) <= kLongestSubject && letters(body) <= kLongestBody, "the mail is too long",
           Refusal::Malformed);
   if (blocks(to, from.id())) return false;
   deliver(from, to, subject, body);

@@ -29,12 +29,6 @@ const Json* accountOf(World& world, const std::string& email) {
   return found == accounts.end() ? nullptr : &*found;
 }
 
-std::size_t characters(const std::string& text) {
-  std::size_t count = 0;
-  for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
-  return count;
-}
-
 const std::string& required(const Call& call, const char* field) {
   require(call.form.has(field) && !call.form.text(field).empty(), "a field of the form is empty", kIncomplete);
   return call.form.text(field);
@@ -71,13 +65,12 @@ Json registerAccount(Call& call) {
   const std::string& country = required(call, "countryCode");
   const std::string email = normalEmail(required(call, "email"));
   const std::string& password = required(call, "password");
-  require(characters(firstName) <= kLongestName && characters(lastName) <= kLongestName, "a name is too long",
-          kIncomplete);
+  require(letters(firstName) <= kLongestName && letters(lastName) <= kLongestName, "a name is too long", kIncomplete);
   require(country.size() == 2 && std::isupper(static_cast<unsigned char>(country[0])) &&
               std::isupper(static_cast<unsigned char>(country[1])),
           "no such country", kBadCountry);
   require(email.size() <= kLongestEmail && isEmail(email), "that is no e-mail address", kBadEmail);
-  require(characters(password) >= kShortestPassword && characters(password) <= kLongestPassword,
+  require(letters(password) >= kShortestPassword && letters(password) <= kLongestPassword,
           "the password breaks the rule", kWeakPassword);
   require(password == call.form.textOr("passwordRepeat"), "the passwords differ", kPasswordsDiffer);
   require(accountOf(world, email) == nullptr, "that e-mail has a partner account already", kEmailTaken);

@@ -130,6 +130,20 @@ TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
   EXPECT_NE(refusal(post("cora", "getAllianceInfo.php", "allianceId=999")), "ok");
 }
 
+TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
+  const std::string oak = "allianceId=" + std::to_string(oak_) + "&name=";
+  for (const auto& [name, expected] :
+       std::vector<std::pair<std::string, std::string>>{{"Ok", "9190"},
+                                                        {"%20%20%20%20", "9190"},
+                                                        {"Ash%3Cb%3Ehearts", "9190"},
+                                                        {"abcdefghijklmnopqrst", "ok"},
+                                                        {"abcdefghijklmnopqrstu", "9190"},
+                                                        // Twenty characters in twenty-four bytes.
+                                                        {"%C3%86r%C3%B8sk%C3%B8bing%20F%C3%B8lgeskab", "ok"}})
+    EXPECT_EQ(refusal(post("ann", "changeAllianceName.php", oak + name)), expected) << name;
+  EXPECT_EQ(seedOf("bert", keyOf("allianceNames.a", oak_)), "\u00c6r\u00f8sk\u00f8bing F\u00f8lgeskab");
+}
+
 TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {
   const auto posted = [&](const char* device, const char* message) {
     return post(device, "alliancewall.php", std::string("type=post&message=") + message);
