@@ -1,7 +1,7 @@
 // Alliance help. A member asks his alliance to help with the construction or the research of a city; the request
-// shows in the alliance's chat, and each ally may help once. Every help takes a hundredth of the job's time off, a
-// minute at least, until the job has had the helps that it allows. The asker hears of each help with his next chat
-// poll.
+// shows in the alliance's chat, a minute later he may call again for those who missed it, and each ally may help once.
+// Every help takes a hundredth of the job's time off, a minute at least, until the job has had the helps that it
+// allows. The asker hears of each help with his next chat poll.
 #include "realm/features/AllianceHelp.h"
 
 #include <fmt/format.h>
@@ -17,7 +17,9 @@ namespace realm::allianceHelp {
 namespace {
 
 enum Kind { Construction = 1, Research = 2 };
-constexpr int kNoAlliance = 9181, kAsked = 9188;
+constexpr int kNoAlliance = 9181, kHelpedAlready = 9191, kAskedMomentAgo = 9192;
+/// The client offers to call the allies again once this has passed.
+constexpr Time kAskPause = 60;
 constexpr int kFewestHelps = 5, kMostHelps = 10;
 constexpr Time kLeastCut = 60;
 
@@ -51,7 +53,7 @@ Json& requests(Player& player) {
   return help;
 }
 
-/// A member asks for help with a running job, once per job.
+/// A member asks for help with a running job; asking again calls the allies once more, and keeps who helped.
 Json ask(Call& call) {
   Player& player = call.player();
   Json& open = requests(player);
@@ -64,11 +66,13 @@ Json ask(Call& call) {
   require(integer((*running)[layout.helped]) < integer((*running)[layout.allowed]), "that job takes no more help");
   Json& asked = player.own("allianceHelp");
   const std::string key = requestKey(player.id(), city.id(), kind, job);
-  require(!asked.is_object() || !asked.contains(key), "help was asked for already", kAsked);
+  const bool again = asked.is_object() && asked.contains(key);
+  require(!again || call.now() - integer(asked[key]) >= kAskPause, "help was asked for a moment ago", kAskedMomentAgo);
   const Amount level = integer((*running)[layout.level]);
   const Amount type = kind == Construction ? integer((*running)[0]) : job;
   asked[key] = call.now();
-  open[key] = {{"asker", player.id()}, {"city", city.id()}, {"kind", kind}, {"job", job}, {"helpers", Json::array()}};
+  if (!open.contains(key))
+    open[key] = {{"asker", player.id()}, {"city", city.id()}, {"kind", kind}, {"job", job}, {"helpers", Json::array()}};
   // The request reaches the allies as a line of their chat, which their clients draw with a Help button.
   addChatLine(call.world, player,
               {.channel = 2,
@@ -91,7 +95,7 @@ Json give(Call& call) {
   const std::string key = requestKey(asker.id(), cityId, kind, job);
   require(open.contains(key), "nobody asks for that help any more");
   Json& request = open[key];
-  require(std::ranges::count(request["helpers"], Json(helper.id())) == 0, "each ally helps once", kAsked);
+  require(std::ranges::count(request["helpers"], Json(helper.id())) == 0, "each ally helps once", kHelpedAlready);
   const City city = asker.city(cityId);
   const Layout& layout = layoutOf(kind);
   Json* running = jobOf(city, kind);

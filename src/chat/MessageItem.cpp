@@ -51,6 +51,12 @@ std::set<std::string>& helpedRequests() {
   return helped;
 }
 
+/// One request, however many times its asker has called for it.
+std::string helpKey(const Hash& help) {
+  return help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + help["type"].toText() + ":" +
+         help["dataId"].toText();
+}
+
 }  // namespace
 
 bool MessageItem::isOwn(const Hash& row) { return row["userid"].toInt() == Datas::Instance().tvuid(); }
@@ -152,9 +158,7 @@ void MessageItem::showHelpRequest(const Hash& help, std::string& text) {
                                            : std::string();
   if (!object.empty()) text = Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
   helpBg->SetVisible(true);
-  const std::string key =
-      help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + kind + ":" + help["dataId"].toText();
-  if (helpedRequests().contains(key)) return;
+  if (helpedRequests().contains(helpKey(help))) return;
   helpBtn->SetVisible(true);
   helpBtn->txt = Datas::getArString("Common.Help");
   helpBtn->OnClick = guard([this](const Value&) { handleHelp(); });
@@ -162,8 +166,7 @@ void MessageItem::showHelpRequest(const Hash& help, std::string& text) {
 
 void MessageItem::handleHelp() {
   const Hash help = helpInfor;
-  const std::string key = help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + help["type"].toText() +
-                          ":" + help["dataId"].toText();
+  const std::string key = helpKey(help);
   const Params values{help["inviterId"].toInt(), help["cityId"].toInt(), help["type"].toInt(),
                       help["dataId"].toInt(),    help["dataLv"].toInt(), help["dataType"].toInt()};
   LoomNet::reqGiveHelp(values, [help, key, item = Ref<MessageItem>(this)](const Hash& answer) {
@@ -365,6 +368,8 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
 
 void MessageItem::Draw() {
   if (!visible) return;
+  // A request that was called for again stands on several lines; helping on one answers them all.
+  if (helpBtn->visible && helpInfor && helpedRequests().contains(helpKey(helpInfor))) helpBtn->SetVisible(false);
   const WidgetGroup group(*this);
   // The links take a press before the row under them does.
   for (const auto& [link, place] : coorInMsgBtns)
