@@ -76,7 +76,7 @@ void ReportObj::initPveCampaignData() {
     const std::string name = g_marchType == 11 ? T("ModalTitle.AllianceBoss")
                                                : PVEManager::instance().GetLevelName(
                                                      int(lid), PVEManager::GetCampaignTypeByMarch(g_marchType));
-    titleLocationBtn->txt = "(" + name + ")";
+    titleLocationBtn->txt = " (" + name + ")";
     titleLocationBtn->OnClick = guard([this](const Value& param) { locatePve(param); });
     titleLocationBtn->clickParam = Hash{{"lid", lid}}.toValue();
     headerTitle->txt = T("ModalMessagesViewReports.BattleAt");
