@@ -220,7 +220,7 @@ bool mail::sendLetter(Player& from, Player& to, const std::string& subject, cons
 
 bool mail::sendInvitation(Player& from, Player& to, const std::string& subject, const std::string& body) {
   constexpr int kInvitation = 1;
-  require(lettersIn(subject) <= kLongestSubject && lettersIn(body) <= kLongestBody, "the mail is too long",
+  require(letters(subject) <= kLongestSubject && letters(body) <= kLongestBody, "the mail is too long",
           Refusal::Malformed);
   if (blocks(to, from.id())) return false;
   deliver(from, to, subject, body, kInvitation);
