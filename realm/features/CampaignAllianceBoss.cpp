@@ -192,18 +192,8 @@ void reward(Json& store, const std::string& memberKey, Kind kind, const Json& bo
 /// The striker's report of a blow at a boss: his troops and the boss's, and whether the boss fell to it.
 void fileBossReport(City city, Amount levelId, bool felled, const Json& fght, int knightId) {
   Player& player = city.player();
-  Json entry = {{"marchType", kAllianceBossMarch},
-                {"marchTypeState", felled ? 1 : 0},
-                {"side1PlayerId", player.id()},
-                {"side1CityId", city.id()},
-                {"side1AllianceId", allianceOf(player)},
-                {"side1XCoord", city.x()},
-                {"side1YCoord", city.y()},
-                {"side0PlayerId", 0},
-                {"side0TileType", 0},
-                {"side0XCoord", city.x()},
-                {"side0YCoord", city.y()},
-                {"might", 0}};
+  Json entry = mail::bossBlowEntry(city, kAllianceBossMarch, felled ? 1 : 0, 0);
+  entry["side1AllianceId"] = allianceOf(player);
   entry["boxContent"] = {
       {"winner", felled ? 1 : 0}, {"fght", fght},          {"FXId", 0}, {"rnds", 1}, {"lid", levelId},
       {"s1Kid", knightId},        {"loot", Json::object()}};

@@ -234,6 +234,20 @@ void mail::sendSystemMail(Player& player, const std::string& subject, const std:
   boxesOf(player)["sysbox"].push_back(std::move(notice));
 }
 
+Json mail::bossBlowEntry(City city, int marchType, int marchTypeState, Amount might) {
+  return {{"marchType", marchType},
+          {"marchTypeState", marchTypeState},
+          {"side1PlayerId", city.player().id()},
+          {"side1CityId", city.id()},
+          {"side1XCoord", city.x()},
+          {"side1YCoord", city.y()},
+          {"side0PlayerId", 0},
+          {"side0TileType", 0},
+          {"side0XCoord", city.x()},
+          {"side0YCoord", city.y()},
+          {"might", might}};
+}
+
 Amount mail::fileReport(World& world, Json entry) {
   const Amount id = world.nextId("report");
   entry["marchReportId"] = id;

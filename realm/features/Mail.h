@@ -22,6 +22,11 @@ bool sendLetter(Player& from, Player& to, const std::string& subject, const std:
 /// gets its marchReportId and reportUnixTime here. Returns the report's id.
 Amount fileReport(World& world, Json entry);
 
+/// The head of a report on a blow against a boss that is fought from the striker's own city: the striker's city on
+/// side 1, the boss on side 0 with no player behind it, and the might it names. `fileReport` takes it once its
+/// `boxContent` is added.
+Json bossBlowEntry(City city, int marchType, int marchTypeState, Amount might);
+
 /// The report of that id in the player's own list, or null.
 const Json* findReport(Player& player, Amount reportId);
 

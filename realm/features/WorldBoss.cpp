@@ -264,17 +264,7 @@ void fileBlow(Player& player, City city, const std::map<int, Amount>& troops, Am
   Json group = Json::object();
   for (const auto& [type, count] : troops)
     group[keyOf("u", type)] = {{"a0", count}, {"a1", count}, {"a2", 0}, {"a3", 0}};
-  Json entry = {{"marchType", kWorldBossReport},
-                {"marchTypeState", 1},
-                {"side1PlayerId", player.id()},
-                {"side1CityId", city.id()},
-                {"side1XCoord", city.x()},
-                {"side1YCoord", city.y()},
-                {"side0PlayerId", 0},
-                {"side0TileType", 0},
-                {"side0XCoord", city.x()},
-                {"side0YCoord", city.y()},
-                {"might", damage}};
+  Json entry = mail::bossBlowEntry(city, kWorldBossReport, 1, damage);
   entry["boxContent"] = {{"winner", 1},
                          {"might", damage},
                          {"FXId", 0},

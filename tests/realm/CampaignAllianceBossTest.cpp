@@ -98,8 +98,14 @@ TEST_F(AllianceBossRules, AStrikeTellsItsMarchAndFilesTheStrikersReport) {
   const Json reports = send(
       "getReport.php", envelopeOf("mobileid=one&maxMailId=0&fetchLadderReport=0", content_.key("signingKey"), false));
   int bossReports = 0;
-  for (const Json& entry : reports.value("arReports", Json::object()))
-    if (integer(entry, "marchType") == 11 && integer(entry, "boxContent.lid") == 1001999) ++bossReports;
+  for (const Json& entry : reports.value("arReports", Json::object())) {
+    if (integer(entry, "marchType") != 11 || integer(entry, "boxContent.lid") != 1001999) continue;
+    ++bossReports;
+    // The striker fights from his own city, for his alliance; the boss has no player behind it.
+    EXPECT_EQ(integer(entry, "side1CityId"), city_);
+    EXPECT_GT(integer(entry, "side1AllianceId"), 0);
+    EXPECT_EQ(integer(entry, "side0PlayerId"), 0);
+  }
   EXPECT_EQ(bossReports, 1) << reports.dump();
 }
 

@@ -34,6 +34,25 @@ class WorldBossRules : public RealmClient {
   static std::string errorOf(const Json& answer) { return answer.value("error_code", std::string()); }
 };
 
+TEST_F(WorldBossRules, ABlowFilesTheStrikersReportWithItsDamage) {
+  ASSERT_TRUE(fight()["ok"].get<bool>());
+  const Amount score = std::stoll(text(at(detail(), "ranking.myScore.score")));
+  const Json reports = send(
+      "getReport.php", envelopeOf("mobileid=one&maxMailId=0&fetchLadderReport=0", content_.key("signingKey"), false));
+  int blows = 0;
+  for (const Json& entry : reports.value("arReports", Json::object())) {
+    if (integer(entry, "marchType") != 16) continue;
+    ++blows;
+    EXPECT_EQ(integer(entry, "side1CityId"), cityOf("one"));
+    EXPECT_EQ(integer(entry, "side0PlayerId"), 0);
+    EXPECT_EQ(integer(entry, "might"), score);
+    EXPECT_EQ(integer(entry, "boxContent.might"), score);
+    // The world boss is no alliance's fight.
+    EXPECT_FALSE(entry.contains("side1AllianceId"));
+  }
+  EXPECT_EQ(blows, 1) << reports.dump();
+}
+
 TEST_F(WorldBossRules, AttacksAreCountedOnTheBoardAndMoreAreBoughtUntilNoneAreLeft) {
   Json event = detail();
   ASSERT_EQ(integer(event, "eventType"), 18);
