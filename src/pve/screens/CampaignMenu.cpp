@@ -225,10 +225,10 @@ void CampaignMenu::PushEventDoneDialog(Hash table) {
   menus.PushEventDoneDialog(std::move(table));
 }
 
-template <class Drawer>
-void CampaignMenu::buildTab() {
+template <class Drawer, class... Args>
+void CampaignMenu::buildTab(Args... args) {
   if (currentWindowDrawer) oldDrawers.push_back(std::move(currentWindowDrawer));
-  currentWindowDrawer = std::make_unique<Drawer>();
+  currentWindowDrawer = std::make_unique<Drawer>(args...);
   IWindowerDrawer& drawer = *currentWindowDrawer;
   drawer.SetWindow(*this);
   drawer.DrawComponents();
@@ -240,12 +240,12 @@ void CampaignMenu::resetCampaignUI() {
 }
 
 void CampaignMenu::resetEliteCampaignUI() {
-  buildTab<WindowDrawer_Campaign_Elite>();
+  buildTab<WindowDrawer_Campaign_Hard>(CampaignType::Elite);
   ResetFontColor();
 }
 
 void CampaignMenu::resetEpicCampaignUI() {
-  buildTab<WindowDrawer_Campaign_Epic>();
+  buildTab<WindowDrawer_Campaign_Hard>(CampaignType::Epic);
   ResetFontColor();
 }
 

@@ -62,18 +62,17 @@ class CampaignMenu : public ComposedMenu {
     void ResetComponentByPveData() override;
   };
 
-  class WindowDrawer_Campaign_Elite : public WindowDrawer_Campaign {
+  /// The elite and the epic campaigns' tabs, which differ only in their widgets, their title and their data.
+  class WindowDrawer_Campaign_Hard : public WindowDrawer_Campaign {
    public:
+    /// `CampaignType::Elite` or `CampaignType::Epic`.
+    explicit WindowDrawer_Campaign_Hard(int kind) : kind(kind) {}
     bool CheckNeedSyncPveData() override;
     void SendRequestForPVEData() override;
     void ResetComponentByPveData() override;
-  };
 
-  class WindowDrawer_Campaign_Epic : public WindowDrawer_Campaign {
-   public:
-    bool CheckNeedSyncPveData() override;
-    void SendRequestForPVEData() override;
-    void ResetComponentByPveData() override;
+   private:
+    const int kind;
   };
 
   class WindowDrawer_AllianceBoss : public IWindowerDrawer, public engine::Tracked {
@@ -172,8 +171,8 @@ class CampaignMenu : public ComposedMenu {
   int limitLevel_Epic = 1;
 
  private:
-  template <class Drawer>
-  void buildTab();
+  template <class Drawer, class... Args>
+  void buildTab(Args... args);
   void indexChangedFunc(int index);
   void refuseTab(const std::string& text);
   void OnRefusedAndReturnNomral();

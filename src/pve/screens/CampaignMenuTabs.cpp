@@ -127,49 +127,38 @@ void CampaignMenu::WindowDrawer_Campaign_Normal::ResetComponentByPveData() {
   m.showGroup(m.campainUIList);
 }
 
-bool CampaignMenu::WindowDrawer_Campaign_Elite::CheckNeedSyncPveData() { return menu->CheckCouldEnableEliteCampaign(); }
+bool CampaignMenu::WindowDrawer_Campaign_Hard::CheckNeedSyncPveData() {
+  return kind == CampaignType::Elite ? menu->CheckCouldEnableEliteCampaign() : menu->CheckCouldEnableEpicCampaign();
+}
 
-void CampaignMenu::WindowDrawer_Campaign_Elite::SendRequestForPVEData() {
+void CampaignMenu::WindowDrawer_Campaign_Hard::SendRequestForPVEData() {
   if (!CheckNeedSyncPveData()) return;
   auto& campaign = PVEManager::instance();
-  campaign.SetNeedSync(CampaignType::Elite);
-  campaign.CheckPveData_Elite(guard([this] { ResetComponentByPveData(); }));
+  campaign.SetNeedSync(kind);
+  auto ready = guard([this] { ResetComponentByPveData(); });
+  if (kind == CampaignType::Elite)
+    campaign.CheckPveData_Elite(std::move(ready));
+  else
+    campaign.CheckPveData_Epic(std::move(ready));
 }
 
-void CampaignMenu::WindowDrawer_Campaign_Elite::ResetComponentByPveData() {
+void CampaignMenu::WindowDrawer_Campaign_Hard::ResetComponentByPveData() {
   CampaignMenu& m = *menu;
   if (!m.menuOpen) return;
-  for (const auto* group : {&m.allianceBossUIList, &m.campainUIList, &m.epicCampaignUIList})
+  const bool elite = kind == CampaignType::Elite;
+  const auto& own = elite ? m.eliteCampaignUIList : m.epicCampaignUIList;
+  for (const auto* group :
+       {&m.allianceBossUIList, &m.campainUIList, elite ? &m.epicCampaignUIList : &m.eliteCampaignUIList})
     m.SetUIObjectVisibleByGroup(*group, false);
-  m.SetUIObjectVisibleByGroup(m.eliteCampaignUIList, true);
-  m.eliteUI_potionIcon->SetVisible(m.showPVE);
-  m.eliteUI_lockPVE->SetVisible(!m.showPVE && !m.isUnlockedEliteCampaign);
-  m.menuHead->setTitle(T("Campaign.EliteCampaign"));
+  m.SetUIObjectVisibleByGroup(own, true);
+  Label& potion = *(elite ? m.eliteUI_potionIcon : m.epicUI_potionIcon);
+  potion.SetVisible(m.showPVE);
+  if (!elite) potion.image = Picture::load("Textures/UI/PVE_Epic/icon_potion_epicCamp");
+  const bool unlocked = elite ? m.isUnlockedEliteCampaign : m.isUnlockedEpicCampaign;
+  (elite ? m.eliteUI_lockPVE : m.epicUI_lockPVE)->SetVisible(!m.showPVE && !unlocked);
+  m.menuHead->setTitle(T(elite ? "Campaign.EliteCampaign" : "Campaign.EpicCampaign"));
   WindowDrawer_Campaign::ResetComponentByPveData();
-  m.showGroup(m.eliteCampaignUIList);
-}
-
-bool CampaignMenu::WindowDrawer_Campaign_Epic::CheckNeedSyncPveData() { return menu->CheckCouldEnableEpicCampaign(); }
-
-void CampaignMenu::WindowDrawer_Campaign_Epic::SendRequestForPVEData() {
-  if (!CheckNeedSyncPveData()) return;
-  auto& campaign = PVEManager::instance();
-  campaign.SetNeedSync(CampaignType::Epic);
-  campaign.CheckPveData_Epic(guard([this] { ResetComponentByPveData(); }));
-}
-
-void CampaignMenu::WindowDrawer_Campaign_Epic::ResetComponentByPveData() {
-  CampaignMenu& m = *menu;
-  if (!m.menuOpen) return;
-  for (const auto* group : {&m.allianceBossUIList, &m.campainUIList, &m.eliteCampaignUIList})
-    m.SetUIObjectVisibleByGroup(*group, false);
-  m.SetUIObjectVisibleByGroup(m.epicCampaignUIList, true);
-  m.epicUI_potionIcon->SetVisible(m.showPVE);
-  m.epicUI_potionIcon->image = Picture::load("Textures/UI/PVE_Epic/icon_potion_epicCamp");
-  m.epicUI_lockPVE->SetVisible(!m.showPVE && !m.isUnlockedEpicCampaign);
-  m.menuHead->setTitle(T("Campaign.EpicCampaign"));
-  WindowDrawer_Campaign::ResetComponentByPveData();
-  m.showGroup(m.epicCampaignUIList);
+  m.showGroup(own);
 }
 
 void CampaignMenu::ResetFontColor() {
