@@ -32,6 +32,7 @@ VG_DESCRIBE(NeedyPane) { VG_FIELDS(title); }
 constexpr auto kFullPane = VistaMenuPaneName::AllianceCastleMenu;
 constexpr auto kFramedPane = VistaMenuPaneName::AllianceReplayMenu;
 constexpr auto kNeedyPane = VistaMenuPaneName::WorldBoss;
+constexpr auto kSwitchedPane = VistaMenuPaneName::CardFlipGameMain;
 constexpr Vec2 kOkButton{176, 580};
 
 class PaneHost : public PaneScene {
@@ -41,7 +42,9 @@ class PaneHost : public PaneScene {
         "panes", {{VistaMenuPaneNameMap::pathOf(kFullPane) + ".yaml", "template: Prefabs/Vista/Component/FullPane"},
                   {VistaMenuPaneNameMap::pathOf(kFramedPane) + ".yaml",
                    "{template: Prefabs/Vista/Component/PopFrame, contentPane: {type: ContentPane}}"},
-                  {VistaMenuPaneNameMap::pathOf(kNeedyPane) + ".yaml", "{type: NeedyPane}"}});
+                  {VistaMenuPaneNameMap::pathOf(kNeedyPane) + ".yaml", "{type: NeedyPane}"},
+                  {VistaMenuPaneNameMap::pathOf(kSwitchedPane) + ".yaml",
+                   "{template: Prefabs/Vista/Component/FullPane, components: [{type: VistaTouchSwitch}]}"}});
     setUpMenus({});
     menus().PushMenu("EmptyMenu", {}, "trans_immediate");
   }
@@ -151,6 +154,32 @@ TEST_F(PaneHost, AnErrorThatOutlivesARestartDoesNotSpoilTheNextBlock) {
   step(10);
   menus().SetNetBlock(true);
   EXPECT_FALSE(VistaMediator::IsVistaInputEnable());
+}
+
+TEST_F(PaneHost, APaneStaysBlockedUntilEveryBlockIsReleased) {
+  const auto pane = push<VistaMenuPane>(kSwitchedPane, {}, true);
+  step(20);
+  pane->ReleaseInput();  // nothing to release: the next block still counts
+  pane->BlockInput();
+  pane->BlockInput();
+  pane->ReleaseInput();
+  EXPECT_TRUE(pane->IsInputBlocked());
+  EXPECT_FALSE(VistaMediator::IsVistaInputEnable());
+  pane->ReleaseInput();
+  EXPECT_FALSE(pane->IsInputBlocked());
+  EXPECT_TRUE(VistaMediator::IsVistaInputEnable());
+  pane->BlockInput();
+  pane->BlockInput();
+  pane->ReleaseAllInput();
+  EXPECT_FALSE(pane->IsInputBlocked());
+  EXPECT_TRUE(VistaMediator::IsVistaInputEnable());
+  // A pane that goes while blocked leaves the others their input.
+  pane->BlockInput();
+  menus().PopVistaMenuPane();
+  settle();
+  step(20);
+  EXPECT_FALSE(pane);
+  EXPECT_TRUE(VistaMediator::IsVistaInputEnable());
 }
 
 TEST_F(PaneHost, AFullPaneHasAHeadThatClosesIt) {

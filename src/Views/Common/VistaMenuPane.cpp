@@ -44,8 +44,22 @@ void VistaMenuPane::SetDisable(bool isDisable) {
   if (node().get<VistaTouchSwitch>()) inputBlock.set(isDisable);
 }
 
+void VistaMenuPane::BlockInput() {
+  if (inputBlocks++ == 0) SetDisable(true);
+}
+
+void VistaMenuPane::ReleaseInput() {
+  if (inputBlocks == 0) return;
+  if (--inputBlocks == 0) SetDisable(false);
+}
+
+void VistaMenuPane::ReleaseAllInput() {
+  while (inputBlocks > 0) ReleaseInput();
+}
+
 // A pane that goes while it is disabled must not leave every other pane dead.
 void VistaMenuPane::OnDestroy() {
+  inputBlocks = 0;
   inputBlock.set(false);
   Super::OnDestroy();
 }

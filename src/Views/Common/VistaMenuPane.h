@@ -25,8 +25,14 @@ class VistaMenuPane : public VistaPaneBase {
   void InitMenuHeadInfo(std::string titleTxt);
   void UpdateMenuHeadStarsilv();
   Ref<VistaMenuHead> GetMenuHead() const { return mVistaMenuHead; }
-  /// Blocks the input of all panes, if this one has a touch switch.
+  /// Blocks the input of all panes, if this one has a touch switch; blocking twice counts once.
   void SetDisable(bool isDisable);
+  /// Each block is paired with one release; while any is held the pane counts as busy, and, if it has a touch
+  /// switch, no pane takes input. A release without a block does nothing.
+  void BlockInput();
+  void ReleaseInput();
+  void ReleaseAllInput();
+  bool IsInputBlocked() const { return inputBlocks > 0; }
 
   void Init() override;
   /// Asks the host to pop it; the host then hides it.
@@ -40,6 +46,7 @@ class VistaMenuPane : public VistaPaneBase {
  private:
   Ref<VistaMenuHead> mVistaMenuHead;
   PaneInputBlock inputBlock;
+  int inputBlocks = 0;
 };
 
 /// A ready pop-up frame around a content pane.

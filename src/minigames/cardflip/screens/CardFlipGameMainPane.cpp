@@ -81,7 +81,7 @@ void CardFlipGameMainPane::HideAndClean() {
 
 void CardFlipGameMainPane::CleanImmediately() {
   if (controller) controller->UnRegistView(this);
-  while (mBlocks > 0) ReleaseInput();
+  ReleaseAllInput();
   Super::CleanImmediately();
 }
 

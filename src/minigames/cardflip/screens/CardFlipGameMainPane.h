@@ -41,7 +41,7 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   void HideImmediately() override;
   void HideAndClean() override;
   void CleanImmediately() override;
-  bool OnBackButton() override { return !mEnableInput; }
+  bool OnBackButton() override { return IsInputBlocked(); }
 
   void NotifyActivityEnd() override;
   void NotifyGameInit() override;
@@ -59,7 +59,7 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   void OnGotoSageTower();
   void OnPressCard(int cardPos, bool pressed);
 
-  bool EnableUIInput() const { return mEnableInput; }
+  bool EnableUIInput() const { return !IsInputBlocked(); }
   ItemFlipCard* Card(int pos) const;
 
  private:
@@ -73,9 +73,6 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   void CheckAutoClaim();
   void SetActivityEnd(bool ended);
   void SetInGame(bool inGame);
-  /// Every block of the input is paired with one release; the input works while none is held.
-  void BlockInput();
-  void ReleaseInput();
   void ReqFlipCard(int pos);
   void OnRequestingCardSym(int cardPos, bool requesting);
   void PlayBuyTurnHint(bool enable);
@@ -97,8 +94,7 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
 
   std::array<Ref<ItemFlipCard>, Data::BOARD_NUM> mFlipCards;
   std::map<int, Ref<ItemMatchInfo>> mSym2MatchCom;
-  bool mIsActivityEnd = false, mEnableInput = true, mAwake = false;
-  int mBlocks = 0;
+  bool mIsActivityEnd = false, mAwake = false;
   Ref<engine::Node> mCardHoldParGo, mCardEvertGo1, mCardEvertGo2, mCardMatchParGo1, mCardMatchParGo2, mAddMatchParGo,
       mBuyTurnHintGo;
 };

@@ -18,17 +18,6 @@ using Pane = MenuMgr::PaneName;
 
 }  // namespace
 
-void CardFlipGameMainPane::BlockInput() {
-  if (mBlocks++ == 0) SetDisable(true);
-  mEnableInput = false;
-}
-
-void CardFlipGameMainPane::ReleaseInput() {
-  if (mBlocks == 0) return;
-  if (--mBlocks == 0) SetDisable(false);
-  mEnableInput = mBlocks == 0;
-}
-
 engine::Node& CardFlipGameMainPane::Effect(Ref<engine::Node>& made, const Ref<engine::Node>& prefab,
                                            engine::Node& parent) {
   if (!made) {
@@ -55,7 +44,7 @@ void CardFlipGameMainPane::OnRequestingCardSym(int cardPos, bool requesting) {
 }
 
 void CardFlipGameMainPane::ReqFlipCard(int pos) {
-  if (!mEnableInput || controller->CantFlipCard() || !controller->IsInGame()) return;
+  if (IsInputBlocked() || controller->CantFlipCard() || !controller->IsInGame()) return;
   OnRequestingCardSym(pos, true);
   controller->ReqFlipCard(pos);
 }
@@ -212,7 +201,7 @@ engine::Task CardFlipGameMainPane::ShowUnflipCard(int pos, int symbol) {
 }
 
 void CardFlipGameMainPane::ReqClaimSymbols() {
-  if (!controller->IsInGame() || !mEnableInput) return;
+  if (!controller->IsInGame() || IsInputBlocked()) return;
   controller->ReqClaimSymbols();
 }
 
