@@ -116,22 +116,16 @@ void fileBossReport(const March& march, const Json& boss, Kind kind, const Json&
 }  // namespace
 
 Json bossReportOf(const March& march, const Json& boss, int type) {
-  const City home = march.home();
-  return {{"marchType", type},
-          {"marchTypeState", 0},
-          {"side1PlayerId", march.owner().id()},
-          {"side1CityId", home.id()},
-          {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
-          {"side1XCoord", home.x()},
-          {"side1YCoord", home.y()},
-          {"side0PlayerId", 0},
-          {"side0CityId", 0},
-          {"side0AllianceId", 0},
-          {"side0TileType", 0},
-          {"side0TileLevel", boss["level"]},
-          {"side0XCoord", boss["x"]},
-          {"side0YCoord", boss["y"]},
-          {"might", 0}};
+  Json entry = march.reportHead(type);
+  entry.update({{"side0PlayerId", 0},
+                {"side0CityId", 0},
+                {"side0AllianceId", 0},
+                {"side0TileType", 0},
+                {"side0TileLevel", boss["level"]},
+                {"side0XCoord", boss["x"]},
+                {"side0YCoord", boss["y"]},
+                {"might", 0}});
+  return entry;
 }
 
 void pushList(Player& player, Kind kind, int opcode) {

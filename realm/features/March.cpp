@@ -286,6 +286,16 @@ void March::end(City receiver) const {
   owner().seed()["outgoing_marches"][keyOf("c", home_.id())].erase(keyOf("m", id_));
 }
 
+Json March::reportHead(Amount type) const {
+  return {{"marchType", type},
+          {"marchTypeState", 0},
+          {"side1PlayerId", owner().id()},
+          {"side1CityId", home_.id()},
+          {"side1AllianceId", integer(owner().seed(), "player.allianceId")},
+          {"side1XCoord", home_.x()},
+          {"side1YCoord", home_.y()}};
+}
+
 void March::announce() const {
   Json update{{"marchStatus", status()}, {"returningTime", record()["destinationUnixTime"]}};
   for (const char* time : kTimes) update[time] = record()[time];

@@ -76,6 +76,9 @@ class March {
   void announce() const;
   /// That news as an "updateMarch", for an answer that tells it at once.
   Json takeNews() const;
+  /// The head of a report of that type on the march's fight: its owner, his alliance and the city it set out from on
+  /// side 1. The caller adds side 0.
+  Json reportHead(Amount type) const;
 
  private:
   March(City home, int id) : home_(home), id_(id) {}

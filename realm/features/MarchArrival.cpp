@@ -59,25 +59,18 @@ bool hasRoomForWild(City city) {
 
 /// The two parties of a report and where they stand: side 1 sends the march, side 0 holds the target.
 Json reportOf(const March& march, const Tile& tile, Amount type) {
-  World& world = march.home().world();
-  const City home = march.home();
-  const auto holder = holderOf(world, tile);
-  return {{"marchType", type},
-          {"marchTypeState", 0},
-          {"side1PlayerId", march.owner().id()},
-          {"side1CityId", home.id()},
-          {"side1AllianceId", integer(march.owner().seed(), "player.allianceId")},
-          {"side1XCoord", home.x()},
-          {"side1YCoord", home.y()},
-          {"side0PlayerId", holder ? holder->player().id() : 0},
-          {"side0CityId", holder ? holder->id() : 0},
-          {"side0AllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
-          {"side0TileType", static_cast<int>(tile.kind)},
-          {"side0TileLevel", tile.level},
-          {"side0XCoord", tile.x},
-          {"side0YCoord", tile.y},
-          {"might", 0},
-          {"boxContent", Json::object()}};
+  const auto holder = holderOf(march.home().world(), tile);
+  Json entry = march.reportHead(type);
+  entry.update({{"side0PlayerId", holder ? holder->player().id() : 0},
+                {"side0CityId", holder ? holder->id() : 0},
+                {"side0AllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
+                {"side0TileType", static_cast<int>(tile.kind)},
+                {"side0TileLevel", tile.level},
+                {"side0XCoord", tile.x},
+                {"side0YCoord", tile.y},
+                {"might", 0},
+                {"boxContent", Json::object()}});
+  return entry;
 }
 
 Json lootOf(const Goods& goods) {
