@@ -89,6 +89,12 @@ void ReportObj::bossLocation() {
   titleLocationBtn->SetVisible(true);
 }
 
+void ReportObj::showBossResult() {
+  labelTitle->txt = Text::upper(g_attackResult);
+  labelDescription->txt = g_attackDescription;
+  ReRenderComponentForDragonBoss();
+}
+
 void ReportObj::ReRenderComponentForDragonBoss() {
   for (const auto& widget :
        {reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, reportBGLine})
@@ -168,9 +174,7 @@ void ReportObj::initDragonBossData() {
   add(componentDragonBoss);
   // A hoard that a critical blow let fall is no battle of its own.
   if (mode != 4) add(componentReport);
-  labelTitle->txt = Text::upper(g_attackResult);
-  labelDescription->txt = g_attackDescription;
-  ReRenderComponentForDragonBoss();
+  showBossResult();
 }
 
 void ReportObj::initPersonalBossData() {
@@ -204,9 +208,7 @@ void ReportObj::initPersonalBossData() {
   }
   add(componentDragonBoss);
   add(componentReport);
-  labelTitle->txt = Text::upper(g_attackResult);
-  labelDescription->txt = g_attackDescription;
-  ReRenderComponentForDragonBoss();
+  showBossResult();
 }
 
 void ReportObj::initRallyBossData() {
@@ -263,9 +265,7 @@ void ReportObj::initRallyBossData() {
   add(componentDragonBoss);
   g_attackResult = renderAttackResult();
   rallyRenderBattleReport();
-  labelTitle->txt = Text::upper(g_attackResult);
-  labelDescription->txt = g_attackDescription;
-  ReRenderComponentForDragonBoss();
+  showBossResult();
 }
 
 }  // namespace vellgard

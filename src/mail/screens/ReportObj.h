@@ -134,6 +134,8 @@ class ReportObj : public UIObject {
   void bossLifeBars(float x, std::int64_t after, std::int64_t killed, std::int64_t total);
   int bossRewards(const Hash& rewards, bool second, float lower = 0);
   void bossLocation();
+  /// The fight's result over the boss section, which is then laid out.
+  void showBossResult();
   void ReRenderComponentForDragonBoss();
   void ReRenderComponentForWorldBoss();
   void successFunc(const Hash& body);
