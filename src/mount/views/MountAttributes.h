@@ -36,6 +36,17 @@ struct MountAttributeTexts {
 /// The six texts of a level row with its extras; without a row they read nothing gained.
 MountAttributeTexts MakeAttributeTexts(const MountGDS::Row& row, const MountExtraValues& extra);
 
+/// Puts the six texts into a view's labels of the same names.
+template <class View>
+void ShowAttributeTexts(View& view, const MountAttributeTexts& texts) {
+  view.attackAddLab->text = texts.attack;
+  view.lifeAddLab->text = texts.life;
+  view.speedAddLab->text = texts.speed;
+  view.loadAddLab->text = texts.load;
+  view.troopLimitAddLab->text = texts.troopLimit;
+  view.criticalAddLab->text = texts.critical;
+}
+
 /// The shortest text of a value with at most seven significant digits: 5, 2.5, 0.15.
 std::string FloatText(float value);
 

@@ -129,12 +129,7 @@ void MountDetailInfo::placeButtons(bool withReshape) {
 void MountDetailInfo::InitAttrbutes(int mountId, int curLevel) {
   const auto row = MountGDS::Instance().GetMountGDS(mountId, curLevel);
   const MountAttributeTexts texts = MakeAttributeTexts(row, extra);
-  attackAddLab->text = texts.attack;
-  lifeAddLab->text = texts.life;
-  speedAddLab->text = texts.speed;
-  loadAddLab->text = texts.load;
-  troopLimitAddLab->text = texts.troopLimit;
-  criticalAddLab->text = texts.critical;
+  ShowAttributeTexts(*this, texts);
   if (!row) {
     knightLvReqLab->text.clear();
     for (const auto& label : extAttrAddLabs) label->text.clear();

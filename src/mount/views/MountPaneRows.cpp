@@ -152,12 +152,7 @@ void ItemMountList::CheckMountEquiped(bool isInEquipMenu) {
 
 void ItemMountList::InitAttributes() {
   const MountAttributeTexts texts = MakeAttributeTexts(mMount ? mGds : nullptr, extra);
-  attackAddLab->text = texts.attack;
-  lifeAddLab->text = texts.life;
-  speedAddLab->text = texts.speed;
-  loadAddLab->text = texts.load;
-  troopLimitAddLab->text = texts.troopLimit;
-  criticalAddLab->text = texts.critical;
+  ShowAttributeTexts(*this, texts);
   if (!mMount || !mGds) return;
   rewardAttackIcon->node().setActive(texts.attackNegative);
   attackIcon->node().setActive(!texts.attackNegative);
