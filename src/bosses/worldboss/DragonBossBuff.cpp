@@ -86,12 +86,7 @@ void DragonBossMenuView::showPrice() {
 }
 
 void DragonBossMenuView::RefreshByData(const VO::DragonBossEventData& record) {
-  if (lbRequiredItemCount) lbRequiredItemCount->text = fmt::format("/{0}", record.freeEncourage_ItemCount);
-  if (sptRequiredItemIcon && !record.requiredItemSpriteName.empty())
-    sptRequiredItemIcon->setPicture(record.requiredItemSpriteName);
-  if (lbCurrentItemCount) lbCurrentItemCount->text = std::to_string(record.currentItemCount);
-  if (lbRequiredItemName)
-    lbRequiredItemName->text = Datas::getArString("itemName.i" + std::to_string(record.freeEncourage_ItemID));
+  WorldBoss::ShowRequiredItem(*this, record);
   if (title) title->text = Datas::getArString("turntable.dragonslayer.title");
   static const char* const kWords[] = {"Attack", "DeAttack", "Life", "DeLife"};
   if (record.buffType >= 1 && record.buffType <= 4) buffTypeStr = Datas::getArString(kWords[record.buffType - 1]);

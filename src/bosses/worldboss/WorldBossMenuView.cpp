@@ -72,12 +72,7 @@ void WorldBossMenuView::InitTabBtns(int highLowRank) {
 
 void WorldBossMenuView::RefreshByData(const VO::WorldBossEventData& record) {
   UpdateView_Challenge();
-  if (lbRequiredItemCount) lbRequiredItemCount->text = fmt::format("/{0}", record.freeEncourage_ItemCount);
-  if (sptRequiredItemIcon && !record.requiredItemSpriteName.empty())
-    sptRequiredItemIcon->setPicture(record.requiredItemSpriteName);
-  if (lbCurrentItemCount) lbCurrentItemCount->text = std::to_string(record.currentItemCount);
-  if (lbRequiredItemName)
-    lbRequiredItemName->text = Datas::getArString("itemName.i" + std::to_string(record.freeEncourage_ItemID));
+  ShowRequiredItem(*this, record);
   if (lbEncouragePayPrice) lbEncouragePayPrice->text = std::to_string(record.payEncouragePrice);
   if (lbEventName) lbEventName->text = record.eventName;
   if (lbEventTitle) lbEventTitle->text = record.eventTitle;

@@ -2,6 +2,7 @@
 // questions: buy one more attack, and replace the buff in force.
 #pragma once
 
+#include "app/Datas.h"
 #include "bosses/worldboss/WorldBossData.h"
 #include "core/Engine.h"
 #include "engine/panes/PaneControls.h"
@@ -70,5 +71,17 @@ class WorldBossConfirmReplaceBuff : public engine::Component {
   VG_CLASS(WorldBossConfirmReplaceBuff, engine::Component)
   bool isPaid = false;
 };
+
+/// The item that a free spin of a wheel takes, in a view's labels of the same names: how many the ruler holds of how
+/// many, its picture and its name. A view may lack any of them.
+template <class View>
+void ShowRequiredItem(View& view, const VO::WheelEventData& record) {
+  if (view.lbRequiredItemCount) view.lbRequiredItemCount->text = fmt::format("/{0}", record.freeEncourage_ItemCount);
+  if (view.sptRequiredItemIcon && !record.requiredItemSpriteName.empty())
+    view.sptRequiredItemIcon->setPicture(record.requiredItemSpriteName);
+  if (view.lbCurrentItemCount) view.lbCurrentItemCount->text = std::to_string(record.currentItemCount);
+  if (view.lbRequiredItemName)
+    view.lbRequiredItemName->text = Datas::getArString("itemName.i" + std::to_string(record.freeEncourage_ItemID));
+}
 
 }  // namespace vellgard::WorldBoss
