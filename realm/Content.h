@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/Csv.h"
 #include "realm/Json.h"
 
 namespace realm {
@@ -23,6 +24,8 @@ class Content {
   const std::string& bytes(const std::string& name);
   /// The "data" of a JSON table.
   const Json& table(const std::string& name);
+  /// The rows of a CSV table; none when there is no such file.
+  std::vector<CsvRow> rows(const std::string& name) { return has(name) ? readCsv(bytes(name)) : std::vector<CsvRow>(); }
   /// Serves other bytes under this name from now on.
   void replace(const std::string& name, std::string bytes);
 

@@ -41,4 +41,13 @@ inline std::vector<std::string> splitCell(const std::string& text, char separato
   return parts;
 }
 
+/// The number that a cell holds; 0 for an empty cell or one that holds no number.
+inline int cellNumber(const std::string& text) {
+  try {
+    return text.empty() ? 0 : std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 }  // namespace realm

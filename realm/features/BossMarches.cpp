@@ -62,10 +62,10 @@ Json reward(World& world, const Json& boss, Kind kind, const std::vector<March>&
       levelRow(world, kind, static_cast<int>(integer(boss, "kindId")), static_cast<int>(integer(boss, "level")));
   const std::size_t column = kind == Kind::Dragon ? 18 : 5;
   if (row.size() <= column) return won;
-  for (const std::string& item : split(row[column], ':'))
-    if (const int id = numberOf(item); id > 0) won[keyOf("i", id)] = 1;
+  for (const std::string& item : splitCell(row[column], ':'))
+    if (const int id = cellNumber(item); id > 0) won[keyOf("i", id)] = 1;
   for (const March& march : victors)
-    for (const auto& [item, count] : won.items()) march.owner().addItems(numberOf(item.substr(1)), integer(count));
+    for (const auto& [item, count] : won.items()) march.owner().addItems(cellNumber(item.substr(1)), integer(count));
   return won;
 }
 
@@ -150,7 +150,7 @@ void checkMarch(City city, const MarchOrder& order, const Form& /*form*/) {
   if (kind == Kind::Personal) {
     require(integer(*boss, "owner") == player.id(), "another ruler hunts that monster");
     const auto config = configRow(world, kind, static_cast<int>(integer(*boss, "item")));
-    const int limit = config.size() > 6 ? std::max(1, numberOf(config[6])) : 1;
+    const int limit = config.size() > 6 ? std::max(1, cellNumber(config[6])) : 1;
     const auto against = std::ranges::count_if(March::allOf(player), [&](const March& march) {
       return march.type() == PersonalMarch && text(at(march.record(), "bossKey")) == keyOfBoss(*boss);
     });

@@ -15,9 +15,6 @@ constexpr char kExpires[] = "bossExpires", kDeparts[] = "rallyDeparts";
 constexpr std::array kRallyTimes{600, 1800, 3600};
 constexpr int kRallyTeams = 3;
 
-std::vector<std::string> split(const std::string& text, char separator);
-/// 0 for a text that is no number.
-int numberOf(const std::string& text);
 Amount lifeOf(const Json& force);
 Json forceJson(const Garrison& force);
 Garrison garrisonOf(const Json& force);

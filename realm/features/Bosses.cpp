@@ -3,21 +3,8 @@
 // their rewards home.
 #include "realm/features/BossMarches.h"
 
-#include <sstream>
-
 namespace realm::bosses {
 namespace {
-
-/// The rows of a table of the baked content, without its header.
-std::vector<std::vector<std::string>> rowsOf(World& world, const std::string& table) {
-  std::vector<std::vector<std::string>> rows;
-  if (!world.content().has(table)) return rows;
-  std::istringstream lines(world.content().bytes(table));
-  std::string line;
-  std::getline(lines, line);
-  while (std::getline(lines, line) && !line.empty()) rows.push_back(split(line, ','));
-  return rows;
-}
 
 const char* tableOf(Kind kind, bool levels) {
   switch (kind) {
@@ -33,8 +20,9 @@ const char* tableOf(Kind kind, bool levels) {
 /// Its troops: entries of "type_tier_count".
 Garrison forceOf(const std::string& units) {
   Garrison force;
-  for (const std::string& entry : split(units, ':'))
-    if (const auto parts = split(entry, '_'); parts.size() >= 3) force[numberOf(parts[0])] += numberOf(parts[2]);
+  for (const std::string& entry : splitCell(units, ':'))
+    if (const auto parts = splitCell(entry, '_'); parts.size() >= 3)
+      force[cellNumber(parts[0])] += cellNumber(parts[2]);
   return force;
 }
 
@@ -95,21 +83,6 @@ std::pair<Kind, std::vector<std::string>> summonsOf(World& world, int item) {
 
 }  // namespace
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::istringstream pieces(text);
-  for (std::string part; std::getline(pieces, part, separator);) parts.push_back(part);
-  return parts;
-}
-
-int numberOf(const std::string& text) {
-  try {
-    return std::stoi(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 Amount lifeOf(const Json& force) {
   Amount life = 0;
   for (const auto& [type, count] : force.items()) life = checkedSum(life, integer(count));
@@ -124,7 +97,7 @@ Json forceJson(const Garrison& force) {
 
 Garrison garrisonOf(const Json& force) {
   Garrison out;
-  for (const auto& [type, count] : force.items()) out[numberOf(type)] = integer(count);
+  for (const auto& [type, count] : force.items()) out[cellNumber(type)] = integer(count);
   return out;
 }
 
@@ -163,13 +136,13 @@ int maxLevelOf(Player& player, Kind kind, int kindId) {
 
 /// Whether the player may summon another of the kind now: 0, or 1 with the number at a time, 2 with the daily number.
 Json summonTips(Player& player, Kind kind, const std::vector<std::string>& config) {
-  const int kindId = numberOf(config[0]);
+  const int kindId = cellNumber(config[0]);
   const auto alive = std::ranges::count_if(bossesOf(player.world(), kind).items(), [&](const auto& entry) {
     return integer(entry.value(), "owner") == player.id() && integer(entry.value(), "status") == Alive;
   });
   const int atOnce = kind == Kind::Personal ? 1 : 2;
   if (alive >= atOnce) return {{"type", 1}, {"number", atOnce}};
-  const int daily = std::max(1, numberOf(config[8]));
+  const int daily = std::max(1, cellNumber(config[8]));
   const Json& today = player.own("bossSummons");
   const bool sameDay = integer(today, "day") == player.now() / kDay;
   if (sameDay && integer(today, kindKey(kind, kindId)) >= daily) return {{"type", 2}, {"number", daily}};
@@ -177,7 +150,7 @@ Json summonTips(Player& player, Kind kind, const std::vector<std::string>& confi
 }
 
 Json summonChoice(Player& player, Kind kind, const std::vector<std::string>& config, int item) {
-  const int kindId = numberOf(config[0]);
+  const int kindId = cellNumber(config[0]);
   const int maxLevel = maxLevelOf(player, kind, kindId);
   const Amount kills = integer(player.own("bossKills"), kindKey(kind, kindId));
   const Amount toNext = maxLevel >= 10 ? 0 : 3 - kills % 3;
@@ -195,7 +168,7 @@ int buysLeft(Player& player, Kind kind, int kindId) {
 }
 
 std::vector<std::vector<std::string>> configRows(World& world, Kind kind) {
-  return rowsOf(world, tableOf(kind, false));
+  return world.content().rows(tableOf(kind, false));
 }
 
 namespace {
@@ -205,7 +178,7 @@ Json useItems(Call& call) {
   const int item = call.form.number("iid");
   const auto [kind, config] = summonsOf(call.world, item);
   // An item that the ruler lacks may still be bought with the summoning, while today's purchases last.
-  require(player.items(item) > 0 || buysLeft(player, kind, numberOf(config[0])) > 0, "the ruler has no such item");
+  require(player.items(item) > 0 || buysLeft(player, kind, cellNumber(config[0])) > 0, "the ruler has no such item");
   return {{"data", summonChoice(player, kind, config, item)}};
 }
 
@@ -214,7 +187,7 @@ Json summon(Call& call) {
   Player& player = city.player();
   const int item = call.form.number("iid");
   const auto [kind, config] = summonsOf(call.world, item);
-  const int kindId = numberOf(config[0]);
+  const int kindId = cellNumber(config[0]);
   require(integer(summonTips(player, kind, config), "type") == 0, "no more monsters of that kind may be summoned now");
   const int level = call.form.number("sellv", 1, maxLevelOf(player, kind, kindId));
   if (call.form.numberOr("buyItem", 0) == 1) {
@@ -237,8 +210,8 @@ Json summon(Call& call) {
   if (integer(today, "day") != player.now() / kDay) today = {{"day", player.now() / kDay}};
   add(today[kindKey(kind, kindId)], 1);
   Json reward = Json::array();
-  for (const std::string& id : split(config[5], ':'))
-    if (const int found = numberOf(id); found > 0) {
+  for (const std::string& id : splitCell(config[5], ':'))
+    if (const int found = cellNumber(id); found > 0) {
       player.sendItems(found, 1);
       reward.push_back({{std::to_string(found), 1}});
     }
@@ -291,16 +264,16 @@ std::optional<Spot> lairNear(World& world, Spot spot) {
 }
 
 std::vector<std::string> levelRow(World& world, Kind kind, int kindId, int level) {
-  for (auto& row : rowsOf(world, tableOf(kind, true))) {
-    if (row.size() < 3 || numberOf(row[0]) != kindId) continue;
-    if (kind == Kind::Dragon || numberOf(row[1]) == level) return row;
+  for (auto& row : world.content().rows(tableOf(kind, true))) {
+    if (row.size() < 3 || cellNumber(row[0]) != kindId) continue;
+    if (kind == Kind::Dragon || cellNumber(row[1]) == level) return row;
   }
   return {};
 }
 
 std::vector<std::string> configRow(World& world, Kind kind, int itemId) {
-  for (auto& row : rowsOf(world, tableOf(kind, false)))
-    if (row.size() > 8 && numberOf(row[4]) == itemId) return row;
+  for (auto& row : world.content().rows(tableOf(kind, false)))
+    if (row.size() > 8 && cellNumber(row[4]) == itemId) return row;
   return {};
 }
 
@@ -321,8 +294,8 @@ Json& spawn(World& world, Kind kind, int kindId, int level, Spot spot, Player* o
             {"summoner", owner ? owner->name() : ""}};
   boss["life"] = boss["full"] = lifeOf(boss["force"]);
   if (kind == Kind::Dragon) boss.update({{"eventId", 1}, {"facing", 2}, {"restsUntil", 0}});
-  for (const auto& config : rowsOf(world, tableOf(kind, false)))
-    if (config.size() > 4 && numberOf(config[0]) == kindId) boss["item"] = numberOf(config[4]);
+  for (const auto& config : world.content().rows(tableOf(kind, false)))
+    if (config.size() > 4 && cellNumber(config[0]) == kindId) boss["item"] = cellNumber(config[4]);
   Json& filed = bossesOf(world, kind)[keyOf("b", id)] = std::move(boss);
   if (owner && lifetime > 0)
     owner->schedule(world.now() + lifetime, kExpires, {{"kind", static_cast<int>(kind)}, {"boss", keyOf("b", id)}});

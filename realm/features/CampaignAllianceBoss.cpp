@@ -1,8 +1,6 @@
 // The alliance's bosses of the campaign: a member who clears a boss level calls one up on that map, and every member
 // of his alliance may strike it with an instant march until it falls or its time runs out. Its life is shared by
 // them all; those who struck it share its rewards, the one who felled it takes the better ones.
-#include <sstream>
-
 #include "realm/features/Alliances.h"
 #include "realm/features/Campaign.h"
 #include "realm/features/Mail.h"
@@ -27,34 +25,18 @@ struct BossKind {
   int badReward = 0, goodReward = 0;
 };
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::istringstream in(text);
-  for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
-  return parts;
-}
-
-int numberOf(const std::string& text) {
-  try {
-    return text.empty() ? 0 : std::stoi(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 /// The rows of the table that the client reads too: id, name, portrait, icon, level, troop type, troop count, might,
 /// lesser reward, better reward.
 std::vector<BossKind> kindsOf(World& world) {
   std::vector<BossKind> kinds;
-  if (!world.content().has("allianceBoss")) return kinds;
-  std::istringstream lines(world.content().bytes("allianceBoss"));
-  std::string line;
-  std::getline(lines, line);
-  while (std::getline(lines, line) && !line.empty()) {
-    const auto f = split(line, ',');
+  for (const CsvRow& f : world.content().rows("allianceBoss")) {
     if (f.size() < 10) continue;
-    kinds.push_back(
-        {numberOf(f[0]), f[1], numberOf(f[4]), {{numberOf(f[5]), numberOf(f[6])}}, numberOf(f[8]), numberOf(f[9])});
+    kinds.push_back({cellNumber(f[0]),
+                     f[1],
+                     cellNumber(f[4]),
+                     {{cellNumber(f[5]), cellNumber(f[6])}},
+                     cellNumber(f[8]),
+                     cellNumber(f[9])});
   }
   return kinds;
 }
