@@ -77,26 +77,34 @@ int viewerSide(const Hash& header, bool allianceRule) {
   return header.child("defAllianceId").toInt() == Alliance::getInstance().MyAllianceId() ? 0 : 1;
 }
 
-}  // namespace
-
-void KnightBuffSubObj::setData(const Value& param) {
+/// Both buff views: the two knights, then the lines of each side, the viewer's own first. The full view reads the
+/// side of an onlooker's alliance as his own, and shows the debuffs.
+template <class View>
+void fillSides(View& view, const Value& param, bool full) {
   const Hash table = param.as<Hash>();
   const Hash header = table ? table.child("header") : Hash();
   if (!header) return;
-  showKnights(*myInfo, *enemyInfo, false);
-  const int own = viewerSide(header, true);
+  showKnights(*view.myInfo, *view.enemyInfo, false);
+  const int own = viewerSide(header, full);
   const Hash box = buffBox(param);
   if (!box) return;
-  fillBuffLines(mybuffItems, box, own, true);
-  fillBuffLines(enemybuffItems, box, 1 - own, true);
+  fillBuffLines(view.mybuffItems, box, own, full);
+  fillBuffLines(view.enemybuffItems, box, 1 - own, full);
 }
 
-void KnightBuffSubObj::Draw() {
-  const WidgetGroup group(*this);
-  drawAll(mySideTitle, enemySideTitle, myInfo, enemyInfo, myEdgeBg, enemyEdgeBg);
-  for (auto* rows : {&mybuffItems, &enemybuffItems})
+template <class View>
+void drawSides(View& view) {
+  const WidgetGroup group(view);
+  drawAll(view.mySideTitle, view.enemySideTitle, view.myInfo, view.enemyInfo, view.myEdgeBg, view.enemyEdgeBg);
+  for (auto* rows : {&view.mybuffItems, &view.enemybuffItems})
     for (const auto& row : *rows) row->Draw();
 }
+
+}  // namespace
+
+void KnightBuffSubObj::setData(const Value& param) { fillSides(*this, param, true); }
+
+void KnightBuffSubObj::Draw() { drawSides(*this); }
 
 void KnightBuffPage::Init() {
   TabContentUIObject::Init();
@@ -121,24 +129,10 @@ void KnightBuffPage::Draw() {
   scrollView->Draw();
 }
 
-void KnightBuff::OnPush(const Value& param) {
-  const Hash table = param.as<Hash>();
-  const Hash header = table ? table.child("header") : Hash();
-  if (!header) return;
-  showKnights(*myInfo, *enemyInfo, false);
-  const int own = viewerSide(header, false);
-  const Hash box = buffBox(param);
-  if (!box) return;
-  fillBuffLines(mybuffItems, box, own, false);
-  fillBuffLines(enemybuffItems, box, 1 - own, false);
-}
+void KnightBuff::OnPush(const Value& param) { fillSides(*this, param, false); }
 
 void KnightBuff::Draw() {
-  if (!visible) return;
-  const WidgetGroup group(*this);
-  drawAll(mySideTitle, enemySideTitle, myInfo, enemyInfo, myEdgeBg, enemyEdgeBg);
-  for (auto* rows : {&mybuffItems, &enemybuffItems})
-    for (const auto& row : *rows) row->Draw();
+  if (visible) drawSides(*this);
 }
 
 std::string ReportPercent::ToPercentString(double value) {
