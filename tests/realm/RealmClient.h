@@ -57,6 +57,8 @@ class RealmClient : public testing::Test {
   /// To the address of one of the realm's worlds.
   Json send(const std::string& endpoint, const std::string& body, int world = 1) {
     httplib::Client client("127.0.0.1", realm_->port());
+    // A sanitized realm on a busy machine may take longer than the library's five seconds to found a world.
+    client.set_read_timeout(std::chrono::seconds(60));
     const auto result =
         client.Post(fmt::format("/w{}/ajax/{}", world, endpoint), body, "application/x-www-form-urlencoded");
     if (!result) return nullptr;
