@@ -96,22 +96,7 @@ void MoonModelCtr::Update() {
       break;
     case loopEdge:
       if (curFullMoonAlpha < 0.5f) curFullMoonAlpha = 1;
-      if (layer2alpha > 0) {
-        layer1alpha -= loopAlphaSpeed * dt;
-        layer1scale = smoothTowards(layer1scale, maxLoopScale, refLoop1Speed, loopScaleSpeed, dt);
-        if (1 - layer1alpha > IntervalAlpha) {
-          layer2alpha -= loopAlphaSpeed * dt;
-          layer2scale = smoothTowards(layer2scale, maxLoopScale, refLoop2Speed, loopScaleSpeed, dt);
-        }
-        break;
-      }
-      curLoopInterval += dt;
-      if (curLoopInterval < loopInterval) break;
-      curLoopInterval = 0;
-      layer1alpha = layer2alpha = 1;
-      layer1scale = layer2scale = minLoopScale;
-      curLoopTime = loopTimes == -1 ? -10 : curLoopTime + 1;
-      if (loopTimes != -1 && curLoopTime >= loopTimes) {
+      if (stepMoonRings(*this, dt)) {
         Init();
         showFullMoonTex = true;
         curFullMoonAlpha = 1;

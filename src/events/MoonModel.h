@@ -12,6 +12,29 @@ namespace vellgard {
 /// Moves `current` towards `target` as a critically damped spring would, in about `smoothTime` seconds.
 float smoothTowards(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
+/// The two rings that ripple out from the full moon, the second a little after the first, again after a pause, as
+/// often as `loopTimes` says (-1: for ever). Steps them; true once the last ripple has run out.
+template <class Moon>
+bool stepMoonRings(Moon& moon, float dt) {
+  if (moon.layer2alpha > 0) {
+    moon.layer1alpha -= moon.loopAlphaSpeed * dt;
+    moon.layer1scale = smoothTowards(moon.layer1scale, moon.maxLoopScale, moon.refLoop1Speed, moon.loopScaleSpeed, dt);
+    if (1 - moon.layer1alpha > moon.IntervalAlpha) {
+      moon.layer2alpha -= moon.loopAlphaSpeed * dt;
+      moon.layer2scale =
+          smoothTowards(moon.layer2scale, moon.maxLoopScale, moon.refLoop2Speed, moon.loopScaleSpeed, dt);
+    }
+    return false;
+  }
+  moon.curLoopInterval += dt;
+  if (moon.curLoopInterval < moon.loopInterval) return false;
+  moon.curLoopInterval = 0;
+  moon.layer1alpha = moon.layer2alpha = 1;
+  moon.layer1scale = moon.layer2scale = moon.minLoopScale;
+  moon.curLoopTime = moon.loopTimes == -1 ? -10 : moon.curLoopTime + 1;
+  return moon.loopTimes != -1 && moon.curLoopTime >= moon.loopTimes;
+}
+
 class MoonMovement : public Component {
   VG_CLASS(MoonMovement, Component)
 

@@ -289,22 +289,7 @@ void renderTextureTest::moonEffectStep(float dt) {
       curTextAlpha += textAlphaSpeedLoop * dt * float(txtAlphaDir);
       if (curTextAlpha <= minTxtAlpha) txtAlphaDir = 1;
       if (curTextAlpha >= maxTxtAlpha) txtAlphaDir = -1;
-      if (layer2alpha > 0) {
-        layer1alpha -= loopAlphaSpeed * dt;
-        layer1scale = smoothTowards(layer1scale, maxLoopScale, refLoop1Speed, loopScaleSpeed, dt);
-        if (1 - layer1alpha > IntervalAlpha) {
-          layer2alpha -= loopAlphaSpeed * dt;
-          layer2scale = smoothTowards(layer2scale, maxLoopScale, refLoop2Speed, loopScaleSpeed, dt);
-        }
-        break;
-      }
-      curLoopInterval += dt;
-      if (curLoopInterval < loopInterval) break;
-      curLoopInterval = 0;
-      layer1alpha = layer2alpha = 1;
-      layer1scale = layer2scale = minLoopScale;
-      curLoopTime = loopTimes == -1 ? -10 : curLoopTime + 1;
-      if (loopTimes != -1 && curLoopTime >= loopTimes) {
+      if (stepMoonRings(*this, dt)) {
         InitMoonModelEffect();
         txtShownDone = showFullMoonTex = true;
       }

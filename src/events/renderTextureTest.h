@@ -72,6 +72,8 @@ class renderTextureTest : public Component {
   bool shown = true;
 
  private:
+  template <class Moon>
+  friend bool stepMoonRings(Moon& moon, float dt);
   struct Marker {
     Vec2 position;  ///< In the page's units: x -12 to 12, y -9 to 9, y up.
     bool lit = false;
