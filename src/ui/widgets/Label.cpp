@@ -22,7 +22,7 @@ Rect fromBottom(const Rect& part) { return {part.x, 1 - part.yMax(), part.width,
 }  // namespace
 
 VG_DESCRIBE(Label) {
-  VG_FIELDS(useTile, Mat, Col, maxChar, rotation, sourceRect);
+  VG_FIELDS(useTile, Mat, Col, maxChar, rotation, sourceRect, cover);
   description.field("frame", &Label::tile);
   description.key("tile", [](Label& label, const engine::Data& data, engine::Loader& loader) {
     engine::Codec<Tile>::read(label.tile, data, loader);
@@ -65,6 +65,16 @@ void Label::drawContent() {
     return tile.Draw();
   }
   if (Mat) return DrawTexReal(rect, Background(), *Mat, Col);
+  if (cover && image && txt.empty() && image.width() > 0 && image.height() > 0 && rect.width > 0 && rect.height > 0) {
+    // The middle of the picture, cut to the label's proportions.
+    const float wanted = rect.width / rect.height, own = image.width() / image.height();
+    engine::Paint paint;
+    if (own > wanted)
+      paint.part = {(1 - wanted / own) / 2, 0, wanted / own, 1};
+    else
+      paint.part = {0, (1 - own / wanted) / 2, 1, own / wanted};
+    return Gui::picture(rect, image, paint);
+  }
   drawStyled(rect, {txt, image, tips}, mystyle);
 }
 

@@ -36,6 +36,8 @@ class Label : public SimpleUIObj {
   /// Kept for the owner; the label itself does not use them.
   UIRotation rotation = UIRotation::None;
   Rect sourceRect;
+  /// A picture alone fills the label and loses what reaches beyond it, instead of fitting inside.
+  bool cover = false;
 
   void Init() override;
   void Draw() override;
