@@ -28,6 +28,24 @@ Json& chancesIn(Json& slot, Amount base, Time interval, Time now) {
 
 }  // namespace
 
+namespace {
+
+/// A disbanded alliance takes its castle and its sieges with it, and a siege against it ends: nothing of the war
+/// may name an alliance that is gone.
+void forgetDisbanded(World& world, Json& record) {
+  const Json& all = world.shared("alliances");
+  const auto gone = [&](const std::string& key) {
+    return !(all.is_object() && all.contains("list") && all["list"].contains(key));
+  };
+  Json& castles = record["castles"];
+  for (auto it = castles.begin(); it != castles.end();) it = gone(it.key()) ? castles.erase(it) : std::next(it);
+  Json& sieges = record["sieges"];
+  for (auto it = sieges.begin(); it != sieges.end();)
+    it = gone(it.key()) || gone(keyOf("a", integer(*it, "toAllianceId"))) ? sieges.erase(it) : std::next(it);
+}
+
+}  // namespace
+
 Json& state(World& world) {
   Json& record = world.shared("allianceWar");
   if (!record.is_object())
@@ -36,6 +54,7 @@ Json& state(World& world) {
               {"sieges", Json::object()},
               {"chances", Json::object()},
               {"honour", Json::object()}};
+  forgetDisbanded(world, record);
   return record;
 }
 

@@ -4,9 +4,12 @@
 
 #include "engine/content/Resources.h"
 #include "realm/Content.h"
+#include "realm/features/AllianceWar.h"
+#include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
 #include "realm/server/Crypto.h"
 #include "realm/server/Service.h"
+#include "realm/world/Tile.h"
 #include "tests/realm/ScratchFolder.h"
 
 namespace realm {
@@ -216,6 +219,18 @@ TEST_F(War, AttackChancesAreBoughtForGems) {
   ASSERT_EQ(refusal(bought), "ok");
   EXPECT_EQ(integer(bought, "pVehicleInfo.num"), integer(before, "num") + 1);
   EXPECT_EQ(integer(bought, "pVehicleInfo.cost"), 50);
+}
+
+TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  ASSERT_EQ(refusal(post("cora", "allianceLeave.php", "")), "ok") << "alone, she disbands Elmhearts";
+  play([&](World& world) {
+    EXPECT_EQ(allianceWar::castleOf(world, elm_), nullptr);
+    Json answer = Json::object();
+    const Spot keep{5'002 % 100, 5'002 / 100};
+    EXPECT_NO_THROW(allianceWar::addCastles(world, tilesAt(world, {keep}), answer)) << "the map still draws";
+    EXPECT_TRUE(answer["allianceCity"].empty());
+  });
 }
 
 }  // namespace
