@@ -33,9 +33,9 @@ namespace Type = Constant::Building;
 /// The tab of a building's screen on which its work is ordered.
 constexpr int kWorkTab = 1;
 
-void sayClosed() { MenuMgr::Instance().SayNotOpen(); }
+void sayClosed() { MenuMgr::Instance().SayCannotOpen(); }
 
-/// A button must answer its tap even when this version lacks its screen.
+/// A button must answer its tap even when its screen cannot be loaded.
 void push(const char* menu, const Value& param = {}, std::string_view transition = {}) {
   MenuMgr::Instance().PushMenuForTap(menu, param, transition);
 }

@@ -95,9 +95,9 @@ void Payment::PushPaymentMenu(int biType) {
   if (!IsDisplayRealGems()) return explainFreeGems();
   LoomNet::SendPaymentBI(biType);
   GameMain::instance().cancelrecoverBuyObserver();
-  // Every gem button of every head comes here, and must answer its tap while this version lacks the store.
+  // Every gem button of every head comes here, and must answer its tap even when the store cannot be loaded.
   if (!MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::PaymentNewMenuCS, ""))
-    MenuMgr::Instance().PushMessage(Datas::getArString("MainChrome.NotOpen"));
+    MenuMgr::Instance().PushMessage(Datas::getArString("MainChrome.OpenFailed"));
 }
 
 void Payment::explainFreeGems() const {

@@ -89,8 +89,8 @@ class MenuMgr : public Component {
   /// For a tap: opens the menu, or, where this version lacks that screen, tells the player that it is not open yet.
   /// Returns whether it opened.
   bool PushMenuForTap(std::string name, Value param = {}, std::string_view transition = {});
-  /// Tells the player that what they tapped is not open in this version yet.
-  void SayNotOpen();
+  /// Tells the player that what they tapped could not be opened.
+  void SayCannotOpen();
   /// Refuses a menu that this version has no template for: the player is told, and so is the server, by its name.
   void RefuseMissing(const std::string& name);
   /// From a list of name, parameter and, if wanted, transition.

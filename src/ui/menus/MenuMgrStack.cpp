@@ -163,11 +163,11 @@ bool MenuMgr::PushMenuForTap(std::string name, Value param, std::string_view tra
   return true;
 }
 
-void MenuMgr::SayNotOpen() { PushMessage(Datas::getArString("MainChrome.NotOpen")); }
+void MenuMgr::SayCannotOpen() { PushMessage(Datas::getArString("MainChrome.OpenFailed")); }
 
 void MenuMgr::RefuseMissing(const std::string& name) {
   reportMissing(name);
-  SayNotOpen();
+  SayCannotOpen();
 }
 
 void MenuMgr::PushMenuWithArray(const std::vector<Value>& arguments) {
