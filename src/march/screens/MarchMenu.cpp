@@ -54,6 +54,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
   Ref<ScrollList> list;
 
   MarchMenuUIData data;
+  float levelWidth = 0;  ///< the level line's width beside the knight's note, as the template lays it out
 };
 
 VG_DESCRIBE(MarchMenu) {
@@ -66,6 +67,7 @@ void MarchMenu::Init() {
   Super::Init();
   list->itemDelegate = this;
   list->Init();
+  levelWidth = knightLevel->rect.width;
   kindTab->indexChangedFunc = guard([this](int index) {
     data.setType(data.types.at(index));
     showKind();
@@ -155,6 +157,7 @@ void MarchMenu::showKnight() {
   if (knight) {
     knightIcon->InitKnightData(*knight);
     knightName->txt = knight->showName();
+    knightLevel->rect.width = levelWidth;
     knightLevel->txt = Datas::getArString("March.KnightLevel", {knight->level});
     knightNote->SetTxt(knight->note);
     knightGear->txt = gearText(General::instance().gearOf(knight->knightId));
@@ -162,6 +165,8 @@ void MarchMenu::showKnight() {
   }
   knightIcon->InitKnightData("", 0, 0, 0);
   knightName->txt = Datas::getArString("March.NoKnight");
+  // Without a knight the level line says why in a sentence, and the note beside it is hidden: it takes the note's room.
+  knightLevel->rect.width = knightNote->rect.xMax() - knightLevel->rect.x;
   knightLevel->txt = Datas::getArString(data.knights.empty() ? "March.NoKnightFree" : "March.NoKnightChosen");
 }
 
