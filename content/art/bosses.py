@@ -1,4 +1,6 @@
 """The monsters of the world map: their portraits for the pop-ups, and the low-poly models that stand on their tiles."""
+import math
+
 import boss_art
 from bake import svg
 from lowpoly import Model
@@ -53,21 +55,130 @@ def ogre():
     model.save("Meshes/boss_ogre")
 
 
+def _sub(a, b):
+    return [p - q for p, q in zip(a, b)]
+
+
+def _cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def _unit(v):
+    length = math.hypot(*v) or 1
+    return [axis / length for axis in v]
+
+
+def _facing(points, outward):
+    """The points in the order whose front, by the mesh writer's rule, looks along `outward`."""
+    total = [0, 0, 0]
+    for (ax, ay, az), (bx, by, bz) in zip(points, points[1:] + points[:1]):
+        total = [total[0] + ay * bz - az * by, total[1] + az * bx - ax * bz, total[2] + ax * by - ay * bx]
+    return points if sum(n * o for n, o in zip(total, outward)) >= 0 else points[::-1]
+
+
+def tube(model, spine, color, under=None, sides=8):
+    """A limb, neck or tail along a spine of (x, y, z, width, height); `under` colours the faces that look down."""
+    rings = []
+    for index, (x, y, z, rx, ry) in enumerate(spine):
+        ahead = spine[min(index + 1, len(spine) - 1)][:3]
+        behind = spine[max(index - 1, 0)][:3]
+        along = _unit(_sub(ahead, behind))
+        up = (0, 1, 0) if abs(along[1]) < .9 else (0, 0, 1)
+        side = _unit(_cross(up, along))
+        lift = _unit(_cross(along, side))
+        if (lift[1] if up[1] else lift[2]) < 0:
+            lift = [-axis for axis in lift]
+        ring = []
+        for step in range(sides):
+            angle = math.tau * step / sides
+            s, c = rx * math.sin(angle), ry * math.cos(angle)
+            ring.append(tuple(centre + s * a + c * b for centre, a, b in zip((x, y, z), side, lift)))
+        rings.append(((x, y, z), ring))
+    for (low_centre, low), (high_centre, high) in zip(rings, rings[1:]):
+        for i in range(sides):
+            points = [low[i - 1], low[i], high[i], high[i - 1]]
+            middle = [sum(axis) / 4 for axis in zip(*points)]
+            centre = [(a + b) / 2 for a, b in zip(low_centre, high_centre)]
+            outward = _sub(middle, centre)
+            down = outward[1] < -.35 * math.hypot(*outward)
+            model.face(_facing(points, outward), under if under and down else color)
+    for (centre, ring), sign in ((rings[0], -1), (rings[-1], 1)):
+        ends = (spine[0][:3], spine[1][:3]) if sign < 0 else (spine[-1][:3], spine[-2][:3])
+        model.face(_facing(ring, _sub(*ends)), color)
+    return model
+
+
+def spike(model, base, tip, width, color):
+    """A horn, spine or claw: a four-sided point from its base to its tip."""
+    middle = [b + (t - b) * .55 for b, t in zip(base, tip)]
+    return tube(model, [(*base, width, width), (*middle, width * .55, width * .55), (*tip, .004, .004)], color, sides=4)
+
+
+def sheet(model, points, top, bottom):
+    """A thin membrane, seen from above in `top` and from below in `bottom`. Both sides are drawn, so the lower one
+    lies a hair beneath the upper, or the depth test would choose between them at random."""
+    model.face(_facing(points, (0, 1, 0)), top)
+    lower = [(x, y - .012, z) for x, y, z in points]
+    return model.face(_facing(lower, (0, -1, 0)), bottom)
+
+
 def dragon():
-    """A red dragon in four parts, so that its wings and head can move."""
-    scale, belly, horn = "#a8341e", "#e0a060", "#2a1a10"
+    """A red dragon with a horned head on a long neck, four clawed legs, a spiked back and tail, and bat wings. It
+    comes in four parts, so that its animator can lift the head and beat the wings."""
+    scale, dark, belly, horn, claw = "#b0341f", "#7a2012", "#e6b070", "#3a261a", "#f1e6c8"
     body, head, wing = Model(), Model(), Model()
-    body.lathe((0, .3, 0), [(.2, -.9), (.35, -.3), (.38, .3), (.2, .8)], scale, sides=6)
-    body.box((0, .2, 0), (.5, .22, 1.0), belly, taper=(.8, .8))
-    for side in (-.25, .25):
-        for z in (-.35, .35):
-            body.box((side, 0, z), (.12, .3, .12), scale)
-    body.cone((0, .45, -.9), .12, .6, scale, turn=0)
-    head.box((0, 0, 0), (.3, .26, .45), scale, taper=(.8, .6))
-    for side in (-.08, .08):
-        head.cone((side, .2, -.05), .04, .22, horn)
-    wing.face([(0, 0, -.3), (0, 0, .3), (.9, .35, .5), (1.1, .5, -.2)], ["#7a2414", "#7a2414", "#c8583a", "#c8583a"])
-    wing.face([(1.1, .5, -.2), (.9, .35, .5), (0, 0, .3), (0, 0, -.3)], "#6a1c10")
+    # Tail, trunk and neck, facing +z; the head sits on the neck's end at (0, .66, .98).
+    tube(body, [(0, .2, -1.75, .015, .015), (.12, .22, -1.45, .05, .045), (.16, .26, -1.1, .09, .08),
+                (.08, .32, -.7, .14, .13), (0, .4, -.35, .24, .2), (0, .44, 0, .28, .23), (0, .45, .32, .25, .21),
+                (0, .5, .55, .15, .14), (0, .58, .78, .11, .1), (0, .66, .98, .09, .085)], scale, belly, sides=10)
+    # A fin on the tail's tip.
+    sheet(body, [(.015, .2, -1.75), (.1, .22, -1.5), (.2, .21, -1.62)], dark, dark)
+    # Spikes along the spine, largest over the shoulders.
+    for z, y, size in ((.9, .76, .05), (.7, .68, .06), (.45, .66, .08), (.2, .68, .09), (-.05, .67, .09),
+                       (-.3, .6, .08), (-.6, .46, .06), (-.9, .36, .05), (-1.2, .3, .04)):
+        x = .16 * math.sin(max(0, -z - .5) * 2.2) if z < -.5 else 0
+        spike(body, (x, y - .02, z), (x, y + size * 1.6, z - size * 1.2), size * .5, dark)
+    # Legs: thighs, shins and feet with pale claws; the hind legs are the heavier.
+    for z, thigh, foot in ((.3, .09, .11), (-.32, .12, .13)):
+        for side in (-1, 1):
+            x = .24 * side
+            tube(body, [(x, .44, z, thigh, thigh * 1.2), (x * 1.25, .26, z + .06, thigh * .8, thigh * .8),
+                        (x * 1.2, .1, z - .02, thigh * .55, thigh * .55), (x * 1.2, .02, z + .05, thigh * .5, thigh * .5)],
+                 scale, dark, sides=6)
+            body.box((x * 1.2, 0, z + .08), (foot, .05, foot * 1.3), dark)
+            for toe in (-1, 0, 1):
+                spike(body, (x * 1.2 + toe * foot * .3, .02, z + .12 + foot * .4),
+                      (x * 1.2 + toe * foot * .4, .0, z + .2 + foot * .5), .018, claw)
+    # The head: a long skull, a jaw hanging a little open, swept horns, a frill of spikes and golden eyes.
+    tube(head, [(0, .04, -.1, .1, .09), (0, .07, .05, .12, .1), (0, .05, .2, .09, .075), (0, .02, .34, .07, .055),
+                (0, .01, .42, .055, .04)], scale, belly, sides=8)
+    tube(head, [(0, -.04, -.04, .08, .04), (0, -.08, .2, .06, .03), (0, -.1, .36, .045, .02)], belly, dark, sides=6)
+    for side in (-1, 1):
+        spike(head, (.07 * side, .13, -.04), (.16 * side, .3, -.32), .04, horn)
+        spike(head, (.1 * side, .06, -.06), (.2 * side, .08, -.2), .025, horn)
+        head.box((.09 * side, .1, .13), (.035, .035, .05), "#ffd23a")
+        head.box((.03 * side, .05, .43), (.02, .02, .02), horn)
+        for z in (.2, .3):
+            spike(head, (.05 * side, -.01, z), (.05 * side, -.06, z + .01), .012, claw)
+    for z, size in ((-.12, .06), (0, .05)):
+        spike(head, (0, .12, z), (0, .12 + size * 1.4, z - size), size * .5, dark)
+    # A wing, spread to the right from the shoulder: the arm to the wrist, three fingers, and the skin between them
+    # with its trailing edge scalloped.
+    shoulder, elbow, wrist = (0, 0, .15), (.42, .22, .28), (.82, .36, .2)
+    tips = [(1.4, .28, -.12), (1.2, .14, -.55), (.78, .04, -.78)]
+    hollows = [(1.06, .22, -.28), (.84, .12, -.5), (.4, .03, -.48)]
+    root = (.02, 0, -.42)
+    skin, under = "#c8502e", "#6a1c10"
+    edge = [tips[0], hollows[0], tips[1], hollows[1], tips[2], hollows[2]]
+    for a, b in zip(edge, edge[1:]):
+        sheet(wing, [wrist, a, b], skin, under)
+    sheet(wing, [elbow, wrist, hollows[2]], skin, under)
+    sheet(wing, [shoulder, elbow, hollows[2]], skin, under)
+    sheet(wing, [shoulder, hollows[2], root], skin, under)
+    tube(wing, [(*shoulder, .05, .05), (*elbow, .04, .04), (*wrist, .035, .035)], dark, sides=5)
+    for tip in tips:
+        tube(wing, [(*wrist, .025, .025), (*tip, .006, .006)], dark, sides=4)
+    spike(wing, wrist, (wrist[0] + .05, wrist[1] + .1, wrist[2] + .12), .02, claw)
     body.save("Meshes/boss_dragon_body")
     head.save("Meshes/boss_dragon_head")
     wing.save("Meshes/boss_dragon_wing")

@@ -6,7 +6,7 @@ namespace vellgard {
 namespace {
 
 void turn(Node& model, const char* part, Vec3 degrees) {
-  if (Node* found = model.find(part)) found->setLocalRotation(engine::fromEuler(degrees));
+  if (Node* found = model.findDescendant(part)) found->setLocalRotation(engine::fromEuler(degrees));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void ModelAnimator::pose(float seconds) {
   const float beat = std::sin(seconds * 2.5f);
   if (state_ == "ground") {
     const float left = 1 - std::min(1.f, GetCurrentAnimatorStateInfo(0).normalizedTime);
-    if (Node* body = model.find("body")) body->setLocalPosition({0, 3 * left * left, 0});
+    if (Node* body = model.findDescendant("body")) body->setLocalPosition({0, 3 * left * left, 0});
     turn(model, "wingL", {0, 0, 40 * std::sin(seconds * 9)});
     turn(model, "wingR", {0, 0, -40 * std::sin(seconds * 9)});
   } else if (state_ == "fly") {
@@ -64,13 +64,14 @@ void ModelAnimator::pose(float seconds) {
     turn(model, "wingL", {0, 0, 50 * std::sin(seconds * 10)});
     turn(model, "wingR", {0, 0, -50 * std::sin(seconds * 10)});
   } else if (state_ == "rest") {
-    if (Node* body = model.find("body")) body->setLocalPosition({0, 0.03f * beat, 0});
-    turn(model, "head", {25, 0, 0});
-    turn(model, "wingL", {0, 0, -10});
-    turn(model, "wingR", {0, 0, 10});
+    // Lying low with the wings folded back along its flanks and the head bowed, breathing slowly.
+    if (Node* body = model.findDescendant("body")) body->setLocalPosition({0, -0.12f + 0.03f * beat, 0});
+    turn(model, "head", {28 + 2 * beat, 0, 0});
+    turn(model, "wingL", {0, 40, -62});
+    turn(model, "wingR", {0, -40, 62});
   } else {
     const float flap = state_ == "wings" ? 35 * std::sin(seconds * 6) : 4 * beat;
-    if (Node* body = model.find("body")) body->setLocalPosition({0, 0.06f * beat, 0});
+    if (Node* body = model.findDescendant("body")) body->setLocalPosition({0, 0.06f * beat, 0});
     turn(model, "head", {state_ == "roar" ? -30.f : 3 * beat, 0, 0});
     turn(model, "wingL", {0, 0, flap});
     turn(model, "wingR", {0, 0, -flap});

@@ -214,7 +214,7 @@ class CampaignMenu : public ComposedMenu {
 
   std::vector<Ref<UIObject>> campainUIList, eliteCampaignUIList, epicCampaignUIList, allianceBossUIList;
   std::unique_ptr<IWindowerDrawer> currentWindowDrawer;
-  /// Older drawers whose answers may still come.
+  /// Older drawers, kept until the menu closes because their answers may still come; they ignore them.
   std::vector<std::unique_ptr<IWindowerDrawer>> oldDrawers;
   bool drawFrameTile = false;
   /// Where the template puts the panel's title.

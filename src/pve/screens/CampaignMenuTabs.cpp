@@ -109,7 +109,8 @@ void CampaignMenu::WindowDrawer_Campaign_Normal::SendRequestForPVEData() {
 
 void CampaignMenu::WindowDrawer_Campaign_Normal::ResetComponentByPveData() {
   CampaignMenu& m = *menu;
-  if (!m.menuOpen) return;
+  // The history of a tab that the ruler has left would draw its chapters under the tab he chose since.
+  if (!m.menuOpen || m.currentWindowDrawer.get() != this) return;
   for (const auto* group : {&m.allianceBossUIList, &m.eliteCampaignUIList, &m.epicCampaignUIList})
     m.SetUIObjectVisibleByGroup(*group, false);
   m.SetUIObjectVisibleByGroup(m.campainUIList, true);
@@ -144,7 +145,7 @@ void CampaignMenu::WindowDrawer_Campaign_Hard::SendRequestForPVEData() {
 
 void CampaignMenu::WindowDrawer_Campaign_Hard::ResetComponentByPveData() {
   CampaignMenu& m = *menu;
-  if (!m.menuOpen) return;
+  if (!m.menuOpen || m.currentWindowDrawer.get() != this) return;
   const bool elite = kind == CampaignType::Elite;
   const auto& own = elite ? m.eliteCampaignUIList : m.epicCampaignUIList;
   for (const auto* group :
