@@ -4,20 +4,15 @@
 #include <vector>
 
 #include "realm/Feature.h"
-#include "realm/features/Alliances.h"
+#include "realm/features/AllianceMembers.h"
 
 namespace realm {
 
 namespace {
 
-constexpr std::size_t kRanksPerPage = 10;
-constexpr int kNoAlliance = 9181;
+using alliance::ownAlliance;
 
-Json& ownAlliance(Player& player) {
-  const int id = allianceOf(player);
-  require(id > 0, "not in an alliance", kNoAlliance);
-  return allianceRecord(player.world(), id);
-}
+constexpr std::size_t kRanksPerPage = 10;
 
 struct Standing {
   int userId;

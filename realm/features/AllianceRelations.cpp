@@ -4,7 +4,7 @@
 #include <map>
 
 #include "realm/Feature.h"
-#include "realm/features/Alliances.h"
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/Chat.h"
 #include "realm/features/Mail.h"
 
@@ -12,31 +12,18 @@ namespace realm {
 
 namespace {
 
-enum Rank : int { Chancellor = 1, ViceChancellor = 2 };
+using alliance::Chancellor, alliance::ViceChancellor, alliance::ownAlliance, alliance::requireRank;
+using alliance::kLongestDescription, alliance::kNameTaken, alliance::kRank;
+
 enum Standing : int { Neutral = 0, Friendly = 1, Hostile = 2 };
 enum WallKind : int { Post = 1, Notice = 2, WarEntry = 3 };
-constexpr std::size_t kShortestSearch = 3, kLongestDescription = 300, kLongestPost = 300, kPostsKept = 100;
-constexpr int kNoAlliance = 9181, kNameTaken = 9183, kRank = 9185, kNothingAsked = 1408, kBlocked = 9196;
+constexpr std::size_t kShortestSearch = 3, kLongestPost = 300, kPostsKept = 100;
+constexpr int kNothingAsked = 1408, kBlocked = 9196;
 constexpr Amount kMostAsked = 999'999'999;
 /// The chat's channel of calls to the alliance, which its members' clients draw with a Help button.
 constexpr int kCallsChannel = 4;
 
-Json& allAlliances(World& world) { return world.shared("alliances")["list"]; }
-
-Json& ownAlliance(Player& player) {
-  const int id = allianceOf(player);
-  require(id > 0, "not in an alliance", kNoAlliance);
-  return allianceRecord(player.world(), id);
-}
-
-void requireRank(Player& player, std::initializer_list<int> ranks) {
-  require(std::ranges::count(ranks, officerTypeOf(player)) > 0, "the rank does not allow it", kRank);
-}
-
-bool isAdmin(Player& player) {
-  const int type = officerTypeOf(player);
-  return type == Chancellor || type == ViceChancellor;
-}
+bool isAdmin(Player& player) { return alliance::isAdmin(officerTypeOf(player)); }
 
 int idOf(const Json& alliance) { return static_cast<int>(integer(alliance, "allianceId")); }
 
@@ -58,7 +45,7 @@ Json standingsOf(World& world, const Json& alliance) {
              {"hostile", Json::object()},
              {"friendlyToThem", Json::object()},
              {"friendlyToYou", Json::object()}};
-  for (const auto& [key, other] : allAlliances(world).items()) {
+  for (const auto& [key, other] : alliance::alliances(world).items()) {
     const int otherId = idOf(other);
     if (otherId == idOf(alliance)) continue;
     const int ours = declared(alliance, otherId), theirs = declared(other, idOf(alliance));
@@ -90,7 +77,7 @@ Json search(Call& call) {
   require(letters(name) >= kShortestSearch, "the search is too short", Refusal::Malformed);
   const std::string wanted = lowerCase(name);
   Json matched = Json::object();
-  for (const auto& [key, alliance] : allAlliances(call.world).items()) {
+  for (const auto& [key, alliance] : alliance::alliances(call.world).items()) {
     if (idOf(alliance) == allianceOf(call.player())) continue;
     if (lowerCase(text(alliance["name"])).find(wanted) == std::string::npos) continue;
     const int id = idOf(alliance);
@@ -143,7 +130,7 @@ Json rename(Call& call) {
   require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
   const std::string name = trimmed(call.form.text("name"));
   requireAllianceName(name);
-  for (const auto& [key, other] : allAlliances(call.world).items())
+  for (const auto& [key, other] : alliance::alliances(call.world).items())
     require(idOf(other) == idOf(alliance) || lowerCase(text(other["name"])) != lowerCase(name), "the name is taken",
             kNameTaken);
   alliance["name"] = name;
@@ -373,7 +360,7 @@ Json gloryRanking(Call& call) {
   constexpr Time kWeek = 7 * 86'400, kFirstMonday = 4 * 86'400;
   World& world = call.world;
   std::vector<std::pair<Amount, const Json*>> order;
-  for (const auto& [key, alliance] : allAlliances(world).items()) {
+  for (const auto& [key, alliance] : alliance::alliances(world).items()) {
     Amount glory = 0;
     for (const auto& [member, entry] : alliance["members"].items())
       glory += integer(world.player(std::stoi(member)).seed(), "gloryValue");
