@@ -198,6 +198,15 @@ std::string wallText(Call& call) {
   return message;
 }
 
+/// The oldest posts and war entries go once the wall is full; the notice stays.
+void keepNewest(Json& messages) {
+  std::vector<std::pair<Amount, std::string>> posts;
+  for (const auto& [key, entry] : messages.items())
+    if (integer(entry, "type") != Notice) posts.emplace_back(integer(entry, "messageId"), key);
+  std::ranges::sort(posts);
+  for (std::size_t index = 0; index + kPostsKept < posts.size(); ++index) messages.erase(posts[index].second);
+}
+
 /// The marks follow the reader: an administrator deletes any post and rewrites the notice, a member his own posts.
 Json viewWall(Call& call) {
   Player& player = call.player();
@@ -228,12 +237,7 @@ Json postOnWall(Call& call) {
                               {"message", message},
                               {"lang", call.form.textOr("lang", "en")},
                               {"extra", ""}};
-  // The oldest posts go once the wall is full; the notice stays.
-  std::vector<std::pair<Amount, std::string>> posts;
-  for (const auto& [key, entry] : messages.items())
-    if (integer(entry, "type") != Notice) posts.emplace_back(integer(entry, "messageId"), key);
-  std::ranges::sort(posts);
-  for (std::size_t index = 0; index + kPostsKept < posts.size(); ++index) messages.erase(posts[index].second);
+  keepNewest(messages);
   return {{"messageId", id}, {"lastUpdatedTime", call.now()}};
 }
 
@@ -421,6 +425,18 @@ const Feature feature("allianceRelations", [](Feature& feature) {
 void showDiplomacies(Player& player) {
   const int id = allianceOf(player);
   if (id > 0) player.seed()["allianceDiplomacies"] = standingsOf(player.world(), allianceRecord(player.world(), id));
+}
+
+void writeWarEntry(World& world, int allianceId, Json extra) {
+  Json& all = alliance::alliances(world);
+  const std::string key = keyOf("a", allianceId);
+  if (!all.contains(key)) return;
+  Json& messages = wallOf(world, all[key]);
+  const Amount id = world.nextId("wall");
+  messages[keyOf("m", id)] = {{"messageId", id},  {"type", WarEntry},  {"userId", 0},
+                              {"officerType", 0}, {"displayName", ""}, {"lastUpdatedTime", world.now()},
+                              {"message", ""},    {"lang", "en"},      {"extra", std::move(extra)}};
+  keepNewest(messages);
 }
 
 }  // namespace realm

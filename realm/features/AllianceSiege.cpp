@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/AllianceWar.h"
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
@@ -133,6 +134,40 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
   tellOfBattle(member, id, body);
 }
 
+/// Both alliances read how the battle went on their walls: the besiegers as side 1, the besieged as side 0.
+void tellOnWalls(World& world, const Json& record, const std::vector<Fighter>& fighters, Amount allianceHonour) {
+  Amount attackersBefore = 0, attackersAfter = 0;
+  Json defenders{{"a0", 0}, {"a1", 0}}, walls{{"a0", 0}, {"a1", 0}};
+  for (const Fighter& fighter : fighters) {
+    if (fighter.attacks) {
+      attackersBefore += fighter.before;
+      attackersAfter += fighter.after;
+    } else if (fighter.id == "wall") {
+      walls = {{"a0", fighter.before}, {"a1", fighter.after}};
+    } else {
+      defenders = {{"a0", fighter.before}, {"a1", fighter.after}};
+    }
+  }
+  const int besiegers = static_cast<int>(integer(record, "fromAllianceId"));
+  const int besieged = static_cast<int>(integer(record, "toAllianceId"));
+  const auto nameOf = [&](int id) {
+    const Json& all = alliance::alliances(world);
+    const std::string key = keyOf("a", id);
+    return all.contains(key) ? all[key].value("name", std::string()) : std::string();
+  };
+  Json extra{{"side0_troop", defenders},
+             {"side0_wall", walls},
+             {"side1_troop", {{"a0", attackersBefore}, {"a1", attackersAfter}}},
+             {"side0_ally_name", nameOf(besieged)},
+             {"side1_ally_name", nameOf(besiegers)},
+             {"side0_ally_honor", "0"},
+             {"side1_ally_honor", std::to_string(allianceHonour)}};
+  extra["side"] = 1;
+  writeWarEntry(world, besiegers, extra);
+  extra["side"] = 0;
+  writeWarEntry(world, besieged, extra);
+}
+
 /// The wall takes a blow of every soldier; each troop loses a fifth to the castle's archers.
 void strike(Player& officer, const Json& data) {
   World& world = officer.world();
@@ -195,6 +230,7 @@ void strike(Player& officer, const Json& data) {
     first = false;
     fileSiegeReport(member, record, outcome, before, after, personal);
   }
+  tellOnWalls(world, record, fighters, allianceHonour);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ Json& allianceRecord(World& world, int allianceId);
 int allianceRank(World& world, int allianceId);
 /// Writes the standing of the player's alliance towards the others into his seed.
 void showDiplomacies(Player& player);
+/// Writes a war entry on an alliance's wall, signed by its herald: `extra` tells the fight as the wall reads it.
+/// Nothing for an alliance that is gone.
+void writeWarEntry(World& world, int allianceId, Json extra);
 /// Counts goods that one member delivered to another's city for both of them; anything else is not counted.
 void noteResourcesSent(Player& from, Player& to, Amount amount);
 

@@ -99,6 +99,10 @@ void Alliance::UpdateMyAllianceDataFromUpdateSeed(const Hash& player) {
   if (!player) return;
   SetMyAlliance(player.child("allianceId").toInt(), player.child("allianceName").toText(),
                 player.child("officerType").toInt());
+  // The ruler is out of the alliance that the model still holds: removed by an officer, or gone on another device.
+  // The alliance's own answer settles it and turns an open alliance menu to the join page, rather than a page that
+  // still acts for an alliance he no longer belongs to.
+  if (player.has("allianceId") && _MyAllianceId == 0 && _alliance) reqAllianceInfo();
 }
 
 void Alliance::UpdateMyAllianceDataFromVO() {

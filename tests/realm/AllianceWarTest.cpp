@@ -163,6 +163,28 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   EXPECT_EQ(at(ranking, "ranks.0.name"), "Oakhearts");
   EXPECT_TRUE(at(ranking, "myScore").empty()) << "Elmhearts won no honour";
 
+  // Both walls tell the battle, each from its own side, as the herald's war entry.
+  const auto warEntry = [&](const char* device) {
+    const Json wall = post(device, "alliancewall.php", "type=view");
+    for (const auto& [key, message] : wall.at("messages").items())
+      if (integer(message, "type") == 3) return Json(message);
+    return Json();
+  };
+  const Json besiegers = warEntry("bert"), besieged = warEntry("cora");
+  ASSERT_TRUE(besiegers.is_object() && besieged.is_object());
+  EXPECT_EQ(integer(besiegers, "extra.side"), 1);
+  EXPECT_EQ(integer(besieged, "extra.side"), 0);
+  for (const Json& entry : {besiegers, besieged}) {
+    EXPECT_EQ(at(entry, "extra.side0_ally_name"), "Elmhearts");
+    EXPECT_EQ(at(entry, "extra.side1_ally_name"), "Oakhearts");
+    EXPECT_EQ(integer(entry, "extra.side1_troop.a0"), 100);
+    EXPECT_EQ(integer(entry, "extra.side1_troop.a1"), 80) << "a fifth fell to the archers";
+    EXPECT_EQ(integer(entry, "extra.side0_wall.a0") - integer(entry, "extra.side0_wall.a1"), 100);
+    EXPECT_EQ(at(entry, "extra.side1_ally_honor"), "10");
+  }
+  EXPECT_FALSE(besiegers.value("delete", true)) << "bert is no officer";
+  EXPECT_TRUE(besieged.value("delete", false)) << "cora leads Elmhearts";
+
   const auto reward = [&] { return post("bert", "allianceWarEvent.php", "type=playerReward&eventId=5"); };
   EXPECT_EQ(integer(reward(), "status"), 1) << "still at war";
   EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9412");

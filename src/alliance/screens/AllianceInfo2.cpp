@@ -306,9 +306,16 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
     else
       menus.PushMenuForTap("CampaignMenu", 2, "trans_immediate");
   } else if (parameter == "IM_MESSAGE") {
-    if (!avo) return;
+    // The letter goes to the ruler's own alliance, whatever a stale or garbled page holds; out of one, it says so
+    // and asks again, which turns the menu to the join page.
+    const int own = Alliance::getInstance().MyAllianceId();
+    if (!avo || own <= 0) {
+      MenuMgr::Instance().PushMessage(text("Error.err_9181"));
+      Alliance::getInstance().reqAllianceInfo();
+      return;
+    }
     const Hash mail{{"title", text("MembersInfo.MsgEveryone")},
-                    {"toIds", avo->allianceId},
+                    {"toIds", own},
                     {"type", "allianceall"},
                     {"tileId", ""},
                     {"toname", avo->name}};
