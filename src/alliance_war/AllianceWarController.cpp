@@ -74,10 +74,18 @@ bool AllianceWarController::IsAllianceWarOpen() const {
 
 void AllianceWarController::UpSeed(const Hash& seed) {
   if (!seed) return;
-  if (const Hash war = seed.child("allianceWar")) UpSeedWarInfo(war);
-  UpSeedVehicles(seed.child("awVehicleInfo"));
-  UpSeedSiege(seed.child("awarSiegeInfo"));
+  if (!mSeedHeldByDebug) {
+    if (const Hash war = seed.child("allianceWar")) UpSeedWarInfo(war);
+    UpSeedVehicles(seed.child("awVehicleInfo"));
+    UpSeedSiege(seed.child("awarSiegeInfo"));
+  }
   UpdateSeed_ReportView(seed.child("awarSiegeReport"));
+}
+
+void AllianceWarController::DebugUpdateSeed(const Hash& seed) {
+  mSeedHeldByDebug = false;
+  UpSeed(seed);
+  mSeedHeldByDebug = filled(seed);
 }
 
 void AllianceWarController::UpdateSeed_ReportView(const Hash& reportObj) {
@@ -123,9 +131,22 @@ void AllianceWarController::UpSeedVehicles(const Hash& data) {
   }
 }
 
+// The seed's form of a siege names neither the besieged castle nor the alliance's siege chances. The chances come
+// with the vehicles, which the seed gives first, and a siege against the same castle keeps the name it was given.
 void AllianceWarController::UpSeedSiege(const Hash& data) {
   if (!filled(data)) return;
-  if (IAllianceWarJS* bridge = JSAllianceWar()) OnReqSiegeInfo(bridge->ParseSiegeData(data));
+  IAllianceWarJS* bridge = JSAllianceWar();
+  if (!bridge) return;
+  const Siege siege = bridge->ParseSiegeData(data);
+  if (siege && siege->siegeIsValid) {
+    const AllianceWarModel& war = model();
+    siege->siegeCnt = war.SiegeCnt;
+    siege->siegeCntAddTime = war.SiegeCntAddTime;
+    if (siege->siegeAttackCityName.empty() && siege->siegeAttackXCoord == war.SiegeAttackXCoord &&
+        siege->siegeAttackYCoord == war.SiegeAttackYCoord)
+      siege->siegeAttackCityName = war.SiegeAttackCityName;
+  }
+  OnReqSiegeInfo(siege);
 }
 
 void AllianceWarController::NotifyAttackInfo(const Hash& data) {

@@ -77,8 +77,10 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   bool IsAllianceWarOpen() const;
   /// The war's parts of a seed or a refresh: "allianceWar", "awVehicleInfo", "awarSiegeInfo".
   void UpSeed(const Hash& seed);
-  /// A tester's made-up war, taken as the seed's war would be, until the next refresh brings the real one.
-  void DebugUpdateSeed(const Hash& seed) { UpSeed(seed); }
+  /// A tester's made-up war, taken as the seed's war would be. It stands over the refreshes that follow, until an
+  /// empty tree gives the war back to the seed.
+  void DebugUpdateSeed(const Hash& seed);
+  bool IsSeedHeldByDebug() const { return mSeedHeldByDebug; }
   void UpSeedWarInfo(const Hash& data);
   void UpSeedVehicles(const Hash& data);
   void UpSeedSiege(const Hash& data);
@@ -155,6 +157,7 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   bool haveNotifySiege = false;
   AlliWarDataClass::SiegeState mSiegeState = AlliWarDataClass::SiegeState::SiegeNotStart;
   bool mIsSiegeStateSyncing = false;
+  bool mSeedHeldByDebug = false;
 };
 
 }  // namespace vellgard

@@ -30,7 +30,8 @@ class CityPopUpLayoutTest : public Sandbox {
     Datas::free();
   }
   /// The player of `officerType` looks at a castle of `allianceId`; the war runs when `warOpen`.
-  AllianceCityPopUp& show(int officerType, int allianceId, bool warOpen) {
+  AllianceCityPopUp& show(int officerType, int allianceId, bool warOpen, int wallHp = 20'000,
+                          std::int64_t rebuildTime = 0) {
     GameMain::instance().adoptSeed(JSONParse::Parse(
         R"({"cities": [[7, "Home", 1, 1, 0, 0, 1, 1]], "player": {"officerType": )" + std::to_string(officerType) +
         R"(}, "allianceDiplomacies": {"hostile": [{"allianceId": 9}], "friendly": []}})"));
@@ -47,7 +48,9 @@ class CityPopUpLayoutTest : public Sandbox {
     castle->allianceId = allianceId;
     castle->cityName = "Elmkeep";
     castle->cityLevel = 2;
-    castle->cityHp = castle->maxHp = 20'000;
+    castle->maxHp = 20'000;
+    castle->cityHp = wallHp;
+    castle->rebuildTime = rebuildTime;
     popup.DisplayAllianceCity(castle);
     return popup;
   }
@@ -85,6 +88,12 @@ TEST_F(CityPopUpLayoutTest, AClosedWarLeavesOnlyItsHint) {
   EXPECT_FALSE(part<ComposedUIObj>(enemy, "bottomAreaBtnComp").visible);
   EXPECT_TRUE(part<Label>(enemy, "cannotAttackHintLab").visible);
   EXPECT_EQ(part<Label>(enemy, "cannotAttackHintLab").txt, Datas::getArString("AlliCastle.CantAttackCastle"));
+}
+
+// A fallen castle is rebuilt in an hour or more: the countdown keeps its hours.
+TEST_F(CityPopUpLayoutTest, AFallenWallCountsDownToItsRebuildInHours) {
+  auto& ruin = show(3, kHostile, true, 0, kNow + 3'725);
+  EXPECT_EQ(part<Label>(ruin, "castleWallHPLab").txt, Datas::getArString("Allw.Reparing") + " 01:02:05");
 }
 
 }  // namespace

@@ -218,6 +218,33 @@ TEST_F(AllianceWarControllerTest, TheSeedsSiegeHasNoNameButItsTroops) {
   EXPECT_EQ(parsed->troops[0].troopAmount, 300);
 }
 
+// A refresh during a siege brings the siege in the seed's form, which has neither the besieged castle's name nor the
+// alliance's siege chances: the chances stay those of the vehicles, and the name that of the same castle.
+TEST_F(AllianceWarControllerTest, ARefreshDuringASiegeKeepsItsChancesAndItsName) {
+  auto started = siege(0);
+  started->siegeAttackXCoord = 418;
+  started->siegeAttackYCoord = 414;
+  started->siegeAttackCityName = "Elmkeep";
+  started->siegeCnt = 1;
+  started->siegeCntAddTime = 5000;
+  war().OnReqSiegeInfo(started);
+  ASSERT_EQ(war().SiegeAttackCityName(), "Elmkeep");
+  const auto refresh = [](int toX) {
+    return json(R"({"awVehicleInfo":{"aVehicleInfo":{"num":1,"base":2,"interval":3600,"nextUT":5000}},
+        "awarSiegeInfo":{"basic":{"toXCoord":)" +
+                std::to_string(toX) + R"(,"toYCoord":414,"siegeBeginTS":1000,
+        "siegeEndTS":2000,"marchedEtaTS":2300,"siegeSlot":4},"detail":{}}})");
+  };
+  war().UpSeed(refresh(418));
+  EXPECT_EQ(war().SiegeCnt(), 1);
+  EXPECT_EQ(war().SiegeCntAddTime(), 5000);
+  EXPECT_EQ(war().SiegeAttackCityName(), "Elmkeep");
+  EXPECT_EQ(war().SiegeEmptySlotNum(), 4) << "what the seed does carry is taken";
+  war().UpSeed(refresh(420));
+  EXPECT_EQ(war().SiegeAttackCityName(), "") << "another castle's name is not known";
+  EXPECT_EQ(war().SiegeCnt(), 1);
+}
+
 TEST(WarEventTest, HandlersAreKnownByTargetAndMethod) {
   WarEvent<int> event;
   int calls = 0;

@@ -70,3 +70,40 @@ TEST_F(WarRewardPaneTest, TheBonusBackgroundFollowsItsRows) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+class HonourRankListTest : public Sandbox {};
+
+// The alliance's own card sits under the list; while it is hidden the list reaches down over its room, from the same
+// top, and gives the room back when the card returns.
+TEST_F(HonourRankListTest, TheListTakesTheCardsRoomWhileTheCardIsHidden) {
+  auto& screen = engine::templates::instantiate<AllianceWarInfoPane>(
+      "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/AllianceWarInfoPane");
+  auto* ranking = screen.node().getInTree<GuildHonorRankPane>();
+  ASSERT_TRUE(ranking);
+  auto* window = ranking->node().getInTree<engine::PaneScrollView>();
+  ASSERT_TRUE(window);
+  const float top = window->extent().max.y, besideTheCard = window->size.y;
+
+  const auto page = [](bool withOwnCard) {
+    AlliWarDataClass::AlliHonorRankData data{.curPage = 1, .maxPage = 1};
+    data.data.push_back({.rank = 1, .allianceName = "Oakhearts", .score = 5});
+    if (withOwnCard)
+      data.myData = makeShared<AlliWarDataClass::ItemAlliHonorRankData>(AlliWarDataClass::ItemAlliHonorRankData{
+          .rank = 1, .allianceName = "Oakhearts", .score = 5, .rewards = {.alliReward = {{.iconId = 0, .num = 3000}}}});
+    return data;
+  };
+  ranking->InitHonorRank(page(true));
+  EXPECT_FLOAT_EQ(window->size.y, besideTheCard);
+  ranking->InitHonorRank(page(false));
+  EXPECT_FLOAT_EQ(window->size.y, besideTheCard + 88) << "down to the bottom of the card";
+  EXPECT_FLOAT_EQ(window->extent().max.y, top) << "the first row stays in its place";
+  ranking->InitHonorRank(page(true));
+  EXPECT_FLOAT_EQ(window->size.y, besideTheCard);
+  EXPECT_FLOAT_EQ(window->extent().max.y, top);
+}
+
+}  // namespace
+}  // namespace vellgard

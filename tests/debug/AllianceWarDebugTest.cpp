@@ -45,20 +45,28 @@ TEST_F(AllianceWarDebugTest, PhasesAreNamedOrNumbered) {
   EXPECT_EQ(AllianceWarDebugSeed::NameOf(State::AlliWarNotice), "AlliWarNotice");
 }
 
-TEST_F(AllianceWarDebugTest, AChangedPhaseIsAppliedOnceInTheGame) {
+// The tester's phase stands over the refreshes that bring the realm's war, until he sets the phase Invalid.
+TEST_F(AllianceWarDebugTest, AChangedPhaseIsAppliedOnceAndStandsUntilItIsLetGo) {
   auto& debug = AllianceWar_InGameDebug::Instance();
   debug.SetState(State::AlliWarSieging);
   debug.QueryState();
   EXPECT_TRUE(war().IsAllianceWarOpen());
   EXPECT_EQ(war().AllianceWarEndTime(), kNow + 1000);
-  // What the realm says in between stands until the phase changes again.
-  war().UpSeed(Hash{{"allianceWar", Hash{{"warOpen", false}}}});
+  GameMain::adjustUnixtime(kNow + 30);
   debug.SetState(State::AlliWarSieging);
   debug.QueryState();
-  EXPECT_FALSE(war().IsAllianceWarOpen()) << "the same phase is not applied twice";
+  EXPECT_EQ(war().AllianceWarEndTime(), kNow + 1000) << "the same phase is not applied twice";
+
+  const Hash closed{{"allianceWar", Hash{{"warOpen", false}}}};
+  war().UpSeed(closed);
+  EXPECT_TRUE(war().IsAllianceWarOpen()) << "a refresh leaves the tester's phase";
   debug.SetState(State::AlliWarReward);
   debug.QueryState();
-  EXPECT_EQ(war().AllianceWarEndTime(), kNow - 1000);
+  EXPECT_EQ(war().AllianceWarEndTime(), kNow + 30 - 1000);
+  debug.SetState(State::Invalid);
+  debug.QueryState();
+  war().UpSeed(closed);
+  EXPECT_FALSE(war().IsAllianceWarSwitchOn()) << "let go, the war is the realm's again";
 }
 
 TEST_F(AllianceWarDebugTest, TheDebugSwitchAnswersRequestsOnTheDevice) {

@@ -294,7 +294,7 @@ void AllianceCityPopUp::showWall() {
   if (mAlliCityData->cityHp < 1) {
     checkRepaired();
     const std::int64_t left = std::max<std::int64_t>(0, mAlliCityData->rebuildTime - GameMain::unixtime());
-    castleWallHPLab->txt = text("Allw.Reparing") + " " + Global::timeMMSSStr(left);
+    castleWallHPLab->txt = text("Allw.Reparing") + " " + Global::timeHHMMSSStr(left);
     castleWallHPLab->mystyle.normal.textColor = {236.f / 255, 80.f / 255, 80.f / 255, 1};
   } else {
     castleWallHPLab->txt = std::to_string(mAlliCityData->cityHp) + "/" + std::to_string(mAlliCityData->maxHp);

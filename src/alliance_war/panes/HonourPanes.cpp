@@ -203,6 +203,7 @@ void GuildHonorRankPane::Show() {
   if (isRankInited) return AllianceWarPaneBase::Show();
   myAllianceGo->setActive(false);
   if (myHonorInfoBtn) myHonorInfoBtn->node().setActive(false);
+  FitRankList(false);
   MaxPage = 1;
   SetCurPage(1);
   ReqAllianceWarRank(1);
@@ -224,6 +225,7 @@ void GuildHonorRankPane::InitHonorRank(const AlliWarDataClass::AlliHonorRankData
                         (!mine->rewards.alliReward.empty() || !mine->rewards.personalReward.empty());
   myAllianceGo->setActive(rewarded);
   if (myHonorInfoBtn) myHonorInfoBtn->node().setActive(rewarded);
+  FitRankList(rewarded);
   if (rewarded) {
     MyAlliHonorData = *mine;
     myAllianceRankLab->text = std::to_string(mine->rank);
@@ -236,6 +238,22 @@ void GuildHonorRankPane::InitHonorRank(const AlliWarDataClass::AlliHonorRankData
     if (auto* item = added.get<ItemAllianceHonorRank>())
       item->clickAction = guard([this](const AlliWarDataClass::ItemAlliHonorRankData& picked) { ShowReward(picked); });
   }
+}
+
+// The window grows and shrinks at its bottom edge; its top, and so the first row, stay where they are.
+void GuildHonorRankPane::FitRankList(bool cardShown) {
+  auto* window = rankScrollList ? rankScrollList->node().get<engine::PaneScrollView>() : nullptr;
+  if (!window || !myAllianceGo) return;
+  if (!mListHeight) {
+    mListHeight = window->size.y;
+    const auto card = PaneWidget::boundsOf(*myAllianceGo, window->node(), true);
+    mCardRoom = card ? std::max(0.f, window->extent().min.y - card->min.y) : 0.f;
+  }
+  const float height = *mListHeight + (cardShown ? 0.f : mCardRoom);
+  if (window->size.y == height) return;
+  const float top = window->extent().max.y;
+  window->size.y = height;
+  window->setClipOffset(window->clipOffset() + Vec2(0, top - window->extent().max.y));
 }
 
 Ref<AllianceRankRewardPane> GuildHonorRankPane::RewardDetailPane() {

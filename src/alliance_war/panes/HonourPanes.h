@@ -117,6 +117,8 @@ class GuildHonorRankPane : public AllianceWarPaneBase {
 
  private:
   void ReqAllianceWarRank(int page);
+  /// The list's window ends above the alliance's own card, or takes the card's room too when the card is hidden.
+  void FitRankList(bool cardShown);
 
   Ref<PaneLabel> pageNumLab, myAllianceRankLab, myAllianceNameLab, myReputationLab;
   Ref<PaneButton> frontPageBtn, endPageBtn, prePageBtn, nextPageBtn;
@@ -127,6 +129,9 @@ class GuildHonorRankPane : public AllianceWarPaneBase {
   std::optional<AlliWarDataClass::ItemAlliHonorRankData> MyAlliHonorData;
   bool isRankInited = false;
   int mCurPage = 1, MaxPage = 1;
+  /// The window's height beside the card, and what it gains without it; taken from the template at the first fit.
+  std::optional<float> mListHeight;
+  float mCardRoom = 0;
 };
 
 class MyHonorInfoPane : public AllianceWarPaneBase {
