@@ -404,20 +404,31 @@ void AllianceCityPopUp::OnAttackBtnClick() {
   MenuMgr::Instance().PushMenu("MarchMenu", Hash{{"x", xCoord}, {"y", yCoord}, {"type", kPersonalAttack}}, "trans_pop");
 }
 
+// The siege engine on top, what it buys and its price in gems above the button.
 void AllianceCityPopUp::OnBuyAttackCnt() {
   Dismiss();
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getEventDoneDialog();
   dialog->DisableLabels();
+  dialog->setLayout(560, 480);
+  dialog->setIconLayout(225, 40, 110, 110);
+  dialog->setextraLabe3Layout(50, 158, 460, 36);
+  dialog->extraLabe3->SetVisible(true);
+  dialog->extraLabe3->txt = text("Allw.Addattacktimes");
+  dialog->setMsgLayout(50, 200, 460, 100);
+  dialog->setextraLabeLayout(140, 316.8f, 100, 40);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = text("Allianceboss.Clear");
+  dialog->setextraLabe2Layout(276, 0, 70, 40);
   dialog->extraLabe2->SetVisible(true);
   dialog->extraLabe2->txt = std::to_string(war().BuyAttackCntCost());
+  dialog->setextraLabe6Layout(230, 0, 80, 24);
   dialog->extraLabe6->SetVisible(true);
+  dialog->extraLabe6->txt.clear();
+  dialog->extraLabe6->image = Picture::load("icon_gem");
   dialog->timeRemaining->SetVisible(true);
-  dialog->setLayout(560, 480);
-  dialog->setMsgLayout(82.8f, 72, 390, 300);
-  dialog->setIconLayout(220, 236, 75, 127);
+  dialog->btnConfirm->rect = {140, 361.8f, 280, 80};
+  dialog->btnConfirm->changeToGreen();
   const int cost = war().BuyAttackCntCost();
   const ClickAction buy([cost] {
     AllianceWarController::Instance().ReqBuyAlliAttackCnt([cost](bool isOk) {
@@ -425,16 +436,14 @@ void AllianceCityPopUp::OnBuyAttackCnt() {
       if (isOk && cost > 0) Payment::instance().SubtractGems(cost);
     });
   });
-  menus.PushMenu("EventDoneDialog",
-                 Hash{{"Msg", Datas::getArString("Allw.Speedup", {std::to_string(cost)})},
-                      {"isShowCloseButton", true},
-                      {"btnHandler", buy.toValue()},
-                      {"extraLabel", text("Allw.Addattacktimes")},
-                      {"btnTxt", text("Common.BuyAndUse_button")},
-                      {"timeRemainingShown", false},
-                      {"timeRemaning", 0},
-                      {"MainIcon", "pVehicle"}},
-                 "trans_pop");
+  menus.PushEventDoneDialog(Hash{{"Msg", Datas::getArString("Allw.Speedup", {std::to_string(cost)})},
+                                 {"isShowCloseButton", true},
+                                 {"btnHandler", buy.toValue()},
+                                 {"extraLabel", text("Allw.Addattacktimes")},
+                                 {"btnTxt", text("Common.BuyAndUse_button")},
+                                 {"timeRemainingShown", false},
+                                 {"timeRemaning", 0},
+                                 {"MainIcon", "pVehicle"}});
 }
 
 void AllianceCityPopUp::OnReinforceBtnClick() {
