@@ -16,7 +16,8 @@
 namespace vellgard {
 namespace {
 
-constexpr float kDigitStep = 17, kTimeGap = 23, kAddGap = 70, kAddButtonShift = 2, kEpicPotionGap = 15;
+constexpr float kDigitStep = 17, kTimeGap = 23, kAddGap = 70, kAddButtonGap = 8, kAddButtonShift = 2,
+                kEpicPotionGap = 15;
 constexpr double kStoryDelay = 0.3;
 /// The time-period chapter's name stands higher, over its description.
 constexpr float kPeriodTitleRise = 41;
@@ -280,7 +281,9 @@ void CampaignMenu::updateNum(int num) {
     last = EnergyNum3;
   }
   timeRemaining->rect.x = last->rect.x + kTimeGap;
-  EnergyAddBG->rect.x = timeRemaining->rect.x + kAddGap;
+  // The wait for the next point can be as long as "4m59s": the buy button keeps clear of it.
+  const float waitWidth = timeRemaining->mystyle.widthOf({timeRemaining->txt, timeRemaining->image});
+  EnergyAddBG->rect.x = timeRemaining->rect.x + std::max(kAddGap, waitWidth + kAddButtonGap);
   btnAddEnergy->rect.x = EnergyAddBG->rect.x - kAddButtonShift;
 }
 
