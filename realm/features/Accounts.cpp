@@ -6,6 +6,7 @@
 #include "realm/features/GameCenter.h"
 #include "realm/features/Mail.h"
 #include "realm/features/Passwords.h"
+#include "realm/features/Worlds.h"
 #include "realm/server/Crypto.h"
 
 namespace realm {
@@ -127,10 +128,10 @@ Json logIn(Call& call) {
   }
   const std::string device = call.form.textOr("mobileid");
   require(!device.empty(), "a device id is needed", Refusal::Malformed);
-  world.shared("accounts")[device] = player.id();
+  const int lastWorld = carryCharacters(world, player.id(), device);
 
   Json answer = identity(world, *account, device);
-  answer["lastServerId"] = kWorldId;
+  answer["lastServerId"] = lastWorld;
   answer["tvuid"] = player.id();
   answer["clientData"]["email"] = email;
   return answer;
@@ -166,14 +167,16 @@ Json accountAction(Call& call) {
   throw Refusal::malformed("no such account action: " + act);
 }
 
-/// A device that speaks for an account must hold one of its live tokens, and play its player.
-void admitAccount(const Call& call, Player& sender) {
+/// A device that speaks for an account must hold one of its live tokens, and play its player in one of the worlds:
+/// the account's characters in the other worlds are the device's too.
+void admitAccount(const Call& call, Player&) {
   const Form& form = call.form;
   if (!form.has("torvane_id") || form.textOr("torvane_id", "0") == "0") return;
   const Json& account = at(accounts(call.world), form.text("torvane_id"));
   const std::string digest = tokenDigest(call.world, form.textOr("access_token"));
   bool live = false;
-  if (account.is_object() && integer(account, "player") == sender.id())
+  if (account.is_object() &&
+      playsPlayer(call.world, form.textOr("mobileid"), static_cast<int>(integer(account, "player"))))
     for (const Json& token : account.value("tokens", Json::array()))
       live = live ||
              (integer(token, "expires") > call.now() && crypto::sameDigest(token["hash"].get<std::string>(), digest));

@@ -24,13 +24,17 @@ constexpr std::array kWorlds{
 /// Characters a world holds before it counts as full.
 constexpr int kCapacity = 6;
 
+/// The world of a key of the device table, and the device.
+int worldOfKey(const std::string& key) {
+  const auto at = key.rfind("@w");
+  return at == std::string::npos ? kWorldId : std::atoi(key.c_str() + at + 2);
+}
+std::string deviceOfKey(const std::string& key) { return key.substr(0, key.rfind("@w")); }
+
 int characters(World& world, int number) {
   int count = 0;
-  for (const auto& [key, id] : world.shared("accounts").items()) {
-    const auto at = key.rfind("@w");
-    const int in = at == std::string::npos ? kWorldId : std::atoi(key.c_str() + at + 2);
-    if (in == number) ++count;
-  }
+  for (const auto& entry : world.shared("accounts").items())
+    if (worldOfKey(entry.key()) == number) ++count;
   return count;
 }
 
@@ -69,6 +73,47 @@ bool worldExists(int number) {
   for (const WorldEntry& entry : kWorlds)
     if (entry.id == number) return true;
   return false;
+}
+
+bool playsPlayer(World& world, const std::string& device, int playerId) {
+  const Json& devices = world.shared("accounts");
+  for (const WorldEntry& entry : kWorlds) {
+    const auto found = devices.find(World::deviceInWorld(device, entry.id));
+    if (found != devices.end() && found->is_number() && found->get<int>() == playerId) return true;
+  }
+  return false;
+}
+
+int carryCharacters(World& world, int playerId, const std::string& device) {
+  Json& devices = world.shared("accounts");
+  // Where the player lives, and another device that plays him, if any.
+  int home = kWorldId;
+  std::string from;
+  for (const auto& entry : devices.items()) {
+    if (!entry.value().is_number() || entry.value().get<int>() != playerId) continue;
+    home = worldOfKey(entry.key());
+    if (deviceOfKey(entry.key()) != device) {
+      from = deviceOfKey(entry.key());
+      break;
+    }
+  }
+  devices[World::deviceInWorld(device, home)] = playerId;
+  Json& lastWorld = world.shared("lastWorld");
+  // The world that a device signed into last, when the realm still has it.
+  const auto lastOf = [&](const std::string& of) {
+    const auto found = lastWorld.find(of);
+    return found != lastWorld.end() && found->is_number() && worldExists(found->get<int>()) ? found->get<int>() : home;
+  };
+  if (from.empty()) return lastOf(device);
+
+  for (const WorldEntry& entry : kWorlds) {
+    if (entry.id == home) continue;
+    const std::string theirs = World::deviceInWorld(from, entry.id);
+    if (devices.contains(theirs)) devices[World::deviceInWorld(device, entry.id)] = devices[theirs];
+  }
+  const int latest = lastOf(from);
+  lastWorld[device] = latest;
+  return latest;
 }
 
 }  // namespace realm

@@ -9,4 +9,11 @@ namespace realm {
 
 bool worldExists(int number);
 
+/// Whether the device plays this player in one of the worlds.
+bool playsPlayer(World& world, const std::string& device, int playerId);
+
+/// Lets `device` play the account's player and, in every other world, the characters that the device which played
+/// him there has; answers the world that those characters were played in last.
+int carryCharacters(World& world, int playerId, const std::string& device);
+
 }  // namespace realm

@@ -66,6 +66,29 @@ TEST_F(Accounts, BindsThePlayerAndSignsASecondDeviceInAsHim) {
     EXPECT_THAT(stored, Not(HasSubstr(secret)));
 }
 
+TEST_F(Accounts, ASecondDeviceFindsTheCharacterOfEachWorldAndGoesOnInTheLastOne) {
+  const Json second = post("signup.php", "race=1&mobileid=one&worldid=2&switchworld=1");
+  ASSERT_EQ(second["ok"], true);
+  ASSERT_NE(second["tvuid"], playerId_);
+  // Bound while it plays the second world.
+  const Json bound = post("torvaneId.php", "act=signup&mobileid=one&email=ruler@realm.test&password=stone-keep", 2);
+  ASSERT_EQ(bound["ok"], true);
+  EXPECT_EQ(refresh("one", bound)["ok"], true);
+
+  signUp("two");
+  const Json session = account("login", "two", "ruler@realm.test", "stone-keep");
+  ASSERT_EQ(session["ok"], true);
+  EXPECT_EQ(session["lastServerId"], 2);
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=two")["tvuid"], second["tvuid"]);
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=two&worldid=1")["tvuid"], playerId_);
+  // A world in which the account has no character stays closed to it, as to anybody.
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=two&worldid=3")["ok"], false);
+  // The session speaks for the account in either world, and for nobody else's device.
+  EXPECT_EQ(refresh("two", session)["ok"], true);
+  signUp("three");
+  EXPECT_EQ(refresh("three", session)["error_code"], "1607");
+}
+
 TEST_F(Accounts, RefusesWhatTheRulesRefuse) {
   ASSERT_EQ(account("signup", "one", "ruler@realm.test", "stone-keep")["ok"], true);
   signUp("two");

@@ -169,6 +169,24 @@ TEST_F(PaneComponents, ARecycledRowComesBackUnderItsNewParent) {
   EXPECT_TRUE(row->node().parent() == &grid && !row->node().active());
 }
 
+TEST_F(PaneComponents, AListsRowsGoBackTogetherAndReturnInTheirOrder) {
+  using enum VistaItemCacheManager::CacheType;
+  auto& cache = VistaItemCacheManager::Instance();
+  Node& grid = Node::create("grid");
+  std::vector<VistaItem*> taken;
+  for (int i = 0; i < 3; ++i) taken.push_back(cache.TakeRow<VistaItem>(ItemMountTroopConvertSoul, &grid));
+  ASSERT_THAT(taken, testing::Each(testing::NotNull()));
+  EXPECT_TRUE(taken[0]->node().active());
+  EXPECT_EQ(rowsUnder<VistaItem>(&grid), taken);
+
+  cache.RecycleRowsUnder<VistaItem>(ItemMountTroopConvertSoul, &grid);
+  EXPECT_TRUE(rowsUnder<VistaItem>(&grid).empty());
+  EXPECT_FALSE(taken[2]->node().active());
+  for (VistaItem* row : taken) EXPECT_EQ(cache.TakeRow<VistaItem>(ItemMountTroopConvertSoul, &grid), row);
+  EXPECT_EQ(cache.TakeRow<VistaItem>(ItemTroops, &grid), nullptr);
+  cache.ClearCache(ItemMountTroopConvertSoul);
+}
+
 TEST_F(PaneComponents, APictureButtonGetsItsFirstFaceBack) {
   auto& button = showClone<VistaTextureButton>(
       "{type: VistaTextureButton, style: {background: check_off}, pressedTexture: check_on}");

@@ -1,6 +1,8 @@
 // The smallest unit of the pane layer: something made from a template that is shown, hidden and destroyed.
 #pragma once
 
+#include <vector>
+
 #include "Views/Common/Panes.h"
 
 namespace vellgard::Views::Common {
@@ -28,5 +30,15 @@ class VistaItem : public Component {
  private:
   bool shown_ = false;
 };
+
+/// The rows of one kind that a list's grid holds, in their order.
+template <class Row>
+std::vector<Row*> rowsUnder(const Node* grid) {
+  std::vector<Row*> found;
+  if (grid)
+    for (Node* child : grid->children())
+      if (auto* row = child->template get<Row>()) found.push_back(row);
+  return found;
+}
 
 }  // namespace vellgard::Views::Common

@@ -13,16 +13,6 @@ namespace vellgard {
 
 using namespace Views::Common;
 
-/// The rows of one kind that a list's grid holds, in their order.
-template <class Row>
-std::vector<Row*> rowsUnder(const Node* grid) {
-  std::vector<Row*> found;
-  if (grid)
-    for (Node* child : grid->children())
-      if (auto* row = child->get<Row>()) found.push_back(row);
-  return found;
-}
-
 class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager::IObserver {
   VG_CLASS(AllianceWarPaneBase, VistaPaneBase)
 

@@ -19,19 +19,7 @@ namespace {
 using Views::Common::VistaItemCacheManager;
 using CacheType = VistaItemCacheManager::CacheType;
 
-template <class Row>
-void recycle(Node* grid, CacheType type) {
-  auto rows = rowsUnder<Row>(grid);
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) VistaItemCacheManager::Instance().RecycleItem(type, *it);
-}
-
-template <class Row>
-Row* take(CacheType type, Node* grid) {
-  const auto item = VistaItemCacheManager::Instance().GetItem(type, grid);
-  Row* row = item ? item->node().template get<Row>() : nullptr;
-  if (row) row->node().setActive(true);
-  return row;
-}
+VistaItemCacheManager& pool() { return VistaItemCacheManager::Instance(); }
 
 void moveLabelY(const Ref<engine::PaneLabel>& label, float y) {
   if (!label) return;
@@ -130,7 +118,7 @@ void ComingAttackDetailPane::OnUpdateSecond(std::int64_t gameTime) {
 void ComingAttackDetailPane::InitResearch(const std::vector<AlliWarDataClass::ResearchData>& data) {
   RecycleResearchItems();
   for (const auto& research : data)
-    if (auto* row = take<ItemReseach>(CacheType::ItemResearch, &researchGridTf->node()))
+    if (auto* row = pool().TakeRow<ItemReseach>(CacheType::ItemResearch, &researchGridTf->node()))
       row->Init(research.researchId, research.researchLev);
   researchGridTf->reposition();
   CoHelper::Instance().StartCo(ResizeResearBg());
@@ -139,7 +127,7 @@ void ComingAttackDetailPane::InitResearch(const std::vector<AlliWarDataClass::Re
 void ComingAttackDetailPane::InitTroop(const std::vector<AlliWarDataClass::TroopData>& data) {
   RecycleTroopItems();
   for (const auto& troop : data)
-    if (auto* row = take<ItemTroop>(CacheType::ItemTroop, &troopGridTf->node()))
+    if (auto* row = pool().TakeRow<ItemTroop>(CacheType::ItemTroop, &troopGridTf->node()))
       row->Init(troop.troopId, troop.amount, troop.raceId);
   troopGridTf->reposition();
   CoHelper::Instance().StartCo(ResizeTroopBg());
@@ -181,11 +169,11 @@ void ComingAttackDetailPane::ResizeCollider() {
 }
 
 void ComingAttackDetailPane::RecycleResearchItems() {
-  if (researchGridTf) recycle<ItemReseach>(&researchGridTf->node(), CacheType::ItemResearch);
+  if (researchGridTf) pool().RecycleRowsUnder<ItemReseach>(CacheType::ItemResearch, &researchGridTf->node());
 }
 
 void ComingAttackDetailPane::RecycleTroopItems() {
-  if (troopGridTf) recycle<ItemTroop>(&troopGridTf->node(), CacheType::ItemTroop);
+  if (troopGridTf) pool().RecycleRowsUnder<ItemTroop>(CacheType::ItemTroop, &troopGridTf->node());
 }
 
 void ComingAttackDetailPane::HideAndClean() {

@@ -191,12 +191,8 @@ void SiegeTroopPane::OnReqSiegeInfo(const Shared<AlliWarDataClass::SiegeData>& d
 void SiegeTroopPane::InitTroop(const AlliWarDataClass::SiegeData& siegeData) {
   RecycleItems();
   mHaveJoined = false;
-  auto& cache = VistaItemCacheManager::Instance();
-  const auto take = [&]() -> ItemAllianceSiege* {
-    const auto item = cache.GetItem(CacheType::ItemAllianceSiege, uiGridTf.get());
-    auto* row = item ? item->node().get<ItemAllianceSiege>() : nullptr;
-    if (row) row->node().setActive(true);
-    return row;
+  const auto take = [this] {
+    return VistaItemCacheManager::Instance().TakeRow<ItemAllianceSiege>(CacheType::ItemAllianceSiege, uiGridTf.get());
   };
   const int count = static_cast<int>(siegeData.troops.size());
   for (int i = 0; i < count; ++i) {
@@ -242,9 +238,7 @@ void SiegeTroopPane::OnShowState(bool isShow, bool isHaveJoined) {
 std::vector<ItemAllianceSiege*> SiegeTroopPane::rows() const { return rowsUnder<ItemAllianceSiege>(uiGridTf.get()); }
 
 void SiegeTroopPane::RecycleItems() {
-  auto rows = this->rows();
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    VistaItemCacheManager::Instance().RecycleItem(CacheType::ItemAllianceSiege, *it);
+  VistaItemCacheManager::Instance().RecycleRowsUnder<ItemAllianceSiege>(CacheType::ItemAllianceSiege, uiGridTf.get());
 }
 
 void SiegeTroopPane::DelMyTroopItem() {

@@ -24,23 +24,9 @@ GeneralSkillManager& library() { return GeneralSkillManager::instance(); }
 
 std::string skillName(int skillType) { return Datas::getArString(fmt::format("KSkill.SkillName_{}", skillType)); }
 
-/// The rows below `parent` go back to the pool, the last first, so that it hands them out again in their order.
-template <class Row>
-void recycle(PaneWidget* parent, VistaItemCacheManager::CacheType type) {
-  if (!parent) return;
-  std::vector<Row*> rows;
-  for (Node* child : parent->node().children())
-    if (auto* row = child->template get<Row>()) rows.push_back(row);
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) VistaItemCacheManager::Instance().RecycleItem(type, *it);
-}
+VistaItemCacheManager& pool() { return VistaItemCacheManager::Instance(); }
 
-template <class Row>
-Row* takeRow(PaneWidget& parent, VistaItemCacheManager::CacheType type) {
-  const auto item = VistaItemCacheManager::Instance().GetItem(type, &parent.node());
-  auto* row = item ? item->node().template get<Row>() : nullptr;
-  if (row) row->node().setActive(true);
-  return row;
-}
+Node* nodeOf(PaneWidget* widget) { return widget ? &widget->node() : nullptr; }
 
 }  // namespace
 
@@ -153,7 +139,9 @@ void KnightSkillLibPane::ShowRarity(int rare) {
   if (skillScroll) skillScroll->ResetPosition();
 }
 
-void KnightSkillLibPane::RecycleRows() { recycle<ItemKnightSkillLib>(skillGrid.get(), kSkillRows); }
+void KnightSkillLibPane::RecycleRows() {
+  pool().RecycleRowsUnder<ItemKnightSkillLib>(kSkillRows, nodeOf(skillGrid.get()));
+}
 
 void KnightSkillLibPane::Refresh() {
   mShownRevision = library().Revision();
@@ -162,7 +150,7 @@ void KnightSkillLibPane::Refresh() {
   RecycleRows();
   if (!skillGrid) return;
   for (const int skillType : library().SkillsOfRarity(mRarity))
-    if (auto* row = takeRow<ItemKnightSkillLib>(*skillGrid, kSkillRows))
+    if (auto* row = pool().TakeRow<ItemKnightSkillLib>(kSkillRows, &skillGrid->node()))
       row->Init(skillType, guard([this](int skill) { OnClickSkill(skill); }));
   skillGrid->reposition();
 }
@@ -196,7 +184,7 @@ void KnightSkillUnlockPane::CleanImmediately() {
 }
 
 void KnightSkillUnlockPane::RecycleRows() {
-  recycle<ItemKNSkillUnlockCondition>(conditionGridTf.get(), kConditionRows);
+  pool().RecycleRowsUnder<ItemKNSkillUnlockCondition>(kConditionRows, nodeOf(conditionGridTf.get()));
 }
 
 void KnightSkillUnlockPane::Fill() {
@@ -220,7 +208,8 @@ void KnightSkillUnlockPane::Fill() {
   costLab->node().setActive(!unlocked);
   if (unlocked) return;
   for (const Condition& condition : library().ConditionsOf(mSkillType))
-    if (auto* row = takeRow<ItemKNSkillUnlockCondition>(*conditionGridTf, kConditionRows)) row->Init(condition);
+    if (auto* row = pool().TakeRow<ItemKNSkillUnlockCondition>(kConditionRows, &conditionGridTf->node()))
+      row->Init(condition);
   if (conditionGrid) conditionGrid->reposition();
   if (skill) costLab->text = Datas::getArString("KSkill.Cost", {Global::NumFormat(skill->costskillpoint())});
   unlockBtn->setIsEnabled(library().StateOf(mSkillType) == GeneralSkillManager::State::Unlockable && !mWaiting);

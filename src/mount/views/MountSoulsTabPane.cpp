@@ -98,20 +98,15 @@ void MountSoulsTabPane::InitTroopInfo() {
 }
 
 void MountSoulsTabPane::RecycleTroopItem() {
-  if (!troopGridTf) return;
-  const auto& children = troopGridTf->node().children();
-  std::vector<Views::Mount::ItemTroopConvertSoul*> rows;
-  for (Node* child : children)
-    if (auto* row = child->get<Views::Mount::ItemTroopConvertSoul>()) rows.push_back(row);
-  // The last first, so that the cache hands them out again in their order.
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) VistaItemCacheManager::Instance().RecycleItem(kRowCache, *it);
+  if (troopGridTf)
+    VistaItemCacheManager::Instance().RecycleRowsUnder<Views::Mount::ItemTroopConvertSoul>(kRowCache,
+                                                                                           &troopGridTf->node());
 }
 
 void MountSoulsTabPane::AddTroopItemToScroll(const TroopToConvert& troop) {
-  const auto item = VistaItemCacheManager::Instance().GetItem(kRowCache, &troopGridTf->node());
-  auto* row = item ? item->node().get<Views::Mount::ItemTroopConvertSoul>() : nullptr;
+  auto* row =
+      VistaItemCacheManager::Instance().TakeRow<Views::Mount::ItemTroopConvertSoul>(kRowCache, &troopGridTf->node());
   if (!row) return;
-  row->node().setActive(true);
   row->Init(troop, guard([this](int troopId, std::int64_t value) { OnTroopSelectValChange(troopId, value); }));
 }
 
