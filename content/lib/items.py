@@ -320,6 +320,9 @@ def chests():
          contents={2: 4, 3: 3, 4: 1, 1025: 1, 1035: 1})
     item(10007, CHEST, 75, "War Chest", "Everything for the eve of battle.", icon("chest", "red", badge="broadsword"),
          contents={261: 1, 271: 1, 2011: 1, 50202: 2})
+    item(10008, CHEST, 90, "Scholar's Chest", "Books of the knights' skills, and one more of a kind that chance picks.",
+         icon("chest", "teal", "bronze", badge="open-book"),
+         contents={knightskills.FIRST_BOOK: 10}, chance={knightskills.FIRST_BOOK + 1: 5, knightskills.FIRST_BOOK + 2: 5, knightskills.FIRST_BOOK + 3: 5})
     item(10022, CHEST, 30, "Loyalty Chest", "A gift for those who come back.", icon("open-chest", "green"), shop=False, contents={3: 2, 1005: 1})
     item(527, GENERAL, 5, "Daily Gift", "A small thanks for today's visit.", icon("present", "green"), shop=False)
     item(501, GENERAL, 15, "Lucky Purse", "Holds one small surprise.", icon("swap-bag", "green"), chance={2: 2, 3: 1, 1005: 1, 1501: 1})

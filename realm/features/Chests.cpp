@@ -3,6 +3,7 @@
 
 #include "realm/features/Gear.h"
 #include "realm/features/Items.h"
+#include "realm/features/KnightSkills.h"
 
 namespace realm {
 namespace {
@@ -12,13 +13,35 @@ using namespace items;
 constexpr Amount kMostPerOpening = 100;
 constexpr int kOverTheLimit = 12;
 
-void grant(Player& player, Json& gained, const std::string& item, Amount count) {
-  player.addItems(idOf(item), count);
-  add(gained[keyOf("i", idOf(item))], count);
+constexpr int kPastTheBookCap = 4287;
+
+/// What a chest gives, by item.
+using Gains = std::map<std::string, Amount>;
+
+/// Gives what the chest holds. Books of a skill beyond those a player may keep are refused, unless he agreed to lose
+/// them (`force`).
+Json grant(Player& player, const Gains& gains, bool force) {
+  std::vector<std::pair<int, Amount>> given;
+  for (const auto& [item, count] : gains) {
+    const int id = idOf(item);
+    Amount kept = count;
+    if (const Amount cap = bookCapOf(player.world(), id); cap > 0 && player.items(id) + count > cap) {
+      require(force, "that would pass the books of a skill that a player may keep", kPastTheBookCap);
+      kept = std::max<Amount>(0, cap - player.items(id));
+    }
+    given.emplace_back(id, kept);
+  }
+  Json gained = Json::object();
+  for (const auto& [id, count] : given) {
+    if (count <= 0) continue;
+    player.addItems(id, count);
+    add(gained[keyOf("i", id)], count);
+  }
+  return gained;
 }
 
 /// A chest with "arms" also gives one of them for each opened, into `arms`, as the gear list has them.
-Json open(Player& player, int itemId, Amount count, Json& arms) {
+Json open(Player& player, int itemId, Amount count, Json& arms, bool force) {
   const Json& rule = ruleOf(player, itemId);
   require(rule.contains("contents") || rule.contains("chance"), "that is no chest");
   require(player.level() >= integer(rule, "level"), "that chest opens at a higher level");
@@ -31,15 +54,14 @@ Json open(Player& player, int itemId, Amount count, Json& arms) {
     arms[keyOf("g", integer(arm, "uid"))] = std::move(arm);
   }
 
-  Json gained = Json::object();
-  for (const auto& sure : at(rule, "contents").items())
-    grant(player, gained, sure.key(), integer(sure.value()) * count);
+  Gains gains;
+  for (const auto& sure : at(rule, "contents").items()) gains[sure.key()] += integer(sure.value()) * count;
   const Json& chance = at(rule, "chance");
   for (Amount chest = 0; chest < count && !chance.empty(); ++chest) {
     const auto drawn = std::next(chance.begin(), player.world().random(0, Amount(chance.size()) - 1));
-    grant(player, gained, drawn.key(), integer(*drawn));
+    gains[drawn.key()] += integer(*drawn);
   }
-  return gained;
+  return grant(player, gains, force);
 }
 
 Json result(Json gained, Json arms, Amount opened, Amount asked) {
@@ -51,14 +73,14 @@ Json result(Json gained, Json arms, Amount opened, Amount asked) {
 
 Json openOne(Call& call) {
   Json arms = Json::object();
-  Json gained = open(call.player(), call.form.number("iid"), 1, arms);
+  Json gained = open(call.player(), call.form.number("iid"), 1, arms, call.form.flag("force"));
   return result(std::move(gained), std::move(arms), 1, 1);
 }
 
 Json openMany(Call& call) {
   const Amount asked = call.form.amount("batchCount", 1, kMostAtOnce), opened = std::min(asked, kMostPerOpening);
   Json arms = Json::object();
-  Json gained = open(call.player(), call.form.number("iid"), opened, arms);
+  Json gained = open(call.player(), call.form.number("iid"), opened, arms, call.form.flag("force"));
   return result(std::move(gained), std::move(arms), opened, asked);
 }
 
@@ -69,12 +91,12 @@ Json openCustom(Call& call) {
   const std::set<std::string_view> picks(entries.begin(), entries.end());
   require(std::ssize(picks) == integer(rule, "picks"), "the wrong number of rewards is picked");
 
-  Json gained = Json::object();
+  Gains gains;
   for (const auto& choice : rule.at("choices").items())
     if (picks.contains(choice.key() + '-' + text(choice.value())))
-      grant(call.player(), gained, choice.key(), integer(choice.value()) * count);
-  require(gained.size() == picks.size(), "the chest does not offer that");
-  return result(gained, Json::object(), count, count);
+      gains[choice.key()] += integer(choice.value()) * count;
+  require(std::ssize(gains) == std::ssize(picks), "the chest does not offer that");
+  return result(grant(call.player(), gains, call.form.flag("force")), Json::object(), count, count);
 }
 
 const Feature chests("chests", [](Feature& feature) {
@@ -83,7 +105,7 @@ const Feature chests("chests", [](Feature& feature) {
   feature.endpoint("useCustomChest.php", openCustom);
   feature.endpoint("medals.php", [](Call& call) {
     Json arms = Json::object();
-    return Json{{"medals", open(call.player(), call.form.number("iid"), 1, arms)}};
+    return Json{{"medals", open(call.player(), call.form.number("iid"), 1, arms, call.form.flag("force"))}};
   });
   feature.newPlayer = [](Player& player) {
     player.seed().update({{"chestUseLimit", kMostPerOpening}, {"mchestNewUI", 1}});

@@ -237,6 +237,12 @@ SkillEdge skillEdgeOf(World& world, const Json& knight, int tileKind) {
   return edge;
 }
 
+Amount bookCapOf(World& world, int itemId) {
+  for (const auto& entry : skills(world))
+    if (entry.second.book == itemId) return kBookCap;
+  return 0;
+}
+
 Json skillReportOf(const Json& knight) {
   Json report = Json::object();
   if (!knight.is_object()) return report;

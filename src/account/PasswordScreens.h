@@ -64,6 +64,8 @@ class LoginMenu : public PopMenu {
  public:
   void Init() override;
   void OnPush(const Value& param) override;
+  /// Nothing but a sign-in takes it away: the back key does nothing here.
+  bool OnBackButton() override { return true; }
   void OnPop() override;
 
   void Login(const Value& param = {});
@@ -86,6 +88,8 @@ class PasswordChange : public PopMenu {
  public:
   void Init() override;
   void OnPush(const Value& param) override;
+  /// Nothing but a sign-in takes it away: the back key does nothing here.
+  bool OnBackButton() override { return true; }
 
   void Login(const Value& param = {});
   void LoginSuccess(const Hash& answer);

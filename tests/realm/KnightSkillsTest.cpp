@@ -117,6 +117,38 @@ TEST_F(Library, RaisingASkillTakesItsBooksAndStopsAtTheTop) {
   EXPECT_TRUE(refused("knightSkill.php", fmt::format("_ac=upgrade&cid={}&kid={}&slot=1", city(), knight)));
 }
 
+TEST_F(Library, AChestOfBooksAsksBeforeItPassesTheBooksAPlayerMayKeep) {
+  constexpr int kScholarsChest = 10008, kCap = 50;
+  play([](World& world) {
+    Player& player = *world.playerOfDevice("one");
+    player.takeItems(kKeenEdgeBook, player.items(kKeenEdgeBook));
+    player.addItems(kKeenEdgeBook, 45);
+    player.addItems(kScholarsChest, 3);
+  });
+  int code = 0;
+  try {
+    call("itemChest.php", fmt::format("iid={}&force=0", kScholarsChest));
+  } catch (const Refusal& refusal) {
+    code = refusal.code();
+  }
+  EXPECT_EQ(code, 4287);
+  EXPECT_EQ(items(kScholarsChest), 3);
+  EXPECT_EQ(items(kKeenEdgeBook), 45);
+  EXPECT_TRUE(refused("batchItemChest.php", fmt::format("iid={}&batchCount=2", kScholarsChest)));
+  EXPECT_EQ(items(kScholarsChest), 3);
+
+  // Agreed to: the books beyond the cap are lost, and the chest's other gifts come.
+  const Json opened = call("itemChest.php", fmt::format("iid={}&force=1", kScholarsChest));
+  EXPECT_EQ(integer(opened, "items.i5201"), kCap - 45);
+  EXPECT_EQ(items(kKeenEdgeBook), kCap);
+  EXPECT_EQ(items(kScholarsChest), 2);
+  EXPECT_EQ(opened["items"].size(), 2u);
+  // With the cap reached, a further chest gives none of that book, and says so by leaving it out.
+  const Json again = call("itemChest.php", fmt::format("iid={}&force=1", kScholarsChest));
+  EXPECT_FALSE(again["items"].contains("i5201"));
+  EXPECT_EQ(items(kKeenEdgeBook), kCap);
+}
+
 TEST_F(Library, SkillsLendTheirShareInBattleWhereTheirTileKindMatches) {
   constexpr int kRaiderCamp = 13, kCity = 51;
   Json knight = {{"knightId", 1}, {"knightName", 1}, {"knightLevel", 30}};
