@@ -61,6 +61,7 @@ PVELevel::PVELevel(const Hash& data) {
     const Hash reward = data["reward"];
     for (std::size_t index = 0; const char* name : {"gold", "food", "wood", "stone", "ore"})
       Res[index++] = reward.child(name).toLong();
+    offeredRes = Res;
     if (data.has("kXp")) xp = data["kXp"].toInt();
     const Hash drop = data.child("showDropItem");
     if (drop && drop.size() > 0) {

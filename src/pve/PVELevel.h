@@ -68,7 +68,10 @@ class PVELevel : public engine::Record {
   int CurKnightID = 0;
   std::string kLevel;
   int gotKeyCount = 0;
+  /// Gold, food, wood, stone and ore: the level's rewards, replaced by what the last battle brought.
   std::vector<std::int64_t> Res = std::vector<std::int64_t>(5);
+  /// The level's own rewards, which its pop-up offers whatever the last battle brought.
+  std::vector<std::int64_t> offeredRes = std::vector<std::int64_t>(5);
   std::int64_t Might = 0;
   std::string kicon;
   bool Repeatable = false;

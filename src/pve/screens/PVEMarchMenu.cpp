@@ -70,7 +70,7 @@ class PVEMarchMenu : public PopMenu {
                                    : period     ? "PveTimePeriod.lvlDesc" + level->desc_key
                                                 : "pve_desc.l_" + std::to_string(level->Id));
     for (std::size_t index = 0; index < rewards.size(); ++index)
-      rewards[index]->txt = Global::NumSimlify(level->Res.at(index));
+      rewards[index]->txt = Global::NumSimlify(level->offeredRes.at(index));
     experience->txt = Global::NumFormat(level->xp);
 
     std::array<int, 2> drops{};
