@@ -1,11 +1,15 @@
-// The members of a large alliance: showing a page of them, and scrolling, cost no more than a short list does.
+// The members of a large alliance and a full wall: showing them, and scrolling, cost no more than a short list does.
 #include <benchmark/benchmark.h>
 
 #include "ScrollingList.h"
 #include "alliance/AllianceMemberVO.h"
+#include "alliance/screens/AllianceReportTab.h"
+#include "alliance/screens/AllianceWall.h"
+#include "core/JSONParse.h"
 #include "engine/runtime/Templates.h"
 #include "engine/window/App.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
 namespace {
@@ -56,6 +60,74 @@ void scrollMembers(benchmark::State& state) {
   engine::scene::clear();
 }
 BENCHMARK(scrollMembers)->Arg(20)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+/// A view answer of a wall with so many posts, and its notice.
+Hash wallAnswer(std::int64_t posts) {
+  std::string messages = R"("m1":{"messageId":1,"type":2,"userId":1001,"officerType":1,"displayName":"Warden1001",)"
+                         R"("lastUpdatedTime":1781500000,"message":"Hold the ford","modify":true,"extra":""})";
+  for (std::int64_t id = 2; id < posts + 2; ++id)
+    messages += fmt::format(R"(,"m{0}":{{"messageId":{0},"type":1,"userId":{1},"officerType":6,"displayName":)"
+                            R"("Warden{1}","lastUpdatedTime":{2},"message":"Muster at the ford, all {0} of us",)"
+                            R"("delete":true,"lang":"en","extra":""}})",
+                            id, 1000 + id % 97, 1781500000 + id);
+  return JSONParse::Parse("{\"ok\":true,\"messages\":{" + messages + "}}");
+}
+
+AllianceWallCon& wall() {
+  auto& tab = *engine::templates::load<AllianceReportTab>("Prefabs/alliance/AllianceReportTab");
+  auto& copy = engine::clone(tab);
+  copy.visible = true;
+  copy.Init();
+  AllianceWallCon& con = *copy.wallCon;
+  con.visible = true;
+  return con;
+}
+
+/// Scrolls the wall's view back and forth, as `ScrollingList` does a list.
+struct ScrollingWall : Component {
+  void Update() override {
+    ScrollView& view = *con->wall_Scrollview;
+    if (view.m_nOffSet + step > 0 || view.m_nOffSet + step < -view.maxOffset()) step = -step;
+    view.m_nOffSet += step;
+    con->Update();
+  }
+  void OnGuiPass() override { con->Draw(); }
+
+  Ref<AllianceWallCon> con;
+  float step = -ScrollingList::kUnitsPerFrame;
+};
+
+/// The answer read and the first frame drawn; the rows then come in two at a time.
+void openWall(benchmark::State& state) {
+  const Hash answer = wallAnswer(state.range());
+  for ([[maybe_unused]] auto run : state) {
+    AllianceWallCon& con = wall();
+    con.getWallContextResult(answer);
+    auto& owner = Node::create("owner").add<ScrollingWall>();
+    owner.con = con;
+    owner.step = 0;
+    engine::App::frame(0.05);
+    state.PauseTiming();
+    engine::scene::clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(openWall)->Arg(20)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
+/// Once every row that the wall keeps is in.
+void scrollWall(benchmark::State& state) {
+  AllianceWallCon& con = wall();
+  con.getWallContextResult(wallAnswer(state.range()));
+  auto& owner = Node::create("owner").add<ScrollingWall>();
+  owner.con = con;
+  owner.step = 0;
+  for (int frame = 0; frame < 400; ++frame) engine::App::frame(0.05);
+  owner.step = -ScrollingList::kUnitsPerFrame;
+  for ([[maybe_unused]] auto frame : state) engine::App::frame(0.05);
+  state.counters["rows"] = con.rowCount();
+  engine::scene::clear();
+}
+BENCHMARK(scrollWall)->Arg(20)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vellgard

@@ -88,16 +88,23 @@ void AllianceWallCon::getWallContextResult(const Hash& answer) {
   const std::vector<Hash> values = answer.child("messages").values();
   ClearWall();
   if (values.empty()) return;
+  // The answer's object yields its messages by key, so "m100" comes before "m95": sorted by id first, the oldest are
+  // the ones that the list's limit drops.
+  std::vector<AllianceWallItemData> messages;
   for (const Hash& entry : values) {
-    const AllianceWallItemData data = AllianceWallItemData::CreateFromHashObject(entry);
+    AllianceWallItemData data = AllianceWallItemData::CreateFromHashObject(entry);
     if (data.Type == AllianceWallType::NORMAL || data.Type == AllianceWallType::WARINFO) {
-      addWallMessage(data);
+      messages.push_back(std::move(data));
     } else if (data.Type == AllianceWallType::NOTICE) {
       bNeedAddNotice = true;
       if (noticeObject) TryDestroy(noticeObject.get());
       noticeObject = makeRow(data);
     }
   }
+  std::ranges::stable_sort(messages, [](const AllianceWallItemData& a, const AllianceWallItemData& b) {
+    return AllianceWallItemData::Compare(a, b) < 0;
+  });
+  for (const AllianceWallItemData& data : messages) addWallMessage(data);
   SortWallByMessageId();
   wall_Scrollview->AutoLayout();
   wall_Scrollview->MoveToTop();
