@@ -22,6 +22,8 @@ class Form {
 
   /// The world that the request's address names: 1 for an address without a number.
   int world = 1;
+  /// The address that the request came from.
+  std::string peer;
 
   bool has(std::string_view field) const { return fields_.contains(field); }
   const std::string& text(std::string_view field) const;

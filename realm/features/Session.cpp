@@ -104,6 +104,8 @@ Json signUp(Call& call) {
                 {"gcunick", gameCenter::boundPlayer(player).second}}},
               {"socket", sockets(world)}};
   player.own("world")["lastLogin"] = call.now();
+  // The sockets' sign-ups carry nothing but a player's id: only one from where he signed in last is taken.
+  player.own("session")["address"] = call.form.peer;
   world.shared("lastWorld")[device] = worldNumber;
   runHooks(&Feature::signUp, player, answer);
   return answer;

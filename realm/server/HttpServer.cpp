@@ -62,7 +62,8 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
     const std::string world = request.matches[1];
     // A number too long for a world is no world at all, and is refused as one that does not exist.
     const int number = world.empty() ? 1 : world.size() > 6 ? 0 : std::stoi(world);
-    if (!request.is_multipart_form_data() && read(append)) post(request.matches[2], body, response, number);
+    if (!request.is_multipart_form_data() && read(append))
+      post(request.matches[2], body, response, number, request.remote_addr);
   });
   server_->Get("/cdn/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
     getBundle(request.matches[1], response);
@@ -103,7 +104,8 @@ HttpServer::~HttpServer() {
   if (thread_.joinable()) thread_.join();
 }
 
-void HttpServer::post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world) {
+void HttpServer::post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world,
+                      const std::string& peer) {
   // Install tracking is meant for a host outside the game, and so is neither signed nor read.
   if (endpoint == "trackingInstall.php") return response.set_content("{}", kContentType);
 
@@ -111,6 +113,7 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
   try {
     form = service_.envelope().open(endpoint, body);
     form.world = world;
+    form.peer = peer;
   } catch (const Refusal& refusal) {
     service_.report(endpoint + ": " + refusal.what());
     return response.set_content(service_.answer(endpoint, refusal), kContentType);

@@ -25,7 +25,8 @@ class HttpServer {
   int port() const { return port_; }
 
  private:
-  void post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world = 1);
+  void post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world,
+            const std::string& peer);
   void getBundle(const std::string& name, httplib::Response& response);
 
   Service& service_;

@@ -1,5 +1,6 @@
 #include "realm/server/SocketServer.h"
 
+#include <fmt/format.h>
 #include <asio.hpp>
 #include <deque>
 #include <future>
@@ -125,6 +126,7 @@ class SocketServer::Hub {
         const Json envelope = packets::decode("PBPacket", connection.pending.substr(kLengthSize, length));
         connection.pending.erase(0, kLengthSize + length);
         receive(connection, static_cast<int>(integer(envelope, "Opcode")), text(at(envelope, "Data")));
+        if (!connection.socket.is_open()) return false;
       }
       return true;
     } catch (const std::exception& error) {
@@ -136,20 +138,38 @@ class SocketServer::Hub {
   void receive(Connection& sender, int opcode, const std::string& payload) {
     record(sender.channel, opcode, payload);
     if (opcode == packets::Heartbeat) return sender.write(packets::frame(opcode, {}));
-    if (opcode == packets::SignUp) return signUp(sender, payload);
+    if (opcode == packets::SignUp) {
+      if (!signUp(sender, payload)) sender.close();
+      return;
+    }
     const bool isChat = opcode == packets::ChatLine || opcode == packets::Rename;
     if (isChat && sender.channel == Channel::Chat && sender.playerId != 0) relay(sender, opcode, payload);
   }
 
-  /// Never answered: the chat client has no handler for a reply.
-  void signUp(Connection& connection, const std::string& payload) {
+  /// Never answered: the chat client has no handler for a reply. A sign-up carries no credential, so it is taken only
+  /// from the address that its player last signed in from over HTTP; any other is cut off, and so is one for a player
+  /// who has never signed in, such as a lord whom the realm plays itself.
+  /// False when it was not taken.
+  bool signUp(Connection& connection, const std::string& payload) {
     const Json identity = packets::decode(packets::typeOf(connection.channel, packets::SignUp), payload);
+    asio::error_code error;
+    const std::string from = connection.socket.remote_endpoint(error).address().to_string();
+    if (error) return false;
+    bool taken = false;
     service_.transact([&](World& world) {
       Player& player = world.player(static_cast<int>(integer(identity, "playerid")));
+      const Json& signedInFrom = at(player.own("session"), "address");
+      if (!signedInFrom.is_string() || signedInFrom.get<std::string>() != from) {
+        service_.report(
+            fmt::format("socket: a sign-up for player {} from {}, where he has not signed in", player.id(), from));
+        return;
+      }
+      taken = true;
       connection.playerId = player.id();
       connection.allianceId = static_cast<int>(integer(player.seed(), "player.allianceId"));
       if (connection.channel == Channel::Push) runHooks(&Feature::connected, player);
     });
+    return taken;
   }
 
   /// A line is stored, under the sender's own name, before anybody hears it; a line that the rules refuse goes

@@ -17,7 +17,8 @@ struct Received {
 };
 
 /// The push socket and the chat socket, on one thread, which also lets due events happen once a second.
-/// Sign-ups carry no credential, so both listen on the loopback address only.
+/// Sign-ups carry no credential: each is taken only from where its player signed in, and both listen on the loopback
+/// address only.
 class SocketServer {
  public:
   explicit SocketServer(Service& service);

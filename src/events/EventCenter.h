@@ -124,6 +124,10 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   /// The success callback of a ranking request on one of the three boards.
   OkFunc onPage(Board board, PageFunc resultFunc);
   void claimed(const Hash& answer, const PrizeFunc& resultFunc, bool touchList);
+  /// False while the same claim waits for its answer, so that a second tap on its button sends nothing. A claim
+  /// whose answer never comes holds up the next one no longer than the request's own time-out.
+  bool startClaim(const std::string& claim);
+  void claimAnswered(const std::string& claim) { claimsOut.erase(claim); }
 
   std::vector<Hash> eventList;
   Hash curEventDetailInfo;
@@ -131,6 +135,8 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   int curPage = 0, totalPage = 0, winCurPage = 0, winTotalPage = 0, loseCurPage = 0, loseTotalPage = 0;
   std::vector<Shared<engine::Record>> prizeList;
   bool crossWorldName = false;
+  /// The claims on their way, with the frame time at which each was sent.
+  std::map<std::string, double> claimsOut;
   Hash tmpHashObject = Hash::make();
 };
 

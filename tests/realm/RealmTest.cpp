@@ -1,6 +1,7 @@
 // The whole realm over loopback, spoken to as a client would.
 #include "realm/Realm.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -46,10 +47,16 @@ const Feature bazaar("~bazaar", [](Feature& feature) {
 /// A blocking connection to one of the realm's sockets.
 class Peer {
  public:
-  explicit Peer(int port) {
+  /// From `from`, another of the machine's own addresses, when given.
+  explicit Peer(int port, const char* from = nullptr) {
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     const timeval patience{.tv_sec = 10};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (from) {
+      sockaddr_in own{AF_INET, 0, {}};
+      inet_pton(AF_INET, from, &own.sin_addr);
+      EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
+    }
     EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   }
   ~Peer() { close(socket_); }
@@ -406,6 +413,34 @@ TEST_F(RealmServer, TellsTheWorldOfANoticeAsALineOfNobodysThatTheClientMarksAsSu
   ASSERT_NE(notice, lines.end()) << answer.dump();
   EXPECT_EQ((*notice)[4], "0");
   EXPECT_EQ((*notice)[5], 1);
+}
+
+TEST_F(RealmServer, TakesASocketSignUpOnlyFromWhereItsPlayerSignedIn) {
+  int lord = 0;
+  realm_->console().transact([&](World& world) { lord = world.createPlayer(Scenario::Established, 1).id(); });
+  SocketServer& sockets = realm_->console().sockets();
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  const auto signUp = [&](int player, const char* type) {
+    return packets::frame(packets::SignUp, packets::encode(type, {{"playerid", player}})) + heartbeat;
+  };
+  for (const auto& [port, type, channel] :
+       {std::tuple{sockets.chatPort(), "wrs_packet.signup", packets::Channel::Chat},
+        std::tuple{sockets.pushPort(), "new_wrs_packet.signup", packets::Channel::Push}}) {
+    // The player signed in over HTTP from 127.0.0.1, so his name taken from elsewhere is cut off, and so is the
+    // name of a lord, who never signs in.
+    Peer elsewhere(port, "127.0.0.2"), asLord(port);
+    elsewhere.send(signUp(playerId_, type));
+    asLord.send(signUp(lord, type));
+    EXPECT_EQ(elsewhere.receive(heartbeat.size()), "");
+    EXPECT_EQ(asLord.receive(heartbeat.size()), "");
+    EXPECT_EQ(sockets.listeners(channel), 0);
+
+    Peer genuine(port);
+    genuine.send(signUp(playerId_, type));
+    EXPECT_EQ(genuine.receive(heartbeat.size()), heartbeat);
+    EXPECT_EQ(sockets.listeners(channel), 1);
+  }
+  EXPECT_THAT(problems(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("where he has not signed in"))));
 }
 
 TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {
