@@ -26,6 +26,9 @@ constexpr int kLeastPlace = 1, kMostPlace = 800;
 constexpr std::size_t kLongestRun = 15;
 constexpr float kMessageX = 24, kMessageWidth = 518, kActionMessageX = 120, kActionMessageWidth = 320;
 const char* const kLinkColour = "#2c70ae";
+/// Longer than any place: the link's width cuts it.
+const char* const kUnderline = "________________________________";
+constexpr float kLinkLineHeight = 30;
 
 constexpr Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
 
@@ -358,8 +361,13 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
     Button& link = engine::clone(*coorInMsgBtn, &node());
     link.SetVisible(true);
     link.node().name = "coorInMsgBtn" + std::to_string(coorInMsgBtns.size() + 1);
-    link.rect = {message->rect.x + at.x, message->rect.y + at.y,
-                 message->GetWidth(spaced.substr(found.first, found.last - found.first)) + 8, 36};
+    // Its underscores draw a line under the place, as long as the place and no longer: the button's own padding
+    // stands out on either side.
+    link.txt = kUnderline;
+    const auto& pad = link.mystyle.padding;
+    link.rect = {message->rect.x + at.x - pad.left, message->rect.y + at.y - pad.top,
+                 message->GetWidth(spaced.substr(found.first, found.last - found.first)) + pad.left + pad.right,
+                 pad.top + pad.bottom + kLinkLineHeight};
     link.OnClick = guard([this, x = found.x, y = found.y](const Value&) { JumpToMapView(x, y); });
     coorInMsgBtns.emplace_back(Ref<Button>(&link), found);
   }

@@ -6,6 +6,10 @@
 
 #include "core/Engine.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace vellgard {
 
 struct BuildingDecorationInfo;
@@ -52,6 +56,8 @@ class IBuildingController {
   /// Takes a scene path such as "City/bpos3/3"; (0, 0) when nothing is there.
   virtual Vec2 GetSlotScreenPosition(const std::string& slotPath) const = 0;
   virtual void SetFullScreen(bool fullScreen) = 0;
+  /// The camera that shows the city.
+  virtual Ref<engine::Camera> getCurCamera() const = 0;
 
   virtual Map::BuildingPrefabProviderBase* buildingPrefabProvider() const = 0;
   virtual Ref<RQMap> GetMapInstance() const = 0;

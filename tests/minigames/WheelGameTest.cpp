@@ -5,7 +5,10 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "engine/render/Texture.h"
+#include "engine/world/Camera.h"
 #include "items/MyItems.h"
+#include "minigames/wheel/CameraCapturer.h"
 #include "minigames/wheel/WheelController.h"
 #include "minigames/wheel/WheelGameDataProvider.h"
 #include "minigames/wheel/WheelUIBuilder.h"
@@ -39,6 +42,28 @@ class WheelModel : public Sandbox {
   WheelGameDataProvider& provider() { return WheelGameDataProvider::GetInstance(); }
   Hash seed;
 };
+
+using WheelBackdrop = Sandbox;
+
+TEST_F(WheelBackdrop, IsCapturedAtTheEndOfTheFrameAndLeavesTheCameraAsItWas) {
+  Node& stand = Node::create("stand");
+  stand.setPosition({4, 5, -10});
+  auto& camera = stand.add<engine::Camera>();
+  camera.viewport = {0.25f, 0, 0.5f, 1};
+  std::vector<engine::Picture> taken;
+  CameraCapturer::CaptureImage(Ref(&camera), {10, 20, 64, 32}, {1, 2, 3}, [&](engine::Picture picture) {
+    EXPECT_EQ(camera.target, nullptr) << "the camera draws on the screen again";
+    taken.push_back(std::move(picture));
+  });
+  EXPECT_TRUE(taken.empty()) << "nothing is taken before the frame has been drawn";
+  frames(1);
+  ASSERT_EQ(taken.size(), 1u);
+  ASSERT_TRUE(taken[0]);
+  EXPECT_EQ(taken[0].texture()->width(), 64);
+  EXPECT_EQ(taken[0].texture()->height(), 32);
+  EXPECT_EQ(stand.position(), Vec3(4, 5, -10));
+  EXPECT_EQ(camera.viewport, (Rect{0.25f, 0, 0.5f, 1}));
+}
 
 TEST(WheelTimeLeft, ShortAndSpacedForms) {
   const struct {

@@ -43,6 +43,7 @@ class BuildingControllerImpl : public LevelController, public IBuildingControlle
   void MoveToFieldCenter(bool interpolate) override;
   void MoveCameraToSlot(int slot, bool interpolate, std::function<void()> arrived = {}) override;
   void MoveCameraToSlot2(int slot, bool interpolate, std::function<void(Vec2)> arrived) override;
+  Ref<engine::Camera> getCurCamera() const override { return GestureController::getCurCamera(); }
   Vec2 GetSlotScreenPosition(const std::string& slotPath) const override;
   void SetFullScreen(bool fullScreen) override;
   virtual bool IsCameraInField() const;

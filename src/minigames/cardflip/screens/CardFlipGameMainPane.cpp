@@ -7,6 +7,8 @@
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "minigames/wheel/WheelUVStore.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/GUICommon.h"
@@ -22,11 +24,11 @@ std::string green(int number) { return "[1eff00]" + std::to_string(number) + "[-
 
 VG_DESCRIBE(CardFlipGameMainPane) {
   VG_FIELDS(controller, mainPaneGo, actTimeTitleLab, gameDescLab, actTimeLeftLab, sageTowerLab, turnFullGo,
-            turnNoFullGo, turnFullLab, turnNoFullLab, turnResumeTimeLab, maskGo, actEndMaskGo, turnZeroMaskGo, helpBtn,
-            openNewGameBtn, buyTurnBtn, claimBtn, buyTurnCostLab, buyTurnLimitLab, turnNumBuyOnceLab, matchInfoPrefab,
-            matchInfoGo, flipCardPrefab, cardsGridGo, matchInfoGrid, cardsGrid, cardParParentGo, parParentGo,
-            cardHoldParPrefab, cardEvertParPrefab, cardMatchParPrefab, matchFlyParGo1, matchFlyParGo2,
-            addMatchParPrefab, turnAddPar, btnHintPrefab);
+            turnNoFullGo, turnFullLab, turnNoFullLab, turnResumeTimeLab, avatarSp, avatarTex, maskGo, actEndMaskGo,
+            turnZeroMaskGo, helpBtn, openNewGameBtn, buyTurnBtn, claimBtn, buyTurnCostLab, buyTurnLimitLab,
+            turnNumBuyOnceLab, matchInfoPrefab, matchInfoGo, flipCardPrefab, cardsGridGo, matchInfoGrid, cardsGrid,
+            cardParParentGo, parParentGo, cardHoldParPrefab, cardEvertParPrefab, cardMatchParPrefab, matchFlyParGo1,
+            matchFlyParGo2, addMatchParPrefab, turnAddPar, btnHintPrefab);
   VG_MESSAGES(ReqOpenNewGame, ReqBuyTurns, ReqClaimSymbols, OnHelpBtn, OnGotoSageTower);
 }
 
@@ -140,6 +142,30 @@ void CardFlipGameMainPane::InitConfInfo() {
   buyTurnLimitLab->text = Datas::getArString("MemoryGame.ButtonBuyTurnLimit",
                                              {controller->BUY_TURN_TIME_LIMIT() - controller->BOUGHT_TURN_TIME()});
   turnNumBuyOnceLab->text = Datas::getArString("MemoryGame.ButtonBuyOneTurn", {controller->TURN_NUM_BUY_ONCE()});
+  InitAvatar();
+}
+
+void CardFlipGameMainPane::InitAvatar() {
+  const int hero = controller->HERO_TYPE();
+  const auto name = WheelUVStore::heroTypes().find(hero);
+  const auto size = Data::HERO_TEX_SIZE().find(hero);
+  const auto place = Data::HERO_POS().find(hero);
+  // A hero whose picture is still on its way counts as missing, and is not put in when it comes.
+  const Picture picture =
+      name != WheelUVStore::heroTypes().end() && size != Data::HERO_TEX_SIZE().end() && place != Data::HERO_POS().end()
+          ? TextureMgr::instance().LoadTextureByOTA(name->second)
+          : Picture();
+  avatarTex->node().setActive(static_cast<bool>(picture));
+  avatarSp->node().setActive(!picture);
+  if (!picture) return;
+  // The hero's size and place are those of the full-length picture, scaled down to the height of the default figure,
+  // on whose feet he stands.
+  const float scale = avatarSp->size.y / static_cast<float>(size->second.height);
+  avatarTex->picture = picture;
+  avatarTex->pivot = engine::Align::Bottom;
+  avatarTex->size = Vec2(static_cast<float>(size->second.width), static_cast<float>(size->second.height)) * scale;
+  const Vec3 feet = avatarSp->node().localPosition() - Vec3(0, avatarSp->size.y / 2, 0);
+  avatarTex->node().setLocalPosition(feet + Vec3(place->second.x, place->second.y, 0) * scale);
 }
 
 void CardFlipGameMainPane::InitMatchInfo() {

@@ -23,6 +23,8 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   Ref<engine::PaneLabel> actTimeTitleLab, gameDescLab, actTimeLeftLab, sageTowerLab;
   Ref<engine::Node> turnFullGo, turnNoFullGo;
   Ref<engine::PaneLabel> turnFullLab, turnNoFullLab, turnResumeTimeLab;
+  /// The default figure and the hero of the game, who stands in its place when his picture is at hand.
+  Ref<engine::PaneImage> avatarSp, avatarTex;
   Ref<engine::Node> maskGo, actEndMaskGo, turnZeroMaskGo;
   Ref<engine::PaneButton> helpBtn, openNewGameBtn, buyTurnBtn, claimBtn;
   Ref<engine::PaneLabel> buyTurnCostLab, buyTurnLimitLab, turnNumBuyOnceLab;
@@ -66,6 +68,7 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   void AwakeInit() override;
   void InitGame();
   void InitConfInfo();
+  void InitAvatar();
   void InitMatchInfo();
   void UpdateTurnLeft();
   void CheckGameMask();

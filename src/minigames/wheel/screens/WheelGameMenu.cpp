@@ -6,9 +6,11 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/gui/Gui.h"
+#include "engine/world/Camera.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
+#include "minigames/wheel/CameraCapturer.h"
 #include "minigames/wheel/WheelGameDataProvider.h"
 #include "minigames/wheel/screens/WheelGameAwardPopMenu.h"
 #include "net/http/LoomNet.h"
@@ -72,8 +74,17 @@ VG_DESCRIBE(WheelGameMenu) {
 }
 
 void WheelGameMenu::CaptureCityViewAndLaunch() {
-  // Capturing the city view is switched off: the screen opens as from the HUD.
-  MenuMgr::Instance().PushMenu("WheelGameMenu");
+  const IBuildingController* town = GameMain::instance().GetBuildingController();
+  const Ref<engine::Camera> camera = town ? town->getCurCamera() : Ref<engine::Camera>();
+  // While capturing is switched off, or there is no city to capture, the screen opens as from the HUD.
+  if (!isEnableCapture || !camera) return MenuMgr::Instance().PushMenu("WheelGameMenu");
+  const Rect viewport = camera->viewport;
+  camera->viewport = {0, 0, 1, 1};
+  const Rect whole = camera->pixelRect();
+  CameraCapturer::CaptureImage(camera, {0, 0, whole.width, whole.height}, {}, [camera, viewport](Picture picture) {
+    if (camera) camera->viewport = viewport;
+    MenuMgr::Instance().PushMenu("WheelGameMenu", Value::box(MenuParam{std::move(picture)}));
+  });
 }
 
 void WheelGameMenu::OnCreate() {
