@@ -68,6 +68,8 @@ class ChatMenu : public NuvexMenu {
   void OpenPrivateDetail(const Hash& summary);
   void BackToList(int userID);
   void giveHelpSuccess(const Hash& data);
+  /// A toast that drops in from above the top of the screen.
+  static void pushMessage(const std::string& msg);
   /// Lays every list out again, after a row changed its height.
   void scrollViewAutoLayout();
   /// Files a line of a conversation's history, unless the conversation holds it already.

@@ -167,6 +167,10 @@ void ChatMenu::clearAllianceChat() {
   g_needUpdateAlliance = g_needUpdateOfficer = true;
 }
 
+void ChatMenu::pushMessage(const std::string& msg) {
+  MenuMgr::Instance().PushMessage(msg, Rect{0, -100, 640, 100}, Rect{0, 0, 640, 100});
+}
+
 void ChatMenu::giveHelpSuccess(const Hash& data) {
   MenuMgr::Instance().PushMessage(data["inviterName"].toText() + ": " +
                                   Datas::getArString("AllianceHelp.YouHaveHelped"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Templates.h"
 #include "minigames/gamble/shoot/ShootGameMenu.h"
 #include "tests/support/Sandbox.h"
 
@@ -33,6 +34,23 @@ reward:
   const engine::Vec3 target = root.toLocal(spot.position());
   EXPECT_NEAR(chest->reward->node().localPosition().x, target.x, 0.01);
   EXPECT_NEAR(chest->reward->node().localPosition().y, target.y, 0.01);
+}
+
+TEST_F(ShotChest, AJewelWonShowsInItsOwnColoursAndAnyOtherPrizeAsItsIcon) {
+  const Ref<ShootGameRewardIcon> icon =
+      engine::templates::instantiate<ShootGameRewardIcon>("Prefabs/Vista/ShootGame/RewardIcon");
+  ASSERT_TRUE(icon && icon->jewelIcon && icon->itemIcon);
+  auto jewel = std::make_shared<JewelData>();
+  jewel->category = 1;
+  jewel->level = 2;
+  icon->InitData({.itemId = 3102, .iconName = "Shape1", .itemName = "Amethyst", .isJewel = true, .jewelData = jewel});
+  EXPECT_TRUE(icon->jewelIcon->node().active());
+  EXPECT_FALSE(icon->itemIcon->node().active());
+  EXPECT_EQ(icon->lbItemName->text, "Amethyst");
+
+  icon->InitData({.itemId = 10005, .iconName = "i10005", .itemName = "Speed-up"});
+  EXPECT_FALSE(icon->jewelIcon->node().active());
+  EXPECT_TRUE(icon->itemIcon->node().active());
 }
 
 TEST(ShootBow, AnglesAreSignedAboutTheNormal) {

@@ -29,6 +29,7 @@ std::optional<ShootGame::VO::RewardInfoData> GambleModelJ::GetItemInfo(int itemI
                                      .itemName = items::nameOf(itemId),
                                      .iconDescription = items::descriptionOf(itemId)};
   info.isJewel = MyItems::GetItemCategory(itemId) == items::Category::Jewel;
+  if (info.isJewel) info.jewelData = JewelGDS::Instance().GetJewelData(itemId);
   TextureMgr& textures = TextureMgr::instance();
   const auto sprite = textures.FetchSpriteByImageName(info.iconName);
   if (!sprite) return info;

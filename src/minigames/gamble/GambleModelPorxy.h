@@ -7,6 +7,7 @@
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
+#include "gear_views/JewelGDS.h"
 
 namespace vellgard::ShootGame {
 
@@ -19,6 +20,8 @@ struct RewardInfoData {
   /// The atlas that holds the icon, as a folder; empty for none.
   std::string atlas;
   bool isJewel = false;
+  /// The jewel's row, for jewels.
+  JewelRow jewelData;
 };
 
 enum ShootGameChestState { Closed = 0, Actived = 1, Hit = 2, ShowReward = 3 };

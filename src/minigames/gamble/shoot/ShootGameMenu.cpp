@@ -35,13 +35,15 @@ Picture iconOf(const VO::RewardInfoData& info) {
 
 }  // namespace
 
-VG_DESCRIBE(ShootGameRewardIcon) { VG_FIELDS(itemIcon, lbItemName); }
+VG_DESCRIBE(ShootGameRewardIcon) { VG_FIELDS(itemIcon, jewelIcon, lbItemName); }
 
 void ShootGameRewardIcon::InitData(const VO::RewardInfoData& info) {
-  // Jewels show as their icons too: the jewel's coloured widget belongs to the jewel screens.
+  const bool jewel = info.isJewel && info.jewelData && jewelIcon;
+  if (jewelIcon) jewelIcon->node().setActive(jewel);
+  if (jewel) jewelIcon->InitWithJewelData(info.jewelData);
   if (itemIcon) {
-    itemIcon->node().setActive(true);
-    itemIcon->picture = iconOf(info);
+    itemIcon->node().setActive(!jewel);
+    itemIcon->picture = jewel ? Picture() : iconOf(info);
   }
   if (lbItemName) lbItemName->text = info.itemName;
 }

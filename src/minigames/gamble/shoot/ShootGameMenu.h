@@ -5,6 +5,7 @@
 
 #include "Views/Common/VistaMenuPane.h"
 #include "engine/panes/PaneLayout.h"
+#include "gear_views/JewelIconWidgets.h"
 #include "minigames/gamble/shoot/ShootGameActors.h"
 #include "ui/components/ThemeConfig.h"
 
@@ -30,6 +31,7 @@ namespace vellgard::ShootGame {
 class ShootGameRewardIcon : public engine::Component {
   VG_CLASS(ShootGameRewardIcon, engine::Component)
   Ref<engine::PaneImage> itemIcon;
+  Ref<JewelIconWidget> jewelIcon;
   Ref<engine::PaneLabel> lbItemName;
   void InitData(const VO::RewardInfoData& info);
 };
