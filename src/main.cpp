@@ -41,7 +41,7 @@ void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
           "The size of the window (default: the largest 2:3 that fits)")
       ->type_name("WxH");
   parser.add_option("--platform", options.platform, "What the game believes it runs on")
-      ->type_name("android|ios|desktop");
+      ->type_name("android|amazon|ios|desktop");
   parser.add_flag("--internal", options.internal, "Run the tester's build");
   parser.add_flag("--mute", options.mute, "Play no sound");
 }

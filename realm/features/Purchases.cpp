@@ -54,16 +54,23 @@ Json catalogue(Call& call) {
   return answer;
 }
 
-/// The receipt's own fields, once its signature holds.
-Json signedReceipt(Call& call) {
-  const std::string& data = call.form.text("response-data");
-  const std::string& signature = call.form.text("response-signature");
+/// The receipt's own fields, once its signature holds and it names its order.
+Json signedReceipt(Call& call, const char* dataField, const char* signatureField, const char* orderField) {
+  const std::string& data = call.form.text(dataField);
+  const std::string& signature = call.form.text(signatureField);
   const std::string expected = crypto::hmacSha256Hex(call.world.content().key("storeSigningKey"), data);
   require(crypto::sameDigest(signature, expected), "the receipt's signature does not hold", Refusal::Untrusted);
   Json receipt = Json::parse(data, nullptr, false);
-  require(receipt.is_object() && receipt.contains("orderId") && receipt["orderId"].is_string(),
+  require(receipt.is_object() && receipt.contains(orderField) && receipt[orderField].is_string() &&
+              !receipt[orderField].get<std::string>().empty(),
           "the receipt cannot be read", Refusal::Malformed);
   return receipt;
+}
+
+const Package* packageSold(const std::string& productId) {
+  for (const Package& package : kPackages)
+    if (productIdOf(package) == productId) return &package;
+  return nullptr;
 }
 
 Json answerFor(Player& player, const Package& package, int success) {
@@ -100,7 +107,7 @@ bool creditOnce(Call& call, const std::string& orderId, const Package& package) 
 
 Json verify(Call& call) {
   Player& player = call.player();
-  const Json receipt = signedReceipt(call);
+  const Json receipt = signedReceipt(call, "response-data", "response-signature", "orderId");
   const std::string payload = text(at(receipt, "developerPayload"));
   const std::size_t cut = payload.find(kSeparator);
   require(cut != std::string::npos, "the receipt names no package", Refusal::Malformed);
@@ -133,7 +140,28 @@ Json verifyTablet(Call& call) {
   return answer;
 }
 
+/// The phone store's receipt names its buyer as the game named him to the store: a digest of his account id, which
+/// no other ruler's receipt can carry.
+Json verifyPhone(Call& call) {
+  Player& player = call.player();
+  const Json receipt = signedReceipt(call, "receipt-data", "receipt-signature", "transactionId");
+  const std::string buyer = crypto::sha1Hex(keyOf("realm-", player.id()) + call.world.content().key("accountHashSalt"));
+  require(receipt.contains("applicationUsername") && receipt["applicationUsername"].is_string() &&
+              crypto::sameDigest(receipt["applicationUsername"].get<std::string>(), buyer),
+          "the receipt was bought by another ruler", Refusal::Untrusted);
+  const Package* package = packageSold(text(at(receipt, "productId")));
+  require(package != nullptr, "the receipt names no package on sale", Refusal::Malformed);
+  const bool first = creditOnce(call, "phone:" + receipt["transactionId"].get<std::string>(), *package);
+  // The phone store hands the whole answer to the game: the balance, the blue light and the chests at its top, and
+  // the items of each purchase in an answer of its own.
+  Json answer = answerFor(player, *package, first ? 1 : 2);
+  answer["multi"] = {{"a0", {{"receiptData", answer["receiptData"]}, {"rewards", answer["rewards"]}}}};
+  answer.erase("rewards");
+  return answer;
+}
+
 const Feature purchases("purchases", [](Feature& feature) {
+  feature.endpoint("payments.php", "type", "verifyitunes", verifyPhone);
   feature.endpoint("payments.php", "type", "verifyamazon", verifyTablet);
   feature.endpoint("payments.php", "type", "payouts", catalogue);
   feature.endpoint("payments.php", "type", "verifyresponse", verify);

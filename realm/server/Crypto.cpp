@@ -59,6 +59,12 @@ std::string md5Hex(std::string_view bytes) {
   return hex;
 }
 
+std::string sha1Hex(std::string_view bytes) {
+  std::string hex;
+  for (const unsigned char byte : digest(bytes, EVP_sha1())) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
+
 std::string sha256(std::string_view bytes) { return digest(bytes, EVP_sha256()); }
 
 bool sameDigest(std::string_view a, std::string_view b) {

@@ -8,6 +8,7 @@
 namespace realm::crypto {
 
 std::string md5Hex(std::string_view bytes);
+std::string sha1Hex(std::string_view bytes);
 std::string sha256(std::string_view bytes);
 /// The keyed digest of `bytes`, in lower-case hexadecimal.
 std::string hmacSha256Hex(std::string_view key, std::string_view bytes);

@@ -85,6 +85,8 @@ TEST(Redaction, KeepsTheFieldsOfAForm) {
   EXPECT_EQ(clean("email=a&password=b&passwordRepeat=b&access_token=c&become_password=d&data=e"),
             "email=a&password=&passwordRepeat=&access_token=&become_password=&data=e");
   EXPECT_EQ(clean("data=abc&vcs=1&signatrue=f"), "data=&vcs=1&signatrue=f");
+  EXPECT_EQ(clean("type=verifyitunes&receipt-data=r&receipt-signature=s&response-data=d&response-signature=t&sku=x"),
+            "type=verifyitunes&receipt-data=&receipt-signature=&response-data=&response-signature=&sku=x");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ constexpr Amount kSmallestPackage = 50;
 class StoreReceipts : public RealmClient {
  protected:
   /// The success figure of the answer: 1 for a first credit, 2 for an order seen before; 0 for a refusal.
-  static int successOf(const Json& answer, bool isTablet) {
+  static int successOf(const Json& answer, bool atTop) {
     if (!answer.is_object() || answer.value("ok", false) != true) return 0;
-    const Json& receipt = isTablet ? answer["receiptData"] : answer["multi"]["a0"]["receiptData"];
+    const Json& receipt = atTop ? answer["receiptData"] : answer["multi"]["a0"]["receiptData"];
     return receipt.value("success", 0);
   }
 
@@ -49,6 +49,20 @@ class StoreReceipts : public RealmClient {
                      true);
   }
 
+  /// The phone store's receipt of a transaction, bought for the ruler `buyer` and sent from `device`; a receipt
+  /// whose signature is `forged` was not signed by the store.
+  int verifyOnPhone(const std::string& device, int buyer, const std::string& transaction, bool forged = false) {
+    const std::string user = crypto::sha1Hex(keyOf("realm-", buyer) + content_.key("accountHashSalt"));
+    const std::string data = fmt::format(
+        R"({{"transactionId":"{}","productId":"vellgard.gems.tier5","applicationUsername":"{}","offerType":"",)"
+        R"("eventId":""}})",
+        transaction, user);
+    const std::string signature = crypto::hmacSha256Hex(content_.key("storeSigningKey"), forged ? data + " " : data);
+    return successOf(
+        pay({{"mobileid", device}, {"type", "verifyitunes"}, {"receipt-signature", signature}, {"receipt-data", data}}),
+        true);
+  }
+
   Amount gemsOf(int player) {
     Amount gems = 0;
     realm_->console().transact([&](World& world) { gems = world.player(player).gems(); });
@@ -82,6 +96,23 @@ TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor)
 
   EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore);
+}
+
+TEST_F(StoreReceipts, APhoneReceiptIsCreditedOnceAndOnlyToTheRulerItWasBoughtFor) {
+  const int other = signUp("two");
+  const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
+
+  EXPECT_EQ(verifyOnPhone("one", playerId_, "1000001", true), 0) << "a receipt the store did not sign";
+  EXPECT_EQ(verifyOnPhone("one", playerId_, "1000001"), 1);
+  EXPECT_EQ(verifyOnPhone("one", playerId_, "1000001"), 2);
+  EXPECT_EQ(verifyOnPhone("two", playerId_, "1000001"), 0) << "another ruler's copy of it";
+  EXPECT_EQ(verifyOnPhone("two", playerId_, "1000002"), 0) << "a receipt bought for another ruler";
+  open();
+  EXPECT_EQ(verifyOnPhone("one", playerId_, "1000001"), 2) << "after the realm started again";
+  EXPECT_EQ(verifyOnPhone("two", other, "1000003"), 1);
+
+  EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
+  EXPECT_EQ(gemsOf(other), otherBefore + kSmallestPackage);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/device/Plugin.h"
+#include "engine/device/Store.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -27,6 +28,17 @@ VG_VERB(native,
     if (holds) return engine::plugin::forgetCalls();
   }
   throw Failure("no such call of the plug-in; it was asked for:" + (seen.empty() ? std::string(" nothing") : seen));
+}
+
+VG_VERB(store,
+        "store cancel | decline: the player cancels the next purchase on the store's sheet, or the store declines "
+        "its payment; the purchase after it goes through again") {
+  if (step.word(0) == "cancel")
+    engine::store::setNextOutcome(engine::store::Outcome::Cancelled);
+  else if (step.word(0) == "decline")
+    engine::store::setNextOutcome(engine::store::Outcome::Failed);
+  else
+    throw Failure("the store can only cancel or decline the next purchase");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "account/bridge/NativeCaller.h"
 
 #include "account/bridge/AndroidNativeCaller.h"
+#include "account/bridge/IOSNativeCaller.h"
 #include "core/BuildSetting.h"
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
@@ -27,6 +28,8 @@ Result logged(std::string_view operation) {
 NativeCaller& NativeCaller::getInstance() {
   static NativeCaller plain;
   static AndroidNativeCaller android;
+  static IOSNativeCaller phone;
+  if (engine::device::isIOS()) return phone;
   return engine::device::isAndroid() ? android : plain;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 // One open purchase a line: its token, its signature and its receipt, separated by tabs.
 constexpr char kOpen[] = "PracticeStore.open";
+constexpr char kOpenOnPhone[] = "PracticeStore.openOnPhone";
 constexpr char kLastOrder[] = "PracticeStore.lastOrder";
 
 struct State {
@@ -43,9 +44,9 @@ std::string jsonText(std::string_view text) {
   return '"' + clean + '"';
 }
 
-std::vector<Purchase> read() {
+std::vector<Purchase> read(const char* queue = kOpen) {
   std::vector<Purchase> purchases;
-  const std::string stored = preferences::getString(kOpen);
+  const std::string stored = preferences::getString(queue);
   std::size_t start = 0;
   while (start < stored.size()) {
     const std::size_t end = std::min(stored.find('\n', start), stored.size());
@@ -59,11 +60,25 @@ std::vector<Purchase> read() {
   return purchases;
 }
 
-void write(const std::vector<Purchase>& purchases) {
+void write(const std::vector<Purchase>& purchases, const char* queue = kOpen) {
   std::string stored;
   for (const Purchase& purchase : purchases)
     stored += purchase.token + '\t' + purchase.signature + '\t' + purchase.signedData + '\n';
-  preferences::setString(kOpen, stored);
+  preferences::setString(queue, stored);
+}
+
+int nextOrder() {
+  const int order = preferences::getInt(kLastOrder) + 1;
+  preferences::setInt(kLastOrder, order);
+  return order;
+}
+
+bool close(std::string_view token, const char* queue) {
+  std::vector<Purchase> open = read(queue);
+  const auto closed = std::erase_if(open, [&](const Purchase& purchase) { return purchase.token == token; });
+  if (closed == 0) return false;
+  write(open, queue);
+  return true;
 }
 
 }  // namespace
@@ -74,8 +89,7 @@ void setNextOutcome(Outcome outcome) { state().next = outcome; }
 Outcome takeOutcome() { return std::exchange(state().next, Outcome::Bought); }
 
 Purchase buy(std::string_view productId, std::string_view developerPayload) {
-  const int order = preferences::getInt(kLastOrder) + 1;
-  preferences::setInt(kLastOrder, order);
+  const int order = nextOrder();
   const auto boughtAt = static_cast<long long>(clock::unixTime() * 1000);
   const std::string orderId = fmt::format("PRACTICE.{}-{}", boughtAt, order);
   const std::string token = fmt::format("practice.token.{}.{}", boughtAt, order);
@@ -90,19 +104,33 @@ Purchase buy(std::string_view productId, std::string_view developerPayload) {
   return purchase;
 }
 
-bool consume(std::string_view token) {
-  std::vector<Purchase> open = read();
-  const auto kept = std::erase_if(open, [&](const Purchase& purchase) { return purchase.token == token; });
-  if (kept == 0) return false;
-  write(open);
-  return true;
-}
+bool consume(std::string_view token) { return close(token, kOpen); }
 
 std::vector<Purchase> openPurchases() { return read(); }
 
+Purchase buyOnPhone(std::string_view productId, std::string_view userName, std::string_view offerType,
+                    std::string_view eventId) {
+  const int order = nextOrder();
+  const auto boughtAt = static_cast<long long>(clock::unixTime() * 1000);
+  const std::string transactionId = fmt::format("{}{:06}", boughtAt, order);
+  const std::string data =
+      fmt::format(R"({{"transactionId":{},"productId":{},"purchaseDate":{},"applicationUsername":{},"offerType":{},)"
+                  R"("eventId":{}}})",
+                  jsonText(transactionId), jsonText(productId), boughtAt, jsonText(userName), jsonText(offerType),
+                  jsonText(eventId));
+  Purchase purchase{data, sign(data), transactionId};
+  std::vector<Purchase> open = read(kOpenOnPhone);
+  open.push_back(purchase);
+  write(open, kOpenOnPhone);
+  return purchase;
+}
+
+bool finishOnPhone(std::string_view transactionId) { return close(transactionId, kOpenOnPhone); }
+
+std::vector<Purchase> openOnPhone() { return read(kOpenOnPhone); }
+
 std::string tabletToken(std::string_view userId, std::string_view sku) {
-  const int order = preferences::getInt(kLastOrder) + 1;
-  preferences::setInt(kLastOrder, order);
+  const int order = nextOrder();
   const std::string number = fmt::format("{}-{}", static_cast<long long>(clock::unixTime()), order);
   return number + "." + sign(fmt::format("{}|{}|{}", userId, sku, number));
 }

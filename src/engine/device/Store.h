@@ -30,6 +30,15 @@ bool consume(std::string_view token);
 /// Every purchase bought and not yet consumed, oldest first.
 std::vector<Purchase> openPurchases();
 
+/// The phone store's own receipts, in a queue of their own: a transaction stays open until the game's side of the
+/// store finishes it. The receipt names the buyer as the game named him and the offer that the purchase belongs to.
+Purchase buyOnPhone(std::string_view productId, std::string_view userName, std::string_view offerType,
+                    std::string_view eventId);
+/// Closes the transaction of that id; false when none is open.
+bool finishOnPhone(std::string_view transactionId);
+/// Every transaction of the phone store not yet finished, oldest first; the token is the transaction id.
+std::vector<Purchase> openOnPhone();
+
 /// The purchase token that the tablet store's receipt carries: a number of its own and a keyed digest of the buyer,
 /// the product and that number, which its server checks.
 std::string tabletToken(std::string_view userId, std::string_view sku);

@@ -12,7 +12,9 @@ constexpr std::string_view kBlanks = " \t\r\n";
 
 bool isSecret(std::string_view name) {
   const std::string lower = Text::lower(name);
-  return lower.ends_with("token") || lower == "authkey" || Text::contains(lower, "password");
+  // A store's receipt and signature are what the server takes as payment: a copy in a log could be paid with again.
+  return lower.ends_with("token") || lower == "authkey" || Text::contains(lower, "password") ||
+         Text::contains(lower, "signature") || lower.starts_with("receipt-") || lower == "response-data";
 }
 
 /// The member name whose closing quote is the last thing but blanks in `before`.

@@ -52,6 +52,16 @@ void PurchaseActions::GooglePlayBuyProduct(const std::string& signedData, const 
   form.post("payments.php", okFunc, errorFunc);
 }
 
+void PurchaseActions::ITunesVerifyProduct(const std::string& receipt, const std::string& signature,
+                                          const std::string& offerType, const std::string& eventId,
+                                          const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm form;
+  form.add("type", "verifyitunes").add("receipt-data", receipt).add("receipt-signature", signature).lang();
+  if (!offerType.empty()) form.add("offerType", offerType);
+  if (!eventId.empty()) form.add("eventId", eventId);
+  form.post("payments.php", okFunc, errorFunc);
+}
+
 void PurchaseActions::AmazonVerifyProduct(const Form& form, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
   LoomNet::shortRequest("payments.php", form, okFunc, errorFunc);
 }

@@ -15,6 +15,11 @@ class PurchaseActions {
                                    const std::string& trackingId, const std::string& payoutId, int cents,
                                    const std::string& currency, const std::string& realPrice, const OkFunc& okFunc = {},
                                    const ErrorFunc& errorFunc = {});
+  /// The phone store's receipt, which its side of the store has the server verify; an offer type names the offer that
+  /// the purchase belongs to, with its event for a special one.
+  static void ITunesVerifyProduct(const std::string& receipt, const std::string& signature,
+                                  const std::string& offerType, const std::string& eventId, const OkFunc& okFunc = {},
+                                  const ErrorFunc& errorFunc = {});
   static void AmazonVerifyProduct(const Form& form, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// param: [chestId], [offerId].
   static void BuyMysteryOfferItem(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
