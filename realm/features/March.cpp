@@ -31,7 +31,7 @@ Amount skinSpeed(City city) {
 Json describe(City home, int id, const MarchOrder& order) {
   const Tile tile = tileAt(home.world(), order.target);
   const auto occupant = occupantOf(home.world(), tile);
-  const Time now = home.world().now();
+  const Time now = order.setOutAt > 0 ? std::min(order.setOutAt, home.world().now()) : home.world().now();
   const Time way = March::travelTime(home, order.troops, Spot::of(home).distanceTo(tile));
   Json record{{"marchId", id},
               {"marchType", order.type},

@@ -16,6 +16,9 @@ struct MarchOrder {
   Goods cargo;
   int knightId = 0;
   int skinId = 0;
+  /// When the march set out, if earlier than now: a march that the realm takes on from the client's own account of
+  /// it keeps to the times that the client showed. 0 sets out now.
+  Time setOutAt = 0;
 };
 
 /// A cheap handle onto a march's record in its owner's seed, good for one request.

@@ -14,6 +14,8 @@ namespace {
 using namespace buildings;
 
 constexpr int kDoneStep = 9999, kFirstStep = 201;
+/// The step that the client reports once it has shown the first march on its way.
+constexpr int kMarchSentStep = 1504;
 constexpr int kSecondLevel = 2;
 constexpr int kTechnology = 1;
 /// What the tutorial's steps built, slot by slot.
@@ -77,8 +79,13 @@ void sendFirstMarch(City city, Json& answer) {
   const auto camp = nearestCamp(city);
   const int knight = freeKnight(city);
   if (!camp || knight == 0) return;
-  const March march = March::send(
-      city, {.type = March::Attack, .target = *camp, .troops = {{kFirstTroop, kFirstTroops}}, .knightId = knight});
+  // The march set out when the tutorial showed it leaving, so that it arrives when the player was told it would.
+  const Time setOutAt = integer(city.player().own("tutorial"), "marchSetOutAt");
+  const March march = March::send(city, {.type = March::Attack,
+                                         .target = *camp,
+                                         .troops = {{kFirstTroop, kFirstTroops}},
+                                         .knightId = knight,
+                                         .setOutAt = setOutAt});
   city.player().own("tutorial")["march"] = march.id();
   tellOfMarch(city, answer);
 }
@@ -86,6 +93,12 @@ void sendFirstMarch(City city, Json& answer) {
 void startPlayer(Player& player) {
   const bool tutored = player.isHuman() && player.startsInTutorial();
   player.seed()["fte"] = {{"completed", !tutored}, {"step", tutored ? 0 : kDoneStep}};
+  // The tutorial's march goes where the realm sends it at the tutorial's end.
+  if (!tutored) return;
+  if (const auto camp = nearestCamp(player.capital())) {
+    const Tile tile = tileAt(player.world(), *camp);
+    player.seed()["fte"]["camp"] = {{"x", tile.x}, {"y", tile.y}, {"level", tile.level}};
+  }
 }
 
 /// Where the player stands, so that a tutorial taken up on another device goes on from there.
@@ -95,6 +108,8 @@ Json progress(Call& call) {
   require(!isDone(player), "the tutorial is over");
   const int step = call.form.number("step", kFirstStep, kDoneStep);
   player.seed()["fte"]["step"] = step;
+  Json& tutorial = player.own("tutorial");
+  if (step == kMarchSentStep && !tutorial.contains("marchSetOutAt")) tutorial["marchSetOutAt"] = call.now();
   return Json::object();
 }
 

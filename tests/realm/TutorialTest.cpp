@@ -19,9 +19,10 @@ class FirstTutorial : public RuleBook {
     play([&](World& world) { value = reading(*world.playerOfDevice("one")); });
     return value;
   }
-  std::string finish() {
+  std::string finish() { return step(9999, "finish"); }
+  std::string step(int number, const char* act = "") {
     const int city = int(integer(read([](Player& player) { return Json(player.capital().id()); })));
-    return fmt::format("cid={}&step=9999&act=finish", city);
+    return fmt::format("cid={}&step={}&act={}", city, number, act);
   }
 };
 
@@ -43,6 +44,32 @@ TEST_F(FirstTutorial, ItsEndTrainsTheFirstMilitiaAndSendsThemAgainstTheNearestRa
   const Json again = call("fte.php", finish());
   EXPECT_EQ(integer(again, "march.marchId"), integer(march, "marchId"));
   EXPECT_EQ(read([](Player& player) { return Json(March::allOf(player).size()); }), 1);
+}
+
+TEST_F(FirstTutorial, ItsMarchGoesToTheCampNamedAtTheStartWhenTheTutorialShowedItLeavingAndWins) {
+  const Json camp = read([](Player& player) { return at(player.seed(), "fte.camp"); });
+  ASSERT_TRUE(camp.is_object()) << "a new ruler is told where the tutorial's march will go";
+  const Time setOut = now_;
+  call("fte.php", step(1504));
+  now_ += 40;
+  call("fte.php", step(1301));
+  now_ += 20;
+  const Json march = call("fte.php", finish())["march"];
+  ASSERT_TRUE(march.is_object());
+  EXPECT_EQ(integer(march, "toXCoord"), integer(camp, "x"));
+  EXPECT_EQ(integer(march, "toYCoord"), integer(camp, "y"));
+  EXPECT_EQ(integer(march, "toTileLevel"), integer(camp, "level"));
+  EXPECT_EQ(integer(march, "marchUnixTime"), setOut) << "it keeps to the times that the tutorial showed";
+
+  // 50 militia against the camp's defenders: the first battle of a new ruler is won.
+  now_ = std::max<Time>(now_, integer(march, "destinationUnixTime"));
+  const Json report = read([](Player& player) {
+    for (const Json& entry : at(player.own("mail"), "report"))
+      if (integer(entry, "marchType") == 4) return entry;
+    return Json();
+  });
+  ASSERT_TRUE(report.is_object()) << "the march has arrived and reported";
+  EXPECT_EQ(integer(report, "boxContent.winner"), 1) << report.dump();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/Research.h"
 #include "items/MyItems.h"
 #include "march/March.h"
+#include "march/MarchMenuUIData.h"
 #include "net/http/LoomNet.h"
 #include "quests/Quests.h"
 #include "troops/Barracks.h"
@@ -69,10 +70,25 @@ Hash trainAnswer(const engine::WebForm& form, std::int64_t now) {
           {"resmicrotime", now}};
 }
 
+/// As long as the march dialog said the way would take, at the pace of the troops sent.
+std::int64_t travelTime(const Hash& home, const engine::WebForm& form, std::int64_t sent) {
+  const Shared<TroopInfo> troop = Barracks::instance().GetTroopInfo(Data::First_Troop);
+  if (!troop || sent <= 0) return Data::March_Time;
+  troop->selectNum = int(std::min<std::int64_t>(sent, INT32_MAX));
+  const double distance = std::hypot(double(field(form, "xcoord") - home.child("a2").toInt()),
+                                     double(field(form, "ycoord") - home.child("a3").toInt()));
+  return MarchMenuUIData::travelSeconds({troop}, distance, MarchBonuses::ofPlayer());
+}
+
 /// The march that the tutorial shows on its way, until the realm sends the real one at the tutorial's end.
 Hash marchAnswer(const engine::WebForm& form, std::int64_t now) {
   const int city = cityId();
   const Hash home = GameMain::getSeed().at("cities.a0");
+  const std::int64_t sent = field(form, fmt::format("u{}", Data::First_Troop));
+  const std::int64_t way = travelTime(home, form, sent);
+  const Hash camp = FTELocalServer::firstCamp();
+  const bool atCamp =
+      field(form, "xcoord") == camp.child("x").toInt() && field(form, "ycoord") == camp.child("y").toInt();
   const Hash march{{"marchId", Data::March_Id},
                    {"marchType", kAttack},
                    {"marchStatus", 1},
@@ -83,15 +99,14 @@ Hash marchAnswer(const engine::WebForm& form, std::int64_t now) {
                    {"toXCoord", field(form, "xcoord")},
                    {"toYCoord", field(form, "ycoord")},
                    {"toTileType", 51},
-                   {"toTileLevel", 1},
+                   {"toTileLevel", atCamp ? camp.child("level").toInt() : 1},
                    {"marchUnixTime", now},
-                   {"destinationUnixTime", now + Data::March_Time},
-                   {"returnUnixTime", now + 2 * Data::March_Time},
+                   {"destinationUnixTime", now + way},
+                   {"returnUnixTime", now + 2 * way},
                    {"knightId", field(form, "kid")},
                    {"marchSkinTypeId", 0},
                    {"Fx_ID", 0}};
   // The tutorial's city has its first troops alone.
-  const std::int64_t sent = field(form, fmt::format("u{}", Data::First_Troop));
   march.set(fmt::format("unit{}Count", Data::First_Troop), sent);
   const std::int64_t left = Barracks::instance().getUnitCountForType(Data::First_Troop, city) - sent;
   const Hash units{{fmt::format("u{}", Data::First_Troop), std::max<std::int64_t>(0, left)}};
@@ -99,6 +114,16 @@ Hash marchAnswer(const engine::WebForm& form, std::int64_t now) {
 }
 
 }  // namespace
+
+Hash FTELocalServer::firstCamp() {
+  const Hash named = GameMain::getSeed().at("fte.camp");
+  if (named && named.has("x") && named.has("y"))
+    return {{"x", named["x"].toInt()}, {"y", named["y"].toInt()}, {"level", std::max(1, named.child("level").toInt())}};
+  const Hash home = GameMain::getSeed().at("cities.a0");
+  return {{"x", home.child("a2").toInt() + Data::Camp_OffsetX},
+          {"y", home.child("a3").toInt() + Data::Camp_OffsetY},
+          {"level", 1}};
+}
 
 void FTELocalServer::claimQuest(int quest) {
   // A quest that the city has claimed already would pay its rewards twice, as the tutorial answers its claims itself.

@@ -37,6 +37,9 @@ class FTELocalServer {
 
   /// The troops that the tutorial trained, once their order is over.
   static void addFirstTroops();
+  /// The raiders' camp that the tutorial's march attacks, {"x", "y", "level"}: the one that the realm named in the
+  /// seed, where it sends the march at the tutorial's end; without one, a camp beside the city.
+  static Hash firstCamp();
   /// Claims a quest, answered by the tutorial, unless the city has claimed it already.
   static void claimQuest(int quest);
 

@@ -121,10 +121,8 @@ void trainFirstTroops() {
 
 /// The dialog of a march against the raiders' camp that lies a little way from the city.
 void openFirstMarch() {
-  const Hash home = GameMain::getSeed().at("cities.a0");
-  const Hash target{{"x", home.child("a2").toInt() + Data::Camp_OffsetX},
-                    {"y", home.child("a3").toInt() + Data::Camp_OffsetY},
-                    {"type", Constant::MarchType::ATTACK}};
+  const Hash camp = FTELocalServer::firstCamp();
+  const Hash target{{"x", camp["x"].toInt()}, {"y", camp["y"].toInt()}, {"type", Constant::MarchType::ATTACK}};
   MenuMgr::Instance().PushMenu("MarchMenu", target.toValue(), "trans_pop");
 }
 
