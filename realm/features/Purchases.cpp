@@ -15,14 +15,23 @@ struct Package {
   const char* suffix;
   Amount gems;
   int cents;
+  /// 2 for a special package, which gives its offer's chests in place of gems.
+  int category = 0;
 };
+
+constexpr int kSpecial = 2;
 
 // What each package gives and costs. The practice store takes no money: the prices are what a player would see.
 constexpr Package kPackages[] = {
-    {1001, ".tier5", 50, 99},      {1002, ".tier10", 100, 199},  {1003, ".tier20", 240, 499},
-    {1004, ".tier30", 375, 799},   {1005, ".tier50", 665, 1299}, {1006, ".tier60", 1600, 2999},
-    {1007, ".tier75", 4500, 7999},
+    {1001, ".tier5", 50, 99},      {1002, ".tier10", 100, 199},           {1003, ".tier20", 240, 499},
+    {1004, ".tier30", 375, 799},   {1005, ".tier50", 665, 1299},          {1006, ".tier60", 1600, 2999},
+    {1007, ".tier75", 4500, 7999}, {1101, ".special1", 0, 499, kSpecial},
 };
+
+// The special offer of the store's second tab: its package brings a chest and a second one, a purchase at most.
+constexpr char kSpecialEvent[] = "601";
+constexpr int kSpecialChest = 20001, kSpecialExtraChest = 10006, kSpecialLimit = 1, kSpecialPricePoint = 240;
+constexpr int kNotice = 100, kSpecialNotice = 2;
 
 const Package* packageOf(int payoutId) {
   for (const Package& package : kPackages)
@@ -32,13 +41,66 @@ const Package* packageOf(int payoutId) {
 
 std::string productIdOf(const Package& package) { return std::string(kPrefix) + package.suffix; }
 
+const Package& specialPackage() { return kPackages[std::size(kPackages) - 1]; }
+
+bool specialSoldOut(Player& player) { return integer(player.own("specialOffers"), kSpecialEvent) >= kSpecialLimit; }
+
+/// The special offers on sale to the player, in the form of the store's buy events; one bought up is not listed.
+Json specialEvents(Player& player) {
+  if (specialSoldOut(player)) return Json::object();
+  const Json contents = {{"a0", {{"itemId", 3}, {"qty", 2}}},
+                         {"a1", {{"itemId", 1015}, {"qty", 2}}},
+                         {"a2", {{"itemId", 1025}, {"qty", 2}}},
+                         {"a3", {{"itemId", 363}, {"qty", 1}}}};
+  return {{"a0",
+           {{"endTime", player.now() + 3 * kDay},
+            {"event",
+             {{"eventId", kSpecialEvent},
+              {"eventName", "Buyevent.Title_offer"},
+              {"itunes_id", productIdOf(specialPackage())},
+              {"pricePoint", kSpecialPricePoint},
+              {"limit", kSpecialLimit},
+              {"rewardChestID", kSpecialChest},
+              {"chestType", "arChest"},
+              {"chestContain", {{"must", contents}}},
+              {"flagString", ""},
+              {"chestWorth", "2500"},
+              {"character_img", "character_vethra_images1"},
+              {"buyEventRewardChestIDs", {{"a0", kSpecialExtraChest}}}}}}}};
+}
+
+/// Whether the player has looked at the special offers since this one began: the store's tab shows a dot until then.
+void tellOfSpecials(Player& player) {
+  const bool unseen = !specialSoldOut(player) && text(player.own("specialsSeen")) != kSpecialEvent;
+  player.world().push(player.id(), kNotice,
+                      {{"type", kSpecialNotice}, {"data", Json{{"data", {{"tips", unseen ? 1 : 0}}}}.dump()}});
+}
+
+Json markSpecialsSeen(Call& call) {
+  call.player().own("specialsSeen") = kSpecialEvent;
+  return Json::object();
+}
+
+/// The chests of the special offer that a first credit of its package brings, within the offer's limit.
+void specialPurchased(Player& player, Json& answer) {
+  Json chests = Json::object();
+  if (!specialSoldOut(player)) {
+    add(player.own("specialOffers")[kSpecialEvent], 1);
+    for (const int chest : {kSpecialChest, kSpecialExtraChest}) {
+      player.addItems(chest, 1);
+      chests[keyOf("a", chests.size())] = {{"chestId", chest}, {"count", 1}};
+    }
+  }
+  answer["specialBuyEvent"] = chests;
+}
+
 Json catalogue(Call& call) {
   Json packages = Json::object();
   int index = 0;
   for (const Package& package : kPackages)
     packages["a" + std::to_string(index++)] = {
         {"itunes_productid", productIdOf(package)},
-        {"category", 0},
+        {"category", package.category},
         {"payoutid", package.payoutId},
         {"currency", package.gems},
         {"currency_code", "USD"},
@@ -50,7 +112,7 @@ Json catalogue(Call& call) {
   Json answer = {{"blocked", false},
                  {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}},
                  {"buyEvent", offers::buyEvents(call.player())}};
-  if (call.form.textOr("paymentType") == "special") return {{"special_buyEvent", Json::object()}};
+  if (call.form.textOr("paymentType") == "special") return {{"special_buyEvent", specialEvents(call.player())}};
   return answer;
 }
 
@@ -78,7 +140,7 @@ Json answerFor(Player& player, const Package& package, int success) {
                   {{"success", success},
                    {"productid", productIdOf(package)},
                    {"gems", integer(player.seed(), "player.gems")},
-                   {"category", 0}}},
+                   {"category", package.category}}},
                  {"rewards", Json::object()},
                  {"blueLight", {{"reward", Json::object()}}},
                  {"a_pap", 0},
@@ -86,6 +148,10 @@ Json answerFor(Player& player, const Package& package, int success) {
                  {"mb_pap", 0}};
   // A first credit also earns the buyer's alliance its points, and the offers what the package meets.
   if (success != 1) return answer;
+  if (package.category == kSpecial) {
+    specialPurchased(player, answer);
+    return answer;
+  }
   alliancePoints::purchased(player, package.gems, answer);
   offers::purchased(player, package.gems, answer);
   return answer;
@@ -166,6 +232,8 @@ const Feature purchases("purchases", [](Feature& feature) {
   feature.endpoint("payments.php", "type", "payouts", catalogue);
   feature.endpoint("payments.php", "type", "verifyresponse", verify);
   feature.endpoint("payments.php", "type", "orders", [](Call&) -> Json { return {{"data", Json::object()}}; });
+  feature.endpoint("markRead.php", "action", "buyEvent", markSpecialsSeen);
+  feature.connected = tellOfSpecials;
 });
 
 }  // namespace

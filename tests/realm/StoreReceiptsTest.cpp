@@ -20,17 +20,20 @@ class StoreReceipts : public RealmClient {
   /// The store's requests travel as a plain form.
   Json pay(const httplib::Params& fields) { return send("payments.php", httplib::detail::params_to_query_str(fields)); }
 
-  int verify(const std::string& device, const std::string& order) {
+  Json verifyAnswer(const std::string& device, const std::string& order, const std::string& product = "tier5",
+                    int payout = 1001) {
     const std::string data = fmt::format(
-        R"({{"orderId":"{}","productId":"vellgard.gems.tier5","developerPayload":"1@=>@1001","purchaseToken":"t"}})",
-        order);
+        R"({{"orderId":"{}","productId":"vellgard.gems.{}","developerPayload":"1@=>@{}","purchaseToken":"t"}})", order,
+        product, payout);
     const std::string signature = crypto::hmacSha256Hex(content_.key("storeSigningKey"), data);
-    return successOf(pay({{"mobileid", device},
-                          {"type", "verifyresponse"},
-                          {"payoutid", "1001"},
-                          {"response-signature", signature},
-                          {"response-data", data}}),
-                     false);
+    return pay({{"mobileid", device},
+                {"type", "verifyresponse"},
+                {"payoutid", std::to_string(payout)},
+                {"response-signature", signature},
+                {"response-data", data}});
+  }
+  int verify(const std::string& device, const std::string& order) {
+    return successOf(verifyAnswer(device, order), false);
   }
 
   /// The tablet store's token, signed for `signedFor` and sent by `buyer`.
@@ -96,6 +99,18 @@ TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor)
 
   EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore);
+}
+
+TEST_F(StoreReceipts, TheSpecialPackageBringsItsChestsAndNoGemsWithinItsLimit) {
+  const Amount before = gemsOf(playerId_);
+  const Json first = verifyAnswer("one", "GPA.20", "special1", 1101);
+  EXPECT_EQ(first["multi"]["a0"]["receiptData"]["category"], 2);
+  EXPECT_EQ(first["multi"]["a0"]["specialBuyEvent"].size(), 2u) << first.dump();
+  const Json listed = pay({{"mobileid", "one"}, {"type", "payouts"}, {"paymentType", "special"}});
+  EXPECT_TRUE(listed["special_buyEvent"].empty()) << "its one purchase is made";
+  const Json second = verifyAnswer("one", "GPA.21", "special1", 1101);
+  EXPECT_TRUE(second["multi"]["a0"]["specialBuyEvent"].empty()) << "a purchase over the limit brings no chest";
+  EXPECT_EQ(gemsOf(playerId_), before);
 }
 
 TEST_F(StoreReceipts, APhoneReceiptIsCreditedOnceAndOnlyToTheRulerItWasBoughtFor) {

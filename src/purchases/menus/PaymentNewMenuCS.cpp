@@ -77,7 +77,7 @@ void PaymentMenuModelJ::RefreshSpecialDatas(int kind) {
 
 void PaymentMenuModelJ::MarkRedRead() {
   if (MsgNotifyController::instance().GetNewRed_SpecialNotify() != 1) return;
-  LoomNet::reqMarkRead({{"action", "buyEvent"}}, [](const Hash& answer) {
+  LoomNet::reqMarkRead({"buyEvent"}, [](const Hash& answer) {
     if (answer.child("ok").toBool()) MsgNotifyController::instance().SetNewRed_SpecialNotify(0);
   });
 }
@@ -152,7 +152,7 @@ void PaymentMenuControllerJ::OpenWebShop() {
 
 void PaymentMenuControllerJ::SetReadWebShop() {
   if (MsgNotifyController::instance().GetNewRed_WebShopNotify() != 1) return;
-  LoomNet::reqMarkRead({{"action", "webShop"}}, [](const Hash& answer) {
+  LoomNet::reqMarkRead({"webShop"}, [](const Hash& answer) {
     if (answer.child("ok").toBool()) MsgNotifyController::instance().SetNewRed_WebShopNotify(0);
   });
 }

@@ -94,7 +94,7 @@ void SpecialListItem::refreshRewardItems(const Hash& entry) {
   timeStr->text = Datas::getArString("Buyevent.Text_Countdown");
   const int purchases = Global::INT32(event.child("limit"));
   limit->node().setActive(purchases > 0);
-  limit->text = Datas::getArString("Common.Maximum") + event.child("limit").toText();
+  limit->text = Datas::getArString("Common.Maximum") + " " + event.child("limit").toText();
   if (const std::string picture = event.child("character_img").toText(); engine::Picture::find(picture)) {
     hero->setPicture(picture);
     hero->node().setActive(true);
@@ -106,8 +106,9 @@ void SpecialListItem::refreshRewardItems(const Hash& entry) {
       line.node().setActive(true);
       line.SetData(chestId);
     }
-  detailsUiTable->requestReposition();
-  buyEventUiTable->requestReposition();
+  // The card's own table measures it by its lines: they take their places before the card is laid out.
+  detailsUiTable->reposition();
+  buyEventUiTable->reposition();
 }
 
 void SpecialListItem::addContents() {

@@ -77,7 +77,8 @@ std::int64_t travelTime(const Hash& home, const engine::WebForm& form, std::int6
   troop->selectNum = int(std::min<std::int64_t>(sent, INT32_MAX));
   const double distance = std::hypot(double(field(form, "xcoord") - home.child("a2").toInt()),
                                      double(field(form, "ycoord") - home.child("a3").toInt()));
-  return MarchMenuUIData::travelSeconds({troop}, distance, MarchBonuses::ofPlayer());
+  return MarchMenuUIData::travelSeconds({troop}, distance,
+                                        GameMain::exists() ? MarchBonuses::ofPlayer() : MarchBonuses{});
 }
 
 /// The march that the tutorial shows on its way, until the realm sends the real one at the tutorial's end.
