@@ -10,8 +10,10 @@
 #include "purchases/DirectPurchaseDlg.h"
 #include "purchases/Payment.h"
 #include "purchases/menus/BasicNewItem.h"
+#include "purchases/menus/PaymentMenu.h"
 #include "purchases/menus/PaymentNewMenuCS.h"
 #include "purchases/menus/SpecialListItem.h"
+#include "purchases/offers/BeginnerOfferCs.h"
 #include "purchases/stores/GooglePlayPayment.h"
 #include "tests/support/ScratchDevice.h"
 #include "ui/menus/MenuMgr.h"
@@ -195,6 +197,20 @@ TEST_F(CatalogueTest, AReceiptRecordIsDeletedOnlyByItsOwnName) {
   }
   recorder.delRecord(item.transactionId);
   EXPECT_TRUE(recorder.getRecords().empty());
+}
+
+TEST_F(CatalogueTest, APurchaseStartedOutsideTheSpecialOffersNamesNoneOfThem) {
+  const auto special = [] {
+    Datas::SetPaymentOfferType(2);
+    Datas::SetSpecialEventId(601);
+  };
+  const auto named = [] { return std::pair(Datas::GetPaymentOfferType(), Datas::GetSpecialEventId()); };
+  special();
+  Node::create("offer").add<Payments::BeginnerOfferCs>().ClickBuyNow();
+  EXPECT_EQ(named(), std::pair(0, 0)) << "an offer row's purchase";
+  special();
+  PaymentMenu::BuyItem(makeShared<PaymentElement>());
+  EXPECT_EQ(named(), std::pair(0, 0)) << "a purchase of the older screens";
 }
 
 TEST_F(CatalogueTest, AnItemPromptNamesItsItemFirst) {

@@ -1,5 +1,6 @@
 #include "purchases/menus/IPaymentOffer.h"
 
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
@@ -36,6 +37,11 @@ std::shared_ptr<IPaymentOffer> IPaymentOffer::create() {
   if (const auto* type = Global::GetType(kImplementation)) offer = type->createAs<IPaymentOffer>();
   if (!offer) throw std::logic_error("No described class PaymentOfferJsImpl buys from the store");
   return offer;
+}
+
+void forgetPaymentOffer() {
+  Datas::SetPaymentOfferType(0);
+  Datas::SetSpecialEventId(0);
 }
 
 }  // namespace vellgard::Payments

@@ -22,4 +22,8 @@ class IPaymentOffer : public engine::Described {
   static std::shared_ptr<IPaymentOffer> create();
 };
 
+/// For a purchase that belongs to none of the store's offers: neither the store nor the server hears of the offer
+/// that an earlier purchase named.
+void forgetPaymentOffer();
+
 }  // namespace vellgard::Payments

@@ -27,7 +27,8 @@ class PackageRow : public Views::Common::VistaScrollViewItem {
   /// What the pane in front runs once the purchase has been credited.
   virtual std::function<void(const Hash&)> whenCredited() const = 0;
   /// Tells the store what kind of offer is being bought, before the purchase starts.
-  virtual void nameOffer() const {}
+  /// Tells the purchase which offer it belongs to; a plain package row belongs to none.
+  virtual void nameOffer() const { forgetPaymentOffer(); }
 
   Shared<PaymentElement> pe;
 

@@ -1,5 +1,7 @@
 #include "purchases/menus/PaymentMenu.h"
 
+#include "purchases/menus/IPaymentOffer.h"
+
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
@@ -45,8 +47,7 @@ void PaymentMenu::BuyItem(const Shared<PaymentElement>& package, OkCallback onBo
   if (onBought) buyItemOkCallback = std::move(onBought);
   if (!package) return;
   // A purchase started here belongs to no special event, whatever an earlier one did.
-  Datas::SetPaymentOfferType(0);
-  Datas::SetSpecialEventId(0);
+  Payments::forgetPaymentOffer();
   LoomNet::SendPaymentBI(package->BI());
   GameMain::instance().buyAppProduct(package->itunesProductId);
 }

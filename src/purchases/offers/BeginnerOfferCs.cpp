@@ -104,6 +104,7 @@ void BeginnerOfferCs::ClickBuyNow() {
     return;
   }
   PaymentOfferObject().SendPaymentDetailBI(kBuyBI, offerId);
+  Payments::forgetPaymentOffer();
   auto package = makeShared<PaymentElement>();
   package->itunesProductId = offerInfo.at("offer.itunes_id").toText();
   if (const auto pane = MenuMgr::Instance().GetCurVistaMenu()) pane->buyStarsilverCallBack = UpdateScrollViewData;

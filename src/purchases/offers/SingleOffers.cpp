@@ -393,6 +393,7 @@ void RewardChestOffer::OpenPaymentMenu() {
     package->itunesProductId = data.at("offer.itunes_id").toText();
     if (const auto top = menus.GetCurVistaMenu())
       top->buyStarsilverCallBack = guard([this](const Hash& answer) { PaymentSuccess(answer); });
+    Payments::forgetPaymentOffer();
     return PaymentOfferObject().BuyProduct(package);
   }
   menus.PopVistaMenuPane();
