@@ -53,19 +53,10 @@ std::map<std::string, std::string>& payloads() {
 }
 
 void rememberPackages(const std::string& answerText) {
-  Hash answer;
-  try {
-    answer = JSONParse::Parse(answerText);
-  } catch (const JsonSyntaxError&) {
-    return;
-  }
+  const Hash answer = catalogueOf(answerText);
   const std::string trk = answer.at("packageData.externalTrkid").toText();
   for (const Hash& package : answer.at("packageData.packages").values())
     payloads()[package["itunes_productid"].toText()] = trk + kSeparator + package["payoutid"].toText();
-}
-
-void tellGame(std::string message, std::string text = {}) {
-  engine::plugin::sendMessage("GameMain", std::move(message), std::move(text));
 }
 
 void deliver(const engine::store::Purchase& purchase) {
@@ -74,17 +65,9 @@ void deliver(const engine::store::Purchase& purchase) {
 
 /// The store's purchase sheet, answered at once: bought, cancelled or declined as the practice store was told.
 void buy(const std::string& productId) {
-  using engine::store::Outcome;
   const auto payload = payloads().find(productId);
   if (payload == payloads().end()) return tellGame("paymentErrorWithDlg", "005:the store does not sell " + productId);
-  switch (engine::store::takeOutcome()) {
-    case Outcome::Cancelled:
-      return tellGame("paymentCancel");
-    case Outcome::Failed:
-      return tellGame("paymentErrorWithDlg", "005:the practice payment was declined;productid:" + productId + ";");
-    case Outcome::Bought:
-      return deliver(engine::store::buy(productId, payload->second));
-  }
+  answerSheet(productId, [&] { deliver(engine::store::buy(productId, payload->second)); });
 }
 
 /// What a store does at its start-up check: it names the products it sells and hands back every open purchase.
@@ -252,6 +235,30 @@ void install() {
     const double startedAt = engine::clock::unixTime() - engine::clock::realtime();
     return std::to_string(engine::saturate<std::int64_t>(startedAt * 1000));
   });
+}
+
+void tellGame(std::string message, std::string text) {
+  engine::plugin::sendMessage("GameMain", std::move(message), std::move(text));
+}
+
+void answerSheet(const std::string& productId, const std::function<void()>& bought) {
+  using engine::store::Outcome;
+  switch (engine::store::takeOutcome()) {
+    case Outcome::Cancelled:
+      return tellGame("paymentCancel");
+    case Outcome::Failed:
+      return tellGame("paymentErrorWithDlg", "005:the practice payment was declined;productid:" + productId + ";");
+    case Outcome::Bought:
+      return bought();
+  }
+}
+
+Hash catalogueOf(const std::string& answerText) {
+  try {
+    return JSONParse::Parse(answerText);
+  } catch (const JsonSyntaxError&) {
+    return {};
+  }
 }
 
 void storeDeviceFacts() {

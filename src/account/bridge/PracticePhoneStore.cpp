@@ -4,6 +4,7 @@
 #include <set>
 
 #include "account/bridge/IOSNativeCaller.h"
+#include "account/bridge/PracticePhone.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/Keys.h"
@@ -15,6 +16,7 @@ namespace vellgard::PracticePhoneStore {
 namespace {
 
 using engine::plugin::Arguments;
+using PracticePhone::tellGame;
 constexpr int kAccepted = 1, kAcceptedAgain = 2;
 
 struct Shelf {
@@ -31,10 +33,6 @@ Shelf& shelf() {
   return instance;
 }
 
-void tellGame(std::string message, std::string text = {}) {
-  engine::plugin::sendMessage("GameMain", std::move(message), std::move(text));
-}
-
 std::string priceOf(const Hash& package) {
   if (package.has("price")) return package["price"].toText();
   const std::int64_t cents = Global::INT64(package.child("cents"));
@@ -43,13 +41,7 @@ std::string priceOf(const Hash& package) {
 
 /// Every catalogue answer passes by the store; answers of other kinds name no product and change nothing.
 void rememberPackages(const std::string& answerText) {
-  Hash answer;
-  try {
-    answer = JSONParse::Parse(answerText);
-  } catch (const JsonSyntaxError&) {
-    return;
-  }
-  for (const Hash& package : answer.at("packageData.packages").values())
+  for (const Hash& package : PracticePhone::catalogueOf(answerText).at("packageData.packages").values())
     if (const std::string id = package.child("itunes_productid").toText(); !id.empty())
       shelf().prices[id] = priceOf(package);
 }
@@ -101,19 +93,12 @@ void verify(const engine::store::Purchase& purchase) {
 
 /// The store's purchase sheet, answered at once: bought, cancelled or declined as the practice store was told.
 void buy(const std::string& productId, const std::string& userName) {
-  using engine::store::Outcome;
   const std::string offerType = std::exchange(shelf().offerType, "");
   const std::string eventId = std::exchange(shelf().eventId, "");
   if (!shelf().prices.contains(productId))
     return tellGame("paymentErrorWithDlg", "005:the store does not sell;productid:" + productId + ";");
-  switch (engine::store::takeOutcome()) {
-    case Outcome::Cancelled:
-      return tellGame("paymentCancel");
-    case Outcome::Failed:
-      return tellGame("paymentErrorWithDlg", "005:the practice payment was declined;productid:" + productId + ";");
-    case Outcome::Bought:
-      return verify(engine::store::buyOnPhone(productId, userName, offerType, eventId));
-  }
+  PracticePhone::answerSheet(productId,
+                             [&] { verify(engine::store::buyOnPhone(productId, userName, offerType, eventId)); });
 }
 
 /// What the store does when the game looks at its products: it names those it sells with its own price texts, and
