@@ -81,7 +81,10 @@ Json signUpAccount(Call& call) {
   require(password.size() >= kShortestPassword && password.size() <= kLongestPassword, "the password breaks the rule",
           kWeakPassword);
   require(accountOfEmail(world, email) == nullptr, "that e-mail has an account already", kEmailTaken);
-  Player& player = call.player();
+  // The account's requests name no world: it binds the character that the device plays now.
+  Form playing = call.form;
+  playing.world = lastWorldOf(world, call.form.textOr("mobileid"), call.form.world);
+  Player& player = Call{world, playing}.player();
   require(at(player.own("account"), "id").is_null(), "this player has an account already", kAlreadyBound);
 
   const Amount id = kFirstAccountId + world.nextId("makerAccount");

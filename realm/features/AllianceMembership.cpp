@@ -4,12 +4,13 @@
 
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/Mail.h"
+#include "realm/features/UserSettings.h"
 
 namespace realm::alliance {
 namespace {
 
 /// The mail's own refusal: the addressee takes no mail from the sender.
-constexpr int kBlocked = 9196;
+constexpr int kBlocked = 9196, kNoInvitations = 9197;
 
 Json joinRequest(Call& call) {
   Player& player = call.player();
@@ -128,6 +129,7 @@ Json invite(Call& call) {
     requireRank(player, {Chancellor, ViceChancellor});
     Player& invitee = world.player(call.form.number("toUserId", 1));
     require(invitee.id() != player.id() && allianceOf(invitee) == 0, "that ruler cannot be invited", kInAlliance);
+    require(takesInvitations(invitee), "that ruler takes no invitations", kNoInvitations);
     const std::string message = call.form.textOr("msg");
     require(message.size() <= 4 * kLongestMessage, "the message is too long", Refusal::Malformed);
     require(mail::sendInvitation(player, invitee, call.form.textOr("subject", text(alliance["name"])), message),

@@ -75,6 +75,13 @@ bool worldExists(int number) {
   return false;
 }
 
+int lastWorldOf(World& world, const std::string& device, int otherwise) {
+  const Json& lastWorld = world.shared("lastWorld");
+  const auto found = lastWorld.find(device);
+  return found != lastWorld.end() && found->is_number() && worldExists(found->get<int>()) ? found->get<int>()
+                                                                                          : otherwise;
+}
+
 bool playsPlayer(World& world, const std::string& device, int playerId) {
   const Json& devices = world.shared("accounts");
   for (const WorldEntry& entry : kWorlds) {
@@ -98,21 +105,15 @@ int carryCharacters(World& world, int playerId, const std::string& device) {
     }
   }
   devices[World::deviceInWorld(device, home)] = playerId;
-  Json& lastWorld = world.shared("lastWorld");
-  // The world that a device signed into last, when the realm still has it.
-  const auto lastOf = [&](const std::string& of) {
-    const auto found = lastWorld.find(of);
-    return found != lastWorld.end() && found->is_number() && worldExists(found->get<int>()) ? found->get<int>() : home;
-  };
-  if (from.empty()) return lastOf(device);
+  if (from.empty()) return lastWorldOf(world, device, home);
 
   for (const WorldEntry& entry : kWorlds) {
     if (entry.id == home) continue;
     const std::string theirs = World::deviceInWorld(from, entry.id);
     if (devices.contains(theirs)) devices[World::deviceInWorld(device, entry.id)] = devices[theirs];
   }
-  const int latest = lastOf(from);
-  lastWorld[device] = latest;
+  const int latest = lastWorldOf(world, from, home);
+  world.shared("lastWorld")[device] = latest;
   return latest;
 }
 

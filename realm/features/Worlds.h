@@ -9,6 +9,9 @@ namespace realm {
 
 bool worldExists(int number);
 
+/// The world that the device signed into last, or `otherwise` when it has not signed in yet.
+int lastWorldOf(World& world, const std::string& device, int otherwise);
+
 /// Whether the device plays this player in one of the worlds.
 bool playsPlayer(World& world, const std::string& device, int playerId);
 

@@ -70,9 +70,17 @@ TEST_F(Accounts, ASecondDeviceFindsTheCharacterOfEachWorldAndGoesOnInTheLastOne)
   const Json second = post("signup.php", "race=1&mobileid=one&worldid=2&switchworld=1");
   ASSERT_EQ(second["ok"], true);
   ASSERT_NE(second["tvuid"], playerId_);
-  // Bound while it plays the second world.
-  const Json bound = post("torvaneId.php", "act=signup&mobileid=one&email=ruler@realm.test&password=stone-keep", 2);
+  // Bound while it plays the second world, whose character takes the gems; the address names no world.
+  const auto secondWorldGems = [&] {
+    Amount held = 0;
+    realm_->console().transact([&](World& world) { held = world.player(second["tvuid"].get<int>()).gems(); });
+    return held;
+  };
+  const Amount firstBefore = gems(), secondBefore = secondWorldGems();
+  const Json bound = account("signup", "one", "ruler@realm.test", "stone-keep");
   ASSERT_EQ(bound["ok"], true);
+  EXPECT_EQ(gems(), firstBefore);
+  EXPECT_EQ(secondWorldGems(), secondBefore + 50);
   EXPECT_EQ(refresh("one", bound)["ok"], true);
 
   signUp("two");

@@ -98,8 +98,12 @@ TEST_F(RealmRulers, AnInvitationComesFromItsOfficerAndTakesAMemberOfAnotherAllia
   EXPECT_NE(as("two", fmt::format("allianceInvites.php?action=accept&fromAllianceId={}", ours)), "ok")
       << "an invitation is taken once";
 
-  // A ruler who blocks the officer gets no invitation from him.
+  // A ruler who turned invitations off gets none, until he turns them on again; one who blocks the officer gets
+  // none from him.
   ASSERT_EQ(as("one", fmt::format("allianceRemoveMember.php?memberId={}", two)), "ok");
+  ASSERT_EQ(as("two", "changeUserSettings.php?settingid=2&settingvalue=1"), "ok");
+  EXPECT_EQ(as("one", invitation), "9197");
+  ASSERT_EQ(as("two", "changeUserSettings.php?settingid=2&settingvalue=0"), "ok");
   realm_->console().transact([&](World& world) { blockSender(world.player(two), playerId_, "Warden"); });
   EXPECT_EQ(as("one", invitation), "9196");
 }
