@@ -188,6 +188,8 @@ void PVEManager::openBuyCoolDown(int type, std::function<void()> cleared) {
                                                      : "resetCD";
   menus.PushConfirmGemDialog(Datas::getArString("Allianceboss.Cleartext", {price}), "",
                              ClickAction([this, type, request, cleared] {
+                               // The dialog closes with the choice, so that a second tap cannot pay twice.
+                               MenuMgr::Instance().PopMenu();
                                LoomNet::GetAllianceBoss(
                                    [this, type, cleared](const Hash&) {
                                      SetAllianceBossCoolDownTime(type, 0);

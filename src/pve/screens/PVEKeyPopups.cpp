@@ -92,6 +92,8 @@ class PVEBuyKeyMenu : public PopMenu {
 
   void greyAll() {
     for (const auto& button : {btnUseMaster, btnUseFrag, btnBuyKey}) button->changeToGrey();
+    // Nothing is left to buy.
+    priceLabel->SetVisible(false);
   }
 
   void post(int item, int gems, const OkFunc& ok) {
