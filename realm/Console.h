@@ -33,6 +33,7 @@ struct Interference {
     Drop,    ///< Applied, but the answer is lost on the way.
     Hang,    ///< Neither applied nor answered.
     Delay,   ///< Applied and answered, but only after `releaseHeld`.
+    Late,    ///< Applied at once; its answer is sent only after `releaseHeld`.
     Stall,   ///< Applied; `share` of the answer's bytes are sent, and the rest is lost after `releaseHeld`.
     Twice,   ///< Arrives twice, as when the network repeats it; the second answer is sent.
   };

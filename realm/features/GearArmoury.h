@@ -87,6 +87,9 @@ struct Armoury {
       }
     knight["gearAttack"] = attack;
     knight["gearLife"] = life;
+    // Answers to two requests may reach the client in another order than the one they were taken in; the count of
+    // dressings tells it which of two nodes of a knight is the later.
+    knight["gearStamp"] = ::realm::add(state["stamp"], 1);
     (void)city;
   }
   void redress(Amount knightId) {

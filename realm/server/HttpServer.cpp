@@ -29,6 +29,7 @@ void respond(Console& console, const Interference& plan, httplib::Response& resp
   }
   if (plan.kind == Interference::Delay) console.hold();
   const std::string body = produce();
+  if (plan.kind == Interference::Late) console.hold();
   if (plan.kind == Interference::Drop) return breakOff(response);
   if (plan.kind == Interference::Stall) {
     const std::size_t sent = static_cast<std::size_t>(std::clamp(plan.share, 0.0, 1.0) * double(body.size()));

@@ -185,7 +185,13 @@ void UpdateSeed::addKnights(const Hash& knights) {
   if (!held) return;
   for (const auto& [cityKey, cityKnights] : knights) {
     const Hash city = held.ensure(cityKey);
-    for (const auto& [knightKey, knight] : cityKnights) city.set(knightKey, knight);
+    for (const auto& [knightKey, knight] : cityKnights) {
+      // The answer to an earlier request may come after a later one's: what his gear gives him stays the later's.
+      const Hash before = city[knightKey];
+      if (before && knight && before["gearStamp"].toLong() > knight["gearStamp"].toLong())
+        for (const char* key : {"gearAttack", "gearLife", "gearStamp"}) knight.set(key, before[key]);
+      city.set(knightKey, knight);
+    }
   }
   GearManager::Instance().GearKnights().Parse(seed);
 }

@@ -86,6 +86,21 @@ TEST_F(SeedParts, HeldSlotsStayNewCitiesGetTheirsAndBadOnesGo) {
   EXPECT_EQ(seed["training_queue"].toJson(), R"({"c1":{"s0":{"n":1},"s2":{"n":3}},"c2":{"s0":{"n":4}}})");
 }
 
+TEST_F(SeedParts, AKnightsGearValuesFromAnEarlierAnswerDoNotReplaceALaterOnes) {
+  given(R"({"knights":{"city1":{"knt7":{"knightId":7,"knightLevel":5,"gearAttack":900,"gearLife":400,
+      "gearStamp":6}}}})");
+  // The answer to the save before the last comes late: the gear values stay, the rest is taken.
+  updates.addKnights(json(R"({"city1":{"knt7":{"knightId":7,"knightLevel":6,"gearAttack":300,"gearLife":100,
+      "gearStamp":5}}})"));
+  EXPECT_EQ(seed.at("knights.city1.knt7").toJson(),
+            R"({"knightId":7,"knightLevel":6,"gearAttack":900,"gearLife":400,"gearStamp":6})");
+  updates.addKnights(json(R"({"city1":{"knt7":{"knightId":7,"knightLevel":6,"gearAttack":1200,"gearLife":500,
+      "gearStamp":8}},"city2":{"knt9":{"knightId":9,"gearAttack":50,"gearStamp":2}}})"));
+  EXPECT_EQ(seed.at("knights.city1.knt7.gearAttack").toInt(), 1200);
+  EXPECT_EQ(seed.at("knights.city1.knt7.gearStamp").toInt(), 8);
+  EXPECT_EQ(seed.at("knights.city2.knt9.gearAttack").toInt(), 50);
+}
+
 TEST_F(SeedParts, ATruceEndsTheBeginnersProtection) {
   given(R"({"player":{"beginnerProtectionExpireUnixTime":50,"truceExpireUnixTime":0,"officerType":1}})");
   updates.update_player(

@@ -89,6 +89,25 @@ TEST_F(Armoury, AKnightWearsOnlyWhatFitsHisSlotAndLevel) {
   EXPECT_EQ(integer(arm(sword), "status"), 0);
 }
 
+TEST_F(Armoury, EveryChangeToWhatAKnightWearsStampsHisNodeLaterThanTheLast) {
+  const int knight = idleKnight();
+  const Amount sword = grant(11001), food = grant(11003);
+  const auto stampIn = [&](const Json& answer) {
+    return integer(at(answer, fmt::format("knights.city{}.knt{}", city(), knight)), "gearStamp");
+  };
+  const Amount put = stampIn(call("knightGearSave.php", fmt::format("knight={}&p1={}", knight, sword)));
+  const Amount eaten = stampIn(call("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", sword, food)));
+  const Amount off = stampIn(call("knightGearSave.php", fmt::format("knight={}&p1=0", knight)));
+  EXPECT_GT(put, 0);
+  EXPECT_GT(eaten, put);
+  EXPECT_GT(off, eaten);
+  // The stored knight is the one last sent.
+  EXPECT_EQ(read([&](Player& player) {
+              return integer(player.capital().seed("knights"), fmt::format("knt{}.gearStamp", knight));
+            }),
+            off);
+}
+
 TEST_F(Armoury, AKnightAwayFromHomeKeepsWhatHeWears) {
   const int knight = idleKnight();
   const Amount sword = grant(11001), ring = grant(15001);

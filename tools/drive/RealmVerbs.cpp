@@ -205,6 +205,10 @@ VG_VERB(delay, "delay ENDPOINT [FIELD=VALUE...] [JSON]: the next such request is
   host().console().interfere(pattern, std::move(late));
 }
 
+VG_VERB(late, "late ENDPOINT [FIELD=VALUE...]: the next such request is applied at once, and answered at `deliver`") {
+  interfere(step, Interference::Late);
+}
+
 VG_VERB(deliver, "deliver: the delayed requests get their answers") {
   if (host().console().held() == 0) throw Failure("no request is being delayed");
   host().console().releaseHeld();
