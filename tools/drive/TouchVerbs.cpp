@@ -1,4 +1,6 @@
 // What a player does: touches, keys and letting time pass.
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/runtime/Clock.h"
@@ -161,6 +163,20 @@ VG_VERB(type, "type \"TEXT\": replaces what the keyboard holds and confirms it")
 }
 
 VG_VERB(keys, "keys \"TEXT\": types on, and leaves the keyboard up") { typeText(driver, step.word(0)); }
+
+VG_VERB(copy, "copy \"TEXT\": types the number in the text on screen that contains TEXT, as a code is copied") {
+  const auto shown = visibleTexts(step.word(0));
+  if (shown.empty()) throw Failure(fmt::format("\"{}\" is not on screen", step.word(0)));
+  const std::string& text = shown.back().text;
+  const auto first = std::find_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto last = std::find_if(first, text.end(), [](char c) { return c < '0' || c > '9'; });
+  if (first == text.end()) throw Failure(fmt::format("\"{}\" holds no number", text));
+  Input::postKey(Key::SelectAll);
+  Input::postKey(Key::Backspace);
+  typeText(driver, std::string(first, last));
+  Input::postKey(Key::Enter);
+  driver.settle();
+}
 
 VG_VERB(back, "back: the back key") {
   Input::postKey(Key::Back);

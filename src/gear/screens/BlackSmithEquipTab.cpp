@@ -16,7 +16,9 @@
 #include "gear/screens/BlackSmithEquipItem.h"
 #include "gear/screens/BlackSmithMenu.h"
 #include "gear_views/GearData.h"
+#include "gear_views/GearInformationTip.h"
 #include "gear_views/KnightInfoEquipItem.h"
+#include "gear_views/KnightItemIcon.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/EventDoneDialog.h"
@@ -47,8 +49,14 @@ bool BlackSmithEquipTab::locked() const { return lockedPrompt->visible; }
 
 VG_DESCRIBE(BlackSmithEquipTab) {
   VG_FIELDS(lockedPrompt, toastText, bottomBg, storageCnt, storageCntAddBtn, equipKindsToolbar, equipScrollLists,
-            btnSell, btnCancel, btnChange, emptyPrompt);
+            btnSell, btnCancel, btnChange, emptyPrompt, tip);
 }
+
+namespace {
+
+BlackSmithMenu* blacksmithInFront() { return dynamic_cast<BlackSmithMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
+
+}  // namespace
 
 void BlackSmithEquipTab::Init() {
   UIObject::Init();
@@ -58,6 +66,12 @@ void BlackSmithEquipTab::Init() {
   lockedPrompt->txt = "Locked";
   toastText->SetVisible(false);
   emptyPrompt->SetVisible(false);
+  // The tip's cross closes it; it must be wired before the tip is set up.
+  if (tip) tip->CloseFinish = guard([this](const Value&) { ClearSelectEquipItem(); });
+  gearTip = GearArmTip(tip.get());
+  gearTip.Init();
+  gearTip.SetIsShowCompare(false);
+  selectItem = nullptr;
   btnSell->txt = Datas::getArString("Common.Sell");
   btnSell->OnClick = guard([this] { ChangeSellState(); });
   btnSell->changeToBlue();
@@ -167,8 +181,8 @@ void BlackSmithEquipTab::UpdateScrollList(int list, int category) {
   for (const auto& arm : arms) arm->SetIsSelectToBuy(false);
   needRebuildEquips[std::size_t(list)] = false;
   listData[std::size_t(list)] = std::move(arms);
+  // The rows stay and take the new arms: making them anew for every list costs more than a sort may.
   auto& view = *equipScrollLists[std::size_t(list)];
-  view.Clear();
   view.ResetPos();
   view.SetData(listData[std::size_t(list)]);
   view.UpdateData();
@@ -217,13 +231,24 @@ void BlackSmithEquipTab::HandleItemAction(const std::string& action, const Value
 }
 
 void BlackSmithEquipTab::SelectEquipItem(KnightInfoEquipItem* row) {
-  gearTip.SetIsShowCompare(false);
-  gearTip.ShowTip(row->Data());
+  if (tip && (!gearTip.IsShowTip() || gearTip.IsInFinish())) {
+    gearTip.SetIsShowCompare(false);
+    disabled = true;
+    gearTip.ShowTip(row->Data());
+    if (auto* menu = blacksmithInFront()) menu->SetEnableTabClick(false);
+  }
+  if (selectItem && selectItem != row && selectItem->itemIcon) selectItem->itemIcon->Darken();
   selectItem = row;
+  if (row->itemIcon) row->itemIcon->Hilighten();
 }
 
 void BlackSmithEquipTab::ClearSelectEquipItem() {
-  if (gearTip.IsShowTip()) gearTip.CloseTip();
+  if (gearTip.IsShowTip() && gearTip.IsInFinish()) {
+    disabled = false;
+    gearTip.CloseTip();
+    if (auto* menu = blacksmithInFront()) menu->SetEnableTabClick(true);
+  }
+  if (selectItem && selectItem->itemIcon) selectItem->itemIcon->Darken();
   selectItem = nullptr;
 }
 
@@ -403,6 +428,7 @@ void BlackSmithEquipTab::Update() {
     for (const auto& list : equipScrollLists)
       if (list->visible) list->Update();
   }
+  gearTip.Update();
   if (toastText->visible) {
     toastShown += engine::clock::deltaTime();
     // It opens for half a second, stays for a little over two, and goes.
@@ -414,21 +440,27 @@ void BlackSmithEquipTab::Update() {
 
 void BlackSmithEquipTab::Draw() {
   if (!visible) return;
-  if (disabled && !IsPaint()) return;
-  const WidgetGroup group(*this);
-  DrawDecor();
-  for (const auto& list : equipScrollLists)
-    if (list->visible) list->Draw();
-  drawAll(equipKindsToolbar, lockedPrompt, emptyPrompt, bottomBg, storageCnt, storageCntAddBtn, btnSell, btnChange,
-          btnCancel);
-  if (toastText->visible) {
-    toastText->alphaEnable = true;
-    toastText->Draw();
+  if (!gearTip.IsShowTip())
+    if (auto* menu = blacksmithInFront()) menu->SetEnableTabClick(true);
+  // While the tip is open the tab is drawn only to be seen, and takes no touches.
+  if (!disabled || IsPaint()) {
+    const WidgetGroup group(*this);
+    DrawDecor();
+    for (const auto& list : equipScrollLists)
+      if (list->visible) list->Draw();
+    drawAll(equipKindsToolbar, lockedPrompt, emptyPrompt, bottomBg, storageCnt, storageCntAddBtn, btnSell, btnChange,
+            btnCancel);
+    if (toastText->visible) {
+      toastText->alphaEnable = true;
+      toastText->Draw();
+    }
   }
+  gearTip.Draw();
 }
 
 void BlackSmithEquipTab::OnPopOver() {
   ClearSelectEquipItem();
+  gearTip.OnPopOver();
   for (const auto& list : equipScrollLists) list->Clear();
   for (auto& data : listData) data.clear();
   UnderSellState = false;

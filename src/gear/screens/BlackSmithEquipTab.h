@@ -14,6 +14,7 @@
 namespace vellgard {
 
 class Button;
+class GearInformationTip;
 class KnightInfoEquipItem;
 class Label;
 class ScrollList;
@@ -68,6 +69,8 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   std::vector<Ref<ScrollList>> equipScrollLists;
   Ref<Button> btnSell, btnCancel, btnChange;
   Ref<Label> emptyPrompt;
+  /// All about the arm of a tapped row, over the lists; its buttons lead to the arm's work.
+  Ref<GearInformationTip> tip;
   int ChangeState = 1;
 
  private:
@@ -81,6 +84,8 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   /// Opens the arm's tip over the lists, or closes it for a row without an arm.
   void SelectEquipItem(KnightInfoEquipItem* row);
   void ClearSelectEquipItem();
+  /// Whether the tip is open, so that the tab and the title tabs take no touches.
+  bool TipShown() const { return gearTip.IsShowTip(); }
 
   std::array<std::vector<Shared<Arm>>, kLists> listData;
   GearArmTip gearTip;
