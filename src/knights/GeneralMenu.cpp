@@ -29,7 +29,7 @@ bool gearSysOpen() {
 }  // namespace
 
 VG_DESCRIBE(AssignGeneralMenu) { VG_FIELDS(heading, nobody, candidates); }
-VG_DESCRIBE(GeneralMenu) { VG_FIELDS(buildingContent, posts, knights, assignPage); }
+VG_DESCRIBE(GeneralMenu) { VG_FIELDS(buildingContent, posts, knights, assignPage, gearNew); }
 
 void AssignGeneralMenu::OnPush(const Value& param) {
   post = param.as<General::Post>();
@@ -87,7 +87,14 @@ void GeneralMenu::Update() {
 }
 
 void GeneralMenu::DrawTitle() {
-  if (!GetTopSubMenu()) Super::DrawTitle();
+  if (GetTopSubMenu()) return;
+  Super::DrawTitle();
+  if (gearNew && ShowsGearMark()) gearNew->Draw();
+}
+
+bool GeneralMenu::ShowsGearMark() {
+  const auto* gates = ServiceLocator::GetGearSysController();
+  return gates && gates->IsOpenGearSys() && gates->IsGearSysUnlocked() && !gates->IsShowGeneralMenuIcon();
 }
 
 void GeneralMenu::UpdateData() {
@@ -114,9 +121,15 @@ void GeneralMenu::HandleItemAction(const std::string& action, const Value& param
   else if (action == KnightRow::kSkills)
     MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::SkillLearningMenu, knight->knightId);
   else if (action == KnightRow::kPortraitTapped && gearSysOpen())
-    MenuMgr::Instance().PushMenuForTap("GearMenu", knight->knightId);
+    openGear(knight->knightId);
   else
     MenuMgr::Instance().PushMenu("GenExpBoostMenu", Hash{{"kid", knight->knightId}});
+}
+
+void GeneralMenu::openGear(int knightId) {
+  // The ruler has found his knights' gear: it is new to him no longer.
+  if (auto* gates = ServiceLocator::GetGearSysController()) gates->IsShowGeneralMenuIcon(true);
+  MenuMgr::Instance().PushMenuForTap("GearMenu", knightId);
 }
 
 void GeneralMenu::choosePost(General::Post post) {

@@ -9,6 +9,7 @@
 
 namespace vellgard {
 
+class Label;
 class ScrollList;
 class StandardBuildingContent;
 struct BuildingInfo;
@@ -45,11 +46,17 @@ class GeneralMenu : public ComposedMenu, public IEventHandler {
   void showBuilding(Shared<BuildingInfo> info);
   void showKnights();
   void choosePost(General::Post post);
+  void openGear(int knightId);
   void unlockKnight();
+
+  /// Whether the knights' tab wears the mark that their gear is new to the ruler.
+  static bool ShowsGearMark();
 
   Ref<StandardBuildingContent> buildingContent;
   Ref<ScrollList> posts, knights;
   Ref<AssignGeneralMenu> assignPage;
+  /// The mark on the knights' tab, while the ruler has not yet been through their gear.
+  Ref<Label> gearNew;
 };
 
 }  // namespace vellgard

@@ -264,14 +264,14 @@ void ArmPanel::Draw() {
           addTroop, barBg, barSecond, barFirst, experenceLabel, needExp, lvUpDesc);
   for (int i = 0; i < std::ssize(skills); ++i) {
     auto& icon = *skills[std::size_t(i)];
-    // A slot that the chosen material would open glows in and out.
-    if (i < kSkills && previewHL[std::size_t(i)]) {
-      icon.alphaEnable = true;
-      icon.alpha = 0.6f + 0.4f * std::sin(pulse * 5);
-    } else {
-      icon.alphaEnable = false;
-    }
     icon.Draw();
+    // A slot that the chosen material would open glows in and out: its skill's lit picture laid over it as light.
+    const auto skill = arm && i < kSkills && previewHL[std::size_t(i)] ? arm->SkillAt(i) : nullptr;
+    if (skill && skill->ID() != kNull) {
+      const float strength = 0.15f + 0.35f * (0.5f + 0.5f * std::sin(pulse * 5));
+      Gui::picture(icon.rect, Picture::find(TexturePath::GEAR + GearManager::GetSkillNewImageName(skill, true)),
+                   {Color::white().withAlpha(strength), engine::Effect::Additive});
+    }
   }
   for (const auto& list : {&incProps, &exps, &connectors})
     for (const auto& label : *list) label->Draw();

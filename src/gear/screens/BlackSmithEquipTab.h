@@ -50,6 +50,8 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   void RebuildShown();
   void ChangeEquipmentSortState();
   void ShowToastText(const std::string& text);
+  /// Whether the tip is open, so that the tab and the title tabs take no touches.
+  bool TipShown() const { return gearTip.IsShowTip(); }
 
   // The sale.
   void ChangeSellState();
@@ -84,8 +86,6 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   /// Opens the arm's tip over the lists, or closes it for a row without an arm.
   void SelectEquipItem(KnightInfoEquipItem* row);
   void ClearSelectEquipItem();
-  /// Whether the tip is open, so that the tab and the title tabs take no touches.
-  bool TipShown() const { return gearTip.IsShowTip(); }
 
   std::array<std::vector<Shared<Arm>>, kLists> listData;
   GearArmTip gearTip;

@@ -5,6 +5,7 @@
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/ServiceLocator.h"
+#include "engine/device/Preferences.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
 #include "gear/screens/BlackSmithEquipTab.h"
@@ -70,6 +71,9 @@ void BlackSmithMenu::OnMenuTabChanged(int index) {
   }
   equipTab->SetVisible(index == 1);
   if (index == 1) equipTab->OnMenuTabChanged();
+  // The combining tab has been seen: what is new there is no longer news.
+  if (index == 2)
+    engine::preferences::setInt(fmt::format("JewelCombineNewNotification{}", Datas::Instance().worldid()), 0);
 }
 
 void BlackSmithMenu::Update() {
@@ -79,6 +83,17 @@ void BlackSmithMenu::Update() {
     buildingTab->Update();
   else if (selectedTab == 1)
     equipTab->Update();
+}
+
+void BlackSmithMenu::drawBody() {
+  // While an arm's tip is open the head is drawn only to be seen, and takes no touches.
+  if (menuHead && !enableTabClick && equipTab->TipShown() && !IsPaint()) {
+    menuHead->SetVisible(false);
+    Super::drawBody();
+    menuHead->SetVisible(true);
+    return;
+  }
+  Super::drawBody();
 }
 
 void BlackSmithMenu::DrawTitle() {

@@ -31,6 +31,7 @@ class BlackSmithMenu : public ComposedMenu {
 
  protected:
   void DrawTitle() override;
+  void drawBody() override;
 
  private:
   void showBuilding(Shared<BuildingInfo> info);

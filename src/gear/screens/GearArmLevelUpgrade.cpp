@@ -5,6 +5,7 @@
 #include "app/Datas.h"
 #include "app/SeedPlayer.h"
 #include "core/Global.h"
+#include "core/TexturePath.h"
 #include "core/constants/Gear.h"
 #include "engine/runtime/Clock.h"
 #include "gear/GearManager.h"
@@ -42,7 +43,8 @@ constexpr const char* kCategories[] = {"Gear.AllCategories",       "Gear.Blacksm
 
 VG_DESCRIBE(GearArmLevelUpgrade) {
   VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, skillButton, floating, scrollBackground, flash,
-            flashhilight, bonus, tip, resultPage, resultdelay, Testinit, TestSwitch);
+            flashhilight, bonus, tip, resultPage, resultdelay, Testinit, TestSwitch, bottomleftEdge, bottomrightEdge,
+            maskForRenderTex, OffsetY);
 }
 
 void GearArmLevelUpgrade::Init() {
@@ -121,6 +123,25 @@ void GearArmLevelUpgrade::Init() {
     bonus->SetVisible(false);
   }
   floating->SetVisible(false);
+  // The template places the list area as it is while no material is being chosen.
+  scrollBasePos = weaponsView->rect;
+  scrollBgBasePos = scrollBackground ? scrollBackground->rect : Rect{};
+  sequenceBaseY = sequenceButton->rect.y;
+  sortBtnBasePos = sortButton->rect.position();
+  skillBtnBaseY = skillButton ? skillButton->rect.y : 0;
+  maskBaseY = maskForRenderTex ? maskForRenderTex->rect.y : 0;
+  edgeBasePos = bottomleftEdge ? bottomleftEdge->rect.position() : Vec2{};
+  ItemInScreenplay.OnFinish = guard([this] {
+    GearScrollViewItem::CurShowState = 1;
+    mShowState = 3;
+    layoutListArea(1);
+  });
+  ItemOutScreenplay.OnFinish = guard([this] {
+    GearScrollViewItem::CurShowState = 0;
+    mShowState = 2;
+    layoutListArea(0);
+  });
+  mShowState = 2;
   resultPage->Init(this);
   enableScrollTouch = true;
   waiting = isComposedAnimated = isLevelupTip = false;
@@ -160,9 +181,43 @@ void GearArmLevelUpgrade::UpdateSelectItems(const Shared<Arm>& material) { armPa
 
 bool GearArmLevelUpgrade::SelectionFull() const { return armPanel->Selection().IsFull(); }
 
-void GearArmLevelUpgrade::Expand() { GearScrollViewItem::CurShowState = 1; }
+void GearArmLevelUpgrade::Expand() {
+  mShowState = 1;
+  GearScrollViewItem::CurShowState = 1;
+  ItemInScreenplay.Begin(0, 1.2f, 2);
+}
 
-void GearArmLevelUpgrade::Fold() { GearScrollViewItem::CurShowState = 0; }
+void GearArmLevelUpgrade::Fold() {
+  mShowState = 0;
+  ItemOutScreenplay.Begin(0, 1.5f, 2);
+}
+
+void GearArmLevelUpgrade::stepListArea() {
+  if (mShowState == 1) {
+    ItemInScreenplay.Update();
+    if (mShowState == 1) layoutListArea(ItemInScreenplay.data->S);
+  } else if (mShowState == 0) {
+    ItemOutScreenplay.Update();
+    if (mShowState == 0) layoutListArea(1 - ItemOutScreenplay.data->S);
+  }
+}
+
+void GearArmLevelUpgrade::layoutListArea(float scale) {
+  const float d = OffsetY * std::clamp(scale, 0.f, 1.f);
+  weaponsView->rect.y = scrollBasePos.y - d;
+  weaponsView->rect.height = scrollBasePos.height + d;
+  if (scrollBackground) {
+    scrollBackground->rect.y = scrollBgBasePos.y - d;
+    scrollBackground->rect.height = scrollBgBasePos.height + d;
+    if (flashhilight) flashhilight->rect = scrollBackground->rect;
+  }
+  sequenceButton->rect.y = sequenceBaseY - d;
+  sortButton->rect.y = sortBtnBasePos.y - d;
+  if (skillButton) skillButton->rect.y = skillBtnBaseY - d;
+  if (maskForRenderTex) maskForRenderTex->rect.y = maskBaseY - d;
+  for (Label* edge : {bottomleftEdge.get(), bottomrightEdge.get()})
+    if (edge) edge->rect.y = edgeBasePos.y - d;
+}
 
 void GearArmLevelUpgrade::handleNotification(const std::string& type, const Value& body) {
   auto* menu = Owner();
@@ -381,21 +436,22 @@ void GearArmLevelUpgrade::DrawFlash() {
     // A slot without a skill stays dark, though the level opened it.
     const auto skill = arm ? arm->SkillAt(int(i)) : nullptr;
     if (!TestSwitch && (!skill || skill->ID() == Constant::Gear::NullSkillID)) continue;
-    const Rect slot = armPanel->skills[i]->rect.moved({armPanel->rect.x, armPanel->rect.y});
-    const float before = Gui::color().a;
-    Gui::setAlpha(before * std::clamp(hilightRate, 0.f, 1.f));
-    flash->rect = slot;
-    flash->alphaEnable = false;
-    flash->SetVisible(true);
-    flash->Draw();
-    flash->SetVisible(false);
-    Gui::setAlpha(before);
+    // The slot is lit by copies of its own pictures laid over it as light: its frame at the glow's strength, and its
+    // skill at a third of that.
+    const Label& icon = *armPanel->skills[i];
+    const Rect slot = icon.rect.moved({armPanel->rect.x, armPanel->rect.y});
+    const float rate = std::clamp(hilightRate, 0.f, 1.f);
+    Gui::picture(slot, icon.mystyle.normal.background, {Color::white().withAlpha(rate), engine::Effect::Additive});
+    if (skill && skill->ID() != Constant::Gear::NullSkillID)
+      Gui::picture(slot, Picture::find(TexturePath::GEAR + GearManager::GetSkillNewImageName(skill, true)),
+                   {Color::white().withAlpha(rate * 0.33f), engine::Effect::Additive});
   }
 }
 
 void GearArmLevelUpgrade::Update() {
   const float dt = float(engine::clock::deltaTime());
   if (enableScrollTouch) weaponsView->Update();
+  stepListArea();
   armPanel->Update();
   for (const auto& glow : flashes)
     if (glow && glow->visible) glow->Update();
@@ -424,8 +480,9 @@ void GearArmLevelUpgrade::Draw() {
     if (!disabled || IsPaint()) {
       DrawDecor();
       armPanel->Draw();
-      drawAll(scrollBackground);
+      drawAll(scrollBackground, bottomleftEdge, bottomrightEdge);
       weaponsView->Draw();
+      drawAll(maskForRenderTex);
       drawAll(sequenceButton, sortButton, skillButton);
       DrawFlash();
       for (const auto& glow : flashes) drawAll(glow);
@@ -457,6 +514,8 @@ void GearArmLevelUpgrade::OnPopOver() {
   flashes.clear();
   weaponsView->Clear();
   GearScrollViewItem::CurShowState = 0;
+  mShowState = 2;
+  layoutListArea(0);
   auto& net = GearNet::Instance();
   net.OnUnLockOK = nullptr;
   net.OnUnLockNotOK = nullptr;

@@ -9,6 +9,7 @@
 #include "gear/screens/GearArmSelect.h"
 #include "gear_views/GearArmTip.h"
 #include "ui/animation/AnimatedLabels.h"
+#include "ui/animation/Screenplays.h"
 
 namespace vellgard {
 
@@ -73,6 +74,8 @@ class GearArmLevelUpgrade : public ArmTabContent {
   void SetBusy(bool busy) { waiting = busy; }
   void Expand();
   void Fold();
+  /// 0 shrinking, 1 growing, 2 small, 3 grown.
+  int ShowState() const { return mShowState; }
   void OnUnLockOK(int id, int old, int experence, int curCount, int oldLv);
   void OnUnLockNotOK(const std::string& msg, const std::string& errorCode);
   void ShowResultPage(const Shared<Arm>& arm, int begin, int end, int might);
@@ -94,6 +97,10 @@ class GearArmLevelUpgrade : public ArmTabContent {
   Ref<FlashLabel> flash, flashhilight, bonus;
   Ref<GearInformationTip> tip;
   Ref<UpgradeResultPage> resultPage;
+  /// Optional frame of the list: its two lower edges and a mask over it.
+  Ref<Label> bottomleftEdge, bottomrightEdge, maskForRenderTex;
+  /// How far the list grows upwards while material is being chosen; its tiles then show their select buttons.
+  float OffsetY = 0;
   float resultdelay = 0.6f;
   /// The glow of the opened slots starts at this strength after a level-up, and pulses from there.
   float Testinit = 0.35f;
@@ -119,6 +126,9 @@ class GearArmLevelUpgrade : public ArmTabContent {
   void Hilighten();
   void Darken();
   void DrawFlash();
+  void stepListArea();
+  /// The list area grown upwards by this share of `OffsetY`.
+  void layoutListArea(float scale);
 
   Shared<Arm> arm;
   GearArmSelect armSelect;
@@ -138,6 +148,13 @@ class GearArmLevelUpgrade : public ArmTabContent {
   std::array<bool, 4> activePosState{};
   float hilightRate = 0;
   int hilightDir = 1;
+  /// The list area grows while material is chosen, and shrinks back to its place in the template.
+  ArcInScreenplay ItemInScreenplay;
+  ArcOutScreenplay ItemOutScreenplay;
+  int mShowState = 2;
+  Rect scrollBasePos{}, scrollBgBasePos{};
+  Vec2 sortBtnBasePos{}, edgeBasePos{};
+  float sequenceBaseY = 0, skillBtnBaseY = 0, maskBaseY = 0;
 };
 
 }  // namespace vellgard
