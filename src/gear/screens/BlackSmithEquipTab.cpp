@@ -15,11 +15,13 @@
 #include "gear/screens/ArmMenu.h"
 #include "gear/screens/BlackSmithEquipItem.h"
 #include "gear/screens/BlackSmithMenu.h"
+#include "gear/screens/GearWidgets.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearInformationTip.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "gear_views/KnightItemIcon.h"
 #include "net/http/LoomNet.h"
+#include "ui/animation/ComponentAnimations.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/MenuMgr.h"
@@ -259,7 +261,16 @@ void BlackSmithEquipTab::ShowToastText(const std::string& text) {
   // Two lines need a taller strip.
   toastText->rect.height = toastText->GetTxtHeight(text) > oneLine ? 80.f : 70.f;
   toastText->SetVisible(true);
-  toastShown = 0;
+  // It opens from its middle, stays, and goes; a newer toast starts the count again, so that the end of an older
+  // one does not take it away early.
+  toastTiming = 0;
+  BothwayExtendAnim::StartAnim(toastText.get(), BothwayExtendAnim::ExtendStyle::UpDown, 0.5f, guard([this] {
+                                 toastTiming += 1.2f;
+                                 TimeStayAnimation::StartAnim(toastText.get(), 2.2f, guard([this] {
+                                                                toastTiming += 1;
+                                                                if (toastTiming >= 2.2f) toastText->SetVisible(false);
+                                                              }));
+                               }));
 }
 
 // The sale.
@@ -429,13 +440,6 @@ void BlackSmithEquipTab::Update() {
       if (list->visible) list->Update();
   }
   gearTip.Update();
-  if (toastText->visible) {
-    toastShown += engine::clock::deltaTime();
-    // It opens for half a second, stays for a little over two, and goes.
-    const float open = std::min(toastShown / 0.5f, 1.f);
-    toastText->alpha = open;
-    if (toastShown > 0.5f + 2.2f) toastText->SetVisible(false);
-  }
 }
 
 void BlackSmithEquipTab::Draw() {
@@ -450,10 +454,7 @@ void BlackSmithEquipTab::Draw() {
       if (list->visible) list->Draw();
     drawAll(equipKindsToolbar, lockedPrompt, emptyPrompt, bottomBg, storageCnt, storageCntAddBtn, btnSell, btnChange,
             btnCancel);
-    if (toastText->visible) {
-      toastText->alphaEnable = true;
-      toastText->Draw();
-    }
+    drawAll(toastText);
   }
   gearTip.Draw();
 }

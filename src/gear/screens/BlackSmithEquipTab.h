@@ -91,7 +91,7 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   GearArmTip gearTip;
   KnightInfoEquipItem* selectItem = nullptr;
   std::array<bool, kLists> needRebuildEquips{};
-  float toastShown = -1;
+  float toastTiming = 0;
   /// The code dialog, waiting for the menus to come to rest.
   Hash pendingCode;
   int saleCode = 0;
