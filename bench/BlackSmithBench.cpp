@@ -2,6 +2,7 @@
 // more than with twenty arms.
 #include <benchmark/benchmark.h>
 
+#include "GearStorage.h"
 #include "Session.h"
 #include "city/Building.h"
 #include "core/JSONParse.h"
@@ -14,20 +15,6 @@
 
 namespace vellgard {
 namespace {
-
-/// A gear list of `count` stored arms, spread over the five slots.
-void fillStorage(std::int64_t count) {
-  constexpr int kGears[] = {11001, 11002, 11012, 12001, 12012, 13013, 14023, 15001};
-  std::string arms;
-  for (std::int64_t i = 0; i < count; ++i) {
-    const int gid = kGears[std::size_t(i) % std::size(kGears)];
-    arms += fmt::format(R"({}"g{}": {{"uid": {}, "gid": {}, "r": {}, "t": {}, "ls": {}, "cl": {}, "knight": 0,
-                            "status": 0, "s": {{"s_1": {{"i": 20000000, "p": 1, "s": 0, "l": 0}}}}}})",
-                        i ? "," : "", i + 1, i + 1, gid, 1 + i % 7, gid / 1000 % 10, i % 3, i % 5);
-  }
-  GearNet::Instance().getArmsListOK(
-      JSONParse::Parse(fmt::format(R"({{"capacity": {}, "rareNotice": 5, "gearList": {{{}}}}})", count + 40, arms)));
-}
 
 BlackSmithMenu& openBlacksmith() {
   auto& building = Building::instance();

@@ -87,13 +87,19 @@ void Datas::init() {
   accessToken_ = loadAccessToken();
   initLanguage();
 
+  setApplicationTxtDir(deviceTxtDir());
+  checkClientVersion();
+}
+
+std::string Datas::deviceTxtDir() {
+  return engine::device::isMobile() ? engine::device::cacheFolder() : engine::device::dataFolder() / "txt";
+}
+
+void Datas::setApplicationTxtDir(const std::string& folder) {
   // Assigned only when it differs, as the table writer may be reading it.
-  const std::string folder =
-      engine::device::isMobile() ? engine::device::cacheFolder() : engine::device::dataFolder() / "txt";
   if (applicationTxtDir_ != folder) applicationTxtDir_ = folder;
   std::error_code ignored;  // Without the folder the game still runs; it only cannot cache.
   std::filesystem::create_directories(folder, ignored);
-  checkClientVersion();
 }
 
 void Datas::checkClientVersion() const {

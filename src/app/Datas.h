@@ -231,6 +231,10 @@ class Datas : public TableVersions {
 
   // The cached data trees.
   const std::string& applicationTxtDir() const { return applicationTxtDir_; }
+  /// The device's cache folder, where `init` puts the cached files.
+  static std::string deviceTxtDir();
+  /// Main thread, while no table is being written. Makes the folder if it is missing.
+  void setApplicationTxtDir(const std::string& folder);
   void loadDataFromLocal() { loadTree(Main); }
   void loadPVEDataFromLocal() { loadTree(Pve); }
   void loadElitePVEDataFromLocal() { loadTree(ElitePve); }

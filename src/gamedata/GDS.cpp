@@ -10,9 +10,9 @@
 
 namespace vellgard {
 
-GDS::GDS(std::string baseName) : fileName(std::move(baseName)) { GDS::Init(); }
+GDS::GDS(std::string baseName) : fileName(std::move(baseName)) {}
 
-void GDS::Init() { applicationTxtDir = Datas::Instance().applicationTxtDir(); }
+std::string GDS::applicationTxtDir() { return Datas::Instance().applicationTxtDir(); }
 
 int GDS::getWorldId() const { return Datas::Instance().worldid(); }
 
@@ -22,7 +22,7 @@ std::string GDS::nameOfRace() const { return fmt::format("{}_{}", GetFileName(),
 
 std::string GDS::GetFullFileName() const { return fmt::format("{}_{}", nameInWorld(), Datas::Instance().getRaceId()); }
 
-std::string GDS::getFullFilePath() const { return applicationTxtDir + '/' + GetFullFileName() + FILE_SUFFIX; }
+std::string GDS::getFullFilePath() const { return applicationTxtDir() + '/' + GetFullFileName() + FILE_SUFFIX; }
 
 bool GDS::IsGDSFileExist() const { return engine::files::exists(getFullFilePath()); }
 

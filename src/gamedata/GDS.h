@@ -27,8 +27,6 @@ class GDS {
   explicit GDS(std::string baseName = {});
   virtual ~GDS() = default;
 
-  /// Takes the cache folder from the client state.
-  virtual void Init();
   virtual int getWorldId() const;
 
   /// Empty until the table is loaded.
@@ -79,7 +77,8 @@ class GDS {
   /// The base name and race, as a built-in copy for one race is called.
   std::string nameOfRace() const;
 
-  std::string applicationTxtDir;
+  /// The client state's cache folder, read as each path is made, so that a table follows it wherever it is set.
+  static std::string applicationTxtDir();
   std::string fileName;
 
  private:

@@ -6,7 +6,7 @@
 
 namespace vellgard {
 
-std::string GDS_CSV::getFullFilePath() const { return applicationTxtDir + '/' + GetFullFileName() + FILE_SUFFIX_CSV; }
+std::string GDS_CSV::getFullFilePath() const { return applicationTxtDir() + '/' + GetFullFileName() + FILE_SUFFIX_CSV; }
 
 void GDS_CSV::parse(std::string text) {
   CSVReader reader = CSVReader::ofText(std::move(text));

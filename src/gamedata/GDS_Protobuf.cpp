@@ -8,10 +8,13 @@
 namespace vellgard {
 
 void GDS_Protobuf::Init() {
-  applicationTxtDir = Datas::Instance().applicationTxtDir();
   std::error_code failure;
-  std::filesystem::create_directories(applicationTxtDir, failure);
+  std::filesystem::create_directories(Datas::Instance().applicationTxtDir(), failure);
   if (failure) Global::Log("Create applicationTxtDir directory failed! " + failure.message());
+}
+
+std::string GDS_Protobuf::GetFilePath() const {
+  return Datas::Instance().applicationTxtDir() + '/' + GetFileName() + FILE_SUFFIX;
 }
 
 bool GDS_Protobuf::IsGDSFileExist() const { return engine::files::exists(GetFilePath()); }

@@ -13,11 +13,13 @@ class GDS_Protobuf {
   GDS_Protobuf() { GDS_Protobuf::Init(); }
   virtual ~GDS_Protobuf() = default;
 
+  /// Makes the cache folder if it is missing.
   virtual void Init();
   virtual std::string GetFileName() const { return "proto_default"; }
 
   std::string ResourceFilePath() const { return "Data/" + GetFileName(); }
-  std::string GetFilePath() const { return applicationTxtDir + '/' + GetFileName() + FILE_SUFFIX; }
+  /// In the client state's cache folder, wherever that is set now.
+  std::string GetFilePath() const;
   bool IsGDSFileExist() const;
 
   void SaveDataToLocal(std::string_view bytes, bool load2RAM, bool bReload);
@@ -25,8 +27,6 @@ class GDS_Protobuf {
 
  protected:
   virtual void ParseGDSData(std::string_view /*bytes*/) {}
-
-  std::string applicationTxtDir;
 };
 
 }  // namespace vellgard

@@ -65,7 +65,6 @@ std::function<void()> prepareCampaign(CampaignType type, const char* allianceBos
 
 template <class Table, class Load, class Setter>
 Storage typed(Table& table, Load load, Setter save) {
-  table.GDS::Init();
   return {[&table] { return table.IsGDSFileExist(); }, [&table, load] { std::invoke(load, table); },
           [&table, save](const GdsInfo& info) {
             return std::invoke(save, table, info.gdsContent, info.loadToRam, info.bReload);

@@ -71,10 +71,7 @@ std::vector<int> GearCSV::GetBaseID(std::string_view type) {
 
 // Storage
 
-void GearCsvTable::Init(int type) {
-  GDS::Init();
-  fileType = type;
-}
+void GearCsvTable::Init(int type) { fileType = type; }
 
 std::string GearCsvTable::getFullFilePath() const {
   if (fileType == kCsv) return GDS_CSV::getFullFilePath();

@@ -307,7 +307,8 @@ void KnightInfoEquipItem::SetSkillData() {
 }
 
 void KnightInfoEquipItem::NullEquipItemData() {
-  itemIcon->NullItemIconData();
+  // The icon forgets the arm too, or it would still draw that arm's star frame over the empty slot.
+  itemIcon->Data(nullptr);
   const int index = GetIndexInList();
   if ((source == VisitSourceType::GeneralHouse || source == VisitSourceType::Mail) && index >= 0 && index < 5) {
     itemIcon->SetNullItemIcon(kEmptyImages[index]);

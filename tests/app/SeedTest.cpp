@@ -6,6 +6,7 @@
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "march/MarchVO.h"
+#include "tests/support/ScratchDevice.h"
 #include "troops/GDS_Troop.h"
 
 namespace vellgard {
@@ -58,7 +59,7 @@ TEST(GameClock, TakesOnlyTimesThatAreDates) {
 }
 
 /// The distributor alone, over a seed of the test's making.
-class SeedParts : public testing::Test {
+class SeedParts : public ScratchDevice {
  protected:
   void given(std::string_view text) { updates.init(seed = json(text)); }
   void TearDown() override { RestartEventTrigger::OnRestart(); }
@@ -128,7 +129,6 @@ TEST_F(SeedParts, SurvivorsOfAForgottenMarchJoinTheirCity) {
 }
 
 TEST_F(SeedParts, AFightCountsOnlyTheSurvivorsItNames) {
-  GDS_Troop::instance().Init();
   GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {"u1": {}, "u2": {}}}})", true, false);
   const struct {
     const char *side, *returns;

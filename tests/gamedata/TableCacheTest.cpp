@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Datas.h"
 #include "core/CallBackUiThread.h"
 #include "engine/device/Files.h"
 #include "gamedata/CryptographyUtil.h"
@@ -94,6 +95,20 @@ TEST(TableCache, AMappedTableNeedsRows) {
   const auto trees = table.LoadFromLocal<Tree>().value();
   EXPECT_EQ(trees.version, 7);
   EXPECT_EQ(trees.dictionary.at("3").name, "Oak");
+}
+
+/// A table is made once, often before the game has chosen its cache folder, and tests change the folder for each test.
+TEST(TableCache, ATableWritesWhereTheCacheFolderIsNowAndNotWhereItWasWhenTheTableWasMade) {
+  auto& datas = Datas::Instance();
+  const std::string earlier = datas.applicationTxtDir();
+  const ScratchFolder first, second;
+  datas.setApplicationTxtDir(first.path());
+  GDS table("d");
+  datas.setApplicationTxtDir(second.path());
+  ASSERT_TRUE(table.setData(kTable, "d", false, false));
+  datas.setApplicationTxtDir(earlier);
+  EXPECT_TRUE(std::filesystem::is_empty(first.path()));
+  EXPECT_FALSE(std::filesystem::is_empty(second.path()));
 }
 
 class TableWriter : public testing::Test {

@@ -6,6 +6,7 @@
 #include "gear/screens/ArmPanel.h"
 #include "gear/views/GearViewObject.h"
 #include "mail/GearReport.h"
+#include "tests/support/ScratchDevice.h"
 #include "troops/GDS_Troop.h"
 
 namespace vellgard {
@@ -24,7 +25,7 @@ std::string gearRow(int id, int attack, int life, const std::string& heroes = "0
   return fmt::format("{}\n", fmt::join(columns, ","));
 }
 
-class GearTables : public testing::Test {
+class GearTables : public ScratchDevice {
  protected:
   GearTables() {
     GearGDS::instance().Init(GearCsvTable::kCsv);
@@ -152,7 +153,6 @@ TEST_F(GearTables, RequirementsAndSkillTexts) {
 class GearBonuses : public GearTables {
  protected:
   GearBonuses() {
-    GDS_Troop::instance().Init();
     GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {"u1": {}, "u2": {}, "u3": {}}}})",
                                        true, false);
     // Gear 10105 targets every troop type; 60105 only type 2; 70105 a type that nobody trains.

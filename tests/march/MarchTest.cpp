@@ -8,6 +8,7 @@
 #include "core/JSONParse.h"
 #include "march/MarchMenuUIData.h"
 #include "march/Watchtower.h"
+#include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
 namespace {
@@ -71,7 +72,10 @@ TEST(MarchLine, ArchesAndKeepsItsPicturesEnds) {
     EXPECT_NEAR(MapMoveLineCurve::columnU(column++, 10), u, 1e-5);
 }
 
-TEST(Watchtower, AnAttackMarksItsCityAlsoWhenTheTowerCannotCountIt) {
+/// The city requirements it reads are cached in a folder of the test's own.
+class WatchtowerCities : public ScratchDevice {};
+
+TEST_F(WatchtowerCities, AnAttackMarksItsCityAlsoWhenTheTowerCannotCountIt) {
   Datas::Instance().setData(R"({"ok": true, "data": {"buildCityReqs": {}}})", true);
   const std::int64_t before = GameMain::unixtime();
   GameMain::adjustUnixtime(1000);

@@ -24,7 +24,6 @@ std::vector<int> idsOf(const Troops& list) {
 class Roster : public ScratchDevice {
  protected:
   Roster() {
-    GDS_Troop::instance().Init();
     GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {
         "u9": {"tab": 9, "s": {"a7": 1, "a12": 4}},
         "u1": {"tab": 1, "s": {"a3": 10, "a7": 5, "a11": 3}, "c": {"a0": -5, "a6": 30}, "r": {"r20_2": 0, "r8_7": 3}},
