@@ -57,7 +57,9 @@ void GearPackAddMenu::showPurchases() {
   const bool more = curLv < maxLv;
   const int item = itemList.empty() ? 0 : curLv < int(itemList.size()) ? itemList[std::size_t(curLv)] : 0;
   curItemCost = more ? Shop::instance().getPriceOfItem(item, false) : 0;
-  btnUseStarsilver->txt = Datas::getArString("Gearslot.PurchaseOpen", {curItemCost});
+  // Past the last pack there is nothing to price, and the grey button says so rather than showing a price of 0.
+  btnUseStarsilver->txt =
+      more ? Datas::getArString("Gearslot.PurchaseOpen", {curItemCost}) : Datas::getArString("Gearslot.PurchaseNone");
   buySlotTime->txt = Datas::getArString("Gearslot.PurchaseTime", {curLv, maxLv});
   if (more) {
     btnUseStarsilver->changeToBlue();
