@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/RestartEventTrigger.h"
@@ -56,6 +59,30 @@ TEST(MountTables, StopAtAShortRowAndKeepWhatCameBefore) {
       readMounts(header() + mountRow(9001, 1) + "9001,pic,1,1_1,0,0,0,2,1,1,1,1,1,1,1,1,1,1,1,1\n" + mountRow(9001, 3));
   ASSERT_EQ(data.rows.at(9001).size(), 1u);
   EXPECT_EQ(data.rows.at(9001).front().level, 1);
+}
+
+TEST(MountTables, AReaderSeesTheOldTableOrTheNewOneWhileTheWriterReplacesIt) {
+  std::string old = header(), fresh = header();
+  for (int level = 1; level <= 60; ++level) {
+    old += mountRow(9001, level, 1, "1_1", 37);
+    fresh += mountRow(9001, level, 2, "1_1", 11);
+  }
+  MountGDS table;
+  table.loadText(old);
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    for (int round = 0; round < 200; ++round) table.loadText(round % 2 ? old : fresh);
+    done = true;
+  });
+  int reads = 0, mixed = 0;
+  while (!done || reads < 1000) {
+    const auto row = table.GetMountGDS(9001, 1 + reads % 60);
+    const auto seen = row ? std::pair(row->rare, row->feed) : std::pair(0, 0);
+    if (seen != std::pair(1, 37) && seen != std::pair(2, 11)) ++mixed;
+    ++reads;
+  }
+  writer.join();
+  EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
 }
 
 class MountTest : public ScratchDevice {
