@@ -35,20 +35,28 @@ ScrollList& memberList() {
   return list;
 }
 
-/// Filling the list with the members and drawing the first frame: within one frame of 50 ms.
-void openMemberPage(benchmark::State& state) {
-  const auto data = members(state.range());
+/// Each run fills a screen and draws its first frame; the scene is cleared between runs, untimed.
+template <class Fill>
+void timeFirstFrames(benchmark::State& state, const Fill& fill) {
   for ([[maybe_unused]] auto run : state) {
-    ScrollList& list = memberList();
-    list.SetData(data);
-    auto& owner = Node::create("owner").add<ScrollingList>();
-    owner.list = list;
-    owner.step = 0;
+    fill();
     engine::App::frame(0.05);
     state.PauseTiming();
     engine::scene::clear();
     state.ResumeTiming();
   }
+}
+
+/// Filling the list with the members and drawing the first frame: within one frame of 50 ms.
+void openMemberPage(benchmark::State& state) {
+  const auto data = members(state.range());
+  timeFirstFrames(state, [&] {
+    ScrollList& list = memberList();
+    list.SetData(data);
+    auto& owner = Node::create("owner").add<ScrollingList>();
+    owner.list = list;
+    owner.step = 0;
+  });
 }
 BENCHMARK(openMemberPage)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -100,17 +108,13 @@ struct ScrollingWall : Component {
 /// The answer read and the first frame drawn; the rows then come in two at a time.
 void openWall(benchmark::State& state) {
   const Hash answer = wallAnswer(state.range());
-  for ([[maybe_unused]] auto run : state) {
+  timeFirstFrames(state, [&] {
     AllianceWallCon& con = wall();
     con.getWallContextResult(answer);
     auto& owner = Node::create("owner").add<ScrollingWall>();
     owner.con = con;
     owner.step = 0;
-    engine::App::frame(0.05);
-    state.PauseTiming();
-    engine::scene::clear();
-    state.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(openWall)->Arg(20)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
