@@ -12,10 +12,13 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+/// A bundle's files by path, as views into its bytes.
+using Files = std::map<std::string, std::string_view>;
 
 constexpr std::string_view kMagic = "VGBUNDLE";
 constexpr std::string_view kTemplateExtension = ".yaml";
+/// Enough of a picture's file to tell its size.
+constexpr std::size_t kHeaderBytes = 64;
 
 /// The magic, the number of files, then the path and the bytes of each, both after their 32-bit length.
 class ArchiveReader {
@@ -48,20 +51,54 @@ class ArchiveReader {
   std::string_view rest_;
 };
 
+/// Where the bytes of one file of a bundle are: in the bundle's file when it has one, else kept in memory.
+class Stored {
+ public:
+  Stored(std::string_view archive, std::string_view bytes, std::shared_ptr<const files::OpenFile> file)
+      : file_(std::move(file)),
+        offset_(static_cast<std::uint64_t>(bytes.data() - archive.data())),
+        size_(bytes.size()),
+        header_(bytes.substr(0, kHeaderBytes)) {
+    if (!file_) bytes_ = std::make_shared<const std::string>(bytes);
+  }
+
+  std::string_view header() const { return header_; }
+  /// Empty when the file can no longer be read.
+  std::string read() const {
+    if (!file_) return *bytes_;
+    try {
+      return file_->read(offset_, size_);
+    } catch (const std::exception& failure) {
+      log::warning("A bundle's file could not be read again: {}", failure.what());
+      return {};
+    }
+  }
+
+ private:
+  std::shared_ptr<const files::OpenFile> file_;
+  std::shared_ptr<const std::string> bytes_;
+  std::uint64_t offset_;
+  std::size_t size_;
+  std::string header_;
+};
+
 /// Takes the index and its sheets out of `files`.
-std::shared_ptr<PictureIndex> takePictures(Files& files) {
-  Files sheets;
+std::shared_ptr<PictureIndex> takePictures(std::string_view archive, Files& files,
+                                           const std::shared_ptr<const files::OpenFile>& file) {
+  std::map<std::string, Stored> sheets;
   for (auto at = files.begin(); at != files.end();) {
-    const auto file = at++;
-    if (file->first.ends_with(".png")) sheets.insert(files.extract(file));
+    const auto entry = at++;
+    if (!entry->first.ends_with(".png")) continue;
+    sheets.emplace(entry->first, Stored(archive, entry->second, file));
+    files.erase(entry);
   }
   const auto index = files.extract("pictures.index");
   return std::make_shared<PictureIndex>(
-      index ? index.mapped() : "", [sheets = std::move(sheets)](const std::string& file) -> std::shared_ptr<Texture> {
-        const auto found = sheets.find(file);
+      index ? std::string(index.mapped()) : "",
+      [sheets = std::move(sheets)](const std::string& name) -> std::shared_ptr<Texture> {
+        const auto found = sheets.find(name);
         if (found == sheets.end()) return nullptr;
-        return Texture::fromEncoded(
-            {reinterpret_cast<const std::uint8_t*>(found->second.data()), found->second.size()});
+        return Texture::fromReader(found->second.header(), [sheet = found->second] { return sheet.read(); });
       });
 }
 
@@ -77,12 +114,21 @@ std::string cacheKeyOf(std::string url) {
 
 }  // namespace
 
-Bundle::Bundle(std::string_view archive) : mountName_(fmt::format("bundle {}", fmt::ptr(this))) {
+Bundle::Bundle(std::string_view archive, std::shared_ptr<const files::OpenFile> file)
+    : mountName_(fmt::format("bundle {}", fmt::ptr(this))) {
   Files files = ArchiveReader(archive).readAll();
-  pictures_ = takePictures(files);
-  for (const auto& [path, bytes] : files) files_.push_back(path);
+  pictures_ = takePictures(archive, files, file);
+  std::map<std::string, resources::Reader> readers;
+  for (const auto& [path, bytes] : files) {
+    files_.push_back(path);
+    readers.emplace(path, [stored = Stored(archive, bytes, file)]() -> std::optional<std::string> {
+      std::string read = stored.read();
+      if (read.empty() && stored.header().size() > 0) return std::nullopt;
+      return read;
+    });
+  }
   PictureIndex::publish(pictures_);
-  resources::mount(mountName_, std::move(files));
+  resources::mount(mountName_, std::move(readers));
 }
 
 Bundle::~Bundle() { unload(false); }
@@ -126,21 +172,31 @@ BundleDownload::BundleDownload(const std::string& url, int version)
 
 Shared<Bundle> BundleDownload::take() {
   const std::string& archive = cached_ ? *cached_ : request_->body();
-  Shared<Bundle> bundle;
+  std::shared_ptr<const files::OpenFile> file;
+  if (cached_) {
+    file = files::OpenFile::open(cacheFile_);
+  } else {
+    try {
+      ArchiveReader(archive).readAll();          // a damaged one is not kept
+      fs::remove_all(cacheFile_.parent_path());  // the other versions
+      files::writeAtomically(cacheFile_, archive);
+      file = files::OpenFile::open(cacheFile_);
+    } catch (const ContentError&) {
+      throw;
+    } catch (const std::exception& failure) {
+      log::warning("A bundle could not be cached: {}", failure.what());
+    }
+  }
+  // The bundle reads its files from the cache only if that holds the very bytes opened here.
+  if (file && file->size() != archive.size()) file = nullptr;
   try {
-    bundle = makeShared<Bundle>(archive);
+    Shared<Bundle> bundle = makeShared<Bundle>(archive, std::move(file));
+    cached_.reset();
+    return bundle;
   } catch (const ContentError&) {
     files::remove(cacheFile_);
     throw;
   }
-  if (cached_) return bundle;
-  try {
-    fs::remove_all(cacheFile_.parent_path());  // the other versions
-    files::writeAtomically(cacheFile_, archive);
-  } catch (const std::exception& failure) {
-    log::warning("A bundle could not be cached: {}", failure.what());
-  }
-  return bundle;
 }
 
 void BundleDownload::clearCache() {

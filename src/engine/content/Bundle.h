@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/content/PictureIndex.h"
+#include "engine/device/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Ref.h"
 
@@ -15,8 +16,9 @@ class Node;
 /// While a bundle is loaded, its files and pictures are also found by path, like built-in ones.
 class Bundle {
  public:
-  /// Throws `ContentError` when the bytes are not a whole bundle.
-  explicit Bundle(std::string_view archive);
+  /// Throws `ContentError` when the bytes are not a whole bundle. Given the file that holds these very bytes, the
+  /// bundle keeps none of them: what is asked of it is read from the file.
+  explicit Bundle(std::string_view archive, std::shared_ptr<const files::OpenFile> file = nullptr);
   Bundle(const Bundle&) = delete;
   ~Bundle();
 

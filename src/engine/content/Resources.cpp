@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 struct Entry {
   std::string path, extension;
   std::string bundle;  // empty for a built-in file
-  std::string bytes;
+  std::string bytes;   // a bundle's file, unless it is read by
+  Reader reader;
 };
 
 class Index {
@@ -26,10 +27,10 @@ class Index {
       if (file.is_regular_file()) add(file.path().native().substr(folder.native().size() + 1), {}, {});
   }
 
-  void add(fs::path file, const std::string& bundle, std::string bytes) {
+  void add(fs::path file, const std::string& bundle, std::string bytes, Reader reader = {}) {
     std::string extension = file.extension();
     std::string path = file.replace_extension();
-    entries.emplace(foldCase(path), Entry{path, std::move(extension), bundle, std::move(bytes)});
+    entries.emplace(foldCase(path), Entry{path, std::move(extension), bundle, std::move(bytes), std::move(reader)});
   }
 
   /// The entry that was added last wins.
@@ -76,6 +77,11 @@ std::optional<std::string> read(std::string_view path, std::string_view extensio
   std::unique_lock lock(mutex);
   const Entry* entry = index().find(path, extension);
   if (!entry) return std::nullopt;
+  if (entry->reader) {
+    const Reader reader = entry->reader;
+    lock.unlock();
+    return reader();
+  }
   if (!entry->bundle.empty()) return entry->bytes;
   std::ifstream file(index().root / (entry->path + entry->extension), std::ios::binary);
   lock.unlock();
@@ -107,6 +113,12 @@ void mount(const std::string& bundle, std::map<std::string, std::string> files) 
   unmount(bundle);
   const std::scoped_lock lock(mutex);
   for (auto& [file, bytes] : files) index().add(file, bundle, std::move(bytes));
+}
+
+void mount(const std::string& bundle, std::map<std::string, Reader> files) {
+  unmount(bundle);
+  const std::scoped_lock lock(mutex);
+  for (auto& [file, reader] : files) index().add(file, bundle, {}, std::move(reader));
 }
 
 void unmount(const std::string& bundle) {

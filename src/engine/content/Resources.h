@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ std::vector<std::string> list(std::string_view folder, std::string_view extensio
 
 /// Adds the files of a bundle (path with extension, bytes); they hide built-in files of the same path.
 void mount(const std::string& bundle, std::map<std::string, std::string> files);
+/// Gives a mounted file's bytes each time they are read, or nothing when they cannot be had. Called from any thread.
+using Reader = std::function<std::optional<std::string>()>;
+/// As above, for files whose bytes stay where they are until they are read.
+void mount(const std::string& bundle, std::map<std::string, Reader> files);
 void unmount(const std::string& bundle);
 
 /// The form in which paths are compared.

@@ -1,6 +1,8 @@
 #include "engine/device/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -52,6 +54,32 @@ void append(const fs::path& path, std::string_view bytes) { write(path, bytes, s
 bool remove(const fs::path& path) {
   std::error_code ignored;
   return fs::remove(path, ignored);
+}
+
+std::shared_ptr<const OpenFile> OpenFile::open(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return nullptr;
+  }
+  return std::shared_ptr<const OpenFile>(new OpenFile(descriptor, static_cast<std::uint64_t>(status.st_size)));
+}
+
+OpenFile::~OpenFile() { ::close(descriptor_); }
+
+std::string OpenFile::read(std::uint64_t offset, std::size_t count) const {
+  if (offset > size_ || count > size_ - offset)
+    throw std::out_of_range(fmt::format("{} bytes at {} lie beyond the file's {}", count, offset, size_));
+  std::string bytes(count, '\0');
+  for (std::size_t done = 0; done < count;) {
+    const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw std::runtime_error(fmt::format("cannot read {} bytes at {}", count, offset));
+    done += static_cast<std::size_t>(got);
+  }
+  return bytes;
 }
 
 }  // namespace engine::files

@@ -1,7 +1,9 @@
 // Whole-file reads and writes. Safe from any thread.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +18,25 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 void append(const std::filesystem::path& path, std::string_view bytes);
 /// Never throws; answers whether a file was removed.
 bool remove(const std::filesystem::path& path);
+
+/// A file held open for reads at any offset, from any thread. It goes on reading the file that it opened after its
+/// path has been removed or replaced.
+class OpenFile {
+ public:
+  /// Null when the file cannot be opened.
+  static std::shared_ptr<const OpenFile> open(const std::filesystem::path& path);
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile();
+
+  std::uint64_t size() const { return size_; }
+  /// Throws when the file cannot give all of them.
+  std::string read(std::uint64_t offset, std::size_t count) const;
+
+ private:
+  OpenFile(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size) {}
+
+  int descriptor_;
+  std::uint64_t size_;
+};
 
 }  // namespace engine::files

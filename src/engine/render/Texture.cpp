@@ -105,6 +105,17 @@ std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> byte
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromReader(std::string_view header, std::function<std::string()> read) {
+  int width = 0, height = 0;
+  const int length = static_cast<int>(std::min<std::size_t>(header.size(), std::numeric_limits<int>::max()));
+  if (!stbi_info_from_memory(reinterpret_cast<const std::uint8_t*>(header.data()), length, &width, &height, nullptr) ||
+      !usable(width, height))
+    return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(width, height));
+  texture->reader_ = std::move(read);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   if (!usable(width, height) || rgba.size() != byteCount(width, height))
     throw std::invalid_argument(fmt::format("{} bytes are not a {}x{} image", rgba.size(), width, height));
@@ -134,11 +145,15 @@ Texture::~Texture() {
 }
 
 Texture::Pixels Texture::decode() const {
-  if (!file_.empty() || !encoded_.empty()) {
+  if (!file_.empty() || reader_ || !encoded_.empty()) {
     int width = 0, height = 0;
-    Pixels image(encoded_.empty() ? stbi_load(file_.c_str(), &width, &height, nullptr, kChannels)
-                                  : stbi_load_from_memory(encoded_.data(), static_cast<int>(encoded_.size()), &width,
-                                                          &height, nullptr, kChannels),
+    const std::string read = reader_ ? reader_() : std::string();
+    const std::span<const std::uint8_t> bytes =
+        reader_ ? std::span(reinterpret_cast<const std::uint8_t*>(read.data()), read.size()) : std::span(encoded_);
+    Pixels image(!file_.empty()  ? stbi_load(file_.c_str(), &width, &height, nullptr, kChannels)
+                 : bytes.empty() ? nullptr
+                                 : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                                         nullptr, kChannels),
                  stbi_image_free);
     if (image && width == width_ && height == height_) return image;
     log::warning("damaged image: {}", file_.empty() ? "a downloaded one" : file_.string());

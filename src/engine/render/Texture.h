@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -19,6 +22,9 @@ class Texture {
   static std::shared_ptr<Texture> fromFile(const std::filesystem::path& file);
   /// From the bytes of a PNG or JPEG file. Null when they are not an image.
   static std::shared_ptr<Texture> fromEncoded(std::span<const std::uint8_t> bytes);
+  /// Reads the bytes of a PNG or JPEG file each time it is decoded, and holds none of them in between. The size is
+  /// read now from `header`, the file's first bytes. Null when they are not an image.
+  static std::shared_ptr<Texture> fromReader(std::string_view header, std::function<std::string()> read);
   /// From width x height x 4 bytes with straight alpha.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
   /// A transparent texture that a camera can draw into.
@@ -77,12 +83,13 @@ class Texture {
   Decoded decodePremultiplied() const;
   void upload();
   /// Whether the GPU's copy can be made again, which a render target's cannot.
-  bool hasSource() const { return !file_.empty() || !encoded_.empty() || !pixels_.empty(); }
+  bool hasSource() const { return !file_.empty() || reader_ || !encoded_.empty() || !pixels_.empty(); }
   void release();
 
   int width_;
   int height_;
   std::filesystem::path file_;
+  std::function<std::string()> reader_;  ///< empty bytes when they cannot be read
   std::vector<std::uint8_t> encoded_;
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
