@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/Resources.h"
+#include "engine/device/ChildProcess.h"
 #include "engine/device/Credentials.h"
 #include "engine/device/Device.h"
 #include "engine/render/Screen.h"
@@ -46,9 +47,52 @@ void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
   parser.add_flag("--mute", options.mute, "Play no sound");
 }
 
+/// The practice realm runs beside the game as a program of its own, as a server would, so that the game's memory and
+/// threads are the game's alone. Where that program is missing or does not open, the realm runs within the game.
+class PracticeRealm {
+ public:
+  explicit PracticeRealm(const realm::Options& options) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vellgard-realm";
+    if (std::filesystem::exists(program)) {
+      try {
+        beside_.emplace(program, arguments(options));
+        url_ = awaitOpening(*beside_);
+      } catch (const std::exception& failure) {
+        engine::log::warning("The practice realm could not start beside the game: {}", failure.what());
+      }
+    }
+    if (!url_.empty()) return;
+    beside_.reset();
+    within_.emplace(options);
+    url_ = within_->url();
+  }
+
+  const std::string& url() const { return url_; }
+
+ private:
+  static std::vector<std::string> arguments(const realm::Options& options) {
+    std::vector<std::string> words{"--port", "0", "--data-dir", options.dataDir.string()};
+    if (!options.scenario.empty()) words.insert(words.end(), {"--scenario", options.scenario});
+    if (!options.keysFile.empty()) words.insert(words.end(), {"--keys", options.keysFile.string()});
+    return words;
+  }
+
+  /// The address that the realm names once it is open.
+  static std::string awaitOpening(engine::ChildProcess& realm) {
+    constexpr std::string_view kMark = "--server ";
+    while (const auto line = realm.readLine(std::chrono::seconds(60)))
+      if (const std::size_t at = line->find(kMark); at != std::string::npos) return line->substr(at + kMark.size());
+    throw std::runtime_error("it ended or fell silent before it was open");
+  }
+
+  std::optional<engine::ChildProcess> beside_;
+  std::optional<realm::Realm> within_;
+  std::string url_;
+};
+
 void play(vellgard::ClientOptions options) {
   // Declared first, so that the realm outlasts the client's last requests.
-  std::optional<realm::Realm> practiceRealm;
+  std::optional<PracticeRealm> practiceRealm;
   vellgard::Client client(options);
   engine::credentials::useKeyring(true);
   if (options.serverUrl.empty()) {

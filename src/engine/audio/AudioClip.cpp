@@ -30,14 +30,20 @@ Shared<AudioClip> AudioClip::load(std::string_view path) {
   auto wav = resources::read(path, ".wav");
   if (!wav) return nullptr;
   auto clip = makeShared<AudioClip>(std::string(path.substr(path.rfind('/') + 1)), std::move(*wav));
+  // Without a loudspeaker nothing is heard: the clip keeps only its length, and reads its file again if one opens.
+  if (!audio::isOpen()) {
+    std::string().swap(clip->wav_);
+    clip->path_ = std::string(path);
+  }
   known = clip;
   return clip;
 }
 
 Mix_Chunk* AudioClip::samples() {
-  if (!wav_.empty() && audio::isOpen()) {
-    const std::string wav = std::exchange(wav_, {});
-    samples_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), SDL_TRUE);
+  if (!samples_ && audio::isOpen()) {
+    std::string wav = std::exchange(wav_, {});
+    if (wav.empty() && !path_.empty()) wav = resources::read(std::exchange(path_, {}), ".wav").value_or("");
+    if (!wav.empty()) samples_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), SDL_TRUE);
   }
   return samples_;
 }

@@ -27,6 +27,7 @@ class AudioClip {
 
  private:
   std::string name_, wav_;
+  std::string path_;  ///< Where to read the bytes again, for a clip loaded while no loudspeaker was open.
   double seconds_ = 0;
   Mix_Chunk* samples_ = nullptr;
 };
