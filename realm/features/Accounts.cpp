@@ -189,6 +189,11 @@ void admitAccount(const Call& call, Player&) {
 const Feature makerAccounts("accounts", [](Feature& feature) {
   feature.endpoint("torvaneId.php", accountAction);
   feature.admit = admitAccount;
+  // Phones whose store asks for it offer to delete the account, through the support page that explains how.
+  feature.newPlayer = [](Player& player) {
+    player.seed()["logoffSwitch"] = 1;
+    player.seed()["logoffSupportUrl"] = "https://help.vellgard.game/delete-account";
+  };
 });
 
 }  // namespace
