@@ -108,7 +108,10 @@ void checkPackages() {
   for (const auto& [productId, price] : shelf().prices)
     products.push(Hash{{"itunes_productid", productId}, {"price", price}});
   tellGame("valideProducts", Hash{{"Products", products}}.toJson());
-  for (const auto& purchase : engine::store::openOnPhone()) verify(purchase);
+  const std::vector<engine::store::Purchase> open = engine::store::openOnPhone();
+  // Payments still in the store's queue: the game holds back its offers until they are through.
+  if (!open.empty()) tellGame("paymentStatusByVerify", std::to_string(open.size()));
+  for (const auto& purchase : open) verify(purchase);
 }
 
 void provide(std::string_view method, engine::plugin::Method behaviour) {
