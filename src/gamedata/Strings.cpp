@@ -67,8 +67,10 @@ void Strings::parseBytes(std::string_view bytes) {
   for (std::size_t end = 0; (end = bytes.find_first_of("\r\n")) != std::string_view::npos;) {
     const std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
-    const std::size_t colon = line.find(':');
+    std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
+    // A few keys end in a colon of their own: "Key::text" is the text of "Key:".
+    if (line.substr(colon + 1).starts_with(':')) ++colon;
     bool escaped = false;
     std::string key = unescape(line.substr(0, colon), escaped);
     strings_.insert_or_assign(std::move(key), unescape(line.substr(colon + 1), escaped));

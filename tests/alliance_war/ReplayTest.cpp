@@ -4,6 +4,7 @@
 #include "alliance_war/replay/ReplayData.h"
 #include "alliance_war/replay/ReplayView.h"
 #include "alliance_war/replay/TroopsController.h"
+#include "tests/support/Sandbox.h"
 
 namespace vellgard {
 namespace {
@@ -109,6 +110,44 @@ TEST(TroopsControllerTest, CentringARowGathersItsCellsAboutTheMiddle) {
   };
   centre.Apply();
   EXPECT_EQ(table[0], (std::vector<int>{0, 1, 2, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+using Models::AllianceWar::BattleReplay::ReplayBaseModel;
+using Views::AllianceWar::Replay::ReplayView;
+
+class ReplayFieldTest : public Sandbox {
+ protected:
+  /// The hit points that the first round sets each fighter's bar to.
+  static std::map<std::string, int> firstRoundOf(const char* battle) {
+    auto& field = engine::templates::instantiate<ReplayView>("Prefabs/Vista/AllianceWar/Replay/Battlefield");
+    EXPECT_TRUE(field.node().get<ReplayBaseModel>()->InitWithJson(battle));
+    frames(20);
+    std::map<std::string, int> bars;
+    for (const auto& [id, widget] : field.entities())
+      if (widget) bars[id] = widget->targetHp();
+    engine::destroy(&field.node());
+    return bars;
+  }
+};
+
+// The bars of a round are shared by all fighters of the field; a battle of one round must not leave its figures to
+// the next battle's first round.
+TEST_F(ReplayFieldTest, ABattleAfterAOneRoundBattleTakesItsOwnFigures) {
+  const auto first = firstRoundOf(R"({"ok":true,"data":{
+      "infolist":[{"id":"a","side":1,"type":1,"maxhp":50},{"id":"d","side":0,"type":1,"maxhp":40}],
+      "roundsdata":[[{"id":"a","hp":30},{"id":"d","hp":0}]]}})");
+  EXPECT_EQ(first.at("a"), 30);
+  const auto second = firstRoundOf(R"({"ok":true,"data":{
+      "infolist":[{"id":"x","side":1,"type":1,"maxhp":50},{"id":"y","side":0,"type":1,"maxhp":40}],
+      "roundsdata":[[{"id":"x","hp":20},{"id":"y","hp":10}]]}})");
+  EXPECT_EQ(second.at("x"), 20);
+  EXPECT_EQ(second.at("y"), 10) << "not the last battle's figures, which name neither";
 }
 
 }  // namespace

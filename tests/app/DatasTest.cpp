@@ -175,10 +175,10 @@ TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
 }
 
 TEST(Strings, ReadsEscapesAndWritesThemBackWhole) {
-  const Strings set("\uFEFFA:1\r\nB\nC:x:y\nD:\\u0041\\u4x\\ud83d\\ude00\nE\\:nb\nF:a\\\\n\\r\\n\nG:cut");
+  const Strings set("\uFEFFA:1\r\nB\nC:x:y\nD:\\u0041\\u4x\\ud83d\\ude00\nE\\:nb\nF:a\\\\n\\r\\n\nH::gone\nG:cut");
   const Strings saved(set.ToString());
   const std::pair<const char*, const char*> cases[] = {{"A", "1"},   {"B", "B"},        {"C", "x:y"}, {"D", "Ax😀"},
-                                                       {"E", "\nb"}, {"F", "a\\n\r\n"}, {"G", "G"}};
+                                                       {"E", "\nb"}, {"F", "a\\n\r\n"}, {"G", "G"},   {"H:", "gone"}};
   for (const auto& [key, text] : cases) {
     EXPECT_EQ(set[key], text);
     EXPECT_EQ(saved[key], text);
