@@ -8,6 +8,7 @@
 #include "alliance_war/AllianceCityMgr.h"
 #include "alliance_war/replay/ReplayData.h"
 #include "alliance_war/replay/ReplayView.h"
+#include "bench/OpenMap.h"
 #include "bench/Session.h"
 #include "core/JSONParse.h"
 #include "engine/render/DrawList.h"
@@ -62,14 +63,6 @@ void ReplayBattle(benchmark::State& state) {
 }
 // 30 rounds of 2.4 s each are played to the end in 1600 frames of 50 ms.
 BENCHMARK(ReplayBattle)->Args({30, 40})->Unit(benchmark::kMillisecond)->Iterations(1600);
-
-MapController& openMapAt(int x, int y) {
-  GameMain& game = GameMain::instance();
-  Session::runUntil([&] { return !game.comeFromLoading; });
-  game.gotoMap(x, y);
-  Session::runUntil([] { return !Datas::ShowLoading && !MapObjMgr::bDefault && MapMemCache::instance().hasData(); });
-  return dynamic_cast<MapController&>(*game.GetWorldController());
-}
 
 /// Castles on `count` of the tiles about `centre` that the map knows, every other one, the centre's city left alone.
 int raiseCastles(int count, TileCoord centre) {

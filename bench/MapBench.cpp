@@ -4,6 +4,7 @@
 #include "Map/controller/MapController.h"
 #include "Map/data/MapMemCache.h"
 #include "Map/scenery/MapObjMgr.h"
+#include "bench/OpenMap.h"
 #include "bench/Session.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
@@ -18,14 +19,6 @@ namespace vellgard {
 namespace {
 
 using engine::Input;
-
-MapController& openMapAt(int x, int y) {
-  GameMain& game = GameMain::instance();
-  Session::runUntil([&] { return !game.comeFromLoading; });
-  game.gotoMap(x, y);
-  Session::runUntil([] { return !Datas::ShowLoading && !MapObjMgr::bDefault && MapMemCache::instance().hasData(); });
-  return dynamic_cast<MapController&>(*game.GetWorldController());
-}
 
 void sendMarches(int count, TileCoord from) {
   constexpr int kAttack = 4, kOutbound = 1;

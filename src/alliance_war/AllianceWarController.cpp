@@ -127,7 +127,7 @@ void AllianceWarController::UpSeedVehicles(const Hash& data) {
     war.maxAttackCnt = attack.child("base").toInt();
     war.buyAttackCntCost = attack.child("cost").toInt();
     war.attackCntAddInterval = attack.child("interval").toLong();
-    war.attackCntAddTime = attack.child("nextUT").toInt();
+    war.attackCntAddTime = attack.child("nextUT").toLong();
   }
 }
 
@@ -155,7 +155,7 @@ void AllianceWarController::NotifyAttackInfo(const Hash& data) {
   war.buyAttackCntCost = data.child("cost").toInt();
   war.attackCnt = data.child("num").toInt();
   war.maxAttackCnt = data.child("base").toInt();
-  war.attackCntAddTime = data.child("nextUT").toInt();
+  war.attackCntAddTime = data.child("nextUT").toLong();
 }
 
 // Requests. Without a requester (which only a broken build lacks) a request is logged and goes nowhere.

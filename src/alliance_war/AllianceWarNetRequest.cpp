@@ -217,19 +217,26 @@ void AllianceWarNetRequest::ReqEnforceTroops(int /*page*/) {
       });
 }
 
+// A purchase that fails is told to its caller too, so that the offer it made closes with gems and counts unchanged.
 void AllianceWarNetRequest::ReqBuyAlliAttackCnt(Done callBack) {
-  LoomNet::reqWWW(kWar, {{"_ac", "buyVehicle"}}, [callBack](const Hash& answer) {
-    if (!isOk(answer)) return;
-    const Hash info = answer.child("pVehicleInfo");
-    if (!filled(info)) {
-      if (callBack) callBack(false);
-      return;
-    }
-    const BuyPAttackCntRetData bought{
-        .curCnt = number(info, "num"), .maxCnt = number(info, "base"), .nextAutoAddTime = number(info, "nextUT")};
-    controller().OnReqBuyAlliAttackCnt(&bought);
-    if (callBack) callBack(true);
-  });
+  LoomNet::reqWWW(
+      kWar, {{"_ac", "buyVehicle"}},
+      [callBack](const Hash& answer) {
+        const Hash info = answer.child("pVehicleInfo");
+        if (!isOk(answer) || !filled(info)) {
+          if (callBack) callBack(false);
+          return;
+        }
+        const BuyPAttackCntRetData bought{.curCnt = number(info, "num"),
+                                          .maxCnt = number(info, "base"),
+                                          .nextAutoAddTime = info.child("nextUT").toLong()};
+        controller().OnReqBuyAlliAttackCnt(&bought);
+        if (callBack) callBack(true);
+      },
+      [callBack](const std::string&, const std::string& code) {
+        showError(code);
+        if (callBack) callBack(false);
+      });
 }
 
 void AllianceWarNetRequest::ReqAttackers(int /*page*/) {

@@ -180,9 +180,11 @@ void CastleBriefModelGame::RequestDonateMarble() {
       guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnDonateFailed); }));
 }
 
+// An answer that tells nothing of the donation is taken as one that failed: the pane that waits for it gets its
+// touches back and asks for the castle again.
 void CastleBriefModelGame::OnDonateReqOK(const Hash& answer) {
   const Hash data = answer.child("data");
-  if (!data) return;
+  if (!data) return OnDonateFailed();
   const int used = number(data, "itemUse");
   if (used > 0) MyItems::instance().subtractItem(GetDonateItemId(), used);
   if (data.child("isLevelUp").toBool()) {

@@ -28,6 +28,8 @@ constexpr float kPagesX = 34, kPagesWidth = 442, kWallGap = 6;
 constexpr Rect kOfficerAttackBg{0, 248, 206, 60}, kMemberAttackBg{0, 248, 442, 60};
 constexpr float kOfficerAttackInfoX = 14, kOfficerBuyX = 176, kOfficerAttackX = 9;
 constexpr float kMemberAttackInfoX = 130, kMemberBuyX = 294, kMemberAttackX = 129;
+/// Chances at their most: the war's own word, as its other screens have it, not the campaign's "energy full".
+constexpr char kChancesFull[] = "Allw.Full";
 
 AllianceWarController& war() { return AllianceWarController::Instance(); }
 std::string text(std::string_view key) { return Datas::getArString(key); }
@@ -131,7 +133,7 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   cityWallPercentBar->Init(double(cityData->cityHp), double(std::max<std::int64_t>(1, cityData->maxHp)));
   pVehicleIcon->image = Picture::load("pVehicle");
   aVehicleIcon->image = Picture::load("aVehicle");
-  attackCntAddTimeLab->txt = siegeCntAddTimeLab->txt = text("Pve.StaminaFull");
+  attackCntAddTimeLab->txt = siegeCntAddTimeLab->txt = text(kChancesFull);
   if (const Hash officer = GameMain::getSeed().at("player.officerType"); officer.hasValue())
     mIsAllyChairman = officer.toInt() == 1 || officer.toInt() == 2;
   layoutByRelation();
@@ -259,12 +261,11 @@ void AllianceCityPopUp::showCounts() {
     attackCntAddTimeLab->txt = left(war().AttackCntAddTime());
     if (mType != Type::mine) buyAttackCntBtnComp->SetVisible(bottomAreaBtnComp->visible);
   } else {
-    attackCntAddTimeLab->txt = text("Pve.StaminaFull");
+    attackCntAddTimeLab->txt = text(kChancesFull);
     buyAttackCntBtnComp->SetVisible(false);
   }
   ShowDigits(*attackCntTensLab, *attackCntUnitLab, war().AttackCnt());
-  siegeCntAddTimeLab->txt =
-      war().SiegeCnt() < war().MaxSiegeCnt() ? left(war().SiegeCntAddTime()) : text("Pve.StaminaFull");
+  siegeCntAddTimeLab->txt = war().SiegeCnt() < war().MaxSiegeCnt() ? left(war().SiegeCntAddTime()) : text(kChancesFull);
   ShowDigits(*siegeCntTensLab, *siegeCntUnitLab, war().SiegeCnt());
 }
 
@@ -277,7 +278,7 @@ void AllianceCityPopUp::showSiegeConfirmCounts() {
     siegeConfirmCntLab->txt = "X";
   } else {
     siegeConfirmCntTimeLab->SetVisible(false);
-    siegeConfirmCntLab->txt = "X                   " + text("Pve.StaminaFull");
+    siegeConfirmCntLab->txt = "X                   " + text(kChancesFull);
   }
 }
 
