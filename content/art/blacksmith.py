@@ -127,6 +127,12 @@ svg(f"{FOLDER}/skill_locked_slot", 100, 100,
     '<path d="M38 48 V40 A12 12 0 0 1 62 40 V48" fill="none" stroke="#a8a29e" stroke-width="6"/>'
     '<rect x="32" y="48" width="36" height="26" rx="5" fill="#78716c"/>')
 
+# The order of the arm lists by rarity: the rarest last (up) or first (down), beside the sort button's text.
+for name, tip, base in (("rarebutton1", 4, 30), ("rarebutton2", 30, 4)):
+    svg(f"{FOLDER}/{name}", 34, 34,
+        f'<path d="M17 {tip} L31 17 L22 17 L22 {base} L12 {base} L12 17 L3 17 Z" '
+        'fill="#f2c14e" stroke="#6b3f12" stroke-width="2.5" stroke-linejoin="round"/>')
+
 write_yaml("art/blacksmith.icons.yaml", {
     "folder": FOLDER,
     "icons": {},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TexturePath.h"
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
 #include "gear/Weaponry.h"
@@ -20,6 +21,10 @@ void GearArmSort::Init() {
 
 void GearArmSort::OnSequenceClick() {
   mIsAcc = !mIsAcc;
+  // The button's arrow tells which way the list now runs; a button that its template gave no arrow keeps its look.
+  mCurrentSortFunction = mIsAcc ? ArmCompare(SortAcc) : ArmCompare(SortDes);
+  if (sortButton && sortButton->image)
+    sortButton->image = Picture::find(TexturePath::GEAR + (mIsAcc ? "rarebutton1" : "rarebutton2"));
   if (OnSortChanged) OnSortChanged();
 }
 
