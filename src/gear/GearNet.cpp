@@ -10,6 +10,7 @@
 #include "engine/runtime/Clock.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
+#include "gear_views/GearData.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "mail/GearReport.h"
 #include "net/http/LoomNet.h"
@@ -68,17 +69,25 @@ void GearNet::save(const Shared<Knight>& knight) {
     inFlight.erase(sending);
   }
   inFlight.emplace(knightId, Sending{engine::clock::time(), {}});
+  // The slots as they are sent, which is what the realm confirms if it takes the save.
+  std::set<int> sent;
+  for (const auto& arm : knight->Arms())
+    if (arm) sent.insert(arm->PlayerID());
   const engine::Ref<GearNet> life(this);
   LoomNet::KnightGearSave(
       knight.get(),
-      [this, life, knightId](const Hash& answer) {
+      [this, life, knightId, sent](const Hash& answer) {
         if (!life) return;
+        confirmWear(knightId, sent);
         gearKnightSave(answer);
         saved(knightId);
       },
       [this, life, knightId](const std::string& text, const std::string& code) {
         if (!life) return;
         gearKnightUnSave(text, code);
+        // A refusal means that the realm kept what he wore; an answer that was lost may have been taken, and the
+        // next save sends his slots again.
+        if (!code.empty()) RestoreWear(knightId);
         saved(knightId);
       });
 }
@@ -152,6 +161,48 @@ void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {
       onError);
 }
 
+void GearNet::confirmWear(int knightId, const std::set<int>& uids) {
+  // An arm that the realm moves to this knight leaves whoever wore it before.
+  for (auto& [other, worn] : confirmedWear)
+    if (other != knightId)
+      for (const int uid : uids) worn.erase(uid);
+  confirmedWear[knightId] = uids;
+}
+
+void GearNet::RestoreWear(int knightId) {
+  auto& gear = GearManager::Instance();
+  const auto knight = gear.GearKnights().GetKnight(knightId);
+  if (!knight) return;
+  Weaponry& weaponry = gear.GearWeaponry();
+  const std::set<int>& confirmed = confirmedWear[knightId];
+  // What he wears that the realm did not confirm goes back to its confirmed wearer, when that slot is free, or to
+  // storage.
+  const Knight::Slots worn = knight->Arms();
+  for (const auto& arm : worn) {
+    if (!arm || confirmed.contains(arm->PlayerID())) continue;
+    gear.RemoveArm(arm, knight);
+    for (const auto& [other, theirs] : confirmedWear) {
+      const auto wearer =
+          other != knightId && theirs.contains(arm->PlayerID()) ? gear.GearKnights().GetKnight(other) : nullptr;
+      if (wearer && !wearer->GetArm(arm->Category())) gear.PutArm(arm, wearer);
+    }
+  }
+  // What the realm has him wear comes back to him, from whoever holds it on screen.
+  for (const int uid : confirmed) {
+    const auto arm = weaponry.GetArm(uid);
+    if (!arm || knight->GetArm(arm->Category()) == arm) continue;
+    if (arm->IsArmed())
+      if (const auto holder = gear.GearKnights().GetKnight(arm->KnightID())) gear.RemoveArm(arm, holder);
+    if (const auto inSlot = knight->GetArm(arm->Category())) gear.RemoveArm(inSlot, knight);
+    gear.PutArm(arm, knight);
+  }
+  // The gear screens show him again as he is.
+  auto& shown = GearData::Instance();
+  if (!shown.HasKnightSequence()) return;
+  if (const auto front = shown.CurrentKnight(); front && front->KnightID() == knightId)
+    shown.SetCurrentIndex(shown.CurrentKnightIndex());
+}
+
 void GearNet::getArmsListOK(const Hash& answer) {
   if (auto* gates = ServiceLocator::GetGearSysController())
     gates->IsShowGeneralMenuIcon(answer.child("fte").toInt() != 0);
@@ -159,6 +210,9 @@ void GearNet::getArmsListOK(const Hash& answer) {
   Weaponry& weaponry = GearManager::Instance().GearWeaponry();
   weaponry.Clear();
   weaponry.Parse(answer);
+  confirmedWear.clear();
+  for (const auto& arm : weaponry.GetArms())
+    if (arm && arm->IsArmed()) confirmedWear[arm->KnightID()].insert(arm->PlayerID());
   GearReport::Instance().Init();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/Engine.h"
@@ -49,6 +50,11 @@ class GearNet : public engine::Tracked {
   /// Puts back the stones of the arm whose save was refused.
   void MountError(int uniqId);
   void UnlockOK(const Hash& answer);
+  /// After a refused save: the knight's arms go back to what the realm last confirmed that he wears, and the arms
+  /// that it had not confirmed on him go back to their confirmed wearer or to storage.
+  void RestoreWear(int knightId);
+  /// The arms that the realm has confirmed on the knight, by their unique ids.
+  const std::set<int>& ConfirmedWear(int knightId) { return confirmedWear[knightId]; }
 
   OnUnLockOKDelegate OnUnLockOK;
   ErrorCallback OnUnLockNotOK;
@@ -68,7 +74,12 @@ class GearNet : public engine::Tracked {
   /// The answer to a knight's save has come, or its failure: his next save may go.
   void saved(int knightId);
 
+  /// The realm took these arms as what the knight wears: his save said so, or the gear list did.
+  void confirmWear(int knightId, const std::set<int>& uids);
+
   std::deque<std::weak_ptr<Knight>> knights;
+  /// What the realm has confirmed each knight wears: the gear list, then each answered save.
+  std::map<int, std::set<int>> confirmedWear;
   /// The knights whose save waits for its answer.
   std::map<int, Sending> inFlight;
   double time_ = 0;

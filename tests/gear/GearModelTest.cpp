@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "gear/GearManager.h"
@@ -134,6 +136,35 @@ TEST_F(GearModel, TheGearListPutsWornArmsOnTheirKnights) {
   EXPECT_EQ(weaponry.SlotBySilv(), 15);
   EXPECT_EQ(weaponry.Capacity(), weaponry.SlotByBuilding() + 15);
   EXPECT_FALSE(gear.HasEnoughGearStorage() && weaponry.Capacity() <= 3);
+}
+
+// A refused wear save puts back what the realm last confirmed: the knight's own arms, and an arm taken from another
+// knight goes back to him.
+TEST_F(GearModel, ARefusedWearSaveRestoresWhatTheRealmConfirmed) {
+  gear.GearKnights().Parse(seedWith(R"("knt3": {"knightId": 3, "knightLevel": 5}, "knt4": {"knightId": 4})"));
+  GearNet& net = GearNet::Instance();
+  net.getArmsListOK(JSONParse::Parse(R"({"capacity": 40, "gearList": {
+      "a": {"uid": 11, "gid": 10105, "r": 3, "t": 1, "knight": 4, "status": 1},
+      "b": {"uid": 12, "gid": 10205, "r": 12, "t": 2, "knight": 3, "status": 1},
+      "c": {"uid": 13, "gid": 10305, "r": 2, "t": 3, "knight": 0, "status": 0}}})"));
+  EXPECT_EQ(net.ConfirmedWear(3), std::set<int>{12});
+  const auto three = gear.GearKnights().GetKnight(3), four = gear.GearKnights().GetKnight(4);
+  Weaponry& weaponry = gear.GearWeaponry();
+  const auto sword = weaponry.GetArm(11), cloak = weaponry.GetArm(12), amulet = weaponry.GetArm(13);
+  // On screen: the sword taken from knight 4, the cloak off, the amulet on.
+  gear.RemoveArm(sword, four);
+  gear.PutArm(sword, three);
+  gear.RemoveArm(cloak, three);
+  gear.PutArm(amulet, three);
+
+  net.RestoreWear(3);
+  EXPECT_EQ(three->GetArm(1), nullptr);
+  EXPECT_EQ(three->GetArm(2), cloak);
+  EXPECT_EQ(three->GetArm(3), nullptr);
+  EXPECT_EQ(four->GetArm(1), sword);
+  EXPECT_EQ(sword->KnightID(), 4);
+  EXPECT_FALSE(amulet->IsArmed());
+  EXPECT_TRUE(cloak->IsArmed());
 }
 
 // A refused stone save puts back that arm's stones and nothing else: arms sold or eaten since the list came stay
