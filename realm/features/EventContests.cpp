@@ -59,6 +59,11 @@ const ContestKind kKinds[] = {
      "Rulers sign up from Monday to Friday; once Saturday begins the lists are closed. Every enemy troop that a "
      "ruler who signed up kills on Saturday counts, and the ten best claim chests and glory on Sunday.", 7,
      Payout::Ranked, 0, 0, false, false, true},
+    {590'000, 8, 1, Tally::MightGained, 0, 6 * kDay, 7 * kDay, "Tourney of the Worlds", "event_worlds",
+     "EventCenter.MightGained", "The rulers of every world gain might against each other.",
+     "From Monday to Saturday every point of might that you gain counts, and the rulers of all the worlds are ranked "
+     "together, each under the name of his world. The ten best claim chests and glory in the week after it ends.", 8,
+     Payout::Ranked, 0, 0, false, false, false, true},
 };
 // clang-format on
 

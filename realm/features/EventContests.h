@@ -39,6 +39,9 @@ struct ContestKind {
   bool isSeries = false;        ///< it only groups the contests of its series
   bool sameIdEachWeek = false;  ///< known by `firstId` alone, as the dragons know their hunt
   bool signUp = false;          ///< only rulers who joined before it began are scored
+  /// Ranks the rulers of every world together, each under his world's name, and is listed at the kingdom gate
+  /// rather than in the event center.
+  bool crossWorld = false;
 };
 
 struct Contest {

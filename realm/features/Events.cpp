@@ -59,7 +59,7 @@ Json eventTree(Player& player, const Contest& contest) {
                {"prize", prizeState(player, contest)},
                {"priority", kind.priority},
                {"ineligible", !eligible(player, contest)},
-               {"isCrossWorld", false},
+               {"isCrossWorld", kind.crossWorld},
                {"allianceOrIndividual", kIndividual},
                {"troopKillLevel", 0}};
   if (kind.signUp) tree["joinEvent"] = joined(player, contest);
@@ -77,12 +77,27 @@ std::string allianceNameOf(Player& player) {
   return alliance > 0 ? text(allianceRecord(player.world(), alliance)["name"]) : std::string();
 }
 
+/// The world that a ruler plays in: his account names it, and the realm's own lords belong to the first.
+int worldOf(World& world, int playerId) {
+  for (const auto& [account, id] : world.shared("accounts").items()) {
+    if (!id.is_number() || id.get<int>() != playerId) continue;
+    const std::size_t mark = account.rfind("@w");
+    return mark == std::string::npos ? kWorldId : std::stoi(account.substr(mark + 2));
+  }
+  return kWorldId;
+}
+
 Json rowOf(World& world, const Contest& contest, const Standing& entry, int rank) {
   Player& ruler = world.player(entry.id);
   const bool member = contest.kind->payout == Payout::SeriesMember;
   Json row = {{"rank", rank},         {"userId", ruler.id()},
               {"name", ruler.name()}, {"allianceName", allianceNameOf(ruler)},
               {"score", entry.score}, {"seriesPoint", member ? seriesPointsFor(rank) : 0}};
+  if (contest.kind->crossWorld) {
+    const int home = worldOf(world, ruler.id());
+    row["serverId"] = home;
+    row["serverName"] = std::to_string(home);
+  }
   if (contest.kind->payout == Payout::Ranked) {
     const auto [items, glory] = rankPrize(rank);
     row["reward"] = goodsJson(items);
@@ -169,7 +184,8 @@ Contest contestOrRefuse(Call& call, int eventId) {
 Json list(Call& call) {
   Player& player = call.player();
   Json events = Json::array();
-  for (const Contest& contest : contestsShown(player)) events.push_back(eventTree(player, contest));
+  for (const Contest& contest : contestsShown(player))
+    if (!contest.kind->crossWorld) events.push_back(eventTree(player, contest));
   for (const EventKind& kind : eventKinds())
     if (kind.list) kind.list(call, events);
   return {{"events", events}};
@@ -274,27 +290,30 @@ Json joinWarDay(Call& call) {
   return {{"eventId", contest.id}, {"joinEvent", true}};
 }
 
-/// This realm is a single world: no event spans several.
-Json crossWorldList(Call&) { return {{"events", Json::array()}}; }
-
-Json noCrossWorldEvent(Call&) {
-  require(false, "no event spans the worlds");
-  return {};
+/// The events that rank the rulers of every world together, which the kingdom gate lists.
+Json crossWorldList(Call& call) {
+  Player& player = call.player();
+  Json events = Json::array();
+  for (const Contest& contest : contestsShown(player))
+    if (contest.kind->crossWorld) events.push_back(eventTree(player, contest));
+  return {{"events", events}};
 }
 
 /// What the HUD's event button shows: whether something runs or waits, and whether a prize does.
 void addEventTimes(Player& player, Json& target) {
-  Json events = Json::array();
+  Json events = Json::array(), acrossWorlds = Json::array();
   for (const Contest& contest : contestsShown(player))
-    events.push_back({{"eventId", contest.id},
-                      {"startTime", contest.start},
-                      {"endTime", contest.end},
-                      {"rewardEndTime", contest.rewardEnd},
-                      {"prize", prizeState(player, contest, false)}});
-  // Other features keep their own parts of it, such as the events across the worlds.
+    (contest.kind->crossWorld ? acrossWorlds : events)
+        .push_back({{"eventId", contest.id},
+                    {"startTime", contest.start},
+                    {"endTime", contest.end},
+                    {"rewardEndTime", contest.rewardEnd},
+                    {"prize", prizeState(player, contest, false)}});
+  // Other features keep their own parts of it.
   Json& known = target["geEvent"];
   if (!known.is_object()) known = Json::object();
   known["events"] = std::move(events);
+  known["crossWorldEvents"] = std::move(acrossWorlds);
 }
 
 /// The established rulers have been at it since the week began, each a little more or less than the next.
@@ -314,8 +333,9 @@ const Feature events("events", [](Feature& feature) {
   feature.endpoint("eventcenter.php", "type", "claim", claim);
   feature.endpoint("joinWarDayEvent.php", joinWarDay);
   feature.endpoint("crossworld.php", "type", "list", crossWorldList);
-  for (const char* type : {"detail", "ranking", "claim"})
-    feature.endpoint("crossworld.php", "type", type, noCrossWorldEvent);
+  feature.endpoint("crossworld.php", "type", "detail", detail);
+  feature.endpoint("crossworld.php", "type", "ranking", ranking);
+  feature.endpoint("crossworld.php", "type", "claim", claim);
   feature.newPlayer = earlyPoints;
   feature.seed = addEventTimes;
   feature.refresh = addEventTimes;

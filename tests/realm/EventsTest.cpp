@@ -87,6 +87,31 @@ TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) 
     if (integer(event, "eventId") == std::stoll(id)) EXPECT_EQ(integer(event, "prize"), 2);
 }
 
+TEST_F(EventRules, TheTourneyOfTheWorldsIsListedAtTheGateAndRanksEachRulerUnderHisWorld) {
+  const int elsewhere = post("signup.php", "race=1&mobileid=two&worldid=2&switchworld=1").at("tvuid");
+  realm_->console().transact([&](World& world) {
+    tally(world.player(playerId_), Tally::MightGained, 2'000'000'000'000);
+    tally(world.player(elsewhere), Tally::MightGained, 3'000'000'000'000);
+  });
+  for (const Json& event : events()) EXPECT_NE(event["isCrossWorld"], true) << event.dump();
+  Json running;
+  const Json gate = post("crossworld.php", "mobileid=one&type=list&lang=en");
+  for (const Json& event : gate["events"]) {
+    EXPECT_EQ(event["isCrossWorld"], true);
+    if (integer(event, "endTime") > now_.load()) running = event;
+  }
+  ASSERT_FALSE(running.is_null()) << gate.dump();
+  const std::string id = std::to_string(integer(running, "eventId"));
+  const Json detail = post("crossworld.php", "mobileid=one&type=detail&lang=en&eventId=" + id)["event"];
+  const Json& ranks = at(detail, "ranking.ranks");
+  ASSERT_GE(ranks.size(), 2U);
+  EXPECT_EQ(integer(ranks[0], "userId"), elsewhere);
+  EXPECT_EQ(ranks[0]["serverName"], "2");
+  EXPECT_EQ(integer(ranks[1], "userId"), playerId_);
+  EXPECT_EQ(ranks[1]["serverName"], "1");
+  EXPECT_EQ(integer(detail, "ranking.myScore.rank"), 2);
+}
+
 TEST_F(EventRules, TheDrillsGoalsPayEveryGoalReachedOnceAfterTheDrillEnds) {
   // Wednesday's week began two days ago: the drill of this week is over, so the test waits for next Monday.
   now_ += 5 * kDay;

@@ -18,7 +18,8 @@ namespace {
 
 namespace Kind = Constant::EventCenter::EventCenterType;
 
-constexpr float kCrossWorldIcon = 90, kIcon = 80;
+constexpr float kCrossWorldIcon = 90, kIcon = 80, kCrossWorldIconTop = 8;
+constexpr Vec2 kIconCentre{62, 58};
 constexpr int kRandomSlot = 2, kRankedSlot = 4;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
@@ -73,7 +74,12 @@ void EventCenterItem::SetRowData(const Value& data) {
 
 void EventCenterItem::sizeIcons(bool crossWorld) {
   const float size = crossWorld ? kCrossWorldIcon : kIcon;
-  for (const auto& part : {icon, lockIcon}) part->rect.width = part->rect.height = size;
+  // The larger icon keeps its centre, and rises so that the line under it stays inside the row.
+  for (const auto& part : {icon, lockIcon}) {
+    part->rect.width = part->rect.height = size;
+    part->rect.x = kIconCentre.x - size / 2;
+    part->rect.y = crossWorld ? kCrossWorldIconTop : kIconCentre.y - size / 2;
+  }
 }
 
 void EventCenterItem::InitCrossWorldTips(const Hash& data) {

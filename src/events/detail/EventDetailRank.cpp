@@ -23,6 +23,8 @@ namespace RewardStage = Constant::EventCenter::EventRewardStage;
 constexpr int kAllianceEvent = 2;
 constexpr int kDragonAwake = 1, kDragonUnknown = 0;
 constexpr int kUnmetDragonX = 400, kUnmetDragonY = 400;
+/// Where the world of an event across the worlds stands, between the ruler and his score, and the ruler's widths.
+constexpr float kWorldColumn = 352, kNameWidth = 280, kCrossWorldNameWidth = 200;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
@@ -60,18 +62,14 @@ void EventRankItem::SetRowData(const Value& row) {
     const std::int64_t points = m_data.child("seriesPoint").toLong();
     lblSeriesPoint->txt = points >= 1 ? std::to_string(points) : std::string();
   }
-  if (currentIsCrossWorld()) {
-    place(lblRank, 8);
-    place(lblName, 96);
-    place(lblWorld, 270);
-    lblWorld->txt = m_data.child("serverName").toText();
-    place(lblScore, 460);
-  } else {
-    place(lblRank, 23);
-    place(lblName, 143);
-    place(lblScore, 430);
-    place(lblWorld, 0, false);
-  }
+  // The world's column takes the right end of the name's, so that the score keeps its place inside the row.
+  const bool crossWorld = currentIsCrossWorld();
+  place(lblRank, 23);
+  place(lblName, 143);
+  lblName->rect.width = crossWorld ? kCrossWorldNameWidth : kNameWidth;
+  place(lblScore, 430);
+  place(lblWorld, kWorldColumn, crossWorld);
+  if (crossWorld) lblWorld->txt = m_data.child("serverName").toText();
 }
 
 void EventRankItem::Draw() {
@@ -91,21 +89,17 @@ void RankColumns::captions() const {
 }
 
 void RankColumns::layOut(bool crossWorld) const {
-  if (crossWorld) {
-    place(titleRank, 6.6f);
-    place(titleName, 97.9f);
-    place(titleWorld, 360.5f);
-    place(titleScore, 461.1f);
-    place(splitLine1, 117.6f);
-    place(splitLine2, 351.2f);
-    place(splitLine3, 487.6f);
-    titleWorld->txt = text("Common.World");
-    return;
-  }
   place(titleRank, 23);
   place(titleName, 143);
   place(titleScore, 430);
   place(splitLine1, 140.4f);
+  if (crossWorld) {
+    place(splitLine2, kWorldColumn - 7);
+    place(titleWorld, kWorldColumn);
+    place(splitLine3, 427);
+    titleWorld->txt = text("Common.World");
+    return;
+  }
   place(splitLine2, 427);
   place(titleWorld, 0, false);
   place(splitLine3, 0, false);
