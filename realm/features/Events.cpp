@@ -313,7 +313,8 @@ void addEventTimes(Player& player, Json& target) {
   Json& known = target["geEvent"];
   if (!known.is_object()) known = Json::object();
   known["events"] = std::move(events);
-  known["crossWorldEvents"] = std::move(acrossWorlds);
+  // A list that the stored seed already holds, as a tester may set it, is left as it is.
+  if (!known.contains("crossWorldEvents")) known["crossWorldEvents"] = std::move(acrossWorlds);
 }
 
 /// The established rulers have been at it since the week began, each a little more or less than the next.
