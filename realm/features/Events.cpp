@@ -1,6 +1,7 @@
 // The event center: the realm's weekly contests, answered as its list, an event's detail, pages of its ranking and the
 // claims of its prizes. What runs when, and what it pays, is in EventContests.cpp; this file speaks the protocol.
 #include <algorithm>
+#include <charconv>
 
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
@@ -81,8 +82,11 @@ std::string allianceNameOf(Player& player) {
 int worldOf(World& world, int playerId) {
   for (const auto& [account, id] : world.shared("accounts").items()) {
     if (!id.is_number() || id.get<int>() != playerId) continue;
+    // The device id before the mark is the player's own text, so what follows it may be no number.
     const std::size_t mark = account.rfind("@w");
-    return mark == std::string::npos ? kWorldId : std::stoi(account.substr(mark + 2));
+    int number = kWorldId;
+    if (mark != std::string::npos) std::from_chars(account.data() + mark + 2, account.data() + account.size(), number);
+    return number;
   }
   return kWorldId;
 }

@@ -89,9 +89,12 @@ TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) 
 
 TEST_F(EventRules, TheTourneyOfTheWorldsIsListedAtTheGateAndRanksEachRulerUnderHisWorld) {
   const int elsewhere = post("signup.php", "race=1&mobileid=two&worldid=2&switchworld=1").at("tvuid");
+  // A device id of the player's own choosing that looks like a world's mark names no world.
+  const int odd = signUp("odd@wxyz");
   realm_->console().transact([&](World& world) {
     tally(world.player(playerId_), Tally::MightGained, 2'000'000'000'000);
     tally(world.player(elsewhere), Tally::MightGained, 3'000'000'000'000);
+    tally(world.player(odd), Tally::MightGained, 1'000'000'000'000);
   });
   for (const Json& event : events()) EXPECT_NE(event["isCrossWorld"], true) << event.dump();
   Json running;
@@ -109,6 +112,9 @@ TEST_F(EventRules, TheTourneyOfTheWorldsIsListedAtTheGateAndRanksEachRulerUnderH
   EXPECT_EQ(ranks[0]["serverName"], "2");
   EXPECT_EQ(integer(ranks[1], "userId"), playerId_);
   EXPECT_EQ(ranks[1]["serverName"], "1");
+  ASSERT_GE(ranks.size(), 3U);
+  EXPECT_EQ(integer(ranks[2], "userId"), odd);
+  EXPECT_EQ(ranks[2]["serverName"], "1");
   EXPECT_EQ(integer(detail, "ranking.myScore.rank"), 2);
 }
 
