@@ -157,9 +157,11 @@ void GiftCode::OnPush(const Value& param) {
 void GiftCode::send() {
   LoomNet::SendGiftCode(txtField->txt, [page = Ref<GiftCode>(this)](const Hash& answer) {
     if (!answer.child("ok").toBool()) return;
+    // A key without an item's number names no item, and is passed over rather than kept as item -1.
     if (const Hash items = answer.child("items"))
       for (const HashEntry& entry : items)
-        MyItems::instance().AddItem(UtilityTools::GetNumberInt(entry.key), entry.node.toInt());
+        if (const int id = UtilityTools::GetNumberInt(entry.key); id > 0)
+          MyItems::instance().AddItem(id, entry.node.toInt());
     if (!page) return;
     page->txtField->txt.clear();
     if (const auto text = statusText(answer.child("status").toInt()); !text.empty())
