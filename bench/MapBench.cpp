@@ -1,4 +1,5 @@
-// A frame of the 3D map: with 50 marches in view, and while it is dragged from corner to corner.
+// A frame of the 3D map: with 50 marches in view, with 30 bosses beside them, and while it is dragged from corner to
+// corner.
 #include <benchmark/benchmark.h>
 
 #include "Map/controller/MapController.h"
@@ -6,6 +7,9 @@
 #include "Map/scenery/MapObjMgr.h"
 #include "bench/OpenMap.h"
 #include "bench/Session.h"
+#include "bosses/BossOnMap.h"
+#include "bosses/PersonalBossController.h"
+#include "bosses/RallyBossSocketController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Rasteriser.h"
@@ -53,6 +57,36 @@ void MapWithMarches(benchmark::State& state) {
   state.counters["drawCalls"] = double(engine::Shot::lastDrawCalls());
 }
 BENCHMARK(MapWithMarches)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+/// Rally and personal bosses by turns on the tiles around the castle, as the socket's lists bring them.
+void placeBosses(int count, TileCoord around) {
+  std::vector<MapBoss> rallies, own;
+  for (int n = 0; n < count; ++n) {
+    const MapBoss boss{.kindId = 1,
+                       .bossId = 100 + n,
+                       .bossLevel = 1,
+                       .bossExp = 1000,
+                       .boss_LX = around.x - 4 + n % 8,
+                       .boss_LY = around.y - 3 + (n / 8) * 2,
+                       .bossStatus = MapBoss::Alive};
+    (n % 2 ? rallies : own).push_back(boss);
+  }
+  RallyBossSocketController::instance().applyList(rallies);
+  PersonalBossController::instance().applyList(own);
+}
+
+void MapWithBossesAndMarches(benchmark::State& state) {
+  const Session session;
+  const TileCoord home{410, 410};
+  openMapAt(home.x, home.y);
+  sendMarches(50, home);
+  placeBosses(int(state.range(0)), home);
+  int settling = 60;
+  Session::runUntil([&] { return --settling == 0; });
+  for (auto _ : state) engine::App::frame(frameLength.count());
+  state.counters["bossModels"] = double(bossModels::parent().children().size());
+}
+BENCHMARK(MapWithBossesAndMarches)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 /// The same with rasterising, which under software GL is most of the cost.
 void MapRasterised(benchmark::State& state) {
