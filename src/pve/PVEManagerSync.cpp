@@ -59,7 +59,7 @@ void PVEManager::SysData(const Hash& answer, int type) {
     Global::Log("campaign: a time-period chapter runs");
     auto info = std::make_unique<PeriodChapterInfo>();
     info->Id = period.child("id").toInt();
-    info->endTime = period.child("endTime").toInt();
+    info->endTime = period.child("endTime").toLong();
     info->titleId = period.child("titleStringId").toInt();
     info->descId = period.child("descStringId").toInt();
     if (period.has("icon")) info->icon = period["icon"].toText();

@@ -121,6 +121,9 @@ TEST_F(PeriodChapter, EachHistoryAnswerTellsAnewWhetherOneRuns) {
   EXPECT_EQ(campaign.GetPeriodChapterInfo()->Id, 1001);
   EXPECT_EQ(campaign.GetPeriodChapterInfo()->GetTimeLeft(), 3600);
   EXPECT_EQ(campaign.GetPeriodChapterInfo()->icon, "BossAvatar_vorgrath");
+  // An end past 2038 is read whole.
+  campaign.SysData(parse(R"({"timeperiod": {"id": 1001, "endTime": 4102444800}})"), CampaignType::Normal);
+  EXPECT_EQ(campaign.GetPeriodChapterInfo()->GetTimeLeft(), 4102444800 - kNow);
   campaign.SysData(parse("{}"), CampaignType::Elite);
   EXPECT_EQ(campaign.GetPeriodChapterInfo(), nullptr);
 }
