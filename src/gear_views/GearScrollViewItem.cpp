@@ -221,8 +221,12 @@ void GearScrollViewItem::drawTile() {
   if (isSlot) return;
   // A tap on a tile of the level-up list opens its arm's tip; the equip screen's tiles take gestures instead.
   if (arm && !touchable && Gui::clicked(this, image->rect)) OnItemClick();
-  if (arm && showIcon) drawDecorations();
-  drawAll(armName, stars);
+  // A tile whose arm is held up shows nothing of it, its stars neither.
+  if (arm && showIcon) {
+    drawDecorations();
+    drawAll(stars);
+  }
+  drawAll(armName);
   if (arm && CurShowState == showbtnselect) {
     drawAll(btnSelect);
     if (selectCheck->visible) selectCheck->Draw();
