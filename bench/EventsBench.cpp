@@ -47,5 +47,46 @@ void FirstPushOfTheEventCenter(benchmark::State& state) {
 }
 BENCHMARK(FirstPushOfTheEventCenter)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+/// A ranking page of 20 out of 10,000 rulers, as the realm sends it.
+std::string rankingPage(int page) {
+  std::string ranks;
+  for (int row = 0; row < 20; ++row) {
+    const int rank = (page - 1) * 20 + row + 1;
+    ranks += fmt::format(R"({}{{"rank":{},"userId":{},"name":"Ruler {}","allianceName":"House {}","score":{}}})",
+                         row ? "," : "", rank, 100'000 + rank, rank, rank % 97, 10'000'000 - rank);
+  }
+  return fmt::format(R"({{"ok":true,"ranking":{{"page":{},"total":500,"ranks":[{}]}}}})", page, ranks);
+}
+
+/// From asking for a page of a ranking of 10,000 rulers to its rows in hand, over the loopback to the realm; the
+/// client's share of it is to be at most 2 ms.
+void PageOfARankingOfTenThousand(benchmark::State& state) {
+  Session session;
+  session.console().setMischief([](const realm::Request& request) {
+    realm::Interference plan;
+    const auto type = request.fields.find("type");
+    if (request.endpoint != "eventcenter.php" || type == request.fields.end() || type->second != "ranking") return plan;
+    const auto page = request.fields.find("page");
+    plan.kind = realm::Interference::Answer;
+    plan.text = rankingPage(page == request.fields.end() ? 1 : std::max(1, std::atoi(page->second.c_str())));
+    return plan;
+  });
+  EventCenter& center = EventCenter::getInstance();
+  int page = 0;
+  for (auto _ : state) {
+    page = page % 500 + 1;
+    std::size_t rows = 0;
+    center.reqGetPageOfRanking(page, "500000",
+                               [&](int, int, const std::vector<Hash>* list) { rows = list ? list->size() : 0; });
+    int frames = 0;
+    while (rows == 0) {
+      if (++frames > 2000) throw std::runtime_error("the page did not come");
+      engine::App::frame(0.001);
+    }
+    if (rows != 20) throw std::runtime_error("the page lacked rows");
+  }
+}
+BENCHMARK(PageOfARankingOfTenThousand)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 }  // namespace
 }  // namespace vellgard

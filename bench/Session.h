@@ -12,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/window/App.h"
+#include "realm/Console.h"
 #include "realm/Realm.h"
 
 namespace vellgard {
@@ -44,6 +45,9 @@ class Session {
       std::this_thread::sleep_until(next);
     }
   }
+
+  /// The realm's operator side, to shape its answers.
+  realm::Console& console() { return server.console(); }
 
   static void enterCity() {
     runUntil([] { return GameMain::exists() && GameMain::instance().signupOver; });
