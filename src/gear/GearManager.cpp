@@ -248,6 +248,12 @@ bool GearManager::CanMount(const Shared<Arm>& arm, const Shared<ArmSkill>& skill
   return IsReadyForMount(arm, skill) && IsMatchStone(skill->ID(), stoneId);
 }
 
+std::string GearManager::SkillAttributeName(int skillId) {
+  if (skillId == 0) return Datas::getArString("GearExchange.Random");
+  const std::string icon = GetIconSkill(skillId);
+  return icon.empty() ? std::string() : Datas::getArString("Gear.EquipmentAttribute" + icon);
+}
+
 std::string GearManager::GetIconSkill(const Shared<ArmSkill>& skill) {
   return skill ? GetIconSkill(skill->ID()) : std::string();
 }

@@ -133,6 +133,9 @@ class GearManager : public engine::Tracked {
   static bool CanMount(const Shared<Arm>& arm, const Shared<ArmSkill>& skill, int stoneId);
   static std::string GetIconSkill(const Shared<ArmSkill>& skill);
   static std::string GetIconSkill(int skillId) { return GearSkillGDS::instance().GetIconSkill(skillId); }
+  /// What a skill raises, by name ("Attack", "Life"...): the random skill's own name for id 0, and nothing for a
+  /// skill that the tables do not know, such as an empty slot's or one whose table has not come yet.
+  static std::string SkillAttributeName(int skillId);
   static std::string GetSkillNewImageName(const Shared<ArmSkill>& skill, bool isActive);
   static std::string GetSkillNewImageName(int skillId, bool isActive);
   static std::string GetSkillImageName(const Shared<ArmSkill>& skill, bool isActive);

@@ -20,10 +20,7 @@ namespace {
 
 constexpr char kPolishMenu[] = "ArmPolishMenu";
 
-std::string attributeOf(const Shared<ArmSkill>& skill) {
-  const std::string icon = GearManager::GetIconSkill(skill);
-  return Datas::getArString(skill->ID() == 0 ? std::string("GearExchange.Random") : "Gear.EquipmentAttribute" + icon);
-}
+std::string attributeOf(const Shared<ArmSkill>& skill) { return GearManager::SkillAttributeName(skill->ID()); }
 
 }  // namespace
 

@@ -147,6 +147,13 @@ TEST_F(GearTables, RequirementsAndSkillTexts) {
   EXPECT_EQ(GearManager::GetSkillData(arm, skill), "? %");
   EXPECT_EQ(GearManager::GetSkillNewImageName(skill, true), "skill_random");
   EXPECT_EQ(GearManager::GetSkillNewImageName(nullptr, true), " ");
+
+  // A skill's name never shows its text's bare key, whatever the slot holds.
+  EXPECT_EQ(GearManager::SkillAttributeName(3500), Datas::getArString("Gear.EquipmentAttributeLife"));
+  EXPECT_EQ(GearManager::SkillAttributeName(0), Datas::getArString("GearExchange.Random"));
+  for (const int unknown : {Constant::Gear::NullSkillID, 3999}) EXPECT_EQ(GearManager::SkillAttributeName(unknown), "");
+  skill->SetID(Constant::Gear::NullSkillID);
+  EXPECT_EQ(ArmPanel::SkillLine(arm, skill), "");
 }
 
 /// The aggregator over troop types 1, 2 and 3.

@@ -36,8 +36,9 @@ std::string ArmPanel::SkillValueText(int skillId, int level) {
 
 std::string ArmPanel::SkillLine(const Shared<Arm>& arm, const Shared<ArmSkill>& skill) {
   if (!arm || !skill) return {};
-  return Datas::getArString("Gear.EquipmentAttribute" + GearManager::GetIconSkill(skill)) + " +" +
-         SkillValueText(skill->ID(), arm->SkillLevel());
+  const std::string name = GearManager::SkillAttributeName(skill->ID());
+  if (name.empty()) return {};
+  return name + " +" + SkillValueText(skill->ID(), arm->SkillLevel());
 }
 
 VG_DESCRIBE(ArmPanel) {

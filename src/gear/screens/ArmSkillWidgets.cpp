@@ -73,8 +73,7 @@ void ArmSkillLabel::names(int id) {
 void ArmSkillLabel::attributeName() {
   if (!attrName || !skill) return;
   const int id = skill->ID();
-  attrName->txt = Datas::getArString(id == 0 ? std::string("GearExchange.Random")
-                                             : "Gear.EquipmentAttribute" + GearSkillGDS::instance().GetIconSkill(id));
+  attrName->txt = GearManager::SkillAttributeName(id);
 }
 
 void ArmSkillLabel::Active(bool active) {
