@@ -140,6 +140,8 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
   }
   const engine::Ref<GearNet> life(this);
   const int uniqId = arm->PlayerID();
+  // The queue sends this up to a tick after the stones were set, over whatever screen the player has gone on to: it
+  // must not put up the waiting cover there, which would swallow the tap in progress.
   LoomNet::knightGearMount(
       uniqId, stones,
       [this, life](const Hash& answer) {
@@ -147,7 +149,8 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
       },
       [this, life, uniqId](const std::string&, const std::string&) {
         if (life) MountError(uniqId);
-      });
+      },
+      true);
 }
 
 void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {

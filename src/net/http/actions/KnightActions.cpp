@@ -86,14 +86,14 @@ void KnightActions::knightGearUnlockSkill(int uniqId, const std::vector<std::str
 }
 
 void KnightActions::knightGearMount(int uniqId, const std::vector<int>& stones, const OkFunc& okFunc,
-                                    const ErrorFunc& errorFunc) {
+                                    const ErrorFunc& errorFunc, bool forceNoConnectMenu) {
   if (stones.empty()) return;
   ActionForm form;
   form.add("uniqId", uniqId);
   for (std::size_t socket = 0; socket < stones.size(); ++socket)
     if (GearManager::Instance().IsStoneIDLegal(stones[socket]))
       form.add(fmt::format("slot_{}", socket), stones[socket]);
-  form.post("knightGearMount.php", okFunc, errorFunc);
+  form.post("knightGearMount.php", okFunc, errorFunc, forceNoConnectMenu);
 }
 
 }  // namespace vellgard

@@ -38,9 +38,10 @@ class KnightActions {
   /// Enhances a gear with others as material; sends nothing without material.
   static void knightGearUnlockSkill(int uniqId, const std::vector<std::string>& idArr, int cid,
                                     const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
-  /// Sets stones into a gear's sockets, by index; sends nothing for an empty list.
+  /// Sets stones into a gear's sockets, by index; sends nothing for an empty list. A save made in the background
+  /// passes `forceNoConnectMenu`, so that it never covers the screen under the player's finger.
   static void knightGearMount(int uniqId, const std::vector<int>& stones, const OkFunc& okFunc = {},
-                              const ErrorFunc& errorFunc = {});
+                              const ErrorFunc& errorFunc = {}, bool forceNoConnectMenu = false);
 };
 
 }  // namespace vellgard
