@@ -8,11 +8,9 @@
 #include "engine/gui/Theme.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
-#include "purchases/Payment.h"
 #include "pve/PVEManager.h"
 #include "quests/LadderWar.h"
 #include "quests/Leaderboard.h"
-#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -162,18 +160,8 @@ void MightBoardItem::Attack() {
   if (!row) return;
   LadderWar& war = LadderWar::instance();
   if (GameMain::unixtime() < war.NextAttackTime()) {
+    // The cool-down dialog pushes itself, with its layout, price and gem check; it is not pushed again here.
     PVEManager::instance().openBuyLadderWarCoolDown([] { CostStarsilver(); });
-    auto& menus = MenuMgr::Instance();
-    menus.PushConfirmGemDialog(
-        ConfirmGemDialog::kLadderWarCool, "",
-        [] {
-          if (Payment::instance().CheckGems(LadderWar::instance().ResetAttackGems())) CostStarsilver();
-        },
-        nullptr);
-    if (const auto dialog = menus.getConfirmGemDialog()) {
-      dialog->setButtonText(text("Common.Cancel"), text("Common.Attack"));
-      dialog->SetGemNum(war.ResetAttackGems());
-    }
     return;
   }
   war.OpenMarchMenuForLadderWar(*row);
