@@ -23,6 +23,9 @@ struct EnergyRule {
   Time interval;
 };
 constexpr EnergyRule kEnergy[] = {{10, 300}, {8, 600}, {10, 300}, {6, 900}};
+/// What any level of a campaign costs today when the day asks one fixed price of all of them, boss or not; 0 where
+/// each level keeps its own cost. The elite campaign always asks it.
+constexpr Amount kFlatCost[] = {0, 2, 0, 0};
 
 std::string kindKey(Kind kind) { return keyOf("k", kind); }
 
@@ -280,11 +283,15 @@ void seedCampaign(Player& player) {
   for (const Spec& spec : kSpecs) {
     const std::string prefix = spec.prefix;
     const EnergyRule rule = kEnergy[spec.kind];
-    seed[prefix + "energy_config"] = {
-        {prefix + "base_limit", rule.limit},      {prefix + "interval", rule.interval},
-        {prefix + "item_use_limit", 2},           {prefix + "item_common", spec.commonPotion},
-        {prefix + "item_common_limit", 3},        {prefix + "item_time1", spec.dailyPotion},
-        {prefix + "item_time2", spec.dailyPotion}};
+    seed[prefix + "energy_config"] = {{prefix + "base_limit", rule.limit},
+                                      {prefix + "interval", rule.interval},
+                                      {prefix + "item_use_limit", 2},
+                                      {prefix + "item_common", spec.commonPotion},
+                                      {prefix + "item_common_limit", 3},
+                                      {prefix + "item_time1", spec.dailyPotion},
+                                      {prefix + "item_time2", spec.dailyPotion},
+                                      {"use_attck_flag", kFlatCost[spec.kind] > 0 ? "1" : "0"},
+                                      {"todayenergy", kFlatCost[spec.kind]}};
     seed[prefix + "energy_data"] = {{"energy", rule.limit},
                                     {"next_uptime", player.now()},
                                     {"today_use_times", 0},
@@ -401,6 +408,12 @@ Json& energyData(Player& player, Kind kind) {
 
 const Json& energyConfig(Player& player, Kind kind) {
   return player.seed()[std::string(specOf(kind).prefix) + "energy_config"];
+}
+
+Amount levelCost(Player& player, Kind kind, const Json& level) {
+  const Json& config = energyConfig(player, kind);
+  if (text(at(config, "use_attck_flag")) == "1") return integer(config, "todayenergy");
+  return integer(level, "energy");
 }
 
 void spendEnergy(Player& player, Kind kind, Amount points) {

@@ -54,6 +54,8 @@ std::vector<int> mapOrder(Player& player, Kind kind);
 
 Json& energyData(Player& player, Kind kind);
 const Json& energyConfig(Player& player, Kind kind);
+/// The energy an attack on the level costs: the day's fixed price where the campaign asks one, else the level's own.
+Amount levelCost(Player& player, Kind kind, const Json& level);
 void spendEnergy(Player& player, Kind kind, Amount points);
 
 /// The time-period chapter's opening hours by the realm's clock: it runs from the start of each week for a few days.

@@ -87,7 +87,7 @@ Json sendToLevel(Call& call, Kind kind) {
                    .skinId = call.form.numberOr("marchSkinTypeId", 0)};
   const Amount sent = countOf(order.troops);
   require(sent > 0, "a march needs troops");
-  spendEnergy(player, kind, integer(*level, "energy"));
+  spendEnergy(player, kind, levelCost(player, kind, *level));
 
   Json& progress = progressOf(player, kind);
   Json& record = progress["levels"][std::to_string(levelId)];

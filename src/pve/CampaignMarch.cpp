@@ -79,9 +79,13 @@ int CampaignMarch::marchTypeOf(int campaignType, bool allianceBoss) {
                                               : Type::CAMPAIGN;
 }
 
+bool CampaignMarch::isFlatCost(int campaignType) {
+  return GameMain::getSeed().child(energyConfigKey(campaignType)).child("use_attck_flag").toText() == "1";
+}
+
 int CampaignMarch::energyCost(const PVELevel& level) {
-  const Hash config = GameMain::getSeed().child(energyConfigKey(level.campaignType));
-  if (config.child("use_attck_flag").toText() == "1") return config.child("todayenergy").toInt();
+  if (isFlatCost(level.campaignType))
+    return GameMain::getSeed().child(energyConfigKey(level.campaignType)).child("todayenergy").toInt();
   return level.staminaCost;
 }
 

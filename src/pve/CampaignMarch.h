@@ -19,6 +19,8 @@ class CampaignMarch {
   static void send(const FieldTable& fields, std::int64_t levelId, int campaignType, std::function<void()> sent);
   /// The energy that an attack on the level costs.
   static int energyCost(const class PVELevel& level);
+  /// Whether today every level of that campaign costs one fixed price, the realm's "todayenergy".
+  static bool isFlatCost(int campaignType);
 };
 
 }  // namespace vellgard

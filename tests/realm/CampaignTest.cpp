@@ -149,5 +149,46 @@ TEST_F(CampaignRules, EliteLevelsCostEliteEnergyAndWaitForTheirLevelAndSwitch) {
   EXPECT_EQ(post("pastEliteCampaign.php")["error_code"], "9308");
 }
 
+TEST_F(CampaignRules, ADaysFixedPriceReplacesTheEliteLevelsOwnCost) {
+  const auto eliteEnergy = [&] {
+    return ask([](Player& player) { return integer(player.seed(), "elite_energy_data.energy"); });
+  };
+  const auto eliteAttack = [&] {
+    return post("marchEliteCampaignInstant.php",
+                fmt::format("mobileid=one&type=17&cid={}&mid=1&levelId=1002001&chapterId=1&mapId=1002&u{}=20000", city_,
+                            kArchers));
+  };
+  const auto setConfig = [&](const char* flag, Amount price) {
+    realm_->console().transact([&](World& world) {
+      Json& config = world.player(playerId_).seed()["elite_energy_config"];
+      config["use_attck_flag"] = flag;
+      config["todayenergy"] = price;
+    });
+  };
+  const auto flagOf = [&](const char* config) {
+    return ask([config](Player& player) { return Amount{text(at(player.seed()[config], "use_attck_flag")) == "1"}; });
+  };
+  EXPECT_EQ(flagOf("elite_energy_config"), 1);
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "elite_energy_config.todayenergy"); }), 2);
+  EXPECT_EQ(flagOf("energy_config"), 0);
+  EXPECT_EQ(flagOf("epic_energy_config"), 0);
+
+  struct Case {
+    const char* flag;
+    Amount price, cost;
+  };
+  for (const Case& c : {Case{"1", 4, 4}, Case{"0", 4, 2}, Case{"1", 1, 1}}) {
+    setConfig(c.flag, c.price);
+    realm_->console().transact(
+        [&](World& world) { world.player(playerId_).seed()["elite_energy_data"]["energy"] = 8; });
+    const Json won = eliteAttack();
+    ASSERT_EQ(won["ok"], true) << won.dump();
+    EXPECT_EQ(eliteEnergy(), 8 - c.cost) << "flag " << c.flag << ", price " << c.price;
+  }
+  setConfig("1", 9);
+  EXPECT_EQ(eliteAttack()["error_code"], "9302") << "a fixed price above the energy left is refused";
+  EXPECT_EQ(eliteEnergy(), 8 - 1);
+}
+
 }  // namespace
 }  // namespace realm

@@ -107,8 +107,14 @@ class PVEMarchMenu : public PopMenu {
     btnDialog->SetVisible(level->Guides && level->Guides.size() > 0 &&
                           !Datas::Instance().getDeviceInfo().LowendDevices());
     const int cost = CampaignMarch::energyCost(*level);
+    // A day's fixed price shows in red beside the potion of the level's campaign.
+    const bool flat = CampaignMarch::isFlatCost(campaignType);
     energy->SetVisible(!allianceBoss && cost > 0);
-    energy->txt = Datas::getArString("Pve.StaminaCost") + ": " + std::to_string(cost);
+    energy->image = Picture::load(campaignType == CampaignType::Elite  ? "Textures/UI/PVE_Elite/icon_potion_eliteCamp"
+                                  : campaignType == CampaignType::Epic ? "Textures/UI/PVE_Epic/icon_potion_epicCamp"
+                                                                       : "Textures/UI/decoration/Pve_Health");
+    energy->txt = flat ? "<color=#FF0000>-" + std::to_string(cost) + "</color>"
+                       : Datas::getArString("Pve.StaminaCost") + ": " + std::to_string(cost);
     resetActionCon();
   }
 
