@@ -6,6 +6,7 @@
 #include "city/view/BuildingSlotManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/window/App.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Sight.h"
 #include "ui/menus/ErrorMgr.h"
@@ -246,12 +247,26 @@ void Roamer::run(const std::string& line) {
     // The step may have ended with the finger down.
     engine::Input::postFingerUp(0, {});
   }
+  if (engine::App::quitRequested()) reopen();
   for (const auto& request : RealmHost::instance().console().takeRequests()) {
     if (request.endpoint.ends_with(".php")) endpoints_.insert(request.endpoint);
     actions_ += request.endpoint != "updateSeed.php";
   }
   if (!spoiled_ && errorShows() && !visibleTexts(Datas::getArString("Error.Fatal_Error")).empty())
     note("a fatal error shows");
+}
+
+/// Leaving the game, by the back key's question or by refusing the terms, is a way out that it offers: the player
+/// opens it again, and the roam goes on from the city.
+void Roamer::reopen() {
+  engine::App::reopen();
+  latest_.push_back(fmt::format("{:>7} {:<28} # the game has quit", step_, "restart"));
+  if (latest_.size() > kStepsRemembered) latest_.pop_front();
+  try {
+    driver_.run("restart");
+  } catch (const Failure& failure) {
+    if (!spoiled_) note(fmt::format("the game did not open again after it quit: {}", failure.what()));
+  }
 }
 
 void Roamer::note(const std::string& fault) { faults_.try_emplace(fault, fmt::to_string(fmt::join(latest_, "\n"))); }

@@ -38,6 +38,7 @@ class Roamer {
   engine::Vec2 somewhere();
   engine::Vec2 leastTried(const std::vector<engine::Vec2>& points);
   void run(const std::string& line);
+  void reopen();
   void note(const std::string& fault);
 
   Driver& driver_;

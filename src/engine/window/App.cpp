@@ -79,5 +79,6 @@ void App::setPaused(bool paused) {
 
 void App::quit() { quitting = true; }
 bool App::quitRequested() { return quitting; }
+void App::reopen() { quitting = false; }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class App {
   /// Ends `run` after this frame.
   static void quit();
   static bool quitRequested();
+  /// Forgets a quit that nothing acted on: a driver that steps the frames itself opens the game again.
+  static void reopen();
 };
 
 }  // namespace engine
