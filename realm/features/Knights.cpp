@@ -10,7 +10,7 @@ namespace {
 constexpr std::array kPosts{"politicsKnightId", "combatKnightId", "intelligenceKnightId", "resourcefulnessKnightId",
                             "healingKnightId"};
 constexpr int kIdle = 1;
-constexpr int kFoundingKnights = 7, kNamesPerCity = 16, kIdsPerCity = 100;
+constexpr int kFoundingKnights = 7, kNamesPerCity = 16, kIdsPerCity = 100, kChampionTier = 2;
 constexpr Amount kTopLevel = 300, kTopLevelByItems = 242;
 constexpr Amount kSalaryPerLevel = 10;
 constexpr Amount kNamesPerStar = 1000, kMostStars = 5, kLevelsPerStar = 20, kStrengthPerStar = 10;
@@ -131,6 +131,8 @@ void startPlayer(Player& player) {
     for (int name = 1; name <= kFoundingKnights; ++name)
       enlist(city, name, std::max<Amount>(1, best - (name - 1) * best / 8));
   enlist(player.capital(), kNamesPerCity, std::max(best, kChampionLevel))["isLock"] = 1;
+  // The champion is of the highest tier, so that the hall lists him first, above the knights who outgrow his level.
+  player.seed()["new_hero_config"] = {{std::to_string(kNamesPerCity), {{"tier", kChampionTier}}}};
 }
 
 const Feature knights("knights", [](Feature& feature) {
