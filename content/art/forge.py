@@ -89,6 +89,14 @@ def points_and_frames():
     svg(f"{FOLDER}/skill_point_full", 30, 30, circle(15, 15, 12, "url(#palette-gold)", stroke=INK, stroke_width=2) +
         polygon(star_points(15, 15.5, 8, 3.5), "#fff3c4"))
     svg(f"{FOLDER}/skill_point_empty", 30, 30, circle(15, 15, 12, "#4a3524", stroke="#8a6a44", stroke_width=2))
+    # The boards under the skill slots of the level-up panel: gold for a skill that raises, purple for one that
+    # weakens the foe, grey while the arm's experience has not reached it.
+    for name, fill, edge, shine in (("gold", "#5a3d1e", "#e7b448", "#fff0b8"), ("purple", "#3e2452", "#b069f2", "#e6c8ff"),
+                                    ("gray", "#3a3632", "#8a827a", "#c4beb6")):
+        svg(f"{FOLDER}/sill_board_{name}", 140, 140,
+            rect(3, 3, 134, 134, 16, fill, stroke=INK, stroke_width=3) +
+            rect(8, 8, 124, 124, 12, stroke=edge, stroke_width=3) + rect(13, 13, 114, 114, 9, stroke=shine,
+                                                                          stroke_width=1, opacity=.5), border=24)
     svg(f"{FOLDER}/Round_CheckBox", 96, 96,
         circle(48, 48, 44, stroke=GOLD, stroke_width=5) + circle(48, 48, 38, stroke="#fff3c4", stroke_width=2),
         border=8)

@@ -43,8 +43,8 @@ std::string ArmPanel::SkillLine(const Shared<Arm>& arm, const Shared<ArmSkill>& 
 
 VG_DESCRIBE(ArmPanel) {
   VG_FIELDS(image, armname, itemOwner, enhanceLevel, stars, attackText, lifeText, trooplimitText, addAttack, addLife,
-            addTroop, skills, incProps, exps, connectors, barBg, barFirst, barSecond, experenceLabel, needExp, lvUpDesc,
-            selectionGroup, levels, lblGemBack, lblGem);
+            addTroop, skills, skillBgs, incProps, exps, connectors, barBg, barFirst, barSecond, experenceLabel, needExp,
+            lvUpDesc, selectionGroup, levels, lblGemBack, lblGem);
 }
 
 void ArmPanel::Init(GearArmLevelUpgrade* page) {
@@ -111,6 +111,14 @@ void ArmPanel::showSkills(int e) {
     const bool real = skill && skill->ID() != kNull;
     const bool reached = real && i + 1 < std::ssize(levelExperence) && e >= levelExperence[std::size_t(i + 1)];
     if (reached) ++activeSkillCount;
+    debuffFlags[std::size_t(i)] = real && GearManager::GetSkillType(skill) > 5;
+    if (i < std::ssize(skillBgs)) {
+      Label& board = *skillBgs[std::size_t(i)];
+      board.SetVisible(real);
+      GearManager::SetImage(&board, !reached                      ? "sill_board_gray"
+                                    : debuffFlags[std::size_t(i)] ? "sill_board_purple"
+                                                                  : "sill_board_gold");
+    }
     auto& icon = *skills[std::size_t(i)];
     icon.image = real ? Picture::find(TexturePath::GEAR + GearManager::GetSkillNewImageName(skill, reached))
                       : Picture::find(TexturePath::GEAR + "skill_locked_slot");
@@ -119,7 +127,8 @@ void ArmPanel::showSkills(int e) {
       auto& value = *incProps[std::size_t(i)];
       value.txt = real ? SkillValueText(skill->ID(), arm->SkillLevel()) : std::string();
       value.SetVisible(real);
-      value.SetTextColor(reached ? Color{1, 0.96f, 0.38f, 1} : Color{0.6f, 0.55f, 0.35f, 1});
+      value.SetTextColor(reached ? Color{1, 246 / 255.f, 97 / 255.f, 1}
+                                 : Color{130 / 255.f, 117 / 255.f, 54 / 255.f, 1});
     }
     if (i < std::ssize(exps))
       exps[std::size_t(i)]->txt =
@@ -264,6 +273,7 @@ void ArmPanel::Draw() {
   drawAll(image, armname, itemOwner, enhanceLevel, stars, attackText, lifeText, trooplimitText, addAttack, addLife,
           addTroop, barBg, barSecond, barFirst, experenceLabel, needExp, lvUpDesc);
   for (int i = 0; i < std::ssize(skills); ++i) {
+    if (i < std::ssize(skillBgs)) skillBgs[std::size_t(i)]->Draw();
     auto& icon = *skills[std::size_t(i)];
     icon.Draw();
     // A slot that the chosen material would open glows in and out: its skill's lit picture laid over it as light.

@@ -55,6 +55,8 @@ class ArmPanel : public UIObject {
   Ref<Label> image, armname, itemOwner, enhanceLevel, stars;
   Ref<Label> attackText, lifeText, trooplimitText, addAttack, addLife, addTroop;
   std::vector<Ref<Label>> skills, incProps, exps;
+  /// The board under each slot: gold, purple for a skill that weakens the foe, grey while locked.
+  std::vector<Ref<Label>> skillBgs;
   /// The points between the slots: full once the bar has passed them.
   std::vector<Ref<Label>> connectors;
   Ref<Label> lblGemBack;
@@ -77,6 +79,8 @@ class ArmPanel : public UIObject {
   std::vector<int> levelExperence;
   int activeSkillCount = 0, maxSkillNumber = kSkills, maxLvIndex = kSkills, experence = 0;
   std::array<bool, kSkills> previewHL{};
+  /// The slot holds a skill that weakens the foe rather than strengthening the knight's troops.
+  std::array<bool, kSkills> debuffFlags{};
   float pulse = 0;
 };
 
