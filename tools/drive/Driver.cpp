@@ -24,8 +24,9 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 
-/// Real time that a server or a socket may take, on a loaded machine under sanitizers.
-constexpr auto kPatience = 20s;
+/// Real time that a server or a socket may take, on a loaded machine under sanitizers: a realm that starts again from
+/// its files while every core is busy has been seen to take more than 20 s. A hang still fails, only later.
+constexpr auto kPatience = 60s;
 /// Game time that every touch is given to show its effect; it also keeps two taps from being a double tap.
 constexpr double kShortestSettle = 0.4;
 constexpr double kLongestSettle = 5;
