@@ -88,6 +88,7 @@ Json& memberEntry(Json& alliance, int userId) {
 }
 
 void enrol(World& world, Json& alliance, int userId, int type) {
+  for (const auto& hook : beforeMembershipChange()) hook(world);
   alliance["members"][std::to_string(userId)] = {{"type", type}, {"joined", world.now()}, {"since", world.now()}};
   for (auto& [key, other] : alliances(world).items()) other["pending"].erase(std::to_string(userId));
   setMembership(world.player(userId), static_cast<int>(integer(alliance, "allianceId")), type);
@@ -102,6 +103,7 @@ void setRank(World& world, Json& alliance, int userId, int type) {
 }
 
 void dismiss(World& world, Json& alliance, int userId) {
+  for (const auto& hook : beforeMembershipChange()) hook(world);
   alliance["members"].erase(std::to_string(userId));
   setMembership(world.player(userId), 0, 0);
 }
@@ -247,7 +249,7 @@ int createAlliance(World& world, Player& founder, const std::string& name, const
 }
 
 /// The realm's rulers keep a few alliances, for a newcomer to look at and join.
-void foundComputerAlliances(World& world) {
+void foundLordsAlliances(World& world) {
   Json& all = world.shared("alliances");
   if (all.is_object() && all.contains("founded")) return;
   alliances(world);
@@ -279,13 +281,13 @@ void foundComputerAlliances(World& world) {
 // The endpoints.
 
 Json getInfo(Call& call) {
-  foundComputerAlliances(call.world);
+  foundLordsAlliances(call.world);
   return infoOf(call.player());
 }
 
 Json getOtherInfo(Call& call) {
   World& world = call.world;
-  foundComputerAlliances(world);
+  foundLordsAlliances(world);
   const int page = call.form.number("pageNo", 1);
   const std::string search = lowerCase(call.form.textOr("searchString"));
   std::vector<Json> rows;
@@ -306,7 +308,7 @@ Json getOtherInfo(Call& call) {
 /// Another alliance's record, as a ruler's profile shows it.
 Json publicInfo(Call& call) {
   World& world = call.world;
-  foundComputerAlliances(world);
+  foundLordsAlliances(world);
   const Json& alliance = allianceRecord(world, call.form.number("allianceId", 1));
   Json info = overview(world, alliance);
   info["number"] = alliance["members"].size();
@@ -399,5 +401,7 @@ const Feature feature("alliances", [](Feature& feature) {
 }  // namespace
 
 int allianceRank(World& world, int allianceId) { return rankOf(world, allianceId); }
+
+void foundComputerAlliances(World& world) { foundLordsAlliances(world); }
 
 }  // namespace realm

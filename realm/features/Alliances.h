@@ -1,6 +1,9 @@
 /// What other features read of alliances.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "realm/Feature.h"
 
 namespace realm {
@@ -20,6 +23,14 @@ void showDiplomacies(Player& player);
 /// Writes a war entry on an alliance's wall, signed by its herald: `extra` tells the fight as the wall reads it.
 /// Nothing for an alliance that is gone.
 void writeWarEntry(World& world, int allianceId, Json extra);
+/// The alliances of the realm's own rulers, founded the first time anybody looks.
+void foundComputerAlliances(World& world);
+/// Run before any ruler joins or leaves an alliance, while the rosters are still as they were; add one at namespace
+/// scope, before the realm serves.
+inline std::vector<std::function<void(World&)>>& beforeMembershipChange() {
+  static std::vector<std::function<void(World&)>> hooks;
+  return hooks;
+}
 /// Counts goods that one member delivered to another's city for both of them; anything else is not counted.
 void noteResourcesSent(Player& from, Player& to, Amount amount);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "realm/World.h"
+#include "realm/features/EventAlliances.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -64,6 +65,12 @@ const ContestKind kKinds[] = {
      "From Monday to Saturday every point of might that you gain counts, and the rulers of all the worlds are ranked "
      "together, each under the name of his world. The ten best claim chests and glory in the week after it ends.", 8,
      Payout::Ranked, 0, 0, false, false, false, true},
+    {600'000, 4, 1, Tally::TroopsTrained, 0, 2 * kDay, 2 * kDay, "Alliance Muster", "event_muster",
+     "EventCenter.TroopsTrained", "Alliances muster their troops on Monday and Tuesday.",
+     "Every troop that a member of an alliance trains on Monday and Tuesday counts for his alliance. Board I ranks the "
+     "alliances of the realm by all that their members trained, board II the members of your own alliance. When the "
+     "muster ends, every member of the three best alliances who trained troops claims the prize of its place, in the "
+     "two days that follow.", 9, Payout::Alliances},
 };
 // clang-format on
 
@@ -83,6 +90,17 @@ Contest contestOf(const ContestKind& kind, Time monday) {
 Json& claims(Player& player) { return player.own("events")["claimed"]; }
 
 }  // namespace
+
+std::vector<Contest> contestsOfTwoWeeks(Time now) {
+  std::vector<Contest> contests;
+  const Time monday = weekStart(now);
+  for (const ContestKind& kind : kKinds) {
+    if (kind.seriesOf != 0) continue;
+    contests.push_back(contestOf(kind, monday));
+    contests.push_back(contestOf(kind, monday - kWeek));
+  }
+  return contests;
+}
 
 std::vector<Contest> contestsShown(Player& player) {
   std::vector<Contest> shown;
@@ -191,6 +209,8 @@ std::pair<Prizes, Amount> prizeWon(Player& player, const Contest& contest, bool 
       if (winner == 0 || player.race() != winner || scoreOf(player, contest, withLords) <= 0) return {{}, 0};
       return raceWinnersPrize();
     }
+    case Payout::Alliances:
+      return alliancePrizeWon(player, contest, withLords);
     case Payout::SpendAndGet:
     case Payout::SeriesMember:
       break;

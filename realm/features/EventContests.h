@@ -11,8 +11,9 @@
 
 namespace realm {
 
-/// How a contest pays: by rank, by goals reached, to the winning people, or by the gems spent in it.
-enum class Payout { Ranked, Goals, Races, SpendAndGet, SeriesMember };
+/// How a contest pays: by rank, by goals reached, to the winning people, by the gems spent in it, or to the members of
+/// the best alliances.
+enum class Payout { Ranked, Goals, Races, SpendAndGet, SeriesMember, Alliances };
 
 using Prizes = std::vector<std::pair<int, Amount>>;
 
@@ -57,6 +58,8 @@ struct Standing {
 
 /// The contests that the player sees: this week's, and earlier ones while their prizes may be claimed.
 std::vector<Contest> contestsShown(Player& player);
+/// This week's and last week's contests of every kind, series members aside, by the realm's clock.
+std::vector<Contest> contestsOfTwoWeeks(Time now);
 std::optional<Contest> contestNamed(Player& player, int eventId);
 /// The members of a series, in their order.
 std::vector<Contest> membersOf(const Contest& series);

@@ -5,8 +5,10 @@
 
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
+#include "realm/features/EventAlliances.h"
 #include "realm/features/EventContests.h"
 #include "realm/features/EventKinds.h"
+#include "realm/features/Worlds.h"
 
 namespace realm {
 namespace {
@@ -15,7 +17,9 @@ constexpr int kPageSize = 20;
 constexpr int kNoPrize = 0, kPrize = 1, kClaimed = 2;
 constexpr int kResultsPending = 1, kRewardsProcessed = 2;
 constexpr int kLevelCriterion = 1, kLevelCap = 999;
-constexpr int kIndividual = 1;
+constexpr int kIndividual = 1, kAlliance = 2;
+/// The two boards of an alliance contest: the alliances, and the members of the ruler's own.
+constexpr int kAlliancesBoard = 1, kMembersBoard = 2;
 constexpr int kDragonBossEvent = 27;
 /// A dragon's state on the map, and what the hunt's page makes of it.
 constexpr int kDragonAlive = 1, kDragonAwake = 1, kDragonUnseen = 0;
@@ -61,7 +65,7 @@ Json eventTree(Player& player, const Contest& contest) {
                {"priority", kind.priority},
                {"ineligible", !eligible(player, contest)},
                {"isCrossWorld", kind.crossWorld},
-               {"allianceOrIndividual", kIndividual},
+               {"allianceOrIndividual", kind.payout == Payout::Alliances ? kAlliance : kIndividual},
                {"troopKillLevel", 0}};
   if (kind.signUp) tree["joinEvent"] = joined(player, contest);
   if (kind.seriesOf != 0) tree["seriesId"] = contest.id - (kind.firstId - kind.seriesOf);
@@ -100,7 +104,7 @@ Json rowOf(World& world, const Contest& contest, const Standing& entry, int rank
   if (contest.kind->crossWorld) {
     const int home = worldOf(world, ruler.id());
     row["serverId"] = home;
-    row["serverName"] = std::to_string(home);
+    row["serverName"] = worldName(home);
   }
   if (contest.kind->payout == Payout::Ranked) {
     const auto [items, glory] = rankPrize(rank);
@@ -110,17 +114,60 @@ Json rowOf(World& world, const Contest& contest, const Standing& entry, int rank
   return row;
 }
 
-Json rankPage(World& world, const Contest& contest, const std::vector<Standing>& entries, int page) {
+/// One page of a board; rows are made only for the page asked for.
+template <class Entry, class Row>
+Json boardPage(const std::vector<Entry>& entries, int page, const Row& makeRow) {
   const int pages = std::max(1, static_cast<int>((entries.size() + kPageSize - 1) / kPageSize));
   page = std::clamp(page, 1, pages);
   Json ranks = Json::array();
   for (std::size_t at = std::size_t(page - 1) * kPageSize; at < entries.size() && at < std::size_t(page) * kPageSize;
        ++at)
-    ranks.push_back(rowOf(world, contest, entries[at], static_cast<int>(at) + 1));
+    ranks.push_back(makeRow(entries[at], static_cast<int>(at) + 1));
   return {{"page", page}, {"total", pages}, {"ranks", ranks}};
 }
 
+Json rankPage(World& world, const Contest& contest, const std::vector<Standing>& entries, int page) {
+  return boardPage(entries, page, [&](const Standing& entry, int rank) { return rowOf(world, contest, entry, rank); });
+}
+
 int pageOf(int rank) { return rank > 0 ? (rank - 1) / kPageSize + 1 : 1; }
+
+/// Board I: the alliances, each with what its members earn for its place.
+Json alliancesBoard(const std::vector<AllianceStanding>& entries, int page) {
+  return boardPage(entries, page, [](const AllianceStanding& entry, int rank) {
+    const auto [items, glory] = alliancePrize(rank);
+    return Json{{"rank", rank},
+                {"allianceId", entry.allianceId},
+                {"name", entry.name},
+                {"allianceName", ""},
+                {"score", entry.score},
+                {"seriesPoint", 0},
+                {"high", kAlliancesBoard},
+                {"reward", goodsJson(items)},
+                {"glory", glory}};
+  });
+}
+
+/// Board II: the members of the ruler's alliance, by what each added to it.
+Json membersBoard(World& world, const AllianceStanding* mine, int page) {
+  static const std::vector<Standing> none;
+  return boardPage(mine ? mine->members : none, page, [&world](const Standing& member, int rank) {
+    return Json{{"rank", rank},         {"userId", member.id},   {"name", world.player(member.id).name()},
+                {"allianceName", ""},   {"score", member.score}, {"seriesPoint", 0},
+                {"high", kMembersBoard}};
+  });
+}
+
+/// The ruler's own line in an alliance contest is his alliance's.
+Json allianceLineOf(Player& player, const Contest& contest, const std::vector<AllianceStanding>& entries) {
+  const AllianceStanding* mine = standingOf(entries, player.id());
+  if (mine == nullptr)
+    return {{"rank", 0}, {"name", player.name()}, {"score", scoreOf(player, contest)}, {"seriesPoint", 0}};
+  return {{"rank", allianceRankOf(entries, mine->allianceId)},
+          {"name", mine->name},
+          {"score", mine->score},
+          {"seriesPoint", 0}};
+}
 
 Json myScoreOf(Player& player, const Contest& contest, const std::vector<Standing>& entries) {
   const int rank = rankOf(entries, player.id());
@@ -219,6 +266,12 @@ Json detail(Call& call) {
     addSpendAndGet(player, contest, tree);
   } else if (contest.kind->payout == Payout::Races) {
     addRaces(call, player, contest, tree);
+  } else if (contest.kind->payout == Payout::Alliances) {
+    const auto entries = allianceStandings(call.world, contest);
+    const AllianceStanding* mine = standingOf(entries, player.id());
+    tree["ranking"] = alliancesBoard(entries, pageOf(mine ? allianceRankOf(entries, mine->allianceId) : 0));
+    tree["ranking"]["myScore"] = allianceLineOf(player, contest, entries);
+    tree["ranking"]["lastUpdateTime"] = call.now();
   } else {
     const auto entries = standings(call.world, contest);
     tree["ranking"] = rankPage(call.world, contest, entries, pageOf(rankOf(entries, player.id())));
@@ -239,6 +292,13 @@ Json ranking(Call& call) {
   if (auto other = otherKind(call, "ranking")) return *other;
   const Contest contest = contestOrRefuse(call, call.form.number("eventId"));
   const int page = call.form.number("page");
+  if (contest.kind->payout == Payout::Alliances) {
+    // A board that was never chosen is the first.
+    const auto entries = allianceStandings(call.world, contest);
+    if (call.form.numberOr("desc", kAlliancesBoard) != kMembersBoard)
+      return {{"ranking", alliancesBoard(entries, page)}};
+    return {{"ranking", membersBoard(call.world, standingOf(entries, call.player().id()), page)}};
+  }
   if (contest.kind->payout != Payout::Races)
     return {{"ranking", rankPage(call.world, contest, standings(call.world, contest), page)}};
   // A people's board, which the client files as the winners' or the losers' as it asked.

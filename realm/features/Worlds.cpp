@@ -75,6 +75,12 @@ bool worldExists(int number) {
   return false;
 }
 
+std::string worldName(int number) {
+  for (const WorldEntry& entry : kWorlds)
+    if (entry.id == number) return entry.name;
+  return std::to_string(number);
+}
+
 int lastWorldOf(World& world, const std::string& device, int otherwise) {
   const Json& lastWorld = world.shared("lastWorld");
   const auto found = lastWorld.find(device);

@@ -8,6 +8,8 @@
 namespace realm {
 
 bool worldExists(int number);
+/// The name that players know a world by; its number for a world that the realm does not keep.
+std::string worldName(int number);
 
 /// The world that the device signed into last, or `otherwise` when it has not signed in yet.
 int lastWorldOf(World& world, const std::string& device, int otherwise);

@@ -174,6 +174,9 @@ void EventCenter::setCurEventDetailInfo(const Hash& data) {
     loseTotalPage = ranking.child("total").toInt();
     setLoseEventCurPageData(ranking);
   }
+  // The realm has said afresh what each milestone of this event still holds.
+  const std::string ofThisEvent = data.child("eventId").toText() + '/';
+  std::erase_if(milestonesClaimed, [&](const std::string& claim) { return claim.starts_with(ofThisEvent); });
   if (const auto record = GetCurrentEventCenterData()) {
     if (data.has("crossWorldIneligible")) record->crossWorldIneligible = data.child("crossWorldIneligible").toBool();
     record->MergeFromDetailHashObject(data);
@@ -322,14 +325,19 @@ void EventCenter::reqGetladderWarPrize(const std::string& eventId, const PrizeFu
                             }));
 }
 
+std::string EventCenter::milestoneClaim(const std::string& eventId, int rewardIndex) {
+  return eventId + '/' + std::to_string(rewardIndex);
+}
+
 void EventCenter::reqGetSpendNGetPrize(const std::string& eventId, int rewardIndex, PrizeFunc resultFunc) {
-  const std::string claim = eventId + '/' + std::to_string(rewardIndex);
-  if (!startClaim(claim)) return;
+  const std::string claim = milestoneClaim(eventId, rewardIndex);
+  if (milestonesClaimed.contains(claim) || !startClaim(claim)) return;
   LoomNet::reqSpendNGetEventPrize(
       {"claim", eventId, rewardIndex},
       guard([this, claim, rewardIndex, resultFunc = std::move(resultFunc)](const Hash& answer) {
         claimAnswered(claim);
         if (!ok(answer)) return;
+        milestonesClaimed.insert(claim);
         if (const auto record = GetCurrentEventCenterData(); record && record->spendNGet)
           record->spendNGet->ReduceClaimCount(rewardIndex);
         claimed(answer, resultFunc, true);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   /// whose answer never comes holds up the next one no longer than the request's own time-out.
   bool startClaim(const std::string& claim);
   void claimAnswered(const std::string& claim) { claimsOut.erase(claim); }
+  static std::string milestoneClaim(const std::string& eventId, int rewardIndex);
 
   std::vector<Hash> eventList;
   Hash curEventDetailInfo;
@@ -137,6 +139,9 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   bool crossWorldName = false;
   /// The claims on their way, with the frame time at which each was sent.
   std::map<std::string, double> claimsOut;
+  /// Milestones claimed since their event's detail last came: the realm has just paid them, and a second tap on the
+  /// grey button would only bring its refusal. The next detail answer says again what is open.
+  std::set<std::string> milestonesClaimed;
   Hash tmpHashObject = Hash::make();
 };
 

@@ -1,5 +1,6 @@
 // The event center's contests by the realm's rules: scored by what the rulers do while they run, ranked over every
 // ruler, their prizes, goals and milestones claimed once and refused before they are won.
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/Rankings.h"
 #include "tests/realm/RealmClient.h"
 
@@ -20,11 +21,12 @@ class EventRules : public RealmClient {
     return ask([id](Player& player) { return player.items(id); });
   }
   Amount chests() { return items(10007); }
-  /// This week's contest of that kind.
-  Json latest(int eventType) {
+  /// This week's contest of that kind, or of that kind and name.
+  Json latest(int eventType, const std::string& name = {}) {
     Json found;
     for (const Json& event : events())
-      if (integer(event, "eventType") == eventType && (found.is_null() || event["endTime"] > found["endTime"]))
+      if (integer(event, "eventType") == eventType && (name.empty() || text(event["name"]) == name) &&
+          (found.is_null() || event["endTime"] > found["endTime"]))
         found = event;
     return found;
   }
@@ -44,8 +46,8 @@ class EventRules : public RealmClient {
 
 TEST_F(EventRules, MightGainedWhileItRunsRanksTheRulerAndWinsAPrizeClaimedOnce) {
   Json list = events();
-  // This week's seven contests, last week's tournament while its prizes are claimed, and the day's world boss.
-  ASSERT_EQ(list.size(), 9U);
+  // This week's eight contests, last week's tournament while its prizes are claimed, and the day's world boss.
+  ASSERT_EQ(list.size(), 10U);
   const Json running = latest(8);
   const std::string id = std::to_string(integer(running, "eventId"));
   EXPECT_LT(integer(running, "startTime"), now_.load());
@@ -109,19 +111,19 @@ TEST_F(EventRules, TheTourneyOfTheWorldsIsListedAtTheGateAndRanksEachRulerUnderH
   const Json& ranks = at(detail, "ranking.ranks");
   ASSERT_GE(ranks.size(), 2U);
   EXPECT_EQ(integer(ranks[0], "userId"), elsewhere);
-  EXPECT_EQ(ranks[0]["serverName"], "2");
+  EXPECT_EQ(ranks[0]["serverName"], "Brightwater");
   EXPECT_EQ(integer(ranks[1], "userId"), playerId_);
-  EXPECT_EQ(ranks[1]["serverName"], "1");
+  EXPECT_EQ(ranks[1]["serverName"], "Ashgrove");
   ASSERT_GE(ranks.size(), 3U);
   EXPECT_EQ(integer(ranks[2], "userId"), odd);
-  EXPECT_EQ(ranks[2]["serverName"], "1");
+  EXPECT_EQ(ranks[2]["serverName"], "Ashgrove");
   EXPECT_EQ(integer(detail, "ranking.myScore.rank"), 2);
 }
 
 TEST_F(EventRules, TheDrillsGoalsPayEveryGoalReachedOnceAfterTheDrillEnds) {
   // Wednesday's week began two days ago: the drill of this week is over, so the test waits for next Monday.
   now_ += 5 * kDay;
-  const std::string id = std::to_string(integer(latest(4), "eventId"));
+  const std::string id = std::to_string(integer(latest(4, "Drill Day"), "eventId"));
   const Json goals = at(detailOf(id), "ranking.scoreReward");
   ASSERT_EQ(goals.size(), 3U);
   score(Tally::TroopsTrained, 1'500);  // past the first two goals
@@ -129,7 +131,7 @@ TEST_F(EventRules, TheDrillsGoalsPayEveryGoalReachedOnceAfterTheDrillEnds) {
   EXPECT_EQ(claim(id)["ok"], false);  // it still runs
 
   now_ += kDay;
-  EXPECT_EQ(integer(latest(4), "prize"), 1);
+  EXPECT_EQ(integer(latest(4, "Drill Day"), "prize"), 1);
   const Amount purses = items(501), supplies = items(10005), builders = items(10006);
   const Json prize = claim(id);
   ASSERT_EQ(prize["ok"], true);
@@ -139,7 +141,7 @@ TEST_F(EventRules, TheDrillsGoalsPayEveryGoalReachedOnceAfterTheDrillEnds) {
   EXPECT_EQ(items(10006), builders);  // the third goal was not reached
   EXPECT_EQ(claim(id)["ok"], false);
   EXPECT_EQ(items(501), purses + 2);
-  EXPECT_EQ(integer(latest(4), "prize"), 2);
+  EXPECT_EQ(integer(latest(4, "Drill Day"), "prize"), 2);
 }
 
 TEST_F(EventRules, SpendingGemsOpensMilestonesThatAreClaimedOncePerRound) {
@@ -257,8 +259,81 @@ TEST_F(EventRules, OnlyRulersWhoSignedUpBeforeTheWarDayAreRanked) {
   EXPECT_EQ(integer(detailOf(nextId), "ranking.myScore.rank"), 1);
 
   // Nobody signs up for a contest that takes everybody.
-  EXPECT_EQ(post("joinWarDayEvent.php", "mobileid=one&eventId=" + std::to_string(integer(latest(4), "eventId")))["ok"],
+  EXPECT_EQ(post("joinWarDayEvent.php",
+                 "mobileid=one&eventId=" + std::to_string(integer(latest(4, "Drill Day"), "eventId")))["ok"],
             false);
+}
+
+TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTheyHeldWhenItEnded) {
+  now_ += 5 * kDay;  // next Monday, when the muster opens
+  const int two = signUp("two"), three = signUp("three");
+  // Each established ruler leads a house of his own; the second leaves his for the first one's.
+  const auto move = [this](int who, int to) {
+    realm_->console().transact([&](World& world) {
+      Player& ruler = world.player(who);
+      Json& old = alliance::ownAlliance(ruler);
+      const int oldId = allianceOf(ruler);
+      alliance::dismiss(world, old, who);
+      if (old["members"].empty()) alliance::alliances(world).erase(keyOf("a", oldId));
+      alliance::enrol(world, allianceRecord(world, allianceOf(world.player(to))), who, alliance::Member);
+    });
+  };
+  move(two, playerId_);
+  realm_->console().transact([&](World& world) {
+    tally(world.player(playerId_), Tally::TroopsTrained, 1'000'000);
+    tally(world.player(two), Tally::TroopsTrained, 500'000);
+    tally(world.player(three), Tally::TroopsTrained, 1'200'000);
+  });
+  const Json muster = latest(4, "Alliance Muster");
+  ASSERT_TRUE(muster.is_object());
+  EXPECT_EQ(integer(muster, "allianceOrIndividual"), 2);
+  const std::string id = std::to_string(integer(muster, "eventId"));
+  const auto board = [&](const std::string& device, int desc) {
+    return post("crossworld.php", "mobileid=" + device + "&type=ranking&eventId=" + id +
+                                      "&page=1&desc=" + std::to_string(desc))["ranking"]["ranks"];
+  };
+
+  const Json detail = detailOf(id);
+  const Json& alliances = at(detail, "ranking.ranks");
+  ASSERT_GE(alliances.size(), 5U);  // the two houses and the lords' three alliances
+  EXPECT_EQ(integer(alliances[0], "allianceId"), ask([](Player& player) { return allianceOf(player); }));
+  EXPECT_GE(integer(alliances[0], "score"), 1'500'000);
+  EXPECT_EQ(integer(alliances[0], "high"), 1);
+  EXPECT_EQ(integer(alliances[0], "glory"), 150);
+  EXPECT_GE(integer(alliances[1], "score"), 1'200'000);
+  std::vector<std::string> names;
+  for (const Json& row : alliances) names.push_back(text(row["name"]));
+  for (const char* lords : {"Greywatch Compact", "Ember Covenant", "Reed Wardens"})
+    EXPECT_NE(std::ranges::find(names, lords), names.end()) << lords;
+  EXPECT_EQ(integer(detail, "ranking.myScore.rank"), 1);
+  EXPECT_EQ(text(at(detail, "ranking.myScore.name")), text(alliances[0]["name"]));
+  EXPECT_EQ(board("one", 0), alliances) << "a board never chosen is the first";
+
+  const Json members = board("one", 2);
+  ASSERT_EQ(members.size(), 2U);
+  EXPECT_EQ(integer(members[0], "userId"), playerId_);
+  EXPECT_EQ(integer(members[1], "userId"), two);
+  EXPECT_EQ(integer(members[1], "high"), 2);
+  EXPECT_EQ(board("three", 2).size(), 1U) << "each ruler sees the members of his own alliance";
+  EXPECT_EQ(claim(id)["error_code"], "1671");
+
+  // Once it has ended, whoever leaves or joins changes neither the places nor who is paid for them.
+  now_ += 2 * kDay;
+  move(three, playerId_);
+  realm_->console().transact([&](World& world) {
+    Player& second = world.player(two);
+    alliance::dismiss(world, alliance::ownAlliance(second), two);
+  });
+  EXPECT_EQ(board("one", 2).size(), 2U);
+  const Amount chests = items(10007);
+  const Json prize = claim(id);
+  ASSERT_EQ(prize["ok"], true) << prize.dump();
+  EXPECT_EQ(integer(prize, "glory"), 150);
+  EXPECT_EQ(items(10007), chests + 1);
+  EXPECT_EQ(claim(id)["error_code"], "1672");
+  EXPECT_EQ(integer(post("eventcenter.php", "mobileid=two&type=claim&eventId=" + id), "glory"), 150);
+  EXPECT_EQ(integer(post("eventcenter.php", "mobileid=three&type=claim&eventId=" + id), "glory"), 100);
+  EXPECT_EQ(post("eventcenter.php", "mobileid=three&type=claim&eventId=" + id)["error_code"], "1672");
 }
 
 TEST_F(EventRules, AnUnknownEventIsRefused) {
