@@ -138,6 +138,9 @@ def points_and_frames():
     svg(f"{FOLDER}/black_Translucent", 64, 64, rect(0, 0, 64, 64, 10, "#1a120c", opacity=.82), border=16)
     svg(f"{FOLDER}/MagicRune", 96, 96, circle(48, 50, 40, "url(#palette-purple)", stroke=INK, stroke_width=3) +
         glyph("rune-stone", 48, 50, 56, "#efe0ff"))
+    # The skill seal beside its count in the polish menu, as its item looks in the bag.
+    svg(f"{FOLDER}/Lock", 96, 96, circle(48, 48, 40, "url(#palette-purple)", stroke=INK, stroke_width=3) +
+        glyph("padlock", 48, 48, 54, "#e8e8f0"))
     svg(f"{FOLDER}/StrengthenSuccess", 120, 160,
         path("M60 4L112 40V120L60 156L8 120V40Z", "url(#palette-gold)", stroke=INK, stroke_width=4) +
         glyph("anvil-impact", 60, 80, 80, INK))

@@ -89,9 +89,10 @@ ARMS = [Arm(10000 + 1000 * category + family.number + star, category, family, st
 BY_ID = {arm.id: arm for arm in ARMS}
 
 
-# Skills. Each raises one value for some troops: all of them, or the troops of one of the four groups.
-GROUPS = {99: "All", 1: "Infantry", 2: "Archers", 3: "Cavalry", 4: "Siege"}
-GROUP_TROOPS = {1: "1+9+2+3+20", 2: "4+8+13+16+19", 3: "5+7+10+14+17", 4: "6+11+12+15+18", 99: "99"}
+# Skills. Each raises one value for some troops: all of them, or every unit of one of the four troop types.
+GROUPS = {99: "All", 1: "Infantry", 2: "Archers", 3: "Cavalry", 4: "Supply Train"}
+# The troop type of each group, as the troop table numbers them (1 supply, 2 horse, 3 foot, 4 ranged); 99 is all.
+GROUP_TYPES = {1: 3, 2: 4, 3: 2, 4: 1, 99: 99}
 SKILL_KINDS = {1: ("Attack", "Might", 1, 60), 2: ("Life", "Vigour", 1, 60), 3: ("TroopLimit", "Command", 0, 40),
                4: ("Load", "Burden", 1, 80), 5: ("Speed", "Haste", 1, 40), 6: ("Atkdebuff", "Dread", 1, 30),
                7: ("Lifdebuff", "Rot", 1, 30), 8: ("Crit", "Ferocity", 1, 50), 9: ("CritRate", "Precision", 1, 25)}

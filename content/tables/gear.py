@@ -3,9 +3,10 @@ import csv
 import io
 
 from bake import write, write_yaml
-from gearkinds import (ARMS, ARMOURER_CHEST, BASE_SKILLS, CATEGORIES, GEM_HAMMERS, HAMMERS, NULL_SKILL, ORES, RUNE,
-                       SKILL_LEVELS, SKILL_LOCK, SKILLS, STAR_LEVELS, STONE_FIT, STRENGTHEN_LEVELS, SUIT_FX, SUITS,
-                       SKILL_KINDS, start_skills, strengthen)
+from _roster import UNITS
+from gearkinds import (ARMS, ARMOURER_CHEST, BASE_SKILLS, CATEGORIES, GEM_HAMMERS, GROUP_TYPES, HAMMERS, NULL_SKILL,
+                       ORES, RUNE, SKILL_LEVELS, SKILL_LOCK, SKILLS, STAR_LEVELS, STONE_FIT, STRENGTHEN_LEVELS, SUIT_FX,
+                       SUITS, SKILL_KINDS, start_skills, strengthen)
 from jewelkinds import MAX_LEVEL, UNLOCK_DRILLS, UNLOCK_GEMS
 from tables import tab_separated, write_csv, write_table
 
@@ -34,12 +35,17 @@ for arm in ARMS:
 write_csv("gear", ["id", "pic", "rare", "type", "req"] + [f"c{n}" for n in range(4, 70)], gear)
 
 
+def served(group):
+    """The troops that a skill of this group serves: every unit of its type, or 99 for all of them."""
+    kind = GROUP_TYPES[group]
+    return "99" if kind == 99 else "+".join(str(unit.id) for unit in sorted(UNITS) if unit.type == kind)
+
+
 def skill_row(skill):
     icon, _, percent, _ = SKILL_KINDS[skill.kind]
     stones = f"{STONE_FIT[skill.kind]}:{skill.value(1) // 2 or 1}"
-    return [skill.id, skill.kind, {99: "99", 1: "1+9+2+3+20", 2: "4+8+13+16+19", 3: "5+7+10+14+17",
-                                   4: "6+11+12+15+18"}[skill.group], f"skill_color_{skill.rare}", skill.rare, icon,
-            f"_{skill.rare}", f"troop_type{skill.group}", percent,
+    return [skill.id, skill.kind, served(skill.group), f"skill_color_{skill.rare}", skill.rare, icon,
+            f"_{skill.rare}", f"troop_type{GROUP_TYPES[skill.group]}", percent,
             *[skill.value(level) for level in range(1, SKILL_LEVELS + 1)], stones]
 
 

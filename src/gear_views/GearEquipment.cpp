@@ -116,8 +116,8 @@ void GearEquipment::Init() {
   if (panel->hand) panel->hand->SetVisible(true);
   transition.Init();
 
-  netTimer = GearTimer(guard([this] { OnTime(); }));
-  netTimer.Start(Constant::Gear::NetInterval);
+  netTimer = GearTimer(guard([this](int, const Value&) { OnTime(); }));
+  netTimer.Begin(Constant::Gear::NetInterval);
 
   if (flash) {
     flash->Init();

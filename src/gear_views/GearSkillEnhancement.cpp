@@ -97,9 +97,8 @@ void GearSkillEnhancement::Init() {
   forwardButton->alphaEnable = backwardButton->alphaEnable = true;
   forwardButton->alpha = backwardButton->alpha = 1;
 
-  ticks = 0;
-  netTimer = GearTimer(guard([this] { OnTime(ticks++); }));
-  netTimer.Start(Constant::Gear::NetInterval);
+  netTimer = GearTimer(guard([this](int tick, const Value&) { OnTime(tick); }));
+  netTimer.Begin(Constant::Gear::NetInterval);
 
   if (scrollBackground) scrollBackground->Init();
   if (tip) tip->Init();
@@ -124,7 +123,7 @@ void GearSkillEnhancement::Init() {
   gestures.RegistTouchable(&ocupied);
 
   // Bound, as the list's own timer, but never started.
-  timer = GearTimer(guard([this] { OnTime(ticks++); }));
+  timer = GearTimer(guard([this](int tick, const Value&) { OnTime(tick); }));
 
   if (tipHelp) {
     tipHelp->Init();

@@ -149,7 +149,7 @@ class GearSkillEnhancement : public TabContentUIObject,
   engine::Rect mAbsoluteRect{0, 0, 640, 960};
   ITouchable::Activator mActivated;
   GestureReceiver::Activator receiverActivated;
-  int armListener = -1, ticks = 0;
+  int armListener = -1;
   bool canItem = true, canShowPanel = true, initialised = false;
 };
 

@@ -1,5 +1,5 @@
-// One skill of an arm as a row: its picture, what it raises and by how much, and, in the polish menu, the seal that
-// keeps it through the next polish.
+// One skill of an arm as a row: its picture and name, what it adds, whether its slot is open, the troops it serves
+// as icons in two columns, and, in the polish menu, the seal that keeps it through the next polish.
 #pragma once
 
 #include "gear/Arm.h"
@@ -9,6 +9,7 @@
 namespace vellgard {
 
 class ArmSkillLabel;
+class TroopUnitItem;
 
 class GearSkillItem : public ListItem {
   VG_CLASS(GearSkillItem, ListItem)
@@ -19,26 +20,49 @@ class GearSkillItem : public ListItem {
   void Init() override;
   void Update() override;
   void Draw() override;
-  void SetData(bool active, int position, const Shared<ArmSkill>& skill, const Shared<Arm>& arm);
+  void OnClear() override;
+  /// Fills the row. Without an arm the skill shows its value at its first level.
+  void SetData(bool active, int order, const Shared<ArmSkill>& skill, const Shared<Arm>& arm);
+  /// An `ArmSkill`, or a skill id.
+  void SetRowData(const Value& data) override;
   /// Lights the row's shine and turns it.
   void BeginRotation();
   void ClearItemAction() { handlerDelegate = {}; }
+  /// The seal button's tap: asks first, then seals the skill.
+  void btnLockAttribute(const Value& param = {});
+  /// Where the needed count starts, so that it follows the owned count however many digits that has.
+  static float getLockNeedTextX(std::int64_t number);
 
+  const Shared<ArmSkill>& Skill() const { return skill; }
+  const std::vector<Ref<TroopUnitItem>>& Targets() const { return created; }
+
+  Ref<Label> BG, titleBg, numBg, effectDesc, blackShadow;
+  Ref<Label> skillText;
   Ref<ArmSkillLabel> skillInfo;
-  Ref<Label> BG, skillText, effectDesc, lockText, lockOwn, lockNeed, lockImage;
-  Ref<RotateUI> shine;
+  Ref<Label> activeText, typeText, affectStrText, effectTip;
+  /// The template of one troop's icon.
+  Ref<TroopUnitItem> targetUnit;
+  Ref<Label> typeText2, randomText;
+  Ref<RotateUI> shineRight;
   Ref<Button> btnLock;
+  Ref<Label> lockImage, lockText, lockOwn, lockNeed;
+  /// Where the first troop icon goes, the column and line spacing, and each icon's size.
+  float initY = 0, initX = 0, baseWidth = 200, baseHeight = 44, rectWidth = 190, rectHeight = 40;
+  Color textRed = Color::rgb(0xff0000), textWhite = Color::white();
 
  private:
-  /// Asks first, then seals the skill.
-  void lock();
+  void SetTargets();
   void lockAttribute();
-  bool inPolishMenu() const;
+  static bool inPolishMenu();
 
-  Shared<ArmSkill> skill;
+  Shared<ArmSkill> mdata;
   Shared<Arm> arm;
-  int position = 0;
-  bool active = false;
+  Shared<ArmSkill> skill;
+  std::vector<Ref<TroopUnitItem>> created;
+  /// What the template gave the troops' caption and the row, before a skill for every troop or a long list of
+  /// troops changed them.
+  std::optional<FontType> affectFont;
+  float templateHeight = 0, templateBGHeight = 0;
 };
 
 }  // namespace vellgard

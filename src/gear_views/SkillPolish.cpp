@@ -35,8 +35,9 @@ void SkillPolish::Init() {
 
 void SkillPolish::OnPush(const Value& param) {
   const auto* pair = param.find<std::vector<Value>>();
-  data = pair && !pair->empty() ? (*pair)[0].as<Hash>() : Hash();
-  arm = pair && pair->size() > 1 ? (*pair)[1].as<Shared<Arm>>() : nullptr;
+  paramArr = pair ? *pair : std::vector<Value>{};
+  data = !paramArr.empty() ? paramArr[0].as<Hash>() : Hash();
+  arm = paramArr.size() > 1 ? paramArr[1].as<Shared<Arm>>() : nullptr;
   Super::OnPush(Value(data));
   OnContinue();
   btnContinue->SetVisible(true);
@@ -59,6 +60,7 @@ void SkillPolish::OnContinue() {
       newSkill = skillOf(data.child("newSkills").child(slotKey(i)));
     }
   }
+  for (const auto& row : {froGearSkillItem, beGearSkillItem}) row->OnClear();
   froGearSkillItem->SetData(true, i - 1, oldSkill, arm);
   beGearSkillItem->SetData(true, i - 1, newSkill, arm);
   // The next press shows the next pair that changed; without one, the button ends.
@@ -74,6 +76,12 @@ void SkillPolish::done() {
   auto& menus = MenuMgr::Instance();
   if (const auto menu = menus.getMenu("ArmPolishMenu"); menu && menus.hasMenuByName("ArmPolishMenu"))
     menu->SendMenuMessage("updatePolish", Value(answer));
+}
+
+void SkillPolish::OnPopOver() {
+  Super::OnPopOver();
+  i = 1;
+  for (const auto& row : {froGearSkillItem, beGearSkillItem}) row->OnClear();
 }
 
 void SkillPolish::Update() {

@@ -20,6 +20,7 @@ class SkillPolish : public PopMenu {
   void Update() override;
   void OnPush(const Value& param) override;
   void DrawItem() override;
+  void OnPopOver() override;
   void OnContinue();
 
  private:
@@ -31,6 +32,8 @@ class SkillPolish : public PopMenu {
   Ref<Label> upArrowLabel, newLabel;
   Ref<GearSkillItem> froGearSkillItem, beGearSkillItem;
   int i = 1;
+  /// The push parameter: the answer and the arm.
+  std::vector<Value> paramArr;
   Hash data;
   Shared<ArmSkill> oldSkill, newSkill;
   Shared<Arm> arm;

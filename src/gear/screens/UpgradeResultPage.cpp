@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/constants/Gear.h"
 #include "engine/runtime/Clock.h"
-#include "gear/screens/ArmPanel.h"
 #include "gear/screens/GearArmLevelUpgrade.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear_views/GearSkillItem.h"
@@ -43,8 +42,6 @@ void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int 
       row.Init();
       row.ClearItemAction();
       row.SetData(true, key, skill, arm);
-      // What the new skill gives now, as the panel shows it.
-      if (row.effectDesc) row.effectDesc->txt = "+" + ArmPanel::SkillValueText(skill->ID(), arm->SkillLevel());
       row.SetVisible(true);
       row.BeginRotation();
       scrollView->addUIObject(&row);

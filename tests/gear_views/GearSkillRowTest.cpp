@@ -1,0 +1,150 @@
+// The skill row: the troops a skill serves as icons, two to a line; a skill for all of them says so instead; a skill
+// still to be drawn shows only that. And the timer that the gear screens step, which fires first at once and then
+// once an interval, one tick a frame.
+#include "gear_views/GearSkillItem.h"
+
+#include "core/RestartEventTrigger.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Files.h"
+#include "gear/GearManager.h"
+#include "gear/GearTables.h"
+#include "gear_views/GearTimer.h"
+#include "tests/ui/MenuScene.h"
+#include "troops/screens/UnitIcon.h"
+
+namespace vellgard {
+namespace {
+
+class GearSkillRow : public MenuScene {
+ protected:
+  void SetUp() override {
+    const auto table = engine::files::read(engine::resources::root() / "Data/gearSkill.csv");
+    ASSERT_TRUE(table);
+    GearSkillGDS::instance().Init(GearCsvTable::kCsv);
+    GearCSV::LoadStringToHash(*table, GearCSV::kGearSkill);
+  }
+  void TearDown() override {
+    GearCSV::LoadStringToHash("", GearCSV::kGearSkill);
+    RestartEventTrigger::OnRestart();
+    MenuScene::TearDown();
+  }
+
+  static GearSkillItem& row() {
+    auto& made = engine::templates::instantiate<GearSkillItem>("Prefabs/gear_views/GearSkillItem");
+    made.Init();
+    return made;
+  }
+  static Shared<ArmSkill> skill(int id) {
+    auto made = makeShared<ArmSkill>();
+    made->SetID(id);
+    return made;
+  }
+};
+
+TEST_F(GearSkillRow, TheTroopsOfASkillStandInTwoColumns) {
+  auto& item = row();
+  const float height = item.rect.height;
+  // Might of the Infantry: every foot unit.
+  item.SetData(true, 0, skill(3101), nullptr);
+  const auto targets = GearManager::GetTargets(3101);
+  ASSERT_TRUE(targets);
+  ASSERT_EQ(item.Targets().size(), targets->size());
+  ASSERT_GE(targets->size(), 5u);
+  for (std::size_t i = 0; i < targets->size(); ++i) {
+    const Rect& place = item.Targets()[i]->rect;
+    EXPECT_FLOAT_EQ(place.x, item.initX + float(i % 2) * item.baseWidth) << i;
+    EXPECT_FLOAT_EQ(place.y, item.initY + float(i / 2) * item.baseHeight) << i;
+    EXPECT_FLOAT_EQ(place.width, item.rectWidth);
+    EXPECT_FLOAT_EQ(place.height, item.rectHeight);
+  }
+  EXPECT_FLOAT_EQ(item.baseWidth, 200) << "outside the polish menu";
+  const Rect last = item.Targets().back()->rect;
+  EXPECT_LE(last.y + last.height, item.BG->rect.height) << "the row holds its last line of troops";
+  EXPECT_GE(item.rect.height, height);
+  EXPECT_EQ(item.affectStrText->txt, Datas::getArString("Gear.AffectTroops"));
+  EXPECT_FLOAT_EQ(item.affectStrText->rect.y, 36.4f);
+  EXPECT_EQ(item.typeText->txt, Datas::getArString("Gear.EquipmentAttributeAttack"));
+  EXPECT_EQ(item.skillText->txt.front(), '+');
+  EXPECT_EQ(item.effectTip->txt.rfind(Datas::getArString("Gear.AttackEffect") + " ", 0), 0u) << item.effectTip->txt;
+  EXPECT_EQ(item.activeText->txt, Datas::getArString("Gear.EquipmentActiveDesc"));
+
+  // Filled again, for a skill of all troops, without being cleared: the old icons go.
+  item.SetData(false, 0, skill(3199), nullptr);
+  ASSERT_EQ(item.Targets().size(), 1u);
+  EXPECT_EQ(item.affectStrText->txt, Datas::getArString("unitName.u99"));
+  EXPECT_FLOAT_EQ(item.affectStrText->rect.y, 89.3f);
+  EXPECT_FLOAT_EQ(item.rect.height, height) << "the row is back to its own size";
+  EXPECT_EQ(item.activeText->txt, Datas::getArString("Gear.EquipmentInactiveDesc"));
+  step(2);
+  int rows = 0;
+  for (const auto* child : item.node().children())
+    if (child->get<TroopUnitItem>() && child->name.find("(Clone)") != std::string::npos) ++rows;
+  EXPECT_EQ(rows, 1) << "the foot units' icons were destroyed";
+
+  item.OnClear();
+  EXPECT_TRUE(item.Targets().empty());
+}
+
+TEST_F(GearSkillRow, ASkillStillToBeDrawnShowsThatAlone) {
+  auto& item = row();
+  item.SetRowData(Value(0));
+  ASSERT_TRUE(item.Skill());
+  EXPECT_EQ(item.Skill()->ID(), 0);
+  EXPECT_TRUE(item.Targets().empty());
+  EXPECT_EQ(item.typeText2->txt, Datas::getArString("GearExchange.Random"));
+  EXPECT_EQ(item.randomText->txt, Datas::getArString("GearExchange.RandomDesc"));
+  // A real skill afterwards forgets the random one's text.
+  item.SetRowData(Value(3101));
+  EXPECT_TRUE(item.randomText->txt.empty());
+  EXPECT_FALSE(item.Targets().empty());
+}
+
+TEST(GearSkillRowSeal, TheNeededCountFollowsTheOwnedCountsDigits) {
+  for (const auto& [owned, x] : {std::pair<std::int64_t, float>{0, 480},
+                                 {9, 480},
+                                 {10, 490},
+                                 {150, 500},
+                                 {1000, 510},
+                                 {99999, 525},
+                                 {100000, 533},
+                                 {7000000, 533}})
+    EXPECT_FLOAT_EQ(GearSkillItem::getLockNeedTextX(owned), x) << owned;
+}
+
+TEST(GearTimerTest, FiresAtOnceThenOnceAnIntervalAndOneTickAFrame) {
+  std::vector<std::pair<int, int>> ticks;
+  GearTimer timer([&](int tick, const Value& param) { ticks.emplace_back(tick, param.toInt()); });
+  timer.Begin(10, Value(7));
+  timer.Update(4);
+  EXPECT_EQ(ticks, (std::vector<std::pair<int, int>>{{0, 7}})) << "the first step ticks";
+  timer.Update(4);
+  timer.Update(4);
+  EXPECT_EQ(ticks.size(), 1u) << "8 seconds had passed when the last step began";
+  timer.Update(25);
+  ASSERT_EQ(ticks.size(), 2u) << "12 seconds had";
+  timer.Update(0.5);
+  EXPECT_EQ(ticks.size(), 3u) << "the long frame left more than an interval over";
+  timer.Update(0.5);
+  timer.Update(0.5);
+  EXPECT_EQ(ticks.size(), 4u) << "and once more, one tick a frame";
+  EXPECT_EQ(ticks.back(), (std::pair{3, 7}));
+}
+
+TEST(GearTimerTest, StoppedInItsOwnTickItTicksNoMore) {
+  int ticks = 0;
+  GearTimer timer;
+  timer.OnTime = [&](int, const Value&) {
+    ++ticks;
+    timer.Stop();
+  };
+  timer.Begin(1);
+  for (int frame = 0; frame < 5; ++frame) timer.Update(2);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(timer.IsRunning());
+  timer.Begin(1);
+  timer.Update(0.5);
+  EXPECT_EQ(ticks, 2) << "begun again, it ticks at once";
+}
+
+}  // namespace
+}  // namespace vellgard
