@@ -1,19 +1,27 @@
-"""The moon of the moon runes: its face at every share of light, the full moon with its rings of light, the night page
-on which it is wiped clean and its runes traced, the rune's points, the lines between them and the glow under the
-finger."""
+"""The moon of the moon runes: the map of its surface that the live moon wears, the full moon with its rings of light,
+the night page on which it is wiped clean and its runes traced, the rune's points, the lines between them and the glow
+under the finger."""
+
+import math
+import random
 
 from bake import svg
-from shapes import circle, group, path, rect, tag
+from shapes import circle, ellipse, group, rect, tag
+from lowpoly import Model
 
 FOLDER = "Textures/UI/moon"
 SHEET = {"sheet": "moon"}
-PHASES = 24
 SIZE = 128
 MOON_LIGHT, MOON_MID, MOON_DARK = "#fbf3d6", "#e2d2a2", "#b7a27a"
-SHADOW = "#1b2340"
-# Craters as (x, y, radius) on a face of radius 1.
-CRATERS = ((-0.32, -0.28, 0.17), (0.28, -0.36, 0.11), (0.38, 0.12, 0.19), (-0.12, 0.34, 0.14), (-0.5, 0.12, 0.09),
-           (0.06, -0.02, 0.07), (0.14, 0.56, 0.08))
+
+# The face as (longitude, latitude, radius) in degrees; longitude 0 looks at the viewer. The dark seas first, then
+# the craters, a few by hand and the rest scattered.
+SEAS = ((-22, 28, 17), (12, 24, 13), (30, 4, 12), (-38, -6, 16), (4, -16, 10), (56, 16, 9), (-60, 22, 11),
+        (-8, 46, 8), (22, -34, 7), (120, 10, 12), (160, -20, 9), (-130, 30, 10))
+CRATERS = [(-12, -44, 6), (34, 48, 5), (-48, -34, 5), (18, -4, 4), (-30, 10, 3.5), (48, -22, 4.5), (70, 40, 4)]
+_dice = random.Random(11)
+CRATERS += [(_dice.uniform(-180, 180), math.degrees(math.asin(_dice.uniform(-0.95, 0.95))), _dice.uniform(1.2, 3.2))
+            for _ in range(70)]
 
 
 def radial(name, *stops):
@@ -21,35 +29,90 @@ def radial(name, *stops):
     return tag("radialGradient", body, id=name, cx=0.5, cy=0.5, r=0.5)
 
 
-def face(cx, cy, r):
-    """The lit moon, with its craters and a soft rim."""
-    body = tag("defs", radial("face", (0, MOON_LIGHT, 1), (0.7, MOON_MID, 1), (1, MOON_DARK, 1)))
-    body += circle(cx, cy, r, "url(#face)", stroke="#8a7550", stroke_width=2)
-    for x, y, radius in CRATERS:
-        body += circle(cx + x * r, cy + y * r, radius * r, "#cdb98a", stroke="#a8946c", stroke_width=1.5)
-        body += circle(cx + x * r + radius * r * 0.25, cy + y * r - radius * r * 0.25, radius * r * 0.55, "#e9dbb2")
+def _soft(name, colour, strength):
+    return radial(name, (0, colour, strength), (0.65, colour, strength * 0.8), (1, colour, 0))
+
+
+SURFACE_PAINTS = tag("defs", _soft("sea", "#8f8068", 0.75) + _soft("bowl", "#b9a57c", 0.8))
+
+
+def crater(x, y, rx, ry, **turn):
+    """A bowl with a bright rim; `turn` tilts it, as a crater near the edge of the face is seen from the side."""
+    return group(ellipse(x, y, rx, ry, "url(#bowl)"),
+                 ellipse(x, y, rx, ry, "none", stroke="#fff6dc", stroke_width=max(0.4, ry * 0.28), stroke_opacity=0.7),
+                 **turn)
+
+
+def surface_map(width, height):
+    """The whole surface as the sphere wears it: longitude across, latitude down, north at the top."""
+    scale = width / 360
+    body = SURFACE_PAINTS + rect(0, 0, width, height, 0, MOON_MID)
+    body += "".join(circle(_dice.uniform(0, width), _dice.uniform(0, height), _dice.uniform(0.3, 0.9),
+                           _dice.choice(("#f6ecca", "#d3c29a")), fill_opacity=0.6) for _ in range(420))
+
+    def place(features, paint):
+        out = ""
+        for lon, lat, radius in features:
+            ry = radius * scale
+            rx = ry / max(math.cos(math.radians(lat)), 0.15)
+            x, y = (lon + 180) * scale, (90 - lat) * scale
+            for shift in (-width, 0, width):
+                if -rx < x + shift < width + rx:
+                    out += paint(x + shift, y, rx, ry)
+        return out
+
+    body += place(SEAS, lambda x, y, rx, ry: ellipse(x, y, rx, ry, "url(#sea)"))
+    body += place(CRATERS, crater)
     return body
 
 
-def shadow(cx, cy, r, light):
-    """The dark part of the face at this share of light, which waxes from the right."""
-    if light >= 1:
-        return ""
-    if light <= 0:
-        return circle(cx, cy, r, SHADOW, fill_opacity=0.88)
-    rx = r * abs(1 - 2 * light)
-    sweep = 0 if light < 0.5 else 1
-    outline = (f"M{cx} {cy - r}A{r} {r} 0 0 0 {cx} {cy + r}"
-               f"A{rx:.2f} {r} 0 0 {sweep} {cx} {cy - r}Z")
-    return path(outline, SHADOW, fill_opacity=0.88)
+def face(cx, cy, r):
+    """The face as the viewer sees it at full moon: the same seas and craters, foreshortened towards its edge."""
+    body = tag("defs", radial("face", (0, MOON_LIGHT, 1), (0.7, MOON_MID, 1), (1, MOON_DARK, 1))) + SURFACE_PAINTS
+    body += circle(cx, cy, r, "url(#face)", stroke="#8a7550", stroke_width=2)
+
+    def project(features, paint):
+        out = ""
+        for lon, lat, radius in features:
+            lon, lat = math.radians(lon), math.radians(lat)
+            toward = math.cos(lon) * math.cos(lat)
+            if toward < 0.12:
+                continue
+            x, y = math.sin(lon) * math.cos(lat), math.sin(lat)
+            across = math.sin(math.radians(radius)) * r
+            turn = math.degrees(math.atan2(-y, x))
+            out += paint(cx + x * r, cy - y * r, across * toward, across, turn)
+        return out
+
+    body += project(SEAS, lambda x, y, rx, ry, turn: ellipse(x, y, rx, ry, "url(#sea)",
+                                                             transform=f"rotate({turn:.1f} {x:.1f} {y:.1f})"))
+    body += project(CRATERS, lambda x, y, rx, ry, turn: crater(
+        x, y, rx, ry, transform=f"rotate({turn:.1f} {x:.1f} {y:.1f})"))
+    return body
 
 
-for phase in range(PHASES):
-    light = phase / (PHASES - 1)
-    # The face leaves room in its square for the rings and the glow of the full moon.
-    centre, radius = SIZE / 2, SIZE * 0.37
-    svg(f"{FOLDER}/moon_phase_{phase:02d}", SIZE, SIZE, face(centre, centre, radius) + shadow(centre, centre, radius, light),
-        **SHEET)
+# The map that the live moon wears, on a sheet of its own so that nothing bleeds in across its seam.
+svg(f"{FOLDER}/moon_surface", 256, 128, surface_map(256, 128), sheet="moon_surface")
+
+
+def sphere(columns=48, rows=24):
+    """A ball of radius 1 whose texture coordinates are its longitude and latitude: the shader reads its normal from
+    them. Longitude 0 looks at the camera, which stands on the near side, along -z."""
+    model = Model()
+
+    def point(column, row):
+        lon, lat = math.tau * (column / columns - 0.5), math.pi * (row / rows - 0.5)
+        return (math.cos(lat) * math.sin(lon), math.sin(lat), -math.cos(lat) * math.cos(lon))
+
+    for column in range(columns):
+        for row in range(rows):
+            corners = [(column, row), (column, row + 1), (column + 1, row + 1), (column + 1, row)]
+            model.face([point(*corner) for corner in corners], "#ffffff",
+                       uvs=[(c / columns, r / rows) for c, r in corners])
+    model.save("Meshes/moon")
+
+
+sphere()
 
 # The full moon that the rings burst from, glowing.
 halo = tag("defs", radial("halo", (0, "#fff7d0", 0.9), (0.6, "#ffe9a0", 0.35), (1, "#ffe9a0", 0)))

@@ -5,9 +5,11 @@
 
 #include "engine/gui/Codecs.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Codecs.h"
+#include "engine/world/Codecs.h"
 
 namespace vellgard {
 
@@ -16,7 +18,7 @@ using engine::Gui;
 VG_DESCRIBE(MoonMovement) { VG_FIELDS(mainLight, m_angle, totalAngle, baseAngle); }
 
 VG_DESCRIBE(MoonModelCtr) {
-  VG_FIELDS(posRate, baseRate, fullMoonTex, circleTex1, circleTex2, phasePrefix, phaseCount, scaleFull,
+  VG_FIELDS(posRate, baseRate, fullMoonTex, circleTex1, circleTex2, face, hilightMat, testMat, scaleFull,
             fullMoonAlphaSpeed, bombAlphaSpeed, bombScaleSpeed, maxbomblayer1scale, minbomblayer1scale, loopAlphaSpeed,
             loopScaleSpeed, maxLoopScale, minLoopScale, IntervalAlpha, loopTimes, loopInterval);
 }
@@ -36,6 +38,54 @@ float smoothTowards(float current, float target, float& velocity, float smoothTi
   return result;
 }
 
+// The film
+
+namespace {
+
+/// Drawn after a film in the same frame; once it is rasterised, the film has reached its texture.
+class Developed final : public engine::CustomPass {
+ public:
+  explicit Developed(std::shared_ptr<bool> done) : done_(std::move(done)) {}
+  void render(const engine::Surface&) const override { *done_ = true; }
+
+ private:
+  std::shared_ptr<bool> done_;
+};
+
+}  // namespace
+
+void MoonFilm::Load(engine::Camera& camera, int pixels) {
+  pixels = std::clamp(pixels, 16, 1024);
+  if (target && target->width() == pixels && camera.target == target) return;
+  target = engine::Texture::renderTarget(pixels, pixels);
+  // One picture for as long as the texture lasts: a new one in every frame would tell the frame that it changed.
+  picture = engine::Picture(target, "moon_film");
+  camera.target = target;
+  developed = nullptr;
+}
+
+const engine::Picture& MoonFilm::Develop(engine::Camera& camera, engine::Renderer* face, const Node* light,
+                                         int pixels) {
+  Load(camera, pixels);
+  Vec3 toLight = light ? light->rotation() * Vec3(0, 0, -1) : Vec3(0, 0, -1);
+  if (face) toLight = glm::inverse(face->node().rotation()) * toLight;
+  // Filmed again when the last film was never rasterised (a frame that was not drawn, as in the background), when
+  // the texture lost its pixels with the GL context, or when the light has turned far enough to be seen.
+  const bool kept = developed && *developed && target->onGpu();
+  if (kept && glm::dot(filmedLight, toLight) >= std::cos(glm::radians(kSeenTurn))) return picture;
+  if (face) {
+    engine::Material& material = face->material();
+    material.setNumber("_LightX", toLight.x);
+    material.setNumber("_LightY", toLight.y);
+    material.setNumber("_LightZ", toLight.z);
+  }
+  camera.render();
+  developed = std::make_shared<bool>(false);
+  engine::DrawList::current().custom(std::uint64_t(++takes), std::make_shared<const Developed>(developed));
+  filmedLight = toLight;
+  return picture;
+}
+
 // The light
 
 void MoonMovement::Init() {
@@ -53,19 +103,22 @@ void MoonMovement::turnLight() const {
   if (mainLight) mainLight->setRotation(engine::fromEuler({0, m_angle, 0}));
 }
 
-float MoonMovement::LightShare() const {
-  if (totalAngle <= baseAngle) return 1;
-  return std::clamp((m_angle - baseAngle) / (totalAngle - baseAngle), 0.0f, 1.0f);
-}
-
 // The drawing
 
 void MoonModelCtr::Start() {
   for (Node* at = &node(); at && !movement; at = at->parent()) movement = at->get<MoonMovement>();
+  camera = node().get<engine::Camera>();
+  if (camera) {
+    film.Load(*camera, filmPixels());
+    renderTexture = camera->target;
+  }
   Init();
 }
 
+int MoonModelCtr::filmPixels() const { return int(std::ceil(2 * baseRate * float(engine::Screen::width()))); }
+
 void MoonModelCtr::Init() {
+  copyMissing(hilightMat, {&layer1Mat, &layer2Mat, &flashTextMat, &fullMoonMat});
   curLoopTime = 0;
   curLoopInterval = 0;
   layer1alpha = 1;
@@ -113,25 +166,35 @@ Rect MoonModelCtr::baseSquare() const {
   return {posRate.x * 640, posRate.y * 960, width * posRate.width, width * posRate.height};
 }
 
-void MoonModelCtr::drawRing(const engine::Picture& picture, const Rect& square, float scale, float alpha) const {
+void drawThrough(const engine::Picture& picture, const Rect& square, float scale,
+                 const Shared<engine::Material>& material, float alpha) {
+  if (material) material->setColor(engine::Material::kColor, {1, 1, 1, alpha});
   if (!picture || alpha <= 0) return;
   const float side = square.width * scale, tall = square.height * scale;
-  const Rect ring{square.x + (square.width - side) / 2, square.y + (square.height - tall) / 2, side, tall};
   engine::Paint paint;
-  paint.color.a = std::clamp(alpha, 0.0f, 1.0f);
-  Gui::picture(ring, picture, paint);
+  paint.color = material ? material->color() : Color{1, 1, 1, 1};
+  paint.color.a = std::clamp(paint.color.a, 0.0f, 1.0f);
+  Gui::picture({square.x + (square.width - side) / 2, square.y + (square.height - tall) / 2, side, tall}, picture,
+               paint);
 }
 
-engine::Picture MoonModelCtr::LivePicture() const {
-  const float share = movement ? movement->LightShare() : 1;
-  const int frame = std::clamp(int(std::lround(share * float(phaseCount - 1))), 0, phaseCount - 1);
-  char name[16];
-  std::snprintf(name, sizeof name, "%02d", frame);
-  return engine::Picture::load(phasePrefix + name);
+void copyMissing(const Shared<engine::Material>& from, std::initializer_list<Shared<engine::Material>*> materials) {
+  if (!from) return;
+  for (Shared<engine::Material>* material : materials)
+    if (!*material) *material = makeShared<engine::Material>(*from);
+}
+
+const engine::Picture& MoonModelCtr::LivePicture() {
+  static const engine::Picture none;
+  if (!camera) return none;
+  const engine::Picture& live =
+      film.Develop(*camera, face.get(), movement ? movement->mainLight.get() : nullptr, filmPixels());
+  renderTexture = film.texture();
+  return live;
 }
 
 void MoonModelCtr::Draw() {
-  if (!Gui::isRepaint() || m_bDisable) return;
+  if (!Gui::isRepaint() || m_bDisable || !renderTexture) return;
   const Rect square = baseSquare();
   if (mState == bomb) {
     if (layer1alpha <= 0) {
@@ -139,15 +202,17 @@ void MoonModelCtr::Draw() {
       layer1alpha = layer2alpha = 1;
       layer1scale = layer2scale = minLoopScale;
     }
-    drawRing(circleTex2, square, layer1scale, layer1alpha);
+    drawThrough(circleTex2, square, layer1scale, layer1Mat, layer1alpha);
   } else if (mState == loopEdge) {
-    drawRing(circleTex1, square, layer1scale, layer1alpha);
-    drawRing(circleTex1, square, layer2scale, layer2alpha);
+    drawThrough(circleTex1, square, layer1scale, layer1Mat, layer1alpha);
+    drawThrough(circleTex1, square, layer2scale, layer2Mat, layer2alpha);
   }
   if (showFullMoonTex) {
-    drawRing(fullMoonTex, square, scaleFull, curFullMoonAlpha);
+    drawThrough(fullMoonTex, square, scaleFull, fullMoonMat, curFullMoonAlpha);
   } else if (curFullMoonAlpha < 0.8f) {
-    Gui::picture(square, LivePicture());
+    engine::Paint paint;
+    if (testMat) paint.color = testMat->color();
+    Gui::picture(square, LivePicture(), paint);
   }
 }
 

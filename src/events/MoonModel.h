@@ -2,12 +2,49 @@
 // `MoonModelCtr` draws it as a small square, with a burst of rings over the full moon when the reward waits.
 #pragma once
 
-#include <string>
+#include <initializer_list>
+#include <memory>
 
 #include "core/Engine.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderer.h"
 
 namespace vellgard {
+
+/// The live moon as a camera films it into a texture. The film is taken again only when the light on the face has
+/// turned far enough to be seen, or the texture had to change its size or lost its pixels; in every other frame the
+/// texture keeps the last picture and costs no more than drawing it.
+class MoonFilm {
+ public:
+  /// The least turn of the light, in degrees, that is filmed again: on a phone's moon it moves no pixel.
+  static constexpr float kSeenTurn = 0.5f;
+
+  /// Gives the camera a texture of `pixels` a side, unless it has one of that size.
+  void Load(engine::Camera& camera, int pixels);
+  /// The picture of the face lit from `light`'s node, filmed at this point of the GUI repaint when it is out of date.
+  const engine::Picture& Develop(engine::Camera& camera, engine::Renderer* face, const Node* light, int pixels);
+  const std::shared_ptr<engine::Texture>& texture() const { return target; }
+  /// How many times the moon has been filmed.
+  int Takes() const { return takes; }
+
+ private:
+  std::shared_ptr<engine::Texture> target;
+  engine::Picture picture;
+  Vec3 filmedLight{0};
+  /// Set once the last film has been rasterised.
+  std::shared_ptr<bool> developed;
+  int takes = 0;
+};
+
+/// Draws a picture through a material, as the moon's rings and full face are drawn: the material's "_Color" becomes
+/// white at `alpha`, and tints the picture in the square grown about its centre by `scale`. Without a material the
+/// picture is drawn as it is.
+void drawThrough(const engine::Picture& picture, const Rect& square, float scale,
+                 const Shared<engine::Material>& material, float alpha);
+/// Gives each material that is missing a copy of `from`, when there is one.
+void copyMissing(const Shared<engine::Material>& from, std::initializer_list<Shared<engine::Material>*> materials);
 
 /// Moves `current` towards `target` as a critically damped spring would, in about `smoothTime` seconds.
 float smoothTowards(float current, float target, float& velocity, float smoothTime, float deltaTime);
@@ -42,8 +79,6 @@ class MoonMovement : public Component {
   void Init();
   void UpdateMove(float completeProcess);
   void UpdatePersent(float completeProcess) { m_angle = totalAngle * completeProcess; }
-  /// How much of the face the light shows, 0 to 1.
-  float LightShare() const;
   float Angle() const { return m_angle; }
 
   Ref<Node> mainLight;
@@ -70,15 +105,20 @@ class MoonModelCtr : public Component {
   void SetShowFullMoonTex(bool shown) { showFullMoonTex = shown; }
   /// Pixels, y up, to the 640 x 960 layout, y down.
   static Vec2 TransCoordFromScrren(Vec2 point);
-  /// The live face: the picture of the moon at the light that its movement shows.
-  engine::Picture LivePicture() const;
+  /// The live face as the camera last filmed it, filmed again first when the light has turned.
+  const engine::Picture& LivePicture();
+  const MoonFilm& Film() const { return film; }
 
   // Placement: x and y as shares of the layout; the side from `baseRate`, a share of the screen's width.
   Rect posRate{0.875f, 0.367f, 0, 0};
   float baseRate = 0.1125f;
   engine::Picture fullMoonTex, circleTex1, circleTex2;
-  std::string phasePrefix = "moon_phase_";
-  int phaseCount = 24;
+  /// The moon's ball, which the camera films in the movement's light.
+  Ref<engine::Renderer> face;
+  /// The camera's target texture, filmed at twice the square's pixels so that the ball's edge comes out smooth.
+  std::shared_ptr<engine::Texture> renderTexture;
+  /// What the film is drawn through, and the material whose copies the rings and the full face are drawn through.
+  Shared<engine::Material> testMat, hilightMat, layer1Mat, layer2Mat, flashTextMat, fullMoonMat;
   float scaleFull = 1.2f, fullMoonAlphaSpeed = 0.4f, curFullMoonAlpha = 0, refFullAlpha = 0;
   bool showFullMoonTex = false;
   float bombAlphaSpeed = 0.8f, bombScaleSpeed = 0.6f, maxbomblayer1scale = 2.2f, minbomblayer1scale = 1, refSpeed = 0;
@@ -91,9 +131,11 @@ class MoonModelCtr : public Component {
 
  private:
   Rect baseSquare() const;
-  void drawRing(const engine::Picture& picture, const Rect& square, float scale, float alpha) const;
+  int filmPixels() const;
 
   Ref<MoonMovement> movement;
+  Ref<engine::Camera> camera;
+  MoonFilm film;
 };
 
 }  // namespace vellgard

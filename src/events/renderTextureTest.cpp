@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Codecs.h"
+#include "engine/world/Codecs.h"
 #include "events/MoonModel.h"
 
 namespace vellgard {
@@ -24,11 +25,6 @@ constexpr float kWipedShare = 0.4f;
 // The moon's face takes this share of the page's side.
 constexpr float kFaceShare = 0.78f;
 
-Rect scaledAbout(const Rect& square, float scale) {
-  const float width = square.width * scale, height = square.height * scale;
-  return {square.x + (square.width - width) / 2, square.y + (square.height - height) / 2, width, height};
-}
-
 }  // namespace
 
 VG_DESCRIBE(TweenHilightRune) {
@@ -37,13 +33,14 @@ VG_DESCRIBE(TweenHilightRune) {
 }
 
 VG_DESCRIBE(renderTextureTest) {
-  VG_FIELDS(MoonGroup, Phase1Group, Phase2Group, initHeightRate, bgHeight, initOffset, initPosRect, gridSide,
-            testStaticPoint, activeAlpha, inactiveAlpha, lineAlpha, flashTimeDur, HilightPoint, finalHilightbase,
-            finalHilightMini, maxFinalFLashRate, finalHilightSpeedUp, finalHilightSpeedDown, _MaxDisplayRate,
-            disScaleSpeed, RMAlphaSpeed, MoonRTRect, rectRate, fullMoonTex, circleTex1, circleTex2, flashTextBg, sky,
-            cloud, point, pointLit, glow, line, scaleFull, fullMoonAlphaSpeed, bombAlphaSpeed, bombScaleSpeed,
-            maxbomblayer1scale, loopAlphaSpeed, loopScaleSpeed, maxLoopScale, minLoopScale, IntervalAlpha, loopTimes,
-            loopInterval, minTxtAlpha, maxTxtAlpha, textAlphaSpeedBomb, textAlphaSpeedLoop);
+  VG_FIELDS(MoonGroup, Phase1Group, Phase2Group, face, pageLight, testMat, hilightMat, initHeightRate, bgHeight,
+            initOffset, initPosRect, gridSide, testStaticPoint, activeAlpha, inactiveAlpha, lineAlpha, flashTimeDur,
+            HilightPoint, finalHilightbase, finalHilightMini, maxFinalFLashRate, finalHilightSpeedUp,
+            finalHilightSpeedDown, _MaxDisplayRate, disScaleSpeed, RMAlphaSpeed, MoonRTRect, rectRate, fullMoonTex,
+            circleTex1, circleTex2, flashTextBg, sky, cloud, point, pointLit, glow, line, scaleFull, fullMoonAlphaSpeed,
+            bombAlphaSpeed, bombScaleSpeed, maxbomblayer1scale, loopAlphaSpeed, loopScaleSpeed, maxLoopScale,
+            minLoopScale, IntervalAlpha, loopTimes, loopInterval, minTxtAlpha, maxTxtAlpha, textAlphaSpeedBomb,
+            textAlphaSpeedLoop);
 }
 
 // The glow's pulse
@@ -92,9 +89,15 @@ void renderTextureTest::Start() {
   const float aspect = float(engine::Screen::height()) / float(std::max(1, engine::Screen::width()));
   baseRate = std::round(aspect * 0.2f * 100) / 100;
   heightBaseOffset = float(engine::Screen::width()) - 60;
+  camera = node().get<engine::Camera>();
+  if (camera) {
+    film.Load(*camera, int(std::ceil(2 * baseRate * float(engine::Screen::width()))));
+    renderTexture = camera->target;
+  }
 }
 
 void renderTextureTest::InitMoonModelEffect() {
+  copyMissing(hilightMat, {&layer1Mat, &layer2Mat, &flashTextMat, &fullMoonMat});
   mState = idle;
   curLoopTime = 0;
   curLoopInterval = 0;
@@ -305,17 +308,13 @@ Vec2 renderTextureTest::pagePoint(Vec2 world) const {
   return {leftTop.x + u * (rightBottom.x - leftTop.x), leftTop.y + v * (rightBottom.y - leftTop.y)};
 }
 
-void renderTextureTest::drawRing(const engine::Picture& picture, const Rect& square, float scale, float alpha) const {
-  if (!picture || alpha <= 0) return;
-  engine::Paint paint;
-  paint.color.a = std::min(alpha, 1.0f);
-  Gui::picture(scaledAbout(square, scale), picture, paint);
-}
-
 void renderTextureTest::Draw() {
-  if (!shown) return;
+  if (!shown || !renderTexture) return;
   if (mode == phase1Anim || mode == phase2Anim) {
-    if (rendermatAlpha < 1) rendermatAlpha = std::min(1.0f, rendermatAlpha + RMAlphaSpeed * engine::clock::deltaTime());
+    if (rendermatAlpha < 1) {
+      rendermatAlpha = std::min(1.0f, rendermatAlpha + RMAlphaSpeed * engine::clock::deltaTime());
+      if (testMat) testMat->setNumber("_MyAlpha", rendermatAlpha);
+    }
     if (Gui::isRepaint()) drawPage();
     return;
   }
@@ -329,12 +328,16 @@ void renderTextureTest::drawPage() {
   backdrop.color = {grey, grey, std::min(1.0f, grey + 0.15f), rendermatAlpha};
   Gui::picture(page, sky, backdrop);
 
-  const float side = std::min(page.width, page.height) * kFaceShare;
-  const Rect face{page.x + (page.width - side) / 2, page.y + (page.height - side) / 2, side, side};
+  // The ball in the page's own light: full for the wipe; for a rune dim, until the end flash uncovers it all.
+  const float side = std::min(page.width, page.height) * kFaceShare / ballShare();
+  const Rect square{page.x + (page.width - side) / 2, page.y + (page.height - side) / 2, side, side};
   engine::Paint moon;
-  moon.color.a = rendermatAlpha;
-  if (mode == phase2Anim) moon.color = {0.45f, 0.5f, 0.7f, rendermatAlpha};
-  Gui::picture(face, fullMoonTex, moon);
+  moon.color.a = testMat ? testMat->number("_MyAlpha") : rendermatAlpha;
+  if (mode == phase2Anim) {
+    const float uncovered = moveEnd ? std::clamp((mdis - 1) / 6, 0.0f, 1.0f) : 0;
+    moon.color = {0.45f + 0.55f * uncovered, 0.5f + 0.5f * uncovered, 0.7f + 0.3f * uncovered, moon.color.a};
+  }
+  Gui::picture(square, liveFace(side, pageLight.get()), moon);
 
   // The clouds that the finger has not wiped away; the end flash clears what is left.
   const float cell = page.width / float(gridSide - 1);
@@ -394,9 +397,10 @@ void renderTextureTest::drawMoon() {
   MoonRTRect.width = baseRate * kWidth / width;
   MoonRTRect.height = baseRate * kHeight / height;
   const Rect square{MoonRTRect.x * kWidth, MoonRTRect.y * kHeight, width * MoonRTRect.width, width * MoonRTRect.height};
+  if (flashTextMat) flashTextMat->setColor(engine::Material::kColor, {1, 1, 1, curTextAlpha});
   if (mState == bomb || mState == loopEdge) {
     engine::Paint plate;
-    plate.color.a = std::clamp(curTextAlpha, 0.0f, 1.0f);
+    plate.color.a = std::clamp(flashTextMat ? flashTextMat->color().a : curTextAlpha, 0.0f, 1.0f);
     const float plateWidth = square.width * rectRate * 1.45f, plateHeight = square.height * rectRate;
     Gui::picture({square.x + (square.width - plateWidth) / 2, square.y + (square.height - plateHeight) / 2, plateWidth,
                   plateHeight},
@@ -408,20 +412,30 @@ void renderTextureTest::drawMoon() {
       layer1alpha = layer2alpha = 1;
       layer1scale = layer2scale = minLoopScale;
     }
-    drawRing(circleTex2, square, layer1scale, layer1alpha);
+    drawThrough(circleTex2, square, layer1scale, layer1Mat, layer1alpha);
   } else if (mState == loopEdge) {
-    drawRing(circleTex1, square, layer1scale, layer1alpha);
-    drawRing(circleTex1, square, layer2scale, layer2alpha);
+    drawThrough(circleTex1, square, layer1scale, layer1Mat, layer1alpha);
+    drawThrough(circleTex1, square, layer2scale, layer2Mat, layer2alpha);
   }
   if (showFullMoonTex) {
-    drawRing(fullMoonTex, square, scaleFull, std::max(curFullMoonAlpha, 0.01f));
+    drawThrough(fullMoonTex, square, scaleFull, fullMoonMat, std::max(curFullMoonAlpha, 0.01f));
   } else if (curFullMoonAlpha < 0.8f) {
-    const float share = movement ? movement->LightShare() : 0;
-    const int frame = std::clamp(int(std::lround(share * 23)), 0, 23);
-    char name[24];
-    std::snprintf(name, sizeof name, "moon_phase_%02d", frame);
-    Gui::picture(square, engine::Picture::load(name));
+    Gui::picture(square, liveFace(square.width, movement ? movement->mainLight.get() : nullptr));
   }
+}
+
+float renderTextureTest::ballShare() const {
+  return camera && camera->orthographicSize > 1 ? 1 / camera->orthographicSize : 1;
+}
+
+const engine::Picture& renderTextureTest::liveFace(float side, const Node* light) {
+  static const engine::Picture none;
+  if (!camera) return none;
+  // Twice the pixels that the square takes, so that the ball's edge comes out smooth.
+  const float pixels = 2 * side * float(engine::Screen::width()) / kWidth;
+  const engine::Picture& live = film.Develop(*camera, face.get(), light, int(std::ceil(pixels)));
+  renderTexture = film.texture();
+  return live;
 }
 
 }  // namespace vellgard

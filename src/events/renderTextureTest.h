@@ -8,10 +8,9 @@
 
 #include "core/Engine.h"
 #include "engine/render/Picture.h"
+#include "events/MoonModel.h"
 
 namespace vellgard {
-
-class MoonMovement;
 
 class TweenHilightRune : public Component {
   VG_CLASS(TweenHilightRune, Component)
@@ -64,10 +63,19 @@ class renderTextureTest : public Component {
   float UncoveredShare() const;
   int LitMarkers() const;
   int Markers() const { return int(markers.size()); }
+  const MoonFilm& Film() const { return film; }
 
   ShowMode mode = mainChrome;
   bool disScaleEnd = false;
   Ref<Node> MoonGroup, Phase1Group, Phase2Group;
+  /// The moon's ball, which the page's camera films: in the movement's light on the tab, in `pageLight` while it is
+  /// wiped or traced.
+  Ref<engine::Renderer> face;
+  Ref<Node> pageLight;
+  std::shared_ptr<engine::Texture> renderTexture;
+  /// The page's face fades in through `testMat`'s "_MyAlpha"; the rings, the full face and the plate behind them are
+  /// drawn through copies of `hilightMat`.
+  Shared<engine::Material> testMat, hilightMat, layer1Mat, layer2Mat, flashTextMat, fullMoonMat;
   /// Whether the page is drawn; the tab lets a page go by switching it off.
   bool shown = true;
 
@@ -93,7 +101,10 @@ class renderTextureTest : public Component {
   bool onFace(Vec2 layout) const;
   void drawPage();
   void drawMoon();
-  void drawRing(const engine::Picture& picture, const Rect& square, float scale, float alpha) const;
+  /// The ball as the camera films it, in a square of `side` layout units around which it leaves the camera's margin.
+  const engine::Picture& liveFace(float side, const Node* light);
+  /// The share of a filmed square's side that the ball takes.
+  float ballShare() const;
 
   // Layout: the page's top as a share of the screen's height, its height, and where a touch must start.
   float initHeightRate = 0.22f, bgHeight = 640, initOffset = -20, heightBaseOffset = 0;
@@ -140,6 +151,8 @@ class renderTextureTest : public Component {
   int txtAlphaDir = -1;
   bool finished = false;
   Ref<MoonMovement> movement;
+  Ref<engine::Camera> camera;
+  MoonFilm film;
 };
 
 }  // namespace vellgard

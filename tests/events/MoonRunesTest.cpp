@@ -3,6 +3,10 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Screen.h"
+#include "engine/window/Window.h"
 #include "events/MoonDataPhase1.h"
 #include "events/MoonDataPhase2.h"
 #include "events/MoonModel.h"
@@ -122,7 +126,6 @@ TEST_F(MoonRunes, TheLightTurnsWithTheFractionAndTheRingsEndOnTheFullMoon) {
   EXPECT_EQ(light.Angle(), 200);
   light.UpdateMove(0.5f);
   EXPECT_FLOAT_EQ(light.Angle(), 279.5f);
-  EXPECT_NEAR(light.LightShare(), 0.5, 0.01);
   light.UpdateMove(1.7f);
   EXPECT_EQ(light.Angle(), 359);
   light.UpdateMove(0);
@@ -152,6 +155,76 @@ TEST_F(MoonRunes, EveryPairOfRingsWaitsItsPauseBeforeTheNext) {
     frames(1);
   }
   EXPECT_EQ(rings.MoonModelState(), MoonModelCtr::idle);
+}
+
+/// Draws the HUD's moon in every GUI pass, as the HUD does.
+struct MoonDrawer : Component {
+  explicit MoonDrawer(Ref<MoonModelCtr> moon) : moon(std::move(moon)) {}
+  void OnGuiPass() override {
+    if (moon) moon->Draw();
+  }
+  Ref<MoonModelCtr> moon;
+};
+
+class LiveMoon : public MoonRunes {
+ protected:
+  LiveMoon() {
+    engine::Screen::setSize(kSide, kSide);
+    root = &engine::templates::instantiate("Prefabs/moon/MoonModel");
+    movement = root->get<MoonMovement>();
+    moon = root->getInTree<MoonModelCtr>();
+    // The square in the corner, as many layout units a side as the screen has pixels.
+    moon->posRate = {0, 0, 0, 0};
+    moon->baseRate = float(kSide) / 640;
+    Node::create("drawer").add<MoonDrawer>(moon);
+    movement->Init();
+    redraw();
+  }
+  ~LiveMoon() override { engine::Screen::setSize(int(screenBefore.x), int(screenBefore.y)); }
+
+  void redraw() {
+    frames(1);
+    window.rasteriser().draw(engine::DrawList::current(), glm::ivec2(kSide));
+  }
+  /// How bright the face is a fifth of its width left or right of its centre, 0 to 255.
+  int brightness(float across) {
+    const std::vector<std::uint8_t> pixels = window.rasteriser().readPixels();
+    const int x = int(float(kSide) / 2 * (1 + across * 0.4f)), at = (kSide / 2 * kSide + x) * 4;
+    return (pixels[at] + pixels[at + 1] + pixels[at + 2]) / 3;
+  }
+
+  static constexpr int kSide = 120;
+  const Vec2 screenBefore = engine::Screen::size();
+  engine::Window window{{.size = {1, 1}, .offscreen = true}};
+  Node* root = nullptr;
+  Ref<MoonMovement> movement;
+  Ref<MoonModelCtr> moon;
+};
+
+TEST_F(LiveMoon, TheLightShowsThePhaseAndTheMoonIsFilmedOnlyWhenItTurns) {
+  ASSERT_TRUE(moon && movement && moon->renderTexture);
+  const struct {
+    float fraction;
+    bool leftLit, rightLit;
+  } phases[] = {{0, false, false}, {0.5f, false, true}, {1, true, true}};
+  for (const auto& phase : phases) {
+    movement->UpdateMove(phase.fraction);
+    redraw();
+    redraw();
+    EXPECT_EQ(brightness(-1) > 120, phase.leftLit) << "left at " << phase.fraction << ": " << brightness(-1);
+    EXPECT_EQ(brightness(1) > 120, phase.rightLit) << "right at " << phase.fraction << ": " << brightness(1);
+    // The night side keeps a faint light: the ball is there, not a hole.
+    EXPECT_GT(brightness(-1), 20);
+  }
+
+  const int takes = moon->Film().Takes();
+  for (int frame = 0; frame < 5; ++frame) redraw();
+  movement->UpdateMove(0.998f);  // a third of a degree
+  redraw();
+  EXPECT_EQ(moon->Film().Takes(), takes) << "a still moon, or one turned by less than a pixel, is not filmed again";
+  movement->UpdateMove(0.9f);
+  redraw();
+  EXPECT_EQ(moon->Film().Takes(), takes + 1);
 }
 
 }  // namespace
