@@ -21,7 +21,9 @@ class Kind:
 
 
 KINDS = {
-    NORMAL: Kind("d_pve", [3, 3, 4, 4, 5, 5], {1: 1, 2: 1, 3: 1, 4: 2, 5: 2, 6: 2}, 1.16, (1, 2), (2, 3, 4, 5), 10, 60),
+    # A new ruler wins the first chapter with the army of his first hour, a few hundred troops of the first tier
+    # chosen with some care; the second chapter's foes are of the next tier and wait for a grown army.
+    NORMAL: Kind("d_pve", [3, 3, 4, 4, 5, 5], {1: 1, 2: 1, 3: 1, 4: 2, 5: 2, 6: 2}, 1.08, (1, 2), (2, 3, 4, 5), 10, 30),
     ELITE: Kind("d_elite_pve", [3, 3, 4], {1: 1, 2: 1, 3: 1}, 1.2, (2, 3), (3, 4, 5), 0, 400),
     EPIC: Kind("d_epic_pve", [3, 3, 4], {1: 1, 2: 1, 3: 1}, 1.22, (3, 4), (4, 5), 0, 1500),
 }

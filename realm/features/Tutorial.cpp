@@ -27,8 +27,9 @@ constexpr int kFirstTroop = 2;
 constexpr Amount kFirstTroops = 50;
 /// How far from the city the tutorial looks for raiders, in tiles.
 constexpr int kCampReach = 12;
-/// The quests that the tutorial claims on its way, in its order.
-constexpr int kQuests[]{1111, 1051, 6010, 11002, 999020, 2011};
+/// The quests that the tutorial claims on its way, in its order. After the farm's upgrade the ledger's claim button
+/// claims the quest that the ledger recommends, the first farm's.
+constexpr int kQuests[]{1111, 1051, 1001, 6010, 11002, 999020, 2011};
 /// The chest that the tutorial opens, and what it holds.
 constexpr int kChest = 10020;
 constexpr std::pair<int, int> kChestHolds[]{{1, 2}, {2, 1}, {111, 1}, {121, 1}, {131, 1}, {141, 1}, {922, 1}, {923, 1}};
@@ -120,6 +121,8 @@ Json builtCity(Player& player, City city, Json answer = Json::object()) {
     if (const auto standing = buildingAt(city, promised.slot)) built[std::to_string(promised.slot)] = standing->id;
   const Spot spot = Spot::of(city);
   answer["buildings"] = built;
+  // The tutorial answered its quests' claims on the device; this is what the realm holds claimed.
+  answer["quests"] = at(player.seed(), "quests");
   answer["map"] = {{"xCoord", spot.x}, {"yCoord", spot.y}, {"provinceId", spot.province()}};
   answer["updateSeed"] = player.updateSeed();
   for (const auto& held : city.seed("units").items())

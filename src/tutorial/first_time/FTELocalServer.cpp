@@ -293,6 +293,13 @@ void FTELocalServer::fillFTEEndData(const Hash& answer) {
     city.setLeaf("a3", map["yCoord"].value());
     city.setLeaf("a4", map["provinceId"].value());
   }
+  // The tutorial's quests were claimed here alone, and perhaps forgotten by a restart: the realm tells which it holds.
+  if (const Hash claimed = answer["quests"]) {
+    const Hash quests = seed.ensure("quests");
+    for (const auto& [quest, value] : claimed) quests.setLeaf(quest, value.value());
+    Quests::instance().validQuests(false);
+    Quests::instance().checkAfterValid();
+  }
   CityQueue::instance().SyncWithSeed();
   MyCitiesController::Init(seed);
 }
