@@ -66,30 +66,12 @@ std::vector<AllianceStanding> fromJson(const Json& list) {
   return entries;
 }
 
-/// Set while the places of an ended contest are being counted, when founding the lords' alliances must not count
-/// them once more.
-thread_local bool counting = false;
-
-struct Counting {
-  Counting() { counting = true; }
-  ~Counting() { counting = false; }
-  Counting(const Counting&) = delete;
-  Counting& operator=(const Counting&) = delete;
-};
-
-/// Keeps the places of an ended contest once, and forgets those whose prizes can no longer be claimed.
-std::vector<AllianceStanding> keep(World& world, const Contest& contest, bool withLords) {
+/// Keeps the places of an ended contest once, and forgets those whose prizes can no longer be claimed. The alliances
+/// are those that there were when it ended: nothing is founded for it any more.
+std::vector<AllianceStanding> keep(World& world, const Contest& contest) {
   Json& kept = results(world);
   if (const auto found = kept.find(resultKey(contest)); found != kept.end()) return fromJson((*found)["alliances"]);
-  std::vector<AllianceStanding> entries;
-  {
-    const Counting guard;
-    if (withLords) {
-      computerLords(world);
-      foundComputerAlliances(world);
-    }
-    entries = countNow(world, contest);
-  }
+  std::vector<AllianceStanding> entries = countNow(world, contest);
   for (auto old = kept.begin(); old != kept.end();) {
     const Json& row = old.value();
     old = integer(row, "rewardEnd") <= world.now() ? kept.erase(old) : std::next(old);
@@ -99,12 +81,11 @@ std::vector<AllianceStanding> keep(World& world, const Contest& contest, bool wi
 }
 
 // An alliance contest that ended keeps its places before anybody leaves or joins.
-const bool keepsPlaces = [] {
+[[maybe_unused]] const bool keepsPlaces = [] {
   beforeMembershipChange().push_back([](World& world) {
-    if (counting) return;
     for (const Contest& contest : contestsOfTwoWeeks(world.now()))
       if (contest.kind->payout == Payout::Alliances && world.now() >= contest.end && world.now() < contest.rewardEnd)
-        keep(world, contest, false);
+        keep(world, contest);
   });
   return true;
 }();
@@ -112,7 +93,7 @@ const bool keepsPlaces = [] {
 }  // namespace
 
 std::vector<AllianceStanding> allianceStandings(World& world, const Contest& contest, bool withLords) {
-  if (world.now() >= contest.end) return keep(world, contest, withLords);
+  if (world.now() >= contest.end) return keep(world, contest);
   if (withLords) {
     computerLords(world);
     foundComputerAlliances(world);

@@ -279,10 +279,17 @@ TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTh
     });
   };
   move(two, playerId_);
+  // A fourth trains alone: he leaves his house, which is disbanded.
+  const int loner = signUp("four");
   realm_->console().transact([&](World& world) {
+    Player& ruler = world.player(loner);
+    const int house = allianceOf(ruler);
+    alliance::dismiss(world, alliance::ownAlliance(ruler), loner);
+    alliance::alliances(world).erase(keyOf("a", house));
     tally(world.player(playerId_), Tally::TroopsTrained, 1'000'000);
     tally(world.player(two), Tally::TroopsTrained, 500'000);
     tally(world.player(three), Tally::TroopsTrained, 1'200'000);
+    tally(ruler, Tally::TroopsTrained, 2'000'000);
   });
   const Json muster = latest(4, "Alliance Muster");
   ASSERT_TRUE(muster.is_object());
@@ -315,6 +322,10 @@ TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTh
   EXPECT_EQ(integer(members[1], "userId"), two);
   EXPECT_EQ(integer(members[1], "high"), 2);
   EXPECT_EQ(board("three", 2).size(), 1U) << "each ruler sees the members of his own alliance";
+  EXPECT_TRUE(board("four", 2).empty());
+  const Json alone = post("eventcenter.php", "mobileid=four&type=detail&lang=en&eventId=" + id)["event"];
+  EXPECT_EQ(integer(alone, "ranking.myScore.rank"), 0);
+  EXPECT_GE(integer(alone, "ranking.myScore.score"), 2'000'000);
   EXPECT_EQ(claim(id)["error_code"], "1671");
 
   // Once it has ended, whoever leaves or joins changes neither the places nor who is paid for them.
@@ -334,6 +345,7 @@ TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTh
   EXPECT_EQ(integer(post("eventcenter.php", "mobileid=two&type=claim&eventId=" + id), "glory"), 150);
   EXPECT_EQ(integer(post("eventcenter.php", "mobileid=three&type=claim&eventId=" + id), "glory"), 100);
   EXPECT_EQ(post("eventcenter.php", "mobileid=three&type=claim&eventId=" + id)["error_code"], "1672");
+  EXPECT_EQ(post("eventcenter.php", "mobileid=four&type=claim&eventId=" + id)["error_code"], "1673");
 }
 
 TEST_F(EventRules, AnUnknownEventIsRefused) {
