@@ -137,7 +137,9 @@ Vec2 MoonModelCtr::TransCoordFromScrren(Vec2 point) {
   return {point.x / float(engine::Screen::width()) * 640, 960 - point.y / float(engine::Screen::height()) * 960};
 }
 
-void MoonModelCtr::Update() {
+void MoonModelCtr::Update() { UpdateMoonModelEffect(); }
+
+void MoonModelCtr::UpdateMoonModelEffect() {
   const float dt = engine::clock::deltaTime();
   switch (mState) {
     case bomb:
@@ -172,7 +174,7 @@ void drawThrough(const engine::Picture& picture, const Rect& square, float scale
   if (!picture || alpha <= 0) return;
   const float side = square.width * scale, tall = square.height * scale;
   engine::Paint paint;
-  paint.color = material ? material->color() : Color{1, 1, 1, 1};
+  paint.color = material ? material->color() : Color{1, 1, 1, alpha};
   paint.color.a = std::clamp(paint.color.a, 0.0f, 1.0f);
   Gui::picture({square.x + (square.width - side) / 2, square.y + (square.height - tall) / 2, side, tall}, picture,
                paint);

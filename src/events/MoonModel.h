@@ -1,5 +1,6 @@
-// The moon of the moon runes as the HUD shows it: `MoonMovement` turns its light with the first phase's progress, and
-// `MoonModelCtr` draws it as a small square, with a burst of rings over the full moon when the reward waits.
+// The moon of the moon runes as the HUD shows it: a lit ball whose light `MoonMovement` turns with the first phase's
+// progress, filmed into a texture that `MoonModelCtr` draws as a small square, with a burst of rings over the full
+// moon when the reward waits.
 #pragma once
 
 #include <initializer_list>
@@ -40,7 +41,7 @@ class MoonFilm {
 
 /// Draws a picture through a material, as the moon's rings and full face are drawn: the material's "_Color" becomes
 /// white at `alpha`, and tints the picture in the square grown about its centre by `scale`. Without a material the
-/// picture is drawn as it is.
+/// picture is drawn at `alpha`.
 void drawThrough(const engine::Picture& picture, const Rect& square, float scale,
                  const Shared<engine::Material>& material, float alpha);
 /// Gives each material that is missing a copy of `from`, when there is one.
@@ -96,6 +97,8 @@ class MoonModelCtr : public Component {
 
   void Start() override;
   void Update() override;
+  /// The rings' step of a frame: the burst, then the ripples, then the full moon.
+  void UpdateMoonModelEffect();
   void Init();
   void ShowFBX();
   void Draw();

@@ -37,10 +37,10 @@ VG_DESCRIBE(renderTextureTest) {
             initOffset, initPosRect, gridSide, testStaticPoint, activeAlpha, inactiveAlpha, lineAlpha, flashTimeDur,
             HilightPoint, finalHilightbase, finalHilightMini, maxFinalFLashRate, finalHilightSpeedUp,
             finalHilightSpeedDown, _MaxDisplayRate, disScaleSpeed, RMAlphaSpeed, MoonRTRect, rectRate, fullMoonTex,
-            circleTex1, circleTex2, flashTextBg, sky, cloud, point, pointLit, glow, line, scaleFull, fullMoonAlphaSpeed,
-            bombAlphaSpeed, bombScaleSpeed, maxbomblayer1scale, loopAlphaSpeed, loopScaleSpeed, maxLoopScale,
-            minLoopScale, IntervalAlpha, loopTimes, loopInterval, minTxtAlpha, maxTxtAlpha, textAlphaSpeedBomb,
-            textAlphaSpeedLoop);
+            circleTex1, circleTex2, flashTextBg, sky, cloud, point, activeTex, glow, line, scaleFull,
+            fullMoonAlphaSpeed, bombAlphaSpeed, bombScaleSpeed, maxbomblayer1scale, loopAlphaSpeed, loopScaleSpeed,
+            maxLoopScale, minLoopScale, IntervalAlpha, loopTimes, loopInterval, minTxtAlpha, maxTxtAlpha,
+            textAlphaSpeedBomb, textAlphaSpeedLoop);
 }
 
 // The glow's pulse
@@ -182,10 +182,19 @@ int renderTextureTest::LitMarkers() const {
   return int(std::ranges::count_if(markers, [](const Marker& marker) { return marker.lit; }));
 }
 
+Vec2 renderTextureTest::pixelsPerUnit() {
+  return {float(engine::Screen::width()) / kWidth, float(engine::Screen::height()) / kHeight};
+}
+
+float renderTextureTest::faceRadius() const {
+  const Vec2 scale = pixelsPerUnit();
+  return std::min((rightBottom.x - leftTop.x) * scale.x, (rightBottom.y - leftTop.y) * scale.y) * kFaceShare / 2;
+}
+
 bool renderTextureTest::onFace(Vec2 layout) const {
-  const Vec2 centre{(leftTop.x + rightBottom.x) / 2, (leftTop.y + rightBottom.y) / 2};
-  const float radius = std::min(rightBottom.x - leftTop.x, rightBottom.y - leftTop.y) * kFaceShare / 2;
-  return std::hypot(layout.x - centre.x, layout.y - centre.y) <= radius;
+  // Round on the screen, which a layout of another shape than the screen's stretches.
+  const Vec2 centre{(leftTop.x + rightBottom.x) / 2, (leftTop.y + rightBottom.y) / 2}, scale = pixelsPerUnit();
+  return std::hypot((layout.x - centre.x) * scale.x, (layout.y - centre.y) * scale.y) <= faceRadius();
 }
 
 float renderTextureTest::UncoveredShare() const {
@@ -329,15 +338,16 @@ void renderTextureTest::drawPage() {
   Gui::picture(page, sky, backdrop);
 
   // The ball in the page's own light: full for the wipe; for a rune dim, until the end flash uncovers it all.
-  const float side = std::min(page.width, page.height) * kFaceShare / ballShare();
-  const Rect square{page.x + (page.width - side) / 2, page.y + (page.height - side) / 2, side, side};
+  // A square on the screen, whatever its shape: so many layout units across and down.
+  const Vec2 scale = pixelsPerUnit(), side = Vec2(2 * faceRadius() / ballShare()) / scale;
+  const Rect square{page.x + (page.width - side.x) / 2, page.y + (page.height - side.y) / 2, side.x, side.y};
   engine::Paint moon;
   moon.color.a = testMat ? testMat->number("_MyAlpha") : rendermatAlpha;
   if (mode == phase2Anim) {
     const float uncovered = moveEnd ? std::clamp((mdis - 1) / 6, 0.0f, 1.0f) : 0;
     moon.color = {0.45f + 0.55f * uncovered, 0.5f + 0.5f * uncovered, 0.7f + 0.3f * uncovered, moon.color.a};
   }
-  Gui::picture(square, liveFace(side, pageLight.get()), moon);
+  Gui::picture(square, liveFace(side.x, pageLight.get()), moon);
 
   // The clouds that the finger has not wiped away; the end flash clears what is left.
   const float cell = page.width / float(gridSide - 1);
@@ -378,7 +388,7 @@ void renderTextureTest::drawPage() {
                                  : inactiveAlpha) *
                          rendermatAlpha};
       const float size = marker.lit ? 64 : twinkle ? 58 : 48;
-      Gui::picture({at.x - size / 2, at.y - size / 2, size, size}, marker.lit ? pointLit : point, paint);
+      Gui::picture({at.x - size / 2, at.y - size / 2, size, size}, marker.lit ? activeTex : point, paint);
     }
   }
   if (glowOn || pressed) {

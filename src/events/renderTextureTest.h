@@ -99,6 +99,10 @@ class renderTextureTest : public Component {
   Vec2 pagePoint(Vec2 world) const;
   /// Whether a point of the layout lies over the moon's face on the page.
   bool onFace(Vec2 layout) const;
+  /// The face's radius in pixels on the page.
+  float faceRadius() const;
+  /// The layout's scale on the screen, which differs across and down on a screen of another shape.
+  static Vec2 pixelsPerUnit();
   void drawPage();
   void drawMoon();
   /// The ball as the camera films it, in a square of `side` layout units around which it leaves the camera's margin.
@@ -138,7 +142,7 @@ class renderTextureTest : public Component {
   Rect MoonRTRect{0.5f, 0.05f, 0, 0};
   float baseRate = 0.3f, rectRate = 1;
   MoonModelShowState mState = idle;
-  engine::Picture fullMoonTex, circleTex1, circleTex2, flashTextBg, sky, cloud, point, pointLit, glow, line;
+  engine::Picture fullMoonTex, circleTex1, circleTex2, flashTextBg, sky, cloud, point, activeTex, glow, line;
   float scaleFull = 1.25f, fullMoonAlphaSpeed = 0.4f, curFullMoonAlpha = 0, refFullAlpha = 0;
   bool showFullMoonTex = false, txtShownDone = false;
   float bombAlphaSpeed = 0.8f, bombScaleSpeed = 0.6f, maxbomblayer1scale = 2.2f, refSpeed = 0;

@@ -225,6 +225,16 @@ TEST_F(LiveMoon, TheLightShowsThePhaseAndTheMoonIsFilmedOnlyWhenItTurns) {
   movement->UpdateMove(0.9f);
   redraw();
   EXPECT_EQ(moon->Film().Takes(), takes + 1);
+
+  // A frame that is never rasterised, as in the background, leaves its film undeveloped: the next one films again.
+  movement->UpdateMove(0.5f);
+  frames(2);
+  EXPECT_EQ(moon->Film().Takes(), takes + 3);
+  redraw();
+  redraw();
+  EXPECT_EQ(moon->Film().Takes(), takes + 4);
+  EXPECT_GT(brightness(1), 120);
+  EXPECT_LT(brightness(-1), 120);
 }
 
 }  // namespace
