@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
 #include "engine/window/Window.h"
@@ -116,6 +117,50 @@ TEST_F(RasteriserTest, APartlyChangedFrameLooksAsIfDrawnWhole) {
       Rasteriser fresh;
       ASSERT_TRUE(fresh.draw(list, glm::ivec2(side)));
       EXPECT_TRUE(partly == fresh.readPixels()) << "the frame with the walker at " << walker << ", " << side;
+    }
+  }
+}
+
+/// The window's own pixels, top row first, as they would be shown.
+std::vector<std::uint8_t> windowPixels(glm::ivec2 size) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
+  for (int row = 0; row < size.y / 2; ++row)
+    std::swap_ranges(&pixels[row * stride], &pixels[row * stride] + stride, &pixels[(size.y - 1 - row) * stride]);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+  return pixels;
+}
+
+/// A window that still shows the last frame and is given only the parts drawn again shows what a copy of the whole
+/// image would, with the image in a corner of the window or filling it.
+TEST_F(RasteriserTest, AWindowGivenOnlyTheRedrawnPartsShowsTheWholeFrame) {
+  const glm::ivec2 windowSize(kSide + 20, kSide + 10);
+  Window shown{{.size = windowSize, .offscreen = true}};
+  Rasteriser& rasteriser = shown.rasteriser();
+  for (const glm::ivec2 corner : {glm::ivec2(0), glm::ivec2(20, 10)}) {
+    const glm::ivec2 side = windowSize - corner;
+    const auto scene = [&](float walker) {
+      list.reset(Vec2(kSide));
+      list.picture(framed, {0, 0, kSide, kSide});
+      list.fill({walker, 120.5f, 12, 12}, Color::white());
+      list.text(TextLayout::of(fmt::format("{}", int(walker)), {.size = 14}, {60, 24}), {130, 10}, {});
+    };
+    scene(0);
+    rasteriser.draw(list, side);
+    rasteriser.copyToWindow(corner, windowSize);
+    for (const float walker : {3.f, 7.5f, 40.f, 41.f}) {
+      scene(walker);
+      ASSERT_TRUE(rasteriser.draw(list, side));
+      ASSERT_LT(rasteriser.redrawnArea(), float(side.x * side.y) / 2) << walker;
+      for (const Rect& part : rasteriser.redrawnParts()) {
+        const Rect copied = rasteriser.copyToWindow(corner, part);
+        EXPECT_GE(copied.width * copied.height, part.width * part.height) << walker;
+      }
+      const std::vector<std::uint8_t> partly = windowPixels(windowSize);
+      rasteriser.copyToWindow(corner, windowSize);
+      EXPECT_TRUE(partly == windowPixels(windowSize)) << "the walker at " << walker << ", the image at " << corner.x;
     }
   }
 }

@@ -111,7 +111,8 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   for (const Batcher::Batch& batch : batches)
     if (batch.source.texture) batch.source.texture->markShown();
   uploadPoints(batches);
-  for (const Rect& part : damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)}) {
+  redrawnParts_ = damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)};
+  for (const Rect& part : redrawnParts_) {
     redrawn_ = part;
     redrawnArea_ += part.width * part.height;
     drawPart(batches);
@@ -217,14 +218,31 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch, GLint first) {
   ++drawCalls_;
 }
 
-void Rasteriser::copyToWindow(glm::ivec2 corner) {
+void Rasteriser::copyToWindow(glm::ivec2 corner, glm::ivec2 window) {
   bindImage();
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // A software renderer spends as long clearing the window as copying into it, so only bars beside the image are.
+  if (corner != glm::ivec2(0) || size_ != window) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   const glm::ivec2 end = corner + size_;
   glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Rect Rasteriser::copyToWindow(glm::ivec2 corner, const Rect& part) {
+  bindImage();
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // Every whole pixel that the part touches, upside down in GL's terms as the image's first row is the top.
+  const int left = std::max(0, int(std::floor(part.x))), right = std::min(size_.x, int(std::ceil(part.xMax())));
+  const int bottom = std::max(0, size_.y - int(std::ceil(part.yMax())));
+  const int top = std::min(size_.y, size_.y - int(std::floor(part.y)));
+  if (left >= right || bottom >= top) return {};
+  glBlitFramebuffer(left, bottom, right, top, corner.x + left, corner.y + bottom, corner.x + right, corner.y + top,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  return Rect(float(corner.x + left), float(corner.y + bottom), float(right - left), float(top - bottom));
 }
 
 std::vector<std::uint8_t> Rasteriser::readPixels() {

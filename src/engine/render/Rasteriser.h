@@ -20,8 +20,14 @@ class Rasteriser {
   explicit Rasteriser(double idleTextureSeconds = 10) : idleTextureSeconds_(idleTextureSeconds) {}
   /// Returns false, having drawn nothing, when the image already shows this list at this size.
   bool draw(const DrawList& list, glm::ivec2 size);
-  /// Copies the image into the window, with its bottom left corner at `corner`, on black.
-  void copyToWindow(glm::ivec2 corner);
+  /// Copies the image into the window, with its bottom left corner at `corner`, on black where it leaves any of it.
+  void copyToWindow(glm::ivec2 corner, glm::ivec2 window);
+  /// Copies only this part of the image, in pixels from its top left, and leaves the rest of the window as it was.
+  /// Returns the whole pixels of the window that it copied into, from its bottom left as GL counts them.
+  Rect copyToWindow(glm::ivec2 corner, const Rect& part);
+  /// The parts of the image that the last frame drew again, in pixels from its top left; the whole image when it was
+  /// drawn whole.
+  const std::vector<Rect>& redrawnParts() const { return redrawnParts_; }
   /// The image as opaque RGBA, top row first.
   std::vector<std::uint8_t> readPixels();
   /// Throws when the file cannot be written.
@@ -54,6 +60,7 @@ class Rasteriser {
   DrawList shown_;
   int drawCalls_ = 0;
   Rect redrawn_;  ///< The part being drawn, from the top left.
+  std::vector<Rect> redrawnParts_;
   float redrawnArea_ = 0;
   double idleTextureSeconds_;
   double lastRelease_ = 0;  ///< In seconds of a steady clock.

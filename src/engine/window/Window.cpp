@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
 
@@ -35,12 +38,58 @@ void paste() {
   if (text) Input::postText(text.get());
 }
 
+/// A software renderer starts a thread for every core, and on a phone's screen, where a frame mostly draws a few
+/// small parts again, they spend more on waking and waiting for one another than on pixels: two draw a whole frame in
+/// time and wait least. One that the player sets is kept.
+void limitRendererThreads() {
+  constexpr unsigned kRendererThreads = 2;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kRendererThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+/// Under X11 with a renderer that draws on the CPU, what has changed is shown by copying it alone from the back
+/// buffer to the window, which leaves the back buffer as it was, where a swap would copy every pixel and leave the
+/// back buffer undefined, to be filled whole again. The renderer spends as much on a whole copy as on drawing all that
+/// moves in an idle city.
+class PartialPresenter {
+ public:
+  /// Null where the context is not GLX's, or draws on a GPU, or has no copy of a part of its back buffer.
+  static std::unique_ptr<PartialPresenter> forCurrentContext() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    if (name.find("llvmpipe") == std::string_view::npos && name.find("softpipe") == std::string_view::npos)
+      return nullptr;
+    const auto display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto copy = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!display || !drawable || !copy || !display() || !drawable()) return nullptr;
+    return std::unique_ptr<PartialPresenter>(new PartialPresenter(display(), drawable(), copy));
+  }
+
+  /// Shows these pixels of the back buffer, counted from its bottom left.
+  void show(const Rect& pixels) const {
+    if (pixels.width > 0 && pixels.height > 0)
+      copy_(display_, drawable_, int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height));
+  }
+
+ private:
+  /// The display, the drawable, and a rectangle from the bottom left.
+  using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+  PartialPresenter(void* display, unsigned long drawable, CopyPart copy)
+      : display_(display), drawable_(drawable), copy_(copy) {}
+
+  void* display_;
+  unsigned long drawable_;
+  CopyPart copy_;
+};
+
 }  // namespace
 
 /// What SDL must be given back, even when opening fails half way.
 struct Window::Video {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  std::unique_ptr<PartialPresenter> partial;
 
   ~Video() {
     gl::setReady(false);
@@ -51,6 +100,7 @@ struct Window::Video {
 };
 
 Window::Window(const Options& options) : video_(std::make_unique<Video>()) {
+  limitRendererThreads();
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -72,6 +122,7 @@ Window::Window(const Options& options) : video_(std::make_unique<Video>()) {
   video_->context = SDL_GL_CreateContext(video_->window);
   if (!video_->context) fail("no usable OpenGL ES 3");
   SDL_GL_SetSwapInterval(1);
+  if (!options.offscreen) video_->partial = PartialPresenter::forCurrentContext();
   gl::setReady(true);
   rasteriser_ = std::make_unique<Rasteriser>();
 }
@@ -102,9 +153,23 @@ Vec2 Window::toScreen(int x, int y) const {
 void Window::present(const DrawList& list) {
   const Rect view = viewport();
   const bool changed = rasteriser_->draw(list, view.size());
-  if (!std::exchange(exposed_, false) && !changed) return;
-  rasteriser_->copyToWindow(view.position());
-  SDL_GL_SwapWindow(video_->window);
+  const bool exposed = std::exchange(exposed_, false);
+  if (!exposed && !changed) return;
+  const PartialPresenter* partial = video_->partial.get();
+  if (!partial) {
+    rasteriser_->copyToWindow(view.position(), pixelSize());
+    SDL_GL_SwapWindow(video_->window);
+    return;
+  }
+  // The back buffer is never swapped, so it still holds the last image, and only the parts drawn again change.
+  if (exposed) {
+    rasteriser_->copyToWindow(view.position(), pixelSize());
+    return partial->show(Rect(0, 0, float(pixelSize().x), float(pixelSize().y)));
+  }
+  std::vector<Rect> copied;
+  for (const Rect& part : rasteriser_->redrawnParts())
+    copied.push_back(rasteriser_->copyToWindow(view.position(), part));
+  for (const Rect& pixels : copied) partial->show(pixels);
 }
 
 void Window::handleEvents(double seconds) {
