@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Font.h"
 #include "engine/text/Markup.h"
 
 namespace engine {
@@ -18,8 +19,12 @@ TEST(Markup, TakesOutTagsAndKeepsWhatIsNone) {
       {"<color=#12>a", "<color=#12>a"},
       {"</color>[-]a<", "a<"},
       {"a\xff\r\n", "a\uFFFD\n"},
+      {"Warden1000 (Chancellor)", "Warden1000 (Chancellor)"},
+      {"", ""},
   };
   for (const auto& [source, plain] : cases) EXPECT_EQ(Markup::parse(source).text, plain);
+  EXPECT_EQ(Markup::parse("Warden1000").spans.size(), 1U);
+  EXPECT_TRUE(Markup::parse("").spans.empty());
   EXPECT_EQ(Markup::parse("<b>a</b>", false).text, "<b>a</b>");
 }
 
@@ -65,6 +70,85 @@ TEST(TextLayout, ShrinksBeforeItCutsAndOwnsUpToACut) {
 
 TEST(TextLayout, DigitsAreEquallyWideSoTimersStandStill) {
   EXPECT_FLOAT_EQ(TextLayout::measure("11:11", {}).x, TextLayout::measure("40:08", {}).x);
+}
+
+TEST(Font, ShapesARunAsAFontThatShapedNothingBeforeWould) {
+  // In turn, so that each run may borrow from those before it: the beginnings that kern or join into one glyph
+  // with what follows must be shaped again, the others not.
+  const char* const runs[] = {
+      "Warden1000",
+      "Warden1001",
+      "Warden1010",
+      "Warden999",
+      "Warden",
+      "Warden10011",
+      "25000000",
+      "25025000",
+      "25050000",
+      "2505",
+      "To",
+      "Th",
+      "Ta",
+      "AV",
+      "AB",
+      "AVAV",
+      "off",
+      "offi",
+      "office",
+      "offer",
+      "eff",
+      "effi",
+      "caf",
+      "café",
+      "café",
+      "cafe",
+      "Line 12 of the day",
+      "Line 13 of the day",
+      "Line 13 of the night",
+      "Warden Δ",
+      "城堡12",
+      "城堡13",
+      "12:30",
+      "12:31",
+      "1x2",
+      "1-2",
+      "--",
+      "",
+  };
+  Font& font = Font::primary(Weight::Medium, false);
+  for (const std::string run : runs) {
+    // Within a longer text, as the typesetter asks for a run.
+    const std::string text = "<" + run + ">";
+    Font fresh(font.file(), font.faceIndex());
+    const auto want = fresh.shape(text, 1, text.size() - 1);
+    const auto got = font.shape(text, 1, text.size() - 1);
+    ASSERT_EQ(got.size(), want.size()) << run;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].index, want[i].index) << run << " glyph " << i;
+      EXPECT_EQ(got[i].cluster, want[i].cluster) << run << " glyph " << i;
+      EXPECT_EQ(got[i].advance, want[i].advance) << run << " glyph " << i;
+      EXPECT_EQ(got[i].offset, want[i].offset) << run << " glyph " << i;
+    }
+  }
+}
+
+TEST(TextLayout, KeepsWhatItLaidOutLatelyWithinItsBudget) {
+  const TextFormat format;
+  const auto first = TextLayout::of("Warden1000", format, {250, 46});
+  for (int i = 0; i < 300; ++i) TextLayout::of("Warden" + std::to_string(2000 + i), format, {250, 46});
+  EXPECT_EQ(TextLayout::of("Warden1000", format, {250, 46}), first) << "a list of 100 rows is shown again as it was";
+  EXPECT_NE(TextLayout::of("Warden1000", format, {251, 46}), first);
+
+  for (int i = 0; i < 20'000; ++i) TextLayout::of("Warden" + std::to_string(10'000 + i), format, {250, 46});
+  EXPECT_LE(TextLayout::cachedBytes(), 512U << 10);
+  const auto again = TextLayout::of("Warden1000", format, {250, 46});
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->glyphs.size(), first->glyphs.size());
+  EXPECT_EQ(again->bounds.width, first->bounds.width);
+
+  // Unused for a minute of frames, a layout goes even within the budget.
+  for (int frame = 0; frame < 1500; ++frame) TextLayout::collect();
+  EXPECT_NE(TextLayout::of("Warden1000", format, {250, 46}), again);
 }
 
 }  // namespace

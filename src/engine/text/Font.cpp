@@ -5,10 +5,18 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <hb-aat.h>
 #include <hb.h>
 
 namespace engine {
 namespace {
+
+constexpr hb_feature_t kFeatures[] = {
+    {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    // The face's contextual forms turn "x" between digits and runs of dashes into other signs.
+    {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+};
 
 constexpr const char* kFamily = "Vollkorn";
 constexpr std::array kWeights = {FC_WEIGHT_REGULAR, FC_WEIGHT_MEDIUM, FC_WEIGHT_SEMIBOLD, FC_WEIGHT_BOLD};
@@ -69,7 +77,158 @@ void fatten(FT_Glyph& glyph, float pixels) {
   FT_Stroker_Done(stroker);
 }
 
+/// A run as the shaper left it, its clusters counted from the run's first byte.
+struct Shaped {
+  std::string text;
+  hb_segment_properties_t props{};
+  std::vector<Font::ShapedGlyph> glyphs;
+  /// Per glyph: whether changing the text on one side of its cluster could change the glyphs on the other.
+  std::vector<std::uint8_t> unsafe;
+
+  /// Copies into the room that this one has already.
+  void assign(const Shaped& other) {
+    text.assign(other.text);
+    props = other.props;
+    glyphs.assign(other.glyphs.begin(), other.glyphs.end());
+    unsafe.assign(other.unsafe.begin(), other.unsafe.end());
+  }
+};
+
+/// Finds texts by a view of them.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+bool same(const hb_segment_properties_t& a, const hb_segment_properties_t& b) {
+  return hb_segment_properties_equal(&a, &b);
+}
+
+/// Scripts that the shaper's default rules serve: they read no text beyond the run, so a run's end can be shaped
+/// alone.
+bool mayReuse(const hb_segment_properties_t& props) {
+  if (props.direction != HB_DIRECTION_LTR) return false;
+  switch (props.script) {
+    case HB_SCRIPT_LATIN:
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_INVALID:  // Digits and signs alone.
+    case HB_SCRIPT_CYRILLIC:
+    case HB_SCRIPT_GREEK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// A printable ASCII character neither joins nor combines with its neighbours before the shaper's tables are read.
+bool plain(char byte) { return byte >= 0x20 && byte < 0x7f; }
+
 }  // namespace
+
+struct Font::Memory {
+  static constexpr std::size_t kRecent = 8;
+  static constexpr std::size_t kMostEnds = 4096;
+
+  hb_font_t* shaper;
+  float unitsPerEm;
+  /// Fonts with morphing, kerning or tracking tables of the kind that the shaper flags nothing for (morx, kerx,
+  /// trak) are always shaped whole.
+  bool reuses;
+  Owned<hb_buffer_t> buffer{hb_buffer_create(), hb_buffer_destroy};
+  std::array<Shaped, kRecent> recent;
+  std::size_t next = 0;
+  /// Ends of runs, shaped alone, by their text.
+  std::unordered_map<std::string, Shaped, TextHash, std::equal_to<>> ends;
+  /// Where the run being shaped is put together.
+  Shaped run;
+
+  /// Puts the run into the buffer, with the text around it, and its properties or the ones that fit it.
+  void load(std::string_view text, std::size_t begin, std::size_t end, const hb_segment_properties_t* props) {
+    hb_buffer_clear_contents(buffer.get());
+    hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
+    hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
+                       static_cast<int>(end - begin));
+    if (props)
+      hb_buffer_set_segment_properties(buffer.get(), props);
+    else
+      hb_buffer_guess_segment_properties(buffer.get());
+  }
+
+  /// Shapes what `load` put in, which began `begin` bytes into its text.
+  void shapeLoaded(std::string_view text, std::size_t begin, const hb_segment_properties_t& props, Shaped& shaped) {
+    hb_shape(shaper, buffer.get(), kFeatures, std::size(kFeatures));
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    shaped.text.assign(text);
+    shaped.props = props;
+    shaped.glyphs.clear();
+    shaped.unsafe.clear();
+    for (unsigned i = 0; i < count; ++i) {
+      shaped.glyphs.push_back({infos[i].codepoint, static_cast<std::uint32_t>(infos[i].cluster - begin),
+                               static_cast<float>(positions[i].x_advance) / unitsPerEm,
+                               Vec2(positions[i].x_offset, -positions[i].y_offset) / unitsPerEm});
+      shaped.unsafe.push_back(hb_glyph_info_get_glyph_flags(&infos[i]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT);
+    }
+  }
+
+  /// The end of a run shaped on its own, as the run's properties have it.
+  const Shaped& endOf(std::string_view text, const hb_segment_properties_t& props) {
+    auto found = ends.find(text);
+    if (found != ends.end() && same(found->second.props, props)) return found->second;
+    if (found == ends.end()) {
+      if (ends.size() >= kMostEnds) ends.clear();
+      found = ends.try_emplace(std::string(text)).first;
+    }
+    load(text, 0, text.size(), &props);
+    shapeLoaded(text, 0, props, found->second);
+    return found->second;
+  }
+
+  /// Puts together in `run` the text from the recent run that begins as it does, up to the last glyph that nothing
+  /// reached across, and from there its own end, if the end shaped alone wanted nothing before it either. That is
+  /// the shaping of the whole text, as the shaper's flags promise. Says whether it could.
+  bool reuse(std::string_view text, const hb_segment_properties_t& props) {
+    const Shaped* base = nullptr;
+    std::size_t common = 0;
+    for (const Shaped& old : recent) {
+      if (old.glyphs.empty() || !same(old.props, props)) continue;
+      const std::size_t shared =
+          std::mismatch(text.begin(), text.end(), old.text.begin(), old.text.end()).first - text.begin();
+      if (shared == text.size() && shared == old.text.size()) {
+        run.assign(old);
+        return true;
+      }
+      if (shared > common) std::tie(base, common) = std::pair(&old, shared);
+    }
+    if (!base) return false;
+
+    std::size_t cut = 0, kept = 0;
+    for (std::size_t i = 1; i < base->glyphs.size(); ++i) {
+      const std::uint32_t cluster = base->glyphs[i].cluster, before = base->glyphs[i - 1].cluster;
+      if (cluster < before) return false;
+      if (cluster > common || cluster == before || base->unsafe[i] || !plain(text[cluster - 1]) ||
+          (cluster < text.size() && !plain(text[cluster])))
+        continue;
+      std::tie(cut, kept) = std::pair(cluster, i);
+    }
+    if (kept == 0) return false;
+
+    const Shaped* end = cut < text.size() ? &endOf(text.substr(cut), props) : nullptr;
+    if (end && (end->glyphs.empty() || end->unsafe.front())) return false;
+    run.text.assign(text);
+    run.props = props;
+    run.glyphs.assign(base->glyphs.begin(), base->glyphs.begin() + kept);
+    run.unsafe.assign(base->unsafe.begin(), base->unsafe.begin() + kept);
+    if (!end) return true;
+    for (Font::ShapedGlyph glyph : end->glyphs) {
+      glyph.cluster += static_cast<std::uint32_t>(cut);
+      run.glyphs.push_back(glyph);
+    }
+    run.unsafe.insert(run.unsafe.end(), end->unsafe.begin(), end->unsafe.end());
+    return true;
+  }
+};
 
 Font& Font::primary(Weight weight, bool italic) {
   static Font* cuts[kWeights.size()][2] = {};
@@ -92,9 +251,13 @@ Font::Font(std::string file, int faceIndex) : file_(std::move(file)), faceIndex_
   const Owned<hb_face_t> face(hb_face_create(blob.get(), faceIndex_), hb_face_destroy);
   shaper_ = hb_font_create(face.get());
   unitsPerEm_ = static_cast<float>(hb_face_get_upem(face.get()));
+  const bool aat = hb_aat_layout_has_substitution(face.get()) || hb_aat_layout_has_positioning(face.get()) ||
+                   hb_aat_layout_has_tracking(face.get());
+  memory_.reset(new Memory{.shaper = shaper_, .unitsPerEm = unitsPerEm_, .reuses = !aat});
 }
 
 Font::~Font() {
+  memory_.reset();
   hb_font_destroy(shaper_);
   FT_Done_Face(face_);
 }
@@ -105,25 +268,20 @@ bool Font::has(char32_t character) const {
 }
 
 std::vector<Font::ShapedGlyph> Font::shape(std::string_view text, std::size_t begin, std::size_t end) const {
-  static constexpr hb_feature_t kFeatures[] = {
-      {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-      {HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-      // The face's contextual forms turn "x" between digits and runs of dashes into other signs.
-      {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-  };
-  const Owned<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
-  hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), begin, static_cast<int>(end - begin));
-  hb_buffer_guess_segment_properties(buffer.get());
-  hb_shape(shaper_, buffer.get(), kFeatures, std::size(kFeatures));
+  Memory& memory = *memory_;
+  const std::string_view run = text.substr(begin, end - begin);
+  memory.load(text, begin, end, nullptr);
+  hb_segment_properties_t props{};
+  hb_buffer_get_segment_properties(memory.buffer.get(), &props);
+  const bool reusable = memory.reuses && mayReuse(props);
 
-  unsigned count = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-  std::vector<ShapedGlyph> glyphs;
-  glyphs.reserve(count);
-  for (unsigned i = 0; i < count; ++i)
-    glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / unitsPerEm_,
-                      Vec2(positions[i].x_offset, -positions[i].y_offset) / unitsPerEm_});
+  if (!reusable || !memory.reuse(run, props)) {
+    memory.load(text, begin, end, &props);
+    memory.shapeLoaded(run, begin, props, memory.run);
+  }
+  std::vector<ShapedGlyph> glyphs = memory.run.glyphs;
+  for (ShapedGlyph& glyph : glyphs) glyph.cluster += static_cast<std::uint32_t>(begin);
+  if (reusable) memory.recent[memory.next++ % Memory::kRecent].assign(memory.run);
   return glyphs;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +36,16 @@ class Font {
   Font& covering(char32_t character);
 
   Font(std::string file, int faceIndex);
+  const std::string& file() const { return file_; }
+  int faceIndex() const { return faceIndex_; }
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font();
 
-  /// Shapes the bytes from `begin` to `end` of a UTF-8 text, with lining figures of equal width.
+  /// Shapes the bytes from `begin` to `end` of a UTF-8 text, with lining figures of equal width. A run that begins
+  /// as one shaped lately did keeps the glyphs of that beginning, wherever the shaper says that they cannot depend
+  /// on what follows, and only its new end is shaped; so a list of names or numbers that differ in their last
+  /// characters shapes little of each.
   std::vector<ShapedGlyph> shape(std::string_view text, std::size_t begin, std::size_t end) const;
   /// `shift` moves the glyph right by part of a pixel; `outline` fattens it by so many pixels all round.
   Bitmap render(std::uint32_t glyph, Vec2 pixelSize, float shift, float outline);
@@ -47,11 +53,15 @@ class Font {
  private:
   bool has(char32_t character) const;
 
+  struct Memory;
+
   std::string file_;
   int faceIndex_;
   hb_font_t* shaper_;
   float unitsPerEm_;
   FT_FaceRec_* face_ = nullptr;
+  /// What `shape` remembers of recent runs; the shaper's state for this font.
+  std::unique_ptr<Memory> memory_;
 };
 
 }  // namespace engine

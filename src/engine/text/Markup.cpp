@@ -96,6 +96,15 @@ std::optional<Color> parseHexColor(std::string_view digits) {
 
 Markup Markup::parse(std::string_view source, bool readTags) {
   Markup result;
+  // Most texts are plain printable ASCII with no tag: they stand as they are, in one span.
+  const auto plain = [readTags](char byte) {
+    return byte >= ' ' && byte < 0x7f && !(readTags && (byte == '<' || byte == '['));
+  };
+  if (std::all_of(source.begin(), source.end(), plain)) {
+    result.text = source;
+    if (!source.empty()) result.spans.push_back({0, source.size(), {}});
+    return result;
+  }
   OpenTags tags;
   for (std::size_t at = 0; at < source.size();) {
     if (const std::size_t length = readTags ? takeTag(source.substr(at), tags) : 0) {

@@ -7,20 +7,71 @@
 namespace engine {
 namespace {
 
-/// A layout lives for one to two such spans after its last use.
+/// The layouts kept, counted by the bytes that they hold: past that, the least lately used go first.
+constexpr std::size_t kBudget = 512 << 10;
+/// A layout unused for so many frames goes even within the budget, so that a screen left gives its texts back.
+constexpr unsigned kFramesKept = 1200;
 constexpr unsigned kFramesPerSweep = 200;
+
+/// A used layout moves to the front of the order of use at most once in so many frames.
+constexpr unsigned kFramesPerMove = 20;
 
 struct Entry {
   std::string text;
   TextFormat format;
   Vec2 box;
   std::shared_ptr<const TextLayout> layout;
-  mutable bool used;
+  std::size_t hash;
+  std::size_t bytes = 0;
+  unsigned lastUsed = 0;
+  /// In the order of use: the one used next after this, and the one before.
+  Entry* newer = nullptr;
+  Entry* older = nullptr;
 };
 
-std::unordered_multimap<std::size_t, Entry>& cache() {
-  static std::unordered_multimap<std::size_t, Entry> entries;
-  return entries;
+/// The entries by their hash, and in the order of their last use, give or take a few frames.
+struct Cache {
+  std::unordered_multimap<std::size_t, Entry> entries;
+  Entry* newest = nullptr;
+  Entry* oldest = nullptr;
+  std::size_t bytes = 0;
+  unsigned frame = 0;
+
+  void unlink(Entry& entry) {
+    (entry.newer ? entry.newer->older : newest) = entry.older;
+    (entry.older ? entry.older->newer : oldest) = entry.newer;
+    entry.newer = entry.older = nullptr;
+  }
+
+  void makeNewest(Entry& entry) {
+    entry.older = newest;
+    (newest ? newest->newer : oldest) = &entry;
+    newest = &entry;
+  }
+
+  void use(Entry& entry) {
+    if (frame - entry.lastUsed >= kFramesPerMove) {
+      unlink(entry);
+      makeNewest(entry);
+    }
+    entry.lastUsed = frame;
+  }
+
+  void dropOldest() {
+    Entry& entry = *oldest;
+    unlink(entry);
+    bytes -= entry.bytes;
+    for (auto [at, end] = entries.equal_range(entry.hash); at != end; ++at)
+      if (&at->second == &entry) {
+        entries.erase(at);
+        break;
+      }
+  }
+};
+
+Cache& cache() {
+  static Cache instance;
+  return instance;
 }
 
 std::size_t hashOf(std::string_view text, const TextFormat& format, Vec2 box) {
@@ -29,21 +80,34 @@ std::size_t hashOf(std::string_view text, const TextFormat& format, Vec2 box) {
   return hash;
 }
 
+std::size_t bytesOf(const Entry& entry) {
+  constexpr std::size_t kNodes = 64;  // The table's node and the layout's shared block.
+  const TextLayout& layout = *entry.layout;
+  return sizeof(Entry) + sizeof(TextLayout) + kNodes + entry.text.capacity() + layout.plainText.capacity() +
+         layout.glyphs.capacity() * sizeof(TextLayout::Glyph);
+}
+
 float sane(float side) { return std::isnan(side) ? 0 : std::clamp(side, 0.f, TextLayout::kUnbounded); }
 
 }  // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::of(std::string_view text, const TextFormat& format, Vec2 box) {
   box = {sane(box.x), sane(box.y)};
+  Cache& layouts = cache();
   const std::size_t hash = hashOf(text, format, box);
-  for (auto [at, end] = cache().equal_range(hash); at != end; ++at) {
+  for (auto [at, end] = layouts.entries.equal_range(hash); at != end; ++at) {
     Entry& entry = at->second;
     if (entry.box != box || entry.text != text || entry.format != format) continue;
-    entry.used = true;
+    layouts.use(entry);
     return entry.layout;
   }
   auto layout = std::make_shared<const TextLayout>(typeset(text, format, box));
-  cache().emplace(hash, Entry{std::string(text), format, box, layout, true});
+  Entry& entry = layouts.entries.emplace(hash, Entry{std::string(text), format, box, layout, hash})->second;
+  entry.bytes = bytesOf(entry);
+  entry.lastUsed = layouts.frame;
+  layouts.makeNewest(entry);
+  layouts.bytes += entry.bytes;
+  while (layouts.bytes > kBudget && layouts.oldest != layouts.newest) layouts.dropOldest();
   return layout;
 }
 
@@ -54,9 +118,11 @@ Vec2 TextLayout::measure(std::string_view text, const TextFormat& format, float 
 }
 
 void TextLayout::collect() {
-  static unsigned frames = 0;
-  if (++frames % kFramesPerSweep != 0) return;
-  std::erase_if(cache(), [](const auto& item) { return !std::exchange(item.second.used, false); });
+  Cache& layouts = cache();
+  if (++layouts.frame % kFramesPerSweep != 0) return;
+  while (layouts.oldest && layouts.frame - layouts.oldest->lastUsed > kFramesKept) layouts.dropOldest();
 }
+
+std::size_t TextLayout::cachedBytes() { return cache().bytes; }
 
 }  // namespace engine

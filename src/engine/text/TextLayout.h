@@ -31,8 +31,11 @@ class TextLayout {
   static std::shared_ptr<const TextLayout> of(std::string_view text, const TextFormat& format, Vec2 box);
   /// The room the text takes at its full size, wrapped at `width` if the format wraps.
   static Vec2 measure(std::string_view text, const TextFormat& format, float width = kUnbounded);
-  /// Drops the layouts that have not been asked for lately. The frame loop calls it.
+  /// Drops the layouts that have not been asked for lately. The frame loop calls it. Layouts are also let go, the
+  /// least lately used first, when those kept hold more than a budget of memory.
   static void collect();
+  /// What the layouts kept hold, roughly.
+  static std::size_t cachedBytes();
 
   std::vector<Glyph> glyphs;
   std::string plainText;  ///< The whole text, without markup.

@@ -52,6 +52,7 @@ class Typesetter {
  public:
   Typesetter(std::string_view source, const TextFormat& format, Vec2 box)
       : markup_(Markup::parse(source, format.markup)), format_(format), box_(box), size_(std::max(format.size, 1.f)) {
+    cells_.reserve(markup_.text.size());
     for (const Markup::Span& span : markup_.spans) shapeSpan(span);
   }
 
@@ -214,6 +215,7 @@ class Typesetter {
                      height};
     layout.lineCount = static_cast<int>(lines_.size());
     layout.size = size_;
+    layout.glyphs.reserve(cells_.size());
 
     float top = layout.bounds.y;
     for (const Line& line : lines_) {
