@@ -89,7 +89,7 @@ ARMS = [Arm(10000 + 1000 * category + family.number + star, category, family, st
 BY_ID = {arm.id: arm for arm in ARMS}
 
 
-# Skills. Each raises one value for some troops: all of them, or every unit of one of the four troop types.
+# Skills. Each raises one value for some troops: all of them, or the trained units of one of the four troop types.
 GROUPS = {99: "All", 1: "Infantry", 2: "Archers", 3: "Cavalry", 4: "Supply Train"}
 # The troop type of each group, as the troop table numbers them (1 supply, 2 horse, 3 foot, 4 ranged); 99 is all.
 GROUP_TYPES = {1: 3, 2: 4, 3: 2, 4: 1, 99: 99}

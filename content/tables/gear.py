@@ -3,7 +3,7 @@ import csv
 import io
 
 from bake import write, write_yaml
-from _roster import UNITS
+from _roster import HIGH, LOW, UNITS
 from gearkinds import (ARMS, ARMOURER_CHEST, BASE_SKILLS, CATEGORIES, GEM_HAMMERS, GROUP_TYPES, HAMMERS, NULL_SKILL,
                        ORES, RUNE, SKILL_LEVELS, SKILL_LOCK, SKILLS, STAR_LEVELS, STONE_FIT, STRENGTHEN_LEVELS, SUIT_FX,
                        SUITS, SKILL_KINDS, start_skills, strengthen)
@@ -36,9 +36,11 @@ write_csv("gear", ["id", "pic", "rare", "type", "req"] + [f"c{n}" for n in range
 
 
 def served(group):
-    """The troops that a skill of this group serves: every unit of its type, or 99 for all of them."""
+    """The troops that a skill of this group serves: the trained units of its type, or 99 for all of them. Tactical
+    and legendary units gain only from the skills for all troops."""
     kind = GROUP_TYPES[group]
-    return "99" if kind == 99 else "+".join(str(unit.id) for unit in sorted(UNITS) if unit.type == kind)
+    return "99" if kind == 99 else "+".join(str(unit.id) for unit in sorted(UNITS)
+                                            if unit.type == kind and unit.category in (LOW, HIGH))
 
 
 def skill_row(skill):

@@ -31,10 +31,9 @@ namespace {
 
 constexpr int kAllTroops = 99;
 constexpr float kScale = 10000, kSkillDivisor = 1.3f;
-// The troops of each of the four types that the skills serve, as the gear table lists them: foot, ranged, horse and
-// supply. A skill counts once for each type, by the troop of it that gains the most.
-const std::array<std::vector<int>, 4> kTroopGroups{
-    {{2, 4, 5, 11, 14, 34, 42}, {6, 10, 12, 13, 15, 31, 33, 43}, {3, 7, 8, 16, 32, 41}, {1, 9, 17, 35}}};
+// The troops that the skills of each troop type serve, as the gear table lists them: the trained foot, ranged, horse
+// and supply units. A skill counts once for each type, by the troop of it that gains the most.
+const std::array<std::vector<int>, 4> kTroopGroups{{{2, 4, 5, 11, 14}, {6, 10, 12, 13, 15}, {3, 7, 8, 16}, {1, 9, 17}}};
 constexpr std::array<float, 5> kLevelFactors{0.5f, 0.6f, 0.7f, 1.0f, 1.3f};
 
 std::vector<int> idsOf(const std::vector<std::string>& keys) {
