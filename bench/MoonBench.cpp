@@ -2,6 +2,8 @@
 // still and while its light turns, and one filming of the moon into its texture as the software GL rasterises it.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "Session.h"
 #include "city/Building.h"
 #include "core/Constant.h"
@@ -65,17 +67,19 @@ void FrameOfTheMoonTab(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTheMoonTab)->ArgName("turning")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-/// One filming of the moon into its texture, rasterised: the frame that takes it, against one that does not.
+/// One filming of the moon into its texture, rasterised: the frame that takes it (1), against one that does not (0),
+/// and against one that does not but is drawn whole, as a frame that films is (2).
 void FilmingTheMoon(benchmark::State& state) {
   const Session session;
   engine::Window window({.size = {1, 1}, .offscreen = true});
   renderTextureTest& page = openMoonTab();
   MoonMovement* movement = page.MoonGroup ? page.MoonGroup->get<MoonMovement>() : nullptr;
-  const bool films = state.range(0);
+  const bool films = state.range(0) == 1, whole = state.range(0) == 2;
   const auto frame = [&] {
     engine::App::frame(frameLength.count());
     if (window.rasteriser().draw(engine::DrawList::current(), engine::Screen::size())) glFinish();
   };
+  std::optional<engine::Rasteriser> fresh;
   frame();
   const int takesBefore = page.Film().Takes();
   for (auto _ : state) {
@@ -83,13 +87,19 @@ void FilmingTheMoon(benchmark::State& state) {
     // A frame that changes only the countdown's text, so that both cases rasterise the same frame.
     frame();
     if (films && movement) turnByADegree(*movement);
+    if (whole) fresh.emplace();
     state.ResumeTiming();
-    frame();
+    if (!whole) {
+      frame();
+      continue;
+    }
+    engine::App::frame(frameLength.count());
+    if (fresh->draw(engine::DrawList::current(), engine::Screen::size())) glFinish();
   }
   state.counters["filmed"] = {double(page.Film().Takes() - takesBefore), benchmark::Counter::kAvgIterations};
   closeMoonTab();
 }
-BENCHMARK(FilmingTheMoon)->ArgName("films")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FilmingTheMoon)->ArgName("films")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vellgard
