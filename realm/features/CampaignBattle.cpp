@@ -13,6 +13,7 @@ namespace {
 
 constexpr Amount kPartScore = 1000;  // each of the three parts of a score is worth at most this
 constexpr Amount kTimeScore = 400;   // an instant battle takes no time to speak of
+constexpr int kWaitingForReport = 5;
 
 Garrison troopsOf(const Json& units) {
   Garrison troops;
@@ -96,6 +97,10 @@ Json sendToLevel(Call& call, Kind kind) {
   const Amount enemyBefore = countOf(enemy);
 
   const March march = March::send(city, order);
+  // The battle is over at once, but the client shows the march at its level until it has told the report.
+  Json shown = march.record();
+  shown["marchStatus"] = kWaitingForReport;
+  shown["levelId"] = levelId;
   Json fght;
   const bool won = fightEnemy(march, enemy, &fght);
   const Amount survivors = countOf(march.troops());
@@ -104,7 +109,8 @@ Json sendToLevel(Call& call, Kind kind) {
   march.end(city);
   Goods gained{};
 
-  Json answer{{"lid", levelId},
+  Json answer{{"march", std::move(shown)},
+              {"lid", levelId},
               {"winner", won ? 1 : 0},
               {"fght", fght},
               {"s1Kid", knightId},

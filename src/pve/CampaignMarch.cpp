@@ -3,6 +3,7 @@
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "core/Constant.h"
+#include "march/March.h"
 #include "pve/CampaignResult.h"
 #include "pve/PVEManager.h"
 #include "troops/Barracks.h"
@@ -47,6 +48,8 @@ void accept(const Hash& answer, std::int64_t levelId, int campaignType, int marc
     GameMain::getSeed().set(energyDataKey(campaignType), energy);
     campaign.syncEnergySeed();
   }
+  // The march stands at its level, swords drawn, until its report is shown.
+  if (answer["march"]) March::instance().addSentMarch(answer);
   if (const auto level = campaign.getLevelbyId(levelId, campaignType)) level->SetMarchId(marchId);
   campaign.addMarchIdforLevel(levelId, marchId);
   campaign.SetCaptchaTime(answer.child("captcha").toLong());
@@ -61,6 +64,8 @@ void accept(const Hash& answer, std::int64_t levelId, int campaignType, int marc
   if (const auto map = menus.GetMenu("PVEMapMenu")) {
     menus.pop2Menu("PVEMapMenu");
     map->SendMenuMessage("LockMenu");
+    // Its pages draw the march at the level it fought.
+    if (answer["march"]) map->SendMenuMessage("refreshPVEMapView");
   }
   menus.InvokeFunc(kCampaignReport);
 }

@@ -5,6 +5,7 @@
 
 #include "app/UpdateSeed.h"
 #include "items/MyItems.h"
+#include "march/March.h"
 #include "pve/PVEManager.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -83,6 +84,11 @@ void CampaignResult::applyAndShow() {
   auto& campaign = PVEManager::instance();
   auto& menus = MenuMgr::Instance();
   const std::int64_t levelId = result.child("lid").toLong();
+  // The march that stood at the level while the report waited goes home with it.
+  if (const auto march = March::instance().getPVEMarchBylid(levelId)) {
+    march->marchStatus = Constant::MarchStatus::INACTIVE;
+    March::instance().finish(march);
+  }
   const auto chapter = campaign.getChapterByLevelId(levelId, campaignType);
   const auto map = chapter ? chapter->getMapbyLId(levelId) : nullptr;
   const auto level = map ? map->getLevelByid(levelId) : nullptr;

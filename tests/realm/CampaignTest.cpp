@@ -55,6 +55,10 @@ TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   const Json won = attack(1003001, 20'000);
   ASSERT_EQ(won["ok"], true) << won.dump();
   EXPECT_EQ(won["winner"], 1);
+  // The client shows the march at its level until it has told the report.
+  EXPECT_EQ(integer(won, "march.marchStatus"), 5);
+  EXPECT_EQ(integer(won, "march.levelId"), 1003001);
+  EXPECT_EQ(integer(won, "march.marchType"), 10);
   EXPECT_EQ(energy(), before - 1);
   EXPECT_EQ(integer(won, "levelHistory.wincnt"), 1);
   EXPECT_GT(integer(won, "levelHistory.stt"), 0);
