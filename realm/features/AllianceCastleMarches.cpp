@@ -102,36 +102,43 @@ void attackCastle(const March& march) {
   }
   lose(march, std::min(attackers, guards) / 2, attackers);
   fighters.front().after = soldiersOf(march);
-  const Amount wallBefore = integer(*castle, "hp"), wallAfter = std::max<Amount>(0, wallBefore - through);
-  fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
+  attackWall(march.home(), *castle, std::move(fighters), guards, std::max<Amount>(0, guards - attackers), through);
+  march.turnHome();
+}
+
+void attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount guards, Amount guardsLeft,
+                Amount through) {
+  World& world = home.world();
+  Player& attacker = home.player();
+  const Amount attackers = fighters.front().before, after = fighters.front().after;
+  const Amount wallBefore = integer(castle, "hp"), wallAfter = std::max<Amount>(0, wallBefore - through);
+  fighters.push_back(archersOf(world, castle, wallBefore, wallAfter));
   fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
-  (*castle)["hp"] = wallAfter;
-  if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + 3'600;
+  castle["hp"] = wallAfter;
+  if (wallAfter == 0 && wallBefore > 0) castle["rebuildTime"] = world.now() + 3'600;
   const Amount honour = (wallBefore - wallAfter) / 10;
-  addHonour(march.owner(), honour, 0, honour);
-  const Amount after = soldiersOf(march);
+  addHonour(attacker, honour, 0, honour);
   const Json body{{"a_point", honour},
                   {"p_point", honour},
                   {"side", 1},
                   {"side1_hp", {{"a0", attackers}, {"a1", after}}},
-                  {"side0_hp", {{"a0", guards}, {"a1", std::max<Amount>(0, guards - attackers)}}},
+                  {"side0_hp", {{"a0", guards}, {"a1", guardsLeft}}},
                   {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
                   {"awar", {{"a_point", honour}, {"p_point_dc", honour}, {"p_point_km", 0}}},
                   {"anima_id", fileReplay(world, fighters)}};
   const Amount id = mail::fileReport(world, {{"marchType", kAttackReport},
                                              {"marchTypeState", wallAfter == 0 ? 1 : 0},
-                                             {"side1PlayerId", march.owner().id()},
-                                             {"side1AllianceId", allianceOf(march.owner())},
-                                             {"side1XCoord", march.home().x()},
-                                             {"side1YCoord", march.home().y()},
+                                             {"side1PlayerId", attacker.id()},
+                                             {"side1AllianceId", allianceOf(attacker)},
+                                             {"side1XCoord", home.x()},
+                                             {"side1YCoord", home.y()},
                                              {"side0PlayerId", 0},
-                                             {"side0AllianceId", (*castle)["allianceId"]},
-                                             {"side0XCoord", march.target().x},
-                                             {"side0YCoord", march.target().y},
+                                             {"side0AllianceId", castle["allianceId"]},
+                                             {"side0XCoord", castle["x"]},
+                                             {"side0YCoord", castle["y"]},
                                              {"might", 0},
                                              {"boxContent", body}});
-  tellOfBattle(march.owner(), id, body);
-  march.turnHome();
+  tellOfBattle(attacker, id, body);
 }
 
 }  // namespace realm::allianceWar

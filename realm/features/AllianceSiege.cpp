@@ -4,6 +4,7 @@
 // told to each member on the connection of system notices.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/AllianceWar.h"
@@ -31,9 +32,8 @@ Spot spotOf(const Json& castle) {
   return {static_cast<int>(integer(castle, "x")), static_cast<int>(integer(castle, "y"))};
 }
 
-std::string troopKey(int playerId, int knightId) { return keyOf("p", playerId) + keyOf("k", knightId); }
-
 Json siegeInfo(Call& call) {
+  lookAtWar(call.world);
   Player& player = call.player();
   const Json seedForm = siegeSeedOf(player);
   Json siege = seedForm["basic"];
@@ -54,31 +54,12 @@ Json startSiege(Call& call) {
   require(isWarOpen(world), "the war is not open", kWarClosed);
   const int target = call.form.number("toAllianceId");
   require(target != id, "an alliance does not besiege itself");
-  const Json* own = castleOf(world, id);
-  const Json* besieged = castleOf(world, target);
-  require(own != nullptr && besieged != nullptr, "both alliances need a castle", kNoCastle);
-  require(integer(*besieged, "rebuildTime") <= call.now(), "that castle lies in ruins", kNoCastle);
+  Json siege = siegeRecord(world, id, target, call.now());
   require(siegeOf(world, id) == nullptr, "the alliance lays a siege already", kSiegeRunning);
   spendChance(siegeChances(world, id), call.now());
-  const Spot from = spotOf(*own), to = spotOf(*besieged);
-  const double tiles = std::hypot(double(from.x - to.x), double(from.y - to.y));
-  const Time begin = call.now(), end = begin + kGathering;
-  const Time arrival = end + kMustering + static_cast<Time>(std::ceil(tiles * kSecondsPerTile));
-  Json siege{{"fromAllianceId", id},
-             {"toAllianceId", target},
-             {"fromXCoord", from.x},
-             {"fromYCoord", from.y},
-             {"toXCoord", to.x},
-             {"toYCoord", to.y},
-             {"defendCityName", (*besieged)["name"]},
-             {"siegeBeginTS", begin},
-             {"siegeEndTS", end},
-             {"marchedEtaTS", arrival},
-             {"siegeSlot", kBaseSlots + integer(*own, "level")},
-             {"troops", Json::object()}};
-  siege["event"] = world.schedule(arrival, player.id(), kStrike, {{"alliance", id}});
-  state(world)["sieges"][keyOf("a", id)] = siege;
-  return {{"data", {{"startTime", begin}, {"endTime", end}}}, {"awarSiegeInfo", siegeSeedOf(player)}};
+  const Json& laid = laySiege(player, std::move(siege));
+  return {{"data", {{"startTime", laid["siegeBeginTS"]}, {"endTime", laid["siegeEndTS"]}}},
+          {"awarSiegeInfo", siegeSeedOf(player)}};
 }
 
 /// A troop may leave while the siege gathers. It has not set out yet: it is home at once, and its knight free.
@@ -168,7 +149,8 @@ void tellOnWalls(World& world, const Json& record, const std::vector<Fighter>& f
   writeWarEntry(world, besieged, extra);
 }
 
-/// The wall takes a blow of every soldier; each troop loses a fifth to the castle's archers.
+/// The siege's battle falls due: its troops lose a fifth to the castle's archers, and strike the wall with the rest.
+/// A siege that nobody joined ends without a battle.
 void strike(Player& officer, const Json& data) {
   World& world = officer.world();
   const int id = static_cast<int>(integer(data, "alliance"));
@@ -176,6 +158,76 @@ void strike(Player& officer, const Json& data) {
   if (!siege) return;
   const Json record = *siege;
   state(world)["sieges"].erase(keyOf("a", id));
+  std::map<std::string, Amount> survivors;
+  for (const auto& [key, troop] : record["troops"].items()) {
+    Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
+    const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
+                                   static_cast<int>(integer(troop, "marchId")));
+    Amount after = 0;
+    if (march) {
+      for (const auto& [type, count] : march->troops()) {
+        march->setSurvivors(type, count - count / 5);
+        after += count - count / 5;
+      }
+      march->turnHome();
+    }
+    survivors[key] = after;
+  }
+  if (!survivors.empty()) fightAtWall(world, record, survivors);
+}
+
+}  // namespace
+
+std::string troopKey(int playerId, int knightId) { return keyOf("p", playerId) + keyOf("k", knightId); }
+
+Json siegeRecord(World& world, int fromAllianceId, int toAllianceId, Time begin) {
+  const Json* own = castleOf(world, fromAllianceId);
+  const Json* besieged = castleOf(world, toAllianceId);
+  require(own != nullptr && besieged != nullptr, "both alliances need a castle", kNoCastle);
+  require(integer(*besieged, "rebuildTime") <= begin, "that castle lies in ruins", kNoCastle);
+  const Spot from = spotOf(*own), to = spotOf(*besieged);
+  const double tiles = std::hypot(double(from.x - to.x), double(from.y - to.y));
+  const Time end = begin + kGathering;
+  const Time arrival = end + kMustering + static_cast<Time>(std::ceil(tiles * kSecondsPerTile));
+  return {{"fromAllianceId", fromAllianceId},
+          {"toAllianceId", toAllianceId},
+          {"fromXCoord", from.x},
+          {"fromYCoord", from.y},
+          {"toXCoord", to.x},
+          {"toYCoord", to.y},
+          {"defendCityName", (*besieged)["name"]},
+          {"siegeBeginTS", begin},
+          {"siegeEndTS", end},
+          {"marchedEtaTS", arrival},
+          {"siegeSlot", kBaseSlots + integer(*own, "level")},
+          {"troops", Json::object()}};
+}
+
+const Json& laySiege(Player& officer, Json siege) {
+  World& world = officer.world();
+  const int id = static_cast<int>(integer(siege, "fromAllianceId"));
+  siege["event"] = world.schedule(integer(siege, "marchedEtaTS"), officer.id(), kStrike, {{"alliance", id}});
+  return state(world)["sieges"][keyOf("a", id)] = std::move(siege);
+}
+
+Json siegeTroop(Player& member, City home, int knightId, Amount soldiers, int marchId) {
+  const Json& knight = at(home.seed("knights"), keyOf("knt", knightId));
+  const Amount name = knight.is_null() ? 0 : integer(knight, "knightName");
+  return {{"playerName", member.name()},
+          {"fromPlayerId", member.id()},
+          {"knightId", knightId},
+          {"knightName", name},
+          {"knightStar", name / kNamesPerStar},
+          {"knightLevel", knight.is_null() ? 0 : integer(knight, "knightLevel")},
+          {"fromCityId", home.id()},
+          {"fromCityOrder", home.order()},
+          {"fromRace", member.race()},
+          {"unitCount", soldiers},
+          {"marchId", marchId}};
+}
+
+/// The wall takes a blow of every soldier left; the castle's archers thin as it falls.
+void fightAtWall(World& world, const Json& record, const std::map<std::string, Amount>& survivors) {
   Json* castle = castleOf(world, static_cast<int>(integer(record, "toAllianceId")));
   Amount soldiers = 0;
   for (const auto& [key, troop] : record["troops"].items()) soldiers += integer(troop, "unitCount");
@@ -194,17 +246,9 @@ void strike(Player& officer, const Json& data) {
   std::vector<Loss> losses;
   for (const auto& [key, troop] : record["troops"].items()) {
     Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
-    const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
-                                   static_cast<int>(integer(troop, "marchId")));
     const Amount before = integer(troop, "unitCount");
-    Amount after = 0;
-    if (march) {
-      for (const auto& [type, count] : march->troops()) {
-        march->setSurvivors(type, count - count / 5);
-        after += count - count / 5;
-      }
-      march->turnHome();
-    }
+    const auto left = survivors.find(key);
+    const Amount after = left == survivors.end() ? 0 : left->second;
     losses.push_back({&member, before, after});
     fighters.push_back({.id = key,
                         .attacks = true,
@@ -233,8 +277,6 @@ void strike(Player& officer, const Json& data) {
   tellOnWalls(world, record, fighters, allianceHonour);
 }
 
-}  // namespace
-
 namespace {
 
 void checkJoin(City city, const MarchOrder& order) {
@@ -260,18 +302,7 @@ void joined(const March& march) {
   Json& siege = *siegeOf(player.world(), id);
   Amount soldiers = 0;
   for (const auto& [type, count] : march.troops()) soldiers += count;
-  const Json* knight = march.knight();
-  const Json troop{{"playerName", player.name()},
-                   {"fromPlayerId", player.id()},
-                   {"knightId", march.number("knightId")},
-                   {"knightName", knight ? integer(*knight, "knightName") : 0},
-                   {"knightStar", knight ? integer(*knight, "knightName") / kNamesPerStar : 0},
-                   {"knightLevel", knight ? integer(*knight, "knightLevel") : 0},
-                   {"fromCityId", march.home().id()},
-                   {"fromCityOrder", march.home().order()},
-                   {"fromRace", player.race()},
-                   {"unitCount", soldiers},
-                   {"marchId", march.id()}};
+  const Json troop = siegeTroop(player, march.home(), march.number("knightId"), soldiers, march.id());
   siege["troops"][troopKey(player.id(), march.number("knightId"))] = troop;
   add(siege["siegeSlot"], -1);
   march.moveLegEnd(integer(siege, "marchedEtaTS"));

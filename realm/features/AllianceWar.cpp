@@ -58,6 +58,7 @@ Json levelInfo(int level) {
 }
 
 Json castleInfo(Call& call) {
+  lookAtWar(call.world);
   Player& player = call.player();
   const int id = alliance(player);
   Json data{{"maxLevel", kMaxLevel},
@@ -101,18 +102,7 @@ Json buildCastle(Call& call) {
   Json& account = allianceRecord(call.world, id)["points"]["aep"];
   require(integer(account) >= kBuildCostPoints, "the alliance has too few points", 9189);
   add(account, -kBuildCostPoints);
-  const Json castle{
-      {"allianceId", id},
-      {"name", name},
-      {"x", wild["xCoord"]},
-      {"y", wild["yCoord"]},
-      {"tileId", Spot{static_cast<int>(integer(wild, "xCoord")), static_cast<int>(integer(wild, "yCoord"))}.id()},
-      {"tileType", tileType},
-      {"level", 1},
-      {"exp", 0},
-      {"hp", kLevels[0].hp},
-      {"rebuildTime", 0}};
-  state(call.world)["castles"][keyOf("a", id)] = castle;
+  const Json& castle = standCastle(call.world, id, name, wild);
   return {{"xCoord", castle["x"]}, {"yCoord", castle["y"]}};
 }
 
@@ -159,6 +149,7 @@ Json buyAttackChance(Call& call) {
 }
 
 Json reinforcements(Call& call) {
+  lookAtWar(call.world);
   Player& player = call.player();
   const int id = alliance(player);
   Json rows = Json::array();
@@ -207,6 +198,7 @@ Json researchedOf(Player& attacker) {
 
 /// The marches of other alliances' members that are on their way to the alliance's castle.
 Json incomingAttacks(Call& call) {
+  lookAtWar(call.world);
   const int id = alliance(call.player());
   Json rows = Json::array();
   const Json* castle = castleOf(call.world, id);
@@ -299,6 +291,7 @@ void requireWarEvent(Call& call) {
 }
 
 Json honourRanking(Call& call) {
+  lookAtWar(call.world);
   requireWarEvent(call);
   const auto ranks = ranking(call.world);
   Json rows = Json::array(), mine = Json::object();
@@ -320,6 +313,7 @@ Json& ownRecord(Player& player, Time season) {
 
 /// Rewards are worked out once the war has ended, and paid in the days of peace after it.
 Json playerReward(Call& call) {
+  lookAtWar(call.world);
   requireWarEvent(call);
   Player& player = call.player();
   const auto season = rewardSeason(call.world);
@@ -353,6 +347,7 @@ Json claimReward(Call& call) {
 }
 
 Json privateStat(Call& call) {
+  lookAtWar(call.world);
   Player& player = call.player();
   alliance(player);
   const Json& record = ownRecord(player, seasonAt(call.world).start);
@@ -361,6 +356,20 @@ Json privateStat(Call& call) {
 }
 
 }  // namespace
+
+Json& standCastle(World& world, int allianceId, const std::string& name, const Json& wild) {
+  const Spot spot{static_cast<int>(integer(wild, "xCoord")), static_cast<int>(integer(wild, "yCoord"))};
+  return state(world)["castles"][keyOf("a", allianceId)] = {{"allianceId", allianceId},
+                                                            {"name", name},
+                                                            {"x", spot.x},
+                                                            {"y", spot.y},
+                                                            {"tileId", spot.id()},
+                                                            {"tileType", wild["tileType"]},
+                                                            {"level", 1},
+                                                            {"exp", 0},
+                                                            {"hp", kLevels[0].hp},
+                                                            {"rebuildTime", 0}};
+}
 
 void addCastles(World& world, const std::vector<Tile>& tiles, Json& answer) {
   Json castles = Json::object();
@@ -383,7 +392,7 @@ void addCastles(World& world, const std::vector<Tile>& tiles, Json& answer) {
                     {"aName", alliance["name"]},
                     {"alv", alliancePoints::levelOf(world, id)},
                     {"adp", 0},
-                    {"amt", 0},
+                    {"amt", allianceMight(world, id)},
                     {"hn", defenders},
                     {"tPri", spot.province()},
                     {"currHp", castle["hp"]},

@@ -30,8 +30,8 @@ Json& chancesIn(Json& slot, Amount base, Time interval, Time now) {
 
 namespace {
 
-/// A disbanded alliance takes its castle and its sieges with it, and a siege against it ends: nothing of the war
-/// may name an alliance that is gone.
+/// A disbanded alliance takes its castle, its sieges and its honour with it, and a siege against it ends: nothing of
+/// the war may name an alliance that is gone.
 void forgetDisbanded(World& world, Json& record) {
   const Json& all = world.shared("alliances");
   const auto gone = [&](const std::string& key) {
@@ -42,6 +42,8 @@ void forgetDisbanded(World& world, Json& record) {
   Json& sieges = record["sieges"];
   for (auto it = sieges.begin(); it != sieges.end();)
     it = gone(it.key()) || gone(keyOf("a", integer(*it, "toAllianceId"))) ? sieges.erase(it) : std::next(it);
+  for (auto& [season, honour] : record["honour"].items())
+    for (auto it = honour.begin(); it != honour.end();) it = gone(it.key()) ? honour.erase(it) : std::next(it);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 /// the world's "allianceWar" record.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ bool isWarOpen(World& world);
 
 /// The whole record.
 Json& state(World& world);
+/// Someone looks at the war: what it holds of the realm's own rulers is brought in for the rulers who wait for it.
+void lookAtWar(World& world);
 /// The castle of an alliance; null when it has none.
 Json* castleOf(World& world, int allianceId);
 /// The siege that an alliance lays; null when it lays none.
@@ -60,11 +63,27 @@ void tellMembers(World& world, int allianceId, int msgcode, Json message);
 void checkCastleMarch(City city, const MarchOrder& order);
 void attackCastle(const March& march);
 void guardCastle(const March& march);
+/// Builds the alliance's castle at its first level on a wild, as the seed's "wilderness" lists it.
+Json& standCastle(World& world, int allianceId, const std::string& name, const Json& wild);
 /// A castle's full wall by its level.
 Amount fullWallOf(int level);
 
 /// The seed's form of the siege that the player's alliance lays: {"basic", "detail"}.
 Json siegeSeedOf(Player& player);
+
+/// A siege of one alliance on another's castle that gathers from `begin`, as yet without troops. Refuses when either
+/// has no castle, or the besieged one lies in ruins.
+Json siegeRecord(World& world, int fromAllianceId, int toAllianceId, Time begin);
+/// Keeps the siege as its alliance's, and arranges its battle for when its troops arrive. The chance that it costs is
+/// the caller's to spend.
+const Json& laySiege(Player& officer, Json siege);
+/// The key of a member's knight among a siege's troops.
+std::string troopKey(int playerId, int knightId);
+/// A member's knight and troops, as a siege lists them.
+Json siegeTroop(Player& member, City home, int knightId, Amount soldiers, int marchId);
+/// A siege's battle at the castle's wall, fought by its troops with what the archers left of each, by its key among
+/// the siege's troops. Each member reads it in a report, and both alliances on their walls.
+void fightAtWall(World& world, const Json& siege, const std::map<std::string, Amount>& survivors);
 
 }  // namespace realm::allianceWar
 
@@ -90,5 +109,10 @@ void tellOfBattle(Player& member, Amount reportId, const Json& body);
 
 /// The castle's archers on the wall: as strong as its level makes them, and thinned as the wall falls.
 Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter);
+
+/// What comes of an attack whose `through` soldiers got past the castle's guards: the wall takes them, the attacker
+/// wins honour by it and reads the battle in a report with its replay. The attacker is the first of the fighters.
+void attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount guards, Amount guardsLeft,
+                Amount through);
 
 }  // namespace realm::allianceWar

@@ -404,4 +404,12 @@ int allianceRank(World& world, int allianceId) { return rankOf(world, allianceId
 
 void foundComputerAlliances(World& world) { foundLordsAlliances(world); }
 
+Amount allianceMight(World& world, int allianceId) { return mightOf(world, allianceRecord(world, allianceId)); }
+
+std::vector<int> computerAlliances(World& world) {
+  foundComputerAlliances(world);
+  const std::vector<int> lords = computerLords(world);
+  return {allianceOf(world.player(lords.at(0))), allianceOf(world.player(lords.at(1)))};
+}
+
 }  // namespace realm

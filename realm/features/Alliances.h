@@ -16,8 +16,13 @@ int allianceOf(Player& player);
 int officerTypeOf(Player& player);
 /// The shared record of an alliance. Refuses an unknown id.
 Json& allianceRecord(World& world, int allianceId);
+/// The might of all its members together. Refuses an unknown id.
+Amount allianceMight(World& world, int allianceId);
 /// Its place among all alliances by might, from 1; 0 for an unknown id.
 int allianceRank(World& world, int allianceId);
+/// The alliances that the realm's own rulers lead, founded the first time that anyone asks: the Greywatch Compact,
+/// then the Ember Covenant.
+std::vector<int> computerAlliances(World& world);
 /// Writes the standing of the player's alliance towards the others into his seed.
 void showDiplomacies(Player& player);
 /// Writes a war entry on an alliance's wall, signed by its herald: `extra` tells the fight as the wall reads it.

@@ -17,14 +17,50 @@ namespace {
 
 constexpr int kArchers = 6;
 
-/// ann founds Oakhearts and takes bert in; cora founds Elmhearts. Both chancellors hold a wood, and both alliances
-/// have points to build with.
-class War : public testing::Test {
+/// A realm of established rulers, who arrive while its first war runs.
+class EstablishedRealm : public testing::Test {
+ protected:
+  Json post(const std::string& device, const std::string& endpoint, const std::string& fields) {
+    const std::string sealed = service_.answer(endpoint, Form("mobileid=" + device + "&" + fields));
+    if (sealed.starts_with('{')) return Json::parse(sealed);
+    return Json::parse(crypto::decrypt(crypto::fromBase64(sealed).value(), cipherKey_).value());
+  }
+  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
+  void play(const std::function<void(World&)>& work) { service_.transact(work); }
+  std::string city(const char* device) {
+    Amount cityId = 0;
+    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
+    return std::to_string(cityId);
+  }
+  std::string idOf(const char* device) {
+    int id = 0;
+    play([&](World& world) { id = world.playerOfDevice(device)->id(); });
+    return std::to_string(id);
+  }
+  Json seed(const char* device) { return post(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
+  Json siege(const char* device) { return post(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
+
+  ScratchFolder folder_;
+  std::atomic<Time> now_ = 1'800'000'000;
+  const Content content_{engine::resources::root(), {}};
+  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
+  Service service_{Options{.dataDir = folder_.path(),
+                           .contentDir = engine::resources::root(),
+                           .scenario = "established",
+                           .clock = [this] { return now_.load(); },
+                           .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+};
+
+/// ann founds Oakhearts and takes bert in; cora founds Elmhearts, once the war that they found has ended. Both
+/// chancellors hold a wood, and both alliances have points to build with.
+class War : public EstablishedRealm {
  protected:
   void SetUp() override {
     for (const char* device : {"ann", "bert", "cora"}) post(device, "signup.php", "race=1");
     // Established rulers lead small alliances of their own: they leave them first.
     for (const char* device : {"ann", "bert", "cora"}) ASSERT_EQ(refusal(post(device, "allianceLeave.php", "")), "ok");
+    // Castles are built while no war runs: after the first, which ends within five days.
+    now_ += 5 * 86'400;
     ASSERT_EQ(refusal(post("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + city("ann"))), "ok");
     ASSERT_EQ(refusal(post("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + city("cora"))), "ok");
     play([&](World& world) {
@@ -50,46 +86,18 @@ class War : public testing::Test {
               "ok");
   }
 
-  Json post(const std::string& device, const std::string& endpoint, const std::string& fields) {
-    const std::string sealed = service_.answer(endpoint, Form("mobileid=" + device + "&" + fields));
-    if (sealed.starts_with('{')) return Json::parse(sealed);
-    return Json::parse(crypto::decrypt(crypto::fromBase64(sealed).value(), cipherKey_).value());
-  }
-  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
-  void play(const std::function<void(World&)>& work) { service_.transact(work); }
-  std::string city(const char* device) {
-    Amount cityId = 0;
-    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
-    return std::to_string(cityId);
-  }
-  std::string idOf(const char* device) {
-    int id = 0;
-    play([&](World& world) { id = world.playerOfDevice(device)->id(); });
-    return std::to_string(id);
-  }
-  /// Castles are built in the day of peace before the war; the war opens a day after the realm's first.
-  void openWar() { now_ += 86'400; }
+  /// The next war opens two days after the first has ended.
+  void openWar() { now_ += 2 * 86'400; }
   std::string build(const char* device, int tile) {
     return refusal(
         post(device, "buildCastle.php", "cid=" + city(device) + "&tid=" + std::to_string(tile) + "&cname=Keep"));
   }
-  Json seed(const char* device) { return post(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
-  Json siege(const char* device) { return post(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
   std::string join(const Json& siegeRow) {
     return refusal(post("bert", "march.php",
                         fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", city("bert"),
                                     integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers, knight_)));
   }
 
-  ScratchFolder folder_;
-  std::atomic<Time> now_ = 1'800'000'000;
-  const Content content_{engine::resources::root(), {}};
-  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
-  Service service_{Options{.dataDir = folder_.path(),
-                           .contentDir = engine::resources::root(),
-                           .scenario = "established",
-                           .clock = [this] { return now_.load(); },
-                           .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
   int oak_ = 0, elm_ = 0, knight_ = 0;
 };
 
@@ -253,6 +261,63 @@ TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
     EXPECT_NO_THROW(allianceWar::addCastles(world, tilesAt(world, {keep}), answer)) << "the map still draws";
     EXPECT_TRUE(answer["allianceCity"].empty());
   });
+}
+
+/// An established ruler arrives while the war runs: his alliance's keep stands on a wild of his last city; once he
+/// looks at the war, its siege of the Ember Covenant's castle gathers, a ruler of the Greywatch Compact rides against
+/// the keep, and his own two battles have won honour, each with its report and replay.
+TEST_F(EstablishedRealm, ARulerArrivesWhileTheWarRuns) {
+  post("dan", "signup.php", "race=1");
+  const Time now = now_;
+  EXPECT_TRUE(seed("dan").at("awarSiegeInfo").at("basic").empty()) << "the realm's own rulers have not settled yet";
+  // They do as he first looks at the war.
+  const Json keep = post("dan", "allianceCastle.php", "_ac=castleInfo").at("data");
+  const Json start = seed("dan");
+  EXPECT_LT(integer(start, "allianceWar.warInfo.startTime"), now);
+  EXPECT_GT(integer(start, "allianceWar.warInfo.endTime"), now);
+  EXPECT_FALSE(start.contains("awarSiegeReport")) << "his battles' reports were read long ago";
+  EXPECT_EQ(integer(start, "awVehicleInfo.aVehicleInfo.num"), 0) << "both sieges spent the alliance's chances";
+  EXPECT_GT(integer(start, "awVehicleInfo.aVehicleInfo.nextUT"), now);
+  EXPECT_EQ(integer(start, "awVehicleInfo.pVehicleInfo.num"), 2) << "his attack spent one";
+
+  EXPECT_EQ(integer(keep, "currentInfo.level"), 2);
+  EXPECT_EQ(integer(keep, "currentInfo.curExp"), 160);
+  const Json& wilds = start.at("wilderness").back();
+  ASSERT_EQ(wilds.size(), 1U) << "the last city holds the keep's wild";
+  EXPECT_EQ(integer(wilds.begin().value(), "tileId"), integer(keep, "currentInfo.tileId"));
+
+  const Json siege = this->siege("dan");
+  EXPECT_EQ(integer(siege, "siege.siegeEndTS") - now, 480);
+  EXPECT_EQ(at(siege, "siege.defendCityName"), "Emberkeep");
+  EXPECT_EQ(integer(siege, "siege.siegeSlot"), 7);
+
+  const Json stat = post("dan", "allianceHonor.php", "_ac=privateStat").at("data");
+  EXPECT_EQ(integer(stat, "p_hattack"), 60);
+  EXPECT_EQ(integer(stat, "p_hsiege"), 90);
+  const Json ranking = post("dan", "allianceWarEvent.php", "type=ranking&eventId=5").at("ranking");
+  EXPECT_EQ(at(ranking, "ranks.0.name"), "Greywatch Compact");
+  EXPECT_EQ(integer(ranking, "myScore.score"), 150);
+
+  const Json incoming = post("dan", "allianceWar.php", "_ac=getIncomingAttack").at("data");
+  ASSERT_EQ(incoming.size(), 1U);
+  EXPECT_EQ(at(incoming, "0.attackerUserName"), "Osric the Grey");
+  EXPECT_EQ(at(incoming, "0.attackerAllyName"), "Greywatch Compact");
+
+  const Json reports = post("dan", "getReport.php", "maxMailId=0");
+  int warReports = 0;
+  for (const auto& [key, report] : reports.at("arReports").items()) {
+    if (integer(report, "marchType") != 13 && integer(report, "marchType") != 14) continue;
+    ++warReports;
+  }
+  EXPECT_EQ(warReports, 2);
+
+  // Nobody joins the siege: it ends as its troops would have set out, without a battle.
+  now_ = integer(siege, "siege.marchedEtaTS") + 1;
+  EXPECT_TRUE(this->siege("dan").at("siege").empty());
+  const Json wall = post("dan", "alliancewall.php", "type=view");
+  int entries = 0;
+  for (const auto& [key, message] : wall.at("messages").items()) entries += integer(message, "type") == 3;
+  EXPECT_EQ(entries, 1) << "only the siege that he fought in";
 }
 
 }  // namespace
