@@ -74,7 +74,7 @@ VG_DESCRIBE(ItemAllianceHonorRank) {
 VG_DESCRIBE(ItemAlliRankAwardLong) { VG_FIELDS(icon, nameLab, descLab); }
 VG_DESCRIBE(ItemAlliRankRewardShort) { VG_FIELDS(icon, descLab, numLab); }
 VG_DESCRIBE(AllianceRankRewardPane) {
-  VG_FIELDS(scrollList, uiTable, closeBtn, awardDescLab, alliBonusGrid, personalGrid, alliBonusBg);
+  VG_FIELDS(scrollList, uiTable, closeBtn, awardDescLab, alliBonusGrid, personalGrid, alliBonusBg, contentCollider);
 }
 VG_DESCRIBE(ItemAlliRewardLong) { VG_FIELDS(icon, nameLab, descLab); }
 VG_DESCRIBE(GuildHonorRankPane) {
@@ -167,7 +167,19 @@ engine::Task AllianceRankRewardPane::ResetLayout() {
   if (!self || !uiTable) co_return;
   uiTable->reposition();
   ResizeAlliBonusBg();
+  ResizeCollider();
   if (scrollList) scrollList->ResetPosition();
+}
+
+// It keeps its top where the table starts and its width, and reaches as far down as the last row.
+void AllianceRankRewardPane::ResizeCollider() {
+  if (!contentCollider || !uiTable) return;
+  const auto bounds = PaneWidget::boundsOf(uiTable->node(), uiTable->node());
+  const float height = bounds ? bounds->size().y : 0.f;
+  Vec3 centre = contentCollider->node().localPosition();
+  centre.y += (height - contentCollider->size.y) * -0.5f;
+  contentCollider->node().setLocalPosition(centre);
+  contentCollider->size = {contentCollider->size.x, height};
 }
 
 // The card behind the alliance's rewards grows with them.

@@ -67,6 +67,8 @@ class AllianceRankRewardPane : public AllianceWarPaneBase {
   void InitAlliReward(const std::vector<AlliWarDataClass::ItemRewardData>* list);
   void InitPersonReward(const std::vector<AlliWarDataClass::ItemRewardData>* list);
   void ResizeAlliBonusBg();
+  /// The touch area behind the rewards, as high as they are, so that a drag anywhere on them scrolls.
+  void ResizeCollider();
 
  private:
   engine::Task ResetLayout();
@@ -76,7 +78,7 @@ class AllianceRankRewardPane : public AllianceWarPaneBase {
   Ref<PaneButton> closeBtn;
   Ref<PaneLabel> awardDescLab;
   Ref<engine::PaneLayout> alliBonusGrid, personalGrid;
-  Ref<PaneWidget> alliBonusBg;
+  Ref<PaneWidget> alliBonusBg, contentCollider;
 };
 
 /// One reward: its item, how many, and what it does.
