@@ -181,6 +181,14 @@ Color GearManagerCommon::GetRareColor(int rareType) {
   }
 }
 
+Color GearManagerCommon::GetRareColorOnPaper(int rareType) {
+  constexpr float kGreyness = 0.12f, kDeepen = 0.62f;
+  const Color bright = GetRareColor(rareType);
+  const float most = std::max({bright.r, bright.g, bright.b}), least = std::min({bright.r, bright.g, bright.b});
+  if (most - least < kGreyness) return Color::rgb(most > 0.9f ? 0x3a2410 : 0x77705f);
+  return {bright.r * kDeepen, bright.g * kDeepen, bright.b * kDeepen, bright.a};
+}
+
 std::string GearManagerCommon::getEnhanceEquipmentHeroInfo(const std::string& enhanceEquHeroName, int raceId,
                                                            int cityId, const std::string& knightId) {
   if (isNoList(enhanceEquHeroName)) return {};
@@ -196,7 +204,7 @@ std::string GearManagerCommon::GetEnhanceEquValue(const std::string& primaryEquV
   if (enhanceValue < 1) return primaryEquValue;
   const bool worn =
       isPutOn && !getEnhanceEquipmentHeroInfo(enhanceEquHeroName, currentRace(), cityId, knightId).empty();
-  return fmt::format(fmt::runtime(worn ? "{} <color=#3c7b03>+{}</color>" : "{} <color=#e5dfd7>+{}</color>"),
+  return fmt::format(fmt::runtime(worn ? "{} <color=#3c7b03>+{}</color>" : "{} <color=#8f8068>+{}</color>"),
                      primaryEquValue, enhanceValue);
 }
 
@@ -208,7 +216,7 @@ std::string GearManagerCommon::GetEnhanceEquipmentHeroNameColor(const std::strin
   if (!worn) entry = getEnhanceFirstName(enhanceEquHeroName, currentRace());
   const std::string name = getHeroName(entry);
   if (name.empty()) return {};
-  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{} {}</color>" : "<color=#efeee8>{} {}</color>"), name, plus);
+  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{} {}</color>" : "<color=#8f8068>{} {}</color>"), name, plus);
 }
 
 std::string GearManagerCommon::ShowPlusSymbol(const std::string& enhanceEquName) {

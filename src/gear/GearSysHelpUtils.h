@@ -67,6 +67,8 @@ struct ItemSupportJobKind {
 class GearManagerCommon {
  public:
   static Color GetRareColor(int rareType);
+  /// The rarity's colour deepened to read on the paper of the gear cards: white and greys become ink.
+  static Color GetRareColorOnPaper(int rareType);
   /// The value, and the legendary bonus after it: green while its knight wears it.
   static std::string GetEnhanceEquValue(const std::string& primaryEquValue, int enhanceValue, bool isPutOn, int cityId,
                                         const std::string& knightId, const std::string& enhanceEquHeroName);

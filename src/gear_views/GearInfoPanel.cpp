@@ -64,9 +64,9 @@ void GearInfoPanel::SetText(const Shared<Arm>& shown) {
     if (enhanced) enhanceLevel->txt = std::to_string(shown->SkillLevel());
   }
   const std::string name = GearManager::GetArmName(shown);
-  armname->txt = count > 1 ? fmt::format("{0} <color=#{2}>X {1}</color>", name, count, "f7f411ff") : name;
+  armname->txt = count > 1 ? fmt::format("{0} <color=#{2}>X {1}</color>", name, count, "a85f00ff") : name;
   rareColor = GearManagerCommon::GetRareColor(shown->Rare());
-  SetNameColor(rareColor);
+  SetNameColor(GearManagerCommon::GetRareColorOnPaper(shown->Rare()));
   const std::string heroKey = GearGDS::instance().GetHeroGearInfo(shown->GDSID());
   attackText->txt = GearUiHelp::GetGearAttackValue(shown, "0", heroKey);
   lifeText->txt = GearUiHelp::GetGearLifeValue(shown, "0", heroKey);

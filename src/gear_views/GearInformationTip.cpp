@@ -199,7 +199,7 @@ void GearInformationTip::SetText(const Shared<Arm>& shown) {
   armname->txt = GearManager::GetArmName(shown);
   heroText->txt.clear();
   rareColor = GearManagerCommon::GetRareColor(shown->Rare());
-  armname->SetTextColor(rareColor);
+  armname->SetTextColor(GearManagerCommon::GetRareColorOnPaper(shown->Rare()));
   const std::string heroKey = GearGDS::instance().GetHeroGearInfo(shown->GDSID());
   const auto wearer = GearManager::Instance().GearKnights().GetKnight(shown->KnightID());
   const std::string knightName = wearer ? wearer->Name() : "0";
