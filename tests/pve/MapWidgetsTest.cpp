@@ -5,6 +5,7 @@
 #include "core/JSONParse.h"
 #include "core/constants/World.h"
 #include "engine/runtime/Templates.h"
+#include "engine/world/ParticleEmitter.h"
 #include "march/MarchVO.h"
 #include "pve/CampaignResult.h"
 #include "pve/screens/PVEMapScreen.h"
@@ -122,17 +123,31 @@ TEST_F(MapWidgets, ANewLevelFadesInWithABurstOfSparksAndItsPadlockClosesIn) {
   auto level = makeShared<PVELevel>(JSONParse::Parse(
       R"({"id": 1003002, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10, "reward": {}})"));
   level->showState = renderState::firstshow;
+  // The map's camera, which films the burst into its texture.
+  engine::Camera& camera = Node::create("TestCamera").add<engine::Camera>();
+  camera.cullingMask = engine::maskOf(30);
   marker.Init();
   marker.SetData(level);
+  ASSERT_TRUE(marker.customCamera);
+  ASSERT_TRUE(marker.renderTex);
+  EXPECT_EQ(marker.renderTex, camera.target);
   owner->widgets = {Ref<UIObject>(&marker)};
   bool burst = false;
+  std::size_t mostSparks = 0;
   float widestLock = 0;
   for (int frame = 0; frame < 300 && marker.curState == renderState::firstshow; ++frame) {
     frames();
     burst |= marker.showUnlockPartical;
+    if (marker.particalIns) {
+      EXPECT_EQ(marker.particalIns->parent(), &camera.node()) << "the burst flies before the camera";
+      mostSparks = std::max(mostSparks, marker.particalIns->get<engine::ParticleEmitter>()->particleCount());
+    }
     widestLock = std::max(widestLock, marker.locklbl->rect.width);
   }
   EXPECT_TRUE(burst);
+  EXPECT_GT(mostSparks, 10U);
+  EXPECT_FALSE(marker.particalIns) << "the burst is let go once the padlock has closed";
+  EXPECT_FALSE(marker.showUnlockPartical);
   EXPECT_FLOAT_EQ(widestLock, 90);  // it comes down from above, large, and closes in
   EXPECT_EQ(marker.curState, renderState::locked);
   EXPECT_EQ(level->showState, renderState::locked);

@@ -2,7 +2,12 @@
 // with its flag; a tap opens the story once, then the march screen.
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/Templates.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Codecs.h"
 #include "march/March.h"
 #include "pve/PVEManager.h"
 #include "pve/StoryNode.h"
@@ -20,7 +25,9 @@ float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
 
 }  // namespace
 
-VG_DESCRIBE(PVELevelItem) { VG_FIELDS(btn, locklbl, victFlag, headInMap, lblRemainTime, lockFlash); }
+VG_DESCRIBE(PVELevelItem) {
+  VG_FIELDS(btn, locklbl, victFlag, headInMap, lblRemainTime, lockFlash, particleTemplate, mat);
+}
 
 void PVELevelItem::restFlag() {
   constexpr int kFewestWaves = 2, kMostWaves = 4;
@@ -54,26 +61,29 @@ void PVELevelItem::closeInLock(float seconds) {
           lock.height - kShrinkY * seconds};
 }
 
+void PVELevelItem::startBurst() {
+  if (particalIns || !customCamera || particleTemplate.empty()) return;
+  particalIns = Ref<Node>(&engine::templates::instantiate(particleTemplate, &customCamera->node()));
+}
+
+void PVELevelItem::letBurstGo() {
+  if (particalIns) engine::destroy(particalIns.get());
+  particalIns = {};
+  showUnlockPartical = false;
+}
+
 void PVELevelItem::drawBurst() const {
-  constexpr int kSparks = 10;
-  constexpr float kBurstSeconds = 1.2f, kReach = 110, kSpark = 22;
-  constexpr Vec2 kCentre{75, 80};
-  if (!showUnlockPartical || particalIns < 0 || particalIns > kBurstSeconds || !sparkTexture) return;
-  const float share = particalIns / kBurstSeconds;
-  const GuiScope restore;
-  Gui::setAlpha(Gui::color().a * (1 - share));
-  for (int spark = 0; spark < kSparks; ++spark) {
-    const float angle = 6.2831853f * float(spark) / kSparks + 0.4f * share;
-    const Vec2 at = kCentre + Vec2(std::cos(angle), std::sin(angle)) * (kReach * share);
-    drawTexture(sparkTexture, at.x - kSpark / 2, at.y - kSpark / 2, kSpark, kSpark);
-  }
+  constexpr Rect kAround{-45, -50, 240, 200};
+  if (!showUnlockPartical || !customCamera || !renderTex || !Gui::isRepaint()) return;
+  customCamera->render();
+  engine::Paint paint;
+  if (mat) paint.color = mat->color();
+  Gui::picture({rect.x + kAround.x, rect.y + kAround.y, kAround.width, kAround.height}, film_, paint);
 }
 
 void PVELevelItem::Init() {
   flashShow = false;
-  particalIns = -1;
-  showUnlockPartical = false;
-  if (!sparkTexture) sparkTexture = Picture::find("Textures/UI/PVE/pve_spark");
+  letBurstGo();
   flagAlpha = 1;
   restFlag();
   time = 0;
@@ -98,6 +108,14 @@ void PVELevelItem::SetData(const Shared<PVELevel>& level) {
   showTime = false;
   partialdur = kUnlockStart;
   lockEndDur = -3;
+  // The camera that films the burst of a new level, into a texture of twice the pixels of the burst's place.
+  const Node* filming = engine::scene::find("TestCamera");
+  customCamera = filming ? Ref<engine::Camera>(filming->get<engine::Camera>()) : Ref<engine::Camera>();
+  if (customCamera && !customCamera->target) customCamera->target = engine::Texture::renderTarget(480, 400);
+  if (customCamera && customCamera->target != renderTex) {
+    renderTex = customCamera->target;
+    film_ = Picture(renderTex, "pve_burst_film");
+  }
   m_data = level;
   if (!level) return;
   if (level->isAllianceBoss() && level->lastTime > 0) {
@@ -174,8 +192,7 @@ void PVELevelItem::StopAnim() {
   if (!m_data) return;
   if (curState == renderState::firstshow) {
     curState = renderState::locked;
-    particalIns = -1;
-    showUnlockPartical = false;
+    letBurstGo();
     locklbl->rect = lockRest_;
   }
   if (curState == renderState::unlock) {
@@ -203,7 +220,7 @@ void PVELevelItem::stepState(float seconds) {
         partialdur -= seconds;
         return;
       }
-      if (particalIns < 0 && iconAlpha <= 0.1f) particalIns = 0;
+      if (iconAlpha <= 0.1f) startBurst();
       constexpr Rect kLockFromAbove{35, 40, 90, 120};
       constexpr float kStillClosing = 45, kClosed = 50;
       if (iconAlpha <= 0.6f) {
@@ -216,13 +233,12 @@ void PVELevelItem::stepState(float seconds) {
       } else if (locklbl->rect.width >= kClosed) {
         closeInLock(seconds);
       } else {
-        particalIns = -1;
+        letBurstGo();
         locklbl->rect = lockRest_;
         curState = renderState::locked;
       }
       locklbl->SetVisible(true);
-      showUnlockPartical = particalIns >= 0;
-      if (particalIns >= 0) particalIns += seconds;
+      showUnlockPartical = bool(particalIns);
       break;
     }
     case renderState::locked:
@@ -342,8 +358,8 @@ void PVELevelItem::Update() {
 void PVELevelItem::Draw() {
   if (!visible || !m_data) return;
   const GuiScope scope;
-  const WidgetGroup group(*this);
   drawBurst();
+  const WidgetGroup group(*this);
   const float a = showFadeInAnim ? targetAlpha : iconAlpha;
   float g = iconAlpha <= 0.8f ? iconAlpha - 0.45f : iconAlpha;
   if (curState == renderState::unlock) g = iconBlack;

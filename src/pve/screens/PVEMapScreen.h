@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/world/Camera.h"
 #include "engine/world/Material.h"
 #include "pve/PVEChapter.h"
 #include "ui/widgets/ComposedUIObj.h"
@@ -271,10 +272,15 @@ class PVELevelItem : public UIObject {
   float MaxOS = 0.6f, lMaxOS = 1;
   bool flashShow = false;
   Picture lockFlash;
-  /// The burst of sparks with which a new level appears under its padlock: the seconds it has run, or below 0 for none.
-  float particalIns = -1;
+  /// The burst of sparks with which a new level appears under its padlock: `particleTemplate`'s effect, running as
+  /// `particalIns` before the scene's camera "TestCamera", which films it into `renderTex`; the film is drawn around
+  /// the marker through `mat`.
+  std::string particleTemplate;
+  Ref<Node> particalIns;
   bool showUnlockPartical = false;
-  Picture sparkTexture;
+  Ref<engine::Camera> customCamera;
+  std::shared_ptr<engine::Texture> renderTex;
+  Shared<engine::Material> mat;
   // The flag's wave now and then.
   std::vector<Picture> flagTextures;
   float time = 0;
@@ -292,8 +298,11 @@ class PVELevelItem : public UIObject {
   void waveFlag(float seconds);
   void restFlag();
   void closeInLock(float seconds);
+  void startBurst();
+  void letBurstGo();
   void drawBurst() const;
   Rect iconRest_{}, lockRest_{};
+  Picture film_;
 };
 
 /// One page of the chapter view: a map with its markers, pointer, key and lock page.
