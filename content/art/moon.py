@@ -137,9 +137,15 @@ sky = tag("defs", radial("sky", (0, "#2b3d78", 1), (1, "#0b1026", 1)))
 svg(f"{FOLDER}/moon_page", 320, 320, sky + rect(0, 0, 320, 320, 0, "url(#sky)") +
     group(stars, transform="scale(0.5)"), **SHEET)
 
-# What covers the moon on the page until the finger wipes it away: a patch of cloud.
-svg(f"{FOLDER}/moon_cloud", 32, 32, tag("defs", radial("cloud", (0, "#2c3766", 1), (0.55, "#243058", 0.9),
-                                                    (1, "#1b2448", 0))) + circle(16, 16, 16, "url(#cloud)"), **SHEET)
+# What covers the moon on the page until the finger wipes it away: billows of night cloud, lit here and there.
+_billows = random.Random(5)
+billows = tag("defs", radial("billowLit", (0, "#4a5a94", 0.85), (1, "#4a5a94", 0)) +
+              radial("billowDark", (0, "#121a38", 0.8), (1, "#121a38", 0)))
+billows += rect(0, 0, 128, 128, 0, "#222c58")
+for index in range(46):
+    x, y, size = _billows.uniform(0, 128), _billows.uniform(0, 128), _billows.uniform(12, 30)
+    billows += ellipse(x, y, size, size * 0.62, "url(#billowDark)" if index % 3 == 0 else "url(#billowLit)")
+svg(f"{FOLDER}/moon_clouds", 128, 128, billows, **SHEET)
 
 # A point of a rune, unlit and lit, the glow that follows the finger, and the line between two points.
 svg(f"{FOLDER}/rune_point", 48, 48, circle(24, 24, 18, "#ffffff", fill_opacity=0.35, stroke="#ffffff", stroke_width=3) +

@@ -37,7 +37,7 @@ VG_DESCRIBE(renderTextureTest) {
             initOffset, initPosRect, gridSide, testStaticPoint, activeAlpha, inactiveAlpha, lineAlpha, flashTimeDur,
             HilightPoint, finalHilightbase, finalHilightMini, maxFinalFLashRate, finalHilightSpeedUp,
             finalHilightSpeedDown, _MaxDisplayRate, disScaleSpeed, RMAlphaSpeed, MoonRTRect, rectRate, fullMoonTex,
-            circleTex1, circleTex2, flashTextBg, sky, cloud, point, activeTex, glow, line, scaleFull,
+            circleTex1, circleTex2, flashTextBg, sky, clouds, point, activeTex, glow, line, scaleFull,
             fullMoonAlphaSpeed, bombAlphaSpeed, bombScaleSpeed, maxbomblayer1scale, loopAlphaSpeed, loopScaleSpeed,
             maxLoopScale, minLoopScale, IntervalAlpha, loopTimes, loopInterval, minTxtAlpha, maxTxtAlpha,
             textAlphaSpeedBomb, textAlphaSpeedLoop);
@@ -78,7 +78,10 @@ void TweenHilightRune::Update() {
 void renderTextureTest::OnCreate() {
   if (MoonGroup) movement = MoonGroup->get<MoonMovement>();
   const auto cells = std::size_t(gridSide * gridSide);
-  vertexAlpha.assign(cells, 0);
+  for (TouchMesh* mesh : {&Phase1Mesh, &Phase2Mesh}) {
+    mesh->colors.assign(cells, Color{1, 1, 1, 0});
+    liftFinger(*mesh);
+  }
 }
 
 void renderTextureTest::Start() {
@@ -132,8 +135,10 @@ void renderTextureTest::setUpWipe() {
   glowOn = true;
   glowAt = {0, 0};
   hilightScale = 1200.0f / 612;
-  std::ranges::fill(vertexAlpha, 0.0f);
+  for (Color& corner : Phase1Mesh.colors) corner.a = 0;
+  liftFinger(Phase1Mesh);
   _DisplayRate = 0.55f;
+  Phase1Mesh.sharedMaterial->setNumber("_DisplayRate", _DisplayRate);
 }
 
 void renderTextureTest::layRune() {
@@ -153,8 +158,10 @@ void renderTextureTest::layRune() {
     glowOn = false;
     hilightScale = 1;
   }
-  std::ranges::fill(vertexAlpha, 0.0f);
+  for (Color& corner : Phase2Mesh.colors) corner.a = 0;
+  liftFinger(Phase2Mesh);
   _DisplayRate = 0.55f;
+  Phase2Mesh.sharedMaterial->setNumber("_DisplayRate", _DisplayRate);
 }
 
 void renderTextureTest::SetPhase2Color(float r, float g, float b, float a) { runeColor = {r, g, b, a}; }
@@ -171,7 +178,10 @@ void renderTextureTest::SkipPhase1FullAnim() {
 
 void renderTextureTest::Reset() {
   posX = posY = 0;
-  std::ranges::fill(vertexAlpha, 0.0f);
+  TouchMesh& mesh = testMeshFilter();
+  mesh.sharedMaterial->setNumber("_PosX", 0);
+  mesh.sharedMaterial->setNumber("_PosY", 0);
+  for (Color& corner : mesh.colors) corner.a = 0;
 }
 
 Vec2 renderTextureTest::TransCoordFromScrren(Vec2 point) { return MoonModelCtr::TransCoordFromScrren(point); }
@@ -206,7 +216,7 @@ float renderTextureTest::UncoveredShare() const {
     for (int column = 0; column < gridSide; ++column) {
       if (!onFace({leftTop.x + float(column) * cell, leftTop.y + float(row) * rowStep})) continue;
       ++face;
-      uncovered += vertexAlpha[std::size_t(row * gridSide + column)] >= 1 ? 1 : 0;
+      uncovered += testMeshFilter().colors[std::size_t(row * gridSide + column)].a >= 1 ? 1 : 0;
     }
   return face == 0 ? 0 : float(uncovered) / float(face);
 }
@@ -236,12 +246,15 @@ void renderTextureTest::touchStep(float dt) {
     if (!Input::pointerHeld()) pressed = false;
   }
   endFlashStep(dt);
+  TouchMesh& mesh = testMeshFilter();
+  posX = mesh.sharedMaterial->number("_PosX");
+  posY = mesh.sharedMaterial->number("_PosY");
   const float side = float(gridSide - 1);
   for (int row = 0; row < gridSide; ++row)
     for (int column = 0; column < gridSide; ++column) {
       const float x = float(column) / side * 6 - 3, y = 3 - float(row) / side * 6;
       const bool near = std::hypot(x - posX, y - posY) < mdis;
-      float& alpha = vertexAlpha[std::size_t(row * gridSide + column)];
+      float& alpha = mesh.colors[std::size_t(row * gridSide + column)].a;
       if (mode == phase1Anim)
         alpha = near ? 1.0f : alpha;
       else
@@ -254,8 +267,8 @@ void renderTextureTest::fingerAt(Vec2 layout) {
   curScreenPos = layout;
   const float u = (layout.x - leftTop.x) / (rightBottom.x - leftTop.x);
   const float v = (layout.y - leftTop.y) / (rightBottom.y - leftTop.y);
-  posX = 6 * u - 3;
-  posY = 3 - 6 * v;
+  testMeshFilter().sharedMaterial->setNumber("_PosX", 6 * u - 3);
+  testMeshFilter().sharedMaterial->setNumber("_PosY", 3 - 6 * v);
   glowAt = {2 * kHalfWidth * u - kHalfWidth, kHalfHeight - 2 * kHalfHeight * v};
   if (mode != phase2Anim || markers.empty() || LitMarkers() == 0) return;
   for (Marker& marker : markers)
@@ -271,7 +284,10 @@ void renderTextureTest::endFlashStep(float dt) {
     markers.clear();
     if (HilightPoint) HilightPoint->Disappear();
   }
-  if (_DisplayRate < _MaxDisplayRate) _DisplayRate += 0.8f * dt;
+  if (_DisplayRate < _MaxDisplayRate) {
+    _DisplayRate += 0.8f * dt;
+    testMeshFilter().sharedMaterial->setNumber("_DisplayRate", _DisplayRate);
+  }
   if (flashDir == 0) {
     if (finalHilightbase <= maxFinalFLashRate)
       finalHilightbase += finalHilightSpeedUp * dt;
@@ -349,20 +365,8 @@ void renderTextureTest::drawPage() {
   }
   Gui::picture(square, liveFace(side.x, pageLight.get()), moon);
 
-  // The clouds that the finger has not wiped away; the end flash clears what is left.
-  const float cell = page.width / float(gridSide - 1);
-  const float clearing = std::clamp((_DisplayRate - 0.55f) / std::max(0.01f, _MaxDisplayRate - 0.55f), 0.0f, 1.0f);
-  if (mode == phase1Anim)
-    for (int row = 0; row < gridSide; ++row)
-      for (int column = 0; column < gridSide; ++column) {
-        const float covered = 1 - vertexAlpha[std::size_t(row * gridSide + column)];
-        const Vec2 at{page.x + float(column) * cell, page.y + float(row) * cell * page.height / page.width};
-        if (covered <= 0 || !onFace(at)) continue;
-        engine::Paint paint;
-        paint.color.a = covered * (1 - clearing) * rendermatAlpha;
-        const float puff = cell * 2.4f;
-        Gui::picture({at.x - puff / 2, at.y - puff / 2, puff, puff}, cloud, paint);
-      }
+  // The clouds that the finger has not wiped away, which the end flash lifts; on a rune, the lit moon under the finger.
+  drawTouchMesh(mode == phase1Anim ? clouds : liveFace(side.x, pageLight.get()), square);
 
   if (mode == phase2Anim) {
     for (std::size_t k = 1; k < markers.size(); ++k) {
@@ -400,6 +404,56 @@ void renderTextureTest::drawPage() {
     if (mode == phase1Anim) paint.color = {1, 0.97f, 0.85f, paint.color.a};
     if (pressed || moveEnd) Gui::picture({at.x - size / 2, at.y - size / 2, size, size}, glow, paint);
   }
+}
+
+void renderTextureTest::liftFinger(TouchMesh& mesh) {
+  // Off the grid: until a finger comes down, nothing is uncovered.
+  mesh.sharedMaterial->setNumber("_PosX", -10);
+  mesh.sharedMaterial->setNumber("_PosY", -10);
+}
+
+Vec2 renderTextureTest::gridCorner(int row, int column) const {
+  const float across = float(std::max(1, gridSide - 1));
+  return {leftTop.x + float(column) / across * (rightBottom.x - leftTop.x),
+          leftTop.y + float(row) / across * (rightBottom.y - leftTop.y)};
+}
+
+void renderTextureTest::drawTouchMesh(const engine::Picture& picture, const Rect& square) {
+  const TouchMesh& mesh = testMeshFilter();
+  if (gridSide < 2 || mesh.colors.size() != std::size_t(gridSide * gridSide)) return;
+  const float rate = mesh.sharedMaterial->number("_DisplayRate");
+  const Vec2 finger{mesh.sharedMaterial->number("_PosX"), mesh.sharedMaterial->number("_PosY")};
+  const float lifted = std::clamp((rate - 0.55f) / std::max(0.01f, _MaxDisplayRate - 0.55f), 0.0f, 1.0f);
+  // The clouds lie on the face only, with an edge as soft as two squares of the grid.
+  const Vec2 scale = pixelsPerUnit(), centre{(leftTop.x + rightBottom.x) / 2, (leftTop.y + rightBottom.y) / 2};
+  const float radius = faceRadius(), feather = 2 * (rightBottom.x - leftTop.x) * scale.x / float(gridSide - 1);
+  const auto corner = [&](int row, int column) {
+    const Vec2 at = gridCorner(row, column);
+    const float uncovered = mesh.colors[std::size_t(row * gridSide + column)].a;
+    engine::Vertex vertex{at, {}, {1, 1, 1, 0}};
+    if (mode == phase1Anim) {
+      const float reach = std::hypot((at.x - centre.x) * scale.x, (at.y - centre.y) * scale.y);
+      const float onFace = std::clamp((radius + feather / 2 - reach) / feather, 0.0f, 1.0f);
+      vertex.uv = {float(column) / float(gridSide - 1), float(row) / float(gridSide - 1)};
+      vertex.color.a = (1 - uncovered) * onFace * (1 - lifted) * rendermatAlpha;
+    } else {
+      // The spot under the finger, with a soft edge rather than the grid's steps.
+      const float x = float(column) / float(gridSide - 1) * 6 - 3, y = 3 - float(row) / float(gridSide - 1) * 6;
+      const float reach = std::hypot(x - finger.x, y - finger.y);
+      vertex.uv = {(at.x - square.x) / square.width, (at.y - square.y) / square.height};
+      vertex.color.a = std::clamp((mdis - reach) / 0.6f + 0.5f, 0.0f, 1.0f) * rendermatAlpha;
+    }
+    return vertex;
+  };
+  mMesh.clear();
+  for (int row = 0; row + 1 < gridSide; ++row)
+    for (int column = 0; column + 1 < gridSide; ++column) {
+      const engine::Vertex a = corner(row, column), b = corner(row, column + 1), c = corner(row + 1, column + 1),
+                           d = corner(row + 1, column);
+      if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0 && d.color.a <= 0) continue;
+      mMesh.insert(mMesh.end(), {a, b, c, a, c, d});
+    }
+  if (!mMesh.empty()) Gui::triangles(picture, mMesh);
 }
 
 void renderTextureTest::drawMoon() {

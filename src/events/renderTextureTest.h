@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
 #include "events/MoonModel.h"
 
@@ -115,11 +116,28 @@ class renderTextureTest : public Component {
   Rect initPosRect{0, 211, 640, 640};
   Vec2 leftTop{}, rightBottom{};
   // Touch
+  /// A grid over the page through which the GUI shows what the finger has uncovered: the clouds of the wipe thin out,
+  /// and under the finger on a rune the lit moon shines through. Each corner's alpha is how far the moon is uncovered
+  /// there. Its material takes the finger's place in the grid's units, -3 to 3 ("_PosX", "_PosY"), and how far the
+  /// end flash has lifted what covers the moon ("_DisplayRate").
+  struct TouchMesh {
+    Shared<engine::Material> sharedMaterial = makeShared<engine::Material>();
+    std::vector<Color> colors;  ///< Of the corners, row by row.
+  };
+  /// The mesh of the current mode.
+  TouchMesh& testMeshFilter() { return mode == phase2Anim ? Phase2Mesh : Phase1Mesh; }
+  const TouchMesh& testMeshFilter() const { return mode == phase2Anim ? Phase2Mesh : Phase1Mesh; }
+  static void liftFinger(TouchMesh& mesh);
+  Vec2 gridCorner(int row, int column) const;
+  void drawTouchMesh(const engine::Picture& picture, const Rect& square);
+
   bool pressed = false;
   Vec2 initScreenPos{}, curScreenPos{};
   float posX = -10, posY = -10, mdis = 1;
   int gridSide = 24;
-  std::vector<float> vertexAlpha;
+  TouchMesh Phase1Mesh, Phase2Mesh;
+  /// The triangles of the current mesh, as the GUI draws them.
+  std::vector<engine::Vertex> mMesh;
   // Rune
   std::vector<Vec2> testStaticPoint;
   std::vector<int> choosenPoints;
@@ -142,7 +160,7 @@ class renderTextureTest : public Component {
   Rect MoonRTRect{0.5f, 0.05f, 0, 0};
   float baseRate = 0.3f, rectRate = 1;
   MoonModelShowState mState = idle;
-  engine::Picture fullMoonTex, circleTex1, circleTex2, flashTextBg, sky, cloud, point, activeTex, glow, line;
+  engine::Picture fullMoonTex, circleTex1, circleTex2, flashTextBg, sky, clouds, point, activeTex, glow, line;
   float scaleFull = 1.25f, fullMoonAlphaSpeed = 0.4f, curFullMoonAlpha = 0, refFullAlpha = 0;
   bool showFullMoonTex = false, txtShownDone = false;
   float bombAlphaSpeed = 0.8f, bombScaleSpeed = 0.6f, maxbomblayer1scale = 2.2f, refSpeed = 0;
