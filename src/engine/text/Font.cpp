@@ -127,7 +127,7 @@ bool plain(char byte) { return byte >= 0x20 && byte < 0x7f; }
 
 struct Font::Memory {
   static constexpr std::size_t kRecent = 8;
-  static constexpr std::size_t kMostEnds = 4096;
+  static constexpr std::size_t kMostEnds = 512;
 
   hb_font_t* shaper;
   float unitsPerEm;
