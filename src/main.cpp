@@ -51,23 +51,33 @@ void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
 /// threads are the game's alone. Where that program is missing or does not open, the realm runs within the game.
 class PracticeRealm {
  public:
-  explicit PracticeRealm(const realm::Options& options) {
+  /// Starts the realm beside the game, and leaves it to open while the game opens its window.
+  explicit PracticeRealm(realm::Options options) : options_(std::move(options)) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vellgard-realm";
-    if (std::filesystem::exists(program)) {
+    if (!std::filesystem::exists(program)) return;
+    try {
+      beside_.emplace(program, arguments(options_));
+    } catch (const std::exception& failure) {
+      engine::log::warning("The practice realm could not start beside the game: {}", failure.what());
+    }
+  }
+
+  /// Waits for the realm to open, the first time.
+  const std::string& url() {
+    if (!url_.empty()) return url_;
+    if (beside_) {
       try {
-        beside_.emplace(program, arguments(options));
         url_ = awaitOpening(*beside_);
+        return url_;
       } catch (const std::exception& failure) {
         engine::log::warning("The practice realm could not start beside the game: {}", failure.what());
       }
     }
-    if (!url_.empty()) return;
     beside_.reset();
-    within_.emplace(options);
+    within_.emplace(options_);
     url_ = within_->url();
+    return url_;
   }
-
-  const std::string& url() const { return url_; }
 
  private:
   static std::vector<std::string> arguments(const realm::Options& options) {
@@ -85,6 +95,7 @@ class PracticeRealm {
     throw std::runtime_error("it ended or fell silent before it was open");
   }
 
+  realm::Options options_;
   std::optional<engine::ChildProcess> beside_;
   std::optional<realm::Realm> within_;
   std::string url_;
@@ -95,16 +106,15 @@ void play(vellgard::ClientOptions options) {
   std::optional<PracticeRealm> practiceRealm;
   vellgard::Client client(options);
   engine::credentials::useKeyring(true);
-  if (options.serverUrl.empty()) {
+  if (options.serverUrl.empty())
     practiceRealm.emplace(realm::Options{.dataDir = engine::device::dataFolder() / "realm",
                                          .contentDir = engine::resources::root(),
                                          .keysFile = options.keysFile,
                                          .scenario = options.scenario});
-    options.serverUrl = practiceRealm->url();
-  }
-  client.start(options);
-
+  // The realm opens while the window and its renderer do, which take longer.
   engine::Window window({.title = "Vellgard", .size = {options.width, options.height}});
+  if (practiceRealm) options.serverUrl = practiceRealm->url();
+  client.start(options);
   engine::Screen::setSize(window.pixelSize().x, window.pixelSize().y);
   vellgard::Global::fitArtToScreen();
   if (!options.mute) engine::audio::open();
