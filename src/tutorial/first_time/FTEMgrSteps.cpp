@@ -205,8 +205,11 @@ void FTEMgr::handlerStepAction(int step) {
       break;
     case SPEED_UP_OPEN:
       if (fteLS) fteLS->readyForNextFTEModule(Module::SPEED_UP);
-      MenuMgr::Instance().PushMenu("SpeedUpMenu", firstResearch(), "trans_pop");
-      message("SpeedUpMenu", "SetListViewUpdateable", false);
+      // A slow reader may have let the research end already; there is nothing left to speed up then.
+      if (const auto item = firstResearch()) {
+        MenuMgr::Instance().PushMenu("SpeedUpMenu", item, "trans_pop");
+        message("SpeedUpMenu", "SetListViewUpdateable", false);
+      }
       break;
     case SPEED_UP_CLICK_INSTANT:
       if (const auto item = firstResearch())
