@@ -81,6 +81,11 @@ class renderTextureTest : public Component {
   bool shown = true;
 
  private:
+  // The page's size in layout pixels, and its own units, in which the glow and the rune's points move: x -12 to 12,
+  // y -9 to 9.
+  static constexpr float kWidth = 640, kHeight = 960;
+  static constexpr float kHalfWidth = 12, kHalfHeight = 9;
+
   template <class Moon>
   friend bool stepMoonRings(Moon& moon, float dt);
   struct Marker {

@@ -3,6 +3,7 @@ from functools import partial
 
 import _buildings
 import _land
+import _plots
 import _race_buildings  # noqa: F401 (registers its drawings)
 from _iso import project
 from _looks import FIRE, IRON, STRAW
@@ -98,11 +99,11 @@ class Town:
         return {"size": .96} if kind in FIELD_TYPES else {"floats": kind in (BOAT, AURALITE)}
 
     def plots(self, first_extra_slot):
-        drawings = {"citySlot": (_buildings.city_plot, {}), "fieldSlot": (_buildings.field_plot, {}),
-                    "site": (_buildings.building_site, {}), "wallSite": (_buildings.wall_site, {}),
-                    "palaceSite": (_buildings.palace_site, self.measures(PALACE))}
+        drawings = {"citySlot": (_plots.city_plot, {}), "fieldSlot": (_plots.field_plot, {}),
+                    "site": (_plots.building_site, {}), "wallSite": (_plots.wall_site, {}),
+                    "palaceSite": (_plots.palace_site, self.measures(PALACE))}
         if first_extra_slot:
-            drawings["extraSlot"] = _buildings.extra_plot, {}
+            drawings["extraSlot"] = _plots.extra_plot, {}
         for name, (drawing, measures) in drawings.items():
             write_yaml(f"{self.folder}/{name}_{self.look.name}.yaml",
                        self.template(name, self.draw(drawing, 1), **measures))
