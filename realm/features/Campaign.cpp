@@ -1,5 +1,5 @@
-// The campaign's progress, its keys and maps, the energy that its attacks cost and the time-period chapter's weeks.
-// CampaignBattle.cpp fights.
+// The campaign's progress, its keys and maps and the history that the client reads of them. CampaignEnergy.cpp keeps
+// the energy, CampaignPeriod.cpp the time-period chapter and CampaignBattle.cpp fights.
 #include "realm/features/Campaign.h"
 
 #include <algorithm>
@@ -15,74 +15,12 @@ constexpr Spec kPeriodSpec{Period, "d_period_pve", "", "", 0, 0, 0, 0};
 constexpr int kUnlockLevel = 1, kEliteLevel = 15, kEpicLevel = 25;
 
 int unlockLevelOf(Kind kind) { return kind == Elite ? kEliteLevel : kind == Epic ? kEpicLevel : kUnlockLevel; }
-/// The notice that tells of the time-period chapter while it runs.
-constexpr int kPeriodNotice = 1001;
-
-struct EnergyRule {
-  Amount limit;
-  Time interval;
-};
-constexpr EnergyRule kEnergy[] = {{10, 300}, {8, 600}, {10, 300}, {6, 900}};
-/// What any level of a campaign costs today when the day asks one fixed price of all of them, boss or not; 0 where
-/// each level keeps its own cost. The elite campaign always asks it.
-constexpr Amount kFlatCost[] = {0, 2, 0, 0};
 
 std::string kindKey(Kind kind) { return keyOf("k", kind); }
-
-Amount dayOf(Time time) { return time / kDay; }
-
-/// The day's counters start again each day.
-void startDay(Player& player, Json& data) {
-  if (integer(data, "day") == dayOf(player.now())) return;
-  data["day"] = dayOf(player.now());
-  data["today_use_times"] = 0;
-  data["today_item_common_use_times"] = 0;
-}
-
-void regrow(Player& player, Kind kind, Time to) {
-  Json& data = energyData(player, kind);
-  const EnergyRule rule = kEnergy[kind];
-  while (integer(data, "energy") < rule.limit && integer(data, "next_uptime") <= to) {
-    add(data["energy"], 1);
-    add(data["next_uptime"], rule.interval);
-  }
-}
-
-const Json* child(const Json& node, const std::string& key) {
-  const auto found = node.find(key);
-  return found == node.end() ? nullptr : &*found;
-}
-
-std::vector<std::string> sortedKeys(const Json& table) {
-  std::vector<std::string> keys;
-  for (const auto& item : table.items()) keys.push_back(item.key());
-  std::ranges::sort(keys, {}, [](const std::string& key) { return std::stoll(key); });
-  return keys;
-}
-
-std::vector<Amount> levelOrder(const Json& map) {
-  std::vector<Amount> ids;
-  for (const std::string& key : sortedKeys(map["levels"])) ids.push_back(std::stoll(key));
-  return ids;
-}
-
-/// The map that follows, across chapters; 0 after the last.
-int nextMap(Player& player, Kind kind, int mapId) {
-  const std::vector<int> order = mapOrder(player, kind);
-  const auto found = std::ranges::find(order, mapId);
-  return found == order.end() || found + 1 == order.end() ? 0 : *(found + 1);
-}
 
 int keysNeeded(Player& player, Kind kind, int mapId) {
   const Json* map = mapNode(player, kind, mapId);
   return map ? static_cast<int>(integer(*map, "attributes.unlock_nextlv_keys")) : 0;
-}
-
-bool mapPassed(Player& player, Kind kind, int mapId) {
-  const Json* map = mapNode(player, kind, mapId);
-  if (!map) return false;
-  const auto levels = levelOrder(*map);
-  return !levels.empty() && integer(progressOf(player, kind), keyOf("levels.", levels.back()) + ".wincnt") > 0;
 }
 
 Json historySummary(Player& player, Kind kind) {
@@ -113,29 +51,6 @@ Json historySummary(Player& player, Kind kind) {
   Json answer{{"data", {{"m_lid", integer(progress, "lastLevel")}}}, {"chapter_maps", maps}, {"chapter_chain", chain}};
   if (Json period = periodSummary(player); !period.is_null()) answer["timeperiod"] = std::move(period);
   return answer;
-}
-
-Json chapterHistory(Player& player, Kind kind, int chapterId) {
-  Json& progress = progressOf(player, kind);
-  const Json* chapter = child(treeOf(player, kind)["chapters"], std::to_string(chapterId));
-  require(chapter != nullptr, "no such chapter");
-  Json levels = Json::object(), maps = Json::object();
-  for (const auto& item : (*chapter)["maps"].items()) {
-    const int mapId = static_cast<int>(integer(item.value(), "attributes.id"));
-    if (!isMapOpen(player, kind, mapId)) continue;
-    const std::string mapKey = std::to_string(mapId);
-    for (const Amount levelId : levelOrder(item.value()))
-      if (const Json* record = child(progress["levels"], std::to_string(levelId)))
-        levels[mapKey][std::to_string(levelId)] = *record;
-    if (levels.contains(mapKey)) maps[mapKey] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
-  }
-  const int keyMap = static_cast<int>(integer(progress, "keyMap"));
-  return {
-      {"chapterId", chapterId},
-      {"level_data", levels},
-      {"map_data", maps},
-      {"map_keys",
-       {{"mid", keyMap}, {"collected_keys", integer(progress, keyOf("maps.", keyMap) + ".keys")}, {"activated", 1}}}};
 }
 
 Json history(Call& call, Kind kind) {
@@ -176,25 +91,6 @@ Json useKeys(Call& call, Kind kind) {
   return {{"collected_keys", integer(keys)}, {"mid", mapId}, {"updateSeed", player.updateSeed()}};
 }
 
-/// A map of the time-period chapter opens once the map before it is won, and pays out that map's chest.
-Json unlockPeriodMap(Player& player, int previous) {
-  Json& progress = periodProgress(player);
-  require(isMapOpen(player, Period, previous), "that map is not open", kMapLocked);
-  require(mapPassed(player, Period, previous), "that map is not won yet", kMapNotPassed);
-  const int next = nextMap(player, Period, previous);
-  require(next != 0 && next / 1000 == previous / 1000 && !isMapOpen(player, Period, next), "there is no map to open");
-  make(progress, keyOf("maps.", next) + ".open") = 1;
-  const Json* map = mapNode(player, Period, previous);
-  const int item = static_cast<int>(integer(*map, "attributes.map_reward_id"));
-  const Amount count = integer(*map, "attributes.map_reward_count");
-  Json reward = Json::object();
-  if (item > 0 && count > 0) {
-    player.addItems(item, count);
-    reward[std::to_string(item)] = count;
-  }
-  return {{"map_id", next}, {"chapterId", next / 1000}, {"reward", reward}, {"updateSeed", player.updateSeed()}};
-}
-
 Json unlockMap(Call& call, Kind kind) {
   Player& player = call.player();
   requireOpen(player, kind);
@@ -213,43 +109,6 @@ Json unlockMap(Call& call, Kind kind) {
   make(progress, keyOf("maps.", next) + ".open") = 1;
   progress["keyMap"] = keysNeeded(player, kind, next) > 0 ? next : 0;
   return {{"map_id", next}, {"chapterId", next / 1000}};
-}
-
-Json fillEnergy(Call& call, Kind kind) {
-  Player& player = call.player();
-  requireOpen(player, kind);
-  Json& data = energyData(player, kind);
-  const Json& config = energyConfig(player, kind);
-  const std::string prefix = specOf(kind).prefix;
-  const int item = call.form.number("iid");
-  const bool common = item == integer(config, prefix + "item_common");
-  if (common) {
-    require(integer(data, "today_item_common_use_times") < integer(config, prefix + "item_common_limit"),
-            "the common potion's daily limit is reached", kPotionLimit);
-  } else {
-    require(integer(data, "today_use_times") < integer(config, prefix + "item_use_limit"), "no more potions today",
-            kPotionLimit);
-    require(item == integer(config, prefix + keyOf("item_time", integer(data, "today_use_times") + 1)),
-            "not today's potion");
-  }
-  const Amount gems = call.form.amount("g");
-  bool isWorldGem = false;
-  if (gems == 0) {
-    require(player.items(item) > 0, "no such potion", Refusal::Lacking);
-    player.takeItems(item);
-  } else {
-    const Amount price = integer(player.gameData(), keyOf("itemlist.i", item) + ".price");
-    require(gems == price, "the price is another", kWrongPrice);
-    isWorldGem = player.spendGems(price);
-  }
-  add(data[common ? "today_item_common_use_times" : "today_use_times"], 1);
-  data["energy"] = kEnergy[kind].limit;
-  data["next_uptime"] = player.now() + kEnergy[kind].interval;
-  return {{"today_use_times", data["today_use_times"]},
-          {"energy", data["energy"]},
-          {"today_item_common_use_times", data["today_item_common_use_times"]},
-          {"isWorldGem", isWorldGem ? 1 : 0},
-          {"updateSeed", player.updateSeed()}};
 }
 
 /// Winning every level up to `count` of the campaign, for the richer scenarios.
@@ -282,21 +141,7 @@ void seedCampaign(Player& player) {
   seed["campaign_config"] = {{"pve_enable", 1}, {"unlock_level", kUnlockLevel}};
   for (const Spec& spec : kSpecs) {
     const std::string prefix = spec.prefix;
-    const EnergyRule rule = kEnergy[spec.kind];
-    seed[prefix + "energy_config"] = {{prefix + "base_limit", rule.limit},
-                                      {prefix + "interval", rule.interval},
-                                      {prefix + "item_use_limit", 2},
-                                      {prefix + "item_common", spec.commonPotion},
-                                      {prefix + "item_common_limit", 3},
-                                      {prefix + "item_time1", spec.dailyPotion},
-                                      {prefix + "item_time2", spec.dailyPotion},
-                                      {"use_attck_flag", kFlatCost[spec.kind] > 0 ? "1" : "0"},
-                                      {"todayenergy", kFlatCost[spec.kind]}};
-    seed[prefix + "energy_data"] = {{"energy", rule.limit},
-                                    {"next_uptime", player.now()},
-                                    {"today_use_times", 0},
-                                    {"today_item_common_use_times", 0},
-                                    {"day", dayOf(player.now())}};
+    seedEnergy(player, spec);
     if (*spec.onKey) {
       seed[spec.onKey] = 1;
       seed[prefix + "campaign_config"] = {{prefix + "pve_enable", 1},
@@ -331,23 +176,68 @@ const Feature campaign("campaign", [](Feature& feature) {
   };
   feature.settle = [](Player& player, Time /*from*/, Time to) {
     for (const Spec& spec : kSpecs)
-      if (player.seed().contains(std::string(spec.prefix) + "energy_data")) regrow(player, spec.kind, to);
+      if (player.seed().contains(std::string(spec.prefix) + "energy_data")) regrowEnergy(player, spec.kind, to);
   };
   feature.repeated = {"energy_data", "elite_energy_data", "epic_energy_data"};
-  feature.seed = [](Player& player, Json& seed) {
-    if (periodSummary(player).is_null()) return;
-    seed["chatSales"]["harvestRaid"] = {{"saleId", kPeriodNotice},
-                                        {"sort", 3},
-                                        {"title", "The Harvest Raid has begun"},
-                                        {"detail", "Raiders are at the granaries. Drive them off before the frost."},
-                                        {"destination", "TimePeriod"},
-                                        {"imgFile", "button_icon_PVE"},
-                                        {"rollSeconds", 10},
-                                        {"endTime", periodWindow(player.now()).end}};
-  };
+  feature.seed = announcePeriod;
 });
 
 }  // namespace
+
+const Json* child(const Json& node, const std::string& key) {
+  const auto found = node.find(key);
+  return found == node.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> sortedKeys(const Json& table) {
+  std::vector<std::string> keys;
+  for (const auto& item : table.items()) keys.push_back(item.key());
+  std::ranges::sort(keys, {}, [](const std::string& key) { return std::stoll(key); });
+  return keys;
+}
+
+std::vector<Amount> levelOrder(const Json& map) {
+  std::vector<Amount> ids;
+  for (const std::string& key : sortedKeys(map["levels"])) ids.push_back(std::stoll(key));
+  return ids;
+}
+
+/// The map that follows, across chapters; 0 after the last.
+int nextMap(Player& player, Kind kind, int mapId) {
+  const std::vector<int> order = mapOrder(player, kind);
+  const auto found = std::ranges::find(order, mapId);
+  return found == order.end() || found + 1 == order.end() ? 0 : *(found + 1);
+}
+
+bool mapPassed(Player& player, Kind kind, int mapId) {
+  const Json* map = mapNode(player, kind, mapId);
+  if (!map) return false;
+  const auto levels = levelOrder(*map);
+  return !levels.empty() && integer(progressOf(player, kind), keyOf("levels.", levels.back()) + ".wincnt") > 0;
+}
+
+Json chapterHistory(Player& player, Kind kind, int chapterId) {
+  Json& progress = progressOf(player, kind);
+  const Json* chapter = child(treeOf(player, kind)["chapters"], std::to_string(chapterId));
+  require(chapter != nullptr, "no such chapter");
+  Json levels = Json::object(), maps = Json::object();
+  for (const auto& item : (*chapter)["maps"].items()) {
+    const int mapId = static_cast<int>(integer(item.value(), "attributes.id"));
+    if (!isMapOpen(player, kind, mapId)) continue;
+    const std::string mapKey = std::to_string(mapId);
+    for (const Amount levelId : levelOrder(item.value()))
+      if (const Json* record = child(progress["levels"], std::to_string(levelId)))
+        levels[mapKey][std::to_string(levelId)] = *record;
+    if (levels.contains(mapKey)) maps[mapKey] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
+  }
+  const int keyMap = static_cast<int>(integer(progress, "keyMap"));
+  return {
+      {"chapterId", chapterId},
+      {"level_data", levels},
+      {"map_data", maps},
+      {"map_keys",
+       {{"mid", keyMap}, {"collected_keys", integer(progress, keyOf("maps.", keyMap) + ".keys")}, {"activated", 1}}}};
+}
 
 void requireOpen(Player& player, Kind kind) {
   const Spec& spec = specOf(kind);
@@ -398,111 +288,6 @@ std::vector<int> mapOrder(Player& player, Kind kind) {
     for (const std::string& map : sortedKeys(chapters[chapter]["maps"]))
       order.push_back(static_cast<int>(integer(chapters[chapter]["maps"][map], "attributes.id")));
   return order;
-}
-
-Json& energyData(Player& player, Kind kind) {
-  Json& data = player.seed()[std::string(specOf(kind).prefix) + "energy_data"];
-  startDay(player, data);
-  return data;
-}
-
-const Json& energyConfig(Player& player, Kind kind) {
-  return player.seed()[std::string(specOf(kind).prefix) + "energy_config"];
-}
-
-Amount levelCost(Player& player, Kind kind, const Json& level) {
-  const Json& config = energyConfig(player, kind);
-  if (text(at(config, "use_attck_flag")) == "1") return integer(config, "todayenergy");
-  return integer(level, "energy");
-}
-
-void spendEnergy(Player& player, Kind kind, Amount points) {
-  Json& data = energyData(player, kind);
-  require(integer(data, "energy") >= points, "too little energy", kNoEnergy);
-  if (integer(data, "energy") >= kEnergy[kind].limit) data["next_uptime"] = player.now() + kEnergy[kind].interval;
-  add(data["energy"], -points);
-}
-
-PeriodWindow periodWindow(Time now) {
-  constexpr Time kWeek = 7 * kDay, kFirstMonday = 4 * kDay, kOpenFor = 3 * kDay;
-  const Time sinceMonday = now - kFirstMonday;
-  const Time weeks = sinceMonday / kWeek - (sinceMonday % kWeek < 0 ? 1 : 0);
-  PeriodWindow window{kFirstMonday + weeks * kWeek, kFirstMonday + weeks * kWeek + kOpenFor};
-  if (now >= window.end) window = {window.start + kWeek, window.end + kWeek};
-  return window;
-}
-
-Json periodSummary(Player& player) {
-  constexpr int kTitle = 1, kDescription = 1;
-  const PeriodWindow window = periodWindow(player.now());
-  if (!window.open(player.now())) return nullptr;
-  const Json& chapters = treeOf(player, Period)["chapters"];
-  if (chapters.empty()) return nullptr;
-  return {{"id", std::stoi(chapters.begin().key())},
-          {"endTime", window.end},
-          {"titleStringId", kTitle},
-          {"descStringId", kDescription},
-          {"icon", "pve_foe_raider"}};
-}
-
-Json& periodProgress(Player& player) {
-  const PeriodWindow window = periodWindow(player.now());
-  require(window.open(player.now()), "the time-period chapter is closed", kPeriodClosed);
-  Json& progress = progressOf(player, Period);
-  if (integer(progress, "window") == window.start) return progress;
-  progress = {{"window", window.start}};
-  if (const std::vector<int> order = mapOrder(player, Period); !order.empty())
-    make(progress, keyOf("maps.", order.front()) + ".open") = 1;
-  return progress;
-}
-
-Json periodChapterAnswer(Player& player, int chapterId) {
-  periodProgress(player);
-  const Json* chapter = child(treeOf(player, Period)["chapters"], std::to_string(chapterId));
-  require(chapter != nullptr, "no such time-period chapter", kPeriodClosed);
-  Json history = chapterHistory(player, Period, chapterId);
-  history.erase("map_keys");
-  Json maps = Json::object();
-  for (const auto& item : (*chapter)["maps"].items()) {
-    const int mapId = static_cast<int>(integer(item.value(), "attributes.id"));
-    maps[std::to_string(mapId)] = {
-        {"collected_keys", 0}, {"unlocked_me", isMapOpen(player, Period, mapId) ? 1 : 0}, {"activated", 0}};
-  }
-  return {{"chapterInfo", *chapter}, {"history", history}, {"mapOpen", maps}};
-}
-
-Json periodDropLimits(Player& player, Amount levelId) {
-  Json& progress = periodProgress(player);
-  const Json* level = levelNode(player, Period, levelId);
-  require(level != nullptr, "no such level");
-  Json limits = Json::object();
-  const Json& drops = at(*level, "showDropItem");
-  if (!drops.is_object()) return limits;
-  int slot = 0;
-  for (const auto& entry : drops.items()) {
-    const Amount item = integer(entry.value(), "itemId"), limit = integer(entry.value(), "limit");
-    const Amount dropped = integer(progress, keyOf("drops.", levelId) + "." + std::to_string(item));
-    limits[keyOf("a", slot++)] = {
-        {"itemId", item}, {"limit", limit}, {"dropLeft", std::max<Amount>(0, limit - dropped)}};
-  }
-  return limits;
-}
-
-Json takePeriodDrops(Player& player, Amount levelId) {
-  Json& progress = periodProgress(player);
-  const Json* level = levelNode(player, Period, levelId);
-  Json items = Json::object();
-  if (!level || !at(*level, "showDropItem").is_object()) return items;
-  for (const auto& entry : (*level)["showDropItem"].items()) {
-    const int item = static_cast<int>(integer(entry.value(), "itemId"));
-    const Amount count = integer(entry.value(), "count");
-    Json& dropped = make(progress, keyOf("drops.", levelId) + "." + std::to_string(item));
-    if (item <= 0 || count <= 0 || integer(dropped) >= integer(entry.value(), "limit")) continue;
-    add(dropped, 1);
-    player.addItems(item, count);
-    items[std::to_string(item)] = count;
-  }
-  return items;
 }
 
 }  // namespace realm::campaign

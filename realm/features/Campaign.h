@@ -1,8 +1,9 @@
-// The campaign's rules that its two files share: the trees of the three campaigns, the player's progress in each,
+// The campaign's rules that its files share: the trees of the three campaigns, the player's progress in each,
 // and the energy that attacks cost.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "realm/Feature.h"
 
@@ -51,12 +52,30 @@ bool isMapOpen(Player& player, Kind kind, int mapId);
 bool isLevelOpen(Player& player, Kind kind, Amount levelId);
 /// Maps in campaign order, across chapters.
 std::vector<int> mapOrder(Player& player, Kind kind);
+/// The map that follows, across chapters; 0 after the last.
+int nextMap(Player& player, Kind kind, int mapId);
+/// Every level of the map has been won.
+bool mapPassed(Player& player, Kind kind, int mapId);
+/// A map's level ids, in order.
+std::vector<Amount> levelOrder(const Json& map);
+/// The entry of a tree under that key, or null.
+const Json* child(const Json& node, const std::string& key);
+/// The keys of a table of numbered entries, by number.
+std::vector<std::string> sortedKeys(const Json& table);
+/// The player's levels and maps of one chapter, and the map collecting keys.
+Json chapterHistory(Player& player, Kind kind, int chapterId);
 
 Json& energyData(Player& player, Kind kind);
 const Json& energyConfig(Player& player, Kind kind);
 /// The energy an attack on the level costs: the day's fixed price where the campaign asks one, else the level's own.
 Amount levelCost(Player& player, Kind kind, const Json& level);
 void spendEnergy(Player& player, Kind kind, Amount points);
+/// The campaign's energy block and its rules in a new player's seed.
+void seedEnergy(Player& player, const Spec& spec);
+/// Energy comes back one point an interval, up to the limit.
+void regrowEnergy(Player& player, Kind kind, Time to);
+/// A potion, bought with gems or taken from the bag, fills the energy; the day allows only so many.
+Json fillEnergy(Call& call, Kind kind);
 
 /// The time-period chapter's opening hours by the realm's clock: it runs from the start of each week for a few days.
 struct PeriodWindow {
@@ -76,6 +95,10 @@ Json periodChapterAnswer(Player& player, int chapterId);
 Json periodDropLimits(Player& player, Amount levelId);
 /// The drops that a won boss level of the chapter brings, counted against their limits.
 Json takePeriodDrops(Player& player, Amount levelId);
+/// A map of the time-period chapter opens once the map before it is won, and pays out that map's chest.
+Json unlockPeriodMap(Player& player, int previous);
+/// The seed's notice of the time-period chapter while it runs.
+void announcePeriod(Player& player, Json& seed);
 
 /// The level of a map on which an alliance's boss stands: past every level of the map's own.
 Amount allianceBossLevelOf(int mapId);
