@@ -2,6 +2,7 @@
 // ignored.
 #include <gtest/gtest.h>
 
+#include "app/Datas.h"
 #include "gear/views/GearWidgets.h"
 #include "tests/support/Sandbox.h"
 
@@ -44,6 +45,28 @@ TEST_F(GearSkillWidgetTest, LinesAreKeptByTheirPlace) {
   EXPECT_EQ(line(skills, 0).AttributeValue(), "3.33%");
   skills.ClearGridItems();
   EXPECT_EQ(skills.Count(), 0);
+}
+
+// A line made while its screen is being shown is drawn in that same frame, before any update has run.
+TEST_F(GearSkillWidgetTest, ANewLineNamesItsKindBeforeItsFirstFrame) {
+  auto& skills = grid();
+  frames(1);
+  skills.AddGridItem(GearAttributeType::Life, "3.33 %", false);
+  skills.AddGridItem(GearAttributeType::Invalid, "7", true);
+  const auto texts = [&](std::size_t index) {
+    const GearAttributeWidget& row = line(skills, index);
+    return std::pair(row.typeLabel->text, row.valueLabel->text);
+  };
+  using Texts = std::pair<std::string, std::string>;
+  EXPECT_EQ(texts(0), Texts(Datas::getArString("Gear.EquipmentAttributeLife"), "3.33 %"));
+  EXPECT_EQ(texts(1), Texts(Datas::getArString("Gear.EquipmentAttributeInvalid"), "7"))
+      << "a kind the game does not know";
+  frames(2);
+  EXPECT_EQ(texts(0).first, Datas::getArString("Gear.EquipmentAttributeLife"));
+  // An enabled line keeps the value colour of its template, a disabled one greys it.
+  EXPECT_EQ(line(skills, 0).valueLabel->style.normal.textColor, line(skills, 0).valueLabelDisabledColor);
+  EXPECT_EQ(line(skills, 1).valueLabel->style.normal.textColor,
+            skills.attributeViewPrefab->valueLabel->style.normal.textColor);
 }
 
 TEST_F(GearSkillWidgetTest, AColourListWithoutTheKindGivesWhite) {

@@ -42,8 +42,15 @@ Color GearAttributeWidget::GetColorFromList(const std::vector<Color>& colorList,
   return indexOf(type) < colorList.size() ? colorList[indexOf(type)] : Color{1, 1, 1, 1};
 }
 
-void GearAttributeWidget::Start() {
+// The colour is the template's, taken before any drawing changes it.
+void GearAttributeWidget::OnCreate() {
   if (valueLabel && valueLabel->style.normal.textColor) valueLabelColor = *valueLabel->style.normal.textColor;
+}
+
+// A line that enters the screen with values waiting is drawn at once, or its first frame would show the template's
+// text rather than its attribute.
+void GearAttributeWidget::OnEnable() {
+  if (std::exchange(refreshView, false)) RefreshView();
 }
 
 void GearAttributeWidget::Update() {
@@ -79,10 +86,13 @@ Node* GearSkillWidget::lineAt(int index) const {
 
 void GearSkillWidget::AddGridItem(GearAttributeType inType, const std::string& inValue, bool isEnabled) {
   if (!grid || !attributeViewPrefab) return;
-  GearAttributeWidget& line = engine::clone(*attributeViewPrefab, &grid->node());
-  line.SetAttributeType(inType);
-  line.SetAttributeValue(inValue);
-  line.SetIsAttributeEnabled(isEnabled);
+  // The values are in place before the line enters the grid, so that it shows them from its first frame.
+  engine::clone(attributeViewPrefab->node(), &grid->node(), [&](Node& copy) {
+    auto& line = *copy.get<GearAttributeWidget>();
+    line.SetAttributeType(inType);
+    line.SetAttributeValue(inValue);
+    line.SetIsAttributeEnabled(isEnabled);
+  });
   refresh = true;
 }
 

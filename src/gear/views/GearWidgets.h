@@ -29,7 +29,8 @@ class GearAttributeWidget : public Component {
   /// White when the list has no entry for the kind.
   static Color GetColorFromList(const std::vector<Color>& colorList, GearAttributeType type);
 
-  void Start() override;
+  void OnCreate() override;
+  void OnEnable() override;
   void Update() override;
 
   Ref<PaneLabel> typeLabel, valueLabel;
