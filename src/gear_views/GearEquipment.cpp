@@ -84,14 +84,10 @@ void GearEquipment::Init() {
   armSelect.ShowRedRect = true;
   arcSelectControl->sequenceButton = sequenceButton;
   arcSelectControl->CurrentItem = CurrentItem;
-  arcSelectControl->OnTouchEnd = guard([this](int index) {
-    armSelect.SetArmType(index);
-    OnArmSelect(index);
-  });
+  armSelect.arcSelectControl = arcSelectControl.get();
   armSelect.Init();
   armSelect.SetShowJewl(true);
-  arcSelectControl->Init();
-  arcSelectControl->SetCurrentItem(armSelect.CurrentType());
+  armSelect.SetArmType(armSelect.CurrentType());
 
   // The knight
   panel->Init();

@@ -350,7 +350,6 @@ void GearEquipment::OnLineRemoveFinish() {
   const auto arm = mDragedItem->TheArm();
   if (arm && arm->Category() != armSelect.CurrentType()) {
     armSelect.SetArmType(arm->Category());
-    arcSelectControl->SetCurrentItem(arm->Category());
     Hilighten();
   }
   DestroyDragedItem();

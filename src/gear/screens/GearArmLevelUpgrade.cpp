@@ -6,6 +6,7 @@
 #include "core/constants/Gear.h"
 #include "engine/runtime/Clock.h"
 #include "gear/GearNet.h"
+#include "gear/screens/ArcSelectControl.h"
 #include "gear/screens/ArmPanel.h"
 #include "gear/screens/ArmSelectionGroup.h"
 #include "gear/screens/GearWidgets.h"
@@ -34,8 +35,8 @@ constexpr const char* kCategories[] = {"Gear.AllCategories",       "Gear.Blacksm
 
 VG_DESCRIBE(GearArmLevelUpgrade) {
   VG_FIELDS(armPanel, weaponsView, sequenceButton, sortButton, skillButton, floating, scrollBackground, flash,
-            flashhilight, bonus, tip, resultPage, resultdelay, Testinit, TestSwitch, bottomleftEdge, bottomrightEdge,
-            maskForRenderTex, OffsetY);
+            flashhilight, bonus, tip, resultPage, arcSelectControl, resultdelay, Testinit, TestSwitch, bottomleftEdge,
+            bottomrightEdge, maskForRenderTex, OffsetY);
 }
 
 void GearArmLevelUpgrade::Init() {
@@ -55,7 +56,10 @@ void GearArmLevelUpgrade::Init() {
     armSelect.sortFunction = armSort.SortFunction();
     Hilighten();
   };
-  sequenceButton->OnClick = guard([this] { armSelect.NextType(); });
+  // The category button opens the arc of categories, or folds it again.
+  sequenceButton->OnClick = guard([this] {
+    if (arcSelectControl) arcSelectControl->StartAnim();
+  });
   sortButton->OnClick = guard([this] {
     armSort.OnSequenceClick();
     armSelect.Reset = true;
@@ -71,6 +75,7 @@ void GearArmLevelUpgrade::Init() {
   weaponsView->itemDelegate = nullptr;
   weaponsView->Init();
   armSelect.weaponsView = weaponsView.get();
+  armSelect.arcSelectControl = arcSelectControl.get();
   armSelect.sortFunction = armSort.SortFunction();
   armSelect.OnSelect = [this](int) {
     armSelect.Reset = true;
@@ -81,6 +86,7 @@ void GearArmLevelUpgrade::Init() {
   armSelect.ArmsType = GearArmSelect::ArmsState::UnlockedNotArmedNotSelectArm;
   armSelect.ShowRedRect = false;
   armSelect.Init();
+  armSelect.SetArmType(armSelect.CurrentType());
   armSelect.SelectedArm = [this] { return arm; };
   armSelect.SetShowJewl(false);
   // A glow for each slot, over the slot and a little inside it.
@@ -159,6 +165,7 @@ void GearArmLevelUpgrade::OnSelect(const Shared<Arm>& value) {
   if (!value) return;
   arm = value;
   armSelect.Reset = true;
+  armSelect.SetArmType(armSelect.CurrentType());
   armPanel->TheArm(value);
   armSelect.UpdateCurrent(true);
   armPanel->OnExperenceChanged(value->Experence());
@@ -278,6 +285,7 @@ void GearArmLevelUpgrade::Darken() {
 
 void GearArmLevelUpgrade::Update() {
   const float dt = float(engine::clock::deltaTime());
+  armSelect.Update();
   if (enableScrollTouch) weaponsView->Update();
   stepListArea();
   armPanel->Update();
@@ -305,13 +313,21 @@ void GearArmLevelUpgrade::Draw() {
   if (!visible) return;
   {
     const WidgetGroup group(*this);
-    if (!disabled || IsPaint()) {
-      DrawDecor();
-      armPanel->Draw();
-      drawAll(scrollBackground, bottomleftEdge, bottomrightEdge);
-      weaponsView->Draw();
-      drawAll(maskForRenderTex);
-      drawAll(sequenceButton, sortButton, skillButton);
+    // While the arc of categories stands open, only it and the button that folds it take a touch.
+    const bool live = !disabled || IsPaint(), behind = (!disabled && !armSelect.ArcOpen()) || IsPaint();
+    if (live) {
+      if (behind) {
+        DrawDecor();
+        armPanel->Draw();
+        drawAll(scrollBackground, bottomleftEdge, bottomrightEdge);
+        weaponsView->Draw();
+        drawAll(maskForRenderTex);
+      }
+      drawAll(sequenceButton);
+      if (behind) drawAll(sortButton, skillButton);
+      armSelect.Draw();
+    }
+    if (behind) {
       DrawFlash();
       for (const auto& glow : flashes) drawAll(glow);
       drawAll(flashhilight);
@@ -331,7 +347,10 @@ void GearArmLevelUpgrade::Draw() {
   resultPage->Draw();
 }
 
-void GearArmLevelUpgrade::OnInActive() { HideTip(); }
+void GearArmLevelUpgrade::OnInActive() {
+  HideTip();
+  armSelect.Stop();
+}
 
 void GearArmLevelUpgrade::OnPopOver() {
   HideTip();
@@ -341,6 +360,7 @@ void GearArmLevelUpgrade::OnPopOver() {
     if (glow) glow->OnPopOver();
   flashes.clear();
   weaponsView->Clear();
+  armSelect.OnPopOver();
   GearScrollViewItem::CurShowState = 0;
   mShowState = 2;
   layoutListArea(0);

@@ -13,6 +13,7 @@
 
 namespace vellgard {
 
+class ArcSelectControl;
 class ArmPanel;
 class GearArmLevelUpgrade;
 class GearInformationTip;
@@ -96,6 +97,8 @@ class GearArmLevelUpgrade : public ArmTabContent {
   /// `flash` is the pattern of the glow that each slot shows as the bar reaches it; `bonus` glows over the stars.
   Ref<FlashLabel> flash, flashhilight, bonus;
   Ref<GearInformationTip> tip;
+  /// The arc of categories that the category button opens.
+  Ref<ArcSelectControl> arcSelectControl;
   Ref<UpgradeResultPage> resultPage;
   /// Optional frame of the list: its two lower edges and a mask over it.
   Ref<Label> bottomleftEdge, bottomrightEdge, maskForRenderTex;

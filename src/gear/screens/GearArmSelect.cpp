@@ -6,7 +6,9 @@
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
 #include "gear/Weaponry.h"
+#include "gear/screens/ArcSelectControl.h"
 #include "gear_views/GearData.h"
+#include "gear_views/GearItems.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -65,14 +67,54 @@ int GearArmSort::Sort(const Shared<Arm>& a, const Shared<Arm>& b, int direction)
 }
 
 void GearArmSelect::Init() {
+  // The arc shows all arms first, then the categories in their order.
+  for (int i = 0; i < kArcItems; ++i) mArcIndexToCategory[std::size_t(i)] = i;
+  if (arcSelectControl) {
+    arcSelectControl->Init();
+    arcSelectControl->OnTouchEnd = [this](int index) { OnTouchEnd(index); };
+    arcSelectControl->UseTile(false);
+  }
   Reset = false;
   showJewel = true;
   GearListDelegate = nullptr;
 }
 
-void GearArmSelect::NextType() {
-  mCurrentType = (mCurrentType + 1) % (Constant::Gear::ArmCategoryNumber + 1);
-  if (OnSelect) OnSelect(mCurrentType);
+void GearArmSelect::SetArmType(int type) {
+  GearItems::Instance().DestroyBackItem();
+  mCurrentType = type;
+  const auto found = std::ranges::find(mArcIndexToCategory, type);
+  if (found != mArcIndexToCategory.end() && arcSelectControl)
+    arcSelectControl->SetCurrentItem(int(found - mArcIndexToCategory.begin()));
+}
+
+void GearArmSelect::OnTouchEnd(int index) {
+  if (index < 0 || index >= kArcItems) return;
+  const int category = mArcIndexToCategory[std::size_t(index)];
+  if (category == mCurrentType) return;
+  SetArmType(category);
+  if (OnSelect) OnSelect(index);
+}
+
+void GearArmSelect::Update() {
+  if (arcSelectControl) arcSelectControl->Update();
+}
+
+void GearArmSelect::Draw() {
+  if (arcSelectControl) arcSelectControl->Draw();
+}
+
+void GearArmSelect::Stop() {
+  if (arcSelectControl) arcSelectControl->Stop();
+}
+
+bool GearArmSelect::ArcOpen() const {
+  return arcSelectControl && arcSelectControl->GetState() != ArcSelectControl::State::FoldStill;
+}
+
+void GearArmSelect::OnPopOver() {
+  if (arcSelectControl) arcSelectControl->OnPopOver();
+  arcSelectControl = nullptr;
+  GearItems::Instance().DestroyBackItem();
 }
 
 void GearArmSelect::UpdateCurrent(bool resetSelectState) {

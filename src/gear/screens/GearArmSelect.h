@@ -1,13 +1,16 @@
 // The arms beside a gear list: which category it shows, in which rarity order, and how the list is filled.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "core/constants/Gear.h"
 #include "gear/Arm.h"
 
 namespace vellgard {
 
+class ArcSelectControl;
 class Button;
 class ScrollList;
 
@@ -47,13 +50,21 @@ class GearArmSelect {
  public:
   enum class ArmsState { UnlockedNotArmedNotCurrentArms = 0, NotArmed = 1, UnlockedNotArmedNotSelectArm = 2 };
   static constexpr int kAll = 0;
+  static constexpr int kArcItems = Constant::Gear::ArmCategoryNumber + 1;
 
+  /// Takes over the arc's touch-end; set `arcSelectControl` before.
   void Init();
-  void SetArmType(int type) { mCurrentType = type; }
+  /// Shows `type` and lights its place on the arc.
+  void SetArmType(int type);
   int CurrentType() const { return mCurrentType; }
-  /// The next category, all of them after the last, as the category button steps.
-  void NextType();
   void UpdateCurrent(bool resetSelectState = true);
+  /// The arc's step, drawing and stop; nothing without an arc.
+  void Update();
+  void Draw();
+  void Stop();
+  /// Whether the arc stands open or moves, and so covers what lies under it.
+  bool ArcOpen() const;
+  void OnPopOver();
   void SetShowJewl(bool show) { showJewel = show; }
   /// The arm that the level-up tab shows, which its list leaves out.
   std::function<Shared<Arm>()> SelectedArm;
@@ -62,6 +73,7 @@ class GearArmSelect {
   const std::vector<Shared<Arm>>& Shown() const { return shown; }
 
   ScrollList* weaponsView = nullptr;
+  ArcSelectControl* arcSelectControl = nullptr;
   ArmCompare sortFunction;
   std::function<void(int index)> OnSelect;
   ArmsState ArmsType = ArmsState::NotArmed;
@@ -69,6 +81,10 @@ class GearArmSelect {
   bool Reset = false;
 
  private:
+  /// The player let go of the arc on item `index`.
+  void OnTouchEnd(int index);
+
+  std::array<int, kArcItems> mArcIndexToCategory{};
   int mCurrentType = kAll;
   bool showJewel = true;
   std::vector<Shared<Arm>> shown;
