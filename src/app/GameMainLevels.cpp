@@ -217,6 +217,7 @@ void GameMain::gotoMap(int x, int y) {
   hideTileInfoPopup();
   if (auto* world = GetWorldController()) {
     world->Search(x, y);
+    if (const auto chrome = hud()) chrome->showCoordinates(x, y);
   } else {
     mapInitCenterX = x;
     mapInitCenterY = y;

@@ -37,6 +37,7 @@
 #include "gear/GearManager.h"
 #include "gear/GearNet.h"
 #include "gear/GearSysController.h"
+#include "hud/MainChrom.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "mail/Message.h"
@@ -255,6 +256,8 @@ Task GameMain::OnLevelLoaded(int level, Ref<LevelController> controller) {
     controller->SetCurScaleFactor(GetScaleFactor(level));
   } else if (auto* world = GetWorldController()) {
     world->Search(mapInitCenterX, mapInitCenterY);
+    // The new map wrote the city's place into the coordinate boxes; they say where it is centred.
+    if (const auto chrome = hud()) chrome->showCoordinates(mapInitCenterX, mapInitCenterY);
     if (comeFromLoading) startMineRefresh();
   }
 
