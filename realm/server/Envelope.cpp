@@ -68,6 +68,8 @@ void protectNumbers(Json& node) {
 
 }  // namespace
 
+bool hasPlainPayload(std::string_view endpoint) { return isListed(endpoint, kPlainPayloads); }
+
 Envelope::Envelope(const Content& content)
     : signingDigest_(crypto::md5Hex(content.key("signingKey"))),
       salt_(content.key("signatureSalt")),
@@ -86,7 +88,7 @@ Form Envelope::open(std::string_view endpoint, std::string_view body) const {
   if (isListed(endpoint, kUnsigned)) return outer;
 
   std::string encoded = outer.textOr("data");
-  if (!isListed(endpoint, kPlainPayloads))
+  if (!hasPlainPayload(endpoint))
     encoded = readable(crypto::decrypt(readable(crypto::fromBase64(encoded)), cipherKey_));
   require(crypto::sameDigest(outer.textOr("signatrue"), crypto::md5Hex(encoded + salt_)),
           "the envelope's signature is wrong", Refusal::Untrusted);

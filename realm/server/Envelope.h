@@ -27,6 +27,9 @@ class Envelope {
   std::string cipherKey_;
 };
 
+/// Whether the endpoint's form goes signed but not enciphered.
+bool hasPlainPayload(std::string_view endpoint);
+
 /// JSON that the client reads without loss: ASCII only, no "4.0", and amounts beyond 2^53 as texts.
 std::string wireText(Json answer);
 

@@ -2,13 +2,9 @@
 // marks, the chancellor's rights, calls for help, and allies' troops who stay in a member's city.
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
-#include "realm/Content.h"
 #include "realm/Realm.h"
 #include "realm/features/March.h"
-#include "realm/server/Crypto.h"
-#include "realm/server/Service.h"
-#include "tests/realm/ScratchFolder.h"
+#include "tests/realm/RealmClient.h"
 
 namespace realm {
 namespace {
@@ -16,43 +12,33 @@ namespace {
 constexpr int kArchers = 6;
 
 /// Three rulers: ann founds Oakhearts and takes bert in; cora founds Elmhearts.
-class Allies : public testing::Test {
+class Allies : public RealmClient {
  protected:
+  void TearDown() override { EXPECT_TRUE(problems().empty()) << fmt::format("{}", fmt::join(problems(), "\n")); }
   void SetUp() override {
-    for (const char* device : {"ann", "bert", "cora"}) ids_[device] = post(device, "signup.php", "race=1").at("tvuid");
+    open();
+    for (const char* device : {"ann", "bert", "cora"}) ids_[device] = signUp(device);
     // Established rulers lead small alliances of their own: they leave them first.
-    for (const char* device : {"ann", "bert", "cora"}) ASSERT_EQ(refusal(post(device, "allianceLeave.php", "")), "ok");
+    for (const char* device : {"ann", "bert", "cora"})
+      ASSERT_EQ(refusal(postFrom(device, "allianceLeave.php", "")), "ok");
     play([](World& world) {
       for (const char* device : {"ann", "bert", "cora"})
         world.playerOfDevice(device)->capital().addTroops(kArchers, 5'000);
     });
-    ASSERT_EQ(refusal(post("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + city("ann"))), "ok");
-    ASSERT_EQ(refusal(post("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + city("cora"))), "ok");
+    ASSERT_EQ(refusal(postFrom("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + cityOf("ann"))), "ok");
+    ASSERT_EQ(refusal(postFrom("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + cityOf("cora"))), "ok");
     oak_ = allianceOf("ann");
     elm_ = allianceOf("cora");
-    ASSERT_EQ(refusal(post("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))), "ok");
-    ASSERT_EQ(refusal(post("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + id("bert"))),
+    ASSERT_EQ(refusal(postFrom("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))),
+              "ok");
+    ASSERT_EQ(refusal(postFrom("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + idOf("bert"))),
               "ok");
   }
 
-  Json post(const std::string& device, const std::string& endpoint, const std::string& fields) {
-    const std::string sealed = service_.answer(endpoint, Form("mobileid=" + device + "&" + fields));
-    if (sealed.starts_with('{')) return Json::parse(sealed);
-    return Json::parse(crypto::decrypt(crypto::fromBase64(sealed).value(), cipherKey_).value());
-  }
-  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
-
-  void play(const std::function<void(World&)>& work) { service_.transact(work); }
   Json seedOf(const char* device, const std::string& path) {
     Json value;
     play([&](World& world) { value = at(world.playerOfDevice(device)->seed(), path); });
     return value;
-  }
-  std::string id(const char* device) { return std::to_string(ids_[device]); }
-  std::string city(const char* device) {
-    Amount cityId = 0;
-    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
-    return std::to_string(cityId);
   }
   int allianceOf(const char* device) { return static_cast<int>(integer(seedOf(device, "player.allianceId"))); }
   /// The lists of the seed in which the other alliance stands.
@@ -63,19 +49,10 @@ class Allies : public testing::Test {
     return lists.empty() ? "neutral" : lists;
   }
   Json set(const char* device, int other, int standing) {
-    return post(device, "allianceSetDiplomacies.php",
-                "allianceSelected=" + std::to_string(other) + "&diplomacyStatus=" + std::to_string(standing));
+    return postFrom(device, "allianceSetDiplomacies.php",
+                    "allianceSelected=" + std::to_string(other) + "&diplomacyStatus=" + std::to_string(standing));
   }
 
-  ScratchFolder folder_;
-  std::atomic<Time> now_ = 1'800'000'000;
-  const Content content_{engine::resources::root(), {}};
-  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
-  Service service_{Options{.dataDir = folder_.path(),
-                           .contentDir = engine::resources::root(),
-                           .scenario = "established",
-                           .clock = [this] { return now_.load(); },
-                           .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
   std::map<std::string, int> ids_;
   int oak_ = 0, elm_ = 0;
 };
@@ -100,8 +77,8 @@ TEST_F(Allies, HostilityTakesOneSideAndFriendshipBoth) {
   EXPECT_NE(refusal(set("ann", oak_, 1)), "ok") << "not towards itself";
   EXPECT_NE(refusal(set("ann", 987'654, 1)), "ok") << "nor towards nobody";
   EXPECT_NE(refusal(set("ann", elm_, 3)), "ok") << "a pending standing is not set";
-  EXPECT_EQ(refusal(post("ann", "allianceGetSearchResults.php", "allianceName=%20el%20")), "9001") << "too short";
-  const Json found = post("ann", "allianceGetSearchResults.php", "allianceName=ELM");
+  EXPECT_EQ(refusal(postFrom("ann", "allianceGetSearchResults.php", "allianceName=%20el%20")), "9001") << "too short";
+  const Json found = postFrom("ann", "allianceGetSearchResults.php", "allianceName=ELM");
   EXPECT_EQ(at(found, "alliancesMatched.a0.allianceName"), "Elmhearts");
   EXPECT_FALSE(text(at(found, "alliancesMatched.a0.host")).empty());
 }
@@ -112,22 +89,22 @@ TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
            {"changeAllianceName.php", oak + "&name=Ashhearts"},
            {"changeAllianceDescription.php", oak + "&description=Ours"},
            {"allianceSetJoinLimit.php", "mightLimit=3000000000&levelLimit=9"}}) {
-    EXPECT_EQ(refusal(post("bert", endpoint, fields)), "9185") << endpoint;
-    EXPECT_EQ(refusal(post("ann", endpoint, fields)), "ok") << endpoint;
+    EXPECT_EQ(refusal(postFrom("bert", endpoint, fields)), "9185") << endpoint;
+    EXPECT_EQ(refusal(postFrom("ann", endpoint, fields)), "ok") << endpoint;
   }
-  EXPECT_EQ(refusal(post("ann", "changeAllianceName.php", oak + "&name=Elmhearts")), "9183");
+  EXPECT_EQ(refusal(postFrom("ann", "changeAllianceName.php", oak + "&name=Elmhearts")), "9183");
   EXPECT_EQ(seedOf("bert", keyOf("allianceNames.a", oak_)), "Ashhearts");
-  const Json info = post("bert", "allianceGetInfo.php", "");
+  const Json info = postFrom("bert", "allianceGetInfo.php", "");
   EXPECT_EQ(at(info, "allianceInfo.description"), "Ours");
   EXPECT_EQ(integer(info, "allianceInfo.mightLimit"), 3'000'000'000) << "a limit beyond 32 bits is kept whole";
   EXPECT_EQ(integer(info, "allianceInfo.levelLimit"), 9);
   // Another alliance's ruler reads the record and the limits that a profile shows.
-  const Json other = post("cora", "getAllianceInfo.php", oak);
+  const Json other = postFrom("cora", "getAllianceInfo.php", oak);
   EXPECT_EQ(at(other, "allianceInfo.allianceName"), "Ashhearts");
   EXPECT_EQ(at(other, "allianceInfo.descript"), "Ours");
   EXPECT_EQ(integer(other, "allianceInfo.number"), 2);
   EXPECT_EQ(integer(other, "allianceInfo.mightLimit"), 3'000'000'000);
-  EXPECT_NE(refusal(post("cora", "getAllianceInfo.php", "allianceId=999")), "ok");
+  EXPECT_NE(refusal(postFrom("cora", "getAllianceInfo.php", "allianceId=999")), "ok");
 }
 
 TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
@@ -140,20 +117,20 @@ TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
                                                         {"abcdefghijklmnopqrstu", "9190"},
                                                         // Twenty characters in twenty-four bytes.
                                                         {"%C3%86r%C3%B8sk%C3%B8bing%20F%C3%B8lgeskab", "ok"}})
-    EXPECT_EQ(refusal(post("ann", "changeAllianceName.php", oak + name)), expected) << name;
+    EXPECT_EQ(refusal(postFrom("ann", "changeAllianceName.php", oak + name)), expected) << name;
   EXPECT_EQ(seedOf("bert", keyOf("allianceNames.a", oak_)), "\u00c6r\u00f8sk\u00f8bing F\u00f8lgeskab");
 }
 
 TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {
   const auto posted = [&](const char* device, const char* message) {
-    return post(device, "alliancewall.php", std::string("type=post&message=") + message);
+    return postFrom(device, "alliancewall.php", std::string("type=post&message=") + message);
   };
   const Amount annPost = integer(posted("ann", "Hold%20the%20ford"), "messageId");
   const Amount bertPost = integer(posted("bert", "Aye"), "messageId");
   EXPECT_EQ(refusal(posted("bert", "%20%20")), "9001") << "blanks are no message";
   EXPECT_EQ(refusal(posted("cora", "Hello")), "ok") << "on her own wall";
 
-  const Json seen = post("bert", "alliancewall.php", "type=view").at("messages");
+  const Json seen = postFrom("bert", "alliancewall.php", "type=view").at("messages");
   ASSERT_EQ(seen.size(), 3U) << "the two posts and the notice";
   Amount notice = 0;
   for (const auto& [key, message] : seen.items()) {
@@ -163,7 +140,7 @@ TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {
     EXPECT_EQ(message["modify"], false) << key;
   }
   const auto change = [&](const char* device, const std::string& fields) {
-    return refusal(post(device, "alliancewall.php", fields));
+    return refusal(postFrom(device, "alliancewall.php", fields));
   };
   EXPECT_EQ(change("bert", "type=delete&messageId=" + std::to_string(annPost)), "9185");
   EXPECT_EQ(change("bert", keyOf("type=modify&message=Mine&messageId=", notice)), "9185");
@@ -172,27 +149,30 @@ TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {
   EXPECT_EQ(change("ann", "type=delete&messageId=" + std::to_string(bertPost)), "ok");
   EXPECT_EQ(change("cora", "type=delete&messageId=" + std::to_string(annPost)), "9002") << "not her wall's";
 
-  const Json after = post("ann", "alliancewall.php", "type=view").at("messages");
+  const Json after = postFrom("ann", "alliancewall.php", "type=view").at("messages");
   EXPECT_EQ(after.size(), 2U);
   EXPECT_EQ(at(after, keyOf("m", notice) + ".message"), "Muster at dawn");
   EXPECT_EQ(at(after, keyOf("m", notice) + ".modify"), true);
 }
 
 TEST_F(Allies, ACallForResourcesNamesSomething) {
-  const std::string from = "action=sent&fromCityId=" + city("bert");
-  EXPECT_EQ(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=0")), "1408");
-  EXPECT_EQ(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=500000&r7=0")), "ok");
-  EXPECT_EQ(refusal(post("bert", "allianceRequest.php", from + "&requestType=0")), "ok");
-  EXPECT_NE(refusal(post("bert", "allianceRequest.php", "action=sent&requestType=0&fromCityId=" + city("ann"))), "ok")
+  const std::string from = "action=sent&fromCityId=" + cityOf("bert");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceRequest.php", from + "&requestType=1&gold=0")), "1408");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceRequest.php", from + "&requestType=1&gold=500000&r7=0")), "ok");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceRequest.php", from + "&requestType=0")), "ok");
+  EXPECT_NE(refusal(postFrom("bert", "allianceRequest.php", "action=sent&requestType=0&fromCityId=" + cityOf("ann"))),
+            "ok")
       << "from his own city only";
-  EXPECT_NE(refusal(post("bert", "allianceRequest.php", from + "&requestType=1&gold=1000000000")), "ok");
+  EXPECT_NE(refusal(postFrom("bert", "allianceRequest.php", from + "&requestType=1&gold=1000000000")), "ok");
 }
 
 TEST_F(Allies, ACallReachesEachAllyOnceOnTheChannelOfCalls) {
-  ASSERT_EQ(refusal(post("bert", "allianceRequest.php",
-                         "action=sent&requestType=1&gold=2000&r2=30&r8=5&fromCityId=" + city("bert"))),
+  ASSERT_EQ(refusal(postFrom("bert", "allianceRequest.php",
+                             "action=sent&requestType=1&gold=2000&r2=30&r8=5&fromCityId=" + cityOf("bert"))),
             "ok");
-  const auto calls = [&](const char* device) { return at(post(device, "getChat.php", "ctype=1"), "data.newChats.4"); };
+  const auto calls = [&](const char* device) {
+    return at(postFrom(device, "getChat.php", "ctype=1"), "data.newChats.4");
+  };
   const Json heard = calls("ann");
   ASSERT_EQ(heard.size(), 1U);
   EXPECT_EQ(integer(heard[0], "fromUserId"), ids_["bert"]);
@@ -200,7 +180,7 @@ TEST_F(Allies, ACallReachesEachAllyOnceOnTheChannelOfCalls) {
   EXPECT_EQ(integer(heard[0], "gold"), 2'000);
   EXPECT_EQ(integer(heard[0], "resource2"), 30);
   EXPECT_EQ(integer(heard[0], "resource8"), 5);
-  EXPECT_EQ(text(heard[0]["fromCityId"]), city("bert"));
+  EXPECT_EQ(text(heard[0]["fromCityId"]), cityOf("bert"));
   EXPECT_EQ(calls("ann").size(), 0U) << "the next poll does not repeat it";
   EXPECT_EQ(calls("bert").size(), 0U) << "the caller's client shows his own";
   EXPECT_EQ(calls("cora").size(), 0U) << "not another alliance's";
@@ -215,10 +195,10 @@ TEST_F(Allies, TheBoardsCountGoodsSentToAlliesAndPointsDonated) {
       now_ = std::max(now_.load(), sent.legEnd());
     }
   });
-  post("ann", "updateSeed.php", "");
-  ASSERT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + city("bert"))), "ok");
+  postFrom("ann", "updateSeed.php", "");
+  ASSERT_EQ(refusal(postFrom("bert", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + cityOf("bert"))), "ok");
 
-  const Json sent = post("bert", "allianceRank.php", "_ac=resourceSend&page=1");
+  const Json sent = postFrom("bert", "allianceRank.php", "_ac=resourceSend&page=1");
   EXPECT_EQ(integer(sent, "total"), 1);
   ASSERT_EQ(sent.at("ranks").size(), 2U);
   EXPECT_EQ(integer(sent, "ranks.a0.uid"), ids_["ann"]) << "only what reached an ally counts";
@@ -228,19 +208,19 @@ TEST_F(Allies, TheBoardsCountGoodsSentToAlliesAndPointsDonated) {
   EXPECT_EQ(integer(sent, "ranks.a1.nd"), -3'000) << "net of what he was sent";
   EXPECT_EQ(integer(sent, "ranks.a1.gd"), 0);
 
-  const Json donated = post("ann", "alliancePoint.php", "_ac=rankList&page=1");
+  const Json donated = postFrom("ann", "alliancePoint.php", "_ac=rankList&page=1");
   EXPECT_EQ(integer(donated, "ranks.a0.uid"), ids_["bert"]);
   EXPECT_GT(integer(donated, "ranks.a0.point"), 0);
   EXPECT_EQ(integer(donated, "ranks.a0.realPoint"), integer(donated, "ranks.a0.point"));
   EXPECT_EQ(integer(donated, "ranks.a0.ot"), 6);
-  EXPECT_EQ(refusal(post("cora", "allianceLeave.php", "")), "ok");
-  EXPECT_EQ(refusal(post("cora", "allianceRank.php", "_ac=resourceSend&page=1")), "9181");
+  EXPECT_EQ(refusal(postFrom("cora", "allianceLeave.php", "")), "ok");
+  EXPECT_EQ(refusal(postFrom("cora", "allianceRank.php", "_ac=resourceSend&page=1")), "9181");
 }
 
 TEST_F(Allies, ALetterToAllGoesOnlyToTheWritersOwnAlliance) {
   const std::string toOak = "type=allianceall&subject=&message=Muster&toIds=" + std::to_string(oak_);
-  EXPECT_EQ(refusal(post("cora", "sendMessage.php", toOak)), "9185");
-  EXPECT_EQ(refusal(post("ann", "sendMessage.php", toOak)), "ok");
+  EXPECT_EQ(refusal(postFrom("cora", "sendMessage.php", toOak)), "9185");
+  EXPECT_EQ(refusal(postFrom("ann", "sendMessage.php", toOak)), "ok");
   const auto inbox = [&](const char* device) {
     Json box;
     play([&](World& world) { box = at(world.playerOfDevice(device)->own("mail"), "inbox"); });
@@ -248,8 +228,8 @@ TEST_F(Allies, ALetterToAllGoesOnlyToTheWritersOwnAlliance) {
   };
   EXPECT_EQ(inbox("bert"), 1U);
   EXPECT_EQ(inbox("cora"), 0U);
-  EXPECT_EQ(refusal(post("cora", "sendMessage.php", "type=user&message=Parley&toIds=" + id("ann"))), "ok");
-  EXPECT_NE(refusal(post("cora", "sendMessage.php", "type=user&message=Me&toIds=" + id("cora"))), "ok");
+  EXPECT_EQ(refusal(postFrom("cora", "sendMessage.php", "type=user&message=Parley&toIds=" + idOf("ann"))), "ok");
+  EXPECT_NE(refusal(postFrom("cora", "sendMessage.php", "type=user&message=Me&toIds=" + idOf("cora"))), "ok");
 }
 
 TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
@@ -261,20 +241,21 @@ TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
     marchId = sent.id();
     now_ = sent.legEnd();
   });
-  post("bert", "updateSeed.php", "");
+  postFrom("bert", "updateSeed.php", "");
   const std::string entry = keyOf("queue_atkinc.m", marchId);
   EXPECT_EQ(integer(seedOf("bert", entry), "marchStatus"), March::Defending);
   EXPECT_EQ(integer(seedOf("bert", entry), "unit6Count"), 1'200);
   EXPECT_EQ(integer(seedOf("bert", entry), "fromPlayerId"), ids_["ann"]);
   EXPECT_FALSE(seedOf("bert", keyOf("players.u", ids_["ann"]) + ".n").is_null()) << "the embassy names him";
-  const Json reports = post("bert", "listReports.php", "group=a&pageNo=1&filterType=1");
+  const Json reports = postFrom("bert", "listReports.php", "group=a&pageNo=1&filterType=1");
   EXPECT_EQ(reports.at("arReports").size(), 1U) << "filed with both members, listed once";
-  EXPECT_EQ(post("cora", "listReports.php", "group=a&pageNo=1").at("arReports").size(), 0U) << "not Elmhearts'";
+  EXPECT_EQ(postFrom("cora", "listReports.php", "group=a&pageNo=1").at("arReports").size(), 0U) << "not Elmhearts'";
 
-  EXPECT_NE(refusal(post("bert", "undefend.php", keyOf("cid=", std::stoi(city("bert"))) + keyOf("&mid=", marchId))),
-            "ok")
+  EXPECT_NE(
+      refusal(postFrom("bert", "undefend.php", keyOf("cid=", std::stoi(cityOf("bert"))) + keyOf("&mid=", marchId))),
+      "ok")
       << "the host does not send them off";
-  EXPECT_EQ(refusal(post("ann", "undefend.php", "cid=" + city("ann") + keyOf("&mid=", marchId))), "ok");
+  EXPECT_EQ(refusal(postFrom("ann", "undefend.php", "cid=" + cityOf("ann") + keyOf("&mid=", marchId))), "ok");
   EXPECT_TRUE(seedOf("bert", entry).is_null());
 }
 
@@ -292,18 +273,18 @@ TEST_F(Allies, ADonationIsPricedByTheRealmAndTakenFromTheCity) {
   };
   const Amount before = gold();
   // The client's own figure of the points is not read.
-  const Json answer =
-      post("bert", "alliancePoint.php", "_ac=donate&gold=1000&r1=0&r2=0&r3=0&r4=0&gems=0&ap=999&cid=" + city("bert"));
+  const Json answer = postFrom("bert", "alliancePoint.php",
+                               "_ac=donate&gold=1000&r1=0&r2=0&r3=0&r4=0&gems=0&ap=999&cid=" + cityOf("bert"));
   ASSERT_EQ(refusal(answer), "ok");
   EXPECT_EQ(answer["data"]["ali"]["pep"], 3);
   EXPECT_EQ(answer["data"]["isLvUp"], false);
   EXPECT_EQ(gold(), before - 1000);
 
-  EXPECT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=299&cid=" + city("bert"))), "9002")
+  EXPECT_EQ(refusal(postFrom("bert", "alliancePoint.php", "_ac=donate&gold=299&cid=" + cityOf("bert"))), "9002")
       << "worth no point";
-  EXPECT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=-300&cid=" + city("bert"))), "9001");
-  EXPECT_EQ(refusal(post("cora", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + city("cora"))), "ok");
-  EXPECT_EQ(refusal(post("bert", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + city("cora"))), "9001")
+  EXPECT_EQ(refusal(postFrom("bert", "alliancePoint.php", "_ac=donate&gold=-300&cid=" + cityOf("bert"))), "9001");
+  EXPECT_EQ(refusal(postFrom("cora", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + cityOf("cora"))), "ok");
+  EXPECT_EQ(refusal(postFrom("bert", "alliancePoint.php", "_ac=donate&gold=3000&cid=" + cityOf("cora"))), "9001")
       << "from his own city only";
   EXPECT_EQ(gold(), before - 1000) << "a refused donation takes nothing";
 }
@@ -311,9 +292,9 @@ TEST_F(Allies, ADonationIsPricedByTheRealmAndTakenFromTheCity) {
 TEST_F(Allies, ItemsAreDonatedInWholeBundlesThatTheRulerHolds) {
   play([](World& world) { world.playerOfDevice("bert")->seed()["items"]["i1"] = 12; });
   const auto donate = [&](const std::string& item, const std::string& count) {
-    return post("bert", "alliancePoint.php",
-                "_ac=donateEntity&t=3&cid=" + city("bert") + "&ei3=%7B%22itemId%22%3A%22" + item +
-                    "%22%2C%22cnt%22%3A%22" + count + "%22%2C%22ap%22%3A%2299%22%7D");
+    return postFrom("bert", "alliancePoint.php",
+                    "_ac=donateEntity&t=3&cid=" + cityOf("bert") + "&ei3=%7B%22itemId%22%3A%22" + item +
+                        "%22%2C%22cnt%22%3A%22" + count + "%22%2C%22ap%22%3A%2299%22%7D");
   };
   EXPECT_EQ(refusal(donate("1", "7")), "9001") << "not a whole bundle";
   EXPECT_EQ(refusal(donate("41001", "10")), "9001") << "not an item the alliance takes";

@@ -2,15 +2,11 @@
 // and the rewards after the war.
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
-#include "realm/Content.h"
 #include "realm/features/AllianceWar.h"
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
-#include "realm/server/Crypto.h"
-#include "realm/server/Service.h"
 #include "realm/world/Tile.h"
-#include "tests/realm/ScratchFolder.h"
+#include "tests/realm/RealmClient.h"
 
 namespace realm {
 namespace {
@@ -18,37 +14,13 @@ namespace {
 constexpr int kArchers = 6;
 
 /// A realm of established rulers, who arrive while its first war runs.
-class EstablishedRealm : public testing::Test {
+class EstablishedRealm : public RealmClient {
  protected:
-  Json post(const std::string& device, const std::string& endpoint, const std::string& fields) {
-    const std::string sealed = service_.answer(endpoint, Form("mobileid=" + device + "&" + fields));
-    if (sealed.starts_with('{')) return Json::parse(sealed);
-    return Json::parse(crypto::decrypt(crypto::fromBase64(sealed).value(), cipherKey_).value());
-  }
-  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
-  void play(const std::function<void(World&)>& work) { service_.transact(work); }
-  std::string city(const char* device) {
-    Amount cityId = 0;
-    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
-    return std::to_string(cityId);
-  }
-  std::string idOf(const char* device) {
-    int id = 0;
-    play([&](World& world) { id = world.playerOfDevice(device)->id(); });
-    return std::to_string(id);
-  }
-  Json seed(const char* device) { return post(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
-  Json siege(const char* device) { return post(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
+  void SetUp() override { open(); }
+  void TearDown() override { EXPECT_TRUE(problems().empty()) << fmt::format("{}", fmt::join(problems(), "\n")); }
 
-  ScratchFolder folder_;
-  std::atomic<Time> now_ = 1'800'000'000;
-  const Content content_{engine::resources::root(), {}};
-  const std::string cipherKey_ = crypto::sha256(content_.key("passPhrase"));
-  Service service_{Options{.dataDir = folder_.path(),
-                           .contentDir = engine::resources::root(),
-                           .scenario = "established",
-                           .clock = [this] { return now_.load(); },
-                           .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
+  Json seed(const char* device) { return postFrom(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
+  Json siege(const char* device) { return postFrom(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
 };
 
 /// ann founds Oakhearts and takes bert in; cora founds Elmhearts, once the war that they found has ended. Both
@@ -56,13 +28,15 @@ class EstablishedRealm : public testing::Test {
 class War : public EstablishedRealm {
  protected:
   void SetUp() override {
-    for (const char* device : {"ann", "bert", "cora"}) post(device, "signup.php", "race=1");
+    EstablishedRealm::SetUp();
+    for (const char* device : {"ann", "bert", "cora"}) signUp(device);
     // Established rulers lead small alliances of their own: they leave them first.
-    for (const char* device : {"ann", "bert", "cora"}) ASSERT_EQ(refusal(post(device, "allianceLeave.php", "")), "ok");
+    for (const char* device : {"ann", "bert", "cora"})
+      ASSERT_EQ(refusal(postFrom(device, "allianceLeave.php", "")), "ok");
     // Castles are built while no war runs: after the first, which ends within five days.
     now_ += 5 * 86'400;
-    ASSERT_EQ(refusal(post("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + city("ann"))), "ok");
-    ASSERT_EQ(refusal(post("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + city("cora"))), "ok");
+    ASSERT_EQ(refusal(postFrom("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + cityOf("ann"))), "ok");
+    ASSERT_EQ(refusal(postFrom("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + cityOf("cora"))), "ok");
     play([&](World& world) {
       Player& bert = *world.playerOfDevice("bert");
       bert.capital().addTroops(kArchers, 5'000);
@@ -81,21 +55,34 @@ class War : public EstablishedRealm {
         break;
       }
     });
-    ASSERT_EQ(refusal(post("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))), "ok");
-    ASSERT_EQ(refusal(post("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + idOf("bert"))),
+    ASSERT_EQ(refusal(postFrom("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))),
               "ok");
+    ASSERT_EQ(refusal(postFrom("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + idOf("bert"))),
+              "ok");
+  }
+
+  /// Both alliances build their castles; in the war, ann lays siege to Elmhearts' and bert joins it. The siege's row.
+  Json besiegeElmhearts() {
+    EXPECT_EQ(build("ann", 5'001), "ok");
+    EXPECT_EQ(build("cora", 5'002), "ok");
+    openWar();
+    EXPECT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
+    const Json row = siege("bert").at("siege");
+    EXPECT_EQ(join(row), "ok");
+    return row;
   }
 
   /// The next war opens two days after the first has ended.
   void openWar() { now_ += 2 * 86'400; }
   std::string build(const char* device, int tile) {
     return refusal(
-        post(device, "buildCastle.php", "cid=" + city(device) + "&tid=" + std::to_string(tile) + "&cname=Keep"));
+        postFrom(device, "buildCastle.php", "cid=" + cityOf(device) + "&tid=" + std::to_string(tile) + "&cname=Keep"));
   }
   std::string join(const Json& siegeRow) {
-    return refusal(post("bert", "march.php",
-                        fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", city("bert"),
-                                    integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers, knight_)));
+    return refusal(
+        postFrom("bert", "march.php",
+                 fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("bert"),
+                             integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers, knight_)));
   }
 
   int oak_ = 0, elm_ = 0, knight_ = 0;
@@ -108,23 +95,23 @@ TEST_F(War, OnlyAChancellorBuildsOneCastleOnHisOwnWild) {
   EXPECT_EQ(build("ann", 5'001), "9409");
   openWar();
   EXPECT_EQ(build("cora", 5'002), "9414") << "not while the war runs";
-  const Json info = post("bert", "allianceCastle.php", "_ac=castleInfo").at("data");
+  const Json info = postFrom("bert", "allianceCastle.php", "_ac=castleInfo").at("data");
   EXPECT_EQ(integer(info, "currentInfo.level"), 1);
   EXPECT_EQ(integer(info, "currentInfo.xcoord"), 1);
   EXPECT_EQ(integer(info, "buildCostAP"), 0);
-  EXPECT_EQ(refusal(post("cora", "allianceCastle.php", "_ac=castleInfo")), "ok");
-  EXPECT_TRUE(at(post("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo").empty());
+  EXPECT_EQ(refusal(postFrom("cora", "allianceCastle.php", "_ac=castleInfo")), "ok");
+  EXPECT_TRUE(at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo").empty());
 }
 
 TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
   ASSERT_EQ(build("ann", 5'001), "ok");
   ASSERT_EQ(build("cora", 5'002), "ok");
   openWar();
-  EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "9402");
-  const Json started = post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_));
+  EXPECT_EQ(refusal(postFrom("bert", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "9402");
+  const Json started = postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_));
   ASSERT_EQ(refusal(started), "ok");
   EXPECT_EQ(integer(started, "data.endTime") - integer(started, "data.startTime"), 600);
-  EXPECT_EQ(refusal(post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "9405");
+  EXPECT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "9405");
 
   const Json row = siege("bert").at("siege");
   EXPECT_EQ(integer(row, "aVehicleNum"), 1) << "one of two chances spent";
@@ -134,7 +121,7 @@ TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
   EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), slots - 1);
   EXPECT_EQ(siege("ann").at("detail").size(), 1U);
 
-  EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok");
   EXPECT_TRUE(siege("ann").at("detail").empty());
   EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), slots);
   EXPECT_EQ(integer(seed("bert"), "awarSiegeInfo.basic.siegeSlot"), slots);
@@ -142,38 +129,30 @@ TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
 }
 
 TEST_F(War, TheBattleAtTheWallWinsHonour) {
-  ASSERT_EQ(build("ann", 5'001), "ok");
-  ASSERT_EQ(build("cora", 5'002), "ok");
-  openWar();
-  ASSERT_EQ(refusal(post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
-  const Json row = siege("bert").at("siege");
-  ASSERT_EQ(join(row), "ok");
+  const Json row = besiegeElmhearts();
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(integer(seed("cora"), "allianceWar.notice.underAttk"), 1);
   now_ = integer(row, "siegeEndTS") - 5;
-  EXPECT_EQ(refusal(post("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok")
+  EXPECT_EQ(refusal(postFrom("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok")
       << "troops may leave until they set out";
   ASSERT_EQ(join(row), "9408") << "but none may join in the last seconds";
 }
 
 TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
-  ASSERT_EQ(build("ann", 5'001), "ok");
-  ASSERT_EQ(build("cora", 5'002), "ok");
-  openWar();
-  ASSERT_EQ(refusal(post("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
-  const Json row = siege("bert").at("siege");
-  ASSERT_EQ(join(row), "ok");
+  const Json row = besiegeElmhearts();
+  ASSERT_FALSE(HasFailure());
   now_ = integer(row, "marchedEtaTS") + 1;
   EXPECT_TRUE(siege("bert").at("siege").empty()) << "the battle has been fought";
-  const Json castle = at(post("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
+  const Json castle = at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
   EXPECT_EQ(integer(castle, "hp"), 20'000 - 100);
-  EXPECT_EQ(integer(post("bert", "allianceHonor.php", "_ac=privateStat"), "data.p_hsiege"), 10);
-  const Json ranking = post("cora", "allianceWarEvent.php", "type=ranking&eventId=5").at("ranking");
+  EXPECT_EQ(integer(postFrom("bert", "allianceHonor.php", "_ac=privateStat"), "data.p_hsiege"), 10);
+  const Json ranking = postFrom("cora", "allianceWarEvent.php", "type=ranking&eventId=5").at("ranking");
   EXPECT_EQ(at(ranking, "ranks.0.name"), "Oakhearts");
   EXPECT_TRUE(at(ranking, "myScore").empty()) << "Elmhearts won no honour";
 
   // Both walls tell the battle, each from its own side, as the herald's war entry.
   const auto warEntry = [&](const char* device) {
-    const Json wall = post(device, "alliancewall.php", "type=view");
+    const Json wall = postFrom(device, "alliancewall.php", "type=view");
     for (const auto& [key, message] : wall.at("messages").items())
       if (integer(message, "type") == 3) return Json(message);
     return Json();
@@ -193,21 +172,21 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   EXPECT_FALSE(besiegers.value("delete", true)) << "bert is no officer";
   EXPECT_TRUE(besieged.value("delete", false)) << "cora leads Elmhearts";
 
-  const auto reward = [&] { return post("bert", "allianceWarEvent.php", "type=playerReward&eventId=5"); };
+  const auto reward = [&] { return postFrom("bert", "allianceWarEvent.php", "type=playerReward&eventId=5"); };
   EXPECT_EQ(integer(reward(), "status"), 1) << "still at war";
-  EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9412");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9412");
 
   const Json war = seed("bert").at("allianceWar");
   now_ = integer(war, "warInfo.endTime") + 1;
   const Json due = reward();
   EXPECT_EQ(integer(due, "prize"), 1);
   EXPECT_EQ(integer(due, "honor2ap.hp"), 10);
-  const Json claimed = post("bert", "allianceWarEvent.php", "type=claim&eventId=5");
+  const Json claimed = postFrom("bert", "allianceWarEvent.php", "type=claim&eventId=5");
   ASSERT_EQ(refusal(claimed), "ok");
   EXPECT_EQ(integer(claimed, "reward.0.quantity"), 3) << "first place";
-  EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9411");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceWarEvent.php", "type=claim&eventId=5")), "9411");
   EXPECT_EQ(integer(reward(), "prize"), 2);
-  EXPECT_EQ(refusal(post("bert", "allianceWarEvent.php", "type=claim&eventId=4")), "9001");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceWarEvent.php", "type=claim&eventId=4")), "9001");
 }
 
 TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
@@ -224,9 +203,9 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
       }
     });
     const int tile = 5'001;  // Oakhearts' castle
-    return refusal(post(device, "march.php",
-                        fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", city(device), type, tile % 100,
-                                    tile / 100, kArchers, soldiers, knight)));
+    return refusal(postFrom(device, "march.php",
+                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", cityOf(device), type,
+                                        tile % 100, tile / 100, kArchers, soldiers, knight)));
   };
   EXPECT_EQ(send("bert", 15, 300), "9401") << "only in the war";
   openWar();
@@ -236,16 +215,16 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   ASSERT_EQ(send("cora", 14, 1'000), "ok");
   EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
   now_ += 20 * 3'600;
-  const Json castle = at(post("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
+  const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
   EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
-  EXPECT_EQ(integer(post("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
+  EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
 }
 
 TEST_F(War, AttackChancesAreBoughtForGems) {
-  EXPECT_EQ(refusal(post("bert", "allianceWar.php", "_ac=buyVehicle")), "9401") << "only in the war";
+  EXPECT_EQ(refusal(postFrom("bert", "allianceWar.php", "_ac=buyVehicle")), "9401") << "only in the war";
   openWar();
   const Json before = seed("bert").at("awVehicleInfo").at("pVehicleInfo");
-  const Json bought = post("bert", "allianceWar.php", "_ac=buyVehicle");
+  const Json bought = postFrom("bert", "allianceWar.php", "_ac=buyVehicle");
   ASSERT_EQ(refusal(bought), "ok");
   EXPECT_EQ(integer(bought, "pVehicleInfo.num"), integer(before, "num") + 1);
   EXPECT_EQ(integer(bought, "pVehicleInfo.cost"), 50);
@@ -253,7 +232,7 @@ TEST_F(War, AttackChancesAreBoughtForGems) {
 
 TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
   ASSERT_EQ(build("cora", 5'002), "ok");
-  ASSERT_EQ(refusal(post("cora", "allianceLeave.php", "")), "ok") << "alone, she disbands Elmhearts";
+  ASSERT_EQ(refusal(postFrom("cora", "allianceLeave.php", "")), "ok") << "alone, she disbands Elmhearts";
   play([&](World& world) {
     EXPECT_EQ(allianceWar::castleOf(world, elm_), nullptr);
     Json answer = Json::object();
@@ -267,11 +246,11 @@ TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
 /// looks at the war, its siege of the Ember Covenant's castle gathers, a ruler of the Greywatch Compact rides against
 /// the keep, and his own two battles have won honour, each with its report and replay.
 TEST_F(EstablishedRealm, ARulerArrivesWhileTheWarRuns) {
-  post("dan", "signup.php", "race=1");
+  postFrom("dan", "signup.php", "race=1");
   const Time now = now_;
   EXPECT_TRUE(seed("dan").at("awarSiegeInfo").at("basic").empty()) << "the realm's own rulers have not settled yet";
   // They do as he first looks at the war.
-  const Json keep = post("dan", "allianceCastle.php", "_ac=castleInfo").at("data");
+  const Json keep = postFrom("dan", "allianceCastle.php", "_ac=castleInfo").at("data");
   const Json start = seed("dan");
   EXPECT_LT(integer(start, "allianceWar.warInfo.startTime"), now);
   EXPECT_GT(integer(start, "allianceWar.warInfo.endTime"), now);
@@ -291,19 +270,19 @@ TEST_F(EstablishedRealm, ARulerArrivesWhileTheWarRuns) {
   EXPECT_EQ(at(siege, "siege.defendCityName"), "Emberkeep");
   EXPECT_EQ(integer(siege, "siege.siegeSlot"), 7);
 
-  const Json stat = post("dan", "allianceHonor.php", "_ac=privateStat").at("data");
+  const Json stat = postFrom("dan", "allianceHonor.php", "_ac=privateStat").at("data");
   EXPECT_EQ(integer(stat, "p_hattack"), 60);
   EXPECT_EQ(integer(stat, "p_hsiege"), 90);
-  const Json ranking = post("dan", "allianceWarEvent.php", "type=ranking&eventId=5").at("ranking");
+  const Json ranking = postFrom("dan", "allianceWarEvent.php", "type=ranking&eventId=5").at("ranking");
   EXPECT_EQ(at(ranking, "ranks.0.name"), "Greywatch Compact");
   EXPECT_EQ(integer(ranking, "myScore.score"), 150);
 
-  const Json incoming = post("dan", "allianceWar.php", "_ac=getIncomingAttack").at("data");
+  const Json incoming = postFrom("dan", "allianceWar.php", "_ac=getIncomingAttack").at("data");
   ASSERT_EQ(incoming.size(), 1U);
   EXPECT_EQ(at(incoming, "0.attackerUserName"), "Osric the Grey");
   EXPECT_EQ(at(incoming, "0.attackerAllyName"), "Greywatch Compact");
 
-  const Json reports = post("dan", "getReport.php", "maxMailId=0");
+  const Json reports = postFrom("dan", "getReport.php", "maxMailId=0");
   int warReports = 0;
   for (const auto& [key, report] : reports.at("arReports").items()) {
     if (integer(report, "marchType") != 13 && integer(report, "marchType") != 14) continue;
@@ -314,7 +293,7 @@ TEST_F(EstablishedRealm, ARulerArrivesWhileTheWarRuns) {
   // Nobody joins the siege: it ends as its troops would have set out, without a battle.
   now_ = integer(siege, "siege.marchedEtaTS") + 1;
   EXPECT_TRUE(this->siege("dan").at("siege").empty());
-  const Json wall = post("dan", "alliancewall.php", "type=view");
+  const Json wall = postFrom("dan", "alliancewall.php", "type=view");
   int entries = 0;
   for (const auto& [key, message] : wall.at("messages").items()) entries += integer(message, "type") == 3;
   EXPECT_EQ(entries, 1) << "only the siege that he fought in";

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "realm/Realm.h"
 #include "realm/World.h"
 #include "realm/server/Crypto.h"
+#include "realm/server/Envelope.h"
 #include "tests/realm/ScratchFolder.h"
 
 namespace realm {
@@ -40,12 +42,12 @@ class RealmClient : public testing::Test {
                                }});
   }
 
-  /// `fields` need no escapes.
+  /// `fields` as they go on the wire, escaped where they need it.
   std::string envelopeOf(const std::string& fields, const std::string& signingKey, bool isEncrypted = true) {
     const std::string form = fmt::format("{}&gameslot={}", fields, ++slot_);
-    // The digest is of the pairs in lower case, as the realm reads them.
+    // The digest is of the pairs in lower case and unescaped, as the realm reads them.
     std::vector<std::string> pairs;
-    for (const auto pair : split(form, '&')) pairs.push_back(lowerCase(pair));
+    for (const auto pair : split(form, '&')) pairs.push_back(urlDecode(lowerCase(pair)));
     std::sort(pairs.begin(), pairs.end());
     const auto gameKey = crypto::md5Hex(fmt::format("{}{}", crypto::md5Hex(signingKey), fmt::join(pairs, "&")));
     const auto payload = crypto::toBase64(form + "&gameKey=" + gameKey);
@@ -67,10 +69,31 @@ class RealmClient : public testing::Test {
   }
 
   Json post(const std::string& endpoint, const std::string& fields = "mobileid=one", int world = 1) {
-    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), endpoint != "updateSeed.php"), world);
+    return send(endpoint, envelopeOf(fields, content_.key("signingKey"), !hasPlainPayload(endpoint)), world);
   }
 
   int signUp(const std::string& device) { return post("signup.php", "race=1&mobileid=" + device).at("tvuid"); }
+
+  /// As the game on `device` sends it, on the first world.
+  Json postFrom(const std::string& device, const std::string& endpoint, const std::string& fields = {}) {
+    return post(endpoint, "mobileid=" + device + (fields.empty() ? "" : "&" + fields));
+  }
+  /// The answer's error code, or "ok".
+  static std::string refusal(const Json& answer) { return answer.value("error_code", std::string("ok")); }
+
+  /// Runs `work` on the present world and commits what it changed.
+  void play(const std::function<void(World&)>& work) { realm_->console().transact(work); }
+  /// The ruler who signed up on `device`, and his first city.
+  std::string idOf(const std::string& device) {
+    int id = 0;
+    play([&](World& world) { id = world.playerOfDevice(device)->id(); });
+    return std::to_string(id);
+  }
+  std::string cityOf(const std::string& device) {
+    Amount cityId = 0;
+    play([&](World& world) { cityId = world.playerOfDevice(device)->capital().id(); });
+    return std::to_string(cityId);
+  }
 
   /// What the realm has reported so far, from whichever of its threads.
   std::vector<std::string> problems() {
