@@ -103,9 +103,8 @@ class PVEBuyKeyMenu : public PopMenu {
   }
 
   void useKey(int item) {
+    // The request holds the screen until it is answered; a refusal leaves the popup as it was.
     if (!lastMap) return;
-    btnUseMaster->changeToGrey();
-    btnUseFrag->changeToGrey();
     post(item, -1, guard([this, item](const Hash& answer) {
            if (const auto previous = PVEManager::instance().getPreMap(mapID, campaignType))
              previous->curKeys = answer["collected_keys"].toInt();
@@ -117,7 +116,6 @@ class PVEBuyKeyMenu : public PopMenu {
 
   void BuyAndUseKey() {
     if (!lastMap || keyCost < 0 || !Payment::instance().CheckGems(keyCost)) return;
-    btnBuyKey->changeToGrey();
     post(-1, keyCost, guard([this](const Hash& answer) {
       if (const auto previous = PVEManager::instance().getPreMap(mapID, campaignType))
         previous->curKeys = answer["collected_keys"].toInt();
