@@ -4,6 +4,7 @@
 
 #include "realm/features/Alliances.h"
 #include "realm/features/Campaign.h"
+#include "realm/features/Knights.h"
 #include "realm/features/Mail.h"
 #include "realm/features/MarchBattle.h"
 #include "realm/features/Reports.h"
@@ -105,6 +106,12 @@ Json sendToLevel(Call& call, Kind kind) {
   const bool won = fightEnemy(march, enemy, &fght);
   const Amount survivors = countOf(march.troops());
   const int knightId = order.knightId;
+  // A won level also pays the knight who led the march its experience, as its rewards promise.
+  const Amount experience = won ? integer(*level, "kXp") : 0;
+  if (Json* leader = march.knight(); leader && experience > 0) {
+    grantExperience(*leader, experience);
+    player.news()["knights"][city.key()][keyOf("knt", knightId)] = *leader;
+  }
   const Json knight = march.knight() ? *march.knight() : Json();
   march.end(city);
   Goods gained{};
@@ -116,7 +123,7 @@ Json sendToLevel(Call& call, Kind kind) {
               {"s1Kid", knightId},
               {"rnds", ""},
               {"isDaturaSkillEffect", 0},
-              {"xp", won ? integer(*level, "kXp") : 0},
+              {"xp", experience},
               {"gloryResult", {{"exGlory", 0}, {"glory", 0}, {"times", 0}, {"limit", 0}}}};
   Json finish{{"key_dropped", 0}, {"activated", 0}, {"map_unlocked", 0}};
   const int mapId = static_cast<int>(levelId / 1000);

@@ -1,4 +1,6 @@
 // The campaign by the realm's rules: which levels may be fought, what a battle gives, keys, maps and energy.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/realm/RealmClient.h"
@@ -192,6 +194,53 @@ TEST_F(CampaignRules, ADaysFixedPriceReplacesTheEliteLevelsOwnCost) {
   setConfig("1", 9);
   EXPECT_EQ(eliteAttack()["error_code"], "9302") << "a fixed price above the energy left is refused";
   EXPECT_EQ(eliteEnergy(), 8 - 1);
+}
+
+TEST_F(CampaignRules, AWonLevelPaysTheKnightWhoLedItTheLevelsExperience) {
+  int knight = 0;
+  const auto experience = [&] {
+    return ask([&](Player& player) {
+      return integer(player.capital().seed("knights"), keyOf("knt", knight) + ".experience");
+    });
+  };
+  ask([&](Player& player) {
+    const Json& leaders = player.capital().seed("leaders");
+    for (const auto& [key, entry] : player.capital().seed("knights").items()) {
+      const bool posted = std::ranges::any_of(
+          leaders.items(), [&](const auto& post) { return integer(post.value()) == integer(entry, "knightId"); });
+      if (!posted && integer(entry, "isLock") == 0) knight = static_cast<int>(integer(entry, "knightId"));
+    }
+    return 0;
+  });
+  ASSERT_NE(knight, 0);
+  const auto led = [&](long long levelId, Amount archers) {
+    return post("marchCampaignInstant.php",
+                fmt::format("mobileid=one&type=10&cid={}&mid=1&levelId={}&chapterId={}&mapId={}&u{}={}&kid={}", city_,
+                            levelId, levelId / 1000000, levelId / 1000, kArchers, archers, knight));
+  };
+  // What every battle teaches him: the might of the enemies that fell, all of them in a victory.
+  const auto enemyMight = [&](long long levelId) {
+    const Json info = post("campaignData.php", fmt::format("mobileid=one&action=getConfigInfo&levelId={}", levelId));
+    return ask([&](Player& player) {
+      Amount might = 0;
+      for (const auto& race : info["info"].items())
+        for (const auto& unit : race.value().items())
+          might += integer(unit.value()) * integer(player.troopTable(), "unit." + unit.key() + ".s.a6");
+      return might;
+    });
+  };
+
+  // Besides that, a victory pays the level's own reward, which the answer names.
+  const Amount fallen = enemyMight(1003001), before = experience();
+  const Json won = led(1003001, 20'000);
+  ASSERT_EQ(won["winner"], 1) << won.dump();
+  EXPECT_GT(integer(won, "xp"), 0);
+  EXPECT_EQ(experience(), before + fallen + integer(won, "xp"));
+
+  // A defeat pays no reward, and says so.
+  const Json lost = led(1003002, 1);
+  ASSERT_EQ(lost["winner"], 0) << lost.dump();
+  EXPECT_EQ(integer(lost, "xp"), 0);
 }
 
 }  // namespace
