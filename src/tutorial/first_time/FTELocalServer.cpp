@@ -12,6 +12,8 @@
 #include "net/http/LoomNet.h"
 #include "quests/Quests.h"
 #include "troops/Barracks.h"
+#include "troops/GDS_Troop.h"
+#include "troops/TroopRules.h"
 #include "tutorial/first_time/FTEConstant.h"
 #include "tutorial/first_time/FTEMgr.h"
 
@@ -58,9 +60,11 @@ std::int64_t field(const engine::WebForm& form, std::string_view name) {
   return value ? std::atoll(value->c_str()) : 0;
 }
 
-/// The training order as the realm would take it; the troops come when the tutorial's wait is over.
+/// The training order as the realm would take it; the troops come when the tutorial's wait is over. The ruler's might
+/// is told as it stands, as the realm tells it, for the barracks set it from every answer to an order.
 Hash trainAnswer(const engine::WebForm& form, std::int64_t now) {
   return {{"ok", true},
+          {"might", GameMain::getSeed().at("player.might").toLong()},
           {"trainingId", field(form, "tid")},
           {"timeNeeded", Data::Train_Time},
           {"initTS", now},
@@ -273,6 +277,10 @@ void FTELocalServer::addFirstTroops() {
   const int city = cityId();
   if (Barracks::instance().getUnitCountForType(Data::First_Troop, city) > 0) return;
   Barracks::instance().addUnitsToSeed(Data::First_Troop, Data::First_Troops, city);
+  // Trained troops add their might to the ruler's, as the realm counts it when it gives them at the tutorial's end.
+  const int each =
+      GDS_Troop::instance().GetAttributeFromAttrType("u", Data::First_Troop, Constant::TroopAttrType::MIGHT);
+  troops::setMight(GameMain::getSeed().at("player.might").toLong() + std::int64_t{each} * Data::First_Troops);
 }
 
 void FTELocalServer::fillFTEEndData(const Hash& answer) {
