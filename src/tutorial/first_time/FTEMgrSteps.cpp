@@ -98,6 +98,14 @@ void openTroops() {
     menu->SelectTab(TroopBuildingMenu::Choose);
 }
 
+/// The order page shows the count that the tutorial trains, and the time that count takes, as the player reads it.
+void orderFirstTroops(const Ref<NuvexMenu>& menu) {
+  auto* count = menu ? dynamic_cast<CountPicker*>(menu->findMember("menuTrainTroop.trainCnt")) : nullptr;
+  if (!count) return;
+  count->show(Data::First_Troops, Data::First_Troops);
+  if (count->onChange) count->onChange(count->count());
+}
+
 /// Opens the order of the militia, as a tap on their row does.
 void chooseFirstTroop() {
   const auto menu = MenuMgr::Instance().GetMenu("BarrackMenu");
@@ -106,6 +114,7 @@ void chooseFirstTroop() {
     const Value troop = list->GetDataItem(row);
     if (const auto info = troop.as<Shared<TroopInfo>>(); info && info->typeId == Data::First_Troop) {
       menu->SendMenuMessage("ClickTroop", troop);
+      orderFirstTroops(menu);
       return;
     }
   }
@@ -114,8 +123,7 @@ void chooseFirstTroop() {
 void trainFirstTroops() {
   const auto menu = MenuMgr::Instance().GetMenu("BarrackMenu");
   if (!menu) return;
-  if (auto* count = dynamic_cast<CountPicker*>(menu->findMember("menuTrainTroop.trainCnt")))
-    count->show(Data::First_Troops, Data::First_Troops);
+  orderFirstTroops(menu);
   tap("BarrackMenu", "menuTrainTroop.btnTrain");
 }
 
