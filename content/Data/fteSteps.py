@@ -33,10 +33,11 @@ def press(who, text, x, y, width, height, **more):
 
 
 def waiting(text, y=150):
-    """A line of text while the game does its work; the game itself moves the tutorial on."""
+    """A line of text on the game's dark, gold-rimmed notice while the game does its work; the game itself moves the
+    tutorial on."""
     return {"showMask": False, "uiElements": [
         {"type": "label", "textPath": text, "textAligh": "middlecenter", "fontType": "font_mid",
-         "normal": {"textColor": "FFFFF3D6", "background": "Textures/UI/background/square_black"},
+         "normal": {"textColor": "FFFFF3D6", "background": "frame_toast"},
          "rect": {"x": 100, "y": y, "width": 440, "height": 70}}]}
 
 
@@ -70,7 +71,8 @@ STEPS = {
     305: waiting("FTE.NPC_House_Wait") | {"nextStep": 401},
     401: speaker(GUIDE, "FTE.NPC_Task_1", **track(401, 1)),
     402: speaker(GUIDE, "FTE.NPC_Task_2", **track(402, 1)),
-    403: speaker(GUIDE, "FTE.NPC_Task_3", **track(403, 1)),
+    # Above the quest's Claim button, which this step presses.
+    403: speaker(GUIDE, "FTE.NPC_Task_3", top=True, **track(403, 1)),
     404: speaker(GUIDE, "FTE.NPC_Task_4", **track(404, 1)),
     405: speaker(GUIDE, "FTE.NPC_Task_5", nextStep=501, **track(405, 1)),
     501: speaker(GUIDE, "FTE.NPC_Fields_1", nextStep=601, **track(501, 1)),
@@ -94,7 +96,8 @@ STEPS = {
     1002: speaker(GUIDE, "FTE.NPC_SpeedUp_2", top=True, **track(1002, 1)),
     # Goes on by itself too: a tutorial taken up again here has no research left to end.
     1003: waiting("FTE.NPC_SpeedUp_Wait") | {"nextStep": 1099, "time2Next": 3},
-    1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", nextStep=1101, **track(1099, 1)),
+    # The level-up stands open by now: the panel keeps above its Claim button.
+    1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", top=True, nextStep=1101, **track(1099, 1)),
     1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, **track(1101, 1)),
     1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", top=True, nextStep=1201, **track(1102, 1)),
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
