@@ -17,6 +17,9 @@
 namespace vellgard {
 namespace {
 
+/// The tutorial's step whose keeper's words stand over this menu.
+constexpr int kTutorialStep = 1002;
+
 struct Terms {
   SpeedUp::Kind kind;
   std::string_view rateKey;
@@ -108,7 +111,6 @@ void SpeedUpMenu::OnPush(const Value& param) {
 }
 
 void SpeedUpMenu::OnPop() {
-  constexpr int kTutorialStep = 1002;
   Super::OnPop();
   if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->hideFTE(kTutorialStep);
 }
@@ -131,6 +133,8 @@ void SpeedUpMenu::Update() {
   showTime();
   if (getTimeLeft() < 1 || speedUpData->endTime < 1) {
     closing = true;
+    // The tutorial's research may end by itself while the keeper still asks for the hourglass.
+    if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->skipFTE(kTutorialStep);
     return close();
   }
   if (pricedSeconds - getTimeLeft() > kPriceLifetime) calculateGems();

@@ -188,6 +188,10 @@ void FTEMgr::hideFTE(int step) {
   if (step == curStep && fteDlg) fteDlg->hideStep();
 }
 
+void FTEMgr::skipFTE(int step) {
+  if (step == curStep) checkNextFTE(getNextStepBy(step));
+}
+
 void FTEMgr::showFTENext(int step) {
   if (step == curStep && fteDlg) fteDlg->showNext();
 }

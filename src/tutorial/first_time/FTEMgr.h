@@ -66,6 +66,9 @@ class FTEMgr : public engine::Tracked, public IEventHandler {
   /// -1 when the script has no such step.
   int getNextStepBy(int step) const;
   void hideFTE(int step);
+  /// The screen of this step, if it is the current one, has closed by itself with nothing left for its tap to do:
+  /// the tutorial goes on to the next step.
+  void skipFTE(int step);
   void showFTENext(int step);
   void showFTENext(std::initializer_list<int> steps);
   void loadStep(int step);
