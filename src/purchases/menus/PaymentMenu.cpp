@@ -61,7 +61,8 @@ bool PaymentMenu::CheckBlockAndPopMessage() {
   dialog->setDefaultButtonText();
   dialog->setButtonText(text("Settings.ContactUs"), text("Common.Cancel"));
   menus.PushConfirmDialog(text("Payemnt.blockContent"), "", handler_contact, handler_close);
-  dialog->SetCancelAble(false);
+  // Only its two answers close it.
+  dialog->SetCloseAble(false);
   return true;
 }
 
