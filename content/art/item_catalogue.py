@@ -8,6 +8,8 @@ CREST_BACKINGS = {"b0_4": "red", "a0_4": "blue", "c0_4": "green", "a0_5": "teal"
 BOOK_FRAMES = {"White": "#f2efe6", "Green": "#5fb547", "Blue": "#4a90d9", "Purple": "#a060d0"}
 
 icons = {f"i{id}": item.icon for id, item in ITEMS.items()}
+# A spent draught: the refill dialog shows it once the day's potions are used up.
+icons["i390"] = {"glyph": "potion-ball", "backing": "grey", "palette": "silver"}
 icons.update({name: {"glyph": "laurels", "backing": backing, "palette": "brass"} for name, backing in CREST_BACKINGS.items()})
 write_yaml("art/item_catalogue.icons.yaml", {"folder": ATLAS, "defaults": {"size": 96}, "icons": icons})
 
