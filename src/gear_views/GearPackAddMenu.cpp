@@ -72,7 +72,8 @@ void GearPackAddMenu::showPurchases() {
 
 void GearPackAddMenu::OnUpgrade() {
   if (curLv >= maxLv || !Payment::instance().CheckGems(curItemCost)) return;
-  // The price and the level go with the request: a second tap meanwhile buys the same pack once.
+  // The price goes with the request, and the button waits for its answer: a second tap meanwhile buys nothing more,
+  // and a refused or lost request leaves the button ready for the player to try again.
   const int price = curItemCost;
   btnUseStarsilver->OnClick = {};
   LoomNet::reqWWW("gearBox.php", FieldTable{{"_ac", "upgrade"}}, guard([this, price](const Hash&) {
@@ -80,6 +81,10 @@ void GearPackAddMenu::OnUpgrade() {
                     GearManager::Instance().UpdateStorage(curLv);
                     Payment::instance().SubtractGems(price, true);
                     UpdateMenu();
+                  }),
+                  guard([this](const std::string& message, const std::string& code) {
+                    showPurchases();
+                    LoomNet::defaultErrorDlg("gearBox.php", code, message);
                   }));
 }
 

@@ -148,6 +148,10 @@ class LoomNet : public AccountActions,
   static std::string localError(const std::string& code, const std::string& msg = {}, const std::string& feedback = {});
   static void normalErrorDlg(const std::string& url, const std::string& code, const std::string& msg,
                              const std::string& feedback);
+  /// What a request without an error callback shows for a server error, or, without a retry, for a lost answer. A
+  /// caller that must also act on the failure passes its own callback and ends it with this.
+  static void defaultErrorDlg(const std::string& url, const std::string& code, const std::string& msg,
+                              const std::string& feedback = {});
   static void retryDlg(const std::string& url, const Form& form, const OkFunc& okFunc, const ErrorFunc& errorFunc,
                        bool forceNoConnectMenu);
   static void reloadDlg(const std::string& url, bool restart = true);

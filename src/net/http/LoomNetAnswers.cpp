@@ -18,6 +18,7 @@
 #include "net/http/Road.h"
 #include "purchases/AmazonPayment.h"
 #include "tutorial/first_time/FTEMgr.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -169,6 +170,18 @@ void road::handleOutcome(const Request& request, const engine::WebRequest& post)
   }
 }
 
+void LoomNet::defaultErrorDlg(const std::string& url, const std::string& code, const std::string& msg,
+                              const std::string& feedback) {
+  if (code == NET_ERROR) {
+    const std::string text = Datas::getArString("Error.Network_error");
+    if (endpoints::needShowNetErrorDlg(url) && !text.empty()) ErrorMgr::instance().PushError("", text);
+  } else if (code == kFatalCode) {
+    reloadDlg(url);
+  } else {
+    normalErrorDlg(url, code, msg, feedback);
+  }
+}
+
 void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc) {
   if (!result) return;
@@ -184,10 +197,8 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
     MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
   else if (errorFunc)
     errorFunc(msg, code);
-  else if (code == kFatalCode)
-    reloadDlg(url);
   else
-    normalErrorDlg(url, code, msg, feedbackOf(result));
+    defaultErrorDlg(url, code, msg, feedbackOf(result));
 
   // The player had less than the client believed, so the server sends what there really is.
   if (code == kShortageCode && result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
