@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CoHelper.h"
+#include "core/Global.h"
 #include "pve/PVEManager.h"
 #include "pve/PVEMap.h"
 #include "ui/menus/MenuMgr.h"
@@ -13,14 +14,19 @@ namespace vellgard {
 void MapScore::mergeDataFrom(std::int64_t mapScore, const Hash& levelRecords, const PVEMap& map) {
   lMapScore = newMapScore = mapScore;
   lScores.clear();
+  if (!levelRecords) return;
+  campaignType = map.campaignType;
+  // The records run in the map's order up to the first level without one; the line under the last record of the
+  // answer is left out.
+  const int count = levelRecords.size();
   for (const std::int64_t levelId : map.levelIds) {
     const Hash record = levelRecords.child(std::to_string(levelId));
-    if (!record || !record.has("stt")) continue;
-    const std::int64_t best = record["stt"].toLong();
+    if (!record) break;
+    const std::int64_t best = Global::INT64(record.child("stt"));
+    const bool line = static_cast<int>(lScores.size()) != count - 1;
     lScores.push_back(
-        {levelId, best, static_cast<std::uint64_t>(std::max<std::int64_t>(0, best)), false, true, map.campaignType});
+        {levelId, best, static_cast<std::uint64_t>(std::max<std::int64_t>(0, best)), false, line, map.campaignType});
   }
-  if (!lScores.empty()) lScores.back().showLine = false;
 }
 
 levelScore* MapScore::getlRecord(std::int64_t levelId) {

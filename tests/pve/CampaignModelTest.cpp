@@ -202,6 +202,35 @@ TEST_F(Campaign, KeysAndScoresOfABattle) {
   EXPECT_TRUE(score.lScores[0].showLine);
 }
 
+TEST_F(Campaign, AHistoryListsTheMapsScoresInOrderUpToTheFirstLevelWithoutARecord) {
+  struct Case {
+    const char* records;
+    std::vector<std::int64_t> scores;
+    std::vector<bool> lines;
+  };
+  const Case cases[] = {
+      // A gap ends the list, though a later level holds a record.
+      {R"({"1001001": {"stt": 90}, "1001003": {"stt": 70}})", {90}, {true}},
+      // A level fought but never won counts with no score; the last record of the answer draws no line.
+      {R"({"1001001": {"wincnt": 0}, "1001002": {"stt": 60}})", {0, 60}, {true, false}},
+      {R"({})", {}, {}},
+  };
+  for (const Case& c : cases) {
+    MapScore score;
+    score.mergeDataFrom(150, parse(c.records), *map(1001));
+    EXPECT_EQ(score.lMapScore, 150);
+    EXPECT_EQ(score.newMapScore, 150);
+    std::vector<std::int64_t> scores;
+    std::vector<bool> lines;
+    for (const levelScore& row : score.lScores) {
+      scores.push_back(row.lScore);
+      lines.push_back(row.showLine);
+    }
+    EXPECT_EQ(scores, c.scores) << c.records;
+    EXPECT_EQ(lines, c.lines) << c.records;
+  }
+}
+
 TEST_F(Campaign, MarchesCaptchaAndTimePeriodIds) {
   auto& campaign = manager();
   campaign.addMarchIdforLevel(1001001, 7);
