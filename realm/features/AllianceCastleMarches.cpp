@@ -102,11 +102,25 @@ void attackCastle(const March& march) {
   }
   lose(march, std::min(attackers, guards) / 2, attackers);
   fighters.front().after = soldiersOf(march);
-  attackWall(march.home(), *castle, std::move(fighters), guards, std::max<Amount>(0, guards - attackers), through);
+  const Json report =
+      attackWall(march.home(), *castle, fighters, guards, std::max<Amount>(0, guards - attackers), through);
+  // Each guard's owner reads the battle from the castle's side, with what it left of his own troops.
+  for (std::size_t index = 0; index < guarding.size(); ++index) {
+    const Fighter& guard = fighters.at(index + 1);
+    Json entry = report;
+    entry["side0PlayerId"] = guarding[index].owner().id();
+    Json& body = entry["boxContent"];
+    body.update({{"side", 0},
+                 {"a_point", 0},
+                 {"p_point", 0},
+                 {"side0_hp", {{"a0", guard.before}, {"a1", guard.after}}},
+                 {"awar", {{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}}}});
+    mail::fileReportFor(guarding[index].owner(), std::move(entry));
+  }
   march.turnHome();
 }
 
-void attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount guards, Amount guardsLeft,
+Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount guards, Amount guardsLeft,
                 Amount through) {
   World& world = home.world();
   Player& attacker = home.player();
@@ -126,19 +140,22 @@ void attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount g
                   {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
                   {"awar", {{"a_point", honour}, {"p_point_dc", honour}, {"p_point_km", 0}}},
                   {"anima_id", fileReplay(world, fighters)}};
-  const Amount id = mail::fileReport(world, {{"marchType", kAttackReport},
-                                             {"marchTypeState", wallAfter == 0 ? 1 : 0},
-                                             {"side1PlayerId", attacker.id()},
-                                             {"side1AllianceId", allianceOf(attacker)},
-                                             {"side1XCoord", home.x()},
-                                             {"side1YCoord", home.y()},
-                                             {"side0PlayerId", 0},
-                                             {"side0AllianceId", castle["allianceId"]},
-                                             {"side0XCoord", castle["x"]},
-                                             {"side0YCoord", castle["y"]},
-                                             {"might", 0},
-                                             {"boxContent", body}});
+  Json entry{{"marchType", kAttackReport},
+             {"marchTypeState", wallAfter == 0 ? 1 : 0},
+             {"side1PlayerId", attacker.id()},
+             {"side1AllianceId", allianceOf(attacker)},
+             {"side1CityId", home.id()},
+             {"side1XCoord", home.x()},
+             {"side1YCoord", home.y()},
+             {"side0PlayerId", 0},
+             {"side0AllianceId", castle["allianceId"]},
+             {"side0XCoord", castle["x"]},
+             {"side0YCoord", castle["y"]},
+             {"might", 0},
+             {"boxContent", body}};
+  const Amount id = mail::fileReport(world, entry);
   tellOfBattle(attacker, id, body);
+  return entry;
 }
 
 }  // namespace realm::allianceWar

@@ -112,7 +112,8 @@ Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wa
 
 /// What comes of an attack whose `through` soldiers got past the castle's guards: the wall takes them, the attacker
 /// wins honour by it and reads the battle in a report with its replay. The attacker is the first of the fighters.
-void attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount guards, Amount guardsLeft,
+/// Returns the report's head, with its body as `boxContent`.
+Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount guards, Amount guardsLeft,
                 Amount through);
 
 }  // namespace realm::allianceWar

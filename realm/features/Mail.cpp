@@ -248,17 +248,33 @@ Json mail::bossBlowEntry(City city, int marchType, int marchTypeState, Amount mi
           {"might", might}};
 }
 
-Amount mail::fileReport(World& world, Json entry) {
+namespace {
+
+/// Numbers the report and stamps its time.
+Amount stamp(World& world, Json& entry) {
   const Amount id = world.nextId("report");
   entry["marchReportId"] = id;
   entry["reportUnixTime"] = world.now();
   entry["reportStatus"] = 2;
   if (!entry.contains("boxContent")) entry["boxContent"] = Json::object();
+  return id;
+}
+
+}  // namespace
+
+Amount mail::fileReport(World& world, Json entry) {
+  const Amount id = stamp(world, entry);
   std::vector<Amount> parties;
   for (const char* side : {"side1PlayerId", "side0PlayerId"})
     if (const Amount player = integer(entry, side); player > 0 && std::ranges::count(parties, player) == 0)
       parties.push_back(player);
   for (const Amount party : parties) boxesOf(world.player(static_cast<int>(party)))["report"].push_back(entry);
+  return id;
+}
+
+Amount mail::fileReportFor(Player& reader, Json entry) {
+  const Amount id = stamp(reader.world(), entry);
+  boxesOf(reader)["report"].push_back(std::move(entry));
   return id;
 }
 

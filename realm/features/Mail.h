@@ -21,6 +21,9 @@ bool sendLetter(Player& from, Player& to, const std::string& subject, const std:
 /// Files a report with both parties: `entry` names them with side0PlayerId and side1PlayerId (0 for no player), and
 /// gets its marchReportId and reportUnixTime here. Returns the report's id.
 Amount fileReport(World& world, Json entry);
+/// Like `fileReport`, but filed with `reader` alone, who is one of the parties it names: for a battle that each of
+/// several players on one side reads from his own troops.
+Amount fileReportFor(Player& reader, Json entry);
 
 /// The head of a report on a blow against a boss that is fought from the striker's own city: the striker's city on
 /// side 1, the boss on side 0 with no player behind it, and the might it names. `fileReport` takes it once its

@@ -359,6 +359,8 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
       break;
     case 4:
     case 10:
+    case 13:
+    case 14:
     case 17:
     case 18:
     case 22:
@@ -367,7 +369,9 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
     default:
       return {};
   }
-  return "(" + shortName(playerName("0")) + " " + shortName(cityName("0")) + ") " + T(key) + " " +
+  // The guards of a castle were attacked at no city of theirs.
+  const std::string defender = shortName(playerName("0")), defenderCity = shortName(cityName("0"));
+  return "(" + defender + (defenderCity.empty() ? "" : " " + defenderCity) + ") " + T(key) + " " +
          shortName(playerName("1")) + " (" + shortName(cityName("1")) + ")";
 }
 

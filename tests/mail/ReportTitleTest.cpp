@@ -47,9 +47,18 @@ TEST_F(ReportTitles, SayWhoDidWhatToWhomAndWhere) {
        "(Bertrand ... Oakhold) Common.ScoutedBy Twelve Lette (Ash)"},
       {R"("side1PlayerId":7,"s1Name":"Cuthbert","side0PlayerId":1001,"marchType":2)",
        "(Bertrand ... Oakhold) Common.ReinforcedBy Cuthbert (Ash)"},
+      {R"("side1PlayerId":7,"s1Name":"Cuthbert","side0PlayerId":1001,"marchType":14)",
+       "(Bertrand ... Oakhold) Common.AttackedBy Cuthbert (Ash)"},
       {R"("side1PlayerId":7,"side0PlayerId":1001,"marchType":20)", ""},
   };
   for (const auto& [fields, expected] : cases) EXPECT_EQ(title(fields), expected) << fields;
+}
+
+TEST_F(ReportTitles, NameNoCityOfTheGuardsOfACastle) {
+  EXPECT_EQ(Message::getInstance().getMarchReportTitle(JSONParse::Parse(
+                R"({"marchType":14,"side0PlayerId":1001,"s0Name":"Bert","side1PlayerId":7,"s1Name":"Cuthbert",)"
+                R"("s1CityName":"Ash"})")),
+            "(Bert) Common.AttackedBy Cuthbert (Ash)");
 }
 
 TEST(ReportOutcomes, CountFromThePlayersAlliance) {

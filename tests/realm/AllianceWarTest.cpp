@@ -218,6 +218,27 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
   EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
   EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
+
+  // Each side reads the battle once, from its own troops.
+  const auto reports = [&](const char* device) {
+    std::vector<Json> castleBattles;
+    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
+    for (const auto& [key, entry] : answer.at("arReports").items())
+      if (integer(entry, "marchType") == 14) castleBattles.push_back(entry);
+    return castleBattles;
+  };
+  const std::vector<Json> guard = reports("bert"), attacker = reports("cora");
+  ASSERT_EQ(guard.size(), 1U);
+  ASSERT_EQ(attacker.size(), 1U);
+  EXPECT_EQ(text(guard[0]["side0PlayerId"]), idOf("bert"));
+  EXPECT_EQ(text(guard[0]["side1PlayerId"]), idOf("cora"));
+  EXPECT_EQ(integer(guard[0], "boxContent.side"), 0);
+  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a0"), 300);
+  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a1"), 0) << "they fell before the wall";
+  EXPECT_EQ(integer(guard[0], "boxContent.a_point"), 0) << "honour is the attacker's";
+  EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
+  EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
+  EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
 }
 
 TEST_F(War, AttackChancesAreBoughtForGems) {
