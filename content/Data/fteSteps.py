@@ -101,9 +101,10 @@ STEPS = {
     1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, **track(1101, 1)),
     1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", top=True, nextStep=1201, **track(1102, 1)),
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
-    1202: speaker(GUIDE, "FTE.NPC_Items_2", top=True, **track(1202, 1)),
-    1203: speaker(GUIDE, "FTE.NPC_Items_3", top=True, **track(1203, 1)),
-    1204: speaker(GUIDE, "FTE.NPC_Items_4", top=True, nextStep=1401, **track(1204, 1)),
+    # Below the inventory's tabs and its first rows, where the chest stands.
+    1202: speaker(GUIDE, "FTE.NPC_Items_2", **track(1202, 1)),
+    1203: speaker(GUIDE, "FTE.NPC_Items_3", **track(1203, 1)),
+    1204: speaker(GUIDE, "FTE.NPC_Items_4", nextStep=1401, **track(1204, 1)),
     1401: pointer(3, "FTE.NPC_Train_1", **track(1401, 1)),
     1402: press(SMITH, "FTE.NPC_Train_2", *TROOPS_TAB, **track(1402, 1)),
     1403: press(SMITH, "FTE.NPC_Train_3", *FIRST_TROOP, **track(1403, 1)),

@@ -323,6 +323,9 @@ def chests():
     item(10008, CHEST, 90, "Scholar's Chest", "Books of the knights' skills, and one more of a kind that chance picks.",
          icon("chest", "teal", "bronze", badge="open-book"),
          contents={knightskills.FIRST_BOOK: 10}, chance={knightskills.FIRST_BOOK + 1: 5, knightskills.FIRST_BOOK + 2: 5, knightskills.FIRST_BOOK + 3: 5})
+    # The first level's reward holds it, and the first-time tutorial opens it; the practice realm gives the same.
+    item(10020, CHEST, 0, "Newcomer's Chest", "A gift for a ruler who has reached level 2.", icon("open-chest", "blue"),
+         shop=False, contents={1: 2, 2: 1, 111: 1, 121: 1, 131: 1, 141: 1, 922: 1, 923: 1})
     item(10022, CHEST, 30, "Loyalty Chest", "A gift for those who come back.", icon("open-chest", "green"), shop=False, contents={3: 2, 1005: 1})
     item(527, GENERAL, 5, "Daily Gift", "A small thanks for today's visit.", icon("present", "green"), shop=False)
     item(501, GENERAL, 15, "Lucky Purse", "Holds one small surprise.", icon("swap-bag", "green"), chance={2: 2, 3: 1, 1005: 1, 1501: 1})

@@ -140,7 +140,7 @@ QUESTS = [
 ]
 
 # The chest that a level gives, to be opened at a later one.
-LEVEL_CHESTS = {4: ((30001, 1),), 24: ((30002, 1),)}
+LEVEL_CHESTS = {2: ((10020, 1),), 4: ((30001, 1),), 24: ((30002, 1),)}
 
 QUESTS += [Quest(FIRST_LEVEL_QUEST + level, "Levels", f"Level {level}", f"Reach level {level}.",
                  f"Your renown has reached level {level}.", (SPECIAL, 0, level),
