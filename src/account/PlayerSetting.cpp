@@ -32,6 +32,8 @@ constexpr float kPaperInset = 7;
 constexpr float kRowGap = 4;
 /// Where the account tracking event counts the settings.
 constexpr int kSettingsPosition = 3;
+/// The account tracking event's second number when the close button leaves an account page.
+constexpr int kClosedAtAccount = 2, kClosedAtCreate = 302, kClosedAtLogin = 402;
 
 bool isAmazon() { return Datas::Instance().GetPlatform() == 2 || BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon"; }
 
@@ -185,7 +187,13 @@ void PlayerSetting::shareSendOk(const std::string& result) {
 void PlayerSetting::OpenRedeem(const Value&) { MenuMgr::Instance().PushMenuForTap("PromoDlg", {}, "trans_pop"); }
 
 void PlayerSetting::CloseMenu(const Value&) {
-  // The account pages send their own tracking events on close, once they exist.
+  // Closed from an account page, the account's tracking event tells on which page the player gave up.
+  const SubMenu* top = GetTopSubMenu();
+  const int step = top == torvaneIdMenu.get()        ? kClosedAtAccount
+                   : top == creatTorvaneIdMenu.get() ? kClosedAtCreate
+                   : top == torvaneLoginMenu.get()   ? kClosedAtLogin
+                                                     : 0;
+  if (step != 0) LoomNet::SendTorvaneBI(TorvaneId::BIPosition, step);
   MenuMgr::Instance().PopMenu();
 }
 
