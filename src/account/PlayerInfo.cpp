@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Map/merge/WorldMergeMan.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "account/LocaleHelper.h"
 #include "alliance/Alliance.h"
@@ -116,7 +117,12 @@ void PlayerInfo::Init() {
   glorySettingButton->OnClick = [] { OpenGlorySetting(); };
   const Hash flag = seed().child("gloryFlag");
   gloryFlag = flag && !flag.toText().empty() && flag.toBool();
-  if (menuHead) menuHead->setTitle(Datas::getArString("Common.PlayerInfo_Title"));
+  if (menuHead) {
+    menuHead->setTitle(Datas::getArString("Common.PlayerInfo_Title"));
+    // The ruler's own page sells nothing.
+    if (menuHead->btn_getmore) menuHead->btn_getmore->SetVisible(false);
+    if (menuHead->l_gem) menuHead->l_gem->SetVisible(false);
+  }
 }
 
 void PlayerInfo::OnPush(const Value& param) {
@@ -157,9 +163,18 @@ void PlayerInfo::OnPush(const Value& param) {
   if (order)
     SelectTab(Cities);
   else if (asked.has("showWorldListOnly"))
-    SelectTab(World);
+    showWorldsOnly();
   else
     SelectTab(std::clamp(asked.child("tab").toInt(), int(Details), int(World)));
+}
+
+// After a merge the player must choose where to go on: the other tabs lead nowhere, and back leads to the merge's
+// own page rather than into a world that is no more.
+void PlayerInfo::showWorldsOnly() {
+  SelectTab(World);
+  titleTab->indexChangedFunc = guard([this](int) { SelectTab(World); });
+  if (menuHead)
+    menuHead->btn_back->OnClick = [] { WorldMerge::WorldMergeMan::GetInstance().OpenWorldMergeMenu(false); };
 }
 
 void PlayerInfo::SelectTab(int index) {

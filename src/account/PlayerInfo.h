@@ -64,6 +64,7 @@ class PlayerInfo : public ComposedMenu {
  private:
   void showRename(bool afterRename);
   void showCities(int citySequence);
+  void showWorldsOnly();
   void refreshEnergyRow();
 
   bool gloryFlag = false;
