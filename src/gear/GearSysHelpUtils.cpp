@@ -260,4 +260,22 @@ std::string GearUiHelp::GetGearTroopValue(const Shared<Arm>& arm, const std::str
   return valueText(arm, &GearGDS::GetTroop, &GearGDS::GetEnhanciveTroop, knightName, enhanciveHeroName);
 }
 
+GearUiHelp::SuitDebuff GearUiHelp::GetSuitDebuffValues(const Shared<Arm>& arm, int pieces) {
+  const auto row = arm && arm->SuitID() != 0 ? SuitGDS::Instance().GetSuitGDS(arm->GDSID()) : nullptr;
+  if (!row || pieces < 3 || pieces > 5) return {};
+  // Each column holds the share at three pieces and what the fifth adds, "first:second", in per cent.
+  const auto tiers = [](const std::string& column) { return Text::split(column, ':'); };
+  const auto share = [](const std::string& text) { return std::atof(text.c_str()) / 100; };
+  const auto text = [](double value) { return fmt::format("{:.7g}", float(value)); };
+  const auto part = [&](const std::string& column, double base) -> std::string {
+    const auto values = tiers(column);
+    if (pieces < 5) return !values.empty() && values[0] != "0" ? text(share(values[0]) * base) : std::string();
+    if (values.size() < 2 || values[1] == "00") return {};
+    return text(base * (share(values[0]) + share(values[1])));
+  };
+  const int gid = arm->GDSID(), level = arm->StarLevel();
+  return {part(row->DeAttack, GearManager::GetArmAttack(gid, level)),
+          part(row->DeLife, GearManager::GetArmLife(gid, level))};
+}
+
 }  // namespace vellgard

@@ -92,6 +92,12 @@ class GearUiHelp {
                                       const std::string& enhanciveHeroName);
   static std::string GetGearTroopValue(const Shared<Arm>& arm, const std::string& knightName,
                                        const std::string& enhanciveHeroName);
+  /// How much of the foe's attack and of his life one worn piece of a suit takes away, while its wearer has `pieces`
+  /// of that suit on; each text is empty where the suit takes none.
+  struct SuitDebuff {
+    std::string attack, life;
+  };
+  static SuitDebuff GetSuitDebuffValues(const Shared<Arm>& arm, int pieces);
 };
 
 }  // namespace vellgard

@@ -66,8 +66,6 @@ void GearInformationTip::setSuit(const Shared<Arm>& shown, const std::string& kn
   const auto [a1, a2] = tiers(suitGds->base_attack);
   const auto [h1, h2] = tiers(suitGds->base_hp);
   const auto [l1, l2] = tiers(suitGds->base_limit);
-  const auto [d1, d2] = tiers(suitGds->DeAttack);
-  const auto [f1, f2] = tiers(suitGds->DeLife);
   const int gid = shown->GDSID(), level = shown->StarLevel();
   const double A = GearManager::GetArmAttack(gid, level), L = GearManager::GetArmLife(gid, level),
                T = GearManager::GetArmTroop(gid, level);
@@ -92,8 +90,6 @@ void GearInformationTip::setSuit(const Shared<Arm>& shown, const std::string& kn
     attackText->txt = red(bonus(A * (1 + number(a1) / 100), eA));
     lifeText->txt = red(bonus(L * (1 + number(h1) / 100), eL));
     trooplimitText->txt = red(bonus(T * (1 + number(l1) / 100), eT));
-    if (d1 != "0") deAttackText->txt = red(num(A * number(d1) / 100));
-    if (f1 != "0") deLifeText->txt = red(num(L * number(f1) / 100));
   }
   const bool full = n == 5;
   t2Icon->image = Picture::find(TexturePath::GEAR + (full ? "T_2" : "T_2_1"));
@@ -104,9 +100,10 @@ void GearInformationTip::setSuit(const Shared<Arm>& shown, const std::string& kn
     attackText->txt = red(bonus(A * (1 + number(a1) / 100 + number(a2) / 100), eA));
     lifeText->txt = red(bonus(L * (1 + number(h1) / 100 + number(h2) / 100), eL));
     trooplimitText->txt = red(bonus(T * (1 + number(l1) / 100 + number(l2) / 100), eT));
-    if (d2 != "00") deAttackText->txt = red(num(A * (number(d1) / 100 + number(d2) / 100)));
-    if (f2 != "00") deLifeText->txt = red(num(L * (number(f1) / 100 + number(f2) / 100)));
   }
+  const auto debuff = GearUiHelp::GetSuitDebuffValues(shown, n);
+  if (!debuff.attack.empty()) deAttackText->txt = red(debuff.attack);
+  if (!debuff.life.empty()) deLifeText->txt = red(debuff.life);
 }
 
 // Action buttons

@@ -3,6 +3,7 @@
 #include "core/RestartEventTrigger.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
+#include "gear/GearSysHelpUtils.h"
 #include "gear/screens/ArmPanel.h"
 #include "gear/views/GearViewObject.h"
 #include "mail/GearReport.h"
@@ -119,6 +120,22 @@ TEST_F(GearTables, ASuitGivesEachWornPieceItsShare) {
   EXPECT_EQ(gear.GetKnightDeLife(wearing({10105, 20105, 30105, 40105, 50105}, 9)), 0);  // "00" gives nothing at five
   EXPECT_FLOAT_EQ(gear.GetKnightCrit(wearing({10105, 20105, 30105, 40105, 50105}, 9)), 0.05f);
   EXPECT_FLOAT_EQ(gear.GetKnightCritRate(wearing({10105, 20105, 30105}, 9)), 0.04f);
+  // What one piece takes from the foe, as the gear screens write it: its own share at three pieces, with the fifth's
+  // added at five, and nothing where a tier's column says "0" or "00".
+  auto piece = makeShared<Arm>();
+  piece->SetGDSID(10105);
+  piece->SetSuitID(9);
+  const struct {
+    int pieces;
+    std::string attack, life;
+  } debuffs[] = {{2, "", ""}, {3, "20", "60"}, {4, "20", "60"}, {5, "30", ""}, {6, "", ""}};
+  for (const auto& c : debuffs) {
+    const auto shown = GearUiHelp::GetSuitDebuffValues(piece, c.pieces);
+    EXPECT_EQ(shown.attack, c.attack) << c.pieces;
+    EXPECT_EQ(shown.life, c.life) << c.pieces;
+  }
+  piece->SetSuitID(0);
+  EXPECT_EQ(GearUiHelp::GetSuitDebuffValues(piece, 5).attack, "") << "an arm of no suit";
   // Five six-star pieces of one suit wear its attack effect.
   EXPECT_EQ(wearing({10105, 20105, 30105, 40105, 50105}, 9)->GetAttackFX_ID(), 9);
   EXPECT_EQ(wearing({10105, 20105, 30105, 40105}, 9)->GetAttackFX_ID(), 0);

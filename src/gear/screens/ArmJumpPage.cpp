@@ -1,6 +1,7 @@
 #include "gear/screens/ArmJumpPage.h"
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "city/Building.h"
 #include "core/ServiceLocator.h"
 #include "core/TexturePath.h"
@@ -8,6 +9,8 @@
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
+#include "gear/GearTables.h"
+#include "gear/Knights.h"
 #include "gear/screens/ArmJumpItem.h"
 #include "gear/screens/ArmMenu.h"
 #include "gear/screens/ArmPanel.h"
@@ -22,8 +25,9 @@
 namespace vellgard {
 
 VG_DESCRIBE(ArmJumpPage) {
-  VG_FIELDS(image, armname, attackText, lifeText, trooplimitText, heroName, stars, metalLine, desc, skills, incProps,
-            jumpItems, btnUpgrade, btnEnhance, btnEmbed, btnMount);
+  VG_FIELDS(image, armname, attackText, lifeText, trooplimitText, itemOwner, stars, deAttack, deAttackText, deLife,
+            deLifeText, hero, heroName, t1Icon, t2Icon, metalLine, desc, skills, incProps, jumpItems, btnUpgrade,
+            btnEnhance, btnEmbed, btnMount);
 }
 
 void ArmJumpPage::Init() {
@@ -32,6 +36,8 @@ void ArmJumpPage::Init() {
     menuHead->setTitle(Datas::getArString("Common.JumpPage"));
     menuHead->SetLeftHandler(guard([this] { menuLeftHandler(); }));
   }
+  GearSysHelpUtils::SetPropIcon(deAttack.get(), ItemPropertyKind::DeAttack, "");
+  GearSysHelpUtils::SetPropIcon(deLife.get(), ItemPropertyKind::DeLife, "");
   for (const auto& button : skills) {
     button->Init();
     button->UseNewUI(true);
@@ -77,13 +83,39 @@ void ArmJumpPage::OnPush(const Value& param) {
 void ArmJumpPage::UpdateArmContent() {
   image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(mArm));
   armname->txt = GearManager::GetArmName(mArm);
-  armname->SetTextColor(GearManagerCommon::GetRareColor(mArm->Rare()));
+  armname->SetTextColor(GearManagerCommon::GetRareColorOnPaper(mArm->Rare()));
   stars->txt = gearStarText(mArm);
-  const int id = mArm->GDSID(), level = mArm->StarLevel();
-  attackText->txt = Datas::getArString("Gear.AttackValue", {GearManager::GetArmAttack(id, level)});
-  lifeText->txt = Datas::getArString("Gear.LifeValue", {GearManager::GetArmLife(id, level)});
-  trooplimitText->txt = Datas::getArString("Gear.TroopValue", {GearManager::GetArmTroop(id, level)});
-  heroName->txt = gearOwnerText(mArm);
+  // The values with what a legendary arm gives the knight it is made for, while he wears it.
+  const auto wearer = GearManager::Instance().GearKnights().GetKnight(mArm->KnightID());
+  const std::string knightName = wearer ? wearer->Name() : "0";
+  const std::string heroes = GearGDS::instance().GetHeroGearInfo(mArm->GDSID());
+  attackText->txt = Datas::getArString("Gear.AttackValue", {GearUiHelp::GetGearAttackValue(mArm, knightName, heroes)});
+  lifeText->txt = Datas::getArString("Gear.LifeValue", {GearUiHelp::GetGearLifeValue(mArm, knightName, heroes)});
+  trooplimitText->txt =
+      Datas::getArString("Gear.TroopValue", {GearUiHelp::GetGearTroopValue(mArm, knightName, heroes)});
+  itemOwner->txt = gearOwnerText(mArm);
+  const int cityOrder = GameMain::instance().getCurCityOrder();
+  heroName->txt = GearManagerCommon::GetEnhanceEquipmentHeroNameColor(heroes, mArm->IsArmed(), cityOrder, knightName);
+  const bool legendary = !heroName->txt.empty();
+  for (Label* line : {hero.get(), heroName.get()})
+    if (line) line->SetVisible(legendary);
+  UpdateSuit();
+}
+
+void ArmJumpPage::UpdateSuit() {
+  deAttackText->txt = deLifeText->txt = "0";
+  for (Label* icon : {t1Icon.get(), t2Icon.get()})
+    if (icon) icon->SetVisible(mArm->SuitID() != 0);
+  if (mArm->SuitID() == 0) return;
+  const auto wearer = GearManager::Instance().GearKnights().GetKnight(mArm->KnightID());
+  const int pieces = wearer ? GearManager::GetSuitArmInfo(wearer, mArm->SuitID()) : 0;
+  const bool first = pieces >= 3 && pieces <= 5, full = pieces == 5;
+  if (t1Icon) t1Icon->image = Picture::find(TexturePath::GEAR + (first ? "T_1" : "T_1_1"));
+  if (t2Icon) t2Icon->image = Picture::find(TexturePath::GEAR + (full ? "T_2" : "T_2_1"));
+  const auto debuff = GearUiHelp::GetSuitDebuffValues(mArm, pieces);
+  const auto red = [](const std::string& value) { return "<color=#AA283E>" + value + "</color>"; };
+  if (!debuff.attack.empty()) deAttackText->txt = red(debuff.attack);
+  if (!debuff.life.empty()) deLifeText->txt = red(debuff.life);
 }
 
 void ArmJumpPage::SetArmSkills(int experience) {
@@ -116,7 +148,7 @@ void ArmJumpPage::Jump(int destination) {
         menus.PushMenu("ArmMenu", Hash{{"currentarm", 0}, {"armItem", arm}, {"UIIndex", destination}});
       },
       [](const GearSysController::Conditions& conditions) {
-        MenuMgr::Instance().PushConfirmDialog(ArmMenu::LockedText(conditions), "", nullptr, nullptr, true);
+        GearSysHelpUtils::PopupDefaultDialog("", ArmMenu::LockedText(conditions), false, true);
       });
 }
 

@@ -27,12 +27,20 @@ class ArmJumpPage : public NuvexMenu {
   void menuLeftHandler();
 
  private:
-  /// The arm's name, values and owner.
+  /// The arm's name, values, owner, suit and the knights it is made for.
   void UpdateArmContent();
+  /// The suit's tiers and what it takes from the foe.
+  void UpdateSuit();
   /// Which skills the arm's experience has opened.
   void SetArmSkills(int experience);
 
-  Ref<Label> image, armname, attackText, lifeText, trooplimitText, heroName, stars, metalLine, desc;
+  Ref<Label> image, armname, attackText, lifeText, trooplimitText, itemOwner, stars, metalLine, desc;
+  /// What a worn suit takes from the foe's attack and life, beside their icons.
+  Ref<Label> deAttack, deAttackText, deLife, deLifeText;
+  /// The knights a legendary arm is made for; `hero` is the caption before their names.
+  Ref<Label> hero, heroName;
+  /// A suit's two tiers, lit as the wearer's pieces of it reach three and five.
+  Ref<Label> t1Icon, t2Icon;
   std::vector<Ref<ArmSkillButton>> skills;
   std::vector<Ref<Label>> incProps;
   /// Level up, strengthen, jewels and stones, each with its button.
