@@ -314,6 +314,18 @@ void JewelEmbedViewController::OnJewelWillCancel(Views::Common::VistaScrollViewI
     row->SetButtonStatus(JewelEmbedScrollViewItem::ButtonStatus::Normal);
 }
 
+bool JewelEmbedViewController::ClosePopup() {
+  if (!socketController) return false;
+  const Component* popups[] = {socketController->removePop.get(), socketController->unlockPop.get(),
+                               socketController->embedPop.get(), socketController->detailPop.get()};
+  const bool open =
+      std::ranges::any_of(popups, [](const Component* popup) { return popup && popup->node().isActiveInScene(); });
+  auto* events = node().get<JewelEmbedEvents>();
+  if (!open || !events) return false;
+  events->Close();
+  return true;
+}
+
 void JewelEmbedViewController::OnCreate() {
   modelProvider = JewelModelProviderBase::Find(node());
   if (modelProvider) {

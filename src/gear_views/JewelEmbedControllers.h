@@ -136,6 +136,8 @@ class JewelEmbedViewController : public Component, public IJewelSocketModelObser
   void OnUnlockSocket(int socketIndex, bool useStarsilver);
   void OnJewelSelect(Views::Common::VistaScrollViewItem* item);
   void OnJewelWillCancel(Views::Common::VistaScrollViewItem* item);
+  /// Closes the pop-up that stands open over the screen, as its close button does; false when none does.
+  bool ClosePopup();
 
   void OnCreate() override;
   void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "gear_views/JewelEmbedTab.h"
 
+#include "gear_views/JewelEmbedControllers.h"
+
 namespace vellgard {
 
 VG_DESCRIBE(JewelEmbedTab) { VG_FIELDS(container); }
@@ -14,6 +16,12 @@ void JewelEmbedTab::RefreshOnShow() {
 void JewelEmbedTab::SetVisible(bool show) {
   Super::SetVisible(show);
   if (!show) unload();
+}
+
+bool JewelEmbedTab::OnBackButton() {
+  auto* screen =
+      container && container->clonedObject ? container->clonedObject->get<JewelEmbedViewController>() : nullptr;
+  return screen && screen->ClosePopup();
 }
 
 void JewelEmbedTab::Draw() {

@@ -17,6 +17,7 @@ class JewelEmbedTab : public ArmTabContent {
   void OnSelect() override {}
   void SetVisible(bool show) override;
   void Draw() override;
+  bool OnBackButton() override;
   void OnPop() override { unload(); }
   void OnPopOver() override { unload(); }
 

@@ -222,6 +222,10 @@ ArmMenu* ArmMenu::Open() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().Get
 
 bool ArmMenu::OnBackButton() {
   if (NewFteMgr::Instance().IsDoingFte() || !isBack || disabled) return false;
+  const auto shown = std::size_t(tabControl->MappingIndex());
+  if (shown < tabControl->Items.size())
+    if (auto* tab = dynamic_cast<ArmTabContent*>(tabControl->Items[shown].get()); tab && tab->OnBackButton())
+      return true;
   menuLeftHandler();
   return true;
 }

@@ -24,6 +24,8 @@ class ArmTabContent : public TabContentUIObject {
   virtual void handleNotification(const std::string& type, const Value& body) {}
   /// Runs whenever the tab comes to the front unlocked, before it is selected.
   virtual void RefreshOnShow() {}
+  /// The back key, before the menu's own: true when the tab took it, say to close a pop-up of its own.
+  virtual bool OnBackButton() { return false; }
   ArmMenu* Owner() const { return owner; }
   void SetOwner(ArmMenu* menu) { owner = menu; }
 

@@ -153,7 +153,8 @@ MACHINE = {
         "unlocking": state([step("RequestUnlockJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="reset"),
         "unlockingGems": state([step("RequestUnlockJewel", hide=POPUPS, gems=True)], OperationOK="reset",
                                OperationFailed="reset"),
-        "choose": state([step("Select"), step("ChangeJewelList")], JewelPicked="embedAsk", SocketIcon="inspect",
+        # Its Select also closes the question of the jewel to set, when that is what it comes back from.
+        "choose": state([step("Select", hide=["popEmbed"]), step("ChangeJewelList")], JewelPicked="embedAsk", SocketIcon="inspect",
                         RemoveAll="removeAll", Close="reset"),
         "embedAsk": state([step("InitEmbedPopMenu", show=["popEmbed"])], Confirm="embedding", Close="choose"),
         "embedding": state([step("RequestEmbedJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="choose"),
