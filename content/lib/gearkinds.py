@@ -42,8 +42,9 @@ FAMILIES = (
     Family(40, "Dawnguard", (5,), 7, "orange", suit=1),
     Family(50, "Emberforge", (6,), 9, "red", suit=2),
 )
-SUITS = {1: ("Dawnguard", "1000:500", "800:400", "300:200", "5:3"), 2: ("Emberforge", "1500:800", "1200:600", "500:300",
-                                                                          "8:5")}
+# Attack and life in per cent of each piece's own, crit damage in ten-thousandths and crit odds in per cent: a pair
+# a:b gives a for three or four pieces worn and adds b for all five.
+SUITS = {1: ("Dawnguard", "10:5", "8:4", "300:200", "5:3"), 2: ("Emberforge", "15:8", "12:6", "500:300", "8:5")}
 SUIT_FX = {2: 7}  # the attack effect of a full suit of six stars
 
 

@@ -62,8 +62,9 @@ suits = []
 for arm in ARMS:
     if arm.family.suit:
         name, attack, life, damage, odds = SUITS[arm.family.suit]
-        suits.append([arm.family.suit, arm.id, name, "0:0", "0:0", "0:0", "0:0", "0:0", "0:0", "0:0", "0:0", attack,
-                      life, damage, odds, 0, 1])
+        # The suits raise their pieces' attack and life, and weaken no enemy: "0:00" is no debuff at either stage.
+        suits.append([arm.family.suit, arm.id, name, attack, life, "0:0", "0:0", "0:0", "0:0", "0:0", "0:0", "0:00",
+                      "0:00", damage, odds, 0, 1])
 write_csv("SuitGDSCSV", ("suitid gearid Type base_attack base_hp base_limit base_load base_speed life_buff "
                          "attack_buff limit_buff DeAttack DeLife Cricital_Damage Cricital_Odds Skill activation").split(),
           suits)

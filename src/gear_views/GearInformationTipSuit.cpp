@@ -29,10 +29,11 @@ std::pair<std::string, std::string> tiers(const std::string& text) {
 double number(const std::string& text) { return std::atof(text.c_str()); }
 std::string num(double value) { return fmt::format("{:.7g}", float(value)); }
 std::string red(const std::string& text) { return "<color=#AA283E>" + text + "</color>"; }
-std::string gold(const std::string& text) { return "<color=#FFCD40>" + text + "</color>"; }
+// The card is paper: the lit tier's name is a dark gold and its note a leaf green, which read on it.
+std::string gold(const std::string& text) { return "<color=#A85F00>" + text + "</color>"; }
 std::string grey(const std::string& text) { return "<color=#545454>" + text + "</color>"; }
 std::string loc(const std::string& key) { return Datas::getArString(key); }
-const std::string kActive = "<color=#00FF00>Active</color>";
+const std::string kActive = "<color=#3C7B03>Active</color>";
 
 }  // namespace
 
