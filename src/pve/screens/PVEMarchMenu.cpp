@@ -60,6 +60,8 @@ class PVEMarchMenu : public PopMenu {
     const bool allianceBoss = level->isAllianceBoss();
     portrait->image = Picture::find(level->kicon);
     title->txt = level->Name();
+    // The time-period chapter's levels and an alliance boss go by their enemy's name alone.
+    title->SetVisible(!period && !allianceBoss);
     enemyName->txt = Datas::getArString(period         ? level->name_key
                                         : allianceBoss ? level->bossName
                                                        : "pve_kname.l_" + std::to_string(level->Id));
@@ -71,7 +73,12 @@ class PVEMarchMenu : public PopMenu {
                                                 : "pve_desc.l_" + std::to_string(level->Id));
     for (std::size_t index = 0; index < rewards.size(); ++index)
       rewards[index]->txt = Global::NumSimlify(level->offeredRes.at(index));
-    experience->txt = Global::NumFormat(level->xp);
+    experience->txt = Datas::getArString("Pve.KnightXp", {Global::NumFormat(level->xp)});
+    experience->SetVisible(period);
+    for (const auto& widget : resourceBox) widget->SetVisible(!allianceBoss);
+    lblAllianceBoss->SetVisible(allianceBoss);
+    dropCaption->txt = Datas::getArString(allianceBoss ? "Allianceboss.preview" : "Common.ChanceToFind");
+    showBossReward(allianceBoss);
 
     std::array<int, 2> drops{};
     for (std::size_t index = 0; index < std::min<std::size_t>(2, level->DropItemIds.size()); ++index)
@@ -100,6 +107,7 @@ class PVEMarchMenu : public PopMenu {
                         (!map->CurrentLevel() || campaign.GetLevelPos(*level) == lItemPos::lastSecond ||
                          campaign.GetLevelPos(*level) == lItemPos::end));
     for (const auto& label : rewards) label->SetVisible(!allianceBoss);
+    record->SetVisible(!allianceBoss);
     record->txt = level->ScoreDetail.stt != 0
                       ? Datas::getArString("Pve.MyRecord") + ": " + Global::NumFormat(level->ScoreDetail.stt)
                       : Datas::getArString("Pve.MyRecord") + ": " + Datas::getArString("Pve.NoScore");
@@ -116,6 +124,22 @@ class PVEMarchMenu : public PopMenu {
     energy->txt = flat ? "<color=#FF0000>-" + std::to_string(cost) + "</color>"
                        : Datas::getArString("Pve.StaminaCost") + ": " + std::to_string(cost);
     resetActionCon();
+  }
+
+  /// An alliance boss's better reward, which the blow that fells it wins: its name, what it is, and its contents
+  /// where it has any to show.
+  void showBossReward(bool allianceBoss) {
+    const int reward = allianceBoss ? static_cast<int>(level->PrizeId) : 0;
+    rewardName->SetVisible(reward > 0);
+    rewardDesc->SetVisible(reward > 0);
+    rewardName->txt = reward > 0 ? Datas::getArString("itemName.i" + std::to_string(reward)) : "";
+    rewardDesc->txt = reward > 0 ? Datas::getArString("itemDesc.i" + std::to_string(reward)) : "";
+    const int category = MyItems::GetItemCategory(reward);
+    buttonI->SetVisible(reward > 0 && MyItems::IsItemHaveDetail(category, reward));
+    buttonI->OnClick = guard([reward, category] {
+      MenuMgr::Instance().PushMenu("ChestDetail", Hash{{"ID", reward}, {"Category", category}, {"inShop", false}},
+                                   "trans_pop");
+    });
   }
 
   void showDropLimits(bool limited) {
@@ -208,11 +232,12 @@ class PVEMarchMenu : public PopMenu {
   }
 
   Ref<Label> portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy;
+  Ref<Label> lblAllianceBoss, dropCaption, rewardName, rewardDesc;
   Ref<PercentBar> lifeBar;
-  std::vector<Ref<Label>> rewards;
+  std::vector<Ref<Label>> rewards, resourceBox;
   std::vector<Ref<ItemPic>> dropPics;
   std::vector<Ref<Label>> dropLimits;
-  Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog;
+  Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI;
   Shared<PVELevel> level;
   int campaignType = 0;
   std::int64_t localTime = 0;
@@ -220,7 +245,8 @@ class PVEMarchMenu : public PopMenu {
 
 VG_DESCRIBE(PVEMarchMenu) {
   VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
-            lifeBar, rewards, dropPics, dropLimits, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog);
+            lblAllianceBoss, dropCaption, rewardName, rewardDesc, lifeBar, rewards, resourceBox, dropPics, dropLimits,
+            btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI);
 }
 
 }  // namespace vellgard
