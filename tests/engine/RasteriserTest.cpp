@@ -121,6 +121,31 @@ TEST_F(RasteriserTest, APartlyChangedFrameLooksAsIfDrawnWhole) {
   }
 }
 
+/// A part drawn again sends the GPU only the triangles that reach it, not every triangle of the batches that do, and
+/// still looks as if the frame had been drawn whole.
+TEST_F(RasteriserTest, APartSendsOnlyTheTrianglesThatReachIt) {
+  const auto scene = [&](float walker) {
+    list.reset(Vec2(kSide));
+    for (int row = 0; row < 10; ++row)
+      for (int column = 0; column < 10; ++column)
+        list.fill({column * 20.f, row * 20.f, 15, 15}, Color::rgb(column % 2 ? kRed : kBlue));
+    list.fill({walker, 102, 6, 6}, Color::white());
+  };
+  scene(2);
+  draw();
+  EXPECT_EQ(window.rasteriser().trianglesSent(), 202U) << "all of them, in a frame drawn whole";
+  for (const float walker : {3.f, 5.5f, 150.f}) {
+    scene(walker);
+    ASSERT_TRUE(draw());
+    // The squares under the walker where it was and is, each of two triangles, and the walker's own two.
+    EXPECT_LE(window.rasteriser().trianglesSent(), 12U) << walker;
+    const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
+    Rasteriser fresh;
+    ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
+    EXPECT_TRUE(partly == fresh.readPixels()) << "the walker at " << walker;
+  }
+}
+
 /// The window's own pixels, top row first, as they would be shown.
 std::vector<std::uint8_t> windowPixels(glm::ivec2 size) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);

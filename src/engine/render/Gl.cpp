@@ -58,6 +58,10 @@ VertexArray::~VertexArray() {
   glDeleteVertexArrays(1, &array_);
 }
 
+Buffer::~Buffer() {
+  if (ready() && context_ == contextNumber()) glDeleteBuffers(1, &name_);
+}
+
 void VertexArray::bind() const {
   glBindVertexArray(array_);
   glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);

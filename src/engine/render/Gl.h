@@ -52,4 +52,19 @@ class VertexArray {
   unsigned context_ = contextNumber();
 };
 
+/// A buffer of its own, such as indices that change with every part of a frame drawn.
+class Buffer {
+ public:
+  Buffer() { glGenBuffers(1, &name_); }
+  Buffer(const Buffer&) = delete;
+  Buffer& operator=(const Buffer&) = delete;
+  ~Buffer();
+
+  GLuint name() const { return name_; }
+
+ private:
+  GLuint name_ = 0;
+  unsigned context_ = contextNumber();
+};
+
 }  // namespace engine::gl

@@ -112,10 +112,12 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
     if (batch.source.texture) batch.source.texture->markShown();
   uploadPoints(batches);
   redrawnParts_ = damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)};
-  for (const Rect& part : redrawnParts_) {
-    redrawn_ = part;
-    redrawnArea_ += part.width * part.height;
-    drawPart(batches);
+  trianglesSent_ = 0;
+  if (damage) listTrianglesOfParts(batches);
+  for (std::size_t part = 0; part < redrawnParts_.size(); ++part) {
+    redrawn_ = redrawnParts_[part];
+    redrawnArea_ += redrawn_.width * redrawn_.height;
+    drawPart(batches, damage ? &partRuns_[part * batches.size()] : nullptr);
   }
   glDisable(GL_SCISSOR_TEST);
   releaseIdleTextures(true);
@@ -132,7 +134,27 @@ void Rasteriser::releaseIdleTextures(bool drawn) {
   Texture::releaseIdle(idleTextureSeconds_);
 }
 
-void Rasteriser::drawPart(std::span<const Batcher::Batch> batches) {
+void Rasteriser::listTrianglesOfParts(std::span<const Batcher::Batch> batches) {
+  partRuns_.clear();
+  partIndices_.clear();
+  for (const Rect& part : redrawnParts_)
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+      const std::size_t start = partIndices_.size();
+      // The scissor would keep a triangle outside the part off it anyway, but only after it was shaded and set up.
+      if (!batches[index].source.custom && batchBounds_[index].overlaps(part)) {
+        const std::size_t first = std::size_t(firstPoints_[index]) / 3, end = first + batches[index].points.size() / 3;
+        for (std::size_t triangle = first; triangle < end; ++triangle)
+          if (triangleBounds_[triangle].overlaps(part))
+            for (const GLuint corner : {0u, 1u, 2u}) partIndices_.push_back(GLuint(triangle * 3) + corner);
+      }
+      partRuns_.emplace_back(start, partIndices_.size() - start);
+    }
+  vertices_.bind();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(partIndices_.size() * sizeof(GLuint)),
+               partIndices_.data(), GL_STREAM_DRAW);
+}
+
+void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs) {
   prepareForShapes();
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -140,8 +162,7 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches) {
   for (std::size_t index = 0; index < batches.size(); ++index) {
     const Batcher::Batch& batch = batches[index];
     if (!batch.source.custom) {
-      // The scissor would keep it off the part anyway, but only after every pixel of it was shaded.
-      if (batchBounds_[index].overlaps(redrawn_)) drawBatch(batch, firstPoints_[index]);
+      if (!runs || runs[index].second > 0) drawBatch(batch, index, runs ? &runs[index] : nullptr);
       continue;
     }
     const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
@@ -184,18 +205,25 @@ const gl::Program& Rasteriser::programFor(Effect effect) {
 void Rasteriser::uploadPoints(std::span<const Batcher::Batch> batches) {
   firstPoints_.clear();
   batchBounds_.clear();
+  triangleBounds_.clear();
   std::size_t total = 0;
   for (const Batcher::Batch& batch : batches) {
     firstPoints_.push_back(static_cast<GLint>(total));
     total += batch.points.size();
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Batcher::Point& point : batch.points) {
-      low = glm::min(low, point.position);
-      high = glm::max(high, point.position);
-    }
     // A pixel of margin, lest a pixel whose centre lies on an edge be missed.
-    batchBounds_.push_back(batch.points.empty() ? Rect()
-                                                : Rect(low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2));
+    const auto withMargin = [](Vec2 low, Vec2 high) {
+      return Rect(low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2);
+    };
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::size_t corner = 0; corner + 2 < batch.points.size(); corner += 3) {
+      const Vec2 a = batch.points[corner].position, b = batch.points[corner + 1].position;
+      const Vec2 c = batch.points[corner + 2].position;
+      const Vec2 least = glm::min(a, glm::min(b, c)), most = glm::max(a, glm::max(b, c));
+      triangleBounds_.push_back(withMargin(least, most));
+      low = glm::min(low, least);
+      high = glm::max(high, most);
+    }
+    batchBounds_.push_back(batch.points.empty() ? Rect() : withMargin(low, high));
   }
   vertices_.bind();
   using Point = Batcher::Point;
@@ -206,7 +234,8 @@ void Rasteriser::uploadPoints(std::span<const Batcher::Batch> batches) {
                       static_cast<GLsizeiptr>(points.size_bytes()), points.data());
 }
 
-void Rasteriser::drawBatch(const Batcher::Batch& batch, GLint first) {
+void Rasteriser::drawBatch(const Batcher::Batch& batch, std::size_t index,
+                           const std::pair<std::size_t, std::size_t>* run) {
   const gl::Program& program = programFor(batch.source.effect);
   program.use();
   glUniform2f(program.uniform("size"), static_cast<float>(size_.x), static_cast<float>(size_.y));
@@ -214,7 +243,14 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch, GLint first) {
     batch.source.texture->bind();
   else
     glyphs_.bind(batch.source.glyphPage);
-  glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.points.size()));
+  if (run) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->second), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(run->first * sizeof(GLuint)));
+    trianglesSent_ += run->second / 3;
+  } else {
+    glDrawArrays(GL_TRIANGLES, firstPoints_[index], static_cast<GLsizei>(batch.points.size()));
+    trianglesSent_ += batch.points.size() / 3;
+  }
   ++drawCalls_;
 }
 

@@ -36,15 +36,20 @@ class Rasteriser {
   int drawCalls() const { return drawCalls_; }
   /// How many pixels the last frame drew again.
   float redrawnArea() const { return redrawnArea_; }
+  /// How many triangles the last frame sent to be drawn, each once for every part that it reaches, not counting those
+  /// inside custom passes.
+  std::size_t trianglesSent() const { return trianglesSent_; }
 
  private:
   void bindImage();
   void prepareForShapes();
   /// Sends the points of every batch in one buffer, once for all the parts of a frame.
   void uploadPoints(std::span<const Batcher::Batch> batches);
-  void drawBatch(const Batcher::Batch& batch, GLint first);
-  /// Everything, inside `redrawn_`.
-  void drawPart(std::span<const Batcher::Batch> batches);
+  /// Of each batch, only the triangles that reach one of the parts, listed in one buffer for all of them.
+  void listTrianglesOfParts(std::span<const Batcher::Batch> batches);
+  void drawBatch(const Batcher::Batch& batch, std::size_t index, const std::pair<std::size_t, std::size_t>* run);
+  /// Everything, inside `redrawn_`: of each batch its run among the parts' triangles, or all of it without `runs`.
+  void drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs);
   const gl::Program& programFor(Effect effect);
   /// Now and then, lets go of the pictures that have not been shown for long, whether frames are drawn or not.
   void releaseIdleTextures(bool drawn);
@@ -52,8 +57,13 @@ class Rasteriser {
   GlyphAtlas glyphs_;
   Batcher batcher_{glyphs_};
   gl::VertexArray vertices_;
-  std::vector<GLint> firstPoints_;  ///< Of each batch, in the buffer.
-  std::vector<Rect> batchBounds_;   ///< Of each batch, in pixels from the top left.
+  std::vector<GLint> firstPoints_;    ///< Of each batch, in the buffer.
+  std::vector<Rect> batchBounds_;     ///< Of each batch, in pixels from the top left.
+  std::vector<Rect> triangleBounds_;  ///< Of each triangle in the buffer, in the same pixels.
+  /// For each part and then each batch, the first of its indices among those of the parts, and how many.
+  std::vector<std::pair<std::size_t, std::size_t>> partRuns_;
+  std::vector<GLuint> partIndices_;
+  std::size_t trianglesSent_ = 0;
   std::map<Effect, gl::Program> programs_;
   std::shared_ptr<Texture> image_;
   glm::ivec2 size_{};

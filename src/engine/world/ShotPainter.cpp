@@ -127,6 +127,17 @@ struct Shot::Merged {
   std::vector<std::optional<Rect>> reach;
   /// For each batch of a large mesh cut into chunks, what each chunk may touch; empty for the other batches.
   std::vector<std::vector<std::optional<Rect>>> chunkReach;
+  /// Of each thing in a merged batch, where its triangles begin among the indices, how many indices they take, and
+  /// what they may touch.
+  struct Run {
+    std::size_t start;
+    std::size_t count;
+    std::optional<Rect> reach;
+  };
+  std::vector<std::vector<Run>> things;
+  /// Those of every merged batch, from which a part of the screen takes those of the things that reach it.
+  Mesh::Triangles indices;
+  gl::Buffer partIndices;
 };
 
 class ShotPainter {
@@ -169,6 +180,7 @@ class ShotPainter {
         continue;
       }
       merged.array.bind();
+      if (drawOnlyWhatReaches(merged, index)) continue;
       const auto [start, count] = merged.runs[index];
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
@@ -193,6 +205,30 @@ class ShotPainter {
         count = 0;
       }
     }
+  }
+
+  /// Of a merged batch that reaches beyond the part of the screen being drawn, only the things that reach the part,
+  /// where the scissor would otherwise keep the rest off it after all the work of setting up their triangles. False
+  /// when all of them are to be drawn.
+  bool drawOnlyWhatReaches(const Shot::Merged& merged, std::size_t batch) {
+    if (!redrawn_) return false;
+    partIndices_.clear();
+    bool all = true;
+    for (const Shot::Merged::Run& thing : merged.things[batch]) {
+      if (thing.reach && !thing.reach->overlaps(*redrawn_)) {
+        all = false;
+        continue;
+      }
+      const auto first = merged.indices.begin() + std::ptrdiff_t(thing.start);
+      partIndices_.insert(partIndices_.end(), first, first + std::ptrdiff_t(thing.count));
+    }
+    if (all) return false;
+    if (partIndices_.empty()) return true;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.partIndices.name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(partIndices_) * sizeof(std::uint32_t), partIndices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(partIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    return true;
   }
 
   /// What each chunk of a batch's mesh may touch on the screen, in any of its copies.
@@ -286,9 +322,15 @@ class ShotPainter {
     auto merged = std::make_shared<Shot::Merged>();
     for (const Shot::Batch& batch : shot_.batches_) {
       const std::size_t start = indices_.size();
+      std::vector<Shot::Merged::Run>& things = merged->things.emplace_back();
       if (batch.merged)
-        for (std::size_t i = batch.first; i < batch.end; ++i)
+        for (std::size_t i = batch.first; i < batch.end; ++i) {
+          const std::size_t first = indices_.size();
           merge(shot_.items_[i], mapsOnGpu(batch) ? kUnmapped : shot_.items_[i].uvMap);
+          // Filtering and antialiasing reach a pixel past the corners.
+          const std::optional<Rect>& reach = shot_.items_[i].reach;
+          things.push_back({first, indices_.size() - first, reach ? std::optional(reach->inset(-2)) : std::nullopt});
+        }
       merged->runs.emplace_back(start, GLsizei(indices_.size() - start));
       std::optional<Rect> reach = shot_.items_[batch.first].reach;
       for (std::size_t i = batch.first + 1; reach && i < batch.end; ++i)
@@ -304,6 +346,7 @@ class ShotPainter {
                  GL_STATIC_DRAW);
     describeMeshVertices();
     vertices_.clear();
+    merged->indices = std::move(indices_);
     indices_.clear();
     shot_.merged_ = std::move(merged);
     return *shot_.merged_;
@@ -338,6 +381,7 @@ class ShotPainter {
   std::optional<Rect> redrawn_;  ///< The part of the screen being drawn, when it is not all of it.
   std::vector<MeshVertex> vertices_;
   Mesh::Triangles indices_;
+  Mesh::Triangles partIndices_;
 };
 
 void Shot::rasterise(const Surface& screen) const { ShotPainter(*this, screen).paint(); }
