@@ -1,6 +1,7 @@
 #include "core/DBAccess.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "core/Text.h"
 #include "core/Util.h"
@@ -85,7 +86,19 @@ void SqlTransaction::Rollback() noexcept {
     sqlite3_exec(open.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> fileAt(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
+}
+
+}  // namespace
+
 void DBAccess::OpenDB(const std::string& path) {
+  // Opening reads the whole schema again and starts an empty cache of pages, which costs more than a page of mail.
+  if (connection_ && path == path_ && file_ && fileAt(path) == file_) return;
   Global::Log("DB路径：Data Source=" + path);
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(path.c_str(), &opened);
@@ -95,6 +108,8 @@ void DBAccess::OpenDB(const std::string& path) {
     throw DatabaseError(sqlite3_errstr(status), status & 0xff);
   }
   connection_ = std::move(connection);
+  path_ = path;
+  file_ = fileAt(path);
 }
 
 SqlReader DBAccess::ExcuteReader(const std::string& cmdText, const SqlParameters& parameters) {

@@ -2,11 +2,13 @@
 
 // A thin layer over one SQLite file: SQL texts with named parameters, optionally inside a transaction.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Value.h"
@@ -73,9 +75,13 @@ class SqlTransaction {
 /// Main thread only. Failures are thrown as DatabaseError, except in a batch.
 class DBAccess {
  public:
-  /// When it fails, the earlier connection stays.
+  /// Keeps the connection that is open on this file, unless another file has taken its place since, as when it was
+  /// set aside or written anew. When opening fails, the earlier connection stays.
   void OpenDB(const std::string& path);
-  void CloseDB() { connection_.reset(); }
+  void CloseDB() {
+    connection_.reset();
+    file_.reset();
+  }
   const SqlConnection& getDbCon() const { return connection_; }
 
   /// Returns the number of rows changed.
@@ -102,6 +108,8 @@ class DBAccess {
                 const std::function<engine::Value(std::size_t row, int index)>& valueAt);
 
   SqlConnection connection_;
+  std::string path_;
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> file_;  ///< The device and inode of the open file.
 };
 
 }  // namespace vellgard

@@ -92,7 +92,18 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 
 std::string lower(std::string_view text) { return mapCharacters(text, u_tolower); }
 std::string upper(std::string_view text) { return mapCharacters(text, u_toupper); }
-bool equalsIgnoreCase(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  // Plain ASCII, such as a column's name, needs no table of the world's letters: its only cased ones are a to z.
+  const auto ascii = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (ascii(a) && ascii(b)) {
+    const auto upperAscii = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upperAscii(x) == upperAscii(y); });
+  }
+  return upper(a) == upper(b);
+}
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {
   text = withoutPlus(trim(text));

@@ -145,7 +145,6 @@ void MessageDAO::_InitDb() {
     db_.reset();
     throw;
   }
-  CloseDB();
 }
 
 bool MessageDAO::lacksTables() {
@@ -156,13 +155,16 @@ bool MessageDAO::lacksTables() {
         db_->ExecuteScalar("SELECT count(*) FROM [sqlite_master] WHERE [type] = 'table' AND [name] = 'header'") == 0;
   } catch (const std::exception&) {
     // A damaged file is told apart at its first use, as every other failure of the cache is.
+    CloseDB();
   }
-  CloseDB();
   return lacks;
 }
 
 void MessageDAO::OpenDB() {
-  if (db_) db_->OpenDB(databasePath_);
+  if (!db_) return;
+  const sqlite3* before = db_->getDbCon().get();
+  db_->OpenDB(databasePath_);
+  if (db_->getDbCon().get() != before) ++changes_;
 }
 
 void MessageDAO::CloseDB() {
@@ -206,11 +208,11 @@ void MessageDAO::_InitMessageStatistics(bool dbopen) {
     if (!dbopen) CloseDB();
     throw;
   }
-  if (!dbopen) CloseDB();
 }
 
 void MessageDAO::write(const Statements& statements, const std::string& header, bool readStatistics) {
   if (!isReady || !db_) return;
+  ++changes_;
   OpenDB();
   try {
     SqlTransaction transaction(db_->getDbCon());
@@ -222,13 +224,13 @@ void MessageDAO::write(const Statements& statements, const std::string& header, 
     CloseDB();
     throw;
   }
-  CloseDB();
 }
 
 template <class Map>
 void MessageDAO::insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records,
                              Map map, const std::string& trim, int limit, const std::string& header) {
   if (!isReady || !db_ || records.empty()) return;
+  ++changes_;
   OpenDB();
   try {
     SqlTransaction transaction(db_->getDbCon());
@@ -249,7 +251,6 @@ void MessageDAO::insertBatch(const std::string& insert, const std::vector<std::s
     CloseDB();
     throw;
   }
-  CloseDB();
 }
 
 void MessageDAO::InsertInboxMessage(const Records& records, bool isSys) {
@@ -319,18 +320,37 @@ void MessageDAO::InsertReportMessage(const Records& records) {
   }
 }
 
-Hash MessageDAO::selectPage(const std::string& select, int pageNo, int pageSize, MessageCacheType box) {
+Hash MessageDAO::selectPage(const PageQuery& query, int pageNo, int pageSize, MessageCacheType box) {
   if (!isReady || !db_) return {};
-  const std::string sql = select + std::to_string(pageSize * (pageNo - 1)) + "," + std::to_string(pageSize);
-  OpenDB();
-  if (pageNo < 1 || pageSize < 1) {
-    CloseDB();
-    return {};
+  if (pageNo < 1 || pageSize < 1) return {};
+  // The next page of the one read last starts after its last row, where an offset would step past every row before
+  // it, so that leafing through a full box costs no more a page than a box of one page.
+  const std::size_t keyCount = query.keys.size();
+  std::string order, keys, places;
+  for (std::size_t i = 0; i < keyCount; ++i) {
+    order += fmt::format("{}{} DESC", i ? "," : "", query.keys[i]);
+    keys += fmt::format("{}{}", i ? "," : "", query.keys[i]);
+    places += fmt::format("{}@key{}", i ? "," : "", i);
   }
+  const bool follows = lastPage_ && lastPage_->table == query.table && lastPage_->pageNo + 1 == pageNo &&
+                       lastPage_->pageSize == pageSize && lastPage_->changes == changes_;
+  SqlParameters parameters;
+  std::string sql = fmt::format("SELECT * FROM [{}] WHERE isdel=0", query.table);
+  if (follows) {
+    sql += fmt::format(" AND ({})<({}) ORDER BY {} LIMIT {}", keys, places, order, pageSize);
+    for (std::size_t i = 0; i < keyCount; ++i) parameters.push_back({fmt::format("@key{}", i), lastPage_->last[i]});
+  } else {
+    sql += fmt::format(" ORDER BY {} LIMIT {},{}", order, pageSize * (pageNo - 1), pageSize);
+  }
+  lastPage_.reset();
+  OpenDB();
   Hash page = Hash::make();
+  std::vector<engine::Value> last;
   try {
-    SqlReader reader = db_->ExcuteReader(sql);
+    SqlReader reader = db_->ExcuteReader(sql, parameters);
     while (reader.Read()) {
+      last.clear();
+      for (const std::string_view key : query.keys) last.push_back(reader[key]);
       const int id = Global::INT32(reader["messageid"]);
       if (box == MessageCacheType::inbox) {
         const int isSys = Global::INT32(reader["isSys"]);
@@ -355,23 +375,25 @@ Hash MessageDAO::selectPage(const std::string& select, int pageNo, int pageSize,
     CloseDB();
     throw;
   }
-  CloseDB();
+  if (!last.empty()) lastPage_ = PageEnd{query.table, pageNo, pageSize, changes_, std::move(last)};
   return page;
 }
 
+// Newest first; the row's own id last orders mails of one moment as the index does.
+const MessageDAO::PageQuery MessageDAO::kInboxPages{"newinbox", {"unixTime", "messageid", "id"}};
+const MessageDAO::PageQuery MessageDAO::kOutboxPages{"outbox", {"unixTime", "messageid", "id"}};
+const MessageDAO::PageQuery MessageDAO::kReportPages{"report", {"messageid", "id"}};
+
 Hash MessageDAO::SelectInboxMessages(int pageNo, int pageSize) {
-  return selectPage("SELECT * FROM [newinbox] WHERE isdel=0 ORDER BY unixtime DESC,messageid DESC LIMIT ", pageNo,
-                    pageSize, MessageCacheType::inbox);
+  return selectPage(kInboxPages, pageNo, pageSize, MessageCacheType::inbox);
 }
 
 Hash MessageDAO::SelectOutBoxMessages(int pageNo, int pageSize) {
-  return selectPage("SELECT * FROM [outbox] WHERE isdel=0 ORDER BY unixtime DESC,messageid DESC LIMIT ", pageNo,
-                    pageSize, MessageCacheType::outbox);
+  return selectPage(kOutboxPages, pageNo, pageSize, MessageCacheType::outbox);
 }
 
 Hash MessageDAO::SelectReports(int pageNo, int pageSize) {
-  return selectPage("SELECT * FROM [report] WHERE isdel=0 ORDER BY messageid DESC LIMIT ", pageNo, pageSize,
-                    MessageCacheType::report);
+  return selectPage(kReportPages, pageNo, pageSize, MessageCacheType::report);
 }
 
 void MessageDAO::SetMessageReaded(int messageId, bool isSys) {

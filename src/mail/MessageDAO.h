@@ -1,8 +1,11 @@
 // The device's copy of mail and reports: one SQLite file per player and world, which is the mailbox once downloaded.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DBAccess.h"
@@ -37,7 +40,8 @@ struct MessageStatistics {
   static int _CountPage(int count, int size) { return size <= 0 ? 0 : count / size + (count % size > 0 ? 1 : 0); }
 };
 
-/// Main thread only. Each call opens the file, works in one transaction and closes it. Until `SetMessageReady` nothing
+/// Main thread only. The file stays open between calls, each of which works in one transaction; a call that fails
+/// closes it, so that the next opens it again. Until `SetMessageReady` nothing
 /// is created on disk, every operation does nothing and the statistics read as zero.
 class MessageDAO : public engine::Tracked {
  public:
@@ -108,11 +112,27 @@ class MessageDAO : public engine::Tracked {
   template <class Map>
   void insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records, Map map,
                    const std::string& trim, int limit, const std::string& header);
-  Hash selectPage(const std::string& select, int pageNo, int pageSize, MessageCacheType box);
+  /// A box's table, and the columns that order it newest first, the last of them told apart by each row.
+  struct PageQuery {
+    std::string_view table;
+    std::vector<std::string_view> keys;
+  };
+  static const PageQuery kInboxPages, kOutboxPages, kReportPages;
+  Hash selectPage(const PageQuery& query, int pageNo, int pageSize, MessageCacheType box);
 
   std::string databasePath_;
   std::unique_ptr<DBAccess> db_;
   std::unique_ptr<vellgard::MessageStatistics> statistics_;
+  /// Counts the writes and the files opened, after either of which no page follows on from one read before.
+  std::uint64_t changes_ = 0;
+  /// The last page read, and the keys of its last row.
+  struct PageEnd {
+    std::string_view table;
+    int pageNo, pageSize;
+    std::uint64_t changes;
+    std::vector<engine::Value> last;
+  };
+  std::optional<PageEnd> lastPage_;
 };
 
 }  // namespace vellgard

@@ -7,6 +7,7 @@
 #include "core/Constant.h"
 #include "core/LogStack.h"
 #include "core/TArray.h"
+#include "core/Text.h"
 #include "core/Util.h"
 
 namespace vellgard {
@@ -134,6 +135,19 @@ TEST(Helpers, Texts) {
   EXPECT_TRUE(UtilityTools::IsValidEmail("o'neil.a+b@my-host.example"));
   for (const char* bad : {"", "a@host", "a@@b.c", "a b@c.d", "a..b@c.d", "a@b.", "a@b+c.d"})
     EXPECT_FALSE(UtilityTools::IsValidEmail(bad)) << bad;
+}
+
+TEST(Helpers, TextsEqualIgnoringCase) {
+  const std::vector<std::tuple<std::string_view, std::string_view, bool>> cases{{"messageId", "MESSAGEID", true},
+                                                                                {"unixTime", "unixtime", true},
+                                                                                {"abc", "abd", false},
+                                                                                {"ab", "abc", false},
+                                                                                {"", "", true},
+                                                                                {"[a]", "{A}", false},
+                                                                                {"Ärger", "äRGER", true},
+                                                                                {"a", "ä", false},
+                                                                                {"straße", "STRAßE", true}};
+  for (const auto& [a, b, equal] : cases) EXPECT_EQ(Text::equalsIgnoreCase(a, b), equal) << a << " " << b;
 }
 
 TEST(Helpers, ColoursAndStoneFamilies) {

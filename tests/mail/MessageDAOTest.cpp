@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/Datas.h"
 #include "core/JSONParse.h"
@@ -88,6 +89,54 @@ TEST_F(MailCache, StoresPagesNewestFirstAndCountsThem) {
   EXPECT_EQ(first.at("77_1.isSys").toInt(), 1);
   EXPECT_FALSE(dao.SelectInboxMessages(0, 10));
   EXPECT_FALSE(dao.SelectInboxMessages(1, 0));
+}
+
+/// Leafing on to the next page starts after the last row of the page before; any other page, or a page after a change,
+/// is counted from the top. Both give the same pages, mails of one moment and with one id among them.
+TEST_F(MailCache, LeafingOnGivesThePagesThatReadingEachAloneGives) {
+  MessageDAO& dao = ready();
+  std::vector<Hash> inbox;
+  for (int id = 1; id <= 23; ++id) inbox.push_back(mail(id, false, 1'700'000'000 + id / 4));
+  dao.InsertInboxMessage(inbox, false);
+  std::vector<Hash> sys;
+  for (const int id : {4, 8, 9, 30}) sys.push_back(mail(id, true, 1'700'000'000 + 2));
+  dao.InsertInboxMessage(sys, true);
+  std::vector<Hash> reports;
+  for (int id = 1; id <= 13; ++id) reports.push_back(report(id));
+  dao.InsertReportMessage(reports);
+
+  const auto leaf = [](int pages, const std::function<Hash(int)>& read, bool onwards) {
+    std::vector<std::vector<std::string>> seen(pages);
+    for (int i = 0; i < pages; ++i) {
+      const int page = onwards ? i + 1 : pages - i;
+      seen[page - 1] = keysOf(read(page));
+    }
+    return seen;
+  };
+  const auto inboxPage = [&](int page) { return dao.SelectInboxMessages(page, 4); };
+  const auto reportPage = [&](int page) { return dao.SelectReports(page, 3); };
+  const auto onwards = leaf(8, inboxPage, true);
+  EXPECT_EQ(onwards, leaf(8, inboxPage, false));
+  std::vector<std::string> all;
+  for (const auto& page : onwards) all.insert(all.end(), page.begin(), page.end());
+  EXPECT_EQ(all.size(), 27U);
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 27U) << "each mail once";
+  EXPECT_THAT(onwards[0], ElementsAre("23_0", "22_0", "21_0", "20_0"));
+  // The system's mails of one moment among the others, two of one id either side of a page's end.
+  EXPECT_THAT(onwards[3], ElementsAre("30_1", "11_0", "10_0", "9_1"));
+  EXPECT_THAT(onwards[4], ElementsAre("9_0", "8_1", "8_0", "4_1"));
+  EXPECT_THAT(onwards[6], ElementsAre("3_0", "2_0", "1_0"));
+  EXPECT_TRUE(onwards[7].empty());
+  EXPECT_EQ(leaf(5, reportPage, true), leaf(5, reportPage, false));
+  EXPECT_THAT(keysOf(dao.SelectReports(2, 3)), ElementsAre("10", "9", "8"));
+
+  // A mail that comes between two pages moves the rest one place on, as it does when each page is read alone.
+  ASSERT_THAT(keysOf(dao.SelectInboxMessages(1, 4)), ElementsAre("23_0", "22_0", "21_0", "20_0"));
+  dao.InsertInboxMessage({mail(40, false, 1'800'000'000)}, false);
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(2, 4)), ElementsAre("20_0", "19_0", "18_0", "17_0"));
+  ASSERT_THAT(keysOf(dao.SelectReports(1, 3)), ElementsAre("13", "12", "11"));
+  dao.DeleteReport(12);
+  EXPECT_THAT(keysOf(dao.SelectReports(2, 3)), ElementsAre("9", "8", "7"));
 }
 
 TEST_F(MailCache, TextsThatSpellTrueOrFalseComeBackUnchanged) {
