@@ -43,15 +43,16 @@ Hash MoonRuneFTEMgrImpl::steps(bool notched) {
       Hash{{"type", "hand"}, {"pos", 0}, {"rect", rect(344, notched ? 310 : 340, 200, 100)}},
   }));
   hint.set("mask", 0);
-  // The text is in the ink of the character's panel, which is light.
+  // The text is in the ink of the character's panel, which is light. The panel's own arrow would do what the next
+  // button does: the button alone stands in the panel's corner, clear of the HUD's queue and chat below.
   const Hash explanation = step(Hash::array({
-      Hash{{"type", "npcview"}, {"npcPath", "character_Orvanel"}, {"bgh", 348}, {"bgy", 310}},
+      Hash{{"type", "npcview"}, {"npcPath", "character_Orvanel"}, {"bgh", 348}, {"bgy", 310}, {"noButton", true}},
       Hash{{"type", "typingtext"},
            {"textPath", "Academy.MoonRunesTutorial"},
            {"textAligh", "upperleft"},
            {"normal", Hash{{"textColor", "FF3A2410"}, {"background", ""}}},
            {"rect", rect(300, 495, 300, 240)}},
-      Hash{{"type", "bluenext"}, {"rect", rect(480, 790)}},
+      Hash{{"type", "bluenext"}, {"rect", rect(470, 572)}},
   }));
   explanation.set("BI", Hash{{"step", kExplanation}, {"slice", kExplanation}});
   return {{"step0", hint}, {"step2001", explanation}};
