@@ -138,10 +138,16 @@ def node(number, step):
 
 
 write_json("Data/fteSteps.json", {f"step{n}": node(n, s) for n, s in STEPS.items()})
-# The notched phones keep the panels clear of the notch at the top.
+# The notched phones keep the panels clear of the notch at the top, and the lit frames on the controls of the menus,
+# which such a phone draws squeezed between its two bars: down by 57 and to 91 hundredths.
+NOTCH_DROP, NOTCH_SQUEEZE = 57, 0.91
 notched = {f"step{n}": node(n, s) for n, s in STEPS.items()}
 for step in notched.values():
     for element in step["uiElements"]:
         if element.get("bgy"):
             element["bgy"] += 40
+        place = element.get("rect", {})
+        if element["type"] == "button" and "y" in place:
+            element["rect"] = place | {"y": round((place["y"] + NOTCH_DROP) * NOTCH_SQUEEZE),
+                                       "height": round(place["height"] * NOTCH_SQUEEZE)}
 write_json("Data/fteSteps_iphoneX.json", notched)
