@@ -316,7 +316,7 @@ bool GearSkillEnhancement::HideTip() {
     tip->Hide();
     return true;
   }
-  if (cannotEquipTips && cannotEquipTips->IsShow()) {
+  if (cannotEquipTips && cannotEquipTips->IsShow() && !refusalOfThisTouch) {
     cannotEquipTips->Hide();
     return true;
   }
@@ -348,6 +348,7 @@ void GearSkillEnhancement::ShowCantEquipTips(CantEquipCondition condition) {
                                                                        : "Gear.KnightsOutside";
   cannotEquipTips->setInfoContent(Datas::getArString(key));
   cannotEquipTips->Show();
+  refusalOfThisTouch = true;
 }
 
 // The carousel

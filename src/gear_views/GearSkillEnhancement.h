@@ -142,6 +142,8 @@ class GearSkillEnhancement : public TabContentUIObject,
   bool knightAway() const;
   void setListUpdating(bool on);
 
+  /// A refusal raised by the touch going on, which the handlers of that touch's later gestures leave on screen.
+  bool refusalOfThisTouch = false;
   GearStoneSelect stoneSelect;
   StoneSort stoneSort;
   GearTimer netTimer, timer;

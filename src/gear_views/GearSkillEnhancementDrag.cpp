@@ -28,6 +28,10 @@ void GearSkillEnhancement::OnGesture(Type type, const std::vector<ITouchable*>& 
   const auto top = MenuMgr::Instance().GetCurMenu();
   if (!top || top->GetMenuName() != "ArmMenu" || !visible) return;
   if (!flash || flash->visible || touchables.empty()) return;
+  // The stone list under a held stone hides tips with every gesture of the hold, after the stone's own handler may
+  // have refused the press; only a new touch takes the refusal away before its time.
+  if (type == Type::LongPress || type == Type::Clicked || type == Type::DoubleClicked || type == Type::SlidePress)
+    refusalOfThisTouch = false;
   // A handler may change the registered touchables; the list is a copy, and its objects live to the end of the frame.
   const std::vector<ITouchable*> list = touchables;
   const bool onlyWindow = OnlyWindowUnder(list);
