@@ -136,6 +136,8 @@ def build(kind_id):
                     node["npc_life"] = sum(node["units"].values())
                 if position == 1 and kind_id == NORMAL:
                     node["narrative"] = narrative(LEVEL_STORY)
+                if kind_id == NORMAL and level_id == HERO_LEVEL:
+                    node.update(HERO)
                 level_nodes[str(level_id)] = node
                 order += 1
             attributes = {"id": map_id, "backgd": BACKGROUNDS[(chapter + number) % len(BACKGROUNDS)],
@@ -153,6 +155,13 @@ def build(kind_id):
             "maps": chapter_maps}
     group_sort = {f"a{i}": group for i, group in enumerate(dict.fromkeys(kind.groups.values()))}
     return {"chapters": chapters, "group_sort": group_sort}
+
+
+# A hero of the Hero's arms fights on one level of the first chapter, shown with two of his arms and a draught; his
+# time has no end here.
+HERO_LEVEL = 1003001
+HERO = {"comboDisplayHero": {"a0": "1_1_1"}, "comboDisplayItem": {"a0": 7001}, "comboGear": {"a0": 11034, "a1": 12034},
+        "startTime": 0, "endTime": 4102444800}
 
 
 # The time-period chapter: one chapter that the realm opens for part of each week. Its maps open without keys, and

@@ -92,6 +92,8 @@ class PVELevel : public engine::Record {
   int displayItem = 0;
   std::vector<int> displayGear;
   std::int64_t startTime = 0, endTime = 0;
+  /// The level shows its knight, with the arms that he wears, while his time lasts.
+  bool heroShowsAt(std::int64_t time) const { return !displayHero.empty() && startTime <= time && time <= endTime; }
   std::string glory = "0", extraGlory = "0";
   int gloryTimes = 0, gloryLimit = 0;
   int campaignType = 0;

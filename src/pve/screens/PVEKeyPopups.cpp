@@ -3,8 +3,10 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "core/Text.h"
 #include "gear/Arm.h"
 #include "gear/GearManager.h"
+#include "gear/GearSysHelpUtils.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
 #include "knights/GeneralIcon.h"
@@ -190,12 +192,8 @@ class PVEDroplistPop : public PopMenu {
       }
       requiredGearInfo->txt = names;
       curGenItem->SetId(level->displayItem);
-      const auto parts = split(level->displayHero, '_');
-      if (parts.size() == 3)
-        genIcon->InitKnightData(parts[2], std::atoi(parts[1].c_str()), std::atoi(parts[0].c_str()),
-                                std::atoi(parts[2].c_str()) / 1000);
-      else
-        genIcon->InitKnightData("", 0, 0, 0);
+      showDisplayHero(*genIcon, level->displayHero);
+      heroName->txt = GearManagerCommon::getHeroName(level->displayHero);
     }
     const bool showHero = heroShows();
     tip->rect.y = showHero ? 414 : 86;
@@ -214,7 +212,7 @@ class PVEDroplistPop : public PopMenu {
   void DrawItem() override {
     tip->Draw();
     scroll->Draw();
-    if (heroShows()) drawAll(curGenItem, genTip, requiredGearTitle, requiredGearInfo, genIcon);
+    if (heroShows()) drawAll(curGenItem, genTip, requiredGearTitle, requiredGearInfo, genIcon, heroName);
   }
 
   void OnPopOver() override {
@@ -224,21 +222,9 @@ class PVEDroplistPop : public PopMenu {
   }
 
  private:
-  bool heroShows() const {
-    return level && !level->displayHero.empty() && level->startTime <= localTime && localTime <= level->endTime;
-  }
-  static std::vector<std::string> split(const std::string& text, char mark) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-      if (c == mark)
-        parts.emplace_back();
-      else
-        parts.back().push_back(c);
-    }
-    return parts;
-  }
+  bool heroShows() const { return level && level->heroShowsAt(localTime); }
 
-  Ref<Label> tip, genTip, requiredGearTitle, requiredGearInfo;
+  Ref<Label> tip, genTip, requiredGearTitle, requiredGearInfo, heroName;
   Ref<ScrollList> scroll;
   Ref<ItemPic> curGenItem;
   Ref<GeneralIcon> genIcon;
@@ -247,7 +233,14 @@ class PVEDroplistPop : public PopMenu {
 };
 
 VG_DESCRIBE(PVEDroplistPop) {
-  VG_FIELDS(tip, genTip, requiredGearTitle, requiredGearInfo, scroll, curGenItem, genIcon);
+  VG_FIELDS(tip, genTip, requiredGearTitle, requiredGearInfo, heroName, scroll, curGenItem, genIcon);
+}
+
+void showDisplayHero(GeneralIcon& icon, const std::string& displayHero) {
+  const std::vector<std::string> parts = Text::split(displayHero, '_');
+  if (parts.size() != 3) return icon.InitKnightData("", 0, 0, 0);
+  const int name = std::atoi(parts[2].c_str());
+  icon.InitKnightData(parts[2], std::atoi(parts[1].c_str()), std::atoi(parts[0].c_str()), name / 1000);
 }
 
 }  // namespace vellgard

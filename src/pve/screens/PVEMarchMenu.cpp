@@ -5,10 +5,12 @@
 #include "core/Global.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
+#include "knights/GeneralIcon.h"
 #include "march/March.h"
 #include "pve/CampaignMarch.h"
 #include "pve/PVEManager.h"
 #include "pve/StoryNode.h"
+#include "pve/screens/PVEMapScreen.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -71,6 +73,12 @@ class PVEMarchMenu : public PopMenu {
     desc->txt = Datas::getArString(allianceBoss ? "pve_desc.l_" + std::to_string(level->bossTypeID)
                                    : period     ? "PveTimePeriod.lvlDesc" + level->desc_key
                                                 : "pve_desc.l_" + std::to_string(level->Id));
+    // While a level's knight fights there, his portrait and a word of him take the place of the description.
+    const bool hero = level->heroShowsAt(localTime);
+    if (hero) showDisplayHero(*genIcon, level->displayHero);
+    genIcon->SetVisible(hero);
+    genText->SetVisible(hero);
+    desc->SetVisible(!hero);
     for (std::size_t index = 0; index < rewards.size(); ++index)
       rewards[index]->txt = Global::NumSimlify(level->offeredRes.at(index));
     experience->txt = Datas::getArString("Pve.KnightXp", {Global::NumFormat(level->xp)});
@@ -232,7 +240,8 @@ class PVEMarchMenu : public PopMenu {
   }
 
   Ref<Label> portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy;
-  Ref<Label> lblAllianceBoss, dropCaption, rewardName, rewardDesc;
+  Ref<Label> lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText;
+  Ref<GeneralIcon> genIcon;
   Ref<PercentBar> lifeBar;
   std::vector<Ref<Label>> rewards, resourceBox;
   std::vector<Ref<ItemPic>> dropPics;
@@ -245,8 +254,8 @@ class PVEMarchMenu : public PopMenu {
 
 VG_DESCRIBE(PVEMarchMenu) {
   VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
-            lblAllianceBoss, dropCaption, rewardName, rewardDesc, lifeBar, rewards, resourceBox, dropPics, dropLimits,
-            btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI);
+            lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText, genIcon, lifeBar, rewards, resourceBox,
+            dropPics, dropLimits, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI);
 }
 
 }  // namespace vellgard
