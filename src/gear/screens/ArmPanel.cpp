@@ -148,7 +148,7 @@ void ArmPanel::showSkills(int e) {
   enhanceLevel->txt = arm->SkillLevel() > 0 ? fmt::format("+{}", arm->SkillLevel()) : std::string();
   image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(arm));
   armname->txt = GearManager::GetArmName(arm);
-  armname->SetTextColor(GearManagerCommon::GetRareColor(arm->Rare()));
+  armname->SetTextColor(GearManagerCommon::GetRareColorOnPaper(arm->Rare()));
   itemOwner->txt = gearOwnerText(arm);
 }
 

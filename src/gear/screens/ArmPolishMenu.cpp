@@ -101,7 +101,7 @@ void ArmPolishMenu::refresh() {
   }
   if (armname) {
     armname->txt = GearManager::GetArmName(arm);
-    armname->SetTextColor(GearManagerCommon::GetRareColor(arm->Rare()));
+    armname->SetTextColor(GearManagerCommon::GetRareColorOnPaper(arm->Rare()));
   }
   const std::int64_t owned = runesOwned();
   if (magicRundText) magicRundText->txt = Datas::getArString(fmt::format("itemName.i{}", kRune));

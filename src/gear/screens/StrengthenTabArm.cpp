@@ -44,7 +44,8 @@ void StrengthenTab::ChangeBaseAttr(const Shared<Arm>& arm) {
   rareColor = GearManagerCommon::GetRareColor(arm->Rare());
   if (armname) {
     armname->txt = GearManager::GetArmName(arm);
-    armname->SetTextColor(rareColor);
+    // The name stands on paper: the rarity's colour, deepened where it would be too light to read.
+    armname->SetTextColor(GearManagerCommon::GetRareColorOnPaper(arm->Rare()));
   }
   if (rareTex) rareTex->SetColor(rareColor);
   if (star) {
