@@ -281,6 +281,18 @@ TEST(CampaignLevel, ReadsDropLimitsAndCountsDownAnAllianceBoss) {
   EXPECT_EQ(boss.showState, renderState::normal);
 }
 
+TEST(CampaignLevel, ShowsItsHeroOnlyWhileHisTimeLasts) {
+  const PVELevel level(parse(R"({"id": 1003001, "type": "normal", "icon": "i", "klv": "1", "npc_might": 5,
+      "comboDisplayHero": {"a0": "1_1_1"}, "comboDisplayItem": {"a0": 7001}, "comboGear": {"a0": 11034, "a1": 12034},
+      "startTime": 100, "endTime": 200})"));
+  EXPECT_EQ(level.displayItem, 7001);
+  EXPECT_EQ(level.displayGear, (std::vector<int>{11034, 12034}));
+  for (const auto& [time, shown] : {std::pair{99, false}, {100, true}, {200, true}, {201, false}})
+    EXPECT_EQ(level.heroShowsAt(time), shown) << time;
+  const PVELevel plain(parse(R"({"id": 1003002, "type": "normal", "startTime": 0, "endTime": 900})"));
+  EXPECT_FALSE(plain.heroShowsAt(500));
+}
+
 TEST(CampaignEnergy, RegrowsAPointAnIntervalUpToTheLimit) {
   PVEEnergy energy;
   const std::int64_t t = GameMain::unixtime() + 100;
