@@ -117,6 +117,13 @@ void attackCastle(const March& march) {
                  {"awar", {{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}}}});
     mail::fileReportFor(guarding[index].owner(), std::move(entry));
   }
+  // Guards who fell to the last man go home with the news; the others hold on, and their owners hear what is left.
+  for (const March& guard : guarding) {
+    if (guard.troops().empty())
+      breakCamp(guard);
+    else
+      guard.announce();
+  }
   march.turnHome();
 }
 

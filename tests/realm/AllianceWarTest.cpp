@@ -5,6 +5,7 @@
 #include "realm/features/AllianceWar.h"
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
+#include "realm/features/March.h"
 #include "realm/world/Tile.h"
 #include "tests/realm/RealmClient.h"
 
@@ -12,6 +13,8 @@ namespace realm {
 namespace {
 
 constexpr int kArchers = 6;
+/// The wood on which Oakhearts build their castle.
+constexpr int kOakKeep = 5'001;
 
 /// A realm of established rulers, who arrive while its first war runs.
 class EstablishedRealm : public RealmClient {
@@ -70,6 +73,22 @@ class War : public EstablishedRealm {
     const Json row = siege("bert").at("siege");
     EXPECT_EQ(join(row), "ok");
     return row;
+  }
+
+  /// A march of `soldiers` archers led by the city's first knight to Oakhearts' castle.
+  std::string toCastle(const char* device, int type, int soldiers) {
+    int knight = 0;
+    play([&](World& world) {
+      City home = world.playerOfDevice(device)->capital();
+      home.addTroops(kArchers, soldiers);
+      for (const auto& [key, entry] : home.seed("knights").items()) {
+        knight = static_cast<int>(integer(entry, "knightId"));
+        break;
+      }
+    });
+    return refusal(postFrom(device, "march.php",
+                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", cityOf(device), type,
+                                        kOakKeep % 100, kOakKeep / 100, kArchers, soldiers, knight)));
   }
 
   /// The next war opens two days after the first has ended.
@@ -192,27 +211,12 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
 TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   ASSERT_EQ(build("ann", 5'001), "ok");
   ASSERT_EQ(build("cora", 5'002), "ok");
-  const auto send = [&](const char* device, int type, int soldiers) {
-    int knight = 0;
-    play([&](World& world) {
-      City home = world.playerOfDevice(device)->capital();
-      home.addTroops(kArchers, soldiers);
-      for (const auto& [key, entry] : home.seed("knights").items()) {
-        knight = static_cast<int>(integer(entry, "knightId"));
-        break;
-      }
-    });
-    const int tile = 5'001;  // Oakhearts' castle
-    return refusal(postFrom(device, "march.php",
-                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", cityOf(device), type,
-                                        tile % 100, tile / 100, kArchers, soldiers, knight)));
-  };
-  EXPECT_EQ(send("bert", 15, 300), "9401") << "only in the war";
+  EXPECT_EQ(toCastle("bert", 15, 300), "9401") << "only in the war";
   openWar();
-  EXPECT_EQ(send("cora", 15, 300), "9410") << "not another alliance's castle";
-  ASSERT_EQ(send("bert", 15, 300), "ok");
+  EXPECT_EQ(toCastle("cora", 15, 300), "9410") << "not another alliance's castle";
+  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
   now_ += 20 * 3'600;  // the castle lies far from the cities
-  ASSERT_EQ(send("cora", 14, 1'000), "ok");
+  ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
   EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
   now_ += 20 * 3'600;
   const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
@@ -239,6 +243,29 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
   EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
   EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
+  play([&](World& world) {
+    for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))
+      ADD_FAILURE() << "a guard without troops still holds the castle: march " << guard.id();
+  });
+}
+
+TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
+  now_ += 20 * 3'600;
+  ASSERT_EQ(toCastle("cora", 14, 100), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
+  play([&](World& world) {
+    const std::vector<March> guards = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100});
+    ASSERT_EQ(guards.size(), 1U);
+    EXPECT_EQ(guards[0].troops().at(kArchers), 200);
+    const std::string news = keyOf("updateMarch.c", guards[0].home().id()) + keyOf(".m", guards[0].id()) +
+                             keyOf(".unit", kArchers) + "Return";
+    EXPECT_EQ(integer(at(guards[0].owner().news(), news)), 200) << "his next refresh tells him";
+  });
 }
 
 TEST_F(War, AttackChancesAreBoughtForGems) {
