@@ -1,6 +1,5 @@
 // The game: reads its options, starts a practice realm unless a server is named, and runs the client in a window.
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 
@@ -12,21 +11,13 @@
 #include "engine/device/Credentials.h"
 #include "engine/device/Device.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Heap.h"
 #include "engine/runtime/Log.h"
 #include "engine/window/App.h"
 #include "engine/window/Window.h"
 #include "realm/Realm.h"
 
 namespace {
-
-/// Pictures are decoded, uploaded and dropped in buffers of megabytes. Left to itself, the allocator raises the size
-/// from which it maps a buffer of its own to the largest one freed so far, and then keeps what the next ones leave
-/// in the heap for good: a hundred megabytes after a few screens. From this size on, a buffer goes back when freed.
-constexpr int kOwnMappingFrom = 256 * 1024;
-/// Fixing that size by hand also fixes how much free memory the top of the heap may keep at 128 KiB. The software
-/// renderer takes some megabytes in small pieces for each frame and frees them after, so they went back to the system
-/// and were faulted in again at every frame, at a cost of a tenth of a core in the city. This much may stay.
-constexpr int kKeptAtTheTop = 8 * 1024 * 1024;
 
 void declareOptions(CLI::App& parser, vellgard::ClientOptions& options) {
   parser.add_option("--data-dir", options.dataDir, "Where the game is saved (default: the XDG data folder)")
@@ -125,8 +116,7 @@ void play(vellgard::ClientOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
-  mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
+  engine::heap::configure();
   // VELLGARD_LOG=info prints the whole log, such as the moment of the first frame, which tools/figures reads.
   if (const char* level = std::getenv("VELLGARD_LOG"); level && std::string_view(level) == "info")
     engine::log::setPrintLevel(engine::log::Level::Info);

@@ -265,6 +265,83 @@ TEST_F(RasteriserTest, ArtHeldAtHalfSizeLooksAsItWouldShownAtHalf) {
     EXPECT_FALSE(clearHalf->opaqueWithin(uv)) << uv.x << " " << uv.width;
 }
 
+/// Of `side` x `side` texels, black and white in turn like a chessboard: what a mipmap turns grey, and filtering alone
+/// does not.
+std::shared_ptr<Texture> chessboard(int side) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.insert(pixels.end(), {std::uint8_t((x + y) % 2 ? 255 : 0), 0, 0, 255});
+  const auto texture = Texture::fromPixels(side, side, pixels);
+  texture->setMipmapped(true);
+  return texture;
+}
+
+/// A texture gets its mipmaps only once it is drawn far below its size, and looks at every size as one that had them
+/// from the start, also turned, as a mesh, and held at half its size.
+TEST_F(RasteriserTest, MipmapsAreMadeWhenFirstDrawnSmallAndLookAsIfMadeAtOnce) {
+  struct Case {
+    float scale;
+    bool turned, halved, mipmaps;
+  };
+  const std::vector<Case> cases{{1, false, false, false},   {0.8f, false, false, false}, {0.7f, true, false, false},
+                                {0.6f, false, false, true}, {0.45f, false, false, true}, {0.45f, true, false, true},
+                                {0.9f, false, true, false}, {0.3f, false, true, true},   {0.25f, false, false, true}};
+  for (const auto& [scale, turned, halved, mipmaps] : cases) {
+    Texture::setHalvingArt(halved);
+    const auto lazy = chessboard(64), eager = chessboard(64);
+    lazy->setHalvable(true);
+    eager->setHalvable(true);
+    eager->bind();
+    ASSERT_TRUE(eager->hasMipmaps());
+    list.reset(Vec2(kSide));
+    const float side = 64 * scale;
+    for (const auto& [texture, x] : {std::pair{lazy, 0.f}, std::pair{eager, 100.f}}) {
+      const auto at = [&](float y) {
+        list.setTransform(turned ? Affine{{0.8f, 0.6f}, {-0.6f, 0.8f}, {x + 30, y}} : Affine{{1, 0}, {0, 1}, {x, y}});
+      };
+      at(0);
+      list.picture(Picture(texture), {0, 0, side, side});
+      at(100);
+      const std::vector<Vertex> triangle{{.position = {0, 0}, .uv = {0, 0}, .color = Color::white()},
+                                         {.position = {side, 0}, .uv = {1, 0}, .color = Color::white()},
+                                         {.position = {0, side}, .uv = {0, 1}, .color = Color::white()}};
+      list.triangles(Picture(texture), triangle);
+    }
+    draw();
+    EXPECT_EQ(lazy->hasMipmaps(), mipmaps) << "at " << scale << (halved ? ", held at half size" : "");
+    const std::vector<std::uint8_t> pixels = window.rasteriser().readPixels();
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < 100; ++x)
+        for (int channel = 0; channel < 3; ++channel)
+          differing += pixels[(y * kSide + x) * 4 + channel] != pixels[(y * kSide + x + 100) * 4 + channel];
+    EXPECT_EQ(differing, 0) << "at " << scale << (turned ? ", turned" : "") << (halved ? ", held at half size" : "");
+  }
+  Texture::setHalvingArt(false);
+}
+
+/// Only the row of glyphs still being filled is kept off the GPU, so glyphs that a later frame adds to it, below it
+/// and on a new page show as they do when every glyph comes in one frame.
+TEST_F(RasteriserTest, GlyphsAddedFrameByFrameLookAsIfAddedAtOnce) {
+  const auto scene = [&](int sizes) {
+    list.reset(Vec2(kSide));
+    for (int size = 0; size < sizes; ++size)
+      for (const char letter : std::string_view("AbgQ5W")) {
+        const float pixels = 10.f + 23.f * static_cast<float>(size);
+        list.text(TextLayout::of(std::string(1, letter), {.size = pixels, .fit = Fit::Overflow}, Vec2(pixels * 2)),
+                  {float(size % 4) * 40, float(letter % 5) * 30}, {});
+      }
+  };
+  for (const int sizes : {1, 2, 3, 6, 9, 12}) {
+    scene(sizes);
+    draw();
+  }
+  const std::vector<std::uint8_t> added = window.rasteriser().readPixels();
+  Rasteriser fresh;
+  ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
+  EXPECT_TRUE(added == fresh.readPixels());
+}
+
 TEST_F(RasteriserTest, APictureThatLeftTheGpuComesBackWhenDrawnAgain) {
   list.picture(framed, {0, 0, kSide, kSide});
   EXPECT_EQ(colorAt(100, 100), kBlue);

@@ -2,12 +2,16 @@
 
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Polygon.h"
+#include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
 
 constexpr float kCellPixels = 4;
+/// The rasteriser's shader reads a texture's first mipmap from two texels a pixel on; a margin below that covers how
+/// a rasteriser rounds the rate.
+constexpr float kMinifiedFrom = 1.5f;
 constexpr float kLargestGlyphPixels = 400;
 
 glm::u8vec4 pack(const Color& color, Effect effect = Effect::None) {
@@ -157,7 +161,20 @@ void Batcher::addQuad(const Affine& transform, const Rect& rect, const Rect& uv,
   addPolygon(quad);
 }
 
+bool Batcher::minified(std::span<const Point> corners) const {
+  if (!source_.texture || !source_.texture->lacksMipmaps() || corners.size() < 3) return false;
+  // Within a flat polygon, texels change with pixels at one rate: the one that maps two of its edges onto theirs.
+  const glm::mat2 edges(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+  const float area = glm::determinant(edges);
+  if (!std::isfinite(area) || std::abs(area) < 1e-6f) return false;
+  const Vec2 texels(source_.texture->heldSize());
+  const glm::mat2 uvEdges((corners[1].uv - corners[0].uv) * texels, (corners[2].uv - corners[0].uv) * texels);
+  const glm::mat2 perPixel = uvEdges * glm::inverse(edges);
+  return std::max(glm::length(perPixel[0]), glm::length(perPixel[1])) >= kMinifiedFrom;
+}
+
 void Batcher::addPolygon(std::span<const Point> corners) {
+  if (!shapeMinified_ && minified(corners)) shapeMinified_ = true;
   const Rect reach = clip_.box.inset(-0.01f);
   bool inside = clip_.outline.empty();
   for (const Point& corner : corners) {
@@ -185,6 +202,7 @@ std::size_t Batcher::batchFor(std::size_t lowest) {
   if (used_ == batches_.size()) batches_.emplace_back();
   batches_[used_].source = source_;
   batches_[used_].points.clear();
+  batches_[used_].minified = false;
   return used_++;
 }
 
@@ -215,8 +233,10 @@ void Batcher::flush(const Source& next) {
     forEachCell([&](std::uint32_t& batch) { batch = static_cast<std::uint32_t>(index); });
     std::vector<Point>& points = batches_[index].points;
     points.insert(points.end(), shape_.begin(), shape_.end());
+    batches_[index].minified = batches_[index].minified || shapeMinified_;
     shape_.clear();
   }
+  shapeMinified_ = false;
   source_ = next;
 }
 

@@ -31,6 +31,8 @@ class Batcher {
   struct Batch {
     Source source;
     std::vector<Point> points;  ///< Three to a triangle.
+    bool minified =
+        false;  ///< Whether a triangle of it is drawn so far below its texture's size that it wants mipmaps.
   };
 
   explicit Batcher(GlyphAtlas& glyphs) : glyphs_(glyphs) {}
@@ -47,6 +49,8 @@ class Batcher {
   void addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float outline, const Color* color);
   void addQuad(const Affine& transform, const Rect& rect, const Rect& uv, glm::u8vec4 color);
   void addPolygon(std::span<const Point> corners);
+  /// Whether a polygon, drawn from the current texture, reads it below half its size.
+  bool minified(std::span<const Point> corners) const;
   Vec2 snapped(Vec2 point) const;
   /// Sends the shape gathered so far to its batch, and starts one that draws from `next`.
   void flush(const Source& next = {nullptr, 0, Effect::None, nullptr});
@@ -57,6 +61,7 @@ class Batcher {
   DrawList::Clip clip_;
   Source source_;
   std::vector<Point> shape_;
+  bool shapeMinified_ = false;
   std::vector<Batch> batches_;  ///< Kept between frames for their memory; `used_` of them count.
   std::size_t used_ = 0;
   std::size_t floor_ = 0;  ///< Nothing may go below the last custom pass.

@@ -38,10 +38,18 @@ void GlyphAtlas::clear() {
 
 void GlyphAtlas::addPage() {
   Page& page = pages_.emplace_back();
-  page.coverage.resize(kPageSide * kPageSide);
-  for (int row = 0; row < kSolidSide; ++row) std::fill_n(&page.coverage[row * kPageSide], kSolidSide, 255);
+  page.row.coverage.resize(kPageSide * kSolidSide);
+  for (int row = 0; row < kSolidSide; ++row) std::fill_n(&page.row.coverage[row * kPageSide], kSolidSide, 255);
   page.penX = kSolidSide;
   page.rowHeight = kSolidSide;
+}
+
+void GlyphAtlas::nextRow() {
+  Page& page = pages_.back();
+  Rows done{page.row.top + page.rowHeight, {}};
+  std::swap(done, page.row);
+  if (page.stale) page.unsent.push_back(std::move(done));
+  page.penX = page.rowHeight = 0;
 }
 
 Rect GlyphAtlas::solidUv() { return toUv(kSolidSide / 2, kSolidSide / 2, 0, 0); }
@@ -63,18 +71,16 @@ GlyphAtlas::Entry GlyphAtlas::pack(const Key& key) {
   const int width = bitmap.width + 2 * kGap, height = bitmap.height + 2 * kGap;
   if (bitmap.coverage.empty() || std::max(width, height) > kPageSide - kSolidSide) return {};
 
-  if (Page& last = pages_.back(); last.penX + width > kPageSide) {
-    last.rowTop += std::exchange(last.rowHeight, 0);
-    last.penX = 0;
-  }
-  if (pages_.back().rowTop + height > kPageSide) addPage();
+  if (pages_.back().penX + width > kPageSide) nextRow();
+  if (pages_.back().row.top + height > kPageSide) addPage();
 
   Page& page = pages_.back();
-  const int x = page.penX + kGap, y = page.rowTop + kGap;
-  for (int row = 0; row < bitmap.height; ++row)
-    std::copy_n(&bitmap.coverage[row * bitmap.width], bitmap.width, &page.coverage[(y + row) * kPageSide + x]);
-  page.penX += width;
   page.rowHeight = std::max(page.rowHeight, height);
+  page.row.coverage.resize(static_cast<std::size_t>(page.rowHeight) * kPageSide);
+  const int x = page.penX + kGap, y = page.row.top + kGap;
+  for (int row = 0; row < bitmap.height; ++row)
+    std::copy_n(&bitmap.coverage[row * bitmap.width], bitmap.width, &page.row.coverage[(kGap + row) * kPageSide + x]);
+  page.penX += width;
   page.stale = true;
   return {static_cast<int>(pages_.size()) - 1,
           {bitmap.left - 1, bitmap.top - 1, bitmap.width + 2, bitmap.height + 2},
@@ -95,11 +101,15 @@ void GlyphAtlas::bind(int index) {
   }
   glBindTexture(GL_TEXTURE_2D, page.name);
   if (!std::exchange(page.stale, false)) return;
-  const int first = std::exchange(page.firstStaleRow, page.rowTop);
-  const int rows = page.rowTop + page.rowHeight - first;
-  if (rows > 0)
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kPageSide, rows, GL_RED, GL_UNSIGNED_BYTE,
-                    &page.coverage[first * kPageSide]);
+  const auto send = [](const Rows& rows) {
+    if (const auto height = static_cast<int>(rows.coverage.size() / kPageSide); height > 0)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, kPageSide, height, GL_RED, GL_UNSIGNED_BYTE, rows.coverage.data());
+  };
+  for (const Rows& rows : page.unsent) send(rows);
+  page.unsent.clear();
+  send(page.row);
+  // Nothing more is packed on a page once another follows it.
+  if (index + 1 < static_cast<int>(pages_.size())) page.row = {};
 }
 
 }  // namespace engine

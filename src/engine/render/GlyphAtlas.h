@@ -43,10 +43,17 @@ class GlyphAtlas {
   void bind(int page);
 
  private:
-  struct Page {
+  /// Rows of a page, its whole width, top row first.
+  struct Rows {
+    int top = 0;
     std::vector<std::uint8_t> coverage;
-    int penX = 0, rowTop = 0, rowHeight = 0;
-    int firstStaleRow = 0;
+  };
+  /// The GPU holds a page. Only the row still being filled is kept here as well, and rows filled since the page was
+  /// last bound, until they are sent.
+  struct Page {
+    Rows row;
+    std::vector<Rows> unsent;
+    int penX = 0, rowHeight = 0;
     bool stale = true;
     unsigned name = 0;
   };
@@ -56,6 +63,8 @@ class GlyphAtlas {
 
   void clear();
   void addPage();
+  /// Starts a row below the last one of the last page.
+  void nextRow();
   Entry pack(const Key& key);
 
   std::deque<Page> pages_;

@@ -240,7 +240,7 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch, std::size_t index,
   program.use();
   glUniform2f(program.uniform("size"), static_cast<float>(size_.x), static_cast<float>(size_.y));
   if (batch.source.texture)
-    batch.source.texture->bind();
+    batch.source.texture->bind(batch.minified);
   else
     glyphs_.bind(batch.source.glyphPage);
   if (run) {

@@ -166,12 +166,19 @@ Texture::Pixels Texture::decode() const {
 
 void Texture::setHalvingArt(bool halving) { halvingArt = halving; }
 
+// Only even sides halve, so that a texel of the copy stands for exactly two of the whole on each axis.
+bool Texture::halves() const { return halvable_ && halvingArt && width_ % 2 == 0 && height_ % 2 == 0; }
+
+glm::ivec2 Texture::heldSize() const {
+  if (onGpu()) return uploaded_;
+  return halves() ? glm::ivec2(width_ / 2, height_ / 2) : glm::ivec2(width_, height_);
+}
+
 Texture::Decoded Texture::decodePremultiplied() const {
   Pixels pixels = decode();
   premultiply({pixels.get(), byteCount(width_, height_)});
   glm::ivec2 size{width_, height_};
-  // Only even sides halve, so that a texel of the copy stands for exactly two of the whole on each axis.
-  if (halvable_ && halvingArt && width_ % 2 == 0 && height_ % 2 == 0) {
+  if (halves()) {
     pixels = halved(pixels.get(), width_, height_);
     size /= 2;
   }
@@ -225,9 +232,9 @@ void Texture::upload() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, uploaded_.x, uploaded_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
   // Any coarser, and the pictures of a sheet would mix.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestLevel(uploaded_.x != width_));
-  if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  mipmapsMade_ = false;
   if (!hasSource()) return;
   const std::lock_guard lock(residentLock);
   resident().insert(this);
@@ -249,10 +256,17 @@ void Texture::releaseIdle(double seconds) {
   });
 }
 
-void Texture::bind() {
+void Texture::bind(bool minified) {
   lastBound_ = steadySeconds();
   if (context_ != gl::contextNumber()) upload();
   glBindTexture(GL_TEXTURE_2D, name_);
+  // Drawn no smaller than half its size, a texture reads only its first level (see the rasteriser's shader), so its
+  // mipmaps wait until something is drawn smaller, and look the same then as if they had been made at once.
+  if (minified && mipmapped_ && !mipmapsMade_) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    mipmapsMade_ = true;
+  }
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
@@ -263,7 +277,7 @@ bool Texture::onGpu() const { return name_ != 0 && context_ == gl::contextNumber
 
 unsigned Texture::framebuffer() {
   if (framebuffer_ && context_ == gl::contextNumber()) return framebuffer_;
-  bind();
+  bind(false);
   glGenRenderbuffers(1, &depthBuffer_);
   glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);

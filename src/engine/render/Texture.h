@@ -46,8 +46,15 @@ class Texture {
 
   /// Tile instead of clamping outside 0..1.
   void setRepeat(bool repeat) { repeat_ = repeat; }
-  /// Keeps the texture smooth when it is drawn far below its size. Set it before first use.
+  /// Keeps the texture smooth when it is drawn far below its size. Its mipmaps, a third more memory on the GPU, are
+  /// made only once it is bound to be drawn so. Set it before first use.
   void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+  /// Whether it may be drawn far below its size and has no mipmaps for that on the GPU yet.
+  bool lacksMipmaps() const { return mipmapped_ && !(mipmapsMade_ && onGpu()); }
+  /// Whether its copy on the GPU has mipmaps.
+  bool hasMipmaps() const { return mipmapsMade_ && onGpu(); }
+  /// In texels of the GPU's copy, which art held at half size halves.
+  glm::ivec2 heldSize() const;
   /// Marks art made at twice the density that a screen of the design size shows, which such a screen can hold at
   /// half its size. Set it before first use.
   void setHalvable(bool halvable) { halvable_ = halvable; }
@@ -57,8 +64,9 @@ class Texture {
 
   /// Starts decoding on another thread, so that the textures of a new screen load side by side.
   void prefetch();
-  /// Binds to the active texture unit, uploading first if need be. Only while rasterising.
-  void bind();
+  /// Binds to the active texture unit, uploading first if need be, and making its mipmaps if it is to be drawn
+  /// `minified`, far below its size, as whatever binds it without knowing is taken to do. Only while rasterising.
+  void bind(bool minified = true);
   /// Tells that a frame shows it though no part drawn again binds it, which keeps it from counting as idle.
   void markShown();
   /// Whether a copy of it is on the GPU of the current context.
@@ -81,6 +89,8 @@ class Texture {
   };
   Pixels decode() const;
   Decoded decodePremultiplied() const;
+  /// Whether its art is held at half its size.
+  bool halves() const;
   void upload();
   /// Whether the GPU's copy can be made again, which a render target's cannot.
   bool hasSource() const { return !file_.empty() || reader_ || !encoded_.empty() || !pixels_.empty(); }
@@ -97,6 +107,7 @@ class Texture {
   glm::ivec2 uploaded_{0};          ///< The size of the GPU's copy, which may be half of the texture's.
   bool repeat_ = false;
   bool mipmapped_ = false;
+  bool mipmapsMade_ = false;
   bool halvable_ = false;
   unsigned context_ = 0;  ///< The GL context that the names below belong to.
   unsigned name_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Heap.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Scene.h"
 #include "engine/text/TextLayout.h"
@@ -69,6 +70,7 @@ void App::run(Window& window) {
     frame(std::min(start - std::exchange(lastFrame, start), kLongestFrame));
     window.present(DrawList::current());
     if (!std::exchange(shown, true)) log::info("first frame shown at {:.3f}", clock::unixTime());
+    heap::keep(clock::realtime());
     window.handleEvents(start + 1.0 / Screen::frameRate() - clock::realtime());
   }
 }
