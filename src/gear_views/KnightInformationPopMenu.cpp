@@ -159,7 +159,8 @@ void KnightInformationPopMenu::Init() {
   tableDebuff->Init();
   photo->Init();
   if (photo->line1) photo->line1->mystyle.normal.background = Picture::find(TexturePath::GEAR + "title_bg_patten_1");
-  buffToolbar->SetOnNormalTxtColor(FontColor::TwoLvTabNormal);
+  // The bar keeps the theme's tab colours: the pale blue of a second-level tab was made for a dark tab, and on our
+  // blue chosen tab it could hardly be read.
   if (knightExpProgress) knightExpProgress->Init(0.5, 1);
   GestureManager::Instance().RegistTouchable(this);
   InitAbsoluteRect();

@@ -69,7 +69,8 @@ void GearDataReport::Init() {
   TabContentUIObject::Init();
   tableBuff->Init();
   tableDebuff->Init();
-  buffToolbar->SetOnNormalTxtColor(FontColor::TwoLvTabNormal);
+  // The bar keeps the theme's tab colours: the pale blue of a second-level tab was made for a dark tab, and on our
+  // blue chosen tab it could hardly be read.
   buffToolbar->Init();
   buffToolbar->indexChangedFunc = guard([this](int index) { OnTabChanged(index); });
   buffToolbar->toolbarStrings = {Datas::getArString("Gear.BuffTab"), Datas::getArString("Gear.DebuffTab")};
