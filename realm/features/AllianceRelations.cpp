@@ -328,11 +328,7 @@ Json allianceReports(Call& call) {
   for (const auto& [id, report] : found) {
     if (index++ / kReportsPerPage != static_cast<std::size_t>(page - 1)) continue;
     answer["arReports"][keyOf("r", id)] = report;
-    for (const char* side : {"side0PlayerId", "side1PlayerId"})
-      if (const Amount player = integer(report, side); player > 0) {
-        answer["arPlayerNames"][keyOf("p", player)] = call.world.player(static_cast<int>(player)).name();
-        answer["arPlayerNames"][keyOf("r", player)] = call.world.player(static_cast<int>(player)).race();
-      }
+    mail::nameParties(call.world, answer, report);
   }
   return answer;
 }

@@ -272,6 +272,10 @@ Amount mail::fileReport(World& world, Json entry) {
   return id;
 }
 
+void mail::nameParties(World& world, Json& answer, const Json& entry) {
+  for (const int side : {0, 1}) addName(world, answer, entry, side, false);
+}
+
 Amount mail::fileReportFor(Player& reader, Json entry) {
   const Amount id = stamp(reader.world(), entry);
   boxesOf(reader)["report"].push_back(std::move(entry));

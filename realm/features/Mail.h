@@ -30,6 +30,10 @@ Amount fileReportFor(Player& reader, Json entry);
 /// `boxContent` is added.
 Json bossBlowEntry(City city, int marchType, int marchTypeState, Amount might);
 
+/// Adds the names of a report's players, their cities and alliances to a list's answer, in the tables
+/// "arPlayerNames", "arCityNames" and "arAllianceNames".
+void nameParties(World& world, Json& answer, const Json& entry);
+
 /// The report of that id in the player's own list, or null.
 const Json* findReport(Player& player, Amount reportId);
 

@@ -249,6 +249,7 @@ TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
   EXPECT_FALSE(seedOf("bert", keyOf("players.u", ids_["ann"]) + ".n").is_null()) << "the embassy names him";
   const Json reports = postFrom("bert", "listReports.php", "group=a&pageNo=1&filterType=1");
   EXPECT_EQ(reports.at("arReports").size(), 1U) << "filed with both members, listed once";
+  EXPECT_FALSE(at(reports, keyOf("arCityNames.c", std::stoi(cityOf("bert")))).is_null()) << "the titles name cities";
   EXPECT_EQ(postFrom("cora", "listReports.php", "group=a&pageNo=1").at("arReports").size(), 0U) << "not Elmhearts'";
 
   EXPECT_NE(
