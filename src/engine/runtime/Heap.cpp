@@ -26,11 +26,13 @@ bool Keeper::looks(double now) {
   return true;
 }
 
-bool Keeper::trims(std::size_t freeBytes) {
+bool Keeper::trims(double now, std::size_t freeBytes) {
   leastFree_ = std::min(leastFree_, freeBytes);
-  if (freeBytes - leastFree_ < kGrowth) return false;
+  const bool due = now - lastTrim_ >= kSecondsBetweenTrims && freeBytes >= kGrowth;
+  if (freeBytes - leastFree_ < kGrowth && !due) return false;
   // Trimming leaves the blocks free, only without their pages, so this is the level to grow from again.
   leastFree_ = freeBytes;
+  lastTrim_ = now;
   return true;
 }
 
@@ -43,7 +45,7 @@ void configure() {
 
 void keep(double now) {
   static Keeper keeper;
-  if (keeper.looks(now) && keeper.trims(mallinfo2().fordblks)) malloc_trim(kKeptAtTheTop);
+  if (keeper.looks(now) && keeper.trims(now, mallinfo2().fordblks)) malloc_trim(0);
 }
 
 #else
