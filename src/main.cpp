@@ -10,6 +10,8 @@
 #include "engine/device/ChildProcess.h"
 #include "engine/device/Credentials.h"
 #include "engine/device/Device.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Heap.h"
 #include "engine/runtime/Log.h"
@@ -102,14 +104,19 @@ void play(vellgard::ClientOptions options) {
                                          .contentDir = engine::resources::root(),
                                          .keysFile = options.keysFile,
                                          .scenario = options.scenario});
-  // The realm opens while the window and its renderer do, which take longer.
-  engine::Window window({.title = "Vellgard", .size = {options.width, options.height}});
+  // The window and its renderer take longest to open. Meanwhile the realm opens, the first frame is made and its
+  // pictures are decoded.
+  engine::Window::Opening opening({.title = "Vellgard", .size = {options.width, options.height}});
   if (practiceRealm) options.serverUrl = practiceRealm->url();
   client.start(options);
-  engine::Screen::setSize(window.pixelSize().x, window.pixelSize().y);
+  const glm::ivec2 pixels = opening.pixelSize();
+  engine::Screen::setSize(pixels.x, pixels.y);
   vellgard::Global::fitArtToScreen();
+  engine::App::frame(0);
+  engine::Rasteriser::prefetch(engine::DrawList::current());
+  const std::unique_ptr<engine::Window> window = opening.window();
   if (!options.mute) engine::audio::open();
-  engine::App::run(window);
+  engine::App::run(*window, true);
   engine::audio::close();
 }
 

@@ -342,6 +342,26 @@ TEST_F(RasteriserTest, GlyphsAddedFrameByFrameLookAsIfAddedAtOnce) {
   EXPECT_TRUE(added == fresh.readPixels());
 }
 
+/// A window opened on another thread tells its size first, and is then drawn into from this one, with pictures
+/// whose decoding began before there was any GL.
+TEST(WindowOpeningTest, TellsItsSizeAndThenDrawsFromTheThreadThatWaitsForIt) {
+  Window::Opening opening({.size = {60, 90}, .offscreen = true});
+  EXPECT_EQ(opening.pixelSize(), glm::ivec2(60, 90));
+  DrawList list;
+  list.reset(Vec2(60, 90));
+  list.picture(framedPicture(), {0, 0, 60, 90});
+  Rasteriser::prefetch(list);
+  const std::unique_ptr<Window> window = opening.window();
+  ASSERT_TRUE(window->rasteriser().draw(list, {60, 90}));
+  const std::vector<std::uint8_t> pixels = window->rasteriser().readPixels();
+  const auto colorAt = [&](int x, int y) {
+    const auto at = static_cast<std::size_t>(y * 60 + x) * 4;
+    return std::uint32_t(pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2]);
+  };
+  EXPECT_EQ(colorAt(1, 45), kRed);
+  EXPECT_EQ(colorAt(30, 45), kBlue);
+}
+
 TEST_F(RasteriserTest, APictureThatLeftTheGpuComesBackWhenDrawnAgain) {
   list.picture(framed, {0, 0, kSide, kSide});
   EXPECT_EQ(colorAt(100, 100), kBlue);

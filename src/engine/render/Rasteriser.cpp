@@ -78,13 +78,13 @@ void markShown(const DrawList& list) {
         command.shape);
 }
 
-void prefetchTextures(const DrawList& list) {
+}  // namespace
+
+void Rasteriser::prefetch(const DrawList& list) {
   for (const DrawList::Command& command : list.commands())
     if (const auto* shape = std::get_if<DrawList::PictureShape>(&command.shape); shape && shape->picture.texture())
       shape->picture.texture()->prefetch();
 }
-
-}  // namespace
 
 bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   // What a full-screen menu hides need not be drawn, nor draw the frame again when it changes.
@@ -104,7 +104,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   shown_ = std::move(list);
   drawCalls_ = 0;
   redrawnArea_ = 0;
-  prefetchTextures(shown_);
+  prefetch(shown_);
 
   const std::span<const Batcher::Batch> batches = batcher_.build(shown_, size_);
   // What lies outside every part drawn again is bound by none, yet it is on the screen.

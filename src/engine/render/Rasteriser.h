@@ -20,6 +20,8 @@ class Rasteriser {
   explicit Rasteriser(double idleTextureSeconds = 10) : idleTextureSeconds_(idleTextureSeconds) {}
   /// Returns false, having drawn nothing, when the image already shows this list at this size.
   bool draw(const DrawList& list, glm::ivec2 size);
+  /// Starts decoding the pictures that the list draws, each on a thread of its own, even before there is any GL.
+  static void prefetch(const DrawList& list);
   /// Copies the image into the window, with its bottom left corner at `corner`, on black where it leaves any of it.
   void copyToWindow(glm::ivec2 corner, glm::ivec2 window);
   /// Copies only this part of the image, in pixels from its top left, and leaves the rest of the window as it was.

@@ -187,7 +187,7 @@ Texture::Decoded Texture::decodePremultiplied() const {
 }
 
 void Texture::prefetch() {
-  if (context_ == gl::contextNumber() || prefetched_.valid()) return;
+  if (onGpu() || prefetched_.valid()) return;
   prefetched_ = std::async(std::launch::async, [this] { return decodePremultiplied(); });
 }
 

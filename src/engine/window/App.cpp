@@ -56,7 +56,7 @@ void App::frame(double seconds) {
   TextLayout::collect();
 }
 
-void App::run(Window& window) {
+void App::run(Window& window, bool made) {
   double lastFrame = clock::realtime();
   bool shown = false;
   while (!window.closed() && !quitting) {
@@ -67,7 +67,7 @@ void App::run(Window& window) {
       continue;
     }
     const double start = clock::realtime();
-    frame(std::min(start - std::exchange(lastFrame, start), kLongestFrame));
+    if (!std::exchange(made, false)) frame(std::min(start - std::exchange(lastFrame, start), kLongestFrame));
     window.present(DrawList::current());
     if (!std::exchange(shown, true)) log::info("first frame shown at {:.3f}", clock::unixTime());
     heap::keep(clock::realtime());

@@ -10,8 +10,9 @@ class App {
   /// Input, the scene's update, cameras, the GUI passes, then the end of the frame. It fills `DrawList::current()`
   /// and rasterises nothing.
   static void frame(double seconds);
-  /// Runs frames at the screen's rate until the window is closed or `quit` is called.
-  static void run(Window& window);
+  /// Runs frames at the screen's rate until the window is closed or `quit` is called. The first shows the current
+  /// draw list as it is when it has been `made` already, as while the window opened.
+  static void run(Window& window, bool made = false);
 
   /// Tells the components, if it is a change.
   static void setPaused(bool paused);

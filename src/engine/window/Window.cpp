@@ -90,6 +90,7 @@ struct Window::Video {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<PartialPresenter> partial;
+  bool offscreen = false;
 
   ~Video() {
     gl::setReady(false);
@@ -101,6 +102,16 @@ struct Window::Video {
 
 Window::Window(const Options& options) : video_(std::make_unique<Video>()) {
   limitRendererThreads();
+  open(options, nullptr);
+  takeContext();
+}
+
+Window::Window(const Options& options, std::promise<glm::ivec2>& size) : video_(std::make_unique<Video>()) {
+  open(options, &size);
+  SDL_GL_MakeCurrent(video_->window, nullptr);
+}
+
+void Window::open(const Options& options, std::promise<glm::ivec2>* sizeKnown) {
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -116,15 +127,49 @@ Window::Window(const Options& options) : video_(std::make_unique<Video>()) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const glm::ivec2 size = options.size.x > 0 ? options.size : largestThatFits();
+  // A window of a display without high density has as many pixels as points, and the screen is sized before its
+  // renderer is ready; were it larger after all, it would show the screen scaled, as when it is resized.
+  if (sizeKnown) sizeKnown->set_value(size);
   video_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!video_->window) fail("cannot open a window with OpenGL ES 3");
   video_->context = SDL_GL_CreateContext(video_->window);
   if (!video_->context) fail("no usable OpenGL ES 3");
   SDL_GL_SetSwapInterval(1);
-  if (!options.offscreen) video_->partial = PartialPresenter::forCurrentContext();
+  video_->offscreen = options.offscreen;
+}
+
+void Window::takeContext() {
+  if (SDL_GL_MakeCurrent(video_->window, video_->context) != 0) fail("cannot draw into the window");
+  if (!video_->offscreen) video_->partial = PartialPresenter::forCurrentContext();
   gl::setReady(true);
   rasteriser_ = std::make_unique<Rasteriser>();
+}
+
+Window::Opening::Opening(const Options& options) : sizeKnown_(size_.get_future()) {
+  // The environment is the process's, and the thread that builds the first frame reads it meanwhile.
+  limitRendererThreads();
+  window_ = std::async(std::launch::async, [this, options] {
+    try {
+      return std::unique_ptr<Window>(new Window(options, size_));
+    } catch (...) {
+      if (sizeKnown_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        size_.set_exception(std::current_exception());
+      throw;
+    }
+  });
+}
+
+Window::Opening::~Opening() {
+  if (window_.valid()) window_.wait();
+}
+
+glm::ivec2 Window::Opening::pixelSize() { return sizeKnown_.get(); }
+
+std::unique_ptr<Window> Window::Opening::window() {
+  std::unique_ptr<Window> window = window_.get();
+  window->takeContext();
+  return window;
 }
 
 Window::~Window() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,26 @@ class Window {
     bool offscreen = false;  ///< Needs no display.
   };
 
+  /// Opens a window on a thread of its own, so that the first frame can be made while the window and its renderer
+  /// load. What it throws is thrown by the first call that waits for it.
+  class Opening {
+   public:
+    explicit Opening(const Options& options);
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    ~Opening();
+
+    /// The window's size in real pixels, which is known long before its renderer is ready.
+    glm::ivec2 pixelSize();
+    /// Waits for the window, and draws into it from the calling thread from now on. Once only.
+    std::unique_ptr<Window> window();
+
+   private:
+    std::promise<glm::ivec2> size_;
+    std::future<glm::ivec2> sizeKnown_;
+    std::future<std::unique_ptr<Window>> window_;
+  };
+
   /// Throws when there is no display or no usable GL.
   explicit Window(const Options& options);
   Window(const Window&) = delete;
@@ -41,6 +62,12 @@ class Window {
 
  private:
   struct Video;
+
+  /// Tells the size as soon as it is known, and leaves the GL context current on no thread.
+  Window(const Options& options, std::promise<glm::ivec2>& size);
+  void open(const Options& options, std::promise<glm::ivec2>* size);
+  /// Makes the context the calling thread's, and the renderer that draws with it.
+  void takeContext();
 
   /// Where the screen lies in the window, in pixels.
   Rect viewport() const;
