@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 namespace engine {
@@ -22,6 +23,9 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const pid_t parent = ::getpid();
+  // What our own output still buffers would otherwise be copied into the child, and reach the pipe should anything in
+  // it flush on the way out (a sanitizer's exit does).
+  std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(pipe[0]);
