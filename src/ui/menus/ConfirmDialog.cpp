@@ -46,14 +46,15 @@ void ConfirmDialog::OnPush(const Value&) {
   shown = true;
   currentNotificationType = 0;
   btnClose->SetDisabled(false);
-  SetCloseAble(true);
-  SetCancelAble(true);
 }
 
 void ConfirmDialog::OnPopOver() {
   shown = closeCallCancel = false;
   if (isSpare) return engine::destroyNodeOf(this);
   for (const auto& restore : restorers) restore();
+  // Put back here, not at the push, so that a caller may hide a button before the push as well as after it.
+  SetCloseAble(true);
+  SetCancelAble(true);
   m_msg2->txt.clear();
   setDefaultButtonText();
 }

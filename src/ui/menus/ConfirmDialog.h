@@ -1,6 +1,6 @@
 // The shared two-button question, and its twin with a price in gems. `MenuMgr::PushConfirmDialog` shows it.
-// Set the second line and the alignment before the push, and the buttons' visibility after it. Whatever a caller
-// changes lasts for one question.
+// Set the second line and the alignment before the push, and the buttons' visibility before or after it. Whatever a
+// caller changes lasts for one question.
 #pragma once
 
 #include "ui/menus/PopMenu.h"
