@@ -1,8 +1,10 @@
 // Joining an alliance and leaving it: requests and invitations, the administrators' answers, the chancellor's
 // succession, and members raised, lowered or removed.
+#include <algorithm>
 #include <limits>
 
 #include "realm/features/AllianceMembers.h"
+#include "realm/features/Buildings.h"
 #include "realm/features/Mail.h"
 #include "realm/features/UserSettings.h"
 
@@ -15,6 +17,10 @@ constexpr int kBlocked = 9196, kNoInvitations = 9197;
 Json joinRequest(Call& call) {
   Player& player = call.player();
   require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
+  // The client offers joining only to a ruler with an embassy somewhere; the realm holds him to the same.
+  const std::vector<City> cities = player.cities();
+  require(std::ranges::any_of(cities, [](const City& city) { return city.buildingLevel(buildings::Embassy) > 0; }),
+          "no city has an embassy", kJoinNeedsEmbassy);
   Json& alliance = allianceRecord(call.world, call.form.number("requestToAllianceId", 1));
   require(player.might() >= integer(alliance, "mightLimit") && player.level() >= integer(alliance, "levelLimit"),
           "the alliance asks for more", kTooWeak);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "realm/Realm.h"
+#include "realm/features/Buildings.h"
 #include "realm/features/March.h"
 #include "tests/realm/RealmClient.h"
 
@@ -105,6 +106,19 @@ TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
   EXPECT_EQ(integer(other, "allianceInfo.number"), 2);
   EXPECT_EQ(integer(other, "allianceInfo.mightLimit"), 3'000'000'000);
   EXPECT_NE(refusal(postFrom("cora", "getAllianceInfo.php", "allianceId=999")), "ok");
+}
+
+TEST_F(Allies, ARulerWithoutAnEmbassyNeitherFoundsNorAsksToJoin) {
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  play([](World& world) {
+    for (const City city : world.playerOfDevice("bert")->cities())
+      for (Json& building : city.seed("buildings"))
+        if (integer(building.at(0)) == buildings::Embassy) building[1] = 0;
+  });
+  EXPECT_EQ(refusal(postFrom("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(elm_))),
+            "9193");
+  EXPECT_EQ(refusal(postFrom("bert", "allianceCreate.php", "allianceName=Ashhearts&cityId=" + cityOf("bert"))), "9186");
+  EXPECT_TRUE(at(postFrom("cora", "allianceGetInfo.php", ""), "pendingApprovals").empty()) << "nobody asks";
 }
 
 TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
