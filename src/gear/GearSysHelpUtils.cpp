@@ -1,5 +1,8 @@
 #include "gear/GearSysHelpUtils.h"
 
+#include <charconv>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/Datas.h"
@@ -25,9 +28,14 @@ int currentRace() { return Datas::Instance().getRaceId(); }
 
 int currentCityOrder() { return GameMain::exists() ? GameMain::instance().getCurCityOrder() : 0; }
 
-bool isNumber(std::string_view text) {
+// A whole number written in digits alone, with an optional minus; nothing for any other text or one too big for an int.
+std::optional<int> wholeNumber(std::string_view text) {
   const auto digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
-  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  int number = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 std::string heroListOf(const Shared<Arm>& arm) { return arm ? GearGDS::instance().GetHeroGearInfo(arm->GDSID()) : ""; }
@@ -234,15 +242,16 @@ std::string GearManagerCommon::getEnhanceFirstName(const std::string& enhanceEqu
 int GearManagerCommon::getRaceFromEnhanceHero(const std::string& enhanceEquHeroName) {
   const auto cut = enhanceEquHeroName.find('_');
   if (cut == std::string::npos || cut == 0) return 0;
-  const std::string race = enhanceEquHeroName.substr(0, cut);
-  return isNumber(race) ? std::stoi(race) : 0;
+  return wholeNumber(std::string_view(enhanceEquHeroName).substr(0, cut)).value_or(0);
 }
 
 std::string GearManagerCommon::getHeroName(const std::string& enhanceEquHeroName) {
   if (enhanceEquHeroName.empty()) return {};
   const auto parts = Text::split(enhanceEquHeroName, '_');
-  if (parts.size() != 3 || !isNumber(parts[0]) || !isNumber(parts[1])) return {};
-  return Datas::getArString(std::stoi(parts[0]), fmt::format("Generals.city{}_GenName{}", parts[1], parts[2]));
+  if (parts.size() != 3) return {};
+  const auto race = wholeNumber(parts[0]), city = wholeNumber(parts[1]);
+  if (!race || !city) return {};
+  return Datas::getArString(*race, fmt::format("Generals.city{}_GenName{}", parts[1], parts[2]));
 }
 
 std::string GearUiHelp::GetGearAttackValue(const Shared<Arm>& arm, const std::string& knightName,

@@ -253,6 +253,11 @@ TEST_F(GearModel, HeroListsAndColours) {
   EXPECT_EQ(GearManagerCommon::getEnhanceEquipmentHeroInfo("2_1_5|3_1_7", 3, 1, "7"), "3_1_7");
   EXPECT_EQ(GearManagerCommon::getEnhanceEquipmentHeroInfo("0", 3, 1, "7"), "");
   EXPECT_EQ(GearManagerCommon::getRaceFromEnhanceHero("_1_5"), 0);
+  // A table entry whose race or city overflows a number is malformed like any other: race 0, no name.
+  EXPECT_EQ(GearManagerCommon::getRaceFromEnhanceHero("99999999999_1_5"), 0);
+  EXPECT_EQ(GearManagerCommon::getHeroName("99999999999_1_5"), "");
+  EXPECT_EQ(GearManagerCommon::getHeroName("2_99999999999_5"), "");
+  EXPECT_EQ(GearManagerCommon::getEnhanceFirstName("99999999999_1_5|3_1_7", 3), "3_1_7");
   EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 0, true, 1, "5", "2_1_5"), "1200");
   EXPECT_EQ(GearManagerCommon::GetRareColor(2), Color::white());
   EXPECT_EQ(GearManagerCommon::GetRareColor(31), GearManagerCommon::GetRareColor(30));
