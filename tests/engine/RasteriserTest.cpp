@@ -362,6 +362,37 @@ TEST(WindowOpeningTest, TellsItsSizeAndThenDrawsFromTheThreadThatWaitsForIt) {
   EXPECT_EQ(colorAt(30, 45), kBlue);
 }
 
+/// Drawn at more than half its size, a picture shows only the full-size level of its mipmaps, which it can then be
+/// sampled from without choosing a level at every pixel; smaller, it needs them.
+TEST_F(RasteriserTest, OnlyPicturesDrawnAtMoreThanHalfTheirSizeSkipTheirMipmaps) {
+  const auto mipmapped = stripes(64, 32), plain = stripes(64, 32);
+  mipmapped->setMipmapped(true);
+  list.picture(Picture(mipmapped), {0, 0, 64, 32});
+  list.picture(Picture(plain), {0, 40, 64, 32});
+  draw();
+  // What is drawn at its size makes no mipmaps; something drawn smaller has made them.
+  EXPECT_TRUE(mipmapped->showsFullSizeOnly({Vec2(1), Vec2(1)}));
+  mipmapped->bind();
+  ASSERT_TRUE(mipmapped->hasMipmaps());
+  // A picture upright, at this share of its size, or turned by 45 degrees.
+  const auto fullSizeAt = [&](const std::shared_ptr<Texture>& texture, float scale, bool turned = false) {
+    const float turn = turned ? glm::quarter_pi<float>() : 0;
+    const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * 64.f * scale;
+    const Vec2 down = Vec2(-std::sin(turn), std::cos(turn)) * 32.f * scale;
+    UvSteps steps;
+    steps.add({5, 5}, {0, 0}, Vec2(5) + across, {1, 0}, Vec2(5) + down, {0, 1});
+    return texture->showsFullSizeOnly(steps);
+  };
+  for (const auto& [scale, fullSize] :
+       std::vector<std::pair<float, bool>>{{2, true}, {1, true}, {0.6f, true}, {0.5f, false}, {0.25f, false}})
+    EXPECT_EQ(fullSizeAt(mipmapped, scale), fullSize) << scale;
+  EXPECT_TRUE(fullSizeAt(plain, 0.25f)) << "what has no mipmaps shows its full size anyway";
+  EXPECT_TRUE(fullSizeAt(mipmapped, 0.6f, true));
+  EXPECT_FALSE(fullSizeAt(mipmapped, 0.5f, true));
+  EXPECT_EQ(colorAt(10, 10), kRed);
+  EXPECT_EQ(colorAt(11, 10), kBlue);
+}
+
 TEST_F(RasteriserTest, APictureThatLeftTheGpuComesBackWhenDrawnAgain) {
   list.picture(framed, {0, 0, kSide, kSide});
   EXPECT_EQ(colorAt(100, 100), kBlue);

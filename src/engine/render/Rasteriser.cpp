@@ -28,7 +28,8 @@ void main() {
   gl_Position = vec4(position / size * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 })";
 
-std::string fragmentShader(Effect effect) {
+/// A picture sampled from its full-size level alone needs no bias towards it.
+std::string fragmentShader(Effect effect, bool fullSize) {
   const char* shade = effect == Effect::Grey         ? "vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a)"
                       : effect == Effect::Silhouette ? "texel.aaaa"
                                                      : "texel";
@@ -38,10 +39,10 @@ in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {{
-  vec4 texel = texture(image, uv, -0.5);  // sharp down to half size, and only then the next mipmap
+  vec4 texel = texture(image, uv{});  // sharp down to half size, and only then the next mipmap
   result = {} * color;
 }})",
-                     shade);
+                     fullSize ? "" : ", -0.5", shade);
 }
 
 /// The damage, told in the units of the list's screen, in whole pixels of an image of `size`, which a resized window
@@ -196,16 +197,17 @@ void Rasteriser::prepareForShapes() {
   gl::VertexArray::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Point), offsetof(Point, color));
 }
 
-const gl::Program& Rasteriser::programFor(Effect effect) {
-  const auto known = programs_.find(effect);
+const gl::Program& Rasteriser::programFor(Effect effect, bool fullSize) {
+  const auto known = programs_.find({effect, fullSize});
   if (known != programs_.end()) return known->second;
-  return programs_.try_emplace(effect, kVertexShader, fragmentShader(effect)).first->second;
+  return programs_.try_emplace({effect, fullSize}, kVertexShader, fragmentShader(effect, fullSize)).first->second;
 }
 
 void Rasteriser::uploadPoints(std::span<const Batcher::Batch> batches) {
   firstPoints_.clear();
   batchBounds_.clear();
   triangleBounds_.clear();
+  uvSteps_.clear();
   std::size_t total = 0;
   for (const Batcher::Batch& batch : batches) {
     firstPoints_.push_back(static_cast<GLint>(total));
@@ -215,15 +217,19 @@ void Rasteriser::uploadPoints(std::span<const Batcher::Batch> batches) {
       return Rect(low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2);
     };
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    UvSteps steps;
     for (std::size_t corner = 0; corner + 2 < batch.points.size(); corner += 3) {
       const Vec2 a = batch.points[corner].position, b = batch.points[corner + 1].position;
       const Vec2 c = batch.points[corner + 2].position;
+      const Batcher::Point *first = &batch.points[corner], *second = first + 1, *third = first + 2;
+      steps.add(first->position, first->uv, second->position, second->uv, third->position, third->uv);
       const Vec2 least = glm::min(a, glm::min(b, c)), most = glm::max(a, glm::max(b, c));
       triangleBounds_.push_back(withMargin(least, most));
       low = glm::min(low, least);
       high = glm::max(high, most);
     }
     batchBounds_.push_back(batch.points.empty() ? Rect() : withMargin(low, high));
+    uvSteps_.push_back(steps);
   }
   vertices_.bind();
   using Point = Batcher::Point;
@@ -236,13 +242,18 @@ void Rasteriser::uploadPoints(std::span<const Batcher::Batch> batches) {
 
 void Rasteriser::drawBatch(const Batcher::Batch& batch, std::size_t index,
                            const std::pair<std::size_t, std::size_t>* run) {
-  const gl::Program& program = programFor(batch.source.effect);
+  Texture* texture = batch.source.texture;
+  bool fullSize = false;
+  if (texture) {
+    texture->bind(batch.minified);
+    fullSize = texture->showsFullSizeOnly(uvSteps_[index]);
+    if (fullSize) texture->bindFullSize();
+  } else {
+    glyphs_.bind(batch.source.glyphPage);
+  }
+  const gl::Program& program = programFor(batch.source.effect, fullSize);
   program.use();
   glUniform2f(program.uniform("size"), static_cast<float>(size_.x), static_cast<float>(size_.y));
-  if (batch.source.texture)
-    batch.source.texture->bind(batch.minified);
-  else
-    glyphs_.bind(batch.source.glyphPage);
   if (run) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->second), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(run->first * sizeof(GLuint)));
@@ -251,6 +262,7 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch, std::size_t index,
     glDrawArrays(GL_TRIANGLES, firstPoints_[index], static_cast<GLsizei>(batch.points.size()));
     trianglesSent_ += batch.points.size() / 3;
   }
+  if (fullSize) Texture::unbindFullSize();
   ++drawCalls_;
 }
 

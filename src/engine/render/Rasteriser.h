@@ -9,6 +9,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ class Rasteriser {
   void drawBatch(const Batcher::Batch& batch, std::size_t index, const std::pair<std::size_t, std::size_t>* run);
   /// Everything, inside `redrawn_`: of each batch its run among the parts' triangles, or all of it without `runs`.
   void drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs);
-  const gl::Program& programFor(Effect effect);
+  const gl::Program& programFor(Effect effect, bool fullSize);
   /// Now and then, lets go of the pictures that have not been shown for long, whether frames are drawn or not.
   void releaseIdleTextures(bool drawn);
 
@@ -66,7 +67,8 @@ class Rasteriser {
   std::vector<std::pair<std::size_t, std::size_t>> partRuns_;
   std::vector<GLuint> partIndices_;
   std::size_t trianglesSent_ = 0;
-  std::map<Effect, gl::Program> programs_;
+  std::vector<UvSteps> uvSteps_;  ///< Of each batch, the most of any triangle.
+  std::map<std::pair<Effect, bool>, gl::Program> programs_;
   std::shared_ptr<Texture> image_;
   glm::ivec2 size_{};
   DrawList shown_;

@@ -14,6 +14,14 @@
 
 namespace engine {
 
+/// How much u and v change for a step of a pixel across the screen and for one down, each squared: the most of all
+/// the triangles added.
+struct UvSteps {
+  Vec2 across{0}, down{0};
+  /// A triangle's corners in pixels, and their uv. One without area shows no pixel and adds nothing.
+  void add(Vec2 a, Vec2 uvA, Vec2 b, Vec2 uvB, Vec2 c, Vec2 uvC);
+};
+
 /// An RGBA image, top row first. It is decoded and sent to the GPU only when first rasterised, so a run that shows
 /// nothing needs no GL. On the GPU its colours are premultiplied by alpha and v = 0 is the top row.
 class Texture {
@@ -67,6 +75,14 @@ class Texture {
   /// Binds to the active texture unit, uploading first if need be, and making its mipmaps if it is to be drawn
   /// `minified`, far below its size, as whatever binds it without knowing is taken to do. Only while rasterising.
   void bind(bool minified = true);
+  /// Whether all that is drawn from it, where a pixel steps through u and v by at most `steps`, in shares of the
+  /// texture, shows its full-size level alone, as pictures drawn at more than half their size do. Only once bound.
+  bool showsFullSizeOnly(const UvSteps& steps) const;
+  /// Has it, bound to the active unit, sampled from its full-size level without choosing a level at every pixel,
+  /// which a renderer on the CPU spends a good part of its time on. Looks the same as `bind` alone where
+  /// `showsFullSizeOnly`. Until `unbindFullSize`, every texture bound to the active unit is sampled so.
+  void bindFullSize() const;
+  static void unbindFullSize();
   /// Tells that a frame shows it though no part drawn again binds it, which keeps it from counting as idle.
   void markShown();
   /// Whether a copy of it is on the GPU of the current context.

@@ -65,12 +65,14 @@ void main() {
 })";
 
 constexpr std::string_view kTextured = "vec4 shade() { return texture(_MainTex, uv, -0.5) * tint; }";
+/// For a picture sampled from its full-size level alone, which needs no bias towards it.
+constexpr std::string_view kTexturedFullSize = "vec4 shade() { return texture(_MainTex, uv) * tint; }";
 constexpr std::string_view kPlain = "vec4 shade() { return tint; }";
 
 /// Under software GL every instruction of a pixel counts, so each case has a program of its own.
 struct Variant {
   std::string shader;
-  bool textured, cutout, fog;
+  bool textured, cutout, fog, fullSize = false;
   auto operator<=>(const Variant&) const = default;
 };
 
@@ -88,7 +90,8 @@ const gl::Program& programFor(const Variant& variant) {
     log::contain("Shaders/" + variant.shader, [&] {
       program = compile(variant, resources::read("Shaders/" + variant.shader, ".glsl").value_or("#error missing"));
     });
-  if (!program) program = compile(variant, variant.textured ? kTextured : kPlain);
+  if (!program)
+    program = compile(variant, !variant.textured ? kPlain : variant.fullSize ? kTexturedFullSize : kTextured);
   return *program;
 }
 
@@ -135,6 +138,9 @@ struct Shot::Merged {
     std::optional<Rect> reach;
   };
   std::vector<std::vector<Run>> things;
+  /// Of each merged batch of upright pictures, how a step across the screen steps through their uv, in the screen's
+  /// units; nothing for the other batches, which are sampled as their textures are set up.
+  std::vector<std::optional<UvSteps>> uvSteps;
   /// Those of every merged batch, from which a part of the screen takes those of the things that reach it.
   Mesh::Triangles indices;
   gl::Buffer partIndices;
@@ -151,6 +157,7 @@ class ShotPainter {
       setting_.viewport.y = 1 - setting_.viewport.yMax();
     }
     begin(surface);
+    unitsPerPixel_ = Screen::size() / Vec2(std::max(surface.width, 1), std::max(surface.height, 1));
     // What is drawn into a texture has no place on the screen to be told by.
     if (!shot.target_ && screen.redrawn.width > 0 && screen.redrawn.height > 0) {
       // The part to draw, turned from the surface's pixels counted from the bottom into the screen's from the top.
@@ -171,7 +178,7 @@ class ShotPainter {
         Shot::markShown(first.look);
         continue;
       }
-      const gl::Program& program = use(first.look);
+      const gl::Program& program = use(first.look, merged.uvSteps[index]);
       setUniform(program, "uvMap", mapsOnGpu(batch) ? first.uvMap : kUnmapped);
       setPlaces(program, batch);
       setUniform(program, "color", batch.merged ? Color::white() : first.color);
@@ -186,6 +193,10 @@ class ShotPainter {
                      reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
     }
     glDepthMask(GL_TRUE);
+    if (std::exchange(fullSize_, false)) {
+      glActiveTexture(GL_TEXTURE0);
+      Texture::unbindFullSize();
+    }
   }
 
  private:
@@ -291,9 +302,19 @@ class ShotPainter {
     glClear((shot_.clears_ ? GL_COLOR_BUFFER_BIT : 0) | (needsDepth ? GL_DEPTH_BUFFER_BIT : 0));
   }
 
-  const gl::Program& use(const Shot::Look& look) {
+  /// Where `steps` tells how the batch's pictures are drawn, those drawn at more than half their size are sampled
+  /// from the full-size level alone.
+  const gl::Program& use(const Shot::Look& look, const std::optional<UvSteps>& steps) {
+    glActiveTexture(GL_TEXTURE0);
+    if (std::exchange(fullSize_, false)) Texture::unbindFullSize();
+    look.texture->bind();
+    if (steps && !look.shaded && look.texture != Texture::white()) {
+      const Vec2 squared = unitsPerPixel_ * unitsPerPixel_;
+      fullSize_ = look.texture->showsFullSizeOnly({steps->across * squared.x, steps->down * squared.y});
+      if (fullSize_) look.texture->bindFullSize();
+    }
     const gl::Program& program = programFor({look.shaded ? look.shaded->shader : "", look.texture != Texture::white(),
-                                             look.blend == Blend::Cutout, setting_.fogColor.a > 0});
+                                             look.blend == Blend::Cutout, setting_.fogColor.a > 0, fullSize_});
     if (&program != std::exchange(current_, &program)) {
       program.use();
       setUniform(program, "viewProjection", setting_.viewProjection);
@@ -308,9 +329,37 @@ class ShotPainter {
     glUniform1f(program.uniform("coverage"), look.blend == Blend::Additive ? 0 : 1);
     glUniform1i(program.uniform("lit"), look.lit);
     if (look.shaded) setProperties(program, *look.shaded);
-    glActiveTexture(GL_TEXTURE0);
-    look.texture->bind();
+    if (look.shaded) {
+      glActiveTexture(GL_TEXTURE0);
+      look.texture->bind();
+    }
     return program;
+  }
+
+  /// How a step across the screen steps through the uv of the quads of a batch, in the screen's units; nothing where
+  /// that cannot be told so, as through a perspective or for a mesh.
+  std::optional<UvSteps> uvStepsOf(const Shot::Batch& batch) const {
+    const Mat4& projection = setting_.viewProjection;
+    if (shot_.target_ || projection[0][3] != 0 || projection[1][3] != 0 || projection[2][3] != 0) return std::nullopt;
+    const Vec2 screen = Screen::size();
+    const Rect& view = setting_.viewport;
+    const auto onScreen = [&](Vec3 point) {
+      const Vec4 clip = projection * Vec4(point, 1);
+      const Vec2 shown = (Vec2(clip) / clip.w + 1.f) / 2.f;
+      return Vec2(view.x + shown.x * view.width, 1 - (view.y + shown.y * view.height)) * screen;
+    };
+    UvSteps steps;
+    for (std::size_t i = batch.first; i < batch.end; ++i) {
+      const Shot::Item& item = shot_.items_[i];
+      if (item.mesh || item.look.shaded) return std::nullopt;
+      const auto mapped = [&](Vec2 uv) { return uv * Vec2(item.uvMap) + Vec2(item.uvMap.z, item.uvMap.w); };
+      for (const Shot::Quad& quad : std::span(shot_.quads_).subspan(item.first, item.count)) {
+        const Vec3 corner = quad.center - quad.across * 0.5f - quad.up * 0.5f;
+        steps.add(onScreen(corner), mapped({0, 0}), onScreen(corner + quad.across), mapped({1, 0}),
+                  onScreen(corner + quad.up), mapped({0, 1}));
+      }
+    }
+    return steps;
   }
 
   /// A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
@@ -339,6 +388,7 @@ class ShotPainter {
       if (reach) reach = reach->inset(-2);
       merged->reach.push_back(reach);
       merged->chunkReach.push_back(batch.merged ? std::vector<std::optional<Rect>>() : chunkReachOf(batch));
+      merged->uvSteps.push_back(batch.merged && !mapsOnGpu(batch) ? uvStepsOf(batch) : std::nullopt);
     }
     merged->array.bind();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STATIC_DRAW);
@@ -378,6 +428,8 @@ class ShotPainter {
   const Shot& shot_;
   Shot::Setting setting_;
   const gl::Program* current_ = nullptr;
+  Vec2 unitsPerPixel_{1};        ///< Of the screen, on the surface drawn.
+  bool fullSize_ = false;        ///< Whether the texture bound is sampled from its full-size level alone.
   std::optional<Rect> redrawn_;  ///< The part of the screen being drawn, when it is not all of it.
   std::vector<MeshVertex> vertices_;
   Mesh::Triangles indices_;
