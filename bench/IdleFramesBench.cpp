@@ -1,0 +1,61 @@
+// A frame of the idle city and of the world map, rasterised on the CPU as a player's window is: what one costs the
+// whole process, every thread of the renderer included.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include "bench/OpenMap.h"
+#include "core/Global.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/window/Window.h"
+
+namespace vellgard {
+namespace {
+
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// Frames at the game's own step, each rasterised where it changed, and the CPU of all threads they took.
+void watchIdle(benchmark::State& state, engine::Window& window) {
+  const auto frame = [&] {
+    engine::App::frame(frameLength.count());
+    const bool drawn = window.rasteriser().draw(engine::DrawList::current(), engine::Screen::size());
+    if (drawn) glFinish();
+    return drawn;
+  };
+  // Settled, with the pictures of the screen decoded and its shaders compiled.
+  for (int settling = 0; settling < 100; ++settling) frame();
+  double drawn = 0, redrawn = 0, cpu = 0;
+  for (auto _ : state) {
+    const double before = processSeconds();
+    drawn += frame();
+    cpu += processSeconds() - before;
+    redrawn += window.rasteriser().redrawnArea();
+  }
+  state.counters["processMs"] = {cpu * 1e3, benchmark::Counter::kAvgIterations};
+  state.counters["drawn"] = {drawn, benchmark::Counter::kAvgIterations};
+  state.counters["redrawnPixels"] = {redrawn, benchmark::Counter::kAvgIterations};
+}
+
+void IdleCity(benchmark::State& state) {
+  Global::fitArtToScreen();
+  engine::Window window({.size = {1, 1}, .offscreen = true});
+  const Session session;
+  watchIdle(state, window);
+}
+BENCHMARK(IdleCity)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+void IdleWorldMap(benchmark::State& state) {
+  Global::fitArtToScreen();
+  engine::Window window({.size = {1, 1}, .offscreen = true});
+  const Session session;
+  openMapAt(410, 410);
+  watchIdle(state, window);
+}
+BENCHMARK(IdleWorldMap)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+}  // namespace
+}  // namespace vellgard
