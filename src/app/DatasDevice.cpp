@@ -53,6 +53,12 @@ int leadingDigit(std::string_view version) {
   return static_cast<int>(Text::parseInteger(version.substr(0, 1)).value_or(0));
 }
 
+/// The whole number before the first dot, 0 when there is none.
+int majorVersion(std::string_view version) {
+  const std::string_view major = version.substr(0, version.find('.'));
+  return static_cast<int>(Text::parseInteger(major).value_or(0));
+}
+
 std::string deriveMobileId(const DeviceInfo& info) {
   const std::string& salt = Keys::current().mobileIdSalt;
   if (device::isAndroid()) return Util::getMD5Hash(salt + NativeCaller::getInstance().GetUniqueId());
@@ -82,7 +88,8 @@ void DeviceInfo::Initialize(std::string_view content) {
   }
 }
 
-bool DeviceInfo::IsSupportGameCenterV6() const { return device::isIOS() && leadingDigit(osVersion) > 5; }
+// Unlike the rules above, nothing stored depends on this one, so it reads the version whole.
+bool DeviceInfo::IsSupportGameCenterV6() const { return device::isIOS() && majorVersion(osVersion) > 5; }
 
 bool DeviceInfo::GiveUpDevices() const { return Text::lower(model).starts_with("iphone2"); }
 

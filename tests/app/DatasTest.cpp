@@ -132,6 +132,25 @@ TEST_F(DatasTest, TheMobileIdBelongsToTheDataFolderOnEveryPlatform) {
   }
 }
 
+// The system's whole major version counts: an iPhone on 10.3 is past the sixth system, not at the first.
+TEST_F(DatasTest, GameCenterChallengesNeedAnIPhoneFromTheSixthSystemOn) {
+  struct Case {
+    Platform platform;
+    const char* version;
+    bool supported;
+  };
+  for (const Case& c :
+       {Case{Platform::IOS, "5.1", false}, Case{Platform::IOS, "6.0", true}, Case{Platform::IOS, "10.3", true},
+        Case{Platform::IOS, "17", true}, Case{Platform::IOS, "UNKNOWN", false}, Case{Platform::IOS, "", false},
+        Case{Platform::Android, "10.3", false}}) {
+    SCOPED_TRACE(c.version);
+    engine::device::setPlatform(c.platform);
+    Datas::DeviceInfo info;
+    info.osVersion = c.version;
+    EXPECT_EQ(info.IsSupportGameCenterV6(), c.supported);
+  }
+}
+
 TEST_F(DatasTest, LanguagesAndTheirDates) {
   const LocaleUtil& locale = LocaleUtil::Instance();
   EXPECT_EQ(locale.getLangList().size(), 3u);
