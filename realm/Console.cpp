@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "realm/server/Service.h"
+#include "realm/server/SocketServer.h"
 
 namespace realm {
 namespace {
@@ -35,6 +36,18 @@ std::vector<std::pair<Request, Interference>> Console::takePlans() {
 int Console::held() {
   const std::lock_guard lock(mutex_);
   return held_;
+}
+
+std::size_t Console::heldBytes() {
+  std::size_t total = service_.heldBytes() + sockets_.heldBytes();
+  const std::lock_guard lock(mutex_);
+  total += requests_.size() * sizeof(Request);
+  for (const Request& request : requests_) {
+    total += footprint(request.endpoint) + footprint(request.body);
+    for (const auto& [field, value] : request.fields)
+      total += 32 + 2 * sizeof(std::string) + footprint(field) + footprint(value);
+  }
+  return total;
 }
 
 void Console::transact(const std::function<void(World&)>& work) { service_.transact(work); }

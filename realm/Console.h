@@ -65,6 +65,10 @@ class Console {
   /// How many requests are hanging.
   int held();
 
+  /// The heap that the realm keeps by its own count: its database, its documents and the records of what arrived.
+  /// Where the realm shares a process, this tells its part from the rest.
+  std::size_t heldBytes();
+
   /// Runs `work` on the present world and commits it.
   void transact(const std::function<void(World&)>& work);
   SocketServer& sockets() const { return sockets_; }

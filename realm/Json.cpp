@@ -1,5 +1,7 @@
 #include "realm/Json.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -85,6 +87,43 @@ Amount add(Json& counter, Amount change) {
 std::string keyOf(std::string_view prefix, Amount id) { return std::string(prefix) + std::to_string(id); }
 
 int idOf(std::string_view key) { return parse<int>(key.substr(key.find_last_not_of("0123456789") + 1)).value_or(0); }
+
+namespace {
+
+/// What the allocator takes for a block of `bytes`: its header, rounded up to 16, and never less than 32.
+std::size_t block(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) & ~15U); }
+
+}  // namespace
+
+std::size_t footprint(const std::string& text) {
+  return text.capacity() > std::string().capacity() ? block(text.capacity() + 1) : 0;
+}
+
+std::size_t footprint(const Json& node) {
+  // The ordered map's node holds its links and colour before the key and the value.
+  constexpr std::size_t mapNode = 32 + sizeof(Json::object_t::value_type);
+  switch (node.type()) {
+    case Json::value_t::object: {
+      std::size_t total = block(sizeof(Json::object_t));
+      for (const auto& [key, value] : node.get_ref<const Json::object_t&>())
+        total += block(mapNode) + footprint(key) + footprint(value);
+      return total;
+    }
+    case Json::value_t::array: {
+      const auto& items = node.get_ref<const Json::array_t&>();
+      std::size_t total =
+          block(sizeof(Json::array_t)) + (items.capacity() ? block(items.capacity() * sizeof(Json)) : 0);
+      for (const Json& item : items) total += footprint(item);
+      return total;
+    }
+    case Json::value_t::string:
+      return block(sizeof(Json::string_t)) + footprint(node.get_ref<const Json::string_t&>());
+    case Json::value_t::binary:
+      return block(sizeof(Json::binary_t)) + block(node.get_binary().capacity());
+    default:
+      return 0;
+  }
+}
 
 Amount checkedSum(Amount a, Amount b) {
   Amount sum = 0;

@@ -32,6 +32,11 @@ std::string keyOf(std::string_view prefix, Amount id);
 /// The number at the end of such a key.
 int idOf(std::string_view key);
 
+/// About how many bytes of the heap `node` holds beyond its own, counting the allocator's round-up of each block.
+std::size_t footprint(const Json& node);
+/// The same of a text's characters, when they do not fit in the text itself.
+std::size_t footprint(const std::string& text);
+
 /// Arithmetic on amounts that a client chose: refuses the request in place of overflowing.
 Amount checkedSum(Amount a, Amount b);
 Amount checkedProduct(Amount a, Amount b);

@@ -93,6 +93,11 @@ void Service::transact(const std::function<void(World&)>& work) {
   commit(world);
 }
 
+std::size_t Service::heldBytes() {
+  const std::lock_guard lock(mutex_);
+  return store_.heldBytes();
+}
+
 std::optional<std::string> Service::bundle(const std::string& name) {
   const std::lock_guard lock(mutex_);
   return content_.bundle(name);

@@ -36,6 +36,8 @@ class Service {
   void tick();
   std::optional<std::string> bundle(const std::string& name);
   void report(const std::string& problem) const;
+  /// The heap that the database and its cached documents hold.
+  std::size_t heldBytes();
 
  private:
   void route(const Feature& feature);

@@ -278,6 +278,13 @@ int SocketServer::listeners(Channel channel) {
   return asio::post(hub_->io, std::move(count)).get();
 }
 
+std::size_t SocketServer::heldBytes() {
+  const std::lock_guard lock(hub_->receivedMutex);
+  std::size_t total = hub_->received.size() * sizeof(Received);
+  for (const Received& packet : hub_->received) total += footprint(packet.fields);
+  return total;
+}
+
 std::vector<Received> SocketServer::takeReceived() {
   const std::lock_guard lock(hub_->receivedMutex);
   std::vector<Received> packets(std::make_move_iterator(hub_->received.begin()),

@@ -35,6 +35,8 @@ class SocketServer {
   void disconnectAll();
   /// What the clients have sent since the last call, oldest first. Only the latest thousand are kept.
   std::vector<Received> takeReceived();
+  /// The heap that the packets kept for `takeReceived` hold.
+  std::size_t heldBytes();
 
  private:
   class Hub;

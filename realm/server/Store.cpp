@@ -75,6 +75,19 @@ void Store::commit(const std::map<std::string, Json>& documents, const std::opti
   for (const auto* entry : changed) cache_[entry->first] = entry->second;
 }
 
+std::size_t Store::heldBytes() {
+  std::size_t total = 0;
+  for (const int kind : {SQLITE_DBSTATUS_CACHE_USED, SQLITE_DBSTATUS_SCHEMA_USED, SQLITE_DBSTATUS_STMT_USED}) {
+    int current = 0;
+    int highest = 0;
+    if (sqlite3_db_status(database_.get(), kind, &current, &highest, 0) == SQLITE_OK) total += std::size_t(current);
+  }
+  // A node of the ordered map: its links and colour, then the name and the document.
+  constexpr std::size_t node = 32 + sizeof(std::pair<const std::string, Json>);
+  for (const auto& [name, body] : cache_) total += node + footprint(name) + footprint(body);
+  return total;
+}
+
 std::optional<std::string> Store::answerTo(const std::string& device, const std::string& request) {
   return run("SELECT body FROM answers WHERE device = ? AND request = ?", {device, request});
 }

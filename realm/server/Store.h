@@ -31,6 +31,9 @@ class Store {
   /// Writes the documents that differ and the receipt, all or nothing.
   void commit(const std::map<std::string, Json>& documents, const std::optional<Receipt>& receipt);
 
+  /// The heap that the database connection and the parsed documents hold, by their own count.
+  std::size_t heldBytes();
+
   std::optional<std::string> answerTo(const std::string& device, const std::string& request);
   void forgetAnswers(const std::string& device);
 

@@ -31,31 +31,45 @@ std::size_t heapInUse() {
 #endif
 }
 
-std::optional<std::size_t>& mark() {
-  static std::optional<std::size_t> bytes;
-  return bytes;
+/// What the heap holds, and what of it the practice realm in this process says it keeps.
+struct Weight {
+  std::size_t heap = 0;
+  std::size_t realm = 0;
+
+  /// The game's part alone.
+  double game() const { return double(heap) - double(realm); }
+};
+
+std::optional<Weight>& mark() {
+  static std::optional<Weight> weight;
+  return weight;
 }
+
+double megabytes(double bytes) { return bytes / bytesPerMegabyte; }
 
 }  // namespace
 
-VG_VERB(
-    heap,
-    "heap mark | heap within MEGABYTES: note the memory in use; it has grown by no more since the mark. Both forget "
-    "the requests seen so far") {
+VG_VERB(heap,
+        "heap mark | heap within MEGABYTES: note the memory in use; the game's part of it has grown by no more since "
+        "the mark, what the practice realm in the driver keeps left out. Both forget the requests seen so far") {
   driver.settle();
   // The driver's own record grows with every request, and would hide what the game does.
-  RealmHost::instance().requests().clear();
-  const std::size_t now = heapInUse();
+  RealmHost& host = RealmHost::instance();
+  host.requests().clear();
+  const Weight now{heapInUse(), host.heldBytes()};
   if (step.word(0) == "mark") {
     mark() = now;
     return;
   }
   if (step.word(0) != "within" || step.size() < 2) throw UsageFailure("heap mark, or heap within MEGABYTES");
   if (!mark()) throw Failure("no `heap mark` came before");
-  const double grown = (double(now) - double(*mark())) / bytesPerMegabyte;
-  if (grown > step.number(1))
-    throw Failure(
-        fmt::format("the memory in use grew by {:.2f} MB since the mark, more than {} MB", grown, step.word(1)));
+  const double grown = megabytes(now.game() - mark()->game());
+  const std::string account = fmt::format(
+      "the game's memory in use grew by {:.2f} MB since the mark (the heap by {:.2f} MB, the realm's part "
+      "by {:.2f} MB)",
+      grown, megabytes(double(now.heap) - double(mark()->heap)), megabytes(double(now.realm) - double(mark()->realm)));
+  if (grown > step.number(1)) throw Failure(fmt::format("{}, more than {} MB", account, step.word(1)));
+  fmt::print("{}\n", account);
 }
 
 }  // namespace drive
