@@ -1,5 +1,7 @@
 #include "gear/GearTables.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "app/Datas.h"
@@ -64,8 +66,11 @@ std::string GearCSV::GetItemValue(int id, int columnNum, std::string_view type) 
 std::vector<int> GearCSV::GetBaseID(std::string_view type) {
   std::vector<int> ids;
   if (type != kGear && type != kGearSkill) return ids;
-  for (const auto& [key, row] : *rowsOf(type == kGear ? kGear : kBaseSkill))
-    if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) ids.push_back(std::stoi(key));
+  // Keys in digits alone are ids: the header line is none, nor is a number too big for an id.
+  for (const auto& [key, row] : *rowsOf(type == kGear ? kGear : kBaseSkill)) {
+    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (const auto id = Text::parseInteger(key); id && *id <= std::numeric_limits<int>::max()) ids.push_back(int(*id));
+  }
   return ids;
 }
 

@@ -77,6 +77,11 @@ TEST_F(GearTables, TheGearRowsAnswerByColumn) {
   EXPECT_EQ(GearCSV::GetBaseID(GearCSV::kGear).size(), 6u);  // the header line is kept, and is no id
 }
 
+TEST_F(GearTables, AnIdTooBigForANumberIsNoId) {
+  GearCSV::LoadStringToHash(gearRow(10105, 200, 300) + gearRow(1, 1, 1).replace(0, 1, "99999999999"), GearCSV::kGear);
+  EXPECT_EQ(GearCSV::GetBaseID(GearCSV::kGear), std::vector{10105});
+}
+
 TEST_F(GearTables, SkillsFallBackOnTheBaseAndFitTheirStones) {
   const GearSkillGDS& skills = GearSkillGDS::instance();
   EXPECT_EQ(skills.GetLevelData(3001, 2), 200);
