@@ -198,17 +198,7 @@ const engine::Picture& MoonModelCtr::LivePicture() {
 void MoonModelCtr::Draw() {
   if (!Gui::isRepaint() || m_bDisable || !renderTexture) return;
   const Rect square = baseSquare();
-  if (mState == bomb) {
-    if (layer1alpha <= 0) {
-      mState = loopEdge;
-      layer1alpha = layer2alpha = 1;
-      layer1scale = layer2scale = minLoopScale;
-    }
-    drawThrough(circleTex2, square, layer1scale, layer1Mat, layer1alpha);
-  } else if (mState == loopEdge) {
-    drawThrough(circleTex1, square, layer1scale, layer1Mat, layer1alpha);
-    drawThrough(circleTex1, square, layer2scale, layer2Mat, layer2alpha);
-  }
+  drawMoonRings(*this, square);
   if (showFullMoonTex) {
     drawThrough(fullMoonTex, square, scaleFull, fullMoonMat, curFullMoonAlpha);
   } else if (curFullMoonAlpha < 0.8f) {

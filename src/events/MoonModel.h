@@ -73,6 +73,22 @@ bool stepMoonRings(Moon& moon, float dt) {
   return moon.loopTimes != -1 && moon.curLoopTime >= moon.loopTimes;
 }
 
+/// Draws the two rings at their step; a burst that has faded out turns into the rings' first ripple.
+template <class Moon>
+void drawMoonRings(Moon& moon, const Rect& square) {
+  if (moon.mState == Moon::bomb) {
+    if (moon.layer1alpha <= 0) {
+      moon.mState = Moon::loopEdge;
+      moon.layer1alpha = moon.layer2alpha = 1;
+      moon.layer1scale = moon.layer2scale = moon.minLoopScale;
+    }
+    drawThrough(moon.circleTex2, square, moon.layer1scale, moon.layer1Mat, moon.layer1alpha);
+  } else if (moon.mState == Moon::loopEdge) {
+    drawThrough(moon.circleTex1, square, moon.layer1scale, moon.layer1Mat, moon.layer1alpha);
+    drawThrough(moon.circleTex1, square, moon.layer2scale, moon.layer2Mat, moon.layer2alpha);
+  }
+}
+
 class MoonMovement : public Component {
   VG_CLASS(MoonMovement, Component)
 

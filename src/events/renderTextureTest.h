@@ -88,6 +88,8 @@ class renderTextureTest : public Component {
 
   template <class Moon>
   friend bool stepMoonRings(Moon& moon, float dt);
+  template <class Moon>
+  friend void drawMoonRings(Moon& moon, const Rect& square);
   struct Marker {
     Vec2 position;  ///< In the page's units: x -12 to 12, y -9 to 9, y up.
     bool lit = false;
