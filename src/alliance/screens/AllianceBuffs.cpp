@@ -396,6 +396,7 @@ void Info2_Buffs::Init() {
   buffDetail->Init();
   buffDetail->handleBack = guard([this] { popSubMenu(); });
   btn_back->OnClick = guard([this] {
+    if (showSubMenu) return popSubMenu();
     if (controller) controller->pop();
   });
   pointTip->txt = text("Alliance.AlliancePoints");
@@ -447,6 +448,8 @@ void Info2_Buffs::pushSubMenu(const AllianceExtInfo::Buff& buff) {
 void Info2_Buffs::popSubMenu() {
   if (controller && showSubMenu) controller->pop();
   showSubMenu = false;
+  // The sparks of a buff just raised go with its page, and never rise over the next buff opened.
+  buffDetail->OnPopOver();
 }
 
 void Info2_Buffs::Sync() {

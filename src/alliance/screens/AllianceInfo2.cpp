@@ -451,6 +451,11 @@ bool AllianceInfo2::OnBackButton() {
     menuLeftHandler();
     return true;
   }
+  // A buff's page closes through the buffs' own list, which knows that it is open.
+  if (nc.topUI().get() == info2_buffs->buffDetail.get()) {
+    info2_buffs->popSubMenu();
+    return true;
+  }
   nc.pop();
   return true;
 }
