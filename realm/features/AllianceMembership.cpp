@@ -14,13 +14,18 @@ namespace {
 /// The mail's own refusal: the addressee takes no mail from the sender.
 constexpr int kBlocked = 9196, kNoInvitations = 9197;
 
-Json joinRequest(Call& call) {
-  Player& player = call.player();
-  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
-  // The client offers joining only to a ruler with an embassy somewhere; the realm holds him to the same.
+/// The client lets a ruler join, by his request or an invitation, only with an embassy in one of his cities; the
+/// realm holds him to the same.
+void requireEmbassy(Player& player) {
   const std::vector<City> cities = player.cities();
   require(std::ranges::any_of(cities, [](const City& city) { return city.buildingLevel(buildings::Embassy) > 0; }),
           "no city has an embassy", kJoinNeedsEmbassy);
+}
+
+Json joinRequest(Call& call) {
+  Player& player = call.player();
+  require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
+  requireEmbassy(player);
   Json& alliance = allianceRecord(call.world, call.form.number("requestToAllianceId", 1));
   require(player.might() >= integer(alliance, "mightLimit") && player.level() >= integer(alliance, "levelLimit"),
           "the alliance asks for more", kTooWeak);
@@ -153,6 +158,7 @@ Json invite(Call& call) {
   }
   require(action == "accept", "no such action", Refusal::Malformed);
   require(allianceOf(player) != allianceId, "already in that alliance", kInAlliance);
+  requireEmbassy(player);
   Json& alliance = allianceRecord(world, allianceId);
   require(static_cast<Amount>(alliance["members"].size()) < memberCap(alliance), "the alliance is full", kFull);
   // A member of another alliance leaves it for this one; its chancellor hands it over first, unless he is alone.

@@ -119,6 +119,18 @@ TEST_F(Allies, ARulerWithoutAnEmbassyNeitherFoundsNorAsksToJoin) {
             "9193");
   EXPECT_EQ(refusal(postFrom("bert", "allianceCreate.php", "allianceName=Ashhearts&cityId=" + cityOf("bert"))), "9186");
   EXPECT_TRUE(at(postFrom("cora", "allianceGetInfo.php", ""), "pendingApprovals").empty()) << "nobody asks";
+  // Nor does he take an invitation, which stays in his mail until he has built one.
+  ASSERT_EQ(refusal(postFrom("cora", "allianceInvites.php", "action=send&msg=come&toUserId=" + idOf("bert"))), "ok");
+  const std::string accept = "action=accept&fromAllianceId=" + std::to_string(elm_);
+  EXPECT_EQ(refusal(postFrom("bert", "allianceInvites.php", accept)), "9193");
+  EXPECT_EQ(allianceOf("bert"), 0);
+  play([](World& world) {
+    for (const City city : world.playerOfDevice("bert")->cities())
+      for (Json& building : city.seed("buildings"))
+        if (integer(building.at(0)) == buildings::Embassy) building[1] = 1;
+  });
+  EXPECT_EQ(refusal(postFrom("bert", "allianceInvites.php", accept)), "ok");
+  EXPECT_EQ(allianceOf("bert"), elm_);
 }
 
 TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
