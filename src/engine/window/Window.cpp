@@ -150,6 +150,10 @@ Window::Opening::Opening(const Options& options) : sizeKnown_(size_.get_future()
   // The environment is the process's, and the thread that builds the first frame reads it meanwhile.
   limitRendererThreads();
   window_ = std::async(std::launch::async, [this, options] {
+    // What the video layer keeps for this thread alone goes with the thread, which it does not start itself.
+    const struct ThreadEnd {
+      ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
     try {
       return std::unique_ptr<Window>(new Window(options, size_));
     } catch (...) {
