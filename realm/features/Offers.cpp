@@ -273,8 +273,9 @@ void advanceBlueLight(Player& player, Amount gems, Json& answer) {
   while (level < kLastStep && cur >= kSteps[level].gems) {
     cur -= kSteps[level].gems;
     player.addItems(kSteps[level].chest, 1);
-    reward[std::to_string(level)] = Json::array({kSteps[level].chest, 1});
     ++level;
+    // A chest is named by the level that it brings, as the levels' pages number them.
+    reward[std::to_string(level)] = Json::array({kSteps[level - 1].chest, 1});
   }
   if (level == kLastStep) cur = std::min(cur, kSteps[level].gems);
   stored = blueLightOf(level, cur);
