@@ -177,6 +177,9 @@ Json verify(Call& call) {
   const std::string payload = text(at(receipt, "developerPayload"));
   const std::size_t cut = payload.find(kSeparator);
   require(cut != std::string::npos, "the receipt names no package", Refusal::Malformed);
+  // The payload carries the tracking id that the catalogue gave its buyer: nobody else's copy of it is credited.
+  require(payload.substr(0, cut) == std::to_string(player.id()), "the receipt was bought by another ruler",
+          Refusal::Untrusted);
   const Package* package = packageOf(std::atoi(payload.substr(cut + std::strlen(kSeparator)).c_str()));
   require(package && text(at(receipt, "productId")) == productIdOf(*package), "the receipt names no package on sale",
           Refusal::Malformed);

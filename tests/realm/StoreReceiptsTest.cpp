@@ -20,11 +20,12 @@ class StoreReceipts : public RealmClient {
   /// The store's requests travel as a plain form.
   Json pay(const httplib::Params& fields) { return send("payments.php", httplib::detail::params_to_query_str(fields)); }
 
+  /// The receipt of an order bought by the ruler `buyer` (the first one by default), sent from `device`.
   Json verifyAnswer(const std::string& device, const std::string& order, const std::string& product = "tier5",
-                    int payout = 1001) {
+                    int payout = 1001, int buyer = 0) {
     const std::string data = fmt::format(
-        R"({{"orderId":"{}","productId":"vellgard.gems.{}","developerPayload":"1@=>@{}","purchaseToken":"t"}})", order,
-        product, payout);
+        R"({{"orderId":"{}","productId":"vellgard.gems.{}","developerPayload":"{}@=>@{}","purchaseToken":"t"}})", order,
+        product, buyer ? buyer : playerId_, payout);
     const std::string signature = crypto::hmacSha256Hex(content_.key("storeSigningKey"), data);
     return pay({{"mobileid", device},
                 {"type", "verifyresponse"},
@@ -32,8 +33,8 @@ class StoreReceipts : public RealmClient {
                 {"response-signature", signature},
                 {"response-data", data}});
   }
-  int verify(const std::string& device, const std::string& order) {
-    return successOf(verifyAnswer(device, order), false);
+  int verify(const std::string& device, const std::string& order, int buyer = 0) {
+    return successOf(verifyAnswer(device, order, "tier5", 1001, buyer), false);
   }
 
   /// The tablet store's token, signed for `signedFor` and sent by `buyer`.
@@ -77,12 +78,13 @@ TEST_F(StoreReceipts, AReplayedReceiptCreditsNothingMoreToItsBuyerOrAnybodyElseE
   const int other = signUp("two");
   const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
 
+  EXPECT_EQ(verify("two", "GPA.7"), 0) << "another ruler's copy of it, sent before its buyer sent it";
   EXPECT_EQ(verify("one", "GPA.7"), 1);
   EXPECT_EQ(verify("one", "GPA.7"), 2) << "the same receipt in a request of its own";
-  EXPECT_EQ(verify("two", "GPA.7"), 2) << "another ruler's copy of it";
+  EXPECT_EQ(verify("two", "GPA.7"), 0) << "another ruler's copy of it";
   open();
   EXPECT_EQ(verify("one", "GPA.7"), 2) << "after the realm started again";
-  EXPECT_EQ(verify("two", "GPA.8"), 1) << "another order of the same package";
+  EXPECT_EQ(verify("two", "GPA.8", other), 1) << "another order of the same package, bought by the other ruler";
 
   EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore + kSmallestPackage);
