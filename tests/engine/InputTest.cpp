@@ -66,5 +66,29 @@ TEST_F(InputTest, BackspaceTakesAWholeCharacterAndBackOnlyClosesTheKeyboard) {
   EXPECT_FALSE(Input::backPressed());
 }
 
+TEST_F(InputTest, PastedBreaksAndTabsPartWordsOnOneLineAndStayBreaksOnSeveral) {
+  const struct {
+    bool multiline;
+    std::string pasted, typed;
+  } cases[] = {
+      {false, "first line\nsecond\r\nthird\rfourth\tend", "first line second third fourth end"},
+      {true, "first line\nsecond\r\nthird\rfourth\tend", "first line\nsecond\nthird\nfourth end"},
+      {false,
+       "\x01"
+       "a\x1b",
+       "a"},
+  };
+  for (const auto& paste : cases) {
+    const auto keyboard = Keyboard::open("", {.multiline = paste.multiline});
+    Input::postText(paste.pasted);
+    frame();
+    EXPECT_EQ(keyboard->text(), paste.typed) << paste.pasted;
+  }
+  const auto pad = Keyboard::open("", {.type = KeyboardType::NumberPad});
+  Input::postText("1\n2\t0");
+  frame();
+  EXPECT_EQ(pad->text(), "120");
+}
+
 }  // namespace
 }  // namespace engine

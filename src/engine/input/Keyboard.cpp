@@ -32,7 +32,15 @@ std::shared_ptr<Keyboard> Keyboard::current() { return latest && latest->active_
 void Keyboard::setText(std::string text) { text_ = std::move(text); }
 
 void Keyboard::type(std::string_view text) {
-  for (const char byte : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char byte = text[at];
+    // Pasted text brings the breaks and tabs of where it came from: a break, of whichever system, is one break, and
+    // on a single line it parts the words as a space does, as a tab always does.
+    if (byte == '\r') {
+      if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+      byte = '\n';
+    }
+    if (byte == '\t' || (byte == '\n' && !options_.multiline && options_.type != KeyboardType::NumberPad)) byte = ' ';
     if (!offers(options_, byte)) continue;
     if (std::exchange(selected_, false)) text_.clear();
     text_ += byte;
