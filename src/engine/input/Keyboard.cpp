@@ -32,15 +32,26 @@ std::shared_ptr<Keyboard> Keyboard::current() { return latest && latest->active_
 void Keyboard::setText(std::string text) { text_ = std::move(text); }
 
 void Keyboard::type(std::string_view text) {
+  // Pasted text brings the breaks and tabs of where it came from: a break, of whichever system, is one break, and on
+  // a single line it parts the words as a space does, as a tab always does. A line copied whole ends in a break,
+  // which parts nothing there.
+  if (!options_.multiline) {
+    constexpr std::string_view kBreaks = "\r\n";
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(kBreaks)));
+    text.remove_suffix(text.size() - std::min(text.size(), text.find_last_not_of(kBreaks) + 1));
+  }
   for (std::size_t at = 0; at < text.size(); ++at) {
     char byte = text[at];
-    // Pasted text brings the breaks and tabs of where it came from: a break, of whichever system, is one break, and
-    // on a single line it parts the words as a space does, as a tab always does.
     if (byte == '\r') {
       if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
       byte = '\n';
     }
-    if (byte == '\t' || (byte == '\n' && !options_.multiline && options_.type != KeyboardType::NumberPad)) byte = ' ';
+    if (byte == '\n' && !options_.multiline) {
+      // Lines parted by an empty one are parted by one space all the same.
+      if (at + 1 < text.size() && (text[at + 1] == '\n' || text[at + 1] == '\r')) continue;
+      byte = ' ';
+    }
+    if (byte == '\t') byte = ' ';
     if (!offers(options_, byte)) continue;
     if (std::exchange(selected_, false)) text_.clear();
     text_ += byte;
