@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Datas.h"
@@ -110,6 +111,44 @@ TEST(MountPanes, GearSumsStartFromNothingEachTime) {
   extra.SumGear(mount);
   EXPECT_FLOAT_EQ(extra.gearTroopLimit, 5);
   PerSession<MountGearGDS>::drop();
+}
+
+}  // namespace
+}  // namespace vellgard::Views::Mount
+
+namespace vellgard::Views::Mount {
+namespace {
+
+TEST(MountPanes, AMountIconShowsOnlyTheStarsThatTheAdvanceTableKnows) {
+  // Mount 9001 has advance rows for stars 0 to 3, 9003 for 0 to 10; 9002 has none.
+  std::string rows = "h\n";
+  for (int star = 0; star <= 3; ++star) rows += fmt::format("9001,{},6201,1,2,0,0,0,0,0,0,0,\n", star);
+  for (int star = 0; star <= 10; ++star) rows += fmt::format("9003,{},6201,1,2,0,0,0,0,0,0,0,\n", star);
+  MountAdvanceGDS::Instance().loadText(rows);
+  const struct {
+    int mountId, star;
+    bool shown;
+    int stars, spots, red, total;
+  } cases[] = {
+      {9001, 2, true, 2, 3, 0, 3},    // a star the table has
+      {9003, 7, true, 3, 0, 2, 10},   // past five, stars turn red
+      {9003, 0, false, 0, 0, 0, 10},  // no star yet
+      {9001, 4, false, 0, 0, 0, 5},   // a star without a row
+      {9002, 3, false, 0, 0, 0, 5},   // a kind without rows
+  };
+  for (const auto& c : cases) {
+    MountStar column;
+    MountIcon icon;
+    icon.star = column;
+    icon.InitMountData(c.mountId, 1, c.star);
+    EXPECT_EQ(column.visible, c.shown) << c.mountId << " star " << c.star;
+    EXPECT_EQ(icon.totalStar, c.total) << c.mountId << " star " << c.star;
+    if (!c.shown) continue;
+    EXPECT_EQ(column.Stars(), c.stars) << c.star;
+    EXPECT_EQ(column.Spots(), c.spots) << c.star;
+    EXPECT_EQ(column.RedStars(), c.red) << c.star;
+  }
+  PerSession<MountAdvanceGDS>::drop();
 }
 
 }  // namespace

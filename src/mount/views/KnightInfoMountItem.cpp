@@ -69,12 +69,12 @@ void MountIcon::Init() {
   }
 }
 
-void MountIcon::showStars(int starCount, int mountId) {
+void MountIcon::showStars(int starCount, bool advanced) {
   if (!star) return;
-  if (starCount <= 0) return star->SetVisible(false);
+  // Stars that the advance table does not know are stars the mount cannot have: the column stays hidden.
+  if (!advanced || starCount <= 0) return star->SetVisible(false);
   star->SetVisible(true);
   star->InitData(starCount, totalStar);
-  (void)mountId;
 }
 
 void MountIcon::InitMountData(int mountUid) {
@@ -87,9 +87,9 @@ void MountIcon::InitMountData(int mountUid) {
 
 void MountIcon::InitMountData(int mountId, int level, int starCount) {
   if (const auto row = MountGDS::Instance().GetMountGDS(mountId, level); row && icon) icon->SetTileName(row->iconPic);
-  if (MountAdvanceGDS::Instance().GetMountAdvanceGDS(mountId, starCount))
-    totalStar = MountAdvanceGDS::Instance().GetMountAdvanceGDSMaxStar(mountId);
-  showStars(starCount, mountId);
+  const bool advanced = MountAdvanceGDS::Instance().GetMountAdvanceGDS(mountId, starCount) != nullptr;
+  if (advanced) totalStar = MountAdvanceGDS::Instance().GetMountAdvanceGDSMaxStar(mountId);
+  showStars(starCount, advanced);
 }
 
 void MountIcon::DrawTileByGraphics(bool byGraphics) {

@@ -57,7 +57,7 @@ class MountIcon : public UIObject {
   int totalStar = 5;
 
  private:
-  void showStars(int starCount, int mountId);
+  void showStars(int starCount, bool advanced);
 
   MountManagerModel::Mount mEquipMount;
   int mMountLv = -1;
