@@ -8,6 +8,7 @@
 #include "engine/device/Files.h"
 #include "gear/GearManager.h"
 #include "gear/GearTables.h"
+#include "gear/screens/ArmSkillTips.h"
 #include "gear_views/GearTimer.h"
 #include "tests/ui/MenuScene.h"
 #include "troops/screens/UnitIcon.h"
@@ -144,6 +145,38 @@ TEST(GearTimerTest, StoppedInItsOwnTickItTicksNoMore) {
   timer.Begin(1);
   timer.Update(0.5);
   EXPECT_EQ(ticks, 2) << "begun again, it ticks at once";
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+TEST_F(GearSkillRow, TheSkillTipReadsEachTroopsLineFromTheLeftWhateverItsTemplateSays) {
+  auto& tip = engine::templates::instantiate<ArmSkillTip>("Prefabs/Gear/SkillTip");
+  tip.Init();
+  ASSERT_TRUE(tip.label && tip.targetLabel && tip.targetLabel->starLabel);
+  tip.label->mystyle.text.align = engine::Align::Center;
+  tip.targetLabel->starLabel->mystyle.text.align = engine::Align::Right;
+  tip.Skill(skill(3101));  // Might of the Infantry: every foot unit
+  const auto targets = GearManager::GetTargets(3101);
+  ASSERT_TRUE(targets);
+  std::size_t troops = 0, lines = 0;
+  for (const auto& widget : tip.Widgets()) {
+    if (auto* troop = dynamic_cast<TargetLabel*>(widget.get())) {
+      ++troops;
+      ASSERT_TRUE(troop->NameLabel());
+      EXPECT_EQ(troop->NameLabel()->mystyle.text.align, engine::Align::Left) << troop->NameLabel()->txt;
+    } else if (auto* text = dynamic_cast<Label*>(widget.get()); text && text->rect.x >= 435) {
+      ++lines;
+      EXPECT_EQ(text->mystyle.text.align, engine::Align::Left) << text->txt;
+      EXPECT_FLOAT_EQ(text->rect.y, 50 + 40 * float((lines - 1) / 2)) << text->txt;
+    }
+  }
+  EXPECT_EQ(troops, targets->size());
+  EXPECT_EQ(lines, 2 * targets->size()) << "an attribute and its value for each troop";
+  tip.OnPopOver();
 }
 
 }  // namespace

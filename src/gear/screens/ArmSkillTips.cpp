@@ -123,7 +123,10 @@ void TargetLabel::layout() {
   const StarRow row = LayoutStars(int(stars.size()));
   for (std::size_t i = 0; i < stars.size() && i < row.x.size(); ++i)
     stars[i] = {row.x[i] * w, 0.289f * h, row.width * w, 0.421f * h};
-  if (drawName && lname) lname->rect = {w + 5, 0, 2 * w, h};
+  if (drawName && lname) {
+    lname->rect = {w + 5, 0, 2 * w, h};
+    lname->mystyle.text.align = engine::Align::Left;
+  }
   drawNameRect = {rect.x, rect.y, rect.width * 3, rect.height};
 }
 
@@ -217,16 +220,17 @@ void ArmSkillTip::Skill(const Shared<ArmSkill>& shown) {
       troop.ID(targets[std::size_t(i)]);
     }
     if (!label) continue;
-    Label& name = copyInto(created, *label);
-    name.mystyle.normal.background = Picture();
-    name.SetTextColor(Color::white());
-    name.rect = {435, y, 60, 40};
-    name.txt = Datas::getArString(attributeKey(GearManager::GetIconSkill(shown)));
-    Label& value = copyInto(created, *label);
-    value.mystyle.normal.background = Picture();
-    value.SetTextColor(Color::white());
-    value.rect = {550, y, 30, 40};
-    value.txt = arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string();
+    // Whatever the template's text style, the attribute and its value read from the left, level with the troop.
+    const auto line = [&](float x, float width, std::string text) {
+      Label& made = copyInto(created, *label);
+      made.mystyle.normal.background = Picture();
+      made.mystyle.text.align = engine::Align::Left;
+      made.SetTextColor(Color::white());
+      made.rect = {x, y, width, 40};
+      made.txt = std::move(text);
+    };
+    line(435, 60, Datas::getArString(attributeKey(GearManager::GetIconSkill(shown))));
+    line(550, 30, arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string());
   }
   skill = shown;
 }

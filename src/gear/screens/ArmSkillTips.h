@@ -35,6 +35,8 @@ class TargetLabel : public UIObject {
   void DrawName(bool draw);
   void ID(int troopId);
   bool IsValid() const { return visible && isValid; }
+  /// The troop's name beside the stars, once names are drawn.
+  Label* NameLabel() const { return lname.get(); }
 
   Ref<Label> starLabel, targetLabel, backLabel;
   Rect starLabelRect{};
@@ -76,6 +78,8 @@ class ArmSkillTip : public TipBar {
   void OnOutFinish() override;
   void TheArm(const Shared<Arm>& shown) { arm = shown; }
   void Skill(const Shared<ArmSkill>& shown);
+  /// What the bar draws for the skill it holds, back to front.
+  const std::vector<Ref<UIObject>>& Widgets() const { return created; }
 
   Ref<ArmSkillLabel> skillLabel;
   Ref<TargetLabel> targetLabel;
