@@ -84,7 +84,7 @@ void GearEquipment::Init() {
   armSelect.ShowRedRect = true;
   arcSelectControl->sequenceButton = sequenceButton;
   arcSelectControl->CurrentItem = CurrentItem;
-  armSelect.arcSelectControl = arcSelectControl.get();
+  armSelect.categories.arc = arcSelectControl.get();
   armSelect.Init();
   armSelect.SetShowJewl(true);
   armSelect.SetArmType(armSelect.CurrentType());

@@ -57,7 +57,7 @@ void GearSkillEnhancement::Init() {
 
   // The colours
   stoneSelect = GearStoneSelect();
-  stoneSelect.arcSelectControl = arcSelectControl.get();
+  stoneSelect.categories.arc = arcSelectControl.get();
   stoneSelect.stonesView = stonesView.get();
   stoneSelect.sortFunction = stoneSort.SortFunction();
   stoneSelect.OnSelect = guard([this](int index) { OnArmSelect(index); });

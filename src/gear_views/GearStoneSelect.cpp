@@ -4,7 +4,6 @@
 
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
-#include "gear/screens/ArcSelectControl.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearItems.h"
 #include "gear_views/KnightInfoEquipItem.h"
@@ -28,29 +27,14 @@ void GearStoneSelect::Init() {
 
 void GearStoneSelect::InitArcIndexToCategory() {
   namespace stone = Constant::StoneType;
-  mArcIndexToCategory = {stone::Red, stone::Blue, stone::Green, stone::Grey, stone::All};
+  categories.Assign({stone::Red, stone::Blue, stone::Green, stone::Grey, stone::All});
 }
 
 void GearStoneSelect::InitArcControl() {
-  if (!arcSelectControl) return;
-  arcSelectControl->Init();
-  arcSelectControl->OnTouchEnd = [this](int index) { OnTouchEnd(index); };
-  arcSelectControl->UseTile(true);
-}
-
-void GearStoneSelect::SetStoneType(int type) {
-  mCurrentType = type;
-  const auto found = std::find(mArcIndexToCategory.begin(), mArcIndexToCategory.end(), type);
-  if (found != mArcIndexToCategory.end() && arcSelectControl)
-    arcSelectControl->SetCurrentItem(int(found - mArcIndexToCategory.begin()));
-}
-
-void GearStoneSelect::OnTouchEnd(int index) {
-  if (index < 0 || index >= kArcItems) return;
-  const int type = mArcIndexToCategory[std::size_t(index)];
-  if (type == mCurrentType) return;
-  SetStoneType(type);
-  if (OnSelect) OnSelect(index);
+  categories.OnChosen = [this](int index) {
+    if (OnSelect) OnSelect(index);
+  };
+  categories.Attach(true);
 }
 
 std::vector<Shared<InventoryInfo>> GearStoneSelect::Padded(std::vector<Shared<InventoryInfo>> stones) {
@@ -65,7 +49,7 @@ std::vector<Shared<InventoryInfo>> GearStoneSelect::Padded(std::vector<Shared<In
 }
 
 void GearStoneSelect::UpdateCurrent() {
-  auto stones = GearManager::Instance().GetStonesByType(mCurrentType);
+  auto stones = GearManager::Instance().GetStonesByType(CurrentType());
   if (!stonesView) return;
   if (sortFunction)
     std::stable_sort(stones.begin(), stones.end(),
@@ -80,20 +64,8 @@ void GearStoneSelect::UpdateCurrent() {
   stonesView->Update();
 }
 
-void GearStoneSelect::Update() {
-  if (arcSelectControl) arcSelectControl->Update();
-}
-
-void GearStoneSelect::Draw() {
-  if (arcSelectControl) arcSelectControl->Draw();
-}
-
-void GearStoneSelect::Stop() {
-  if (arcSelectControl) arcSelectControl->Stop();
-}
-
 void GearStoneSelect::OnPopOver() {
-  if (arcSelectControl) arcSelectControl->OnPopOver();
+  categories.OnPopOver();
   GearItems::Instance().DestroyBackStoneItem();
 }
 

@@ -2,51 +2,49 @@
 // the order of the sort button, and the page that shows the arm with one stone slot per skill.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "gear/Arm.h"
+#include "gear/screens/ArcSelectControl.h"
 #include "gear/screens/StoneWidgets.h"
 #include "items/InventoryInfo.h"
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
 
-class ArcSelectControl;
 class KnightInfoEquipItem;
 class ScrollList;
 
 class GearStoneSelect {
  public:
   using Compare = StoneSort::Compare;
-  static constexpr int kArcItems = 5;
   /// The rows that the list shows for `stones` owned: the stones, then empty rows up to five, and always one more.
   static std::vector<Shared<InventoryInfo>> Padded(std::vector<Shared<InventoryInfo>> stones);
 
   void Init();
   void InitArcIndexToCategory();
   void InitArcControl();
-  void SetStoneType(int type);
+  void SetStoneType(int type) { categories.Choose(type); }
   void UpdateCurrent();
-  void OnTouchEnd(int index);
-  int CurrentType() const { return mCurrentType; }
+  /// The player let go of the arc on place `index`.
+  void OnTouchEnd(int index) { categories.Touch(index); }
+  int CurrentType() const { return categories.Current(); }
   void Reset(bool toTop) { willToTop = toTop; }
   void DisableInput(bool disable) { disableInput = disable; }
-  void Update();
-  void Draw();
-  void Stop();
+  void Update() { categories.Update(); }
+  void Draw() { categories.Draw(); }
+  void Stop() { categories.Stop(); }
   void OnPopOver();
 
-  ArcSelectControl* arcSelectControl = nullptr;
+  /// Red, blue, green, grey, then every stone.
+  ArcCategories categories;
   ScrollList* stonesView = nullptr;
   Compare sortFunction;
   std::function<void(int)> OnSelect;
   bool willToTop = false;
 
  private:
-  int mCurrentType = 0;
-  std::array<int, kArcItems> mArcIndexToCategory{};
   bool disableInput = false;
 };
 

@@ -1,5 +1,7 @@
 #include "gear/screens/ArcSelectControl.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/TexturePath.h"
@@ -248,6 +250,48 @@ void ArcSelectControl::OnPopOver() {
   sequenceButton = {};
   mActivated = nullptr;
   if (mainLabel) engine::destroyNodeOf(mainLabel.get());
+}
+
+// The categories on an arc
+
+void ArcCategories::Attach(bool tiles) {
+  if (!arc) return;
+  arc->Init();
+  arc->OnTouchEnd = [this](int index) { Touch(index); };
+  arc->UseTile(tiles);
+}
+
+void ArcCategories::Choose(int category) {
+  current = category;
+  const auto found = std::ranges::find(categories, category);
+  if (found != categories.end() && arc) arc->SetCurrentItem(int(found - categories.begin()));
+}
+
+void ArcCategories::Touch(int index) {
+  if (index < 0 || index >= int(categories.size())) return;
+  const int category = categories[std::size_t(index)];
+  if (category == current) return;
+  Choose(category);
+  if (OnChosen) OnChosen(index);
+}
+
+bool ArcCategories::Open() const { return arc && arc->GetState() != ArcSelectControl::State::FoldStill; }
+
+void ArcCategories::Update() {
+  if (arc) arc->Update();
+}
+
+void ArcCategories::Draw() {
+  if (arc) arc->Draw();
+}
+
+void ArcCategories::Stop() {
+  if (arc) arc->Stop();
+}
+
+void ArcCategories::OnPopOver() {
+  if (arc) arc->OnPopOver();
+  arc = nullptr;
 }
 
 }  // namespace vellgard

@@ -74,4 +74,34 @@ class ArcSelectControl : public UIObject, public ITouchable {
 
 VG_ENUM(ArcSelectControl::DisplayType, LeftArc, RightArc, SemiCircle);
 
+/// The categories that a list offers on an arc, one to each place of it, in the arc's order: which one the list
+/// shows, which place is lit for it, and what a touch on the arc chooses. Its holder hears of each new choice.
+class ArcCategories {
+ public:
+  /// The arc's places, first to last. The category shown is kept.
+  void Assign(std::vector<int> inOrder) { categories = std::move(inOrder); }
+  /// Prepares the arc and takes its touch-end over; `tiles` says whether it cuts its pictures from tiles.
+  void Attach(bool tiles);
+  /// Shows `category` and lights its place on the arc, when the arc has one for it.
+  void Choose(int category);
+  int Current() const { return current; }
+  /// The player let go of the arc on place `index`: a category other than the one shown is chosen, and the holder
+  /// told with the place.
+  void Touch(int index);
+  /// Whether the arc stands open or moves, and so covers what lies under it.
+  bool Open() const;
+  /// The arc's step, drawing, stop and release; nothing without an arc.
+  void Update();
+  void Draw();
+  void Stop();
+  void OnPopOver();
+
+  ArcSelectControl* arc = nullptr;
+  std::function<void(int index)> OnChosen;
+
+ private:
+  std::vector<int> categories;
+  int current = 0;
+};
+
 }  // namespace vellgard

@@ -75,7 +75,7 @@ void GearArmLevelUpgrade::Init() {
   weaponsView->itemDelegate = nullptr;
   weaponsView->Init();
   armSelect.weaponsView = weaponsView.get();
-  armSelect.arcSelectControl = arcSelectControl.get();
+  armSelect.categories.arc = arcSelectControl.get();
   armSelect.sortFunction = armSort.SortFunction();
   armSelect.OnSelect = [this](int) {
     armSelect.Reset = true;

@@ -6,7 +6,6 @@
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
 #include "gear/Weaponry.h"
-#include "gear/screens/ArcSelectControl.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearItems.h"
 #include "ui/widgets/Button.h"
@@ -67,13 +66,14 @@ int GearArmSort::Sort(const Shared<Arm>& a, const Shared<Arm>& b, int direction)
 }
 
 void GearArmSelect::Init() {
-  // The arc shows all arms first, then the categories in their order.
-  for (int i = 0; i < kArcItems; ++i) mArcIndexToCategory[std::size_t(i)] = i;
-  if (arcSelectControl) {
-    arcSelectControl->Init();
-    arcSelectControl->OnTouchEnd = [this](int index) { OnTouchEnd(index); };
-    arcSelectControl->UseTile(false);
-  }
+  std::vector<int> places(kArcItems);
+  for (int i = 0; i < kArcItems; ++i) places[std::size_t(i)] = i;
+  categories.Assign(std::move(places));
+  categories.OnChosen = [this](int index) {
+    GearItems::Instance().DestroyBackItem();
+    if (OnSelect) OnSelect(index);
+  };
+  categories.Attach(false);
   Reset = false;
   showJewel = true;
   GearListDelegate = nullptr;
@@ -81,39 +81,11 @@ void GearArmSelect::Init() {
 
 void GearArmSelect::SetArmType(int type) {
   GearItems::Instance().DestroyBackItem();
-  mCurrentType = type;
-  const auto found = std::ranges::find(mArcIndexToCategory, type);
-  if (found != mArcIndexToCategory.end() && arcSelectControl)
-    arcSelectControl->SetCurrentItem(int(found - mArcIndexToCategory.begin()));
-}
-
-void GearArmSelect::OnTouchEnd(int index) {
-  if (index < 0 || index >= kArcItems) return;
-  const int category = mArcIndexToCategory[std::size_t(index)];
-  if (category == mCurrentType) return;
-  SetArmType(category);
-  if (OnSelect) OnSelect(index);
-}
-
-void GearArmSelect::Update() {
-  if (arcSelectControl) arcSelectControl->Update();
-}
-
-void GearArmSelect::Draw() {
-  if (arcSelectControl) arcSelectControl->Draw();
-}
-
-void GearArmSelect::Stop() {
-  if (arcSelectControl) arcSelectControl->Stop();
-}
-
-bool GearArmSelect::ArcOpen() const {
-  return arcSelectControl && arcSelectControl->GetState() != ArcSelectControl::State::FoldStill;
+  categories.Choose(type);
 }
 
 void GearArmSelect::OnPopOver() {
-  if (arcSelectControl) arcSelectControl->OnPopOver();
-  arcSelectControl = nullptr;
+  categories.OnPopOver();
   GearItems::Instance().DestroyBackItem();
 }
 
@@ -125,13 +97,13 @@ void GearArmSelect::UpdateCurrent(bool resetSelectState) {
   } else {
     switch (ArmsType) {
       case ArmsState::UnlockedNotArmedNotCurrentArms:
-        source = weaponry.GetUnlockedNotArmedNotCurrentArms(mCurrentType, GearData::Instance().CurrentArm());
+        source = weaponry.GetUnlockedNotArmedNotCurrentArms(categories.Current(), GearData::Instance().CurrentArm());
         break;
       case ArmsState::NotArmed:
-        source = weaponry.GetNotArmedArmsByType(mCurrentType);
+        source = weaponry.GetNotArmedArmsByType(categories.Current());
         break;
       case ArmsState::UnlockedNotArmedNotSelectArm:
-        source = weaponry.GetUnlockedNotArmedNotSelectArm(mCurrentType, SelectedArm ? SelectedArm() : nullptr);
+        source = weaponry.GetUnlockedNotArmedNotSelectArm(categories.Current(), SelectedArm ? SelectedArm() : nullptr);
         break;
     }
   }

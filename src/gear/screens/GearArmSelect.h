@@ -1,16 +1,15 @@
 // The arms beside a gear list: which category it shows, in which rarity order, and how the list is filled.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "core/constants/Gear.h"
 #include "gear/Arm.h"
+#include "gear/screens/ArcSelectControl.h"
 
 namespace vellgard {
 
-class ArcSelectControl;
 class Button;
 class ScrollList;
 
@@ -52,18 +51,18 @@ class GearArmSelect {
   static constexpr int kAll = 0;
   static constexpr int kArcItems = Constant::Gear::ArmCategoryNumber + 1;
 
-  /// Takes over the arc's touch-end; set `arcSelectControl` before.
+  /// Takes over the arc's touch-end; set `categories.arc` before.
   void Init();
   /// Shows `type` and lights its place on the arc.
   void SetArmType(int type);
-  int CurrentType() const { return mCurrentType; }
+  int CurrentType() const { return categories.Current(); }
   void UpdateCurrent(bool resetSelectState = true);
   /// The arc's step, drawing and stop; nothing without an arc.
-  void Update();
-  void Draw();
-  void Stop();
+  void Update() { categories.Update(); }
+  void Draw() { categories.Draw(); }
+  void Stop() { categories.Stop(); }
   /// Whether the arc stands open or moves, and so covers what lies under it.
-  bool ArcOpen() const;
+  bool ArcOpen() const { return categories.Open(); }
   void OnPopOver();
   void SetShowJewl(bool show) { showJewel = show; }
   /// The arm that the level-up tab shows, which its list leaves out.
@@ -73,7 +72,8 @@ class GearArmSelect {
   const std::vector<Shared<Arm>>& Shown() const { return shown; }
 
   ScrollList* weaponsView = nullptr;
-  ArcSelectControl* arcSelectControl = nullptr;
+  /// All arms first, then the categories in their order.
+  ArcCategories categories;
   ArmCompare sortFunction;
   std::function<void(int index)> OnSelect;
   ArmsState ArmsType = ArmsState::NotArmed;
@@ -81,11 +81,6 @@ class GearArmSelect {
   bool Reset = false;
 
  private:
-  /// The player let go of the arc on item `index`.
-  void OnTouchEnd(int index);
-
-  std::array<int, kArcItems> mArcIndexToCategory{};
-  int mCurrentType = kAll;
   bool showJewel = true;
   std::vector<Shared<Arm>> shown;
 };
