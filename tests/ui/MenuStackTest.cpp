@@ -320,6 +320,32 @@ TEST_F(MenuStack, AMenuPushedFromOnPushWaitsItsTurn) {
   EXPECT_EQ(menus().Top(), menu("B").get());
 }
 
+TEST_F(MenuStack, APopUpAskedForOverAMenuWaitsForTheOneCoveringItAndGoesWithIt) {
+  open({"A", "B"});
+  // B is on top, with the menu that A asks for: a plain push of it again changes nothing, this one waits.
+  menus().PushMenuOver(*menu("A"), "B", 2);
+  menus().PushMenuOver(*menu("A"), "C");
+  settle();
+  EXPECT_EQ(menus().Top(), menu("B").get());
+  EXPECT_TRUE(RecordingMenu::events.empty());
+
+  menus().PopMenu();
+  settle();
+  EXPECT_EQ(menus().Top(), menu("B").get());
+  EXPECT_EQ(menu("B")->given.toInt(), 2);
+  EXPECT_EQ(menus().getStackNum(), 2);
+  menus().PopMenu();
+  settle();
+  EXPECT_EQ(menus().Top(), menu("C").get());
+
+  // When A leaves the stack before it is on top again, nothing is pushed for it.
+  menus().PushMenu("B");
+  menus().PushMenuOver(*menu("A"), "B");
+  menus().PopMenu("A");
+  settle();
+  EXPECT_EQ(menus().getStackNum(), 0);
+}
+
 TEST_F(MenuStack, AnImmediateChangeIsCompleteOnReturn) {
   int finished = 0;
   menus().RegisterMenuOnPushOver([&](NuvexMenu*) { ++finished; });

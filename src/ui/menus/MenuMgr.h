@@ -86,6 +86,10 @@ class MenuMgr : public Component {
   /// "trans_up" (the default, also for an unknown name), "trans_pop", "trans_horiz" or "trans_immediate".
   Transition& GetTransition(std::string_view name);
   void PushMenu(std::string name, Value param = {}, std::string_view transition = {});
+  /// Pushes the menu once `under` is the top menu and the stack is idle, so that a pop-up asked for while another
+  /// covers `under` waits for it to close, where `PushMenu` would drop a second push of the menu on top. Dropped
+  /// when `under` leaves the stack first.
+  void PushMenuOver(NuvexMenu& under, std::string name, Value param = {}, std::string_view transition = {});
   /// For a tap: opens the menu, or, where this version lacks that screen, tells the player that it is not open yet.
   /// Returns whether it opened.
   bool PushMenuForTap(std::string name, Value param = {}, std::string_view transition = {});
@@ -248,6 +252,7 @@ class MenuMgr : public Component {
   /// Runs `change` now if the stack is idle, and else as soon as it is.
   void whenIdle(Action change);
   Task runWhenIdle(Action change);
+  Task runWhenOnTop(Ref<NuvexMenu> under, Action change);
   void DoPushMenu(const std::string& name, const Value& param, Transition& transition);
   void DoPopMenu(const std::string& name);
   void DoSwitchMenu(const std::string& name);

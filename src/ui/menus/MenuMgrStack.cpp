@@ -154,6 +154,19 @@ void MenuMgr::PushMenu(std::string name, Value param, std::string_view transitio
   whenIdle([=, this, &chosen = GetTransition(transition)] { DoPushMenu(name, param, chosen); });
 }
 
+void MenuMgr::PushMenuOver(NuvexMenu& under, std::string name, Value param, std::string_view transition) {
+  startTask(runWhenOnTop(under, [=, this, &chosen = GetTransition(transition)] {
+    menus::hideTilePopup();
+    DoPushMenu(name, param, chosen);
+  }));
+}
+
+Task MenuMgr::runWhenOnTop(Ref<NuvexMenu> under, Action change) {
+  // Changes already waiting go first: one of them may cover `under` again.
+  while (isOnStack(under) && !(isIdle() && waitingChanges == 0 && Top() == under)) co_await engine::nextFrame();
+  if (isOnStack(under)) change();
+}
+
 bool MenuMgr::PushMenuForTap(std::string name, Value param, std::string_view transition) {
   if (!hasTemplate(name)) {
     RefuseMissing(name);

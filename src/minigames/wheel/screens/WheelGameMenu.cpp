@@ -399,8 +399,8 @@ void WheelGameMenu::OnBtnClaim() {
                               provider().PredictInSeed("rewardProgress", answer.child("rewardProgress"));
                               provider().PredictInSeed("rewardLeftClaimTime", answer.child("rewardLeftClaimTime"));
                               if (Active)
-                                MenuMgr::Instance().PushMenu(
-                                    "WheelGameAwardPopMenu",
+                                MenuMgr::Instance().PushMenuOver(
+                                    *this, "WheelGameAwardPopMenu",
                                     Value::box(WheelGameAwardPopMenu::MenuParam{.itemId = reward,
                                                                                 .prizeType = WheelGamePrize::Jackpot,
                                                                                 .wheelSprite = wheelSprite,

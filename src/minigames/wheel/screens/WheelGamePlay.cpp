@@ -94,11 +94,13 @@ engine::Task WheelGameMenu::Co_ShowAward() {
     if (isKey) return static_cast<void>(startTask(Co_FlyKeys()));
     endPresentation();
   });
+  // Over the bonus chest's award, should the player have claimed it meanwhile, this one waits for it to close.
+  MenuMgr& menus = MenuMgr::Instance();
   if (result.spinAmount == 1) {
-    MenuMgr::Instance().PushMenu("WheelGameAwardPopMenu", Value::box(WheelGameAwardPopMenu::MenuParam(award)), kPopUp);
+    menus.PushMenuOver(*this, "WheelGameAwardPopMenu", Value::box(WheelGameAwardPopMenu::MenuParam(award)), kPopUp);
   } else {
     award.reward = result.reward;
-    MenuMgr::Instance().PushMenu("WheelGameRewardMenu", Value::box(award), kPopUp);
+    menus.PushMenuOver(*this, "WheelGameRewardMenu", Value::box(award), kPopUp);
   }
 }
 
@@ -191,8 +193,8 @@ engine::Task WheelGameMenu::Co_Jackpot(std::shared_ptr<bool> closed) {
     isPlayAnimation = false;
     isConfirmed = true;
   });
-  MenuMgr::Instance().PushMenu("WheelGameAwardPopMenu", Value::box(award), kPopUp);
-  co_await engine::until([closed] { return *closed; });
+  MenuMgr::Instance().PushMenuOver(*this, "WheelGameAwardPopMenu", Value::box(award), kPopUp);
+  co_await engine::until([this, closed] { return *closed || !Active; });
 }
 
 engine::Task WheelGameMenu::Co_Glow() {
