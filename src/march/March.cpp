@@ -179,6 +179,9 @@ void March::addSentMarch(const Hash& answer) {
 
   if (const int knightId = march["knightId"].toInt(); knightId > 0)
     General::instance().setGeneralStatus(cityId, knightId, Constant::GeneralStatus::MARCH);
+  // The troop is in the siege now. Where no notice of joins comes, the siege's list would offer Join until the next
+  // refresh: the siege is asked for at once.
+  if (march["marchType"].toInt() == Type::GUILD_JOIN_SIEGE) AllianceWarController::Instance().ReqSiegeInfo();
   if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
   UpdateSeed::instance().update_seed(answer["updateSeed"]);
   if (const Hash energy = answer["march_energy_data"]) {

@@ -98,6 +98,8 @@ void SelectSiegeTroopPane::Show() {
   RegisterUIHandler();
   attachBtn->onClick.set(guard([this] { ReqAttendSiege(); }));
   OnStateChange(war().SiegeState());
+  // As the siege tab does: a siege laid since the last refresh is asked for, and its phase fills the pane.
+  if (mState == SiegeState::SiegeNotStart) war().ReqSiegeInfo();
   OnUpdateSecond(GameMain::unixtime());
 }
 

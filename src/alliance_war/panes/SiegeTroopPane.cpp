@@ -146,9 +146,13 @@ bool SiegeTroopPane::UnRegisterUIHandler() {
   return true;
 }
 
+// A siege that another officer laid, or that began while the game was away, is known here only from the next
+// refresh. The list that would say there is none asks the realm instead; a siege in the answer changes the phase,
+// and the phase fills the list.
 void SiegeTroopPane::Show() {
   RegisterUIHandler();
   OnStateChange(war().SiegeState());
+  if (mState == SiegeState::SiegeNotStart) war().ReqSiegeInfo();
   OnShowState(true, mHaveJoined);
 }
 
