@@ -63,6 +63,9 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
   if (step.word(next) == "near") {
     near_ = step.word(next + 1);
     next += 2;
+  } else if (step.word(next) == "under") {
+    under_ = step.word(next + 1);
+    next += 2;
   } else if ((ordinal_ = readOrdinal(step.word(next)))) {
     ++next;
   }
@@ -93,6 +96,19 @@ std::optional<Vec2> Target::find() const {
     std::sort(places.begin(), places.end(), [&](auto& a, auto& b) { return readingOrder(a) < readingOrder(b); });
     return places[ordinal_ - 1].center();
   }
+  if (!under_.empty()) {
+    // A column's cell: below the heading, and across some of its width. The nearest one down wins.
+    const std::vector<SeenText> headings = bestMatches(under_);
+    if (headings.empty()) return std::nullopt;
+    const Rect heading = headings.back().place;
+    std::erase_if(places, [&](const Rect& place) {
+      return place.center().y <= heading.y + heading.height || place.x >= heading.x + heading.width ||
+             heading.x >= place.x + place.width;
+    });
+    if (places.empty()) return std::nullopt;
+    return std::min_element(places.begin(), places.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; })
+        ->center();
+  }
   if (near_.empty()) return places.back().center();
   const std::vector<SeenText> anchors = bestMatches(near_);
   if (anchors.empty()) return std::nullopt;
@@ -116,6 +132,7 @@ Vec2 Target::await(Driver& driver) const {
   if (driver.runUntil([this] { return find().has_value(); }, kSecondsToShow)) return *find();
   std::string message = fmt::format("\"{}\" is not on screen", name_);
   if (!near_.empty()) message += fmt::format(" near \"{}\"", near_);
+  if (!under_.empty()) message += fmt::format(" under \"{}\"", under_);
   if (ordinal_ > 0) message += fmt::format(" {} times", ordinal_);
   if (kind_ == Kind::Path) {
     message += "; these widgets are:";

@@ -9,7 +9,8 @@
 namespace drive {
 
 /// A place on the screen as a step names it: `"Text"`, `Menu.field`, `picture NAME` or `X Y`. A text or picture that
-/// shows several times can be followed by `2nd`, in reading order, or by `near "Other text"`.
+/// shows several times can be followed by `2nd`, in reading order, by `near "Other text"`, or by `under "Heading"`:
+/// below that text and across part of its width, as a table's cell lies in its column.
 class Target {
  public:
   /// Reads from the argument at `next`, and moves it past the target.
@@ -32,7 +33,7 @@ class Target {
   std::string name_;
   engine::Vec2 point_{};
   std::size_t ordinal_ = 0;  ///< 0 for the one in front.
-  std::string near_;
+  std::string near_, under_;
 };
 
 }  // namespace drive

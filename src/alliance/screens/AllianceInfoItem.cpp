@@ -43,6 +43,8 @@ void AllianceInfoItem::SetRowData(const Value& data) {
     l_icon->SetBackground(badge);
     l_icon->visible = static_cast<bool>(badge);
     l_buff->txt = gloryBuffText(avo->gloryBuffValue, avo->gloryBuffType);
+    // Without a buff under it, the name stands in the middle of the row, level with its chancellor.
+    if (l_buff->txt.empty()) l_name->rect.y = (l_bg->rect.height - l_name->rect.height) / 2;
   } else {
     l_members->txt = std::to_string(avo->membersCount);
     l_might->txt = Global::NumFormatSimlify(avo->might, 12);
@@ -58,15 +60,32 @@ void AllianceInfoItem::SetRowData(const Value& data) {
   l_buff->visible = isGloryDataFlag;
 }
 
+// The glory ranking's rows stand under its headings: the alliance with its glory buff, its chancellor in a column of
+// his own, and its glory. There long names grow smaller before they are cut. A directory row names the chancellor
+// under the alliance.
 void AllianceInfoItem::adjustUiPosition() {
+  const auto fit = [](Label& label, engine::Fit how, float least) {
+    label.mystyle.text.fit = how;
+    label.mystyle.text.minSize = least;
+  };
   if (isGloryDataFlag) {
     l_rank->rect = {8, 0, 64, 90};
     l_icon->rect = {76, 20, 50, 50};
-    l_name->rect.x = l_leader->rect.x = 134;
+    l_name->rect = {150, 8, 188, 40};
+    l_buff->rect = {150, 48, 188, 34};
+    l_leader->rect = {342, 28, 130, 34};
+    l_might->rect = {476, 0, 104, 90};
+    fit(*l_name, engine::Fit::Shrink, 16);
+    fit(*l_leader, engine::Fit::Shrink, 14);
   } else {
     l_icon->rect = {12, 30, 30, 30};
     l_rank->rect = {44, 0, 50, 90};
-    l_name->rect.x = l_leader->rect.x = 100;
+    l_name->rect = {100, 8, 250, 40};
+    l_buff->rect = {300, 48, 160, 34};
+    l_leader->rect = {100, 48, 150, 34};
+    l_might->rect = {440, 0, 140, 90};
+    fit(*l_name, engine::Fit::Ellipsis, l_name->mystyle.text.minSize);
+    fit(*l_leader, engine::Fit::Ellipsis, l_leader->mystyle.text.minSize);
   }
 }
 

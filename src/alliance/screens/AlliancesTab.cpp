@@ -66,6 +66,7 @@ void AlliancesTab::ChangePageUI(bool glory) {
     l_t2->txt = text("ShowCreateAlliance.AllianceName");
     // The arms' word for an owner reads "Worn by"; an alliance's owner is its chancellor.
     l_t4->txt = text("allianceTitle.title1");
+    l_t4->rect = {364, l_t4->rect.y, 130, l_t4->rect.height};
     l_t5->txt = text("Glory.TabTitle");
   } else {
     scroll->rect = {scroll->rect.x, 150, scroll->rect.width, 560};
@@ -76,6 +77,7 @@ void AlliancesTab::ChangePageUI(bool glory) {
     for (Label* header : {l_t1.get(), l_t2.get(), l_t3.get(), l_t4.get(), l_t5.get()}) header->rect.y = 96;
     l_t2->txt = text("Alliance.AllianceNameAndOwner");
     l_t4->txt = text("Alliance.Members");
+    l_t4->rect = {352, l_t4->rect.y, 110, l_t4->rect.height};
     l_t5->txt = text("Common.Might");
   }
   l_t3->txt.clear();
