@@ -1,0 +1,192 @@
+// The offers' own rules: when the blue light may be offered and how its bar fills, the pages of its levels, the
+// sale notices' order and turns, and a chest's worth in digits.
+#include <gmock/gmock.h>
+
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/JSONParse.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Templates.h"
+#include "purchases/BlueLightData.h"
+#include "purchases/Payment.h"
+#include "purchases/offers/BeginnerOfferCs.h"
+#include "purchases/offers/BlueLightMenus.h"
+#include "purchases/offers/BlueLightPanes.h"
+#include "purchases/saleNotices.h"
+#include "tests/support/ScratchDevice.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace vellgard {
+namespace {
+
+using testing::ElementsAre;
+
+class OffersTest : public ScratchDevice {
+ protected:
+  OffersTest() {
+    Datas::Instance().init();
+    Datas::Instance().loadPreStr();
+    Node::create("GameMain").add<GameMain>().setEnabled(false);
+    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
+  }
+
+  ~OffersTest() override {
+    RestartEventTrigger::OnRestart();
+    MenuMgr::free();
+    engine::scene::clear();
+    Datas::free();
+  }
+
+  static Hash seedWith(int title, const Hash& blueLight) {
+    Hash seed = GameMain::getSeed();
+    seed.set("player", Hash{{"title", title}});
+    seed.set("blueLight", blueLight);
+    return seed;
+  }
+};
+
+TEST_F(OffersTest, TheBlueLightIsOfferedToANewcomerUntilHeOpensItAndToOthersWhenAChestIsNear) {
+  BlueLightData without;
+  without.init(GameMain::getSeed());
+  EXPECT_TRUE(without.showIcon) << "a seed without the offer leaves the model as it was made";
+  EXPECT_EQ(without.max, 0);
+
+  struct Case {
+    int title, level;
+    std::int64_t max, cur;
+    bool expected;
+  };
+  for (const Case& c : {Case{10, 0, 1000, 950, true}, Case{10, 0, 1000, 900, false}, Case{5, 0, 1000, 0, true},
+                        Case{5, 2, 1000, 500, false}, Case{12, 3, 1000, 901, true}}) {
+    BlueLightData model;
+    model.init(seedWith(c.title, Hash{{"cur", c.cur}, {"max", c.max}, {"level", c.level}}));
+    EXPECT_EQ(model.showIcon, c.expected) << c.title << " " << c.level << " " << c.cur;
+    EXPECT_EQ(GameMain::getSeed().at("blueLight.type").toInt(), 8) << "the node is the notice of kind 8";
+  }
+
+  BlueLightData opened;
+  opened.init(seedWith(5, Hash{{"cur", 0}, {"max", 1000}, {"level", 0}}));
+  opened.hide_flag = true;
+  opened.openWithMainChrome();
+  EXPECT_FALSE(opened.showIcon);
+  opened.init(seedWith(5, Hash{{"cur", 950}, {"max", 1000}, {"level", 0}}));
+  EXPECT_FALSE(opened.showIcon) << "hidden until the game restarts";
+}
+
+TEST_F(OffersTest, AnyProgressFillsATwentiethOfTheBarAndNoneLeavesAFullBarThatPulses) {
+  auto& popup = engine::templates::instantiate<BlueLight>("Prefabs/menu/purchases/BlueLight");
+  struct Case {
+    std::int64_t cur;
+    int shown, missing;
+  };
+  for (const Case& c : {Case{0, 0, 1000}, Case{1, 50, 999}, Case{999, 999, 1}}) {
+    Payment::instance().blueLightData.init(seedWith(20, Hash{{"cur", c.cur}, {"max", 1000}, {"level", 1}}));
+    BlueLightProgress progress{.toAlpha = 0.5f};
+    EXPECT_EQ(progress.show(*popup.p_percent), c.missing);
+    EXPECT_EQ(progress.cur, c.shown);
+    EXPECT_EQ(popup.p_percent->thumb->alphaEnable, c.cur == 0);
+    progress.pulse(*popup.p_percent, 0.5);
+    EXPECT_FLOAT_EQ(popup.p_percent->thumb->alpha, c.cur == 0 ? 0.25f : 1.0f);
+    if (c.cur != 0) continue;
+    progress.pulse(*popup.p_percent, 1.0);
+    EXPECT_FLOAT_EQ(popup.p_percent->thumb->alpha, 0.25f) << "falling again in the second second";
+    progress.pulse(*popup.p_percent, 0.75);
+    EXPECT_FLOAT_EQ(popup.p_percent->thumb->alpha, 0.125f) << "and rising from nothing after two";
+  }
+}
+
+TEST_F(OffersTest, TheLevelPagesSkipTheTenthLevelAndStopAtTheirEnds) {
+  // The chest table may name an item twice, with and without its "i": each time beyond the first counts one more.
+  engine::resources::mount("test", {{"Data/d_9.json", R"({"data":{"chestlist":{"i10005":{"i7":3,"7":5,"i8i2":2}}}})"}});
+  Datas::Instance().setRaceId(9);
+  Datas::Instance().loadDataFromLocal();
+  std::vector<std::pair<int, int>> content;
+  for (const auto& line : Payments::BlueLightDetail::contentOf(10005)) content.emplace_back(line.id, line.num);
+  EXPECT_THAT(content, ElementsAre(std::pair(7, 4), std::pair(8, 2)));
+  EXPECT_TRUE(Payments::BlueLightDetail::contentOf(4242).empty());
+
+  auto& pane = engine::templates::instantiate<Payments::BlueLightDetail>("Prefabs/Vista/Payments/blueLightDetail");
+  Payments::LevelTable levels;
+  for (int lv = 0; lv <= 11; ++lv)
+    levels[lv] = {.id = 10005, .lv = lv, .isClaimed = lv < 4, .maxProgress = 1000, .currentProgress = 250};
+  pane.OnInitWithData(Value::box(std::vector<Value>{4, Value::box(levels)}));
+  const auto shown = [&] { return std::pair{pane.lv->text, pane.page->text}; };
+  const std::string lv = Datas::getArString("Common.Lv");
+  EXPECT_EQ(shown(), std::pair(lv + "5", std::string("5/11")));
+  EXPECT_FALSE(pane.check->node().active());
+
+  pane.GotoLastPage();
+  EXPECT_EQ(shown(), std::pair(lv + "11", std::string("11/11")));
+  pane.GotoLastPage();
+  pane.GotoBackPage();
+  EXPECT_EQ(pane.currentLv, 11) << "nothing lies past the last page";
+  pane.GotoPreviousPage();
+  EXPECT_EQ(pane.currentLv, 9);
+  EXPECT_EQ(shown(), std::pair(lv + "10", std::string("10/11")));
+  pane.GotoBackPage();
+  EXPECT_EQ(pane.currentLv, 11);
+  pane.GotoFirstPage();
+  EXPECT_EQ(shown(), std::pair(lv + "1", std::string("1/11")));
+  EXPECT_TRUE(pane.check->node().active()) << "a level already claimed";
+  pane.GotoFirstPage();
+  pane.GotoPreviousPage();
+  EXPECT_EQ(pane.currentLv, 0) << "nothing lies before the first page";
+
+  auto& fromTenth = engine::templates::instantiate<Payments::BlueLightDetail>("Prefabs/Vista/Payments/blueLightDetail");
+  fromTenth.OnInitWithData(Value::box(std::vector<Value>{10, Value::box(levels)}));
+  EXPECT_EQ(fromTenth.page->text, "11/11");
+  fromTenth.GotoPreviousPage();
+  EXPECT_EQ(fromTenth.currentLv, 9);
+  EXPECT_EQ(fromTenth.page->text, "10/11");
+}
+
+TEST_F(OffersTest, SaleNoticesComeInTheirOrderAndTakeTurns) {
+  GameMain::getSeed().set("chatSalesChrome",
+                          JSONParse::Parse(R"({"a0":{"saleId":30,"sort":3,"rollSeconds":5,"urgent":1,"endTime":"-"},
+                           "a1":{"saleId":10,"sort":1,"rollSeconds":5,"endTime":2000000000},
+                           "a2":{"saleId":20,"sort":2,"rollSeconds":10,"urgent":1,"endTime":"2030-01-01"}})"));
+  saleNotices& notices = saleNotices::instance();
+  notices.InitsaleNotices();
+  std::vector<int> order;
+  for (const auto& notice : notices.GetNoticesList()) order.push_back(notice->SaleId);
+  EXPECT_THAT(order, ElementsAre(10, 20, 30));
+  ASSERT_TRUE(notices.UrgentNotice());
+  EXPECT_EQ(notices.UrgentNotice()->SaleId, 20) << "the later of two urgent notices";
+  EXPECT_EQ(notices.GetNoticesList()[1]->EndTime, 0) << "an end written with a dash is no end";
+  EXPECT_EQ(notices.GetNoticesList()[0]->EndTime, 2000000000);
+
+  std::vector<int> turns;
+  for (int second = 0; second < 22; ++second) {
+    turns.push_back(notices.GetCurrentNotice()->SaleId);
+    notices.Update(1);
+  }
+  EXPECT_THAT(std::vector(turns.begin(), turns.begin() + 5), testing::Each(10));
+  EXPECT_THAT(std::vector(turns.begin() + 5, turns.begin() + 15), testing::Each(20));
+  EXPECT_THAT(std::vector(turns.begin() + 15, turns.begin() + 20), testing::Each(30));
+  EXPECT_EQ(turns[20], 10) << "and round again";
+
+  GameMain::getSeed().set("chatSalesChrome", Hash());
+  notices.InitsaleNotices();
+  EXPECT_TRUE(notices.GetNoticesList().empty());
+  EXPECT_FALSE(notices.GetCurrentNotice());
+}
+
+TEST_F(OffersTest, AChestsWorthShowsTheGemFirstAndAtMostFourDigits) {
+  auto& row = engine::templates::instantiate<Payments::BeginnerOfferCs>("Prefabs/Vista/Payments/BeginnerOfferCs");
+  const auto shown = [&] {
+    std::vector<bool> active;
+    for (const auto& sprite : {row.gemIcon, row.price1, row.price2, row.price3, row.price4})
+      active.push_back(sprite->node().active());
+    return active;
+  };
+  row.InitGiftWorthValue("12000");
+  EXPECT_THAT(shown(), ElementsAre(true, true, true, true, true));
+  EXPECT_EQ(row.price4->pictureName(), row.price3->pictureName()) << "the fourth digit, a 0 like the third";
+  row.InitGiftWorthValue("800");
+  EXPECT_THAT(shown(), ElementsAre(false, true, true, true, true));
+  row.InitGiftWorthValue("50");
+  EXPECT_THAT(shown(), ElementsAre(false, true, true, true, false));
+}
+
+}  // namespace
+}  // namespace vellgard
