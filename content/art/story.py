@@ -3,7 +3,8 @@ whose portrait has not arrived yet. Each portrait travels in a bundle of its own
 from _keepers import keeper
 from _kit import OUTLINE
 from bake import svg
-from shapes import circle, ellipse, palette, path, polygon, rect
+from _rulers import dwarf, wizard
+from shapes import circle, ellipse, group, palette, path, polygon, rect
 
 WIDTH, HEIGHT = 260, 440
 LINE = {"stroke": OUTLINE, "stroke_width": 3}
@@ -52,6 +53,11 @@ PEOPLE = {
 for name, (look, extra) in PEOPLE.items():
     art = (glow() if name == "story_king" else "") + keeper(*look) + (extra() if extra else "")
     svg(f"Textures/pve/story/{name}", WIDTH, HEIGHT, art, sheet=name)
+
+# The ruler who answers in the stories is one of the player's own people: a dwarf, or a wizard.
+for race, figure in ((1, dwarf()), (2, wizard())):
+    svg(f"Textures/pve/story/story_ruler_{race}", WIDTH, HEIGHT, group(figure, transform="translate(130 20)"),
+        sheet=f"story_ruler_{race}")
 
 stranger = keeper("#c8b8a0", "grey", "stone", "#4a4a4a") + hood("grey")
 svg("Textures/pve/pve_Default", WIDTH, HEIGHT, stranger, sheet="pve_story")

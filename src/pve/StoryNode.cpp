@@ -1,6 +1,7 @@
 #include "pve/StoryNode.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace vellgard {
 
@@ -33,6 +34,13 @@ std::string ConversationNode::textKey(const Hash& line, StoryNodeType type, std:
       return "PveTimePeriod.Dialog" + std::to_string(line.child("dialogId").toInt());
   }
   return {};
+}
+
+std::string ConversationNode::portraitName(StoryNode::CharacterType speaker, int race) const {
+  std::string name = AvatarImage;
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (speaker == StoryNode::player && (race == 1 || race == 2)) name += "_" + std::to_string(race);
+  return name;
 }
 
 std::vector<std::string> sortedStepIds(const Hash& narratives) {

@@ -32,6 +32,9 @@ class ConversationNode : public BaseVO {
   void mergeDataFrom(const Hash& line, StoryNodeType type, const Hash& param);
   /// The key of a line's text; empty for a type that the game does not know.
   static std::string textKey(const Hash& line, StoryNodeType type, std::int64_t id);
+  /// The portrait's name, in lower case. The ruler speaks as one of his own people: his lines name a portrait of
+  /// which each race (1 or 2) has its own, under the name and the race's number.
+  std::string portraitName(StoryNode::CharacterType speaker, int race) const;
 
   std::string AvatarImage, NPCName, Conversation;
   std::int64_t Id = 0;

@@ -62,6 +62,15 @@ TEST(StoryLines, OnlyAPLineIsThePlayers) {
   }
 }
 
+TEST(StoryLines, TheRulerSpeaksAsOneOfHisOwnPeople) {
+  ConversationNode line;
+  line.mergeDataFrom(parse(R"({"id": 2, "type": "p", "icon": "Story_Ruler"})"), StoryNodeType::common, Hash());
+  EXPECT_EQ(line.portraitName(StoryNode::player, 1), "story_ruler_1");
+  EXPECT_EQ(line.portraitName(StoryNode::player, 2), "story_ruler_2");
+  EXPECT_EQ(line.portraitName(StoryNode::player, 0), "story_ruler");
+  EXPECT_EQ(line.portraitName(StoryNode::NPC, 1), "story_ruler");
+}
+
 class PeriodChapter : public ScratchDevice {
  protected:
   static constexpr std::int64_t kNow = 1'800'000'000;

@@ -1,7 +1,6 @@
 #include "pve/screens/DialogItem.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/Datas.h"
 #include "core/TexturePath.h"
@@ -34,11 +33,6 @@ class PortraitLoaded : public IMsgHandler {
   std::string name_;
 };
 
-std::string lowerCase(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 }  // namespace
 
 VG_DESCRIBE(DialogItem) { VG_FIELDS(BG, NameLable, avatar, Conversation, hint); }
@@ -50,7 +44,7 @@ void DialogItem::Init(const ConversationNode& shown) {
   showbg = showNextBtn = false;
   btnDefault.OnClick = guard([this](const Value& param) { endTyping(param); });
 
-  resName = lowerCase(m_data.AvatarImage);
+  resName = m_data.portraitName(characterType, Datas::Instance().getRaceId());
   tex = TextureMgr::instance().LoadTextureByOTA(resName, kFallbackPortrait, std::make_shared<PortraitLoaded>(resName));
   NameLable->txt = Datas::getArString(m_data.NPCName);
 
