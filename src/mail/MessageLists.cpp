@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "mail/Message.h"
 #include "net/http/LoomNet.h"
 #include "pve/PVEManager.h"
@@ -305,8 +306,9 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         const auto city = [&](const char* key) {
           return game ? game->getCityNameById(entry.child(key).toInt()) : std::string();
         };
-        return T("ModalMessagesViewReports.ReassignFrom") + " " + city("side1CityId") + " " + T("Common.To") + " " +
-               city("side0CityId");
+        // The addressee's caption, "To", is a word within this sentence.
+        return T("ModalMessagesViewReports.ReassignFrom") + " " + city("side1CityId") + " " +
+               Text::lower(T("Common.To")) + " " + city("side0CityId");
       }
       case 10:
       case 17:
