@@ -13,6 +13,7 @@
 #include "city/BuildingQueueMgr.h"
 #include "core/Global.h"
 #include "economy/Research.h"
+#include "mail/screens/EmailMenu.h"
 #include "net/http/LoomNet.h"
 #include "quests/Quests.h"
 #include "ui/menus/ErrorMgr.h"
@@ -300,8 +301,10 @@ void Alliance::RealInviteUser(const std::string& userName, int userId) {
                   {"param", param},
                   {"type", 1}};
   MenuMgr& menus = MenuMgr::Instance();
+  // The mail is open beneath (the profile came from a letter): back down to it, and its composer takes the invitation.
   if (menus.hasMenuByName("EmailMenu")) {
-    menus.getMenu("EmailMenu")->SendMenuMessage("clickCompose", mail.toValue());
+    menus.pop2Menu("EmailMenu");
+    if (const auto email = menus.getMenu("EmailMenu").as<EmailMenu>()) email->clickCompose(mail);
     return;
   }
   menus.PushMenuForTap("EmailMenu", mail.toValue());
