@@ -109,7 +109,8 @@ void AndroidChat::handleNotification(const std::string& type, const Value& body)
     if (!top) return;
     if (top == TargetMenu) {
       if (CanShowBar && CanShowBar(top)) Open();
-    } else {
+    } else if (AndroidKeyboard::Instance().listensTo(this)) {
+      // Another screen in front may have shown the bar for itself: only the screen that showed it puts it away.
       CloseChatBar();
     }
   } else if (type == "toast_start") {

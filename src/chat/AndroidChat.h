@@ -54,6 +54,8 @@ class AndroidKeyboard : public TChatBarMgr::IActionHandler {
     if (mListener == listener) mListener = nullptr;
   }
   void handleAction(const std::string& type, const std::string& data) override;
+  /// Whether that screen's use of the bar showed it last.
+  bool listensTo(const AndroidChat* listener) const { return listener && mListener == listener; }
 
   // One call of the plug-in each. The keyboard never opens with the bar.
   static void ShowChatBar(bool showKeyboard) { TChatBarMgr::showChatBar(false); }

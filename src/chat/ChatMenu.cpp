@@ -28,13 +28,6 @@ constexpr int kLongestLine = 140;
 
 }  // namespace
 
-VG_DESCRIBE(ChatInputField) {}
-
-void ChatInputField::finishInput(FinishReason reason) {
-  Super::finishInput(reason);
-  if (reason == DT_DONE && onReturn) onReturn();
-}
-
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
             privateDetail, tempItem, tempPrivateItem, g_messageTxt, deskField, g_buttonSend, g_buttonRequest,
@@ -164,18 +157,7 @@ void ChatMenu::setUpChatBar() {
   androidChat.GetViewY = [this] { return GetViewY(); };
   androidChat.GetViewHeight = [this] { return VIEW_HEIGHT; };
   androidChat.CanShowBar = [this](const NuvexMenu* top) { return CanShowBar(top); };
-  barField->maxChar = kLongestLine;
-  barField->endInput = [](const std::string& text) { TChatBarMgr::setInputText(text); };
-  const auto sendFromBar = [this] {
-    const std::string text = TChatBarMgr::getInputText();
-    TChatBarMgr::setInputText("");
-    barField->txt.clear();
-    TChatBarMgr::act("tchat_ac_send", text);
-  };
-  barSend->OnClick = [sendFromBar](const Value&) { sendFromBar(); };
-  // The bar's own return key sends, as its Send button does.
-  barField->onReturn = guard(sendFromBar);
-  barPlus->OnClick = [](const Value&) { TChatBarMgr::act("tchat_ac_plus_btn_click"); };
+  phoneBar.Init(barField, barSend, barPlus, kLongestLine);
 }
 
 void ChatMenu::SetChatHistoryHeight(int height) {
@@ -343,16 +325,8 @@ void ChatMenu::Update() {
   privateScrollView->Update();
   privateDetail->Update();
   inputImply->SetVisible(!g_messageTxt->OnFocus() && g_messageTxt->GetText().empty() && g_messageTxt->visible);
-  // The phone's bar, as its plug-in would show it.
-  const TChatBarMgr::State& bar = TChatBarMgr::state();
-  // Where the screen's own panel is drawn, the bar would cover it.
-  const bool barShown = engine::device::isAndroid() && bar.shown && CanShowBar(MenuMgr::Instance().Top().get());
-  barField->SetVisible(barShown);
-  barSend->SetVisible(barShown);
-  barPlus->SetVisible(barShown && bar.plus);
-  barField->hint = bar.hint;
-  barSend->txt = bar.sendText;
-  if (barShown && !barField->isActiveTarget()) barField->txt = bar.text;
+  // The phone's bar, as its plug-in would show it; where the screen's own panel is drawn, the bar would cover it.
+  phoneBar.Update(CanShowBar(MenuMgr::Instance().Top().get()));
   if (g_selTab == tabSelPrivate) UpdatePrivateListNum();
   displayNoticeSetting();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat/AndroidChat.h"
+#include "chat/ChatBarStandIn.h"
 #include "chat/ChatRows.h"
 #include "chat/PrivateChat.h"
 #include "core/Engine.h"
@@ -19,15 +20,6 @@ class MessageItem;
 class ScrollList;
 class TextField;
 class ToolBar;
-
-/// The field in which a line is typed off the phone. The keyboard's return key sends it.
-class ChatInputField : public TextField {
-  VG_CLASS(ChatInputField, TextField)
-
- public:
-  std::function<void()> onReturn;
-  void finishInput(FinishReason reason) override;
-};
 
 class ChatMenu : public NuvexMenu {
   VG_CLASS(ChatMenu, NuvexMenu)
@@ -146,6 +138,7 @@ class ChatMenu : public NuvexMenu {
   // The stand-in of the phone's own bar.
   Ref<ChatInputField> barField;
   Ref<Button> barSend, barPlus;
+  ChatBarStandIn phoneBar;
   AndroidChat androidChat;
   Ref<Label> noticeRow, noticeIcon, noticeTitle;
   Ref<Button> noticeButton;

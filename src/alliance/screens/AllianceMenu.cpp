@@ -25,11 +25,13 @@ namespace {
 
 constexpr int kEmbassy = 8;
 constexpr int kOpenList = 100, kOpenCreate = 101;
+/// What the phone's chat bar holds.
+constexpr int kLongestWallLine = 140;
 
 }  // namespace
 
 VG_DESCRIBE(AllianceMenu) {
-  VG_FIELDS(toolBar, info1, info2, tab_member, tab_alliances, tab_report, gloryIcon);
+  VG_FIELDS(toolBar, info1, info2, tab_member, tab_alliances, tab_report, gloryIcon, barField, barSend);
   VG_MESSAGES(AllianceWallReturn, AllianceWallHide, SetWallMoveSpeed);
 }
 
@@ -52,6 +54,10 @@ void AllianceMenu::Init() {
   }
   toolBar->SelectTab(0);
   toolBar->indexChangedFunc = guard([this](int index) { indexChangedFunc(index); });
+  androidChat.TargetMenu = this;
+  androidChat.CanShowBar = [this](const NuvexMenu* top) { return CanShowChatBar(top); };
+  tab_report->SetAndroidChat(&androidChat);
+  phoneBar.Init(barField, barSend, nullptr, kLongestWallLine);
 }
 
 void AllianceMenu::OnPush(const Value& param) {
@@ -100,7 +106,10 @@ void AllianceMenu::indexChangedFunc(int index) {
   OnIndexChanged(mapped);
 }
 
-void AllianceMenu::OnIndexChanged(int index) { currentIndex = index; }
+void AllianceMenu::OnIndexChanged(int index) {
+  currentIndex = index;
+  androidChat.ShowChatBar(MenuMgr::Instance().Top().get());
+}
 
 bool AllianceMenu::CanShowChatBar(const NuvexMenu* top) const {
   return top == this && currentIndex == 4 && tab_report->viewIndex() == 0;
@@ -135,8 +144,13 @@ void AllianceMenu::allianceInfoLoaded() {
   if (curUI) curUI->visible = true;
 }
 
-void AllianceMenu::handleNotification(const std::string& type, const Value& /*body*/) {
-  if (type == "alliace_donate_more") {
+void AllianceMenu::handleNotification(const std::string& type, const Value& body) {
+  androidChat.handleNotification(type, body);
+  if (type == TopMenuChange::kType) {
+    // Closed, the menu opens again on its first page.
+    const auto* change = body.find<TopMenuChange>();
+    if (change && change->kind == "pop" && change->oldTop.get() == this) currentIndex = 0;
+  } else if (type == "alliace_donate_more") {
     info2->menuLeftHandler();
   } else if (type == "alliance_info_loaded" || type == "alliance_ext_info_change") {
     allianceInfoLoaded();
@@ -154,6 +168,7 @@ void AllianceMenu::allianceBuffInfoChanged() {
 void AllianceMenu::Update() {
   Super::Update();
   if (curUI) curUI->Update();
+  phoneBar.Update(CanShowChatBar(MenuMgr::Instance().Top().get()), tab_report->wallCon->lineRise());
 }
 
 void AllianceMenu::FixedUpdate() {
@@ -169,6 +184,7 @@ void AllianceMenu::DrawItem() {
   toolBar->Draw();
   if (gloryFlag) gloryIcon->Draw();
   if (curUI) curUI->Draw();
+  phoneBar.Draw();
 }
 
 // The phone's keyboard speaks to the wall of the reports tab.
@@ -186,6 +202,11 @@ void AllianceMenu::OnPopOver() {
   curUI = nullptr;
   currentIndex = 0;
   Super::OnPopOver();
+}
+
+void AllianceMenu::OnDestroy() {
+  AndroidKeyboard::Instance().Release(&androidChat);
+  Super::OnDestroy();
 }
 
 }  // namespace vellgard

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "alliance/AllianceVO.h"
+#include "chat/AndroidChat.h"
+#include "chat/ChatBarStandIn.h"
 #include "ui/menus/NuvexMenu.h"
 
 namespace vellgard {
@@ -14,6 +16,7 @@ class AllianceMembers;
 class AllianceReportTab;
 class AlliancesTab;
 class BaseAllianceTab;
+class Button;
 class Label;
 class ToolBar;
 
@@ -31,6 +34,7 @@ class AllianceMenu : public NuvexMenu {
   INavigatorController* getmyNavigator() override;
   void handleNotification(const std::string& type, const Value& body) override;
   void OnPopOver() override;
+  void OnDestroy() override;
 
   void indexChangedFunc(int index);
   void OnIndexChanged(int index);
@@ -52,6 +56,9 @@ class AllianceMenu : public NuvexMenu {
   Ref<AlliancesTab> tab_alliances;
   Ref<AllianceReportTab> tab_report;
   Ref<Label> gloryIcon;
+  /// The phone's chat bar as the game draws it for the wall where no plug-in shows one.
+  Ref<ChatInputField> barField;
+  Ref<Button> barSend;
 
  protected:
   void DrawItem() override;
@@ -64,6 +71,9 @@ class AllianceMenu : public NuvexMenu {
   int currentIndex = 0;
   bool bgDrawable = true;
   bool gloryFlag = true;
+  /// The wall is written on in the phone's own chat bar.
+  AndroidChat androidChat;
+  ChatBarStandIn phoneBar;
 };
 
 }  // namespace vellgard

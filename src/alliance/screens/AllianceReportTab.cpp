@@ -2,6 +2,7 @@
 
 #include "alliance/screens/AllianceMenu.h"
 #include "app/Datas.h"
+#include "chat/AndroidChat.h"
 #include "mail/Message.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -94,10 +95,13 @@ void AllianceReportTab::idxChgFunc(int index) {
   if (index == 1) {
     wallCon->AfterUIClose();
     showReport();
+    if (androidChat) androidChat->CloseChatBar();
   } else {
     wallCon->PreUIShow();
     nc.pop2Root();
     nc.switchRootUI(wallCon.get());
+    // The phone's bar is the wall's line.
+    if (androidChat) androidChat->ShowChatBar(MenuMgr::Instance().Top().get());
   }
   updateTitle();
 }

@@ -241,7 +241,8 @@ void AllianceWallCon::HandleItemAction(const std::string& action, const Value& d
     if (IsKeyBoardOpen()) return;
     bIsEditMode = true;
     editItem = row;
-    input->openKeyboard();
+    // On a phone the new words are typed in its chat bar, whose keyboard was asked for above.
+    if (!(androidChat && engine::device::isAndroid())) input->openKeyboard();
     handleClickText();
     wall_Scrollview->MoveToTop();
   } else if (action == "alliancewall_click_item") {

@@ -119,6 +119,8 @@ class AllianceWallCon : public ComposedUIObj, public IEventHandler {
   bool isEditing() const { return bIsEditMode; }
   bool isSliding() const { return isMoveComponent; }
   bool isAtTop() const { return componentMoveIsTop; }
+  /// How far the line has risen to make room for the keyboard.
+  float lineRise() const { return OriginalYPosition - componentMove->rect.y; }
 
   Ref<ScrollView> wall_Scrollview;
   Ref<AllianceWallItem> wallItem;

@@ -1,0 +1,61 @@
+#include "chat/ChatBarStandIn.h"
+
+#include "account/TChatBarMgr.h"
+#include "engine/device/Device.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(ChatInputField) {}
+
+void ChatInputField::finishInput(FinishReason reason) {
+  Super::finishInput(reason);
+  if (reason == DT_DONE && onReturn) onReturn();
+}
+
+void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref<Button> barPlus, int maxChars) {
+  field = std::move(barField);
+  sendButton = std::move(barSend);
+  plusButton = std::move(barPlus);
+  field->maxChar = maxChars;
+  field->endInput = [](const std::string& text) { TChatBarMgr::setInputText(text); };
+  sendButton->OnClick = [this](const Value&) { send(); };
+  // The bar's own return key sends, as its Send button does.
+  field->onReturn = [this] { send(); };
+  if (plusButton) plusButton->OnClick = [](const Value&) { TChatBarMgr::act(TChatBarMgr::AC_PLUS_BTN_CLICK); };
+  restingY.clear();
+  for (const UIObject* part : parts()) restingY.push_back(part ? part->rect.y : 0);
+}
+
+std::array<UIObject*, 3> ChatBarStandIn::parts() const { return {field.get(), sendButton.get(), plusButton.get()}; }
+
+void ChatBarStandIn::send() {
+  const std::string text = TChatBarMgr::getInputText();
+  TChatBarMgr::setInputText("");
+  field->txt.clear();
+  TChatBarMgr::act(TChatBarMgr::AC_SEND, text);
+}
+
+void ChatBarStandIn::Update(bool overThisScreen, float rise) {
+  const auto all = parts();
+  for (std::size_t index = 0; index < all.size() && index < restingY.size(); ++index)
+    if (all[index]) all[index]->rect.y = restingY[index] - rise;
+  const TChatBarMgr::State& bar = TChatBarMgr::state();
+  const bool shown = engine::device::isAndroid() && bar.shown && overThisScreen;
+  field->SetVisible(shown);
+  sendButton->SetVisible(shown);
+  if (plusButton) plusButton->SetVisible(shown && bar.plus);
+  field->hint = bar.hint;
+  sendButton->txt = bar.sendText;
+  if (shown && !field->isActiveTarget()) field->txt = bar.text;
+  // The screen asked the phone for the bar's keyboard, to edit something in it.
+  if (shown && bar.keyboard && !keyboardAsked && !field->isActiveTarget()) field->openKeyboard();
+  keyboardAsked = bar.keyboard;
+}
+
+void ChatBarStandIn::Draw() {
+  for (UIObject* part : parts())
+    if (part && part->visible) part->Draw();
+}
+
+}  // namespace vellgard

@@ -1,0 +1,45 @@
+// The phone's chat bar as the game draws it where no plug-in shows one. What is typed and tapped in it comes back as
+// the bar's own actions, so the screen that listens to the bar cannot tell the two apart.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/Engine.h"
+#include "ui/widgets/InputText.h"
+
+namespace vellgard {
+
+class Button;
+
+/// The field in which a line is typed off the phone. The keyboard's return key sends it.
+class ChatInputField : public TextField {
+  VG_CLASS(ChatInputField, TextField)
+
+ public:
+  std::function<void()> onReturn;
+  void finishInput(FinishReason reason) override;
+};
+
+/// A screen's copy of the bar: its field, its send button and, where the screen has one, its plus button.
+class ChatBarStandIn {
+ public:
+  void Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref<Button> barPlus, int maxChars);
+  /// Shown while the bar stands over the screen on a phone, with the bar's texts; raised by so much above its place,
+  /// as the phone's bar rides on its keyboard.
+  void Update(bool overThisScreen, float rise = 0);
+  void Draw();
+
+ private:
+  void send();
+  std::array<UIObject*, 3> parts() const;
+
+  Ref<ChatInputField> field;
+  Ref<Button> sendButton, plusButton;
+  /// Where each part stands while the keyboard is down.
+  std::vector<float> restingY;
+  bool keyboardAsked = false;
+};
+
+}  // namespace vellgard
