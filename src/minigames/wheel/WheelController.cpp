@@ -84,8 +84,7 @@ bool WheelController::IsTouchJackpotChest(Vec2 p) const {
 
 bool WheelController::IsTouchClaimpotChest(Vec2 p) const {
   const Vec2 touch = shifted(p), centre = uiBuilder.ClaimChestCenter();
-  engine::log::info("=== touched at === ({}, {}) === bonus chest at === ({}, {})", touch.x, touch.y, centre.x,
-                    centre.y);
+  engine::log::info("===当前点击区域===({}, {})===触控区域===({}, {})", touch.x, touch.y, centre.x, centre.y);
   return glm::distance(touch, centre) < CHEST_CLAIM_RADIUS;
 }
 

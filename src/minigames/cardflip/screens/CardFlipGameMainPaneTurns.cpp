@@ -64,7 +64,8 @@ void CardFlipGameMainPane::NotifyCardFlip(int pos, const Data::CardFlipRet& data
   if (!Data::IsPosValid(pos)) return;
   const int first = controller->CurTurn1FlipPos(), second = controller->CurTurn2FlipPos();
   for (int at = 1; at <= Data::BOARD_NUM; ++at)
-    if (at != first && at != second && !Card(at)->IsCovered() && !Card(at)->IsMatched)
+    if (const ItemFlipCard* card = Card(at);
+        card && at != first && at != second && !card->IsCovered() && !card->IsMatched)
       CoHelper::Instance().StartCo(FlipCardCovered(at, true));
   if (!Data::IsPosValid(second))
     CoHelper::Instance().StartCo(FlipCardFaceUp(true, pos, data.symbol, false, false));
