@@ -25,9 +25,12 @@ AllianceCityData AllianceCityData::fromTile(const Hash& record) {
 }
 
 // An answer tells of the blocks that were asked for, not of the whole map: the castles that it lists take the place
-// of what was known of their tiles, and those of other blocks stay.
-void AllianceCityMgr::UpdateAlliacneCities(const Hash& datas, const Hash& allianceNames) {
+// of what was known of their tiles, and those of other blocks stay. A castle whose alliance is gone is missing from
+// the answer about its own tile, and goes with it.
+void AllianceCityMgr::UpdateAlliacneCities(const Hash& datas, const Hash& allianceNames, const Hash& tiles) {
   if (!datas) return;
+  for (const Hash& tile : tiles.values())
+    if (const Hash id = tile.child("tileId"); id.hasValue()) AllianceCityHash.erase(id.toInt());
   for (const Hash& record : datas.values()) {
     auto city = makeShared<AllianceCityData>(AllianceCityData::fromTile(record));
     if (const Hash name = allianceNames.child("a" + std::to_string(city->allianceId)); name.hasValue())

@@ -37,8 +37,9 @@ class AllianceCityMgr : public engine::Tracked {
   bool IsAllianceCity(int tileId) const { return AllianceCityHash.contains(tileId); }
   /// Null for a tile that holds no castle. A fallen castle whose time has come is repaired first.
   Shared<AllianceCityData> GetCityByTileId(int tileId) const;
-  /// Takes the castles of a tile answer in place of those known; an answer without any leaves them.
-  void UpdateAlliacneCities(const Hash& datas, const Hash& allianceNames);
+  /// Takes the castles of a tile answer in place of those known; an answer without any leaves them. `tiles`, the
+  /// answer's tiles, tells where the answer looked: a castle known on one of them that it no longer lists is gone.
+  void UpdateAlliacneCities(const Hash& datas, const Hash& allianceNames, const Hash& tiles = {});
   static void CheckCastleIsRepaired(AllianceCityData& record);
 
  private:

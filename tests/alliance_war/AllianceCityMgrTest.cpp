@@ -23,6 +23,21 @@ TEST(AllianceCityMgrTest, TheAnswersNamesWinAndTheirCastlesAreKept) {
   EXPECT_TRUE(cities.IsAllianceCity(9)) << "an answer without castles changes nothing";
 }
 
+TEST(AllianceCityMgrTest, ACastleThatTheAnswerForItsTileNoLongerListsIsGone) {
+  AllianceCityMgr cities;
+  cities.UpdateAlliacneCities(JSONParse::Parse(R"({"c1":{"tid":5,"aid":7},"c2":{"tid":9,"aid":8}})"), {});
+  // The answer about tiles 5 and 6 lists no castle: the one on tile 5 was disbanded; tile 9 was not looked at.
+  cities.UpdateAlliacneCities(JSONParse::Parse("{}"), {},
+                              JSONParse::Parse(R"({"l_5_t_1":{"tileId":5},"l_6_t_1":{"tileId":6}})"));
+  EXPECT_FALSE(cities.IsAllianceCity(5));
+  EXPECT_TRUE(cities.IsAllianceCity(9));
+  // A castle that the answer still lists stays, with the answer's record.
+  cities.UpdateAlliacneCities(JSONParse::Parse(R"({"c2":{"tid":9,"aid":8,"lv":3}})"), {},
+                              JSONParse::Parse(R"({"l_9_t_1":{"tileId":9}})"));
+  ASSERT_TRUE(cities.IsAllianceCity(9));
+  EXPECT_EQ(cities.GetCityByTileId(9)->cityLevel, 3);
+}
+
 TEST(AllianceCityMgrTest, AFallenCastleStandsAgainAtItsTime) {
   AllianceCityData castle = AllianceCityData::fromTile(JSONParse::Parse(R"({"currHp":0,"hp":5000,"rebuildTime":100})"));
   GameMain::adjustUnixtime(99);

@@ -32,7 +32,7 @@ void merge(MapView::Blocks names, int request, const Hash& answer) {
   for (const std::string& name : names) cache.updateBlock(name, answer["data"])->request = request;
   cache.updateAdditionInfo(answer["allianceNames"], answer["allianceMights"], answer["userInfo"]);
   if (answer.has("allianceCity"))
-    AllianceCityMgr::Instance().UpdateAlliacneCities(answer["allianceCity"], answer["allianceNames"]);
+    AllianceCityMgr::Instance().UpdateAlliacneCities(answer["allianceCity"], answer["allianceNames"], answer["data"]);
 }
 
 int orderOfOwnCity(int cityId) {
