@@ -24,6 +24,7 @@ void SaleComponent::Init() {
   for (Label* label :
        {gemIcon.get(), cutPriceLabel.get(), salePriceLabel.get(), timeIcon.get(), timeLeftLabel.get(), lineLabel.get()})
     label->Init();
+  regularColor = salePriceLabel->mystyle.normal.textColor;
 }
 
 void SaleComponent::setData(int regular, int reduced, std::int64_t start, std::int64_t end, int display,
@@ -54,6 +55,7 @@ void SaleComponent::resetDisplay() {
     label->SetVisible(false);
   gemIcon->SetVisible(true);
   salePriceLabel->SetVisible(true);
+  salePriceLabel->mystyle.normal.textColor = regularColor;
   salePriceLabel->txt = std::to_string(salePrice);
   cutPriceLabel->txt = std::to_string(cutPrice);
   if (salePrice == cutPrice) {

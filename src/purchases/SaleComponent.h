@@ -2,6 +2,8 @@
 // left, switched on and off by itself at the sale's start and end. The sale view ends thirty seconds early.
 #pragma once
 
+#include <optional>
+
 #include "ui/widgets/Label.h"
 #include "ui/widgets/UIObject.h"
 
@@ -34,6 +36,8 @@ class SaleComponent : public UIObject {
   bool hasCutSale = false, hasStartCutSale = false, isDisplaySale = false;
   int limitedDays = 21600;
   int oneHour = 3600;
+  /// The regular price's own colour, which it takes back once the sale is over.
+  std::optional<engine::Color> regularColor;
 };
 
 }  // namespace vellgard

@@ -4,11 +4,13 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "core/JSONParse.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Templates.h"
 #include "purchases/BlueLightData.h"
 #include "purchases/Payment.h"
+#include "purchases/SaleComponent.h"
 #include "purchases/offers/BeginnerOfferCs.h"
 #include "purchases/offers/BlueLightMenus.h"
 #include "purchases/offers/BlueLightPanes.h"
@@ -186,6 +188,58 @@ TEST_F(OffersTest, AChestsWorthShowsTheGemFirstAndAtMostFourDigits) {
   EXPECT_THAT(shown(), ElementsAre(false, true, true, true, true));
   row.InitGiftWorthValue("50");
   EXPECT_THAT(shown(), ElementsAre(false, true, true, true, false));
+}
+
+TEST_F(OffersTest, ASalePriceCountsDownAndGivesTheRegularPriceBackItsLookWhenItEnds) {
+  constexpr std::int64_t kNow = 1'000'000;
+  GameMain::adjustUnixtime(kNow);
+  auto& sale = *engine::templates::build(engine::Data::parse(R"(
+type: SaleComponent
+gemIcon: {}
+salePriceLabel: {style: {base: number, color: green}}
+cutPriceLabel: {}
+lineLabel: {}
+timeIcon: {}
+timeLeftLabel: {}
+)",
+                                                             "test"))
+                    .get<SaleComponent>();
+  sale.Init();
+  const auto regular = sale.salePriceLabel->mystyle.normal.textColor;
+
+  sale.setData(100, 80, kNow - 10, kNow + 3600, 1);
+  EXPECT_TRUE(sale.isShowSale());
+  EXPECT_TRUE(sale.cutPriceLabel->visible);
+  EXPECT_EQ(sale.lineLabel->rect.width, 44);
+  EXPECT_NE(sale.salePriceLabel->mystyle.normal.textColor, regular) << "the struck price is greyed";
+  sale.Update();
+  EXPECT_EQ(sale.timeLeftLabel->txt, Global::timeFormatShortStr(3570, true)) << "it ends thirty seconds early";
+
+  GameMain::adjustUnixtime(kNow + 3571);
+  sale.Update();
+  EXPECT_FALSE(sale.isCutSale());
+  EXPECT_FALSE(sale.cutPriceLabel->visible);
+  EXPECT_EQ(sale.salePriceLabel->txt, "100");
+  EXPECT_EQ(sale.salePriceLabel->mystyle.normal.textColor, regular);
+
+  GameMain::adjustUnixtime(kNow);
+  sale.setData(100, 80, kNow - 10, kNow + 30'000, 1);
+  EXPECT_EQ(sale.timeLeftLabel->txt, Datas::getArString("Common.LimitedTime"));
+  sale.setData(100, 80, kNow - 10, kNow + 3600, 0);
+  EXPECT_TRUE(sale.isCutSale());
+  EXPECT_FALSE(sale.isShowSale());
+  EXPECT_EQ(sale.salePriceLabel->txt, "80") << "a sale not to be shown is only a lower price";
+  sale.setData(9, 9, kNow - 10, kNow + 3600, 1);
+  EXPECT_FALSE(sale.gethasCutSale());
+  EXPECT_FALSE(sale.lineLabel->visible);
+
+  sale.setData(9, 5, kNow + 60, kNow + 3600, 1);
+  EXPECT_TRUE(sale.gethasCutSale());
+  EXPECT_FALSE(sale.isCutSale()) << "waiting for its start";
+  GameMain::adjustUnixtime(kNow + 61);
+  sale.Update();
+  EXPECT_TRUE(sale.isShowSale());
+  EXPECT_EQ(sale.lineLabel->rect.width, 18);
 }
 
 }  // namespace
