@@ -1,5 +1,7 @@
 #include "gear_views/GearSkillEnhancement.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/Datas.h"
@@ -240,7 +242,11 @@ void GearSkillEnhancement::DrawOcupied() { ocupied.Draw(); }
 void GearSkillEnhancement::DrawHelp() { drawAll(tipHelp); }
 void GearSkillEnhancement::DrawArcSelect() {
   if (arcSelectControl && arcSelectControl->GetState() == ArcSelectControl::State::FoldStill) {
-    const GuiGroup group(arcSelectControl->rect);
+    // A folded panel has no height; the button that opens it stands below the panel's top all the same.
+    Rect area = arcSelectControl->rect;
+    if (const auto& opener = arcSelectControl->MainLabel)
+      area.height = std::max(area.height, opener->rect.y + opener->rect.height);
+    const GuiGroup group(area);
     drawAll(arcSelectControl->MainLabel);
   }
   drawAll(CurrentItem);
