@@ -265,7 +265,10 @@ void FTEStoryCardStepView::buttonHandler(const std::string& action) {
   send(action);
 }
 
+// The black layer holds while the card fades out, until its step's action lifts it. The dialog asks the card to fade
+// out once more when the next step comes, and that must not lay the layer over the city again.
 void FTEStoryCardStepView::startFadeOut() {
+  if (status != ST_FADEIN_END) return;
   FTEStepView::startFadeOut();
   del->HandleItemAction(Action::Show_GlobalMask, endAction == Action::Next);
 }
