@@ -84,6 +84,9 @@ void AllianceMenu::indexChangedFunc(int index) {
   tabIndex = index;
   curUI = index >= 0 && index < kTabs ? tabUI[static_cast<std::size_t>(index)] : nullptr;
   menus::endTextInput();
+  // Whatever was begun on the wall, a post or a notice's rewrite, ends with the tab; the wall is fetched again.
+  tab_report->wallCon->InputBoxKeyboard_OnOut();
+  tab_report->wallCon->ClearWall();
   if (menuHead && menuHead->btn_back) menuHead->btn_back->OnClick = nullptr;
   int mapped = index;
   if (index == 2 && !gloryFlag) {
@@ -129,6 +132,7 @@ void AllianceMenu::allianceInfoLoaded() {
     tabUI[4] = tab_report.get();
     info2->showAllianceInfo(avo);
     tab_member->leadCon->showLeaders();
+    tab_report->wallCon->setWallItemAdmin(0, Alliance::getInstance().IsAdmin());
   } else {
     toolBar->visible = false;
     info2->visible = false;
@@ -198,6 +202,7 @@ void AllianceMenu::OnPopOver() {
   info1->Clear();
   info2->Clear();
   tab_member->Clear();
+  tab_alliances->Clear();
   tab_report->Clear();
   curUI = nullptr;
   currentIndex = 0;
