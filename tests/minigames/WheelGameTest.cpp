@@ -196,6 +196,23 @@ TEST(WheelLayers, QuadsKeepTheirCornersMirrorsAndItemsBakeOnce) {
   EXPECT_EQ(panel.Wheel().PendingItems(), 0u);
 }
 
+TEST(WheelLayers, AFrameOnAnotherSheetIsDrawnFromThatSheet) {
+  const auto wheelSheet = engine::Texture::fromPixels(1, 1, {0, 0, 0, 255});
+  const auto interfaceSheet = engine::Texture::fromPixels(1, 1, {255, 255, 255, 255});
+  WheelUVStore store;
+  store.AddTexture(WheelUVStore::UV_TITLE_BAR, interfaceSheet);
+  store.AddTexture(WheelUVStore::UV_ARROW, wheelSheet);
+  WheelUIBuilder builder({430, 280});
+  WheelPanelRenderer panel;
+  panel.Init(&builder);
+  builder.Init(&panel, wheelSheet, &store);
+  builder.InitUI();
+  // The title bar is shared with every menu; the rest of the fixed picture lies on the wheel's own sheet.
+  EXPECT_EQ(panel.LayerBackGround().SourceImage(), interfaceSheet);
+  EXPECT_EQ(panel.LayerArrow().SourceImage(), wheelSheet);
+  EXPECT_EQ(panel.LayerChestBack().SourceImage(), wheelSheet);
+}
+
 TEST(WheelKeyHoles, RingTheChestClockwiseFromBelow) {
   const WheelUIBuilder builder({430, 280});
   EXPECT_EQ(builder.ChestCenter(), Vec2(150, 560));

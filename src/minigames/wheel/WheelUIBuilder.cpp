@@ -64,12 +64,22 @@ int WheelUIBuilder::GetItemLayer(const TexturePtr& texture) {
   return itemLayersMap[texture] = wheelRenderer->AddLayer(texture);
 }
 
+void WheelUIBuilder::InitRenderLayer(WheelRenderLayer& layer, const std::string& name) {
+  const TexturePtr own = uvStore ? uvStore->GetTexture(name) : nullptr;
+  layer.SetSourceImage(own ? own : wheelTexture);
+}
+
 void WheelUIBuilder::InitUI() {
   WheelPanelRenderer& panel = *wheelPanelRenderer;
-  for (WheelRenderLayer* layer :
-       {&panel.LayerChestBack(), &panel.LayerBackGround(), &panel.LayerChestUp(), &panel.LayerChestDown(),
-        &panel.LayerFlyKey(), &panel.LayerArrow(), &panel.LayerSmallRollingCircle(), &panel.LayerBigRollingCircle()})
-    InitRenderLayer(*layer);
+  for (const auto& [layer, name] : {std::pair{&panel.LayerChestBack(), WheelUVStore::UV_CHEST_BACK},
+                                    {&panel.LayerBackGround(), WheelUVStore::UV_TITLE_BAR},
+                                    {&panel.LayerChestUp(), WheelUVStore::UV_CHEST_DOOR_UP},
+                                    {&panel.LayerChestDown(), WheelUVStore::UV_CHEST_DOOR_DOWN},
+                                    {&panel.LayerFlyKey(), WheelUVStore::UV_KEY},
+                                    {&panel.LayerArrow(), WheelUVStore::UV_ARROW},
+                                    {&panel.LayerSmallRollingCircle(), WheelUVStore::UV_CIRCLE},
+                                    {&panel.LayerBigRollingCircle(), WheelUVStore::UV_CIRCLE}})
+    InitRenderLayer(*layer, name);
   AddFaceToLayer(panel.LayerChestBack(), WheelUVStore::UV_CHEST_BACK, chestCenter, {kChestBackScale, kChestBackScale},
                  {-0.5f, -0.5f});
 

@@ -38,6 +38,8 @@ class WheelUIBuilder {
   void AddLayerToWheelCenter(WheelRenderLayer& layer, const std::string& name, float scale);
   int GetItemLayer(const TexturePtr& texture);
   void InitRenderLayer(WheelRenderLayer& layer) { layer.SetSourceImage(wheelTexture); }
+  /// Gives the layer the texture that the frame lies on, the wheel's own where the store knows of no other.
+  void InitRenderLayer(WheelRenderLayer& layer, const std::string& name);
   void AddSpinButtonLayer(const std::string& name);
   void AddMiddleLayer();
   void AddSquareBlackLayer();

@@ -42,6 +42,11 @@ Vec2 WheelUVStore::GetSize(const std::string& name) const {
   return found == name2Size.end() ? Vec2(0) : found->second;
 }
 
+std::shared_ptr<engine::Texture> WheelUVStore::GetTexture(const std::string& name) const {
+  const auto found = name2Texture.find(name);
+  return found == name2Texture.end() ? nullptr : found->second;
+}
+
 Vec2 WheelGameScreenAdapter::LogicScreenSize() {
   const Vec2 screen = engine::Screen::size();
   return LogicScreenSize(int(screen.x), int(screen.y));

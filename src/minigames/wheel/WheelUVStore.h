@@ -2,9 +2,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Geometry.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace vellgard {
 
@@ -63,10 +68,15 @@ class WheelUVStore {
   void AddSize(const std::string& name, Vec2 size) { name2Size[name] = size; }
   Rect GetUv(const std::string& name) const;
   Vec2 GetSize(const std::string& name) const;
+  /// The texture that a frame's rectangle lies on: a frame that the wheel shares with the rest of the interface
+  /// lies on another sheet than the wheel's own. Empty for an unknown name.
+  void AddTexture(const std::string& name, std::shared_ptr<engine::Texture> texture) { name2Texture[name] = texture; }
+  std::shared_ptr<engine::Texture> GetTexture(const std::string& name) const;
 
  private:
   std::map<std::string, Rect> name2Uv;
   std::map<std::string, Vec2> name2Size;
+  std::map<std::string, std::shared_ptr<engine::Texture>> name2Texture;
 };
 
 /// The wheel's logic space: 640 wide on screens taller than 2:3, else 960 high; y down.

@@ -137,6 +137,7 @@ void WheelGameMenu::fillUvStore() {
     uvStore.AddUv(name, wheelSprite->GetRelativeSourceRect(name),
                   name == std::string_view("wi2401") ? kKeyFrameEdge : 0);
     uvStore.AddSize(name, frame.size());
+    uvStore.AddTexture(name, frame.texture());
   }
 }
 
