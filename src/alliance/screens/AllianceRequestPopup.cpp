@@ -44,6 +44,7 @@ void ResRequestItem::Init(int type) {
   resourceBar->Init(4);
   lblK->txt.clear();
   lblK->SetTextColor(Global::RGB(101, 76, 44));
+  txt->type = InputText::kNumberPad;
   txt->filterInputFunc = [](const std::string&, const std::string& typed) { return digitsOnly(typed); };
   lblIcon->SetBackground(Resource::getResourceTexure(type));
   resourceBar->valueChangedFunc = guard([this](std::int64_t step) { resBarChanging(static_cast<int>(step)); });
