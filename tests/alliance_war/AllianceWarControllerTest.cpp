@@ -4,6 +4,7 @@
 
 #include "alliance_war/AllianceWarController.h"
 #include "alliance_war/AllianceWarJSImpl.h"
+#include "alliance_war/panes/AllianceWarPaneBase.h"
 #include "alliance_war/panes/HonourPanes.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
@@ -311,6 +312,20 @@ TEST_F(WarRewardStore, TheClaimedRewardIsShownFromItsStoredCopy) {
   engine::preferences::setString(AllianceWarRewardPane::AWARD_SAVE_KEY, "{not json");
   EXPECT_FALSE(AllianceWarRewardPane::GetRewardDataFromLocal(read));
   EXPECT_EQ(read.totalHonor, 0);
+}
+
+TEST(SiegeCountTest, OneOrTwoDigitsAndNothingAbove99) {
+  auto& tens = Node::create("tens").add<engine::PaneImage>();
+  auto& units = Node::create("units").add<engine::PaneImage>();
+  const struct {
+    int count;
+    std::string tens, units;  ///< The pictures shown; empty for a hidden one.
+  } cases[]{{7, "7", ""}, {12, "1", "2"}, {100, "1", "2"}, {0, "0", ""}};
+  for (const auto& step : cases) {
+    AllianceWarPaneBase::DrawSiegeCount(tens, units, step.count);
+    EXPECT_EQ(tens.pictureName(), step.tens) << step.count;
+    EXPECT_EQ(units.node().active() ? units.pictureName() : "", step.units) << step.count;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,21 @@ void AllianceWarPaneBase::InitNetRequestEnd() {
   VistaPaneBase::Show();
 }
 
+void AllianceWarPaneBase::DrawSiegeCount(PaneImage& tens, PaneImage& units, int count) {
+  if (count < 0 || count > 99) return;
+  const auto digit = [](PaneImage& image, int value) {
+    image.setPicture("Textures/UI/icon/" + std::to_string(value));
+    image.node().setActive(true);
+  };
+  if (count >= 10) {
+    digit(tens, count / 10);
+    digit(units, count % 10);
+  } else {
+    digit(tens, count);
+    units.node().setActive(false);
+  }
+}
+
 void AllianceWarPaneBase::Show() {
   RegisterUIHandler();
   if (mInitNetRequestDelegate && nextInitNetReqTime < GameMain::unixtime()) return mInitNetRequestDelegate();

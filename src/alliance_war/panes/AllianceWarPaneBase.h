@@ -32,6 +32,8 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
   virtual void UnSetInitNetReqFunc() { mInitNetRequestDelegate = {}; }
   /// The answer has come: it shows the pane, and the next request waits ten seconds.
   virtual void InitNetRequestEnd();
+  /// The siege count as the war's screens show it: one digit's picture on the left, or two; nothing above 99.
+  static void DrawSiegeCount(PaneImage& tens, PaneImage& units, int count);
 
  protected:
   static AllianceWarUIEvtManager& events();

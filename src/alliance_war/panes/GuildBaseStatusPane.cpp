@@ -224,18 +224,7 @@ void GuildBaseStatusPane::OnStateUpdate(std::int64_t gameTime) {
 void GuildBaseStatusPane::SetSiegeCnt(int count) {
   if (count == mSiegeCnt) return;
   mSiegeCnt = count;
-  if (count > 99) return;
-  const auto digit = [](PaneImage& image, int value) {
-    image.setPicture("Textures/UI/icon/" + std::to_string(value));
-    image.node().setActive(true);
-  };
-  if (count >= 10) {
-    digit(*siegeCntTensTex, count / 10);
-    digit(*siegeCntUnitsTex, count % 10);
-  } else {
-    digit(*siegeCntTensTex, count);
-    siegeCntUnitsTex->node().setActive(false);
-  }
+  DrawSiegeCount(*siegeCntTensTex, *siegeCntUnitsTex, count);
 }
 
 void GuildBaseStatusPane::OnSiegePaneShow(bool isShow, bool isJoinedSiege) {

@@ -24,8 +24,8 @@ VG_DESCRIBE(ItemSiegeTroopSlot) {
 }
 
 VG_DESCRIBE(SelectSiegeTroopPane) {
-  VG_FIELDS(seigeSlotList, attackCityNameLab, attackTimeLeftLab, siegeCntLab, seigeCntAddTimeLab, attachBtn,
-            siegeReachGo, siegePerformingGo);
+  VG_FIELDS(seigeSlotList, attackCityNameLab, attackTimeLeftLab, siegeCntTensTex, siegeCntUnitsTex, seigeCntAddTimeLab,
+            attachBtn, siegeReachGo, siegePerformingGo);
   VG_MESSAGES(ReqAttendSiege);
 }
 
@@ -144,7 +144,7 @@ void SelectSiegeTroopPane::OnReqSiegeInfo(const Shared<AlliWarDataClass::SiegeDa
 }
 
 void SelectSiegeTroopPane::InitSiege(const AlliWarDataClass::SiegeData& data) {
-  siegeCntLab->text = std::to_string(war().SiegeCnt());
+  SetSiegeCnt(war().SiegeCnt());
   seigeSlotList->Clear();
   mHaveJoined = false;
   int index = 0;
@@ -160,6 +160,12 @@ void SelectSiegeTroopPane::InitSiege(const AlliWarDataClass::SiegeData& data) {
   QueryAttachBtnState();
 }
 
+void SelectSiegeTroopPane::SetSiegeCnt(int count) {
+  if (count == mSiegeCnt) return;
+  mSiegeCnt = count;
+  DrawSiegeCount(*siegeCntTensTex, *siegeCntUnitsTex, count);
+}
+
 void SelectSiegeTroopPane::QueryAttachBtnState() {
   attachBtn->setIsEnabled(mState == SiegeState::Sieging && !mHaveJoined);
 }
@@ -168,7 +174,7 @@ void SelectSiegeTroopPane::ReqAttendSiege() { war().ReqAttendSiege(); }
 
 // The countdowns read in hours too, as a chance that returns in four hours does not return in minutes.
 void SelectSiegeTroopPane::OnUpdateSecond(std::int64_t gameTime) {
-  siegeCntLab->text = std::to_string(war().SiegeCnt());
+  SetSiegeCnt(war().SiegeCnt());
   seigeCntAddTimeLab->text = war().SiegeCnt() < war().MaxSiegeCnt()
                                  ? Global::timeHHMMSSStr(std::max<std::int64_t>(0, war().SiegeCntAddTime() - gameTime))
                                  : Datas::getArString("Allw.Full");

@@ -55,15 +55,19 @@ class SelectSiegeTroopPane : public AllianceWarPaneBase {
   void OnUpdateSecond(std::int64_t gameTime);
   void OnStateUpdate(std::int64_t gameTime);
   bool haveJoined() const { return mHaveJoined; }
+  int SiegeCnt() const { return mSiegeCnt; }
+  void SetSiegeCnt(int count);
 
  private:
   void close();
 
   Ref<VistaScrollView> seigeSlotList;
-  Ref<PaneLabel> attackCityNameLab, attackTimeLeftLab, siegeCntLab, seigeCntAddTimeLab;
+  Ref<PaneLabel> attackCityNameLab, attackTimeLeftLab, seigeCntAddTimeLab;
+  Ref<PaneImage> siegeCntTensTex, siegeCntUnitsTex;
   Ref<PaneButton> attachBtn;
   Ref<Node> siegeReachGo, siegePerformingGo;
   bool mHaveJoined = false;
+  int mSiegeCnt = 0;
   AlliWarDataClass::SiegeState mState = AlliWarDataClass::SiegeState::InValid;
 };
 
