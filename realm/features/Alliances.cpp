@@ -7,6 +7,7 @@
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
+#include "realm/features/Campaign.h"
 #include "realm/features/Mail.h"
 #include "realm/world/Tile.h"
 
@@ -221,6 +222,7 @@ Json infoOf(Player& player) {
   answer["officers"] = officers;
   answer["diplomaticAlliances"] = player.seed()["allianceDiplomacies"];
   answer["alliancePointInfo"] = alliancePoints::pointRecord(player);
+  answer.update(campaign::allianceBossCounts(player));
   return answer;
 }
 

@@ -105,5 +105,9 @@ Amount allianceBossLevelOf(int mapId);
 /// A member who clears a boss level finds a boss of his alliance on that map, unless one stands there already. The
 /// boss's entry of the seed's blocks, or null when none was called up.
 Json callUpAllianceBoss(Player& player, Kind kind, int mapId);
+/// For the alliance's page: its bosses that still stand, and the player's rewards from them that wait to be claimed,
+/// of the normal campaign and of the harder ones ("pveBossCnt", "pveEliteBossCnt", "pveRewardAvaliabeCnt",
+/// "pveEliteRewardAvaliabeCnt").
+Json allianceBossCounts(Player& player);
 
 }  // namespace realm::campaign

@@ -337,4 +337,25 @@ Json callUpAllianceBoss(Player& player, Kind kind, int mapId) {
   return {{"boss_type", row.id}, {"bossId", id}, {"alive_time", kBossLife}, {"mapid", mapId}};
 }
 
+Json allianceBossCounts(Player& player) {
+  Amount bosses[2] = {0, 0}, rewards[2] = {0, 0};
+  // The page tells two figures of each; the epic campaign's bosses count among the harder ones.
+  const auto harder = [](Amount kind) { return kind == Normal ? 0 : 1; };
+  if (const int alliance = allianceOf(player); alliance != 0) {
+    Json& store = storeOf(player, alliance);
+    const Time now = player.now();
+    if (store.contains("bosses"))
+      for (const auto& [id, boss] : store["bosses"].items())
+        if (isAlive(boss, now)) ++bosses[harder(integer(boss, "type"))];
+    const Json& member = at(store, "members." + keyOf("u", player.id()));
+    if (member.is_object() && member.contains("rewards"))
+      for (const auto& [id, reward] : member["rewards"].items())
+        if (integer(reward, "until") > now) ++rewards[harder(integer(reward, "type"))];
+  }
+  return {{"pveBossCnt", bosses[0]},
+          {"pveEliteBossCnt", bosses[1]},
+          {"pveRewardAvaliabeCnt", rewards[0]},
+          {"pveEliteRewardAvaliabeCnt", rewards[1]}};
+}
+
 }  // namespace realm::campaign

@@ -83,6 +83,19 @@ TEST_F(AllianceBossRules, TheFellerAndEveryAttackerClaimTheirRewardsOnce) {
   EXPECT_EQ(attack(100)["ok"], false);  // a fallen boss is fought no more
 }
 
+TEST_F(AllianceBossRules, TheAlliancePageCountsTheBossesStandingAndTheRewardsWaiting) {
+  const auto counts = [&] {
+    const Json info = post("allianceGetInfo.php", "mobileid=one");
+    return std::vector<Amount>{integer(info, "pveBossCnt"), integer(info, "pveEliteBossCnt"),
+                               integer(info, "pveRewardAvaliabeCnt"), integer(info, "pveEliteRewardAvaliabeCnt")};
+  };
+  EXPECT_EQ(counts(), (std::vector<Amount>{1, 0, 0, 0}));
+  ASSERT_EQ(attack(200'000)["winner"], 1);
+  EXPECT_EQ(counts(), (std::vector<Amount>{0, 0, 2, 0})) << "a fallen boss stands no more; its two rewards wait";
+  post("allianceBoss.php", "mobileid=one&type=claimReward");
+  EXPECT_EQ(counts(), (std::vector<Amount>{0, 0, 0, 0}));
+}
+
 TEST_F(AllianceBossRules, AStrikeTellsItsMarchAndFilesTheStrikersReport) {
   const Json struck = attack(5000);
   ASSERT_EQ(struck["ok"], true) << struck.dump();
