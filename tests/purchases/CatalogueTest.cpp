@@ -15,7 +15,7 @@
 #include "purchases/menus/SpecialListItem.h"
 #include "purchases/offers/BeginnerOfferCs.h"
 #include "purchases/stores/GooglePlayPayment.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/purchases/StoreGame.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -23,23 +23,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class CatalogueTest : public ScratchDevice {
+class CatalogueTest : public StoreGame {
  protected:
   CatalogueTest() {
-    Datas::Instance().init();
-    Datas::Instance().loadPreStr();
-    Node::create("GameMain").add<GameMain>().setEnabled(false);
-    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
     GameMain::getSeed().set("player", Hash{{"gems", 100}, {"worldGems", 30}, {"totalGems", 130}});
     Payment::prefix = "P";
     engine::plugin::forgetCalls();
-  }
-
-  ~CatalogueTest() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
   }
 
   static Hash package(const std::string& id, int category, int payout, int gems) {

@@ -15,7 +15,7 @@
 #include "purchases/offers/BlueLightMenus.h"
 #include "purchases/offers/BlueLightPanes.h"
 #include "purchases/saleNotices.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/purchases/StoreGame.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -23,22 +23,8 @@ namespace {
 
 using testing::ElementsAre;
 
-class OffersTest : public ScratchDevice {
+class OffersTest : public StoreGame {
  protected:
-  OffersTest() {
-    Datas::Instance().init();
-    Datas::Instance().loadPreStr();
-    Node::create("GameMain").add<GameMain>().setEnabled(false);
-    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
-  }
-
-  ~OffersTest() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
-  }
-
   static Hash seedWith(int title, const Hash& blueLight) {
     Hash seed = GameMain::getSeed();
     seed.set("player", Hash{{"title", title}});

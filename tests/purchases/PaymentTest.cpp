@@ -6,7 +6,7 @@
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "core/JSONParse.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/purchases/StoreGame.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Label.h"
@@ -14,23 +14,8 @@
 namespace vellgard {
 namespace {
 
-/// A game root that holds a seed and never starts signing in.
-class PaymentTest : public ScratchDevice {
+class PaymentTest : public StoreGame {
  protected:
-  PaymentTest() {
-    Datas::Instance().init();
-    Datas::Instance().loadPreStr();
-    Node::create("GameMain").add<GameMain>().setEnabled(false);
-    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
-  }
-
-  ~PaymentTest() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
-  }
-
   static void givenGems(int bought, int worldBound, bool inTestWorld = false) {
     const Hash player{
         {"gems", bought}, {"worldGems", worldBound}, {"totalGems", bought + worldBound}, {"inTestWorld", inTestWorld}};
