@@ -280,8 +280,13 @@ void WheelGameMenu::Draw() {
   Global::setGUIMatrix(logicSize.x, logicSize.y);
   rect.width = logicSize.x;
   rect.height = logicSize.y;
-  const engine::GuiGroup group(rect);
-  drawAll(bgBlack, Bg);
+  {
+    const engine::GuiGroup whole(rect);
+    drawAll(bgBlack);
+  }
+  // On a notched phone the rest stands clear of the notch, as far down as the wheel's touches are read.
+  const engine::GuiGroup group(Global::isIphoneX() ? rect.moved({0, WheelController::kNotchShift}) : rect);
+  drawAll(Bg);
   if (backTexture) Gui::picture({0, 0, logicSize.x, logicSize.y}, backTexture);
   if (pushFinished) panelRenderer->Draw();
   drawAll(btnHome, btnGetMore, labelGem, title, labelKeyHoleOpen, labelTimeLeft);
