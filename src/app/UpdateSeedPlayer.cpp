@@ -15,6 +15,7 @@
 #include "hud/Offers.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
+#include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "quests/LevelUp.h"
 #include "ui/menus/MenuMgr.h"
@@ -86,15 +87,16 @@ bool copyBuff(const Hash& held, const Hash& sent, const char* expiry, const char
 
 bool UpdateSeed::update_seed(const Hash& updateSeed) {
   if (!updateSeed) return false;
+  const Hash cities = updateSeed["city"];
   bool produced = false;
-  for (const auto& [cityId, city] : updateSeed["city"]) {
-    const Hash production = city.child("production");
-    if (!production) continue;
-    const std::string cityKey = "city" + cityId;
-    applyProduction(seed["citystats"].child(cityKey), seed["resources"].child(cityKey), production);
-    produced = true;
-  }
-  if (produced) Resource::instance().UpdateRecInfo();
+  for (const auto& [cityId, city] : cities) produced = produced || city.child("production");
+  if (produced)
+    Resource::instance().takeSnapshot(LoomNet::answerMoment(), [&] {
+      for (const auto& [cityId, city] : cities)
+        if (const Hash production = city.child("production"))
+          applyProduction(seed["citystats"].child("city" + cityId), seed["resources"].child("city" + cityId),
+                          production);
+    });
 
   if (store(updateSeed, "xp")) {
     if (const auto hud = GameMain::hud()) hud->UpdateData();

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "economy/BuffAndAlert.h"
+#include "economy/Resource.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
@@ -86,6 +87,8 @@ void BuildingQueueMgr::finish(const Element& element) {
   if (ended.level > 0) {
     buildings.writeRecord(ended.cityId, ended.slotId, ended.itemType, ended.level, ended.id);
   } else if (const Hash record = buildings.recordAt(ended.slotId, ended.cityId)) {
+    // The realm gave the refund at the end, which an answer from before it will not know of.
+    const Resource::ChangesAt atTheEnd(Resource::instance(), ended.endTime);
     buildings.refundHalf(ended.itemType, Building::levelOf(record), ended.cityId);
     buildings.BuildDestroyed(ended.slotId, ended.cityId);
   }

@@ -94,6 +94,12 @@ std::int64_t Resource::getCountForTypeInSeed(int type, int cityId) const {
 }
 
 void Resource::addToSeed(int type, std::int64_t amount, int cityId) {
+  store(type, amount, cityId);
+  if (isStore(type) && type != POPULATION && type != kUnusedSlot)
+    countedAhead.push_back({cityId, type, bounded(amount), momentOfChanges()});
+}
+
+void Resource::store(int type, std::int64_t amount, int cityId) {
   const std::int64_t total = getCountForType(type, cityId) + bounded(amount);
   const Hash stats = cityTable("citystats", cityId);
   if (type == POPULATION)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Engine.h"
@@ -52,6 +55,25 @@ class Resource : public engine::Tracked {
   std::int64_t GetLimitForType(int type, int cityId) const { return infoOf(type, cityId).cap; }
   /// Stores the live amount plus `amount`. Call `UpdateRecInfo` before changing the same type again.
   void addToSeed(int type, std::int64_t amount, int cityId);
+
+  /// Writes the realm's figures of every city, as `write` does, and rebuilds. `moment` is the realm's time of the
+  /// answer that brought them, 0 where it is not known. Figures older than some already written are left out, and
+  /// what the game has counted into the stores since their moment is counted again on top of them.
+  void takeSnapshot(std::int64_t moment, const std::function<void()>& write);
+  /// While one lives, what `addToSeed` changes is the realm's change of that moment, such as a tear-down's refund at
+  /// its end; otherwise it is that of the answer being read.
+  class ChangesAt {
+   public:
+    ChangesAt(Resource& resources, std::int64_t moment)
+        : resources(resources), before(std::exchange(resources.changesMoment, moment)) {}
+    ~ChangesAt() { resources.changesMoment = before; }
+    ChangesAt(const ChangesAt&) = delete;
+    ChangesAt& operator=(const ChangesAt&) = delete;
+
+   private:
+    Resource& resources;
+    std::optional<std::int64_t> before;
+  };
 
   int populationCount(int cityId) const { return recordOf(cityId).population; }
   int populationCap(int cityId) const { return recordOf(cityId).populationCap; }
@@ -115,8 +137,21 @@ class Resource : public engine::Tracked {
   std::int64_t taxIncome(int cityId, int times) const;
   Shared<ResourceVO> InitResourceVOInternal(int cityId, int id) const;
 
+  /// A change of the stores that the game counted itself, and the realm's moment of it.
+  struct CountedAhead {
+    int cityId, type;
+    std::int64_t amount, moment;
+  };
+  /// The write of `addToSeed`, which the snapshots repeat.
+  void store(int type, std::int64_t amount, int cityId);
+  std::int64_t momentOfChanges() const;
+
   Hash seed;
   std::map<int, CityResource> cityResourceHash;
+  /// Kept until figures of their moment or later arrive.
+  std::vector<CountedAhead> countedAhead;
+  std::int64_t snapshotMoment = 0;
+  std::optional<std::int64_t> changesMoment;
   /// The city that the two arrays describe.
   int predictedCity = 0;
   std::array<std::int64_t, kResourceSlots> hourlyRates{}, liveCounts{};

@@ -131,6 +131,52 @@ TEST_F(Stores, TaxIsAWholeShareOfThePeopleAsTheRealmCollectsIt) {
   }
 }
 
+/// The realm's figures as an answer of that moment brings them: so much gold and food.
+void snapshot(Resource& model, const Hash& seed, std::int64_t moment, std::int64_t gold, std::int64_t food) {
+  model.takeSnapshot(moment, [&] {
+    seed.at("citystats.city0.gold").setLeaf("a0", gold);
+    seed.at("resources.city0.rec1").setLeaf("a0", food * 3600);
+  });
+}
+
+TEST_F(Stores, ARefundCountedAfterAnAnswersMomentIsCountedAgainOnTopOfIt) {
+  load();
+  {
+    // A tear-down's refund at its end, the realm's moment kStart + 10.
+    const Resource::ChangesAt atTheEnd(model, kStart + 10);
+    model.addToSeed(GOLD, 40, 0);
+    model.UpdateRecInfo();
+    model.addToSeed(FOOD, 30, 0);
+    model.UpdateRecInfo();
+  }
+  // A refresh that the realm answered before the end, and that arrives afterwards.
+  snapshot(model, seed, kStart + 8, 500, 2000);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 540);
+  EXPECT_EQ(model.getCountForType(FOOD, 0), 2030);
+  // Another such answer is no more than it says, with the refund once.
+  snapshot(model, seed, kStart + 9, 510, 2000);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 550);
+  // One from the end or later holds the refund already.
+  snapshot(model, seed, kStart + 10, 560, 2030);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 560);
+  EXPECT_EQ(model.getCountForType(FOOD, 0), 2030);
+  snapshot(model, seed, kStart + 12, 570, 2030);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 570);
+}
+
+TEST_F(Stores, FiguresOlderThanThoseWrittenAreLeftOut) {
+  load();
+  snapshot(model, seed, kStart + 20, 700, 3000);
+  snapshot(model, seed, kStart + 15, 650, 2900);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 700);
+  EXPECT_EQ(model.getCountForType(FOOD, 0), 3000);
+  // Where the moment is unknown the figures hold, and so do later ones again.
+  snapshot(model, seed, 0, 640, 2800);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 640);
+  snapshot(model, seed, kStart + 20, 710, 3010);
+  EXPECT_EQ(model.getCountForType(GOLD, 0), 710);
+}
+
 TEST_F(Stores, TheSlotWithoutAResourceHoldsNothingLive) {
   seed.at("resources.city0").set("rec6", Hash::array({7200, 36000, 0, 0}));
   load();

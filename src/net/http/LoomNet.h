@@ -141,6 +141,9 @@ class LoomNet : public AccountActions,
 
   // Answers and failures.
 
+  /// The realm's time of the answer whose callback or dialog runs now, in whole seconds; 0 outside one, or when the
+  /// answer does not tell it.
+  static std::int64_t answerMoment();
   /// Hands a parsed answer to the right callback or dialog; the tutorials use it for their local answers.
   static void okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc);

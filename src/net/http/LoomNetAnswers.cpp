@@ -1,4 +1,6 @@
 // What the outcome of a request means, and who hears of it.
+#include <limits>
+
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -29,6 +31,25 @@ constexpr std::string_view kShortageCode = "4";
 constexpr int kFirstAccountCode = 1600;
 constexpr int kLastAccountCode = 1617;
 constexpr int kLoginRequiredCode = 1619;
+
+std::int64_t answering = 0;
+
+/// Keeps the realm's time of an answer while its callbacks run; answers can be read within each other's callbacks.
+class ReadingAnswer {
+ public:
+  explicit ReadingAnswer(const Hash& result) : before(std::exchange(answering, momentOf(result))) {}
+  ~ReadingAnswer() { answering = before; }
+  ReadingAnswer(const ReadingAnswer&) = delete;
+  ReadingAnswer& operator=(const ReadingAnswer&) = delete;
+
+ private:
+  static std::int64_t momentOf(const Hash& result) {
+    const double seconds = Global::parseTime(result["resmicrotime"]);
+    return seconds > 0 && seconds < double(std::numeric_limits<std::int64_t>::max()) ? std::int64_t(seconds) : 0;
+  }
+
+  std::int64_t before;
+};
 
 /// An answer as far as it has been read; an exception report quotes whatever there is.
 struct Answer {
@@ -182,9 +203,12 @@ void LoomNet::defaultErrorDlg(const std::string& url, const std::string& code, c
   }
 }
 
+std::int64_t LoomNet::answerMoment() { return answering; }
+
 void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc) {
   if (!result) return;
+  const ReadingAnswer reading(result);
   if (isOk(result)) {
     if (okFunc) okFunc(result);
     return;
