@@ -106,7 +106,8 @@ Json universalOffer(Kind kind, Time now) {
   } else if (kind == Freebie) {
     offer["box"] = arrayOf({box(kSupplyChest, 0, 1), box(kBuildersChest, 30, 1), box(kWarChest, 60, 1)});
   }
-  return {{"isRunning", 1}, {"isTop", 0}, {"isPop", 0}, {"offerType", kind}, {"endTime", now + 2 * kDay},
+  // The slot's own number is its notice kind, as the beginner's chest in "t1" is of kind 1.
+  return {{"isRunning", 1}, {"isTop", 0}, {"isPop", 0}, {"type", 3}, {"offerType", kind}, {"endTime", now + 2 * kDay},
           {"offer", offer}};
 }
 
