@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/Alliance.h"
+#include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "tests/support/Sandbox.h"
 
@@ -59,6 +60,26 @@ TEST_F(AllianceModel, AnInfoAnswerFillsTheRecordsAndAnAnswerWithoutAllianceClear
   EXPECT_FALSE(alliance.myAlliance());
   EXPECT_TRUE(alliance.pendingApprovals().empty());
   EXPECT_EQ(alliance.MyAllianceId(), 0);
+}
+
+// Without strings loaded every text reads as its key, which shows the relation chosen.
+TEST_F(AllianceModel, ARelationIsTheFirstListThatNamesTheAllianceAndAnOwnCityIsAlwaysFriendly) {
+  Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home"],[9,"Ford"]],
+      "allianceDiplomacies":{"allianceId":5,"friendly":{"a0":{"allianceId":11}},
+      "hostile":{"a0":{"allianceId":11},"a1":{"allianceId":12}},"friendlyToYou":{"a0":{"allianceId":13}}}})"));
+  const struct {
+    int city, alliance;
+    const char* relation;
+  } cases[]{{9, 0, "Alliance.relationFriendly"},  {7, 12, "Alliance.relationFriendly"},
+            {0, 0, "Alliance.relationNeutral"},   {0, 5, "Alliance.relationFriendly"},
+            {0, 11, "Alliance.relationFriendly"}, {0, 12, "Alliance.relationHostile"},
+            {0, 13, "Alliance.statusPending"},    {0, 14, "Alliance.relationNeutral"},
+            {3, 12, "Alliance.relationHostile"}};
+  for (const auto& one : cases)
+    EXPECT_EQ(AllianceVO::getAllianceDiplomacy(one.city, one.alliance), one.relation) << one.city << " " << one.alliance;
+  GameMain::getSeed().remove("allianceDiplomacies");
+  EXPECT_EQ(AllianceVO::getAllianceDiplomacy(0, 12), "Alliance.relationNeutral");
 }
 
 }  // namespace
