@@ -71,13 +71,13 @@ TEST_F(AllianceModel, ARelationIsTheFirstListThatNamesTheAllianceAndAnOwnCityIsA
   const struct {
     int city, alliance;
     const char* relation;
-  } cases[]{{9, 0, "Alliance.relationFriendly"},  {7, 12, "Alliance.relationFriendly"},
-            {0, 0, "Alliance.relationNeutral"},   {0, 5, "Alliance.relationFriendly"},
-            {0, 11, "Alliance.relationFriendly"}, {0, 12, "Alliance.relationHostile"},
-            {0, 13, "Alliance.statusPending"},    {0, 14, "Alliance.relationNeutral"},
-            {3, 12, "Alliance.relationHostile"}};
+  } cases[]{
+      {9, 0, "Alliance.relationFriendly"}, {7, 12, "Alliance.relationFriendly"}, {0, 0, "Alliance.relationNeutral"},
+      {0, 5, "Alliance.relationFriendly"}, {0, 11, "Alliance.relationFriendly"}, {0, 12, "Alliance.relationHostile"},
+      {0, 13, "Alliance.statusPending"},   {0, 14, "Alliance.relationNeutral"},  {3, 12, "Alliance.relationHostile"}};
   for (const auto& one : cases)
-    EXPECT_EQ(AllianceVO::getAllianceDiplomacy(one.city, one.alliance), one.relation) << one.city << " " << one.alliance;
+    EXPECT_EQ(AllianceVO::getAllianceDiplomacy(one.city, one.alliance), one.relation)
+        << one.city << " " << one.alliance;
   GameMain::getSeed().remove("allianceDiplomacies");
   EXPECT_EQ(AllianceVO::getAllianceDiplomacy(0, 12), "Alliance.relationNeutral");
 }

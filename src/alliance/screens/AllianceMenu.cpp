@@ -87,7 +87,8 @@ void AllianceMenu::indexChangedFunc(int index) {
   // Whatever was begun on the wall, a post or a notice's rewrite, ends with the tab; the wall is fetched again.
   tab_report->wallCon->InputBoxKeyboard_OnOut();
   tab_report->wallCon->ClearWall();
-  if (menuHead && menuHead->btn_back) menuHead->btn_back->OnClick = nullptr;
+  // The reports tab binds the head's left button to its way back; any other tab gives the back arrow back.
+  if (menuHead) menuHead->SetLeftHandler({});
   int mapped = index;
   if (index == 2 && !gloryFlag) {
     mapped = 3;
@@ -103,9 +104,6 @@ void AllianceMenu::indexChangedFunc(int index) {
     tab_alliances->showAllianceList();
   }
   if (mapped == 4) tab_report->showWall();
-  // The reports tab binds the head's left button to the way back; any other tab gives the back button back.
-  else if (menuHead)
-    menuHead->SetLeftHandler({});
   OnIndexChanged(mapped);
 }
 
