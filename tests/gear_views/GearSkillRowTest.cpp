@@ -6,12 +6,15 @@
 #include "core/RestartEventTrigger.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/DrawList.h"
 #include "gear/GearManager.h"
 #include "gear/GearTables.h"
 #include "gear/screens/ArmSkillTips.h"
 #include "gear_views/GearTimer.h"
 #include "tests/ui/MenuScene.h"
 #include "troops/screens/UnitIcon.h"
+#include "ui/animation/GUIAnimationManager.h"
 
 namespace vellgard {
 namespace {
@@ -177,6 +180,42 @@ TEST_F(GearSkillRow, TheSkillTipReadsEachTroopsLineFromTheLeftWhateverItsTemplat
   EXPECT_EQ(troops, targets->size());
   EXPECT_EQ(lines, 2 * targets->size()) << "an attribute and its value for each troop";
   tip.OnPopOver();
+}
+
+TEST_F(GearSkillRow, TheSkillTipGrowsInAndShrinksAwayBeforeItGoes) {
+  auto& tip = engine::templates::instantiate<ArmSkillTip>("Prefabs/Gear/SkillTip");
+  tip.Init();
+  tip.Skill(skill(3101));
+  // How wide the tip's dark ground is drawn on the screen.
+  const auto drawnWidth = [&tip] {
+    engine::DrawList& list = engine::DrawList::current();
+    list.reset({640, 960});
+    Gui::runPass({engine::GuiEventType::Repaint}, [&] { Gui::runClient(0, [&] { tip.Draw(); }); });
+    for (const auto& command : list.commands())
+      if (const auto* picture = std::get_if<engine::DrawList::PictureShape>(&command.shape))
+        return command.transform.bounds(picture->rect).width;
+    return 0.f;
+  };
+  // The widget animations step as the game root steps them.
+  const auto run = [](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      step();
+      GUIAnimationManager::Instance().Update();
+    }
+  };
+  tip.Show();
+  EXPECT_LT(drawnWidth(), 100) << "it starts small";
+  run(60);
+  EXPECT_FLOAT_EQ(drawnWidth(), 640);
+  tip.Hide();
+  run(2);
+  ASSERT_TRUE(tip.IsShow()) << "still there while it shrinks";
+  const float shrinking = drawnWidth();
+  EXPECT_GT(shrinking, 0);
+  EXPECT_LT(shrinking, 640);
+  run(60);
+  EXPECT_FALSE(tip.IsShow());
+  EXPECT_TRUE(tip.Widgets().empty()) << "its lines go with it";
 }
 
 }  // namespace

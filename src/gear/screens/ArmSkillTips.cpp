@@ -178,8 +178,7 @@ void InfoTipsBar::Hide() {
 
 void InfoTipsBar::Draw() {
   if (!visible) return;
-  const GuiGroup group(rect);
-  drawAll(back, info);
+  DrawScaled([this] { drawAll(back, info); });
 }
 
 // A skill's explanation
@@ -249,9 +248,10 @@ void ArmSkillTip::OnPopOver() { release(); }
 
 void ArmSkillTip::Draw() {
   if (!visible) return;
-  const GuiGroup group(rect);
-  for (const auto& widget : created)
-    if (widget) widget->Draw();
+  DrawScaled([this] {
+    for (const auto& widget : created)
+      if (widget) widget->Draw();
+  });
 }
 
 // A row with a skill

@@ -34,10 +34,14 @@ void TipBar::Update() {
 
 void TipBar::Draw() {
   if (!visible) return;
+  DrawScaled([this] { DrawFields(); });
+}
+
+void TipBar::DrawScaled(const std::function<void()>& content) {
   const GuiScope restore;
   Gui::transformAround(rect.center(), 0, Vec2(m_scale));
   const WidgetGroup group(*this);
-  DrawFields();
+  content();
 }
 
 void TipBar::Show() {

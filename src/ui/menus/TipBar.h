@@ -1,6 +1,8 @@
 // A short message bar that pops in, stays a while and shrinks away.
 #pragma once
 
+#include <functional>
+
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
@@ -29,6 +31,11 @@ class TipBar : public UIObject {
   double stopTime = 0;
   float initInSpeed = 0.1f, initOutSpeed = 0.1f, scaleAcc = 6;
   ClickAction OnLineInFinish, OnLineOutFinish, OnScaleInFinish, OnScaleOutFinish;
+
+ protected:
+  /// Runs `content` in a group at the bar's rectangle, at the bar's present scale about its middle, so that what a
+  /// bar draws of its own grows in and shrinks away with it.
+  void DrawScaled(const std::function<void()>& content);
 
  private:
   /// Ends the animation that was running, so that the two do not fight.
