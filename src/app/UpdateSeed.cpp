@@ -20,6 +20,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/GloryBuff.h"
 #include "economy/GodBuffData.h"
+#include "economy/Resource.h"
 #include "events/Museum.h"
 #include "events/SignUpCalendar.h"
 #include "gear/GearManager.h"
@@ -233,7 +234,8 @@ void UpdateSeed::applyCities(const Hash& answer) {
     updateCityComingTime();
     CityQueue::instance().updateQueue();
   }
-  setAmount(seed.at("player.gems"), answer["gemBalance"]);
+  if (!Resource::instance().changedGemsAfter(LoomNet::answerMoment()))
+    setAmount(seed.at("player.gems"), answer["gemBalance"]);
   setAmount(seed["reassign_time"], answer["reassign_time"]);
   for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
     setAmount(seed["castar"].child(key), answer["castar"].child(key));
@@ -326,7 +328,8 @@ void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
 
 void UpdateSeed::updateGems(const Hash& privateUpdate) {
   const Hash player = seed["player"];
-  if (!player) return;
+  // A refresh that the realm answered before a purchase that is already paid for would give its gems back.
+  if (!player || Resource::instance().changedGemsAfter(LoomNet::answerMoment())) return;
   setAmount(player["gems"], privateUpdate["gems"]);
   setAmount(player["worldGems"], privateUpdate["worldGems"]);
   const std::int64_t total = std::int64_t(player["gems"].toInt()) + player["worldGems"].toInt();

@@ -89,6 +89,8 @@ class Resource : public engine::Tracked {
   void updateHardCurrency(std::int64_t gems);
   void updateWorldGems(std::int64_t addGems);
   void updateTestCurrency(std::int64_t worldGems);
+  /// Whether the game has changed the gems after the realm's `moment`, so that balances of that moment are stale.
+  bool changedGemsAfter(std::int64_t moment) const { return moment > 0 && moment < gemsMoment; }
 
   // Production
   std::int64_t GetBaseProduction(int type, int cityId) const;
@@ -150,7 +152,7 @@ class Resource : public engine::Tracked {
   std::map<int, CityResource> cityResourceHash;
   /// Kept until figures of their moment or later arrive.
   std::vector<CountedAhead> countedAhead;
-  std::int64_t snapshotMoment = 0;
+  std::int64_t snapshotMoment = 0, gemsMoment = 0;
   std::optional<std::int64_t> changesMoment;
   /// The city that the two arrays describe.
   int predictedCity = 0;

@@ -1,4 +1,6 @@
 // Writing the gem balances back into the seed.
+#include <algorithm>
+
 #include "app/GameMain.h"
 #include "core/Constant.h"
 #include "economy/Bounded.h"
@@ -19,12 +21,19 @@ void storeBalance(std::string_view key, std::int64_t amount) {
 
 std::int64_t Resource::getGems() const { return GameMain::getSeed().at("player.gems").toLong(); }
 
-void Resource::updateHardCurrency(std::int64_t gems) { storeBalance("gems", gems); }
+void Resource::updateHardCurrency(std::int64_t gems) {
+  storeBalance("gems", gems);
+  gemsMoment = std::max(gemsMoment, momentOfChanges());
+}
 
 void Resource::updateWorldGems(std::int64_t addGems) {
   storeBalance("worldGems", bounded(GameMain::getSeed().at("player.worldGems").toLong()) + bounded(addGems));
+  gemsMoment = std::max(gemsMoment, momentOfChanges());
 }
 
-void Resource::updateTestCurrency(std::int64_t worldGems) { storeBalance("worldGems", worldGems); }
+void Resource::updateTestCurrency(std::int64_t worldGems) {
+  storeBalance("worldGems", worldGems);
+  gemsMoment = std::max(gemsMoment, momentOfChanges());
+}
 
 }  // namespace vellgard
