@@ -8,9 +8,11 @@
 #include "core/JSONParse.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Templates.h"
+#include "engine/window/App.h"
 #include "purchases/BlueLightData.h"
 #include "purchases/Payment.h"
 #include "purchases/SaleComponent.h"
+#include "purchases/offers/BeginnerOffer.h"
 #include "purchases/offers/BeginnerOfferCs.h"
 #include "purchases/offers/BlueLightMenus.h"
 #include "purchases/offers/BlueLightPanes.h"
@@ -226,6 +228,37 @@ timeLeftLabel: {}
   sale.Update();
   EXPECT_TRUE(sale.isShowSale());
   EXPECT_EQ(sale.lineLabel->rect.width, 18);
+}
+
+TEST_F(OffersTest, TheBeginnersPopUpCountsDownInShortForItsLastThreeDaysAndClosesWhenTheOfferStops) {
+  constexpr std::int64_t kNow = 1'000'000, kThreeDays = 259'200;
+  GameMain::adjustUnixtime(kNow);
+  const Hash offer{{"isRunning", 1}, {"endTime", kNow + kThreeDays - 1}, {"offer", Hash{{"rewardChestID", 10007}}}};
+  GameMain::getSeed().set("activity", Hash{{"t1", offer}});
+  Payment::setCurNoticeType(1);
+  MenuMgr& menus = MenuMgr::Instance();
+  menus.InitMainMenu();
+  menus.PushMenu("BeginnerOffer");
+  for (int i = 0; i < 200 && menus.isChanging(); ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
+  const Ref<BeginnerOffer> popup = menus.Top().as<BeginnerOffer>();
+  ASSERT_TRUE(popup);
+
+  popup->Update();
+  EXPECT_EQ(popup->labelTimer->txt, Global::timeFormatShortStr(kThreeDays - 1, true));
+  EXPECT_EQ(popup->labelTimer->rect.y, 770);
+  EXPECT_TRUE(popup->labelTimertip->visible);
+  EXPECT_TRUE(popup->btnChestDetail->visible) << "the chest comes from the running offer";
+
+  offer.set("endTime", Hash::leaf(kNow + kThreeDays));
+  popup->Update();
+  EXPECT_EQ(popup->labelTimer->txt, Datas::getArString("Common.LimitedTime"));
+  EXPECT_EQ(popup->labelTimer->rect.y, 750);
+  EXPECT_FALSE(popup->labelTimertip->visible);
+
+  GameMain::getSeed().set("activity", Hash::make());
+  popup->Update();
+  for (int i = 0; i < 200 && menus.isChanging(); ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
+  EXPECT_FALSE(menus.hasMenuByName("BeginnerOffer")) << "an offer gone from the seed takes its pop-up with it";
 }
 
 }  // namespace
