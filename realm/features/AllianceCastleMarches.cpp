@@ -48,7 +48,8 @@ Fighter fighterOf(const March& march, bool attacks) {
           .knightName = knight ? static_cast<int>(integer(*knight, "knightName")) : 0,
           .knightLevel = knight ? static_cast<int>(integer(*knight, "knightLevel")) : 0,
           .knightStar = knight ? static_cast<int>(integer(*knight, "knightName") / 1000) : 0,
-          .before = soldiersOf(march)};
+          .before = soldiersOf(march),
+          .units = unitsOf(march)};
 }
 
 }  // namespace
@@ -94,14 +95,20 @@ void attackCastle(const March& march) {
   std::vector<Fighter> fighters{fighterOf(march, true)};
   for (const March& guard : guarding) guards += soldiersOf(guard);
   const Amount through = std::max<Amount>(0, attackers - guards);
+  // What each kind of troops came out with, once the march has lost its share.
+  const auto survived = [](Fighter& fighter, const March& fought) {
+    fighter.after = soldiersOf(fought);
+    for (auto& [kind, counts] : fighter.units) counts.second = 0;
+    for (const auto& [kind, count] : fought.troops()) fighter.units[kind].second = count;
+  };
   for (const March& guard : guarding) {
     Fighter fighter = fighterOf(guard, false);
     lose(guard, std::min(attackers, guards), guards);
-    fighter.after = soldiersOf(guard);
+    survived(fighter, guard);
     fighters.push_back(std::move(fighter));
   }
   lose(march, std::min(attackers, guards) / 2, attackers);
-  fighters.front().after = soldiersOf(march);
+  survived(fighters.front(), march);
   const Json report =
       attackWall(march.home(), *castle, fighters, guards, std::max<Amount>(0, guards - attackers), through);
   // Each guard's owner reads the battle from the castle's side, with what it left of his own troops.
@@ -110,11 +117,9 @@ void attackCastle(const March& march) {
     Json entry = report;
     entry["side0PlayerId"] = guarding[index].owner().id();
     Json& body = entry["boxContent"];
-    body.update({{"side", 0},
-                 {"a_point", 0},
-                 {"p_point", 0},
-                 {"side0_hp", {{"a0", guard.before}, {"a1", guard.after}}},
-                 {"awar", {{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}}}});
+    body.update(
+        {{"side", 0}, {"a_point", 0}, {"p_point", 0}, {"side0_hp", {{"a0", guard.before}, {"a1", guard.after}}}});
+    body["awar"].update({{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}});
     mail::fileReportFor(guarding[index].owner(), std::move(entry));
   }
   // Guards who fell to the last man go home with the news; the others hold on, and their owners hear what is left.
@@ -139,14 +144,23 @@ Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount g
   if (wallAfter == 0 && wallBefore > 0) castle["rebuildTime"] = world.now() + 3'600;
   const Amount honour = (wallBefore - wallAfter) / 10;
   addHonour(attacker, honour, 0, honour);
-  const Json body{{"a_point", honour},
-                  {"p_point", honour},
-                  {"side", 1},
-                  {"side1_hp", {{"a0", attackers}, {"a1", after}}},
-                  {"side0_hp", {{"a0", guards}, {"a1", guardsLeft}}},
-                  {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
-                  {"awar", {{"a_point", honour}, {"p_point_dc", honour}, {"p_point_km", 0}}},
-                  {"anima_id", fileReplay(world, fighters)}};
+  const Json body{
+      {"a_point", honour},
+      {"p_point", honour},
+      {"side", 1},
+      {"winner", wallAfter == 0 ? 1 : 0},
+      {"side1_hp", {{"a0", attackers}, {"a1", after}}},
+      {"side0_hp", {{"a0", guards}, {"a1", guardsLeft}}},
+      {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+      {"awar",
+       {{"a_point", honour},
+        {"p_point_dc", honour},
+        {"p_point_km", 0},
+        {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+        {"side0_acname",
+         allianceRecord(world, static_cast<int>(integer(castle, "allianceId"))).value("name", std::string())}}},
+      {"fght", fightTable(fighters)},
+      {"anima_id", fileReplay(world, fighters)}};
   Json entry{{"marchType", kAttackReport},
              {"marchTypeState", wallAfter == 0 ? 1 : 0},
              {"side1PlayerId", attacker.id()},
@@ -156,6 +170,7 @@ Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount g
              {"side1YCoord", home.y()},
              {"side0PlayerId", 0},
              {"side0AllianceId", castle["allianceId"]},
+             {"s0AlcName", body["awar"]["side0_acname"]},
              {"side0XCoord", castle["x"]},
              {"side0YCoord", castle["y"]},
              {"might", 0},

@@ -94,11 +94,18 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
                      Amount soldiersAfter, Amount personalHonour) {
   const Json body{{"a_point", outcome["a_point"]},
                   {"p_point", personalHonour},
-                  {"awar", {{"a_point", outcome["a_point"]}, {"p_point_dc", personalHonour}, {"p_point_km", 0}}},
+                  {"awar",
+                   {{"a_point", outcome["a_point"]},
+                    {"p_point_dc", personalHonour},
+                    {"p_point_km", 0},
+                    {"wall_hp", outcome["wall_hp"]},
+                    {"side0_acname", outcome["side0_acname"]}}},
                   {"side", 1},
+                  {"winner", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
                   {"side1_hp", {{"a0", soldiersBefore}, {"a1", soldiersAfter}}},
                   {"side0_hp", {{"a0", 0}, {"a1", 0}}},
                   {"wall_hp", outcome["wall_hp"]},
+                  {"fght", outcome["fght"]},
                   {"anima_id", outcome["anima_id"]}};
   const Amount id = mail::fileReport(member.world(), {{"marchType", kSiegeMarch},
                                                       {"marchTypeState", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
@@ -108,6 +115,7 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
                                                       {"side1YCoord", record["fromYCoord"]},
                                                       {"side0PlayerId", 0},
                                                       {"side0AllianceId", record["toAllianceId"]},
+                                                      {"s0AlcName", outcome["side0_acname"]},
                                                       {"side0XCoord", record["toXCoord"]},
                                                       {"side0YCoord", record["toYCoord"]},
                                                       {"might", 0},
@@ -159,6 +167,7 @@ void strike(Player& officer, const Json& data) {
   const Json record = *siege;
   state(world)["sieges"].erase(keyOf("a", id));
   std::map<std::string, Amount> survivors;
+  std::map<std::string, Units> units;
   for (const auto& [key, troop] : record["troops"].items()) {
     Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
     const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
@@ -168,12 +177,13 @@ void strike(Player& officer, const Json& data) {
       for (const auto& [type, count] : march->troops()) {
         march->setSurvivors(type, count - count / 5);
         after += count - count / 5;
+        units[key][type] = {count, count - count / 5};
       }
       march->turnHome();
     }
     survivors[key] = after;
   }
-  if (!survivors.empty()) fightAtWall(world, record, survivors);
+  if (!survivors.empty()) fightAtWall(world, record, survivors, units);
 }
 
 }  // namespace
@@ -227,7 +237,8 @@ Json siegeTroop(Player& member, City home, int knightId, Amount soldiers, int ma
 }
 
 /// The wall takes a blow of every soldier left; the castle's archers thin as it falls.
-void fightAtWall(World& world, const Json& record, const std::map<std::string, Amount>& survivors) {
+void fightAtWall(World& world, const Json& record, const std::map<std::string, Amount>& survivors,
+                 const std::map<std::string, Units>& units) {
   Json* castle = castleOf(world, static_cast<int>(integer(record, "toAllianceId")));
   Amount soldiers = 0;
   for (const auto& [key, troop] : record["troops"].items()) soldiers += integer(troop, "unitCount");
@@ -259,13 +270,19 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
                         .knightLevel = static_cast<int>(integer(troop, "knightLevel")),
                         .knightStar = static_cast<int>(integer(troop, "knightStar")),
                         .before = before,
-                        .after = after});
+                        .after = after,
+                        .units = units.contains(key) ? units.at(key) : Units()});
   }
   if (castle) fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
   fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
-  const Json outcome{{"a_point", allianceHonour},
-                     {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
-                     {"anima_id", fileReplay(world, fighters)}};
+  const Json outcome{
+      {"a_point", allianceHonour},
+      {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
+      {"side0_acname",
+       castle ? allianceRecord(world, static_cast<int>(integer(record, "toAllianceId"))).value("name", std::string())
+              : std::string()},
+      {"fght", fightTable(fighters)},
+      {"anima_id", fileReplay(world, fighters)}};
   bool first = true;
   for (const auto& [memberPtr, before, after] : losses) {
     Player& member = *memberPtr;

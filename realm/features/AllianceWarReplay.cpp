@@ -55,6 +55,24 @@ std::string fileReplay(World& world, const std::vector<Fighter>& fighters) {
   return id;
 }
 
+Json fightTable(const std::vector<Fighter>& fighters) {
+  Json table{{"s0", Json::object()}, {"s1", Json::object()}};
+  for (const Fighter& fighter : fighters)
+    for (const auto& [kind, counts] : fighter.units) {
+      Json& entry = table[fighter.attacks ? "s1" : "s0"][keyOf("r", fighter.race)][keyOf("u", kind)];
+      if (!entry.is_array()) entry = Json::array({0, 0});
+      entry[0] = integer(entry[0]) + counts.first;
+      entry[1] = integer(entry[1]) + counts.second;
+    }
+  return table;
+}
+
+Units unitsOf(const March& march) {
+  Units units;
+  for (const auto& [kind, count] : march.troops()) units[kind] = {count, count};
+  return units;
+}
+
 void tellOfBattle(Player& member, Amount reportId, const Json& body) {
   member.own("allianceWarReport") = {{"rid", reportId}, {"boxContent", body}};
 }

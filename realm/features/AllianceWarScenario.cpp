@@ -80,7 +80,7 @@ Company companyOf(City city, bool idleKnight) {
   return company;
 }
 
-Fighter fighterOf(City city, Amount soldiers, Amount survivors) {
+Fighter fighterOf(City city, Amount soldiers, Amount survivors, int unitType) {
   Player& ruler = city.player();
   const Company company = companyOf(city, false);
   const Json& knight = at(city.seed("knights"), keyOf("knt", company.knightId));
@@ -94,14 +94,15 @@ Fighter fighterOf(City city, Amount soldiers, Amount survivors) {
           .knightLevel = knight.is_null() ? 0 : static_cast<int>(integer(knight, "knightLevel")),
           .knightStar = name / 1000,
           .before = soldiers,
-          .after = survivors};
+          .after = survivors,
+          .units = {{unitType, {soldiers, survivors}}}};
 }
 
 /// An attack that reached the castle unguarded, long enough ago that its troops are home again and its report read.
 void formerAttack(City home, Json& castle, Amount soldiers, Time when) {
   Player& ruler = home.player();
   spendChance(attackChances(ruler), when);
-  attackWall(home, castle, {fighterOf(home, soldiers, soldiers)}, 0, 0, soldiers);
+  attackWall(home, castle, {fighterOf(home, soldiers, soldiers, companyOf(home, false).unitType)}, 0, 0, soldiers);
   ruler.own("allianceWarReport") = nullptr;
 }
 
@@ -126,7 +127,8 @@ void formerSiege(Player& ruler, int house, int besieged) {
   const Company company = companyOf(home, false);
   const std::string key = troopKey(ruler.id(), company.knightId);
   siege["troops"][key] = siegeTroop(ruler, home, company.knightId, kSiegeSoldiers, 0);
-  fightAtWall(world, siege, {{key, kSiegeSoldiers - kSiegeSoldiers / 5}});
+  fightAtWall(world, siege, {{key, kSiegeSoldiers - kSiegeSoldiers / 5}},
+              {{key, {{company.unitType, {kSiegeSoldiers, kSiegeSoldiers - kSiegeSoldiers / 5}}}}});
   ruler.own("allianceWarReport") = nullptr;
 }
 

@@ -71,6 +71,9 @@ Amount fullWallOf(int level);
 /// The seed's form of the siege that the player's alliance lays: {"basic", "detail"}.
 Json siegeSeedOf(Player& player);
 
+/// Troops by their kind: how many went into a battle, and how many came out of it.
+using Units = std::map<int, std::pair<Amount, Amount>>;
+
 /// A siege of one alliance on another's castle that gathers from `begin`, as yet without troops. Refuses when either
 /// has no castle, or the besieged one lies in ruins.
 Json siegeRecord(World& world, int fromAllianceId, int toAllianceId, Time begin);
@@ -83,7 +86,8 @@ std::string troopKey(int playerId, int knightId);
 Json siegeTroop(Player& member, City home, int knightId, Amount soldiers, int marchId);
 /// A siege's battle at the castle's wall, fought by its troops with what the archers left of each, by its key among
 /// the siege's troops. Each member reads it in a report, and both alliances on their walls.
-void fightAtWall(World& world, const Json& siege, const std::map<std::string, Amount>& survivors);
+void fightAtWall(World& world, const Json& siege, const std::map<std::string, Amount>& survivors,
+                 const std::map<std::string, Units>& units = {});
 
 }  // namespace realm::allianceWar
 
@@ -98,7 +102,15 @@ struct Fighter {
   std::string name;
   int race = 0, cityOrder = 0, knightName = 0, knightLevel = 0, knightStar = 0;
   Amount before = 0, after = 0;
+  /// A company's troops kind by kind; the wall and the castle's archers have none.
+  Units units;
 };
+
+/// The troops that fought, as a battle report lists them: each side's by race and kind, before and after.
+Json fightTable(const std::vector<Fighter>& fighters);
+
+/// A march's troops kind by kind, all of them as yet unfought.
+Units unitsOf(const March& march);
 
 /// Keeps the replay of a battle, played over a few rounds from the fighters as they were to what the battle left of
 /// them, and returns its animation id.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/UserSettings.h"
 #include "realm/world/Tile.h"
 
@@ -153,9 +154,9 @@ void addName(World& world, Json& answer, const Json& entry, int side, bool ladde
       for (const City owned : player.cities())
         if (owned.id() == city) answer["arCityNames"][keyOf("c", city) + server] = owned.name();
   }
-  if (const Amount alliance = integer(entry, prefix + "AllianceId"); alliance > 0)
-    answer["arAllianceNames"][(ladder ? keyOf("a_", alliance) : keyOf("a", alliance)) + server] =
-        text(at(world.shared("alliances"), keyOf("a", alliance) + ".name"));
+  if (const Amount allianceId = integer(entry, prefix + "AllianceId"); allianceId > 0)
+    answer["arAllianceNames"][(ladder ? keyOf("a_", allianceId) : keyOf("a", allianceId)) + server] =
+        text(at(alliance::alliances(world), keyOf("a", allianceId) + ".name"));
 }
 
 Json reports(Call& call) {

@@ -229,6 +229,9 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
     const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
     for (const auto& [key, entry] : answer.at("arReports").items())
       if (integer(entry, "marchType") == 14) castleBattles.push_back(entry);
+    if (!castleBattles.empty())
+      EXPECT_EQ(text(at(answer, "arAllianceNames.a" + std::to_string(oak_))), "Oakhearts")
+          << "the castle's alliance is named for the report";
     return castleBattles;
   };
   const std::vector<Json> guard = reports("bert"), attacker = reports("cora");
@@ -242,6 +245,22 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   EXPECT_EQ(integer(guard[0], "boxContent.a_point"), 0) << "honour is the attacker's";
   EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
   EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
+  // Both read the troops that fought, as every battle report lists them: by side, race and kind, before and after.
+  const auto fought = [](const Json& report, const char* side) {
+    std::pair<Amount, Amount> sum;
+    for (const auto& [race, kinds] : report["boxContent"]["fght"][side].items())
+      for (const auto& [kind, counts] : kinds.items()) {
+        sum.first += integer(counts[0]);
+        sum.second += integer(counts[1]);
+      }
+    return sum;
+  };
+  for (const Json& report : {guard[0], attacker[0]}) {
+    EXPECT_EQ(text(report["s0AlcName"]), "Oakhearts") << "the castle's alliance defends it";
+    EXPECT_EQ(integer(report, "boxContent.awar.wall_hp.a1"), 20'000 - 700);
+    EXPECT_EQ(fought(report, "s1"), (std::pair<Amount, Amount>(1'000, 850)));
+    EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300, 0)));
+  }
   EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
   play([&](World& world) {
     for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))

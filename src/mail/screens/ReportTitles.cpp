@@ -346,6 +346,8 @@ void ReportObj::renderScene(bool won) {
       WoL->Clear();
       WoL->SetVisible(false);
       picFrame->SetVisible(true);
+      // The banner tells how the castle came out of it: the attack's result would be written over it.
+      labelTitle->txt.clear();
       showDefender();
       const std::int64_t before = g_data.at("awar.wall_hp.a0").toLong(), after = g_data.at("awar.wall_hp.a1").toLong();
       if (after == 0 && before > 0) {
