@@ -308,7 +308,7 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         };
         // The addressee's caption, "To", is a word within this sentence.
         return T("ModalMessagesViewReports.ReassignFrom") + " " + city("side1CityId") + " " +
-               Text::lower(T("Common.To")) + " " + city("side0CityId");
+               Text::lowerFirst(T("Common.To")) + " " + city("side0CityId");
       }
       case 10:
       case 17:
@@ -333,7 +333,8 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         return ladder("Common.Scouted");
       case 20:
       case 21:
-        return attacked + " " + T("DragonSlayer.Event_Title") + at;
+        // The dragon's title heads its report; here it is a word of the sentence.
+        return attacked + " " + Text::lowerFirst(T("DragonSlayer.Event_Title")) + at;
       case 23:
         return attacked + " " + T("PersonalBoss.Event_Title") + at;
       case 24:

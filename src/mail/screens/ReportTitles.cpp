@@ -107,7 +107,7 @@ void ReportObj::renderTitleForReassign(const std::string& lead) {
   showLocation(titleLocationBtn, " " + cityNameOf(seed, g_header.child("atkCityId").toInt()),
                g_header.child("atkxcoord").toInt(), g_header.child("atkycoord").toInt());
   titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
-  titleConquer->txt = " " + Text::lower(T("Common.To"));
+  titleConquer->txt = " " + Text::lowerFirst(T("Common.To"));
   place(titleConquer, titleLocationBtn->rect.x + titleLocationBtn->rect.width);
   showLocation(titleLocationBtn1, " " + cityNameOf(seed, g_header.child("defCityId").toInt()),
                g_header.child("xcoord").toInt(), g_header.child("ycoord").toInt());
