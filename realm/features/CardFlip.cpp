@@ -202,6 +202,8 @@ Json memoryGame(Call& call) {
 const Feature cardFlip("cardFlip", [](Feature& feature) {
   feature.endpoint("memoryGame.php", memoryGame);
   feature.after = {"basics"};
+  // The client keeps the game's times from every refresh, and without them its button leaves the HUD.
+  feature.repeated = {"memoryGame"};
   feature.newPlayer = [](Player& player) {
     const Time end = player.now() + kPlayFor;
     player.seed()["memoryGame"] = {{"endTime", end}, {"clearTime", end + kClearAfter}};
