@@ -1,5 +1,6 @@
 #include "account/bridge/PracticePhone.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -52,9 +53,16 @@ std::map<std::string, std::string>& payloads() {
   return byProduct;
 }
 
+/// The realm names its buyers by number. A purchase made under any other tracking id could never be credited, and the
+/// store would hand it back at every start, so a list that came damaged leaves the payloads as they were.
+bool isTrackingId(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 void rememberPackages(const std::string& answerText) {
   const Hash answer = catalogueOf(answerText);
   const std::string trk = answer.at("packageData.externalTrkid").toText();
+  if (!isTrackingId(trk)) return;
   for (const Hash& package : answer.at("packageData.packages").values())
     payloads()[package["itunes_productid"].toText()] = trk + kSeparator + package["payoutid"].toText();
 }
