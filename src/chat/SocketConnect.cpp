@@ -1,6 +1,7 @@
 #include "chat/SocketConnect.h"
 
 #include "account/UserSetting.h"
+#include "alliance/AllianceRequest.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatMenu.h"
@@ -204,13 +205,18 @@ void SocketConnect::fileRow(const Hash& received) {
       }
     }
     const auto [sum, joined] = requestAmounts(slots);
+    AllianceRequest request;
+    request.X = row["fromCityXCoord"].toInt();
+    request.Y = row["fromCityYCoord"].toInt();
+    request.Type = row["requestType"].toInt();
+    if (hasAmounts) request.Res.assign(slots.begin(), slots.end());
     row = Hash{{"chatId", row["id"].toText()},
                {"requestId", row["id"].toText()},
                {"username", row["fromUserName"].toText()},
                {"userid", row["fromUserId"].toText()},
                {"time", row["requestTime"].toText()},
                {"title", 6},
-               {"message", row["fromCityName"].toText()},
+               {"message", request.ToString()},
                {"type", std::string(ChatType::CHAT_ALCREQUEST)},
                {"alcrequest", true},
                {"requestX", row["fromCityXCoord"].toInt()},

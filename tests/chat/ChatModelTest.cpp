@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "alliance/AllianceRequest.h"
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
@@ -74,8 +75,13 @@ TEST_F(SocketMerge, AnUnreadableRequestKeepsItsRowWithNoAmountsAndTheRestOfTheIn
           {{"type", "alliance_req"},
            {"requestType", "1"},
            {"resoureArr", R"({"gold":5,"resource1":7,"resource7":2})"},
+           {"fromCityName", "Thornwick"},
+           {"fromCityXCoord", "12"},
+           {"fromCityYCoord", "34"},
            {"id", "10"}});
-  receive(1003, "Mira", "", {{"type", "alliance_req"}, {"requestType", "2"}, {"id", "11"}});
+  receive(
+      1003, "Mira", "",
+      {{"type", "alliance_req"}, {"requestType", "2"}, {"fromCityXCoord", "5"}, {"fromCityYCoord", "6"}, {"id", "11"}});
   receive(1004, "Odo", "after", {{"type", "globle"}});
   chat.GetChatList();
   const ChatList requests = chat.getAllianceItem();
@@ -87,6 +93,11 @@ TEST_F(SocketMerge, AnUnreadableRequestKeepsItsRowWithNoAmountsAndTheRestOfTheIn
   EXPECT_EQ(requests[1]["resArr"].toText(), "5,7,0,0,0,0,0,2,0");
   EXPECT_EQ(requests[2]["res"].toInt(), 0);
   EXPECT_EQ(requests[2]["resArr"].toText(), "");
+  // The row says what is asked for and where, as the polled chat does, not only the city's name.
+  AllianceRequest asked{12, 34, 1, {5, 7, 0, 0, 0, 0, 0, 2, 0}};
+  EXPECT_EQ(requests[1]["message"].toText(), asked.ToString());
+  EXPECT_NE(requests[1]["message"].toText(), "Thornwick");
+  EXPECT_EQ(requests[2]["message"].toText(), (AllianceRequest{5, 6, 2, {}}.ToString()));
   EXPECT_EQ(messagesOf(chat.getGlobleItem()), std::vector<std::string>{"after"});
 }
 
