@@ -81,3 +81,13 @@ GROUND = ('<rect x="4" y="4" width="92" height="92" rx="16" fill="#2a1d2e" strok
           '<ellipse cx="50" cy="54" rx="30" ry="20" fill="#4a3352" opacity=".8"/>')
 for atlas, side in (("jewelNewIcon", 100), ("jewelNewIconSmall", 50)):
     svg(f"VistaAtalas/{atlas}/Gem_bg", side, side, f'<g transform="scale({side / 100})">{GROUND}</g>')
+
+# The spark that flares over each jewel while a combine is under way: a soft glow behind a four-pointed star.
+GLOW = ('<radialGradient id="sparkGlow"><stop offset="0" stop-color="#fff6d0" stop-opacity=".9"/>'
+        '<stop offset=".45" stop-color="#ffd25a" stop-opacity=".35"/>'
+        '<stop offset="1" stop-color="#ffb020" stop-opacity="0"/></radialGradient>')
+STAR = ('<path d="M50 4Q54 44 96 50Q54 56 50 96Q46 56 4 50Q46 44 50 4Z" fill="#fffbe6" stroke="#f2c040" '
+        'stroke-width="1.5" stroke-linejoin="round"/>'
+        '<path d="M50 26Q52 48 74 50Q52 52 50 74Q48 52 26 50Q48 48 50 26Z" fill="#fff" opacity=".9" '
+        'transform="rotate(45 50 50)"/>')
+svg("VistaAtalas/jewelEffects/jewel_spark", 100, 100, GLOW + '<circle cx="50" cy="50" r="48" fill="url(#sparkGlow)"/>' + STAR)

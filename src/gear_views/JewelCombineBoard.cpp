@@ -23,7 +23,7 @@ VG_DESCRIBE(JewelRequestCombineAction) { VG_FIELDS(scrollViewItem, combineCount)
 VG_DESCRIBE(JewelUpdateCombineEffects) { VG_FIELDS(selectedItem, particlesController); }
 VG_DESCRIBE(JewelUpdateCombineResult) { VG_FIELDS(sourceJewelId, count, slotsController, resultIcon, resultText); }
 VG_DESCRIBE(JewelUpdateCombineSlots) { VG_FIELDS(selectedItem, slotsController); }
-VG_DESCRIBE(JewelCombineStep) { VG_FIELDS(call, popup, view, show, hide); }
+VG_DESCRIBE(JewelCombineStep) { VG_FIELDS(call, popup, view, effects, show, hide); }
 VG_DESCRIBE(JewelSlotPlaying) { VG_FIELDS(playing); }
 
 namespace {
@@ -135,9 +135,10 @@ void JewelCombineMessageBoard::Update() {
 void JewelCombineEffectsController::OnEnableAllEffectObject() {
   if (effectsRootObject) effectsRootObject->setActive(true);
   if (!slotController) return;
+  // A pane's effects are its tweens: each shown effect plays again from its start, so every combine gets its own.
   for (Node* slot : slotController->GetAllSlots())
     if (slot->active())
-      if (auto* widget = slot->getInTree<JewelCombineSlot>()) widget->OnClearAllParticles();
+      for (auto* effect : slot->getAllInTree<engine::Tweener>()) effect->restart();
 }
 
 void JewelCombineEffectsController::Update() {
@@ -242,6 +243,8 @@ void JewelCombineStep::work() {
     return view->OnJewelCombine(picked ? picked->getInTree<VistaScrollViewItem>() : nullptr);
   if (call == "Select" && view)
     return view->OnSelectionSet(picked ? picked->getInTree<VistaScrollViewItem>() : nullptr);
+  if (call == "PlayEffects" && effects) return effects->OnEnableAllEffectObject();
+  if (call == "HideEffects" && effects) return effects->OnHideAllEffectObjects();
 }
 
 void JewelSlotPlaying::enter() {

@@ -152,14 +152,15 @@ class JewelUpdateCombineSlots : public JewelCombineAction {
   void work() override;
 };
 
-/// The screen's own steps: the pop-up opened for the chosen row and its count taken, the combine shown, the result
-/// hidden again.
+/// The screen's own steps: the pop-up opened for the chosen row and its count taken, the combine shown with its
+/// effects, the result and the effects hidden again.
 class JewelCombineStep : public JewelCombineAction {
   VG_CLASS(JewelCombineStep, JewelCombineAction)
  public:
   std::string call;
   Ref<JewelPopupCombine> popup;
   Ref<JewelCombineView> view;
+  Ref<JewelCombineEffectsController> effects;
   std::vector<Ref<Node>> show, hide;
 
  protected:

@@ -1,9 +1,11 @@
-// The combining board: which slots a chosen jewel fills, and what the view does when it cannot be combined.
+// The combining board: which slots a chosen jewel fills, what the view does when it cannot be combined, and the
+// effects that a combine plays.
 #include <fmt/format.h>
 
 #include "core/RestartEventTrigger.h"
 #include "engine/panes/PaneControls.h"
 #include "gear_views/JewelCombine.h"
+#include "gear_views/JewelCombineBoard.h"
 #include "gear_views/JewelGDS.h"
 #include "tests/support/Sandbox.h"
 
@@ -82,6 +84,63 @@ TEST_F(JewelCombineBoard, ASuccessMarksTheGroupAndAMissingJewelChangesNothing) {
   EXPECT_EQ(view->slotsController->GetResultSlot()->slotState, JewelCombineSlot::SlotState::OnCombineSucceed);
   EXPECT_EQ(view->node().findDescendant("b")->get<JewelCombineSlot>()->slotState,
             JewelCombineSlot::SlotState::OnCombineSucceed);
+}
+
+class JewelCombineEffects : public Sandbox {
+ protected:
+  JewelCombineEffects() {
+    const auto fade = [](const char* name) {
+      return fmt::format("{}: {{type: PaneWidget, components: [{{type: AlphaTweener, from: 0, to: 1, duration: 1}}]}}",
+                         name);
+    };
+    root = &build(fmt::format(R"({{type: PaneWidget,
+        components: [{{type: JewelCombineEffectsController, slotController: "@fx", effectsRootObject: "@fx"}}],
+        children: {{fx: {{type: PaneWidget, components: [{{type: JewelCombineSlotController,
+                                                       slotsByRequriedNumber: [{{slots: ["@a", "@b"]}}, {{slots: ["@c"]}}]}}],
+                         children: {{{}, {}, {}}}}}}}}})",
+                              fade("a"), fade("b"), fade("c")));
+    effects = root->get<JewelCombineEffectsController>();
+    frames(1);
+  }
+  engine::Node& node(const char* name) const { return *root->findDescendant(name); }
+  float alpha(const char* name) const { return node(name).get<engine::PaneWidget>()->tint.a; }
+  bool playing(const char* name) const { return node(name).get<engine::AlphaTweener>()->enabled(); }
+
+  engine::Node* root = nullptr;
+  JewelCombineEffectsController* effects = nullptr;
+};
+
+TEST_F(JewelCombineEffects, EachCombinePlaysTheShownEffectsFromTheirStart) {
+  for (const char* name : {"a", "b", "c"}) EXPECT_FALSE(node(name).active()) << name;
+  node("a").setActive(true);
+  node("b").setActive(true);
+  frames(30);  // a second and a half: the fades have run out
+  EXPECT_FLOAT_EQ(alpha("a"), 1);
+  EXPECT_FALSE(playing("a"));
+
+  node("c").get<engine::PaneWidget>()->tint.a = 0.5f;
+
+  effects->OnEnableAllEffectObject();
+  for (const char* name : {"a", "b"}) {
+    EXPECT_TRUE(playing(name)) << name;
+    EXPECT_FLOAT_EQ(alpha(name), 0) << name;
+  }
+  EXPECT_FLOAT_EQ(alpha("c"), 0.5f);  // hidden, so left alone
+  frames(10);
+  EXPECT_GT(alpha("a"), 0.3f);
+  EXPECT_LT(alpha("a"), 0.7f);
+}
+
+TEST_F(JewelCombineEffects, TheRootGoesAtTheNextStepAndComesBackForTheNextCombine) {
+  effects->OnHideAllEffectObjects();
+  EXPECT_TRUE(node("fx").active());
+  frames(1);
+  EXPECT_FALSE(node("fx").active());
+  frames(1);
+  effects->OnEnableAllEffectObject();
+  EXPECT_TRUE(node("fx").active());
+  frames(2);
+  EXPECT_TRUE(node("fx").active());
 }
 
 }  // namespace

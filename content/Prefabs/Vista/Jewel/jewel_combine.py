@@ -86,6 +86,31 @@ def glow_groups():
             "children": children}
 
 
+def spark_groups():
+    """The sparks that flare over the jewels of a combine while it is under way, one group for each count; the one
+    over the result slot is shown with them whatever the count."""
+    def spark(rect, grow):
+        return {"type": "PaneImage", "rect": rect, "picture": "jewel_spark", "tint": "#ffffffcc",
+                "components": [{"type": "RotationTweener", "from": [0, 0, 0], "to": [0, 0, 90], "duration": 1.4,
+                                "repeat": "Loop"},
+                               {"type": "ScaleTweener", "from": [.6, .6, 1], "to": [grow, grow, 1], "duration": .45,
+                                "repeat": "PingPong"},
+                               {"type": "AlphaTweener", "from": .25, "to": .85, "duration": .45, "repeat": "PingPong"}]}
+    groups, children = [], {}
+    x, y, side = RESULT[0] - 16, RESULT[1] - 16, RESULT[2] + 32
+    children["resultSpark"] = spark([x, y, side, side], 1.1) | {"active": False}
+    for count in COUNTS:
+        names = []
+        for i, x in enumerate(places(count)):
+            name = f"spark{count}_{i}"
+            names.append(f"@{name}")
+            children[name] = spark([x - 12, TOP - 12, SLOT + 24, SLOT + 24], 1)
+        groups.append({"slots": names})
+    return {"type": "PaneWidget", "rect": [0, 0, 640, 960],
+            "components": [{"type": "JewelCombineSlotController", "slotsByRequriedNumber": groups}],
+            "children": children}
+
+
 def action(kind, **fields):
     return {"type": kind, **fields}
 
@@ -96,6 +121,7 @@ MACHINE = {
     "states": {
         "idle": {"on": {"RowPicked": "selected"}},
         "selected": {"actions": [
+            step(hide=["resultSpark"], call="HideEffects") | {"effects": "@"},
             action("JewelCombineSetBoardStatusAction", messageBoard="@board"),
             step(call="Select") | {"view": "@"},
             action("JewelUpdateCombineSlots", slotsController="@slots"),
@@ -109,13 +135,16 @@ MACHINE = {
         "closePopup": {"actions": [step(hide=["popCombine"])], "on": {"FINISHED": "ready"}},
         "combining": {"actions": [step(hide=["popCombine"], call="TakeCount") | {"popup": "@popCombine"},
                                   step(call="ShowCombine") | {"view": "@"},
+                                  action("JewelUpdateCombineEffects", particlesController="@sparks"),
+                                  step(show=["resultSpark"], call="PlayEffects") | {"effects": "@"},
                                   action("JewelRequestCombineAction")],
                       "on": {"CombineSucceed": "succeeded", "CombineFailed": "selected"}},
         "succeeded": {"actions": [action("JewelUpdateCombineResult", slotsController="@slots",
                                          resultIcon="@resultIcon", resultText="@resultText"),
                                   step(show=["resultPanel"]), {"type": "WaitAction", "seconds": 1.6}],
                       "on": {"FINISHED": "after"}},
-        "after": {"actions": [step(hide=["resultPanel"])], "on": {"FINISHED": "selected"}},
+        "after": {"actions": [step(hide=["resultPanel", "resultSpark"], call="HideEffects") | {"effects": "@"}],
+                  "on": {"FINISHED": "selected"}},
     }}
 
 result_icon = icon("resultIcon", 84)
@@ -131,13 +160,16 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
     "resultIcon": "@resultIcon",
     "resultText": "@resultText",
     "components": [{"type": "PaneCamera"}, {"type": "JewelModelProviderGame"}, MACHINE, {"type": "JewelEmbedEvents"},
-                   {"type": "CombineListenerForFsmk", "fsm": "@"}],
+                   {"type": "CombineListenerForFsmk", "fsm": "@"},
+                   {"type": "JewelCombineEffectsController", "slotController": "@sparks",
+                    "effectsRootObject": "@sparks"}],
     "children": {
         "boardCard": {"type": "PaneWidget", "rect": [22, 196, 596, 296], "style": "card"},
         "boardTitle": {"type": "PaneLabel", "rect": [44, 200, 552, 34], "style": "subheading",
                        "text": "Jewel.CombineBoard"},
         "glows": glow_groups(),
         "slots": slot_groups(),
+        "sparks": spark_groups(),
         "arrow": {"type": "PaneImage", "rect": [296, 322, 48, 44], "picture": "hud_arrow_down"},
         "combineButton": {"type": "PaneButton", "rect": [408, 396, 190, 70], "style": "primary",
                           "text": "Jewel.Combine", "onClick": "Combine"},
