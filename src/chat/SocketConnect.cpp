@@ -402,8 +402,11 @@ std::vector<Hash> SocketConnect::generateMesForMainChrom(Label& input) {
     lines.push_back(line);
     ++it;
   }
-  if (g_itemsAll.size() > 2) g_itemsAll.pop_front();
-  if (!lines.empty()) g_isNeedUpdateMainchrom = true;
+  // While more than two rows wait the ticker moves on by one at each refresh; then it rests on the last two.
+  if (g_itemsAll.size() > 2) {
+    g_itemsAll.pop_front();
+    if (!lines.empty()) g_isNeedUpdateMainchrom = true;
+  }
   return lines;
 }
 
