@@ -80,10 +80,11 @@ void ChatData::onPollAnswer(const Hash& answer) {
     g_curNewest.set("c" + key, data.at("nextNewests").child(key).toInt());
   }
   exceptionNum = 0;
-  // The alliance's help ledger belongs to the alliance, which shortens the helped timers; chat tells the player of it.
+  // Chat tells the player of the help first, by the levels that the jobs had; then the alliance, whose ledger it is,
+  // shortens the helped timers.
   if (data.has("helpObj")) {
-    Alliance::getInstance().updateAllianceHelpData(data.child("helpObj"));
     helpInforOfOthers(data.child("helpObj"));
+    Alliance::getInstance().updateAllianceHelpData(data.child("helpObj"));
   }
 }
 
