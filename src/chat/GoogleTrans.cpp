@@ -9,6 +9,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "net/http/LoomNet.h"
 
 namespace vellgard {
@@ -70,14 +71,18 @@ std::optional<std::string> GoogleTrans::readAnswer(const std::string& body) {
   }
 }
 
+const std::string& GoogleTrans::userAgent() {
+  // A browser drawn afresh for each request: the service answers them alike.
+  return userAgents[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(userAgents.size())))];
+}
+
 void GoogleTrans::Trans(const std::string& text, const Callback& callback) {
   CoHelper::Instance().StartCo(TranslateTelegramGoogleString(text, callback, "auto"));
 }
 
 engine::Task GoogleTrans::TranslateTelegramGoogleString(std::string text, Callback callback, std::string source) {
   const auto [fileName, target] = gameLanguage();
-  // Each of the agents in turn: the service answers browsers alike.
-  const std::string agent = userAgents[requests_++ % userAgents.size()];
+  const std::string& agent = userAgent();
   auto request = std::make_shared<engine::WebRequest>(engine::WebRequest::get(
       requestUrl(text, source, target), {"User-Agent: " + agent, "Content-Type: application/json"}));
   co_await engine::until([request] { return request->isDone(); });

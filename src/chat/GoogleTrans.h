@@ -32,10 +32,11 @@ class GoogleTrans : public engine::Tracked {
   static std::optional<std::string> readAnswer(const std::string& body);
   /// The file name of the game language, and the code that the service knows it by.
   static std::pair<std::string, std::string> gameLanguage();
+  /// One of the browsers that a request says it comes from, each as likely as the others.
+  static const std::string& userAgent();
 
  private:
   engine::Task TranslateTelegramGoogleString(std::string text, Callback callback, std::string source);
-  std::size_t requests_ = 0;
 };
 
 }  // namespace vellgard

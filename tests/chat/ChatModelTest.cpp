@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "alliance/AllianceRequest.h"
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
@@ -9,7 +11,10 @@
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
+#include "core/LocaleUtil.h"
+#include "engine/device/Preferences.h"
 #include "net/proto/wrs_chat.pb.h"
+#include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
 namespace {
@@ -261,6 +266,20 @@ TEST(Translation, JoinsTheSegmentsAndTellsAnUnreadableAnswerFromAnEmptyOne) {
   const std::string url = GoogleTrans::requestUrl("a b&c=d", "auto", "zh-CN");
   EXPECT_NE(url.find("/translate_a/single?client=gtx&sl=auto&tl=zh-CN&dt=t"), std::string::npos) << url;
   EXPECT_TRUE(url.ends_with("&q=a+b%26c%3dd")) << "the text cannot add fields of its own: " << url;
+}
+
+class TranslationRequest : public ScratchDevice {};
+
+TEST_F(TranslationRequest, AsksForChineseByTheServicesCodeAndComesAsAnyOfItsBrowsers) {
+  LocaleUtil::Instance().initLanguages(JSONParse::Parse(R"([{"langKey":"english", "fileName":"en"},
+                                                            {"langKey":"ChineseSimplified", "fileName":"zs"}])"));
+  engine::preferences::setInt("language", LocaleUtil::Instance().getLangId("zs"));
+  EXPECT_EQ(GoogleTrans::gameLanguage(), (std::pair<std::string, std::string>{"zs", "zh-CN"}));
+  engine::preferences::remove("language");
+  LocaleUtil::Instance().initLanguages(JSONParse::Parse("[]"));
+  std::set<std::string> agents;
+  for (int request = 0; request < 600; ++request) agents.insert(GoogleTrans::userAgent());
+  EXPECT_EQ(agents, std::set<std::string>(GoogleTrans::userAgents.begin(), GoogleTrans::userAgents.end()));
 }
 
 }  // namespace
