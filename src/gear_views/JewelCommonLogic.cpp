@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Views/Common/VistaInput.h"
 #include "app/Datas.h"
 #include "core/Global.h"
@@ -55,8 +57,12 @@ std::optional<JewelEffect> JewelCommonLogic::GetJewelEffectByWeaponType(int gear
 
 std::string JewelCommonLogic::GetJewelEffectValueString(const JewelEffect& effect) {
   if (effect.effectType == Constant::GearSkillType::TroopLimit) return std::to_string(effect.value);
-  const float share = float(effect.value) / 10000;
-  return fmt::format("{:.2f} %", share * 100);
+  const float percent = float(effect.value) / 10000 * 100;
+  // Thousands are grouped, as every other figure of the game is: 1,500.00 %.
+  const std::string fixed = fmt::format("{:.2f}", std::fabs(percent));
+  const auto point = fixed.find('.');
+  const std::string sign = percent < 0 && fixed != "0.00" ? "-" : "";
+  return sign + Global::NumFormat(std::stoll(fixed.substr(0, point))) + fixed.substr(point) + " %";
 }
 
 std::string JewelCommonLogic::GetEffectString(const std::optional<JewelEffect>& effect) {

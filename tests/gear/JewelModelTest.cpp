@@ -103,6 +103,8 @@ TEST_F(Jewels, EffectsShowAsTroopsOrAsShares) {
   EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 3, 25}), "25");
   EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 1, 150}), "1.50 %");
   EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 9, 2500}), "25.00 %");
+  EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 1, 150000}), "1,500.00 %");
+  EXPECT_EQ(JewelCommonLogic::GetJewelEffectValueString({1, 5, -2500}), "-25.00 %");
   EXPECT_EQ(JewelCommonLogic::GetEffectString(std::nullopt), "");
   EXPECT_EQ(JewelCommonLogic::GetJewelEffectByWeaponType(3, 3103), (JewelEffect{3, 2, 150}));
   EXPECT_FALSE(JewelCommonLogic::GetJewelEffectByWeaponType(9, 3103));

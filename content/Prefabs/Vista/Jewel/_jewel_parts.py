@@ -20,7 +20,8 @@ def jewel_row(kind, **more):
         "iconWidget": "@row",
         "count": {"rect": [8, 100, 121, 34], "style": "numberCenter"},
         "level": {"rect": [6, 4, 40, 26], "style": {"base": "caption", "size": 16}},
-        "maxLevel": {"type": "PaneLabel", "rect": [84, 4, 48, 26], "style": {"base": "gold", "size": 16},
+        # Beside the count, where the sparkle of an elite jewel's corner cannot cover it.
+        "maxLevel": {"type": "PaneLabel", "rect": [92, 106, 42, 26], "style": {"base": "gold", "size": 16},
                      "text": "Jewel.Max"},
         **more,
         "children": {"row": icon("row", 84, [30, 10, 84, 84])},

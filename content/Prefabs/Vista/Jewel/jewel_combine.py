@@ -179,16 +179,17 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
                             "messageLabel": "@messageLabel", "bottomLabel": "@bottomLabel",
                             "scrollView": "@jewels"}],
             "children": {
-                "messageLabel": {"type": "PaneLabel", "rect": [20, 8, 556, 100],
+                # The message stands above the bottom line, which spans the card under the jewel's picture.
+                "messageLabel": {"type": "PaneLabel", "rect": [20, 6, 556, 72],
                                  "style": {"base": "paragraphCenter", "size": 20, "wrap": True}},
                 "boardDetail": {"type": "PaneWidget", "rect": [0, 0, 596, 116],
                                 "components": [{"type": "JewelDetailWidget", "icon": "@boardIcon",
                                                 "name": "@boardName"}],
-                                "children": {"boardIcon": icon("boardIcon", 72) | {"rect": [20, 22, 72, 72]},
-                                             "boardName": {"type": "PaneLabel", "rect": [106, 10, 470, 36],
+                                "children": {"boardIcon": icon("boardIcon", 60) | {"rect": [20, 10, 60, 60]},
+                                             "boardName": {"type": "PaneLabel", "rect": [94, 10, 482, 60],
                                                            "style": "rowTitle"}}},
-                "bottomLabel": {"type": "PaneLabel", "rect": [106, 46, 470, 62],
-                                "style": {"base": "caption", "size": 18, "wrap": True}},
+                "bottomLabel": {"type": "PaneLabel", "rect": [20, 76, 556, 34],
+                                "style": {"base": "captionCenter", "size": 18, "wrap": True}},
             }},
         "listBack": {"type": "PaneWidget", "rect": [22, 624, 596, 316], "style": "inset"},
         "jewels": {
