@@ -369,7 +369,10 @@ void AllianceBuffDetail::OnPopOver() { destroyEffect(); }
 
 void AllianceBuffDetail::Update() {
   Super::Update();
+  // A run that ends while the page is open gives its buttons and notes back at once.
+  const bool wasRunning = timer->visible;
   showTimer();
+  if (wasRunning && !timer->visible && allianceBuff) setData(allianceBuff);
 }
 
 void AllianceBuffDetail::Draw() {
