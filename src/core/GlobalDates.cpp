@@ -96,9 +96,10 @@ std::string formatDate(std::int64_t time, std::string_view pattern, const Cultur
 
 }  // namespace
 
+/// On the twelve-hour clock, as its AM or PM asks: "May 1, 1:45 PM".
 std::string Global::DateTime(std::int64_t time) {
   const auto& culture = gameCulture();
-  return culture ? formatDate(time, "MMM d, HH:mm tt", *culture) : formatDate(time, "yyyy-MM-dd, HH:mm tt");
+  return culture ? formatDate(time, "MMM d, h:mm tt", *culture) : formatDate(time, "yyyy-MM-dd, h:mm tt");
 }
 
 std::string Global::DateTime24(std::int64_t time) {

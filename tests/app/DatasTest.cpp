@@ -160,7 +160,8 @@ TEST_F(DatasTest, LanguagesAndTheirDates) {
   EXPECT_EQ(locale.getLangIdByFN("fr", "FR"), SysLang::kEnglish);
 
   constexpr std::int64_t kMayDay = 1714571100;
-  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 13:45 PM");
+  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45 PM");
+  EXPECT_EQ(Global::DateTime(kMayDay - 12 * 3600), "May 1, 1:45 AM");
   datas().setGameLanguage(15);
   EXPECT_EQ(Global::DateTime24(kMayDay), "Mai 1\n 13:45");
   datas().setGameLanguage(41);
