@@ -44,14 +44,24 @@ std::int64_t limitOf(int resource, int cityId) {
   return GameMain::getSeed().at(fmt::format("resources.city{}.rec{}.a1", cityId, resource)).toLong() / kHour;
 }
 
-/// A figure too wide for its line is shortened as the resource counts are ("9b", "12.3m"), whatever its size.
-void showScore(Label& line, const char* titleKey, const std::string& digits) {
+enum class Millions { Rounded, Truncated };
+
+/// A figure too long for its line is given in millions. Glory is cut to its hundredths of a million, never
+/// rounded up.
+void showScore(Label& line, const char* titleKey, const std::string& digits, Millions millions) {
+  constexpr double kMillion = 1e6;
   constexpr float kMargin = 20;
-  constexpr std::int64_t kLongestPlain = 99'999;
+  constexpr std::size_t kLongestPlain = 5;
+  constexpr std::int64_t kPerHundredth = 10'000, kHundredths = 100;
   const std::int64_t score = Global::INT64(Value(digits));
   line.txt = captioned(titleKey, score < 0 ? "-" : Global::NumFormat(score));
-  if (score <= kLongestPlain || line.GetWidth() <= line.rect.width - kMargin) return;
-  line.txt = captioned(titleKey, Global::NumSimlify(score));
+  if (score < 0 || digits.size() <= kLongestPlain || line.GetWidth() <= line.rect.width - kMargin) return;
+  if (millions == Millions::Rounded) {
+    line.txt = captioned(titleKey, fmt::format("{:.2f}m", double(score) / kMillion));
+    return;
+  }
+  const std::int64_t hundredths = score / kPerHundredth;
+  line.txt = captioned(titleKey, fmt::format("{}.{:02}m", hundredths / kHundredths, hundredths % kHundredths));
 }
 
 void setFlashing(Label& frame, bool flashing) {
@@ -117,9 +127,9 @@ void MainChrom::updateHead() {
   level->txt = std::to_string(std::max(seed.at("player.title").toInt(), 1));
   userName->txt = seed.at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
   money->txt = Global::NumFormat(Payment::instance().ChromGems());
-  showScore(*might, "MainChrome.MightInfo_Title", std::to_string(seed.at("player.might").toLong()));
+  showScore(*might, "MainChrome.MightInfo_Title", std::to_string(seed.at("player.might").toLong()), Millions::Rounded);
   const std::string gloryValue(Text::trim(seed.child("gloryValue").toText()));
-  showScore(*glory, "Glory.TabTitle", gloryValue.empty() ? "0" : gloryValue);
+  showScore(*glory, "Glory.TabTitle", gloryValue.empty() ? "0" : gloryValue, Millions::Truncated);
 
   const std::int64_t sinceMidnight = GameMain::unixtime() % kDay;
   time->txt = fmt::format("{}:{:02}", sinceMidnight / kHour, sinceMidnight % kHour / kMinute);
