@@ -86,6 +86,28 @@ TEST_F(JewelCombineBoard, ASuccessMarksTheGroupAndAMissingJewelChangesNothing) {
             JewelCombineSlot::SlotState::OnCombineSucceed);
 }
 
+TEST_F(JewelCombineBoard, TheMachineHearsTheOutcomeInTheVariablesThatItHas) {
+  auto& listener = *build(R"({type: PaneWidget, components: [
+                 {type: StateMachine, start: waiting, variables: {sourceJewelId: 0},
+                  states: {waiting: {on: {CombineSucceed: made, CombineFailed: refused}}, made: {}, refused: {}}},
+                 {type: CombineListenerForFsmk, fsm: "@"}]})")
+                        .get<CombineListenerForFsmk>();
+  frames(1);
+  listener.OnJewelCombineSucceed(JewelGDS::Instance().GetJewelData(3101), 2);
+  EXPECT_EQ(listener.fsm->state(), "made");
+  EXPECT_EQ(listener.fsm->variables.at("sourceJewelId").toInt(), 3101);
+  EXPECT_FALSE(listener.fsm->variables.contains("resultCount")) << "a variable that the machine lacks is not made";
+
+  // A refusal of a row that is gone names no jewel.
+  auto& machine = *listener.fsm;
+  machine.variables["resultCount"] = 0;
+  machine.states["made"].on["CombineFailed"] = "refused";
+  listener.OnJewelCombineFailed(nullptr, 3);
+  EXPECT_EQ(machine.state(), "refused");
+  EXPECT_EQ(machine.variables.at("resultCount").toInt(), 3);
+  EXPECT_EQ(machine.variables.at("sourceJewelId").toInt(), 0);
+}
+
 class JewelCombineEffects : public Sandbox {
  protected:
   JewelCombineEffects() {
