@@ -5,6 +5,8 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Task.h"
 
 namespace vellgard {
 namespace {
@@ -18,6 +20,9 @@ struct State {
   std::map<RestartEventTrigger::Subscription, std::function<void()>> actions;
   RestartEventTrigger::Subscription last = 0;
   std::vector<Retired> retired;
+  /// Owns the task that lets the retired go once their frame has ended.
+  engine::Tracked releaser;
+  engine::TaskHandle releasing;
 };
 
 State& state() {
@@ -29,6 +34,14 @@ State& state() {
 void releaseRetired() {
   for (Retired& entry : std::exchange(state().retired, {}))
     if (entry.frame == engine::clock::frameCount()) state().retired.push_back(std::move(entry));
+}
+
+/// A whole session's models would otherwise stay until the next restart, beside the session that replaced them.
+engine::Task releaseInLaterFrames() {
+  while (!state().retired.empty()) {
+    co_await engine::nextFrame();
+    releaseRetired();
+  }
 }
 
 }  // namespace
@@ -49,7 +62,9 @@ void RestartEventTrigger::OnRestart() {
 }
 
 void RestartEventTrigger::retire(std::shared_ptr<void> model) {
-  if (model) state().retired.push_back({std::move(model), engine::clock::frameCount()});
+  if (!model) return;
+  state().retired.push_back({std::move(model), engine::clock::frameCount()});
+  if (!state().releasing.running()) state().releasing = engine::tasks::start(state().releaser, releaseInLaterFrames());
 }
 
 }  // namespace vellgard

@@ -16,7 +16,8 @@ class RestartEventTrigger {
   static void RemoveEvent(Subscription subscription);
   static void OnRestart();
 
-  /// Keeps a dropped model alive until the restart after this one, as it may be the very caller of the restart.
+  /// Keeps a dropped model alive until the frame it was dropped in has ended, as it may be the very caller of the
+  /// restart.
   static void retire(std::shared_ptr<void> model);
 };
 

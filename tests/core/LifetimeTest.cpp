@@ -32,14 +32,35 @@ struct Listener : IGameTimeUpdate {
   std::function<void()> onTick;
 };
 
-TEST_F(LifetimeTest, ARestartForgetsAModelButFreesItOnlyLater) {
+void frames(int count) {
+  while (count-- > 0) engine::scene::update(0.05), engine::scene::endFrame();
+}
+
+TEST_F(LifetimeTest, ARestartForgetsAModelAndFreesItOnceItsFrameHasEnded) {
   const Ref<Model> first = Model::Instance();
   RestartEventTrigger::OnRestart();
+  // It may be the very caller of the restart.
   EXPECT_TRUE(first);
   EXPECT_NE(&Model::Instance(), first.get());
-  engine::scene::update(0.05);
   RestartEventTrigger::OnRestart();
+  EXPECT_TRUE(first);
+  // The session that replaced it does not keep it until the next restart.
+  frames(2);
   EXPECT_FALSE(first);
+}
+
+TEST_F(LifetimeTest, SessionAfterSessionNoRetiredModelIsKept) {
+  std::vector<Ref<Model>> sessions;
+  for (int session = 0; session < 5; ++session) {
+    sessions.push_back(Model::Instance());
+    RestartEventTrigger::OnRestart();
+    frames(2);
+  }
+  EXPECT_EQ(std::ranges::count_if(sessions, [](const Ref<Model>& model) { return bool(model); }), 0);
+  // A frame in which nothing was retired leaves the next session's model alone.
+  const Ref<Model> current = Model::Instance();
+  frames(3);
+  EXPECT_TRUE(current);
 }
 
 TEST_F(LifetimeTest, SubscribersRunOnceAndNewOnesWait) {
