@@ -91,6 +91,44 @@ TEST_F(GuiTest, WhatAThrowingComponentLeavesOpenDoesNotReachTheNext) {
   EXPECT_EQ(first, 1);
 }
 
+TEST_F(GuiTest, AHeldReleaseKeepsItsPressUntilTheLayerTakesItOrANewPressComes) {
+  bool frozen = false;
+  draw([&] {
+    if (!frozen || Gui::isRepaint()) return button(first, {0, 0, 100, 100});
+    if (Gui::pressed()) Gui::holdRelease();
+  });
+  const auto frame = [] { App::frame(0.05); };
+
+  Input::postFingerDown(0, {50, 50});
+  frame();
+  frozen = true;
+  Input::postFingerUp(0, {50, 50});
+  frame();
+  frame();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(Gui::pressed(), &first);
+  frozen = false;
+  frame();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(Gui::pressed(), nullptr);
+  frame();
+  EXPECT_EQ(first, 1);
+
+  Input::postFingerDown(0, {50, 50});
+  frame();
+  frozen = true;
+  Input::postFingerUp(0, {50, 50});
+  frame();
+  Input::postFingerDown(0, {300, 300});
+  frame();
+  frozen = false;
+  Input::postFingerUp(0, {300, 300});
+  frame();
+  frame();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(Gui::pressed(), nullptr);
+}
+
 TEST(Theme, EveryStyleBuilds) {
   ASSERT_FALSE(Theme::styleNames().empty());
   for (const std::string& name : Theme::styleNames()) EXPECT_EQ(Theme::style(name).name, name);

@@ -68,6 +68,21 @@ class LeavingMenu : public NuvexMenu {
 
 VG_DESCRIBE(LeavingMenu) { VG_FIELDS(leave); }
 
+/// Counts the taps on its one button.
+class TappedMenu : public NuvexMenu {
+  VG_CLASS(TappedMenu, NuvexMenu)
+
+  void Init() override {
+    Super::Init();
+    button->OnClick = [this] { ++taps; };
+  }
+
+  Ref<Button> button;
+  int taps = 0;
+};
+
+VG_DESCRIBE(TappedMenu) { VG_FIELDS(button); }
+
 /// Counts its drawings.
 class CountedPage : public UIObject {
   VG_CLASS(CountedPage, UIObject)
@@ -102,7 +117,8 @@ class MenuStack : public PaneScene {
                 {"Loose", "{template: Prefabs/frames/PopUp, OutRectClose: true}"},
                 {"Copied", plain + "needInstantiate: true"},
                 {"Torn", "type: TornMenu\n"},
-                {"Leaving", "{type: LeavingMenu, needInstantiate: true, leave: {rect: [100, 400, 200, 80]}}"}});
+                {"Leaving", "{type: LeavingMenu, needInstantiate: true, leave: {rect: [100, 400, 200, 80]}}"},
+                {"Tapped", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"}});
   }
 
   static Ref<RecordingMenu> menu(const std::string& name) { return menus().GetMenu(name).as<RecordingMenu>(); }
@@ -310,6 +326,39 @@ TEST_F(MenuStack, AButtonMayCloseItsOwnMenuAndOpenAnotherInMidDraw) {
   tap({200, 440});
   settle();
   EXPECT_EQ(menus().getStackNum(), 2);
+}
+
+TEST_F(MenuStack, ATapThatARequestsBlockComesBetweenAnswersWhenTheBlockEnds) {
+  open({"A", "Tapped"});
+  const auto tapped = menus().GetMenu("Tapped").as<TappedMenu>();
+  const auto blockDuring = [](auto touch) {
+    menus().SetNetBlock(true);
+    touch();
+    step(2);
+    menus().SetNetBlock(false);
+    step(2);
+  };
+  using engine::Input;
+
+  Input::postFingerDown(0, {200, 440});
+  step(2);
+  blockDuring([] { Input::postFingerUp(0, {200, 440}); });
+  EXPECT_EQ(tapped->taps, 1);
+
+  // What began under the block is not taken, nor is a lift that another press has followed.
+  blockDuring([] { Input::postFingerDown(0, {200, 440}); });
+  Input::postFingerUp(0, {200, 440});
+  step(2);
+  Input::postFingerDown(0, {200, 440});
+  step(2);
+  blockDuring([] {
+    Input::postFingerUp(0, {200, 440});
+    step(2);
+    Input::postFingerDown(0, {600, 900});
+  });
+  Input::postFingerUp(0, {600, 900});
+  step(2);
+  EXPECT_EQ(tapped->taps, 1);
 }
 
 TEST_F(MenuStack, AMenuPushedFromOnPushWaitsItsTurn) {

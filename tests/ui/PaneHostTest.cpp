@@ -147,6 +147,22 @@ TEST_F(PaneHost, TheNetworkBlockKeepsTapsAndTheBackKeyFromAPane) {
   expectAnswerable(question);
 }
 
+TEST_F(PaneHost, ATapThatTheNetworkBlockComesBetweenAnswersWhenTheBlockEnds) {
+  const auto question = ask();
+  int agreed = 0;
+  question->OkDelegation = [&] { ++agreed; };
+  step(40);
+  engine::Input::postFingerDown(0, kOkButton);
+  step(2);
+  menus().SetNetBlock(true);
+  engine::Input::postFingerUp(0, kOkButton);
+  step(2);
+  EXPECT_EQ(agreed, 0);
+  menus().SetNetBlock(false);
+  step(2);
+  EXPECT_EQ(agreed, 1);
+}
+
 TEST_F(PaneHost, AnErrorThatOutlivesARestartDoesNotSpoilTheNextBlock) {
   ErrorMgr::instance().PushError("", "Lost", false, "Restart", VistaInputGlobalCtrl::OnRestart);
   EXPECT_FALSE(VistaMediator::IsVistaInputEnable());

@@ -2,6 +2,7 @@
 #include "engine/gui/Gui.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/gui/ContentLayout.h"
 #include "engine/render/DrawList.h"
@@ -29,6 +30,8 @@ struct ClientState {
 GuiEvent currentEvent;
 bool eventUsed = false;
 Gui::Id pressedControl = nullptr;
+bool releaseHoldAsked = false;
+std::optional<GuiEvent> heldRelease;
 std::string currentTooltip;
 ClientState client;
 
@@ -110,6 +113,13 @@ void Gui::setTooltip(std::string tooltip) { currentTooltip = std::move(tooltip);
 Gui::Id Gui::pressed() { return pressedControl; }
 void Gui::setPressed(Id id) { pressedControl = id; }
 
+void Gui::holdRelease() {
+  if (currentEvent.type == GuiEventType::MouseUp) releaseHoldAsked = true;
+}
+
+bool Gui::releaseHeld() { return heldRelease.has_value(); }
+std::optional<GuiEvent> Gui::takeHeldRelease() { return std::exchange(heldRelease, std::nullopt); }
+
 void Gui::beginGroup(const Rect& rect, Vec2 scroll) {
   canvas().pushClip({rect.x, rect.y, std::max(rect.width, 0.f), std::max(rect.height, 0.f)});
   client.outerOrigins.push_back(client.origin);
@@ -188,9 +198,18 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
   eventUsed = false;
   currentTooltip.clear();
   unseenList().reset(Screen::size());
-  if (event.type == GuiEventType::MouseDown) pressedControl = nullptr;
+  releaseHoldAsked = false;
+  if (event.type == GuiEventType::MouseDown) {
+    pressedControl = nullptr;
+    heldRelease.reset();
+  }
   draw();
-  if (event.type == GuiEventType::MouseUp) pressedControl = nullptr;
+  if (event.type == GuiEventType::MouseUp) {
+    if (releaseHoldAsked && !eventUsed)
+      heldRelease = event;
+    else
+      pressedControl = nullptr;
+  }
   currentEvent = {GuiEventType::Layout, event.pixel};
   eventUsed = false;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -91,9 +92,16 @@ class Gui {
   /// Returns the new state.
   static bool toggle(Id id, const Rect& rect, bool on, const Content& content, const Style& style);
 
-  /// The control that holds the press. Any release lets go of it.
+  /// The control that holds the press. Any release lets go of it, unless the release is held.
   static Id pressed();
   static void setPressed(Id id);
+  /// On a release that nothing used: the layer that holds the press cannot take input just now, so the release and
+  /// the press it ends are kept, to be offered again in the next frame. A new press forgets them.
+  static void holdRelease();
+  /// Whether a release was held in the last frame.
+  static bool releaseHeld();
+  /// For the frame loop: the release held in the last frame, if any, which is forgotten unless it is held again.
+  static std::optional<GuiEvent> takeHeldRelease();
 
   /// For the frame loop and tests: one pass, in which `draw` calls `runClient` for each component.
   static void runPass(const GuiEvent& event, const std::function<void()>& draw);

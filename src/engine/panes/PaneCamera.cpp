@@ -31,9 +31,13 @@ void PaneCamera::OnGuiPass() {
 
 void PaneCamera::draw() {
   if (Gui::isRepaint()) return paint();
-  if (!usesTouch) return;
   const Vec2 pixel = Gui::event().pixel;
   const GuiEventType type = Gui::eventType();
+  if (!usesTouch) {
+    // A new touch ends the press that began before the input was switched off.
+    if (held_ && type == GuiEventType::MouseDown) release(std::nullopt);
+    return;
+  }
   if (type == GuiEventType::Layout && Input::wheel() != 0) turnWheel(pixel);
   if (type == GuiEventType::MouseDown) press(pixel);
   if (!held_) return;
@@ -42,9 +46,10 @@ void PaneCamera::draw() {
   if (type == GuiEventType::MouseDown || type == GuiEventType::MouseUp) Gui::useEvent();
 }
 
-// A release that never reached the camera, because its menu was covered meanwhile, still ends the press.
+// A release that never reached the camera, because its menu was covered meanwhile, still ends the press; one that
+// is held for the camera reaches it later.
 void PaneCamera::Update() {
-  if (held_ && (!usesTouch || (!Input::pointerHeld() && !Input::pointerReleased()))) release(std::nullopt);
+  if (held_ && !Input::pointerHeld() && !Input::pointerReleased() && !Gui::releaseHeld()) release(std::nullopt);
 }
 
 void PaneCamera::collect(Node& node, Shown outer) {

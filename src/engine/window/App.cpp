@@ -40,6 +40,7 @@ void runGuiPass(const GuiEvent& event) {
 void runGuiPasses() {
   const Vec2 pointer(Input::pointer().x, Screen::size().y - Input::pointer().y);
   runGuiPass({GuiEventType::Layout, pointer});
+  if (const std::optional<GuiEvent> release = Gui::takeHeldRelease()) runGuiPass(*release);
   for (const GuiEvent& event : Input::guiEvents()) runGuiPass(event);
   runGuiPass({GuiEventType::Repaint, pointer});
 }

@@ -277,6 +277,7 @@ class MenuMgr : public Component {
   void handleBackKey();
   void askToQuit();
   void drawStack();
+  void holdReleaseUnderBlock() const;
   void DrawLogs();
 
   static inline Ref<MenuMgr> instance;

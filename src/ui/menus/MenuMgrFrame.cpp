@@ -136,7 +136,7 @@ void MenuMgr::OnGuiPass() {
   handleBackKey();
   const bool takesInput = isIdle() && !bNetBlock;
   if (takesInput) GestureManager::Instance().Draw();
-  if (!takesInput && !Gui::isRepaint()) return;
+  if (!takesInput && !Gui::isRepaint()) return holdReleaseUnderBlock();
 
   Global::setGUIMatrix();
   // The tester's status switch lies above every menu: it is offered a touch first, and painted last.
@@ -151,6 +151,12 @@ void MenuMgr::OnGuiPass() {
   drawTutorials();
   DrawLogs();
   if (BuildSetting::DEBUG_MODE > 0 && Gui::isRepaint()) GameStatusMonitor::Draw();
+}
+
+void MenuMgr::holdReleaseUnderBlock() const {
+  // A request that blocks the menus and the panes may begin between a finger's press and its lift, without the
+  // player's doing: the lift then waits for the block to end, and what was pressed before it still answers.
+  if (bNetBlock && Gui::rawEventType() == engine::GuiEventType::MouseUp) Gui::holdRelease();
 }
 
 void MenuMgr::drawStack() {
