@@ -77,6 +77,14 @@ TEST_F(InputTest, PastedBreaksAndTabsPartWordsOnOneLineAndStayBreaksOnSeveral) {
        "\x01"
        "a\x1b",
        "a"},
+      // A line copied whole, with the break that ended it and perhaps some before it.
+      {false, "K7Q2-PX91\n", "K7Q2-PX91"},
+      {false, "\r\n\nK7Q2 \r\n\r\n", "K7Q2 "},
+      {false, "\n\r\n", ""},
+      // Empty lines between part the words once, whatever the breaks.
+      {false, "first\n\nsecond\r\n\r\n\r\nthird\r\rfourth\n\r\nend", "first second third fourth end"},
+      // Where breaks are kept, empty lines and the last break are too.
+      {true, "\nfirst\r\n\r\nsecond\n", "\nfirst\n\nsecond\n"},
   };
   for (const auto& paste : cases) {
     const auto keyboard = Keyboard::open("", {.multiline = paste.multiline});
@@ -88,6 +96,10 @@ TEST_F(InputTest, PastedBreaksAndTabsPartWordsOnOneLineAndStayBreaksOnSeveral) {
   Input::postText("1\n2\t0");
   frame();
   EXPECT_EQ(pad->text(), "120");
+  Input::postKey(Key::SelectAll);
+  Input::postText("\r\n4\n\n2\n");
+  frame();
+  EXPECT_EQ(pad->text(), "42");
 }
 
 }  // namespace
