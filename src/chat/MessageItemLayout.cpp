@@ -16,7 +16,7 @@ namespace {
 
 /// Below the name, and between the message and what follows it.
 constexpr float kNameGap = 4, kMessageMargin = 10, kTranslationLine = 40, kHelpLeast = 70;
-constexpr float kBadgeGap = 6, kBadgeStep = 36;
+constexpr float kBadgeGap = 6, kBadgeStep = 36, kAllianceGap = 4;
 constexpr float kRuleHeight = 2;
 constexpr float kHalfSeen = 0.5f;
 const char* const kEmptyBadge = "Textures/UI/decoration/glory_empty_icon";
@@ -87,6 +87,14 @@ void MessageItem::commonLayout() {
   for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) {
     badge->rect.x = badgeX;
     badgeX += kBadgeStep;
+  }
+  // The author's alliance takes what room the name and its badges leave before the time, so that a short name does
+  // not cut a long alliance's name; an alliance request's line keeps the place that its kind was given.
+  if (!g_isAllianceRequest && !g_isAllianceBoss) {
+    const float nameEnd = g_Badge3->visible ? g_Badge3->rect.x + g_Badge3->rect.width
+                                            : userName->rect.x + std::min(userName->GetWidth(), userName->rect.width);
+    alliance->rect.x = nameEnd + kBadgeGap;
+    alliance->rect.width = std::max(0.0f, time->rect.x - kAllianceGap - alliance->rect.x);
   }
   HandleCoorInMsg(SplitCoorInMsg(message->txt));
   // Other players' lines can be translated.

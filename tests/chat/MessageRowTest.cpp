@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "chat/MessageItem.h"
 #include "engine/runtime/Templates.h"
@@ -36,6 +38,23 @@ TEST_F(MessageRow, GrowsWithItsLineAndLinksEveryPlaceInIt) {
                        "34"))
                 ->linkCount(),
             3u);
+}
+
+TEST_F(MessageRow, AnAllianceNameTakesTheRoomThatTheAuthorsNameLeaves) {
+  Hash shortName = line("hello");
+  shortName.set("allianceName", "(Greywatch Compact)");
+  const Ref<MessageItem> row = rowOf(shortName);
+  EXPECT_TRUE(row->alliance->visible);
+  EXPECT_LE(row->alliance->GetWidth(), row->alliance->rect.width) << "the whole name fits beside a short author";
+  EXPECT_GT(row->alliance->rect.x, row->userName->rect.x + row->userName->GetWidth());
+  EXPECT_LE(row->alliance->rect.x + row->alliance->rect.width, row->time->rect.x);
+  // Beside a long name the alliance's is cut, and neither runs over the other.
+  Hash longName = shortName;
+  longName.set("username", "Bertrand of the Long Road");
+  const Ref<MessageItem> cut = rowOf(longName);
+  EXPECT_GE(cut->alliance->rect.x,
+            cut->userName->rect.x + std::min(cut->userName->GetWidth(), cut->userName->rect.width));
+  EXPECT_LE(cut->alliance->rect.x + cut->alliance->rect.width, cut->time->rect.x);
 }
 
 TEST_F(MessageRow, ARulesRowIsAsHighAsItsIconOrItsText) {
