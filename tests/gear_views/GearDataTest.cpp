@@ -135,5 +135,36 @@ TEST_F(KnightSelection, ArmsStepAndTheExperienceIsHeardBeforeItChanges) {
   EXPECT_EQ(data.Experence(), 70);
 }
 
+TEST_F(KnightSelection, AnArmSoldFromTheSequenceLeavesTheArmInFrontWhereItIs) {
+  std::vector<Shared<Arm>> arms;
+  for (int uid : {1, 2, 3, 4}) {
+    arms.push_back(makeShared<Arm>());
+    arms.back()->SetPlayerID(uid);
+  }
+  data.Arms(arms);
+  data.CurrentArmIndex(2);
+  std::vector<std::pair<int, int>> heard;
+  const int id = data.AddArmListener([&](const Shared<Arm>& before, const Shared<Arm>& after) {
+    heard.emplace_back(before->PlayerID(), after->PlayerID());
+  });
+
+  data.RemoveArm(arms[2]);  // the one in front stays
+  data.RemoveArm(makeShared<Arm>());
+  data.RemoveArm(nullptr);
+  EXPECT_EQ(data.Arms().size(), 4u);
+  EXPECT_TRUE(heard.empty());
+
+  data.RemoveArm(arms[0]);
+  EXPECT_EQ(data.CurrentArm(), arms[2]);
+  EXPECT_EQ(data.CurrentArmIndex(), 1);
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{3, 3}})) << "the screens redraw the same arm";
+
+  data.RemoveArm(arms[3], false);
+  EXPECT_EQ(data.GetArmArray()->size(), 2u);
+  EXPECT_EQ(data.CurrentArm(), arms[2]);
+  EXPECT_EQ(heard.size(), 1u);
+  data.RemoveArmListener(id);
+}
+
 }  // namespace
 }  // namespace vellgard
