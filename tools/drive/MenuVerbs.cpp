@@ -2,6 +2,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "engine/content/Resources.h"
 #include "tools/drive/Verb.h"
 #include "ui/menus/CheckboxDialog.h"
 #include "ui/menus/ComposedMenu.h"
@@ -69,6 +70,15 @@ VG_VERB(open, "open MENU [JSON]: pushes a menu, with a table or a single value a
   if (!menu) throw Failure("no menu " + name + " could be loaded from content/Prefabs/menu");
   menus(driver).PushMenu(name, parameterOf(step), menu.as<PopMenu>() ? "trans_pop" : "");
   driver.settle();
+}
+
+VG_VERB(missing,
+        "missing PATH: the content file at PATH, extension and all, can no longer be read, as if it were lost") {
+  const std::string& path = step.word(0);
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || !engine::resources::exists(path.substr(0, dot), path.substr(dot)))
+    throw UsageFailure("there is no content file " + path);
+  engine::resources::mount("missing " + path, {{path, engine::resources::Reader([] { return std::nullopt; })}});
 }
 
 VG_VERB(tell, "tell MESSAGE [JSON]: a message to the menu in front, as the tutorial sends them") {

@@ -36,8 +36,14 @@ void openInventory(int tab, std::optional<int> list = {}) {
 
 /// A link answers its tap even when this version lacks the screen that it leads to.
 bool canOpen(const std::string& menu) {
-  if (MenuMgr::Instance().hasTemplate(menu)) return true;
-  MenuMgr::Instance().RefuseMissing(menu);
+  MenuMgr& menus = MenuMgr::Instance();
+  if (!menus.hasTemplate(menu)) {
+    menus.RefuseMissing(menu);
+    return false;
+  }
+  // A template that is listed but does not load has been reported by the loading.
+  if (menus.GetMenu(menu)) return true;
+  menus.SayCannotOpen();
   return false;
 }
 
@@ -61,6 +67,7 @@ void OpenSiegeTower() {
   auto& buildings = Building::instance();
   if (!buildings.hasBuildingbyType(GameMain::instance().getCurCityId(), kMuseum))
     return refuse("MessagesModal.BuildMuseum");
+  if (!canOpen("MuseumBuilding")) return;
   const auto museum = buildings.buildingInfo(buildings.getPositionForType(kMuseum), kMuseum);
   MenuMgr::Instance().PushMenu("MuseumBuilding", Hash{{"toolbarIndex", kExchangeTab}, {"infor", museum}});
 }

@@ -64,8 +64,12 @@ Ref<NuvexMenu> MenuMgr::createMenu(const std::string& name) {
   const auto path = prefabs.find(name);
   if (path == prefabs.end()) engine::log::warning("there is no menu {}", name);
   Ref<NuvexMenu> menu;
+  // A listed template that cannot be read is a missing menu, told below; one that is there but broken is a fault.
   if (path != prefabs.end())
-    engine::log::contain(name, [&] { menu = engine::templates::instantiate<NuvexMenu>(path->second, &node()); });
+    engine::log::contain(name, [&] {
+      if (engine::templates::load(path->second))
+        menu = engine::templates::instantiate<NuvexMenu>(path->second, &node());
+    });
   if (!menu) {
     reportMissing(name);
     return {};
