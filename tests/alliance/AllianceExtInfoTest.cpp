@@ -68,5 +68,34 @@ TEST_F(AllianceExt, BuffsCountWhileTheyLast) {
   EXPECT_TRUE(ext.CategorizedBuffs().empty());
 }
 
+// The screens hold on to the buffs they show, so a refresh changes each buff in its place.
+TEST_F(AllianceExt, ARefreshRaisesTheBuffsItKnowsAndKeepsWhatEachWasFirstAddedAs) {
+  ext.SyncAllianceBuffs(JSONParse::Parse(R"({"permanent":{"t1":{"cLevel":1,"cate":1,"sort":4,"eTS":50}},
+      "temporary":{"t7":{"cLevel":1,"bTS":10,"eTS":20,"enableCost":2000,"cate":4}}})"));
+  const AllianceExtInfo::Buff t1 = *ext.buff("t1");
+  ASSERT_EQ(ext.CategorizedBuffs().size(), 1u);
+  ext.SyncAllianceBuffs(JSONParse::Parse(R"({"permanent":{"t1":{"cLevel":2,"cate":9,"sort":1,"eTS":90,
+      "cEffects":"6%,30%","deps":{"aLevel":3}},"t3":{"cLevel":1,"cate":1}},
+      "temporary":{"t1":{"cLevel":7},"t7":{"cLevel":2,"bTS":30,"eTS":40,"enableCost":4000}}})"));
+  EXPECT_EQ(*ext.buff("t1"), t1) << "the same buff, raised";
+  EXPECT_EQ(t1->Lvl, 7) << "the later half of the record names it too, and raises it again";
+  EXPECT_FALSE(t1->IsTemp);
+  EXPECT_EQ(t1->Category, 1);
+  EXPECT_EQ(t1->Sort, 4);
+  EXPECT_EQ(t1->EndTime, 50) << "a permanent buff keeps its times";
+  EXPECT_EQ(t1->UpReqAlLvl, 3) << "what the level in between asked for stays while the next record says nothing of it";
+  const AllianceExtInfo::Buff t7 = *ext.buff("t7");
+  EXPECT_EQ(t7->Lvl, 2);
+  EXPECT_EQ(t7->StartTime, 30);
+  EXPECT_EQ(t7->EndTime, 40);
+  EXPECT_EQ(t7->ActiveCost, 4000);
+  EXPECT_EQ(t7->Category, 4);
+  ASSERT_EQ(ext.CategorizedBuffs().size(), 1u) << "the groups stay as first read";
+  EXPECT_EQ(ext.CategorizedBuffs().front().second.size(), 1u);
+  ext.Clear();
+  EXPECT_FALSE(ext.buff("t1"));
+  EXPECT_TRUE(ext.CategorizedBuffs().empty());
+}
+
 }  // namespace
 }  // namespace vellgard
