@@ -18,7 +18,8 @@ namespace {
 
 using Pane = MenuMgr::PaneName;
 
-std::string green(int number) { return "[1eff00]" + std::to_string(number) + "[-]"; }
+/// The green of the refill time beside it, dark enough to read on paper.
+std::string green(int number) { return "[1e7a2c]" + std::to_string(number) + "[-]"; }
 
 }  // namespace
 
