@@ -237,6 +237,58 @@ TEST_F(WorldPixelsTest, AWalkerOverALargeGroundRedrawsItExactly) {
   }
 }
 
+/// Of `side` texels square, black and red in turn like a chessboard, which a mipmap turns dark red; it makes its
+/// mipmaps only when first drawn small.
+std::shared_ptr<Texture> chessboard(int side) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.insert(pixels.end(), {std::uint8_t((x + y) % 2 ? 255 : 0), 0, 0, 255});
+  const auto texture = Texture::fromPixels(side, side, pixels);
+  texture->setMipmapped(true);
+  return texture;
+}
+
+/// A square of `side` units with one picture laid over it, as a single quad or as a large mesh of many tiles.
+Shared<const Mesh> square(float side, int tilesAcross) {
+  std::vector<MeshVertex> vertices;
+  Mesh::Triangles triangles;
+  for (int row = 0; row < tilesAcross; ++row)
+    for (int column = 0; column < tilesAcross; ++column) {
+      const auto first = std::uint32_t(vertices.size());
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 share = (Vec2(column, row) + corner) / float(tilesAcross);
+        vertices.push_back({.position = {(share - 0.5f) * side, 0}, .uv = share, .color = Color::white()});
+      }
+      triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    }
+  return makeShared<const Mesh>(std::move(vertices), std::vector<Mesh::Triangles>{std::move(triangles)});
+}
+
+/// A mesh drawn through the camera at no less than two thirds of its picture's size makes no mipmaps of it; drawn
+/// smaller, it makes them. Either way, alone or merged with others, it looks as with mipmaps made at once.
+TEST_F(WorldPixelsTest, AMeshMakesMipmapsOnlyWhenDrawnSmall) {
+  MeshRenderer& renderer = *build("{type: MeshRenderer, position: [0, 0, 4]}").get<MeshRenderer>();
+  // A unit is ten pixels, so a side of 6.4 shows the 64 texels at their size.
+  for (const auto& [side, mipmaps] :
+       std::vector<std::pair<float, bool>>{{9, false}, {6.4f, false}, {4.4f, false}, {4, true}, {2, true}})
+    for (const int tiles : {1, 40}) {
+      renderer.mesh = square(side, tiles);
+      const auto lazy = chessboard(64), eager = chessboard(64);
+      eager->bind();
+      ASSERT_TRUE(eager->hasMipmaps());
+      std::vector<std::vector<std::uint8_t>> shown;
+      for (const auto& texture : {lazy, eager}) {
+        renderer.material().setPicture(Picture(texture));
+        frames(1);
+        Rasteriser drawn;
+        ASSERT_TRUE(drawn.draw(DrawList::current(), glm::ivec2(kSide)));
+        shown.push_back(drawn.readPixels());
+      }
+      EXPECT_EQ(lazy->hasMipmaps(), mipmaps) << side << " in " << tiles << " tiles";
+      EXPECT_TRUE(shown[0] == shown[1]) << side << " in " << tiles << " tiles";
+    }
+}
+
 TEST_F(WorldPixelsTest, ACameraDrawsUprightIntoATexture) {
   Camera& painter = *build("{type: Camera, position: [0, 0, -10], layers: [1], background: '#0000ff'}").get<Camera>();
   painter.target = Texture::renderTarget(32, 32);

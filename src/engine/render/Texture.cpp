@@ -291,6 +291,13 @@ bool Texture::showsFullSizeOnly(const UvSteps& steps) const {
          glm::dot(squared, steps.down) <= kMostTexelsSquared;
 }
 
+bool Texture::minifiedBy(const UvSteps& steps) const {
+  constexpr float kMinifiedFromSquared = 1.5f * 1.5f;
+  const Vec2 texels(heldSize()), squared = texels * texels;
+  return !(glm::dot(squared, steps.across) < kMinifiedFromSquared &&
+           glm::dot(squared, steps.down) < kMinifiedFromSquared);
+}
+
 void Texture::bindFullSize() const {
   // One sampler for each way of wrapping, made in the current context.
   struct Samplers {

@@ -78,6 +78,9 @@ class Texture {
   /// Whether all that is drawn from it, where a pixel steps through u and v by at most `steps`, in shares of the
   /// texture, shows its full-size level alone, as pictures drawn at more than half their size do. Only once bound.
   bool showsFullSizeOnly(const UvSteps& steps) const;
+  /// Whether a pixel that steps through u and v by `steps`, in shares of the texture, may step across 1.5 of its
+  /// texels or more, where a texture that makes its mipmaps only when drawn small has to make them.
+  bool minifiedBy(const UvSteps& steps) const;
   /// Has it, bound to the active unit, sampled from its full-size level without choosing a level at every pixel,
   /// which a renderer on the CPU spends a good part of its time on. Looks the same as `bind` alone where
   /// `showsFullSizeOnly`. Until `unbindFullSize`, every texture bound to the active unit is sampled so.

@@ -307,10 +307,14 @@ class ShotPainter {
   const gl::Program& use(const Shot::Look& look, const std::optional<UvSteps>& steps) {
     glActiveTexture(GL_TEXTURE0);
     if (std::exchange(fullSize_, false)) Texture::unbindFullSize();
-    look.texture->bind();
-    if (steps && !look.shaded && look.texture != Texture::white()) {
-      const Vec2 squared = unitsPerPixel_ * unitsPerPixel_;
-      fullSize_ = look.texture->showsFullSizeOnly({steps->across * squared.x, steps->down * squared.y});
+    // Where the steps tell how large the batch's pictures are drawn, a texture makes its mipmaps only once a batch
+    // draws it below two thirds of its size, as the interface's do; elsewhere it makes them at once.
+    const bool sized = steps && !look.shaded && look.texture != Texture::white();
+    const Vec2 squared = unitsPerPixel_ * unitsPerPixel_;
+    const UvSteps perPixel = sized ? UvSteps{steps->across * squared.x, steps->down * squared.y} : UvSteps{};
+    look.texture->bind(!sized || look.texture->minifiedBy(perPixel));
+    if (sized) {
+      fullSize_ = look.texture->showsFullSizeOnly(perPixel);
       if (fullSize_) look.texture->bindFullSize();
     }
     const gl::Program& program = programFor({look.shaded ? look.shaded->shader : "", look.texture != Texture::white(),
@@ -336,8 +340,8 @@ class ShotPainter {
     return program;
   }
 
-  /// How a step across the screen steps through the uv of the quads of a batch, in the screen's units; nothing where
-  /// that cannot be told so, as through a perspective or for a mesh.
+  /// How a step across the screen steps through the uv of the quads and meshes of a batch, in the screen's units;
+  /// nothing where that cannot be told so, as through a perspective or for a material's own shader.
   std::optional<UvSteps> uvStepsOf(const Shot::Batch& batch) const {
     const Mat4& projection = setting_.viewProjection;
     if (shot_.target_ || projection[0][3] != 0 || projection[1][3] != 0 || projection[2][3] != 0) return std::nullopt;
@@ -351,8 +355,12 @@ class ShotPainter {
     UvSteps steps;
     for (std::size_t i = batch.first; i < batch.end; ++i) {
       const Shot::Item& item = shot_.items_[i];
-      if (item.mesh || item.look.shaded) return std::nullopt;
+      if (item.look.shaded) return std::nullopt;
       const auto mapped = [&](Vec2 uv) { return uv * Vec2(item.uvMap) + Vec2(item.uvMap.z, item.uvMap.w); };
+      if (item.mesh) {
+        meshSteps(steps, item, onScreen);
+        continue;
+      }
       for (const Shot::Quad& quad : std::span(shot_.quads_).subspan(item.first, item.count)) {
         const Vec3 corner = quad.center - quad.across * 0.5f - quad.up * 0.5f;
         steps.add(onScreen(corner), mapped({0, 0}), onScreen(corner + quad.across), mapped({1, 0}),
@@ -360,6 +368,49 @@ class ShotPainter {
       }
     }
     return steps;
+  }
+
+  /// Adds those of the triangles of a mesh's part, placed, mapped and shown by `onScreen`. A large mesh has many, and
+  /// they change only when the camera turns or zooms, or the mesh is placed or mapped otherwise; not as the camera
+  /// moves across the town, nor from frame to frame while it stands still. So they are kept.
+  template <class OnScreen>
+  void meshSteps(UvSteps& steps, const Shot::Item& item, const OnScreen& onScreen) const {
+    struct Known {
+      std::uint64_t serial;
+      std::size_t part;
+      Mat4 shown;  ///< From the mesh to the camera's clip space, less what moves it.
+      Vec2 uvScale, viewport, screen;
+      UvSteps steps;
+      bool same(const Known& other) const {
+        return serial == other.serial && part == other.part && shown == other.shown && uvScale == other.uvScale &&
+               viewport == other.viewport && screen == other.screen;
+      }
+    };
+    static constexpr std::size_t kMostKnown = 64;
+    static auto& known = *new std::vector<Known>;
+    Mat4 shown = setting_.viewProjection * item.place;
+    shown[3] = Vec4(0, 0, 0, shown[3][3]);
+    Known asked{item.mesh->serial(), item.first, shown, Vec2(item.uvMap), setting_.viewport.size(), Screen::size(), {}};
+    const auto found = std::find_if(known.begin(), known.end(), [&](const Known& one) { return one.same(asked); });
+    if (found == known.end()) {
+      const std::vector<MeshVertex>& vertices = item.mesh->vertices();
+      std::vector<Vec2> onSurface(vertices.size()), uv(vertices.size());
+      for (std::size_t v = 0; v < vertices.size(); ++v) {
+        onSurface[v] = onScreen(Vec3(item.place * Vec4(vertices[v].position, 1)));
+        uv[v] = vertices[v].uv * asked.uvScale;
+      }
+      const Mesh::Triangles& triangles = item.mesh->parts()[item.first];
+      for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+        const std::uint32_t a = triangles[corner], b = triangles[corner + 1], c = triangles[corner + 2];
+        asked.steps.add(onSurface[a], uv[a], onSurface[b], uv[b], onSurface[c], uv[c]);
+      }
+      if (known.size() >= kMostKnown) known.erase(known.begin());
+      known.push_back(asked);
+    } else {
+      asked.steps = found->steps;
+    }
+    steps.across = glm::max(steps.across, asked.steps.across);
+    steps.down = glm::max(steps.down, asked.steps.down);
   }
 
   /// A shader is given the mesh's own uv as well, so its item, always alone in its batch, is mapped on the GPU.
@@ -388,7 +439,7 @@ class ShotPainter {
       if (reach) reach = reach->inset(-2);
       merged->reach.push_back(reach);
       merged->chunkReach.push_back(batch.merged ? std::vector<std::optional<Rect>>() : chunkReachOf(batch));
-      merged->uvSteps.push_back(batch.merged && !mapsOnGpu(batch) ? uvStepsOf(batch) : std::nullopt);
+      merged->uvSteps.push_back(uvStepsOf(batch));
     }
     merged->array.bind();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(MeshVertex), vertices_.data(), GL_STATIC_DRAW);
