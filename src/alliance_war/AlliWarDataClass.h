@@ -24,6 +24,7 @@ struct SiegeTroopData {
   int knigthLev = 0, cityId = 0, cityOrder = 0, raceId = 0, starLev = 0, troopAmount = 0;
 
   bool sameTroop(const SiegeTroopData& other) const { return playerId == other.playerId && knightId == other.knightId; }
+  bool operator==(const SiegeTroopData&) const = default;
 };
 
 enum class SiegeState : int { SiegeNotStart = 0, Sieging = 1, SiegingEnd = 2, SiegeMarching = 3, InValid = 4 };
@@ -39,6 +40,8 @@ struct SiegeData {
   int siegeCnt = 0;
   std::int64_t siegeCntAddTime = 0;
   std::vector<SiegeTroopData> troops;
+
+  bool operator==(const SiegeData&) const = default;
 };
 
 struct BuyPAttackCntRetData {

@@ -145,6 +145,10 @@ void AllianceWarController::UpSeedSiege(const Hash& data) {
     if (siege->siegeAttackCityName.empty() && siege->siegeAttackXCoord == war.SiegeAttackXCoord &&
         siege->siegeAttackYCoord == war.SiegeAttackYCoord)
       siege->siegeAttackCityName = war.SiegeAttackCityName;
+    // Every refresh repeats the siege: one that brings nothing new leaves the lists as they are, scrolled where the
+    // player left them.
+    SortSiegeItemByPlrId(*siege);
+    if (war.siegeData && *war.siegeData == *siege) return;
   }
   OnReqSiegeInfo(siege);
 }

@@ -246,6 +246,25 @@ TEST_F(AllianceWarControllerTest, ARefreshDuringASiegeKeepsItsChancesAndItsName)
   EXPECT_EQ(war().SiegeCnt(), 1);
 }
 
+// The lists are built again only when a refresh changes the siege, so that they stay scrolled where the player left
+// them between refreshes.
+TEST_F(AllianceWarControllerTest, ARefreshThatRepeatsTheSiegeRaisesNothing) {
+  const auto refresh = [](int secondTroops) {
+    return json(R"({"awarSiegeInfo":{"basic":{"toXCoord":418,"toYCoord":414,"siegeBeginTS":1000,"siegeEndTS":2000,
+        "marchedEtaTS":2300,"siegeSlot":4},"detail":{"p9k1":{"fromPlayerId":9,"knightId":1,"unitCount":50},
+        "p3k2":{"fromPlayerId":3,"knightId":2,"unitCount":)" +
+                std::to_string(secondTroops) + "}}}}");
+  };
+  war().UpSeed(refresh(20));
+  ASSERT_EQ(siegeEvents_, 1);
+  war().UpSeed(refresh(20));
+  EXPECT_EQ(siegeEvents_, 1);
+  war().UpSeed(refresh(25));
+  EXPECT_EQ(siegeEvents_, 2) << "a troop that changed is shown";
+  ASSERT_EQ(war().SiegeData()->troops.size(), 2u);
+  EXPECT_EQ(war().SiegeData()->troops[0].playerId, 3);
+}
+
 TEST(WarEventTest, HandlersAreKnownByTargetAndMethod) {
   WarEvent<int> event;
   int calls = 0;
