@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Datas.h"
+#include "core/Constant.h"
 #include "core/TexturePath.h"
 #include "core/constants/Gear.h"
 #include "engine/runtime/Clock.h"
@@ -18,12 +19,21 @@
 #include "gear_views/KnightInfoEquipItem.h"
 #include "gear_views/KnightItemIcon.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/FontMgr.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 namespace {
 
 constexpr int kNull = Constant::Gear::NullSkillID;
+
+/// The gold of the experience figures, in the shade that reads on the label's own ground: the panel is paper, where
+/// the bright yellow of a dark panel is lost.
+std::string goldOn(const Label& label) {
+  const Color gold = FontMgr::GetColorFor(label.mystyle, FontColor::Yellow);
+  const auto channel = [](float value) { return int(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+  return Constant::ColorValue::ToHTMLHexString(channel(gold.r), channel(gold.g), channel(gold.b));
+}
 
 }  // namespace
 
@@ -198,10 +208,10 @@ void ArmPanel::SetExperenceLabel() {
     ResetPreviewNum();
     return;
   }
-  experenceLabel->txt =
-      std::to_string(experence) + (preview > 0 ? fmt::format("<color=#ffff10> +{}</color>", preview) : "");
-  needExp->txt = Datas::getArString("Gear.NeedExp") +
-                 fmt::format("<color=#ece038> :{}</color>", levelExperence[std::size_t(s + 1)] - experence);
+  experenceLabel->txt = std::to_string(experence) +
+                        (preview > 0 ? fmt::format("<color={}> +{}</color>", goldOn(*experenceLabel), preview) : "");
+  needExp->txt = Datas::getArString("Gear.NeedExp") + fmt::format("<color={}>: {}</color>", goldOn(*needExp),
+                                                                  levelExperence[std::size_t(s + 1)] - experence);
   lvUpDesc->txt = Datas::getArString("Gear.LevelUpDesc");
   const int total = experence + preview;
   int t = 1;
