@@ -4,9 +4,14 @@
 
 #include "app/GameMain.h"
 #include "city/GDS_Building.h"
+#include "core/Constant.h"
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
+#include "gear/GearSysController.h"
+#include "knights/General.h"
 #include "march/BaseQueueMgr.h"
 #include "tests/support/ScratchDevice.h"
+#include "tests/ui/MenuScene.h"
 
 namespace vellgard {
 namespace {
@@ -82,6 +87,44 @@ TEST(BaseQueueMgr, ReportsEveryItemOnceItsTimeIsUp) {
   EXPECT_EQ(queues.removed, (std::vector<std::int64_t>{100, 105}));
   EXPECT_EQ(queues.getItemAtQueue(0, 1)->timeRemaining, 5);
   EXPECT_FALSE(queues.getItemAtQueue(1, 1));
+}
+
+/// A city with a blacksmith, and the two screens that it may open.
+class BuildingScreens : public MenuScene {
+ protected:
+  void SetUp() override {
+    engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities": [[1, "Home", 1, 1, 0, 0, 1, 1]],
+        "buildings": {"city1": {"pos12": [15, 3, 12, 11]}}})"));
+    Building::instance().init(GameMain::getSeed());
+    ServiceLocator::RegisterGeneral(std::make_shared<General>());
+    setUpMenus({{"StandardBuilding", "type: NuvexMenu"}, {"BlackSmithMenu", "type: NuvexMenu"}});
+  }
+  void TearDown() override {
+    ServiceLocator::RegisterGearSysController(nullptr);
+    ServiceLocator::RegisterGeneral(nullptr);
+    MenuScene::TearDown();
+    PerSession<Building>::drop();
+  }
+
+  static std::string openBlacksmith() {
+    Building::instance().openStandardBuilding(Constant::Building::BLACKSMITH, 12, "trans_immediate");
+    settle();
+    const std::string shown = menus().Top()->GetMenuName();
+    menus().PopMenu("");
+    settle();
+    return shown;
+  }
+};
+
+TEST_F(BuildingScreens, TheBlacksmithHasItsOwnScreenOnlyWhileTheGearGatesAreThereAndOpen) {
+  ServiceLocator::RegisterGearSysController(nullptr);
+  EXPECT_EQ(openBlacksmith(), "StandardBuilding");
+  const auto gates = std::make_shared<GearSysController>();
+  ServiceLocator::RegisterGearSysController(gates);
+  EXPECT_EQ(openBlacksmith(), "BlackSmithMenu");
+  gates->UpdateFromSettingSeed(Hash::make());
+  EXPECT_EQ(openBlacksmith(), "StandardBuilding");
 }
 
 }  // namespace

@@ -91,6 +91,31 @@ TEST(BuffAndAlert, IgnoresCastarProtectionInAWorldWithoutCastar) {
   EXPECT_EQ(updates, 1);
 }
 
+TEST(BuffAndAlert, ATruceTakesThePlaceOfTheBeginnersProtectionAtOnce) {
+  constexpr int kNoItem = -1;
+  constexpr std::int64_t now = 1'000'000;
+  const std::int64_t earlierTime = GameMain::unixtime();
+  GameMain::adjustUnixtime(now);
+  engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities": [[1, "Home", 1, 1, 0, 0, 1, 1]]})"));
+  GameMain::getSeed().set("player", Hash{{"warStatus", 2}, {"beginnerProtectionExpireUnixTime", now + 100}});
+  BuffAndAlert model;
+  int updates = 0;
+  model.handleBuffUpdate = [&] { ++updates; };
+  const auto shows = [&](int kind) { return std::ranges::count(model.buffIconForMainChrome(), kind) > 0; };
+  ASSERT_TRUE(shows(BUFF_TYPE_FRESHMAN));
+
+  GameMain::getSeed().set("player", Hash{{"warStatus", 3}, {"truceExpireUnixTime", now + 200}});
+  model.updateBuff(BUFF_TYPE_PEASE, kNoItem);
+  model.update();
+  EXPECT_TRUE(shows(BUFF_TYPE_PEASE));
+  EXPECT_FALSE(shows(BUFF_TYPE_FRESHMAN));
+  EXPECT_EQ(model.getSubMenuInfor(BUFF_TYPE_PEASE, kNoItem)->endTime, now + 200);
+  EXPECT_EQ(updates, 1);
+  engine::scene::clear();
+  GameMain::adjustUnixtime(earlierTime);
+}
+
 TEST(BuffIcon, WritesTheAttacksInTwoDigits) {
   EXPECT_EQ(BuffIcon::createAttackNum(7), "07");
   EXPECT_EQ(BuffIcon::createAttackNum(150), "99");
