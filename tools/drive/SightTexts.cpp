@@ -79,8 +79,19 @@ bool numberGoesOn(std::string_view text, std::size_t at, int direction) {
   return isDigit(text, next) || ((text[next] == ',' || text[next] == '.') && isDigit(text, next + direction));
 }
 
-bool contains(std::string_view text, std::string_view part) {
+/// A space that keeps two words on one line reads, and is written in a journey, as a space.
+std::string withPlainSpaces(std::string_view text) {
+  std::string plain(text);
+  for (std::size_t at = plain.find("\u00a0"); at != plain.npos; at = plain.find("\u00a0", at))
+    plain.replace(at, 2, " ");
+  return plain;
+}
+
+bool contains(std::string_view shown, std::string_view part) {
   if (part.empty()) return true;
+  std::string plain;
+  if (shown.find("\u00a0") != shown.npos) plain = withPlainSpaces(shown);
+  const std::string_view text = plain.empty() ? shown : std::string_view(plain);
   for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
     if (!numberGoesOn(text, at, -1) && !numberGoesOn(text, at + part.size() - 1, 1)) return true;
   return false;
