@@ -22,11 +22,6 @@
 #include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
-namespace {
-
-constexpr int kLongestLine = 140;
-
-}  // namespace
 
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
@@ -46,8 +41,8 @@ void ChatMenu::Init() {
   g_needUpdatePrivate = true;
   g_messageTxt->Init();
   g_messageTxt->Guid = 1;
-  g_messageTxt->SetInputBoxMaxChars(kLongestLine);
-  deskField->maxChar = kLongestLine;
+  g_messageTxt->SetInputBoxMaxChars(ChatClient::kLongestLine);
+  deskField->maxChar = ChatClient::kLongestLine;
   deskField->onReturn = guard([this] { Return(); });
   g_buttonSend->OnClick = guard([this](const Value&) {
     if (g_selTab != tabSelPrivate || g_showPrivateDetail) return onSendChat("");
@@ -157,7 +152,7 @@ void ChatMenu::setUpChatBar() {
   androidChat.GetViewY = [this] { return GetViewY(); };
   androidChat.GetViewHeight = [this] { return VIEW_HEIGHT; };
   androidChat.CanShowBar = [this](const NuvexMenu* top) { return CanShowBar(top); };
-  phoneBar.Init(barField, barSend, barPlus, kLongestLine);
+  phoneBar.Init(barField, barSend, barPlus, ChatClient::kLongestLine);
 }
 
 void ChatMenu::SetChatHistoryHeight(int height) {

@@ -24,8 +24,6 @@
 namespace vellgard {
 namespace {
 
-constexpr int kLeastTitle = 10;
-constexpr int kLongestLine = 140;
 constexpr Color colorRed{235 / 255.f, 29 / 255.f, 38 / 255.f, 1};
 
 bool startsWithPrefix(const std::string& text) { return !text.empty() && (text[0] == '@' || text[0] == '/'); }
@@ -80,7 +78,7 @@ void ChatMenu::onSendChat(const std::string& typed) {
   }
   text = std::string(Text::trim(text));
   if (text.empty()) return;
-  if (Text::length(text) > kLongestLine) text = Text::substring(text, 0, kLongestLine);
+  if (Text::length(text) > ChatClient::kLongestLine) text = Text::substring(text, 0, ChatClient::kLongestLine);
   const std::string target = parseWhisperTarget(text);
   std::string type;
   if (!target.empty())
@@ -91,7 +89,7 @@ void ChatMenu::onSendChat(const std::string& typed) {
     type = isOfficer && tbOfficer->selectedIndex() == 1 ? ChatType::CHAT_OFFICER : ChatType::CHAT_ALLIANCE;
   int channel = getChatTypeIndex(type);
   const std::string content = parseChatContent(text);
-  if (GameMain::getSeed().at("player.title").toInt() < kLeastTitle) {
+  if (GameMain::getSeed().at("player.title").toInt() < ChatClient::kLeastTitle) {
     if (startsWithPrefix(text)) channel = ChatClient::TYPE_GLOBAL;
     return levelRequirement(channel, target);
   }

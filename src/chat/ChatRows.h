@@ -53,6 +53,10 @@ class ChatClient : public engine::Tracked {
   static constexpr int GETTED_CHAT = 1;
   static constexpr float wordsLength = 434;
   static constexpr int kChannelCap = 40;
+  /// Below this title a ruler may not chat yet.
+  static constexpr int kLeastTitle = 10;
+  /// The longest line that may be sent, in characters.
+  static constexpr int kLongestLine = 140;
   static constexpr int kAllCap = 80;
 
   /// Appends, first dropping the oldest row of a full list: 80 rows for the ticker's list, 40 for a channel's.

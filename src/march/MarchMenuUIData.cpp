@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "alliance/AllianceExtInfo.h"
+#include "alliance/AllianceRequest.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/DragonWorldBossController.h"
 #include "bosses/PersonalBossController.h"
 #include "bosses/WarHallDataController.h"
+#include "chat/ChatRows.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "economy/Research.h"
@@ -230,6 +233,20 @@ FieldTable MarchMenuUIData::form() const {
     add("mapId", levelId / 1000);
   }
   return fields;
+}
+
+std::string MarchMenuUIData::requestAnswer() const {
+  if (requestId == 0 || requestUser.empty()) return {};
+  if (type == Constant::MarchType::REINFORCE)
+    return Datas::getArString("March.AnswerTroops", {ChatSelf::name(), requestUser});
+  if (type != Constant::MarchType::TRANSPORT) return {};
+  std::vector<std::int64_t> amounts(9);  // by resource id, as a request holds them
+  for (const auto& resource : resources)
+    if (resource->id >= 0 && resource->id < std::ssize(amounts))
+      amounts[std::size_t(resource->id)] = resource->selectNum;
+  const std::string goods = AllianceRequest::ResString(amounts);
+  return goods.empty() ? std::string()
+                       : Datas::getArString("March.AnswerGoods", {ChatSelf::name(), goods, requestUser});
 }
 
 /// Which boss the march is meant for. The boss on the target tile, so that a march meets the one that the player

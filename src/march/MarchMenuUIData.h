@@ -58,6 +58,8 @@ class MarchMenuUIData {
   /// The string key of what keeps the march from leaving; empty when it can.
   std::string obstacle() const;
   FieldTable form() const;
+  /// What the alliance hears of a march sent in answer to a member's call for goods or troops; empty for any other.
+  std::string requestAnswer() const;
 
   int x = 0, y = 0;
   int type = 0;

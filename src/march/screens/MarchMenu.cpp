@@ -3,6 +3,8 @@
 #include "app/GameMain.h"
 #include "bosses/WarHallDataController.h"
 #include "bosses/worldboss/WorldBossMarch.h"
+#include "chat/ChatData.h"
+#include "chat/SocketConnect.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -45,6 +47,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
   void selectAllOrNone();
   void confirm();
   void send();
+  static void tellAllianceOfAnswer(const std::string& answer);
 
   Ref<ToolBar> kindTab, pageTab, rallyTab;
   Ref<Label> distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount, load, time;
@@ -222,6 +225,18 @@ void MarchMenu::confirm() {
   MenuMgr::Instance().PushMenu("CastarConfirmPopup", warning, "trans_pop");
 }
 
+/// The member who called hears in the alliance chat that help is on its way, by whichever chat is on.
+void MarchMenu::tellAllianceOfAnswer(const std::string& answer) {
+  if (answer.empty() || GameMain::getSeed().at("player.title").toInt() < ChatClient::kLeastTitle) return;
+  const std::string line =
+      Text::length(answer) > ChatClient::kLongestLine ? Text::substring(answer, 0, ChatClient::kLongestLine) : answer;
+  SocketConnect& socket = SocketConnect::getInstance();
+  if (Datas::bChatSocket && socket.m_bInitOK)
+    socket.sendChatWithAddition("alliance", line, std::string(ChatType::CHAT_ALCRQANSWER));
+  else
+    ChatData::getInstance().sendChatWithAddition("alliance", line, std::string(ChatType::CHAT_ALCRQANSWER));
+}
+
 void MarchMenu::send() {
   if (data.type == Constant::MarchType::LADDERWAR) {
     const bool resting = GameMain::unixtime() < LadderWar::instance().NextAttackTime();
@@ -242,6 +257,7 @@ void MarchMenu::send() {
                                }));
   March::instance().executeMarch(data.form(), guard([this] {
                                    SoundMgr::instance().PlayEffect("start_march");
+                                   tellAllianceOfAnswer(data.requestAnswer());
                                    auto& hall = WarHallDataController::instance();
                                    if (data.warHallMyBossType == 1 || data.warHallMyBossType == 2)
                                      hall.SetWarHall_MyBossTypeState(data.warHallMyBossType);
