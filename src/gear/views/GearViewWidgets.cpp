@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Datas.h"
+#include "gear/GearSysHelpUtils.h"
 #include "gear_views/JewelCommonLogic.h"
 
 namespace vellgard {
@@ -25,9 +26,10 @@ void GearBriefWidget::RefreshView() {
   if (!gearViewObject) return;
   const GearViewObject& gear = *gearViewObject;
   const Color rarity = JewelCommonLogic::GetRarityColor(gear.rarity);
+  // The name stands on the paper of its card, where the bright rarity colours of a dark row cannot be read.
   if (gearName) {
     gearName->text = gear.name;
-    gearName->setTextColor(rarity);
+    gearName->setTextColor(GearManagerCommon::GetRareColorOnPaper(gear.rarity));
   }
   if (gearIcon && !gear.iconName.empty()) gearIcon->setPicture(gear.iconName);
   const bool starred = gear.isLegend || gear.gearStar > 0;
