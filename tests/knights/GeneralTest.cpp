@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
+#include "engine/content/Resources.h"
+#include "gear/GearSysController.h"
+#include "knights/GeneralInfoVO.h"
+#include "knights/GeneralMenu.h"
+#include "knights/KnightRows.h"
+#include "tests/ui/MenuScene.h"
 
 namespace vellgard {
 namespace {
@@ -69,6 +76,44 @@ TEST_F(KnightsOfACity, TheTutorialsKnightNeverReplacesARealOne) {
   EXPECT_TRUE(model.HasFteKnight());
   model.RemoveFteKnight(guest);
   EXPECT_EQ(model.GetGeneralIDs(), std::vector{1});
+}
+
+/// The knights' hall over a stand-in for each screen that a knight's portrait may open.
+class KnightsHall : public MenuScene {
+ protected:
+  void SetUp() override {
+    ServiceLocator::RegisterGeneral(std::make_shared<General>());
+    engine::resources::mount("portrait screens", {{"Prefabs/menu/knights/GenExpBoostMenu.yaml", "type: NuvexMenu"},
+                                                  {"Prefabs/menu/Gear/GearMenu.yaml", "type: NuvexMenu"}});
+    setUpMenus({});
+  }
+  void TearDown() override {
+    ServiceLocator::RegisterGearSysController(nullptr);
+    ServiceLocator::RegisterGeneral(nullptr);
+    MenuScene::TearDown();
+    engine::resources::unmount("portrait screens");
+  }
+
+  /// The screen that a tap on the portrait opens.
+  static std::string tapPortrait() {
+    const auto knight = makeShared<GeneralInfoVO>(Hash{{"knightId", 7}, {"knightStatus", 1}});
+    menus().GetMenu<GeneralMenu>()->HandleItemAction(KnightRow::kPortraitTapped, knight);
+    settle();
+    const std::string shown = menus().Top()->GetMenuName();
+    menus().PopMenu("");
+    settle();
+    return shown;
+  }
+};
+
+TEST_F(KnightsHall, APortraitOpensTheKnightsGearOnlyWhileItsGatesAreThereAndOpen) {
+  EXPECT_EQ(tapPortrait(), "GenExpBoostMenu");
+  const auto gates = std::make_shared<GearSysController>();
+  ServiceLocator::RegisterGearSysController(gates);
+  EXPECT_EQ(tapPortrait(), "GearMenu");
+  EXPECT_TRUE(gates->IsShowGeneralMenuIcon());
+  gates->UpdateFromSettingSeed(Hash::make());
+  EXPECT_EQ(tapPortrait(), "GenExpBoostMenu");
 }
 
 }  // namespace
