@@ -139,10 +139,14 @@ MACHINE = {
                                   step(show=["resultSpark"], call="PlayEffects") | {"effects": "@"},
                                   action("JewelRequestCombineAction")],
                       "on": {"CombineSucceed": "succeeded", "CombineFailed": "selected"}},
+        # The bag's counts change just after the success is told: a moment later the board says what is left.
         "succeeded": {"actions": [action("JewelUpdateCombineResult", slotsController="@slots",
                                          resultIcon="@resultIcon", resultText="@resultText"),
-                                  step(show=["resultPanel"]), {"type": "WaitAction", "seconds": 1.6}],
-                      "on": {"FINISHED": "after"}},
+                                  step(show=["resultPanel"]), {"type": "WaitAction", "seconds": 0.1}],
+                      "on": {"FINISHED": "counted"}},
+        "counted": {"actions": [action("JewelCombineSetBoardStatusAction", messageBoard="@board"),
+                                {"type": "WaitAction", "seconds": 1.5}],
+                    "on": {"FINISHED": "after"}},
         "after": {"actions": [step(hide=["resultPanel", "resultSpark"], call="HideEffects") | {"effects": "@"}],
                   "on": {"FINISHED": "selected"}},
     }}
