@@ -1,6 +1,7 @@
 #include "alliance_war/AllianceWarController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -92,11 +93,15 @@ void AllianceWarController::UpdateSeed_ReportView(const Hash& reportObj) {
   if (!filled(reportObj)) return;
   const std::string id = reportObj.child("rid").toText();
   if (id.empty() || id == engine::preferences::getString(kSeenReportKey)) return;
-  engine::preferences::setString(kSeenReportKey, id);
   const AlliWarDataClass::SeigeReport report(reportObj.child("boxContent"));
-  UIEvtManager().OnUpdateSeed_ReportView(report);
-  if (!MenuMgr::exists() || MenuMgr::Instance().GetCurVistaMenu()) return;
-  if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>()) hud->HandleAllianceWarSiegeReport(Value::box(report));
+  if (std::exchange(mToldReportId, id) != id) UIEvtManager().OnUpdateSeed_ReportView(report);
+  // The pop-up waits until the city or the map is in front. Every refresh repeats the newest report, so one that came
+  // while a screen was open pops up with the first refresh after the player has closed it.
+  if (!MenuMgr::exists() || MenuMgr::Instance().GetCurVistaMenu() || !MenuMgr::Instance().CheckOnMainchrom()) return;
+  const auto hud = MenuMgr::Instance().getMenu<MainChrom>();
+  if (!hud) return;
+  engine::preferences::setString(kSeenReportKey, id);
+  hud->HandleAllianceWarSiegeReport(Value::box(report));
 }
 
 void AllianceWarController::UpSeedWarInfo(const Hash& data) {

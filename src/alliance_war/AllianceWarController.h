@@ -158,6 +158,8 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   AlliWarDataClass::SiegeState mSiegeState = AlliWarDataClass::SiegeState::SiegeNotStart;
   bool mIsSiegeStateSyncing = false;
   bool mSeedHeldByDebug = false;
+  /// The siege report that the panes were last told of; its pop-up may still wait for the city.
+  std::string mToldReportId;
 };
 
 }  // namespace vellgard
