@@ -143,6 +143,24 @@ TEST_F(WorldPixelsTest, NearHidesFarAndOnlyAChangeIsRedrawn) {
   EXPECT_EQ(colorAt(20, 80), kGreen);
 }
 
+/// The frame's image has no depth buffer while nothing drawn needs one, and gains it when an opaque wall comes, which
+/// then hides what lies behind it whatever the order they are drawn in.
+TEST_F(WorldPixelsTest, AWallThatComesLaterStillHidesWhatIsBehindIt) {
+  build(R"(children:
+    near: {type: SpriteRenderer, size: [4, 4], color: "#00ff00", position: [-3, 0, 2]}
+    far: {type: SpriteRenderer, size: [10, 10], color: "#0000ff", position: [0, 0, 3]})");
+  EXPECT_EQ(colorAt(50, 50), kBlue);
+  build(
+      "{type: MeshRenderer, mesh: quad, scale: [10, 4], position: [0, 3, 1], material: {blend: Opaque, _Color: "
+      "'#ff0000'}}");
+  build(
+      "{type: MeshRenderer, mesh: quad, scale: [2, 2], position: [3, 0, 4], material: {blend: Opaque, _Color: "
+      "'#ff0000'}}");
+  EXPECT_EQ(colorAt(50, 20), kRed) << "the wall, before what is far";
+  EXPECT_EQ(colorAt(80, 50), kBlue) << "behind what is far";
+  EXPECT_EQ(colorAt(20, 50), kGreen);
+}
+
 /// A walker that moves across a still town draws only its own corner again, and the town looks as if drawn whole.
 TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
   build(R"(children:

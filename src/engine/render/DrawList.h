@@ -26,6 +26,8 @@ struct Surface {
   /// The pixels to draw, counted from the bottom left as GL does; what lies outside them must stay as it is. Empty
   /// stands for all of them.
   Rect redrawn{};
+  /// Gives the framebuffer a depth buffer, where it has none yet, and binds it.
+  std::function<void()> addDepth{};
 };
 
 /// Raw GL at its place in a frame, such as what a camera sees.

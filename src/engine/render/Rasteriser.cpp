@@ -157,9 +157,9 @@ void Rasteriser::listTrianglesOfParts(std::span<const Batcher::Batch> batches) {
 
 void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs) {
   prepareForShapes();
-  glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The image has a depth buffer only once a camera has drawn what needs one, and such a camera clears it itself.
+  glClear(GL_COLOR_BUFFER_BIT);
   for (std::size_t index = 0; index < batches.size(); ++index) {
     const Batcher::Batch& batch = batches[index];
     if (!batch.source.custom) {
@@ -168,7 +168,8 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pa
     }
     const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
     log::contain("rendering", [&] {
-      batch.source.custom->pass->render({image_->framebuffer(), size_.x, size_.y, scissor});
+      batch.source.custom->pass->render(
+          {image_->framebuffer(), size_.x, size_.y, scissor, [image = image_.get()] { image->addDepth(); }});
     });
     prepareForShapes();
   }

@@ -90,8 +90,12 @@ class Texture {
   void markShown();
   /// Whether a copy of it is on the GPU of the current context.
   bool onGpu() const;
-  /// The GL framebuffer, with a depth buffer, that draws into this texture. Only while rasterising.
+  /// The GL framebuffer that draws into this texture, without a depth buffer until `addDepth`. Only while
+  /// rasterising.
   unsigned framebuffer();
+  /// Gives its framebuffer a depth buffer, which what is drawn in 2D alone never needs: the size of the texture
+  /// again, kept once made. Only while rasterising.
+  void addDepth();
   /// Gives back the GPU's copy of every texture that has not been bound for this long and can be made again from
   /// its file or pixels, as the pictures of a screen that has closed. Only while rasterising.
   static void releaseIdle(double seconds);

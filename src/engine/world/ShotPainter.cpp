@@ -151,7 +151,7 @@ class ShotPainter {
   ShotPainter(const Shot& shot, const Surface& screen) : shot_(shot), setting_(shot.setting_) {
     Surface surface = screen;
     if (Texture* target = shot.target_.get()) {
-      surface = {target->framebuffer(), target->width(), target->height()};
+      surface = {target->framebuffer(), target->width(), target->height(), {}, [target] { target->addDepth(); }};
       // A texture's first row is its top.
       for (int column = 0; column < 4; ++column) setting_.viewProjection[column][1] *= -1;
       setting_.viewport.y = 1 - setting_.viewport.yMax();
@@ -296,6 +296,10 @@ class ShotPainter {
     const bool needsDepth = std::any_of(shot_.items_.begin(), shot_.items_.end(), [](const Shot::Item& item) {
       return item.look.blend == Blend::Opaque || item.look.blend == Blend::Cutout;
     });
+    if (needsDepth && surface.addDepth) {
+      surface.addDepth();
+      glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    }
     (needsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
     const Color& back = setting_.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
