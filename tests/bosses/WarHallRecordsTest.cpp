@@ -61,9 +61,12 @@ TEST(WarHallRecords, ARallyTeamNeedsItsBonusKnightAndMount) {
 }
 
 TEST(WarHallRecords, TheTeamBonusIsNamedByItsKind) {
-  for (const auto& [kind, word] :
-       std::vector<std::pair<int, std::string>>{{1, "ATTACK"}, {4, "DELIFE"}, {7, "TROOPLIMIT"}, {0, ""}, {9, ""}})
-    EXPECT_EQ(RallyBossManagerWindow::GetBuffName(kind), word) << kind;
+  for (const auto& [kind, word] : std::vector<std::pair<int, std::string>>{{1, "Gear.EquipmentAttributeAttack"},
+                                                                           {4, "Gear.EquipmentAttributeDeLife"},
+                                                                           {7, "Gear.EquipmentAttributeTroopLimit"},
+                                                                           {0, ""},
+                                                                           {9, ""}})
+    EXPECT_EQ(RallyBossManagerWindow::GetBuffNameKey(kind), word) << kind;
 }
 
 }  // namespace

@@ -132,9 +132,15 @@ void RallyBossManagerWindow::RefreshRallyBossManagerWindowDatas(const Hash& data
   if (rbmwData) RefreshByRallyBossManagerWindowData(*rbmwData, id);
 }
 
+std::string RallyBossManagerWindow::GetBuffNameKey(int buffType) {
+  static constexpr const char* kKinds[] = {"", "Attack", "Life", "DeAttack", "DeLife", "Load", "Speed", "TroopLimit"};
+  return buffType >= 1 && buffType < std::ssize(kKinds) ? std::string("Gear.EquipmentAttribute") + kKinds[buffType]
+                                                        : "";
+}
+
 std::string RallyBossManagerWindow::GetBuffName(int buffType) {
-  static constexpr const char* kNames[] = {"", "ATTACK", "LIFE", "DEATTACK", "DELIFE", "LOAD", "SPEED", "TROOPLIMIT"};
-  return buffType >= 1 && buffType < std::ssize(kNames) ? kNames[buffType] : "";
+  const std::string key = GetBuffNameKey(buffType);
+  return key.empty() ? key : Datas::getArString(key);
 }
 
 void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBossVO::RallyBossManagerWindowData& data,
@@ -218,7 +224,7 @@ engine::Task RallyBossManagerWindow::gatheringCountdown() {
     if (lbTime)
       lbTime->text =
           kLight + Datas::getArString("WarHall.Team_Text2",
-                                      {":" + std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true)});
+                                      {": " + std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true)});
     co_await engine::realSeconds(1);
     --countdownNum;
   }

@@ -73,7 +73,9 @@ class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
   void RefreshByRallyBossManagerWindowData(const RallyBossVO::RallyBossManagerWindowData& data, int id);
   void RefreshList(std::vector<RallyBossVO::RallyBossManagerItemData> list);
   void clearTable();
+  /// The words for the team's bonus, as the arms name what they raise; none for an unknown kind.
   static std::string GetBuffName(int buffType);
+  static std::string GetBuffNameKey(int buffType);
   void NowCloseThisWindow();
   void ClickJoinTeamButton();
   void ClickCancelRallyButton();
