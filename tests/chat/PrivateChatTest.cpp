@@ -87,6 +87,27 @@ TEST_F(PrivateTab, DeletesTheTickedConversationsAndLeavesEditMode) {
   EXPECT_FALSE(menu->editingConversations());
 }
 
+TEST_F(PrivateTab, ALineFromTheOpenPartnerShowsAtOnceAndMarksHisTalkNewForTheList) {
+  menu->GeneratePrivateList(lineFrom(7, "hello"));
+  menu->GeneratePrivateList(lineFrom(8, "hi"));
+  menu->rebuildPrivateList();
+  menu->OpenPrivateDetail(menu->privateList().rows().front()->privateData);
+  ASSERT_EQ(menu->conversationView().userId, 7);
+  menu->GeneratePrivateList(lineFrom(7, "are you there?"));
+  EXPECT_EQ(menu->conversationView().waitingRows().back()["message"].toText(), "are you there?");
+  EXPECT_TRUE(menu->conversations().front().bNew);
+  menu->GeneratePrivateList(lineFrom(8, "me too"));
+  EXPECT_EQ(menu->conversationView().waitingRows().back()["message"].toText(), "are you there?")
+      << "another partner's line stays in his own talk";
+
+  menu->BackToList(7);
+  menu->rebuildPrivateList();
+  EXPECT_EQ(menu->newConversations(), 2);
+  EXPECT_FALSE(menu->editingConversations()) << "the list comes back out of edit mode";
+  menu->HandleEditPrivate();
+  EXPECT_TRUE(menu->editingConversations());
+}
+
 TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndKeepsFiveWaiting) {
   for (int line = 1; line <= 3; ++line) menu->GeneratePrivateList(lineFrom(7, std::to_string(line)));
   menu->rebuildPrivateList();
