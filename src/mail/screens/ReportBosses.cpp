@@ -1,5 +1,7 @@
 // The reports of fights against dragons, personal bosses and rally bosses: the boss's life before and after, and what
 // the fight won.
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "bosses/BossTables.h"
 #include "core/Global.h"
@@ -16,12 +18,17 @@ namespace {
 
 std::string T(std::string_view key) { return Datas::getArString(key); }
 constexpr char kNoItems[] = "<color=#ffffffff>{0}</color>";
+/// The dark band of the boss section as the template draws it, behind the life bar and the kill-reward lines.
+constexpr float kBossBandHeight = 128;
 
 }  // namespace
 
 void ReportObj::bossSection(float height) {
   componentDragonBoss->clearUIObject();
   componentDragonBoss->rect.height = height;
+  // The dark band behind the life bar keeps its lower edge in a section shorter than itself.
+  if (!componentDragonBoss->decor.empty())
+    componentDragonBoss->decor.front().rect.height = std::min(kBossBandHeight, height);
   componentDragonBoss->component = {KillBar,
                                     HPBar,
                                     HP,
