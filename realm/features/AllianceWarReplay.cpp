@@ -9,8 +9,8 @@ namespace {
 /// The battle's course is shown over this many rounds.
 constexpr int kRounds = 4;
 constexpr Amount kArchersPerAttack = 4;
-/// The portrait that the archers' captain wears.
-constexpr int kArcherCaptain = 3;
+/// The portrait that the archers' captain wears, and the kind of troops that his archers are counted as.
+constexpr int kArcherCaptain = 3, kArcherKind = 6;
 
 Json roundsOf(const std::vector<Fighter>& fighters) {
   Json rounds = Json::array();
@@ -79,6 +79,7 @@ void tellOfBattle(Player& member, Amount reportId, const Json& body) {
 
 Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter) {
   const Amount archers = kArchersPerAttack * (100 + 100 * integer(castle, "level"));
+  const Amount left = wallBefore > 0 ? archers * wallAfter / wallBefore : archers;
   const int alliance = static_cast<int>(integer(castle, "allianceId"));
   return {.id = "archers",
           .attacks = false,
@@ -88,7 +89,9 @@ Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wa
           .knightName = kArcherCaptain,
           .knightLevel = static_cast<int>(integer(castle, "level")),
           .before = archers,
-          .after = wallBefore > 0 ? archers * wallAfter / wallBefore : archers};
+          .after = left,
+          // The report's lists of troops count them among the castle's defenders, as its replay shows them.
+          .units = {{kArcherKind, {archers, left}}}};
 }
 
 namespace {

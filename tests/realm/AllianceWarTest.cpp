@@ -259,7 +259,8 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
     EXPECT_EQ(text(report["s0AlcName"]), "Oakhearts") << "the castle's alliance defends it";
     EXPECT_EQ(integer(report, "boxContent.awar.wall_hp.a1"), 20'000 - 700);
     EXPECT_EQ(fought(report, "s1"), (std::pair<Amount, Amount>(1'000, 850)));
-    EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300, 0)));
+    // The guards, and the castle's 800 archers, who lose as the wall does.
+    EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300 + 800, 800 * (20'000 - 700) / 20'000)));
   }
   EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
   play([&](World& world) {
