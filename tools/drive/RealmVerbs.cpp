@@ -130,7 +130,12 @@ std::pair<std::vector<std::string>, realm::Time> disagreements() {
   realm::Time moment = 0;
   host().withPlayer([&](realm::Player& player) {
     realm::Agreement agreement(player.fullSeed());
-    realm::runHooks(&realm::Feature::agree, player, agreement);
+    // Until the tutorial's end the game plays its city, stores, bag and gems on its own, and the realm makes them real
+    // only when the end is committed: all that the two share meanwhile is that the tutorial is not over.
+    if (realm::at(player.seed(), "fte.completed") == true)
+      realm::runHooks(&realm::Feature::agree, player, agreement);
+    else
+      agreement.same("fte.completed");
     differences = agreement.differences(clientSeed());
     moment = player.now();
   });
