@@ -87,7 +87,6 @@ class WheelInventoryObj : public QuantityRow {
   ItemData itemData;
   int maxBuy = 1, totalGems = 0, purchasedId = 0, itemcost = 0, buyAmount = 0;
   bool isInventory = true;
-  Color textGreen = Color::rgb(0x15fd15);
 };
 
 class GainSpinMenu : public PopMenu, public IEventHandler {

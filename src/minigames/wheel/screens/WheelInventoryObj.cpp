@@ -10,6 +10,7 @@
 #include "purchases/Payment.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/FontMgr.h"
 #include "ui/widgets/Label.h"
 
 namespace vellgard {
@@ -43,7 +44,8 @@ void WheelInventoryObj::SetRowData(const Value& data) {
       label->rect.x = rect.width - kPriceRight;
       label->rect.height = kPriceHeight;
     }
-    totalPrice->mystyle.normal.textColor = textGreen;
+    // The row is paper: its total takes the green that reads there.
+    totalPrice->mystyle.normal.textColor = FontMgr::GetColorFor(totalPrice->mystyle, FontColor::Green);
     price->txt = std::to_string(itemData.Price);
     SetID(itemData.ID);
     InitContent();
