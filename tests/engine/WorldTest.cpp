@@ -161,6 +161,33 @@ TEST_F(WorldPixelsTest, AWallThatComesLaterStillHidesWhatIsBehindIt) {
   EXPECT_EQ(colorAt(20, 50), kGreen);
 }
 
+/// Once no camera has drawn anything opaque for long, the image lets go of its depth buffer, and makes it again when
+/// one does.
+TEST_F(WorldPixelsTest, TheImageLetsGoOfDepthThatNoFrameNeeds) {
+  Rasteriser drawn(0.05);
+  Node& wall = build("{type: MeshRenderer, mesh: quad, scale: [10, 4], material: {blend: Opaque, _Color: '#ff0000'}}");
+  build("{type: SpriteRenderer, size: [10, 10], color: '#0000ff', position: [0, 0, 3]}");
+  const auto frame = [&] {
+    frames(1);
+    drawn.draw(DrawList::current(), glm::ivec2(kSide));
+  };
+  frame();
+  EXPECT_TRUE(drawn.holdsDepth());
+  wall.setActive(false);
+  for (int drawing = 0; drawing < 2; ++drawing) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    frame();
+  }
+  EXPECT_FALSE(drawn.holdsDepth());
+  wall.setActive(true);
+  frame();
+  EXPECT_TRUE(drawn.holdsDepth());
+  const std::vector<std::uint8_t> pixels = drawn.readPixels();
+  Rasteriser fresh;
+  fresh.draw(DrawList::current(), glm::ivec2(kSide));
+  EXPECT_TRUE(pixels == fresh.readPixels());
+}
+
 /// A walker that moves across a still town draws only its own corner again, and the town looks as if drawn whole.
 TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
   build(R"(children:

@@ -129,6 +129,8 @@ void Rasteriser::releaseIdleTextures(bool drawn) {
   const double now = steadySeconds();
   if (now - lastRelease_ < idleTextureSeconds_ / kReleasesPerIdleSpan) return;
   lastRelease_ = now;
+  // Drawn without depth for as long, a screen has no camera that needs it, and such a camera makes it again.
+  if (image_ && image_->hasDepth() && now - depthNeeded_ >= idleTextureSeconds_) image_->dropDepth();
   // A frame drawn has bound or marked every texture that it shows; one shown again as it was has done neither. Either
   // way, what a full-screen menu hides is not shown, and goes once it has been hidden for long.
   if (!drawn) markShown(shown_);
@@ -168,8 +170,10 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pa
     }
     const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
     log::contain("rendering", [&] {
-      batch.source.custom->pass->render(
-          {image_->framebuffer(), size_.x, size_.y, scissor, [image = image_.get()] { image->addDepth(); }});
+      batch.source.custom->pass->render({image_->framebuffer(), size_.x, size_.y, scissor, [this] {
+                                           image_->addDepth();
+                                           depthNeeded_ = steadySeconds();
+                                         }});
     });
     prepareForShapes();
   }

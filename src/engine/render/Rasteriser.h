@@ -19,6 +19,9 @@ class Rasteriser {
   /// A picture that has not been shown for `idleTextureSeconds`, as on a screen that has closed or that a full-screen
   /// menu hides, leaves the GPU until it is drawn again.
   explicit Rasteriser(double idleTextureSeconds = 10) : idleTextureSeconds_(idleTextureSeconds) {}
+  /// Whether the image holds a depth buffer, which it makes when a camera draws what needs one, and lets go of once no
+  /// frame has needed it for `idleTextureSeconds`.
+  bool holdsDepth() const { return image_ && image_->hasDepth(); }
   /// Returns false, having drawn nothing, when the image already shows this list at this size.
   bool draw(const DrawList& list, glm::ivec2 size);
   /// Starts decoding the pictures that the list draws, each on a thread of its own, even before there is any GL.
@@ -78,6 +81,7 @@ class Rasteriser {
   float redrawnArea_ = 0;
   double idleTextureSeconds_;
   double lastRelease_ = 0;  ///< In seconds of a steady clock.
+  double depthNeeded_ = 0;  ///< When a camera last drew what needs the image's depth, in the same seconds.
 };
 
 }  // namespace engine

@@ -340,6 +340,16 @@ unsigned Texture::framebuffer() {
   return framebuffer_;
 }
 
+bool Texture::hasDepth() const { return depthBuffer_ != 0 && context_ == gl::contextNumber(); }
+
+void Texture::dropDepth() {
+  if (!hasDepth()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+  glDeleteRenderbuffers(1, &depthBuffer_);
+  depthBuffer_ = 0;
+}
+
 void Texture::addDepth() {
   const unsigned drawn = framebuffer();
   if (depthBuffer_) return;

@@ -96,6 +96,9 @@ class Texture {
   /// Gives its framebuffer a depth buffer, which what is drawn in 2D alone never needs: the size of the texture
   /// again, kept once made. Only while rasterising.
   void addDepth();
+  bool hasDepth() const;
+  /// Lets go of the depth buffer; `addDepth` makes a new one, whose content is undefined until cleared.
+  void dropDepth();
   /// Gives back the GPU's copy of every texture that has not been bound for this long and can be made again from
   /// its file or pixels, as the pictures of a screen that has closed. Only while rasterising.
   static void releaseIdle(double seconds);
