@@ -18,6 +18,8 @@ namespace {
 
 AllianceExtInfo& ext() { return AllianceExtInfo::instance(); }
 
+constexpr float kDragAngle = 60;
+
 std::int64_t pointsOf(const std::string& ruleKey, std::int64_t amount) {
   const auto& rules = ext().FormalRules;
   const auto rule = rules.find(ruleKey);
@@ -65,6 +67,8 @@ void DonatePopup::OnPush(const Value& param) {
   sumaryTip->txt = Datas::getArString("Alliance.AlliancePointsGained");
   mysumaryTip->txt = Datas::getArString("Alliance.LoyaltyPointsGained");
   title->txt = Datas::getArString("Alliance.AllianceDonation");
+  // A drag along a row moves its slider; only a steep one scrolls the list.
+  scroll_resource->SetResposeAngle(kDragAngle);
   resourceList = Resource::instance().getDonateResourceList(GameMain::instance().getCurCityId());
   scroll_resource->SetData(resourceList);
   // The rows say how much more may still be given today, rather than what the city holds.
