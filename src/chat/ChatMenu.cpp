@@ -22,6 +22,12 @@
 #include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
+namespace {
+
+/// The theme's ink, and one step of a tab's glow, in 255ths.
+const Color kCaptionInk{58 / 255.f, 36 / 255.f, 16 / 255.f, 1}, kNewsGlowStep{30 / 255.f, 16 / 255.f, 0, 0};
+
+}  // namespace
 
 VG_DESCRIBE(ChatMenu) {
   VG_FIELDS(g_toolBar, tbOfficer, globalScrollView, allianceScrollView, officerScrollView, privateScrollView,
@@ -57,10 +63,9 @@ void ChatMenu::Init() {
   userSettingBtn->OnClick = [](const Value&) {
     MenuMgr::Instance().PushMenu("UserSettingMenu", Hash{{"barIndex", 1}}.toValue());
   };
-  g_toolBar->setColorChangedValue({117 / 255.f, 193 / 255.f, 234 / 255.f, 0}, 5, 2,
-                                  {117 / 255.f, 193 / 255.f, 234 / 255.f, 1});
-  tbOfficer->setColorChangedValue({117 / 255.f, 193 / 255.f, 234 / 255.f, 0}, 5, 2,
-                                  {117 / 255.f, 193 / 255.f, 234 / 255.f, 1});
+  // A tab with news glows from the ink of its caption towards amber and back, and takes the ink again once it is
+  // chosen: the captions stand on pale paper, where a pale blue could not be read.
+  for (ToolBar* bar : {&*g_toolBar, &*tbOfficer}) bar->setColorChangedValue(kNewsGlowStep, 5, 2, kCaptionInk);
   g_toolBar->indexChangedFunc = guard([this](int value) { indexChangedFunc(value); });
   tbOfficer->indexChangedFunc = guard([this](int value) { changeOfficerTabb(value); });
   inputImply->txt = Datas::getArString("Common.MaxCharacters");
