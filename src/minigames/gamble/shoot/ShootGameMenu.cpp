@@ -257,7 +257,7 @@ bool ShootGameMenu::CheckCouldContinuePlay_10Chains() {
 void ShootGameMenu::refreshTenShoot() {
   if (btnTenShoot) btnTenShoot->setIsEnabled(CheckCouldContinuePlay_10Chains());
   if (lbTenShootOwned)
-    lbTenShootOwned->text = fmt::format("{} : {}", Datas::getArString("Common.youOwn"), ownedTokens());
+    lbTenShootOwned->text = fmt::format("{}: {}", Datas::getArString("Common.youOwn"), ownedTokens());
 }
 
 void ShootGameMenu::SendRequestToServer_ChestResult_10Chains() {

@@ -356,7 +356,7 @@ void WheelGameMenu::UpdateWheelGameState() {
 
 void WheelGameMenu::UpdateText() {
   if (const WheelGameData* wheel = provider().Data()) {
-    middleText->txt = Datas::getArString("WheelGame.LabelRemainingSpin") + ":" + std::to_string(wheel->spinTimes);
+    middleText->txt = Datas::getArString("WheelGame.LabelRemainingSpin") + ": " + std::to_string(wheel->spinTimes);
     claimText->txt = Datas::getArString("WheelGame.Labelclaim", {wheel->rewardLeftClaimTime});
     currentSpinTimes->txt = fmt::format("{}/{}", wheel->rewardProgress, wheel->rewardSpinConfig);
     bottomPercentBar->Init(wheel->rewardProgress, std::max(1, wheel->rewardSpinConfig));
