@@ -1,4 +1,4 @@
-// A small offscreen window to draw into, and the pictures that the rasteriser's tests draw.
+// A small offscreen window to draw into, and the pictures that tests of what is drawn draw.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,6 +58,17 @@ inline std::shared_ptr<Texture> stripes(int width, int height) {
     for (int x = 0; x < width; ++x)
       pixels.insert(pixels.end(), {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
   return Texture::fromPixels(width, height, pixels);
+}
+
+/// Of `side` x `side` texels, black and red in turn like a chessboard: what a mipmap turns dark red, and filtering
+/// alone does not. It makes its mipmaps only when first drawn small.
+inline std::shared_ptr<Texture> chessboard(int side) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.insert(pixels.end(), {std::uint8_t((x + y) % 2 ? 255 : 0), 0, 0, 255});
+  const auto texture = Texture::fromPixels(side, side, pixels);
+  texture->setMipmapped(true);
+  return texture;
 }
 
 }  // namespace engine

@@ -69,17 +69,6 @@ TEST_F(RasteriserTest, ArtHeldAtHalfSizeLooksAsItWouldShownAtHalf) {
     EXPECT_FALSE(clearHalf->opaqueWithin(uv)) << uv.x << " " << uv.width;
 }
 
-/// Of `side` x `side` texels, black and white in turn like a chessboard: what a mipmap turns grey, and filtering alone
-/// does not.
-std::shared_ptr<Texture> chessboard(int side) {
-  std::vector<std::uint8_t> pixels;
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) pixels.insert(pixels.end(), {std::uint8_t((x + y) % 2 ? 255 : 0), 0, 0, 255});
-  const auto texture = Texture::fromPixels(side, side, pixels);
-  texture->setMipmapped(true);
-  return texture;
-}
-
 /// A texture gets its mipmaps only once it is drawn far below its size, and looks at every size as one that had them
 /// from the start, also turned, as a mesh, and held at half its size.
 TEST_F(RasteriserTest, MipmapsAreMadeWhenFirstDrawnSmallAndLookAsIfMadeAtOnce) {

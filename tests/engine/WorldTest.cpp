@@ -14,6 +14,7 @@
 #include "engine/world/Renderer.h"
 #include "engine/world/Shot.h"
 #include "engine/world/SpriteAnimator.h"
+#include "tests/engine/RasteriserFixture.h"
 #include "tests/support/Sandbox.h"
 
 namespace engine {
@@ -280,17 +281,6 @@ TEST_F(WorldPixelsTest, AWalkerOverALargeGroundRedrawsItExactly) {
       EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << "the walker at " << x << ", on " << side;
     }
   }
-}
-
-/// Of `side` texels square, black and red in turn like a chessboard, which a mipmap turns dark red; it makes its
-/// mipmaps only when first drawn small.
-std::shared_ptr<Texture> chessboard(int side) {
-  std::vector<std::uint8_t> pixels;
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) pixels.insert(pixels.end(), {std::uint8_t((x + y) % 2 ? 255 : 0), 0, 0, 255});
-  const auto texture = Texture::fromPixels(side, side, pixels);
-  texture->setMipmapped(true);
-  return texture;
 }
 
 /// A square of `side` units with one picture laid over it, as a single quad or as a large mesh of many tiles.
