@@ -442,9 +442,7 @@ std::vector<Hash> ChatData::generateMesForMainChrom(Label& input) {
   std::vector<Hash> lines;
   for (const Hash& row : collected) {
     const std::string type = row["type"].toText();
-    std::string text = row["message"].toText();
-    if (type == ChatType::CHAT_EXCEPTION) text = exceptionText(row);
-    if (type == ChatType::CHAT_ALLIANCEBOSS) text = bossText(text);
+    const std::string text = tickerText(row);
     const int userId = row["userid"].toInt();
     lines.push_back(
         Hash{{"type", type},

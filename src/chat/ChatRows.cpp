@@ -110,6 +110,26 @@ std::string ChatClient::bossText(const std::string& message) {
   return fields.size() >= 2 ? fields[1] : message;
 }
 
+std::string ChatClient::helpText(const Hash& help) {
+  const std::string kind = help["type"].toText();
+  const std::string object = kind == "1"   ? Datas::getArString("buildingName.b" + help["dataType"].toText())
+                             : kind == "2" ? Datas::getArString("techName.t" + help["dataType"].toText())
+                                           : std::string();
+  return object.empty() ? object : Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
+}
+
+std::string ChatClient::tickerText(const Hash& row) {
+  const std::string type = row["type"].toText();
+  if (type == ChatType::CHAT_EXCEPTION) return exceptionText(row);
+  if (type == ChatType::CHAT_ALLIANCEBOSS) return bossText(row["message"].toText());
+  // A call for help travels as "city:kind:job:level:type", which is no text for a player to read.
+  if (type == ChatType::HELP_HELPER_CONFIRM) {
+    const std::string words = helpText(row["data"]);
+    return words.empty() ? Datas::getArString("Common.Help") : words;
+  }
+  return row["message"].toText();
+}
+
 namespace ChatSelf {
 
 std::string name() {

@@ -86,6 +86,10 @@ class ChatClient : public engine::Tracked {
   static Hash allianceAnnouncement(const std::string& message);
   /// The second field of a boss invitation; the whole message when it has no second field.
   static std::string bossText(const std::string& message);
+  /// An ally's call for help with his building or research, in words; empty for a kind of work that has none.
+  static std::string helpText(const Hash& help);
+  /// What the ticker shows of a row: the words of an error, a boss invitation or a call for help, else its message.
+  static std::string tickerText(const Hash& row);
 
  protected:
   ChatList take(ChatList& list, bool& flag);

@@ -155,11 +155,7 @@ void MessageItem::changeColorForRace(int raceId) {
 
 void MessageItem::showHelpRequest(const Hash& help, std::string& text) {
   helpInfor = help;
-  const std::string kind = help["type"].toText();
-  const std::string object = kind == "1"   ? Datas::getArString("buildingName.b" + help["dataType"].toText())
-                             : kind == "2" ? Datas::getArString("techName.t" + help["dataType"].toText())
-                                           : std::string();
-  if (!object.empty()) text = Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
+  if (std::string words = ChatClient::helpText(help); !words.empty()) text = std::move(words);
   helpBg->SetVisible(true);
   if (helpedRequests().contains(helpKey(help))) return;
   helpBtn->SetVisible(true);

@@ -388,16 +388,15 @@ std::vector<Hash> SocketConnect::generateMesForMainChrom(Label& input) {
               {"UserId", userId},
               {"RaceId", userId == Datas::Instance().tvuid() ? Datas::Instance().getRaceId() : row["race"].toInt()}};
     if (type == ChatType::CHAT_EXCEPTION) {
-      line.set("message", calculateLength(name, exceptionText(row), input) + "  " + now);
+      line.set("message", calculateLength(name, tickerText(row), input) + "  " + now);
       line.set("UserId", -1);
       line.set("RaceId", -1);
     } else if (type == ChatType::CHAT_GLOBLE && row["message"].toText() == Datas::getArString("Chat.ConnectOK") &&
                row["username"].toText() == Datas::getArString("Chat.ExceptionName")) {
       line.set("message", calculateLength(name, row["message"].toText(), input) + "  " + now);
     } else {
-      std::string text = row["message"].toText();
-      if (type == ChatType::CHAT_ALLIANCEBOSS) text = bossText(text);
-      line.set("message", calculateLength(name, text, input) + "  <color=#000000>" + row["time"].toText() + "</color>");
+      line.set("message",
+               calculateLength(name, tickerText(row), input) + "  <color=#000000>" + row["time"].toText() + "</color>");
     }
     lines.push_back(line);
     ++it;

@@ -107,6 +107,22 @@ TEST_F(ChatTicker, CutsALongLineToTheRoomOfTheBarAndTellsErrorsInWords) {
       << "a notice of the chat's own has no error text";
 }
 
+// A call for help travels as "city:kind:job:level:type"; the ticker tells it in words, as the chat's row does.
+TEST_F(ChatTicker, TellsAnAllysCallForHelpInWords) {
+  ChatData chat;
+  chat.Init();
+  Hash call = line("3:1:94:9:8", ChatType::HELP_HELPER_CONFIRM);
+  call.set("data", Hash{{"type", "1"}, {"dataType", "8"}, {"dataLv", "9"}});
+  Hash unknown = line("3:7:94:9:8", ChatType::HELP_HELPER_CONFIRM);
+  unknown.set("data", Hash{{"type", "7"}, {"dataType", "8"}, {"dataLv", "9"}});
+  chat.AddChromItem(call);
+  chat.AddChromItem(unknown);
+  EXPECT_EQ(tickerTexts(chat.generateMesForMainChrom(input)),
+            (std::vector<std::string>{Datas::getArString("AllianceHelp.PleaseHelpMe",
+                                                         {std::string("9"), Datas::getArString("buildingName.b8")}),
+                                      Datas::getArString("Common.Help")}));
+}
+
 TEST_F(ChatTicker, TellsOfficersFromMembersAndAnAuthorsRankFromTheAnswer) {
   const Hash officers{{"1003", 2}};
   EXPECT_EQ(ChatClient::getTitleOfOfficer("1003", officers), 2);
