@@ -8,6 +8,8 @@
 #include "core/LocaleUtil.h"
 #include "core/ServiceLocator.h"
 #include "debug/Monitors.h"
+#include "engine/gui/Gui.h"
+#include "engine/world/Camera.h"
 #include "events/Museum.h"
 #include "gamedata/CheckGds.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -29,7 +31,9 @@ constexpr std::int64_t kLocalGameSeconds = 300;
 
 }  // namespace
 
-VG_DESCRIBE(GameMain_Debug) { VG_FIELDS(needConnectServ, serverName, loginMid, vistaPaneBase, fakeMainChrome); }
+VG_DESCRIBE(GameMain_Debug) {
+  VG_FIELDS(needConnectServ, serverName, loginMid, drawCamera, vistaPaneBase, fakeMainChrome);
+}
 
 const char* GameMain_Debug::nameOf(Server server) {
   static constexpr const char* kNames[] = {"server1", "server2", "server3", "server4", "server5", "qa2", "qa3"};
@@ -110,6 +114,10 @@ void GameMain_Debug::Update() {
   if (updateTime < 1) return;
   updateTime = 0;
   UpdateSecond();
+}
+
+void GameMain_Debug::OnGuiPass() {
+  if (drawCamera && Gui::isRepaint()) drawCamera->render();
 }
 
 void GameMain_Debug::UpdateSecond() {

@@ -4,6 +4,10 @@
 
 #include "app/GameMain.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace vellgard {
 
 class NuvexMenu;
@@ -35,6 +39,8 @@ class GameMain_Debug : public GameMain {
   /// When not empty, the entry of the server table to sign up with, whatever `loginServer` says.
   std::string serverName;
   std::string loginMid = "ft001";
+  /// Rendered once in every repaint of the GUI, where the scene's own cameras do not draw the screen under test.
+  Ref<engine::Camera> drawCamera;
   Ref<Views::Common::VistaPaneBase> vistaPaneBase;
   Ref<NuvexMenu> fakeMainChrome;
 
@@ -50,6 +56,7 @@ class GameMain_Debug : public GameMain {
   void OnCreate() override;
   void Start() override;
   void Update() override;
+  void OnGuiPass() override;
   void OnPause(bool) override {}
   void OnQuit() override {}
   void OnDestroy() override {}
