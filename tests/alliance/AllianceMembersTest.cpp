@@ -19,6 +19,14 @@ TEST(MemberLastLogin, TodayUntilADayHasPassedAndDaysFromTheSecondOn) {
   for (const auto& one : cases) EXPECT_EQ(MemberItem::lastLoginText(one.elapsed), one.shown) << one.elapsed;
 }
 
+TEST(MemberPosition, CutToTwentyCharactersWithoutSplittingOne) {
+  EXPECT_EQ(MemberItem::shownPosition("Keeper of the Eastern Gate"), "Keeper of the Easter");
+  EXPECT_EQ(MemberItem::shownPosition("Marshal"), "Marshal");
+  // Twenty bytes would end in the middle of the "à".
+  const std::string accented = "\u00c9cuy\u00e8re d'\u00e9lite \u00e0 la r\u00e9serve";
+  EXPECT_EQ(MemberItem::shownPosition(accented), "\u00c9cuy\u00e8re d'\u00e9lite \u00e0 la");
+}
+
 TEST(AllianceBoardRow, ReadsEitherBoardsKeysAndLeavesWhatIsMissingEmpty) {
   const AllianceRankObj sent(JSONParse::Parse(R"({"uid":7,"name":"Ann","ot":1,"rank":2,"nd":"-300","gd":900})"));
   EXPECT_EQ(sent.Tvuid, 7);

@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
@@ -17,7 +18,7 @@ namespace vellgard {
 namespace {
 
 constexpr std::int64_t kDay = 86'400;
-constexpr std::size_t kLongestPosition = 20;
+constexpr int kLongestPosition = 20;
 
 }  // namespace
 
@@ -40,11 +41,13 @@ std::string MemberItem::lastLoginText(std::int64_t elapsed) {
   return Datas::getArString("Alliance.MemberToday", "D.Today");
 }
 
+std::string MemberItem::shownPosition(std::string_view title) { return Text::substring(title, 0, kLongestPosition); }
+
 void MemberItem::SetRowData(const Value& data) {
   amvo = data.as<Shared<AllianceMemberVO>>();
   if (!amvo) return;
   btn_name->txt = amvo->name;
-  l_pos->txt = amvo->positionStr.substr(0, kLongestPosition);
+  l_pos->txt = shownPosition(amvo->positionStr);
   l_might->txt = std::to_string(amvo->might);
   const std::int64_t elapsed =
       amvo->userId == Datas::Instance().tvuid() ? 0 : GameMain::unixtime() - amvo->lastLoginTimeStemp;

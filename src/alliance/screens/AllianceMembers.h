@@ -31,6 +31,8 @@ class MemberItem : public ListItem {
   void DrawOnline(const Ref<Label>& label) const;
   /// "Today", "Yesterday" or so many days ago.
   static std::string lastLoginText(std::int64_t elapsed);
+  /// The position's title as the row has room for it: its first 20 characters, never half of one.
+  static std::string shownPosition(std::string_view title);
 
   Ref<Label> l_line, l_pos, l_might, l_time, l_raceIcon;
   Ref<Button> btn_name;
