@@ -48,6 +48,14 @@ TEST(GearWidgetLayout, TroopStarsSpreadButNeverPastTheirShare) {
   EXPECT_NEAR(five.x[0], 0.07f, 1e-5);
   EXPECT_NEAR(five.x[4] - five.x[0], 0.626f * 4 / 5, 1e-5);
   EXPECT_TRUE(TargetLabel::LayoutStars(0).x.empty());
+  // Beside a troop's picture that ends at 42 of the row's 115, every row begins past it and still ends in the row.
+  const float pictureEnd = 42.f / 115;
+  EXPECT_NEAR(TargetLabel::LayoutStars(1, 0.2f).x[0], 0.318f, 1e-5) << "a row already clear stays where it was";
+  for (int count = 1; count <= 5; ++count) {
+    const auto row = TargetLabel::LayoutStars(count, pictureEnd);
+    EXPECT_GE(row.x.front(), pictureEnd - 1e-5) << count << " stars";
+    EXPECT_LE(row.x.back() + row.width, 1.f) << count << " stars";
+  }
 }
 
 Shared<InventoryInfo> stone(int id, int tutorial = -1) {

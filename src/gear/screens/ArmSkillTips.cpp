@@ -50,13 +50,13 @@ VG_DESCRIBE(ItemPropAddComposed) { VG_FIELDS(itemPropAdditives); }
 
 // A troop of a skill
 
-TargetLabel::StarRow TargetLabel::LayoutStars(int count) {
+TargetLabel::StarRow TargetLabel::LayoutStars(int count, float clearOf) {
   StarRow row;
   if (count <= 0) return row;
   const float n = float(count);
   const float total = std::min(0.13f * n + maxInterval * (n - 1) / 115, 0.626f);
   const float step = total / n;
-  const float x0 = std::max(0.383f - total / 2, 0.067f);
+  const float x0 = std::max({0.383f - total / 2, 0.067f, clearOf});
   for (int i = 0; i < count; ++i) row.x.push_back(x0 + float(i) * step);
   row.width = 0.13f;
   return row;
@@ -120,7 +120,10 @@ void TargetLabel::ID(int troopId) {
 void TargetLabel::layout() {
   if (!IsValid()) return;
   const float w = rect.width, h = rect.height;
-  const StarRow row = LayoutStars(int(stars.size()));
+  // The stars stand to the right of the troop's picture, a few pixels clear of it.
+  constexpr float kGap = 4;
+  const float pictureEnd = targetLabel && w > 0 ? (targetLabel->rect.x + targetLabel->rect.width + kGap) / w : 0;
+  const StarRow row = LayoutStars(int(stars.size()), pictureEnd);
   for (std::size_t i = 0; i < stars.size() && i < row.x.size(); ++i)
     stars[i] = {row.x[i] * w, 0.289f * h, row.width * w, 0.421f * h};
   if (drawName && lname) {

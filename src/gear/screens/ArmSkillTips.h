@@ -25,7 +25,8 @@ class TargetLabel : public UIObject {
     std::vector<float> x;
     float width = 0;
   };
-  static StarRow LayoutStars(int count);
+  /// A row that would begin left of `clearOf` (the share where the troop's picture ends) moves right to begin there.
+  static StarRow LayoutStars(int count, float clearOf = 0);
 
   void Init() override;
   void Draw() override;
