@@ -42,8 +42,9 @@ void GearMenu::InitTabControl() {
   enableTabClick = true;
   tabControl->OnSetTitle = guard([this](const std::string& text) { SetTitle(text); });
   tabControl->Init();
-  tabControl->SetToolBarNames({"<color=#FFFFFF>" + Datas::getArString("Common.KnightEquipTab") + "</color>",
-                               "<color=#FFFFFF>" + Datas::getArString("Common.KnightEquipInfoTab") + "</color>"});
+  // The tabs' own styles colour their names, light on the chosen tab and dark on the paper of the other.
+  tabControl->SetToolBarNames(
+      {Datas::getArString("Common.KnightEquipTab"), Datas::getArString("Common.KnightEquipInfoTab")});
   if (!tabControl->Items.empty())
     if (auto* equip = dynamic_cast<GearEquipment*>(tabControl->Items[0].get()))
       arcSelectControl = equip->arcSelectControl;
