@@ -25,7 +25,9 @@ void show(Button& button, std::string_view key, ClickAction action) {
 
 }  // namespace
 
-VG_DESCRIBE(BuildActionBar) { VG_FIELDS(btn_ac1, btn_ac2, l_time, l_status, sc_l_err, sc_l_instanttip, sc_l_price); }
+VG_DESCRIBE(BuildActionBar) {
+  VG_FIELDS(btn_ac1, btn_ac2, l_time, l_status, sc_l_err, sc_l_instanttip, sc_l_price, onWood);
+}
 
 void BuildActionBar::Draw() {
   if (!visible) return;
@@ -88,7 +90,7 @@ void BuildActionBar::offer(std::string_view key, ClickAction action, int seconds
   show(*btn_ac1, key, std::move(action));
   if (!possible) btn_ac1->changeToGrey();
   show(*l_time, (possible ? Datas::getArString("ModalBuild.BuildTime") : "") + Global::timeFormatStrPlus(seconds));
-  l_time->SetTextColor(engine::Theme::color(possible ? "ink" : "red"));
+  l_time->SetTextColor(engine::Theme::color(possible ? (onWood ? "cream" : "ink") : (onWood ? "redLight" : "red")));
 }
 
 void BuildActionBar::countDown(BuildingQueueMgr::Element construction, std::string prefix) {

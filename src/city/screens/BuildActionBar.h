@@ -28,6 +28,9 @@ class BuildActionBar : public UIObject {
   void lock();
   Ref<Button> ordinaryButton() const { return btn_ac1; }
 
+  /// The bar stands on dark wood rather than paper, and writes its state and time in light letters.
+  bool onWood = false;
+
  private:
   void offer(std::string_view key, ClickAction action, int seconds, bool possible);
   void countDown(BuildingQueueMgr::Element construction, std::string prefix);
