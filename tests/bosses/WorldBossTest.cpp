@@ -3,6 +3,7 @@
 #include "bosses/worldboss/BossMessage.h"
 #include "bosses/worldboss/Roulette.h"
 #include "bosses/worldboss/WorldBossData.h"
+#include "bosses/worldboss/WorldBossLeaderBoard.h"
 #include "core/JSONParse.h"
 #include "tests/support/Sandbox.h"
 
@@ -90,6 +91,19 @@ TEST_F(WheelTest, WithoutTheRealmsAnswerTheWheelKeepsTurningAtFullSpeed) {
   for (int frame = 0; frame < 2000 && wheel.IsTurning(); ++frame) wheel.Step(0.05f);
   EXPECT_GE(wheel.DiscRotation(), 180.f);
   EXPECT_LE(wheel.DiscRotation(), 360.f);
+}
+
+TEST(WorldBossLeaderBoard, AWholeScoreIsGroupedAndAnyOtherTextStands) {
+  for (const auto& [sent, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"7385", "7,385"},
+                                                        {"229200", "229,200"},
+                                                        {"0", "0"},
+                                                        {"", ""},
+                                                        {"12.5", "12.5"},
+                                                        {"-40", "-40"},
+                                                        {"1e9", "1e9"},
+                                                        {"99999999999999999999", "99999999999999999999"}})
+    EXPECT_EQ(WorldBossLeaderBoard::ScoreText(sent), shown) << sent;
 }
 
 TEST(BossMessage, ColourTagsKeepTheWholePartOfEachChannel) {

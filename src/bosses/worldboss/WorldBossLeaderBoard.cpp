@@ -28,12 +28,19 @@ VG_DESCRIBE(WorldBossRankItem) {}
 VG_DESCRIBE(WorldBossRankItem_Normal) { VG_FIELDS(lbRank, lbPlayerName, lbScore, btnViewAward); }
 VG_DESCRIBE(WorldBossRankItem_CrossWorld) { VG_FIELDS(lbRank, lbPlayerName, lbWorld, lbScoreName, btnViewAward); }
 
+std::string WorldBossLeaderBoard::ScoreText(const std::string& score) {
+  constexpr std::size_t kLongestWhole = 18;
+  const bool whole = !score.empty() && score.size() <= kLongestWhole &&
+                     std::ranges::all_of(score, [](char c) { return c >= '0' && c <= '9'; });
+  return whole ? Global::NumFormat(std::stoll(score)) : score;
+}
+
 void WorldBossRankItem_Normal::SetData(const VO::RankInfoData& data) {
   myData = data;
   rank = data.rank;
   lbRank->text = std::to_string(data.rank);
   lbPlayerName->text = data.playerName;
-  lbScore->text = data.score;
+  lbScore->text = WorldBossLeaderBoard::ScoreText(data.score);
 }
 
 void WorldBossRankItem_CrossWorld::SetData(const VO::RankInfoData& data) {
@@ -41,7 +48,7 @@ void WorldBossRankItem_CrossWorld::SetData(const VO::RankInfoData& data) {
   lbRank->text = std::to_string(data.rank);
   lbPlayerName->text = data.playerName;
   lbWorld->text = data.serverName;
-  lbScoreName->text = data.score;
+  lbScoreName->text = WorldBossLeaderBoard::ScoreText(data.score);
 }
 
 VG_DESCRIBE(WorldBossLeaderBoard) {

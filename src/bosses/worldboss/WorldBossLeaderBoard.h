@@ -45,6 +45,10 @@ class WorldBossRankItem_CrossWorld : public WorldBossRankItem {
 class WorldBossLeaderBoard : public engine::Component {
   VG_CLASS(WorldBossLeaderBoard, engine::Component)
 
+  /// A score as the realm sends it, in groups of three digits when it is a whole number ("7,385"); any other text
+  /// stands as it came.
+  static std::string ScoreText(const std::string& score);
+
   bool isCrossWorld = true;
   Ref<engine::Node> title_normal, title_crossWorld;
   Ref<engine::Node> originRankItem_normal, originRankItem_crossWorld;

@@ -46,7 +46,8 @@ void WorldBossMenuView::Initialize(const std::shared_ptr<VO::WorldBossEventData>
     }
     board.SetRankInfoDatas(record->rankDatas, record->currentPage, record->totalPage);
     if (board.lbYourName) board.lbYourName->text = record->yourName;
-    if (board.lbYourScore) board.lbYourScore->text = record->yourScore.empty() ? "0" : record->yourScore;
+    if (board.lbYourScore)
+      board.lbYourScore->text = record->yourScore.empty() ? "0" : WorldBossLeaderBoard::ScoreText(record->yourScore);
     if (board.lbYourRanking) board.lbYourRanking->text = record->yourRanking.empty() ? "0" : record->yourRanking;
   }
   RefreshByData(*record);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Datas.h"
+#include "bosses/worldboss/WorldBossLeaderBoard.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Node.h"
 
@@ -19,7 +20,7 @@ void WorldBossCombatScore::SetScore(const std::string& value) {
 
 void WorldBossCombatScore::Update() {
   if (spanedTime < maxTime) spanedTime += engine::clock::deltaTime();
-  if (lbScore) lbScore->text = score;
+  if (lbScore) lbScore->text = WorldBossLeaderBoard::ScoreText(score);
 }
 
 VG_DESCRIBE(WorldBossConfirmPayChance) { VG_FIELDS(lbPrice, btnBuyChance, btnOK, lbDescription, mask2); }
