@@ -81,6 +81,8 @@ void MessageItem::commonLayout() {
   if (isConnectionNotice(row["username"].toText(), row["message"].toText())) canClickChatItem = false;
   userName->rect.height = userName->GetTxtHeight();
   message->rect.y = userName->rect.y + userName->rect.height + kNameGap;
+  // A help row's card begins below the name, with its message a margin inside it.
+  if (helpBg->visible) message->rect.y += kMessageMargin;
   helpBg->rect.y = message->rect.y - kMessageMargin;
   // The badges follow the name, as far as its label reaches.
   float badgeX = userName->rect.x + std::min(userName->GetWidth(), userName->rect.width) + kBadgeGap;
