@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <chrono>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
@@ -121,6 +122,8 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
     drawPart(batches, damage ? &partRuns_[part * batches.size()] : nullptr);
   }
   glDisable(GL_SCISSOR_TEST);
+  // A frame that drew with depth needed it until its end, however long its drawing took.
+  if (std::exchange(depthUsed_, false)) depthNeeded_ = steadySeconds();
   releaseIdleTextures(true);
   return true;
 }
@@ -172,7 +175,7 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pa
     log::contain("rendering", [&] {
       batch.source.custom->pass->render({image_->framebuffer(), size_.x, size_.y, scissor, [this] {
                                            image_->addDepth();
-                                           depthNeeded_ = steadySeconds();
+                                           depthUsed_ = true;
                                          }});
     });
     prepareForShapes();

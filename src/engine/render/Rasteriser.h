@@ -81,7 +81,8 @@ class Rasteriser {
   float redrawnArea_ = 0;
   double idleTextureSeconds_;
   double lastRelease_ = 0;  ///< In seconds of a steady clock.
-  double depthNeeded_ = 0;  ///< When a camera last drew what needs the image's depth, in the same seconds.
+  double depthNeeded_ = 0;  ///< When a frame last ended that drew what needs the image's depth, in the same seconds.
+  bool depthUsed_ = false;  ///< Whether the frame being drawn has drawn what needs depth.
 };
 
 }  // namespace engine
