@@ -27,15 +27,19 @@ inline Picture framedPicture() {
   return Picture({.texture = Texture::fromPixels(8, 8, pixels), .size = {8, 8}, .border = {2, 2, 2, 2}});
 }
 
+/// The colour at a point of a square picture `side` wide, read back from the screen, from its top left, as 0xRRGGBB.
+inline std::uint32_t colorOf(const std::vector<std::uint8_t>& pixels, int side, int x, int y) {
+  const int at = (y * side + x) * 4;
+  return pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2];
+}
+
 struct RasteriserTest : testing::Test {
   RasteriserTest() { list.reset(Vec2(kSide)); }
 
   bool draw() { return window.rasteriser().draw(list, glm::ivec2(kSide)); }
   std::uint32_t colorAt(int x, int y) {
     draw();
-    const std::vector<std::uint8_t> pixels = window.rasteriser().readPixels();
-    const int at = (y * kSide + x) * 4;
-    return pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2];
+    return colorOf(window.rasteriser().readPixels(), kSide, x, y);
   }
 
   Window window{{.size = {1, 1}, .offscreen = true}};

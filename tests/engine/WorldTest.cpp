@@ -42,9 +42,7 @@ struct WorldPixelsTest : WorldTest {
   /// From the top left.
   std::uint32_t colorAt(int x, int y) {
     redraws();
-    const std::vector<std::uint8_t> pixels = window.rasteriser().readPixels();
-    const int at = (y * kSide + x) * 4;
-    return pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2];
+    return colorOf(window.rasteriser().readPixels(), kSide, x, y);
   }
 
   Window window{{.size = {1, 1}, .offscreen = true}};
