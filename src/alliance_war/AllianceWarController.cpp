@@ -167,6 +167,15 @@ void AllianceWarController::NotifyAttackInfo(const Hash& data) {
   war.attackCntAddTime = data.child("nextUT").toLong();
 }
 
+void AllianceWarController::SpendAttackChance() {
+  AllianceWarModel& war = model();
+  if (war.attackCnt < 1) return;
+  // The clock towards the next chance starts when the first one of a full store is spent.
+  if ((war.attackCnt >= war.maxAttackCnt || war.attackCntAddTime == 0) && war.attackCntAddInterval > 0)
+    war.attackCntAddTime = now() + war.attackCntAddInterval;
+  --war.attackCnt;
+}
+
 // Requests. Without a requester (which only a broken build lacks) a request is logged and goes nowhere.
 
 #define VG_WAR_REQUEST(call)                                         \

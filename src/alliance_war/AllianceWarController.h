@@ -88,6 +88,9 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   /// brought. Each report is shown once, however often the realm repeats it.
   void UpdateSeed_ReportView(const Hash& reportObj);
   void NotifyAttackInfo(const Hash& data);
+  /// A march against a castle has set out: the realm took one of the player's chances, and the castle's pop-up must
+  /// not offer it again before the next refresh says so.
+  void SpendAttackChance();
 
   // Requests, and what becomes of their answers.
   void ReqCastleInfo();

@@ -182,6 +182,7 @@ void March::addSentMarch(const Hash& answer) {
   // The troop is in the siege now. Where no notice of joins comes, the siege's list would offer Join until the next
   // refresh: the siege is asked for at once.
   if (march["marchType"].toInt() == Type::GUILD_JOIN_SIEGE) AllianceWarController::Instance().ReqSiegeInfo();
+  if (march["marchType"].toInt() == Type::GUILD_PERSONAL_ATTACK) AllianceWarController::Instance().SpendAttackChance();
   if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
   UpdateSeed::instance().update_seed(answer["updateSeed"]);
   if (const Hash energy = answer["march_energy_data"]) {

@@ -205,6 +205,21 @@ TEST_F(AllianceWarControllerTest, SiegeChancesComeBackOneAStep) {
   EXPECT_EQ(war().SiegeCnt(), 0);
 }
 
+// A march against a castle spends a chance as the realm does: the clock towards the next one starts only when the
+// store was full, and an empty store stays empty.
+TEST_F(AllianceWarControllerTest, ASentAttackSpendsAChance) {
+  war().UpSeedVehicles(json(R"({"pVehicleInfo":{"num":2,"base":2,"cost":50,"interval":600,"nextUT":0}})"));
+  war().SpendAttackChance();
+  EXPECT_EQ(war().AttackCnt(), 1);
+  EXPECT_EQ(war().AttackCntAddTime(), 1500);
+  GameMain::adjustUnixtime(1000);
+  war().SpendAttackChance();
+  EXPECT_EQ(war().AttackCnt(), 0);
+  EXPECT_EQ(war().AttackCntAddTime(), 1500) << "the clock already runs";
+  war().SpendAttackChance();
+  EXPECT_EQ(war().AttackCnt(), 0);
+}
+
 TEST_F(AllianceWarControllerTest, TheDebugSwitchLeavesTheWarOn) {
   war().SetIsNetDebug(true);
   war().SetIsNetDebug(false);
