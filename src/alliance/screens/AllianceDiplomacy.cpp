@@ -103,7 +103,8 @@ void Info2_DipSet::Init() {
 void Info2_DipSet::buttonHandler(const std::string& parameter) {
   if (parameter == "SEARCH") {
     const std::string input = it_in->txt;
-    if (Text::trim(input).size() <= 2)
+    // Letters are counted, not bytes: two letters of a script beyond Latin are as short as two Latin ones.
+    if (Text::length(Text::trim(input)) <= 2)
       return ErrorMgr::instance().PushError("", text("GetAllianceSearchResults.EntryAtleast"));
     Alliance::getInstance().reqAllianceSearch(input, guard([this](const Alliances& list) { resultLoaded(list); }));
     return;
