@@ -108,10 +108,8 @@ void AlliancesTab::ClearForDetail() {
 void AlliancesTab::alc_gotoPage(int page) {
   if (gloryDisplayFlag) {
     gloryPageNo = page;
-    LoomNet::reqWWW("allianceGetGloryInfo.php", {{"searchString", searchStr}, {"page", page}},
-                    guard([this](const Hash& answer) {
-                      if (answer.child("ok").toBool()) requestAlliancesGloryOK(answer);
-                    }));
+    LoomNet::reqAllianceGlory({searchStr, page},
+                              guard([this](const Hash& answer) { requestAlliancesGloryOK(answer); }));
     return;
   }
   Alliance::getInstance().reqAllianceGetOtherInfO(
