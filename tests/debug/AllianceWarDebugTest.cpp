@@ -69,6 +69,20 @@ TEST_F(AllianceWarDebugTest, AChangedPhaseIsAppliedOnceAndStandsUntilItIsLetGo) 
   EXPECT_FALSE(war().IsAllianceWarSwitchOn()) << "let go, the war is the realm's again";
 }
 
+// The test stage takes a phase up only while it has a pane to show it on; one taken up without is never applied.
+TEST_F(AllianceWarDebugTest, TheStageWithoutAPaneTakesThePhaseUpAndAppliesNothing) {
+  auto& stage = engine::Node::create("stage").add<AllianceWar_Debug>();
+  stage.setEnabled(false);
+  stage.state = State::AlliWarSieging;
+  stage.QueryState();
+  EXPECT_FALSE(war().IsAllianceWarOpen());
+  stage.QueryState();
+  stage.state = State::AlliWarSieging;
+  stage.QueryState();
+  EXPECT_FALSE(war().IsAllianceWarOpen()) << "the same phase again is still not applied";
+  EXPECT_EQ(war().AllianceWarEndTime(), 0);
+}
+
 TEST_F(AllianceWarDebugTest, TheDebugSwitchAnswersRequestsOnTheDevice) {
   war().SetIsNetDebug(true);
   int bought = 0;
@@ -86,6 +100,12 @@ TEST_F(AllianceWarDebugTest, TheDebugSwitchAnswersRequestsOnTheDevice) {
                                                  }});
   war().ReqAllianceHonorRank(2);
   EXPECT_EQ(ranked, (std::vector<std::string>{"IamBest", "date", "edfees"}));
+  // Before any siege the answer is a valid siege on the controller's own empty target.
+  war().ReqSiegeInfo();
+  EXPECT_TRUE(war().SiegeIsValid());
+  EXPECT_EQ(war().SiegeAttackCityName(), "");
+  EXPECT_EQ(war().SiegeStartTime(), 0);
+  EXPECT_EQ(war().SiegeEndTime(), 0);
   war().SetIsNetDebug(false);
 }
 
