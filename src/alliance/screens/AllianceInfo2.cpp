@@ -1,5 +1,6 @@
 #include "alliance/screens/AllianceInfo2.h"
 
+#include "account/InGameHelpSetting.h"
 #include "alliance/AllianceExtInfo.h"
 #include "alliance/screens/AllianceMenu.h"
 #include "alliance/screens/AllianceTabs.h"
@@ -113,8 +114,8 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 VG_DESCRIBE(Info2_Main) {
   VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon, sv_l_might,
             ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew, percentBar, btnDonateRules, btnDonate,
-            btnDonateItem, btn_des, btn_joinMatch, btnRename, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4,
-            sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
+            btnDonateItem, btn_des, btn_joinMatch, btnRename, btnHelp, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3,
+            sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
 }
 
 void Info2_Main::Init() {
@@ -125,6 +126,8 @@ void Info2_Main::Init() {
   btnDonate->OnClick = guard([this] { Donate(); });
   btnRename->OnClick = [] { MenuMgr::Instance().PushMenu("AllianceRename", {}, "trans_pop"); };
   btnDonateItem->OnClick = guard([this] { DonateItem(); });
+  btnHelp->OnClick = [] { openInGameHelp("other", "alliance", text("Common.Alliance")); };
+  btnHelp->SetVisible(hasInGameHelp());
 }
 
 void Info2_Main::Donate() {
@@ -250,8 +253,8 @@ void Info2_Main::Draw() {
   const WidgetGroup group(*this);
   // The link rows scroll in their own view; the rest stands.
   drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon, sv_l_might,
-          ld_might, lv, percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename, apNew,
-          sv_l_des, ld_des, sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
+          ld_might, lv, percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename, btnHelp,
+          apNew, sv_l_des, ld_des, sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
 }
 
 VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }

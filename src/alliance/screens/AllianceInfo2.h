@@ -62,7 +62,7 @@ class Info2_Main : public ComposedUIObj {
   Ref<Label> ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon,
       sv_l_might, ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew;
   Ref<PercentBar> percentBar;
-  Ref<Button> btnDonateRules, btnDonate, btnDonateItem, btn_des, btn_joinMatch, btnRename;
+  Ref<Button> btnDonateRules, btnDonate, btnDonateItem, btn_des, btn_joinMatch, btnRename, btnHelp;
   Ref<ScrollView> scroll_view;
   Ref<Info_Button> sv_b_ib1, sv_b_ib2, sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8;
   Ref<Button> btn_message, btn_leave;
