@@ -1,5 +1,6 @@
 #include "alliance/screens/AllianceInfo1.h"
 
+#include "account/LocaleHelper.h"
 #include "alliance/Alliance.h"
 #include "alliance/screens/AllianceInfoItem.h"
 #include "alliance/screens/AllianceJoinerPop.h"
@@ -38,8 +39,8 @@ VG_DESCRIBE(AllianceInfo1) {
   VG_FIELDS(info_l_joinTitle, info_l_joinContent, info_l_creatTitle, info_l_creatContent, info_l_errorTip, info_title,
             info_pic, info_tb_join, info_tb_creat, info_alliancejoinObj, info_btn_join, info_btn_creat, alc_btn_back,
             alc_l_title, alc_l_t1, alc_l_t2, alc_l_t4, alc_l_t5, alc_l_warning, alc_sv_scroll, alc_sv_b4g, alc_as_bar,
-            ald_detail, ald_btn_join, aln_l_name, aln_l_desc, aln_it_name, aln_it_desc, aln_btn_creat, infoCon,
-            allianceListCon, allianceDetailCon, allianceCreatCon);
+            ald_detail, ald_btn_join, aln_l_name, aln_l_desc, aln_l_rules, aln_it_name, aln_it_desc, aln_btn_creat,
+            infoCon, allianceListCon, allianceDetailCon, allianceCreatCon);
 }
 
 void AllianceInfo1::Init() {
@@ -64,6 +65,8 @@ void AllianceInfo1::Init() {
     found->OnClick = guard([this] { buttonHandler("INFO_CREAT"); });
   ald_btn_join->OnClick = guard([this] { buttonHandler("INFO_REQ_JOIN"); });
   aln_btn_creat->OnClick = guard([this] { buttonHandler("INFO_REQ_CREAT"); });
+  // A name may be as long as a ruler's in the player's language.
+  aln_it_name->maxChar = LocaleHelper::GetMaxNameLimit();
   aln_it_name->txt.clear();
   aln_it_desc->txt.clear();
   nc.push(infoCon.get());
@@ -87,6 +90,7 @@ void AllianceInfo1::initData() {
   aln_btn_creat->txt = text("Alliance.CreateAlliance_button");
   aln_l_name->txt = text("Common.Name");
   aln_l_desc->txt = text("Common.Description");
+  aln_l_rules->txt = Datas::getArString("AllianceInfo.CreateRules", {LocaleHelper::GetMaxNameLimit()});
 }
 
 void AllianceInfo1::setEmbassLevel(int level) {

@@ -72,7 +72,7 @@ class AllianceInfo1 : public BaseAllianceTab {
   Ref<AllianceDetail> ald_detail;
   Ref<Button> ald_btn_join;
   // Founding.
-  Ref<Label> aln_l_name, aln_l_desc;
+  Ref<Label> aln_l_name, aln_l_desc, aln_l_rules;
   Ref<InputText> aln_it_name, aln_it_desc;
   Ref<Button> aln_btn_creat;
   Ref<Info1_Main> infoCon;
