@@ -186,7 +186,8 @@ void MarchMenuUIData::selectNone() {
 std::string MarchMenuUIData::obstacle() const {
   if (!Attack::instance().checkOverMarch()) return "ModalAttack.OverMarch";
   if (kind().knight == MarchKind::Required && !knight()) return "March.NeedKnight";
-  if (troopCount() == 0) return "March.NeedTroops";
+  // With nobody at home there is nothing to choose: the player hears where troops come from.
+  if (troopCount() == 0) return troops.empty() ? "March.NoTroopsAtHome" : "March.NeedTroops";
   if (troopCount() > troopMax) return "March.TooManyTroops";
   if (type == Type::TRANSPORT && cargoAmount() == 0) return "March.NeedCargo";
   if (cargoAmount() > load()) return "March.TooHeavy";

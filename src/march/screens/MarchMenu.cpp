@@ -200,6 +200,7 @@ void MarchMenu::showFigures() {
   load->mystyle = themeStyle(data.cargoAmount() > data.load() ? "warningCenter" : "numberCenter");
   time->txt = data.troopCount() > 0 ? Global::timeFormatStr(data.seconds()) : "–";
   btnAll->SetVisible(!showsCargo());
+  btnAll->SetDisabled(data.troops.empty());
   btnAll->txt = Datas::getArString(data.troopCount() > 0 ? "March.SelectNone" : "March.SelectAll");
 }
 
