@@ -66,6 +66,31 @@ TEST_F(WidgetsTest, ATypedPageIsAlwaysOneThatExists) {
   }
 }
 
+// Only the buttons that lead to another page look and act pressable; greying out and back keeps that.
+TEST_F(WidgetsTest, APagersButtonsAreDimmedWhereTheyLeadNowhere) {
+  auto& navigator = engine::templates::instantiate<Input2Page>("Prefabs/widgets/Input2Page");
+  navigator.Init();
+  const auto dimmed = [&] {
+    return std::vector{navigator.btn_l2->GetDisabled(), navigator.btn_l1->GetDisabled(),
+                       navigator.btn_r1->GetDisabled(), navigator.btn_r2->GetDisabled()};
+  };
+  for (const auto& [current, total, expected] : {std::tuple{1, 1, std::vector{true, true, true, true}},
+                                                 {1, 3, {true, true, false, false}},
+                                                 {2, 3, {false, false, false, false}},
+                                                 {3, 3, {false, false, true, true}},
+                                                 {0, 0, {true, true, true, true}}}) {
+    navigator.setPages(current, total);
+    EXPECT_EQ(dimmed(), expected) << current << " of " << total;
+  }
+  navigator.setPages(2, 3);
+  navigator.setAllGray();
+  navigator.setPages(2, 3);
+  EXPECT_EQ(dimmed(), std::vector(4, true));
+  navigator.setToNormal();
+  navigator.setPages(1, 3);
+  EXPECT_EQ(dimmed(), (std::vector{true, true, false, false}));
+}
+
 TEST_F(WidgetsTest, ASliderKeepsAHugeValueExactUntilTheFingerMoves) {
   constexpr std::int64_t kAmount = 4'000'000'000'000'001, kMost = 2 * kAmount + 1;
   auto& slider = add<Slider>({0, 0, 448, 64});

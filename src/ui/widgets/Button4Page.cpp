@@ -25,6 +25,15 @@ void Button4Page::setPages(int current, int total) {
   curPage = current;
   totalPage = total;
   if (l_label) l_label->txt = Datas::getArString("Common.PagesOf", {current, total});
+  dimEnds();
+}
+
+void Button4Page::dimEnds() {
+  if (greyedOut) return;
+  for (const auto& button : {btn_l1, btn_l2})
+    if (button) button->SetDisabled(curPage <= 1);
+  for (const auto& button : {btn_r1, btn_r2})
+    if (button) button->SetDisabled(curPage >= totalPage);
 }
 
 void Button4Page::setAllButtonVisible(bool flag) {
@@ -96,6 +105,8 @@ void Input2Page::setUsable(bool usable) {
   }
   if (grayLabel) grayLabel->SetVisible(!usable);
   showInput = usable;
+  greyedOut = !usable;
+  dimEnds();
 }
 
 void Input2Page::setAllComponentVisible(bool flag) {

@@ -28,6 +28,11 @@ class Button4Page : public UIObject {
  protected:
   int clampPage(std::int64_t page) const;
   void goToPage(std::int64_t page);
+  /// Dims the buttons that lead nowhere from the shown page: back and first on the first, forward and last on the
+  /// last. A greyed-out navigator keeps them all dimmed.
+  void dimEnds();
+
+  bool greyedOut = false;
 };
 
 /// Also lets the player type a page.
