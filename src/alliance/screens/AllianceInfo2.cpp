@@ -380,7 +380,8 @@ void AllianceInfo2::IM_leaveAlliance() {
   else
     content = text("Alliance.LeaveAllianceDescription");
   dialog->setButtonText(text("Common.Leave"), text("Common.Cancel"));
-  menus.PushConfirmDialog(content, text("AllianceInfo.LeaveAlliance"), leave, nullptr, true);
+  // The question stays until the realm lets him go, which closes it with the menu; refused, he may ask again.
+  menus.PushConfirmDialog(content, text("AllianceInfo.LeaveAlliance"), leave, nullptr);
 }
 
 void AllianceInfo2::IM_leaveResult() {
