@@ -12,6 +12,7 @@
 #include "core/Text.h"
 #include "debug/cheat/ChatCheatHandler.h"
 #include "engine/device/Device.h"
+#include "hud/MainChrom.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
@@ -59,7 +60,10 @@ void ChatMenu::Init() {
   g_buttonRequest->OnClick = [](const Value&) {
     MenuMgr::Instance().PushMenu("AllianceRequestPopup", {}, "trans_pop");
   };
-  allianceBtn->OnClick = [](const Value&) { MenuMgr::Instance().PushMenu("AllianceMenu"); };
+  // The way in that the HUD's alliance button takes: it asks for an embassy and tells the menu whether one may found.
+  allianceBtn->OnClick = [](const Value&) {
+    if (const auto hud = GameMain::hud()) hud->openAlliance();
+  };
   userSettingBtn->OnClick = [](const Value&) {
     MenuMgr::Instance().PushMenu("UserSettingMenu", Hash{{"barIndex", 1}}.toValue());
   };
