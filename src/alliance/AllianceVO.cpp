@@ -1,11 +1,11 @@
 #include "alliance/AllianceVO.h"
 
-#include "account/Player.h"
 #include "alliance/Alliance.h"
 #include "alliance/AllianceMemberVO.h"
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/QVRPlayer.h"
 #include "core/Global.h"
 
 namespace vellgard {
@@ -86,10 +86,8 @@ void AllianceVO::setUserOfficerType(int type) {
 }
 
 bool AllianceVO::CanJoin() const {
-  const auto& player = Player::getInstance().playerVO();
-  const std::int64_t ownMight = player ? player->might : 0;
-  const int ownLevel = player ? player->level() : 0;
-  return ownMight >= matchMight && ownLevel >= matchLevel;
+  const QVRPlayer& player = QVRPlayer::CurrentPlayer();
+  return player.Might >= matchMight && player.Title >= matchLevel;
 }
 
 std::string AllianceVO::getAllianceDiplomacy(int cityId, int allianceId) {

@@ -1,10 +1,10 @@
 #include "alliance/screens/AllianceInfoPopup.h"
 
-#include "account/Player.h"
 #include "alliance/Alliance.h"
 #include "alliance/Embassy.h"
 #include "app/Datas.h"
 #include "app/LoadingLabel.h"
+#include "app/QVRPlayer.h"
 #include "city/Building.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
@@ -90,9 +90,9 @@ void AllianceInfoPopup::showInfo(const Hash& answer) {
 
   const std::int64_t mightLimit = Global::INT64(info.child("mightLimit"));
   const std::int64_t levelLimit = Global::INT64(info.child("levelLimit"));
-  const auto& player = Player::getInstance().playerVO();
-  const bool mightMet = (player ? player->might : 0) >= mightLimit;
-  const bool levelMet = (player ? player->level() : 0) >= levelLimit;
+  const QVRPlayer& player = QVRPlayer::CurrentPlayer();
+  const bool mightMet = player.Might >= mightLimit;
+  const bool levelMet = player.Title >= levelLimit;
   const std::string required = Datas::getArString("Alliance.InfoRequired");
   l_reqMight->txt = Datas::getArString("Common.Might") + " " + required + " " + Global::NumFormat(mightLimit);
   l_reqLevel->txt = Datas::getArString("Common.Level") + " " + required + " " + std::to_string(levelLimit);
