@@ -1,9 +1,14 @@
 #include "alliance/screens/AllianceInfoItem.h"
 
-#include "account/Player.h"
 #include "app/Datas.h"
+#include "app/GameMain.h"
+#include "app/QVRPlayer.h"
 #include "core/Global.h"
+#include "engine/gui/Theme.h"
 #include "engine/render/Picture.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/NavigatorController.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -95,10 +100,70 @@ void AllianceInfoItem::Draw() {
 }
 
 VG_DESCRIBE(AllianceDetail) {
-  VG_FIELDS(l_name, l_leader, l_members, l_level, l_ranking, l_might, l_des, l_reqMight, l_reqLevel);
+  VG_FIELDS(l_paper, c_name, c_leader, c_members, c_level, c_ranking, c_might, c_des, c_reqs, l_name, l_leader,
+            l_members, l_level, l_ranking, l_gloryIcon, l_might, l_des, l_reqMight, l_reqLevel, l_ruleDes, l_ruleReqs);
 }
 
-void AllianceDetail::Init() { Super::Init(); }
+namespace {
+
+std::string caption(std::string_view key) { return Datas::getArString(key) + ":"; }
+
+/// A requirement as a sentence, "Might needed: 5,000,000".
+std::string requirement(std::string_view what, const std::string& value) {
+  return fmt::format("{} {} {}", Datas::getArString(what), Datas::getArString("Alliance.InfoRequired"), value);
+}
+
+/// Where the values begin, and how far a glory badge pushes its title.
+constexpr float kValueX = 230, kBadgeRoom = 46;
+/// The requirements stand at the foot of the block, whatever its height.
+constexpr float kRequirementsRoom = 160;
+
+}  // namespace
+
+void AllianceDetail::Init() {
+  Super::Init();
+  c_name->txt = caption("Common.Name");
+  c_leader->txt = caption("allianceTitle.title1");
+  c_members->txt = caption("Alliance.Members");
+  c_level->txt = caption("Common.Level");
+  c_ranking->txt = caption("Common.Ranking");
+  c_might->txt = caption("Common.Might");
+  c_des->txt = caption("Common.Description");
+  c_reqs->txt = Datas::getArString("Alliance.InfoJoinReqs");
+  l_gloryIcon->visible = false;
+  setRectHeight(rect.height);
+}
+
+void AllianceDetail::setRectHeight(float height) {
+  rect.height = height;
+  l_paper->rect.height = height;
+  const float foot = height - kRequirementsRoom;
+  l_ruleReqs->rect.y = foot + 10;
+  c_reqs->rect.y = foot + 18;
+  l_reqMight->rect.y = foot + 60;
+  l_reqLevel->rect.y = foot + 104;
+  l_des->rect.height = std::max(0.f, foot - l_des->rect.y);
+}
+
+// Where the realm runs glory, the alliance's glory badge stands in place of its rank.
+void AllianceDetail::showGloryOrRanking(const AllianceVO& alliance) {
+  const Hash seed = GameMain::getSeed();
+  const Hash flag = seed ? seed.child("gloryFlag") : Hash();
+  if (!flag || !Global::ToBool(flag.value())) {
+    l_gloryIcon->visible = false;
+    c_ranking->txt = caption("Common.Ranking");
+    l_ranking->txt = std::to_string(alliance.ranking);
+    l_ranking->rect.x = kValueX;
+    return;
+  }
+  c_ranking->txt = caption("Glory.TabTitle");
+  l_ranking->txt = Datas::getArString(alliance.gloryTitle.empty() ? std::string_view("Glory.NoBadgeAlliance")
+                                                                  : std::string_view(alliance.gloryTitle));
+  const bool known = !alliance.gloryIcon.empty() && TextureMgr::instance().IsTileExist(alliance.gloryIcon);
+  l_gloryIcon->visible = known;
+  l_gloryIcon->SetBackground(known ? Picture::find(alliance.gloryIcon) : Picture());
+  l_ranking->rect.x = known ? kValueX + kBadgeRoom : kValueX;
+}
 
 void AllianceDetail::setAllianceInfo(const Shared<AllianceVO>& alliance) {
   if (!alliance) return Clear();
@@ -106,23 +171,60 @@ void AllianceDetail::setAllianceInfo(const Shared<AllianceVO>& alliance) {
   l_leader->txt = alliance->leaderName;
   l_members->txt = std::to_string(alliance->membersCount);
   l_level->txt = std::to_string(std::max(alliance->level, 1));
-  l_ranking->txt = std::to_string(alliance->ranking);
+  showGloryOrRanking(*alliance);
   l_might->txt = Global::NumFormat(alliance->might);
   l_des->txt = alliance->description;
-  l_reqMight->txt = Global::NumFormat(alliance->matchMight);
-  l_reqLevel->txt = std::to_string(alliance->matchLevel);
+
+  // On the paper the lines that the player meets read in ink; red where he falls short.
+  const QVRPlayer& player = QVRPlayer::CurrentPlayer();
+  const bool mightMet = player.Might >= alliance->matchMight;
+  const bool levelMet = player.Title >= alliance->matchLevel;
+  l_reqMight->txt = requirement("Common.Might", Global::NumFormat(alliance->matchMight));
+  l_reqLevel->txt = requirement("Common.Level", std::to_string(alliance->matchLevel));
+  l_reqMight->SetTextColor(engine::Theme::color(mightMet ? "ink" : "red"));
+  l_reqLevel->SetTextColor(engine::Theme::color(levelMet ? "ink" : "red"));
 }
 
 void AllianceDetail::Clear() {
   for (Label* label : {l_name.get(), l_leader.get(), l_members.get(), l_level.get(), l_ranking.get(), l_might.get(),
                        l_des.get(), l_reqMight.get(), l_reqLevel.get()})
     if (label) label->txt.clear();
+  if (l_gloryIcon) l_gloryIcon->visible = false;
 }
 
 void AllianceDetail::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   DrawFields();
+}
+
+VG_DESCRIBE(AllianceDetailCon2) { VG_FIELDS(head, detail, btn_send, btn_GotoMap, l_bottom); }
+
+void AllianceDetailCon2::Init() {
+  Super::Init();
+  detail->Init();
+  head->Init();
+  head->SetTitleTxt(Datas::getArString("Common.Details"));
+  btn_send->txt = Datas::getArString("Alliance.MessageLeader");
+  btn_GotoMap->txt = Datas::getArString("Alliance.Gotomap");
+  updateBackButton();
+}
+
+void AllianceDetailCon2::setNavigator(NavigatorController* stack) {
+  head->controller = stack ? Ref<NavigatorController>(stack) : Ref<NavigatorController>();
+  updateBackButton();
+}
+
+void AllianceDetailCon2::updateBackButton() {
+  if (head->controller)
+    head->updateBackButton();
+  else
+    head->showBackButton(false);
+}
+
+void AllianceDetailCon2::clearUIObject(bool keepElement) {
+  detail->Clear();
+  Super::clearUIObject(keepElement);
 }
 
 }  // namespace vellgard

@@ -33,6 +33,8 @@ class AllianceInfoItem : public ListItem {
   bool isGloryDataFlag = false;
 };
 
+/// One alliance described: its name, chancellor, members, level, rank or glory badge, might, description, and what it
+/// asks of those who would join, each line red where the player falls short.
 class AllianceDetail : public ComposedUIObj {
   VG_CLASS(AllianceDetail, ComposedUIObj)
 
@@ -40,10 +42,40 @@ class AllianceDetail : public ComposedUIObj {
   void Init() override;
   void Draw() override;
   void setAllianceInfo(const Shared<AllianceVO>& alliance);
-  void setRectHeight(float height) { rect.height = height; }
+  /// The block's height; the description takes what the lines above and the requirements below leave.
+  void setRectHeight(float height);
   void Clear();
 
-  Ref<Label> l_name, l_leader, l_members, l_level, l_ranking, l_might, l_des, l_reqMight, l_reqLevel;
+  Ref<Label> l_paper, l_bg2;
+  Ref<Label> c_name, c_leader, c_members, c_level, c_ranking, c_might, c_des, c_reqs;
+  Ref<Label> l_name, l_leader, l_members, l_level, l_ranking, l_gloryIcon, l_might, l_des, l_reqMight, l_reqLevel;
+  Ref<Label> l_ruleDes, l_ruleReqs;
+
+ private:
+  void showGloryOrRanking(const AllianceVO& alliance);
+};
+
+class NavigatorController;
+class NavigatorHead;
+
+/// The detail page of the alliances tab: the block under a page head, with a button to write to the alliance's leader
+/// and one to find its castle on the map, both bound by the tab.
+class AllianceDetailCon2 : public ComposedUIObj {
+  VG_CLASS(AllianceDetailCon2, ComposedUIObj)
+
+ public:
+  void Init() override;
+  /// The page lies on the tab's own ground.
+  void DrawBackGround() override {}
+  void clearUIObject(bool keepElement = false) override;
+  void setNavigator(NavigatorController* stack);
+  /// The back button shows while the page stack holds a page to go back to.
+  void updateBackButton();
+
+  Ref<NavigatorHead> head;
+  Ref<AllianceDetail> detail;
+  Ref<Button> btn_send, btn_GotoMap;
+  Ref<Label> l_bottom;
 };
 
 }  // namespace vellgard

@@ -8,6 +8,8 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/render/Picture.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -30,8 +32,8 @@ std::size_t charactersIn(const std::string& text) {
 }  // namespace
 
 VG_DESCRIBE(AlliancesTab) {
-  VG_FIELDS(listCon, detailCon, as_bar, btn_back, btn_send, btn_GotoMap, l_t1, l_t2, l_t3, l_t4, l_t5, l_warning,
-            l_title, l_selfRank, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime, scroll, b4g, detail);
+  VG_FIELDS(listCon, detailCon, as_bar, l_t1, l_t2, l_t3, l_t4, l_t5, l_warning, l_selfBg, l_selfRank, l_selfIcon,
+            l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime, scroll, b4g);
 }
 
 void AlliancesTab::Init() {
@@ -45,11 +47,9 @@ void AlliancesTab::Init() {
   as_bar->callback_x = guard([this] { callback_x(); });
   l_warning->txt = text("Alliance.NO_Alliances");
   l_warning->visible = false;
-  btn_back->OnClick = guard([this] { ClearForDetail(); });
-  btn_send->txt = text("Alliance.MessageLeader");
-  btn_send->OnClick = guard([this] { send_message(); });
-  btn_GotoMap->txt = text("Alliance.Gotomap");
-  l_title->txt = text("Common.Details");
+  detailCon->Init();
+  detailCon->btn_send->OnClick = guard([this] { send_message(); });
+  detailCon->setNavigator(&nc);
   l_endCaption->txt = text("Alliancewar.endsin") + ": ";
   nc.push(listCon.get());
   ChangePageUI(false);
@@ -126,13 +126,21 @@ void AlliancesTab::requestAlliancesGloryOK(const Hash& answer) {
   }
   std::stable_sort(records.begin(), records.end(),
                    [](const auto& a, const auto& b) { return a->ranking < b->ranking; });
-  const Hash self = answer.child("self");
+  SetSelfAllianceGloryValue(answer.child("self"));
+  endTime = answer.child("endTime").toLong();
+  alc_listload(answer, records);
+}
+
+void AlliancesTab::SetSelfAllianceGloryValue(const Hash& self) {
   l_selfRank->txt = self ? self.child("rank").toText() : "";
   l_selfOwner->txt = self ? self.child("displayName").toText() : "";
   l_selfName->txt = self ? self.child("allianceName").toText() : "";
   l_selfGlory->txt = self ? Global::NumFormat(self.child("glory").toLong()) : "";
-  endTime = answer.child("endTime").toLong();
-  alc_listload(answer, records);
+  const std::string badge = self ? self.child("gloryIcon").toText() : "";
+  const bool known = !badge.empty() && TextureMgr::instance().IsTileExist(badge);
+  l_selfIcon->SetBackground(known ? Picture::find(badge) : Picture());
+  l_selfIcon->visible = known;
+  l_selfBg->visible = static_cast<bool>(self);
 }
 
 void AlliancesTab::alc_listload(const Hash& answer, const Alliances& records) {
@@ -165,12 +173,15 @@ void AlliancesTab::gotoAllianceDetail(const Shared<AllianceVO>& alliance) {
   if (!alliance) return;
   detailAlliance = alliance;
   nc.push(detailCon.get());
-  detail->setRectHeight(640);
-  detail->setAllianceInfo(alliance);
+  detailCon->updateBackButton();
+  AllianceDetail& detail = *detailCon->detail;
+  detail.setRectHeight(585);
+  detail.setAllianceInfo(alliance);
+  Button& toMap = *detailCon->btn_GotoMap;
   const bool onMap = alliance->coordX >= 1 && alliance->coordY >= 1;
-  onMap ? btn_GotoMap->changeToBlue() : btn_GotoMap->changeToGrey();
-  btn_GotoMap->SetDisabled(!onMap);
-  btn_GotoMap->OnClick = guard([x = alliance->coordX, y = alliance->coordY] {
+  onMap ? toMap.changeToBlue() : toMap.changeToGrey();
+  toMap.SetDisabled(!onMap);
+  toMap.OnClick = guard([x = alliance->coordX, y = alliance->coordY] {
     MenuMgr::Instance().PopMenu();
     GameMain::instance().gotoMap(x, y);
   });
@@ -216,7 +227,7 @@ void AlliancesTab::Draw() {
   Super::Draw();
   if (!gloryDisplayFlag || nc.topUI().get() == detailCon.get()) return;
   const WidgetGroup group(*this);
-  drawAll(l_selfRank, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime);
+  drawAll(l_selfBg, l_selfRank, l_selfIcon, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime);
 }
 
 void AlliancesTab::updateTitle() {
@@ -227,7 +238,7 @@ void AlliancesTab::Clear() {
   ClearForDetail();
   scroll->Clear();
   scroll->ClearData();
-  detail->Clear();
+  detailCon->clearUIObject(true);
 }
 
 }  // namespace vellgard

@@ -7,7 +7,7 @@
 
 namespace vellgard {
 
-class AllianceDetail;
+class AllianceDetailCon2;
 class Button4Page;
 class ComposedUIObj;
 class AllianceSearchBar;
@@ -39,17 +39,18 @@ class AlliancesTab : public BaseAllianceTab {
   std::string FormatTimeLeft();
   const std::string& search() const { return searchStr; }
 
-  Ref<ComposedUIObj> listCon, detailCon;
+  Ref<ComposedUIObj> listCon;
+  Ref<AllianceDetailCon2> detailCon;
   Ref<AllianceSearchBar> as_bar;
-  Ref<Button> btn_back, btn_send, btn_GotoMap;
-  Ref<Label> l_t1, l_t2, l_t3, l_t4, l_t5, l_warning, l_title;
-  Ref<Label> l_selfRank, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime;
+  Ref<Label> l_t1, l_t2, l_t3, l_t4, l_t5, l_warning;
+  Ref<Label> l_selfBg, l_selfRank, l_selfIcon, l_selfName, l_selfOwner, l_selfGlory, l_endCaption, l_endTime;
   Ref<ScrollList> scroll;
   Ref<Button4Page> b4g;
-  Ref<AllianceDetail> detail;
 
  private:
   void ChangePageUI(bool glory);
+  /// The player's own alliance above the glory ranking; blank without one.
+  void SetSelfAllianceGloryValue(const Hash& self);
 
   std::string searchStr;
   std::int64_t endTime = 0;
