@@ -24,9 +24,9 @@ def pointer(slot, text, top=True, **more):
     return step
 
 
-def press(who, text, x, y, width, height, **more):
+def press(who, text, x, y, width, height, top=True, **more):
     """A character's words; once the panel slides away, a lit frame shows the control to tap."""
-    step = speaker(who, text, top=True, **more)
+    step = speaker(who, text, top=top, **more)
     step["uiElements"] += [{"type": "button", "action": "next", "rect": {"x": x, "y": y, "width": width, "height": height}},
                            {"type": "light"}]
     return step
@@ -89,8 +89,9 @@ STEPS = {
     805: speaker(SAGE, "FTE.NPC_Academy_4", nextStep=901, **track(805, 1)),
     901: pointer(2, "FTE.NPC_Research_1", **track(901, 1)),
     902: speaker(SAGE, "FTE.NPC_Research_2", top=True, **track(902, 1)),
-    903: speaker(SAGE, "FTE.NPC_Research_3", top=True, **track(903, 1)),
-    904: press(SAGE, "FTE.NPC_Research_4", 330, 858, 288, 76, **track(904, 1)),
+    # Below the first rows of the economy's research and then the chosen one's name, which the sage speaks of.
+    903: speaker(SAGE, "FTE.NPC_Research_3", **track(903, 1)),
+    904: press(SAGE, "FTE.NPC_Research_4", 330, 858, 288, 76, top=False, **track(904, 1)),
     905: speaker(SAGE, "FTE.NPC_Research_5", nextStep=1001, **track(905, 1)),
     1001: speaker(GUIDE, "FTE.NPC_SpeedUp_1", **track(1001, 1)),
     1002: speaker(GUIDE, "FTE.NPC_SpeedUp_2", top=True, **track(1002, 1)),
@@ -99,7 +100,8 @@ STEPS = {
     # The level-up stands open by now: the panel keeps above its Claim button.
     1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", top=True, nextStep=1101, **track(1099, 1)),
     1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, **track(1101, 1)),
-    1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", top=True, nextStep=1201, **track(1102, 1)),
+    # Over the OK button, which the step presses itself; the rewards above it scroll.
+    1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", nextStep=1201, **track(1102, 1)),
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
     # Below the inventory's tabs and its first rows, where the chest stands.
     1202: speaker(GUIDE, "FTE.NPC_Items_2", **track(1202, 1)),
