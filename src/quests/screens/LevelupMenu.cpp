@@ -73,6 +73,7 @@ void UnlockItem::Draw() {
 VG_DESCRIBE(LevelRewards) {
   VG_FIELDS(unlockList, rewardList, unlockItem, rewardItem, unlock, rewards, line, line2, reachLevel, titlebg, bntClaim,
             btnItems, scrollView);
+  VG_MESSAGES(ShowRewards);
 }
 
 void LevelRewards::Init() {
@@ -88,6 +89,7 @@ void LevelRewards::Init() {
   btnItems->txt = Datas::getArString("Common.ViewChest");
   bntClaim->OnClick = guard([this] { handleOk(); });
   btnItems->OnClick = guard([this] { handleItems(); });
+  listHeight = scrollView->rect.height;
   for (auto& slot : unlockItems)
     if (!slot) slot = &engine::clone(*unlockItem, &node());
   for (auto& slot : rewardItems)
@@ -145,14 +147,32 @@ void LevelRewards::OnPush(const Value& param) {
   }
   scrollView->addUIObject(rewards.get());
   scrollView->addUIObject(rewardList.get());
+  scrollView->rect.height = listHeight;
   scrollView->AutoLayout();
   scrollView->MoveToTop();
+  scrollView->setUnTouchArea({});
+  if (const auto cover = std::exchange(pendingCover, {})) coverFrom(*cover);
   SoundMgr::instance().PlayEffect("rare_drop");
 }
 
 void LevelRewards::Update() {
   Super::Update();
   scrollView->Update();
+}
+
+void LevelRewards::ShowRewards(float coveredFrom) {
+  if (MenuMgr::Instance().hasMenuByName(menuName))
+    coverFrom(coveredFrom);
+  else
+    pendingCover = coveredFrom;
+}
+
+// The list ends where the panel begins, so that its last rows can be brought out from under it.
+void LevelRewards::coverFrom(float coveredFrom) {
+  scrollView->rect.height = std::clamp(coveredFrom - rect.y - scrollView->rect.y, 0.f, listHeight);
+  scrollView->AutoLayout();
+  scrollView->ScrollToChild(*rewards);
+  scrollView->setUnTouchArea({0, coveredFrom, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN_HEIGHT - coveredFrom});
 }
 
 void LevelRewards::DrawItem() { drawAll(titlebg, reachLevel, scrollView, btnItems, bntClaim); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/Button.h"
@@ -53,6 +54,9 @@ class LevelRewards : public PopMenu {
   void Update() override;
   void OnPopOver() override;
   bool OnBackButton() override { return true; }
+  /// Brings the rewards' heading to the top of the list, for words that speak of them from a panel that covers the
+  /// screen from `coveredFrom` down; a drag that begins on that panel leaves the list where it is.
+  void ShowRewards(float coveredFrom);
 
  protected:
   void DrawItem() override;
@@ -62,6 +66,7 @@ class LevelRewards : public PopMenu {
   void handleItems();
   void leave();
   void inviteToAlliance() const;
+  void coverFrom(float top);
 
   Ref<UIList> unlockList, rewardList;
   Ref<UnlockItem> unlockItem;
@@ -72,6 +77,9 @@ class LevelRewards : public PopMenu {
   Ref<Button> bntClaim, btnItems;
   Ref<ScrollView> scrollView;
   int showLev = 0;
+  float listHeight = 0;
+  /// Asked for before the screen opened.
+  std::optional<float> pendingCover;
 };
 
 }  // namespace vellgard

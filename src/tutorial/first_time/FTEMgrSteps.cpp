@@ -42,6 +42,8 @@ constexpr int kViewSlot = 109;
 constexpr int kCityLevel = 3;
 constexpr int kCommitLevel = 2;
 constexpr int kChestItem = 2;
+/// Where the panel of the words over the level's rewards begins, at the foot of the screen.
+constexpr float kRewardsPanelTop = 620;
 
 /// Presses a button of a menu as a tap would; the menu is made when it is not there yet.
 void tap(const std::string& menu, std::string_view path) {
@@ -231,6 +233,7 @@ void FTEMgr::handlerStepAction(int step) {
       break;
     case LEVEL_UP_CLAIM:
       tap("LevelupMenu", "bntClaim");
+      message("LevelRewards", "ShowRewards", kRewardsPanelTop);
       break;
     case LEVEL_UP_OK:
       tap("LevelRewards", "bntClaim");

@@ -88,9 +88,10 @@ void MenuMgr::Update() {
     // A toast is drawn over the overlay, so it must go its way rather than stand over the loading bar.
     updateToasts();
   } else if (storyTutorialHoldsMenus() || NewFteMgr::Instance().IsForbidMenuEvent()) {
-    // The screens that the first-time tutorial leads through go on counting down and filling their lists.
+    // The screens that the first-time tutorial leads through go on counting down and filling their lists, and the
+    // level's rewards scroll under the words that speak of them.
     if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu") || currentIfNamed("BarrackMenu") ||
-        currentIfNamed("MarchMenu"))
+        currentIfNamed("MarchMenu") || currentIfNamed("LevelRewards"))
       Top()->Update();
     updateToasts();
   } else if (!errorShows()) {

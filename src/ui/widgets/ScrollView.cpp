@@ -32,6 +32,10 @@ void ScrollView::AutoLayout() {
   if (scrollState() == PANEL_IDL) m_nOffSet = std::clamp(m_nOffSet, -maxOffset(), 0.f);
 }
 
+void ScrollView::ScrollToChild(const UIObject& child) {
+  m_nOffSet = -std::clamp(along(child.rect.position()) - margin, 0.f, maxOffset());
+}
+
 void ScrollView::Update() {
   constexpr float kPullShare = 0.25f;
   if (!scrollAble) return;

@@ -23,6 +23,8 @@ class ScrollView : public ComposedUIObj, public Scroller {
   void Draw() override;
   void AutoLayout() override;
   void Clear() { clearUIObject(); }
+  /// Brings a laid-out child to the start of the view, or as near to it as the content's end allows.
+  void ScrollToChild(const UIObject& child);
 
   bool IsTouched() const { return m_bTouch; }
   bool IsMoved() const { return m_bTouch && touchScrolled_; }
