@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
+#include "engine/device/Device.h"
 #include "engine/gui/Theme.h"
 #include "engine/render/Picture.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -14,7 +15,8 @@
 namespace vellgard {
 
 VG_DESCRIBE(AllianceInfoItem) {
-  VG_FIELDS(l_rank, l_name, l_leader, l_members, l_might, l_bg, l_icon, l_castle, l_level, l_buff, area_Btn);
+  VG_FIELDS(l_rank, l_name, l_leader, l_members, l_might, l_bg, l_icon, l_castle, l_level, l_buff, area_Btn,
+            btn_select);
 }
 
 std::string AllianceInfoItem::gloryBuffText(const std::string& value, int type) {
@@ -28,9 +30,12 @@ std::string AllianceInfoItem::gloryBuffText(const std::string& value, int type) 
 
 void AllianceInfoItem::Init() {
   Super::Init();
-  area_Btn->OnClick = guard([this] {
+  const auto open = guard([this] {
     if (handlerDelegate && avo) handlerDelegate->HandleItemAction("alliance_item_next", Value(avo));
   });
+  area_Btn->OnClick = open;
+  btn_select->OnClick = open;
+  btn_select->visible = engine::device::isIOS();
 }
 
 void AllianceInfoItem::SetRowData(const Value& data) {
@@ -92,11 +97,13 @@ void AllianceInfoItem::adjustUiPosition() {
     fit(*l_name, engine::Fit::Ellipsis, l_name->mystyle.text.minSize);
     fit(*l_leader, engine::Fit::Ellipsis, l_leader->mystyle.text.minSize);
   }
+  // The arrow takes the right edge; the figures stand before it.
+  if (btn_select->visible) l_might->rect.width -= btn_select->rect.width + 4;
 }
 
 void AllianceInfoItem::Draw() {
   const WidgetGroup group(*this);
-  drawAll(l_bg, area_Btn, l_rank, l_name, l_leader, l_members, l_might, l_icon, l_castle, l_level, l_buff);
+  drawAll(l_bg, area_Btn, btn_select, l_rank, l_name, l_leader, l_members, l_might, l_icon, l_castle, l_level, l_buff);
 }
 
 VG_DESCRIBE(AllianceDetail) {

@@ -20,7 +20,8 @@ class AllianceInfoItem : public ListItem {
   void Draw() override;
 
   Ref<Label> l_rank, l_name, l_leader, l_members, l_might, l_bg, l_icon, l_castle, l_level, l_buff;
-  Ref<Button> area_Btn;
+  /// The whole row answers a tap; the arrow shows on iOS only, where players look for one.
+  Ref<Button> area_Btn, btn_select;
 
   /// The words of a glory buff: its value and the attribute it lifts; empty for none.
   static std::string gloryBuffText(const std::string& value, int type);
