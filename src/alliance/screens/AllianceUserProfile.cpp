@@ -44,6 +44,20 @@ std::string lastSeen(const Shared<AllianceMemberVO>& member) {
   return {};
 }
 
+/// The lowest officer's rank; below it are the members.
+constexpr int kLowestOfficer = 5;
+
+/// The officers' list takes a change of rank made here at once, as the realm's next answer will tell it: an officer
+/// under his new rank, a member lowered to the ranks no longer.
+void followRank(int userId, int newType) {
+  Alliance& model = Alliance::getInstance();
+  if (newType > kLowestOfficer) return model.removeLeaderById(userId);
+  model.addLeaderbyId(userId, newType);
+  // One whom the member page loaded does not hold keeps his officer's entry, which takes the new rank itself.
+  for (const auto& officer : model.allianceOfficers())
+    if (officer && officer->userId == userId) officer->changePositionType(newType);
+}
+
 }  // namespace
 
 VG_DESCRIBE(AllianceUserProfile) {
@@ -143,7 +157,7 @@ void AllianceUserProfile::buttonHandler(const std::string& parameter) {
 void AllianceUserProfile::mote_result1(int newType) {
   Alliance& model = Alliance::getInstance();
   gvo->changeOfficeType(newType);
-  if (newType == 2) model.addLeaderbyId(gvo->userId, 2);
+  if (newType > 1) followRank(gvo->userId, newType);
   if (newType == 1) {
     if (const auto& alliance = model.myAlliance()) alliance->setUserOfficerType(6);
     model.removeLeaderByType(1);
@@ -157,8 +171,10 @@ void AllianceUserProfile::mote_result1(int newType) {
 }
 
 void AllianceUserProfile::mote_result2(int newType) {
-  if (gvo->officerType == 2) Alliance::getInstance().removeLeaderById(gvo->userId);
   gvo->changeOfficeType(newType);
+  followRank(gvo->userId, newType);
+  // The officers' list behind the pop-up shows the new rank.
+  MenuMgr::Instance().sendNotification("alliance_info_loaded");
   info_loaded(gvo);
   MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_DemoteSuccess"));
 }
