@@ -29,6 +29,32 @@ VG_VERB(absent, "absent TARGET...: none is on screen, or it goes within a second
   });
 }
 
+VG_VERB(ink,
+        "ink \"TEXT\" dark|light: the text in front that is or contains TEXT is written in dark ink, as on paper, or "
+        "in light letters, as on wood") {
+  // Paper's brightness is about 0.9 and wood's 0.2; ink for either keeps well away from its ground.
+  constexpr float kDarkBelow = 0.45f, kLightAbove = 0.6f;
+  const std::string& text = step.word(0);
+  const bool dark = step.word(1) == "dark";
+  if (!dark && step.word(1) != "light") throw Failure("ink is dark or light");
+  const auto brightness = [](const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  float seen = -1;
+  const bool right = driver.runUntil(
+      [&] {
+        const auto texts = visibleTexts(text);
+        if (texts.empty()) return false;
+        // A whole text beats a part of one, and then the one in front wins.
+        const auto whole =
+            std::find_if(texts.rbegin(), texts.rend(), [&](const SeenText& t) { return t.text == text; });
+        seen = brightness(whole != texts.rend() ? whole->ink : texts.back().ink);
+        return dark ? seen < kDarkBelow : seen > kLightAbove;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (seen < 0) throw Failure(fmt::format("\"{}\" is not on screen", text));
+  throw Failure(fmt::format("\"{}\" is written with a brightness of {:.2f}, not in {} ink", text, seen, step.word(1)));
+}
+
 VG_VERB(shot, "shot NAME: writes NAME.png") {
   const std::string& name = step.word(0);
   if (!driver.shotFolder().empty()) fmt::print("shot {}\n", driver.shoot(name).string());

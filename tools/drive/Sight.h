@@ -14,7 +14,8 @@ namespace drive {
 struct SeenText {
   std::string text;
   engine::Rect place;
-  bool dimmed;  ///< Something translucent lies over it, such as the shade behind a dialog.
+  bool dimmed;        ///< Something translucent lies over it, such as the shade behind a dialog.
+  engine::Color ink;  ///< Of the letters that markup leaves uncoloured, tint included.
 };
 
 struct SeenWidget {

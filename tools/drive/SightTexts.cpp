@@ -109,7 +109,7 @@ std::vector<SeenText> visibleTexts(std::string_view part) {
     if (!shape || !contains(shape->layout->plainText, part)) continue;
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
     if (light * shape->paint.tint.a >= kHiddenBelow)
-      seen.push_back({shape->layout->plainText, place, light < kDimmedBelow});
+      seen.push_back({shape->layout->plainText, place, light < kDimmedBelow, shape->paint.color * shape->paint.tint});
   }
   return seen;
 }

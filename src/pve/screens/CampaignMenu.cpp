@@ -249,7 +249,11 @@ void CampaignMenu::resetEpicCampaignUI() {
   ResetFontColor();
 }
 
-void CampaignMenu::resetAllianceBoss() { buildTab<WindowDrawer_AllianceBoss>(); }
+void CampaignMenu::resetAllianceBoss() {
+  buildTab<WindowDrawer_AllianceBoss>();
+  // The rest's caption stands on paper, whichever tab coloured the shared labels last.
+  ResetFontColor();
+}
 
 void CampaignMenu::SetUIObjectVisibleByGroup(const std::vector<Ref<UIObject>>& group, bool shown) {
   for (const auto& widget : group)
