@@ -34,6 +34,13 @@ OkFunc forShop(OkFunc apply) { return Shop::instance().guard(std::move(apply)); 
 
 void openCastarHelp() { openInGameHelp("other", "castar", Datas::getArString("Steal.Logic_4")); }
 
+/// What the player holds of a category: the model keeps the records of items that the seed lists with none left.
+InventoryList held(const InventoryList& list) {
+  InventoryList rows;
+  std::ranges::copy_if(list, std::back_inserter(rows), [](const auto& item) { return item && item->quant > 0; });
+  return rows;
+}
+
 }  // namespace
 
 VG_DESCRIBE(InventoryMenu) {
@@ -121,7 +128,7 @@ void InventoryMenu::showPage() {
     case Page::Castar:
       return showCastarOffers();
     case Page::MyItems:
-      if (selectedList() == kChests) chestList->SetData(MyItems::instance().GetList(Category::Chest));
+      if (selectedList() == kChests) chestList->SetData(held(MyItems::instance().GetList(Category::Chest)));
       return SellButtonVisibleStatus();
   }
 }
@@ -160,7 +167,7 @@ void InventoryMenu::bindOwnedLists(bool sorted) {
   MyItems& inventory = MyItems::instance();
   for (int tab = 0; const auto& list : ownedLists()) {
     const int category = categoryAt(tab++);
-    list->SetData(sorted ? inventory.GetList(category) : inventory.GetListReference(category));
+    list->SetData(held(sorted ? inventory.GetList(category) : inventory.GetListReference(category)));
   }
 }
 
@@ -274,7 +281,7 @@ void InventoryMenu::BuyCastarShop(const Hash& order) {
 }
 
 InventoryList InventoryMenu::SellItemArray() const {
-  InventoryList sellable = MyItems::instance().GetListReference(categoryAt(selectedList()));
+  InventoryList sellable = held(MyItems::instance().GetListReference(categoryAt(selectedList())));
   std::erase_if(sellable, [](const auto& item) { return item->castarValue == 0 && item->goldValue == 0; });
   return sellable;
 }
