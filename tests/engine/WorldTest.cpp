@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/Codecs.h"
 #include "engine/window/Window.h"
+#include "engine/world/Backdrop.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Mesh.h"
@@ -279,6 +280,44 @@ TEST_F(WorldPixelsTest, AWalkerOverALargeGroundRedrawsItExactly) {
       EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << "the walker at " << x << ", on " << side;
     }
   }
+}
+
+/// Under a walker, the town that stands still is copied from the image that the camera keeps of it, drawn once; a
+/// change to the town draws that image again, and so does its loss once it has gone unused for long. Each frame looks
+/// as if drawn whole.
+TEST_F(WorldPixelsTest, AWalkerOverAStillTownCopiesTheTownUnderIt) {
+  build("{type: SpriteRenderer, size: [10, 10], color: '#0000ff', position: [0, 0, 5]}");
+  build("{type: SpriteRenderer, picture: icon_gold, size: [4, 4], position: [2, 2, 3]}");
+  Node& walker = build("{type: SpriteRenderer, picture: icon_gem, size: [1, 1], position: [-3, 0, 2]}");
+  Rasteriser drawn;
+  const auto frame = [&](float x) {
+    walker.setPosition({x, x / 2, 2});
+    frames(1);
+    EXPECT_TRUE(drawn.draw(DrawList::current(), glm::ivec2(kSide)));
+    EXPECT_LT(drawn.redrawnArea(), kSide * kSide / 4) << x;
+    Rasteriser fresh;
+    fresh.draw(DrawList::current(), glm::ivec2(kSide));
+    EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << "the walker at " << x;
+    return Shot::lastBatchesCopied();
+  };
+  frames(1);
+  drawn.draw(DrawList::current(), glm::ivec2(kSide));
+  for (const float x : {-2.5f, -1.f, 0.5f}) EXPECT_EQ(frame(x), 1U) << "the ground, under the walker at " << x;
+
+  Node& flower = build("{type: SpriteRenderer, size: [1, 1], color: '#ff0000', position: [-4, -4, 4]}");
+  EXPECT_EQ(frame(1.f), 0U) << "the ground has changed";
+  EXPECT_EQ(frame(1.5f), 1U) << "and stood still since";
+  flower.setPosition({-4, 4, 4});
+  EXPECT_EQ(frame(2.f), 0U);
+  EXPECT_EQ(frame(2.5f), 1U);
+
+  const std::shared_ptr<Texture> kept = camera.backdrop()->image();
+  ASSERT_TRUE(kept && kept->onGpu());
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  Texture::releaseIdle(0.05);
+  EXPECT_FALSE(kept->onGpu());
+  EXPECT_EQ(frame(3.f), 1U);
+  EXPECT_TRUE(kept->onGpu());
 }
 
 /// A square of `side` units with one picture laid over it, as a single quad or as a large mesh of many tiles.

@@ -128,6 +128,12 @@ std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
   return std::shared_ptr<Texture>(new Texture(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)));
 }
 
+std::shared_ptr<Texture> Texture::scratchTarget(int width, int height) {
+  std::shared_ptr<Texture> texture = renderTarget(width, height);
+  texture->scratch_ = true;
+  return texture;
+}
+
 const std::shared_ptr<Texture>& Texture::white() {
   static const auto texture = fromPixels(1, 1, {255, 255, 255, 255});
   return texture;
@@ -235,14 +241,18 @@ void Texture::upload() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   mipmapsMade_ = false;
-  if (!hasSource()) return;
+  if (!releasable()) return;
   const std::lock_guard lock(residentLock);
   resident().insert(this);
 }
 
 void Texture::release() {
-  if (context_ == gl::contextNumber()) glDeleteTextures(1, &name_);
-  name_ = 0;
+  if (context_ == gl::contextNumber()) {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depthBuffer_);
+    glDeleteTextures(1, &name_);
+  }
+  name_ = framebuffer_ = depthBuffer_ = 0;
   context_ = 0;
 }
 
@@ -250,7 +260,7 @@ void Texture::releaseIdle(double seconds) {
   const double before = steadySeconds() - seconds;
   const std::lock_guard lock(residentLock);
   std::erase_if(resident(), [&](Texture* texture) {
-    if (texture->lastBound_ >= before || texture->framebuffer_) return false;
+    if (texture->lastBound_ >= before || (texture->framebuffer_ && !texture->scratch_)) return false;
     texture->release();
     return true;
   });

@@ -37,6 +37,9 @@ class Texture {
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
   /// A transparent texture that a camera can draw into.
   static std::shared_ptr<Texture> renderTarget(int width, int height);
+  /// The same for what its user can draw again whenever it is lost: like a picture, it leaves the GPU once it has
+  /// been neither bound nor shown for long, and comes back transparent.
+  static std::shared_ptr<Texture> scratchTarget(int width, int height);
   /// One white texel.
   static const std::shared_ptr<Texture>& white();
 
@@ -120,6 +123,8 @@ class Texture {
   void upload();
   /// Whether the GPU's copy can be made again, which a render target's cannot.
   bool hasSource() const { return !file_.empty() || reader_ || !encoded_.empty() || !pixels_.empty(); }
+  /// Whether the GPU's copy may go when idle.
+  bool releasable() const { return hasSource() || scratch_; }
   void release();
 
   int width_;
@@ -135,6 +140,7 @@ class Texture {
   bool mipmapped_ = false;
   bool mipmapsMade_ = false;
   bool halvable_ = false;
+  bool scratch_ = false;
   unsigned context_ = 0;  ///< The GL context that the names below belong to.
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Codecs.h"
+#include "engine/world/Backdrop.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/Shot.h"
 
@@ -29,7 +30,15 @@ VG_DESCRIBE(Camera) {
 }
 
 void Camera::OnEnable() { running().push_back(this); }
-void Camera::OnDisable() { std::erase(running(), this); }
+void Camera::OnDisable() {
+  std::erase(running(), this);
+  backdrop_.reset();
+}
+
+const std::shared_ptr<Backdrop>& Camera::backdrop() const {
+  if (!backdrop_) backdrop_ = std::make_shared<Backdrop>();
+  return backdrop_;
+}
 
 Rect Camera::pixelRect() const {
   const Vec2 whole = target ? Vec2(target->width(), target->height()) : Screen::size();

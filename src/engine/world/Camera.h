@@ -7,6 +7,7 @@
 namespace engine {
 
 class Texture;
+class Backdrop;
 
 class Camera : public Component {
   VG_CLASS(Camera, Component)
@@ -43,10 +44,14 @@ class Camera : public Component {
   /// The running camera tagged "MainCamera", else the first that clears the screen; null when there is none.
   static Camera* main();
 
+  /// What its shots keep drawn from frame to frame, made on first use and let go of when it stops.
+  const std::shared_ptr<Backdrop>& backdrop() const;
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  mutable std::shared_ptr<Backdrop> backdrop_;
   /// Half the size of the view at a distance.
   Vec2 halfView(float distance) const;
 };

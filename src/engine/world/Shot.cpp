@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Node.h"
+#include "engine/world/Backdrop.h"
 #include "engine/world/Camera.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace {
 constexpr std::size_t kMostMergedVertices = 96;
 
 std::size_t drawCallsOfLastShot = 0;
+std::uint64_t lastShotSerial = 0;
 
 class Digest {
  public:
@@ -53,7 +55,9 @@ Shot::Shot(const Camera& camera)
                camera.fogColor,
                camera.fogRange},
       clears_(camera.clears),
-      target_(camera.target) {}
+      target_(camera.target),
+      backdrop_(camera.target ? nullptr : camera.backdrop()),
+      serial_(++lastShotSerial) {}
 
 bool Shot::sees(const Bounds& box) const {
   const Mat4 rows = glm::transpose(setting_.viewProjection);
@@ -161,6 +165,14 @@ void Shot::arrange() {
       batches_.back().end = i + 1;
     else
       batches_.push_back({i, i + 1, merged});
+  }
+
+  Digest layers;
+  layers.add(setting_, clears_);
+  layers_.push_back(layers.value);
+  for (const Batch& batch : batches_) {
+    for (std::size_t i = batch.first; i < batch.end; ++i) layers.add(items_[i].digest);
+    layers_.push_back(layers.value);
   }
 }
 

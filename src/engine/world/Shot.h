@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Backdrop;
 class Camera;
 class TextRenderer;
 struct Surface;
@@ -38,6 +39,9 @@ class Shot {
   void submit() &&;
   /// How many draw calls the shot submitted last takes.
   static std::size_t lastDrawCalls();
+  /// How many of its first batches the part of a frame drawn last copied from what its camera keeps, rather than
+  /// drawing them again.
+  static std::size_t lastBatchesCopied();
 
  private:
   /// All that two things must share to be drawn in one call.
@@ -103,6 +107,11 @@ class Shot {
   std::vector<Item> items_;
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
+  /// The digest of the first batches, as many as the place, with all that they are drawn through: the first is of
+  /// none of them. Made by `arrange`.
+  std::vector<std::uint64_t> layers_;
+  std::shared_ptr<Backdrop> backdrop_;  ///< Null for a camera that draws into a texture.
+  std::uint64_t serial_;
   /// The merged runs on the GPU, made when the shot is first rasterised and kept for the other parts of the frame.
   struct Merged;
   mutable std::shared_ptr<Merged> merged_;

@@ -1,124 +1,21 @@
 // The GL side of a shot.
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/content/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
+#include "engine/world/Backdrop.h"
 #include "engine/world/Shot.h"
+#include "engine/world/ShotPrograms.h"
 
 #include "engine/render/Polygon.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kVertexShader = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 corner;
-layout(location = 2) in vec4 paint;
-layout(location = 3) in vec3 normal;
-uniform mat4 viewProjection, places[32];
-uniform vec4 uvMap, color, distancePlane;
-uniform vec2 fog;  // start, 1 / depth
-uniform bool lit;
-out vec2 uv, meshUv;
-out vec4 tint;
-out float fogShare;
-const vec3 toSun = vec3(-0.48, 0.78, -0.40), sunlight = vec3(0.60, 0.56, 0.46), skylight = vec3(0.53, 0.56, 0.63);
-void main() {
-  mat4 place = places[gl_InstanceID];
-  vec4 world = place * vec4(position, 1.0);
-  gl_Position = viewProjection * world;
-  meshUv = corner;
-  uv = corner * uvMap.xy + uvMap.zw;
-  tint = paint * color;
-  if (lit) tint.rgb *= skylight + sunlight * max(dot(normalize(mat3(place) * normal), toSun), 0.0);
-  tint.a = clamp(tint.a, 0.0, 1.0);
-  tint.rgb *= tint.a;
-  fogShare = (dot(distancePlane, world) - fog.x) * fog.y;
-})";
-
-constexpr std::string_view kFragmentStart = R"(
-in vec2 uv, meshUv;
-in vec4 tint;
-in float fogShare;
-uniform sampler2D _MainTex;
-uniform vec4 fogColor;
-uniform float coverage;
-out vec4 pixel;
-vec4 premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
-)";
-
-constexpr std::string_view kFragmentEnd = R"(
-void main() {
-  pixel = shade();
-#ifdef CUTOUT
-  if (pixel.a < 0.5) discard;
-  pixel /= pixel.a;
-#endif
-#ifdef FOG
-  pixel.rgb = mix(pixel.rgb, fogColor.rgb * pixel.a * coverage, clamp(fogShare, 0.0, 1.0) * fogColor.a);
-#endif
-  pixel.a *= coverage;
-})";
-
-constexpr std::string_view kTextured = "vec4 shade() { return texture(_MainTex, uv, -0.5) * tint; }";
-/// For a picture sampled from its full-size level alone, which needs no bias towards it.
-constexpr std::string_view kTexturedFullSize = "vec4 shade() { return texture(_MainTex, uv) * tint; }";
-constexpr std::string_view kPlain = "vec4 shade() { return tint; }";
-
-/// Under software GL every instruction of a pixel counts, so each case has a program of its own.
-struct Variant {
-  std::string shader;
-  bool textured, cutout, fog, fullSize = false;
-  auto operator<=>(const Variant&) const = default;
-};
-
-std::unique_ptr<gl::Program> compile(const Variant& variant, std::string_view shade) {
-  return std::make_unique<gl::Program>(
-      kVertexShader, fmt::format("{}{}{}{}\n{}", variant.cutout ? "#define CUTOUT\n" : "",
-                                 variant.fog ? "#define FOG\n" : "", kFragmentStart, shade, kFragmentEnd));
-}
-
-const gl::Program& programFor(const Variant& variant) {
-  static auto& programs = *new std::map<Variant, std::unique_ptr<gl::Program>>;
-  auto& program = programs[variant];
-  if (program && program->isStale()) program = nullptr;
-  if (!program && !variant.shader.empty())
-    log::contain("Shaders/" + variant.shader, [&] {
-      program = compile(variant, resources::read("Shaders/" + variant.shader, ".glsl").value_or("#error missing"));
-    });
-  if (!program)
-    program = compile(variant, !variant.textured ? kPlain : variant.fullSize ? kTexturedFullSize : kTextured);
-  return *program;
-}
-
-void setUniform(const gl::Program& program, const char* name, Color color) {
-  glUniform4f(program.uniform(name), color.r, color.g, color.b, color.a);
-}
-void setUniform(const gl::Program& program, const char* name, const Vec4& value) {
-  glUniform4fv(program.uniform(name), 1, glm::value_ptr(value));
-}
-void setUniform(const gl::Program& program, const char* name, const Mat4& value) {
-  glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(value));
-}
-
-void setProperties(const gl::Program& program, const Material& material) {
-  for (const auto& [name, number] : material.numbers()) glUniform1f(program.uniform(name.c_str()), number);
-  setUniform(program, Material::kColor.data(), Color::white());
-  setUniform(program, Material::kTint.data(), Color::white());
-  for (const auto& [name, color] : material.colors()) setUniform(program, name.c_str(), color);
-  GLint unit = 0;
-  for (const auto& [name, layer] : material.layers()) {
-    setUniform(program, (name + "Map").c_str(), uvMapOf(layer.picture, layer));
-    if (name == Material::kMainPicture) continue;
-    glActiveTexture(GL_TEXTURE0 + ++unit);
-    (layer.picture ? layer.picture.texture() : Texture::white())->bind();
-    glUniform1i(program.uniform(name.c_str()), unit);
-  }
-}
+std::size_t batchesCopied = 0;
 
 }  // namespace
 
@@ -170,28 +67,7 @@ class ShotPainter {
 
   void paint() {
     const Shot::Merged& merged = mergedRuns();
-    for (std::size_t index = 0; index < shot_.batches_.size(); ++index) {
-      const Shot::Batch& batch = shot_.batches_[index];
-      // The scissor would keep every pixel of a batch outside the part, but only after all the work of shading it.
-      const Shot::Item& first = shot_.items_[batch.first];
-      if (const std::optional<Rect>& reach = merged.reach[index]; redrawn_ && reach && !reach->overlaps(*redrawn_)) {
-        Shot::markShown(first.look);
-        continue;
-      }
-      const gl::Program& program = use(first.look, merged.uvSteps[index]);
-      setUniform(program, "uvMap", mapsOnGpu(batch) ? first.uvMap : kUnmapped);
-      setPlaces(program, batch);
-      setUniform(program, "color", batch.merged ? Color::white() : first.color);
-      if (!batch.merged) {
-        drawChunks(first, batch.end - batch.first, merged.chunkReach[index]);
-        continue;
-      }
-      merged.array.bind();
-      if (drawOnlyWhatReaches(merged, index)) continue;
-      const auto [start, count] = merged.runs[index];
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
-    }
+    for (std::size_t index = copyStillLayers(merged); index < shot_.batches_.size(); ++index) paint(index, merged);
     glDepthMask(GL_TRUE);
     if (std::exchange(fullSize_, false)) {
       glActiveTexture(GL_TEXTURE0);
@@ -201,6 +77,61 @@ class ShotPainter {
 
  private:
   static constexpr Vec4 kUnmapped{1, 1, 0, 0};
+
+  void paint(std::size_t index, const Shot::Merged& merged) {
+    const Shot::Batch& batch = shot_.batches_[index];
+    // The scissor would keep every pixel of a batch outside the part, but only after all the work of shading it.
+    const Shot::Item& first = shot_.items_[batch.first];
+    if (const std::optional<Rect>& reach = merged.reach[index]; redrawn_ && reach && !reach->overlaps(*redrawn_)) {
+      Shot::markShown(first.look);
+      return;
+    }
+    const gl::Program& program = use(first.look, merged.uvSteps[index]);
+    setUniform(program, "uvMap", mapsOnGpu(batch) ? first.uvMap : kUnmapped);
+    setPlaces(program, batch);
+    setUniform(program, "color", batch.merged ? Color::white() : first.color);
+    if (!batch.merged) return drawChunks(first, batch.end - batch.first, merged.chunkReach[index]);
+    merged.array.bind();
+    if (drawOnlyWhatReaches(merged, index)) return;
+    const auto [start, count] = merged.runs[index];
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
+  }
+
+  /// Where only a part of the screen is drawn again, the shot's first batches that were drawn as they are now in the
+  /// frame before, such as a town's ground and houses under its walkers and smoke, are copied into it from the image
+  /// that its camera keeps of them, which is drawn again only once they change. Returns how many it copied.
+  std::size_t copyStillLayers(const Shot::Merged& merged) {
+    batchesCopied = 0;
+    Backdrop* kept = shot_.backdrop_.get();
+    if (!kept) return 0;
+    kept->note(shot_.layers_, shot_.serial_);
+    // What is drawn with depth, or over what comes before the shot, cannot be copied as it was drawn.
+    if (!redrawn_ || !shot_.clears_ || needsDepth_) return 0;
+    const glm::ivec2 size(surface_.width, surface_.height);
+    std::size_t held = kept->holds(shot_.layers_, size);
+    if (held == 0 && kept->steady() > 0) {
+      held = kept->steady();
+      kept->keep(shot_.layers_, held, size, [&] {
+        glScissor(view_[0], view_[1], view_[2], view_[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::optional<Rect> part = std::exchange(redrawn_, std::nullopt);
+        for (std::size_t index = 0; index < held; ++index) paint(index, merged);
+        redrawn_ = part;
+      });
+      glBindFramebuffer(GL_FRAMEBUFFER, surface_.framebuffer);
+      glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
+    }
+    if (held == 0) return 0;
+    kept->image()->markShown();
+    for (std::size_t index = 0; index < held; ++index) Shot::markShown(shot_.items_[shot_.batches_[index].first].look);
+    glActiveTexture(GL_TEXTURE0);
+    if (std::exchange(fullSize_, false)) Texture::unbindFullSize();
+    merged.array.bind();
+    kept->copy();
+    current_ = nullptr;
+    batchesCopied = held;
+    return held;
+  }
 
   /// Of a large mesh, only the runs of chunks that reach the part of the screen being drawn.
   void drawChunks(const Shot::Item& item, std::size_t copies, const std::vector<std::optional<Rect>>& reach) const {
@@ -277,25 +208,28 @@ class ShotPainter {
     const Rect& view = setting_.viewport;
     const GLint x = pixels(view.x, surface.width), y = pixels(view.y, surface.height);
     const GLint width = pixels(view.width, surface.width), height = pixels(view.height, surface.height);
+    surface_ = surface;
+    view_ = {x, y, width, height};
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(x, y, width, height);
     const Rect asked = surface.redrawn;
+    scissor_ = view_;
     if (asked.width > 0 && asked.height > 0) {
       const Rect within = polygon::intersection(Rect(x, y, width, height), asked);
-      glScissor(GLint(within.x), GLint(within.y), GLsizei(std::max(0.f, within.width)),
-                GLsizei(std::max(0.f, within.height)));
-    } else {
-      glScissor(x, y, width, height);
+      scissor_ = {GLint(within.x), GLint(within.y), GLsizei(std::max(0.f, within.width)),
+                  GLsizei(std::max(0.f, within.height))};
     }
+    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const bool needsDepth = std::any_of(shot_.items_.begin(), shot_.items_.end(), [](const Shot::Item& item) {
+    needsDepth_ = std::any_of(shot_.items_.begin(), shot_.items_.end(), [](const Shot::Item& item) {
       return item.look.blend == Blend::Opaque || item.look.blend == Blend::Cutout;
     });
+    const bool needsDepth = needsDepth_;
     if (needsDepth && surface.addDepth) {
       surface.addDepth();
       glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
@@ -321,8 +255,8 @@ class ShotPainter {
       fullSize_ = look.texture->showsFullSizeOnly(perPixel);
       if (fullSize_) look.texture->bindFullSize();
     }
-    const gl::Program& program = programFor({look.shaded ? look.shaded->shader : "", look.texture != Texture::white(),
-                                             look.blend == Blend::Cutout, setting_.fogColor.a > 0, fullSize_});
+    const gl::Program& program = shotProgram({look.shaded ? look.shaded->shader : "", look.texture != Texture::white(),
+                                              look.blend == Blend::Cutout, setting_.fogColor.a > 0, fullSize_});
     if (&program != std::exchange(current_, &program)) {
       program.use();
       setUniform(program, "viewProjection", setting_.viewProjection);
@@ -482,6 +416,9 @@ class ShotPainter {
 
   const Shot& shot_;
   Shot::Setting setting_;
+  Surface surface_;
+  std::array<GLint, 4> view_{}, scissor_{};  ///< Of the camera, and of the part drawn: x, y, width and height.
+  bool needsDepth_ = false;
   const gl::Program* current_ = nullptr;
   Vec2 unitsPerPixel_{1};        ///< Of the screen, on the surface drawn.
   bool fullSize_ = false;        ///< Whether the texture bound is sampled from its full-size level alone.
@@ -492,6 +429,8 @@ class ShotPainter {
 };
 
 void Shot::rasterise(const Surface& screen) const { ShotPainter(*this, screen).paint(); }
+
+std::size_t Shot::lastBatchesCopied() { return batchesCopied; }
 
 void Shot::markShown() const {
   for (const Batch& batch : batches_) markShown(items_[batch.first].look);
