@@ -150,10 +150,15 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
   FieldTable fields{{"pageNo", pageNo}};
   if (!group.empty()) fields["group"] = group;
   if (filterType > 0) fields["filterType"] = filterType;
+  // A list that fails is told as the request layer tells any failure, and then comes back empty, so that the caller
+  // stops waiting for it.
+  const auto failed = guard([resultFunc](const std::string& msg, const std::string& code) {
+    LoomNet::defaultErrorDlg("listReports.php", code, msg);
+    if (resultFunc) resultFunc(Hash(), {});
+  });
   LoomNet::reqWWW(
       "listReports.php", fields, guard([this, group, resultFunc](const Hash& answer) {
         if (!resultFunc) return;
-        if (!answer.child("ok").toBool()) return resultFunc(answer, {});
         g_reportHeaders.clear();
         const Hash seed = GameMain::getSeed();
         const Hash reports = answer.child("arReports"), names = answer.child("arPlayerNames");
@@ -183,7 +188,8 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
           g_reportHeaders.push_back(header);
         }
         resultFunc(answer, g_reportHeaders);
-      }));
+      }),
+      failed);
 }
 
 Hash Message::_InitMarchReportInternal(const Hash& entry) const {
