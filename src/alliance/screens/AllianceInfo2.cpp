@@ -28,6 +28,8 @@ std::string caption(std::string_view key) { return text(key) + ":"; }
 constexpr float kValueX = 270, kBadgeRoom = 44;
 /// Where the head ends and a menu's body begins.
 constexpr float kHeadBottom = 100;
+/// What the level block takes of the details: the level's row, and the donate buttons' row below the rest.
+constexpr float kLevelRow = 40, kDonateRow = 52;
 
 Ref<AllianceMenu> allianceMenu() { return MenuMgr::Instance().getMenu("AllianceMenu").as<AllianceMenu>(); }
 
@@ -112,10 +114,10 @@ void Info2_Pending::clearUIObject(bool keepElement) {
 }
 
 VG_DESCRIBE(Info2_Main) {
-  VG_FIELDS(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon, sv_l_might,
-            ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew, percentBar, btnDonateRules, btnDonate,
-            btnDonateItem, btn_des, btn_joinMatch, btnRename, btnHelp, scroll_view, sv_b_ib1, sv_b_ib2, sv_b_ib3,
-            sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
+  VG_FIELDS(l_bg1, ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon,
+            sv_l_might, ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew, percentBar, btnDonateRules,
+            btnDonate, btnDonateItem, btn_des, btn_joinMatch, btnRename, btnHelp, scroll_view, sv_b_ib1, sv_b_ib2,
+            sv_b_ib3, sv_b_ib4, sv_b_ib5, sv_b_ib6, sv_b_ib8, btn_message, btn_leave);
 }
 
 void Info2_Main::Init() {
@@ -126,6 +128,10 @@ void Info2_Main::Init() {
   btnDonate->OnClick = guard([this] { Donate(); });
   btnRename->OnClick = [] { MenuMgr::Instance().PushMenu("AllianceRename", {}, "trans_pop"); };
   btnDonateItem->OnClick = guard([this] { DonateItem(); });
+  if (tallLayout.empty())
+    for (UIObject* part : std::initializer_list<UIObject*>{l_bg1.get(), sv_l_des.get(), ld_des.get(), btn_des.get(),
+                                                           sv_l_join.get(), btn_joinMatch.get(), scroll_view.get()})
+      tallLayout.emplace_back(part, part->rect);
   btnHelp->OnClick = [] { openInGameHelp("other", "alliance", text("Common.Alliance")); };
   btnHelp->SetVisible(hasInGameHelp());
 }
@@ -221,6 +227,7 @@ void Info2_Main::showLevel() {
                                                          btnDonateRules.get(), btnDonate.get(), btnDonateItem.get()})
     part->SetVisible(shown);
   apNew->SetVisible(shown && ext.MyUnclaimedAlliancePoint > 0);
+  fitDetails(shown);
   if (!shown) return;
   lv->txt = Datas::getArString("Alliance.LevelNumber", {ext.Level});
   if (ext.IsTopLevel) {
@@ -238,6 +245,21 @@ void Info2_Main::showLevel() {
   ext.DonateItemEnable ? btnDonateItem->changeToBlue() : btnDonateItem->changeToGrey();
 }
 
+void Info2_Main::fitDetails(bool withLevel) {
+  for (auto& [part, tall] : tallLayout) {
+    part->rect = tall;
+    if (withLevel) continue;
+    if (part == l_bg1.get()) {
+      part->rect.height -= kLevelRow + kDonateRow;
+    } else if (part == scroll_view.get()) {
+      part->rect.y -= kLevelRow + kDonateRow;
+      part->rect.height += kLevelRow + kDonateRow;
+    } else {
+      part->rect.y -= kLevelRow;
+    }
+  }
+}
+
 void Info2_Main::Update() {
   Super::Update();
   scroll_view->Update();
@@ -252,9 +274,9 @@ void Info2_Main::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   // The link rows scroll in their own view; the rest stands.
-  drawAll(ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon, sv_l_might,
-          ld_might, lv, percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename, btnHelp,
-          apNew, sv_l_des, ld_des, sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
+  drawAll(l_bg1, ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon,
+          sv_l_might, ld_might, lv, percentBar, percent, btnDonateRules, btnDonate, btnDonateItem, btn_des, btnRename,
+          btnHelp, apNew, sv_l_des, ld_des, sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
 }
 
 VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }

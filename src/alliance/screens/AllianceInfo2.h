@@ -59,7 +59,7 @@ class Info2_Main : public ComposedUIObj {
   void FixedUpdate() override;
   void Draw() override;
 
-  Ref<Label> ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon,
+  Ref<Label> l_bg1, ld_name, sv_l_leader, ld_leader, sv_l_members, ld_members, sv_l_ranking, ld_ranking, glory_icon,
       sv_l_might, ld_might, sv_l_des, ld_des, sv_l_join, lv, percent, apNew;
   Ref<PercentBar> percentBar;
   Ref<Button> btnDonateRules, btnDonate, btnDonateItem, btn_des, btn_joinMatch, btnRename, btnHelp;
@@ -72,6 +72,11 @@ class Info2_Main : public ComposedUIObj {
   void showLevel();
   /// The alliance's glory badge where the realm runs glory, its place among the alliances otherwise.
   void showGloryOrRanking(const AllianceVO& avo);
+  /// Without the level block the details close up under the might, and the link rows rise with them.
+  void fitDetails(bool withLevel);
+
+  /// Where the template places what moves, as it stands with the level block.
+  std::vector<std::pair<UIObject*, Rect>> tallLayout;
 };
 
 class AllianceInfo2 : public BaseAllianceTab {
