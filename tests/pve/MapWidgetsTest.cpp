@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "core/JSONParse.h"
 #include "core/constants/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/runtime/Templates.h"
 #include "engine/world/ParticleEmitter.h"
 #include "march/MarchVO.h"
@@ -153,6 +154,23 @@ TEST_F(MapWidgets, ANewLevelFadesInWithABurstOfSparksAndItsPadlockClosesIn) {
   EXPECT_EQ(level->showState, renderState::locked);
   EXPECT_FLOAT_EQ(marker.locklbl->rect.width, restingLock.width);
   EXPECT_TRUE(marker.btn->GetDisabled());
+}
+
+TEST_F(MapWidgets, ADriftingCloudChangesTheFrameOnlyWhenItHasMovedAWholeUnit) {
+  PVECloud& cloud = engine::templates::instantiate<PVECloud>("Prefabs/pve/PVECloud");
+  cloud.Init();
+  cloud.reset_(100.25f, 300, 4);  // a fifth of a unit a frame
+  owner->widgets = {Ref<UIObject>(&cloud)};
+  frames();
+  engine::DrawList before = engine::DrawList::current();
+  int changed = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    frames();
+    changed += !engine::DrawList::current().showsSameAs(before);
+    before = engine::DrawList::current();
+  }
+  EXPECT_EQ(changed, 4);                     // past 100.5, 101.5, 102.5 and 103.5
+  EXPECT_NEAR(cloud.rect.x, 104.45f, 1e-3);  // and it drifts as fast as before
 }
 
 TEST_F(MapWidgets, CloudsKeepToTheirBands) {

@@ -1,4 +1,6 @@
 // The clouds, the key and the key counter of the campaign map screen.
+#include <cmath>
+
 #include "app/Datas.h"
 #include "engine/runtime/Random.h"
 #include "pve/screens/PVEMapScreen.h"
@@ -95,7 +97,11 @@ void PVECloud::Update() {
 void PVECloud::Draw() {
   if (!visible) return;
   const GuiScope scope;
-  const WidgetGroup group(*this);
+  // A cloud drifts a few units a second. Drawn at whole units, it changes the frame only once it has moved by one, not
+  // at every fraction of it, and each change draws everything under the whole cloud again.
+  const GuiGroup group({std::round(rect.x), std::round(rect.y), rect.width, rect.height});
+  Gui::markHolder({0, 0, rect.width, rect.height});
+  DrawDecor();
   Color color = Gui::color();
   color.a = std::clamp(curAlpha, 0.0f, 1.0f);
   Gui::setColor(color);
