@@ -37,6 +37,7 @@ void AllianceBossItem::Init() {
   KillerTitle->txt = Datas::getArString("Allianceboss.killer");
   attackerTitle->txt = Datas::getArString("Allianceboss.attacker");
   attackTitle->txt = Datas::getArString("Allianceboss.Fight");
+  timeIcon = lblTime->image;
   if (btnSelect) btnSelect->mystyle.active.background = Picture::load("Textures/UI/background/square_black2");
   if (line) line->image = Picture::load("Textures/UI/decoration/alliance_line");
   if (itemMask) itemMask->image = Picture::load("Textures/UI/PVE/alliancebossMask");
@@ -69,6 +70,7 @@ void AllianceBossItem::SetRowData(const Value& data) {
   bossStatus = m_data.child("status").toInt();
   lblTimeTitle->SetVisible(false);
   lblStatusMask->SetVisible(false);
+  lblTime->image = timeIcon;
   if (bossStatus == STATUS_ALIVE && aliveTime > 0) {
     lblTime->txt = Global::timeFormatStr(aliveTime);
   } else if (bossStatus == STATUS_DEAD) {
@@ -92,6 +94,8 @@ void AllianceBossItem::SetRowData(const Value& data) {
 void AllianceBossItem::showGone(const char* text, const char* mark) {
   if (bossStatus != STATUS_DEAD) bossStatus = STATUS_FLEE;
   lblTime->txt = Datas::getArString(text);
+  // The hourglass counts the time left; a boss that is gone has none, and its mark stands beside the word.
+  lblTime->image = Picture();
   lblTimeTitle->image = Picture::find(std::string("Textures/UI/decoration/") + mark);
   lblStatusMask->image = Picture::find(std::string("Textures/UI/decoration/") + mark + "_mask");
   lblTimeTitle->SetVisible(true);
@@ -110,6 +114,8 @@ void AllianceBossItem::showButtons() {
 void AllianceBossItem::ChangePos(bool alive) {
   const float shift = alive ? 0 : kGoneShift;
   shiftTo(lblBoss, 55 - shift);
+  // The mark of a boss that is gone lies over its portrait, wherever that stands.
+  shiftTo(lblStatusMask, 55 - shift);
   btnBoss->rect.x = 58 - shift;
   shiftTo(lblLevelMask, 135 - shift);
   shiftTo(lblLevel, 153 - shift);

@@ -66,6 +66,7 @@ class AllianceBossItem : public ListItem {
   /// Gone bosses are drawn drained of colour.
   engine::Effect mat = engine::Effect::Grey;
   Picture colorItemImage;
+  Picture timeIcon;  ///< The template's, beside the time left of a boss that is still there.
   Color matColor = rgb(154, 171, 162), matColor2 = rgb(244, 189, 165), matColor3 = rgb(197, 131, 123),
         grayColor = rgb(93, 93, 93), _fontColor_Normal = rgb(253, 255, 206), _fontColor_Gray = rgb(173, 173, 173),
         _fontColor_Orange = rgb(255, 149, 0);
