@@ -97,7 +97,8 @@ def picture_fonts():
     for small in string.ascii_lowercase:
         letter(f"Atlas/icons/p_{small}2", small, 22, 36 if small in "lt" else 26, 28, 32 if small in "lt" else 22)
         letter(f"Atlas/icons/p_{small}", small.upper(), 28, 36, 38, 32)
-        letter(f"Textures/UI/Characters/{small}", small.upper(), 32, 40, 42, 34)
+        # The picture words draw their I in a narrow cell of its own; drawn at its width, it keeps its outline.
+        letter(f"Textures/UI/Characters/{small}", small.upper(), 14 if small == "i" else 32, 40, 42, 34)
 
 
 symbols()
