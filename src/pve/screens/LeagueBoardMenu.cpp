@@ -49,9 +49,9 @@ void BoardItem::SetRowData(const Value& data) {
   const auto* item = data.find<RankItem>();
   if (!item) return;
   row = *item;
-  lblRank->txt = std::to_string(row.Rank);
+  lblRank->txt = Global::NumFormat(row.Rank);
   lblName->txt = row.Name;
-  lbScore->txt = std::to_string(row.Score);
+  lbScore->txt = Global::NumFormat(row.Score);
   bCur = row.UserId == PVELeaderBoard::curItem.UserId && row.Rank == PVELeaderBoard::curItem.Rank &&
          PVELeaderBoard::curItem.UserId != -1;
   setBackground();
