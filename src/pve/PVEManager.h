@@ -35,7 +35,8 @@ class PVEManager : public engine::Tracked {
     std::string GetName() const;
     std::string GetDesc() const;
     std::int64_t GetTimeLeft() const;
-    std::string FormatTimeLeft() const;
+    /// The last day's time is red: a pale red on the dark panels, the ink's red on paper.
+    std::string FormatTimeLeft(bool onPaper = false) const;
   };
   using Chapters = std::map<int, Shared<PVEChapter>>;
 

@@ -130,11 +130,12 @@ std::int64_t PVEManager::PeriodChapterInfo::GetTimeLeft() const {
   return std::max<std::int64_t>(0, endTime - GameMain::unixtime());
 }
 
-std::string PVEManager::PeriodChapterInfo::FormatTimeLeft() const {
+std::string PVEManager::PeriodChapterInfo::FormatTimeLeft(bool onPaper) const {
   constexpr std::int64_t kDay = 86400;
   const std::int64_t left = GetTimeLeft();
   const std::string text = Global::timeFormatStr(left);
-  return left < kDay ? fmt::format("<color=\"#ffa489\">{0}</color>", text) : text;
+  if (left >= kDay) return text;
+  return fmt::format("<color=\"{0}\">{1}</color>", onPaper ? "#b3261e" : "#ffa489", text);
 }
 
 bool PVEManager::CheckPeriodPVEEnable() const {

@@ -97,6 +97,8 @@ TEST_F(PeriodChapter, TheTimeLeftTurnsRedOnItsLastDay) {
   EXPECT_EQ(info.FormatTimeLeft(), Global::timeFormatStr(90000));
   info.endTime = kNow + 86399;
   EXPECT_EQ(info.FormatTimeLeft(), "<color=\"#ffa489\">" + Global::timeFormatStr(86399) + "</color>");
+  // Paper takes the ink's red, where the dark panels' pale red could not be read.
+  EXPECT_EQ(info.FormatTimeLeft(true), "<color=\"#b3261e\">" + Global::timeFormatStr(86399) + "</color>");
   info.endTime = kNow - 5;
   EXPECT_EQ(info.GetTimeLeft(), 0);
   EXPECT_EQ(info.FormatTimeLeft(), "<color=\"#ffa489\">" + Global::timeFormatStr(0) + "</color>");

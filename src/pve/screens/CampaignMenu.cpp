@@ -349,7 +349,7 @@ void CampaignMenu::Update() {
     UpdateEnergy();
   }
   if (const auto* period = PVEManager::instance().GetPeriodChapterInfo()) {
-    timeLeft->txt = period->FormatTimeLeft();
+    timeLeft->txt = period->FormatTimeLeft(CheckIsCampaign_Normal());
     flashBackLight->Update();
   }
 }

@@ -176,7 +176,7 @@ void CampaignMenu::ShowTimePve() {
   const auto* period = PVEManager::instance().GetPeriodChapterInfo();
   if (!period) return ShowChapterName();
   itemTitle->txt = period->GetName();
-  timeLeft->txt = period->FormatTimeLeft();
+  timeLeft->txt = period->FormatTimeLeft(CheckIsCampaign_Normal());
   setFont(*itemTitle, FontType::Font_Big, engine::Align::Left, titleY - kPeriodTitleRise);
   iconWomen->image = Picture::load(period->icon);
   itemDesc->txt = period->GetDesc();

@@ -93,7 +93,7 @@ class PVEPeriodRules : public PopMenu {
     const auto* period = PVEManager::instance().GetPeriodChapterInfo();
     if (!period) return;
     labelRules->txt =
-        Datas::getArString("Pve.EventRules", {period->GetName(), period->GetDesc(), period->FormatTimeLeft()});
+        Datas::getArString("Pve.EventRules", {period->GetName(), period->GetDesc(), period->FormatTimeLeft(true)});
   }
 
   void DrawItem() override { drawAll(lineUp, labelRules, lineDown); }
