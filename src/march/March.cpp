@@ -99,6 +99,8 @@ void March::syncSeedMarch(int cityId, int marchId) {
 }
 
 void March::finish(const Shared<MarchVO>& march) {
+  // Off its queue its clock stops: whatever still shows it must see it over, not waiting on the way.
+  if (!march->isOver()) march->marchStatus = Status::INACTIVE;
   marchesOf(march->cityId).remove(fmt::format("m{}", march->marchId));
   const auto queue = getQueue(march->cityId);
   if (!queue || std::erase(queue->itemList, march) == 0) return;
