@@ -144,14 +144,19 @@ void Alliance::reqAllianceNewChancellor(const std::string& newChancellorId, cons
                                         Done callback) {
   LoomNet::reqWWW("allianceNewChancellor.php",
                   {{"newChancellorId", newChancellorId}, {"newChancellorName", name}, {"requestType", requestType}},
-                  guard([this, callback](const Hash& answer) {
+                  guard([this, callback, name, heir = Global::INT32(Value(newChancellorId))](const Hash& answer) {
                     if (!isOk(answer)) return;
                     if (_alliance) {
                       _alliance->setUserOfficerType(6);
+                      // The page names the heir as its chancellor at once, not only from the next answer.
+                      _alliance->leaderName = name;
+                      _alliance->leaderId = heir;
                       UpdateMyAllianceDataFromVO();
                       tellMenus("alliance_info_loaded");
                     }
                     if (callback) callback();
+                    // The officers' list comes again from the realm, with the heir at its head.
+                    reqAllianceInfo();
                   }));
 }
 

@@ -159,7 +159,11 @@ void AllianceUserProfile::mote_result1(int newType) {
   gvo->changeOfficeType(newType);
   if (newType > 1) followRank(gvo->userId, newType);
   if (newType == 1) {
-    if (const auto& alliance = model.myAlliance()) alliance->setUserOfficerType(6);
+    if (const auto& alliance = model.myAlliance()) {
+      alliance->setUserOfficerType(6);
+      alliance->leaderName = gvo->name;
+      alliance->leaderId = gvo->userId;
+    }
     model.removeLeaderByType(1);
     model.removeLeaderById(gvo->userId);
     model.addLeaderbyId(gvo->userId, 1);
