@@ -187,6 +187,7 @@ Json overview(World& world, const Json& alliance) {
           {"leaderId", alliance["leaderId"]},
           {"host", leaderName(world, alliance)},
           {"hostUserId", alliance["leaderId"]},
+          {"hostGenderAndName", "Lord " + leaderName(world, alliance)},
           {"might", mightOf(world, alliance)},
           {"ranking", rankOf(world, id)},
           {"level", alliance["level"]},
