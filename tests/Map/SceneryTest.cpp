@@ -1,7 +1,9 @@
 #include "Map/controller/MapGrid.h"
 #include "Map/data/MapData.h"
+#include "Map/scenery/MapEffectManager.h"
 #include "Map/scenery/MapObjMgr.h"
 #include "Map/scenery/TerrainMgr.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Renderer.h"
 #include "tests/support/Sandbox.h"
 
@@ -50,6 +52,41 @@ TEST_F(MapScenery, APooledCityShowsAgainAfterASkinThatHidIt) {
   EXPECT_EQ(models.BuildCityModel(city, Hash{{"r", 2}}, true, {1, 2}, 0), skinned);
   EXPECT_TRUE(skinned->get<engine::Renderer>()->enabled());
   EXPECT_FALSE(models.BuildCityModel(city, Hash{{"r", 3}}, true, {1, 2}, 0));
+}
+
+TEST_F(MapScenery, CloudsMoveByWholePixelsAsFastAsEver) {
+  const auto& camera = *build(R"({type: Camera, orthographic: false, fieldOfView: 52, nearClip: 1, farClip: 90,
+                                  position: [0, 32, -17], rotation: [62, 0, 0]})")
+                            .get<engine::Camera>();
+  auto& effects = *build("type: MapEffectManager").get<MapEffectManager>();
+  effects.StartEffect();
+  effects.SetCloudRect(-4, -8);  // under the camera
+  const auto step = [&] {
+    frames(1);
+    effects.UpdateCloud();
+  };
+  while (effects.node().children().empty()) step();
+  const auto& clouds = effects.node().children();
+  ASSERT_EQ(clouds.size(), 3u);
+  const auto pixel = [&](Vec3 place) { return Vec2(camera.worldToScreen(place)); };
+  for (const auto& cloud : clouds) {
+    const Vec3 start = cloud->position();
+    Vec3 last = start;
+    int moves = 0;
+    float shortest = 1e9;
+    for (int frame = 0; frame < 100; ++frame) {
+      step();
+      if (cloud->position() == last) continue;
+      ++moves;
+      shortest = std::min(shortest, glm::distance(pixel(last), pixel(cloud->position())));
+      last = cloud->position();
+    }
+    EXPECT_GE(shortest, 1) << start.y;
+    EXPECT_LT(moves, 50) << start.y;  // at 20 frames a second, a few pixels a second
+    // Over 5 s at its height's speed, give or take the pixel that it had not yet moved at either end.
+    const float speed = start.y == 10 ? 0.1f : start.y == 15 ? 0.12f : 0.15f;
+    EXPECT_LT(glm::distance(pixel(last), pixel(start + Vec3(speed * 5, 0, 0))), 1) << start.y;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Map/scenery/MapEffectManager.h"
 
 #include "engine/runtime/Random.h"
+#include "engine/world/Camera.h"
 
 namespace vellgard {
 namespace {
@@ -31,6 +32,7 @@ void MapEffectManager::StartEffect() {
 
 void MapEffectManager::EndEffect() {
   for (const auto& cloud : std::exchange(m_CloudList, {})) engine::destroy(cloud);
+  cloudDrift.clear();
 }
 
 void MapEffectManager::SetCloudRect(int startX, int startY) {
@@ -41,10 +43,19 @@ void MapEffectManager::UpdateCloud() {
   const float seconds = engine::clock::deltaTime();
   m_elapsTime += seconds;
   bool isOvercast = false;
-  for (const auto& cloud : m_CloudList) {
-    const Vec3 place = cloud->position();
+  const engine::Camera* camera = engine::Camera::main();
+  for (std::size_t index = 0; index < m_CloudList.size(); ++index) {
+    Node& cloud = *m_CloudList[index];
+    const Vec3 place = cloud.position();
     isOvercast |= m_CloudRect.contains({place.x, -place.z});
-    cloud->translate({seconds * speedAt(place.y), 0, 0});
+    float& drift = cloudDrift[index];
+    drift += seconds * speedAt(place.y);
+    // A cloud drifts a few pixels a second, and every move draws the map under all of it again, so it moves only once
+    // it has drifted a whole pixel on the screen.
+    const Vec3 moved = place + Vec3(drift, 0, 0);
+    if (camera && glm::distance(Vec2(camera->worldToScreen(place)), Vec2(camera->worldToScreen(moved))) < 1) continue;
+    cloud.setPosition(moved);
+    drift = 0;
   }
   if (isOvercast || m_elapsTime < kBatchPause) return;
   GenerateCloud();
@@ -58,8 +69,10 @@ void MapEffectManager::GenerateCloud() {
     cloud.setPosition({between(m_CloudRect.x, m_CloudRect.xMax()), cloud.position().y,
                        -between(m_CloudRect.center().y, m_CloudRect.yMax())});
     m_CloudList.emplace_back(cloud);
+    cloudDrift.push_back(0);
   }
-  for (; m_CloudList.size() > MAX_CLOUD_NUM; m_CloudList.pop_front()) engine::destroy(m_CloudList.front());
+  for (; m_CloudList.size() > MAX_CLOUD_NUM; m_CloudList.pop_front(), cloudDrift.pop_front())
+    engine::destroy(m_CloudList.front());
 }
 
 void MapEffectManager::AddBirdPos(Vec3 woodPos) {

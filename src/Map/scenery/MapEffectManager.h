@@ -30,6 +30,7 @@ class MapEffectManager : public engine::Component {
   Rect m_CloudRect;  ///< In world x and -z.
   float m_elapsTime = 0;
   std::deque<Ref<Node>> m_CloudList;  ///< Oldest first.
+  std::deque<float> cloudDrift;       ///< Of each cloud, how far it has drifted since it was last moved.
   std::deque<Vec3> m_birdPos;
   std::vector<Ref<Node>> m_birdList;
 };
