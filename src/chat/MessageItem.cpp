@@ -11,6 +11,7 @@
 #include "chat/PrivateChat.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/TextLayout.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -341,19 +342,26 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
     message->txt = spaced;
     return;
   }
-  const GUIWordWrapHelper::Pieces pieces = GUIWordWrapHelper::GetStrPieceRenderRect(
-      message->mystyle, message->rect.width, spaced, "\\d+(,|\xEF\xBC\x8C)\\d+");
   std::string marked;
   std::size_t from = 0;
   for (const MapPlace& found : places) {
     marked += plain(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
               spaced.substr(found.first, found.last - found.first) + "</color>";
     from = found.last;
-    // Where the wrapped text draws it.
+  }
+  message->txt = marked + plain(spaced.substr(from));
+  // The underlines go where the label's own layout draws each place, however its lines break.
+  const auto& padding = message->mystyle.padding;
+  const auto layout =
+      engine::TextLayout::of(message->txt, message->mystyle.text,
+                             {message->rect.width - padding.horizontal(), engine::TextLayout::kUnbounded});
+  for (const MapPlace& found : places) {
     Vec2 at{message->GetWidth(spaced.substr(0, found.first)), 0};
-    for (const auto& piece : pieces)
-      if (static_cast<std::size_t>(piece.startPos) == found.first) at = piece.renderPos;
-    at += Vec2{message->mystyle.padding.left, message->mystyle.padding.top};
+    const auto start = static_cast<std::uint32_t>(plain(spaced.substr(0, found.first)).size());
+    const auto glyph = std::ranges::find_if(layout->glyphs, [&](const auto& g) { return g.cluster >= start; });
+    if (glyph != layout->glyphs.end() && !layout->glyphs.empty())
+      at = {glyph->position.x, glyph->position.y - layout->glyphs.front().position.y + layout->bounds.y};
+    at += Vec2{padding.left, padding.top};
     Button& link = engine::clone(*coorInMsgBtn, &node());
     link.SetVisible(true);
     link.node().name = "coorInMsgBtn" + std::to_string(coorInMsgBtns.size() + 1);
@@ -367,7 +375,6 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
     link.OnClick = guard([this, x = found.x, y = found.y](const Value&) { JumpToMapView(x, y); });
     coorInMsgBtns.emplace_back(Ref<Button>(&link), found);
   }
-  message->txt = marked + plain(spaced.substr(from));
 }
 
 void MessageItem::Draw() {

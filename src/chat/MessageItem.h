@@ -40,6 +40,8 @@ class MessageItem : public ListItem {
   /// With false the row takes no taps.
   void SetBeClick(bool on) { g_isPrivateEdit = on; }
   std::size_t linkCount() const { return coorInMsgBtns.size(); }
+  /// Where the link of the place at that position in reading order takes taps and draws its underline.
+  Rect linkPlace(std::size_t index) const { return coorInMsgBtns.at(index).first->rect; }
   const std::string& type() const { return chatType; }
   int uid() const { return userId; }
   /// Measures the message again after its text changed, and has the screen lay its lists out again.

@@ -40,6 +40,23 @@ TEST_F(MessageRow, GrowsWithItsLineAndLinksEveryPlaceInIt) {
             3u);
 }
 
+TEST_F(MessageRow, ALinkLiesUnderItsPlaceWhereverTheLineBreaks) {
+  // A bracket stays with the place that follows it, so the place begins the second line one bracket in.
+  const Ref<MessageItem> row = rowOf(line("I need reinforcements, and soon, at the bridge (422,410)"));
+  ASSERT_EQ(row->linkCount(), 1u);
+  Label& text = *row->message;
+  const float bracket = text.GetWidth("( 4") - text.GetWidth("4");
+  const Rect link = row->linkPlace(0);
+  const auto& padding = row->coorInMsgBtn->mystyle.padding;
+  EXPECT_NEAR(link.x + padding.left, text.rect.x + text.mystyle.padding.left + bracket, 2);
+  EXPECT_GT(link.y + padding.top, text.rect.y + text.mystyle.lineHeight() / 2) << "on the second line";
+  // On one line the link starts where the words before it end.
+  const Ref<MessageItem> oneLine = rowOf(line("to arms at 405,412"));
+  const float before = oneLine->message->GetWidth("to arms at 4") - oneLine->message->GetWidth("4");
+  EXPECT_NEAR(oneLine->linkPlace(0).x + padding.left,
+              oneLine->message->rect.x + oneLine->message->mystyle.padding.left + before, 2);
+}
+
 TEST_F(MessageRow, AnAllianceNameTakesTheRoomThatTheAuthorsNameLeaves) {
   Hash shortName = line("hello");
   shortName.set("allianceName", "(Greywatch Compact)");

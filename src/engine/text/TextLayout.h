@@ -26,6 +26,7 @@ class TextLayout {
     float size;
     Vec2 position;  ///< On the baseline, from the top left of the box.
     std::optional<Color> color;
+    std::uint32_t cluster = 0;  ///< The byte of `plainText` where the characters that it draws begin.
   };
 
   static std::shared_ptr<const TextLayout> of(std::string_view text, const TextFormat& format, Vec2 box);

@@ -225,7 +225,8 @@ class Typesetter {
         const Cell& cell = cells_[i];
         const float size = size_ * cell.scale;
         if (!cell.blank)
-          layout.glyphs.push_back({cell.font, cell.glyph.index, size, pen + cell.glyph.offset * size, cell.color});
+          layout.glyphs.push_back(
+              {cell.font, cell.glyph.index, size, pen + cell.glyph.offset * size, cell.color, cell.glyph.cluster});
         pen.x += cell.advance() * size_;
       }
       layout.caret = {pen.x + 1, top + (heightOf(line) - size_) / 2, 2, size_};
