@@ -66,7 +66,8 @@ STEPS = {
     202: speaker(GUIDE, "FTE.NPC_Map_1", nextStep=301, **track(202, 1)),
     301: speaker(GUIDE, "FTE.NPC_House_1", **track(301, 1)),
     302: pointer(10, "FTE.NPC_House_2", **track(302, 1)),
-    303: speaker(SMITH, "FTE.NPC_House_3", top=True, **track(303, 1)),
+    # Below the cottage that he picked, which leads the builders' list.
+    303: speaker(SMITH, "FTE.NPC_House_3", **track(303, 1)),
     304: press(SMITH, "FTE.NPC_House_4", 332, 872, 284, 68, showNext=True, **track(304, 1)),
     305: waiting("FTE.NPC_House_Wait") | {"nextStep": 401},
     401: speaker(GUIDE, "FTE.NPC_Task_1", **track(401, 1)),
