@@ -1,5 +1,6 @@
 #include "alliance/screens/BaseAllianceTab.h"
 
+#include "engine/device/Device.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/widgets/Widgets.h"
 
@@ -42,6 +43,8 @@ void Info_Button::Init() {
   btn_next->OnClick = click;
   area_Btn->rect = {10, 0, rect.width - 10, rect.height - 5};
   newIcon->visible = false;
+  // On Android the whole row is the way in, and carries no arrow.
+  btn_next->visible = !engine::device::isAndroid();
 }
 
 void Info_Button::onClick() {
