@@ -47,6 +47,7 @@ class Developed final : public engine::CustomPass {
  public:
   explicit Developed(std::shared_ptr<bool> done) : done_(std::move(done)) {}
   void render(const engine::Surface&) const override { *done_ = true; }
+  bool mayNeedDepth() const override { return false; }
 
  private:
   std::shared_ptr<bool> done_;

@@ -161,6 +161,40 @@ TEST_F(RasteriserTest, AWindowGivenOnlyTheRedrawnPartsShowsTheWholeFrame) {
   }
 }
 
+/// Drawn straight into a window of its size that keeps its pixels, a frame looks as one drawn into an image of its own;
+/// a frame with a pass that may need a depth buffer, which the window lacks, is drawn into an image again.
+TEST_F(RasteriserTest, AFrameDrawnOnTheWindowLooksAsOneDrawnInAnImage) {
+  Window shown{{.size = glm::ivec2(kSide), .offscreen = true}};
+  Rasteriser& rasteriser = shown.rasteriser();
+  rasteriser.allowDrawingOnScreen(true);
+  const auto scene = [&](float walker, bool pass) {
+    list.reset(Vec2(kSide));
+    list.picture(framed, {0, 0, kSide, kSide});
+    if (pass) list.custom(1, [](const Surface&) {});
+    list.fill({walker, 120.5f, 12, 12}, Color::rgb(kRed, 0.5f));
+    list.text(TextLayout::of(fmt::format("{}", int(walker)), {.size = 14}, {60, 24}), {130, 10}, {});
+  };
+  bool passBefore = true;
+  for (const auto& [walker, pass] : std::vector<std::pair<float, bool>>{
+           {0, false}, {3, false}, {7.5f, false}, {40, true}, {41, true}, {42, false}, {60, false}}) {
+    scene(walker, pass);
+    ASSERT_TRUE(rasteriser.draw(list, glm::ivec2(kSide)));
+    EXPECT_EQ(rasteriser.drewOnScreen(), !pass) << walker;
+    if (pass) rasteriser.copyToWindow(glm::ivec2(0), glm::ivec2(kSide));
+    for (const Rect& part : rasteriser.redrawnParts()) {
+      const Rect toShow = rasteriser.copyToWindow(glm::ivec2(0), part);
+      EXPECT_GE(toShow.width * toShow.height, part.width * part.height) << walker;
+    }
+    Rasteriser fresh;
+    ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
+    EXPECT_TRUE(windowPixels(glm::ivec2(kSide)) == fresh.readPixels()) << "the walker at " << walker;
+    // On the screen as in the frame before, only what moved is drawn again. A frame that moves on or off it is drawn
+    // whole, as is every frame with a pass that cannot tell what it changed.
+    const bool stayed = !std::exchange(passBefore, pass) && !pass;
+    EXPECT_EQ(rasteriser.redrawnArea() < kSide * kSide / 2, stayed) << walker;
+  }
+}
+
 /// Only the row of glyphs still being filled is kept off the GPU, so glyphs that a later frame adds to it, below it
 /// and on a new page show as they do when every glyph comes in one frame.
 TEST_F(RasteriserTest, GlyphsAddedFrameByFrameLookAsIfAddedAtOnce) {

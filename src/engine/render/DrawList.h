@@ -43,6 +43,8 @@ class CustomPass {
   virtual std::optional<Region> changedSince(const CustomPass& before) const { return std::nullopt; }
   /// Tells the textures that it draws from that they are still on the screen, for a frame shown again undrawn.
   virtual void markShown() const {}
+  /// Whether it may ask for a depth buffer under the screen it draws on (`Surface::addDepth`).
+  virtual bool mayNeedDepth() const { return true; }
 };
 
 /// Everything one frame shows, back to front. Recording is cheap and needs no GL: triangles are made only when a

@@ -80,6 +80,14 @@ void markShown(const DrawList& list) {
         command.shape);
 }
 
+/// Whether a pass of the list may draw what needs a depth buffer under the screen.
+bool needsDepth(const DrawList& list) {
+  return std::any_of(list.commands().begin(), list.commands().end(), [](const DrawList::Command& command) {
+    const auto* pass = std::get_if<DrawList::CustomShape>(&command.shape);
+    return pass && pass->pass->mayNeedDepth();
+  });
+}
+
 }  // namespace
 
 void Rasteriser::prefetch(const DrawList& list) {
@@ -91,7 +99,8 @@ void Rasteriser::prefetch(const DrawList& list) {
 bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   // What a full-screen menu hides need not be drawn, nor draw the frame again when it changes.
   DrawList list = whole.withoutHidden();
-  const bool kept = image_ && size == size_;
+  const bool onScreen = screenAllowed_ && !needsDepth(list);
+  const bool kept = (onScreen ? onScreen_ : image_ && !onScreen_) && size == size_;
   if (kept && list.showsSameAs(shown_)) {
     releaseIdleTextures(false);
     return false;
@@ -101,7 +110,8 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   std::optional<Region> damage = kept ? list.changedSince(shown_) : std::nullopt;
   if (damage) damage = inPixelsOf(*damage, list.clips()[0].box, size);
   if (damage && damage->area() > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
-  if (!kept) image_ = Texture::renderTarget(size.x, size.y);
+  if (!kept) image_ = onScreen ? nullptr : Texture::renderTarget(size.x, size.y);
+  onScreen_ = onScreen;
   size_ = size;
   shown_ = std::move(list);
   drawCalls_ = 0;
@@ -173,17 +183,22 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pa
     }
     const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
     log::contain("rendering", [&] {
-      batch.source.custom->pass->render({image_->framebuffer(), size_.x, size_.y, scissor, [this] {
-                                           image_->addDepth();
-                                           depthUsed_ = true;
-                                         }});
+      std::function<void()> addDepth;
+      if (image_)
+        addDepth = [this] {
+          image_->addDepth();
+          depthUsed_ = true;
+        };
+      batch.source.custom->pass->render({framebuffer(), size_.x, size_.y, scissor, std::move(addDepth)});
     });
     prepareForShapes();
   }
 }
 
+unsigned Rasteriser::framebuffer() const { return onScreen_ ? 0 : image_->framebuffer(); }
+
 void Rasteriser::bindImage() {
-  glBindFramebuffer(GL_FRAMEBUFFER, image_->framebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
   glViewport(0, 0, size_.x, size_.y);
 }
 
@@ -275,6 +290,7 @@ void Rasteriser::drawBatch(const Batcher::Batch& batch, std::size_t index,
 }
 
 void Rasteriser::copyToWindow(glm::ivec2 corner, glm::ivec2 window) {
+  if (onScreen_) return;
   bindImage();
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -288,16 +304,18 @@ void Rasteriser::copyToWindow(glm::ivec2 corner, glm::ivec2 window) {
 }
 
 Rect Rasteriser::copyToWindow(glm::ivec2 corner, const Rect& part) {
-  bindImage();
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   // Every whole pixel that the part touches, upside down in GL's terms as the image's first row is the top.
   const int left = std::max(0, int(std::floor(part.x))), right = std::min(size_.x, int(std::ceil(part.xMax())));
   const int bottom = std::max(0, size_.y - int(std::ceil(part.yMax())));
   const int top = std::min(size_.y, size_.y - int(std::floor(part.y)));
   if (left >= right || bottom >= top) return {};
-  glBlitFramebuffer(left, bottom, right, top, corner.x + left, corner.y + bottom, corner.x + right, corner.y + top,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (!onScreen_) {
+    bindImage();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(left, bottom, right, top, corner.x + left, corner.y + bottom, corner.x + right, corner.y + top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   return Rect(float(corner.x + left), float(corner.y + bottom), float(right - left), float(top - bottom));
 }
 

@@ -20,16 +20,24 @@ class Rasteriser {
   /// menu hides, leaves the GPU until it is drawn again.
   explicit Rasteriser(double idleTextureSeconds = 10) : idleTextureSeconds_(idleTextureSeconds) {}
   /// Whether the image holds a depth buffer, which it makes when a camera draws what needs one, and lets go of once no
-  /// frame has needed it for `idleTextureSeconds`.
+  /// frame has needed it for `idleTextureSeconds`. A frame drawn on the screen holds none.
   bool holdsDepth() const { return image_ && image_->hasDepth(); }
   /// Returns false, having drawn nothing, when the image already shows this list at this size.
   bool draw(const DrawList& list, glm::ivec2 size);
+  /// Lets frames be drawn straight into the window's back buffer, of the image's size, where the window keeps what was
+  /// drawn there last and shows a part of it without swapping: then none needs copying into it, and the image of its
+  /// own is let go of. Only frames that need no depth buffer are drawn so, as the window has none; the others are
+  /// drawn into an image of their own again.
+  void allowDrawingOnScreen(bool allowed) { screenAllowed_ = allowed; }
+  /// Whether the last frame drawn went straight into the window's back buffer.
+  bool drewOnScreen() const { return onScreen_; }
   /// Starts decoding the pictures that the list draws, each on a thread of its own, even before there is any GL.
   static void prefetch(const DrawList& list);
   /// Copies the image into the window, with its bottom left corner at `corner`, on black where it leaves any of it.
   void copyToWindow(glm::ivec2 corner, glm::ivec2 window);
   /// Copies only this part of the image, in pixels from its top left, and leaves the rest of the window as it was.
-  /// Returns the whole pixels of the window that it copied into, from its bottom left as GL counts them.
+  /// Returns the whole pixels of the window that it copied into, from its bottom left as GL counts them. After a frame
+  /// drawn on the screen, both copy nothing, and this returns the pixels that the part already holds.
   Rect copyToWindow(glm::ivec2 corner, const Rect& part);
   /// The parts of the image that the last frame drew again, in pixels from its top left; the whole image when it was
   /// drawn whole.
@@ -48,6 +56,8 @@ class Rasteriser {
 
  private:
   void bindImage();
+  /// The image's, or the window's when drawing on the screen.
+  unsigned framebuffer() const;
   void prepareForShapes();
   /// Sends the points of every batch in one buffer, once for all the parts of a frame.
   void uploadPoints(std::span<const Batcher::Batch> batches);
@@ -83,6 +93,8 @@ class Rasteriser {
   double lastRelease_ = 0;  ///< In seconds of a steady clock.
   double depthNeeded_ = 0;  ///< When a frame last ended that drew what needs the image's depth, in the same seconds.
   bool depthUsed_ = false;  ///< Whether the frame being drawn has drawn what needs depth.
+  bool screenAllowed_ = false;
+  bool onScreen_ = false;  ///< Whether `shown_` was drawn into the window's back buffer rather than `image_`.
 };
 
 }  // namespace engine

@@ -201,16 +201,18 @@ Vec2 Window::toScreen(int x, int y) const {
 
 void Window::present(const DrawList& list) {
   const Rect view = viewport();
+  const PartialPresenter* partial = video_->partial.get();
+  // The back buffer is never swapped, so it still holds the last image, and only the parts drawn again change. Where
+  // it is just as large as the image, the image is drawn straight into it.
+  rasteriser_->allowDrawingOnScreen(partial && view.position() == Vec2(0) && view.size() == Vec2(pixelSize()));
   const bool changed = rasteriser_->draw(list, view.size());
   const bool exposed = std::exchange(exposed_, false);
   if (!exposed && !changed) return;
-  const PartialPresenter* partial = video_->partial.get();
   if (!partial) {
     rasteriser_->copyToWindow(view.position(), pixelSize());
     SDL_GL_SwapWindow(video_->window);
     return;
   }
-  // The back buffer is never swapped, so it still holds the last image, and only the parts drawn again change.
   if (exposed) {
     rasteriser_->copyToWindow(view.position(), pixelSize());
     return partial->show(Rect(0, 0, float(pixelSize().x), float(pixelSize().y)));

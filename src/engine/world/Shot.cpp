@@ -59,6 +59,12 @@ Shot::Shot(const Camera& camera)
       backdrop_(camera.target ? nullptr : camera.backdrop()),
       serial_(++lastShotSerial) {}
 
+bool Shot::needsDepth() const {
+  return std::any_of(items_.begin(), items_.end(), [](const Item& item) {
+    return item.look.blend == Blend::Opaque || item.look.blend == Blend::Cutout;
+  });
+}
+
 bool Shot::sees(const Bounds& box) const {
   const Mat4 rows = glm::transpose(setting_.viewProjection);
   for (int axis = 0; axis < 3; ++axis)
@@ -227,6 +233,8 @@ class ShotPass final : public CustomPass {
     return shot ? shot_->changedSince(*shot->shot_) : std::nullopt;
   }
   void markShown() const override { shot_->markShown(); }
+  /// One that draws into a texture gives it a depth buffer of its own.
+  bool mayNeedDepth() const override { return !shot_->target_ && shot_->needsDepth(); }
 
  private:
   std::shared_ptr<const Shot> shot_;

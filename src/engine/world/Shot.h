@@ -83,6 +83,8 @@ class Shot {
   friend class ShotPass;
 
   bool sees(const Bounds& box) const;
+  /// Whether it draws anything opaque or cut out, which the depth buffer sorts.
+  bool needsDepth() const;
   /// Where these points come on the screen, in pixels from the top left.
   std::optional<Rect> reachOf(std::span<const Vec3> points) const;
   std::optional<Rect> reachOf(const Bounds& box) const;

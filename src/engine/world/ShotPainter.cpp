@@ -226,9 +226,7 @@ class ShotPainter {
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    needsDepth_ = std::any_of(shot_.items_.begin(), shot_.items_.end(), [](const Shot::Item& item) {
-      return item.look.blend == Blend::Opaque || item.look.blend == Blend::Cutout;
-    });
+    needsDepth_ = shot_.needsDepth();
     const bool needsDepth = needsDepth_;
     if (needsDepth && surface.addDepth) {
       surface.addDepth();
