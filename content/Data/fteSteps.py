@@ -95,7 +95,8 @@ STEPS = {
     904: press(SAGE, "FTE.NPC_Research_4", 330, 858, 288, 76, top=False, **track(904, 1)),
     905: speaker(SAGE, "FTE.NPC_Research_5", nextStep=1001, **track(905, 1)),
     1001: speaker(GUIDE, "FTE.NPC_SpeedUp_1", **track(1001, 1)),
-    1002: speaker(GUIDE, "FTE.NPC_SpeedUp_2", top=True, **track(1002, 1)),
+    # Below the research to hurry and the hourglass that hurries it.
+    1002: speaker(GUIDE, "FTE.NPC_SpeedUp_2", **track(1002, 1)),
     # Goes on by itself too: a tutorial taken up again here has no research left to end.
     1003: waiting("FTE.NPC_SpeedUp_Wait") | {"nextStep": 1099, "time2Next": 3},
     # The level-up stands open by now: the panel keeps above its Claim button.
