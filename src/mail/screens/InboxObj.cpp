@@ -183,6 +183,9 @@ void InboxObj::Update() {
   const bool offered = offersTranslation();
   translateBtn->SetVisible(offered);
   translateOriginText->SetVisible(offered);
+  // The subject reaches to the translation's language, or to the row's end when nothing is offered to translate.
+  const float end = offered ? translateOriginText->rect.x : labelDate->rect.x + labelDate->rect.width;
+  messageSubject->rect.width = end - messageSubject->rect.x;
 }
 
 void InboxObj::Draw() {
