@@ -117,7 +117,7 @@ void SummonBossItem::fill(const PersonalBossVO::ChallengeList_PersonalBossItemDa
   bossName = bossNameOf(data.boss_name);
   if (lbBossName) lbBossName->text = bossName;
   if (spProp) setSpriteIfPresent(*spProp, atlas, texture, "prop_i" + data.itemId);
-  if (lbLimitDesc) lbLimitDesc->text = fmt::format("{} : {}", T("WarHall.BossLv_Txet1"), data.maxLevel);
+  if (lbLimitDesc) lbLimitDesc->text = fmt::format("{}: {}", T("WarHall.BossLv_Txet1"), data.maxLevel);
   const std::int64_t owned = summonBossItemCallJS ? summonBossItemCallJS->GetCountForItem(parsedId(data.itemId)) : 0;
   if (lbUsePropsNumber) lbUsePropsNumber->text = fmt::format("{}/1", owned);
 }
