@@ -108,6 +108,20 @@ TEST_F(WorldTest, SpritesOfOneSheetTakeOneCallWhateverTheirColours) {
   EXPECT_EQ(Shot::lastDrawCalls(), 1U);
 }
 
+TEST_F(WorldTest, AMeshHoldsNoMoreThanItsVerticesAndTriangles) {
+  std::vector<MeshVertex> vertices;
+  Mesh::Triangles triangles;
+  for (std::uint32_t quad = 0; quad < 1100; ++quad) {
+    for (int corner = 0; corner < 4; ++corner) vertices.push_back({Vec3(float(quad), float(corner), 0)});
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(quad * 4 + corner);
+  }
+  ASSERT_GT(vertices.capacity(), vertices.size());  // 4,400 in room for 8,192
+  const Mesh mesh(std::move(vertices), {std::move(triangles)});
+  EXPECT_EQ(mesh.vertices().capacity(), 4400u);
+  EXPECT_EQ(mesh.parts()[0].capacity(), 6600u);
+  EXPECT_EQ(mesh.parts().capacity(), 1u);
+}
+
 TEST_F(WorldTest, ClipsAndBurstsEnd) {
   Node& node = build(R"({type: SpriteRenderer, components: [
     {type: SpriteAnimator, startClip: once, clips: {once: {frames: [load_1, load_2], fps: 5, loop: false}}}]})");

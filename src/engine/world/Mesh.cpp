@@ -46,6 +46,11 @@ struct Mesh::Buffers {
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<Triangles> parts)
     : vertices_(std::move(vertices)), parts_(std::move(parts)) {
+  // A mesh built a vertex at a time holds up to twice its size, more or less as its count lies above or below a power
+  // of two: the same ground made again with a few more tiles would take twice the memory.
+  vertices_.shrink_to_fit();
+  parts_.shrink_to_fit();
+  for (Triangles& part : parts_) part.shrink_to_fit();
   static std::uint64_t lastSerial = 0;
   serial_ = ++lastSerial;
   for (const Triangles& part : parts_)
