@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "events/MoonDataPhase1.h"
+#include "events/RewardLine.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -35,18 +36,17 @@ void MoonRuneDataProvider::ClaimPhaseOneReward() {
 bool MoonRuneDataProvider::ApplyRewards(const Hash& answer) {
   const std::vector<Hash> rewards = answer.child("reward").values();
   if (rewards.empty()) return false;
-  std::string text = "  ";
-  for (std::size_t index = 0; index < rewards.size(); ++index) {
-    if (rewards[index].size() == 0) continue;
+  std::vector<std::pair<std::int64_t, std::int64_t>> items;
+  for (const Hash& reward : rewards) {
+    if (reward.size() == 0) continue;
     // The iterator hands out its entry by reference, so it is kept while the entry is read.
-    const auto first = rewards[index].begin();
+    const auto first = reward.begin();
     const std::string key = (*first).key;
     const int id = std::atoi(key.c_str()), count = (*first).node.toInt();
-    text += Datas::getArString("itemName.i" + key) + " X " + std::to_string(count) +
-            (index + 1 < rewards.size() ? " ," : ".");
+    items.emplace_back(id, count);
     MyItems::instance().AddItem(id, count);
   }
-  MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + text);
+  MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + " " + rewardLine(items) + ".");
   if (const Hash next = answer.child("m1")) MoonDataPhase1::instance().SyncData(next);
   if (answer.has("itemType")) MyItems::instance().subtractItem(answer.child("itemType").toInt(), 1);
   return true;

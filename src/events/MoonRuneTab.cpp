@@ -15,6 +15,7 @@
 #include "events/MoonDataPhase2.h"
 #include "events/MoonModel.h"
 #include "events/MoonRuneDataProvider.h"
+#include "events/RewardLine.h"
 #include "events/renderTextureTest.h"
 #include "hud/MainChrom.h"
 #include "items/MyItems.h"
@@ -209,11 +210,10 @@ void MoonRuneTab::rebuildPage(int showMode) {
 }
 
 std::string MoonRuneTab::rewardText(const std::vector<std::int64_t>& ids, const std::vector<int>& counts) {
-  std::string text = T("MoonRune.Result") + " \n ";
+  std::vector<std::pair<std::int64_t, std::int64_t>> items;
   for (std::size_t index = 0; index < ids.size() && index < counts.size(); ++index)
-    text += "'" + T("itemName.i" + std::to_string(ids[index])) + "' X " + std::to_string(counts[index]) +
-            (index + 1 < ids.size() ? " ,\n " : " ");
-  return text;
+    items.emplace_back(ids[index], counts[index]);
+  return T("MoonRune.Result") + "\n" + rewardLine(items, ",\n");
 }
 
 void MoonRuneTab::enterGesture(const std::string& tip, const std::string& param) {

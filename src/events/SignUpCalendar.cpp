@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "core/Flags.h"
 #include "core/Global.h"
+#include "events/RewardLine.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -154,14 +155,13 @@ void SignUpCalendar::SetDailyRewardClaimed(int day) {
 void SignUpCalendar::ClaimDailyReward(const Hash& answer, int day) {
   const std::vector<Hash> ids =
       answer.child("signUpInfo").child("dailyrewardDetail").child(std::to_string(day)).items();
-  std::string message = "  ";
-  for (std::size_t index = 0; index < ids.size(); ++index) {
-    const int id = ids[index].toInt();
+  std::vector<std::pair<std::int64_t, std::int64_t>> items;
+  for (const Hash& entry : ids) {
+    const int id = entry.toInt();
     MyItems::instance().AddItem(id);
-    message += Datas::getArString("itemName.i" + std::to_string(id)) + " X " + "1";
-    message += index + 1 < ids.size() ? " ," : ".";
+    items.emplace_back(id, 1);
   }
-  MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + ":\r\n" + message);
+  MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + ":\r\n" + rewardLine(items) + ".");
 }
 
 void SignUpCalendar::SetChestClaimed(int chestId) {
