@@ -117,7 +117,9 @@ STEPS = {
     1405: waiting("FTE.NPC_Train_Wait", y=420) | {"nextStep": 1406, "time2Next": 7},
     1406: speaker(GUIDE, "FTE.NPC_Train_5", nextStep=1501, **track(1406, 1)),
     1501: speaker(GUIDE, "FTE.NPC_March_1", **track(1501, 1)),
-    1502: press(GUIDE, "FTE.NPC_March_2", *ALL_TROOPS, **track(1502, 1)),
+    # Below the knight and the troops to take, until the panel slides away from the button; then above the march's
+    # figures.
+    1502: press(GUIDE, "FTE.NPC_March_2", *ALL_TROOPS, top=False, **track(1502, 1)),
     1503: press(GUIDE, "FTE.NPC_March_3", *SEND_MARCH, **track(1503, 1)),
     1504: speaker(GUIDE, "FTE.NPC_March_4", nextStep=1301, **track(1504, 1)),
     1301: speaker(GUIDE, "FTE.NPC_End_1", **track(1301, 1)),
