@@ -4,6 +4,7 @@
 
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
+#include "engine/render/Picture.h"
 #include "gear/GearManager.h"
 #include "knights/General.h"
 
@@ -164,6 +165,15 @@ TEST_F(KnightSelection, AnArmSoldFromTheSequenceLeavesTheArmInFrontWhereItIs) {
   EXPECT_EQ(data.CurrentArm(), arms[2]);
   EXPECT_EQ(heard.size(), 1u);
   data.RemoveArmListener(id);
+}
+
+TEST(GearPictures, TheMarkOfAWornArmLiesOnASheetOfItsOwnScreensNotOnTheReports) {
+  // The screens of arms show it on every worn arm, and would otherwise hold all the reports' scenes for it.
+  const engine::Picture worn = engine::Picture::find("Textures/UI/gear/DressPrompt_icon");
+  ASSERT_TRUE(worn);
+  EXPECT_NE(worn.texture(), engine::Picture::find("Atlas/report/attack_win_1").texture());
+  EXPECT_EQ(engine::Picture::find("Atlas/report/dress_prompt").texture(),
+            engine::Picture::find("Atlas/report/attack_win_1").texture());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void ReportObj::Init() {
   dropItemPic->Init();
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
-  btmDetail->image = Picture::load("Textures/UI/gear/DressPrompt_icon");
+  btmDetail->image = Picture::load("Atlas/report/dress_prompt");
   btmDetail->OnClick = guard([this] { handleGear(); });
   btnDetailArrow->OnClick = guard([this] { handleDetail(); });
   for (const auto& button : {titleLocationBtn, titleLocationBtn1, attackerLocationBtn})
