@@ -133,7 +133,8 @@ int GambleMenu::GetThemeCategory() const {
 }
 
 std::string GambleMenu::generateTokenNum(std::int64_t count) {
-  return std::to_string(count) + " " + text(count > 1 ? "fortuna_gamble.Tokens" : "fortuna_gamble.Token");
+  // One token; none, like two or more, are tokens.
+  return std::to_string(count) + " " + text(count == 1 ? "fortuna_gamble.Token" : "fortuna_gamble.Tokens");
 }
 
 void GambleMenu::chooseDisplayer() {
