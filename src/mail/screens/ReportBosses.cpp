@@ -106,7 +106,7 @@ void ReportObj::ReRenderComponentForDragonBoss() {
   for (const auto& widget :
        {reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, reportBGLine})
     widget->SetVisible(false);
-  reprotDefenderFought->txt = T("Common.Fought") + ":???";
+  reprotDefenderFought->txt = T("Common.Fought") + ": ???";
   reprotDefenderSurvive->txt = " / ???";
   reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
 }

@@ -149,7 +149,7 @@ void ReportObj::ReRenderComponentForWorldBoss() {
   for (const auto& widget :
        {reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, reportBGLine})
     widget->SetVisible(true);
-  reprotDefenderFought->txt = T("Common.Fought") + ":???";
+  reprotDefenderFought->txt = T("Common.Fought") + ": ???";
   reprotDefenderSurvive->txt = " / ???";
   reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
   headerTitle->txt = T("WorldBoss.BattleReportTitle");

@@ -62,7 +62,7 @@ void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value
         fought += count;
         survived += unit.child("a1").toLong();
       }
-  ReportAttackerFought->txt = Datas::getArString("Common.Fought") + ":" + Global::NumSimlify(fought);
+  ReportAttackerFought->txt = Datas::getArString("Common.Fought") + ": " + Global::NumSimlify(fought);
   ReportAttackerSurvive->rect.x = ReportAttackerFought->rect.x + ReportAttackerFought->GetWidth() + 30;
   ReportAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
 }

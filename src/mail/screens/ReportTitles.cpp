@@ -256,7 +256,7 @@ void ReportObj::renderBattleReport() {
   reportWin->rect.width = reportWin->GetWidth();
 
   const auto [fought, survived] = totals(attackers, true);
-  reprotAttackerFought->txt = T("Common.Fought") + ":" + Global::NumSimlify(fought);
+  reprotAttackerFought->txt = T("Common.Fought") + ": " + Global::NumSimlify(fought);
   reprotAttackerSurvive->rect.x = reprotAttackerFought->rect.x + reprotAttackerFought->GetWidth() + 30;
   reprotAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
   if (boss) return;
@@ -267,10 +267,10 @@ void ReportObj::renderBattleReport() {
       (g_data.has("winner") && (raid ? winner != 0 : winner == 0) ? " - " + T("Common.Winner") : std::string());
   const auto [held, stood] = totals(fight.child("s0"), false);
   if (g_marchStatus < 101) {
-    reprotDefenderFought->txt = T("Common.Fought") + ":" + Global::NumSimlify(held);
+    reprotDefenderFought->txt = T("Common.Fought") + ": " + Global::NumSimlify(held);
     reprotDefenderSurvive->txt = " / " + Global::NumSimlify(stood);
   } else {
-    reprotDefenderFought->txt = T("Common.Fought") + ":???";
+    reprotDefenderFought->txt = T("Common.Fought") + ": ???";
     reprotDefenderSurvive->txt = " / ???";
   }
   reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;

@@ -82,7 +82,7 @@ void ScoutReportObj::initInfor(const Hash& data) {
         const int id = idAfter(key, 'u');
         const std::string shown = count.toText();
         if (shown.empty() || shown == "0" || !Barracks::instance().isIncludedUnit(id)) continue;
-        g_txt += Datas::getArString(raceOf(groupKey), "unitName.u" + std::to_string(id)) + ":" + shown + "\n";
+        g_txt += Datas::getArString(raceOf(groupKey), "unitName.u" + std::to_string(id)) + ": " + shown + "\n";
       }
     return;
   }
