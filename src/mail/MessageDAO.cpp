@@ -210,7 +210,7 @@ void MessageDAO::_InitMessageStatistics(bool dbopen) {
   }
 }
 
-void MessageDAO::write(const Statements& statements, const std::string& header, bool readStatistics) {
+void MessageDAO::write(const Statements& statements, const std::string& header) {
   if (!isReady || !db_) return;
   ++changes_;
   OpenDB();
@@ -219,7 +219,7 @@ void MessageDAO::write(const Statements& statements, const std::string& header, 
     for (const auto& [statement, parameters] : statements) db_->ExecuteNonQuery(statement, parameters);
     if (!header.empty()) db_->ExecuteNonQuery(header);
     transaction.Commit();
-    if (readStatistics) _InitMessageStatistics(true);
+    _InitMessageStatistics(true);
   } catch (...) {
     CloseDB();
     throw;
@@ -428,7 +428,6 @@ void MessageDAO::SetReportsRead(const std::vector<int>& messageIds) {
 void MessageDAO::_DeleteInboxInternal(const Statements& statements) { write(statements, kInboxCounts); }
 void MessageDAO::_DeleteOutboxInternal(const Statements& statements) { write(statements, kOutboxCounts); }
 void MessageDAO::_DeleteReportsInternal(const Statements& statements) { write(statements, kReportCounts); }
-void MessageDAO::_DeleteHeaderInternal(const std::string& statement) { write({{statement, {}}}, {}, false); }
 
 void MessageDAO::DeleteAllInbox() { _DeleteInboxInternal({{"DELETE FROM [newinbox]", {}}}); }
 
@@ -472,7 +471,8 @@ void MessageDAO::DeleteReports(const Ids* ids) {
   _DeleteReportsInternal({{"DELETE FROM [report] WHERE " + in, std::move(parameters)}});
 }
 
-void MessageDAO::DeleteHeader() { _DeleteHeaderInternal("DELETE FROM [header]"); }
+// The counters are read again, so that a cache without its header row counts nothing, as it stores nothing more.
+void MessageDAO::DeleteHeader() { _DeleteReportsInternal({{"DELETE FROM [header]", {}}}); }
 
 void MessageDAO::ClearHeader() {
   write({{"UPDATE [header] SET [inboxmaxid]=0,[inboxminid]=0,[reportmaxid]=0,[reportminid]=0,[outboxmaxid]=0,"

@@ -103,12 +103,10 @@ class MessageDAO : public engine::Tracked {
   bool lacksTables();
   void _InitMessageStatistics(bool dbopen);
   /// Runs the statements and the header statement in one transaction, then reads the counters again.
-  void write(const std::vector<std::pair<std::string, SqlParameters>>& statements, const std::string& header,
-             bool readStatistics = true);
+  void write(const std::vector<std::pair<std::string, SqlParameters>>& statements, const std::string& header);
   void _DeleteInboxInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
   void _DeleteOutboxInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
   void _DeleteReportsInternal(const std::vector<std::pair<std::string, SqlParameters>>& statements);
-  void _DeleteHeaderInternal(const std::string& statement);
   template <class Map>
   void insertBatch(const std::string& insert, const std::vector<std::string>& names, const Records& records, Map map,
                    const std::string& trim, int limit, const std::string& header);

@@ -159,6 +159,11 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
   LoomNet::reqWWW(
       "listReports.php", fields, guard([this, group, resultFunc](const Hash& answer) {
         if (!resultFunc) return;
+        // Only a list that the realm vouches for replaces the one shown.
+        if (!answer.child("ok").toBool()) {
+          resultFunc(answer, {});
+          return;
+        }
         g_reportHeaders.clear();
         const Hash seed = GameMain::getSeed();
         const Hash reports = answer.child("arReports"), names = answer.child("arPlayerNames");

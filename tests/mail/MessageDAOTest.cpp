@@ -185,6 +185,11 @@ TEST_F(MailCache, ReadMarksDeletesAndEmptyingKeepTheHighestIds) {
   dao.ClearAllDB();
   EXPECT_EQ(dao.MessageStatistics().ReportMaxId, 0);
   EXPECT_EQ(dao.MessageStatistics().AllReportCount, 0);
+  dao.InsertReportMessage({report(12)});
+  ASSERT_EQ(dao.MessageStatistics().ReportMaxId, 12);
+  dao.DeleteHeader();
+  EXPECT_EQ(dao.MessageStatistics().ReportMaxId, 0);
+  EXPECT_EQ(dao.MessageStatistics().UnreadCount(), 0);
 }
 
 TEST_F(MailCache, IdsThatAreNotNumbersMatchNothing) {
