@@ -82,7 +82,10 @@ TEST_F(MapScenery, CloudsMoveByWholePixelsAsFastAsEver) {
       last = cloud->position();
     }
     EXPECT_GE(shortest, 1) << start.y;
-    EXPECT_LT(moves, 50) << start.y;  // at 20 frames a second, a few pixels a second
+    // Where the cloud lies decides how many pixels a second it crosses, so the map is drawn again at most once for
+    // each whole pixel crossed, however near the camera the cloud was placed.
+    EXPECT_GT(moves, 0) << start.y;
+    EXPECT_LE(moves, glm::distance(pixel(start), pixel(last)) + 1) << start.y;
     // Over 5 s at its height's speed, give or take the pixel that it had not yet moved at either end.
     const float speed = start.y == 10 ? 0.1f : start.y == 15 ? 0.12f : 0.15f;
     EXPECT_LT(glm::distance(pixel(last), pixel(start + Vec3(speed * 5, 0, 0))), 1) << start.y;
