@@ -203,6 +203,8 @@ void CampaignMenu::indexChangedFunc(int index) {
 }
 
 void CampaignMenu::refuseTab(const std::string& text) {
+  // The refused tab does not stay lit over the one still shown, however the dialog is closed.
+  titleTab->SelectTab(shownTab);
   PushEventDoneDialog(Hash{{"Msg", text},
                            {"isShowCloseButton", false},
                            {"isShowInputText", false},
@@ -236,21 +238,25 @@ void CampaignMenu::buildTab(Args... args) {
 
 void CampaignMenu::resetCampaignUI() {
   buildTab<WindowDrawer_Campaign_Normal>();
+  shownTab = TOOLBAR_INDEX_CAMPAIGN;
   ResetFontColor();
 }
 
 void CampaignMenu::resetEliteCampaignUI() {
   buildTab<WindowDrawer_Campaign_Hard>(CampaignType::Elite);
+  shownTab = TOOLBAR_INDEX_ELITE;
   ResetFontColor();
 }
 
 void CampaignMenu::resetEpicCampaignUI() {
   buildTab<WindowDrawer_Campaign_Hard>(CampaignType::Epic);
+  shownTab = TOOLBAR_INDEX_EPIC;
   ResetFontColor();
 }
 
 void CampaignMenu::resetAllianceBoss() {
   buildTab<WindowDrawer_AllianceBoss>();
+  shownTab = TOOLBAR_INDEX_ALLIENCEBOSS;
   // The rest's caption stands on paper, whichever tab coloured the shared labels last.
   ResetFontColor();
 }

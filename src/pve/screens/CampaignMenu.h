@@ -29,6 +29,8 @@ class CampaignMenu : public ComposedMenu {
  public:
   static constexpr int TOOLBAR_INDEX_CAMPAIGN = 0, TOOLBAR_INDEX_ELITE = 1, TOOLBAR_INDEX_EPIC = 2,
                        TOOLBAR_INDEX_ALLIENCEBOSS = 3;
+  /// The tab whose content was built last.
+  int shownTab = TOOLBAR_INDEX_CAMPAIGN;
   static constexpr int pageSize = 15;
   /// Seconds that the refresh button rests after a refresh.
   static constexpr std::int64_t kRefreshRest = 3;
