@@ -158,6 +158,7 @@ void EmailMenu::fillView() {
   list->ClearData();
   list->ResetPos();
   Message& mail = Message::getInstance();
+  Global::Log(tab == REPORT_TYPE ? "EmailMenu_report" : tab == SENT_TYPE ? "EmailMenu_outbox" : "EmailMenu_inox");
   const auto show = [this, tab](int rows, int page) { showRows(tab, rows, page); };
   if (tab == REPORT_TYPE) {
     mail.ShowReportList(g_curReportPage, guard([show, this](const std::vector<Hash>& headers) {

@@ -12,6 +12,7 @@
 #include "mail/screens/EmailMenu.h"
 #include "mail/screens/InboxObj.h"
 #include "mail/screens/ReportObj.h"
+#include "ui/animation/ComponentAnimations.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -322,8 +323,12 @@ void SubEmailReport::show() {
   if (content && content.has("awar") && content.has("anima_id") && g_header.child("marchtype").toInt() == 13) {
     allianceAnimationId = content.child("anima_id").toText();
     btnReplay->SetVisible(true);
+    // The frame glows around the replay for as long as the report is open.
+    AlphaFlareAnim::StartAnim(lblFrame.get(), -1)->upperLimit = 0.8f;
     lblFrame->SetVisible(true);
     btnCompose->SetVisible(false);
+  } else {
+    AlphaFlareAnim::StopAnim(lblFrame.get(), true);
   }
   reportObject->setData(g_header);
 }
