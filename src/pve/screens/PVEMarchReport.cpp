@@ -15,6 +15,12 @@
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
+namespace {
+
+/// Between a prize's name and the next prize's picture.
+constexpr float kPrizeNameGap = 4;
+
+}  // namespace
 
 class PVEMarchReport : public PopMenu {
   VG_CLASS(PVEMarchReport, PopMenu)
@@ -106,6 +112,12 @@ class PVEMarchReport : public PopMenu {
       periodPrizes[side]->SetId(prize);
       periodPrizeNames[side]->txt = Datas::getArString("itemName.i" + std::to_string(prize)) + " x" +
                                     std::to_string(level->PrizeResultCountArray[side]);
+    }
+    // A single prize's name takes the room of the second one rather than breaking over two lines.
+    if (periodPrizeNames.size() == 2 && periodPrizes.size() == 2) {
+      Label& first = *periodPrizeNames[0];
+      const float end = periodPrizes[1]->visible ? periodPrizes[1]->rect.x : CR_title->rect.x + CR_title->rect.width;
+      first.rect.width = end - first.rect.x - kPrizeNameGap;
     }
     if (period) {
       keyDesc->SetVisible(false);
