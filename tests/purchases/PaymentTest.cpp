@@ -5,7 +5,9 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
+#include "core/Global.h"
 #include "core/JSONParse.h"
+#include "items/MyItems.h"
 #include "tests/purchases/StoreGame.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
@@ -16,6 +18,13 @@ namespace {
 
 class PaymentTest : public StoreGame {
  protected:
+  PaymentTest() {
+    Datas::Instance().setData(
+        R"({"ok":true,"data":{"itemlist":{"i901":{"category":1},"i902":{"category":1},"i903":{"category":1}}}})", true);
+    MyItems::instance().init(JSONParse::Parse(R"({"items":{}})"));
+  }
+  ~PaymentTest() override { PerSession<MyItems>::drop(); }
+
   static void givenGems(int bought, int worldBound, bool inTestWorld = false) {
     const Hash player{
         {"gems", bought}, {"worldGems", worldBound}, {"totalGems", bought + worldBound}, {"inTestWorld", inTestWorld}};
@@ -82,6 +91,57 @@ TEST_F(PaymentTest, ATimedOfferEndsAndTheBlueLightDoesNot) {
   EXPECT_EQ(countDown(), 0);
   offer.set("isRunning", 0);
   EXPECT_EQ(countDown(), 8);
+}
+
+TEST_F(PaymentTest, APurchaseWithRewardsClosesTheTimedOffersItPaidFor) {
+  struct Case {
+    int payingStatus;
+    int rewardOfferId, isOnce;
+    std::array<int, 3> running;  ///< "t1" to "t3" afterwards.
+  };
+  // "t2" runs the offer 7 and "t3" the offer 9; a first purchase ends the beginner's and the universal offer, and a
+  // once-only reward ends the offer it names.
+  for (const Case& c : {Case{1, -1, 1, {0, 1, 0}}, Case{2, -1, 1, {1, 1, 1}}, Case{2, 7, 1, {1, 0, 1}},
+                        Case{2, 7, 0, {1, 1, 1}}, Case{2, 9, 1, {1, 1, 0}}, Case{2, 5, 1, {1, 1, 1}}}) {
+    const auto offer = [](int offerId) { return Hash{{"isRunning", 1}, {"offer", Hash{{"offerId", offerId}}}}; };
+    const Hash activity{{"payingStatus", c.payingStatus}, {"t1", offer(5)}, {"t2", offer(7)}, {"t3", offer(9)}};
+    GameMain::getSeed().set("activity", activity);
+    const std::int64_t before = MyItems::instance().countForItem(901);
+    Hash rewards = Hash::make();
+    rewards.push(Hash{{"itemId", 901}, {"count", 2}, {"offerId", c.rewardOfferId}, {"isOnce", c.isOnce}});
+    Payment::instance().checkBegginerReward(Hash{{"rewards", rewards}});
+    const std::array<int, 3> running{Global::INT32(activity.at("t1.isRunning")),
+                                     Global::INT32(activity.at("t2.isRunning")),
+                                     Global::INT32(activity.at("t3.isRunning"))};
+    EXPECT_EQ(running, c.running) << c.payingStatus << " " << c.rewardOfferId << " " << c.isOnce;
+    EXPECT_EQ(Global::INT32(activity.child("payingStatus")), 2);
+    EXPECT_EQ(MyItems::instance().countForItem(901), before + 2);
+  }
+  // Without rewards nothing changes.
+  const Hash activity{{"payingStatus", 1}, {"t1", Hash{{"isRunning", 1}}}};
+  GameMain::getSeed().set("activity", activity);
+  Payment::instance().checkBegginerReward(Hash{{"rewards", Hash::make()}});
+  EXPECT_EQ(Global::INT32(activity.at("t1.isRunning")), 1);
+  EXPECT_EQ(Global::INT32(activity.child("payingStatus")), 1);
+}
+
+TEST_F(PaymentTest, ACreditedPurchaseHandsOutItsEventChestsAndBlueLightProgress) {
+  GameMain::getSeed().set("blueLight", Hash{{"level", 1}, {"cur", 10}, {"max", 100}, {"chestId", 3}});
+  Hash chests = Hash::make();
+  chests.push(Hash{{"chestId", 902}, {"count", 1}});
+  chests.push(Hash{{"chestId", 903}, {"count", 3}});
+  Hash special = Hash::make();
+  special.push(Hash{{"chestId", 903}, {"count", 1}});
+  Payment::setCurNoticeType(2);
+  Payment::instance().addBeginnerOfferReward(Hash{
+      {"blueLight", Hash{{"cur", 60}, {"reward", Hash::make()}}}, {"buyEvent", chests}, {"specialBuyEvent", special}});
+  EXPECT_EQ(MyItems::instance().countForItem(902), 1);
+  EXPECT_EQ(MyItems::instance().countForItem(903), 4);
+  const Hash blueLight = GameMain::getSeed().child("blueLight");
+  EXPECT_EQ(Global::INT32(blueLight.child("cur")), 60);
+  EXPECT_EQ(Global::INT32(blueLight.child("max")), 100);
+  EXPECT_EQ(Global::INT32(blueLight.child("chestId")), 3);
+  EXPECT_EQ(Payment::currentNoticeType, Payment::BlueLightOffer);
 }
 
 }  // namespace
