@@ -15,6 +15,10 @@ namespace vellgard {
 
 void PVEManager::Init() {
   g_initOK = false;
+  g_AllianceBossList.clear();
+  g_FleeBoss.clear();
+  g_DiedBoss.clear();
+  g_allianceRewards.clear();
   allPassed = false;
   curChapterId = curMapId = 0;
   curLevelId = 0;
@@ -47,13 +51,16 @@ void PVEManager::InitByCampaignType(int type) {
   if (!g_initOK) Init();
   Hash table;
   if (type == CampaignType::Normal) {
+    allianceBossMapList_Normal.clear();
     energy_normal = std::make_unique<PVEEnergy>();
     table = Datas::Instance().GamePveData();
   } else if (type == CampaignType::Elite) {
+    allianceBossMapList_Elite.clear();
     energy_elite = std::make_unique<PVEEnergy_Elite>();
     table = Datas::Instance().GetElitePveData();
   } else {
     type = CampaignType::Epic;
+    allianceBossMapList_Epic.clear();
     energy_epic = std::make_unique<PVEEnergy_Epic>();
     table = Datas::Instance().GetEpicPveData();
   }

@@ -63,6 +63,10 @@ TEST_F(AllianceBosses, ASeedBlockPutsTheBossOnItsMapPastTheMapsOwnLevelsAndClear
 
   manager().UpdateAllianceBoss({}, CampaignType::Normal);
   EXPECT_FALSE(map(1001)->openAllianceBoss);
+
+  // A rebuild of the campaign starts its boss list afresh, as the next seed block refills it.
+  manager().InitByCampaignType(CampaignType::Normal);
+  EXPECT_TRUE(manager().GetAllianceBossMapListByCampaignType(CampaignType::Normal).empty());
 }
 
 TEST_F(AllianceBosses, AListingSortsBossesIntoLivingFallenAndFledAndKeepsAbsentCoolDowns) {
