@@ -109,8 +109,9 @@ void PVEChapter::setInitState(const Hash& keys) {
 }
 
 void PVEChapter::CheckPastPveData(int chapterId, int type, std::function<void()> done) {
-  const auto merge = [this, done = std::move(done)](const Hash& answer) {
-    updatePastMapAndLevels(answer);
+  // A rebuild of the campaign may replace this chapter while the answer is on its way: the answer keeps it alive.
+  const auto merge = [self = shared_from_this(), done = std::move(done)](const Hash& answer) {
+    self->updatePastMapAndLevels(answer);
     if (done) done();
   };
   if (type == 3)

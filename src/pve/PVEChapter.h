@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct PVEGroup {
   int groupOrder = 0;
 };
 
-class PVEChapter : public engine::Record {
+class PVEChapter : public engine::Record, public std::enable_shared_from_this<PVEChapter> {
  public:
   /// A null node gives an empty record, which chapter lists use as a group separator.
   PVEChapter(const Hash& data, int campaignType);

@@ -9,6 +9,7 @@
 #include "app/PopupMgr.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
+#include "core/JSONParse.h"
 #include "core/LogStack.h"
 #include "core/ServiceLocator.h"
 #include "engine/device/Device.h"
@@ -16,6 +17,7 @@
 #include "engine/runtime/Scene.h"
 #include "net/http/Endpoints.h"
 #include "net/http/Envelope.h"
+#include "pve/PVEManager.h"
 #include "tests/net/LoopbackPeer.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
@@ -308,6 +310,27 @@ TEST_F(LoomNetTest, AFeatureTutorialsFinishLeavesOnlyOnceItsLastStepIsAnswered) 
   receive();
   answer(Envelope::current().DESEnCode(R"({"ok":true,"succ":1})"));
   EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+}
+
+TEST_F(LoomNetTest, AChaptersHistoryFillsTheChapterThatAskedThoughTheCampaignDroppedItMeanwhile) {
+  engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+  auto chapter = makeShared<PVEChapter>(JSONParse::Parse(R"({"attributes": {"id": 4, "group": 1}, "maps": {"1":
+      {"attributes": {"id": 4001}, "levels": {"1": {"id": 4001001, "type": "normal"}}}}})"),
+                                        CampaignType::Normal);
+  std::weak_ptr<PVEChapter> asked = chapter;
+  bool merged = false;
+  chapter->CheckPastPveData(4, CampaignType::Normal, [&] {
+    const auto held = asked.lock();
+    merged = held && held->hasSyncHistory && !held->getMapbyId(4001)->locked;
+  });
+  chapter = nullptr;  // as a rebuild of the campaign replaces its chapters
+  EXPECT_THAT(receive().action(), HasSubstr("pastCampaign.php?chapterId=4"));
+  const std::string history =
+      R"({"ok": true, "chapterId": 4, "level_data": {"4001": {"4001001": {"wincnt": 0}}}, "map_data": {},
+      "map_keys": {"mid": 4001, "collected_keys": 0, "activated": 0}})";
+  answer(endpoints::UnneedDecryption("pastCampaign.php") ? history : Envelope::current().DESEnCode(history));
+  EXPECT_TRUE(merged);
+  PVEManager::Clear();
 }
 
 TEST_F(LoomNetTest, WithoutAServerAReportIsSaved) {
