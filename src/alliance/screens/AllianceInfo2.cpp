@@ -4,11 +4,10 @@
 #include "alliance/AllianceExtInfo.h"
 #include "alliance/screens/AllianceMenu.h"
 #include "alliance/screens/AllianceTabs.h"
+#include "alliance/screens/GloryOrRanking.h"
 #include "app/Datas.h"
-#include "app/GameMain.h"
 #include "chat/ChatMenu.h"
 #include "core/Global.h"
-#include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -147,22 +146,13 @@ void Info2_Main::DonateItem() {
 void Info2_Main::DonateRules() { MenuMgr::Instance().PushMenu("ClaimAlliancePointPop", {}, "trans_pop"); }
 
 void Info2_Main::showGloryOrRanking(const AllianceVO& avo) {
-  const Hash flag = GameMain::getSeed() ? GameMain::getSeed().child("gloryFlag") : Hash();
-  if (!flag || !Global::ToBool(flag.value())) {
-    glory_icon->visible = false;
-    sv_l_ranking->txt = caption("Common.Ranking");
-    ld_ranking->txt = std::to_string(avo.ranking);
-    ld_ranking->rect.x = kValueX;
-    return;
-  }
-  sv_l_ranking->txt = caption("Glory.TabTitle");
-  const bool badge = !avo.gloryTitle.empty();
-  ld_ranking->txt = text(badge ? std::string_view(avo.gloryTitle) : "Glory.NoBadgeAlliance");
+  const GloryOrRanking line = gloryOrRanking(avo);
+  sv_l_ranking->txt = line.caption;
+  ld_ranking->txt = line.value;
   // The badge stands before the title that it goes with.
-  ld_ranking->rect.x = badge ? kValueX + kBadgeRoom : kValueX;
-  const bool known = badge && !avo.gloryIcon.empty() && TextureMgr::instance().IsTileExist(avo.gloryIcon);
-  glory_icon->visible = known;
-  glory_icon->image = known ? Picture::find(avo.gloryIcon) : Picture();
+  glory_icon->visible = bool(line.badge);
+  glory_icon->image = line.badge;
+  ld_ranking->rect.x = line.badge ? kValueX + kBadgeRoom : kValueX;
 }
 
 void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {

@@ -1,13 +1,12 @@
 #include "alliance/screens/AllianceInfoItem.h"
 
+#include "alliance/screens/GloryOrRanking.h"
 #include "app/Datas.h"
-#include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
 #include "engine/gui/Theme.h"
 #include "engine/render/Picture.h"
-#include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/NavigatorController.h"
 #include "ui/widgets/Widgets.h"
@@ -154,22 +153,12 @@ void AllianceDetail::setRectHeight(float height) {
 
 // Where the realm runs glory, the alliance's glory badge stands in place of its rank.
 void AllianceDetail::showGloryOrRanking(const AllianceVO& alliance) {
-  const Hash seed = GameMain::getSeed();
-  const Hash flag = seed ? seed.child("gloryFlag") : Hash();
-  if (!flag || !Global::ToBool(flag.value())) {
-    l_gloryIcon->visible = false;
-    c_ranking->txt = caption("Common.Ranking");
-    l_ranking->txt = std::to_string(alliance.ranking);
-    l_ranking->rect.x = kValueX;
-    return;
-  }
-  c_ranking->txt = caption("Glory.TabTitle");
-  l_ranking->txt = Datas::getArString(alliance.gloryTitle.empty() ? std::string_view("Glory.NoBadgeAlliance")
-                                                                  : std::string_view(alliance.gloryTitle));
-  const bool known = !alliance.gloryIcon.empty() && TextureMgr::instance().IsTileExist(alliance.gloryIcon);
-  l_gloryIcon->visible = known;
-  l_gloryIcon->SetBackground(known ? Picture::find(alliance.gloryIcon) : Picture());
-  l_ranking->rect.x = known ? kValueX + kBadgeRoom : kValueX;
+  const GloryOrRanking line = gloryOrRanking(alliance);
+  c_ranking->txt = line.caption;
+  l_ranking->txt = line.value;
+  l_gloryIcon->visible = bool(line.badge);
+  l_gloryIcon->SetBackground(line.badge);
+  l_ranking->rect.x = line.badge ? kValueX + kBadgeRoom : kValueX;
 }
 
 void AllianceDetail::setAllianceInfo(const Shared<AllianceVO>& alliance) {

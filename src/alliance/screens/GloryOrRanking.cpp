@@ -1,0 +1,27 @@
+#include "alliance/screens/GloryOrRanking.h"
+
+#include "alliance/AllianceVO.h"
+#include "app/Datas.h"
+#include "app/GameMain.h"
+#include "core/Global.h"
+#include "gamedata/assets/TextureMgr.h"
+
+namespace vellgard {
+
+GloryOrRanking gloryOrRanking(const AllianceVO& alliance) {
+  const Hash seed = GameMain::getSeed();
+  const Hash flag = seed ? seed.child("gloryFlag") : Hash();
+  // The realm sends the flag as 0 where glory is off, so only a true value turns it on.
+  if (!flag || !Global::ToBool(flag.value()))
+    return {Datas::getArString("Common.Ranking") + ":", std::to_string(alliance.ranking), {}};
+  GloryOrRanking line{Datas::getArString("Glory.TabTitle") + ":",
+                      Datas::getArString(alliance.gloryTitle.empty() ? std::string_view("Glory.NoBadgeAlliance")
+                                                                     : std::string_view(alliance.gloryTitle)),
+                      {}};
+  if (!alliance.gloryTitle.empty() && !alliance.gloryIcon.empty() &&
+      TextureMgr::instance().IsTileExist(alliance.gloryIcon))
+    line.badge = engine::Picture::find(alliance.gloryIcon);
+  return line;
+}
+
+}  // namespace vellgard
