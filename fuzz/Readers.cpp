@@ -148,6 +148,12 @@ void readMailCache(const std::string& bytes) {
   cache.DestroyDB();
 }
 
+/// A record in the form that the mail cache keeps outbox mails and reports in.
+void readStoredRecord(const std::string& bytes) {
+  if (const Hash table = SerializationUtils::BytesToHashtable(bytes))
+    SerializationUtils::BytesToHashtable(SerializationUtils::HashtableToBytes(table));
+}
+
 /// A mail or report body as a list answer or the cache gives it, and what the report screens read of it.
 void readReport(const std::string& bytes) {
   if (!bytes.empty()) SerializationUtils::BytesToHashtable(bytes);
@@ -208,7 +214,7 @@ Reader chosenReader() {
                                               {"chatpoll", readChatPoll},   {"push", readPush},
                                               {"mailcache", readMailCache}, {"report", readReport},
                                               {"receipt", readReceipt},     {"script", readTutorialScript},
-                                              {"table", readTable}};
+                                              {"table", readTable},         {"stored", readStoredRecord}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
