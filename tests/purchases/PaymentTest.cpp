@@ -7,6 +7,7 @@
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
+#include "hud/MainChrom.h"
 #include "items/MyItems.h"
 #include "tests/purchases/StoreGame.h"
 #include "ui/menus/ConfirmDialog.h"
@@ -142,6 +143,32 @@ TEST_F(PaymentTest, ACreditedPurchaseHandsOutItsEventChestsAndBlueLightProgress)
   EXPECT_EQ(Global::INT32(blueLight.child("max")), 100);
   EXPECT_EQ(Global::INT32(blueLight.child("chestId")), 3);
   EXPECT_EQ(Payment::currentNoticeType, Payment::BlueLightOffer);
+}
+
+TEST_F(PaymentTest, TheHudsTopOfferGivesWayToTheBlueLightOnlyWhenNoOfferRunsAnyMore) {
+  struct Case {
+    int top;
+    int payingStatus;
+    bool firstStillRuns;
+    int after;
+  };
+  // The purchase ends "t3" (and "t1" on a first purchase); "t2" has stopped before, and there is no "t4" or "t8".
+  for (const Case& c : {Case{3, 1, false, 8}, Case{3, 2, true, 3}, Case{1, 1, false, 8}, Case{2, 1, false, 8},
+                        Case{4, 1, false, 4}, Case{8, 1, false, 8}}) {
+    const Ref<MainChrom> hud = MenuMgr::Instance().mainChrom;
+    ASSERT_TRUE(hud);
+    hud->topOfferType = c.top;
+    const Hash activity{{"payingStatus", c.payingStatus},
+                        {"t1", Hash{{"isRunning", 1}}},
+                        {"t2", Hash{{"isRunning", 0}}},
+                        {"t3", Hash{{"isRunning", 1}, {"offer", Hash{{"offerId", 9}}}}}};
+    GameMain::getSeed().set("activity", activity);
+    Hash rewards = Hash::make();
+    rewards.push(Hash{{"itemId", 901}, {"count", 1}, {"offerId", 9}, {"isOnce", 1}});
+    Payment::instance().checkBegginerReward(Hash{{"rewards", rewards}});
+    EXPECT_EQ(Global::INT32(activity.at("t1.isRunning")), c.firstStillRuns ? 1 : 0) << c.top;
+    EXPECT_EQ(hud->topOfferType, c.after) << c.top << " " << c.payingStatus;
+  }
 }
 
 }  // namespace
