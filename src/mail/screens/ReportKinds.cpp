@@ -82,8 +82,8 @@ void ReportObj::initPveCampaignData() {
     headerTitle->txt = T("ModalMessagesViewReports.BattleAt");
     headerTitle->rect.width = headerTitle->GetWidth();
     titleLocationBtn->rect.width = titleLocationBtn->GetWidth();
-    // A word's gap after the title, as the ladder war's button keeps.
-    titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width + 8;
+    // The name's own leading space is the word's gap after the title.
+    titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   }
   battleScene(false);
   setLootData(g_marchType);
