@@ -1,8 +1,9 @@
-"""The rulers of the two races, as the race choice, the HUD and the tutorial show them; the keeper of each race's keep,
-who leads a new ruler through the tutorial; and the tutorial's markers."""
+"""The rulers of the two races, as the race choice and the HUD show them; the keeper of each race's keep, the smith and
+the sage, who lead a new ruler through the tutorial; and the tutorial's markers."""
 import random
 
 from _rulers import GOLD, HEIGHT, INK, LINE, WIDTH, dwarf, glow, wizard
+from _masters import sage, smith
 from _stewards import dwarf_keeper, wizard_keeper
 from bake import svg
 from shapes import circle, gradient, group, palette, path, polygon, rect, tag
@@ -34,7 +35,7 @@ def rulers():
         svg(f"Textures/UI/decoration/hud_ruler_{race}", 96, 96,
             circle(48, 48, 47.5, INK) + face + circle(48, 48, 44, stroke=GOLD, stroke_width=4), sheet="interface")
     for name, figure, height in (("Vethra_1", dwarf_keeper(), 328), ("Vethra_2", wizard_keeper(), 328),
-                                 ("Orvanel", RACES[2][0], 328), ("Calvard2", RACES[1][0], 628)):
+                                 ("Orvanel", sage(), 328), ("Calvard2", smith(), 628)):
         svg(f"Textures/UI/fte/character_{name}", 425, height, group(figure, transform=f"translate(140 {height - 328}) scale(.78)"))
     blur = tag("filter", tag("feGaussianBlur", stdDeviation=7), id="spread", x=-.2, y=-.2, width=1.4, height=1.4)
     svg("Textures/ChooseRace/race_frame", WIDTH + 48, HEIGHT + 48,
