@@ -101,11 +101,13 @@ void ReportObj::locatePve(const Value& clickParam) {
   const int type = PVEManager::GetCampaignTypeByMarch(g_marchType);
   const int chapterId = int(param.child("lid").toLong() / 1000) / 1000;
   auto& campaign = PVEManager::instance();
-  const Shared<PVEChapter> chapter = campaign.GetPveChapter(chapterId, type);
-  if (!chapter) return;
+  if (!campaign.GetPveChapter(chapterId, type)) return;
   MenuMgr::Instance().PopMenu();
-  campaign.CheckPveData([chapter, chapterId, type] {
-    const auto open = [chapter] { MenuMgr::Instance().PushMenu("PVEMapMenu", Value::box(chapter), "trans_horiz"); };
+  campaign.CheckPveData([chapterId, type] {
+    // The check may have rebuilt the campaign: the chapter that opens is the one that it now holds.
+    const Shared<PVEChapter> chapter = PVEManager::instance().GetPveChapter(chapterId, type);
+    if (!chapter) return;
+    const auto open = [chapter] { MenuMgr::Instance().PushMenu("PVEMapMenu", Value(chapter), "trans_horiz"); };
     if (chapter->hasSyncHistory)
       open();
     else
