@@ -12,6 +12,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kDefaultRace = 1;
 constexpr int kLastRace = 2;
 constexpr int kMapWithEffects = 2;
+/// What the client keeps as its first-purchase flag: whether this ruler has bought anything yet.
+constexpr int kNeverPaid = 1, kHasPaid = 2;
 
 /// The operator's switches. Chat is polled over HTTP unless "chatSocket" is set.
 bool isSet(World& world, std::string_view setting, bool otherwise) {
@@ -91,7 +93,7 @@ Json signUp(Call& call) {
               {"allianceId", at(profile, "allianceId")},
               {"dateJoined", at(profile, "datejoinUnixTime")},
               {"last_login_time", std::to_string(call.now())},
-              {"playerPayingStatus", 0},
+              {"playerPayingStatus", integer(player.own("purchases"), "count") > 0 ? kHasPaid : kNeverPaid},
               {"isMapDataEncrypted", 0},
               {"3dmap", kMapWithEffects},
               {"androidHeight", 0},
