@@ -117,6 +117,8 @@ void RallyBossManagerWindow::Init() {
   rbmwCJ->onRefreshRallyBossManagerWindowData =
       guard([this](const Hash& data, int id) { RefreshRallyBossManagerWindowDatas(data, id); });
   rbmwCJ->onRallyBossCancelRally = guard([this] { NowCloseThisWindow(); });
+  // Wired before any answer: a window whose team could not be read still closes.
+  if (btnClose) btnClose->onClick.set(guard([this] { ClickCloseRallyBossManagerWindow(); }));
 }
 
 void RallyBossManagerWindow::OnInitWithData(const Value& obj) {
