@@ -78,7 +78,8 @@ STEPS = {
     405: speaker(GUIDE, "FTE.NPC_Task_5", nextStep=501, **track(405, 1)),
     501: speaker(GUIDE, "FTE.NPC_Fields_1", nextStep=601, **track(501, 1)),
     601: pointer(100, "FTE.NPC_Fields_2", **track(601, 1)),
-    602: press(SMITH, "FTE.NPC_Fields_3", 332, 870, 286, 74, **track(602, 1)),
+    # Below what the farm's next level brings, until the panel slides away from the Upgrade button.
+    602: press(SMITH, "FTE.NPC_Fields_3", 332, 870, 286, 74, top=False, **track(602, 1)),
     603: waiting("FTE.NPC_Fields_Wait") | {"nextStep": 701},
     701: speaker(GUIDE, "FTE.NPC_Task_6", nextStep=703, **track(701, 1)),
     703: speaker(GUIDE, "FTE.NPC_Task_7", **track(703, 1)),
