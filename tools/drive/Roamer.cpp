@@ -118,10 +118,17 @@ void Roamer::checkAgreement() {
 
 void Roamer::setOut() {
   constexpr int kExcursionsPerScene = 10;
-  if (dice_.oneIn(kExcursionsPerScene)) return run(isOnMap() ? "town" : dice_.oneIn(2) ? "world" : "world 2d");
+  // The scene is switched and the map searched behind the HUD's back, which a player can do only while the city or the
+  // map takes his touches: the story tutorial, for one, lets him touch nothing but what it points at.
+  const bool isFree = GameMain::instance().IsAllowGestureInput();
+  if (dice_.oneIn(kExcursionsPerScene)) {
+    if (!isFree) return;
+    return run(isOnMap() ? "town" : dice_.oneIn(2) ? "world" : "world 2d");
+  }
   // The rest start from the HUD.
   if (dice_.oneIn(4)) return;
-  isOnMap() ? visitTile() : visitPlot();
+  if (!isOnMap()) return visitPlot();
+  if (isFree) visitTile();
 }
 
 void Roamer::visitPlot() {
