@@ -162,13 +162,14 @@ void CampaignMenu::RefreshCoolDown(const Value& param) {
   if (coolTime < 1) HideAllianceBossCoolDownTime();
 }
 
+// The band above the countdown only names it: without a rest to count down it would stand empty, so it goes too.
 void CampaignMenu::ShowAllianceBossCoolDownTime() {
-  for (const auto& widget : {coolDwonBG, coolDownTime, titleRec}) widget->SetVisible(true);
+  for (const auto& widget : {coolDwonBG, coolDownTime, titleRec, titleBg}) widget->SetVisible(true);
   btnCooldown->SetVisible(true);
 }
 
 void CampaignMenu::HideAllianceBossCoolDownTime() {
-  for (const auto& widget : {coolDwonBG, coolDownTime, titleRec}) widget->SetVisible(false);
+  for (const auto& widget : {coolDwonBG, coolDownTime, titleRec, titleBg}) widget->SetVisible(false);
   btnCooldown->SetVisible(false);
 }
 

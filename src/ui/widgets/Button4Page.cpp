@@ -87,6 +87,12 @@ void Input2Page::setPages(int current, int total) {
   setShowPage(current);
 }
 
+// Greyed out, the navigator still tells the page it stands on; a dash only while it has none yet.
+void Input2Page::setShowPage(int value) {
+  it_page->txt = std::to_string(value);
+  if (grayLabel) grayLabel->txt = value > 0 ? it_page->txt : "–";
+}
+
 void Input2Page::onGoClick() { goToPage(InputUtil::digitsValue(it_page->txt)); }
 
 void Input2Page::setUsable(bool usable) {

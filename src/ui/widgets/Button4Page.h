@@ -47,7 +47,7 @@ class Input2Page : public Button4Page {
   void Init() override;
   void Draw() override;
   void setPages(int current, int total) override;
-  void setShowPage(int value) { it_page->txt = std::to_string(value); }
+  void setShowPage(int value);
   void reSet() { it_page->txt.clear(); }
   int getTotalPage() const { return totalPage; }
   void onGoClick();
