@@ -88,6 +88,20 @@ TEST_F(AllianceDetailBlock, EachRequirementTurnsRedOnlyWhereTheRulerFallsShort) 
   EXPECT_EQ(detail.l_reqLevel->txt, "Common.Level Alliance.InfoRequired 3");
 }
 
+// The description is another ruler's writing: a tag in it is shown as typed and sets no colour or size on his
+// readers' screens, so it takes the room of every letter.
+TEST_F(AllianceDetailBlock, ADescriptionShowsItsTagsAsTyped) {
+  AllianceDetail& detail = block(R"({"cities":[[7,"Home"]]})");
+  auto vo = alliance(0, 0);
+  vo->description = "RED";
+  detail.setAllianceInfo(vo);
+  const float plain = detail.l_des->GetWidth();
+  vo->description = "<color=#ff0000>RED</color>[00ff00][-]";
+  detail.setAllianceInfo(vo);
+  EXPECT_EQ(detail.l_des->txt, vo->description);
+  EXPECT_GT(detail.l_des->GetWidth(), plain * 4);
+}
+
 TEST_F(AllianceDetailBlock, WhereTheRealmRunsGloryTheBadgeStandsInPlaceOfTheRank) {
   AllianceDetail& ranked = block(R"({"cities":[[7,"Home"]]})");
   ranked.setAllianceInfo(alliance(0, 0));

@@ -166,6 +166,8 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   sv_l_might->txt = caption("Common.Might");
   ld_might->txt = Global::NumFormat(avo->might);
   sv_l_des->txt = caption("Common.Description");
+  // The chancellor's own words: any tags in them show as he typed them.
+  ld_des->mystyle.text.markup = false;
   ld_des->txt = avo->description;
   btn_des->txt = text(avo->isChairman() ? "Alliance.ChangeAllianceDescription" : "Alliance.ViewAllianceDescription");
   btn_des->OnClick = [avo] { MenuMgr::Instance().PushMenu("AllianceDesPopup", avo, "trans_pop"); };

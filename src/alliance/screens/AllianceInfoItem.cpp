@@ -169,6 +169,8 @@ void AllianceDetail::setAllianceInfo(const Shared<AllianceVO>& alliance) {
   l_level->txt = std::to_string(std::max(alliance->level, 1));
   showGloryOrRanking(*alliance);
   l_might->txt = Global::NumFormat(alliance->might);
+  // The chancellor's own words: any tags in them show as he typed them.
+  l_des->mystyle.text.markup = false;
   l_des->txt = alliance->description;
 
   // On the paper the lines that the player meets read in ink; red where he falls short.

@@ -84,6 +84,8 @@ void AllianceInfoPopup::showInfo(const Hash& answer) {
   l_members->txt = caption("Alliance.Members") + info.child("number").toText();
   l_ranking->txt = caption("Common.Ranking") + info.child("ranking").toText();
   l_might->txt = caption("Common.Might") + Global::NumFormat(Global::INT64(info.child("might")));
+  // The chancellor's own words: any tags in them show as he typed them.
+  l_des->mystyle.text.markup = false;
   l_des->txt = caption("Common.Description") + "\n" + info.child("descript").toText();
   l_level->txt = caption("Common.Level") + (info.child("level") ? info.child("level").toText() : std::string());
   title->txt = name;

@@ -65,6 +65,8 @@ void AllianceDesPopup::OnPush(const Value& param) {
   Super::OnPush(param);
   alliance = param.as<Shared<AllianceVO>>();
   const std::string text = alliance ? alliance->description : std::string();
+  // The chancellor's own words: any tags in them show as he typed them.
+  description->mystyle.text.markup = false;
   description->txt = input->txt = text;
   line2->SetVisible(true);
   const bool chancellor = alliance && alliance->isChairman();
