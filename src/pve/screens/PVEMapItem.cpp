@@ -204,8 +204,14 @@ void PVEMapItem::UpdateUI() {
   if (const auto boss = map->BossLevel(); boss && map->showBossAvatar) {
     bossAvata->SetVisible(true);
     bossAvata->image = Picture::find(boss->kicon);
-    bossAvata->rect.x = std::clamp(boss->x + 130.0f, 0.0f, 640.0f - bossAvata->rect.width);
-    bossAvata->rect.y = std::max(boss->y - 10.0f, 140.0f);
+    // Beside the boss's marker, on whichever side has room, so that it covers neither the boss's castle nor what
+    // stands at its edge (the alliance boss's head, the victory flag).
+    constexpr float kMarkerWidth = 170, kGap = 4;
+    const float right = boss->x + kMarkerWidth + kGap;
+    const float left = boss->x - bossAvata->rect.width - kGap;
+    bossAvata->rect.x =
+        std::clamp(right + bossAvata->rect.width <= 640.0f ? right : left, 0.0f, 640.0f - bossAvata->rect.width);
+    bossAvata->rect.y = std::max(boss->y + 24.0f, 140.0f);
   }
   keyBoard->State = PVEKeyBoard::normal;
   const std::int64_t marching = March::instance().getCurPVELevelId();
