@@ -141,6 +141,8 @@ void EmailItem::showRead(bool read) {
     for (const auto& label : {userName, date}) label->mystyle = styleOf(read ? "mailRow" : "mailRowBold");
   }
   subject->mystyle = styleOf(read ? "mailRowSmall" : "mailRowSmallBold");
+  // A ruler's subject shows any tags in it as typed; the realm's own mails may colour theirs.
+  subject->mystyle.text.markup = isSysBox;
   envelopeIcon->image = read ? textOpenEnvelope : textCloseEnvelope;
 }
 

@@ -67,6 +67,8 @@ void InboxObj::setData(const Hash& table) {
   g_userId = table.child("userId").toInt();
   messageToOrFrom->txt = T(g_type != 0 ? "Common.To" : "Common.From") + ":  ";
   labelDate->txt = Global::DateTime(table.child("date").toLong());
+  // A ruler's letter shows any tags in it as typed; the realm's own mails may colour theirs.
+  messageSubject->mystyle.text.markup = messageBody->mystyle.text.markup = isSystemUser;
   messageSubject->txt = g_subject;
   messageBody->txt.clear();
   content.clear();
