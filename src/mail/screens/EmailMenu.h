@@ -75,6 +75,7 @@ class EmailItem : public ListItem {
  private:
   void showRead(bool read);
   std::vector<Ref<Label>> sliding() const;
+  void fitReportSubject();
 };
 
 class EmailMenu : public ComposedMenu {

@@ -1,6 +1,8 @@
 // The rows of the mail screen and its page control.
 #include "mail/screens/EmailMenu.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/Datas.h"
@@ -95,6 +97,14 @@ std::vector<Ref<Label>> EmailItem::sliding() const {
   return {userName, subject, envelopeIcon};
 }
 
+// A report's subject runs to the row's end, or to the arrow where one shows; as the row slides right in edit mode
+// its end stays put and the subject narrows, so it never spills past the row.
+void EmailItem::fitReportSubject() {
+  constexpr float kRowTextEnd = 584, kArrowGap = 6;
+  const float end = iconGoto->visible ? iconGoto->rect.x - kArrowGap : kRowTextEnd;
+  reportSub->rect.width = std::max(0.0f, end - reportSub->rect.x);
+}
+
 void EmailItem::resetData(int type, int row) {
   const EmailMenu* menu = EmailMenu::getInstance();
   for (const auto& label : sliding()) label->rect.x -= static_cast<float>(count * moveSpeed);
@@ -129,6 +139,7 @@ void EmailItem::resetData(int type, int row) {
   }
   showRead(header.child("messageRead").toInt() == 1);
   iconGoto->SetVisible(engine::device::platform() == engine::device::Platform::IOS);
+  fitReportSubject();
 }
 
 void EmailItem::showRead(bool read) {
@@ -169,6 +180,7 @@ void EmailItem::Update() {
     --count;
     for (const auto& label : sliding()) label->rect.x -= moveSpeed;
   }
+  fitReportSubject();
   if (menu && menu->isAllSelected() != g_isAllSelect) {
     g_isAllSelect = menu->isAllSelected();
     setChecked(g_isAllSelect);
