@@ -106,7 +106,8 @@ class StoredWriter {
   }
 
   void writeValue(const Hash& node) {
-    if (node && node.size() > 0) {
+    // A node without a leaf is a table, an empty one too: readers tell `{}` from nothing.
+    if (node && (node.size() > 0 || !node.hasValue())) {
       const int id = nextId_++;
       byte(0x09), int32(id);
       pending_.push_back({id, node});
@@ -401,8 +402,10 @@ Hash SerializationUtils::HashObjectToHashtable(const Hash& tree) {
   if (!tree) return {};
   Hash table = Hash::make();
   for (const auto& [key, child] : tree->Table()) {
-    if (!child || child.size() == 0)
-      table.set(key, child && child.hasValue() ? Hash::leaf(child.value()) : Hash());
+    if (!child)
+      table.set(key, Hash());
+    else if (child.size() == 0)
+      table.set(key, child.hasValue() ? Hash::leaf(child.value()) : Hash::make());
     else
       table.set(key, HashObjectToHashtable(child));
   }

@@ -240,20 +240,26 @@ TEST(MailStatistics, CountsPagesWithTheLastOnePartial) {
 }
 
 TEST(MailRecords, BecomeTablesAndBytesAndBack) {
-  const Hash tree = JSONParse::Parse(R"({"a":1,"b":{"c":"x"},"e":{},"l":[5,6]})");
+  const Hash tree = JSONParse::Parse(R"({"a":1,"b":{"c":"x"},"e":{},"n":null,"l":[5,6]})");
   const Hash table = SerializationUtils::HashObjectToHashtable(tree);
   EXPECT_EQ(table.child("a").toInt(), 1);
   EXPECT_EQ(table.at("b.c").toText(), "x");
-  EXPECT_TRUE(table.has("e"));
-  EXPECT_FALSE(table.child("e"));
+  // An empty table stays a table: a report's knight without arms still has his arms' table, and so his name.
+  ASSERT_TRUE(table.child("e"));
+  EXPECT_EQ(table.child("e").size(), 0);
+  EXPECT_FALSE(table.child("e").hasValue());
+  EXPECT_TRUE(table.has("n"));
+  EXPECT_FALSE(table.child("n").hasValue());
   EXPECT_EQ(table.at("l.a1").toInt(), 6);
   EXPECT_TRUE(SerializationUtils::HashtableToBytes({}).empty());
   const Hash back = SerializationUtils::BytesToHashtable(SerializationUtils::HashtableToBytes(table));
   EXPECT_EQ(back.at("b.c").toText(), "x");
   EXPECT_EQ(back.child("a").toInt(), 1);
   EXPECT_EQ(back.at("l.a0").toInt(), 5);
-  EXPECT_TRUE(back.has("e"));
-  EXPECT_FALSE(back.child("e"));
+  ASSERT_TRUE(back.child("e"));
+  EXPECT_EQ(back.child("e").size(), 0);
+  EXPECT_FALSE(back.child("e").hasValue());
+  EXPECT_FALSE(back.child("n").hasValue());
   EXPECT_THROW(SerializationUtils::BytesToHashtable(""), std::exception);
 }
 
