@@ -17,7 +17,7 @@ void requireAllianceName(const std::string& name) {
   constexpr std::size_t kShortest = 3, kLongest = 20;
   constexpr int kBadName = 9190;
   const std::size_t length = letters(name);
-  require(length >= kShortest && length <= kLongest && name.find_first_of("<>\"\n\r\t") == std::string::npos,
+  require(length >= kShortest && length <= kLongest && name.find_first_of("<>\"\n\r\t[]") == std::string::npos,
           "the alliance's name is refused", kBadName);
 }
 

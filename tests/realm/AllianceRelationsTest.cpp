@@ -139,6 +139,8 @@ TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
        std::vector<std::pair<std::string, std::string>>{{"Ok", "9190"},
                                                         {"%20%20%20%20", "9190"},
                                                         {"Ash%3Cb%3Ehearts", "9190"},
+                                                        // Colour markup would paint other rulers' screens.
+                                                        {"%5Bff0000%5DRed%5B-%5D", "9190"},
                                                         {"abcdefghijklmnopqrst", "ok"},
                                                         {"abcdefghijklmnopqrstu", "9190"},
                                                         // Twenty characters in twenty-four bytes.
