@@ -28,5 +28,8 @@ void enrol(World& world, Json& alliance, int userId, int type);
 void setRank(World& world, Json& alliance, int userId, int type);
 void dismiss(World& world, Json& alliance, int userId);
 int countRank(const Json& alliance, int type);
+/// The client lets a ruler found or join an alliance, by his request or an invitation, once one of his cities has an
+/// embassy, whichever city he is in; the realm holds him to the same.
+void requireEmbassy(Player& player, int refusal);
 
 }  // namespace realm::alliance

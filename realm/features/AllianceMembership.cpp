@@ -9,23 +9,22 @@
 #include "realm/features/UserSettings.h"
 
 namespace realm::alliance {
+
+void requireEmbassy(Player& player, int refusal) {
+  const std::vector<City> cities = player.cities();
+  require(std::ranges::any_of(cities, [](const City& city) { return city.buildingLevel(buildings::Embassy) > 0; }),
+          "no city has an embassy", refusal);
+}
+
 namespace {
 
 /// The mail's own refusal: the addressee takes no mail from the sender.
 constexpr int kBlocked = 9196, kNoInvitations = 9197;
 
-/// The client lets a ruler join, by his request or an invitation, only with an embassy in one of his cities; the
-/// realm holds him to the same.
-void requireEmbassy(Player& player) {
-  const std::vector<City> cities = player.cities();
-  require(std::ranges::any_of(cities, [](const City& city) { return city.buildingLevel(buildings::Embassy) > 0; }),
-          "no city has an embassy", kJoinNeedsEmbassy);
-}
-
 Json joinRequest(Call& call) {
   Player& player = call.player();
   require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
-  requireEmbassy(player);
+  requireEmbassy(player, kJoinNeedsEmbassy);
   Json& alliance = allianceRecord(call.world, call.form.number("requestToAllianceId", 1));
   require(player.might() >= integer(alliance, "mightLimit") && player.level() >= integer(alliance, "levelLimit"),
           "the alliance asks for more", kTooWeak);
@@ -158,7 +157,7 @@ Json invite(Call& call) {
   }
   require(action == "accept", "no such action", Refusal::Malformed);
   require(allianceOf(player) != allianceId, "already in that alliance", kInAlliance);
-  requireEmbassy(player);
+  requireEmbassy(player, kJoinNeedsEmbassy);
   Json& alliance = allianceRecord(world, allianceId);
   require(static_cast<Amount>(alliance["members"].size()) < memberCap(alliance), "the alliance is full", kFull);
   // A member of another alliance leaves it for this one; its chancellor hands it over first, unless he is alone.

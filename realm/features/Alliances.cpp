@@ -322,8 +322,9 @@ Json publicInfo(Call& call) {
 Json create(Call& call) {
   Player& player = call.player();
   require(allianceOf(player) == 0, "already in an alliance", kInAlliance);
-  const City city = call.city("cityId");
-  require(city.buildingLevel(buildings::Embassy) > 0, "the city has no embassy", kNeedsEmbassy);
+  // The city he founds it from must be his own, but its embassy may stand in any of his cities.
+  call.city("cityId");
+  requireEmbassy(player, kNeedsEmbassy);
   const int id = createAlliance(call.world, player, trimmed(call.form.text("allianceName")),
                                 call.form.textOr("allianceDescription"), call.form.textOr("lang", "en"));
   return {{"allianceId", id}};

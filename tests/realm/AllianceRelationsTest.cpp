@@ -133,6 +133,25 @@ TEST_F(Allies, ARulerWithoutAnEmbassyNeitherFoundsNorAsksToJoin) {
   EXPECT_EQ(allianceOf("bert"), elm_);
 }
 
+TEST_F(Allies, AnEmbassyInAnyOfHisCitiesLetsARulerFoundFromAnother) {
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  std::string second;
+  play([&second](World& world) {
+    Player& bert = *world.playerOfDevice("bert");
+    if (bert.cities().size() < 2) bert.foundCity("Brackwater", 700, 700, 2);
+    const std::vector<City> cities = bert.cities();
+    for (std::size_t index = 1; index < cities.size(); ++index)
+      for (Json& building : cities[index].seed("buildings"))
+        if (integer(building.at(0)) == buildings::Embassy) building[1] = 0;
+    ASSERT_GT(cities.front().buildingLevel(buildings::Embassy), 0);
+    second = std::to_string(cities[1].id());
+  });
+  EXPECT_EQ(refusal(postFrom("bert", "allianceCreate.php", "allianceName=Ashhearts&cityId=999999")), "9001")
+      << "the city must still be his";
+  EXPECT_EQ(refusal(postFrom("bert", "allianceCreate.php", "allianceName=Ashhearts&cityId=" + second)), "ok");
+  EXPECT_NE(allianceOf("bert"), 0);
+}
+
 TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
   const std::string oak = "allianceId=" + std::to_string(oak_) + "&name=";
   for (const auto& [name, expected] :
