@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "economy/BuffAndAlert.h"
 #include "engine/device/Preferences.h"
+#include "gear/GearManager.h"
 #include "hud/MainChrom.h"
 #include "knights/General.h"
 #include "pve/CampaignResult.h"
@@ -208,6 +209,13 @@ std::int64_t March::getTroopMax(int cityId, int marchType) {
       marchType == Type::GUILD_REINFORCE_CASTLE)
     return std::min<std::int64_t>(most, AllianceWarController::Instance().MaxTroopNumConf());
   return most;
+}
+
+std::int64_t March::getTroopMax(int cityId, const Shared<Knight>& knight, bool isPvP, bool containGear, int marchType,
+                                int knightId) {
+  const std::int64_t arms =
+      knight && containGear ? GearManager::Instance().GetKnightTroop(knight, isPvP, false, knightId) : 0;
+  return arms + getTroopMax(cityId, marchType);
 }
 
 std::string March::getMarchStatusString(int status) {

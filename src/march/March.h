@@ -12,6 +12,8 @@
 
 namespace vellgard {
 
+class Knight;
+
 class March : public BaseQueueMgr {
  public:
   using Marches = std::vector<Shared<MarchVO>>;
@@ -47,6 +49,9 @@ class March : public BaseQueueMgr {
   static void showLadderWarReport(int winner);
   /// How many troops one march of the city may have.
   static std::int64_t getTroopMax(int cityId, int marchType = 0);
+  /// The same, with what the knight who leads it adds to it through his arms when `containGear` is set.
+  static std::int64_t getTroopMax(int cityId, const Shared<Knight>& knight, bool isPvP, bool containGear, int marchType,
+                                  int knightId);
   static std::string getMarchStatusString(int status);
   static std::string getMarchTypeString(int type);
 

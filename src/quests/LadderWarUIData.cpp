@@ -93,7 +93,7 @@ void LadderWarUIData::UpdateMaxTroops() {
     return;
   }
   const Shared<Knight> knight = GearManager::Instance().GearKnights().GetKnight(knightID);
-  maxTroops = March::getTroopMax(cityID, Constant::MarchType::LADDERWAR);
+  maxTroops = March::getTroopMax(cityID, knight, true, true, Constant::MarchType::LADDERWAR, knightID);
   maxCadreTroops = knight && knight->IsLegendaryHero() ? General::instance().GetTacticalCapacity(knightID, true) : 0;
 }
 
