@@ -79,10 +79,8 @@ void DragonWorldBossController::OkMsgGetWorldBossList(const Payload& bytes) {
 
 void DragonWorldBossController::getWorldBossListOkfunction(const std::vector<BossInfo>& bosses, const Payload& bytes) {
   bossList.clear();
-  for (BossInfo boss : bosses) {
+  for (const BossInfo& boss : bosses) {
     const std::string tile = key(boss.xCoord, boss.yCoord);
-    if (const auto known = bossDic.find(tile); boss.nexttime == 0 && known != bossDic.end())
-      boss.nexttime = known->second.nexttime;
     if (bossDic.contains(tile)) {
       bossDic[tile] = boss;
       OnBossSocketMsgReceive(boss);

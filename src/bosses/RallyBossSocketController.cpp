@@ -19,9 +19,11 @@ void RallyBossSocketController::GetRallyBossList() {
 }
 
 void RallyBossSocketController::OkMsgGetRallyBossList(const Payload& bytes) {
-  // The server sends an empty list as a packet without bytes; it still says that no boss is left.
+  // Without a message every boss on the map goes. An empty message is an empty list, which says the same of this
+  // kind.
+  if (!bytes) return KillAllBoss();
   std::vector<MapBoss> list;
-  if (bytes && !bytes->empty()) {
+  if (!bytes->empty()) {
     const auto message = Global::DeserializePBMsgFromBytes<PBMsgRallyBossInfo::PBMsgRallyBossInfo>(bytes);
     for (const auto& boss : message.bosslist()) list.push_back(mapBossOf(boss, boss.rbid()));
   }

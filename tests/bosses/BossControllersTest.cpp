@@ -76,6 +76,15 @@ TEST_F(BossControllersTest, AnEmptyListPacketStillClearsTheMap) {
   EXPECT_TRUE(rallies.isWorldBoss(5, 6));
   rallies.OkMsgGetRallyBossList(std::string());
   EXPECT_FALSE(rallies.isWorldBoss(5, 6));
+
+  // No message at all takes every boss's model off the map, those of the other kinds with them.
+  rallies.OkMsgGetRallyBossList(list.SerializeAsString());
+  Node& wolf = modelOn("5_6");
+  Node& dragon = modelOn("7_7");
+  rallies.OkMsgGetRallyBossList(std::nullopt);
+  EXPECT_FALSE(rallies.isWorldBoss(5, 6));
+  EXPECT_TRUE(wolf.isDoomed());
+  EXPECT_TRUE(dragon.isDoomed());
 }
 
 TEST(DragonFacing, TurnsByDirectionAndTellsItsFront) {
