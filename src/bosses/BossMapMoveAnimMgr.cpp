@@ -9,6 +9,7 @@
 #include "app/GameMain.h"
 #include "bosses/DragonBossData.h"
 #include "bosses/RallyBossMarchData.h"
+#include "core/Global.h"
 #include "engine/runtime/Templates.h"
 #include "knights/GeneralHelper.h"
 
@@ -39,13 +40,9 @@ VG_DESCRIBE(BossMapMoveAnimMgr) { VG_FIELDS(troopObjPrefab, troopObj3D, lineObjP
 VG_DESCRIBE(DragonBossMapMoveAnimMgr) {}
 VG_DESCRIBE(RallyBossMapMoveAnimMgr) {}
 
-const std::map<int, BossMarchVO>& DragonBossMapMoveAnimMgr::records() const {
-  return DragonBossData::instance().lines();
-}
+BossMarchLines& DragonBossMapMoveAnimMgr::lineData() const { return DragonBossData::instance(); }
 int DragonBossMapMoveAnimMgr::marchLimit() const { return GameMain::instance().getDragonBossMarchMaxNum(); }
-const std::map<int, BossMarchVO>& RallyBossMapMoveAnimMgr::records() const {
-  return RallyBossMarchData::instance().lines();
-}
+BossMarchLines& RallyBossMapMoveAnimMgr::lineData() const { return RallyBossMarchData::instance(); }
 
 Vec2 BossMapMoveAnimMgr::flatTileAt(Vec2 from, Vec2 to, double moveTime, double needed) {
   if (needed <= 0 || moveTime < 0) return moveTime < 0 ? Vec2(0) : to;
@@ -84,64 +81,78 @@ void BossMapMoveAnimMgr::Update() {
   if (isNewSecond) RemoveUnExistObjs(seen);
 }
 
-void BossMapMoveAnimMgr::step(BossMarchVO record) {
+void BossMapMoveAnimMgr::step(const BossMarchVO& record) {
+  namespace Status = Constant::MarchStatus;
   const int status = record.marchStatus;
   const bool dragon = isDragon();
-  const auto hide = [&] { deactiveObj(record.marchId); };
-  if (status == 0) return delObj(record.marchId);
-  if (!dragon && status == 8) {
+  if (status == Status::INACTIVE) return delObj(record.marchId);
+  if (!dragon && status == Status::RETURNING) {
     delObj(record.marchId);
-    return;
+    return lineData().speed2End(record.marchId);
   }
   AddObj(record);
   Figure& figure = figures[record.marchId];
   switch (status) {
-    case 2:
+    case Status::DEFENDING:
       dropFight(figure);
-      return place(figure, record, State::Defending, false);
-    case 5:
-      if (record.marchType == Type::ATTACK || record.marchType == Type::GUILD_PERSONAL_ATTACK)
-        showFight(figure, record);
-      return place(figure, record, State::Fighting, false);
-    case 7:
-    case 8:
-      if (!dragon) return place(figure, record, State::Moving, false);
+      place(figure, record, State::Defending, State::Defending);
+      // A reinforcement of a castle stands inside it on the flat map.
+      if (!m_b3d && record.marchType == Type::GUILD_REINFORCE_CASTLE) figure.sprite->EnableRender(false);
+      return;
+    case Status::WAITING_FOR_REPORT: {
+      const int type = record.marchType;
+      const bool strikes = type == Type::ATTACK || type == Type::GUILD_PERSONAL_ATTACK;
+      if (strikes) showFight(figure, record);
+      return place(figure, record, strikes || type == Type::SCOUT ? State::Fighting : State::Defending,
+                   m_b3d ? std::optional(State::Fighting) : std::nullopt);
+    }
+    case Status::SITUATION_CHANGED:
+    case Status::RETURNING:
+      if (!dragon) return place(figure, record, std::nullopt, std::nullopt);
       dropFight(figure);
-      return place(figure, record, State::Returning, true);
-    case 10:
+      return place(figure, record, State::Returning, State::Returning, true);
+    case Status::MINING:
       dropFight(figure);
-      return place(figure, record, State::Mining, false);
-    case 101:
-      return dragon ? place(figure, record, State::Moving, false) : hide();
-    case 210:
-    case 211:
-      return dragon ? hide() : place(figure, record, State::Moving, false);
+      return place(figure, record, State::Mining, State::Mining);
+    case Status::DRAGONBOSS_OUTBOUND:
+      if (dragon) return place(figure, record, State::Moving, State::Moving);
+      return deactiveObj(record.marchId);
+    case Status::RALLYBOSS_RALLY:
+    case Status::RALLYBOSS_ATTACK:
+      if (dragon) return deactiveObj(record.marchId);
+      return place(figure, record, State::Moving, State::Moving);
     default:
-      return hide();
+      return deactiveObj(record.marchId);
   }
 }
 
-void BossMapMoveAnimMgr::place(Figure& figure, const BossMarchVO& record, State state, bool returning) {
+void BossMapMoveAnimMgr::place(Figure& figure, const BossMarchVO& record, std::optional<State> figureState,
+                               std::optional<State> lineState, bool returning) {
+  namespace Status = Constant::MarchStatus;
   ActiveObj(record.marchId);
-  figure.sprite->setMoveState(state);
+  if (figureState) figure.sprite->setMoveState(*figureState);
   const double moveTime = double(record.endTime) - timeRemainingMS;
   if (m_b3d) {
     if (returning) figure.curve->ChangeDir();
-    figure.curve->SetMoveState(state);
-    figure.curve->SetSpeed(record.needed);
+    if (lineState) figure.curve->SetMoveState(*lineState);
+    if (returning) figure.curve->SetSpeed(record.needed);
     figure.sprite->UpdateAnim(moveTime, float(record.needed));
     figure.curve->CalcDistance(moveTime);
     return;
   }
-  Vec2 from(record.fromXCoord, record.fromYCoord), to(record.toXCoord, record.toYCoord);
+  const Vec2 target(record.toXCoord, record.toYCoord);
+  Vec2 from(record.fromXCoord, record.fromYCoord), to = target;
   if (returning) std::swap(from, to);
-  const bool stays = state == State::Defending || state == State::Fighting || state == State::Mining;
+  const int status = record.marchStatus;
+  const bool stays = status == Status::DEFENDING || status == Status::WAITING_FOR_REPORT || status == Status::MINING;
   const Vec2 tile = stays ? to : flatTileAt(from, to, moveTime, double(record.needed));
   const Vec2 flat = origin + (tile - 1.f) * tileSize * Vec2(1, -1);
-  const float height = state == State::Mining ? 3.11f : figure.sprite->node().position().y;
+  const float height = status == Status::MINING ? 3.11f : figure.sprite->node().position().y;
   figure.sprite->node().setPosition({flat.x, height, 0.7f + flat.y});
-  figure.line->setMoveState(state);
-  figure.line->stretch(flat, origin + (to - 1.f) * tileSize * Vec2(1, -1));
+  if (lineState) figure.line->setMoveState(*lineState);
+  // The line runs from the figure to the boss, also on the way home.
+  if (const State drawn = figure.line->getMoveState(); drawn == State::Moving || drawn == State::Returning)
+    figure.line->stretch(flat, origin + (target - 1.f) * tileSize * Vec2(1, -1));
 }
 
 void BossMapMoveAnimMgr::showFight(Figure& figure, const BossMarchVO& record) {
@@ -164,6 +175,7 @@ void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   sprite.InitObj();
   sprite.SetMarchType(record.marchType);
   isDragon() ? sprite.SetIsDragonBoss(true) : sprite.SetIsRallyBoss(true);
+  if (isDragon()) Global::Log(fmt::format("dragon march {} shows {}", record.marchId, pictureOf(record)));
   sprite.CreateAnimation(pictureOf(record));
   sprite.SetStartPos(from.x, from.y);
   sprite.SetToCoor(record.toXCoord, record.toYCoord);
@@ -242,6 +254,7 @@ void BossMapMoveAnimMgr::ActiveAll() {
 }
 
 void BossMapMoveAnimMgr::DeactiveAll() {
+  if (isDragon()) Global::Log("DeactiveAll DeactiveAll DeactiveAll");
   for (const auto& [id, figure] : figures) deactiveObj(id);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "bosses/BossMarches.h"
 #include "core/Constant.h"
@@ -40,7 +41,8 @@ class BossMapMoveAnimMgr : public engine::Component {
   using State = Constant::MoveState::Type;
 
   virtual bool isDragon() const = 0;
-  virtual const std::map<int, BossMarchVO>& records() const = 0;
+  virtual BossMarchLines& lineData() const = 0;
+  const std::map<int, BossMarchVO>& records() const { return lineData().lines(); }
   /// Nothing is drawn while more marches than this are on the road.
   virtual int marchLimit() const { return std::numeric_limits<int>::max(); }
 
@@ -52,8 +54,10 @@ class BossMapMoveAnimMgr : public engine::Component {
     Ref<Node> fight;
   };
 
-  void step(BossMarchVO record);
-  void place(Figure& figure, const BossMarchVO& record, State state, bool returning);
+  void step(const BossMarchVO& record);
+  /// Without a state the figure and its line keep theirs.
+  void place(Figure& figure, const BossMarchVO& record, std::optional<State> figureState,
+             std::optional<State> lineState, bool returning = false);
   void showFight(Figure& figure, const BossMarchVO& record);
   void dropFight(Figure& figure);
 
@@ -74,7 +78,7 @@ class DragonBossMapMoveAnimMgr : public BossMapMoveAnimMgr {
 
  protected:
   bool isDragon() const override { return true; }
-  const std::map<int, BossMarchVO>& records() const override;
+  BossMarchLines& lineData() const override;
   int marchLimit() const override;
 };
 
@@ -83,7 +87,7 @@ class RallyBossMapMoveAnimMgr : public BossMapMoveAnimMgr {
 
  protected:
   bool isDragon() const override { return false; }
-  const std::map<int, BossMarchVO>& records() const override;
+  BossMarchLines& lineData() const override;
 };
 
 }  // namespace vellgard

@@ -48,11 +48,11 @@ struct BossMarchVO {
   int marchSkinType = 0;
 
   static BossMarchVO of(const BossMarchMessage& march);
-};
-
-struct RallyBossMarchVO : BossMarchVO {
+  /// The march is at its journey's end.
   void speed2End() { marchUnixTime = returnUnixTime = startTime = endTime = 0; }
 };
+
+using RallyBossMarchVO = BossMarchVO;
 using DragonBossMarchVO = BossMarchVO;
 
 /// Once a second, the stored messages become the records of the marches whose leg has not ended. A march whose leg
@@ -65,6 +65,10 @@ class BossMarchLines : public engine::Tracked {
   void updateMarchVO(const BossMarchVO& record);
 
   const std::map<int, BossMarchVO>& lines() const { return marchLineTable; }
+  /// The record of a march that has come home; the next rebuild takes it from its message again.
+  void speed2End(int marchId) {
+    if (const auto found = marchLineTable.find(marchId); found != marchLineTable.end()) found->second.speed2End();
+  }
 
  protected:
   BossMarchLines(BossMarchTable& table, bool warns) : table_(table), warns_(warns) {}

@@ -5,6 +5,7 @@
 #include "Map/marchanim/MapMoveAnimMgr.h"
 #include "Map/popup/TilePopUpManager.h"
 #include "app/GameMain.h"
+#include "bosses/BossMapMoveAnimMgr.h"
 #include "core/Constant.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -31,7 +32,9 @@ Vec2 flat(Vec3 point) { return {point.x, point.z}; }
 
 }  // namespace
 
-VG_DESCRIBE(MapController_2D) { VG_FIELDS(tilePref, ground, selectedTile, mapGrid); }
+VG_DESCRIBE(MapController_2D) {
+  VG_FIELDS(tilePref, ground, selectedTile, mapGrid, dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr);
+}
 
 void MapController_2D::init() {
   tileSize = tilePref->node().get<engine::BoxCollider>()->size;
@@ -49,6 +52,10 @@ void MapController_2D::init() {
   cameraLeast = {origin.x, origin.y - Constant::Map::HEIGHT * tileSize.y};
   cameraMost = {origin.x + Constant::Map::WIDTH * tileSize.x, origin.y + tileSize.y / 2 + std::max(popUpRoom, 0.f)};
   m_mapMoveAnimMgr->setTileWH(origin.x, origin.y, tileSize.x, tileSize.y);
+  for (const auto& marches : {dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr}) {
+    marches->init();
+    marches->setTileWH(origin.x, origin.y, tileSize.x, tileSize.y);
+  }
 }
 
 void MapController_2D::buildDisplay() {
@@ -67,6 +74,10 @@ Vec3 MapController_2D::positionOf(TileCoord tile) const {
 
 void MapController_2D::ToFront() {
   setFront(true);
+  for (const auto& marches : {dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr}) {
+    marches->SetFront(true);
+    marches->ActiveAll();
+  }
   ground->setActive(true);
   selectedTile->setActive(true);
   m_needUpdate = true;
@@ -75,6 +86,10 @@ void MapController_2D::ToFront() {
 
 void MapController_2D::ToBack() {
   setFront(false);
+  for (const auto& marches : {dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr}) {
+    marches->SetFront(false);
+    marches->DeactiveAll();
+  }
   ground->setActive(false);
   selectedTile->setActive(false);
 }

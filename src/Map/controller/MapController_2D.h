@@ -5,6 +5,7 @@
 
 namespace vellgard {
 
+class BossMapMoveAnimMgr;
 class FlatTile;
 class MapGrid;
 
@@ -44,6 +45,7 @@ class MapController_2D : public WorldController {
   Ref<FlatTile> tilePref;
   Ref<Node> ground, selectedTile;
   Ref<MapGrid> mapGrid;
+  Ref<BossMapMoveAnimMgr> dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr;
 
   Vec2 tileSize{1};  ///< In world x and z.
   Vec2 origin{0};    ///< Of tile (1, 1).
