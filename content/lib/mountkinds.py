@@ -66,7 +66,8 @@ def max_level(star):
 
 
 def level_row(kind, level):
-    """The values of a level. Percentages are in hundredths, as the table holds them."""
+    """The values of a level. Percentages are in hundredths, as the table holds them; critical odds too, and critical
+    damage in ten-thousandths of the blow."""
     weight = RARITY_WEIGHT[kind.rare]
 
     def percent(name, per_level):
@@ -74,8 +75,8 @@ def level_row(kind, level):
 
     return {
         "attack": percent("attack", 0.12), "life": percent("life", 0.12), "speed": percent("speed", 0.08),
-        "load": percent("load", 0.15), "limit": round(level * 20 * weight), "crit_odds": round(level * weight / 6),
-        "crit_damage": round(level * weight / 3), "steal": percent("steal", 0.02), "protect": percent("protect", 0.02),
+        "load": percent("load", 0.15), "limit": round(level * 20 * weight), "crit_odds": 100 * round(level * weight / 6),
+        "crit_damage": 100 * round(level * weight / 3), "steal": percent("steal", 0.02), "protect": percent("protect", 0.02),
         # Souls: what a sale gives back, what a level takes, and what a full meal costs.
         "restore": round(40 * weight * (1 + level / 4)), "exp": round(60 * level ** 1.6 * weight),
         "feed": round(30 + level * 2 * weight), "downtime": DOWNTIME,
@@ -90,7 +91,7 @@ def star_row(kind, star):
         "item": 0 if last else ADVANCE_ITEMS[kind.rare], "count": 0 if last else 1 + star // 2,
         "max_level": max_level(star), "attack": round(star * 50 * weight), "life": round(star * 50 * weight),
         "speed": round(star * 30 * weight), "load": round(star * 60 * weight), "limit": round(star * 100 * weight),
-        "crit_odds": star, "crit_damage": 2 * star,
+        "crit_odds": 100 * star, "crit_damage": 200 * star,
     }
 
 

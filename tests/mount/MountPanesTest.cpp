@@ -91,6 +91,22 @@ TEST_F(MountPaneTexts, ALossOfAttackReadsAsItsSizeBesideTheIconOfLoss) {
   EXPECT_EQ(MakeAttributeTexts(nullptr, extra).troopLimit, "+ 0");
 }
 
+TEST_F(MountPaneTexts, CriticalFiguresReadAsTheKnightTakesThem) {
+  // Odds in hundredths of a percent and damage in ten-thousandths, in the level row and in the star's row alike.
+  auto row = std::make_shared<MountGDS::ItemMountGDS>();
+  row->cricital_odds = 150;
+  row->critical_damage = 300;
+  MountExtraValues extra;
+  EXPECT_EQ(MakeAttributeTexts(row, extra).critical, "+0.03/1.5%");
+  auto star = std::make_shared<MountAdvanceGDS::ItemMountAdvanceGDS>();
+  star->critical_odds = 200;
+  star->critical_damage = 500;
+  extra.SetAdvance(star);
+  EXPECT_FLOAT_EQ(extra.advanceCriticalOdds, 2);
+  EXPECT_FLOAT_EQ(extra.advanceCriticalDamage, 0.05f);
+  EXPECT_EQ(MakeAttributeTexts(row, extra).critical, "+0.03/1.5%[ffd966][i]+0.05/2%[/i][-]");
+}
+
 }  // namespace
 }  // namespace vellgard::Views::Mount
 

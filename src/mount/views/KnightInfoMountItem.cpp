@@ -181,10 +181,10 @@ void KnightInfoMountItem::InitUI(const MountBatReport& data) {
     risingLine(extra.advanceLoad + extra.gearLoad + row->load, loadAddLab.get(), loadIconLab.get(), "%");
     risingLine(extra.advanceTroopLimit + extra.gearTroopLimit + float(row->limit), troopLimitAddLab.get(),
                troopLimitIconLab.get(), "");
-    // The stables read the critical figures as the table holds them, and so does the report.
     if (row->cricital_odds >= 1) {
-      criticalAddLab->txt = FloatText(extra.advanceCriticalDamage + float(row->critical_damage)) + "/" +
-                            FloatText(extra.advanceCriticalOdds + float(row->cricital_odds)) + "%";
+      criticalAddLab->txt =
+          FloatText(extra.advanceCriticalDamage + Views::Mount::CriticalDamage(row->critical_damage)) + "/" +
+          FloatText(extra.advanceCriticalOdds + Views::Mount::CriticalOdds(row->cricital_odds)) + "%";
       criticalAddLab->SetVisible(true);
       criticalIconLab->SetVisible(true);
     }

@@ -47,8 +47,8 @@ void MountExtraValues::SetAdvance(const MountAdvanceGDS::Row& row) {
   advanceSpeed = row->speed;
   advanceLoad = row->load;
   advanceTroopLimit = float(row->limit);
-  advanceCriticalOdds = float(row->critical_odds);
-  advanceCriticalDamage = float(row->critical_damage);
+  advanceCriticalOdds = CriticalOdds(row->critical_odds);
+  advanceCriticalDamage = CriticalDamage(row->critical_damage);
 }
 
 MountAttributeTexts MakeAttributeTexts(const MountGDS::Row& row, const MountExtraValues& extra) {
@@ -79,12 +79,17 @@ MountAttributeTexts MakeAttributeTexts(const MountGDS::Row& row, const MountExtr
   texts.troopLimit = "+" + Global::NumSimlify(Global::INT64(Value(double(float(row->limit) + extra.gearTroopLimit))));
   if (extra.advanceTroopLimit > 0)
     texts.troopLimit += advancePart("+" + Global::NumSimlify(Global::INT64(Value(double(extra.advanceTroopLimit)))));
-  texts.critical = fmt::format("+{}/{}%", row->critical_damage, row->cricital_odds);
+  texts.critical = fmt::format("+{}/{}%", FloatText(CriticalDamage(row->critical_damage)),
+                               FloatText(CriticalOdds(row->cricital_odds)));
   if (extra.advanceCriticalOdds > 0 || extra.advanceCriticalDamage > 0)
     texts.critical += advancePart(
         fmt::format("+{}/{}%", FloatText(extra.advanceCriticalDamage), FloatText(extra.advanceCriticalOdds)));
   return texts;
 }
+
+float CriticalOdds(int hundredths) { return float(hundredths) / 100.f; }
+
+float CriticalDamage(int tenThousandths) { return float(tenThousandths) / 10000.f; }
 
 std::string FloatText(float value) {
   if (!std::isfinite(value)) return "0";

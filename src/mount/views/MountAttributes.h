@@ -47,6 +47,11 @@ void ShowAttributeTexts(View& view, const MountAttributeTexts& texts) {
   view.criticalAddLab->text = texts.critical;
 }
 
+/// The tables hold critical odds in hundredths of a percent and critical damage in ten-thousandths, as the knight's
+/// own figures take them; these give what the panes show.
+float CriticalOdds(int hundredths);
+float CriticalDamage(int tenThousandths);
+
 /// The shortest text of a value with at most seven significant digits: 5, 2.5, 0.15.
 std::string FloatText(float value);
 

@@ -261,7 +261,7 @@ void MountGearDetailInfo::InitAttrbutes(int mountId, int curLevel) {
   lifeAddLab->text = line(std::abs(row->life), std::abs(extra.gearLife));
   speedAddLab->text = line(row->speed, extra.gearSpeed);
   loadAddLab->text = line(row->load, extra.gearLoad);
-  criticalAddLab->text = fmt::format("[C0C0C0]{}%", row->cricital_odds);
+  criticalAddLab->text = fmt::format("[C0C0C0]{}%", FloatText(CriticalOdds(row->cricital_odds)));
   std::string own;
   if (row->limit <= 1000) {
     own = fmt::format("{}[-][FFFF66]", row->limit);
