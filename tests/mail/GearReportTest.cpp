@@ -3,6 +3,8 @@
 #include "core/JSONParse.h"
 #include "mail/GearReport.h"
 #include "mail/screens/GearReportPopMenu.h"
+#include "mail/screens/ReportKnightRows.h"
+#include "tests/support/Sandbox.h"
 
 namespace vellgard {
 namespace {
@@ -130,6 +132,42 @@ TEST(GearReportBuffs, ReadFractionsAsPercentagesWithGroupedThousands) {
   for (const auto& [fraction, text] : cases) EXPECT_EQ(ReportPercent::ToPercentString(fraction), text) << fraction;
   EXPECT_EQ(ReportPercent::ToPercentString(1), "100.00 %");
   EXPECT_EQ(ReportPercent::ToPercentString(engine::Value(0.3)), "30.00 %");
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+class GearReportPages : public Sandbox {
+ protected:
+  template <class Page>
+  static Page& page(const char* name) {
+    auto& made = *engine::templates::instantiate(name).get<Page>();
+    made.Init();
+    return made;
+  }
+};
+
+// The right-hand column stands in one place on every page, so that it does not jump as the tabs are switched, and
+// each page's rows stand under its knight; the buff page shows the knights as they fought, as the others do.
+TEST_F(GearReportPages, TheEnemyColumnLinesUpAcrossThePagesAndTheKnightsShowTheBattlesGear) {
+  auto& gear = *page<GearKnightReportPage>("Prefabs/mail/gear/GearKnightReportPage").gearKnightReport;
+  auto& buffs = *page<KnightBuffPage>("Prefabs/mail/gear/KnightBuffPage").knightBuffSubObj;
+  auto& skills = *page<KnightSkillReportPage>("Prefabs/mail/gear/KnightSkillReportPage").knightSkillReport;
+  const float column = gear.enemyInfo->rect.x;
+  EXPECT_EQ(buffs.enemyInfo->rect.x, column);
+  EXPECT_EQ(skills.enemyInfo->rect.x, column);
+  EXPECT_EQ(skills.enemySideTitle->rect.x, gear.enemySideTitle->rect.x);
+  EXPECT_EQ(skills.enemyInfoBg->rect.x, column);
+  ASSERT_EQ(skills.enemySkills.size(), skills.mySkills.size());
+  for (std::size_t row = 0; row < skills.enemySkills.size(); ++row) {
+    EXPECT_EQ(skills.enemySkills[row]->rect.x - skills.mySkills[row]->rect.x, column - skills.myInfo->rect.x) << row;
+    EXPECT_EQ(skills.enemySkills[row]->rect.y, skills.mySkills[row]->rect.y) << row;
+  }
+  EXPECT_TRUE(buffs.myInfo->isWarReport);
+  EXPECT_TRUE(buffs.enemyInfo->isWarReport);
 }
 
 }  // namespace

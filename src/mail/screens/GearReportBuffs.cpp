@@ -84,7 +84,7 @@ void fillSides(View& view, const Value& param, bool full) {
   const Hash table = param.as<Hash>();
   const Hash header = table ? table.child("header") : Hash();
   if (!header) return;
-  showKnights(*view.myInfo, *view.enemyInfo, false);
+  showKnights(*view.myInfo, *view.enemyInfo, std::nullopt);
   const int own = viewerSide(header, full);
   const Hash box = buffBox(param);
   if (!box) return;

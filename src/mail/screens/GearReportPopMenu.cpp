@@ -46,9 +46,9 @@ VG_DESCRIBE(GearReportPopMenu) {
 
 namespace gear_report {
 
-void showKnights(ReportKnightInfo& mine, ReportKnightInfo& theirs, bool reportMode) {
+void showKnights(ReportKnightInfo& mine, ReportKnightInfo& theirs, std::optional<bool> reportMode) {
   const auto& report = GearReport::Instance();
-  mine.isWarReport = theirs.isWarReport = reportMode;
+  if (reportMode) mine.isWarReport = theirs.isWarReport = *reportMode;
   mine.SetUIData(report.Self());
   theirs.SetUIData(report.Enemy());
 }
@@ -208,11 +208,14 @@ void GearKnightReportPage::Draw() {
 void KnightSkillReport::Init() {
   UIObject::Init();
   const Rect& row = clone_skillItem->rect;
+  // The enemy's rows stand in the enemy's column, as far right of the own rows as the template sets the enemy's
+  // knight right of the own one, so that they line up with the other pages' columns.
+  const float enemyColumn = enemyInfo->rect.x - myInfo->rect.x;
   for (int i = 0; i < kRows; ++i) {
     Ref<ReportSkillItem> mine(&engine::clone(*clone_skillItem));
     mine->rect = {row.x, row.y + float(i) * row.height, row.width, row.height};
     Ref<ReportSkillItem> theirs(&engine::clone(*clone_skillItem));
-    theirs->rect = {row.x + 300, mine->rect.y, row.width, row.height};
+    theirs->rect = {row.x + enemyColumn, mine->rect.y, row.width, row.height};
     mine->node().name = "mySkill" + std::to_string(i);
     theirs->node().name = "enemySkill" + std::to_string(i);
     mySkills.push_back(mine);

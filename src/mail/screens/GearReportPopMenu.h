@@ -32,8 +32,9 @@ class ScrollView;
 class ToolBar;
 
 namespace gear_report {
-/// Shows the report's two knights in the two knight rows, in report mode or not.
-void showKnights(ReportKnightInfo& mine, ReportKnightInfo& theirs, bool reportMode);
+/// Shows the report's two knights in the two knight rows, switched to report mode or not; without a mode the rows keep
+/// the one their template gives them.
+void showKnights(ReportKnightInfo& mine, ReportKnightInfo& theirs, std::optional<bool> reportMode);
 void sideTitles(const Ref<Label>& mine, const Ref<Label>& theirs);
 }  // namespace gear_report
 

@@ -32,7 +32,7 @@ VG_DESCRIBE(ReportBuffItem) {
 }
 VG_DESCRIBE(ReportKnightInfo) {
   VG_FIELDS(knightBackground, underLineLabel, knightAvatar, knightName, knightPropLevel, knightPropAttack,
-            knightPropLife, knightPropTroopLimit, knightPropTacticalLead, edgeBg);
+            knightPropLife, knightPropTroopLimit, knightPropTacticalLead, edgeBg, isWarReport);
 }
 
 // One skill
