@@ -7,7 +7,6 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "economy/GloryEventReward.h"
-#include "engine/runtime/Clock.h"
 #include "items/InventoryInfo.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
@@ -75,9 +74,6 @@ void EventCenterController::OnDataUpdated(int eventId) {
 }  // namespace eventCenter
 
 namespace {
-
-/// Seconds past a claim's time-out after which its answer is given up.
-constexpr double kClaimGrace = 5;
 
 bool ok(const Hash& answer) { return answer.child("ok").toBool(); }
 
@@ -299,30 +295,15 @@ void EventCenter::reqGetPageOfRankingLose(int page, const std::string& eventId, 
   LoomNet::reqGetEventPageOfRanking({"ranking", eventId, page, mark}, onPage(Board::Lose, std::move(resultFunc)));
 }
 
-bool EventCenter::startClaim(const std::string& claim) {
-  const double now = engine::clock::time();
-  if (const auto out = claimsOut.find(claim);
-      out != claimsOut.end() && now - out->second <= LoomNet::TIME_OUT_DURATION + kClaimGrace)
-    return false;
-  claimsOut[claim] = now;
-  return true;
-}
-
 void EventCenter::reqGetPrize(const std::string& eventId, PrizeFunc resultFunc) {
-  if (!startClaim(eventId)) return;
-  LoomNet::reqGetEventPrize({"claim", eventId},
-                            guard([this, eventId, resultFunc = std::move(resultFunc)](const Hash& answer) {
-                              claimAnswered(eventId);
+  LoomNet::reqGetEventPrize({"claim", eventId}, guard([this, resultFunc = std::move(resultFunc)](const Hash& answer) {
                               claimed(answer, resultFunc, true);
                             }));
 }
 
 void EventCenter::reqGetladderWarPrize(const std::string& eventId, const PrizeFunc& resultFunc) {
-  if (!startClaim(eventId)) return;
-  LoomNet::reqGetEventPrize({"claim", eventId}, guard([this, eventId, resultFunc](const Hash& answer) {
-                              claimAnswered(eventId);
-                              claimed(answer, resultFunc, false);
-                            }));
+  LoomNet::reqGetEventPrize({"claim", eventId},
+                            guard([this, resultFunc](const Hash& answer) { claimed(answer, resultFunc, false); }));
 }
 
 std::string EventCenter::milestoneClaim(const std::string& eventId, int rewardIndex) {
@@ -331,11 +312,10 @@ std::string EventCenter::milestoneClaim(const std::string& eventId, int rewardIn
 
 void EventCenter::reqGetSpendNGetPrize(const std::string& eventId, int rewardIndex, PrizeFunc resultFunc) {
   const std::string claim = milestoneClaim(eventId, rewardIndex);
-  if (milestonesClaimed.contains(claim) || !startClaim(claim)) return;
+  if (milestonesClaimed.contains(claim)) return;
   LoomNet::reqSpendNGetEventPrize(
       {"claim", eventId, rewardIndex},
       guard([this, claim, rewardIndex, resultFunc = std::move(resultFunc)](const Hash& answer) {
-        claimAnswered(claim);
         if (!ok(answer)) return;
         milestonesClaimed.insert(claim);
         if (const auto record = GetCurrentEventCenterData(); record && record->spendNGet)

@@ -125,10 +125,6 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   /// The success callback of a ranking request on one of the three boards.
   OkFunc onPage(Board board, PageFunc resultFunc);
   void claimed(const Hash& answer, const PrizeFunc& resultFunc, bool touchList);
-  /// False while the same claim waits for its answer, so that a second tap on its button sends nothing. A claim
-  /// whose answer never comes holds up the next one no longer than the request's own time-out.
-  bool startClaim(const std::string& claim);
-  void claimAnswered(const std::string& claim) { claimsOut.erase(claim); }
   static std::string milestoneClaim(const std::string& eventId, int rewardIndex);
 
   std::vector<Hash> eventList;
@@ -137,8 +133,6 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   int curPage = 0, totalPage = 0, winCurPage = 0, winTotalPage = 0, loseCurPage = 0, loseTotalPage = 0;
   std::vector<Shared<engine::Record>> prizeList;
   bool crossWorldName = false;
-  /// The claims on their way, with the frame time at which each was sent.
-  std::map<std::string, double> claimsOut;
   /// Milestones claimed since their event's detail last came: the realm has just paid them, and a second tap on the
   /// grey button would only bring its refusal. The next detail answer says again what is open.
   std::set<std::string> milestonesClaimed;
