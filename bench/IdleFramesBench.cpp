@@ -1,12 +1,14 @@
-// A frame of the idle city and of the world map, rasterised on the CPU as a player's window is: what one costs the
-// whole process, every thread of the renderer included.
+// A frame of the idle city, of the world map and of a campaign map, rasterised on the CPU as a player's window is: what
+// one costs the whole process, every thread of the renderer included.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include "bench/OpenCampaign.h"
 #include "bench/OpenMap.h"
 #include "core/Global.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/runtime/Random.h"
 #include "engine/window/Window.h"
 
 namespace vellgard {
@@ -28,16 +30,18 @@ void watchIdle(benchmark::State& state, engine::Window& window) {
   };
   // Settled, with the pictures of the screen decoded and its shaders compiled.
   for (int settling = 0; settling < 100; ++settling) frame();
-  double drawn = 0, redrawn = 0, cpu = 0;
+  double drawn = 0, redrawn = 0, triangles = 0, cpu = 0;
   for (auto _ : state) {
     const double before = processSeconds();
     drawn += frame();
     cpu += processSeconds() - before;
     redrawn += window.rasteriser().redrawnArea();
+    triangles += double(window.rasteriser().trianglesSent());
   }
   state.counters["processMs"] = {cpu * 1e3, benchmark::Counter::kAvgIterations};
   state.counters["drawn"] = {drawn, benchmark::Counter::kAvgIterations};
   state.counters["redrawnPixels"] = {redrawn, benchmark::Counter::kAvgIterations};
+  state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
 }
 
 void IdleCity(benchmark::State& state) {
@@ -56,6 +60,16 @@ void IdleWorldMap(benchmark::State& state) {
   watchIdle(state, window);
 }
 BENCHMARK(IdleWorldMap)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+void IdleCampaignMap(benchmark::State& state) {
+  Global::fitArtToScreen();
+  engine::random::source().seed(1);  // where its clouds start and how fast they drift
+  engine::Window window({.size = {1, 1}, .offscreen = true});
+  const Session session;
+  openFirstChapterMap();
+  watchIdle(state, window);
+}
+BENCHMARK(IdleCampaignMap)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 }  // namespace
 }  // namespace vellgard
