@@ -117,6 +117,52 @@ TEST_F(RasteriserTest, APartSendsOnlyTheTrianglesThatReachIt) {
   }
 }
 
+/// Where an opaque rectangle hides all that lies under a part drawn again, nothing under it is sent, in its own batch
+/// or those before it, and the frame still looks as if it had been drawn whole. One that may show anything behind it
+/// there hides nothing.
+TEST_F(RasteriserTest, APartThatAnOpaqueRectangleHidesDrawsNothingUnderIt) {
+  const Picture opaque(redUpTo(8, 8)), clear(redUpTo(8, 7));
+  const Rect over(40, 40, 120, 120);
+  const std::vector<std::tuple<std::string, std::function<void()>, bool>> covers{
+      {"a plain fill", [&] { list.fill(over, Color::rgb(kRed)); }, true},
+      {"an opaque picture", [&] { list.picture(opaque, over); }, true},
+      {"the middle of a sliced picture", [&] { list.picture(framed, over); }, true},
+      {"translucent", [&] { list.fill(over, Color::rgb(kRed, 0.99f)); }, false},
+      {"with a clear texel", [&] { list.picture(clear, over); }, false},
+      {"adding light", [&] { list.picture(opaque, over, {.effect = Effect::Additive}); }, false},
+      {"turned",
+       [&] {
+         list.setTransform(Affine{{0.8f, 0.8f}, {-0.8f, 0.8f}, {100, 20}});
+         list.fill({0, 0, 120, 120}, Color::rgb(kRed));
+         list.setTransform(Affine{});
+       },
+       false}};
+  for (const auto& [name, cover, hides] : covers) {
+    const auto scene = [&](float walker) {
+      list.reset(Vec2(kSide));
+      list.picture(framed, {0, 0, kSide, kSide});
+      for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 20; ++column) list.fill({column * 10.f, row * 10.f, 4, 4}, Color::rgb(kBlue));
+      cover();
+      list.fill({walker, 90, 12, 12}, Color::rgb(kWhite, 0.5f));
+    };
+    scene(56);
+    ASSERT_TRUE(draw()) << name;
+    // The last one crosses the rectangle's edge, where what lies under the part shows.
+    for (const float walker : {60.f, 64.5f, 70.f, 150.f}) {
+      scene(walker);
+      ASSERT_TRUE(draw()) << name;
+      ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << name << " " << walker;
+      // The rectangle's two triangles that reach the part and the walker's two.
+      if (walker < 100) EXPECT_EQ(window.rasteriser().trianglesSent() == 4, hides) << name << " " << walker;
+      const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
+      Rasteriser fresh;
+      ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
+      EXPECT_TRUE(partly == fresh.readPixels()) << name << ", the walker at " << walker;
+    }
+  }
+}
+
 /// The window's own pixels, top row first, as they would be shown.
 std::vector<std::uint8_t> windowPixels(glm::ivec2 size) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <utility>
 
@@ -129,7 +131,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   for (std::size_t part = 0; part < redrawnParts_.size(); ++part) {
     redrawn_ = redrawnParts_[part];
     redrawnArea_ += redrawn_.width * redrawn_.height;
-    drawPart(batches, damage ? &partRuns_[part * batches.size()] : nullptr);
+    drawPart(batches, damage ? &partRuns_[part * batches.size()] : nullptr, damage && partCovered_[part]);
   }
   glDisable(GL_SCISSOR_TEST);
   // A frame that drew with depth needed it until its end, however long its drawing took.
@@ -150,31 +152,82 @@ void Rasteriser::releaseIdleTextures(bool drawn) {
   Texture::releaseIdle(idleTextureSeconds_);
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> Rasteriser::coverOf(std::span<const Batcher::Batch> batches,
+                                                                       const Rect& part) const {
+  // Every pixel that the scissor lets through the part lies in these whole ones, and a rectangle that holds them
+  // holds each of their centres strictly inside it.
+  const Vec2 low = glm::floor(part.position()), high = glm::ceil(part.position() + part.size());
+  const Vec2 solid = GlyphAtlas::solidUv().position();
+  const auto opaque = [](const Batcher::Point* corner) { return corner->color.a == 255; };
+  for (std::size_t index = batches.size(); index-- > 0;) {
+    const Batcher::Batch& batch = batches[index];
+    if (batch.source.custom || !batchBounds_[index].overlaps(part)) continue;
+    const std::vector<Batcher::Point>& points = batch.points;
+    // A rectangle is the fan of two triangles that share its first corner and the one across from it; the last of
+    // them hides the most of its batch.
+    for (std::size_t end = points.size() / 3 * 3; end >= 6; end -= 3) {
+      const std::size_t first = end - 6;
+      const Batcher::Point &a = points[first], &b = points[first + 1], &c = points[first + 2], &d = points[first + 5];
+      if (points[first + 3].position != a.position || points[first + 4].position != c.position) continue;
+      const Vec2 least = glm::min(a.position, c.position), most = glm::max(a.position, c.position);
+      if (least.x > low.x || least.y > low.y || most.x < high.x || most.y < high.y) continue;
+      const Vec2 across(c.position.x, a.position.y), down(a.position.x, c.position.y);
+      if (!((b.position == across && d.position == down) || (b.position == down && d.position == across))) continue;
+      const std::array corners{&a, &b, &c, &d};
+      if (!std::all_of(corners.begin(), corners.end(), opaque)) continue;
+      // Of a page of glyphs, only its solid texels are opaque; of a picture, whatever its texture says is.
+      bool hides = false;
+      if (!batch.source.texture) {
+        hides = std::all_of(corners.begin(), corners.end(),
+                            [&](const Batcher::Point* corner) { return corner->uv == solid; });
+      } else {
+        Vec2 uvLow = a.uv, uvHigh = a.uv;
+        for (const Batcher::Point* corner : corners) {
+          uvLow = glm::min(uvLow, corner->uv);
+          uvHigh = glm::max(uvHigh, corner->uv);
+        }
+        hides = batch.source.texture->opaqueWithin(Rect(uvLow.x, uvLow.y, uvHigh.x - uvLow.x, uvHigh.y - uvLow.y));
+      }
+      if (hides) return std::pair(index, first);
+    }
+  }
+  return std::nullopt;
+}
+
 void Rasteriser::listTrianglesOfParts(std::span<const Batcher::Batch> batches) {
   partRuns_.clear();
   partIndices_.clear();
-  for (const Rect& part : redrawnParts_)
+  partCovered_.clear();
+  for (const Rect& part : redrawnParts_) {
+    const auto cover = coverOf(batches, part);
+    partCovered_.push_back(cover.has_value());
+    const std::size_t lowest = cover ? cover->first : 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
       const std::size_t start = partIndices_.size();
       // The scissor would keep a triangle outside the part off it anyway, but only after it was shaded and set up.
-      if (!batches[index].source.custom && batchBounds_[index].overlaps(part)) {
+      if (!batches[index].source.custom && batchBounds_[index].overlaps(part) && index >= lowest) {
+        const std::size_t hidden = index == lowest && cover ? cover->second / 3 : 0;
         const std::size_t first = std::size_t(firstPoints_[index]) / 3, end = first + batches[index].points.size() / 3;
-        for (std::size_t triangle = first; triangle < end; ++triangle)
+        for (std::size_t triangle = first + hidden; triangle < end; ++triangle)
           if (triangleBounds_[triangle].overlaps(part))
             for (const GLuint corner : {0u, 1u, 2u}) partIndices_.push_back(GLuint(triangle * 3) + corner);
       }
       partRuns_.emplace_back(start, partIndices_.size() - start);
     }
+  }
   vertices_.bind();
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(partIndices_.size() * sizeof(GLuint)),
                partIndices_.data(), GL_STREAM_DRAW);
 }
 
-void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs) {
+void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs,
+                          bool covered) {
   prepareForShapes();
-  glClearColor(0, 0, 0, 1);
   // The image has a depth buffer only once a camera has drawn what needs one, and such a camera clears it itself.
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!covered) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   for (std::size_t index = 0; index < batches.size(); ++index) {
     const Batcher::Batch& batch = batches[index];
     if (!batch.source.custom) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Batcher.h"
@@ -61,11 +62,17 @@ class Rasteriser {
   void prepareForShapes();
   /// Sends the points of every batch in one buffer, once for all the parts of a frame.
   void uploadPoints(std::span<const Batcher::Batch> batches);
-  /// Of each batch, only the triangles that reach one of the parts, listed in one buffer for all of them.
+  /// Of each batch, only the triangles that reach one of the parts, listed in one buffer for all of them. What an
+  /// opaque rectangle above it hides throughout a part is not listed for that part.
   void listTrianglesOfParts(std::span<const Batcher::Batch> batches);
+  /// Where a part is hidden: the last batch with a rectangle that shades every pixel of it and shows nothing behind it
+  /// there, and the first of that rectangle's points in the batch. None when nothing hides it.
+  std::optional<std::pair<std::size_t, std::size_t>> coverOf(std::span<const Batcher::Batch> batches,
+                                                             const Rect& part) const;
   void drawBatch(const Batcher::Batch& batch, std::size_t index, const std::pair<std::size_t, std::size_t>* run);
   /// Everything, inside `redrawn_`: of each batch its run among the parts' triangles, or all of it without `runs`.
-  void drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs);
+  /// A part that a batch hides throughout needs no clearing first.
+  void drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs, bool covered);
   const gl::Program& programFor(Effect effect, bool fullSize);
   /// Now and then, lets go of the pictures that have not been shown for long, whether frames are drawn or not.
   void releaseIdleTextures(bool drawn);
@@ -79,6 +86,7 @@ class Rasteriser {
   /// For each part and then each batch, the first of its indices among those of the parts, and how many.
   std::vector<std::pair<std::size_t, std::size_t>> partRuns_;
   std::vector<GLuint> partIndices_;
+  std::vector<bool> partCovered_;  ///< Of each part, whether a batch hides all that is drawn before it there.
   std::size_t trianglesSent_ = 0;
   std::vector<UvSteps> uvSteps_;  ///< Of each batch, the most of any triangle.
   std::map<std::pair<Effect, bool>, gl::Program> programs_;
