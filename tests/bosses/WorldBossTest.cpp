@@ -1,9 +1,13 @@
 // The world boss's records as the pane reads them from an event, the wheel's braking onto the sector that the realm
 // chose, and the ticker's lines and pace.
+#include "app/Datas.h"
+#include "app/GameMain.h"
 #include "bosses/worldboss/BossMessage.h"
 #include "bosses/worldboss/Roulette.h"
 #include "bosses/worldboss/WorldBossData.h"
 #include "bosses/worldboss/WorldBossLeaderBoard.h"
+#include "bosses/worldboss/WorldBossMenuView.h"
+#include "core/Global.h"
 #include "core/JSONParse.h"
 #include "tests/support/Sandbox.h"
 
@@ -137,6 +141,65 @@ TEST_F(TickerTest, AListIsFilledToThirtyLinesShownEveryTenSecondsAndAskedForAgai
   EXPECT_EQ(ticker.Shown()[2], BossMessage::ConvertToHexColor(ticker.msgColor_system) + "odd\r\n");
   for (int tick = 0; tick < 40; ++tick) pass(10.5f);
   EXPECT_EQ(asked, 2);  // once for the used-up list, however many ticks pass
+}
+
+// The clock decides what the pane's time line says and whether its four action buttons work: a red count to the
+// start with all of them off, a green count to the end with them on, then the word for the results being counted;
+// once the results are in the last display stays.
+struct TimeStateTest : Sandbox {
+  template <class Widget>
+  Ref<Widget> widget(const char* name) {
+    return &engine::Node::create(name, &view.node()).template add<Widget>();
+  }
+
+  WorldBossMenuView& view = engine::Node::create("view").add<WorldBossMenuView>();
+};
+
+TEST_F(TimeStateTest, TheClockTurnsTheButtonsOnAndOffAndTellsTheTimeLeft) {
+  view.lbRestTimeTitle = widget<engine::PaneLabel>("title");
+  view.lbRestTime = widget<engine::PaneLabel>("time");
+  view.btnAttackBoss = widget<engine::PaneButton>("attack");
+  view.btnPayEncourage = widget<engine::PaneButton>("paid");
+  view.btnFreeEncourage = widget<engine::PaneButton>("free");
+  view.btnMoreChallenges = widget<engine::PaneButton>("more");
+  const std::int64_t now = GameMain::unixTimeFromSystem();
+  auto record = VO::WorldBossEventData::ConvertToWorldBossData(parsed(fmt::format(
+      R"({{"eventId": 5, "startTime": {}, "endTime": {}, "rewardEndTime": {},
+          "config": {{"freeattack": "2:3", "itemidcount": "8200:1"}}}})",
+      now + 90, now + 3690, now + 7290)));
+  record->currentItemCount = 1;
+  view.Initialize(record);
+  const auto buttonsOn = [&] {
+    return std::vector{view.btnAttackBoss->isEnabled(), view.btnPayEncourage->isEnabled(),
+                       view.btnFreeEncourage->isEnabled(), view.btnMoreChallenges->isEnabled()};
+  };
+  const std::vector<bool> allOn(4, true), allOff(4, false);
+
+  view.UpdateTime();
+  EXPECT_EQ(view.lbRestTime->text, Global::timeFormatShortStr(90, true));
+  EXPECT_EQ(view.lbRestTimeTitle->text, Datas::getArString("EventCenter.StartsIn"));
+  EXPECT_EQ(buttonsOn(), allOff);
+
+  record->startTime = now - 10;
+  view.UpdateTime();
+  EXPECT_EQ(view.lbRestTimeTitle->text, Datas::getArString("EventCenter.EndsIn"));
+  EXPECT_EQ(buttonsOn(), allOn);
+  // Without an attack left, that button alone stays off; a free spin wants the items it takes.
+  record->restChallengeChance = 0;
+  record->currentItemCount = 0;
+  view.UpdateTime();
+  EXPECT_EQ(buttonsOn(), (std::vector{false, true, false, true}));
+
+  record->endTime = now - 5;
+  view.UpdateTime();
+  EXPECT_EQ(view.lbRestTimeTitle->text, "");
+  EXPECT_EQ(view.lbRestTime->text, Datas::getArString("EventCenter.ProcessingResults"));
+  EXPECT_EQ(buttonsOn(), allOff);
+
+  record->rewardTime = now - 1;
+  view.lbRestTime->text = "kept";
+  view.UpdateTime();
+  EXPECT_EQ(view.lbRestTime->text, "kept");
 }
 
 }  // namespace
