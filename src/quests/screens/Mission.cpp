@@ -110,13 +110,14 @@ void Mission::resetDataArray() {
   if (hasRecomandQuest) {
     btnGoto->visible = true;
     btnClaim->visible = finishBg->visible = g_displayRec->isFinish;
-    itemTitle->visible = titleRec->visible = titleStar->visible = true;
+    itemTitle->visible = titleRec->visible = titleStar->visible = titleBg->visible = true;
     itemTitle->txt = nameOf(recommendedId);
     itemGoto->visible = engine::device::isIOS();
     finishDescription->visible = false;
   } else {
     for (const auto& part : {btnGoto, btnClaim}) part->visible = false;
-    for (const auto& part : {finishBg, itemGoto, itemTitle, titleRec, titleStar}) part->visible = false;
+    // The heading's bar goes with the heading, and the note that all is done takes the place of both.
+    for (const auto& part : {finishBg, itemGoto, itemTitle, titleRec, titleStar, titleBg}) part->visible = false;
     finishDescription->visible = true;
   }
   for (const auto& [category, items] : g_displayQuests) {
