@@ -11,6 +11,7 @@
 #include "chat/PrivateChat.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
@@ -42,11 +43,6 @@ bool validRun(const std::string& digits) {
   if (digits.size() > kLongestRun) return false;
   const long long value = std::stoll(digits);
   return value >= kLeastPlace && value <= kMostPlace;
-}
-
-/// Text that markup leaves as it is: the characters that open a tag are replaced by look-alikes.
-std::string plain(const std::string& text) {
-  return Text::replaceAll(Text::replaceAll(text, "<", "\xE2\x80\xB9"), "[", "\xEF\xBC\xBB");
 }
 
 /// The requests that the player has helped with in this run, so that their rows offer no second help.
@@ -345,11 +341,11 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
   std::string marked;
   std::size_t from = 0;
   for (const MapPlace& found : places) {
-    marked += plain(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
+    marked += engine::Markup::escape(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
               spaced.substr(found.first, found.last - found.first) + "</color>";
     from = found.last;
   }
-  message->txt = marked + plain(spaced.substr(from));
+  message->txt = marked + engine::Markup::escape(spaced.substr(from));
   // The underlines go where the label's own layout draws each place, however its lines break.
   const auto& padding = message->mystyle.padding;
   const auto layout =
@@ -357,7 +353,9 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
                              {message->rect.width - padding.horizontal(), engine::TextLayout::kUnbounded});
   for (const MapPlace& found : places) {
     Vec2 at{message->GetWidth(spaced.substr(0, found.first)), 0};
-    const auto start = static_cast<std::uint32_t>(plain(spaced.substr(0, found.first)).size());
+    // Where the place begins among the characters that the label shows, which are the line as typed.
+    const auto start =
+        static_cast<std::uint32_t>(engine::Markup::parse(spaced.substr(0, found.first), false).text.size());
     const auto glyph = std::ranges::find_if(layout->glyphs, [&](const auto& g) { return g.cluster >= start; });
     if (glyph != layout->glyphs.end() && !layout->glyphs.empty())
       at = {glyph->position.x, glyph->position.y - layout->glyphs.front().position.y + layout->bounds.y};

@@ -28,6 +28,21 @@ TEST(Markup, TakesOutTagsAndKeepsWhatIsNone) {
   EXPECT_EQ(Markup::parse("<b>a</b>", false).text, "<b>a</b>");
 }
 
+TEST(Markup, AnEscapedTextShowsAsWrittenAndLeavesTheTagsAroundItAlone) {
+  for (const char* written : {"[ff0000]Red[-]", "<color=#00ff00>x</color>", "[b]bold[/b] <size=90>BIG", "a［b］c ‹i›",
+                              "[[-]]<<b>>", "[", "<", "1 < 2", "plain", ""})
+    EXPECT_EQ(Markup::parse(Markup::escape(written)).text, written) << written;
+  const auto marked = Markup::parse("<color=#ff0000>" + Markup::escape("[-]</color>[b]x") + "</color>y");
+  EXPECT_EQ(marked.text, "[-]</color>[b]xy");
+  ASSERT_EQ(marked.spans.size(), 2U);
+  EXPECT_EQ(marked.spans[0].look.color, Color::rgb(0xff0000));
+  EXPECT_FALSE(marked.spans[0].look.bold);
+  EXPECT_FALSE(marked.spans[1].look.color);
+  // A writer's own escape mark takes nothing from the tags that follow his text.
+  EXPECT_EQ(Markup::parse(Markup::escape("a\x1b") + "[b]z").spans.back().look.bold, true);
+  EXPECT_EQ(Markup::parse(Markup::escape("a\x1b[b]z")).text, "a[b]z");
+}
+
 TEST(Markup, ColoursNest) {
   const auto spans = Markup::parse("<color=#ff0000>a[00ff0080]b[-]c</color>d").spans;
   ASSERT_EQ(spans.size(), 4U);

@@ -6,6 +6,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kLongestTag = 24;
+/// Put before a character, it is shown as it stands, even where it would open a tag. Like every other control
+/// character it is never shown itself.
+constexpr char kLiteral = '\x1b';
 constexpr int kLargestSize = 200;
 
 std::optional<Color> parseColorValue(std::string_view value) {
@@ -87,6 +90,18 @@ std::size_t takeTag(std::string_view rest, OpenTags& tags) {
 
 }  // namespace
 
+std::string Markup::escape(std::string_view written) {
+  std::string escaped;
+  escaped.reserve(written.size());
+  for (const char byte : written) {
+    // A literal mark of the writer's own would take the escape from a bracket of his.
+    if (byte == kLiteral) continue;
+    if (byte == '<' || byte == '[') escaped += kLiteral;
+    escaped += byte;
+  }
+  return escaped;
+}
+
 std::optional<Color> parseHexColor(std::string_view digits) {
   if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
   std::uint32_t value = 0;
@@ -107,7 +122,10 @@ Markup Markup::parse(std::string_view source, bool readTags) {
   }
   OpenTags tags;
   for (std::size_t at = 0; at < source.size();) {
-    if (const std::size_t length = readTags ? takeTag(source.substr(at), tags) : 0) {
+    if (readTags && source[at] == kLiteral && at + 1 < source.size() &&
+        (source[at + 1] == '<' || source[at + 1] == '['))
+      ++at;
+    else if (const std::size_t length = readTags ? takeTag(source.substr(at), tags) : 0) {
       at += length;
       continue;
     }

@@ -26,6 +26,10 @@ struct Markup {
 
   /// With `readTags` off the text is one span. Either way, bytes that are not UTF-8 become U+FFFD.
   static Markup parse(std::string_view source, bool readTags = true);
+  /// A text that people wrote, such as a name or a chat line, to be set into a text that is read with its tags: it
+  /// shows as it was written, with any tags in it as plain characters, and nothing in it changes the look of what
+  /// follows.
+  static std::string escape(std::string_view written);
 
   std::string text;
   std::vector<Span> spans;
