@@ -88,7 +88,8 @@ def star_row(kind, star):
     weight = RARITY_WEIGHT[kind.rare]
     last = star >= STARS
     return {
-        "item": 0 if last else ADVANCE_ITEMS[kind.rare], "count": 0 if last else 1 + star // 2,
+        # The last star still names its kind's oats, which then only tell that every star is won.
+        "item": ADVANCE_ITEMS[kind.rare], "count": 0 if last else 1 + star // 2,
         "max_level": max_level(star), "attack": round(star * 50 * weight), "life": round(star * 50 * weight),
         "speed": round(star * 30 * weight), "load": round(star * 60 * weight), "limit": round(star * 100 * weight),
         "crit_odds": 100 * star, "crit_damage": 200 * star,
