@@ -18,6 +18,7 @@ Kind kindOfMarch(int type) {
 /// A march against a monster as the push connection tells of it.
 Json marchNews(const March& march) {
   const Json& record = march.record();
+  const Json* knight = march.knight();
   return {
       {"marchId", march.id()},
       {"fromPlayerId", march.owner().id()},
@@ -32,6 +33,8 @@ Json marchNews(const March& march) {
       {"oneWayTime", integer(record, "destinationUnixTime") - integer(record, "marchUnixTime")},
       {"fromAllianceId", integer(march.owner().seed(), "player.allianceId")},
       {"race", march.owner().race()},
+      {"cityType", march.home().order()},
+      {"knightName", knight ? integer(*knight, "knightName") : 0},
       {"fromCityId", march.home().id()}};
 }
 

@@ -11,7 +11,6 @@
 #include "bosses/RallyBossMarchData.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
-#include "knights/GeneralHelper.h"
 
 namespace vellgard {
 namespace {
@@ -25,13 +24,14 @@ bool isCampaign(int type) {
   return type == Type::CAMPAIGN || type == Type::ALLIANCEBOSS || type == Type::CAMPAIGN_EPIC;
 }
 
-std::string pictureOf(const BossMarchVO& record) {
+/// The knight's picture: "gi", the order of the pictures, the knight's number among the names and the race.
+std::string pictureOf(const BossMarchVO& record, bool dragon) {
   if (record.knightName <= 0) return "gi_banner";
   const int name = record.knightName < 1001 ? record.knightName : record.knightName % 1000;
   const int race = record.cityType == kReedmere ? 1 : record.race;
-  const std::string knight = std::to_string(name);
-  return GeneralHelper::CheckIsFreeKnight(knight) ? GeneralHelper::getGeneralTextureName(knight, 0)
-                                                  : GeneralHelper::getGeneralTextureName(knight, std::max(1, race));
+  const bool ownOrder = !dragon && name >= 18 && name <= 22;
+  const int order = ownOrder ? 1 : name == 17 || name == kReedmere ? 0 : record.cityType;
+  return fmt::format("gi{}_{}_{}", order, name, race);
 }
 
 }  // namespace
@@ -175,8 +175,9 @@ void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   sprite.InitObj();
   sprite.SetMarchType(record.marchType);
   isDragon() ? sprite.SetIsDragonBoss(true) : sprite.SetIsRallyBoss(true);
-  if (isDragon()) Global::Log(fmt::format("dragon march {} shows {}", record.marchId, pictureOf(record)));
-  sprite.CreateAnimation(pictureOf(record));
+  const std::string picture = pictureOf(record, isDragon());
+  if (isDragon()) Global::Log(fmt::format("dragon march {} shows {}", record.marchId, picture));
+  sprite.CreateAnimation(picture);
   sprite.SetStartPos(from.x, from.y);
   sprite.SetToCoor(record.toXCoord, record.toYCoord);
   sprite.setTileWH(tileSize.x, tileSize.y);
