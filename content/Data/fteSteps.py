@@ -4,9 +4,10 @@ from bake import write_json
 GUIDE, SAGE, SMITH = "character_Vethra", "character_Orvanel", "character_Calvard2"
 
 
-def speaker(who, text, top=False, **more):
-    """A character's panel with a typed text; the arrow in its corner goes on."""
-    panel = {"type": "npcview", "npcPath": who, **({"bgy": 60} if top else {"bgby": 930})}
+def speaker(who, text, top=False, frame=None, **more):
+    """A character's panel with a typed text; the arrow in its corner goes on. The panel stands at the top, at the
+    foot, or where `frame` puts it."""
+    panel = {"type": "npcview", "npcPath": who, **(frame or ({"bgy": 60} if top else {"bgby": 930}))}
     words = {"type": "typingtext", "textPath": text, "textAligh": "upperleft", "fontType": "font_mid",
              "normal": {"textColor": "FF3A2410"}, "rect": {"width": 330, "height": 230}}
     return {"showMask": True, "uiElements": [panel, words], **more}
@@ -72,8 +73,8 @@ STEPS = {
     305: waiting("FTE.NPC_House_Wait") | {"nextStep": 401},
     401: speaker(GUIDE, "FTE.NPC_Task_1", **track(401, 1)),
     402: speaker(GUIDE, "FTE.NPC_Task_2", **track(402, 1)),
-    # Above the quest's Claim button, which this step presses.
-    403: speaker(GUIDE, "FTE.NPC_Task_3", top=True, **track(403, 1)),
+    # Between the quest's title and its Claim button, which this step presses, with the rewards below in sight.
+    403: speaker(GUIDE, "FTE.NPC_Task_3", frame={"bgx": 22, "bgy": 258, "bgw": 596, "bgh": 298}, **track(403, 1)),
     404: speaker(GUIDE, "FTE.NPC_Task_4", **track(404, 1)),
     405: speaker(GUIDE, "FTE.NPC_Task_5", nextStep=501, **track(405, 1)),
     501: speaker(GUIDE, "FTE.NPC_Fields_1", nextStep=601, **track(501, 1)),
@@ -151,7 +152,11 @@ NOTCH_DROP, NOTCH_SQUEEZE = 57, 0.91
 notched = {f"step{n}": node(n, s) for n, s in STEPS.items()}
 for step in notched.values():
     for element in step["uiElements"]:
-        if element.get("bgy"):
+        if element.get("bgh"):
+            # A panel laid over a part of a menu follows that part.
+            element["bgy"] = round((element["bgy"] + NOTCH_DROP) * NOTCH_SQUEEZE)
+            element["bgh"] = round(element["bgh"] * NOTCH_SQUEEZE)
+        elif element.get("bgy"):
             element["bgy"] += 40
         place = element.get("rect", {})
         if element["type"] == "button" and "y" in place:

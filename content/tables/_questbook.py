@@ -149,8 +149,9 @@ QUESTS += [Quest(FIRST_LEVEL_QUEST + level, "Levels", f"Level {level}", f"Reach 
            for level in range(2, TOP_LEVEL + 1)]
 
 STARTERS = [quest for quest in QUESTS if quest.id < FIRST_LEVEL_QUEST or quest.id > FIRST_LEVEL_QUEST + 200]
-# The quest that the mission menu puts at the top: the first of these that is open.
-RECOMMENDED = [1001, 1002, 1003, 1004, 1020, 1111, 2011, 1030, 3001, 1040, 7001, 1021, 1022, 1023, 1502]
+# The quest that the mission menu puts at the top: the first of these that is open. The cottage's and the farm's next
+# level follow the first farm, as the first-time tutorial shows them done in turn.
+RECOMMENDED = [1001, 1051, 1010, 1002, 1003, 1004, 1020, 1111, 2011, 1030, 3001, 1040, 7001, 1021, 1022, 1023, 1502]
 
 
 def pairs(entries):

@@ -27,9 +27,10 @@ constexpr int kFirstTroop = 2;
 constexpr Amount kFirstTroops = 50;
 /// How far from the city the tutorial looks for raiders, in tiles.
 constexpr int kCampReach = 12;
-/// The quests that the tutorial claims on its way, in its order. After the farm's upgrade the ledger's claim button
-/// claims the quest that the ledger recommends, the first farm's.
-constexpr int kQuests[]{1111, 1051, 1001, 6010, 11002, 999020, 2011};
+/// The quests that the tutorial claims on its way, in its order: the first farm's with the city that it comes with, and
+/// after the farm's upgrade the ledger's claim button claims the quest that the ledger recommends, the farm's next
+/// level.
+constexpr int kQuests[]{1001, 1111, 1051, 1010, 6010, 11002, 999020, 2011};
 /// The chest that the tutorial opens, and what it holds.
 constexpr int kChest = 10020;
 constexpr std::pair<int, int> kChestHolds[]{{1, 2}, {2, 1}, {111, 1}, {121, 1}, {131, 1}, {141, 1}, {922, 1}, {923, 1}};

@@ -140,10 +140,15 @@ inline constexpr int Train_Time = 5;
 inline constexpr int March_Id = 1;
 inline constexpr int March_Time = 60;
 inline constexpr int Camp_OffsetX = 3, Camp_OffsetY = 2;
+/// The first farm's quest, which the farm that the tutorial's city comes with has done; the tutorial claims it at
+/// once, so that the ledger opens on the cottage's quest that the tutorial speaks of.
+inline constexpr int Quest_Farm_Id = 1001;
 inline constexpr int Quest_Comoplete_Id1 = 1051;
 inline constexpr int Quest_Detail_Id1 = 6010;
 inline constexpr int Quest_LeveUPId = 11002;
 inline constexpr int Quest_Comoplete_Id2 = 6010;
+/// The farm's next level: the quest at the ledger's head after the farm's upgrade, which its claim button claims.
+inline constexpr int Quest_FarmLevel_Id = 1010;
 inline constexpr int Quest_BuildAcademy_Id = 1111;
 inline constexpr int Quest_UseChestId = 999020;
 inline constexpr int Quest_ResearchId = 2011;

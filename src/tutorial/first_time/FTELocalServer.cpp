@@ -207,6 +207,7 @@ int FTELocalServer::fillSeedByStep(int step) {
       // The barracks and the rally point stand ready for the first troops and their march.
       if (!slot(Data::Slot_Barracks)) setSlot(Data::Slot_Barracks, kBarracks, 1);
       if (!slot(Data::Slot_RallyPoint)) setSlot(Data::Slot_RallyPoint, kRallyPoint, 1);
+      claimQuest(Data::Quest_Farm_Id);
       claimQuest(Data::Quest_BuildAcademy_Id);
       break;
     case TASK_1_CLICK_QUESTS:
@@ -222,6 +223,7 @@ int FTELocalServer::fillSeedByStep(int step) {
       setSlotLevel(Data::Slot_Farm, kSecondLevel);
       return kFieldLevel;
     case TASK_2_CLICK_HOME:
+      claimQuest(Data::Quest_FarmLevel_Id);
       claimQuest(Data::Quest_Comoplete_Id2);
       break;
     case BUILD_ACADEMY_COMPLETE:

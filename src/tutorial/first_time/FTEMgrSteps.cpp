@@ -164,6 +164,9 @@ void FTEMgr::handlerStepAction(int step) {
     case TASK_1_CLICK_QUESTS:
     case TASK_2_CLICK_QUEST:
       if (fteLS) fteLS->readyForNextFTEModule(step / 100);
+      // The refresh after a building's end would have the quests look at the city again, but the tutorial answers it
+      // with a failure: the ledger looks at the new cottage or farm level here, before it opens.
+      Quests::instance().checkForBuilding();
       if (const auto hud = GameMain::hud()) hud->OpenMission();
       break;
     case TASK_1_CLICK_NEXT:
