@@ -121,7 +121,12 @@ TEST_F(RasteriserTest, APartSendsOnlyTheTrianglesThatReachIt) {
 /// or those before it, and the frame still looks as if it had been drawn whole. One that may show anything behind it
 /// there hides nothing.
 TEST_F(RasteriserTest, APartThatAnOpaqueRectangleHidesDrawsNothingUnderIt) {
-  const Picture opaque(redUpTo(8, 8)), clear(redUpTo(8, 7));
+  const Picture opaque(redUpTo(8, 8)), clear(redUpTo(8, 7)), clearAtItsEdge(redUpTo(32, 31));
+  // Opaque but for its sixth column, which drawn upright over the rectangle below runs under the walker.
+  std::vector<std::uint8_t> texels;
+  for (int texel = 0; texel < 32 * 32; ++texel)
+    texels.insert(texels.end(), {255, 0, 0, std::uint8_t(texel % 32 == 5 ? 0 : 255)});
+  const Picture clearColumn(Texture::fromPixels(32, 32, texels));
   const Rect over(40, 40, 120, 120);
   const std::vector<std::tuple<std::string, std::function<void()>, bool>> covers{
       {"a plain fill", [&] { list.fill(over, Color::rgb(kRed)); }, true},
@@ -129,6 +134,22 @@ TEST_F(RasteriserTest, APartThatAnOpaqueRectangleHidesDrawsNothingUnderIt) {
       {"the middle of a sliced picture", [&] { list.picture(framed, over); }, true},
       {"translucent", [&] { list.fill(over, Color::rgb(kRed, 0.99f)); }, false},
       {"with a clear texel", [&] { list.picture(clear, over); }, false},
+      {"clear only far from the part", [&] { list.picture(clearAtItsEdge, over); }, true},
+      {"clear under the part", [&] { list.picture(clearColumn, over); }, false},
+      {"clear only above the part, turned",
+       [&] {
+         list.setTransform(Affine{{0, 1}, {-1, 0}, {160, 40}});
+         list.picture(clearColumn, {0, 0, 120, 120});
+         list.setTransform(Affine{});
+       },
+       true},
+      {"clear only below the part, turned and mirrored",
+       [&] {
+         list.setTransform(Affine{{0, -1}, {-1, 0}, {160, 160}});
+         list.picture(clearColumn, {0, 0, 120, 120});
+         list.setTransform(Affine{});
+       },
+       true},
       {"adding light", [&] { list.picture(opaque, over, {.effect = Effect::Additive}); }, false},
       {"turned",
        [&] {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 #include "engine/render/Texture.h"
@@ -181,10 +182,16 @@ std::optional<std::pair<std::size_t, std::size_t>> Rasteriser::coverOf(std::span
         hides = std::all_of(corners.begin(), corners.end(),
                             [&](const Batcher::Point* corner) { return corner->uv == solid; });
       } else {
-        Vec2 uvLow = a.uv, uvHigh = a.uv;
-        for (const Batcher::Point* corner : corners) {
-          uvLow = glm::min(uvLow, corner->uv);
-          uvHigh = glm::max(uvHigh, corner->uv);
+        // Only what the part shows of it counts: where each of its two triangles maps the part's corners.
+        Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
+        for (const auto& [from, to] : {std::pair(&b, &c), std::pair(&c, &d)}) {
+          const glm::mat2 edges(from->position - a.position, to->position - a.position);
+          const glm::mat2 toUv = glm::mat2(from->uv - a.uv, to->uv - a.uv) * glm::inverse(edges);
+          for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+            const Vec2 uv = a.uv + toUv * (corner - a.position);
+            uvLow = glm::min(uvLow, uv);
+            uvHigh = glm::max(uvHigh, uv);
+          }
         }
         hides = batch.source.texture->opaqueWithin(Rect(uvLow.x, uvLow.y, uvHigh.x - uvLow.x, uvHigh.y - uvLow.y));
       }
