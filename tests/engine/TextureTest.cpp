@@ -20,7 +20,10 @@ TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
   const std::vector<std::pair<Rect, bool>> cases{{{0, 0, 0.25f, 1}, true},       {{0, 0, 0.375f, 1}, true},
                                                  {{0, 0, 0.4f, 1}, false},       {{0.1f, 0.2f, 0.2f, 0.5f}, true},
                                                  {{0.5f, 0, 0.1f, 0.1f}, false}, {{0.25f, 0, -0.25f, 1}, true}};
-  for (const auto& [uv, opaque] : cases) EXPECT_EQ(texture->opaqueWithin(uv), opaque) << uv.x << " " << uv.width;
+  // Asked again, as every frame asks, past what it keeps of the answers before.
+  for (const int round : {1, 2})
+    for (const auto& [uv, opaque] : cases)
+      EXPECT_EQ(texture->opaqueWithin(uv), opaque) << uv.x << " " << uv.width << ", asked " << round;
   texture->setRepeat(true);
   EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "a repeated texture shows its far edge too";
 }

@@ -209,6 +209,16 @@ float Texture::alphaAt(int x, int y) {
 
 bool Texture::opaqueWithin(const Rect& uv) const {
   if (opaqueBlocks_.empty() || repeat_) return false;
+  // A frame asks of the same parts as the frame before it, and a large part spans many thousand blocks.
+  for (const auto& known : knownOpacity_)
+    if (known && known->first == uv) return known->second;
+  const bool opaque = blocksOpaqueWithin(uv);
+  knownOpacity_[nextKnown_] = std::pair(uv, opaque);
+  nextKnown_ = (nextKnown_ + 1) % knownOpacity_.size();
+  return opaque;
+}
+
+bool Texture::blocksOpaqueWithin(const Rect& uv) const {
   // Filtering reads a texel beyond the edge, and the coarsest mipmap a whole block, so the blocks around count too.
   const int block = opacityBlock(uploaded_.x != width_);
   const auto first = [block](float share, int side) {
@@ -230,6 +240,7 @@ void Texture::upload() {
   Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   const Pixels pixels = std::move(decoded.pixels);
   opaqueBlocks_ = std::move(decoded.opaqueBlocks);
+  knownOpacity_.fill(std::nullopt);
   uploaded_ = decoded.size;
   context_ = gl::contextNumber();
   framebuffer_ = depthBuffer_ = 0;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +54,7 @@ class Texture {
   /// Opacity of one texel, 0 to 1. Decodes the image, so it is meant for tools.
   float alphaAt(int x, int y);
   /// Whether whatever is drawn from this part of the texture, in 0..1 from its top left, is opaque at every pixel,
-  /// however small it is drawn and however it is filtered. False until the texture is on the GPU.
+  /// however small it is drawn and however it is filtered. False until the texture is on the GPU. Main thread only.
   bool opaqueWithin(const Rect& uv) const;
 
   /// Tile instead of clamping outside 0..1.
@@ -118,6 +120,7 @@ class Texture {
   };
   Pixels decode() const;
   Decoded decodePremultiplied() const;
+  bool blocksOpaqueWithin(const Rect& uv) const;
   /// Whether its art is held at half its size.
   bool halves() const;
   void upload();
@@ -135,7 +138,10 @@ class Texture {
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
   std::vector<bool> opaqueBlocks_;  ///< Square, a coarsest mipmap's texel each, row by row; empty until uploaded.
-  glm::ivec2 uploaded_{0};          ///< The size of the GPU's copy, which may be half of the texture's.
+  /// The last parts asked about since it was uploaded, and what `opaqueWithin` answered.
+  mutable std::array<std::optional<std::pair<Rect, bool>>, 4> knownOpacity_{};
+  mutable std::size_t nextKnown_ = 0;
+  glm::ivec2 uploaded_{0};  ///< The size of the GPU's copy, which may be half of the texture's.
   bool repeat_ = false;
   bool mipmapped_ = false;
   bool mipmapsMade_ = false;
