@@ -1,4 +1,5 @@
 #include "app/GameMain.h"
+#include "bosses/DragonAnimatorController.h"
 #include "bosses/DragonBossData.h"
 #include "bosses/DragonWorldBossController.h"
 #include "bosses/PersonalBossController.h"
@@ -74,6 +75,9 @@ TEST_F(BossControllersTest, AnEmptyListPacketStillClearsTheMap) {
   entry->set_bossstatus(1);
   rallies.OkMsgGetRallyBossList(list.SerializeAsString());
   EXPECT_TRUE(rallies.isWorldBoss(5, 6));
+  // Before the map has placed any model there is nothing to take away, and the table stays as it is.
+  rallies.OkMsgGetRallyBossList(std::nullopt);
+  EXPECT_TRUE(rallies.isWorldBoss(5, 6));
   rallies.OkMsgGetRallyBossList(std::string());
   EXPECT_FALSE(rallies.isWorldBoss(5, 6));
 
@@ -85,6 +89,30 @@ TEST_F(BossControllersTest, AnEmptyListPacketStillClearsTheMap) {
   EXPECT_FALSE(rallies.isWorldBoss(5, 6));
   EXPECT_TRUE(wolf.isDoomed());
   EXPECT_TRUE(dragon.isDoomed());
+}
+
+// A dragon turns its model when a message brings a new facing, before the state is handled; a full list that no
+// longer holds it hands its model the state that takes it away.
+TEST_F(BossControllersTest, ADragonsModelTurnsWithItsFacingAndGoesWhenTheListDropsIt) {
+  auto& dragons = DragonWorldBossController::instance();
+  dragons.OnBossSocketMsgReceive({.bossId = 3, .xCoord = 50, .yCoord = 50, .direction = 2, .status = 1});
+  Node& model = build(R"(
+name: "50_50"
+components: [{type: ModelAnimator, lengths: {ground: 0.1}}, {type: DragonAnimatorController}]
+)");
+  model.setParent(&bossModels::parent());
+  frames(1);
+  auto* animator = model.get<DragonAnimatorController>();
+  dragons.OnBossSocketMsgReceive({.bossId = 3, .xCoord = 50, .yCoord = 50, .direction = 8, .status = 6});
+  EXPECT_LT(glm::distance(glm::eulerAngles(model.localRotation()),
+                          glm::eulerAngles(engine::fromEuler(DragonWorldBossController::GetLoacalRotation(8)))),
+            1e-3f);
+  EXPECT_EQ(animator->dragonState, 6);
+  dragons.getWorldBossListOkfunction({}, std::nullopt);
+  EXPECT_FALSE(dragons.isWorldBoss(50, 50));
+  EXPECT_EQ(animator->dragonState, DragonWorldBossController::Gone);
+  frames(1);
+  EXPECT_TRUE(model.isDoomed());
 }
 
 TEST(DragonFacing, TurnsByDirectionAndTellsItsFront) {
