@@ -183,6 +183,9 @@ void LeaderboardMenu::displaySetting() {
   // On the glory board the name and the alliance have a head each.
   constexpr float kNameHeadX = 150, kAllianceHeadX = 300;
   lblAlcAndName->rect.x = glory ? kAllianceHeadX : kNameHeadX;
+  // The ladder's rows show their world in the middle, where the other boards' value would be, and the buttons right.
+  constexpr float kValueHeadX = 410, kWorldHeadX = 222;
+  lblMight->rect.x = ladder ? kWorldHeadX : kValueHeadX;
   toolBarDate->SetVisible(!might);
   lblTips1->SetVisible(might);
   lblTips2->SetVisible(might);
