@@ -155,8 +155,9 @@ svg(f"{FOLDER}/rune_point_lit", 48, 48, glow + circle(24, 24, 24, "url(#glow)") 
 svg(f"{FOLDER}/rune_glow", 64, 64, tag("defs", radial("fingerglow", (0, "#fff6d0", 0.95), (0.5, "#ffe8a0", 0.5),
                                                       (1, "#ffe8a0", 0))) + circle(32, 32, 32, "url(#fingerglow)"), **SHEET)
 svg(f"{FOLDER}/rune_line", 32, 12, rect(0, 2, 32, 8, 4, "#ffffff", fill_opacity=0.8), border=[6, 0, 6, 0], **SHEET)
-# The moon button of the HUD beneath the live moon.
+# The moon button of the HUD beneath the live moon, on the sheet that the HUD draws from, so that the city does not
+# hold the whole of the moon's own sheet for it.
 svg(f"{FOLDER}/moon_button", 72, 72, circle(36, 36, 34, "#141c3a", fill_opacity=0.75, stroke="#f2d98a", stroke_width=3),
-    **SHEET)
+    sheet="interface")
 # The ring that takes a rune's colour around its picture.
 svg(f"{FOLDER}/rune_ring", 88, 88, circle(44, 44, 40, "none", stroke="#ffffff", stroke_width=6), **SHEET)

@@ -1,3 +1,4 @@
+#include "engine/render/Picture.h"
 #include "hud/ButtonGroup.h"
 #include "hud/MainChrom.h"
 #include "hud/ProgressList.h"
@@ -101,6 +102,17 @@ TEST_F(HudWidgets, ATapBesideAButtonReachesTheMapOnATallScreen) {
   EXPECT_FALSE(MainChrom::isClickUIObject(&button, 168, 1719));
   button.visible = false;
   EXPECT_FALSE(MainChrom::isClickUIObject(&button, 168, 1721));
+}
+
+/// The city shows the moon button whenever a moon is rising, and would otherwise hold all of the moon runes' own
+/// sheet for it.
+TEST(HudPictures, TheMoonButtonLiesOnTheInterfacesSheetsNotOnTheMoons) {
+  const engine::Picture button = engine::Picture::find("Textures/UI/moon/moon_button");
+  ASSERT_TRUE(button);
+  EXPECT_NE(button.texture(), engine::Picture::find("Textures/UI/moon/moon_page").texture());
+  const auto sheetOf = [](const char* path) { return engine::Picture::find(path).texture(); };
+  EXPECT_TRUE(button.texture() == sheetOf("Textures/UI/button/hud_campaign") ||
+              button.texture() == sheetOf("Atlas/icons/icon_might"));
 }
 
 }  // namespace
