@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "economy/PriceLabel.h"
 #include "economy/glory/GloryIconSetting.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
@@ -138,7 +139,8 @@ void PlayerInfo::OnPush(const Value& param) {
 
   nameInput->txt.clear();
   const int id = Datas::Instance().tvuid();
-  playerName->txt = fmt::format("{} ({})", seed().at(fmt::format("players.u{}.n", id)).toText(), id);
+  playerName->txt =
+      fmt::format("{} ({})", engine::Markup::escape(seed().at(fmt::format("players.u{}.n", id)).toText()), id);
   might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormat(seed().at("player.might").toLong());
   curLevel = seed().at("player.title").toInt();
   level->txt = caption("MainChrome.LevelInfo_Title") + seed().at("player.title").toText();
@@ -251,7 +253,8 @@ void PlayerInfo::DrawItem() {
 
 void PlayerInfo::handleNotification(const std::string& type, const Value&) {
   if (type == "ChangeName") {
-    playerName->txt = seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
+    playerName->txt =
+        engine::Markup::escape(seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText());
     showRename(true);
     worldList->UpdateData();
   } else if (type == "RenameCity" || type == "newcity_requirement") {
@@ -327,7 +330,8 @@ void PlayerInfo::ShowAlliance() {
     askedAlliance = true;
     alliance.reqAllianceInfo(nullptr);
   }
-  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + (member ? alliance.MyAllianceName() : "");
+  allianceName->txt =
+      caption("ShowCreateAlliance.AllianceName") + (member ? engine::Markup::escape(alliance.MyAllianceName()) : "");
   alliancePosition->txt =
       caption("Profile.AlliancePosition", " ") + (member ? Alliance::getPositionStr(alliance.MyOfficerType()) : "");
 }

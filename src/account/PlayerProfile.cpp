@@ -12,6 +12,7 @@
 #include "chat/ChatRows.h"
 #include "city/Building.h"
 #include "core/Util.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "march/Attack.h"
 #include "net/http/LoomNet.h"
@@ -107,10 +108,10 @@ void PlayerProfile::OnPush(const Value& param) {
   const bool mayInvite = Alliance::getInstance().CanInviteUser(*record);
 
   if (!g_waitingDetail) {
-    playerName->txt = record->userName;
+    playerName->txt = engine::Markup::escape(record->userName);
     might->txt = caption("MainChrome.MightInfo_Title") + record->might;
     level->txt = caption("MainChrome.LevelInfo_Title") + record->userLevel;
-    allianceName->txt = caption("ShowCreateAlliance.AllianceName") + record->allianceName;
+    allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(record->allianceName);
     allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + record->allianceDip;
     if (title) title->txt = Datas::getArString("Common.PlayerProfile_Tilte");
     g_hasEmailMenu = MenuMgr::Instance().hasMenuByName("EmailMenu");
@@ -141,7 +142,7 @@ void PlayerProfile::OnPush(const Value& param) {
   }
   btnMail->SetVisible(false);
   waitingUserId = record->userId;
-  if (title) title->txt = record->userName;
+  if (title) title->txt = engine::Markup::escape(record->userName);
   g_hasEmailMenu = false;
   btnSendMessage->SetDisabled(record->userId == Datas::Instance().tvuid());
   btnViewAlliance->SetDisabled(record->allianceId == 0);
@@ -177,8 +178,8 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   const int allianceId = info.child("allianceId").toInt();
   const std::string alliance = allianceId != 0 ? info.child("allianceName").toText() : "";
   const std::string diplomacy = allianceId != 0 ? AllianceVO::getAllianceDiplomacy(0, allianceId) : "";
-  playerName->txt = caption("Common.Name") + name;
-  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + alliance;
+  playerName->txt = caption("Common.Name") + engine::Markup::escape(name);
+  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(alliance);
   might->txt = caption("MainChrome.MightInfo_Title") + std::to_string(info.child("might").toLong());
   level->txt = caption("MainChrome.LevelInfo_Title") + info.child("title").toText();
   allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + diplomacy;

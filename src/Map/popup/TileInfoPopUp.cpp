@@ -9,6 +9,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "items/MyItems.h"
 #include "tutorial/feature/NewFteMgr.h"
@@ -157,8 +158,9 @@ void TileInfoPopUp::city() {
 }
 
 void TileInfoPopUp::myCity() {
-  showLines({detailInfo.userName + levelSuffix(detailInfo.userLevel), captioned("Common.Might", detailInfo.might),
-             captioned("Common.Alliance", detailInfo.allianceName), coordinatesLine()});
+  showLines({engine::Markup::escape(detailInfo.userName) + levelSuffix(detailInfo.userLevel),
+             captioned("Common.Might", detailInfo.might),
+             captioned("Common.Alliance", engine::Markup::escape(detailInfo.allianceName)), coordinatesLine()});
   bookmarkBtn->SetVisible(false);
   offer(*bottomBtn1, "Common.ViewCity", &TileInfoPopUp::onViewCityBtnClick);
   if (detailInfo.owner == DetailInfo::OWNER_OWN_CUR)
@@ -169,8 +171,8 @@ void TileInfoPopUp::myCity() {
 
 void TileInfoPopUp::sameAllianceCity() {
   showHolder(levelSuffix(detailInfo.userLevel), kNameWidth);
-  showLines({"", captioned("Common.Might", detailInfo.might), captioned("Common.Alliance", detailInfo.allianceName),
-             coordinatesLine()});
+  showLines({"", captioned("Common.Might", detailInfo.might),
+             captioned("Common.Alliance", engine::Markup::escape(detailInfo.allianceName)), coordinatesLine()});
   setTopRightBtn(TOP_RIGHT_MAIL_BTN);
   offer(*bottomBtn1, "Common.Transport", &TileInfoPopUp::onTransportBtnClick);
   offer(*bottomBtn2, "Common.Reinforce", &TileInfoPopUp::onReinforceBtnClick);
@@ -253,13 +255,13 @@ void TileInfoPopUp::showLines(std::initializer_list<std::string> lines) {
 
 void TileInfoPopUp::showStanding(const std::string& firstLine) {
   showLines({firstLine, captioned("Common.Might", detailInfo.might),
-             captioned("Common.Alliance", detailInfo.allianceName),
+             captioned("Common.Alliance", engine::Markup::escape(detailInfo.allianceName)),
              captioned("AllianceInfo.AllianceDiplomacy", detailInfo.allianceDip), coordinatesLine()});
 }
 
 void TileInfoPopUp::showHolder(const std::string& suffix, float width) {
   label1Btn->rect.width = width;
-  label1Btn->SetTextClip(detailInfo.userName, suffix);
+  label1Btn->SetTextClip(engine::Markup::escape(detailInfo.userName), suffix);
   label1Btn->SetVisible(true);
 }
 

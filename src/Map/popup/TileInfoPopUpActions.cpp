@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "economy/AcademyBuilding.h"
 #include "economy/Research.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -159,9 +160,9 @@ void TileInfoPopUp::onBookmarkBtnClick() {
   bookmarkTitle->txt = fmt::format("({},{})", detailInfo.x, detailInfo.y);
   inputTextBookmarkName->txt = originalBookMark;
   inputTextBookmarkName->SetLastStr(originalBookMark);
-  labelPlayName->txt = detailInfo.userName.empty()
-                           ? Datas::getArString("bookmark.Name")
-                           : Datas::getArString("Common.PlayerInfo_Title") + ":" + detailInfo.userName;
+  labelPlayName->txt = detailInfo.userName.empty() ? Datas::getArString("bookmark.Name")
+                                                   : Datas::getArString("Common.PlayerInfo_Title") + ":" +
+                                                         engine::Markup::escape(detailInfo.userName);
   tags = {};
   bookMarkTypeButtomsSetting();
 }

@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/Phrases.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "knights/GeneralHelper.h"
 #include "knights/GeneralIcon.h"
 #include "march/screens/RallyMarchInfo.h"
@@ -22,7 +23,7 @@ class TileTroopItem : public ListItem {
                                    ? Datas::getArString("Common.None")
                                    : GeneralHelper::getKnightShowName(troop->general, order, troop->race);
     generalLabel->txt = captioned("Common.General", knight);
-    allianceLabel->txt = captioned("Common.Player", troop->alliance);
+    allianceLabel->txt = captioned("Common.Player", engine::Markup::escape(troop->alliance));
     fromLabel->txt = captioned("Common.From", troop->from);
     genIcon->InitKnightData(troop->general, order, troop->race, troop->star);
     btnSelect->SetVisible(troop->canRecall);

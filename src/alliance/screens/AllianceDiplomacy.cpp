@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/NavigatorController.h"
 #include "ui/widgets/Button4Page.h"
@@ -28,7 +29,7 @@ List pageOf(const List& list, int page, int perPage) {
 int pagesFor(std::size_t count, int perPage) { return (static_cast<int>(count) - 1) / perPage + 1; }
 
 std::string ownerOf(const DipAllianceVO& alliance) {
-  return alliance.host.empty() ? alliance.founderName : alliance.host;
+  return engine::Markup::escape(alliance.host.empty() ? alliance.founderName : alliance.host);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void Dip_SetItem::SetRowData(const Value& data) {
   davo = data.as<Shared<DipAllianceVO>>();
   if (!davo) return;
   l_owner->txt = ownerOf(*davo);
-  l_name->txt = davo->name;
+  l_name->txt = engine::Markup::escape(davo->name);
   l_ranking->txt = std::to_string(davo->ranking);
   l_might->txt = std::to_string(davo->might);
 }
@@ -58,7 +59,7 @@ VG_DESCRIBE(Dip_ViewItem) { VG_FIELDS(l_line, l_owner, l_members, l_status, btn_
 void Dip_ViewItem::SetRowData(const Value& data) {
   davo = data.as<Shared<DipAllianceVO>>();
   if (!davo) return;
-  btn_name->txt = davo->name;
+  btn_name->txt = engine::Markup::escape(davo->name);
   l_owner->txt = ownerOf(*davo);
   l_members->txt = std::to_string(davo->membersCount);
   l_status->txt = davo->statusStr;

@@ -8,6 +8,7 @@
 #include "app/Datas.h"
 #include "chat/ChatMenu.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -156,9 +157,9 @@ void Info2_Main::showGloryOrRanking(const AllianceVO& avo) {
 }
 
 void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
-  ld_name->txt = avo->name;
+  ld_name->txt = engine::Markup::escape(avo->name);
   sv_l_leader->txt = caption("allianceTitle.title1");
-  ld_leader->txt = avo->leaderName;
+  ld_leader->txt = engine::Markup::escape(avo->leaderName);
   sv_l_members->txt = caption("Alliance.Members");
   ld_members->txt =
       std::to_string(avo->membersCount) + " (" + Datas::getArString("Alliance.InfoPosition", {avo->role}) + ")";

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/gui/Theme.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/NavigatorController.h"
 #include "ui/widgets/Widgets.h"
@@ -42,8 +43,8 @@ void AllianceInfoItem::SetRowData(const Value& data) {
   if (!avo) return;
   isGloryDataFlag = avo->gloryValueFlag;
   adjustUiPosition();
-  l_name->txt = avo->name;
-  l_leader->txt = avo->leaderName;
+  l_name->txt = engine::Markup::escape(avo->name);
+  l_leader->txt = engine::Markup::escape(avo->leaderName);
   if (isGloryDataFlag) {
     // A row of the glory ranking shows the glory and its buff; its place is blank when it has none.
     l_might->txt = Global::NumFormat(avo->glory);
@@ -163,8 +164,8 @@ void AllianceDetail::showGloryOrRanking(const AllianceVO& alliance) {
 
 void AllianceDetail::setAllianceInfo(const Shared<AllianceVO>& alliance) {
   if (!alliance) return Clear();
-  l_name->txt = alliance->name;
-  l_leader->txt = alliance->leaderName;
+  l_name->txt = engine::Markup::escape(alliance->name);
+  l_leader->txt = engine::Markup::escape(alliance->leaderName);
   l_members->txt = std::to_string(alliance->membersCount);
   l_level->txt = std::to_string(std::max(alliance->level, 1));
   showGloryOrRanking(*alliance);

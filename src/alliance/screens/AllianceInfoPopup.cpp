@@ -7,6 +7,7 @@
 #include "app/QVRPlayer.h"
 #include "city/Building.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -79,8 +80,8 @@ void AllianceInfoPopup::showInfo(const Hash& answer) {
   const Hash info = answer.child("allianceInfo");
   waiting->SetVisible(false);
   const std::string name = info.child("allianceName").toText();
-  l_name->txt = caption("ShowCreateAlliance.AllianceName") + name;
-  l_founder->txt = caption("allianceTitle.title1") + info.child("leaderName").toText();
+  l_name->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(name);
+  l_founder->txt = caption("allianceTitle.title1") + engine::Markup::escape(info.child("leaderName").toText());
   l_members->txt = caption("Alliance.Members") + info.child("number").toText();
   l_ranking->txt = caption("Common.Ranking") + info.child("ranking").toText();
   l_might->txt = caption("Common.Might") + Global::NumFormat(Global::INT64(info.child("might")));

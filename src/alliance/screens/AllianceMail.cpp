@@ -2,6 +2,7 @@
 
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/InputText.h"
 #include "ui/widgets/Widgets.h"
@@ -34,7 +35,7 @@ void AllianceMail::OnPush(const Value& param) {
   Super::OnPush(param);
   data = Hash::fromValue(param);
   title->txt = data.child("title").toText();
-  l_toname->txt = data.child("toname").toText();
+  l_toname->txt = engine::Markup::escape(data.child("toname").toText());
   l_toname->rect.x = l_to->rect.x + l_to->GetWidth() + 10;
   it_subject->txt = data.child("subject").toText();
   it_message->txt = data.child("message").toText();

@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceVO.h"
 #include "app/Datas.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/InputText.h"
@@ -59,7 +60,7 @@ void AllianceMatchMenuPopup::Init() {
 void AllianceMatchMenuPopup::OnPush(const Value& param) {
   Super::OnPush(param);
   alliance = param.as<Shared<AllianceVO>>();
-  title->txt = alliance ? alliance->name : std::string();
+  title->txt = alliance ? engine::Markup::escape(alliance->name) : std::string();
   const bool editable = alliance && alliance->isChairman();
   const std::int64_t might = alliance ? alliance->matchMight : 0;
   const int level = alliance ? alliance->matchLevel : 0;

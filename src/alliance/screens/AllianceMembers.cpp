@@ -7,6 +7,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
@@ -46,7 +47,7 @@ std::string MemberItem::shownPosition(std::string_view title) { return Text::sub
 void MemberItem::SetRowData(const Value& data) {
   amvo = data.as<Shared<AllianceMemberVO>>();
   if (!amvo) return;
-  btn_name->txt = amvo->name;
+  btn_name->txt = engine::Markup::escape(amvo->name);
   l_pos->txt = shownPosition(amvo->positionStr);
   l_might->txt = std::to_string(amvo->might);
   const std::int64_t elapsed =

@@ -9,6 +9,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -55,7 +56,7 @@ void AllianceRankItem::onClick() {
 
 void AllianceRankItem::SetRowData(const Value& value) {
   data = value.as<AllianceRankObj>();
-  btn_name->txt = data.Name;
+  btn_name->txt = engine::Markup::escape(data.Name);
   const std::string icon = Alliance::IconForAlliance(data.OfficeType);
   l_officer->SetBackground(icon.empty() ? Picture() : Picture::load(fmt::format("Textures/UI/icon/{0}", icon)));
   l_rank1->txt = figure(data.Rank1);

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/Util.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Markup.h"
 #include "mail/screens/ReportObj.h"
 #include "ui/widgets/Button4Page.h"
 #include "ui/widgets/ScrollList.h"
@@ -42,8 +43,8 @@ void AllianceReportItem::SetRowData(const Value& data) {
   std::string date = mdata.child("date24").toText();
   std::ranges::replace(date, '\n', ' ');
   l_date->txt = date;
-  l_atk->txt = mdata.child("atknm").toText();
-  l_def->txt = mdata.child("defnm").toText();
+  l_atk->txt = engine::Markup::escape(mdata.child("atknm").toText());
+  l_def->txt = engine::Markup::escape(mdata.child("defnm").toText());
   // The alliance's own side reads in cream, the other side in red.
   const auto cream = Global::RGB(240, 224, 199), red = Global::RGB(235, 18, 27);
   const bool attacked = mdata.child("side").toInt() == 1;

@@ -5,6 +5,7 @@
 #include "alliance/screens/AllianceMembers.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -100,11 +101,11 @@ void AllianceUserProfile::OnPush(const Value& param) {
 void AllianceUserProfile::info_loaded(const Shared<GeneralUserInfoVO>& info) {
   if (!info) return;
   gvo = info;
-  title->txt = gvo->name;
-  l_name->txt = line("Common.Name", gvo->name);
+  title->txt = engine::Markup::escape(gvo->name);
+  l_name->txt = line("Common.Name", engine::Markup::escape(gvo->name));
   l_city->txt = line("Common.Cities", std::to_string(gvo->cities));
   l_might->txt = line("Common.Might", std::to_string(gvo->might));
-  l_alliance->txt = line("Common.Alliance", gvo->allianceName);
+  l_alliance->txt = line("Common.Alliance", engine::Markup::escape(gvo->allianceName));
   l_apos->txt = text("Profile.AlliancePosition") + " " + gvo->positionStr;
   l_adip->txt = text("Profile.AllianceDiplomacy") + " " + text("Alliance.relationFriendly");
   std::string gloryValue = gvo->gloryValue;

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -67,7 +68,7 @@ void AllianceWallItem::SetRowData(const Value& data) {
   msgUserId = item.UserId;
   messageType = item.Type;
   msgAllianceTitle = item.UserTitle;
-  l_name->txt = item.UserName;
+  l_name->txt = engine::Markup::escape(item.UserName);
   l_time->txt = Global::DateTime(item.LastUpdatedTime);
   l_message->txt = item.Message;
   bDeleteVisible = item.DeleteVisible;

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -133,8 +134,8 @@ void AlliancesTab::requestAlliancesGloryOK(const Hash& answer) {
 
 void AlliancesTab::SetSelfAllianceGloryValue(const Hash& self) {
   l_selfRank->txt = self ? self.child("rank").toText() : "";
-  l_selfOwner->txt = self ? self.child("displayName").toText() : "";
-  l_selfName->txt = self ? self.child("allianceName").toText() : "";
+  l_selfOwner->txt = self ? engine::Markup::escape(self.child("displayName").toText()) : "";
+  l_selfName->txt = self ? engine::Markup::escape(self.child("allianceName").toText()) : "";
   l_selfGlory->txt = self ? Global::NumFormat(self.child("glory").toLong()) : "";
   const std::string badge = self ? self.child("gloryIcon").toText() : "";
   const bool known = !badge.empty() && TextureMgr::instance().IsTileExist(badge);

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -31,7 +32,7 @@ void LeadersItem::buttonHandler(const std::string& parameter) {
 void LeadersItem::SetRowData(const Value& data) {
   amvo = data.as<Shared<AllianceMemberVO>>();
   if (!amvo) return;
-  btn_name->txt = amvo->name;
+  btn_name->txt = engine::Markup::escape(amvo->name);
   l_pos->txt = amvo->positionStr;
   l_might->txt = Global::NumSimlify(amvo->might);
   l_cities->txt = std::to_string(amvo->cities);
@@ -95,7 +96,7 @@ void AllianceLeaveItem::Init() {
 
 void AllianceLeaveItem::SetRowData(const Value& data) {
   mdata = Hash::fromValue(data);
-  l_name->txt = mdata.child("displayName").toText();
+  l_name->txt = engine::Markup::escape(mdata.child("displayName").toText());
   l_might->txt = Global::NumSimlify(mdata.child("might").toLong());
 }
 

@@ -6,6 +6,7 @@
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -19,7 +20,7 @@ VG_DESCRIBE(AllianceTroopItem) { VG_FIELDS(bgLabel, nameLabel, raceLabel); }
 void AllianceTroopItem::SetRowData(const Value& data) {
   const auto* ally = data.find<Embassy::EncampedAlliesInfo>();
   if (!ally) return;
-  nameLabel->txt = ally->allyName;
+  nameLabel->txt = engine::Markup::escape(ally->allyName);
   title->txt = Datas::getArString("Common.UpKeep") + ": " + Global::NumSimlify2(ally->upkeep) + " " +
                Datas::getArString("ResourceName.a1");
   description->txt = Datas::getArString("Embassy.SentFrom") + ": (" + ally->x + ", " + ally->y + ")";

@@ -11,6 +11,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "purchases/Payment.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/EventDoneDialog.h"
@@ -113,14 +114,15 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   mAlliCityData = cityData;
   mType = JudgeShowType(cityData->allianceId);
   mCityName = cityData->cityName;
-  cityNameLab->txt = cityData->cityName;
+  cityNameLab->txt = engine::Markup::escape(cityData->cityName);
   cityLevComp->SetVisible(true);
   cityLevLab->txt = text("Common.Lvl") + std::to_string(cityData->cityLevel);
   xCoord = cityData->xCoord;
   yCoord = cityData->yCoord;
   mAllianceName = cityData->allianceName;
   allianceNameLab->txt =
-      text("Common.Alliance") + fmt::format(": {0}(Lv.{1})", cityData->allianceName, cityData->allianceLevel);
+      text("Common.Alliance") +
+      fmt::format(": {0}(Lv.{1})", engine::Markup::escape(cityData->allianceName), cityData->allianceLevel);
   mightLab->txt = text("Common.AllianceMight") + ": " + Global::NumFormat(cityData->allianceMight);
   defendHeroLab->txt = text("AlliCastle.DefendHeroes") + ": " + std::to_string(cityData->heroNum);
   coordinateLab->txt =
@@ -344,7 +346,7 @@ void AllianceCityPopUp::OnBookMarkBtnClick() {
       Text::length(originalBookMark) > Bookmark::kLongestName ? std::string() : originalBookMark;
   inputTextBookmarkName->txt = proposal;
   inputTextBookmarkName->SetLastStr(proposal);
-  labelAllianceName->txt = text("Common.Alliance") + ":" + mAllianceName;
+  labelAllianceName->txt = text("Common.Alliance") + ":" + engine::Markup::escape(mAllianceName);
   bookIsFavorite = bookIsFriendly = bookIsHostile = false;
   lblTypeTips->txt = text("bookmark.SelectType");
   bookMarkTypeButtomsSetting();
@@ -353,7 +355,7 @@ void AllianceCityPopUp::OnBookMarkBtnClick() {
 void AllianceCityPopUp::OnBMarkBackBtnClick() {
   bookMardBtn->SetVisible(true);
   bMarkBackBtn->SetVisible(false);
-  cityNameLab->txt = mCityName;
+  cityNameLab->txt = engine::Markup::escape(mCityName);
   cityLevComp->SetVisible(true);
   menus::endTextInput();
   midNc.pop();

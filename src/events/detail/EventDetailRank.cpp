@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "bosses/DragonWorldBossController.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "events/EventCenter.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "events/detail/EventDetailObjects.h"
@@ -56,7 +57,8 @@ void EventRankItem::SetRowData(const Value& row) {
   if (!m_data) return;
   lblRank->txt = m_data.child("rank").toText();
   const std::string alliance = m_data.child("allianceName").toText();
-  lblName->txt = m_data.child("name").toText() + (alliance.empty() ? "" : "\n" + alliance);
+  lblName->txt = engine::Markup::escape(m_data.child("name").toText()) +
+                 (alliance.empty() ? "" : "\n" + engine::Markup::escape(alliance));
   lblScore->txt = Global::NumFormat(m_data.child("score").toLong());
   if (lblSeriesPoint) {
     const std::int64_t points = m_data.child("seriesPoint").toLong();
@@ -200,7 +202,7 @@ void EventDetailRank::showMine(const Hash& detail) {
   const Hash ranking = detail.child("ranking");
   const Hash mine = ranking.child("myScore");
   myRank->txt = mine.child("rank").toInt() > 0 ? mine.child("rank").toText() : "-";
-  myName->txt = mine.child("name").toText();
+  myName->txt = engine::Markup::escape(mine.child("name").toText());
   myScore->txt = Global::NumFormat(mine.child("score").toLong());
   if (!eventData->scoreName.empty()) titleScore->txt = Datas::getArString(eventData->scoreName);
   if (mySeriesPoint) mySeriesPoint->txt = std::to_string(mine.child("seriesPoint").toLong());

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "events/EventCenter.h"
 #include "events/detail/EventDetailObjects.h"
 #include "events/detail/EventDetailRank.h"
@@ -143,7 +144,7 @@ void EventDetailRankBrimholt::Refresh() {
       m_detailInfo.has("lastUpdateTime")) {
     const Hash mine = m_detailInfo.child("myScore");
     myRank->txt = mine.child("rank").toInt() > 0 ? mine.child("rank").toText() : "-";
-    myName->txt = mine.child("name").toText();
+    myName->txt = engine::Markup::escape(mine.child("name").toText());
     krubhalScore->txt = text("Common.Score1") + Global::NumSimlify(races.child("1").toLong());
     ossiriScore->txt = text("Common.Score1") + Global::NumSimlify(races.child("2").toLong());
     myScore->txt = Global::NumFormat(mine.child("score").toLong());

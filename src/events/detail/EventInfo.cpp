@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "events/EventCenter.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
@@ -90,7 +91,7 @@ void EventInfo::showDetailInfo(const Hash& entry, const Hash& detail, const std:
     const Hash ranking = detail.child("ranking");
     const Hash mine = ranking.child("myScore");
     myRank->txt = mine.child("rank").toText();
-    myName->txt = mine.child("name").toText();
+    myName->txt = engine::Markup::escape(mine.child("name").toText());
     myScore->txt = Global::NumFormat(mine.child("score").toLong());
     titleRank->txt = text("EventCenter.EventRank");
     titleName->txt = text("EventCenter.RankName");

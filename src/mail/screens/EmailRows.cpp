@@ -9,6 +9,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
+#include "engine/text/Markup.h"
 #include "mail/Message.h"
 #include "mail/screens/ComposeObj.h"
 #include "mail/screens/SubEmail.h"
@@ -132,7 +133,7 @@ void EmailItem::resetData(int type, int row) {
     reportMes->txt = header.child("date").toText();
     g_id = header.child("rid").toInt();
   } else {
-    userName->txt = header.child("displayName").toText();
+    userName->txt = engine::Markup::escape(header.child("displayName").toText());
     subject->txt = header.child("subject").toText();
     date->txt = Global::DateTime(header.child("unixTime").toLong());
     g_id = header.child("messageId").toInt();

@@ -7,6 +7,7 @@
 #include "app/UserDetailInfo.h"
 #include "chat/GoogleTrans.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "hud/MainChrom.h"
 #include "mail/Message.h"
 #include "ui/menus/Linker.h"
@@ -72,7 +73,7 @@ void InboxObj::setData(const Hash& table) {
   messageSubject->txt = g_subject;
   messageBody->txt.clear();
   content.clear();
-  userName->txt = g_name;
+  userName->txt = engine::Markup::escape(g_name);
   userName->OnClick = guard([this] { handleProfile(); });
   senderLang = table.child("lang").toText();
   translateBtn->OnClick = guard([this] { translateClick(); });

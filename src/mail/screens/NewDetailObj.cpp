@@ -9,6 +9,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/Markup.h"
 #include "knights/General.h"
 #include "mail/screens/ReportRows.h"
 #include "pve/PVEManager.h"
@@ -105,7 +106,7 @@ void NewDetailObj::renderDetail() {
   const std::int64_t lid = g_data.child("lid").toLong();
   const bool allianceBoss = g_data.has("lid") && !PVEManager::instance().isTimePeriodLevel(lid) &&
                             lid == PVEManager::AllianceBossLevelOf(int(lid / 1000));
-  const std::string name = g_header.child("atknm").toText();
+  const std::string name = engine::Markup::escape(g_header.child("atknm").toText());
   std::string title;
   if (!name.empty()) {
     title = "(" + name + ")";
@@ -149,7 +150,7 @@ void NewDetailObj::renderDetail() {
     battleFlag = g_header.child("battle").toInt() == 1;
   } else {
     labelDefenderTitle->txt =
-        g_header.child("defnm").toText() +
+        engine::Markup::escape(g_header.child("defnm").toText()) +
         (g_data.has("winner") && winner == 0 && !worldBoss ? " - " + T("Common.Winner") + "\n" : std::string("\n"));
   }
   componentDefender->clearUIObject();

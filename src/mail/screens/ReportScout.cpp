@@ -3,6 +3,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "mail/GearReport.h"
 #include "mail/screens/ReportObj.h"
 #include "mail/screens/ScoutReportObj.h"
@@ -114,8 +115,8 @@ void ReportObj::scoutLadderWarReport() {
     titleLocationBtn->SetVisible(true);
   } else {
     headerTitle->txt = T("ModalMessagesViewReports.ScoutedBy") + " ";
-    labelScoutName->txt = "<color=#4169E1>" + g_header.child("atknm").toText() + "</color><color=#FF4040>(" +
-                          T("Ladder.WarBtn") + ")</color>";
+    labelScoutName->txt = "<color=#4169E1>" + engine::Markup::escape(g_header.child("atknm").toText()) +
+                          "</color><color=#FF4040>(" + T("Ladder.WarBtn") + ")</color>";
     titleLocationBtn->SetVisible(false);
     labelScoutName->rect.width = labelScoutName->GetWidth();
     labelScoutName->rect.x = headerTitle->rect.x + headerTitle->GetWidth() + 10;

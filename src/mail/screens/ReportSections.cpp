@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "events/Museum.h"
 #include "items/ItemPic.h"
 #include "mail/GearReport.h"
@@ -103,7 +104,7 @@ void ReportObj::initGloryValue() {
   }
   const Hash result = g_data.child("gloryResult");
   const int defender = g_header.child("defid").toInt();
-  const std::string defenderName = g_header.child("defnm").toText();
+  const std::string defenderName = engine::Markup::escape(g_header.child("defnm").toText());
   std::string line, base, bonus = "0";
   const auto split = [&](const char* totalKey, const char* bonusKey) {
     const std::int64_t total = result.child(totalKey).toLong();

@@ -5,6 +5,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "mail/Message.h"
 #include "mail/screens/ReportObj.h"
@@ -231,7 +232,7 @@ void ReportObj::renderBattleReport() {
 
   reportAttacker->txt = T("Common.Attackers");
   attackerLocationBtn->SetVisible(false);
-  const std::string name = g_header.child("atknm").toText();
+  const std::string name = engine::Markup::escape(g_header.child("atknm").toText());
   std::string description;
   if (!name.empty()) {
     description = "(" + name + ")";
@@ -263,7 +264,7 @@ void ReportObj::renderBattleReport() {
 
   reportDefender->txt = T("Common.Defenders");
   reportDefenderDes->txt =
-      g_header.child("defnm").toText() +
+      engine::Markup::escape(g_header.child("defnm").toText()) +
       (g_data.has("winner") && (raid ? winner != 0 : winner == 0) ? " - " + T("Common.Winner") : std::string());
   const auto [held, stood] = totals(fight.child("s0"), false);
   if (g_marchStatus < 101) {

@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "items/SubItem.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
@@ -73,10 +74,10 @@ void LadderWarPlayerInfo::OnPush(const Value& param) {
 void LadderWarPlayerInfo::showDetails(const Hash& answer) {
   const Hash info = answer.child("userInfo");
   const std::string name = info.child("name").toText();
-  playerName->txt = prefixed("Common.Name") + name;
+  playerName->txt = prefixed("Common.Name") + engine::Markup::escape(name);
   power->txt = prefixed("MainChrome.MightInfo_Title") + std::to_string(info.child("might").toLong());
   level->txt = prefixed("MainChrome.LevelInfo_Title") + std::to_string(info.child("title").toInt());
-  if (title) title->txt = name;
+  if (title) title->txt = engine::Markup::escape(name);
   g_waitingDetail = false;
   waitingLabel->End();
 }

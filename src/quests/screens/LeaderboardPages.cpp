@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "core/Util.h"
+#include "engine/text/Markup.h"
 #include "events/EventCenter.h"
 #include "quests/LadderWar.h"
 #include "quests/Leaderboard.h"
@@ -100,8 +101,8 @@ void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pa
 void LeaderboardMenu::fillGloryEntry(const Hash& answer) {
   const Hash self = answer.child("self");
   myIndex->txt = self.child("rank").toText();
-  mylblName->txt = self.child("displayName").toText();
-  mylblAllianceName->txt = self.child("allianceName").toText();
+  mylblName->txt = engine::Markup::escape(self.child("displayName").toText());
+  mylblAllianceName->txt = engine::Markup::escape(self.child("allianceName").toText());
   mylblMight->txt = self.child("glory").toText();
   mylblRank->image = Picture::find("Atlas/Glory_Icons/" + self.child("gloryIcon").toText());
   if (toolBarDate->selectedIndex() > 1) toolBarDate->SelectTab(kSeasonTab);
@@ -121,8 +122,8 @@ void LeaderboardMenu::fillLadderEntry(const Hash& answer, int firstRank, int las
   if (!answer.has("event")) return;
   const Hash ranking = answer.child("event").child("ranking");
   const Hash mine = ranking.child("myScore");
-  mylblName->txt = mine.child("name").toText();
-  mylblAllianceName->txt = mine.child("allianceName").toText();
+  mylblName->txt = engine::Markup::escape(mine.child("name").toText());
+  mylblAllianceName->txt = engine::Markup::escape(mine.child("allianceName").toText());
   const int myRank = mine.child("rank").toInt();
   LadderWar::instance().setMyRank(myRank);
   myIndex->txt = std::to_string(myRank);

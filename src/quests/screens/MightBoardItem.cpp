@@ -6,6 +6,7 @@
 #include "app/UserDetailInfo.h"
 #include "core/Global.h"
 #include "engine/gui/Theme.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "pve/PVEManager.h"
@@ -91,8 +92,8 @@ void MightBoardItem::SetDisplayForLadderWar() {
 
 void MightBoardItem::SetRowDataForMightItem(const MightItem& row) {
   lblRank->txt = std::to_string(row.Rank);
-  lblName->txt = row.Name;
-  lblAllianceName->txt = row.AllianceName;
+  lblName->txt = engine::Markup::escape(row.Name);
+  lblAllianceName->txt = engine::Markup::escape(row.AllianceName);
   lblMight->txt = Global::NumFormatSimlifyNoPartition(row.Might, kShortenFromDigits);
   lblRaceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", row.Race);
   lblBuff->txt.clear();
@@ -104,8 +105,8 @@ void MightBoardItem::SetRowDataForGlory(const GloryVo& row) {
   btnDefault.OnClick = guard(
       [this, id = row.userId, name = row.userName, alliance = row.allianceId] { onItemClick(id, name, alliance); });
   lblRank->txt = row.rank == 0 ? std::string() : std::to_string(row.rank);
-  lblName->txt = row.userName;
-  lblAllianceName->txt = row.allianceName;
+  lblName->txt = engine::Markup::escape(row.userName);
+  lblAllianceName->txt = engine::Markup::escape(row.allianceName);
   lblMight->txt = std::to_string(row.glory);
   lblRaceIcon->image = Picture::find("Atlas/Glory_Icons/" + row.badgeName);
   lblBuff->txt = buffText(row.gloryBuffValue, row.gloryBuffType);
@@ -113,9 +114,9 @@ void MightBoardItem::SetRowDataForGlory(const GloryVo& row) {
 
 void MightBoardItem::SetRowDataForLadderWar(const LadderWarVO& row) {
   lblRank->txt = std::to_string(row.rank);
-  lblName->txt = row.userName;
+  lblName->txt = engine::Markup::escape(row.userName);
   lblServer->txt = row.serverName;
-  lblAllianceName->txt = row.allianceName;
+  lblAllianceName->txt = engine::Markup::escape(row.allianceName);
   lblRaceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", row.raceId);
   lblBuff->txt.clear();
   btnDefault.OnClick = guard([this] { onLadderWarItemClick(); });

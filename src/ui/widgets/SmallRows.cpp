@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceMemberVO.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "pve/AllianceBossItem.h"
 #include "quests/LevelUp.h"
@@ -54,7 +55,7 @@ void PendingItem::Init() {
 void PendingItem::SetRowData(const Value& data) {
   amvo = data.as<Shared<AllianceMemberVO>>();
   Init();
-  l_name->txt = amvo->name;
+  l_name->txt = engine::Markup::escape(amvo->name);
   l_cn->txt = std::to_string(amvo->cities);
   l_might->txt = Global::NumFormat(amvo->might);
   checkBox->SetSelected(amvo->selected);
