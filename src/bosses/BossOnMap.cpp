@@ -10,6 +10,7 @@ namespace vellgard {
 namespace {
 
 constexpr char kParent[] = "WorldBossListObj";
+std::uint64_t changes = 0;
 
 void showNewcomers() {
   // The map places models as it builds its tiles, so it builds them again.
@@ -17,6 +18,9 @@ void showNewcomers() {
 }
 
 }  // namespace
+
+std::uint64_t bossModels::revision() { return changes; }
+void bossModels::changed() { ++changes; }
 
 Node& bossModels::parent() {
   if (Node* found = engine::scene::find(kParent)) return *found;
@@ -63,9 +67,11 @@ void BossOnMap::applyList(const std::vector<MapBoss>& list) {
     bossList[key] = boss;
   }
   DelAllNotUseBoss();
+  bossModels::changed();
 }
 
 void BossOnMap::applyOne(const MapBoss& boss) {
+  bossModels::changed();
   const std::string key = bossTileKey(boss.boss_LX, boss.boss_LY);
   if (!bossDic.contains(key)) {
     if (!boss.isGone()) {
@@ -87,6 +93,7 @@ void BossOnMap::killSingle(int x, int y) {
     engine::destroy(held->second.get());
   bossDic.erase(key);
   bossObjDic.erase(key);
+  bossModels::changed();
 }
 
 void BossOnMap::DelAllNotUseBoss() {
@@ -102,6 +109,7 @@ void BossOnMap::KillAllBoss() {
   bossDic.clear();
   bossObjDic.clear();
   engine::destroy(parent);
+  bossModels::changed();
 }
 
 void BossOnMap::RefreshBossObj(Node& tileModel, int x, int y) {

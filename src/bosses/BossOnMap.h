@@ -20,6 +20,9 @@ Node& parent();
 Node* modelAt(const std::string& key);
 /// A copy of a model's template on the tile, moved under the common parent where it keeps its place.
 Node* place(Node& tileModel, const std::string& templatePath, const std::string& key, Vec3 offset, float scale);
+/// Counts the changes to the bosses of every kind; the flat map paints its badges again when it moves on.
+std::uint64_t revision();
+void changed();
 
 }  // namespace bossModels
 

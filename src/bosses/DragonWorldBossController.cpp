@@ -78,6 +78,7 @@ void DragonWorldBossController::OkMsgGetWorldBossList(const Payload& bytes) {
 }
 
 void DragonWorldBossController::getWorldBossListOkfunction(const std::vector<BossInfo>& bosses, const Payload& bytes) {
+  bossModels::changed();
   bossList.clear();
   for (const BossInfo& boss : bosses) {
     const std::string tile = key(boss.xCoord, boss.yCoord);
@@ -112,6 +113,7 @@ void DragonWorldBossController::OnBossSocketMsgReceive(const Payload& bytes) {
 }
 
 void DragonWorldBossController::OnBossSocketMsgReceive(const BossInfo& boss) {
+  bossModels::changed();
   const std::string tile = key(boss.xCoord, boss.yCoord);
   const auto known = bossDic.find(tile);
   if (known == bossDic.end()) {
@@ -142,6 +144,7 @@ void DragonWorldBossController::KillAllBoss() {
   bossDic.clear();
   bossObjDic.clear();
   engine::destroy(parent);
+  bossModels::changed();
 }
 
 std::optional<DragonWorldBossController::BossInfo> DragonWorldBossController::GetWorldBossInfo(int x, int y) const {

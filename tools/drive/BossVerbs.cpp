@@ -1,6 +1,10 @@
 // The verbs of the monsters on the world map.
+#include "Map/controller/FlatTile.h"
+#include "Map/controller/WorldController.h"
+#include "app/GameMain.h"
 #include "bosses/BossMapMoveAnimMgr.h"
 #include "engine/runtime/Scene.h"
+#include "engine/world/BoxCollider.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -16,6 +20,20 @@ VG_VERB(bossmarchers, "bossmarchers dragon|rally N: the world map draws that man
   };
   if (!driver.runUntil([&] { return shown() == static_cast<int>(step.number(1)); }, 5))
     throw Failure("the map draws " + std::to_string(shown()));
+}
+
+VG_VERB(badge, "badge X Y NAME: the flat map shows that monster's badge on the tile, or \"none\"") {
+  const vellgard::TileCoord tile{int(step.number(0)), int(step.number(1))};
+  const auto shown = [&]() -> std::string {
+    auto* world = dynamic_cast<vellgard::WorldController*>(vellgard::GameMain::instance().GetWorldController());
+    if (!world) return "no map";
+    const auto hit = engine::raycast({world->positionOf(tile) + engine::Vec3(0, 9, 0), {0, -1, 0}});
+    const auto* flat = hit ? hit->collider->node().get<vellgard::FlatTile>() : nullptr;
+    if (!flat) return "no flat tile";
+    const std::string badge = flat->badge();
+    return badge.empty() ? "none" : badge;
+  };
+  if (!driver.runUntil([&] { return shown() == step.word(2); }, 2)) throw Failure("the tile shows " + shown());
 }
 
 }  // namespace drive

@@ -73,6 +73,11 @@ mark("world_castar_icon", 40, 40, circle(20, 20, 18, palette("gold"), stroke=INK
      glyph("two-coins", 20, 20, 26, "#7a4a10"))
 mark("map_prestige_star", 40, 40, polygon(star_points(20, 21, 18, 8), palette("gold"), stroke=INK, stroke_width=2))
 mark("map_war", 48, 48, circle(24, 24, 22, "#b3281e", stroke=INK, stroke_width=2), glyph("crossed-swords", 24, 24, 32, "#fff"))
+# The monsters on the flat map, where no model stands: a badge of each kind over its tile.
+for kind, beast, colour in (("rally", "direwolf", "#3d5a8a"), ("personal", "ogre", "#4f7a2e"),
+                            ("dragon", "spiked-dragon-head", "#a8321e")):
+    mark(f"map_boss_{kind}", 72, 72, circle(36, 36, 33, colour, stroke=INK, stroke_width=3),
+         circle(36, 36, 29, stroke=palette("gold"), stroke_width=3), glyph(beast, 36, 36, 44, "#fff4dc"))
 mark("map_bird", 32, 16, path("M2 6Q10 0 16 12Q22 0 30 6", stroke=INK, stroke_width=2.5))
 for number in (1, 2, 3):
     cloud(f"map_cloud_{number}", number, "map")

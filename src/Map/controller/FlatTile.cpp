@@ -3,6 +3,9 @@
 #include "Map/controller/TileState.h"
 #include "Map/data/MapView.h"
 #include "alliance_war/AllianceCityMgr.h"
+#include "bosses/DragonWorldBossController.h"
+#include "bosses/PersonalBossController.h"
+#include "bosses/RallyBossSocketController.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -43,13 +46,22 @@ void show(engine::SpriteRenderer& sprite, Picture picture) {
 
 Picture icon(const std::string& name) { return Picture::find("Textures/UI/icon_else/" + name); }
 
+/// The kind of monster on a tile, asked in the order in which the 3D map places their models; none for a tile
+/// without one.
+const char* bossBadge(TileCoord tile) {
+  if (DragonWorldBossController::instance().isWorldBoss(tile.x, tile.y)) return "map_boss_dragon";
+  if (PersonalBossController::instance().isWorldBoss(tile.x, tile.y)) return "map_boss_personal";
+  if (RallyBossSocketController::instance().isWorldBoss(tile.x, tile.y)) return "map_boss_rally";
+  return nullptr;
+}
+
 Picture levelPiece(std::string_view stem, int number) {
   return Picture::find(fmt::format("Textures/UI/Level/{}{}", stem, number));
 }
 
 }  // namespace
 
-VG_DESCRIBE(FlatTile) { VG_FIELDS(land, flag, TileFlag, castar, level, prestigeLv, level_l, level_h); }
+VG_DESCRIBE(FlatTile) { VG_FIELDS(land, flag, TileFlag, castar, level, prestigeLv, level_l, level_h, boss); }
 
 std::string FlatTile::pictureOf(const TileState& state) {
   if (state.allianceCity) return fmt::format("w_70_{}_1", allianceCityGroup(state.allianceCity->cityLevel));
@@ -67,11 +79,12 @@ std::string FlatTile::pictureOf(const TileState& state) {
 
 void FlatTile::setTexture(TileCoord tile, bool showsLevels) {
   node().name = tile.name();
-  for (const auto& sprite : {land, flag, TileFlag, castar, level, prestigeLv, level_l, level_h})
+  for (const auto& sprite : {land, flag, TileFlag, castar, level, prestigeLv, level_l, level_h, boss})
     sprite->setEnabled(false);
   const TileState state = TileState::at(tile);
   const int kind = state.info.iType;
   if (kind == -1) return;
+  if (const char* badge = bossBadge(tile)) show(*boss, icon(badge));
 
   const Picture picture = Picture::find("Textures/UI/map/" + pictureOf(state));
   show(*land, picture ? picture : Picture::load(kStandIn));
@@ -88,6 +101,8 @@ void FlatTile::setTexture(TileCoord tile, bool showsLevels) {
     showLevelObj(state.info.iLevel, state.prestige());
   }
 }
+
+std::string FlatTile::badge() const { return boss->enabled() && boss->picture ? boss->picture.name() : ""; }
 
 void FlatTile::showLevelObj(int tileLevel, int prestige) {
   show(*level, TextureMgr::instance().LoadTextureByPath("Textures/UI/Level/Shield", TextureType::RACE_DIFF));

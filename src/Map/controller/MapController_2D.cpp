@@ -6,6 +6,7 @@
 #include "Map/popup/TilePopUpManager.h"
 #include "app/GameMain.h"
 #include "bosses/BossMapMoveAnimMgr.h"
+#include "bosses/BossOnMap.h"
 #include "core/Constant.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -103,7 +104,9 @@ void MapController_2D::Update() {
   if (!GameMain::exists() || !isInFront) return;
   WorldController::Update();
   computeLeftTopTile();
-  if (std::exchange(m_needUpdate, false) || DisplayRect != nextDisplay) show();
+  // A monster that came or went changes the badges of the tiles on show.
+  const bool bossesMoved = std::exchange(seenBosses, bossModels::revision()) != bossModels::revision();
+  if (std::exchange(m_needUpdate, false) || bossesMoved || DisplayRect != nextDisplay) show();
   stepMoveEndTimer();
   hideMoon();
 }

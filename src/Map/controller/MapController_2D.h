@@ -46,6 +46,7 @@ class MapController_2D : public WorldController {
   Ref<Node> ground, selectedTile;
   Ref<MapGrid> mapGrid;
   Ref<BossMapMoveAnimMgr> dragonBossMapMoveAnimMgr, rallyBossMapMoveAnimMgr;
+  std::uint64_t seenBosses = 0;
 
   Vec2 tileSize{1};  ///< In world x and z.
   Vec2 origin{0};    ///< Of tile (1, 1).
