@@ -3,6 +3,7 @@
 #include "Map/controller/WorldController.h"
 #include "app/GameMain.h"
 #include "bosses/BossMapMoveAnimMgr.h"
+#include "bosses/DragonWorldBossFlyController.h"
 #include "engine/runtime/Scene.h"
 #include "engine/world/BoxCollider.h"
 #include "tools/drive/Verb.h"
@@ -34,6 +35,16 @@ VG_VERB(badge, "badge X Y NAME: the flat map shows that monster's badge on the t
     return badge.empty() ? "none" : badge;
   };
   if (!driver.runUntil([&] { return shown() == step.word(2); }, 2)) throw Failure("the tile shows " + shown());
+}
+
+VG_VERB(flying, "flying yes|no: the dragon crosses the world map's sky, or it does not") {
+  const bool wanted = step.word(0) == "yes";
+  const auto flies = [] {
+    const auto* flight = engine::scene::findFirst<vellgard::DragonWorldBossFlyController>();
+    return flight && flight->isFlying() && flight->flyStageObject && flight->flyStageObject->active();
+  };
+  if (!driver.runUntil([&] { return flies() == wanted; }, 5))
+    throw Failure(wanted ? "no dragon flies" : "a dragon still flies");
 }
 
 }  // namespace drive
