@@ -117,8 +117,9 @@ double objectiveValue(int type, int subject, int cityId) {
     case 9:
       return static_cast<double>(resources.getCountForType(subject, cityId));
     case 6:
+      // The rate is in hundredths; dividing last keeps 20 % of 1000 people at 200, not a hair below it.
       if (subject == 0)
-        return resources.taxRate(cityId) * 0.01f * static_cast<float>(resources.populationCount(cityId));
+        return static_cast<double>(resources.taxRate(cityId)) * resources.populationCount(cityId) / 100.0;
       if (subject >= 1 && subject <= 4) return resources.getResourceHourlyProduction(subject, cityId);
       if (subject == 9) return resources.populationCap(cityId);
       return buildings.getLevelsSumForType(subject, cityId);

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
+#include "economy/Resource.h"
 #include "engine/runtime/Scene.h"
 #include "quests/Quests.h"
 #include "tests/support/ScratchDevice.h"
@@ -129,6 +130,30 @@ TEST_F(QuestModel, ATileOfTheSecondCityMeetsTheQuestThereAndOnlyTheMarchCheckSee
   EXPECT_TRUE(quests.unlocked().at(41).isFinish);
   EXPECT_EQ(quests.unlocked().at(41).cityId, 7);
   EXPECT_EQ(quests.GetQuestComp(), 2);
+}
+
+TEST_F(QuestModel, TheCityFiguresAreReadInTheCityThatIsChecked) {
+  // Tax income is the rate in hundredths of the people: 20 % of 1000 is 200.
+  const std::string figures =
+      R"("resources":{"city7":{},"city8":{}},
+         "citystats":{"city7":{"pop":[1000,2000],"gold":[300,20]},"city8":{"pop":[10,20],"gold":[5000,15]}})";
+  Quests& quests = given(table({{70, objective(6, 0, 200)},
+                                {71, objective(6, 0, 201)},
+                                {72, objective(6, 9, 2000)},
+                                {73, objective(5, 0, 1000)},
+                                {999010, objective(999, 0, 0)}}),
+                         fmt::format(R"("questdisplayorder":[70,71,72,73,999010],{})", figures));
+  Resource::instance().init(GameMain::getSeed());
+  quests.checkAfterValid();
+  const auto& open = quests.unlocked();
+  EXPECT_TRUE(open.at(70).isFinish);
+  EXPECT_FALSE(open.at(71).isFinish);
+  EXPECT_TRUE(open.at(72).isFinish);
+  EXPECT_EQ(open.at(72).cityId, 7);
+  EXPECT_TRUE(open.at(73).isFinish);  // only the second city holds that much gold
+  EXPECT_EQ(open.at(73).cityId, 8);
+  EXPECT_TRUE(open.at(999010).isFinish);
+  EXPECT_EQ(open.at(999010).cityId, 7);
 }
 
 TEST_F(QuestModel, RewardLinesSkipWhatIsNotPositiveAndKeepTheirIndexes) {
