@@ -3,6 +3,7 @@
 Rarities run 1, 2, 3 and 5: the stables show a tab for the lowest three and the highest, so there is no kind of 4.
 """
 from dataclasses import dataclass
+from math import ceil
 
 FIRST_KIND, FIRST_ITEM = 9001, 41001
 LEVELS, STARS = 60, 10
@@ -90,7 +91,8 @@ def star_row(kind, star):
     return {
         # The last star still names its kind's oats, which then only tell that every star is won.
         "item": ADVANCE_ITEMS[kind.rare], "count": 0 if last else 1 + star // 2,
-        "max_level": max_level(star), "attack": round(star * 50 * weight), "life": round(star * 50 * weight),
+        # A star's attack and life come in whole percents, as the mount screens show them.
+        "max_level": max_level(star), "attack": 100 * ceil(star * weight / 2), "life": 100 * ceil(star * weight / 2),
         "speed": round(star * 30 * weight), "load": round(star * 60 * weight), "limit": round(star * 100 * weight),
         "crit_odds": 100 * star, "crit_damage": 200 * star,
     }
