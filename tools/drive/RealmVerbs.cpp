@@ -9,6 +9,7 @@
 #include "app/GameMain.h"
 #include "engine/device/Files.h"
 #include "realm/Feature.h"
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/Tables.h"
 #include "realm/server/SocketServer.h"
 #include "tools/drive/RealmHost.h"
@@ -260,6 +261,22 @@ VG_VERB(given, "given PATH VALUE: writes into the player's stored seed; before `
   if (driver.launched())
     return host().withPlayer([&](realm::Player& player) { realm::make(player.seed(), path) = value; });
   changeWorld([=](realm::World& world) { world.shared("journeyFixtures").push_back(Json::array({path, value})); });
+}
+
+VG_VERB(renamed,
+        "renamed \"OLD\" \"NEW\": the alliance of that name bears another, unchecked, as names stood before the "
+        "realm had its rules") {
+  changeWorld([from = step.word(0), to = step.word(1)](realm::World& world) {
+    for (auto& [key, alliance] : realm::alliance::alliances(world).items()) {
+      if (alliance["name"] != from) continue;
+      alliance["name"] = to;
+      for (const auto& [member, entry] : alliance["members"].items()) {
+        Json& seed = world.player(std::stoi(member)).seed();
+        seed["allianceNames"][key] = to;
+        if (seed["player"].value("allianceName", std::string()) == from) seed["player"]["allianceName"] = to;
+      }
+    }
+  });
 }
 
 VG_VERB(setting, "setting NAME VALUE: one of the realm's switches: gzip, pushSocket, chatSocket, systemSocket") {
