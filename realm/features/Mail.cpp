@@ -63,6 +63,9 @@ Json mailRecord(Amount id, Time now, const std::string& subject, const std::stri
 }
 
 Player* rulerNamed(World& world, const std::string& name) {
+  // The realm's own lords speak in the chat from the first minute, and may be written to before anything else has
+  // called them into the world.
+  computerLords(world);
   for (const int id : world.playerIds())
     if (Player& player = world.player(id); player.name() == name) return &player;
   return nullptr;
