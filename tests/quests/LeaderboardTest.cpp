@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Global.h"
 #include "core/JSONParse.h"
 #include "quests/Leaderboard.h"
 #include "quests/screens/MightBoardItem.h"
@@ -60,6 +61,12 @@ TEST(LeaderboardRows, ALadderRowKeepsItsOwnCopyOfTheReward) {
 TEST(LadderWarRows, OnlyTheRanksJustAboveMineMayBeAttacked) {
   for (const int rank : {7, 8, 9}) EXPECT_TRUE(MightBoardItem::inAttackRange(rank, 10, 3)) << rank;
   for (const int rank : {6, 10, 11}) EXPECT_FALSE(MightBoardItem::inAttackRange(rank, 10, 3)) << rank;
+}
+
+TEST(MightRows, AMightIsShortenedOnlyFromTwelveDigitsOn) {
+  // The figure that a might row shows.
+  EXPECT_EQ(Global::NumFormatSimlifyNoPartition(99'999'999'999, 12), "99999999999");
+  EXPECT_EQ(Global::NumFormatSimlifyNoPartition(100'000'000'000, 12), "100000000k");
 }
 
 TEST(GloryRows, ABuffOutsideTheSevenKindsShowsNothing) {
