@@ -250,7 +250,8 @@ double SignupPop::barValue(int signedDays, const std::vector<int>& thresholds) {
   constexpr int kSteps = kChests - 1;
   constexpr double kStart = 5;
   if (thresholds.empty() || signedDays < thresholds[0]) return kStart;
-  double value = 0;
+  // The first chest stands at the start of the bar: reaching it keeps the bar there even when no chest follows.
+  double value = kStart;
   for (std::size_t k = 1; k < thresholds.size() && k < static_cast<std::size_t>(kChests); ++k) {
     if (thresholds[k] < 1) continue;
     if (thresholds[k] <= signedDays) {

@@ -108,7 +108,9 @@ TEST(SignupPopBar, GrowsBetweenTheChestsItHasReached) {
   EXPECT_EQ(SignupPop::barValue(28, five), 105);
   EXPECT_EQ(SignupPop::barValue(30, five), 105);
   EXPECT_EQ(SignupPop::barValue(8, two), 30);
-  EXPECT_EQ(SignupPop::barValue(5, one), 0);
+  // Reaching the only chest of the month keeps the bar at that chest rather than emptying it.
+  EXPECT_EQ(SignupPop::barValue(5, one), 5);
+  EXPECT_EQ(SignupPop::barValue(3, five), 5);
 }
 
 TEST(SignupPopGrid, TakesASixthRowFromTheThirtyFifthCell) {
