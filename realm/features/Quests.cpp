@@ -193,10 +193,24 @@ void openQuests(Player& player) {
   }
 }
 
+/// The order in which the ledger recommended quests until the cottage's and the farm's next level joined its head.
+const Json kEarlierRecommendations =
+    Json::array({1001, 1002, 1003, 1004, 1020, 1111, 2011, 1030, 3001, 1040, 7001, 1021, 1022, 1023, 1502});
+
+/// A player stored with the ledger's earlier order takes today's, which the first-time tutorial speaks by; an order
+/// that was set for the player otherwise stays.
+void recommendInTodaysOrder(Player& player, Json& seed) {
+  Json& stored = player.seed()["questrecommendationorder"];
+  if (stored != kEarlierRecommendations) return;
+  stored = at(player.gameData(), "questOrders.recommended");
+  seed["questrecommendationorder"] = stored;
+}
+
 const Feature quests("quests", [](Feature& feature) {
   feature.after = {"buildings", "research", "troops", "knights"};
   feature.endpoint("quest.php", claim);
   feature.newPlayer = openQuests;
+  feature.seed = recommendInTodaysOrder;
   feature.agree = [](Player&, Agreement& agreement) { agreement.same("quests"); };
 });
 

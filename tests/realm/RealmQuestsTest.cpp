@@ -54,5 +54,23 @@ TEST_F(RealmQuests, GrantsALevelQuestOnceTheLevelIsReached) {
   EXPECT_EQ(gems(), gemsBefore + 5 * (level + 1));
 }
 
+TEST_F(RealmQuests, APlayerStoredWithTheLedgersEarlierOrderTakesTodays) {
+  const Json earlier =
+      Json::array({1001, 1002, 1003, 1004, 1020, 1111, 2011, 1030, 3001, 1040, 7001, 1021, 1022, 1023, 1502});
+  Json today;
+  realm_->console().transact(
+      [&](World& world) { today = at(world.player(playerId_).gameData(), "questOrders.recommended"); });
+  ASSERT_NE(today, earlier);
+  const auto signIn = [&](const Json& stored) {
+    realm_->console().transact(
+        [&](World& world) { world.player(playerId_).seed()["questrecommendationorder"] = stored; });
+    return post("getSeed.php", fmt::format("mobileid=one&tvuid={}", playerId_))["seed"]["questrecommendationorder"];
+  };
+  EXPECT_EQ(signIn(earlier), today);
+  // An order set for the player stays.
+  EXPECT_EQ(signIn(Json::array()), Json::array());
+  EXPECT_EQ(signIn(Json::array({1002})), Json::array({1002}));
+}
+
 }  // namespace
 }  // namespace realm
