@@ -3,6 +3,7 @@
 #include "Map/scenery/MapEffectManager.h"
 #include "Map/scenery/MapObjMgr.h"
 #include "Map/scenery/TerrainMgr.h"
+#include "core/Constant.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Renderer.h"
 #include "tests/support/Sandbox.h"
@@ -52,6 +53,39 @@ TEST_F(MapScenery, APooledCityShowsAgainAfterASkinThatHidIt) {
   EXPECT_EQ(models.BuildCityModel(city, Hash{{"r", 2}}, true, {1, 2}, 0), skinned);
   EXPECT_TRUE(skinned->get<engine::Renderer>()->enabled());
   EXPECT_FALSE(models.BuildCityModel(city, Hash{{"r", 3}}, true, {1, 2}, 0));
+}
+
+/// A map that the player has left holds none of its models: their templates go, and their meshes once nothing else
+/// holds them, and the map builds them anew when it is shown again.
+TEST_F(MapScenery, ModelsLetGoOfTheirTemplatesAndMeshesUntilTheMapShowsAgain) {
+  auto& models = *build("type: MapObjMgr").get<MapObjMgr>();
+  models.Init();
+  const TileInfo barbarians{.iType = 51, .iLevel = 1};
+  const auto meshOf = [](Node& model) { return model.getInTree<engine::MeshRenderer>()->mesh; };
+  Node* model = models.BuildCityModel(barbarians, Hash{}, true, {3, 4}, 0);
+  ASSERT_TRUE(model);
+  const std::weak_ptr<const engine::Mesh> released = meshOf(*model);
+  const Node* original = engine::templates::load("Prefabs/Modle/Barbarian_1_1");
+  // What the scene still shows of the map, a copy of its woods, say, keeps its mesh.
+  Node* woods = models.BuildModel(Constant::TileType::WOODS, 1, {5, 6});
+  ASSERT_TRUE(woods);
+  const std::shared_ptr<const engine::Mesh> kept = meshOf(*woods);
+  engine::Node& shown = engine::clone(*woods);
+  models.RemoveModel(*model);
+  models.RemoveModel(*woods);
+
+  models.ReleaseModels();
+  frames(20);
+  EXPECT_TRUE(released.expired());
+  EXPECT_EQ(meshOf(shown), kept);
+  EXPECT_EQ(engine::Mesh::load("Prefabs/Modle/meshes/w_20_1_1"), kept) << "held, so not read again";
+
+  models.Init();
+  EXPECT_NE(engine::templates::load("Prefabs/Modle/Barbarian_1_1"), original);
+  model = models.BuildCityModel(barbarians, Hash{}, true, {3, 4}, 0);
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(meshOf(*model));
+  EXPECT_FALSE(meshOf(*model)->vertices().empty());
 }
 
 TEST_F(MapScenery, CloudsMoveByWholePixelsAsFastAsEver) {

@@ -81,7 +81,7 @@ void MapController::ToBack() {
     marches->SetFront(false);
     marches->DeactiveAll();
   }
-  mapObjMgr->RemoveTempArray();
+  mapObjMgr->ReleaseModels();
   m_EffectMgr->EndEffect();
   if (std::exchange(showsLoading, false)) MenuMgr::Instance().scenceMessage->forceFinish();
 }

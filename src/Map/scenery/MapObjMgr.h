@@ -30,6 +30,9 @@ class MapObjMgr : public engine::Component {
   /// Empties the pools.
   void RemoveTempArray();
   void DestroyAll();
+  /// Empties the pools and lets the templates go, with their meshes once nothing else holds them, as a map that the
+  /// player has left shows none of them; `Init` reads them again.
+  void ReleaseModels();
 
   Node* BuildModel(int objType, int objLevel, TileCoord tile);
   Node* BuildPlainModel(int objType, int objLevel, TileCoord tile, bool bTrueData);

@@ -216,6 +216,14 @@ Node* load(std::string_view path) {
 
 void unload(std::string_view path) { destroy(cache()[resources::foldCase(path)]); }
 
+void unload(const Node& original) {
+  std::erase_if(cache(), [&](const auto& entry) {
+    if (entry.second.get() != &original) return false;
+    destroy(entry.second);
+    return true;
+  });
+}
+
 Node& instantiate(std::string_view path, Node* parent) {
   const Node* original = load(path);
   if (!original) throwWrongType(path);

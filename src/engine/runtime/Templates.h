@@ -31,6 +31,8 @@ T* load(std::string_view path) {
 }
 /// Forgets a cached template, so that the next `load` reads it anew.
 void unload(std::string_view path);
+/// The same for a template known by its tree, as `load` gave it.
+void unload(const Node& original);
 
 /// A clone of a template; throws `ContentError` when it is missing or, for the second form, has no `T`.
 Node& instantiate(std::string_view path, Node* parent = nullptr);

@@ -37,6 +37,12 @@ Shared<const Mesh> square(Vec3 up, Vec3 normal) {
   return makeShared<const Mesh>(std::move(corners), std::vector<Mesh::Triangles>{{0, 1, 2, 0, 2, 3}});
 }
 
+/// The meshes read from files, by their folded paths.
+std::map<std::string, Shared<const Mesh>>& loadedMeshes() {
+  static auto& loaded = *new std::map<std::string, Shared<const Mesh>>;
+  return loaded;
+}
+
 }  // namespace
 
 struct Mesh::Buffers {
@@ -79,12 +85,19 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<Triangles> parts)
 Mesh::~Mesh() = default;
 
 Shared<const Mesh> Mesh::load(std::string_view path) {
-  static auto& loaded = *new std::map<std::string, Shared<const Mesh>>{{"quad", square({0, 1, 0}, {0, 0, -1})},
-                                                                       {"plane", square({0, 0, 1}, {0, 1, 0})}};
-  auto& mesh = loaded[resources::foldCase(path)];
+  static const auto &quad = *new Shared<const Mesh>(square({0, 1, 0}, {0, 0, -1})),
+                    &plane = *new Shared<const Mesh>(square({0, 0, 1}, {0, 1, 0}));
+  const std::string key = resources::foldCase(path);
+  if (key == "quad") return quad;
+  if (key == "plane") return plane;
+  auto& mesh = loadedMeshes()[key];
   if (!mesh)
     if (const auto bytes = resources::read(path, ".mesh")) mesh = parse(*bytes);
   return mesh;
+}
+
+void Mesh::releaseUnused() {
+  std::erase_if(loadedMeshes(), [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 void Mesh::draw(std::size_t part, std::size_t copies) const { draw(part, 0, parts_.at(part).size(), copies); }

@@ -32,6 +32,8 @@ class Mesh {
 
   /// A baked ".mesh" by resource path, "quad" (1 x 1, facing -z) or "plane" (1 x 1, facing up); else null.
   static Shared<const Mesh> load(std::string_view path);
+  /// Forgets the meshes read from files that nothing else holds; `load` reads them again.
+  static void releaseUnused();
 
   const std::vector<MeshVertex>& vertices() const { return vertices_; }
   const std::vector<Triangles>& parts() const { return parts_; }
