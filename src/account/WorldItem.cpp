@@ -9,6 +9,7 @@
 #include "bosses/DragonBossMarchController.h"
 #include "bosses/RallyBossMarchController.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ConfirmDialog.h"
@@ -42,7 +43,7 @@ void WorldItem::SetRowData(const Value& data) {
   worldInfo = data.as<Shared<WorldInfo>>();
   const WorldInfo& world = *worldInfo;
   title->txt = world.worldName;
-  playerName->txt = world.playerName;
+  playerName->txt = engine::Markup::escape(world.playerName);
   time->txt = world.worldDate;
   bCurWorld = world.worldId == Datas::Instance().worldid();
   curWorld->txt = Datas::getArString("Common.CurrentWorld");
@@ -83,7 +84,8 @@ void WorldItem::Draw() {
 
 void WorldItem::UpdateData() {
   if (!bCurWorld) return;
-  playerName->txt = GameMain::getSeed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
+  playerName->txt =
+      engine::Markup::escape(GameMain::getSeed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText());
 }
 
 void WorldItem::ReturnWorld() {

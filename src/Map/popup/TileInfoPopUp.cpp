@@ -131,7 +131,7 @@ void TileInfoPopUp::DisplayOldData(const Hash& record) {
     mine();
   else
     terrain(kind);
-  title->txt = originalBookMark;
+  title->txt = engine::Markup::escape(originalBookMark);
   labelRace->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", detailInfo.userRace);
   showGlory();
   if (!bogDescLabel->visible) NewFteMgr::Instance().OnClickWorldMap(record);

@@ -11,6 +11,7 @@
 #include "city/founding/CreatNewCity.h"
 #include "core/Constant.h"
 #include "engine/runtime/Clock.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
 
@@ -111,7 +112,7 @@ void NewCitySelectItem::SetRowData(const Value& data) {
   const City& city = *cityInfo;
   const bool isFounded = city.state == City::Founded;
   const bool isReedmere = city.citySequence == CityQueue::ReedmereSequence;
-  cityName->txt = isFounded ? fmt::format("{} ({},{})", city.cityName, city.x, city.y)
+  cityName->txt = isFounded ? fmt::format("{} ({},{})", engine::Markup::escape(city.cityName), city.x, city.y)
                             : Datas::getArString(isReedmere ? "Mycity.CreateReedmere" : "Mycity.CreateNew");
   currentFrame->visible = curTxt->visible = isCurrent();
   redFrame->visible = isFounded && city.bAttacked && !CityQueue::instance().CloseWarning;
