@@ -80,6 +80,8 @@ class ArtifactDetailScrollView : public UIObject {
   void hideSelf();
   void RefreshAllPieces();
   void backFunction(std::function<void()> back);
+  /// The list of the page's artifact rows, which stops scrolling while a row's slider is held.
+  const Ref<ScrollView>& List() const { return scrollView; }
 
  private:
   void removeRows();

@@ -46,6 +46,7 @@ void MuseumBuilding::Init() {
   controller.push(scrolllist.get());
   artifactDetailScrollView->Init();
   artifactDetailScrollView->backFunction(guard([this] { goBack(); }));
+  delegateScrollView = artifactDetailScrollView->List();
   setTabLabels();
 }
 
@@ -122,7 +123,9 @@ void MuseumBuilding::artifactDelegate(const std::vector<Shared<ArtifactCategory>
 void MuseumBuilding::HandleItemAction(const std::string& action, const Value& param) {
   if (action == ArtifactCategoryItem::kClickAction) return pushSubMenu(param.as<Shared<ArtifactCategory>>());
   if (action == "PreviewGear") return (void)MenuMgr::Instance().PushMenuForTap("GearPreviewMenu", param, "trans_pop");
-  if (action == "updateable") scrolllist->updateable = param.as<Hash>()["updateable"].toInt() != 0;
+  // Only the artifact rows hold sliders, and they lie in the category page's list.
+  if (action == "updateable" && delegateScrollView)
+    delegateScrollView->scrollAble = param.as<Hash>()["updateable"].toInt() != 0;
 }
 
 void MuseumBuilding::pushSubMenu(const Shared<ArtifactCategory>& category) {

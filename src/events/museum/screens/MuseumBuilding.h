@@ -7,6 +7,7 @@
 #include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/IEventHandler.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
 
@@ -55,6 +56,8 @@ class MuseumBuilding : public NuvexMenu, public IEventHandler {
   Ref<EventDetail> eventDetail;
   Ref<ScrollList> scrolllist;
   Ref<ArtifactDetailScrollView> artifactDetailScrollView;
+  /// The list whose scrolling the artifact rows pause while their slider is held.
+  Ref<ScrollView> delegateScrollView;
   Ref<Label> topFrame;
   NavigatorController controller;
   Shared<BuildingInfo> buildInfo;
