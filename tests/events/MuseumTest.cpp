@@ -5,6 +5,7 @@
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "core/ServiceLocator.h"
+#include "engine/render/Picture.h"
 #include "events/GearExchangeMan.h"
 #include "events/Museum.h"
 #include "events/museum/Artifact.h"
@@ -279,6 +280,15 @@ TEST_F(MuseumModel, AnArtifactClaimTakesItsPiecesAndKeepsWhatTheServerStillOffer
   artifact->OnClaimOK(JSONParse::Parse(R"({"ok":false,"available":0})"));
   EXPECT_EQ(artifact->batch, 2);
   EXPECT_EQ(artifact->available, 4);
+}
+
+/// The city shows it over the museum while an exchange runs, and would otherwise hold all of the decorations' sheet for
+/// it, which only the store's screens need.
+TEST(MuseumPictures, TheLightOverTheMuseumLiesOnTheSheetOfTheTownsSigns) {
+  const engine::Picture light = engine::Picture::find("RoundTower_icon2");
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light.texture(), engine::Picture::find("Atlas/city/levelup_icon_1").texture());
+  EXPECT_NE(light.texture(), engine::Picture::find("Textures/UI/decoration/payment_light").texture());
 }
 
 }  // namespace
