@@ -206,6 +206,8 @@ void ArtifactDetailScrollView::SetData(const Shared<ArtifactCategory>& category)
   if (!category) return;
   title->txt = T("Roundtower.categoryName" + std::to_string(category->category));
   dataArray = category->ToArray();
+  // An entry without a reward has nothing to restore; it would only offer an empty claim.
+  std::erase_if(dataArray, [](const Shared<Artifact>& artifact) { return !artifact || artifact->category == 0; });
   removeRows();
   if (dataArray.empty()) {
     scrollView->visible = false;
