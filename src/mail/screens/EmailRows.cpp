@@ -148,6 +148,8 @@ void EmailItem::showRead(bool read) {
   const bool isReport = messageType == EmailMenu::REPORT_TYPE;
   if (isReport) {
     reportSub->mystyle = styleOf(read ? "mailReport" : "mailReportBold");
+    // A report's subject is made of plain texts and the names of rulers and cities, which show as written.
+    reportSub->mystyle.text.markup = false;
     reportMes->mystyle = styleOf(read ? "caption" : "mailReportBold");
   } else {
     for (const auto& label : {userName, date}) label->mystyle = styleOf(read ? "mailRow" : "mailRowBold");
