@@ -45,6 +45,21 @@ struct WorldPixelsTest : WorldTest {
     redraws();
     return colorOf(window.rasteriser().readPixels(), kSide, x, y);
   }
+  /// Draws the frame made last with `drawn`, where it changed, a picture `side` square; it draws less than `share` of
+  /// the picture again, and looks as if drawn whole.
+  static void expectDrawnInParts(Rasteriser& drawn, int side, float share, const std::string& what) {
+    ASSERT_TRUE(drawn.draw(DrawList::current(), glm::ivec2(side))) << what;
+    EXPECT_LT(drawn.redrawnArea(), float(side * side) * share) << what;
+    Rasteriser fresh;
+    fresh.draw(DrawList::current(), glm::ivec2(side));
+    EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << what;
+  }
+  /// A walker that steps to `x`, and half as far up, draws a quarter of the picture again at most.
+  static void walk(Node& walker, float x, Rasteriser& drawn, int side = kSide) {
+    walker.setPosition({x, x / 2, 2});
+    frames(1);
+    expectDrawnInParts(drawn, side, 0.25f, fmt::format("the walker at {}, on {}", x, side));
+  }
 
   Window window{{.size = {1, 1}, .offscreen = true}};
 };
@@ -212,12 +227,8 @@ TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
   redraws();
   for (const float x : {-2.5f, -2.f, 1.f, 3.f}) {
     walker.setPosition({x, 0, 2});
-    ASSERT_TRUE(redraws());
-    EXPECT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << x;
-    const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
-    Rasteriser fresh;
-    fresh.draw(DrawList::current(), glm::ivec2(kSide));
-    EXPECT_TRUE(partly == fresh.readPixels()) << "the walker at " << x;
+    frames(1);
+    expectDrawnInParts(window.rasteriser(), kSide, 0.25f, fmt::format("the walker at {}", x));
   }
 }
 
@@ -248,12 +259,8 @@ TEST_F(WorldPixelsTest, AGrowingCrowdOfQuadsRedrawsOnlyItself) {
     house: {type: SpriteRenderer, picture: icon_gold, size: [4, 4], position: [2, 2, 3]})");
   redraws();
   for (int frame = 0; frame < 3; ++frame) {
-    ASSERT_TRUE(redraws());
-    EXPECT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 10) << frame;
-    const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
-    Rasteriser fresh;
-    fresh.draw(DrawList::current(), glm::ivec2(kSide));
-    EXPECT_TRUE(partly == fresh.readPixels()) << frame;
+    frames(1);
+    expectDrawnInParts(window.rasteriser(), kSide, 0.1f, fmt::format("frame {}", frame));
   }
 }
 
@@ -284,15 +291,7 @@ TEST_F(WorldPixelsTest, AWalkerOverALargeGroundRedrawsItExactly) {
   for (const int side : {kSide, 150, 67}) {
     Rasteriser drawn;
     drawn.draw(DrawList::current(), glm::ivec2(side));
-    for (const float x : {-2.5f, 0.f, 3.5f}) {
-      walker.setPosition({x, x / 2, 2});
-      frames(1);
-      ASSERT_TRUE(drawn.draw(DrawList::current(), glm::ivec2(side)));
-      EXPECT_LT(drawn.redrawnArea(), side * side / 4) << x;
-      Rasteriser fresh;
-      fresh.draw(DrawList::current(), glm::ivec2(side));
-      EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << "the walker at " << x << ", on " << side;
-    }
+    for (const float x : {-2.5f, 0.f, 3.5f}) walk(walker, x, drawn, side);
   }
 }
 
@@ -305,13 +304,7 @@ TEST_F(WorldPixelsTest, AWalkerOverAStillTownCopiesTheTownUnderIt) {
   Node& walker = build("{type: SpriteRenderer, picture: icon_gem, size: [1, 1], position: [-3, 0, 2]}");
   Rasteriser drawn;
   const auto frame = [&](float x) {
-    walker.setPosition({x, x / 2, 2});
-    frames(1);
-    EXPECT_TRUE(drawn.draw(DrawList::current(), glm::ivec2(kSide)));
-    EXPECT_LT(drawn.redrawnArea(), kSide * kSide / 4) << x;
-    Rasteriser fresh;
-    fresh.draw(DrawList::current(), glm::ivec2(kSide));
-    EXPECT_TRUE(drawn.readPixels() == fresh.readPixels()) << "the walker at " << x;
+    walk(walker, x, drawn);
     return Shot::lastBatchesCopied();
   };
   frames(1);
