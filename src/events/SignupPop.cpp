@@ -7,6 +7,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Util.h"
+#include "engine/gui/Theme.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -187,6 +188,8 @@ void SignupPop::InitSignupConfig() {
       cell->img_claimed->SetVisible(false);
     }
     cell->img_mask->SetVisible(day > today);
+    // The shade over the days to come would swallow their dark dates.
+    if (day > today) cell->lb_date->SetTextColor(engine::Theme::color("creamSoft"));
     cell->isToday = day == today;
     cell->img_today->SetVisible(cell->isToday);
     const auto place = [](Widget& widget, const Rect& padding) { widget.rect = padding; };
