@@ -111,8 +111,9 @@ components: [{type: ModelAnimator, lengths: {ground: 0.1}}, {type: DragonAnimato
   dragons.getWorldBossListOkfunction({}, std::nullopt);
   EXPECT_FALSE(dragons.isWorldBoss(50, 50));
   EXPECT_EQ(animator->dragonState, DragonWorldBossController::Gone);
+  // The model may be gone from memory by now: only ask the map whether it still stands there.
   frames(1);
-  EXPECT_TRUE(model.isDoomed());
+  EXPECT_EQ(bossModels::parent().find("50_50"), nullptr);
 }
 
 TEST(DragonFacing, TurnsByDirectionAndTellsItsFront) {
