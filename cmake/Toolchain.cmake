@@ -10,6 +10,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
                     -Wno-overloaded-virtual -ffp-contract=off -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=mold)
+# Folds functions that compile to the same code, as many instances of templates do: a smaller program to map.
+add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 
 if(VG_SANITIZERS)
   add_compile_options(-fsanitize=${VG_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
