@@ -10,6 +10,7 @@
 #include "events/Museum.h"
 #include "events/museum/Artifact.h"
 #include "events/museum/EventEntity.h"
+#include "events/museum/screens/CountChooser.h"
 #include "gear/GearManager.h"
 #include "items/MyItems.h"
 #include "items/PieceItemDetail.h"
@@ -289,6 +290,20 @@ TEST(MuseumPictures, TheLightOverTheMuseumLiesOnTheSheetOfTheTownsSigns) {
   ASSERT_TRUE(light);
   EXPECT_EQ(light.texture(), engine::Picture::find("Atlas/city/levelup_icon_1").texture());
   EXPECT_NE(light.texture(), engine::Picture::find("Textures/UI/decoration/payment_light").texture());
+}
+
+TEST(MuseumCountChooser, KeepsTypedCountsInRangeAndFallsBackWhenNoDigitIsLeft) {
+  CountChooser chooser;
+  chooser.setRange(7, 1);
+  EXPECT_EQ(chooser.filter("12a"), "7") << "digits beyond what the pieces pay for stop at the most";
+  EXPECT_EQ(chooser.filter("x3y"), "3");
+  EXPECT_EQ(chooser.filter("abc"), "") << "no digit shows an empty field";
+  EXPECT_EQ(chooser.done("abc"), "1") << "and leaving it so brings back the default";
+  EXPECT_EQ(chooser.done("5"), "5");
+  chooser.setRange(0, 1);
+  EXPECT_EQ(chooser.start(), 0) << "nothing to exchange offers 0, not the default";
+  EXPECT_EQ(chooser.done(""), "0");
+  EXPECT_EQ(chooser.filter("4"), "");
 }
 
 }  // namespace
