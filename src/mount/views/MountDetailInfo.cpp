@@ -224,7 +224,6 @@ void MountDetailInfo::InitKnightInfo(int knightId) {
     auto vo = makeShared<CommonVO::GeneralIconViewObject>();
     vo->generalId = knight.kId;
     vo->starLevel = knight.starLev;
-    vo->level = knight.level;
     vo->race = Datas::Instance().getRaceId();
     vo->cityId = knight.cityOrder;
     knightIcon->Init(vo);
