@@ -11,6 +11,7 @@
 #include "tutorial/feature/actions/ActionShowDialog.h"
 #include "tutorial/feature/actions/ActionShowTabFlag.h"
 #include "tutorial/feature/actions/ActionTimeWait.h"
+#include "tutorial/feature/actions/ActionTimeWaitVista.h"
 #include "tutorial/feature/actions/GuideControlValueChanged.h"
 #include "tutorial/feature/actions/GuideDragDropped.h"
 #include "ui/menus/ToolBar.h"
@@ -182,6 +183,20 @@ TEST_F(FeatureStepAction, AWaitEndsOnTheFirstFrameThatHasCountedItsTime) {
   EXPECT_EQ(done, 0);
   step(3);
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(FeatureStepAction, APaneWaitEndsItsStepOnceEvenWhenForcedToItsEnd) {
+  for (const bool forced : {false, true}) {
+    done = 0;
+    auto action = std::make_shared<ActionTimeWaitVista>(display(R"({"WaitTime": 1})"));
+    action->SetDoneDelegate([this](FteStepAction&) { ++done; });
+    action->Begin(7);
+    wait(0.5);
+    EXPECT_EQ(done, 0);
+    if (forced) action->ForceComplete();
+    wait(1);
+    EXPECT_EQ(done, 1) << (forced ? "forced" : "waited out");
+  }
 }
 
 TEST_F(FeatureStepAction, AFlagOnATabOfTheBarEndsTheStepWhenTouched) {

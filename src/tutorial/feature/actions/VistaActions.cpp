@@ -148,7 +148,8 @@ engine::Task ActionTimeWaitVista::wait() {
   const Ref<FteStepAction> self = this;
   engine::log::info("start co WaitCorutine");
   co_await engine::seconds(displayData->waitTime);
-  if (!self) co_return;
+  // A step that was forced to its end meanwhile has been told already: a second end would skip the next step.
+  if (!self || isDone) co_return;
   engine::log::info("[NewFte]:ActionTimeWait.WaitTimerEnd");
   FteStepAction::Done();
 }
