@@ -1,7 +1,8 @@
 // The world boss: each day a monster of the event center rises for the whole realm. Every ruler's march strikes it
 // at once and its life falls for all; the realm's lords strike it as the hours pass. It falls when its life is gone,
-// and once the results are counted every ruler who struck it claims the prize of his rank once. A wheel of
-// encouragement, spun for gems or war drums, lends the attacker a buff chosen by the realm.
+// and once the results are counted every ruler who struck it claims the prize of his rank once, on the event's page
+// of the event center, until the end of the next day. A wheel of encouragement, spun for gems or war drums, lends the
+// attacker a buff chosen by the realm.
 #include <algorithm>
 
 #include "realm/Feature.h"
@@ -27,13 +28,15 @@ constexpr std::array<std::pair<int, int>, 8> kBuffs{
 
 struct Day {
   int id;
-  Time start, end, rewardEnd;
+  /// Counted: when the results are in, unless the boss fell earlier. Claims end with the next day, as the realm
+  /// keeps a boss for a day after its own.
+  Time start, end, counted, claimsEnd;
 };
 
 Day dayOf(Time when) {
   const Time midnight = when - when % kDay;
   return {kFirstId + static_cast<int>(midnight / kDay % 100'000), midnight + kRises, midnight + kSets,
-          midnight + kCounted};
+          midnight + kCounted, midnight + 2 * kDay};
 }
 
 std::optional<Day> dayNamed(Time now, int eventId) {
@@ -59,7 +62,7 @@ Time fallenAt(const Json& boss) { return integer(boss, "fallenAt"); }
 /// When its attacks stop: sunset, or its fall.
 Time endOf(const Json& boss, const Day& day) { return fallenAt(boss) > 0 ? fallenAt(boss) : day.end; }
 Time countedOf(const Json& boss, const Day& day) {
-  return fallenAt(boss) > 0 ? fallenAt(boss) + kCountingAfterFall : day.rewardEnd;
+  return fallenAt(boss) > 0 ? fallenAt(boss) + kCountingAfterFall : day.counted;
 }
 
 struct Striker {
@@ -176,10 +179,12 @@ Json eventTree(Call& call, const Day& day) {
           {"scoreName", "WorldBoss.Damage"},
           {"startTime", day.start},
           {"endTime", endOf(boss, day)},
-          {"rewardEndTime", countedOf(boss, day)},
-          {"status", now < day.start           ? 0
-                     : now <= endOf(boss, day) ? 1
-                                               : 2},
+          // The event center offers the claim until then; its status 2 says the results are counted, and until
+          // they are the center's row leads to the boss's own pane.
+          {"rewardEndTime", day.claimsEnd},
+          {"status", now < day.start               ? 0
+                     : now <= countedOf(boss, day) ? 1
+                                                   : 2},
           {"prize", prizeState(player, world, boss, day)},
           {"isCrossWorld", 0},
           {"allianceOrIndividual", 1},
@@ -190,7 +195,6 @@ Json eventTree(Call& call, const Day& day) {
             {"price", bought ? 0 : kChancePrice},
             {"activatedbuff", integer(mine, "buff")},
             {"buff", buff}}},
-          {"boss", {{"life", lifeOf(world, boss, day)}, {"maxLife", integer(boss, "maxLife")}}},
           {"ranking", ranking}};
 }
 
@@ -213,11 +217,12 @@ std::optional<Json> answer(Call& call, int eventId, const std::string& type) {
           "you did not strike the boss");
   Json rewards = Json::array();
   for (const auto& [item, count] : prize.items) {
-    player.sendItems(item, count);
+    player.addItems(item, count);
     rewards.push_back({{"itemId", item}, {"quantity", count}});
   }
   mine["claimed"] = 1;
-  return Json{{"reward", rewards}, {"eventId", day->id}, {"prize", kClaimed}, {"updateSeed", player.updateSeed()}};
+  // As for every event of the center, the client adds the rewards that the answer lists.
+  return Json{{"reward", rewards}, {"glory", 0}, {"eventId", day->id}, {"prize", kClaimed}};
 }
 
 Day runningDay(Call& call) {
@@ -322,9 +327,17 @@ Json sendChat(Call& call) {
 
 [[maybe_unused]] const bool listed = [] {
   eventKinds().push_back({answer, {}, [](Call& call, Json& events) {
-                            Json tree = eventTree(call, shown(call.now()));
-                            tree.erase("ranking");
-                            events.push_back(std::move(tree));
+                            // Yesterday's boss stays listed while its prize waits for the ruler, or once he has it.
+                            const Day today = shown(call.now()), yesterday = dayOf(call.now() - kDay);
+                            const Json& kept = at(call.world.shared("worldBoss"), std::to_string(yesterday.id));
+                            std::vector<Day> days{today};
+                            if (!kept.is_null() && prizeState(call.player(), call.world, kept, yesterday) != kNoPrize)
+                              days.push_back(yesterday);
+                            for (const Day& day : days) {
+                              Json tree = eventTree(call, day);
+                              tree.erase("ranking");
+                              events.push_back(std::move(tree));
+                            }
                           }});
   return true;
 }();

@@ -1,5 +1,6 @@
 // The world boss by the realm's rules: three attacks a day and a few more bought, a wheel spun for gems or drums,
-// every ruler's damage on one board, the fall, and a prize claimed once after the results are counted.
+// every ruler's damage on one board, the fall, and a prize claimed once in the event center after the results are
+// counted, until the end of the next day.
 #include "realm/features/DragonBlessing.h"
 #include "tests/realm/RealmClient.h"
 
@@ -57,7 +58,6 @@ TEST_F(WorldBossRules, AttacksAreCountedOnTheBoardAndMoreAreBoughtUntilNoneAreLe
   Json event = detail();
   ASSERT_EQ(integer(event, "eventType"), 18);
   EXPECT_EQ(text(at(event, "config.freeattack")), "3:3");
-  const Amount lifeBefore = integer(event, "boss.life");
   const Amount gemsBefore = gems();
   EXPECT_NE(errorOf(post("fillupWorldBossAttack.php", "mobileid=one&eventId=" + id())), "");  // the attacks are full
   EXPECT_EQ(gems(), gemsBefore);
@@ -67,7 +67,6 @@ TEST_F(WorldBossRules, AttacksAreCountedOnTheBoardAndMoreAreBoughtUntilNoneAreLe
   EXPECT_EQ(text(at(event, "config.freeattack")), "0:3");
   const Amount mine = std::stoll(text(at(event, "ranking.myScore.score")));
   EXPECT_GT(mine, 0);
-  EXPECT_LE(integer(event, "boss.life"), lifeBefore - mine);
   for (int bought = 0; bought < 5; ++bought) {
     ASSERT_TRUE(post("fillupWorldBossAttack.php", "mobileid=one&eventId=" + id())["ok"].get<bool>());
     ASSERT_TRUE(fight()["ok"].get<bool>());
@@ -106,18 +105,73 @@ TEST_F(WorldBossRules, TheBossFallsAndItsPrizeIsClaimedOnceAfterTheCount) {
   setLife(100);  // the lords leave a little of so small a life
   const Json blow = fight();
   EXPECT_EQ(integer(blow, "updateMarch.winner"), 1);
-  EXPECT_EQ(integer(detail(), "boss.life"), 0);
   EXPECT_EQ(errorOf(fight()), "4301");  // nothing more to strike
   const std::string claim = "mobileid=one&type=claim&eventId=" + id();
   EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");  // the results are still being counted
+  // While they are, the event center's row still leads to the boss's pane.
+  EXPECT_EQ(integer(detail(), "status"), 1);
+  EXPECT_EQ(integer(detail(), "prize"), 0);
   now_ += 11 * 60;
-  EXPECT_EQ(integer(detail(), "prize"), 1);
+  const Json counted = detail();
+  EXPECT_EQ(integer(counted, "status"), 2);
+  EXPECT_EQ(integer(counted, "prize"), 1);
+  // The center offers the claim only before the event's reward end.
+  EXPECT_GT(integer(counted, "rewardEndTime"), now_.load());
   const Amount drums = items(8200);
   const Json prize = post("eventcenter.php", claim);
   ASSERT_TRUE(prize["ok"].get<bool>());
   EXPECT_GT(items(8200), drums);
   EXPECT_EQ(integer(detail(), "prize"), 2);
   EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");
+}
+
+TEST_F(WorldBossRules, AnUnclaimedPrizeWaitsInTheEventListUntilTheNextDayEnds) {
+  setLife(100);
+  ASSERT_EQ(integer(fight(), "updateMarch.winner"), 1);
+  const std::string fought = id();
+  const auto listed = [this](const std::string& eventId) -> Json {
+    const Json answer = post("eventcenter.php", "mobileid=one&type=list&lang=en");
+    for (const Json& event : answer["events"])
+      if (text(event.at("eventId")) == eventId) return event;
+    return nullptr;
+  };
+  now_ += kDay;
+  ASSERT_NE(fought, id());
+  const Json waiting = listed(fought);
+  ASSERT_FALSE(waiting.is_null());
+  EXPECT_EQ(integer(waiting, "prize"), 1);
+  EXPECT_EQ(integer(waiting, "status"), 2);
+  EXPECT_GT(integer(waiting, "rewardEndTime"), now_.load());
+  EXPECT_FALSE(listed(id()).is_null());  // today's boss beside it
+  // A ruler who did not strike yesterday's boss is not shown it.
+  signUp("two");
+  bool shownToTwo = false;
+  const Json two = post("eventcenter.php", "mobileid=two&type=list&lang=en");
+  for (const Json& event : two["events"]) shownToTwo = shownToTwo || text(event.at("eventId")) == fought;
+  EXPECT_FALSE(shownToTwo);
+  const std::string claim = "mobileid=one&type=claim&eventId=" + fought;
+  now_ += kDay;
+  EXPECT_TRUE(listed(fought).is_null());
+  EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");  // too late
+}
+
+TEST_F(WorldBossRules, YesterdaysPrizeIsClaimedFromTheListOnce) {
+  setLife(100);
+  ASSERT_EQ(integer(fight(), "updateMarch.winner"), 1);
+  const std::string fought = id();
+  now_ += kDay;
+  const std::string claim = "mobileid=one&type=claim&eventId=" + fought;
+  const Amount drums = items(8200);
+  ASSERT_TRUE(post("eventcenter.php", claim)["ok"].get<bool>());
+  EXPECT_GT(items(8200), drums);
+  const Json list = post("eventcenter.php", "mobileid=one&type=list&lang=en");
+  int shown = 0;
+  for (const Json& event : list["events"])
+    if (text(event.at("eventId")) == fought) {
+      ++shown;
+      EXPECT_EQ(integer(event, "prize"), 2);
+    }
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(WorldBossRules, TheDragonsBlessingStrengthensTheMarchForAnHour) {

@@ -19,9 +19,9 @@ VG_DESCRIBE(WorldBossController) {
   VG_FIELDS(view, model);
   VG_MESSAGES(OnEncourageButtonClicked, OnFreeEncourageButtonClicked, PlayRouletteByConfirmWindow,
               CloseConfirmReplaceBuffWindow, OpenConfirmBuyChanceWindow, BuyFreeTimes, CloseConfirmBuyChanceWindow,
-              OpenMarchMenuForWorldBoss, OpenWorldBossRuleMenu, CloseWorldBossScoreWindow, ClaimPrize, GotoRankOne,
-              GotoRankTwo, GotoRankPage_Top, GotoRankPage_Next, GotoRankPage_Previous, GoToRankingPage_Last,
-              GoToSpecialficPage, OpenPayment);
+              OpenMarchMenuForWorldBoss, OpenWorldBossRuleMenu, CloseWorldBossScoreWindow, GotoRankOne, GotoRankTwo,
+              GotoRankPage_Top, GotoRankPage_Next, GotoRankPage_Previous, GoToRankingPage_Last, GoToSpecialficPage,
+              OpenPayment);
 }
 
 void WorldBossController::Init() {
@@ -125,21 +125,6 @@ void WorldBossController::OnReceivedMarchResult(const std::string& score) {
 engine::Task WorldBossController::ScoreLater(std::string score) {
   co_await engine::seconds(kScoreDelay);
   OpenWorldBossScoreWindow(score);
-}
-
-void WorldBossController::ClaimPrize() {
-  if (!worldBossData) return;
-  LoomNet::reqGetEventPrize({"claim", worldBossData->eventID}, guard([this](const Hash& answer) {
-                              if (!answer.child("ok").toBool()) return;
-                              std::string won;
-                              for (const Hash& reward : answer.child("reward").values())
-                                won += fmt::format("\n{} x {}",
-                                                   Datas::getArString("itemName.i" + reward["itemId"].toText()),
-                                                   reward["quantity"].toText());
-                              MenuMgr::Instance().PushMessage(Datas::getArString("WorldBoss.PrizeClaimed") + won);
-                              UpdateSeed::instance().update_seed_ajax(true);
-                              RefreshWorldBossWindow();
-                            }));
 }
 
 void WorldBossController::GetBossMessage() {

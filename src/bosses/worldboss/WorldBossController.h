@@ -30,7 +30,6 @@ class WorldBossController : public Views::Common::VistaPaneBase, public Encourag
   void OpenMarchMenuForWorldBoss();
   void OpenWorldBossRuleMenu();
   void CloseWorldBossScoreWindow();
-  void ClaimPrize();
   void GotoRankOne();
   void GotoRankTwo();
   void GotoRankPage_Top();

@@ -64,9 +64,6 @@ std::shared_ptr<WorldBossEventData> WorldBossEventData::ConvertToWorldBossData(c
   data->SetRankAndAwardDatas(ranking.child("ranks"));
   data->currentPage = ranking.has("page") ? Global::INT32(ranking.child("page")) : 1;
   data->totalPage = ranking.has("total") ? Global::INT32(ranking.child("total")) : 1;
-  data->prizeStatus = Global::INT32(obj.child("prize"));
-  data->bossLife = Global::INT64(obj.at("boss.life"));
-  data->bossMaxLife = Global::INT64(obj.at("boss.maxLife"));
   return data;
 }
 

@@ -77,10 +77,6 @@ class WorldBossEventData : public WheelEventData {
   std::vector<RankInfoData> rankDatas;
   int currentPage = 1;
   int totalPage = 1;
-  /// Whether the realm holds a prize of this event for the player to claim (its "prize" of 1).
-  int prizeStatus = 0;
-  /// The boss's life as the realm last told it.
-  std::int64_t bossLife = 0, bossMaxLife = 0;
 
   /// None when `obj` is no tree.
   static std::shared_ptr<WorldBossEventData> ConvertToWorldBossData(const Hash& obj);

@@ -20,7 +20,7 @@ VG_DESCRIBE(WorldBossMenuView) {
             btnBossInfo, lbCurrentItemCount, lbRequiredItemCount, lbRequiredItemName, sptRequiredItemIcon);
   VG_FIELDS(lbCurChallenges, lbMaxChallenges, btnMoreChallenges, lbEncouragePayPrice, lbRestTimeTitle, lbRestTime,
             bossMessage, leaderBoard, combatScore, confirmWindow_payChance, confirmWindow_replaceBuff, combatEffect,
-            btnClaim, TabBtnOne, TabBtnTwo, lifeBar, lbLife);
+            TabBtnOne, TabBtnTwo);
 }
 
 void WorldBossMenuView::Initialize(const std::shared_ptr<VO::WorldBossEventData>& record) {
@@ -82,15 +82,6 @@ void WorldBossMenuView::RefreshByData(const VO::WorldBossEventData& record) {
   freeEncourageItemID = record.freeEncourage_ItemID;
   UpdateView_FreeEncourage();
   UpdateChallengePrice();
-  if (btnClaim) btnClaim->node().setActive(record.prizeStatus == 1);
-  if (btnAttackBoss) btnAttackBoss->node().setActive(record.prizeStatus != 1);
-  if (lifeBar)
-    lifeBar->setValue(record.bossMaxLife > 0 ? float(double(record.bossLife) / double(record.bossMaxLife)) : 0.f);
-  if (lbLife)
-    lbLife->text = record.bossMaxLife > 0 && record.bossLife <= 0
-                       ? Datas::getArString("WorldBoss.Fallen")
-                       : fmt::format("{} {} / {}", Datas::getArString("WorldBoss.Life"),
-                                     Global::NumSimlify(record.bossLife), Global::NumSimlify(record.bossMaxLife));
 }
 
 void WorldBossMenuView::UpdateView_Challenge() {

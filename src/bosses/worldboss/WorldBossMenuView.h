@@ -34,11 +34,6 @@ class WorldBossMenuView : public engine::PaneWidget {
   Ref<WorldBossConfirmPayChance> confirmWindow_payChance;
   Ref<WorldBossConfirmReplaceBuff> confirmWindow_replaceBuff;
   Ref<WorldBossEffect> combatEffect;
-  /// The claim of a prize that the realm holds for the player, once the results are in.
-  Ref<engine::PaneButton> btnClaim;
-  /// The boss's life, and the word for a fallen boss.
-  Ref<engine::PaneBar> lifeBar;
-  Ref<engine::PaneLabel> lbLife;
   std::shared_ptr<VO::WorldBossEventData> myData;
   int freeEncourageItemID = -1;
   std::string desc2;
