@@ -87,6 +87,13 @@ void ChatMenu::onSendChat(const std::string& typed) {
     type = ChatType::CHAT_GLOBLE;
   else if (inAlliance() && g_selTab == tabSelAlliance)
     type = isOfficer && tbOfficer->selectedIndex() == 1 ? ChatType::CHAT_OFFICER : ChatType::CHAT_ALLIANCE;
+  if (type.empty()) {
+    // A line written for allies by a ruler in no alliance would otherwise go out to the whole world: it is not sent,
+    // and stays in the box.
+    setTypedText(text);
+    androidChat.SetText(text);
+    return;
+  }
   int channel = getChatTypeIndex(type);
   const std::string content = parseChatContent(text);
   if (GameMain::getSeed().at("player.title").toInt() < ChatClient::kLeastTitle) {
