@@ -3,9 +3,7 @@
 #include <cctype>
 
 #include "app/Datas.h"
-#include "app/UpdateSeed.h"
 #include "core/Global.h"
-#include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::WorldBoss {
