@@ -16,6 +16,7 @@
 #include "tutorial/feature/actions/GuideDragDropped.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 
@@ -25,6 +26,7 @@ class GuidedMenu : public NuvexMenu {
 
   Ref<Button> btnGo;
   Ref<ToolBar> bar;
+  Ref<ScrollList> rows;
   int clicks = 0;
   std::vector<int> tabs;
 
@@ -36,7 +38,7 @@ class GuidedMenu : public NuvexMenu {
   void DrawItem() override { drawAll(btnGo, bar); }
 };
 
-VG_DESCRIBE(GuidedMenu) { VG_FIELDS(btnGo, bar); }
+VG_DESCRIBE(GuidedMenu) { VG_FIELDS(btnGo, bar, rows); }
 
 namespace {
 
@@ -54,7 +56,7 @@ class FeatureStepAction : public MenuScene {
     engine::Input::reset();
     setUpMenus({{"GuidedMenu",
                  "{type: GuidedMenu, rect: [0, 0, 640, 960], btnGo: {rect: [200, 400, 240, 80], text: Go}, "
-                 "bar: {rect: [20, 120, 600, 64], tabs: [One, Two, Three]}}"}});
+                 "bar: {rect: [20, 120, 600, 64], tabs: [One, Two, Three]}, rows: {rect: [20, 600, 600, 300]}}"}});
     NewFteDisplayMgr::Instance().Init();
     Node::create("driver").add<DisplayDriver>();
   }
@@ -197,6 +199,27 @@ TEST_F(FeatureStepAction, APaneWaitEndsItsStepOnceEvenWhenForcedToItsEnd) {
     wait(1);
     EXPECT_EQ(done, 1) << (forced ? "forced" : "waited out");
   }
+}
+
+TEST_F(FeatureStepAction, AListHeldStillUnderATracedRowMovesAgainOnceTheTutorialIsOver) {
+  open();
+  NewFteMgr tutorials;
+  tutorials.InitVariables();
+  tutorials.ReqGetFteDatasOk(JSONParse::Parse(R"({"steps": {}})"));
+  auto data = makeShared<NewFteData>();
+  data->id = 4;
+  NewFte* fte = tutorials.CreateFte(data);
+  ASSERT_TRUE(fte);
+  // A row past the end of the list is no widget, and the list holds still all the same.
+  EXPECT_FALSE(NewFteMgr::GetMenuMemberObject("GuidedMenu.rows.arrayItem7"));
+  EXPECT_FALSE(menu()->rows->updateable);
+  tutorials.OnFteDone(*fte);
+  EXPECT_TRUE(menu()->rows->updateable);
+  // A list that its own screen had stopped is not set going by the tutorial's end.
+  menu()->rows->updateable = false;
+  NewFteMgr::GetMenuMemberObject("GuidedMenu.rows.arrayItem0");
+  NewFteMgr::ReleaseHeldLists();
+  EXPECT_FALSE(menu()->rows->updateable);
 }
 
 TEST_F(FeatureStepAction, AFlagOnATabOfTheBarEndsTheStepWhenTouched) {

@@ -69,6 +69,7 @@ void NewFteMgr::Free() {
   fakeDataTransmitList.clear();
   onDragDropBeginDels.clear();
   onDragDropDoneDels.clear();
+  ReleaseHeldLists();
 }
 
 void NewFteMgr::LoomNetReqGetFteDatas() {
@@ -339,6 +340,8 @@ void NewFteMgr::OnFteDone(NewFte& fte) {
       break;
     }
   NewFteFakeDatasMgr::Instance().TrimFteFakeDatas(id);
+  // A list that held still under one of its rows scrolls and refreshes again once the tutorial is over.
+  ReleaseHeldLists();
   StartCandidate(CheckNewFteDataByDoneFte());
 }
 

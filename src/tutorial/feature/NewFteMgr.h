@@ -123,6 +123,8 @@ class NewFteMgr : public engine::Tracked {
   static Ref<UIObject> GetMenuMemberObject(const std::string& path);
   static Value GetClassMemberObject(const Value& parent, const std::string& name);
   static Ref<UIObject> GetTilePopupObject(const std::string& path);
+  /// Lets the lists that a traced row held still scroll and refresh again.
+  static void ReleaseHeldLists();
 
   // Made-up data for the screens that a tutorial teaches.
   NewFteFakeDataTransmit& RegisterDataTransmit(const Value& entry, const std::string& kind, Transmit callback);

@@ -1,6 +1,7 @@
 // The manager's ways into the rest of the client: widgets by member path, the drag-and-drop relays, the made-up data
 // per menu, and the answers that a step gives in the server's place.
 #include <stdexcept>
+#include <utility>
 
 #include "Map/popup/TilePopUpManager.h"
 #include "app/GameMain.h"
@@ -31,6 +32,17 @@ std::vector<std::string> segments(const std::string& path) {
 
 Ref<UIObject> widgetOf(const Value& reached) { return reached.find<UIObject>(); }
 
+/// The lists that a traced row holds still, until the tutorial that traced it is over.
+std::vector<Ref<ScrollView>>& heldViews() {
+  static std::vector<Ref<ScrollView>> views;
+  return views;
+}
+
+std::vector<Ref<ScrollList>>& heldLists() {
+  static std::vector<Ref<ScrollList>> lists;
+  return lists;
+}
+
 }  // namespace
 
 Value NewFteMgr::GetClassMemberObject(const Value& parent, const std::string& name) {
@@ -50,15 +62,22 @@ Value NewFteMgr::GetClassMemberObject(const Value& parent, const std::string& na
     return dynamic_cast<engine::Tracked*>(owner->findMember(array->field + "." + std::to_string(index)));
   }
   if (auto* view = parent.find<ScrollView>()) {
-    view->scrollAble = false;
+    if (std::exchange(view->scrollAble, false)) heldViews().emplace_back(view);
     return view->getUIObjectAt(index);
   }
   if (auto* list = parent.find<ScrollList>()) {
-    list->updateable = false;
+    if (std::exchange(list->updateable, false)) heldLists().emplace_back(list);
     return list->GetItem(index);
   }
   if (auto* bar = parent.find<ToolBar>()) return bar;
   return {};
+}
+
+void NewFteMgr::ReleaseHeldLists() {
+  for (const Ref<ScrollView>& view : std::exchange(heldViews(), {}))
+    if (view) view->scrollAble = true;
+  for (const Ref<ScrollList>& list : std::exchange(heldLists(), {}))
+    if (list) list->updateable = true;
 }
 
 Ref<UIObject> NewFteMgr::GetMenuMemberObject(const std::string& path) {
