@@ -5,6 +5,8 @@
 #include "core/JSONParse.h"
 #include "economy/GloryEventReward.h"
 #include "events/EventCenter.h"
+#include "events/detail/EventDetailObjects.h"
+#include "events/detail/EventUIObjectMgr.h"
 #include "items/InventoryInfo.h"
 #include "items/MyItems.h"
 #include "tests/support/Sandbox.h"
@@ -131,6 +133,40 @@ TEST_F(EventCenterModel, AClaimAddsItsItemsListsItsGloryAndRedrawsTheEvent) {
   center.UnregisterDataUpdatedDelegate(listener);
   center.setPrizeListData(JSONParse::Parse(R"({"reward":{}})"));
   EXPECT_TRUE(center.getPrizeListData().isNull());
+}
+
+TEST_F(EventCenterModel, ACountdownAheadOfTheGameClockTellsEachEndOnceAndTheStageChangeOnce) {
+  // The phone's clock is half a minute ahead of the game's: both countdowns have ended while the event still runs.
+  const std::int64_t phone = GameMain::unixTimeFromSystem();
+  const std::int64_t end = phone - 10, rewardEnd = phone - 5;
+  GameMain::adjustUnixtime(phone - 30);
+  center.setEventListData(JSONParse::Parse(
+      fmt::format(R"({{"events":{{"a0":{{"eventId":21,"startTime":{},"endTime":{},"rewardEndTime":{},"prize":1}}}}}})",
+                  phone - 600, end, rewardEnd)));
+  center.ConvertEventCenterDataFromHashObject();
+  center.setCurEventDetailInfo(JSONParse::Parse(R"({"eventId":21})"));
+  const Ref<EventDetailTimeBar> bar =
+      eventCenter::EventUIObjectMgr::CreateEventUIObject("EventDetailTimeBar").as<EventDetailTimeBar>();
+  ASSERT_TRUE(bar);
+  bar->Init();
+  ASSERT_EQ(bar->targetTime, end);
+  int told = 0;
+  const int listener = center.RegisterDataUpdatedDelegate([&](int id) {
+    ++told;
+    bar->onDataUpdatedDelegate(id);
+  });
+
+  for (int frame = 0; frame < 5; ++frame) bar->Update();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(bar->targetTime, end);
+
+  // The game clock crosses the end: the stage change is told, and the prize's countdown, also at nought, once.
+  GameMain::adjustUnixtime(end);
+  for (int frame = 0; frame < 5; ++frame) bar->Update();
+  EXPECT_EQ(told, 3);
+  EXPECT_EQ(bar->targetTime, rewardEnd);
+  EXPECT_EQ(bar->timeDescription->txt, Datas::getArString("EventCenter.WonPrize"));
+  center.UnregisterDataUpdatedDelegate(listener);
 }
 
 }  // namespace

@@ -252,6 +252,8 @@ void EventDetailTimeBar::Refresh() {
     timeDescription->rect.y = 208;
   }
   for (const auto& label : {eventTime, eventTimeFrame, timeDescription}) label->SetVisible(false);
+  const std::int64_t previousTarget = targetTime;
+  refreshedStage = EventCenterUiHelper::GetEventCenterStage(eventData);
   const char* caption = nullptr;
   switch (EventCenterUiHelper::GetEventCenterStage(eventData)) {
     case Stage::EVENT_STAGE_STARTED:
@@ -272,6 +274,7 @@ void EventDetailTimeBar::Refresh() {
       break;
   }
   if (!caption) return;
+  if (targetTime != previousTarget) boundaryNotified = false;
   for (const auto& label : {eventTime, eventTimeFrame, timeDescription}) label->SetVisible(true);
   timeDescription->txt = text(caption);
   timeDescription->SetTextColor(EventCenterUiHelper::GetTextColor(eventData));
@@ -280,8 +283,13 @@ void EventDetailTimeBar::Refresh() {
 void EventDetailTimeBar::Update() {
   if (!eventData || !eventTime->visible) return;
   const std::int64_t remaining = targetTime - GameMain::unixTimeFromSystem();
-  // Each notification refreshes every object of the event, this bar among them, until the stage has changed.
-  if (remaining < 1) EventCenter::getInstance().NotifyEventCenterDataUpdated(eventData->eventId);
+  // Each notification refreshes every object of the event, the ranking list among them. The countdown follows the
+  // phone's clock but the stage follows the game's, so with a phone clock ahead the boundary is told once when the
+  // countdown ends and once more when the game clock has crossed it, not on every frame in between.
+  if (remaining < 1 && (!boundaryNotified || EventCenterUiHelper::GetEventCenterStage(eventData) != refreshedStage)) {
+    boundaryNotified = true;
+    EventCenter::getInstance().NotifyEventCenterDataUpdated(eventData->eventId);
+  }
   eventTime->txt = Global::timeFormatShortStr(std::max<std::int64_t>(remaining, 0), true);
 }
 

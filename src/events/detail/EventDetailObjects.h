@@ -80,6 +80,8 @@ class EventDetailTimeBar : public UIObject, public IEventDataUpdateDelegate {
 
  private:
   void Refresh();
+  int refreshedStage = 0;
+  bool boundaryNotified = false;
 };
 
 class EventDetailCriteria : public ComposedUIObj, public IEventDataUpdateDelegate {
