@@ -119,7 +119,11 @@ std::vector<Value> SelectPersonalBossLevel::summonForm(int cityId, int itemId, s
 
 void SelectPersonalBossLevel::summonBoss() {
   const int price = gems();
-  if (!Payment::instance().CheckGems(price)) return closeSelf();
+  if (!Payment::instance().CheckGems(price)) {
+    Global::Log("钱不够，打开充值界面，原逻辑");
+    return closeSelf();
+  }
+  Global::Log("钱够，召唤Boss============");
   const auto form = summonForm(GameMain::instance().getCurCityId(), itemId(), slider->GetCurValue(), price);
   const auto done = guard([this](const Hash& answer) { onSummoned(answer); });
   if (summonsPersonal(itemId()))
