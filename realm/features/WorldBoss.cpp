@@ -126,6 +126,11 @@ Json& mineOf(Player& player, const Day& day) {
   return mine;
 }
 
+/// Whether the player struck this boss; asked before his own record of its day is made.
+bool struck(const Json& boss, const Player& player) {
+  return !boss.is_null() && at(boss, "damage").contains(std::to_string(player.id()));
+}
+
 int prizeState(Player& player, World& world, const Json& boss, const Day& day) {
   if (world.now() <= countedOf(boss, day)) return kNoPrize;
   if (integer(mineOf(player, day), "claimed") > 0) return kClaimed;
@@ -331,7 +336,8 @@ Json sendChat(Call& call) {
                             const Day today = shown(call.now()), yesterday = dayOf(call.now() - kDay);
                             const Json& kept = at(call.world.shared("worldBoss"), std::to_string(yesterday.id));
                             std::vector<Day> days{today};
-                            if (!kept.is_null() && prizeState(call.player(), call.world, kept, yesterday) != kNoPrize)
+                            if (struck(kept, call.player()) &&
+                                prizeState(call.player(), call.world, kept, yesterday) != kNoPrize)
                               days.push_back(yesterday);
                             for (const Day& day : days) {
                               Json tree = eventTree(call, day);
@@ -348,7 +354,21 @@ const Feature worldBoss("worldBoss", [](Feature& feature) {
   feature.endpoint("marchWorldBossFight.php", fight);
   feature.endpoint("getWorldBossChat.php", chats);
   feature.endpoint("sendWorldBossChat.php", sendChat);
-  const auto hud = [](Player& player, Json& answer) { answer["geEvent"]["worldboss"] = shown(player.now()).id; };
+  feature.after = {"events"};
+  const auto hud = [](Player& player, Json& answer) {
+    answer["geEvent"]["worldboss"] = shown(player.now()).id;
+    // A prize that waits shows on the event center's button, beside those of the center's own events.
+    World& world = player.world();
+    for (const Day& day : {dayOf(player.now()), dayOf(player.now() - kDay)}) {
+      const Json& boss = at(world.shared("worldBoss"), std::to_string(day.id));
+      if (!struck(boss, player) || prizeState(player, world, boss, day) != kPrize) continue;
+      answer["geEvent"]["events"].push_back({{"eventId", day.id},
+                                             {"startTime", day.start},
+                                             {"endTime", endOf(boss, day)},
+                                             {"rewardEndTime", day.claimsEnd},
+                                             {"prize", kPrize}});
+    }
+  };
   feature.seed = hud;
   feature.refresh = hud;
   feature.newPlayer = [](Player& player) { player.addItems(kDrum, player.byScenario(0, 3, 20)); };

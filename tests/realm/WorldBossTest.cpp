@@ -143,6 +143,12 @@ TEST_F(WorldBossRules, AnUnclaimedPrizeWaitsInTheEventListUntilTheNextDayEnds) {
   EXPECT_EQ(integer(waiting, "status"), 2);
   EXPECT_GT(integer(waiting, "rewardEndTime"), now_.load());
   EXPECT_FALSE(listed(id()).is_null());  // today's boss beside it
+  // The event center's button knows of the waiting prize.
+  bool onButton = false;
+  const Json seed = post("updateSeed.php");
+  for (const Json& event : at(seed, "geEvent.events"))
+    onButton = onButton || (text(event.at("eventId")) == fought && integer(event, "prize") == 1);
+  EXPECT_TRUE(onButton);
   // A ruler who did not strike yesterday's boss is not shown it.
   signUp("two");
   bool shownToTwo = false;
