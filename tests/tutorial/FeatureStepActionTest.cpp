@@ -136,6 +136,21 @@ TEST_F(FeatureStepAction, AStepEndedBeforeItListensLeavesTheButtonAlone) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(FeatureStepAction, AStepDroppedBeforeTheTapGivesTheControlsTheirOwnHandlersBack) {
+  open();
+  for (const char* traced : {kButton, R"({"TraceUIObject": "GuidedMenu.bar", "HasHighlightBorder": true})"}) {
+    auto action = begin<GuideControlValueChanged>(traced);
+    wait(0.6);
+    ASSERT_TRUE(action->IsWrapped());
+    action.reset();
+  }
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 1);
+  menu()->bar->SetSelectedIndex(1);
+  EXPECT_EQ(menu()->tabs, std::vector<int>{1});
+  EXPECT_EQ(done, 0);
+}
+
 TEST_F(FeatureStepAction, AnEndedTutorialTakesItsWaitsWithIt) {
   const auto action = begin<GuideControlValueChanged>(kButton);
   EXPECT_TRUE(NewFteDisplayMgr::Instance().IsUIObjsVisible());

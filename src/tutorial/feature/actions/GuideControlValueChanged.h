@@ -12,6 +12,8 @@ class ToolBar;
 class GuideControlValueChanged : public GUIStepAction {
  public:
   using GUIStepAction::GUIStepAction;
+  /// A step dropped before the player's tap gives the control its own handler back.
+  ~GuideControlValueChanged() override;
   void OnBeginDone() override;
   void Done() override;
 

@@ -23,6 +23,18 @@ void ActionShowDialog::Done() {
   engine::log::info("Finish ActionShowDialog");
 }
 
+GuideControlValueChanged::~GuideControlValueChanged() {
+  if (isDone || !IsWrapped()) return;
+  if (auto* button = replaceParams[0].find<Button>()) {
+    button->clickParam = replaceParams[2];
+    button->OnClick = ClickAction::fromValue(replaceParams[1]);
+    button->action = savedAction;
+  } else if (auto* bar = replaceParams[0].find<ToolBar>()) {
+    const auto* own = replaceParams[1].find<std::function<void(int)>>();
+    bar->indexChangedFunc = own ? *own : nullptr;
+  }
+}
+
 void GuideControlValueChanged::OnBeginDone() {
   if (!traceObj) return;
   if (auto* button = dynamic_cast<Button*>(traceObj.get()))
