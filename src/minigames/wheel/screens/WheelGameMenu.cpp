@@ -208,6 +208,9 @@ void WheelGameMenu::OnPush(const Value& param) {
       wheel && Text::parseInteger(wheel->wheelGameId) != Text::parseInteger(seedWheel.child("wheelGameId").toText())) {
     provider().ParseWheelGameData(seedWheel);
     buildWheel();
+  } else if (controller && controller->IsRolling() && !isWaitingRollingResult) {
+    // A failed roll closed the screen with the wheel turning and nowhere to stop: it opens again at rest.
+    buildWheel();
   }
   if (GameMain::exists())
     if (IBuildingController* city = GameMain::instance().GetBuildingController()) city->SetFullScreen(true);
