@@ -4,12 +4,17 @@
 
 #include "alliance_war/AllianceWarController.h"
 #include "alliance_war/AllianceWarJSImpl.h"
+#include "alliance_war/AllianceWarNetRequest.h"
+#include "alliance_war/MsgHandler.h"
 #include "alliance_war/panes/AllianceWarPaneBase.h"
 #include "alliance_war/panes/HonourPanes.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "engine/device/Preferences.h"
+#include "net/proto/wrproto_msg_awsiege.pb.h"
+#include "net/proto/wrproto_msg_package.pb.h"
 #include "tests/support/Sandbox.h"
+#include "troops/GDS_Troop.h"
 
 namespace vellgard {
 namespace {
@@ -232,6 +237,56 @@ TEST_F(AllianceWarControllerTest, TheSeedsSiegeHasNoNameButItsTroops) {
   EXPECT_FALSE(parsed->siegeIsValid);
   ASSERT_EQ(parsed->troops.size(), 2u);
   EXPECT_EQ(parsed->troops[0].troopAmount, 300);
+}
+
+// A row whose count is missing adds up the soldiers of the kinds that the troop table knows.
+TEST_F(AllianceWarControllerTest, ATroopWithoutItsCountIsSummedByKind) {
+  GDS_Troop::instance().SetTroopData(R"({"ok": true, "ver": 1, "data": {"unit": {"u1": {}, "u4": {}}}})", true, false);
+  const auto troop = AllianceWarNetRequest::troopOf(
+      json(R"({"fromPlayerId":4,"knightId":2,"unitCount":0,"unit1Count":10,"unit4Count":5,"unit999Count":7})"));
+  EXPECT_EQ(troop.troopAmount, 15);
+  EXPECT_EQ(AllianceWarNetRequest::troopOf(json(R"({"unitCount":40,"unit1Count":10})")).troopAmount, 40);
+  GDS_Troop::free();
+}
+
+// The system connection tells every member of the troops that join and leave the siege.
+TEST_F(AllianceWarControllerTest, SiegePushesJoinAndLeaveTheList) {
+  war().OnReqSiegeInfo(siege(0, 4));
+  siegeEvents_ = 0;
+  MsgHandler handler;
+  EXPECT_EQ(handler.Opcode(), 8007);
+  const auto push = [&](int code, const google::protobuf::MessageLite& body) {
+    wrproto_msg_package::msg_package package;
+    package.set_msgcode(code);
+    package.set_mdata(body.SerializePartialAsString());
+    handler.Handle(package.SerializePartialAsString());
+  };
+  wrproto_msg_awsiege::msg_awsiege_join join;
+  join.set_fromplayerid(12);
+  join.set_knightid(3);
+  join.set_playername("Maud");
+  join.set_unitcount(250);
+  join.set_knightstar(2);
+  push(9001, join);
+  push(9001, join);
+  ASSERT_EQ(war().SiegeData()->troops.size(), 1u);
+  const SiegeTroopData& joined = war().SiegeData()->troops.front();
+  EXPECT_EQ(joined.playerName, "Maud");
+  EXPECT_EQ(joined.troopAmount, 250);
+  EXPECT_EQ(joined.starLev, 2);
+  EXPECT_EQ(war().SiegeData()->siegeSlot, 3);
+  EXPECT_EQ(siegeEvents_, 1) << "the repeated join changes nothing";
+
+  push(9003, join);
+  EXPECT_EQ(siegeEvents_, 1) << "other notices are not the siege's";
+
+  wrproto_msg_awsiege::msg_awsiege_recall recall;
+  recall.set_fromplayerid(12);
+  recall.set_knightid(3);
+  push(9002, recall);
+  EXPECT_TRUE(war().SiegeData()->troops.empty());
+  EXPECT_EQ(war().SiegeData()->siegeSlot, 4);
+  EXPECT_EQ(siegeEvents_, 2);
 }
 
 // A refresh during a siege brings the siege in the seed's form, which has neither the besieged castle's name nor the
