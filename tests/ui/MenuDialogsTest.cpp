@@ -33,6 +33,20 @@ TEST_F(MenuStack, AQuestionLaidOutAfterItsPushEndsUpCentred) {
   EXPECT_EQ(dialog->rect, Rect(20, 230, 600, 500));
 }
 
+TEST_F(MenuStack, AGemQuestionEndsItsMessageAboveThePrice) {
+  // Laid out as its callers do: the message's box would reach down behind the gems.
+  const auto dialog = menus().getConfirmGemDialog();
+  dialog->setLayout(600, 380);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 100);
+  menus().PushConfirmGemDialog("End the rest now?", "", nullptr, nullptr);
+  dialog->SetGemNum(100);
+  settle();
+  EXPECT_LT(dialog->m_msg->rect.y + dialog->m_msg->rect.height, dialog->gemIcon->rect.y);
+  EXPECT_FLOAT_EQ(dialog->m_msg->rect.height, 100);
+  EXPECT_GE(dialog->m_msg->rect.y, dialog->title->rect.y);
+}
+
 TEST_F(MenuStack, TheTickedBoxStopsTheQuestionAndASweptDialogFreesThePanes) {
   open({"A"});
   const auto order = makeShared<CheckboxDialogVo>();

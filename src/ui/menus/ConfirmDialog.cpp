@@ -212,4 +212,15 @@ void ConfirmGemDialog::layout() {
 
 float ConfirmGemDialog::messageFloor() const { return std::min(Super::messageFloor(), gemIcon->rect.y); }
 
+// Callers give the message a box that reaches down behind the price: it rises by what it lacks, as far as the title
+// allows, so that a message of two lines ends a gap above the gems instead of on them.
+void ConfirmGemDialog::calculateRectOfMenu() {
+  Super::calculateRectOfMenu();
+  const float floor = messageFloor() - kGap;
+  if (m_msg->rect.y + m_msg->rect.height <= floor) return;
+  const float ceiling = title->rect.y + (title->txt.empty() ? 0 : title->rect.height);
+  m_msg->rect.y = std::max(floor - m_msg->rect.height, ceiling);
+  m_msg->rect.height = std::max(floor - m_msg->rect.y, 0.0F);
+}
+
 }  // namespace vellgard

@@ -96,6 +96,7 @@ class ConfirmGemDialog : public ConfirmDialog {
  private:
   void layout() override;
   float messageFloor() const override;
+  void calculateRectOfMenu() override;
 
   bool showsCoolDown = false;
 };
