@@ -42,24 +42,33 @@ void DragonWorldBossInfoMenu::OnPush(const Value& param) {
   y = boss.yCoord;
   const auto row = DragonGDS::Instance().GetDragonGDS(boss.bossTypeId);
   grossBloodInt = row ? bossTables::fullStrength(row->boss_unit) : 0;
-  currentBlood->txt = fmt::format("{}/{}", Global::NumFormat(boss.blood), Global::NumFormat(grossBloodInt));
+  showHealth(boss.blood);
   dargonImgage->image = Picture::load("dragon_Imgage");
   bloodBar->Init(double(boss.blood), double(std::max<std::int64_t>(1, grossBloodInt)));
   bloodBar->SetVisible(true);
   if (row) showRewards(row->show_reward, false);
   showState(boss.status);
-  const std::string name = row ? Datas::getArString(row->boss_name) : "";
+  // A kind that this game's table does not know yet still reads as a dragon.
+  const std::string name = Datas::getArString(row ? row->boss_name : "DragonSlayer.Event_Title");
   bossName->txt = name;
   const Hash tile = MapMemCache::instance().getTileInfoData(x, y);
   point->txt = fmt::format("({},{})-{}", x, y,
                            Datas::getArString(fmt::format("provinceName.p{}", tile.child("tileProvinceId").toInt())));
   awardDescribe->txt = Datas::getArString("Common.ChanceToFind");
+  awardDescribe->SetVisible(bool(row));  // nothing is known that it may drop
   attackBtn->txt = Datas::getArString("Common.Attack");
   attackBuffBtn->txt = Datas::getArString("turntable.dragonslayer.button");
   const Hash city = GameMain::instance().GetCityInfo(GameMain::instance().getCurCityId());
   const bool front = Dragons::instance().IsFrontAttack(x, y, city.child("a2").toInt(), city.child("a3").toInt());
   direction->txt = Text::replaceAll(
       Datas::getArString(front ? "DragonSlayer.Location_Text1" : "DragonSlayer.Location_Text2"), "{0}", name);
+}
+
+// Without its row the dragon's full health is unknown: its health stands alone rather than out of nought.
+void DragonWorldBossInfoMenu::showHealth(std::int64_t blood) {
+  currentBlood->txt = grossBloodInt > 0
+                          ? fmt::format("{}/{}", Global::NumFormat(blood), Global::NumFormat(grossBloodInt))
+                          : Global::NumFormat(blood);
 }
 
 void DragonWorldBossInfoMenu::showState(int status) {
@@ -84,7 +93,7 @@ void DragonWorldBossInfoMenu::Update() {
       attackBtn->changeToGrey();
     }
     bloodBar->update(double(boss->blood));
-    currentBlood->txt = fmt::format("{}/{}", Global::NumFormat(boss->blood), Global::NumFormat(grossBloodInt));
+    showHealth(boss->blood);
   }
   stepRewards();
 }

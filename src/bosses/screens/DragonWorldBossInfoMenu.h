@@ -21,6 +21,7 @@ class DragonWorldBossInfoMenu : public BossInfoPopup {
 
  private:
   void showState(int status);
+  void showHealth(std::int64_t blood);
 
   Ref<Label> topLine, dragonStatus, point, direction;
   Ref<Button> attackBuffBtn;
