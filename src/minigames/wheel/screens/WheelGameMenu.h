@@ -88,7 +88,8 @@ class WheelGameMenu : public NuvexMenu {
   void OnRollingStart();
   void OnRollingStop(int slot);
   void rollFailed(const std::string& message, const std::string& code);
-  void endPresentation();
+  /// Back to viewing; keysFlown says that the holes already show this roll's keys.
+  void endPresentation(bool keysFlown = false);
   engine::Task Co_Glow();
   engine::Task Co_ShowAward();
   engine::Task Co_FlyKeys();

@@ -104,9 +104,10 @@ engine::Task WheelGameMenu::Co_ShowAward() {
   }
 }
 
-void WheelGameMenu::endPresentation() {
-  // The holes show what the realm counted, also for keys won on a roll that stopped on a chest.
-  refreshKeyHolesFromSeed();
+void WheelGameMenu::endPresentation(bool keysFlown) {
+  // Keys won on a roll that stopped on a chest do not fly: the holes show them as the realm counted them. After a
+  // flight the holes are already right, whether or not the answer told the realm's count.
+  if (!keysFlown) refreshKeyHolesFromSeed();
   UpdateKeyHoleOpen();
   controller->ActivateWheel(false);
   isLocked = false;
@@ -161,7 +162,7 @@ engine::Task WheelGameMenu::Co_FlyKeys() {
       isPlayAnimation = false;
     }
   }
-  endPresentation();
+  endPresentation(true);
 }
 
 engine::Task WheelGameMenu::Co_Jackpot(std::shared_ptr<bool> closed) {
