@@ -28,7 +28,7 @@ class MountReshapeMenu : public VistaMenuPane {
     const int itemId = data["itemId"].toInt();
     MountItemIcon->picture = engine::Picture::find(MyItems::GetItemTileName(itemId));
     MountItemNameLab->text =
-        fmt::format("{} × {}", Datas::getArString(fmt::format("itemName.i{}", itemId)), data["num"].toInt());
+        fmt::format("{}*{}", Datas::getArString(fmt::format("itemName.i{}", itemId)), data["num"].toInt());
     coolTime = GameMain::unixtime() + data["coolTime"].toLong();
     gems = data["gems"].toInt();
     engine::log::info("Reshape offer: {} gems, cool time {}", gems, data["coolTime"].toLong());
@@ -60,7 +60,7 @@ class MountReshapeMenu : public VistaMenuPane {
     const std::int64_t remaining = coolTime - GameMain::unixtime();
     PurchaseBtn->setIsEnabled(remaining < 1);
     PurchaseBtn->text =
-        remaining < 1 ? std::to_string(gems) : fmt::format("{} ({})", gems, Global::timeFormatStr(remaining));
+        remaining < 1 ? std::to_string(gems) : fmt::format("{}（{}）", gems, Global::timeFormatStr(remaining));
   }
 
   Ref<PaneLabel> ReshapNameLab, ReshapeTitleLab, MountItemNameLab, DescTxtLab;
