@@ -87,11 +87,18 @@ class ChatMenu : public NuvexMenu {
   const std::vector<PrivateDetail>& conversations() const { return g_privateDetailList; }
   int newConversations() const { return g_NewPrivate; }
   bool editingConversations() const { return g_privateEditModel; }
+  /// Takes the rows that the active client has gathered into the channels' lists.
+  void getChatFromData();
+  /// The rows kept for the world, alliance or officers' channel, oldest first.
+  const DataList& channelRows(int chatType) const {
+    return chatType == ChatTypeAlliance          ? *g_localItemsAlliance
+           : chatType == ChatTypeAllianceOfficer ? *g_localItemOfficer
+                                                 : *g_localItemGloble;
+  }
 
  private:
   void indexChangedFunc(int value);
   void changeOfficerTabb(int value);
-  void getChatFromData();
   void fileChannelRows(ChatList rows, Shared<DataList>& local, bool& needUpdate, bool& flash);
   void showTab();
   /// Blinks the one tab whose news is the most pressing, and an officer's room that has news.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Datas.h"
+#include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
 #include "chat/PrivateChat.h"
 #include "core/JSONParse.h"
@@ -138,6 +139,45 @@ TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndKeepsFiveWaiting) {
   EXPECT_EQ(waiting, (std::vector<std::string>{"older", "newer"}));
   EXPECT_EQ(open.lastChatID, 1000);
   EXPECT_EQ(open.waitingRows().back()["time"].toText(), "1:00");
+}
+
+class ChatChannels : public PrivateTab {
+ protected:
+  ChatChannels() { menu->ChangeChatType(false); }
+
+  static Hash line(const std::string& type, int number) {
+    return Hash{{"chatId", number},
+                {"username", "Lord2"},
+                {"userid", 2},
+                {"time", "0:00"},
+                {"message", "line " + std::to_string(number)},
+                {"type", type}};
+  }
+  std::vector<std::string> texts(int chatType) const {
+    std::vector<std::string> kept;
+    for (const Value& row : menu->channelRows(chatType)) kept.push_back(Hash::fromValue(row)["message"].toText());
+    return kept;
+  }
+};
+
+TEST_F(ChatChannels, KeepThirtyRowsEachAndDropTheOfficersRowsOfAPlayerWhoHoldsNoOffice) {
+  ChatData& client = ChatData::getInstance();
+  for (int number = 1; number <= 31; ++number) client.addGlobalItem(line("globle", number));
+  for (int number = 1; number <= 3; ++number) client.AddOwnItem(line("alliance", number), ChatMenu::ChatTypeAlliance);
+  client.AddOwnItem(line("officer", 9), ChatMenu::ChatTypeAllianceOfficer);
+  menu->getChatFromData();
+  const std::vector<std::string> world = texts(ChatMenu::ChatTypeGlobal);
+  ASSERT_EQ(world.size(), 30u);
+  EXPECT_EQ(world.front(), "line 2") << "the 31st row pushed out the oldest";
+  EXPECT_EQ(world.back(), "line 31");
+  EXPECT_EQ(texts(ChatMenu::ChatTypeAlliance), (std::vector<std::string>{"line 1", "line 2", "line 3"}));
+  EXPECT_TRUE(texts(ChatMenu::ChatTypeAllianceOfficer).empty());
+  EXPECT_FALSE(client.isNeedUpdateMes()) << "every pending list was taken, the officers' too";
+
+  client.addGlobalItem(line("globle", 32));
+  menu->getChatFromData();
+  EXPECT_EQ(texts(ChatMenu::ChatTypeGlobal).front(), "line 3");
+  EXPECT_EQ(texts(ChatMenu::ChatTypeGlobal).size(), 30u);
 }
 
 }  // namespace
