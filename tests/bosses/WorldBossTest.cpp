@@ -4,11 +4,13 @@
 #include "app/GameMain.h"
 #include "bosses/worldboss/BossMessage.h"
 #include "bosses/worldboss/Roulette.h"
+#include "bosses/worldboss/WorldBossController.h"
 #include "bosses/worldboss/WorldBossData.h"
 #include "bosses/worldboss/WorldBossLeaderBoard.h"
 #include "bosses/worldboss/WorldBossMenuView.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
+#include "engine/text/Markup.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard::WorldBoss {
@@ -123,6 +125,22 @@ struct TickerTest : Sandbox {
     ticker.LoopRequireMessage(0);
   }
 };
+
+// What another ruler sent to the boss's chat reads as written in the ticker: its tags change no colour or size on
+// anyone else's screen. The leader's line comes last.
+TEST_F(TickerTest, LinesThatRulersWroteAndTheLeadersNameShowAsWritten) {
+  const std::string written = "[ff0000]Red<size=90>BIG", name = "[00ff00]Mord";
+  const std::vector<VO::BossMessageData> lines =
+      TickerLines(parsed(R"([[0, "[ff0000]Red<size=90>BIG", "Mord", 1], [0, "plain", "Gawain", 0]])"), &name);
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines[0].msgType, 1);
+  const engine::Markup read = engine::Markup::parse(lines[0].msgContent);
+  EXPECT_EQ(read.text, written);
+  EXPECT_EQ(read.spans.size(), 1U);
+  EXPECT_EQ(engine::Markup::parse(lines[1].msgContent).text, "plain");
+  EXPECT_EQ(lines[2].msgType, 2);
+  EXPECT_EQ(TickerLines(parsed("[]"), nullptr).size(), 0U);
+}
 
 TEST_F(TickerTest, AListIsFilledToThirtyLinesShownEveryTenSecondsAndAskedForAgainOnce) {
   int asked = 0;

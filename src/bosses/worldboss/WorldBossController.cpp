@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::WorldBoss {
@@ -129,12 +130,18 @@ void WorldBossController::GetBossMessage() {
   if (model && worldBossData) model->ReceiveWorldBossMessages(worldBossData->eventID);
 }
 
-void WorldBossController::SetNewBossMessages(const Hash& obj) {
+std::vector<VO::BossMessageData> TickerLines(const Hash& chats, const std::string* leader) {
   std::vector<VO::BossMessageData> lines;
-  for (const Hash& chat : obj.values())
-    lines.push_back({Global::INT32(chat.child("a3")), Global::GetString(chat.child("a1"))});
-  if (worldBossData && !worldBossData->rankDatas.empty())
-    lines.push_back({2, Datas::getArString("WorldBoss.TopPlayer", {worldBossData->rankDatas.front().playerName})});
+  for (const Hash& chat : chats.values())
+    lines.push_back({Global::INT32(chat.child("a3")), engine::Markup::escape(Global::GetString(chat.child("a1")))});
+  if (leader) lines.push_back({2, Datas::getArString("WorldBoss.TopPlayer", {engine::Markup::escape(*leader)})});
+  return lines;
+}
+
+void WorldBossController::SetNewBossMessages(const Hash& obj) {
+  const bool led = worldBossData && !worldBossData->rankDatas.empty();
+  std::vector<VO::BossMessageData> lines =
+      TickerLines(obj, led ? &worldBossData->rankDatas.front().playerName : nullptr);
   if (view && view->bossMessage) view->bossMessage->ReceiveMessages(std::move(lines));
 }
 

@@ -61,6 +61,10 @@ class WorldBossController : public Views::Common::VistaPaneBase, public Encourag
   engine::Task ScoreLater(std::string score);
 };
 
+/// The ticker's lines of a chat answer, and the leader's line when there is a leader. What rulers wrote, the strike
+/// lines and their names, shows as written: a tag typed into a line colours no other ruler's ticker.
+std::vector<VO::BossMessageData> TickerLines(const Hash& chats, const std::string* leader);
+
 class WorldBossMenuPane : public Views::Common::VistaMenuPane {
   VG_CLASS(WorldBossMenuPane, Views::Common::VistaMenuPane)
 
