@@ -9,12 +9,14 @@
 #include "app/GameMain.h"
 #include "city/Building.h"
 #include "city/CityQueue.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/ServiceLocator.h"
 #include "core/Util.h"
 #include "gear/GearSysController.h"
 #include "gear/screens/ArmMenu.h"
+#include "knights/General.h"
 #include "tutorial/feature/NewFteConstants.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -49,6 +51,13 @@ bool met(const std::shared_ptr<NewFteCondition>& condition) { return condition &
 bool menusExist() { return MenuMgr::exists(); }
 
 GearSysController* gearSystem() { return ServiceLocator::GetGearSysController(); }
+
+/// Whether the knight of the knights tab's second row, the one its tutorial points at, is out of the city.
+bool taughtKnightAway() {
+  if (!ServiceLocator::GetGeneral()) return false;
+  const auto knights = General::instance().knights();
+  return knights.size() > 1 && knights[1] && knights[1]->status != Constant::GeneralStatus::IDLE;
+}
 
 }  // namespace
 
@@ -116,6 +125,9 @@ bool NewFteConditionTabIndex::IsMeetCondition() {
   if (menu->GetMenuName() == "GeneralMenu" && tabIndex == 1 &&
       !(gear && gear->IsOpenGearSys() && gear->IsGearSysUnlocked()))
     return false;
+  // The knights tab teaches on the knight of its second row: while he is out of the city his slots refuse every
+  // touch, so the tab's tutorial waits for him to come home rather than hold the screen on a refusal.
+  if (menu->GetMenuName() == "GeneralMenu" && tabIndex == 2 && taughtKnightAway()) return false;
   if (!dynamic_cast<ArmMenu*>(menu)) {
     if (menu->node().name == "WatchTowerMenu") menu->SendMenuMessage("ClearResultList");
     return toolbar->selectedIndex() == tabIndex;
