@@ -142,6 +142,8 @@ void WheelGameMenu::fillUvStore() {
 }
 
 void WheelGameMenu::buildWheel() {
+  // The subscriptions are to the controller about to be replaced: they go before it does.
+  unsubscribe();
   panelRenderer = std::make_unique<WheelPanelRenderer>();
   uiBuilder = std::make_unique<WheelUIBuilder>(wheelCenter);
   panelRenderer->Init(uiBuilder.get());
