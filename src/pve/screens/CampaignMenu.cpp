@@ -204,7 +204,9 @@ void CampaignMenu::indexChangedFunc(int index) {
 
 void CampaignMenu::refuseTab(const std::string& text) {
   // The refused tab does not stay lit over the one still shown, however the dialog is closed.
-  titleTab->SelectTab(shownTab);
+  // A tab refused as the menu opens leaves nothing built behind the dialog: the campaign's own tab stands there.
+  titleTab->SelectTab(currentWindowDrawer ? shownTab : TOOLBAR_INDEX_CAMPAIGN);
+  if (!currentWindowDrawer) resetCampaignUI();
   PushEventDoneDialog(Hash{{"Msg", text},
                            {"isShowCloseButton", false},
                            {"isShowInputText", false},
@@ -214,7 +216,9 @@ void CampaignMenu::refuseTab(const std::string& text) {
 
 void CampaignMenu::OnRefusedAndReturnNomral() {
   MenuMgr::Instance().PopMenu();
-  SetToolbarSelectedIndex(TOOLBAR_INDEX_CAMPAIGN);
+  // The campaign's tab is built anew even where it is already the one lit.
+  titleTab->SelectTab(TOOLBAR_INDEX_CAMPAIGN);
+  indexChangedFunc(TOOLBAR_INDEX_CAMPAIGN);
 }
 
 void CampaignMenu::PushEventDoneDialog(Hash table) {
