@@ -137,11 +137,13 @@ void CampaignMenu::SelectBoss(const Value& param) {
 void CampaignMenu::RefreshAllianceBossCoolDownTime() {
   auto& campaign = PVEManager::instance();
   const int type = GetCampaignTypeBySelectedBoss();
+  const std::int64_t now = GameMain::unixtime();
+  // The refresh rests a few seconds, with a boss chosen or not: a refresh clears the choice.
+  if (now - g_refreshTime >= kRefreshRest) btnRefresh->EnableBlueButton(true);
   if (type < 0) {
     btnAttack->EnableBlueButton(false);
     return;
   }
-  const std::int64_t now = GameMain::unixtime();
   const std::int64_t left = campaign.GetAllianceBossCoolDownTime(type);
   if (left < 1) {
     campaign.SetAllianceBossCoolDownTime(type, 0);
@@ -154,7 +156,6 @@ void CampaignMenu::RefreshAllianceBossCoolDownTime() {
     getAllianceBossTime = now;
     ShowAllianceBossCoolDownTime();
   }
-  if (now - g_refreshTime >= kRefreshRest) btnRefresh->EnableBlueButton(true);
 }
 
 void CampaignMenu::RefreshCoolDown(const Value& param) {
