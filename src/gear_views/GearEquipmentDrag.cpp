@@ -245,7 +245,7 @@ void GearEquipment::OnWindowRelease() {
 
 void GearEquipment::OnShortPressed(GearScrollViewItem* item) {
   if (!item || item->GetTag().type == Kind::Blank || transition.IsTransiting() || isAnimated || !item->TheArm()) return;
-  if (TipShown() || CantEquipShown()) {
+  if (TipShown()) {
     if (item->GetTag().type == Kind::Knight) return;
     if (item == showItem.get())
       HideTip();
@@ -253,6 +253,9 @@ void GearEquipment::OnShortPressed(GearScrollViewItem* item) {
       ChangeTip(item);
     return;
   }
+  // Over a refusal on the bar the card opens as ever: swapping an arm into a closed card would leave the screen
+  // taking touches beneath it.
+  if (CantEquipShown() && item->GetTag().type == Kind::Knight) return;
   if (item != showItem.get() || !gearTip.IsShowTip()) ShowTip(item);
 }
 

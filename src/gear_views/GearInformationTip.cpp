@@ -232,7 +232,8 @@ void GearInformationTip::SetText(const Shared<Arm>& shown) {
 }
 
 void GearInformationTip::SetScrollData(const Shared<Arm>& shown) {
-  btnWear->SetVisible(true);
+  // An owner that gave the tip no wear action (the knight's card) would show a button that does nothing.
+  btnWear->SetVisible(bool(btnWear->OnClick));
   btnPolish->SetVisible(true);
   const auto top = MenuMgr::Instance().GetCurMenu();
   const std::string topName = top ? top->GetMenuName() : "";
