@@ -34,8 +34,10 @@ class GearSysController : public engine::Tracked {
   using YesFunc = std::function<void()>;
   using NoFunc = std::function<void(const Conditions&)>;
 
+  /// The strengthen feature has two keys: the question asks of "enchantRequire", the check with callbacks, which the
+  /// screens make, of "upgradeRequire".
   static constexpr char kDress[] = "dressRequire", kMount[] = "mountRequire", kSwallow[] = "enhanceRequire",
-                        kStrengthen[] = "upgradeRequire", kEmbed[] = "embedRequire";
+                        kStrengthen[] = "upgradeRequire", kEnchant[] = "enchantRequire", kEmbed[] = "embedRequire";
 
   void UpdateFromSettingSeed(const Hash& setting);
   void InitGearData();
@@ -56,7 +58,7 @@ class GearSysController : public engine::Tracked {
   bool IsGearSysUnlocked() const { return IsUnlocked(kDress); }
   bool IsMountUnlocked() const { return IsUnlocked(kMount); }
   bool IsSwallowUnlocked() const { return IsUnlocked(kSwallow); }
-  bool IsStrengthenUnlocked() const { return IsUnlocked(kStrengthen); }
+  bool IsStrengthenUnlocked() const { return IsUnlocked(kEnchant); }
 
   bool CheckIsGearSysUnlocked(const YesFunc& yesFunc, const NoFunc& noFunc) const {
     return CheckUnlocked(kDress, yesFunc, noFunc);

@@ -233,7 +233,10 @@ std::shared_ptr<const SuitGDS::ItemSuitGDS> SuitGDS::GetSuitGDS(int gearId) cons
 std::vector<int> GearItemChestListGDS::GetCanBuyItemList(int itemId) const {
   std::vector<int> items;
   const Hash list = getData().child(std::to_string(itemId)).child("chestList");
-  for (int i = 0; i < list.size(); ++i) items.push_back(list.child(fmt::format("p{}", i)).toInt());
+  // Entries are read by index; one that the list skips gives no row, rather than a row of no item.
+  for (int i = 0; i < list.size(); ++i)
+    if (const Hash entry = list.child(fmt::format("p{}", i)); entry && !entry.value().isNull())
+      items.push_back(entry.toInt());
   return items;
 }
 

@@ -300,5 +300,37 @@ TEST_F(GearTables, EveryScreenReadsASkillAtItsArmsStrengtheningLevel) {
   EXPECT_EQ(ArmPanel::SkillValueText(3500, 2), "6");
 }
 
+TEST_F(GearTables, TheStrengthenQuestionAndCheckReadTheirOwnKeys) {
+  // A blacksmith at level 20 is out of reach of a player without cities.
+  constexpr char kFar[] = R"({"c1": {"type": 1, "reqTarget": 15, "value": 20}})";
+  GearSysController gates;
+  const struct {
+    const char* key;
+    bool asked, checked;
+  } cases[] = {{"enchantRequire", false, true}, {"upgradeRequire", true, false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(GearSysUnlockGDS::instance().SetGearData(
+        fmt::format(R"({{"ok": true, "ver": 1, "data": {{"{}": {}}}}})", c.key, kFar), true, false));
+    EXPECT_EQ(gates.IsStrengthenUnlocked(), c.asked) << c.key;
+    bool no = false;
+    EXPECT_EQ(gates.CheckIsStrengthenUnlocked({}, [&no](const GearSysController::Conditions&) { no = true; }),
+              c.checked)
+        << c.key;
+    EXPECT_EQ(no, !c.checked) << c.key;
+  }
+}
+
+TEST_F(GearTables, AChestListReadsItsEntriesInOrderAndSkipsAGap) {
+  ASSERT_TRUE(GearItemChestListGDS::instance().SetGearData(
+      R"({"ok": true, "ver": 1, "data": {"5201": {"chestList": {"p0": 501, "p1": 502}},
+                                         "5202": {"chestList": {"p0": 601, "p2": 603}}, "5203": {}}})",
+      true, false));
+  const auto& chests = GearItemChestListGDS::instance();
+  EXPECT_EQ(chests.GetCanBuyItemList(5201), (std::vector<int>{501, 502}));
+  EXPECT_EQ(chests.GetCanBuyItemList(5202), (std::vector<int>{601}));
+  EXPECT_TRUE(chests.GetCanBuyItemList(5203).empty());
+  EXPECT_TRUE(chests.GetCanBuyItemList(9999).empty());
+}
+
 }  // namespace
 }  // namespace vellgard
