@@ -54,14 +54,10 @@ class AllianceBossRewards : public PopMenu {
     Super::OnPopOver();
   }
 
-  /// A refused claim leaves the pop-up open with its list.
+  /// A refused claim leaves the pop-up open with its list, to be claimed again. The request holds the screen while it
+  /// is on its way, so a second tap cannot claim twice.
   void GetReward() {
-    if (claiming) return;
-    claiming = true;
-    PVEManager::instance().GetAllianceReward(guard([this] {
-      claiming = false;
-      getRewardSuccess();
-    }));
+    PVEManager::instance().GetAllianceReward(guard([this] { getRewardSuccess(); }));
   }
 
   void getRewardSuccess() {
@@ -76,7 +72,6 @@ class AllianceBossRewards : public PopMenu {
   Ref<ScrollList> scrollList;
   Ref<Button> btnGetReward;
   std::vector<Hash> g_rewards;
-  bool claiming = false;
 };
 
 VG_DESCRIBE(AllianceBossRewards) {
