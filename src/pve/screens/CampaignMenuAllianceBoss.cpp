@@ -41,6 +41,7 @@ void CampaignMenu::WindowDrawer_AllianceBoss::InitComponents() {
   m.rewardCount->SetVisible(false);
   m.EnableScrollist(true);
   m.inputPager->setPages(0, 0);
+  m.inputPager->setAllGray();
   m.selectBossID = -1;
   m.selectBossItem = {};
   m.scrollAllianceBoss->ClearData();
