@@ -33,7 +33,7 @@ class BasicItem : public PackageRow {
  private:
   std::function<void(const Hash&)> whenCredited() const override { return UpdateScrollViewData; }
 
-  Ref<Views::Common::VistaPaneBase> gemsNumPrefab;
+  Ref<GemsNum> gemsNumPrefab;
   Ref<engine::PaneImage> gem0, starsilver, popular, bestBg;
   Ref<engine::PaneLabel> popularTxt, bestTxt, priceLabel, discountDesc;
   engine::Vec3 lastDigit{0};

@@ -6,9 +6,11 @@
 #include "core/JSONParse.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Store.h"
+#include "engine/runtime/Templates.h"
 #include "purchases/AmazonPayment.h"
 #include "purchases/DirectPurchaseDlg.h"
 #include "purchases/Payment.h"
+#include "purchases/PaymentMenuCS.h"
 #include "purchases/menus/BasicNewItem.h"
 #include "purchases/menus/PaymentMenu.h"
 #include "purchases/menus/PaymentNewMenuCS.h"
@@ -126,6 +128,57 @@ TEST_F(CatalogueTest, RowsPictureTheirGemsAndCountDown) {
   EXPECT_EQ(SpecialListItem::countdownText(0), "[ff0000] End[-]");
   EXPECT_THAT(SpecialListItem::countdownText(23 * 3600), testing::StartsWith("[ff0000]"));
   EXPECT_THAT(SpecialListItem::countdownText(25 * 3600), testing::StartsWith("[780a00]"));
+}
+
+// The digits of a package's gems: the first on the row's own sprite, each further one on a copy 41 to its right, all
+// through the icon service, which shows its default icon for a digit that no atlas holds.
+TEST_F(CatalogueTest, APackageRowSpellsItsGemsInDigitsFromTheIcons) {
+  const auto pictureOf = [](const std::string& name) { return engine::Picture::find(name).name(); };
+  const auto image = [](Node& row, const char* name) { return row.findDescendant(name)->get<engine::PaneImage>(); };
+  struct Digit {
+    std::string picture;
+    float x;
+  };
+  const auto digitsOf = [&](Node& row) {
+    std::vector<Digit> digits{{image(row, "gem0")->pictureName(), image(row, "gem0")->node().localPosition().x}};
+    for (Node* child : row.children())
+      if (const auto* copy = child->get<Payments::GemsNum>(); copy && child->active())
+        digits.push_back({copy->spr->pictureName(), child->localPosition().x + copy->spr->node().localPosition().x});
+    return digits;
+  };
+  const auto package = [](int gems, int saleType) {
+    auto element = makeShared<PaymentElement>();
+    element->currency = gems;
+    element->saleType = saleType;
+    element->price = "$1.00";
+    return element;
+  };
+
+  auto& two = engine::templates::instantiate<Payments::BasicNewItem>("Prefabs/Vista/Payments/BasicNewItem");
+  two.SetData(package(1600, PaymentElement::ST_LIMIT));
+  const std::vector<Digit> shown = digitsOf(two.node());
+  ASSERT_EQ(shown.size(), 4U);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].picture, pictureOf(fmt::format("payment_{}", "1600"[i])));
+    EXPECT_FLOAT_EQ(shown[i].x, shown[0].x + 41 * float(i));
+  }
+  EXPECT_EQ(image(two.node(), "starsilver")->pictureName(), pictureOf("payment_stall6"));
+  EXPECT_TRUE(image(two.node(), "popular")->node().active()) << "a limited package is a good buy";
+  two.SetData(package(50, PaymentElement::ST_COMMON));
+  EXPECT_EQ(digitsOf(two.node()).size(), 2U) << "the digits of the package before are gone";
+  EXPECT_FALSE(image(two.node(), "popular")->node().active());
+  two.SetData(package(-7, PaymentElement::ST_COMMON));
+  EXPECT_EQ(digitsOf(two.node())[0].picture, pictureOf("Atlas/icon_item/icon_default"));
+
+  auto& single = engine::templates::instantiate<Payments::BasicItem>("Prefabs/Vista/Payments/BasicItem");
+  single.SetData(package(375, PaymentElement::ST_VALUABLE));
+  const std::vector<Digit> digits = digitsOf(single.node());
+  ASSERT_EQ(digits.size(), 3U);
+  EXPECT_EQ(digits[2].picture, pictureOf("g5"));
+  EXPECT_FLOAT_EQ(image(single.node(), "starsilver")->node().localPosition().x, digits[2].x + 80)
+      << "the gem stands after the digits";
+  EXPECT_TRUE(image(single.node(), "bestBg")->node().active());
+  EXPECT_FALSE(image(single.node(), "popular")->node().active());
 }
 
 TEST_F(CatalogueTest, EachAnswerConsumesThePurchaseThatItsOwnRequestVerified) {

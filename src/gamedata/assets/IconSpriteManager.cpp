@@ -35,7 +35,7 @@ constexpr AtlasSource kAtlases[] = {
     {"icons_unit", ResourcesLoad, ICON_UNIT},
     {"offer_tool", ResourcesLoad, OFFER_TOOL},
     {"icons_mount", AssetBundleLoad, ICON_MOUNT},
-    {"atlas_Payment", ResourcesLoad, PAYMENTS},
+    {"atlas_Payment", ResourcesLoad, PAYMENTS, "Atlas/payment"},
     {"icon_chest", AssetBundleLoad, ICON_CHEST},
     {"Glory_Icons", AssetBundleLoad, GLORY_ICONS},
     {"Offer_Bg", AssetBundleLoad, OFFER_BG},

@@ -1,18 +1,9 @@
 #include "purchases/menus/BasicNewItem.h"
 
-#include "Views/Common/VistaMenuPane.h"
 #include "app/Datas.h"
-#include "ui/menus/MenuMgr.h"
+#include "gamedata/assets/IconSpriteManager.h"
 
 namespace vellgard::Payments {
-namespace {
-
-constexpr float kDigitStep = 41;
-constexpr int kDigitDepth = 2001;
-
-}  // namespace
-
-VG_DESCRIBE(GemsNum) { VG_FIELDS(spr); }
 
 VG_DESCRIBE(BasicNewItem) { VG_FIELDS(gemsNumPrefab, gem0, starsilver, popular, popularTxt, priceLabel); }
 
@@ -37,7 +28,7 @@ void BasicNewItem::SetData(const Shared<PaymentElement>& package) {
   pe = package;
   if (!pe) return;
   InitGemsNum(pe->currency);
-  starsilver->setPicture(stallOf(pe->currency));
+  IconSpriteManager::Instance().SetIconSprite(*starsilver, stallOf(pe->currency));
   const bool popularBadge = pe->saleType == PaymentElement::ST_POPULAR;
   const bool bestBadge = pe->saleType == PaymentElement::ST_VALUABLE || pe->saleType == PaymentElement::ST_LIMIT;
   if (popularBadge) popularTxt->text = Datas::getArString("paymentLabel.Most_Popular");
@@ -48,21 +39,7 @@ void BasicNewItem::SetData(const Shared<PaymentElement>& package) {
 }
 
 void BasicNewItem::InitGemsNum(int amount) {
-  for (Node* digit : digits) engine::destroy(digit);
-  digits.clear();
-  const std::string text = std::to_string(amount);
-  gem0->setPicture(fmt::format("payment_{}", text[0]));
-  lastDigit = gem0->node().localPosition();
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    GemsNum& digit = engine::clone(*gemsNumPrefab, &node());
-    digit.node().setActive(true);
-    lastDigit.x += kDigitStep;
-    // The copy's digit takes the place of the one before, moved along.
-    digit.node().setLocalPosition(lastDigit - digit.spr->node().localPosition());
-    digit.spr->depth = kDigitDepth;
-    digit.spr->setPicture(fmt::format("payment_{}", text[i]));
-    digits.push_back(&digit.node());
-  }
+  lastDigit = placeGemDigits(amount, "payment_", *gem0, *gemsNumPrefab, digits);
 }
 
 /// A package of the two-tab pane is bought as an ordinary package.

@@ -1,19 +1,9 @@
 // The rows of the payment panes: a store package with its gems, picture, badge and price, bought with a tap.
 #pragma once
 
-#include "Views/Common/Panes.h"
-#include "Views/Common/VistaPaneBase.h"
-#include "Views/Common/VistaScrollView.h"
-#include "purchases/menus/IPaymentOffer.h"
 #include "purchases/menus/PackageRow.h"
 
 namespace vellgard::Payments {
-
-/// One more digit of a gem amount.
-class GemsNum : public Views::Common::VistaPaneBase {
-  VG_CLASS(GemsNum, Views::Common::VistaPaneBase)
-  Ref<engine::PaneImage> spr;
-};
 
 /// A package of the two-tab payment pane.
 class BasicNewItem : public PackageRow {

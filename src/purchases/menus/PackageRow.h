@@ -4,12 +4,21 @@
 #include <functional>
 #include <memory>
 
+#include "Views/Common/Panes.h"
+#include "Views/Common/VistaPaneBase.h"
 #include "Views/Common/VistaScrollView.h"
 #include "core/HashObject.h"
 #include "purchases/PaymentElement.h"
 #include "purchases/menus/IPaymentOffer.h"
 
 namespace vellgard::Payments {
+
+/// One more digit of a gem amount.
+class GemsNum : public Views::Common::VistaPaneBase {
+  VG_CLASS(GemsNum, Views::Common::VistaPaneBase)
+ public:
+  Ref<engine::PaneImage> spr;
+};
 
 class PackageRow : public Views::Common::VistaScrollViewItem {
   VG_CLASS(PackageRow, Views::Common::VistaScrollViewItem)
@@ -29,6 +38,12 @@ class PackageRow : public Views::Common::VistaScrollViewItem {
   /// Tells the store what kind of offer is being bought, before the purchase starts.
   /// Tells the purchase which offer it belongs to; a plain package row belongs to none.
   virtual void nameOffer() const { forgetPaymentOffer(); }
+
+  /// Shows `amount` in the digit sprites `prefix` followed by the digit, through the icon service: the first digit
+  /// on `first`, each further one on a copy of `digitPrefab` under the row, a step to the right of the one before.
+  /// `digits` holds the copies of the last call, which go first. Answers where the last digit stands.
+  engine::Vec3 placeGemDigits(int amount, std::string_view prefix, engine::PaneImage& first, const GemsNum& digitPrefab,
+                              std::vector<Node*>& digits);
 
   Shared<PaymentElement> pe;
 

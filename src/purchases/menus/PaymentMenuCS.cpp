@@ -17,8 +17,7 @@ namespace vellgard {
 namespace Payments {
 namespace {
 
-constexpr float kDigitStep = 41, kGemAfterDigits = 80;
-constexpr int kDigitDepth = 2001;
+constexpr float kGemAfterDigits = 80;
 constexpr int kPopular = 1;
 
 }  // namespace
@@ -43,24 +42,7 @@ void BasicItem::SetData(const Shared<PaymentElement>& package) {
 }
 
 void BasicItem::InitGemsNum(int amount) {
-  for (Node* digit : digits) engine::destroy(digit);
-  digits.clear();
-  IconSpriteManager& icons = IconSpriteManager::Instance();
-  const std::string text = std::to_string(amount);
-  icons.SetIconSprite(*gem0, fmt::format("g{}", text[0]));
-  lastDigit = gem0->node().localPosition();
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    auto& digit = engine::clone(*gemsNumPrefab, &node());
-    auto* sprite =
-        digit.node().findDescendant("spr") ? digit.node().findDescendant("spr")->get<engine::PaneImage>() : nullptr;
-    digit.node().setActive(true);
-    lastDigit.x += kDigitStep;
-    digit.node().setLocalPosition(lastDigit - (sprite ? sprite->node().localPosition() : engine::Vec3(0)));
-    if (!sprite) continue;
-    sprite->depth = kDigitDepth;
-    icons.SetIconSprite(*sprite, fmt::format("g{}", text[i]));
-    digits.push_back(&digit.node());
-  }
+  lastDigit = placeGemDigits(amount, "g", *gem0, *gemsNumPrefab, digits);
   engine::Vec3 place = starsilver->node().localPosition();
   place.x = lastDigit.x + kGemAfterDigits;
   starsilver->node().setLocalPosition(place);
