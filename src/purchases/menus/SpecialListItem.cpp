@@ -4,14 +4,13 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
-#include "gamedata/tables/CustomChestControl.h"
+#include "gamedata/assets/IconSpriteManager.h"
 #include "gamedata/tables/MystryChestControl.h"
-#include "gear/GearGDSCS.h"
+#include "purchases/offers/ChestLines.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 
 namespace vellgard {
-using QVR::DataTable::CustomChestControl;
 using QVR::DataTable::MystryChestControl;
 
 namespace {
@@ -33,26 +32,11 @@ VG_DESCRIBE(SpecialItem) { VG_FIELDS(popularTxt); }
 VG_DESCRIBE(SpecialDetailsItem) { VG_FIELDS(icon, itemNameText, itemCount); }
 VG_DESCRIBE(SpecialBuyEventListItem) { VG_FIELDS(chestContent); }
 
+// The same line as the buy-event rows draw under a package.
 void SpecialDetailsItem::SetData(const Hash& item) {
-  const int id = Global::INT32(item.child("itemId"));
-  std::string nameKey = "itemName.i" + std::to_string(id);
-  std::string picture;
-  const auto& custom = CustomChestControl::Instance();
-  const auto& mystery = MystryChestControl::Instance();
-  const GearGDSCS& gear = GearGDSCS::Instance();
-  if (custom.IsCustomChest(id)) {
-    picture = custom.GetChestImage(id);
-  } else if (mystery.IsMystryChest(id)) {
-    picture = mystery.GetChestImage(id);
-  } else if (gear.IsGear(id)) {
-    picture = gear.GetPic(id);
-    nameKey = "gearName.g" + std::to_string(id);
-  } else {
-    picture = Datas::Instance().getImageName(id);
-  }
-  if (picture.empty()) picture = "i" + std::to_string(id);
-  icon->setPicture(engine::Picture::find(picture) ? picture : "i10005");
-  itemNameText->text = Datas::getArString(nameKey);
+  const offers::ContentLook look = offers::contentLookOf(Global::INT32(item.child("itemId")), true);
+  offers::showContent(*icon, look);
+  itemNameText->text = Datas::getArString(look.nameKey);
   itemCount->text = "X" + item.child("qty").toText();
 }
 
@@ -88,7 +72,7 @@ void SpecialListItem::refreshRewardItems(const Hash& entry) {
   tagText->text = flag;
   worthText->text = chestWorth;
   if (const std::string icon = priceIcon(Global::INT32(event.child("pricePoint"))); !icon.empty())
-    gem->setPicture(icon);
+    IconSpriteManager::Instance().SetIconSprite(*gem, icon);
   pe = GUICommon::Instance().GetPaymentPrice(event.child("itunes_id").toText());
   price->text = pe ? pe->price : "";
   timeStr->text = Datas::getArString("Buyevent.Text_Countdown");
