@@ -20,11 +20,19 @@ std::string T(std::string_view key) { return Datas::getArString(key); }
 constexpr char kNoItems[] = "<color=#ffffffff>{0}</color>";
 /// The dark band of the boss section as the template draws it, behind the life bar and the kill-reward lines.
 constexpr float kBossBandHeight = 128;
+/// Where the first list of rewards begins: under the rally's two lines of kill rewards, or else just under the life
+/// bar.
+constexpr float kRewardsUnderRallyLines = 75, kRewardsUnderLifeBar = 54;
+/// The room left in a list's card under its last row, as the second list leaves it.
+constexpr float kRewardsMargin = 19;
 
 }  // namespace
 
-void ReportObj::bossSection(float height) {
+void ReportObj::bossSection(float height, bool rallyLines) {
   componentDragonBoss->clearUIObject();
+  // The first list's card, its title and its rows move up together when no rally lines stand above them.
+  dragonScrollFrame->rect.y = rallyLines ? kRewardsUnderRallyLines : kRewardsUnderLifeBar;
+  dragonTitle->rect.y = dragonScrollFrame->rect.y + 5;
   componentDragonBoss->rect.height = height;
   // The dark band behind the life bar keeps its lower edge in a section shorter than itself.
   if (!componentDragonBoss->decor.empty())
@@ -70,8 +78,8 @@ int ReportObj::bossRewards(const Hash& rewards, bool second, float lower) {
       row.rect.y = dragonKillFrame->rect.y + float(rows) * row.rect.height - 20;
       dragonKillFrame->rect.height = float(rows) * row.rect.height + 75;
     } else {
-      row.rect.y = float(rows) * row.rect.height + 40 + lower;
-      dragonScrollFrame->rect.height = row.rect.y + row.rect.height - 35;
+      row.rect.y = dragonScrollFrame->rect.y - kRewardsUnderRallyLines + float(rows) * row.rect.height + 40 + lower;
+      dragonScrollFrame->rect.height = row.rect.y + row.rect.height + kRewardsMargin - dragonScrollFrame->rect.y;
     }
     componentDragonBoss->addUIObject(Ref<UIObject>(&row));
   }
@@ -162,7 +170,7 @@ void ReportObj::initDragonBossData() {
   }
   dragonTitle->txt = Global::Format(kNoItems, {T("TileConquest.NoItemsFound")});
   dragonKillTitle->txt = dragonTitle->txt;
-  bossSection(130);
+  bossSection(130, false);
   dragonScoreTitle->SetVisible(true);
   rallyCountTitle->SetVisible(false);
   rallyRewardDes->SetVisible(false);
@@ -194,7 +202,7 @@ void ReportObj::initPersonalBossData() {
   bossLifeBars(122, g_data.child("personalBossAfterBlood").toLong(), g_data.child("personalBossKillBossBlood").toLong(),
                g_data.child("personalBossTotalBlood").toLong());
   picFrame2->SetVisible(false);
-  bossSection(mode == 1 ? 70 : 130);
+  bossSection(mode == 1 ? 70 : 130, false);
   for (const auto& widget : {lbNewScore, dragonScoreTitle, lbDesBoss, dragonScore, rallyCountTitle, rallyRewardDes})
     widget->SetVisible(false);
   if (const Hash rewards = g_data.child("personalBossRewards")) {
@@ -229,7 +237,7 @@ void ReportObj::initRallyBossData() {
   bossLifeBars(122, g_data.child("rallyBossAfterBlood").toLong(), g_data.child("rallyBossKillBossBlood").toLong(),
                g_data.child("rallyBossTotalBlood").toLong());
   picFrame2->SetVisible(false);
-  bossSection(mode == 1 ? 70 : 130);
+  bossSection(mode == 1 ? 70 : 130, true);
   for (const auto& widget : {dragonScoreTitle, lbDesBoss, dragonScore}) widget->SetVisible(false);
   rallyCountTitle->SetVisible(true);
   rallyRewardDes->SetVisible(true);

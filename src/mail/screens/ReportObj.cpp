@@ -94,6 +94,7 @@ void ReportObj::Init() {
     if (button) button->Init();
   scrollDisplay->Init();
   dropItemPic->Init();
+  sceneHeight = componentScene->rect.height;
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
   btmDetail->image = Picture::load("Atlas/report/dress_prompt");
@@ -313,6 +314,9 @@ void ReportObj::initDisplayData() {
   battleFunctionBtn->SetVisible(false);
   cdTime->SetVisible(false);
   renderScene(mysideWin);
+  // With no result under the picture, and no banner, the scene ends with its picture.
+  componentScene->rect.height =
+      labelTitle->txt.empty() && !picFrame->isVisible() ? labelPic->rect.y + labelPic->rect.height + 6 : sceneHeight;
   scrollDisplay->AutoLayout();
 }
 

@@ -130,7 +130,7 @@ class ReportObj : public UIObject {
 
  private:
   // The boss section: its fixed widgets, its life bars and its two lists of rewards.
-  void bossSection(float height);
+  void bossSection(float height, bool rallyLines);
   void bossLifeBars(float x, std::int64_t after, std::int64_t killed, std::int64_t total);
   int bossRewards(const Hash& rewards, bool second, float lower = 0);
   void bossLocation();
@@ -176,6 +176,8 @@ class ReportObj : public UIObject {
   std::string finalTime = "0m0s";
   /// The random half of a raid's result, drawn once per report so that the view does not flicker.
   int raidVariant = 1;
+  /// The scene's height as its template has it, with the result's line under the picture.
+  float sceneHeight = 0;
 };
 
 }  // namespace vellgard

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "app/Datas.h"
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
+#include "engine/runtime/Templates.h"
+#include "mail/Message.h"
+#include "mail/MessageDAO.h"
+#include "mail/screens/ReportObj.h"
+#include "tests/support/Sandbox.h"
+#include "ui/widgets/ComposedUIObj.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace vellgard {
+namespace {
+
+// The report view over a report stored in the mail cache, as the mail screen shows it.
+class ReportView : public Sandbox {
+ protected:
+  ReportView() {
+    RestartEventTrigger::OnRestart();
+    Datas::Instance().setTvuid(1001);
+    Datas::Instance().setWorldid(7);
+    MessageDAO::SetMessageReady();
+    Datas::Instance().setData(
+        R"({"ok":true,"data":{"itemlist":{"i1":{"category":1},"i2":{"category":1},"i3":{"category":1},)"
+        R"("i4":{"category":1}}}})",
+        true);
+  }
+  ~ReportView() override { RestartEventTrigger::OnRestart(); }
+
+  /// Each report is stored under a higher id than the last, so that it heads the first page.
+  ReportObj& show(const std::string& entry) {
+    const Hash record = JSONParse::Parse(entry);
+    record.setLeaf("marchReportId", ++lastId);
+    MessageDAO::getInstance().InsertReportMessage({record});
+    Hash header;
+    Message::getInstance().ShowReportList(1, [&](const std::vector<Hash>& headers) {
+      if (!headers.empty()) header = headers.front();
+    });
+    EXPECT_TRUE(header) << entry;
+    ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+    view.Init();
+    view.setData(header);
+    return view;
+  }
+
+  /// A fight against a boss, with the player's troops unless `fought` is off.
+  static std::string boss(int marchType, const std::string& body, bool fought = true) {
+    return R"({"marchTypeState":0,"side1PlayerId":1001,"s1Name":"Ann","side0TileType":0,"marchType":)" +
+           std::to_string(marchType) + R"(,"boxContent":{)" +
+           (fought ? R"("fght":{"s1":{"r1":{"u2":{"a0":50,"a1":50}}}},)" : "") + body + "}}";
+  }
+
+  static float bottom(const UIObject& widget) { return widget.rect.y + widget.rect.height; }
+
+  int lastId = 0;
+};
+
+TEST_F(ReportView, TheRewardsOfABossStandCloseUnderWhatTheBandShows) {
+  const std::string dragon =
+      R"("winner":0,"dragonReport":3,"dragonStatus":1,"Score":0,"remainScore":10,"afterBlood":90,"totalBlood":100,)"
+      R"("killBossBlood":10,"dragons":{"k":{"i1":1},"r":{"i2":1,"i3":2}})";
+  const std::string personal =
+      R"("winner":1,"personalBossReport":2,"personalBossStatus":2,"personalBossAfterBlood":0,)"
+      R"("personalBossTotalBlood":100,"personalBossKillBossBlood":100,"personalBossRewards":{"r":{"i4":1}})";
+  for (const auto& [type, body] : {std::pair{20, dragon}, std::pair{23, personal}}) {
+    ReportObj& view = show(boss(type, body));
+    const auto& section = *view.componentDragonBoss;
+    // No rally lines stand between the life bar and the first list's card.
+    const float gap = view.dragonScrollFrame->rect.y - bottom(*view.HPBar);
+    EXPECT_GE(gap, 0) << type;
+    EXPECT_LE(gap, 12) << type;
+    EXPECT_GE(view.dragonTitle->rect.y, view.dragonScrollFrame->rect.y) << type;
+    ASSERT_GT(section.numUIObject(), 0) << type;
+    const UIObject& first = *section.getUIObjectAt(0);
+    EXPECT_GE(first.rect.y, bottom(*view.dragonTitle)) << type;
+    EXPECT_LE(bottom(*view.dragonScrollFrame) - bottom(first), 20) << type;
+    EXPECT_GE(bottom(*view.dragonScrollFrame), bottom(first)) << type;
+    EXPECT_GE(section.rect.height, bottom(*view.dragonScrollFrame)) << type;
+  }
+}
+
+TEST_F(ReportView, TheRewardsOfARallyBossStandUnderItsKillRewardLines) {
+  ReportObj& view = show(boss(24, R"("rallyBossReport":2,"rallyBossStatus":1,"rallyBossAfterBlood":40,)"
+                                  R"("rallyBossTotalBlood":100,"rallyBossKillBossBlood":60,"remainKillCount":2,)"
+                                  R"("killRewardLimit":3,"rallyBossRewards":{"r":{"i4":1}})"));
+  EXPECT_TRUE(view.rallyCountTitle->isVisible());
+  EXPECT_GE(view.dragonScrollFrame->rect.y, bottom(*view.rallyCountTitle));
+  const UIObject& first = *view.componentDragonBoss->getUIObjectAt(0);
+  EXPECT_GE(first.rect.y, bottom(*view.dragonTitle));
+  EXPECT_LE(bottom(*view.dragonScrollFrame) - bottom(first), 20);
+}
+
+TEST_F(ReportView, ASceneWithNoResultUnderItEndsWithItsPicture) {
+  // A critical blow's hoard is no battle: nothing is written under the dragon.
+  ReportObj& hoard =
+      show(boss(20, R"("dragonReport":4,"dragonStatus":1,"remainScore":5,"dragons":{"r":{"i2":1}})", false));
+  EXPECT_TRUE(hoard.labelTitle->txt.empty());
+  EXPECT_LE(hoard.componentScene->rect.height, bottom(*hoard.labelPic) + 10);
+  EXPECT_GE(hoard.componentScene->rect.height, bottom(*hoard.labelPic));
+
+  ReportObj& battle = show(boss(20, R"("winner":0,"dragonReport":1,"dragonStatus":1,"afterBlood":90,)"
+                                    R"("totalBlood":100,"killBossBlood":10)"));
+  EXPECT_FALSE(battle.labelTitle->txt.empty());
+  EXPECT_GE(battle.componentScene->rect.height, bottom(*battle.labelTitle));
+}
+
+}  // namespace
+}  // namespace vellgard
