@@ -6,8 +6,28 @@
 namespace realm::gear {
 namespace {
 
+constexpr Amount kInCurrentCity = 1, kInAnyCity = 3;
+
+/// The client offers a part of the forge's work only once the buildings that the unlock table names stand at their
+/// levels; the realm holds a client that skips the question to the same rule. A condition on the current city is met
+/// in any of the player's cities, for the realm does not know which one the client shows.
+void requireUnlocked(Player& player, const char* feature) {
+  const Json& conditions = at(player.world().content().table("gearSysUnlock"), feature);
+  if (!conditions.is_object()) return;
+  for (const auto& [key, condition] : conditions.items()) {
+    const Amount type = integer(condition, "type");
+    if (type != kInCurrentCity && type != kInAnyCity) continue;
+    const int building = int(integer(condition, "reqTarget"));
+    const Amount level = integer(condition, "value");
+    const std::vector<City> cities = player.cities();
+    if (std::ranges::none_of(cities, [&](const City& city) { return city.buildingLevel(building) >= level; }))
+      throw Refusal::lacking(Refusal::Lack::Building, building, level);
+  }
+}
+
 Json enhance(Call& call) {
   Player& player = call.player();
+  requireUnlocked(player, "enhanceRequire");
   Armoury armoury(player);
   const Amount uid = call.form.amount("upUniqId", 1);
   Json& arm = armoury.arm(uid);
@@ -59,6 +79,7 @@ Amount roll(Player& player) {
 
 Json strengthen(Call& call) {
   Player& player = call.player();
+  requireUnlocked(player, "upgradeRequire");
   Armoury armoury(player);
   const Amount uid = call.form.amount("enUniqId", 1);
   Json& arm = armoury.arm(uid);

@@ -2,6 +2,7 @@
 // refused request takes nothing.
 #include <gtest/gtest.h>
 
+#include "realm/features/Buildings.h"
 #include "realm/features/Gear.h"
 #include "tests/realm/RuleBook.h"
 
@@ -12,7 +13,19 @@ constexpr int kOre = 5102, kHammer = 5001;  // the ore of two-star arms
 
 class Armoury : public RuleBook {
  protected:
-  Armoury() { join(Scenario::Fresh); }
+  Armoury() {
+    join(Scenario::Fresh);
+    forge(10);
+  }
+
+  /// The blacksmith and the castle that the forge's work asks for, at a level.
+  void forge(int level) {
+    play([level](World& world) {
+      Json& buildings = world.playerOfDevice("one")->capital().seed("buildings");
+      buildings["pos0"] = {buildings::Castle, level, 0, 9100};
+      buildings["pos60"] = {buildings::Blacksmith, level, 60, 9101};
+    });
+  }
 
   Amount grant(int gearId) {
     Amount uid = 0;
@@ -158,6 +171,23 @@ TEST_F(Armoury, EatingArmsRaisesTheStarAndRemovesThem) {
   EXPECT_LE(integer(answer, "currentLevel"), 2);  // never past the gear's own star
   for (const Amount eaten : food) EXPECT_TRUE(arm(eaten).is_null());
   EXPECT_EQ(integer(arm(target), "ls"), integer(answer, "currentLevel"));
+}
+
+// The client offers eating and strengthening once the blacksmith and the castle stand high enough; the realm refuses a
+// client that asks before, and takes nothing.
+TEST_F(Armoury, EatingAndStrengtheningWaitForTheBlacksmithAndTheCastle) {
+  const Amount target = grant(11002), food = grant(11003);
+  play([](World& world) { world.playerOfDevice("one")->addItems(kOre, 40); });
+  forge(1);
+  EXPECT_TRUE(refused("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", target, food)));
+  EXPECT_TRUE(refused("gear2Upgrade.php", fmt::format("enUniqId={}&itemId=-1&fromLv=0&toLv=1", target)));
+  EXPECT_FALSE(arm(food).is_null());
+  EXPECT_EQ(items(kOre), 40);
+  forge(10);
+  call("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", target, food));
+  call("gear2Upgrade.php", fmt::format("enUniqId={}&itemId=-1&fromLv=0&toLv=1", target));
+  EXPECT_TRUE(arm(food).is_null());
+  EXPECT_LT(items(kOre), 40);
 }
 
 TEST_F(Armoury, StrengtheningTakesTheOreAndAHammerWhateverTheRoll) {
