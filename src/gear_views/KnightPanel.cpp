@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Views/Common/VistaDialogs.h"
+#include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "core/TexturePath.h"
@@ -442,8 +444,13 @@ void KnightPanel::ClickDetail() {
 void KnightPanel::ClickMountBtn() {
   constexpr int kStables = 17;
   if (!GUICommon::Instance().CheckHaveBuilding(kStables)) {
-    MenuMgr::Instance().PushConfirmDialog(
-        Datas::getArString("RequirePop.Stable"), "", [] { GUICommon::Instance().BlockGestureInput(2); }, nullptr, true);
+    // Nothing to choose between: the note has its OK alone.
+    const auto pane = MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::ConfirmDialog);
+    if (const Ref dialog = pane ? pane->get<Views::Common::ConfirmDialogCS>() : nullptr) {
+      dialog->HaveRightBtn(false);
+      dialog->SetContent(Views::Common::VistaMediator::GetLocalizedString("RequirePop.Stable"));
+      dialog->OkDelegation = [] { GUICommon::Instance().BlockGestureInput(2); };
+    }
     return;
   }
   MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::MountEquipMenu,
