@@ -52,6 +52,7 @@ void StrengthenBoostItem::SetRowData(const Value& data) {
     icon->SetTileName(MyItems::LoadItemIconNameFromSetting(itemId));
   }
   ownedNum = row["count"].toLong();
+  material = row["material"].toBool();
   saleComponent->setData(itemData["price"].toInt(), itemData["salePrice"].toInt(), itemData["startTime"].toLong(),
                          itemData["endTime"].toLong(), itemData["isShow"].toInt());
   if (title) title->txt = Datas::getArString(fmt::format("itemName.i{}", itemId));
@@ -60,9 +61,9 @@ void StrengthenBoostItem::SetRowData(const Value& data) {
 }
 
 void StrengthenBoostItem::showButton(std::int64_t count) {
-  if (count < 1) {
+  if (count < 1 || material) {
     if (btnSelect) {
-      btnSelect->txt = Datas::getArString("Common.BuyAndUse_button");
+      btnSelect->txt = Datas::getArString(material ? "Common.Buy" : "Common.BuyAndUse_button");
       btnSelect->setNorAndActBG("button_60_green_normal", "button_60_green_down");
     }
     if (owned) owned->SetVisible(false);
@@ -83,21 +84,19 @@ void StrengthenBoostItem::showButton(std::int64_t count) {
 }
 
 void StrengthenBoostItem::handleClick() {
-  if (ownedNum < 1) {
-    const int id = itemId;
-    Shop::instance().swiftBuy(id, guard([id] { MyItems::instance().Use(id); }));
-    return;
-  }
-  MyItems::instance().Use(itemId);
-  --ownedNum;
-  showButton(ownedNum);
+  const int id = itemId;
+  if (material) return Shop::instance().swiftBuy(id, {});
+  if (ownedNum < 1) return Shop::instance().swiftBuy(id, guard([id] { MyItems::instance().Use(id); }));
+  // A chest is opened by the realm: the count falls when its answer takes the chest from the bag, and the menu then
+  // shows every row anew. One that the realm refuses stays counted.
+  MyItems::instance().Use(id);
 }
 
 void StrengthenBoostItem::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   drawAll(bgLabel, icon, title, description, owned);
-  if (ownedNum < 1) saleComponent->Draw();
+  if (ownedNum < 1 || material) saleComponent->Draw();
   drawAll(btnSelect, sale);
 }
 
@@ -141,7 +140,10 @@ void StrengthenMatMenu::fill() {
   if (givers.empty() || !scrollList) return;
   DataList rows;
   for (const int id : givers)
-    rows.emplace_back(Hash{{"ID", id}, {"count", MyItems::instance().countForItem(id)}, {"itemData", saleData(id)}});
+    rows.emplace_back(Hash{{"ID", id},
+                           {"count", MyItems::instance().countForItem(id)},
+                           {"itemData", saleData(id)},
+                           {"material", id == reqItemId}});
   scrollList->SetData(makeShared<DataList>(std::move(rows)));
 }
 
@@ -154,6 +156,7 @@ void StrengthenMatMenu::handleNotification(const std::string& type, const Value&
   Super::handleNotification(type, body);
   if (type != "item_use_chest" && type != "UpdateItem") return;
   header();
+  fill();
   if (type != "item_use_chest") return;
   aniOwnedLabel = label3;
   countForOwned = 0;

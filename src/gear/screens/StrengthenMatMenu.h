@@ -11,7 +11,8 @@
 
 namespace vellgard {
 
-/// One item that gives the ore: its picture, name, what the player owns of it, and Use or Buy & use.
+/// One item that gives the ore: its picture, name, what the player owns of it, and Use or Buy & use. The ore's own row
+/// only buys: there is nothing to use it for here.
 class StrengthenBoostItem : public ListItem {
   VG_CLASS(StrengthenBoostItem, ListItem)
 
@@ -30,6 +31,7 @@ class StrengthenBoostItem : public ListItem {
   int itemId = 0;
   Hash itemData;
   std::int64_t ownedNum = 0;
+  bool material = false;
 };
 
 class StrengthenMatMenu : public PopMenu {
