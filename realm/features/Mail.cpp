@@ -17,7 +17,11 @@ namespace {
 
 constexpr std::array kBoxes{"inbox", "sysbox", "outbox", "report"};
 constexpr int kNoSuchRuler = 9195, kBlocked = 9196;
-constexpr std::ptrdiff_t kLongestSubject = 36, kLongestBody = 2000, kLongestName = 15;
+constexpr std::ptrdiff_t kLongestName = 15;
+// A player types at most 36 letters of subject and 2000 of body, but a reply puts "Re:" before a subject, a forward
+// puts its heading before the body, and an invitation its alliance's lines: those go out whole, so the realm keeps
+// room for them and refuses only what no screen writes.
+constexpr std::ptrdiff_t kLongestSubject = 120, kLongestBody = 8000;
 constexpr int kLadderWar = 18, kLadderWarScout = 19;
 
 Json& boxesOf(Player& player) {
