@@ -152,6 +152,8 @@ class PVEManager : public engine::Tracked {
   Hash getCurAllianceBoss(int mapId) const;
   std::int64_t GetAllianceBossCoolDownTime(int campaignType) const;
   void SetAllianceBossCoolDownTime(int campaignType, std::int64_t seconds);
+  /// The cool-down of that campaign as it stands now, counted down from when it was last set; -1 for another kind.
+  std::int64_t AllianceBossCoolDownLeft(int campaignType) const;
   int GetAllianceBossCoolDownPrice(int campaignType) const;
   void SetAllianceBossCoolDownPrice(int campaignType, int gems);
   /// The gem dialog that ends the attack cool-down of that campaign; `cleared` runs once the realm has ended it.
@@ -201,6 +203,8 @@ class PVEManager : public engine::Tracked {
   std::vector<std::string> allianceBossMapList_Normal, allianceBossMapList_Elite, allianceBossMapList_Epic;
   std::vector<Hash> g_AllianceBossList, g_DiedBoss, g_FleeBoss, g_allianceRewards;
   std::int64_t g_coolTime_normal = 0, g_coolTime_elite = 0, g_coolTime_epic = 0;
+  /// The game time at which each campaign's cool-down was last set.
+  std::map<int, std::int64_t> coolTimeSetAt;
   int g_coolDownPrice_normal = 100, g_coolDownPrice_elite = 103, g_coolDownPrice_epic = 106;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "items/MyItems.h"
@@ -64,6 +65,7 @@ void PVEManager::RefreshAllianceBoss(const Hash& answer) {
   g_DiedBoss.clear();
   g_FleeBoss.clear();
   g_coolTime_normal = answer.child("activeAtkTime").toLong();
+  coolTimeSetAt[CampaignType::Normal] = GameMain::unixtime();
   g_rewardCount = answer.child("rewardCount").toInt();
   const auto take = [this](const Hash& block, int type) {
     if (!block) return;
@@ -81,9 +83,11 @@ void PVEManager::RefreshAllianceBoss(const Hash& answer) {
   };
   take(answer.child("data"), CampaignType::Normal);
   take(answer.child("elitedata"), CampaignType::Elite);
-  if (answer.has("activeAtkEliteTime")) g_coolTime_elite = answer.child("activeAtkEliteTime").toLong();
+  if (answer.has("activeAtkEliteTime"))
+    SetAllianceBossCoolDownTime(CampaignType::Elite, answer.child("activeAtkEliteTime").toLong());
   take(answer.child("epicdata"), CampaignType::Epic);
-  if (answer.has("activeAtkEpicTime")) g_coolTime_epic = answer.child("activeAtkEpicTime").toLong();
+  if (answer.has("activeAtkEpicTime"))
+    SetAllianceBossCoolDownTime(CampaignType::Epic, answer.child("activeAtkEpicTime").toLong());
 }
 
 void PVEManager::CheckAllianceBoss(std::function<void()> callback) {
@@ -160,6 +164,15 @@ void PVEManager::SetAllianceBossCoolDownTime(int type, std::int64_t seconds) {
   if (type == CampaignType::Epic) g_coolTime_epic = seconds;
   if (type == CampaignType::Elite) g_coolTime_elite = seconds;
   if (type == CampaignType::Normal) g_coolTime_normal = seconds;
+  if (GetAllianceBossCoolDownTime(type) >= 0) coolTimeSetAt[type] = GameMain::unixtime();
+}
+
+std::int64_t PVEManager::AllianceBossCoolDownLeft(int type) const {
+  const std::int64_t stored = GetAllianceBossCoolDownTime(type);
+  if (stored < 0) return -1;
+  const auto setAt = coolTimeSetAt.find(type);
+  const std::int64_t since = setAt == coolTimeSetAt.end() ? 0 : GameMain::unixtime() - setAt->second;
+  return std::max<std::int64_t>(0, stored - since);
 }
 
 int PVEManager::GetAllianceBossCoolDownPrice(int type) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "pve/AllianceBossGDS.h"
 #include "pve/PVEManager.h"
@@ -99,6 +100,21 @@ TEST_F(AllianceBosses, CoolDownsAndPricesAnswerOnlyForTheThreeCampaigns) {
   EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Period), -1);
   manager().SetAllianceBossCoolDownTime(CampaignType::Period, 50);
   EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Period), -1);
+}
+
+TEST_F(AllianceBosses, ACoolDownCountsDownFromWhenItWasLastSet) {
+  const std::int64_t before = GameMain::unixtime();
+  GameMain::adjustUnixtime(1'800'000'000);
+  manager().RefreshAllianceBoss(parse(R"({"activeAtkTime": 90, "activeAtkEpicTime": 20})"));
+  GameMain::adjustUnixtime(1'800'000'030);
+  EXPECT_EQ(manager().AllianceBossCoolDownLeft(CampaignType::Normal), 60);
+  EXPECT_EQ(manager().AllianceBossCoolDownLeft(CampaignType::Epic), 0);
+  EXPECT_EQ(manager().AllianceBossCoolDownLeft(CampaignType::Elite), 0);
+  EXPECT_EQ(manager().AllianceBossCoolDownLeft(CampaignType::Period), -1);
+  manager().SetAllianceBossCoolDownTime(CampaignType::Normal, 10);
+  GameMain::adjustUnixtime(1'800'000'035);
+  EXPECT_EQ(manager().AllianceBossCoolDownLeft(CampaignType::Normal), 5);
+  GameMain::adjustUnixtime(before);
 }
 
 TEST_F(AllianceBosses, TheTableFindsABossByTheDecimalTextOfItsId) {

@@ -179,7 +179,12 @@ class PVEMarchMenu : public PopMenu {
   }
 
   void checkForMarch() {
-    if (PVEManager::instance().CheckCaptchaTime())
+    auto& campaign = PVEManager::instance();
+    // Troops that still rest from their last blow at an alliance boss may only strike again once the rest is bought
+    // off; the realm would refuse the march.
+    if (level && level->isAllianceBoss() && campaign.AllianceBossCoolDownLeft(campaignType) > 0)
+      return campaign.openBuyCoolDown(campaignType, {});
+    if (campaign.CheckCaptchaTime())
       return MenuMgr::Instance().PushConfirmCodeDialog("Captcha.PvE", guard([this] { startMarch(); }));
     startMarch();
   }
