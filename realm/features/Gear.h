@@ -29,5 +29,11 @@ void takeSpareArm(Player& player, Amount uid, int gearId);
 bool holdsJewel(Player& player, Amount uid);
 /// What the jewels in an arm of this slot add to attack and life, in ten-thousandths; kept with the jewels.
 std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot);
+/// The sum of one kind of effect of the jewels in an arm of this slot (1 attack, 2 life, 3 troops, ...).
+Amount jewelEffect(Player& player, Amount uid, int slot, int kind);
+/// The troops that a knight's arms and the mount he rides let him lead beyond what the rally point allows, as the
+/// client counts them for its march dialog: for the first unit of the troop table, with the legendary gear matched
+/// against the city he marches from. `againstPlayers` and `knightId` choose which suit bonuses hold.
+Amount knightTroops(City city, Amount knightId, bool againstPlayers = false, Amount chosenKnight = 0);
 
 }  // namespace realm::gear

@@ -39,6 +39,15 @@ Amount number(const Row& row, std::size_t column) {
   return std::atoll(row[column].c_str());
 }
 
+std::vector<int> targetsOf(const std::string& list) {
+  std::vector<int> targets;
+  std::istringstream pieces(list);
+  std::string piece;
+  while (std::getline(pieces, piece, '+'))
+    if (!piece.empty()) targets.push_back(std::atoi(piece.c_str()));
+  return targets;
+}
+
 }  // namespace
 
 const Tables& tables(World& world) {
@@ -56,18 +65,24 @@ const Tables& tables(World& world) {
     const std::string& requirement = row.at(4);
     if (requirement.starts_with("1,")) gear.level = std::atoi(requirement.c_str() + 2);
     for (int slot = 0; slot < kSkillSlots; ++slot) gear.skills[slot] = int(number(row, 8 + slot));
+    gear.targets = targetsOf(row.at(14));
     for (int level = 0; level < kStarLevels; ++level) {
       gear.attack[level] = number(row, 16 + 7 * level);
       gear.life[level] = number(row, 17 + 7 * level);
+      gear.troop[level] = number(row, 18 + 7 * level);
       gear.experience[level] = number(row, 21 + 7 * level);
       gear.might[level] = number(row, 22 + 7 * level);
     }
+    gear.heroes = row.at(65);
+    gear.heroTroop = number(row, 68);
     gear.star = int(number(row, 69));
     fresh.gear[int(number(row, 0))] = gear;
   }
   for (const Row& row : readRows(content.bytes("gearSkill"), ',', 1)) {
     Skill skill;
     skill.type = int(number(row, 1));
+    skill.targets = targetsOf(row.at(2));
+    for (int level = 1; level <= kSkillLevels; ++level) skill.levels[level] = number(row, 8 + std::size_t(level));
     std::istringstream pairs(row.size() > 19 ? row[19] : "");
     std::string pair;
     while (std::getline(pairs, pair, '+'))
@@ -77,9 +92,11 @@ const Tables& tables(World& world) {
     fresh.skills[id] = skill;
     if (row.at(2) == "99") fresh.polishable.push_back(id);
   }
-  for (const Row& row : readRows(content.bytes("SuitGDSCSV"), ',', 1))
-    if (auto found = fresh.gear.find(int(number(row, 1))); found != fresh.gear.end())
-      found->second.suit = int(number(row, 0));
+  for (const Row& row : readRows(content.bytes("SuitGDSCSV"), ',', 1)) {
+    const int gearId = int(number(row, 1));
+    if (auto found = fresh.gear.find(gearId); found != fresh.gear.end()) found->second.suit = int(number(row, 0));
+    fresh.suits[gearId] = {row.size() > 16 ? row[16] : std::string(), row.at(5)};
+  }
   for (const Row& row : readRows(content.bytes("gearLevelUp"), '\t', 3)) {
     Strengthen level{number(row, 2), number(row, 4), number(row, 5), number(row, 6), number(row, 7), {}};
     std::istringstream items(row.at(8)), rates(row.at(10));

@@ -26,15 +26,30 @@ inline constexpr int kRareNotice = 5;
 /// An arm eaten gives its table experience and half of what it had gathered.
 inline constexpr int kKeptShare = 2;
 
+/// The troop types that a gear or a skill serves; 99 is every one.
+inline constexpr int kAllTroops = 99;
+
 struct Gear {
   int rare = 0, type = 0, level = 0, star = 0;
   int skills[kSkillSlots] = {kNullSkill, kNullSkill, kNullSkill, kNullSkill};
-  Amount attack[kStarLevels] = {}, life[kStarLevels] = {}, experience[kStarLevels] = {}, might[kStarLevels] = {};
+  Amount attack[kStarLevels] = {}, life[kStarLevels] = {}, troop[kStarLevels] = {}, experience[kStarLevels] = {},
+         might[kStarLevels] = {};
+  std::vector<int> targets;
+  /// The knights whose legendary gear it is, "race_city_name" joined by "|", and what it adds to their troops.
+  std::string heroes;
+  Amount heroTroop = 0;
   int suit = 0;
 };
+inline constexpr int kSkillLevels = 10;
 struct Skill {
   int type = 0;
-  std::map<int, Amount> stones;  ///< colour: value
+  std::vector<int> targets;
+  Amount levels[kSkillLevels + 1] = {};  ///< by skill level, 1 to 10
+  std::map<int, Amount> stones;          ///< colour: value
+};
+/// What a suit does to the troops of each piece: `activation` says for which fights, `limit` by how much.
+struct Suit {
+  std::string activation, limit;
 };
 struct Strengthen {
   Amount rate = 0, ore = 0, ores = 0, mightSucc = 0, mightFail = 0;
@@ -43,6 +58,7 @@ struct Strengthen {
 struct Tables {
   std::map<int, Gear> gear;
   std::map<int, Skill> skills;
+  std::map<int, Suit> suits;  ///< by gear id
   std::vector<int> polishable;
   std::map<int, std::map<int, Strengthen>> levels;  ///< gear, level from which it rises
 };

@@ -231,21 +231,22 @@ bool holdsJewel(Player& player, Amount uid) {
   });
 }
 
-std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot) {
+Amount jewelEffect(Player& player, Amount uid, int slot, int kind) {
   const Json& row = at(player.own("jewels"), keyOf("g", uid));
-  if (!row.is_array()) return {0, 0};
+  if (!row.is_array()) return 0;
   const Json& jewels = player.world().content().table("jgds");
-  Amount attack = 0, life = 0;
+  Amount sum = 0;
   for (const Json& socket : row) {
     const Json& effect = at(at(jewels, std::to_string(integer(socket))), keyOf("e", slot));
     const std::string text = effect.is_string() ? effect.get<std::string>() : std::string();
     const auto split = text.find('_');
-    if (split == std::string::npos) continue;
-    const Amount kind = std::atoll(text.c_str()), value = std::atoll(text.c_str() + split + 1);
-    if (kind == kAttackKind) attack += value;
-    if (kind == kLifeKind) life += value;
+    if (split != std::string::npos && std::atoll(text.c_str()) == kind) sum += std::atoll(text.c_str() + split + 1);
   }
-  return {attack, life};
+  return sum;
+}
+
+std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot) {
+  return {jewelEffect(player, uid, slot, kAttackKind), jewelEffect(player, uid, slot, kLifeKind)};
 }
 
 }  // namespace gear

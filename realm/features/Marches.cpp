@@ -3,6 +3,7 @@
 
 #include "realm/features/AllianceWar.h"
 #include "realm/features/Buildings.h"
+#include "realm/features/Gear.h"
 #include "realm/features/March.h"
 #include "realm/features/MarchEnergy.h"
 #include "realm/features/SpeedUps.h"
@@ -39,7 +40,9 @@ void checkColumn(City city, const MarchOrder& order) {
   require(std::ssize(out) < city.buildingLevel(buildings::RallyPoint), "the rally point has no free slot");
   Amount count = 0;
   for (const auto [type, troops] : order.troops) count = checkedSum(count, troops);
-  require(count > 0 && count <= troopLimit(city), "too few or too many troops");
+  // A knight's arms and mount let him lead more, as the march dialog counts them.
+  const Amount most = troopLimit(city) + gear::knightTroops(city, order.knightId);
+  require(count > 0 && count <= most, "too few or too many troops");
 
   const bool carries = order.type == March::Transport || order.type == March::Reassign;
   const Amount weight = std::accumulate(order.cargo.begin(), order.cargo.end(), Amount{0});

@@ -23,9 +23,10 @@ Amount cell(const Row& row, std::size_t column) {
   return std::atoll(row[column].c_str());
 }
 
-/// Attack and life in hundredths of a percent, as the tables hold them.
+/// Attack and life in hundredths of a percent, as the tables hold them, and the troops that the rider may lead beyond
+/// his march's room.
 struct Edge {
-  Amount attack = 0, life = 0;
+  Amount attack = 0, life = 0, limit = 0;
 };
 
 struct Level {
@@ -61,7 +62,7 @@ const Tables& tables(World& world) {
     level.rare = int(cell(row, 2));
     const std::string& requirement = row.at(3);
     if (requirement.starts_with("1_")) level.knightLevel = std::atoi(requirement.c_str() + 2);
-    level.edge = {cell(row, 8), cell(row, 9)};
+    level.edge = {cell(row, 8), cell(row, 9), cell(row, 12)};
     level.restore = cell(row, 17);
     level.exp = cell(row, 18);
     level.feed = cell(row, 19);
@@ -71,13 +72,13 @@ const Tables& tables(World& world) {
   }
   for (const Row& row : readCsv(world.content().bytes("MountAdvanceGDSCSV")))
     fresh.stars[int(cell(row, 0))][int(cell(row, 1))] = {
-        int(cell(row, 2)), int(cell(row, 3)), int(cell(row, 4)), {cell(row, 5), cell(row, 6)}};
+        int(cell(row, 2)), int(cell(row, 3)), int(cell(row, 4)), {cell(row, 5), cell(row, 6), cell(row, 9)}};
   for (const Row& row : readCsv(world.content().bytes("MountGearGDSCSV"))) {
     const int kind = int(cell(row, 2)), gear = int(cell(row, 0));
     auto& list = fresh.gears[kind];
     if (std::ranges::find(list, gear) == list.end()) list.push_back(gear);
     fresh.gearNeeds[kind][gear][int(cell(row, 3))] = cell(row, 9);
-    fresh.gearEdges[kind][gear][int(cell(row, 3))] = {cell(row, 4), cell(row, 5)};
+    fresh.gearEdges[kind][gear][int(cell(row, 3))] = {cell(row, 4), cell(row, 5), cell(row, 8)};
   }
   read = std::move(fresh);
   seen = key;
@@ -447,7 +448,9 @@ const Feature mounts("mounts", [](Feature& feature) {
 
 }  // namespace
 
-MountEdge mountEdgeOf(Player& player, Amount knightId) {
+namespace {
+/// What the mount that a knight rides gives him, by its level, its star and its gear; nothing while it is hungry.
+Edge rideOf(Player& player, Amount knightId) {
   if (knightId <= 0 || !player.own("mounts").is_object()) return {};
   Stables stables(player);
   const Json* mount = stables.riddenBy(knightId);
@@ -457,6 +460,7 @@ MountEdge mountEdgeOf(Player& player, Amount knightId) {
   const auto addEdge = [&sum](const Edge& more) {
     sum.attack += more.attack;
     sum.life += more.life;
+    sum.limit += more.limit;
   };
   if (const auto stars = stables.table().stars.find(kind); stars != stables.table().stars.end())
     if (const auto star = stars->second.find(int(integer(*mount, "star"))); star != stars->second.end())
@@ -466,8 +470,16 @@ MountEdge mountEdgeOf(Player& player, Amount knightId) {
       if (const auto slot = gears->second.find(int(integer(gear, "mountGearTypeId"))); slot != gears->second.end())
         if (const auto row = slot->second.find(int(integer(gear, "level"))); row != slot->second.end())
           addEdge(row->second);
-  return {double(sum.attack) / 10'000, double(sum.life) / 10'000};
+  return sum;
 }
+}  // namespace
+
+MountEdge mountEdgeOf(Player& player, Amount knightId) {
+  const Edge ride = rideOf(player, knightId);
+  return {double(ride.attack) / 10'000, double(ride.life) / 10'000};
+}
+
+Amount mountTroopsOf(Player& player, Amount knightId) { return rideOf(player, knightId).limit; }
 
 Json mountReportOf(Player& player, Amount knightId) {
   if (knightId <= 0 || !player.own("mounts").is_object()) return Json::object();

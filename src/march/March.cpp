@@ -198,24 +198,29 @@ void March::addSentMarch(const Hash& answer) {
   }
 }
 
+namespace {
+/// A march of the alliance war takes no more than the war allows, whoever leads it.
+std::int64_t warCap(int marchType, std::int64_t most) {
+  if (marchType == Type::GUILD_JOIN_SIEGE || marchType == Type::GUILD_PERSONAL_ATTACK ||
+      marchType == Type::GUILD_REINFORCE_CASTLE)
+    return std::min<std::int64_t>(most, AllianceWarController::Instance().MaxTroopNumConf());
+  return most;
+}
+}  // namespace
+
 std::int64_t March::getTroopMax(int cityId, int marchType) {
   const int level = Building::instance().getMaxLevelForType(Constant::Building::RALLY_SPOT, cityId);
   const auto room = std::int64_t(GDS_Building::instance().getBuildingEffect(
       Constant::Building::RALLY_SPOT, level, Constant::BuildingEffectType::EFFECT_TYPE_MARCH_TROOP_LIMIT));
   const int boost = marchType == Type::LADDERWAR ? 0 : BuffAndAlert::instance().GetTroopSizeBoost();
-  const std::int64_t most = room * (100 + boost) / 100;
-  // A march of the alliance war takes no more than the war allows.
-  if (marchType == Type::GUILD_JOIN_SIEGE || marchType == Type::GUILD_PERSONAL_ATTACK ||
-      marchType == Type::GUILD_REINFORCE_CASTLE)
-    return std::min<std::int64_t>(most, AllianceWarController::Instance().MaxTroopNumConf());
-  return most;
+  return warCap(marchType, room * (100 + boost) / 100);
 }
 
 std::int64_t March::getTroopMax(int cityId, const Shared<Knight>& knight, bool isPvP, bool containGear, int marchType,
                                 int knightId) {
   const std::int64_t arms =
       knight && containGear ? GearManager::Instance().GetKnightTroop(knight, isPvP, false, knightId) : 0;
-  return arms + getTroopMax(cityId, marchType);
+  return warCap(marchType, arms + getTroopMax(cityId, marchType));
 }
 
 std::string March::getMarchStatusString(int status) {

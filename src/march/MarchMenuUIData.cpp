@@ -127,7 +127,14 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
 void MarchMenuUIData::setType(int newType) {
   type = newType;
   knightIndex = 0;
-  troopMax = March::getTroopMax(cityId, type);
+  fitRoomToKnight();
+}
+
+void MarchMenuUIData::fitRoomToKnight() {
+  // The chosen knight's arms and mount let him lead more.
+  const GeneralInfoVO* leader = knight();
+  const auto gear = leader ? General::instance().gearOf(leader->knightId) : nullptr;
+  troopMax = March::getTroopMax(cityId, gear, false, gear != nullptr, type, 0);
   shareOutRoom();
 }
 
@@ -139,6 +146,7 @@ const GeneralInfoVO* MarchMenuUIData::knight() const {
 void MarchMenuUIData::stepKnight(int step) {
   const int choices = int(knights.size()) + (kind().knight == MarchKind::Optional ? 1 : 0);
   if (choices > 0) knightIndex = (knightIndex + step + choices) % choices;
+  fitRoomToKnight();
 }
 
 std::int64_t MarchMenuUIData::troopCount() const {

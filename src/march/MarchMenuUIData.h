@@ -43,6 +43,7 @@ class MarchMenuUIData {
   MarchKind kind() const { return kindOf(type); }
   /// Null for a march without one.
   const GeneralInfoVO* knight() const;
+  /// Chooses the next or the previous knight, and the room that he leaves the troops.
   void stepKnight(int step);
 
   std::int64_t troopCount() const;
@@ -93,6 +94,8 @@ class MarchMenuUIData {
 
  private:
   void addBossFields(FieldTable& fields) const;
+  /// The march's room for troops with the chosen knight, and each troop's share of it.
+  void fitRoomToKnight();
 
   int cityId = 0;
   int requestId = 0;

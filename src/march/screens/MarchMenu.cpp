@@ -81,6 +81,9 @@ void MarchMenu::Init() {
     button->OnClick = guard([this, step = step] {
       data.stepKnight(step);
       showKnight();
+      // Another knight leaves the troops another room.
+      if (!showsCargo()) list->UpdateData();
+      showFigures();
     });
   }
   knightNote->endInput = guard([this](const std::string& typed) { ChangeNote(typed); });
@@ -195,7 +198,8 @@ void MarchMenu::showFigures() {
   const auto outOf = [](std::int64_t amount, std::int64_t most) {
     return Global::NumSimlify2(amount) + " / " + Global::NumSimlify(most);
   };
-  troopCount->txt = outOf(data.troopCount(), data.troopMax);
+  // The room in full, so that what a knight's gear adds to it shows.
+  troopCount->txt = Global::NumSimlify2(data.troopCount()) + " / " + Global::NumSimlify2(data.troopMax);
   load->txt = data.kind().takesCargo ? outOf(data.cargoAmount(), data.load()) : Global::NumSimlify2(data.load());
   load->mystyle = themeStyle(data.cargoAmount() > data.load() ? "warningCenter" : "numberCenter");
   time->txt = data.troopCount() > 0 ? Global::timeFormatStr(data.seconds()) : "–";

@@ -1,0 +1,133 @@
+// How many troops a knight may lead beyond what the rally point allows, by what he wears and rides, and that a march
+// takes no more.
+#include <gtest/gtest.h>
+
+#include "realm/features/Buildings.h"
+#include "realm/features/Gear.h"
+#include "tests/realm/RuleBook.h"
+
+namespace realm {
+namespace {
+
+constexpr int kArchers = 6, kMarchSize = 8;
+// A sword that gives 3 troops at star level 0; a legendary amulet that gives 158, 198 at star level 1, and 198 more to
+// the knights it was made for, with a troop-limit skill for every troop in its first slot (26, 57, ... by level).
+constexpr int kSword = 11001, kHeroAmulet = 13035;
+
+class KnightRoom : public RuleBook {
+ protected:
+  KnightRoom() {
+    join(Scenario::Established);
+    play([&](World& world) {
+      Player& player = *world.playerOfDevice("one");
+      player.capital().addTroops(kArchers, 100'000);
+      // A knight at home who wears nothing yet, named as the legendary amulet's first hero when the race is his.
+      for (auto& [key, knight] : player.capital().seed("knights").items())
+        if (integer(knight, "knightStatus") == 1 && integer(knight, "isLock") == 0 &&
+            gear::knightTroops(player.capital(), integer(knight, "knightId")) == 0)
+          knightId_ = integer(knight, "knightId");
+      cityId_ = player.capital().id();
+      heroRace_ = player.race() == 1 || player.race() == 2;
+      heroCity_ = player.capital().order() == 1;
+    });
+    setName(1);
+  }
+
+  /// Puts a new arm of the gear on the knight with these fields.
+  Amount wear(int gearId, const Json& fields) {
+    Amount uid = 0;
+    play([&](World& world) {
+      Player& player = *world.playerOfDevice("one");
+      Json& arm = player.own("gear")["arms"][keyOf("g", integer(gear::grantArm(player, gearId), "uid"))];
+      arm["knight"] = knightId_;
+      arm["status"] = 1;
+      arm.merge_patch(fields);
+      uid = integer(arm, "uid");
+    });
+    return uid;
+  }
+  void setName(Amount name) {
+    play([&](World& world) {
+      world.playerOfDevice("one")->capital().seed("knights")[keyOf("knt", knightId_)]["knightName"] = name;
+    });
+  }
+  Amount room() {
+    Amount troops = 0;
+    play([&](World& world) { troops = gear::knightTroops(world.playerOfDevice("one")->capital(), knightId_); });
+    return troops;
+  }
+  Amount rallyRoom() {
+    Amount troops = 0;
+    play([&](World& world) { troops = buildings::totalEffect(world.playerOfDevice("one")->capital(), kMarchSize); });
+    return troops;
+  }
+  std::string attack(Amount archers) {
+    return fmt::format("cid={}&type=4&xcoord=408&ycoord=409&u{}={}&kid={}&mid=1", cityId_, kArchers, archers,
+                       knightId_);
+  }
+
+  Amount knightId_ = 0;
+  int cityId_ = 0;
+  bool heroRace_ = false, heroCity_ = false;
+};
+
+TEST_F(KnightRoom, AKnightLeadsMoreForEachArmAtItsStarLevelAndForTheSkillsOfItsOpenSlots) {
+  ASSERT_GT(knightId_, 0);
+  ASSERT_TRUE(heroRace_ && heroCity_) << "the amulet's heroes are of races 1 and 2 in the first city";
+  EXPECT_EQ(room(), 0);
+  wear(kSword, {{"ls", 0}});
+  EXPECT_EQ(room(), 3);
+  // Star level 1 opens the first skill slot; strengthening level 2 gives the skill its second value.
+  const Amount amulet = wear(kHeroAmulet, {{"ls", 1}, {"cl", 2}});
+  EXPECT_EQ(room(), 3 + 198 + 198 + 57);
+  // A sapphire of the second grade adds its colour's 13 twice.
+  play([&](World& world) {
+    world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", amulet)]["s"]["s1"]["s"] = 42201;
+  });
+  EXPECT_EQ(room(), 3 + 198 + 198 + 57 + 26);
+  // A knight it was not made for gains no legendary troops; a closed slot's skill counts nothing.
+  setName(7);
+  EXPECT_EQ(room(), 3 + 198 + 57 + 26);
+  play([&](World& world) { world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", amulet)]["ls"] = 0; });
+  EXPECT_EQ(room(), 3 + 158);
+}
+
+TEST_F(KnightRoom, AFedMountAddsItsLevelsStarsAndGearsTroops) {
+  ASSERT_GT(knightId_, 0);
+  const auto ride = [&](Time energyEnds) {
+    play([&](World& world) {
+      Player& player = *world.playerOfDevice("one");
+      player.own("mounts") = {{"souls", 0},
+                              {"next", 2},
+                              {"reshapeAt", 0},
+                              {"list",
+                               {{"m1",
+                                 {{"mountId", 1},
+                                  {"mountTypeId", 9001},
+                                  {"lv", 2},
+                                  {"star", 1},
+                                  {"knightId", knightId_},
+                                  {"energyTime", {{"a0", player.now() + energyEnds}, {"a1", 0}, {"a2", 0}}},
+                                  {"mountgear", {{"a0", {{"mountGearTypeId", 6101}, {"level", 2}}}}}}}}}};
+    });
+  };
+  // Level 2 gives 40, the first star 100 and the gear at level 2 50.
+  ride(3600);
+  EXPECT_EQ(room(), 40 + 100 + 50);
+  // A hungry mount gives nothing.
+  ride(-1);
+  EXPECT_EQ(room(), 0);
+}
+
+TEST_F(KnightRoom, AMarchTakesNoMoreThanTheRallyPointAndItsKnightAllow) {
+  ASSERT_GT(knightId_, 0);
+  wear(kSword, {{"ls", 0}});
+  wear(kHeroAmulet, {{"ls", 1}, {"cl", 2}});
+  const Amount most = rallyRoom() + room();
+  ASSERT_EQ(room(), 3 + 198 + 198 + 57);
+  EXPECT_TRUE(refused("march.php", attack(most + 1)));
+  EXPECT_FALSE(refused("march.php", attack(most)));
+}
+
+}  // namespace
+}  // namespace realm
