@@ -253,14 +253,20 @@ void GearEquipment::Draw() {
       Gui::transformAround({r.x + r.width / 2, r.y + r.height / 2}, rotated ? 180 : 0);
       flowerRightTop->Draw();
     }
-    drawAll(scrollBackground, panel, weaponsView);
+    // The open arc of categories lies over the foot of the knight's panel: his buttons there show through it, but
+    // only the arc and the button that folds it take a touch.
+    const bool behind = !armSelect.ArcOpen() || IsPaint();
+    drawAll(scrollBackground);
+    if (behind) drawAll(panel);
+    drawAll(weaponsView);
     if (mActivated) mActivated(this);
     if (receiverActivated) receiverActivated(this);
     transition.Draw();
-    drawAll(skillButton);
+    if (behind) drawAll(skillButton);
     ocupied.Draw();
-    drawAll(scrollUpTiao, arcSelectControl, bottomleftEdge, bottomrightEdge, maskForRenderTex, sequenceButton,
-            sortButton, rareTxt, CurrentItem);
+    drawAll(scrollUpTiao, arcSelectControl, bottomleftEdge, bottomrightEdge, maskForRenderTex, sequenceButton);
+    if (behind) drawAll(sortButton);
+    drawAll(rareTxt, CurrentItem);
     if (flash && flash->visible) flash->Draw();
     if (mDragedItem) {
       mDragedItem->Draw();
