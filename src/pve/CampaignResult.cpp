@@ -115,10 +115,10 @@ void CampaignResult::applyAndShow() {
     record.set("lid", levelId);
     map->updateHighScore(record, result.child("mapHistory"), campaignType);
   }
-  if (const Hash boss = result.at("alliancePVE.activeBoss")) {
-    const Hash active{{boss.child("mapid").toText(), boss}};
-    campaign.UpdateAllianceBoss(active, campaignType);
-  }
+  // A boss called up by this battle joins those already on the campaign's maps.
+  if (const Hash boss = result.at("alliancePVE.activeBoss"))
+    campaign.ActiveAllianceBoss(boss.child("mapid").toInt(), boss.child("boss_type").toInt(),
+                                boss.child("bossId").toInt(), boss.child("alive_time").toLong(), campaignType);
   campaign.delMarchIdforLevel(levelId);
   UpdateSeed::instance().update_seed_ajax(true);
   unlock();

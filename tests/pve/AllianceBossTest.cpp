@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "pve/AllianceBossGDS.h"
+#include "pve/CampaignResult.h"
 #include "pve/PVEManager.h"
 #include "tests/support/ScratchDevice.h"
 
@@ -100,6 +101,18 @@ TEST_F(AllianceBosses, CoolDownsAndPricesAnswerOnlyForTheThreeCampaigns) {
   EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Period), -1);
   manager().SetAllianceBossCoolDownTime(CampaignType::Period, 50);
   EXPECT_EQ(manager().GetAllianceBossCoolDownTime(CampaignType::Period), -1);
+}
+
+TEST_F(AllianceBosses, ABossCalledUpByABattleJoinsTheBossesOnOtherMaps) {
+  manager().UpdateAllianceBoss(parse(R"({"1001": {"boss_type": 3, "bossId": 9, "alive_time": 600}})"), 0);
+  CampaignResult::store(parse(R"({"lid": 1002001, "winner": 1, "alliancePVE": {"activeBoss":
+      {"mapid": 1002, "boss_type": 3, "bossId": 10, "alive_time": 3600}}})"),
+                        CampaignType::Normal);
+  CampaignResult::applyAndShow();
+  EXPECT_EQ(map(1001)->allianceBossTrueID, 9);
+  EXPECT_EQ(map(1002)->allianceBossTrueID, 10);
+  EXPECT_EQ(manager().GetAllianceBossMapListByCampaignType(CampaignType::Normal),
+            (std::vector<std::string>{"1001999", "1002999"}));
 }
 
 TEST_F(AllianceBosses, ACoolDownCountsDownFromWhenItWasLastSet) {
