@@ -2,10 +2,19 @@
 // scores of its leaderboards.
 #include "realm/features/GameCenter.h"
 
+#include "realm/server/Crypto.h"
+
 namespace realm {
 namespace {
 
 Json& bindings(World& world) { return world.shared("gameCenterPlayers"); }
+
+/// Whether the service vouches that the sender is its player of this id: an id alone is no more than a name.
+bool proven(const Call& call, const std::string& id) {
+  const std::string& signature = call.form.textOr("gcSignature");
+  if (id.empty() || signature.empty()) return false;
+  return crypto::sameDigest(signature, crypto::hmacSha256Hex(call.world.content().key("gameServicesSigningKey"), id));
+}
 
 /// Whether the service's player is tied to a ruler, and to whom; whether this device also has a guest of its own.
 Json check(Call& call) {
@@ -46,9 +55,22 @@ const Feature gameCenterFeature("gameCenter", [](Feature& feature) {
 
 void gameCenter::bindOnSignUp(const Call& call, Player& player) {
   const std::string id = call.form.textOr("gcUidAuth");
-  if (id.empty()) return;
-  bindings(call.world)[id] = player.id();
+  if (!proven(call, id)) return;
+  // One service player is tied to one ruler, and a ruler to one service player: older ties are undone.
+  Json& tied = bindings(call.world);
+  if (const auto [earlier, alias] = boundPlayer(player); !earlier.empty()) tied.erase(earlier);
+  if (const Json& other = at(tied, id); other.is_number() && other.get<int>() != player.id())
+    call.world.player(other.get<int>()).own("gameCenter") = nullptr;
+  tied[id] = player.id();
   player.own("gameCenter") = {{"id", id}, {"alias", call.form.textOr("gcNickAuth")}};
+}
+
+std::optional<int> gameCenter::linkedPlayer(const Call& call) {
+  const std::string id = call.form.textOr("gcuid");
+  if (!proven(call, id)) return std::nullopt;
+  const Json& bound = at(bindings(call.world), id);
+  if (!bound.is_number()) return std::nullopt;
+  return bound.get<int>();
 }
 
 }  // namespace realm

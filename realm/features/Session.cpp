@@ -63,7 +63,10 @@ Json signUp(Call& call) {
   World& world = call.world;
   const std::string& device = call.form.text("mobileid");
   require(!device.empty(), "a device id is needed", Refusal::Malformed);
-  const int worldNumber = signUpWorld(call);
+  int worldNumber = signUpWorld(call);
+  // A device whose game-service player is linked to another ruler goes on as that ruler, in his world.
+  if (const auto linked = gameCenter::linkedPlayer(call); linked && !playsPlayer(world, device, *linked))
+    worldNumber = carryCharacters(world, *linked, device);
   require(worldExists(worldNumber), "the realm has no such world", Refusal::Malformed);
   const bool isNew = world.playerOfDevice(device, worldNumber) == nullptr;
   if (isNew) {

@@ -124,8 +124,11 @@ void GameCenterHelper::switchGuestAccount(const Callback& callback) {
 
 void GameCenterHelper::switchGameCenterAccount(const std::string& playerId, const std::string& alias,
                                                const Callback& callback) {
+  // The service's proof of the id goes with it: it is what lets the server hand this device the linked kingdom.
+  const std::string proof = Datas::GetGameCenterSignature();
   Datas::Instance().clearClientUserData();
   Datas::SetGameCenterPlayerId(playerId);
+  Datas::SetGameCenterSignature(proof);
   Datas::SetGameCenterAlias(alias);
   Datas::SetGameCenterPlayerId_Binded(playerId);
   Datas::SetGameCenterAlias_Binded(alias);

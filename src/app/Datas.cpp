@@ -35,6 +35,7 @@ constexpr char kTorvaneId[] = "torvaneid";
 constexpr char kEmail[] = "email";
 constexpr char kGameCenterId[] = "gamecenter_playerid";
 constexpr char kGameCenterAlias[] = "gamecenter_alias";
+constexpr char kGameCenterSignature[] = "gamecenter_signature";
 constexpr char kBoundGameCenterId[] = "gamecenter_playerid_binded";
 constexpr char kBoundGameCenterAlias[] = "gamecenter_alias_binded";
 
@@ -128,6 +129,7 @@ void Datas::clearClientUserData() {
   for (const char* key :
        {kNaid, kTorvaneId, kEmail, kGameCenterId, kGameCenterAlias, kBoundGameCenterId, kBoundGameCenterAlias})
     setString(key, "");
+  engine::credentials::remove(kGameCenterSignature);
   setInt(kUserId, 0);
   NativeCaller::getInstance().DoRestartOtherLevels();
   init();
@@ -178,6 +180,10 @@ std::string Datas::GetGameCenterPlayerId() { return getString(kGameCenterId); }
 void Datas::SetGameCenterPlayerId(std::string_view id) { setString(kGameCenterId, id); }
 std::string Datas::GetGameCenterAlias() { return getString(kGameCenterAlias); }
 void Datas::SetGameCenterAlias(std::string_view alias) { setString(kGameCenterAlias, alias); }
+std::string Datas::GetGameCenterSignature() { return engine::credentials::get(kGameCenterSignature); }
+void Datas::SetGameCenterSignature(std::string_view signature) {
+  engine::credentials::set(kGameCenterSignature, signature);
+}
 std::string Datas::GetGameCenterPlayerId_Binded() { return getString(kBoundGameCenterId); }
 void Datas::SetGameCenterPlayerId_Binded(std::string_view id) { setString(kBoundGameCenterId, id); }
 std::string Datas::GetGameCenterAlias_Binded() { return getString(kBoundGameCenterAlias); }

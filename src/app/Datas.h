@@ -139,6 +139,9 @@ class Datas : public TableVersions {
   static void SetGameCenterPlayerId(std::string_view id);
   static std::string GetGameCenterAlias();
   static void SetGameCenterAlias(std::string_view alias);
+  /// The game service's proof of the current id, which the server asks for before it trusts that id. A secret.
+  static std::string GetGameCenterSignature();
+  static void SetGameCenterSignature(std::string_view signature);
   static std::string GetGameCenterPlayerId_Binded();
   static void SetGameCenterPlayerId_Binded(std::string_view id);
   static std::string GetGameCenterAlias_Binded();

@@ -55,6 +55,7 @@ void GameMain::GameCenter_AuthSuccess(const std::string& json) {
     Datas::SetGameCenterPlayerId(playerId);
     Datas::SetGameCenterAlias(alias);
   }
+  if (playerId == Datas::GetGameCenterPlayerId()) Datas::SetGameCenterSignature(identity["Signature"].toText());
   if (isBound) return GameCenterHelper::SyncGameCenter();
 
   GameCenterHelper::SetEnable(false);
@@ -73,6 +74,7 @@ void GameMain::GameCenter_AuthERROR(const std::string&) {
   GameCenterHelper::SetEnable(false);
   Datas::SetGameCenterPlayerId("");
   Datas::SetGameCenterAlias("");
+  Datas::SetGameCenterSignature("");
 }
 
 void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& playerIdAuth,

@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, std::string Keys::*> kMembers[] = {
     {"cacheIv", &Keys::cacheIv},
     {"analyticsAppId", &Keys::analyticsAppId},
     {"storeSigningKey", &Keys::storeSigningKey},
+    {"gameServicesSigningKey", &Keys::gameServicesSigningKey},
 };
 
 Hash parseQuietly(std::string_view text) {

@@ -18,7 +18,8 @@ struct Keys {
   std::string cacheKey;         ///< The cipher of cached tables: 32 characters.
   std::string cacheIv;          ///< 16 characters.
   std::string analyticsAppId;
-  std::string storeSigningKey;  ///< What the practice store signs its receipts with.
+  std::string storeSigningKey;         ///< What the practice store signs its receipts with.
+  std::string gameServicesSigningKey;  ///< What the practice game service signs its players' ids with.
 
   /// The built-in "keys.json", overlaid with whatever `load` was given.
   static const Keys& current();

@@ -1,6 +1,8 @@
 // What the game asked of the phone's plug-in, which records every call in place of a phone.
 #include <fmt/format.h>
 
+#include "account/bridge/NativeCaller.h"
+#include "engine/device/GameServices.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Store.h"
 #include "tools/drive/Verb.h"
@@ -39,6 +41,17 @@ VG_VERB(store,
     engine::store::setNextOutcome(engine::store::Outcome::Failed);
   else
     throw Failure("the store can only cancel or decline the next purchase");
+}
+
+VG_VERB(
+    gamecenter,
+    "gamecenter ID \"ALIAS\": the owner of the device signs in to the phone's game service as that player, who stays "
+    "signed in on this device; the service tells the game at once") {
+  if (step.size() < 2) throw Failure("the game service needs an id and an alias");
+  engine::gameServices::signIn(step.word(0), step.word(1));
+  vellgard::NativeCaller::getInstance().AuthehticatLocalUser();
+  driver.frame();
+  driver.settle();
 }
 
 }  // namespace

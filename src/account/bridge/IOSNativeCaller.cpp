@@ -1,6 +1,9 @@
 #include "account/bridge/IOSNativeCaller.h"
 
+#include "account/bridge/PracticePhone.h"
 #include "account/bridge/PracticePhoneStore.h"
+#include "core/Keys.h"
+#include "engine/device/GameServices.h"
 #include "engine/device/Plugin.h"
 
 namespace vellgard {
@@ -12,7 +15,10 @@ void callStore(std::string_view method, engine::plugin::Arguments arguments = {}
 
 }  // namespace
 
-IOSNativeCaller::IOSNativeCaller() { PracticePhoneStore::install(); }
+IOSNativeCaller::IOSNativeCaller() {
+  PracticePhoneStore::install();
+  engine::gameServices::setSigningKey(Keys::current().gameServicesSigningKey);
+}
 
 void IOSNativeCaller::BuyAppProduct(Text productId, Text userName) { callStore("BuyProduct", {productId, userName}); }
 
@@ -23,5 +29,13 @@ void IOSNativeCaller::BuyAppProductType(Text offerType, Text eventId) {
 void IOSNativeCaller::SetProductPackages(Text json) { callStore("SetProductPackages", {json}); }
 
 void IOSNativeCaller::ItunesCheckPackages() { callStore("CheckPackages"); }
+
+void IOSNativeCaller::AuthehticatLocalUser() {
+  const auto player = engine::gameServices::localPlayer();
+  if (!player) return PracticePhone::tellGame("GameCenter_AuthERROR", "The player is not signed in.");
+  PracticePhone::tellGame(
+      "GameCenter_AuthSuccess",
+      Hash{{"PlayerId", player->id}, {"Alias", player->alias}, {"Signature", player->signature}}.toJson());
+}
 
 }  // namespace vellgard

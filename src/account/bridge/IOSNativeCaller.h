@@ -1,7 +1,8 @@
 #pragma once
 
 // The platform bridge on the phone whose store the game reaches through its own native side: purchases go to that
-// store's observer, which has the server verify each receipt and tells the game the result.
+// store's observer, which has the server verify each receipt and tells the game the result; the game service says
+// who is signed in on the phone.
 
 #include "account/bridge/NativeCaller.h"
 
@@ -17,6 +18,8 @@ class IOSNativeCaller : public NativeCaller {
   void BuyAppProductType(Text offerType, Text eventId) override;
   void SetProductPackages(Text json) override;
   void ItunesCheckPackages() override;
+  /// The game service tells the game who is signed in on the phone, with its proof of his id, or that nobody is.
+  void AuthehticatLocalUser() override;
 };
 
 }  // namespace vellgard

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/device/Plugin.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Signature.h"
 #include "engine/runtime/Task.h"
 
 namespace engine::gameServices {
@@ -10,8 +12,11 @@ namespace {
 
 constexpr char kService[] = "GameServices";
 constexpr double kComplete = 100.0;
+/// The signed-in player's id and alias, separated by a tab.
+constexpr char kLocalPlayer[] = "PracticeGameServices.player";
 
 struct Service : Tracked {
+  std::string key;
   std::map<std::string, double> progress;
   std::map<std::string, std::int64_t> bestScores;
 };
@@ -59,5 +64,19 @@ void reportScore(std::int64_t score, const std::string& board, std::function<voi
 
 void showLeaderboards() { plugin::call(kService, "showLeaderboards"); }
 void showAchievements() { plugin::call(kService, "showAchievements"); }
+
+void setSigningKey(std::string key) { service().key = std::move(key); }
+
+void signIn(const std::string& id, const std::string& alias) {
+  preferences::setString(kLocalPlayer, id + '\t' + alias);
+}
+
+std::optional<LocalPlayer> localPlayer() {
+  const std::string stored = preferences::getString(kLocalPlayer);
+  const std::size_t tab = stored.find('\t');
+  if (tab == 0 || tab == std::string::npos) return std::nullopt;
+  const std::string id = stored.substr(0, tab);
+  return LocalPlayer{id, stored.substr(tab + 1), signature::of(service().key, id)};
+}
 
 }  // namespace engine::gameServices

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,16 @@ void reportProgress(const std::string& id, double percent, std::function<void(bo
 void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> reported);
 void showLeaderboards();
 void showAchievements();
+
+/// The service's player signed in on this device, with the service's proof of his id for the game's server.
+struct LocalPlayer {
+  std::string id, alias, signature;
+};
+/// What the service signs its players' ids with.
+void setSigningKey(std::string key);
+/// The owner of the device signs in to the service; he stays signed in on this device from then on.
+void signIn(const std::string& id, const std::string& alias);
+/// Nobody until someone has signed in on this device.
+std::optional<LocalPlayer> localPlayer();
 
 }  // namespace engine::gameServices

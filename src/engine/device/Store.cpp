@@ -1,10 +1,9 @@
 #include "engine/device/Store.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include "engine/device/Preferences.h"
+#include "engine/device/Signature.h"
 #include "engine/runtime/Clock.h"
 
 namespace engine::store {
@@ -25,16 +24,7 @@ State& state() {
   return instance;
 }
 
-std::string sign(std::string_view bytes) {
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned size = 0;
-  const std::string& key = state().key;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
-       bytes.size(), mac, &size);
-  std::string hex;
-  for (unsigned i = 0; i < size; ++i) hex += fmt::format("{:02x}", mac[i]);
-  return hex;
-}
+std::string sign(std::string_view bytes) { return signature::of(state().key, bytes); }
 
 /// The receipt's texts are the store's own and the game's product ids and payloads: no quote or tab is in them.
 std::string jsonText(std::string_view text) {

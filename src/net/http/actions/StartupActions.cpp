@@ -36,6 +36,10 @@ void StartupActions::signup(int worldId, const OkFunc& okFunc, const ErrorFunc& 
     form.add("m_deviceADID", NativeCaller::getInstance().GetGaid());
   if (!gcplayerId.empty()) form.add("gcUidAuth", gcplayerId);
   if (!gcplayerAlias.empty()) form.add("gcNickAuth", gcplayerAlias);
+  // The server trusts a game-service id, to link it or to sign in with it, only with the service's proof of it.
+  const std::string signedInId = Datas::GetGameCenterPlayerId();
+  if (!signedInId.empty() && (signedInId == gcplayerId || signedInId == Datas::GetGameCenterPlayerId_Binded()))
+    form.add("gcSignature", Datas::GetGameCenterSignature());
   if (switchCreate) form.add("switchworld", 1);
   if (engine::device::isAndroid())
     form.add("u4", LoomNet::getMD5Hash(Keys::current().mobileIdSalt + engine::device::uniqueId()))

@@ -1,0 +1,57 @@
+// The phone's game service as the realm sees it: an id ties a ruler to the service's player, and takes a device to
+// that ruler, only with the service's proof of the id.
+#include <gmock/gmock.h>
+
+#include "tests/realm/RealmClient.h"
+
+namespace realm {
+namespace {
+
+class GameCenter : public RealmClient {
+ protected:
+  std::string proofOf(const std::string& id) {
+    return crypto::hmacSha256Hex(content_.key("gameServicesSigningKey"), id);
+  }
+
+  /// A sign-up from `device`, with the ids and the proof given.
+  int signUpWith(const std::string& device, const std::string& fields) {
+    return post("signup.php", "race=1&mobileid=" + device + "&" + fields).at("tvuid");
+  }
+
+  /// To whom the realm holds the id tied; 0 for nobody.
+  int tiedTo(const std::string& id) {
+    const Json answer = post("gameCenterCheck.php", "mobileid=one&gcUidAuth=" + id);
+    return answer.value("exists", false) ? answer.at("tvuid").get<int>() : 0;
+  }
+};
+
+TEST_F(GameCenter, AnIdTiesARulerAndFindsHimAgainOnlyWithTheServicesProof) {
+  signUpWith("one", "gcUidAuth=G17&gcNickAuth=Ada");
+  signUpWith("one", "gcUidAuth=G17&gcNickAuth=Ada&gcSignature=" + proofOf("G18"));
+  EXPECT_EQ(tiedTo("G17"), 0);
+  signUpWith("one", "gcUidAuth=G17&gcNickAuth=Ada&gcSignature=" + proofOf("G17"));
+  EXPECT_EQ(tiedTo("G17"), playerId_);
+
+  const int other = signUp("two");
+  EXPECT_EQ(signUpWith("two", "gcuid=G17"), other);
+  EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G18")), other);
+  EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G17")), playerId_);
+  // From then on the device plays him, with or without the service.
+  EXPECT_EQ(signUpWith("two", "gcuid="), playerId_);
+}
+
+TEST_F(GameCenter, TyingAnIdAgainUndoesTheOlderTies) {
+  signUpWith("one", "gcUidAuth=G17&gcSignature=" + proofOf("G17"));
+  signUpWith("one", "gcUidAuth=G18&gcSignature=" + proofOf("G18"));
+  EXPECT_EQ(tiedTo("G17"), 0);
+  EXPECT_EQ(tiedTo("G18"), playerId_);
+
+  const int other = signUp("two");
+  const Json answer = post("signup.php", "race=1&mobileid=two&gcUidAuth=G18&gcSignature=" + proofOf("G18"));
+  EXPECT_EQ(answer["clientData"]["gcuid"], "G18");
+  EXPECT_EQ(tiedTo("G18"), other);
+  EXPECT_EQ(post("signup.php", "race=1&mobileid=one")["clientData"]["gcuid"], "");
+}
+
+}  // namespace
+}  // namespace realm
