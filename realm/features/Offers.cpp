@@ -284,20 +284,36 @@ void advanceBlueLight(Player& player, Amount gems, Json& answer) {
   answer["blueLight"]["reward"] = reward;
 }
 
+/// The buy events of the store as they stand for everyone: the chest that a package of the price point also earns, a
+/// purchase or so many per ruler.
+Json eventsOnOffer(Time now) {
+  return arrayOf({{{"endTime", now + 6 * kDay},
+                   {"event",
+                    {{"eventId", "501"},
+                     {"eventName", "Buyevent.Title_offer"},
+                     {"rewardChestID", kWarChest},
+                     {"limit", 2},
+                     {"pricePoint", 665},
+                     {"chestType", "arChest"},
+                     {"chestWorth", "1200"},
+                     {"chestContain", {{"must", arrayOf({line(261, 1), line(271, 1), line(2011, 1)})}}}}}}});
+}
+
 }  // namespace
 
 Json buyEvents(Player& player) {
-  const Json events = arrayOf({{{"endTime", player.now() + 6 * kDay},
-                                {"event",
-                                 {{"eventId", "501"},
-                                  {"eventName", "Buyevent.Title_offer"},
-                                  {"rewardChestID", kWarChest},
-                                  {"limit", 2},
-                                  {"pricePoint", 665},
-                                  {"chestType", "arChest"},
-                                  {"chestContain", {{"must", arrayOf({line(261, 1), line(271, 1), line(2011, 1)})}}},
-                                  {"itunes_id", ""}}}}});
-  return events;
+  const Json& bought = player.own("buyEvents");
+  Json listed = Json::object();
+  const Json events = eventsOnOffer(player.now());
+  for (const auto& entry : events.items()) {
+    Json shown = entry.value();
+    Json& event = shown["event"];
+    const Amount left = integer(event, "limit") - integer(bought, text(at(event, "eventId")));
+    if (left <= 0) continue;
+    event["limit"] = left;
+    listed[keyOf("a", listed.size())] = std::move(shown);
+  }
+  return listed;
 }
 
 void purchased(Player& player, Amount gems, Json& answer) {
@@ -305,7 +321,7 @@ void purchased(Player& player, Amount gems, Json& answer) {
   advanceBlueLight(player, gems, answer);
   Json chests = Json::object();
   Json& bought = player.own("buyEvents");
-  const Json events = buyEvents(player);
+  const Json events = eventsOnOffer(player.now());
   for (const auto& entry : events.items()) {
     const Json& event = entry.value()["event"];
     const std::string id = text(at(event, "eventId"));

@@ -10,7 +10,8 @@ namespace realm::offers {
 /// "buyEvent" of the purchase's answer.
 void purchased(Player& player, Amount gems, Json& answer);
 
-/// The buy events that the store lists beside its packages, keyed "a0", "a1", ...
+/// The buy events that the store lists beside its packages, keyed "a0", "a1", ...: each with the purchases that still
+/// earn its chest as its limit, and none that the player has bought up.
 Json buyEvents(Player& player);
 
 }  // namespace realm::offers

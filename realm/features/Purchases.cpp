@@ -94,6 +94,18 @@ void specialPurchased(Player& player, Json& answer) {
   answer["specialBuyEvent"] = chests;
 }
 
+/// The buy events of the store, each naming the package of its price point as the product that earns its chest.
+Json buyEventsOf(Player& player) {
+  Json events = offers::buyEvents(player);
+  for (auto& entry : events.items()) {
+    Json& event = entry.value()["event"];
+    for (const Package& package : kPackages)
+      if (package.category == 0 && package.gems == integer(event, "pricePoint"))
+        event["itunes_id"] = productIdOf(package);
+  }
+  return events;
+}
+
 Json catalogue(Call& call) {
   Json packages = Json::object();
   int index = 0;
@@ -111,7 +123,7 @@ Json catalogue(Call& call) {
         {"bonus_name", package.gems >= 1600 ? "2" : "0"}};
   Json answer = {{"blocked", false},
                  {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}},
-                 {"buyEvent", offers::buyEvents(call.player())}};
+                 {"buyEvent", buyEventsOf(call.player())}};
   if (call.form.textOr("paymentType") == "special") return {{"special_buyEvent", specialEvents(call.player())}};
   return answer;
 }

@@ -115,6 +115,23 @@ TEST_F(StoreReceipts, TheSpecialPackageBringsItsChestsAndNoGemsWithinItsLimit) {
   EXPECT_EQ(gemsOf(playerId_), before);
 }
 
+// A buy event names the package that earns its chest, counts down the purchases that still do, and leaves the
+// store once they are made.
+TEST_F(StoreReceipts, ABuyEventShowsThePurchasesLeftAndLeavesWhenTheyAreMade) {
+  const auto event = [&] {
+    const Json listed = pay({{"mobileid", "one"}, {"type", "payouts"}});
+    return listed["buyEvent"].empty() ? Json() : listed["buyEvent"]["a0"]["event"];
+  };
+  ASSERT_TRUE(event().is_object());
+  EXPECT_EQ(event()["itunes_id"], "vellgard.gems.tier50") << "the package of its price point";
+  EXPECT_EQ(event()["limit"], 2);
+  EXPECT_EQ(verifyAnswer("one", "GPA.30", "tier50", 1005)["multi"]["a0"]["buyEvent"].size(), 1u);
+  EXPECT_EQ(event()["limit"], 1);
+  EXPECT_EQ(verifyAnswer("one", "GPA.31", "tier50", 1005)["multi"]["a0"]["buyEvent"].size(), 1u);
+  EXPECT_TRUE(event().is_null()) << "bought up";
+  EXPECT_TRUE(verifyAnswer("one", "GPA.32", "tier50", 1005)["multi"]["a0"]["buyEvent"].empty());
+}
+
 TEST_F(StoreReceipts, APhoneReceiptIsCreditedOnceAndOnlyToTheRulerItWasBoughtFor) {
   const int other = signUp("two");
   const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
