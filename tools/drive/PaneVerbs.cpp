@@ -3,6 +3,7 @@
 #include "Views/Common/VistaDialogs.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "engine/tween/Tweener.h"
+#include "purchases/Payment.h"
 #include "tools/drive/Verb.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -32,9 +33,12 @@ class PaneZoom : public Extension {
 
 VG_EXTENSION(PaneZoom);
 
-VG_VERB(pane,
-        "pane confirm|picture|error|input \"TEXT\": a dialog of the pane layer; a toast tells what was answered") {
-  const std::string &kind = step.word(0), &text = step.word(1);
+VG_VERB(
+    pane,
+    "pane confirm|picture|error|input \"TEXT\" | pane store: a dialog of the pane layer, and a toast tells what was "
+    "answered; or the single-list gem store, which no screen of the game opens, with the catalogue") {
+  const std::string& kind = step.word(0);
+  const std::string text = step.size() > 1 ? step.word(1) : std::string();
   const auto toast = [](const std::string& message) { MenuMgr::Instance().PushMessage(message); };
   const auto tellAnswer = [&](VistaChoiceDialog& dialog) {
     dialog.OkDelegation = [=] { toast("Agreed"); };
@@ -50,6 +54,9 @@ VG_VERB(pane,
     push<ErrorPopCS>(VistaMenuPaneName::ErrorPopup).SetContent(text);
   else if (kind == "input")
     push<TextInputPop>(VistaMenuPaneName::TextInputPop).InitData(text, "", 20, toast);
+  else if (kind == "store")
+    Payment::instance().reqPaymentList(
+        [](const Hash& table) { MenuMgr::Instance().PushVistaMenuPane(VistaMenuPaneName::PaymentMenuCS, table); });
   else
     throw UsageFailure("no such kind: " + kind);
   driver.settle();

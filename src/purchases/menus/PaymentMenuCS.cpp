@@ -4,6 +4,7 @@
 #include "Views/Common/VistaScrollViewExt.h"
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/panes/PaneLayout.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "net/http/URLManager.h"
 #include "purchases/Payment.h"
@@ -75,7 +76,8 @@ Payments::IPaymentOffer& PaymentMenuCS::PaymentOfferObject() {
 
 Node& PaymentMenuCS::addRow(const Views::Common::VistaScrollViewItem& prototype, bool counts) {
   auto& row = engine::clone(prototype, &uiTableTf->node());
-  if (counts) heightCount += heightOf(row.node());
+  // A row takes its height and the table's gap above and below it, which the jump to the packages must pass too.
+  if (counts) heightCount += heightOf(row.node()) + 2 * uiTableTf->padding.y;
   return row.node();
 }
 
