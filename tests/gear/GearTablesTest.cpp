@@ -106,6 +106,50 @@ TEST_F(GearTables, AnArmsOwnValuesAddUpWithoutLoss) {
   EXPECT_EQ(gear.GetKnightAttack(nullptr), 0);
 }
 
+TEST_F(GearTables, AttackTakesEachTroopTypesBestSkillWeightedByTierInSinglePrecision) {
+  // Troops 1 and 9 are of one type (tiers 1 and 4), troop 2 of another (tier 1).
+  GDS_Troop::instance().SetTroopData(
+      R"({"ok": true, "ver": 1, "data": {"unit": {"u1": {"s": {"a7": 1}}, "u2": {"s": {"a7": 1}},
+                                                  "u9": {"s": {"a7": 4}}}}})",
+      true, false);
+  GearCSV::LoadStringToHash("id,pic,rare,type,req\n" + gearRow(10105, 1000, 0) + gearRow(20105, 8, 0), GearCSV::kGear);
+  GearCSV::LoadStringToHash(
+      "id,type\n3001,1,1,c,2,Attack,_1,t,1,500,0,0,0,0,0,0,0,0,0,42000:50\n"
+      "3002,1,9,c,2,Attack,_1,t,1,500,0,0,0,0,0,0,0,0,0,42000:50\n"
+      "3003,1,99,c,2,Attack,_1,t,1,500,0,0,0,0,0,0,0,0,0,42000:50\n"
+      "3004,1,0,c,2,Attack,_1,t,1,500,0,0,0,0,0,0,0,0,0,42000:50\n",
+      GearCSV::kGearSkill);
+  const auto knight = [this](int gid, std::vector<int> skills) {
+    auto worn = wearing({gid}, 0);
+    const auto& arm = worn->GetArm(1);
+    arm->SetStarLevel(int(skills.size()));
+    arm->SetSkillLevel(1);
+    for (int position = 0; position < int(skills.size()); ++position) {
+      auto skill = makeShared<ArmSkill>();
+      skill->SetID(skills[std::size_t(position)]);
+      skill->SetPosition(position);
+      arm->ArmSkills()[position] = skill;
+    }
+    return worn;
+  };
+  const struct {
+    int gid;
+    std::vector<int> skills;
+    int attack;
+  } cases[] = {
+      {20105, {}, 7},               // 8 / 10000 * 1.3 * 10000 / 1.3 falls just short of 8
+      {10105, {}, 1000},            // the arm's own attack passes whole
+      {10105, {3001}, 1192},        // 500 for a tier-1 troop counts half, and skills are divided by 1.3
+      {10105, {3001, 3002}, 1384},  // one type counts by its best troop: 500 for tier 4, not 250 + 500
+      {10105, {3003}, 1576},        // every troop: 250 for troop 2's type and 500 for troops 1 and 9's
+      {10105, {3004, 3001}, 1192},  // a target that no troop trains adds nothing
+  };
+  GearManager& gear = GearManager::Instance();
+  for (const auto& c : cases)
+    EXPECT_EQ(gear.GetKnightAttack(knight(c.gid, c.skills)), c.attack) << c.gid << " with " << c.skills.size();
+  GDS_Troop::free();
+}
+
 TEST_F(GearTables, ASuitGivesEachWornPieceItsShare) {
   CSVReader reader = CSVReader::ofText(
       "suitid,gearid\n" + fmt::format("7,10105,{}\n", fmt::join(std::vector<std::string>(15, "0:0"), ",")) + [] {
