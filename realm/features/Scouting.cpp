@@ -43,6 +43,11 @@ void describeCity(Json& body, City target) {
   Json research = Json::object();
   for (const auto& [key, level] : ruler.seed()["tech"].items()) research[keyOf("t", idOf(key))] = integer(level);
   body["tch"] = research;
+  // The ruler's castar, beside the stores: what a thief could take, and whether a seal now keeps it.
+  const Json& castar = ruler.seed()["castar"];
+  body["castarResult"] = {{"scoutCastar", integer(castar, "castarValue")},
+                          {"scoutMaxCastar", integer(castar, "cap")},
+                          {"isCastarPro", integer(castar, "protectTime") > ruler.now()}};
 }
 
 Json scout(Call& call) {
