@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "engine/runtime/Templates.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/screens/ReportObj.h"
+#include "mail/screens/ScoutReportObj.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/Label.h"
@@ -105,6 +107,21 @@ TEST_F(ReportView, ASceneWithNoResultUnderItEndsWithItsPicture) {
                                     R"("totalBlood":100,"killBossBlood":10)"));
   EXPECT_FALSE(battle.labelTitle->txt.empty());
   EXPECT_GE(battle.componentScene->rect.height, bottom(*battle.labelTitle));
+}
+
+TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) {
+  Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(
+      JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]],"castar":{"castarSwitch":1},"tech":{"tch6":10}})"));
+  ReportObj& view =
+      show(R"({"marchType":3,"marchTypeState":0,"side1PlayerId":1001,"side0PlayerId":7,"side0TileType":51,)"
+           R"("boxContent":{"success":true,"reportType":0,"score":1,"rsc":{"r1":10,"r2":20},"tch":{"t3":2},)"
+           R"("castarResult":{"scoutCastar":-1,"scoutMaxCastar":3,"isCastarPro":true}}})");
+  // Without strings a text reads as its key: the research title's line break is not shown.
+  EXPECT_EQ(view.scoutTec->titleLable->txt, "Common.Research");
+  EXPECT_EQ(view.scoutTec->title(), "Common.Research\n");
+  EXPECT_EQ(view.scoutRes->pictureCount(), 2);
+  EXPECT_TRUE(view.scoutRes->showsCastar());
 }
 
 }  // namespace

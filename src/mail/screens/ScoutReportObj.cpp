@@ -148,7 +148,10 @@ void ScoutReportObj::setData(const Hash& data) {
   mystyle.text.wrap = true;
   castarTipsStyle = mystyle;
   initInfor(data);
-  titleLable->txt = g_title;
+  // The research title ends in a line break, which the title's single line has no room for.
+  std::string_view title = g_title;
+  while (title.ends_with('\n')) title.remove_suffix(1);
+  titleLable->txt = std::string(title);
   float height = 0;
   if (g_isPic) {
     const int count = int(unitPicArray.size());
@@ -184,10 +187,11 @@ void ScoutReportObj::Draw() {
       const float x0 = unitPicArray.empty() ? 0 : float(startX);
       const float y0 =
           unitPicArray.empty() ? 0 : g_inforStartY + float(rows * (picHeight + g_distanceRowBwtweenPics + numHeight));
-      Gui::label({x0 + 50, y0 + 10, g_castarStrWidth, float(g_CastarHeight)}, g_castarStr, mystyle);
-      drawTexture(castarImag, x0, y0, 45, 45);
-      Gui::label({x0 + 50 + g_castarStrWidth, y0 + 10, float(g_CastarWidth), float(g_CastarHeight)}, g_castarTips,
-                 castarTipsStyle);
+      // The icon, the figures and the hint share one row, the hint a word's gap after the figures.
+      constexpr float kIcon = 45, kGap = 8;
+      Gui::label({x0 + 50, y0, g_castarStrWidth, kIcon}, g_castarStr, mystyle);
+      drawTexture(castarImag, x0, y0, kIcon, kIcon);
+      Gui::label({x0 + 50 + g_castarStrWidth + kGap, y0, float(g_CastarWidth), kIcon}, g_castarTips, castarTipsStyle);
     }
   } else if (g_ladderWarKnight) {
     if (ladderWarReportKnightInfo) ladderWarReportKnightInfo->Draw();
