@@ -117,9 +117,10 @@ void GearGeneralsInfoPanel::Draw() {
   if (receiverActivated) receiverActivated(this);
   {
     const WidgetGroup group(*this);
-    if (!disabled || IsPaint()) drawAll(forwardButton, backwardButton);
     if (canShowPanel) knightInfo->Draw();
     transition.Draw();
+    // The arrows lie on the card's head, so they come after it; while its tip shows they are painted only.
+    if (!disabled || IsPaint()) drawAll(forwardButton, backwardButton);
   }
   if (mActivated) mActivated(this);
 }
