@@ -76,6 +76,8 @@ Json mountStones(Call& call) {
     require(slot >= 0 && slot < open, "that skill slot is not open");
     const std::string key = keyOf("s", slot + 1);
     require(skills.contains(key), "that slot holds no skill");
+    // A stone that a polish left under a skill that it does not fit may be sent again; only one that goes in must fit.
+    if (stone == integer(skills[key], "s")) continue;
     const auto skill = armoury.table().skills.find(int(integer(skills[key], "i")));
     require(skill != armoury.table().skills.end() && skill->second.stones.contains(int(stone / 100 * 100)),
             "that stone does not fit that skill");

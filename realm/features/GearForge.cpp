@@ -155,17 +155,9 @@ Json polish(Call& call) {
       if (lock == 1) skill["l"] = 0;
       continue;
     }
-    const int next = choices[std::size_t(player.world().random(0, Amount(choices.size()) - 1))];
-    if (next != integer(skill, "i")) {
-      // A stone that no longer fits goes back into the bag.
-      const Amount stone = integer(skill, "s");
-      const auto fit = armoury.table().skills.find(next);
-      if (stone != 0 && (fit == armoury.table().skills.end() || !fit->second.stones.contains(int(stone / 100 * 100)))) {
-        player.addItems(int(stone), 1);
-        skill["s"] = 0;
-      }
-    }
-    skill["i"] = next;
+    // The stone stays in its slot, as the client keeps it, even where the new skill takes no stone of its colour; the
+    // player takes it out as any other.
+    skill["i"] = choices[std::size_t(player.world().random(0, Amount(choices.size()) - 1))];
   }
   arm["times"] = integer(arm, "times") - 1;
   // After a polish a seal costs ten again, as the client shows it.

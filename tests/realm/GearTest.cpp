@@ -4,6 +4,7 @@
 
 #include "realm/features/Buildings.h"
 #include "realm/features/Gear.h"
+#include "realm/features/GearTables.h"
 #include "tests/realm/RuleBook.h"
 
 namespace realm {
@@ -316,6 +317,36 @@ TEST_F(Armoury, TheStonesOfAnArmWornByAKnightAwayStayAsTheyAre) {
   EXPECT_TRUE(refused("knightGearMount.php", fmt::format("uniqId={}", sword)));
   EXPECT_EQ(integer(at(arm(sword), "s.s1"), "s"), 42000);
   EXPECT_EQ(items(42000), 1);
+}
+
+// A polish may give a slot a skill that its stone does not fit: the stone stays, as the client shows it, and sending it
+// again is no change; taken out, it cannot go back in.
+TEST_F(Armoury, AStoneStaysInItsSlotThroughAPolish) {
+  const Amount uid = grant(11035);  // its first skill takes rubies
+  play([uid](World& world) {
+    Player& player = *world.playerOfDevice("one");
+    player.addItems(42000, 1);
+    player.addItems(5151, 40);
+    player.own("gear")["arms"][keyOf("g", uid)]["ls"] = 2;
+  });
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", uid));
+  for (int polish = 0; polish < 3; ++polish) {
+    call("gearSkills.php", fmt::format("uniqId={}&stoneItermId=5151", uid));
+    EXPECT_EQ(integer(at(arm(uid), "s.s1"), "s"), 42000) << polish;
+    EXPECT_EQ(items(42000), 0) << polish;
+  }
+  play([uid](World& world) {
+    for (const auto& [id, skill] : gear::tables(world).skills)
+      if (!skill.stones.contains(42000)) {
+        world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", uid)]["s"]["s1"]["i"] = id;
+        return;
+      }
+  });
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", uid));
+  EXPECT_EQ(items(42000), 0);
+  call("knightGearMount.php", fmt::format("uniqId={}", uid));
+  EXPECT_EQ(items(42000), 1);
+  EXPECT_TRUE(refused("knightGearMount.php", fmt::format("uniqId={}&slot_0=42000", uid)));
 }
 
 }  // namespace
