@@ -34,9 +34,12 @@ void SaleIconItem::Update() {
 }
 
 void SaleIconItem::Draw() {
-  if (!visible) return;
-  FullClickItem::Draw();
-  const WidgetGroup group(*this);
+  if (visible) FullClickItem::Draw();
+}
+
+void SaleIconItem::DrawItems() {
+  DrawDefaultBtn();
+  line.Draw();
   icon->Draw();
   description->Draw();
 }

@@ -15,6 +15,8 @@ class SaleIconItem : public FullClickItem {
   void Init(const Shared<saleNotice>& data);
   void Update() override;
   void Draw() override;
+  /// The button, and then the notice's picture and text over it, each once.
+  void DrawItems() override;
 
  private:
   void onTap();
