@@ -116,7 +116,7 @@ void NewDetailObj::renderDetail() {
     title = "(" + T("Common.Enemy") + ")";
   }
   const int winner = g_data.child("winner").toInt();
-  title += !worldBoss && (winner == 1 || winner == 2) && g_marchStatus <= 99 ? "- " + T("Common.Winner") + "\n" : "\n";
+  title += !worldBoss && (winner == 1 || winner == 2) && g_marchStatus <= 99 ? " - " + T("Common.Winner") + "\n" : "\n";
   labelAttackerTitle->txt = title;
 
   componentAttacker->clearUIObject();
