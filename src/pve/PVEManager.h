@@ -150,6 +150,8 @@ class PVEManager : public engine::Tracked {
   std::vector<Hash> getAllianceBoss();
   std::vector<Hash> getActiveAllianceBoss(int mapId, int campaignType);
   Hash getCurAllianceBoss(int mapId) const;
+  /// The campaign of the first living boss of the last listing that stands on that map; -1 when none does.
+  int CampaignTypeOfBossOn(int mapId) const;
   std::int64_t GetAllianceBossCoolDownTime(int campaignType) const;
   void SetAllianceBossCoolDownTime(int campaignType, std::int64_t seconds);
   /// The cool-down of that campaign as it stands now, counted down from when it was last set; -1 for another kind.

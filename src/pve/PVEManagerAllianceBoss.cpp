@@ -153,6 +153,14 @@ Hash PVEManager::getCurAllianceBoss(int mapId) const {
   return Hash::make();
 }
 
+int PVEManager::CampaignTypeOfBossOn(int mapId) const {
+  const auto living = std::ranges::find_if(g_AllianceBossList, [&](const Hash& boss) {
+    return boss.child("mapId").toInt() == mapId && boss.child("status").toInt() != 0 &&
+           boss.child("alive_time").toLong() >= 1;
+  });
+  return living == g_AllianceBossList.end() ? -1 : living->child("type").toInt();
+}
+
 std::int64_t PVEManager::GetAllianceBossCoolDownTime(int type) const {
   return type == CampaignType::Normal  ? g_coolTime_normal
          : type == CampaignType::Elite ? g_coolTime_elite

@@ -164,7 +164,9 @@ void CampaignMenu::OnPush(const Value& param) {
     tab = static_cast<int>(std::max<std::int64_t>(0, asked));
   } else {
     tab = TOOLBAR_INDEX_ALLIENCEBOSS;
-    if (asked > 3) selectMapID = static_cast<int>(asked);
+    // A boss's call for help in the alliance's chat names a level of the boss's map, the map's own row its map.
+    constexpr std::int64_t kFirstLevelId = 1'000'000;
+    if (asked > 3) selectMapID = static_cast<int>(asked >= kFirstLevelId ? asked / 1000 : asked);
   }
   SetToolbarSelectedIndex(tab);
   if (tab == TOOLBAR_INDEX_CAMPAIGN) resetCampaignUI();

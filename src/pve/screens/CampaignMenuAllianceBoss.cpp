@@ -53,6 +53,9 @@ void CampaignMenu::WindowDrawer_AllianceBoss::InitComponents() {
     auto& campaign = PVEManager::instance();
     const int type = m.GetCampaignTypeBySelectedBoss();
     m.titleRec->txt = T("Allianceboss.CD");
+    // Opened from outside the campaign, the menu knows the boss's map but not its campaign.
+    if (m.selectMapID != -1 && m.selectedBossCampaignType < 0)
+      m.selectedBossCampaignType = campaign.CampaignTypeOfBossOn(m.selectMapID);
     m.g_allianceBoss = m.selectMapID == -1 ? campaign.getAllianceBoss()
                                            : campaign.getActiveAllianceBoss(m.selectMapID, m.selectedBossCampaignType);
     m.coolTime = campaign.GetAllianceBossCoolDownTime(type);
