@@ -54,15 +54,22 @@ void ArmJumpPage::OnPush(const Value& param) {
   Super::OnPush(param);
   passData = param.as<Hash>();
   mArm = nullptr;
-  if (!passData) return;
-  auto& data = GearData::Instance();
-  if (passData.has("arms"))
-    if (const auto* arms = passData["arms"].value().find<std::vector<Shared<Arm>>>()) data.Arms(*arms);
-  mArm = passData.has("armItem") ? passData["armItem"].value().as<Shared<Arm>>() : nullptr;
-  if (!mArm) {
+  if (passData && passData.has("armItem")) {
+    // The arm itself, or its unique id, as a deep link or a test names it; the browsed sequence is the arm menu's to
+    // take from the same table.
+    const Value& item = passData["armItem"].value();
+    mArm = item.isNumber() ? GearManager::Instance().GearWeaponry().GetArm(int(item.toInt())) : item.as<Shared<Arm>>();
+  }
+  if (passData && !mArm) {
+    auto& data = GearData::Instance();
+    if (passData.has("arms"))
+      if (const auto* arms = passData["arms"].value().find<std::vector<Shared<Arm>>>()) data.Arms(*arms);
     data.CurrentArmIndex(passData["currentarm"].toInt());
     mArm = data.CurrentArm();
   }
+  // Without an arm the page keeps its frame, and no caption stands there alone.
+  for (Label* part : {hero.get(), heroName.get(), deAttack.get(), deAttackText.get(), deLife.get(), deLifeText.get()})
+    if (part) part->SetVisible(bool(mArm));
   if (!mArm) return;
   UpdateArmContent();
   LevelExperence.clear();
@@ -139,13 +146,16 @@ void ArmJumpPage::SetArmSkills(int experience) {
 void ArmJumpPage::Jump(int destination) {
   if (!mArm) return;
   const std::string caption = ArmMenu::GetNameByMapppingIndex(destination);
-  const Shared<Arm> arm = mArm;
+  // The arm menu opens with this page's own table, which names the arm and the sequence browsed, and the tab.
+  Hash table = passData;
   ArmMenu::CheckIsUnlocked(
       caption,
-      [arm, destination] {
+      [table, destination]() mutable {
+        table.set("UIIndex", destination);
+        GearData::Instance().SetGearNextMenu("ArmMenu");
         auto& menus = MenuMgr::Instance();
         menus.PopMenu();
-        menus.PushMenu("ArmMenu", Hash{{"currentarm", 0}, {"armItem", arm}, {"UIIndex", destination}});
+        menus.PushMenu("ArmMenu", table);
       },
       [](const GearSysController::Conditions& conditions) {
         GearSysHelpUtils::PopupDefaultDialog("", ArmMenu::LockedText(conditions), false, true);
