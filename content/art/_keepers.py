@@ -1,20 +1,36 @@
-"""The people who keep the games of chance, drawn from the knees up."""
-from _kit import OUTLINE
-from shapes import circle, ellipse, palette, path
+"""The people who keep the games of chance and the merchants' chests, drawn from the waist up like the rulers, on a card
+of 260 by 440."""
+from _people import beard as full_beard, face, mouth, short_hair, torso
+from _rulers import INK, LINE, both, strands
+from shapes import circle, gradient, group, palette, path
+
+
+def shade(colour, by):
+    """The colour made lighter (by > 0) or darker (by < 0), as a share of the way to white or black."""
+    channels = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    target = 255 if by > 0 else 0
+    return "#" + "".join(f"{round(c + (target - c) * abs(by)):02x}" for c in channels)
 
 
 def keeper(skin, cloak, trim, hair, beard=False):
-    """One of the heroes who keeps the wheel, from the knees up, facing it."""
-    art = path("M40 440C30 330 50 250 130 220C210 250 230 330 220 440Z", palette(cloak), stroke=OUTLINE, stroke_width=4)
-    art += path("M96 232L130 300L164 232", stroke=palette(trim), stroke_width=8)
-    art += path("M70 300C40 340 60 380 100 380", stroke=palette(cloak), stroke_width=26)
-    art += path("M190 290C230 270 250 230 240 200", stroke=palette(cloak), stroke_width=24)
-    art += circle(240, 194, 14, skin, stroke=OUTLINE, stroke_width=3)
-    art += ellipse(130, 160, 46, 56, skin, stroke=OUTLINE, stroke_width=4)
-    art += path("M84 150C80 100 110 86 130 86C150 86 180 100 176 150C160 120 100 120 84 150Z", hair, stroke=OUTLINE,
-                stroke_width=3)
+    """A keeper in a cloak of a palette's colour with a collar of another; a bearded one is an older man, the rest
+    wear their hair long."""
+    paints = (gradient("keeperSkin", shade(skin, -.2), skin, shade(skin, -.08)) +
+              gradient("keeperHair", shade(hair, .25), hair, shade(hair, -.35)))
+    hair_paint = "url(#keeperHair)"
+    body = (torso("keeperCloak", "#2a1c12").replace("url(#keeperCloak)", palette(cloak)) +
+            both(strands("#1a1008", "M88 300Q80 360 92 424", "M62 320Q58 380 64 424"),
+                 path("M48 246Q104 252 132 304", stroke=palette(trim), stroke_width=6),
+                 path("M48 246Q104 252 132 304", stroke=INK, stroke_width=1, opacity=.5)) +
+            path("M-14 270L-20 424H20L14 270Z", palette(trim), **LINE) +
+            circle(0, 276, 12, palette(trim), **LINE) + circle(0, 276, 5, palette("gem"), stroke=INK, stroke_width=1))
     if beard:
-        art += path("M92 172C100 226 160 226 168 172C150 190 110 190 92 172Z", hair, stroke=OUTLINE, stroke_width=3)
-    art += circle(112, 158, 5, OUTLINE) + circle(148, 158, 5, OUTLINE)
-    art += path("M116 190Q130 198 144 190", stroke=OUTLINE, stroke_width=3)
-    return art
+        head = (face("keeperSkin", shade(skin, -.45), "#4a6a8a", hair_paint) + short_hair(hair_paint) +
+                full_beard(hair_paint, shade(hair, .4)))
+    else:
+        locks = path("M-46 140Q-60 84 0 80Q60 84 46 140L60 262Q40 278 26 250L30 170H-30L-26 250Q-40 278-60 262Z",
+                     hair_paint, **LINE)
+        fringe = path("M-44 152Q-44 112 0 106Q44 112 44 152Q34 130 14 126Q0 136-16 126Q-34 130-44 152Z", hair_paint,
+                      **LINE)
+        head = locks + face("keeperSkin", shade(skin, -.45), "#5a7a4a", hair_paint, narrow=True) + fringe + mouth()
+    return group(paints + body + head, transform="translate(130 16)")

@@ -1,8 +1,9 @@
 """The gamble: its boxes shut and open, the glow behind a chosen box, its keepers, and the lock of the advanced game."""
 from _keepers import keeper
 from _kit import OUTLINE
+from _stewards import dwarf_keeper, wizard_keeper
 from bake import svg
-from shapes import circle, ellipse, gradient, palette, path, polygon, rect, star_points
+from shapes import circle, ellipse, gradient, group, palette, path, polygon, rect, star_points
 
 SHEET = {"sheet": "gamble"}
 
@@ -33,16 +34,17 @@ svg("Textures/UI/gamble/box_glow", 224, 212, gradient("boxGlow", "#fff6c0", "#ff
     **SHEET)
 def bust(look):
     """The head and shoulders of a keeper, on a round ground."""
-    return (f'<g transform="translate(-2 -18) scale(0.6)">{keeper(*look)}</g>')
+    return f'<g transform="translate(-3 -48) scale(0.6)">{keeper(*look)}</g>'
 
 
 svg("Textures/UI/gamble/osmyr", 150, 150, bust(("#e6bc94", "purple", "gold", "#4a2c1a", True)), **SHEET)
 svg("Textures/UI/decoration/character_faerin_imgages", 150, 150, bust(("#f3d2b0", "green", "silver", "#c8872c")) +
     path("M128 20Q150 80 128 140", stroke=palette("wood"), stroke_width=5) +
     path("M128 20L128 140", stroke="#e9dcc0", stroke_width=1.5), **SHEET)
-for number, cloak in ((1, "teal"), (2, "red")):
+# Vethra, the keeper of the keep, who offers the merchants' chests: as the dwarves know him, and as the wizards do.
+for number, vethra in ((1, dwarf_keeper), (2, wizard_keeper)):
     svg(f"Atlas/icons/character_vethra_images{number}", 150, 254,
-        f'<g transform="scale(0.577)">{keeper("#f1c9a0", cloak, "gold", "#2a1c12")}</g>')
+        group(vethra(), transform="translate(75 -30) scale(0.66)"))
 svg("Atlas/icons/Multi_city_Lock", 64, 64,
     path("M20 30V22a12 12 0 0 1 24 0V30", stroke=OUTLINE, stroke_width=8) +
     path("M20 30V22a12 12 0 0 1 24 0V30", stroke=palette("steel"), stroke_width=5) +
