@@ -203,7 +203,7 @@ Json attack(Call& call, Kind kind) {
                    .troops = call.form.numbered("u"),
                    .knightId = call.form.numberOr("kid", 0),
                    .skinId = call.form.numberOr("marchSkinTypeId", 0)};
-  require(!order.troops.empty(), "a march needs troops");
+  March::requireRoom(city, order.type, order.troops, order.knightId);
   Garrison enemy = garrisonOf((*boss)["left"]);
   const March march = March::send(city, order);
   Json fght;

@@ -87,8 +87,8 @@ Json sendToLevel(Call& call, Kind kind) {
                    .troops = call.form.numbered("u"),
                    .knightId = call.form.numberOr("kid", 0),
                    .skinId = call.form.numberOr("marchSkinTypeId", 0)};
+  March::requireRoom(city, order.type, order.troops, order.knightId);
   const Amount sent = countOf(order.troops);
-  require(sent > 0, "a march needs troops");
   spendEnergy(player, kind, levelCost(player, kind, *level));
 
   Json& progress = progressOf(player, kind);

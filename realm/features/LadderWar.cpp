@@ -5,6 +5,7 @@
 #include "realm/features/EventKinds.h"
 #include "realm/features/Knights.h"
 #include "realm/features/Mail.h"
+#include "realm/features/March.h"
 #include "realm/features/Reports.h"
 #include "realm/world/Tile.h"
 
@@ -366,6 +367,7 @@ Json fight(Call& call) {
   requireFreeKnight(city, call.form.amount("kid", 1));
   const std::map<int, Amount> troops = call.form.numbered("u");
   require(!troops.empty(), "an attack needs troops", kNoTroops);
+  March::requireRoom(city, kLadderFight, troops, call.form.amount("kid", 1));
   for (const auto& [type, count] : troops)
     require(city.troops(type) >= count, "the city lacks those troops", kNoTroops);
   const bool won = powerOf(player, troops) > defenceOf(call.world, targetId, targetRank, int(ladder.size()));

@@ -40,6 +40,11 @@ class March {
 
   static Time travelTime(City home, const Garrison& troops, double distance);
   static Amount loadOf(Player& player, const Garrison& troops);
+  /// The most troops that a march of this kind may take from the city: the rally point's room, raised by the
+  /// troop-size boosts but for an attack on the ladder, and what the knight who leads it may lead beyond that.
+  static Amount roomOf(City home, int type, Amount knightId);
+  /// Refuses a march of no troops, or of more than its room.
+  static void requireRoom(City home, int type, const Garrison& troops, Amount knightId);
 
   City home() const { return home_; }
   Player& owner() const { return home_.player(); }

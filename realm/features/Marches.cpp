@@ -14,11 +14,14 @@ namespace {
 
 enum Code { SenderProtected = 9140, TargetProtected = 9141, MineEmpty = 9143 };
 
-Amount troopLimit(City city) {
+/// An attack on a rung of the ladder takes no troop-size boost.
+constexpr int kLadderFight = 18;
+
+Amount troopLimit(City city, int type) {
   constexpr int kMarchSize = 8;
   constexpr std::array kBoostPercents{50, 100, 200, 150, 250, 300};
   Amount percent = 100;
-  for (std::size_t step = 0; step < kBoostPercents.size(); ++step)
+  for (std::size_t step = 0; step < kBoostPercents.size() && type != kLadderFight; ++step)
     if (integer(city.player().seed(), keyOf("bonus.bC4000.bT", 4001 + static_cast<Amount>(step))) > city.world().now())
       percent += kBoostPercents[step];
   return buildings::totalEffect(city, kMarchSize) * percent / 100;
@@ -38,11 +41,7 @@ MarchOrder readOrder(const Form& form) {
 void checkColumn(City city, const MarchOrder& order) {
   const Json& out = at(city.player().seed(), keyOf("outgoing_marches.c", city.id()));
   require(std::ssize(out) < city.buildingLevel(buildings::RallyPoint), "the rally point has no free slot");
-  Amount count = 0;
-  for (const auto [type, troops] : order.troops) count = checkedSum(count, troops);
-  // A knight's arms and mount let him lead more, as the march dialog counts them.
-  const Amount most = troopLimit(city) + gear::knightTroops(city, order.knightId);
-  require(count > 0 && count <= most, "too few or too many troops");
+  March::requireRoom(city, order.type, order.troops, order.knightId);
 
   const bool carries = order.type == March::Transport || order.type == March::Reassign;
   const Amount weight = std::accumulate(order.cargo.begin(), order.cargo.end(), Amount{0});
@@ -50,6 +49,21 @@ void checkColumn(City city, const MarchOrder& order) {
   require(carries ? order.knightId == 0 : order.type != March::Attack || order.knightId != 0,
           "an attack needs a knight, and carriers take none");
 }
+
+}  // namespace
+
+Amount March::roomOf(City home, int type, Amount knightId) {
+  // A knight's arms and mount let him lead more, as the march dialog counts them.
+  return checkedSum(troopLimit(home, type), gear::knightTroops(home, knightId));
+}
+
+void March::requireRoom(City home, int type, const Garrison& troops, Amount knightId) {
+  Amount count = 0;
+  for (const auto& [kind, many] : troops) count = checkedSum(count, many);
+  require(count > 0 && count <= roomOf(home, type, knightId), "too few or too many troops");
+}
+
+namespace {
 
 void takePick(Player& player) {
   if (at(player.seed(), "mineEnergy.data.energy").is_null()) return;

@@ -8,11 +8,14 @@
 #include "realm/Feature.h"
 #include "realm/features/EventKinds.h"
 #include "realm/features/Mail.h"
+#include "realm/features/March.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
 namespace {
 
+/// The kind of march that attacks it, as the client's march dialog counts its room.
+constexpr int kWorldBossMarch = 16;
 constexpr int kWorldBossType = 18, kFirstId = 800'000, kPageSize = 5;
 constexpr Time kRises = kHour, kSets = 22 * kHour, kCounted = 23 * kHour, kCountingAfterFall = 10 * 60;
 constexpr int kFreeAttacks = 3, kChancePrice = 50, kMostBought = 5, kSpinPrice = 20, kDrum = 8200, kDrumsPerSpin = 1;
@@ -292,6 +295,7 @@ Json fight(Call& call) {
   const City city = call.city();
   const std::map<int, Amount> troops = call.form.numbered("u");
   require(!troops.empty(), "an attack needs troops", NoTroops);
+  March::requireRoom(city, kWorldBossMarch, troops, call.form.numberOr("kid", 0));
   Amount power = 0;
   for (const auto& [type, count] : troops) {
     require(count > 0 && city.troops(type) >= count, "the city lacks those troops", NoTroops);

@@ -63,7 +63,8 @@ TEST_F(AllianceBossRules, AStrikeWearsTheBossDownAndTheTroopsRestUntilTheRestIsB
 }
 
 TEST_F(AllianceBossRules, TheFellerAndEveryAttackerClaimTheirRewardsOnce) {
-  const Json felled = attack(200'000);
+  EXPECT_EQ(attack(80'001)["ok"], false) << "more than the rally point has room for";
+  const Json felled = attack(80'000);
   ASSERT_EQ(felled["ok"], true) << felled.dump();
   EXPECT_EQ(felled["winner"], 1);
   const Json gone = list()["data"].begin().value();
@@ -90,7 +91,7 @@ TEST_F(AllianceBossRules, TheAlliancePageCountsTheBossesStandingAndTheRewardsWai
                                integer(info, "pveRewardAvaliabeCnt"), integer(info, "pveEliteRewardAvaliabeCnt")};
   };
   EXPECT_EQ(counts(), (std::vector<Amount>{1, 0, 0, 0}));
-  ASSERT_EQ(attack(200'000)["winner"], 1);
+  ASSERT_EQ(attack(80'000)["winner"], 1);
   EXPECT_EQ(counts(), (std::vector<Amount>{0, 0, 2, 0})) << "a fallen boss stands no more; its two rewards wait";
   post("allianceBoss.php", "mobileid=one&type=claimReward");
   EXPECT_EQ(counts(), (std::vector<Amount>{0, 0, 0, 0}));

@@ -54,6 +54,13 @@ TEST_F(CampaignRules, TellsWhatIsOpenAndRefusesALevelAhead) {
 
 TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   const Amount before = energy();
+  // No more troops go than the rally point has room for, as the march dialog allows.
+  ask([](Player& player) {
+    player.capital().addTroops(kArchers, 50'000);
+    return 0;
+  });
+  EXPECT_EQ(attack(1003001, 80'001)["ok"], false);
+  EXPECT_EQ(energy(), before);
   const Json won = attack(1003001, 20'000);
   ASSERT_EQ(won["ok"], true) << won.dump();
   EXPECT_EQ(won["winner"], 1);

@@ -14,9 +14,9 @@ class WorldBossRules : public RealmClient {
   Json detail(const std::string& device = "one") {
     return post("eventcenter.php", "mobileid=" + device + "&type=detail&lang=en&eventId=" + id())["event"];
   }
-  Json fight(const std::string& device = "one") {
-    return post("marchWorldBossFight.php",
-                "mobileid=" + device + "&cid=" + std::to_string(cityOf(device)) + "&eventId=" + id() + "&u2=100");
+  Json fight(const std::string& device = "one", Amount militia = 100) {
+    return post("marchWorldBossFight.php", "mobileid=" + device + "&cid=" + std::to_string(cityOf(device)) +
+                                               "&eventId=" + id() + "&u2=" + std::to_string(militia));
   }
   int cityOf(const std::string& device) {
     int city = 0;
@@ -36,6 +36,11 @@ class WorldBossRules : public RealmClient {
 };
 
 TEST_F(WorldBossRules, ABlowFilesTheStrikersReportWithItsDamage) {
+  ask([](Player& player) {
+    player.capital().addTroops(2, 100'000);
+    return 0;
+  });
+  EXPECT_FALSE(fight("one", 80'001)["ok"].get<bool>()) << "more than the rally point has room for";
   ASSERT_TRUE(fight()["ok"].get<bool>());
   const Amount score = std::stoll(text(at(detail(), "ranking.myScore.score")));
   const Json reports = send(
