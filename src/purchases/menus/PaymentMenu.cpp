@@ -134,16 +134,20 @@ void PaymentMenu::resetAll(int noticeType) {
   }
   if (cur_notice) paymentList->addUIObject(cur_notice);
   payItem->SetSelected(false);
+  Ref<PaymentNewItem> first;
   for (const auto& package : plist) {
     if (package->category != 0 || (hideSisterTier && package->itunesProductId == kSisterFirstTier)) continue;
     PaymentNewItem& row = engine::clone(*payItem);
     if (package->saleType == kPopular) select_item = &row;
+    if (!first) first = &row;
     row.handlerDelegate = this;
     row.Init();
     row.SetRowData(package);
     paymentList->addUIObject(&row);
   }
-  // Without a popular package, a blank row stands selected and the buy button only closes the store.
+  // Without a popular package the first one stands chosen, so that the buy button always buys what it shows; with
+  // no package at all a blank row does, and the button only closes the store.
+  if (!select_item) select_item = first;
   if (!select_item) select_item = &engine::clone(*payItem);
   select_item->SetSelected(true);
   paymentList->AutoLayout();
