@@ -72,10 +72,36 @@ Json reward(World& world, const Json& boss, Kind kind, const std::vector<March>&
   return won;
 }
 
+/// A rally's teams as its report lists them, each march in the order it joined: its ruler and city, and what it led
+/// into the fight and brought out of it. `before` holds each march's troops as they set out.
+Json teamsOf(const std::vector<March>& side, const std::vector<Garrison>& before, bool killed) {
+  Json teams = Json::object();
+  for (std::size_t index = 0; index < side.size(); ++index) {
+    const March& march = side[index];
+    const Garrison after = march.troops();
+    Json units = Json::object(), wounded = Json::object();
+    for (const auto [type, count] : before[index]) {
+      const auto left = after.find(type);
+      const Amount survived = left == after.end() ? 0 : left->second;
+      units[keyOf("u", type)] = {{"a0", count}, {"a1", survived}, {"a2", count - survived}, {"a3", 0}};
+      wounded[keyOf("u", type)] = (count - survived) / 2;
+    }
+    teams[keyOf("t", march.id())] = {
+        {"joinNumber", static_cast<Amount>(index) + 1},
+        {"displayName", march.owner().name()},
+        {"side1XCoord", march.home().x()},
+        {"side1YCoord", march.home().y()},
+        {"winner", killed ? 1 : 0},
+        {"fght", {{"s1", {{keyOf("r", march.owner().race()), units}}}, {"injured", {{"s1", wounded}}}}}};
+  }
+  return teams;
+}
+
 /// Tells the attacker how the fight went: the monster's life before and after, and what it won him. For a dragon `won`
-/// holds the report's reward fields, and `critical` tells whether the blow was one.
+/// holds the report's reward fields, and `critical` tells whether the blow was one; for a rally `teams` lists who
+/// fought.
 void fileBossReport(const March& march, const Json& boss, Kind kind, const Json& fght, Amount damage, const Json& won,
-                    bool critical) {
+                    bool critical, const Json& teams) {
   const City home = march.home();
   const bool killed = integer(boss, "life") == 0;
   // Whoever joined a rally fought in it, and reads the report of a rally.
@@ -103,7 +129,8 @@ void fileBossReport(const March& march, const Json& boss, Kind kind, const Json&
                  {"rallyBossKillBossBlood", damage},
                  {"remainKillCount", killed ? 0 : 1},
                  {"killRewardLimit", 1},
-                 {"rallyBossRewards", rewards}});
+                 {"rallyBossRewards", rewards},
+                 {"teamList", teams}});
   } else {
     body.update({{"DragonTypeId", boss["kindId"]},
                  {"dragonStatus", status},
@@ -221,6 +248,8 @@ void arriveAtBoss(const March& march) {
   const double bonus = march.type() == RallyMarch ? rallyBonus(static_cast<int>(side.size()))
                        : kind == Kind::Dragon     ? dragonBlessingBonus(march.owner()) + (critical ? kCriticalBonus : 0)
                                                   : 0;
+  std::vector<Garrison> setOut;
+  for (const March& fighter : side) setOut.push_back(fighter.troops());
   const bool killed = stormForce(side, force, &fght, bonus);
   const Amount before = integer(*boss, "life");
   (*boss)["force"] = forceJson(force);
@@ -240,7 +269,8 @@ void arriveAtBoss(const March& march) {
   announce(world, *boss, kind);
   const Amount damage = before - integer(*boss, "life");
   if (kind == Kind::Dragon) spoilsOfDragon(world, *boss, march, integer(*boss, "life") == 0, damage, won);
-  for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, damage, won, critical);
+  const Json teams = kind == Kind::Rally ? teamsOf(side, setOut, integer(*boss, "life") == 0) : Json::object();
+  for (const March& fighter : side) fileBossReport(fighter, *boss, kind, fght, damage, won, critical, teams);
   if (critical) fileCriticalHoard(world, *boss, march);
   for (const March& fighter : side) {
     fighter.turnHome();
