@@ -95,6 +95,7 @@ void ReportObj::Init() {
   scrollDisplay->Init();
   dropItemPic->Init();
   sceneHeight = componentScene->rect.height;
+  detailArrow = btnDetailArrow->image;
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
   btmDetail->image = Picture::load("Atlas/report/dress_prompt");
@@ -206,6 +207,7 @@ void ReportObj::initDisplayData() {
   const int type = g_marchType;
   const bool boss = type == 20 || type == 21 || type == 23 || type == 24;
   btnDetailArrow->rect.height = boss ? 98 : 150;
+  btnDetailArrow->image = detailArrow;
   reportBG->rect.height = boss ? 70 : 120.4f;
   if (type == 20 || type == 21)
     describeDragon();

@@ -178,6 +178,8 @@ class ReportObj : public UIObject {
   int raidVariant = 1;
   /// The scene's height as its template has it, with the result's line under the picture.
   float sceneHeight = 0;
+  /// The arrow of the button over the battle's rows, as its template has it.
+  Picture detailArrow;
 };
 
 }  // namespace vellgard

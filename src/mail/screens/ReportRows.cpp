@@ -122,7 +122,7 @@ void ReportTroopItemHeader::SetRowData(const Hash& data) {
   std::string title = "(" + (name.empty() ? Datas::getArString("Common.Enemy") : name) + ")";
   if (!name.empty() && data.child("side1XCoord").hasValue())
     title += " - (" + data.child("side1XCoord").toText() + "," + data.child("side1YCoord").toText() + ")";
-  title += data.child("winner").toInt() == 1 ? "- " + Datas::getArString("Common.Winner") + "\n" : "\n";
+  title += data.child("winner").toInt() == 1 ? " - " + Datas::getArString("Common.Winner") + "\n" : "\n";
   attackTitle->txt = title;
 }
 

@@ -306,6 +306,8 @@ void ReportObj::rallyRenderBattleReport() {
   componentReport->rect.height = float(rows) * rowHeight;
   add(componentReport);
   btnDetailArrow->rect.height = componentReport->rect.height + 30;
+  // Each team's row shows its own arrow; the one of the button over them all would stand between two rows.
+  btnDetailArrow->image = {};
 }
 
 void ReportObj::renderScene(bool won) {
