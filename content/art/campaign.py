@@ -111,6 +111,19 @@ def level_icon(kind):
             group(building(kind, bright), transform="translate(0 14)"), sheet="pve_marks")
 
 
+def alliance_boss_camp():
+    """The camp in which an alliance's boss waits on a campaign map: a stockade behind a war banner."""
+    for bright in (False, True):
+        suffix = "_Brilliant" if bright else ""
+        wood, banner = ("#b07a44", "#c0392b") if bright else ("#8a6a4c", "#8a4a40")
+        glow = [circle(75, 58, 58, "#ffb3a0", opacity=0.35)] if bright else []
+        body = [glyph("palisade", 70, 62, 96, fill=wood, stroke="#3a2a1c", stroke_width=1),
+                path("M104 94V4", **INK), polygon([(105, 6), (142, 12), (133, 27), (142, 42), (105, 38)], banner, **INK),
+                glyph("crossed-swords", 122, 23, 22, fill="#f2d37a")]
+        svg(f"Textures/UI/decoration/PVE_Barriers6{suffix}", 150, 120,
+            group(*glow, base(bright), *body, transform="translate(0 14)"), sheet="pve_marks")
+
+
 def marks():
     svg("Textures/UI/PVE/pve_pointer", 60, 60,
         group(polygon([(30, 58), (6, 22), (20, 22), (20, 2), (40, 2), (40, 22), (54, 22)], "#f2c040",
@@ -148,4 +161,5 @@ for land, colours in LANDS.items():
 road()
 for building_kind in ("camp", "tower", "bridge", "fort", "ruin", "keep"):
     level_icon(building_kind)
+alliance_boss_camp()
 marks()

@@ -141,7 +141,7 @@ def build(kind_id):
                 level_nodes[str(level_id)] = node
                 order += 1
             attributes = {"id": map_id, "backgd": BACKGROUNDS[(chapter + number) % len(BACKGROUNDS)],
-                          "mpath": "pve_map_path", "abx": 520, "aby": 200}
+                          "mpath": "pve_map_path", "abx": 40, "aby": 130}
             if not (chapter == len(kind.chapters) and number == maps):
                 keys = kind.keys[min(map_order, len(kind.keys) - 1)]
                 attributes["unlock_nextlv_keys"] = keys
@@ -221,7 +221,7 @@ def build_period():
             levels[str(level_id)] = node
             order += 1
         attributes = {"id": map_id, "backgd": BACKGROUNDS[(number + 2) % len(BACKGROUNDS)], "mpath": "pve_map_path",
-                      "abx": 520, "aby": 200}
+                      "abx": 40, "aby": 130}
         if number in PERIOD_MAP_REWARDS:
             attributes["map_reward_id"], attributes["map_reward_count"] = PERIOD_MAP_REWARDS[number]
         maps[str(number)] = {"attributes": attributes, "levels": levels}
