@@ -47,7 +47,11 @@ Json enhance(Call& call) {
   const Amount experience = checkedSum(integer(arm, "ce"), gain);
   const Amount before = integer(arm, "ls");
   Amount level = 0;
-  while (level + 1 < kStarLevels && level + 1 <= gear.star && experience >= gear.experience[level + 1]) ++level;
+  // The star level counts the skills that the experience has opened, so it never passes the arm's skills.
+  const Amount skills = arm.contains("s") ? Amount(arm["s"].size()) : 0;
+  while (level + 1 < kStarLevels && level + 1 <= std::min<Amount>(gear.star, skills) &&
+         experience >= gear.experience[level + 1])
+    ++level;
   level = std::max(level, before);
   for (const Amount material : materials) armoury.drop(material);
   arm["ce"] = experience;

@@ -168,8 +168,8 @@ TEST_F(Armoury, EatingArmsRaisesTheStarAndRemovesThem) {
   const Json answer =
       call("gear2Enhance.php", fmt::format("upUniqId={}&sacUniqIdList={}", target, fmt::join(food, ",")));
   EXPECT_GT(integer(answer, "currentExp"), 0);
-  EXPECT_GE(integer(answer, "currentLevel"), 1);
-  EXPECT_LE(integer(answer, "currentLevel"), 2);  // never past the gear's own star
+  // Six arms give experience enough for two stars, but a two-star arm has one skill, and the star level counts skills.
+  EXPECT_EQ(integer(answer, "currentLevel"), 1);
   for (const Amount eaten : food) EXPECT_TRUE(arm(eaten).is_null());
   EXPECT_EQ(integer(arm(target), "ls"), integer(answer, "currentLevel"));
 }
