@@ -20,6 +20,8 @@ icons["icon_mount_equip"] = {"glyph": "cloaked-figure-on-horseback", "backing": 
                              "size": 48}
 icons["icon_mount_equip_1"] = {"glyph": "cloaked-figure-on-horseback", "backing": "grey", "palette": "stone",
                                "size": 48}
+# The mark of a mount too hungry to lend its rider anything; the knight's panel draws it in red.
+icons["mount_hungry"] = {"glyph": "apple-core", "backing": "none", "palette": "white", "size": 40}
 write_yaml("art/mounts.icons.yaml", {"folder": "Atlas/icons_mount", "defaults": {"size": 96}, "icons": icons})
 
 # What an advance item says at each star: {0} the item, {1} how many, {2} and {3} what the star adds, {4} the levels
