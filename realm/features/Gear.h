@@ -31,6 +31,13 @@ bool holdsJewel(Player& player, Amount uid);
 std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot);
 /// The sum of one kind of effect of the jewels in an arm of this slot (1 attack, 2 life, 3 troops, ...).
 Amount jewelEffect(Player& player, Amount uid, int slot, int kind);
+/// Whether gear with this list of heroes ("race_city_name" joined by "|") is the legendary gear of the knight, who
+/// leads from this city.
+bool madeFor(const std::string& heroes, City city, const Json& knight);
+/// What the skills of one kind (1 attack, 2 life) in the open slots of a knight's arms add to the troops he leads, in
+/// ten-thousandths, as the client's figure counts them: each troop type by the troop of it that gains the most,
+/// weighted by its tier, and the whole divided by 1.3.
+Amount skillShare(Player& player, const std::vector<const Json*>& arms, int kind);
 /// The troops that a knight's arms and the mount he rides let him lead beyond what the rally point allows, as the
 /// client counts them for its march dialog: for the first unit of the troop table, with the legendary gear matched
 /// against the city he marches from. `againstPlayers` and `knightId` choose which suit bonuses hold.

@@ -75,22 +75,26 @@ struct Armoury {
   }
 
   /// What the knight's worn arms give him, in ten-thousandths, written where battles read it.
+  /// Each arm's own figures at its star level, what legendary gear adds for the knight it was made for, its jewels,
+  /// and the skills of its open slots.
   void dress(City city, Json& knight) {
     Amount attack = 0, life = 0;
+    std::vector<const Json*> on;
     for (const auto& [key, arm] : arms().items())
       if (worn(arm) && integer(arm, "knight") == integer(knight, "knightId")) {
         const Gear& gear = gearOf(arm);
         const int level = int(std::clamp<Amount>(integer(arm, "ls"), 0, kStarLevels - 1));
         const auto [jewelAttack, jewelLife] = gear::jewelAttackAndLife(player, integer(arm, "uid"), gear.type);
-        attack += gear.attack[level] + jewelAttack;
-        life += gear.life[level] + jewelLife;
+        const bool hero = madeFor(gear.heroes, city, knight);
+        attack += gear.attack[level] + jewelAttack + (hero ? gear.heroAttack : 0);
+        life += gear.life[level] + jewelLife + (hero ? gear.heroLife : 0);
+        on.push_back(&arm);
       }
-    knight["gearAttack"] = attack;
-    knight["gearLife"] = life;
+    knight["gearAttack"] = attack + skillShare(player, on, kAttackSkill);
+    knight["gearLife"] = life + skillShare(player, on, kLifeSkill);
     // Answers to two requests may reach the client in another order than the one they were taken in; the count of
     // dressings tells it which of two nodes of a knight is the later.
     knight["gearStamp"] = ::realm::add(state["stamp"], 1);
-    (void)city;
   }
   void redress(Amount knightId) {
     for (City city : player.cities())

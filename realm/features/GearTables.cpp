@@ -74,6 +74,8 @@ const Tables& tables(World& world) {
       gear.might[level] = number(row, 22 + 7 * level);
     }
     gear.heroes = row.at(65);
+    gear.heroLife = number(row, 66);
+    gear.heroAttack = number(row, 67);
     gear.heroTroop = number(row, 68);
     gear.star = int(number(row, 69));
     fresh.gear[int(number(row, 0))] = gear;
@@ -89,6 +91,10 @@ const Tables& tables(World& world) {
       if (const auto colon = pair.find(':'); colon != std::string::npos)
         skill.stones[std::atoi(pair.c_str())] = std::atoll(pair.c_str() + colon + 1);
     const int id = int(number(row, 0));
+    if (!skill.targets.empty() && skill.targets.front() > 0 &&
+        std::ranges::find(skill.targets, kAllTroops) == skill.targets.end() &&
+        std::ranges::find(fresh.troopTypes, skill.targets) == fresh.troopTypes.end())
+      fresh.troopTypes.push_back(skill.targets);
     fresh.skills[id] = skill;
     if (row.at(2) == "99") fresh.polishable.push_back(id);
   }

@@ -37,10 +37,11 @@ struct Gear {
   std::vector<int> targets;
   /// The knights whose legendary gear it is, "race_city_name" joined by "|", and what it adds to their troops.
   std::string heroes;
-  Amount heroTroop = 0;
+  Amount heroAttack = 0, heroLife = 0, heroTroop = 0;
   int suit = 0;
 };
 inline constexpr int kSkillLevels = 10;
+inline constexpr int kAttackSkill = 1, kLifeSkill = 2;
 struct Skill {
   int type = 0;
   std::vector<int> targets;
@@ -59,6 +60,8 @@ struct Tables {
   std::map<int, Gear> gear;
   std::map<int, Skill> skills;
   std::map<int, Suit> suits;  ///< by gear id
+  /// The troops that a skill for one troop type serves, once for each type, as the skills list them.
+  std::vector<std::vector<int>> troopTypes;
   std::vector<int> polishable;
   std::map<int, std::map<int, Strengthen>> levels;  ///< gear, level from which it rises
 };

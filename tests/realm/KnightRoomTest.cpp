@@ -119,6 +119,29 @@ TEST_F(KnightRoom, AFedMountAddsItsLevelsStarsAndGearsTroops) {
   EXPECT_EQ(room(), 0);
 }
 
+TEST_F(KnightRoom, BattlesCountLegendaryGearAndTheAttackSkillsOfOpenSlotsAsTheClientShowsThem) {
+  ASSERT_GT(knightId_, 0);
+  // A legendary sword at star level 1: 5280 attack and 1980 life, as much again for its hero, and its first slot's
+  // skill, 396 attack for every troop at strengthening level 1. Each troop type counts by its best tier (foot 4,
+  // archers 5, horse 4, supply 3: 1.0 + 1.3 + 1.0 + 0.7 times 396), and the whole by 1.3: 1218.
+  const Amount sword = wear(11035, {{"ls", 1}, {"cl", 1}});
+  const auto figures = [&] {
+    Json node;
+    play([&](World& world) {
+      Player& player = *world.playerOfDevice("one");
+      gear::redressWearerOf(player, sword);
+      node = player.capital().seed("knights")[keyOf("knt", knightId_)];
+    });
+    return std::pair{integer(node, "gearAttack"), integer(node, "gearLife")};
+  };
+  EXPECT_EQ(figures(), std::pair(Amount(5280 + 5280 + 1218), Amount(1980 + 1980)));
+  setName(7);
+  EXPECT_EQ(figures(), std::pair(Amount(5280 + 1218), Amount(1980)));
+  // The skill's slot closed, it counts nothing.
+  play([&](World& world) { world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", sword)]["ls"] = 0; });
+  EXPECT_EQ(figures(), std::pair(Amount(4224), Amount(1584)));
+}
+
 TEST_F(KnightRoom, AMarchTakesNoMoreThanTheRallyPointAndItsKnightAllow) {
   ASSERT_GT(knightId_, 0);
   wear(kSword, {{"ls", 0}});

@@ -1,9 +1,12 @@
-// The troops that a knight's gear lets him lead beyond what the rally point allows. The client shows the same figure
-// in its march dialog and adds it to the march's room, so this reckons as its gear calculator does: every arm's troop
-// limit at its star level, what legendary gear gives the knight it was made for, the suit's share, the troop-limit
-// skills of the open slots with their stones, the jewels, and the mount he rides. Troop-type figures count for the
-// first unit of the troop table, as the client's figure does.
+// What a knight's gear gives him, reckoned as the client's gear figures are, so that what the march dialog shows is
+// what the realm counts. The troops he may lead beyond what the rally point allows: every arm's troop limit at its
+// star level, what legendary gear gives the knight it was made for, the suit's share, the troop-limit skills of the
+// open slots with their stones, the jewels, and the mount he rides; troop-type figures count for the first unit of
+// the troop table, as the client's figure does. And the share of his attack and life that the skills of his arms
+// give.
+#include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "realm/features/Gear.h"
@@ -63,7 +66,48 @@ Amount stoneWorth(const Skill& skill, Amount stone) {
   return colour == skill.stones.end() ? -1 : colour->second * (stone % 100 + 1);
 }
 
+constexpr std::array<double, 5> kTierFactors{0.5, 0.6, 0.7, 1.0, 1.3};
+constexpr double kSkillDivisor = 1.3;
+
 }  // namespace
+
+bool madeFor(const std::string& heroes, City city, const Json& knight) {
+  const std::string key =
+      std::to_string(city.player().race()) + "_" + std::to_string(city.order()) + "_" + text(at(knight, "knightName"));
+  return std::ranges::count(split(heroes, '|'), key) > 0;
+}
+
+Amount skillShare(Player& player, const std::vector<const Json*>& arms, int kind) {
+  const Tables& table = tables(player.world());
+  const Json& units = at(player.troopTable(), "unit");
+  if (!units.is_object()) return 0;
+  std::map<int, double> gains;
+  for (const auto& [key, unit] : units.items()) gains[idOf(key)] = 0;
+  for (const Json* arm : arms) {
+    const Amount star = integer(*arm, "ls"), level = integer(*arm, "cl");
+    for (const auto& [key, entry] : at(*arm, "s").items()) {
+      const auto skill = table.skills.find(int(integer(entry, "i")));
+      if (integer(entry, "p") - 1 >= star || skill == table.skills.end() || skill->second.type != kind) continue;
+      const double worth = level >= 1 && level <= kSkillLevels ? double(skill->second.levels[level]) : 0;
+      for (const int target : skill->second.targets)
+        for (auto& [troop, gain] : gains)
+          if (target == kAllTroops || target == troop) gain += worth;
+    }
+  }
+  double share = 0;
+  for (const std::vector<int>& type : table.troopTypes) {
+    double best = 0;
+    for (const int troop : type) {
+      const auto gain = gains.find(troop);
+      if (gain == gains.end()) continue;
+      const Amount tier = integer(units, keyOf("u", troop) + ".s.a7");
+      if (tier >= 1 && tier <= Amount(kTierFactors.size()))
+        best = std::max(best, kTierFactors[std::size_t(tier - 1)] * gain->second);
+    }
+    share += best;
+  }
+  return Amount(share / kSkillDivisor);
+}
 
 Amount knightTroops(City city, Amount knightId, bool againstPlayers, Amount chosenKnight) {
   Player& player = city.player();
@@ -82,8 +126,6 @@ Amount knightTroops(City city, Amount knightId, bool againstPlayers, Amount chos
   for (City home : player.cities())
     if (const Json& knights = home.seed("knights"); knights.contains(keyOf("knt", knightId)))
       knight = &knights.at(keyOf("knt", knightId));
-  const std::string name = knight ? text(at(*knight, "knightName")) : std::string();
-  const std::string heroKey = std::to_string(player.race()) + "_" + std::to_string(city.order()) + "_" + name;
 
   for (const Json* arm : worn) {
     const Gear& gear = armoury.gearOf(*arm);
@@ -94,7 +136,7 @@ Amount knightTroops(City city, Amount knightId, bool againstPlayers, Amount chos
     const int suitId = int(integer(*arm, "sid"));
     const int pieces =
         int(std::ranges::count_if(worn, [suitId](const Json* other) { return integer(*other, "sid") == suitId; }));
-    const bool isHero = std::ranges::count(split(gear.heroes, '|'), heroKey) > 0;
+    const bool isHero = knight && madeFor(gear.heroes, city, *knight);
     const Amount piece = suited(own, suitId != 0 && suit != table.suits.end() ? &suit->second : nullptr, pieces,
                                 againstPlayers, chosenKnight) +
                          (isHero ? gear.heroTroop : 0);
