@@ -13,6 +13,7 @@
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
 namespace {
@@ -107,6 +108,34 @@ TEST_F(ReportView, ASceneWithNoResultUnderItEndsWithItsPicture) {
                                     R"("totalBlood":100,"killBossBlood":10)"));
   EXPECT_FALSE(battle.labelTitle->txt.empty());
   EXPECT_GE(battle.componentScene->rect.height, bottom(*battle.labelTitle));
+}
+
+TEST_F(ReportView, AnAttackThatDidNotFightTellsWhyAndHidesTheDefendersFigures) {
+  const auto holds = [](ReportObj& view, const Ref<ComposedUIObj>& entry) {
+    const auto& entries = view.scrollDisplay->getUIObject();
+    return std::ranges::find(entries, Ref<UIObject>(entry)) != entries.end();
+  };
+  // Without strings a text reads as its key, which shows which status text the report took.
+  const std::vector<std::pair<int, std::string>> cases{{101, "ModalMessagesViewReports.TileStatusChanged_ArmyReturned"},
+                                                       {250, "ModalMessagesViewReports.MineStatusChanged_250"},
+                                                       {301, "ModalMessagesViewReports.Error_301"},
+                                                       {200, ""},
+                                                       {350, ""}};
+  for (const auto& [state, status] : cases) {
+    ReportObj& view = show(R"({"marchType":4,"side1PlayerId":1001,"s1Name":"Ann","side0PlayerId":7,)"
+                           R"("side0TileType":51,"side0XCoord":3,"side0YCoord":4,"marchTypeState":)" +
+                           std::to_string(state) +
+                           R"(,"boxContent":{"winner":0,"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":5}}},)"
+                           R"("s0":{"r1":{"u2":{"a0":9,"a1":9}}}},"loot":{"a0":100}}})");
+    EXPECT_TRUE(holds(view, view.componentSeprator)) << state;
+    EXPECT_FALSE(holds(view, view.componentLoot)) << state;
+    EXPECT_EQ(holds(view, view.componentDescript), !status.empty()) << state;
+    if (!status.empty()) EXPECT_EQ(view.des->txt, status) << state;
+    EXPECT_THAT(view.reprotDefenderFought->txt, testing::EndsWith("???")) << state;
+    EXPECT_EQ(view.reprotDefenderSurvive->txt, " / ???") << state;
+    EXPECT_FALSE(view.flag->isVisible()) << state;
+    EXPECT_FALSE(view.picFrame->isVisible()) << state;
+  }
 }
 
 TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) {
