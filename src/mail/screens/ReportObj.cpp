@@ -294,7 +294,7 @@ void ReportObj::initDisplayData() {
       initLadderWarData();
       break;
     case 19:
-      if (g_marchStatus <= 100) add(picDivideLine2);
+      // Each section of a rung's scout brings its own divider, with no caption between it and the scene.
       scoutLadderWarReport();
       break;
     case 20:

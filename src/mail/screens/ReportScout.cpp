@@ -94,12 +94,10 @@ void ReportObj::ParseLadderWarKnightData(const Hash& header) {
 void ReportObj::scoutLadderWarReport() {
   ParseLadderWarKnightData(g_header);
   const int side = g_header.child("side").toInt();
-  if (side == 0) {
-    texturePath = "scout_win_city";
-    g_scoutHeader = T("ModalMessagesViewReports.ScouteeSuccess");
-    labelTitle->txt = Text::upper(g_scoutHeader);
-    add(labelTitle);
-  }
+  // The result stands under the scene, as in every report: for the scouted side that an enemy scout got through,
+  // for the scouting side that the scout did.
+  g_scoutHeader = T(side == 0 ? "ModalMessagesViewReports.ScouteeSuccess" : "ModalMessagesViewReports.ScouterSuccess");
+  labelTitle->txt = Text::upper(g_scoutHeader);
   renderReportTitle(g_scoutTitle);
   if (g_data.has("score") && g_data.child("score").toInt() >= 1) {
     g_scoutReportTitle = T("ModalMessagesViewReports.ScoutingReport") + "\n";
