@@ -6,6 +6,7 @@
 
 #include "realm/features/Campaign.h"
 
+#include <algorithm>
 #include <array>
 
 namespace realm::offers {
@@ -210,7 +211,13 @@ Json claim(Call& call) {
   player.spendGems(integer(*box, "price"));
   add((*box)["limit"], -1);
   player.addItems(chest, 1);
-  const Json& activity = player.seed()["activity"];
+  Json& activity = player.seed()["activity"];
+  // Free boxes are an offer of their own: once the last is opened, the offer is over.
+  if (activity["t3"].is_object() && integer(activity["t3"], "offerType") == Freebie) {
+    const Json& boxes = activity["t3"]["offer"]["box"];
+    if (std::none_of(boxes.begin(), boxes.end(), [](const Json& left) { return integer(left, "limit") > 0; }))
+      activity.erase("t3");
+  }
   Json answer = {{"activity", Json::object()}};
   for (const char* slot : {"t3", "t4"})
     if (activity.contains(slot)) answer["activity"][slot] = activity[slot];
@@ -341,6 +348,8 @@ const Feature offerFeature("offers", [](Feature& feature) {
   feature.endpoint("closeOffer.php", close);
   feature.endpoint("showBlueLight.php", blueLightSteps);
   feature.newPlayer = newPlayer;
+  // The client takes a refresh without the notices or the blue light for their end, and the offers from it.
+  feature.repeated = {"chatSalesChrome", "blueLight", "activity"};
 });
 
 }  // namespace
