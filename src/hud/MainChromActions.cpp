@@ -14,6 +14,7 @@
 #include "events/MoonDataPhase1.h"
 #include "events/MoonRuneDataProvider.h"
 #include "hud/MainChrom.h"
+#include "hud/Offers.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "tutorial/first_time/MoonRuneFTEMgr.h"
@@ -189,6 +190,14 @@ void MainChrom::OpenBeginnerOffer() {
 void MainChrom::OpenUniversalOffer() {
   enum Kind { RewardChest = 1, Mystery, Freebie, CustomChest };
   Payment::setCurNoticeType(kUniversalOffer);
+  // An offer that is over (closed for good, or its last box opened) is not opened again: the button then leads to
+  // the chest offers that still run, of the kind that they are.
+  if (!offers::isRunning(GameMain::getSeed().at("activity.t3"))) {
+    const Hash first = offer4.at("t4.a0");
+    if (!first) return;
+    return pushPane(first["offerType"].toInt() == CustomChest ? Pane::CustomChestOfferMenu : Pane::MysteryOfferMenu,
+                    offer4);
+  }
   switch (offer2.child("offerType").toInt()) {
     case RewardChest:
       return pushPane(Pane::RewardChestOffer, offer2);

@@ -195,7 +195,11 @@ void FreebieOffer::openBox(int index) {
         }
         QVRPlayer& gems = QVRPlayer::CurrentPlayer();
         gems.SetGems(gems.Gems() - buyPrice);
-        setItemTitle(openBoxCount < boxCounts - 1 ? "Offer.info_10" : "Offer.info_11");
+        // The count of boxes left is told before the list is read again; after the last one none is left.
+        if (openBoxCount >= boxCounts)
+          itemTitle->text = text("Offer.AllOpened");
+        else
+          setItemTitle(openBoxCount < boxCounts - 1 ? "Offer.info_10" : "Offer.info_11");
         const int chest = Global::INT32(chestId);
         if (openBoxCount <= boxCounts) {
           const Position at = position(index);
