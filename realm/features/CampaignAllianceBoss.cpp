@@ -94,6 +94,12 @@ Json viewOf(const Json& boss, Time now) {
 
 const char* blockOf(Kind kind) { return kind == Elite ? "elitedata" : kind == Epic ? "epicdata" : "data"; }
 
+/// The key of a boss or a reward in a list: of one width, so that the client, which reads a block in the order of its
+/// keys, lists boss 2 before boss 10.
+std::string listKey(const std::string& id) {
+  return std::string(std::max<std::size_t>(8, id.size()) - id.size(), '0') + id;
+}
+
 int allianceOrRefuse(Player& player) {
   const int alliance = allianceOf(player);
   require(alliance != 0, "join an alliance first");
@@ -115,7 +121,7 @@ Json bossList(Player& player) {
   for (const Kind kind : kKinds) answer[blockOf(kind)] = Json::object();
   if (store.contains("bosses"))
     for (const auto& [id, boss] : store["bosses"].items())
-      answer[blockOf(static_cast<Kind>(integer(boss, "type")))][id] = viewOf(boss, now);
+      answer[blockOf(static_cast<Kind>(integer(boss, "type")))][listKey(id)] = viewOf(boss, now);
   return answer;
 }
 
@@ -132,7 +138,7 @@ Json rewardList(Player& player) {
   Json answer{{"data", Json::object()}, {"elitedata", Json::object()}, {"epicdata", Json::object()}};
   if (member.contains("rewards"))
     for (const auto& [id, reward] : member["rewards"].items())
-      answer[blockOf(static_cast<Kind>(integer(reward, "type")))][id] = {
+      answer[blockOf(static_cast<Kind>(integer(reward, "type")))][listKey(id)] = {
           {"reward", reward["reward"]},
           {"count", reward["count"]},
           {"boss_type", reward["boss_type"]},

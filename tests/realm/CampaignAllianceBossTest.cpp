@@ -2,6 +2,9 @@
 // between two attacks, felled once for all, and their rewards claimed once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "realm/features/Campaign.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -82,6 +85,18 @@ TEST_F(AllianceBossRules, TheFellerAndEveryAttackerClaimTheirRewardsOnce) {
   EXPECT_EQ(ask([](Player& player) { return player.items(10006); }), better + 1);
   EXPECT_EQ(post("allianceBoss.php", "mobileid=one&type=claimReward")["data"].size(), 0u);
   EXPECT_EQ(attack(100)["ok"], false);  // a fallen boss is fought no more
+}
+
+TEST_F(AllianceBossRules, TheListNamesTheBossesInTheOrderTheyWereFound) {
+  realm_->console().transact([&](World& world) {
+    for (int mapId = 1002; mapId <= 1012; ++mapId)
+      campaign::callUpAllianceBoss(world.player(playerId_), campaign::Normal, mapId);
+  });
+  const Json answer = list();
+  std::vector<Amount> ids;
+  for (const auto& [key, boss] : answer["data"].items()) ids.push_back(integer(boss, "id"));
+  ASSERT_EQ(ids.size(), 12u) << answer.dump();
+  EXPECT_TRUE(std::ranges::is_sorted(ids)) << fmt::format("{}", fmt::join(ids, " "));
 }
 
 TEST_F(AllianceBossRules, TheAlliancePageCountsTheBossesStandingAndTheRewardsWaiting) {
