@@ -1,9 +1,11 @@
 #include "knights/GenExpBoostMenu.h"
 
+#include "Views/Common/VistaMenuPaneName.h"
 #include "items/ItemIds.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "knights/KnightRows.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -20,6 +22,8 @@ VG_DESCRIBE(GenExpBoostMenu) { VG_FIELDS(knight, items, nothingLeft); }
 void GenExpBoostMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   knightId = param.as<Hash>().child("kid").toInt();
+  // The knight's row stands alone, outside a list: its Skills button tells this menu itself.
+  knight->handlerDelegate = this;
   items->itemDelegate = this;
   items->Init();
   show();
@@ -46,8 +50,11 @@ void GenExpBoostMenu::Update() {
   items->Update();
 }
 
-void GenExpBoostMenu::HandleItemAction(const std::string& /*action*/, const Value& param) {
-  General::instance().useExperienceItem(param.toInt(), knightId, guard([this] { show(); }));
+void GenExpBoostMenu::HandleItemAction(const std::string& action, const Value& param) {
+  if (action == KnightRow::kSkills)
+    MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::SkillLearningMenu, knightId);
+  else if (action == "use")
+    General::instance().useExperienceItem(param.toInt(), knightId, guard([this] { show(); }));
 }
 
 }  // namespace vellgard
