@@ -235,10 +235,13 @@ bool mail::sendInvitation(Player& from, Player& to, const std::string& subject, 
   return true;
 }
 
-void mail::sendSystemMail(Player& player, const std::string& subject, const std::string& body) {
+void mail::sendSystemMail(Player& player, const std::string& subject, const std::string& body,
+                          const std::string& destination, const std::string& linkText) {
   World& world = player.world();
   Json notice = mailRecord(world.nextId("mail"), world.now(), subject, body, true);
   notice["displayName"] = "Steward of the Realm";
+  notice["boxContent"]["destination"] = destination;
+  notice["boxContent"]["displayTxt"] = linkText;
   boxesOf(player)["sysbox"].push_back(std::move(notice));
 }
 
@@ -304,7 +307,8 @@ void startBoxes(Player& player) {
   mail::sendSystemMail(player, "Welcome to the realm",
                        "Your stewards have kept the cities in good order. Reports of every march come here.");
   mail::sendSystemMail(player, "Harvest festival",
-                       "The granaries are full this season. Look to your storehouses before the raiders do.");
+                       "The granaries are full this season. Look to your storehouses before the raiders do.",
+                       "shop_res", "To the market");
   if (player.scenario() == Scenario::Empire)
     for (int week = 1; week <= 10; ++week)
       mail::sendSystemMail(player, "Tribute of week " + std::to_string(week),

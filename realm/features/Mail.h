@@ -11,8 +11,10 @@ namespace realm::mail {
 /// False, and nothing sent, when the addressee blocks the sender.
 bool sendInvitation(Player& from, Player& to, const std::string& subject, const std::string& body);
 
-/// A notice from the realm itself, which lands in the player's system box.
-void sendSystemMail(Player& player, const std::string& subject, const std::string& body);
+/// A notice from the realm itself, which lands in the player's system box; with a `destination`, the mail ends in a
+/// link to that screen ("url:" and an address for a web page), which reads `linkText`.
+void sendSystemMail(Player& player, const std::string& subject, const std::string& body,
+                    const std::string& destination = {}, const std::string& linkText = {});
 
 /// A letter between players, held to the lengths of the compose screen. False, and nothing sent, when the addressee
 /// blocks the sender.
