@@ -1,6 +1,8 @@
 // The ladder war: a weekly season in which every ruler who joins keeps one standing defence, a knight and troops of
 // one city, on a shared ladder of ranks. The season is announced, then runs, then pays its prizes by rank; its state
 // goes out with the ruler's seed and every refresh as "LadderWar".
+#include <cmath>
+
 #include "realm/Feature.h"
 #include "realm/features/EventKinds.h"
 #include "realm/features/Knights.h"
@@ -16,6 +18,7 @@ constexpr Time kDay = 24 * 3600, kWeek = 7 * kDay;
 /// The week's phases: a day of notice, five of war and one of prizes.
 constexpr Time kPrepare = kDay, kWar = 5 * kDay;
 constexpr int kIdle = 1, kOnLadder = 11;
+constexpr int kLadderFight = 18;
 constexpr Amount kScoutCost = 20, kResumeAttackCost = 10, kAttackInterval = 5, kPageSize = 20;
 constexpr int kNotInSeason = 1650, kAlreadyDeployed = 1651, kNothingDeployed = 1652, kNoTroops = 1653,
               kOutOfRange = 1654, kCoolingDown = 1655, kNoRungPrize = 1656, kRungPrizeClaimed = 1657;
@@ -137,6 +140,23 @@ Json board(Call& call) {
               {"lastUpdateTime", call.now()}}}}}};
 }
 
+/// The most soldiers that the knight may keep on the rung, as the deployment panel counts them: an attack's room on
+/// the ladder and, for a legendary hero, his cadre of tactics troops, his level times his stars' factor, raised by
+/// the troop-size boosts.
+Amount defenceRoom(City city, const Json& knight) {
+  constexpr Amount kNamesPerStar = 1000;
+  const Amount knightId = integer(knight, "knightId"), stars = integer(knight, "knightName") / kNamesPerStar;
+  Amount cadre = 0;
+  if (stars > 0) {
+    const Json& factors = city.player().seed()["tacticalLeadershipFactor"];
+    const Amount factor =
+        factors.is_array() && stars < Amount(factors.size()) ? integer(factors[std::size_t(stars)]) : 0;
+    const double boosted = double(integer(knight, "knightLevel") * factor * March::sizePercent(city.player())) / 100;
+    cadre = Amount(std::nearbyint(boosted));
+  }
+  return checkedSum(March::roomOf(city, kLadderFight, knightId), cadre);
+}
+
 /// Takes the selected troops of the city into the defence, or refuses; returns how many soldiers went.
 Amount takeTroops(Call& call, City city, Json& kept) {
   Amount soldiers = 0;
@@ -191,6 +211,7 @@ Json deploy(Call& call, bool replace) {
   kept = Json::object();
   const Amount soldiers = takeTroops(call, city, kept);
   require(soldiers > 0, "a defence needs troops", kNoTroops);
+  require(soldiers <= defenceRoom(city, knight), "more troops than the knight may lead", kNoTroops);
   knight["knightStatus"] = kOnLadder;
   record["cityId"] = city.id();
   record["knightId"] = knight["knightId"];
@@ -211,6 +232,8 @@ Json changeTroops(Call& call) {
   Json& kept = player.own("ladderWar")["troops"];
   const Amount soldiers = takeTroops(call, city, kept);
   require(soldiers > 0, "a defence needs troops", kNoTroops);
+  require(soldiers <= defenceRoom(city, knightOf(city, integer(record, "knightId"))),
+          "more troops than the knight may lead", kNoTroops);
   record["troopNum"] = soldiers;
   return troopsAnswer(player);
 }
@@ -249,7 +272,7 @@ Json playerInfo(Call& call) {
 
 // The ladder war's reports: its fights and scouts, filed for both rulers as the mail's other reports are.
 
-constexpr int kLadderFight = 18, kLadderScout = 19, kCityTile = 51;
+constexpr int kLadderScout = 19, kCityTile = 51;
 
 /// The head of a ladder report: the challenger's side 1 and the defender's side 0, at their capitals.
 Json ladderReport(int type, Player& challenger, City from, Player& defender) {

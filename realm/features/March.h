@@ -40,6 +40,8 @@ class March {
 
   static Time travelTime(City home, const Garrison& troops, double distance);
   static Amount loadOf(Player& player, const Garrison& troops);
+  /// 100, raised by the troop-size boosts that the player has running.
+  static Amount sizePercent(Player& player);
   /// The most troops that a march of this kind may take from the city: the rally point's room, raised by the
   /// troop-size boosts but for an attack on the ladder, and what the knight who leads it may lead beyond that.
   static Amount roomOf(City home, int type, Amount knightId);

@@ -19,11 +19,7 @@ constexpr int kLadderFight = 18;
 
 Amount troopLimit(City city, int type) {
   constexpr int kMarchSize = 8;
-  constexpr std::array kBoostPercents{50, 100, 200, 150, 250, 300};
-  Amount percent = 100;
-  for (std::size_t step = 0; step < kBoostPercents.size() && type != kLadderFight; ++step)
-    if (integer(city.player().seed(), keyOf("bonus.bC4000.bT", 4001 + static_cast<Amount>(step))) > city.world().now())
-      percent += kBoostPercents[step];
+  const Amount percent = type == kLadderFight ? 100 : March::sizePercent(city.player());
   return buildings::totalEffect(city, kMarchSize) * percent / 100;
 }
 
@@ -51,6 +47,15 @@ void checkColumn(City city, const MarchOrder& order) {
 }
 
 }  // namespace
+
+Amount March::sizePercent(Player& player) {
+  constexpr std::array kBoostPercents{50, 100, 200, 150, 250, 300};
+  Amount percent = 100;
+  for (std::size_t step = 0; step < kBoostPercents.size(); ++step)
+    if (integer(player.seed(), keyOf("bonus.bC4000.bT", 4001 + static_cast<Amount>(step))) > player.now())
+      percent += kBoostPercents[step];
+  return percent;
+}
 
 Amount March::roomOf(City home, int type, Amount knightId) {
   // A knight's arms and mount let him lead more, as the march dialog counts them.

@@ -152,5 +152,18 @@ TEST_F(KnightRoom, AMarchTakesNoMoreThanTheRallyPointAndItsKnightAllow) {
   EXPECT_FALSE(refused("march.php", attack(most)));
 }
 
+TEST_F(KnightRoom, ALadderDefenceKeepsNoMoreThanTheKnightMayLead) {
+  ASSERT_GT(knightId_, 0);
+  wear(kSword, {{"ls", 0}});
+  const Amount most = rallyRoom() + room();
+  const auto deploy = [&](Amount archers) {
+    return fmt::format("type=appointmentKnight&cid={}&kid={}&u{}={}", cityId_, knightId_, kArchers, archers);
+  };
+  EXPECT_TRUE(refused("ladderPalyerInfo.php", deploy(most + 1)));
+  ASSERT_FALSE(refused("ladderPalyerInfo.php", deploy(most)));
+  EXPECT_TRUE(refused("ladderPalyerInfo.php", fmt::format("type=troops&cid={}&u{}={}", cityId_, kArchers, most + 1)));
+  EXPECT_FALSE(refused("ladderPalyerInfo.php", fmt::format("type=troops&cid={}&u{}={}", cityId_, kArchers, 10)));
+}
+
 }  // namespace
 }  // namespace realm
