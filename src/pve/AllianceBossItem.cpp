@@ -117,8 +117,9 @@ void AllianceBossItem::ChangePos(bool alive) {
   // The mark of a boss that is gone lies over its portrait, wherever that stands.
   shiftTo(lblStatusMask, 55 - shift);
   btnBoss->rect.x = 58 - shift;
-  shiftTo(lblLevelMask, 135 - shift);
-  shiftTo(lblLevel, 153 - shift);
+  // The level is written across its whole badge, which keeps clear of the info button beside it.
+  shiftTo(lblLevelMask, 128 - shift);
+  shiftTo(lblLevel, 128 - shift);
   shiftTo(lblBack, 120 - shift);
   shiftTo(bossName, 215 - shift);
   shiftTo(lblFinderTitle, 205 - shift);
