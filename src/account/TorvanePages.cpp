@@ -33,7 +33,7 @@ enum Step {
 };
 
 /// Where the player asks the publisher's support for a forgotten e-mail address.
-constexpr char kSupportPage[] = "https://support.torvane.example/requests/new";
+constexpr char kSupportPage[] = "https://help.vellgard.game/forgot-email";
 
 void track(int step) { LoomNet::SendTorvaneBI(TorvaneId::BIPosition, step); }
 
