@@ -150,6 +150,42 @@ TEST_F(GearTables, AttackTakesEachTroopTypesBestSkillWeightedByTierInSinglePreci
   GDS_Troop::free();
 }
 
+TEST_F(GearTables, TheTroopsAKnightMayLeadAreTheRealmsFigureForTheSameArms) {
+  // The game's own tables, as the realm reads them too: its test of the same knight gives 3 + 198 + 57 + 26.
+  GearGDS::instance().LoadGearDataFromLocal(GearCsvTable::kCsv);
+  GearSkillGDS::instance().LoadGearDataFromLocal(GearCsvTable::kCsv);
+  Datas::Instance().setRaceId(1);
+  GDS_Troop::instance().LoadTroopDataFromLocal();
+  auto knight = makeShared<Knight>();
+  const auto wear = [&](int gid, int star, int level) {
+    auto arm = makeShared<Arm>();
+    arm->SetGDSID(gid);
+    arm->SetCategory(GearGDS::instance().GetType(gid));
+    arm->SetStarLevel(star);
+    arm->SetSkillLevel(level);
+    for (int slot = 0; slot < GearGDS::kSkillSlots; ++slot) {
+      auto skill = makeShared<ArmSkill>();
+      skill->SetID(GearGDS::instance().GetStartSkill(gid, slot));
+      skill->SetPosition(slot);
+      arm->ArmSkills()[slot] = skill;
+    }
+    knight->PutArm(arm);
+    return arm;
+  };
+  GearManager& gear = GearManager::Instance();
+  ASSERT_EQ(GearGDS::instance().GetTroop(11001, 0), 3);
+  ASSERT_FALSE(GearManager::GetAllTroopID().empty());
+  EXPECT_EQ(gear.GetKnightTroop(knight), 0);
+  wear(11001, 0, 0);
+  EXPECT_EQ(gear.GetKnightTroop(knight), 3);
+  const auto amulet = wear(13035, 1, 2);
+  amulet->SkillAt(0)->SetStone(42201);  // a second-grade sapphire: its colour's 13, twice
+  EXPECT_EQ(gear.GetKnightTroop(knight), 3 + 198 + 57 + 26);
+  amulet->SetStarLevel(0);
+  EXPECT_EQ(gear.GetKnightTroop(knight), 3 + 158);
+  GDS_Troop::free();
+}
+
 TEST_F(GearTables, ASuitGivesEachWornPieceItsShare) {
   CSVReader reader = CSVReader::ofText(
       "suitid,gearid\n" + fmt::format("7,10105,{}\n", fmt::join(std::vector<std::string>(15, "0:0"), ",")) + [] {
