@@ -121,6 +121,7 @@ void Datas::clear() {
 void Datas::clearPrefs() {
   engine::preferences::clear();
   engine::credentials::remove(kAccessToken);
+  engine::credentials::remove(kGameCenterSignature);
   NativeCaller::getInstance().DoRestartOtherLevels();
   init();
 }

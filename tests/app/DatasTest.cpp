@@ -89,6 +89,21 @@ TEST_F(DatasTest, TheAccessTokenNeverStaysAmongThePreferences) {
   EXPECT_EQ(datas().getAccessToken(), "");
 }
 
+TEST_F(DatasTest, TheGameServicesProofIsKeptAsASecretAndGoesWithTheIds) {
+  for (const bool everything : {false, true}) {
+    Datas::SetGameCenterPlayerId("G:1");
+    Datas::SetGameCenterSignature("hush");
+    EXPECT_EQ(Datas::GetGameCenterSignature(), "hush");
+    EXPECT_THAT(*files::read(folder / "preferences"), testing::Not(testing::HasSubstr("hush")));
+    if (everything)
+      datas().clearPrefs();
+    else
+      datas().clearClientUserData();
+    EXPECT_EQ(Datas::GetGameCenterSignature(), "");
+    EXPECT_EQ(Datas::GetGameCenterPlayerId(), "");
+  }
+}
+
 TEST_F(DatasTest, ThePlayersMapChoiceBeatsTheServers) {
   Datas::applyMapStyle(2);
   EXPECT_TRUE(Datas::b3D);
