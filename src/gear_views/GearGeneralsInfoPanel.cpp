@@ -119,8 +119,8 @@ void GearGeneralsInfoPanel::Draw() {
     const WidgetGroup group(*this);
     if (canShowPanel) knightInfo->Draw();
     transition.Draw();
-    // The arrows lie on the card's head, so they come after it; while its tip shows they are painted only.
-    if (!disabled || IsPaint()) drawAll(forwardButton, backwardButton);
+    // The arrows lie on the card's head, so they come after it; the card's tip covers them while it shows.
+    if (!disabled && !knightInfo->CheckIsShowTip()) drawAll(forwardButton, backwardButton);
   }
   if (mActivated) mActivated(this);
 }

@@ -246,6 +246,7 @@ void GearInformationTip::SetScrollData(const Shared<Arm>& shown) {
     btnEnbed->SetVisible(!open || open->IsOpenEmbed());
   }
   if (topName == "BlackSmithMenu") btnWear->SetVisible(false);
+  centreButtonRow();
   if (!scrollView || !skillItem) return;
   scrollView->Clear();
   const auto& skills = shown->ArmSkills();
@@ -260,6 +261,29 @@ void GearInformationTip::SetScrollData(const Shared<Arm>& shown) {
     scrollView->addUIObject(&row);
   }
   scrollView->AutoLayout();
+}
+
+void GearInformationTip::centreButtonRow() {
+  // The buttons that this screen offers stand together in the middle of the card's foot, with no gap where a
+  // hidden one would be.
+  std::vector<Button*> shown;
+  float width = 0, gap = 0;
+  Button* previous = nullptr;
+  for (auto* button : {btnWear.get(), btnUpgrade.get(), btnEnhance.get(), btnEnbed.get()}) {
+    if (!button) continue;
+    if (previous) gap = std::max(gap, button->rect.x - (previous->rect.x + previous->rect.width));
+    previous = button;
+    if (!button->visible) continue;
+    shown.push_back(button);
+    width += button->rect.width;
+  }
+  if (shown.empty()) return;
+  width += gap * float(shown.size() - 1);
+  float x = (baseRect.width - width) / 2;
+  for (auto* button : shown) {
+    button->rect.x = x;
+    x += button->rect.width + gap;
+  }
 }
 
 void GearInformationTip::SetArmCompare() {

@@ -85,6 +85,7 @@ class GearInformationTip : public TipBar, public IEventHandler {
  private:
   void setSuit(const Shared<Arm>& shown, const std::string& knightName, const std::string& heroKey);
   void layout(bool suit);
+  void centreButtonRow();
   void gate(Ref<Button>& button, bool open);
   std::vector<Ref<Label>> suitWidgets() const;
 
