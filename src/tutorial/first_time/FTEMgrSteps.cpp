@@ -11,6 +11,7 @@
 #include "economy/SpeedUp.h"
 #include "hud/MainChrom.h"
 #include "items/MyItems.h"
+#include "items/Shop.h"
 #include "net/http/LoomNet.h"
 #include "quests/LevelUp.h"
 #include "quests/Quests.h"
@@ -337,6 +338,8 @@ void FTEMgr::commitSucess(const Hash& result) {
   NativeCaller::getInstance().SetRoleLevel(kCommitLevel, user);
   GameMain::instance().playerLevelInfo(kCommitLevel);
   if (fteLS) fteLS->fillFTEEndData(result);
+  // The shop that the tutorial showed was its own: the realm's is fetched the next time the shop is looked at.
+  if (Shop::exists()) Shop::instance().updateShop = true;
   if (!Datas::Instance().IsStrGDSFileExist()) return GameMain::instance().restartGame();
   GameMain::instance().ProcessAfterCommitFTE();
   if (fteDlg) curSVO = fteDlg->loadStep(LAST_STEP);
