@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "core/Engine.h"
 #include "engine/device/Plugin.h"
+#include "engine/device/Preferences.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -68,6 +69,18 @@ TEST_F(BridgeTest, CallbacksAreSplitAtTheirFirstColon) {
   EXPECT_THAT(manager.heard, ElementsAre());
   engine::scene::update(0.05);
   EXPECT_THAT(manager.heard, ElementsAre("#5 a:b", "hello", ":hello", "#12 "));
+}
+
+TEST_F(BridgeTest, ThePhoneKeepsOnePushTokenThatDoesNotShowTheDevicesId) {
+  NativeCaller& bridge = NativeCaller::getInstance();
+  EXPECT_FALSE(engine::preferences::has("TMP_DEVICE_TOKEN"));
+  bridge.GetDeviceInfo();
+  const std::string token = engine::preferences::getString("TMP_DEVICE_TOKEN");
+  EXPECT_THAT(token, testing::StartsWith("practice-push."));
+  EXPECT_THAT(token, testing::Not(testing::HasSubstr(engine::device::uniqueId())));
+  EXPECT_EQ(bridge.GetRegistrationId(), token);
+  bridge.GetDeviceInfo();
+  EXPECT_EQ(bridge.GetRegistrationId(), token);
 }
 
 TEST_F(BridgeTest, DeviceFactsOutliveABrokenPluginText) {

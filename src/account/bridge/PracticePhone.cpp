@@ -11,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Signature.h"
 #include "engine/device/Store.h"
 #include "engine/runtime/Clock.h"
 
@@ -34,6 +35,15 @@ Hash deviceFacts() {
       {"OPENUDID", device::uniqueId()},
       {"LIMITADTRACKING", "1"},
   };
+}
+
+/// The phone's push service gives the device its token once, and the plug-in keeps it where the game reads it. It
+/// follows from the device's id without showing it.
+std::string pushToken() {
+  constexpr char kPushToken[] = "TMP_DEVICE_TOKEN";
+  if (!engine::preferences::has(kPushToken))
+    engine::preferences::setString(kPushToken, "practice-push." + engine::signature::of("push", device::uniqueId()));
+  return engine::preferences::getString(kPushToken);
 }
 
 std::string currencySign(const std::string& code) {
@@ -216,7 +226,12 @@ void install() {
     checkPackages();
     return engine::Value();
   });
-  provide("GetDeviceInfo", [](const Arguments&) { return deviceFacts().toJson(); });
+  // The plug-in registers with the push service as the game starts, which is when it first asks about the device.
+  provide("GetDeviceInfo", [](const Arguments&) {
+    pushToken();
+    return deviceFacts().toJson();
+  });
+  provide("GetRegistrationId", [](const Arguments&) { return pushToken(); });
   provide("GetUDID", [](const Arguments&) { return device::uniqueId(); });
   provide("getAppMemeory", [](const Arguments&) { return device::memoryInUse(); });
   provide("GetCurrencySign", [](const Arguments& code) { return currencySign(code.at(0).toString()); });
