@@ -154,7 +154,8 @@ Amount defenceRoom(City city, const Json& knight) {
     const double boosted = double(integer(knight, "knightLevel") * factor * March::sizePercent(city.player())) / 100;
     cadre = Amount(std::nearbyint(boosted));
   }
-  return checkedSum(March::roomOf(city, kLadderFight, knightId), cadre);
+  // The panel counts the knight's arms as for a fight against players, with this knight chosen.
+  return checkedSum(March::roomOf(city, kLadderFight, knightId, true, knightId), cadre);
 }
 
 /// Takes the selected troops of the city into the defence, or refuses; returns how many soldiers went.

@@ -44,7 +44,8 @@ class March {
   static Amount sizePercent(Player& player);
   /// The most troops that a march of this kind may take from the city: the rally point's room, raised by the
   /// troop-size boosts but for an attack on the ladder, and what the knight who leads it may lead beyond that.
-  static Amount roomOf(City home, int type, Amount knightId);
+  /// `againstPlayers` and `chosenKnight` choose which suit bonuses hold, as for a ladder defence.
+  static Amount roomOf(City home, int type, Amount knightId, bool againstPlayers = false, Amount chosenKnight = 0);
   /// Refuses a march of no troops, or of more than its room.
   static void requireRoom(City home, int type, const Garrison& troops, Amount knightId);
 

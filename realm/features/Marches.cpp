@@ -57,9 +57,9 @@ Amount March::sizePercent(Player& player) {
   return percent;
 }
 
-Amount March::roomOf(City home, int type, Amount knightId) {
+Amount March::roomOf(City home, int type, Amount knightId, bool againstPlayers, Amount chosenKnight) {
   // A knight's arms and mount let him lead more, as the march dialog counts them.
-  return checkedSum(troopLimit(home, type), gear::knightTroops(home, knightId));
+  return checkedSum(troopLimit(home, type), gear::knightTroops(home, knightId, againstPlayers, chosenKnight));
 }
 
 void March::requireRoom(City home, int type, const Garrison& troops, Amount knightId) {

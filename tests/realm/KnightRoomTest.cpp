@@ -142,6 +142,31 @@ TEST_F(KnightRoom, BattlesCountLegendaryGearAndTheAttackSkillsOfOpenSlotsAsTheCl
   EXPECT_EQ(figures(), std::pair(Amount(4224), Amount(1584)));
 }
 
+TEST_F(KnightRoom, ASuitRaisesEachPiecesTroopsForTheFightsItsActivationNames) {
+  ASSERT_GT(knightId_, 0);
+  // Three or four pieces add 10 %, five 15 % in all, in fights against anyone but players.
+  play([](World& world) {
+    std::string suits = "suitid,gearid,Type,base_attack,base_hp,base_limit,c6,c7,c8,c9,c10,c11,c12,c13,c14,c15,act\n";
+    for (const int gid : {11045, 12045, 13045, 14045, 15045})
+      suits += fmt::format("1,{},Dawnguard,0:0,0:0,10:5,0:0,0:0,0:0,0:0,0:0,0:00,0:00,0:0,0:0,0,2-1:2-1\n", gid);
+    world.content().replace("SuitGDSCSV", suits);
+  });
+  const auto troops = [&](bool againstPlayers) {
+    Amount figure = 0;
+    play([&](World& world) {
+      figure = gear::knightTroops(world.playerOfDevice("one")->capital(), knightId_, againstPlayers, knightId_);
+    });
+    return figure;
+  };
+  for (const int gid : {11045, 12045, 13045}) wear(gid, {{"ls", 0}});
+  // 38, 57 and 115 troops, each made whole to the nearest: 42 + 63 + 127.
+  EXPECT_EQ(troops(false), 42 + 63 + 127);
+  EXPECT_EQ(troops(true), 38 + 57 + 115);
+  for (const int gid : {14045, 15045}) wear(gid, {{"ls", 0}});
+  // With 48 and 76 more, at 115 %: 44 + 66 + 132 + 55 + 87.
+  EXPECT_EQ(troops(false), 44 + 66 + 132 + 55 + 87);
+}
+
 TEST_F(KnightRoom, AMarchTakesNoMoreThanTheRallyPointAndItsKnightAllow) {
   ASSERT_GT(knightId_, 0);
   wear(kSword, {{"ls", 0}});
