@@ -132,6 +132,8 @@ void FreebieOffer::OnInitWithData(const Value& param) {
   } else {
     showBuyButtons(boxs.at("a0.price").toText());
   }
+  // An offer with no box left has nothing to open.
+  if (boxCounts < 1) InactiveButton();
   static constexpr std::array<std::string_view, 4> kTitles = {"", "Offer.info_11", "Offer.info_10", "Offer.info_9"};
   if (boxCounts >= 1 && boxCounts <= 3) setItemTitle(kTitles[std::size_t(boxCounts)]);
   showChestImage(*itemIcon, showChestId);
