@@ -2,6 +2,7 @@
 #include "Views/Common/TextInputPop.h"
 #include "Views/Common/VistaDialogs.h"
 #include "Views/Common/VistaMenuPaneName.h"
+#include "app/GameMain.h"
 #include "engine/tween/Tweener.h"
 #include "purchases/Payment.h"
 #include "tools/drive/Verb.h"
@@ -54,7 +55,15 @@ VG_VERB(
     push<ErrorPopCS>(VistaMenuPaneName::ErrorPopup).SetContent(text);
   else if (kind == "input")
     push<TextInputPop>(VistaMenuPaneName::TextInputPop).InitData(text, "", 20, toast);
-  else if (kind == "store")
+  else if (kind == "mystery") {
+    const Hash entry = GameMain::getSeed().at("activity.t4.a0");
+    if (!entry) throw Failure("no chest offer runs");
+    MenuMgr::Instance().PushVistaMenuPane(VistaMenuPaneName::MysteryOffer,
+                                          Hash{{"offer", entry["offer"]},
+                                               {"offerType", entry["offerType"].value()},
+                                               {"endTime", entry["endTime"].value()},
+                                               {"offerId", entry.at("offer.offerId").value()}});
+  } else if (kind == "store")
     Payment::instance().reqPaymentList(
         [](const Hash& table) { MenuMgr::Instance().PushVistaMenuPane(VistaMenuPaneName::PaymentMenuCS, table); });
   else
