@@ -398,6 +398,11 @@ TEST_F(GearTables, TheStrengthenQuestionAndCheckReadTheirOwnKeys) {
         << c.key;
     EXPECT_EQ(no, !c.checked) << c.key;
   }
+  // A feature listed without conditions is open to the question as to the check: the two never disagree.
+  ASSERT_TRUE(GearSysUnlockGDS::instance().SetGearData(
+      R"({"ok": true, "ver": 1, "data": {"enchantRequire": {}, "upgradeRequire": {}}})", true, false));
+  EXPECT_TRUE(gates.IsStrengthenUnlocked());
+  EXPECT_TRUE(gates.CheckIsStrengthenUnlocked({}, {}));
 }
 
 TEST_F(GearTables, AChestListReadsItsEntriesInOrderAndSkipsAGap) {
