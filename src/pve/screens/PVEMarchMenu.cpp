@@ -28,6 +28,7 @@ class PVEMarchMenu : public PopMenu {
     detailsBtn->OnClick = guard([this] { ShowDetailsChanceToFind(); });
     moreInfoBtn->OnClick = guard([this] { checkDetails(); });
     btnDialog->OnClick = guard([this] { openDialog(); });
+    btnSpeedUp->OnClick = guard([this] { useSpeedUp(); });
     detailsBtn->SetVisible(false);
     detailsBtn->changeToGrey();
     lifeBar->Init(1000, 1000);
@@ -49,6 +50,18 @@ class PVEMarchMenu : public PopMenu {
   void handleNotification(const std::string& type, const Value& body) override {
     Super::handleNotification(type, body);
     if (type == "speed_march_ok" && level) resetActionCon();
+  }
+
+  void Update() override {
+    Super::Update();
+    if (!mvo) return;
+    mvo->calcRemainingTime();
+    if (mvo->timeRemaining < 1) {
+      mvo = nullptr;
+      return resetActionCon();
+    }
+    marchBar->update(static_cast<double>(mvo->needed - mvo->timeRemaining));
+    marchTime->txt = Global::timeFormatStr(mvo->timeRemaining);
   }
 
  private:
@@ -125,7 +138,7 @@ class PVEMarchMenu : public PopMenu {
     const int cost = CampaignMarch::energyCost(*level);
     // A day's fixed price shows in red beside the potion of the level's campaign.
     const bool flat = CampaignMarch::isFlatCost(campaignType);
-    energy->SetVisible(!allianceBoss && cost > 0);
+    energyShown = !allianceBoss && cost > 0;
     energy->image = Picture::load(campaignType == CampaignType::Elite  ? "Textures/UI/PVE_Elite/icon_potion_eliteCamp"
                                   : campaignType == CampaignType::Epic ? "Textures/UI/PVE_Epic/icon_potion_epicCamp"
                                                                        : "Textures/UI/decoration/Pve_Health");
@@ -166,6 +179,21 @@ class PVEMarchMenu : public PopMenu {
   }
 
   void resetActionCon() {
+    mvo = March::instance().getPVEMarch(level->marchId);
+    if (mvo) {
+      mvo->calcRemainingTime();
+      marchBar->Init(0, static_cast<double>(std::max<std::int64_t>(1, mvo->endTime - mvo->startTime)));
+      marchBar->update(static_cast<double>(mvo->needed - mvo->timeRemaining));
+      marchTime->txt = Global::timeFormatStr(mvo->timeRemaining);
+    }
+    // A march on its way shows how far it has come where the energy stood, and offers Speed up where Attack stood;
+    // one that has fought and waits for its report has no time left to show.
+    const bool onItsWay = mvo && mvo->showTime && mvo->timeRemaining >= 1;
+    for (const Ref<Label>& part : {marchLabel, marchTime}) part->SetVisible(onItsWay);
+    marchBar->SetVisible(onItsWay);
+    btnSpeedUp->SetVisible(onItsWay && mvo->showSpeedUp);
+    btnAttack->SetVisible(!btnSpeedUp->visible);
+    energy->SetVisible(energyShown && !onItsWay);
     btnReset->SetVisible(level->isBoss());
     if (March::instance().isPVEMarchExist()) {
       btnReset->changeToGrey();
@@ -199,6 +227,15 @@ class PVEMarchMenu : public PopMenu {
                      {"campaignType", campaignType}};
     menus.PushMenu("MarchMenu", param, "trans_pop");
   }
+
+  void useSpeedUp() {
+    const Shared<MarchVO> march = mvo;
+    if (!march) return;
+    CloseMenu();
+    MenuMgr::Instance().PushMenu("SpeedUpMenu", Value(march), "trans_pop");
+  }
+
+  void CloseMenu() { MenuMgr::Instance().PopMenu(); }
 
   void ResetPVEScore() {
     auto& menus = MenuMgr::Instance();
@@ -251,16 +288,22 @@ class PVEMarchMenu : public PopMenu {
   std::vector<Ref<Label>> rewards, resourceBox;
   std::vector<Ref<ItemPic>> dropPics;
   std::vector<Ref<Label>> dropLimits;
-  Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI;
+  Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI, btnSpeedUp;
+  Ref<Label> marchLabel, marchTime;
+  Ref<PercentBar> marchBar;
   Shared<PVELevel> level;
+  /// The level's campaign march while it runs.
+  Shared<MarchVO> mvo;
   int campaignType = 0;
   std::int64_t localTime = 0;
+  bool energyShown = false;
 };
 
 VG_DESCRIBE(PVEMarchMenu) {
   VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
             lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText, genIcon, lifeBar, rewards, resourceBox,
-            dropPics, dropLimits, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI);
+            dropPics, dropLimits, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI, btnSpeedUp,
+            marchLabel, marchTime, marchBar);
 }
 
 }  // namespace vellgard
