@@ -89,6 +89,8 @@ void JewelContainerModelImpl::ReloadJewelMap() {
 
 std::optional<JewelUserData> JewelContainerModelImpl::DoAddJewel(int jewelId, int count) {
   if (count < 1) throw std::invalid_argument(kUseDestroy);
+  // The map is read from the bag before the bag grows, or the new jewels would be counted twice.
+  map();
   MyItems::instance().AddItem(jewelId, count);
   return JewelContainerModelBase::DoAddJewel(jewelId, count);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Datas.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "gear/GearTables.h"
@@ -10,6 +11,7 @@
 #include "gear_views/JewelGDS.h"
 #include "gear_views/JewelItemSelection.h"
 #include "gear_views/JewelSocketsManager.h"
+#include "items/MyItems.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -205,6 +207,22 @@ TEST_F(Jewels, TheContainerCountsAndTellsItsObservers) {
   EXPECT_TRUE(container.DestoryJewel(3103, 4));
   EXPECT_TRUE(container.GetJewelUserDataList().empty());
   EXPECT_EQ(heard.events, (std::vector<std::string>{"add 3103 5", "update 3103 7", "update 3103 4", "gone 3103"}));
+}
+
+TEST_F(Jewels, TheBagBackedContainerCountsWhatTheBagHolds) {
+  Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i3103":{"category":17}}}})", true);
+  auto& items = MyItems::instance();
+  items.init(JSONParse::Parse(R"({"items":{"i3103":3}})"));
+  // Nothing has read the bag yet when the first jewels come back to it.
+  JewelContainerModelImpl container;
+  EXPECT_EQ(container.AddJewel(3103, 2)->count, 5);
+  EXPECT_EQ(items.countForItem(3103), 5);
+  EXPECT_EQ(container.GetJewelUserDataList().at(3103).count, 5);
+  container.DestoryJewel(3103, 4);
+  EXPECT_EQ(container.GetJewelUserDataList().at(3103).count, 1);
+  container.DestoryJewel(3103, 1);
+  EXPECT_FALSE(container.GetJewelUserDataList().contains(3103));
+  PerSession<MyItems>::drop();
 }
 
 TEST_F(Jewels, ACombineTellsItsObserversBeforeTheCountsChange) {
