@@ -65,7 +65,9 @@ void KnightTransition::Finish() {
 }
 
 void KnightTransition::Finish(double destination) {
-  if (destination < -1 || destination > 1 || !isTransition) return;
+  // A glide under way keeps its course: turned towards another page midway, it would start again from where the
+  // drag was let go and the pages would jump back.
+  if (destination < -1 || destination > 1 || !isTransition || isAutoTrans) return;
   Finish();
   transitiondestination = destination;
   distance = destination - transition.Current();
@@ -81,10 +83,12 @@ void KnightTransition::OnFinish() {
   isAutoTrans = false;
   isTransition = false;
   transition.SetCurrent(0);
-  if (OnTransitionFinish) OnTransitionFinish(transitiondestination);
   uiobject = nullptr;
   canNext = canPrevious = false;
+  // The copies go and the real page comes back before the screen hears where the glide ended, so that a screen
+  // which begins another switch from there keeps its new copies.
   transition.Finish();
+  if (OnTransitionFinish) OnTransitionFinish(transitiondestination);
 }
 
 void KnightTransition::Draw() {
@@ -115,6 +119,12 @@ void KnightViewPort::Init() {
     back->image = Picture::find(imageName);
     back->rect = {0, 0, rect.width, rect.height};
   }
+}
+
+void KnightViewPort::Update() {
+  UIObject::Update();
+  if (back) back->Update();
+  if (backlight) backlight->Update();
 }
 
 void KnightViewPort::Draw() {

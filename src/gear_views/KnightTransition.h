@@ -56,7 +56,7 @@ class KnightViewPort : public UIObject {
 
  public:
   void Init() override;
-  void Update() override {}
+  void Update() override;
   void Draw() override;
   void TheKnight(const Shared<Knight>& knight);
 
