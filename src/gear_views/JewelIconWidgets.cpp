@@ -12,7 +12,9 @@ using Views::Common::VistaScrollViewItem;
 
 VG_DESCRIBE(JewelIconWidget) { VG_FIELDS(elite, rune, front, middle, back, locked, schemeList, iconRootWidget, alpha); }
 VG_DESCRIBE(JewelDetailWidget) { VG_FIELDS(name, level, might, icon, attributes); }
-VG_DESCRIBE(JewelGearDetailWidget) { VG_FIELDS(currentEffect, highlightBar, hideHighlightedAttribute); }
+VG_DESCRIBE(JewelGearDetailWidget) {
+  VG_FIELDS(currentEffect, highlightBar, hideHighlightedAttribute, highlightGearTypeIcon);
+}
 VG_DESCRIBE(JewelPopupDetail) {
   VG_FIELDS(detailWidget);
   VG_MESSAGES(OnClosed);
@@ -159,6 +161,10 @@ void JewelGearDetailWidget::DoRefreshView() {
   if (currentEffect) {
     currentEffect->node().setActive(picked);
     if (picked) currentEffect->text = JewelCommonLogic::GetEffectString(shown->effects[std::size_t(currentGearType)]);
+  }
+  if (highlightGearTypeIcon) {
+    highlightGearTypeIcon->node().setActive(picked);
+    if (picked) highlightGearTypeIcon->SetGearType(currentGearType);
   }
   if (highlightBar) highlightBar->setActive(picked);
   if (!picked || !attributes) return;

@@ -9,6 +9,7 @@
 #include "core/Engine.h"
 #include "engine/panes/PaneWidget.h"
 #include "gear/views/GearViewObject.h"
+#include "gear/views/GearViewWidgets.h"
 #include "gear_views/JewelIconSchemeList.h"
 
 namespace vellgard {
@@ -81,6 +82,8 @@ class JewelGearDetailWidget : public JewelDetailWidget {
   Ref<engine::PaneLabel> currentEffect;
   Ref<Node> highlightBar;
   bool hideHighlightedAttribute = false;
+  /// The kind of arm whose share the current effect line tells.
+  Ref<GearTypeIconWidget> highlightGearTypeIcon;
   int currentGearType = 0;
 
   void InitWithJewelDataAndGearType(const JewelRow& data, int gearType);

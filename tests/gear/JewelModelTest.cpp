@@ -9,6 +9,7 @@
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelContainerModel.h"
 #include "gear_views/JewelGDS.h"
+#include "gear_views/JewelIconWidgets.h"
 #include "gear_views/JewelItemSelection.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "items/MyItems.h"
@@ -223,6 +224,17 @@ TEST_F(Jewels, TheBagBackedContainerCountsWhatTheBagHolds) {
   container.DestoryJewel(3103, 1);
   EXPECT_FALSE(container.GetJewelUserDataList().contains(3103));
   PerSession<MyItems>::drop();
+}
+
+TEST_F(Jewels, TheDetailNamesTheKindOfArmWhoseShareItPicksOut) {
+  auto& detail = Node::create("detail").add<JewelGearDetailWidget>();
+  auto& kind = Node::create("kind", &detail.node()).add<GearTypeIconWidget>();
+  detail.highlightGearTypeIcon = &kind;
+  detail.InitWithJewelDataAndGearType(jewel(3103), 3);
+  EXPECT_TRUE(kind.node().active());
+  EXPECT_EQ(kind.GearType(), 3);
+  detail.InitWithJewelDataAndGearType(jewel(3103), 0);
+  EXPECT_FALSE(kind.node().active()) << "no arm, no share picked out";
 }
 
 TEST_F(Jewels, ACombineTellsItsObserversBeforeTheCountsChange) {

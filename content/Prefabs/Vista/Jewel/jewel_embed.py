@@ -91,6 +91,7 @@ def embed_popup():
 
 
 ARMS = ("Sword", "Cloak", "Amulet", "Shield", "Ring")
+GEAR_TYPE_ICONS = [f"Textures/UI/gear/gear_cat_{category}" for category in range(6)]
 
 
 def detail_popup():
@@ -106,7 +107,11 @@ def detail_popup():
         "detailMightCaption": {"type": "PaneLabel", "rect": [296, 126, 80, 30], "style": "caption",
                                "text": "Jewel.Might"},
         "detailMight": {"type": "PaneLabel", "rect": [376, 126, 140, 30], "style": "rowTitle"},
-        "detailCurrent": {"type": "PaneLabel", "rect": [156, 156, 360, 30], "style": "good"},
+        "detailCurrentType": {"type": "PaneWidget", "rect": [156, 156, 30, 30],
+                              "components": [{"type": "GearTypeIconWidget", "typeIcon": "@detailCurrentTypeImage",
+                                              "textures": GEAR_TYPE_ICONS}],
+                              "children": {"detailCurrentTypeImage": {"type": "PaneImage", "rect": [0, 0, 30, 30]}}},
+        "detailCurrent": {"type": "PaneLabel", "rect": [192, 156, 324, 30], "style": "good"},
         "detailBar": {"type": "PaneWidget", "rect": [34, 196, 492, 34], "style": "cardSelected"},
     }
     for number, arm in enumerate(ARMS):
@@ -118,6 +123,7 @@ def detail_popup():
     node["components"] = [
         {"type": "JewelGearDetailWidget", "name": "@detailName", "level": "@detailLevel", "might": "@detailMight",
          "icon": "@detailIcon", "currentEffect": "@detailCurrent", "highlightBar": "@detailBar",
+         "highlightGearTypeIcon": "@detailCurrentType",
          "attributes": "@detailEffects"},
         {"type": "JewelPopupDetail"}]
     node["children"]["detailEffects"] = {
@@ -185,7 +191,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                 "gearIcon": {"type": "PaneImage", "rect": [18, 18, 144, 144]},
                 "gearType": {"type": "GearTypeIconWidget", "typeIcon": "@gearTypeImage",
                              "components": [{"type": "PaneWidget", "rect": [0, 0, 180, 180]}],
-                             "textures": [f"Textures/UI/gear/gear_cat_{category}" for category in range(6)],
+                             "textures": GEAR_TYPE_ICONS,
                              "children": {"gearTypeImage": {"type": "PaneImage", "rect": [126, 126, 40, 40]}}},
                 "gearName": {"type": "PaneLabel", "rect": [180, 10, 320, 40], "style": {"base": "heading", "fit": "shrink"}},
                 "gearLevel": {"type": "PaneLabel", "rect": [500, 10, 80, 40], "style": {"base": "numberRight", "color": "#2a7a18"}},
