@@ -15,18 +15,26 @@ constexpr int kWorldBoardRanks = 100;
 
 void PVELeaderBoard::ReqPVELeaderBoard(Callback okCallback, const std::string& type, const std::string& mapID,
                                        const std::string& allianceID, int pageIndex, int pageSize, int timePeriodId,
-                                       bool isElitePVE, bool isEpicPVE) {
+                                       bool isElitePVE, bool isEpicPVE, std::function<void()> failed) {
   Params fields{type, mapID, allianceID, std::to_string(pageIndex - 1), std::to_string(pageSize)};
   if (timePeriodId != 0) fields.push_back(std::to_string(timePeriodId));
   const auto apply = [type, okCallback = std::move(okCallback)](const Hash& answer) {
     ApplyAnswer(answer, type, okCallback);
   };
+  const std::string endpoint = isElitePVE  ? "campaignEliteRank.php"
+                               : isEpicPVE ? "campaignEpicRank.php"
+                                           : "campaignRank.php";
+  const ErrorFunc refused = [endpoint, failed = std::move(failed)](const std::string& message,
+                                                                   const std::string& code) {
+    LoomNet::defaultErrorDlg(endpoint, code, message);
+    if (failed) failed();
+  };
   if (isElitePVE)
-    LoomNet::reqPVELeaderboardInfo_Elite(fields, apply);
+    LoomNet::reqPVELeaderboardInfo_Elite(fields, apply, refused);
   else if (isEpicPVE)
-    LoomNet::reqPVELeaderboardInfo_Epic(fields, apply);
+    LoomNet::reqPVELeaderboardInfo_Epic(fields, apply, refused);
   else
-    LoomNet::reqPVELeaderboardInfo(fields, apply);
+    LoomNet::reqPVELeaderboardInfo(fields, apply, refused);
 }
 
 void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requested, const Callback& okCallback) {

@@ -36,10 +36,11 @@ class PVELeaderBoard {
   using Rows = std::vector<RankItem>;
   using Callback = std::function<void(const Rows& rows, int total, int pageSize, int pageIndex)>;
 
-  /// `pageIndex` counts from 1; a `timePeriodId` of 0 asks for no time-period board.
+  /// `pageIndex` counts from 1; a `timePeriodId` of 0 asks for no time-period board. A refused or lost request
+  /// shows the usual error and then tells `failed`, so that a screen waiting for the page can go on.
   static void ReqPVELeaderBoard(Callback okCallback, const std::string& type, const std::string& mapID,
                                 const std::string& allianceID, int pageIndex, int pageSize, int timePeriodId,
-                                bool isElitePVE, bool isEpicPVE);
+                                bool isElitePVE, bool isEpicPVE, std::function<void()> failed = {});
   /// Reads an answer to such a request; the board screens and the tests feed it.
   static void ApplyAnswer(const Hash& answer, const std::string& type, const Callback& okCallback);
   static std::vector<RankConfig> GetPVEConfig();

@@ -184,7 +184,7 @@ void LeagueBoardMenu::ResetDataSource(int pageIndex) {
                                       OnBoardAnswer(rows, total, size, page);
                                     }),
                                     boardType(), mapId, allianceId, pageIndex, pageSize_, periodId, isElitePVE,
-                                    isEpicPVE);
+                                    isEpicPVE, guard([this] { waitResponse = false; }));
   waitResponse = true;
 }
 

@@ -104,16 +104,18 @@ void CampaignActions::GetPVELevelEnemyInfo(std::int64_t levelId, int campaignTyp
       .post("campaignData.php", okFunc, errorFunc);
 }
 
-void CampaignActions::reqPVELeaderboardInfo(const Params& param, const OkFunc& okFunc) {
-  leaderboardForm(param).post("campaignRank.php", okFunc);
+void CampaignActions::reqPVELeaderboardInfo(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  leaderboardForm(param).post("campaignRank.php", okFunc, errorFunc);
 }
 
-void CampaignActions::reqPVELeaderboardInfo_Elite(const Params& param, const OkFunc& okFunc) {
-  leaderboardForm(param).post("campaignEliteRank.php", okFunc);
+void CampaignActions::reqPVELeaderboardInfo_Elite(const Params& param, const OkFunc& okFunc,
+                                                  const ErrorFunc& errorFunc) {
+  leaderboardForm(param).post("campaignEliteRank.php", okFunc, errorFunc);
 }
 
-void CampaignActions::reqPVELeaderboardInfo_Epic(const Params& param, const OkFunc& okFunc) {
-  leaderboardForm(param).post("campaignEpicRank.php", okFunc);
+void CampaignActions::reqPVELeaderboardInfo_Epic(const Params& param, const OkFunc& okFunc,
+                                                 const ErrorFunc& errorFunc) {
+  leaderboardForm(param).post("campaignEpicRank.php", okFunc, errorFunc);
 }
 
 void CampaignActions::reqUpdateTimePeriodLimit(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {

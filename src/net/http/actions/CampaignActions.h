@@ -34,9 +34,11 @@ class CampaignActions {
   static void GetPVELevelEnemyInfo(std::int64_t levelId, int campaignType, const OkFunc& okFunc = {},
                                    const ErrorFunc& errorFunc = {});
   /// param: rank_type, map_id, aid, rank_page, page_size[, timeperiod_id]; likewise for the elite and epic boards.
-  static void reqPVELeaderboardInfo(const Params& param, const OkFunc& okFunc = {});
-  static void reqPVELeaderboardInfo_Elite(const Params& param, const OkFunc& okFunc = {});
-  static void reqPVELeaderboardInfo_Epic(const Params& param, const OkFunc& okFunc = {});
+  static void reqPVELeaderboardInfo(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void reqPVELeaderboardInfo_Elite(const Params& param, const OkFunc& okFunc = {},
+                                          const ErrorFunc& errorFunc = {});
+  static void reqPVELeaderboardInfo_Epic(const Params& param, const OkFunc& okFunc = {},
+                                         const ErrorFunc& errorFunc = {});
   /// param: curMapId, curLevelId, curChapterId, campaignType.
   static void reqUpdateTimePeriodLimit(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void GetAllianceBoss(const OkFunc& okFunc, const std::string& type);
