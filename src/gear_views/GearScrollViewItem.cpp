@@ -83,6 +83,8 @@ void GearScrollViewItem::isNewArm(bool isNew) {
 
 void GearScrollViewItem::OnItemClick() {
   if (!arm || arm->GDSID() == 0) return;
+  // A material slot opens its arm's tip while none is open on its page; the tip's own cross closes it.
+  if (isSlot && (!page || page->IsShowTip())) return;
   if (auto* owner = levelUpPage()) owner->CheckShowTip(this);
 }
 
@@ -218,7 +220,10 @@ void GearScrollViewItem::drawTile() {
       rareTex->Draw();
     }
   }
-  if (isSlot) return;
+  if (isSlot) {
+    if (arm && Gui::clicked(this, image->rect)) OnItemClick();
+    return;
+  }
   // A tap on a tile of the level-up list opens its arm's tip; the equip screen's tiles take gestures instead.
   if (arm && !touchable && Gui::clicked(this, image->rect)) OnItemClick();
   // A tile whose arm is held up shows nothing of it, its stars neither.
