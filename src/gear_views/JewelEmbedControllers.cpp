@@ -5,6 +5,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "Views/Common/VistaScrollView.h"
 #include "app/Datas.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "core/constants/Gear.h"
 #include "gear_views/JewelCommonLogic.h"
@@ -22,7 +23,9 @@ VG_DESCRIBE(JewelPopupRemoveUnlock) {
             tokenOwnedColor, tokenOwnedColorInsufficient);
 }
 VG_DESCRIBE(JewelPopupEmbed) { VG_FIELDS(labelName, labelCurrentEffect, warning, icon); }
-VG_DESCRIBE(JewelEmbedView) { VG_FIELDS(gearView, skillView, gearTypeIcon, gearSockets); }
+VG_DESCRIBE(JewelEmbedView) {
+  VG_FIELDS(gearView, skillView, gearTypeIcon, gearSockets, gearStarLevel, legendaryStarLevel);
+}
 VG_DESCRIBE(EmbedSocketsController) {
   VG_FIELDS(fsm, iconClickVariableName, buttonClickVariableName, iconClickEventName, buttonClickEventName,
             operationOKEventName, operationFailedEventName, removePop, unlockPop, embedPop, detailPop);
@@ -127,12 +130,30 @@ void JewelEmbedView::RefreshBrief() {
 }
 
 void JewelEmbedView::RefreshSkill() {
-  if (!gearViewObject || !skillView) return;
-  skillView->ClearGridItems();
-  const auto& skills = gearViewObject->skillAttributes;
-  for (int i = 0; i < std::ssize(skills); ++i)
-    skillView->AddGridItem(skills[std::size_t(i)].type, skills[std::size_t(i)].value,
-                           i <= gearViewObject->lastActiveSkillIndex);
+  if (!gearViewObject) return;
+  const GearViewObject& gear = *gearViewObject;
+  const auto& skills = gear.skillAttributes;
+  if (skillView) {
+    skillView->ClearGridItems();
+    for (int i = 0; i < std::ssize(skills); ++i)
+      skillView->AddGridItem(skills[std::size_t(i)].type, skills[std::size_t(i)].value, i <= gear.lastActiveSkillIndex);
+  }
+  if (gearStarLevel) {
+    std::vector<std::string> stars;
+    for (int i = 0; i < std::ssize(skills); ++i) stars.push_back(i < gear.starLevel ? "1" : "0");
+    gearStarLevel->SetStateValue(std::move(stars));
+  }
+  if (!legendaryStarLevel) return;
+  // Another arm's stars are not left standing over one that has none.
+  if (!gear.isLegend && gear.gearStar < 1) return legendaryStarLevel->SetStateValue({});
+  // Past five the row starts again in red, and is filled from its far end.
+  constexpr int kStars = Constant::LEGENDARY_GEAR_MAX_STAR;
+  const bool second = gear.gearStarLevel > kStars;
+  std::vector<std::string> stars(kStars);
+  for (int j = 0; j < kStars; ++j)
+    stars[std::size_t(kStars - 1 - j)] =
+        second ? (j + kStars < gear.gearStarLevel ? "2" : "1") : (j < gear.gearStarLevel ? "1" : "0");
+  legendaryStarLevel->SetStateValue(std::move(stars));
 }
 
 void JewelEmbedView::RefreshJewelSockets() {

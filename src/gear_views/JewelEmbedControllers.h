@@ -62,6 +62,10 @@ class JewelEmbedView : public Component {
   /// The arm's category, on its picture.
   Ref<GearTypeIconWidget> gearTypeIcon;
   Ref<JewelSocketWidgetController> gearSockets;
+  /// One star for each skill slot, lit for those the arm has opened.
+  Ref<Views::Common::VistaFiniteStateIndicator> gearStarLevel;
+  /// The stars of a legendary arm, turning red once all five are lit.
+  Ref<Views::Common::VistaFiniteStateIndicator> legendaryStarLevel;
 
   void InitWithGearViewObject(Models::Gear::GearViewObject* record);
   void RefreshBrief();

@@ -8,6 +8,7 @@
 #include "gear/GearTables.h"
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelContainerModel.h"
+#include "gear_views/JewelEmbedControllers.h"
 #include "gear_views/JewelGDS.h"
 #include "gear_views/JewelIconWidgets.h"
 #include "gear_views/JewelItemSelection.h"
@@ -235,6 +236,35 @@ TEST_F(Jewels, TheDetailNamesTheKindOfArmWhoseShareItPicksOut) {
   EXPECT_EQ(kind.GearType(), 3);
   detail.InitWithJewelDataAndGearType(jewel(3103), 0);
   EXPECT_FALSE(kind.node().active()) << "no arm, no share picked out";
+}
+
+TEST_F(Jewels, TheEmbeddingScreenLightsTheArmsSkillAndLegendaryStars) {
+  using Row = std::vector<std::string>;
+  auto& view = Node::create("gear").add<JewelEmbedView>();
+  auto& skills = Node::create("skills", &view.node()).add<Views::Common::VistaFiniteStateIndicator>();
+  auto& legend = Node::create("legend", &view.node()).add<Views::Common::VistaFiniteStateIndicator>();
+  view.gearStarLevel = &skills;
+  view.legendaryStarLevel = &legend;
+  Models::Gear::GearViewObject gear;
+  gear.skillAttributes.resize(4);
+  gear.starLevel = 2;
+  gear.isLegend = true;
+  const struct {
+    int stars;
+    Row row;
+  } legendary[] = {{7, {"1", "1", "1", "2", "2"}},
+                   {3, {"0", "0", "1", "1", "1"}},
+                   {5, {"1", "1", "1", "1", "1"}},
+                   {0, {"0", "0", "0", "0", "0"}}};
+  for (const auto& [stars, row] : legendary) {
+    gear.gearStarLevel = stars;
+    view.InitWithGearViewObject(&gear);
+    EXPECT_EQ(legend.stateValue(), row) << stars << " stars";
+  }
+  EXPECT_EQ(skills.stateValue(), (Row{"1", "1", "0", "0"}));
+  gear.isLegend = false;
+  view.InitWithGearViewObject(&gear);
+  EXPECT_TRUE(legend.stateValue().empty()) << "an arm that is not legendary shows no legendary stars";
 }
 
 TEST_F(Jewels, ACombineTellsItsObserversBeforeTheCountsChange) {

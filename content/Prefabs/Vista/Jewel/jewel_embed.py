@@ -183,7 +183,8 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
         "gear": {
             "type": "PaneWidget", "rect": [22, 196, 596, 180], "style": "card",
             "components": [{"type": "JewelEmbedView", "gearView": "@", "skillView": "@gearSkills",
-                            "gearTypeIcon": "@gearType", "gearSockets": "@sockets"},
+                            "gearTypeIcon": "@gearType", "gearSockets": "@sockets",
+                            "gearStarLevel": "@gearStars", "legendaryStarLevel": "@legendStars"},
                            {"type": "GearBriefWidget", "gearIcon": "@gearIcon", "gearName": "@gearName",
                             "heroName": "@heroName", "level": "@gearLevel",
                             "attributesValue": ["@gearAttack", "@gearLife", "@gearTroops"]}],
@@ -193,6 +194,8 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                              "components": [{"type": "PaneWidget", "rect": [0, 0, 180, 180]}],
                              "textures": GEAR_TYPE_ICONS,
                              "children": {"gearTypeImage": {"type": "PaneImage", "rect": [126, 126, 40, 40]}}},
+                "gearStars": {"template": "Prefabs/Vista/icons/Stars", "rect": [26, 140, 100, 20]},
+                "legendStars": {"template": "Prefabs/Vista/icons/Stars", "rect": [26, 22, 100, 20]},
                 "gearName": {"type": "PaneLabel", "rect": [180, 10, 320, 40], "style": {"base": "heading", "fit": "shrink"}},
                 "gearLevel": {"type": "PaneLabel", "rect": [500, 10, 80, 40], "style": {"base": "numberRight", "color": "#2a7a18"}},
                 "heroName": {"type": "PaneLabel", "rect": [180, 48, 400, 26], "style": {"base": "caption", "size": 17, "fit": "ellipsis"}},
