@@ -278,7 +278,13 @@ void MoonRuneTab::hideResult() { mask->visible = claimBtn->visible = resultLabel
 void MoonRuneTab::onClaimed(const Hash& answer) {
   hideResult();
   const bool rewarded = MoonRuneDataProvider::ApplyRewards(answer);
-  if (rewarded && answer.has("itemType") && curItemData) curItemData->quant = std::max(0, curItemData->quant - 1);
+  if (!rewarded || !answer.has("itemType") || !curItemData) return;
+  curItemData->quant = std::max(0, curItemData->quant - 1);
+  // A refresh while the tab was open may have put a newer record of this rune in the table, counted before the
+  // claim; the rows of the next visit are made from that one, so it must not offer the rune just used up.
+  const auto& table = MyItems::instance().moonItemData.GetDataDic();
+  if (const auto found = table.find(curItemData->eventId); found != table.end() && found->second != curItemData)
+    found->second->quant = int(MyItems::instance().countForItem(found->second->id));
 }
 
 void MoonRuneTab::onClaimError(const std::string& message, const std::string& code) {
