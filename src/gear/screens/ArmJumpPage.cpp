@@ -162,7 +162,7 @@ void ArmJumpPage::Jump(int destination) {
       });
 }
 
-void ArmJumpPage::menuLeftHandler() { ArmMenu::ReturnToBlacksmith(); }
+void ArmJumpPage::menuLeftHandler() { ArmMenu::ReturnToBlacksmith(mArm); }
 
 bool ArmJumpPage::OnBackButton() {
   if (NewFteMgr::Instance().IsDoingFte() || disabled) return false;

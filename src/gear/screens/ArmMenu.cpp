@@ -206,15 +206,16 @@ void ArmMenu::SetEnableTabClick(bool enable) {
   tabControl->SetEnableBarClick(enable);
 }
 
-void ArmMenu::ReturnToBlacksmith() {
+void ArmMenu::ReturnToBlacksmith(const Shared<Arm>& shown) {
   auto& menus = MenuMgr::Instance();
   menus.PopMenu();
   auto* open = gates();
   if (open && open->IsOpenGearSys() && !menus.hasMenuByName("GeneralMenu")) {
     auto& building = Building::instance();
     const int slot = building.getPositionForType(Constant::Building::BLACKSMITH);
-    menus.PushMenu("BlackSmithMenu",
-                   Hash{{"index", 1}, {"info", building.buildingInfo(slot, Constant::Building::BLACKSMITH)}});
+    Hash table{{"index", 1}, {"info", building.buildingInfo(slot, Constant::Building::BLACKSMITH)}};
+    if (shown) table.set("category", shown->Category());
+    menus.PushMenu("BlackSmithMenu", table);
   }
 }
 

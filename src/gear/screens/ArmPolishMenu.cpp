@@ -214,7 +214,7 @@ void ArmPolishMenu::updatePolishMenu(const Value& param) {
   refresh();
 }
 
-void ArmPolishMenu::back() { ArmMenu::ReturnToBlacksmith(); }
+void ArmPolishMenu::back() { ArmMenu::ReturnToBlacksmith(arm); }
 
 bool ArmPolishMenu::OnBackButton() {
   if (NewFteMgr::Instance().IsDoingFte() || disabled) return false;

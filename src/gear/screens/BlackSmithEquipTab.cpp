@@ -135,6 +135,13 @@ void BlackSmithEquipTab::OnEquipKindsTabChanged(int tab) {
   showEmpty();
 }
 
+void BlackSmithEquipTab::ShowCategory(int category) {
+  const int tab = listOf(category);
+  if (tab < 0) return;
+  equipKindsToolbar->SelectTab(tab);
+  if (visible) OnEquipKindsTabChanged(tab);
+}
+
 void BlackSmithEquipTab::showEmpty() {
   const int tab = equipKindsToolbar->selectedIndex();
   emptyPrompt->SetVisible(!locked() && tab >= 0 && tab < kLists && listData[std::size_t(tab)].empty());

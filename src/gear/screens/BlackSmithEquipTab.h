@@ -40,6 +40,8 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   /// The title tab has come to this tab.
   void OnMenuTabChanged();
   void OnEquipKindsTabChanged(int tab);
+  /// Brings the list of that category to the front, as its tab does; a category without a list changes nothing.
+  void ShowCategory(int category);
   int GetArmTypeByTabIndex(int tab) const;
   /// The arms that the list of a category shows; none for a category that has no list.
   std::vector<Shared<Arm>>* GetListDataByType(int category);

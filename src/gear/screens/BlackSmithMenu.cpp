@@ -46,6 +46,8 @@ void BlackSmithMenu::OnPush(const Value& param) {
       table ? table["info"].value().as<Shared<BuildingInfo>>() : param.as<Shared<BuildingInfo>>();
   if (info) showBuilding(info);
   const int index = table ? table["index"].toInt() : 0;
+  // Back from the work on an arm, the arms tab shows the kind of arm the player went to improve.
+  if (table && table.has("category")) equipTab->ShowCategory(table["category"].toInt());
   titleTab->SelectTab(selectedTab = index >= 1 && index < std::ssize(tabArray) ? index : 0);
   OnMenuTabChanged(selectedTab);
   GearManager::Instance().UpdateStorageByBuilding();
