@@ -39,6 +39,9 @@ class PVEMarchMenu : public PopMenu {
     level = param.as<Shared<PVELevel>>();
     if (!level) return;
     fill();
+    // The campaign menu's lists under the pop-up hold still until it closes.
+    if (const auto campaign = MenuMgr::Instance().GetMenu("CampaignMenu"))
+      campaign->SendMenuMessage("EnableScrollist", false);
   }
 
   void OnPop() override {
