@@ -38,11 +38,11 @@ def token_prices(prefix, token_button, gems_button, top):
         f"{prefix}tokenName": {"type": "PaneLabel", "rect": [180, top, 300, 36], "style": "rowTitle"},
         f"{prefix}tokenCost": {"type": "PaneLabel", "rect": [180, top + 36, 120, 34], "style": "number"},
         f"{prefix}tokenOwned": {"type": "PaneLabel", "rect": [300, top + 36, 220, 34], "style": "caption"},
-        f"{prefix}tokenButton": {"type": "PaneButton", "rect": [84, top + 100, 220, 76], "style": "primary",
+        f"{prefix}tokenButton": {"type": "PaneButton", "rect": [44, top + 100, 220, 76], "style": "primary",
                                  "text": token_button, "onClick": "PayToken"},
-        f"{prefix}gemsButton": {"type": "PaneButton", "rect": [336, top + 100, 220, 76], "style": "secondary",
+        f"{prefix}gemsButton": {"type": "PaneButton", "rect": [296, top + 100, 220, 76], "style": "secondary",
                                 "picture": "icon_gem", "text": gems_button, "onClick": "PayGems"},
-        f"{prefix}starsilverCost": {"type": "PaneLabel", "rect": [336, top + 180, 220, 32],
+        f"{prefix}starsilverCost": {"type": "PaneLabel", "rect": [296, top + 180, 220, 32],
                                     "style": "captionCenter"},
     }
 
