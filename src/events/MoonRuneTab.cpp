@@ -207,6 +207,14 @@ void MoonRuneTab::rebuildPage(int showMode) {
     if (renderTexTest->MoonGroup) MoonMove = renderTexTest->MoonGroup->get<MoonMovement>();
     if (MoonMove) MoonMove->Init();
   }
+  // A new moon is dark until its light is turned; a dialog that comes at once would hold the tab's next update
+  // back, so the light is turned now.
+  if (MoonMove && showMode == renderTextureTest::moonTabUI) {
+    const MoonDataPhase1& moon = MoonDataPhase1::instance();
+    if (moon.InProc == MoonDataPhase1::Running) MoonMove->UpdateMove(moon.GetCompleteProcess());
+    if (moon.InProc == MoonDataPhase1::Complete) MoonMove->UpdateMove(1);
+    if (moon.InProc == MoonDataPhase1::Waiting || moon.InProc == MoonDataPhase1::Over) MoonMove->UpdateMove(0);
+  }
 }
 
 std::string MoonRuneTab::rewardText(const std::vector<std::int64_t>& ids, const std::vector<int>& counts) {
