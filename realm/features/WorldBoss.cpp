@@ -20,7 +20,9 @@ constexpr int kWorldBossType = 18, kFirstId = 800'000, kPageSize = 5;
 constexpr Time kRises = kHour, kSets = 22 * kHour, kCounted = 23 * kHour, kCountingAfterFall = 10 * 60;
 constexpr int kFreeAttacks = 3, kChancePrice = 50, kMostBought = 5, kSpinPrice = 20, kDrum = 8200, kDrumsPerSpin = 1;
 constexpr int kNoPrize = 0, kPrize = 1, kClaimed = 2;
-constexpr int kKeptChats = 20, kLongestChat = 200;
+constexpr int kKeptChats = 20;
+/// The kind of chat line that tells of a ruler's strike, drawn in the system's colour.
+constexpr int kStrikeLine = 1;
 /// The realm's lords together take at most this share of the boss's life by sunset.
 constexpr double kLordsShare = 0.45;
 enum Code { NotRunning = 4301, NoChance = 4302, NoMoreChances = 4303, NoTroops = 4304 };
@@ -310,6 +312,8 @@ Json fight(Call& call) {
   Json& struck = boss["damage"][std::to_string(player.id())];
   struck = checkedSum(integer(struck), damage);
   mine["left"] = integer(mine, "left") - 1;
+  // The striker's pane tells the realm's chat of the blow once, right after it lands.
+  mine["untold"] = integer(mine, "untold") + 1;
   if (damage >= life) boss["fallenAt"] = call.now();
   fileBlow(player, city, troops, damage);
   return {{"updateMarch", {{"might", std::to_string(damage)}, {"winner", damage >= life ? 1 : 0}}},
@@ -323,13 +327,17 @@ Json chats(Call& call) {
   return {{"data", {{"newChats", lines}}}};
 }
 
+/// The line that tells of a strike is the realm's own: it names the ruler who struck, and it is posted only for a
+/// blow that he has struck and not yet told. What the client offers as the text and kind of the line is not taken,
+/// or any ruler could post in another's name.
 Json sendChat(Call& call) {
   const Day day = runningDay(call);
   Player& player = call.player();
-  std::string comment = call.form.text("comment");
-  if (comment.size() > kLongestChat) comment.resize(kLongestChat);
+  Json& mine = mineOf(player, day);
+  if (integer(mine, "untold") < 1) return {};
+  mine["untold"] = integer(mine, "untold") - 1;
   Json& lines = bossOf(call.world, day)["chats"];
-  lines.push_back(Json::array({call.now(), comment, player.name(), call.form.numberOr("ctype", 1)}));
+  lines.push_back(Json::array({call.now(), player.name() + " strikes the boss!", player.name(), kStrikeLine}));
   if (lines.size() > kKeptChats) lines.erase(lines.begin());
   return {};
 }

@@ -59,6 +59,25 @@ TEST_F(WorldBossRules, ABlowFilesTheStrikersReportWithItsDamage) {
   EXPECT_EQ(blows, 1) << reports.dump();
 }
 
+TEST_F(WorldBossRules, TheChatTellsOfEachStrikeOnceInTheStrikersOwnNameWhateverTheClientWrites) {
+  const auto chats = [this] {
+    return post("getWorldBossChat.php", "mobileid=two&eventId=" + id())["data"]["newChats"];
+  };
+  std::string name;
+  realm_->console().transact([&](World& world) { name = world.playerOfDevice("one")->name(); });
+  const std::string forged =
+      "mobileid=one&sid=1&eventId=" + id() + "&comment=Someone%20Else%20strikes%20the%20boss!&ctype=2";
+  post("sendWorldBossChat.php", forged);
+  EXPECT_TRUE(chats().empty()) << "no blow was struck";
+  ASSERT_TRUE(fight()["ok"].get<bool>());
+  post("sendWorldBossChat.php", forged);
+  post("sendWorldBossChat.php", forged);
+  const Json lines = chats();
+  ASSERT_EQ(lines.size(), 1u) << "one blow, one line: " << lines.dump();
+  EXPECT_EQ(lines[0][1], name + " strikes the boss!");
+  EXPECT_EQ(lines[0][3], 1);
+}
+
 TEST_F(WorldBossRules, AttacksAreCountedOnTheBoardAndMoreAreBoughtUntilNoneAreLeft) {
   Json event = detail();
   ASSERT_EQ(integer(event, "eventType"), 18);
