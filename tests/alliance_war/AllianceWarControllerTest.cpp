@@ -403,6 +403,31 @@ TEST_F(WarRewardStore, TheClaimedRewardIsShownFromItsStoredCopy) {
   EXPECT_EQ(read.totalHonor, 0);
 }
 
+TEST_F(WarRewardStore, AClaimedRewardShowsTheAnswersFiguresAndTheStoredCopyOnlyWhenTheAnswerHasNone) {
+  using State = AlliWarDataClass::RewardData::AwardState;
+  AlliWarDataClass::RewardData answer;
+  answer.awardState = State::haveClaimed;
+  answer.totalHonor = 155;
+  answer.convertedAP = 15;
+  answer.allianceBonus = {{.iconId = 1001, .num = 2}};
+  // Claimed on another device: nothing is stored here, and the answer's figures stand.
+  AlliWarDataClass::RewardData shown = AllianceWarRewardPane::RewardShown(answer);
+  EXPECT_EQ(shown.totalHonor, 155);
+  EXPECT_EQ(shown.convertedAP, 15);
+  ASSERT_EQ(shown.allianceBonus.size(), 1u);
+  // An earlier war's copy does not stand for this one's figures.
+  AlliWarDataClass::RewardData earlier;
+  earlier.awardState = State::notClaimed;
+  earlier.totalHonor = 40;
+  AllianceWarRewardPane::RewardShown(earlier);
+  EXPECT_EQ(AllianceWarRewardPane::RewardShown(answer).totalHonor, 155);
+  // A claimed answer without figures is shown from the copy stored while it waited.
+  AlliWarDataClass::RewardData bare;
+  bare.awardState = State::haveClaimed;
+  shown = AllianceWarRewardPane::RewardShown(bare);
+  EXPECT_EQ(shown.totalHonor, 40);
+}
+
 TEST(SiegeCountTest, OneOrTwoDigitsAndNothingAbove99) {
   auto& tens = Node::create("tens").add<engine::PaneImage>();
   auto& units = Node::create("units").add<engine::PaneImage>();

@@ -382,6 +382,15 @@ void AllianceWarRewardPane::SaveRewardDataToLocal(const AlliWarDataClass::Reward
   engine::preferences::setString(AWARD_SAVE_KEY, saved.toJson());
 }
 
+// A claimed reward whose answer still names its figures shows them: the stored copy may be missing (a new device)
+// or be that of an earlier war.
+AlliWarDataClass::RewardData AllianceWarRewardPane::RewardShown(AlliWarDataClass::RewardData answer) {
+  if (answer.awardState == AwardState::notClaimed) SaveRewardDataToLocal(answer);
+  const bool detailed = answer.totalHonor != 0 || answer.convertedAP != 0 || !answer.allianceBonus.empty();
+  if (answer.awardState == AwardState::haveClaimed && !detailed) GetRewardDataFromLocal(answer);
+  return answer;
+}
+
 void AllianceWarRewardPane::Init() {
   AllianceWarPaneBase::Init();
   claimBtn->onClick.set(guard([this] { ReqClaimAward(); }));
@@ -438,8 +447,7 @@ void AllianceWarRewardPane::SetAwardState(AwardState state) {
 void AllianceWarRewardPane::InitReward(AlliWarDataClass::RewardData data) {
   SetAwardState(data.awardState);
   if (data.awardState == AwardState::calculating) return;
-  if (data.awardState == AwardState::haveClaimed) GetRewardDataFromLocal(data);
-  if (data.awardState == AwardState::notClaimed) SaveRewardDataToLocal(data);
+  data = RewardShown(std::move(data));
   privateHonorLab->text = std::to_string(data.totalHonor);
   convertedAPLab->text = std::to_string(data.convertedAP);
   InitAllianceBonus(data.allianceBonus);

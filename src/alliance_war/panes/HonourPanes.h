@@ -159,6 +159,9 @@ class AllianceWarRewardPane : public AllianceWarPaneBase {
   /// The stored copy of the last reward that had not been claimed; false, with an empty one, without a readable copy.
   static bool GetRewardDataFromLocal(AlliWarDataClass::RewardData& data);
   static void SaveRewardDataToLocal(const AlliWarDataClass::RewardData& data);
+  /// What the pane shows for an answer: an unclaimed reward is stored as it comes; a claimed one that the answer
+  /// no longer details is shown from that stored copy.
+  static AlliWarDataClass::RewardData RewardShown(AlliWarDataClass::RewardData answer);
 
   void Init() override;
   void Show() override;
