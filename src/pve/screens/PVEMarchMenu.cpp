@@ -189,14 +189,13 @@ class PVEMarchMenu : public PopMenu {
       marchBar->update(static_cast<double>(mvo->needed - mvo->timeRemaining));
       marchTime->txt = Global::timeFormatStr(mvo->timeRemaining);
     }
-    // A march on its way shows how far it has come where the energy stood, and offers Speed up where Attack stood;
-    // one that has fought and waits for its report has no time left to show.
-    const bool onItsWay = mvo && mvo->showTime && mvo->timeRemaining >= 1;
-    for (const Ref<Label>& part : {marchLabel, marchTime}) part->SetVisible(onItsWay);
-    marchBar->SetVisible(onItsWay);
-    btnSpeedUp->SetVisible(onItsWay && mvo->showSpeedUp);
-    btnAttack->SetVisible(!btnSpeedUp->visible);
-    energy->SetVisible(energyShown && !onItsWay);
+    // The screen follows a march on its way in its march row, but the row (label, time, bar and Speed up) stays
+    // hidden: Attack and the energy keep their places whether or not a march runs.
+    for (const Ref<Label>& part : {marchLabel, marchTime}) part->SetVisible(false);
+    marchBar->SetVisible(false);
+    btnSpeedUp->SetVisible(false);
+    btnAttack->SetVisible(true);
+    energy->SetVisible(energyShown);
     btnReset->SetVisible(level->isBoss());
     if (March::instance().isPVEMarchExist()) {
       btnReset->changeToGrey();
