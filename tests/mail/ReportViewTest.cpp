@@ -8,6 +8,7 @@
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/screens/ReportObj.h"
+#include "mail/screens/ReportRows.h"
 #include "mail/screens/ScoutReportObj.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/ComposedUIObj.h"
@@ -151,6 +152,47 @@ TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) 
   EXPECT_EQ(view.scoutTec->title(), "Common.Research\n");
   EXPECT_EQ(view.scoutRes->pictureCount(), 2);
   EXPECT_TRUE(view.scoutRes->showsCastar());
+}
+
+// A rally member's row counts only the units that fought, shortens its totals from a thousand on, and offers the
+// way to the member's city only when both his name and his place are known.
+TEST_F(ReportView, ARallyMembersRowCountsTheUnitsThatFoughtAndLocatesOnlyANamedMember) {
+  ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+  view.Init();
+  ASSERT_TRUE(view.ReportTroopScrollItem);
+  const std::string fought = Datas::getArString("Common.Fought"), enemy = Datas::getArString("Common.Enemy");
+  const std::string winner = " - " + Datas::getArString("Common.Winner");
+  struct Case {
+    const char* member;
+    std::string description, fought, survived, win;
+    bool located;
+  };
+  const Case cases[] = {
+      {R"({"displayName":"Ann","side1XCoord":12,"side1YCoord":34,"winner":2,
+           "fght":{"s1":{"r1":{"u1":{"a0":600,"a1":500},"u2":{"a0":0,"a1":5}},"r2":{"u3":{"a0":400,"a1":1}}}}})",
+       "(Ann) -", "1k", "501", winner, true},
+      {R"({"displayName":"Ann","winner":0,"fght":{"s1":{"r1":{"u1":{"a0":999,"a1":999}}}}})", "(Ann)", "999", "999", "",
+       false},
+      {R"({"displayName":"","side1XCoord":12,"side1YCoord":34,"winner":1})", "(" + enemy + ")", "0", "0", winner,
+       false},
+  };
+  for (const Case& c : cases) {
+    ReportTroopDetailItem& row = engine::clone(*view.ReportTroopScrollItem);
+    row.Init();
+    row.SetRowData("a0", JSONParse::Parse(c.member));
+    EXPECT_EQ(row.ReportAttackerDes->txt, c.description) << c.member;
+    EXPECT_EQ(row.ReportAttackerFought->txt, fought + ": " + c.fought) << c.member;
+    EXPECT_EQ(row.ReportAttackerSurvive->txt, " / " + c.survived) << c.member;
+    EXPECT_EQ(row.ReportWin->txt, c.win) << c.member;
+    EXPECT_EQ(row.attackerLocationBtn->visible, c.located) << c.member;
+    EXPECT_FLOAT_EQ(row.ReportAttackerSurvive->rect.x,
+                    row.ReportAttackerFought->rect.x + row.ReportAttackerFought->GetWidth() + 30)
+        << c.member;
+    const UIObject& last = c.located ? static_cast<const UIObject&>(*row.attackerLocationBtn) : *row.ReportAttackerDes;
+    EXPECT_FLOAT_EQ(row.ReportWin->rect.x, last.rect.x + last.rect.width) << c.member;
+    if (c.located) EXPECT_EQ(row.attackerLocationBtn->txt, " (12,34)");
+    UIObject::TryDestroy(&row);
+  }
 }
 
 }  // namespace
