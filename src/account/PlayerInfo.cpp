@@ -138,9 +138,7 @@ void PlayerInfo::OnPush(const Value& param) {
   ShowAlliance();
 
   nameInput->txt.clear();
-  const int id = Datas::Instance().tvuid();
-  playerName->txt =
-      fmt::format("{} ({})", engine::Markup::escape(seed().at(fmt::format("players.u{}.n", id)).toText()), id);
+  showName();
   might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormat(seed().at("player.might").toLong());
   curLevel = seed().at("player.title").toInt();
   level->txt = caption("MainChrome.LevelInfo_Title") + seed().at("player.title").toText();
@@ -155,7 +153,7 @@ void PlayerInfo::OnPush(const Value& param) {
   refreshEnergyRow();
 
   raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", seed().at("player.race").toInt());
-  showRename(false);
+  showRename();
 
   const Hash order = asked.child("cityOrder");
   showCities(order ? order.toInt() : GameMain::instance().getCurCityOrder());
@@ -184,16 +182,22 @@ void PlayerInfo::SelectTab(int index) {
   selectedTab = index;
 }
 
-void PlayerInfo::showRename(bool afterRename) {
+void PlayerInfo::showName() {
+  const int id = Datas::Instance().tvuid();
+  playerName->txt =
+      fmt::format("{} ({})", engine::Markup::escape(seed().at(fmt::format("players.u{}.n", id)).toText()), id);
+}
+
+void PlayerInfo::showRename() {
   const std::int64_t owned = MyItems::instance().countForItem(kRenameItem);
   const bool buys = owned < 1;
   renamePrice->SetVisible(buys);
   ownedLabel->SetVisible(!buys);
-  if (buys && !afterRename) {
+  if (buys) {
     const int price = Shop::instance().getPriceOfItem(kRenameItem);
     renamePrice->setPrice({price, price});
   }
-  ownedLabel->txt = caption("Common.Owned", afterRename ? ":" : ": ") + std::to_string(owned);
+  ownedLabel->txt = caption("Common.Owned", ": ") + std::to_string(owned);
   renameButton->txt = Datas::getArString(buys ? "Common.BuyAndUse_button" : "Common.Use_button");
   renameButton->mystyle = themeStyle(buys ? "primary" : "secondary");
   renameButton->OnClick = guard([this, buys] {
@@ -253,9 +257,10 @@ void PlayerInfo::DrawItem() {
 
 void PlayerInfo::handleNotification(const std::string& type, const Value&) {
   if (type == "ChangeName") {
-    playerName->txt =
-        engine::Markup::escape(seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText());
-    showRename(true);
+    // Sent after a refusal as well as after a rename: the seed is the truth either way, so the name and the
+    // rename control are shown just as at opening.
+    showName();
+    showRename();
     worldList->UpdateData();
   } else if (type == "RenameCity" || type == "newcity_requirement") {
     cityList->UpdateData();

@@ -62,7 +62,8 @@ class PlayerInfo : public ComposedMenu {
   void DrawItem() override;
 
  private:
-  void showRename(bool afterRename);
+  void showName();
+  void showRename();
   void showCities(int citySequence);
   void showWorldsOnly();
   void refreshEnergyRow();
