@@ -22,6 +22,7 @@
 #include "hud/ProgressSlot.h"
 #include "purchases/Payment.h"
 #include "purchases/SaleIconItem.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "tutorial/first_time/MoonRuneFTEMgr.h"
 #include "tutorial/first_time/TipFTEMgr.h"
@@ -239,7 +240,9 @@ void MainChrom::drawMoon() {
   MonnBtn->Draw();
   if (FTEMgr::isFTERuning()) return;
   if (MoonCtr && MonnBtn->visible && !MoonDataPhase1::instance().SystemLock) drawAll(MoonCtr, MoonTime);
-  if (auto* tutorial = ServiceLocator::GetMoonRuneFteMgr(); tutorial && !tutorial->isRunning()) tutorial->Draw();
+  // The hint waits while a feature's guide is on the screen, so that two hands never point at once.
+  if (NewFteMgr::Instance().IsDoingFte()) return;
+  if (auto* tutorial = ServiceLocator::GetMoonRuneFteMgr(); tutorial && !tutorial->isStarted()) tutorial->Draw();
 }
 
 void MainChrom::DrawItems() {
