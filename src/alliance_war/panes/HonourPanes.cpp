@@ -219,14 +219,17 @@ void GuildHonorRankPane::Show() {
   MaxPage = 1;
   SetCurPage(1);
   ReqAllianceWarRank(1);
-  isRankInited = true;
 }
 
 void GuildHonorRankPane::ReqAllianceWarRank(int page) { war().ReqAllianceHonorRank(page); }
 
+// The ranking counts as read only once an answer has come: a first request that failed is sent again at the next
+// show, where the empty list would otherwise stand until the game restarts.
 void GuildHonorRankPane::OnReqAllianceWarRank(const Shared<AlliWarDataClass::AlliHonorRankData>& data) {
   AllianceWarPaneBase::Show();
-  if (data) InitHonorRank(*data);
+  if (!data) return;
+  isRankInited = true;
+  InitHonorRank(*data);
 }
 
 void GuildHonorRankPane::InitHonorRank(const AlliWarDataClass::AlliHonorRankData& data) {
