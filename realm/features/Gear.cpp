@@ -37,6 +37,8 @@ Json saveWear(Call& call) {
   // A knight away from home keeps what he wears; the client still sends his slots as they are.
   const std::set<Amount> asked(wanted.begin(), wanted.end());
   if (asked == armoury.wornBy(knightId)) return {};
+  // The equip screen saves its knights as it closes whether or not they changed; only a change waits for the forge.
+  requireUnlocked(call.player(), "dressRequire");
   require(armoury.atHome(knightId), "the knight is not at home");
   for (const Amount uid : asked) {
     const Json& arm = armoury.arm(uid);
@@ -66,6 +68,7 @@ Json saveWear(Call& call) {
 
 Json mountStones(Call& call) {
   Player& player = call.player();
+  requireUnlocked(player, "mountRequire");
   Armoury armoury(player);
   Json& arm = armoury.arm(call.form.amount("uniqId", 1));
   const std::map<int, Amount> stones = call.form.numbered("slot_");

@@ -21,6 +21,9 @@ std::vector<Amount> armIds(Player& player);
 /// After a change to what an arm holds: its wearer's node written anew, as an answer's "knights" carries it; empty
 /// when nobody wears the arm.
 Json redressWearerOf(Player& player, Amount uid);
+/// Refuses the request until the buildings that the gear unlock table names for this part of the gear ("dressRequire",
+/// "mountRequire", "embedRequire", ...) stand at their levels, as the client asks before it offers that part.
+void requireUnlocked(Player& player, const char* feature);
 /// Whether the id is a row of the gear table.
 bool isGear(Player& player, int gearId);
 /// Takes a stored, unlocked arm of this gear without jewels from the player, for an exchange; refuses any other.

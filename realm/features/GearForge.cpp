@@ -1,5 +1,6 @@
 // The forge's work on an arm: levelling it by eating other arms, strengthening it with ore and a hammer, polishing its
 // skills with runes and sealing them.
+#include "realm/features/Gear.h"
 #include "realm/features/GearArmoury.h"
 #include "realm/features/Items.h"
 
@@ -7,23 +8,6 @@ namespace realm::gear {
 namespace {
 
 constexpr Amount kInCurrentCity = 1, kInAnyCity = 3;
-
-/// The client offers a part of the forge's work only once the buildings that the unlock table names stand at their
-/// levels; the realm holds a client that skips the question to the same rule. A condition on the current city is met
-/// in any of the player's cities, for the realm does not know which one the client shows.
-void requireUnlocked(Player& player, const char* feature) {
-  const Json& conditions = at(player.world().content().table("gearSysUnlock"), feature);
-  if (!conditions.is_object()) return;
-  for (const auto& [key, condition] : conditions.items()) {
-    const Amount type = integer(condition, "type");
-    if (type != kInCurrentCity && type != kInAnyCity) continue;
-    const int building = int(integer(condition, "reqTarget"));
-    const Amount level = integer(condition, "value");
-    const std::vector<City> cities = player.cities();
-    if (std::ranges::none_of(cities, [&](const City& city) { return city.buildingLevel(building) >= level; }))
-      throw Refusal::lacking(Refusal::Lack::Building, building, level);
-  }
-}
 
 Json enhance(Call& call) {
   Player& player = call.player();
@@ -143,6 +127,8 @@ constexpr Amount kSealsAfterPolish = 10;
 
 Json polish(Call& call) {
   Player& player = call.player();
+  // The client opens polishing and sealing with the jewels.
+  requireUnlocked(player, "embedRequire");
   Armoury armoury(player);
   Json& arm = armoury.arm(call.form.amount("uniqId", 1));
   require(call.form.number("stoneItermId") == kRune, "polishing takes runes");
@@ -186,6 +172,7 @@ Json polish(Call& call) {
 
 Json lockSkill(Call& call) {
   Player& player = call.player();
+  requireUnlocked(player, "embedRequire");
   Armoury armoury(player);
   Json& arm = armoury.arm(call.form.amount("uniqId", 1));
   require(call.form.number("lockItermId") == kSeal, "a skill is locked with a seal");
@@ -208,4 +195,22 @@ const Feature forgeFeature("gearForge", [](Feature& feature) {
 });
 
 }  // namespace
+
+// The client offers a part of the gear only once the buildings that the unlock table names stand at their
+// levels; the realm holds a client that skips the question to the same rule. A condition on the current city is met
+// in any of the player's cities, for the realm does not know which one the client shows.
+void requireUnlocked(Player& player, const char* feature) {
+  const Json& conditions = at(player.world().content().table("gearSysUnlock"), feature);
+  if (!conditions.is_object()) return;
+  for (const auto& [key, condition] : conditions.items()) {
+    const Amount type = integer(condition, "type");
+    if (type != kInCurrentCity && type != kInAnyCity) continue;
+    const int building = int(integer(condition, "reqTarget"));
+    const Amount level = integer(condition, "value");
+    const std::vector<City> cities = player.cities();
+    if (std::ranges::none_of(cities, [&](const City& city) { return city.buildingLevel(building) >= level; }))
+      throw Refusal::lacking(Refusal::Lack::Building, building, level);
+  }
+}
+
 }  // namespace realm::gear

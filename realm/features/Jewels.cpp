@@ -115,6 +115,7 @@ Json list(Call& call) {
 
 Json mosaic(Call& call) {
   Player& player = call.player();
+  gear::requireUnlocked(player, "embedRequire");
   const Rules rules(player.world());
   const Amount gearId = call.form.amount("gearId", 1);
   const int slot = call.form.number("slot", 1, kSockets);
@@ -167,6 +168,7 @@ Json unmosaicAll(Call& call) {
 
 Json drill(Call& call) {
   Player& player = call.player();
+  gear::requireUnlocked(player, "embedRequire");
   const Rules rules(player.world());
   const Amount gearId = call.form.amount("gearId", 1);
   const int slot = call.form.number("slot", 1, kSockets);
@@ -181,6 +183,7 @@ Json drill(Call& call) {
 
 Json combine(Call& call) {
   Player& player = call.player();
+  gear::requireUnlocked(player, "embedRequire");
   const Rules rules(player.world());
   const int kind = call.form.number("typeId", 1), level = call.form.number("lv", 1);
   const Amount count = call.form.amount("num", 1, 100'000);

@@ -191,6 +191,51 @@ TEST_F(Armoury, EatingAndStrengtheningWaitForTheBlacksmithAndTheCastle) {
   EXPECT_LT(items(kOre), 40);
 }
 
+// Dressing, stones, polishing and sealing, and the jewels open with the buildings that the client asks of each; a
+// client that asks before is refused for the building it lacks, and the same requests are taken once it stands.
+TEST_F(Armoury, DressingStonesPolishAndJewelsWaitForTheirBuildings) {
+  constexpr int kJewel = 3101, kDrill = 4900, kRunes = 5151, kSeal = 5152, kRuby = 42000;
+  play([](World& world) {
+    Player& player = *world.playerOfDevice("one");
+    for (const int item : {kJewel, kDrill, kRunes, kSeal, kRuby}) player.addItems(item, 20);
+  });
+  const int knight = idleKnight();
+  const Amount sword = grant(11001), legend = grant(11035), set = grant(15001);
+  play([legend](World& world) { world.playerOfDevice("one")->own("gear")["arms"][keyOf("g", legend)]["ls"] = 2; });
+  const std::vector<std::pair<std::string, std::string>> requests{
+      {"knightGearSave.php", fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5=0", knight, sword)},
+      {"knightGearMount.php", fmt::format("uniqId={}&slot_0={}", legend, kRuby)},
+      {"gearSkillsLock.php", fmt::format("uniqId={}&i=1&lockItermId={}", legend, kSeal)},
+      {"gearSkills.php", fmt::format("uniqId={}&stoneItermId={}", legend, kRunes)},
+      {"gearJewel.php", fmt::format("_ac=mosaic&gearId={}&itemId={}&slot=1", set, kJewel)},
+      {"gearJewel.php", fmt::format("_ac=drill&gearId={}&slot=3&gem=0", set)},
+      {"gearJewel.php", "_ac=combine&typeId=1&lv=1&num=1"},
+  };
+  forge(1);
+  for (const auto& [endpoint, fields] : requests) {
+    try {
+      call(endpoint, fields);
+      ADD_FAILURE() << endpoint << " " << fields << " was taken before its buildings stand";
+    } catch (const Refusal& refusal) {
+      EXPECT_EQ(refusal.code(), Refusal::Lacking) << endpoint << " " << fields << ": " << refusal.what();
+      EXPECT_TRUE(refusal.feedback().starts_with("1-")) << "a building is lacking: " << refusal.feedback();
+    }
+  }
+  EXPECT_EQ(integer(arm(sword), "status"), 0);
+  EXPECT_EQ(items(kRunes), 20);
+  EXPECT_EQ(items(kJewel), 20);
+  forge(10);
+  for (const auto& [endpoint, fields] : requests) {
+    try {
+      call(endpoint, fields);
+    } catch (const Refusal& refusal) {
+      ADD_FAILURE() << endpoint << " " << fields << " refused once the buildings stand: " << refusal.what();
+    }
+  }
+  EXPECT_EQ(integer(arm(sword), "knight"), knight);
+  EXPECT_LT(items(kRunes), 20);
+}
+
 TEST_F(Armoury, StrengtheningTakesTheOreAndAHammerWhateverTheRoll) {
   const Amount uid = grant(11002);
   EXPECT_TRUE(refused("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&fromLv=0&toLv=1", uid, kHammer)));
