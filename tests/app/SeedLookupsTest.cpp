@@ -5,7 +5,7 @@
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "engine/runtime/Scene.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/support/IdleGame.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -14,19 +14,9 @@ namespace {
 constexpr std::int64_t now = 1000;
 
 /// A game root that holds a seed and never starts signing in. The HUD picks its icons by these exact answers.
-class SeedLookups : public ScratchDevice {
+class SeedLookups : public IdleGame {
  protected:
-  SeedLookups() {
-    Node::create("GameMain").add<GameMain>().setEnabled(false);
-    GameMain::adjustUnixtime(now);
-  }
-
-  ~SeedLookups() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
-  }
+  SeedLookups() { GameMain::adjustUnixtime(now); }
 
   static GameMain& given(std::string_view seed) {
     GameMain& game = GameMain::instance();

@@ -5,25 +5,17 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/support/IdleGame.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 
-class StoreGame : public ScratchDevice {
+class StoreGame : public IdleGame {
  protected:
   StoreGame() {
     Datas::Instance().init();
     Datas::Instance().loadPreStr();
-    Node::create("GameMain").add<GameMain>().setEnabled(false);
     GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
-  }
-
-  ~StoreGame() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
   }
 };
 

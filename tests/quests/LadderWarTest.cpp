@@ -7,7 +7,7 @@
 #include "engine/runtime/Scene.h"
 #include "quests/LadderWar.h"
 #include "quests/LadderWarUIData.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/support/IdleGame.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -16,19 +16,9 @@ namespace {
 namespace Reward = Constant::LadderWarRewardStatus;
 
 /// A game root whose seed holds the ladder war's record, and a clock that the test sets.
-class LadderWarModel : public ScratchDevice {
+class LadderWarModel : public IdleGame {
  protected:
-  LadderWarModel() {
-    Node::create("GameMain").add<GameMain>().setEnabled(false);
-    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1]]})"));
-  }
-
-  ~LadderWarModel() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
-  }
+  LadderWarModel() { GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1]]})")); }
 
   static LadderWar& read(std::string_view record) {
     GameMain::getSeed().set("LadderWar", JSONParse::Parse(record));

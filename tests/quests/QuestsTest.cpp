@@ -7,7 +7,7 @@
 #include "economy/Resource.h"
 #include "engine/runtime/Scene.h"
 #include "quests/Quests.h"
-#include "tests/support/ScratchDevice.h"
+#include "tests/support/IdleGame.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -26,17 +26,8 @@ std::string objective(int type, int subject, int target, std::string_view more =
 }
 
 /// A game root with two cities, 7 the current one and 8 the second, that never signs in.
-class QuestModel : public ScratchDevice {
+class QuestModel : public IdleGame {
  protected:
-  QuestModel() { Node::create("GameMain").add<GameMain>().setEnabled(false); }
-
-  ~QuestModel() override {
-    RestartEventTrigger::OnRestart();
-    MenuMgr::free();
-    engine::scene::clear();
-    Datas::free();
-  }
-
   static Quests& given(std::string_view questTable, std::string_view seedParts) {
     if (!Datas::Instance().setData(questTable, true)) throw std::runtime_error("the quest table was not taken");
     GameMain::instance().adoptSeed(JSONParse::Parse(
