@@ -183,7 +183,7 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   might->txt = caption("MainChrome.MightInfo_Title") + std::to_string(info.child("might").toLong());
   level->txt = caption("MainChrome.LevelInfo_Title") + info.child("title").toText();
   allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + diplomacy;
-  if (title) title->txt = name;
+  if (title) title->txt = engine::Markup::escape(name);
   record->userName = name;
   record->allianceId = allianceId;
   raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", info.child("race").toInt());
