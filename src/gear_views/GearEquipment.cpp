@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kAtHome = 1;
 constexpr double kCantEquipSeconds = 1.5;
+constexpr float kDimmedArrow = 0.2f;
 
 GearMenu* gearMenu() { return dynamic_cast<GearMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
 
@@ -186,16 +187,12 @@ void GearEquipment::setTitleAndArrows(const Shared<Knight>& knight) {
     OnSetTitle(GeneralHelper::getKnightShowName(knight->Name(),
                                                 GameMain::instance().getCityOrderWithCityId(knight->CityID())));
   auto& data = GearData::Instance();
+  const bool previous = data.PreviousKnight() != nullptr, next = data.NextKnight() != nullptr;
   transition.MTouchDir(KnightTransition::TouchDir::all);
-  panel->SetArrowAlpha(1, 1);
-  if (!data.NextKnight()) {
-    transition.MTouchDir(KnightTransition::TouchDir::disableRight);
-    panel->SetArrowAlpha(1, 0.2f);
-  }
-  if (!data.PreviousKnight()) {
-    transition.MTouchDir(KnightTransition::TouchDir::disableLeft);
-    panel->SetArrowAlpha(0.2f, 1);
-  }
+  if (!next) transition.MTouchDir(KnightTransition::TouchDir::disableRight);
+  if (!previous) transition.MTouchDir(KnightTransition::TouchDir::disableLeft);
+  // Each arrow dims on its own, so that a lone knight shows both dim.
+  panel->SetArrowAlpha(previous ? 1 : kDimmedArrow, next ? 1 : kDimmedArrow);
 }
 
 void GearEquipment::Save(const Shared<Knight>& knight) {

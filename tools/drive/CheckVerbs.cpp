@@ -55,6 +55,29 @@ VG_VERB(ink,
   throw Failure(fmt::format("\"{}\" is written with a brightness of {:.2f}, not in {} ink", text, seen, step.word(1)));
 }
 
+VG_VERB(drawn,
+        "drawn NAME faint|solid: the picture of that name shows, and wherever it does it is drawn faint, at most "
+        "half opaque, as an arrow that leads nowhere; or solid, almost fully opaque") {
+  constexpr float kFaintAtMost = 0.5f, kSolidFrom = 0.9f;
+  const std::string& name = step.word(0);
+  const bool faint = step.word(1) == "faint";
+  if (!faint && step.word(1) != "solid") throw Failure("drawn faint or solid");
+  std::vector<float> seen;
+  const bool right = driver.runUntil(
+      [&] {
+        seen = pictureOpacities(name);
+        return !seen.empty() && std::all_of(seen.begin(), seen.end(), [&](float opacity) {
+          return faint ? opacity <= kFaintAtMost : opacity >= kSolidFrom;
+        });
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (seen.empty()) throw Failure(fmt::format("picture {} is not on screen", name));
+  std::string figures;
+  for (const float opacity : seen) figures += fmt::format(" {:.2f}", opacity);
+  throw Failure(fmt::format("picture {} is drawn with an opacity of{}, not {}", name, figures, step.word(1)));
+}
+
 VG_VERB(shot, "shot NAME: writes NAME.png") {
   const std::string& name = step.word(0);
   if (!driver.shotFolder().empty()) fmt::print("shot {}\n", driver.shoot(name).string());

@@ -31,6 +31,8 @@ engine::Vec2 toPixels(engine::Vec2 designPoint);
 std::vector<SeenText> visibleTexts(std::string_view part = {});
 /// Where a picture of this name shows, back to front.
 std::vector<engine::Rect> visiblePictures(std::string_view name);
+/// How opaque that picture is drawn wherever it shows, back to front: 1 is fully.
+std::vector<float> pictureOpacities(std::string_view name);
 
 /// The middles of the buttons and the like that no menu or shade covers.
 std::vector<engine::Vec2> visibleControls();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Screen.h"
@@ -114,16 +116,33 @@ std::vector<SeenText> visibleTexts(std::string_view part) {
   return seen;
 }
 
-std::vector<Rect> visiblePictures(std::string_view name) {
+namespace {
+
+/// Calls `seen` with each drawing of the picture that shows, and where it shows.
+void forEachShowing(std::string_view name, const std::function<void(const DrawList::PictureShape&, Rect)>& seen) {
   const Picture wanted = Picture::find(name);
-  std::vector<Rect> places;
   const auto& commands = DrawList::current().commands();
   for (std::size_t i = 0; wanted && i < commands.size(); ++i) {
     const auto* shape = std::get_if<DrawList::PictureShape>(&commands[i].shape);
     if (!shape || shape->picture.texture() != wanted.texture() || shape->picture.uv() != wanted.uv()) continue;
-    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) places.push_back(place);
+    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) seen(*shape, place);
   }
+}
+
+}  // namespace
+
+std::vector<Rect> visiblePictures(std::string_view name) {
+  std::vector<Rect> places;
+  forEachShowing(name, [&](const DrawList::PictureShape&, Rect place) { places.push_back(place); });
   return places;
+}
+
+std::vector<float> pictureOpacities(std::string_view name) {
+  std::vector<float> opacities;
+  forEachShowing(name, [&](const DrawList::PictureShape& shape, Rect) {
+    opacities.push_back(std::min(shape.paint.color.a, 1.f));
+  });
+  return opacities;
 }
 
 std::vector<Vec2> visibleControls() {
