@@ -10,6 +10,7 @@
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/SerializationUtils.h"
+#include "tests/mail/MailSession.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -43,12 +44,7 @@ std::vector<std::string> keysOf(const Hash& page) { return page ? page.keys() : 
 
 class MailCache : public ScratchDevice {
  protected:
-  MailCache() {
-    RestartEventTrigger::OnRestart();
-    Datas::Instance().setTvuid(1001);
-    Datas::Instance().setWorldid(7);
-  }
-  ~MailCache() override { RestartEventTrigger::OnRestart(); }
+  MailSession session;
 
   MessageDAO& ready() {
     MessageDAO::SetMessageReady();

@@ -3,13 +3,13 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
-#include "core/RestartEventTrigger.h"
 #include "engine/runtime/Templates.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/screens/ReportObj.h"
 #include "mail/screens/ReportRows.h"
 #include "mail/screens/ScoutReportObj.h"
+#include "tests/mail/MailSession.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/Label.h"
@@ -23,17 +23,12 @@ namespace {
 class ReportView : public Sandbox {
  protected:
   ReportView() {
-    RestartEventTrigger::OnRestart();
-    Datas::Instance().setTvuid(1001);
-    Datas::Instance().setWorldid(7);
     MessageDAO::SetMessageReady();
     Datas::Instance().setData(
         R"({"ok":true,"data":{"itemlist":{"i1":{"category":1},"i2":{"category":1},"i3":{"category":1},)"
         R"("i4":{"category":1}}}})",
         true);
   }
-  ~ReportView() override { RestartEventTrigger::OnRestart(); }
-
   /// Each report is stored under a higher id than the last, so that it heads the first page.
   ReportObj& show(const std::string& entry) {
     const Hash record = JSONParse::Parse(entry);
@@ -59,6 +54,7 @@ class ReportView : public Sandbox {
 
   static float bottom(const UIObject& widget) { return widget.rect.y + widget.rect.height; }
 
+  MailSession session;
   int lastId = 0;
 };
 
