@@ -2,7 +2,9 @@
 
 #include "core/JSONParse.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Templates.h"
 #include "minigames/cardflip/CardFlipGameController.h"
+#include "minigames/cardflip/screens/ItemFlipCard.h"
 
 namespace vellgard {
 namespace {
@@ -130,6 +132,24 @@ TEST_F(CardFlipRules, WithoutTurnsOnlyASecondCardMayBeTurned) {
   controller->ReqFlipCard(5);
   EXPECT_EQ(sent.size(), before);
   EXPECT_FALSE(controller->CanBuyTurn()) << "no purchase is allowed in this game";
+}
+
+TEST(CardFlipCards, ASymbolWithoutItsOwnIconShowsTheDefaultTintedByItsOrder) {
+  using Views::CardFlipGame::ItemFlipCard;
+  auto& card = *engine::templates::instantiate("Prefabs/Vista/CardFlipGame/FlipCard").get<ItemFlipCard>();
+  const engine::Color white = engine::Color::white(), second = ItemFlipCard::ColorOf(2);
+  ASSERT_NE(second, white);
+  struct Case {
+    int symbol, order;
+    bool ownIcon;
+    engine::Color tint;
+  };
+  for (const Case& each : {Case{987654, 2, false, second}, Case{987654, 6, false, white}, Case{6081, 2, true, white}}) {
+    card.InitFaceUped(-1, each.symbol, each.order, false);
+    EXPECT_EQ(card.symbolSp->pictureName() == "icon_default", !each.ownIcon) << each.symbol;
+    EXPECT_EQ(card.symbolSp->tint, each.tint) << each.symbol << " of order " << each.order;
+    EXPECT_EQ(card.bgTex->tint, ItemFlipCard::ColorOf(each.order));
+  }
 }
 
 }  // namespace

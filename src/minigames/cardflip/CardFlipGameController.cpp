@@ -288,7 +288,7 @@ bool CardFlipGameController::TryGetIconAtlas(std::string& atlas, int symbol) {
 
 std::string CardFlipGameController::SymbolIcon(int symbol) {
   std::string atlas;
-  return TryGetIconAtlas(atlas, symbol) ? atlas + "/i" + std::to_string(symbol) : "icon_default";
+  return TryGetIconAtlas(atlas, symbol) ? atlas + "/i" + std::to_string(symbol) : kDefaultIcon;
 }
 
 }  // namespace CardFlipGame

@@ -77,6 +77,7 @@ class CardFlipGameController : public Common::DebugAbleController, public IGameT
   static bool TryGetIconAtlas(std::string& atlas, int symbol);
   /// The icon of a symbol, from its atlas or the items' default.
   static std::string SymbolIcon(int symbol);
+  static constexpr const char* kDefaultIcon = "icon_default";
 
   const Model& model() const { return mModel; }
   int GAME_ID() const { return mModel.GAME_ID; }

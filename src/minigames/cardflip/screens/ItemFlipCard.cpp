@@ -54,9 +54,17 @@ void ItemFlipCard::InitFaceUped(int pos, int symbol, int showOrder, bool isMatch
   bgTex->tint = ColorOf(showOrder);
 }
 
+// A symbol without an icon of its own shows the items' default icon, tinted like its face so that two such symbols
+// still tell apart.
+void ItemFlipCard::ShowIcon(engine::PaneImage& sprite, int symbol, int order) {
+  const std::string icon = Controller::SymbolIcon(symbol);
+  sprite.setPicture(icon);
+  sprite.tint = icon == Controller::kDefaultIcon ? ColorOf(order) : engine::Color::white();
+}
+
 void ItemFlipCard::SetSymbol(int symbol) {
   mSymbol = symbol;
-  symbolSp->setPicture(Controller::SymbolIcon(symbol));
+  ShowIcon(*symbolSp, symbol, ShowOrder);
 }
 
 void ItemFlipCard::SetIsCovered(bool covered) {
@@ -147,7 +155,7 @@ VG_DESCRIBE(ItemMatchInfo) {
 void ItemMatchInfo::Init(int symbol, int order, int num, engine::Color numColor) {
   mSymbol = symbol;
   bgTex->tint = ItemFlipCard::ColorOf(order);
-  symbolSp->setPicture(Controller::SymbolIcon(symbol));
+  ItemFlipCard::ShowIcon(*symbolSp, symbol, order);
   SetNum(num);
   (void)numColor;
 }

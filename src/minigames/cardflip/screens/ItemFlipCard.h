@@ -45,6 +45,8 @@ class ItemFlipCard : public engine::Component {
 
   /// The tint of a symbol's order: one of six, and white from the sixth on.
   static engine::Color ColorOf(int order);
+  /// A symbol's icon on a sprite, as a card of that order shows it.
+  static void ShowIcon(engine::PaneImage& sprite, int symbol, int order);
 
  private:
   engine::Task DoPlayEvertAni(bool isUp);
