@@ -12,6 +12,7 @@ constexpr Time kDay = 86400;
 constexpr int kArrow = 7100;
 constexpr Amount kShotPrice = 1, kTenShotPrice = 9, kTenShots = 10;
 constexpr Time kFestivalLasts = 5 * kDay;
+constexpr int kHelpUnseen = 2;
 
 /// What the boxes hold, and how often: plain things in the basic game, dearer ones in the advanced.
 struct Prize {
@@ -46,6 +47,11 @@ Amount priceOf(Player& player, bool advanced) {
 /// While it runs, the advanced game is the shoot game.
 bool festival(Player& player) { return integer(player.own("gamble"), "festivalEnd") > player.now(); }
 
+/// The shoot game opens with its help until the ruler has taken a shot.
+void helpSeen(Player& player) {
+  if (integer(player.seed(), "hasAdvancedEventItemId") == kHelpUnseen) player.seed()["hasAdvancedEventItemId"] = 1;
+}
+
 Json settings(Call& call) {
   Player& player = call.player();
   Json prizes = Json::object();
@@ -73,7 +79,10 @@ Json pick(Call& call) {
   const bool shot = advanced && festival(player);
   const Amount price = shot ? 0 : priceOf(player, advanced);
   require(call.form.amount("advancedGambleAmount") == price, "that is not the price of this play");
-  if (shot) player.takeItems(kArrow, kShotPrice);
+  if (shot) {
+    player.takeItems(kArrow, kShotPrice);
+    helpSeen(player);
+  }
   if (price > 0) player.takeItems(kToken, price);  // refuses when too few are held
   if (!advanced && price == 0) {
     player.seed()["hasFreePlay"] = "false";
@@ -98,6 +107,7 @@ Json tenPick(Call& call) {
   Player& player = call.player();
   require(festival(player), "no festival of the bow is running", 3506);
   player.takeItems(kArrow, kTenShotPrice);
+  helpSeen(player);
   Json prizes = Json::object();
   for (Amount shot = 0; shot < kTenShots; ++shot) {
     const int prize = draw(player, kAdvanced);
@@ -118,6 +128,7 @@ const Feature gamble("gamble", [](Feature& feature) {
     player.seed()["hasFreePlay"] = "false";
     player.schedule(player.now() - player.now() % kDay + kDay, "freeGamble");
     player.seed()["hasAdvanced"] = player.byScenario(2, 2, 1);
+    player.seed()["hasAdvancedEventItemId"] = kHelpUnseen;
     player.addItems(kToken, player.byScenario(0, 3, 40));
     // The richest realms are in the middle of a festival of the bow.
     if (player.scenario() == Scenario::Empire) {

@@ -120,7 +120,6 @@ class ShootGameMenu : public engine::Component {
   std::int64_t endTime_shootGame = -1;
   int selectedChestId = -1, rewardItemId = -1, consumedTokens = 1;
   std::vector<int> multiRewardIDs;
-  bool started = false;
 };
 
 class ShootGameMenuPane : public Views::Common::VistaMenuPane {
