@@ -28,8 +28,15 @@ constexpr std::string_view kLanguageNames[] = {
 constexpr std::string_view kSimplifiedChinese = "zs";
 constexpr std::string_view kTraditionalChinese = "zt";
 
+/// None where the entry names no language: an id that is no number, or a name that the list lacks.
 std::optional<int> languageId(const Hash& record, std::string_view langKey) {
-  if (record["langId"]) return record["langId"].toInt();
+  if (const Hash given = record.child("langId")) {
+    try {
+      return Global::INT32(given);
+    } catch (const ConversionError&) {
+      return std::nullopt;
+    }
+  }
   for (int id = 0; id < std::ssize(kLanguageNames); ++id)
     if (Text::equalsIgnoreCase(kLanguageNames[id], langKey)) return id;
   return std::nullopt;

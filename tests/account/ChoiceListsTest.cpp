@@ -5,6 +5,8 @@
 #include "account/ChoiceRows.h"
 #include "account/CountryCode.h"
 #include "account/ZorvikPages.h"
+#include "core/JSONParse.h"
+#include "core/LocaleUtil.h"
 
 namespace vellgard {
 namespace {
@@ -42,6 +44,33 @@ TEST(CountryCodeTest, GroupsKeepTheOrderOfTheNames) {
   EXPECT_EQ(codeOf(codes[indexOf("BL:SAINT BARTH\u00C9LEMY") + 1])[0], 'C');
   for (const char* accented : {"CI:C\u00D4TE D'IVOIRE", "CW:CURA\u00C7AO", "RE:R\u00C9UNION"})
     EXPECT_LT(indexOf(accented), 249) << accented;
+}
+
+TEST(SysLangTest, ReadsAnEntryAndDropsOneThatNamesNoLanguage) {
+  const struct {
+    const char* entry;
+    bool enable;
+    int id;
+    const char* strKey;
+  } cases[] = {
+      {R"({"langKey":"english","fileName":"en"})", true, 10, "english"},
+      {R"({"langKey":"German","strKey":"Deutsch","disable":2})", true, 15, "Deutsch"},
+      {R"({"langKey":"French","disable":1})", false, 14, "French"},
+      {R"({"langKey":"Elvish"})", false, 0, "Elvish"},
+      {R"({"fileName":"xx"})", false, 0, ""},
+      {R"({"langId":41,"langKey":"Elvish"})", true, 41, "Elvish"},
+      {R"({"langId":"41"})", true, 41, ""},
+      // An id that is no number makes the entry useless, rather than the whole list unreadable.
+      {R"({"langId":"forty","langKey":"English"})", false, 0, "English"},
+      {R"({"langId":"4.5","langKey":"English"})", false, 0, "English"},
+  };
+  for (const auto& c : cases) {
+    SysLang language;
+    language.initWithHashObject(JSONParse::Parse(c.entry));
+    EXPECT_EQ(language.enable, c.enable) << c.entry;
+    EXPECT_EQ(language.id, c.id) << c.entry;
+    EXPECT_EQ(language.strKey, c.strKey) << c.entry;
+  }
 }
 
 TEST(CountryItemTest, CutsOnlyNamesLongerThanItsLimit) {
