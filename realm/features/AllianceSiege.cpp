@@ -305,7 +305,9 @@ void checkJoin(City city, const MarchOrder& order) {
           "the siege takes nobody now", kJoinClosed);
   require(integer(*siege, "siegeSlot") > 0, "the siege is full", kSiegeFull);
   require(order.knightId != 0, "a siege needs a knight");
-  require(!(*siege)["troops"].contains(troopKey(player.id(), order.knightId)), "that knight is in the siege already");
+  // One troop a member: the places are the alliance's, and a second knight would take another's.
+  for (const auto& [key, troop] : (*siege)["troops"].items())
+    require(integer(troop, "fromPlayerId") != player.id(), "the ruler has a troop in the siege already");
   Amount count = 0;
   for (const auto& [type, troops] : order.troops) count = checkedSum(count, troops);
   require(count <= kMostTroopsPerMarch, "too many troops for the war");

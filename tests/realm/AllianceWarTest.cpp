@@ -54,8 +54,8 @@ class War : public EstablishedRealm {
             {"tileId", tile}, {"xCoord", tile % 100}, {"yCoord", tile / 100}, {"tileType", 20}, {"tileLevel", 5}};
       }
       for (const auto& [key, knight] : bert.capital().seed("knights").items()) {
-        knight_ = static_cast<int>(integer(knight, "knightId"));
-        break;
+        (knight_ ? otherKnight_ : knight_) = static_cast<int>(integer(knight, "knightId"));
+        if (otherKnight_) break;
       }
     });
     ASSERT_EQ(refusal(postFrom("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))),
@@ -97,14 +97,14 @@ class War : public EstablishedRealm {
     return refusal(
         postFrom(device, "buildCastle.php", "cid=" + cityOf(device) + "&tid=" + std::to_string(tile) + "&cname=Keep"));
   }
-  std::string join(const Json& siegeRow) {
-    return refusal(
-        postFrom("bert", "march.php",
-                 fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("bert"),
-                             integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers, knight_)));
+  std::string join(const Json& siegeRow, int knight = 0) {
+    return refusal(postFrom("bert", "march.php",
+                            fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("bert"),
+                                        integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers,
+                                        knight ? knight : knight_)));
   }
 
-  int oak_ = 0, elm_ = 0, knight_ = 0;
+  int oak_ = 0, elm_ = 0, knight_ = 0, otherKnight_ = 0;
 };
 
 TEST_F(War, OnlyAChancellorBuildsOneCastleOnHisOwnWild) {
@@ -137,6 +137,8 @@ TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
   const Amount slots = integer(row, "siegeSlot");
   ASSERT_EQ(join(row), "ok");
   EXPECT_EQ(join(row), "9002") << "the same knight twice";
+  ASSERT_NE(otherKnight_, 0);
+  EXPECT_EQ(join(row, otherKnight_), "9002") << "a member takes one place, whichever knight leads";
   EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), slots - 1);
   EXPECT_EQ(siege("ann").at("detail").size(), 1U);
 
