@@ -36,6 +36,8 @@ void ItemSiegeTroopSlot::OnDataChanged() {
   if (!slot) return;
   indexLab->text = std::to_string(slot->index);
   mIsEmpty = !slot->troop;
+  // A free place's number is faded to half.
+  indexLab->tint.a = mIsEmpty ? 128 / 255.f : 1.f;
   // The filled look: the knight, his ruler and the troops.
   emptyGo->setActive(mIsEmpty);
   for (Node* part : {&playerNameLab->node(), &troopNumLab->node(), generalIcon ? &generalIcon->node() : nullptr})
