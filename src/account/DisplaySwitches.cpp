@@ -18,6 +18,22 @@ void GfxSwitch::SetPlayerPref(bool enabled) {
   Init();
 }
 
+VG_DESCRIBE(GfxSwitch) {}
+
+bool GfxSwitch::IsDisabled(const engine::Node& target) {
+  if (IsEnabled()) return false;
+  for (const engine::Node* node = &target; node; node = node->parent())
+    if (registry.contains(node)) return true;
+  return false;
+}
+
+void GfxSwitch::OnCreate() {
+  registry.insert(&node());
+  if (!IsEnabled()) node().setActive(false);
+}
+
+void GfxSwitch::OnDestroy() { registry.erase(&node()); }
+
 void DayNightSwitch::Init() {
   playerPrefSetted = prefs::has(kPreference);
   if (playerPrefSetted) enabledByPref = prefs::getInt(kPreference) == 1;
