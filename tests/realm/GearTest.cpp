@@ -236,6 +236,38 @@ TEST_F(Armoury, DressingStonesPolishAndJewelsWaitForTheirBuildings) {
   EXPECT_LT(items(kRunes), 20);
 }
 
+// The equip screen saves its knights on every close, so a save of exactly what a knight wears is taken before the
+// forge stands; any other set through the same request is a change, and waits for the forge.
+TEST_F(Armoury, OnlyASaveOfWhatAKnightWearsIsTakenBeforeTheForgeStands) {
+  const int knight = idleKnight();
+  const Amount sword = grant(11001), otherSword = grant(11002), ring = grant(15001);
+  const auto save = [&](int who, Amount p1, Amount p5) {
+    return fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5={}", who, p1, p5);
+  };
+  call("knightGearSave.php", save(knight, sword, 0));
+  int other = 0;
+  read([&](Player& player) {
+    for (const auto& [key, entry] : player.capital().seed("knights").items())
+      if (integer(entry, "knightStatus") == 1 && integer(entry, "isLock") == 0 && integer(entry, "knightId") != knight)
+        other = int(integer(entry, "knightId"));
+    return Amount(0);
+  });
+  ASSERT_NE(other, 0);
+  forge(1);
+
+  EXPECT_FALSE(refused("knightGearSave.php", save(knight, sword, 0)));
+  EXPECT_FALSE(refused("knightGearSave.php", save(other, 0, 0))) << "he wears nothing, and still does";
+  for (const auto& [who, p1, p5] : {std::tuple{knight, sword, ring},
+                                    {knight, Amount(0), Amount(0)},
+                                    {knight, otherSword, Amount(0)},
+                                    {other, sword, Amount(0)},
+                                    {other, Amount(0), ring}})
+    EXPECT_TRUE(refused("knightGearSave.php", save(who, p1, p5))) << who << " " << p1 << " " << p5;
+  EXPECT_EQ(integer(arm(sword), "knight"), knight);
+  EXPECT_EQ(integer(arm(sword), "status"), 1);
+  for (const Amount spare : {otherSword, ring}) EXPECT_EQ(integer(arm(spare), "status"), 0) << spare;
+}
+
 TEST_F(Armoury, StrengtheningTakesTheOreAndAHammerWhateverTheRoll) {
   const Amount uid = grant(11002);
   EXPECT_TRUE(refused("gear2Upgrade.php", fmt::format("enUniqId={}&itemId={}&fromLv=0&toLv=1", uid, kHammer)));
