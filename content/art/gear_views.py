@@ -3,34 +3,60 @@ five slots and the shapes that stand in them while they are empty, the lit slot,
 corners, the glow over the arm list, the category chooser's pictures, and the marks of the gear tip: arrows that
 compare, jewel sockets, the values' icons and the suit's two tiers."""
 from bake import svg, write_yaml
+from _rulers import both
 from shapes import circle, ellipse, glyph, gradient, group, path, polygon, rect, star_points
 
 FOLDER = "Textures/UI/gear"
 INK, GOLD, STEEL = "#3b2413", "#e7b448", "#9aa3ad"
 SLOTS = {1: "broadsword", 2: "cloak", 3: "gem-pendant", 4: "round-shield", 5: "ring"}
 
-# The figure: a knight in mail and tabard on a round stand, drawn from the stand up, lit from the upper left.
-figure = (
-    gradient("tabard", "#8f2d26", "#5e1b17") + gradient("mail", "#c9ced4", "#6e767f") +
-    ellipse(150, 418, 118, 20, "#2b1a10", opacity=.55) +
-    ellipse(150, 408, 104, 16, "url(#palette-stone)", stroke=INK, stroke_width=3) +
-    path("M118 300L108 398H140L148 310Z", "url(#mail)", stroke=INK, stroke_width=3) +
-    path("M182 300L192 398H160L152 310Z", "url(#mail)", stroke=INK, stroke_width=3) +
-    path("M102 392H142V406H96Z", "#3a2416", stroke=INK, stroke_width=3) +
-    path("M198 392H158V406H204Z", "#3a2416", stroke=INK, stroke_width=3) +
-    path("M96 150Q150 124 204 150L214 246Q206 300 150 318Q94 300 86 246Z", "url(#mail)", stroke=INK, stroke_width=4) +
-    path("M116 150H184L192 312Q150 330 108 312Z", "url(#tabard)", stroke=INK, stroke_width=3) +
-    path("M150 170V290M126 214H174", "none", stroke=GOLD, stroke_width=8) +
-    rect(104, 244, 92, 16, 4, "#4a2d14", stroke=INK, stroke_width=2) + rect(142, 242, 16, 20, 3, GOLD, stroke=INK) +
-    path("M96 154Q70 160 62 200L56 268Q66 276 76 270L88 206Z", "url(#mail)", stroke=INK, stroke_width=4) +
-    path("M204 154Q230 160 238 200L244 268Q234 276 224 270L212 206Z", "url(#mail)", stroke=INK, stroke_width=4) +
-    ellipse(150, 108, 34, 40, "#e2b894", stroke=INK, stroke_width=4) +
-    path("M114 104Q116 62 150 60Q184 62 186 104Q170 92 150 94Q130 92 114 104Z", "#5b3a22", stroke=INK,
-         stroke_width=3) +
-    circle(137, 110, 3.5, INK) + circle(163, 110, 3.5, INK) + path("M140 128Q150 134 160 128", stroke=INK,
-                                                                    stroke_width=3) +
-    path("M120 146Q150 160 180 146", "none", stroke="#6e767f", stroke_width=10)
-)
+# The figure: a knight in plate under a red tabard with a gilt griffin, on a two-tiered stone stand, in a warm light
+# from the upper left. He is drawn about x = 0, each side with its mirror image, from the stand up.
+STEEL = gradient("plate", "#eef1f4", "#a9b1ba", "#5d6670")
+SHADE = {"stroke": INK, "stroke_width": 3}
+light = ('<defs><radialGradient id="backlight" cx=".5" cy=".42" r=".5"><stop offset="0" stop-color="#fff6d8" '
+         'stop-opacity=".95"/><stop offset=".6" stop-color="#f6deaa" stop-opacity=".45"/><stop offset="1" '
+         'stop-color="#f6deaa" stop-opacity="0"/></radialGradient></defs>' + ellipse(0, 200, 150, 190, "url(#backlight)"))
+stand = (ellipse(0, 424, 124, 16, "#2b1a10", opacity=.45) +
+         ellipse(0, 414, 112, 18, "url(#palette-stone)", **SHADE) + ellipse(0, 408, 104, 13, "none", stroke=GOLD,
+                                                                             stroke_width=3) +
+         ellipse(0, 400, 88, 12, "url(#palette-stone)", **SHADE) + ellipse(-30, 397, 34, 4, "#ffffff", opacity=.35))
+leg = (path("M7 296H36L34 346H10Z", "url(#plate)", **SHADE) +
+       ellipse(22, 350, 15, 11, "url(#plate)", **SHADE) + circle(22, 350, 3, GOLD) +
+       path("M10 360H34L32 388H13Z", "url(#plate)", **SHADE) + path("M16 366V384", stroke="#ffffff", stroke_width=3,
+                                                                    opacity=.55) +
+       path("M8 386H34Q46 388 48 398H8Z", "url(#plate)", **SHADE))
+arm = (path("M54 176H80L82 232H58Z", "url(#plate)", **SHADE) +
+       ellipse(70, 238, 15, 11, "url(#plate)", **SHADE) +
+       path("M58 246H84L86 288H62Z", "url(#plate)", **SHADE) + path("M64 252V282", stroke="#ffffff",
+                                                                    stroke_width=3, opacity=.5) +
+       path("M60 288Q74 282 88 290L90 312Q76 322 62 312Z", "url(#plate)", **SHADE) +
+       path("M64 300H86M64 308H86", stroke=INK, stroke_width=1.5) +
+       # the pauldron in two lames
+       path("M34 138Q82 128 92 178Q76 188 54 180Q46 158 34 152Z", "url(#plate)", **SHADE) +
+       path("M52 172Q70 176 90 170", stroke=INK, stroke_width=2) + circle(60, 150, 3, GOLD))
+tasset = (path("M0 262H44L52 300Q26 308 0 306Z", "url(#plate)", **SHADE) +
+          path("M2 278H46M2 292H49", stroke=INK, stroke_width=1.6))
+head = (path("M-24 126Q0 140 24 126L30 150Q0 166-30 150Z", "url(#plate)", **SHADE) +
+        ellipse(0, 98, 27, 31, "#e6bf9c", **SHADE) +
+        path("M-18 114Q0 122 18 114Q14 132 0 134Q-14 132-18 114Z", "#6b4426", opacity=.85) +
+        circle(-10, 96, 3.5, INK) + circle(10, 96, 3.5, INK) + path("M-15 86L-5 88M15 86L5 88", stroke=INK,
+                                                                   stroke_width=2.5) +
+        path("M-6 118Q0 121 6 118", stroke=INK, stroke_width=2.2) +
+        # an open helm with a nasal and a gilt ridge, and a red plume
+        path("M-36 108Q-40 42 0 36Q40 42 36 108L28 112Q28 72 0 68Q-28 72-28 112Z", "url(#plate)", **SHADE) +
+        path("M-4 66H4V100L0 104L-4 100Z", "url(#plate)", stroke=INK, stroke_width=2) +
+        path("M0 36V68", stroke=GOLD, stroke_width=5) + path("M-22 52Q-10 44 0 44", stroke="#ffffff", stroke_width=3,
+                                                              opacity=.6) +
+        path("M0 38Q-6 14 18 4Q10 20 26 22Q8 26 6 40Z", "url(#palette-red)", stroke=INK, stroke_width=2))
+torso = (path("M-58 148Q0 124 58 148L62 232Q58 268 0 274Q-58 268-62 232Z", "url(#plate)", **SHADE) +
+         gradient("tabard", "#b23a30", "#8f2d26", "#561915") +
+         path("M-40 150Q0 140 40 150L48 298Q0 316-48 298Z", "url(#tabard)", **SHADE) +
+         path("M-34 156Q0 148 34 156M-42 292Q0 308 42 292", stroke=GOLD, stroke_width=4) +
+         glyph("griffin-symbol", 0, 196, 58, GOLD) +
+         rect(-48, 236, 96, 14, 4, "#4a2d14", stroke=INK, stroke_width=2) + rect(-9, 233, 18, 20, 3, GOLD,
+                                                                                 stroke=INK, stroke_width=2))
+figure = (STEEL + group(light, stand, both(leg), both(tasset), torso, both(arm), head, transform="translate(150 0)"))
 svg(f"{FOLDER}/body", 300, 440, figure, sheet="gear_knight")
 
 # The gauntlet that closes over the grip of a worn sword.
