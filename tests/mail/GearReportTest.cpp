@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
 #include "core/JSONParse.h"
 #include "mail/GearReport.h"
+#include "mail/Message.h"
 #include "mail/screens/GearReportPopMenu.h"
 #include "mail/screens/ReportKnightRows.h"
+#include "tests/mail/MailSession.h"
 #include "tests/support/Sandbox.h"
+#include "ui/widgets/Label.h"
 
 namespace vellgard {
 namespace {
@@ -168,6 +173,50 @@ TEST_F(GearReportPages, TheEnemyColumnLinesUpAcrossThePagesAndTheKnightsShowTheB
   }
   EXPECT_TRUE(buffs.myInfo->isWarReport);
   EXPECT_TRUE(buffs.enemyInfo->isWarReport);
+}
+
+// The buffs of a report read in the reader's own column the side he fought on; one who took no part, as in a report
+// of his alliance, reads the side of his alliance as his own. A header without the figures leaves the lines alone.
+TEST_F(GearReportPages, TheBuffPageReadsTheReadersOwnSideFirst) {
+  MailSession session;
+  auto& buffs = *page<KnightBuffPage>("Prefabs/mail/gear/KnightBuffPage").knightBuffSubObj;
+  // Ruler 1002 defends for alliance 40 against ruler 1003 of alliance 50.
+  const auto header = [](std::string_view box) {
+    return Message::getInstance()._InitMarchReportInternal(JSONParse::Parse(fmt::format(
+        R"({{"marchReportId": 9, "marchType": 4, "side0PlayerId": 1002, "side1PlayerId": 1003,
+            "side0AllianceId": 40, "side1AllianceId": 50, "boxContent": {{{}}}}})",
+        box)));
+  };
+  const Hash full = header(R"("s0atkUserBoost": 0.1, "s0deatkUserBoost": 0.01, "s0atkCityBoost": 0,
+                              "s1atkUserBoost": 0.2, "s1deatkUserBoost": 0.02, "s1atkTechBoost": 0.125)");
+  const struct {
+    int reader, alliance;
+    const char *own, *theirs;
+  } cases[] = {
+      {1002, 50, "10.00 %", "20.00 %"},  // the defender, whatever his alliance now
+      {1003, 40, "20.00 %", "10.00 %"},  // the attacker
+      {1001, 40, "10.00 %", "20.00 %"},  // a member of the defender's alliance
+      {1001, 50, "20.00 %", "10.00 %"},  // a member of the attacker's alliance
+  };
+  for (const auto& c : cases) {
+    Datas::Instance().setTvuid(c.reader);
+    Alliance::getInstance().SetMyAlliance(c.alliance, "", 6);
+    buffs.setData(Hash{{"header", full}}.toValue());
+    EXPECT_EQ(buffs.mybuffItems[0]->BuffAtkNum->txt, c.own) << c.reader << " of " << c.alliance;
+    EXPECT_EQ(buffs.enemybuffItems[0]->BuffAtkNum->txt, c.theirs) << c.reader << " of " << c.alliance;
+  }
+  // The last reader's side is the attacker's: the debuffs come with his battle line, and a figure that the header
+  // lacks reads as none.
+  EXPECT_EQ(buffs.mybuffItems[0]->DeBuffAtkNum->txt, "2.00 %");
+  EXPECT_EQ(buffs.enemybuffItems[0]->DeBuffAtkNum->txt, "1.00 %");
+  EXPECT_EQ(buffs.mybuffItems[1]->BuffAtkNum->txt, "12.50 %");
+  EXPECT_EQ(buffs.enemybuffItems[1]->BuffAtkNum->txt, "0.00 %");
+
+  Datas::Instance().setTvuid(1002);
+  buffs.setData(Hash{{"header", header(R"("s0atkUserBoost": 0.3, "s0atkCityBoost": 0)")}}.toValue());
+  EXPECT_EQ(buffs.mybuffItems[0]->BuffAtkNum->txt, "20.00 %") << "a header without the attacker's figures";
+  buffs.setData(Value(7));
+  EXPECT_EQ(buffs.mybuffItems[0]->BuffAtkNum->txt, "20.00 %") << "no table at all";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "mail/GearReport.h"
 #include "mail/screens/ReportObj.h"
 #include "net/http/LoomNet.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
@@ -210,15 +211,22 @@ std::string ReportObj::timeFormat(std::int64_t seconds) {
 void ReportObj::IsBattle() {
   const std::string content =
       Text::replaceAll(T("BattleFunc.ConfirmMessage"), "{0}", timeFormat(seed.child("interval").toLong()));
-  MenuMgr::Instance().PushConfirmDialog(
-      content, "", guard([this] {
-        pressBattleBtn = true;
-        LoomNet::reqSendReportID(reportID, [](const Hash& answer) {
-          if (!answer.child("ok").toBool())
-            ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + answer.child("error_code").toText()));
-        });
-      }),
-      nullptr, true);
+  auto& menus = MenuMgr::Instance();
+  if (const auto dialog = menus.getConfirmDialog()) {
+    dialog->setLayout(600, 380);
+    dialog->setTitleY(60);
+    dialog->setContentRect(70, 140, 0, 100);
+    dialog->setDefaultButtonText();
+  }
+  menus.PushConfirmDialog(content, "", guard([this] {
+                            pressBattleBtn = true;
+                            LoomNet::reqSendReportID(reportID, [](const Hash& answer) {
+                              if (!answer.child("ok").toBool())
+                                ErrorMgr::instance().PushError(
+                                    "", Datas::getArString("Error.err_" + answer.child("error_code").toText()));
+                            });
+                          }),
+                          nullptr, true);
 }
 
 }  // namespace vellgard
