@@ -103,8 +103,9 @@ STEPS = {
     1003: waiting("FTE.NPC_SpeedUp_Wait") | {"nextStep": 1099, "time2Next": 3},
     # The level-up stands open by now: the panel keeps above its Claim button.
     1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", top=True, nextStep=1101, **track(1099, 1)),
-    # Below the level that the player has reached, until the panel slides away from the Claim button.
-    1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, top=False, **track(1101, 1)),
+    # Below the level that the player has reached and its Claim button, in a lower panel than the others, until it
+    # slides away and the button lights up.
+    1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, frame={"bgy": 668, "bgh": 284}, **track(1101, 1)),
     # Over the OK button, which the step presses itself; the rewards above it scroll.
     1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", nextStep=1201, **track(1102, 1)),
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),

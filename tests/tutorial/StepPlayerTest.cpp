@@ -1,5 +1,7 @@
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "core/JSONParse.h"
+#include "engine/content/Resources.h"
 #include "engine/device/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "tests/support/WidgetStage.h"
@@ -122,6 +124,27 @@ TEST_F(StepPlayer, ACardsSkipIsForThoseWhoHaveSeenTheTutorial) {
   pass(2);
   EXPECT_EQ(heard("skip_to_end"), 1);
   EXPECT_EQ(heard("next"), 0);
+}
+
+// The level-up stands open while the keeper speaks of it: his panel keeps below its Claim button, on every screen.
+TEST(FirstTimeSteps, TheLevelUpPanelLeavesTheClaimButtonWhole) {
+  for (const char* script : {"Data/fteSteps", "Data/fteSteps_iphoneX"}) {
+    const Hash step = JSONParse::Parse(engine::resources::read(script).value()).child("step1101");
+    std::optional<float> panelTop, buttonBottom;
+    for (const Hash& element : step.child("uiElements").items()) {
+      const std::string type = element.child("type").toText();
+      // Placed by its top, or by its foot and its height, which is 310 unless given.
+      const float height = element.child("bgh") ? Global::FLOAT(element.child("bgh")) : 310;
+      if (type == "npcview")
+        panelTop =
+            element.child("bgby") ? Global::FLOAT(element.child("bgby")) - height : Global::FLOAT(element.child("bgy"));
+      if (type == "button")
+        buttonBottom =
+            Global::FLOAT(element.child("rect").child("y")) + Global::FLOAT(element.child("rect").child("height"));
+    }
+    ASSERT_TRUE(panelTop && buttonBottom) << script;
+    EXPECT_GE(*panelTop, *buttonBottom) << script;
+  }
 }
 
 }  // namespace
