@@ -24,7 +24,9 @@ TEST(CardFlipAnswers, GameInfoReadsSymbolsInNumericOrderAndCountsPurchasesMade) 
   EXPECT_EQ(init->boughtTurnTime, 2);
   EXPECT_EQ(init->firstFlipPos, 4);
   EXPECT_FALSE(Data::ParseGameInit(JSONParse::Parse(R"({"ok":false})")));
-  EXPECT_FALSE(Data::ParseGameInit(JSONParse::Parse(R"({"ok":true,"matchedSym":{"x":1}})"))) << "a key no number";
+  EXPECT_THROW(Data::ParseGameInit(JSONParse::Parse(R"({"ok":true,"matchedSym":{"x":1}})")), std::invalid_argument);
+  EXPECT_THROW(Data::ParseClaim(JSONParse::Parse(R"({"ok":true,"unflipCards":{"3":6081,"4b":6082}})")),
+               std::invalid_argument);
 }
 
 TEST(CardFlipAnswers, FlipClaimAndPurchase) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "app/Datas.h"
-#include "engine/runtime/Log.h"
 #include "items/MyItems.h"
 #include "net/http/ActionForm.h"
 #include "ui/menus/ErrorMgr.h"
@@ -22,17 +24,15 @@ std::optional<std::int32_t> decimal(const std::string& text) {
   return value;
 }
 
-/// Every key of the object as a number, followed by the value under it; keys in the table's order, or sorted.
-std::optional<PairList> pairsOf(const Hash& object, bool sorted) {
+/// Every key of the object as a number, followed by the value under it; keys in the table's order, or sorted. A key
+/// that is no number fails the whole answer, which the request layer then reports.
+PairList pairsOf(const Hash& object, bool sorted) {
   PairList pairs;
   if (!object) return pairs;
   std::vector<std::pair<std::int32_t, std::string>> keys;
   for (const std::string& key : object.keys()) {
     const auto number = decimal(key);
-    if (!number) {
-      engine::log::warning("card game: \"{}\" is no position or symbol", key);
-      return std::nullopt;
-    }
+    if (!number) throw std::invalid_argument(fmt::format("card game: \"{}\" is no position or symbol", key));
     keys.emplace_back(*number, key);
   }
   if (sorted) std::ranges::stable_sort(keys, {}, &std::pair<std::int32_t, std::string>::first);
@@ -66,14 +66,10 @@ std::optional<Data::CardGameInit> Data::ParseGameInit(const Hash& answer) {
   init.leftFreeTurn = answer.child("leftFreeTurn").toInt();
   init.turnResumeTime = answer.child("turnResumeTime").toLong();
   init.isInGame = answer.child("isInGame").toBool();
-  auto unmatched = pairsOf(answer.child("lastGameUnMatch"), false);
-  auto matched = pairsOf(answer.child("matchedSym"), false);
-  auto totals = pairsOf(answer.child("totalSymNum"), false);
-  auto symbols = pairsOf(answer.child("itemIdList"), true);
-  if (!unmatched || !matched || !totals || !symbols) return std::nullopt;
-  init.lastGameUnMatch = std::move(*unmatched);
-  init.matchedCards = std::move(*matched);
-  init.totalMatchNum = std::move(*totals);
+  init.lastGameUnMatch = pairsOf(answer.child("lastGameUnMatch"), false);
+  init.matchedCards = pairsOf(answer.child("matchedSym"), false);
+  init.totalMatchNum = pairsOf(answer.child("totalSymNum"), false);
+  const PairList symbols = pairsOf(answer.child("itemIdList"), true);
   init.firstFlipPos = answer.child("firstFlipPos").toInt();
   init.firstFlipSym = answer.child("firstSymbol").toInt();
   init.gameId = answer.child("gameId").toInt();
@@ -86,7 +82,7 @@ std::optional<Data::CardGameInit> Data::ParseGameInit(const Hash& answer) {
   init.heroType = answer.child("hero").toInt();
   init.gameTitleKey = answer.child("titleKey").toText();
   init.gameDescKey = answer.child("descKey").toText();
-  for (std::size_t i = 1; i < symbols->size(); i += 2) init.allSymbols.push_back((*symbols)[i]);
+  for (std::size_t i = 1; i < symbols.size(); i += 2) init.allSymbols.push_back(symbols[i]);
   init.boughtTurnTime = init.buyTurnTimeLimit - answer.child("leftBuyTurnTime").toInt();
   return init;
 }
@@ -120,11 +116,8 @@ std::optional<Data::BuyTurnNumRet> Data::ParseBuyTurns(const Hash& answer) {
 
 std::optional<Data::ClaimSymbolsRet> Data::ParseClaim(const Hash& answer) {
   if (!ok(answer)) return std::nullopt;
-  auto granted = pairsOf(answer.child("symbolNum"), false);
-  auto totals = pairsOf(answer.child("totalSymbolNum"), false);
-  auto hidden = pairsOf(answer.child("unflipCards"), true);
-  if (!granted || !totals || !hidden) return std::nullopt;
-  return ClaimSymbolsRet{std::move(*granted), std::move(*totals), std::move(*hidden)};
+  return ClaimSymbolsRet{pairsOf(answer.child("symbolNum"), false), pairsOf(answer.child("totalSymbolNum"), false),
+                         pairsOf(answer.child("unflipCards"), true)};
 }
 
 }  // namespace vellgard::DataClasses::CardFlipGame

@@ -93,7 +93,8 @@ class CardFlipGameDataClass {
     std::int32_t symbol = 0, symOrder = 0, ownNum = 0;
   };
 
-  // Readers of the answers. An empty result means a refused answer or a key that is no number: no callback runs.
+  // Readers of the answers. An empty result means a refused answer: no callback runs. A key that should be a number
+  // and is not throws `std::invalid_argument`, for the request layer to report.
   static std::optional<CardGameInit> ParseGameInit(const Hash& answer);
   static CardFlipRet ParseFlip(const Hash& answer);
   static std::optional<BuyTurnNumRet> ParseBuyTurns(const Hash& answer);
