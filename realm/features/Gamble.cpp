@@ -77,8 +77,10 @@ Json pick(Call& call) {
     require(integer(player.seed(), "hasAdvanced") != 0, "the advanced game is closed");
   }
   const bool shot = advanced && festival(player);
-  const Amount price = shot ? 0 : priceOf(player, advanced);
-  require(call.form.amount("advancedGambleAmount") == price, "that is not the price of this play");
+  const Amount price = shot ? 0 : priceOf(player, advanced), asked = call.form.amount("advancedGambleAmount");
+  // No advanced play of the boxes is free: an advanced play for nothing is a shot, taken after the festival ended.
+  require(shot || !advanced || asked != 0, "the festival of the bow is over", 3506);
+  require(asked == price, "that is not the price of this play");
   if (shot) {
     player.takeItems(kArrow, kShotPrice);
     helpSeen(player);
