@@ -3,9 +3,12 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "core/Text.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/Markup.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
+#include "mail/screens/NewDetailObj.h"
 #include "mail/screens/ReportObj.h"
 #include "mail/screens/ReportRows.h"
 #include "mail/screens/ScoutReportObj.h"
@@ -171,12 +174,14 @@ TEST_F(ReportView, ARallyMembersRowCountsTheUnitsThatFoughtAndLocatesOnlyANamedM
        false},
       {R"({"displayName":"","side1XCoord":12,"side1YCoord":34,"winner":1})", "(" + enemy + ")", "0", "0", winner,
        false},
+      // A name is shown as its ruler wrote it, tags and all.
+      {R"({"displayName":"<color=#E80000>Ann"})", "(<color=#E80000>Ann)", "0", "0", "", false},
   };
   for (const Case& c : cases) {
     ReportTroopDetailItem& row = engine::clone(*view.ReportTroopScrollItem);
     row.Init();
     row.SetRowData("a0", JSONParse::Parse(c.member));
-    EXPECT_EQ(row.ReportAttackerDes->txt, c.description) << c.member;
+    EXPECT_EQ(engine::Markup::parse(row.ReportAttackerDes->txt).text, c.description) << c.member;
     EXPECT_EQ(row.ReportAttackerFought->txt, fought + ": " + c.fought) << c.member;
     EXPECT_EQ(row.ReportAttackerSurvive->txt, " / " + c.survived) << c.member;
     EXPECT_EQ(row.ReportWin->txt, c.win) << c.member;
@@ -188,6 +193,28 @@ TEST_F(ReportView, ARallyMembersRowCountsTheUnitsThatFoughtAndLocatesOnlyANamedM
     EXPECT_FLOAT_EQ(row.ReportWin->rect.x, last.rect.x + last.rect.width) << c.member;
     if (c.located) EXPECT_EQ(row.attackerLocationBtn->txt, " (12,34)");
     UIObject::TryDestroy(&row);
+  }
+}
+
+// The head of a rally member's rows in the battle's detail names him with his place, and marks only the winner of the
+// whole fight; a member without a name is the enemy.
+TEST_F(ReportView, ARallyMembersHeadNamesHimAndMarksOnlyTheOneWinner) {
+  NewDetailObj& detail = engine::templates::instantiate<NewDetailObj>("Prefabs/mail/NewDetailObj");
+  ASSERT_TRUE(detail.clone_troopAttackerHeader);
+  const std::string winner = " - " + Datas::getArString("Common.Winner") + "\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {R"({"displayName":"Ann","side1XCoord":12,"side1YCoord":34,"winner":1})", "(Ann) - (12,34)" + winner},
+      {R"({"displayName":"Ann","winner":2})", "(Ann)\n"},
+      {R"({"side1XCoord":12,"side1YCoord":34,"winner":1})", "(" + Datas::getArString("Common.Enemy") + ")" + winner},
+      {R"({"displayName":"[b]Ann"})", "([b]Ann)\n"},
+  };
+  for (const auto& [member, title] : cases) {
+    ReportTroopItemHeader& head = engine::clone(*detail.clone_troopAttackerHeader);
+    head.Init();
+    head.SetRowData(JSONParse::Parse(member));
+    EXPECT_EQ(engine::Markup::parse(head.attackTitle->txt).text, title) << member;
+    EXPECT_EQ(head.attackerHeader->txt, Text::upper(Datas::getArString("Common.Attackers")));
+    UIObject::TryDestroy(&head);
   }
 }
 

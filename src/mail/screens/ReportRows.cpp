@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "items/ItemPic.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
@@ -29,7 +30,8 @@ void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value
   mData = {key, value};
   ReportAttacker->txt = Datas::getArString("Common.Attackers");
   attackerLocationBtn->SetVisible(false);
-  const std::string name = value.child("displayName").toText();
+  // A ruler's name is shown as he wrote it; tags in it change no colour.
+  const std::string name = engine::Markup::escape(value.child("displayName").toText());
   std::string description;
   if (!name.empty()) {
     description = "(" + name + ")";
@@ -118,7 +120,7 @@ void ReportTroopItemHeader::Init() {
 void ReportTroopItemHeader::SetRowData(const Hash& data) {
   mData = data;
   attackerHeader->txt = Text::upper(Datas::getArString("Common.Attackers"));
-  const std::string name = data.child("displayName").toText();
+  const std::string name = engine::Markup::escape(data.child("displayName").toText());
   std::string title = "(" + (name.empty() ? Datas::getArString("Common.Enemy") : name) + ")";
   if (!name.empty() && data.child("side1XCoord").hasValue())
     title += " - (" + data.child("side1XCoord").toText() + "," + data.child("side1YCoord").toText() + ")";
