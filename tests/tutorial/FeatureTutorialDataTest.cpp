@@ -111,12 +111,17 @@ TEST_F(FeatureTutorialData, AMadeUpKnightHasTheExperienceOfHisLevel) {
 
 TEST_F(FeatureTutorialData, ConditionKindsAreFoundInsideTheirKeys) {
   const auto conditions = NewFteConditions::BuildFromJson(
-      json(R"({"PrevFteId": 3, "OpenMenu2": "ArmMenu", "ClickCityBuilding": {"BuildingId": 7}, "Weather": 1})"));
-  ASSERT_EQ(conditions->AndConditions().size(), 4u);
+      json(R"({"PrevFteId": 3, "OpenMenu2": "ArmMenu", "ClickCityBuilding": {"BuildingId": 7}, "Weather": 1,
+               "KnightAtHome": "GeneralMenu.knights.arrayItem1"})"));
+  ASSERT_EQ(conditions->AndConditions().size(), 5u);
   EXPECT_EQ(dynamic_cast<NewFteConditionPrevFteId*>(conditions->AndConditions()[0].get())->prevFteId, 3);
   EXPECT_EQ(dynamic_cast<NewFteConditionMenu*>(conditions->AndConditions()[1].get())->menuName, "ArmMenu");
   EXPECT_TRUE(dynamic_cast<NewFteConditionBuilding*>(conditions->AndConditions()[2].get()));
   EXPECT_FALSE(conditions->AndConditions()[3]);
+  auto* atHome = dynamic_cast<NewFteConditionKnightAtHome*>(conditions->AndConditions()[4].get());
+  ASSERT_TRUE(atHome);
+  EXPECT_EQ(atHome->jsonValue, "GeneralMenu.knights.arrayItem1");
+  EXPECT_FALSE(atHome->IsMeetCondition());  // no knights' hall on screen
   EXPECT_TRUE(NewFteConditions::BuildFromJson(json("{}"))->AndConditions().empty());
   EXPECT_FALSE(NewFteConditions::BuildFromJson(std::string("3")));
 }

@@ -16,11 +16,12 @@
 #include "core/Util.h"
 #include "gear/GearSysController.h"
 #include "gear/screens/ArmMenu.h"
-#include "knights/General.h"
+#include "knights/GeneralInfoVO.h"
 #include "tutorial/feature/NewFteConstants.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 
@@ -45,19 +46,13 @@ using ConditionOpenVistaMenuFactory = ConditionFactory<NewFteConditionVistaMenu>
 using ConditionTabIndexFactory = ConditionFactory<NewFteConditionTabIndex>;
 using ConditionClickWorldFactory = ConditionFactory<NewFteConditionClickWorldMap>;
 using ConditionClickCityFactory = ConditionFactory<NewFteConditionClickCity>;
+using ConditionKnightAtHomeFactory = ConditionFactory<NewFteConditionKnightAtHome>;
 
 bool met(const std::shared_ptr<NewFteCondition>& condition) { return condition && condition->IsMeetCondition(); }
 
 bool menusExist() { return MenuMgr::exists(); }
 
 GearSysController* gearSystem() { return ServiceLocator::GetGearSysController(); }
-
-/// Whether the knight of the knights tab's second row, the one its tutorial points at, is out of the city.
-bool taughtKnightAway() {
-  if (!ServiceLocator::GetGeneral()) return false;
-  const auto knights = General::instance().knights();
-  return knights.size() > 1 && knights[1] && knights[1]->status != Constant::GeneralStatus::IDLE;
-}
 
 }  // namespace
 
@@ -125,9 +120,6 @@ bool NewFteConditionTabIndex::IsMeetCondition() {
   if (menu->GetMenuName() == "GeneralMenu" && tabIndex == 1 &&
       !(gear && gear->IsOpenGearSys() && gear->IsGearSysUnlocked()))
     return false;
-  // The knights tab teaches on the knight of its second row: while he is out of the city his slots refuse every
-  // touch, so the tab's tutorial waits for him to come home rather than hold the screen on a refusal.
-  if (menu->GetMenuName() == "GeneralMenu" && tabIndex == 2 && taughtKnightAway()) return false;
   if (!dynamic_cast<ArmMenu*>(menu)) {
     if (menu->node().name == "WatchTowerMenu") menu->SendMenuMessage("ClearResultList");
     return toolbar->selectedIndex() == tabIndex;
@@ -161,6 +153,22 @@ NewFteConditionClickCity::NewFteConditionClickCity(const Hash& data) : citySeque
 
 bool NewFteConditionClickCity::IsMeetCondition() {
   return GameMain::exists() && GameMain::instance().getCurCityOrder() == citySequence;
+}
+
+NewFteConditionKnightAtHome::NewFteConditionKnightAtHome(const Hash& data) : jsonValue(Global::GetString(data)) {}
+
+// The row's knight is read from the list's data, not from its row widgets: a list whose row a path reaches is held
+// still for the tutorial, and a row may not be laid out yet when the tab has just been chosen.
+bool NewFteConditionKnightAtHome::IsMeetCondition() {
+  const auto cut = jsonValue.rfind('.');
+  if (cut == std::string::npos || !menusExist()) return false;
+  const std::string listPath = jsonValue.substr(0, cut);
+  if (UtilityTools::GetMenuObject(listPath.substr(0, listPath.find('.'))).isNull()) return false;
+  const auto list = NewFteMgr::GetMenuMemberObject(listPath).as<ScrollList>();
+  const int row = UtilityTools::GetNumberInt(jsonValue.substr(cut + 1));
+  if (!list || row < 0 || row >= list->GetDataLength()) return false;
+  const auto knight = list->GetDataItem(row).as<Shared<GeneralInfoVO>>();
+  return knight && knight->status == Constant::GeneralStatus::IDLE;
 }
 
 std::shared_ptr<NewFteConditions> NewFteConditions::BuildFromJson(const std::string& text) {
@@ -200,6 +208,7 @@ void NewFteCondtFactoryMgr::RegisterAllFactories() {
   RegisterFactory(Kind::TabControlIndex, std::make_shared<ConditionTabIndexFactory>());
   RegisterFactory(Kind::ClickWorldMap, std::make_shared<ConditionClickWorldFactory>());
   RegisterFactory(Kind::ClickCity, std::make_shared<ConditionClickCityFactory>());
+  RegisterFactory(Kind::KnightAtHome, std::make_shared<ConditionKnightAtHomeFactory>());
 }
 
 void NewFteCondtFactoryMgr::RegisterFactory(const std::string& type, std::shared_ptr<IConditionBaseFactory> factory) {

@@ -78,6 +78,15 @@ class NewFteConditionClickCity : public NewFteCondition {
   int citySequence = 0;
 };
 
+/// A knight of a list on screen is in the city, where his screens take touches: the value is the member path of his
+/// row, such as "GeneralMenu.knights.arrayItem1", which a tutorial's steps trace too.
+class NewFteConditionKnightAtHome : public NewFteCondition {
+ public:
+  explicit NewFteConditionKnightAtHome(const Hash& data);
+  bool IsMeetCondition() override;
+  std::string jsonValue;
+};
+
 /// Always met; no key makes one.
 class NewFteConditionPlayer : public NewFteCondition {
  public:

@@ -86,6 +86,7 @@ struct NewFteConstants {
     static constexpr const char* TabControlIndex = "TabControlIndex";
     static constexpr const char* ClickWorldMap = "ClickWorldMap";
     static constexpr const char* ClickCity = "ClickCity";
+    static constexpr const char* KnightAtHome = "KnightAtHome";
   };
 
   struct FteActionOp {
