@@ -9,6 +9,7 @@
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "core/constants/World.h"
+#include "engine/panes/PaneScrollView.h"
 #include "engine/runtime/Templates.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "troops/screens/UnitIcon.h"
@@ -106,6 +107,12 @@ void ComingAttackDetailPane::Init(const AlliWarDataClass::CommingAttackData& dat
   alliCastleLevContentLab->text = std::to_string(data.fromAlliCastleLev);
   InitResearch(data.research);
   InitTroop(data.troops);
+  // Another march is read from its top.
+  for (Node* at = node().parent(); at; at = at->parent())
+    if (auto* scroll = at->get<engine::PaneScrollView>()) {
+      scroll->resetPosition();
+      break;
+    }
 }
 
 // An attack may be hours away: the countdown reads in hours as well.
@@ -158,14 +165,22 @@ void ComingAttackDetailPane::ResetContentTable() {
   ResizeCollider();
 }
 
+// The touch area is the paper, which reaches from its top to below the lowest widget and never shrinks under the
+// template's height. It is measured without itself, so that a smaller march after a larger one shrinks it again; it
+// also gives the scroll view around the pane the extent to drag over.
 void ComingAttackDetailPane::ResizeCollider() {
   if (!mCollider) return;
+  if (!mColliderHeight) mColliderHeight = mCollider->size.y;
+  Node& area = mCollider->node();
+  area.setActive(false);
   const auto bounds = engine::PaneWidget::boundsOf(node(), node());
-  const float height = bounds ? bounds->size().y : 0.f;
-  Vec3 centre = mCollider->node().localPosition();
+  area.setActive(true);
+  Vec3 centre = area.localPosition();
+  const float top = centre.y + mCollider->size.y / 2;
+  const float height = std::max(*mColliderHeight, bounds ? top - bounds->min.y + kColliderMargin : 0.f);
   centre.y += (height - mCollider->size.y) * -0.5f;
-  mCollider->node().setLocalPosition(centre);
-  mCollider->size = {kColliderWidth, height};
+  area.setLocalPosition(centre);
+  mCollider->size = {mCollider->size.x, height};
 }
 
 void ComingAttackDetailPane::RecycleResearchItems() {

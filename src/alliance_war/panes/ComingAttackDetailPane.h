@@ -49,7 +49,8 @@ class ComingAttackDetailPane : public AllianceWarPaneBase {
  public:
   static constexpr std::string_view ResPath =
       "Prefabs/Vista/AllianceWar/WarInfo/WarInfoPane/BaseStatus/ComingAttack/ComingAttackDetailPane";
-  static constexpr float kColliderWidth = 622;
+  /// Paper below the lowest widget.
+  static constexpr float kColliderMargin = 14;
   /// How far the castle's level moves up when the alliance's line is not shown.
   static constexpr float kAllianceLineHeight = 36;
 
@@ -89,6 +90,8 @@ class ComingAttackDetailPane : public AllianceWarPaneBase {
   Ref<engine::PaneWidget> mCollider;
   /// Where the castle's level stands below the alliance's line, as the template has it.
   std::optional<float> mLevelY;
+  /// The touch area's height in the template, the least it takes.
+  std::optional<float> mColliderHeight;
 };
 
 }  // namespace vellgard
