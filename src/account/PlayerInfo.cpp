@@ -66,32 +66,39 @@ void PlayerInfo::ViewCity(int citySequence) {
   MenuMgr::Instance().PushMenu("PlayerInfo", Hash{{"cityOrder", citySequence}});
 }
 
-void PlayerInfo::OpenGlorySetting() {
-  LoomNet::GetGlorySetting({}, [](const Hash& answer) {
-    const auto choice = makeShared<GloryIconSettingList>();
-    const auto add = [&](const Hash& icon, bool isForever) {
-      GloryIconSettingVo& badge = *choice->list.emplace_back(makeShared<GloryIconSettingVo>());
-      badge.id = int(choice->list.size());
-      badge.iconName = icon["icon"].toText();
-      badge.gloryTitle = icon["title"].toText();
-      badge.gloryType = icon["type"].toInt();
-      badge.startTime = icon["time"].toLong();
-      if (icon["index"]) badge.arrayIndex = icon["index"].toInt();
-      badge.isSelected = icon["selected"].toBool();
-      badge.isForever = isForever;
-    };
-    // The temporary badges stand for the kinds 1, 2 and 3 in this order.
-    std::array<Shared<GloryIconSettingVo>, 3> temporary;
-    const char* const kTemporary[] = {"last7DaysIcon", "individualIcon", "allianceIcon"};
-    for (std::size_t kind = 0; kind < temporary.size(); ++kind)
-      if (answer[kTemporary[kind]].has("icon")) {
-        add(answer[kTemporary[kind]], false);
-        temporary[kind] = choice->list.back();
-      }
-    for (const Hash& icon : answer["icons"].items()) add(icon, true);
-    choice->chooseSelections(temporary);
-    MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::GloryBadge, choice);
-  });
+void PlayerInfo::OpenGlorySetting() { LoomNet::GetGlorySetting({}, GetGlorySettingOk); }
+
+Shared<GloryIconSettingVo> PlayerInfo::ParseDataForGlory(const Hash& record) {
+  auto badge = makeShared<GloryIconSettingVo>();
+  badge->iconName = record["icon"].toText();
+  badge->gloryTitle = record["title"].toText();
+  badge->startTime = record["time"].toLong();
+  if (record.has("selected")) badge->isSelected = record["selected"].toBool();
+  if (record.has("index")) badge->arrayIndex = record["index"].toInt();
+  badge->gloryType = record["type"].toInt();
+  return badge;
+}
+
+Shared<GloryIconSettingList> PlayerInfo::GloryChoicesOf(const Hash& answer) {
+  const auto choice = makeShared<GloryIconSettingList>();
+  const auto add = [&](const Hash& record, bool isForever) {
+    const Shared<GloryIconSettingVo>& badge = choice->list.emplace_back(ParseDataForGlory(record));
+    badge->isForever = isForever;
+    badge->id = int(choice->list.size());
+    return badge;
+  };
+  // The temporary badges stand for the kinds 1, 2 and 3 in this order.
+  std::array<Shared<GloryIconSettingVo>, 3> temporary;
+  const char* const kTemporary[] = {"last7DaysIcon", "individualIcon", "allianceIcon"};
+  for (std::size_t kind = 0; kind < temporary.size(); ++kind)
+    if (answer.has(kTemporary[kind])) temporary[kind] = add(answer[kTemporary[kind]], false);
+  for (const Hash& record : answer["icons"].items()) add(record, true);
+  choice->chooseSelections(temporary);
+  return choice;
+}
+
+void PlayerInfo::GetGlorySettingOk(const Hash& answer) {
+  MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::GloryBadge, GloryChoicesOf(answer));
 }
 
 void PlayerInfo::Init() {

@@ -17,6 +17,8 @@ class PercentBar;
 class PriceLabel;
 class ScrollList;
 class SubContainer;
+struct GloryIconSettingList;
+struct GloryIconSettingVo;
 
 class PlayerInfo : public ComposedMenu {
   VG_CLASS(PlayerInfo, ComposedMenu)
@@ -31,6 +33,11 @@ class PlayerInfo : public ComposedMenu {
   static int rowOfCity(int citySequence, int rows);
   /// Asks the realm for the badges and opens their choice.
   static void OpenGlorySetting();
+  /// Opens the choice of badges with the realm's answer.
+  static void GetGlorySettingOk(const Hash& answer);
+  /// The badges on offer: the temporary one of each kind that the answer has, then those held for good.
+  static Shared<GloryIconSettingList> GloryChoicesOf(const Hash& answer);
+  static Shared<GloryIconSettingVo> ParseDataForGlory(const Hash& record);
 
   void Init() override;
   void OnPush(const Value& param) override;
