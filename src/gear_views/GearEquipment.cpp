@@ -298,6 +298,7 @@ void GearEquipment::ShowTip(GearScrollViewItem* item) {
 void GearEquipment::ChangeTip(GearScrollViewItem* item) {
   if (!item) return;
   if (tipItem && tipItem.get() != item) tipItem->Darken();
+  GearScrollViewItem::DarkenAll(*weaponsView);
   gearTip.SetIsShowCompare(true);
   gearTip.ChangeTip(item->TheArm());
   tipItem = showItem = item;
@@ -313,6 +314,7 @@ void GearEquipment::HideTip(const Value&) {
   if (TipShown()) {
     gearTip.CloseTip();
     if (tipItem) tipItem->Darken();
+    GearScrollViewItem::DarkenAll(*weaponsView);
     showItem = nullptr;
   } else if (CantEquipShown()) {
     cannotEquipTips->Hide();
@@ -342,8 +344,7 @@ void GearEquipment::EquipNow(const Value& param) {
   if (tip) tip->TheArm(arm);
   HideTip();
   MenuMgr::Instance().sendNotification("UpdateKnightInfo");
-  for (const auto& row : weaponsView->Items())
-    if (auto* tile = dynamic_cast<GearScrollViewItem*>(row.get())) tile->Darken();
+  GearScrollViewItem::DarkenAll(*weaponsView);
 }
 
 // Knights

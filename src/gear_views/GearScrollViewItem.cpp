@@ -8,11 +8,13 @@
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear_views/GearInformationTip.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "gear_views/KnightItemIcon.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GestureManager.h"
+#include "ui/widgets/ScrollList.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -59,6 +61,8 @@ void GearScrollViewItem::Init() {
 void GearScrollViewItem::SetRowData(const Value& data) {
   isSlot = false;
   TheArm(data.as<Shared<Arm>>());
+  // Rows are reused as the list scrolls: the frame goes with the arm whose tip is open, not with the row.
+  curHState = arm && arm->PlayerID() == GearInformationTip::EquipID ? HilightState::hilight : HilightState::dark;
   // The equip screen's list tiles take gestures; its empty cells do not.
   const auto top = MenuMgr::Instance().GetCurMenu();
   SetTouchable(arm && top && top->GetMenuName() == "GearMenu");
@@ -70,6 +74,11 @@ void GearScrollViewItem::SetRowData(const Value& data) {
     btnSelect->changeToGrey();
   else
     btnSelect->changeToBlue();
+}
+
+void GearScrollViewItem::DarkenAll(const ScrollList& list) {
+  for (const auto& row : list.Items())
+    if (auto* tile = dynamic_cast<GearScrollViewItem*>(row.get())) tile->Darken();
 }
 
 void GearScrollViewItem::IsRed(bool red) {

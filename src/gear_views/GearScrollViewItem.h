@@ -13,6 +13,7 @@
 namespace vellgard {
 
 class GearArmLevelUpgrade;
+class ScrollList;
 
 class GearScrollViewItem : public ListItem, public Touchable {
   VG_CLASS(GearScrollViewItem, ListItem)
@@ -58,6 +59,8 @@ class GearScrollViewItem : public ListItem, public Touchable {
   GearArmLevelUpgrade* levelUpPage();
   void Hilighten() { curHState = HilightState::hilight; }
   void Darken() { curHState = HilightState::dark; }
+  /// Darkens every tile of a list: a row that scrolled away and came back with another arm may be the one lit.
+  static void DarkenAll(const ScrollList& list);
   HilightState CurHState() const { return curHState; }
   void HideBtnSelect() {
     if (btnSelect) btnSelect->SetVisible(false);

@@ -1,6 +1,7 @@
 // The tiles that the gear screens make while they run, and their clean-up.
 #include "gear_views/GearItems.h"
 
+#include "gear_views/GearInformationTip.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "tests/ui/MenuScene.h"
 #include "ui/widgets/Widgets.h"
@@ -74,6 +75,22 @@ TEST_F(GearTiles, TheCleanUpDestroysWhatItKeptAndTheNextHostGetsFreshBlankSlots)
   registry.InitBlankItems();
   ASSERT_EQ(registry.BlankArmItem().size(), 5u);
   for (const auto& blank : registry.BlankArmItem()) EXPECT_TRUE(blank);
+}
+
+// A list reuses its rows as it scrolls, so the frame of the arm whose card is open follows that arm from row to row.
+TEST_F(GearTiles, TheFrameOfTheOpenCardGoesWithItsArmFromRowToRow) {
+  auto& row = *registry.item;
+  const auto shown = arm(4), other = arm(2);
+  GearInformationTip::EquipID = shown->PlayerID();
+  row.SetRowData(Value(shown));
+  EXPECT_EQ(row.CurHState(), GearScrollViewItem::HilightState::hilight);
+  row.SetRowData(Value(other));
+  EXPECT_EQ(row.CurHState(), GearScrollViewItem::HilightState::dark) << "the row now shows another arm";
+  row.SetRowData(Value(shown));
+  EXPECT_EQ(row.CurHState(), GearScrollViewItem::HilightState::hilight);
+  GearInformationTip::EquipID = -1;
+  row.SetRowData(Value(shown));
+  EXPECT_EQ(row.CurHState(), GearScrollViewItem::HilightState::dark) << "no card is open";
 }
 
 }  // namespace

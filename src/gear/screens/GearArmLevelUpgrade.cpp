@@ -255,6 +255,7 @@ void GearArmLevelUpgrade::ShowTip(GearScrollViewItem* row) {
 
 void GearArmLevelUpgrade::ChangeTip(GearScrollViewItem* row) {
   if (tipItem && tipItem.get() != row) tipItem->Darken();
+  GearScrollViewItem::DarkenAll(*weaponsView);
   tip->CompareRequire(false);
   gearTip.ChangeTip(row->TheArm());
   tipItem = showItem = row;
@@ -267,6 +268,7 @@ bool GearArmLevelUpgrade::HideTip() {
   if (!IsShowTip()) return false;
   gearTip.CloseTip();
   if (tipItem) tipItem->Darken();
+  GearScrollViewItem::DarkenAll(*weaponsView);
   showItem = nullptr;
   return true;
 }
