@@ -69,11 +69,14 @@ void GearScrollViewItem::SetRowData(const Value& data) {
   IsRed(arm && arm->Tag().isRed);
   isNewArm(arm && arm->IsNew());
   if (!arm || !btnSelect) return;
-  // A locked arm, or one that a knight wears, is no material.
-  if (arm->Locked() || arm->IsArmed())
+  // A locked arm, or one that a knight wears, is no material, whatever was chosen before.
+  if (arm->Locked() || arm->IsArmed()) {
+    btnSelect->txt = Datas::getArString("Common.Select");
+    if (selectCheck) selectCheck->SetVisible(false);
     btnSelect->changeToGrey();
-  else
+  } else {
     btnSelect->changeToBlue();
+  }
 }
 
 void GearScrollViewItem::DarkenAll(const ScrollList& list) {
@@ -181,8 +184,9 @@ void GearScrollViewItem::SetTouchable(bool value) {
 }
 
 void GearScrollViewItem::UpdateHoldAlpha() {
-  // A worn arm fades to half while an arm of its slot is held over the knight, and comes back after.
-  const float target = holdAlpha ? 0.5f : 1.f, step = engine::clock::deltaTime() * 3;
+  // A worn arm fades while an arm of its slot is held over the knight, and comes back after.
+  constexpr float kHeldAlpha = 0.4f, kFadePerSecond = 2.4f;
+  const float target = holdAlpha ? kHeldAlpha : 1.f, step = float(engine::clock::deltaTime()) * kFadePerSecond;
   holdFade = holdFade < target ? std::min(target, holdFade + step) : std::max(target, holdFade - step);
 }
 

@@ -1,6 +1,7 @@
-// The tiles that the gear screens make while they run, and their clean-up.
+// The tiles that the gear screens make while they run, what a tile shows of its arm's state, and their clean-up.
 #include "gear_views/GearItems.h"
 
+#include "app/Datas.h"
 #include "gear_views/GearInformationTip.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "tests/ui/MenuScene.h"
@@ -91,6 +92,20 @@ TEST_F(GearTiles, TheFrameOfTheOpenCardGoesWithItsArmFromRowToRow) {
   GearInformationTip::EquipID = -1;
   row.SetRowData(Value(shown));
   EXPECT_EQ(row.CurHState(), GearScrollViewItem::HilightState::dark) << "no card is open";
+}
+
+TEST_F(GearTiles, ALockedArmIsNoMaterialEvenWhenItWasChosen) {
+  auto& row = *registry.item;
+  row.btnSelect = &Node::create("select", &row.node()).add<Button>();
+  const auto chosen = arm(1);
+  chosen->SetSelectState(2);
+  row.SetRowData(Value(chosen));
+  EXPECT_EQ(row.btnSelect->txt, Datas::getArString("Common.UnSelect"));
+  EXPECT_TRUE(row.selectCheck->visible);
+  chosen->SetLocked(1);
+  row.SetRowData(Value(chosen));
+  EXPECT_EQ(row.btnSelect->txt, Datas::getArString("Common.Select"));
+  EXPECT_FALSE(row.selectCheck->visible);
 }
 
 }  // namespace
