@@ -33,6 +33,16 @@ TEST(GambleSettings, AFestivalOfTheBowNamesItsTokenPriceAndEnd) {
   EXPECT_EQ(settings.themeCategory, 0) << "an absent theme reads 0; the shoot game then takes the first";
 }
 
+TEST(GambleSettings, FeaturedRewardsReadTheirItemWithOrWithoutItsLetter) {
+  AdvanceGambleInfor settings;
+  settings.parser(JSONParse::Parse(
+      R"({"hasEvent":1,"token":4,"icon":{"a0":"i10007","a1":"20001","a2":"i10006i3","a3":"i0","a4":"chest","a5":"i2"}})"));
+  std::vector<int> ids;
+  for (const GambleReward& reward : settings.rewardsArr) ids.push_back(reward.id);
+  EXPECT_EQ(ids, (std::vector<int>{10007, 20001, 10006, 2})) << "what names no item is dropped";
+  for (const GambleReward& reward : settings.rewardsArr) EXPECT_FALSE(reward.picPath.empty()) << reward.id;
+}
+
 TEST(GambleBoxes, TheOtherGiftsSkipThePrizeWhereverItStands) {
   const Hash answer = JSONParse::Parse(R"({"prize":5,"boxes":{"a0":3,"a1":5,"a2":7,"a3":5,"a4":2}})");
   EXPECT_EQ(GambleMenu::OtherGifts(answer), (std::vector<int>{3, 7, 2}));

@@ -222,6 +222,68 @@ TEST(WheelKeyHoles, RingTheChestClockwiseFromBelow) {
   EXPECT_EQ(WheelUIBuilder::GetWheelAngleFromSlot(8), WheelUIBuilder::GetWheelAngleFromSlot(0));
 }
 
+TEST(WheelBuilder, PrizesTakeTheirWidthFromTheirFrameAndEachKeyHoleShowsItsLock) {
+  WheelUVStore store;
+  store.AddSize("tall", {100, 81});
+  store.AddSize("wide", {100, 80});
+  store.AddSize(WheelUVStore::UV_KEY, {40, 60});
+  for (const char* name : {"tall", "wide", WheelUVStore::UV_KEY, WheelUVStore::UV_KEY_HOLE,
+                           WheelUVStore::UV_KEY_HOLE_OPEN, WheelUVStore::UV_KEY_LOCK_LOCKED})
+    store.AddUv(name, {0, 0, 0.5f, 0.5f});
+  store.AddUv(WheelUVStore::UV_KEY_LOCK_UNLOCKED, {0.5f, 0.5f, 0.5f, 0.5f});
+  WheelUIBuilder builder({320, 400});
+  WheelPanelRenderer panel;
+  panel.Init(&builder);
+  builder.Init(&panel, engine::Texture::fromPixels(1, 1, {0, 0, 0, 255}), &store);
+  WheelGameData data;
+  data.AddChest(0, 10005, WheelGamePrize::Bronze, "tall");
+  data.AddChest(8, 10006, WheelGamePrize::Gold, "wide");  // slot 8 is slot 0 again
+  data.AddKey(3, 2401);
+  for (auto& [slot, prize] : data.prizes) prize.texture = engine::Texture::fromPixels(1, 1, {255, 255, 255, 255});
+  builder.InitWheel(data);
+  WheelRenderer& wheel = panel.Wheel();
+  wheel.ApplyChanges();
+
+  // Each prize has a sheet of its own, so a layer of its own after the table's and the highlight's.
+  struct Expected {
+    int slot;
+    float width, height, distance;
+  };
+  const Expected expected[] = {{0, 75, 60.75f, 155}, {3, 50, 75, 135}, {8, 90, 72, 155}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    WheelRenderLayer* layer = wheel.GetLayer(2 + int(i));
+    ASSERT_NE(layer, nullptr);
+    layer->ApplyMeshChanges();
+    ASSERT_EQ(layer->Mesh().size(), 6u);
+    const auto& mesh = layer->Mesh();  // bottom left, top left, bottom right, top left, top right, bottom right
+    EXPECT_NEAR(glm::length(mesh[2].position - mesh[0].position), expected[i].width, 1e-3) << expected[i].slot;
+    EXPECT_NEAR(glm::length(mesh[1].position - mesh[0].position), expected[i].height, 1e-3) << expected[i].slot;
+    const Vec2 centre = (mesh[0].position + mesh[4].position) / 2.f;
+    EXPECT_NEAR(glm::length(centre), expected[i].distance, 1e-3) << expected[i].slot;
+    const float angle = glm::degrees(std::atan2(centre.y, centre.x));
+    EXPECT_NEAR(angle, WheelUIBuilder::GetWheelAngleFromSlot(expected[i].slot), 1e-2) << expected[i].slot;
+  }
+
+  panel.LayerKeyHoleOpen().ApplyMeshChanges();
+  panel.LayerKeyLock().ApplyMeshChanges();
+  EXPECT_EQ(panel.LayerKeyHole().QuadCount(), 5u);
+  EXPECT_EQ(panel.LayerKeyHoleOpen().QuadCount(), 0u);
+  EXPECT_EQ(panel.LayerKeyLock().QuadCount(), 5u);
+
+  std::map<int, bool> status;
+  for (int hole = 0; hole < WheelConstants::KEY_HOLE_COUNT; ++hole) status[hole] = hole == 2;
+  builder.UpdateKeyHoleStatus(status);
+  panel.LayerKeyHoleOpen().ApplyMeshChanges();
+  panel.LayerKeyLock().ApplyMeshChanges();
+  ASSERT_EQ(panel.LayerKeyHoleOpen().QuadCount(), 1u);
+  const auto& open = panel.LayerKeyHoleOpen().Mesh();
+  const Vec2 along = open[2].position - open[0].position;
+  EXPECT_NEAR(glm::degrees(std::atan2(along.y, along.x)), 144, 1e-2) << "the open hole turns with its place";
+  ASSERT_EQ(panel.LayerKeyLock().QuadCount(), 5u);
+  for (int hole = 0; hole < WheelConstants::KEY_HOLE_COUNT; ++hole)
+    EXPECT_EQ(panel.LayerKeyLock().Mesh()[6 * hole].uv, hole == 2 ? Vec2(0.5f, 0.5f) : Vec2(0, 1)) << hole;
+}
+
 class WheelSpin : public Sandbox {
  protected:
   WheelSpin() : builder({320, 400}), controller(panel, builder) {
