@@ -33,7 +33,7 @@ class ReportView : public Sandbox {
         true);
   }
   /// Each report is stored under a higher id than the last, so that it heads the first page.
-  ReportObj& show(const std::string& entry) {
+  Hash store(const std::string& entry) {
     const Hash record = JSONParse::Parse(entry);
     record.setLeaf("marchReportId", ++lastId);
     MessageDAO::getInstance().InsertReportMessage({record});
@@ -42,10 +42,19 @@ class ReportView : public Sandbox {
       if (!headers.empty()) header = headers.front();
     });
     EXPECT_TRUE(header) << entry;
+    return header;
+  }
+
+  ReportObj& show(const std::string& entry) {
     ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
     view.Init();
-    view.setData(header);
+    view.setData(store(entry));
     return view;
+  }
+
+  static bool holds(ReportObj& view, const Ref<ComposedUIObj>& entry) {
+    const auto& entries = view.scrollDisplay->getUIObject();
+    return std::ranges::find(entries, Ref<UIObject>(entry)) != entries.end();
   }
 
   /// A fight against a boss, with the player's troops unless `fought` is off.
@@ -111,10 +120,6 @@ TEST_F(ReportView, ASceneWithNoResultUnderItEndsWithItsPicture) {
 }
 
 TEST_F(ReportView, AnAttackThatDidNotFightTellsWhyAndHidesTheDefendersFigures) {
-  const auto holds = [](ReportObj& view, const Ref<ComposedUIObj>& entry) {
-    const auto& entries = view.scrollDisplay->getUIObject();
-    return std::ranges::find(entries, Ref<UIObject>(entry)) != entries.end();
-  };
   // Without strings a text reads as its key, which shows which status text the report took.
   const std::vector<std::pair<int, std::string>> cases{{101, "ModalMessagesViewReports.TileStatusChanged_ArmyReturned"},
                                                        {250, "ModalMessagesViewReports.MineStatusChanged_250"},
@@ -136,6 +141,78 @@ TEST_F(ReportView, AnAttackThatDidNotFightTellsWhyAndHidesTheDefendersFigures) {
     EXPECT_FALSE(view.flag->isVisible()) << state;
     EXPECT_FALSE(view.picFrame->isVisible()) << state;
   }
+}
+
+// Miners' finds stand one under another below the counts, every other one lit; without finds or counts the section
+// says so with zeros.
+TEST_F(ReportView, AMineReportListsItsFindsUnderItsCounts) {
+  const auto mine = [](const std::string& minerals) {
+    return R"({"marchType":4,"marchTypeState":1,"side1PlayerId":1001,"s1Name":"Ann","side0TileType":21,)"
+           R"("boxContent":{"winner":1,"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":5,"a2":0}}}},"minerals":)" +
+           minerals + "}}";
+  };
+  const auto T = [](const char* key) { return Datas::getArString(key); };
+  ReportObj& found = show(mine(R"({"r":{"i1":2,"i2":1,"i3":5},"c":{"r3":20000},)"
+                               R"("cDetail":{"r3":{"mined":20000,"losted":1500,"looted":0}}})"));
+  ASSERT_TRUE(holds(found, found.componentMining));
+  const auto& section = *found.componentMining;
+  ASSERT_EQ(section.numUIObject(), 3);
+  const float height = section.getUIObjectAt(0)->rect.height;
+  for (int n = 1; n <= 3; ++n) {
+    const auto& row = static_cast<const MiningRewardItem&>(*section.getUIObjectAt(n - 1));
+    EXPECT_FLOAT_EQ(row.rect.y, float(n) * height + 40) << n;
+    EXPECT_FLOAT_EQ(row.lBg->alpha, n % 2 == 1 ? row.HighLightAlpha : row.DarkLightAlpha) << n;
+  }
+  EXPECT_EQ(static_cast<const MiningRewardItem&>(*section.getUIObjectAt(2)).lItemCount->txt, "X 5");
+  EXPECT_FLOAT_EQ(section.rect.height, 4 * height + 80);
+  EXPECT_FLOAT_EQ(found.miningScrollFrame->rect.height, section.rect.height - 75);
+  EXPECT_FLOAT_EQ(found.miningScrollBG->rect.height, section.rect.height - 93);
+  EXPECT_EQ(found.miningTitle->txt, T("TileConquest.ItemsFound"));
+  EXPECT_EQ(found.miningCount->txt, " " + T("TileConquest.Mined") + " 20k");
+  EXPECT_EQ(found.miningCountLost->txt, " " + T("TileConquest.Lost") + " <color=#ff0000>-1.5k</color>");
+  EXPECT_EQ(found.miningCountLoot->txt, " " + T("TileConquest.Looted") + " 0");
+
+  ReportObj& empty = show(mine(R"({"c":{"r3":0}})"));
+  EXPECT_EQ(empty.componentMining->numUIObject(), 0);
+  EXPECT_FLOAT_EQ(empty.componentMining->rect.height, 145);
+  EXPECT_FLOAT_EQ(empty.miningScrollFrame->rect.height, 70);
+  EXPECT_EQ(empty.miningTitle->txt, "<color=#ffffffff>" + T("TileConquest.NoItemsFound") + "</color>");
+  EXPECT_EQ(empty.miningCount->txt, " " + T("TileConquest.Mined") + " 0");
+  EXPECT_EQ(empty.miningCountLost->txt, " " + T("TileConquest.Lost") + " 0");
+  EXPECT_EQ(empty.miningCountLoot->txt, T("TileConquest.Looted") + " 0");
+}
+
+// A campaign level's report names its level and counts its loot; an alliance boss's report names the boss and has no
+// loot, nor has a ladder war's battle, whose title leads nowhere. A battle shown next in the same view leads to its
+// tile again.
+TEST_F(ReportView, CampaignAndLadderReportsTitleTheirBattleAndShowLootOnlyForLevels) {
+  const auto battle = [](int type) {
+    return R"({"marchType":)" + std::to_string(type) +
+           R"(,"marchTypeState":1,"side1PlayerId":1001,"s1Name":"Ann","side0PlayerId":0,"side0TileType":51,)"
+           R"("side0XCoord":5,"side0YCoord":6,"boxContent":{"winner":1,"lid":12003001,)"
+           R"("fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4,"a2":1}}}},"loot":{"a0":100}}})";
+  };
+  ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+  view.Init();
+  for (const int type : {10, 11, 17, 22, 18}) {
+    view.setData(store(battle(type)));
+    EXPECT_EQ(holds(view, view.componentLoot), type != 11 && type != 18) << type;
+    EXPECT_EQ(view.headerTitle->txt, Datas::getArString("ModalMessagesViewReports.BattleAt")) << type;
+    EXPECT_TRUE(view.titleLocationBtn->isVisible()) << type;
+    if (type == 11) EXPECT_EQ(view.titleLocationBtn->txt, " (" + Datas::getArString("ModalTitle.AllianceBoss") + ")");
+    if (type == 18) {
+      EXPECT_EQ(view.titleLocationBtn->txt, Datas::getArString("Ladder.WarBtn"));
+      EXPECT_FALSE(view.titleLocationBtn->OnClick);
+      EXPECT_FLOAT_EQ(view.titleLocationBtn->rect.x, view.headerTitle->rect.x + view.headerTitle->GetWidth() + 10);
+    } else {
+      EXPECT_TRUE(view.titleLocationBtn->OnClick) << type;
+      EXPECT_FLOAT_EQ(view.titleLocationBtn->rect.x, view.headerTitle->rect.x + view.headerTitle->GetWidth()) << type;
+    }
+  }
+  view.setData(store(battle(4)));
+  EXPECT_EQ(view.titleLocationBtn->txt, " (5,6)");
+  ASSERT_TRUE(view.titleLocationBtn->OnClick);
+  EXPECT_EQ(Hash::fromValue(view.titleLocationBtn->clickParam).child("x").toInt(), 5);
 }
 
 TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) {

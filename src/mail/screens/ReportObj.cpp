@@ -287,10 +287,7 @@ void ReportObj::initDisplayData() {
     case 18:
       attackReport();
       // The picture follows whichever side the reader fought on.
-      mysideWin = Text::contains(g_attackScene, "win") || Text::contains(g_attackScene, "victory");
-      texturePath = std::string(mysideWin ? ATTACK_WIN : ATTACK_DEFEAT) + "_" +
-                    g_header.child("s" + g_header.child("side").toText() + "Race").toText() + "_" +
-                    std::to_string(GetAttackFX_ID());
+      battleScene(false);
       initLadderWarData();
       break;
     case 19:
