@@ -1,4 +1,5 @@
 #include "knights/views/SkillLearningViews.h"
+#include "account/InGameHelpSetting.h"
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
@@ -139,8 +140,12 @@ void ItemSkillSlot::OnClickIcon() {
 // The knight's skills.
 
 VG_DESCRIBE(SkillLearningMenu) {
-  VG_FIELDS(titleLab, hintLab, slotGridTf, slotGrid, libraryBtn, closeBtn);
-  VG_MESSAGES(OnClickLibrary, CloseMenu);
+  VG_FIELDS(titleLab, hintLab, slotGridTf, slotGrid, libraryBtn, closeBtn, helpBtn);
+  VG_MESSAGES(OnClickLibrary, OnClickHelp, CloseMenu);
+}
+
+void SkillLearningMenu::OnClickHelp() {
+  openInGameHelp("other", "skillLearn", Datas::getArString("IngameHelp.SkillLearn_Title"));
 }
 
 void SkillLearningMenu::OnInitWithData(const Value& obj) {

@@ -35,13 +35,15 @@ class SkillLearningMenu : public Common::VistaMenuPane {
   Ref<PaneLabel> titleLab, hintLab;
   Ref<PaneWidget> slotGridTf;
   Ref<engine::PaneGrid> slotGrid;
-  Ref<PaneButton> libraryBtn, closeBtn;
+  Ref<PaneButton> libraryBtn, closeBtn, helpBtn;
 
   void OnInitWithData(const Value& obj) override;
   void Update() override;
   void Fill();
   void OnClickSlot(int slot);
   void OnClickLibrary();
+  /// The help on knight skills.
+  void OnClickHelp();
 
   int KnightId() const { return mKnightId; }
 
