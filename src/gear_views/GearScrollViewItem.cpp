@@ -8,6 +8,7 @@
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear/screens/GearWidgets.h"
 #include "gear_views/GearInformationTip.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightInfoEquipItem.h"
@@ -113,6 +114,7 @@ void GearScrollViewItem::TheArm(const Shared<Arm>& value) {
   if (!arm) {
     image->image = Picture();
     armName->txt = stars->txt = "";
+    updateLegendaryFrame();
     return;
   }
   image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(arm));
@@ -124,8 +126,20 @@ void GearScrollViewItem::TheArm(const Shared<Arm>& value) {
     enhanceLevel->SetVisible(arm->SkillLevel() != 0);
   }
   if (!lblGem.empty()) SetJewel(arm->PlayerID());
+  updateLegendaryFrame();
   CheckLightEdge();
   UpdateSelectState();
+}
+
+void GearScrollViewItem::updateLegendaryFrame() {
+  const bool starred = arm && !bare && tag.type == ItemType::Scroll &&
+                       (Arm::IsLegendaryGear(arm->GDSID()) || Arm::GetGearStar(arm->GDSID()) > 0);
+  if (legendaryFrame) legendaryFrame->SetVisible(starred);
+  if (!starred) return;
+  if (!legendaryFrame) legendaryFrame = LegendaryLevel::CreateInstance(arm->GDSID(), image->rect, arm);
+  if (!legendaryFrame) return;
+  legendaryFrame->SetRect(image->rect);
+  legendaryFrame->Level(Arm::GetGearStarLevel(arm->GDSID()));
 }
 
 void GearScrollViewItem::SetSelectionData(const Shared<Arm>& value, GearArmLevelUpgrade* owner) {
@@ -197,6 +211,8 @@ Rect GearScrollViewItem::GetAbsoluteRect() {
 
 void GearScrollViewItem::OnPopOver() {
   SetTouchable(false);
+  if (legendaryFrame) legendaryFrame->OnPopOver();
+  legendaryFrame = nullptr;
   TryDestroy(this);
 }
 
@@ -232,6 +248,7 @@ void GearScrollViewItem::drawTile() {
       rareTex->SetColor(rareColor);
       rareTex->Draw();
     }
+    if (!isSlot) drawAll(legendaryFrame);
   }
   if (isSlot) {
     if (arm && Gui::clicked(this, image->rect)) OnItemClick();

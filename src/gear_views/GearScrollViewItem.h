@@ -13,6 +13,7 @@
 namespace vellgard {
 
 class GearArmLevelUpgrade;
+class LegendaryLevel;
 class ScrollList;
 
 class GearScrollViewItem : public ListItem, public Touchable {
@@ -106,8 +107,11 @@ class GearScrollViewItem : public ListItem, public Touchable {
   /// The rarity's tint over the picture.
   void CheckLightEdge();
   void updateFlashEdge();
+  /// The star frame of a legendary or starred arm in a list, made once and kept for the arms the row shows later.
+  void updateLegendaryFrame();
 
   Shared<Arm> arm;
+  Ref<LegendaryLevel> legendaryFrame;
   Tag tag;
   Rect sensingArea{};
   float groupAlpha = 1, holdFade = 1;
