@@ -98,6 +98,11 @@ Json generalInfo(Call& call) {
             {"positionType", integer(profile, "officerType")},
             {"cities", target.cities().size()}};
   if (allianceId != 0) info["allianceName"] = text(at(target.seed(), keyOf("allianceNames.a", allianceId)));
+  // Where a march to him goes.
+  if (!target.cities().empty()) {
+    info["xCoord"] = target.capital().x();
+    info["yCoord"] = target.capital().y();
+  }
   return {{"userInfo", {{"a0", info}}}};
 }
 

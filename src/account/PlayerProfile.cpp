@@ -99,6 +99,7 @@ void PlayerProfile::Init() {
 void PlayerProfile::OnPush(const Value& param) {
   Super::OnPush(param);
   record = param.as<Shared<UserDetailInfo>>();
+  targetX = targetY = 0;
   if (!record) record = recordOf(param.as<Hash>());
   g_waitingDetail =
       record->viewFrom == UserDetailInfo::ViewFromChat || record->viewFrom == UserDetailInfo::ViewFromLeaderBoard;
@@ -187,6 +188,10 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   record->userName = name;
   record->allianceId = allianceId;
   raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", info.child("race").toInt());
+  if (info.has("xCoord") && info.has("yCoord")) {
+    targetX = info.child("xCoord").toInt();
+    targetY = info.child("yCoord").toInt();
+  }
   loading->SetVisible(false);
   btnViewAlliance->SetDisabled(allianceId == 0);
   btnInvite->SetDisabled(!Alliance::getInstance().CanInviteUser(*record));
@@ -206,10 +211,12 @@ bool PlayerProfile::checkMarch() {
 
 void PlayerProfile::handleMarchClick(const Value&) {
   if (!checkMarch()) return;
-  MenuMgr::Instance().PushMenuForTap(
-      "MarchMenu",
-      Hash{{"x", 0}, {"y", 0}, {"types", Hash::array({kTransport, kReinforce})}, {"defaultSelectType", kTransport}},
-      "trans_pop");
+  MenuMgr::Instance().PushMenuForTap("MarchMenu",
+                                     Hash{{"x", targetX},
+                                          {"y", targetY},
+                                          {"types", Hash::array({kTransport, kReinforce})},
+                                          {"defaultSelectType", kTransport}},
+                                     "trans_pop");
 }
 
 void PlayerProfile::OnBtnEmail(const Value&) {

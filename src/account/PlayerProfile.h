@@ -41,6 +41,8 @@ class PlayerProfile : public PopMenu {
   Shared<UserDetailInfo> record;
   bool g_waitingDetail = false;
   bool g_hasEmailMenu = false;
+  /// The capital of the player shown, once the realm has told it; a march goes there.
+  int targetX = 0, targetY = 0;
 };
 
 }  // namespace vellgard
