@@ -36,6 +36,22 @@ reward:
   EXPECT_NEAR(chest->reward->node().localPosition().y, target.y, 0.01);
 }
 
+TEST_F(ShotChest, MadeAndWokenInOneFrameItHoversOnceItStarts) {
+  // A new game makes its chests and wakes them at the end of the same frame, before the chests first run.
+  engine::Node& root = build(R"(
+type: ShootGameChest
+components: [{type: PaneWidget, size: [160, 160]}]
+sptChest: {type: PaneImage, rect: [10, 16, 140, 120], components: [{type: ChestMotion}]}
+)");
+  auto* chest = root.get<ShootGameChest>();
+  ASSERT_TRUE(chest && chest->sptChest);
+  chest->InitToDefault();
+  chest->SetState(VO::Actived);
+  frames(30, 0.05);
+  EXPECT_EQ(chest->currentState, VO::Actived);
+  EXPECT_EQ(chest->sptChest->node().get<ChestMotion>()->Playing(), "SwitchHover");
+}
+
 TEST_F(ShotChest, AJewelWonShowsInItsOwnColoursAndAnyOtherPrizeAsItsIcon) {
   const Ref<ShootGameRewardIcon> icon =
       engine::templates::instantiate<ShootGameRewardIcon>("Prefabs/Vista/ShootGame/RewardIcon");

@@ -61,7 +61,10 @@ class ShootGameChest : public engine::Component {
   std::function<void()> onShowRewardFinished;
   int currentState = VO::Closed;
 
-  void Start() override { InitToDefault(); }
+  /// A chest that its game has already made ready keeps the state it was given since.
+  void Start() override {
+    if (!chestState) InitToDefault();
+  }
   void Update() override;
   void InitToDefault();
   void SetState(int state) { currentState = state; }
