@@ -4,6 +4,7 @@
 
 #include "Views/Common/VistaInput.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/QVRPlayer.h"
 
 namespace vellgard {
 
@@ -27,6 +28,8 @@ void ItemAllianceReinforce::Init(const AlliWarDataClass::AlliReinForceData& data
   raceIconTex->setPicture("icon_Race40_" + std::to_string(data.fromRace));
   SetPlayerName(data.fromPlayerName);
   PlayerUsrId = data.fromPlayerId;
+  // Nobody writes to himself: his own guard has no letter to it.
+  if (messageBtn) messageBtn->node().setActive(PlayerUsrId != QVRPlayer::CurrentPlayer().Tvuid);
   sentFromCoordLab->text =
       VistaMediator::GetLocalizedString("Allw.SentFrom") + fmt::format(":({0}, {1})", data.fromXCoord, data.fromYCoord);
 }
