@@ -21,6 +21,8 @@ constexpr int kMarble = 4081, kPointsPerMarble = 10, kMarbleBundle = 10;
 // Only purchases earn an alliance points in this realm yet, so a new alliance's first castle is free of them.
 constexpr Amount kBuildCostPoints = 0;
 constexpr int kWarEvent = 5;
+/// Alliances on a page of the honour ranking.
+constexpr std::size_t kRanksPerPage = 10;
 constexpr std::size_t kShortestName = 3, kLongestName = 20;
 
 struct CastleLevel {
@@ -290,17 +292,24 @@ void requireWarEvent(Call& call) {
   require(call.form.number("eventId") == kWarEvent, "no such event", Refusal::Malformed);
 }
 
+/// The ranking is read a page at a time; the own alliance's row comes with every page, wherever it stands.
 Json honourRanking(Call& call) {
   lookAtWar(call.world);
   requireWarEvent(call);
   const auto ranks = ranking(call.world);
+  const int pages = std::max<int>(1, static_cast<int>((ranks.size() + kRanksPerPage - 1) / kRanksPerPage));
+  const int page = std::clamp(call.form.numberOr("page", 1), 1, pages);
   Json rows = Json::array(), mine = Json::object();
   const int own = allianceOf(call.player());
+  const std::size_t first = std::size_t(page - 1) * kRanksPerPage;
   for (std::size_t place = 0; place < ranks.size(); ++place) {
-    rows.push_back(rankRow(call.world, place, ranks[place].first, ranks[place].second));
-    if (ranks[place].first == own) mine = rows.back();
+    const bool shown = place >= first && place < first + kRanksPerPage;
+    if (!shown && ranks[place].first != own) continue;
+    Json row = rankRow(call.world, place, ranks[place].first, ranks[place].second);
+    if (ranks[place].first == own) mine = row;
+    if (shown) rows.push_back(std::move(row));
   }
-  return {{"ranking", {{"page", 1}, {"total", 1}, {"ranks", rows}, {"myScore", mine}}}};
+  return {{"ranking", {{"page", page}, {"total", pages}, {"ranks", rows}, {"myScore", mine}}}};
 }
 
 /// The player's honour of the season that began at `season`.

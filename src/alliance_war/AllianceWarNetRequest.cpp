@@ -250,8 +250,9 @@ void AllianceWarNetRequest::ReqAttackers(int /*page*/) {
       });
 }
 
-void AllianceWarNetRequest::ReqAllianceHonorRank(int /*page*/) {
-  LoomNet::reqWWW(kEvent, {{"type", "ranking"}, {"eventId", kWarEventId}}, [](const Hash& answer) {
+// The page is sent: without it every page button would bring the first page back.
+void AllianceWarNetRequest::ReqAllianceHonorRank(int page) {
+  LoomNet::reqWWW(kEvent, {{"type", "ranking"}, {"eventId", kWarEventId}, {"page", page}}, [](const Hash& answer) {
     if (!isOk(answer)) return;
     const Hash ranking = answer.child("ranking");
     auto ranks = makeShared<AlliHonorRankData>();

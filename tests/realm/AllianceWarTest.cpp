@@ -312,6 +312,35 @@ TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
   });
 }
 
+/// Twelve rulers, each at the head of an alliance of his own, win honour in the war: the ranking comes a page of ten
+/// at a time, and each page carries the own alliance's row.
+TEST_F(EstablishedRealm, TheHonourRankingComesAPageAtATime) {
+  std::vector<std::string> devices;
+  for (int ruler = 0; ruler < 12; ++ruler) signUp(devices.emplace_back("ruler" + std::to_string(ruler)));
+  play([&](World& world) {
+    for (int ruler = 0; ruler < 12; ++ruler)
+      allianceWar::addHonour(*world.playerOfDevice(devices[ruler]), 0, 0, 1'000 - ruler);
+  });
+  const auto page = [&](const std::string& form) {
+    return postFrom(devices[0].c_str(), "allianceWarEvent.php", "type=ranking&eventId=5" + form).at("ranking");
+  };
+  const Json first = page("");
+  EXPECT_EQ(integer(first, "page"), 1);
+  ASSERT_GE(integer(first, "total"), 2);
+  EXPECT_EQ(first.at("ranks").size(), 10U);
+  EXPECT_EQ(integer(first, "myScore.rank"), 1);
+
+  const Json second = page("&page=2");
+  EXPECT_EQ(integer(second, "page"), 2);
+  ASSERT_FALSE(second.at("ranks").empty());
+  EXPECT_EQ(integer(second, "ranks.0.rank"), 11) << "the places go on from the first page";
+  EXPECT_EQ(integer(second, "myScore.rank"), 1) << "the own row is there on every page";
+  EXPECT_NE(at(second, "ranks.0.name"), at(first, "ranks.0.name"));
+
+  EXPECT_EQ(integer(page("&page=99"), "page"), integer(first, "total")) << "past the end is the last page";
+  EXPECT_EQ(integer(page("&page=0"), "page"), 1);
+}
+
 /// An established ruler arrives while the war runs: his alliance's keep stands on a wild of his last city; once he
 /// looks at the war, its siege of the Ember Covenant's castle gathers, a ruler of the Greywatch Compact rides against
 /// the keep, and his own two battles have won honour, each with its report and replay.
