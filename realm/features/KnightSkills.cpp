@@ -248,7 +248,7 @@ Json skillReportOf(const Json& knight) {
   if (!knight.is_object()) return report;
   for (const auto& [slot, held] : at(knight, "skills").items())
     if (integer(held, "skillType") > 0)
-      report[slot] = {{"skillType", integer(held, "skillType")}, {"skillLV", integer(held, "skillLV")}};
+      report[slot] = {{"type", integer(held, "skillType")}, {"level", integer(held, "skillLV")}};
   return report;
 }
 

@@ -164,7 +164,10 @@ TEST_F(Library, SkillsLendTheirShareInBattleWhereTheirTileKindMatches) {
     EXPECT_NEAR(skillEdgeOf(world, knight, kCity).attack, 0.066, 1e-9);
     EXPECT_EQ(skillEdgeOf(world, Json(), kCity).attack, 0);
   });
-  EXPECT_EQ(skillReportOf(knight).size(), 3u);
+  const Json report = skillReportOf(knight);
+  EXPECT_EQ(report.size(), 3u);
+  // The report names each slot's skill and level as the client reads them.
+  EXPECT_EQ(report.at("a2"), Json({{"type", kShieldWall}, {"level", 2}}));
 }
 
 }  // namespace
