@@ -225,7 +225,6 @@ engine::Task CardFlipGameMainPane::ClaimSymbolAni(Data::ClaimSymbolsRet ret) {
   if (!self) co_return;
   SetInGame(false);
   ReleaseInput();
-  SoundMgr::instance().PlayEffect("rare_drop");
   Data::PaneInitData init{ret, controller.get()};
   MenuMgr::Instance().PushVistaMenuPane(Pane::SymbolClaimRetPane, Value::box(init));
 }
