@@ -63,6 +63,28 @@ TEST_F(FeaturePaneDisplay, TheArrowBeginsAFrameAfterTheDialogAndItsTapEndsTheSte
   EXPECT_FALSE(display().DialogCom()->IsActive());
 }
 
+// A pane grows or glides into its place as it opens: the frame and the hand are placed where it comes to rest.
+TEST_F(FeaturePaneDisplay, TheWidgetsWaitForTheTracedObjectToComeToRest) {
+  display().ShowFteWidget(data(R"({"HasGuideArrow": true, "GuideArrowLayout": "Downwards",
+                                   "HasHighlightBorder": true})"),
+                          [this] { ++done; });
+  Node& moving = target->node();
+  for (int frame = 0; frame < 4; ++frame) {
+    moving.setLocalPosition(moving.localPosition() + Vec3(12, -6, 0));
+    step();
+  }
+  step(4);
+  const auto border = display().HighLightBorderCom()->borderTexture;
+  const auto arrow = display().GuideArrowCom();
+  ASSERT_TRUE(border && arrow);
+  const auto rest = PaneWidget::boundsOf(moving, *border->node().parent());
+  ASSERT_TRUE(rest);
+  EXPECT_NEAR(border->node().localPosition().x, rest->center().x, 0.5f);
+  EXPECT_NEAR(border->node().localPosition().y, rest->center().y, 0.5f);
+  EXPECT_NEAR(arrow->clickAreaWidget->node().localPosition().x, rest->center().x, 0.5f);
+  EXPECT_NEAR(arrow->arrowTexture->node().localPosition().x, rest->center().x, 0.5f);
+}
+
 TEST_F(FeaturePaneDisplay, SwitchedOffAndOnItShowsTheSameWidgets) {
   display().ShowFteWidget(data(R"({"HasDialog": true, "DialogContent": "Common.OK"})"), [this] { ++done; });
   step(2);

@@ -1,6 +1,7 @@
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
 
 #include "core/CoHelper.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Templates.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 
@@ -74,8 +75,26 @@ engine::Task NewFteDisplayMgrVista::showTask(Shared<NewFteDisplayData> displayDa
                                              std::function<void()> onDoneDelegate) {
   // The display may be freed while this waits; it is then a different object, or none.
   const Ref<NewFteDisplayMgrVista> self = this;
+  // Where the traced object stands on this layer; a pane that is still coming in grows or glides into its place.
+  const auto whereTraced = [&]() -> std::optional<engine::Extent> {
+    const Ref<Node> traced = displayData ? displayData->traceObjGo : nullptr;
+    if (!self || !self->mFteRenderTf || !traced) return std::nullopt;
+    return PaneWidget::boundsOf(*traced, *self->mFteRenderTf);
+  };
+  auto before = whereTraced();
   co_await engine::nextFrame();
   if (!self || !self->mRender || !displayData) co_return;
+  // The widgets measure the traced object once, as they begin: they wait for it to come to rest, for a while.
+  for (float waited = 0; waited < kSettleTime; waited += engine::clock::deltaTime()) {
+    const auto now = whereTraced();
+    const bool resting =
+        now.has_value() == before.has_value() && (!now || (glm::all(glm::equal(now->min, before->min, kSettleSlack)) &&
+                                                           glm::all(glm::equal(now->max, before->max, kSettleSlack))));
+    if (resting) break;
+    before = now;
+    co_await engine::nextFrame();
+    if (!self || !self->mRender) co_return;
+  }
   Ref<NewFteWidgetBase> handle;
   if (displayData->hasDialog) {
     if (const auto dialog = self->DialogCom()) {

@@ -31,6 +31,8 @@ class NewFteDisplayMgrVista : public SingletonComponent<NewFteDisplayMgrVista> {
   /// The layer "VistaFte", which no scene camera draws.
   static constexpr int kLayer = 29;
   static constexpr std::string_view kRenderPath = "Prefabs/menu/NewFteVista/NewFteVistaRender";
+  /// How long a step's widgets wait for the traced object to rest, and how far it may still move, in pane units.
+  static constexpr float kSettleTime = 1, kSettleSlack = 0.5f;
 
   static bool exists() { return HaveInstance(); }
 
