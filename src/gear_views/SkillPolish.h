@@ -23,14 +23,15 @@ class SkillPolish : public PopMenu {
   void OnPopOver() override;
   void OnContinue();
 
+  Ref<Button> btnContinue;
+  Ref<Label> upArrowLabel, newLabel;
+  Ref<GearSkillItem> froGearSkillItem, beGearSkillItem;
+
  private:
   /// Whether the answer rolled slot `slot` (1 to `MAX`) anew.
   bool changed(int slot) const;
   void done();
 
-  Ref<Button> btnContinue;
-  Ref<Label> upArrowLabel, newLabel;
-  Ref<GearSkillItem> froGearSkillItem, beGearSkillItem;
   int i = 1;
   /// The push parameter: the answer and the arm.
   std::vector<Value> paramArr;
