@@ -285,7 +285,7 @@ void GearEquipment::putFlight(float speed, float acceleration) {
   target.y += panel->rect.y;
   if (std::size_t(category - 1) < TileRects.size())
     target = centredIn(target, TileRects[std::size_t(category - 1)].width, TileRects[std::size_t(category - 1)].height);
-  mDragedItem->GroupAlpha(1);
+  mDragedItem->GroupAlpha(true);
   putLineAnimation = LineAnimate(target, guard([this] { OnLinePutFinish(); }), speed, acceleration);
 }
 

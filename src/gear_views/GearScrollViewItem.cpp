@@ -22,7 +22,7 @@ namespace vellgard {
 
 VG_DESCRIBE(GearScrollViewItem) {
   VG_FIELDS(image, armName, stars, selectCheck, frame, forbidenEquip, enhanceLevel, newArmGlow, rareTex, lblGemBack,
-            lblGemBack2, lblGem, flashEdge, bare);
+            lblGemBack2, lblGem, flashEdge, bare, groupFadeFloor);
 }
 
 std::string_view GearScrollViewItem::KindName(ItemType type) {
@@ -183,7 +183,10 @@ void GearScrollViewItem::ChangeSelectState() {
 }
 
 void GearScrollViewItem::Update() {
-  if (fade < 1) fade = std::min(1.f, fade + engine::clock::deltaTime() * 4);
+  constexpr float kGroupFadePerSecond = 3, kSlotFadePerSecond = 3.5f;
+  const float dt = float(engine::clock::deltaTime());
+  if (fade < 1) fade = std::min(1.f, fade + dt * kSlotFadePerSecond);
+  if (groupFading && groupAlpha > groupFadeFloor) groupAlpha -= kGroupFadePerSecond * dt;
 }
 
 void GearScrollViewItem::SetTouchable(bool value) {

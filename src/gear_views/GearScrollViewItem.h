@@ -80,8 +80,13 @@ class GearScrollViewItem : public ListItem, public Touchable {
   /// Takes gestures while drawn; a tile of an empty list cell never does.
   void SetTouchable(bool touchable);
   void ShowIcon(bool show) { showIcon = show; }
-  /// Draws its parts with one alpha.
-  void GroupAlpha(float value) { groupAlpha = value; }
+  /// Draws its parts with one alpha, which fades from whole to `groupFadeFloor` while it is on.
+  void GroupAlpha(bool fading) {
+    groupFading = fading;
+    groupAlpha = 1;
+  }
+  float GroupAlphaNow() const { return groupAlpha; }
+  float groupFadeFloor = 0.6f;
   /// The half-transparent look of a worn arm while an arm of its slot is held.
   void SetHoldKnightAlphaEnable(bool enable) { holdAlpha = enable; }
   void UpdateHoldAlpha();
@@ -115,7 +120,7 @@ class GearScrollViewItem : public ListItem, public Touchable {
   Tag tag;
   Rect sensingArea{};
   float groupAlpha = 1, holdFade = 1;
-  bool showIcon = true, holdAlpha = false, touchable = false;
+  bool showIcon = true, holdAlpha = false, touchable = false, groupFading = false;
   bool isSlot = false, isRed = false;
   HilightState curHState = HilightState::dark;
   Color rareColor = Color::white();

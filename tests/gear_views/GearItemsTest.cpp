@@ -94,6 +94,23 @@ TEST_F(GearTiles, TheFrameOfTheOpenCardGoesWithItsArmFromRowToRow) {
   EXPECT_EQ(row.CurHState(), GearScrollViewItem::HilightState::dark) << "no card is open";
 }
 
+// The tile that flies into the knight's slot after a drop fades as one piece down to its floor, and no further.
+TEST_F(GearTiles, AFlyingTileFadesAsOnePieceToItsFloor) {
+  const auto held = registry.CreateMoveArmItem(arm(2));
+  ASSERT_TRUE(held);
+  held->GroupAlpha(true);
+  EXPECT_EQ(held->GroupAlphaNow(), 1);
+  for (int i = 0; i < 100; ++i) {
+    step();
+    held->Update();
+  }
+  EXPECT_LE(held->GroupAlphaNow(), held->groupFadeFloor);
+  EXPECT_GT(held->GroupAlphaNow(), held->groupFadeFloor - 0.1f);
+  held->GroupAlpha(false);
+  held->Update();
+  EXPECT_EQ(held->GroupAlphaNow(), 1);
+}
+
 TEST_F(GearTiles, ALockedArmIsNoMaterialEvenWhenItWasChosen) {
   auto& row = *registry.item;
   row.btnSelect = &Node::create("select", &row.node()).add<Button>();
