@@ -3,10 +3,14 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
+#include "gear_views/KnightInfoEquipItem.h"
+#include "knights/General.h"
 #include "mail/GearReport.h"
 #include "mail/Message.h"
 #include "mail/screens/GearReportPopMenu.h"
 #include "mail/screens/ReportKnightRows.h"
+#include "mount/views/KnightInfoMountItem.h"
 #include "tests/mail/MailSession.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/Label.h"
@@ -173,6 +177,42 @@ TEST_F(GearReportPages, TheEnemyColumnLinesUpAcrossThePagesAndTheKnightsShowTheB
   }
   EXPECT_TRUE(buffs.myInfo->isWarReport);
   EXPECT_TRUE(buffs.enemyInfo->isWarReport);
+}
+
+// Each arm of a report knight stands in the row of its kind, and the rows without one show the empty slot; without
+// the mounts' stables the arms move up into the mounts' place. An enemy without a knight fills no row.
+TEST_F(GearReportPages, TheEquipmentPagePutsEachArmInTheRowOfItsKind) {
+  ServiceLocator::RegisterGeneral(std::make_shared<General>());
+  const std::shared_ptr<void> unregister(nullptr, [](void*) { ServiceLocator::RegisterGeneral(nullptr); });
+  auto& report = GearReport::Instance();
+  const Hash battle = body(R"({"s0Kid": 8, "s0Gear": {"g1234": {"ls": 1, "type": 101}},
+                               "s1Kid": 9, "s1Gear": {"g55": {"ls": 1, "type": 102}}})");
+  const auto shown = [&](const Hash& fought) {
+    report.ParseSelf(fought, 0);
+    report.ParseEnemy(fought, 1);
+    if (report.Self() && report.Self()->GetArm(1)) report.Self()->GetArm(1)->SetCategory(3);
+    auto& equipment = *page<GearKnightReportPage>("Prefabs/mail/gear/GearKnightReportPage").gearKnightReport;
+    equipment.setData(Value());
+    return &equipment;
+  };
+  GearKnightReport& worn = *shown(battle);
+  ASSERT_EQ(worn.myArms.size(), 5u);
+  for (std::size_t row = 0; row < worn.myArms.size(); ++row) {
+    EXPECT_EQ(worn.myArms[row]->Data() != nullptr, row == 2) << row;
+    EXPECT_EQ(worn.myArms[row]->GetVisitSource(), KnightInfoEquipItem::VisitSourceType::Mail) << row;
+  }
+  EXPECT_EQ(worn.myArms[2]->Data()->PlayerID(), 1234);
+  EXPECT_EQ(worn.enemyArms[0]->Data()->PlayerID(), 55);
+  EXPECT_FALSE(worn.myMount->visible);
+  EXPECT_FLOAT_EQ(worn.myArms[0]->rect.y, 340);
+  EXPECT_FLOAT_EQ(worn.enemyArms[4]->rect.y, 780);
+  EXPECT_FLOAT_EQ(worn.myInfoBg->rect.height, 740);
+  EXPECT_FLOAT_EQ(worn.rect.height, 900);
+
+  battle.setLeaf("s1Kid", 0);
+  GearKnightReport& unknown = *shown(battle);
+  for (const auto* rows : {&unknown.myArms, &unknown.enemyArms})
+    for (const auto& row : *rows) EXPECT_FALSE(row->Data());
 }
 
 // The buffs of a report read in the reader's own column the side he fought on; one who took no part, as in a report
