@@ -57,6 +57,9 @@ class EnergyMenu : public PopMenu {
                             GameMain::getSeed().set("march_energy_data", answer["march_energy_data"]);
                             energy.SetDataBySeed(GameMain::getSeed());
                             GameMain::hud()->SendMenuMessage("updateEnergySeed");
+                            // The profile that led here shows the energy too.
+                            if (const auto profile = MenuMgr::Instance().GetMenu("PlayerInfo"))
+                              profile->SendMenuMessage("updateEnergySeed");
                             MenuMgr::Instance().PushMessage(Datas::getArString("March.Energy.Restored"));
                           }));
   }
