@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/Text.h"
 #include "engine/runtime/Templates.h"
@@ -213,6 +214,61 @@ TEST_F(ReportView, CampaignAndLadderReportsTitleTheirBattleAndShowLootOnlyForLev
   EXPECT_EQ(view.titleLocationBtn->txt, " (5,6)");
   ASSERT_TRUE(view.titleLocationBtn->OnClick);
   EXPECT_EQ(Hash::fromValue(view.titleLocationBtn->clickParam).child("x").toInt(), 5);
+}
+
+// Under a battle stand what it cost or brought: the loot, red and less for the side that lost; the glory line that
+// fits the reader's part in it and what is left of his allowance; and the castar that changed hands.
+TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
+  Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(
+      JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]],"gloryFlag":1,"castar":{"castarSwitch":1}})"));
+  const auto T = [](const std::string& key) { return Datas::getArString(key); };
+  const auto red = [](const std::string& text) { return "<color=#E80000>" + text + "</color>"; };
+  const auto attack = [](int attacker, int defender, int winner, const std::string& extra) {
+    return fmt::format(
+        R"({{"marchType":4,"marchTypeState":1,"side1PlayerId":{},"side0PlayerId":{},"s1Name":"Ann",)"
+        R"("side0TileType":51,"boxContent":{{"winner":{},"fght":{{"s1":{{"r1":{{"u2":{{"a0":5,"a1":4,)"
+        R"("a2":1}}}}}},"s0":{{"r1":{{"u2":{{"a0":5,"a1":0}}}}}}}},"loot":{{"a0":100,"a1":0,"a4":2500}}{}}}}})",
+        attacker, defender, winner, extra);
+  };
+  struct Case {
+    std::string entry, glory, score, castar;
+    bool lost = false;  // the reader's side
+  };
+  const Case cases[] = {
+      {attack(1001, 7, 1, ""), T("Glory.BattleLMT5"), red("0"), ""},
+      {attack(1001, 7, 1,
+              R"(,"gloryResult":{"glory":30,"exGlory":10,"limit":5,"times":5},)"
+              R"("castarResult":{"attCastar":0,"defCastar":0,"isCastarPro":false})"),
+       Global::Format(T("Glory.BattleLMT1"), {0, ""}), "20<color=#038900>+10" + T("Glory.BuffEffect") + "</color>",
+       T("Steal.Logic_4") + " <color=\"#01bf51\">+0</color>"},
+      {attack(1001, 0, 1,
+              R"(,"gloryResult":{"glory":8,"limit":3,"times":5},"castarResult":{"attCastar":-3,"isCastarPro":false})"),
+       T("Glory.BattleLMT4"), red("8"),
+       T("Steal.Logic_4") + " -3 <color=\"#ff0000\">" + T("Steal.Logic_3") + "</color>"},
+      {attack(7, 1001, 1,
+              R"(,"gloryResult":{"defenseGlory":12,"defenseGloryTotal":50,"defenseLimit":50},)"
+              R"("castarResult":{"defCastar":5,"isCastarPro":false})"),
+       Global::Format(T("Glory.BattleLMT7"), {red("50"), 50}), red("12"),
+       T("Steal.Logic_4") + " <color=\"#ff0000\">-5</color>", true},
+  };
+  for (const Case& c : cases) {
+    ReportObj& view = show(c.entry);
+    EXPECT_EQ(view.gloryTimes->txt, c.glory) << c.entry;
+    EXPECT_EQ(view.gloryScore->txt, c.score) << c.entry;
+    EXPECT_EQ(holds(view, view.componentGlory), true) << c.entry;
+    const auto& entries = view.scrollDisplay->getUIObject();
+    const bool castar = std::ranges::find(entries, Ref<UIObject>(view.castarInfo)) != entries.end();
+    EXPECT_EQ(castar, !c.castar.empty()) << c.entry;
+    if (castar) EXPECT_EQ(view.castarInfo->txt, c.castar) << c.entry;
+    // The loot: shortened, and for the side that lost, taken away in red.
+    const bool lost = c.lost;
+    EXPECT_EQ(view.numGold->txt, lost ? "-100" : "100") << c.entry;
+    EXPECT_EQ(view.numSteel->txt, lost ? "-2.5k" : "2.5k") << c.entry;
+    EXPECT_EQ(view.numFood->txt, "0") << c.entry;
+    EXPECT_EQ(view.numGold->mystyle.normal.textColor, lost ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1)) << c.entry;
+    EXPECT_EQ(view.numFood->mystyle.normal.textColor, Color(1, 1, 1, 1)) << c.entry;
+  }
 }
 
 TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) {
