@@ -13,6 +13,7 @@
 #include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "gear_views/KnightItemIcon.h"
+#include "ui/animation/WidgetTweeners.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GestureManager.h"
 #include "ui/widgets/ScrollList.h"
@@ -91,7 +92,9 @@ void GearScrollViewItem::IsRed(bool red) {
 }
 
 void GearScrollViewItem::isNewArm(bool isNew) {
-  if (newArmGlow) newArmGlow->SetVisible(isNew);
+  if (!newArmGlow) return;
+  newArmGlow->SetVisible(isNew);
+  if (auto* breath = newArmGlow->node().get<UIObjectAlphaTween>()) breath->setEnabled(isNew);
 }
 
 void GearScrollViewItem::OnItemClick() {
