@@ -44,6 +44,8 @@ class PVEMapMenu : public NuvexMenu {
       if (const Hash active = GameMain::getSeed().child(bosses))
         PVEManager::instance().UpdateAllianceBoss(active, campaignType);
     chapterSub->SetData(chapter);
+    // The chapter view starts the map's tune; the campaign's own takes over while its map is open.
+    SoundMgr::instance().PlayPVEMusic();
     InitChat();
   }
 
