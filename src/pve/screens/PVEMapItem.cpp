@@ -355,10 +355,18 @@ void PVEMapItem::stepPointer(float seconds) {
       moveDrop = 0;
     }
   } else if (visible) {
+    // It breathes: in the first half of the period it draws in and brightens, in the second it swells from its rest
+    // size and fades a little.
     dtime += seconds;
     if (dtime > 2 * shakeTime) dtime -= 2 * shakeTime;
-    const float bob = static_cast<float>(std::sin(dtime / shakeTime * 3.14159265));
-    r = {baseRect.x, baseRect.y - 10 * bob, baseRect.width, baseRect.height};
+    if (dtime < shakeTime) {
+      dropAlpha += 0.5f * seconds;
+      r = {r.x + 15 * seconds, r.y + 15 * seconds, r.width - 30 * seconds, r.height - 30 * seconds};
+    } else {
+      if (r.width < baseRect.width) r = baseRect;
+      dropAlpha -= 0.5f * seconds;
+      r = {r.x - 15 * seconds, r.y - 15 * seconds, r.width + 30 * seconds, r.height + 30 * seconds};
+    }
   }
 }
 
