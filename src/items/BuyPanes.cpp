@@ -79,7 +79,7 @@ namespace Views::Inventory {
 
 VG_DESCRIBE(BuyItemConfirm) {
   VG_FIELDS(contentLab, costLab, checkBoxCom, buyButton, closeButton);
-  VG_MESSAGES(confirm, CloseMenuDirectly);
+  VG_MESSAGES(confirm, CloseMenuDirectly, toggleDoNotAsk);
 }
 
 void BuyItemConfirm::InitData(const std::string& itemName, int count, int cost, std::function<void()> onBuyConfirm) {

@@ -59,6 +59,8 @@ class BuyItemConfirm : public Common::VistaMenuPane {
 
  private:
   void confirm();
+  /// The caption beside the box ticks it as well.
+  void toggleDoNotAsk() { checkBoxCom->OnClick(); }
 
   Ref<engine::PaneLabel> contentLab, costLab;
   Ref<Common::VistaCheckBox> checkBoxCom;

@@ -52,10 +52,11 @@ class VistaCheckBox : public Component {
 
   /// The callback gets the state before the tap: true when the box has just been unticked.
   void Init(bool isChecked, std::function<void(bool)> onClickAction);
+  /// A tap on the box, or on the caption that goes with it.
+  void OnClick();
 
  private:
   void setChecked(bool isChecked);
-  void OnClick();
 
   bool mIsChecked = false;
   std::function<void(bool)> onClick;
