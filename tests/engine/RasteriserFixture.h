@@ -75,4 +75,19 @@ inline std::shared_ptr<Texture> chessboard(int side) {
   return texture;
 }
 
+/// Of `width` x `height` texels, as a cloud is: clear around an oval that is white and translucent throughout, with a
+/// grey band of shadow along its lower edge.
+inline std::shared_ptr<Texture> cloud(int width, int height) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float across = (x + 0.5f) / width * 2 - 1, down = (y + 0.5f) / height * 2 - 1;
+      const float reach = across * across + down * down;
+      const bool inside = reach < 1, shadow = inside && down > 0.4f && reach > 0.7f;
+      const std::uint8_t shade = shadow ? 160 : 255, alpha = !inside ? 0 : shadow ? 200 : 140;
+      pixels.insert(pixels.end(), {shade, shade, std::uint8_t(shadow ? 180 : 255), alpha});
+    }
+  return Texture::fromPixels(width, height, pixels);
+}
+
 }  // namespace engine

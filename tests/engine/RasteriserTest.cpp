@@ -184,6 +184,108 @@ TEST_F(RasteriserTest, APartThatAnOpaqueRectangleHidesDrawsNothingUnderIt) {
   }
 }
 
+/// A picture that only moves, plain inside and clear around as a cloud is, is drawn again only about its edges, where
+/// the two places differ, and the frame looks exactly as if it had been drawn whole: moved by whole units and by less,
+/// mirrored, scaled, drawn small, cut by a clip, twice over, and under something that changes too. A picture that
+/// fades as it moves is drawn again throughout.
+TEST_F(RasteriserTest, AMovedPlainPictureIsDrawnAgainOnlyAboutItsEdges) {
+  // As a phone's screen holds a cloud: art of twice the density, held at half its size, and drawn smaller still.
+  struct Halving {
+    Halving() { Texture::setHalvingArt(true); }
+    ~Halving() { Texture::setHalvingArt(false); }
+  } halving;
+  const auto texture = cloud(512, 256);
+  texture->setHalvable(true);
+  const Picture puff(texture);
+  constexpr int kScreen = 400;
+  const Rect place(0, 100, 180, 90);
+  struct Case {
+    std::string name;
+    std::function<void(float)> draw;
+    float mostDrawn;  ///< Of what drawing both places again would draw.
+  };
+  const std::vector<Case> cases{{"upright",
+                                 [&](float x) {
+                                   list.picture(puff, place.moved({x, 0}));
+                                 },
+                                 0.65f},
+                                {"mirrored",
+                                 [&](float x) {
+                                   list.picture(puff, {x + place.width, place.y, -place.width, place.height});
+                                 },
+                                 0.65f},
+                                {"scaled",
+                                 [&](float x) {
+                                   list.setTransform(Affine{{2, 0}, {0, 2}, {x, place.y}});
+                                   list.picture(puff, {0, 0, place.width / 2, place.height / 2});
+                                   list.setTransform(Affine{});
+                                 },
+                                 0.65f},
+                                {"drawn small",
+                                 [&](float x) {
+                                   list.picture(puff, {x, place.y, 100, 50});
+                                 },
+                                 0.65f},
+                                {"cut by a clip",
+                                 [&](float x) {
+                                   list.pushClip({120, 0, 150, kScreen});
+                                   list.picture(puff, place.moved({x, 0}));
+                                   list.popClip();
+                                 },
+                                 0.65f},
+                                {"cut by a clip that moves with it",
+                                 [&](float x) {
+                                   list.pushClip({x + 50, 0, 70, kScreen});
+                                   list.picture(puff, place.moved({x, 0}));
+                                   list.popClip();
+                                 },
+                                 0.65f},
+                                {"twice over",
+                                 [&](float x) {
+                                   list.picture(puff, place.moved({x, 0}));
+                                   list.picture(puff, place.moved({x + 60, 40}));
+                                 },
+                                 0.95f},
+                                {"under a changing mark",
+                                 [&](float x) {
+                                   list.picture(puff, place.moved({x, 0}));
+                                   list.fill({300, 300, 8, 8}, Color::rgb(kRed, x / 100));
+                                 },
+                                 0.65f},
+                                {"fading",
+                                 [&](float x) {
+                                   list.picture(puff, place.moved({x, 0}), {.color = Color::white().withAlpha(x / 60)});
+                                 },
+                                 0}};
+  for (const auto& [name, drawCloud, mostDrawn] : cases) {
+    const auto scene = [&](float x) {
+      list.reset(Vec2(kScreen));
+      list.picture(framed, {0, 0, kScreen, kScreen});
+      for (int row = 0; row < 80; ++row)
+        for (int column = 0; column < 80; ++column)
+          list.fill({column * 5.f, row * 5.f, 3, 2}, Color::rgb(column % 3 ? kBlue : kRed));
+      drawCloud(x);
+    };
+    const auto drawn = [&] { return window.rasteriser().draw(list, glm::ivec2(kScreen)); };
+    scene(40);
+    ASSERT_TRUE(drawn()) << name;
+    for (const float x : {41.f, 42.f, 42.5f, 46.f, 45.f, 20.f}) {
+      scene(x);
+      ASSERT_TRUE(drawn()) << name;
+      // What drawing both places again would draw.
+      const float whole = (place.width + 6) * (place.height + 4) * (name == "twice over" ? 2 : 1);
+      if (mostDrawn > 0 && x > 40)
+        EXPECT_LT(window.rasteriser().redrawnArea(), whole * mostDrawn) << name << " moved to " << x;
+      if (mostDrawn == 0)
+        EXPECT_GT(window.rasteriser().redrawnArea(), place.width * place.height) << name << " at " << x;
+      const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
+      Rasteriser fresh;
+      ASSERT_TRUE(fresh.draw(list, glm::ivec2(kScreen)));
+      EXPECT_TRUE(partly == fresh.readPixels()) << name << ", moved to " << x;
+    }
+  }
+}
+
 /// The window's own pixels, top row first, as they would be shown.
 std::vector<std::uint8_t> windowPixels(glm::ivec2 size) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);

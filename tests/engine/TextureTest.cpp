@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 #include "engine/render/Rasteriser.h"
@@ -26,6 +29,37 @@ TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
       EXPECT_EQ(texture->opaqueWithin(uv), opaque) << uv.x << " " << uv.width << ", asked " << round;
   texture->setRepeat(true);
   EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "a repeated texture shows its far edge too";
+}
+
+/// Once on the GPU, a texture of broad plain parts tells the colour of any part that reads only texels of one, clear
+/// ones included, and nothing where the texels differ or filtering reaches texels of another. One that is drawn small
+/// or repeated, or one of small plain parts in many places, tells nothing.
+TEST_F(RasteriserTest, ATextureOfBroadPlainPartsTellsTheirColour) {
+  const auto half = redUpTo(64, 32), mipmapped = redUpTo(64, 32), repeated = redUpTo(64, 32);
+  mipmapped->setMipmapped(true);
+  repeated->setRepeat(true);
+  // Red and blue in squares of a block each, so that every block is plain and none is like the next.
+  std::vector<std::uint8_t> squares;
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      squares.insert(squares.end(), {std::uint8_t((x / 4 + y / 4) % 2 ? 255 : 0), 0,
+                                     std::uint8_t((x / 4 + y / 4) % 2 ? 0 : 255), 255});
+  const auto speckled = Texture::fromPixels(256, 256, squares);
+  EXPECT_EQ(half->uniformWithin({0, 0, 0.25f, 1}), std::nullopt) << "not known before it is uploaded";
+  for (const auto& texture : {half, mipmapped, repeated, speckled}) list.picture(Picture(texture), {0, 0, 64, 64});
+  draw();
+  std::uint32_t red = 0;
+  std::memcpy(&red, std::array<std::uint8_t, 4>{255, 0, 0, 255}.data(), sizeof red);
+  const std::vector<std::pair<Rect, std::optional<std::uint32_t>>> cases{
+      {{0, 0, 0.25f, 1}, red},       {{0.3f, 0.1f, 0.1f, 0.1f}, red},     {{0.4f, 0.1f, 0.1f, 0.1f}, std::nullopt},
+      {{0.6f, 0, 0.4f, 1}, 0U},      {{0.25f, 0.5f, -0.25f, -0.5f}, red}, {{0.2f, 0, 0.6f, 0.2f}, std::nullopt},
+      {{0.9f, 0.9f, 0.5f, 0.5f}, 0U}};
+  for (const auto& [uv, color] : cases)
+    EXPECT_EQ(half->uniformWithin(uv), color) << uv.x << " " << uv.y << " " << uv.width << " " << uv.height;
+  for (const auto& texture : {mipmapped, repeated, speckled}) {
+    EXPECT_FALSE(texture->knowsPlainParts());
+    EXPECT_EQ(texture->uniformWithin({0, 0, 0.25f, 1}), std::nullopt);
+  }
 }
 
 TEST_F(RasteriserTest, ArtHeldAtHalfSizeLooksAsItWouldShownAtHalf) {

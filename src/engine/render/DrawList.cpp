@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/MovedPicture.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
@@ -11,6 +12,8 @@ bool marksKept = false;
 
 /// How far outlines, shadows and swashes may reach beyond a text's lines.
 constexpr float kInkMargin = 8;
+/// Marks a command of a difference that is told for as a picture that moved.
+constexpr std::size_t kMoved = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
 bool DrawList::Clip::contains(Vec2 pixel) const {
@@ -235,8 +238,9 @@ std::optional<Region> DrawList::changedSince(const DrawList& before) const {
       keys.push_back(std::holds_alternative<CustomShape>(command.shape) ? ++passes : list.keyOf(command));
     return keys;
   };
-  const FrameDifference difference = compareFrames(keysOf(*this), keysOf(before));
+  FrameDifference difference = compareFrames(keysOf(*this), keysOf(before));
   if (difference.reordered) return std::nullopt;
+  addMoves(before, difference, damage);
   const auto addReach = [&](const DrawList& list, std::size_t place) {
     const std::optional<Rect> reached = list.reach(list.commands_[place]);
     if (reached) damage.add(*reached);
@@ -247,6 +251,62 @@ std::optional<Region> DrawList::changedSince(const DrawList& before) const {
   for (const std::size_t i : difference.onlyBefore)
     if (!addReach(before, i)) return std::nullopt;
   return damage.settled(clips_[0].box);
+}
+
+std::optional<PlacedPicture> DrawList::placed(const Command& command) const {
+  const auto* shape = std::get_if<PictureShape>(&command.shape);
+  const Affine& transform = command.transform;
+  if (!shape || !shape->picture.texture() || !shape->picture.texture()->knowsPlainParts() || transform.xAxis.y != 0 ||
+      transform.yAxis.x != 0 || transform.xAxis.x == 0 || transform.yAxis.y == 0 || shape->rect.width == 0 ||
+      shape->rect.height == 0 || !clips_[command.clip].outline.empty())
+    return std::nullopt;
+  // Sliced, a picture maps the screen onto its texture piece by piece.
+  const Paint& paint = shape->paint;
+  if (paint.border.value_or(shape->picture.border()) != Insets{} && paint.part == Paint().part) return std::nullopt;
+  const Rect& whole = shape->picture.uv();
+  const Rect uv(whole.x + paint.part.x * whole.width, whole.y + paint.part.y * whole.height,
+                paint.part.width * whole.width, paint.part.height * whole.height);
+  // A point of the screen lies at (point - origin) / scale in the picture's own units, and so in a share of its rect.
+  const Vec2 scale(transform.xAxis.x, transform.yAxis.y), size = shape->rect.size();
+  const Vec2 perUnit = uv.size() / (size * scale);
+  const Vec2 atOrigin = uv.position() - (transform.origin / scale + shape->rect.position()) / size * uv.size();
+  return PlacedPicture{shape->picture.texture().get(), *reach(command), atOrigin, perUnit};
+}
+
+void DrawList::addMoves(const DrawList& before, FrameDifference& difference, Region& damage) const {
+  // Each command of one frame is paired with the first of the other that draws the same picture alike but for where,
+  // after the last one paired, with as many unchanged commands before it: then all that lies under and over it is
+  // drawn in the same order in both frames.
+  constexpr int kMostMoves = 4;
+  const auto sameButWhere = [](const Command& a, const Command& b) {
+    const auto &shapeA = std::get<PictureShape>(a.shape), &shapeB = std::get<PictureShape>(b.shape);
+    return shapeA.picture == shapeB.picture && shapeA.paint == shapeB.paint &&
+           shapeA.rect.size() == shapeB.rect.size() && a.transform.xAxis == b.transform.xAxis &&
+           a.transform.yAxis == b.transform.yAxis;
+  };
+  std::size_t next = 0;
+  int moves = 0;
+  for (std::size_t n = 0; n < difference.onlyNow.size() && moves < kMostMoves; ++n) {
+    const std::size_t place = difference.onlyNow[n];
+    const std::optional<PlacedPicture> now = placed(commands_[place]);
+    if (!now) continue;
+    for (std::size_t b = next; b < difference.onlyBefore.size(); ++b) {
+      const std::size_t placeBefore = difference.onlyBefore[b];
+      if (place - n != placeBefore - b || !std::holds_alternative<PictureShape>(before.commands_[placeBefore].shape) ||
+          !sameButWhere(commands_[place], before.commands_[placeBefore]))
+        continue;
+      const std::optional<PlacedPicture> then = before.placed(before.commands_[placeBefore]);
+      const std::optional<Region> changed = then ? changedByMove(*then, *now) : std::nullopt;
+      if (!changed) break;
+      damage.add(*changed);
+      difference.onlyNow[n] = difference.onlyBefore[b] = kMoved;
+      next = b + 1;
+      ++moves;
+      break;
+    }
+  }
+  std::erase(difference.onlyNow, kMoved);
+  std::erase(difference.onlyBefore, kMoved);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Affine.h"
+#include "engine/render/MovedPicture.h"
 #include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Region.h"
@@ -152,6 +153,10 @@ class DrawList {
   std::optional<Rect> reach(const Command& command) const;
   /// The same for two commands that draw the same, and almost surely different otherwise.
   std::uint64_t keyOf(const Command& command) const;
+  /// Where an upright picture lies and how it maps the screen onto its texture, where it knows its plain parts.
+  std::optional<PlacedPicture> placed(const Command& command) const;
+  /// Adds what the pictures that only moved since `before` change, and takes them out of the difference.
+  void addMoves(const DrawList& before, FrameDifference& difference, Region& damage) const;
 
   Affine transform_;
   std::vector<Command> commands_;

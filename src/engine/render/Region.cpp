@@ -21,11 +21,11 @@ float areaOf(const Rect& r) { return r.width * r.height; }
 /// The pixels that drawing both as one would draw for nothing.
 float waste(const Rect& a, const Rect& b) { return areaOf(polygon::around(a, b)) - areaOf(a) - areaOf(b); }
 
-Rect wholePixels(const Rect& rect, const Rect& screen) {
-  const float left = std::max(screen.x, std::floor(rect.x - kBleed));
-  const float top = std::max(screen.y, std::floor(rect.y - kBleed));
-  const float right = std::min(screen.xMax(), std::ceil(rect.xMax() + kBleed));
-  const float bottom = std::min(screen.yMax(), std::ceil(rect.yMax() + kBleed));
+Rect wholePixels(const Rect& rect, const Rect& screen, float bleed) {
+  const float left = std::max(screen.x, std::floor(rect.x - bleed));
+  const float top = std::max(screen.y, std::floor(rect.y - bleed));
+  const float right = std::min(screen.xMax(), std::ceil(rect.xMax() + bleed));
+  const float bottom = std::min(screen.yMax(), std::ceil(rect.yMax() + bleed));
   return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
 }
 
@@ -35,18 +35,28 @@ void Region::add(const Rect& rect) {
   if (rect.width > 0 && rect.height > 0) rects_.push_back(rect);
 }
 
-void Region::add(const Region& other) { rects_.insert(rects_.end(), other.rects_.begin(), other.rects_.end()); }
+void Region::add(const Region& other) {
+  rects_.insert(rects_.end(), other.rects_.begin(), other.rects_.end());
+  exact_.insert(exact_.end(), other.exact_.begin(), other.exact_.end());
+}
+
+void Region::addExact(const Rect& rect) {
+  if (rect.width > 0 && rect.height > 0) exact_.push_back(rect);
+}
 
 float Region::area() const {
   float sum = 0;
-  for (const Rect& rect : rects_) sum += areaOf(rect);
+  for (const auto* rects : {&rects_, &exact_})
+    for (const Rect& rect : *rects) sum += areaOf(rect);
   return sum;
 }
 
 Region Region::settled(const Rect& screen) const {
   Region result;
-  for (const Rect& rect : rects_) {
-    Rect next = wholePixels(rect, screen);
+  for (std::size_t index = 0; index < rects_.size() + exact_.size(); ++index) {
+    const bool exact = index >= rects_.size();
+    Rect next =
+        exact ? wholePixels(exact_[index - rects_.size()], screen, 0) : wholePixels(rects_[index], screen, kBleed);
     if (areaOf(next) <= 0) continue;
     // Whatever it overlaps or nearly touches, it swallows, and the result may swallow more.
     for (bool grew = true; grew;) {

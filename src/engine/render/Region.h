@@ -15,14 +15,18 @@ class Region {
   /// An empty rectangle adds nothing.
   void add(const Rect& rect);
   void add(const Region& other);
-  /// In whole pixels, with a margin for soft edges, inside `screen`, and merged down to a handful.
+  /// A rectangle that already holds every pixel that changed there, soft edges and all, which needs no margin.
+  void addExact(const Rect& rect);
+  /// In whole pixels, with a margin for soft edges where not exact, inside `screen`, and merged down to a handful.
   Region settled(const Rect& screen) const;
 
+  /// Those added by `add`; a settled region holds only these.
   const std::vector<Rect>& rects() const { return rects_; }
   float area() const;
 
  private:
   std::vector<Rect> rects_;
+  std::vector<Rect> exact_;
 };
 
 /// What two frames hold, each as a key for every thing in drawing order.

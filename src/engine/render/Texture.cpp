@@ -2,8 +2,10 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <unordered_set>
 
@@ -84,6 +86,54 @@ std::vector<bool> opaqueBlocksOf(const std::uint8_t* pixels, int width, int heig
       if (*alpha != 255) opaque[row + x / block] = false;
   }
   return opaque;
+}
+
+/// A map of plain blocks is kept only while it has at most one run for this many blocks, or a few for each row: a
+/// picture of broad plain parts, such as a cloud, and not a sheet of small pictures, whose map would take a good share
+/// of its memory.
+constexpr int kBlocksForEachRun = 32, kRunsForEachRow = 16;
+
+/// The colour of every texel of a block, or none when they differ.
+std::optional<std::uint32_t> plainColorOf(const std::uint8_t* pixels, glm::ivec2 size, int block, int column, int row) {
+  std::uint32_t first = 0;
+  const std::size_t stride = static_cast<std::size_t>(size.x) * kChannels;
+  std::memcpy(&first, pixels + row * block * stride + column * block * kChannels, sizeof first);
+  for (int y = row * block; y < std::min(size.y, (row + 1) * block); ++y)
+    for (int x = column * block; x < std::min(size.x, (column + 1) * block); ++x) {
+      std::uint32_t texel = 0;
+      std::memcpy(&texel, pixels + y * stride + x * kChannels, sizeof texel);
+      if (texel != first) return std::nullopt;
+    }
+  return first;
+}
+
+/// The blocks of premultiplied RGBA, row by row, in runs of one plain colour or of mixed ones; none at all once they
+/// would be more than the map may keep.
+template <class Run>
+bool plainRunsOf(const std::uint8_t* pixels, glm::ivec2 size, int block, std::vector<Run>& runs,
+                 std::vector<std::uint32_t>& rows) {
+  const int across = blocksAcross(size.x, block), down = blocksAcross(size.y, block);
+  const std::size_t most = std::max(static_cast<std::size_t>(across) * down / kBlocksForEachRun,
+                                    static_cast<std::size_t>(down) * kRunsForEachRow);
+  for (int row = 0; row < down; ++row) {
+    rows.push_back(static_cast<std::uint32_t>(runs.size()));
+    for (int column = 0; column < across; ++column) {
+      const std::optional<std::uint32_t> color = plainColorOf(pixels, size, block, column, row);
+      if (column > 0 && runs.back().plain == color.has_value() && (!color || runs.back().color == *color)) continue;
+      if (runs.size() == most) return false;
+      runs.push_back({static_cast<std::uint16_t>(column), color.has_value(), color.value_or(0)});
+    }
+  }
+  rows.push_back(static_cast<std::uint32_t>(runs.size()));
+  return true;
+}
+
+/// The blocks that sampling within `low` to `high`, in shares of a side of `side` texels, may read: filtering reads a
+/// texel beyond, and the coarsest mipmap a whole block, so the blocks around count too.
+std::pair<int, int> blocksReadBetween(float low, float high, int side, int block) {
+  const float least = std::min(low, high), most = std::max(low, high);
+  return {std::clamp(static_cast<int>(std::floor(least * float(side))) - block, 0, side - 1) / block,
+          std::clamp(static_cast<int>(std::ceil(most * float(side))) + block - 1, 0, side - 1) / block};
 }
 
 }  // namespace
@@ -188,8 +238,15 @@ Texture::Decoded Texture::decodePremultiplied() const {
     pixels = halved(pixels.get(), width_, height_);
     size /= 2;
   }
-  std::vector<bool> opaque = opaqueBlocksOf(pixels.get(), size.x, size.y, opacityBlock(size.x != width_));
-  return {std::move(pixels), size, std::move(opaque)};
+  const int block = opacityBlock(size.x != width_);
+  Decoded decoded{Pixels(nullptr, std::free), size, opaqueBlocksOf(pixels.get(), size.x, size.y, block), {}, {}};
+  // What is drawn small or repeated reads texels from further off than its blocks around.
+  if (!mipmapped_ && !repeat_ && !plainRunsOf(pixels.get(), size, block, decoded.plainRuns, decoded.plainRows)) {
+    decoded.plainRuns = {};
+    decoded.plainRows = {};
+  }
+  decoded.pixels = std::move(pixels);
+  return decoded;
 }
 
 void Texture::prefetch() {
@@ -219,27 +276,40 @@ bool Texture::opaqueWithin(const Rect& uv) const {
 }
 
 bool Texture::blocksOpaqueWithin(const Rect& uv) const {
-  // Filtering reads a texel beyond the edge, and the coarsest mipmap a whole block, so the blocks around count too.
   const int block = opacityBlock(uploaded_.x != width_);
-  const auto first = [block](float share, int side) {
-    return std::clamp(static_cast<int>(std::floor(share * float(side))) - block, 0, side - 1) / block;
-  };
-  const auto last = [block](float share, int side) {
-    return std::clamp(static_cast<int>(std::ceil(share * float(side))) + block - 1, 0, side - 1) / block;
-  };
-  const float left = std::min(uv.x, uv.xMax()), right = std::max(uv.x, uv.xMax());
-  const float top = std::min(uv.y, uv.yMax()), bottom = std::max(uv.y, uv.yMax());
+  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
+  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
   const int across = blocksAcross(uploaded_.x, block);
-  for (int row = first(top, uploaded_.y); row <= last(bottom, uploaded_.y); ++row)
-    for (int column = first(left, uploaded_.x); column <= last(right, uploaded_.x); ++column)
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column)
       if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column]) return false;
   return true;
+}
+
+std::optional<std::uint32_t> Texture::uniformWithin(const Rect& uv) const {
+  if (!knowsPlainParts()) return std::nullopt;
+  const int block = opacityBlock(uploaded_.x != width_);
+  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
+  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
+  std::optional<std::uint32_t> color;
+  for (int row = top; row <= bottom; ++row) {
+    const auto first = plainRuns_.begin() + plainRows_[row], end = plainRuns_.begin() + plainRows_[row + 1];
+    // The run that holds the leftmost block must reach the rightmost.
+    const auto run = std::prev(
+        std::upper_bound(first + 1, end, left, [](int column, const PlainRun& next) { return column < next.first; }));
+    if (!run->plain || (run + 1 != end && (run + 1)->first <= right) || (color && *color != run->color))
+      return std::nullopt;
+    color = run->color;
+  }
+  return color;
 }
 
 void Texture::upload() {
   Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   const Pixels pixels = std::move(decoded.pixels);
   opaqueBlocks_ = std::move(decoded.opaqueBlocks);
+  plainRuns_ = std::move(decoded.plainRuns);
+  plainRows_ = std::move(decoded.plainRows);
   knownOpacity_.fill(std::nullopt);
   uploaded_ = decoded.size;
   context_ = gl::contextNumber();

@@ -56,6 +56,14 @@ class Texture {
   /// Whether whatever is drawn from this part of the texture, in 0..1 from its top left, is opaque at every pixel,
   /// however small it is drawn and however it is filtered. False until the texture is on the GPU. Main thread only.
   bool opaqueWithin(const Rect& uv) const;
+  /// The one premultiplied colour, packed as its bytes are in memory, of every texel that drawing this part of it, in
+  /// 0..1 from its top left, may read however it is filtered: 0 where it is clear throughout. None where the texels
+  /// differ, and everywhere until the texture is on the GPU, or when it keeps no map of its plain parts: only one that
+  /// has no mipmaps and does not repeat, such as a picture with a sheet to itself, and only where the map is small
+  /// beside its texels. Main thread only.
+  std::optional<std::uint32_t> uniformWithin(const Rect& uv) const;
+  /// Whether `uniformWithin` can ever tell a colour.
+  bool knowsPlainParts() const { return !plainRuns_.empty() && onGpu(); }
 
   /// Tile instead of clamping outside 0..1.
   void setRepeat(bool repeat) { repeat_ = repeat; }
@@ -112,11 +120,20 @@ class Texture {
   Texture(int width, int height) : width_(width), height_(height) {}
   /// RGBA in the decoder's own buffer, which spares a copy of several megabytes.
   using Pixels = std::unique_ptr<std::uint8_t[], void (*)(void*)>;
-  /// Premultiplied pixels, and which blocks of them are opaque throughout.
+  /// Of a row of blocks, from its `first` one on to the next run's, blocks of one colour each, the same for all, or
+  /// not.
+  struct PlainRun {
+    std::uint16_t first;
+    bool plain;
+    std::uint32_t color;
+  };
+  /// Premultiplied pixels, which blocks of them are opaque throughout, and the runs of plain ones, where kept.
   struct Decoded {
     Pixels pixels;
     glm::ivec2 size;  ///< In texels: the texture's, or half of it.
     std::vector<bool> opaqueBlocks;
+    std::vector<PlainRun> plainRuns;
+    std::vector<std::uint32_t> plainRows;
   };
   Pixels decode() const;
   Decoded decodePremultiplied() const;
@@ -138,6 +155,9 @@ class Texture {
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
   std::vector<bool> opaqueBlocks_;  ///< Square, a coarsest mipmap's texel each, row by row; empty until uploaded.
+  /// Of the same blocks, row by row, the runs of each row; empty when not kept.
+  std::vector<PlainRun> plainRuns_;
+  std::vector<std::uint32_t> plainRows_;  ///< The first run of each row, and one past the last run at the end.
   /// The last parts asked about since it was uploaded, and what `opaqueWithin` answered.
   mutable std::array<std::optional<std::pair<Rect, bool>>, 4> knownOpacity_{};
   mutable std::size_t nextKnown_ = 0;

@@ -1,0 +1,117 @@
+#include "engine/render/MovedPicture.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/render/Polygon.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// The side, in units, of the squares whose pixels are told to stay or not.
+constexpr int kSquare = 4;
+/// The squares a side of the larger ones looked at first: most of a picture is plain or clear throughout one.
+constexpr int kCoarse = 4;
+/// Each part drawn again costs a pass over what lies under it, about as much as drawing this many more pixels.
+constexpr float kPartCost = 900;
+/// The most rows of squares that one band of parts spans, which bounds the work of choosing the bands.
+constexpr int kTallestBand = 16;
+
+/// The one colour that a picture shows at every pixel of a square, 0 where it draws nothing; none where it varies.
+std::optional<std::uint32_t> shownIn(const PlacedPicture& picture, const Rect& square) {
+  if (!square.overlaps(picture.shown)) return 0U;
+  const Rect covered = polygon::intersection(square, picture.shown);
+  const Vec2 low = picture.uvAtOrigin + picture.uvPerUnit * covered.position();
+  const Vec2 high = picture.uvAtOrigin + picture.uvPerUnit * (covered.position() + covered.size());
+  const std::optional<std::uint32_t> color =
+      picture.texture->uniformWithin(Rect(low.x, low.y, high.x - low.x, high.y - low.y));
+  // Where it covers only a part of the square, it shows the same throughout only if it is clear there.
+  return covered == square || color == 0U ? color : std::nullopt;
+}
+
+bool stays(const PlacedPicture& before, const PlacedPicture& now, const Rect& square) {
+  const std::optional<std::uint32_t> then = shownIn(before, square);
+  return then && then == shownIn(now, square);
+}
+
+/// Of a band `rows` high whose squares change in `columns`, the runs of columns drawn again as one part each, and
+/// what they cost: a gap between two runs is drawn with them where that costs less than a part of its own.
+struct Band {
+  std::vector<std::pair<int, int>> runs;  ///< First and one past the last column.
+  float cost = 0;
+};
+Band bandOf(const std::vector<bool>& columns, int rows) {
+  Band band;
+  const float height = float(rows * kSquare);
+  for (int column = 0; column < int(columns.size()); ++column) {
+    if (!columns[column]) continue;
+    if (!band.runs.empty() && float((column - band.runs.back().second) * kSquare) * height < kPartCost)
+      band.runs.back().second = column + 1;
+    else
+      band.runs.emplace_back(column, column + 1);
+  }
+  for (const auto& [first, end] : band.runs) band.cost += float((end - first) * kSquare) * height + kPartCost;
+  return band;
+}
+
+}  // namespace
+
+std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPicture& now) {
+  for (const PlacedPicture* picture : {&before, &now})
+    if (!picture->texture || !picture->texture->knowsPlainParts() || picture->shown.width <= 0 ||
+        picture->shown.height <= 0)
+      return std::nullopt;
+  const Rect reach = polygon::around(before.shown, now.shown);
+  const Vec2 origin = glm::floor(reach.position());
+  const Vec2 end = glm::ceil(reach.position() + reach.size());
+  const int columns = int(std::ceil((end.x - origin.x) / kSquare)), rows = int(std::ceil((end.y - origin.y) / kSquare));
+  const auto square = [&](int column, int row, int side) {
+    return Rect(origin.x + float(column * kSquare), origin.y + float(row * kSquare), side * kSquare, side * kSquare);
+  };
+
+  std::vector<std::vector<bool>> changed(rows, std::vector<bool>(columns, false));
+  for (int row = 0; row < rows; row += kCoarse)
+    for (int column = 0; column < columns; column += kCoarse) {
+      if (stays(before, now, square(column, row, kCoarse))) continue;
+      for (int y = row; y < std::min(rows, row + kCoarse); ++y)
+        for (int x = column; x < std::min(columns, column + kCoarse); ++x)
+          changed[y][x] = !stays(before, now, square(x, y, 1));
+    }
+
+  // The rows, cut into the bands that cost least to draw in all: a band of few rows follows an edge closely, one of
+  // many takes fewer parts.
+  std::vector<float> least(rows + 1, std::numeric_limits<float>::max());
+  std::vector<int> bandStart(rows + 1, 0);
+  least[0] = 0;
+  for (int bandEnd = 1; bandEnd <= rows; ++bandEnd) {
+    std::vector<bool> columnsChanged(columns, false);
+    for (int start = bandEnd - 1; start >= std::max(0, bandEnd - kTallestBand); --start) {
+      for (int column = 0; column < columns; ++column)
+        if (changed[start][column]) columnsChanged[column] = true;
+      const float cost = least[start] + bandOf(columnsChanged, bandEnd - start).cost;
+      if (cost < least[bandEnd]) {
+        least[bandEnd] = cost;
+        bandStart[bandEnd] = start;
+      }
+    }
+  }
+  Region parts;
+  for (int bandEnd = rows; bandEnd > 0; bandEnd = bandStart[bandEnd]) {
+    const int start = bandStart[bandEnd];
+    std::vector<bool> columnsChanged(columns, false);
+    for (int row = start; row < bandEnd; ++row)
+      for (int column = 0; column < columns; ++column)
+        if (changed[row][column]) columnsChanged[column] = true;
+    for (const auto& [first, last] : bandOf(columnsChanged, bandEnd - start).runs) {
+      const Rect part(origin.x + float(first * kSquare), origin.y + float(start * kSquare),
+                      float((last - first) * kSquare), float((bandEnd - start) * kSquare));
+      parts.addExact(polygon::intersection(part, Rect(origin.x, origin.y, end.x - origin.x, end.y - origin.y)));
+    }
+  }
+  return parts;
+}
+
+}  // namespace engine
