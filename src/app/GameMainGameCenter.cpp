@@ -29,9 +29,7 @@ std::string unescape(const std::string& text) {
 void askToConfirm(const std::string& text, GameMain::Action confirmed) {
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   dialog->setDefaultButtonText();
   menus.PushConfirmDialog(text, "",
                           [confirmed] {

@@ -205,9 +205,7 @@ void GearSkillItem::btnLockAttribute(const Value&) {
   if (!arm || !skill || skill->Lock() != 0) return;
   auto& menus = MenuMgr::Instance();
   if (const auto dialog = menus.getConfirmDialog()) {
-    dialog->setLayout(600, 380);
-    dialog->setTitleY(60);
-    dialog->setContentRect(70, 140, 0, 100);
+    dialog->setShortLayout();
     dialog->setDefaultButtonText();
   }
   // Too few seals: the realm would refuse the seal, so the question's OK only closes it.

@@ -45,9 +45,7 @@ bool isAdmin() {
 void offerDonations(std::string_view key, std::function<void()> donate) {
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   dialog->setButtonText(text("Alliance.DonateMore"), text("Common.Cancel_Button"));
   menus.PushConfirmDialog(
       text(key), "", [donate] { donate(); }, nullptr);

@@ -213,9 +213,7 @@ void ReportObj::IsBattle() {
       Text::replaceAll(T("BattleFunc.ConfirmMessage"), "{0}", timeFormat(seed.child("interval").toLong()));
   auto& menus = MenuMgr::Instance();
   if (const auto dialog = menus.getConfirmDialog()) {
-    dialog->setLayout(600, 380);
-    dialog->setTitleY(60);
-    dialog->setContentRect(70, 140, 0, 100);
+    dialog->setShortLayout();
     dialog->setDefaultButtonText();
   }
   menus.PushConfirmDialog(content, "", guard([this] {

@@ -120,6 +120,12 @@ void ConfirmDialog::setDefautLayout() {
   setContentRect(70, 140, 0, 40);
 }
 
+void ConfirmDialog::setShortLayout() {
+  setLayout(600, 380);
+  setTitleY(60);
+  setContentRect(70, 140, 0, 100);
+}
+
 void ConfirmDialog::setLayout(float width, float height) {
   resize(width, height);
   title->rect = withMargins(title->rect.x, title->rect.y, 0, title->rect.height);

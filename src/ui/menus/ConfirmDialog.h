@@ -28,6 +28,8 @@ class ConfirmDialog : public PopMenu {
                          bool isAutoClose = false, std::function<void()> closeFunc = {});
 
   void setDefautLayout();
+  /// The lower dialog of a short question: 600 by 380, the text from y 140 with room for three lines.
+  void setShortLayout();
   /// A width of 0 or less keeps the current one.
   void setLayout(float width, float height);
   void setTitleY(float y);
