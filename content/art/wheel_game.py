@@ -186,8 +186,12 @@ frame("Wheelgame_girl1", 260, 440, keeper("#f1c9a0", "teal", "gold", "#6b3b1f"))
 HEROES = {"merrowin": ("#e9bf97", "green", "gold", "#3c2a1a", True), "dastren": ("#d9a57a", "red", "silver", "#1f1a16", True),
           "halvek": ("#f0c8a2", "blue", "gold", "#c9a04a", True), "yselmar": ("#f6d3b3", "purple", "silver", "#e6e1d6", False),
           "seluna": ("#f3cfae", "pink", "gold", "#8a3b22", False)}
+# The wheel sets each hero this far past the screen's left edge; a picture carries as much more empty room on its left
+# as its hero stands further out than Halvek, so that every keeper shows as much of himself.
+MARGINS = {"merrowin": 100, "dastren": 35, "halvek": 0, "yselmar": 35, "seluna": 0}
 for name, look in HEROES.items():
-    svg(f"Textures/Wheel/wheel_avatar_{name}", 260, 440, keeper(*look))
+    margin = MARGINS[name]
+    svg(f"Textures/Wheel/wheel_avatar_{name}", 260 + margin, 440, group(keeper(*look), transform=f"translate({margin} 0)"))
 
 
 def hole_opening(step):

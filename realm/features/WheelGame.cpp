@@ -199,8 +199,9 @@ void startWheel(Player& player) {
            {"prizeinbox", kJackpot},
            {"keyid", kKey},
            {"tokenitem", kToken},
-           {"hero", 4},
-           {"wheelType", 1},
+           // The richest realms spin another keeper's wheel, on a table of its own colours.
+           {"hero", player.byScenario(4, 4, 2)},
+           {"wheelType", player.byScenario(1, 1, 3)},
            {"spinTimes", player.byScenario(3, 12, 200)},
            {"rewardProgress", player.byScenario(0, 8, 30)},
            {"rewardSpinConfig", kSpinsPerBonus},
