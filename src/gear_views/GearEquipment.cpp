@@ -27,6 +27,8 @@ namespace {
 constexpr int kAtHome = 1;
 constexpr double kCantEquipSeconds = 1.5;
 constexpr float kDimmedArrow = 0.2f;
+/// How far the list's bar stands higher on a notched phone.
+constexpr float kNotchLift = 795 - 781;
 
 GearMenu* gearMenu() { return dynamic_cast<GearMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
 
@@ -64,9 +66,17 @@ void GearEquipment::Init() {
 
   // The list
   const bool notched = Global::isIphoneX();
-  scrollBackground->rect.y = notched ? 781 : 795;
+  // On a notched phone the bar rises, and the list with its buttons rises with it, so the rows stay below them.
+  if (notched && !notchLifted) {
+    // The category column on the left stands clear of the knight's frame as it is.
+    const std::initializer_list<UIObject*> lifted = {
+        scrollBackground.get(), scrollUpTiao.get(), weaponsView.get(), sortButton.get(),
+        rareTxt.get(),          skillButton.get(),  flash.get()};
+    for (UIObject* part : lifted)
+      if (part) part->rect.y -= kNotchLift;
+    notchLifted = true;
+  }
   weaponsView->SetZOrder(1);
-  weaponsView->rect.y = notched ? 781 : 840;
   auto& registry = GearItems::Instance();
   if (registry.item) {
     registry.item->GetTag() = {};

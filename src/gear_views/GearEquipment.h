@@ -157,7 +157,7 @@ class GearEquipment : public TabContentUIObject,
   engine::Shared<LineGUIAnimation> putLineAnimation, removeLineAnimation;
   Rect lastr{}, stabler{}, mAbsoluteRect{0, 0, 640, 960};
   double delayClickRealTime = 0, eventTime = 0;
-  bool canItem = true, isAnimated = false, inputEnabled = true, blocking = false, rotated = false;
+  bool canItem = true, isAnimated = false, inputEnabled = true, blocking = false, rotated = false, notchLifted = false;
   ITouchable::Activator mActivated;
   GestureReceiver::Activator receiverActivated;
 };
