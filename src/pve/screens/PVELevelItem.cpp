@@ -154,7 +154,8 @@ void PVELevelItem::SetData(const Shared<PVELevel>& level) {
   enterState();
   if (showFadeInAnim) {
     constexpr float kGrow = 60;
-    btn->rect = {btn->rect.x - kGrow, btn->rect.y - kGrow, btn->rect.width + 2 * kGrow, btn->rect.height + 2 * kGrow};
+    for (Rect* grown : {&btn->rect, &locklbl->rect})
+      *grown = {grown->x - kGrow, grown->y - kGrow, grown->width + 2 * kGrow, grown->height + 2 * kGrow};
   }
   targetAlpha = 0;
   flagHoldTime = 0.8f;
@@ -171,6 +172,11 @@ void PVELevelItem::enterState() {
       iconBlack = iconAlpha <= 0.8f ? iconAlpha - 0.45f : iconAlpha;
       if (pos == lItemPos::end) lockEndDur = -1.1f;
       if (parentMap) parentMap->SetdropState(0);
+      // The pages hold still and the clouds clear while the padlock bursts.
+      if (ChapterSub* view = openChapterView()) {
+        view->DisableTouch(true);
+        view->DisapearClouds();
+      }
       break;
     case renderState::firstshow:
       iconAlpha = lockAlpha = 0;
@@ -198,6 +204,7 @@ void PVELevelItem::StopAnim() {
   if (curState == renderState::unlock) {
     curState = renderState::hilight;
     partialdur = kUnlockStart;
+    if (ChapterSub* view = openChapterView()) view->DisableTouch(false);
   }
   if (curState == renderState::h2normal) {
     curState = renderState::normal;
@@ -255,6 +262,7 @@ void PVELevelItem::stepState(float seconds) {
       const float c = partialdur;
       if (c <= lockEndDur) {
         partialdur = kUnlockStart;
+        if (ChapterSub* view = openChapterView()) view->DisableTouch(false);
         curState = renderState::hilight;
         m_data->showState = curState;
         if (parentMap) {
@@ -346,6 +354,12 @@ void PVELevelItem::Update() {
     btn->rect = {btn->rect.x + kScaleSpeed * seconds, btn->rect.y + kScaleSpeed * seconds,
                  std::max(iconRest_.width, btn->rect.width - 2 * kScaleSpeed * seconds),
                  std::max(iconRest_.height, btn->rect.height - 2 * kScaleSpeed * seconds)};
+    // The padlock closes in on its place with the icon.
+    Rect& lock = locklbl->rect;
+    lock = {std::min(lockRest_.x, lock.x + kScaleSpeed * seconds),
+            std::min(lockRest_.y, lock.y + kScaleSpeed * seconds),
+            std::max(lockRest_.width, lock.width - 2 * kScaleSpeed * seconds),
+            std::max(lockRest_.height, lock.height - 2 * kScaleSpeed * seconds)};
     targetAlpha += 1.5f * seconds;
     if (targetAlpha > 1) {
       showFadeInAnim = false;

@@ -12,14 +12,6 @@ namespace {
 
 float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
 
-bool mapScreenOpen() { return static_cast<bool>(MenuMgr::Instance().GetMenu("PVEMapMenu")); }
-
-ChapterSub* chapterView() {
-  const auto screen = MenuMgr::Instance().GetMenu("PVEMapMenu");
-  if (!screen) return nullptr;
-  return screen->SendMenuMessage("chapterView").as<ChapterSub*>();
-}
-
 bool nearEnd(const PVEMap& map) {
   const auto current = map.CurrentLevel();
   if (!current) return true;
@@ -28,6 +20,12 @@ bool nearEnd(const PVEMap& map) {
 }
 
 }  // namespace
+
+ChapterSub* openChapterView() {
+  const auto screen = MenuMgr::Instance().GetMenu("PVEMapMenu");
+  if (!screen) return nullptr;
+  return screen->SendMenuMessage("chapterView").as<ChapterSub*>();
+}
 
 VG_DESCRIBE(PVEMapItem) {
   VG_FIELDS(maplayout, line, drop, bossAvata, leveDesc, TitleBG, Title, birdLabel, keyBoard, periodStatus, rewardPage,
@@ -159,7 +157,7 @@ void PVEMapItem::UpdateUI() {
   if (!map) return;
   const auto previous = previousMap();
   if (previous) lockPage->UpdateKeyCount(previous->curKeys, previous->unlock_next_keys);
-  ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr;
+  ChapterSub* view = openChapterView();
   const auto chapterMap = curChapter ? curChapter->CurrentMap() : nullptr;
   if (chapterMap) {
     if (view) view->UpdateUntouchArea(162, 524, 300, 150);
@@ -252,7 +250,7 @@ void PVEMapItem::placeAddition(std::int64_t marching, const Shared<PVELevel>& cu
 }
 
 void PVEMapItem::UpdateLockState(PVELock::State state, float delay) {
-  if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) {
+  if (ChapterSub* view = openChapterView()) {
     view->DisapearClouds();
     if (state == PVELock::addKey) view->DisableTouch(true);
   }
@@ -289,12 +287,12 @@ void PVEMapItem::PlayUnlockAnim() {
   lockPage->animDura = PVEUnlock::kTimeline;
   lockPage->curShotTime = 0;
   lockPage->curState = PVEUnlock::unlock;
-  if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) view->DisableTouch(true);
+  if (ChapterSub* view = openChapterView()) view->DisableTouch(true);
 }
 
 void PVEMapItem::UnlockData() {
   if (map) PVEManager::instance().Unlock({}, *map);
-  if (ChapterSub* view = mapScreenOpen() ? chapterView() : nullptr) view->DisableTouch(false);
+  if (ChapterSub* view = openChapterView()) view->DisableTouch(false);
 }
 
 void PVEMapItem::SetdropState(int state) {
@@ -390,13 +388,15 @@ void PVEMapItem::Draw() {
   const GuiScope scope;
   const WidgetGroup group(*this);
   drawAll(maplayout, line);
+  for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Draw();
+  if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
+  // The pointer hangs above its level's icon, so it goes over the markers: the next level up the path must not
+  // hide it.
   if (!map->locked && drop->visible) {
     const GuiScope pointer;
     Gui::setAlpha(std::clamp(dropAlpha, 0.0f, 1.0f));
     drop->Draw();
   }
-  for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Draw();
-  if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
   if (!map->locked) addition->Draw();
   if (birdLabel->image) {
     const GuiScope bird;

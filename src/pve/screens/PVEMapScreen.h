@@ -27,6 +27,10 @@ int randomSign();
 /// Moves a shaking widget by one frame's step, and turns an axis back once it is `most` or more from rest.
 void shake(Rect& shaken, Vec2 rest, Vec2 step, int& dirX, int& dirY, float most);
 
+class ChapterSub;
+/// The chapter view of the campaign map screen while that screen is on the stack; null otherwise.
+ChapterSub* openChapterView();
+
 class GeneralIcon;
 /// The portrait of the knight that a level shows, named "race_cityOrder_nameId"; any other shape gives an empty one.
 void showDisplayHero(GeneralIcon& icon, const std::string& displayHero);
