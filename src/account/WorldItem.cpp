@@ -9,6 +9,7 @@
 #include "bosses/DragonBossMarchController.h"
 #include "bosses/RallyBossMarchController.h"
 #include "core/Text.h"
+#include "engine/gui/Theme.h"
 #include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
@@ -26,17 +27,11 @@ constexpr float kLongDialogWidth = 600, kLongDialogHeight = 440;
 
 VG_DESCRIBE(WorldItem) { VG_FIELDS(playerName, time, curWorld, population, capactityPre, l_bg, playerLevel); }
 
+// Green, yellow and red as inks for the row's paper: the bright light-table shades of the three vanish on it.
 std::optional<Color> WorldItem::bandColour(int band) {
-  switch (band) {
-    case 0:
-      return Color{0, 1, 0, 1};
-    case 1:
-      return Color{1, 1, 0, 1};
-    case 2:
-      return Color{248 / 255.f, 26 / 255.f, 26 / 255.f, 1};
-    default:
-      return std::nullopt;
-  }
+  static constexpr const char* kInks[] = {"green", "amber", "red"};
+  if (band < 0 || band >= std::ssize(kInks)) return std::nullopt;
+  return engine::Theme::color(kInks[band]);
 }
 
 void WorldItem::SetRowData(const Value& data) {
