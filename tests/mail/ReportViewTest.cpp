@@ -269,6 +269,24 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
     EXPECT_EQ(view.numGold->mystyle.normal.textColor, lost ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1)) << c.entry;
     EXPECT_EQ(view.numFood->mystyle.normal.textColor, Color(1, 1, 1, 1)) << c.entry;
   }
+
+  // An alliance war's gain takes the loot's place; a chest found shows as the dropped item, but not where the loot's
+  // last entry names an item that is no artifact.
+  ReportObj& war = show(attack(1001, 7, 1,
+                               R"(,"awar":{"p_point_dc":1234,"p_point_km":5,"a_point":1000000},)"
+                               R"("dropItems":{"i2101":1})"));
+  EXPECT_FALSE(holds(war, war.componentLoot));
+  EXPECT_TRUE(holds(war, war.componentAlWarGain));
+  EXPECT_EQ(war.allianceWarGain->txt, T("Battlereport.honorfromcitywall") + ":1,234 \r\n\r\n" +
+                                          T("Battlereport.honorfromkillmight") + ":5\r\n\r\n" +
+                                          T("Battlepop.alliancehonor") + ":1,000,000");
+  EXPECT_TRUE(holds(war, war.componentDetail));
+  EXPECT_EQ(war.dropItemName->txt, T("itemName.i2101"));
+  EXPECT_EQ(war.dropItemDes->txt, T("itemDesc.i2101"));
+  ReportObj& looted = show(R"({"marchType":4,"marchTypeState":1,"side1PlayerId":1001,"side0PlayerId":7,)"
+                           R"("boxContent":{"winner":1,"dropItems":{"i2101":1},)"
+                           R"("loot":{"a0":1,"a1":1,"a2":1,"a3":1,"a4":1,"a5":{"i2101":1}}}})");
+  EXPECT_FALSE(holds(looted, looted.componentDetail));
 }
 
 TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) {
