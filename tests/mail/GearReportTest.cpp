@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "core/JSONParse.h"
 #include "core/ServiceLocator.h"
+#include "engine/runtime/Templates.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "knights/General.h"
 #include "mail/GearReport.h"
@@ -213,6 +214,52 @@ TEST_F(GearReportPages, TheEquipmentPagePutsEachArmInTheRowOfItsKind) {
   GearKnightReport& unknown = *shown(battle);
   for (const auto* rows : {&unknown.myArms, &unknown.enemyArms})
     for (const auto& row : *rows) EXPECT_FALSE(row->Data());
+}
+
+// The rows of the pages: a battle line's debuff icons are whole pictures for the two curses and frames of the item
+// sheet for anything else; an empty skill slot says so over a fainter name band; a knight's figures that come to
+// nothing are left out.
+TEST_F(GearReportPages, TheRowsShowTheirPartsOnlyWhenTheyHoldSomething) {
+  auto& buff = *engine::templates::instantiate("Prefabs/mail/gear/ReportBattleBuffItem").get<ReportBuffItem>();
+  buff.SetData(Hash{
+      {"nameKey", "Common.BattleBuff"},
+      {"iconType", 0},
+      {"upimage", "i261"},
+      {"upnum", "1.00 %"},
+      {"debuffupimage", "buff_292"},
+      {"debuffdownimage", "i271"},
+      {"debuffdownnum",
+       "2.00 %"}}.toValue());
+  EXPECT_FALSE(buff.DeBuffAtkIcon->useTile);
+  EXPECT_TRUE(buff.DeBuffAtkIcon->image);
+  EXPECT_TRUE(buff.DeBuffDefIcon->useTile);
+  EXPECT_EQ(buff.DeBuffDefNum->txt, "2.00 %");
+  EXPECT_EQ(buff.BuffAtkNum->txt, "1.00 %");
+  buff.SetData(Value(3));
+  EXPECT_EQ(buff.BuffAtkNum->txt, "1.00 %") << "anything but a table is passed over";
+
+  auto& skill = *engine::templates::instantiate("Prefabs/mail/gear/ReportSkillItem").get<ReportSkillItem>();
+  skill.Init();
+  auto none = std::make_shared<ReportSkillInfo>();
+  skill.SetUIData(none);
+  EXPECT_TRUE(skill.nullItemPrompt->visible);
+  EXPECT_EQ(skill.nullItemPrompt->txt, Datas::getArString("KSkill.NoSkill"));
+  EXPECT_FALSE(skill.itemBackgroundBtn->visible);
+  EXPECT_TRUE(skill.itemName->txt.empty());
+  EXPECT_FLOAT_EQ(skill.itemNameBackground->alpha, 0.3f);
+
+  ServiceLocator::RegisterGeneral(std::make_shared<General>());
+  const std::shared_ptr<void> unregister(nullptr, [](void*) { ServiceLocator::RegisterGeneral(nullptr); });
+  GearReport report;
+  auto& knight = *engine::templates::instantiate("Prefabs/mail/gear/ReportKnightInfo").get<ReportKnightInfo>();
+  knight.Init();
+  knight.isWarReport = true;
+  knight.SetUIData(report.ParseSelf(body(R"({"s0Gear": {}, "s0Kid": 3, "s0KLv": 1})"), 0));
+  ASSERT_TRUE(knight.Data());
+  for (const auto& figure : {knight.knightPropAttack, knight.knightPropLife, knight.knightPropTroopLimit})
+    EXPECT_FALSE(figure->visible);
+  knight.SetUIData(Shared<Knight>());
+  EXPECT_FALSE(knight.Data());
 }
 
 // The buffs of a report read in the reader's own column the side he fought on; one who took no part, as in a report
