@@ -73,7 +73,8 @@ void StoneItem::SetID(int stoneId, int owned) {
   type = Global::GetStoneType(stoneId);
   if (const auto record = MyItems::instance().GetInventoryInfo(stoneId, kStoneCategory))
     belongFteId = record->belongFteId;
-  if (num) num->txt = fmt::format("x{}", owned);
+  // The same capital X as every later frame writes, so a row refilled while the list stands still reads alike.
+  if (num) num->txt = fmt::format("X{}", owned);
 }
 
 void StoneItem::SetRowData(const Value& data) {
