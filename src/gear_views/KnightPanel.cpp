@@ -145,7 +145,8 @@ void KnightPanel::DisplayChanged(const Shared<Knight>& shown) {
       bool suit = false;
       for (const auto& arm : shown->Arms())
         if (arm && arm->SuitID() != 0 && GearManager::GetSuitArmInfo(shown, arm->SuitID()) >= 3) suit = true;
-      crittxt->txt = fmt::format("{}{}</color>/<color=#00FFFF>{}%</color>",
+      // The rate's cyan is deepened to teal, which reads on the parchment that the values stand on here.
+      crittxt->txt = fmt::format("{}{}</color>/<color=#0B7285>{}%</color>",
                                  suit ? "<color=#AA283E>" : "<color=#E67E22>", general(c), general(r));
     }
   }
