@@ -152,12 +152,12 @@ VG_DESCRIBE(ItemMatchInfo) {
   VG_MESSAGES(OnClick);
 }
 
-void ItemMatchInfo::Init(int symbol, int order, int num, engine::Color numColor) {
+void ItemMatchInfo::Init(int symbol, int order, int num, std::optional<engine::Color> numColor) {
   mSymbol = symbol;
   bgTex->tint = ItemFlipCard::ColorOf(order);
   ItemFlipCard::ShowIcon(*symbolSp, symbol, order);
   SetNum(num);
-  (void)numColor;
+  if (numColor) numLab->setTextColor(*numColor);
 }
 
 void ItemMatchInfo::SetNum(int num) { numLab->text = "x" + Global::NumSimlify(num); }

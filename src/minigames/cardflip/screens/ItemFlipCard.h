@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/panes/PaneWidget.h"
 #include "engine/runtime/Component.h"
@@ -64,7 +65,8 @@ class ItemMatchInfo : public engine::Component {
   engine::Ref<engine::PaneLabel> numLab;
   std::function<void(int)> onClick;
 
-  void Init(int symbol, int order, int num = 0, engine::Color numColor = engine::Color::white());
+  /// Without a colour the count keeps the ink of its template, which reads on the pane's paper.
+  void Init(int symbol, int order, int num = 0, std::optional<engine::Color> numColor = {});
   void SetNum(int num);
   void OnClick();
   int Symbol() const { return mSymbol; }
