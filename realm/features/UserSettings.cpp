@@ -14,6 +14,8 @@ constexpr int kInvitationSetting = 2;
 constexpr Time kDay = 24 * 60 * 60;
 
 enum GiftStatus { Correct = 0, Incorrect = 1, Used = 2, Expired = 3, Unable = 4 };
+/// A promotion code refused: the player reads why, rather than that it cannot be done right now.
+constexpr int kNoSuchPromotion = 1660, kPromotionUsed = 1661;
 
 struct GiftCode {
   const char* code;
@@ -151,9 +153,9 @@ Json exchange(Call& call) {
   const PromoCode* code = nullptr;
   for (const PromoCode& each : kPromoCodes)
     if (typed == each.code) code = &each;
-  require(code != nullptr, "there is no such promotion code");
+  require(code != nullptr, "there is no such promotion code", kNoSuchPromotion);
   Json& used = call.player().own("promoCodes")[code->code];
-  require(used.is_null(), "that promotion code has been exchanged already");
+  require(used.is_null(), "that promotion code has been exchanged already", kPromotionUsed);
   used = call.now();
   Json items = Json::object();
   for (const auto& [item, count] : code->items) {
