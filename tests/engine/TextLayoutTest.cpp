@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
 
@@ -85,6 +88,23 @@ TEST(TextLayout, ShrinksBeforeItCutsAndOwnsUpToACut) {
 
 TEST(TextLayout, DigitsAreEquallyWideSoTimersStandStill) {
   EXPECT_FLOAT_EQ(TextLayout::measure("11:11", {}).x, TextLayout::measure("40:08", {}).x);
+}
+
+/// A font's file is mapped once, for shaping and drawing alike, so that the pages that both read are held once.
+TEST(Font, DrawsFromTheSameMappingOfItsFileThatItShapesFrom) {
+  const std::string file = Font::primary(Weight::Bold, false).file();
+  const auto mappings = [&] {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) count += line.ends_with(" " + file);
+    return count;
+  };
+  const int before = mappings();
+  Font font(file, Font::primary(Weight::Bold, false).faceIndex());
+  EXPECT_EQ(mappings(), before + 1) << "the shaper's own";
+  const Font::Bitmap glyph = font.render(font.shape("C", 0, 1).front().index, Vec2(24), 0, 0);
+  EXPECT_GT(glyph.width * glyph.height, 0);
+  EXPECT_EQ(mappings(), before + 1) << file;
 }
 
 TEST(Font, ShapesARunAsAFontThatShapedNothingBeforeWould) {

@@ -247,8 +247,8 @@ Font& Font::covering(char32_t character) {
 }
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)), faceIndex_(faceIndex) {
-  const Owned<hb_blob_t> blob(hb_blob_create_from_file(file_.c_str()), hb_blob_destroy);
-  const Owned<hb_face_t> face(hb_face_create(blob.get(), faceIndex_), hb_face_destroy);
+  bytes_ = hb_blob_create_from_file(file_.c_str());
+  const Owned<hb_face_t> face(hb_face_create(bytes_, faceIndex_), hb_face_destroy);
   shaper_ = hb_font_create(face.get());
   unitsPerEm_ = static_cast<float>(hb_face_get_upem(face.get()));
   const bool aat = hb_aat_layout_has_substitution(face.get()) || hb_aat_layout_has_positioning(face.get()) ||
@@ -260,6 +260,7 @@ Font::~Font() {
   memory_.reset();
   hb_font_destroy(shaper_);
   FT_Done_Face(face_);
+  hb_blob_destroy(bytes_);
 }
 
 bool Font::has(char32_t character) const {
@@ -286,7 +287,12 @@ std::vector<Font::ShapedGlyph> Font::shape(std::string_view text, std::size_t be
 }
 
 Font::Bitmap Font::render(std::uint32_t glyph, Vec2 pixelSize, float shift, float outline) {
-  if (!face_ && FT_New_Face(library().freetype, file_.c_str(), faceIndex_, &face_)) return {};
+  // From the shaper's mapping of the file: a second one would hold the pages that both read twice over.
+  unsigned length = 0;
+  const char* bytes = hb_blob_get_data(bytes_, &length);
+  if (!face_ && FT_New_Memory_Face(library().freetype, reinterpret_cast<const FT_Byte*>(bytes), FT_Long(length),
+                                   faceIndex_, &face_))
+    return {};
   if (FT_Set_Char_Size(face_, toFixed(pixelSize.x), toFixed(pixelSize.y), 0, 0)) return {};
   if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING)) return {};
   FT_Outline_Translate(&face_->glyph->outline, toFixed(shift), 0);

@@ -9,6 +9,7 @@
 #include "engine/Geometry.h"
 #include "engine/text/TextFormat.h"
 
+struct hb_blob_t;
 struct hb_font_t;
 struct FT_FaceRec_;
 
@@ -57,6 +58,8 @@ class Font {
 
   std::string file_;
   int faceIndex_;
+  /// The file, mapped once for the shaper and the rasteriser alike.
+  hb_blob_t* bytes_;
   hb_font_t* shaper_;
   float unitsPerEm_;
   FT_FaceRec_* face_ = nullptr;
