@@ -1,5 +1,6 @@
 #include "gamedata/Strings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/Text.h"
@@ -64,6 +65,7 @@ int Strings::HexToInt(char digit) {
 
 void Strings::parseBytes(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::vector<std::pair<std::string, std::string>> read;
   for (std::size_t end = 0; (end = bytes.find_first_of("\r\n")) != std::string_view::npos;) {
     const std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
@@ -73,18 +75,51 @@ void Strings::parseBytes(std::string_view bytes) {
     if (line.substr(colon + 1).starts_with(':')) ++colon;
     bool escaped = false;
     std::string key = unescape(line.substr(0, colon), escaped);
-    strings_.insert_or_assign(std::move(key), unescape(line.substr(colon + 1), escaped));
+    read.emplace_back(std::move(key), unescape(line.substr(colon + 1), escaped));
   }
+  // Of the lines of one key, the last counts, and it replaces what the set held.
+  std::stable_sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  std::vector<Entry> entries;
+  std::size_t most = text_.size();
+  for (const auto& [key, value] : read) most += key.size() + value.size();
+  text.reserve(most);
+  const auto keep = [&](std::string_view key, std::string_view value) {
+    entries.push_back({static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(key.size()),
+                       static_cast<std::uint32_t>(text.size() + key.size()), static_cast<std::uint32_t>(value.size())});
+    text.append(key).append(value);
+  };
+  auto held = entries_.begin();
+  for (std::size_t at = 0; at < read.size(); ++at) {
+    const std::string& key = read[at].first;
+    if (at + 1 < read.size() && read[at + 1].first == key) continue;
+    for (; held != entries_.end() && keyOf(*held) < key; ++held) keep(keyOf(*held), valueOf(*held));
+    if (held != entries_.end() && keyOf(*held) == key) ++held;
+    keep(key, read[at].second);
+  }
+  for (; held != entries_.end(); ++held) keep(keyOf(*held), valueOf(*held));
+  text.shrink_to_fit();
+  entries.shrink_to_fit();
+  text_ = std::move(text);
+  entries_ = std::move(entries);
+}
+
+const Strings::Entry* Strings::find(std::string_view key) const {
+  const auto found =
+      std::lower_bound(entries_.begin(), entries_.end(), key,
+                       [this](const Entry& entry, std::string_view sought) { return keyOf(entry) < sought; });
+  return found != entries_.end() && keyOf(*found) == key ? &*found : nullptr;
 }
 
 std::string Strings::GetStr(std::string_view key, std::string_view fallback) const {
-  const auto found = strings_.find(key);
-  return key.empty() || found == strings_.end() ? std::string(fallback) : found->second;
+  const Entry* found = key.empty() ? nullptr : find(key);
+  return std::string(found ? valueOf(*found) : fallback);
 }
 
 std::string Strings::ToString() const {
   std::string text;
-  for (const auto& [key, value] : strings_) text += Text::escapeLine(key) + ':' + Text::escapeLine(value) + '\n';
+  for (const Entry& entry : entries_)
+    text += Text::escapeLine(keyOf(entry)) + ':' + Text::escapeLine(valueOf(entry)) + '\n';
   return text;
 }
 

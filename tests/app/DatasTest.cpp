@@ -1,6 +1,7 @@
 #include "app/Datas.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "core/Global.h"
 #include "core/JSONParse.h"
@@ -218,6 +219,32 @@ TEST(Strings, ReadsEscapesAndWritesThemBackWhole) {
     EXPECT_EQ(set[key], text);
     EXPECT_EQ(saved[key], text);
   }
+}
+
+/// Lines read later replace what a set holds, the last of one key counting, and it writes them out in the order of
+/// their keys. Thousands of short texts take little more memory than their own bytes.
+TEST(Strings, MergesLaterLinesAndHoldsItsTextsCompactly) {
+  Strings set("b:1\na:2\nc:3\n");
+  set.parseBytes("c:three\nd:4\nc:drei\na0:x\n");
+  EXPECT_EQ(set.ToString(), "a:2\na0:x\nb:1\nc:drei\nd:4\n");
+  EXPECT_TRUE(set.Contains("a0"));
+  EXPECT_FALSE(set.Contains("a1"));
+  EXPECT_EQ(set.GetStr("", "none"), "none");
+
+  std::string lines;
+  for (int line = 0; line < 5000; ++line)
+    lines += fmt::format("Menu.label{}:The label of the {}th thing\n", line, line);
+  const auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  const std::size_t before = heapInUse();
+  const Strings many(lines);
+  const std::size_t held = heapInUse() - before;
+  EXPECT_EQ(many["Menu.label4321"], "The label of the 4321th thing");
+#if !defined(__has_feature) || !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+  EXPECT_LT(held, lines.size() * 3 / 2) << "for " << lines.size() << " bytes of lines";
+#endif
 }
 
 TEST_F(DatasTest, ATreeIsCachedOnlyWhenTheAnswerIsOk) {
