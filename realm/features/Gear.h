@@ -30,6 +30,8 @@ bool isGear(Player& player, int gearId);
 void takeSpareArm(Player& player, Amount uid, int gearId);
 /// Whether any socket of the arm holds a jewel.
 bool holdsJewel(Player& player, Amount uid);
+/// The arm's six sockets in order: a jewel's id, 20000000 where a socket is open and empty, 0 where it is locked.
+std::vector<Amount> jewelSockets(Player& player, Amount uid);
 /// What the jewels in an arm of this slot add to attack and life, in ten-thousandths; kept with the jewels.
 std::pair<Amount, Amount> jewelAttackAndLife(Player& player, Amount uid, int slot);
 /// The sum of one kind of effect of the jewels in an arm of this slot (1 attack, 2 life, 3 troops, ...).

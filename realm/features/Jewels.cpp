@@ -234,6 +234,14 @@ bool holdsJewel(Player& player, Amount uid) {
   });
 }
 
+std::vector<Amount> jewelSockets(Player& player, Amount uid) {
+  std::vector<Amount> sockets{kEmpty, kLocked, kLocked, kLocked, kLocked, kLocked};
+  const Json& row = at(player.own("jewels"), keyOf("g", uid));
+  if (row.is_array() && row.size() == kSockets)
+    for (std::size_t index = 0; index < sockets.size(); ++index) sockets[index] = integer(row[index]);
+  return sockets;
+}
+
 Amount jewelEffect(Player& player, Amount uid, int slot, int kind) {
   const Json& row = at(player.own("jewels"), keyOf("g", uid));
   if (!row.is_array()) return 0;

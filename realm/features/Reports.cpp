@@ -2,6 +2,7 @@
 #include "realm/features/Reports.h"
 
 #include "realm/Feature.h"
+#include "realm/features/Gear.h"
 #include "realm/features/KnightSkills.h"
 #include "realm/features/Mail.h"
 #include "realm/features/Mounts.h"
@@ -11,9 +12,9 @@ namespace realm {
 
 namespace {
 
-/// The arms that the knight wears, as a battle report lists them: the armoury's own records, read in place.
+/// The arms that the knight wears, as a battle report lists them: the armoury's own records, read in place, each
+/// skill with the jewel socket of its place.
 Json reportGearOf(Player& player, Amount knightId) {
-  constexpr Amount kEmptySocket = 20'000'000;
   constexpr int kReportSlots = 6;
   Json report = Json::object();
   const Json& arms = at(player.own("gear"), "arms");
@@ -21,11 +22,11 @@ Json reportGearOf(Player& player, Amount knightId) {
   for (const auto& [key, arm] : arms.items()) {
     if (integer(arm, "status") != 1 || integer(arm, "knight") != knightId) continue;
     Json skill = Json::object();
+    const auto sockets = gear::jewelSockets(player, integer(arm, "uid"));
     for (int slot = 1; slot <= kReportSlots; ++slot) {
       const Json& held = at(arm, keyOf("s.s", slot));
-      const Amount stone = held.is_object() ? integer(held, "s") : 0;
       skill[keyOf("sk", slot)] = held.is_object() ? integer(held, "i") : 0;
-      skill[keyOf("sl", slot)] = stone > 0 ? stone : kEmptySocket;
+      skill[keyOf("sl", slot)] = sockets[std::size_t(slot - 1)];
     }
     report[key] = {{"ls", integer(arm, "ls")},    {"hp", integer(arm, "hp")},
                    {"at", integer(arm, "at")},    {"tr", integer(arm, "tr")},

@@ -1,5 +1,6 @@
 // Jewels by the realm's rules: which socket takes which kind, what opening and emptying sockets cost, and what a
 // combine makes; a refused request changes nothing.
+#include "realm/features/Reports.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -44,6 +45,29 @@ TEST_F(JewelSockets, SocketsOpenFillAndEmptyForTheirPrices) {
   EXPECT_EQ(items(3101), jewels);
   EXPECT_TRUE(refused("unmosaic&gearId=" + gear + "&slot=3&gem=0"));  // nothing left to take
   EXPECT_TRUE(refused("mosaic&gearId=999999&itemId=3101&slot=1"));    // not his arm
+}
+
+// A battle report lists each worn arm's sockets as they stand: the jewel that fills one, open and empty ones, and the
+// locked ones.
+TEST_F(JewelSockets, AReportListsTheJewelsOfTheArmsThatItsKnightWore) {
+  auto [gear, sockets] = firstArm();
+  action("drill&gearId=" + gear + "&slot=3&gem=0");
+  action("mosaic&gearId=" + gear + "&itemId=3101&slot=3");
+  Json body = Json::object();
+  ask([&, gear = gear](Player& player) {
+    Json& arm = player.own("gear")["arms"]["g" + gear];
+    arm["status"] = 1;
+    arm["knight"] = 77;
+    const Json knight{{"knightId", 77}, {"knightName", 1}, {"knightLevel", 5}};
+    reports::describeKnight(body, 1, player, &knight);
+    return 0;
+  });
+  const Json& skill = body.at("s1Gear").at("g" + gear).at("skill");
+  EXPECT_EQ(skill.at("sl3"), 3101);
+  EXPECT_EQ(skill.at("sl6"), 0);
+  const Json listed = socketsOf(gear);
+  for (int slot = 1; slot <= 6; ++slot)
+    EXPECT_EQ(skill.at("sl" + std::to_string(slot)), listed.at("slot" + std::to_string(slot))) << slot;
 }
 
 TEST_F(JewelSockets, RemovingAllEmptiesTheFourCommonSocketsForGems) {
