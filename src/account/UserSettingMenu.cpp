@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Util.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -124,7 +125,7 @@ void UserSettingItem::SetRowData(const Value& data) {
   const auto menu = openMenu();
   listType = menu ? menu->getListType() : -1;
   userId = row.child("uid").toInt();
-  userName->txt = row.child("name").toText();
+  userName->txt = engine::Markup::escape(row.child("name").toText());
 }
 
 // The answer may come after the menu has closed: it then only shows the toast.
