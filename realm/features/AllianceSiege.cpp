@@ -62,12 +62,14 @@ Json startSiege(Call& call) {
           {"awarSiegeInfo", siegeSeedOf(player)}};
 }
 
-/// A troop may leave while the siege gathers. It has not set out yet: it is home at once, and its knight free.
+/// A troop may leave while the siege gathers. It has not set out yet: it is home at once, and its knight free. In the
+/// last seconds of the gathering, when nobody may join any more, nobody may leave either: the troops stand mustered.
 Json recallTroop(Call& call) {
   Player& player = call.player();
   Json* siege = siegeOf(call.world, ownAlliance(player));
   require(siege != nullptr, "the alliance lays no siege", kNoSiege);
-  require(call.now() < integer(*siege, "siegeEndTS"), "the troops have set out", kJoinClosed);
+  require(call.now() < integer(*siege, "siegeEndTS") - kJoinClosesBeforeEnd, "the troops muster to set out",
+          kJoinClosed);
   const int knightId = call.form.number("knightId");
   const std::string key = troopKey(player.id(), knightId);
   Json& troops = (*siege)["troops"];

@@ -154,9 +154,9 @@ TEST_F(War, TheBattleAtTheWallWinsHonour) {
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(integer(seed("cora"), "allianceWar.notice.underAttk"), 1);
   now_ = integer(row, "siegeEndTS") - 5;
-  EXPECT_EQ(refusal(postFrom("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "ok")
-      << "troops may leave until they set out";
-  ASSERT_EQ(join(row), "9408") << "but none may join in the last seconds";
+  EXPECT_EQ(refusal(postFrom("bert", "allianceSiege.php", "_ac=recall&knightId=" + std::to_string(knight_))), "9408")
+      << "in the last seconds the troops muster: none may leave";
+  ASSERT_EQ(join(row), "9408") << "and none may join";
 }
 
 TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
