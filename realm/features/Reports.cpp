@@ -2,6 +2,7 @@
 #include "realm/features/Reports.h"
 
 #include "realm/Feature.h"
+#include "realm/features/Alliances.h"
 #include "realm/features/Gear.h"
 #include "realm/features/KnightSkills.h"
 #include "realm/features/Mail.h"
@@ -67,10 +68,25 @@ const Json& ownReport(Call& call) {
   return *report;
 }
 
+/// A report that the player may read: one of his own, or one of his alliance's that a member of it keeps, as the
+/// alliance's list of reports shows them.
+const Json& readableReport(Call& call) {
+  const Amount reportId = call.form.amount("reportId", 1);
+  if (const Json* own = mail::findReport(call.player(), reportId)) return *own;
+  if (const int alliance = allianceOf(call.player()); alliance > 0)
+    for (const auto& [key, member] : at(allianceRecord(call.world, alliance), "members").items()) {
+      const Json* report = mail::findReport(call.world.player(std::stoi(key)), reportId);
+      if (report &&
+          (integer(*report, "side0AllianceId") == alliance || integer(*report, "side1AllianceId") == alliance))
+        return *report;
+    }
+  throw Refusal(Refusal::NotAllowed, "no such report");
+}
+
 /// 0 while the city of the report is open, 1 once it is closed; the practice realm closes none. Every report opens
 /// with this question, so one fought elsewhere is answered the same way.
 Json cityState(Call& call) {
-  ownReport(call);
+  readableReport(call);
   return {{"state", 0}};
 }
 
