@@ -148,9 +148,11 @@ def points_and_frames():
         polygon([(160, 160), (160 + 160 * cos(a - .09), 160 + 160 * sin(a - .09)),
                  (160 + 160 * cos(a + .09), 160 + 160 * sin(a + .09))], "#ffe9a0", opacity=.45)
         for a in (2 * pi * i / 12 for i in range(12))))
-    for name, paint in (("star_yellow", "url(#palette-gold)"), ("star_red", "url(#palette-red)"),
-                        ("star_empty", "#4a3524")):
+    for name, paint in (("star_yellow", "url(#palette-gold)"), ("star_red", "url(#palette-red)")):
         svg(f"{FOLDER}/{name}", 32, 32, polygon(star_points(16, 17, 14, 6), paint, stroke=INK, stroke_width=2))
+    # An empty star is a dark hollow with a pale gilt rim, which reads on a dark picture as on paper.
+    svg(f"{FOLDER}/star_empty", 32, 32, polygon(star_points(16, 17, 14, 6), "#2a1c12", stroke=INK, stroke_width=3.5) +
+        polygon(star_points(16, 17, 12, 5), "none", stroke="#d9b56a", stroke_width=1.6))
     svg(f"{FOLDER}/legendary_frame", 120, 120, rect(3, 3, 114, 114, 12, stroke="url(#palette-gold)", stroke_width=6) +
         "".join(circle(x, y, 6, "url(#palette-red)", stroke=INK, stroke_width=1.5)
                 for x, y in ((8, 8), (112, 8), (8, 112), (112, 112))), border=24)
