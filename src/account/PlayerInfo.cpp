@@ -39,6 +39,7 @@ constexpr int kItemsList = 4;
 constexpr int kSecondToLastCity = 99;
 constexpr int kLastCity = 100;
 constexpr int kChestHintLevel = 3;
+constexpr float kRowsShiftWithoutGlory = 22;
 
 std::string caption(std::string_view key, std::string_view after = ": ") {
   return Datas::getArString(key) + std::string(after);
@@ -141,6 +142,13 @@ void PlayerInfo::OnPush(const Value& param) {
   gloryCaption->SetVisible(gloryFlag);
   glorySettingButton->SetVisible(gloryFlag);
   gloryCaption->txt = caption("Glory.TabTitle");
+  // Without a glory row, the rows above it stand in the middle of their card.
+  const bool gloryRow =
+      gloryFlag || std::ranges::any_of(std::array{gloryBadge1, gloryBadge2, gloryBadge3},
+                                       [](const Ref<Label>& badge) { return badge && badge->visible; });
+  if (!gloryRow)
+    for (Label* row : {might.get(), mightHint.get(), allianceName.get(), alliancePosition.get()})
+      row->rect.y += kRowsShiftWithoutGlory;
 
   askedAlliance = false;
   ShowAlliance();
