@@ -86,11 +86,12 @@ def arrows():
 
 
 def points_and_frames():
-    svg(f"{FOLDER}/skill_point_full", 30, 30, circle(15, 15, 12, "url(#palette-gold)", stroke=INK, stroke_width=2) +
-        polygon(star_points(15, 15.5, 8, 3.5), "#fff3c4"))
+    # The coins leave a margin in their box: a row of them steps by less than a box, and they must not overlap.
+    svg(f"{FOLDER}/skill_point_full", 30, 30, circle(15, 15, 8.5, "url(#palette-gold)", stroke=INK, stroke_width=2) +
+        polygon(star_points(15, 15.5, 6, 2.6), "#fff3c4"))
     # A point still to open: the same coin, dark, with the star pressed into it.
-    svg(f"{FOLDER}/skill_point_empty", 30, 30, circle(15, 15, 12, "#4a3524", stroke="#8a6a44", stroke_width=2) +
-        polygon(star_points(15, 15.5, 8, 3.5), "none", stroke="#b08a55", stroke_width=1.4))
+    svg(f"{FOLDER}/skill_point_empty", 30, 30, circle(15, 15, 8.5, "#4a3524", stroke="#8a6a44", stroke_width=2) +
+        polygon(star_points(15, 15.5, 6, 2.6), "none", stroke="#b08a55", stroke_width=1.3))
     # The boards under the skill slots of the level-up panel: gold for a skill that raises, purple for one that
     # weakens the foe, grey while the arm's experience has not reached it.
     for name, fill, edge, shine in (("gold", "#5a3d1e", "#e7b448", "#fff0b8"), ("purple", "#3e2452", "#b069f2", "#e6c8ff"),
