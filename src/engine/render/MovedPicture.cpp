@@ -1,5 +1,6 @@
 #include "engine/render/MovedPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -37,24 +38,30 @@ bool stays(const PlacedPicture& before, const PlacedPicture& now, const Rect& sq
   return then && then == shownIn(now, square);
 }
 
-/// Of a band `rows` high whose squares change in `columns`, the runs of columns drawn again as one part each, and
-/// what they cost: a gap between two runs is drawn with them where that costs less than a part of its own.
-struct Band {
-  std::vector<std::pair<int, int>> runs;  ///< First and one past the last column.
-  float cost = 0;
-};
-Band bandOf(const std::vector<bool>& columns, int rows) {
-  Band band;
+/// Of a band `rows` high whose squares change in `columns`, each run of columns drawn again as one part, from its first
+/// to one past its last: a gap between two runs is drawn with them where that costs less than a part of its own.
+template <class Visit>
+void forEachPart(const std::vector<std::uint8_t>& columns, int rows, Visit visit) {
   const float height = float(rows * kSquare);
+  int first = -1, end = -1;
   for (int column = 0; column < int(columns.size()); ++column) {
     if (!columns[column]) continue;
-    if (!band.runs.empty() && float((column - band.runs.back().second) * kSquare) * height < kPartCost)
-      band.runs.back().second = column + 1;
-    else
-      band.runs.emplace_back(column, column + 1);
+    if (first >= 0 && float((column - end) * kSquare) * height >= kPartCost) {
+      visit(first, end);
+      first = -1;
+    }
+    if (first < 0) first = column;
+    end = column + 1;
   }
-  for (const auto& [first, end] : band.runs) band.cost += float((end - first) * kSquare) * height + kPartCost;
-  return band;
+  if (first >= 0) visit(first, end);
+}
+
+/// What drawing such a band costs, in pixels.
+float costOf(const std::vector<std::uint8_t>& columns, int rows) {
+  float cost = 0;
+  forEachPart(columns, rows,
+              [&](int first, int end) { cost += float((end - first) * kSquare) * float(rows * kSquare) + kPartCost; });
+  return cost;
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
     return Rect(origin.x + float(column * kSquare), origin.y + float(row * kSquare), side * kSquare, side * kSquare);
   };
 
-  std::vector<std::vector<bool>> changed(rows, std::vector<bool>(columns, false));
+  std::vector<std::vector<std::uint8_t>> changed(rows, std::vector<std::uint8_t>(columns, 0));
   for (int row = 0; row < rows; row += kCoarse)
     for (int column = 0; column < columns; column += kCoarse) {
       if (stays(before, now, square(column, row, kCoarse))) continue;
@@ -86,12 +93,12 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
   std::vector<float> least(rows + 1, std::numeric_limits<float>::max());
   std::vector<int> bandStart(rows + 1, 0);
   least[0] = 0;
+  std::vector<std::uint8_t> columnsChanged(columns);
   for (int bandEnd = 1; bandEnd <= rows; ++bandEnd) {
-    std::vector<bool> columnsChanged(columns, false);
+    std::fill(columnsChanged.begin(), columnsChanged.end(), 0);
     for (int start = bandEnd - 1; start >= std::max(0, bandEnd - kTallestBand); --start) {
-      for (int column = 0; column < columns; ++column)
-        if (changed[start][column]) columnsChanged[column] = true;
-      const float cost = least[start] + bandOf(columnsChanged, bandEnd - start).cost;
+      for (int column = 0; column < columns; ++column) columnsChanged[column] |= changed[start][column];
+      const float cost = least[start] + costOf(columnsChanged, bandEnd - start);
       if (cost < least[bandEnd]) {
         least[bandEnd] = cost;
         bandStart[bandEnd] = start;
@@ -101,15 +108,14 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
   Region parts;
   for (int bandEnd = rows; bandEnd > 0; bandEnd = bandStart[bandEnd]) {
     const int start = bandStart[bandEnd];
-    std::vector<bool> columnsChanged(columns, false);
+    std::fill(columnsChanged.begin(), columnsChanged.end(), 0);
     for (int row = start; row < bandEnd; ++row)
-      for (int column = 0; column < columns; ++column)
-        if (changed[row][column]) columnsChanged[column] = true;
-    for (const auto& [first, last] : bandOf(columnsChanged, bandEnd - start).runs) {
+      for (int column = 0; column < columns; ++column) columnsChanged[column] |= changed[row][column];
+    forEachPart(columnsChanged, bandEnd - start, [&](int first, int last) {
       const Rect part(origin.x + float(first * kSquare), origin.y + float(start * kSquare),
                       float((last - first) * kSquare), float((bandEnd - start) * kSquare));
       parts.addExact(polygon::intersection(part, Rect(origin.x, origin.y, end.x - origin.x, end.y - origin.y)));
-    }
+    });
   }
   return parts;
 }
