@@ -164,7 +164,7 @@ void addWorldMap(Sources& all) {
   MapData& map = MapData::getInstance();
   map.Init();
   all.push_back({Save::WORLD_MAP, "3dmap", nullptr, version(&Datas::getMapVer, &Datas::setMapVer),
-                 Storage{[&map] { return map.IsMapFileExist(); }, [&map] { map.LoadDataFromFile(); },
+                 Storage{[&map] { return map.IsMapFileExist(); }, [&map] { map.LoadDataWhenNeeded(); },
                          [&map](const GdsInfo& info) { return map.GetMapData(info.gdsContent); }},
                  [](int, const DownloadFunc& ok, const ErrorFunc& error) { LoomNet::getWorldMap({}, ok, error); }});
 }

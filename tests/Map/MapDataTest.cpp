@@ -5,6 +5,7 @@
 #include "Map/controller/TileWindow.h"
 #include "Map/data/MapMemCache.h"
 #include "core/JSONParse.h"
+#include "engine/device/Files.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/InputUtil.h"
 
@@ -51,6 +52,32 @@ TEST_F(StaticMap, AShortFileEndsInUnknownTilesAndAnUnreadableOneFails) {
   std::filesystem::create_directory(file);
   EXPECT_FALSE(map.LoadDataFromFile());
   EXPECT_EQ(map.GetTileInfo(1, 2).iType, 10);
+}
+
+/// A map kept from an earlier run is read only once a tile or its presence is first asked for; a download that comes
+/// before that replaces it unread.
+TEST_F(StaticMap, AKeptMapIsReadOnlyWhenFirstAsked) {
+  {
+    MapData writer;
+    writer.Init();
+    ASSERT_TRUE(writer.GetMapData(std::string(640'000, '\x11')));
+  }
+  std::filesystem::path file;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("mapData_")) file = entry.path();
+  MapData map;
+  map.Init();
+  map.LoadDataWhenNeeded();
+  // Had it been read now, the tiles would come out of the file as it was.
+  engine::files::writeAtomically(file, std::string(640'000, '\x25'));
+  EXPECT_FALSE(map.needConnectMenu());
+  EXPECT_EQ(map.GetTileInfo(1, 1).iType, 11);
+
+  MapData downloaded;
+  downloaded.Init();
+  downloaded.LoadDataWhenNeeded();
+  ASSERT_TRUE(downloaded.GetMapData(std::string(640'000, '\x73')));
+  EXPECT_EQ(downloaded.GetTileInfo(1, 1).iType, 51);
 }
 
 TEST(TileCache, MergesKeyByKeyAndOnlyItsOwnTiles) {

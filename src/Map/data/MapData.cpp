@@ -24,20 +24,36 @@ bool MapData::IsMapFileExist() const {
   return std::filesystem::file_size(m_fileName, missing) >= kMapBytes && !missing;
 }
 
-bool MapData::LoadDataFromFile() {
+std::shared_ptr<const std::string> MapData::readFile() const {
   try {
     auto bytes = engine::files::read(m_fileName);
-    if (!bytes) return false;
+    if (!bytes) return nullptr;
     bytes->resize(std::min(bytes->size(), kMapBytes));
-    m_mapData = std::make_shared<const std::string>(std::move(*bytes));
-    return true;
+    return std::make_shared<const std::string>(std::move(*bytes));
   } catch (const std::exception& failure) {
     Global::Log(fmt::format("error=={}", failure.what()));
-    return false;
+    return nullptr;
   }
 }
 
+bool MapData::LoadDataFromFile() {
+  m_readWhenAsked = false;
+  auto bytes = readFile();
+  if (!bytes) return false;
+  m_mapData = std::move(bytes);
+  return true;
+}
+
+std::shared_ptr<const std::string> MapData::bytes() const {
+  std::shared_ptr<const std::string> bytes = m_mapData.load();
+  if (bytes || !m_readWhenAsked.exchange(false)) return bytes;
+  // A download stored while the file was being read is newer than the file was.
+  std::shared_ptr<const std::string> read = readFile();
+  return m_mapData.compare_exchange_strong(bytes, read) ? read : bytes;
+}
+
 bool MapData::GetMapData(const std::string& bytes) {
+  m_readWhenAsked = false;
   const bool isWhole = bytes.size() >= kMapBytes;
   const bool stored = isWhole && writeToFile(bytes, m_fileName);
   LoadDataFromFile();
@@ -57,7 +73,7 @@ bool MapData::writeToFile(const std::string& bytes, const std::filesystem::path&
 }
 
 TileInfo MapData::GetTileInfo(int x, int y) const {
-  const auto bytes = m_mapData.load();
+  const auto bytes = this->bytes();
   if (!bytes || !TileCoord{x, y}.isOnMap()) return {};
   const std::size_t offset = (y - 1) * mapSizeX + x - 1;
   if (offset >= bytes->size()) return {};

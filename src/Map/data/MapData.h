@@ -33,19 +33,27 @@ class MapData {
   bool IsMapFileExist() const;
   /// A failure leaves the map as it was.
   bool LoadDataFromFile();
+  /// Reads the file only once a tile is first asked for, or whether the map is there: the city needs none of it.
+  void LoadDataWhenNeeded() { m_readWhenAsked = true; }
   /// On the table writer's thread. True when the download was a whole map and is now cached.
   bool GetMapData(const std::string& bytes);
   static bool writeToFile(const std::string& bytes, const std::filesystem::path& fileName);
   /// Whether a whole map was downloaded in this run.
   bool IsLoaded() const { return m_Loaded; }
-  bool needConnectMenu() const { return !m_mapData.load(); }
+  bool needConnectMenu() const { return !bytes(); }
 
   TileInfo GetTileInfo(int x, int y) const;
   static int GetTypeFromData(std::uint8_t byte);
   static int GetLevelFromData(std::uint8_t byte) { return byte & 0xF; }
 
  private:
-  std::atomic<std::shared_ptr<const std::string>> m_mapData;
+  /// The map's bytes, read now if they were left for later.
+  std::shared_ptr<const std::string> bytes() const;
+  /// Of the file, or none when it could not be read.
+  std::shared_ptr<const std::string> readFile() const;
+
+  mutable std::atomic<std::shared_ptr<const std::string>> m_mapData;
+  mutable std::atomic<bool> m_readWhenAsked = false;
   std::atomic<bool> m_Loaded = false;
   std::filesystem::path m_fileName;
 };
