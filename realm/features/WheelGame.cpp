@@ -203,7 +203,8 @@ void startWheel(Player& player) {
            {"hero", player.byScenario(4, 4, 2)},
            {"wheelType", player.byScenario(1, 1, 3)},
            {"spinTimes", player.byScenario(3, 12, 200)},
-           {"rewardProgress", player.byScenario(0, 8, 30)},
+           // Spins that pass a full bar count towards the next chest, but a ruler starts with at most one bar full.
+           {"rewardProgress", player.byScenario<Amount>(0, 8, kSpinsPerBonus)},
            {"rewardSpinConfig", kSpinsPerBonus},
            {"rewardLeftClaimTime", kBonusClaims},
            {"bonusRewardItemId", kBonusChest},
