@@ -27,6 +27,7 @@ class PVEMapMenu : public NuvexMenu {
     btnShowHideChat->image = chatUp;
     HideChatBar();
     for (const auto& line : {text1, text2}) line->txt.clear();
+    for (const auto& icon : {icon1, icon2}) icon->SetBackground({});
     updateChat = true;
   }
 
