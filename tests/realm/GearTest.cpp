@@ -46,10 +46,13 @@ class Armoury : public RuleBook {
   int city() {
     return int(read([](Player& player) { return Amount(player.capital().id()); }));
   }
-  int idleKnight() {
-    return int(read([](Player& player) {
+  /// A knight of the capital at home and unlocked, other than `besides`.
+  int idleKnight(int besides = 0) {
+    return int(read([besides](Player& player) {
       for (const auto& [key, knight] : player.capital().seed("knights").items())
-        if (integer(knight, "knightStatus") == 1 && integer(knight, "isLock") == 0) return integer(knight, "knightId");
+        if (integer(knight, "knightStatus") == 1 && integer(knight, "isLock") == 0 &&
+            integer(knight, "knightId") != besides)
+          return integer(knight, "knightId");
       return Amount(0);
     }));
   }
@@ -141,13 +144,7 @@ TEST_F(Armoury, AKnightAwayFromHomeKeepsWhatHeWears) {
   EXPECT_EQ(integer(arm(ring), "status"), 0);
 
   // Nor may another knight take an arm off him while he is out.
-  int other = 0;
-  read([&](Player& player) {
-    for (const auto& [key, entry] : player.capital().seed("knights").items())
-      if (integer(entry, "knightStatus") == 1 && integer(entry, "isLock") == 0 && integer(entry, "knightId") != knight)
-        other = int(integer(entry, "knightId"));
-    return Amount(0);
-  });
+  const int other = idleKnight(knight);
   ASSERT_NE(other, 0);
   EXPECT_TRUE(refused("knightGearSave.php", fmt::format("knight={}&p1={}", other, sword)));
   setStatus(1);
@@ -245,13 +242,7 @@ TEST_F(Armoury, OnlyASaveOfWhatAKnightWearsIsTakenBeforeTheForgeStands) {
     return fmt::format("knight={}&p1={}&p2=0&p3=0&p4=0&p5={}", who, p1, p5);
   };
   call("knightGearSave.php", save(knight, sword, 0));
-  int other = 0;
-  read([&](Player& player) {
-    for (const auto& [key, entry] : player.capital().seed("knights").items())
-      if (integer(entry, "knightStatus") == 1 && integer(entry, "isLock") == 0 && integer(entry, "knightId") != knight)
-        other = int(integer(entry, "knightId"));
-    return Amount(0);
-  });
+  const int other = idleKnight(knight);
   ASSERT_NE(other, 0);
   forge(1);
 
