@@ -125,5 +125,13 @@ TEST_F(GearTiles, ALockedArmIsNoMaterialEvenWhenItWasChosen) {
   EXPECT_FALSE(row.selectCheck->visible);
 }
 
+// Select buttons show only while the level-up list is spread; the arm menu opens without them.
+TEST_F(GearTiles, TheArmMenuOpensWithoutSelectButtons) {
+  GearScrollViewItem::CurShowState = GearScrollViewItem::showbtnselect;
+  menus().PushMenu("ArmMenu", Value());
+  settle();
+  EXPECT_EQ(GearScrollViewItem::CurShowState, GearScrollViewItem::normal);
+}
+
 }  // namespace
 }  // namespace vellgard

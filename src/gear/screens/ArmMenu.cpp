@@ -8,6 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "gear/GearManager.h"
 #include "gear_views/GearData.h"
+#include "gear_views/GearScrollViewItem.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -33,7 +34,9 @@ void ArmMenu::Init() {
   bodyPicture = "ui_bg_wood";
   if (menuHead) menuHead->SetLeftHandler(guard([this] { menuLeftHandler(); }));
   setUpTabs();
-  // Arm tiles of the lists draw their select buttons only on the level-up tab, which turns them on.
+  // Arm tiles of the lists draw their select buttons only while the level-up tab's list is spread, which turns
+  // them on.
+  GearScrollViewItem::CurShowState = GearScrollViewItem::normal;
 }
 
 void ArmMenu::setUpTabs() {
