@@ -1,5 +1,6 @@
 #include "engine/content/PictureIndex.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/content/Resources.h"
@@ -27,7 +28,20 @@ PictureIndex::PictureIndex(const std::string& text, SheetLoader loadSheet) : loa
   std::istringstream lines(text);
   for (std::string kind, path; std::getline(lines >> std::ws, kind, '\t') && std::getline(lines, path, '\t');)
     readLine(kind, path, lines);
-  for (auto& [path, entry] : byPath_) byName_.emplace(lastPart(path), &entry);
+  // Of the lines of one path, the last counts.
+  const auto byPath = [this](const Entry& a, const Entry& b) { return pathOf(a) < pathOf(b); };
+  std::stable_sort(entries_.begin(), entries_.end(), byPath);
+  std::vector<Entry> kept;
+  for (std::size_t at = 0; at < entries_.size(); ++at)
+    if (at + 1 == entries_.size() || pathOf(entries_[at]) != pathOf(entries_[at + 1])) kept.push_back(entries_[at]);
+  kept.shrink_to_fit();
+  entries_ = std::move(kept);
+  paths_.shrink_to_fit();
+  byName_.resize(entries_.size());
+  for (std::uint32_t at = 0; at < byName_.size(); ++at) byName_[at] = at;
+  std::stable_sort(byName_.begin(), byName_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return lastPart(pathOf(entries_[a])) < lastPart(pathOf(entries_[b]));
+  });
 }
 
 void PictureIndex::readLine(const std::string& kind, const std::string& path, std::istream& numbers) {
@@ -35,12 +49,14 @@ void PictureIndex::readLine(const std::string& kind, const std::string& path, st
     Sheet& sheet = sheets_.emplace_back(Sheet{path});
     numbers >> sheet.size.x >> sheet.size.y >> sheet.repeats;
   } else if (!sheets_.empty()) {
-    Entry& entry = byPath_[path];
-    entry.sheet = sheets_.size() - 1;
-    entry.frame.name = lastPart(path);
-    Insets& border = entry.frame.border;
-    numbers >> entry.texels.x >> entry.texels.y >> entry.texels.width >> entry.texels.height >> entry.frame.size.x >>
-        entry.frame.size.y >> border.left >> border.top >> border.right >> border.bottom;
+    Entry& entry = entries_.emplace_back();
+    entry.path = static_cast<std::uint32_t>(paths_.size());
+    entry.pathLength = static_cast<std::uint32_t>(path.size());
+    paths_ += path;
+    entry.sheet = static_cast<std::uint32_t>(sheets_.size() - 1);
+    Insets& border = entry.border;
+    numbers >> entry.texels.x >> entry.texels.y >> entry.texels.width >> entry.texels.height >> entry.size.x >>
+        entry.size.y >> border.left >> border.top >> border.right >> border.bottom;
   }
   if (!numbers || sheets_.empty() || sheets_.back().size.x < 1 || sheets_.back().size.y < 1)
     throw ContentError("the picture index is damaged at " + path);
@@ -58,8 +74,10 @@ void PictureIndex::publish(const std::shared_ptr<PictureIndex>& index) {
   published.push_back(index);
 }
 
-Picture PictureIndex::pictureOf(Entry& entry) {
-  if (entry.picture) return entry.picture;
+Picture PictureIndex::pictureOf(std::size_t at) {
+  const auto made = made_.find(static_cast<std::uint32_t>(at));
+  if (made != made_.end()) return made->second;
+  const Entry& entry = entries_[at];
   Sheet& sheet = sheets_[entry.sheet];
   if (!sheet.texture) sheet.texture = loadSheet_(sheet.file);
   if (!sheet.texture) return {};
@@ -68,31 +86,39 @@ Picture PictureIndex::pictureOf(Entry& entry) {
   // What has a sheet to itself is a backdrop, which is never shown small.
   sheet.texture->setMipmapped(sheet.repeats || texels.size() != sheet.size);
   sheet.texture->setHalvable(true);
-  Picture::Frame frame = entry.frame;
-  frame.texture = sheet.texture;
-  frame.uv = {texels.x / sheet.size.x, texels.y / sheet.size.y, texels.width / sheet.size.x,
-              texels.height / sheet.size.y};
-  return entry.picture = Picture(std::move(frame));
+  Picture::Frame frame{.name = std::string(lastPart(pathOf(entry))),
+                       .texture = sheet.texture,
+                       .uv = {texels.x / sheet.size.x, texels.y / sheet.size.y, texels.width / sheet.size.x,
+                              texels.height / sheet.size.y},
+                       .size = entry.size,
+                       .border = entry.border};
+  return made_.emplace(static_cast<std::uint32_t>(at), Picture(std::move(frame))).first->second;
 }
 
 Picture PictureIndex::atPath(std::string_view path) {
-  const auto found = byPath_.find(resources::foldCase(path));
-  return found == byPath_.end() ? Picture() : pictureOf(found->second);
+  const std::string sought = resources::foldCase(path);
+  const auto found = std::lower_bound(entries_.begin(), entries_.end(), sought,
+                                      [this](const Entry& entry, std::string_view key) { return pathOf(entry) < key; });
+  return found == entries_.end() || pathOf(*found) != sought ? Picture() : pictureOf(found - entries_.begin());
 }
 
 Picture PictureIndex::named(std::string_view name) {
-  const auto found = byName_.find(resources::foldCase(name));
-  return found == byName_.end() ? Picture() : pictureOf(*found->second);
+  const std::string sought = resources::foldCase(name);
+  const auto found =
+      std::lower_bound(byName_.begin(), byName_.end(), sought,
+                       [this](std::uint32_t at, std::string_view key) { return lastPart(pathOf(entries_[at])) < key; });
+  return found == byName_.end() || lastPart(pathOf(entries_[*found])) != sought ? Picture() : pictureOf(*found);
 }
 
 bool PictureIndex::hasFolder(std::string_view folder) const {
   const std::string prefix = resources::foldCase(folder) + '/';
-  const auto first = byPath_.lower_bound(prefix);
-  return first != byPath_.end() && first->first.starts_with(prefix);
+  const auto first = std::lower_bound(entries_.begin(), entries_.end(), prefix,
+                                      [this](const Entry& entry, std::string_view key) { return pathOf(entry) < key; });
+  return first != entries_.end() && pathOf(*first).starts_with(prefix);
 }
 
 void PictureIndex::releaseUnused() {
-  for (auto& [path, entry] : byPath_) entry.picture = {};
+  made_.clear();
   for (Sheet& sheet : sheets_)
     if (sheet.texture.use_count() == 1) sheet.texture = nullptr;
 }

@@ -1,9 +1,12 @@
 // Where each baked picture lies on its sheet. `Picture::find` asks the built-in index, then those of the open bundles.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
@@ -37,20 +40,28 @@ class PictureIndex {
     bool repeats = false;
     std::shared_ptr<Texture> texture;
   };
+  /// Of one picture, packed small: an index names thousands, of which a screen shows a few.
   struct Entry {
-    std::size_t sheet = 0;
+    std::uint32_t path = 0, pathLength = 0;  ///< In `paths_`.
+    std::uint32_t sheet = 0;
     Rect texels;
-    Picture::Frame frame;
-    Picture picture;
+    Vec2 size{};
+    Insets border;
   };
 
   void readLine(const std::string& kind, const std::string& path, std::istream& numbers);
-  Picture pictureOf(Entry& entry);
+  std::string_view pathOf(const Entry& entry) const {
+    return std::string_view(paths_).substr(entry.path, entry.pathLength);
+  }
+  Picture pictureOf(std::size_t entry);
 
   SheetLoader loadSheet_;
   std::vector<Sheet> sheets_;
-  std::map<std::string, Entry> byPath_;
-  std::unordered_map<std::string, Entry*> byName_;
+  std::string paths_;           ///< Every path, end to end.
+  std::vector<Entry> entries_;  ///< In the order of their paths, one for each.
+  /// Of the entries, by the last part of their paths, and of one name in the order of their paths.
+  std::vector<std::uint32_t> byName_;
+  std::unordered_map<std::uint32_t, Picture> made_;  ///< Of the entries, the pictures handed out.
 };
 
 /// A folder of pictures, whose frames go by their bare names.

@@ -1,0 +1,65 @@
+#include "engine/content/PictureIndex.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture> anySheet(const std::string&) { return Texture::fromPixels(1, 1, {255, 255, 255, 255}); }
+
+/// By path, folded or not, and by bare name, the first of a name in the order of the paths; a path given twice takes
+/// its last line; the same picture each time it is asked for, until the unused ones are let go of.
+TEST(PictureIndex, FindsPicturesByPathAndByName) {
+  PictureIndex index(
+      "sheet\tsheets/a.png\t64 32 0\n"
+      "picture\tui/b/flag\t0 0 8 8 8 8 0 0 0 0\n"
+      "picture\tui/a/flag\t8 0 8 8 4 4 1 1 1 1\n"
+      "picture\tui/a/gone\t0 0 1 1 1 1 0 0 0 0\n"
+      "sheet\tsheets/b.png\t16 16 1\n"
+      "picture\tui/a/gone\t0 8 8 8 16 16 0 0 0 0\n",
+      anySheet);
+  const Picture flag = index.named("FLAG");
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag.size(), Vec2(4, 4)) << "ui/a/flag comes before ui/b/flag";
+  EXPECT_EQ(flag.border(), (Insets{1, 1, 1, 1}));
+  EXPECT_EQ(flag.uv(), Rect(0.125f, 0, 0.125f, 0.25f));
+  EXPECT_EQ(flag.name(), "flag");
+  EXPECT_EQ(index.atPath("UI/A/flag"), flag);
+  EXPECT_EQ(index.atPath("ui/b/flag").size(), Vec2(8, 8));
+  EXPECT_EQ(index.atPath("ui/a/gone").size(), Vec2(16, 16));
+  EXPECT_NE(index.atPath("ui/a/gone").texture(), flag.texture());
+  EXPECT_FALSE(index.atPath("ui/a"));
+  EXPECT_FALSE(index.named("nothing"));
+  EXPECT_TRUE(index.hasFolder("UI/a"));
+  EXPECT_FALSE(index.hasFolder("ui/c"));
+  EXPECT_FALSE(index.hasFolder("ui/a/fl"));
+  const void* shown = flag.id();
+  EXPECT_EQ(index.named("flag").id(), shown);
+  index.releaseUnused();
+  EXPECT_EQ(index.named("flag").size(), Vec2(4, 4));
+}
+
+/// An index names thousands of pictures, of which a screen shows a few: each takes little more than its path.
+TEST(PictureIndex, HoldsThousandsOfEntriesCompactly) {
+  std::string text = "sheet\tsheets/icons.png\t2048 2048 0\n";
+  for (int picture = 0; picture < 5000; ++picture)
+    text += fmt::format("picture\tatlas/icon_general/item_{}\t{} 0 40 40 20 20 0 0 0 0\n", picture, picture % 50 * 40);
+  const auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  const std::size_t before = heapInUse();
+  PictureIndex index(text, anySheet);
+  const std::size_t held = heapInUse() - before;
+  EXPECT_EQ(index.named("item_4321").uv().x, 840.f / 2048);
+#if !defined(__has_feature) || !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+  EXPECT_LT(held, 5000 * 100) << "for 5000 pictures";
+#endif
+}
+
+}  // namespace
+}  // namespace engine
