@@ -371,3 +371,15 @@ TEST_F(ReportView, ARallyMembersHeadNamesHimAndMarksOnlyTheOneWinner) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// The question before closing a city counts its time in whole minutes, a started minute as a whole one.
+TEST(ReportBattleFunction, CountsTheClosingTimeInStartedMinutes) {
+  for (const auto& [seconds, minutes] : {std::pair{0, "0"}, {60, "1"}, {61, "2"}, {600, "10"}, {3599, "60"}})
+    EXPECT_EQ(ReportObj::timeFormat(seconds), minutes) << seconds;
+}
+
+}  // namespace
+}  // namespace vellgard
