@@ -214,8 +214,12 @@ void SkillLearningMenu::OnClickLibrary() {
   const int slot = Building::instance().getPositionForType(kAcademy);
   if (slot < 0) return ErrorMgr::instance().PushError("", Datas::getArString("Scout.NoUniversityDesc"));
   const Value academy = Building::instance().buildingInfo(slot, kAcademy);
+  // A host that loses its last pane leaves and takes every menu above it along, so the academy opens once this pane has
+  // gone.
+  RegistHideEndEvt([academy](VistaPaneBase&) {
+    MenuMgr::Instance().PushMenu("AcademyBuilding", Hash{{"ShowSkillLib", true}, {"infor", academy}}.toValue());
+  });
   CloseMenu();
-  MenuMgr::Instance().PushMenu("AcademyBuilding", Hash{{"ShowSkillLib", true}, {"infor", academy}}.toValue());
 }
 
 // A skill to learn.
