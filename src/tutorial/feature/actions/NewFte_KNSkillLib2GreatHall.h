@@ -11,6 +11,7 @@ class NewFte_KNSkillLib2GreatHall : public FteStepAction {
   /// The great hall, and its tab of knights' skills.
   static constexpr int kGreatHallBuilding = Constant::Building::GENERALS_QUARTERS;
   static constexpr int kSkillTab = 2;
+  static constexpr char kGreatHallMenu[] = "GeneralMenu";
 
   using FteStepAction::FteStepAction;
   void Begin(int fteId) override;

@@ -185,7 +185,9 @@ void NewFte_KNSkillLib2GreatHall::OnBeginDone() {
     auto& menus = MenuMgr::Instance();
     menus.PopMenu("VistaMenuPanesMenu");
     menus.PopMenu("AcademyBuilding");
-    GUICommon::Instance().ShowBuildingMenu(kGreatHallBuilding, kSkillTab);
+    // Come from a knight's skills, the ruler finds the hall under the academy: he goes back to it, where the next
+    // guide points, rather than to a hall closed and opened again under the guide's hand.
+    if (!menus.hasMenuByName(kGreatHallMenu)) GUICommon::Instance().ShowBuildingMenu(kGreatHallBuilding, kSkillTab);
     Done();
   });
   dialog->CancelDelegation = guard([this] { Done(); });
