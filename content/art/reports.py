@@ -81,6 +81,11 @@ svg("Textures/UI/decoration/report_banner", 96, 52, (
     '<path d="M0 6 L16 0 H80 L96 6 L88 26 L96 46 L80 52 H16 L0 46 L8 26Z" fill="#7a2a1e" stroke="#3a1a10" '
     'stroke-width="2"/><path d="M14 8 H82 V44 H14Z" fill="#9c3a26"/>'), border=[20, 8, 20, 8])
 
+# The same banner in gilt paper, for hosts that write the report's texts in ink.
+svg("Textures/UI/decoration/report_banner_paper", 96, 52, (
+    '<path d="M0 6 L16 0 H80 L96 6 L88 26 L96 46 L80 52 H16 L0 46 L8 26Z" fill="#c9a45a" stroke="#6b4a22" '
+    'stroke-width="2"/><path d="M14 8 H82 V44 H14Z" fill="#ecd8a4"/>'), border=[20, 8, 20, 8])
+
 
 def pennant(name, cloth, mark):
     svg(f"Textures/UI/icon/{name}", 84, 112, (
