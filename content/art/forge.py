@@ -156,9 +156,17 @@ def points_and_frames():
     # An empty star is a dark hollow with a pale gilt rim, which reads on a dark picture as on paper.
     svg(f"{FOLDER}/star_empty", 32, 32, polygon(star_points(16, 17, 14, 6), "#2a1c12", stroke=INK, stroke_width=3.5) +
         polygon(star_points(16, 17, 12, 5), "none", stroke="#d9b56a", stroke_width=1.6))
+    # The legendary column lays its stars from just above and left of the frame's corner, each in a quarter of the
+    # picture's width: the star keeps to the bottom right of its box, so the column lies along the frame's left edge
+    # and never pokes out of it. The top left corner leaves its stud to the first star.
+    for name, paint in (("legendary_star_yellow", "url(#palette-gold)"), ("legendary_star_red", "url(#palette-red)")):
+        svg(f"{FOLDER}/{name}", 32, 32, polygon(star_points(20, 20.5, 11.5, 5), paint, stroke=INK, stroke_width=2))
+    svg(f"{FOLDER}/legendary_star_empty", 32, 32,
+        polygon(star_points(20, 20.5, 11.5, 5), "#2a1c12", stroke=INK, stroke_width=3) +
+        polygon(star_points(20, 20.5, 9.8, 4.2), "none", stroke="#d9b56a", stroke_width=1.4))
     svg(f"{FOLDER}/legendary_frame", 120, 120, rect(3, 3, 114, 114, 12, stroke="url(#palette-gold)", stroke_width=6) +
         "".join(circle(x, y, 6, "url(#palette-red)", stroke=INK, stroke_width=1.5)
-                for x, y in ((8, 8), (112, 8), (8, 112), (112, 112))), border=24)
+                for x, y in ((112, 8), (8, 112), (112, 112))), border=24)
 
 
 def stone_marks():
