@@ -174,7 +174,7 @@ void settleIgnored(const road::Request& request, const engine::WebRequest& post)
 
 void road::handleOutcome(const Request& request, const engine::WebRequest& post) {
   if (endpoints::answerIsIgnored(request.url)) return settleIgnored(request, post);
-  if (request.pushConnectMenu) setNetBlock(false);
+  if (request.pushConnectMenu) releaseNetBlock();
   if (endpoints::needGameMain(request.url) && !GameMain::exists()) return;
 
   Answer answer{post.body(), {}};

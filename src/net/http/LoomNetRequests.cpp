@@ -58,6 +58,16 @@ bool answeredBySecondTutorial(const road::Request& request) {
          tutorial->CheckNeedFteLocalServer(request.url, request.form, request.okFunc, request.errorFunc);
 }
 
+struct BlockHold {
+  bool held;
+  explicit BlockHold(bool taken) : held(taken) {}
+  BlockHold(const BlockHold&) = delete;
+  BlockHold& operator=(const BlockHold&) = delete;
+  ~BlockHold() {
+    if (held) road::releaseNetBlock();
+  }
+};
+
 engine::Task realRequest(road::Request request) {
   if (PopupMgr::Instance().isLockScreen()) {
     road::tellOfDrop(request);
@@ -69,11 +79,10 @@ engine::Task realRequest(road::Request request) {
   }
 
   request.pushConnectMenu = endpoints::needConnectMenu(request.url) && !request.forceNoConnectMenu;
-  if (request.pushConnectMenu) road::setNetBlock(true);
-  if (answeredBySecondTutorial(request)) {
-    if (request.pushConnectMenu) road::setNetBlock(false);
-    co_return;
-  }
+  if (request.pushConnectMenu) road::holdNetBlock();
+  // A task dropped before its outcome, as when the game restarts, lets go of the block with it.
+  BlockHold hold{request.pushConnectMenu};
+  if (answeredBySecondTutorial(request)) co_return;
 
   if (request.retry)
     request.finalForm = request.form;
@@ -88,6 +97,7 @@ engine::Task realRequest(road::Request request) {
     request.duration += engine::clock::deltaTime();
     co_await engine::nextFrame();
   } while (!post.isDone() && request.duration < LoomNet::TIME_OUT_DURATION);
+  hold.held = false;
   road::handleOutcome(request, post);
 }
 
@@ -125,6 +135,20 @@ void road::start(Request request) {
 
 void road::setNetBlock(bool blocked) {
   if (MenuMgr::exists()) MenuMgr::Instance().SetNetBlock(blocked);
+}
+
+namespace {
+int blockingRequests = 0;
+}
+
+void road::holdNetBlock() {
+  ++blockingRequests;
+  setNetBlock(true);
+}
+
+void road::releaseNetBlock() {
+  if (blockingRequests > 0 && --blockingRequests > 0) return;
+  setNetBlock(false);
 }
 
 void road::tellOfDrop(const Request& request) {

@@ -37,6 +37,10 @@ void start(Request request);
 void handleOutcome(const Request& request, const engine::WebRequest& post);
 
 void setNetBlock(bool blocked);
+/// A request that blocks the screen holds the block until its outcome; the block lifts when the last such request
+/// that still waits lets go, so that the screen never looks idle while an answer it waits for is still out.
+void holdNetBlock();
+void releaseNetBlock();
 
 /// The jewel screens wait for their answer, so they alone are told when the lock screen or a notice swallows it.
 void tellOfDrop(const Request& request);
