@@ -115,8 +115,9 @@ void writeSettings(Json& seed) {
                {"newMailCount", 0},
                {"newReportCount", 0},
                {"reassign_time", 0},
-               {"gloryValue", 0},
-               {"gloryFlag", 0}});
+               {"gloryValue", 0}});
+  // This world runs no glory, so it sends no glory switch at all: some screens take a switch that is there, whatever
+  // its value, for glory on.
   for (const char* table : {"items", "items_order", "items_collect", "tech", "queue_atkinc", "cityReleaseTime",
                             "allianceNames", "playerEffects", "push"})
     seed[table] = Json::object();

@@ -84,6 +84,11 @@ Json changeSetting(Call& call) {
   return {};
 }
 
+bool runsGlory(const Json& seed) {
+  const auto flag = seed.find("gloryFlag");
+  return flag != seed.end() && !flag->is_null() && *flag != "";
+}
+
 Json generalInfo(Call& call) {
   computerLords(call.world);
   Player& target = call.world.player(call.form.number("uid", 1));
@@ -95,11 +100,12 @@ Json generalInfo(Call& call) {
             {"allianceId", allianceId},
             {"might", target.might()},
             {"title", target.level()},
-            {"glory", integer(target.seed(), "gloryValue")},
             {"officerType", integer(profile, "officerType")},
             {"positionType", integer(profile, "officerType")},
             {"cities", target.cities().size()}};
   if (allianceId != 0) info["allianceName"] = text(at(target.seed(), keyOf("allianceNames.a", allianceId)));
+  // His glory only where the world runs glory: the profile shows any glory it is sent.
+  if (runsGlory(call.player().seed())) info["glory"] = integer(target.seed(), "gloryValue");
   // Where a march to him goes.
   if (!target.cities().empty()) {
     info["xCoord"] = target.capital().x();

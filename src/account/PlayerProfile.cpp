@@ -197,8 +197,7 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   btnInvite->SetDisabled(!Alliance::getInstance().CanInviteUser(*record));
   const std::string ownName = GameMain::getSeed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
   btnSendMessage->SetDisabled(ownName == name);
-  if (info.has("glory") && hasGloryFlag())
-    raceCaption->txt = caption("Glory.TabTitle") + gloryText(info.child("glory").toText());
+  if (info.has("glory")) raceCaption->txt = caption("Glory.TabTitle") + gloryText(info.child("glory").toText());
 }
 
 bool PlayerProfile::checkMarch() {

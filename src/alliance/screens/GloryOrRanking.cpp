@@ -3,16 +3,14 @@
 #include "alliance/AllianceVO.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
-#include "core/Global.h"
 #include "gamedata/assets/TextureMgr.h"
 
 namespace vellgard {
 
 GloryOrRanking gloryOrRanking(const AllianceVO& alliance) {
   const Hash seed = GameMain::getSeed();
-  const Hash flag = seed ? seed.child("gloryFlag") : Hash();
-  // The realm sends the flag as 0 where glory is off, so only a true value turns it on.
-  if (!flag || !Global::ToBool(flag.value()))
+  // A switch that is there with any value at all means the world runs glory.
+  if (!seed || !seed.child("gloryFlag").hasValue())
     return {Datas::getArString("Common.Ranking") + ":", std::to_string(alliance.ranking), {}};
   GloryOrRanking line{Datas::getArString("Glory.TabTitle") + ":",
                       Datas::getArString(alliance.gloryTitle.empty() ? std::string_view("Glory.NoBadgeAlliance")
