@@ -147,6 +147,8 @@ void PlayerProfile::OnPush(const Value& param) {
   g_hasEmailMenu = false;
   btnSendMessage->SetDisabled(record->userId == Datas::Instance().tvuid());
   btnViewAlliance->SetDisabled(record->allianceId == 0);
+  // The march goes to his city, which only his details name.
+  btnMarch->SetDisabled(true);
   loading->SetVisible(true);
   level->txt = caption("MainChrome.LevelInfo_Title");
   might->txt = caption("MainChrome.MightInfo_Title");
@@ -188,10 +190,12 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   record->userName = name;
   record->allianceId = allianceId;
   raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", info.child("race").toInt());
-  if (info.has("xCoord") && info.has("yCoord")) {
+  const bool located = info.has("xCoord") && info.has("yCoord");
+  if (located) {
     targetX = info.child("xCoord").toInt();
     targetY = info.child("yCoord").toInt();
   }
+  btnMarch->SetDisabled(!located);
   loading->SetVisible(false);
   btnViewAlliance->SetDisabled(allianceId == 0);
   btnInvite->SetDisabled(!Alliance::getInstance().CanInviteUser(*record));
