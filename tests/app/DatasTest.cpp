@@ -240,7 +240,7 @@ TEST(Strings, MergesLaterLinesAndHoldsItsTextsCompactly) {
   };
   const std::size_t before = heapInUse();
   const Strings many(lines);
-  const std::size_t held = heapInUse() - before;
+  [[maybe_unused]] const std::size_t held = heapInUse() - before;  // weighed only without a sanitizer
   EXPECT_EQ(many["Menu.label4321"], "The label of the 4321th thing");
 #if !defined(__has_feature) || !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
   EXPECT_LT(held, lines.size() * 3 / 2) << "for " << lines.size() << " bytes of lines";
