@@ -54,7 +54,7 @@ TEST(PictureIndex, HoldsThousandsOfEntriesCompactly) {
   };
   const std::size_t before = heapInUse();
   PictureIndex index(text, anySheet);
-  const std::size_t held = heapInUse() - before;
+  [[maybe_unused]] const std::size_t held = heapInUse() - before;  // weighed only without a sanitizer
   EXPECT_EQ(index.named("item_4321").uv().x, 840.f / 2048);
 #if !defined(__has_feature) || !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
   EXPECT_LT(held, 5000 * 100) << "for 5000 pictures";
