@@ -16,6 +16,33 @@ void forEachTarget(const Step& step, const std::function<void(const Target&)>& v
   while (next < step.size());
 }
 
+/// What one look at the screen found: whether the thing is there at all, and whether it is as it should be.
+struct Look {
+  bool found = false;
+  bool right = false;
+};
+
+/// For a verb written `VERB NAME first|second`: looks again for a few seconds until `look`, told whether the step
+/// chose `first`, finds the thing and finds it right. When it never came, fails saying `what` is not on screen; when it
+/// came but stayed wrong, fails with `wrong()`, which may speak of what the last look saw.
+void awaitChoice(Driver& driver, const Step& step, std::string_view first, std::string_view second,
+                 const std::string& what, const std::function<Look(bool choseFirst)>& look,
+                 const std::function<std::string()>& wrong) {
+  const bool choseFirst = step.word(1) == first;
+  if (!choseFirst && step.word(1) != second)
+    throw UsageFailure(fmt::format("{} ends in {} or {}", step.verb(), first, second));
+  Look last;
+  if (driver.runUntil(
+          [&] {
+            last = look(choseFirst);
+            return last.found && last.right;
+          },
+          kSecondsToGo * 5))
+    return;
+  if (!last.found) throw Failure(fmt::format("{} is not on screen", what));
+  throw Failure(wrong());
+}
+
 }  // namespace
 
 VG_VERB(see, "see TARGET...: each is on screen, or comes within a few seconds") {
@@ -34,25 +61,23 @@ VG_VERB(ink,
         "in light letters, as on wood") {
   // Paper's brightness is about 0.9 and wood's 0.2; ink for either keeps well away from its ground.
   constexpr float kDarkBelow = 0.45f, kLightAbove = 0.6f;
-  const std::string& text = step.word(0);
-  const bool dark = step.word(1) == "dark";
-  if (!dark && step.word(1) != "light") throw Failure("ink is dark or light");
   const auto brightness = [](const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  const std::string& text = step.word(0);
   float seen = -1;
-  const bool right = driver.runUntil(
-      [&] {
+  awaitChoice(
+      driver, step, "dark", "light", fmt::format("\"{}\"", text),
+      [&](bool dark) -> Look {
         const auto texts = visibleTexts(text);
-        if (texts.empty()) return false;
+        if (texts.empty()) return {};
         // A whole text beats a part of one, and then the one in front wins.
         const auto whole =
             std::find_if(texts.rbegin(), texts.rend(), [&](const SeenText& t) { return t.text == text; });
         seen = brightness(whole != texts.rend() ? whole->ink : texts.back().ink);
-        return dark ? seen < kDarkBelow : seen > kLightAbove;
+        return {true, dark ? seen < kDarkBelow : seen > kLightAbove};
       },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (seen < 0) throw Failure(fmt::format("\"{}\" is not on screen", text));
-  throw Failure(fmt::format("\"{}\" is written with a brightness of {:.2f}, not in {} ink", text, seen, step.word(1)));
+      [&] {
+        return fmt::format("\"{}\" is written with a brightness of {:.2f}, not in {} ink", text, seen, step.word(1));
+      });
 }
 
 VG_VERB(drawn,
@@ -60,22 +85,20 @@ VG_VERB(drawn,
         "half opaque, as an arrow that leads nowhere; or solid, almost fully opaque") {
   constexpr float kFaintAtMost = 0.5f, kSolidFrom = 0.9f;
   const std::string& name = step.word(0);
-  const bool faint = step.word(1) == "faint";
-  if (!faint && step.word(1) != "solid") throw Failure("drawn faint or solid");
   std::vector<float> seen;
-  const bool right = driver.runUntil(
-      [&] {
+  awaitChoice(
+      driver, step, "faint", "solid", "picture " + name,
+      [&](bool faint) -> Look {
         seen = pictureOpacities(name);
-        return !seen.empty() && std::all_of(seen.begin(), seen.end(), [&](float opacity) {
-          return faint ? opacity <= kFaintAtMost : opacity >= kSolidFrom;
-        });
+        return {!seen.empty(), std::all_of(seen.begin(), seen.end(), [&](float opacity) {
+                  return faint ? opacity <= kFaintAtMost : opacity >= kSolidFrom;
+                })};
       },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (seen.empty()) throw Failure(fmt::format("picture {} is not on screen", name));
-  std::string figures;
-  for (const float opacity : seen) figures += fmt::format(" {:.2f}", opacity);
-  throw Failure(fmt::format("picture {} is drawn with an opacity of{}, not {}", name, figures, step.word(1)));
+      [&] {
+        std::string figures;
+        for (const float opacity : seen) figures += fmt::format(" {:.2f}", opacity);
+        return fmt::format("picture {} is drawn with an opacity of{}, not {}", name, figures, step.word(1));
+      });
 }
 
 VG_VERB(shot, "shot NAME: writes NAME.png") {
