@@ -12,7 +12,16 @@
 namespace vellgard {
 namespace {
 
-using StaticMap = ScratchDevice;
+class StaticMap : public ScratchDevice {
+ protected:
+  /// The map file a download left on the device; it fails the test when there is none.
+  std::filesystem::path keptMapFile() const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      if (entry.path().filename().string().starts_with("mapData_")) return entry.path();
+    ADD_FAILURE() << "no map file was kept";
+    return {};
+  }
+};
 
 TEST_F(StaticMap, KeepsOnlyAWholeDownload) {
   MapData map;
@@ -40,9 +49,7 @@ TEST_F(StaticMap, AShortFileEndsInUnknownTilesAndAnUnreadableOneFails) {
   MapData map;
   map.Init();
   ASSERT_TRUE(map.GetMapData(std::string(640'000, '\x11')));
-  std::filesystem::path file;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.path().filename().string().starts_with("mapData_")) file = entry.path();
+  const std::filesystem::path file = keptMapFile();
 
   std::filesystem::resize_file(file, 801);
   ASSERT_TRUE(map.LoadDataFromFile());
@@ -62,9 +69,7 @@ TEST_F(StaticMap, AKeptMapIsReadOnlyWhenFirstAsked) {
     writer.Init();
     ASSERT_TRUE(writer.GetMapData(std::string(640'000, '\x11')));
   }
-  std::filesystem::path file;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.path().filename().string().starts_with("mapData_")) file = entry.path();
+  const std::filesystem::path file = keptMapFile();
   MapData map;
   map.Init();
   map.LoadDataWhenNeeded();
