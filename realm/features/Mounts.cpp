@@ -366,7 +366,6 @@ Json advance(Call& call) {
   const int star = int(integer(mount, "star"));
   require(star < stables.maxStar(kind), "the mount has every star");
   const Star& row = stables.table().stars.at(kind).at(star);
-  require(stables.atCap(mount), "the mount must reach its level cap first");
   require(call.form.number("itemId") == row.item, "that is not the item of the next star");
   require(call.form.number("itemNum", 1) >= row.count, "too few items");
   call.player().takeItems(row.item, row.count);
