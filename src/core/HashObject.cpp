@@ -18,7 +18,10 @@ constexpr std::size_t kFlatTableLimit = 8;
 #if __has_feature(address_sanitizer)
 constexpr std::size_t kMaxSpareNodes = 0;  // Recycling would hide a use after free.
 #else
-constexpr std::size_t kMaxSpareNodes = 1 << 17;
+/// Enough for an answer's tree to take the nodes of the one before. Whatever the pool keeps the heap counts as in use
+/// and cannot give back, and a thread may free far more than it makes: the main thread drops each table that the
+/// writer's thread parsed, so a pool as large as a table kept a whole generation of them after each download.
+constexpr std::size_t kMaxSpareNodes = 1 << 12;
 #endif
 
 /// Freed nodes of one thread, kept for its next tree.

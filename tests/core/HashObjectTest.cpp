@@ -1,6 +1,8 @@
 #include "core/HashObject.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <random>
 #include <thread>
@@ -89,6 +91,31 @@ TEST(HashObject, OutlivesTheThreadThatMadeIt) {
     tree = JSONParse::Parse("[4,5]");
   }).join();
   EXPECT_EQ(tree.toJson(), "[4,5]");
+}
+
+/// A dropped tree gives its memory back to the heap, wherever it was parsed: the main thread frees each table that
+/// the writer's thread made, and must not keep its nodes for trees it never makes.
+TEST(HashObject, AFreedTreeGivesItsMemoryBack) {
+  std::string rows = "{";
+  for (int row = 0; row < 30'000; ++row) rows += fmt::format(R"({}"r{}":[{},"x"])", row ? "," : "", row, row);
+  rows += "}";
+  const auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  for (const bool elsewhere : {false, true}) {
+    const std::size_t before = heapInUse();
+    for (int round = 0; round < 3; ++round) {
+      Hash table;
+      const auto parse = [&] { table = JSONParse::Parse(rows); };
+      elsewhere ? std::thread(parse).join() : parse();
+      ASSERT_EQ(table.size(), 30'000);
+    }
+    [[maybe_unused]] const std::size_t held = heapInUse() - std::min(before, heapInUse());
+#if !defined(__has_feature) || !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+    EXPECT_LT(held, 1 << 20) << (elsewhere ? "parsed on another thread" : "parsed here");
+#endif
+  }
 }
 
 TEST(HashObject, MergingCopiesBothSides) {
