@@ -80,6 +80,30 @@ VG_VERB(ink,
       });
 }
 
+VG_VERB(clear,
+        "clear \"TEXT\"...: each text that is or contains TEXT is on screen and stands clear on its ground, no picture "
+        "showing behind part of it") {
+  for (std::size_t i = 0; i < step.size(); ++i) {
+    const std::string& text = step.word(i);
+    std::vector<std::string> crossing;
+    bool shown = false;
+    if (driver.runUntil(
+            [&] {
+              shown = !visibleTexts(text).empty();
+              crossing = picturesUnder(text);
+              return shown && crossing.empty();
+            },
+            kSecondsToGo * 5))
+      continue;
+    if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
+    std::ranges::sort(crossing);
+    crossing.erase(std::unique(crossing.begin(), crossing.end()), crossing.end());
+    std::string names;
+    for (const std::string& name : crossing) names += (names.empty() ? "" : ", ") + name;
+    throw Failure(fmt::format("\"{}\" is written across the picture of {}", text, names));
+  }
+}
+
 VG_VERB(drawn,
         "drawn NAME faint|solid: the picture of that name shows, and wherever it does it is drawn faint, at most "
         "half opaque, as an arrow that leads nowhere; or solid, almost fully opaque") {

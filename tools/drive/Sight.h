@@ -29,6 +29,9 @@ engine::Vec2 toPixels(engine::Vec2 designPoint);
 /// The texts that contain `part` and that nothing opaque covers, back to front. Digits in `part` match whole numbers
 /// only: "20" is not found in "220" or "1,200".
 std::vector<SeenText> visibleTexts(std::string_view part = {});
+/// The pictures that can be seen behind part of a text that contains `part`, their edges crossing its letters, rather
+/// than lying under all of it as its ground does.
+std::vector<std::string> picturesUnder(std::string_view part);
 /// Where a picture of this name shows, back to front.
 std::vector<engine::Rect> visiblePictures(std::string_view name);
 /// How opaque that picture is drawn wherever it shows, back to front: 1 is fully.

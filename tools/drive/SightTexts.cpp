@@ -101,6 +101,32 @@ bool contains(std::string_view shown, std::string_view part) {
 
 }  // namespace
 
+std::vector<std::string> picturesUnder(std::string_view part) {
+  std::vector<std::string> crossing;
+  const auto& commands = DrawList::current().commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto* text = std::get_if<DrawList::TextShape>(&commands[i].shape);
+    if (!text || !contains(text->layout->plainText, part)) continue;
+    const Rect bounds = commands[i].transform.bounds(text->layout->bounds.moved(text->origin));
+    // Down from the letters: a picture that holds all of them is a ground, and lets through what it does not hide; one
+    // that meets only some of them is in their way while any of it can be seen.
+    float light = 1;
+    for (std::size_t below = i; below-- > 0 && light >= kHiddenBelow;) {
+      const auto* shape = std::get_if<DrawList::PictureShape>(&commands[below].shape);
+      if (!shape) continue;
+      const Rect place = polygon::intersection(DrawList::current().clips()[commands[below].clip].box,
+                                               commands[below].transform.bounds(shape->rect));
+      const Rect met = polygon::intersection(place, bounds);
+      if (met.width <= 0 || met.height <= 0) continue;
+      if (met.width >= bounds.width - 1 && met.height >= bounds.height - 1)
+        light *= 1 - opacityAt(commands[below], bounds.center());
+      else if (shape->picture && std::min(shape->paint.color.a, 1.f) >= kHiddenBelow)
+        crossing.push_back(shape->picture.name());
+    }
+  }
+  return crossing;
+}
+
 Vec2 toPixels(Vec2 designPoint) { return designPoint * Screen::size() / kDesignSize; }
 
 std::vector<SeenText> visibleTexts(std::string_view part) {
