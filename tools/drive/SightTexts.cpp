@@ -108,20 +108,24 @@ std::vector<std::string> picturesUnder(std::string_view part) {
     const auto* text = std::get_if<DrawList::TextShape>(&commands[i].shape);
     if (!text || !contains(text->layout->plainText, part)) continue;
     const Rect bounds = commands[i].transform.bounds(text->layout->bounds.moved(text->origin));
-    // Down from the letters: a picture that holds all of them is a ground, and lets through what it does not hide; one
-    // that meets only some of them is in their way while any of it can be seen.
+    // Down from the letters: a picture that is as opaque under all of them as under their middle is a ground, and lets
+    // through what it does not hide; one whose edge runs through them is in their way while any of it can be seen.
+    constexpr float kEven = 0.5f;
     float light = 1;
     for (std::size_t below = i; below-- > 0 && light >= kHiddenBelow;) {
       const auto* shape = std::get_if<DrawList::PictureShape>(&commands[below].shape);
       if (!shape) continue;
-      const Rect place = polygon::intersection(DrawList::current().clips()[commands[below].clip].box,
-                                               commands[below].transform.bounds(shape->rect));
-      const Rect met = polygon::intersection(place, bounds);
-      if (met.width <= 0 || met.height <= 0) continue;
-      if (met.width >= bounds.width - 1 && met.height >= bounds.height - 1)
+      float least = 1, most = 0;
+      for (const float x : {0.1f, 0.5f, 0.9f})
+        for (const float y : {0.2f, 0.5f, 0.8f}) {
+          const float opacity = opacityAt(commands[below], {bounds.x + x * bounds.width, bounds.y + y * bounds.height});
+          least = std::min(least, opacity);
+          most = std::max(most, opacity);
+        }
+      if (most - least < kEven)
         light *= 1 - opacityAt(commands[below], bounds.center());
-      else if (shape->picture && std::min(shape->paint.color.a, 1.f) >= kHiddenBelow)
-        crossing.push_back(shape->picture.name());
+      else
+        crossing.push_back(shape->picture ? shape->picture.name() : "a plain fill");
     }
   }
   return crossing;
