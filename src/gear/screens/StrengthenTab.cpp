@@ -206,6 +206,7 @@ void StrengthenTab::levelPanel(bool keepTips) {
   show(maxLevelPrompt, top);
   if (nextLevel) {
     nextLevel->txt = Datas::getArString(top ? "Gear.EquipmentMaxLvDesc" : "Gear.Next");
+    nextLevel->rect.x = top ? maxLvTxtPosX : normalLvTxtPosX;
     if (top)
       GearManager::SetImageNull(nextLevel.get());
     else
