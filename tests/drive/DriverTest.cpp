@@ -59,6 +59,20 @@ TEST_F(DriverTest, AgreementFailsOnALastingDifference) {
   EXPECT_THAT(output, HasSubstr("test.journey:3: agree\n  they differ:\n  buildings.city1.pos0.a1: client"));
 }
 
+TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
+  // The world map holds its models and terrain, which the city does not: a weighing there against a mark in the city
+  // would count them as left behind.
+  const auto [code, output] = play("start established\nheap mark\nworld\nheap within 100", "[]");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output,
+              HasSubstr("test.journey:4: heap within 100\n  the mark was taken in the city and this weighing on "
+                        "the world map"));
+  // Back in the city the two compare; going back again from there only lets the game rest.
+  const auto [again, told] = play("start established\nheap mark\nworld\ntown\ntown\nheap within 100", "[]");
+  EXPECT_EQ(again, 0) << told;
+  EXPECT_THAT(told, HasSubstr("the game's memory in use grew by"));
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

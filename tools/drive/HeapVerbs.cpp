@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "app/GameMain.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Verb.h"
 
@@ -31,10 +33,11 @@ std::size_t heapInUse() {
 #endif
 }
 
-/// What the heap holds, and what of it the practice realm in this process says it keeps.
+/// What the heap holds, and what of it the practice realm in this process says it keeps, on which scene.
 struct Weight {
   std::size_t heap = 0;
   std::size_t realm = 0;
+  int scene = 0;
 
   /// The game's part alone.
   double game() const { return double(heap) - double(realm); }
@@ -47,6 +50,21 @@ std::optional<Weight>& mark() {
 
 double megabytes(double bytes) { return bytes / bytesPerMegabyte; }
 
+/// The scene in front, the city and its fields alike; 0 with no game.
+int sceneInFront() {
+  using vellgard::GameMain;
+  return GameMain::exists() ? GameMain::ToSceneLevel(GameMain::instance().curSceneLevel()) : 0;
+}
+
+/// Where a weighing was taken, as a phrase.
+std::string placeOf(int scene) {
+  using vellgard::GameMain;
+  if (scene == 0) return "with no game";
+  if (scene == GameMain::CITY_SCENCE_LEVEL) return "in the city";
+  if (scene == GameMain::WORLD_SCENCE_LEVEL) return "on the world map";
+  return fmt::format("at scene level {}", scene);
+}
+
 }  // namespace
 
 VG_VERB(heap,
@@ -56,13 +74,18 @@ VG_VERB(heap,
   // The driver's own record grows with every request, and would hide what the game does.
   RealmHost& host = RealmHost::instance();
   host.requests().clear();
-  const Weight now{heapInUse(), host.heldBytes()};
+  const Weight now{heapInUse(), host.heldBytes(), sceneInFront()};
   if (step.word(0) == "mark") {
     mark() = now;
     return;
   }
   if (step.word(0) != "within" || step.size() < 2) throw UsageFailure("heap mark, or heap within MEGABYTES");
   if (!mark()) throw Failure("no `heap mark` came before");
+  // The world map alone holds its models and terrain, some megabytes: two screens weighed against each other say
+  // nothing of what was left behind.
+  if (now.scene != mark()->scene)
+    throw Failure(fmt::format("the mark was taken {} and this weighing {}: weigh both on the same screen",
+                              placeOf(mark()->scene), placeOf(now.scene)));
   const double grown = megabytes(now.game() - mark()->game());
   const std::string account = fmt::format(
       "the game's memory in use grew by {:.2f} MB since the mark (the heap by {:.2f} MB, the realm's part "

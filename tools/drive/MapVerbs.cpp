@@ -49,11 +49,13 @@ VG_VERB(world, "world [2d]: go to the world map; the first visit decides which o
   rest(driver);
 }
 
-VG_VERB(town, "town: go back from the world map to the city") {
-  GameMain::instance().loadLevel(GameMain::CITY_SCENCE_LEVEL);
-  driver.waitFor("the city", [] {
-    return !Datas::ShowLoading && GameMain::instance().curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL;
-  });
+VG_VERB(town, "town: go back from the world map to the city; anywhere else it only waits for the game to rest") {
+  if (GameMain::instance().curSceneLevel() == GameMain::WORLD_SCENCE_LEVEL) {
+    GameMain::instance().loadLevel(GameMain::CITY_SCENCE_LEVEL);
+    driver.waitFor("the city", [] {
+      return !Datas::ShowLoading && GameMain::instance().curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL;
+    });
+  }
   driver.settle();
 }
 
