@@ -250,7 +250,8 @@ void GuildBaseStatusPane::ReqAttendSiege() {
 
 void GuildBaseStatusPane::OnUpdateSeed_ReportView(const AlliWarDataClass::SeigeReport& report) {
   if (report.AnimatorId.empty() || !MenuMgr::exists()) return;
-  MenuMgr::Instance().PopMenu();
+  // The replay goes over the war screen, which the player did not ask to leave: closing the replay brings him back
+  // to it, where popping the top menu first would have dropped the war screen's host and left him on the map.
   MenuMgr::Instance().PushMenuWithArray({"AllianceWarReplayMenu", report.AnimatorId});
 }
 
