@@ -103,6 +103,12 @@ int ShootGameMenu::tokenId() const { return myParam.has("tokenId") ? myParam.chi
 
 std::int64_t ShootGameMenu::ownedTokens() const { return model ? model->GetTokenCount(tokenId()) : 0; }
 
+bool ShootGameMenu::couldShoot() const {
+  const std::int64_t price =
+      myParam && myParam.has("requiredToken") ? myParam.child("requiredToken").toLong() : std::int64_t(consumedTokens);
+  return ownedTokens() >= price;
+}
+
 void ShootGameMenu::InitByParam() {
   if (!myParam) return;
   if (myParam.child("showTutorial").toBool() && helpMenu) helpMenu->setActive(true);
@@ -176,6 +182,8 @@ void ShootGameMenu::InitializeGame() {
 
 engine::Task ShootGameMenu::GameStart() {
   co_await engine::endOfFrame();
+  // Without the price of a shot the chests stay still: they invite no shot that cannot be made.
+  if (!couldShoot()) co_return;
   for (const auto& chest : allManagedChests)
     if (chest) chest->SetState(VO::Actived);
 }
@@ -187,6 +195,7 @@ ShootGameChest* ShootGameMenu::chestOf(int id) const {
 }
 
 void ShootGameMenu::ShootArrow(int chestId) {
+  if (!couldShoot()) return;
   selectedChestId = chestId;
   ShootGameChest* chest = chestOf(chestId);
   if (chest && bow) {

@@ -111,6 +111,9 @@ class ShootGameMenu : public engine::Component {
   void refreshTenShoot();
   int tokenId() const;
   std::int64_t ownedTokens() const;
+  /// Whether the player holds the price of one shot: the price the table was given or last refreshed to, else what the
+  /// last shot took.
+  bool couldShoot() const;
   ShootGameChest* chestOf(int id) const;
   engine::Task GameStart();
 
