@@ -105,7 +105,7 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
                   {"side", 1},
                   {"winner", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
                   {"side1_hp", {{"a0", soldiersBefore}, {"a1", soldiersAfter}}},
-                  {"side0_hp", {{"a0", 0}, {"a1", 0}}},
+                  {"side0_hp", outcome["side0_hp"]},
                   {"wall_hp", outcome["wall_hp"]},
                   {"fght", outcome["fght"]},
                   {"anima_id", outcome["anima_id"]}};
@@ -275,10 +275,16 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
                         .after = after,
                         .units = units.contains(key) ? units.at(key) : Units()});
   }
-  if (castle) fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
+  Json defenders{{"a0", 0}, {"a1", 0}};
+  if (castle) {
+    fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
+    // The archers are the castle's defenders: what they lost is what the besiegers destroyed, as the replay shows it.
+    defenders = {{"a0", fighters.back().before}, {"a1", fighters.back().after}};
+  }
   fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
   const Json outcome{
       {"a_point", allianceHonour},
+      {"side0_hp", defenders},
       {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
       {"side0_acname",
        castle ? allianceRecord(world, static_cast<int>(integer(record, "toAllianceId"))).value("name", std::string())

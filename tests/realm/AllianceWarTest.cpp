@@ -192,6 +192,14 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   }
   EXPECT_FALSE(besiegers.value("delete", true)) << "bert is no officer";
   EXPECT_TRUE(besieged.value("delete", false)) << "cora leads Elmhearts";
+  // His own report of the siege counts the archers that fell as the troops destroyed, as the wall's entry does.
+  Json report;
+  const Json reports = postFrom("bert", "getReport.php", "maxMailId=0");
+  for (const auto& [key, entry] : reports.at("arReports").items())
+    if (integer(entry, "marchType") == 13) report = entry;
+  ASSERT_TRUE(report.is_object());
+  EXPECT_GT(integer(report, "boxContent.side0_hp.a0"), integer(report, "boxContent.side0_hp.a1"));
+  EXPECT_EQ(report["boxContent"]["side0_hp"], besieged["extra"]["side0_troop"]);
 
   const auto reward = [&] { return postFrom("bert", "allianceWarEvent.php", "type=playerReward&eventId=5"); };
   EXPECT_EQ(integer(reward(), "status"), 1) << "still at war";
