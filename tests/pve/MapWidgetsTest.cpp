@@ -1,4 +1,4 @@
-// The lock page of a campaign map as it opens, and the cloud bands of the chapter view.
+// The lock page of a campaign map as it opens, the chapter view's steps and its cloud bands.
 #include <gtest/gtest.h>
 
 #include "app/Datas.h"
@@ -9,6 +9,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "march/MarchVO.h"
 #include "pve/CampaignResult.h"
+#include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/menus/MenuMgr.h"
@@ -154,6 +155,45 @@ TEST_F(MapWidgets, ANewLevelFadesInWithABurstOfSparksAndItsPadlockClosesIn) {
   EXPECT_EQ(level->showState, renderState::locked);
   EXPECT_FLOAT_EQ(marker.locklbl->rect.width, restingLock.width);
   EXPECT_TRUE(marker.btn->GetDisabled());
+}
+
+TEST_F(MapWidgets, AChapterViewStepsEachOfItsPagesOnceAFrame) {
+  // A chapter of one open map of two levels, the first of them won.
+  ASSERT_TRUE(Datas::Instance().setPVEData(R"({"ok": true, "ver": 1, "data": {"group_sort": {"a0": 1}, "chapters": {
+      "1": {"attributes": {"id": 1, "group": 1}, "maps": {"1": {"attributes": {"id": 1001, "unlock_nextlv_keys": 3},
+      "levels": {"1001001": {"id": 1001001, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10,
+      "reward": {}}, "1001002": {"id": 1001002, "type": "boss", "icon": "pve_level_camp", "klv": "1",
+      "npc_might": 10, "reward": {}}}}}}}}})",
+                                           true));
+  struct Cleared {
+    ~Cleared() { PVEManager::Clear(); }
+  } cleared;
+  auto& campaign = PVEManager::instance();
+  campaign.InitByCampaignType(CampaignType::Normal);
+  campaign.SysData(JSONParse::Parse(R"({"chapter_maps": {"1": {"1001": {"unlocked_me": 1, "activated": 1}}},
+      "chapter_chain": {"1": {"prev": -1, "next": -1}}})"),
+                   CampaignType::Normal);
+  const auto chapter = campaign.GetPveChapter(1, CampaignType::Normal);
+  ASSERT_TRUE(chapter);
+  Node& screen = engine::templates::instantiate("Prefabs/menu/pve/PVEMapMenu");
+  ChapterSub* view = nullptr;
+  for (Node* child : screen.children())
+    if (auto* found = child->get<ChapterSub>()) view = found;
+  ASSERT_TRUE(view);
+  view->Init();
+  view->SetData(chapter);
+  owner->widgets = {Ref<UIObject>(view)};
+  frames();
+  ASSERT_FALSE(view->list->Items().empty());
+  const auto page = view->list->Items()[0].as<PVEMapItem>();
+  ASSERT_TRUE(page && page->map);
+  PVELevelItem& marker = *page->levels[0];
+  // The bird and the flag rest for as long as they were told, whatever the frame rate.
+  page->isPlaying = marker.isPlaying = false;
+  page->idleTimes = marker.idleTimes = 5;
+  frames(20);
+  EXPECT_NEAR(page->idleTimes, 4, 1e-4);
+  EXPECT_NEAR(marker.idleTimes, 4, 1e-4);
 }
 
 TEST_F(MapWidgets, ADriftingCloudChangesTheFrameOnlyWhenItHasMovedAWholeUnit) {

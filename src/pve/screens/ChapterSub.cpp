@@ -126,9 +126,8 @@ void ChapterSub::handleBack() {
 
 void ChapterSub::Update() {
   const float seconds = static_cast<float>(engine::clock::deltaTime());
+  // The strip steps its pages itself, once a frame.
   list->Update();
-  for (const auto& row : list->Items())
-    if (const auto page = row.as<PVEMapItem>(); page && page->visible) page->Update();
   if (data) initCIndex = data->getFirstUnlockIndex();
   scrollstartX = 0;
   baseCloudRectW = float(initCIndex) * kPageWidth;
