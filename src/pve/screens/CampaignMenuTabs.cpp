@@ -37,6 +37,19 @@ bool storiesShown() {
   return !device.LowendDevices();
 }
 
+/// The maps of a chapter that the ruler has won. The chapters are read again each time a tab is built, without the
+/// levels that the ruler has played, so a map counts as won also when the map after it is open, or, for the last map,
+/// when the next chapter is: neither opens before it is won.
+int mapsWon(const PVEChapter& chapter) {
+  const auto maps = chapter.PveMaps();
+  const auto next = PVEManager::instance().GetPveChapter(chapter.nextChapterID, chapter.CampaignType());
+  const bool nextOpen = next && !next->Locked;
+  int won = 0;
+  for (std::size_t i = 0; i < maps.size(); ++i)
+    won += maps[i]->passedAll || (i + 1 < maps.size() ? !maps[i + 1]->locked : nextOpen) ? 1 : 0;
+  return won;
+}
+
 }  // namespace
 
 /// A row of the chapter list: a chapter, or the name of the group that the chapters below belong to.
@@ -56,10 +69,9 @@ class ChapterItem : public ListItem {
       return;
     }
     title->txt = chapter->Name();
-    int passed = 0;
-    for (const auto& map : chapter->PveMaps()) passed += map->passedAll ? 1 : 0;
-    description->txt = chapter->Locked ? T("Campaign.ChapterLocked")
-                                       : Datas::getArString("Campaign.MapsWon", {passed, chapter->getMapCount()});
+    description->txt = chapter->Locked
+                           ? T("Campaign.ChapterLocked")
+                           : Datas::getArString("Campaign.MapsWon", {mapsWon(*chapter), chapter->getMapCount()});
     icon->image = Picture::find(fmt::format("pve_chapter_{}", (chapter->Id - 1) % 6 + 1));
     btnSelect->OnClick = guard([this] {
       if (chapter->Locked) return MenuMgr::Instance().PushMessage(T("Campaign.ChapterLocked"));
