@@ -106,6 +106,7 @@ void PlayerProfile::OnPush(const Value& param) {
   const bool glory = hasGloryFlag();
   raceCaption->txt = glory ? caption("Glory.TabTitle") + gloryText(record->glory) : caption("Common.Faction");
   raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", record->race);
+  layOutRaceRow();
   const bool mayInvite = Alliance::getInstance().CanInviteUser(*record);
 
   if (!g_waitingDetail) {
@@ -190,6 +191,7 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   record->userName = name;
   record->allianceId = allianceId;
   raceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", info.child("race").toInt());
+  layOutRaceRow();
   const bool located = info.has("xCoord") && info.has("yCoord");
   if (located) {
     targetX = info.child("xCoord").toInt();
@@ -201,7 +203,15 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   btnInvite->SetDisabled(!Alliance::getInstance().CanInviteUser(*record));
   const std::string ownName = GameMain::getSeed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
   btnSendMessage->SetDisabled(ownName == name);
-  if (info.has("glory")) raceCaption->txt = caption("Glory.TabTitle") + gloryText(info.child("glory").toText());
+  if (info.has("glory")) {
+    raceCaption->txt = caption("Glory.TabTitle") + gloryText(info.child("glory").toText());
+    layOutRaceRow();
+  }
+}
+
+void PlayerProfile::layOutRaceRow() {
+  constexpr float kAfterCaption = 5;
+  raceIcon->rect.x = raceCaption->rect.x + raceCaption->GetWidth() + kAfterCaption;
 }
 
 bool PlayerProfile::checkMarch() {

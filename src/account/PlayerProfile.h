@@ -36,7 +36,8 @@ class PlayerProfile : public PopMenu {
 
  private:
   void layOut(const std::vector<Ref<Button>>& buttons, int columns);
-  void showGlory(const std::string& glory);
+  /// Sets the race's badge in its row, just after the words of the race caption.
+  void layOutRaceRow();
 
   Shared<UserDetailInfo> record;
   bool g_waitingDetail = false;
