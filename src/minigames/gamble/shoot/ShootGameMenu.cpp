@@ -182,8 +182,12 @@ void ShootGameMenu::InitializeGame() {
 
 engine::Task ShootGameMenu::GameStart() {
   co_await engine::endOfFrame();
-  // Without the price of a shot the chests stay still: they invite no shot that cannot be made.
-  if (!couldShoot()) co_return;
+  // Without the price of a shot the chests stay still and the bow holds no arrow: nothing invites a shot that cannot
+  // be made.
+  if (!couldShoot()) {
+    if (ShootGameArrow* arrow = bow ? bow->Arrow() : nullptr) arrow->node().setActive(false);
+    co_return;
+  }
   for (const auto& chest : allManagedChests)
     if (chest) chest->SetState(VO::Actived);
 }
