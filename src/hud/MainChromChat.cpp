@@ -4,6 +4,7 @@
 #include "chat/ChatData.h"
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
+#include "engine/gui/Theme.h"
 #include "hud/MainChrom.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
@@ -40,6 +41,11 @@ void MainChrom::UpdateChatText(Label& line1, Label& line2, Label& icon1, Label& 
   rows.resize(2);
   setChatData(line1, icon1, rows[0]);
   setChatData(line2, icon2, rows[1]);
+  // With nothing said yet the HUD's ticker keeps saying so, as it does at start, rather than standing blank.
+  if (isMainChrom && line1.txt.empty() && line2.txt.empty()) {
+    line1.txt = Datas::getArString("MainChrome.NoChat");
+    line1.SetTextColor(engine::Theme::color("inkSoft"));
+  }
   SyncChat(isMainChrom);
 }
 
