@@ -20,10 +20,11 @@ namespace vellgard {
 inline constexpr std::chrono::duration<double> frameLength{0.05};
 inline constexpr int mostFrames = 1200;
 
-/// The real client at its own frame rate, against a realm of its own.
+/// The real client at its own frame rate, against a realm of its own whose player starts as `scenario` has it.
 class Session {
  public:
-  Session() {
+  explicit Session(std::string scenario = "empire")
+      : server({.contentDir = engine::resources::root(), .scenario = std::move(scenario)}) {
     options.dataDir = std::filesystem::temp_directory_path() / fmt::format("vellgard-bench-{}", getpid());
     options.serverUrl = server.url();
     client.emplace(options);
@@ -57,7 +58,7 @@ class Session {
   }
 
  private:
-  realm::Realm server{{.contentDir = engine::resources::root(), .scenario = "empire"}};
+  realm::Realm server;
   ClientOptions options;
   std::optional<Client> client;
 };
