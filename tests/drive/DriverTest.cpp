@@ -60,17 +60,26 @@ TEST_F(DriverTest, AgreementFailsOnALastingDifference) {
 }
 
 TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
-  // The world map holds its models and terrain, which the city does not: a weighing there against a mark in the city
-  // would count them as left behind.
-  const auto [code, output] = play("start established\nheap mark\nworld\nheap within 100", "[]");
-  EXPECT_EQ(code, 1) << output;
-  EXPECT_THAT(output,
-              HasSubstr("test.journey:4: heap within 100\n  the mark was taken in the city and this weighing on "
-                        "the world map"));
-  // Back in the city the two compare; going back again from there only lets the game rest.
-  const auto [again, told] = play("start established\nheap mark\nworld\ntown\ntown\nheap within 100", "[]");
-  EXPECT_EQ(again, 0) << told;
-  EXPECT_THAT(told, HasSubstr("the game's memory in use grew by"));
+  // The world map holds its models and terrain, which a city does not, and each city has a scene of its own: a
+  // weighing elsewhere than its mark would count the difference as left behind.
+  const struct {
+    std::string steps, reason;
+  } elsewhere[] = {
+      {"start established\nheap mark\nworld\nheap within 100",
+       "test.journey:4: heap within 100\n  the mark was taken in city 1 and this weighing on the world map of city 1"},
+      {"start empire\nheap mark\ncall changeCity 2\ncity 2\nheap within 100",
+       "the mark was taken in city 1 and this weighing in city 2"},
+  };
+  for (const auto& [steps, reason] : elsewhere) {
+    const auto [code, output] = play(steps, "[]");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_THAT(output, HasSubstr(reason));
+  }
+  // Back in the first city the two compare; going back again from there only lets the game rest.
+  const auto [code, output] =
+      play("start empire\nheap mark\ncall changeCity 2\ncity 2\nworld\ntown first\ntown\nheap within 100", "[]");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, HasSubstr("the game's memory in use grew by"));
 }
 
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {

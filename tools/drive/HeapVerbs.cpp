@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -38,6 +39,7 @@ struct Weight {
   std::size_t heap = 0;
   std::size_t realm = 0;
   int scene = 0;
+  int city = 0;  ///< Its order.
 
   /// The game's part alone.
   double game() const { return double(heap) - double(realm); }
@@ -50,19 +52,21 @@ std::optional<Weight>& mark() {
 
 double megabytes(double bytes) { return bytes / bytesPerMegabyte; }
 
-/// The scene in front, the city and its fields alike; 0 with no game.
-int sceneInFront() {
+/// The scene in front, the city and its fields alike, and the order of the city that it belongs to; 0 with no game.
+std::pair<int, int> sceneInFront() {
   using vellgard::GameMain;
-  return GameMain::exists() ? GameMain::ToSceneLevel(GameMain::instance().curSceneLevel()) : 0;
+  if (!GameMain::exists()) return {0, 0};
+  const GameMain& game = GameMain::instance();
+  return {GameMain::ToSceneLevel(game.curSceneLevel()), game.getCurCityOrder()};
 }
 
 /// Where a weighing was taken, as a phrase.
-std::string placeOf(int scene) {
+std::string placeOf(const Weight& weight) {
   using vellgard::GameMain;
-  if (scene == 0) return "with no game";
-  if (scene == GameMain::CITY_SCENCE_LEVEL) return "in the city";
-  if (scene == GameMain::WORLD_SCENCE_LEVEL) return "on the world map";
-  return fmt::format("at scene level {}", scene);
+  if (weight.scene == 0) return "with no game";
+  if (weight.scene == GameMain::CITY_SCENCE_LEVEL) return fmt::format("in city {}", weight.city);
+  if (weight.scene == GameMain::WORLD_SCENCE_LEVEL) return fmt::format("on the world map of city {}", weight.city);
+  return fmt::format("at scene level {} of city {}", weight.scene, weight.city);
 }
 
 }  // namespace
@@ -74,18 +78,19 @@ VG_VERB(heap,
   // The driver's own record grows with every request, and would hide what the game does.
   RealmHost& host = RealmHost::instance();
   host.requests().clear();
-  const Weight now{heapInUse(), host.heldBytes(), sceneInFront()};
+  const auto [scene, city] = sceneInFront();
+  const Weight now{heapInUse(), host.heldBytes(), scene, city};
   if (step.word(0) == "mark") {
     mark() = now;
     return;
   }
   if (step.word(0) != "within" || step.size() < 2) throw UsageFailure("heap mark, or heap within MEGABYTES");
   if (!mark()) throw Failure("no `heap mark` came before");
-  // The world map alone holds its models and terrain, some megabytes: two screens weighed against each other say
-  // nothing of what was left behind.
-  if (now.scene != mark()->scene)
+  // The world map alone holds its models and terrain, some megabytes, and each city its own scene: two screens
+  // weighed against each other say nothing of what was left behind.
+  if (now.scene != mark()->scene || now.city != mark()->city)
     throw Failure(fmt::format("the mark was taken {} and this weighing {}: weigh both on the same screen",
-                              placeOf(mark()->scene), placeOf(now.scene)));
+                              placeOf(*mark()), placeOf(now)));
   const double grown = megabytes(now.game() - mark()->game());
   const std::string account = fmt::format(
       "the game's memory in use grew by {:.2f} MB since the mark (the heap by {:.2f} MB, the realm's part "

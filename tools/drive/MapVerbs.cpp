@@ -4,6 +4,7 @@
 #include "Map/popup/TilePopUpManager.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/LevelControllerManager.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "tools/drive/Verb.h"
@@ -49,13 +50,21 @@ VG_VERB(world, "world [2d]: go to the world map; the first visit decides which o
   rest(driver);
 }
 
-VG_VERB(town, "town: go back from the world map to the city; anywhere else it only waits for the game to rest") {
-  if (GameMain::instance().curSceneLevel() == GameMain::WORLD_SCENCE_LEVEL) {
-    GameMain::instance().loadLevel(GameMain::CITY_SCENCE_LEVEL);
-    driver.waitFor("the city", [] {
-      return !Datas::ShowLoading && GameMain::instance().curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL;
-    });
-  }
+VG_VERB(town,
+        "town [first]: go back from the world map to the city, or with `first` to the first city from wherever; "
+        "anywhere else it only waits for the game to rest") {
+  GameMain& game = GameMain::instance();
+  const bool toFirst = step.size() > 0 && step.word(0) == "first";
+  if (step.size() > 0 && !toFirst) throw UsageFailure("town, or town first");
+  if (toFirst && game.getCurCityOrder() != 1)
+    game.changeCity(game.GetFirstCityId());
+  else if (game.curSceneLevel() == GameMain::WORLD_SCENCE_LEVEL)
+    game.loadLevel(GameMain::CITY_SCENCE_LEVEL);
+  driver.waitFor("the city", [&] {
+    const auto& levels = LevelControllerManager::Instance();
+    return !Datas::ShowLoading && game.curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL &&
+           levels.currentLevelController() && (!toFirst || levels.currentCityIndex() == 1);
+  });
   driver.settle();
 }
 
