@@ -35,9 +35,10 @@ Garrison enemyOf(const Json& level, const Json& record) {
   return troopsOf(record["left"]);
 }
 
-/// The ruler's report of a campaign battle: the level, both sides' troops, and what the victory brought home.
+/// The ruler's report of a campaign battle: the level, both sides' troops, and what the victory brought home, the
+/// item that it turned up among it, keyed as the reports key their drops ("i" and the item's id).
 void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Json& fght, const Json& knight,
-                        const Goods& goods) {
+                        const Goods& goods, const Json& items) {
   constexpr int kNormalMarch = 10, kEliteMarch = 17, kEpicMarch = 22;
   Player& player = city.player();
   Json entry{{"marchType", kind == Elite  ? kEliteMarch
@@ -65,6 +66,11 @@ void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Js
                   {"a4", goods[Iron]},
                   {"a7", 0},
                   {"a8", 0}};
+  if (!items.empty()) {
+    Json drops = Json::object();
+    for (const auto& [id, count] : items.items()) drops[keyOf("i", idOf(id))] = count;
+    body["dropItems"] = std::move(drops);
+  }
   reports::describeKnight(body, 1, player, knight.is_object() ? &knight : nullptr);
   body["s1Kid"] = knight.is_object() ? integer(knight, "knightId") : 0;
   entry["boxContent"] = std::move(body);
@@ -201,7 +207,7 @@ Json sendToLevel(Call& call, Kind kind) {
   answer["levelHistory"] = history;
   answer["mapHistory"] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
   answer["energy_data"] = energyData(player, kind);
-  fileCampaignReport(city, kind, levelId, won, fght, knight, gained);
+  fileCampaignReport(city, kind, levelId, won, fght, knight, gained, answer["item"]);
   answer["updateSeed"] = player.updateSeed();
   for (const auto& held : city.seed("units").items())
     answer["updateCityUnits"][keyOf("c", city.id())][keyOf("u", idOf(held.key()))] = held.value();
