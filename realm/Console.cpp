@@ -1,7 +1,11 @@
 #include "realm/Console.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 
+#include "realm/Form.h"
+#include "realm/World.h"
 #include "realm/server/Service.h"
 #include "realm/server/SocketServer.h"
 
@@ -9,6 +13,22 @@ namespace realm {
 namespace {
 
 constexpr std::size_t kRequestsKept = 1000;
+
+std::string urlEncoded(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 15];
+    }
+  }
+  return encoded;
+}
 
 }  // namespace
 
@@ -51,6 +71,21 @@ std::size_t Console::heldBytes() {
 }
 
 void Console::transact(const std::function<void(World&)>& work) { service_.transact(work); }
+
+std::string Console::answerFor(const std::string& rulerName, const std::string& endpoint,
+                               const std::map<std::string, std::string, std::less<>>& fields) {
+  std::string device;
+  service_.transact([&](World& world) {
+    for (const auto& [key, id] : world.shared("accounts").items())
+      if (key.find("@w") == std::string::npos && world.player(id.get<int>()).name() == rulerName) device = key;
+  });
+  if (device.empty()) throw std::invalid_argument("no device of the realm's first world plays " + rulerName);
+  std::string body = "mobileid=" + urlEncoded(device);
+  for (const auto& [field, value] : fields) body += '&' + urlEncoded(field) + '=' + urlEncoded(value);
+  std::string plain;
+  service_.answer(endpoint, Form(body), [&plain](const std::string& text) { return plain = text; });
+  return plain;
+}
 
 Interference Console::admit(Request request) {
   const std::lock_guard lock(mutex_);

@@ -71,6 +71,10 @@ class Console {
 
   /// Runs `work` on the present world and commits it.
   void transact(const std::function<void(World&)>& work);
+  /// Handles a request of the ruler of that name, as from a device of his own, besides what the network brings, and
+  /// gives the answer's plain text: empty when it was refused. Nothing is recorded or planned for it.
+  std::string answerFor(const std::string& rulerName, const std::string& endpoint,
+                        const std::map<std::string, std::string, std::less<>>& fields);
   SocketServer& sockets() const { return sockets_; }
 
   /// For the HTTP server: records a request and tells what is planned for it.

@@ -1,4 +1,8 @@
 // Lets several people take turns on one realm, each with a device of their own.
+#include <fmt/format.h>
+
+#include "realm/Json.h"
+#include "tools/drive/RealmHost.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -37,6 +41,22 @@ VG_EXTENSION(Devices);
 VG_VERB(device,
         "device FROM TO: the next `relaunch` shelves this device as FROM, and goes on with TO, new or shelved") {
   Devices::change.emplace(step.word(0), step.word(1));
+}
+
+VG_VERB(elsewhere,
+        "elsewhere \"RULER\" ENDPOINT [FIELD=VALUE...]: that ruler, on a device of his own, posts this while the game "
+        "in front runs on; it must be granted") {
+  std::map<std::string, std::string, std::less<>> fields;
+  for (std::size_t index = 2; index < step.size(); ++index) {
+    const std::string& pair = step.word(index);
+    const auto equals = pair.find('=');
+    if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
+    fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+  }
+  const std::string answer = RealmHost::instance().console().answerFor(step.word(0), step.word(1), fields);
+  const realm::Json parsed = realm::Json::parse(answer, nullptr, false);
+  if (parsed.is_discarded() || !parsed.value("ok", false))
+    throw Failure(fmt::format("the realm refused {} of {}: {}", step.word(1), step.word(0), answer));
 }
 
 }  // namespace drive
