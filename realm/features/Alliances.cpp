@@ -373,6 +373,12 @@ void refreshMembership(Player& player, Json& answer) {
     if (const Json& alliance = at(all, "list." + keyOf("a", id)); !alliance.is_null()) name = text(alliance["name"]);
   }
   answer["player"].update({{"allianceId", id}, {"allianceName", name}, {"officerType", officerTypeOf(player)}});
+  // A ruler let in, or standings changed, while his game runs: it learns of them here rather than only when he next
+  // opens the alliance's page.
+  if (id == 0) return;
+  answer["allianceNames"][keyOf("a", id)] = name;
+  if (const Json& standings = at(player.seed(), "allianceDiplomacies"); !standings.is_null())
+    answer["allianceDiplomacies"] = standings;
 }
 
 /// A ruler who starts well on his way already leads a small alliance of his own, which has earned its first level.
@@ -399,6 +405,7 @@ const Feature feature("alliances", [](Feature& feature) {
   feature.agree = [](Player&, Agreement& agreement) {
     agreement.same("player.allianceId");
     agreement.same("player.officerType");
+    agreement.same("allianceDiplomacies.allianceId");
   };
 });
 

@@ -143,6 +143,9 @@ void UpdateSeed::update_player(const Hash& player) {
   Alliance::getInstance().UpdateMyAllianceDataFromUpdateSeed(player);
   if (player.has("allianceId")) held.set("allianceId", player["allianceId"]);
   if (player.has("officerType")) held.set("officerType", player["officerType"]);
+  // A member whom an officer removed hears it only here; the standings of the alliance that he left are no longer his.
+  if (changedAlliance && player.has("allianceId") && player["allianceId"].toInt() == 0)
+    seed.remove("allianceDiplomacies");
   if (!changedAlliance || !Datas::bChatSocket) return;
   GameMain::instance().InitUserInfo();
   GameMain::instance().ReSign();
