@@ -459,7 +459,8 @@ void KnightPanel::ClickMountBtn() {
 }
 
 void KnightPanel::OnClickMountIcon() {
-  if (!mEquipMount) return;
+  // The empty saddle is where a player looks for a mount: it chooses one, as the button under it does.
+  if (!mEquipMount) return ClickMountBtn();
   MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::MountDetailPopMenu,
                                         Value::box(MountDetailPopMenuData{mEquipMount->uniqueId, true}));
 }
