@@ -12,6 +12,8 @@
 #include "core/Text.h"
 #include "debug/cheat/ChatCheatHandler.h"
 #include "engine/device/Device.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gamedata/assets/TextureType.h"
 #include "hud/MainChrom.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -259,6 +261,8 @@ void ChatMenu::showTab() {
   allianceAlert->SetVisible(ally && !member);
   allianceBtn->SetVisible(ally && !member);
   alliancePic->SetVisible(ally && !member);
+  if (ally && !member)
+    alliancePic->image = TextureMgr::instance().LoadTextureByRace("character_Vethra", TextureType::FTE);
   alliancejoinerObj->SetVisible(ally && !member);
   privateScrollView->SetVisible(priv && !g_showPrivateDetail);
   privateDetail->SetVisible(priv && g_showPrivateDetail);

@@ -7,6 +7,8 @@
 #include "alliance/screens/AllianceSearchBar.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gamedata/assets/TextureType.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button4Page.h"
 #include "ui/widgets/ComposedUIObj.h"
@@ -59,6 +61,8 @@ void AllianceInfo1::Init() {
   alc_as_bar->callback_search = guard([this] { alc_callback_search(); });
   alc_as_bar->callback_x = guard([this] { alc_callback_x(); });
   info_alliancejoinObj->Init();
+  // The keeper who speaks of alliances is the one of the ruler's own people.
+  info_pic->image = TextureMgr::instance().LoadTextureByRace("character_Vethra", TextureType::FTE);
   for (Button* join : std::initializer_list<Button*>{info_btn_join.get(), info_tb_join.get()})
     join->OnClick = guard([this] { buttonHandler("INFO_JOIN"); });
   for (Button* found : std::initializer_list<Button*>{info_btn_creat.get(), info_tb_creat.get()})

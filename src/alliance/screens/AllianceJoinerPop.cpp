@@ -1,6 +1,8 @@
 #include "alliance/screens/AllianceJoinerPop.h"
 
 #include "app/Datas.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gamedata/assets/TextureType.h"
 #include "hud/MainChrom.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/ScrollView.h"
@@ -78,6 +80,7 @@ void AllianceJoinerPop::Init() {
   Super::Init();
   popped = false;
   tips->Init();
+  picture->image = TextureMgr::instance().LoadTextureByRace("character_Vethra", TextureType::FTE);
   title->txt = Datas::getArString("AllianceJoiner.JoinAlliance");
   description->txt = Datas::getArString("AllianceJoiner.IntroSentence");
   btnCreate->txt = Datas::getArString("AllianceJoiner.CreateAllianceBtn");
