@@ -281,7 +281,9 @@ void MessageItem::SetRowData(const Value& data) {
       message->rect.width = kActionMessageWidth;
       showHelpRequest(row.child("data"), text);
     } else {
+      // Beside the alliance's icon, and ending where other lines end, inside the help row's card.
       message->rect.x = kActionMessageX - 20;
+      message->rect.width = kMessageX + kMessageWidth - message->rect.x;
     }
   } else if (type == ChatType::CHAT_NO_USER) {
     when.clear();
