@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/gui/Gui.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Codecs.h"
@@ -230,6 +231,59 @@ TEST_F(WorldPixelsTest, AMovingSpriteRedrawsOnlyWhereItWasAndIs) {
     frames(1);
     expectDrawnInParts(window.rasteriser(), kSide, 0.25f, fmt::format("the walker at {}", x));
   }
+}
+
+/// An interface that paints the whole screen opaquely, such as a full-screen menu over the city, hides what the cameras
+/// see: from the frame after it first does, they film nothing; in the frame that it lifts, they film again, under it.
+TEST_F(WorldPixelsTest, ACameraThatAnOpaqueInterfaceHidesFilmsNothing) {
+  struct Cover : Component {
+    void OnGuiPass() override {
+      if (Gui::isRepaint()) DrawList::current().fill(shown, Color(0, 0, 1, opacity));
+    }
+    Rect shown;
+    float opacity = 1;
+  };
+  build(R"({type: SpriteRenderer, size: [10, 10], color: "#ff0000", position: [0, 0, 5]})");
+  Cover& cover = Node::create("cover").add<Cover>();
+  const auto filmed = [] {
+    const auto& commands = DrawList::current().commands();
+    return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
+      return std::holds_alternative<DrawList::CustomShape>(command.shape);
+    });
+  };
+  EXPECT_EQ(colorAt(50, 50), kRed);
+  struct Case {
+    Rect shown;
+    float opacity;
+    bool hides;
+  };
+  for (const Case& next :
+       {Case{{0, 0, kSide, kSide}, 1, true}, Case{{0, 0, kSide, kSide / 2}, 1, false},
+        Case{{0, 0, kSide, kSide}, 0.5f, false}, Case{{0, 0, kSide, kSide}, 1, true}, Case{{}, 1, false}}) {
+    const std::string what =
+        fmt::format("a cover of {} by {} at {}", next.shown.width, next.shown.height, next.opacity);
+    cover.shown = next.shown;
+    cover.opacity = next.opacity;
+    frames(1);
+    EXPECT_EQ(filmed(), 1) << what << ", in the frame in which it comes";
+    for (int frame = 0; frame < 2; ++frame) {
+      const std::uint32_t seen = colorAt(50, 75);
+      if (next.hides) EXPECT_EQ(seen, kBlue) << what;
+      if (next.shown.height < kSide) EXPECT_EQ(seen, kRed) << what;  // below the cover, or with none
+      if (next.opacity < 1) EXPECT_TRUE(seen != kRed && seen != kBlue) << what;
+    }
+    EXPECT_EQ(filmed(), next.hides ? 0 : 1) << what;
+  }
+  // Lifted, the cover leaves the scene filmed at once, and under where the interface draws.
+  cover.shown = {0, 0, kSide, kSide};
+  cover.opacity = 1;
+  frames(2);
+  ASSERT_EQ(filmed(), 0);
+  cover.shown = {};
+  frames(1);
+  ASSERT_EQ(filmed(), 1);
+  EXPECT_TRUE(std::holds_alternative<DrawList::CustomShape>(DrawList::current().commands()[0].shape));
+  EXPECT_EQ(colorAt(50, 50), kRed);
 }
 
 /// A house that stands still while a walker moves elsewhere is drawn by no part of the frame, yet it is shown, so its

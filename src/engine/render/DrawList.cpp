@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/render/MovedPicture.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Texture.h"
@@ -94,6 +96,27 @@ void DrawList::custom(std::uint64_t signature, std::function<void(const Surface&
 
 void DrawList::custom(std::uint64_t signature, std::shared_ptr<const CustomPass> pass) {
   commands_.push_back({{}, 0, CustomShape{signature, std::move(pass)}});
+}
+
+void DrawList::insertAt(std::size_t place, const std::function<void()>& draw) {
+  place = std::min(place, commands_.size());
+  std::vector<Command> later(std::make_move_iterator(commands_.begin() + std::ptrdiff_t(place)),
+                             std::make_move_iterator(commands_.end()));
+  commands_.resize(place);
+  const Affine transform = std::exchange(transform_, Affine{});
+  const std::vector<std::uint32_t> open = std::exchange(openClips_, {0});
+  draw();
+  const std::size_t inserted = commands_.size() - place;
+  commands_.insert(commands_.end(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
+  transform_ = transform;
+  openClips_ = open;
+  for (Control& control : controls_)
+    if (control.commandsBefore >= place) control.commandsBefore += inserted;
+}
+
+bool DrawList::coveredFrom(std::size_t place) const {
+  return place < commands_.size() && std::any_of(commands_.begin() + std::ptrdiff_t(place), commands_.end(),
+                                                 [&](const Command& command) { return coversScreen(command); });
 }
 
 void DrawList::markControl(const Rect& rect) {

@@ -128,6 +128,12 @@ class DrawList {
   /// The same for a pass that can tell what it changed, so that the rest of a frame need not be drawn again.
   void custom(std::uint64_t signature, std::shared_ptr<const CustomPass> pass);
 
+  /// Records what `draw` adds as if it had been drawn before the command at `place`, under the current transform and
+  /// clips of that time: none of its own, as at the start of a frame.
+  void insertAt(std::size_t place, const std::function<void()>& draw);
+  /// Whether a command from `place` on paints every pixel of the screen opaquely, hiding all that comes before it.
+  bool coveredFrom(std::size_t place) const;
+
   /// Notes where a widget lies, so that a journey can tap it by its field path. Free unless marks are kept.
   void mark(const void* widget, const Rect& rect);
   void markControl(const Rect& rect);

@@ -21,6 +21,8 @@ constexpr double kPausedPollSeconds = 0.2;
 
 bool isPaused = false;
 bool quitting = false;
+/// Whether the last frame's interface hid the whole screen.
+bool sceneHidden = false;
 
 void runGuiPass(const GuiEvent& event) {
   std::vector<Ref<Component>> components = scene::guiComponents();
@@ -49,10 +51,20 @@ void runGuiPasses() {
 
 void App::frame(double seconds) {
   Input::beginFrame(static_cast<float>(seconds));
-  DrawList::current().reset(Screen::size());
+  DrawList& list = DrawList::current();
+  list.reset(Screen::size());
   scene::update(seconds);
-  Camera::renderAll();
+  Camera::renderIntoTextures();
+  // What the cameras see on the screen lies under the interface, which may hide all of it, as a full-screen menu
+  // hides the city. While it does, it is not filmed; in the frame that it shows again, it is filmed after the GUI,
+  // at the place that it takes under it.
+  const std::size_t underInterface = list.commands().size();
+  if (!sceneHidden) Camera::renderOnScreen();
+  const std::size_t interfaceStart = list.commands().size();
   runGuiPasses();
+  const bool hidden = list.coveredFrom(interfaceStart);
+  if (sceneHidden && !hidden) list.insertAt(underInterface, [] { Camera::renderOnScreen(); });
+  sceneHidden = hidden;
   scene::endFrame();
   TextLayout::collect();
 }

@@ -89,13 +89,21 @@ void Camera::render() const {
   std::move(shot).submit();
 }
 
-void Camera::renderAll() {
-  auto cameras = running();
-  // Textures come first, as what is drawn on the screen may show them.
-  const auto rank = [](const Camera* camera) { return std::pair(!camera->target, camera->order); };
-  std::stable_sort(cameras.begin(), cameras.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+namespace {
+
+void renderInOrder(bool onScreen) {
+  std::vector<const Camera*> cameras;
+  for (const Camera* camera : running())
+    if (!camera->target == onScreen) cameras.push_back(camera);
+  std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->order < b->order; });
   for (const Camera* camera : cameras) camera->render();
 }
+
+}  // namespace
+
+// Textures come first, as what is drawn on the screen may show them.
+void Camera::renderIntoTextures() { renderInOrder(false); }
+void Camera::renderOnScreen() { renderInOrder(true); }
 
 Camera* Camera::main() {
   Camera* firstOnScreen = nullptr;

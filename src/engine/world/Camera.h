@@ -39,8 +39,10 @@ class Camera : public Component {
 
   /// Draws at this place in the frame, enabled or not. From a GUI pass, call it on the repaint.
   void render() const;
-  /// Draws the running cameras; the frame loop calls it before the GUI.
-  static void renderAll();
+  /// Draws the running cameras that draw into a texture, then those that draw on the screen; the frame loop calls
+  /// each before the GUI, the second unless the GUI of the frame before hid the whole screen.
+  static void renderIntoTextures();
+  static void renderOnScreen();
   /// The running camera tagged "MainCamera", else the first that clears the screen; null when there is none.
   static Camera* main();
 
