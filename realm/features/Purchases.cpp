@@ -46,6 +46,7 @@ const Package& specialPackage() { return kPackages[std::size(kPackages) - 1]; }
 bool specialSoldOut(Player& player) { return integer(player.own("specialOffers"), kSpecialEvent) >= kSpecialLimit; }
 
 /// The special offers on sale to the player, in the form of the store's buy events; one bought up is not listed.
+/// The keeper who shows them is of the player's own people.
 Json specialEvents(Player& player) {
   if (specialSoldOut(player)) return Json::object();
   const Json contents = {{"a0", {{"itemId", 3}, {"qty", 2}}},
@@ -65,7 +66,7 @@ Json specialEvents(Player& player) {
               {"chestContain", {{"must", contents}}},
               {"flagString", ""},
               {"chestWorth", "2500"},
-              {"character_img", "character_vethra_images1"},
+              {"character_img", keyOf("character_vethra_images", player.race())},
               {"buyEventRewardChestIDs", {{"a0", kSpecialExtraChest}}}}}}}};
 }
 
