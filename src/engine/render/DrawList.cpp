@@ -123,6 +123,10 @@ void DrawList::markControl(const Rect& rect) {
   if (marksKept && !clippedAway(rect)) controls_.push_back({transform_.bounds(rect), commands_.size()});
 }
 
+void DrawList::dropControlsAfter(std::size_t count) {
+  if (count < controls_.size()) controls_.resize(count);
+}
+
 void DrawList::mark(const void* widget, const Rect& rect) {
   if (!marksKept || clippedAway(rect)) return;
   marks_.push_back({widget, polygon::intersection(clip().box, transform_.bounds(rect))});

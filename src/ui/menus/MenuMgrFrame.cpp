@@ -12,6 +12,7 @@
 #include "debug/GameStatusMonitor.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/window/App.h"
 #include "gamedata/SaveGdsToLocal.h"
 #include "gear/GearNet.h"
@@ -161,14 +162,19 @@ void MenuMgr::holdReleaseUnderBlock() const {
 }
 
 void MenuMgr::drawStack() {
+  auto& guides = NewFteMgr::Instance();
+  const bool topTakesEvents =
+      !storyTutorialHoldsMenus() && !errorShows() && !guides.IsForbidMenuEvent() && !guides.IsDoingFte();
   if (Gui::isRepaint()) {
+    auto& list = engine::DrawList::current();
+    const std::size_t controlsBefore = list.controls().size();
     for (const auto& menu : std::vector(menuStack)) drawMenu(menu);
     drawMenu(popMenu);
+    // Under a tutorial or an error the menus show, but only what is drawn over them answers a tap.
+    if (!topTakesEvents) list.dropControlsAfter(controlsBefore);
     return;
   }
-  auto& guides = NewFteMgr::Instance();
-  if (!storyTutorialHoldsMenus() && !errorShows() && !guides.IsForbidMenuEvent() && !guides.IsDoingFte())
-    drawMenu(Top());
+  if (topTakesEvents) drawMenu(Top());
 }
 
 void MenuMgr::DrawLogs() {
