@@ -353,6 +353,39 @@ void arrived(const March& march) {
 
 namespace {
 
+/// A ruler who leaves his alliance, or is turned out of it, takes his troops out of its siege: before it sets out they
+/// are home at once, as if recalled; on the road they turn back. Nobody fights for an alliance that he has left.
+[[maybe_unused]] const bool leaversGoHome = [] {
+  onLeaving().push_back([](World& world, int allianceId, int userId) {
+    Json* siege = siegeOf(world, allianceId);
+    if (!siege) return;
+    Player& leaver = world.player(userId);
+    Json& troops = (*siege)["troops"];
+    for (auto entry = troops.begin(); entry != troops.end();) {
+      const Json troop = *entry;
+      if (integer(troop, "fromPlayerId") != userId) {
+        ++entry;
+        continue;
+      }
+      entry = troops.erase(entry);
+      add((*siege)["siegeSlot"], 1);
+      if (const auto march = March::find(leaver.city(static_cast<int>(integer(troop, "fromCityId"))),
+                                         static_cast<int>(integer(troop, "marchId")))) {
+        if (world.now() < integer(*siege, "siegeEndTS"))
+          march->end(march->home());
+        else
+          march->turnHome();
+      }
+      tellMembers(world, allianceId, 9002,
+                  {{"siegeId", integer(*siege, "event")},
+                   {"fromAllianceId", allianceId},
+                   {"fromPlayerId", userId},
+                   {"knightId", troop["knightId"]}});
+    }
+  });
+  return true;
+}();
+
 const Feature feature("allianceSiege", [](Feature& feature) {
   feature.after = {"allianceWar"};
   feature.endpoint("allianceSiege.php", "_ac", "getSiege", siegeInfo);

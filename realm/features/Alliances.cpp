@@ -105,6 +105,7 @@ void setRank(World& world, Json& alliance, int userId, int type) {
 
 void dismiss(World& world, Json& alliance, int userId) {
   for (const auto& hook : beforeMembershipChange()) hook(world);
+  for (const auto& hook : onLeaving()) hook(world, static_cast<int>(integer(alliance, "allianceId")), userId);
   alliance["members"].erase(std::to_string(userId));
   setMembership(world.player(userId), 0, 0);
 }

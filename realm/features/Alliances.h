@@ -36,6 +36,12 @@ inline std::vector<std::function<void(World&)>>& beforeMembershipChange() {
   static std::vector<std::function<void(World&)>> hooks;
   return hooks;
 }
+/// Run as a ruler leaves an alliance or is removed from it, while he is still on its roster; add one at namespace
+/// scope, before the realm serves.
+inline std::vector<std::function<void(World&, int allianceId, int userId)>>& onLeaving() {
+  static std::vector<std::function<void(World&, int, int)>> hooks;
+  return hooks;
+}
 /// Counts goods that one member delivered to another's city for both of them; anything else is not counted.
 void noteResourcesSent(Player& from, Player& to, Amount amount);
 

@@ -298,6 +298,28 @@ TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
   });
 }
 
+TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
+  const auto archersAtHome = [&] {
+    Amount count = 0;
+    play([&](World& world) { count = world.playerOfDevice("bert")->capital().troops(kArchers); });
+    return count;
+  };
+  const Amount before = archersAtHome();
+  const Json row = besiegeElmhearts();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(archersAtHome(), before - 100);
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  EXPECT_TRUE(siege("ann").at("detail").empty()) << "he fights no more for Oakhearts";
+  EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), integer(row, "siegeSlot")) << "his place is free again";
+  EXPECT_EQ(archersAtHome(), before) << "the siege had not set out: his troops are home at once";
+  now_ = integer(row, "marchedEtaTS") + 1;
+  const Json castle = at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
+  EXPECT_EQ(integer(castle, "hp"), 20'000) << "nobody was left to strike the wall";
+  const Json reports = postFrom("bert", "getReport.php", "maxMailId=0");
+  for (const auto& [key, entry] : reports.at("arReports").items())
+    EXPECT_NE(integer(entry, "marchType"), 13) << "he fought in no siege";
+}
+
 TEST_F(War, AttackChancesAreBoughtForGems) {
   EXPECT_EQ(refusal(postFrom("bert", "allianceWar.php", "_ac=buyVehicle")), "9401") << "only in the war";
   openWar();
