@@ -1,9 +1,11 @@
 #include "engine/render/MovedPicture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/render/Polygon.h"
@@ -38,26 +40,49 @@ bool stays(const PlacedPicture& before, const PlacedPicture& now, const Rect& sq
   return then && then == shownIn(now, square);
 }
 
-/// Of a band `rows` high whose squares change in `columns`, each run of columns drawn again as one part, from its first
-/// to one past its last: a gap between two runs is drawn with them where that costs less than a part of its own.
+/// Each run of set bits, from its first to one past its last, in order.
 template <class Visit>
-void forEachPart(const std::vector<std::uint8_t>& columns, int rows, Visit visit) {
+void forEachRun(std::span<const std::uint64_t> bits, Visit visit) {
+  constexpr int kWord = 64;
+  const std::size_t words = bits.size();
+  std::size_t word = 0;
+  std::uint64_t left = words ? bits[0] : 0;  // of the word being read, the bits not yet passed
+  while (true) {
+    while (!left) {
+      if (++word >= words) return;
+      left = bits[word];
+    }
+    const int start = int(word) * kWord + std::countr_zero(left);
+    // Where the run ends: the first clear bit after its start.
+    std::uint64_t clear = ~bits[word] & (~std::uint64_t(0) << (start % kWord));
+    while (!clear && ++word < words) clear = ~bits[word];
+    if (!clear) return visit(start, int(words) * kWord);
+    const int end = int(word) * kWord + std::countr_zero(clear);
+    visit(start, end);
+    left = bits[word] & (~std::uint64_t(0) << (end % kWord));
+  }
+}
+
+/// Of a band `rows` high whose squares change in the columns whose bits are set, each run of columns drawn again as
+/// one part, from its first to one past its last: a gap between two runs is drawn with them where that costs less than
+/// a part of its own.
+template <class Visit>
+void forEachPart(std::span<const std::uint64_t> columns, int rows, Visit visit) {
   const float height = float(rows * kSquare);
   int first = -1, end = -1;
-  for (int column = 0; column < int(columns.size()); ++column) {
-    if (!columns[column]) continue;
-    if (first >= 0 && float((column - end) * kSquare) * height >= kPartCost) {
+  forEachRun(columns, [&](int start, int runEnd) {
+    if (first >= 0 && float((start - end) * kSquare) * height >= kPartCost) {
       visit(first, end);
       first = -1;
     }
-    if (first < 0) first = column;
-    end = column + 1;
-  }
+    if (first < 0) first = start;
+    end = runEnd;
+  });
   if (first >= 0) visit(first, end);
 }
 
 /// What drawing such a band costs, in pixels.
-float costOf(const std::vector<std::uint8_t>& columns, int rows) {
+float costOf(std::span<const std::uint64_t> columns, int rows) {
   float cost = 0;
   forEachPart(columns, rows,
               [&](int first, int end) { cost += float((end - first) * kSquare) * float(rows * kSquare) + kPartCost; });
@@ -79,25 +104,32 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
     return Rect(origin.x + float(column * kSquare), origin.y + float(row * kSquare), side * kSquare, side * kSquare);
   };
 
-  std::vector<std::vector<std::uint8_t>> changed(rows, std::vector<std::uint8_t>(columns, 0));
-  for (int row = 0; row < rows; row += kCoarse)
-    for (int column = 0; column < columns; column += kCoarse) {
-      if (stays(before, now, square(column, row, kCoarse))) continue;
-      for (int y = row; y < std::min(rows, row + kCoarse); ++y)
-        for (int x = column; x < std::min(columns, column + kCoarse); ++x)
-          changed[y][x] = !stays(before, now, square(x, y, 1));
+  // A bit for each column of squares, row by row.
+  const std::size_t words = (std::size_t(columns) + 63) / 64;
+  std::vector<std::uint64_t> changed(std::size_t(rows) * words, 0);
+  const auto row = [&](int at) { return std::span<const std::uint64_t>(&changed[std::size_t(at) * words], words); };
+  for (int top = 0; top < rows; top += kCoarse)
+    for (int left = 0; left < columns; left += kCoarse) {
+      if (stays(before, now, square(left, top, kCoarse))) continue;
+      for (int y = top; y < std::min(rows, top + kCoarse); ++y)
+        for (int x = left; x < std::min(columns, left + kCoarse); ++x)
+          if (!stays(before, now, square(x, y, 1)))
+            changed[std::size_t(y) * words + std::size_t(x) / 64] |= std::uint64_t(1) << (x % 64);
     }
+  const auto addRow = [&](std::vector<std::uint64_t>& band, int at) {
+    for (std::size_t word = 0; word < words; ++word) band[word] |= row(at)[word];
+  };
 
   // The rows, cut into the bands that cost least to draw in all: a band of few rows follows an edge closely, one of
   // many takes fewer parts.
   std::vector<float> least(rows + 1, std::numeric_limits<float>::max());
   std::vector<int> bandStart(rows + 1, 0);
   least[0] = 0;
-  std::vector<std::uint8_t> columnsChanged(columns);
+  std::vector<std::uint64_t> columnsChanged(words);
   for (int bandEnd = 1; bandEnd <= rows; ++bandEnd) {
     std::fill(columnsChanged.begin(), columnsChanged.end(), 0);
     for (int start = bandEnd - 1; start >= std::max(0, bandEnd - kTallestBand); --start) {
-      for (int column = 0; column < columns; ++column) columnsChanged[column] |= changed[start][column];
+      addRow(columnsChanged, start);
       const float cost = least[start] + costOf(columnsChanged, bandEnd - start);
       if (cost < least[bandEnd]) {
         least[bandEnd] = cost;
@@ -109,8 +141,7 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
   for (int bandEnd = rows; bandEnd > 0; bandEnd = bandStart[bandEnd]) {
     const int start = bandStart[bandEnd];
     std::fill(columnsChanged.begin(), columnsChanged.end(), 0);
-    for (int row = start; row < bandEnd; ++row)
-      for (int column = 0; column < columns; ++column) columnsChanged[column] |= changed[row][column];
+    for (int at = start; at < bandEnd; ++at) addRow(columnsChanged, at);
     forEachPart(columnsChanged, bandEnd - start, [&](int first, int last) {
       const Rect part(origin.x + float(first * kSquare), origin.y + float(start * kSquare),
                       float((last - first) * kSquare), float((bandEnd - start) * kSquare));
