@@ -52,6 +52,18 @@ Fighter fighterOf(const March& march, bool attacks) {
           .units = unitsOf(march)};
 }
 
+/// A ruler who leaves his alliance, or is turned out of it, calls his guards home from its castle, which is no longer
+/// his to hold.
+[[maybe_unused]] const bool guardsGoHome = [] {
+  onLeaving().push_back([](World& world, int allianceId, int userId) {
+    const Json* castle = castleOf(world, allianceId);
+    if (!castle) return;
+    for (const March& guard : March::encampedAt(world, spotOf(*castle)))
+      if (guard.owner().id() == userId && guard.type() == kReinforceCastle) breakCamp(guard);
+  });
+  return true;
+}();
+
 }  // namespace
 
 Amount fullWallOf(int level) {

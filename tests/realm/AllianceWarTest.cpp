@@ -320,6 +320,21 @@ TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
     EXPECT_NE(integer(entry, "marchType"), 13) << "he fought in no siege";
 }
 
+TEST_F(War, AMemberWhoLeavesCallsHisGuardsHomeFromTheCastle) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
+  now_ += 20 * 3'600;  // the castle lies far from the cities
+  const auto guards = [&] {
+    std::size_t count = 0;
+    play([&](World& world) { count = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}).size(); });
+    return count;
+  };
+  ASSERT_EQ(guards(), 1U);
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  EXPECT_EQ(guards(), 0U) << "the castle is no longer his to hold";
+}
+
 TEST_F(War, AttackChancesAreBoughtForGems) {
   EXPECT_EQ(refusal(postFrom("bert", "allianceWar.php", "_ac=buyVehicle")), "9401") << "only in the war";
   openWar();
