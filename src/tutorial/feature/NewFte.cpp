@@ -75,7 +75,9 @@ void NewFte::BeginStep(int index) {
   }
   NewFteStep& step = *fteSteps[static_cast<std::size_t>(index)];
   step.Begin(Id());
-  if (step.Action()) step.Action()->Active(true);
+  // A step that finds at once that it cannot go on ends the tutorial as it begins: its display is gone then, and
+  // waking a new one would hold the screen for a tutorial that no longer runs.
+  if (step.Action() && NewFteMgr::Instance().IsInDoingList(Id())) step.Action()->Active(true);
 }
 
 bool NewFte::IsStepCan(int index) const {

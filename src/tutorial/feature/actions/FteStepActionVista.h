@@ -33,7 +33,10 @@ class FteStepActionVista : public FteStepAction {
   void start(engine::Task task);
   /// Asks `found` about the pane's name until it says yes, or the wait is over.
   engine::Task waitFor(std::function<bool(const std::string&)> found);
+  /// Ends the step's own tutorial as completed, where the step cannot go on.
+  void GiveUpFte() const;
 
+  int mFteId = 0;
   std::vector<std::string> mTracePathNames;
   Ref<Node> traceVistaObj;
   Ref<Node> reciverObj;

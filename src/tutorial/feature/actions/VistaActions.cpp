@@ -6,8 +6,10 @@
 #include "core/CoHelper.h"
 #include "core/Text.h"
 #include "core/Util.h"
+#include "tutorial/feature/NewFte.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/feature/actions/ActionDragIndicatorVista.h"
 #include "tutorial/feature/actions/ActionShowDialogVista.h"
 #include "tutorial/feature/actions/ActionTimeWaitVista.h"
@@ -34,7 +36,8 @@ void tap(Node& object) {
 
 void FteStepActionVista::start(engine::Task task) { CoHelper::Instance().StartCo(std::move(task)); }
 
-void FteStepActionVista::Begin(int) {
+void FteStepActionVista::Begin(int fteId) {
+  mFteId = fteId;
   mTracePathNames = pathOf(*displayData);
   start(displayData->isVistaTab ? WaitForVistaTab() : WaitForMenu());
 }
@@ -53,7 +56,7 @@ engine::Task FteStepActionVista::WaitForVistaTab() {
     if (!object) return false;
     auto* pane = object->get<Views::Common::VistaPaneBase>();
     if (!pane)
-      GUICommon::Instance().ForceCompleteCurFte();
+      GiveUpFte();
     else if (pane->IsActive())
       OnBeginDone();
     else
@@ -69,13 +72,23 @@ engine::Task FteStepActionVista::waitFor(std::function<bool(const std::string&)>
   const std::string name = mTracePathNames.front();
   for (float remaining = Wait_Menu_Time;; remaining -= kLookInterval) {
     if (remaining <= 0) {
-      GUICommon::Instance().ForceCompleteCurFte();
+      GiveUpFte();
       co_return;
     }
     if (found(name)) co_return;
     co_await engine::seconds(kLookInterval);
     if (!self || isDone) co_return;
   }
+}
+
+// The step's tutorial may be running but inactive just now: a pane that its conditions do not name has been pushed
+// since its guidance came up, and that guidance still holds the screen. Ending the current tutorial would then end
+// none, or another one, and leave this one holding the screen with a step that can never finish.
+void FteStepActionVista::GiveUpFte() const {
+  auto& tutorials = NewFteMgr::Instance();
+  const auto running = tutorials.DoingFtes();
+  const auto own = std::ranges::find_if(running, [&](const auto& fte) { return fte->Id() == mFteId; });
+  if (own != running.end()) tutorials.OnFteDone(**own);
 }
 
 void FteStepActionVista::GetTraceVistaObj() {
@@ -93,7 +106,7 @@ void FteStepActionVista::GetTraceVistaObj() {
   if (traceVistaObj) return;
   engine::log::info("traceObjName:{}", displayData->traceObjName);
   engine::log::warning("Hi, do you write a wrong traceObjName:{}", displayData->traceObjName);
-  GUICommon::Instance().ForceCompleteCurFte();
+  GiveUpFte();
 }
 
 void FteStepActionVista::PreDone() {
@@ -162,7 +175,7 @@ void NewFte_KNSkillLibReqUnlock::OnBeginDone() {
                                                     if (success && answer.child("ok").toBool())
                                                       FteStepActionVista::Done();
                                                     else
-                                                      GUICommon::Instance().ForceCompleteCurFte();
+                                                      GiveUpFte();
                                                   }));
   GuideControlValueChangedVista::OnBeginDone();
 }
