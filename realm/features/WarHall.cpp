@@ -3,6 +3,7 @@
 // full and all are there, they set out together, fight the monster side by side, and each goes home with his report.
 #include <algorithm>
 
+#include "realm/features/Alliances.h"
 #include "realm/features/Bosses.h"
 #include "realm/features/Mounts.h"
 
@@ -328,6 +329,29 @@ Json leaveRally(Call& call) {
   if (march) sendHome(*march);
   return {{"updateSeed", player.updateSeed()}};
 }
+
+/// A ruler who leaves his alliance, or is turned out of it, takes his marches out of the rallies that still gather,
+/// and the allies who gather to a rally of his own go home: nobody rallies with an alliance that he has left.
+[[maybe_unused]] const bool leaversGoHome = [] {
+  onLeaving().push_back([](World& world, int, int userId) {
+    for (Json& boss : bossesOf(world, Kind::Rally)) {
+      const auto leader = leaderOf(world, boss);
+      if (!leader || leader->status() != Gathering) continue;
+      const bool leads = leader->owner().id() == userId;
+      std::vector<Json> leaving;
+      for (const auto& [key, member] : at(rallyOf(boss), "members").items())
+        if (leads || integer(member, "player") == userId) leaving.push_back(member);
+      for (const Json& member : leaving) {
+        const int marchId = static_cast<int>(integer(member, "march"));
+        Player& owner = world.player(static_cast<int>(integer(member, "player")));
+        const auto march = March::find(owner.city(static_cast<int>(integer(member, "city"))), marchId);
+        forget(boss, marchId);
+        if (march) sendHome(*march);
+      }
+    }
+  });
+  return true;
+}();
 
 Json markRead(Call& call) {
   call.player().own("rallyNotice") = 0;

@@ -2,6 +2,7 @@
 // fights and goes home, or is turned down, called off and left.
 #include <gtest/gtest.h>
 
+#include "realm/features/Alliances.h"
 #include "realm/features/Bosses.h"
 #include "tests/realm/RealmClient.h"
 
@@ -141,6 +142,31 @@ TEST_F(WarHall, ACalledOffRallySendsEveryoneHome) {
   // Called back as it set out, the ally's march is home at once.
   EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 0);
   EXPECT_EQ(manage("two", "troop_details")["error_code"], "4295");
+}
+
+TEST_F(WarHall, AnAllyWhoLeavesTheAllianceLeavesItsRallies) {
+  const Json rally = callRally();
+  ASSERT_EQ(rally["ok"], true);
+  const Json joined = join();
+  ASSERT_EQ(joined["ok"], true);
+  const Amount allyMarch = integer(joined, "march.marchId");
+  const auto leaves = [&](int userId) {
+    realm_->console().transact([&](World& world) {
+      for (const auto& hook : onLeaving()) hook(world, 77, userId);
+    });
+  };
+  leaves(allyId_);
+  EXPECT_EQ(manage("one", "troop_details")["data"]["info"]["teamList"].size(), 1u) << "only the leader is left";
+  EXPECT_NE(statusOf(allyId_, allyCity_, allyMarch), kWaiting) << "his march no longer waits for the rally";
+  EXPECT_EQ(rallyReports(allyId_), 0);
+
+  // The leader who leaves keeps his rally, but his former allies do not march with him.
+  ASSERT_EQ(join()["ok"], true);
+  leaves(playerId_);
+  EXPECT_EQ(manage("one", "troop_details")["data"]["info"]["teamList"].size(), 1u);
+  now_ = integer(rally, "march.destinationUnixTime") + 1;
+  EXPECT_EQ(rallyReports(playerId_), 1);
+  EXPECT_EQ(rallyReports(allyId_), 0) << "the ally fought in no rally";
 }
 
 TEST_F(WarHall, AFullTeamSetsOutAsSoonAsEveryoneHasArrived) {
