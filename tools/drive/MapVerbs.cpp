@@ -62,8 +62,8 @@ VG_VERB(town,
     game.loadLevel(GameMain::CITY_SCENCE_LEVEL);
   driver.waitFor("the city", [&] {
     const auto& levels = LevelControllerManager::Instance();
-    return !Datas::ShowLoading && game.curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL &&
-           levels.currentLevelController() && (!toFirst || levels.currentCityIndex() == 1);
+    const bool isFirstCity = levels.currentCityIndex() == 1 && levels.currentLevelController();
+    return !Datas::ShowLoading && game.curSceneLevel() != GameMain::WORLD_SCENCE_LEVEL && (!toFirst || isFirstCity);
   });
   driver.settle();
 }
