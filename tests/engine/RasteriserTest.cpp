@@ -458,6 +458,11 @@ TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
          list.picture(opaque, {0, 0, kSide, kSide}, {.color = {1, 1, 1, 0.99f}});
        },
        Never},
+      {"adding light",
+       [&] {
+         list.picture(opaque, {-5, -5, kSide + 10, kSide + 10}, {.effect = Effect::Additive});
+       },
+       Never},
       {"with a clear texel",
        [&] {
          list.picture(clear, {0, 0, kSide, kSide});

@@ -140,7 +140,9 @@ bool DrawList::showsSameAs(const DrawList& other) const {
 
 bool DrawList::coversScreen(const Command& command) const {
   const auto* shape = std::get_if<PictureShape>(&command.shape);
-  if (!shape || shape->paint.color.a < 1 || !command.transform.axisAligned()) return false;
+  // A picture that adds light shows all that lies under it.
+  if (!shape || shape->paint.color.a < 1 || shape->paint.effect == Effect::Additive || !command.transform.axisAligned())
+    return false;
   const Rect& screen = clips_[0].box;
   const auto holdsScreen = [&](const Rect& box) {
     return box.x <= screen.x && box.y <= screen.y && box.xMax() >= screen.xMax() && box.yMax() >= screen.yMax();
