@@ -16,8 +16,9 @@ namespace {
 
 /// The side, in units, of the squares whose pixels are told to stay or not.
 constexpr int kSquare = 4;
-/// The squares a side of the larger ones looked at first: most of a picture is plain or clear throughout one.
-constexpr int kCoarse = 4;
+/// The squares a side of the largest ones looked at first, a power of two: most of a picture is plain or clear
+/// throughout one.
+constexpr int kCoarse = 8;
 /// Each part drawn again costs a pass over what lies under it, about as much as drawing this many more pixels.
 constexpr float kPartCost = 900;
 /// The most rows of squares that one band of parts spans, which bounds the work of choosing the bands.
@@ -108,14 +109,20 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
   const std::size_t words = (std::size_t(columns) + 63) / 64;
   std::vector<std::uint64_t> changed(std::size_t(rows) * words, 0);
   const auto row = [&](int at) { return std::span<const std::uint64_t>(&changed[std::size_t(at) * words], words); };
-  for (int top = 0; top < rows; top += kCoarse)
-    for (int left = 0; left < columns; left += kCoarse) {
-      if (stays(before, now, square(left, top, kCoarse))) continue;
-      for (int y = top; y < std::min(rows, top + kCoarse); ++y)
-        for (int x = left; x < std::min(columns, left + kCoarse); ++x)
-          if (!stays(before, now, square(x, y, 1)))
-            changed[std::size_t(y) * words + std::size_t(x) / 64] |= std::uint64_t(1) << (x % 64);
+  // What stays throughout a square stays throughout each square inside it, so a square that does not is halved until
+  // the squares are the smallest.
+  const auto mark = [&](const auto& self, int left, int top, int side) -> void {
+    if (left >= columns || top >= rows || stays(before, now, square(left, top, side))) return;
+    if (side == 1) {
+      changed[std::size_t(top) * words + std::size_t(left) / 64] |= std::uint64_t(1) << (left % 64);
+      return;
     }
+    const int half = side / 2;
+    for (const int y : {top, top + half})
+      for (const int x : {left, left + half}) self(self, x, y, half);
+  };
+  for (int top = 0; top < rows; top += kCoarse)
+    for (int left = 0; left < columns; left += kCoarse) mark(mark, left, top, kCoarse);
   const auto addRow = [&](std::vector<std::uint64_t>& band, int at) {
     for (std::size_t word = 0; word < words; ++word) band[word] |= row(at)[word];
   };
