@@ -63,18 +63,22 @@ std::map<std::string, std::string>& payloads() {
   return byProduct;
 }
 
-/// The realm names its buyers by number. A purchase made under any other tracking id could never be credited, and the
-/// store would hand it back at every start, so a list that came damaged leaves the payloads as they were.
-bool isTrackingId(std::string_view text) {
+/// The realm names its buyers and its packages by number. A purchase made under any other tracking id or payout id
+/// could never be credited, and the store would hand it back at every start, so a list that came damaged leaves the
+/// payloads as they were: all of them when its tracking id is not a number, a package's own when its payout id is not.
+bool isDecimal(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 void rememberPackages(const std::string& answerText) {
   const Hash answer = catalogueOf(answerText);
   const std::string trk = answer.at("packageData.externalTrkid").toText();
-  if (!isTrackingId(trk)) return;
-  for (const Hash& package : answer.at("packageData.packages").values())
-    payloads()[package["itunes_productid"].toText()] = trk + kSeparator + package["payoutid"].toText();
+  if (!isDecimal(trk)) return;
+  for (const Hash& package : answer.at("packageData.packages").values()) {
+    const std::string productId = package.child("itunes_productid").toText();
+    const std::string payoutId = package.child("payoutid").toText();
+    if (!productId.empty() && isDecimal(payoutId)) payloads()[productId] = trk + kSeparator + payoutId;
+  }
 }
 
 void deliver(const engine::store::Purchase& purchase) {
