@@ -78,13 +78,22 @@ int signedDays(const Json& calendar) {
   }));
 }
 
+/// The first day, counted from 1970, on which the ruler could have come in; 0 for those who have played a while.
+Time firstDayOf(Player& player) {
+  const Json& since = player.own("calendarSince");
+  return since.is_number() ? integer(since) : 0;
+}
+
 Json describe(Player& player, Json& calendar) {
   const Date today = dateOf(player.now());
   const int total = daysIn(today.month, today.year);
+  // Days before the ruler's first are sent without an entry: neither signed nor missed.
+  const Time firstDay = firstDayOf(player) - (player.now() / kDay - (today.day - 1)) + 1;
   Json notTaken = Json::array(), rewards = Json::object();
   for (int day = 1; day <= total; ++day) {
     rewards[keyOf("d", day)] = dailyRewardOf(day);
-    dayOf(calendar, day);  // A day without its entry would read as a login.
+    if (day < firstDay && !calendar["days"].contains(std::to_string(day))) continue;
+    dayOf(calendar, day);  // A later day without its entry would read as a login.
     const Json& entry = at(calendar["days"], std::to_string(day));
     if (day <= today.day && integer(entry, "autoSign") >= 1 && integer(entry, "userSign") == 0) notTaken.push_back(day);
   }
@@ -115,6 +124,7 @@ Json signupDaily(Call& call) {
   require(call.form.number("year") == today.year && call.form.number("month") == today.month,
           "the calendar has moved on to another month", kCalendarChanged);
   const int day = call.form.number("day", 1, today.day);
+  require(calendar["days"].contains(std::to_string(day)), "no login on that day", kNotLoggedIn);
   Json& entry = dayOf(calendar, day);
   require(integer(entry, "autoSign") >= 1, "no login on that day", kNotLoggedIn);
   require(integer(entry, "userSign") == 0, "that day is signed already", kAlreadySigned);
@@ -147,9 +157,13 @@ Json claimChest(Call& call) {
   return {{"itemIds", ids}};
 }
 
-/// Rulers who have played a while have come in on most days of this month, and signed on some.
+/// A new ruler's calendar begins on his first day. Rulers who have played a while have come in on most days of this
+/// month, and signed on some.
 void startingCalendar(Player& player) {
-  if (player.scenario() == Scenario::Fresh) return;
+  if (player.scenario() == Scenario::Fresh) {
+    player.own("calendarSince") = player.now() / kDay;
+    return;
+  }
   Json& calendar = calendarOf(player);
   const int today = dateOf(player.now()).day;
   for (int day = 1; day < today; ++day) {
