@@ -10,8 +10,8 @@ import knightskills
 import mountkinds
 import skins
 
-GENERAL, SPEED, COMBAT, PRODUCT, CHEST, MYSTERY, LEVEL_CHEST, BUILDING, STONE, JEWEL, CRYSTAL, SKILL_BOOK, CUSTOM = (
-    1, 2, 3, 4, 5, 9, 10, 12, 16, 17, 18, 19, 22)
+GENERAL, SPEED, COMBAT, PRODUCT, CHEST, PIECE, MYSTERY, LEVEL_CHEST, BUILDING, STONE, JEWEL, CRYSTAL, SKILL_BOOK, CUSTOM = (
+    1, 2, 3, 4, 5, 8, 9, 10, 12, 16, 17, 18, 19, 22)
 HOUR, DAY = 3600, 86400
 
 
@@ -369,13 +369,16 @@ def memory_game():
 
 
 def museum():
-    """The fragments that battles turn up and the museum takes in, and the relics that it gives back restored."""
+    """The fragments that battles turn up and the museum takes in, and the relics that it gives back restored.
+
+    Fragments are pieces: they have no use of their own, so no page of the Items screen lists them; the museum's
+    exchanges count them."""
     fragments = ((20410, "Sun Disc Shard", "sun", "orange", "gold"), (20411, "Crown Fragment", "crown", "red", "gold"),
                  (20412, "Runed Tablet", "stone-tablet", "brown", "stone"), (20413, "Map Scrap", "treasure-map", "brown", "cream"),
                  (20414, "Ancient Coin", "coins", "gold", "brass"), (20415, "Sea Pearl", "oyster-pearl", "teal", "white"),
                  (20416, "Pottery Sherd", "broken-pottery", "orange", "bronze"), (20417, "Tribal Mask", "tribal-mask", "green", "wood"))
     for id, name, glyph, backing, palette in fragments:
-        item(id, GENERAL, 0, name, "A fragment of the past found on the battlefield. The museum takes it in exchange.",
+        item(id, PIECE, 0, name, "A fragment of the past found on the battlefield. The museum takes it in exchange.",
              icon(glyph, backing, palette, rim="bronze"), shop=False, bag=0)
     relics = ((20501, "Sun Priest's Idol", "sun-priest", "gold"), (20502, "Jewelled Chalice", "jeweled-chalice", "purple"),
               (20503, "Amphora of the Tides", "amphora", "teal"), (20504, "Relic Blade", "relic-blade", "red"),
