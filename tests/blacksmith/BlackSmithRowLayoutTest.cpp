@@ -4,6 +4,7 @@
 #include "engine/text/TextLayout.h"
 #include "gear/screens/BlackSmithEquipItem.h"
 #include "gear_views/KnightInfoEquipItem.h"
+#include "gear_views/KnightItemIcon.h"
 #include "tests/ui/MenuScene.h"
 #include "ui/widgets/Label.h"
 
@@ -27,10 +28,12 @@ TEST_F(BlackSmithRowLayout, TheWearersLineReadsAtSixteenBesideTheSuitsWeakenings
   for (const auto* other : {&item.itemPropTroopsLimit, &item.itemPropDeLife, &item.itemPropDeAttack,
                             &item.itemPropAttack, &item.itemPropLife})
     EXPECT_FALSE(owner.overlaps((*other)->rect)) << "meets the label at x " << (*other)->rect.x;
-  // Inside the row's panel, and below the lock.
+  // Inside the row's panel, and below the lock and the foot of the arm's plate.
   EXPECT_LE(owner.y + owner.height, 120.f);
-  ASSERT_TRUE(row.lockBtn);
+  ASSERT_TRUE(row.lockBtn && item.itemIcon);
   EXPECT_FALSE(owner.overlaps(row.lockBtn->rect));
+  EXPECT_FALSE(owner.overlaps(item.itemIcon->rect))
+      << "the plate ends at y " << item.itemIcon->rect.y + item.itemIcon->rect.height;
 }
 
 }  // namespace
