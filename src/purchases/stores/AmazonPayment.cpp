@@ -1,5 +1,6 @@
 #include "purchases/AmazonPayment.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "account/bridge/PracticePhone.h"
@@ -39,6 +40,11 @@ Hash parsed(const std::string& text) {
   } catch (const JsonSyntaxError&) {
     return {};
   }
+}
+
+/// The realm names its packages by number; a package listed without one cannot be sold.
+bool isPayoutId(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 void reportClientError(const std::string& what) { LoomNet::reportErrorToServer("", {}, "CLIENT_ERROR", what, false); }
@@ -119,7 +125,9 @@ void AmazonPayment::SetProductPackages(const std::string& answerText) {
   externalTrkid = answer.at("packageData.externalTrkid").toText();
   if (const Hash packages = answer.at("packageData.packages")) {
     gameServerProductIds.clear();
-    for (const Hash& package : packages.values()) gameServerProductIds.push_back(package["itunes_productid"].toText());
+    for (const Hash& package : packages.values())
+      if (isPayoutId(package.child("payoutid").toText()))
+        gameServerProductIds.push_back(package["itunes_productid"].toText());
   }
 }
 
