@@ -8,7 +8,9 @@
 
 namespace vellgard::WorldBoss {
 
-VG_DESCRIBE(BossMessage) { VG_FIELDS(textList, msgColor_boss, msgColor_system, msgColor_topPlayer, shownLines); }
+VG_DESCRIBE(BossMessage) {
+  VG_FIELDS(textList, textBack, msgColor_boss, msgColor_system, msgColor_topPlayer, shownLines);
+}
 
 void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages) {
   hasRequired = false;
@@ -40,6 +42,7 @@ void BossMessage::AutoPopMessage(const std::string& msgContent, int msgType) {
   const Color color = msgType == 0 ? msgColor_boss : msgType == 2 ? msgColor_topPlayer : msgColor_system;
   shown_.push_back(fmt::format("{0}{1}\r\n", ConvertToHexColor(color), msgContent));
   if (std::ssize(shown_) > shownLines) shown_.erase(shown_.begin(), shown_.end() - shownLines);
+  if (textBack) textBack->node().setActive(true);
   if (!textList) return;
   std::string text;
   // A line's colour runs to its end.

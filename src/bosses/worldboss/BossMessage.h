@@ -20,6 +20,8 @@ class BossMessage : public engine::Component {
 
   /// The visible lines, newest at the bottom.
   Ref<engine::PaneLabel> textList;
+  /// The strip behind the lines: it comes with the first line, and until then the foot of the pane stays clear.
+  Ref<engine::PaneImage> textBack;
   Color msgColor_boss{0.85f, 0.2f, 0.1f, 1}, msgColor_system{0.95f, 0.9f, 0.75f, 1},
       msgColor_topPlayer{1, 0.8f, 0.2f, 1};
   float spanedTime = 0;
