@@ -94,7 +94,9 @@ STEPS = {
     902: speaker(SAGE, "FTE.NPC_Research_2", top=True, **track(902, 1)),
     # Below the first rows of the economy's research and then the chosen one's name, which the sage speaks of.
     903: speaker(SAGE, "FTE.NPC_Research_3", **track(903, 1)),
-    904: press(SAGE, "FTE.NPC_Research_4", 330, 858, 288, 76, top=False, **track(904, 1)),
+    # Between the chosen research's name and the time it takes, over its costs: the Research button at the foot stays
+    # clear of the panel, and so does the lit frame around it.
+    904: press(SAGE, "FTE.NPC_Research_4", 330, 858, 288, 76, frame={"bgy": 352, "bgh": 284}, **track(904, 1)),
     905: speaker(SAGE, "FTE.NPC_Research_5", nextStep=1001, **track(905, 1)),
     1001: speaker(GUIDE, "FTE.NPC_SpeedUp_1", **track(1001, 1)),
     # Below the research to hurry and the hourglass that hurries it.
