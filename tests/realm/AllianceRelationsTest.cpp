@@ -314,11 +314,7 @@ namespace realm {
 namespace {
 
 TEST_F(Allies, ADonationIsPricedByTheRealmAndTakenFromTheCity) {
-  const auto gold = [&] {
-    Amount held = 0;
-    play([&](World& world) { held = world.playerOfDevice("bert")->capital().amount(Gold); });
-    return held;
-  };
+  const auto gold = [&] { return ask("bert", [](Player& player) { return player.capital().amount(Gold); }); };
   const Amount before = gold();
   // The client's own figure of the points is not read.
   const Json answer = postFrom("bert", "alliancePoint.php",

@@ -300,9 +300,7 @@ TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
 
 TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
   const auto archersAtHome = [&] {
-    Amount count = 0;
-    play([&](World& world) { count = world.playerOfDevice("bert")->capital().troops(kArchers); });
-    return count;
+    return ask("bert", [](Player& player) { return player.capital().troops(kArchers); });
   };
   const Amount before = archersAtHome();
   const Json row = besiegeElmhearts();

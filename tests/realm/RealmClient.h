@@ -107,6 +107,13 @@ class RealmClient : public testing::Test {
     realm_->console().transact([&](World& world) { value = read(world.player(playerId_)); });
     return value;
   }
+  /// The same of the ruler who signed up on `device`.
+  template <class Read>
+  Amount ask(const std::string& device, Read read) {
+    Amount value = 0;
+    play([&](World& world) { value = read(*world.playerOfDevice(device)); });
+    return value;
+  }
   Amount gems() {
     return ask([](Player& player) { return player.gems(); });
   }

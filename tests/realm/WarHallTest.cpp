@@ -42,6 +42,19 @@ class WarHall : public RealmClient {
   }
   Json callRally() { return march("one", leaderCity_, kRallyMarch, lair_, "&rallyType=1&rallyTime=1800"); }
   Json join() { return march("two", allyCity_, kJoinMarch, castle_, "&rallyType=2"); }
+  /// The leader's rally, called, and the ally's march that joined it.
+  struct Gathered {
+    Json rally;
+    Amount allyMarch = 0;
+  };
+  Gathered gather() {
+    Gathered gathered{callRally()};
+    EXPECT_EQ(gathered.rally["ok"], true) << gathered.rally.dump();
+    const Json joined = join();
+    EXPECT_EQ(joined["ok"], true) << joined.dump();
+    gathered.allyMarch = integer(joined, "march.marchId");
+    return gathered;
+  }
 
   Json manage(const std::string& device, const std::string& action, const std::string& extra = {}) {
     return post("rallyBoss/manage.php",
@@ -129,11 +142,8 @@ TEST_F(WarHall, AJoinIsTurnedDownWithTheWarHallsTipOrRefused) {
 }
 
 TEST_F(WarHall, ACalledOffRallySendsEveryoneHome) {
-  const Json rally = callRally();
-  ASSERT_EQ(rally["ok"], true);
-  const Json joined = join();
-  ASSERT_EQ(joined["ok"], true);
-  const Amount allyMarch = integer(joined, "march.marchId");
+  const auto [rally, allyMarch] = gather();
+  ASSERT_FALSE(HasFailure());
   const Amount troops = ask([&](Player& player) { return integer(player.capital().seed("units"), "unt6"); });
 
   ASSERT_EQ(manage("one", "cancel_rally")["ok"], true);
@@ -145,11 +155,8 @@ TEST_F(WarHall, ACalledOffRallySendsEveryoneHome) {
 }
 
 TEST_F(WarHall, AnAllyWhoLeavesTheAllianceLeavesItsRallies) {
-  const Json rally = callRally();
-  ASSERT_EQ(rally["ok"], true);
-  const Json joined = join();
-  ASSERT_EQ(joined["ok"], true);
-  const Amount allyMarch = integer(joined, "march.marchId");
+  const auto [rally, allyMarch] = gather();
+  ASSERT_FALSE(HasFailure());
   const auto leaves = [&](int userId) {
     realm_->console().transact([&](World& world) {
       for (const auto& hook : onLeaving()) hook(world, 77, userId);
