@@ -122,9 +122,14 @@ void WorldBossLeaderBoard::InvokeClickItem(engine::Node& clicked) {
   if (item && onClickRankItem) onClickRankItem(item->rank);
 }
 
+namespace {
+/// A page as the player typed it: more digits than any page has read as none at all, not as a fault.
+std::int64_t typedPage(const std::string& text) { return Global::INT64(engine::Value(text)); }
+}  // namespace
+
 int WorldBossLeaderBoard::GetInputPage() const {
   if (!inputPage || inputPage->text.empty()) return currentPage;
-  return std::clamp(Global::INT32(inputPage->text), 1, std::max(1, totalPage));
+  return static_cast<int>(std::clamp<std::int64_t>(typedPage(inputPage->text), 1, std::max(1, totalPage)));
 }
 
 int WorldBossLeaderBoard::localPages() const {
@@ -164,8 +169,8 @@ void WorldBossLeaderBoard::OnGotoPageButtonClick() {
     if (lbCurrentPage) lbCurrentPage->text = std::to_string(currentPage);
   } else {
     const int last = localPages();
-    const int typed = Global::INT32(inputPage->text);
-    const int page = typed > last ? last : typed < 1 ? 1 : typed;
+    const std::int64_t typed = typedPage(inputPage->text);
+    const int page = typed > last ? last : typed < 1 ? 1 : static_cast<int>(typed);
     if (page != currentPage) {
       currentPage = page;
       rebuild();
