@@ -59,9 +59,11 @@ void GearArmLevelUpgrade::OnUnLockOK(int id, int old, int experence, int curCoun
     }
     activePosState = {};
     int might = 0;
+    // The table gives an arm's whole might at each star level, so each level opened adds what it has over the one
+    // before: the page tells what the player's might grew by, as the realm counts it.
     for (int j = beginIndex; j < endIndex; ++j) {
       if (j < std::ssize(activePosState)) activePosState[std::size_t(j)] = true;
-      might += GearManager::GetArmMight(arm->GDSID(), j + 1);
+      might += GearManager::GetArmMight(arm->GDSID(), j + 1) - GearManager::GetArmMight(arm->GDSID(), j);
     }
     if (beginIndex < endIndex) {
       ShowResultPage(arm, beginIndex, endIndex, might);
