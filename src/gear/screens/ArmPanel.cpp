@@ -268,6 +268,8 @@ void ArmPanel::CheckUpgrade() {
 void ArmPanel::DoUpgrade() {
   if (!arm || selectionGroup->GetSelectCount() == 0 || (parentPage && parentPage->Busy())) return;
   if (parentPage) parentPage->SetBusy(true);
+  // The slots stop glowing while the realm answers; a refusal leaves them dark until the material changes.
+  previewHL.fill(false);
   GearNet::Instance().knightGearUnlockSkill(arm->PlayerID(), selectionGroup->GetUpgradeIDsString());
 }
 
