@@ -73,6 +73,7 @@ class ArmMenu : public NuvexMenu {
  protected:
   void DrawBackground() override;
   void DrawItem() override;
+  void drawBody() override;
 
  private:
   void setUpTabs();
