@@ -48,7 +48,8 @@ void PaymentMenu::BuyItem(const Shared<PaymentElement>& package, OkCallback onBo
   if (!package) return;
   // A purchase started here belongs to no special event, whatever an earlier one did.
   Payments::forgetPaymentOffer();
-  LoomNet::SendPaymentBI(package->BI());
+  // The older screens report the position that the catalogue gave the package, which its product id may not know.
+  LoomNet::SendPaymentBI(package->bi);
   GameMain::instance().buyAppProduct(package->itunesProductId);
 }
 
