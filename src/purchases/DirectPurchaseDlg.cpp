@@ -62,7 +62,15 @@ void DirectPurchaseDlg::SetPaymentItem(const std::string& description, const std
   if (title) title->txt = description;
   contentText->txt = productName;
   contentMoney->txt = payItem ? payItem->price : "";
-  if (payItem && !payItem->icon.empty()) contentIcon->image = engine::Picture::load(payItem->icon);
+  if (payItem && !payItem->icon.empty()) {
+    contentIcon->image = engine::Picture::load(payItem->icon);
+    return;
+  }
+  // A package without a picture of its own (a special one) writes its name and price across the whole card.
+  for (Label* line : {contentText.get(), contentMoney.get()}) {
+    line->rect.width += line->rect.x - contentIcon->rect.x;
+    line->rect.x = contentIcon->rect.x;
+  }
 }
 
 void DirectPurchaseDlg::OnClose() {
