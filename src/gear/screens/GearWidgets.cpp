@@ -48,7 +48,7 @@ float StarLevel::PointX(int index, int points, bool normal, float pointWidth) {
 void StarLevel::Draw() {
   if (!visible || !activePoint || !defaultPoint) return;
   const GuiGroup group(rect);
-  const float size = showNormal ? 30 : 20;
+  const float size = PointSize(showNormal);
   for (int i = 0; i < fullLv; ++i) {
     Label& shown = i < level ? *activePoint : *defaultPoint;
     shown.rect = {PointX(i, fullLv, showNormal, pointWidth), 0, size, size};

@@ -44,6 +44,8 @@ class StarLevel : public UIObject {
   void SetShowNormal(bool normal) { showNormal = normal; }
   /// The left edge of point `index` of a row of `points`.
   static float PointX(int index, int points, bool normal, float pointWidth = 20);
+  /// The width and height of a point; a row is drawn from its top, so it needs as much height.
+  static constexpr float PointSize(bool normal) { return normal ? 30 : 20; }
   void Draw() override;
   void OnPopOver() override { TryDestroy(this); }
 
