@@ -117,7 +117,7 @@ void StrengthenItem::UpdateItemDatas(int itemId, int needItemId, int needItemCnt
         if (itemGems) {
           itemGems->SetVisible(true);
           itemGems->txt = Global::NumFormat(runePrice);
-          itemGems->mystyle.normal.background = Picture::find(TexturePath::ICON + "resource_icon_gems");
+          itemGems->image = Picture::find(TexturePath::ICON + "resource_icon_gems");
         }
         if (btnBuy) btnBuy->SetVisible(true);
       }
