@@ -68,6 +68,7 @@ Json saveWear(Call& call) {
 
 Json mountStones(Call& call) {
   Player& player = call.player();
+  requireSwitchedOn(player, "gearMountControl");
   requireUnlocked(player, "mountRequire");
   Armoury armoury(player);
   Json& arm = armoury.arm(call.form.amount("uniqId", 1));

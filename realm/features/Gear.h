@@ -24,6 +24,9 @@ Json redressWearerOf(Player& player, Amount uid);
 /// Refuses the request until the buildings that the gear unlock table names for this part of the gear ("dressRequire",
 /// "mountRequire", "embedRequire", ...) stand at their levels, as the client asks before it offers that part.
 void requireUnlocked(Player& player, const char* feature);
+/// Refuses a part of the gear work that the realm's "serverSetting" switch of that name ("gearEnhanceControl", ...) has
+/// turned off, as the client then offers no tab for it. A switch the settings lack leaves the part open.
+void requireSwitchedOn(Player& player, const char* control);
 /// Whether the id is a row of the gear table.
 bool isGear(Player& player, int gearId);
 /// Takes a stored, unlocked arm of this gear without jewels from the player, for an exchange; refuses any other.

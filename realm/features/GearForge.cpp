@@ -11,6 +11,7 @@ constexpr Amount kInCurrentCity = 1, kInAnyCity = 3;
 
 Json enhance(Call& call) {
   Player& player = call.player();
+  requireSwitchedOn(player, "gearEnhanceControl");
   requireUnlocked(player, "enhanceRequire");
   Armoury armoury(player);
   const Amount uid = call.form.amount("upUniqId", 1);
@@ -67,6 +68,7 @@ Amount roll(Player& player) {
 
 Json strengthen(Call& call) {
   Player& player = call.player();
+  requireSwitchedOn(player, "gearUpgradeControl");
   requireUnlocked(player, "upgradeRequire");
   Armoury armoury(player);
   const Amount uid = call.form.amount("enUniqId", 1);
@@ -211,6 +213,11 @@ void requireUnlocked(Player& player, const char* feature) {
     if (std::ranges::none_of(cities, [&](const City& city) { return city.buildingLevel(building) >= level; }))
       throw Refusal::lacking(Refusal::Lack::Building, building, level);
   }
+}
+
+void requireSwitchedOn(Player& player, const char* control) {
+  const Json& flag = at(player.seed(), std::string("serverSetting.") + control);
+  require(flag.is_null() || integer(flag) != 0, "that part of the gear work is switched off");
 }
 
 }  // namespace realm::gear

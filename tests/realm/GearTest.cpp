@@ -188,6 +188,33 @@ TEST_F(Armoury, EatingAndStrengtheningWaitForTheBlacksmithAndTheCastle) {
   EXPECT_LT(items(kOre), 40);
 }
 
+// A part of the gear work that the realm's settings switch off has no tab in the arm menu; a client that asks all the
+// same is refused and loses nothing, and is taken again once the switch is back on.
+TEST_F(Armoury, EatingStrengtheningAndStonesWaitForTheirSwitches) {
+  const Amount target = grant(11002), food = grant(11003);
+  play([](World& world) { world.playerOfDevice("one")->addItems(kOre, 40); });
+  const auto turn = [this](int on) {
+    play([on](World& world) {
+      Json& setting = world.playerOfDevice("one")->seed()["serverSetting"];
+      for (const char* key : {"gearEnhanceControl", "gearUpgradeControl", "gearMountControl"}) setting[key] = on;
+    });
+  };
+  const std::string eat = fmt::format("upUniqId={}&sacUniqIdList={}", target, food);
+  const std::string strike = fmt::format("enUniqId={}&itemId=-1&fromLv=0&toLv=1", target);
+  const std::string stones = fmt::format("uniqId={}", target);
+  turn(0);
+  EXPECT_TRUE(refused("gear2Enhance.php", eat));
+  EXPECT_TRUE(refused("gear2Upgrade.php", strike));
+  EXPECT_TRUE(refused("knightGearMount.php", stones));
+  EXPECT_FALSE(arm(food).is_null());
+  EXPECT_EQ(items(kOre), 40);
+  turn(1);
+  EXPECT_FALSE(refused("gear2Enhance.php", eat));
+  EXPECT_FALSE(refused("gear2Upgrade.php", strike));
+  EXPECT_FALSE(refused("knightGearMount.php", stones));
+  EXPECT_TRUE(arm(food).is_null());
+}
+
 // Dressing, stones, polishing and sealing, and the jewels open with the buildings that the client asks of each; a
 // client that asks before is refused for the building it lacks, and the same requests are taken once it stands.
 TEST_F(Armoury, DressingStonesPolishAndJewelsWaitForTheirBuildings) {
