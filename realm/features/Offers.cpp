@@ -254,8 +254,10 @@ bool meets(const Json& offer, Amount gems) {
 
 void rewardOffers(Player& player, Amount gems, Json& answer) {
   Json& activity = player.seed()["activity"];
+  const bool firstPaid = integer(activity, "payingStatus") != kPaid;
   Json rewards = Json::object();
   for (const char* name : {"t1", "t3"}) {
+    if (!activity.contains(name)) continue;
     Json& slot = activity[name];
     if (!slot.is_object() || !running(slot, player.now())) continue;
     const Json& offer = slot["offer"];
@@ -269,6 +271,11 @@ void rewardOffers(Player& player, Amount gems, Json& answer) {
                                            {"isOnce", integer(offer, "isOnce")}};
     if (integer(offer, "isOnce") == 1) slot["isRunning"] = 0;
   }
+  // The first purchase that earns a newcomer's chest ends both of his offers, as the game ends them when it hears of
+  // the chest.
+  if (firstPaid && !rewards.empty())
+    for (const char* name : {"t3", "t1"})
+      if (activity.contains(name) && integer(activity[name], "isRunning") == 1) activity[name]["isRunning"] = 0;
   activity["payingStatus"] = kPaid;
   answer["rewards"] = rewards;
 }

@@ -163,10 +163,12 @@ Json answerFor(Player& player, const Package& package, int success) {
   if (success != 1) return answer;
   if (package.category == kSpecial) {
     specialPurchased(player, answer);
-    return answer;
+  } else {
+    alliancePoints::purchased(player, package.gems, answer);
+    offers::purchased(player, package.gems, answer);
   }
-  alliancePoints::purchased(player, package.gems, answer);
-  offers::purchased(player, package.gems, answer);
+  // The offers read whether this was the ruler's first purchase before it counts as made.
+  player.seed()["activity"]["payingStatus"] = 2;
   return answer;
 }
 
@@ -180,7 +182,6 @@ bool creditOnce(Call& call, const std::string& orderId, const Package& package) 
   Json& paid = player.own("purchases");
   add(paid["count"], 1);
   add(paid["gems"], package.gems);
-  player.seed()["activity"]["payingStatus"] = 2;
   return true;
 }
 
