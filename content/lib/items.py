@@ -372,7 +372,8 @@ def museum():
     """The fragments that battles turn up and the museum takes in, and the relics that it gives back restored.
 
     Fragments are pieces: they have no use of their own, so no page of the Items screen lists them; the museum's
-    exchanges count them."""
+    exchanges count them. Relics are keepsakes, listed among the general items: their ids lie in the range of items
+    that are used elsewhere or not at all (4060-6999), for which the Items screen offers no Use."""
     fragments = ((20410, "Sun Disc Shard", "sun", "orange", "gold"), (20411, "Crown Fragment", "crown", "red", "gold"),
                  (20412, "Runed Tablet", "stone-tablet", "brown", "stone"), (20413, "Map Scrap", "treasure-map", "brown", "cream"),
                  (20414, "Ancient Coin", "coins", "gold", "brass"), (20415, "Sea Pearl", "oyster-pearl", "teal", "white"),
@@ -380,9 +381,9 @@ def museum():
     for id, name, glyph, backing, palette in fragments:
         item(id, PIECE, 0, name, "A fragment of the past found on the battlefield. The museum takes it in exchange.",
              icon(glyph, backing, palette, rim="bronze"), shop=False, bag=0)
-    relics = ((20501, "Sun Priest's Idol", "sun-priest", "gold"), (20502, "Jewelled Chalice", "jeweled-chalice", "purple"),
-              (20503, "Amphora of the Tides", "amphora", "teal"), (20504, "Relic Blade", "relic-blade", "red"),
-              (20505, "Pendant of the Deep", "gem-pendant", "blue"), (20506, "Column of the Old Kings", "ancient-columns", "brown"))
+    relics = ((6501, "Sun Priest's Idol", "sun-priest", "gold"), (6502, "Jewelled Chalice", "jeweled-chalice", "purple"),
+              (6503, "Amphora of the Tides", "amphora", "teal"), (6504, "Relic Blade", "relic-blade", "red"),
+              (6505, "Pendant of the Deep", "gem-pendant", "blue"), (6506, "Column of the Old Kings", "ancient-columns", "brown"))
     for id, name, glyph, backing in relics:
         item(id, GENERAL, 0, name, "A relic restored in the museum, kept in your treasury for all to admire.",
              icon(glyph, backing, "gold", rim="gold", shape="round"), shop=False, bag=0)

@@ -84,11 +84,11 @@ TEST_F(MuseumRules, AnArmWithAJewelOrOnAKnightIsNotTaken) {
 TEST_F(MuseumRules, AnArtifactRunsOutAfterWhatTheMuseumOffers) {
   const Json list = post("getRoundTowerEvents.php", "mobileid=one&towerType=20&type=artifact");
   EXPECT_EQ(list.at("data").at("categoryOrder").at("c2"), 2);
-  const Amount relics = items(20506);
+  const Amount relics = items(6506);
   const Json answer = post("batchClaimEventReward.php", "mobileid=one&type=artifact&eventId=207&batchCount=1");
   ASSERT_TRUE(answer.value("ok", false));
   EXPECT_EQ(answer.at("available"), 0);
-  EXPECT_EQ(items(20506), relics + 1);
+  EXPECT_EQ(items(6506), relics + 1);
   EXPECT_TRUE(refused("batchClaimEventReward.php", "type=artifact&eventId=207&batchCount=1"));
 }
 
