@@ -156,7 +156,12 @@ std::string ArmMenu::LockedText(const GearSysController::Conditions& conditions)
 }
 
 bool ArmMenu::CheckTabIndexValid(int position) {
-  if (!currentArm || position == kGems || currentArm->SkillCount() >= 1) return true;
+  // The jewel tab is the one tab that an arm without skills may open. It is told by its caption, not by its place:
+  // the bar holds only the tabs that are open, so the jewels stand second when level-up is switched off.
+  const auto& captions = tabControl->ToolBarNames();
+  const bool gems = position >= 0 && position < std::ssize(captions) &&
+                    GetItemMappingIndexByName(captions[std::size_t(position)]) == kGems;
+  if (!currentArm || gems || currentArm->SkillCount() >= 1) return true;
   MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Gear.NoSkill"), "", nullptr, nullptr, true);
   return false;
 }
