@@ -126,8 +126,10 @@ void GearArmSelect::UpdateCurrent(bool resetSelectState) {
     weaponsView->ResetPos();
     Reset = false;
   }
-  weaponsView->SetData(shown);
+  // Laid out before the rows take their arms: a list that has grown since makes rows of its own here, and those
+  // must be given their cells too, or they stand empty over the first arms.
   weaponsView->AutoLayout();
+  weaponsView->SetData(shown);
 }
 
 }  // namespace vellgard
