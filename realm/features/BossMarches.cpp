@@ -212,8 +212,11 @@ void markMarch(const March& march, const Form& form) {
   if (march.type() == RallyMarch) {
     int wait = form.numberOr("rallyTime", kRallyTimes.front());
     if (std::ranges::find(kRallyTimes, wait) == kRallyTimes.end()) wait = kRallyTimes.front();
+    // The leader waits at home: his leg runs from the call to the departure, and he would be home again a way there
+    // and back after that. The fight stays due a way after the departure.
     march.moveLegEnd(integer(record, "destinationUnixTime") + wait);
-    record["marchUnixTime"] = world.now() + wait;
+    record["marchUnixTime"] = world.now();
+    record["destinationUnixTime"] = world.now() + wait;
     record["marchStatus"] = Gathering;
     record["rallyBossLeaderId"] = march.owner().id();
     boss["rally"] = {{"player", march.owner().id()},
@@ -282,6 +285,9 @@ void departRally(Player& player, const Json& event) { setOff(March::ofEvent(play
 
 void setOff(const March& leader) {
   if (leader.status() != Gathering) return;
+  // Whenever it sets out, it takes the way that it would have taken at the departure.
+  const Json& record = leader.record();
+  leader.setOut((integer(record, "returnUnixTime") - integer(record, "destinationUnixTime")) / 2);
   leader.record()["marchStatus"] = Attacking;
   leader.announce();
   tellOthers(leader);

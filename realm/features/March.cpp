@@ -176,6 +176,12 @@ void March::moveLegEnd(Time end) const {
   if (!at(owner().news(), keyOf("updateMarch.c", home_.id()) + keyOf(".m", id_)).is_null()) announce();
 }
 
+void March::setOut(Time way) const {
+  const Time now = home_.world().now();
+  record().update({{"marchUnixTime", now}, {"destinationUnixTime", now + way}, {"returnUnixTime", now + 2 * way}});
+  home_.world().reschedule(secrets()["event"], now + way);
+}
+
 void March::arrange(Time when, const char* event) const {
   secrets()["event"] = owner().schedule(when, event, {{"city", home_.id()}, {"march", id_}});
 }

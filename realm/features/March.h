@@ -74,6 +74,9 @@ class March {
   /// When the leg that it is on ends.
   Time legEnd() const;
   void moveLegEnd(Time end) const;
+  /// Leaves home now on a leg of that many seconds, as a march that has waited there: its times and its arrival start
+  /// afresh.
+  void setOut(Time way) const;
   /// Stays at the target, until it is sent home or until `kDug` at that time.
   void encamp(Status stay, std::optional<Time> until = {}) const;
   /// Leaves the target now. A march without survivors takes as long: somebody has to bring the news.

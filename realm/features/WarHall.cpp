@@ -67,6 +67,9 @@ Json& requireRallyBoss(Call& call) {
 
 Time countdown(Time end, Time now) { return std::max<Time>(0, end - now); }
 
+/// A gathering march's leg ends when the rally sets out.
+Time departureOf(const March& leader) { return leader.number("destinationUnixTime"); }
+
 /// A notice on the push connection that lights the war hall's rally hall for the player, or puts it out.
 void tellOfRallies(World& world, int playerId, int tips) {
   world.push(playerId, kNotice, {{"type", kRallyTeamNotice}, {"data", Json{{"data", {{"tips", tips}}}}.dump()}});
@@ -107,7 +110,7 @@ Json bossRow(World& world, const Json& boss, Kind kind) {
   const Json& rally = rallyOf(boss);
   row.update({{"rallyStatus", status},
               {"rallyTime", std::to_string(integer(rally, "gathers"))},
-              {"rallyCountdown", status == RallyGathers ? countdown(leader->number("marchUnixTime"), now) : 0},
+              {"rallyCountdown", status == RallyGathers ? countdown(departureOf(*leader), now) : 0},
               {"marchCountdown", status == RallyMarches ? countdown(leader->number("destinationUnixTime"), now) : 0},
               {"teamNum", status == NoRally ? 0 : teamSize(boss)},
               {"teamMaxNum", teamLimit(world, boss)}});
@@ -147,7 +150,7 @@ Json rallyHall(Player& player) {
                     {"expirationTime", std::to_string(integer(boss, "expires"))},
                     {"expirationCountdown", countdown(integer(boss, "expires"), world.now())},
                     {"rallyTime", integer(rally, "gathers")},
-                    {"rallyCountdown", countdown(leader->number("marchUnixTime"), world.now())},
+                    {"rallyCountdown", countdown(departureOf(*leader), world.now())},
                     {"teamNum", teamSize(boss)},
                     {"teamMaxNum", teamLimit(world, boss)},
                     {"joined", isInRally(boss, player) ? 1 : 0}});
@@ -280,7 +283,7 @@ Json troopDetails(Call& call) {
               {"teamMaxNum", limit},
               {"boss_LX", boss["x"]},
               {"boss_LY", boss["y"]},
-              {"rallyCountdown", countdown(leader->number("marchUnixTime"), call.now())},
+              {"rallyCountdown", countdown(departureOf(*leader), call.now())},
               {"teamBonus", {{"buffType", 1}, {"teamNum", size}, {"bonusValue", rallyBonus(size)}}},
               {"join", join},
               {"teamList", list}}}}}};
@@ -371,8 +374,7 @@ std::optional<Json> declineJoining(City city, const MarchOrder& order, const For
   if (teamSize(*boss) >= teamLimit(world, *boss)) return tip(kFull);
   // A march that would reach the castle after the rally has left comes too late.
   const double distance = std::hypot(leader->home().x() - city.x(), leader->home().y() - city.y());
-  if (world.now() + March::travelTime(city, order.troops, distance) > leader->number("marchUnixTime"))
-    return tip(kTooLate);
+  if (world.now() + March::travelTime(city, order.troops, distance) > departureOf(*leader)) return tip(kTooLate);
   return std::nullopt;
 }
 
@@ -404,11 +406,6 @@ void setOffWhenReady(World& world, Json& boss) {
   if (teamSize(boss) < teamLimit(world, boss) || !rallyMembers(world, boss, March::Outbound).empty()) return;
   const auto leader = leaderOf(world, boss);
   if (!leader || leader->status() != Gathering) return;
-  const Time early = leader->number("marchUnixTime") - world.now();
-  // The leg of a gathering march is the one out; it moves as an outbound leg does.
-  leader->record()["marchStatus"] = March::Outbound;
-  leader->moveLegEnd(leader->number("destinationUnixTime") - early);
-  leader->record()["marchStatus"] = Gathering;
   world.cancel(integer(rallyOf(boss), "departs"));
   setOff(*leader);
 }

@@ -91,15 +91,30 @@ TEST_F(BossRules, ARallyGathersForItsTimeThenSetsOutAndWoundsTheBoss) {
   ASSERT_EQ(sent["ok"], true) << sent.dump();
   const int id = static_cast<int>(integer(sent, "march.marchId"));
   EXPECT_EQ(marchStatus(id), 210);
-  EXPECT_EQ(integer(sent, "march.marchUnixTime"), now_ + 600);
+  // The leader waits at home: his leg runs from the call to the departure.
+  EXPECT_EQ(integer(sent, "march.marchUnixTime"), now_);
+  const Time departs = integer(sent, "march.destinationUnixTime");
+  EXPECT_EQ(departs, now_ + 600);
+  const Time way = (integer(sent, "march.returnUnixTime") - departs) / 2;
+  ASSERT_GT(way, 0);
   const Json again = send("march.php", envelopeOf(fmt::format("mobileid=one&cid={}&type=24&xcoord={}&ycoord={}&u{}=100",
                                                               city_, lair.x, lair.y, kArchers),
                                                   content_.key("signingKey"), false));
   EXPECT_EQ(again["error_code"], "9002") << "one rally at a time";
 
-  now_ += 601;
+  now_ = departs + 1;
   EXPECT_EQ(marchStatus(id), 211);
-  now_ = integer(sent, "march.destinationUnixTime") + 1;
+  const auto time = [&](const char* key) {
+    return ask([&](Player& player) {
+      return integer(player.seed(), fmt::format("outgoing_marches.c{}.m{}.{}", city_, id, key));
+    });
+  };
+  EXPECT_EQ(time("marchUnixTime"), departs) << "out on the road, its leg runs from the departure to the fight";
+  EXPECT_EQ(time("destinationUnixTime"), departs + way);
+  EXPECT_EQ(time("returnUnixTime"), departs + 2 * way);
+  now_ = departs + way - 1;
+  EXPECT_EQ(marchStatus(id), 211);
+  now_ = departs + way + 1;
   EXPECT_EQ(marchStatus(id), 8);
   Amount life = 0, full = 0;
   realm_->console().transact([&](World& world) {

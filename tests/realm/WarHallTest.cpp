@@ -61,13 +61,14 @@ class WarHall : public RealmClient {
                 fmt::format("mobileid={}&action={}&bossId={}{}", device, action, bossId_, extra));
   }
 
-  Amount statusOf(int player, int city, Amount marchId) {
-    Amount status = 0;
+  Amount fieldOf(int player, int city, Amount marchId, const char* key) {
+    Amount value = 0;
     realm_->console().transact([&](World& world) {
-      status = integer(world.player(player).seed(), fmt::format("outgoing_marches.c{}.m{}.marchStatus", city, marchId));
+      value = integer(world.player(player).seed(), fmt::format("outgoing_marches.c{}.m{}.{}", city, marchId, key));
     });
-    return status;
+    return value;
   }
+  Amount statusOf(int player, int city, Amount marchId) { return fieldOf(player, city, marchId, "marchStatus"); }
 
   int rallyReports(int player) {
     int count = 0;
@@ -86,7 +87,9 @@ TEST_F(WarHall, AlliesGatherAtTheLeadersCastleSetOutTogetherAndEachGetsAReport) 
   const Json rally = callRally();
   ASSERT_EQ(rally["ok"], true) << rally.dump();
   const Amount leaderMarch = integer(rally, "march.marchId");
-  const Time setsOut = integer(rally, "march.marchUnixTime");
+  // The leader waits at home, and his leg ends when the rally sets out.
+  EXPECT_EQ(integer(rally, "march.marchUnixTime"), now_);
+  const Time setsOut = integer(rally, "march.destinationUnixTime");
 
   const Json team = manage("two", "troop_details");
   ASSERT_EQ(team["ok"], true) << team.dump();
@@ -105,12 +108,21 @@ TEST_F(WarHall, AlliesGatherAtTheLeadersCastleSetOutTogetherAndEachGetsAReport) 
   const Json hall = post("warHall/warHall.php", fmt::format("mobileid=two&action=rally_hall&cid={}", allyCity_));
   EXPECT_EQ(integer(hall, "data.list.0.joined"), 1);
   EXPECT_EQ(integer(hall, "data.list.0.teamNum"), 2);
+  EXPECT_EQ(integer(hall, "data.list.0.rallyCountdown"), setsOut - now_) << "the hall counts to the leader's departure";
+  EXPECT_EQ(integer(manage("one", "troop_details"), "data.info.rallyCountdown"), setsOut - now_);
 
   now_ = setsOut + 1;
   EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 211);
   EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 211);
+  // Out on the road, the leader's leg runs from the departure to the fight, and his ally's with it.
+  EXPECT_EQ(fieldOf(playerId_, leaderCity_, leaderMarch, "marchUnixTime"), setsOut);
+  const Time fight = fieldOf(playerId_, leaderCity_, leaderMarch, "destinationUnixTime");
+  EXPECT_EQ(fight - setsOut, (integer(rally, "march.returnUnixTime") - setsOut) / 2);
+  EXPECT_EQ(fieldOf(allyId_, allyCity_, allyMarch, "destinationUnixTime"), fight);
 
-  now_ = integer(rally, "march.destinationUnixTime") + 1;
+  now_ = fight - 1;
+  EXPECT_EQ(rallyReports(playerId_), 0);
+  now_ = fight + 1;
   EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 8);
   EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 8);
   EXPECT_EQ(rallyReports(playerId_), 1);
@@ -171,7 +183,8 @@ TEST_F(WarHall, AnAllyWhoLeavesTheAllianceLeavesItsRallies) {
   ASSERT_EQ(join()["ok"], true);
   leaves(playerId_);
   EXPECT_EQ(manage("one", "troop_details")["data"]["info"]["teamList"].size(), 1u);
-  now_ = integer(rally, "march.destinationUnixTime") + 1;
+  // By the time that he would be home, he has fought.
+  now_ = integer(rally, "march.returnUnixTime");
   EXPECT_EQ(rallyReports(playerId_), 1);
   EXPECT_EQ(rallyReports(allyId_), 0) << "the ally fought in no rally";
 }
@@ -198,10 +211,18 @@ TEST_F(WarHall, AFullTeamSetsOutAsSoonAsEveryoneHasArrived) {
     ASSERT_EQ(joined["ok"], true) << device << joined.dump();
     lastArrival = std::max<Time>(lastArrival, integer(joined, "march.destinationUnixTime"));
   }
-  ASSERT_LT(lastArrival + 1, integer(rally, "march.marchUnixTime"));
+  const Time departs = integer(rally, "march.destinationUnixTime");
+  ASSERT_LT(lastArrival + 1, departs);
   now_ = lastArrival + 1;
   post("warHall/warHall.php", fmt::format("mobileid=one&action=rally_hall&cid={}", leaderCity_));
   EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 211) << "no need to wait for the time to run out";
+  // It sets out as the last ally arrives, on the way that it would have taken at the departure.
+  EXPECT_EQ(fieldOf(playerId_, leaderCity_, leaderMarch, "marchUnixTime"), lastArrival);
+  const Time fight = fieldOf(playerId_, leaderCity_, leaderMarch, "destinationUnixTime");
+  EXPECT_EQ(fight - lastArrival, (integer(rally, "march.returnUnixTime") - departs) / 2);
+  now_ = fight + 1;
+  EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 8) << "and it fights when it gets there";
+  EXPECT_EQ(rallyReports(playerId_), 1);
 }
 
 TEST_F(WarHall, TheSummonCheckTellsWhetherTheLureIsOwnedOrMustBeBought) {
