@@ -193,6 +193,8 @@ Json* findBox(Player& player, const std::string& offerId, int chest) {
   if (activity["t4"].is_object())
     for (auto& entry : activity["t4"].items()) offers.push_back(&entry.value());
   for (Json* slot : offers) {
+    // An offer that has stopped sells nothing more, whatever a device still shows of it.
+    if (slot->contains("isRunning") && integer(*slot, "isRunning") != 1) continue;
     Json& offer = (*slot)["offer"];
     if (text(at(offer, "offerId")) != offerId || !offer["box"].is_object()) continue;
     require(integer(*slot, "endTime") > player.now(), "the offer has ended", kOfferClosed);

@@ -132,6 +132,19 @@ TEST_F(StoreReceipts, ABuyEventShowsThePurchasesLeftAndLeavesWhenTheyAreMade) {
   EXPECT_TRUE(verifyAnswer("one", "GPA.32", "tier50", 1005)["multi"]["a0"]["buyEvent"].empty());
 }
 
+// A newcomer's first purchase that earns the beginner's chest ends his offers: the free boxes left can no longer
+// be opened.
+TEST_F(StoreReceipts, AFirstPurchaseThatEarnsTheBeginnersChestEndsTheFreeBoxesLeft) {
+  realm_->console().transact([](World& world) { world.shared("settings")["universalOffer"] = 3; });
+  const int ruler = signUp("two");
+  const auto open = [&](int chest) {
+    return postFrom("two", "claimOffer.php", fmt::format("chestId={}&offerId=301", chest)).value("ok", false);
+  };
+  EXPECT_TRUE(open(10006)) << "a box of the running offer";
+  EXPECT_EQ(successOf(verifyAnswer("two", "GPA.40", "tier20", 1003, ruler), false), 1);
+  EXPECT_FALSE(open(10005)) << "a box of the offer that the purchase ended";
+}
+
 TEST_F(StoreReceipts, APhoneReceiptIsCreditedOnceAndOnlyToTheRulerItWasBoughtFor) {
   const int other = signUp("two");
   const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
