@@ -1,5 +1,7 @@
 // The world boss's records as the pane reads them from an event, the wheel's braking onto the sector that the realm
 // chose, and the ticker's lines and pace.
+#include <tuple>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/worldboss/BossMessage.h"
@@ -110,6 +112,29 @@ TEST(WorldBossLeaderBoard, AWholeScoreIsGroupedAndAnyOtherTextStands) {
                                                         {"1e9", "1e9"},
                                                         {"99999999999999999999", "99999999999999999999"}})
     EXPECT_EQ(WorldBossLeaderBoard::ScoreText(sent), shown) << sent;
+}
+
+// The board's page field is read as every pager reads its field: the digits typed, brought within the pages there
+// are, for the realm's pages (GetInputPage) and for the board's own (Go).
+struct LeaderBoardTest : Sandbox {};
+
+TEST_F(LeaderBoardTest, TheBoardsTypedPageIsOneThatExists) {
+  WorldBossLeaderBoard& board = engine::Node::create("board").add<WorldBossLeaderBoard>();
+  board.inputPage = &engine::Node::create("page", &board.node()).add<engine::PaneInput>();
+  board.totalPage = 7;
+  board.maxItemCountTotal = 30;  // six pages of five
+  for (const auto& [typed, asked, gone] : std::vector<std::tuple<std::string, int, int>>{
+           {"5", 5, 5}, {"0", 1, 1}, {"8", 7, 6}, {"4294967297", 7, 6}, {std::string(40, '9'), 7, 6}, {"p2", 2, 2}}) {
+    board.currentPage = 4;
+    board.inputPage->text = typed;
+    EXPECT_EQ(board.GetInputPage(), asked) << typed;
+    board.OnGotoPageButtonClick();
+    EXPECT_EQ(board.currentPage, gone) << typed;
+    EXPECT_EQ(board.inputPage->text, std::to_string(gone)) << typed;
+  }
+  board.currentPage = 4;
+  board.inputPage->text.clear();
+  EXPECT_EQ(board.GetInputPage(), 4);
 }
 
 TEST(BossMessage, ColourTagsKeepTheWholePartOfEachChannel) {

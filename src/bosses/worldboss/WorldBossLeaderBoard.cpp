@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Templates.h"
+#include "ui/widgets/Button4Page.h"
 
 namespace vellgard::WorldBoss {
 namespace {
@@ -122,14 +123,9 @@ void WorldBossLeaderBoard::InvokeClickItem(engine::Node& clicked) {
   if (item && onClickRankItem) onClickRankItem(item->rank);
 }
 
-namespace {
-/// A page as the player typed it: more digits than any page has read as none at all, not as a fault.
-std::int64_t typedPage(const std::string& text) { return Global::INT64(engine::Value(text)); }
-}  // namespace
-
 int WorldBossLeaderBoard::GetInputPage() const {
   if (!inputPage || inputPage->text.empty()) return currentPage;
-  return static_cast<int>(std::clamp<std::int64_t>(typedPage(inputPage->text), 1, std::max(1, totalPage)));
+  return Input2Page::TypedPage(inputPage->text, totalPage);
 }
 
 int WorldBossLeaderBoard::localPages() const {
@@ -168,9 +164,7 @@ void WorldBossLeaderBoard::OnGotoPageButtonClick() {
   if (inputPage->text.empty()) {
     if (lbCurrentPage) lbCurrentPage->text = std::to_string(currentPage);
   } else {
-    const int last = localPages();
-    const std::int64_t typed = typedPage(inputPage->text);
-    const int page = typed > last ? last : typed < 1 ? 1 : static_cast<int>(typed);
+    const int page = Input2Page::TypedPage(inputPage->text, localPages());
     if (page != currentPage) {
       currentPage = page;
       rebuild();

@@ -1,5 +1,7 @@
 #include "ui/widgets/Button4Page.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "ui/widgets/InputUtil.h"
 
@@ -57,6 +59,10 @@ void Button4Page::goToPage(std::int64_t page) {
   const int before = std::exchange(curPage, clampPage(page));
   if (curPage != before && pageChangedHandler) pageChangedHandler(curPage);
   setPages(curPage, totalPage);
+}
+
+int Input2Page::TypedPage(std::string_view text, int last) {
+  return int(std::clamp<std::int64_t>(InputUtil::digitsValue(text), 1, std::max(1, last)));
 }
 
 void Input2Page::Init() {

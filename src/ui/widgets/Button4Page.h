@@ -44,6 +44,10 @@ class Input2Page : public Button4Page {
   /// Stands in for the field and Go while the navigator is greyed out.
   Ref<Label> grayLabel;
 
+  /// The page that a typed text asks for: the number that its digits make, brought within 1 and `last` (a count
+  /// below 1 counts as one page). Boards that lay out a page field of their own read it so too.
+  static int TypedPage(std::string_view text, int last);
+
   void Init() override;
   void Draw() override;
   void setPages(int current, int total) override;
