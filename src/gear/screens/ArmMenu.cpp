@@ -7,6 +7,7 @@
 #include "core/constants/City.h"
 #include "engine/device/Preferences.h"
 #include "gear/GearManager.h"
+#include "gear/GearSysHelpUtils.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "tutorial/feature/NewFteMgr.h"
@@ -162,7 +163,8 @@ bool ArmMenu::CheckTabIndexValid(int position) {
   const bool gems = position >= 0 && position < std::ssize(captions) &&
                     GetItemMappingIndexByName(captions[std::size_t(position)]) == kGems;
   if (!currentArm || gems || currentArm->SkillCount() >= 1) return true;
-  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Gear.NoSkill"), "", nullptr, nullptr, true);
+  // The same word, with the one button, as the equipment row that refuses such an arm its page of work.
+  GearSysHelpUtils::PopupDefaultDialog("", Datas::getArString("Gear.NoSkill"), false, false);
   return false;
 }
 
