@@ -14,6 +14,7 @@
 #include "gear/GearTables.h"
 #include "gear/screens/ArmSelectionGroup.h"
 #include "gear/screens/GearArmLevelUpgrade.h"
+#include "gear/screens/GearWidgets.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "gear_views/KnightInfoEquipItem.h"
@@ -201,6 +202,7 @@ void ArmPanel::SetExperenceLabel() {
   const int preview = selectionGroup->GetPreviewExp();
   const int s = std::min(arm->StarLevel(), maxSkillNumber);
   stars->txt = gearStarText(arm);
+  if (!legendaryFrame) legendaryFrame = LegendaryLevel::CreateInstance(arm->GDSID(), image->rect, arm);
   previewHL.fill(false);
   if (s >= maxSkillNumber || s + 1 >= std::ssize(levelExperence)) {
     experenceLabel->txt = lvUpDesc->txt = Datas::getArString("Gear.EquipmentMaxAttribute");
@@ -284,6 +286,7 @@ void ArmPanel::Draw() {
   DrawDecor();
   drawAll(image, armname, itemOwner, enhanceLevel, stars, attackText, lifeText, trooplimitText, addAttack, addLife,
           addTroop, barBg, barSecond, barFirst, experenceLabel, needExp, lvUpDesc);
+  if (legendaryFrame) legendaryFrame->Draw();
   for (int i = 0; i < std::ssize(skills); ++i) {
     if (i < std::ssize(skillBgs)) skillBgs[std::size_t(i)]->Draw();
     auto& icon = *skills[std::size_t(i)];
@@ -303,6 +306,10 @@ void ArmPanel::Draw() {
   selectionGroup->Draw();
 }
 
-void ArmPanel::OnPopOver() { arm = nullptr; }
+void ArmPanel::OnPopOver() {
+  if (legendaryFrame) legendaryFrame->OnPopOver();
+  legendaryFrame = nullptr;
+  arm = nullptr;
+}
 
 }  // namespace vellgard

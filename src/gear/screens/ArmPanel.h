@@ -15,6 +15,7 @@ class ArmSelectionGroup;
 class Button;
 class Label;
 class GearArmLevelUpgrade;
+class LegendaryLevel;
 
 class ArmPanel : public UIObject {
   VG_CLASS(ArmPanel, UIObject)
@@ -75,6 +76,8 @@ class ArmPanel : public UIObject {
   void SetExperenceLabel();
 
   Shared<Arm> arm;
+  /// The frame of the arm's picture with its column of gear stars, made for the first arm shown and kept.
+  Ref<LegendaryLevel> legendaryFrame;
   GearArmLevelUpgrade* parentPage = nullptr;
   std::vector<int> levelExperence;
   int activeSkillCount = 0, maxSkillNumber = kSkills, maxLvIndex = kSkills, experence = 0;
