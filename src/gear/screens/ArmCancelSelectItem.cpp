@@ -21,7 +21,8 @@ void ArmCancelSelectItem::SetRowData(const Value& data) {
   if (mainItem) mainItem->SetRowData(Value(mData));
   if (armName) {
     armName->txt = GearManager::GetArmName(mData);
-    armName->SetTextColor(GearManagerCommon::GetRareColor(mData->Rare()));
+    // The name stands on paper, where the bright colours of the dark lists cannot be read.
+    armName->SetTextColor(GearManagerCommon::GetRareColorOnPaper(mData->Rare()));
   }
 }
 

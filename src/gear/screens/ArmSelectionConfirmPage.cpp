@@ -1,5 +1,7 @@
 #include "gear/screens/ArmSelectionConfirmPage.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "engine/runtime/Templates.h"
 #include "gear/screens/ArmCancelSelectItem.h"
@@ -35,6 +37,24 @@ void ArmSelectionConfirmPage::DrawItem() {
   drawAll(scrollViewBg, scrollView, topMaskForRT, bottomMaskForRT, titleTxt, titleDesc, btnCancel, btnContinue);
 }
 
+void ArmSelectionConfirmPage::fitRows(int rows) {
+  if (!oneRow) oneRow = Layout{rect, scrollViewBg->rect, scrollView->rect, btnCancel->rect, btnContinue->rect};
+  const Layout& base = *oneRow;
+  const float rowHeight = listItem->rect.height;
+  // The template's list is a row and a margin tall; the margin goes, so that the next row never peeks in.
+  const float grow = rowHeight * float(std::clamp(rows, 1, kShownRows)) - base.list.height;
+  rect = base.page;
+  resize(0, base.page.height + grow);
+  scrollViewBg->rect = base.background;
+  scrollViewBg->rect.height += grow;
+  scrollView->rect = base.list;
+  scrollView->rect.height += grow;
+  btnCancel->rect = base.cancel;
+  btnContinue->rect = base.ok;
+  btnCancel->rect.y += grow;
+  btnContinue->rect.y += grow;
+}
+
 void ArmSelectionConfirmPage::OnPush(const Value& param) {
   Super::OnPush(param);
   const Hash args = param.as<Hash>();
@@ -56,6 +76,7 @@ void ArmSelectionConfirmPage::OnPush(const Value& param) {
     row.SetRowData(Value(arm));
     scrollView->addUIObject(&row);
   }
+  fitRows(int(mArmArray.size()));
   scrollView->AutoLayout();
   btnCancel->OnClick = guard([this] {
     close();
