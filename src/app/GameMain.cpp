@@ -85,7 +85,12 @@ std::int64_t GameMain::unixTimeFromSystem() { return std::int64_t(engine::clock:
 void GameMain::takeServerTime(const Hash& time) {
   // Every count-down subtracts the clock, so it has to stay far from the ends of its type.
   const double seconds = Global::parseTime(time);
-  if (seconds > 0 && seconds <= LocalTime::lastUnixTime) gameTime = Global::INT64(seconds);
+  if (seconds > 0 && seconds <= LocalTime::lastUnixTime) adjustUnixtime(Global::INT64(seconds));
+}
+
+void GameMain::adjustUnixtime(std::int64_t time) {
+  gameTime = time;
+  clockSetAt = engine::clock::realtime();
 }
 
 void GameMain::Update() {

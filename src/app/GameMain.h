@@ -62,7 +62,7 @@ class GameMain : public engine::Component {
 
   /// The server's clock, in whole seconds.
   static std::int64_t unixtime() { return gameTime; }
-  static void adjustUnixtime(std::int64_t time) { gameTime = time; }
+  static void adjustUnixtime(std::int64_t time);
   /// Whether the server may have reached this moment already. Ours runs up to two seconds behind its clock: it takes
   /// the server's time in whole seconds, and counts on at its own tick, so a timer may end there in its last two.
   static bool mayHavePassed(std::int64_t moment) { return moment <= gameTime + 2; }
@@ -427,6 +427,8 @@ class GameMain : public engine::Component {
   static inline Ref<GameMain> singleton;
   friend class GameMain_Debug;
   static inline std::int64_t gameTime = 0;
+  /// The real time at which the game clock was last set from outside: it holds the seconds before that moment.
+  static inline double clockSetAt = 0;
 
   Hash seed;
   int curCityId = 0;

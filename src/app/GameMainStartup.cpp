@@ -299,10 +299,13 @@ void GameMain::enterGame(int level) {
   PlaySceneMusic(level);
   comeFromLoading = false;
 
+  // The clock stood still while the city loaded. A server time that came meanwhile, such as that of the warm start
+  // after a pause, already holds the seconds before it.
   const double now = engine::clock::realtime();
-  const auto loading = std::int64_t(now - clockCaughtUpAt);
+  const double from = std::max(clockCaughtUpAt, clockSetAt);
+  const auto loading = std::max<std::int64_t>(0, std::int64_t(now - from));
   gameTime += loading;
-  clockCaughtUpAt += double(loading);
+  clockCaughtUpAt = from + double(loading);
   const bool isFirstTimeUser = !FTEMgr::isUserStartFTE(Datas::Instance().tvuid(), Datas::Instance().worldid());
   const bool onLocalNetwork = engine::device::reachability() == engine::device::Reachability::LocalNetwork;
   LoomNet::loginSuccess({Datas::getLoginCnt(), std::to_string(std::int64_t(now) - backgroundTime), int(isFirstTimeUser),
