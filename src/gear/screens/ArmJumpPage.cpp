@@ -81,10 +81,20 @@ void ArmJumpPage::OnPush(const Value& param) {
   btnEnhance->SetVisible(!gates || gates->IsOpenStrengthen());
   btnEmbed->SetVisible(!gates || gates->IsOpenEmbed());
   if (btnMount) btnMount->SetVisible(!gates || gates->IsOpenMount());
-  // An entry shows with its button.
+  // An entry shows with its button. The entries that show stand one under the other in the template's places, so
+  // that a part of the work switched off leaves no hole between the others.
   const Ref<Button>* buttons[] = {&btnUpgrade, &btnEnhance, &btnEmbed, &btnMount};
-  for (std::size_t i = 0; i < jumpItems.size() && i < std::size(buttons); ++i)
-    jumpItems[i]->SetVisible(*buttons[i] && (*buttons[i])->visible);
+  std::vector<float> places;
+  for (const auto& item : jumpItems) places.push_back(item->rect.y);
+  std::size_t place = 0;
+  for (std::size_t i = 0; i < jumpItems.size() && i < std::size(buttons); ++i) {
+    const bool shown = *buttons[i] && (*buttons[i])->visible;
+    jumpItems[i]->SetVisible(shown);
+    if (!shown) continue;
+    const float move = places[place++] - jumpItems[i]->rect.y;
+    jumpItems[i]->rect.y += move;
+    (*buttons[i])->rect.y += move;
+  }
 }
 
 void ArmJumpPage::UpdateArmContent() {
