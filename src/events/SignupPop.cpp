@@ -219,8 +219,10 @@ void SignupPop::InitBtnClaimsLightAndText() {
   }
   std::ranges::stable_sort(chests, {}, [](const Shared<SignUpChest>& chest) { return chest->ChestId; });
   signDays = SignUpCalendar::SignedDaysCount();
-  const bool missedToday = static_cast<std::size_t>(today - 1) < SignUpCalendar::SignedDays().size() && today >= 1 &&
-                           SignUpCalendar::SignedDays()[static_cast<std::size_t>(today - 1)] == SignUpCalendar::Neither;
+  // The days still to be signed are the ones after today, and today itself until it is signed: a login waiting to be
+  // signed is one of them as much as a day without a login yet.
+  const bool todayToSign = static_cast<std::size_t>(today - 1) < SignUpCalendar::SignedDays().size() && today >= 1 &&
+                           SignUpCalendar::SignedDays()[static_cast<std::size_t>(today - 1)] != SignUpCalendar::Signed;
   Ref<Button> blinking;
   for (std::size_t index = 0; index < chests.size() && index < btnClaims.size(); ++index) {
     const Shared<SignUpChest>& chest = chests[index];
@@ -233,7 +235,7 @@ void SignupPop::InitBtnClaimsLightAndText() {
     }
     if (chest->Claimed)
       rankTipLbls[index]->txt = text("Common.Received");
-    else if (chest->ChestId - signDays <= dayCount - today + (missedToday ? 1 : 0))
+    else if (chest->ChestId - signDays <= dayCount - today + (todayToSign ? 1 : 0))
       rankTipLbls[index]->txt = Datas::getArString("LogInCalendar.XDays", {chest->ChestId});
     if (!blinking && chest->ChestId - signDays <= 0 && chest->CanClaim && !chest->Claimed) blinking = button;
   }
