@@ -138,6 +138,47 @@ TEST_F(GearModel, TheGearListPutsWornArmsOnTheirKnights) {
   EXPECT_FALSE(gear.HasEnoughGearStorage() && weaponry.Capacity() <= 3);
 }
 
+// Read again over what it holds, the list replaces every arm it names: a worn arm now stored leaves its knight, an id
+// named twice keeps its later entry, and an empty entry ends the reading after the arms before it.
+TEST_F(GearModel, AListReadOverTheInventoryReplacesTheArmsItNames) {
+  gear.GearKnights().Parse(seedWith(R"("knt3": {"knightId": 3, "knightLevel": 5})"));
+  Weaponry& weaponry = gear.GearWeaponry();
+  ASSERT_TRUE(weaponry.Parse(gearList()));
+  const auto knight = gear.GearKnights().GetKnight(3);
+  ASSERT_TRUE(knight->GetArm(2));
+
+  ASSERT_TRUE(weaponry.Parse(JSONParse::Parse(R"({"capacity": 40, "gearList": {
+      "b": {"uid": 12, "gid": 10205, "t": 2, "knight": 0, "status": 0},
+      "d": {"uid": 20, "gid": 10105, "r": 1, "t": 1},
+      "e": {"uid": 20, "gid": 10105, "r": 7, "t": 1}}})")));
+  EXPECT_EQ(knight->GetArm(2), nullptr);
+  EXPECT_FALSE(weaponry.GetArm(12)->IsArmed());
+  EXPECT_EQ(weaponry.GetArm(20)->Rare(), 7);
+  EXPECT_EQ(weaponry.Count(), 4) << "arms the list does not name stay";
+
+  EXPECT_FALSE(
+      weaponry.Parse(JSONParse::Parse(R"({"gearList": {"f": {"uid": 30, "t": 1}, "g": {}, "h": {"uid": 31}}})")));
+  EXPECT_TRUE(weaponry.GetArm(30));
+  EXPECT_FALSE(weaponry.GetArm(31));
+  EXPECT_FALSE(weaponry.Parse(JSONParse::Parse(R"({"capacity": 9})")));
+  EXPECT_EQ(weaponry.Count(), 5);
+}
+
+// The level-up tab hears of an enhancement only while the arm menu is in front; the arm changes whatever is.
+TEST_F(GearModel, AnEnhanceAnswerTellsTheLevelUpTabOnlyInTheArmMenu) {
+  GearNet& net = GearNet::Instance();
+  net.getArmsListOK(gearList());
+  int heard = 0;
+  net.OnUnLockOK = [&heard](int, int, int, int, int) { ++heard; };
+  net.UnlockOK(JSONParse::Parse(R"({"uniqId": 11, "currentExp": 450, "currentLevel": 3})"));
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(gear.GearWeaponry().GetArm(11)->StarLevel(), 3);
+  EXPECT_EQ(gear.GearWeaponry().GetArm(11)->Experence(), 450);
+  net.UnlockOK(JSONParse::Parse(R"({"uniqId": 11, "currentLevel": 4})"));
+  EXPECT_EQ(gear.GearWeaponry().GetArm(11)->StarLevel(), 3) << "an answer without experience changes nothing";
+  net.OnUnLockOK = {};
+}
+
 // A refused wear save puts back what the realm last confirmed: the knight's own arms, and an arm taken from another
 // knight goes back to him.
 TEST_F(GearModel, ARefusedWearSaveRestoresWhatTheRealmConfirmed) {
