@@ -163,9 +163,13 @@ void March::setCargo(const Goods& goods) const {
   for (const Resource resource : kResources) record()[cargoKey(resource)] = goods[resource];
 }
 
-Time March::legEnd() const {
-  return integer(record(), status() == Outbound ? "destinationUnixTime" : "returnUnixTime");
+bool March::isOutbound() const {
+  constexpr int kAgainstDragon = 101, kAgainstPersonalBoss = 201, kRallySetOut = 211;
+  const int now = status();
+  return now == Outbound || now == kAgainstDragon || now == kAgainstPersonalBoss || now == kRallySetOut;
 }
+
+Time March::legEnd() const { return integer(record(), isOutbound() ? "destinationUnixTime" : "returnUnixTime"); }
 
 void March::moveLegEnd(Time end) const {
   const Time shift = end - legEnd();

@@ -59,6 +59,8 @@ class March {
   int type() const { return number("marchType"); }
   int status() const { return number("marchStatus"); }
   bool isEncamped() const { return status() == Defending || status() == Mining; }
+  /// On the way to the target: a march against a monster tells its kind by a state of its own.
+  bool isOutbound() const;
   /// Whether the realm keeps a timer for the march's leg; one written into a stored state by hand has none.
   bool isTimed() const { return secrets().contains("event"); }
   Spot target() const { return {number("toXCoord"), number("toYCoord")}; }

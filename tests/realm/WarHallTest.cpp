@@ -189,6 +189,30 @@ TEST_F(WarHall, AnAllyWhoLeavesTheAllianceLeavesItsRallies) {
   EXPECT_EQ(rallyReports(allyId_), 0) << "the ally fought in no rally";
 }
 
+TEST_F(WarHall, AnHourglassBringsARallyOnTheRoadToItsFightSooner) {
+  constexpr int kMinuteGlass = 1;
+  const auto [rally, allyMarch] = gather();
+  ASSERT_FALSE(HasFailure());
+  const Amount leaderMarch = integer(rally, "march.marchId");
+  now_ = integer(rally, "march.destinationUnixTime") + 1;
+  ASSERT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 211);
+  const Time fight = fieldOf(playerId_, leaderCity_, leaderMarch, "destinationUnixTime");
+  const Time home = fieldOf(playerId_, leaderCity_, leaderMarch, "returnUnixTime");
+  ASSERT_GT(fight - now_, 60);
+  realm_->console().transact([&](World& world) { world.player(playerId_).addItems(kMinuteGlass, 1); });
+
+  const Json sped = post("speedupMarch.php",
+                         fmt::format("mobileid=one&cid={}&mid={}&iid={}", leaderCity_, leaderMarch, kMinuteGlass));
+  ASSERT_EQ(sped["ok"], true) << sped.dump();
+  EXPECT_EQ(integer(sped, "neweta"), fight - 60) << "the hourglass shortens the way to the fight";
+  EXPECT_EQ(fieldOf(playerId_, leaderCity_, leaderMarch, "destinationUnixTime"), fight - 60);
+  EXPECT_EQ(fieldOf(playerId_, leaderCity_, leaderMarch, "returnUnixTime"), home - 60);
+  now_ = fight - 59;
+  EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 8) << "and the team fights when the leader gets there";
+  EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 8);
+  EXPECT_EQ(rallyReports(playerId_), 1);
+}
+
 TEST_F(WarHall, AFullTeamSetsOutAsSoonAsEveryoneHasArrived) {
   const Json rally = callRally();
   ASSERT_EQ(rally["ok"], true);
