@@ -13,7 +13,7 @@
 namespace vellgard {
 namespace {
 
-Published<GearCSV::Rows> gearRows, skillRows, baseSkillRows;
+Published<GearCSV::Rows> gearHash, gearSkillHash, baseSkill;
 
 /// A cell as a number; an empty cell reads 0.
 int cellNumber(const std::string& text) { return text.empty() ? 0 : Global::INT32(engine::Value(text)); }
@@ -23,9 +23,9 @@ int cellNumber(const std::string& text) { return text.empty() ? 0 : Global::INT3
 // Rows
 
 Published<GearCSV::Rows>* GearCSV::tableOf(std::string_view type) {
-  if (type == kGear) return &gearRows;
-  if (type == kGearSkill) return &skillRows;
-  if (type == kBaseSkill) return &baseSkillRows;
+  if (type == kGear) return &gearHash;
+  if (type == kGearSkill) return &gearSkillHash;
+  if (type == kBaseSkill) return &baseSkill;
   return nullptr;
 }
 
@@ -59,7 +59,7 @@ std::string GearCSV::GetItemValue(int id, int columnNum, std::string_view type) 
   };
   if (auto found = cell(*rowsOf(type))) return *found;
   if (type == kGearSkill)
-    if (auto found = cell(*baseSkillRows.get())) return *found;
+    if (auto found = cell(*baseSkill.get())) return *found;
   return {};
 }
 
