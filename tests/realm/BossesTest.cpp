@@ -3,6 +3,7 @@
 
 #include "realm/features/Bosses.h"
 #include "realm/features/DragonSpoils.h"
+#include "realm/features/SpeedUps.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -125,6 +126,26 @@ TEST_F(BossRules, ARallyGathersForItsTimeThenSetsOutAndWoundsTheBoss) {
       }
   });
   EXPECT_LT(life, full);
+}
+
+TEST_F(BossRules, AMarchAgainstADragonIsFinishedForTheGemsOfItsWayThereAndStrikesAtOnce) {
+  const Spot lair = dragon();
+  ASSERT_NE(lair.x, 0);
+  const Json sent = marchOn(lair, 20, 1);
+  ASSERT_EQ(sent["ok"], true) << sent.dump();
+  const int id = static_cast<int>(integer(sent, "march.marchId"));
+  ASSERT_EQ(marchStatus(id), 101);
+  const Time left = integer(sent, "march.destinationUnixTime") - now_;
+  const Amount price = ask([&](Player& player) { return gemPrice(player, left, 0, "buy_speedup_rate_march"); });
+  ASSERT_NE(price, ask([&](Player& player) {
+              return gemPrice(player, integer(sent, "march.returnUnixTime") - now_, 0, "buy_speedup_rate_march");
+            }))
+      << "the way there and the way home cost alike: the test would tell nothing";
+
+  const Json done =
+      post("speedupUseGems.php", fmt::format("mobileid=one&cid={}&act=10&mid={}&gems={}", city_, id, price));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  EXPECT_EQ(marchStatus(id), 8) << "it has struck, and is on its way home";
 }
 
 /// The dragon reports in the ruler's mail, of one kind.
