@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/Util.h"
+#include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/Plugin.h"
 #include "engine/runtime/Clock.h"
@@ -60,7 +61,9 @@ engine::Value callStore(std::string_view method, engine::plugin::Arguments argum
 AmazonPaymentRecorder& AmazonPaymentRecorder::getInstance() {
   static AmazonPaymentRecorder* recorder = [] {
     auto* made = new AmazonPaymentRecorder;
-    made->path = Datas::Instance().GetApplicationDataPath() + "/Amazon/payment/";
+    // Among the device's own data: the folder that holds the application is the same for every player on it, and
+    // a receipt kept there would be verified by whoever starts the game next.
+    made->path = (engine::device::dataFolder() / "Amazon" / "payment").string() + "/";
     std::error_code error;
     fs::create_directories(made->path, error);
     Global::Log("recorder.path:" + made->path);
