@@ -285,9 +285,9 @@ void departRally(Player& player, const Json& event) { setOff(March::ofEvent(play
 
 void setOff(const March& leader) {
   if (leader.status() != Gathering) return;
-  // Whenever it sets out, it takes the way that it would have taken at the departure.
-  const Json& record = leader.record();
-  leader.setOut((integer(record, "returnUnixTime") - integer(record, "destinationUnixTime")) / 2);
+  // Whenever it sets out, early or on time, its way to the monster starts then.
+  const City home = leader.home();
+  leader.setOut(March::travelTime(home, leader.troops(), Spot::of(home).distanceTo(leader.target())));
   leader.record()["marchStatus"] = Attacking;
   leader.announce();
   tellOthers(leader);
