@@ -30,6 +30,20 @@ void FirstPushOfAMenu(benchmark::State& state) {
 }
 BENCHMARK(FirstPushOfAMenu)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+/// The same with the template still loaded, as for a menu opened again while a copy of it lives or soon after.
+void PushOfAMenuWhoseTemplateIsLoaded(benchmark::State& state) {
+  for ([[maybe_unused]] auto run : state) {
+    state.PauseTiming();
+    engine::scene::clear();
+    MenuMgr::Instance().InitMainMenu();
+    const auto loaded = engine::templates::hold("Prefabs/menu/samples/SampleMenu");
+    state.ResumeTiming();
+    pushAndDraw();
+  }
+  engine::scene::clear();
+}
+BENCHMARK(PushOfAMenuWhoseTemplateIsLoaded)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 void PushAndPop(benchmark::State& state) {
   const auto pushAndPop = [] {
     pushAndDraw();

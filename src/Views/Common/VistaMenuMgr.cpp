@@ -15,12 +15,12 @@ constexpr char hostName[] = "VistaMenuPanesMenu";
 Ref<Node> VistaMenuMgr::PushMenuPane(VistaMenuPaneName paneName, const Value& param, bool isFullScreen) {
   const std::string path = VistaMenuPaneNameMap::pathOf(paneName);
   engine::log::info("resPath:>>>>>>>>>{}", path);
-  const Node* original = engine::templates::load(path);
+  const auto original = engine::templates::hold(path);
   if (!original) return {};
 
   // A host whose last pane has just gone is on the stack yet, and takes the new pane.
   if (!panesMenu) openHost(isFullScreen);
-  return panesMenu->PushMenuPane(original, std::string(nameOf(paneName)), param);
+  return panesMenu->PushMenuPane(original.get(), std::string(nameOf(paneName)), param);
 }
 
 void VistaMenuMgr::openHost(bool isFullScreen) {

@@ -1,6 +1,7 @@
 // An object of the scene: a name, a place, children and components. The scene owns it; everyone else holds a `Ref`.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,11 @@ class Node final : public Tracked {
     return all.empty() ? nullptr : all.front();
   }
 
+  /// What the tree from this node down needs kept while it lives, such as the template that it was cloned from or
+  /// the templates that its handles name. A clone takes it over with the rest.
+  const std::shared_ptr<const void>& keeps() const { return keeps_; }
+  void setKeeps(std::shared_ptr<const void> kept) { keeps_ = std::move(kept); }
+
   /// Gives a message to every component of this node that knows it; false when none does.
   bool send(std::string_view message, const Value& argument = {});
   /// To the nearest node, from this one up, that knows the message.
@@ -133,6 +139,8 @@ class Node final : public Tracked {
   mutable bool moved_ = true;
   bool active_ = true, activeInScene_ = false, doomed_ = false, kept_ = false;
   std::string sceneName_;
+  // Released after the destructor has freed the children and components, which may still look at what it keeps.
+  std::shared_ptr<const void> keeps_;
 };
 
 /// Destruction waits for the end of the frame. Null is ignored.

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Stage.h"
+#include "engine/runtime/Templates.h"
 
 namespace engine::scene {
 namespace {
@@ -46,6 +47,7 @@ std::vector<Ref<Component>> guiComponents() { return Stage::get().guiComponents(
 
 void endFrame() {
   tasks::run(TaskPhase::EndOfFrame);
+  templates::sweep();
   Stage::get().destroyDoomed();
 }
 

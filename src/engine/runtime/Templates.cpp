@@ -2,18 +2,188 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <map>
+#include <unordered_map>
 
 #include "engine/content/Resources.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Codecs.h"
 #include "engine/runtime/Stage.h"
 
 namespace engine {
 namespace {
 
-std::map<std::string, Ref<Node>>& cache() {
-  static auto* const loaded = new std::map<std::string, Ref<Node>>;
+/// How long and how many of the templates that nothing holds any more stay, for a menu that is closed and opened
+/// again, or a game that restarts and makes the same menus anew.
+constexpr double idleSeconds = 30;
+constexpr std::size_t mostIdle = 16;
+
+/// A template as read, known by its folded path.
+struct Entry {
+  std::string key;
+  Ref<Node> tree;
+  /// Where the tree was, to find the entry by it.
+  const Node* address;
+
+  bool alive() const { return tree && !tree->isDoomed(); }
+};
+
+class Cache;
+Cache& cache();
+
+/// The templates read so far. A template goes when the last share in it does, after its idle while: the shares are
+/// held by `hold`, by what `load` gave, by each clone and by each tree whose handles name it.
+class Cache {
+ public:
+  std::shared_ptr<const Entry> hold(std::string_view path) {
+    std::string key = resources::foldCase(path);
+    if (auto held = current(key)) return held;
+    const auto data = resources::readData(path);
+    if (!data) return nullptr;
+    // Reading it may read the templates that it names, which may change the slots.
+    Node& tree = Loader::readTree(*data, std::string(path.substr(path.rfind('/') + 1)));
+    Slot& slot = slots_[key];
+    // A tree that went with the whole scene leaves its pin behind; letting go of it must not touch the slot.
+    const auto stale = slot.pin && !slot.pin->alive() ? std::exchange(slot.pin, nullptr) : nullptr;
+    auto entry = share(std::make_unique<Entry>(Entry{std::move(key), &tree, &tree}));
+    slot.held = entry;
+    slot.current = entry.get();
+    return entry;
+  }
+
+  Node* pin(std::string_view path) {
+    auto entry = hold(path);
+    if (!entry) return nullptr;
+    Node* const tree = entry->tree;
+    const auto before = std::exchange(slots_[entry->key].pin, std::move(entry));
+    return tree;
+  }
+
+  /// The share in a tree that was read as a template; null for any other tree.
+  std::shared_ptr<const Entry> of(const Node& tree) {
+    const auto found = byTree_.find(&tree);
+    if (found == byTree_.end() || found->second.entry->tree.get() != &tree) return nullptr;
+    if (auto held = found->second.held.lock()) return held;
+    auto idle = takeIdle(found->second.entry);
+    if (idle && idle->alive()) return share(std::move(idle));
+    if (idle) drop(std::move(idle));
+    return nullptr;
+  }
+
+  void forget(const std::string& key) {
+    const auto slot = slots_.find(key);
+    if (slot == slots_.end()) return;
+    const Entry* const current = slot->second.current;
+    const auto pin = std::move(slot->second.pin);
+    slots_.erase(slot);
+    if (auto idle = takeIdle(current)) drop(std::move(idle));
+  }
+
+  void forget(const Node& tree) {
+    const auto found = byTree_.find(&tree);
+    if (found == byTree_.end()) return;
+    const Entry* const entry = found->second.entry;
+    if (const auto slot = slots_.find(entry->key); slot != slots_.end() && slot->second.current == entry)
+      forget(entry->key);
+  }
+
+  /// Lets go of the idle templates that have waited so long, or all of them.
+  void sweep(bool all) {
+    const double now = clock::realtime();
+    while (!idle_.empty() && (all || now - idle_.front().since >= idleSeconds || now < idle_.front().since)) {
+      auto entry = std::move(idle_.front().entry);
+      idle_.pop_front();
+      drop(std::move(entry));
+    }
+  }
+
+ private:
+  struct Slot {
+    std::weak_ptr<const Entry> held;
+    /// The entry read last for this path, held or idle.
+    const Entry* current = nullptr;
+    /// What `load` gave stays for good.
+    std::shared_ptr<const Entry> pin;
+  };
+  struct Known {
+    const Entry* entry;
+    std::weak_ptr<const Entry> held;
+  };
+  struct Idle {
+    std::unique_ptr<Entry> entry;
+    double since;
+  };
+
+  std::shared_ptr<const Entry> current(const std::string& key) {
+    const auto slot = slots_.find(key);
+    if (slot == slots_.end()) return nullptr;
+    if (auto held = slot->second.held.lock(); held && held->alive()) return held;
+    auto idle = takeIdle(slot->second.current);
+    if (idle && idle->alive()) return share(std::move(idle));
+    if (idle) drop(std::move(idle));
+    return nullptr;
+  }
+
+  std::shared_ptr<const Entry> share(std::unique_ptr<Entry> entry) {
+    std::shared_ptr<const Entry> shared(entry.release(), [](const Entry* last) { cache().release(last); });
+    byTree_[shared->address] = {shared.get(), shared};
+    if (const auto slot = slots_.find(shared->key); slot != slots_.end() && slot->second.current == shared.get())
+      slot->second.held = shared;
+    return shared;
+  }
+
+  /// The last share has gone: the entry idles while it is still the one for its path.
+  void release(const Entry* last) {
+    std::unique_ptr<Entry> entry(const_cast<Entry*>(last));
+    const auto slot = slots_.find(entry->key);
+    if (slot == slots_.end() || slot->second.current != last || !entry->alive()) return drop(std::move(entry));
+    idle_.push_back({std::move(entry), clock::realtime()});
+    if (idle_.size() > mostIdle) {
+      auto oldest = std::move(idle_.front().entry);
+      idle_.pop_front();
+      drop(std::move(oldest));
+    }
+  }
+
+  std::unique_ptr<Entry> takeIdle(const Entry* entry) {
+    if (!entry) return nullptr;
+    const auto found = std::ranges::find(idle_, entry, [](const Idle& idle) { return idle.entry.get(); });
+    if (found == idle_.end()) return nullptr;
+    auto taken = std::move(found->entry);
+    idle_.erase(found);
+    return taken;
+  }
+
+  void drop(std::unique_ptr<Entry> entry) {
+    if (const auto slot = slots_.find(entry->key); slot != slots_.end() && slot->second.current == entry.get()) {
+      slot->second.current = nullptr;
+      if (!slot->second.pin) slots_.erase(slot);
+    }
+    if (const auto known = byTree_.find(entry->address); known != byTree_.end() && known->second.entry == entry.get())
+      byTree_.erase(known);
+    destroy(entry->tree);
+  }
+
+  std::map<std::string, Slot> slots_;
+  std::unordered_map<const Node*, Known> byTree_;
+  std::deque<Idle> idle_;
+};
+
+Cache& cache() {
+  static auto* const loaded = new Cache;
   return *loaded;
+}
+
+/// The share that a clone of this node takes: in the template that it belongs to, or whatever the nearest node of
+/// its tree keeps.
+std::shared_ptr<const void> keptFor(const Node& original) {
+  for (const Node* at = &original; at; at = at->parent()) {
+    if (!at->parent() && at->isTemplate())
+      if (auto entry = cache().of(*at)) return entry;
+    if (at->keeps()) return at->keeps();
+  }
+  return nullptr;
 }
 
 void announceFields(const Node& node) {
@@ -50,6 +220,8 @@ Node& Loader::readTree(const Data& map, std::string name) {
     Loader loader;
     loader.readNode(node, map, nullptr);
     for (const Link& link : loader.links_) loader.resolve(link);
+    if (!loader.named_.empty())
+      node.setKeeps(std::make_shared<const std::vector<std::shared_ptr<const void>>>(std::move(loader.named_)));
     announceFields(node);
   } catch (...) {
     destroy(&node);
@@ -135,11 +307,12 @@ void Loader::readHandle(const Data& data, const ClassInfo* defaultType, std::fun
     data.fail("its type does not fit the field");
 }
 
-void Loader::resolve(const Link& link) const {
+void Loader::resolve(const Link& link) {
   const std::string_view text = link.target.text();
   Node* target = nullptr;
   if (!text.starts_with('@')) {
-    target = templates::load(text);
+    const templates::Held named = templates::hold(text);
+    if ((target = named.get())) named_.push_back(named.share());
   } else {
     // The nearest match wins, so a nested template's links stay inside it. A bare "@" looks from the node upward.
     const std::string_view path = text.substr(1);
@@ -164,6 +337,7 @@ void Cloner::copyFields(Described& to, const Described& from) const {
 
 Node& Cloner::copyTree(const Node& original) {
   Node& copy = copyShape(original, Stage::get().shelf);
+  copy.setKeeps(keptFor(original));
   copy.name += "(Clone)";
   for (const auto& [to, from] : components_) copyFields(*to, *from);
   announceFields(copy);
@@ -179,6 +353,7 @@ Node& Cloner::copyShape(const Node& original, Node& parent) {
   copy.setLocalPosition(original.localPosition());
   copy.setLocalRotation(original.localRotation());
   copy.setLocalScale(original.localScale());
+  copy.setKeeps(original.keeps());
   for (const Component* component : original.components()) {
     auto made = component->classInfo().createAs<Component>();
     if (const Component* fresh = made.get(); !fresh || typeid(*fresh) != typeid(*component))
@@ -206,26 +381,23 @@ Component& cloneComponent(const Component& original, Node* parent) {
 
 namespace templates {
 
-Node* load(std::string_view path) {
-  Ref<Node>& cached = cache()[resources::foldCase(path)];
-  if (cached && !cached->isDoomed()) return cached;
-  const auto data = resources::readData(path);
-  if (!data) return nullptr;
-  return cached = &Loader::readTree(*data, std::string(path.substr(path.rfind('/') + 1)));
+Held hold(std::string_view path) {
+  auto entry = cache().hold(path);
+  return entry ? Held(*entry->tree, std::move(entry)) : Held();
 }
 
-void unload(std::string_view path) { destroy(cache()[resources::foldCase(path)]); }
+Node* load(std::string_view path) { return cache().pin(path); }
 
-void unload(const Node& original) {
-  std::erase_if(cache(), [&](const auto& entry) {
-    if (entry.second.get() != &original) return false;
-    destroy(entry.second);
-    return true;
-  });
-}
+void unload(std::string_view path) { cache().forget(resources::foldCase(path)); }
+
+void unload(const Node& original) { cache().forget(original); }
+
+void forgetUnheld() { cache().sweep(true); }
+
+void sweep() { cache().sweep(false); }
 
 Node& instantiate(std::string_view path, Node* parent) {
-  const Node* original = load(path);
+  const Held original = hold(path);
   if (!original) throwWrongType(path);
   return clone(*original, parent);
 }
@@ -245,7 +417,9 @@ std::vector<Node*> buildScene(std::string_view path) {
   if (!nodes) throwWrongType(path);
   Node& holder = Loader::readTree(nodes->nestedIn("children"), std::string(path));
   destroy(&holder);
-  return holder.children();
+  const std::vector<Node*> children = holder.children();
+  for (Node* child : children) child->setKeeps(holder.keeps());
+  return children;
 }
 
 }  // namespace templates

@@ -21,7 +21,30 @@ T& clone(const T& original, Node* parent = nullptr) {
 
 namespace templates {
 
-/// The cached template, which stands outside the scene; null when there is no such file.
+/// A share in a cached template, which stands outside the scene; empty when there is no such file.
+class Held {
+ public:
+  Held() = default;
+  Held(Node& tree, std::shared_ptr<const void> share) : tree_(&tree), share_(std::move(share)) {}
+
+  Node* get() const { return tree_.get(); }
+  Node* operator->() const { return tree_.operator->(); }
+  Node& operator*() const { return *tree_; }
+  explicit operator bool() const { return get() != nullptr; }
+  /// What keeps the template, for whatever else is to keep it.
+  const std::shared_ptr<const void>& share() const { return share_; }
+
+ private:
+  Ref<Node> tree_;
+  std::shared_ptr<const void> share_;
+};
+
+/// The cached template, read if need be. It stays while a share in it is held, while a clone of it lives and while a
+/// template that names it does, and for a short while after, in case it is wanted again; then the next `hold` reads
+/// it anew. A broken one throws `ContentError`.
+Held hold(std::string_view path);
+
+/// The cached template, kept for good, for whoever keeps the pointer; null when there is no such file.
 /// A broken one throws `ContentError`.
 Node* load(std::string_view path);
 template <class T>
@@ -29,18 +52,23 @@ T* load(std::string_view path) {
   Node* node = load(path);
   return node ? node->get<T>() : nullptr;
 }
-/// Forgets a cached template, so that the next `load` reads it anew.
+/// Forgets a cached template, so that the next `load` reads it anew. What still holds the old one keeps it.
 void unload(std::string_view path);
 /// The same for a template known by its tree, as `load` gave it.
 void unload(const Node& original);
+/// Lets the templates that nothing holds any more go at once, rather than after their while.
+void forgetUnheld();
+/// Lets the templates go that nothing has held for their while; the frame loop calls it.
+void sweep();
 
 /// A clone of a template; throws `ContentError` when it is missing or, for the second form, has no `T`.
 Node& instantiate(std::string_view path, Node* parent = nullptr);
 [[noreturn]] void throwWrongType(std::string_view path);
 template <class T>
 T& instantiate(std::string_view path, Node* parent = nullptr) {
-  if (Node* original = load(path); !original || !original->get<T>()) throwWrongType(path);
-  return *instantiate(path, parent).get<T>();
+  const Held original = hold(path);
+  if (!original || !original->get<T>()) throwWrongType(path);
+  return *clone(*original, parent).get<T>();
 }
 
 /// Builds a node straight from a description, with no cache.
@@ -76,11 +104,13 @@ class Loader {
   void readNode(Node& node, const Data& written, const ClassInfo* defaultType);
   bool readNodeKey(Node& node, const Data& entry);
   void readField(Described& object, const Field& field, const Data& entry);
-  void resolve(const Link& link) const;
+  void resolve(const Link& link);
 
   Node* node_ = nullptr;
   std::string_view fieldName_;
   std::vector<Link> links_;
+  /// The templates that the tree's handles name, which it keeps.
+  std::vector<std::shared_ptr<const void>> named_;
 };
 
 /// Knows each part of an original's counterpart while a clone is made.

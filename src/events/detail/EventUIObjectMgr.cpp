@@ -38,9 +38,9 @@ void EventUIObjectMgr::add(ComposedUIObj* parent, const std::string& name) {
 
 Ref<UIObject> EventUIObjectMgr::CreateEventUIObject(const std::string& name, ComposedUIObj* parent) {
   const std::string path = templateFolder + name;
-  const Node* original = engine::templates::load(path);
+  const auto original = engine::templates::hold(path);
   if (!original || !original->get<UIObject>()) return {};
-  Node& copy = engine::templates::instantiate(path, parent ? &parent->node() : nullptr);
+  Node& copy = engine::clone(*original, parent ? &parent->node() : nullptr);
   copy.name = name + "(Clone)";
   return copy.get<UIObject>();
 }

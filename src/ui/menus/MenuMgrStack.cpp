@@ -67,7 +67,7 @@ Ref<NuvexMenu> MenuMgr::createMenu(const std::string& name) {
   // A listed template that cannot be read is a missing menu, told below; one that is there but broken is a fault.
   if (path != prefabs.end())
     engine::log::contain(name, [&] {
-      if (engine::templates::load(path->second))
+      if (engine::templates::hold(path->second))
         menu = engine::templates::instantiate<NuvexMenu>(path->second, &node());
     });
   if (!menu) {
