@@ -94,7 +94,12 @@ int GearManager::GetArmReqLevel(const Shared<Arm>& arm) const {
 
 // Storage and items
 
-bool GearManager::HasEnoughGearStorage() { return CreateWeaponry().Count() < CreateWeaponry().Capacity(); }
+bool GearManager::HasEnoughGearStorage() {
+  Weaponry& weaponry = CreateWeaponry();
+  // A blacksmith finished away from its own screen has grown the storage since it was last counted.
+  weaponry.UpgradeStorgeByBuilding();
+  return weaponry.Count() < weaponry.Capacity();
+}
 
 std::vector<Shared<InventoryInfo>> GearManager::GetAllStones() const {
   std::vector<Shared<InventoryInfo>> stones;

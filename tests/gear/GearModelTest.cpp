@@ -2,12 +2,16 @@
 
 #include <set>
 
+#include "city/Building.h"
+#include "city/CityQueue.h"
+#include "city/GDS_Building.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
 #include "gear/GearManager.h"
 #include "gear/GearNet.h"
 #include "gear/GearSysController.h"
 #include "gear/GearSysHelpUtils.h"
+#include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
 namespace {
@@ -284,6 +288,44 @@ TEST_F(GearModel, SeedSettingsOpenTheGates) {
   bool yes = false;
   EXPECT_TRUE(gates.CheckIsStrengthenUnlocked([&yes] { yes = true; }, {}));
   EXPECT_TRUE(yes);
+}
+
+/// One city whose blacksmith grants 20 slots at level 1 and 25 at level 2; five more were bought.
+class GearStorage : public ScratchDevice {
+ protected:
+  void SetUp() override {
+    GDS_Building::instance().SetBuildingData(
+        R"({"ok": true, "ver": 1, "data": {"b15": {"lv1": {"e": {"e17": 20}}, "lv2": {"e": {"e17": 25}}}}})", true,
+        false);
+    blacksmithAt(1);
+  }
+  void TearDown() override { RestartEventTrigger::OnRestart(); }
+  static void blacksmithAt(int level) {
+    const Hash seed = JSONParse::Parse(fmt::format(
+        R"({{"cities": [[1, "Home", 1, 1, 0, 0, 1]], "buildings": {{"city1": {{"pos5": [15, {}, 5, 11]}}}}}})", level));
+    CityQueue::instance().init(seed);
+    Building::instance().init(seed);
+  }
+  /// A gear list of so many stored arms.
+  static Hash listOf(int arms, int capacity) {
+    std::string entries;
+    for (int uid = 1; uid <= arms; ++uid)
+      entries += fmt::format(R"({}"g{}": {{"uid": {}, "gid": 10105, "t": 1}})", uid > 1 ? ", " : "", uid, uid);
+    return JSONParse::Parse(fmt::format(R"({{"capacity": {}, "gearList": {{{}}}}})", capacity, entries));
+  }
+};
+
+// A blacksmith finished away from its own screen still grows the storage that a chest is measured against.
+TEST_F(GearStorage, AFullStorageHasRoomOnceTheBlacksmithGrows) {
+  GearManager& gear = GearManager::Instance();
+  ASSERT_TRUE(gear.GearWeaponry().Parse(listOf(25, 25)));
+  EXPECT_EQ(gear.GetStorageCountByBuilding(), 20);
+  EXPECT_EQ(gear.GetStorageCountBySilv(), 5);
+  EXPECT_FALSE(gear.HasEnoughGearStorage());
+  blacksmithAt(2);
+  EXPECT_TRUE(gear.HasEnoughGearStorage());
+  EXPECT_EQ(gear.GetStorageCount(), 30);
+  EXPECT_EQ(gear.GetStorageCountBySilv(), 5);
 }
 
 TEST_F(GearModel, HeroListsAndColours) {
