@@ -1,12 +1,28 @@
+#include "engine/render/DrawList.h"
 #include "tests/ui/MenuStack.h"
 
 namespace vellgard {
+
+/// Paints a patch of its colour, or the whole screen while it is `opaque`, and counts the frames that it painted.
+class PaintedMenu : public NuvexMenu {
+  VG_CLASS(PaintedMenu, NuvexMenu)
+
+  void Draw() override {
+    if (Gui::isRepaint()) ++draws;
+    if (visible) Gui::fill(opaque ? Rect{0, 0, 640, 960} : Rect{100, 100, 50, 50}, color);
+  }
+
+  Color color;
+  bool opaque = false;
+  int draws = 0;
+};
 
 VG_DESCRIBE(RecordingMenu) {}
 VG_DESCRIBE(LeavingMenu) { VG_FIELDS(leave); }
 VG_DESCRIBE(TappedMenu) { VG_FIELDS(button); }
 VG_DESCRIBE(CountedPage) {}
 VG_DESCRIBE(TornMenu) {}
+VG_DESCRIBE(PaintedMenu) {}
 
 namespace {
 
@@ -284,6 +300,70 @@ TEST_F(MenuStack, AnImmediateChangeIsCompleteOnReturn) {
   menus().PopMenu();
   EXPECT_EQ(finished, 2);
   EXPECT_TRUE(menus().isIdle());
+}
+
+class CoveredMenus : public PaneScene {
+ protected:
+  void SetUp() override {
+    setUpMenus({{"Under", "type: PaintedMenu"}, {"Cover", "type: PaintedMenu"}, {"Dialog", "type: PaintedMenu"}});
+    painted("Under")->color = kRed;
+    painted("Cover")->color = kGreen;
+    painted("Dialog")->color = kBlue;
+  }
+
+  static constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+  static Ref<PaintedMenu> painted(const std::string& name) { return menus().GetMenu(name).as<PaintedMenu>(); }
+  /// Where the last frame drew a fill of that colour, or -1.
+  static std::ptrdiff_t placeOf(Color color) {
+    const auto& commands = engine::DrawList::current().commands();
+    const auto found = std::find_if(commands.begin(), commands.end(), [&](const engine::DrawList::Command& command) {
+      const auto* shape = std::get_if<engine::DrawList::PictureShape>(&command.shape);
+      return shape && !shape->picture && shape->paint.color == color;
+    });
+    return found == commands.end() ? -1 : found - commands.begin();
+  }
+};
+
+TEST_F(CoveredMenus, AMenuThatAFullScreenOneHidesIsNotDrawnUntilItShowsAgain) {
+  const auto under = painted("Under"), cover = painted("Cover");
+  cover->opaque = true;
+  menus().PushMenu("Under", {}, "trans_immediate");
+  menus().PushMenu("Cover", {}, "trans_immediate");
+  step();
+  const int drawn = under->draws;
+  EXPECT_GT(drawn, 0);
+  step(3);
+  EXPECT_EQ(under->draws, drawn);
+  EXPECT_EQ(placeOf(kRed), -1);
+
+  // A dialog over the cover hides nothing more.
+  menus().PushMenu("Dialog", {}, "trans_immediate");
+  step(2);
+  EXPECT_EQ(under->draws, drawn);
+  EXPECT_LT(placeOf(kGreen), placeOf(kBlue));
+
+  // In the frame in which the cover lets the screen through, the menu is drawn in its place under it.
+  cover->opaque = false;
+  step();
+  EXPECT_EQ(under->draws, drawn + 1);
+  EXPECT_GE(placeOf(kRed), 0);
+  EXPECT_LT(placeOf(kRed), placeOf(kGreen));
+  EXPECT_LT(placeOf(kGreen), placeOf(kBlue));
+  step();
+  EXPECT_EQ(under->draws, drawn + 2);
+
+  // Covered again, then uncovered by the cover's leaving.
+  cover->opaque = true;
+  step(2);
+  const int again = under->draws;
+  step();
+  EXPECT_EQ(under->draws, again);
+  menus().PopMenu("Cover");
+  step();
+  EXPECT_EQ(under->draws, again + 1);
+  EXPECT_GE(placeOf(kRed), 0);
+  EXPECT_EQ(placeOf(kGreen), -1);
 }
 
 }  // namespace

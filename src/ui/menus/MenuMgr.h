@@ -277,6 +277,9 @@ class MenuMgr : public Component {
   void handleBackKey();
   void askToQuit();
   void drawStack();
+  /// Draws `menus` from `first` to before `end`, bottom up. Returns the highest of them whose own drawing hid the
+  /// whole screen, if any.
+  Ref<NuvexMenu> drawCovering(const std::vector<Ref<NuvexMenu>>& menus, std::size_t first, std::size_t end);
   void holdReleaseUnderBlock() const;
   void DrawLogs();
 
@@ -286,6 +289,9 @@ class MenuMgr : public Component {
   int waitingChanges = 0;
   std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
   Ref<NuvexMenu> popMenu;                 ///< On its way out.
+  /// The highest menu on the stack whose own drawing hid the whole screen in the last frame. The menus under it are
+  /// not drawn while it goes on hiding them.
+  Ref<NuvexMenu> coveringMenu;
   std::map<std::string, Ref<NuvexMenu>> menuArray;
   /// Unloaded menus that keep their state until they are loaded again.
   std::map<std::string, Ref<NuvexMenu>> dormantMenus;

@@ -1,4 +1,6 @@
 // What the engine drives: the frame step, the fixed step and the GUI passes; and the back key and the net block.
+#include <algorithm>
+
 #include "Map/popup/TilePopUpManager.h"
 #include "account/TChatBarMgr.h"
 #include "app/Datas.h"
@@ -168,13 +170,36 @@ void MenuMgr::drawStack() {
   if (Gui::isRepaint()) {
     auto& list = engine::DrawList::current();
     const std::size_t controlsBefore = list.controls().size();
-    for (const auto& menu : std::vector(menuStack)) drawMenu(menu);
+    const std::vector menus(menuStack);
+    // The menus that a full-screen one hid in the last frame are left out while it hides them still. Should it no
+    // longer, they are drawn after all, in their place under it.
+    const auto cover = coveringMenu ? std::find(menus.begin(), menus.end(), coveringMenu) : menus.end();
+    const std::size_t hidden = cover == menus.end() ? 0 : static_cast<std::size_t>(cover - menus.begin());
+    const std::size_t coverStart = list.commands().size();
+    Ref<NuvexMenu> covering = drawCovering(menus, hidden, menus.size());
+    if (hidden > 0 && !list.coveredFrom(coverStart))
+      list.insertAt(coverStart, [&] {
+        const Ref<NuvexMenu> under = drawCovering(menus, 0, hidden);
+        if (!covering) covering = under;
+      });
+    coveringMenu = covering;
     drawMenu(popMenu);
     // Under a tutorial or an error the menus show, but only what is drawn over them answers a tap.
     if (!topTakesEvents) list.dropControlsAfter(controlsBefore);
     return;
   }
   if (topTakesEvents) drawMenu(Top());
+}
+
+Ref<NuvexMenu> MenuMgr::drawCovering(const std::vector<Ref<NuvexMenu>>& menus, std::size_t first, std::size_t end) {
+  const auto& list = engine::DrawList::current();
+  Ref<NuvexMenu> covering;
+  for (std::size_t i = first; i < end; ++i) {
+    const std::size_t start = list.commands().size();
+    drawMenu(menus[i]);
+    if (list.coveredFrom(start)) covering = menus[i];
+  }
+  return covering;
 }
 
 void MenuMgr::DrawLogs() {
