@@ -176,6 +176,8 @@ void newPlayer(Player& player) {
   Json& activity = player.seed()["activity"];
   activity["payingStatus"] = player.byScenario(1, 1, kPaid);
   activity["t1"] = beginnerOffer(now);
+  // The beginner's chest is a gift for a first purchase: a ruler who has bought before is past it.
+  if (activity["payingStatus"] == kPaid) activity["t1"]["isRunning"] = 0;
   const Kind universal = universalKindOf(player);
   activity["t3"] = universalOffer(universal, now);
   activity["t4"] = chestOffers(universal == ChoosersChest ? ChoosersChest : Mystery, now);
