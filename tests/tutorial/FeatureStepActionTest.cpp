@@ -125,6 +125,22 @@ TEST_F(FeatureStepAction, ATabChangeOnAWrappedBarReachesTheBarsOwnCallbackAndEnd
   EXPECT_EQ(done, 1);
 }
 
+// In the half second before the step listens, the guided button does nothing: its own work would otherwise run past
+// the guide, which would then point at it from under whatever that work opened, and the step would wait on.
+TEST_F(FeatureStepAction, ATapBeforeTheStepListensWaitsForTheStep) {
+  open();
+  const auto action = begin<GuideControlValueChanged>(kButton);
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 0);
+  EXPECT_EQ(done, 0);
+  wait(0.6);
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 1);
+  EXPECT_EQ(done, 1);
+  tap({320, 440});
+  EXPECT_EQ(menu()->clicks, 2);
+}
+
 TEST_F(FeatureStepAction, AStepEndedBeforeItListensLeavesTheButtonAlone) {
   open();
   const auto action = begin<GuideControlValueChanged>(kButton);

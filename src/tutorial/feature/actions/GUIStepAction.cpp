@@ -67,6 +67,7 @@ void GUIStepAction::WaitForMenu() {
   auto& display = NewFteDisplayMgr::Instance();
   display.AddTraceUIObject(traceObj);
   displayData->traceObj = traceObj;
+  OnTraced();
   if (!displayData->stepDelegateReciverName.empty())
     reciverObj = NewFteMgr::GetMenuMemberObject(displayData->stepDelegateReciverName);
   if (displayData->hasHighlight) highlightObj = display.CreateHighLightBorder(displayData);

@@ -26,6 +26,8 @@ class GUIStepAction : public FteStepAction {
   virtual void Begin(int fteId, NewFteStep& step);
   virtual void StartSkipFrameTimer();
   virtual void OnTimerDone() { OnBeginDone(); }
+  /// The traced widget has been found and is drawn above the mask, half a second before the step listens.
+  virtual void OnTraced() {}
   /// Finds the traced widget once its menu is loaded, looking again every half second until it is.
   void WaitForMenu();
   void PreDone() override;

@@ -24,7 +24,11 @@ void ActionShowDialog::Done() {
 }
 
 GuideControlValueChanged::~GuideControlValueChanged() {
-  if (isDone || !IsWrapped()) return;
+  if (!isDone) restore();
+}
+
+void GuideControlValueChanged::restore() {
+  if (!IsWrapped()) return;
   if (auto* button = replaceParams[0].find<Button>()) {
     button->clickParam = replaceParams[2];
     button->OnClick = ClickAction::fromValue(replaceParams[1]);
@@ -33,10 +37,17 @@ GuideControlValueChanged::~GuideControlValueChanged() {
     const auto* own = replaceParams[1].find<std::function<void(int)>>();
     bar->indexChangedFunc = own ? *own : nullptr;
   }
+  replaceParams.clear();
+}
+
+void GuideControlValueChanged::OnTraced() {
+  if (auto* button = dynamic_cast<Button*>(traceObj.get()); button && !IsWrapped()) wrap(*button);
 }
 
 void GuideControlValueChanged::OnBeginDone() {
   if (!traceObj) return;
+  listening = true;
+  if (IsWrapped()) return;
   if (auto* button = dynamic_cast<Button*>(traceObj.get()))
     wrap(*button);
   else if (auto* bar = dynamic_cast<ToolBar*>(traceObj.get()))
@@ -58,6 +69,7 @@ void GuideControlValueChanged::wrap(ToolBar& bar) {
 
 void GuideControlValueChanged::ReplaceBtnOnClick(const Value&) {
   if (!IsWrapped()) throw std::invalid_argument("ReplaceBtnOnClick");
+  if (!listening) return;
   auto* button = replaceParams[0].find<Button>();
   const ClickAction own = ClickAction::fromValue(replaceParams[1]);
   const Value ownParam = replaceParams[2];
@@ -85,6 +97,8 @@ void GuideControlValueChanged::ReplaceToolbarTabChanged(int index) {
 }
 
 void GuideControlValueChanged::Done() {
+  // Ended before it listened, by force: the button it held goes back to its own work.
+  if (!listening) restore();
   engine::log::info("Finish button click event, will go to next step");
   GUIStepAction::Done();
 }
