@@ -184,17 +184,31 @@ TEST_F(CatalogueTest, APackageRowSpellsItsGemsInDigitsFromTheIcons) {
 TEST_F(CatalogueTest, EachAnswerConsumesThePurchaseThatItsOwnRequestVerified) {
   // Two open purchases were handed back together; the second one's data was parsed last.
   GooglePlayPayment::purchaseToken = "token-b";
-  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(1, 340)}}}}, "order-a", "token-a");
+  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(1, 340)}}}}, "order-a", "token-a", 100);
   EXPECT_THAT(confirmedTokens(), ElementsAre("token-a"));
   EXPECT_EQ(Payment::instance().AvailableGems(), 340);
   // The same receipt again: the balance already holds it, so nothing more is credited.
-  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(2, 340)}}}}, "order-a", "token-a");
+  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(2, 340)}}}}, "order-a", "token-a", 340);
   EXPECT_EQ(Payment::instance().AvailableGems(), 340);
+}
+
+TEST_F(CatalogueTest, APurchaseWhoseGemsARefreshBroughtFirstStillGivesWhatItEarned) {
+  MenuMgr::Instance().InitMainMenu();
+  const auto levelAfter = [](int level, std::int64_t balanceWhenSent) {
+    Hash answer = verified(1, 340);
+    answer.set("blueLight", Hash{{"level", level}, {"cur", 50}, {"max", 1000}, {"reward", Hash::make()}});
+    GameMain::getSeed()["player"].setLeaf("gems", 340);  // the refresh's balance, which holds the purchase's gems
+    GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", answer}}}}, "order-a", "token-a",
+                                             balanceWhenSent);
+    return GameMain::getSeed().at("blueLight.level").toInt();
+  };
+  EXPECT_EQ(levelAfter(3, 100), 3) << "the request went before the purchase was credited";
+  EXPECT_EQ(levelAfter(4, 340), 3) << "a receipt sent again once the balance held it earns nothing more";
 }
 
 TEST_F(CatalogueTest, ARejectedPurchaseStaysWithTheStore) {
   MenuMgr::Instance().InitMainMenu();
-  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(3, 999)}}}}, "order-a", "token-a");
+  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(3, 999)}}}}, "order-a", "token-a", 100);
   EXPECT_TRUE(confirmedTokens().empty());
   EXPECT_EQ(Payment::instance().AvailableGems(), 100);
 }

@@ -44,9 +44,12 @@ void GooglePlayPayment::VerifyPayment(const std::string& information) {
     realPrice = Global::FilterStringToNumberStr(element->price);
     break;
   }
+  // A refresh that the server answers after crediting the purchase may bring its gems before this answer comes, but
+  // not the chests and offers that it earned: the answer is weighed against the balance that the request went with.
+  const std::int64_t balance = Payment::instance().AvailableGems();
   LoomNet::GooglePlayBuyProduct(signedData, signature, GetTrk(parsed.payload), payoutID, cents, currency, realPrice,
-                                [orderId = parsed.orderId, token = parsed.purchaseToken](const Hash& hash) {
-                                  VerifyMultiOKFunction(hash, orderId, token);
+                                [orderId = parsed.orderId, token = parsed.purchaseToken, balance](const Hash& hash) {
+                                  VerifyMultiOKFunction(hash, orderId, token, balance);
                                 });
 }
 
@@ -77,13 +80,16 @@ std::string GooglePlayPayment::GetPayoutID(const std::string& payload) {
   return cut == std::string::npos ? "" : payload.substr(cut + std::strlen(kSeparator));
 }
 
-void GooglePlayPayment::VerifyMultiOKFunction(const Hash& hash, const std::string& orderId, const std::string& token) {
+void GooglePlayPayment::VerifyMultiOKFunction(const Hash& hash, const std::string& orderId, const std::string& token,
+                                              std::int64_t balanceWhenSent) {
   if (!hash || !hash.has("multi")) return;
   const Hash multi = hash["multi"];
-  for (int i = 0; i < multi.size(); ++i) VerifyOKFunction(multi.child("a" + std::to_string(i)), orderId, token);
+  for (int i = 0; i < multi.size(); ++i)
+    VerifyOKFunction(multi.child("a" + std::to_string(i)), orderId, token, balanceWhenSent);
 }
 
-bool GooglePlayPayment::Confirm(const Hash& hash, const std::string& orderId, const std::string& token) {
+bool GooglePlayPayment::Confirm(const Hash& hash, const std::string& orderId, const std::string& token,
+                                std::int64_t balanceWhenSent) {
   const Hash receipt = hash ? hash.child("receiptData") : Hash();
   if (!receipt || !receipt.has("productid")) return false;
   const char* key = receipt.has("notificationid") ? "notificationid" : "productid";
@@ -104,15 +110,16 @@ bool GooglePlayPayment::Confirm(const Hash& hash, const std::string& orderId, co
     const int category = Global::INT32(receipt["category"]);
     if (category == 1 || category == 2) return true;
   }
-  if (Payment::instance().AvailableGems() >= serverGems) {
+  if (balanceWhenSent >= serverGems) {
     GameMain::instance().LockScreen("false");
     return false;
   }
   return true;
 }
 
-void GooglePlayPayment::VerifyOKFunction(const Hash& result, const std::string& orderId, const std::string& token) {
-  if (!Confirm(result, orderId, token)) return;
+void GooglePlayPayment::VerifyOKFunction(const Hash& result, const std::string& orderId, const std::string& token,
+                                         std::int64_t balanceWhenSent) {
+  if (!Confirm(result, orderId, token, balanceWhenSent)) return;
   const std::string productId = result.at("receiptData.productid").toText();
   GameMain& game = GameMain::instance();
   game.paymentOk(productId);

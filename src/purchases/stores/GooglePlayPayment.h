@@ -1,6 +1,7 @@
 // Has the server verify a purchase of the Android store, and consumes it only once the server has accepted it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/HashObject.h"
@@ -23,9 +24,14 @@ class GooglePlayPayment {
   static void VerifyPaymentData(const std::string& /*json*/) {}
 
   // Each answer is matched to the purchase that its own request verified, never to whichever came last.
-  static void VerifyMultiOKFunction(const Hash& hash, const std::string& orderId, const std::string& purchaseToken);
-  static void VerifyOKFunction(const Hash& result, const std::string& orderId, const std::string& purchaseToken);
-  static bool Confirm(const Hash& hash, const std::string& orderId, const std::string& purchaseToken);
+  // `balanceWhenSent` is the real gem balance when that request went: a purchase whose gems it already held was
+  // credited before.
+  static void VerifyMultiOKFunction(const Hash& hash, const std::string& orderId, const std::string& purchaseToken,
+                                    std::int64_t balanceWhenSent);
+  static void VerifyOKFunction(const Hash& result, const std::string& orderId, const std::string& purchaseToken,
+                               std::int64_t balanceWhenSent);
+  static bool Confirm(const Hash& hash, const std::string& orderId, const std::string& purchaseToken,
+                      std::int64_t balanceWhenSent);
   static void SendPaymentStatus(const std::string& productId, int status, const std::string& orderId);
 
   // Of the last purchase data parsed.
