@@ -232,7 +232,9 @@ void ArmMenu::ReturnToBlacksmith(const Shared<Arm>& shown) {
 ArmMenu* ArmMenu::Open() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
 
 bool ArmMenu::OnBackButton() {
-  if (NewFteMgr::Instance().IsDoingFte() || !isBack || disabled) return false;
+  // A refused key is still taken, with nothing done: the menu stack would pop a menu that let the key through, and
+  // the forge's blow must not lose its menu while the realm answers.
+  if (NewFteMgr::Instance().IsDoingFte() || !isBack || disabled) return true;
   const auto shown = std::size_t(tabControl->MappingIndex());
   if (shown < tabControl->Items.size())
     if (auto* tab = dynamic_cast<ArmTabContent*>(tabControl->Items[shown].get()); tab && tab->OnBackButton())
