@@ -39,10 +39,14 @@ void ArmSelectionGroup::Init(GearArmLevelUpgrade* page, std::function<void()> up
   showCount();
 }
 
+bool ArmSelectionGroup::AllSkillsOpen() const {
+  return m_targetArm && m_targetArm->StarLevel() >= GearManager::GetSkillCount(m_targetArm);
+}
+
 void ArmSelectionGroup::TheArm(const Shared<Arm>& arm) {
   if (!arm) return;
   m_targetArm = arm;
-  const bool full = arm->StarLevel() >= GearManager::GetSkillCount(arm);
+  const bool full = AllSkillsOpen();
   btnSelect->SetDisabled(full);
   if (full)
     btnSelect->changeToGrey();
@@ -52,7 +56,8 @@ void ArmSelectionGroup::TheArm(const Shared<Arm>& arm) {
 
 void ArmSelectionGroup::ChangeBtnClickState(bool live) {
   IsArmPanelPage = live;
-  btnSelect->SetDisabled(!live);
+  // Coming back from a tip, an arm whose every skill is open still takes no material.
+  btnSelect->SetDisabled(!live || AllSkillsOpen());
   btnUpgrade->SetDisabled(!live);
 }
 

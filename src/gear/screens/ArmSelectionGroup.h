@@ -42,6 +42,8 @@ class ArmSelectionGroup : public UIObject {
   void ClickSelection();
   State GetState() const { return mState; }
   static bool IsRare(const Shared<Arm>& arm);
+  /// The arm being levelled has every skill slot open, so material would give it nothing.
+  bool AllSkillsOpen() const;
 
   std::vector<Ref<GearScrollViewItem>> selectArms;
   Ref<Button> btnSelect, btnUpgrade;
