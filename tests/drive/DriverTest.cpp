@@ -67,7 +67,7 @@ TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
   } elsewhere[] = {
       {"start established\nheap mark\nworld\nheap within 100",
        "test.journey:4: heap within 100\n  the mark was taken in city 1 and this weighing on the world map of city 1"},
-      {"start empire\nheap mark\ncall changeCity 2\ncity 2\nheap within 100",
+      {"start empire\nheap mark\ncall changeCity 2\ncity 2\nheap note",
        "the mark was taken in city 1 and this weighing in city 2"},
   };
   for (const auto& [steps, reason] : elsewhere) {
@@ -75,11 +75,14 @@ TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
     EXPECT_EQ(code, 1) << output;
     EXPECT_THAT(output, HasSubstr(reason));
   }
-  // Back in the first city the two compare; going back again from there only lets the game rest.
-  const auto [code, output] =
-      play("start empire\nheap mark\ncall changeCity 2\ncity 2\nworld\ntown first\ntown\nheap within 100", "[]");
+  // Back in the first city the two compare; going back again from there only lets the game rest. A note only tells.
+  const auto [code, output] = play(
+      "start empire\nheap mark\ncall changeCity 2\ncity 2\nworld\ntown first\ntown\nheap note\nheap within 100", "[]");
   EXPECT_EQ(code, 0) << output;
-  EXPECT_THAT(output, HasSubstr("the game's memory in use grew by"));
+  const std::string told = "the game's memory in use grew by";
+  std::size_t times = 0;
+  for (auto at = output.find(told); at != std::string::npos; at = output.find(told, at + 1)) ++times;
+  EXPECT_EQ(times, 2u) << output;
 }
 
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {

@@ -72,8 +72,9 @@ std::string placeOf(const Weight& weight) {
 }  // namespace
 
 VG_VERB(heap,
-        "heap mark | heap within MEGABYTES: note the memory in use; the game's part of it has grown by no more since "
-        "the mark, what the practice realm in the driver keeps left out. Both forget the requests seen so far") {
+        "heap mark | heap within MEGABYTES | heap note: note the memory in use; the game's part of it has grown by no "
+        "more since the mark, what the practice realm in the driver keeps left out; or only print how much it has. All "
+        "forget the requests seen so far") {
   driver.settle();
   // The driver's own record grows with every request, and would hide what the game does.
   RealmHost& host = RealmHost::instance();
@@ -84,7 +85,9 @@ VG_VERB(heap,
     mark() = now;
     return;
   }
-  if (step.word(0) != "within" || step.size() < 2) throw UsageFailure("heap mark, or heap within MEGABYTES");
+  const bool judged = step.word(0) == "within";
+  if (judged ? step.size() < 2 : step.word(0) != "note")
+    throw UsageFailure("heap mark, heap within MEGABYTES, or heap note");
   if (!mark()) throw Failure("no `heap mark` came before");
   // The world map alone holds its models and terrain, some megabytes, and each city its own scene: two screens
   // weighed against each other say nothing of what was left behind.
@@ -96,7 +99,7 @@ VG_VERB(heap,
       "the game's memory in use grew by {:.2f} MB since the mark (the heap by {:.2f} MB, the realm's part "
       "by {:.2f} MB)",
       grown, megabytes(double(now.heap) - double(mark()->heap)), megabytes(double(now.realm) - double(mark()->realm)));
-  if (grown > step.number(1)) throw Failure(fmt::format("{}, more than {} MB", account, step.word(1)));
+  if (judged && grown > step.number(1)) throw Failure(fmt::format("{}, more than {} MB", account, step.word(1)));
   fmt::print("{}\n", account);
 }
 
