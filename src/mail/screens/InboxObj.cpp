@@ -124,24 +124,30 @@ void InboxObj::handleClickAction() {
   }
 }
 
+UserDetailInfo InboxObj::parseDataToDetailInfo(const Hash& node, const Hash& seed) {
+  // What the answer leaves out shows as a dash, not as a zero the player never had.
+  const auto orDash = [&](std::string_view key) { return node.has(key) ? node.child(key).toText() : "---"; };
+  UserDetailInfo user;
+  user.userId = node.child("userId").toInt();
+  user.userName = orDash("name");
+  user.userLevel = orDash("title");
+  user.might = orDash("might");
+  user.allianceId = node.child("allianceId").toInt();
+  user.allianceName = user.allianceId != 0 ? node.child("allianceName").toText() : "---";
+  user.allianceDip = user.allianceId != 0 ? allianceDiplomacy(seed, user.allianceId) : "---";
+  user.race = node.child("race").toInt();
+  user.glory = node.child("glory").toText();
+  user.viewFrom = UserDetailInfo::ViewFromMail;
+  return user;
+}
+
 void InboxObj::handleProfile() {
   if (isSystemUser || g_userId == 0) return;
   Alliance::getInstance().reqGetUserGeneralInfo(
       g_userId, guard([this](const Shared<GeneralUserInfoVO>& info) {
         if (!info) return;
-        const auto user = makeShared<UserDetailInfo>();
-        const auto orDash = [](const std::string& text) { return text.empty() ? std::string("---") : text; };
-        user->userId = info->userId;
-        user->userName = orDash(info->name);
-        user->userLevel = orDash(std::to_string(info->title));
-        user->might = orDash(std::to_string(info->might));
-        user->allianceId = info->allianceId;
-        user->allianceName = info->allianceId != 0 ? info->allianceName : "---";
-        user->allianceDip = info->allianceId != 0 ? allianceDiplomacy(seed, info->allianceId) : "---";
-        user->race = info->race;
-        user->glory = info->gloryValue;
-        user->viewFrom = UserDetailInfo::ViewFromMail;
-        MenuMgr::Instance().PushMenuForTap("PlayerProfile", user, "trans_pop");
+        MenuMgr::Instance().PushMenuForTap(
+            "PlayerProfile", makeShared<UserDetailInfo>(parseDataToDetailInfo(info->rawData, seed)), "trans_pop");
       }));
 }
 

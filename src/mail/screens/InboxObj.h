@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/UserDetailInfo.h"
 #include "core/HashObject.h"
 #include "ui/widgets/UIObject.h"
 
@@ -20,6 +21,8 @@ class InboxObj : public UIObject {
   void Draw() override;
   void setData(const Hash& table);
   const std::string& Content() const { return content; }
+  /// The profile of the mail's other player, from the user node of the general information answer.
+  static UserDetailInfo parseDataToDetailInfo(const Hash& node, const Hash& seed);
 
   Ref<Label> labelDate, iconEnvelope, messageToOrFrom, messageSubject, messageBody, divideline1, translateOriginText;
   Ref<Button> userName, actionBtn, translateBtn;

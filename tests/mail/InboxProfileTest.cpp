@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "core/JSONParse.h"
+#include "mail/screens/InboxObj.h"
+
+namespace vellgard {
+namespace {
+
+// Without strings loaded, every text reads as its key, which shows which relation was told.
+const Hash kSeed = JSONParse::Parse(
+    R"({"allianceDiplomacies":{"allianceId":5,"friendly":{"a0":{"allianceId":7},"a1":{"allianceId":9}},)"
+    R"("friendlyToThem":{"a0":{"allianceId":7}},"friendlyToYou":{"a0":{"allianceId":11}},)"
+    R"("hostile":{"a0":{"allianceId":8}}}})");
+
+UserDetailInfo profile(const std::string& node, const Hash& seed = kSeed) {
+  return InboxObj::parseDataToDetailInfo(JSONParse::Parse(node), seed);
+}
+
+TEST(InboxProfile, ShowsADashForWhatTheAnswerLeavesOut) {
+  const UserDetailInfo full =
+      profile(R"({"userId":42,"name":"Ann","title":7,"might":0,"race":2,"glory":"15","allianceId":0})");
+  EXPECT_EQ(full.userId, 42);
+  EXPECT_EQ(full.userName, "Ann");
+  EXPECT_EQ(full.userLevel, "7");
+  EXPECT_EQ(full.might, "0");
+  EXPECT_EQ(full.race, 2);
+  EXPECT_EQ(full.glory, "15");
+  EXPECT_EQ(full.allianceName, "---");
+  EXPECT_EQ(full.allianceDip, "---");
+  EXPECT_EQ(full.viewFrom, UserDetailInfo::ViewFromMail);
+
+  const UserDetailInfo bare = profile(R"({"userId":42})");
+  EXPECT_EQ(bare.userName, "---");
+  EXPECT_EQ(bare.userLevel, "---");
+  EXPECT_EQ(bare.might, "---");
+  EXPECT_EQ(bare.allianceName, "---");
+}
+
+TEST(InboxProfile, TellsHowThePlayersAllianceStandsToHis) {
+  const std::vector<std::pair<int, std::string>> cases{
+      {5, "Alliance.relationFriendly"},  // his own
+      {7, "Alliance.statusPending"},     // friendly, and asked to be: pending goes first
+      {11, "Alliance.statusPending"},   {8, "Alliance.relationHostile"},
+      {9, "Alliance.relationFriendly"}, {12, "Alliance.relationNeutral"},
+  };
+  for (const auto& [alliance, relation] : cases) {
+    const UserDetailInfo user =
+        profile(R"({"userId":42,"allianceId":)" + std::to_string(alliance) + R"(,"allianceName":"House Oak"})");
+    EXPECT_EQ(user.allianceName, "House Oak") << alliance;
+    EXPECT_EQ(user.allianceDip, relation) << alliance;
+  }
+  EXPECT_EQ(profile(R"({"allianceId":7})", JSONParse::Parse(R"({"allianceDiplomacies":{}})")).allianceDip,
+            "Alliance.relationNeutral");
+  EXPECT_EQ(profile(R"({"allianceId":7})", Hash()).allianceDip, "Alliance.relationNeutral");
+}
+
+}  // namespace
+}  // namespace vellgard
