@@ -55,6 +55,8 @@ void InboxObj::Init() {
 
 void InboxObj::setData(const Hash& table) {
   scrollView->clearUIObject(true);
+  // The panel is reused for the next mail, which starts at its first line, however far the last was read.
+  scrollView->MoveToTop();
   seed = GameMain::getSeed();
   g_type = table.child("type").toInt();
   g_name = table.child("name").toText();

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/JSONParse.h"
+#include "engine/runtime/Templates.h"
+#include "mail/Message.h"
+#include "mail/MessageDAO.h"
 #include "mail/screens/InboxObj.h"
+#include "tests/mail/MailSession.h"
+#include "tests/support/Sandbox.h"
+#include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
 namespace {
@@ -52,6 +58,40 @@ TEST(InboxProfile, TellsHowThePlayersAllianceStandsToHis) {
   EXPECT_EQ(profile(R"({"allianceId":7})", JSONParse::Parse(R"({"allianceDiplomacies":{}})")).allianceDip,
             "Alliance.relationNeutral");
   EXPECT_EQ(profile(R"({"allianceId":7})", Hash()).allianceDip, "Alliance.relationNeutral");
+}
+
+// The reading panel is reused from mail to mail, as the reader steps through his inbox.
+class InboxView : public Sandbox {
+ protected:
+  InboxView() { MessageDAO::SetMessageReady(); }
+  MailSession session;
+};
+
+TEST_F(InboxView, TheNextMailOpensAtItsFirstLineHoweverFarTheLastWasRead) {
+  std::string body;
+  for (int line = 0; line < 60; ++line) body += "The river rose again last night and the miller asks for stones. ";
+  MessageDAO::Records mails;
+  for (const int id : {1, 2})
+    mails.push_back(JSONParse::Parse(R"({"messageId":)" + std::to_string(id) + R"(,"subject":"Letter","message":")" +
+                                     body + R"(","boxContent":{"messageBody":")" + body +
+                                     R"("},"isSysbox":0,"unixTime":)" + std::to_string(1000 + id) +
+                                     R"(,"messageRead":0})"));
+  MessageDAO::getInstance().InsertInboxMessage(mails, false);
+  int listed = 0;
+  Message::getInstance().ShowList(
+      "inbox", 1, [&](const Hash&, const std::vector<Hash>& headers) { listed = static_cast<int>(headers.size()); });
+  ASSERT_EQ(listed, 2);
+
+  InboxObj& panel = engine::templates::instantiate<InboxObj>("Prefabs/mail/InboxObj");
+  panel.Init();
+  const auto open = [&](int id) { panel.setData(Hash{{"type", 0}, {"messageId", id}, {"isSys", 0}}); };
+  open(2);
+  ASSERT_EQ(panel.Content(), body);
+  panel.scrollView->MoveToBottom();
+  ASSERT_LT(panel.scrollView->getOffset(), 0);
+  open(1);
+  EXPECT_EQ(panel.Content(), body);
+  EXPECT_EQ(panel.scrollView->getOffset(), 0);
 }
 
 }  // namespace
