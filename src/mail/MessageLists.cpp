@@ -179,7 +179,10 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
           const std::string defnm =
               defender != 0 ? names.child("p" + std::to_string(defender)).toText() : T("Common.Enemy");
           const Hash header = _InitMarchReportInternal(entry);
-          if (const int state = entry.child("marchTypeState").toInt(); state > 100) header.setLeaf("reportType", state);
+          // Every header carries its state, as the player's own do: the page that shows them one after another
+          // keeps the last state it was told, which would give a report the fate of the one opened before it.
+          const int state = entry.child("marchTypeState").toInt();
+          header.setLeaf("reportType", state > 100 ? state : 0);
           header.setLeaf("isWin",
                          isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(), seed));
           header.setLeaf("reportsClass", reportsClass);
