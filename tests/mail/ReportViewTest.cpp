@@ -53,7 +53,8 @@ class ReportView : public Sandbox {
     return view;
   }
 
-  static bool holds(ReportObj& view, const Ref<ComposedUIObj>& entry) {
+  template <class Widget>
+  static bool holds(ReportObj& view, const Ref<Widget>& entry) {
     const auto& entries = view.scrollDisplay->getUIObject();
     return std::ranges::find(entries, Ref<UIObject>(entry)) != entries.end();
   }
@@ -302,6 +303,53 @@ TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) 
   EXPECT_EQ(view.scoutTec->title(), "Common.Research\n");
   EXPECT_EQ(view.scoutRes->pictureCount(), 2);
   EXPECT_TRUE(view.scoutRes->showsCastar());
+}
+
+// A scout's report tells first why the scout came to nothing, or what became of the tile; its sections follow only
+// when he brought something back, and the research hint only when better research would have brought more.
+TEST_F(ReportView, AScoutsStatusDecidesItsTextAndWhetherItsSectionsFollow) {
+  Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]],"tech":{"tch6":9}})"));
+  struct Case {
+    int state;
+    std::string body;
+    std::string status;  // the text under the scene, "" for none
+    bool sections, hint;
+  };
+  const std::vector<Case> cases{
+      {50, R"("reportType":12,"score":1)", "ModalMessagesViewReports.TileStatusChanged_ScoutFailed", false, false},
+      {150, R"("reportType":0,"score":1)", "ModalMessagesViewReports.TileStatusChanged_ScoutFailed", false, false},
+      {250, R"("reportType":0,"score":1)", "ModalMessagesViewReports.MineStatusChanged_250", true, true},
+      {320, R"("reportType":0,"score":1)", "ModalMessagesViewReports.Error_320", true, true},
+      {200, R"("reportType":0,"score":1)", "", true, true},
+      {300, R"("reportType":0,"score":1)", "", true, true},
+      {350, R"("reportType":0,"score":1)", "", true, true},
+      {0, R"("reportType":0,"score":1,"instant":1)", "", true, false},
+      {0, R"("reportType":0,"score":0)", "", false, false},
+      {0, R"("reportType":0)", "", false, false},
+  };
+  for (const Case& c : cases) {
+    ReportObj& view = show(R"({"marchType":3,"side1PlayerId":1001,"side0PlayerId":7,"side0TileType":51,)"
+                           R"("side0XCoord":4,"side0YCoord":5,"marchTypeState":)" +
+                           std::to_string(c.state) + R"(,"boxContent":{"success":true,)" + c.body +
+                           R"(,"unts":{"r1":{"u2":10}},"pop":100}})");
+    const std::string what = std::to_string(c.state) + " " + c.body;
+    EXPECT_EQ(holds(view, view.componentDescript), !c.status.empty()) << what;
+    if (!c.status.empty()) EXPECT_EQ(view.des->txt, c.status) << what;
+    EXPECT_EQ(holds(view, view.scoutUnit), c.sections) << what;
+    EXPECT_EQ(holds(view, view.scoutView), c.sections) << what;
+    EXPECT_EQ(holds(view, view.labelScoutReport), c.sections) << what;
+    EXPECT_EQ(holds(view, view.labelDescription), c.hint) << what;
+  }
+  // A city overview lists all three of its lines, a missing one without a value.
+  ReportObj& view = show(R"({"marchType":3,"side1PlayerId":1001,"side0PlayerId":7,"side0TileType":51,)"
+                         R"("boxContent":{"success":true,"reportType":0,"score":1,"pop":100}})");
+  EXPECT_EQ(view.scoutView->inforLabel->txt, "Common.Happiness: \nCommon.Population: 100\nCommon.Silver: \n");
+  // Research at the tenth level leaves nothing to hint at.
+  GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]],"tech":{"tch6":10}})"));
+  ReportObj& expert = show(R"({"marchType":3,"side1PlayerId":1001,"side0PlayerId":7,"side0TileType":51,)"
+                           R"("boxContent":{"success":true,"reportType":0,"score":1,"pop":100}})");
+  EXPECT_FALSE(holds(expert, expert.labelDescription));
 }
 
 // A rally member's row counts only the units that fought, shortens its totals from a thousand on, and offers the
