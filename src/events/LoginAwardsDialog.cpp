@@ -33,6 +33,7 @@ LoginAwardsDialog::Description LoginAwardsDialog::splitLinks(const std::string& 
         result.links.push_back(piece);
         result.piecesBefore.push_back(pieces);
       } else {
+        if (pieces == 0) result.firstPiece = piece;
         result.text += piece;
         ++pieces;
       }
@@ -82,9 +83,10 @@ void LoginAwardsDialog::show(int set) {
   const Description description = splitLinks(text("LogInPop.Desc" + key));
   linksURL = description.links;
   linksCount = description.piecesBefore;
-  if (msgTextHeight == 0 && !description.text.empty()) msgTextHeight = msg->GetTxtHeight();
+  // Measured once, from the first piece of text at the description's width: a link stands that far below the one
+  // before it.
+  if (msgTextHeight == 0 && !description.firstPiece.empty()) msgTextHeight = msg->GetTxtHeight(description.firstPiece);
   msg->txt = description.text;
-  if (msgTextHeight == 0) msgTextHeight = msg->GetTxtHeight();
   titleIcon->txt = text("LogInPop.Title" + key);
   btnConfirm->txt = text("LogInPop.Button" + key);
   itemList->Clear();

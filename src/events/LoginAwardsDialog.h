@@ -17,9 +17,11 @@ namespace vellgard {
 class LoginAwardsDialog : public NuvexMenu {
   VG_CLASS(LoginAwardsDialog, NuvexMenu)
 
-  /// A description cut at its links: the pieces of text, and each link with the number of pieces before it.
+  /// A description cut at its links: the pieces of text, the first of them alone (its height is the step between the
+  /// links), and each link with the number of pieces before it.
   struct Description {
     std::string text;
+    std::string firstPiece;
     std::vector<std::string> links;
     std::vector<int> piecesBefore;
   };

@@ -124,21 +124,29 @@ TEST(LoginAwardsText, LinksLeaveTheTextAndRememberHowManyPiecesCameBefore) {
   struct Case {
     const char* description;
     const char* text;
+    const char* first;
     std::vector<std::string> links;
     std::vector<int> before;
   };
   const Case kCases[] = {
       {"Read on <a>https://example.test/news</a> and enjoy.",
        "Read on  and enjoy.",
+       "Read on ",
        {"https://example.test/news"},
        {1}},
-      {"<a>http://a.test</a>Welcome", "Welcome", {"http://a.test"}, {0}},
-      {"No links here", "No links here", {}, {}},
-      {"<a></a>", "", {}, {}},
+      {"<a>http://a.test</a>Welcome", "Welcome", "Welcome", {"http://a.test"}, {0}},
+      {"No links here", "No links here", "No links here", {}, {}},
+      {"<a></a>", "", "", {}, {}},
+      {"Visit <a>https://one.test</a> or <a>https://two.test</a>!",
+       "Visit  or !",
+       "Visit ",
+       {"https://one.test", "https://two.test"},
+       {1, 2}},
   };
   for (const Case& c : kCases) {
     const auto split = LoginAwardsDialog::splitLinks(c.description);
     EXPECT_EQ(split.text, c.text) << c.description;
+    EXPECT_EQ(split.firstPiece, c.first) << c.description;
     EXPECT_EQ(split.links, c.links) << c.description;
     EXPECT_EQ(split.piecesBefore, c.before) << c.description;
   }
