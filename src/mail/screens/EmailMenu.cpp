@@ -1,5 +1,7 @@
 #include "mail/screens/EmailMenu.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/Datas.h"
@@ -148,6 +150,17 @@ void EmailMenu::Update() {
   if (!g_isInSubMenu) {
     listOf(tab)->Update();
     for (const auto& row : rowsOf(tab)) row->Update();
+  }
+  // The Sent tab counts on one line and has no Mark button, so its count stands in the middle of the bar and Delete
+  // takes the place of Mark, at the bar's right end.
+  constexpr float kMargin = 16;
+  if (tab == SENT_TYPE) {
+    tipForMessages->rect.y = 890;
+    btnDelete->rect.x = std::min(480.0f, float(UIConstants::SCREEN_WIDTH) - kMargin - btnDelete->rect.width);
+  } else {
+    tipForMessages->rect.y = 870;
+    tipForNewMessages->rect.y = 910;
+    btnDelete->rect.x = 250;
   }
 }
 
