@@ -63,28 +63,32 @@ TEST(InboxProfile, TellsHowThePlayersAllianceStandsToHis) {
 // The reading panel is reused from mail to mail, as the reader steps through his inbox.
 class InboxView : public Sandbox {
  protected:
-  InboxView() { MessageDAO::SetMessageReady(); }
+  InboxView() {
+    MessageDAO::SetMessageReady();
+    for (int line = 0; line < 60; ++line) body += "The river rose again last night and the miller asks for stones. ";
+    MessageDAO::Records mails;
+    for (const int id : {1, 2})
+      mails.push_back(JSONParse::Parse(R"({"messageId":)" + std::to_string(id) + R"(,"subject":"Letter","message":")" +
+                                       body + R"(","boxContent":{"messageBody":")" + body +
+                                       R"("},"isSysbox":0,"unixTime":)" + std::to_string(1000 + id) +
+                                       R"(,"messageRead":0})"));
+    MessageDAO::getInstance().InsertInboxMessage(mails, false);
+    Message::getInstance().ShowList(
+        "inbox", 1, [&](const Hash&, const std::vector<Hash>& headers) { listed = static_cast<int>(headers.size()); });
+    panel.Init();
+  }
+  void open(int id, int messageType = 0) {
+    panel.setData(Hash{{"type", 0}, {"messageId", id}, {"isSys", 0}, {"messageType", messageType}});
+  }
+
   MailSession session;
+  std::string body;
+  int listed = 0;
+  InboxObj& panel = engine::templates::instantiate<InboxObj>("Prefabs/mail/InboxObj");
 };
 
 TEST_F(InboxView, TheNextMailOpensAtItsFirstLineHoweverFarTheLastWasRead) {
-  std::string body;
-  for (int line = 0; line < 60; ++line) body += "The river rose again last night and the miller asks for stones. ";
-  MessageDAO::Records mails;
-  for (const int id : {1, 2})
-    mails.push_back(JSONParse::Parse(R"({"messageId":)" + std::to_string(id) + R"(,"subject":"Letter","message":")" +
-                                     body + R"(","boxContent":{"messageBody":")" + body +
-                                     R"("},"isSysbox":0,"unixTime":)" + std::to_string(1000 + id) +
-                                     R"(,"messageRead":0})"));
-  MessageDAO::getInstance().InsertInboxMessage(mails, false);
-  int listed = 0;
-  Message::getInstance().ShowList(
-      "inbox", 1, [&](const Hash&, const std::vector<Hash>& headers) { listed = static_cast<int>(headers.size()); });
   ASSERT_EQ(listed, 2);
-
-  InboxObj& panel = engine::templates::instantiate<InboxObj>("Prefabs/mail/InboxObj");
-  panel.Init();
-  const auto open = [&](int id) { panel.setData(Hash{{"type", 0}, {"messageId", id}, {"isSys", 0}}); };
   open(2);
   ASSERT_EQ(panel.Content(), body);
   panel.scrollView->MoveToBottom();
@@ -92,6 +96,15 @@ TEST_F(InboxView, TheNextMailOpensAtItsFirstLineHoweverFarTheLastWasRead) {
   open(1);
   EXPECT_EQ(panel.Content(), body);
   EXPECT_EQ(panel.scrollView->getOffset(), 0);
+}
+
+// Without strings loaded the button's words are its key, longer than the template's button is wide.
+TEST_F(InboxView, AnInvitationsButtonHoldsItsWordsWhole) {
+  ASSERT_EQ(listed, 2);
+  open(1, 1);
+  const auto& entries = panel.scrollView->getUIObject();
+  ASSERT_NE(std::ranges::find(entries, Ref<UIObject>(panel.actionBtn)), entries.end());
+  EXPECT_GE(panel.actionBtn->rect.width, panel.actionBtn->GetWidth() + 20);
 }
 
 }  // namespace

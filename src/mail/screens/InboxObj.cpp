@@ -98,8 +98,9 @@ void InboxObj::resultFunc(const Hash& found) {
   messageBody->AutoHeight();
   scrollView->addUIObject(messageBody);
   if (found.child("isInvitation").toInt() != 0 || MessageType == 1) {
-    actionBtn->rect = {messageBody->rect.x, messageBody->rect.y + messageBody->rect.height + 20, actionBtn->rect.width,
-                       actionBtn->rect.height};
+    // The button fits its words, however long they run in the player's language.
+    actionBtn->rect = {messageBody->rect.x, messageBody->rect.y + messageBody->rect.height + 20,
+                       actionBtn->GetWidth() + 30, actionBtn->rect.height};
     actionBtn->OnClick = guard([this] { handleClickAction(); });
     scrollView->addUIObject(actionBtn);
   } else if (!found.child("destination").toText().empty()) {
