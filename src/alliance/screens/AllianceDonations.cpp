@@ -30,6 +30,15 @@ std::string resourceKey(int type) { return type == 0 ? "gold" : fmt::format("r{}
 
 void tint(Button& button, bool enabled) { enabled ? button.changeToBlue() : button.changeToGrey(); }
 
+/// A refused or lost donation tells the player as any request does, and gives the button back (through `ready`) so
+/// that he may try again: it waited for the answer, and a refusal would otherwise have left it grey for good.
+ErrorFunc readyAgain(std::function<void()> ready) {
+  return [ready = std::move(ready)](const std::string& message, const std::string& code) {
+    ready();
+    LoomNet::defaultErrorDlg("alliancePoint.php", code, message);
+  };
+}
+
 }  // namespace
 
 void AnnounceDonation(const Hash& answer, std::int64_t points) {
@@ -117,14 +126,17 @@ void DonatePopup::Donate() {
   std::vector<std::pair<int, std::int64_t>> given;
   for (const auto& row : resourceList) given.emplace_back(row->id, row->selectNum);
   btnDonate->changeToGrey();
-  LoomNet::AlianceDonate(fields, [given, points, cityId, closing = guard([this] { close(); })](const Hash& answer) {
-    for (const auto& [type, amount] : given) {
-      Resource::instance().addToSeed(type, -amount, cityId);
-      Resource::instance().UpdateRecInfo();
-    }
-    closing();
-    AnnounceDonation(answer, points);
-  });
+  LoomNet::AlianceDonate(
+      fields,
+      [given, points, cityId, closing = guard([this] { close(); })](const Hash& answer) {
+        for (const auto& [type, amount] : given) {
+          Resource::instance().addToSeed(type, -amount, cityId);
+          Resource::instance().UpdateRecInfo();
+        }
+        closing();
+        AnnounceDonation(answer, points);
+      },
+      readyAgain(guard([this] { updateStatusBar(); })));
 }
 
 void DonatePopup::Update() {
@@ -239,7 +251,8 @@ void DonateItem::Donate() {
         MyItems::instance().subtractItem(id, int(count));
         AnnounceDonation(answer, points);
         shown();
-      });
+      },
+      readyAgain(guard([this] { batchValChangedFunc(batchSelect); })));
 }
 
 void DonateItem::Update() {

@@ -65,8 +65,8 @@ void AllianceActions::AllianceReinforceRequest(int cityId, const OkFunc& okFunc)
       .post("allianceRequest.php", okFunc);
 }
 
-void AllianceActions::AlianceDonate(const FieldTable& fields, const OkFunc& okFunc) {
-  ActionForm().addAll(fields).lang().post("alliancePoint.php", okFunc);
+void AllianceActions::AlianceDonate(const FieldTable& fields, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm().addAll(fields).lang().post("alliancePoint.php", okFunc, errorFunc);
 }
 
 void AllianceActions::ClaimAlliancePoint(const FieldTable& fields, const OkFunc& okFunc) {

@@ -28,7 +28,7 @@ class AllianceActions {
   /// `res` holds the amounts by resource id, gold first.
   static void AllianceResourceRequest(int cityId, const std::vector<std::int64_t>& res, const OkFunc& okFunc = {});
   static void AllianceReinforceRequest(int cityId, const OkFunc& okFunc = {});
-  static void AlianceDonate(const FieldTable& fields, const OkFunc& okFunc = {});
+  static void AlianceDonate(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void ClaimAlliancePoint(const FieldTable& fields, const OkFunc& okFunc = {});
   static void AllianceDonateRank(const FieldTable& fields, const OkFunc& okFunc = {});
   static void ResourceSendRank(const FieldTable& fields, const OkFunc& okFunc = {});
