@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "engine/render/Gl.h"
@@ -181,6 +183,48 @@ TEST_F(RasteriserTest, APartThatAnOpaqueRectangleHidesDrawsNothingUnderIt) {
       ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
       EXPECT_TRUE(partly == fresh.readPixels()) << name << ", the walker at " << walker;
     }
+  }
+}
+
+/// Where a picture shows only clear texels over a part drawn again, as the empty reaches of a picture as large as the
+/// screen do, none of its triangles is sent for that part, and the frame still looks as if it had been drawn whole;
+/// where filtering or a coarse mipmap may reach a texel that is not clear, they are sent.
+TEST_F(RasteriserTest, APartOverClearTexelsSendsNothingOfThem) {
+  // Red in its eight leftmost columns of 64 and clear elsewhere: at 200 wide, clear from some 25 units on.
+  const Picture mostlyClear(redUpTo(64, 8));
+  // Upright the red lies at the left, mirrored at the right, turned at the top, away from the walker's row.
+  const std::vector<std::tuple<std::string, Rect, Affine, std::set<float>>> pictures{
+      {"upright", {0, 0, kSide, kSide}, Affine{}, {15, 180}},
+      {"mirrored", {kSide, 0, -kSide, kSide}, Affine{}, {180}},
+      {"turned", {0, 0, kSide, kSide}, Affine{{0, 1}, {-1, 0}, {kSide, 0}}, {}}};
+  const std::vector<float> walkers{104, 110, 15, 180};
+  for (const auto& [name, rect, transform, showing] : pictures) {
+    // What each step of the walker sends, with the picture and without it.
+    std::map<bool, std::vector<std::size_t>> sent;
+    for (const bool withPicture : {false, true}) {
+      const auto scene = [&](float walker) {
+        list.reset(Vec2(kSide));
+        list.picture(framed, {0, 0, kSide, kSide});
+        list.setTransform(transform);
+        if (withPicture) list.picture(mostlyClear, rect);
+        list.setTransform(Affine{});
+        list.fill({walker, 90, 12, 12}, Color::rgb(kWhite, 0.5f));
+      };
+      scene(100);
+      ASSERT_TRUE(draw()) << name;
+      for (const float walker : walkers) {
+        scene(walker);
+        ASSERT_TRUE(draw()) << name;
+        ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 4) << name << " " << walker;
+        sent[withPicture].push_back(window.rasteriser().trianglesSent());
+        const std::vector<std::uint8_t> partly = window.rasteriser().readPixels();
+        Rasteriser fresh;
+        ASSERT_TRUE(fresh.draw(list, glm::ivec2(kSide)));
+        EXPECT_TRUE(partly == fresh.readPixels()) << name << ", the walker at " << walker;
+      }
+    }
+    for (std::size_t step = 0; step < walkers.size(); ++step)
+      EXPECT_EQ(sent[true][step] > sent[false][step], showing.contains(walkers[step])) << name << " " << walkers[step];
   }
 }
 

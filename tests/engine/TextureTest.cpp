@@ -14,9 +14,10 @@
 namespace engine {
 namespace {
 
-TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
+TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueAndWhereClearOnceOnTheGpu) {
   const auto texture = redUpTo(32, 16);
   EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "not known before it is uploaded";
+  EXPECT_FALSE(texture->clearWithin({0.625f, 0, 0.375f, 1})) << "not known before it is uploaded";
   list.picture(Picture(texture), {0, 0, 32, 32});
   draw();
   // The coarsest mipmap blends blocks of four texels, so what lies within four texels of transparency is not opaque.
@@ -27,8 +28,16 @@ TEST_F(RasteriserTest, ATextureKnowsWhereItIsOpaqueOnceOnTheGpu) {
   for (const int round : {1, 2})
     for (const auto& [uv, opaque] : cases)
       EXPECT_EQ(texture->opaqueWithin(uv), opaque) << uv.x << " " << uv.width << ", asked " << round;
+  // And clear alike: only four texels from the red on.
+  for (const auto& [uv, clear] : std::vector<std::pair<Rect, bool>>{{{0.625f, 0, 0.375f, 1}, true},
+                                                                    {{0.6f, 0, 0.4f, 1}, false},
+                                                                    {{0.7f, 0.2f, 0.1f, 0.1f}, true},
+                                                                    {{0, 0, 0.25f, 1}, false},
+                                                                    {{1, 0, -0.375f, 1}, true}})
+    EXPECT_EQ(texture->clearWithin(uv), clear) << uv.x << " " << uv.width;
   texture->setRepeat(true);
   EXPECT_FALSE(texture->opaqueWithin({0, 0, 0.25f, 1})) << "a repeated texture shows its far edge too";
+  EXPECT_FALSE(texture->clearWithin({0.625f, 0, 0.375f, 1})) << "nor is it clear there";
 }
 
 /// Once on the GPU, a texture of broad plain parts tells the colour of any part that reads only texels of one, clear

@@ -64,6 +64,13 @@ Region inPixelsOf(const Region& damage, const Rect& screen, glm::ivec2 size) {
   return scaled;
 }
 
+/// Where two rectangles that overlap do so.
+Rect overlapOf(const Rect& one, const Rect& other) {
+  const Vec2 low = glm::max(one.position(), other.position());
+  const Vec2 high = glm::min(one.position() + one.size(), other.position() + other.size());
+  return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -201,6 +208,21 @@ std::optional<std::pair<std::size_t, std::size_t>> Rasteriser::coverOf(std::span
   return std::nullopt;
 }
 
+bool Rasteriser::clearOver(const Texture& texture, const Batcher::Point* corners, const Rect& area) {
+  const Batcher::Point &a = corners[0], &b = corners[1], &c = corners[2];
+  const glm::mat2 edges(b.position - a.position, c.position - a.position);
+  if (std::abs(glm::determinant(edges)) < 1e-6f) return false;
+  const glm::mat2 toUv = glm::mat2(b.uv - a.uv, c.uv - a.uv) * glm::inverse(edges);
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner :
+       {area.position(), area.position() + area.size(), Vec2(area.x, area.yMax()), Vec2(area.xMax(), area.y)}) {
+    const Vec2 uv = a.uv + toUv * (corner - a.position);
+    low = glm::min(low, uv);
+    high = glm::max(high, uv);
+  }
+  return texture.clearWithin(Rect(low.x, low.y, high.x - low.x, high.y - low.y));
+}
+
 void Rasteriser::listTrianglesOfParts(std::span<const Batcher::Batch> batches) {
   partRuns_.clear();
   partIndices_.clear();
@@ -215,8 +237,11 @@ void Rasteriser::listTrianglesOfParts(std::span<const Batcher::Batch> batches) {
       if (!batches[index].source.custom && batchBounds_[index].overlaps(part) && index >= lowest) {
         const std::size_t hidden = index == lowest && cover ? cover->second / 3 : 0;
         const std::size_t first = std::size_t(firstPoints_[index]) / 3, end = first + batches[index].points.size() / 3;
+        const Texture* texture = batches[index].source.texture;
         for (std::size_t triangle = first + hidden; triangle < end; ++triangle)
-          if (triangleBounds_[triangle].overlaps(part))
+          if (triangleBounds_[triangle].overlaps(part) &&
+              !(texture && clearOver(*texture, &batches[index].points[(triangle - first) * 3],
+                                     overlapOf(triangleBounds_[triangle], part))))
             for (const GLuint corner : {0u, 1u, 2u}) partIndices_.push_back(GLuint(triangle * 3) + corner);
       }
       partRuns_.emplace_back(start, partIndices_.size() - start);

@@ -63,8 +63,11 @@ class Rasteriser {
   /// Sends the points of every batch in one buffer, once for all the parts of a frame.
   void uploadPoints(std::span<const Batcher::Batch> batches);
   /// Of each batch, only the triangles that reach one of the parts, listed in one buffer for all of them. What an
-  /// opaque rectangle above it hides throughout a part is not listed for that part.
+  /// opaque rectangle above it hides throughout a part is not listed for that part, nor what shows only clear texels
+  /// there, such as the empty corners of a picture as large as the screen.
   void listTrianglesOfParts(std::span<const Batcher::Batch> batches);
+  /// Whether the triangle of these three corners shows only clear texels of the texture within `area` of the screen.
+  static bool clearOver(const Texture& texture, const Batcher::Point* corners, const Rect& area);
   /// Where a part is hidden: the last batch with a rectangle that shades every pixel of it and shows nothing behind it
   /// there, and the first of that rectangle's points in the batch. None when nothing hides it.
   std::optional<std::pair<std::size_t, std::size_t>> coverOf(std::span<const Batcher::Batch> batches,

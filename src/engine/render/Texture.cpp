@@ -75,17 +75,20 @@ std::unique_ptr<std::uint8_t[], void (*)(void*)> halved(const std::uint8_t* pixe
   return half;
 }
 
-/// Which blocks of premultiplied RGBA are opaque at every texel.
-std::vector<bool> opaqueBlocksOf(const std::uint8_t* pixels, int width, int height, int block) {
+/// Which blocks of premultiplied RGBA are opaque at every texel, and which are clear at every texel.
+void alphaBlocksOf(const std::uint8_t* pixels, int width, int height, int block, std::vector<bool>& opaque,
+                   std::vector<bool>& clear) {
   const int across = blocksAcross(width, block);
-  std::vector<bool> opaque(static_cast<std::size_t>(across) * blocksAcross(height, block), true);
+  opaque.assign(static_cast<std::size_t>(across) * blocksAcross(height, block), true);
+  clear.assign(opaque.size(), true);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * width * kChannels + 3;
     const std::size_t row = static_cast<std::size_t>(y / block) * across;
-    for (int x = 0; x < width; ++x, alpha += kChannels)
+    for (int x = 0; x < width; ++x, alpha += kChannels) {
       if (*alpha != 255) opaque[row + x / block] = false;
+      if (*alpha != 0) clear[row + x / block] = false;
+    }
   }
-  return opaque;
 }
 
 /// A map of plain blocks is kept only while it has at most one run for this many blocks, or a few for each row: a
@@ -239,7 +242,8 @@ Texture::Decoded Texture::decodePremultiplied() const {
     size /= 2;
   }
   const int block = opacityBlock(size.x != width_);
-  Decoded decoded{Pixels(nullptr, std::free), size, opaqueBlocksOf(pixels.get(), size.x, size.y, block), {}, {}};
+  Decoded decoded{Pixels(nullptr, std::free), size, {}, {}, {}, {}};
+  alphaBlocksOf(pixels.get(), size.x, size.y, block, decoded.opaqueBlocks, decoded.clearBlocks);
   // What is drawn small or repeated reads texels from further off than its blocks around.
   if (!mipmapped_ && !repeat_ && !plainRunsOf(pixels.get(), size, block, decoded.plainRuns, decoded.plainRows)) {
     decoded.plainRuns = {};
@@ -269,20 +273,24 @@ bool Texture::opaqueWithin(const Rect& uv) const {
   // A frame asks of the same parts as the frame before it, and a large part spans many thousand blocks.
   for (const auto& known : knownOpacity_)
     if (known && known->first == uv) return known->second;
-  const bool opaque = blocksOpaqueWithin(uv);
+  const bool opaque = allBlocksWithin(opaqueBlocks_, uv);
   knownOpacity_[nextKnown_] = std::pair(uv, opaque);
   nextKnown_ = (nextKnown_ + 1) % knownOpacity_.size();
   return opaque;
 }
 
-bool Texture::blocksOpaqueWithin(const Rect& uv) const {
+bool Texture::clearWithin(const Rect& uv) const {
+  return !clearBlocks_.empty() && !repeat_ && allBlocksWithin(clearBlocks_, uv);
+}
+
+bool Texture::allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) const {
   const int block = opacityBlock(uploaded_.x != width_);
   const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
   const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
   const int across = blocksAcross(uploaded_.x, block);
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column)
-      if (!opaqueBlocks_[static_cast<std::size_t>(row) * across + column]) return false;
+      if (!blocks[static_cast<std::size_t>(row) * across + column]) return false;
   return true;
 }
 
@@ -308,6 +316,7 @@ void Texture::upload() {
   Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   const Pixels pixels = std::move(decoded.pixels);
   opaqueBlocks_ = std::move(decoded.opaqueBlocks);
+  clearBlocks_ = std::move(decoded.clearBlocks);
   plainRuns_ = std::move(decoded.plainRuns);
   plainRows_ = std::move(decoded.plainRows);
   knownOpacity_.fill(std::nullopt);

@@ -56,6 +56,9 @@ class Texture {
   /// Whether whatever is drawn from this part of the texture, in 0..1 from its top left, is opaque at every pixel,
   /// however small it is drawn and however it is filtered. False until the texture is on the GPU. Main thread only.
   bool opaqueWithin(const Rect& uv) const;
+  /// Whether whatever is drawn from this part of the texture is clear at every pixel, and so changes nothing under it,
+  /// however small it is drawn and however it is filtered. False until the texture is on the GPU. Main thread only.
+  bool clearWithin(const Rect& uv) const;
   /// The one premultiplied colour, packed as its bytes are in memory, of every texel that drawing this part of it, in
   /// 0..1 from its top left, may read however it is filtered: 0 where it is clear throughout. None where the texels
   /// differ, and everywhere until the texture is on the GPU, or when it keeps no map of its plain parts: only one that
@@ -127,17 +130,18 @@ class Texture {
     bool plain;
     std::uint32_t color;
   };
-  /// Premultiplied pixels, which blocks of them are opaque throughout, and the runs of plain ones, where kept.
+  /// Premultiplied pixels, which blocks of them are opaque or clear throughout, and the runs of plain ones, where kept.
   struct Decoded {
     Pixels pixels;
     glm::ivec2 size;  ///< In texels: the texture's, or half of it.
-    std::vector<bool> opaqueBlocks;
+    std::vector<bool> opaqueBlocks, clearBlocks;
     std::vector<PlainRun> plainRuns;
     std::vector<std::uint32_t> plainRows;
   };
   Pixels decode() const;
   Decoded decodePremultiplied() const;
-  bool blocksOpaqueWithin(const Rect& uv) const;
+  /// Whether every block that drawing this part may read is one of `blocks`.
+  bool allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) const;
   /// Whether its art is held at half its size.
   bool halves() const;
   void upload();
@@ -155,6 +159,7 @@ class Texture {
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> alpha_;
   std::vector<bool> opaqueBlocks_;  ///< Square, a coarsest mipmap's texel each, row by row; empty until uploaded.
+  std::vector<bool> clearBlocks_;   ///< The same blocks: which are clear throughout.
   /// Of the same blocks, row by row, the runs of each row; empty when not kept.
   std::vector<PlainRun> plainRuns_;
   std::vector<std::uint32_t> plainRows_;  ///< The first run of each row, and one past the last run at the end.
