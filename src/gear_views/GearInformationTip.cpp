@@ -277,7 +277,14 @@ void GearInformationTip::centreButtonRow() {
     shown.push_back(button);
     width += button->rect.width;
   }
-  if (shown.empty()) return;
+  if (shown.empty()) {
+    // With no buttons at its foot the skill list runs down to the card's edge, rather than stopping short of it
+    // over blank paper.
+    const float foot = baseRect.height - 20;
+    if (scrollBg) scrollBg->rect.height = std::max(scrollBg->rect.height, foot - scrollBg->rect.y);
+    if (scrollView) scrollView->rect.height = std::max(scrollView->rect.height, foot - 5 - scrollView->rect.y);
+    return;
+  }
   width += gap * float(shown.size() - 1);
   float x = (baseRect.width - width) / 2;
   for (auto* button : shown) {
