@@ -179,11 +179,11 @@ void sendTroopsHome(Player& player) {
   own["troops"] = Json::object();
 }
 
-Json troopsAnswer(Player& player) {
+/// The answer to a change of the defence: what the city now keeps of each troop that stands, or stood, on the rung.
+Json troopsAnswer(Player& player, const Json& troops) {
   const Json& record = deployment(player);
   Json kept = Json::object();
   const int cityId = int(integer(record, "cityId"));
-  const Json troops = player.own("ladderWar").value("troops", Json::object());
   if (cityId > 0)
     for (const auto& [key, count] : troops.items())
       kept[std::to_string(idOf(key))] = player.city(cityId).troops(idOf(key));
@@ -192,6 +192,10 @@ Json troopsAnswer(Player& player) {
           {"ladderwartroop", kept},
           {"troopsinfo", {{"troopNum", record["troopNum"]}, {"tacticsTroopNum", record["tacticsTroopNum"]}}},
           {"updateSeed", player.updateSeed()}};
+}
+
+Json troopsAnswer(Player& player) {
+  return troopsAnswer(player, player.own("ladderWar").value("troops", Json::object()));
 }
 
 Json deploy(Call& call, bool replace) {
@@ -229,10 +233,13 @@ Json changeTroops(Call& call) {
   Json& record = deployment(player);
   require(integer(record, "knightId") > 0, "nothing is deployed", kNothingDeployed);
   const City city = player.city(int(integer(record, "cityId")));
-  sendTroopsHome(player);
+  // The troops sent join those already on the rung, and all of them together must fit the knight's room.
   Json& kept = player.own("ladderWar")["troops"];
-  const Amount soldiers = takeTroops(call, city, kept);
-  require(soldiers > 0, "a defence needs troops", kNoTroops);
+  if (!kept.is_object()) kept = Json::object();
+  const Amount added = takeTroops(call, city, kept);
+  require(added > 0, "a defence needs troops", kNoTroops);
+  Amount soldiers = 0;
+  for (const auto& [key, count] : kept.items()) soldiers = checkedSum(soldiers, integer(count));
   require(soldiers <= defenceRoom(city, knightOf(city, integer(record, "knightId"))),
           "more troops than the knight may lead", kNoTroops);
   record["troopNum"] = soldiers;
@@ -245,8 +252,9 @@ Json leaveOffice(Call& call) {
   require(integer(record, "knightId") > 0 && integer(record, "knightId") == call.form.amount("kid", 1),
           "that knight does not defend the rung", kNothingDeployed);
   knightOf(player.city(int(integer(record, "cityId"))), integer(record, "knightId"))["knightStatus"] = kIdle;
+  const Json stood = player.own("ladderWar").value("troops", Json::object());
   sendTroopsHome(player);
-  Json answer = troopsAnswer(player);
+  Json answer = troopsAnswer(player, stood);
   record["knightId"] = 0;
   record["cityId"] = 0;
   record["troopNum"] = 0;

@@ -185,9 +185,14 @@ TEST_F(KnightRoom, ALadderDefenceKeepsNoMoreThanTheKnightMayLead) {
     return fmt::format("type=appointmentKnight&cid={}&kid={}&u{}={}", cityId_, knightId_, kArchers, archers);
   };
   EXPECT_TRUE(refused("ladderPalyerInfo.php", deploy(most + 1)));
-  ASSERT_FALSE(refused("ladderPalyerInfo.php", deploy(most)));
-  EXPECT_TRUE(refused("ladderPalyerInfo.php", fmt::format("type=troops&cid={}&u{}={}", cityId_, kArchers, most + 1)));
-  EXPECT_FALSE(refused("ladderPalyerInfo.php", fmt::format("type=troops&cid={}&u{}={}", cityId_, kArchers, 10)));
+  ASSERT_FALSE(refused("ladderPalyerInfo.php", deploy(most - 10)));
+  // Troops sent later join those on the rung, and together they may not pass the knight's room either.
+  const auto more = [&](Amount archers) {
+    return fmt::format("type=troops&cid={}&u{}={}", cityId_, kArchers, archers);
+  };
+  EXPECT_TRUE(refused("ladderPalyerInfo.php", more(11)));
+  EXPECT_FALSE(refused("ladderPalyerInfo.php", more(10)));
+  EXPECT_TRUE(refused("ladderPalyerInfo.php", more(1)));
 }
 
 }  // namespace
