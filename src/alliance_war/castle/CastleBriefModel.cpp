@@ -101,10 +101,9 @@ Shared<CastleLevelInfo> CastleBriefModelGame::ParseLevelInfo(const Hash& level) 
       .level = number(level, "level"), .wallHp = number(level, "hp"), .attack = number(level, "attack")});
 }
 
-bool CastleBriefModelGame::CheckQualified() const {
-  const auto& alliance = Alliance::getInstance().myAlliance();
-  return alliance && alliance->isChairman();
-}
+// The rank comes with the seed and follows each answer about the alliance, so it is known before the alliance's
+// own record, which only the alliance pages fetch: a chancellor who comes back to the game may build at once.
+bool CastleBriefModelGame::CheckQualified() const { return Alliance::getInstance().IsChancellor(); }
 
 bool CastleBriefModelGame::CheckBuildAllowed() const {
   const AllianceWarController& war = AllianceWarController::Instance();
