@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kSlotsPerPack = 5;
 
-std::string highlighted(int count) { return fmt::format("<color=#00ff00><size=28>{}</size></color>", count); }
+std::string highlighted(int count) { return fmt::format("<color=#3c7b03><size=28>{}</size></color>", count); }
 
 }  // namespace
 
