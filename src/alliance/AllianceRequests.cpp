@@ -136,8 +136,12 @@ void Alliance::reqPendingAction(const std::vector<int>& userIds, const std::stri
                   AllianceMemberFullError);
 }
 
-void Alliance::AllianceMemberFullError(const std::string& message, const std::string& /*code*/) {
-  ErrorMgr::instance().PushError(" ", message);
+// The player reads his own language's text for the refusal: the realm's message is meant for its log, and a lost
+// answer's is the connection's own.
+void Alliance::AllianceMemberFullError(const std::string& message, const std::string& code) {
+  const std::string shown =
+      code == LoomNet::NET_ERROR ? Datas::getArString("Error.Network_error") : LoomNet::localError(code, message);
+  ErrorMgr::instance().PushError(" ", shown.empty() ? message : shown);
 }
 
 void Alliance::reqAllianceNewChancellor(const std::string& newChancellorId, const std::string& name, int requestType,
