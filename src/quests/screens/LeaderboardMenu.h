@@ -61,7 +61,8 @@ class LeaderboardMenu : public ComposedMenu {
   void typeTabChanged();
   void dateTabChanged();
   void troopTabChanged(int index);
-  void showPage(const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer);
+  void showPage(const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer,
+                int requested);
   void fillGloryEntry(const Hash& answer);
   void fillLadderEntry(const Hash& answer, int firstRank, int lastRank);
   void scrollToRow(int myRank, int firstRank, int lastRank);

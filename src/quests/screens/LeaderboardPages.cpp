@@ -33,9 +33,9 @@ std::string text(const char* key) { return Datas::getArString(key); }
 
 void LeaderboardMenu::ResetDataSource(int pageIndex) {
   const std::string type = CurType();
-  auto shown =
-      guard([this](const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer) {
-        if (Active) showPage(rows, total, pagesize, pageindex, answer);
+  auto shown = guard(
+      [this, pageIndex](const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer) {
+        if (Active) showPage(rows, total, pagesize, pageindex, answer, pageIndex);
       });
   if (type != "ladder")
     Leaderboard::ReqLeaderBoard(shown, pageIndex, keyword, type, CurDateType());
@@ -44,7 +44,7 @@ void LeaderboardMenu::ResetDataSource(int pageIndex) {
 }
 
 void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pagesize, int pageindex,
-                               const Hash& answer) {
+                               const Hash& answer, int requested) {
   const bool ladder = CurType() == "ladder";
   leaderList->SetData(rows);
   if (onGloryTab()) {
@@ -52,7 +52,8 @@ void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pa
     leaderList->ResetPos();
   } else if (ladder) {
     int firstRank = 0, lastRank = 0;
-    if (rows.size() >= kScrollAfterRows && pageindex == 0) {
+    // The ruler's own page was asked for; the answer names the page it turned out to be.
+    if (rows.size() >= kScrollAfterRows && requested == 0) {
       firstRank = rows.front().as<Shared<LadderWarVO>>()->rank;
       lastRank = rows.back().as<Shared<LadderWarVO>>()->rank;
     }
