@@ -42,7 +42,9 @@ VG_DESCRIBE(GearArmLevelUpgrade) {
 void GearArmLevelUpgrade::Init() {
   Super::Init();
   if (tip) {
-    tip->CloseFinish = guard([this](const Value&) { HideTip(); });
+    tip->CloseFinish = guard([this](const Value&) {
+      if (gearTip.IsInFinish()) HideTip();
+    });
     tip->CompareRequire(false);
   }
   gearTip = GearArmTip(tip.get());
@@ -232,6 +234,8 @@ void GearArmLevelUpgrade::handleNotification(const std::string& type, const Valu
 
 void GearArmLevelUpgrade::CheckShowTip(GearScrollViewItem* row) {
   if (!row || !row->TheArm()) return;
+  // A tap while the tip grows or shrinks is ignored, so it neither closes a tip still opening nor refills one closing.
+  if (IsShowTip() && !gearTip.IsInFinish()) return;
   if (!IsShowTip())
     ShowTip(row);
   else if (row == tipItem.get())
