@@ -32,7 +32,9 @@ bool filled(const Hash& node) { return node && node.size() > 0; }
 bool isOk(const Hash& answer) { return answer.child("ok").toBool(); }
 int number(const Hash& node, const char* key) { return node.child(key).toInt(); }
 
-void showError(const std::string& code) { ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code)); }
+// The request layer's own words for the code: a code without a text of its own, or one whose text names goods that the
+// answer does not, gives a general text rather than the key or its blanks.
+void showError(const std::string& code) { ErrorMgr::instance().PushError("", LoomNet::localError(code)); }
 
 int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
 
