@@ -223,7 +223,8 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
 }
 
 void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstarsilver) {
-  // The pane that asked is closed whatever comes of it; the payment menu, if it opened, stays above.
+  // Short of gems the pane that asked stays under the store, so the player can pay once he has bought some; an
+  // answer of either kind closes it.
   if (totalstarsilver > 0 && !Payment::instance().CheckGems(totalstarsilver)) return;
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaicAll"}, {"gearId", gearId}, {"gem", totalstarsilver}},
                   guard([this, gearId](const Hash& answer) {
