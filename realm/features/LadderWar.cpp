@@ -391,7 +391,10 @@ Json fight(Call& call) {
   const int targetId = call.form.number("attackUserId", 1);
   const int targetRank = rankOf(ladder, targetId);
   const int myRank = rankOf(ladder, player.id());
-  const int from = myRank > 0 ? myRank : int(ladder.size()) + 1;
+  // Only a ruler who keeps a defence on the ladder may challenge it: the board offers no attack to anyone else.
+  require(myRank > 0 && integer(deployment(player), "knightId") > 0, "no defence of yours stands on the ladder",
+          kNothingDeployed);
+  const int from = myRank;
   require(targetRank > 0 && targetRank == call.form.numberOr("rank", targetRank), "that ruler is not on that rung",
           kOutOfRange);
   require(targetRank < from && from - targetRank <= kAttackInterval, "that rung is out of reach", kOutOfRange);
@@ -403,10 +406,7 @@ Json fight(Call& call) {
   for (const auto& [type, count] : troops)
     require(city.troops(type) >= count, "the city lacks those troops", kNoTroops);
   const bool won = powerOf(player, troops) > defenceOf(call.world, targetId, targetRank, int(ladder.size()));
-  if (won && myRank > 0)
-    std::swap(ladder[std::size_t(targetRank - 1)], ladder[std::size_t(myRank - 1)]);
-  else if (won)
-    ladder.insert(ladder.begin() + (targetRank - 1), player.id());
+  if (won) std::swap(ladder[std::size_t(targetRank - 1)], ladder[std::size_t(myRank - 1)]);
   own["nextAttack"] = call.now() + kAttackRest;
   if (Player& defender = call.world.player(targetId); defender.isHuman()) {
     Json entry = ladderReport(kLadderFight, player, city, defender);

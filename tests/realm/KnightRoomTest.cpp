@@ -195,5 +195,44 @@ TEST_F(KnightRoom, ALadderDefenceKeepsNoMoreThanTheKnightMayLead) {
   EXPECT_TRUE(refused("ladderPalyerInfo.php", more(1)));
 }
 
+TEST_F(KnightRoom, OnlyARulerWhoHoldsARungMayChallengeTheLadder) {
+  ASSERT_GT(knightId_, 0);
+  Amount keeper = 0;
+  std::vector<int> ladder;
+  const auto readLadder = [&] {
+    play([&](World& world) {
+      ladder.clear();
+      for (const auto& [season, rulers] : world.shared("ladderWar").items())
+        for (const Json& id : rulers) ladder.push_back(id.get<int>());
+    });
+  };
+  // Another knight at home, free of any post, keeps the defence.
+  play([&](World& world) {
+    const City city = world.playerOfDevice("one")->capital();
+    const Json& leaders = city.seed("leaders");
+    for (const auto& [key, knight] : city.seed("knights").items()) {
+      const Amount id = integer(knight, "knightId");
+      const bool posted =
+          std::ranges::any_of(leaders.items(), [&](const auto& post) { return integer(post.value()) == id; });
+      if (integer(knight, "knightStatus") == 1 && integer(knight, "isLock") == 0 && id != knightId_ && !posted)
+        keeper = id;
+    }
+  });
+  ASSERT_GT(keeper, 0);
+  // The ladder's lords stand on it before any ruler joins; the challenge is aimed at the lowest of them.
+  ASSERT_FALSE(refused("ladderPalyerInfo.php", "type=leaderboard"));
+  readLadder();
+  ASSERT_FALSE(ladder.empty());
+  const auto challenge = [&](int rank) {
+    return fmt::format("cid={}&kid={}&u{}=10&attackUserId={}&rank={}", cityId_, knightId_, kArchers,
+                       ladder[std::size_t(rank - 1)], rank);
+  };
+  const int lowest = int(ladder.size());
+  EXPECT_TRUE(refused("marchLadderWarFight.php", challenge(lowest)));
+  ASSERT_FALSE(refused("ladderPalyerInfo.php",
+                       fmt::format("type=appointmentKnight&cid={}&kid={}&u{}=10", cityId_, keeper, kArchers)));
+  EXPECT_FALSE(refused("marchLadderWarFight.php", challenge(lowest)));
+}
+
 }  // namespace
 }  // namespace realm
