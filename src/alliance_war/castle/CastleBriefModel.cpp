@@ -160,7 +160,8 @@ void CastleBriefModelGame::ParseUpgradeRequirement(const Hash& data) {
 }
 
 void CastleBriefModelGame::failed(const std::string& code, void (CastleBriefModel::*report)() const) {
-  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+  // The request layer's words for the code: a text with blanks for goods that the answer does not name gives way.
+  ErrorMgr::instance().PushError("", LoomNet::localError(code));
   (this->*report)();
 }
 
