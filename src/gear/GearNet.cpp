@@ -227,7 +227,7 @@ void GearNet::gearKnightSave(const Hash& answer) {
 
 void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& code) {
   if (code.empty()) return;
-  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+  ErrorMgr::instance().PushError("", LoomNet::localError(code));
 }
 
 void GearNet::MountOK(const Hash& /*answer*/) { GearManager::Instance().GearWeaponry().SynSeed(); }

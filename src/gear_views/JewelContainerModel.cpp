@@ -136,7 +136,7 @@ void JewelCombineModel::OnJewelCombine(const JewelRow& data, int count) {
         applyToBag(answer["data"]);
       },
       guard([this, data, count](const std::string&, const std::string& code) {
-        ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+        ErrorMgr::instance().PushError("", LoomNet::localError(code));
         notifyObservers(observerList,
                         [&](IJewelCombineModelObserver& observer) { observer.OnJewelCombineFailed(data, count); });
       }));

@@ -47,9 +47,7 @@ void takeKnights(const Hash& answer) {
   if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
 }
 
-void showFailure(const std::string& code) {
-  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
-}
+void showFailure(const std::string& code) { ErrorMgr::instance().PushError("", LoomNet::localError(code)); }
 
 }  // namespace
 

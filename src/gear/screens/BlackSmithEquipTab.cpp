@@ -403,7 +403,7 @@ void BlackSmithEquipTab::sell(const std::vector<Shared<Arm>>& taken) {
   LoomNet::ReqGearSellEquipBatch(SaleIds(marked), city, guard([this](const Hash& answer) { SellEquipmentOk(answer); }),
                                  guard([this](const std::string& message, const std::string& code) {
                                    selling = false;
-                                   ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+                                   ErrorMgr::instance().PushError("", LoomNet::localError(code));
                                  }));
 }
 

@@ -124,7 +124,7 @@ void GearArmLevelUpgrade::FlashFinish(int slot) {
 
 void GearArmLevelUpgrade::OnUnLockNotOK(const std::string&, const std::string& errorCode) {
   waiting = false;
-  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + errorCode));
+  ErrorMgr::instance().PushError("", LoomNet::localError(errorCode));
 }
 
 void GearArmLevelUpgrade::RemoveEatenItems(const std::vector<int>& ids, bool isMax) {

@@ -283,7 +283,7 @@ void StrengthenTab::ReqStrengthenError(const std::string& text, const std::strin
   if (ringMatParticle) ringMatParticle->SetVisible(false);
   HideRingParticle();
   OnResponseServer();
-  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+  ErrorMgr::instance().PushError("", LoomNet::localError(code));
 }
 
 void StrengthenTab::OnResponseServer() {

@@ -221,7 +221,7 @@ void ReportObj::IsBattle() {
                             LoomNet::reqSendReportID(reportID, [](const Hash& answer) {
                               if (!answer.child("ok").toBool())
                                 ErrorMgr::instance().PushError(
-                                    "", Datas::getArString("Error.err_" + answer.child("error_code").toText()));
+                                    "", LoomNet::localError(answer.child("error_code").toText()));
                             });
                           }),
                           nullptr, true);
