@@ -159,8 +159,6 @@ Hash LadderWarUIData::marchFields() {
   fields.setLeaf("userId", std::to_string(Datas::Instance().tvuid()));
   fields.setLeaf("eventId", std::to_string(war.LadderWarEventId()));
   if (war.IsTroopLoss() == 0 && war.IsChangeDefTroop() == 0) fields.setLeaf("ladderType", "1");
-  war.setTempKnightId(0);
-  war.setTempCityId(0);
   for (const auto& row : troopList)
     if (row->selectNum > 0) fields.setLeaf("u" + std::to_string(row->typeId), std::to_string(row->selectNum));
   return fields;
@@ -177,6 +175,10 @@ void LadderWarUIData::excuteMarch() {
 void LadderWarUIData::applyAnswer(const Hash& answer) {
   if (!answer.child("ok").toBool()) return;
   LadderWar& war = LadderWar::instance();
+  // The pick is dropped only once the realm has taken it: after a refusal the same deployment may be sent again,
+  // where a pick dropped beforehand made the next send a change of troops for a defence that does not stand.
+  war.setTempKnightId(0);
+  war.setTempCityId(0);
   if (war.IsTroopLoss() == 0 && war.IsChangeDefTroop() == 0) isChange1 = false;
   ClearTroopSelect();
   const int newKnight = answer.child("knightId").toInt(), newCity = answer.child("cityId").toInt();

@@ -162,8 +162,8 @@ TEST_F(LadderWarModel, ADeploymentNamesItsKindAndSendsOnlyTheChosenTroops) {
     EXPECT_EQ(fields.child("eventId").toText(), "12");
     EXPECT_EQ(fields.child("u5").toText(), "1200");
     EXPECT_FALSE(fields.has("u6"));
-    EXPECT_FALSE(fields.has("ladderType"));  // this event's defence may be changed
-    EXPECT_EQ(war.TempKnightId(), 0);        // the pick is cleared before the request goes
+    EXPECT_FALSE(fields.has("ladderType"));            // this event's defence may be changed
+    EXPECT_EQ(war.TempKnightId(), test.pickedKnight);  // the pick stays until the realm has taken it
     LadderWarUIData::Free();
   }
   read(R"({"currentingoladderWar":{"eventId":12,"isTroopLoss":0,"isChangeDefTroop":0}})");
