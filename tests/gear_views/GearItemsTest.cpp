@@ -5,10 +5,22 @@
 #include "gear_views/GearInformationTip.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "tests/ui/MenuScene.h"
+#include "ui/menus/MenuHead.h"
+#include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 namespace {
+
+/// Counts the steps it is given.
+class CountingHead : public MenuHead {
+  VG_CLASS(CountingHead, MenuHead)
+ public:
+  void Update() override { ++steps; }
+  void Draw() override {}
+  int steps = 0;
+};
+VG_DESCRIBE(CountingHead) {}
 
 class GearTiles : public MenuScene {
  protected:
@@ -131,6 +143,18 @@ TEST_F(GearTiles, TheArmMenuOpensWithoutSelectButtons) {
   menus().PushMenu("ArmMenu", Value());
   settle();
   EXPECT_EQ(GearScrollViewItem::CurShowState, GearScrollViewItem::normal);
+}
+
+// The title bar takes one step a frame in the arm menu, as in every menu, so its gem sparkle runs at its own pace.
+TEST_F(GearTiles, TheArmMenuStepsItsTitleBarOnceAFrame) {
+  menus().PushMenu("ArmMenu", Value());
+  settle();
+  const Ref<NuvexMenu> menu = menus().Top();
+  ASSERT_TRUE(menu && menu->menuHead);
+  auto& head = Node::create("head").add<CountingHead>();
+  menu->menuHead = &head;
+  step(3);
+  EXPECT_EQ(head.steps, 3);
 }
 
 }  // namespace

@@ -250,8 +250,8 @@ void ArmMenu::handleNotification(const std::string& type, const Value& body) {
 }
 
 void ArmMenu::Update() {
+  // The base update steps the title bar already; a second step would run its gem sparkle at double speed.
   Super::Update();
-  if (menuHead) menuHead->Update();
   tabControl->Update();
 }
 
