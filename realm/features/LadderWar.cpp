@@ -118,11 +118,20 @@ void requireSeason(const Call& call) {
 Json board(Call& call) {
   const Season season = seasonAt(call.now());
   Json& ladder = ladderOf(call.world, season);
-  const int total = int(ladder.size());
+  // A search lists only the rungs whose ruler's name holds the words typed, each at its own rank.
+  const std::string keyword = call.form.textOr("keyword");
+  const bool searching = call.form.textOr("action") == "2" && !keyword.empty();
+  std::vector<int> shown;
+  for (int index = 0; index < int(ladder.size()); ++index)
+    if (!searching ||
+        call.world.player(ladder[std::size_t(index)].get<int>()).name().find(keyword) != std::string::npos)
+      shown.push_back(index);
+  const int total = int(shown.size());
   int page = call.form.numberOr("page", -1);
-  if (page < 0) page = std::max(rankOf(ladder, call.player().id()) - 1, 0) / int(kPageSize);
+  if (page < 0) page = searching ? 0 : std::max(rankOf(ladder, call.player().id()) - 1, 0) / int(kPageSize);
   Json ranks = Json::object();
-  for (int index = page * int(kPageSize), row = 0; index < total && row < int(kPageSize); ++index, ++row) {
+  for (int at = page * int(kPageSize), row = 0; at < total && row < int(kPageSize); ++at, ++row) {
+    const int index = shown[std::size_t(at)];
     Player& ruler = call.world.player(ladder[std::size_t(index)].get<int>());
     ranks[keyOf("a", row)] = {
         {"rank", index + 1}, {"name", ruler.name()}, {"userId", ruler.id()}, {"race", ruler.race()},
