@@ -260,18 +260,6 @@ void ArmMenu::DrawBackground() {
   if (captionCount() < 2 && IsPaint()) DrawMiddleBg(UIConstants::SCREEN_WIDTH, 0);
 }
 
-void ArmMenu::drawBody() {
-  // While the tabs are held (an arm's tip, the page of what a level-up opened, the forge's blow) the head is only
-  // seen, and its back button takes no touch.
-  if (menuHead && captionCount() >= 2 && !enableTabClick && !IsPaint()) {
-    menuHead->SetVisible(false);
-    Super::drawBody();
-    menuHead->SetVisible(true);
-    return;
-  }
-  Super::drawBody();
-}
-
 void ArmMenu::DrawItem() {
   if (captionCount() >= 2) tabControl->DrawToolBar();
   tabControl->DrawItems();

@@ -73,7 +73,8 @@ class ArmMenu : public NuvexMenu {
  protected:
   void DrawBackground() override;
   void DrawItem() override;
-  void drawBody() override;
+  /// Not while the tabs are held: by an arm's tip, the page of what a level-up opened, or the forge's blow.
+  bool headTakesTouches() override { return captionCount() < 2 || enableTabClick; }
 
  private:
   void setUpTabs();

@@ -87,16 +87,7 @@ void BlackSmithMenu::Update() {
     equipTab->Update();
 }
 
-void BlackSmithMenu::drawBody() {
-  // While an arm's tip is open the head is drawn only to be seen, and takes no touches.
-  if (menuHead && !enableTabClick && equipTab->TipShown() && !IsPaint()) {
-    menuHead->SetVisible(false);
-    Super::drawBody();
-    menuHead->SetVisible(true);
-    return;
-  }
-  Super::drawBody();
-}
+bool BlackSmithMenu::headTakesTouches() { return enableTabClick || !equipTab->TipShown(); }
 
 void BlackSmithMenu::DrawTitle() {
   if (!enableTabClick && !IsPaint()) return;

@@ -31,7 +31,8 @@ class BlackSmithMenu : public ComposedMenu {
 
  protected:
   void DrawTitle() override;
-  void drawBody() override;
+  /// Not while an arm's tip is open.
+  bool headTakesTouches() override;
 
  private:
   void showBuilding(Shared<BuildingInfo> info);

@@ -120,7 +120,7 @@ void NuvexMenu::Draw() {
 
 void NuvexMenu::drawBody() {
   engine::log::contain(menuName, [&] { DrawBackground(); });
-  if (menuHead) menuHead->Draw();
+  if (menuHead && (Gui::isRepaint() || headTakesTouches())) menuHead->Draw();
   DrawDecor();
   DrawTitle();
   DrawItem();

@@ -103,6 +103,8 @@ class NuvexMenu : public UIObject {
 
   /// Everything that goes inside the menu's rectangle.
   virtual void drawBody();
+  /// Whether the head's buttons answer a touch now. While they do not, the head is only drawn to be seen.
+  virtual bool headTakesTouches() { return true; }
   /// Whether a widget field is drawn by a base class, and so left out of the default `DrawItem`.
   virtual bool isFramePart(const UIObject& widget) const;
   void DrawMiddleBg(float width = UIConstants::SCREEN_WIDTH, float startx = 0);
