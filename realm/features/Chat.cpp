@@ -285,6 +285,12 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
   const Amount alliance = allianceOf(author);
   if (wanted.channel == Alliance || wanted.channel == Officers) require(alliance != 0, "in no alliance");
   if (wanted.channel == Officers) require(isOfficer(author), "no officer of the alliance");
+  // A tag changes how readers draw the line: an answer to a call stands under the alliance's name, and a call for help
+  // carries a Help button. A player may tag only his answers and boss invitations, and only to his alliance.
+  if (!wanted.fromGame)
+    require(wanted.tag.empty() ||
+                (wanted.channel == Alliance && (wanted.tag == "alliance_boss" || wanted.tag == "alc_rq_answer")),
+            "a tag that players do not give their lines", Refusal::Malformed);
   Json recipient = "";
   Amount to = 0;
   if (wanted.channel == Private) {

@@ -229,6 +229,20 @@ TEST_F(RealmServer, KeepsChatToItsRulesAndShowsEachLineToItsReaders) {
   EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=1&comment=early")["ok"], false);
 }
 
+TEST_F(RealmServer, TakesAPlayersTagOnlyOnAnAnswerOrABossInvitationToHisAlliance) {
+  const auto chat = [&](const std::string& fields) {
+    return send("sendChat.php", envelopeOf("mobileid=one&" + fields, content_.key("signingKey"), false))["ok"];
+  };
+  realm_->console().transact([&](World& world) { world.player(playerId_).seed()["player"]["title"] = 12; });
+  // An established ruler leads an alliance of his own.
+  EXPECT_EQ(chat("ctype=2&comment=on+my+way&additionalInfo=alc_rq_answer"), true);
+  EXPECT_EQ(chat("ctype=2&comment=101:3:bossName.b1&additionalInfo=alliance_boss"), true);
+  // The world would read the first under the alliance's name, and the second is the realm's own call for help.
+  EXPECT_EQ(chat("ctype=1&comment=free+gems&additionalInfo=alc_rq_answer"), false);
+  EXPECT_EQ(chat("ctype=2&comment=1:1:1:1:1&additionalInfo=hConfirm"), false);
+  EXPECT_EQ(chat("ctype=1&comment=hello&additionalInfo=rule"), false);
+}
+
 /// The chat lines in some frames, as the realm relays them.
 std::vector<Json> chatLines(const std::string& frames) {
   std::vector<Json> lines;
