@@ -234,8 +234,8 @@ void GameMain::NotifyIapResult(const Hash& param) {
   if (!param) return;
   const std::string text = param.child("ok").toBool()
                                ? Datas::getArString("Common.IAP_Coupon_Success", {param.child("gems").toText()})
-                               : Datas::getArString("Error.err_" + param.child("error_code").toText());
-  ErrorMgr::instance().PushError("", text);
+                               : LoomNet::localError(param.child("error_code").toText());
+  if (!text.empty()) ErrorMgr::instance().PushError("", text);
 }
 
 void GameMain::paymentRewardByVerify(const Hash& result) {

@@ -1,4 +1,3 @@
-#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
@@ -8,7 +7,6 @@
 #include "purchases/Payment.h"
 #include "purchases/menus/PaymentMenu.h"
 #include "purchases/offers/OfferTool.h"
-#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::OfferTool {
@@ -24,10 +22,10 @@ OkFunc answerOrFailure(IOfferToolNet::Answer callback) {
   };
 }
 
-/// The realm's refusal, after its message has been shown, as an answer whose "ok" is false.
-ErrorFunc failureOf(const IOfferToolNet::Answer& callback) {
-  return [callback](const std::string& message, const std::string& code) {
-    ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code, message));
+/// The realm's refusal, after the dialog a request of `endpoint` shows for it, as an answer whose "ok" is false.
+ErrorFunc failureOf(const char* endpoint, const IOfferToolNet::Answer& callback) {
+  return [endpoint, callback](const std::string& message, const std::string& code) {
+    LoomNet::defaultErrorDlg(endpoint, code, message);
     if (callback) callback(Hash{{"ok", false}});
   };
 }
@@ -40,7 +38,7 @@ class OfferToolNetJSImpl : public IOfferToolNet {
  public:
   void BuyMysteryOfferItem(const std::string& chestId, const std::string& offerId, Answer callback) override {
     // A refusal reaches the caller as a failed claim, so that its screen is not left waiting on boxes that are gone.
-    LoomNet::BuyMysteryOfferItem({chestId, offerId}, answerOrFailure(callback), failureOf(callback));
+    LoomNet::BuyMysteryOfferItem({chestId, offerId}, answerOrFailure(callback), failureOf("claimOffer.php", callback));
   }
 
   void UpdateOfferData(const Hash& answer, int chestId) override {
@@ -61,7 +59,7 @@ class OfferToolNetJSImpl : public IOfferToolNet {
   }
 
   void CloseFreebieOffer(const std::string& offerId, Answer callback) override {
-    LoomNet::CloseFreebieOffer({offerId}, answerOrFailure(callback), failureOf(callback));
+    LoomNet::CloseFreebieOffer({offerId}, answerOrFailure(callback), failureOf("closeOffer.php", callback));
   }
 
   void UpdateMainChromeOfferData() override {
