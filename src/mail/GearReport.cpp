@@ -27,6 +27,13 @@ Shared<Knight> GearReport::ParseEnemy(const Hash& body, int side) {
   return enemyKnight = parseSide(body, side, enemyMount);
 }
 
+void GearReport::Forget() {
+  selfKnight.reset();
+  enemyKnight.reset();
+  selfMount.reset();
+  enemyMount.reset();
+}
+
 Shared<Knight> GearReport::parseSide(const Hash& body, int side, std::optional<MountBatReport>& mount) {
   Shared<Knight> knight =
       ParseReportKnight(body.child(sideKey(side, "Gear")), body.child(sideKey(side, "KnightSkill")));

@@ -68,6 +68,8 @@ class GearReport : public engine::Tracked {
   Shared<Knight> ParseSelf(const Hash& body, int side);
   /// The same for the other side.
   Shared<Knight> ParseEnemy(const Hash& body, int side);
+  /// Lets go of both knights and their mounts, as after a report whose knights could not be read.
+  void Forget();
   /// True when the body holds a usable chest drop; `ItemId` then names it, or is 0 for an empty drop table.
   bool ParseChest(const Hash& body);
 

@@ -431,3 +431,69 @@ TEST(ReportBattleFunction, CountsTheClosingTimeInStartedMinutes) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// Report bodies that arrive damaged, with tables where numbers belong and numbers where tables belong, are drawn with
+// what they hold by the renderer of every march kind and by the battle detail, and never stop the frame.
+TEST_F(ReportView, ADamagedBodyIsShownWithWhatItHoldsByEveryKindOfReport) {
+  const std::vector<std::string> bodies{
+      R"("x")",
+      "7",
+      "[1,2]",
+      R"({"fght":"x","loot":5,"awar":"a","teamList":3,"minerals":"m","dragons":"d","unts":1,"gloryResult":2,)"
+      R"("castarResult":"c","dropItems":9,"s0Gear":"g","s1KnightSkill":4,"s1Mount":"m","wall":"w","winner":"w"})",
+      R"({"fght":{"s0":"x","s1":{"r1":"u","r2":{"u1":"v","u2":{"a0":"many","a1":{"b":1},"a2":[1]}}},"injured":4},)"
+      R"("loot":{"a0":{"x":1},"a1":"y","a2":2,"a3":3,"a4":4,"a5":"z"},"winner":1,"wall":{"w":1},"conquered":"yes",)"
+      R"("awar":{"side0_acname":{"n":1},"wall_hp":"hp","a_point":{"p":1}},"teamList":{"t1":7,"t2":{"joinNumber":"j",)"
+      R"("fght":"f"},"t3":{"joinNumber":{"n":1},"fght":{"s1":{"r1":{"u1":{"a0":2,"a1":1}}}}}},)"
+      R"("minerals":{"m":"x"},"dragons":{"k":"k","r":{"":1,"i":"two"}},"unts":{"r1":"u","r2":{"u1":{"a":1}}},)"
+      R"("gloryResult":{"glory":"g","limit":{"l":1}},"castarResult":{"attCastar":"a","isCastarPro":{"p":1}},)"
+      R"("dropItems":{"":1,"i":2},"s1Gear":{"g1":"x","g2":{"skill":"s","type":{"t":1}}},"s0KnightSkill":{"a0":"s"},)"
+      R"("s1Mount":{"m":"x"},"rallyBossRewards":{"r":"r"},"personalBossRewards":"p","FXId":"fx","anima_id":{"a":1}})",
+      R"({"fght":{"s1":{"r1":{"u1":{"a0":-5,"a1":99999999999999999999}}},"s0":{"r0":{"f1":{"a0":1e300}}}},)"
+      R"("loot":{"a0":1,"a1":1,"a2":1,"a3":1,"a4":1,"a5":1,"a6":1,"a7":1,"a8":1,"a9":{}},"winner":2,"wall":100})",
+  };
+  const std::string kUnreadable = Datas::getArString("ModalMessagesViewReports.Unreadable");
+  int shown = 0, refused = 0;
+  std::vector<int> kinds;
+  for (int kind = 1; kind <= 24; ++kind) kinds.push_back(kind);
+  kinds.push_back(99);
+  for (const int kind : kinds)
+    for (const std::string& body : bodies)
+      for (const char* head :
+           {R"("side0TileType":51,"side0PlayerId":7)", R"("side0TileType":"t","side0PlayerId":{})"}) {
+        const std::string entry = R"({"marchType":)" + std::to_string(kind) +
+                                  R"(,"marchTypeState":0,"side1PlayerId":1001,"s1Name":"Ann",)" + head +
+                                  R"(,"boxContent":)" + body + "}";
+        SCOPED_TRACE(entry);
+        Hash header;
+        ASSERT_NO_THROW(header = store(entry));
+        if (!header) continue;
+        ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+        view.Init();
+        EXPECT_NO_THROW(view.setData(header));
+        EXPECT_NO_THROW(view.Update());
+        EXPECT_TRUE(view.isDrawn());
+        const bool unreadable = holds(view, view.componentDescript) && view.des->txt == kUnreadable;
+        if (unreadable) EXPECT_EQ(view.scrollDisplay->getUIObject().size(), 1u);
+        ++(unreadable ? refused : shown);
+        // The battle's detail opens from the battle's rows of a report that could be read.
+        if (!unreadable && holds(view, view.componentReport)) {
+          NewDetailObj& detail = engine::templates::instantiate<NewDetailObj>("Prefabs/mail/NewDetailObj");
+          detail.Init();
+          EXPECT_NO_THROW(detail.setData(Hash{{"data", view.body()}, {"header", header}}));
+          detail.clearComponent();
+          UIObject::TryDestroy(&detail);
+        }
+        view.Clear();
+        UIObject::TryDestroy(&view);
+      }
+  // Most damage leaves something to show; what cannot be read at all is said to be so.
+  EXPECT_GT(shown, refused);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace vellgard

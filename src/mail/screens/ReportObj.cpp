@@ -120,6 +120,7 @@ void ReportObj::setData(const Hash& header) {
   g_marchType = header.child("marchtype").toInt();
   if (header.has("reportType")) g_marchStatus = header.child("reportType").toInt();
   g_isDraw = false;
+  unreadable = false;
   g_data = Hash();
   seed = GameMain::getSeed();
   scrollDisplay->MoveToTop();
@@ -148,15 +149,44 @@ void ReportObj::setData(const Hash& header) {
 void ReportObj::successFunc(const Hash& body) {
   g_data = body ? body : Hash::make();
   g_isDraw = true;
-  initDisplayData();
+  render();
+}
+
+void ReportObj::render() {
+  if (unreadable) return;
+  try {
+    initDisplayData();
+  } catch (const std::exception& failure) {
+    showUnreadable(failure);
+  }
+}
+
+void ReportObj::showUnreadable(const std::exception& failure) {
+  unreadable = true;
+  LoomNet::reportErrorToServer("ReportObj", {}, "Client Exception", std::string("a report body: ") + failure.what(),
+                               false);
+  scrollDisplay->clearUIObject(true);
+  componentReport->clearUIObject();
+  DetailFrame->SetVisible(false);
+  des->txt = T("ModalMessagesViewReports.Unreadable");
+  add(componentDescript);
+  scrollDisplay->AutoLayout();
 }
 
 void ReportObj::Parse() {
   if (!g_header.has("boxContent") || !g_header.has("side")) return;
   const Hash body = g_header.child("boxContent");
-  const int side = g_header.child("side").toInt();
-  GearReport::Instance().ParseSelf(body, side);
-  GearReport::Instance().ParseEnemy(body, 1 - side);
+  GearReport& report = GearReport::Instance();
+  try {
+    const int side = g_header.child("side").toInt();
+    report.ParseSelf(body, side);
+    report.ParseEnemy(body, 1 - side);
+  } catch (const std::exception& failure) {
+    // Knights that cannot be read are nobody's, rather than those of the report read before.
+    report.Forget();
+    LoomNet::reportErrorToServer("ReportObj", {}, "Client Exception",
+                                 std::string("a report's knights: ") + failure.what(), false);
+  }
 }
 
 bool ReportObj::canShowKnight() const {
@@ -183,7 +213,7 @@ void ReportObj::Update() {
   scrollDisplay->Update();
   if (!g_header) return;
   countDown.Update();
-  if (g_data) initDisplayData();
+  if (g_data) render();
 }
 
 void ReportObj::Draw() {

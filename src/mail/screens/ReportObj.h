@@ -139,6 +139,9 @@ class ReportObj : public UIObject {
   void ReRenderComponentForDragonBoss();
   void ReRenderComponentForWorldBoss();
   void successFunc(const Hash& body);
+  /// Renders the held body; one that cannot be read is said to be so, and is not tried again at every frame.
+  void render();
+  void showUnreadable(const std::exception& failure);
   void Parse();
   bool canShowKnight() const;
   void transportReport();
@@ -168,7 +171,7 @@ class ReportObj : public UIObject {
 
   Hash g_header, g_data, seed;
   int g_marchType = 0, g_marchStatus = 0, reportID = 0, cityStatus = 2;
-  bool g_isDraw = false, mysideWin = true, pressBattleBtn = false, gearVisible = false;
+  bool g_isDraw = false, mysideWin = true, pressBattleBtn = false, gearVisible = false, unreadable = false;
   CountDown countDown;
   std::string texturePath, g_attackResult, g_attackDescription, g_attackScene;
   std::string g_transportTitle, g_transportHeader, g_transportScene;

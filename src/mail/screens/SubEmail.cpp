@@ -12,6 +12,7 @@
 #include "mail/screens/EmailMenu.h"
 #include "mail/screens/InboxObj.h"
 #include "mail/screens/ReportObj.h"
+#include "net/http/LoomNet.h"
 #include "ui/animation/ComponentAnimations.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -316,9 +317,14 @@ void SubEmailReport::show() {
   if (!g_header) return;
   const Hash content = g_header.child("boxContent");
   if (content && g_header.has("side")) {
-    const int side = g_header.child("side").toInt();
-    GearReport::Instance().ParseSelf(content, side);
-    GearReport::Instance().ParseEnemy(content, 1 - side);
+    // Knights that cannot be read are let go here; the report view says what failed when it reads them again.
+    try {
+      const int side = g_header.child("side").toInt();
+      GearReport::Instance().ParseSelf(content, side);
+      GearReport::Instance().ParseEnemy(content, 1 - side);
+    } catch (const std::exception&) {
+      GearReport::Instance().Forget();
+    }
   }
   if (content && content.has("awar") && content.has("anima_id") && g_header.child("marchtype").toInt() == 13) {
     allianceAnimationId = content.child("anima_id").toText();
@@ -364,7 +370,15 @@ void SubEmailDetail::Init() {
 
 void SubEmailDetail::OnPush(const Value& param) {
   Super::OnPush(param);
-  detailObject->setData(Hash::fromValue(param));
+  try {
+    detailObject->setData(Hash::fromValue(param));
+  } catch (const std::exception& failure) {
+    // A battle whose figures cannot be read shows none of them, and says why.
+    detailObject->clearComponent();
+    LoomNet::reportErrorToServer("SubEmailDetail", {}, "Client Exception",
+                                 std::string("a battle's detail: ") + failure.what(), false);
+    ErrorMgr::instance().PushError("", Datas::getArString("ModalMessagesViewReports.Unreadable"));
+  }
   btnHelp->SetVisible(hasInGameHelp());
   btnHelp->OnClick = [] { openInGameHelp("other", "spirit", Datas::getArString("IngameHelp.wound_Title")); };
 }
