@@ -77,7 +77,11 @@ Json pick(Call& call) {
     require(integer(player.seed(), "hasAdvanced") != 0, "the advanced game is closed");
   }
   const bool shot = advanced && festival(player);
-  const Amount price = shot ? 0 : priceOf(player, advanced), asked = call.form.amount("advancedGambleAmount");
+  const Amount asked = call.form.amount("advancedGambleAmount");
+  // The day's free play comes back by this clock, and the client learns of it only when it signs in again: until
+  // then it pays for a basic play as before, and the free play waits for it.
+  const bool paysOverFree = !advanced && freePlay(player) && asked == kBasicPrice;
+  const Amount price = shot ? 0 : paysOverFree ? kBasicPrice : priceOf(player, advanced);
   // No advanced play of the boxes is free: an advanced play for nothing is a shot, taken after the festival ended.
   require(shot || !advanced || asked != 0, "the festival of the bow is over", 3506);
   require(asked == price, "that is not the price of this play");
