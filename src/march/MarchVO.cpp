@@ -97,7 +97,10 @@ bool MarchVO::isCampaign() const {
 void MarchVO::calcRemainingTime() {
   startTime = isReturning() ? destinationUnixTime : marchUnixTime;
   endTime = isReturning() ? returnUnixTime : destinationUnixTime;
-  showSpeedUp = isOutbound() || isReturning();
+  // One who joined a rally goes with its leader and fights when he gets there: only the leader's march has a way of
+  // its own to shorten.
+  const bool goesAlong = marchType == Type::RALLYBOSSJOINTEAM && marchStatus == Status::RALLYBOSS_ATTACK;
+  showSpeedUp = (isOutbound() && !goesAlong) || isReturning();
   showTime = !isEncamped() && marchStatus != Status::WAITING_FOR_REPORT;
   itemName = March::getMarchTypeString(marchType);
   const bool namesKind = isOutbound() && !itemName.empty();
