@@ -38,16 +38,17 @@ Json marchNews(const March& march) {
       {"fromCityId", march.home().id()}};
 }
 
-/// What other players see of a march against a monster: its line on their maps.
-void tellOthers(const March& march) {
+void tell(const March& march, int recipient) {
   Json news = marchNews(march);
   news["@type"] = "PBMsgMarchInfo.PBMsgMarchInfo";
-  const bool dragon = march.type() == DragonMarch;
-  for (const int id : humans(march.home().world())) {
-    if (id == march.owner().id()) continue;
-    march.home().world().push(id, dragon ? BattleInfo : RallyMarchNews,
-                              {{"type", MarchNews}, {"msg", news}, {"userId", id}});
-  }
+  march.home().world().push(recipient, march.type() == DragonMarch ? BattleInfo : RallyMarchNews,
+                            {{"type", MarchNews}, {"msg", std::move(news)}, {"userId", recipient}});
+}
+
+/// What other players see of a march against a monster: its line on their maps.
+void tellOthers(const March& march) {
+  for (const int id : humans(march.home().world()))
+    if (id != march.owner().id()) tell(march, id);
 }
 
 std::string keyOfBoss(const Json& boss) { return keyOf("b", integer(boss, "bossId")); }
@@ -279,6 +280,18 @@ void arriveAtBoss(const March& march) {
     fighter.turnHome();
     if (kind != Kind::Personal) tellOthers(fighter);
   }
+}
+
+void hastenRally(const March& leader) {
+  if (leader.type() != RallyMarch || leader.status() != Attacking) return;
+  const Json* boss = bossOfMarch(leader);
+  if (!boss) return;
+  // The team fights when its leader gets there. Told of its own march, an ally's game asks for the news at once.
+  for (const March& member : rallyMembers(leader.home().world(), *boss, Attacking)) {
+    member.arriveAt(leader.legEnd());
+    tell(member, member.owner().id());
+  }
+  tellOthers(leader);
 }
 
 void departRally(Player& player, const Json& event) { setOff(March::ofEvent(player, event)); }

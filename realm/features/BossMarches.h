@@ -33,6 +33,8 @@ void checkMarch(City city, const MarchOrder& order, const Form& form);
 void markMarch(const March& march, const Form& form);
 void arriveAtBoss(const March& march);
 void departRally(Player& player, const Json& event);
+/// An hourglass or gems have brought a rally on the road nearer to its fight: the allies who go with it arrive then.
+void hastenRally(const March& leader);
 /// Every living monster of a kind goes to a player who has just connected; an empty list still tells him that none
 /// is left.
 void pushList(Player& player, Kind kind, int opcode);

@@ -318,7 +318,7 @@ void announce(World& world, const Json& boss, Kind kind) {
 namespace {
 
 const Feature feature("bosses", [](Feature& feature) {
-  const MarchKindRules rules{checkMarch, markMarch, arriveAtBoss};
+  const MarchKindRules rules{checkMarch, markMarch, arriveAtBoss, nullptr, hastenRally};
   for (const int type : {DragonMarch, PersonalMarch, RallyMarch}) addMarchKind(type, rules);
   feature.endpoint("personalBoss/info.php", personalInfo);
   feature.endpoint("rallyBoss/info.php", rallyInfo);

@@ -186,6 +186,13 @@ void March::setOut(Time way) const {
   home_.world().reschedule(secrets()["event"], now + way);
 }
 
+void March::arriveAt(Time arrival) const {
+  add(record()["marchUnixTime"], arrival - integer(record(), "destinationUnixTime"));
+  record()["destinationUnixTime"] = arrival;
+  announce();
+  news()["newArrivalTime"] = arrival;
+}
+
 void March::arrange(Time when, const char* event) const {
   secrets()["event"] = owner().schedule(when, event, {{"city", home_.id()}, {"march", id_}});
 }
@@ -307,8 +314,12 @@ Json March::reportHead(Amount type) const {
 }
 
 void March::announce() const {
+  constexpr int kRallySetOut = 211;
   Json update{{"marchStatus", status()}, {"returningTime", record()["destinationUnixTime"]}};
   for (const char* time : kTimes) update[time] = record()[time];
+  // Those who joined a rally learn where it goes as it sets out.
+  if (status() == kRallySetOut)
+    for (const char* coordinate : {"toXCoord", "toYCoord"}) update[coordinate] = record()[coordinate];
   for (const auto& field : record().items())
     if (field.key().ends_with("Return")) update[field.key()] = field.value();
   if (type() == Attack && status() == Defending) {

@@ -79,6 +79,9 @@ class March {
   /// Leaves home now on a leg of that many seconds, as a march that has waited there: its times and its arrival start
   /// afresh.
   void setOut(Time way) const;
+  /// Reaches the target at that time instead, as one that goes along with another march does when that one is sped
+  /// up: the start moves with the arrival, and the return stays.
+  void arriveAt(Time arrival) const;
   /// Stays at the target, until it is sent home or until `kDug` at that time.
   void encamp(Status stay, std::optional<Time> until = {}) const;
   /// Leaves the target now. A march without survivors takes as long: somebody has to bring the news.
@@ -118,6 +121,8 @@ struct MarchKindRules {
   std::function<void(const March&, const Form&)> sent;
   std::function<void(const March&)> arrive;
   std::function<std::optional<Json>(City, const MarchOrder&, const Form&)> decline;
+  /// After a speed-up has moved the end of the march's leg.
+  std::function<void(const March&)> hastened;
 };
 /// Called at start-up, from a feature's file.
 void addMarchKind(int type, MarchKindRules rules);

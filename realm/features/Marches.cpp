@@ -202,7 +202,11 @@ Json fillEnergy(Call& call) {
 const SpeedUpKind speedUp(SpeedUpKind::March, [](Call& call) {
   const auto march = findMarch(call.player(), call.form.number("mid"));
   require(march && !march->isEncamped() && march->isTimed(), "that march is not on the road");
-  return Timer{march->legEnd(), [march = *march](Time end) { march.moveLegEnd(end); }};
+  return Timer{march->legEnd(), [march = *march](Time end) {
+                 march.moveLegEnd(end);
+                 if (const MarchKindRules* rules = rulesOfMarchKind(march.type()); rules && rules->hastened)
+                   rules->hastened(march);
+               }};
 });
 
 void reportMining(Player& player, Json& answer) {

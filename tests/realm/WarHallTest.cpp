@@ -207,9 +207,17 @@ TEST_F(WarHall, AnHourglassBringsARallyOnTheRoadToItsFightSooner) {
   EXPECT_EQ(integer(sped, "neweta"), fight - 60) << "the hourglass shortens the way to the fight";
   EXPECT_EQ(fieldOf(playerId_, leaderCity_, leaderMarch, "destinationUnixTime"), fight - 60);
   EXPECT_EQ(fieldOf(playerId_, leaderCity_, leaderMarch, "returnUnixTime"), home - 60);
+  // The ally goes with him, and his next refresh moves the arrival as the march updates tell it.
+  EXPECT_EQ(fieldOf(allyId_, allyCity_, allyMarch, "destinationUnixTime"), fight - 60);
+  const Time allyHome = fieldOf(allyId_, allyCity_, allyMarch, "returnUnixTime");
+  const Json refresh = post("updateSeed.php", "mobileid=two");
+  const Json& update = at(refresh, fmt::format("updateMarch.c{}.m{}", allyCity_, allyMarch));
+  EXPECT_EQ(integer(update, "newArrivalTime"), fight - 60) << refresh.dump();
+  EXPECT_EQ(integer(update, "marchStatus"), 211);
   now_ = fight - 59;
   EXPECT_EQ(statusOf(playerId_, leaderCity_, leaderMarch), 8) << "and the team fights when the leader gets there";
   EXPECT_EQ(statusOf(allyId_, allyCity_, allyMarch), 8);
+  EXPECT_EQ(fieldOf(allyId_, allyCity_, allyMarch, "returnUnixTime"), allyHome) << "the ally comes home when due";
   EXPECT_EQ(rallyReports(playerId_), 1);
 }
 
