@@ -2,6 +2,8 @@
 // chat socket. A line is checked and stored before anyone is told of it.
 #include "realm/features/Chat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "realm/Feature.h"
@@ -73,6 +75,67 @@ int lengthOf(const std::string& text) {
     units += byte >= 0xF0 ? 2 : 1;
   }
   return units;
+}
+
+/// The chat line of the socket's protocol.
+constexpr int kChatLineOpcode = 8005;
+/// The author of a line of nobody's: the client records no player for it.
+constexpr int kNobody = -1;
+
+bool overSocket(World& world) {
+  const Json& value = at(world.shared("settings"), "chatSocket");
+  return !value.is_null() && integer(value) != 0;
+}
+
+/// The time of day in UTC, hours without a leading zero, as a chat row shows it.
+std::string timeOfDay(Time time) { return fmt::format("{}:{:02}", time / 3600 % 24, time / 60 % 60); }
+
+Json pairsOf(const std::vector<std::pair<std::string, std::string>>& pairs) {
+  Json list = Json::array();
+  for (const auto& [key, value] : pairs) list.push_back({{"key", key}, {"val", value}});
+  return list;
+}
+
+/// Over the chat socket nobody polls, so a line that the realm writes for a player, such as his call to the alliance
+/// or his call for help, is told at once to every other member who listens, as the lines of players are relayed.
+void tellListeners(World& world, Player& author, const Json& line) {
+  const int channel = static_cast<int>(integer(line, "channel"));
+  if (!overSocket(world) || (channel != Alliance && channel != Requests)) return;
+  const Amount alliance = integer(line, "alliance");
+  Json message{
+      {"realmid", kWorldId}, {"senderid", author.id()}, {"sendernick", author.name()}, {"channelid", alliance}};
+  std::vector<std::pair<std::string, std::string>> pairs;
+  if (channel == Requests) {
+    const Json& fields = line["fields"];
+    const auto field = [&](const char* key) { return std::to_string(integer(fields, key)); };
+    Json amounts{{"gold", integer(fields, "gold")}};
+    for (const int resource : {1, 2, 3, 4, 7}) {
+      const std::string key = "resource" + std::to_string(resource);
+      amounts[key] = integer(fields, key);
+    }
+    message["msg"] = "";
+    pairs = {{"type", "alliance_req"},
+             {"id", std::to_string(integer(line, "id"))},
+             {"fromUserId", std::to_string(author.id())},
+             {"fromUserName", author.name()},
+             {"fromCityName", text(at(fields, "fromCityName"))},
+             {"fromCityXCoord", field("fromCityXCoord")},
+             {"fromCityYCoord", field("fromCityYCoord")},
+             {"requestType", field("requestType")},
+             {"requestTime", timeOfDay(integer(line, "time"))},
+             {"resoureArr", amounts.dump()}};
+  } else {
+    message["msg"] = line["text"];
+    pairs = {
+        {"type", "alliance"}, {"time", timeOfDay(integer(line, "time"))}, {"additionalInfo", line.value("tag", "")}};
+    for (const auto& [key, value] : authorPairs(author)) pairs.emplace_back(key, value);
+  }
+  message["extattr"] = pairsOf(pairs);
+  const Json& members = at(world.shared("alliances"), "list.a" + std::to_string(alliance) + ".members");
+  if (!members.is_object()) return;
+  for (const auto& [key, entry] : members.items())
+    if (const int member = std::stoi(key); member != author.id())
+      world.pushSystemNotice(member, kChatLineOpcode, message);
 }
 
 Player* playerNamed(World& world, const std::string& name) {
@@ -261,6 +324,18 @@ void addChatNotice(World& world, const std::string& text) {
                    {"time", world.now()},
                    {"notice", 1}});
   if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.begin() + Amount(lines.size() - kKeptLines));
+  if (!overSocket(world)) return;
+  // "name:item:key": the client words the first two fields by the key of its strings.
+  const std::size_t last = text.rfind(':');
+  const Json pairs = pairsOf({{"type", "award"},
+                              {"rewardFrom", last == std::string::npos ? std::string() : text.substr(last + 1)},
+                              {"time", timeOfDay(world.now())}});
+  world.pushSystemNotice(Push::kEverybody, kChatLineOpcode,
+                         {{"realmid", kWorldId},
+                          {"senderid", kNobody},
+                          {"sendernick", ""},
+                          {"msg", text.substr(0, last == std::string::npos ? text.size() : last)},
+                          {"extattr", pairs}});
 }
 
 std::map<std::string, std::string> authorPairs(Player& author) {
@@ -317,6 +392,7 @@ Json addChatLine(World& world, Player& author, const ChatLine& wanted) {
   if (!wanted.fields.is_null()) line["fields"] = wanted.fields;
   if (const std::string name = allianceNameOf(author); !name.empty()) line["allianceName"] = name;
   line["badges"] = badgesOf(author);
+  if (wanted.fromGame) tellListeners(world, author, line);
   lines.push_back(std::move(line));
   if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.begin() + Amount(lines.size() - kKeptLines));
   return recipient;

@@ -160,17 +160,7 @@ void ChatData::fileLine(int channel, const Hash& line, const Hash& data) {
       row.set("title", getTitleOfOfficer(idOf(line["a4"]), officers));
       row.set("isOfficerChat", false);
       if (addition == ChatType::HELP_HELPER_CONFIRM) {
-        // An ally's request for help: "city:kind:job:level:type", drawn with a Help button.
-        const auto fields = Text::split(row["message"].toText(), ':');
-        if (fields.size() < 5) return;
-        row.set("type", std::string(ChatType::HELP_HELPER_CONFIRM));
-        row.set("data", Hash{{"inviterId", row["userid"].toText()},
-                             {"inviterName", row["username"].toText()},
-                             {"cityId", fields[0]},
-                             {"type", fields[1]},
-                             {"dataId", fields[2]},
-                             {"dataLv", fields[3]},
-                             {"dataType", fields[4]}});
+        if (!makeHelpCall(row)) return;
         addItem(g_itemsAlliance, row, false);
       } else if (addition == ChatType::CHAT_ALLIANCEBOSS) {
         row.set("type", std::string(ChatType::CHAT_ALLIANCEBOSS));

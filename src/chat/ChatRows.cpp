@@ -118,6 +118,20 @@ std::string ChatClient::helpText(const Hash& help) {
   return object.empty() ? object : Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
 }
 
+bool ChatClient::makeHelpCall(const Hash& row) {
+  const auto fields = Text::split(row["message"].toText(), ':');
+  if (fields.size() < 5) return false;
+  row.set("type", std::string(ChatType::HELP_HELPER_CONFIRM));
+  row.set("data", Hash{{"inviterId", row["userid"].toText()},
+                       {"inviterName", row["username"].toText()},
+                       {"cityId", fields[0]},
+                       {"type", fields[1]},
+                       {"dataId", fields[2]},
+                       {"dataLv", fields[3]},
+                       {"dataType", fields[4]}});
+  return true;
+}
+
 std::string ChatClient::tickerText(const Hash& row) {
   const std::string type = row["type"].toText();
   if (type == ChatType::CHAT_EXCEPTION) return exceptionText(row);

@@ -88,6 +88,9 @@ class ChatClient : public engine::Tracked {
   static std::string bossText(const std::string& message);
   /// An ally's call for help with his building or research, in words; empty for a kind of work that has none.
   static std::string helpText(const Hash& help);
+  /// Makes an alliance row tagged as an ally's call for help, "city:kind:job:level:type", into the row that draws it
+  /// with a Help button; false when its text holds no such call.
+  static bool makeHelpCall(const Hash& row);
   /// What the ticker shows of a row: the words of an error, a boss invitation or a call for help, else its message.
   static std::string tickerText(const Hash& row);
 

@@ -235,6 +235,10 @@ void SocketConnect::fileRow(const Hash& received) {
             "message",
             fields[0] + ":" + Datas::getArString("Message.InviteAlliance", {fields[1], Datas::getArString(fields[2])}));
       addItem(g_itemsAlliance, row, false);
+    } else if (type == ChatType::CHAT_ALLIANCE && addition == ChatType::HELP_HELPER_CONFIRM) {
+      // An ally's call for help, which the realm tells as a line of his: drawn with a Help button, as when polled.
+      if (!makeHelpCall(row)) return;
+      addItem(g_itemsAlliance, row, false);
     } else if (type == ChatType::CHAT_ALLIANCE) {
       addItem(g_itemsAlliance, row, false);
     } else {

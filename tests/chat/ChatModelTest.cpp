@@ -143,6 +143,29 @@ TEST_F(SocketMerge, AnOfficersLineReachesTheOfficersListOfANonOfficerButNotTheTi
   EXPECT_EQ(chat.getAllChatItem().size(), before);
 }
 
+TEST_F(SocketMerge, DrawsAnAllysCallForHelpWithItsJobAndAPrizeOfNobodysInTheWorldOnly) {
+  receive(1003, "Mira", "1:1:1002:4:7", {{"type", "alliance"}, {"additionalInfo", "hConfirm"}});
+  receive(1003, "Mira", "no job here", {{"type", "alliance"}, {"additionalInfo", "hConfirm"}});
+  receive(-1, "", "Mira:2001", {{"type", "award"}, {"rewardFrom", "Chat.WheelGame"}});
+  chat.GetChatList();
+  const ChatList allies = chat.getAllianceItem();
+  ASSERT_EQ(allies.size(), 1u) << "a call that names no job is dropped";
+  EXPECT_EQ(allies[0]["type"].toText(), "hConfirm");
+  const Hash help = allies[0]["data"];
+  EXPECT_EQ(help["inviterId"].toText(), "1003");
+  EXPECT_EQ(help["inviterName"].toText(), "Mira");
+  EXPECT_EQ(help["cityId"].toText(), "1");
+  EXPECT_EQ(help["dataId"].toText(), "1002");
+  EXPECT_EQ(help["dataLv"].toText(), "4");
+  EXPECT_EQ(help["dataType"].toText(), "7");
+  const ChatList world = chat.getGlobleItem();
+  ASSERT_EQ(world.size(), 1u);
+  EXPECT_EQ(world[0]["type"].toText(), "award");
+  EXPECT_EQ(world[0]["itemId"].toInt(), 2001);
+  for (const ChatPlayer& player : chat.knownPlayers())
+    EXPECT_FALSE(player.userName.empty()) << "a line of nobody's names no player";
+}
+
 TEST(SocketChatRetry, WaitsLongerAfterEachLostConnectionUpToAMinute) {
   std::vector<double> waits;
   double wait = 0;

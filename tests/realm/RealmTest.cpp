@@ -429,6 +429,54 @@ TEST_F(RealmServer, TellsTheWorldOfANoticeAsALineOfNobodysThatTheClientMarksAsSu
   EXPECT_EQ((*notice)[5], 1);
 }
 
+TEST_F(RealmServer, OverTheChatSocketTellsTheRealmsOwnLinesAtOnceToThoseWhoMayReadThem) {
+  const int ally = signUp("two");
+  const int stranger = signUp("three");
+  const int port = realm_->console().sockets().chatPort();
+  Peer caller(port), listener(port), outsider(port);
+  caller.signUp(playerId_);
+  listener.signUp(ally);
+  outsider.signUp(stranger);
+  std::string callerName;
+  realm_->console().transact([&](World& world) {
+    world.shared("settings")["chatSocket"] = 1;
+    callerName = world.player(playerId_).name();
+    const Amount alliance = realm::integer(world.player(playerId_).seed(), "player.allianceId");
+    world.shared("alliances")["list"]["a" + std::to_string(alliance)]["members"][std::to_string(ally)] = {{"type", 6}};
+    addChatLine(world, world.player(playerId_),
+                {.channel = 4,
+                 .text = "resources",
+                 .fromGame = true,
+                 .fields = {{"fromCityName", "Ravensby"},
+                            {"fromCityXCoord", 417},
+                            {"fromCityYCoord", 405},
+                            {"requestType", 1},
+                            {"gold", 5000},
+                            {"resource1", 2000}}});
+    addChatNotice(world, "Mira:10030:Chat.WheelGame");
+  });
+  const Json call = chatLines(listener.receiveFrame()).at(0);
+  EXPECT_EQ(call["senderid"], playerId_);
+  EXPECT_EQ(call["sendernick"], callerName);
+  auto pairs = pairsOf(call);
+  EXPECT_EQ(pairs.at("type"), "alliance_req");
+  EXPECT_EQ(pairs.at("fromUserId"), std::to_string(playerId_));
+  EXPECT_EQ(pairs.at("fromCityXCoord"), "417");
+  EXPECT_EQ(pairs.at("requestType"), "1");
+  const Json amounts = Json::parse(pairs.at("resoureArr"));
+  EXPECT_EQ(amounts["gold"], 5000);
+  EXPECT_EQ(amounts["resource1"], 2000);
+  const Json prize = chatLines(listener.receiveFrame()).at(0);
+  EXPECT_EQ(prize["senderid"], -1) << "a line of nobody's";
+  EXPECT_EQ(prize["msg"], "Mira:10030");
+  EXPECT_EQ(pairsOf(prize).at("rewardFrom"), "Chat.WheelGame");
+  EXPECT_EQ(pairsOf(prize).at("type"), "award");
+  // The caller and the stranger hear the prize only: the call is no news to the one who made it, and is the
+  // alliance's.
+  for (Peer* other : {&caller, &outsider})
+    EXPECT_EQ(pairsOf(chatLines(other->receiveFrame()).at(0)).at("type"), "award");
+}
+
 TEST_F(RealmServer, TakesASocketSignUpOnlyFromWhereItsPlayerSignedIn) {
   int lord = 0;
   realm_->console().transact([&](World& world) { lord = world.createPlayer(Scenario::Established, 1).id(); });
