@@ -2,10 +2,14 @@
 
 #include "app/Datas.h"
 #include "core/JSONParse.h"
+#include "gear/Arm.h"
+#include "gear/GearManager.h"
+#include "gear/Weaponry.h"
 #include "items/MyItems.h"
 #include "tests/support/Sandbox.h"
 #include "tutorial/feature/NewFteFakeDatasMgr.h"
 #include "tutorial/feature/NewFteMgr.h"
+#include "ui/menus/NuvexMenu.h"
 
 namespace vellgard {
 namespace {
@@ -165,6 +169,60 @@ TEST_F(FeatureTutorialFakeItems, TheTrimTakesBackWhatTheTutorialHandedOutButNoth
   EXPECT_EQ(items.countForItem(5101), 3) << "a second trim takes nothing more";
   fakes.TrimFteFakeDatas(8);
   EXPECT_EQ(items.countForItem(5101), 1);
+}
+
+/// Three tutorials that open on the arm menu with practice arms of their own; the player has finished the second.
+constexpr const char* kArmTutorials = R"({"Datas": {
+    "levelUp": {"Id": 1, "OpenConditions": {"OpenMenu": "ArmMenu"},
+                "FakeDatas": {"Gears": [{"GearId": 11001, "GearCount": 2}]}},
+    "done": {"Id": 2, "OpenConditions": {"OpenMenu": "ArmMenu"},
+             "FakeDatas": {"Gears": [{"GearId": 11001, "GearCount": 1}]}},
+    "strengthen": {"Id": 3, "OpenConditions": {"OpenMenu": "ArmMenu"},
+                   "FakeDatas": {"Gears": [{"GearId": 11002, "GearCount": 1}]}}}})";
+
+class FeatureTutorialFakeArms : public Sandbox {
+ protected:
+  FeatureTutorialFakeArms() {
+    arms().Clear();
+    NewFteMgr& manager = NewFteMgr::Instance();
+    manager.InitVariables();
+    manager.ReqGetFteDatasOk(json(R"({"steps": {"t1": 0, "t2": 1, "t3": 0}})"));
+    manager.LoadFromJson(json(kArmTutorials));
+    NewFteFakeDatasMgr::Instance().InitDataTransmits();
+    menu.menuName = "ArmMenu";
+  }
+  ~FeatureTutorialFakeArms() override {
+    NewFteMgr::Instance().InitVariables();
+    arms().Clear();
+  }
+
+  static Weaponry& arms() { return GearManager::Instance().GearWeaponry(); }
+
+  /// How many practice arms of each of the three tutorials stand in the player's arms.
+  static std::vector<int> practiceArms() {
+    std::vector<int> counts(3);
+    for (const auto& arm : arms().GetArms())
+      if (arm && arm->BelongFteId() >= 1 && arm->BelongFteId() <= 3) ++counts[std::size_t(arm->BelongFteId() - 1)];
+    return counts;
+  }
+
+  NuvexMenu& menu = Node::create("ArmMenu").add<NuvexMenu>();
+};
+
+TEST_F(FeatureTutorialFakeArms, EveryOpeningOfTheMenuLaysOutThePracticeArmsThatItsLastClosingTookAway) {
+  NewFteMgr& manager = NewFteMgr::Instance();
+  manager.OnMenuOnPushPrev(&menu);
+  EXPECT_EQ(practiceArms(), (std::vector<int>{2, 0, 1})) << "a finished tutorial gets none";
+  manager.OnMenuOnPushPrev(&menu);
+  EXPECT_EQ(practiceArms(), (std::vector<int>{2, 0, 1})) << "arms that still stand are not laid out twice";
+  manager.OnMenuOnPopOver(&menu);
+  EXPECT_EQ(practiceArms(), (std::vector<int>{0, 0, 0}));
+  // The player played one tutorial, closed the menu and comes back for the other.
+  manager.OnMenuOnPushPrev(&menu);
+  EXPECT_EQ(practiceArms(), (std::vector<int>{2, 0, 1}));
+  NewFteFakeDatasMgr::Instance().TrimFteFakeDatas(3);
+  manager.OnMenuOnPushPrev(&menu);
+  EXPECT_EQ(practiceArms(), (std::vector<int>{2, 0, 1})) << "a trim of one tutorial leaves the others as they stand";
 }
 
 }  // namespace

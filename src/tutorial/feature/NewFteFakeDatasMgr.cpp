@@ -71,33 +71,42 @@ void NewFteFakeDatasMgr::AddFakeArms(int fteId, const NewFteRewards& fakeData) {
 void NewFteFakeDatasMgr::RegisterGeneralMenuTransimits() {
   NewFteMgr::Instance().RegisterDataTransmit(
       "GeneralMenu", NewFteConstants::ConditionTypeKey::OpenMenu,
-      [this](int fteId, const Shared<NewFteRewards>& fakeData) {
+      OncePerStock([this](int fteId, const Shared<NewFteRewards>& fakeData) {
         const GearSysController* gear = ServiceLocator::GetGearSysController();
         if (!gear || !gear->IsOpenGearSys() || !fakeData || !gear->IsGearSysUnlocked()) return false;
         return AddFakeKnights(fteId, *fakeData);
-      });
+      }));
 }
 
 void NewFteFakeDatasMgr::RegisterGearMenuTransimits() {
   NewFteMgr::Instance().RegisterDataTransmit("GearMenu", NewFteConstants::ConditionTypeKey::OpenMenu,
-                                             [this](int fteId, const Shared<NewFteRewards>& fakeData) {
+                                             OncePerStock([this](int fteId, const Shared<NewFteRewards>& fakeData) {
                                                if (!fakeData) return false;
                                                if (!fakeData->hasGears) return true;
                                                AddFakeArms(fteId, *fakeData);
                                                return AddFakeKnights(fteId, *fakeData);
-                                             });
+                                             }));
 }
 
 void NewFteFakeDatasMgr::RegisterArmMenuTransimits() {
   NewFteMgr::Instance().RegisterDataTransmit("ArmMenu", NewFteConstants::ConditionTypeKey::OpenMenu,
-                                             [this](int fteId, const Shared<NewFteRewards>& fakeData) {
+                                             OncePerStock([this](int fteId, const Shared<NewFteRewards>& fakeData) {
                                                if (!fakeData) return false;
                                                for (const auto& item : fakeData->itemDatas)
                                                  AddFakeItem(item.itemId, item.itemCount, fteId);
                                                if (!fakeData->hasGears) return true;
                                                AddFakeArms(fteId, *fakeData);
                                                return true;
-                                             });
+                                             }));
+}
+
+NewFteFakeDatasMgr::Lay NewFteFakeDatasMgr::OncePerStock(Lay lay) {
+  return [this, lay = std::move(lay)](int fteId, const Shared<NewFteRewards>& fakeData) {
+    if (stocked.contains(fteId)) return true;
+    const bool laid = lay(fteId, fakeData);
+    if (laid) stocked.insert(fteId);
+    return laid;
+  };
 }
 
 void NewFteFakeDatasMgr::RememberGearScreens(int fteId) {
@@ -145,6 +154,7 @@ std::int64_t NewFteFakeDatasMgr::Outstanding(int itemId, int exceptFteId) const 
 }
 
 void NewFteFakeDatasMgr::TrimFteFakeDatas(int fteId) {
+  stocked.erase(fteId);
   if (General* general = ServiceLocator::GetGeneral()) {
     std::vector<Hash> knights;
     for (const Hash& knight : general->getGenerals())

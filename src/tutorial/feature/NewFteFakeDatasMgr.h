@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace vellgard {
 
 class Arm;
 
-/// One injector, run when its menu is pushed until it says it is done.
+/// One injector, run at every push of its menu for each tutorial still to be played there.
 struct NewFteFakeDataTransmit {
   std::string conditionType;
   Value conditionDataObj;
@@ -53,6 +54,11 @@ class NewFteFakeDatasMgr {
   /// The made-up items of that kind that tutorials other than the one named have handed out and not taken back.
   std::int64_t Outstanding(int itemId, int exceptFteId) const;
 
+  using Lay = std::function<bool(int fteId, const Shared<NewFteRewards>& fakeData)>;
+  /// Lays a tutorial's data out only while none of it stands: a pop of its menu takes it all away, and the next push
+  /// lays it out anew.
+  Lay OncePerStock(Lay lay);
+
   bool AddFakeKnights(int fteId, const NewFteRewards& fakeData);
   void AddFakeArms(int fteId, const NewFteRewards& fakeData);
 
@@ -63,6 +69,8 @@ class NewFteFakeDatasMgr {
   void RestoreGearScreens(int fteId);
 
   std::map<int, std::vector<AddedItem>> addedItems;
+  /// The tutorials whose made-up data stands in the lists, until their trim.
+  std::set<int> stocked;
   std::map<int, GearScreens> gearScreens;
 };
 

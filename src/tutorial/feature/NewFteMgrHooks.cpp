@@ -147,21 +147,19 @@ void NewFteMgr::UnregisterDataTransmit(const NewFteFakeDataTransmit& transmit) {
   std::erase_if(fakeDataTransmitList, [&](const auto& entry) { return entry.get() == &transmit; });
 }
 
+// The transmits stay for the whole run. The pop of a menu takes the made-up data of every tutorial that opens there
+// away, so each push lays it out again for those still to be played; a transmit passes over a tutorial whose data
+// still stands.
 void NewFteMgr::CheckDataTransmitByMenu(NuvexMenu& menu) {
-  std::vector<std::shared_ptr<NewFteFakeDataTransmit>> finished;
   const auto candidates = notCompletedFteDataMap;
   const auto transmits = fakeDataTransmitList;
   for (const auto& data : candidates) {
     if (!data->IsEqualCondition(menu)) continue;
-    for (const auto& transmit : transmits) {
-      if (transmit->conditionType != NewFteConstants::ConditionTypeKey::OpenMenu ||
-          Global::GetString(transmit->conditionDataObj) != menu.GetMenuName() || !transmit->method)
-        continue;
-      if (transmit->method(data->id, data->fakeItems) && std::ranges::find(finished, transmit) == finished.end())
-        finished.push_back(transmit);
-    }
+    for (const auto& transmit : transmits)
+      if (transmit->conditionType == NewFteConstants::ConditionTypeKey::OpenMenu &&
+          Global::GetString(transmit->conditionDataObj) == menu.GetMenuName() && transmit->method)
+        transmit->method(data->id, data->fakeItems);
   }
-  for (const auto& transmit : finished) UnregisterDataTransmit(*transmit);
 }
 
 bool NewFteMgr::CheckNeedFteLocalServer(const std::string& url, const Form& form, const OkFunc& okFunc,
