@@ -237,6 +237,8 @@ def sundries():
         item(id, GENERAL, price, name, description, look, shop=False)
     ITEMS[3201].row.update(resource=0, amount=25_000)
     ITEMS[942].row.update(contents={941: 5})
+    # A new name for an alliance takes a charter, so the shop sells them.
+    ITEMS[924].row["shop"] = 1
 
 
 def mounts():
@@ -400,7 +402,7 @@ def moon_runes():
 
 def stock():
     """What a mid-game player has in the bag, what a new one starts with, and the prices of the welcome sale."""
-    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 924, 941, 2401, 7001, 7002, 7011, 7012, 7013, 7014, 7100, 10030, 10031, 81001, 81002,
+    for closed in (381, 382, 383, 384, 385, 386, 527, 599, 600, 941, 2401, 7001, 7002, 7011, 7012, 7013, 7014, 7100, 10030, 10031, 81001, 81002,
                    81101, 81102):
         ITEMS[closed].row["bag"] = 0
     for entry in ITEMS.values():

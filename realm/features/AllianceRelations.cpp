@@ -133,10 +133,10 @@ Json rename(Call& call) {
   for (const auto& [key, other] : alliance::alliances(call.world).items())
     require(idOf(other) == idOf(alliance) || lowerCase(text(other["name"])) != lowerCase(name), "the name is taken",
             kNameTaken);
-  alliance["name"] = name;
-  // The name rides on the rename item when the chancellor has one; the realm takes it as the client does.
+  // A new name costs one charter. The client asks whether or not it holds one, and only the realm may say no.
   constexpr int kRenameItem = 924;
-  if (player.items(kRenameItem) > 0) player.addItems(kRenameItem, -1);
+  player.takeItems(kRenameItem);
+  alliance["name"] = name;
   for (const auto& [key, entry] : alliance["members"].items())
     call.world.player(std::stoi(key)).seed()["allianceNames"][keyOf("a", idOf(alliance))] = name;
   return {};

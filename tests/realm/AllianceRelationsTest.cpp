@@ -94,6 +94,9 @@ TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
     EXPECT_EQ(refusal(postFrom("ann", endpoint, fields)), "ok") << endpoint;
   }
   EXPECT_EQ(refusal(postFrom("ann", "changeAllianceName.php", oak + "&name=Elmhearts")), "9183");
+  EXPECT_TRUE(seedOf("ann", "items.i924").is_null()) << "the rename took her only charter";
+  EXPECT_EQ(refusal(postFrom("ann", "changeAllianceName.php", oak + "&name=Beechhearts")), "4")
+      << "a new name without a charter";
   EXPECT_EQ(seedOf("bert", keyOf("allianceNames.a", oak_)), "Ashhearts");
   const Json info = postFrom("bert", "allianceGetInfo.php", "");
   EXPECT_EQ(at(info, "allianceInfo.description"), "Ours");
@@ -154,6 +157,7 @@ TEST_F(Allies, AnEmbassyInAnyOfHisCitiesLetsARulerFoundFromAnother) {
 
 TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
   const std::string oak = "allianceId=" + std::to_string(oak_) + "&name=";
+  play([](World& world) { world.playerOfDevice("ann")->addItems(924, 10); });
   for (const auto& [name, expected] :
        std::vector<std::pair<std::string, std::string>>{{"Ok", "9190"},
                                                         {"%20%20%20%20", "9190"},
