@@ -209,19 +209,10 @@ void Message::viewMarchReport(int rid, int /*side*/, const ContentFunc& resultFu
 }
 
 void Message::SendMessage(const std::string& to, const std::string& subject, const std::string& message,
-                          const AnswerFunc& resultFunc, const Callback& failFunc) {
-  ErrorFunc refused;
-  if (failFunc)
-    refused = [failFunc](const std::string& text, const std::string& code) {
-      LoomNet::normalErrorDlg("sendeEmail.php", code, text, {});
-      failFunc();
-    };
-  LoomNet::reqSend(
-      {to, subject, message, "COMPOSED_MAIL"},
-      [resultFunc](const Hash& answer) {
-        if (answer.child("ok").toBool() && resultFunc) resultFunc(answer);
-      },
-      refused);
+                          const AnswerFunc& resultFunc) {
+  LoomNet::reqSend({to, subject, message, "COMPOSED_MAIL"}, [resultFunc](const Hash& answer) {
+    if (answer.child("ok").toBool() && resultFunc) resultFunc(answer);
+  });
 }
 
 void Message::SetInboxsRead(const Ids& ids, const Callback& callback) {

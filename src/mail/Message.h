@@ -35,10 +35,11 @@ class Message : public engine::Tracked {
   void view(const std::string& boxType, int messageId, const ContentFunc& resultFunc, bool isSys);
   /// The same for a report; no request goes out.
   void viewMarchReport(int rid, int side, const ContentFunc& resultFunc);
-  /// resultFunc only for an answer that is ok; the mail comes back with the next outbox download. A refusal shows
-  /// the request layer's message, then calls failFunc.
+  /// resultFunc only for an answer that is ok; the mail comes back with the next outbox download. Failures are the
+  /// request layer's: a refusal shows its message, and a lost answer offers to send the very same request again, which
+  /// the server takes once however often it arrives.
   void SendMessage(const std::string& to, const std::string& subject, const std::string& message,
-                   const AnswerFunc& resultFunc, const Callback& failFunc = {});
+                   const AnswerFunc& resultFunc);
 
   void SetInboxsRead(const Ids& ids, const Callback& callback);
   void SetSysboxsRead(const Ids& ids, const Callback& callback);

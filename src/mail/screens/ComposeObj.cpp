@@ -46,33 +46,18 @@ void ComposeObj::setData(const Hash& param) {
   labelTo->txt = T("Common.To");
   icon->SetVisible(Type == InviteMail);
   if (Type == InviteMail) icon->image = Picture::load("Textures/UI/decoration/Invitations_small2");
-  sending_ = false;
-  btnSend->SetDisabled(false);
 }
 
 void ComposeObj::handleSend() {
   const std::string to = txtTo->txt, subject = txtSubject->txt, body = txtMessage->Text->txt;
-  if (to.empty() || sending_) return;
+  if (to.empty()) return;
   clearKeyboard();
-  // The mail goes out without the wait screen, so Send stays off until its answer, to send it once.
-  sending_ = true;
-  btnSend->SetDisabled(true);
-  const auto answered = guard([this](const Hash& answer) {
-    sending_ = false;
-    btnSend->SetDisabled(false);
-    handleResult(answer);
-  });
-  const auto refused = guard([this] {
-    sending_ = false;
-    btnSend->SetDisabled(false);
-  });
-  if (Type == InviteMail) {
+  // Both requests cover the screen until they are answered, so a second tap cannot send the mail twice.
+  const auto answered = guard([this](const Hash& answer) { handleResult(answer); });
+  if (Type == InviteMail)
     Alliance::getInstance().SendInvite(to, subject, body, answered, param_);
-    // The invitation's request shows its own errors and tells this panel nothing of them.
-    callAfter("sendEnabled", 10, refused);
-  } else {
-    Message::getInstance().SendMessage(to, subject, body, answered, refused);
-  }
+  else
+    Message::getInstance().SendMessage(to, subject, body, answered);
 }
 
 void ComposeObj::handleResult(const Hash& answer) {

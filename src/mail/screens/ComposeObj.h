@@ -37,7 +37,6 @@ class ComposeObj : public UIObject {
  private:
   std::function<void()> successFunc;
   Hash param_;
-  bool sending_ = false;
 };
 
 class SubEmailCompose : public SubMenu {
