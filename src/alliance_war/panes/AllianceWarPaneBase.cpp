@@ -89,6 +89,12 @@ void AllianceWarInfoPane::Hide() {
   VistaPaneBase::Hide();
 }
 
+bool AllianceWarInfoPane::OnBackButton() {
+  for (const auto& pane : {baseStatusPane, guildHonorRankPane, myHonorInfoPane})
+    if (pane && pane->IsActive() && pane->OnBackButton()) return true;
+  return VistaMenuPane::OnBackButton();
+}
+
 void AllianceWarInfoPane::CleanImmediately() {
   for (const auto& pane : {baseStatusPane, guildHonorRankPane, myHonorInfoPane}) pane->CleanImmediately();
   VistaMenuPane::CleanImmediately();

@@ -28,6 +28,8 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
   void CleanImmediately() override;
   bool RegisterUIHandler() override;
   bool UnRegisterUIHandler() override;
+  /// The back key closes what the pane has opened over itself, and is then taken; false when nothing is open.
+  virtual bool OnBackButton() { return false; }
   virtual void SetInitNetReqFunc(std::function<void()> request) { mInitNetRequestDelegate = std::move(request); }
   virtual void UnSetInitNetReqFunc() { mInitNetRequestDelegate = {}; }
   /// The answer has come: it shows the pane, and the next request waits ten seconds.
@@ -52,6 +54,8 @@ class AllianceWarInfoPane : public VistaMenuPane {
   void Show() override;
   void Hide() override;
   void CleanImmediately() override;
+  /// A card or a detail open over a tab closes first; the screen stays.
+  bool OnBackButton() override;
 
  private:
   Ref<TabViewController> topTapController;

@@ -141,6 +141,12 @@ void AttackTroopPane::OnDetailPaneBack() {
   HideAttackDetailPane();
 }
 
+bool AttackTroopPane::OnBackButton() {
+  if (!mAttackDetailPane || !mAttackDetailPane->IsActive()) return false;
+  OnDetailPaneBack();
+  return true;
+}
+
 void AttackTroopPane::ResetPanePos() {
   if (attackListMoveCom) attackListMoveCom->ResetPosition();
   if (attackDetailMoveCom) attackDetailMoveCom->ResetPosition();

@@ -54,6 +54,8 @@ class AttackTroopPane : public AllianceWarPaneBase {
   void ShowAttackDetailPane();
   void HideAttackDetailPane();
   void ShowAttackDetail(const AlliWarDataClass::CommingAttackData& data);
+  /// Slides an open detail out again, as its own back button does.
+  bool OnBackButton() override;
   void OnDetailPaneBack();
   void ResetPanePos();
   void Hide() override;

@@ -76,6 +76,10 @@ void GuildBaseStatusPane::Show() {
   AllianceWarPaneBase::Show();
 }
 
+bool GuildBaseStatusPane::OnBackButton() {
+  return attackerPane && attackerPane->IsActive() && attackerPane->OnBackButton();
+}
+
 void GuildBaseStatusPane::Hide() {
   SiegeUnitPane->Hide();
   reinforceUnitPane->Hide();

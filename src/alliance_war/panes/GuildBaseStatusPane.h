@@ -30,6 +30,7 @@ class GuildBaseStatusPane : public AllianceWarPaneBase {
   void HideImmediately() override;
   void HideAndClean() override;
   void CleanImmediately() override;
+  bool OnBackButton() override;
   bool RegisterUIHandler() override;
   bool UnRegisterUIHandler() override;
   void ReqCastleInfo();

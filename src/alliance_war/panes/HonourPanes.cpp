@@ -287,6 +287,12 @@ void GuildHonorRankPane::ShowMyReward() {
   if (MyAlliHonorData) ShowReward(*MyAlliHonorData);
 }
 
+bool GuildHonorRankPane::OnBackButton() {
+  if (!mRewardDetailPane || !mRewardDetailPane->IsActive()) return false;
+  mRewardDetailPane->Hide();
+  return true;
+}
+
 void GuildHonorRankPane::Hide() {
   if (mRewardDetailPane) mRewardDetailPane->Hide();
   UnRegisterUIHandler();

@@ -112,6 +112,8 @@ class GuildHonorRankPane : public AllianceWarPaneBase {
   void ShowMyReward();
   /// Made from its template the first time it is asked for.
   Ref<AllianceRankRewardPane> RewardDetailPane();
+  /// Closes the rank's reward card when it is open.
+  bool OnBackButton() override;
   void Hide() override;
   void HideImmediately() override;
   void HideAndClean() override;
