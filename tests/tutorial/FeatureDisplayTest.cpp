@@ -6,8 +6,23 @@
 #include "tutorial/feature/NewFteDisplayMgr.h"
 #include "tutorial/feature/TimerSimulator.h"
 #include "ui/menus/ToolBar.h"
+#include "ui/widgets/Label.h"
 
 namespace vellgard {
+
+/// A label that notes the rectangle of every repaint, by its menu or by the display.
+class WatchedLabel : public Label {
+  VG_CLASS(WatchedLabel, Label)
+
+  void Draw() override {
+    if (IsPaint()) drawnAt.push_back(rect);
+    Label::Draw();
+  }
+  std::vector<Rect> drawnAt;
+};
+
+VG_DESCRIBE(WatchedLabel) {}
+
 namespace {
 
 constexpr float kStep = 0.05f;
@@ -176,6 +191,20 @@ TEST_F(FeatureDisplay, ATracedWidgetTakesTheTapAboveTheMaskAndKeepsItsOwnPlace) 
   EXPECT_FALSE(display().IsTraced(&button));
   tap({300, 440});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FeatureDisplay, AWidgetThatItsMenuHasNotDrawnYetIsNotDrawnInTheCorner) {
+  WatchedLabel& label = add<WatchedLabel>({200, 400, 200, 80});
+  const auto owned = std::exchange(owner->widgets, {});
+  driver->drawing = true;
+  display().AddTraceUIObject(&label);
+  frames(3);
+  EXPECT_TRUE(label.drawnAt.empty()) << "a widget that no menu draws has no place to be drawn at";
+  // Once its menu draws it, the display draws it there too, and never anywhere else.
+  owner->widgets = owned;
+  frames(3);
+  EXPECT_GT(label.drawnAt.size(), 3u);
+  for (const Rect& at : label.drawnAt) EXPECT_EQ(at, (Rect{200, 400, 200, 80}));
 }
 
 TEST_F(FeatureDisplay, DeletedWidgetsAreDrawnUntilTheNextUpdateAndClearForgetsTheSharedOnes) {

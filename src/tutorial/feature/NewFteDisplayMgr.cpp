@@ -187,12 +187,16 @@ bool NewFteDisplayMgr::IsTouched() {
 }
 
 // A traced widget is drawn where its menu last put it on the screen, outside that menu's groups and scrolling, and
-// then asks for its place once more, so that the next pass follows it if the menu moves it.
+// then asks for its place once more, so that the next pass follows it if the menu moves it. One that its menu has not
+// drawn since it asked has no place yet, and would stand in the screen's corner: it waits for the menu.
 void NewFteDisplayMgr::drawAtScreenPlace(UIObject& widget) const {
-  const Rect own = widget.rect;
-  widget.rect = pixelsToVirtual(widget.ScreenRect());
-  widget.Draw();
-  widget.rect = own;
+  const Rect place = widget.ScreenRect();
+  if (place.width > 0 || place.height > 0) {
+    const Rect own = widget.rect;
+    widget.rect = pixelsToVirtual(place);
+    widget.Draw();
+    widget.rect = own;
+  }
   widget.MakeNeedScreenRectOnce();
 }
 
