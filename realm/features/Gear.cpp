@@ -185,6 +185,7 @@ void stock(Player& player) {
       arm["knight"] = knightId;
       arm["status"] = 1;
       arm["ls"] = gid == 11012 ? 0 : 1;
+      arm["ce"] = armoury.gearOf(arm).experience[integer(arm, "ls")];
     }
     armoury.redress(knightId);
     break;

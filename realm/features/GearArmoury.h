@@ -62,7 +62,8 @@ struct Armoury {
            {"ls", 0},
            {"tr", 0},
            {"cl", 0},
-           {"ce", 0},
+           // An arm starts on its first threshold, as the level-up tab's bar and preview count from there.
+           {"ce", gear.experience[0]},
            {"te", 0},
            {"knight", 0},
            {"status", 0},

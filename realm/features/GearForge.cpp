@@ -43,7 +43,8 @@ Json enhance(Call& call) {
   arm["ls"] = level;
   arm["at"] = gear.attack[level];
   arm["hp"] = gear.life[level];
-  arm["te"] = gear.experience[level] + experience / kKeptShare;
+  // What it gathered is counted from its first threshold, where it started.
+  arm["te"] = gear.experience[level] + std::max<Amount>(0, experience - gear.experience[0]) / kKeptShare;
   player.addMight(gear.might[level] - gear.might[before]);
   Json answer{{"uniqId", uid},
               {"currentExp", experience},
