@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "core/DBAccess.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -20,7 +21,7 @@ void resolveNames(const Hash& entry, const Hash& players, const Hash& alliances,
     const Hash found = table ? table.child(key) : Hash();
     entry.setLeaf(field, found && found.hasValue() ? found.value() : engine::Value(std::string()));
   };
-  const int type = entry.has("marchType") ? entry.child("marchType").toInt() : 0;
+  const auto type = id("marchType");
   if (type == 18 || type == 19) {
     for (const std::string side : {"0", "1"}) {
       const auto server = id("side" + side + "ServerId");
@@ -63,10 +64,15 @@ void creditRewards(const Hash& entry) {
     tables.insert(tables.end(), {dragons.child("k"), dragons.child("r")});
   tables.push_back(content.at("personalBossRewards.r"));
   tables.push_back(content.at("rallyBossRewards.r"));
+  // A pair that names no item or no count is damaged, and credits nothing, while the others still do.
   for (const Hash& table : tables) {
     if (!table) continue;
-    for (const auto& [key, quantity] : table->Table())
-      if (key.size() > 1) MyItems::instance().AddItem(Global::INT32(engine::Value(key.substr(1))), quantity.toInt());
+    for (const auto& [key, quantity] : table->Table()) {
+      const auto item = key.size() > 1 ? Text::parseInteger(key.substr(1)) : std::nullopt;
+      const std::int64_t count = quantity.toLong();
+      if (item && *item > 0 && *item <= INT32_MAX && count > 0 && count <= INT32_MAX)
+        MyItems::instance().AddItem(int(*item), int(count));
+    }
   }
 }
 
