@@ -372,14 +372,9 @@ Json gloryRanking(Call& call) {
   for (std::size_t index = 0; index < order.size(); ++index) {
     const auto& [glory, alliance] = order[index];
     const std::string leader = world.player(static_cast<int>(integer(*alliance, "leaderId"))).name();
-    Json row{{"allianceId", idOf(*alliance)},
-             {"name", (*alliance)["name"]},
-             {"host", leader},
-             {"leaderName", leader},
-             {"glory", glory},
-             {"ranking", index + 1},
-             {"membersCount", (*alliance)["members"].size()},
-             {"gloryBuffType", 0}};
+    // A row opens the alliance's detail, and a letter to its leader, as a row of the directory does.
+    Json row = allianceOverview(world, *alliance);
+    row.update({{"glory", glory}, {"ranking", index + 1}, {"gloryBuffType", 0}});
     if (idOf(*alliance) == allianceOf(call.player()))
       self = {{"rank", index + 1}, {"displayName", leader}, {"allianceName", (*alliance)["name"]}, {"glory", glory}};
     if (wanted.empty() || lowerCase(text((*alliance)["name"])).find(wanted) != std::string::npos)

@@ -414,6 +414,8 @@ const Feature feature("alliances", [](Feature& feature) {
 
 int allianceRank(World& world, int allianceId) { return rankOf(world, allianceId); }
 
+Json allianceOverview(World& world, const Json& alliance) { return overview(world, alliance); }
+
 void foundComputerAlliances(World& world) { foundLordsAlliances(world); }
 
 Amount allianceMight(World& world, int allianceId) { return mightOf(world, allianceRecord(world, allianceId)); }

@@ -20,6 +20,8 @@ Json& allianceRecord(World& world, int allianceId);
 Amount allianceMight(World& world, int allianceId);
 /// Its place among all alliances by might, from 1; 0 for an unknown id.
 int allianceRank(World& world, int allianceId);
+/// What a list of alliances shows of one: its name, leader, members, might, rank and limits.
+Json allianceOverview(World& world, const Json& alliance);
 /// The alliances that the realm's own rulers lead, founded the first time that anyone asks: the Greywatch Compact,
 /// then the Ember Covenant.
 std::vector<int> computerAlliances(World& world);

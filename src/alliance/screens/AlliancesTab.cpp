@@ -30,6 +30,11 @@ std::size_t charactersIn(const std::string& text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+/// A leader whom the list does not name, or the ruler himself, is nobody to write to.
+bool hasOtherLeader(const AllianceVO& alliance) {
+  return alliance.hostUserId > 0 && alliance.hostUserId != Datas::Instance().tvuid();
+}
+
 }  // namespace
 
 VG_DESCRIBE(AlliancesTab) {
@@ -182,6 +187,10 @@ void AlliancesTab::gotoAllianceDetail(const Shared<AllianceVO>& alliance) {
   const bool onMap = alliance->coordX >= 1 && alliance->coordY >= 1;
   onMap ? toMap.changeToBlue() : toMap.changeToGrey();
   toMap.SetDisabled(!onMap);
+  Button& write = *detailCon->btn_send;
+  const bool writable = hasOtherLeader(*alliance);
+  writable ? write.changeToBlue() : write.changeToGrey();
+  write.SetDisabled(!writable);
   toMap.OnClick = guard([x = alliance->coordX, y = alliance->coordY] {
     MenuMgr::Instance().PopMenu();
     GameMain::instance().gotoMap(x, y);
@@ -190,7 +199,7 @@ void AlliancesTab::gotoAllianceDetail(const Shared<AllianceVO>& alliance) {
 }
 
 void AlliancesTab::send_message() {
-  if (!detailAlliance) return;
+  if (!detailAlliance || !hasOtherLeader(*detailAlliance)) return;
   const Hash mail{{"title", text("Alliance.MessageLeader")},
                   {"toIds", detailAlliance->hostUserId},
                   {"type", "user"},

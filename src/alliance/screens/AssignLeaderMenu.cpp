@@ -37,6 +37,8 @@ void LeadersItem::SetRowData(const Value& data) {
   l_might->txt = Global::NumSimlify(amvo->might);
   l_cities->txt = std::to_string(amvo->cities);
   l_RaceIcon->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race48", amvo->race);
+  // An officer writes to the others, not to himself.
+  btn_mail->visible = amvo->userId > 0 && amvo->userId != Datas::Instance().tvuid();
 }
 
 void LeadersItem::Draw() {
