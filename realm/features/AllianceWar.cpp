@@ -414,9 +414,11 @@ void addCastles(World& world, const std::vector<Tile>& tiles, Json& answer) {
 
 namespace {
 
+/// The seed tells one season: while a war's rewards are still paid, in the next week's day of peace too, that war's,
+/// so that its rewards can be claimed; else this week's.
 void addWarSeed(Player& player, Json& seed) {
   World& world = player.world();
-  const Season season = seasonAt(world);
+  const Season season = rewardSeason(world).value_or(seasonAt(world));
   const int id = allianceOf(player);
   seed["allianceWar"] = {{"warOpen", 1},
                          {"warInfo",
