@@ -171,29 +171,35 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
         for (const int id : changeOrderByKey(reports ? reports.keys() : std::vector<std::string>{})) {
           const Hash entry = reports.child("r" + std::to_string(id));
           if (!entry) continue;
-          const int side = group == "a" ? (entry.child("side1AllianceId").toInt() == ownAlliance ? 1 : 0)
-                                        : (entry.child("side0PlayerId").toInt() != tvuid ? 1 : 0);
-          const std::string reportsClass =
-              entry.has("reportStatus") && entry.child("reportStatus").toInt() == 2 ? "unread" : "read";
-          const int defender = entry.child("side0PlayerId").toInt(), attacker = entry.child("side1PlayerId").toInt();
-          const std::string defnm =
-              defender != 0 ? names.child("p" + std::to_string(defender)).toText() : T("Common.Enemy");
-          const Hash header = _InitMarchReportInternal(entry);
-          // Every header carries its state, as the player's own do: the page that shows them one after another
-          // keeps the last state it was told, which would give a report the fate of the one opened before it.
-          const int state = entry.child("marchTypeState").toInt();
-          header.setLeaf("reportType", state > 100 ? state : 0);
-          header.setLeaf("isWin",
-                         isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(), seed));
-          header.setLeaf("reportsClass", reportsClass);
-          header.setLeaf("subject", getMarchReportTitle(entry, answer));
-          header.setLeaf("side", side);
-          header.setLeaf("defnm", defnm);
-          header.setLeaf("atknm", names.child("p" + std::to_string(attacker)).toText());
-          header.setLeaf("s0Race",
-                         defender > 0 ? names.child("r" + std::to_string(defender)).value() : engine::Value(3));
-          if (attacker > 0) header.setLeaf("s1Race", names.child("r" + std::to_string(attacker)).value());
-          g_reportHeaders.push_back(header);
+          // A damaged entry is told to the server and left out; the rest of the page is still shown.
+          try {
+            const int side = group == "a" ? (entry.child("side1AllianceId").toInt() == ownAlliance ? 1 : 0)
+                                          : (entry.child("side0PlayerId").toInt() != tvuid ? 1 : 0);
+            const std::string reportsClass =
+                entry.has("reportStatus") && entry.child("reportStatus").toInt() == 2 ? "unread" : "read";
+            const int defender = entry.child("side0PlayerId").toInt(), attacker = entry.child("side1PlayerId").toInt();
+            const std::string defnm =
+                defender != 0 ? names.child("p" + std::to_string(defender)).toText() : T("Common.Enemy");
+            const Hash header = _InitMarchReportInternal(entry);
+            // Every header carries its state, as the player's own do: the page that shows them one after another
+            // keeps the last state it was told, which would give a report the fate of the one opened before it.
+            const int state = entry.child("marchTypeState").toInt();
+            header.setLeaf("reportType", state > 100 ? state : 0);
+            header.setLeaf(
+                "isWin", isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(), seed));
+            header.setLeaf("reportsClass", reportsClass);
+            header.setLeaf("subject", getMarchReportTitle(entry, answer));
+            header.setLeaf("side", side);
+            header.setLeaf("defnm", defnm);
+            header.setLeaf("atknm", names.child("p" + std::to_string(attacker)).toText());
+            header.setLeaf("s0Race",
+                           defender > 0 ? names.child("r" + std::to_string(defender)).value() : engine::Value(3));
+            if (attacker > 0) header.setLeaf("s1Race", names.child("r" + std::to_string(attacker)).value());
+            g_reportHeaders.push_back(header);
+          } catch (const std::exception& failure) {
+            LoomNet::reportErrorToServer("listReports.php", {}, "Client Exception",
+                                         std::string("an alliance report: ") + failure.what(), false);
+          }
         }
         resultFunc(answer, g_reportHeaders);
       }),
