@@ -29,10 +29,16 @@ void QuantityRow::setRange(int most, std::int64_t chosen) {
     slider->SetMinValue(defValue);
   }
   handlerSliderValueChanged(std::max<std::int64_t>(chosen, defValue));
+  placeQuantity();
 }
 
 void QuantityRow::showQuantity(bool shown) {
-  if (slider) slider->visible = count->visible = shown;
+  quantityShown_ = shown;
+  placeQuantity();
+}
+
+void QuantityRow::placeQuantity() {
+  if (slider) slider->visible = count->visible = quantityShown_ && most_ > defValue;
 }
 
 /// A field that is being typed in may stand below the slider's lowest value, at 0.

@@ -22,6 +22,7 @@ class QuantityRow : public ListItem {
   /// Lets the quantity run from `defValue` to `most`.
   void setRange(int most, std::int64_t chosen);
   int quantity() const { return quantity_; }
+  /// Shows the slider and the number field, unless the range holds one quantity alone: nothing is left to choose.
   void showQuantity(bool shown);
   /// For the row to keep the new quantity in its record.
   virtual void quantityChanged() {}
@@ -37,10 +38,12 @@ class QuantityRow : public ListItem {
   void handlerSliderValueChanged(std::int64_t value);
   std::string handlerFilterInputFunc(const std::string& typed);
   std::string handlerInputDoneFunc(const std::string& text);
+  void placeQuantity();
 
   Ref<Slider> slider;
   Ref<InputText> count;
   int quantity_ = 0, most_ = 0;
+  bool quantityShown_ = true;
 };
 
 }  // namespace vellgard
