@@ -3,6 +3,7 @@
 
 #include "alliance_war/castle/AllianceCastlePane.h"
 #include "alliance_war/castle/CastleBriefModel.h"
+#include "tests/support/Sandbox.h"
 
 namespace vellgard {
 namespace {
@@ -105,6 +106,32 @@ TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
   EXPECT_NE(ItemAllianceAttacker::targetInfo(siege).find(": Oak (4, 5)"), std::string::npos);
   EXPECT_NE(ItemAllianceAttacker::arrivalInfo(alone, 1'000).find("02:29:40"), std::string::npos)
       << "8980 seconds are more than half an hour";
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+class CastleLevelWidgetTest : public Sandbox {};
+
+// A level's figure follows its caption a blank after it, as "Archers 800" does, wherever the caption ends.
+TEST_F(CastleLevelWidgetTest, TheLevelFigureFollowsItsCaption) {
+  auto& widget = engine::templates::instantiate<AllianceCastleLevelInfoWidget>(
+      "Prefabs/Vista/AllianceWar/Castle/AllianceCastleLevelInfoWidget");
+  widget.Init(AllianceCastleLevelInfo{.level = 5, .wallHp = 160'000, .attack = 800});
+  const auto* caption = widget.node().findDescendant("levelCaption")->get<PaneLabel>();
+  const auto* figure = widget.node().findDescendant("level")->get<PaneLabel>();
+  ASSERT_EQ(figure->text, "5");
+  const auto leftOf = [&](const PaneLabel& label) { return PaneWidget::boundsOf(label.node(), widget.node())->min.x; };
+  // The caption as the game's strings write it; this test has no string tables.
+  ASSERT_EQ(caption->text, "AlliCastle.Level");
+  const std::string words = "Level";
+  const float captionEnd = leftOf(*caption) + caption->style.widthOf(words);
+  const float blank =
+      caption->style.widthOf(words + " 5") - caption->style.widthOf(words) - figure->style.widthOf(figure->text);
+  EXPECT_NEAR(leftOf(*figure) - captionEnd, blank, 2.f);
 }
 
 }  // namespace
