@@ -291,5 +291,24 @@ TEST_F(FeatureStepAction, ADropEndsTheDragStepOnlyOnTheNamedKindOfTarget) {
   NewFteMgr::Instance().InitVariables();
 }
 
+TEST_F(FeatureStepAction, ADragStepBegunBeforeItsMenuOpensWaitsForItAndItsTarget) {
+  NewFteMgr::Instance().InitVariables();
+  NewFteMgr::Instance().ReqGetFteDatasOk(JSONParse::Parse(R"({"steps": {}})"));
+  const auto action = begin<GuideDragDropped>(
+      R"({"TraceUIObject": "GuidedMenu.btnGo", "HasHighlightBorder": true, "HasDragIndicator": true,
+          "TraceDragDroppedTargetObj": "GuidedMenu.bar"})");
+  wait(2);
+  EXPECT_FALSE(action->TraceUIObj());
+  GearScrollViewItem& dropped = Node::create("arm").add<GearScrollViewItem>();
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(&dropped), "Knight");
+  EXPECT_EQ(done, 0) << "it does not listen before it has found what to drag";
+  open();
+  wait(0.6);
+  EXPECT_TRUE(action->TraceUIObj());
+  NewFteMgr::Instance().OnTraceDragDropDone(Value(&dropped), "Knight");
+  EXPECT_EQ(done, 1);
+  NewFteMgr::Instance().InitVariables();
+}
+
 }  // namespace
 }  // namespace vellgard

@@ -27,8 +27,18 @@ std::string_view sourceName(StoneItem::ItemType type) {
 
 }  // namespace
 
+// The target lies in the menu of the widget to drag, so a step that begins before that menu opens waits with both, as
+// the traced widget's own search does.
 void GuideDragDropped::Begin(int fteId, NewFteStep& step) {
   GUIStepAction::Begin(fteId, step);
+  if (displayData->dragDroppedTargetName.empty())
+    throw std::invalid_argument("A wrong or null dropped target object name!!!");
+  const bool searching = !traceObj && !hierarchyNames.empty() && (displayData->hasArrow || displayData->hasHighlight);
+  if (!searching) prepare();
+}
+
+void GuideDragDropped::prepare() {
+  if (std::exchange(prepared, true)) return;
   const std::string& target = displayData->dragDroppedTargetName;
   if (target.empty()) throw std::invalid_argument("A wrong or null dropped target object name!!!");
   draggingObj = traceObj;

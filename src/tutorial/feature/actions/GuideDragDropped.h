@@ -11,6 +11,8 @@ class GuideDragDropped : public GUIStepAction {
  public:
   using GUIStepAction::GUIStepAction;
   void Begin(int fteId, NewFteStep& step) override;
+  /// The widget to drag has been found, its menu open: now the target is looked for and shown.
+  void OnTraced() override { prepare(); }
   void OnBeginDone() override { startIndicatorAnim(); }
   void Done() override;
   void Active(bool active) override;
@@ -22,6 +24,8 @@ class GuideDragDropped : public GUIStepAction {
   void OnDragDroppedDone(const Value& dropped, const std::string& target);
 
  private:
+  /// Finds the target, marks it, shows the indicator and listens for drags; once.
+  void prepare();
   bool matches(UIObject& dropped) const;
   void startIndicatorAnim();
   void stopIndicatorAnim();
@@ -31,6 +35,7 @@ class GuideDragDropped : public GUIStepAction {
   Ref<UIObject> targetHighlightBorder;
   Ref<NewFteDragIndicator> dragIndicator;
   int beginToken = -1, doneToken = -1;
+  bool prepared = false;
 };
 
 }  // namespace vellgard
