@@ -80,7 +80,8 @@ void ReportObj::scoutReport() {
   const bool instant = g_data.has("instant") && g_data.child("instant").toInt() != 0;
   add(labelScoutReport);
   g_scoutReport.clear();
-  if (const std::string hint = renderImproveEagleEyes(instant); !hint.empty()) {
+  // The hint is about the reader's own scouts: the ruler who was scouted sent none.
+  if (const std::string hint = side == 1 ? renderImproveEagleEyes(instant) : std::string(); !hint.empty()) {
     g_scoutReport = hint + "\n";
     add(labelDescription);
   }
