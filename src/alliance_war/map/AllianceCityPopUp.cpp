@@ -142,9 +142,10 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   showCounts();
   showWall();
   originalBookMark = fmt::format("{0}(Lv.{1})", cityData->cityName, cityData->cityLevel);
-  // Whether the player's alliance holds a castle is learned once; until then the pop-up asks and lays itself out
-  // again with the answer.
-  if (!war().CastleData().isHaveAlliance && mType != Type::mine) {
+  // Until the player's alliance is known to hold a castle the pop-up asks again and lays itself out anew with the
+  // answer: the chancellor may have built one since, on this device or on another.
+  const AlliWarDataClass::CastleData& own = war().CastleData();
+  if (!(own.isHaveAlliance && own.isHaveCastle) && mType != Type::mine) {
     auto& castleInfo = war().UIEvtManager().onReqCastleInfo;
     castleInfo.remove(this, "castle");
     castleInfo.add({this, "castle", guard([this](const AlliWarDataClass::CastleData&) {
