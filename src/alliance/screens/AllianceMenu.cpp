@@ -89,6 +89,8 @@ void AllianceMenu::indexChangedFunc(int index) {
   tab_report->wallCon->ClearWall();
   // The reports tab binds the head's left button to its way back; any other tab gives the back arrow back.
   if (menuHead) menuHead->SetLeftHandler({});
+  // The frame's title comes back with the tab; a page with a title of its own sets it as it shows.
+  if (menuHead) menuHead->setTitle(Datas::getArString("ModalTitle.Alliance"));
   int mapped = index;
   if (index == 2 && !gloryFlag) {
     mapped = 3;
