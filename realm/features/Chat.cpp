@@ -228,8 +228,13 @@ Json getChat(Call& call) {
       const int lineChannel = static_cast<int>(integer(line, "channel"));
       if (lineChannel != channel || !canRead(player, line)) continue;
       last = std::max(last, id);
-      // The asker's own lines are shown by his client as he sends them.
-      if (id > newest && integer(line, "from") != player.id()) fresh.push_back(&line);
+      // The asker's own lines are shown by his client as he sends them; a client that asks for the first time holds
+      // none, and reads the channel's talk with his part in it. His own whispers and calls stay out: the client would
+      // read them as written to him, and offer him his own call for help.
+      const bool own = integer(line, "from") == player.id();
+      const bool firstOwn =
+          own && newest < 0 && channel != Private && channel != Requests && line.value("tag", "") != "hConfirm";
+      if (id > newest && (!own || firstOwn)) fresh.push_back(&line);
     }
     if (newest < 0 && fresh.size() > kFirstPoll) fresh.erase(fresh.begin(), fresh.end() - kFirstPoll);
     Json rows = Json::array();

@@ -50,7 +50,13 @@ TEST_F(RealmChat, KeepsChatToItsRulesAndShowsEachLineToItsReaders) {
   EXPECT_EQ(heard["newChats"]["1"][0][4], std::to_string(playerId_));
   ASSERT_EQ(heard["newChats"]["3"].size(), 1u);
   EXPECT_EQ(heard["newChats"]["3"][0][3], "psst");
-  EXPECT_TRUE(poll("one")["newChats"]["1"].empty()) << "the sender's own lines are his client's to show";
+  // A client asking for the first time holds none of its ruler's lines; later his own are his client's to show.
+  const Json first = poll("one");
+  ASSERT_EQ(first["newChats"]["1"].size(), 1u);
+  EXPECT_EQ(first["newChats"]["1"][0][3], "hello");
+  EXPECT_TRUE(first["newChats"]["3"].empty()) << "his own whisper would read as one written to him";
+  const Json later = chat("getChat.php", "mobileid=one&ctype=1&curNewest1=0&curNewest3=0");
+  EXPECT_TRUE(later["data"]["newChats"]["1"].empty()) << later.dump();
 
   realm_->console().transact([&](World& world) { world.player(playerId_).seed()["player"]["title"] = 9; });
   EXPECT_EQ(chat("sendChat.php", "mobileid=one&ctype=1&comment=early")["ok"], false);
