@@ -131,11 +131,8 @@ void tellListeners(World& world, Player& author, const Json& line) {
     for (const auto& [key, value] : authorPairs(author)) pairs.emplace_back(key, value);
   }
   message["extattr"] = pairsOf(pairs);
-  const Json& members = at(world.shared("alliances"), "list.a" + std::to_string(alliance) + ".members");
-  if (!members.is_object()) return;
-  for (const auto& [key, entry] : members.items())
-    if (const int member = std::stoi(key); member != author.id())
-      world.pushSystemNotice(member, kChatLineOpcode, message);
+  for (const int member : allianceReaders(world, author, Alliance))
+    if (member != author.id()) world.pushSystemNotice(member, kChatLineOpcode, message);
 }
 
 Player* playerNamed(World& world, const std::string& name) {
@@ -341,6 +338,18 @@ void addChatNotice(World& world, const std::string& text) {
                           {"sendernick", ""},
                           {"msg", text.substr(0, last == std::string::npos ? text.size() : last)},
                           {"extattr", pairs}});
+}
+
+std::vector<int> allianceReaders(World& world, Player& author, int channel) {
+  std::vector<int> readers;
+  const Amount alliance = allianceOf(author);
+  const Json& members = at(world.shared("alliances"), "list.a" + std::to_string(alliance) + ".members");
+  if (alliance == 0 || !members.is_object()) return readers;
+  for (const auto& [key, entry] : members.items()) {
+    Player& member = world.player(std::stoi(key));
+    if (allianceOf(member) == alliance && (channel != Officers || isOfficer(member))) readers.push_back(member.id());
+  }
+  return readers;
 }
 
 std::map<std::string, std::string> authorPairs(Player& author) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "realm/Json.h"
 #include "realm/Player.h"
@@ -27,6 +28,10 @@ Json addChatLine(World& world, Player& author, const ChatLine& line);
 
 /// A notice of the realm's on the world channel, such as a prize won: "name:item:key" of a text that the client has.
 void addChatNotice(World& world, const std::string& text);
+
+/// Who may hear a line of the author's alliance (2) or of its officers (5) as things stand: the members, or those of
+/// them who hold an office.
+std::vector<int> allianceReaders(World& world, Player& author, int channel);
 
 /// What readers are told of a line's author, as the realm knows him: the pairs "race", "allianceID", "allianceName",
 /// "title" and his glory badges of a relayed line.

@@ -30,7 +30,6 @@ struct Connection {
   std::array<char, 4096> block{};
   std::string pending;
   int playerId = 0;  ///< 0 until it has signed up.
-  int allianceId = 0;
 
   /// Never blocks: a client that has let the system's buffer fill up is cut off.
   void write(const std::string& frame) {
@@ -166,7 +165,6 @@ class SocketServer::Hub {
       }
       taken = true;
       connection.playerId = player.id();
-      connection.allianceId = static_cast<int>(integer(player.seed(), "player.allianceId"));
       if (connection.channel == Channel::Push) runHooks(&Feature::connected, player);
     });
     return taken;
@@ -191,6 +189,9 @@ class SocketServer::Hub {
     const int channel = type == "whisper" ? 3 : type == "alliance" ? 2 : type == "officer" ? 5 : 1;
     if (channel == 1 && !type.empty() && type != "globle") return;
     Amount receiver = 0;
+    // Of a line to the alliance or its officers: who may hear it now, whatever alliance a connection signed up with.
+    std::vector<int> readers;
+    Amount alliance = 0;
     try {
       service_.transact([&](World& world) {
         Player& author = world.player(sender.playerId);
@@ -202,6 +203,10 @@ class SocketServer::Hub {
                                             .toName = pairs["privateuserName"]});
         if (channel == 3) receiver = recipient.get<std::string>().empty() ? -1 : std::stoll(text(recipient));
         for (auto& [key, value] : authorPairs(author)) pairs[key] = value;
+        if (channel == 2 || channel == 5) {
+          readers = allianceReaders(world, author, channel);
+          alliance = integer(author.seed(), "player.allianceId");
+        }
       });
     } catch (const Refusal& refusal) {
       return tellSender(sender, refusal.code());
@@ -213,7 +218,6 @@ class SocketServer::Hub {
     line["extattr"] = Json::array();
     for (const auto& [key, value] : pairs) line["extattr"].push_back({{"key", key}, {"val", value}});
     if (channel == 3) line["receiverid"] = receiver;
-    const Amount alliance = channel == 2 || channel == 5 ? sender.allianceId : 0;
     if (alliance != 0) line["channelid"] = alliance;
     const bool echo = pairs["additionalInfo"] == "alliance_boss";
     const std::string frame = packets::frame(opcode, packets::encode(packets::typeOf(Channel::Chat, opcode), line));
@@ -221,7 +225,7 @@ class SocketServer::Hub {
       if (other.playerId == 0) return false;
       if (other.playerId == sender.playerId) return echo;
       if (receiver != 0) return other.playerId == receiver;
-      return alliance == 0 || other.allianceId == alliance;
+      return alliance == 0 || std::ranges::find(readers, other.playerId) != readers.end();
     });
   }
 

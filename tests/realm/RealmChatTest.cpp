@@ -155,6 +155,47 @@ TEST_F(RealmChat, RelaysChatOnlyFromItsSenderAndToItsReadersUnderWhatTheRealmKno
   EXPECT_EQ(vandal.receive(1), "");
 }
 
+TEST_F(RealmChat, RelaysAnAllianceLineToItsMembersAsTheyAreNowAndAnOfficersLineOnlyToOfficers) {
+  const int member = signUp("two");
+  const int former = signUp("three");
+  Amount alliance = 0;
+  const auto enrol = [&](World& world, int id, bool in) {
+    Json& members = world.shared("alliances")["list"]["a" + std::to_string(alliance)]["members"];
+    world.player(id).seed()["player"]["allianceId"] = in ? alliance : 0;
+    world.player(id).seed()["player"]["officerType"] = in ? 6 : 0;
+    if (in)
+      members[std::to_string(id)] = {{"type", 6}};
+    else
+      members.erase(std::to_string(id));
+  };
+  realm_->console().transact([&](World& world) {
+    world.player(playerId_).seed()["player"]["title"] = 12;
+    alliance = integer(world.player(playerId_).seed(), "player.allianceId");
+    for (const int id : {member, former}) enrol(world, id, true);
+  });
+  ASSERT_NE(alliance, 0) << "an established ruler leads an alliance";
+  const int port = realm_->console().sockets().chatPort();
+  Peer leader(port), ally(port), leaver(port);
+  leader.signUp(playerId_);
+  ally.signUp(member);
+  leaver.signUp(former);
+  // He leaves after signing up on the socket, and his client never signs up again.
+  realm_->console().transact([&](World& world) { enrol(world, former, false); });
+  const auto line = [](int sender, const std::string& type, const std::string& text) {
+    const Json pairs = Json::array({{{"key", "type"}, {"val", type}}});
+    return packets::frame(
+        packets::ChatLine,
+        packets::encode("wrs_chat.chatinfo", {{"senderid", sender}, {"msg", text}, {"extattr", pairs}}));
+  };
+  leader.send(line(playerId_, "officer", "for officers") + line(playerId_, "alliance", "for all"));
+  const Json heard = chatLines(ally.receiveFrame()).at(0);
+  EXPECT_EQ(heard["msg"], "for all") << "a member holds no office";
+  EXPECT_EQ(heard["channelid"], alliance);
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  leaver.send(heartbeat);
+  EXPECT_EQ(leaver.receive(heartbeat.size()), heartbeat) << "nothing of the alliance he left";
+}
+
 TEST_F(RealmChat, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherChat) {
   const int second = signUp("two");
   std::string secondName;
@@ -276,6 +317,7 @@ TEST_F(RealmChat, OverTheChatSocketTellsTheRealmsOwnLinesAtOnceToThoseWhoMayRead
     callerName = world.player(playerId_).name();
     const Amount alliance = realm::integer(world.player(playerId_).seed(), "player.allianceId");
     world.shared("alliances")["list"]["a" + std::to_string(alliance)]["members"][std::to_string(ally)] = {{"type", 6}};
+    world.player(ally).seed()["player"]["allianceId"] = alliance;
     addChatLine(world, world.player(playerId_),
                 {.channel = 4,
                  .text = "resources",
