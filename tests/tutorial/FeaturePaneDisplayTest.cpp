@@ -1,9 +1,12 @@
+#include "Views/Common/VistaMenuPaneName.h"
 #include "core/JSONParse.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "tests/ui/PaneScene.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
+#include "tutorial/feature/actions/ActionDragIndicatorVista.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 namespace {
@@ -93,6 +96,70 @@ TEST_F(FeaturePaneDisplay, SwitchedOffAndOnItShowsTheSameWidgets) {
   display().Active(true);
   EXPECT_TRUE(display().DialogCom()->IsActive());
   EXPECT_TRUE(display().IsVisable());
+}
+
+// Between two steps the tutorial's layer stays up with its screen collider, which the run switched on at its start:
+// until a widget of the next step listens, a tap on the traced button reaches neither the button nor the step.
+TEST_F(FeaturePaneDisplay, ATapBeforeTheGuideListensReachesNeitherTheButtonNorTheStep) {
+  int pressed = 0;
+  target->onClick.add([&] { ++pressed; });
+  display().EnableScreenMask(true);
+  display().Active(true);
+  step();
+  display().ShowFteWidget(data(R"({"HasGuideArrow": true, "GuideArrowLayout": "Downwards",
+                                   "HasHighlightBorder": true})"),
+                          [this] { ++done; });
+  tap({320, 600});
+  EXPECT_EQ(pressed, 0);
+  EXPECT_EQ(done, 0);
+  step(3);
+  ASSERT_TRUE(display().GuideArrowCom()->DoneDelegate());
+  tap({320, 600});
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(pressed, 0) << "the step passes the tap on to the button itself";
+}
+
+// A pane with something to drag and a place to drop it on, which the step's paths name.
+class FeaturePaneStep : public PaneScene {
+ protected:
+  static constexpr auto kPane = Views::Common::VistaMenuPaneName::AllianceCastleMenu;
+
+  void SetUp() override {
+    engine::resources::mount("panes",
+                             {{Views::Common::VistaMenuPaneNameMap::pathOf(kPane) + ".yaml",
+                               "{type: VistaMenuPane, children: {handle: {type: PaneWidget, rect: [100, 300, 80, 80]},"
+                               " slot: {type: PaneWidget, rect: [400, 600, 120, 120]}}}"}});
+    setUpMenus({});
+    menus().PushMenu("EmptyMenu", {}, "trans_immediate");
+    engine::Input::reset();
+    NewFteDisplayMgrVista::Free();
+    Node::create("driver").add<PaneLayerDriver>();
+  }
+  void TearDown() override {
+    NewFteDisplayMgrVista::Free();
+    engine::resources::unmount("panes");
+    PaneScene::TearDown();
+  }
+};
+
+TEST_F(FeaturePaneStep, ADragStepBegunBeforeItsPaneOpensShowsItsIndicatorOnceThePaneIsThere) {
+  const std::string pane(Views::Common::nameOf(kPane));
+  int done = 0;
+  auto action = std::make_shared<ActionDragIndicatorVista>(NewFteDisplayData::BuildFromJson(JSONParse::Parse(
+      fmt::format(R"({{"GuideAction": "GuideDragDrop", "IsVistaFte": true, "TraceUIObject": "{0}.handle",
+                      "TraceDragDroppedTargetObj": "{0}.slot", "HasDragIndicator": true}})",
+                  pane))));
+  action->SetDoneDelegate([&](FteStepAction&) { ++done; });
+  NewFteDisplayMgrVista::Instance().EnableScreenMask(true);
+  NewFteDisplayMgrVista::Instance().Active(true);
+  action->Begin(7);
+  step(30);
+  EXPECT_FALSE(action->TraceVistaObj());
+  menus().PushVistaMenuPane(kPane);
+  step(60);
+  ASSERT_TRUE(action->TraceVistaObj());
+  swipe({140, 340}, {460, 660});
+  EXPECT_EQ(done, 1) << "the handle let go over its slot ends the step";
 }
 
 }  // namespace

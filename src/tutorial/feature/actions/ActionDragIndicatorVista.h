@@ -8,7 +8,9 @@ namespace vellgard {
 class ActionDragIndicatorVista : public FteStepActionVista {
  public:
   using FteStepActionVista::FteStepActionVista;
-  void Begin(int fteId) override;
+  /// The indicator measures the traced object and its target as it begins, so it is shown once the pane is open and
+  /// the object found, as the tap steps' guidance is.
+  void OnBeginDone() override;
 };
 
 }  // namespace vellgard

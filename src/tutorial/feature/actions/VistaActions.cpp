@@ -147,9 +147,9 @@ void GuideControlValueChangedVista::OnBeginDone() {
                                                   }));
 }
 
-void ActionDragIndicatorVista::Begin(int fteId) {
-  FteStepActionVista::Begin(fteId);
-  NewFteDisplayMgrVista::Instance().ShowFteWidget(displayData, guard([this] { Done(); }));
+void ActionDragIndicatorVista::OnBeginDone() {
+  FteStepActionVista::OnBeginDone();
+  if (traceVistaObj) NewFteDisplayMgrVista::Instance().ShowFteWidget(displayData, guard([this] { Done(); }));
 }
 
 void ActionTimeWaitVista::Begin(int) {
