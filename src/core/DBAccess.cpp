@@ -23,6 +23,8 @@ int bindValue(sqlite3_stmt* statement, int index, const engine::Value& value) {
 
 bool DatabaseError::isCorrupt() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
+DatabaseError DatabaseError::damaged(const std::string& message) { return DatabaseError(message, SQLITE_CORRUPT); }
+
 SqlReader::SqlReader(SqlConnection connection, const std::string& sql)
     : connection_(std::move(connection)), statement_(nullptr, sqlite3_finalize) {
   if (!connection_) throw DatabaseError("The database is not open");

@@ -25,6 +25,8 @@ class DatabaseError : public std::runtime_error {
   int code() const { return code_; }
   /// The file is damaged, or is no database at all.
   bool isCorrupt() const;
+  /// A damage that a reader finds in what the file holds, told as SQLite tells damage to its own structure.
+  static DatabaseError damaged(const std::string& message);
 
  private:
   int code_;

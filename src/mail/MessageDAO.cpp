@@ -41,7 +41,20 @@ Hash required(const Hash& record, std::string_view key) {
   return value;
 }
 
-engine::Value leafOf(const Hash& node) { return node.hasValue() ? node.value() : engine::Value(node.toJson()); }
+/// The id of a mail: a record whose id is no number cannot be mapped, so that only numbers reach the id column, of
+/// which the highest is the place the next download starts from.
+engine::Value idOf(const Hash& record) { return std::int64_t{Global::INT32(required(record, "messageId"))}; }
+
+/// A flag of a record as the cache keeps it, 1 or 0; what is not 1 counts as 0.
+engine::Value flagOf(const Hash& record, std::string_view key) {
+  return std::int64_t{required(record, key).toLong() == 1 ? 1 : 0};
+}
+
+/// The numbers that the screens read of a stored mail: a mail with text where one of them belongs cannot be mapped.
+void checkNumbers(const Hash& record) {
+  for (const std::string_view key : {"messageType", "fromUserId", "toUserId", "fromAllianceId"})
+    if (const Hash value = record.child(key)) Global::INT32(value);
+}
 
 /// "[messageid] IN (@id0,@id1,...)" with the ids bound, never spliced into the text.
 std::pair<std::string, SqlParameters> idsIn(const MessageDAO::Ids& ids) {
@@ -191,7 +204,14 @@ void MessageDAO::_InitMessageStatistics(bool dbopen) {
     auto counts = std::make_unique<vellgard::MessageStatistics>();
     SqlReader reader = db_->ExcuteReader("SELECT * FROM [header]");
     while (reader.Read()) {
-      const auto read = [&](std::string_view column) { return Global::INT32(reader[column]); };
+      // Counters that are no numbers are a damaged file, which is dealt with as SQLite's own findings of damage are.
+      const auto read = [&](std::string_view column) {
+        try {
+          return Global::INT32(reader[column]);
+        } catch (const ConversionError& failure) {
+          throw DatabaseError::damaged(fmt::format("The header row of the mail cache is damaged: {}", failure.what()));
+        }
+      };
       *counts = {read("id"),
                  read("inboxmaxid"),
                  read("reportmaxid"),
@@ -258,13 +278,16 @@ void MessageDAO::InsertInboxMessage(const Records& records, bool isSys) {
     const Hash body = required(record, "message");
     const Hash boxContent = required(record, "boxContent");
     required(boxContent, "messageBody");
-    std::vector<engine::Value> values{leafOf(required(record, "messageId")), body.toText()};
+    checkNumbers(record);
+    std::vector<engine::Value> values{idOf(record), body.toText()};
+    const engine::Value isSysbox = flagOf(record, "isSysbox"), unixTime = required(record, "unixTime").toLong(),
+                        isRead = flagOf(record, "messageRead");
     record.setLeaf("message", " ");
     boxContent.setLeaf("messageBody", " ");
     values.push_back(record.toJson());
-    values.push_back(leafOf(required(record, "isSysbox")));
-    values.push_back(leafOf(required(record, "unixTime")));
-    values.push_back(leafOf(required(record, "messageRead")));
+    values.push_back(isSysbox);
+    values.push_back(unixTime);
+    values.push_back(isRead);
     values.push_back("0");
     return values;
   };
@@ -286,10 +309,12 @@ void MessageDAO::InsertInboxMessage(const Records& records, bool isSys) {
 
 void MessageDAO::InsertOutBoxMessage(const Records& records) {
   const auto map = [](const Hash& record) {
+    checkNumbers(record);
+    const engine::Value id = idOf(record), unixTime = required(record, "unixTime").toLong(),
+                        isRead = flagOf(record, "messageRead");
     return std::vector<engine::Value>{
-        leafOf(required(record, "messageId")),
-        SerializationUtils::HashtableToBytes(SerializationUtils::HashObjectToHashtable(record)),
-        leafOf(required(record, "unixTime")), leafOf(required(record, "messageRead")), "0"};
+        id, SerializationUtils::HashtableToBytes(SerializationUtils::HashObjectToHashtable(record)), unixTime, isRead,
+        "0"};
   };
   insertBatch(
       "INSERT INTO [outbox] ([messageid],[message],[unixTime],[isRead],[isDel]) "

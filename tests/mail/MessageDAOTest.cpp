@@ -164,6 +164,55 @@ TEST_F(MailCache, ARecordThatCannotBeStoredIsLeftOutAlone) {
   EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 5);
 }
 
+// Only numbers reach the columns that the counters and the screens read: a mail whose id or kind is text is left out,
+// and a flag or a time that is no number reads as 0, where one damaged mail stopped every later reading of the
+// counters.
+TEST_F(MailCache, AMailWithTextWhereANumberBelongsKeepsItsNumbersSound) {
+  MessageDAO& dao = ready();
+  std::vector<Hash> batch = mails(1, 6);
+  batch[0].setLeaf("messageId", "x");
+  batch[1].setLeaf("messageType", "invitation");
+  batch[2].setLeaf("fromUserId", "Ann");
+  batch[3].setLeaf("messageRead", "r");
+  batch[4].setLeaf("isSysbox", "s");
+  batch[5].setLeaf("unixTime", "noon");
+  dao.InsertInboxMessage(batch, false);
+  const vellgard::MessageStatistics& counts = dao.MessageStatistics();
+  EXPECT_EQ(counts.InboxMaxId, 6);
+  EXPECT_EQ(counts.AllInboxCount, 3);
+  EXPECT_EQ(counts.UnReadInobxCount, 3);
+  const Hash page = dao.SelectInboxMessages(1, 10);
+  EXPECT_THAT(keysOf(page), UnorderedElementsAre("4_0", "5_0", "6_0"));
+  for (const Hash& stored : page.values()) {
+    EXPECT_EQ(stored.child("messageRead").toInt(), 0);
+    EXPECT_EQ(stored.child("isSys").toInt(), 0);
+  }
+  Hash sent = mail(7);
+  sent.setLeaf("messageId", "7 or more");
+  dao.InsertOutBoxMessage({sent, mail(8)});
+  EXPECT_EQ(dao.MessageStatistics().OutboxMaxId, 8);
+}
+
+// A file whose counters are no numbers is damaged, and is told so as SQLite tells its own findings of damage.
+TEST_F(MailCache, CountersThatAreNoNumbersAreADamagedFile) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 2), false);
+  dao.CloseDB();
+  {
+    DBAccess db;
+    db.OpenDB(dao.databasePath());
+    db.ExecuteNonQuery("UPDATE [header] SET [inboxmaxid]='x'");
+    db.CloseDB();
+  }
+  RestartEventTrigger::OnRestart();
+  try {
+    ready().MessageStatistics();
+    FAIL() << "damaged counters were read";
+  } catch (const DatabaseError& failure) {
+    EXPECT_TRUE(failure.isCorrupt()) << failure.what();
+  }
+}
+
 TEST_F(MailCache, ReadMarksDeletesAndEmptyingKeepTheHighestIds) {
   MessageDAO& dao = ready();
   dao.InsertReportMessage({report(3), report(4, 1), report(9)});
