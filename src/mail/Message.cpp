@@ -113,6 +113,12 @@ vellgard::MessageStatistics Message::MessageStatistics() {
   }
 }
 
+std::optional<vellgard::MessageStatistics> Message::countsToDownload() {
+  std::optional<vellgard::MessageStatistics> counts;
+  onCache([&](MessageDAO& dao) { counts = dao.MessageStatistics(); });
+  return counts;
+}
+
 void Message::DownLoadInboxs(bool isSys, const Callback& callback) {
   _DownLoadMessages(isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, callback);
 }
@@ -121,10 +127,11 @@ void Message::DownLoadOutboxs(const Callback& callback) { _DownLoadMessages(Mess
 
 void Message::_DownLoadMessages(MessageCacheType box, const Callback& callback) {
   if (downloadMessageDoing) return;
-  const vellgard::MessageStatistics counts = MessageStatistics();
-  const int maxId = box == MessageCacheType::inbox    ? counts.InboxMaxId
-                    : box == MessageCacheType::sysbox ? counts.SysMaxId
-                                                      : counts.OutboxMaxId;
+  const auto counts = countsToDownload();
+  if (!counts) return;
+  const int maxId = box == MessageCacheType::inbox    ? counts->InboxMaxId
+                    : box == MessageCacheType::sysbox ? counts->SysMaxId
+                                                      : counts->OutboxMaxId;
   downloadMessageDoing = true;
   LoomNet::reqNewShowList({"GET_ALL_MESSAGES_FOR_USER_INBOX", nameOf(box), maxId, -1},
                           guard([this, box, callback](const Hash& answer) {
@@ -147,7 +154,9 @@ void Message::_DownLoadMessages(MessageCacheType box, const Callback& callback) 
 
 void Message::DownLoadReports(bool isLadderWar, const Callback& callback) {
   if (downloadMessageDoing) return;
-  const int maxId = MessageStatistics().ReportMaxId;
+  const auto counts = countsToDownload();
+  if (!counts) return;
+  const int maxId = counts->ReportMaxId;
   downloadMessageDoing = true;
   LoomNet::reqNewShowMarchReportsList(
       {maxId, "-1", "-1", isLadderWar ? "1" : "0"}, guard([this, callback](const Hash& answer) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ class Message : public engine::Tracked {
 
  private:
   void _DownLoadMessages(MessageCacheType box, const Callback& callback);
+  /// The counters that a download asks beyond. Nothing when the file was found damaged: that is dealt with by the
+  /// restart it offers, and nothing is downloaded until then.
+  std::optional<vellgard::MessageStatistics> countsToDownload();
   void storeReports(const Hash& answer, const Callback& callback);
   /// Runs a change of the cache; a damaged file leads to the restart, anything else is passed on.
   template <class Work>
