@@ -138,17 +138,23 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   attackCntAddTimeLab->txt = siegeCntAddTimeLab->txt = text(kChancesFull);
   if (const Hash officer = GameMain::getSeed().at("player.officerType"); officer.hasValue())
     mIsAllyChairman = officer.toInt() == 1 || officer.toInt() == 2;
+  // A player in no alliance has no castle: nothing to ask the realm, whatever was heard while he was in one.
+  const int alliance = Alliance::getInstance().MyAllianceId();
+  if (alliance == 0 && war().CastleData().isHaveAlliance) war().OnReqCastleInfo({});
   layoutByRelation();
   showCounts();
   showWall();
   originalBookMark = fmt::format("{0}(Lv.{1})", cityData->cityName, cityData->cityLevel);
   // Until the player's alliance is known to hold a castle the pop-up asks again and lays itself out anew with the
-  // answer: the chancellor may have built one since, on this device or on another.
+  // answer: the chancellor may have built one since, on this device or on another. So it does when the player has
+  // changed alliances since it last heard.
   const AlliWarDataClass::CastleData& own = war().CastleData();
-  if (!(own.isHaveAlliance && own.isHaveCastle) && mType != Type::mine) {
+  if (alliance != 0 && mType != Type::mine &&
+      (!(own.isHaveAlliance && own.isHaveCastle) || alliance != mCastleFactsAlliance)) {
     auto& castleInfo = war().UIEvtManager().onReqCastleInfo;
     castleInfo.remove(this, "castle");
-    castleInfo.add({this, "castle", guard([this](const AlliWarDataClass::CastleData&) {
+    castleInfo.add({this, "castle", guard([this, alliance](const AlliWarDataClass::CastleData&) {
+                      mCastleFactsAlliance = alliance;
                       if (!IsDisplaying() || isBookmarking()) return;
                       layoutByRelation();
                       showCounts();

@@ -96,6 +96,8 @@ class AllianceCityPopUp : public TileInfoPopUpBase {
   int xCoord = 0, yCoord = 0;
   std::string mCityName, mAllianceName;
   Shared<AllianceCityData> mAlliCityData;
+  /// The alliance that the player was in when the pop-up last heard of his alliance's castle; -1 before it has.
+  int mCastleFactsAlliance = -1;
   std::optional<Color> wallInk;  ///< The wall's figures when it stands.
 };
 
