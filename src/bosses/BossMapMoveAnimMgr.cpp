@@ -157,7 +157,8 @@ void BossMapMoveAnimMgr::place(Figure& figure, const BossMarchVO& record, std::o
 
 void BossMapMoveAnimMgr::showFight(Figure& figure, const BossMarchVO& record) {
   if (!m_b3d || figure.fight) return;
-  const Node* look = engine::templates::load(fmt::format("Prefabs/Modle/AE_zhandou_{}", record.knightFx_Id));
+  const engine::templates::Held look =
+      engine::templates::hold(fmt::format("Prefabs/Modle/AE_zhandou_{}", record.knightFx_Id));
   figure.fight =
       look ? &engine::clone(*look, &node()) : &engine::templates::instantiate("Prefabs/Modle/AE_zhandou_0", &node());
   figure.fight->setLocalPosition(

@@ -35,7 +35,7 @@ Node* bossModels::modelAt(const std::string& key) {
 Node* bossModels::place(Node& tileModel, const std::string& templatePath, const std::string& key, Vec3 offset,
                         float scale) {
   Node& common = parent();
-  const Node* look = ModelLoaderMgr::Instance().LoadModel(templatePath);
+  const engine::templates::Held look = ModelLoaderMgr::Instance().LoadModel(templatePath);
   if (!look) return nullptr;
   Node& model = engine::clone(*look, &tileModel);
   model.setLocalPosition({0, 0, 0});

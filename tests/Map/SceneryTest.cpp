@@ -65,7 +65,7 @@ TEST_F(MapScenery, ModelsLetGoOfTheirTemplatesAndMeshesUntilTheMapShowsAgain) {
   Node* model = models.BuildCityModel(barbarians, Hash{}, true, {3, 4}, 0);
   ASSERT_TRUE(model);
   const std::weak_ptr<const engine::Mesh> released = meshOf(*model);
-  const Node* original = engine::templates::load("Prefabs/Modle/Barbarian_1_1");
+  const Ref<Node> original = engine::templates::hold("Prefabs/Modle/Barbarian_1_1").get();
   // What the scene still shows of the map, a copy of its woods, say, keeps its mesh.
   Node* woods = models.BuildModel(Constant::TileType::WOODS, 1, {5, 6});
   ASSERT_TRUE(woods);
@@ -81,7 +81,8 @@ TEST_F(MapScenery, ModelsLetGoOfTheirTemplatesAndMeshesUntilTheMapShowsAgain) {
   EXPECT_EQ(engine::Mesh::load("Prefabs/Modle/meshes/w_20_1_1"), kept) << "held, so not read again";
 
   models.Init();
-  EXPECT_NE(engine::templates::load("Prefabs/Modle/Barbarian_1_1"), original);
+  EXPECT_FALSE(original) << "the template went with the map's share";
+  EXPECT_TRUE(engine::templates::hold("Prefabs/Modle/Barbarian_1_1"));
   model = models.BuildCityModel(barbarians, Hash{}, true, {3, 4}, 0);
   ASSERT_TRUE(model);
   ASSERT_TRUE(meshOf(*model));

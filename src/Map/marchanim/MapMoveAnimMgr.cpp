@@ -118,7 +118,7 @@ void MapMoveAnimMgr::step3D(Figure& figure, const MarchVO& march, State state) {
 
   if (state != State::Fighting || !fightsOnArrival(march.marchType)) return destroyFight(figure.fight);
   if (figure.fight) return;
-  const engine::Node* look = engine::templates::load(fmt::format("Prefabs/Modle/AE_zhandou_{}", march.Fx_ID));
+  const engine::templates::Held look = engine::templates::hold(fmt::format("Prefabs/Modle/AE_zhandou_{}", march.Fx_ID));
   figure.fight =
       look ? &engine::clone(*look, &node()) : &engine::templates::instantiate("Prefabs/Modle/AE_zhandou_0", &node());
   const MarchPath path = pathOf(march);

@@ -26,8 +26,8 @@ void MapEffectManager::StartEffect() {
   m_elapsTime = 0;
   cloudTemplates.clear();
   for (const char* path : {"Prefabs/Modle/yun1", "Prefabs/Modle/yun2", "Prefabs/Modle/yun3"})
-    cloudTemplates.emplace_back(engine::templates::load(path));
-  birdTemplate = engine::templates::load("Prefabs/Modle/S-niao");
+    cloudTemplates.push_back(engine::templates::hold(path));
+  birdTemplate = engine::templates::hold("Prefabs/Modle/S-niao");
 }
 
 void MapEffectManager::EndEffect() {

@@ -25,8 +25,8 @@ class MapEffectManager : public engine::Component {
  private:
   void GenerateCloud();
 
-  std::vector<Ref<Node>> cloudTemplates;
-  Ref<Node> birdTemplate;
+  std::vector<engine::templates::Held> cloudTemplates;
+  engine::templates::Held birdTemplate;
   Rect m_CloudRect;  ///< In world x and -z.
   float m_elapsTime = 0;
   std::deque<Ref<Node>> m_CloudList;  ///< Oldest first.

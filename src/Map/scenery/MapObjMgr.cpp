@@ -59,9 +59,7 @@ engine::Picture icon(const std::string& name) {
   return TextureMgr::instance().LoadLocalTexture(name, TextureType::ICON_ELSE);
 }
 
-Node& copyOf(const char* path, Node& parent) {
-  return engine::clone(*Ref<Node>(engine::templates::load(path)), &parent);
-}
+Node& copyOf(const char* path, Node& parent) { return engine::clone(*engine::templates::hold(path), &parent); }
 
 }  // namespace
 
@@ -69,11 +67,11 @@ VG_DESCRIBE(MapObjMgr) {}
 
 void MapObjMgr::InitModels() {
   bDefault = !OTA::OTAManager::Instance().CheckBundleFile(BUNDLENAME);
-  templates = {{kPlaceholder, engine::templates::load("Prefabs/Modle/temp_model")}};
+  templates = {{kPlaceholder, engine::templates::hold("Prefabs/Modle/temp_model")}};
   for (const auto& [key, name] : bundledModels()) templates[key] = LoadFromAssetbundle(name);
 }
 
-Node* MapObjMgr::LoadFromAssetbundle(const std::string& name) {
+engine::templates::Held MapObjMgr::LoadFromAssetbundle(const std::string& name) {
   const auto handler = std::make_shared<ResLoadHandles>();
   handler->SetMsgType(BUNDLEHANDLERNAME);
   handler->SetCallBackMenu("mapController");

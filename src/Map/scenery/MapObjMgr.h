@@ -51,10 +51,11 @@ class MapObjMgr : public engine::Component {
 
  private:
   void InitModels();
-  static Node* LoadFromAssetbundle(const std::string& name);
+  static engine::templates::Held LoadFromAssetbundle(const std::string& name);
   Node* BuildModelObj(const std::string& hashKey, TileCoord tile);
 
-  std::map<std::string, Ref<Node>> templates;
+  /// Held while the map shows them.
+  std::map<std::string, engine::templates::Held> templates;
   std::map<std::string, std::deque<Ref<Node>>> pools;
 };
 

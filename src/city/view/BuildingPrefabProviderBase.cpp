@@ -19,13 +19,25 @@ VG_DESCRIBE(BuildingPrefabProviderBase) {
 
 Node* BuildingPrefabProviderBase::LoadPrefabByName(const std::string& name) const {
   if (name.empty()) return nullptr;
-  if (!enableOTA) return engine::templates::load(*loadedPaths.insert(resourceLocation + name).first);
+  if (!enableOTA) return keep(resourceLocation + name, true);
   const auto bundle = OTA::OTAManager::Instance().GetAssetBundle(otaAssetBundleName, true);
-  return bundle ? bundle->findTemplate(name) : nullptr;
+  if (!bundle) return nullptr;
+  engine::templates::Held& kept = held[name];
+  if (!kept) kept = bundle->findTemplate(name);
+  return kept.get();
+}
+
+Node* BuildingPrefabProviderBase::keep(const std::string& path, bool ofTown) const {
+  engine::templates::Held& kept = held[path];
+  if (!kept) kept = engine::templates::hold(path);
+  if (ofTown && kept) townPaths.insert(path);
+  return kept.get();
 }
 
 void BuildingPrefabProviderBase::OnDestroy() {
-  for (const std::string& path : loadedPaths) engine::templates::unload(path);
+  // What nothing else holds goes at once, and the town's own templates are read anew by the next town.
+  held.clear();
+  for (const std::string& path : townPaths) engine::templates::unload(path);
 }
 
 Node* BuildingPrefabProviderBase::LoadCity(int raceId) const {
@@ -55,7 +67,7 @@ Node* BuildingPrefabProviderBase::LoadNormalBuildingPrestigeTransAni(int raceId)
 
 Node* BuildingPrefabProviderBase::LoadGuardianStatueEffect() const {
   return guardianStatusEventEffect ? guardianStatusEventEffect.get()
-                                   : engine::templates::load("Prefabs/City/Common/exclamationPoint");
+                                   : keep("Prefabs/City/Common/exclamationPoint", false);
 }
 
 Node* BuildingPrefabProviderBase::loadOfRace(int raceId, std::string PrefabGroup::*name) const {

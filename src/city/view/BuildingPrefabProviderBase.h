@@ -1,6 +1,7 @@
 // Where the city view gets its templates. The scene sets the common ones; a subclass names those of the buildings.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "core/Engine.h"
@@ -41,6 +42,8 @@ class BuildingPrefabProviderBase : public Component {
 
  private:
   Node* loadOfRace(int raceId, std::string PrefabGroup::*name) const;
+  /// A template that the provider holds while it lives, so that what it gives stays.
+  Node* keep(const std::string& path, bool ofTown) const;
 
   bool enableOTA = false;
   std::string otaAssetBundleName = "Reedmere.loom3d";
@@ -50,7 +53,9 @@ class BuildingPrefabProviderBase : public Component {
   std::vector<PrefabGroup> prefabGroupList;
   Ref<Node> normalBuildingAni, starEffect, normalBuildingContainer, buildingLevel, defaultBuilding, slotLock;
   Ref<Node> timeCounter, kingdomGateEvtEffect, guardianStatusEventEffect;
-  mutable std::set<std::string> loadedPaths;
+  /// The templates given out, by path, or by name in the bundle.
+  mutable std::map<std::string, engine::templates::Held> held;
+  mutable std::set<std::string> townPaths;
 };
 
 }  // namespace vellgard::Map

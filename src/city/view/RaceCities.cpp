@@ -30,7 +30,8 @@ Task unloadReedmere() {
 }
 
 void showHospitalMark(SlotBuilding* slot, bool show, const char* name, Vec3 place) {
-  if (slot) slot->showOverlay(show, name, engine::templates::load(fmt::format("Prefabs/City/Common/{}", name)), place);
+  if (slot)
+    slot->showOverlay(show, name, engine::templates::hold(fmt::format("Prefabs/City/Common/{}", name)).get(), place);
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ std::optional<std::string> Bundle::pathOf(std::string_view name, std::string_vie
   return std::nullopt;
 }
 
-Node* Bundle::findTemplate(std::string_view name) const {
+templates::Held Bundle::findTemplate(std::string_view name) const {
   const auto path = pathOf(name, kTemplateExtension);
-  return path ? templates::load(*path) : nullptr;
+  return path ? templates::hold(*path) : templates::Held();
 }
 
 Picture Bundle::findPicture(std::string_view name) const { return pictures_ ? pictures_->named(name) : Picture(); }

@@ -7,6 +7,7 @@
 #include "engine/device/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Templates.h"
 
 namespace engine {
 
@@ -23,11 +24,12 @@ class Bundle {
   ~Bundle();
 
   bool isLoaded() const { return pictures_ != nullptr; }
-  /// What was taken from the bundle stays usable, unless it is a template and `withTemplates` is set.
+  /// What was taken from the bundle stays usable while it is held; with `withTemplates` its templates are forgotten,
+  /// to be read anew by whoever asks for them next.
   void unload(bool withTemplates);
 
   // Assets go by their bare names. What the bundle lacks is null or empty.
-  Node* findTemplate(std::string_view name) const;
+  templates::Held findTemplate(std::string_view name) const;
   Picture findPicture(std::string_view name) const;
   Shared<AudioClip> findSound(std::string_view name) const;
   Atlas findAtlas(const std::string& folder) const;

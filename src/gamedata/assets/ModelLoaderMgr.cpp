@@ -11,12 +11,13 @@ ModelLoaderMgr& ModelLoaderMgr::Instance() {
   return loader;
 }
 
-Node* ModelLoaderMgr::LoadModel(const std::string& modelName, const std::string& bundleName,
-                                const std::string& defultPath, std::shared_ptr<IMsgHandler> handle) const {
+engine::templates::Held ModelLoaderMgr::LoadModel(const std::string& modelName, const std::string& bundleName,
+                                                  const std::string& defultPath,
+                                                  std::shared_ptr<IMsgHandler> handle) const {
   if (!bundleName.empty())
     if (const auto bundle = OTA::OTAManager::Instance().GetAssetBundleWithHandle(bundleName, std::move(handle)))
       return bundle->findTemplate(modelName);
-  return engine::templates::load(defultPath + modelName);
+  return engine::templates::hold(defultPath + modelName);
 }
 
 void ModelLoadHandles::Handle() {

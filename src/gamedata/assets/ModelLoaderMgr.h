@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Templates.h"
 #include "ui/menus/UIWinMgr.h"
 
 namespace vellgard {
@@ -10,9 +11,10 @@ class ModelLoaderMgr {
  public:
   static ModelLoaderMgr& Instance();
 
-  /// Null when the model is missing. Only a call with a handler starts the download of the bundle.
-  engine::Node* LoadModel(const std::string& modelName, const std::string& bundleName = {},
-                          const std::string& defultPath = {}, std::shared_ptr<IMsgHandler> handle = nullptr) const;
+  /// Empty when the model is missing. Only a call with a handler starts the download of the bundle.
+  engine::templates::Held LoadModel(const std::string& modelName, const std::string& bundleName = {},
+                                    const std::string& defultPath = {},
+                                    std::shared_ptr<IMsgHandler> handle = nullptr) const;
 };
 
 /// Calls back when a bundle of models has arrived.
