@@ -32,11 +32,11 @@ void GearInfoPanel::Init() {
   icon(attack, ItemPropertyKind::Attack);
   icon(life, ItemPropertyKind::Life);
   icon(trooplimit, ItemPropertyKind::TroopsLimit);
-  auto* list = JewelIconSchemes();
+  const engine::templates::Held list = JewelIconSchemes();
   for (std::size_t i = 0; i < lblGem.size() && i < std::size_t(MAX_JEWEL_NUM); ++i)
     if (lblGem[i]) {
       lblGem[i]->Init(0);
-      lblGem[i]->schemeList = list;
+      lblGem[i]->UseSchemes(list);
       lblGem[i]->SetVisible(true);
     }
 }

@@ -91,11 +91,11 @@ void GearInformationTip::Init() {
   icon(trooplimit, ItemPropertyKind::TroopsLimit);
   icon(deAttack, ItemPropertyKind::DeAttack);
   icon(deLife, ItemPropertyKind::DeLife);
-  auto* list = JewelIconSchemes();
+  const engine::templates::Held list = JewelIconSchemes();
   for (const auto& jewel : lblJewl)
     if (jewel) {
       jewel->Init(1);
-      jewel->schemeList = list;
+      jewel->UseSchemes(list);
     }
   for (const auto* labels : {&lblJewlEffectIcon, &lblJewlEffect})
     for (const auto& label : *labels)

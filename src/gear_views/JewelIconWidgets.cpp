@@ -34,8 +34,8 @@ const JewelViewObject* jewelOfRow(VistaScrollViewItem* row) {
 
 const JewelIconSchemeList* JewelIconWidget::schemes() const {
   if (schemeList) return schemeList.get();
-  const Node* shared = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
-  return shared ? shared->get<JewelIconSchemeList>() : nullptr;
+  if (!schemesHeld_) schemesHeld_ = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
+  return schemesHeld_ ? schemesHeld_->get<JewelIconSchemeList>() : nullptr;
 }
 
 void JewelIconWidget::OnCreate() {

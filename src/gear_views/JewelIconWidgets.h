@@ -50,6 +50,8 @@ class JewelIconWidget : public Component {
   const JewelIconSchemeList* schemes() const;
 
   JewelIconScheme scheme;
+  /// The shared list, when the template names none, held while the icon lives.
+  mutable engine::templates::Held schemesHeld_;
   float savedAlpha = 1;
 };
 

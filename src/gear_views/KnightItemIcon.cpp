@@ -22,9 +22,8 @@ void plate(Button& button, const Picture& normal, const Picture& active) {
 
 }  // namespace
 
-JewelIconSchemeList* JewelIconSchemes() {
-  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
-  return schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
+engine::templates::Held JewelIconSchemes() {
+  return TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
 }
 
 void ShowJewelSocket(LabelWithColor& gem, int value) {
@@ -71,11 +70,11 @@ void KnightItemIcon::Init() {
   itemIcon->rect = {6, 6, 68, 68};
   itemIsInKnight->txt.clear();
   jewelList.clear();
-  auto* list = JewelIconSchemes();
+  const engine::templates::Held list = JewelIconSchemes();
   for (const auto& gem : lblGem)
     if (gem) {
       gem->Init(0);
-      gem->schemeList = list;
+      gem->UseSchemes(list);
       gem->SetVisible(true);
     }
   isWarReport = false;

@@ -17,7 +17,8 @@ class LegendaryLevel;
 class StarLevel;
 
 /// The jewel screens' colour schemes of jewel icons, as the gear widgets draw them.
-JewelIconSchemeList* JewelIconSchemes();
+/// The shared colours of the jewel icons, to be given to each `LabelWithColor::UseSchemes`.
+engine::templates::Held JewelIconSchemes();
 /// A socket as a small icon: a jewel in its colours, or the empty or the locked look.
 void ShowJewelSocket(LabelWithColor& gem, int value);
 /// Each socket label shows its value; a socket of which no value is known reads as locked.

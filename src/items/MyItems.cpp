@@ -235,7 +235,7 @@ ColorStruct MyItems::GetJewelColor(int id) {
   JewelGDS::Instance().GetJewelData(id);  // Loads the table.
   int category = 0, level = 0;
   JewelCommonLogic::GetJewelIconValue(id, category, level);
-  const Node* schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
+  const engine::templates::Held schemes = TextureMgr::instance().LoadPrefab("Vista/Jewel/JewelIconSchemeList");
   const auto* list = schemes ? schemes->get<JewelIconSchemeList>() : nullptr;
   const JewelIconScheme scheme = list ? list->GetSchema(category, level) : JewelIconScheme();
   return {.backColor = scheme.backColor,

@@ -8,7 +8,8 @@ VG_DESCRIBE(VistaItem) {
 }
 
 Ref<VistaItem> VistaItem::CreateVistaItem(Node* parentTf, std::string_view resPath) {
-  const auto* original = engine::templates::load<VistaItem>(resPath);
+  const engine::templates::Held held = engine::templates::hold(resPath);
+  const auto* original = held ? held->get<VistaItem>() : nullptr;
   if (!original) {
     engine::log::error("pane prefab : {0} has not VistaItem component!", resPath);
     return {};

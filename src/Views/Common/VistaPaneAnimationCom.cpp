@@ -40,7 +40,8 @@ void VistaPaneAnimationComInOut::cloneProperty(const engine::ScaleTweener& from,
 engine::ScaleTweener& VistaPaneAnimationComInOut::addZoom(std::string_view templatePath) {
   auto zoom = std::make_unique<engine::ScaleTweener>();
   zoom->setEnabled(false);
-  cloneProperty(*Ref(engine::templates::load<engine::ScaleTweener>(templatePath)), *zoom);
+  const engine::templates::Held original = engine::templates::hold(templatePath);
+  cloneProperty(*Ref(original ? original->get<engine::ScaleTweener>() : nullptr), *zoom);
   return static_cast<engine::ScaleTweener&>((target ? *target : node()).attach(std::move(zoom)));
 }
 

@@ -29,8 +29,6 @@ constexpr const char* kRewardStageNames[] = {"REWARD_INAVAILABLE", "REWARD_CALCU
 
 }  // namespace
 
-const ColorPalette* EventCenterUiHelper::eventColorPalette = nullptr;
-
 int EventCenterUiHelper::GetEventCenterStage(const EventRecord& data) {
   if (!data) return Stage::EVENT_STAGE_UNKNOWN;
   const std::int64_t now = GameMain::unixtime();
@@ -84,12 +82,11 @@ std::string EventCenterUiHelper::TextColorKey(const EventRecord& data) {
 }
 
 Color EventCenterUiHelper::GetTextColor(const EventRecord& data) {
-  if (!eventColorPalette) {
-    // The cached template itself serves, for the rest of the run, once it has been found.
-    eventColorPalette = engine::templates::load<ColorPalette>(eventColorPalettePath);
-  }
-  if (!data || !eventColorPalette) return Color::white();
-  return eventColorPalette->Item(TextColorKey(data));
+  // The cache keeps the palette while the event pages' rows ask for it, and lets it go with them.
+  const engine::templates::Held held = engine::templates::hold(eventColorPalettePath);
+  const auto* palette = held ? held->get<ColorPalette>() : nullptr;
+  if (!data || !palette) return Color::white();
+  return palette->Item(TextColorKey(data));
 }
 
 }  // namespace eventCenter

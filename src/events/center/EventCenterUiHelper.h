@@ -40,9 +40,6 @@ class EventCenterUiHelper {
   static Color GetTextColor(const EventRecord& data);
   /// The palette key of the record's texts, as `GetTextColor` looks it up.
   static std::string TextColorKey(const EventRecord& data);
-
- private:
-  static const ColorPalette* eventColorPalette;
 };
 
 }  // namespace eventCenter

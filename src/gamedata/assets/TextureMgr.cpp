@@ -254,23 +254,25 @@ void TextureMgr::CacheAssetBundle(Text file, std::string_view download) const {
   NativeCaller::getInstance().PermanentCacheFiles(path.string());
 }
 
-Node* TextureMgr::LoadPrefab(Text name) const { return engine::templates::load(TexturePath::PREFAB + name); }
+engine::templates::Held TextureMgr::LoadPrefab(Text name) const {
+  return engine::templates::hold(TexturePath::PREFAB + name);
+}
 
 std::optional<std::string> TextureMgr::LoadText(Text name, Text folder) const {
   return engine::resources::read(folder + name);
 }
 
-Node* TextureMgr::loadAnimationSprite(Text spriteName, Text folder) const {
+engine::templates::Held TextureMgr::loadAnimationSprite(Text spriteName, Text folder) const {
   return loadAnimationSpriteIgnoreRace(withOwnRace(spriteName), folder);
 }
 
-Node* TextureMgr::loadAnimationSpriteIgnoreRace(Text spriteName, Text folder) const {
-  Node* found = engine::templates::load(folder + spriteName);
-  return found ? found : engine::templates::load("BuildingSprites/X");
+engine::templates::Held TextureMgr::loadAnimationSpriteIgnoreRace(Text spriteName, Text folder) const {
+  engine::templates::Held found = engine::templates::hold(folder + spriteName);
+  return found ? found : engine::templates::hold("BuildingSprites/X");
 }
 
 Picture TextureMgr::loadBuildingTextureFromSprite(Text name) const {
-  const Node* building = loadAnimationSprite(name, "BuildingSprites/");
+  const engine::templates::Held building = loadAnimationSprite(name, "BuildingSprites/");
   if (!building || building->children().empty()) return {};
   const auto* renderer = building->children().front()->get<engine::Renderer>();
   if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(renderer)) return sprite->shownPicture();

@@ -6,6 +6,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Templates.h"
 #include "gamedata/assets/TextureType.h"
 
 namespace vellgard {
@@ -97,10 +98,10 @@ class TextureMgr : public engine::Component {
   /// Keeps downloaded bytes in the cache folder. `file` must be a plain file name.
   void CacheAssetBundle(Text file, std::string_view download) const;
 
-  engine::Node* LoadPrefab(Text name) const;
+  engine::templates::Held LoadPrefab(Text name) const;
   std::optional<std::string> LoadText(Text name, Text folder = {}) const;
-  engine::Node* loadAnimationSprite(Text spriteName, Text folder) const;
-  engine::Node* loadAnimationSpriteIgnoreRace(Text spriteName, Text folder) const;
+  engine::templates::Held loadAnimationSprite(Text spriteName, Text folder) const;
+  engine::templates::Held loadAnimationSpriteIgnoreRace(Text spriteName, Text folder) const;
   Picture loadBuildingTextureFromSprite(Text name) const;
   /// Frees the sheets of which nobody holds a picture.
   void unloadUnusedAssets() const;

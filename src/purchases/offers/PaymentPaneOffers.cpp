@@ -46,9 +46,9 @@ void BuyEventDetailsItem::SetData(const Hash& data) {
 }
 
 BuyEventListItem& BuyEventListItem::AddTo(Views::Common::VistaScrollView& list, const Hash& entry) {
-  const auto* prototype = engine::templates::load<BuyEventListItem>(kRowTemplate);
-  if (!prototype) engine::templates::throwWrongType(kRowTemplate);
-  BuyEventListItem& row = *list.AddItemOf(*prototype, entry).get<BuyEventListItem>();
+  const engine::templates::Held prototype = engine::templates::hold(kRowTemplate);
+  if (!prototype || !prototype->get<BuyEventListItem>()) engine::templates::throwWrongType(kRowTemplate);
+  BuyEventListItem& row = *list.AddItemOf(*prototype->get<BuyEventListItem>(), entry).get<BuyEventListItem>();
   list.Reposition();
   row.refreshRewardItems(entry);
   row.node().setActive(true);

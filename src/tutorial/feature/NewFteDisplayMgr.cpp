@@ -19,12 +19,6 @@ constexpr std::string_view kArrowPath = "Prefabs/menu/NewFte/NewFteGuideArrow";
 constexpr std::string_view kBorderPath = "Prefabs/menu/NewFte/NewFteHighlightBorder";
 constexpr std::string_view kFlagPath = "Prefabs/menu/NewFte/NewFteFlagIcon";
 
-template <class T>
-Ref<T> templateOf(std::string_view path) {
-  Node* original = engine::templates::load(path);
-  return original ? original->get<T>() : nullptr;
-}
-
 void destroyWidget(const Ref<UIObject>& widget) {
   if (widget) UIObject::TryDestroy(widget.get());
 }
@@ -58,9 +52,9 @@ void NewFteDisplayMgr::Init() {
   rmTraceUIObjects.clear();
   topObjPairInfo = {};
   timerList.clear();
-  arrowTemplate = templateOf<NewFteGuideArrow>(kArrowPath);
-  borderTemplate = templateOf<NewFteHighlightBorder>(kBorderPath);
-  flagTemplate = templateOf<NewFteFlagIcon>(kFlagPath);
+  arrowTemplate = engine::templates::hold(kArrowPath);
+  borderTemplate = engine::templates::hold(kBorderPath);
+  flagTemplate = engine::templates::hold(kFlagPath);
 }
 
 void NewFteDisplayMgr::SetIsActive(bool active) {
@@ -70,8 +64,8 @@ void NewFteDisplayMgr::SetIsActive(bool active) {
 
 template <class T>
 Ref<T> NewFteDisplayMgr::shared(Ref<T>& element, std::string_view path, bool show) {
-  if (!element && engine::templates::load(path)) {
-    element = engine::templates::instantiate(path, holder.get()).template get<T>();
+  if (const engine::templates::Held original = element ? engine::templates::Held() : engine::templates::hold(path)) {
+    element = engine::clone(*original, holder.get()).template get<T>();
     if (element) element->Init();
   }
   if (!element) return nullptr;
@@ -87,17 +81,18 @@ Ref<NewFteDragIndicator> NewFteDisplayMgr::ShowDragIndicator(bool show) {
 }
 
 template <class T>
-Ref<T> NewFteDisplayMgr::copyOf(Ref<T>& original, std::string_view path) {
-  if (!original) original = templateOf<T>(path);
-  if (!original) return nullptr;
-  Ref<T> copy = engine::clone(original->node(), holder.get()).template get<T>();
+Ref<T> NewFteDisplayMgr::copyOf(engine::templates::Held& original, std::string_view path) {
+  if (!original) original = engine::templates::hold(path);
+  const T* prototype = original ? original->get<T>() : nullptr;
+  if (!prototype) return nullptr;
+  Ref<T> copy = engine::clone(prototype->node(), holder.get()).template get<T>();
   if (copy) copy->Init();
   return copy;
 }
 
 template <class T, class Setup>
-Ref<T> NewFteDisplayMgr::create(Ref<T>& original, std::string_view path, const Setup& setup) {
-  const Ref<T> widget = copyOf(original, path);
+Ref<T> NewFteDisplayMgr::create(engine::templates::Held& original, std::string_view path, const Setup& setup) {
+  const Ref<T> widget = copyOf<T>(original, path);
   if (!widget) return nullptr;
   setup(*widget);
   widget->ChangeScreenRectCount(1);
@@ -108,20 +103,22 @@ Ref<T> NewFteDisplayMgr::create(Ref<T>& original, std::string_view path, const S
 
 Ref<NewFteGuideArrow> NewFteDisplayMgr::CreateGuideArrow(const Shared<NewFteDisplayData>& data) {
   if (!data) return nullptr;
-  return create(arrowTemplate, kArrowPath, [&](NewFteGuideArrow& arrow) { arrow.Data(data); });
+  return create<NewFteGuideArrow>(arrowTemplate, kArrowPath, [&](NewFteGuideArrow& arrow) { arrow.Data(data); });
 }
 
 Ref<NewFteHighlightBorder> NewFteDisplayMgr::CreateHighLightBorder(const Shared<NewFteDisplayData>& data) {
   if (!data) return nullptr;
-  return create(borderTemplate, kBorderPath, [&](NewFteHighlightBorder& border) { border.Data(data); });
+  return create<NewFteHighlightBorder>(borderTemplate, kBorderPath,
+                                       [&](NewFteHighlightBorder& border) { border.Data(data); });
 }
 
 Ref<NewFteHighlightBorder> NewFteDisplayMgr::CreateHighLightBorder(const Ref<UIObject>& relObj) {
-  return create(borderTemplate, kBorderPath, [&](NewFteHighlightBorder& border) { border.SetTraceObject(relObj); });
+  return create<NewFteHighlightBorder>(borderTemplate, kBorderPath,
+                                       [&](NewFteHighlightBorder& border) { border.SetTraceObject(relObj); });
 }
 
 Ref<NewFteFlagIcon> NewFteDisplayMgr::CreateFlagIcon(const Ref<UIObject>& relObj) {
-  return create(flagTemplate, kFlagPath, [&](NewFteFlagIcon& flag) { flag.SetTraceObject(relObj); });
+  return create<NewFteFlagIcon>(flagTemplate, kFlagPath, [&](NewFteFlagIcon& flag) { flag.SetTraceObject(relObj); });
 }
 
 void NewFteDisplayMgr::queueRemoval(const Ref<UIObject>& widget) {

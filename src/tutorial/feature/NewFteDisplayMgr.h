@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/runtime/Templates.h"
 #include "tutorial/feature/NewFteWidgets.h"
 #include "tutorial/feature/TimerSimulator.h"
 
@@ -92,10 +93,10 @@ class NewFteDisplayMgr {
   template <class T>
   Ref<T> shared(Ref<T>& element, std::string_view path, bool show);
   template <class T>
-  Ref<T> copyOf(Ref<T>& original, std::string_view path);
+  Ref<T> copyOf(engine::templates::Held& original, std::string_view path);
   /// A copy of a template, set up, shown and drawn from now on.
   template <class T, class Setup>
-  Ref<T> create(Ref<T>& original, std::string_view path, const Setup& setup);
+  Ref<T> create(engine::templates::Held& original, std::string_view path, const Setup& setup);
   Traced* find(const UIObject* obj);
   void queueRemoval(const Ref<UIObject>& widget);
   void drawAtScreenPlace(UIObject& widget) const;
@@ -108,9 +109,8 @@ class NewFteDisplayMgr {
   Ref<NewFteBGMask> bgMask;
   Ref<NewFteDialog> dialog;
   Ref<NewFteDragIndicator> dragIndicator;
-  Ref<NewFteGuideArrow> arrowTemplate;
-  Ref<NewFteHighlightBorder> borderTemplate;
-  Ref<NewFteFlagIcon> flagTemplate;
+  /// The templates of what the tutorial makes again and again, held while it runs.
+  engine::templates::Held arrowTemplate, borderTemplate, flagTemplate;
   std::vector<Ref<UIObject>> fteUIObjects;
   std::vector<Ref<UIObject>> rmFteUIObjects;
   std::vector<Traced> tracerGetRectMethods;

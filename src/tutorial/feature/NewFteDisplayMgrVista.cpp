@@ -37,8 +37,9 @@ void NewFteDisplayMgrVista::Init() { node().layer = kLayer; }
 
 void NewFteDisplayMgrVista::InitRender() {
   if (mFteRenderTf) return;
-  if (!engine::templates::load(kRenderPath)) return;
-  Node& render = engine::templates::instantiate(kRenderPath, &node());
+  const engine::templates::Held original = engine::templates::hold(kRenderPath);
+  if (!original) return;
+  Node& render = engine::clone(*original, &node());
   render.setLocalPosition({0, 0, 0});
   render.layer = node().layer;
   mFteRenderTf = &render;

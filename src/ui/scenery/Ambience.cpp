@@ -118,10 +118,10 @@ RedWarning& RedWarning::Instance() {
   return warning;
 }
 
-Node* RedWarning::InitModel() {
-  Warning = engine::templates::load("Prefabs/Modle/hong/hongpingxiaoguo");
-  engine::log::info("实例化的对象为{}", Warning ? Warning->name : "");
-  return Warning;
+engine::templates::Held RedWarning::InitModel() {
+  engine::templates::Held warning = engine::templates::hold("Prefabs/Modle/hong/hongpingxiaoguo");
+  engine::log::info("实例化的对象为{}", warning ? warning->name : "");
+  return warning;
 }
 
 }  // namespace vellgard

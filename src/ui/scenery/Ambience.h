@@ -3,6 +3,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Templates.h"
 
 namespace engine {
 class Material;
@@ -92,13 +93,11 @@ class RandomTweenkle : public engine::Component {
   float pastIdleTime_ = 0, curARate_ = 1, curSRate_ = 1;
 };
 
-/// Holds the template of the red glow that warns of an attack.
+/// Gives the template of the red glow that warns of an attack; whoever clones it keeps the share while it needs it.
 class RedWarning {
  public:
   static RedWarning& Instance();
-  engine::Node* InitModel();
-
-  engine::Ref<engine::Node> Warning;
+  engine::templates::Held InitModel();
 };
 
 }  // namespace vellgard

@@ -21,7 +21,8 @@ Node& addChild(Node& parent, const Node& original) {
 }  // namespace
 
 void GUIParRender::InitRender() {
-  const Node* original = mCamera ? nullptr : engine::templates::load("Prefabs/menu/GUIParticle/GUIParRender");
+  const engine::templates::Held original =
+      mCamera ? engine::templates::Held() : engine::templates::hold("Prefabs/menu/GUIParticle/GUIParRender");
   if (!original) return;
   node().layer = kGuiParticleLayer;
   mRenderGo = addChild(node(), *original);
@@ -33,7 +34,7 @@ void GUIParRender::InitRender() {
 }
 
 int GUIParRender::InstantiatePar(const std::string& resPath, const Rect& rect) {
-  const Node* original = engine::templates::load(resPath);
+  const engine::templates::Held original = engine::templates::hold(resPath);
   if (!original) return kNoParticle;
   const int id = mMaxParId++;
   mId2ParGo[id] = addChild(*mRenderGo, *original);

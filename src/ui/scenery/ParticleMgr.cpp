@@ -15,7 +15,7 @@ Node& ParticleMgr::CreateParticle(const Node& effect, Vec3 position) const {
 
 Node& ParticleMgr::CreateParticle(const std::string& name, Vec3 position) const {
   const std::string path = "Prefabs/Partical/" + name;
-  const Node* effect = engine::templates::load(path);
+  const engine::templates::Held effect = engine::templates::hold(path);
   if (!effect) engine::templates::throwWrongType(path);
   return CreateParticle(*effect, position);
 }

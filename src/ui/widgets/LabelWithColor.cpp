@@ -20,6 +20,11 @@ void LabelWithColor::showPlaceholder(std::string name) {
   m_showRect = rect;
 }
 
+void LabelWithColor::UseSchemes(engine::templates::Held list) {
+  schemeList = list ? list->get<JewelIconSchemeList>() : nullptr;
+  schemesHeld_ = std::move(list);
+}
+
 void LabelWithColor::InitColor(int jewelCategory, int level) {
   placeholder_.reset();
   if (schemeList) showJewel(schemeList->GetSchema(jewelCategory, level));

@@ -1,6 +1,7 @@
 // A jewel icon built from tinted layers, or the locked or empty socket in its place.
 #pragma once
 
+#include "engine/runtime/Templates.h"
 #include "ui/widgets/Label.h"
 
 namespace vellgard {
@@ -12,6 +13,8 @@ class LabelWithColor : public Label {
   VG_CLASS(LabelWithColor, Label)
 
   Ref<JewelIconSchemeList> schemeList;
+  /// Takes the list from a template and keeps it while the label lives.
+  void UseSchemes(engine::templates::Held list);
 
   using Label::Draw;
   using Label::Init;
@@ -33,6 +36,7 @@ class LabelWithColor : public Label {
   /// The lock or empty-socket frame, while that is shown in place of a jewel.
   std::optional<std::string> placeholder_;
   std::string jewelBackName;
+  engine::templates::Held schemesHeld_;
 };
 
 }  // namespace vellgard
