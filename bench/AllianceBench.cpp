@@ -31,7 +31,10 @@ std::vector<Shared<AllianceMemberVO>> members(std::int64_t count) {
 ScrollList& memberList() {
   auto& list = Node::create("members").add<ScrollList>();
   list.rect = {22, 286, 596, 580};
-  list.Init(engine::templates::load<ListItem>("Prefabs/alliance/MemberItem"));
+  // The list keeps the row's template for as long as it lives.
+  const engine::templates::Held row = engine::templates::hold("Prefabs/alliance/MemberItem");
+  list.node().setKeeps(row.share());
+  list.Init(row->get<ListItem>());
   return list;
 }
 
@@ -82,8 +85,8 @@ Hash wallAnswer(std::int64_t posts) {
 }
 
 AllianceWallCon& wall() {
-  auto& tab = *engine::templates::load<AllianceReportTab>("Prefabs/alliance/AllianceReportTab");
-  auto& copy = engine::clone(tab);
+  const engine::templates::Held tab = engine::templates::hold("Prefabs/alliance/AllianceReportTab");
+  auto& copy = engine::clone(*tab->get<AllianceReportTab>());
   copy.visible = true;
   copy.Init();
   AllianceWallCon& con = *copy.wallCon;

@@ -11,7 +11,8 @@ namespace {
 void scrollListFrame(benchmark::State& state) {
   auto& list = Node::create("list").add<ScrollList>();
   list.rect = {20, 100, 600, 800};
-  list.Init(engine::templates::load<ListItem>("Prefabs/gallery/Row"));
+  const engine::templates::Held row = engine::templates::hold("Prefabs/gallery/Row");
+  list.Init(row->get<ListItem>());
   const auto data = makeShared<DataList>();
   for (int row = 0; row < state.range(); ++row) data->emplace_back(row);
   list.SetData(data);

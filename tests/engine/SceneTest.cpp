@@ -147,7 +147,7 @@ TEST_F(SceneTest, AClonePointsAtItsOwnPartsAndTakesMessages) {
   EXPECT_EQ(copy.part->size, 9);
   EXPECT_EQ(copy.part->mood, Mood::Angry);
   EXPECT_EQ(copy.link, copy.part);
-  EXPECT_NE(copy.part, templates::load<Probe>("big")->part);
+  EXPECT_NE(copy.part, templates::hold("big")->get<Probe>()->part);
   EXPECT_EQ(copy.findMember("row.1"), copy.row[1].get());
   EXPECT_TRUE(copy.node().send("Grow", "4"));
   EXPECT_EQ(copy.size, 7);
@@ -156,7 +156,7 @@ TEST_F(SceneTest, AClonePointsAtItsOwnPartsAndTakesMessages) {
 TEST_F(SceneTest, ABrokenTemplateNamesFileAndLine) {
   for (const char* fault : {"colour: red", "size: big", "mood: Sad", "link: '@nobody'", "part: {type: Nothing}"}) {
     resources::mount("test", {{"Bad.yaml", std::string("type: Probe\n") + fault}});
-    EXPECT_THAT([] { templates::load("Bad"); }, testing::ThrowsMessage<ContentError>(HasSubstr("Bad.yaml:2:")))
+    EXPECT_THAT([] { templates::hold("Bad"); }, testing::ThrowsMessage<ContentError>(HasSubstr("Bad.yaml:2:")))
         << fault;
   }
 }

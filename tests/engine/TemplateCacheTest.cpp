@@ -73,7 +73,7 @@ TEST_F(TemplateCacheTest, ForgettingATemplateSparesWhatStillUsesIt) {
   EXPECT_EQ(clone(*menu.part->link).size, 2);
 
   resources::mount("test", {{"Row.yaml", "type: TemplateProbe\nsize: 3"}});
-  EXPECT_EQ(templates::load<TemplateProbe>("Row")->size, 3) << "the next load reads it anew";
+  EXPECT_EQ(templates::hold("Row")->get<TemplateProbe>()->size, 3) << "the next hold reads it anew";
   EXPECT_EQ(menu.part->link->size, 2);
 }
 
@@ -98,17 +98,19 @@ TEST_F(TemplateCacheTest, ACloneOfAPartAndASceneKeepWhatTheyName) {
   EXPECT_FALSE(rowTree);
 }
 
-TEST_F(TemplateCacheTest, WhatLoadGaveStaysForGood) {
-  Node* const row = templates::load("Row");
-  const Ref<Node> kept = row;
+TEST_F(TemplateCacheTest, AShareKeepsItsTemplateUntilItIsLetGo) {
+  templates::Held row = templates::hold("Row");
+  const Ref<Node> kept = row.get();
   destroy(&clone(*row));
-  templates::hold("Row");
   forget();
   EXPECT_TRUE(kept);
-  EXPECT_EQ(templates::load("Row"), row);
-  EXPECT_EQ(templates::hold("row").get(), row) << "paths are folded";
+  EXPECT_EQ(templates::hold("row").get(), kept.get()) << "paths are folded";
 
   templates::unload(*row);
+  forget();
+  EXPECT_TRUE(kept) << "a forgotten template stays with its share";
+  EXPECT_NE(tree("Row"), kept) << "and the next hold reads it anew";
+  row = {};
   forget();
   EXPECT_FALSE(kept);
   EXPECT_FALSE(templates::hold("Missing"));

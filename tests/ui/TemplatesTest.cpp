@@ -10,7 +10,7 @@ namespace resources = engine::resources;
 TEST(Templates, EveryOneLoads) {
   const auto paths = resources::list("Prefabs", ".yaml");
   ASSERT_FALSE(paths.empty());
-  for (const auto& path : paths) EXPECT_NO_THROW(engine::templates::load(path)) << path;
+  for (const auto& path : paths) EXPECT_NO_THROW(engine::templates::hold(path)) << path;
   for (const auto& path : resources::list("Scenes", ".yaml"))
     EXPECT_NO_THROW(engine::templates::buildScene(path)) << path;
   engine::scene::clear();

@@ -33,7 +33,7 @@ class Cache;
 Cache& cache();
 
 /// The templates read so far. A template goes when the last share in it does, after its idle while: the shares are
-/// held by `hold`, by what `load` gave, by each clone and by each tree whose handles name it.
+/// held by `hold`, by each clone and by each tree whose handles name it. Nothing keeps a template for good.
 class Cache {
  public:
   std::shared_ptr<const Entry> hold(std::string_view path) {
@@ -44,20 +44,10 @@ class Cache {
     // Reading it may read the templates that it names, which may change the slots.
     Node& tree = Loader::readTree(*data, std::string(path.substr(path.rfind('/') + 1)));
     Slot& slot = slots_[key];
-    // A tree that went with the whole scene leaves its pin behind; letting go of it must not touch the slot.
-    const auto stale = slot.pin && !slot.pin->alive() ? std::exchange(slot.pin, nullptr) : nullptr;
     auto entry = share(std::make_unique<Entry>(Entry{std::move(key), &tree, &tree}));
     slot.held = entry;
     slot.current = entry.get();
     return entry;
-  }
-
-  Node* pin(std::string_view path) {
-    auto entry = hold(path);
-    if (!entry) return nullptr;
-    Node* const tree = entry->tree;
-    const auto before = std::exchange(slots_[entry->key].pin, std::move(entry));
-    return tree;
   }
 
   /// The share in a tree that was read as a template; null for any other tree.
@@ -75,7 +65,6 @@ class Cache {
     const auto slot = slots_.find(key);
     if (slot == slots_.end()) return;
     const Entry* const current = slot->second.current;
-    const auto pin = std::move(slot->second.pin);
     slots_.erase(slot);
     if (auto idle = takeIdle(current)) drop(std::move(idle));
   }
@@ -103,8 +92,6 @@ class Cache {
     std::weak_ptr<const Entry> held;
     /// The entry read last for this path, held or idle.
     const Entry* current = nullptr;
-    /// What `load` gave stays for good.
-    std::shared_ptr<const Entry> pin;
   };
   struct Known {
     const Entry* entry;
@@ -156,10 +143,8 @@ class Cache {
   }
 
   void drop(std::unique_ptr<Entry> entry) {
-    if (const auto slot = slots_.find(entry->key); slot != slots_.end() && slot->second.current == entry.get()) {
-      slot->second.current = nullptr;
-      if (!slot->second.pin) slots_.erase(slot);
-    }
+    if (const auto slot = slots_.find(entry->key); slot != slots_.end() && slot->second.current == entry.get())
+      slots_.erase(slot);
     if (const auto known = byTree_.find(entry->address); known != byTree_.end() && known->second.entry == entry.get())
       byTree_.erase(known);
     destroy(entry->tree);
@@ -385,8 +370,6 @@ Held hold(std::string_view path) {
   auto entry = cache().hold(path);
   return entry ? Held(*entry->tree, std::move(entry)) : Held();
 }
-
-Node* load(std::string_view path) { return cache().pin(path); }
 
 void unload(std::string_view path) { cache().forget(resources::foldCase(path)); }
 

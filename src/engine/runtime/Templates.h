@@ -44,17 +44,9 @@ class Held {
 /// it anew. A broken one throws `ContentError`.
 Held hold(std::string_view path);
 
-/// The cached template, kept for good, for whoever keeps the pointer; null when there is no such file.
-/// A broken one throws `ContentError`.
-Node* load(std::string_view path);
-template <class T>
-T* load(std::string_view path) {
-  Node* node = load(path);
-  return node ? node->get<T>() : nullptr;
-}
-/// Forgets a cached template, so that the next `load` reads it anew. What still holds the old one keeps it.
+/// Forgets a cached template, so that the next `hold` reads it anew. What still holds the old one keeps it.
 void unload(std::string_view path);
-/// The same for a template known by its tree, as `load` gave it.
+/// The same for a template known by its tree, as `hold` gave it.
 void unload(const Node& original);
 /// Lets the templates that nothing holds any more go at once, rather than after their while.
 void forgetUnheld();
