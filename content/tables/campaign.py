@@ -83,9 +83,9 @@ for chapter_key, chapter in tree["chapters"].items():
                 place = PLACES[(position + number * 3 + chapter_id) % len(PLACES)]
                 titles[f"l_{level_id}"] = f"{HOLDERS[(position + chapter_id) % len(HOLDERS)]} {place}"
                 foes[f"l_{level_id}"] = FOES[(position + number) % len(FOES)]
-            descriptions[f"l_{level_id}"] = (f"The {foes[f'l_{level_id}'].lower()} holds the "
-                                             f"{titles[f'l_{level_id}'].lower()} with {sum(level['units'].values())} "
-                                             "troops.")
+            # The elite and epic levels of the same place share these words, so they name no number of troops.
+            descriptions[f"l_{level_id}"] = (f"The {foes[f'l_{level_id}'].lower()}'s band holds the "
+                                             f"{titles[f'l_{level_id}'].lower()}.")
             if "narrative" in level:
                 stories[f"l_{level_id}_info_1"] = (f"{foes[f'l_{level_id}']}s hold the {titles[f'l_{level_id}'].lower()}, "
                                                    "my lord. I counted their fires last night.")
