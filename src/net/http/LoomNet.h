@@ -97,6 +97,9 @@ class LoomNet : public AccountActions,
   static void init(const std::string& deviceId, engine::Component* host);
   /// Ends every request without a callback.
   static void free();
+  /// Rises with every `free`. A request kept to be sent later, as a retry keeps one, belongs to the session it was kept
+  /// in, and is not sent in another.
+  static int session();
   static void checkPlatform();
   static void initPlatform();
   static void changeMobileId(const std::string& id);

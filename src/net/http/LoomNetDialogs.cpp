@@ -110,8 +110,10 @@ void LoomNet::retryDlg(const std::string& url, const Form& form, const OkFunc& o
                        bool forceNoConnectMenu) {
   const std::string text = Datas::getArString("Error.Network_error");
   if (!endpoints::needShowNetErrorDlg(url) || text.empty()) return;
-  ErrorMgr::instance().PushError("", text, true, Datas::getArString("FTE.Retry"),
-                                 [=] { baseRequest(url, form, okFunc, errorFunc, true, forceNoConnectMenu); });
+  // A restart while the dialog shows ends the request for good: its callbacks belong to the game that has gone.
+  ErrorMgr::instance().PushError("", text, true, Datas::getArString("FTE.Retry"), [=, kept = session()] {
+    if (session() == kept) baseRequest(url, form, okFunc, errorFunc, true, forceNoConnectMenu);
+  });
 }
 
 void LoomNet::reloadDlg(const std::string& url, bool restart) {

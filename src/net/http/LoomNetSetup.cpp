@@ -28,6 +28,7 @@ struct Connection {
   /// Two counters that rise with every form, by which the server knows a request that was sent again.
   std::int64_t slotId = 0;
   std::uint64_t gameNumber = 0;
+  int session = 0;
 } connection;
 
 ServerEntry* findServer(const std::string& name) {
@@ -121,10 +122,13 @@ void LoomNet::init(const std::string& deviceId, engine::Component* host) {
 }
 
 void LoomNet::free() {
+  ++connection.session;
   road::forgetException();
   if (const auto host = std::exchange(connection.host, {})) host->stopAllTasks();
   connection.baseUrl.clear();
 }
+
+int LoomNet::session() { return connection.session; }
 
 void LoomNet::checkPlatform() {
   if (engine::device::isAndroid())
