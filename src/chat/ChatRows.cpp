@@ -107,7 +107,9 @@ Hash ChatClient::allianceAnnouncement(const std::string& message) {
 
 std::string ChatClient::bossText(const std::string& message) {
   const std::vector<std::string> fields = Text::split(message, ':');
-  return fields.size() >= 2 ? fields[1] : message;
+  // A call that names no boss, as when the campaign did not know him, asks in general words rather than show its
+  // level's number.
+  return fields.size() >= 2 ? fields[1] : Datas::getArString("Message.InviteAllianceBoss");
 }
 
 std::string ChatClient::helpText(const Hash& help) {

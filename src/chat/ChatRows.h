@@ -84,7 +84,7 @@ class ChatClient : public engine::Tracked {
   static std::string exceptionText(const Hash& row);
   /// The row of a local alliance announcement, which is filed but never sent.
   static Hash allianceAnnouncement(const std::string& message);
-  /// The second field of a boss invitation; the whole message when it has no second field.
+  /// The second field of a boss invitation; a call in general words when it has none.
   static std::string bossText(const std::string& message);
   /// An ally's call for help with his building or research, in words; empty for a kind of work that has none.
   static std::string helpText(const Hash& help);
