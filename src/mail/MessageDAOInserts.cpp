@@ -34,6 +34,7 @@ engine::Value flagOf(const Hash& record, std::string_view key) {
 void checkNumbers(const Hash& record) {
   for (const std::string_view key : {"messageType", "fromUserId", "toUserId", "fromAllianceId"})
     if (const Hash value = record.child(key)) Global::INT32(value);
+  if (const Hash value = record.at("boxContent.isInvitation")) Global::INT32(value);
 }
 
 std::string trimOf(const std::string& table, const std::string& where) {

@@ -169,7 +169,8 @@ TEST_F(MailCache, ARecordThatCannotBeStoredIsLeftOutAlone) {
 // counters.
 TEST_F(MailCache, AMailWithTextWhereANumberBelongsKeepsItsNumbersSound) {
   MessageDAO& dao = ready();
-  std::vector<Hash> batch = mails(1, 6);
+  std::vector<Hash> batch = mails(1, 7);
+  batch[6].at("boxContent").setLeaf("isInvitation", "yes");
   batch[0].setLeaf("messageId", "x");
   batch[1].setLeaf("messageType", "invitation");
   batch[2].setLeaf("fromUserId", "Ann");
