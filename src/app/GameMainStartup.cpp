@@ -199,7 +199,7 @@ void GameMain::finishInit() {
   Datas::setSessionCnt(Datas::getSessionCnt() + 1);
 
   const bool inTutorial = fteMgr && !fteMgr->isFinished();
-  if (!inTutorial) Message::getInstance().DownLoadReports([] { Global::Log("reports downloaded"); });
+  if (!inTutorial) Message::getInstance().DownLoadReports([] { Global::Log("download message success......."); });
   cityCameraPos = PositionData::CityPositionDict[inTutorial ? "pcityCraFTE" : "pcityCra"];
   fieldCameraPos = PositionData::CityPositionDict[inTutorial ? "pfieldCraFTE" : "pfieldCra"];
   initOver = true;
