@@ -97,7 +97,9 @@ bool GearExchangeMan::AreSelectedGearsEnhancedOrUpgraded(const SelectMap& select
       if (!arm) continue;
       Global::Log(fmt::format("gear {}: star {}, level {}, experience {}", id, arm->StarLevel(), arm->SkillLevel(),
                               arm->Experence()));
-      if (arm->SkillLevel() > 1 || arm->Experence() > 0) return true;
+      // An arm starts on the experience threshold of its star level, so only experience beyond it was fed to it.
+      const int startedWith = GearManager::GetArmExperence(arm->GDSID(), arm->StarLevel());
+      if (arm->SkillLevel() > 1 || arm->Experence() > startedWith) return true;
     }
   return false;
 }

@@ -19,15 +19,19 @@
 namespace vellgard {
 namespace {
 
-constexpr int kSword = 30101, kAmulet = 30301;
+constexpr int kSword = 30101, kAmulet = 30301, kSpear = 30102;
 
 /// A gear row: its key, then columns 0 to 69; the first skills are those given, and attack and life stand at 15, 16.
-std::string gearRow(int id, std::array<int, 4> skills = {20000000, 20000000, 20000000, 20000000}) {
+/// A row of the gear table; `experience` holds the thresholds of the first star levels.
+std::string gearRow(int id, std::array<int, 4> skills = {20000000, 20000000, 20000000, 20000000},
+                    std::vector<int> experience = {}) {
   std::vector<std::string> columns{std::to_string(id), "p1", "4", "1", "\"1,5\"", "0", "0", "0"};
   for (const int skill : skills) columns.push_back(std::to_string(skill));
   while (columns.size() < 16) columns.push_back("0");
   for (const int value : {120, 340, 25}) columns.push_back(std::to_string(value));
   while (columns.size() < 71) columns.push_back("0");
+  for (std::size_t level = 0; level < experience.size(); ++level)
+    columns[21 + 7 * level] = std::to_string(experience[level]);
   return fmt::format("{}\n", fmt::join(columns, ","));
 }
 
@@ -35,9 +39,10 @@ class MuseumModel : public Sandbox {
  protected:
   MuseumModel() {
     GearGDS::instance().Init(GearCsvTable::kCsv);
-    GearCSV::LoadStringToHash(
-        "id,pic,rare,type,req\n" + gearRow(kSword) + gearRow(kAmulet, {20000000, 5101, 20000000, 20000000}),
-        GearCSV::kGear);
+    GearCSV::LoadStringToHash("id,pic,rare,type,req\n" + gearRow(kSword) +
+                                  gearRow(kAmulet, {20000000, 5101, 20000000, 20000000}) +
+                                  gearRow(kSpear, {20000000, 20000000, 20000000, 20000000}, {100, 250, 400}),
+                              GearCSV::kGear);
     Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i1001":{"category":1},"i1002":{"category":1},
                                  "i20414":{"category":1},"i2101":{"category":1}}}})",
                               true);
@@ -227,6 +232,16 @@ TEST_F(MuseumModel, ChosenArmsTravelJoinedAndImprovedOnesAskFirst) {
   EXPECT_FALSE(GearExchangeMan::AreSelectedGearsEnhancedOrUpgraded({{kSword, {101, 77}}}));
   armoury.GetArm(101)->SetSkillLevel(2);
   EXPECT_TRUE(GearExchangeMan::AreSelectedGearsEnhancedOrUpgraded({{kSword, {101}}}));
+  // An arm starts on its star level's threshold: only what was fed to it beyond that counts.
+  const Shared<Arm> fresh = armoury.GetArm(300);
+  ASSERT_TRUE(fresh);
+  fresh->SetGDSID(kSpear);
+  fresh->SetStarLevel(1);
+  fresh->SetExperence(250);
+  ASSERT_EQ(GearManager::GetArmExperence(kSpear, 1), 250);
+  EXPECT_FALSE(GearExchangeMan::AreSelectedGearsEnhancedOrUpgraded({{kSword, {300}}}));
+  fresh->SetExperence(fresh->Experence() + 1);
+  EXPECT_TRUE(GearExchangeMan::AreSelectedGearsEnhancedOrUpgraded({{kSword, {300}}}));
 }
 
 TEST_F(MuseumModel, AShownArmComesFromItsTableRow) {
