@@ -1,6 +1,9 @@
 // The chat screen: the world, alliance and private channels, and the line being typed.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "chat/AndroidChat.h"
 #include "chat/ChatBarStandIn.h"
 #include "chat/ChatRows.h"
@@ -111,6 +114,10 @@ class ChatMenu : public NuvexMenu {
   void UpdatePrivateListNum();
   void emptyConversations();
   void levelRequirement(int channel, const std::string& whisperTo);
+  /// Puts "/" and the name and a blank into the box, and remembers the name, which may hold blanks of its own.
+  void prefillWhisper(const std::string& name);
+  /// A line that begins with the remembered name after its "/" or "@": that name and the words after it.
+  std::optional<std::pair<std::string, std::string>> knownWhisper(const std::string& text) const;
   bool inAlliance() const;
   Hash BuildPrivateSendMsgForUI(const Hash& row) const;
   void scrollToEnd(ScrollView& view);
@@ -123,6 +130,8 @@ class ChatMenu : public NuvexMenu {
   bool showInput() const;
   // The box that holds the line being typed, whichever it is on this platform.
   std::string typedText() const;
+  /// The ruler that the box was last made ready to whisper to.
+  std::string whisperName;
   void setTypedText(const std::string& text);
   void setInputVisible(bool shown);
   bool inputVisible() const;

@@ -79,7 +79,10 @@ void ChatMenu::onSendChat(const std::string& typed) {
   text = std::string(Text::trim(text));
   if (text.empty()) return;
   if (Text::length(text) > ChatClient::kLongestLine) text = Text::substring(text, 0, ChatClient::kLongestLine);
-  const std::string target = parseWhisperTarget(text);
+  // A name with blanks, which "/" and the first word alone would cut short, counts whole when the box was made ready
+  // for it; any other line is read word by word.
+  const auto known = knownWhisper(text);
+  const std::string target = known ? known->first : parseWhisperTarget(text);
   std::string type;
   if (!target.empty())
     type = ChatType::CHAT_WHISPER;
@@ -95,7 +98,7 @@ void ChatMenu::onSendChat(const std::string& typed) {
     return;
   }
   int channel = getChatTypeIndex(type);
-  const std::string content = parseChatContent(text);
+  const std::string content = known ? known->second : parseChatContent(text);
   if (GameMain::getSeed().at("player.title").toInt() < ChatClient::kLeastTitle) {
     if (startsWithPrefix(text)) channel = ChatClient::TYPE_GLOBAL;
     return levelRequirement(channel, target);
@@ -123,10 +126,7 @@ void ChatMenu::onSendChat(const std::string& typed) {
   else
     ChatData::getInstance().sendChat(type, content, target);
   if (type != ChatType::CHAT_WHISPER || target.empty()) return;
-  if (!g_showPrivateDetail) {
-    setTypedText("/" + target + " ");
-    androidChat.SetText("/" + target + " ");
-  }
+  if (!g_showPrivateDetail) prefillWhisper(target);
   if (content.empty()) return;
   const Hash echo = buildChatItem(ChatClient::TYPE_PRIVATE, content, target);
   if (chatinType == CHATINSOCKET) {
@@ -148,11 +148,26 @@ void ChatMenu::snowSwitch(const std::string& message) {
 
 void ChatMenu::activeKeyboard(const std::string& whisperUserName) {
   if (whisperUserName.empty()) return;
-  setTypedText("/" + whisperUserName + " ");
-  androidChat.SetText("/" + whisperUserName + " ");
+  prefillWhisper(whisperUserName);
   if (showInput() && engine::device::isAndroid()) g_messageTxt->SetFocus();
   androidChat.OnIndexChanged(false, g_selTab == tabSelAlliance);
   androidChat.ShowKeyboard(true);
+}
+
+void ChatMenu::prefillWhisper(const std::string& name) {
+  whisperName = name;
+  setTypedText("/" + name + " ");
+  androidChat.SetText("/" + name + " ");
+}
+
+std::optional<std::pair<std::string, std::string>> ChatMenu::knownWhisper(const std::string& text) const {
+  if (whisperName.empty() || !startsWithPrefix(text)) return std::nullopt;
+  const std::string_view after = std::string_view(text).substr(1);
+  // The box trims its line, so the name alone stands for a whisper with nothing to say.
+  if (after == whisperName) return std::pair{whisperName, std::string()};
+  if (!after.starts_with(whisperName) || after.size() <= whisperName.size() || after[whisperName.size()] != ' ')
+    return std::nullopt;
+  return std::pair{whisperName, std::string(Text::trim(after.substr(whisperName.size() + 1)))};
 }
 
 void ChatMenu::Return() {
