@@ -73,6 +73,8 @@ def frames():
     for name, (fill, rim, width) in panels.items():
         picture(name, 56, 56, inset(56, 56, width / 2, 14, fill, stroke=rim, stroke_width=width), border=16)
     picture("frame_pill", 72, 48, inset(72, 48, 0, 24, BRASS), inset(72, 48, 2, 24, "#1b1109"), border=(24, 23, 24, 23))
+    # The bar under a chosen tab: white, so that the tint of the tab bar gives it its colour.
+    picture("tab_marker", 24, 8, inset(24, 8, 0, 4, "#ffffff"), border=(4, 0, 4, 0))
     rim = inset(96, 96, 2.2, 15, stroke=OUTLINE, stroke_width=4.4) + inset(96, 96, 2.4, 15, stroke=BRASS,
                                                                            stroke_width=2.8)
     picture("frame_slot", 96, 96, inset(96, 96, 2, 15, "url(#backing-blue)"), rim, border=16)
