@@ -167,9 +167,15 @@ void ChatMenu::setUpChatBar() {
 }
 
 void ChatMenu::SetChatHistoryHeight(int height) {
-  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView})
-    if (height > 0) view->rect.height = static_cast<float>(height);
-  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView}) scrollToEnd(*view);
+  ScrollView& conversation = *privateDetail->chatView;
+  if (height > 0) {
+    for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView})
+      view->rect.height = static_cast<float>(height);
+    // An open conversation ends above the bar's send button.
+    conversation.rect.height = std::max(0.0f, static_cast<float>(height) - g_buttonSend->rect.height);
+  }
+  for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView, &conversation})
+    scrollToEnd(*view);
 }
 
 int ChatMenu::GetViewY() const {

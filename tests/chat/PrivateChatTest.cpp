@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "account/TChatBarMgr.h"
 #include "app/Datas.h"
 #include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
 #include "chat/PrivateChat.h"
 #include "core/JSONParse.h"
+#include "engine/device/Device.h"
 #include "engine/runtime/Templates.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/widgets/ToggleButton.h"
@@ -107,6 +109,21 @@ TEST_F(PrivateTab, ALineFromTheOpenPartnerShowsAtOnceAndMarksHisTalkNewForTheLis
   EXPECT_FALSE(menu->editingConversations()) << "the list comes back out of edit mode";
   menu->HandleEditPrivate();
   EXPECT_TRUE(menu->editingConversations());
+}
+
+TEST_F(PrivateTab, OnThePhoneAnOpenConversationEndsAboveTheBarWhileItsKeyboardIsUp) {
+  engine::device::setPlatform(engine::device::Platform::Android);
+  menu->GeneratePrivateList(lineFrom(7, "hello"));
+  menu->rebuildPrivateList();
+  menu->OpenPrivateDetail(menu->privateList().rows().front()->privateData);
+  const float resting = menu->conversationView().chatView->rect.height;
+  // The phone's bar tells that its keyboard came up, with no place of its own given at sign-up.
+  TChatBehaviour::getInstance().javaCallBack("7:");
+  const float raised = menu->conversationView().chatView->rect.height;
+  EXPECT_LT(raised, resting);
+  EXPECT_GT(raised, 0);
+  EXPECT_LT(raised, 180) << "less the send button's height";
+  engine::device::setPlatform(engine::device::Platform::Desktop);
 }
 
 TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndKeepsFiveWaiting) {
