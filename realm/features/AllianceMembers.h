@@ -11,7 +11,8 @@ enum Rank : int { None, Chancellor, ViceChancellor, Officer, Minister, Deputy, M
 constexpr int kMostViceChancellors = 2;
 constexpr std::size_t kLongestDescription = 300, kLongestMessage = 300;
 constexpr int kNoAlliance = 9181, kInAlliance = 9182, kNameTaken = 9183, kFull = 9184, kRank = 9185,
-              kNeedsEmbassy = 9186, kTooWeak = 9187, kAsked = 9188, kJoinNeedsEmbassy = 9193;
+              kNeedsEmbassy = 9186, kTooWeak = 9187, kAsked = 9188, kJoinNeedsEmbassy = 9193, kNotMember = 9198,
+              kRankChanged = 9199;
 
 Amount memberCap(const Json& alliance);
 /// Every alliance of the realm, by "a" + its id.
@@ -21,7 +22,7 @@ bool isAdmin(int type);
 Json& ownAlliance(Player& player);
 /// The player's rank, which must be one of those given.
 int requireRank(Player& player, std::initializer_list<int> ranks);
-/// Refuses a player who is not a member.
+/// Refuses a player who is not a member, as one who has left while an officer looked at him.
 Json& memberEntry(Json& alliance, int userId);
 /// Each change of membership is written into the player's seed too, and into his next refresh.
 void enrol(World& world, Json& alliance, int userId, int type);

@@ -100,7 +100,7 @@ Json promote(Call& call) {
   const int memberId = call.form.number("memberId", 1);
   const int from = call.form.number("memberOfficerType", ViceChancellor, Member);
   const int to = call.form.number("newOfficerType", Chancellor, Member);
-  require(integer(memberEntry(alliance, memberId), "type") == from, "the member's rank has changed");
+  require(integer(memberEntry(alliance, memberId), "type") == from, "the member's rank has changed", kRankChanged);
   require(memberId != player.id() && std::abs(from - to) == 1, "a rank moves one step");
   if (to == Chancellor) {
     // Raising a vice chancellor hands him the alliance; the chancellor becomes a member.

@@ -84,7 +84,7 @@ int requireRank(Player& player, std::initializer_list<int> ranks) {
 
 Json& memberEntry(Json& alliance, int userId) {
   const std::string key = std::to_string(userId);
-  require(alliance["members"].contains(key), "not a member of this alliance");
+  require(alliance["members"].contains(key), "not a member of this alliance", kNotMember);
   return alliance["members"][key];
 }
 

@@ -34,7 +34,7 @@ TEST_F(RealmRulers, AnAllianceChecksEveryRankOnItsOwnSide) {
   };
   EXPECT_EQ(promote("two", three, 6, 5), "9185") << "a member promotes nobody";
   EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "9185");
-  EXPECT_EQ(promote("one", two, 5, 4), "9002") << "the rank that the form names is not his";
+  EXPECT_EQ(promote("one", two, 5, 4), "9199") << "the rank that the form names is not his";
   EXPECT_EQ(promote("one", two, 6, 4), "9002") << "a rank moves one step";
   for (int from = 6; from > 2; --from) EXPECT_EQ(promote("one", two, from, from - 1), "ok");
   EXPECT_EQ(promote("two", three, 6, 5), "ok") << "a vice chancellor promotes those below him";
@@ -51,6 +51,8 @@ TEST_F(RealmRulers, AnAllianceChecksEveryRankOnItsOwnSide) {
   EXPECT_EQ(refusal(as("three", accept)), "ok");
   EXPECT_NE(refusal(as("three", accept)), "ok") << "an invitation is taken once";
   EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "ok");
+  EXPECT_EQ(promote("two", three, 6, 5), "9198") << "he is no longer a member";
+  EXPECT_EQ(refusal(as("two", fmt::format("allianceRemoveMember.php?memberId={}", three))), "9198");
 
   const Json leaving = as("one", "allianceLeave.php?");
   EXPECT_TRUE(leaving.contains("data")) << "a chancellor with members hands over first";
