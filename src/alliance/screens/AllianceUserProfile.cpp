@@ -5,6 +5,7 @@
 #include "alliance/screens/AllianceMembers.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -108,10 +109,10 @@ void AllianceUserProfile::info_loaded(const Shared<GeneralUserInfoVO>& info) {
   l_alliance->txt = line("Common.Alliance", engine::Markup::escape(gvo->allianceName));
   l_apos->txt = text("Profile.AlliancePosition") + " " + gvo->positionStr;
   l_adip->txt = text("Profile.AllianceDiplomacy") + " " + text("Alliance.relationFriendly");
-  std::string gloryValue = gvo->gloryValue;
-  if (const auto first = gloryValue.find_first_not_of(' '); first != std::string::npos)
-    gloryValue = gloryValue.substr(first, gloryValue.find_last_not_of(' ') - first + 1);
-  glory->txt = text("Glory.TabTitle") + ": " + (gloryValue == "-1" ? std::string("-") : gvo->gloryValue);
+  // "-1" is the realm's mark for no glory; a realm that runs no glory sends none, and the caption is not left bare.
+  const std::string_view gloryValue = Text::trim(gvo->gloryValue);
+  const bool none = gloryValue == "-1" || gloryValue.empty();
+  glory->txt = text("Glory.TabTitle") + ": " + (none ? std::string("-") : gvo->gloryValue);
   // The rank as it now stands: after a promotion made here, the loaded position would be out of date.
   setButtonStatus(gvo->userId == Datas::Instance().tvuid(), ownType() < gvo->officerType);
 }
