@@ -57,7 +57,7 @@ void MoonRuneDataProvider::OnPhaseOneOk(const Hash& answer) { ApplyRewards(answe
 void MoonRuneDataProvider::OnPhaseOneError(const std::string& message, const std::string& code) {
   Global::Log("ReqRewardError.errorCode:" + code);
   if (code == "UNKNOWN") return;
-  ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+  ErrorMgr::instance().PushError("", LoomNet::localError(code));
 }
 
 }  // namespace vellgard

@@ -1,6 +1,5 @@
 #include "mount/MountNet.h"
 
-#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -14,7 +13,8 @@
 namespace vellgard {
 namespace {
 
-void showError(const std::string& code) { ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code)); }
+/// The refusal in words: a text whose gaps the answer does not fill reads as a general sentence.
+void showError(const std::string& code) { ErrorMgr::instance().PushError("", LoomNet::localError(code)); }
 
 /// Posts and reads the answer; `read` fills the record of a good answer.
 template <class Record, class Read>

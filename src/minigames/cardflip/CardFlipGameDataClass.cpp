@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "app/Datas.h"
 #include "items/MyItems.h"
 #include "net/http/ActionForm.h"
+#include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
 
 namespace vellgard::DataClasses::CardFlipGame {
@@ -177,7 +177,7 @@ void CardFlipGameNetReqImpl::ReqFlipCard(int firstFlipPos, int secondFlipPos,
             if (callback) callback(Data::ParseFlip(answer));
           },
           [callback](const std::string&, const std::string& code) {
-            ErrorMgr::instance().PushError("", Datas::getArString("Error.err_" + code));
+            ErrorMgr::instance().PushError("", LoomNet::localError(code));
             if (callback) callback(Data::CardFlipRet{});
           },
           true);
