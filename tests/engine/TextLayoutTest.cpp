@@ -86,6 +86,22 @@ TEST(TextLayout, ShrinksBeforeItCutsAndOwnsUpToACut) {
   EXPECT_TRUE(TextLayout::of(kSentence, {.wrap = true}, {-5, NAN})->clipped);
 }
 
+TEST(TextLayout, AWordTooLongForALineAtAnySizeLeavesTheRestAtItsSize) {
+  const TextFormat format{.wrap = true};
+  const std::string word = "Wouldyoushareyourgranarywithmebeforethewintercomes";
+  const auto split = TextLayout::of(word + " please", format, {200, 400});
+  EXPECT_EQ(split->size, format.size) << "it splits at the smallest size too";
+  EXPECT_FALSE(split->clipped);
+  const std::string more = word + " " + kSentence + " " + kSentence;
+  const auto crowded = TextLayout::of(more, format, {200, TextLayout::measure(more, format, 200).y * 0.75f});
+  EXPECT_LT(crowded->size, format.size) << "it still shrinks as far as it must to fit";
+  EXPECT_GT(crowded->size, format.minSize);
+  EXPECT_FALSE(crowded->clipped);
+  const float width = TextLayout::measure("Granaries", {}).x;
+  EXPECT_LT(TextLayout::of("Granaries", format, {width * 0.9f, 400})->size, format.size)
+      << "a word that a smaller size keeps whole still shrinks";
+}
+
 TEST(TextLayout, DigitsAreEquallyWideSoTimersStandStill) {
   EXPECT_FLOAT_EQ(TextLayout::measure("11:11", {}).x, TextLayout::measure("40:08", {}).x);
 }

@@ -58,8 +58,17 @@ class Typesetter {
 
   TextLayout run() {
     breakLines();
+    // The largest size at which the whole text fits its box, split words or not.
+    float fitting = fits() ? size_ : 0;
     while (format_.fit == Fit::Shrink && size_ > std::max(format_.minSize, 1.f) && (!fits() || splitsWord())) {
       size_ = std::max(size_ - 1, format_.minSize);
+      breakLines();
+      if (fitting == 0 && fits()) fitting = size_;
+    }
+    // A word longer than a line even at the smallest size is split whatever the size, so shrinking beyond what the
+    // text needs to fit would only make all of it small.
+    if (splitsWord() && fitting > size_) {
+      size_ = fitting;
       breakLines();
     }
     const bool cut = (format_.fit == Fit::Shrink || format_.fit == Fit::Ellipsis) && !fits() && truncate();
