@@ -395,6 +395,43 @@ TEST_F(ReportView, ARallyMembersRowCountsTheUnitsThatFoughtAndLocatesOnlyANamedM
   }
 }
 
+// The attackers' line of a battle ends before the arrow that opens the troops, however long the ruler's name: the name
+// gives way with an ellipsis, and the place and the winner's mark follow it.
+TEST_F(ReportView, TheAttackersLineEndsBeforeTheArrowWhateverTheName) {
+  const std::string won = R"("winner":1,"personalBossReport":2,"personalBossStatus":2,"personalBossAfterBlood":0,)"
+                          R"("personalBossTotalBlood":100,"personalBossKillBossBlood":100)";
+  for (const char* name : {"Ann", "\uff37\uff41\uff52\uff44\uff45\uff4e Ironhand", "WWWWWWWWWWWWWWW"}) {
+    std::string entry = boss(23, won);
+    entry.replace(entry.find(R"("s1Name":"Ann")"), 14,
+                  std::string(R"("side1XCoord":410,"side1YCoord":410,"s1Name":")") + name + "\"");
+    ReportObj& view = show(entry);
+    ASSERT_TRUE(view.attackerLocationBtn->visible) << name;
+    EXPECT_LE(view.reportWin->rect.x + view.reportWin->GetWidth(), view.reportDefenderDes->rect.xMax()) << name;
+    EXPECT_FLOAT_EQ(view.attackerLocationBtn->rect.x, view.reportAttackerDes->rect.xMax()) << name;
+    EXPECT_FLOAT_EQ(view.reportWin->rect.x, view.attackerLocationBtn->rect.xMax()) << name;
+  }
+}
+
+// A name of the longest kind gives way with an ellipsis, so that the place and the winner's mark end before the arrow
+// that opens the member's troops.
+TEST_F(ReportView, ARallyMembersLongNameLeavesTheWinnerClearOfTheArrow) {
+  ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+  view.Init();
+  ASSERT_TRUE(view.ReportTroopScrollItem);
+  for (const char* name : {"Ann", "\uff37\uff41\uff52\uff44\uff45\uff4e Ironhand", "WWWWWWWWWWWWWWW"}) {
+    ReportTroopDetailItem& row = engine::clone(*view.ReportTroopScrollItem);
+    row.Init();
+    row.SetRowData("a0", JSONParse::Parse(std::string(R"({"displayName":")") + name +
+                                          R"(","side1XCoord":410,"side1YCoord":410,"winner":1})"));
+    EXPECT_LE(row.ReportWin->rect.x + row.ReportWin->GetWidth(), row.DetailButton->rect.x) << name;
+    EXPECT_FLOAT_EQ(row.ReportWin->rect.x, row.attackerLocationBtn->rect.x + row.attackerLocationBtn->rect.width)
+        << name;
+    EXPECT_FLOAT_EQ(row.attackerLocationBtn->rect.x, row.ReportAttackerDes->rect.x + row.ReportAttackerDes->rect.width)
+        << name;
+    UIObject::TryDestroy(&row);
+  }
+}
+
 // The head of a rally member's rows in the battle's detail names him with his place, and marks only the winner of the
 // whole fight; a member without a name is the enemy.
 TEST_F(ReportView, ARallyMembersHeadNamesHimAndMarksOnlyTheOneWinner) {

@@ -1,5 +1,7 @@
 #include "mail/screens/ReportRows.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -26,6 +28,11 @@ void ReportTroopDetailItem::Init() {
   attackerLocationBtn->Init();
 }
 
+namespace {
+/// The room left between the last word of a member's row and the arrow that opens his troops.
+constexpr float kArrowGap = 6;
+}  // namespace
+
 void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value) {
   mData = {key, value};
   ReportAttacker->txt = Datas::getArString("Common.Attackers");
@@ -49,7 +56,10 @@ void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value
   ReportAttackerDes->txt = description;
   const int winner = value.child("winner").toInt();
   ReportWin->txt = winner == 1 || winner == 2 ? " - " + Datas::getArString("Common.Winner") : "";
-  ReportAttackerDes->rect.width = ReportAttackerDes->GetWidth();
+  // A long name gives way, cut with an ellipsis, so that the place and the winner's mark end before the arrow.
+  const float tail = (attackerLocationBtn->visible ? attackerLocationBtn->GetWidth() : 0) + ReportWin->GetWidth();
+  const float room = DetailButton->rect.x - kArrowGap - ReportAttackerDes->rect.x - tail;
+  ReportAttackerDes->rect.width = std::max(0.f, std::min(ReportAttackerDes->GetWidth(), room));
   float end = ReportAttackerDes->rect.x + ReportAttackerDes->rect.width;
   if (attackerLocationBtn->visible) {
     attackerLocationBtn->rect.x = end;

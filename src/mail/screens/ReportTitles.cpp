@@ -245,12 +245,15 @@ void ReportObj::renderBattleReport() {
     description = "(" + T("Common.Enemy") + ")";
   }
   reportAttackerDes->txt = description;
-  reportAttackerDes->rect.width = reportAttackerDes->GetWidth();
   // A raid's result is told from the raided city, as its scene and its losses read it: there the defenders won.
   const bool raid = g_marchType == 8;
   const int winner = g_data.child("winner").toInt();
   const bool attackersWon = raid ? winner == 0 : winner == 1 || winner == 2;
   reportWin->txt = attackersWon ? " - " + T("Common.Winner") : "";
+  // The line ends where the defenders' does, before the arrow; a long name gives way there, cut with an ellipsis.
+  const float tail = (attackerLocationBtn->visible ? attackerLocationBtn->rect.width : 0) + reportWin->GetWidth();
+  const float room = reportDefenderDes->rect.xMax() - reportAttackerDes->rect.x - tail;
+  reportAttackerDes->rect.width = std::max(0.f, std::min(reportAttackerDes->GetWidth(), room));
   attackerLocationBtn->rect.x = reportAttackerDes->rect.x + reportAttackerDes->rect.width;
   reportWin->rect.x = attackerLocationBtn->visible ? attackerLocationBtn->rect.x + attackerLocationBtn->rect.width
                                                    : attackerLocationBtn->rect.x;
