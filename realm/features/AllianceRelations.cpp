@@ -298,8 +298,8 @@ Json askAllies(Call& call) {
   return {};
 }
 
-/// The march reports of all members in which the alliance took part, newest first: filter 1 those it defended, 2 those
-/// it led. A report filed with two members is listed once.
+/// The march reports of all members in which the alliance took part, newest first: filter 1 those it led, 2 those
+/// it defended. A report filed with two members is listed once.
 Json allianceReports(Call& call) {
   constexpr std::size_t kReportsPerPage = 10;
   Json& alliance = ownAlliance(call.player());
