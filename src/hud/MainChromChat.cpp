@@ -41,8 +41,9 @@ void MainChrom::UpdateChatText(Label& line1, Label& line2, Label& icon1, Label& 
   rows.resize(2);
   setChatData(line1, icon1, rows[0]);
   setChatData(line2, icon2, rows[1]);
-  // With nothing said yet the HUD's ticker keeps saying so, as it does at start, rather than standing blank.
-  if (isMainChrom && line1.txt.empty() && line2.txt.empty()) {
+  // With nothing said yet the ticker says so, on the HUD as at start and on the campaign map's strip alike, rather
+  // than standing blank.
+  if (line1.txt.empty() && line2.txt.empty()) {
     line1.txt = Datas::getArString("MainChrome.NoChat");
     line1.SetTextColor(engine::Theme::color("inkSoft"));
   }
