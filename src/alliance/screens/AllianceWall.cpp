@@ -193,6 +193,13 @@ void AllianceWallCon::sendWallText() {
 }
 
 void AllianceWallCon::sendWallTextResult(const AllianceWallItemData& newItem) {
+  // While the loaded rows are still coming in, each goes in front of those shown; the new line waits as the newest of
+  // them, or the older rows would end above it.
+  if (!wallMessageList.empty()) {
+    addWallMessage(newItem);
+    if (androidChat) androidChat->ShowChatBar(false);
+    return;
+  }
   const bool noticeOnTop = noticeObject && rowCount() > 0 && rowAt(0).get() == noticeObject.get();
   if (noticeOnTop) wall_Scrollview->removeUIObject(noticeObject.get());
   wall_Scrollview->UnshiftUIObject(makeRow(newItem));
