@@ -68,6 +68,21 @@ TEST_F(Campaign, BuildsChaptersGroupByGroupAndMapsInNumericOrder) {
   EXPECT_EQ(manager().GetPveChapter(1, 2), nullptr);  // no time-period chapter runs
 }
 
+TEST_F(Campaign, AKindWhoseTableWasNeverBuiltIsReportedAndFetchedAgain) {
+  auto& versions = Datas::Instance();
+  versions.setElitePVEVer(5);
+  versions.setEpicPVEVer(7);
+  EXPECT_TRUE(manager().GetChaptersArray(CampaignType::Elite).empty());
+  EXPECT_EQ(versions.getElitePveVer(), 1);  // the next version check downloads the elite table again
+  EXPECT_EQ(versions.getEpicPveVer(), 7);
+  const std::string log = versions.getErrorLog();
+  EXPECT_NE(log.find("Not found correct PVE gdsVer."), std::string::npos) << log;
+  EXPECT_NE(log.find("local ver is 5,campaignType=1"), std::string::npos) << log;
+  EXPECT_TRUE(manager().ChapatersExceptCurrent(CampaignType::Elite).empty());
+  EXPECT_EQ(manager().getOrderById(1, CampaignType::Elite), 0);
+  EXPECT_EQ(manager().GetChaptersArray(CampaignType::Period).size(), 3u);  // the normal chapters
+}
+
 TEST_F(Campaign, PlacesLevelsOnTheirMap) {
   struct Case {
     int map;
