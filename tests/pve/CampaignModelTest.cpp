@@ -83,6 +83,26 @@ TEST_F(Campaign, AKindWhoseTableWasNeverBuiltIsReportedAndFetchedAgain) {
   EXPECT_EQ(manager().GetChaptersArray(CampaignType::Period).size(), 3u);  // the normal chapters
 }
 
+TEST_F(Campaign, KeysGoToTheCurrentChaptersMapOrElseToTheChapterBeforeIt) {
+  sync();
+  manager().SetCurChapter(2001001, CampaignType::Normal);
+  EXPECT_EQ(manager().CurrentChapter()->Id, 2);
+  EXPECT_EQ(manager().marchLevel, 2001001);
+  manager().UpdateCurMapKey(2, 2002);
+  EXPECT_EQ(map(2002)->curKeys, 2);
+  manager().UpdateCurMapKey(3, 1003);  // the last map of chapter 1, which chains before chapter 2
+  EXPECT_EQ(map(1003)->curKeys, 3);
+  manager().UpdateCurMapKey(4, 3001);  // in neither: nothing changes
+  EXPECT_EQ(map(3001)->curKeys, 0);
+
+  EXPECT_TRUE(manager().IsFinalMap(1, 1003, CampaignType::Normal));
+  EXPECT_FALSE(manager().IsFinalMap(1, 1002, CampaignType::Normal));
+  EXPECT_FALSE(manager().IsFinalMap(9, 9003, CampaignType::Normal));
+  EXPECT_EQ(manager().GetMapOrder(*map(1002)), 1);
+  EXPECT_EQ(manager().GetLevelName(9009009, CampaignType::Normal), "");
+  EXPECT_EQ(manager().GetLevelName(1001001, CampaignType::Normal), Datas::getArString("pve_title.l_1001001"));
+}
+
 TEST_F(Campaign, PlacesLevelsOnTheirMap) {
   struct Case {
     int map;
