@@ -3,6 +3,7 @@
 
 #include "alliance_war/castle/AllianceCastlePane.h"
 #include "alliance_war/castle/CastleBriefModel.h"
+#include "alliance_war/panes/AttackTroopPane.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -82,14 +83,6 @@ TEST(CastleViewStateTest, PicturesFollowTheLevelInThrees) {
   for (const int type : {0, 50, 51, 70}) EXPECT_FALSE(CastleBriefModelGame::IsBuildableTile(type)) << type;
 }
 
-}  // namespace
-}  // namespace vellgard
-
-#include "alliance_war/panes/AttackTroopPane.h"
-
-namespace vellgard {
-namespace {
-
 TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
   EXPECT_EQ(AttackTroopPane::pagesFor(0), 1);
   EXPECT_EQ(AttackTroopPane::pagesFor(20), 1);
@@ -107,12 +100,6 @@ TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
   EXPECT_NE(ItemAllianceAttacker::arrivalInfo(alone, 1'000).find("02:29:40"), std::string::npos)
       << "8980 seconds are more than half an hour";
 }
-
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
 
 class CastleLevelWidgetTest : public Sandbox {};
 

@@ -46,12 +46,6 @@ TEST_F(RankRewardPaneTest, AnAbsentListLeavesItsRows) {
   EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "allianceGrid"), 1u);
 }
 
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
-
 class WarRewardPaneTest : public Sandbox {};
 
 // The card behind the alliance's bonus grows with its rows, and goes with the last of them.
@@ -67,12 +61,6 @@ TEST_F(WarRewardPaneTest, TheBonusBackgroundFollowsItsRows) {
   frames(5);
   EXPECT_FALSE(background()->active());
 }
-
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
 
 class HonourRankListTest : public Sandbox {};
 
