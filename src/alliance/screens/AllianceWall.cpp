@@ -169,13 +169,16 @@ void AllianceWallCon::Draw() {
   inputImply->Draw();
 }
 
-std::string AllianceWallCon::takeInput() {
+std::string AllianceWallCon::typedText() const {
   const bool phoneBar = androidChat && engine::device::isAndroid();
-  std::string typed(Text::trim(phoneBar ? androidChat->GetText() : input->txt));
+  return std::string(Text::trim(phoneBar ? androidChat->GetText() : input->txt));
+}
+
+void AllianceWallCon::clearInput(const std::string& sent) {
+  if (!sent.empty() && typedText() != sent) return;
   input->txt.clear();
   input->setKeyboardTxt("");
   if (androidChat) androidChat->SetText("");
-  return typed;
 }
 
 void AllianceWallCon::handleBtnSend() {
@@ -184,12 +187,16 @@ void AllianceWallCon::handleBtnSend() {
   sendWallText();
 }
 
+// The words stay in the line until the realm has taken them: a refusal or a lost answer leaves them there to be sent
+// again, and the answer clears them only if nothing else has been typed meanwhile.
 void AllianceWallCon::sendWallText() {
-  const std::string message = takeInput();
-  if (message.empty()) return;
+  const std::string message = typedText();
+  if (message.empty()) return clearInput();
   InputBoxKeyboard_OnOut();
-  Alliance::getInstance().reqSendWallText(
-      message, guard([this](const AllianceWallItemData& posted) { sendWallTextResult(posted); }));
+  Alliance::getInstance().reqSendWallText(message, guard([this, message](const AllianceWallItemData& posted) {
+                                            clearInput(message);
+                                            sendWallTextResult(posted);
+                                          }));
 }
 
 void AllianceWallCon::sendWallTextResult(const AllianceWallItemData& newItem) {
@@ -213,12 +220,14 @@ void AllianceWallCon::EditAlliceNotice(Ref<AllianceWallItem> item) {
   bIsEditMode = false;
   editItem = nullptr;
   if (!item) return;
-  const std::string message = takeInput();
-  if (message.empty()) return;
+  const std::string message = typedText();
+  if (message.empty()) return clearInput();
   InputBoxKeyboard_OnOut();
-  Alliance::getInstance().reqEditAllianceNotice(
-      item->data().Id, message,
-      guard([this](const AllianceWallItemData& changed) { editAllianceNoticeResult(changed); }));
+  Alliance::getInstance().reqEditAllianceNotice(item->data().Id, message,
+                                                guard([this, message](const AllianceWallItemData& changed) {
+                                                  clearInput(message);
+                                                  editAllianceNoticeResult(changed);
+                                                }));
   resetBottomOriginalPos();
   if (androidChat) androidChat->ShowChatBar(false);
 }

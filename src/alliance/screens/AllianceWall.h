@@ -131,7 +131,10 @@ class AllianceWallCon : public ComposedUIObj, public IEventHandler {
 
  private:
   Ref<AllianceWallItem> makeRow(const AllianceWallItemData& data);
-  std::string takeInput();
+  /// What is typed, in the phone's bar there, without the blanks at its ends.
+  std::string typedText() const;
+  /// Empties the line and the phone's bar; with a text given, only while they still hold it.
+  void clearInput(const std::string& sent = {});
   void slideBy(float delta);
 
   std::deque<AllianceWallItemData> wallMessageList;
