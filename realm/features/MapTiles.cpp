@@ -3,6 +3,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/AllianceWar.h"
+#include "realm/features/Alliances.h"
 #include "realm/server/Crypto.h"
 #include "realm/world/Tile.h"
 
@@ -67,16 +68,23 @@ Json fetchMapTiles(Call& call) {
   call.player();
   checkHash(call);
   computerLords(call.world);
-  Json tiles = Json::object(), users = Json::object();
+  Json tiles = Json::object(), users = Json::object(), allianceNames = Json::object(), allianceMights = Json::object();
   const std::vector<Tile> seen = tilesAt(call.world, spotsOfBlocks(call.form.text("blocks")));
   for (const Tile& tile : seen) {
     tiles[fmt::format("l_{}_t_{}", tile.x, tile.y)] = tileRecord(call.world, tile);
-    if (tile.ownerId != 0) users[keyOf("u", tile.ownerId)] = userEntry(call.world.player(tile.ownerId));
+    if (tile.ownerId == 0) continue;
+    Player& holder = call.world.player(tile.ownerId);
+    users[keyOf("u", tile.ownerId)] = userEntry(holder);
+    // The popup of a holder's tile names his alliance from these.
+    if (const int alliance = allianceOf(holder); alliance != 0 && !allianceNames.contains(keyOf("a", alliance))) {
+      allianceNames[keyOf("a", alliance)] = allianceRecord(call.world, alliance)["name"];
+      allianceMights[keyOf("a", alliance)] = allianceMight(call.world, alliance);
+    }
   }
   Json answer{{"data", std::move(tiles)},
               {"userInfo", std::move(users)},
-              {"allianceNames", Json::object()},
-              {"allianceMights", Json::object()}};
+              {"allianceNames", std::move(allianceNames)},
+              {"allianceMights", std::move(allianceMights)}};
   allianceWar::addCastles(call.world, seen, answer);
   return answer;
 }
