@@ -74,6 +74,18 @@ void ChapterSub::SetPage(int page) {
 
 void ChapterSub::UpdateData() { list->UpdateData(); }
 
+void ChapterSub::UpdateUntouchArea(const Rect& area) {
+  unlockArea = area;
+  holdStripOver(area);
+}
+
+void ChapterSub::holdStripOver(const Rect& area) {
+  // The strip judges presses on the virtual screen; the area is measured on its page.
+  list->setUnTouchArea(area.width > 0 && area.height > 0
+                           ? Rect{list->actRect.x + area.x, list->actRect.y + area.y, area.width, area.height}
+                           : Rect{});
+}
+
 void ChapterSub::Clear() {
   for (const auto& cloud : coulds) {
     if (!cloud) continue;
@@ -144,10 +156,10 @@ void ChapterSub::stepScore(float seconds) {
   if (const auto map = currentMap()) {
     score->txt = map->score.newMapScore != 0 ? Global::NumSimlify(map->score.newMapScore) : " ";
     if (map->locked) {
-      untouchable = {162, 524, 300, 150};
+      holdStripOver(unlockArea);
       if (LBState == normal || LBState == show) LBState = disapear;
     } else {
-      untouchable = {};
+      holdStripOver({});
       if (LBState == disapear || LBState == invisible) LBState = show;
     }
   }

@@ -160,7 +160,7 @@ void PVEMapItem::UpdateUI() {
   ChapterSub* view = openChapterView();
   const auto chapterMap = curChapter ? curChapter->CurrentMap() : nullptr;
   if (chapterMap) {
-    if (view) view->UpdateUntouchArea(162, 524, 300, 150);
+    if (view) view->UpdateUntouchArea(lockPage->unlockButtonArea());
     lockPage->ShowKeyRelatedComponents(!(curChapter && curChapter->isPeriodPVE));
     const bool keysDone = previous && previous->hasAllKeys();
     const bool turnIsHere = previous && ((chapterMap == previous && !previous->locked) || chapterMap == map);

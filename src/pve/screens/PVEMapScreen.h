@@ -141,6 +141,8 @@ class PVEUnlock : public UIObject {
   void Init() override;
   void UpdateKeyCount(int cur, int max);
   void ShowKeyRelatedComponents(bool show);
+  /// Where the unlock button stands on the page.
+  Rect unlockButtonArea() const;
   void Clear();
   void Update() override;
   void Draw() override;
@@ -384,7 +386,8 @@ class ChapterSub : public UIObject {
   void OnPopOver() override { Clear(); }
   void DisableTouch(bool disable);
   void enableTouch();
-  void UpdateUntouchArea(float x, float y, float width, float height) { untouchable = {x, y, width, height}; }
+  /// A press that begins in this part of a page, the place of a locked map's unlock button, does not turn the page.
+  void UpdateUntouchArea(const Rect& area);
   void SetPage(int page);
   void DisapearClouds();
   void DisapearCloudsNow();
@@ -417,12 +420,15 @@ class ChapterSub : public UIObject {
   bool canResetC = false;
   int windDir = 1;
   std::array<int, kBands + 1> eages{130, 300, 520, 670};
-  Rect untouchable{};
+  /// Where a locked page's unlock button stands on its page.
+  Rect unlockArea{162, 524, 300, 150};
 
  private:
   void InitClouds();
   void acitveCloud(int index, int band, int mode);
   void stepScore(float seconds);
+  /// Holds the strip still for presses that begin in that part of its page; an empty area holds none.
+  void holdStripOver(const Rect& area);
 };
 
 }  // namespace vellgard

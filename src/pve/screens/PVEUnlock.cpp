@@ -120,6 +120,11 @@ void PVEUnlock::ShowKeyRelatedComponents(bool show) {
   LockkeyDesc->SetVisible(show);
 }
 
+Rect PVEUnlock::unlockButtonArea() const {
+  const Rect& button = btnUnlock->rect;
+  return {rect.x + Con_Txt->rect.x + button.x, rect.y + Con_Txt->rect.y + button.y, button.width, button.height};
+}
+
 void PVEUnlock::dropCopies() {
   destroyAll(keyArray);
   destroyAll(circleArray);
