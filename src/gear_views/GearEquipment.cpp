@@ -172,10 +172,12 @@ void GearEquipment::OnSelect() {
 
 void GearEquipment::OnInActive() {
   if (arcSelectControl) arcSelectControl->Stop();
+  CancelHold();
   releaseTouchBlock();
 }
 
 void GearEquipment::OnPop() {
+  CancelHold();
   Save(CurrentKnight());
   releaseTouchBlock();
 }

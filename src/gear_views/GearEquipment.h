@@ -107,6 +107,8 @@ class GearEquipment : public TabContentUIObject,
   void OnWindowRelease() override;
   void OnShortPressed(GearScrollViewItem* item);
   void OnDoubleClick(GearScrollViewItem* item);
+  /// An arm still held when the tab goes away was never let go: a worn one goes back on the knight.
+  void CancelHold();
   void priv_doAdd(int targetType);
   bool IsGestureValid() const;
   void OnSequence(Type type, GearScrollViewItem* item, double time);

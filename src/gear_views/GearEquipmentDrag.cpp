@@ -241,6 +241,21 @@ void GearEquipment::OnWindowRelease() {
   weaponsView->updateable = true;
 }
 
+void GearEquipment::CancelHold() {
+  // Once it flies the drop has been decided, and the flight's end carries it out.
+  if (!mDragedItem || isAnimated) return;
+  const auto knight = CurrentKnight();
+  if (mDragedItem->GetTag().sourceType == Kind::Knight && mDragedItem->TheArm() && knight &&
+      !knight->GetArm(mDragedItem->TheArm()->Category()))
+    GearManager::Instance().PutArm(mDragedItem->TheArm(), knight->KnightID());
+  DestroyDragedItem();
+  panel->DisapearHoldSlotAnim();
+  panel->HalfAlphaKnightGearImage(curChoosenItem.get(), false);
+  if (curChoosenItem) curChoosenItem->ShowIcon(true);
+  weaponsView->updateable = true;
+  Refresh();
+}
+
 // Taps
 
 void GearEquipment::OnShortPressed(GearScrollViewItem* item) {
