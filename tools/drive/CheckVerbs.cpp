@@ -1,4 +1,6 @@
 // What a journey looks at, and how it sets itself up.
+#include <cmath>
+
 #include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
 #include "tools/drive/Sight.h"
@@ -132,6 +134,31 @@ VG_VERB(follows,
       },
       kSecondsToGo * 5);
   if (!right) throw Failure(fmt::format("picture {} {}", name, seen));
+}
+
+VG_VERB(centred,
+        "centred \"TEXT\" [X]: the letters of the text that is or contains TEXT stand in the middle of the screen, or "
+        "of the column at X, as a title does over its pop-up") {
+  constexpr float kOffAtMost = 6;
+  const std::string& text = step.word(0);
+  const float middle = step.size() > 1 ? float(step.number(1)) : 320.f;
+  float seen = 0;
+  bool shown = false;
+  const bool right = driver.runUntil(
+      [&] {
+        const auto texts = visibleTexts(text);
+        shown = !texts.empty();
+        if (!shown) return false;
+        // A whole text beats a part of one, and then the one in front wins.
+        const auto whole =
+            std::find_if(texts.rbegin(), texts.rend(), [&](const SeenText& t) { return t.text == text; });
+        seen = (whole != texts.rend() ? *whole : texts.back()).place.center().x;
+        return std::abs(seen - middle) <= kOffAtMost;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
+  throw Failure(fmt::format("\"{}\" stands with its middle at {:.0f}, not at {:.0f}", text, seen, middle));
 }
 
 VG_VERB(drawn,
