@@ -26,6 +26,7 @@
 #include "pve/PVEManager.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -155,6 +156,7 @@ void GameMain::SwitchWorldRestartGame() {
 void GameMain::restartFromAnywhere() {
   if (singleton) return singleton->restartGame();
   MenuMgr::free();
+  if (ErrorMgr::exists()) ErrorMgr::instance().DropAll();
   runRestartActions();
   RestartEventTrigger::OnRestart();
   LoomNet::free();
@@ -169,7 +171,9 @@ void GameMain::tearDown() {
   cancelAllCalls();
   stopAllTasks();
   saveData();
+  // The error dialogs stand apart from the menus and outlive the game, but what they tell and offer is the old game's.
   MenuMgr::free();
+  if (ErrorMgr::exists()) ErrorMgr::instance().DropAll();
   if (NewFteMgr::exists()) NewFteMgr::Instance().Free();
   GameCenterHelper::SetEnable(false);
   GearManager::Instance().GearWeaponry().Clear();

@@ -30,13 +30,16 @@ void ErrorMgr::PushError(std::string title, std::string msg, bool closeAble, std
 }
 
 void ErrorMgr::ForcePushError(std::string title, std::string msg) {
-  errorQueue.clear();
-  if (IsShowError()) {
-    PopError();
-    transition.FadeOut2End();
-    state = State::Hidden;
-  }
+  DropAll();
   PushError(std::move(title), std::move(msg));
+}
+
+void ErrorMgr::DropAll() {
+  errorQueue.clear();
+  if (!IsShowError()) return;
+  PopError();
+  transition.FadeOut2End();
+  state = State::Hidden;
 }
 
 void ErrorMgr::OpenNoMoneyDialog(int) {

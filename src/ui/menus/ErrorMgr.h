@@ -25,6 +25,8 @@ class ErrorMgr : public Component {
                  Action action = {}, Rect contentRect = {});
   /// Throws away whatever shows or waits.
   void ForcePushError(std::string title, std::string msg);
+  /// Hides the error at once and forgets those that wait: a restart does, as they belong to the game that has gone.
+  void DropAll();
   void OpenNoMoneyDialog(int needMoney);
   void PopError();
 
