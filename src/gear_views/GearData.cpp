@@ -86,6 +86,14 @@ void GearData::SwitchKnight(int side) {
   if (!walk(side) && !walk(-side)) SetCurrentIndex(start);
 }
 
+Shared<Knight> GearData::FreeKnight(int side) {
+  if (side == 0) return nullptr;
+  const int count = int(GetKnightSequence().size());
+  for (int index = currentKnightIndex + side; index >= 0 && index < count; index += side)
+    if (const auto knight = knightAt(index); knight && !knight->IsLocked()) return knight;
+  return nullptr;
+}
+
 void GearData::AddKnightListener(GearKnightListener* listener) {
   std::erase_if(knightListeners, [](const auto& entry) { return !entry; });
   if (!listener) return;

@@ -48,6 +48,9 @@ class GearData : public engine::Tracked {
   /// The knight switch of the gear screens: one step towards `side` (1 or -1) and on past locked knights, to the end
   /// and back the other way; when neither way meets a free knight, back to the one it began from.
   void SwitchKnight(int side);
+  /// The nearest knight towards `side` (1 or -1) whom the switch can reach: locked ones are passed over. None when
+  /// every knight that way is locked, so that the arrow and the page that way lead nowhere.
+  Shared<Knight> FreeKnight(int side);
   Shared<Knight> NextKnight() { return knightAt(currentKnightIndex + 1); }
   Shared<Knight> PreviousKnight() { return knightAt(currentKnightIndex - 1); }
   void AddKnightListener(GearKnightListener* listener);

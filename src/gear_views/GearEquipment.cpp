@@ -199,7 +199,8 @@ void GearEquipment::setTitleAndArrows(const Shared<Knight>& knight) {
     OnSetTitle(GeneralHelper::getKnightShowName(knight->Name(),
                                                 GameMain::instance().getCityOrderWithCityId(knight->CityID())));
   auto& data = GearData::Instance();
-  const bool previous = data.PreviousKnight() != nullptr, next = data.NextKnight() != nullptr;
+  // A locked neighbour is passed over by the switch, so only a knight who can be reached lights an arrow.
+  const bool previous = data.FreeKnight(-1) != nullptr, next = data.FreeKnight(1) != nullptr;
   transition.MTouchDir(KnightTransition::TouchDir::all);
   if (!next) transition.MTouchDir(KnightTransition::TouchDir::disableRight);
   if (!previous) transition.MTouchDir(KnightTransition::TouchDir::disableLeft);
@@ -362,13 +363,13 @@ void GearEquipment::EquipNow(const Value& param) {
 // Knights
 
 void GearEquipment::ForwardClick(const Value&) {
-  if (!GearData::Instance().NextKnight() || mDragedItem) return;
+  if (!GearData::Instance().FreeKnight(1) || mDragedItem) return;
   Begin();
   transition.Finish(1);
 }
 
 void GearEquipment::BackwardClick(const Value&) {
-  if (!GearData::Instance().PreviousKnight() || mDragedItem) return;
+  if (!GearData::Instance().FreeKnight(-1) || mDragedItem) return;
   Begin();
   transition.Finish(-1);
 }
@@ -379,7 +380,8 @@ void GearEquipment::Begin() {
   if (panel->hand) panel->hand->SetVisible(false);
   auto& data = GearData::Instance();
   const auto box = [](const Shared<Knight>& knight) { return knight ? Value(knight) : Value(); };
-  transition.Begin(panel.get(), {box(data.PreviousKnight()), box(data.CurrentKnight()), box(data.NextKnight())});
+  // The pages beside are the knights the switch will land on.
+  transition.Begin(panel.get(), {box(data.FreeKnight(-1)), box(data.CurrentKnight()), box(data.FreeKnight(1))});
 }
 
 void GearEquipment::OnFinish(int side) {

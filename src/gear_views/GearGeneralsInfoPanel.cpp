@@ -55,14 +55,15 @@ void GearGeneralsInfoPanel::OnCurrentKnightChanged(const Shared<Knight>&, const 
 }
 
 void GearGeneralsInfoPanel::TransitionOnKnightChanged() {
+  // As on the equip tab, a locked neighbour, whom the switch passes over, lights no arrow.
   auto& data = GearData::Instance();
   transition.MTouchDir(KnightTransition::TouchDir::all);
   forwardButton->alpha = backwardButton->alpha = 1;
-  if (!data.NextKnight()) {
+  if (!data.FreeKnight(1)) {
     transition.MTouchDir(KnightTransition::TouchDir::disableRight);
     forwardButton->alpha = 0.2f;
   }
-  if (!data.PreviousKnight()) {
+  if (!data.FreeKnight(-1)) {
     transition.MTouchDir(KnightTransition::TouchDir::disableLeft);
     backwardButton->alpha = 0.2f;
   }
@@ -72,17 +73,17 @@ void GearGeneralsInfoPanel::Begin() {
   auto& data = GearData::Instance();
   const auto box = [](const Shared<Knight>& knight) { return knight ? Value(knight) : Value(); };
   if (!transition.IsTransiting()) canShowPanel = false;
-  transition.Begin(knightInfo.get(), {box(data.PreviousKnight()), box(data.CurrentKnight()), box(data.NextKnight())});
+  transition.Begin(knightInfo.get(), {box(data.FreeKnight(-1)), box(data.CurrentKnight()), box(data.FreeKnight(1))});
 }
 
 void GearGeneralsInfoPanel::ForwardClick() {
-  if (!GearData::Instance().NextKnight()) return;
+  if (!GearData::Instance().FreeKnight(1)) return;
   Begin();
   transition.Finish(1);
 }
 
 void GearGeneralsInfoPanel::BackwardClick() {
-  if (!GearData::Instance().PreviousKnight()) return;
+  if (!GearData::Instance().FreeKnight(-1)) return;
   Begin();
   transition.Finish(-1);
 }

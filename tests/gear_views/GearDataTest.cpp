@@ -108,6 +108,32 @@ TEST_F(KnightSelection, TheSwitchPassesLockedKnightsAndNeverRunsRound) {
   }
 }
 
+TEST_F(KnightSelection, TheNeighbourOnEachSideIsTheKnightTheSwitchLandsOn) {
+  const struct {
+    std::initializer_list<std::pair<int, bool>> knights;
+    int start, before, after;
+  } cases[] = {
+      {{{1, true}, {2, false}, {3, false}}, 1, 0, 3},             // a locked champion first: nobody behind
+      {{{1, false}, {2, true}, {3, true}, {4, false}}, 0, 0, 4},  // past two locked ones
+      {{{1, false}, {2, false}, {3, true}}, 1, 1, 0},
+      {{{1, false}}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    city(c.knights);
+    data.SetCurrentIndex(c.start);
+    const auto id = [](const Shared<Knight>& knight) { return knight ? knight->KnightID() : 0; };
+    EXPECT_EQ(id(data.FreeKnight(-1)), c.before) << "from " << c.start;
+    EXPECT_EQ(id(data.FreeKnight(1)), c.after) << "from " << c.start;
+    for (const int side : {-1, 1}) {
+      if (!data.FreeKnight(side)) continue;
+      const int expected = id(data.FreeKnight(side));
+      data.SwitchKnight(side);
+      EXPECT_EQ(current(), expected);
+      data.SetCurrentIndex(c.start);
+    }
+  }
+}
+
 TEST_F(KnightSelection, ArmsStepAndTheExperienceIsHeardBeforeItChanges) {
   std::vector<Shared<Arm>> arms;
   for (int uid : {1, 2, 3}) {
