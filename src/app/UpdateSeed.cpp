@@ -210,7 +210,7 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
   for (const auto& [key, message] : {std::pair{"elite_campaign_on", "updateCouldEnableEliteCampaign"},
                                      std::pair{"epic_campaign_on", "updateCouldEnableEpicCampaign"}}) {
     if (answer[key].toInt() == seed[key].toInt() || !store(answer, key)) continue;
-    if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu")) menu->SendMenuMessage(message, {});
+    if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage(message, {});
   }
   for (const char* key :
        {"elite_energy_data", "elite_energy_config", "epic_energy_data", "epic_energy_config", "energy_config"})

@@ -239,13 +239,13 @@ void AllianceBossItem::Draw() {
 void AllianceBossItem::ClearSelect(int /*bossTrueId*/) {
   bShowMsk = false;
   if (m_data) m_data.set("selected", 0);
-  if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu")) menu->SendMenuMessage("RefreshBoss", false);
+  if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage("RefreshBoss", false);
 }
 
 void AllianceBossItem::SelectBoss() {
   if (bShowMsk) return;
   bShowMsk = true;
-  if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+  if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
     menu->SendMenuMessage("SelectBoss", Hash{{"bossId", bossTrueID}, {"campaignType", campaignType}});
 }
 

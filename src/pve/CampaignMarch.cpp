@@ -55,13 +55,13 @@ void accept(const Hash& answer, std::int64_t levelId, int campaignType, int marc
   campaign.SetCaptchaTime(answer.child("captcha").toLong());
   auto& menus = MenuMgr::Instance();
   // A blow at an alliance's boss is told by the campaign menu, which waits for the march before it shows the result.
-  if (const auto campaign = menus.GetMenu("CampaignMenu"); campaign && answer.has("updateMarch")) {
+  if (const auto campaign = menus.getMenu("CampaignMenu"); campaign && answer.has("updateMarch")) {
     menus.pop2Menu("CampaignMenu");
     campaign->SendMenuMessage("OnAllianceBossMarch", answer["updateMarch"]);
     return;
   }
   CampaignResult::store(answer, campaignType);
-  if (const auto map = menus.GetMenu("PVEMapMenu")) {
+  if (const auto map = menus.getMenu("PVEMapMenu")) {
     menus.pop2Menu("PVEMapMenu");
     map->SendMenuMessage("LockMenu");
     // Its pages draw the march at the level it fought.
@@ -105,7 +105,7 @@ void CampaignMarch::send(const FieldTable& fields, std::int64_t levelId, int cam
   }
   const int marchId = fields.get("mid").toInt();
   if (level->isAllianceBoss())
-    if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+    if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
       menu->SendMenuMessage("SetBossAttack", Hash{{"levelId", levelId}, {"campaignType", campaignType}});
   post(campaignType, levelId, fields, [=](const Hash& answer) {
     if (sent) sent();

@@ -93,7 +93,7 @@ void CampaignResult::applyAndShow() {
   const auto map = chapter ? chapter->getMapbyLId(levelId) : nullptr;
   const auto level = map ? map->getLevelByid(levelId) : nullptr;
   const auto unlock = [&menus] {
-    if (const auto screen = menus.GetMenu("PVEMapMenu")) screen->SendMenuMessage("UnLockMenu");
+    if (const auto screen = menus.getMenu("PVEMapMenu")) screen->SendMenuMessage("UnLockMenu");
   };
   if (!level) return unlock();
 

@@ -274,7 +274,7 @@ void PVEManager::activeNextChapter(int chapterId, int type) {
   next->Locked = false;
   next->setInitState();
   curChapterId = next->Id;
-  if (const auto mission = MenuMgr::Instance().GetMenu("Mission")) mission->SendMenuMessage("updateCurChapter", {});
+  if (const auto mission = MenuMgr::Instance().getMenu("Mission")) mission->SendMenuMessage("updateCurChapter", {});
 }
 
 void PVEManager::Unlock(const Hash& /*answer*/, PVEMap& map) {
@@ -282,7 +282,7 @@ void PVEManager::Unlock(const Hash& /*answer*/, PVEMap& map) {
   const auto chapter = getChapterByMapId(map.Id, map.campaignType);
   if (!chapter) return;
   chapter->setCurrentMap(map.Id);
-  if (const auto screen = MenuMgr::Instance().GetMenu("PVEMapMenu"))
+  if (const auto screen = MenuMgr::Instance().getMenu("PVEMapMenu"))
     screen->SendMenuMessage("refreshPVEMapViewLater", {});
 }
 

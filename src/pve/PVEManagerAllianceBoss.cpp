@@ -214,7 +214,7 @@ void PVEManager::openBuyCoolDown(int type, std::function<void()> cleared) {
                                LoomNet::GetAllianceBoss(
                                    [this, type, cleared](const Hash&) {
                                      SetAllianceBossCoolDownTime(type, 0);
-                                     if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+                                     if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
                                        menu->SendMenuMessage("RefreshCoolDown", type);
                                      MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
                                      UpdateSeed::instance().update_seed_ajax(false);

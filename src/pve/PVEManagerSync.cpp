@@ -186,7 +186,7 @@ void PVEManager::expirePeriodChapter() {
   periodChapterInfo.reset();
   auto& menus = MenuMgr::Instance();
   const auto clear = guard([this, id] { _ClearTimePeriodData(id); });
-  const auto map = menus.GetMenu("PVEMapMenu");
+  const auto map = menus.getMenu("PVEMapMenu");
   if (map && map->SendMenuMessage("GetCurChapterId", {}).toInt() == id) {
     ErrorMgr::instance().PushError("", Datas::getArString("Error.err_3506"), true,
                                    Datas::getArString("Common.OK_Button"), [clear] {
@@ -195,12 +195,12 @@ void PVEManager::expirePeriodChapter() {
                                    });
     return;
   }
-  const auto campaign = menus.GetMenu("CampaignMenu").as<CampaignMenu>();
+  const auto campaign = menus.getMenu("CampaignMenu").as<CampaignMenu>();
   if (campaign && menus.Top().get() == campaign.get() &&
       campaign->GetSelectedIndex() == CampaignMenu::TOOLBAR_INDEX_CAMPAIGN) {
     ErrorMgr::instance().PushError("", Datas::getArString("Error.err_3506"), true,
                                    Datas::getArString("Common.OK_Button"), [clear] {
-                                     if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+                                     if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
                                        menu->SendMenuMessage("resetCampaignUI", {});
                                      clear();
                                    });

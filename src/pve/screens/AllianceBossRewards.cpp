@@ -13,7 +13,7 @@ namespace vellgard {
 namespace {
 
 void toCampaignMenu(const char* message, const Value& param) {
-  if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu")) menu->SendMenuMessage(message, param);
+  if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage(message, param);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr float kLightSpeed = 32;
 constexpr char kDefaultPicture[] = "pve_Default";
 
 void toCampaignMenu(const char* message, const Value& param = {}) {
-  if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu")) menu->SendMenuMessage(message, param);
+  if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage(message, param);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ class AllianceWinMenu : public PopMenu {
  private:
   void CloseMenu() {
     MenuMgr::Instance().PopMenu();
-    if (!MenuMgr::Instance().GetMenu("CampaignMenu")) return;
+    if (!MenuMgr::Instance().getMenu("CampaignMenu")) return;
     toCampaignMenu("EnableScrollist", true);
     toCampaignMenu("OpenResult");
   }

@@ -75,7 +75,7 @@ class ChapterItem : public ListItem {
     icon->image = Picture::find(fmt::format("pve_chapter_{}", (chapter->Id - 1) % 6 + 1));
     btnSelect->OnClick = guard([this] {
       if (chapter->Locked) return MenuMgr::Instance().PushMessage(T("Campaign.ChapterLocked"));
-      if (const auto menu = MenuMgr::Instance().GetMenu("CampaignMenu"))
+      if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
         menu->SendMenuMessage("pushChapterMenu", chapter);
     });
   }

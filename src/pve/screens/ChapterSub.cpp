@@ -129,7 +129,7 @@ void ChapterSub::openLeaderBoard() {
 void ChapterSub::handleBack() {
   DisapearCloudsNow();
   auto& menus = MenuMgr::Instance();
-  if (const auto screen = menus.GetMenu("PVEMapMenu")) {
+  if (const auto screen = menus.getMenu("PVEMapMenu")) {
     screen->SendMenuMessage("handleBack");
     return;
   }

@@ -25,7 +25,7 @@ class PortraitLoaded : public IMsgHandler {
   explicit PortraitLoaded(std::string name) : name_(std::move(name)) {}
   std::string MsgType() const override { return "res loaded " + name_; }
   void Handle() override {
-    if (const auto story = MenuMgr::Instance().GetMenu("StoryMenu"))
+    if (const auto story = MenuMgr::Instance().getMenu("StoryMenu"))
       MenuMgr::sendNotification("res loaded", name_, *story);
   }
 

@@ -427,8 +427,9 @@ void PVELevelItem::OnAllianceBoss() {
   if (!m_data) return;
   auto& menus = MenuMgr::Instance();
   const int mapId = static_cast<int>(m_data->Id / 1000);
-  if (const auto campaign = menus.GetMenu("CampaignMenu"))
-    campaign->SendMenuMessage("popAllianceMenu", Hash{{"mapId", mapId}, {"campaignType", m_data->campaignType}});
+  if (menus.hasMenuByName("CampaignMenu"))
+    menus.getMenu("CampaignMenu")
+        ->SendMenuMessage("popAllianceMenu", Hash{{"mapId", mapId}, {"campaignType", m_data->campaignType}});
   else
     menus.PushMenu("CampaignMenu", mapId, "trans_immediate");
 }

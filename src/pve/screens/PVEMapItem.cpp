@@ -22,7 +22,7 @@ bool nearEnd(const PVEMap& map) {
 }  // namespace
 
 ChapterSub* openChapterView() {
-  const auto screen = MenuMgr::Instance().GetMenu("PVEMapMenu");
+  const auto screen = MenuMgr::Instance().getMenu("PVEMapMenu");
   if (!screen) return nullptr;
   return screen->SendMenuMessage("chapterView").as<ChapterSub*>();
 }

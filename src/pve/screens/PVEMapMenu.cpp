@@ -100,8 +100,9 @@ class PVEMapMenu : public NuvexMenu {
 
   void handleBack() {
     auto& menus = MenuMgr::Instance();
-    if (const auto campaign = menus.GetMenu("CampaignMenu")) {
-      campaign->SendMenuMessage("popSubMenu", true);
+    // The map may have been opened from mail or the quests, with no campaign menu under it to return to.
+    if (menus.hasMenuByName("CampaignMenu")) {
+      menus.getMenu("CampaignMenu")->SendMenuMessage("popSubMenu", true);
       return;
     }
     menus.PopMenu("PVEMapMenu");

@@ -11,7 +11,7 @@ namespace {
 
 float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
 
-bool mapScreenOpen() { return static_cast<bool>(MenuMgr::Instance().GetMenu("PVEMapMenu")); }
+bool mapScreenOpen() { return static_cast<bool>(MenuMgr::Instance().getMenu("PVEMapMenu")); }
 
 }  // namespace
 
@@ -220,7 +220,7 @@ void PVELock::collect(float seconds) {
   emissionRate = kRestingEmission;
   showEmission = false;
   if (mapScreenOpen())
-    if (ChapterSub* view = MenuMgr::Instance().GetMenu("PVEMapMenu")->SendMenuMessage("chapterView").as<ChapterSub*>())
+    if (ChapterSub* view = MenuMgr::Instance().getMenu("PVEMapMenu")->SendMenuMessage("chapterView").as<ChapterSub*>())
       view->enableTouch();
   Anim_Con->SetVisible(false);
   desc->rect.x = kWordsStart;

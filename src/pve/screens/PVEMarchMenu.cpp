@@ -40,13 +40,13 @@ class PVEMarchMenu : public PopMenu {
     if (!level) return;
     fill();
     // The campaign menu's lists under the pop-up hold still until it closes.
-    if (const auto campaign = MenuMgr::Instance().GetMenu("CampaignMenu"))
+    if (const auto campaign = MenuMgr::Instance().getMenu("CampaignMenu"))
       campaign->SendMenuMessage("EnableScrollist", false);
   }
 
   void OnPop() override {
     Super::OnPop();
-    if (const auto campaign = MenuMgr::Instance().GetMenu("CampaignMenu"))
+    if (const auto campaign = MenuMgr::Instance().getMenu("CampaignMenu"))
       campaign->SendMenuMessage("EnableScrollist", true);
   }
 

@@ -55,7 +55,7 @@ class PVEMarchReport : public PopMenu {
   void OnPopOver() override {
     Super::OnPopOver();
     HighScore->Clear();
-    if (const auto map = MenuMgr::Instance().GetMenu("PVEMapMenu")) map->SendMenuMessage("refreshPVEMapViewLater");
+    if (const auto map = MenuMgr::Instance().getMenu("PVEMapMenu")) map->SendMenuMessage("refreshPVEMapViewLater");
   }
 
  private:
