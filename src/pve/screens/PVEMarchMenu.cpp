@@ -176,7 +176,9 @@ class PVEMarchMenu : public PopMenu {
       const auto [remaining, limit] = left[side];
       std::string count = fmt::format("{}/{}", remaining, limit);
       if (remaining <= 0) count = "<color=#FF0000>" + count + "</color>";
-      dropLimits[side]->txt = "x" + std::to_string(level->PrizeCountArray[side]) +
+      // The prize's name, how many drop at a time, and how often it can still drop this period.
+      dropLimits[side]->txt = Datas::getArString("itemName.i" + std::to_string(prize)) + " x" +
+                              std::to_string(level->PrizeCountArray[side]) +
                               (limit != 0 ? "\n" + Datas::getArString("Pve.DropLeft") + " " + count : "");
     }
   }
