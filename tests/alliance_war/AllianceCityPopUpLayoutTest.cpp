@@ -66,12 +66,20 @@ TEST_F(CityPopUpLayoutTest, AMemberAttacksAloneAndAnOfficerMayBesiege) {
   EXPECT_FALSE(part<Button>(member, "siegeBtn").visible) << "only officers of rank 1 or 2 lay sieges";
   EXPECT_FLOAT_EQ(part<Button>(member, "attackBtn").rect.x, 129);
   EXPECT_FLOAT_EQ(part<Label>(member, "attackCntInfoBg").rect.width, 442);
+  const auto buyWithinCard = [&](AllianceCityPopUp& popUp) {
+    const engine::Rect buy = part<ComposedUIObj>(popUp, "buyAttackCntBtnComp").rect;
+    const engine::Rect card = part<Label>(popUp, "attackCntInfoBg").rect;
+    EXPECT_GE(buy.x, card.x);
+    EXPECT_LE(buy.xMax(), card.xMax()) << "the buy button would cover the edge of the chances' card";
+  };
+  buyWithinCard(member);
   engine::scene::clear();
   engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
   auto& officer = show(2, kHostile, true);
   EXPECT_TRUE(part<Button>(officer, "siegeBtn").visible);
   EXPECT_FLOAT_EQ(part<Button>(officer, "attackBtn").rect.x, 9);
   EXPECT_FLOAT_EQ(part<Label>(officer, "attackCntInfoBg").rect.width, 206);
+  buyWithinCard(officer);
 }
 
 TEST_F(CityPopUpLayoutTest, TheOwnCastleOffersItsDetailsAndReinforcementWhateverTheWar) {

@@ -161,6 +161,26 @@ VG_VERB(centred,
   throw Failure(fmt::format("\"{}\" stands with its middle at {:.0f}, not at {:.0f}", text, seen, middle));
 }
 
+VG_VERB(inside,
+        "inside PATH PATH: the first widget, such as a button, is drawn wholly within the second, such as its card") {
+  constexpr float kSlack = 4;
+  const std::string &inner = step.word(0), &outer = step.word(1);
+  std::optional<engine::Rect> part, whole;
+  const bool right = driver.runUntil(
+      [&] {
+        part = findWidget(inner);
+        whole = findWidget(outer);
+        return part && whole && part->x >= whole->x - kSlack && part->y >= whole->y - kSlack &&
+               part->xMax() <= whole->xMax() + kSlack && part->yMax() <= whole->yMax() + kSlack;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (!part || !whole) throw Failure(fmt::format("{} is not on screen", part ? outer : inner));
+  throw Failure(fmt::format("{} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs out of {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
+                            inner, part->x, part->y, part->width, part->height, outer, whole->x, whole->y, whole->width,
+                            whole->height));
+}
+
 VG_VERB(drawn,
         "drawn NAME faint|solid: the picture of that name shows, and wherever it does it is drawn faint, at most "
         "half opaque, as an arrow that leads nowhere; or solid, almost fully opaque") {

@@ -27,8 +27,9 @@ constexpr float kDialogWidth = 557, kDialogHeight = 320, kDialogTitleY = 60, kTe
 // officer.
 constexpr float kPagesX = 34, kPagesWidth = 442, kWallGap = 6;
 constexpr Rect kOfficerAttackBg{0, 248, 206, 60}, kMemberAttackBg{0, 248, 442, 60};
-constexpr float kOfficerAttackInfoX = 14, kOfficerBuyX = 176, kOfficerAttackX = 9;
-constexpr float kMemberAttackInfoX = 130, kMemberBuyX = 294, kMemberAttackX = 129;
+// The buy button, a full touch target, stands inside the chances' card's right end, clear of the siege card.
+constexpr float kOfficerAttackInfoX = 14, kOfficerBuyX = 138, kOfficerAttackX = 9;
+constexpr float kMemberAttackInfoX = 130, kMemberBuyX = 256, kMemberAttackX = 129;
 /// Chances at their most: the war's own word, as its other screens have it, not the campaign's "energy full".
 constexpr char kChancesFull[] = "Allw.Full";
 
