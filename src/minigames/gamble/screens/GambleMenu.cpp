@@ -63,6 +63,7 @@ void GambleMenu::Init() {
   lockLabel->SetTileName("Multi_city_Lock");
   chaIcon_specEvent->image = Picture::load("Textures/UI/decoration/character_faerin_imgages");
   restTimeTitle->txt = Datas::getArString("EventCenter.EndsIn");
+  restTimeBeside = restTime->rect;
   chatBg.setSpt(TextureMgr::instance().BackgroundSpt());
   chatBg.setName("ui_paper_bottom");
   chatBg.rect = {0, 0, 425, 90};
@@ -352,6 +353,14 @@ void GambleMenu::Update() {
   if (!advanceGambleInfor || advanceGambleInfor->endTime_shootGame < 1) return;
   const std::int64_t left = advanceGambleInfor->endTime_shootGame - GameMain::unixTimeFromSystem();
   restTime->txt = left > 0 ? Global::timeFormatShortStr(left, true) : Datas::getArString("Error.err_3506");
+  // "Ends in" stands before a time only: the notice that the event is over reads alone, across the band.
+  restTimeTitle->txt = left > 0 ? Datas::getArString("EventCenter.EndsIn") : std::string();
+  restTime->rect = restTimeBeside;
+  if (left <= 0) {
+    restTime->rect.x = restTimeTitle->rect.x;
+    restTime->rect.width =
+        restTimeBg->rect.xMax() - restTimeTitle->rect.x - (restTimeTitle->rect.x - restTimeBg->rect.x);
+  }
 }
 
 void GambleMenu::OnPopOver() {

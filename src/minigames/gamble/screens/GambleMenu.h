@@ -141,6 +141,8 @@ class GambleMenu : public ComposedMenu {
   std::int64_t g_tokenCount = 0;
   bool g_hasChooseBox = false, g_hasCalculateSpeed = false;
   int g_rewardBoxId = 0;
+  /// Where the countdown stands beside its title; once the event is over its notice takes the whole band.
+  engine::Rect restTimeBeside;
   Ref<Button> g_rewardBox;
   Ref<ItemPic> g_rewardGift;
   Vec2 g_boxOldPos, g_giftOldPos, g_speedBox, g_speedGift;
