@@ -96,6 +96,7 @@ void ReportObj::Init() {
   dropItemPic->Init();
   sceneHeight = componentScene->rect.height;
   detailArrow = btnDetailArrow->image;
+  resultOnBanner.reset();
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
   btmDetail->image = Picture::load("Atlas/report/dress_prompt");
@@ -343,6 +344,9 @@ void ReportObj::initDisplayData() {
   battleFunctionBtn->SetVisible(false);
   cdTime->SetVisible(false);
   renderScene(mysideWin);
+  // Cream letters suit the banner; without it the result stands on the paper and is written in ink.
+  if (!resultOnBanner) resultOnBanner = labelTitle->mystyle;
+  labelTitle->mystyle = picFrame->isVisible() ? *resultOnBanner : themeStyle("reportResultInk");
   // With no result under the picture, and no banner, the scene ends with its picture.
   componentScene->rect.height =
       labelTitle->txt.empty() && !picFrame->isVisible() ? labelPic->rect.y + labelPic->rect.height + 6 : sceneHeight;

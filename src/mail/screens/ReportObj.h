@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,8 @@ class ReportObj : public UIObject {
   float sceneHeight = 0;
   /// The arrow of the button over the battle's rows, as its template has it.
   Picture detailArrow;
+  /// The result's look on the banner, as the template and the view holding the report left it.
+  std::optional<Style> resultOnBanner;
 };
 
 }  // namespace vellgard
