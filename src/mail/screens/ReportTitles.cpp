@@ -1,13 +1,13 @@
 // The parts of the report view that every battle shares: its title line, result, troop totals and scene.
 #include <algorithm>
 
+#include "Map/data/MapView.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
-#include "mail/Message.h"
 #include "mail/screens/ReportObj.h"
 #include "mail/screens/ReportRows.h"
 #include "ui/widgets/Button.h"
@@ -24,6 +24,14 @@ std::string cityNameOf(const Hash& seed, int cityId) {
   for (const Hash& entry : seed ? seed.at("cities").items() : std::vector<Hash>{})
     if (entry[0].toInt() == cityId) return entry[1].toText();
   return T("ModalMessagesViewReports.NoCityName");
+}
+
+/// The world map's name of a tile kind. The kinds that the map tells apart only by their picture have none here.
+std::string tileName(int kind) {
+  if (kind == 53 || kind > 100) return {};
+  const auto& names = MapView::instance().TileTypeNames();
+  const auto found = names.find(std::to_string(kind));
+  return found == names.end() ? std::string() : found->second;
 }
 
 std::string at(int x, int y) { return " (" + std::to_string(x) + "," + std::to_string(y) + ")"; }
@@ -57,16 +65,17 @@ void ReportObj::showLocation(const Ref<Button>& button, const std::string& text,
 
 std::string ReportObj::renderReportTitle(const std::string& lead) {
   std::vector<std::string> pieces;
-  if (!lead.empty()) pieces.push_back(lead);
+  // The location's own text starts with a blank, and the pieces are joined with one: a lead's blank would make two.
+  if (!lead.empty()) pieces.emplace_back(Text::trim(lead));
   const int tileType = g_header.child("tiletype").toInt();
   const std::string level = T("Common.Lv") + g_header.child("tilelv").toText();
   if (g_header.has("tiletype") && tileType != 51) {
     if (g_marchType == 13 || g_marchType == 14) {
       if (const Hash name = g_data.at("awar.side0_acname")) pieces.push_back(name.toText());
     } else if (tileType == 60) {
-      pieces.push_back(Message::parseTileType(60));
+      if (std::string name = tileName(60); !name.empty()) pieces.push_back(std::move(name));
     } else if (tileType != 53) {
-      pieces.push_back(Message::parseTileType(tileType) + " " + level);
+      pieces.push_back(tileName(tileType) + " " + level);
     }
   } else if (g_header.has("defid") && g_header.child("defid").toInt() == 0) {
     pieces.push_back(T("Common.BarbarianCamp"));
