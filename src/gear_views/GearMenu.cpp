@@ -12,7 +12,9 @@
 #include "gear_views/GearData.h"
 #include "gear_views/GearEquipment.h"
 #include "gear_views/GearGeneralsInfoPanel.h"
+#include "gear_views/GearInformationTip.h"
 #include "gear_views/GearItems.h"
+#include "gear_views/GearKnightInfoMenu.h"
 #include "knights/General.h"
 #include "knights/GeneralHelper.h"
 #include "ui/menus/MenuHead.h"
@@ -122,6 +124,23 @@ void GearMenu::OnPopOver() {
 void GearMenu::handleNotification(const std::string& type, const Value& body) {
   if (type == TopMenuChange::kType) return OnTopMenuChanged(body);
   if (type == kUpdateKnightInfo) UpdateKnightInfoPage();
+}
+
+bool GearMenu::OnBackButton() {
+  // While a card is open the header's back arrow takes no touch; the key does what the card's close button does.
+  if (auto* equip = EquipTab(); equip && equip->TipShown()) {
+    equip->HideTip();
+    return true;
+  }
+  if (auto* panel = InfoPanel(); panel && panel->knightInfo && panel->knightInfo->CheckIsShowTip()) {
+    if (const auto& tip = panel->knightInfo->tip; tip && tip->CloseFinish) tip->CloseFinish(Value());
+    return true;
+  }
+  return Super::OnBackButton();
+}
+
+GearEquipment* GearMenu::EquipTab() const {
+  return tabControl->Items.empty() ? nullptr : dynamic_cast<GearEquipment*>(tabControl->Items[0].get());
 }
 
 GearGeneralsInfoPanel* GearMenu::InfoPanel() const {

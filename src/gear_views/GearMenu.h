@@ -12,6 +12,7 @@
 
 namespace vellgard {
 
+class GearEquipment;
 class GearGeneralsInfoPanel;
 
 class GearMenu : public NuvexMenu {
@@ -26,6 +27,8 @@ class GearMenu : public NuvexMenu {
   void OnPop() override;
   void OnPopOver() override;
   void handleNotification(const std::string& type, const Value& body) override;
+  /// The back key closes an open arm card first, as the card's close button does, and leaves the menu open.
+  bool OnBackButton() override;
 
   void menuLeftHandler();
   void SetTitle(const std::string& text);
@@ -34,6 +37,7 @@ class GearMenu : public NuvexMenu {
   void OnTopMenuChanged(const Value& body);
   void UpdateKnightInfoPage();
   GearGeneralsInfoPanel* InfoPanel() const;
+  GearEquipment* EquipTab() const;
 
   Ref<TabControl> tabControl;
   Ref<GearScrollViewItem> item;
