@@ -93,6 +93,9 @@ class LeagueBoardMenu : public ComposedMenu {
   bool waitResponse = false;
   bool isElitePVE = false, isEpicPVE = false;
   int gotoState = NoBar;
+  /// Where the tier bar's title stands, and how it is written, while the bar shows tiers.
+  Rect titleRest_{};
+  Style titleStyleRest_;
 };
 
 }  // namespace vellgard
