@@ -226,8 +226,7 @@ void Mission::DrawItem() {
     const GuiGroup pages(window);
     controller.DrawItems();
   }
-  if (drawFrameTile && frameTop.hasSprite())
-    frameTop.Draw(Rect{0, kFrameTop, frameTop.rect.width, frameTop.rect.height});
+  if (drawFrameTile && frameTop.hasSprite()) frameTop.Draw(Rect{0, kFrameTop, rect.width, frameTop.rect.height});
   drawAll(newChapter, lockPVE);
 }
 
