@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class LeaderboardMenu : public ComposedMenu {
                 int requested);
   void fillGloryEntry(const Hash& answer);
   void fillLadderEntry(const Hash& answer, int firstRank, int lastRank);
+  void showMyNames(const Hash& entry, const char* nameKey);
   void scrollToRow(int myRank, int firstRank, int lastRank);
   void drawGlorySeason();
   void drawLadderTime();
@@ -84,6 +86,8 @@ class LeaderboardMenu : public ComposedMenu {
   bool switchingForPick = false;
   int tempIndex = 0;
   Color colorProcessingResults, colorNoPrize, colorAlreadyClaimed;
+  /// Where the template puts the own row's name, above its alliance's.
+  std::optional<float> myNameTop;
 
   Ref<ToolBar> toolBarTypes, toolBarDate, toolBarTroop;
   Ref<ScrollList> leaderList;

@@ -102,8 +102,7 @@ void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pa
 void LeaderboardMenu::fillGloryEntry(const Hash& answer) {
   const Hash self = answer.child("self");
   myIndex->txt = self.child("rank").toText();
-  mylblName->txt = engine::Markup::escape(self.child("displayName").toText());
-  mylblAllianceName->txt = engine::Markup::escape(self.child("allianceName").toText());
+  showMyNames(self, "displayName");
   mylblMight->txt = self.child("glory").toText();
   mylblRank->image = Picture::find("Atlas/Glory_Icons/" + self.child("gloryIcon").toText());
   if (toolBarDate->selectedIndex() > 1) toolBarDate->SelectTab(kSeasonTab);
@@ -123,8 +122,7 @@ void LeaderboardMenu::fillLadderEntry(const Hash& answer, int firstRank, int las
   if (!answer.has("event")) return;
   const Hash ranking = answer.child("event").child("ranking");
   const Hash mine = ranking.child("myScore");
-  mylblName->txt = engine::Markup::escape(mine.child("name").toText());
-  mylblAllianceName->txt = engine::Markup::escape(mine.child("allianceName").toText());
+  showMyNames(mine, "name");
   const int myRank = mine.child("rank").toInt();
   LadderWar::instance().setMyRank(myRank);
   myIndex->txt = std::to_string(myRank);
@@ -132,6 +130,16 @@ void LeaderboardMenu::fillLadderEntry(const Hash& answer, int firstRank, int las
       text("Leaderboard.tipPre") + " " + Util::FormatUnixTimeHHMM(ranking.child("lastUpdateTime").toLong());
   drawLadderTime();
   scrollToRow(myRank, firstRank, lastRank);
+}
+
+/// The own row's name stands on the upper line, over its alliance's, or alone in the middle of the row.
+void LeaderboardMenu::showMyNames(const Hash& entry, const char* nameKey) {
+  mylblName->txt = engine::Markup::escape(entry.child(nameKey).toText());
+  mylblAllianceName->txt = engine::Markup::escape(entry.child("allianceName").toText());
+  if (!myNameTop) myNameTop = mylblName->rect.y;
+  mylblName->rect.y = mylblAllianceName->txt.empty()
+                          ? myFrame->rect.y + (myFrame->rect.height - mylblName->rect.height) / 2
+                          : *myNameTop;
 }
 
 void LeaderboardMenu::scrollToRow(int myRank, int firstRank, int lastRank) {
