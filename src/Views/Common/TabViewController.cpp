@@ -15,8 +15,12 @@ void TabViewBtnCtrl::OnFieldsSet() {
   if (const auto* image = node().get<PaneImage>()) mNormalSprite = image->picture;
   if (auto* widget = node().get<PaneWidget>()) widget->touchable = true;
   if (!useSelfTxtColor) {
-    normalColor = FontMgr::GetColorByType(isTopLevTab ? FontColor::OneLvTabNormal : FontColor::TwoLvTabNormal);
-    selectedColor = FontMgr::GetColorByType(isTopLevTab ? FontColor::OneLvTabDown : FontColor::TwoLvTabDown);
+    // A tab drawn on paper takes the theme's ink where the light blue of the tab colours would not read.
+    const auto colour = [this](FontColor type) {
+      return label ? FontMgr::GetColorFor(label->style, type) : FontMgr::GetColorByType(type);
+    };
+    normalColor = colour(isTopLevTab ? FontColor::OneLvTabNormal : FontColor::TwoLvTabNormal);
+    selectedColor = colour(isTopLevTab ? FontColor::OneLvTabDown : FontColor::TwoLvTabDown);
   }
   SetIsSelect(false);
 }
