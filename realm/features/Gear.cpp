@@ -34,9 +34,10 @@ Json saveWear(Call& call) {
     require(std::ranges::find(wanted, uid) == wanted.end(), "one arm in two slots");
     wanted.push_back(uid);
   }
-  // A knight away from home keeps what he wears; the client still sends his slots as they are.
+  // A knight away from home keeps what he wears; the client still sends his slots as they are. The answer still
+  // says what his gear gives him, so that slots sent again after a lost answer bring the figures that answer held.
   const std::set<Amount> asked(wanted.begin(), wanted.end());
-  if (asked == armoury.wornBy(knightId)) return {};
+  if (asked == armoury.wornBy(knightId)) return {{"knights", armoury.knightUpdate(knightId)}};
   // The equip screen saves its knights as it closes whether or not they changed; only a change waits for the forge.
   requireUnlocked(call.player(), "dressRequire");
   require(armoury.atHome(knightId), "the knight is not at home");

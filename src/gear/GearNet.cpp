@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -85,9 +87,13 @@ void GearNet::save(const Shared<Knight>& knight) {
       [this, life, knightId](const std::string& text, const std::string& code) {
         if (!life) return;
         gearKnightUnSave(text, code);
-        // A refusal means that the realm kept what he wore; an answer that was lost may have been taken, and the
-        // next save sends his slots again.
-        if (!code.empty()) RestoreWear(knightId);
+        // A refusal means that the realm kept what he wore. An answer that was lost, or could not be read, may have
+        // been taken or not: he keeps what he wears on screen, and his slots go again.
+        if (code == LoomNet::NET_ERROR || code == LoomNet::CLIENT_EXCEPTION) {
+          if (std::ranges::find(resend, knightId) == resend.end()) resend.push_back(knightId);
+        } else if (!code.empty()) {
+          RestoreWear(knightId);
+        }
         saved(knightId);
       });
 }
@@ -120,11 +126,17 @@ void GearNet::Update(double seconds) {
       break;
     }
   if (const auto arm = takeFirst(mounts)) knightGearMount(arm);
+  if (!resend.empty()) {
+    const int knightId = resend.front();
+    resend.pop_front();
+    if (const auto knight = GearManager::Instance().GearKnights().GetKnight(knightId)) save(knight);
+  }
 }
 
 void GearNet::ClearQueues() {
   knights.clear();
   inFlight.clear();
+  resend.clear();
   mounts.clear();
   time_ = 0;
 }

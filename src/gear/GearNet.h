@@ -34,7 +34,7 @@ class GearNet : public engine::Tracked {
   /// Sends the first queued knight's slots as they are now, or once his last save is answered.
   void SaveNow();
   void EnMountQueue(const Shared<Arm>& arm);
-  /// Sends one arm's stones every ten seconds.
+  /// Every ten seconds: one arm's stones, and one knight whose last save had no answer that could be read.
   void Update();
   void Update(double seconds);
   void knightGearUnlockSkill(int uniqId, const std::string& ids);
@@ -82,6 +82,8 @@ class GearNet : public engine::Tracked {
   std::map<int, std::set<int>> confirmedWear;
   /// The knights whose save waits for its answer.
   std::map<int, Sending> inFlight;
+  /// Knights whose last save had no answer that could be read: their slots go again at the next ten-second step.
+  std::deque<int> resend;
   double time_ = 0;
   std::deque<std::weak_ptr<Arm>> mounts;
 };
