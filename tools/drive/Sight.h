@@ -15,7 +15,7 @@ struct SeenText {
   std::string text;
   engine::Rect place;
   bool dimmed;        ///< Something translucent lies over it, such as the shade behind a dialog.
-  engine::Color ink;  ///< Of the letters that markup leaves uncoloured, tint included.
+  engine::Color ink;  ///< In which most letters of the part looked for are drawn, as the game draws them.
 };
 
 struct SeenWidget {

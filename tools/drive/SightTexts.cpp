@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/DrawList.h"
@@ -99,6 +100,28 @@ bool contains(std::string_view shown, std::string_view part) {
   return false;
 }
 
+/// The colour in which most letters of the part are drawn, or of the whole text where the part is not found as it
+/// stands; markup's colours as the game draws them.
+Color mostInk(const DrawList::TextShape& shape, std::string_view part) {
+  const std::string& plain = shape.layout->plainText;
+  const std::size_t from = part.empty() ? plain.npos : plain.find(part);
+  const auto inPart = [&](std::uint32_t cluster) {
+    return from == plain.npos || (cluster >= from && cluster < from + part.size());
+  };
+  std::vector<std::pair<Color, std::size_t>> counts;
+  for (const TextLayout::Glyph& glyph : shape.layout->glyphs) {
+    if (!inPart(glyph.cluster)) continue;
+    const Color drawn = glyph.color ? markupInk(*glyph.color, shape.paint.color) : shape.paint.color;
+    const auto known = std::ranges::find(counts, drawn, &std::pair<Color, std::size_t>::first);
+    if (known == counts.end())
+      counts.emplace_back(drawn, 1);
+    else
+      ++known->second;
+  }
+  const auto most = std::ranges::max_element(counts, {}, &std::pair<Color, std::size_t>::second);
+  return most == counts.end() ? shape.paint.color : most->first;
+}
+
 }  // namespace
 
 std::vector<std::string> picturesUnder(std::string_view part) {
@@ -141,7 +164,8 @@ std::vector<SeenText> visibleTexts(std::string_view part) {
     if (!shape || !contains(shape->layout->plainText, part)) continue;
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
     if (light * shape->paint.tint.a >= kHiddenBelow)
-      seen.push_back({shape->layout->plainText, place, light < kDimmedBelow, shape->paint.color * shape->paint.tint});
+      seen.push_back(
+          {shape->layout->plainText, place, light < kDimmedBelow, mostInk(*shape, part) * shape->paint.tint});
   }
   return seen;
 }

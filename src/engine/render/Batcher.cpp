@@ -132,7 +132,7 @@ void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float out
     }
     const GlyphAtlas::Entry& entry = glyphs_.find(key);
     if (entry.page != source_.glyphPage) flush({.glyphPage = entry.page});
-    const Color own = color ? *color : glyph.color.value_or(shape.paint.color);
+    const Color own = color ? *color : glyph.color ? markupInk(*glyph.color, shape.paint.color) : shape.paint.color;
     addQuad(placement, entry.pixels, entry.uv, pack(own * shape.paint.tint));
   }
 }

@@ -46,4 +46,10 @@ struct TextPaint {
   bool operator==(const TextPaint&) const = default;
 };
 
+/// The colour in which letters that markup colours are drawn, in a text whose other letters are `ink`. As written,
+/// unless the game sets a rule of its own: a colour chosen for one ground may be hard to read on another.
+using MarkupInk = Color (*)(Color marked, Color ink);
+void setMarkupInk(MarkupInk rule);
+Color markupInk(Color marked, Color ink);
+
 }  // namespace engine

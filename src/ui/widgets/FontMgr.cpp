@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/gui/Theme.h"
+#include "ui/widgets/MarkupInks.h"
 
 namespace vellgard {
 namespace {
@@ -59,7 +60,10 @@ bool isForPaper(const engine::Style& style) {
 
 }  // namespace
 
-void FontMgr::Init() { engine::Theme::defaultStyle().measure("0"); }
+void FontMgr::Init() {
+  engine::Theme::defaultStyle().measure("0");
+  MarkupInks::install();
+}
 
 void FontMgr::SetStyleFont(engine::Style& style, FontType type) {
   const auto index = static_cast<std::size_t>(type);

@@ -52,7 +52,8 @@ enum class FontColor {
 
 class FontMgr {
  public:
-  /// Loads the theme and its font, so that the first screen does not wait for them.
+  /// Loads the theme and its font, so that the first screen does not wait for them, and sets the inks of coloured
+  /// words.
   static void Init();
   static void SetStyleFont(engine::Style& style, FontType type);
   static FontType GetFontType(std::string_view typeStr);
