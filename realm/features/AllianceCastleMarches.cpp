@@ -71,6 +71,8 @@ Amount fullWallOf(int level) {
   return kWalls[std::clamp(level, 1, 5) - 1];
 }
 
+bool castleStandsAt(World& world, Spot spot) { return castleAt(world, spot) != nullptr; }
+
 void checkCastleMarch(City city, const MarchOrder& order) {
   Player& player = city.player();
   const int own = allianceOf(player);

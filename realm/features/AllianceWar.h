@@ -21,6 +21,10 @@ void joined(const March& march);
 /// A march of the war has reached its castle: a siege's fights with the others at the siege's own time, an attack
 /// at once, and a guard stays.
 void arrived(const March& march);
+/// Whether an alliance's castle stands on the spot: only the war's own marches go there.
+bool castleStandsAt(World& world, Spot spot);
+/// Raises the castles of the realm's own alliances, once: they stand on the map before anybody looks at the war.
+void raiseRealmCastles(World& world);
 /// What a tile answer tells of the castles among these tiles: "allianceCity", and their alliances' names.
 void addCastles(World& world, const std::vector<Tile>& tiles, Json& answer);
 

@@ -28,12 +28,6 @@ Spot spotOf(const Json& castle) {
   return {static_cast<int>(integer(castle, "x")), static_cast<int>(integer(castle, "y"))};
 }
 
-bool isCastleAt(World& world, Spot spot) {
-  for (const auto& [key, castle] : state(world)["castles"].items())
-    if (spotOf(castle) == spot) return true;
-  return false;
-}
-
 /// The nearest free wood or hill, a few rows to the north or the south of a city and to its east, where no castle
 /// stands: away from the land next to the cities, which their rulers keep for their own wilds.
 std::optional<Spot> freeWildBeside(City city, int rowStep) {
@@ -41,7 +35,7 @@ std::optional<Spot> freeWildBeside(City city, int rowStep) {
   for (int rows = 3; rows <= 8; ++rows)
     for (int across = 0; across <= 6; ++across) {
       const Spot spot{city.x() + across, city.y() + rows * rowStep};
-      if (!spot.isOnMap() || isCastleAt(world, spot)) continue;
+      if (!spot.isOnMap() || castleStandsAt(world, spot)) continue;
       const Tile tile = tileAt(world, spot);
       if ((tile.kind == TileKind::Woods || tile.kind == TileKind::Hills) && tile.ownerId == 0) return spot;
     }
@@ -106,15 +100,14 @@ void formerAttack(City home, Json& castle, Amount soldiers, Time when) {
   ruler.own("allianceWarReport") = nullptr;
 }
 
-/// The Greywatch Compact and the Ember Covenant each keep a castle by their leaders' capitals, and the war began
-/// with the Compact's attack on the Covenant's.
-void raiseTheirCastles(World& world, const std::vector<int>& alliances) {
-  if (castleOf(world, alliances.at(0)) || castleOf(world, alliances.at(1))) return;
-  const std::vector<int> lords = computerLords(world);
-  const City greywatch = world.player(lords.at(0)).capital(), emberhold = world.player(lords.at(1)).capital();
-  raiseCastle(greywatch, -1, alliances.at(0), "Greywatch Bastion", 1, 60);
-  Json& ember = raiseCastle(emberhold, 1, alliances.at(1), "Emberkeep", 1, 40);
-  formerAttack(greywatch, ember, kOpeningSoldiers, world.now() - kOpeningAttack);
+/// The war began with the Greywatch Compact's attack on the Ember Covenant's castle, fought before the first ruler
+/// who meets the realm's own rulers arrived. Their castles stand before that, so the battle waits for him.
+void openTheWar(World& world, const std::vector<int>& alliances) {
+  Json& record = state(world);
+  if (!record.contains("openingAwaits")) return;
+  record.erase("openingAwaits");
+  const City greywatch = world.player(computerLords(world).at(0)).capital();
+  formerAttack(greywatch, *castleOf(world, alliances.at(1)), kOpeningSoldiers, world.now() - kOpeningAttack);
 }
 
 /// The siege that his alliance fought before: his troops lost a fifth at the wall, and are home again.
@@ -171,8 +164,8 @@ void plantWar(Player& ruler) {
 }
 
 /// What the war holds of the realm's own rulers, for each such ruler who has arrived since they were last looked for:
-/// their castles, his battles with them, his alliance's siege and the ride against his keep. Their rulers settle only
-/// when somebody first looks at the war, as they do when the map or the alliances are first looked at.
+/// the battle that opened the war, his battles with them, his alliance's siege and the ride against his keep. All of
+/// it comes only when somebody looks at the war; their castles stand already.
 void meetLords(World& world) {
   Json& waiting = state(world)["awaitingLords"];
   if (!waiting.is_array() || waiting.empty()) return;
@@ -188,7 +181,7 @@ void meetLords(World& world) {
   }
   if (rulers.empty()) return;
   const std::vector<int> theirs = computerAlliances(world);
-  raiseTheirCastles(world, theirs);
+  openTheWar(world, theirs);
   for (const int id : rulers) {
     Player& ruler = world.player(id);
     const int house = allianceOf(ruler);
@@ -208,6 +201,20 @@ const Feature feature("allianceWarScenario", [](Feature& feature) {
 
 }  // namespace
 
-void lookAtWar(World& world) { meetLords(world); }
+/// The Greywatch Compact and the Ember Covenant each keep a castle by their leaders' capitals, as the realm's world
+/// has them from its start: whoever first looks at the map or the war finds them standing, and nothing else happens.
+void raiseRealmCastles(World& world) {
+  const std::vector<int> alliances = lordsAlliances(world);
+  if (castleOf(world, alliances.at(0)) || castleOf(world, alliances.at(1))) return;
+  const std::vector<int> lords = computerLords(world);
+  raiseCastle(world.player(lords.at(0)).capital(), -1, alliances.at(0), "Greywatch Bastion", 1, 60);
+  raiseCastle(world.player(lords.at(1)).capital(), 1, alliances.at(1), "Emberkeep", 1, 40);
+  state(world)["openingAwaits"] = true;
+}
+
+void lookAtWar(World& world) {
+  raiseRealmCastles(world);
+  meetLords(world);
+}
 
 }  // namespace realm::allianceWar

@@ -252,12 +252,9 @@ int createAlliance(World& world, Player& founder, const std::string& name, const
   return id;
 }
 
-/// The realm's rulers keep a few alliances, for a newcomer to look at and join.
-void foundLordsAlliances(World& world) {
-  Json& all = world.shared("alliances");
-  if (all.is_object() && all.contains("founded")) return;
-  alliances(world);
-  world.shared("alliances")["founded"] = true;
+/// The two alliances that the realm's leading rulers lead, as soon as anything needs them: they hold castles on the
+/// map. A lord who leads his already is passed over.
+void foundLordsHouses(World& world) {
   const std::vector<int> lords = computerLords(world);
   struct Plan {
     const char* name;
@@ -278,6 +275,15 @@ void foundLordsAlliances(World& world) {
     for (std::size_t index = 1; index < plan.members.size(); ++index)
       enrol(world, alliance, lords.at(plan.members[index]), Member);
   }
+}
+
+/// The realm's rulers keep a few alliances, for a newcomer to look at and join.
+void foundLordsAlliances(World& world) {
+  Json& all = world.shared("alliances");
+  if (all.is_object() && all.contains("founded")) return;
+  alliances(world);
+  world.shared("alliances")["founded"] = true;
+  foundLordsHouses(world);
   Player& wanderer = world.createPlayer(Scenario::Fresh, 1, "Wendel Marsh");
   createAlliance(world, wanderer, "Reed Wardens", "A small band of the fens, glad of any help.", "en");
 }
@@ -420,10 +426,15 @@ void foundComputerAlliances(World& world) { foundLordsAlliances(world); }
 
 Amount allianceMight(World& world, int allianceId) { return mightOf(world, allianceRecord(world, allianceId)); }
 
-std::vector<int> computerAlliances(World& world) {
-  foundComputerAlliances(world);
+std::vector<int> lordsAlliances(World& world) {
+  foundLordsHouses(world);
   const std::vector<int> lords = computerLords(world);
   return {allianceOf(world.player(lords.at(0))), allianceOf(world.player(lords.at(1)))};
+}
+
+std::vector<int> computerAlliances(World& world) {
+  foundComputerAlliances(world);
+  return lordsAlliances(world);
 }
 
 }  // namespace realm

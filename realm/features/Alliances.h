@@ -25,6 +25,8 @@ Json allianceOverview(World& world, const Json& alliance);
 /// The alliances that the realm's own rulers lead, founded the first time that anyone asks: the Greywatch Compact,
 /// then the Ember Covenant.
 std::vector<int> computerAlliances(World& world);
+/// The same two, founded without the realm's other alliances and their rulers.
+std::vector<int> lordsAlliances(World& world);
 /// Writes the standing of the player's alliance towards the others into his seed.
 void showDiplomacies(Player& player);
 /// Writes a war entry on an alliance's wall, signed by its herald: `extra` tells the fight as the wall reads it.

@@ -67,7 +67,7 @@ void checkHash(const Call& call) {
 Json fetchMapTiles(Call& call) {
   call.player();
   checkHash(call);
-  computerLords(call.world);
+  allianceWar::raiseRealmCastles(call.world);
   Json tiles = Json::object(), users = Json::object(), allianceNames = Json::object(), allianceMights = Json::object();
   const std::vector<Tile> seen = tilesAt(call.world, spotsOfBlocks(call.form.text("blocks")));
   for (const Tile& tile : seen) {
