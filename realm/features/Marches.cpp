@@ -108,6 +108,9 @@ Json sendMarch(Call& call) {
   require(order.target != Spot::of(city), "the march would go nowhere");
   checkColumn(city, order);
   const MarchKindRules* rules = rulesOfMarchKind(order.type);
+  // An alliance's castle is no wild to take, nor anybody's home to bring troops or goods to.
+  require(allianceWar::isWarMarch(order.type) || !allianceWar::castleStandsAt(call.world, order.target),
+          "only the war's marches go to a castle");
   if (rules && rules->decline)
     if (auto declined = rules->decline(city, order, call.form)) return *declined;
   if (rules)

@@ -2,7 +2,7 @@
 // them wait until somebody looks at the war.
 #include <gtest/gtest.h>
 
-#include "realm/features/AllianceWarState.h"
+#include "realm/features/AllianceWar.h"
 #include "realm/features/March.h"
 #include "tests/realm/RealmClient.h"
 
@@ -10,6 +10,7 @@ namespace realm {
 namespace {
 
 constexpr Spot kBastion{408, 404}, kEmberkeep{416, 418};
+constexpr int kArchers = 6;
 
 class RealmCastles : public RealmClient {
  protected:
@@ -44,6 +45,25 @@ class RealmCastles : public RealmClient {
     for (const auto& [key, report] : answer.at("arReports").items())
       count += integer(report, "marchType") == 13 || integer(report, "marchType") == 14;
     return count;
+  }
+
+  /// A march of archers from his first city, led by a knight who is at home.
+  std::string march(int type, Spot target) {
+    int knight = 0;
+    play([&](World& world) {
+      City home = world.playerOfDevice("dan")->capital();
+      home.addTroops(kArchers, 500);
+      for (const auto& [key, entry] : home.seed("knights").items()) {
+        const bool holdsPost = std::ranges::any_of(home.seed("leaders").items(), [&](const auto& post) {
+          return integer(post.value()) == integer(entry, "knightId");
+        });
+        if (integer(entry, "knightStatus") == 1 && integer(entry, "isLock") == 0 && !holdsPost)
+          knight = static_cast<int>(integer(entry, "knightId"));
+      }
+    });
+    return refusal(postFrom("dan", "march.php",
+                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("dan"), type,
+                                        target.x, target.y, kArchers, type == March::Transport ? 0 : knight)));
   }
 };
 
@@ -85,6 +105,20 @@ TEST_F(RealmCastles, RaisedFirstByTheWarStandWhereTheMapFindsThem) {
   EXPECT_EQ(integer(castles.at("Greywatch Bastion"), "tid"), kBastion.id());
   EXPECT_EQ(integer(castles.at("Emberkeep"), "currHp"), 20'000 - 2'400 - 900);
   EXPECT_EQ(warReports(), 2);
+}
+
+TEST_F(RealmCastles, TakeNoCityAndNoOrdinaryMarch) {
+  castlesOnMap();
+  for (const Spot castle : {kBastion, kEmberkeep})
+    EXPECT_EQ(refusal(postFrom("dan", "relocate.php",
+                               fmt::format("cid={}&iid=912&xcoord={}&ycoord={}", cityOf("dan"), castle.x, castle.y))),
+              "9174");
+  for (const Spot castle : {kBastion, kEmberkeep})
+    for (const int type : {March::Attack, March::Transport, March::Reinforce})
+      EXPECT_EQ(march(type, castle), "9002") << type;
+  // The wood beside the Bastion is as free to take as ever, and the war's own attack reaches the castle.
+  EXPECT_EQ(march(March::Attack, {kBastion.x + 1, kBastion.y}), "ok");
+  EXPECT_EQ(march(allianceWar::kAttackCastle, kBastion), "ok");
 }
 
 }  // namespace
