@@ -284,6 +284,23 @@ void stock(Player& player) {
   countMade(player, first, player.world().now(), first.unlock - 1);
 }
 
+/// The relics were numbered 20501 to 20506 before they took their place among the keepsakes. A realm saved then still
+/// holds its rulers' relics under the old numbers, which no item table names any more and no screen shows: at sign-in
+/// they go over to the new ones, added to any held there already, and nothing else in the bag changes.
+void renumberOldRelics(Player& player, Json&) {
+  constexpr int kOldFirst = 20501, kNewFirst = 6501, kRelics = 6;
+  Json& seed = player.seed();
+  if (!seed.contains("items") || !seed["items"].is_object()) return;
+  for (int relic = 0; relic < kRelics; ++relic) {
+    const std::string old = keyOf("i", kOldFirst + relic);
+    if (!seed["items"].contains(old)) continue;
+    const Amount count = integer(seed["items"], old);
+    seed["items"].erase(old);
+    if (seed.contains("items_order") && seed["items_order"].is_object()) seed["items_order"].erase(old);
+    if (count > 0) player.addItems(kNewFirst + relic, count);
+  }
+}
+
 const Feature museum("museum", [](Feature& feature) {
   feature.endpoint("getRoundTowerEvents.php", roundTowerEvents);
   feature.endpoint("batchClaimEventReward.php", batchClaim);
@@ -292,6 +309,7 @@ const Feature museum("museum", [](Feature& feature) {
   feature.refresh = runningCounts;
   feature.after = {"gear", "items"};
   feature.newPlayer = stock;
+  feature.signUp = renumberOldRelics;
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The museum and the moon runes by the realm's rules: exchanges take their pieces and keep to their limits, a series
 // opens phase by phase, the arms given in exchange leave the player and only spare ones are taken, artifacts run
-// out, and the moon's rewards wait for their time.
+// out, relics kept under their old numbers move to the new ones, and the moon's rewards wait for their time.
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -90,6 +90,29 @@ TEST_F(MuseumRules, AnArtifactRunsOutAfterWhatTheMuseumOffers) {
   EXPECT_EQ(answer.at("available"), 0);
   EXPECT_EQ(items(6506), relics + 1);
   EXPECT_TRUE(refused("batchClaimEventReward.php", "type=artifact&eventId=207&batchCount=1"));
+}
+
+TEST_F(MuseumRules, RelicsSavedUnderTheirOldNumbersMoveToTheNewOnesAtSignIn) {
+  play([&](World& world) {
+    Json& seed = world.player(playerId_).seed();
+    seed["items"]["i20501"] = 2;
+    seed["items"]["i20506"] = 1;
+    seed["items"]["i6501"] = 1;
+    seed["items_order"]["i20501"] = 5;
+  });
+  const Amount coins = items(20414), gemsBefore = gems();
+  signUp("one");
+  EXPECT_EQ(items(6501), 3);
+  EXPECT_EQ(items(6506), 1);
+  EXPECT_EQ(items(20414), coins);
+  EXPECT_EQ(gems(), gemsBefore);
+  const Json seed = post("getSeed.php", fmt::format("mobileid=one&tvuid={}", playerId_)).at("seed");
+  for (const char* old : {"i20501", "i20506"}) {
+    EXPECT_FALSE(seed.at("items").contains(old)) << old;
+    EXPECT_FALSE(seed.value("items_order", Json::object()).contains(old)) << old;
+  }
+  signUp("one");
+  EXPECT_EQ(items(6501), 3);  // once moved, they stay as they are
 }
 
 TEST_F(MuseumRules, TheMoonsRewardWaitsForItsTaskAndARuneIsUsedUp) {
