@@ -13,7 +13,14 @@ namespace {
 enum MarchKind { RallyMarch = 24, JoinRallyMarch = 25 };
 enum MarchState { Waiting = -99, Gathering = 210, Attacking = 211 };
 enum BossType { PersonalType = 1, RallyType = 2 };
-enum Code { BossGone = 4290, NotAlly = 4292, AlreadyJoined = 4293, NotYours = 4294, RallyGone = 4295 };
+enum Code {
+  BossGone = 4290,
+  NotAlly = 4292,
+  AlreadyJoined = 4293,
+  NotYours = 4294,
+  RallyGone = 4295,
+  LeftRally = 4296
+};
 enum JoinButton { NoButton = 0, JoinButton = 1, CancelButton = 2 };
 enum MemberButton { NoAction = 0, Dismiss = 1, Return = 2 };
 enum RallyStatus { NoRally = 0, RallyGathers = 1, RallyMarches = 2 };
@@ -322,7 +329,8 @@ Json leaveRally(Call& call) {
   require(leader && leader->status() == Gathering, "that rally has already set out", RallyGone);
   const int marchId = call.form.number("marchId");
   const Json& member = at(rallyOf(boss), keyOf("members.m", marchId));
-  require(!member.is_null(), "that march is not in the rally");
+  // Already sent away by the leader, or gone home of its own accord, perhaps from another device.
+  require(!member.is_null(), "that march is not in the rally", LeftRally);
   Player& owner = call.world.player(static_cast<int>(integer(member, "player")));
   const bool dismissing = call.form.text("action") == "dismiss";
   require(dismissing ? leader->owner().id() == player.id() : owner.id() == player.id(),

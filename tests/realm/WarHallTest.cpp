@@ -166,6 +166,18 @@ TEST_F(WarHall, ACalledOffRallySendsEveryoneHome) {
   EXPECT_EQ(manage("two", "troop_details")["error_code"], "4295");
 }
 
+TEST_F(WarHall, TroopsThatHaveLeftTheRallyAreSaidToHaveLeftIt) {
+  const auto [rally, allyMarch] = gather();
+  ASSERT_FALSE(HasFailure());
+  const std::string march = fmt::format("&marchId={}", allyMarch);
+  // The leader sends the ally away while the ally, on his own screen, is about to take his troops out himself.
+  ASSERT_EQ(manage("one", "dismiss", march)["ok"], true);
+  EXPECT_EQ(manage("two", "recall", march)["error_code"], "4296");
+  EXPECT_EQ(manage("one", "dismiss", march)["error_code"], "4296") << "a second dismissal finds nobody to send away";
+  EXPECT_EQ(manage("one", "dismiss", "&marchId=999")["error_code"], "4296");
+  EXPECT_EQ(manage("one", "troop_details")["data"]["info"]["teamList"].size(), 1u);
+}
+
 TEST_F(WarHall, AnAllyWhoLeavesTheAllianceLeavesItsRallies) {
   const auto [rally, allyMarch] = gather();
   ASSERT_FALSE(HasFailure());
