@@ -54,7 +54,8 @@ class PVEMapMenu : public NuvexMenu {
     Super::Update();
     chapterSub->Update();
     timer += static_cast<float>(engine::clock::deltaTime());
-    if (timer <= 1) return;
+    // The first preview, forced, fills at once: the strip does not stand blank through the map's first second.
+    if (timer <= 1 && !updateChat) return;
     timer = 0;
     if (const auto hud = GameMain::hud()) hud->UpdateChatText(*text1, *text2, *icon1, *icon2, false, updateChat);
     updateChat = false;
