@@ -69,6 +69,7 @@ def frames():
         "frame_inset": ("#8a62302b", "#8a623055", 1.5),
         "frame_dark": ("#1b1109d9", "#a87c30", 2),
         "frame_dark_solid": ("#1b1109", "#a87c30", 2),
+        "frame_dark_selected": ("#2b1a0dee", "#e6bb58", 3.5),
         "frame_toast": ("#2b1a0d", "#e6bb58", 2.5),
     }
     for name, (fill, rim, width) in panels.items():
