@@ -29,19 +29,23 @@ Published<GearCSV::Rows>* GearCSV::tableOf(std::string_view type) {
   return nullptr;
 }
 
-void GearCSV::store(CSVReader reader, std::string_view type) {
-  Published<Rows>* table = tableOf(type);
-  if (!table) return;
-  auto read = reader.ReadInHash();
-  table->set(Rows(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end())));
+GearCSV::Rows GearCSV::read(CSVReader reader) {
+  auto rows = reader.ReadInHash();
+  return Rows(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+GearCSV::Rows GearCSV::ReadRows(std::string text) { return read(CSVReader::ofText(std::move(text))); }
+
+void GearCSV::Publish(std::string_view type, Rows rows) {
+  if (Published<Rows>* table = tableOf(type)) table->set(std::move(rows));
 }
 
 void GearCSV::LoadStringToHash(std::string text, std::string_view type) {
-  store(CSVReader::ofText(std::move(text)), type);
+  if (tableOf(type)) Publish(type, ReadRows(std::move(text)));
 }
 
 void GearCSV::LoadToHash(const std::string& path, std::string_view type) {
-  if (type == kGear || type == kGearSkill) store(CSVReader::ofFile(path, true), type);
+  if (type == kGear || type == kGearSkill) Publish(type, read(CSVReader::ofFile(path, true)));
 }
 
 std::shared_ptr<const GearCSV::Rows> GearCSV::rowsOf(std::string_view type) {
@@ -108,9 +112,13 @@ void GearCsvTable::LoadGearDataFromLocal(int type) {
 bool GearCsvTable::SetGearData(std::string_view bytes, bool load2RAM, bool bReload) {
   if (fileType == kJson) return setData(bytes, fileName, load2RAM, bReload);
   if (fileType != kCsv) return false;
-  // Read first, so that faulty rows leave the cache file and the rows in memory as they were.
-  GearCSV::LoadStringToHash(std::string(bytes), rowsType);
-  return writeToFileCSV(bytes, getFullFilePath());
+  // Faulty rows throw here and leave the cache file as it was; a file that cannot be written leaves the rows in
+  // memory as they were, so that memory and cache never tell of two different downloads.
+  GearCSV::Rows rows = GearCSV::ReadRows(std::string(bytes));
+  const bool stored = writeToFileCSV(bytes, getFullFilePath());
+  if (stored) GearCSV::Publish(rowsType, std::move(rows));
+  if (rowsType == GearCSV::kGearSkill) Global::Log("download gdsskill");
+  return stored;
 }
 
 std::string GearCsvTable::text(int id, int column, std::string_view jsonPath) const {

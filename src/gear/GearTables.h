@@ -29,10 +29,13 @@ class GearCSV {
   /// The ids of the gear rows, or of the base skills; a key that is no number is left out.
   static std::vector<int> GetBaseID(std::string_view type);
   static std::shared_ptr<const Rows> rowsOf(std::string_view type);
+  /// Reads rows without putting them in place; throws when a key repeats.
+  static Rows ReadRows(std::string text);
+  static void Publish(std::string_view type, Rows rows);
 
  private:
   static Published<Rows>* tableOf(std::string_view type);
-  static void store(CSVReader reader, std::string_view type);
+  static Rows read(CSVReader reader);
 };
 
 /// The storage of the two gear tables: 2 keeps the rows as CSV, 1 as a value tree; anything else holds nothing.
@@ -48,7 +51,7 @@ class GearCsvTable : public GDS_CSV {
   std::string getFullFilePath() const override;
   bool IsGDSFileExist() const;
   void LoadGearDataFromLocal(int type);
-  /// On the writer's thread. False when the download could not be stored.
+  /// On the writer's thread. False when the download could not be stored; the rows in memory then stay as they were.
   bool SetGearData(std::string_view bytes, bool load2RAM, bool bReload);
 
  protected:

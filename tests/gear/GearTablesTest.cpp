@@ -417,5 +417,27 @@ TEST_F(GearTables, AChestListReadsItsEntriesInOrderAndSkipsAGap) {
   EXPECT_TRUE(chests.GetCanBuyItemList(9999).empty());
 }
 
+TEST_F(GearTables, ASkillDownloadReplacesTheRowsOnlyOnceItIsStored) {
+  auto& skills = GearSkillGDS::instance();
+  const std::string path = skills.getFullFilePath();
+  ASSERT_TRUE(skills.SetGearData("id,type\n3001,4\n", true, false));
+  EXPECT_EQ(skills.GetType(3001), 4);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  skills.LoadGearDataFromLocal(GearCsvTable::kCsv);
+  EXPECT_EQ(skills.GetType(3001), 4) << "the cache holds what was downloaded";
+
+  // A cache file that cannot be written: the rows in memory stay those of the cache.
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path);
+  EXPECT_FALSE(skills.SetGearData("id,type\n3001,7\n", true, false));
+  EXPECT_EQ(skills.GetType(3001), 4);
+  std::filesystem::remove_all(path);
+
+  // Rows that repeat a key are refused before anything is written.
+  EXPECT_ANY_THROW(skills.SetGearData("id,type\n3001,8\n3001,9\n", true, false));
+  EXPECT_EQ(skills.GetType(3001), 4);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 }  // namespace
 }  // namespace vellgard
