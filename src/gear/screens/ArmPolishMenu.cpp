@@ -176,6 +176,7 @@ void ArmPolishMenu::askPolish(const Hash& status) {
 }
 
 void ArmPolishMenu::polished(const Hash& answer) {
+  if (!answer.has("isnull")) return refresh();
   if (answer["isnull"].toInt() != 0) {
     MenuMgr::Instance().PushMenu("SkillPolish", Value::box(std::vector<Value>{answer, Value(arm)}), "trans_pop");
     return;
@@ -186,23 +187,39 @@ void ArmPolishMenu::polished(const Hash& answer) {
 void ArmPolishMenu::updatePolish(const Value& param) {
   const Hash answer = param.as<Hash>();
   if (!answer || !arm) return;
+  if (applySkills(answer))
+    applyCounters(answer);
+  else
+    refresh();
+}
+
+bool ArmPolishMenu::applySkills(const Hash& answer) {
+  // An answer short of a key stops where it lacks it, keeping what came before: a missing count is never read as 0.
   for (int n = 1; n <= Constant::Gear::ArmSkillNumber; ++n) {
     const std::string key = fmt::format("s_{}", n);
     const Hash before = answer.child("oldSkills").child(key), after = answer.child("newSkills").child(key);
+    if (!before || !after) return false;
     if (!before.has("i") || !after.has("i")) continue;
+    if (!after.has("p")) return false;
     if (const auto skill = arm->SkillAt(after["p"].toInt() - 1)) skill->SetID(after["i"].toInt());
+    if (!answer.has("useStoneNum")) return false;
     arm->SetUseStoneNum(answer["useStoneNum"].toInt());
+    if (!answer.has("times")) return false;
     arm->SetTimes(answer["times"].toInt());
   }
-  applyCounters(answer);
+  return true;
 }
 
 void ArmPolishMenu::applyCounters(const Hash& answer) {
-  arm->SetUseStoneNum(answer["useStoneNum"].toInt());
-  arm->SetTimes(answer["times"].toInt());
-  arm->SetUseToLock(kLockCostAfterPolish);
-  for (const auto& [position, skill] : arm->ArmSkills())
-    if (skill && skill->Lock() == 1) skill->SetLock(0);
+  if (answer.has("useStoneNum")) {
+    arm->SetUseStoneNum(answer["useStoneNum"].toInt());
+    if (answer.has("times")) {
+      arm->SetTimes(answer["times"].toInt());
+      arm->SetUseToLock(kLockCostAfterPolish);
+      for (const auto& [position, skill] : arm->ArmSkills())
+        if (skill && skill->Lock() == 1) skill->SetLock(0);
+    }
+  }
   refresh();
 }
 

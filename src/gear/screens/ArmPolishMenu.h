@@ -47,6 +47,8 @@ class ArmPolishMenu : public NuvexMenu {
   void polish();
   void askPolish(const Hash& status);
   void polished(const Hash& answer);
+  /// False where the answer lacks a key that it must hold.
+  bool applySkills(const Hash& answer);
   void applyCounters(const Hash& answer);
   void back();
   static std::int64_t runesOwned();
