@@ -110,9 +110,12 @@ void ButtonGroup::Draw() {
     Gui::setColor(Color::black());
     backGroud->Draw();
   }
+  // The arrows are drawn over the edge of the button beside them; a touch there is theirs, so they see it first.
+  const bool arrowsFirst = canOpen && !Gui::isRepaint();
+  if (arrowsFirst) drawAll(leftBtn, rightBtn);
   drawShown(objList);
   drawShown(labelList);
-  if (canOpen) drawAll(leftBtn, rightBtn);
+  if (canOpen && !arrowsFirst) drawAll(leftBtn, rightBtn);
 }
 
 }  // namespace vellgard
