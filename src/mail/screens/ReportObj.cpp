@@ -96,6 +96,8 @@ void ReportObj::Init() {
   dropItemPic->Init();
   sceneHeight = componentScene->rect.height;
   detailArrow = btnDetailArrow->image;
+  // The last report may have left its result in ink; the banner's look is taken afresh after the view is recoloured.
+  if (resultOnBanner) labelTitle->mystyle = *resultOnBanner;
   resultOnBanner.reset();
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
