@@ -212,7 +212,7 @@ std::string GearManagerCommon::GetEnhanceEquValue(const std::string& primaryEquV
   if (enhanceValue < 1) return primaryEquValue;
   const bool worn =
       isPutOn && !getEnhanceEquipmentHeroInfo(enhanceEquHeroName, currentRace(), cityId, knightId).empty();
-  return fmt::format(fmt::runtime(worn ? "{} <color=#3c7b03>+{}</color>" : "{} <color=#8f8068>+{}</color>"),
+  return fmt::format(fmt::runtime(worn ? "{} <color=#3c7b03>+{}</color>" : "{} <color=#e5dfd7>+{}</color>"),
                      primaryEquValue, enhanceValue);
 }
 
@@ -224,7 +224,7 @@ std::string GearManagerCommon::GetEnhanceEquipmentHeroNameColor(const std::strin
   if (!worn) entry = getEnhanceFirstName(enhanceEquHeroName, currentRace());
   const std::string name = getHeroName(entry);
   if (name.empty()) return {};
-  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{} {}</color>" : "<color=#8f8068>{} {}</color>"), name, plus);
+  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{} {}</color>" : "<color=#efeee8>{} {}</color>"), name, plus);
 }
 
 std::string GearManagerCommon::ShowPlusSymbol(const std::string& enhanceEquName) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/Datas.h"
 #include "city/Building.h"
 #include "city/CityQueue.h"
 #include "city/GDS_Building.h"
@@ -342,6 +343,17 @@ TEST_F(GearModel, HeroListsAndColours) {
   EXPECT_EQ(GearManagerCommon::getHeroName("2_99999999999_5"), "");
   EXPECT_EQ(GearManagerCommon::getEnhanceFirstName("99999999999_1_5|3_1_7", 3), "3_1_7");
   EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 0, true, 1, "5", "2_1_5"), "1200");
+  // The bonus is green while its own knight wears the arm, and grey-white otherwise; on paper the text's drawing
+  // turns that grey into ink.
+  const int race = Datas::Instance().getRaceId();
+  Datas::Instance().setRaceId(2);
+  EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 300, true, 1, "5", "2_1_5|3_1_7"),
+            "1200 <color=#3c7b03>+300</color>");
+  EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 300, false, 1, "5", "2_1_5|3_1_7"),
+            "1200 <color=#e5dfd7>+300</color>");
+  EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 300, true, 1, "6", "2_1_5|3_1_7"),
+            "1200 <color=#e5dfd7>+300</color>");
+  Datas::Instance().setRaceId(race);
   EXPECT_EQ(GearManagerCommon::GetRareColor(2), Color::white());
   EXPECT_EQ(GearManagerCommon::GetRareColor(31), GearManagerCommon::GetRareColor(30));
   EXPECT_EQ(GearManager::ToPercentString(2500), "25.00 %");
