@@ -83,7 +83,8 @@ void DragonWorldBossController::getWorldBossListOkfunction(const std::vector<Bos
   for (const BossInfo& boss : bosses) {
     const std::string tile = key(boss.xCoord, boss.yCoord);
     if (bossDic.contains(tile)) {
-      bossDic[tile] = boss;
+      // Handled as a single message against the record that it replaces, so that a dragon that turned while the
+      // connection was down turns its model too.
       OnBossSocketMsgReceive(boss);
     } else if (boss.status != Gone) {
       bossDic[tile] = boss;

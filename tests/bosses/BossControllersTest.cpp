@@ -108,6 +108,15 @@ components: [{type: ModelAnimator, lengths: {ground: 0.1}}, {type: DragonAnimato
                           glm::eulerAngles(engine::fromEuler(DragonWorldBossController::GetLoacalRotation(8)))),
             1e-3f);
   EXPECT_EQ(animator->dragonState, 6);
+  // The list after a new connection finds it turned while the client was away: the model turns with it.
+  const DragonWorldBossController::BossInfo turned{
+      .bossId = 3, .xCoord = 50, .yCoord = 50, .direction = 4, .status = 1};
+  dragons.getWorldBossListOkfunction({turned}, std::nullopt);
+  EXPECT_LT(glm::distance(glm::eulerAngles(model.localRotation()),
+                          glm::eulerAngles(engine::fromEuler(DragonWorldBossController::GetLoacalRotation(4)))),
+            1e-3f);
+  EXPECT_EQ(dragons.GetWorldBossInfo(50, 50)->direction, 4);
+  EXPECT_EQ(animator->dragonState, 1);
   dragons.getWorldBossListOkfunction({}, std::nullopt);
   EXPECT_FALSE(dragons.isWorldBoss(50, 50));
   EXPECT_EQ(animator->dragonState, DragonWorldBossController::Gone);
