@@ -251,7 +251,7 @@ std::string GearManagerCommon::getHeroName(const std::string& enhanceEquHeroName
   if (parts.size() != 3) return {};
   const auto race = wholeNumber(parts[0]), city = wholeNumber(parts[1]);
   if (!race || !city) return {};
-  return Datas::getArString(*race, fmt::format("Generals.city{}_GenName{}", parts[1], parts[2]));
+  return Datas::getArString(*race, fmt::format("Generals.city{}_GenName{}", *city, parts[2]));
 }
 
 std::string GearUiHelp::GetGearAttackValue(const Shared<Arm>& arm, const std::string& knightName,

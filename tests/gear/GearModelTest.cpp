@@ -341,6 +341,8 @@ TEST_F(GearModel, HeroListsAndColours) {
   EXPECT_EQ(GearManagerCommon::getRaceFromEnhanceHero("99999999999_1_5"), 0);
   EXPECT_EQ(GearManagerCommon::getHeroName("99999999999_1_5"), "");
   EXPECT_EQ(GearManagerCommon::getHeroName("2_99999999999_5"), "");
+  // The city is read as a number: without strings the key itself shows.
+  EXPECT_EQ(GearManagerCommon::getHeroName("2_01_5"), "Generals.city1_GenName5");
   EXPECT_EQ(GearManagerCommon::getEnhanceFirstName("99999999999_1_5|3_1_7", 3), "3_1_7");
   EXPECT_EQ(GearManagerCommon::GetEnhanceEquValue("1200", 0, true, 1, "5", "2_1_5"), "1200");
   // The bonus is green while its own knight wears the arm, and grey-white otherwise; on paper the text's drawing
