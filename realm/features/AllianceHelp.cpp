@@ -17,7 +17,7 @@ namespace realm::allianceHelp {
 namespace {
 
 enum Kind { Construction = 1, Research = 2 };
-constexpr int kNoAlliance = 9181, kHelpedAlready = 9191, kAskedMomentAgo = 9192;
+constexpr int kNoAlliance = 9181, kHelpedAlready = 9191, kAskedMomentAgo = 9192, kNoLongerAlly = 9198;
 /// The client offers to call the allies again once this has passed.
 constexpr Time kAskPause = 60;
 constexpr int kFewestHelps = 5, kMostHelps = 10;
@@ -88,7 +88,8 @@ Json give(Call& call) {
   Json& open = requests(helper);
   Player& asker = call.world.player(call.form.number("inviterId", 1));
   require(asker.id() != helper.id(), "nobody helps himself");
-  require(allianceOf(asker) == allianceOf(helper), "the asker is no ally");
+  // He may have left, or been turned out, since his call showed in the chat.
+  require(allianceOf(asker) == allianceOf(helper), "the asker is no ally", kNoLongerAlly);
   const int cityId = call.form.number("cid", 1);
   const int kind = call.form.number("dtype", Construction, Research);
   const Amount job = call.form.amount("did");
