@@ -106,7 +106,11 @@ void DragonWorldBossController::getWorldBossListOkfunction(const std::vector<Bos
   }
   if (!bytes || bytes->empty()) return;
   const auto message = Global::DeserializePBMsgFromBytes<PBMsgWorldBossInfo::PBMsgWorldBossInfo>(bytes);
-  for (const auto& entry : message.marchlist()) DragonBossMarchController::instance().AddMarch(marchOf(entry));
+  // The player's own marches are drawn by the map as his own, and their news on the push connection passes them by:
+  // a copy here would stand over them as a stranger's and keep its first state to the end of its leg.
+  const int me = Datas::Instance().tvuid();
+  for (const auto& entry : message.marchlist())
+    if (entry.fromplayerid() != me) DragonBossMarchController::instance().AddMarch(marchOf(entry));
 }
 
 void DragonWorldBossController::OnBossSocketMsgReceive(const Payload& bytes) {

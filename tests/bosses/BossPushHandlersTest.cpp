@@ -1,11 +1,12 @@
 // The push connection's boss packets: which of them reach the map's tables of other players' marches, and which of
-// the player's own reach the war hall instead.
+// the player's own reach the war hall instead or nothing at all.
 #include <gtest/gtest.h>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/BossPushHandlers.h"
 #include "bosses/DragonBossMarchController.h"
+#include "bosses/DragonWorldBossController.h"
 #include "bosses/RallyBossMarchController.h"
 #include "bosses/WarHallDataController.h"
 #include "core/BuildSetting.h"
@@ -14,6 +15,7 @@
 #include "core/LogStack.h"
 #include "net/proto/PBMsgBattleInfo.pb.h"
 #include "net/proto/PBMsgMarchInfo.pb.h"
+#include "net/proto/PBMsgWorldBossInfo.pb.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -125,6 +127,22 @@ TEST_F(BossPushHandlersTest, ADragonBattlePacketShowsOnlyOtherPlayersMarches) {
   EXPECT_TRUE(onDragonMap());
   EXPECT_FALSE(onRallyMap());
   EXPECT_EQ(seedStatus(), Constant::MarchStatus::RALLYBOSS_RALLY);
+}
+
+TEST_F(BossPushHandlersTest, TheDragonListAfterAConnectionBringsOnlyOtherPlayersMarches) {
+  PBMsgWorldBossInfo::PBMsgWorldBossInfo list;
+  for (const auto& [from, id] : {std::pair{kMe, kMarch}, std::pair{kStranger, kMarch + 1}}) {
+    auto* entry = list.add_marchlist();
+    entry->set_fromplayerid(from);
+    entry->set_marchid(id);
+    entry->set_marchstatus(1);
+  }
+  auto& dragons = DragonWorldBossController::instance();
+  dragons.GetDragonBossList();
+  dragons.OkMsgGetWorldBossList(list.SerializeAsString());
+  EXPECT_FALSE(onDragonMap());
+  EXPECT_TRUE(DragonBossMarchController::instance().getMarchInfo(kMarch + 1));
+  PerSession<DragonWorldBossController>::drop();
 }
 
 }  // namespace
