@@ -22,8 +22,7 @@ class BossMessage : public engine::Component {
   Ref<engine::PaneLabel> textList;
   /// The strip behind the lines: it comes with the first line, and until then the foot of the pane stays clear.
   Ref<engine::PaneImage> textBack;
-  Color msgColor_boss{0.85f, 0.2f, 0.1f, 1}, msgColor_system{0.95f, 0.9f, 0.75f, 1},
-      msgColor_topPlayer{1, 0.8f, 0.2f, 1};
+  Color msgColor_boss{1, 0.55f, 0.45f, 1}, msgColor_system{0.95f, 0.9f, 0.75f, 1}, msgColor_topPlayer{1, 0.8f, 0.2f, 1};
   float spanedTime = 0;
   float nextRequireTime = 30;
   std::vector<VO::BossMessageData> allMessages;
