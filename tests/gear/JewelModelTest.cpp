@@ -12,6 +12,7 @@
 #include "gear_views/JewelGDS.h"
 #include "gear_views/JewelIconWidgets.h"
 #include "gear_views/JewelItemSelection.h"
+#include "gear_views/JewelModelProvider.h"
 #include "gear_views/JewelSocketsManager.h"
 #include "items/MyItems.h"
 #include "tests/support/ScratchDevice.h"
@@ -287,6 +288,92 @@ TEST_F(Jewels, ACombineTellsItsObserversBeforeTheCountsChange) {
   combine.ApplyCombineAnswer(
       JSONParse::Parse(R"({"ok":true,"data":{"itemId":3104,"num":2,"useItem":3103,"useNum":6}})"));
   EXPECT_EQ(heard.events, (std::vector<std::string>{"made 2 from 3103", "add 3104 2", "update 3103 1"}));
+}
+
+/// Socket model, arm and provider of an embedding screen that only note what the screen asks.
+struct NotedSockets : IJewelSocketModel {
+  std::vector<std::string> asked;
+  void RegisterContainerModel(IJewelContainerModel*) override {}
+  void UnRegisterContainerModel(IJewelContainerModel*) override {}
+  std::vector<int> GetJewelSockets(int) override { return {}; }
+  void EmbedJewelInSocket(int gear, int socket, int jewel) override {
+    asked.push_back(fmt::format("set {} {} {}", gear, socket, jewel));
+  }
+  void RemoveAllJewelFromSocket(int gear, int gems) override { asked.push_back(fmt::format("all {} {}", gear, gems)); }
+  void RemoveJewelFromSocket(int gear, int socket, bool gems) override {
+    asked.push_back(fmt::format("out {} {} {}", gear, socket, gems));
+  }
+  void UnlockJewelSocket(int gear, int socket, bool gems) override {
+    asked.push_back(fmt::format("open {} {} {}", gear, socket, gems));
+  }
+  int GetUnlockConsumerExpense(int) override { return 0; }
+  int GetUnlockStarsilverExpense(int) override { return 0; }
+  void RemoveGearSocket(int) override {}
+  void RegisterObserver(IJewelSocketModelObserver*) override {}
+  void RemoveObserver(IJewelSocketModelObserver*) override {}
+  int GetPlayerRuneCount() override { return 1; }
+  int GetPlayerDrillCount() override { return 0; }
+  int GetPlayerCirDrillCount() override { return 0; }
+  std::int64_t GetPlayerStarsilverCount() override { return 0; }
+};
+
+struct NotedArm : Models::Gear::IGearViewObjectModel {
+  Models::Gear::GearViewObject gear;
+  Models::Gear::GearViewObject& GetGearViewObject() override { return gear; }
+  void RegisterSocketModel(IJewelSocketModel*) override {}
+  void UnRegisterSocketModel(IJewelSocketModel*) override {}
+};
+
+}  // namespace
+
+class NotedProvider : public JewelModelProviderBase {
+  VG_CLASS(NotedProvider, JewelModelProviderBase)
+
+ public:
+  NotedSockets sockets;
+  NotedArm arm;
+  IJewelContainerModel* GetJewelContainerModel() override { return nullptr; }
+  IJewelSocketModel* GetJewelSocketModel() override { return &sockets; }
+  IJewelCombineModel* GetJewelCombineModel() override { return nullptr; }
+  Models::Gear::IGearViewObjectModel* GetGearViewObjectModel() override { return &arm; }
+};
+VG_DESCRIBE(NotedProvider) {}
+
+namespace {
+
+constexpr int kOpen = 20000000;
+
+TEST_F(Jewels, TheEmbeddingScreenAsksOnlyWhatEachSocketAllows) {
+  Node& root = Node::create("embed");
+  auto& provider = root.add<NotedProvider>();
+  provider.arm.gear.id = 77;
+  provider.arm.gear.jewelSlotsInfo = {kOpen, 0, 3103, 0, 3901, 3801};
+  auto& screen = Node::create("screen", &root).add<JewelEmbedViewController>();
+  // Opening takes a locked socket, taking out a socket with a jewel the table knows; any other asks nothing.
+  for (const int socket : {0, 2, 4, 1, 6, -1}) screen.OnUnlockSocket(socket, true);
+  for (const int socket : {0, 1, 2, 5, 6}) screen.OnRemoveJewel(socket, false);
+  EXPECT_EQ(provider.sockets.asked, (std::vector<std::string>{"open 77 1 true", "out 77 2 false", "out 77 5 false"}));
+
+  // What happens to another arm leaves this one's sockets as they are.
+  screen.OnGearSocketInfoChanged(78, {0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(provider.arm.gear.jewelSlotsInfo, (std::vector<int>{kOpen, 0, 3103, 0, 3901, 3801}));
+  screen.OnGearSocketInfoChanged(77, {kOpen, kOpen, kOpen, 0, 3901, 3801});
+  EXPECT_EQ(provider.arm.gear.jewelSlotsInfo[1], kOpen);
+}
+
+TEST_F(Jewels, TakingAllOutPricesTheFourCommonSocketsAlone) {
+  NotedSockets model;
+  Models::Gear::GearViewObject gear;
+  gear.id = 77;
+  auto& sockets = Node::create("sockets").add<EmbedSocketsController>();
+  sockets.Init(&model, &gear);
+  // The crit sockets go one at a time: with jewels in them alone, all is taken out at once and for nothing.
+  gear.jewelSlotsInfo = {kOpen, 0, kOpen, kOpen, 3901, 3801};
+  sockets.RequestRemoveAllJewel();
+  // A common jewel costs gems, which the remove-all pane asks about; a screen without that pane asks nothing.
+  gear.jewelSlotsInfo = {3103, 0, kOpen, kOpen, 3901, 3801};
+  sockets.RequestRemoveAllJewel();
+  EXPECT_EQ(model.asked, (std::vector<std::string>{"all 77 0"}));
 }
 
 }  // namespace
