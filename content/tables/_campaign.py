@@ -38,7 +38,12 @@ PORTRAITS = ["pve_foe_bandit", "pve_foe_raider", "pve_foe_warlord", "pve_foe_wit
 BACKGROUNDS = ["pve_map_meadow", "pve_map_forest", "pve_map_hills", "pve_map_marsh", "pve_map_snow"]
 KEY_FRAGMENT = {NORMAL: 381, ELITE: 383, EPIC: 385}
 POTION = {NORMAL: 7001, ELITE: 7011, EPIC: 7013}  # a boss leaves a draught of its campaign's energy
-DROPS = [7001, 381, 3201]
+TREASURE_MAP = 3201
+
+
+def drops(kind_id):
+    """What the ordinary levels of a campaign drop in turn: its own draught and key fragment, and a treasure map."""
+    return [POTION[kind_id], KEY_FRAGMENT[kind_id], TREASURE_MAP]
 
 
 # The people of the stories: a portrait, which the game downloads when it is first shown, and the key of a name.
@@ -96,6 +101,7 @@ def troops_for(might, tier):
 
 def build(kind_id):
     kind = KINDS[kind_id]
+    ordinary = drops(kind_id)
     chapters = {}
     order = 0
     map_order = 0
@@ -122,9 +128,9 @@ def build(kind_id):
                     "reward": {name: round(might * share) for name, share in
                                (("gold", 3), ("food", 6), ("wood", 5), ("stone", 3), ("ore", 2))},
                     "kXp": round(might / 4),
-                    "showDropItem": KEY_FRAGMENT[kind_id] if boss else DROPS[order % len(DROPS)],
+                    "showDropItem": KEY_FRAGMENT[kind_id] if boss else ordinary[order % len(ordinary)],
                     "showDropItems": {f"a{i}": item for i, item in
-                                      enumerate([KEY_FRAGMENT[kind_id], POTION[kind_id]] if boss else [DROPS[order % len(DROPS)]])},
+                                      enumerate([KEY_FRAGMENT[kind_id], POTION[kind_id]] if boss else [ordinary[order % len(ordinary)]])},
                     "distance": 2 + position,
                     "location": position,
                     "repeatable": "1",
