@@ -414,7 +414,8 @@ void GearSkillEnhancement::OnFlashFinish() {
 
 void GearSkillEnhancement::OnTime(int tick) {
   if (tick == 0) return;
-  setListUpdating(false);
+  // The tick leaves the stone list as it is: a list switched off here missed the next press on it, and stood still
+  // under the finger from the tab's twentieth second on. Only a drag switches the list off, and its end on again.
   timer.Stop();
 }
 
