@@ -167,6 +167,17 @@ TEST_F(TickerTest, LinesThatRulersWroteAndTheLeadersNameShowAsWritten) {
   EXPECT_EQ(TickerLines(parsed("[]"), nullptr).size(), 0U);
 }
 
+// The leader's line names the board's first, and no one while the board shows a later page.
+TEST_F(TickerTest, TheLeadersLineNamesTheFirstOfTheBoardAndNoOneFromALaterPage) {
+  using Ranks = std::vector<VO::RankInfoData>;
+  const Ranks first{{.playerName = "Sigrid", .rank = 1}, {.playerName = "Tam", .rank = 2}};
+  const Ranks later{{.playerName = "Osric", .rank = 11}, {.playerName = "Brenna", .rank = 12}};
+  ASSERT_TRUE(TickerLeader(first));
+  EXPECT_EQ(*TickerLeader(first), "Sigrid");
+  EXPECT_EQ(TickerLeader(later), nullptr);
+  EXPECT_EQ(TickerLeader(Ranks{}), nullptr);
+}
+
 TEST_F(TickerTest, AListIsFilledToThirtyLinesShownEveryTenSecondsAndAskedForAgainOnce) {
   int asked = 0;
   ticker.RegisterAllMessageUsed([&] { ++asked; });

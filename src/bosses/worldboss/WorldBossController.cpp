@@ -138,10 +138,15 @@ std::vector<VO::BossMessageData> TickerLines(const Hash& chats, const std::strin
   return lines;
 }
 
+const std::string* TickerLeader(const std::vector<VO::RankInfoData>& ranks) {
+  // The board's first row on a later page is not its leader, and the ticker must not name him so.
+  const auto leader = std::ranges::find(ranks, 1, &VO::RankInfoData::rank);
+  return leader == ranks.end() ? nullptr : &leader->playerName;
+}
+
 void WorldBossController::SetNewBossMessages(const Hash& obj) {
-  const bool led = worldBossData && !worldBossData->rankDatas.empty();
   std::vector<VO::BossMessageData> lines =
-      TickerLines(obj, led ? &worldBossData->rankDatas.front().playerName : nullptr);
+      TickerLines(obj, worldBossData ? TickerLeader(worldBossData->rankDatas) : nullptr);
   if (view && view->bossMessage) view->bossMessage->ReceiveMessages(std::move(lines));
 }
 

@@ -64,6 +64,8 @@ class WorldBossController : public Views::Common::VistaPaneBase, public Encourag
 /// The ticker's lines of a chat answer, and the leader's line when there is a leader. What rulers wrote, the strike
 /// lines and their names, shows as written: a tag typed into a line colours no other ruler's ticker.
 std::vector<VO::BossMessageData> TickerLines(const Hash& chats, const std::string* leader);
+/// The name of the board's leader, when the page of the board at hand shows him: a later page has none.
+const std::string* TickerLeader(const std::vector<VO::RankInfoData>& ranks);
 
 class WorldBossMenuPane : public Views::Common::VistaMenuPane {
   VG_CLASS(WorldBossMenuPane, Views::Common::VistaMenuPane)
