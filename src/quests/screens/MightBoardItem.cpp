@@ -18,7 +18,6 @@ namespace vellgard {
 namespace {
 
 constexpr int kShortenFromDigits = 12;
-constexpr Color kNameBlue{69 / 255.f, 140 / 255.f, 254 / 255.f, 1};
 
 std::string text(const char* key) { return Datas::getArString(key); }
 
@@ -53,7 +52,8 @@ bool MightBoardItem::inAttackRange(int rank, int myRank, int attackInterval) {
 }
 
 void MightBoardItem::SetRowData(const Value& data) {
-  lblName->SetTextColor(kNameBlue);
+  // A name opens that ruler's profile, so it wears the blue ink of a link, which reads on the row's paper card.
+  lblName->SetTextColor(engine::Theme::color("blue"));
   if (const auto might = data.as<Shared<MightItem>>()) {
     record = data;
     SetDisplayForMight();
