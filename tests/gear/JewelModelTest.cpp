@@ -290,6 +290,19 @@ TEST_F(Jewels, ACombineTellsItsObserversBeforeTheCountsChange) {
   EXPECT_EQ(heard.events, (std::vector<std::string>{"made 2 from 3103", "add 3104 2", "update 3103 1"}));
 }
 
+TEST_F(Jewels, ACombineAnsweredWithNoContainerStillCountsInTheBag) {
+  Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i3103":{"category":17}}}})", true);
+  auto& items = MyItems::instance();
+  items.init(JSONParse::Parse(R"({"items":{"i3103":7}})"));
+  // The combining screen has closed, its container with it: the realm made and used the jewels all the same.
+  JewelCombineModel combine;
+  combine.ApplyCombineAnswer(
+      JSONParse::Parse(R"({"ok":true,"data":{"itemId":3104,"num":2,"useItem":3103,"useNum":6}})"));
+  EXPECT_EQ(items.countForItem(3103), 1);
+  EXPECT_EQ(items.countForItem(3104), 2);
+  PerSession<MyItems>::drop();
+}
+
 /// Socket model, arm and provider of an embedding screen that only note what the screen asks.
 struct NotedSockets : IJewelSocketModel {
   std::vector<std::string> asked;
