@@ -187,7 +187,7 @@ void Payment::DirectPurchaseGetListOK(const Hash& prompt) {
   MenuMgr& menus = MenuMgr::Instance();
   switch (Global::INT32(prompt.child("category"))) {
     case 2:
-      if (menus.GetMenu("ChestDetail")) menus.PopMenu("ChestDetail");
+      if (menus.hasMenuByName("ChestDetail")) menus.PopMenu("ChestDetail");
       return menus.PushMenu("DirectPurchaseItemDlg", prompt, "trans_pop");
     case 1:
       return menus.PushMenu("DirectPurchaseDlg", prompt, "trans_pop");

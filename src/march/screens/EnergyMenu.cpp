@@ -58,7 +58,7 @@ class EnergyMenu : public PopMenu {
                             energy.SetDataBySeed(GameMain::getSeed());
                             GameMain::hud()->SendMenuMessage("updateEnergySeed");
                             // The profile that led here shows the energy too.
-                            if (const auto profile = MenuMgr::Instance().GetMenu("PlayerInfo"))
+                            if (const auto profile = MenuMgr::Instance().getMenu("PlayerInfo"))
                               profile->SendMenuMessage("updateEnergySeed");
                             MenuMgr::Instance().PushMessage(Datas::getArString("March.Energy.Restored"));
                           }));

@@ -27,7 +27,7 @@ constexpr char kBlueDown[] = "Textures/UI/button/button_60_blue_down";
 constexpr char kGreyNormal[] = "Textures/UI/button/button_60_grey_normal";
 
 InterfaceRef<IEventHandler> museumMenu() {
-  const Ref<NuvexMenu> menu = MenuMgr::Instance().GetMenu("MuseumBuilding");
+  const Ref<NuvexMenu> menu = MenuMgr::Instance().getMenu("MuseumBuilding");
   return InterfaceRef<IEventHandler>(dynamic_cast<IEventHandler*>(menu.get()));
 }
 
