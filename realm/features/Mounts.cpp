@@ -203,6 +203,11 @@ struct Stables {
     return nullptr;
   }
   void requireFree(const Json& mount) { require(integer(mount, "knightId") == 0, "a knight rides the mount"); }
+  /// Only a mount that nobody rides and that has no star yet is reshaped, as the stables offer it.
+  void requireReshapable(const Json& mount) {
+    requireFree(mount);
+    require(integer(mount, "star") == 0, "a mount with a star keeps its shape");
+  }
 };
 
 const Json& itemRow(Player& player, int item) { return at(player.gameData(), keyOf("itemlist.i", item)); }
@@ -300,7 +305,7 @@ Reshape reshapeOf(Stables& stables, const Json& mount) {
 Json reshapeConfig(Call& call) {
   Stables stables(call.player());
   const Json& mount = stables.mount(call.form.amount("mountUniqueId", 1));
-  stables.requireFree(mount);
+  stables.requireReshapable(mount);
   const Reshape offer = reshapeOf(stables, mount);
   return {{"gems", offer.gems},
           {"coolTime", std::max<Time>(0, integer(stables.state, "reshapeAt") - call.now())},
@@ -312,7 +317,7 @@ Json reshape(Call& call) {
   Stables stables(call.player());
   const Amount uid = call.form.amount("mountUniqueId", 1);
   const Json& mount = stables.mount(uid);
-  stables.requireFree(mount);
+  stables.requireReshapable(mount);
   require(integer(stables.state, "reshapeAt") <= call.now(), "the stables reshape again later");
   const Reshape offer = reshapeOf(stables, mount);
   call.player().spendGems(offer.gems);  // refuses when they are too few
