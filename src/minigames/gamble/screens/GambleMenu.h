@@ -140,6 +140,8 @@ class GambleMenu : public ComposedMenu {
   int standardNum = 0;
   std::int64_t g_tokenCount = 0;
   bool g_hasChooseBox = false, g_hasCalculateSpeed = false;
+  /// Until then the boxes ignore taps, so the second tap of a double tap on Play opens none.
+  double boxesTakeTapsFrom = 0;
   int g_rewardBoxId = 0;
   /// Where the countdown stands beside its title; once the event is over its notice takes the whole band.
   engine::Rect restTimeBeside;
