@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/Theme.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Paint.h"
+#include "engine/text/TextLayout.h"
 
 namespace vellgard {
 namespace {
@@ -40,6 +43,31 @@ TEST(MarkupInks, DarkColoursOnPaperAndEveryColourOnWoodStayAsWritten) {
 TEST(MarkupInks, OnceInstalledEveryTextDrawsItsColouredWordsByTheRule) {
   MarkupInks::install();
   EXPECT_EQ(engine::markupInk(Color::rgb(0x01ff00), paperInk()), Theme::color("green"));
+}
+
+/// The batcher works out the ink of a run of marked letters once: each run, even one that follows another marked run
+/// straight away, still draws in the ink of its own colour.
+TEST(MarkupInks, EachRunOfColouredWordsInATextOnPaperDrawsInItsOwnInk) {
+  MarkupInks::install();
+  engine::GlyphAtlas glyphs;
+  engine::Batcher batcher(glyphs);
+  engine::DrawList list;
+  list.reset(engine::Vec2(400));
+  const auto layout =
+      engine::TextLayout::of("<color=#01ff00>ab</color>c<color=#ff0000>de</color><color=#01ff00>f</color>",
+                             {.size = 20, .fit = engine::Fit::Overflow}, {400, 50});
+  list.text(layout, {0, 0}, {.color = paperInk()});
+
+  std::vector<glm::u8vec4> runs;
+  for (const engine::Batcher::Batch& batch : batcher.build(list, {400, 400}))
+    for (const engine::Batcher::Point& point : batch.points)
+      if (runs.empty() || runs.back() != point.color) runs.push_back(point.color);
+  const auto packed = [](Color color) {
+    return glm::u8vec4(engine::Vec4(color.r, color.g, color.b, color.a) * 255.f + 0.5f);
+  };
+  const std::vector expected{packed(Theme::color("green")), packed(paperInk()), packed(Theme::color("red")),
+                             packed(Theme::color("green"))};
+  EXPECT_EQ(runs, expected);
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ void Batcher::add(const DrawList::TextShape& shape) {
 void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float outline, const Color* color) {
   const Vec2 scale(glm::length(transform_.xAxis), glm::length(transform_.yAxis));
   const bool upright = transform_.axisAligned() && transform_.xAxis.x > 0 && transform_.yAxis.y > 0;
+  // Markup colours the letters of a word alike, so their ink is worked out once for the run.
+  std::optional<Color> marked;
+  Color markedInk;
   for (const TextLayout::Glyph& glyph : shape.layout->glyphs) {
     const Vec2 size = glyph.size * scale;
     Vec2 pen = transform_(shape.origin + offset + glyph.position);
@@ -132,7 +135,9 @@ void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float out
     }
     const GlyphAtlas::Entry& entry = glyphs_.find(key);
     if (entry.page != source_.glyphPage) flush({.glyphPage = entry.page});
-    const Color own = color ? *color : glyph.color ? markupInk(*glyph.color, shape.paint.color) : shape.paint.color;
+    if (!color && glyph.color && glyph.color != marked)
+      markedInk = markupInk(*(marked = glyph.color), shape.paint.color);
+    const Color own = color ? *color : glyph.color ? markedInk : shape.paint.color;
     addQuad(placement, entry.pixels, entry.uv, pack(own * shape.paint.tint));
   }
 }

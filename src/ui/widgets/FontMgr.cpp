@@ -55,7 +55,7 @@ const Shades& shadesOf(FontColor type) {
 bool isForPaper(const engine::Style& style) {
   const engine::Style* original = engine::Theme::findStyle(style.name);
   const Color ink = (original ? *original : style).normal.textColor.value_or(Color::black());
-  return ink.r + ink.g + ink.b < 1.5f;
+  return MarkupInks::isPaperInk(ink);
 }
 
 }  // namespace

@@ -46,9 +46,6 @@ struct Family {
 constexpr std::array kFamilies{Family{20, "red"},   Family{70, "amber"},    Family{170, "green"},
                                Family{265, "blue"}, Family{330, "#8a2b96"}, Family{360, "red"}};
 
-/// The letters of the theme's paper styles are dark; those of its wood and cloth styles light.
-bool isForPaper(Color ink) { return ink.r + ink.g + ink.b < 1.5f; }
-
 Color paperInk(std::string_view name, float alpha) {
   Color ink = engine::Theme::findColor(name).value_or(Color::black());
   ink.a = alpha;
@@ -57,10 +54,12 @@ Color paperInk(std::string_view name, float alpha) {
 
 }  // namespace
 
+bool isPaperInk(Color ink) { return ink.r + ink.g + ink.b < 1.5f; }
+
 void install() { engine::setMarkupInk(&onGround); }
 
 Color onGround(Color marked, Color ink) {
-  if (!isForPaper(ink) || luminance(marked) <= kDarkestUnread) return marked;
+  if (!isPaperInk(ink) || luminance(marked) <= kDarkestUnread) return marked;
   if (std::max({marked.r, marked.g, marked.b}) - std::min({marked.r, marked.g, marked.b}) < kGreyBelow)
     return paperInk("ink", marked.a);
   const float hue = hueOf(marked);

@@ -11,5 +11,8 @@ void install();
 /// The colour drawn for `marked` in a text whose other letters are `ink`: on light letters, as for wood, as written;
 /// on dark letters, as for paper, a colour too light to read there gives way to the theme's ink of its hue.
 engine::Color onGround(engine::Color marked, engine::Color ink);
+/// Whether `ink`, the colour of a style's letters, is dark, as the theme's letters on paper are; those on its wood and
+/// cloth are light.
+bool isPaperInk(engine::Color ink);
 
 }  // namespace vellgard::MarkupInks
