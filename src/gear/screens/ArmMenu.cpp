@@ -219,6 +219,12 @@ void ArmMenu::SetEnableTabClick(bool enable) {
 void ArmMenu::ReturnToBlacksmith(const Shared<Arm>& shown) {
   auto& menus = MenuMgr::Instance();
   menus.PopMenu();
+  // An arm card of a knight's gear closed that menu to open this one: the player goes back to the same knight's gear.
+  auto& data = GearData::Instance();
+  const std::string cameFrom = data.GetArmPreMenu();
+  data.SetArmPreMenu({});
+  if (cameFrom == "GearMenu" && !menus.hasMenuByName("GearMenu"))
+    if (const auto knight = data.CurrentKnight()) return menus.PushMenu("GearMenu", knight->KnightID());
   auto* open = gates();
   if (open && open->IsOpenGearSys() && !menus.hasMenuByName("GeneralMenu")) {
     auto& building = Building::instance();

@@ -62,10 +62,11 @@ class ArmMenu : public NuvexMenu {
   void SetTitle(const std::string& text);
   /// The same text for the blacksmith's arms tab: the first four values of the building conditions.
   static std::string LockedText(const GearSysController::Conditions& conditions);
-  /// Pops this menu and goes back to the blacksmith unless the knights' menu is open beneath.
+  /// Pops this menu and goes back to where the arm was opened from.
   void menuLeftHandler() { ReturnToBlacksmith(currentArm); }
-  /// Pops the menu on top, and goes back to the blacksmith's arms unless the knights' menu is open beneath: the way
-  /// out of every gear page that the blacksmith opens. The arms tab shows the list of the kind of arm shown here.
+  /// Pops the menu on top and goes back to where the arm was opened from: to the knight's gear menu that closed to
+  /// open it, else to the blacksmith's arms unless the knights' menu is open beneath. The way out of every gear page
+  /// that the blacksmith or a knight's gear opens. The arms tab shows the list of the kind of arm shown here.
   static void ReturnToBlacksmith(const Shared<Arm>& shown);
   /// The arm menu when it is the menu on top; null otherwise.
   static ArmMenu* Open();
