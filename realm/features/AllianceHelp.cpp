@@ -17,7 +17,8 @@ namespace realm::allianceHelp {
 namespace {
 
 enum Kind { Construction = 1, Research = 2 };
-constexpr int kNoAlliance = 9181, kHelpedAlready = 9191, kAskedMomentAgo = 9192, kNoLongerAlly = 9198;
+constexpr int kNoAlliance = 9181, kHelpedAlready = 9191, kAskedMomentAgo = 9192, kNeedsNoHelp = 9194,
+              kNoLongerAlly = 9198;
 /// The client offers to call the allies again once this has passed.
 constexpr Time kAskPause = 60;
 constexpr int kFewestHelps = 5, kMostHelps = 10;
@@ -94,7 +95,7 @@ Json give(Call& call) {
   const int kind = call.form.number("dtype", Construction, Research);
   const Amount job = call.form.amount("did");
   const std::string key = requestKey(asker.id(), cityId, kind, job);
-  require(open.contains(key), "nobody asks for that help any more");
+  require(open.contains(key), "nobody asks for that help any more", kNeedsNoHelp);
   Json& request = open[key];
   require(std::ranges::count(request["helpers"], Json(helper.id())) == 0, "each ally helps once", kHelpedAlready);
   const City city = asker.city(cityId);
@@ -102,7 +103,7 @@ Json give(Call& call) {
   Json* running = jobOf(city, kind);
   if (!running || integer((*running)[layout.id]) != job) {
     open.erase(key);
-    require(false, "that job has ended");
+    require(false, "that job has ended", kNeedsNoHelp);
   }
   Json& entry = *running;
   const Time cut = std::max(kLeastCut, integer(entry[layout.duration]) / 100);
