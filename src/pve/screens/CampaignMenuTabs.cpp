@@ -346,7 +346,7 @@ void CampaignMenu::pushChapterMenu(const Value& param) {
   const auto chapter = param.as<Shared<PVEChapter>>();
   if (!chapter || chapter->bGroupSep) return;
   if (newChapter->isVisible()) {
-    Datas::SetNewPVEChapter(0);
+    Datas::SetNewPVEChapter(1);
     newChapter->SetVisible(false);
     if (const Ref<MainChrom> hud = MenuMgr::Instance().mainChrom) hud->UpdatePVEIcon();
   }
