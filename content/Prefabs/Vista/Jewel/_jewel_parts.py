@@ -1,6 +1,8 @@
 """What the jewel screens' templates share: the layered jewel icon and the list row of an owned jewel."""
 
 LAYERS = ("back", "middle", "front", "rune", "elite")
+# What is chosen is ringed in gold, over its frame.
+RIM = {"background": "frame_slot_rim", "tint": "#ffc83c"}
 
 
 def icon(name, size, rect=None):

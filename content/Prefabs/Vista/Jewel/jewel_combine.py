@@ -3,7 +3,7 @@
 A combine uses three, four or five jewels by level, so the board has a row of slots for each of those counts, and a
 glowing outline behind each slot; only the row that the chosen jewel needs is shown.
 """
-from _jewel_parts import icon, jewel_row
+from _jewel_parts import RIM, icon, jewel_row
 from bake import write_yaml
 
 SLOT, GAP, TOP = 72, 18, 242
@@ -77,7 +77,7 @@ def glow_groups():
             name = f"glow{count}_{i}"
             names.append(f"@{name}")
             children[name] = {"type": "PaneWidget", "rect": [x - 8, TOP - 8, SLOT + 16, SLOT + 16],
-                              "style": "outlined",
+                              "style": RIM,
                               "components": [{"type": "AlphaTweener", "from": 0.15, "to": 0.7, "duration": 1.1,
                                               "repeat": "PingPong"}]}
         groups.append({"slots": names})
@@ -242,6 +242,6 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
 
 write_yaml("Prefabs/Vista/Jewel/JewelCombineRow.yaml", jewel_row(
     "JewelScrollViewItem",
-    highlighted={"type": "PaneWidget", "rect": [-4, -4, 145, 150], "style": "outlined", "active": False},
+    highlighted={"type": "PaneWidget", "rect": [-4, -4, 145, 150], "style": RIM, "active": False},
     darkMask={"type": "PaneWidget", "rect": [0, 0, 137, 142], "tint": "#00000040", "style": "inset"},
     textColorAvailable="#2e6b1f", textColorUnavailable="#6b5a48", textColorMaxLevel="#a47a12"))

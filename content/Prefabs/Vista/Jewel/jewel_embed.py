@@ -2,7 +2,7 @@
 
 The six sockets are alike but for their place, so they are written here rather than by hand.
 """
-from _jewel_parts import icon, jewel_row
+from _jewel_parts import RIM, icon, jewel_row
 from bake import write_yaml
 
 SOCKET, PITCH, FIRST, ROW = 80, 94, 44, 426
@@ -24,7 +24,7 @@ def socket(index):
             f"{name}lock": {"type": "PaneWidget", "rect": [0, 0, SOCKET, SOCKET], "style": "inset", "children": {
                 f"{name}padlock": {"type": "PaneImage", "rect": [22, 18, 44, 44], "picture": "icon_lock"}}},
             f"{name}icon": jewel,
-            f"{name}mark": {"type": "PaneWidget", "rect": [-6, -6, SOCKET + 12, SOCKET + 12], "style": "outlined",
+            f"{name}mark": {"type": "PaneWidget", "rect": [-6, -6, SOCKET + 12, SOCKET + 12], "style": RIM,
                             "active": False},
             f"{name}effect": {"type": "PaneLabel", "rect": [-4, SOCKET + 4, PITCH - 8, 44],
                               "style": {"base": "captionCenter", "size": 16, "wrap": True}, "active": False},
