@@ -15,7 +15,9 @@ int withoutStars(const std::string& name) { return engine::Value(name).toInt() %
 std::string GeneralHelper::getKnightShowName(const std::string& name, int cityOrder, int raceId) {
   if (withoutStars(name) < 1) return {};
   const std::string key = fmt::format("Generals.city{}_GenName{}", cityOrder, withoutStars(name));
-  return raceId >= 1 ? Datas::getArString(raceId, key) : Datas::getArString(key);
+  const std::string shown = raceId >= 1 ? Datas::getArString(raceId, key) : Datas::getArString(key);
+  // A name the tables hold no text for, as a damaged report's knight may have, is no name rather than its key.
+  return shown == key ? std::string() : shown;
 }
 
 std::string GeneralHelper::getGeneralTextureName(const std::string& generalName, int cityOrder) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "alliance/Alliance.h"
@@ -5,6 +6,7 @@
 #include "core/JSONParse.h"
 #include "core/ServiceLocator.h"
 #include "engine/runtime/Templates.h"
+#include "gamedata/Strings.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "knights/General.h"
 #include "mail/GearReport.h"
@@ -260,6 +262,30 @@ TEST_F(GearReportPages, TheRowsShowTheirPartsOnlyWhenTheyHoldSomething) {
     EXPECT_FALSE(figure->visible);
   knight.SetUIData(Shared<Knight>());
   EXPECT_FALSE(knight.Data());
+}
+
+// A report's knight is named from the string tables by his name number, city order and race. A damaged identity that
+// the tables hold no name for leaves the name out rather than showing the lookup key; a sound one is named as ever.
+TEST_F(GearReportPages, AKnightRowNamesNoKnightTheTablesDoNotKnow) {
+  ServiceLocator::RegisterGeneral(std::make_shared<General>());
+  const std::shared_ptr<void> unregister(nullptr, [](void*) { ServiceLocator::RegisterGeneral(nullptr); });
+  GearReport report;
+  auto& row = *engine::templates::instantiate("Prefabs/mail/gear/ReportKnightInfo").get<ReportKnightInfo>();
+  row.Init();
+  row.isWarReport = true;
+  const auto named = [&](std::string_view identity) {
+    row.SetUIData(report.ParseSelf(body(fmt::format(R"({{"s0Gear": {{}}, "s0Kid": 3, {}}})", identity)), 0));
+    return row.knightName->txt;
+  };
+  Strings::StringsDict[2] = Strings("Generals.city2_GenName3:Hesper Marsh\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  EXPECT_EQ(named(R"("s0kName": "1003", "s0Order": 2, "s0Race": 2)"), "Hesper Marsh");
+  for (const char* damaged :
+       {R"("s0kName": "1050", "s0Order": 2, "s0Race": 2)", R"("s0kName": "1003", "s0Order": 9, "s0Race": 2)",
+        R"("s0kName": "1003", "s0Order": 2, "s0Race": 77)"}) {
+    const std::string name = named(damaged);
+    EXPECT_EQ(name.find("Generals."), std::string::npos) << damaged << " shows " << name;
+  }
 }
 
 // The buffs of a report read in the reader's own column the side he fought on; one who took no part, as in a report
