@@ -406,3 +406,25 @@ TEST_F(ReportView, ADamagedBodyIsShownWithWhatItHoldsByEveryKindOfReport) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// A rung's scout whose scouted knight arrives damaged still shows what was scouted; only the knight is let go.
+TEST_F(ReportView, AScoutWithADamagedKnightStillShowsTheScout) {
+  const std::string kUnreadable = Datas::getArString("ModalMessagesViewReports.Unreadable");
+  for (const char* knight : {R"({"s0Kid": 4, "s0Gear": {}})", R"({"s0Kid": 4, "s0Gear": {}, "s0Order": "o"})"}) {
+    SCOPED_TRACE(knight);
+    ReportObj& view = show(R"({"marchType":19,"marchTypeState":0,"side1PlayerId":1001,"s1Name":"Ann",)"
+                           R"("side0TileType":51,"boxContent":{"score":0,"ladderWarKnight":)" +
+                           std::string(knight) + "}}");
+    view.Update();
+    EXPECT_FALSE(holds(view, view.componentDescript) && view.des->txt == kUnreadable);
+    EXPECT_EQ(view.labelTitle->txt, Text::upper(Datas::getArString("ModalMessagesViewReports.ScouterSuccess")));
+    view.Clear();
+    UIObject::TryDestroy(&view);
+  }
+}
+
+}  // namespace
+}  // namespace vellgard

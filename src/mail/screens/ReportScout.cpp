@@ -7,6 +7,7 @@
 #include "mail/GearReport.h"
 #include "mail/screens/ReportObj.h"
 #include "mail/screens/ScoutReportObj.h"
+#include "net/http/LoomNet.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 
@@ -89,7 +90,16 @@ void ReportObj::scoutReport() {
 }
 
 void ReportObj::ParseLadderWarKnightData(const Hash& header) {
-  if (const Hash knight = header.at("boxContent.ladderWarKnight")) GearReport::Instance().ParseEnemy(knight, 0);
+  const Hash knight = header.at("boxContent.ladderWarKnight");
+  if (!knight) return;
+  // A scouted knight that cannot be read is nobody's; the rest of the scout is shown as it stands.
+  try {
+    GearReport::Instance().ParseEnemy(knight, 0);
+  } catch (const std::exception& failure) {
+    GearReport::Instance().Forget();
+    LoomNet::reportErrorToServer("ReportObj", {}, "Client Exception",
+                                 std::string("a scouted knight: ") + failure.what(), false);
+  }
 }
 
 void ReportObj::scoutLadderWarReport() {
