@@ -105,9 +105,8 @@ void BuffIcon::handleClickAlert() {
   if (slot < 0) return;
   MenuMgr& menus = MenuMgr::Instance();
   menus.PushMenu("WatchTowerMenu", Building::instance().buildingInfo(slot, WATCH_TOWER));
-  // Only the tower that the push opened takes the tab: loading it here, ahead of a push that waits for its turn,
-  // would have that push set it up again and forget the tab. A waiting push opens on the attacks by itself.
-  if (menus.hasMenuByName("WatchTowerMenu")) menus.getMenu("WatchTowerMenu")->SendMenuMessage("SelectTab", kAttacksTab);
+  // The tower takes the tab once the push has opened it: a push may wait for its turn and sets the tower up afresh.
+  menus.WhenOpen("WatchTowerMenu", [](NuvexMenu& tower) { tower.SendMenuMessage("SelectTab", kAttacksTab); });
 }
 
 }  // namespace vellgard

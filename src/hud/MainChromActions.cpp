@@ -92,7 +92,9 @@ void MainChrom::OpenAcademy() {
   if (slot < 0) return refuse("MainChrome.researchWarning");
   Building::instance().openStandardBuilding(Type::ACADEMY, slot, "default_transition", kWorkTab);
   // The academy's screen takes no tab with its building, so it is turned to the technologies once it is open.
-  if (const auto academy = MenuMgr::Instance().GetMenu<AcademyBuilding>()) academy->SetSelectedIndex(kWorkTab);
+  MenuMgr::Instance().WhenOpen("AcademyBuilding", [](NuvexMenu& menu) {
+    if (auto* academy = dynamic_cast<AcademyBuilding*>(&menu)) academy->SetSelectedIndex(kWorkTab);
+  });
 }
 
 void MainChrom::OpenGear() {

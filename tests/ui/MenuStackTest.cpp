@@ -292,6 +292,24 @@ TEST_F(MenuStack, APopUpAskedForOverAMenuWaitsForTheOneCoveringItAndGoesWithIt) 
   EXPECT_EQ(menus().getStackNum(), 0);
 }
 
+TEST_F(MenuStack, AMenuIsSetUpOnceThePushThatOpensItHasRun) {
+  const auto setUp = [](NuvexMenu& menu) { RecordingMenu::events.push_back(menu.menuName + ".SetUp"); };
+  RecordingMenu::events.clear();
+  // With nothing waiting the push has run on return, and the menu is set up at once, while it still slides in.
+  menus().PushMenu("A");
+  menus().WhenOpen("A", setUp);
+  EXPECT_EQ(RecordingMenu::events, (Events{"A.Init", "A.OnPush", "A.SetUp"}));
+  // A push asked for during that slide waits for it; the set-up waits for the push, which loads the menu afresh.
+  RecordingMenu::events.clear();
+  menus().PushMenu("B");
+  menus().WhenOpen("B", setUp);
+  // A menu that no push opens is never set up.
+  menus().WhenOpen("C", setUp);
+  EXPECT_TRUE(RecordingMenu::events.empty());
+  settle();
+  EXPECT_EQ(RecordingMenu::events, (Events{"A.PushDone", "B.Init", "B.OnPush", "B.SetUp", "B.PushDone"}));
+}
+
 TEST_F(MenuStack, AnImmediateChangeIsCompleteOnReturn) {
   int finished = 0;
   menus().RegisterMenuOnPushOver([&](NuvexMenu*) { ++finished; });

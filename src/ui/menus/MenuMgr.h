@@ -101,6 +101,10 @@ class MenuMgr : public Component {
   void PushMenuWithArray(const std::vector<Value>& arguments);
   /// Not during a tutorial. `popCallback` runs just before the push.
   void PushUnnecessaryMenu(std::string name, Value param, std::string_view transition, const Action& popCallback = {});
+  /// Runs `action` with the named menu once the changes waiting for their turn have run (at once when none waits), if
+  /// it is then on the stack: for
+  /// setting up a menu that a push just asked for, which may wait for its turn and sets the menu up afresh.
+  void WhenOpen(std::string name, std::function<void(NuvexMenu&)> action);
   /// Pops the named menu and all above it, or the top one for an empty name. A menu leaves the way it came.
   void PopMenu(std::string name = {});
   /// As `PopMenu`, but without `OnPop` or hooks.
@@ -253,6 +257,7 @@ class MenuMgr : public Component {
   void whenIdle(Action change);
   Task runWhenIdle(Action change);
   Task runWhenOnTop(Ref<NuvexMenu> under, Action change);
+  Task runWhenOpen(std::string name, std::function<void(NuvexMenu&)> action);
   void DoPushMenu(const std::string& name, const Value& param, Transition& transition);
   void DoPopMenu(const std::string& name);
   void DoSwitchMenu(const std::string& name);

@@ -171,6 +171,16 @@ Task MenuMgr::runWhenOnTop(Ref<NuvexMenu> under, Action change) {
   if (isOnStack(under)) change();
 }
 
+void MenuMgr::WhenOpen(std::string name, std::function<void(NuvexMenu&)> action) {
+  startTask(runWhenOpen(std::move(name), std::move(action)));
+}
+
+Task MenuMgr::runWhenOpen(std::string name, std::function<void(NuvexMenu&)> action) {
+  // Only the changes still waiting matter: a push that has run put its menu on the stack, even while it animates.
+  while (waitingChanges > 0) co_await engine::nextFrame();
+  if (const auto menu = getMenu(name); menu && isOnStack(menu)) action(*menu);
+}
+
 bool MenuMgr::PushMenuForTap(std::string name, Value param, std::string_view transition) {
   if (!hasTemplate(name)) {
     RefuseMissing(name);
