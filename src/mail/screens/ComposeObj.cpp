@@ -29,7 +29,19 @@ void ComposeObj::Init() {
   btnSend->OnClick = guard([this] { handleSend(); });
 }
 
+void ComposeObj::placeRows(bool titled) {
+  if (!rowsTop) rowsTop = labelTo->rect.y;
+  const float by = (titled ? *rowsTop : labelTitle->rect.y) - labelTo->rect.y;
+  if (by == 0) return;
+  for (Rect* row : {&labelTo->rect, &txtTo->rect, &icon->rect, &labelSubject->rect, &txtSubject->rect}) row->y += by;
+  txtMessage->rect.y += by;
+  txtMessage->rect.height -= by;
+  // The area lays out its frame and scroll from its rectangle.
+  txtMessage->Init();
+}
+
 void ComposeObj::setData(const Hash& param) {
+  placeRows(!param.child("title").toText().empty());
   txtTo->maxChar = LocaleHelper::GetMaxNameLimit();
   txtTo->SetDisabled(param.child("readonlyto").toBool());
   txtTo->txt = param.child("name").toText();

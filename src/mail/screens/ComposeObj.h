@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/HashObject.h"
 #include "ui/menus/SubMenu.h"
@@ -35,8 +36,12 @@ class ComposeObj : public UIObject {
   int Type = 0;
 
  private:
+  /// Without a title the rows move up into its place, and the body grows by as much.
+  void placeRows(bool titled);
+
   std::function<void()> successFunc;
   Hash param_;
+  std::optional<float> rowsTop;
 };
 
 class SubEmailCompose : public SubMenu {
