@@ -241,10 +241,15 @@ void PlayerInfo::updateEnergySeed() {
   refreshEnergyRow();
 }
 
-void PlayerInfo::refreshEnergyRow() {
-  const std::int64_t remaining = energyInfo.getEnergyTimeRemaining();
+// The pattern is a translated text: its "{0}" is replaced, so that any other brace in it shows as written rather than
+// stopping the screen.
+std::string PlayerInfo::EnergyHintOf(const std::string& pattern, std::int64_t remaining) {
   const std::int64_t minutes = remaining / 3600 * 60 + remaining % 3600 / 60 + (remaining % 60 >= 1 ? 1 : 0);
-  energyHint->txt = fmt::format(fmt::runtime(Datas::getArString("PlayerEnergy.EnergyDesc")), minutes);
+  return Text::replaceAll(pattern, "{0}", std::to_string(minutes));
+}
+
+void PlayerInfo::refreshEnergyRow() {
+  energyHint->txt = EnergyHintOf(Datas::getArString("PlayerEnergy.EnergyDesc"), energyInfo.getEnergyTimeRemaining());
   energyValue->txt = fmt::format("{}/{}", energyInfo.GetCurEnergy(), energyInfo.MAX_Energy);
   energyBar->update(energyInfo.GetCurEnergy());
 }

@@ -53,6 +53,9 @@ class PlayerInfo : public ComposedMenu {
   /// Binds the rows of the realm's list of worlds: the current one, those with a character, then the others.
   void GetWorldList(const Hash& answer);
   static std::string CreateDateToLocalizeData(const std::string& createDate);
+  /// The energy hint for a fill that is `remaining` seconds away: the pattern's "{0}" becomes the minutes left, a
+  /// started minute counting whole.
+  static std::string EnergyHintOf(const std::string& pattern, std::int64_t remaining);
 
   Ref<SubContainer> detailsTab;
   Ref<ScrollList> cityList, worldList;

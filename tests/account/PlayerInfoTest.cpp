@@ -1,6 +1,11 @@
 // The own profile's pieces that come from the realm: the badges on offer and the order of the worlds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "account/PlayerInfo.h"
 #include "app/Datas.h"
 #include "core/JSONParse.h"
@@ -49,6 +54,16 @@ TEST(PlayerInfoWorldTest, ACreationDayLosesItsTimeAndWhatIsNoDayIsShownAsItCame)
   EXPECT_EQ(PlayerInfo::CreateDateToLocalizeData("2015-03"), "2015-03");
   EXPECT_EQ(PlayerInfo::CreateDateToLocalizeData("2015-02-30 10:00:00"), "2015-02-30");
   EXPECT_EQ(PlayerInfo::CreateDateToLocalizeData("soon-ish-maybe"), "soon-ish-maybe");
+}
+
+TEST(PlayerInfoEnergyTest, TheHintCountsAStartedMinuteWholeAndShowsAnyOtherBraceAsWritten) {
+  const std::string pattern = "Minutes until full: {0}";
+  for (const auto& [remaining, shown] : std::vector<std::pair<std::int64_t, std::string>>{
+           {0, "0"}, {60, "1"}, {61, "2"}, {90, "2"}, {3600, "60"}, {3661, "62"}})
+    EXPECT_EQ(PlayerInfo::EnergyHintOf(pattern, remaining), "Minutes until full: " + shown) << remaining;
+  // A translation with a stray or second brace must not stop the screen.
+  EXPECT_EQ(PlayerInfo::EnergyHintOf("{0} min {1} {", 90), "2 min {1} {");
+  EXPECT_EQ(PlayerInfo::EnergyHintOf("Full soon", 90), "Full soon");
 }
 
 }  // namespace
