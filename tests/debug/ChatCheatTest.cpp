@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameMain.h"
+#include "city/view/MapDayNightAlternation.h"
 #include "debug/cheat/ChatCheatHandler.h"
 #include "debug/cheat/DayNightCommands.h"
 
@@ -80,6 +81,16 @@ TEST(ChatCheatLines, DayNightCommandsOutsideTheCityAreSentAsChatUnlessTheirFlagI
   EXPECT_EQ(handler.HandleCheatCode("\\dne 0"), std::nullopt);
   EXPECT_THROW(handler.HandleCheatCode("\\dne"), CheatFailure);
   EXPECT_THROW(handler.HandleCheatCode("\\dne maybe"), CheatFailure);
+}
+
+TEST(ChatCheatLines, DayNightFieldsReachTheEveryFrameSwitchButWriteOnlyNumbers) {
+  Map::MapDayNightAlternation component;
+  const NamedFields& fields = DayNightFields::table();
+  EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(&component, fields, "alwaysUpdateForEditor"), "False");
+  EXPECT_FALSE(AccessValueByReflectionCommand::SetNonPublicValue(&component, fields, "alwaysUpdateForEditor", "1"));
+  EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(&component, fields, "periodSeconds"), "9000");
+  EXPECT_TRUE(AccessValueByReflectionCommand::SetNonPublicValue(&component, fields, "countDown", "2.5"));
+  EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(&component, fields, "countDown"), "2.5");
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ void MapDayNightAlternation::Start() {
 
 void MapDayNightAlternation::Update() {
   UpdateBrightness();
-  if (!std::exchange(forceUpdate, false) && std::abs(brightness - lastUpdatedBrightness) <= brightnessThreshold) return;
+  if (!std::exchange(forceUpdate, false) && !alwaysUpdateForEditor &&
+      std::abs(brightness - lastUpdatedBrightness) <= brightnessThreshold)
+    return;
   for (auto* group : groups()) group->LerpColor(brightness);
   lastUpdatedBrightness = brightness;
 }

@@ -59,7 +59,10 @@ class MapDayNightAlternation : public Component {
 
   bool isDayAt(std::int64_t gameTime) const;
 
-  void OnCreate() override { setEnabled(false); }
+  void OnCreate() override {
+    setEnabled(false);
+    alwaysUpdateForEditor = false;
+  }
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -76,6 +79,7 @@ class MapDayNightAlternation : public Component {
   void UpdateBrightness();
   std::vector<ColorAlterableObject*> groups();
 
+  bool alwaysUpdateForEditor = false;  ///< Re-tint every frame, whatever the change.
   float lastUpdatedBrightness = 0;
   bool forceUpdate = true, daytime = false;
   float countDown = 0;  ///< Seconds left of dawn or dusk.

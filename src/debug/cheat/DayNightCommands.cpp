@@ -55,6 +55,7 @@ const NamedFields& DayNightFields::table() {
         .add<MapDayNightAlternation, Renderers>(
             "renderers", &MapDayNightAlternation::renderers,
             [](const Renderers&) { return std::string("ColorAlterableRenderer[]"); })
+        .add("alwaysUpdateForEditor", &MapDayNightAlternation::alwaysUpdateForEditor)
         .add("brightnessThreshold", &MapDayNightAlternation::brightnessThreshold)
         .add("lastUpdatedBrightness", &MapDayNightAlternation::lastUpdatedBrightness)
         .add("forceUpdate", &MapDayNightAlternation::forceUpdate)
