@@ -94,6 +94,26 @@ TEST_F(AllianceBosses, AListingSortsBossesIntoLivingFallenAndFledAndKeepsAbsentC
   EXPECT_EQ(ids(manager().getAllianceBoss()), (std::vector<int>{3, 1, 2, 1, 2}));
 }
 
+TEST_F(AllianceBosses, TheBossOfAMapOpenedFromItComesFirstAndIsMarkedOnlyWhereItCarriesTheMark) {
+  manager().RefreshAllianceBoss(parse(R"({"data": {
+      "1": {"id": 1, "mapId": 1001, "boss_type": 3, "alive_time": 500, "status": 1, "type": 0},
+      "2": {"id": 2, "mapId": 1002, "boss_type": 3, "alive_time": 500, "status": 1, "type": 0, "selected": 0},
+      "3": {"id": 3, "mapId": 1001, "boss_type": 3, "alive_time": 0, "status": 1, "type": 0}}})"));
+  const auto list = manager().getActiveAllianceBoss(1002, CampaignType::Normal);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].child("id").toInt(), 2);
+  EXPECT_EQ(list[0].child("selected").toInt(), 1);
+  EXPECT_EQ(list[2].child("id").toInt(), 3);
+  EXPECT_EQ(manager().getCurAllianceBoss(1002).child("id").toInt(), 2);
+
+  // A record without the mark is moved to the front all the same, unmarked; another campaign's map is not chosen.
+  const auto unmarked = manager().getActiveAllianceBoss(1001, CampaignType::Normal);
+  EXPECT_EQ(unmarked[0].child("id").toInt(), 1);
+  EXPECT_FALSE(unmarked[0].has("selected"));
+  EXPECT_EQ(manager().getActiveAllianceBoss(1002, CampaignType::Elite)[0].child("id").toInt(), 1);
+  EXPECT_TRUE(manager().getCurAllianceBoss(4004).keys().empty());
+}
+
 TEST_F(AllianceBosses, CoolDownsAndPricesAnswerOnlyForTheThreeCampaigns) {
   EXPECT_EQ(manager().GetAllianceBossCoolDownPrice(CampaignType::Normal), 100);
   EXPECT_EQ(manager().GetAllianceBossCoolDownPrice(CampaignType::Epic), 106);
