@@ -224,7 +224,7 @@ void GearSkillItem::lockAttribute() {
     if (!answer["ok"].toBool()) return;
     General::instance().usePolishItems(kSealItem, sealed->UseToLock());
     auto& menus = MenuMgr::Instance();
-    if (const auto menu = menus.getMenu(kPolishMenu); menu && menus.hasMenuByName(kPolishMenu))
+    if (const auto menu = menus.openMenu(kPolishMenu))
       menu->SendMenuMessage("updatePolishMenu", Value::box(std::vector<Value>{at, answer}));
   });
 }

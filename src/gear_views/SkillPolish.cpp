@@ -74,8 +74,7 @@ void SkillPolish::done() {
   const Hash answer = data;
   close();
   auto& menus = MenuMgr::Instance();
-  if (const auto menu = menus.getMenu("ArmPolishMenu"); menu && menus.hasMenuByName("ArmPolishMenu"))
-    menu->SendMenuMessage("updatePolish", Value(answer));
+  if (const auto menu = menus.openMenu("ArmPolishMenu")) menu->SendMenuMessage("updatePolish", Value(answer));
 }
 
 void SkillPolish::OnPopOver() {

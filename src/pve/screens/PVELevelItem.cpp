@@ -427,9 +427,8 @@ void PVELevelItem::OnAllianceBoss() {
   if (!m_data) return;
   auto& menus = MenuMgr::Instance();
   const int mapId = static_cast<int>(m_data->Id / 1000);
-  if (menus.hasMenuByName("CampaignMenu"))
-    menus.getMenu("CampaignMenu")
-        ->SendMenuMessage("popAllianceMenu", Hash{{"mapId", mapId}, {"campaignType", m_data->campaignType}});
+  if (const auto campaign = menus.openMenu("CampaignMenu"))
+    campaign->SendMenuMessage("popAllianceMenu", Hash{{"mapId", mapId}, {"campaignType", m_data->campaignType}});
   else
     menus.PushMenu("CampaignMenu", mapId, "trans_immediate");
 }

@@ -102,8 +102,8 @@ class PVEMapMenu : public NuvexMenu {
   void handleBack() {
     auto& menus = MenuMgr::Instance();
     // The map may have been opened from mail or the quests, with no campaign menu under it to return to.
-    if (menus.hasMenuByName("CampaignMenu")) {
-      menus.getMenu("CampaignMenu")->SendMenuMessage("popSubMenu", true);
+    if (const auto campaign = menus.openMenu("CampaignMenu")) {
+      campaign->SendMenuMessage("popSubMenu", true);
       return;
     }
     menus.PopMenu("PVEMapMenu");

@@ -69,6 +69,11 @@ class MenuMgr : public Component {
   /// A menu of its own, which the manager does not keep track of.
   Ref<NuvexMenu> LoadSingleMenu(const std::string& name);
   bool hasMenuByName(const std::string& name) const { return isOnStack(getMenu(name)); }
+  /// The menu while it is on the stack; empty when it is not, loaded or not.
+  Ref<NuvexMenu> openMenu(const std::string& name) const {
+    const Ref<NuvexMenu> menu = getMenu(name);
+    return isOnStack(menu) ? menu : nullptr;
+  }
   Ref<NuvexMenu> Top() const { return menuStack.empty() ? nullptr : menuStack.back(); }
   Ref<NuvexMenu> GetCurMenu() const { return Top(); }
   Ref<ChatMenu> getChatMenu() const { return Chat; }
