@@ -160,6 +160,18 @@ class GearReportPages : public Sandbox {
     made.Init();
     return made;
   }
+
+  /// A war report's knight row, whose knights are looked up in a service registered until the test ends.
+  ReportKnightInfo& warKnightRow() {
+    ServiceLocator::RegisterGeneral(std::make_shared<General>());
+    unregisterGeneral = std::shared_ptr<void>(nullptr, [](void*) { ServiceLocator::RegisterGeneral(nullptr); });
+    auto& row = page<ReportKnightInfo>("Prefabs/mail/gear/ReportKnightInfo");
+    row.isWarReport = true;
+    return row;
+  }
+
+ private:
+  std::shared_ptr<void> unregisterGeneral;
 };
 
 // The right-hand column stands in one place on every page, so that it does not jump as the tabs are switched, and
@@ -250,12 +262,8 @@ TEST_F(GearReportPages, TheRowsShowTheirPartsOnlyWhenTheyHoldSomething) {
   EXPECT_TRUE(skill.itemName->txt.empty());
   EXPECT_FLOAT_EQ(skill.itemNameBackground->alpha, 0.3f);
 
-  ServiceLocator::RegisterGeneral(std::make_shared<General>());
-  const std::shared_ptr<void> unregister(nullptr, [](void*) { ServiceLocator::RegisterGeneral(nullptr); });
+  auto& knight = warKnightRow();
   GearReport report;
-  auto& knight = *engine::templates::instantiate("Prefabs/mail/gear/ReportKnightInfo").get<ReportKnightInfo>();
-  knight.Init();
-  knight.isWarReport = true;
   knight.SetUIData(report.ParseSelf(body(R"({"s0Gear": {}, "s0Kid": 3, "s0KLv": 1})"), 0));
   ASSERT_TRUE(knight.Data());
   for (const auto& figure : {knight.knightPropAttack, knight.knightPropLife, knight.knightPropTroopLimit})
@@ -267,12 +275,8 @@ TEST_F(GearReportPages, TheRowsShowTheirPartsOnlyWhenTheyHoldSomething) {
 // A report's knight is named from the string tables by his name number, city order and race. A damaged identity that
 // the tables hold no name for leaves the name out rather than showing the lookup key; a sound one is named as ever.
 TEST_F(GearReportPages, AKnightRowNamesNoKnightTheTablesDoNotKnow) {
-  ServiceLocator::RegisterGeneral(std::make_shared<General>());
-  const std::shared_ptr<void> unregister(nullptr, [](void*) { ServiceLocator::RegisterGeneral(nullptr); });
+  auto& row = warKnightRow();
   GearReport report;
-  auto& row = *engine::templates::instantiate("Prefabs/mail/gear/ReportKnightInfo").get<ReportKnightInfo>();
-  row.Init();
-  row.isWarReport = true;
   const auto named = [&](std::string_view identity) {
     row.SetUIData(report.ParseSelf(body(fmt::format(R"({{"s0Gear": {{}}, "s0Kid": 3, {}}})", identity)), 0));
     return row.knightName->txt;
