@@ -8,6 +8,7 @@
 #include "realm/features/AllianceWar.h"
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
+#include "realm/world/Battle.h"
 
 namespace realm::allianceWar {
 namespace {
@@ -53,6 +54,17 @@ Json& raiseCastle(City city, int rowStep, int allianceId, const std::string& nam
   return castle;
 }
 
+/// The lowest-numbered fighting troop that the ruler's race can make: porters carry, and attack no castle.
+int firstTroopOf(const Player& ruler) {
+  int first = 0;
+  for (const auto& [key, row] : at(ruler.troopTable(), "unit").items()) {
+    const int type = idOf(key);
+    const bool fights = integer(row, "s.a11") != static_cast<Amount>(Arm::Supply);
+    if (integer(row, "s.a10") == 1 && fights && (first == 0 || type < first)) first = type;
+  }
+  return first;
+}
+
 /// A city's first knight, with the troops of its strongest company, as one fighter of a castle battle.
 struct Company {
   int knightId = 0, unitType = 0;
@@ -71,6 +83,8 @@ Company companyOf(City city, bool idleKnight) {
       most = integer(count);
       company.unitType = idOf(key);
     }
+  // A city whose troops are all out still fought its past battles, with the first troop that its ruler can make.
+  if (company.unitType == 0) company.unitType = firstTroopOf(city.player());
   return company;
 }
 
