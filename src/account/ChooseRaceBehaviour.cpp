@@ -1,5 +1,7 @@
 #include "account/ChooseRaceBehaviour.h"
 
+#include "engine/content/PictureIndex.h"
+#include "engine/gui/Codecs.h"
 #include "engine/input/Input.h"
 #include "engine/panes/PaneControls.h"
 #include "engine/render/Screen.h"
@@ -23,7 +25,8 @@ VG_DESCRIBE(RoleActiveRelatedParts) {
 }
 
 VG_DESCRIBE(ChooseRaceBehaviour) {
-  VG_FIELDS(DwarfParts, WizardParts, DwarfBoxColliderListener, WizardBoxColliderListener, ConfirmButton);
+  VG_FIELDS(UnloadObjectsWhenDestroy, DwarfParts, WizardParts, DwarfBoxColliderListener, WizardBoxColliderListener,
+            ConfirmButton);
   VG_FIELDS(RaceAreaStageObject, ConfirmButtonRelatedStageObject, EdgeGrayColor, EdgeWhiteColor);
   VG_FIELDS(ChooseFactionMessage, ChooseFactionElves, ChooseFactionDwarves, MoveAreaTime, MoveDistance, MinValideMoveX);
 }
@@ -36,6 +39,11 @@ void ChooseRaceBehaviour::OnCreate() {
   }));
   SetRolePartsActive(DwarfParts, false);
   SetRolePartsActive(WizardParts, false);
+}
+
+void ChooseRaceBehaviour::OnDestroy() {
+  for (const engine::Picture& art : UnloadObjectsWhenDestroy) engine::PictureIndex::unload(art);
+  UnloadObjectsWhenDestroy.clear();
 }
 
 // A figure follows the finger, so a drag also ends on it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 class PaneButton;
@@ -31,6 +32,7 @@ class ChooseRaceBehaviour : public Component {
   static inline std::function<void(int raceType)> ChooseRaceAction;
 
   void OnCreate() override;
+  void OnDestroy() override;
   void MoveToArea(float moveDistance, bool showConfirmButton);
   void MoveToDwarfArea() { choose(Dwarf); }
   void MoveToWizardArea() { choose(Wizard); }
@@ -50,6 +52,8 @@ class ChooseRaceBehaviour : public Component {
   void onFigureTapped(const std::function<void()>& select) const;
   bool wasDragged() const { return std::abs(_currentX - _startX) >= MinValideMoveX; }
 
+  /// Art that only this screen shows, let go of when it closes.
+  std::vector<engine::Picture> UnloadObjectsWhenDestroy;
   RoleActiveRelatedParts DwarfParts, WizardParts;
   Ref<engine::PaneWidget> DwarfBoxColliderListener, WizardBoxColliderListener;
   Ref<engine::PaneButton> ConfirmButton;

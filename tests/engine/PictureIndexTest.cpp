@@ -61,5 +61,33 @@ TEST(PictureIndex, HoldsThousandsOfEntriesCompactly) {
 #endif
 }
 
+/// Unloading a picture lets its sheet go once its last holder does, and leaves the other sheets as they were.
+TEST(PictureIndex, UnloadingAPictureLetsItsSheetGoOnceNobodyHoldsIt) {
+  const auto index = std::make_shared<PictureIndex>(
+      "sheet\tsheets/a.png\t16 16 0\n"
+      "picture\tonly/unload_card\t0 0 8 8 8 8 0 0 0 0\n"
+      "picture\tonly/unload_frame\t8 0 8 8 8 8 0 0 0 0\n"
+      "sheet\tsheets/b.png\t16 16 0\n"
+      "picture\tonly/unload_other\t0 0 8 8 8 8 0 0 0 0\n",
+      anySheet);
+  PictureIndex::publish(index);
+  Picture card = Picture::find("unload_card");
+  const Picture other = Picture::find("unload_other");
+  ASSERT_TRUE(card && other);
+  const std::weak_ptr<Texture> sheet = card.texture();
+  (void)Picture::find("unload_frame");
+
+  PictureIndex::unload(card);
+  EXPECT_FALSE(sheet.expired()) << "a picture still held keeps its sheet";
+  EXPECT_EQ(card.size(), Vec2(8, 8));
+  card = {};
+  EXPECT_TRUE(sheet.expired());
+  EXPECT_EQ(Picture::find("unload_other").id(), other.id()) << "another sheet is left alone";
+  const Picture again = Picture::find("unload_frame");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again.texture(), nullptr);
+  PictureIndex::unload(Picture());
+}
+
 }  // namespace
 }  // namespace engine

@@ -123,6 +123,22 @@ void PictureIndex::releaseUnused() {
     if (sheet.texture.use_count() == 1) sheet.texture = nullptr;
 }
 
+void PictureIndex::unload(const Picture& picture) {
+  if (!picture) return;
+  builtIn().unloadSheetOf(picture);
+  for (const auto& weak : published)
+    if (const auto index = weak.lock()) index->unloadSheetOf(picture);
+}
+
+void PictureIndex::unloadSheetOf(const Picture& picture) {
+  for (std::uint32_t at = 0; at < sheets_.size(); ++at) {
+    Sheet& sheet = sheets_[at];
+    if (!sheet.texture || sheet.texture != picture.texture()) continue;
+    std::erase_if(made_, [&](const auto& made) { return entries_[made.first].sheet == at; });
+    sheet.texture = nullptr;
+  }
+}
+
 Picture PictureIndex::findAtPath(std::string_view path) {
   return firstInAnyIndex([&](PictureIndex& index) { return index.atPath(path); });
 }

@@ -32,6 +32,10 @@ class PictureIndex {
   bool hasFolder(std::string_view folder) const;
   /// Lets go of the sheets of which nobody holds a picture.
   void releaseUnused();
+  /// Lets go of the sheet that a picture lies on, in whichever index handed it out: the index forgets the sheet and
+  /// the pictures of it that it made, so the sheet leaves memory as soon as the last picture of it that anybody holds
+  /// goes, and the next ask reads it anew. For art that a closed screen alone showed.
+  static void unload(const Picture& picture);
 
  private:
   struct Sheet {
@@ -54,6 +58,7 @@ class PictureIndex {
     return std::string_view(paths_).substr(entry.path, entry.pathLength);
   }
   Picture pictureOf(std::size_t entry);
+  void unloadSheetOf(const Picture& picture);
 
   SheetLoader loadSheet_;
   std::vector<Sheet> sheets_;
