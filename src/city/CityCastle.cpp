@@ -1,5 +1,6 @@
 #include "city/CityCastle.h"
 
+#include "Map/data/MapView.h"
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/UpdateSeed.h"
@@ -43,14 +44,7 @@ bool CityCastle::ConquerItem::parser(const Hash& entry) {
   return type < kFirstMine || type > kLastMine;
 }
 
-std::string CityCastle::ConquerItem::tileNameByType(int tileType) {
-  constexpr std::pair<int, const char*> kNames[] = {
-      {0, "Common.Bog"},    {10, "Common.Grassland"}, {11, "Common.Lake"},         {20, "Common.Woods"},
-      {30, "Common.Hills"}, {40, "Common.Mountain"},  {kPlainTile, "Common.Plain"}};
-  for (const auto& [type, key] : kNames)
-    if (type == tileType) return Datas::getArString(key);
-  return {};
-}
+std::string CityCastle::ConquerItem::tileNameByType(int tileType) { return MapView::TileKindName(tileType); }
 
 void CityCastle::sanctuaryChange(int cityId, const std::string& gate, const Answer& success,
                                  const ErrorAction& error) const {

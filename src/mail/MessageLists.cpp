@@ -1,6 +1,7 @@
 // The pages of the mail model's three lists, and the one-line title of every report.
 #include <algorithm>
 
+#include "Map/data/MapView.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -252,26 +253,7 @@ bool Message::isWin(const std::string& side1AllianceId, const std::string& march
   return marchState == "0";
 }
 
-std::string Message::parseTileType(int tileType) {
-  switch (tileType) {
-    case 0:
-      return T("Common.Bog");
-    case 10:
-      return T("Common.Grassland");
-    case 11:
-      return T("Common.Lake");
-    case 20:
-      return T("Common.Woods");
-    case 30:
-      return T("Common.Hills");
-    case 40:
-      return T("Common.Mountain");
-    case 50:
-      return T("Common.Plain");
-    default:
-      return {};
-  }
-}
+std::string Message::parseTileType(int tileType) { return MapView::TileKindName(tileType); }
 
 std::string Message::getMineReportTitle(const Hash& entry) {
   const Hash content = entry.child("boxContent");

@@ -34,6 +34,8 @@ TEST_F(ReportTitles, SayWhoDidWhatToWhomAndWhere) {
        "(Ann) Common.Attacked (3,4) -  Common.Lv2"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":4,"side0TileType":30,"side0TileLevel":2)",
        "(Ann) Common.Attacked (3,4) - Common.Hills Common.Lv2"},
+      {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":4,"side0TileType":12,"side0TileLevel":3)",
+       "(Ann) Common.Attacked (3,4) - Common.River Common.Lv3"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":1,"marchTypeState":102)",
        "(Ann) ModalMessagesViewReports.ReturnedFrom (3,4)"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":3)", "(Ann) Common.Scouted (3,4)"},
@@ -52,6 +54,19 @@ TEST_F(ReportTitles, SayWhoDidWhatToWhomAndWhere) {
       {R"("side1PlayerId":7,"side0PlayerId":1001,"marchType":20)", ""},
   };
   for (const auto& [fields, expected] : cases) EXPECT_EQ(title(fields), expected) << fields;
+}
+
+// The mail names a tile kind as the world map does; a kind the map shows only by its picture has no name.
+TEST_F(ReportTitles, NameTileKindsAsTheMapDoes) {
+  const std::vector<std::pair<int, std::string>> kinds{{0, "Common.Bog"},
+                                                       {12, "Common.River"},
+                                                       {52, "Common.Ruins"},
+                                                       {60, "TileConquest.GoblinsCavern"},
+                                                       {53, ""},
+                                                       {101, ""},
+                                                       {204, ""},
+                                                       {25, ""}};
+  for (const auto& [kind, name] : kinds) EXPECT_EQ(Message::parseTileType(kind), name) << kind;
 }
 
 TEST_F(ReportTitles, NameNoCityOfTheGuardsOfACastle) {

@@ -124,4 +124,12 @@ const std::map<std::string, std::string>& MapView::TileTypeNames() {
   return g_types;
 }
 
+std::string MapView::TileKindName(int kind) {
+  constexpr int kGloamCity = 53, kLastNamed = 100;
+  if (kind == kGloamCity || kind > kLastNamed) return {};
+  const auto& names = instance().TileTypeNames();
+  const auto found = names.find(std::to_string(kind));
+  return found == names.end() ? std::string() : found->second;
+}
+
 }  // namespace vellgard

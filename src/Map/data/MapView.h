@@ -30,6 +30,9 @@ class MapView : public engine::Tracked {
   int checkFlag(const Hash& slotInfo, int tileType) const;
   /// By kind code, as decimal text.
   const std::map<std::string, std::string>& TileTypeNames();
+  /// The localized name of a tile kind, from the table above: empty for a kind that has none, and for the kinds
+  /// that the map tells apart only by their picture (the table holds a picture's name for those).
+  static std::string TileKindName(int kind);
 
  private:
   std::map<std::string, std::string> g_types;

@@ -26,14 +26,6 @@ std::string cityNameOf(const Hash& seed, int cityId) {
   return T("ModalMessagesViewReports.NoCityName");
 }
 
-/// The world map's name of a tile kind. The kinds that the map tells apart only by their picture have none here.
-std::string tileName(int kind) {
-  if (kind == 53 || kind > 100) return {};
-  const auto& names = MapView::instance().TileTypeNames();
-  const auto found = names.find(std::to_string(kind));
-  return found == names.end() ? std::string() : found->second;
-}
-
 std::string at(int x, int y) { return " (" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 /// Fought and survived over one side's troop tables; with `onlyFought`, entries that did not fight are left out.
@@ -73,9 +65,9 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
     if (g_marchType == 13 || g_marchType == 14) {
       if (const Hash name = g_data.at("awar.side0_acname")) pieces.push_back(name.toText());
     } else if (tileType == 60) {
-      if (std::string name = tileName(60); !name.empty()) pieces.push_back(std::move(name));
+      if (std::string name = MapView::TileKindName(60); !name.empty()) pieces.push_back(std::move(name));
     } else if (tileType != 53) {
-      pieces.push_back(tileName(tileType) + " " + level);
+      pieces.push_back(MapView::TileKindName(tileType) + " " + level);
     }
   } else if (g_header.has("defid") && g_header.child("defid").toInt() == 0) {
     pieces.push_back(T("Common.BarbarianCamp"));
