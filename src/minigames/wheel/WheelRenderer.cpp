@@ -95,6 +95,8 @@ engine::Task WheelRenderer::Co_TurnOnWheelLight(bool on) {
     elapsed += engine::clock::deltaTime();
     if (elapsed > kLightFade) break;
   }
+  // The last step was coloured before its frame's time was added: the light ends on its own colour, not short of it.
+  SetMulColor(end);
   isOn = on;
 }
 
