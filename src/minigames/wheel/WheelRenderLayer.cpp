@@ -121,7 +121,8 @@ void WheelRenderLayer::Clear() {
 }
 
 void WheelRenderLayer::ApplyMeshChanges() {
-  if (std::exchange(needUpdateMesh, false)) {
+  const bool meshChanged = std::exchange(needUpdateMesh, false);
+  if (meshChanged) {
     mesh.clear();
     for (const std::uint32_t index : bufferIndices) {
       if (index >= bufferVertices.size()) continue;
@@ -138,7 +139,20 @@ void WheelRenderLayer::ApplyMeshChanges() {
     _mat = glm::rotate(_mat, rotation, engine::Vec3(0, 0, 1));
     _mat = glm::scale(_mat, engine::Vec3(scale, scale, 1));
   }
-  needUpdateColor = false;
+  if (std::exchange(needUpdateColor, false) || meshChanged) tint();
+}
+
+/// Multiplying, the quads take the colour; adding, they are drawn as they are and `tinted` is the light laid over
+/// them in their shape, as much as the colour is bright, or nothing for black.
+void WheelRenderLayer::tint() {
+  tinted = mesh;
+  Color by = mulColor;
+  if (colorBlendMode == ColorBlendMode::Add) {
+    const float strength = std::clamp(std::max({mulColor.r, mulColor.g, mulColor.b}), 0.f, 1.f);
+    if (strength <= 0) return tinted.clear();
+    by = {mulColor.r / strength, mulColor.g / strength, mulColor.b / strength, strength * mulColor.a};
+  }
+  for (engine::Vertex& vertex : tinted) vertex.color = vertex.color * by;
 }
 
 void WheelRenderLayer::Draw() {
@@ -150,17 +164,9 @@ void WheelRenderLayer::Draw() {
   const engine::Vec3 origin(Gui::groupOrigin(), 0);
   Gui::setMatrix(glm::translate(Gui::matrix(), origin) * _mat * glm::translate(Mat4(1), -origin));
   const engine::Picture picture(texture);
-  std::vector<engine::Vertex> tinted = mesh;
-  if (colorBlendMode == ColorBlendMode::Mul) {
-    for (engine::Vertex& vertex : tinted) vertex.color = vertex.color * mulColor;
-    return Gui::triangles(picture, tinted);
-  }
-  // Adding a colour: the picture as it is, then the colour laid over in its shape, as much as the colour is bright.
-  Gui::triangles(picture, tinted);
-  const float strength = std::clamp(std::max({mulColor.r, mulColor.g, mulColor.b}), 0.f, 1.f);
-  if (strength <= 0) return;
-  const Color light{mulColor.r / strength, mulColor.g / strength, mulColor.b / strength, strength * mulColor.a};
-  for (engine::Vertex& vertex : tinted) vertex.color = vertex.color * light;
+  if (colorBlendMode == ColorBlendMode::Mul) return Gui::triangles(picture, tinted);
+  Gui::triangles(picture, mesh);
+  if (tinted.empty()) return;
   Gui::setEffect(engine::Effect::Silhouette);
   Gui::triangles(picture, tinted);
 }

@@ -60,7 +60,7 @@ class WheelRenderLayer {
   void Clear();
   std::size_t QuadCount() const { return bufferIndices.size() / 6; }
 
-  /// Brings the triangles and the matrix up to date with what was marked.
+  /// Brings the triangles, the matrix and the colour up to date with what was marked.
   void ApplyMeshChanges();
   /// Draws on repaint events only.
   void Draw();
@@ -70,9 +70,12 @@ class WheelRenderLayer {
 
  private:
   void append(const std::vector<Vec2>& vertices, const std::vector<Vec2>& uvs, const std::vector<Color>& colors);
+  void tint();
 
   TexturePtr texture;
   std::vector<engine::Vertex> mesh;
+  /// The mesh in the layer's colour, made again only when the mesh or the colour changes.
+  std::vector<engine::Vertex> tinted;
   Color mulColor = Color::white();
   ColorBlendMode colorBlendMode = ColorBlendMode::Mul;
   Vec2 location{0, 0};
