@@ -23,7 +23,11 @@ std::string exchangesLeft(std::int64_t count) {
   return Datas::getArString("SageTower.AvailableExchangeTimes", {std::to_string(count)});
 }
 
-std::int64_t exchangesPaid(std::int64_t owned, std::int64_t price) { return price == 0 ? 0 : owned / price; }
+// Counts the realm should never send, a negative stock, price or limit, allow no exchange rather than a negative one.
+std::int64_t exchangesPaid(std::int64_t owned, std::int64_t price) {
+  return price <= 0 ? 0 : std::max<std::int64_t>(owned, 0) / price;
+}
+std::int64_t exchangesAllowed(std::int64_t limit) { return std::max<std::int64_t>(limit, 0); }
 
 }  // namespace
 
@@ -60,10 +64,10 @@ void GainSpinItem::SetRowData(const Value& data) {
   owend->txt = fmt::format("{}/{}", spinData.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
   claimBtn->txt = Datas::getArString("fortuna_gamble.win_claimButton");
   claimBtn->OnClick = guard([this] { exchange(); });
-  msg->txt = exchangesLeft(spinData.child("limit").toLong());
+  msg->txt = exchangesLeft(exchangesAllowed(spinData.child("limit").toLong()));
 
   tempChangeNumber = exchangesPaid(spinData.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
-  limitChange = spinData.child("limit").toLong();
+  limitChange = exchangesAllowed(spinData.child("limit").toLong());
   maxChange = std::min(limitChange, tempChangeNumber);
   setSliderAndButton();
   changeCnt->txt = maxChange != 0 ? "1" : "0";
@@ -87,11 +91,11 @@ void GainSpinItem::UpdateSpinItemData(const Hash& info) {
   owend->txt = fmt::format("{}/{}", info.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
   if (info.has("exchangeId") && info.child("exchangeId").toText() == spinData.child("exchange_id").toText()) {
     const std::int64_t left = info.child("leftSpinTime").toLong();
-    msg->txt = exchangesLeft(left);
+    msg->txt = exchangesLeft(exchangesAllowed(left));
     spinData.set("limit", left);
-    limitChange = left;
+    limitChange = exchangesAllowed(left);
   } else {
-    limitChange = spinData.child("limit").toLong();
+    limitChange = exchangesAllowed(spinData.child("limit").toLong());
   }
   tempChangeNumber = exchangesPaid(info.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
   maxChange = std::min(limitChange, tempChangeNumber);

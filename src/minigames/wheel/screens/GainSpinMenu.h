@@ -53,7 +53,6 @@ class GainSpinItem : public ListItem {
 /// The row that sells the wheel's token for gems.
 class WheelInventoryObj : public QuantityRow {
   VG_CLASS(WheelInventoryObj, QuantityRow)
-  static constexpr int maxLimit = 100;
 
   /// What the row sells: the token, its price in gems and the wheel it is for.
   struct ItemData {

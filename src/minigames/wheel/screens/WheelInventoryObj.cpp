@@ -50,8 +50,7 @@ void WheelInventoryObj::SetRowData(const Value& data) {
     SetID(itemData.ID);
     InitContent();
     showOwned(MyItems::instance().countForItem(ID));
-    const std::int64_t affordable = itemData.Price > 0 ? Payment::instance().Gems() / itemData.Price : 0;
-    maxBuy = int(std::max<std::int64_t>(1, std::min<std::int64_t>(maxLimit, affordable)));
+    maxBuy = InventoryObj::affordable(Payment::instance().Gems(), itemData.Price);
     setRange(maxBuy, itemData.selectSellCount >= 1 ? itemData.selectSellCount : 1);
     btnSelect->txt = Datas::getArString("Common.Buy");
   }
