@@ -4,6 +4,7 @@
 #include "city/view/MapDayNightAlternation.h"
 #include "debug/cheat/ChatCheatHandler.h"
 #include "debug/cheat/DayNightCommands.h"
+#include "tests/support/Sandbox.h"
 
 namespace vellgard::Cheat {
 namespace {
@@ -91,6 +92,28 @@ TEST(ChatCheatLines, DayNightFieldsReachTheEveryFrameSwitchButWriteOnlyNumbers) 
   EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(&component, fields, "periodSeconds"), "9000");
   EXPECT_TRUE(AccessValueByReflectionCommand::SetNonPublicValue(&component, fields, "countDown", "2.5"));
   EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(&component, fields, "countDown"), "2.5");
+}
+
+class DayNightGroups : public Sandbox {};
+
+// The groups are listed once, when the component is made, in the order they are tinted; an uncreated one has none.
+TEST_F(DayNightGroups, AreListedWhenTheComponentIsMadeMapAndBuildingsFirst) {
+  const NamedFields& fields = DayNightFields::table();
+  const Map::MapDayNightAlternation uncreated;
+  EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(&uncreated, fields, "cachedList"), "[]");
+  Node& city = build(
+      "components:\n"
+      "  - type: MapDayNightAlternation\n"
+      "    effects: [{deactiveWhenTransparent: true}]\n"
+      "    renderers: [{onlyApplyAlpha: true}, {}]\n");
+  const auto* component = city.get<Map::MapDayNightAlternation>();
+  ASSERT_NE(component, nullptr);
+  EXPECT_FALSE(component->enabled());
+  EXPECT_EQ(AccessValueByReflectionCommand::GetNonPublicValue(component, fields, "cachedList"),
+            "[ColorAlterableObject, ColorAlterableObject, ColorAlterableRenderer, ColorAlterableRenderer, "
+            "ColorAlterableRenderer]");
+  EXPECT_FALSE(AccessValueByReflectionCommand::SetNonPublicValue(const_cast<Map::MapDayNightAlternation*>(component),
+                                                                 fields, "cachedList", "1"));
 }
 
 }  // namespace

@@ -51,11 +51,12 @@ void MapDayNightAlternation::ColorAlterableRenderer::LerpColor(float brightness)
   Super::LerpColor(brightness);
 }
 
-std::vector<MapDayNightAlternation::ColorAlterableObject*> MapDayNightAlternation::groups() {
-  std::vector<ColorAlterableObject*> all{&map, &building};
+void MapDayNightAlternation::OnCreate() {
+  setEnabled(false);
+  alwaysUpdateForEditor = false;
+  cachedList = {&map, &building};
   for (auto* listed : {&effects, &renderers})
-    for (auto& group : *listed) all.push_back(&group);
-  return all;
+    for (auto& group : *listed) cachedList.push_back(&group);
 }
 
 void MapDayNightAlternation::OnEnable() {
@@ -70,7 +71,7 @@ void MapDayNightAlternation::OnEnable() {
 }
 
 void MapDayNightAlternation::OnDisable() {
-  for (auto* group : groups()) {
+  for (auto* group : cachedList) {
     group->LerpColor(1);
     group->Reset();
   }
@@ -98,7 +99,7 @@ void MapDayNightAlternation::Update() {
   if (!std::exchange(forceUpdate, false) && !alwaysUpdateForEditor &&
       std::abs(brightness - lastUpdatedBrightness) <= brightnessThreshold)
     return;
-  for (auto* group : groups()) group->LerpColor(brightness);
+  for (auto* group : cachedList) group->LerpColor(brightness);
   lastUpdatedBrightness = brightness;
 }
 

@@ -59,10 +59,7 @@ class MapDayNightAlternation : public Component {
 
   bool isDayAt(std::int64_t gameTime) const;
 
-  void OnCreate() override {
-    setEnabled(false);
-    alwaysUpdateForEditor = false;
-  }
+  void OnCreate() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -77,9 +74,10 @@ class MapDayNightAlternation : public Component {
  private:
   void OnBuildingModified(Node& slots);
   void UpdateBrightness();
-  std::vector<ColorAlterableObject*> groups();
 
   bool alwaysUpdateForEditor = false;  ///< Re-tint every frame, whatever the change.
+  /// Every group, in the order they are tinted: the map, the buildings, the effects, the other renderers.
+  std::vector<ColorAlterableObject*> cachedList;
   float lastUpdatedBrightness = 0;
   bool forceUpdate = true, daytime = false;
   float countDown = 0;  ///< Seconds left of dawn or dusk.

@@ -35,6 +35,16 @@ bool lenientFlag(const std::string& text) {
   return strictFlag(text);
 }
 
+/// The kind of each group, as "[ColorAlterableObject, ColorAlterableRenderer]".
+std::string kindsOf(const std::vector<Map::MapDayNightAlternation::ColorAlterableObject*>& groups) {
+  std::vector<std::string> kinds;
+  for (const auto* group : groups) {
+    const std::string_view name = group->classInfo().name();
+    kinds.emplace_back(name.substr(name.rfind(':') + 1));
+  }
+  return "[" + Text::join(kinds, ", ") + "]";
+}
+
 }  // namespace
 
 const NamedFields& DayNightFields::table() {
@@ -57,6 +67,7 @@ const NamedFields& DayNightFields::table() {
             [](const Renderers&) { return std::string("ColorAlterableRenderer[]"); })
         .add("alwaysUpdateForEditor", &MapDayNightAlternation::alwaysUpdateForEditor)
         .add("brightnessThreshold", &MapDayNightAlternation::brightnessThreshold)
+        .add<MapDayNightAlternation, std::vector<Group*>>("cachedList", &MapDayNightAlternation::cachedList, kindsOf)
         .add("lastUpdatedBrightness", &MapDayNightAlternation::lastUpdatedBrightness)
         .add("forceUpdate", &MapDayNightAlternation::forceUpdate)
         .add("daytime", &MapDayNightAlternation::daytime)
