@@ -30,6 +30,8 @@ class Player : public engine::Tracked {
   void syncPlayerVO();
   /// Empty before the first synchronisation.
   const engine::Shared<PlayerVO>& playerVO() const { return playerVO_; }
+  /// The level that gates the offers for gems: as of the last synchronisation, 0 before the first.
+  int level() const { return playerVO_ ? playerVO_->level() : 0; }
 
  private:
   Hash seed_;

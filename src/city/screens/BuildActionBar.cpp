@@ -1,7 +1,7 @@
 #include "city/screens/BuildActionBar.h"
 
+#include "account/Player.h"
 #include "app/Datas.h"
-#include "app/GameMain.h"
 #include "core/Global.h"
 #include "economy/PriceLabel.h"
 #include "economy/RequireContent.h"
@@ -48,7 +48,7 @@ void BuildActionBar::showOffer(const BuildingInfo& info, const RequireContent& r
   showNothing();
   const bool met = requirements.Ok();
   const auto running = BuildingQueueMgr::instance().first(info.cityId);
-  const bool gemsHelp = GameMain::instance().getPlayerLevel() >= kGemLevel && requirements.CanBuy();
+  const bool gemsHelp = Player::getInstance().level() >= kGemLevel && requirements.CanBuy();
 
   if (met || !gemsHelp) offer(buildKey, std::move(build), info.buildtime, met && !running);
   if (!gemsHelp) {

@@ -1,5 +1,6 @@
 #include "economy/screens/TechnologyPages.h"
 
+#include "account/Player.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
@@ -91,7 +92,7 @@ void TechnologyContent::showStatus() {
   tvo->queueStatus = {};
 
   const auto running = runningResearch();
-  const bool mayUseGems = GameMain::instance().getPlayerLevel() >= kLevelForGems;
+  const bool mayUseGems = Player::getInstance().level() >= kLevelForGems;
   if (tvo->level >= Research::kTopLevel) return showNotice("OpenAcademy.TopLevel");
   if (Research::instance().otherCityIsResearching(tvo->tid)) return showNotice("OpenAcademy.ReseachAtOtherCity");
   if (running && running->id != tvo->tid) return showNotice("OpenAcademy.ReseachAtOneTime");
