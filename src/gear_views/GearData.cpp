@@ -70,29 +70,28 @@ bool GearData::ShiftPreviousKnight() {
   return SetCurrentIndex(currentKnightIndex - 1);
 }
 
-void GearData::SwitchKnight(int side) {
-  if (side == 0) return;
-  const int start = currentKnightIndex;
-  const auto unlocked = [this] {
-    const auto knight = CurrentKnight();
-    return knight && !knight->IsLocked();
-  };
-  // Each way is walked once, so a city of locked knights cannot keep the switch going round.
-  const auto walk = [this, &unlocked](int step) {
-    while (step > 0 ? ShiftNextKnight() : ShiftPreviousKnight())
-      if (unlocked()) return true;
-    return false;
-  };
-  if (!walk(side) && !walk(-side)) SetCurrentIndex(start);
+bool GearData::isFree(int index) {
+  const auto knight = knightAt(index);
+  return knight && !knight->IsLocked();
 }
 
-Shared<Knight> GearData::FreeKnight(int side) {
-  if (side == 0) return nullptr;
+int GearData::freeIndex(int side) {
   const int count = int(GetKnightSequence().size());
+  if (side == 0) return -1;
   for (int index = currentKnightIndex + side; index >= 0 && index < count; index += side)
-    if (const auto knight = knightAt(index); knight && !knight->IsLocked()) return knight;
-  return nullptr;
+    if (isFree(index)) return index;
+  return -1;
 }
+
+void GearData::SwitchKnight(int side) {
+  if (side == 0) return;
+  int index = freeIndex(side);
+  if (index < 0) index = isFree(currentKnightIndex) ? currentKnightIndex : freeIndex(-side);
+  // The listeners hear of the knight it lands on, once, and of none it passes over.
+  SetCurrentIndex(index < 0 ? currentKnightIndex : index);
+}
+
+Shared<Knight> GearData::FreeKnight(int side) { return knightAt(freeIndex(side)); }
 
 void GearData::AddKnightListener(GearKnightListener* listener) {
   std::erase_if(knightListeners, [](const auto& entry) { return !entry; });

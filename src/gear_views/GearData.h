@@ -45,8 +45,9 @@ class GearData : public engine::Tracked {
   void SetCurrentKnightID(int id);
   bool ShiftNextKnight();
   bool ShiftPreviousKnight();
-  /// The knight switch of the gear screens: one step towards `side` (1 or -1) and on past locked knights, to the end
-  /// and back the other way; when neither way meets a free knight, back to the one it began from.
+  /// The knight switch of the gear screens: to the knight that `FreeKnight(side)` names (1 or -1). With none that
+  /// way, a free current knight stays, and a locked one gives way to the nearest free knight the other way; with none
+  /// at all it stays. The listeners hear once, of the knight it lands on.
   void SwitchKnight(int side);
   /// The nearest knight towards `side` (1 or -1) whom the switch can reach: locked ones are passed over. None when
   /// every knight that way is locked, so that the arrow and the page that way lead nowhere.
@@ -96,6 +97,9 @@ class GearData : public engine::Tracked {
 
  private:
   Shared<Knight> knightAt(int index);
+  bool isFree(int index);
+  /// The index of the nearest knight past the current one towards `side` who is not locked; -1 when there is none.
+  int freeIndex(int side);
   Shared<Arm> armAt(int index) const;
 
   std::vector<Shared<Arm>> armSequence;

@@ -99,12 +99,19 @@ TEST_F(KnightSelection, TheSwitchPassesLockedKnightsAndNeverRunsRound) {
       {{{1, true}, {2, true}, {3, true}}, 0, 1, 1},               // all locked, even the start: it stays
       {{{1, true}, {2, true}, {3, true}}, 2, -1, 3},
       {{{1, false}, {2, false}}, 1, -1, 1},
+      {{{1, false}, {2, true}, {3, true}}, 1, 1, 1},  // a locked start, nothing free on: back past it
   };
   for (const auto& c : cases) {
     city(c.knights);
     data.SetCurrentIndex(c.start);
+    const int from = current();
+    watcher.heard.clear();
+    data.AddKnightListener(&watcher);
     data.SwitchKnight(c.side);
     EXPECT_EQ(current(), c.lands) << "from " << c.start << " towards " << c.side;
+    // The knights it passes over are never shown, not even for a moment.
+    EXPECT_EQ(watcher.heard, (std::vector<std::pair<int, int>>{{from, c.lands}})) << "from " << c.start;
+    data.RemoveKnightListener(&watcher);
   }
 }
 
