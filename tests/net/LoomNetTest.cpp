@@ -261,6 +261,35 @@ TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {
   EXPECT_EQ(*receive().form().find("error_info"), "NET_TIMEOUT (Limit:90s)");
 }
 
+TEST_F(LoomNetTest, ACallerThatHearsOnlyRefusalsLeavesALostAnswerToTheRetry) {
+  Datas::Instance().loadPreStr();
+  const auto settle = [] {
+    for (int i = 0; i < 30; ++i) frame(0.1);
+  };
+  LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
+                         onRefusal([this](const std::string& message, const std::string& code) {
+                           heard += fmt::format("{}:{} shown:{}", code, message, ErrorMgr::instance().IsShowError());
+                         }));
+  const Post lost = receive();
+  answer("");
+  EXPECT_EQ(heard, "");
+  receive();  // the report
+  answer("{}");
+  settle();
+  ASSERT_TRUE(ErrorMgr::instance().IsShowError());
+  ErrorMgr::instance().OnBackButton();  // "Retry"
+  settle();
+  EXPECT_FALSE(ErrorMgr::instance().IsShowError());
+
+  const Post retried = receive();
+  EXPECT_EQ(retried.body, lost.body);
+  answer(R"({"ok":false,"error_code":5,"msg":"No"})");
+  // The refusal is told in the standard dialog before the caller hears of it.
+  EXPECT_EQ(heard, "5:No shown:true");
+  EXPECT_EQ(*receive().form().find("error_code"), "5");
+  answer("{}");
+}
+
 TEST_F(LoomNetTest, TheLockScreenSwallowsAllButTheJewelRequest) {
   PopupMgr::Instance().SetisLockScreen(true);
   ask();

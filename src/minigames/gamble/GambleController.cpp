@@ -52,8 +52,9 @@ void GambleController::GetAdvancedGambleInfo(const OkFunc& okFunc, const ErrorFu
   LoomNet::GetAdvancedGambleInfo(okFunc, errorFunc);
 }
 
-void GambleController::GetResultForSelectChest(bool isAdvanced, int price, const OkFunc& okFunc) {
-  LoomNet::reqChooseMmbCard({isAdvanced ? 1 : 0, price}, okFunc);
+void GambleController::GetResultForSelectChest(bool isAdvanced, int price, const OkFunc& okFunc,
+                                               const ErrorFunc& errorFunc) {
+  LoomNet::reqChooseMmbCard({isAdvanced ? 1 : 0, price}, okFunc, errorFunc);
 }
 
 void GambleController::GetResultForMultiReward(const OkFunc& okFunc) { LoomNet::reqMultiBonusShootGame({}, okFunc); }

@@ -41,7 +41,9 @@ struct AdvanceGambleInfor {
 class GambleController {
  public:
   static void GetAdvancedGambleInfo(const OkFunc& okFunc, const ErrorFunc& errorFunc);
-  static void GetResultForSelectChest(bool isAdvanced, int price, const OkFunc& okFunc);
+  /// `errorFunc` is for the pick's failures; without one the standard dialogs show them.
+  static void GetResultForSelectChest(bool isAdvanced, int price, const OkFunc& okFunc,
+                                      const ErrorFunc& errorFunc = {});
   static void GetResultForMultiReward(const OkFunc& okFunc);
   static bool CheckHasPlayedAdvanceGame(const Hash& seed);
 };

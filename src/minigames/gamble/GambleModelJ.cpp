@@ -13,8 +13,9 @@ VG_DESCRIBE(ShootGame::GambleModelPorxy) {}
 VG_DESCRIBE(GambleModelJ) {}
 
 void GambleModelJ::GetResultForSelectChest(bool isAdvanced, int price) {
-  GambleController::GetResultForSelectChest(isAdvanced, price,
-                                            guard([this](const Hash& answer) { InvokeReceivedChestResult(answer); }));
+  GambleController::GetResultForSelectChest(
+      isAdvanced, price, guard([this](const Hash& answer) { InvokeReceivedChestResult(answer); }),
+      onRefusal(guard([this](const std::string&, const std::string&) { InvokeRefusedChestResult(); })));
 }
 
 void GambleModelJ::GetResultFor10Chaines() {

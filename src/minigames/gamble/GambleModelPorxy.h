@@ -45,14 +45,20 @@ class GambleModelPorxy : public engine::Component {
 
   void RegisterReceiveChestResult(Answer callback) { onReceivedChestResult = std::move(callback); }
   void RegisterReceiveChestResult_Multi(Answer callback) { onReceivedChestResult_Multi = std::move(callback); }
+  /// Hears that the realm refused a shot: it kept its chest and took no token.
+  void RegisterRefusedChestResult(std::function<void()> callback) { onRefusedChestResult = std::move(callback); }
   void InvokeReceivedChestResult(const Hash& answer) {
     if (onReceivedChestResult) onReceivedChestResult(answer);
   }
   void InvokeReceivedChestResult_Multi(const Hash& answer) {
     if (onReceivedChestResult_Multi) onReceivedChestResult_Multi(answer);
   }
+  void InvokeRefusedChestResult() {
+    if (onRefusedChestResult) onRefusedChestResult();
+  }
 
   Answer onReceivedChestResult, onReceivedChestResult_Multi;
+  std::function<void()> onRefusedChestResult;
 };
 
 }  // namespace vellgard::ShootGame

@@ -61,6 +61,9 @@ bool isPayment(std::string_view url) { return url.ends_with("payments.php"); }
 
 bool isOk(const Hash& result) { return !result.has("ok") || _Global::GetBoolean(result["ok"]); }
 
+/// Whether the caller hears every failure in place of the standard dialogs.
+bool hearsLostAnswers(const ErrorFunc& errorFunc) { return errorFunc && !hearsRefusalsOnly(errorFunc); }
+
 bool arrived(const road::Request& request, const engine::WebRequest& post) {
   return request.duration <= LoomNet::TIME_OUT_DURATION && post.isDone() && post.error().empty();
 }
@@ -127,15 +130,15 @@ void handleTransportFailure(const road::Request& request, const std::string& err
   if (isPayment(request.url)) road::setNetBlock(false);
   if (FTEMgr::isFTERuning()) {
     FTEMgr* tutorial = ServiceLocator::GetFteMgr();
-    if (tutorial && tutorial->isFinished() && request.errorFunc && request.url.ends_with("fte.php"))
+    if (tutorial && tutorial->isFinished() && hearsLostAnswers(request.errorFunc) && request.url.ends_with("fte.php"))
       request.errorFunc(error, {});
     return;
   }
 
-  if (request.errorFunc)
+  if (hearsLostAnswers(request.errorFunc))
     request.errorFunc(error, LoomNet::NET_ERROR);
-  else
-    LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, {}, request.forceNoConnectMenu);
+  else  // A retry keeps a callback that hears refusals alone: the realm may still refuse the request when it comes.
+    LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, request.errorFunc, request.forceNoConnectMenu);
   LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, transportFailure(request, error), false);
 }
 
@@ -149,7 +152,8 @@ void handleException(const road::Request& request, const Answer& answer, const s
     return;
   }
   LoomNet::reportErrorToServer(request.url, request.form, code, error, false);
-  if (request.errorFunc) request.errorFunc(error, code);
+  // An answer that could not be read is no refusal: the realm may have taken the request.
+  if (hearsLostAnswers(request.errorFunc)) request.errorFunc(error, code);
 }
 
 /// Tells the request whether the server has taken it, though nobody else looks at the answer.
@@ -219,7 +223,7 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
   const std::string code = result.has("error_code") ? result["error_code"].toText() : "UNKNOWN";
   if (asksForLogin(url, code))
     MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
-  else if (errorFunc)
+  else if (hearsLostAnswers(errorFunc))
     errorFunc(msg, code);
   else
     defaultErrorDlg(url, code, msg, feedbackOf(result));
@@ -227,6 +231,8 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
   // The player had less than the client believed, so the server sends what there really is.
   if (code == kShortageCode && result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
   reportErrorToServer(url, form, code, msg, false);
+  // Last, so that a caller putting itself back reads the corrected counts.
+  if (hearsRefusalsOnly(errorFunc)) errorFunc(msg, code);
 }
 
 }  // namespace vellgard

@@ -27,6 +27,8 @@ void tellListener(bool ok, const Hash& result) {
   if (const auto listener = netCallBackListener) listener(ok, result);
 }
 
+/// A watched request shows no dialog, so a callback that would hear refusals alone hears its lost answer too, and no
+/// screen is left waiting for a retry that is never offered.
 void wrapForListener(road::Request& request) {
   request.okFunc = [okFunc = std::move(request.okFunc)](const Hash& result) {
     tellListener(true, result);

@@ -22,6 +22,22 @@ using OkFunc = std::function<void(const Hash&)>;
 /// Receives a failure. Without one the failure is shown in the standard dialogs.
 using ErrorFunc = std::function<void(const std::string& message, const std::string& code)>;
 
+/// An error callback that hears only that the realm refused the request, with its message and code, once the standard
+/// dialog has told the player why. A lost answer still brings the retry dialog, and the caller waits on for the answer
+/// that a retry brings. A screen that waits for an answer puts itself back with it. Made by `onRefusal`, it goes
+/// wherever an `ErrorFunc` goes.
+struct RefusalFunc {
+  ErrorFunc heard;
+  void operator()(const std::string& message, const std::string& code) const {
+    if (heard) heard(message, code);
+  }
+};
+
+inline ErrorFunc onRefusal(ErrorFunc heard) { return RefusalFunc{std::move(heard)}; }
+
+/// Whether the callback was made by `onRefusal`, and so leaves lost answers to the retry dialog.
+inline bool hearsRefusalsOnly(const ErrorFunc& errorFunc) { return errorFunc.target<RefusalFunc>() != nullptr; }
+
 /// Receives the raw answer of a download, which is its text as well.
 using DownloadFunc = std::function<void(const std::string& bytes)>;
 

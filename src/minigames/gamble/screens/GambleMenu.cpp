@@ -266,8 +266,9 @@ void GambleMenu::handleBoxClick(int number) {
   resetBoxesPositionToNormal();
   if (g_hasChooseBox || number < 1 || number > 9) return;
   for (const auto& box : boxes) box->SetDisabled(true);
-  GambleController::GetResultForSelectChest(toolbarIndex == 1, GetRequiedTokens(),
-                                            guard([this](const Hash& answer) { pickAnswered(answer); }));
+  GambleController::GetResultForSelectChest(
+      toolbarIndex == 1, GetRequiedTokens(), guard([this](const Hash& answer) { pickAnswered(answer); }),
+      onRefusal(guard([this, pick = ++picksAsked](const std::string&, const std::string&) { pickRefused(pick); })));
   g_rewardBoxId = number;
   g_rewardBox = boxes[number - 1];
   g_rewardGift = gifts[number - 1];
@@ -309,6 +310,17 @@ void GambleMenu::pickAnswered(const Hash& answer) {
   g_account = 0;
   changeState(kGift);
   SoundMgr::instance().PlayEffect("rare_drop");
+}
+
+void GambleMenu::pickRefused(int pick) {
+  // The realm kept its boxes and took nothing; a tab changed since has put the grid back already.
+  if (pick != picksAsked || g_curMenuState != kPlay || !g_hasChooseBox) return;
+  g_rewardBox = {};
+  g_rewardGift = {};
+  g_rewardBoxId = 0;
+  g_hasChooseBox = false;
+  resetGrid();
+  showBoxes(false, true);
 }
 
 std::vector<int> GambleMenu::OtherGifts(const Hash& answer) {

@@ -102,6 +102,8 @@ class GambleMenu : public ComposedMenu {
   void gainMoreToken();
   void handleBoxClick(int number);
   void pickAnswered(const Hash& answer);
+  /// Back to the boxes as they were before the pick, ready for another.
+  void pickRefused(int pick);
   void changeGiftPic(const Hash& answer);
   void handleOK();
   void handleHelp();
@@ -143,6 +145,8 @@ class GambleMenu : public ComposedMenu {
   /// Until then the boxes ignore taps, so the second tap of a double tap on Play opens none.
   double boxesTakeTapsFrom = 0;
   int g_rewardBoxId = 0;
+  /// Counts the picks sent, so that only the refusal of the pick that waits puts the grid back.
+  int picksAsked = 0;
   /// Where the countdown stands beside its title; once the event is over its notice takes the whole band.
   engine::Rect restTimeBeside;
   Ref<Button> g_rewardBox;

@@ -176,6 +176,7 @@ void ShootGameMenu::InitializeGame() {
   if (model) {
     model->RegisterReceiveChestResult(guard([this](const Hash& answer) { ReceivedResultForSelectChest(answer); }));
     model->RegisterReceiveChestResult_Multi(guard([this](const Hash& answer) { ReceivedResultFor10Chains(answer); }));
+    model->RegisterRefusedChestResult(guard([this] { RefusedResultForSelectChest(); }));
   }
   startTask(GameStart());
 }
@@ -240,6 +241,12 @@ void ShootGameMenu::ReceivedResultForSelectChest(const Hash& answer) {
   const std::size_t anchor = std::size_t(chest->ID - 1);
   if (effectManager && anchor < transForChestEffects.size())
     effectManager->PlayLightEffect(transForChestEffects[anchor].get());
+}
+
+void ShootGameMenu::RefusedResultForSelectChest() {
+  if (selectedChestId < 1) return;
+  if (maskForShooting) maskForShooting->setActive(false);
+  InitializeGame();
 }
 
 void ShootGameMenu::OpenRewardInfoMenu() {

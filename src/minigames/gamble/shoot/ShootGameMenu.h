@@ -98,6 +98,8 @@ class ShootGameMenu : public engine::Component {
   void OnArrowHit();
   void OpenRewardInfoMenu();
   void ReceivedResultForSelectChest(const Hash& answer);
+  /// The realm refused the shot: a fresh set of chests waits for the next.
+  void RefusedResultForSelectChest();
   void ReceivedResultFor10Chains(const Hash& answer);
   bool CheckCouldContinuePlay_10Chains();
 
