@@ -59,8 +59,9 @@ Json levelInfo(int level) {
           {"reqBuff", row.reqBuff}};
 }
 
+/// Asked by the castle's pop-up on the map as well as by the war's screens: a look at the castle only reads, and sets
+/// nothing of the war going, or the chances the pop-up shows would be spent behind its back.
 Json castleInfo(Call& call) {
-  lookAtWar(call.world);
   Player& player = call.player();
   const int id = alliance(player);
   Json data{{"maxLevel", kMaxLevel},

@@ -88,10 +88,17 @@ TEST_F(RealmCastles, StandOnTheFirstLookAtTheMapWhileTheWarWaitsForALookOfItsOwn
   });
   EXPECT_EQ(castlesOnMap().size(), 2U) << "a second look raises nothing more";
 
-  // The first look at the war brings it, as it always did: the battle that opened it, his own two, his siege.
+  // Nor by asking for his castle's facts, as the map's castle pop-up does: his chances stay whole.
   EXPECT_EQ(refusal(postFrom("dan", "allianceCastle.php", "_ac=castleInfo")), "ok");
-  EXPECT_EQ(warReports(), 2);
+  EXPECT_EQ(warReports(), 0);
+  const Json seed = postFrom("dan", "getSeed.php", "tvuid=" + idOf("dan"));
+  EXPECT_TRUE(at(seed, "seed.awarSiegeInfo.basic").empty());
+  EXPECT_EQ(integer(at(seed, "seed.awVehicleInfo.pVehicleInfo"), "num"), 3);
+  EXPECT_EQ(integer(at(seed, "seed.awVehicleInfo.aVehicleInfo"), "num"), 2);
+
+  // The first look at the war brings it, as it always did: the battle that opened it, his own two, his siege.
   EXPECT_FALSE(at(postFrom("dan", "allianceSiege.php", "_ac=getSiege"), "data.siege").empty());
+  EXPECT_EQ(warReports(), 2);
   const auto fought = castlesOnMap();
   EXPECT_EQ(integer(fought.at("Emberkeep"), "currHp"), 20'000 - 2'400 - 900) << "the opening attack and his siege";
   EXPECT_EQ(integer(fought.at("Greywatch Bastion"), "currHp"), 20'000 - 600) << "his own attack";
