@@ -391,8 +391,10 @@ TEST_F(EstablishedRealm, ARulerArrivesWhileTheWarRuns) {
   postFrom("dan", "signup.php", "race=1");
   const Time now = now_;
   EXPECT_TRUE(seed("dan").at("awarSiegeInfo").at("basic").empty()) << "the realm's own rulers have not settled yet";
-  // They do as he first looks at the war.
+  // Asking for his castle's facts only reads them; they settle as he first looks at the war itself.
   const Json keep = postFrom("dan", "allianceCastle.php", "_ac=castleInfo").at("data");
+  EXPECT_TRUE(seed("dan").at("awarSiegeInfo").at("basic").empty()) << "the castle's facts set nothing going";
+  postFrom("dan", "allianceWar.php", "_ac=getIncomingAttack");
   const Json start = seed("dan");
   EXPECT_LT(integer(start, "allianceWar.warInfo.startTime"), now);
   EXPECT_GT(integer(start, "allianceWar.warInfo.endTime"), now);
