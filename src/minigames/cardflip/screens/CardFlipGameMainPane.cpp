@@ -187,6 +187,7 @@ void CardFlipGameMainPane::InitMatchInfo() {
     item->SetNum(controller->GetCurGameMatchNum(symbol));
     mSym2MatchCom[symbol] = item;
   }
+  FitSymbolRow(*matchInfoGrid, wanted);
   matchInfoGrid->reposition();
 }
 

@@ -1,5 +1,7 @@
 #include "minigames/cardflip/screens/ItemFlipCard.h"
 
+#include <algorithm>
+
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "engine/runtime/Node.h"
@@ -164,6 +166,10 @@ void ItemMatchInfo::SetNum(int num) { numLab->text = "x" + Global::NumSimlify(nu
 
 void ItemMatchInfo::OnClick() {
   if (onClick) onClick(mSymbol);
+}
+
+void FitSymbolRow(engine::PaneGrid& row, int symbols) {
+  if (symbols > 0 && row.columns > 0) row.size.x = row.cell.x * float(std::min(symbols, row.columns));
 }
 
 }  // namespace vellgard::Views::CardFlipGame

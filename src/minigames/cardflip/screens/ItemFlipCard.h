@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/panes/PaneLayout.h"
 #include "engine/panes/PaneWidget.h"
 #include "engine/runtime/Component.h"
 
@@ -74,5 +75,9 @@ class ItemMatchInfo : public engine::Component {
  private:
   int mSymbol = 0;
 };
+
+/// A row of a symbol a cell, as wide as the game's symbols need, so that a game of fewer symbols than the row has
+/// columns stands in its middle.
+void FitSymbolRow(engine::PaneGrid& row, int symbols);
 
 }  // namespace vellgard::Views::CardFlipGame

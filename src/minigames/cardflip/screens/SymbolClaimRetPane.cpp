@@ -16,10 +16,8 @@ void SymbolClaimRetPane::OnInitWithData(const Value& data) {
   const auto* init = data.find<Data::PaneInitData>();
   if (init && init->controller) {
     mController = init->controller;
-    // A game of fewer symbols than the rows have room for stands in their middle.
     for (engine::PaneGrid* grid : {symGrid.get(), numGrid.get(), totalNumGrid.get()})
-      if (const int count = mController->AllSymbolCnt(); count > 0 && count < grid->columns)
-        grid->size.x = grid->cell.x * float(count);
+      FitSymbolRow(*grid, mController->AllSymbolCnt());
     int k = 0;
     for (const int symbol : mController->allSymbolEnum()) {
       engine::Node& card = engine::clone(*flipCardPrefab, symGridGo.get());
