@@ -52,7 +52,14 @@ void GearMenu::InitTabControl() {
       arcSelectControl = equip->arcSelectControl;
 }
 
-void GearMenu::menuLeftHandler() { MenuMgr::Instance().PopMenu(""); }
+// The player leaves the gear for where he came from, so no arm screen is on its way to bring him back here: an arm
+// screen opened later from elsewhere must not return to a knight's gear.
+void GearMenu::menuLeftHandler() {
+  auto& data = GearData::Instance();
+  data.SetArmPreMenu({});
+  data.SetGearNextMenu({});
+  MenuMgr::Instance().PopMenu("");
+}
 
 void GearMenu::SetTitle(const std::string& text) {
   if (menuHead) menuHead->setTitle(text);
@@ -136,7 +143,10 @@ bool GearMenu::OnBackButton() {
     if (const auto& tip = panel->knightInfo->tip; tip && tip->CloseFinish) tip->CloseFinish(Value());
     return true;
   }
-  return Super::OnBackButton();
+  // The key leaves as the header's button does.
+  if (Super::OnBackButton()) return true;
+  if (!GetDisabled()) menuLeftHandler();
+  return true;
 }
 
 GearEquipment* GearMenu::EquipTab() const {
