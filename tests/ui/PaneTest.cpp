@@ -54,6 +54,18 @@ TEST_F(PaneTest, AnEndlessListFollowsAnyStepWithAFewRows) {
   EXPECT_LE(rows.size(), 9u);
 }
 
+// A list whose rows hang from the middle of the view, built after the view was shown, still opens on its first row.
+TEST_F(PaneTest, AnEndlessListBuiltOnceShownOpensOnItsFirstRow) {
+  auto& list = show<VistaEndLessScrollView>(R"(
+type: VistaEndLessScrollView
+itemListTemplate: Row
+scrollExt: {rect: [20, 0, 600, 400], children: {rows: {position: [0, 0]}}}
+)");
+  step(1);
+  list.Init(40, [](auto&, auto&, int) {});
+  EXPECT_EQ(list.GetShowingItemDataIndex(), std::pair(0, 3));
+}
+
 TEST_F(PaneTest, AnEmptyEndlessListShowsTheRowThatIsAdded) {
   auto& list = show<VistaEndLessScrollView>(endlessList);
   list.Init(0, [](auto&, auto&, int) {});

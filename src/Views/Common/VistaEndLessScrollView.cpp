@@ -87,6 +87,8 @@ void VistaEndLessScrollView::InitContent() {
     if (aheadOfCentre(index) > halfBand()) break;
   }
   if (fitsInView()) VistaScrollViewContentRestrict::RestrictContent(*scrollExt);
+  // A list built while it is already shown opens on its first row, wherever its rows hang from.
+  RestrictWithinBounds();
 }
 
 // The band is worked out from the view, so that even a step that leaves every shown row behind finds the right ones.
