@@ -155,6 +155,9 @@ class GambleMenu : public ComposedMenu {
   int g_account = 0;
   int g_itemPrize = 0;
   std::unique_ptr<IDisplayDescription> currentDisplayer;
+  /// The character's greeting for the mode, chosen with its picture in `ball`; neither is on the screen, whose
+  /// character speaks through `costStatus`.
+  std::string speechText;
 };
 
 }  // namespace vellgard

@@ -50,12 +50,12 @@ class GambleMenu::DisplayDescription_AdvancedGame_Discount : public IDisplayDesc
     menu->labelDescription->rect.y = kDiscountDescriptionY;
     menu->lableDesc_ownToken->rect.y = kDiscountOwnedY;
   }
-  void SetOthersOnEnter() override { static_cast<void>(text("fortuna_gamble.PlayTitle_Adv")); }
+  void SetOthersOnEnter() override { menu->speechText = text("fortuna_gamble.PlayTitle_Adv"); }
   std::string GetDescription_UseToken() override { return text("fortuna_gamble.UseToken_AdvDisc"); }
 };
 
 class GambleMenu::DisplayDescription_AdvancedGame_Normal : public IDisplayDescription {
-  void SetOthersOnEnter() override { static_cast<void>(text("fortuna_gamble.PlayTitle_Adv")); }
+  void SetOthersOnEnter() override { menu->speechText = text("fortuna_gamble.PlayTitle_Adv"); }
   std::string GetDescription_UseToken() override { return text("fortuna_gamble.UseToken_Adv"); }
 };
 
@@ -152,7 +152,7 @@ void GambleMenu::chooseDisplayer() {
     } else {
       ball->SetSprite(TextureMgr::instance().ElseIconSpt());
       ball->SetTileName("character_vethra_images2");
-      static_cast<void>(text("fortuna_gamble.PlayTitle_Adv"));
+      speechText = text("fortuna_gamble.PlayTitle_Adv");
       if (CheckHadPlayedAdvancedGame())
         chosen = std::make_unique<DisplayDescription_AdvancedGame_Normal>();
       else
@@ -162,7 +162,7 @@ void GambleMenu::chooseDisplayer() {
     standardNum = 1;
     ball->SetSprite(TextureMgr::instance().ElseIconSpt());
     ball->SetTileName("character_vethra_images1");
-    static_cast<void>(text("fortuna_gamble.PlayTitle"));
+    speechText = text("fortuna_gamble.PlayTitle");
     if (seed.child("hasFreePlay").toText() == "true")
       chosen = std::make_unique<DisplayDescription_Basic_Free>();
     else
