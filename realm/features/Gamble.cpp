@@ -1,5 +1,7 @@
 // The gamble of nine boxes: a free basic play each day, plays paid with fortune tokens, an advanced game from level 10
 // whose first play is cheap, and what the nine boxes held, chosen here.
+#include <chrono>
+
 #include "realm/features/Items.h"
 
 namespace realm {
@@ -44,6 +46,25 @@ Amount priceOf(Player& player, bool advanced) {
   return integer(player.seed(), "hasAdvanced") == 2 ? kFirstAdvancedPrice : kAdvancedPrice;
 }
 
+/// The festival dresses the range for the season of the realm's calendar: the harvest's end in October, midwinter
+/// in December, the new year's starsilver night in January and the sweethearts' day in February; plain otherwise.
+int themeOf(Time now) {
+  constexpr int kPlain = 1, kHarvest = 2, kMidwinter = 3, kSweethearts = 4, kStarsilver = 5;
+  using namespace std::chrono;
+  switch (unsigned(year_month_day(floor<days>(sys_seconds(seconds(now)))).month())) {
+    case 10:
+      return kHarvest;
+    case 12:
+      return kMidwinter;
+    case 1:
+      return kStarsilver;
+    case 2:
+      return kSweethearts;
+    default:
+      return kPlain;
+  }
+}
+
 /// While it runs, the advanced game is the shoot game.
 bool festival(Player& player) { return integer(player.own("gamble"), "festivalEnd") > player.now(); }
 
@@ -60,6 +81,7 @@ Json settings(Call& call) {
   Json data = {{"prizeList", prizes}, {"hasEvent", 0}, {"holidayType", 1}, {"advancedStatus", 1}};
   if (festival(player))
     data.update({{"hasEvent", 1},
+                 {"holidayType", themeOf(player.now())},
                  {"token", kAdvancedPrice},
                  {"icon", {{"a0", "i10007"}, {"a1", "i20001"}, {"a2", "i10006"}}},
                  {"itemid", kArrow},

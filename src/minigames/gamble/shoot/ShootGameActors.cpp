@@ -320,7 +320,10 @@ void ShootGameEffect::PlayHitEffect(engine::Node* anchor, double seconds) {
 
 void ShootGameEffect::PlayMainSceneEffect(engine::Node* anchor) {
   if (!oriEffect_sceneMain || !anchor) return;
-  engine::clone(*oriEffect_sceneMain, anchor).setActive(true);
+  // Like every effect, it stands on its anchor.
+  engine::Node& made = engine::clone(*oriEffect_sceneMain, anchor);
+  made.setLocalPosition(Vec3(0));
+  made.setActive(true);
 }
 
 void ShootGameEffect::StopAllEffects(Records& records) {
