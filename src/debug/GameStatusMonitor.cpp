@@ -30,7 +30,8 @@ void GameStatusMonitor::Init() {
   mContentGuiStyle.text.size = 26;
   mContentGuiStyle.text.minSize = 14;
   mContentGuiStyle.normal.textColor = engine::Color{1, 0, 0, 1};
-  mContentGuiStyle.normal.fill = engine::Color{0, 0, 0, 0.55f};
+  // Dark enough that the red figures read over any screen.
+  mContentGuiStyle.normal.fill = engine::Color{0, 0, 0, 0.8f};
 }
 
 void GameStatusMonitor::Draw() {
@@ -39,7 +40,7 @@ void GameStatusMonitor::Draw() {
 }
 
 void GameStatusMonitor::draw() {
-  if (Gui::button(this, switchBtnRect, "Game Status", themeStyle("secondary"))) mShowStatus = !mShowStatus;
+  if (Gui::button(this, switchBtnRect, "Game Status", themeStyle("statusToggle"))) mShowStatus = !mShowStatus;
   if (!mShowStatus) return;
   engine::GuiGroup group(contentRect);
   // Shrunk to what the screen leaves of the group, so that the memory figure is never cut off.
