@@ -73,6 +73,19 @@ TEST_F(ReportView, ASceneWithNoResultUnderItEndsWithItsPicture) {
   EXPECT_GE(battle.componentScene->rect.height, bottom(*battle.labelTitle));
 }
 
+// The mail screen inits its view at every push: a scene cut short for the last report read grows again for the next.
+TEST_F(ReportView, ASceneCutShortGrowsBackForTheNextReportAfterTheMailReopens) {
+  ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+  view.Init();
+  view.setData(store(boss(20, R"("dragonReport":4,"dragonStatus":1,"remainScore":5,"dragons":{"r":{"i2":1}})", false)));
+  ASSERT_LE(view.componentScene->rect.height, bottom(*view.labelPic) + 10);
+  view.Init();
+  view.setData(store(boss(20, R"("winner":0,"dragonReport":1,"dragonStatus":1,"afterBlood":90,)"
+                              R"("totalBlood":100,"killBossBlood":10)")));
+  EXPECT_FALSE(view.labelTitle->txt.empty());
+  EXPECT_GE(view.componentScene->rect.height, bottom(*view.labelTitle));
+}
+
 TEST_F(ReportView, AnAttackThatDidNotFightTellsWhyAndHidesTheDefendersFigures) {
   // Without strings a text reads as its key, which shows which status text the report took.
   const std::vector<std::pair<int, std::string>> cases{{101, "ModalMessagesViewReports.TileStatusChanged_ArmyReturned"},

@@ -94,11 +94,7 @@ void ReportObj::Init() {
     if (button) button->Init();
   scrollDisplay->Init();
   dropItemPic->Init();
-  sceneHeight = componentScene->rect.height;
   detailArrow = btnDetailArrow->image;
-  // The last report may have left its result in ink; the banner's look is taken afresh after the view is recoloured.
-  if (resultOnBanner) labelTitle->mystyle = *resultOnBanner;
-  resultOnBanner.reset();
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
   btmDetail->image = Picture::load("Atlas/report/dress_prompt");
@@ -347,11 +343,12 @@ void ReportObj::initDisplayData() {
   cdTime->SetVisible(false);
   renderScene(mysideWin);
   // Cream letters suit the banner; without it the result stands on the paper and is written in ink.
-  if (!resultOnBanner) resultOnBanner = labelTitle->mystyle;
-  labelTitle->mystyle = picFrame->isVisible() ? *resultOnBanner : themeStyle("reportResultInk");
+  resultLook.reset(*labelTitle);
+  if (!picFrame->isVisible()) labelTitle->mystyle = themeStyle("reportResultInk");
   // With no result under the picture, and no banner, the scene ends with its picture.
-  componentScene->rect.height =
-      labelTitle->txt.empty() && !picFrame->isVisible() ? labelPic->rect.y + labelPic->rect.height + 6 : sceneHeight;
+  sceneLook.reset(*componentScene);
+  if (labelTitle->txt.empty() && !picFrame->isVisible())
+    componentScene->rect.height = labelPic->rect.y + labelPic->rect.height + 6;
   scrollDisplay->AutoLayout();
 }
 

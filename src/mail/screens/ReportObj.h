@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "core/Unbuilt.h"
 #include "mail/screens/NewDetailObj.h"
 #include "ui/widgets/ComposedUIObj.h"
+#include "ui/widgets/TemplateLook.h"
 #include "ui/widgets/UIObject.h"
 
 namespace vellgard {
@@ -180,12 +180,12 @@ class ReportObj : public UIObject {
   std::string finalTime = "0m0s";
   /// The random half of a raid's result, drawn once per report so that the view does not flicker.
   int raidVariant = 1;
-  /// The scene's height as its template has it, with the result's line under the picture.
-  float sceneHeight = 0;
+  /// The scene as its template has it, with the result's line under the picture.
+  TemplateLook sceneLook;
   /// The arrow of the button over the battle's rows, as its template has it.
   Picture detailArrow;
   /// The result's look on the banner, as the template and the view holding the report left it.
-  std::optional<Style> resultOnBanner;
+  TemplateLook resultLook;
 };
 
 }  // namespace vellgard

@@ -105,8 +105,6 @@ void LeagueBoardMenu::Init() {
   btnTop->txt = btnTopMap->txt = text("PVERank.Top100");
   btnAlliance->txt = btnAllianceMap->txt = text("ModalTitle.Alliance");
   curItemTitle->txt = text("PVERank.MyCurTier");
-  titleRest_ = curItemTitle->rect;
-  titleStyleRest_ = curItemTitle->mystyle;
   nextItemTitle->txt = text("PVERank.MyNextTier");
   titleRank->txt = text("Common.Ranking");
   titleName->txt = text("Common.Name");
@@ -241,13 +239,12 @@ void LeagueBoardMenu::showTier(const RankConfig& tier, const Ref<Label>& icon, c
 }
 
 void LeagueBoardMenu::ChangeGotoBar() {
-  curItemTitle->rect = titleRest_;
-  curItemTitle->mystyle = titleStyleRest_;
+  titleLook.reset(*curItemTitle);
   if (bFirstPVE) {
     // Without a tier the bar holds only its word, which takes the room of the tiers, over as many lines as it needs.
     constexpr float kMargin = 12;
-    curItemTitle->rect.width = btnGoto->rect.x - kMargin - titleRest_.x;
-    curItemTitle->rect.height = itemBack->rect.y + itemBack->rect.height - kMargin - titleRest_.y;
+    curItemTitle->rect.width = btnGoto->rect.x - kMargin - titleLook.rect().x;
+    curItemTitle->rect.height = itemBack->rect.y + itemBack->rect.height - kMargin - titleLook.rect().y;
     curItemTitle->mystyle.text.wrap = true;
     curItemTitle->txt = text("PVERank.NoTier");
     return ResetListPos(NoTier);

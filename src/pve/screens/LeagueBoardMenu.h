@@ -9,6 +9,7 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ListItem.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/TemplateLook.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace vellgard {
@@ -94,8 +95,7 @@ class LeagueBoardMenu : public ComposedMenu {
   bool isElitePVE = false, isEpicPVE = false;
   int gotoState = NoBar;
   /// Where the tier bar's title stands, and how it is written, while the bar shows tiers.
-  Rect titleRest_{};
-  Style titleStyleRest_;
+  TemplateLook titleLook;
 };
 
 }  // namespace vellgard

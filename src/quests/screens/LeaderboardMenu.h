@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "ui/widgets/InputText.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/TemplateLook.h"
 
 namespace vellgard {
 
@@ -87,7 +87,7 @@ class LeaderboardMenu : public ComposedMenu {
   int tempIndex = 0;
   Color colorProcessingResults, colorNoPrize, colorAlreadyClaimed;
   /// Where the template puts the own row's name, above its alliance's.
-  std::optional<float> myNameTop;
+  TemplateLook myNameLook;
 
   Ref<ToolBar> toolBarTypes, toolBarDate, toolBarTroop;
   Ref<ScrollList> leaderList;

@@ -136,10 +136,9 @@ void LeaderboardMenu::fillLadderEntry(const Hash& answer, int firstRank, int las
 void LeaderboardMenu::showMyNames(const Hash& entry, const char* nameKey) {
   mylblName->txt = engine::Markup::escape(entry.child(nameKey).toText());
   mylblAllianceName->txt = engine::Markup::escape(entry.child("allianceName").toText());
-  if (!myNameTop) myNameTop = mylblName->rect.y;
-  mylblName->rect.y = mylblAllianceName->txt.empty()
-                          ? myFrame->rect.y + (myFrame->rect.height - mylblName->rect.height) / 2
-                          : *myNameTop;
+  myNameLook.reset(*mylblName);
+  if (mylblAllianceName->txt.empty())
+    mylblName->rect.y = myFrame->rect.y + (myFrame->rect.height - mylblName->rect.height) / 2;
 }
 
 void LeaderboardMenu::scrollToRow(int myRank, int firstRank, int lastRank) {

@@ -66,7 +66,6 @@ void GambleMenu::Init() {
   lockLabel->SetTileName("Multi_city_Lock");
   chaIcon_specEvent->image = Picture::load("Textures/UI/decoration/character_faerin_imgages");
   restTimeTitle->txt = Datas::getArString("EventCenter.EndsIn");
-  restTimeBeside = restTime->rect;
   chatBg.setSpt(TextureMgr::instance().BackgroundSpt());
   chatBg.setName("ui_paper_bottom");
   chatBg.rect = {0, 0, 425, 90};
@@ -372,7 +371,7 @@ void GambleMenu::Update() {
   restTime->txt = left > 0 ? Global::timeFormatShortStr(left, true) : Datas::getArString("Error.err_3506");
   // "Ends in" stands before a time only: the notice that the event is over reads alone, across the band.
   restTimeTitle->txt = left > 0 ? Datas::getArString("EventCenter.EndsIn") : std::string();
-  restTime->rect = restTimeBeside;
+  restTimeLook.reset(*restTime);
   if (left <= 0) {
     restTime->rect.x = restTimeTitle->rect.x;
     restTime->rect.width =

@@ -7,6 +7,7 @@
 
 #include "minigames/gamble/GambleController.h"
 #include "ui/menus/ComposedMenu.h"
+#include "ui/widgets/TemplateLook.h"
 #include "ui/widgets/Tile.h"
 
 namespace vellgard {
@@ -148,7 +149,7 @@ class GambleMenu : public ComposedMenu {
   /// Counts the picks sent, so that only the refusal of the pick that waits puts the grid back.
   int picksAsked = 0;
   /// Where the countdown stands beside its title; once the event is over its notice takes the whole band.
-  engine::Rect restTimeBeside;
+  TemplateLook restTimeLook;
   Ref<Button> g_rewardBox;
   Ref<ItemPic> g_rewardGift;
   Vec2 g_boxOldPos, g_giftOldPos, g_speedBox, g_speedGift;
