@@ -252,8 +252,10 @@ void March::showToHost() const {
                 {"fromXCoord", home_.x()},
                 {"fromYCoord", home_.y()},
                 {"fromRace", owner().race()}});
-  ruler.seed()["players"][keyOf("u", owner().id())].update(
-      {{"n", owner().name()}, {"a", integer(owner().seed(), "player.allianceId")}});
+  Json& ally = ruler.seed()["players"][keyOf("u", owner().id())];
+  ally.update({{"n", owner().name()}, {"a", integer(owner().seed(), "player.allianceId")}});
+  // The host's embassy names the ally from this record, which his next refresh brings while he plays.
+  ruler.news()["players"][keyOf("u", owner().id())] = ally;
 }
 
 void March::turnHome(Status way) const {

@@ -235,6 +235,8 @@ void arrive(const March& march) {
     return march.turnHome();
   }
   if (march.type() == March::Reinforce) {
+    // The host may have left the alliance, or the owner, while the march was on its way.
+    if (!areFriends(march.owner(), holder->player())) return march.turnHome();
     if (holder->player().id() != march.owner().id())
       fileDeliveryReport(march, tile, March::Reinforce, march.cargo(), true);
     return march.encamp(March::Defending);

@@ -1,6 +1,9 @@
 // The requests that send, inspect, hasten and recall marches, and those of the watchtower.
+#include <functional>
 #include <numeric>
+#include <set>
 
+#include "realm/features/AllianceMembers.h"
 #include "realm/features/AllianceWar.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Gear.h"
@@ -239,6 +242,28 @@ void agree(Player& player, Agreement& agreement) {
       agreement.same("wilderness." + city.key() + '.' + wild.key() + ".tileId");
   for (const char* path : {"queue_atkinc", "antiscouting"}) agreement.same(path);
 }
+
+/// A ruler who leaves his alliance, or is turned out of it, is nobody's ally there any more: the reinforcements that
+/// its members keep in his cities and on his wilds go home, and so do his in theirs. Each owner's next refresh brings
+/// his march on its way back, and the host's embassy no longer lists it.
+[[maybe_unused]] const bool alliesGoHome = [] {
+  onLeaving().push_back([](World& world, int allianceId, int userId) {
+    const Json& record = at(alliance::alliances(world), keyOf("a", allianceId));
+    std::set<int> others;
+    for (const auto& [key, entry] : at(record, "members").items())
+      if (const int member = std::stoi(key); member != userId) others.insert(member);
+    const auto sendHome = [&](Player& owner, const std::function<bool(int host)>& isFormerAlly) {
+      for (const March& march : March::allOf(owner)) {
+        if (march.type() != March::Reinforce || march.status() != March::Defending) continue;
+        const auto host = holderOf(world, tileAt(world, march.target()));
+        if (host && isFormerAlly(host->player().id())) breakCamp(march);
+      }
+    };
+    for (const int member : others) sendHome(world.player(member), [&](int host) { return host == userId; });
+    sendHome(world.player(userId), [&](int host) { return others.contains(host); });
+  });
+  return true;
+}();
 
 const Feature marches("marches", [](Feature& feature) {
   feature.endpoint("march.php", sendMarch);

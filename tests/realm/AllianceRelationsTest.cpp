@@ -311,6 +311,42 @@ TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
   EXPECT_TRUE(seedOf("bert", entry).is_null());
 }
 
+/// Turned out of the alliance, a ruler is nobody's ally there: his host's troops in his city go home, and his own, on
+/// their way to the host, turn back when they arrive rather than stand with a stranger.
+TEST_F(Allies, ReinforcementsGoHomeWhenTheHostAndTheirOwnerAreAlliesNoLonger) {
+  int encamped = 0, onTheWay = 0;
+  Time arrival = 0;
+  play([&](World& world) {
+    const City bert = world.playerOfDevice("bert")->capital();
+    const March stays = March::send(world.playerOfDevice("ann")->capital(),
+                                    {March::Reinforce, Spot::of(bert), {{kArchers, 1'200}}, {}, 0});
+    encamped = stays.id();
+    now_ = stays.legEnd();
+  });
+  postFrom("bert", "updateSeed.php", "");
+  play([&](World& world) {
+    const City ann = world.playerOfDevice("ann")->capital();
+    const March goes = March::send(world.playerOfDevice("bert")->capital(),
+                                   {March::Reinforce, Spot::of(ann), {{kArchers, 800}}, {}, 0});
+    onTheWay = goes.id();
+    arrival = goes.legEnd();
+  });
+  const auto status = [&](const char* device, int id) {
+    return integer(seedOf(device, "outgoing_marches.c" + cityOf(device) + keyOf(".m", id)), "marchStatus");
+  };
+  ASSERT_EQ(status("ann", encamped), March::Defending);
+  ASSERT_EQ(status("bert", onTheWay), March::Outbound);
+
+  ASSERT_EQ(refusal(postFrom("ann", "allianceRemoveMember.php", "memberId=" + idOf("bert"))), "ok");
+  EXPECT_EQ(status("ann", encamped), March::Returning) << "the chancellor's troops leave the former member's city";
+  EXPECT_TRUE(seedOf("bert", keyOf("queue_atkinc.m", encamped)).is_null()) << "and his embassy lists them no more";
+
+  now_ = arrival;
+  postFrom("ann", "updateSeed.php", "");
+  EXPECT_EQ(status("bert", onTheWay), March::Returning) << "his own troops do not stay with a stranger";
+  EXPECT_TRUE(seedOf("ann", keyOf("queue_atkinc.m", onTheWay)).is_null());
+}
+
 }  // namespace
 }  // namespace realm
 
