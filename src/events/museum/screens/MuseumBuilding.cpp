@@ -67,13 +67,14 @@ void MuseumBuilding::OnPush(const Value& param) {
   Super::OnPush(info);
   if (!info) return;
   buildInfo = info;
+  // The page asked for is built for this building, whichever museum the menu showed before.
+  towerType = buildInfo->typeId;
   // A menu that comes back keeps its tab; the tab asked for is prepared even when it is that one.
   toolBar->SelectTab(startIndex);
   indexChange(startIndex);
   selectedIndex = startIndex;
   buildingContent->UpdateData(buildInfo);
   showBuildingTitle(*menuHead, *buildInfo);
-  towerType = buildInfo->typeId;
   MyItems::instance().getInventoryData(guard([this] { Resetting(); }));
   setTabLabels();
 }
