@@ -129,6 +129,13 @@ TEST_F(WheelEffects, TheLightFadesOnceAndEveryLayerTakesItsColour) {
   wheel.ApplyChanges();
   EXPECT_EQ(wheel.GetLayer(layer)->MulColor(), halfway);
 
+  // An item for a layer that no builder made gets a plain one, white until the wheel's colour is applied again.
+  wheel.AddItem(wheel.LayerCount(), {0, 0, 1, 1}, {10, 10}, 0, 50);
+  wheel.ApplyChanges();
+  ASSERT_EQ(wheel.LayerCount(), layer + 2);
+  EXPECT_EQ(wheel.GetLayer(layer + 1)->MulColor(), Color::white());
+  EXPECT_EQ(wheel.GetLayer(layer + 1)->QuadCount(), 1u);
+
   frames(10, kStep);
   EXPECT_TRUE(wheel.IsOn());
   EXPECT_NEAR(wheel.MulColor().r, 1, 1e-5);

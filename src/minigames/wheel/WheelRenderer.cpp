@@ -120,7 +120,8 @@ void WheelRenderer::ApplyChanges() {
     const Vec2 centre = GetItemCenterPos(turn, item.distanceFromWheelCenter);
     const Rect rect(centre.x - item.size.x / 2, centre.y - item.size.y / 2, item.size.x, item.size.y);
     if (item.layerIndex < 0) continue;
-    while (item.layerIndex >= LayerCount()) AddLayer(nullptr);
+    // A layer that no builder made is a plain one: no picture, white until the wheel's colour is next applied.
+    while (item.layerIndex >= LayerCount()) renderLayers.push_back(std::make_unique<WheelRenderLayer>());
     renderLayers[item.layerIndex]->AddFace({.rect = rect, .uv = item.uv}, radians(turn + item.rotate));
   }
   roundItems.clear();
