@@ -1,5 +1,6 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "engine/device/Preferences.h"
 #include "items/BuyPanes.h"
 #include "items/InventoryObj.h"
@@ -46,7 +47,7 @@ void WheelInventoryObj::SetRowData(const Value& data) {
     }
     // The row is paper: its total takes the green that reads there.
     totalPrice->mystyle.normal.textColor = FontMgr::GetColorFor(totalPrice->mystyle, FontColor::Green);
-    price->txt = std::to_string(itemData.Price);
+    price->txt = Global::NumFormat(itemData.Price);
     SetID(itemData.ID);
     InitContent();
     showOwned(MyItems::instance().countForItem(ID));
@@ -74,7 +75,7 @@ void WheelInventoryObj::quantityChanged() {
 
 void WheelInventoryObj::SetTotalPrice(int count) {
   totalGems = int(std::clamp<std::int64_t>(std::int64_t(count) * itemData.Price, 0, INT32_MAX));
-  totalPrice->txt = std::to_string(totalGems);
+  totalPrice->txt = Global::NumFormat(totalGems);
 }
 
 void WheelInventoryObj::Update() {
