@@ -29,6 +29,21 @@ namespace Festival = Constant::FestivalThemeCategory;
 constexpr double kHitEffectSeconds = 3;
 constexpr int kDefaultToken = 599;
 
+std::string_view nameOf(int category) {
+  switch (category) {
+    case Festival::HallowsDay:
+      return "HallowsDay";
+    case Festival::Christmas:
+      return "Christmas";
+    case Festival::Valentine:
+      return "Valentine";
+    case Festival::StarsilverChest:
+      return "StarsilverChest";
+    default:
+      return "Normal";
+  }
+}
+
 Picture iconOf(const VO::RewardInfoData& info) {
   return Picture::load(info.atlas.empty() ? info.iconName : info.atlas + "/" + info.iconName);
 }
@@ -122,7 +137,7 @@ void ShootGameMenu::InitByParam() {
 }
 
 void ShootGameMenu::InitializeTheme(int category) {
-  engine::log::info("Theme of shootGame is: {}", category);
+  engine::log::info("Theme of shootGame is: {}", nameOf(category));
   auto* config = node().get<Themes::ThemeConfig_ShootGame>();
   if (!config) return;
   config->InitializeTheme(Festival::Type(category));
