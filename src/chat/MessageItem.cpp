@@ -39,6 +39,16 @@ const std::regex& placePattern() {
   return pattern;
 }
 
+/// Where the run of digits that continues a number by a comma at `at` ends, as in the ",567" of "1,234,567"; `at`
+/// itself when no comma and digit stand there.
+std::size_t afterChain(const std::string& text, std::size_t at) {
+  static const std::regex continuation("^(,|\xEF\xBC\x8C)\\d+");
+  std::smatch match;
+  while (at < text.size() && std::regex_search(text.cbegin() + std::ptrdiff_t(at), text.cend(), match, continuation))
+    at += std::size_t(match.length(0));
+  return at;
+}
+
 bool validRun(const std::string& digits) {
   if (digits.size() > kLongestRun) return false;
   const long long value = std::stoll(digits);
@@ -103,6 +113,11 @@ std::string MessageItem::SplitCoorInMsg(const std::string& text) {
       continue;
     }
     std::size_t end = start + std::size_t(match.length(0));
+    // Two numbers that a third follows, as in 1,234,567, are a long number or a list, and no place.
+    if (const std::size_t chainEnd = afterChain(spaced, end); chainEnd != end) {
+      from = chainEnd;
+      continue;
+    }
     if (start > 0 && spaced[start - 1] != ' ') {
       spaced.insert(start, " ");
       ++end;

@@ -265,6 +265,18 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   EXPECT_EQ(MessageItem::SplitCoorInMsg("at123,456now"), "at 123,456 now");
   EXPECT_EQ(MessageItem::SplitCoorInMsg("1200,5,6"), "1200, 5,6") << "the second number begins a place of its own";
   EXPECT_EQ(MessageItem::SplitCoorInMsg("12,5"), "12,5");
+  // A number written in thousands, or a list of three, holds no place, and is left as typed.
+  for (const auto& [typed, places] : std::vector<std::pair<std::string, std::size_t>>{{"1,234,567", 0},
+                                                                                      {"gold:12,345,678!", 0},
+                                                                                      {"5,6,7", 0},
+                                                                                      {"7\xEF\xBC\x8C"
+                                                                                       "8,9",
+                                                                                       0},
+                                                                                      {"1,234,567 or 401,410", 1}}) {
+    const std::string spaced = MessageItem::SplitCoorInMsg(typed);
+    EXPECT_EQ(spaced, typed);
+    EXPECT_EQ(MessageItem::placesIn(spaced).size(), places) << typed;
+  }
   const auto places = MessageItem::placesIn(
       "meet at 401,410 or 0,5 or 801,2 or 12\xEF\xBC\x8C"
       "34");

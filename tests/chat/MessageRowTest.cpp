@@ -34,6 +34,7 @@ TEST_F(MessageRow, GrowsWithItsLineAndLinksEveryPlaceInIt) {
   EXPECT_EQ(longRow->linkCount(), 2u);
   // Places that are out of the map, or joined to other text, are no links of their own.
   EXPECT_EQ(rowOf(line("0,5 and 801,3 and 1234567890123456,5"))->linkCount(), 0u);
+  EXPECT_EQ(rowOf(line("I have 1,234,567 gold"))->linkCount(), 0u);
   EXPECT_EQ(rowOf(line("abc12,34 and 1200,5,6 and 12\xEF\xBC\x8C"
                        "34"))
                 ->linkCount(),
