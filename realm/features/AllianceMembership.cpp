@@ -20,6 +20,9 @@ namespace {
 
 /// The mail's own refusal: the addressee takes no mail from the sender.
 constexpr int kBlocked = 9196, kNoInvitations = 9197;
+/// An invitation to a ruler who has an alliance: not the sender's "already in an alliance", which would tell the sender
+/// that he is the one who belongs to one.
+constexpr int kInviteeInAlliance = 9200;
 
 Json joinRequest(Call& call) {
   Player& player = call.player();
@@ -138,7 +141,8 @@ Json invite(Call& call) {
     Json& alliance = ownAlliance(player);
     requireRank(player, {Chancellor, ViceChancellor});
     Player& invitee = world.player(call.form.number("toUserId", 1));
-    require(invitee.id() != player.id() && allianceOf(invitee) == 0, "that ruler cannot be invited", kInAlliance);
+    require(invitee.id() != player.id(), "nobody invites himself", kInAlliance);
+    require(allianceOf(invitee) == 0, "that ruler belongs to an alliance", kInviteeInAlliance);
     require(takesInvitations(invitee), "that ruler takes no invitations", kNoInvitations);
     const std::string message = call.form.textOr("msg");
     require(message.size() <= 4 * kLongestMessage, "the message is too long", Refusal::Malformed);
