@@ -51,7 +51,7 @@ Vec2 BossMapMoveAnimMgr::flatTileAt(Vec2 from, Vec2 to, double moveTime, double 
 }
 
 void BossMapMoveAnimMgr::init() {
-  for (auto next = figures.begin(); next != figures.end();) delObj(next++->first);
+  figures.clear();
   m_b3d = Datas::b3D;
   m_bFront = true;
 }
@@ -94,7 +94,7 @@ void BossMapMoveAnimMgr::step(const BossMarchVO& record) {
   Figure& figure = figures[record.marchId];
   switch (status) {
     case Status::DEFENDING:
-      dropFight(figure);
+      figure.dropFight();
       place(figure, record, State::Defending, State::Defending);
       // A reinforcement of a castle stands inside it on the flat map.
       if (!m_b3d && record.marchType == Type::GUILD_REINFORCE_CASTLE) figure.sprite->EnableRender(false);
@@ -109,10 +109,10 @@ void BossMapMoveAnimMgr::step(const BossMarchVO& record) {
     case Status::SITUATION_CHANGED:
     case Status::RETURNING:
       if (!dragon) return place(figure, record, std::nullopt, std::nullopt);
-      dropFight(figure);
+      figure.dropFight();
       return place(figure, record, State::Returning, State::Returning, true);
     case Status::MINING:
-      dropFight(figure);
+      figure.dropFight();
       return place(figure, record, State::Mining, State::Mining);
     case Status::DRAGONBOSS_OUTBOUND:
       if (dragon) return place(figure, record, State::Moving, State::Moving);
@@ -157,15 +157,10 @@ void BossMapMoveAnimMgr::place(Figure& figure, const BossMarchVO& record, std::o
 
 void BossMapMoveAnimMgr::showFight(Figure& figure, const BossMarchVO& record) {
   if (!m_b3d || figure.fight) return;
-  const engine::templates::Held look =
-      engine::templates::hold(fmt::format("Prefabs/Modle/AE_zhandou_{}", record.knightFx_Id));
-  figure.fight =
-      look ? &engine::clone(*look, &node()) : &engine::templates::instantiate("Prefabs/Modle/AE_zhandou_0", &node());
+  figure.addFight(node(), record.knightFx_Id);
   figure.fight->setLocalPosition(
       {tileSize.x * float(record.toXCoord), figure.fight->localPosition().y, -tileSize.y * float(record.toYCoord)});
 }
-
-void BossMapMoveAnimMgr::dropFight(Figure& figure) { engine::destroy(std::exchange(figure.fight, nullptr).get()); }
 
 void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   if (figures.contains(record.marchId)) return;
@@ -208,56 +203,27 @@ void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   figure.curve = &curve;
 }
 
-void BossMapMoveAnimMgr::delObj(int marchId) {
-  auto entry = figures.extract(marchId);
-  if (!entry) return;
-  Figure& figure = entry.mapped();
-  engine::destroyNodeOf(figure.sprite.get());
-  engine::destroyNodeOf(figure.curve.get());
-  engine::destroyNodeOf(figure.line.get());
-  dropFight(figure);
-}
+void BossMapMoveAnimMgr::delObj(int marchId) { figures.remove(marchId); }
 
 void BossMapMoveAnimMgr::checkUpdateObjList() {
   const auto& table = records();
   if (int(table.size()) >= marchNum) return;
-  if (table.empty()) {
-    for (auto next = figures.begin(); next != figures.end();) delObj(next++->first);
-    return;
-  }
+  if (table.empty()) return figures.clear();
   for (const auto& [id, figure] : figures)
     if (!table.contains(id)) return delObj(id);
 }
 
-void BossMapMoveAnimMgr::RemoveUnExistObjs(const std::vector<int>& ids) {
-  for (auto next = figures.begin(); next != figures.end();)
-    if (const int id = next++->first; std::ranges::count(ids, id) == 0) delObj(id);
-}
+void BossMapMoveAnimMgr::RemoveUnExistObjs(const std::vector<int>& ids) { figures.keepOnly(ids); }
 
-void BossMapMoveAnimMgr::ActiveObj(int marchId) {
-  const auto found = figures.find(marchId);
-  if (found == figures.end()) return;
-  found->second.sprite->EnableRender(true);
-  if (found->second.curve) found->second.curve->DeActiveObj(true);
-  if (found->second.line) found->second.line->isactive = true;
-}
+void BossMapMoveAnimMgr::ActiveObj(int marchId) { figures.show(marchId); }
 
-void BossMapMoveAnimMgr::deactiveObj(int marchId) {
-  const auto found = figures.find(marchId);
-  if (found == figures.end()) return;
-  found->second.sprite->EnableRender(false);
-  if (found->second.curve) found->second.curve->DeActiveObj(false);
-  if (found->second.line) found->second.line->isactive = false;
-  dropFight(found->second);
-}
+void BossMapMoveAnimMgr::deactiveObj(int marchId) { figures.hide(marchId); }
 
-void BossMapMoveAnimMgr::ActiveAll() {
-  for (const auto& [id, figure] : figures) ActiveObj(id);
-}
+void BossMapMoveAnimMgr::ActiveAll() { figures.showAll(); }
 
 void BossMapMoveAnimMgr::DeactiveAll() {
   if (isDragon()) Global::Log("DeactiveAll DeactiveAll DeactiveAll");
-  for (const auto& [id, figure] : figures) deactiveObj(id);
+  figures.hideAll();
 }
 
 }  // namespace vellgard

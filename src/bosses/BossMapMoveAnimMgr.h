@@ -2,18 +2,14 @@
 // knight and a line from where the march set out to the boss.
 #pragma once
 
-#include <map>
 #include <optional>
 
+#include "Map/marchanim/MarchFigures.h"
 #include "bosses/BossMarches.h"
 #include "core/Constant.h"
 #include "core/Engine.h"
 
 namespace vellgard {
-
-class MapMoveAnim;
-class MapMoveLineAnim;
-class MapMoveLineCurve;
 
 class BossMapMoveAnimMgr : public engine::Component {
   VG_CLASS(BossMapMoveAnimMgr, engine::Component)
@@ -30,7 +26,7 @@ class BossMapMoveAnimMgr : public engine::Component {
   void delObj(int marchId);
   void checkUpdateObjList();
   void RemoveUnExistObjs(const std::vector<int>& ids);
-  int shownCount() const { return int(figures.size()); }
+  int shownCount() const { return figures.size(); }
 
   void Update() override;
 
@@ -47,25 +43,19 @@ class BossMapMoveAnimMgr : public engine::Component {
   virtual int marchLimit() const { return std::numeric_limits<int>::max(); }
 
  private:
-  struct Figure {
-    Ref<MapMoveAnim> sprite;
-    Ref<MapMoveLineCurve> curve;
-    Ref<MapMoveLineAnim> line;
-    Ref<Node> fight;
-  };
+  using Figure = MarchFigure;
 
   void step(const BossMarchVO& record);
   /// Without a state the figure and its line keep theirs.
   void place(Figure& figure, const BossMarchVO& record, std::optional<State> figureState,
              std::optional<State> lineState, bool returning = false);
   void showFight(Figure& figure, const BossMarchVO& record);
-  void dropFight(Figure& figure);
 
   Ref<MapMoveAnim> troopObjPrefab, troopObj3D;
   Ref<MapMoveLineAnim> lineObjPrefab;
   Ref<MapMoveLineCurve> m_marchLine3D;
 
-  std::map<int, Figure> figures;
+  MarchFigures<> figures;
   Vec2 origin{0}, tileSize{0};
   bool isInitDone = false, m_b3d = true, m_bFront = false;
   double timeRemainingMS = 0;

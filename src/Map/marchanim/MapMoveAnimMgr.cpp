@@ -56,8 +56,6 @@ bool changesPath(int oldStatus, int newStatus) {
          (oldStatus == Status::RALLYBOSS_RALLY && newStatus != oldStatus);
 }
 
-void destroyFight(Ref<engine::Node>& fight) { engine::destroy(std::exchange(fight, nullptr).get()); }
-
 }  // namespace
 
 VG_DESCRIBE(MapMoveAnimMgr) { VG_FIELDS(troopObjPrefab, troopObj3D, lineObjPrefab, m_marchLine3D); }
@@ -116,11 +114,9 @@ void MapMoveAnimMgr::step3D(Figure& figure, const MarchVO& march, State state) {
   figure.curve->SetSpeed(march.needed);
   figure.curve->CalcDistance(moveTime);
 
-  if (state != State::Fighting || !fightsOnArrival(march.marchType)) return destroyFight(figure.fight);
+  if (state != State::Fighting || !fightsOnArrival(march.marchType)) return figure.dropFight();
   if (figure.fight) return;
-  const engine::templates::Held look = engine::templates::hold(fmt::format("Prefabs/Modle/AE_zhandou_{}", march.Fx_ID));
-  figure.fight =
-      look ? &engine::clone(*look, &node()) : &engine::templates::instantiate("Prefabs/Modle/AE_zhandou_0", &node());
+  figure.addFight(node(), march.Fx_ID);
   const MarchPath path = pathOf(march);
   figure.fight->setPosition(path.placeOf(path.target, figure.fight->position().y));
 }
@@ -183,45 +179,17 @@ void MapMoveAnimMgr::addCurve(Figure& figure, const MarchVO& march, const MarchP
   figure.curve = &curve;
 }
 
-void MapMoveAnimMgr::delObj(int marchId) {
-  auto entry = figures.extract(marchId);
-  if (!entry) return;
-  Figure& figure = entry.mapped();
-  engine::destroyNodeOf(figure.sprite.get());
-  engine::destroyNodeOf(figure.curve.get());
-  engine::destroyNodeOf(figure.line.get());
-  destroyFight(figure.fight);
-}
+void MapMoveAnimMgr::delObj(int marchId) { figures.remove(marchId); }
 
-void MapMoveAnimMgr::RemoveUnExistObjs(const std::vector<int>& existMarchIds) {
-  for (auto next = figures.begin(); next != figures.end();)
-    if (const int id = next++->first; std::ranges::count(existMarchIds, id) == 0) delObj(id);
-}
+void MapMoveAnimMgr::RemoveUnExistObjs(const std::vector<int>& existMarchIds) { figures.keepOnly(existMarchIds); }
 
-void MapMoveAnimMgr::ActiveObj(int marchId) {
-  if (!figures.contains(marchId)) return;
-  const Figure& figure = figures[marchId];
-  figure.sprite->EnableRender(true);
-  if (figure.curve) figure.curve->DeActiveObj(true);
-  if (figure.line) figure.line->isactive = true;
-}
+void MapMoveAnimMgr::ActiveObj(int marchId) { figures.show(marchId); }
 
-void MapMoveAnimMgr::deactiveObj(int marchId) {
-  if (!figures.contains(marchId)) return;
-  Figure& figure = figures[marchId];
-  figure.sprite->EnableRender(false);
-  if (figure.curve) figure.curve->DeActiveObj(false);
-  if (figure.line) figure.line->isactive = false;
-  destroyFight(figure.fight);
-}
+void MapMoveAnimMgr::deactiveObj(int marchId) { figures.hide(marchId); }
 
-void MapMoveAnimMgr::ActiveAll() {
-  for (const auto& [id, figure] : figures) ActiveObj(id);
-}
+void MapMoveAnimMgr::ActiveAll() { figures.showAll(); }
 
-void MapMoveAnimMgr::DeactiveAll() {
-  for (const auto& [id, figure] : figures) deactiveObj(id);
-}
+void MapMoveAnimMgr::DeactiveAll() { figures.hideAll(); }
 
 bool MapMoveAnimMgr::IfCoorHasCity(int xCoor, int yCoor) {
   return GameMain::exists() && GameMain::instance().IsMyCity(xCoor, yCoor);

@@ -1,17 +1,14 @@
 // Shows the player's marches on the world map, flat or 3D: it keeps a sprite and a line for each, and steps them.
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "Map/marchanim/MarchFigures.h"
 #include "Map/marchanim/MarchPath.h"
 #include "core/Constant.h"
 
 namespace vellgard {
 
-class MapMoveAnim;
-class MapMoveLineAnim;
-class MapMoveLineCurve;
 class MarchVO;
 
 class MapMoveAnimMgr : public engine::Component {
@@ -31,9 +28,9 @@ class MapMoveAnimMgr : public engine::Component {
   void AddObj(const MarchVO& march);
   void delObj(int marchId);
   void UpdateMoveData(int marchId) { delObj(marchId); }
-  void RemoveAll() { RemoveUnExistObjs({}); }
+  void RemoveAll() { figures.clear(); }
   void RemoveUnExistObjs(const std::vector<int>& existMarchIds);
-  int shownCount() const { return int(figures.size()); }
+  int shownCount() const { return figures.size(); }
 
   static bool IfCoorHasCity(int xCoor, int yCoor);
   /// The march of the alliance's siege; empty while none is on the road.
@@ -45,12 +42,8 @@ class MapMoveAnimMgr : public engine::Component {
  private:
   using State = Constant::MoveState::Type;
 
-  /// The objects of one march. It has the line of the map that is in use.
-  struct Figure {
-    Ref<MapMoveAnim> sprite;
-    Ref<MapMoveLineCurve> curve;
-    Ref<MapMoveLineAnim> line;
-    Ref<engine::Node> fight;
+  /// With the status it was last stepped in.
+  struct Figure : MarchFigure {
     int status = Constant::MarchStatus::OUTBOUND;
   };
 
@@ -66,7 +59,7 @@ class MapMoveAnimMgr : public engine::Component {
   Ref<MapMoveLineAnim> lineObjPrefab;
   Ref<MapMoveLineCurve> m_marchLine3D;
 
-  std::map<int, Figure> figures;
+  MarchFigures<Figure> figures;
   Vec2 origin{0}, tileSize{0};
   bool isInitDone = false;
   bool m_b3d = false;
