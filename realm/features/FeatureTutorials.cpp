@@ -57,9 +57,9 @@ Json progress(Call& call) {
   const Amount wire = call.form.amount("step");
   require(wire / 100 == id && wire % 100 > 0, "the step is not one of this tutorial's", Refusal::Malformed);
   Json& entry = progressOf(player)["tutorials"][std::to_string(id)];
-  const Amount step = wire % 100;
-  require(step >= integer(entry, "step"), "a tutorial step never goes back");
-  entry["step"] = step;
+  // A tutorial left unfinished plays again from its start in the next game, so an earlier step is no fault; what
+  // the realm keeps is the furthest step reached.
+  entry["step"] = std::max(wire % 100, integer(entry, "step"));
   return {{"succ", 1}};
 }
 

@@ -1,5 +1,5 @@
-// The feature tutorials by the realm's rules: which are finished, progress that never goes back, and rewards handed
-// out once, at the first finish.
+// The feature tutorials by the realm's rules: which are finished, progress kept at its furthest step, and rewards
+// handed out once, at the first finish.
 #include <gtest/gtest.h>
 
 #include "tests/realm/RuleBook.h"
@@ -27,11 +27,15 @@ TEST_F(FeatureTutorials, AVeteranHasFinishedThemAll) {
   EXPECT_FALSE(call("act=finish&system=100&branch=2").contains("items"));
 }
 
-TEST_F(FeatureTutorials, ProgressGoesOnlyForwardWithinItsOwnTutorial) {
+TEST_F(FeatureTutorials, ProgressKeepsTheFurthestStepOfItsOwnTutorial) {
   join(Scenario::Fresh);
+  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000205")["succ"], 1);
+  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000205")["succ"], 1) << "the same step again is no harm";
+  // The tutorial played again from its start in a later game.
   EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000203")["succ"], 1);
-  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000203")["succ"], 1) << "the same step again is no harm";
-  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000201")) << "back to an earlier step";
+  Amount furthest = 0;
+  play([&](World& world) { furthest = integer(world.playerOfDevice("one")->seed(), "fteT.tutorials.10002.step"); });
+  EXPECT_EQ(furthest, 5) << "an earlier step does not take the progress back";
   EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=900203")) << "a step of another tutorial";
   EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000200"));
   EXPECT_TRUE(refused("act=progress&system=7&branch=7&step=70701")) << "no such tutorial";
