@@ -1,3 +1,4 @@
+#include "Map/marchanim/MapMoveAnim.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
@@ -30,8 +31,9 @@ struct KnightsOnTheMap : Sandbox {
 };
 
 /// A knight who works a mine or guards a city stands at the middle of its tile, where the tile's model stands too: the
-/// world map's cameras show him in front of the model rather than inside it.
-TEST_F(KnightsOnTheMap, AKnightShowsInFrontOfTheModelOfHisTile) {
+/// world map's cameras show him in front of the model rather than inside it. On the road he is one of the map's
+/// objects, and a mountain nearer to the camera hides him.
+TEST_F(KnightsOnTheMap, AKnightShowsInFrontOfTheModelOfHisTileAndBehindTheSceneryOnTheRoad) {
   engine::Node* found = nullptr;
   for (engine::Node* node : engine::templates::buildScene("Scenes/World3D"))
     node->name == "mapCamera" ? void(found = node) : engine::destroy(node);
@@ -52,8 +54,15 @@ TEST_F(KnightsOnTheMap, AKnightShowsInFrontOfTheModelOfHisTile) {
     sprite->color = engine::Color::rgb(0x0000ff);
     sprite->node().setActive(true);
   }
-  EXPECT_EQ(colorAt(50, 50), 0x0000ffu) << "the knight, though the model lies nearer";
+  auto* march = knight.get<MapMoveAnim>();
+  ASSERT_NE(march, nullptr);
+  march->ShowOverModels(true);
+  EXPECT_EQ(colorAt(50, 50), 0x0000ffu) << "the knight at his target, though the model lies nearer";
   EXPECT_EQ(colorAt(2, 2), 0xff0000u) << "the model, where no knight is";
+  march->ShowOverModels(false);
+  EXPECT_EQ(colorAt(50, 50), 0xff0000u) << "the knight on the road, behind the model";
+  march->ShowOverModels(true);
+  EXPECT_EQ(colorAt(50, 50), 0x0000ffu) << "at his target again";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ engine::Picture marchLinePicture(const std::string& name, int fxId) {
   return picture ? picture : TextureMgr::instance().LoadLocalTexture(name + "_0", TextureType::ICON_MARCH_LINE);
 }
 
-VG_DESCRIBE(MapMoveAnim) { VG_FIELDS(arrow, general, march_img); }
+VG_DESCRIBE(MapMoveAnim) { VG_FIELDS(arrow, general, march_img, standingLayer); }
 
 void MapMoveAnim::InitObj() {
   m_State = State::Moving;
@@ -77,6 +77,11 @@ void MapMoveAnim::setMoveState(State state) {
   if (state == State::Returning && !std::exchange(hasTurned, true)) ChangeDir();
 }
 
+void MapMoveAnim::ShowOverModels(bool over) {
+  const int layer = over ? standingLayer : node().layer;
+  for (const auto& part : {arrow, general, march_img}) part->node().layer = layer;
+}
+
 void MapMoveAnim::EnableRender(bool enable) {
   if (!enable) DesTroyPatical();
   if (general->node().active() == enable) return;
@@ -92,6 +97,7 @@ void MapMoveAnim::UpdateAnim(double moveTime, float speed) {
                        (m_State == State::Defending && m_marchType != Constant::MarchType::GUILD_REINFORCE_CASTLE);
   EnableRender(travels || encamps || m_State == State::Surveying || m_State == State::Rally);
   EnableRenderMarchSkin(m_State != State::Defending);
+  ShowOverModels(!travels);
   if (travels)
     Move(moveTime, speed);
   else if (m_State != State::Surveying)

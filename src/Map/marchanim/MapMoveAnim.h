@@ -38,6 +38,10 @@ class MapMoveAnim : public engine::Component {
   void setMoveState(State state);
   void EnableRender(bool enable);
   void EnableRenderMarchSkin(bool enable);
+  /// On the road its pictures keep the sprite's own layer, and the scenery hides them as it hides the map's other
+  /// objects. At its target they take `standingLayer`, which the 3D map draws over the models, so that a knight who
+  /// works a mine or guards a city is not lost inside the tile's model.
+  void ShowOverModels(bool over);
   /// The step of the 3D map: the seconds that are left of the leg, and those that it takes.
   void UpdateAnim(double moveTime, float speed);
   /// Of the flight, at a distance from where the present leg began.
@@ -57,6 +61,7 @@ class MapMoveAnim : public engine::Component {
   void DesTroyPatical();
 
   Ref<engine::SpriteRenderer> arrow, general, march_img;
+  int standingLayer = 0;
 
   State m_State = State::Moving;
   int m_marchType = 0;
