@@ -94,6 +94,25 @@ int ReportObj::bossRewards(const Hash& rewards, bool second, float lower) {
   return rows;
 }
 
+/// The one list of a summoned boss's report: hidden while the fight won nothing; a kill (mode 2) gives the list the
+/// slayer's title. Returns whether the list is shown.
+bool ReportObj::summonedBossRewards(const Hash& rewards, int mode, float lower) {
+  if (!rewards || rewards.size() == 0) {
+    dragonTitle->SetVisible(false);
+    dragonScrollFrame->SetVisible(false);
+    return false;
+  }
+  const int rows = bossRewards(rewards, false, lower);
+  dragonKillFrame->SetVisible(false);
+  dragonKillTitle->SetVisible(false);
+  dragonTitle->txt = T("TileConquest.ItemsFound");
+  if (rows > 0 && mode == 2) {
+    dragonTitle->SetVisible(true);
+    dragonTitle->txt = T("DragonSlayer.Reward_Text1");
+  }
+  return true;
+}
+
 void ReportObj::bossLocation() {
   titleLocationBtn->txt = fmt::format(" ({},{})", g_header.child("xcoord").toText(), g_header.child("ycoord").toText());
   titleLocationBtn->rect.width = titleLocationBtn->GetWidth();
@@ -205,22 +224,7 @@ void ReportObj::initPersonalBossData() {
   bossSection(mode == 1 ? 70 : 130, false);
   for (const auto& widget : {lbNewScore, dragonScoreTitle, lbDesBoss, dragonScore, rallyCountTitle, rallyRewardDes})
     widget->SetVisible(false);
-  if (const Hash rewards = g_data.child("personalBossRewards")) {
-    const Hash found = rewards.child("r");
-    if (!found || found.size() == 0) {
-      dragonTitle->SetVisible(false);
-      dragonScrollFrame->SetVisible(false);
-    } else {
-      const int rows = bossRewards(found, false);
-      dragonKillFrame->SetVisible(false);
-      dragonKillTitle->SetVisible(false);
-      dragonTitle->txt = T("TileConquest.ItemsFound");
-      if (rows > 0 && mode == 2) {
-        dragonTitle->SetVisible(true);
-        dragonTitle->txt = T("DragonSlayer.Reward_Text1");
-      }
-    }
-  }
+  if (const Hash rewards = g_data.child("personalBossRewards")) summonedBossRewards(rewards.child("r"), mode);
   add(componentDragonBoss);
   add(componentReport);
   showBossResult();
@@ -249,22 +253,8 @@ void ReportObj::initRallyBossData() {
   rallyRewardDes->txt = Datas::getArString("RallyBoss.KillReward_Limit", {name});
   const Hash rewards = g_data.child("rallyBossRewards");
   const Hash found = rewards ? rewards.child("r") : Hash();
-  if (rewards) {
-    if (!found || found.size() == 0) {
-      dragonTitle->SetVisible(false);
-      dragonScrollFrame->SetVisible(false);
-    } else {
-      rallyRewardDes->SetVisible(false);
-      const int rows = bossRewards(found, false, 22);
-      dragonKillFrame->SetVisible(false);
-      dragonKillTitle->SetVisible(false);
-      dragonTitle->txt = T("TileConquest.ItemsFound");
-      if (rows > 0 && mode == 2) {
-        dragonTitle->SetVisible(true);
-        dragonTitle->txt = T("DragonSlayer.Reward_Text1");
-      }
-    }
-  }
+  // The list stands under the rally's lines of kill rewards, and takes the place of the line that says their limit.
+  if (rewards && summonedBossRewards(found, mode, 22)) rallyRewardDes->SetVisible(false);
   if (status == 2) {
     if (rewards && g_data.child("remainKillCount").toInt() >= 0 && found && found.size() > 0) {
       rallyRewardDes->SetVisible(false);

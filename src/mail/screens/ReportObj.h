@@ -134,6 +134,7 @@ class ReportObj : public UIObject {
   void bossSection(float height, bool rallyLines);
   void bossLifeBars(float x, std::int64_t after, std::int64_t killed, std::int64_t total);
   int bossRewards(const Hash& rewards, bool second, float lower = 0);
+  bool summonedBossRewards(const Hash& rewards, int mode, float lower = 0);
   void bossLocation();
   /// The fight's result over the boss section, which is then laid out.
   void showBossResult();
