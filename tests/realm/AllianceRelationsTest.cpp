@@ -54,6 +54,18 @@ class Allies : public RealmClient {
                     "allianceSelected=" + std::to_string(other) + "&diplomacyStatus=" + std::to_string(standing));
   }
 
+  /// A reinforcement of archers from one ruler's capital to another's: its id, and when it arrives.
+  std::pair<int, Time> reinforce(const char* from, const char* to, Amount archers) {
+    std::pair<int, Time> sent;
+    play([&](World& world) {
+      const March march =
+          March::send(world.playerOfDevice(from)->capital(),
+                      {March::Reinforce, Spot::of(world.playerOfDevice(to)->capital()), {{kArchers, archers}}, {}, 0});
+      sent = {march.id(), march.legEnd()};
+    });
+    return sent;
+  }
+
   std::map<std::string, int> ids_;
   int oak_ = 0, elm_ = 0;
 };
@@ -284,14 +296,8 @@ TEST_F(Allies, ALetterToAllGoesOnlyToTheWritersOwnAlliance) {
 }
 
 TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
-  int marchId = 0;
-  play([&](World& world) {
-    const City bert = world.playerOfDevice("bert")->capital();
-    const March sent = March::send(world.playerOfDevice("ann")->capital(),
-                                   {March::Reinforce, Spot::of(bert), {{kArchers, 1'200}}, {}, 0});
-    marchId = sent.id();
-    now_ = sent.legEnd();
-  });
+  const auto [marchId, arrival] = reinforce("ann", "bert", 1'200);
+  now_ = arrival;
   postFrom("bert", "updateSeed.php", "");
   const std::string entry = keyOf("queue_atkinc.m", marchId);
   EXPECT_EQ(integer(seedOf("bert", entry), "marchStatus"), March::Defending);
@@ -314,23 +320,10 @@ TEST_F(Allies, ReinforcementsStayWithTheHostUntilRecalled) {
 /// Turned out of the alliance, a ruler is nobody's ally there: his host's troops in his city go home, and his own, on
 /// their way to the host, turn back when they arrive rather than stand with a stranger.
 TEST_F(Allies, ReinforcementsGoHomeWhenTheHostAndTheirOwnerAreAlliesNoLonger) {
-  int encamped = 0, onTheWay = 0;
-  Time arrival = 0;
-  play([&](World& world) {
-    const City bert = world.playerOfDevice("bert")->capital();
-    const March stays = March::send(world.playerOfDevice("ann")->capital(),
-                                    {March::Reinforce, Spot::of(bert), {{kArchers, 1'200}}, {}, 0});
-    encamped = stays.id();
-    now_ = stays.legEnd();
-  });
+  const auto [encamped, arrived] = reinforce("ann", "bert", 1'200);
+  now_ = arrived;
   postFrom("bert", "updateSeed.php", "");
-  play([&](World& world) {
-    const City ann = world.playerOfDevice("ann")->capital();
-    const March goes = March::send(world.playerOfDevice("bert")->capital(),
-                                   {March::Reinforce, Spot::of(ann), {{kArchers, 800}}, {}, 0});
-    onTheWay = goes.id();
-    arrival = goes.legEnd();
-  });
+  const auto [onTheWay, arrival] = reinforce("bert", "ann", 800);
   const auto status = [&](const char* device, int id) {
     return integer(seedOf(device, "outgoing_marches.c" + cityOf(device) + keyOf(".m", id)), "marchStatus");
   };
