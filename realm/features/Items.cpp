@@ -112,14 +112,22 @@ Json studyCrystals(Call& call) {
   return {{"data", {{"incPoint", points}}}};
 }
 
+/// A name that begins or ends with a blank would pass on the screen for the same name without it.
 const std::string& nameIn(const Call& call, std::string_view field) {
   constexpr int kLongest = 15;
   const std::string& name = call.form.text(field);
   const auto count = letters(name);
   const bool isPlain =
       std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '['; });
-  require(count >= 1 && count <= kLongest && isPlain, "that name is not allowed", kBadName);
+  const bool isTrimmed = !name.empty() && name.front() != ' ' && name.back() != ' ';
+  require(count >= 1 && count <= kLongest && isPlain && isTrimmed, "that name is not allowed", kBadName);
   return name;
+}
+
+/// Rulers are told apart by name without regard to letter case, as the private chat finds them.
+bool sameRulerName(std::string_view one, std::string_view other) {
+  const auto folded = [](unsigned char byte) { return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte; };
+  return std::ranges::equal(one, other, {}, folded, folded);
 }
 
 Json renamePlayer(Call& call) {
@@ -127,7 +135,8 @@ Json renamePlayer(Call& call) {
   require(name != call.player().name(), "that is the present name", kSameName);
   computerLords(call.world);  // They come to be on first need, and their names are taken too.
   for (const int id : call.world.playerIds())
-    require(call.world.player(id).name() != name, "that name is taken", kNameTaken);
+    require(id == call.player().id() || !sameRulerName(call.world.player(id).name(), name), "that name is taken",
+            kNameTaken);
   call.player().takeItems(kWritOfNaming);
   call.player().rename(name);
   return Json::object();
