@@ -204,11 +204,8 @@ Json attack(Call& call, Kind kind) {
   const BossKind* row = kindOf(kinds, static_cast<int>(integer(*boss, "boss_type")));
   require(row != nullptr, "that boss is unknown");
 
-  MarchOrder order{.type = call.form.number("type"),
-                   .target = {city.x(), city.y()},
-                   .troops = call.form.numbered("u"),
-                   .knightId = call.form.numberOr("kid", 0),
-                   .skinId = call.form.numberOr("marchSkinTypeId", 0)};
+  // A fight of the campaign is no journey on the map: its march is bound for its own city.
+  const MarchOrder order = MarchOrder::read(call.form, Spot::of(city));
   March::requireRoom(city, order.type, order.troops, order.knightId);
   Garrison enemy = garrisonOf((*boss)["left"]);
   const March march = March::send(city, order);

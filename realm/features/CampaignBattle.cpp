@@ -88,11 +88,8 @@ Json sendToLevel(Call& call, Kind kind) {
   require(isLevelOpen(player, kind, levelId), "that level is not open yet", kLevelClosed);
   require(call.form.number("chapterId") == levelId / 1000000 && call.form.number("mapId") == levelId / 1000,
           "the level lies elsewhere");
-  MarchOrder order{.type = call.form.number("type"),
-                   .target = {city.x(), city.y()},
-                   .troops = call.form.numbered("u"),
-                   .knightId = call.form.numberOr("kid", 0),
-                   .skinId = call.form.numberOr("marchSkinTypeId", 0)};
+  // A fight of the campaign is no journey on the map: its march is bound for its own city.
+  const MarchOrder order = MarchOrder::read(call.form, Spot::of(city));
   March::requireRoom(city, order.type, order.troops, order.knightId);
   const Amount sent = countOf(order.troops);
   spendEnergy(player, kind, levelCost(player, kind, *level));

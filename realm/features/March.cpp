@@ -69,6 +69,14 @@ std::map<int, MarchKindRules>& addedKinds() {
 
 }  // namespace
 
+MarchOrder MarchOrder::read(const Form& form, Spot target) {
+  return {.type = form.number("type"),
+          .target = target,
+          .troops = form.numbered("u"),
+          .knightId = form.numberOr("kid", 0),
+          .skinId = form.numberOr("marchSkinTypeId", 0)};
+}
+
 void addMarchKind(int type, MarchKindRules rules) { addedKinds()[type] = std::move(rules); }
 
 const MarchKindRules* rulesOfMarchKind(int type) {

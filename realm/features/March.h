@@ -19,6 +19,10 @@ struct MarchOrder {
   /// When the march set out, if earlier than now: a march that the realm takes on from the client's own account of
   /// it keeps to the times that the client showed. 0 sets out now.
   Time setOutAt = 0;
+
+  /// What a request to march asks for: the kind ("type"), the troops ("u<kind>"), the knight ("kid") and the look
+  /// ("marchSkinTypeId"), bound for `target`. It carries nothing.
+  static MarchOrder read(const Form& form, Spot target);
 };
 
 /// A cheap handle onto a march's record in its owner's seed, good for one request.

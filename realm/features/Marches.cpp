@@ -27,11 +27,7 @@ Amount troopLimit(City city, int type) {
 }
 
 MarchOrder readOrder(const Form& form) {
-  MarchOrder order{.type = form.number("type"),
-                   .target = {form.number("xcoord"), form.number("ycoord")},
-                   .troops = form.numbered("u"),
-                   .knightId = form.numberOr("kid", 0),
-                   .skinId = form.numberOr("marchSkinTypeId", 0)};
+  MarchOrder order = MarchOrder::read(form, {form.number("xcoord"), form.number("ycoord")});
   for (const Resource resource : kResources)
     order.cargo[resource] = form.amountOr(resource == Gold ? "gold" : keyOf("r", resource), 0);
   return order;
