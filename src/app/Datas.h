@@ -89,6 +89,12 @@ class Datas : public TableVersions {
   static std::string getArString(int race, std::string_view key, std::string_view fallback);
   static std::string getArString(int race, std::string_view key, std::string_view fallback, const TArray& params);
   static std::string getFormatString(std::string_view text, const TArray& params);
+  /// An item's localized name or description, by its id or the id's digits. Empty for an id that the strings hold no
+  /// text for, as one newer than the game's tables or one from a damaged record: no label shows a raw key.
+  static std::string getItemName(std::int64_t itemId);
+  static std::string getItemName(std::string_view itemId);
+  static std::string getItemDesc(std::int64_t itemId);
+  static std::string getItemDesc(std::string_view itemId);
   static bool IsExistString(std::string_view key);
   static bool IsStringReady();
 

@@ -102,6 +102,21 @@ std::string Datas::getArString(std::string_view key, std::string_view fallback, 
   return getArString(currentRace(), key, fallback, params);
 }
 
+namespace {
+
+/// The text of a key, or nothing where the strings have none and it would read as the key.
+std::string knownText(const std::string& key) {
+  std::string text = Datas::getArString(key);
+  return text == key ? std::string() : text;
+}
+
+}  // namespace
+
+std::string Datas::getItemName(std::int64_t itemId) { return getItemName(std::to_string(itemId)); }
+std::string Datas::getItemName(std::string_view itemId) { return knownText(fmt::format("itemName.i{}", itemId)); }
+std::string Datas::getItemDesc(std::int64_t itemId) { return getItemDesc(std::to_string(itemId)); }
+std::string Datas::getItemDesc(std::string_view itemId) { return knownText(fmt::format("itemDesc.i{}", itemId)); }
+
 std::string Datas::getFormatString(std::string_view text, const TArray& params) {
   return Global::Format(text, std::span(params.begin(), params.end()));
 }

@@ -213,7 +213,7 @@ void ChatData::fileNotice(const Hash& line) {
     row = Hash{{"type", std::string(ChatType::CHAT_AWARD)},
                {"username", line["a0"].toText()},
                {"itemId", Global::INT32(field(1))},
-               {"message", Datas::getArString(key, {field(0), Datas::getArString("itemName.i" + field(1))})}};
+               {"message", Datas::getArString(key, {field(0), Datas::getItemName(field(1))})}};
   }
   row.set("time", Global::timeFormatExceptDate(line["a7"].toLong()));
   addItem(g_itemsGloble, row, false);

@@ -254,11 +254,10 @@ void SocketConnect::fileRow(const Hash& received) {
     const auto fields = Text::split(row["message"].toText(), ':');
     const std::string who = fields.empty() ? std::string() : fields[0];
     const std::string item = fields.size() > 1 ? fields[1] : std::string();
-    const Hash award{
-        {"username", row["username"].toText()},
-        {"type", std::string(ChatType::CHAT_AWARD)},
-        {"itemId", Global::INT32(item)},
-        {"message", Datas::getArString(row["rewardFrom"].toText(), {who, Datas::getArString("itemName.i" + item)})}};
+    const Hash award{{"username", row["username"].toText()},
+                     {"type", std::string(ChatType::CHAT_AWARD)},
+                     {"itemId", Global::INT32(item)},
+                     {"message", Datas::getArString(row["rewardFrom"].toText(), {who, Datas::getItemName(item)})}};
     addItem(g_itemsGloble, award, false);
     g_isNeedUpdateMes = true;
     return;

@@ -89,7 +89,7 @@ void MoonPhase2UIItem::SetRowData(const Value& data) {
     m_mat = ChooseColor(mdata->colorName);
     coloured = true;
   }
-  lname->txt = T("itemName.i" + std::to_string(mdata->id));
+  lname->txt = Datas::getItemName(mdata->id);
   btnSelect->changeToBlue();
   btnSelect->txt = T("MoonRune.View");
   owned->txt = T("Common.Owned");

@@ -16,8 +16,11 @@ inline std::string rewardLine(const std::vector<std::pair<std::int64_t, std::int
                               std::string_view between = ", ") {
   std::string line;
   for (const auto& [id, count] : items) {
+    // An item that the strings do not name is one this game does not know, and is left out rather than shown nameless.
+    const std::string name = Datas::getItemName(id);
+    if (name.empty()) continue;
     if (!line.empty()) line += between;
-    line += Datas::getArString("itemName.i" + std::to_string(id)) + " × " + std::to_string(count);
+    line += name + " × " + std::to_string(count);
   }
   return line;
 }

@@ -94,7 +94,7 @@ void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token
     tokenOwned->setTextColor(owned < cost ? tokenOwnedColorInsufficient : tokenOwnedColor);
   }
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", token));
-  if (tokenName) tokenName->text = Datas::getArString(fmt::format("itemName.i{}", token));
+  if (tokenName) tokenName->text = Datas::getItemName(token);
   if (tokenCost) tokenCost->text = fmt::format("x {}", cost);
   if (tokenButton) tokenButton->setIsEnabled(owned >= cost);
 }
@@ -448,7 +448,7 @@ void popJewelRemove::RefreshRemoveAllView() {
     tokenOwned->setTextColor(playerToken < totalToken ? tokenOwnedColorInsufficient : tokenOwnedColor);
   }
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", int(Constant::JewelTokenId::Rune)));
-  if (tokenName) tokenName->text = Datas::getArString(fmt::format("itemName.i{}", int(Constant::JewelTokenId::Rune)));
+  if (tokenName) tokenName->text = Datas::getItemName(int(Constant::JewelTokenId::Rune));
   if (tokenCost) tokenCost->text = fmt::format("x {}", totalToken);
   if (tokenButton) tokenButton->setIsEnabled(playerToken >= totalToken);
   if (message)

@@ -19,8 +19,8 @@ inline constexpr char kPopUp[] = "trans_pop";
 inline std::string keyOf(int itemId) { return "i" + std::to_string(itemId); }
 /// From "i7" or "7".
 int idOf(std::string_view key);
-inline std::string nameOf(int itemId) { return Datas::getArString("itemName." + keyOf(itemId)); }
-inline std::string descriptionOf(int itemId) { return Datas::getArString("itemDesc." + keyOf(itemId)); }
+inline std::string nameOf(int itemId) { return Datas::getItemName(itemId); }
+inline std::string descriptionOf(int itemId) { return Datas::getItemDesc(itemId); }
 
 inline auto& mysteryChests() { return QVR::DataTable::MystryChestControl::Instance(); }
 inline auto& customChests() { return QVR::DataTable::CustomChestControl::Instance(); }

@@ -270,8 +270,7 @@ void MountManager::ReqPurchaseShapeMount(int uniqueId) {
         MenuMgr::Instance().PopVistaMenuPane();
         int rareLv = 1, position = 0;
         mDataModel.RemoveMount(answer.mountUid, rareLv, position);
-        toast(Datas::getArString("Reshape.Tips_success",
-                                 {Datas::getArString(fmt::format("itemName.i{}", answer.itemId))}));
+        toast(Datas::getArString("Reshape.Tips_success", {Datas::getItemName(answer.itemId)}));
         notify([&](IMountManagerListener& listener) {
           listener.NotifyReshapeMount(true, answer.mountUid, rareLv, position);
         });

@@ -105,7 +105,7 @@ Hash PVEManager::openBuyEnergy(int type) {
   const std::string commonIcon = "i" + std::to_string(energy->common_iid);
   Hash options;
   if (sequenceLeft || have) {
-    options = Hash{{"Msg", potion == 0 ? " " : Datas::getArString("itemDesc.i" + std::to_string(potion))},
+    options = Hash{{"Msg", potion == 0 ? " " : Datas::getItemDesc(potion)},
                    {"isShowCloseButton", true},
                    {"btnHandler", ClickAction(action)},
                    {"extraLabel", Datas::getArString("Pve.BuyStaminaModalTitle")},

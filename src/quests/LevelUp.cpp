@@ -192,7 +192,7 @@ void LevelUp::setRewards(int questId) {
       line->name = Datas::getArString("Common.LevelChestName", {chests.GetLevelOfChest(id)});
       line->texturePath = chests.GetLevelChestImage(id);
     } else {
-      line->name = Datas::getArString("itemName.i" + std::to_string(id));
+      line->name = Datas::getItemName(id);
       line->texturePath = "i" + std::to_string(id);
     }
     rewardArray.push_back(std::move(line));

@@ -9,6 +9,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
+#include "events/RewardLine.h"
 #include "gamedata/Strings.h"
 #include "gamedata/assets/TextureType.h"
 #include "tests/support/ScratchDevice.h"
@@ -208,6 +209,22 @@ TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
   EXPECT_ANY_THROW(datas().setStrings(0, section("Hi:newer\n") + section("Hi:lost\n")));
   EXPECT_EQ(Datas::getArString("Hi"), "newer");
   EXPECT_EQ(Datas::getArString(1, "Hi", ""), "Hi");
+}
+
+// An item is named by its id or by the id's digits; one the strings do not know, as a damaged record may carry, has
+// no name rather than its lookup key.
+TEST_F(DatasTest, AnItemTheStringsDoNotKnowHasNoName) {
+  EXPECT_EQ(Datas::getItemName(7), "");  // before any strings are read, every lookup reads as its key
+  // The strings of the fixture ruler's race.
+  Strings::StringsDict[2] = Strings("itemName.i7:Lantern\nitemDesc.i7:It glows.\nitemDesc.i910:to {0}\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  EXPECT_EQ(Datas::getItemName(7), "Lantern");
+  EXPECT_EQ(Datas::getItemName("7"), "Lantern");
+  EXPECT_EQ(Datas::getItemDesc(7), "It glows.");
+  EXPECT_EQ(Datas::getItemDesc(910), "to 10");
+  for (const std::string_view unknown : {"8", "", "i7", "7x"}) EXPECT_EQ(Datas::getItemName(unknown), "") << unknown;
+  EXPECT_EQ(Datas::getItemDesc(8), "");
+  EXPECT_EQ(rewardLine({{7, 2}, {8, 1}, {7, 1}}), "Lantern × 2, Lantern × 1");
 }
 
 TEST(Strings, ReadsEscapesAndWritesThemBackWhole) {

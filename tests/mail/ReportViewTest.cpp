@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Markup.h"
+#include "gamedata/Strings.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/screens/NewDetailObj.h"
@@ -237,7 +238,9 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
   }
 
   // An alliance war's gain takes the loot's place; a chest found shows as the dropped item, but not where the loot's
-  // last entry names an item that is no artifact.
+  // last entry names an item that is no artifact, nor where it is an item the game has no name for.
+  Strings::StringsDict[1] = Strings("itemName.i2101:Oaken Chest\nitemDesc.i2101:It creaks.\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
   ReportObj& war = show(attack(1001, 7, 1,
                                R"(,"awar":{"p_point_dc":1234,"p_point_km":5,"a_point":1000000},)"
                                R"("dropItems":{"i2101":1})"));
@@ -247,8 +250,10 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
                                           T("Battlereport.honorfromkillmight") + ":5\r\n\r\n" +
                                           T("Battlepop.alliancehonor") + ":1,000,000");
   EXPECT_TRUE(holds(war, war.componentDetail));
-  EXPECT_EQ(war.dropItemName->txt, T("itemName.i2101"));
-  EXPECT_EQ(war.dropItemDes->txt, T("itemDesc.i2101"));
+  EXPECT_EQ(war.dropItemName->txt, "Oaken Chest");
+  EXPECT_EQ(war.dropItemDes->txt, "It creaks.");
+  ReportObj& unknown = show(attack(1001, 7, 1, R"(,"dropItems":{"i9999":1})"));
+  EXPECT_FALSE(holds(unknown, unknown.componentDetail));
   ReportObj& looted = show(R"({"marchType":4,"marchTypeState":1,"side1PlayerId":1001,"side0PlayerId":7,)"
                            R"("boxContent":{"winner":1,"dropItems":{"i2101":1},)"
                            R"("loot":{"a0":1,"a1":1,"a2":1,"a3":1,"a4":1,"a5":{"i2101":1}}}})");

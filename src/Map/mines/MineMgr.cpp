@@ -39,7 +39,7 @@ void layOutOffer(EventDoneDialog& dialog, std::optional<int> price) {
     label.SetVisible(true);
   };
   show(*dialog.extraLabe, Datas::getArString("TileConquest.Pick"));
-  show(*dialog.extraLabe3, Datas::getArString("itemName.i4100"));
+  show(*dialog.extraLabe3, Datas::getItemName(4100));
   if (!price) return;
   show(*dialog.extraLabe2, std::to_string(*price));
   show(*dialog.extraLabe6, "");

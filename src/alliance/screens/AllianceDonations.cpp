@@ -201,8 +201,8 @@ void DonateItem::ResetDisplay() {
   const std::int64_t owned = MyItems::instance().countForItem(itemId);
   alliancePoint = pointsOf(key, bundle);
   apPerItem = pointsOf(key, 1);
-  itemname->txt = Datas::getArString(fmt::format("itemName.i{}", itemId));
-  Des->txt = Datas::getArString(fmt::format("itemDesc.i{}", itemId)) + "\r\n" +
+  itemname->txt = Datas::getItemName(itemId);
+  Des->txt = Datas::getItemDesc(itemId) + "\r\n" +
              Datas::getArString("itemConvertAP.ToPlayerAndAlliance", {apPerItem, apPerItem});
   own->txt = Datas::getArString("Common.Owned") +
              (owned < bundle ? fmt::format(":<color=#ec2c08ff> {}</color>", owned) : fmt::format(": {}", owned));

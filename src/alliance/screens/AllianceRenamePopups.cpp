@@ -22,8 +22,7 @@ void AllianceRename::Init() {
   btnConfirm->txt = Datas::getArString("Common.OK_Button");
   btnConfirm->OnClick = guard([this] { OnClickConfirm(); });
   title->txt = Datas::getArString("AllianceName.Desc");
-  cost->txt =
-      Datas::getArString("AllianceName.Cost") + " " + Datas::getArString(fmt::format("itemName.i{}", kRenameItem));
+  cost->txt = Datas::getArString("AllianceName.Cost") + " " + Datas::getItemName(kRenameItem);
   inputCode->maxChar = LocaleHelper::GetMaxNameLimit();
   inputCode->txt.clear();
 }

@@ -20,7 +20,7 @@ void AllianceRewardItem::SetRowData(const Value& data) {
   _CurRewardId = m_data.child("reward").toInt();
   iconReward->SetVisible(_CurRewardId != 0);
   if (_CurRewardId != 0) iconReward->SetId(_CurRewardId);
-  iconDesc->txt = Datas::getArString("itemName.i" + std::to_string(_CurRewardId));
+  iconDesc->txt = Datas::getItemName(_CurRewardId);
   // The realm tells how many of the item wait, which the name alone would hide.
   if (const int count = m_data.child("count").toInt(); count > 1) iconDesc->txt += " x" + std::to_string(count);
   m_time = m_data.child("alive_time").toLong();

@@ -51,7 +51,7 @@ VG_DESCRIBE(BossRewardWindow) { VG_FIELDS(lbTitle, uiScrollView, uiTable, bossRe
 void BossRewardItem::SetData(const Hash& data) {
   const int id = data.child("itemId").toInt();
   if (spItem) IconSpriteManager::Instance().SetIconSprite(*spItem, iconOf(id));
-  if (lbItemName) lbItemName->text = Datas::getArString(fmt::format("itemName.i{}", id));
+  if (lbItemName) lbItemName->text = Datas::getItemName(id);
   if (lbItemNum) lbItemNum->text = data.child("number").toText();
 }
 

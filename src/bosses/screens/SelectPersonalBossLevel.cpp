@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "engine/device/Preferences.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
@@ -154,15 +155,15 @@ std::string SelectPersonalBossLevel::getRewardDetails(const Hash& data) {
   const Hash rewards = data.child("reward");
   const auto entries = rewards ? rewards.values() : std::vector<Hash>();
   if (entries.empty()) return "";
-  std::string text = "  ";
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const auto keys = entries[index].keys();
+  std::vector<std::string> lines;
+  for (const Hash& entry : entries) {
+    const auto keys = entry.keys();
     if (keys.empty()) continue;
-    const int item = Global::INT32(Value(keys.front()));
-    text += fmt::format("{} X {}{}", Datas::getArString(fmt::format("itemName.i{}", item)),
-                        entries[index].child(keys.front()).toInt(), index + 1 < entries.size() ? " ," : ".");
+    // An item that the strings do not name is one this game does not know, and is left out rather than shown nameless.
+    const std::string name = Datas::getItemName(Global::INT32(Value(keys.front())));
+    if (!name.empty()) lines.push_back(fmt::format("{} X {}", name, entry.child(keys.front()).toInt()));
   }
-  return text;
+  return lines.empty() ? std::string() : "  " + Text::join(lines, " ,") + ".";
 }
 
 void SelectPersonalBossLevel::closeSelf() { MenuMgr::Instance().PopMenu("SelectPersonalBossLevel"); }

@@ -80,8 +80,7 @@ void ShowRequiredItem(View& view, const VO::WheelEventData& record) {
   if (view.sptRequiredItemIcon && !record.requiredItemSpriteName.empty())
     view.sptRequiredItemIcon->setPicture(record.requiredItemSpriteName);
   if (view.lbCurrentItemCount) view.lbCurrentItemCount->text = std::to_string(record.currentItemCount);
-  if (view.lbRequiredItemName)
-    view.lbRequiredItemName->text = Datas::getArString("itemName.i" + std::to_string(record.freeEncourage_ItemID));
+  if (view.lbRequiredItemName) view.lbRequiredItemName->text = Datas::getItemName(record.freeEncourage_ItemID);
 }
 
 }  // namespace vellgard::WorldBoss

@@ -13,11 +13,11 @@ std::string SpendNGetHelper::GetRewardTitle(const eventCenter::SpendNGetReward* 
 }
 
 std::string SpendNGetHelper::GetRewardName(const eventCenter::SpendNGetReward* reward) {
-  return reward ? Datas::getArString("itemName.i" + std::to_string(reward->itemId)) : std::string();
+  return reward ? Datas::getItemName(reward->itemId) : std::string();
 }
 
 std::string SpendNGetHelper::GetRewardDesc(const eventCenter::SpendNGetReward* reward) {
-  return reward ? Datas::getArString("itemDesc.i" + std::to_string(reward->itemId)) : std::string();
+  return reward ? Datas::getItemDesc(reward->itemId) : std::string();
 }
 
 std::string SpendNGetHelper::GetRewardIconName(const eventCenter::SpendNGetReward* reward) {

@@ -33,9 +33,9 @@ bool MystryChestControl::ParseData(std::string_view text) {
   return hasChests && hasLevels;
 }
 
-std::string MystryChestControl::GetChestName(int id) { return Datas::getArString("itemName.i" + std::to_string(id)); }
+std::string MystryChestControl::GetChestName(int id) { return Datas::getItemName(id); }
 
-std::string MystryChestControl::GetChestDesc(int id) { return Datas::getArString("itemDesc.i" + std::to_string(id)); }
+std::string MystryChestControl::GetChestDesc(int id) { return Datas::getItemDesc(id); }
 
 std::string MystryChestControl::GetChestDescMyst(int id) {
   return Datas::getArString("itemDescMyst.i" + std::to_string(id));

@@ -104,7 +104,7 @@ void ArmPolishMenu::refresh() {
     armname->SetTextColor(GearManagerCommon::GetRareColorOnPaper(arm->Rare()));
   }
   const std::int64_t owned = runesOwned();
-  if (magicRundText) magicRundText->txt = Datas::getArString(fmt::format("itemName.i{}", kRune));
+  if (magicRundText) magicRundText->txt = Datas::getItemName(kRune);
   if (magicRundOwn) {
     magicRundOwn->txt = std::to_string(owned);
     magicRundOwn->SetTextColor(owned < arm->UseStoneNum() ? Color::rgb(0xEF1639) : Color::white());

@@ -55,8 +55,8 @@ void StrengthenBoostItem::SetRowData(const Value& data) {
   material = row["material"].toBool();
   saleComponent->setData(itemData["price"].toInt(), itemData["salePrice"].toInt(), itemData["startTime"].toLong(),
                          itemData["endTime"].toLong(), itemData["isShow"].toInt());
-  if (title) title->txt = Datas::getArString(fmt::format("itemName.i{}", itemId));
-  if (description) description->txt = Datas::getArString(fmt::format("itemDesc.i{}", itemId));
+  if (title) title->txt = Datas::getItemName(itemId);
+  if (description) description->txt = Datas::getItemDesc(itemId);
   showButton(ownedNum);
 }
 
@@ -126,10 +126,10 @@ void StrengthenMatMenu::OnPush(const Value& param) {
 }
 
 void StrengthenMatMenu::header() {
-  if (itemName) itemName->txt = Datas::getArString(fmt::format("itemName.i{}", reqItemId));
+  if (itemName) itemName->txt = Datas::getItemName(reqItemId);
   GearSysHelpUtils::SetMyItemIcon(icon.get(), reqItemId);
   ownedNum = MyItems::instance().countForItem(reqItemId);
-  if (label1) label1->txt = Datas::getArString(fmt::format("itemDesc.i{}", reqItemId));
+  if (label1) label1->txt = Datas::getItemDesc(reqItemId);
   if (label3) label3->txt = ownedText(ownedNum);
   for (const Ref<Label>* empty : {&label2, &label4, &buff})
     if (*empty) (*empty)->txt.clear();

@@ -263,7 +263,7 @@ void StrengthenTab::SetNeedItemData(const Shared<Arm>& arm) {
     if (needItemEventBtn) needItemEventBtn->SetVisible(false);
   }
   GearSysHelpUtils::SetMyItemIcon(needItemIcon.get(), row->baseItem);
-  if (needItemTitle) needItemTitle->txt = Datas::getArString(fmt::format("itemName.i{}", row->baseItem));
+  if (needItemTitle) needItemTitle->txt = Datas::getItemName(row->baseItem);
 }
 
 void StrengthenTab::OnCurrentArmChanged(const Shared<Arm>&, const Shared<Arm>& newArm) {

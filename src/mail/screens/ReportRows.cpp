@@ -152,7 +152,7 @@ void MiningRewardItem::SetRowData(const std::string& key, const Hash& value) {
   mData = {key, value};
   const int id = key.size() > 1 ? int(Text::parseInteger(key.substr(1)).value_or(0)) : 0;
   itemIcon->SetId(id);
-  lItemName->txt = Datas::getArString("itemName.i" + std::to_string(id));
+  lItemName->txt = Datas::getItemName(id);
   lItemCount->txt = "X " + std::to_string(value.toInt());
 }
 

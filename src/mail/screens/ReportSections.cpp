@@ -75,7 +75,7 @@ bool ReportObj::isDropItem() {
                          : int(Text::parseInteger(artifact.keys().front()).value_or(0));
       Museum* museum = ServiceLocator::GetMuseum();
       if (!museum || !museum->isItemExist(id)) return false;
-      dropItemName->txt = T("Common.ArtifactsGained") + " " + T("itemName.i" + std::to_string(id));
+      dropItemName->txt = T("Common.ArtifactsGained") + " " + Datas::getItemName(id);
       dropItemPic->SetId(id);
       return true;
     }
@@ -83,9 +83,10 @@ bool ReportObj::isDropItem() {
   if (g_data.has("dropItems")) {
     auto& report = GearReport::Instance();
     report.ParseChest(g_data);
-    if (const int id = report.ItemId(); id > 0) {
-      dropItemName->txt = T("itemName.i" + std::to_string(id));
-      dropItemDes->txt = T("itemDesc.i" + std::to_string(id));
+    // An item that the strings do not name is one this game does not know: it has no card to show.
+    if (const int id = report.ItemId(); id > 0 && !Datas::getItemName(id).empty()) {
+      dropItemName->txt = Datas::getItemName(id);
+      dropItemDes->txt = Datas::getItemDesc(id);
       dropItemPic->SetId(id);
       return true;
     }

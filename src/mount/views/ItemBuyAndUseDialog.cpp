@@ -47,7 +47,7 @@ VG_DESCRIBE(ItemBuyAndUseDialog) {
 
 int ItemBuyAndUseDialog::ExpOfItem(int itemId, bool& readable) {
   std::string digits;
-  for (const char c : Datas::getArString(fmt::format("itemName.i{}", itemId)))
+  for (const char c : Datas::getItemName(itemId))
     if (c >= '0' && c <= '9') digits += c;
   readable = !digits.empty() && digits.size() <= 10 && std::stoll(digits) <= INT32_MAX;
   return readable ? int(std::stoll(digits)) : 0;
@@ -114,14 +114,14 @@ void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ow
 }
 
 void ItemBuyAndUse::InitItem(int itemId, const GUICommon::ShopItem& shopInfo, int ownCnt, int mountid, int star) {
-  nameLab->text = Datas::getArString(fmt::format("itemName.i{}", itemId));
+  nameLab->text = Datas::getItemName(itemId);
   itemIconSp->setPicture(MyItems::GetItemTileName(itemId));
   SetOwnCount(ownCnt);
   InitPriceInfo(ownCnt < 1, shopInfo);
   const auto& stars = MountAdvanceGDS::Instance();
   const auto current = mountid < 1 ? nullptr : stars.GetMountAdvanceGDS(mountid, star);
   if (!isAdvanceItem(current, itemId)) {
-    itemDescLab->text = Datas::getArString(fmt::format("itemDesc.i{}", itemId));
+    itemDescLab->text = Datas::getItemDesc(itemId);
     return;
   }
   advanceUseNum = current->req_num;
@@ -133,9 +133,8 @@ void ItemBuyAndUse::InitItem(int itemId, const GUICommon::ShopItem& shopInfo, in
   }
   const auto next = stars.GetMountAdvanceGDS(mountid, star + 1);
   const auto [name, value] = ItemBuyAndUseDialog::DisplayValue(current->display);
-  itemDescLab->text =
-      Datas::getArString(key, {Datas::getArString(fmt::format("itemName.i{}", current->req_item)), current->req_num,
-                               name, value, next ? std::to_string(next->max_level) : std::string()});
+  itemDescLab->text = Datas::getArString(key, {Datas::getItemName(current->req_item), current->req_num, name, value,
+                                               next ? std::to_string(next->max_level) : std::string()});
 }
 
 void ItemBuyAndUse::SetOwnCount(int ownCnt) {

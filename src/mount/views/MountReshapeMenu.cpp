@@ -27,8 +27,7 @@ class MountReshapeMenu : public VistaMenuPane {
       DescTxtLab->text = Datas::getArString("Reshape.Text_comfirm", {MountContants::MountName(mount->mountId)});
     const int itemId = data["itemId"].toInt();
     MountItemIcon->picture = engine::Picture::find(MyItems::GetItemTileName(itemId));
-    MountItemNameLab->text =
-        fmt::format("{}*{}", Datas::getArString(fmt::format("itemName.i{}", itemId)), data["num"].toInt());
+    MountItemNameLab->text = fmt::format("{}*{}", Datas::getItemName(itemId), data["num"].toInt());
     coolTime = GameMain::unixtime() + data["coolTime"].toLong();
     gems = data["gems"].toInt();
     engine::log::info("Reshape offer: {} gems, cool time {}", gems, data["coolTime"].toLong());

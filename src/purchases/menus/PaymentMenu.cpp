@@ -369,8 +369,8 @@ void PaymentDetail::Init() {
 void PaymentDetail::InitWithData(const Shared<PaymentElement>& package) {
   if (!package) return;
   chestId = package->chestId;
-  chestName->txt = text(fmt::format("itemName.i{}", chestId));
-  chestDesc->txt = text(fmt::format("itemDesc.i{}", chestId));
+  chestName->txt = Datas::getItemName(chestId);
+  chestDesc->txt = Datas::getItemDesc(chestId);
   chestIcon->image = TextureMgr::instance().LoadTextureByKey(fmt::format("i{}", chestId), TextureType::ICON_ITEM);
   const Hash content = Datas::Instance().chestlist().child(fmt::format("i{}", chestId));
   std::vector<Value> lines;

@@ -123,7 +123,7 @@ void BlueLightPrize::Init() {
 void BlueLightPrize::OnPush(const Value& param) {
   Super::OnPush(param);
   const Hash prize = param.as<Hash>();
-  l_name->txt = text(fmt::format("itemName.i{}", prize ? Global::INT32(prize.child("chest")) : 0));
+  l_name->txt = Datas::getItemName(prize ? Global::INT32(prize.child("chest")) : 0);
 }
 
 void BlueLightPrize::DrawItem() {

@@ -131,7 +131,7 @@ VG_DESCRIBE(BlueLightListItem) { VG_FIELDS(bg, icon, name, num); }
 void BlueLightListItem::OnDataChanged() {
   const auto* line = itemData().find<ChestInfo>();
   if (!line) return;
-  name->text = text(fmt::format("itemName.i{}", line->id));
+  name->text = Datas::getItemName(line->id);
   num->text = fmt::format("X{}", line->num);
   fadeEvenRow(*bg, line->position);
   std::string picture = Datas::Instance().getImageName(line->id);
@@ -162,7 +162,7 @@ void BlueLightDetail::InitBlueLightData() {
     return;
   }
   const ChestInfo& item = found->second;
-  chestName->text = text(fmt::format("itemName.i{}", item.id));
+  chestName->text = Datas::getItemName(item.id);
   check->node().setActive(item.isClaimed);
   if (currentPage == -1) currentPage = pageOf(item.lv);
   lv->text = text("Common.Lv") + std::to_string(pageOf(item.lv));
@@ -234,7 +234,7 @@ VG_DESCRIBE(RewardChestInfoItem) { VG_FIELDS(lvTxt, name, icon, bg); }
 void RewardChestInfoItem::OnDataChanged() {
   const auto* line = itemData().find<ChestInfo>();
   if (!line) return;
-  name->text = text(fmt::format("itemName.i{}", line->id));
+  name->text = Datas::getItemName(line->id);
   lvTxt->text = text("Common.Lv") + std::to_string(line->lv);
   fadeEvenRow(*bg, line->position);
 }

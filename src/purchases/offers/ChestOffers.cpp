@@ -28,7 +28,7 @@ constexpr float kEvenLineAlpha = 0.03f;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
-std::string nameOf(int id) { return text(fmt::format("itemName.i{}", id)); }
+std::string nameOf(int id) { return Datas::getItemName(id); }
 
 void show(engine::PaneWidget* widget, bool shown) {
   if (widget) widget->node().setActive(shown);
@@ -244,7 +244,7 @@ void MysteryOfferDetail::OnInitWithData(const Value& param) {
   if (!chest) return;
   IconSpriteManager::Instance().SetIconSprite(*icon, MystryChestControl::Instance().GetChestImage(chest->id));
   name->text = nameOf(chest->id);
-  desc->text = text(fmt::format("itemDesc.i{}", chest->id));
+  desc->text = Datas::getItemDesc(chest->id);
   fillLists(*chest, *list, *list2, *mustNone, *maybeNone);
 }
 
@@ -278,7 +278,7 @@ void CustomChestOfferDetail::OnInitWithData(const Value& param) {
   const auto* chest = param.find<ChestInfo>();
   if (!chest) return;
   const int id = chest->id;
-  chestDesc->text = text(fmt::format("itemDesc.i{}", id));
+  chestDesc->text = Datas::getItemDesc(id);
   chestName->text = nameOf(id);
   const auto& custom = CustomChestControl::Instance();
   const auto& mystery = MystryChestControl::Instance();

@@ -30,7 +30,7 @@ std::string text(std::string_view key) { return Datas::getArString(key); }
 
 std::string text(std::string_view key, Datas::Params params) { return Datas::getArString(key, std::move(params)); }
 
-std::string chestNameOf(int id) { return text(fmt::format("itemName.i{}", id)); }
+std::string chestNameOf(int id) { return Datas::getItemName(id); }
 
 void show(engine::PaneWidget* widget, bool shown) {
   if (widget) widget->node().setActive(shown);

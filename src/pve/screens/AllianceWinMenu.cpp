@@ -72,8 +72,8 @@ class AllianceWinMenu : public PopMenu {
     if (_CurRewardId != 0) {
       CR_Icon->SetVisible(true);
       CR_Icon->SetId(_CurRewardId);
-      CR_Icon_describle->txt = Datas::getArString("itemName.i" + std::to_string(_CurRewardId));
-      CR_describle->txt = Datas::getArString("itemDesc.i" + std::to_string(_CurRewardId));
+      CR_Icon_describle->txt = Datas::getItemName(_CurRewardId);
+      CR_describle->txt = Datas::getItemDesc(_CurRewardId);
     }
     WoL->SetVisible(true);
     WoL->Init(std::string_view("you   win"));

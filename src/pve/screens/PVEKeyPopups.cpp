@@ -56,8 +56,8 @@ class PVEBuyKeyMenu : public PopMenu {
     curKeys = lastMap->curKeys;
     showCount();
     priceLabel->txt = std::to_string(keyCost);
-    lblKeyName->txt = Datas::getArString("itemName.i" + std::to_string(MASTERKEY_ID));
-    lblKeyFragName->txt = Datas::getArString("itemName.i" + std::to_string(FRAGKEY_ID));
+    lblKeyName->txt = Datas::getItemName(MASTERKEY_ID);
+    lblKeyFragName->txt = Datas::getItemName(FRAGKEY_ID);
     showOwned();
     const bool sells = campaignType == CampaignType::Normal;
     btnBuyKey->SetVisible(sells);
@@ -155,8 +155,8 @@ class PVEDropItem : public ListItem {
   void SetRowData(const Value& data) override {
     itemId = data.toInt();
     itemIcon->SetId(itemId);
-    title->txt = Datas::getArString("itemName.i" + std::to_string(itemId));
-    description->txt = Datas::getArString("itemDesc.i" + std::to_string(itemId));
+    title->txt = Datas::getItemName(itemId);
+    description->txt = Datas::getItemDesc(itemId);
   }
 
  private:

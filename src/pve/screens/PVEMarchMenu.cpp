@@ -156,8 +156,8 @@ class PVEMarchMenu : public PopMenu {
     const int reward = allianceBoss ? static_cast<int>(level->PrizeId) : 0;
     rewardName->SetVisible(reward > 0);
     rewardDesc->SetVisible(reward > 0);
-    rewardName->txt = reward > 0 ? Datas::getArString("itemName.i" + std::to_string(reward)) : "";
-    rewardDesc->txt = reward > 0 ? Datas::getArString("itemDesc.i" + std::to_string(reward)) : "";
+    rewardName->txt = reward > 0 ? Datas::getItemName(reward) : "";
+    rewardDesc->txt = reward > 0 ? Datas::getItemDesc(reward) : "";
     const int category = MyItems::GetItemCategory(reward);
     buttonI->SetVisible(reward > 0 && MyItems::IsItemHaveDetail(category, reward));
     buttonI->OnClick = guard([reward, category] {
@@ -177,8 +177,7 @@ class PVEMarchMenu : public PopMenu {
       std::string count = fmt::format("{}/{}", remaining, limit);
       if (remaining <= 0) count = "<color=#FF0000>" + count + "</color>";
       // The prize's name, how many drop at a time, and how often it can still drop this period.
-      dropLimits[side]->txt = Datas::getArString("itemName.i" + std::to_string(prize)) + " x" +
-                              std::to_string(level->PrizeCountArray[side]) +
+      dropLimits[side]->txt = Datas::getItemName(prize) + " x" + std::to_string(level->PrizeCountArray[side]) +
                               (limit != 0 ? "\n" + Datas::getArString("Pve.DropLeft") + " " + count : "");
     }
   }

@@ -110,8 +110,8 @@ class PVEMarchReport : public PopMenu {
       periodPrizeNames[side]->SetVisible(prize != 0);
       if (prize == 0) continue;
       periodPrizes[side]->SetId(prize);
-      periodPrizeNames[side]->txt = Datas::getArString("itemName.i" + std::to_string(prize)) + " x" +
-                                    std::to_string(level->PrizeResultCountArray[side]);
+      periodPrizeNames[side]->txt =
+          Datas::getItemName(prize) + " x" + std::to_string(level->PrizeResultCountArray[side]);
     }
     // A single prize's name takes the room of the second one rather than breaking over two lines.
     if (periodPrizeNames.size() == 2 && periodPrizes.size() == 2) {
@@ -131,8 +131,8 @@ class PVEMarchReport : public PopMenu {
     CR_Icon_describle->SetVisible(item != 0);
     if (item != 0) {
       CR_Icon->SetId(item);
-      CR_Icon_describle->txt = Datas::getArString("itemName.i" + std::to_string(item)) + " x " + std::to_string(count);
-      CR_describle->txt = Datas::getArString("itemDesc.i" + std::to_string(item));
+      CR_Icon_describle->txt = Datas::getItemName(item) + " x " + std::to_string(count);
+      CR_describle->txt = Datas::getItemDesc(item);
     } else {
       CR_describle->txt = Datas::getArString("Pve.NoItemFound");
     }

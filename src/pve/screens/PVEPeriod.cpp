@@ -46,8 +46,8 @@ void PVEPeriodReward::SetMap(const Shared<PVEMap>& locked) {
   prevMap = chapter ? chapter->getPreMapbyId(map->Id) : nullptr;
   if (!prevMap) return;
   labelItem->SetId(prevMap->periodRewardItemId);
-  labelRewardName->txt = Datas::getArString("itemName.i" + std::to_string(prevMap->periodRewardItemId)) +
-                         "  <color=white>x " + std::to_string(prevMap->periodRewardItemCount) + "</color>";
+  labelRewardName->txt = Datas::getItemName(prevMap->periodRewardItemId) + "  <color=white>x " +
+                         std::to_string(prevMap->periodRewardItemCount) + "</color>";
   labelRewardInstruction->txt =
       Datas::getArString(prevMap->passedAll ? "Pve.ClickToGetReward" : "Pve.ClaimAfterFinish");
   prevMap->passedAll ? btnClaim->changeToBlue() : btnClaim->changeToGrey();

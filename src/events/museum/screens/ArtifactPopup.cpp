@@ -84,11 +84,11 @@ void ArtifactItemDetail::Reset() {
   btnClaim->rect.y = piecesBg->rect.y + piecesBg->rect.height + 10;
   rect.height = btnClaim->rect.y + btnClaim->rect.height + 15;
 
-  const std::string name = T("itemName.i" + std::to_string(artifact->category));
+  const std::string name = Datas::getItemName(artifact->category);
   lblBg->txt = artifact->num > 1 ? Global::Format("{0} <color=#{2}>X {1}</color>",
                                                   {name, artifact->num, Global::ColorToHex(itemCountTextColor)})
                                  : name;
-  lblDes->txt = T("itemDesc.i" + std::to_string(artifact->category));
+  lblDes->txt = Datas::getItemDesc(artifact->category);
   lbl_icon->SetId(artifact->category);
 
   if (exchangeMan->CanClaimTargetArtifact()) {

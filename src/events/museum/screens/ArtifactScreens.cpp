@@ -94,8 +94,7 @@ void ArtifactDetailItem::SetRowData(const Value& value) {
 
 void ArtifactDetailItem::Reset() {
   if (!data) return;
-  const std::string name =
-      arm ? GearGDS::GetGearName(data->category) : T("itemName.i" + std::to_string(data->category));
+  const std::string name = arm ? GearGDS::GetGearName(data->category) : Datas::getItemName(data->category);
   lbl_name->txt = Global::Format("{0} <color=#{2}>X {1}</color>", {name, data->num, hexOf(itemCountTextColor)});
   lbl_icon->SetId(data->category);
 
