@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "app/Datas.h"
+#include "core/Constant.h"
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
 #include "gear/Arm.h"
 #include "gear/GearManager.h"
 #include "gear/Weaponry.h"
+#include "gear/screens/ArmMenu.h"
 #include "gear_views/GearData.h"
+#include "items/MyItems.h"
+#include "knights/General.h"
 #include "tests/support/Sandbox.h"
+#include "tests/ui/MenuScene.h"
 #include "tutorial/feature/NewFteFakeDatasMgr.h"
 #include "tutorial/feature/NewFteStep.h"
 
@@ -60,6 +69,56 @@ TEST_F(FeatureGearSteps, ClearingRemovesEveryMadeUpArmAndTheTrimOnlyItsOwnTutori
   EXPECT_EQ(ids(), (std::vector<int>{first + 1, 777}));
   play(8, R"({"Id": 3, "GuideAction": "GearItemsClear"})");
   EXPECT_EQ(ids(), (std::vector<int>{777})) << "arms with ids of their own are not made-up ones";
+}
+
+/// The arm menu open, as the gear tutorials find it, with a player who owns five hammers.
+class FeatureGearStepsOnTheArmMenu : public MenuScene {
+ protected:
+  void SetUp() override {
+    PerSession<MyItems>::drop();
+    Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i5001":{"category":13}}}})", true);
+    MyItems::instance().init(JSONParse::Parse(R"({"items": {"i5001": 5}})"));
+    GearManager::Instance().GearWeaponry().Clear();
+    ServiceLocator::RegisterGeneral(std::make_shared<General>());
+    setUpMenus({});
+    menus().PushMenu("ArmMenu", Value());
+    settle();
+  }
+  void TearDown() override {
+    GearManager::Instance().GearWeaponry().Clear();
+    ServiceLocator::RegisterGeneral(nullptr);
+    PerSession<MyItems>::drop();
+    MenuScene::TearDown();
+  }
+
+  static void play(int fteId, std::string_view step) {
+    NewFteStep running(makeShared<NewFteStepData>(JSONParse::Parse(step)));
+    running.Begin(fteId);
+  }
+
+  /// The tutorial that the hammers' entry is marked for: -1 for none, -2 when the player holds no hammers.
+  static int hammerMark() {
+    for (const auto& entry : MyItems::instance().GetList(Constant::ItemCategory::EquipStrengthen))
+      if (entry && entry->id == 5001) return entry->belongFteId;
+    return -2;
+  }
+};
+
+TEST_F(FeatureGearStepsOnTheArmMenu,
+       TheStoneAndStrengthenStepsLayOutTheirMaterialsForTheTutorialAndTheTrimTakesThemBack) {
+  ASSERT_TRUE(menus().getMenu<ArmMenu>());
+  for (const char* action : {"GearEnhanceInit", "GearLevelupInit"}) {
+    play(7, fmt::format(R"({{"Id": 2, "GuideAction": "{}", ".Init": {{"Datas": {{
+        "InList": {{"GearId": 11002}}, "InScroll": {{"1": {{"ItemId": 5001, "ItemCount": 5}}}}}}}}}})",
+                        action));
+    EXPECT_EQ(MyItems::instance().countForItem(5001), 10) << action;
+    EXPECT_EQ(hammerMark(), 7) << action;
+    ASSERT_TRUE(GearData::Instance().CurrentArm()) << action;
+    EXPECT_EQ(GearData::Instance().CurrentArm()->BelongFteId(), 7) << action;
+    NewFteFakeDatasMgr::Instance().TrimFteFakeDatas(7);
+    EXPECT_EQ(MyItems::instance().countForItem(5001), 5) << action;
+    EXPECT_EQ(hammerMark(), -1) << action;
+  }
 }
 
 }  // namespace
