@@ -23,7 +23,7 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, viewport, automatic, guiDepth); }
+VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, keepsToEdges, viewport, automatic, guiDepth); }
 
 void PaneCamera::OnGuiPass() {
   if (automatic) draw();
@@ -52,9 +52,37 @@ void PaneCamera::Update() {
   if (held_ && !Input::pointerHeld() && !Input::pointerReleased() && !Gui::releaseHeld()) release(std::nullopt);
 }
 
-void PaneCamera::collect(Node& node, Shown outer) {
+bool PaneCamera::Fit::spans(const Extent& pixels) const {
+  // A pixel's slack, so that a backdrop a hair short of the edges still counts.
+  const auto covers = [&](int axis) {
+    return pixels.min[axis] <= view.min[axis] + 1 && pixels.max[axis] >= view.max[axis] - 1;
+  };
+  return extra.y > 0 ? covers(1) : covers(0);
+}
+
+Mat4 PaneCamera::Fit::place(const Extent& pixels) const {
+  // Only a tall screen moves things; on a wide one everything stays centred, as the head's back button and gems
+  // would otherwise part from the title.
+  if (!toEdges || extra.y <= 0) return Mat4(1);
+  const float fromTop = (pixels.center().y - view.min.y) / (view.max.y - view.min.y);
+  const float move = fromTop < 0.25f ? -extra.y : fromTop > 0.75f ? extra.y : 0;
+  return glm::translate(Mat4(1), Vec3(0, move, 0));
+}
+
+void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed) {
+  // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
+  const Mat4 designed = outer.toPixels;
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     const auto* panel = dynamic_cast<PanePanel*>(widget);
+    if (placed) {
+      outer.toPixels = *placed * designed;
+    } else if (keepsShape && fit_.extra != Vec2(0)) {
+      const Extent pixels = widget->extent().transformed(designed);
+      if (fit_.spans(pixels))
+        outer.toPixels = fit_.stretch * designed;
+      else
+        outer.toPixels = *(placed = fit_.place(pixels)) * designed;
+    }
     outer.widget = widget;
     outer.alpha *= widget->tint.a;
     outer.depth = panel ? std::numeric_limits<int>::min() : widget->depth;
@@ -64,21 +92,30 @@ void PaneCamera::collect(Node& node, Shown outer) {
     if (outer.pixels.overlaps(outer.clip)) shown_.push_back(outer);
     if (panel && panel->clips) outer.clip = intersection(outer.clip, outer.pixels);
   }
-  const Mat4 toPixels = outer.toPixels;
   for (Node* child : node.children()) {
-    outer.toPixels = toPixels * child->localMatrix();
-    if (child->active()) collect(*child, outer);
+    outer.toPixels = designed * child->localMatrix();
+    if (child->active()) collect(*child, outer, placed);
   }
 }
 
 void PaneCamera::paint() {
   const Vec2 screen = Screen::size();
   const Vec2 middle = screen * Vec2(viewport.center().x, 1 - viewport.center().y);
-  const Vec2 unit = screen * viewport.size() / Vec2(manualHeight * aspect, -manualHeight);
-  const Mat4 view = glm::scale(glm::translate(Mat4(1), Vec3(middle, 0)), Vec3(unit, 1));
+  const Vec2 area = screen * viewport.size(), design(manualHeight * aspect, manualHeight);
+  Vec2 unit = area / design;
+  fit_ = {.toEdges = keepsToEdges};
+  if (keepsShape && unit.x != unit.y) {
+    unit = Vec2(std::min(unit.x, unit.y));
+    fit_.extra = (area - design * unit) / 2.f;
+    const Vec2 grown = area / (design * unit);
+    fit_.stretch = glm::translate(Mat4(1), Vec3(middle, 0)) * glm::scale(Mat4(1), Vec3(grown, 1)) *
+                   glm::translate(Mat4(1), Vec3(-middle, 0));
+  }
+  fit_.view = {middle - design * unit / 2.f, middle + design * unit / 2.f};
+  const Mat4 view = view_ = glm::scale(glm::translate(Mat4(1), Vec3(middle, 0)), Vec3(unit * Vec2(1, -1), 1));
 
   shown_.clear();
-  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}});
+  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt);
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
     return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
   });
@@ -98,6 +135,36 @@ void PaneCamera::paint() {
     if (item.widget->takesTouches()) list.markControl(rect);
     list.popClip();
   }
+}
+
+Vec2 PaneCamera::shownSize() const {
+  const Vec2 design(manualHeight * aspect, manualHeight), area = Screen::size() * viewport.size();
+  const Vec2 unit = area / design;
+  return keepsShape && unit.x != unit.y ? area / std::min(unit.x, unit.y) : design;
+}
+
+PaneCamera* PaneCamera::of(const Node& node) {
+  for (const Node* above = &node; above; above = above->parent())
+    if (auto* camera = above->get<PaneCamera>()) return camera;
+  return nullptr;
+}
+
+std::optional<Rect> PaneCamera::shownPixels(const Node& node) const {
+  std::optional<Extent> around;
+  for (const Shown& item : shown_) {
+    const Node* above = item.widget ? &item.widget->node() : nullptr;
+    while (above && above != &node) above = above->parent();
+    if (!above || item.widget->isContainer()) continue;
+    const Extent box{item.pixels.position(), item.pixels.position() + item.pixels.size()};
+    around = around ? Extent{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+  }
+  if (!around) return std::nullopt;
+  return toRect(*around);
+}
+
+Extent PaneCamera::inSpace(const Rect& pixels, const Node& space) const {
+  const Mat4 toPixels = view_ * glm::inverse(node().worldMatrix()) * space.worldMatrix();
+  return Extent{pixels.position(), pixels.position() + pixels.size()}.transformed(glm::inverse(toPixels));
 }
 
 PaneWidget* PaneCamera::widgetAt(Vec2 pixel) const {

@@ -11,6 +11,12 @@ class PaneCamera : public Component {
   /// The view is `manualHeight` units high and `aspect` times as wide, stretched over the viewport.
   float manualHeight = paneScreenSize.y;
   float aspect = paneScreenSize.x / paneScreenSize.y;
+  /// On a viewport of another shape than the view's, draws with one scale for both axes instead of stretching: what
+  /// spans the view grows to fill the viewport, and the rest stays centred.
+  bool keepsShape = false;
+  /// With `keepsShape`, a widget in the top or bottom quarter of a view that is shorter than the viewport keeps to
+  /// that edge, with all that it holds, as a screen's head and its bottom row do.
+  bool keepsToEdges = false;
   /// A share of the screen, from its bottom left.
   Rect viewport{0, 0, 1, 1};
   bool usesTouch = true;
@@ -23,6 +29,17 @@ class PaneCamera : public Component {
   void OnGuiPass() override;
   void Update() override;
 
+  /// The units that the viewport shows: the view's own size, or with `keepsShape` more on its long side.
+  Vec2 shownSize() const;
+  /// The camera that draws `node`: the nearest one at or above it.
+  static PaneCamera* of(const Node& node);
+  /// Whether its last paint drew anything otherwise than the view's own mapping would.
+  bool reshapes() const { return fit_.extra != Vec2(0); }
+  /// Around the widgets at or below `node`, as they were last painted; empty when none was.
+  std::optional<Rect> shownPixels(const Node& node) const;
+  /// Where `pixels` lie in the space of `space`, a node below the camera, had it been drawn with no moves.
+  Extent inSpace(const Rect& pixels, const Node& space) const;
+
  private:
   /// A widget as it was last painted.
   struct Shown {
@@ -33,7 +50,22 @@ class PaneCamera : public Component {
     Rect pixels, clip;
   };
 
-  void collect(Node& node, Shown outer);
+  /// How the view lies on the viewport, in pixels, when it keeps its shape.
+  struct Fit {
+    bool toEdges = false;
+    /// The pixels left over on each side beyond the view, split evenly between its two edges.
+    Vec2 extra{0};
+    /// Stretches whatever spans the view over the whole viewport.
+    Mat4 stretch{1};
+    Extent view;
+
+    bool spans(const Extent& pixels) const;
+    /// Moves a widget, and all that it holds, toward the edge near which it stands.
+    Mat4 place(const Extent& pixels) const;
+  };
+
+  /// `placed` is the move that a widget above has made for itself and its children.
+  void collect(Node& node, Shown outer, std::optional<Mat4> placed);
   void paint();
   PaneWidget* widgetAt(Vec2 pixel) const;
   Vec2 localPoint(const PaneWidget& widget, Vec2 pixel) const;
@@ -44,6 +76,9 @@ class PaneCamera : public Component {
   void setOver(bool over);
 
   std::vector<Shown> shown_;
+  Fit fit_;
+  /// The view's own mapping, in the last paint.
+  Mat4 view_{1};
   /// `dragger_` is the widget, at or above the pressed one, that gets the drag.
   Ref<PaneWidget> pressed_, dragger_, selected_;
   Vec2 pressPixel_{0}, lastPixel_{0};

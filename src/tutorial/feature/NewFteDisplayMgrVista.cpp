@@ -80,7 +80,7 @@ engine::Task NewFteDisplayMgrVista::showTask(Shared<NewFteDisplayData> displayDa
   const auto whereTraced = [&]() -> std::optional<engine::Extent> {
     const Ref<Node> traced = displayData ? displayData->traceObjGo : nullptr;
     if (!self || !self->mFteRenderTf || !traced) return std::nullopt;
-    return PaneWidget::boundsOf(*traced, *self->mFteRenderTf);
+    return shownBoundsIn(*traced, *self->mFteRenderTf);
   };
   auto before = whereTraced();
   co_await engine::nextFrame();

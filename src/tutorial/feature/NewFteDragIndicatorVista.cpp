@@ -14,7 +14,7 @@ using engine::Extent;
 
 /// Where an object stands in another node's space: the middle of its widgets, or its origin without any.
 Vec2 centreIn(Node& object, const Node& space) {
-  if (const auto bounds = PaneWidget::boundsOf(object, space)) return bounds->center();
+  if (const auto bounds = shownBoundsIn(object, space)) return bounds->center();
   return Vec2(glm::inverse(space.worldMatrix()) * object.worldMatrix() * engine::Vec4(0, 0, 0, 1));
 }
 
@@ -40,7 +40,7 @@ void NewFteDragIndicatorVista::Begin(Shared<NewFteDisplayData> displayData) {
 void NewFteDragIndicatorVista::InitDragColliderArea() {
   Node* target = traced();
   if (!target || !dragColliderArea || !dragColliderArea->node().parent()) return;
-  const auto bounds = PaneWidget::boundsOf(*target, *dragColliderArea->node().parent());
+  const auto bounds = shownBoundsIn(*target, *dragColliderArea->node().parent());
   if (!bounds) return;
   dragColliderArea->size = {std::trunc(bounds->size().x) + kTargetMargin, std::trunc(bounds->size().y) + kTargetMargin};
   const Vec2 centre = bounds->center();
@@ -59,7 +59,7 @@ void NewFteDragIndicatorVista::InitDropTargetInfo() {
     engine::log::info("traceObjName:{}", name);
     throw engine::NullError("Hi, do you write a wrong traceObjName:" + name);
   }
-  const auto bounds = PaneWidget::boundsOf(*target, node());
+  const auto bounds = shownBoundsIn(*target, node());
   if (!bounds) return;
   mDragTargetArea = *bounds;
   hasTargetArea = true;

@@ -24,8 +24,6 @@ int topDepthOf(Node& object) {
   return top.value_or(0);
 }
 
-std::optional<Extent> boundsIn(Node& object, const Node& space) { return PaneWidget::boundsOf(object, space); }
-
 Vec2 wholeSize(const Extent& box, float margin) {
   return {std::trunc(box.size().x) + margin, std::trunc(box.size().y) + margin};
 }
@@ -58,6 +56,13 @@ void pingPong(engine::PositionTweener& tween, Vec3 from, Vec3 to, float duration
 }
 
 }  // namespace
+
+std::optional<Extent> shownBoundsIn(Node& object, const Node& space) {
+  const engine::PaneCamera *drawer = engine::PaneCamera::of(object), *layer = engine::PaneCamera::of(space);
+  if (drawer && layer && (drawer->reshapes() || layer->reshapes()))
+    if (const auto pixels = drawer->shownPixels(object)) return layer->inSpace(*pixels, space);
+  return PaneWidget::boundsOf(object, space);
+}
 
 VG_DESCRIBE(NewFteWidgetBase) {}
 
@@ -107,15 +112,17 @@ void NewFteDialogVista::Begin(Shared<NewFteDisplayData> displayData) {
   }
 }
 
-// The top of the frame lies the layout's share of the screen below the top of the screen, at y 480.
+// The top of the frame lies the layout's share of the screen below the top of the screen, at y 480 on the design
+// screen and higher on a taller one.
 void NewFteDialogVista::SetLayout(std::string_view layout) {
   const auto found = std::ranges::find(kLayoutNames, layout);
   if (found == kLayoutNames.end()) return;
   const float share = layoutHeights[std::size_t(found - kLayoutNames.begin())];
   const int halfFrame = borderTexture ? int(borderTexture->size.y) / 2 : 0;
-  const float top = engine::paneScreenSize.y / 2;
+  const engine::PaneCamera* camera = engine::PaneCamera::of(node());
+  const float height = camera ? camera->shownSize().y : engine::paneScreenSize.y;
   const Vec3 at = node().localPosition();
-  node().setLocalPosition({at.x, top - engine::paneScreenSize.y * share - float(halfFrame), at.z});
+  node().setLocalPosition({at.x, height / 2 - height * share - float(halfFrame), at.z});
 }
 
 void NewFteDialogVista::SetNpcAvatar(std::string_view avatar) {
@@ -164,7 +171,7 @@ void NewFteGuideArrowVista::InitClickArea() {
   if (!target || !clickAreaWidget) return;
   clickAreaWidget->depth = topDepthOf(*target);
   const Node* space = clickAreaWidget->node().parent();
-  if (const auto bounds = space ? boundsIn(*target, *space) : std::nullopt)
+  if (const auto bounds = space ? shownBoundsIn(*target, *space) : std::nullopt)
     place(*clickAreaWidget, bounds->center(), wholeSize(*bounds, kTouchMargin));
   const Ref<Node> object = target;
   // The traced button shows its pressed look while the finger is down on the area.
@@ -194,7 +201,7 @@ void NewFteGuideArrowVista::SetArrowTexture(std::string_view layout) {
 void NewFteGuideArrowVista::SetArrowPos(std::string_view layout) {
   Node* target = traced();
   if (!target || !arrowTexture || !arrowTexture->node().parent()) return;
-  const auto bounds = boundsIn(*target, *arrowTexture->node().parent());
+  const auto bounds = shownBoundsIn(*target, *arrowTexture->node().parent());
   if (!bounds) return;
   const Vec2 arrow = arrowTexture->size;
   const Vec2 centre = bounds->center();
@@ -239,7 +246,7 @@ void NewFteHighlightBorderVista::Begin(Shared<NewFteDisplayData> displayData) {
 void NewFteHighlightBorderVista::SetBorderTexRect() {
   Node* target = traced();
   if (!target || !borderTexture || !borderTexture->node().parent()) return;
-  const auto bounds = boundsIn(*target, *borderTexture->node().parent());
+  const auto bounds = shownBoundsIn(*target, *borderTexture->node().parent());
   if (!bounds) return;
   borderTexture->node().setActive(true);
   borderTexture->depth = topDepthOf(*target);
@@ -267,7 +274,7 @@ void NewFteFlagIconVista::Begin(Shared<NewFteDisplayData> displayData) {
 void NewFteFlagIconVista::SetBorderTexRect() {
   Node* target = traced();
   if (!target || !hintTextLab || !hintTextLab->node().parent()) return;
-  const auto bounds = boundsIn(*target, *hintTextLab->node().parent());
+  const auto bounds = shownBoundsIn(*target, *hintTextLab->node().parent());
   if (!bounds) return;
   place(*hintTextLab, bounds->center(), {std::trunc(bounds->size().x), std::trunc(bounds->size().y)});
   if (hintTouchArea) place(*hintTouchArea, bounds->center(), hintTextLab->size);

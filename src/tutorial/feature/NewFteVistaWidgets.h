@@ -14,6 +14,10 @@ namespace vellgard {
 
 class NewFteDisplayData;
 
+/// Where an object's widgets stand in the space of a node on the tutorial's layer, as the player sees them: where
+/// their camera moves or stretches what it draws, by where it painted them last.
+std::optional<engine::Extent> shownBoundsIn(Node& object, const Node& space);
+
 class NewFteWidgetBase : public Views::Common::VistaItem {
   VG_CLASS(NewFteWidgetBase, VistaItem)
 

@@ -1,0 +1,117 @@
+#include "engine/panes/PaneCamera.h"
+#include "tests/support/WidgetStage.h"
+
+namespace engine {
+namespace {
+
+class Tapped : public Component {
+  VG_CLASS(Tapped, Component)
+  int taps = 0;
+  void OnClick() { ++taps; }
+};
+VG_DESCRIBE(Tapped) { VG_MESSAGES(OnClick); }
+
+/// A pane of the usual build, on a camera that keeps its shape: a backdrop over the whole design screen, a head bar,
+/// a square in the middle and a row at the bottom.
+class PaneCameraTest : public vellgard::WidgetStage {
+ protected:
+  void useScreen(Vec2 size) {
+    screen = size;
+    Screen::setSize(int(size.x), int(size.y));
+    frames();
+  }
+
+  Node& root = templates::build(Data::parse(R"(
+type: PaneCamera
+automatic: true
+keepsShape: true
+keepsToEdges: true
+children:
+  backdrop:
+    type: PaneWidget
+    rect: [0, 0, 640, 960]
+    touchable: true
+    components: [{type: Tapped}]
+    children:
+      head: {type: PaneButton, rect: [0, 0, 640, 90], components: [{type: Tapped}]}
+      square: {type: PaneButton, rect: [270, 430, 100, 100], components: [{type: Tapped}]}
+      row:
+        type: PaneButton
+        rect: [270, 880, 100, 80]
+        components: [{type: Tapped}]
+        children: {mark: {type: PaneButton, rect: [10, 10, 20, 20], components: [{type: Tapped}]}}
+)",
+                                            "test"));
+  Vec2 screen{640, 960};
+
+  /// Taps a screen pixel, from the top left, and names the widget that took it.
+  std::string tapAt(Vec2 pixel) {
+    std::vector<int> before;
+    const std::vector<Tapped*> all = root.getAllInTree<Tapped>();
+    for (const Tapped* one : all) before.push_back(one->taps);
+    Input::postFingerDown(0, pixel);
+    frames();
+    Input::postFingerUp(0, pixel);
+    frames();
+    std::string taken;
+    for (std::size_t at = 0; at < all.size(); ++at)
+      if (all[at]->taps != before[at]) taken += all[at]->node().name;
+    return taken;
+  }
+
+  static Rect between(Vec2 corner, Vec2 size) { return {corner.x, corner.y, size.x, size.y}; }
+
+  /// Where the design rectangle lands: one scale for both axes, the design screen centred on the long side.
+  Rect expected(Rect design, Vec2 move) const {
+    const float scale = std::min(screen.x / 640, screen.y / 960);
+    const Vec2 corner = (screen - Vec2(640, 960) * scale) / 2.f + move;
+    return between(corner + design.position() * scale, design.size() * scale);
+  }
+
+  /// Taps just inside each corner, and just outside each side, of where the widget should be.
+  void expectAt(const std::string& name, Rect pixels, const std::string& around) {
+    for (const Vec2 corner : {pixels.position(), Vec2(pixels.xMax(), pixels.y), Vec2(pixels.x, pixels.yMax()),
+                              pixels.position() + pixels.size()}) {
+      const Vec2 inward = glm::sign(pixels.center() - corner) * 2.f;
+      EXPECT_EQ(tapAt(corner + inward), name) << "just inside " << corner.x << ", " << corner.y;
+    }
+    for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+      const Vec2 outside = pixels.center() + side * (pixels.size() / 2.f + 3.f);
+      if (outside.x < 0 || outside.y < 0 || outside.x >= screen.x || outside.y >= screen.y) continue;
+      EXPECT_EQ(tapAt(outside), around) << "just outside " << outside.x << ", " << outside.y;
+    }
+  }
+};
+
+class PaneCameraShapes : public PaneCameraTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(PaneCameraShapes, KeepEveryWidgetsShapeAndGiveTheRoomLeftOverToTheEdges) {
+  useScreen(GetParam());
+  const float scale = std::min(screen.x / 640, screen.y / 960);
+  // Half of the height that one scale leaves over, which the head and the bottom row move by toward their edges.
+  const float spare = (screen.y - 960 * scale) / 2;
+
+  // The square stays centred, and square.
+  expectAt("square", expected({270, 430, 100, 100}, {0, 0}), "backdrop");
+  // On a tall screen the head keeps to the top and the row to the bottom, with what they hold.
+  expectAt("row", expected({270, 880, 100, 80}, {0, spare}), "backdrop");
+  expectAt("mark", expected({280, 890, 20, 20}, {0, spare}), "row");
+  // What spans the design screen grows over the whole screen: on a wide one the head too.
+  const Rect head = expected({0, 0, 640, 90}, {0, -spare});
+  expectAt("head", {0, head.y, screen.x, head.height}, "backdrop");
+  EXPECT_EQ(tapAt({2, screen.y - 2}), "backdrop");
+  EXPECT_EQ(tapAt({screen.x - 2, screen.y / 2}), "backdrop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, PaneCameraShapes, testing::Values(Vec2(640, 960), Vec2(1080, 2340), Vec2(1440, 960)));
+
+TEST_F(PaneCameraTest, StretchesWhenItNeedNotKeepItsShape) {
+  root.get<PaneCamera>()->keepsShape = false;
+  useScreen({1080, 2340});
+  const Vec2 unit = Vec2(1080, 2340) / Vec2(640, 960);
+  expectAt("square", between(Vec2(270, 430) * unit, Vec2(100) * unit), "backdrop");
+  expectAt("row", between(Vec2(270, 880) * unit, Vec2(100, 80) * unit), "backdrop");
+}
+
+}  // namespace
+}  // namespace engine
