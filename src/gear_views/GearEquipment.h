@@ -18,7 +18,7 @@
 #include "gear_views/GearTimer.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/TabControl.h"
-#include "ui/widgets/GestureManager.h"
+#include "ui/widgets/GestureArea.h"
 
 namespace vellgard {
 
@@ -32,8 +32,7 @@ class ScrollList;
 class GearScrollViewItem;
 
 class GearEquipment : public TabContentUIObject,
-                      public GestureReceiver,
-                      public ITouchable,
+                      public GestureArea,
                       public GearKnightListener,
                       public CarouselDragTab<GearScrollViewItem> {
   VG_CLASS(GearEquipment, TabContentUIObject)
@@ -54,12 +53,7 @@ class GearEquipment : public TabContentUIObject,
 
   // Gestures
   void OnGesture(Type type, const std::vector<ITouchable*>& touchables, const Value& payload) override;
-  void SetReceiverActiveFunction(GestureReceiver::Activator activated) override { receiverActivated = activated; }
-  engine::Rect GetAbsoluteRect() override { return mAbsoluteRect; }
-  std::string GetName() override { return {}; }
-  int GetZOrder() override { return 0; }
   bool IsVisible() override { return visible; }
-  void SetTouchableActiveFunction(ITouchable::Activator activated) override { mActivated = activated; }
 
   void OnCurrentKnightChanged(const Shared<Knight>& oldKnight, const Shared<Knight>& newKnight) override;
   void Save(const Shared<Knight>& knight);
@@ -157,11 +151,9 @@ class GearEquipment : public TabContentUIObject,
   GearArmSelect armSelect;
   GearArmSort armSort;
   engine::Shared<LineGUIAnimation> putLineAnimation, removeLineAnimation;
-  Rect lastr{}, stabler{}, mAbsoluteRect{0, 0, 640, 960};
+  Rect lastr{}, stabler{};
   double delayClickRealTime = 0, eventTime = 0;
   bool canItem = true, isAnimated = false, inputEnabled = true, blocking = false, rotated = false, notchLifted = false;
-  ITouchable::Activator mActivated;
-  GestureReceiver::Activator receiverActivated;
 };
 
 }  // namespace vellgard

@@ -6,16 +6,13 @@
 #include "gear_views/KnightTransition.h"
 #include "ui/menus/TabControl.h"
 #include "ui/widgets/Button.h"
-#include "ui/widgets/GestureManager.h"
+#include "ui/widgets/GestureArea.h"
 
 namespace vellgard {
 
 class GearKnightInfoMenu;
 
-class GearGeneralsInfoPanel : public TabContentUIObject,
-                              public GestureReceiver,
-                              public ITouchable,
-                              public GearKnightListener {
+class GearGeneralsInfoPanel : public TabContentUIObject, public GestureArea, public GearKnightListener {
   VG_CLASS(GearGeneralsInfoPanel, TabContentUIObject)
 
  public:
@@ -39,12 +36,7 @@ class GearGeneralsInfoPanel : public TabContentUIObject,
 
   void OnGesture(GestureManager::GestureEventType type, const std::vector<ITouchable*>& touchables,
                  const Value& payload) override;
-  void SetReceiverActiveFunction(GestureReceiver::Activator activated) override { receiverActivated = activated; }
-  engine::Rect GetAbsoluteRect() override { return mAbsoluteRect; }
-  std::string GetName() override { return {}; }
-  int GetZOrder() override { return 0; }
   bool IsVisible() override { return visible; }
-  void SetTouchableActiveFunction(ITouchable::Activator activated) override { mActivated = activated; }
 
   Ref<GearKnightInfoMenu> knightInfo;
   Ref<Button> forwardButton, backwardButton;
@@ -52,9 +44,6 @@ class GearGeneralsInfoPanel : public TabContentUIObject,
  private:
   KnightTransition transition;
   bool canShowPanel = true;
-  engine::Rect mAbsoluteRect{0, 0, 640, 960};
-  GestureReceiver::Activator receiverActivated;
-  ITouchable::Activator mActivated;
 };
 
 }  // namespace vellgard

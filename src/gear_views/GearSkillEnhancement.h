@@ -15,7 +15,7 @@
 #include "gear_views/KnightTransition.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/TabControl.h"
-#include "ui/widgets/GestureManager.h"
+#include "ui/widgets/GestureArea.h"
 
 namespace vellgard {
 
@@ -24,10 +24,7 @@ class KnightInfoEquipItem;
 class LineGUIAnimation;
 class ScrollList;
 
-class GearSkillEnhancement : public TabContentUIObject,
-                             public GestureReceiver,
-                             public ITouchable,
-                             public CarouselDragTab<StoneItem> {
+class GearSkillEnhancement : public TabContentUIObject, public GestureArea, public CarouselDragTab<StoneItem> {
   VG_CLASS(GearSkillEnhancement, TabContentUIObject)
 
  public:
@@ -61,12 +58,7 @@ class GearSkillEnhancement : public TabContentUIObject,
 
   // Touchable and receiver
   void OnGesture(Type type, const std::vector<ITouchable*>& touchables, const Value& payload) override;
-  void SetReceiverActiveFunction(GestureReceiver::Activator activated) override { receiverActivated = activated; }
-  engine::Rect GetAbsoluteRect() override { return mAbsoluteRect; }
-  std::string GetName() override { return {}; }
-  int GetZOrder() override { return 0; }
   bool IsVisible() override { return visible; }
-  void SetTouchableActiveFunction(ITouchable::Activator activated) override { mActivated = activated; }
 
   void OnCurrentArmChanged(const Shared<Arm>& oldArm, const Shared<Arm>& newArm);
   void OnExperenceChanged(int, int) {}
@@ -148,9 +140,6 @@ class GearSkillEnhancement : public TabContentUIObject,
   StoneSort stoneSort;
   GearTimer netTimer, timer;
   Ref<StonePanel> currentPanel;
-  engine::Rect mAbsoluteRect{0, 0, 640, 960};
-  ITouchable::Activator mActivated;
-  GestureReceiver::Activator receiverActivated;
   int armListener = -1;
   bool canItem = true, canShowPanel = true, initialised = false;
 };

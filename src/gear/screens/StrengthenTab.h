@@ -13,7 +13,7 @@
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StrengthenItem.h"
 #include "ui/animation/AnimatedLabels.h"
-#include "ui/widgets/GestureManager.h"
+#include "ui/widgets/GestureArea.h"
 #include "ui/widgets/LabelWithColor.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/ScrollView.h"
@@ -23,7 +23,7 @@ namespace vellgard {
 class EnhanceReultPage;
 class HammerProceduralAnim;
 
-class StrengthenTab : public ArmTabContent, public ITouchable, public GestureReceiver {
+class StrengthenTab : public ArmTabContent, public GestureArea {
   VG_CLASS(StrengthenTab, ArmTabContent)
 
  public:
@@ -55,17 +55,10 @@ class StrengthenTab : public ArmTabContent, public ITouchable, public GestureRec
   void ShowToastText(const std::string& text);
   int ProtocolStateNow() const { return protocolState; }
 
-  engine::Rect GetAbsoluteRect() override { return mAbsoluteRect; }
-  std::string GetName() override { return {}; }
-  int GetZOrder() override { return 0; }
   bool IsVisible() override { return visible; }
-  void SetTouchableActiveFunction(ITouchable::Activator activated) override { mActivated = std::move(activated); }
   /// A hammer held down follows the finger; let go over the forge, or tapped twice, it strengthens the arm.
   void OnGesture(GestureManager::GestureEventType type, const std::vector<ITouchable*>& touchables,
                  const Value& payload) override;
-  void SetReceiverActiveFunction(GestureReceiver::Activator activated) override {
-    receiverActivated = std::move(activated);
-  }
   const DragDropedObject<StrengthenItem>& DragDropedHammer() const { return dragDropedHammer; }
   bool IsHammerAniming() const { return isHammerAniming; }
 
@@ -172,11 +165,8 @@ class StrengthenTab : public ArmTabContent, public ITouchable, public GestureRec
   Color rareColor = Color::white();
   float curFlashRate = 0, curSliderRate = 0, doorOpening = 0;
   int flashDir = 0, SliderDir = 0;
-  engine::Rect mAbsoluteRect{}, canDropedAbsRect{0, 0, 1, 1}, dragDropedTargetAbsRect{0, 0, 1, 1},
-      needItemAbsRect{0, 0, 1, 1};
+  engine::Rect canDropedAbsRect{0, 0, 1, 1}, dragDropedTargetAbsRect{0, 0, 1, 1}, needItemAbsRect{0, 0, 1, 1};
   Ref<LegendaryLevel> legendaryFrame;
-  ITouchable::Activator mActivated;
-  GestureReceiver::Activator receiverActivated;
   int listenerId = 0;
   bool tabEnabled = true;
 
