@@ -31,6 +31,13 @@ Json& allianceRecord(World& world, int allianceId) {
   return all["list"][key];
 }
 
+std::string allianceName(World& world, int allianceId) {
+  return allianceId == 0 ? std::string()
+                         : text(at(world.shared("alliances"), "list." + keyOf("a", allianceId) + ".name"));
+}
+
+std::string allianceNameOf(Player& player) { return allianceName(player.world(), allianceOf(player)); }
+
 }  // namespace realm
 
 namespace realm::alliance {

@@ -16,6 +16,11 @@ int allianceOf(Player& player);
 int officerTypeOf(Player& player);
 /// The shared record of an alliance. Refuses an unknown id.
 Json& allianceRecord(World& world, int allianceId);
+/// The name that an alliance's record bears: the one that every tile, list and profile shows, so that a rename reaches
+/// them all at once. Empty for 0 and for an alliance that is gone.
+std::string allianceName(World& world, int allianceId);
+/// The name of the player's alliance; empty outside any.
+std::string allianceNameOf(Player& player);
 /// The might of all its members together. Refuses an unknown id.
 Amount allianceMight(World& world, int allianceId);
 /// Its place among all alliances by might, from 1; 0 for an unknown id.

@@ -8,6 +8,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/AllianceHelp.h"
+#include "realm/features/Alliances.h"
 #include "realm/features/UserSettings.h"
 
 namespace realm {
@@ -41,9 +42,7 @@ Json& chatLog(World& world) {
   return chat;
 }
 
-int officeOf(Player& player) { return static_cast<int>(integer(player.seed(), "player.officerType")); }
-Amount allianceOf(Player& player) { return integer(player.seed(), "player.allianceId"); }
-bool isOfficer(Player& player) { return officeOf(player) >= 1 && officeOf(player) <= 5; }
+bool isOfficer(Player& player) { return officerTypeOf(player) >= 1 && officerTypeOf(player) <= 5; }
 
 /// The glory badges that the player wears, as chat rows carry them: the last of the seed's first.
 std::vector<std::string> badgesOf(Player& player) {
@@ -54,16 +53,6 @@ std::vector<std::string> badgesOf(Player& player) {
   std::reverse(worn.begin(), worn.end());
   worn.resize(3);
   return worn;
-}
-
-/// The name that the player's own seed gives his alliance; empty outside any.
-std::string allianceNameOf(Player& player) {
-  const Amount alliance = allianceOf(player);
-  if (alliance == 0) return {};
-  for (const Json* name : {&at(player.seed(), "allianceDiplomacies.allianceName"),
-                           &at(player.seed(), "allianceNames.a" + std::to_string(alliance))})
-    if (name->is_string()) return name->get<std::string>();
-  return {};
 }
 
 /// UTF-16 units, as the client counts the length of what is typed.
@@ -241,7 +230,7 @@ Json getChat(Call& call) {
       users["u" + std::to_string(from)] = {{"r", (*line)["race"]}, {"n", "en"}};
       if (channel == Alliance || channel == Officers) {
         Player& author = call.world.player(static_cast<int>(from));
-        if (isOfficer(author)) officers[std::to_string(from)] = officeOf(author);
+        if (isOfficer(author)) officers[std::to_string(from)] = officerTypeOf(author);
       }
     }
     newChats[key] = rows;
@@ -261,7 +250,7 @@ Json sendChat(Call& call) {
   if (channel == Private) line.toName = call.form.textOr("name");
   const Json recipient = addChatLine(call.world, player, line);
   Json officers = Json::object();
-  if (isOfficer(player)) officers[std::to_string(player.id())] = officeOf(player);
+  if (isOfficer(player)) officers[std::to_string(player.id())] = officerTypeOf(player);
   Json answer{{"allianceOfficer", officers}};
   if (channel == Private) answer["data"] = {{"recipientId", recipient}};
   return answer;
@@ -360,7 +349,7 @@ std::map<std::string, std::string> authorPairs(Player& author) {
           {"gloryBadge", badges[0]},
           {"gloryBadge2", badges[1]},
           {"gloryBadge3", badges[2]},
-          {"title", std::to_string(isOfficer(author) ? officeOf(author) : 0)}};
+          {"title", std::to_string(isOfficer(author) ? officerTypeOf(author) : 0)}};
 }
 
 Json addChatLine(World& world, Player& author, const ChatLine& wanted) {

@@ -77,11 +77,6 @@ Json eventTree(Player& player, const Contest& contest) {
   return tree;
 }
 
-std::string allianceNameOf(Player& player) {
-  const int alliance = allianceOf(player);
-  return alliance > 0 ? text(allianceRecord(player.world(), alliance)["name"]) : std::string();
-}
-
 /// The world that a ruler plays in: his account names it, and the realm's own lords belong to the first.
 int worldOf(World& world, int playerId) {
   for (const auto& [account, id] : world.shared("accounts").items()) {

@@ -77,7 +77,7 @@ Json fetchMapTiles(Call& call) {
     users[keyOf("u", tile.ownerId)] = userEntry(holder);
     // The popup of a holder's tile names his alliance from these.
     if (const int alliance = allianceOf(holder); alliance != 0 && !allianceNames.contains(keyOf("a", alliance))) {
-      allianceNames[keyOf("a", alliance)] = allianceRecord(call.world, alliance)["name"];
+      allianceNames[keyOf("a", alliance)] = allianceName(call.world, alliance);
       allianceMights[keyOf("a", alliance)] = allianceMight(call.world, alliance);
     }
   }

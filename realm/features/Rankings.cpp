@@ -94,11 +94,6 @@ std::string lowered(std::string text) {
   return text;
 }
 
-std::string allianceNameOf(Player& player) {
-  const int alliance = allianceOf(player);
-  return alliance > 0 ? text(allianceRecord(player.world(), alliance)["name"]) : std::string();
-}
-
 std::string badgeOf(Player& player) {
   const Json& worn = at(player.seed(), "gloryIcons");
   for (const char* kind : {"individual", "last", "alliance"})

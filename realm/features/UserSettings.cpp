@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/features/Alliances.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -103,7 +104,7 @@ Json generalInfo(Call& call) {
             {"officerType", integer(profile, "officerType")},
             {"positionType", integer(profile, "officerType")},
             {"cities", target.cities().size()}};
-  if (allianceId != 0) info["allianceName"] = text(at(target.seed(), keyOf("allianceNames.a", allianceId)));
+  if (allianceId != 0) info["allianceName"] = allianceName(target.world(), static_cast<int>(allianceId));
   // His glory only where the world runs glory: the profile shows any glory it is sent.
   if (runsGlory(call.player().seed())) info["glory"] = integer(target.seed(), "gloryValue");
   // Where a march to him goes.

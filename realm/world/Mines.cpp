@@ -2,6 +2,7 @@
 
 #include "realm/Player.h"
 #include "realm/World.h"
+#include "realm/features/Alliances.h"
 
 namespace realm::mines {
 namespace {
@@ -72,23 +73,22 @@ Json recordFor(Player& viewer, const Tile& mine) {
   block["i"] = {{"aid", alliance}, {"uid", minerId}};
   block["c"]["ore"] = {{"tt", wholeOre(mine)}, {"tr", oreLeft(world, mine)}};
   if (minerId == viewer.id()) block["u"]["ore"] = {{"ut", integer(dig, "load")}, {"um", dugSoFar(dig, world.now())}};
-  return {
-      {"tileId", mine.id()},
-      {"xCoord", mine.x},
-      {"yCoord", mine.y},
-      {"tileType", static_cast<int>(mine.kind)},
-      {"tileCate", mine.mineCategory},
-      {"tileLevel", mine.level},
-      {"Self", minerId == viewer.id()},
-      {"tileUserId", minerId},
-      {"tileCityId", integer(dig, "city")},
-      {"tileAllianceId", alliance},
-      {"tileAllianceName", miner && alliance != 0 ? text(at(miner->seed(), keyOf("allianceNames.a", alliance))) : ""},
-      {"tileUserName", miner ? miner->name() : ""},
-      {"tileUserMight", miner ? miner->might() : 0},
-      {"tileRace", miner ? miner->race() : 0},
-      {"tileGlory", miner ? integer(miner->seed(), "gloryValue") : 0},
-      {"mi", std::move(block)}};
+  return {{"tileId", mine.id()},
+          {"xCoord", mine.x},
+          {"yCoord", mine.y},
+          {"tileType", static_cast<int>(mine.kind)},
+          {"tileCate", mine.mineCategory},
+          {"tileLevel", mine.level},
+          {"Self", minerId == viewer.id()},
+          {"tileUserId", minerId},
+          {"tileCityId", integer(dig, "city")},
+          {"tileAllianceId", alliance},
+          {"tileAllianceName", allianceName(world, static_cast<int>(alliance))},
+          {"tileUserName", miner ? miner->name() : ""},
+          {"tileUserMight", miner ? miner->might() : 0},
+          {"tileRace", miner ? miner->race() : 0},
+          {"tileGlory", miner ? integer(miner->seed(), "gloryValue") : 0},
+          {"mi", std::move(block)}};
 }
 
 }  // namespace realm::mines

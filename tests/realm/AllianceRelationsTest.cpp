@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "realm/Realm.h"
+#include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/March.h"
+#include "realm/world/Mines.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -121,6 +123,23 @@ TEST_F(Allies, OnlyTheChancellorRenamesDescribesAndLimits) {
   EXPECT_EQ(integer(other, "allianceInfo.number"), 2);
   EXPECT_EQ(integer(other, "allianceInfo.mightLimit"), 3'000'000'000);
   EXPECT_NE(refusal(postFrom("cora", "getAllianceInfo.php", "allianceId=999")), "ok");
+}
+
+// An alliance's record holds its one name. A mine its member digs and his profile read it there, as the map's tiles do,
+// and not from a ruler's own copy, which a realm's older data need not have brought up to date.
+TEST_F(Allies, EveryPlaceNamesAnAllianceAsItsRecordDoes) {
+  constexpr Spot kMine{407, 409};
+  play([&](World& world) {
+    allianceRecord(world, oak_)["name"] = "Ashhearts";
+    mines::startDigging(world.playerOfDevice("bert")->capital(), tileAt(world, kMine), 1'000);
+  });
+  const Json mines = postFrom("cora", "updateMineTiles.php", "blocks=bl_405_bt_405");
+  std::vector<std::string> named;
+  for (const auto& [key, mine] : mines.at("data").items())
+    if (mine.value("tileUserId", 0) != 0) named.push_back(mine.value("tileAllianceName", ""));
+  EXPECT_EQ(named, std::vector<std::string>{"Ashhearts"});
+  const Json profile = postFrom("cora", "getUserGeneralInfo.php", "uid=" + idOf("bert"));
+  EXPECT_EQ(at(profile, "userInfo.a0.allianceName"), "Ashhearts");
 }
 
 TEST_F(Allies, ARulerWithoutAnEmbassyNeitherFoundsNorAsksToJoin) {
