@@ -320,7 +320,7 @@ void GameMain::getSeedOk(const Hash& answer) {
   seedFirstModels(seed);
 
   // The tutorial's check starts `Init`, whose first step runs here when the tables are already in.
-  fteMgr->Init();
+  if (fteMgr) fteMgr->Init();
 
   SyncPlayerData();
   MyCitiesController::Init(seed);

@@ -125,7 +125,7 @@ Task GameMain::Init() {
   initComponents();
   NewFteMgr::Instance().InitDatas();
   GearManager::Instance().GearWeaponry().Clear();
-  fteMgr->firstInitStep();
+  if (fteMgr) fteMgr->firstInitStep();
   setLoadPercent(80);
 
   co_await engine::nextFrame();
@@ -294,7 +294,7 @@ void GameMain::releaseLoading() {
 
 void GameMain::enterGame(int level) {
   MenuMgr::Instance().PushMenu("MainChrom", {}, "trans_immediate");
-  fteMgr->startFTE();
+  if (fteMgr) fteMgr->startFTE();
   LevelUp::instance().check();
   PlaySceneMusic(level);
   comeFromLoading = false;

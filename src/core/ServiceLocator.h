@@ -41,10 +41,16 @@ class ServiceLocator {
   static void RegisterGeneral(std::shared_ptr<General> general) { store(std::move(general)); }
   static General* GetGeneral() { return slot<General>().get(); }
 
-  /// For registering a service that owns itself, such as a singleton.
+  /// For registering a service that owns itself, such as a singleton. Such a service withdraws itself when it goes.
   template <class T>
   static std::shared_ptr<T> unowned(T& service) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
+  }
+
+  /// Empties the entry of `T` if it still holds `service`; a successor registered meanwhile stays.
+  template <class T>
+  static void Withdraw(const T& service) {
+    if (slot<T>().get() == &service) store<T>(nullptr);
   }
 
  private:

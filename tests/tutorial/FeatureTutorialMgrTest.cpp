@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
 #include "gear/Arm.h"
 #include "gear/GearManager.h"
 #include "gear/Weaponry.h"
@@ -134,6 +135,28 @@ TEST_F(FeatureTutorialMgr, DragRelaysTellNobodyWhileEveryTutorialIsDone) {
   manager.UnregisterDragDropDone(token);
   manager.OnTraceDragDropDone({}, "Knight");
   EXPECT_EQ(told, 1);
+}
+
+TEST_F(Sandbox, TheLocatorNeverHandsOutAFeatureTutorialManagerWhoseOwnerHasLetItGo) {
+  NewFteMgr* first = &NewFteMgr::Instance();
+  ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(*first));
+  ASSERT_EQ(ServiceLocator::GetNewFteMgr(), first);
+  RestartEventTrigger::OnRestart();
+  EXPECT_EQ(ServiceLocator::GetNewFteMgr(), nullptr) << "the restart drops the session's manager";
+
+  // The next start-up registers the new session's manager before the old one is freed at the end of its frame.
+  NewFteMgr* second = &NewFteMgr::Instance();
+  ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(*second));
+  frames(3);
+  EXPECT_EQ(ServiceLocator::GetNewFteMgr(), second) << "the freed manager leaves its successor's entry alone";
+
+  // A manager that goes by any other way than a restart withdraws itself too.
+  {
+    NewFteMgr local;
+    ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(local));
+  }
+  EXPECT_EQ(ServiceLocator::GetNewFteMgr(), nullptr);
+  ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(NewFteMgr::Instance()));
 }
 
 }  // namespace

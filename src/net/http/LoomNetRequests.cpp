@@ -42,14 +42,14 @@ void wrapForListener(road::Request& request) {
   };
 }
 
-/// Until the first tutorial is over, it stands in for the server.
-bool checkUsedFTE(const std::string& url) {
+/// Until the first tutorial is over, it stands in for the server: the tutorial that answers, or null.
+FTEMgr* checkUsedFTE(const std::string& url) {
   FTEMgr* tutorial = ServiceLocator::GetFteMgr();
-  return tutorial && !tutorial->isFinished() && !endpoints::bypassesTutorial(url);
+  return tutorial && !tutorial->isFinished() && !endpoints::bypassesTutorial(url) ? tutorial : nullptr;
 }
 
-void fte_realRequest(const road::Request& request) {
-  const Hash answer = ServiceLocator::GetFteMgr()->doRequest(request.url, request.form);
+void fte_realRequest(FTEMgr& tutorial, const road::Request& request) {
+  const Hash answer = tutorial.doRequest(request.url, request.form);
   if (answer && request.okFunc)
     LoomNet::okFuncWrapper(request.url, request.form, answer, request.okFunc, request.errorFunc);
 }
@@ -75,8 +75,8 @@ engine::Task realRequest(road::Request request) {
     road::tellOfDrop(request);
     co_return;
   }
-  if (checkUsedFTE(request.url)) {
-    fte_realRequest(request);
+  if (FTEMgr* tutorial = checkUsedFTE(request.url)) {
+    fte_realRequest(*tutorial, request);
     co_return;
   }
 

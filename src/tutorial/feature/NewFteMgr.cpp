@@ -6,6 +6,7 @@
 #include "Views/Common/VistaMenuPane.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "core/Util.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -34,6 +35,17 @@ int tutorialIdOf(std::string key) {
 }
 
 }  // namespace
+
+NewFteMgr::NewFteMgr() {
+  InitVariables();
+  // The locator does not own this manager: from the restart that drops it until the next start-up registers its
+  // successor, the locator gives null rather than a manager of the session that ended.
+  RestartEventTrigger::RegisterEvent([self = Ref<NewFteMgr>(this)] {
+    if (self) ServiceLocator::Withdraw(*self);
+  });
+}
+
+NewFteMgr::~NewFteMgr() { ServiceLocator::Withdraw(*this); }
 
 void NewFteMgr::InitVariables() {
   IsEnterGame = false;

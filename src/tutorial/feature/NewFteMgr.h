@@ -39,7 +39,8 @@ class NewFteMgr : public engine::Tracked {
   /// Set for a game run by `InitDatas`: only then does the request task ask for canned answers.
   static inline bool IsEnterGame = false;
 
-  NewFteMgr() { InitVariables(); }
+  NewFteMgr();
+  ~NewFteMgr() override;
   void Init() { InitVariables(); }
   void InitVariables();
   /// Starts a game run: asks the server which tutorials are done and listens to the menus.

@@ -65,7 +65,7 @@ void updateServices() {
 void drawTutorials() {
   if (auto* first = FTEMgr::GetInstance()) first->Draw();
   if (auto& guides = NewFteMgr::Instance(); !guides.IsAllFteCompleted()) guides.Draw();
-  if (moonTutorialRuns()) ServiceLocator::GetMoonRuneFteMgr()->Draw();
+  if (auto* moon = ServiceLocator::GetMoonRuneFteMgr(); moon && moon->isRunning()) moon->Draw();
 }
 
 Ref<TilePopUpManager> tilePopups() { return GameMain::exists() ? GameMain::instance().GetTilePopupManager() : nullptr; }
