@@ -29,18 +29,24 @@ void fillChallenge(PersonalBossVO::ChallengeList_PersonalBossItemData& row, cons
   row.maxLevel = number(entry, "maxLevel");
 }
 
-/// The nine fields that both kinds of my-boss rows begin with.
+/// A summoned boss as every list of them tells it: its level, where it stands, its experience and when it goes.
 template <class Row>
-void fillMyBoss(Row& row, const Hash& entry, std::string_view kindId, int Row::*kindField) {
-  row.id = number(entry, "id");
-  row.userId = number(entry, "userId");
-  row.*kindField = number(entry, kindId);
+void fillBoss(Row& row, const Hash& entry) {
   row.bossLevel = number(entry, "bossLevel");
   row.boss_LX = number(entry, "boss_LX");
   row.boss_LY = number(entry, "boss_LY");
   row.bossExp = number(entry, "bossExp");
   row.bossTotalExp = number(entry, "bossTotalExp");
   row.expirationTime = words(entry, "expirationTime");
+}
+
+/// The fields that both kinds of my-boss rows begin with.
+template <class Row>
+void fillMyBoss(Row& row, const Hash& entry, std::string_view kindId, int Row::*kindField) {
+  row.id = number(entry, "id");
+  row.userId = number(entry, "userId");
+  row.*kindField = number(entry, kindId);
+  fillBoss(row, entry);
 }
 
 /// A record that the answer must hold: without it the window cannot be shown, and the answer is reported as faulty.
@@ -105,12 +111,7 @@ std::shared_ptr<RallyHall_ListData> RallyHall_ListData::ConvertTo_RallyHallListD
     row.XCoord = number(entry, "XCoord");
     row.YCoord = number(entry, "YCoord");
     row.rbId = number(entry, "rbId");
-    row.bossLevel = number(entry, "bossLevel");
-    row.boss_LX = number(entry, "boss_LX");
-    row.boss_LY = number(entry, "boss_LY");
-    row.bossExp = number(entry, "bossExp");
-    row.bossTotalExp = number(entry, "bossTotalExp");
-    row.expirationTime = words(entry, "expirationTime");
+    fillBoss(row, entry);
     row.expirationCountdown = wide(entry, "expirationCountdown");
     row.rallyTime = wide(entry, "rallyTime");
     row.rallyCountdown = wide(entry, "rallyCountdown");

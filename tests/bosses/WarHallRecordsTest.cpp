@@ -35,6 +35,25 @@ TEST(WarHallRecords, RowsComeInTheAnswersOrderAndMissingKeysReadAsZero) {
   EXPECT_EQ(row.teamNum, 2);
 }
 
+// Each list that names summoned bosses tells the boss alike.
+TEST(WarHallRecords, EveryListOfBossesReadsTheBossAlike) {
+  const Hash data = JSONParse::Parse(R"({"list": [{"bossLevel": 4, "boss_LX": 411, "boss_LY": 414, "bossExp": 30,
+                                                   "bossTotalExp": 90, "expirationTime": "12:00"}]})");
+  const auto expectBoss = [](const auto& row) {
+    EXPECT_EQ(row.bossLevel, 4);
+    EXPECT_EQ(row.boss_LX, 411);
+    EXPECT_EQ(row.boss_LY, 414);
+    EXPECT_EQ(row.bossExp, 30);
+    EXPECT_EQ(row.bossTotalExp, 90);
+    EXPECT_EQ(row.expirationTime, "12:00");
+  };
+  expectBoss(RallyBossVO::RallyHall_ListData::ConvertTo_RallyHallListData(data)->rallyHall_ListItemDatas.at(0));
+  expectBoss(RallyBossVO::MyBoss_RallyBossData::ConvertTo_MyBossRallyBossData(data)->myBoss_RallyBossItemDatas.at(0));
+  expectBoss(
+      PersonalBossVO::MyBoss_PersonalBossData::ConvertTo_MyBossPersonalBossData(data)->myBoss_PersonalBossItemDatas.at(
+          0));
+}
+
 TEST(WarHallRecords, ARallyTeamNeedsItsBonusKnightAndMount) {
   const char* kMember = R"({"displayName": "Bert", "joinNumber": 2, "knightInfo": {"userId": 9, "name": 1012},
                             "mount": {}, "troop": [{"id": 305, "count": 10}, {"id": 2, "count": 5}]})";
