@@ -46,6 +46,13 @@ const Row* byPosition(const std::vector<Row>& rows, int wanted, int position, Ke
   return &rows[position];
 }
 
+/// The rows of one mount or one gear, ascending; null when the table has none.
+template <class Table, class Key>
+const typename Table::mapped_type* rowsOf(const Table& table, const Key& key) {
+  const auto found = table.find(key);
+  return found == table.end() || found->second.empty() ? nullptr : &found->second;
+}
+
 template <class Row, class Snapshot>
 std::shared_ptr<const Row> alias(const std::shared_ptr<Snapshot>& snapshot, const Row* row) {
   return row ? std::shared_ptr<const Row>(snapshot, row) : nullptr;
@@ -110,15 +117,14 @@ void MountGDS::ParseCSVData(CSVReader& reader) {
 MountGDS::Row MountGDS::GetMountGDS(int mountId, int level) const {
   if (level < 1) return nullptr;
   const auto data = data_.get();
-  const auto found = data->rows.find(mountId);
-  if (found == data->rows.end() || found->second.empty()) return nullptr;
-  return alias(data, byPosition(found->second, level, level - 1, &ItemMountGDS::level));
+  const auto* rows = rowsOf(data->rows, mountId);
+  return rows ? alias(data, byPosition(*rows, level, level - 1, &ItemMountGDS::level)) : nullptr;
 }
 
 int MountGDS::GetMaxLvOf(int mountId) const {
   const auto data = data_.get();
-  const auto found = data->rows.find(mountId);
-  return found == data->rows.end() || found->second.empty() ? 0 : found->second.back().level;
+  const auto* rows = rowsOf(data->rows, mountId);
+  return rows ? rows->back().level : 0;
 }
 
 std::vector<int> MountGDS::kinds() const {
@@ -158,9 +164,8 @@ void MountGearGDS::ParseCSVData(CSVReader& reader) { data_.set(read(reader, data
 MountGearGDS::Row MountGearGDS::GetMountGearGDS(int mountid, int mountEquipmentId, int level) const {
   if (level < 1) return nullptr;
   const auto data = data_.get();
-  const auto found = data->mGearData.find(fmt::format("{}_{}", mountid, mountEquipmentId));
-  if (found == data->mGearData.end() || found->second.empty()) return nullptr;
-  return alias(data, byPosition(found->second, level, level - 1, &ItemMountGearGDS::level));
+  const auto* rows = rowsOf(data->mGearData, fmt::format("{}_{}", mountid, mountEquipmentId));
+  return rows ? alias(data, byPosition(*rows, level, level - 1, &ItemMountGearGDS::level)) : nullptr;
 }
 
 bool MountGearGDS::GetMountInfo(int mountid) const {
@@ -170,8 +175,8 @@ bool MountGearGDS::GetMountInfo(int mountid) const {
 
 int MountGearGDS::GetMaxLevelOf(int mountid, int mountEquipmentId) const {
   const auto data = data_.get();
-  const auto found = data->mGearData.find(fmt::format("{}_{}", mountid, mountEquipmentId));
-  return found == data->mGearData.end() || found->second.empty() ? 0 : found->second.back().level;
+  const auto* rows = rowsOf(data->mGearData, fmt::format("{}_{}", mountid, mountEquipmentId));
+  return rows ? rows->back().level : 0;
 }
 
 MountAdvanceGDS::Data MountAdvanceGDS::read(CSVReader& reader) {
@@ -205,17 +210,15 @@ void MountAdvanceGDS::ParseCSVData(CSVReader& reader) { data_.set(read(reader));
 MountAdvanceGDS::Row MountAdvanceGDS::GetMountAdvanceGDS(int MountId, int star) const {
   if (MountId < 1 || star < 0) return nullptr;
   const auto data = data_.get();
-  const auto found = data->find(MountId);
-  if (found == data->end() || found->second.empty()) return nullptr;
-  return alias(data, byPosition(found->second, star, star, &ItemMountAdvanceGDS::Star));
+  const auto* rows = rowsOf(*data, MountId);
+  return rows ? alias(data, byPosition(*rows, star, star, &ItemMountAdvanceGDS::Star)) : nullptr;
 }
 
 int MountAdvanceGDS::GetMountAdvanceGDSMaxStar(int mountId) const {
   const auto data = data_.get();
-  const auto found = data->find(mountId);
-  if (found == data->end()) return 0;
   int most = 0;
-  for (const auto& row : found->second) most = std::max(most, row.Star);
+  if (const auto* rows = rowsOf(*data, mountId))
+    for (const auto& row : *rows) most = std::max(most, row.Star);
   return most;
 }
 
