@@ -441,5 +441,29 @@ TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
   }
 }
 
+/// A texture that GL draws into, as a camera films into one, shows in a part drawn again as in a frame drawn whole:
+/// the blank pixels that it was made with tell nothing of what it holds since.
+TEST_F(RasteriserTest, APartDrawnAgainShowsWhatGlDrewIntoATexture) {
+  const auto film = Texture::renderTarget(32, 32);
+  glBindFramebuffer(GL_FRAMEBUFFER, film->framebuffer());
+  glViewport(0, 0, 32, 32);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_FALSE(film->clearWithin({0, 0, 1, 1}));
+  const auto scene = [&](float walker) {
+    list.reset(Vec2(kSide));
+    list.picture(framed, {0, 0, kSide, kSide});
+    list.picture(Picture(film), {50, 50, 100, 100});
+    list.fill({walker, 90, 12, 12}, Color::rgb(kWhite, 0.5f));
+  };
+  scene(20);
+  ASSERT_TRUE(draw());
+  scene(100);
+  ASSERT_TRUE(draw());
+  ASSERT_LT(window.rasteriser().redrawnArea(), kSide * kSide / 2);
+  EXPECT_EQ(colorOf(window.rasteriser().readPixels(), kSide, 80, 96), kRed) << "beside the walker, in its part";
+}
+
 }  // namespace
 }  // namespace engine

@@ -434,6 +434,12 @@ bool Texture::onGpu() const { return name_ != 0 && context_ == gl::contextNumber
 unsigned Texture::framebuffer() {
   if (framebuffer_ && context_ == gl::contextNumber()) return framebuffer_;
   bind(false);
+  // What is drawn into it is the GPU's alone: the blank pixels that it was uploaded with tell nothing of that.
+  opaqueBlocks_.clear();
+  clearBlocks_.clear();
+  plainRuns_.clear();
+  plainRows_.clear();
+  knownOpacity_.fill(std::nullopt);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
