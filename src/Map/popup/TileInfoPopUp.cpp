@@ -1,5 +1,6 @@
 #include "Map/popup/TileInfoPopUp.h"
 
+#include "Map/data/MapView.h"
 #include "Map/mines/MineMgr.h"
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
@@ -23,16 +24,16 @@ namespace {
 constexpr int kBog = 0, kPlain = 50, kCity = 51;
 constexpr float kNameWidth = 360, kNameBesideButton = 290, kNameBesidePicks = 170;
 
+/// The description of a terrain; its name is the world map's (`MapView::TileKindName`).
 struct Terrain {
   int kind;
-  const char *name, *description;
+  const char* description;
   bool hasBonus;
 };
-constexpr Terrain kTerrains[] = {
-    {kBog, "Common.Bog", "MapView.BogDesc", false},      {10, "Common.Grassland", "MapView.GrassDesc", true},
-    {11, "Common.Lake", "MapView.LakeDesc", true},       {20, "Common.Woods", "MapView.WoodsDesc", true},
-    {30, "Common.Hills", "MapView.HillsDesc", true},     {40, "Common.Mountain", "MapView.MountainDesc", true},
-    {kPlain, "Common.Plain", "MapView.PlainDesc", false}};
+constexpr Terrain kTerrains[] = {{kBog, "MapView.BogDesc", false},    {10, "MapView.GrassDesc", true},
+                                 {11, "MapView.LakeDesc", true},      {20, "MapView.WoodsDesc", true},
+                                 {30, "MapView.HillsDesc", true},     {40, "MapView.MountainDesc", true},
+                                 {kPlain, "MapView.PlainDesc", false}};
 
 std::string levelSuffix(std::string_view level) {
   return fmt::format("({}{})", Datas::getArString("Common.Lv"), level);
@@ -211,8 +212,9 @@ void TileInfoPopUp::mine() {
 
 void TileInfoPopUp::terrain(int kind) {
   constexpr std::int64_t kPercentPerLevel = 5;
+  if (const std::string name = MapView::TileKindName(kind); !name.empty())
+    originalBookMark = name + levelSuffix(detailInfo.tileLevel);
   if (const Terrain* known = std::ranges::find(kTerrains, kind, &Terrain::kind); known != std::end(kTerrains)) {
-    originalBookMark = Datas::getArString(known->name) + levelSuffix(detailInfo.tileLevel);
     detailInfo.desc = Datas::getArString(known->description);
     if (known->hasBonus) detailInfo.desc += fmt::format(" {}%", slotInfo["tileLevel"].toInt() * kPercentPerLevel);
   }
