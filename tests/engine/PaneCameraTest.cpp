@@ -11,8 +11,8 @@ class Tapped : public Component {
 };
 VG_DESCRIBE(Tapped) { VG_MESSAGES(OnClick); }
 
-/// A pane of the usual build, on a camera that keeps its shape: a backdrop over the whole design screen, a head bar,
-/// a square in the middle and a row at the bottom.
+/// A screen of panes of the usual build, on a camera that keeps its shape: a backdrop over the whole design screen, a
+/// head bar, a square in the middle and a row at the bottom.
 class PaneCameraTest : public vellgard::WidgetStage {
  protected:
   void useScreen(Vec2 size) {
@@ -25,13 +25,12 @@ class PaneCameraTest : public vellgard::WidgetStage {
 type: PaneCamera
 automatic: true
 keepsShape: true
-keepsToEdges: true
 children:
   backdrop:
     type: PaneWidget
     rect: [0, 0, 640, 960]
     touchable: true
-    components: [{type: Tapped}]
+    components: [{type: Tapped}, {type: PaneKeepToEdges}]
     children:
       head: {type: PaneButton, rect: [0, 0, 640, 90], components: [{type: Tapped}]}
       square: {type: PaneButton, rect: [270, 430, 100, 100], components: [{type: Tapped}]}
@@ -104,6 +103,16 @@ TEST_P(PaneCameraShapes, KeepEveryWidgetsShapeAndGiveTheRoomLeftOverToTheEdges) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Tall, PaneCameraShapes, testing::Values(Vec2(640, 960), Vec2(1080, 2340), Vec2(1440, 960)));
+
+// Without a screen of its own above it, nothing moves toward the edges: a pop-up stays whole, in the middle.
+TEST_F(PaneCameraTest, APopUpStaysWholeAndCentred) {
+  engine::destroyComponent(root.getInTree<PaneKeepToEdges>());
+  useScreen({1080, 2340});
+  expectAt("row", expected({270, 880, 100, 80}, {0, 0}), "backdrop");
+  expectAt("mark", expected({280, 890, 20, 20}, {0, 0}), "row");
+  const Rect head = expected({0, 0, 640, 90}, {0, 0});
+  expectAt("head", {0, head.y, 1080, head.height}, "backdrop");
+}
 
 TEST_F(PaneCameraTest, StretchesWhenItNeedNotKeepItsShape) {
   root.get<PaneCamera>()->keepsShape = false;

@@ -1,6 +1,7 @@
 #include "Views/Common/VistaMenuPane.h"
 
 #include "Views/Common/VistaInput.h"
+#include "engine/panes/PaneCamera.h"
 
 namespace vellgard::Views::Common {
 
@@ -12,7 +13,10 @@ VG_DESCRIBE(VistaPopMenuPane) { VG_FIELDS(contentPane, commonWidgetGo, CloseBtn,
 
 void VistaMenuPane::Init() {
   initialized = true;
-  if (haveMenuHead) InitMenuHead();
+  if (!haveMenuHead) return;
+  // A screen of its own: on a taller phone its head keeps to the top and its bottom row to the bottom.
+  node().getOrAdd<engine::PaneKeepToEdges>();
+  InitMenuHead();
 }
 
 void VistaMenuPane::InitMenuHead() {

@@ -23,7 +23,8 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, keepsToEdges, viewport, automatic, guiDepth); }
+VG_DESCRIBE(PaneKeepToEdges) {}
+VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, viewport, automatic, guiDepth); }
 
 void PaneCamera::OnGuiPass() {
   if (automatic) draw();
@@ -60,7 +61,7 @@ bool PaneCamera::Fit::spans(const Extent& pixels) const {
   return extra.y > 0 ? covers(1) : covers(0);
 }
 
-Mat4 PaneCamera::Fit::place(const Extent& pixels) const {
+Mat4 PaneCamera::Fit::place(const Extent& pixels, bool toEdges) const {
   // Only a tall screen moves things; on a wide one everything stays centred, as the head's back button and gems
   // would otherwise part from the title.
   if (!toEdges || extra.y <= 0) return Mat4(1);
@@ -69,9 +70,10 @@ Mat4 PaneCamera::Fit::place(const Extent& pixels) const {
   return glm::translate(Mat4(1), Vec3(0, move, 0));
 }
 
-void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed) {
+void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges) {
   // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
   const Mat4 designed = outer.toPixels;
+  toEdges = toEdges || (fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>());
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     const auto* panel = dynamic_cast<PanePanel*>(widget);
     if (placed) {
@@ -81,7 +83,7 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed) {
       if (fit_.spans(pixels))
         outer.toPixels = fit_.stretch * designed;
       else
-        outer.toPixels = *(placed = fit_.place(pixels)) * designed;
+        outer.toPixels = *(placed = fit_.place(pixels, toEdges)) * designed;
     }
     outer.widget = widget;
     outer.alpha *= widget->tint.a;
@@ -94,7 +96,7 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed) {
   }
   for (Node* child : node.children()) {
     outer.toPixels = designed * child->localMatrix();
-    if (child->active()) collect(*child, outer, placed);
+    if (child->active()) collect(*child, outer, placed, toEdges);
   }
 }
 
@@ -103,7 +105,7 @@ void PaneCamera::paint() {
   const Vec2 middle = screen * Vec2(viewport.center().x, 1 - viewport.center().y);
   const Vec2 area = screen * viewport.size(), design(manualHeight * aspect, manualHeight);
   Vec2 unit = area / design;
-  fit_ = {.toEdges = keepsToEdges};
+  fit_ = {};
   if (keepsShape && unit.x != unit.y) {
     unit = Vec2(std::min(unit.x, unit.y));
     fit_.extra = (area - design * unit) / 2.f;
@@ -115,7 +117,7 @@ void PaneCamera::paint() {
   const Mat4 view = view_ = glm::scale(glm::translate(Mat4(1), Vec3(middle, 0)), Vec3(unit * Vec2(1, -1), 1));
 
   shown_.clear();
-  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt);
+  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false);
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
     return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
   });

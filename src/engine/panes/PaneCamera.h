@@ -5,6 +5,13 @@
 
 namespace engine {
 
+/// Below it, on a camera that keeps its shape on a taller screen, a widget in the top or bottom quarter of the view
+/// keeps to that edge, with all that it holds, as a screen's head and its bottom row do. Pop-ups go without it, so
+/// that they stay whole.
+class PaneKeepToEdges : public Component {
+  VG_CLASS(PaneKeepToEdges, Component)
+};
+
 class PaneCamera : public Component {
   VG_CLASS(PaneCamera, Component)
 
@@ -14,9 +21,6 @@ class PaneCamera : public Component {
   /// On a viewport of another shape than the view's, draws with one scale for both axes instead of stretching: what
   /// spans the view grows to fill the viewport, and the rest stays centred.
   bool keepsShape = false;
-  /// With `keepsShape`, a widget in the top or bottom quarter of a view that is shorter than the viewport keeps to
-  /// that edge, with all that it holds, as a screen's head and its bottom row do.
-  bool keepsToEdges = false;
   /// A share of the screen, from its bottom left.
   Rect viewport{0, 0, 1, 1};
   bool usesTouch = true;
@@ -52,7 +56,6 @@ class PaneCamera : public Component {
 
   /// How the view lies on the viewport, in pixels, when it keeps its shape.
   struct Fit {
-    bool toEdges = false;
     /// The pixels left over on each side beyond the view, split evenly between its two edges.
     Vec2 extra{0};
     /// Stretches whatever spans the view over the whole viewport.
@@ -61,11 +64,12 @@ class PaneCamera : public Component {
 
     bool spans(const Extent& pixels) const;
     /// Moves a widget, and all that it holds, toward the edge near which it stands.
-    Mat4 place(const Extent& pixels) const;
+    Mat4 place(const Extent& pixels, bool toEdges) const;
   };
 
-  /// `placed` is the move that a widget above has made for itself and its children.
-  void collect(Node& node, Shown outer, std::optional<Mat4> placed);
+  /// `placed` is the move that a widget above has made for itself and its children; `toEdges` whether one above keeps
+  /// to the edges.
+  void collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges);
   void paint();
   PaneWidget* widgetAt(Vec2 pixel) const;
   Vec2 localPoint(const PaneWidget& widget, Vec2 pixel) const;
