@@ -8,6 +8,7 @@
 
 #include "bosses/MapBoss.h"
 #include "core/Engine.h"
+#include "core/Global.h"
 #include "net/socket/Packet.h"
 
 namespace vellgard {
@@ -65,6 +66,14 @@ class BossOnMap : public engine::Tracked {
   void receiveList(const std::vector<MapBoss>& list) {
     if (listCallback) listCallback(list);
   }
+  /// The push connection's list of this kind. Without a message every boss on the map goes; an empty message is an
+  /// empty list, which says the same of this kind. `kindIdOf` reads a boss's id of its kind, which each kind's
+  /// messages name in their own way.
+  template <class ListMessage, class KindIdOf>
+  void receiveListMessage(const Payload& bytes, KindIdOf kindIdOf);
+  /// One boss of this kind that was summoned or changed, in a message of its own.
+  template <class Message, class KindIdOf>
+  void receiveOneMessage(const Payload& bytes, KindIdOf kindIdOf);
 
   std::map<std::string, Shared<MapBoss>> bossDic;
   std::map<std::string, Ref<Node>> bossObjDic;
@@ -88,6 +97,24 @@ MapBoss mapBossOf(const Message& message, int kindId) {
           .expirationTime = message.expirationtime(),
           .isSelfSummon = message.isselfsummon(),
           .summoner = message.summoner()};
+}
+
+template <class ListMessage, class KindIdOf>
+void BossOnMap::receiveListMessage(const Payload& bytes, KindIdOf kindIdOf) {
+  if (!bytes) return KillAllBoss();
+  std::vector<MapBoss> list;
+  if (!bytes->empty()) {
+    const auto message = Global::DeserializePBMsgFromBytes<ListMessage>(bytes);
+    for (const auto& boss : message.bosslist()) list.push_back(mapBossOf(boss, kindIdOf(boss)));
+  }
+  receiveList(list);
+}
+
+template <class Message, class KindIdOf>
+void BossOnMap::receiveOneMessage(const Payload& bytes, KindIdOf kindIdOf) {
+  if (!bytes) return;
+  const auto boss = Global::DeserializePBMsgFromBytes<Message>(bytes);
+  applyOne(mapBossOf(boss, kindIdOf(boss)));
 }
 
 }  // namespace vellgard

@@ -1,6 +1,5 @@
 #include "bosses/PersonalBossController.h"
 
-#include "core/Global.h"
 #include "net/proto/PBMsgPersonalBossInfo.pb.h"
 #include "net/proto/PBMsgPersonalBossListSocket.pb.h"
 #include "net/socket/NewSocketNet.h"
@@ -19,21 +18,12 @@ void PersonalBossController::GetPersonalBossList() {
 }
 
 void PersonalBossController::OkMsgGetPersonalBossList(const Payload& bytes) {
-  // Without a message every boss on the map goes. An empty message is an empty list, which says the same of this
-  // kind.
-  if (!bytes) return KillAllBoss();
-  std::vector<MapBoss> list;
-  if (!bytes->empty()) {
-    const auto message = Global::DeserializePBMsgFromBytes<PBMsgPersonalBossInfo::PBMsgPersonalBossInfo>(bytes);
-    for (const auto& boss : message.bosslist()) list.push_back(mapBossOf(boss, boss.pbid()));
-  }
-  receiveList(list);
+  receiveListMessage<PBMsgPersonalBossInfo::PBMsgPersonalBossInfo>(bytes, [](const auto& boss) { return boss.pbid(); });
 }
 
 void PersonalBossController::OnBossSocketMsgReceive(const Payload& bytes) {
-  if (!bytes) return;
-  const auto boss = Global::DeserializePBMsgFromBytes<PBMsgPersonalBossListSocket::PBMsgPersonalBossListSocket>(bytes);
-  applyOne(mapBossOf(boss, boss.pbid()));
+  receiveOneMessage<PBMsgPersonalBossListSocket::PBMsgPersonalBossListSocket>(
+      bytes, [](const auto& boss) { return boss.pbid(); });
 }
 
 }  // namespace vellgard

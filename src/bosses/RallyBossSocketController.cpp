@@ -1,6 +1,5 @@
 #include "bosses/RallyBossSocketController.h"
 
-#include "core/Global.h"
 #include "net/proto/PBMsgRallyBossInfo.pb.h"
 #include "net/proto/PBMsgRallyBossListSocket.pb.h"
 #include "net/socket/NewSocketNet.h"
@@ -19,21 +18,12 @@ void RallyBossSocketController::GetRallyBossList() {
 }
 
 void RallyBossSocketController::OkMsgGetRallyBossList(const Payload& bytes) {
-  // Without a message every boss on the map goes. An empty message is an empty list, which says the same of this
-  // kind.
-  if (!bytes) return KillAllBoss();
-  std::vector<MapBoss> list;
-  if (!bytes->empty()) {
-    const auto message = Global::DeserializePBMsgFromBytes<PBMsgRallyBossInfo::PBMsgRallyBossInfo>(bytes);
-    for (const auto& boss : message.bosslist()) list.push_back(mapBossOf(boss, boss.rbid()));
-  }
-  receiveList(list);
+  receiveListMessage<PBMsgRallyBossInfo::PBMsgRallyBossInfo>(bytes, [](const auto& boss) { return boss.rbid(); });
 }
 
 void RallyBossSocketController::OnBossSocketMsgReceive(const Payload& bytes) {
-  if (!bytes) return;
-  const auto boss = Global::DeserializePBMsgFromBytes<PBMsgRallyBossListSocket::PBMsgRallyBossListSocket>(bytes);
-  applyOne(mapBossOf(boss, boss.rbid()));
+  receiveOneMessage<PBMsgRallyBossListSocket::PBMsgRallyBossListSocket>(bytes,
+                                                                        [](const auto& boss) { return boss.rbid(); });
 }
 
 }  // namespace vellgard
