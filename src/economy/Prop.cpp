@@ -15,8 +15,8 @@ PropVO Prop::getPropById(int pid) const {
   const Hash row = Datas::Instance().getGameData().at("itemlist." + key);
   const std::string damage = seed.at(fmt::format("DamageDragonItems.Damage_Dragon_Items.{}", pid)).toText();
   return {.id = pid,
-          .name = Datas::getArString("itemName." + key),
-          .description = kDragonDamage.has(pid) ? Datas::getArString(textKey, {damage}) : Datas::getArString(textKey),
+          .name = Datas::getItemName(pid),
+          .description = kDragonDamage.has(pid) ? Datas::getArString(textKey, {damage}) : Datas::getItemDesc(pid),
           .price = row.child("price").toInt(),
           .category = row.child("category").toInt(),
           .propNum = getPropNum(pid)};

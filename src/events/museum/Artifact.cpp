@@ -30,8 +30,8 @@ bool Artifact::initArtifact(const Hash& entry) {
   const std::string key = "i" + std::to_string(category);
   icon = Datas::Instance().LoadTileNameFromSetting(key, TextureType::ICON_ITEM);
   if (Museum* museum = ServiceLocator::GetMuseum()) sprite = museum->loadArtifactSprite(category);
-  tips = Datas::getArString("itemName." + key);
-  des = Datas::getArString("itemDesc." + key);
+  tips = Datas::getItemName(category);
+  des = Datas::getItemDesc(category);
   if (entry.has("category")) museumCategory = entry.child("category").toInt();
   if (entry.has("orderIndex")) museumCategoryIndex = entry.child("orderIndex").toInt();
 
@@ -44,7 +44,7 @@ bool Artifact::initArtifact(const Hash& entry) {
     piece->need = exchange["amount"].toLong();
     piece->own = ownedOf(*piece);
     const std::string pieceKey = "i" + std::to_string(piece->id);
-    piece->name = piece->isGear ? GearGDS::GetGearName(piece->id) : Datas::getArString("itemName." + pieceKey);
+    piece->name = piece->isGear ? GearGDS::GetGearName(piece->id) : Datas::getItemName(piece->id);
     piece->icon = Datas::Instance().LoadTileNameFromSetting(pieceKey, TextureType::ICON_ITEM);
     pieces.push_back(std::move(piece));
   }

@@ -66,7 +66,6 @@ void EventPieceItem::setData(const Shared<EventEntity>& shown, int at) {
   ownNum = piece.ownNum;
   UpdateUI();
   piecePic->SetId(piece.id);
-  const std::string key = "i" + std::to_string(piece.id);
   using QVR::DataTable::MystryChestControl;
   switch (piece.categary) {
     case EventEntity::kGearCategory:
@@ -83,8 +82,8 @@ void EventPieceItem::setData(const Shared<EventEntity>& shown, int at) {
       pieceName->txt = MystryChestControl::GetChestName(piece.id);
       break;
     default:
-      pieceDes->txt = T("itemDesc." + key);
-      pieceName->txt = T("itemName." + key);
+      pieceDes->txt = Datas::getItemDesc(piece.id);
+      pieceName->txt = Datas::getItemName(piece.id);
   }
   numDes->txt = T("Common.Owned") + ": ";
   numDes->AutoWidth();
@@ -217,10 +216,9 @@ void EventListItem::SetPieces() {
 void EventListItem::SetAvailableText() { msg->txt = availableText(*data); }
 
 void EventListItem::SetRewardContent() {
-  const std::string key = "i" + std::to_string(data->itemId);
   itemPic->SetId(data->itemId);
-  itemDes->txt = T("itemDesc." + key);
-  itemName->txt = T("itemName." + key);
+  itemDes->txt = Datas::getItemDesc(data->itemId);
+  itemName->txt = Datas::getItemName(data->itemId);
   itemName->AutoWidth();
   itemRewardNum->txt = "x" + std::to_string(data->itemNum);
   itemRewardNum->rect.x = itemName->rect.x + itemName->rect.width + 10;
