@@ -17,14 +17,43 @@ void reportDismissal(const PaymentElement& package) { LoomNet::SendPaymentBI(pac
 
 }  // namespace
 
+VG_DESCRIBE(DirectPurchasePrompt) {}
+
+void DirectPurchasePrompt::wire(Button& btnY) {
+  if (btnClose) btnClose->OnClick = guard([this] { OnClose(); });
+  btnY.OnClick = guard([this] { OnY(); });
+}
+
+void DirectPurchasePrompt::SetCloseAble(bool closable) {
+  if (btnClose) btnClose->SetVisible(closable);
+}
+
+void DirectPurchasePrompt::OnClose() {
+  if (!_PayItem) return;
+  MenuMgr::Instance().PopMenu();
+  setDefaultButtonText();
+  reportDismissal(*_PayItem);
+}
+
+void DirectPurchasePrompt::OnY() {
+  if (!_PayItem) return;
+  MenuMgr::Instance().PopMenu();
+  PaymentMenu::BuyItem(_PayItem);
+}
+
+void DirectPurchasePrompt::OnPopOver() {
+  Super::OnPopOver();
+  setDefaultButtonText();
+  Payment::instance().FinishDirectPurchase();
+}
+
 VG_DESCRIBE(DirectPurchaseDlg) {
   VG_FIELDS(contentBg, contentIcon, contentText, contentMoney, seperateLine, btnY, btnN);
 }
 
 void DirectPurchaseDlg::Init() {
   Super::Init();
-  if (btnClose) btnClose->OnClick = guard([this] { OnClose(); });
-  btnY->OnClick = guard([this] { OnY(); });
+  wire(*btnY);
   btnN->OnClick = guard([this] { OnN(); });
   // The dialog offers only the purchase; the close button declines it.
   btnN->SetVisible(false);
@@ -40,10 +69,6 @@ void DirectPurchaseDlg::setDefaultButtonText() {
 void DirectPurchaseDlg::setButtonText(const std::string& yes, const std::string& no) {
   btnY->txt = yes;
   btnN->txt = no;
-}
-
-void DirectPurchaseDlg::SetCloseAble(bool closable) {
-  if (btnClose) btnClose->SetVisible(closable);
 }
 
 void DirectPurchaseDlg::OnPush(const Value& param) {
@@ -73,25 +98,6 @@ void DirectPurchaseDlg::SetPaymentItem(const std::string& description, const std
   }
 }
 
-void DirectPurchaseDlg::OnClose() {
-  if (!_PayItem) return;
-  MenuMgr::Instance().PopMenu();
-  setDefaultButtonText();
-  reportDismissal(*_PayItem);
-}
-
-void DirectPurchaseDlg::OnY() {
-  if (!_PayItem) return;
-  MenuMgr::Instance().PopMenu();
-  PaymentMenu::BuyItem(_PayItem);
-}
-
-void DirectPurchaseDlg::OnPopOver() {
-  Super::OnPopOver();
-  setDefaultButtonText();
-  Payment::instance().FinishDirectPurchase();
-}
-
 VG_DESCRIBE(DirectPurchaseItemDlg) {
   VG_FIELDS(contentBg, btnY, contentIcon, contentTitle, contentDesc, contentMoney, contentFrame);
 }
@@ -104,18 +110,13 @@ int DirectPurchaseItemDlg::itemIdOf(const std::string& effectValue) {
 
 void DirectPurchaseItemDlg::Init() {
   Super::Init();
-  if (btnClose) btnClose->OnClick = guard([this] { OnClose(); });
-  btnY->OnClick = guard([this] { OnY(); });
+  wire(*btnY);
   contentBg->OnClick = guard([this] { OnShowDetail(); });
   contentFrame->image = engine::Picture::find("fte_frame");
   setDefaultButtonText();
 }
 
 void DirectPurchaseItemDlg::setDefaultButtonText() { btnY->txt = Datas::getArString("paymentLabel.purchase"); }
-
-void DirectPurchaseItemDlg::SetCloseAble(bool closable) {
-  if (btnClose) btnClose->SetVisible(closable);
-}
 
 void DirectPurchaseItemDlg::OnPush(const Value& param) {
   Super::OnPush(param);
@@ -141,25 +142,6 @@ void DirectPurchaseItemDlg::OnShowDetail() {
   MenuMgr::Instance().PushMenu(
       "ChestDetail", Hash{{"ID", _ItemId}, {"Category", MyItems::GetItemCategory(_ItemId)}, {"inShop", false}},
       "trans_pop");
-}
-
-void DirectPurchaseItemDlg::OnClose() {
-  if (!_PayItem) return;
-  MenuMgr::Instance().PopMenu();
-  setDefaultButtonText();
-  reportDismissal(*_PayItem);
-}
-
-void DirectPurchaseItemDlg::OnY() {
-  if (!_PayItem) return;
-  MenuMgr::Instance().PopMenu();
-  PaymentMenu::BuyItem(_PayItem);
-}
-
-void DirectPurchaseItemDlg::OnPopOver() {
-  Super::OnPopOver();
-  setDefaultButtonText();
-  Payment::instance().FinishDirectPurchase();
 }
 
 // The queue of prompts.

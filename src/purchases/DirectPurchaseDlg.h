@@ -8,39 +8,46 @@
 
 namespace vellgard {
 
-class DirectPurchaseDlg : public PopMenu {
-  VG_CLASS(DirectPurchaseDlg, PopMenu)
+/// What both dialogs do with their package: closing declines it and tells the tracking, the purchase button buys it,
+/// and once the dialog is gone the next prompt of the queue may come.
+class DirectPurchasePrompt : public PopMenu {
+  VG_CLASS(DirectPurchasePrompt, PopMenu)
  public:
-  void Init() override;
-  void OnPush(const Value& param) override;
   void OnPopOver() override;
-  void SetPaymentItem(const std::string& description, const std::string& productName,
-                      const Shared<PaymentElement>& payItem);
-  void setDefaultButtonText();
-  void setButtonText(const std::string& yes, const std::string& no);
+  virtual void setDefaultButtonText() = 0;
   void SetCloseAble(bool closable);
   void OnClose();
   void OnY();
+
+ protected:
+  /// The close button and the purchase button answer.
+  void wire(Button& btnY);
+
+  Shared<PaymentElement> _PayItem;
+};
+
+class DirectPurchaseDlg : public DirectPurchasePrompt {
+  VG_CLASS(DirectPurchaseDlg, DirectPurchasePrompt)
+ public:
+  void Init() override;
+  void OnPush(const Value& param) override;
+  void SetPaymentItem(const std::string& description, const std::string& productName,
+                      const Shared<PaymentElement>& payItem);
+  void setDefaultButtonText() override;
+  void setButtonText(const std::string& yes, const std::string& no);
   void OnN() { OnClose(); }
 
   Ref<Label> contentBg, contentIcon, contentText, contentMoney, seperateLine;
   Ref<Button> btnY, btnN;
-
- private:
-  Shared<PaymentElement> _PayItem;
 };
 
-class DirectPurchaseItemDlg : public PopMenu {
-  VG_CLASS(DirectPurchaseItemDlg, PopMenu)
+class DirectPurchaseItemDlg : public DirectPurchasePrompt {
+  VG_CLASS(DirectPurchaseItemDlg, DirectPurchasePrompt)
  public:
   void Init() override;
   void OnPush(const Value& param) override;
-  void OnPopOver() override;
   void SetPaymentItem(const std::string& description, int itemId, const Shared<PaymentElement>& payItem);
-  void setDefaultButtonText();
-  void SetCloseAble(bool closable);
-  void OnClose();
-  void OnY();
+  void setDefaultButtonText() override;
   void OnShowDetail();
   /// The item of a prompt's "effect_value": its number up to the first "," and then the first "*".
   static int itemIdOf(const std::string& effectValue);
@@ -49,7 +56,6 @@ class DirectPurchaseItemDlg : public PopMenu {
   Ref<Label> contentIcon, contentTitle, contentDesc, contentMoney, contentFrame;
 
  private:
-  Shared<PaymentElement> _PayItem;
   int _ItemId = 0;
 };
 
