@@ -65,8 +65,9 @@ Mat4 PaneCamera::Fit::place(const Extent& pixels, bool toEdges) const {
   // Only a tall screen moves things; on a wide one everything stays centred, as the head's back button and gems
   // would otherwise part from the title.
   if (!toEdges || extra.y <= 0) return Mat4(1);
-  const float fromTop = (pixels.center().y - view.min.y) / (view.max.y - view.min.y);
-  const float move = fromTop < 0.25f ? -extra.y : fromTop > 0.75f ? extra.y : 0;
+  // Only what lies wholly in a quarter moves, so that a part of a scene that reaches into one stays with the scene.
+  const auto fromTop = [&](float y) { return (y - view.min.y) / (view.max.y - view.min.y); };
+  const float move = fromTop(pixels.max.y) <= 0.25f ? -extra.y : fromTop(pixels.min.y) >= 0.75f ? extra.y : 0;
   return glm::translate(Mat4(1), Vec3(0, move, 0));
 }
 

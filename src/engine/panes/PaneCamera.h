@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Below it, on a camera that keeps its shape on a taller screen, a widget in the top or bottom quarter of the view
+/// Below it, on a camera that keeps its shape on a taller screen, a widget within the top or bottom quarter of the view
 /// keeps to that edge, with all that it holds, as a screen's head and its bottom row do. Pop-ups go without it, so
 /// that they stay whole.
 class PaneKeepToEdges : public Component {
