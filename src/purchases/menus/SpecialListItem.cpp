@@ -36,7 +36,7 @@ VG_DESCRIBE(SpecialBuyEventListItem) { VG_FIELDS(chestContent); }
 void SpecialDetailsItem::SetData(const Hash& item) {
   const offers::ContentLook look = offers::contentLookOf(Global::INT32(item.child("itemId")), true);
   offers::showContent(*icon, look);
-  itemNameText->text = Datas::getArString(look.nameKey);
+  itemNameText->text = look.name;
   itemCount->text = "X" + item.child("qty").toText();
 }
 

@@ -24,10 +24,10 @@ ContentLook contentLookOf(int itemId, bool anyGear) {
   const auto& custom = CustomChestControl::Instance();
   const auto& mystery = MystryChestControl::Instance();
   const GearGDSCS& gear = GearGDSCS::Instance();
-  ContentLook look{.nameKey = fmt::format("itemName.i{}", itemId)};
+  ContentLook look{.name = Datas::getItemName(itemId)};
   const bool chest = custom.IsCustomChest(itemId) || mystery.IsMystryChest(itemId);
   if (custom.IsCustomChestGearItem(itemId) || (anyGear && !chest && gear.IsGearItem(itemId))) {
-    look = {fmt::format("gearName.g{}", itemId), gear.GetPic(itemId), true};
+    look = {Datas::getArString(fmt::format("gearName.g{}", itemId)), gear.GetPic(itemId), true};
   } else if (custom.IsCustomChest(itemId)) {
     look.picture = custom.GetChestImage(itemId);
   } else if (mystery.IsMystryChest(itemId)) {

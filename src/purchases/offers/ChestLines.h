@@ -12,10 +12,10 @@
 
 namespace vellgard::offers {
 
-/// The name key and picture of an item on offer. With `anyGear` an arm that no chooser's chest holds also shows as
+/// The name and picture of an item on offer. With `anyGear` an arm that no chooser's chest holds also shows as
 /// an arm, as the buy-event rows have it; the reward-chest cells show only a chooser's arms so.
 struct ContentLook {
-  std::string nameKey;
+  std::string name;
   std::string picture;
   bool gear = false;
 };

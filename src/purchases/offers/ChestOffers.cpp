@@ -256,15 +256,15 @@ void CustomChestOfferDetailItem::OnDataChanged() {
   const auto* line = itemData().find<ChestInfo>();
   if (!line) return;
   IconSpriteManager& icons = IconSpriteManager::Instance();
-  std::string nameKey = fmt::format("itemName.i{}", line->id);
+  std::string name = Datas::getItemName(line->id);
   if (CustomChestControl::Instance().IsCustomChestGearItem(line->id)) {
     icons.SetGearIcon(*itemIcon, GearGDSCS::Instance().GetPic(line->id));
-    nameKey = fmt::format("gearName.g{}", line->id);
+    name = text(fmt::format("gearName.g{}", line->id));
   } else {
     std::string picture = Datas::Instance().getImageName(line->id);
     icons.SetIconSprite(*itemIcon, picture.empty() ? fmt::format("i{}", line->id) : picture);
   }
-  itemName->text = text(nameKey);
+  itemName->text = name;
   itemNum->text = std::to_string(line->num);
 }
 

@@ -41,7 +41,7 @@ void BuyEventTimeAndLimit::FormatTimeLeft() {
 void BuyEventDetailsItem::SetData(const Hash& data) {
   const offers::ContentLook look = offers::contentLookOf(Global::INT32(data.child("itemId")), true);
   offers::showContent(*icon, look);
-  itemNameText->text = text(look.nameKey);
+  itemNameText->text = look.name;
   itemCount->text = "X" + data.child("qty").toText();
 }
 

@@ -259,7 +259,7 @@ void RewardChestItem::OnDataChanged() {
   if (!line) return;
   const offers::ContentLook look = offers::contentLookOf(line->id, false);
   offers::showContent(*icon, look);
-  name->text = text(look.nameKey);
+  name->text = look.name;
   num->text = fmt::format("X{}", line->num);
 }
 
