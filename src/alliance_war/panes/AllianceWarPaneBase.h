@@ -39,6 +39,20 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
 
  protected:
   static AllianceWarUIEvtManager& events();
+  /// A pane of the siege hears the siege's answer, its changes of state and the war's clock, until it stops.
+  template <class Pane>
+  void hearSiege(Pane& pane) {
+    events().onReqSiegeInfo.add({&pane, "siege", guard([&pane](const auto& data) { pane.OnReqSiegeInfo(data); })});
+    events().onSiegeStateChange.add(
+        {&pane, "state", guard([&pane](AlliWarDataClass::SiegeState state) { pane.NotifySiegeStateChange(state); })});
+    events().onUpdateSecond.add({&pane, "second", guard([&pane](std::int64_t time) { pane.OnUpdateSecond(time); })});
+  }
+  template <class Pane>
+  static void stopHearingSiege(const Pane& pane) {
+    events().onReqSiegeInfo.remove(&pane, "siege");
+    events().onSiegeStateChange.remove(&pane, "state");
+    events().onUpdateSecond.remove(&pane, "second");
+  }
 
   std::int64_t nextInitNetReqTime = 0;
   std::function<void()> mInitNetRequestDelegate;

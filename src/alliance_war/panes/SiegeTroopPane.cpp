@@ -132,17 +132,13 @@ void ItemAllianceSiege::SetSiegeState(AlliWarDataClass::SiegeState state) {
 
 bool SiegeTroopPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqSiegeInfo.add({this, "siege", guard([this](const auto& data) { OnReqSiegeInfo(data); })});
-  events().onSiegeStateChange.add({this, "state", guard([this](SiegeState state) { NotifySiegeStateChange(state); })});
-  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
+  hearSiege(*this);
   return true;
 }
 
 bool SiegeTroopPane::UnRegisterUIHandler() {
   if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqSiegeInfo.remove(this, "siege");
-  events().onSiegeStateChange.remove(this, "state");
-  events().onUpdateSecond.remove(this, "second");
+  stopHearingSiege(*this);
   return true;
 }
 
