@@ -31,8 +31,11 @@ Amount skinSpeed(City city) {
 Json describe(City home, int id, const MarchOrder& order) {
   const Tile tile = tileAt(home.world(), order.target);
   const auto occupant = occupantOf(home.world(), tile);
-  const Time now = order.setOutAt > 0 ? std::min(order.setOutAt, home.world().now()) : home.world().now();
   const Time way = March::travelTime(home, order.troops, Spot::of(home).distanceTo(tile));
+  // A march that set out on the client's account still reaches its target no earlier than now: the realm plays out its
+  // arrival when it learns of it, and the times that it answers with must be those that the arrival goes on from.
+  const Time present = home.world().now();
+  const Time now = order.setOutAt > 0 ? std::clamp(order.setOutAt, present - way, present) : present;
   Json record{{"marchId", id},
               {"marchType", order.type},
               {"marchStatus", March::Outbound},

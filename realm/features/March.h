@@ -17,7 +17,7 @@ struct MarchOrder {
   int knightId = 0;
   int skinId = 0;
   /// When the march set out, if earlier than now: a march that the realm takes on from the client's own account of
-  /// it keeps to the times that the client showed. 0 sets out now.
+  /// it keeps to the times that the client showed, as long as it has not arrived by them. 0 sets out now.
   Time setOutAt = 0;
 
   /// What a request to march asks for: the kind ("type"), the troops ("u<kind>"), the knight ("kid") and the look
