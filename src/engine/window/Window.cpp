@@ -202,8 +202,16 @@ Vec2 Window::toScreen(int x, int y) const {
 void Window::present(const DrawList& list) {
   const Rect view = viewport();
   const PartialPresenter* partial = video_->partial.get();
-  // The back buffer is never swapped, so it still holds the last image, and only the parts drawn again change. Where
-  // it is just as large as the image, the image is drawn straight into it.
+  // A back buffer that is only ever copied from keeps its old size when the window is resized, and would show the
+  // image moved and the window's new rows never drawn. A swap makes the driver take the new size; the whole image is
+  // then shown again, as after an exposure.
+  if (const glm::ivec2 size = pixelSize(); partial && size != shownSize_) {
+    if (shownSize_ != glm::ivec2{}) SDL_GL_SwapWindow(video_->window);
+    shownSize_ = size;
+    exposed_ = true;
+  }
+  // Otherwise the back buffer is not swapped, so it still holds the last image, and only the parts drawn again change.
+  // Where it is just as large as the image, the image is drawn straight into it.
   rasteriser_->allowDrawingOnScreen(partial && view.position() == Vec2(0) && view.size() == Vec2(pixelSize()));
   const bool changed = rasteriser_->draw(list, view.size());
   const bool exposed = std::exchange(exposed_, false);

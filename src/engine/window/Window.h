@@ -83,6 +83,8 @@ class Window {
   bool closed_ = false;
   bool minimised_ = false;
   bool exposed_ = true;
+  /// The window's size when it last showed a frame.
+  glm::ivec2 shownSize_{};
 };
 
 }  // namespace engine
