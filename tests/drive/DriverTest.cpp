@@ -85,6 +85,19 @@ TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
   EXPECT_EQ(times, 2u) << output;
 }
 
+TEST_F(DriverTest, ChoosesAmongTheWidgetsThatOnePathReaches) {
+  // Two fields of one name, as every row of a list has: a chooser picks the one a player means.
+  const auto [code, output] = play(
+      "show screen.yaml\n"
+      "tap ComposedUIObj.component near \"Row two\"\ntype \"42\"\nsee \"42\" under \"Row two\"\n"
+      "tap ComposedUIObj.component 1st\ntype \"7\"\nsee \"7\" under \"Row one\"\nabsent \"42\" under \"Row one\"",
+      "[{text: Row one, rect: [20, 100, 250, 40]}, {text: Row two, rect: [340, 100, 250, 40]}]\n"
+      "component:\n"
+      "  - {type: InputText, rect: [20, 150, 90, 64], style: inputNumber}\n"
+      "  - {type: InputText, rect: [340, 150, 90, 64], style: inputNumber}");
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

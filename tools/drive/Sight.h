@@ -46,7 +46,10 @@ std::vector<engine::Vec2> frontTexts();
 std::vector<SeenWidget> visibleWidgets();
 /// Where every widget was drawn, rows and cards that only hold others included, in drawing order.
 std::vector<engine::Rect> drawnPlaces();
-/// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it.
+/// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it. Every widget
+/// that it reaches, as each row of a list has its own field of that name; the first found comes first.
+std::vector<engine::Rect> findWidgets(std::string_view path);
+/// The first widget that the path reaches.
 std::optional<engine::Rect> findWidget(std::string_view path);
 
 /// The visible texts with their places, for a failure message.

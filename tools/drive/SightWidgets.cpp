@@ -84,19 +84,23 @@ std::optional<std::string_view> after(std::string_view path, std::string_view na
   return path.substr(name.size() + 1);
 }
 
-std::optional<Rect> follow(Described& object, std::string_view path) {
-  if (path.empty()) return placeOf(object);
-  std::optional<Rect> place;
+/// Adds the place of every widget that `path` reaches from `object`, depth first, each widget once.
+void follow(Described& object, std::string_view path, std::set<const Described*>& reached, std::vector<Rect>& places) {
+  if (path.empty()) {
+    if (!reached.insert(&object).second) return;
+    if (const auto place = placeOf(object)) places.push_back(*place);
+    return;
+  }
+  const std::size_t before = places.size();
   const auto tryPart = [&](std::string_view name, Described& part) {
-    if (const auto rest = after(path, name); rest && !place) place = follow(part, *rest);
+    if (const auto rest = after(path, name)) follow(part, *rest, reached, places);
   };
   forEachPart(object, tryPart);
 
   // Layout nodes in between need not be named.
-  if (Node* node = nodeOf(object); node && !place)
+  if (Node* node = nodeOf(object); node && places.size() == before)
     for (Node* child : node->children())
       for (Component* component : child->getAllInTree<Component>()) tryPart(nameOf(component->node()), *component);
-  return place;
 }
 
 }  // namespace
@@ -117,13 +121,20 @@ std::vector<Rect> drawnPlaces() {
   return places;
 }
 
-std::optional<Rect> findWidget(std::string_view path) {
+std::vector<Rect> findWidgets(std::string_view path) {
+  std::set<const Described*> reached;
+  std::vector<Rect> places;
   for (Described* root : roots()) {
     auto rest = after(path, root->classInfo().name());
     if (const Node* node = nodeOf(*root); node && !rest) rest = after(path, nameOf(*node));
-    if (const auto place = rest ? follow(*root, *rest) : std::nullopt) return place;
+    if (rest) follow(*root, *rest, reached, places);
   }
-  return std::nullopt;
+  return places;
+}
+
+std::optional<Rect> findWidget(std::string_view path) {
+  const std::vector<Rect> places = findWidgets(path);
+  return places.empty() ? std::nullopt : std::optional(places.front());
 }
 
 }  // namespace drive

@@ -79,8 +79,7 @@ std::vector<Rect> Target::candidates() const {
     case Kind::Picture:
       return visiblePictures(name_);
     case Kind::Path:
-      if (const auto place = findWidget(name_)) places.push_back(*place);
-      break;
+      return findWidgets(name_);
     case Kind::Text:
       for (const SeenText& seen : bestMatches(name_)) places.push_back(seen.place);
       break;
@@ -109,7 +108,8 @@ std::optional<Vec2> Target::find() const {
     return std::min_element(places.begin(), places.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; })
         ->center();
   }
-  if (near_.empty()) return places.back().center();
+  // A text in front is drawn last; of the widgets a path reaches, the first found is the one it always meant.
+  if (near_.empty()) return (kind_ == Kind::Path ? places.front() : places.back()).center();
   const std::vector<SeenText> anchors = bestMatches(near_);
   if (anchors.empty()) return std::nullopt;
   // The candidate in the anchor's own row or card comes first, and then the nearest.

@@ -8,9 +8,10 @@
 
 namespace drive {
 
-/// A place on the screen as a step names it: `"Text"`, `Menu.field`, `picture NAME` or `X Y`. A text or picture that
-/// shows several times can be followed by `2nd`, in reading order, by `near "Other text"`, or by `under "Heading"`:
-/// below that text and across part of its width, as a table's cell lies in its column.
+/// A place on the screen as a step names it: `"Text"`, `Menu.field`, `picture NAME` or `X Y`. A text, picture or path
+/// that shows several times, as a field of every row, can be followed by `2nd`, in reading order, by
+/// `near "Other text"`, or by `under "Heading"`: below that text and across part of its width, as a table's cell lies
+/// in its column.
 class Target {
  public:
   /// Reads from the argument at `next`, and moves it past the target.
