@@ -8,6 +8,7 @@
 #include "gamedata/tables/CustomChestControl.h"
 #include "gamedata/tables/MystryChestControl.h"
 #include "gear/GearGDSCS.h"
+#include "gear/GearTables.h"
 
 namespace vellgard::offers {
 namespace {
@@ -27,7 +28,7 @@ ContentLook contentLookOf(int itemId, bool anyGear) {
   ContentLook look{.name = Datas::getItemName(itemId)};
   const bool chest = custom.IsCustomChest(itemId) || mystery.IsMystryChest(itemId);
   if (custom.IsCustomChestGearItem(itemId) || (anyGear && !chest && gear.IsGearItem(itemId))) {
-    look = {Datas::getArString(fmt::format("gearName.g{}", itemId)), gear.GetPic(itemId), true};
+    look = {GearGDS::GetGearName(itemId), gear.GetPic(itemId), true};
   } else if (custom.IsCustomChest(itemId)) {
     look.picture = custom.GetChestImage(itemId);
   } else if (mystery.IsMystryChest(itemId)) {

@@ -10,6 +10,7 @@
 #include "gamedata/tables/CustomChestControl.h"
 #include "gamedata/tables/MystryChestControl.h"
 #include "gear/GearGDSCS.h"
+#include "gear/GearTables.h"
 #include "purchases/offers/ChestLines.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
@@ -256,15 +257,14 @@ void CustomChestOfferDetailItem::OnDataChanged() {
   const auto* line = itemData().find<ChestInfo>();
   if (!line) return;
   IconSpriteManager& icons = IconSpriteManager::Instance();
-  std::string name = Datas::getItemName(line->id);
-  if (CustomChestControl::Instance().IsCustomChestGearItem(line->id)) {
+  const bool arm = CustomChestControl::Instance().IsCustomChestGearItem(line->id);
+  if (arm) {
     icons.SetGearIcon(*itemIcon, GearGDSCS::Instance().GetPic(line->id));
-    name = text(fmt::format("gearName.g{}", line->id));
   } else {
     std::string picture = Datas::Instance().getImageName(line->id);
     icons.SetIconSprite(*itemIcon, picture.empty() ? fmt::format("i{}", line->id) : picture);
   }
-  itemName->text = name;
+  itemName->text = arm ? GearGDS::GetGearName(line->id) : Datas::getItemName(line->id);
   itemNum->text = std::to_string(line->num);
 }
 
