@@ -74,6 +74,7 @@ TEST_F(BakeTest, TheEngineFindsAPictureWhereTheBakePutIt) {
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20" width="10" height="20" {}>{}</svg>)";
   put("Art/Empty.svg", fmt::format(kSvg, "", ""));
   put("Art/Top Half.svg", fmt::format(kSvg, R"(data-border="1 2 3 4")", R"(<rect width="10" height="10"/>)"));
+  put("Art/Paper.svg", fmt::format(kSvg, "", R"(<rect width="10" height="20" fill="#e8d8b0"/>)"));
   ASSERT_EQ(bake(), "");
   engine::PictureIndex index(made("pictures.index"),
                              [&](const std::string& file) { return engine::Texture::fromFile(at("out/" + file)); });
@@ -86,6 +87,14 @@ TEST_F(BakeTest, TheEngineFindsAPictureWhereTheBakePutIt) {
   const glm::ivec2 corner = glm::round(picture.uv().position() * engine::Vec2(sheet.width(), sheet.height()));
   EXPECT_EQ(sheet.alphaAt(corner.x + 19, corner.y + 19), 1);
   EXPECT_EQ(sheet.alphaAt(corner.x + 19, corner.y + 20), 0);
+
+  // The colour of each middle, inside its border, is what a text drawn on the picture stands on.
+  const auto near = [](engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 0.02f;
+  };
+  EXPECT_TRUE(near(index.named("paper").middle(), engine::Color::rgb(0xe8d8b0)));
+  EXPECT_TRUE(near(picture.middle(), engine::Color::rgb(0, 8.f / 14))) << "black down to y 10 of 2 to 16";
+  EXPECT_EQ(index.named("empty").middle().a, 0);
 }
 
 }  // namespace

@@ -20,17 +20,19 @@ TEST(PictureIndex, FindsPicturesByPathAndByName) {
       "picture\tui/a/flag\t8 0 8 8 4 4 1 1 1 1\n"
       "picture\tui/a/gone\t0 0 1 1 1 1 0 0 0 0\n"
       "sheet\tsheets/b.png\t16 16 1\n"
-      "picture\tui/a/gone\t0 8 8 8 16 16 0 0 0 0\n",
+      "picture\tui/a/gone\t0 8 8 8 16 16 0 0 0 0 ecdcb780\n",
       anySheet);
   const Picture flag = index.named("FLAG");
   ASSERT_TRUE(flag);
   EXPECT_EQ(flag.size(), Vec2(4, 4)) << "ui/a/flag comes before ui/b/flag";
   EXPECT_EQ(flag.border(), (Insets{1, 1, 1, 1}));
+  EXPECT_EQ(flag.middle().a, 0) << "an index that tells no middle colour leaves it clear";
   EXPECT_EQ(flag.uv(), Rect(0.125f, 0, 0.125f, 0.25f));
   EXPECT_EQ(flag.name(), "flag");
   EXPECT_EQ(index.atPath("UI/A/flag"), flag);
   EXPECT_EQ(index.atPath("ui/b/flag").size(), Vec2(8, 8));
   EXPECT_EQ(index.atPath("ui/a/gone").size(), Vec2(16, 16));
+  EXPECT_EQ(index.atPath("ui/a/gone").middle(), Color::rgb(0xecdcb7, float(0x80) / 255));
   EXPECT_NE(index.atPath("ui/a/gone").texture(), flag.texture());
   EXPECT_FALSE(index.atPath("ui/a"));
   EXPECT_FALSE(index.named("nothing"));

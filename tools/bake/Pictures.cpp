@@ -143,6 +143,37 @@ Image Pictures::pixelsOf(const Picture& picture) const {
   return Image::fromCompressed(cache.bytes(picture.key, paint), picture.width, picture.height);
 }
 
+std::string Pictures::middleOf(const Picture& picture) const {
+  return cache.bytes(picture.key + "-middle", [&] {
+    std::istringstream sides(picture.border);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    sides >> left >> top >> right >> bottom;
+    const float scale = picture.designWidth > 0 ? float(picture.width) / picture.designWidth : kUsualScale;
+    const auto inside = [&](float from, float to, int side) {
+      const int first = std::clamp(int(std::lround(from * scale)), 0, side - 1);
+      const int last = std::clamp(side - int(std::lround(to * scale)), first + 1, side);
+      return std::pair{first, last};
+    };
+    const auto [x0, x1] = inside(left, right, picture.width);
+    const auto [y0, y1] = inside(top, bottom, picture.height);
+    const Image pixels = pixelsOf(picture);
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint32_t pixel = pixels.row(y)[x];
+        const double opacity = double(pixel >> 24) / 255;
+        red += double(pixel & 0xff) * opacity;
+        green += double((pixel >> 8) & 0xff) * opacity;
+        blue += double((pixel >> 16) & 0xff) * opacity;
+        alpha += opacity;
+      }
+    const double count = double(x1 - x0) * double(y1 - y0);
+    const auto channel = [&](double sum) { return alpha > 0 ? int(std::lround(sum / alpha)) : 0; };
+    return fmt::format("{:02x}{:02x}{:02x}{:02x}", channel(red), channel(green), channel(blue),
+                       int(std::lround(alpha / count * 255)));
+  });
+}
+
 Product Pictures::productOf(const Sheet& sheet) const {
   std::string layout = "sheet";
   for (const Picture* picture : sheet.pictures)
@@ -161,11 +192,17 @@ Product Pictures::productOf(const Sheet& sheet) const {
 }
 
 Products Pictures::products(const std::function<bool(const std::string&)>& wanted) const {
-  std::map<size_t, std::string> linesBySheet;
+  std::vector<std::pair<const std::string*, const Picture*>> listed;
   for (const auto& [path, p] : paths)
-    if (wanted(path))
-      linesBySheet[p->sheet] += fmt::format("picture\t{}\t{} {} {} {} {} {} {}\n", path, p->x, p->y, p->width,
-                                            p->height, p->designWidth, p->designHeight, p->border);
+    if (wanted(path)) listed.emplace_back(&path, p);
+  std::vector<std::string> middles(listed.size());
+  parallelFor(listed.size(), [&](size_t i) { middles[i] = middleOf(*listed[i].second); });
+  std::map<size_t, std::string> linesBySheet;
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const auto& [path, p] = listed[i];
+    linesBySheet[p->sheet] += fmt::format("picture\t{}\t{} {} {} {} {} {} {} {}\n", *path, p->x, p->y, p->width,
+                                          p->height, p->designWidth, p->designHeight, p->border, middles[i]);
+  }
   Products products;
   std::string index;
   for (const auto& [number, lines] : linesBySheet) {

@@ -46,6 +46,9 @@ class Pictures {
   void pack(const std::string& group, std::vector<Picture*> members);
   Product productOf(const Sheet& sheet) const;
   Image pixelsOf(const Picture& picture) const;
+  /// The average colour of the picture's middle, inside its border, as "rrggbbaa" with straight alpha: what a text
+  /// drawn on it stands on.
+  std::string middleOf(const Picture& picture) const;
 
   const Cache& cache;
   SvgPainter painter;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Grounds.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -102,7 +103,7 @@ bool contains(std::string_view shown, std::string_view part) {
 
 /// The colour in which most letters of the part are drawn, or of the whole text where the part is not found as it
 /// stands; markup's colours as the game draws them.
-Color mostInk(const DrawList::TextShape& shape, std::string_view part) {
+Color mostInk(const DrawList::TextShape& shape, std::string_view part, std::optional<Color> ground) {
   const std::string& plain = shape.layout->plainText;
   const std::size_t from = part.empty() ? plain.npos : plain.find(part);
   const auto inPart = [&](std::uint32_t cluster) {
@@ -111,7 +112,7 @@ Color mostInk(const DrawList::TextShape& shape, std::string_view part) {
   std::vector<std::pair<Color, std::size_t>> counts;
   for (const TextLayout::Glyph& glyph : shape.layout->glyphs) {
     if (!inPart(glyph.cluster)) continue;
-    const Color drawn = glyph.color ? markupInk(*glyph.color, shape.paint.color) : shape.paint.color;
+    const Color drawn = glyph.color ? markupInk(*glyph.color, shape.paint.color, ground) : shape.paint.color;
     const auto known = std::ranges::find(counts, drawn, &std::pair<Color, std::size_t>::first);
     if (known == counts.end())
       counts.emplace_back(drawn, 1);
@@ -164,8 +165,8 @@ std::vector<SeenText> visibleTexts(std::string_view part) {
     if (!shape || !contains(shape->layout->plainText, part)) continue;
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
     if (light * shape->paint.tint.a >= kHiddenBelow)
-      seen.push_back(
-          {shape->layout->plainText, place, light < kDimmedBelow, mostInk(*shape, part) * shape->paint.tint});
+      seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,
+                      mostInk(*shape, part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint});
   }
   return seen;
 }

@@ -57,6 +57,12 @@ void PictureIndex::readLine(const std::string& kind, const std::string& path, st
     Insets& border = entry.border;
     numbers >> entry.texels.x >> entry.texels.y >> entry.texels.width >> entry.texels.height >> entry.size.x >>
         entry.size.y >> border.left >> border.top >> border.right >> border.bottom;
+    // The colour of its middle ends the line where the bake wrote one.
+    if (numbers && numbers.peek() != std::char_traits<char>::eof()) {
+      std::string rest;
+      std::getline(numbers, rest);
+      if (!(std::istringstream(rest) >> std::hex >> entry.middle)) entry.middle = 0;
+    }
   }
   if (!numbers || sheets_.empty() || sheets_.back().size.x < 1 || sheets_.back().size.y < 1)
     throw ContentError("the picture index is damaged at " + path);
@@ -91,7 +97,8 @@ Picture PictureIndex::pictureOf(std::size_t at) {
                        .uv = {texels.x / sheet.size.x, texels.y / sheet.size.y, texels.width / sheet.size.x,
                               texels.height / sheet.size.y},
                        .size = entry.size,
-                       .border = entry.border};
+                       .border = entry.border,
+                       .middle = Color::rgb(entry.middle >> 8, float(entry.middle & 0xff) / 255)};
   return made_.emplace(static_cast<std::uint32_t>(at), Picture(std::move(frame))).first->second;
 }
 

@@ -51,6 +51,7 @@ class PictureIndex {
     Rect texels;
     Vec2 size{};
     Insets border;
+    std::uint32_t middle = 0;  ///< As "rrggbbaa" reads; 0 where the index does not tell it.
   };
 
   void readLine(const std::string& kind, const std::string& path, std::istream& numbers);

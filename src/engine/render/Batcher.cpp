@@ -50,6 +50,7 @@ std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 
   used_ = floor_ = 0;
   gridSize_ = glm::ceil(Vec2(target) / kCellPixels);
   topBatch_.assign(static_cast<std::size_t>(gridSize_.x) * gridSize_.y, 0);
+  grounds_.clear();
 
   const Vec2 zoom = Vec2(target) / glm::max(list.clips().front().box.size(), Vec2(1));
   for (const DrawList::Command& command : list.commands()) {
@@ -60,6 +61,10 @@ std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 
     for (Vec2& corner : clip_.outline) corner *= zoom;
     std::visit([this](const auto& shape) { add(shape); }, command.shape);
     flush();
+    if (const auto* picture = std::get_if<DrawList::PictureShape>(&command.shape))
+      grounds_.add(*picture, transform_.bounds(picture->rect), clip_.box);
+    else if (std::holds_alternative<DrawList::CustomShape>(command.shape))
+      grounds_.addUnknown(clip_.box);
   }
   return {batches_.data(), used_};
 }
@@ -120,6 +125,8 @@ void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float out
   // Markup colours the letters of a word alike, so their ink is worked out once for the run.
   std::optional<Color> marked;
   Color markedInk;
+  // What the letters stand on, told once a letter needs it.
+  std::optional<std::optional<Color>> ground;
   for (const TextLayout::Glyph& glyph : shape.layout->glyphs) {
     const Vec2 size = glyph.size * scale;
     Vec2 pen = transform_(shape.origin + offset + glyph.position);
@@ -135,8 +142,12 @@ void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float out
     }
     const GlyphAtlas::Entry& entry = glyphs_.find(key);
     if (entry.page != source_.glyphPage) flush({.glyphPage = entry.page});
-    if (!color && glyph.color && glyph.color != marked)
-      markedInk = markupInk(*(marked = glyph.color), shape.paint.color);
+    if (!color && glyph.color && glyph.color != marked) {
+      if (!ground)
+        ground =
+            grounds_.underLetters(shape.paint, transform_.bounds(shape.layout->bounds.moved(shape.origin)).center());
+      markedInk = markupInk(*(marked = glyph.color), shape.paint.color, *ground);
+    }
     const Color own = color ? *color : glyph.color ? markedInk : shape.paint.color;
     addQuad(placement, entry.pixels, entry.uv, pack(own * shape.paint.tint));
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Grounds.h"
 
 namespace engine {
 
@@ -67,6 +68,7 @@ class Batcher {
   std::size_t floor_ = 0;  ///< Nothing may go below the last custom pass.
   glm::ivec2 gridSize_{};
   std::vector<std::uint32_t> topBatch_;  ///< For each cell of the screen, the last batch that paints there.
+  Grounds grounds_;                      ///< What the shapes so far show, for the inks of coloured words.
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ MarkupInk& rule() {
 
 void setMarkupInk(MarkupInk chosen) { rule() = chosen; }
 
-Color markupInk(Color marked, Color ink) { return rule() ? rule()(marked, ink) : marked; }
+Color markupInk(Color marked, Color ink, std::optional<Color> ground) {
+  return rule() ? rule()(marked, ink, ground) : marked;
+}
 
 }  // namespace engine

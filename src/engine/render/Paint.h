@@ -46,10 +46,11 @@ struct TextPaint {
   bool operator==(const TextPaint&) const = default;
 };
 
-/// The colour in which letters that markup colours are drawn, in a text whose other letters are `ink`. As written,
-/// unless the game sets a rule of its own: a colour chosen for one ground may be hard to read on another.
-using MarkupInk = Color (*)(Color marked, Color ink);
+/// The colour in which letters that markup colours are drawn, in a text whose other letters are `ink`, drawn on
+/// `ground` where what lies behind the letters can be told. As written, unless the game sets a rule of its own: a
+/// colour chosen for one ground may be hard to read on another.
+using MarkupInk = Color (*)(Color marked, Color ink, std::optional<Color> ground);
 void setMarkupInk(MarkupInk rule);
-Color markupInk(Color marked, Color ink);
+Color markupInk(Color marked, Color ink, std::optional<Color> ground = std::nullopt);
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class Picture {
     Rect uv{0, 0, 1, 1};  ///< Normalised, origin at the top left.
     Vec2 size{};          ///< In design units.
     Insets border;        ///< Nine-slice border in design units; none stretches the whole picture.
+    /// The average colour of its middle, inside the border, with straight alpha; clear where it is not known.
+    Color middle{0, 0, 0, 0};
   };
 
   Picture() = default;
@@ -43,6 +45,7 @@ class Picture {
   float width() const { return size().x; }
   float height() const { return size().y; }
   Insets border() const { return frame().border; }
+  Color middle() const { return frame().middle; }
 
   bool operator==(const Picture&) const = default;
   /// The same for equal pictures.

@@ -17,6 +17,8 @@ using engine::Color;
 constexpr float kDarkestUnread = 0.135f;
 /// Below this spread of its channels a colour is a grey, or white, and gives way to plain ink.
 constexpr float kGreyBelow = 0.15f;
+/// The ground on which black and white letters stand out alike: lighter ones are paper.
+constexpr float kEvenGround = 0.18f;
 
 float linear(float channel) {
   return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
@@ -56,10 +58,13 @@ Color paperInk(std::string_view name, float alpha) {
 
 bool isPaperInk(Color ink) { return ink.r + ink.g + ink.b < 1.5f; }
 
+bool isPaperGround(Color ground) { return luminance(ground) > kEvenGround; }
+
 void install() { engine::setMarkupInk(&onGround); }
 
-Color onGround(Color marked, Color ink) {
-  if (!isPaperInk(ink) || luminance(marked) <= kDarkestUnread) return marked;
+Color onGround(Color marked, Color ink, std::optional<Color> ground) {
+  const bool onPaper = ground ? isPaperGround(*ground) : isPaperInk(ink);
+  if (!onPaper || luminance(marked) <= kDarkestUnread) return marked;
   if (std::max({marked.r, marked.g, marked.b}) - std::min({marked.r, marked.g, marked.b}) < kGreyBelow)
     return paperInk("ink", marked.a);
   const float hue = hueOf(marked);
