@@ -176,15 +176,6 @@ void AllianceWarController::SpendAttackChance() {
   --war.attackCnt;
 }
 
-void AllianceWarController::RegainAttackChance(std::int64_t t) {
-  AllianceWarModel& war = model();
-  if (war.attackCntAddTime < 1 || war.attackCntAddTime > t || war.attackCnt >= war.maxAttackCnt) return;
-  ++war.attackCnt;
-  war.attackCntAddTime = war.attackCnt < war.maxAttackCnt && war.attackCntAddInterval > 0
-                             ? war.attackCntAddTime + war.attackCntAddInterval
-                             : 0;
-}
-
 // Requests. Without a requester (which only a broken build lacks) a request is logged and goes nowhere.
 
 #define VG_WAR_REQUEST(call)                                         \
@@ -268,7 +259,6 @@ void AllianceWarController::SendMsgToReinforcePlayer(int toUsrId, const std::str
 
 void AllianceWarController::OnUpdateGameTime(std::int64_t gameTime) {
   UpdateSecondSiege(gameTime);
-  RegainAttackChance(gameTime);
   if (mUIEvtManager) mUIEvtManager->OnUpdateSecond(gameTime);
 }
 

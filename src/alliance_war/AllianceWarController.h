@@ -91,9 +91,6 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   /// A march against a castle has set out: the realm took one of the player's chances, and the castle's pop-up must
   /// not offer it again before the next refresh says so.
   void SpendAttackChance();
-  /// The clock gives a chance back at its time, as the realm does, so that the castle's pop-up counts it without
-  /// waiting for the next refresh; a full store stops the clock.
-  void RegainAttackChance(std::int64_t gameTime);
 
   // Requests, and what becomes of their answers.
   void ReqCastleInfo();

@@ -225,25 +225,6 @@ TEST_F(AllianceWarControllerTest, ASentAttackSpendsAChance) {
   EXPECT_EQ(war().AttackCnt(), 0);
 }
 
-// Chances to attack come back by the clock, one for each interval, as the realm gives them; a full store stops it.
-TEST_F(AllianceWarControllerTest, AttackChancesComeBackByTheClock) {
-  war().UpSeedVehicles(json(R"({"pVehicleInfo":{"num":1,"base":3,"cost":50,"interval":600,"nextUT":1000}})"));
-  war().RegainAttackChance(999);
-  EXPECT_EQ(war().AttackCnt(), 1) << "not before its time";
-  war().RegainAttackChance(1000);
-  EXPECT_EQ(war().AttackCnt(), 2);
-  EXPECT_EQ(war().AttackCntAddTime(), 1600);
-  war().RegainAttackChance(1600);
-  EXPECT_EQ(war().AttackCnt(), 3);
-  EXPECT_EQ(war().AttackCntAddTime(), 0) << "full: the pop-up says so";
-  war().RegainAttackChance(5000);
-  EXPECT_EQ(war().AttackCnt(), 3) << "never above the most";
-
-  war().UpSeedVehicles(json(R"({"pVehicleInfo":{"num":0,"base":3,"cost":50,"interval":600,"nextUT":0}})"));
-  war().RegainAttackChance(5000);
-  EXPECT_EQ(war().AttackCnt(), 0) << "no clock runs";
-}
-
 TEST_F(AllianceWarControllerTest, TheDebugSwitchLeavesTheWarOn) {
   war().SetIsNetDebug(true);
   war().SetIsNetDebug(false);
