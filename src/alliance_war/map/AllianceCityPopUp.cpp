@@ -308,7 +308,7 @@ void AllianceCityPopUp::showWall() {
     castleWallHPLab->txt = text("Allw.Reparing") + " " + Global::timeHHMMSSStr(left);
     castleWallHPLab->mystyle.normal.textColor = {236.f / 255, 80.f / 255, 80.f / 255, 1};
   } else {
-    castleWallHPLab->txt = std::to_string(mAlliCityData->cityHp) + "/" + std::to_string(mAlliCityData->maxHp);
+    castleWallHPLab->txt = Global::NumFormat(mAlliCityData->cityHp) + "/" + Global::NumFormat(mAlliCityData->maxHp);
     // Standing walls keep the ink of the label's style: pale gold would not read on parchment.
     castleWallHPLab->mystyle.normal.textColor = wallInk;
   }
