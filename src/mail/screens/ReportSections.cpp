@@ -84,8 +84,9 @@ bool ReportObj::isDropItem() {
     auto& report = GearReport::Instance();
     report.ParseChest(g_data);
     // An item that the strings do not name is one this game does not know: it has no card to show.
-    if (const int id = report.ItemId(); id > 0 && !Datas::getItemName(id).empty()) {
-      dropItemName->txt = Datas::getItemName(id);
+    const int id = report.ItemId();
+    if (std::string name = id > 0 ? Datas::getItemName(id) : std::string(); !name.empty()) {
+      dropItemName->txt = std::move(name);
       dropItemDes->txt = Datas::getItemDesc(id);
       dropItemPic->SetId(id);
       return true;
