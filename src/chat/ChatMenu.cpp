@@ -255,9 +255,18 @@ void ChatMenu::changeOfficerTabb(int value) {
   androidChat.OnIndexChanged(false, true);
 }
 
+void ChatMenu::followMembership() {
+  isOfficer = ChatClient::IsOfficer();
+  if (ChatSelf::allianceId() == shownAllianceId && isOfficer == shownOfficer) return;
+  showTab();
+  if (g_selTab == tabSelAlliance) androidChat.OnIndexChanged(false, inAlliance());
+}
+
 void ChatMenu::showTab() {
   const bool global = g_selTab == tabSelGlobal, ally = g_selTab == tabSelAlliance, priv = g_selTab == tabSelPrivate;
   const bool member = inAlliance();
+  shownAllianceId = ChatSelf::allianceId();
+  shownOfficer = isOfficer;
   if (ally) SetAllianceChannelsState();
   const bool officerTab = ally && member && isOfficer && tbOfficer->selectedIndex() == 1;
   globalScrollView->SetVisible(global);
@@ -315,6 +324,7 @@ void ChatMenu::scrollViewAutoLayout() {
 
 void ChatMenu::Update() {
   Super::Update();
+  followMembership();
   // Take what the active client has gathered.
   if (chatinType == CHATINHTTP ? ChatData::getInstance().isNeedUpdateMes()
                                : SocketConnect::getInstance().isNeedUpdateMes()) {

@@ -119,6 +119,9 @@ class ChatMenu : public NuvexMenu {
   /// A line that begins with the remembered name after its "/" or "@": that name and the words after it.
   std::optional<std::pair<std::string, std::string>> knownWhisper(const std::string& text) const;
   bool inAlliance() const;
+  /// Lays the screen out anew when the ruler's game has heard, while the screen is open, that he was let into an
+  /// alliance or turned out of one, or that his office there changed.
+  void followMembership();
   Hash BuildPrivateSendMsgForUI(const Hash& row) const;
   void scrollToEnd(ScrollView& view);
   /// Makes the view's rows anew, one copy of the row template per line.
@@ -177,6 +180,9 @@ class ChatMenu : public NuvexMenu {
   bool g_isFirstLoginChat = true;
   bool isOfficer = false;
   bool g_isJoinAlliance = false;
+  /// The alliance, and the office in it, that the screen was last laid out for.
+  int shownAllianceId = 0;
+  bool shownOfficer = false;
   /// The height of a channel's list with the panel at rest: less while a notice shows.
   int VIEW_HEIGHT = 0;
   int chatinType = CHATINSOCKET;
