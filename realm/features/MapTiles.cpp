@@ -28,19 +28,15 @@ Json userEntry(Player& ruler) {
 /// Every key is always sent: the client keeps whatever a newer record leaves out.
 Json tileRecord(World& world, const Tile& tile) {
   const auto holder = holderOf(world, tile);
-  return {{"tileId", tile.id()},
-          {"xCoord", tile.x},
-          {"yCoord", tile.y},
-          {"tileType", static_cast<int>(tile.kind)},
-          {"tileLevel", tile.level},
-          {"tileCate", tile.mineCategory},
-          {"tileProvinceId", tile.province()},
-          {"tileUserId", tile.ownerId},
-          {"tileCityId", tile.cityId},
-          {"tileAllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
-          {"cityName", tile.isPlayerCity() ? holder->name() : ""},
-          {"tileImgName", tile.isPlayerCity() ? text(at(holder->own("map"), "tileImgName")) : ""},
-          {"forbiddenZone", 0}};
+  Json record = factsOf(tile);
+  record.update({{"tileProvinceId", tile.province()},
+                 {"tileUserId", tile.ownerId},
+                 {"tileCityId", tile.cityId},
+                 {"tileAllianceId", holder ? integer(holder->player().seed(), "player.allianceId") : 0},
+                 {"cityName", tile.isPlayerCity() ? holder->name() : ""},
+                 {"tileImgName", tile.isPlayerCity() ? text(at(holder->own("map"), "tileImgName")) : ""},
+                 {"forbiddenZone", 0}});
+  return record;
 }
 
 /// The client hashes its three texts in an order that it draws, with two secrets that it shares with the realm, and

@@ -73,22 +73,18 @@ Json recordFor(Player& viewer, const Tile& mine) {
   block["i"] = {{"aid", alliance}, {"uid", minerId}};
   block["c"]["ore"] = {{"tt", wholeOre(mine)}, {"tr", oreLeft(world, mine)}};
   if (minerId == viewer.id()) block["u"]["ore"] = {{"ut", integer(dig, "load")}, {"um", dugSoFar(dig, world.now())}};
-  return {{"tileId", mine.id()},
-          {"xCoord", mine.x},
-          {"yCoord", mine.y},
-          {"tileType", static_cast<int>(mine.kind)},
-          {"tileCate", mine.mineCategory},
-          {"tileLevel", mine.level},
-          {"Self", minerId == viewer.id()},
-          {"tileUserId", minerId},
-          {"tileCityId", integer(dig, "city")},
-          {"tileAllianceId", alliance},
-          {"tileAllianceName", allianceName(world, static_cast<int>(alliance))},
-          {"tileUserName", miner ? miner->name() : ""},
-          {"tileUserMight", miner ? miner->might() : 0},
-          {"tileRace", miner ? miner->race() : 0},
-          {"tileGlory", miner ? integer(miner->seed(), "gloryValue") : 0},
-          {"mi", std::move(block)}};
+  Json record = factsOf(mine);
+  record.update({{"Self", minerId == viewer.id()},
+                 {"tileUserId", minerId},
+                 {"tileCityId", integer(dig, "city")},
+                 {"tileAllianceId", alliance},
+                 {"tileAllianceName", allianceName(world, static_cast<int>(alliance))},
+                 {"tileUserName", miner ? miner->name() : ""},
+                 {"tileUserMight", miner ? miner->might() : 0},
+                 {"tileRace", miner ? miner->race() : 0},
+                 {"tileGlory", miner ? integer(miner->seed(), "gloryValue") : 0},
+                 {"mi", std::move(block)}});
+  return record;
 }
 
 }  // namespace realm::mines

@@ -127,6 +127,12 @@ std::optional<Spot> freePlainNear(World& world, Spot spot, int reach) {
   return nearest;
 }
 
+Json factsOf(const Tile& tile) {
+  return {{"tileId", tile.id()},     {"xCoord", tile.x},
+          {"yCoord", tile.y},        {"tileType", static_cast<int>(tile.kind)},
+          {"tileLevel", tile.level}, {"tileCate", tile.mineCategory}};
+}
+
 std::optional<City> holderOf(World& world, const Tile& tile) {
   if (tile.ownerId == 0) return std::nullopt;
   return world.player(tile.ownerId).city(tile.cityId);

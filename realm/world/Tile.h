@@ -67,6 +67,9 @@ std::vector<Spot> spotsOfBlocks(std::string_view names);
 /// The free plain nearest to a spot, if there is one within `reach` tiles.
 std::optional<Spot> freePlainNear(World& world, Spot spot, int reach);
 
+/// What every record of a tile that a client is sent begins with: where it is and what it is.
+Json factsOf(const Tile& tile);
+
 /// The city that stands on the tile or holds it.
 std::optional<City> holderOf(World& world, const Tile& tile);
 /// Takes a wild from its holder, if any, and enters it in the city's "wilderness"; returns that entry.
