@@ -1,15 +1,9 @@
 #include "engine/panes/PaneCamera.h"
+#include "tests/support/ClickCounter.h"
 #include "tests/support/WidgetStage.h"
 
 namespace engine {
 namespace {
-
-class Tapped : public Component {
-  VG_CLASS(Tapped, Component)
-  int taps = 0;
-  void OnClick() { ++taps; }
-};
-VG_DESCRIBE(Tapped) { VG_MESSAGES(OnClick); }
 
 /// A screen of panes of the usual build, on a camera that keeps its shape: a backdrop over the whole design screen, a
 /// head bar, a square in the middle and a row at the bottom.
@@ -30,15 +24,15 @@ children:
     type: PaneWidget
     rect: [0, 0, 640, 960]
     touchable: true
-    components: [{type: Tapped}, {type: PaneKeepToEdges}]
+    components: [{type: ClickCounter}, {type: PaneKeepToEdges}]
     children:
-      head: {type: PaneButton, rect: [0, 0, 640, 90], components: [{type: Tapped}]}
-      square: {type: PaneButton, rect: [270, 430, 100, 100], components: [{type: Tapped}]}
+      head: {type: PaneButton, rect: [0, 0, 640, 90], components: [{type: ClickCounter}]}
+      square: {type: PaneButton, rect: [270, 430, 100, 100], components: [{type: ClickCounter}]}
       row:
         type: PaneButton
         rect: [270, 880, 100, 80]
-        components: [{type: Tapped}]
-        children: {mark: {type: PaneButton, rect: [10, 10, 20, 20], components: [{type: Tapped}]}}
+        components: [{type: ClickCounter}]
+        children: {mark: {type: PaneButton, rect: [10, 10, 20, 20], components: [{type: ClickCounter}]}}
 )",
                                             "test"));
   Vec2 screen{640, 960};
@@ -46,15 +40,15 @@ children:
   /// Taps a screen pixel, from the top left, and names the widget that took it.
   std::string tapAt(Vec2 pixel) {
     std::vector<int> before;
-    const std::vector<Tapped*> all = root.getAllInTree<Tapped>();
-    for (const Tapped* one : all) before.push_back(one->taps);
+    const std::vector<ClickCounter*> all = root.getAllInTree<ClickCounter>();
+    for (const ClickCounter* one : all) before.push_back(one->clicks);
     Input::postFingerDown(0, pixel);
     frames();
     Input::postFingerUp(0, pixel);
     frames();
     std::string taken;
     for (std::size_t at = 0; at < all.size(); ++at)
-      if (all[at]->taps != before[at]) taken += all[at]->node().name;
+      if (all[at]->clicks != before[at]) taken += all[at]->node().name;
     return taken;
   }
 

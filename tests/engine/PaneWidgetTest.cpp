@@ -1,16 +1,10 @@
 #include "engine/panes/PaneControls.h"
 #include "engine/panes/PaneScrollView.h"
+#include "tests/support/ClickCounter.h"
 #include "tests/support/WidgetStage.h"
 
 namespace engine {
 namespace {
-
-class ClickCounter : public Component {
-  VG_CLASS(ClickCounter, Component)
-  int clicks = 0;
-  void OnClick() { ++clicks; }
-};
-VG_DESCRIBE(ClickCounter) { VG_MESSAGES(OnClick); }
 
 /// One very long button in a scroll view.
 class PaneWidgetTest : public vellgard::WidgetStage {
