@@ -53,9 +53,11 @@ Json list(Call& call) {
 Json progress(Call& call) {
   Player& player = call.player();
   const auto [id, tutorial] = named(call);
-  require(!finished(player, id), "the tutorial is finished");
   const Amount wire = call.form.amount("step");
   require(wire / 100 == id && wire % 100 > 0, "the step is not one of this tutorial's", Refusal::Malformed);
+  // A finished tutorial may still be reporting its steps: one that says it is finished at its first step, or one
+  // that the ruler finished on another device meanwhile. They are no fault, and there is nothing left to keep.
+  if (finished(player, id)) return {{"succ", 0}};
   Json& entry = progressOf(player)["tutorials"][std::to_string(id)];
   // A tutorial left unfinished plays again from its start in the next game, so an earlier step is no fault; what
   // the realm keeps is the furthest step reached.

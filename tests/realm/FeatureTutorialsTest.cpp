@@ -23,7 +23,7 @@ TEST_F(FeatureTutorials, ANewRulerHasFinishedNone) {
 TEST_F(FeatureTutorials, AVeteranHasFinishedThemAll) {
   join(Scenario::Established);
   EXPECT_EQ(call("act=list")["steps"]["t10002"], 1);
-  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000203"));
+  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000203")["succ"], 0);
   EXPECT_FALSE(call("act=finish&system=100&branch=2").contains("items"));
 }
 
@@ -55,7 +55,13 @@ TEST_F(FeatureTutorials, AFinishCreditsTheRewardsOnceAndEndsTheTutorial) {
   EXPECT_EQ(again["succ"], 0);
   EXPECT_EQ(items(kHammer), hammers + 3);
   EXPECT_EQ(call("act=list")["steps"]["t10002"], 1);
-  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=1000205"));
+  // Steps reported after the finish, as by a tutorial that says it is finished at its first step, are taken and
+  // change nothing; a step of another tutorial is still refused.
+  EXPECT_EQ(call("act=progress&system=100&branch=2&step=1000205")["succ"], 0);
+  EXPECT_EQ(call("act=finish&system=100&branch=2")["succ"], 0);
+  EXPECT_EQ(items(kHammer), hammers + 3);
+  EXPECT_EQ(call("act=list")["steps"]["t10002"], 1);
+  EXPECT_TRUE(refused("act=progress&system=100&branch=2&step=900205"));
 }
 
 }  // namespace
