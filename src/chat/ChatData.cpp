@@ -37,6 +37,8 @@ void ChatData::Init() {
 }
 
 void ChatData::Update() {
+  // The ticker draws its two lines again without those of an alliance left behind.
+  if (followAlliance()) g_handledItemAllLength = -1;
   if (whetherGetChat()) getChat();
 }
 

@@ -197,7 +197,7 @@ void ChatMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   setTypedText("");
   chatinType = Datas::bChatSocket ? CHATINSOCKET : CHATINHTTP;
-  isOfficer = ChatClient::IsOfficer();
+  followMembership();
   if (std::exchange(g_isFirstLoginChat, false)) {
     g_localItemGloble->insert(g_localItemGloble->begin(), Hash{{"type", std::string(ChatType::CHAT_RULE)}}.toValue());
     g_needUpdateGlobal = true;
@@ -256,6 +256,9 @@ void ChatMenu::changeOfficerTabb(int value) {
 }
 
 void ChatMenu::followMembership() {
+  // Rows filed while the ruler belonged to an alliance that he has lost since go with it, whether the screen was open.
+  if (std::exchange(heardAlliancesLost, ChatClient::alliancesLost()) != ChatClient::alliancesLost())
+    clearAllianceChat();
   isOfficer = ChatClient::IsOfficer();
   if (ChatSelf::allianceId() == shownAllianceId && isOfficer == shownOfficer) return;
   showTab();

@@ -120,7 +120,8 @@ class ChatMenu : public NuvexMenu {
   std::optional<std::pair<std::string, std::string>> knownWhisper(const std::string& text) const;
   bool inAlliance() const;
   /// Lays the screen out anew when the ruler's game has heard, while the screen is open, that he was let into an
-  /// alliance or turned out of one, or that his office there changed.
+  /// alliance or turned out of one, or that his office there changed; and lets go of the lines of an alliance that
+  /// he has lost since they were filed, open or not.
   void followMembership();
   Hash BuildPrivateSendMsgForUI(const Hash& row) const;
   void scrollToEnd(ScrollView& view);
@@ -183,6 +184,8 @@ class ChatMenu : public NuvexMenu {
   /// The alliance, and the office in it, that the screen was last laid out for.
   int shownAllianceId = 0;
   bool shownOfficer = false;
+  /// `ChatClient::alliancesLost` when the alliance rows of the screen were last sure to be of the ruler's alliance.
+  int heardAlliancesLost = 0;
   /// The height of a channel's list with the panel at rest: less while a notice shows.
   int VIEW_HEIGHT = 0;
   int chatinType = CHATINSOCKET;

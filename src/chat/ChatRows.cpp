@@ -34,6 +34,23 @@ void ChatClient::clearLists() {
   g_needUpdateGlobal = g_needUpdateAlliance = g_needUpdateOfficer = g_needUpdatePrivate = false;
 }
 
+bool ChatType::isAllianceKind(std::string_view type) {
+  return type == CHAT_ALLIANCE || type == CHAT_OFFICER || type == CHAT_ALLIANCEBOSS || type == CHAT_ALCREQUEST ||
+         type == CHAT_ALCRQANSWER;
+}
+
+bool ChatClient::followAlliance() {
+  const int alliance = ChatSelf::allianceId();
+  const int held = std::exchange(heardAllianceId, alliance);
+  if (held <= 0 || alliance == held) return false;
+  g_itemsAlliance.clear();
+  g_itemOfficer.clear();
+  std::erase_if(g_itemsAll, [](const Hash& row) { return ChatType::isAllianceKind(row["type"].toText()); });
+  g_needUpdateAlliance = g_needUpdateOfficer = false;
+  ++s_alliancesLost;
+  return true;
+}
+
 bool ChatClient::IsOfficer() {
   const Hash type = GameMain::getSeed().at("player.officerType");
   if (!type.hasValue()) return false;

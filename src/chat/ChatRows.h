@@ -36,6 +36,8 @@ inline constexpr std::string_view HELP_HELPER_CONFIRM = "hConfirm";
 inline constexpr std::string_view HELP_HELPER_FEEDBACK = "hFeedback";
 inline constexpr std::string_view CHAT_LEVEL_REQUIREMENT = "levelRequirement";
 inline constexpr std::string_view CHAT_AWARD_DRAGON = "award_dragon";
+/// A line of the ruler's alliance: its channel, its officers' room, a boss call, a request for goods or an answer.
+bool isAllianceKind(std::string_view type);
 }  // namespace ChatType
 
 /// Rows, oldest first. One row may stand in several lists: a change to it shows in all of them.
@@ -93,15 +95,26 @@ class ChatClient : public engine::Tracked {
   static bool makeHelpCall(const Hash& row);
   /// What the ticker shows of a row: the words of an error, a boss invitation or a call for help, else its message.
   static std::string tickerText(const Hash& row);
+  /// How many times a client has seen the ruler lose an alliance whose lines it held; a screen that keeps rows of
+  /// its own drops its alliance rows when this has moved on since it filed them.
+  static int alliancesLost() { return s_alliancesLost; }
 
  protected:
   ChatList take(ChatList& list, bool& flag);
   void clearLists();
+  /// Once the ruler is out of the alliance whose lines the lists hold, however he left it (he left, was turned out,
+  /// the alliance was disbanded or he went over to another), drops every row of that alliance. True when it did.
+  bool followAlliance();
 
   // Made with the client, so that a local row filed before `Init` has somewhere to go.
   ChatList g_itemsGloble, g_itemsAlliance, g_itemOfficer, g_itemsPrivate, g_itemsAll;
   bool g_needUpdateGlobal = false, g_needUpdateAlliance = false, g_needUpdateOfficer = false,
        g_needUpdatePrivate = false;
+
+ private:
+  /// The alliance that the lists' alliance rows belong to; 0 for none.
+  int heardAllianceId = 0;
+  static inline int s_alliancesLost = 0;
 };
 
 /// The player's own values, as chat rows need them.

@@ -126,6 +126,7 @@ void SocketConnect::Update() {
     GameMain::instance().ReSign();
   }
   NetworkManager::Instance().Update();
+  if (followAlliance()) g_isNeedUpdateMainchrom = true;
   if (whetherGetChat()) GetChatList();
 }
 

@@ -19,9 +19,6 @@ constexpr Color kOwnMessage{0, 0.3019608f, 0.26666668f, 1};
 constexpr Color kRulerMessage{0.23529412f, 0.20784314f, 0.14901961f, 1};
 constexpr Color kWhisper{0.41960785f, 0.13725491f, 0.52156866f, 1};
 
-constexpr std::array<std::string_view, 5> kAllianceTypes{"alliance", "officer", "alliance_boss", "alliance_req",
-                                                         "alc_rq_answer"};
-
 }  // namespace
 
 void MainChrom::UpdateChatText() { UpdateChatText(*chatText1, *chatText2, *chatIcon1, *chatIcon2, true, false); }
@@ -68,7 +65,7 @@ void MainChrom::setChatData(Label& line, Label& icon, const Hash& row) const {
   Picture channel;
   if (type == "globle" && !fromRuler) channel = TextureGlobal;
   if (type == "whisper") channel = TextureWhisper;
-  if (std::ranges::find(kAllianceTypes, type) != kAllianceTypes.end()) channel = TextureAlliance;
+  if (ChatType::isAllianceKind(type)) channel = TextureAlliance;
   icon.SetBackground(channel);
 
   Color color = blackColor;
