@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/Text.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
@@ -121,13 +122,29 @@ void WheelGameDataProvider::RollAndRetrieveRollingResult(std::int64_t spinNumber
   if (isLocalMode) return callback(rollLocally());
   if (!hasWheelGame_ || !Data()) return;
   const auto applied = guard([this, spinNumber, callback](const Hash& answer) {
+    inDoubt_ = false;
     const WheelGameRollingResult result = ApplyRoll(answer, spinNumber);
     if (callback) callback(result);
   });
-  LoomNet::RetrieveWheelGameMultiReward(Data()->wheelGameId, spinNumber, applied,
-                                        [errorCallback](const std::string& message, const std::string& code) {
-                                          if (errorCallback) errorCallback(message, code);
-                                        });
+  // A lost answer may hide a roll that the realm has played, spins spent and prizes given: the seed is asked at once,
+  // and the wheel is read from it again when the screen next opens.
+  const auto failed = guard([this, errorCallback](const std::string& message, const std::string& code) {
+    inDoubt_ = true;
+    doubtedNode_ = seedNode_;
+    UpdateSeed::instance().update_seed_ajax(false);
+    if (errorCallback) errorCallback(message, code);
+  });
+  LoomNet::RetrieveWheelGameMultiReward(Data()->wheelGameId, spinNumber, applied, failed);
+}
+
+bool WheelGameDataProvider::ReparseIfInDoubt() {
+  if (!inDoubt_ || !seedNode_) return false;
+  ParseWheelGameData(seedNode_);
+  if (!(seedNode_ == doubtedNode_)) {
+    inDoubt_ = false;
+    doubtedNode_ = {};
+  }
+  return true;
 }
 
 WheelGameRollingResult WheelGameDataProvider::ApplyRoll(const Hash& answer, std::int64_t spinNumber) {

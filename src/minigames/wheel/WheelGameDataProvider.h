@@ -36,6 +36,9 @@ class WheelGameDataProvider : public engine::Tracked {
   void RollAndRetrieveRollingResult(std::int64_t spinNumber, RollOk callback, RollError errorCallback);
   /// Applies the answer of a roll; what the request's callback does.
   WheelGameRollingResult ApplyRoll(const Hash& answer, std::int64_t spinNumber);
+  /// After a roll without an answer, which the realm may have played, reads the wheel again from the seed; true when
+  /// it did. The parse stays in doubt until the seed has brought the realm's wheel since.
+  bool ReparseIfInDoubt();
 
   /// Writes a count that an answer gave into the seed's "wheelgame", as the next refresh will have it.
   void PredictInSeed(std::string_view key, const Hash& value);
@@ -53,6 +56,9 @@ class WheelGameDataProvider : public engine::Tracked {
 
   std::unique_ptr<WheelGameData> data_;
   Hash seedNode_;
+  /// The seed's node when a roll went unanswered; set while the parse may not be the realm's wheel.
+  Hash doubtedNode_;
+  bool inDoubt_ = false;
   bool hasWheelGame_ = false;
   std::int64_t endTime_ = 0;
   // The local wheel's place in its fixed sequence, kept across restarts.

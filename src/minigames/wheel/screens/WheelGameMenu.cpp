@@ -210,8 +210,9 @@ void WheelGameMenu::OnPush(const Value& param) {
       wheel && Text::parseInteger(wheel->wheelGameId) != Text::parseInteger(seedWheel.child("wheelGameId").toText())) {
     provider().ParseWheelGameData(seedWheel);
     buildWheel();
-  } else if (controller && controller->IsRolling() && !isWaitingRollingResult) {
-    // A failed roll closed the screen with the wheel turning and nowhere to stop: it opens again at rest.
+  } else if (provider().ReparseIfInDoubt() || (controller && controller->IsRolling() && !isWaitingRollingResult)) {
+    // A failed roll closed the screen with the wheel turning and nowhere to stop: it opens again at rest, on the
+    // wheel as the seed now tells it, since the realm may have played the roll.
     buildWheel();
   }
   if (GameMain::exists())
