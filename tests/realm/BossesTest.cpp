@@ -15,12 +15,7 @@ class BossRules : public RealmClient {
  protected:
   void SetUp() override {
     RealmClient::SetUp();
-    realm_->console().transact([&](World& world) {
-      Player& player = world.player(playerId_);
-      player.capital().addTroops(kArchers, 50'000);
-      player.addGems(1000);
-    });
-    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+    city_ = armCapital(kArchers, 50'000, 1000);
   }
 
   Json summon(int item, const std::string& extra) {

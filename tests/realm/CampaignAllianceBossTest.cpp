@@ -17,12 +17,7 @@ class AllianceBossRules : public RealmClient {
  protected:
   void SetUp() override {
     RealmClient::SetUp();
-    realm_->console().transact([&](World& world) {
-      Player& player = world.player(playerId_);
-      player.capital().addTroops(kArchers, 200'000);
-      player.addGems(1000);
-    });
-    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+    city_ = armCapital(kArchers, 200'000, 1000);
   }
 
   Json attack(Amount archers, long long levelId = 1001999) {

@@ -36,8 +36,7 @@ class PeriodRules : public RealmClient {
   void SetUp() override {
     now_ = kMonday + 12 * kHour;
     RealmClient::SetUp();
-    realm_->console().transact([&](World& world) { world.player(playerId_).capital().addTroops(kArchers, 200'000); });
-    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+    city_ = armCapital(kArchers, 200'000);
   }
 
   Json attack(long long levelId) {

@@ -15,13 +15,8 @@ class CampaignRules : public RealmClient {
  protected:
   void SetUp() override {
     RealmClient::SetUp();
-    realm_->console().transact([&](World& world) {
-      Player& player = world.player(playerId_);
-      player.capital().addTroops(kArchers, 50'000);
-      player.addItems(381, 2);
-      player.addGems(1000);
-    });
-    city_ = static_cast<int>(ask([](Player& player) { return player.capital().id(); }));
+    city_ = armCapital(kArchers, 50'000, 1000);
+    play([&](World& world) { world.player(playerId_).addItems(381, 2); });
   }
 
   Json attack(long long levelId, Amount archers) {
@@ -31,6 +26,15 @@ class CampaignRules : public RealmClient {
   }
   Amount energy() {
     return ask([](Player& player) { return integer(player.seed(), "energy_data.energy"); });
+  }
+  Amount eliteEnergy() {
+    return ask([](Player& player) { return integer(player.seed(), "elite_energy_data.energy"); });
+  }
+  /// The first elite level, fought with twenty thousand archers.
+  Json eliteAttack() {
+    return post("marchEliteCampaignInstant.php",
+                fmt::format("mobileid=one&type=17&cid={}&mid=1&levelId=1002001&chapterId=1&mapId=1002&u{}=20000", city_,
+                            kArchers));
   }
 
   int city_ = 0;
@@ -129,14 +133,6 @@ TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
 }
 
 TEST_F(CampaignRules, EliteLevelsCostEliteEnergyAndWaitForTheirLevelAndSwitch) {
-  const auto eliteEnergy = [&] {
-    return ask([](Player& player) { return integer(player.seed(), "elite_energy_data.energy"); });
-  };
-  const auto eliteAttack = [&] {
-    return post("marchEliteCampaignInstant.php",
-                fmt::format("mobileid=one&type=17&cid={}&mid=1&levelId=1002001&chapterId=1&mapId=1002&u{}=20000", city_,
-                            kArchers));
-  };
   EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "elite_campaign_config.elite_pve_enable"); }), 1);
   EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "elite_campaign_config.elite_unlock_level"); }), 15);
 
@@ -163,14 +159,6 @@ TEST_F(CampaignRules, EliteLevelsCostEliteEnergyAndWaitForTheirLevelAndSwitch) {
 }
 
 TEST_F(CampaignRules, ADaysFixedPriceReplacesTheEliteLevelsOwnCost) {
-  const auto eliteEnergy = [&] {
-    return ask([](Player& player) { return integer(player.seed(), "elite_energy_data.energy"); });
-  };
-  const auto eliteAttack = [&] {
-    return post("marchEliteCampaignInstant.php",
-                fmt::format("mobileid=one&type=17&cid={}&mid=1&levelId=1002001&chapterId=1&mapId=1002&u{}=20000", city_,
-                            kArchers));
-  };
   const auto setConfig = [&](const char* flag, Amount price) {
     realm_->console().transact([&](World& world) {
       Json& config = world.player(playerId_).seed()["elite_energy_config"];

@@ -117,6 +117,18 @@ class RealmClient : public testing::Test {
   Amount gems() {
     return ask([](Player& player) { return player.gems(); });
   }
+  /// Musters `count` more troops of `type` in the ruler's capital and gives him `gems` more gems; answers the
+  /// capital's id.
+  int armCapital(int type, Amount count, Amount gems = 0) {
+    int cityId = 0;
+    play([&](World& world) {
+      Player& player = world.player(playerId_);
+      player.capital().addTroops(type, count);
+      player.addGems(gems);
+      cityId = player.capital().id();
+    });
+    return cityId;
+  }
 
   ScratchFolder folder_;
   const Content content_{engine::resources::root(), {}};
