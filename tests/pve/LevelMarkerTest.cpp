@@ -108,5 +108,23 @@ TEST_F(LevelMarker, AnAllianceBossShowsNoFlagAndGoesWhenItsTimeRunsOut) {
   EXPECT_TRUE(shown.lblRemainTime->txt.empty());
 }
 
+TEST_F(LevelMarker, AMarkerBoundAgainStandsAtItsTemplatePlaceWhateverItShowedBefore) {
+  PVELevelItem& shown = marker(level(1001003), renderState::unlock);
+  const Rect icon = engine::templates::instantiate<PVELevelItem>("Prefabs/pve/PVELevelItem").btn->rect;
+  const Rect padlock = engine::templates::instantiate<PVELevelItem>("Prefabs/pve/PVELevelItem").locklbl->rect;
+  for (int frame = 0; frame < 70; ++frame) frames();  // the boss's padlock spins and grows as it bursts
+  ASSERT_GT(shown.locklbl->rect.width, padlock.width);
+  ASSERT_GT(shown.btn->rect.width, icon.width);
+  level(1001002)->showState = renderState::locked;
+  shown.Init();
+  shown.SetData(level(1001002));
+  frames();
+  EXPECT_FLOAT_EQ(shown.btn->rect.x, icon.x);
+  EXPECT_FLOAT_EQ(shown.btn->rect.width, icon.width);
+  EXPECT_FLOAT_EQ(shown.locklbl->rect.x, padlock.x);
+  EXPECT_FLOAT_EQ(shown.locklbl->rect.width, padlock.width);
+  EXPECT_EQ(shown.curState, renderState::locked);
+}
+
 }  // namespace
 }  // namespace vellgard

@@ -241,5 +241,25 @@ TEST(CampaignReport, MarksACriticalBlowAndAHerosSkill) {
   EXPECT_FALSE(CampaignResult::hasSpecialSkill(""));
 }
 
+TEST_F(MapWidgets, AKeyWhoseFlightIsCutShortRestsAtItsOwnSizeAfterTheNextSetUp) {
+  PVELock& key = *page.keyItem;
+  const Rect resting = key.lockIcon->rect;
+  key.Init();
+  key.SetPos(300, 500);
+  key.state = PVELock::addKey;
+  owner->widgets = {Ref<UIObject>(&key)};
+  for (int frame = 0; frame < 24; ++frame) frames();  // risen into the banner, grown
+  ASSERT_GT(key.lockIcon->rect.width, resting.width);
+  key.Init();  // the page set up again, as when it is shown anew
+  EXPECT_FLOAT_EQ(key.lockIcon->rect.width, resting.width);
+  key.SetPos(300, 500);
+  key.state = PVELock::addKey;
+  for (int frame = 0; frame < 200 && key.state != PVELock::invisible; ++frame) frames();
+  EXPECT_EQ(key.state, PVELock::invisible);
+  EXPECT_FLOAT_EQ(key.lockIcon->rect.width, resting.width);
+  EXPECT_FLOAT_EQ(key.lockIcon->rect.height, resting.height);
+  EXPECT_FLOAT_EQ(key.lockIcon->rect.x, 300);
+}
+
 }  // namespace
 }  // namespace vellgard

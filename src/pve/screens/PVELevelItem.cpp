@@ -93,10 +93,8 @@ void PVELevelItem::Init() {
   if (flagTextures.empty())
     for (int frame = 1; frame <= imgCount; ++frame)
       flagTextures.push_back(Picture::find("Textures/UI/PVE/pve_flag" + std::to_string(frame)));
-  if (iconRest_.width == 0) {
-    iconRest_ = btn->rect;
-    lockRest_ = locklbl->rect;
-  }
+  iconLook_.reset(*btn);
+  lockLook_.reset(*locklbl);
 }
 
 void PVELevelItem::placeFlag() {
@@ -131,14 +129,13 @@ void PVELevelItem::SetData(const Shared<PVELevel>& level) {
   victFlag->SetVisible(false);
   lockAlpha = 1;
   btn->image = Picture::find(level->Icon);
-  btn->rect = iconRest_;
+  const Rect icon = iconLook_.reset(*btn).rect;
   if (level->isBoss() || level->isAllianceBoss()) {
     constexpr float kBossGrowth = 24;
-    btn->rect = {iconRest_.x - kBossGrowth / 2, iconRest_.y - kBossGrowth, iconRest_.width + kBossGrowth,
-                 iconRest_.height + kBossGrowth};
+    btn->rect = {icon.x - kBossGrowth / 2, icon.y - kBossGrowth, icon.width + kBossGrowth, icon.height + kBossGrowth};
   }
   flagEndY = btn->rect.y + 4;
-  locklbl->rect = lockRest_;
+  lockLook_.reset(*locklbl);
   locklbl->rotateAngle = 0;
   locklbl->SetVisible(false);
   OriginalPos = {btn->rect.x, btn->rect.y};
@@ -199,7 +196,7 @@ void PVELevelItem::StopAnim() {
   if (curState == renderState::firstshow) {
     curState = renderState::locked;
     letBurstGo();
-    locklbl->rect = lockRest_;
+    lockLook_.reset(*locklbl);
   }
   if (curState == renderState::unlock) {
     curState = renderState::hilight;
@@ -210,7 +207,7 @@ void PVELevelItem::StopAnim() {
     curState = renderState::normal;
     if (parentMap) parentMap->moveDrop = 0;
     btn->image = Picture::find(m_data->isBoss() ? m_data->Icon + kBright : m_data->Icon);
-    btn->rect = m_data->isBoss() ? btn->rect : iconRest_;
+    if (!m_data->isBoss()) iconLook_.reset(*btn);
     placeFlag();
   }
   m_data->showState = curState;
@@ -241,7 +238,7 @@ void PVELevelItem::stepState(float seconds) {
         closeInLock(seconds);
       } else {
         letBurstGo();
-        locklbl->rect = lockRest_;
+        lockLook_.reset(*locklbl);
         curState = renderState::locked;
       }
       locklbl->SetVisible(true);
@@ -351,19 +348,20 @@ void PVELevelItem::Update() {
   if (isPlaying && victFlag->visible) waveFlag(seconds);
   if (showFadeInAnim) {
     constexpr float kScaleSpeed = 90;
+    const Rect& iconRest = iconLook_.rect();
     btn->rect = {btn->rect.x + kScaleSpeed * seconds, btn->rect.y + kScaleSpeed * seconds,
-                 std::max(iconRest_.width, btn->rect.width - 2 * kScaleSpeed * seconds),
-                 std::max(iconRest_.height, btn->rect.height - 2 * kScaleSpeed * seconds)};
+                 std::max(iconRest.width, btn->rect.width - 2 * kScaleSpeed * seconds),
+                 std::max(iconRest.height, btn->rect.height - 2 * kScaleSpeed * seconds)};
     // The padlock closes in on its place with the icon.
     Rect& lock = locklbl->rect;
-    lock = {std::min(lockRest_.x, lock.x + kScaleSpeed * seconds),
-            std::min(lockRest_.y, lock.y + kScaleSpeed * seconds),
-            std::max(lockRest_.width, lock.width - 2 * kScaleSpeed * seconds),
-            std::max(lockRest_.height, lock.height - 2 * kScaleSpeed * seconds)};
+    const Rect& lockRest = lockLook_.rect();
+    lock = {std::min(lockRest.x, lock.x + kScaleSpeed * seconds), std::min(lockRest.y, lock.y + kScaleSpeed * seconds),
+            std::max(lockRest.width, lock.width - 2 * kScaleSpeed * seconds),
+            std::max(lockRest.height, lock.height - 2 * kScaleSpeed * seconds)};
     targetAlpha += 1.5f * seconds;
     if (targetAlpha > 1) {
       showFadeInAnim = false;
-      btn->rect.width = std::max(btn->rect.width, iconRest_.width);
+      btn->rect.width = std::max(btn->rect.width, iconRest.width);
     }
   }
   stepState(seconds);

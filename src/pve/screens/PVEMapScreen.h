@@ -10,6 +10,7 @@
 #include "pve/PVEChapter.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/ListItem.h"
+#include "ui/widgets/TemplateLook.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -109,7 +110,7 @@ class PVELock : public UIObject {
   void glow(float growth, float seconds);
   void barTo(Label& bar, float height, float centre, float& velocity, float smoothTime, float seconds);
   void openBar(Label& bar, float most, float centre, float& velocity, float smoothTime, float seconds);
-  Rect restRect_{};
+  TemplateLook keyLook_;
 };
 
 /// How many of the keys that open the next map the map has.
@@ -311,7 +312,7 @@ class PVELevelItem : public UIObject {
   void startBurst();
   void letBurstGo();
   void drawBurst() const;
-  Rect iconRest_{}, lockRest_{};
+  TemplateLook iconLook_, lockLook_;
   Picture film_;
 };
 

@@ -130,7 +130,7 @@ void PVELock::Init() {
   emissionLock = lockIcon->image;
   bFirstShow = true;
   desc->txt = Datas::getArString("Pve.keyunlock");
-  restRect_ = lockIcon->rect;
+  keyLook_.reset(*lockIcon);
 }
 
 void PVELock::SetPos(float x, float y) {
@@ -258,7 +258,8 @@ void PVELock::Update() {
     case addDone:
       curTime = 0;
       flashRate = 1;
-      lockIcon->rect = {keyPos.x, keyPos.y, restRect_.width, restRect_.height};
+      keyLook_.reset(*lockIcon);
+      SetPos(keyPos.x, keyPos.y);
       lockIcon->SetVisible(true);
       state = invisible;
       break;
