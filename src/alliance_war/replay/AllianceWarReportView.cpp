@@ -2,6 +2,7 @@
 
 #include "Views/Common/VistaLocalize.h"
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::Views::AllianceWar {
@@ -13,7 +14,7 @@ VG_DESCRIBE(AllianceWarReportView) {
 }
 
 std::string AllianceWarReportView::figure(std::int64_t value) {
-  return value >= 1 ? std::to_string(value) : Datas::getArString("Common.None");
+  return value >= 1 ? Global::NumFormat(value) : Datas::getArString("Common.None");
 }
 
 void AllianceWarReportView::OnInitWithData(const Value& data) {
