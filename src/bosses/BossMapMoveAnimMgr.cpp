@@ -57,18 +57,12 @@ void BossMapMoveAnimMgr::init() {
 }
 
 void BossMapMoveAnimMgr::setTileWH(float xOrg, float yOrg, float width, float height) {
-  origin = {xOrg, yOrg};
-  tileSize = {width, height};
-  isInitDone = true;
-  lastUnixTime = GameMain::unixtime();
-  timeRemainingMS = double(lastUnixTime);
+  board.set({xOrg, yOrg}, {width, height}, GameMain::unixtime());
 }
 
 void BossMapMoveAnimMgr::Update() {
-  if (!isInitDone || !GameMain::exists() || !m_bFront || !troopObj3D) return;
-  const bool isNewSecond = GameMain::unixtime() > lastUnixTime;
-  if (isNewSecond) timeRemainingMS = double(lastUnixTime = GameMain::unixtime());
-  timeRemainingMS += engine::clock::deltaTime();
+  if (!board.isReady || !GameMain::exists() || !m_bFront || !troopObj3D) return;
+  const bool isNewSecond = board.tick(GameMain::unixtime(), engine::clock::deltaTime());
   if (isNewSecond) checkUpdateObjList();
   const auto& table = records();
   marchNum = int(table.size());
@@ -131,7 +125,7 @@ void BossMapMoveAnimMgr::place(Figure& figure, const BossMarchVO& record, std::o
   namespace Status = Constant::MarchStatus;
   ActiveObj(record.marchId);
   if (figureState) figure.sprite->setMoveState(*figureState);
-  const double moveTime = double(record.endTime) - timeRemainingMS;
+  const double moveTime = double(record.endTime) - board.clock;
   if (m_b3d) {
     if (returning) figure.curve->ChangeDir();
     if (lineState) figure.curve->SetMoveState(*lineState);
@@ -146,26 +140,26 @@ void BossMapMoveAnimMgr::place(Figure& figure, const BossMarchVO& record, std::o
   const int status = record.marchStatus;
   const bool stays = status == Status::DEFENDING || status == Status::WAITING_FOR_REPORT || status == Status::MINING;
   const Vec2 tile = stays ? to : flatTileAt(from, to, moveTime, double(record.needed));
-  const Vec2 flat = origin + (tile - 1.f) * tileSize * Vec2(1, -1);
+  const Vec2 flat = board.flatPlaceOf(tile);
   const float height = status == Status::MINING ? 3.11f : figure.sprite->node().position().y;
   figure.sprite->node().setPosition({flat.x, height, 0.7f + flat.y});
   if (lineState) figure.line->setMoveState(*lineState);
   // The line runs from the figure to the boss, also on the way home.
   if (const State drawn = figure.line->getMoveState(); drawn == State::Moving || drawn == State::Returning)
-    figure.line->stretch(flat, origin + (target - 1.f) * tileSize * Vec2(1, -1));
+    figure.line->stretch(flat, board.flatPlaceOf(target));
 }
 
 void BossMapMoveAnimMgr::showFight(Figure& figure, const BossMarchVO& record) {
   if (!m_b3d || figure.fight) return;
   figure.addFight(node(), record.knightFx_Id);
-  figure.fight->setLocalPosition(
-      {tileSize.x * float(record.toXCoord), figure.fight->localPosition().y, -tileSize.y * float(record.toYCoord)});
+  figure.fight->setLocalPosition({board.tileSize.x * float(record.toXCoord), figure.fight->localPosition().y,
+                                  -board.tileSize.y * float(record.toYCoord)});
 }
 
 void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   if (figures.contains(record.marchId)) return;
   const Vec2 from(record.fromXCoord, record.fromYCoord), to(record.toXCoord, record.toYCoord);
-  const MarchPath path{from, to, tileSize};
+  const MarchPath path{from, to, board.tileSize};
   const float length = path.distanceTo(to);
   MapMoveAnim& sprite = engine::clone(m_b3d ? *troopObj3D : *troopObjPrefab, &node());
   sprite.InitObj();
@@ -176,7 +170,7 @@ void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   sprite.CreateAnimation(picture);
   sprite.SetStartPos(from.x, from.y);
   sprite.SetToCoor(record.toXCoord, record.toYCoord);
-  sprite.setTileWH(tileSize.x, tileSize.y);
+  sprite.setTileWH(board.tileSize.x, board.tileSize.y);
   if (isDragon()) sprite.SetMarchSkinType(record.marchSkinType);
   sprite.SetMarchSkinDir();
   if (m_b3d) sprite.InitMoveLine(length, record.knightFx_Id);
@@ -199,7 +193,7 @@ void BossMapMoveAnimMgr::AddObj(const BossMarchVO& record) {
   curve.SetStartPos(from.x, from.y);
   curve.SetSpeed(record.needed);
   curve.SetToCoor(record.toXCoord, record.toYCoord);
-  curve.setTileWH(tileSize.x, tileSize.y);
+  curve.setTileWH(board.tileSize.x, board.tileSize.y);
   figure.curve = &curve;
 }
 

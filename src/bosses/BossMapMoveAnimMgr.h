@@ -56,10 +56,8 @@ class BossMapMoveAnimMgr : public engine::Component {
   Ref<MapMoveLineCurve> m_marchLine3D;
 
   MarchFigures<> figures;
-  Vec2 origin{0}, tileSize{0};
-  bool isInitDone = false, m_b3d = true, m_bFront = false;
-  double timeRemainingMS = 0;
-  std::int64_t lastUnixTime = 0;
+  MarchBoard board;
+  bool m_b3d = true, m_bFront = false;
   int marchNum = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Map/marchanim/MapMoveLineCurve.h"
+#include "Map/marchanim/MarchFigures.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/CityQueue.h"
@@ -61,6 +62,22 @@ TEST(MarchPath, AMarchPastItsTimeStaysAtTheEndOfItsLeg) {
   EXPECT_EQ(path.pointAt(-30, 100), path.target);
   EXPECT_EQ(path.pointAt(5, 0), path.target);
   EXPECT_EQ(path.pointAt(101, 100), path.start);
+}
+
+TEST(MarchBoard, GlidesWithinASecondAndStartsAgainFromEachNewOne) {
+  MarchBoard board;
+  board.set({100, 900}, {20, 10}, 1000);
+  EXPECT_TRUE(board.isReady);
+  EXPECT_EQ(board.flatPlaceOf({1, 1}), Vec2(100, 900));
+  EXPECT_EQ(board.flatPlaceOf({4, 3}), Vec2(160, 880)) << "the flat map's rows run down the screen";
+
+  EXPECT_FALSE(board.tick(1000, 0.25));
+  EXPECT_FALSE(board.tick(1000, 0.5));
+  EXPECT_DOUBLE_EQ(board.clock, 1000.75);
+  EXPECT_TRUE(board.tick(1001, 0.5)) << "a new second sets the clock back on the game's time";
+  EXPECT_DOUBLE_EQ(board.clock, 1001.5);
+  EXPECT_TRUE(board.tick(995, 0.25)) << "so does a game time that was put back";
+  EXPECT_DOUBLE_EQ(board.clock, 995.25);
 }
 
 TEST(MarchLine, ArchesAndKeepsItsPicturesEnds) {

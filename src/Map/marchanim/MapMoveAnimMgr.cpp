@@ -67,20 +67,15 @@ void MapMoveAnimMgr::init() {
 }
 
 void MapMoveAnimMgr::setTileWH(float xorg, float yorg, float width, float height) {
-  origin = {xorg, yorg};
-  tileSize = {width, height};
-  isInitDone = true;
-  lastUnixTime = GameMain::unixtime();
-  clock = double(lastUnixTime);
+  board.set({xorg, yorg}, {width, height}, GameMain::unixtime());
 }
 
 void MapMoveAnimMgr::Update() {
-  if (!isInitDone || !m_bFront || !GameMain::exists()) return;
+  if (!board.isReady || !m_bFront || !GameMain::exists()) return;
   const Hash seed = GameMain::getSeed();
   if (const Hash animated = seed.child("closeMoveAnim"); animated && animated.toInt() == 0) return;
 
-  const bool isNewSecond = std::exchange(lastUnixTime, GameMain::unixtime()) != GameMain::unixtime();
-  clock = (isNewSecond ? double(lastUnixTime) : clock) + engine::clock::deltaTime();
+  const bool isNewSecond = board.tick(GameMain::unixtime(), engine::clock::deltaTime());
 
   std::vector<int> existing;
   for (const Hash& city : seed["cities"].items()) {
@@ -107,7 +102,7 @@ void MapMoveAnimMgr::step(const MarchVO& march) {
 }
 
 void MapMoveAnimMgr::step3D(Figure& figure, const MarchVO& march, State state) {
-  const double moveTime = double(march.endTime) - clock;
+  const double moveTime = double(march.endTime) - board.clock;
   figure.sprite->UpdateAnim(moveTime, float(march.needed));
   if (state == State::Returning) figure.curve->ChangeDir();
   figure.curve->SetMoveState(state);
@@ -124,10 +119,11 @@ void MapMoveAnimMgr::step3D(Figure& figure, const MarchVO& march, State state) {
 void MapMoveAnimMgr::step2D(Figure& figure, const MarchVO& march, State state) {
   constexpr float kHeight = 3.1f, kMiningHeight = 3.11f;
   MarchPath path = pathOf(march);
-  const Vec2 target = flatPlaceOf(path.target);
+  const Vec2 target = board.flatPlaceOf(path.target);
   if (state == State::Returning) path.reverse();
   const bool travels = state == State::Moving || state == State::Returning;
-  const Vec2 place = travels ? flatPlaceOf(path.pointAt(double(march.endTime) - clock, double(march.needed))) : target;
+  const Vec2 place =
+      travels ? board.flatPlaceOf(path.pointAt(double(march.endTime) - board.clock, double(march.needed))) : target;
 
   figure.sprite->node().setPosition({place.x, state == State::Mining ? kMiningHeight : kHeight, place.y});
   figure.sprite->EnableRender(state != State::Defending || march.marchType != Type::GUILD_REINFORCE_CASTLE);
@@ -139,10 +135,8 @@ MarchPath MapMoveAnimMgr::pathOf(const MarchVO& march) const {
   const Vec2 start = followsOthers(march) ? Vec2(march.fromXCoord, march.fromYCoord)
                                           : GameMain::instance().getCurCityCoor(march.fromCityId);
   const bool gathers = stateOf(march) == State::Rally;
-  return {start, gathers ? start : Vec2(march.toXCoord, march.toYCoord), tileSize};
+  return {start, gathers ? start : Vec2(march.toXCoord, march.toYCoord), board.tileSize};
 }
-
-Vec2 MapMoveAnimMgr::flatPlaceOf(Vec2 tile) const { return origin + (tile - 1.f) * tileSize * Vec2(1, -1); }
 
 void MapMoveAnimMgr::AddObj(const MarchVO& march) {
   if (figures.contains(march.marchId)) return;
@@ -155,7 +149,7 @@ void MapMoveAnimMgr::AddObj(const MarchVO& march) {
   sprite.SetStartPos(path.start.x, path.start.y);
   sprite.SetToCoor(int(path.target.x), int(path.target.y));
   sprite.SetMarchSkinDir();
-  sprite.setTileWH(tileSize.x, tileSize.y);
+  sprite.setTileWH(board.tileSize.x, board.tileSize.y);
   sprite.InitMoveLine(path.distanceTo(path.target), march.Fx_ID);
 
   Figure& figure = figures[march.marchId];
@@ -175,7 +169,7 @@ void MapMoveAnimMgr::addCurve(Figure& figure, const MarchVO& march, const MarchP
   curve.RotateLine({0, path.heading(), 0});
   curve.SetStartPos(path.start.x, path.start.y);
   curve.SetToCoor(int(path.target.x), int(path.target.y));
-  curve.setTileWH(tileSize.x, tileSize.y);
+  curve.setTileWH(board.tileSize.x, board.tileSize.y);
   figure.curve = &curve;
 }
 

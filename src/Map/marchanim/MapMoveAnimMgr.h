@@ -48,7 +48,6 @@ class MapMoveAnimMgr : public engine::Component {
   };
 
   MarchPath pathOf(const MarchVO& march) const;
-  Vec2 flatPlaceOf(Vec2 tile) const;
   void addCurve(Figure& figure, const MarchVO& march, const MarchPath& path);
   void step(const MarchVO& march);
   void step3D(Figure& figure, const MarchVO& march, State state);
@@ -60,13 +59,9 @@ class MapMoveAnimMgr : public engine::Component {
   Ref<MapMoveLineCurve> m_marchLine3D;
 
   MarchFigures<Figure> figures;
-  Vec2 origin{0}, tileSize{0};
-  bool isInitDone = false;
+  MarchBoard board;
   bool m_b3d = false;
   bool m_bFront = false;
-  /// The game's time, run on smoothly between its whole seconds.
-  double clock = 0;
-  std::int64_t lastUnixTime = 0;
 };
 
 }  // namespace vellgard

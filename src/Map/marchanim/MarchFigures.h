@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/Engine.h"
@@ -26,6 +28,34 @@ struct MarchFigure {
   void addFight(engine::Node& parent, int effect);
   void dropFight();
   void destroy();
+};
+
+/// Where and when the marches are drawn: the flat map's grid, and the game's time run on smoothly between its whole
+/// seconds, so that figures glide rather than jump once a second.
+struct MarchBoard {
+  /// Nothing is drawn before this. `second` is the game's time now.
+  void set(Vec2 flatOrigin, Vec2 tileSide, std::int64_t second) {
+    origin = flatOrigin;
+    tileSize = tileSide;
+    isReady = true;
+    lastSecond = second;
+    clock = double(second);
+  }
+  /// Runs the clock on by a frame of `frame` seconds; true when the game's time has moved to another whole second,
+  /// either way, which the clock then starts again from.
+  bool tick(std::int64_t second, double frame) {
+    const bool isNewSecond = std::exchange(lastSecond, second) != second;
+    clock = (isNewSecond ? double(second) : clock) + frame;
+    return isNewSecond;
+  }
+  /// On the flat map, where a tile, counted from 1, is drawn.
+  Vec2 flatPlaceOf(Vec2 tile) const { return origin + (tile - 1.f) * tileSize * Vec2(1, -1); }
+
+  Vec2 origin{0}, tileSize{0};
+  bool isReady = false;
+  /// The game's time, in seconds and their fractions.
+  double clock = 0;
+  std::int64_t lastSecond = 0;
 };
 
 /// The figures by march id. `Figure` is a `MarchFigure`, or one that keeps more of its march beside it.
