@@ -5,7 +5,7 @@ import math
 from _keepers import keeper
 from _kit import OUTLINE
 from bake import svg
-from shapes import circle, ellipse, glyph, gradient, group, lettering, palette, path, polygon, rect, star_points
+from shapes import circle, ellipse, glyph, gradient, group, lettering, palette, path, polygon, rect, star_points, tag
 
 ATLAS = "Atlas/wheel_game"
 SHEET = {"sheet": "wheel_game", "wide": True}
@@ -182,7 +182,18 @@ for name, face, text in (("gem_spin_button", "blue", None), ("token_spin_button"
     frame(name, 120, 120, art)
 
 
-frame("Wheelgame_girl1", 260, 440, keeper("#f1c9a0", "teal", "gold", "#6b3b1f"))
+def standing_free(width, height, body):
+    """A keeper on the open curtain: his cloak runs past the card, so it fades out before the card's right and lower
+    edges instead of stopping at a straight cut."""
+    fades = (gradient("wheelFadeAcross", "#fff", "#fff", "#fff", "#fff", "#000", across=True) +
+             gradient("wheelFadeDown", "#fff", "#fff", "#fff", "#fff", "#fff", "#000"))
+    masks = "".join(tag("mask", rect(0, 0, width, height, fill=f"url(#{fade})"), id=name, maskUnits="userSpaceOnUse",
+                        x=0, y=0, width=width, height=height)
+                    for name, fade in (("wheelEdgeRight", "wheelFadeAcross"), ("wheelEdgeLow", "wheelFadeDown")))
+    return fades + masks + group(group(body, mask="url(#wheelEdgeRight)"), mask="url(#wheelEdgeLow)")
+
+
+frame("Wheelgame_girl1", 260, 440, standing_free(260, 440, keeper("#f1c9a0", "teal", "gold", "#6b3b1f")))
 HEROES = {"merrowin": ("#e9bf97", "green", "gold", "#3c2a1a", True), "dastren": ("#d9a57a", "red", "silver", "#1f1a16", True),
           "halvek": ("#f0c8a2", "blue", "gold", "#c9a04a", True), "yselmar": ("#f6d3b3", "purple", "silver", "#e6e1d6", False),
           "seluna": ("#f3cfae", "pink", "gold", "#8a3b22", False)}
@@ -191,7 +202,8 @@ HEROES = {"merrowin": ("#e9bf97", "green", "gold", "#3c2a1a", True), "dastren": 
 MARGINS = {"merrowin": 100, "dastren": 35, "halvek": 0, "yselmar": 35, "seluna": 0}
 for name, look in HEROES.items():
     margin = MARGINS[name]
-    svg(f"Textures/Wheel/wheel_avatar_{name}", 260 + margin, 440, group(keeper(*look), transform=f"translate({margin} 0)"))
+    svg(f"Textures/Wheel/wheel_avatar_{name}", 260 + margin, 440,
+        standing_free(260 + margin, 440, group(keeper(*look), transform=f"translate({margin} 0)")))
 
 
 def hole_opening(step):
