@@ -7,7 +7,6 @@
 #include "app/Datas.h"
 #include "mail/screens/GearReportPopMenu.h"
 #include "mail/screens/ReportKnightRows.h"
-#include "ui/widgets/ScrollView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -106,27 +105,11 @@ void KnightBuffSubObj::setData(const Value& param) { fillSides(*this, param, tru
 
 void KnightBuffSubObj::Draw() { drawSides(*this); }
 
-void KnightBuffPage::Init() {
-  TabContentUIObject::Init();
-  knightBuffSubObj->Init();
-  knightBuffSubObj->myInfo->Init();
-  knightBuffSubObj->enemyInfo->Init();
-  sideTitles(knightBuffSubObj->mySideTitle, knightBuffSubObj->enemySideTitle);
-  scrollView->addUIObject(knightBuffSubObj);
-}
-
-void KnightBuffPage::OnPush(const Value& param) {
-  knightBuffSubObj->setData(param);
-  scrollView->AutoLayout();
-  scrollView->MoveToTop();
-}
-
-void KnightBuffPage::Update() { scrollView->Update(); }
-
-void KnightBuffPage::Draw() {
-  if (!visible) return;
-  const WidgetGroup group(*this);
-  scrollView->Draw();
+void KnightBuffSubObj::Init() {
+  UIObject::Init();
+  myInfo->Init();
+  enemyInfo->Init();
+  sideTitles(mySideTitle, enemySideTitle);
 }
 
 void KnightBuff::OnPush(const Value& param) { fillSides(*this, param, false); }

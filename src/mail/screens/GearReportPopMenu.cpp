@@ -28,18 +28,19 @@ VG_DESCRIBE(GearKnightReport) {
   VG_FIELDS(myArms, enemyArms, myMount, enemyMount, myInfo, enemyInfo, myInfoBg, enemyInfoBg, mySideTitle,
             enemySideTitle);
 }
-VG_DESCRIBE(GearKnightReportPage) { VG_FIELDS(scrollView, gearKnightReport); }
+VG_DESCRIBE(ReportScrollPage) { VG_FIELDS(scrollView); }
+VG_DESCRIBE(GearKnightReportPage) { VG_FIELDS(gearKnightReport); }
 VG_DESCRIBE(KnightBuffSubObj) {
   VG_FIELDS(myInfo, enemyInfo, myEdgeBg, enemyEdgeBg, mySideTitle, enemySideTitle, mybuffItems, enemybuffItems);
 }
-VG_DESCRIBE(KnightBuffPage) { VG_FIELDS(scrollView, knightBuffSubObj); }
+VG_DESCRIBE(KnightBuffPage) { VG_FIELDS(knightBuffSubObj); }
 VG_DESCRIBE(KnightBuff) {
   VG_FIELDS(myInfo, enemyInfo, myEdgeBg, enemyEdgeBg, mySideTitle, enemySideTitle, mybuffItems, enemybuffItems);
 }
 VG_DESCRIBE(KnightSkillReport) {
   VG_FIELDS(myInfo, enemyInfo, myInfoBg, enemyInfoBg, mySideTitle, enemySideTitle, clone_skillItem);
 }
-VG_DESCRIBE(KnightSkillReportPage) { VG_FIELDS(scrollView, knightSkillReport); }
+VG_DESCRIBE(KnightSkillReportPage) { VG_FIELDS(knightSkillReport); }
 VG_DESCRIBE(GearReportPopMenu) {
   VG_FIELDS(item, backgroundButton, weaponImage, weaponLightImage, number, star, stoneItem, flash, tabControl);
 }
@@ -180,24 +181,24 @@ void GearKnightReport::Draw() {
   drawAll(myInfo, enemyInfo, myMount, enemyMount);
 }
 
-void GearKnightReportPage::Init() {
+void ReportScrollPage::Init() {
   TabContentUIObject::Init();
-  gearKnightReport->Init();
-  scrollView->addUIObject(gearKnightReport);
+  part()->Init();
+  scrollView->addUIObject(part());
 }
 
-void GearKnightReportPage::OnPush(const Value& param) {
-  gearKnightReport->setData(param);
+void ReportScrollPage::OnPush(const Value& param) {
+  fill(param);
   scrollView->AutoLayout();
   scrollView->MoveToTop();
 }
 
-void GearKnightReportPage::Update() {
-  gearKnightReport->Update();
+void ReportScrollPage::Update() {
+  part()->Update();
   scrollView->Update();
 }
 
-void GearKnightReportPage::Draw() {
+void ReportScrollPage::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
   scrollView->Draw();
@@ -281,29 +282,6 @@ void KnightSkillReport::OnPopOver() {
     for (const auto& row : *rows) UIObject::TryDestroy(row.get());
     rows->clear();
   }
-}
-
-void KnightSkillReportPage::Init() {
-  TabContentUIObject::Init();
-  knightSkillReport->Init();
-  scrollView->addUIObject(knightSkillReport);
-}
-
-void KnightSkillReportPage::OnPush(const Value& param) {
-  knightSkillReport->setData(param);
-  scrollView->AutoLayout();
-  scrollView->MoveToTop();
-}
-
-void KnightSkillReportPage::Update() {
-  knightSkillReport->Update();
-  scrollView->Update();
-}
-
-void KnightSkillReportPage::Draw() {
-  if (!visible) return;
-  const WidgetGroup group(*this);
-  scrollView->Draw();
 }
 
 void KnightSkillReportPage::OnPopOver() { knightSkillReport->OnPopOver(); }

@@ -84,8 +84,9 @@ class GearKnightReport : public UIObject {
   void fillArms(const Shared<Knight>& knight, std::vector<Ref<KnightInfoEquipItem>>& rows);
 };
 
-class GearKnightReportPage : public TabContentUIObject {
-  VG_CLASS(GearKnightReportPage, TabContentUIObject)
+/// A page that scrolls one part of the report: at each push the part is filled again and shown from its top.
+class ReportScrollPage : public TabContentUIObject {
+  VG_CLASS(ReportScrollPage, TabContentUIObject)
 
  public:
   void Init() override;
@@ -94,7 +95,21 @@ class GearKnightReportPage : public TabContentUIObject {
   void OnPush(const Value& param) override;
 
   Ref<ScrollView> scrollView;
+
+ protected:
+  virtual Ref<UIObject> part() const = 0;
+  virtual void fill(const Value& param) = 0;
+};
+
+class GearKnightReportPage : public ReportScrollPage {
+  VG_CLASS(GearKnightReportPage, ReportScrollPage)
+
+ public:
   Ref<GearKnightReport> gearKnightReport;
+
+ protected:
+  Ref<UIObject> part() const override { return gearKnightReport; }
+  void fill(const Value& param) override { gearKnightReport->setData(param); }
 };
 
 /// The three lines of buffs of each side: battle, research and city; the battle line with its debuffs. A viewer who
@@ -103,6 +118,7 @@ class KnightBuffSubObj : public UIObject, public ReportPercent {
   VG_CLASS(KnightBuffSubObj, UIObject)
 
  public:
+  void Init() override;
   void setData(const Value& param);
   void Draw() override;
 
@@ -111,17 +127,15 @@ class KnightBuffSubObj : public UIObject, public ReportPercent {
   std::vector<Ref<ReportBuffItem>> mybuffItems, enemybuffItems;
 };
 
-class KnightBuffPage : public TabContentUIObject {
-  VG_CLASS(KnightBuffPage, TabContentUIObject)
+class KnightBuffPage : public ReportScrollPage {
+  VG_CLASS(KnightBuffPage, ReportScrollPage)
 
  public:
-  void Init() override;
-  void Draw() override;
-  void Update() override;
-  void OnPush(const Value& param) override;
-
-  Ref<ScrollView> scrollView;
   Ref<KnightBuffSubObj> knightBuffSubObj;
+
+ protected:
+  Ref<UIObject> part() const override { return knightBuffSubObj; }
+  void fill(const Value& param) override { knightBuffSubObj->setData(param); }
 };
 
 /// The same lines without debuffs and without the scrolling, read from the defender's side or else the attacker's.
@@ -164,18 +178,17 @@ class KnightSkillReport : public UIObject {
   static void fill(const Shared<Knight>& knight, bool special, std::vector<Ref<ReportSkillItem>>& rows);
 };
 
-class KnightSkillReportPage : public TabContentUIObject {
-  VG_CLASS(KnightSkillReportPage, TabContentUIObject)
+class KnightSkillReportPage : public ReportScrollPage {
+  VG_CLASS(KnightSkillReportPage, ReportScrollPage)
 
  public:
-  void Init() override;
-  void Draw() override;
-  void Update() override;
   void OnPopOver() override;
-  void OnPush(const Value& param) override;
 
-  Ref<ScrollView> scrollView;
   Ref<KnightSkillReport> knightSkillReport;
+
+ protected:
+  Ref<UIObject> part() const override { return knightSkillReport; }
+  void fill(const Value& param) override { knightSkillReport->setData(param); }
 };
 
 class GearReportPopMenu : public NuvexMenu {
