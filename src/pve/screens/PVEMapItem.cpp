@@ -265,6 +265,8 @@ void PVEMapItem::UpdateLockState(PVELock::State state, float delay) {
 }
 
 void PVEMapItem::UnlockMap() {
+  // The realm has opened the map once the lock begins to fall: a second tap on its button asks nothing more.
+  if (lockPage->curState != PVEUnlock::underShow) return;
   const auto previous = previousMap();
   const auto chapterMap = curChapter ? curChapter->CurrentMap() : nullptr;
   if (previous && previous->hasAllKeys() && ((chapterMap == previous && !previous->locked) || chapterMap == map)) {
