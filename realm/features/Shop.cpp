@@ -1,4 +1,6 @@
 // Buying for gems and for castar, and selling for castar and gold.
+#include <set>
+
 #include "realm/features/Items.h"
 
 namespace realm {
@@ -27,12 +29,25 @@ Amount items::priceOf(Player& player, int itemId) { return priceNow(player, rule
 
 namespace {
 
+/// The potions that a campaign's energy dialog buys in turn through the day. The store keeps them out of its own
+/// lists, but the dialog reads their price from its offers.
+std::set<int> campaignPotions(Player& player) {
+  std::set<int> potions;
+  for (const std::string campaign : {"", "elite_", "epic_"}) {
+    const Json& config = at(player.seed(), campaign + "energy_config");
+    for (int number = 1; config.contains(keyOf(campaign + "item_time", number)); ++number)
+      potions.insert(int(integer(config, keyOf(campaign + "item_time", number))));
+  }
+  return potions;
+}
+
 Json showShop(Call& call) {
   Player& player = call.player();
+  const std::set<int> potions = campaignPotions(player);
   Json offers = Json::array();
   for (const auto& entry : catalogue(player).items()) {
     const Json& rule = entry.value();
-    if (!integer(rule, "shop")) continue;
+    if (!integer(rule, "shop") && !potions.contains(idOf(entry.key()))) continue;
     offers.push_back({{"itemId", idOf(entry.key())},
                       {"origPrice", rule.at("price")},
                       {"curPrice", priceNow(player, rule)},

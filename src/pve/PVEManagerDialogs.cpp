@@ -83,6 +83,12 @@ Hash PVEManager::openBuyEnergy(int type) {
          {dialog->extraLabe2, dialog->extraLabe3, dialog->extraLabe4, dialog->extraLabe5, dialog->extraLabe6})
       label->SetVisible(true);
     const std::int64_t now = GameMain::unixtime();
+    // The price stands in its own row between the line under the description and the button, after a gem.
+    dialog->setLine2Layout(40, 300, 0, 4);
+    dialog->setextraLabe2Layout(276, 0, 70, 40);
+    dialog->setextraLabe6Layout(230, 0, 80, 24);
+    dialog->extraLabe6->txt.clear();
+    dialog->extraLabe6->image = Picture::load("icon_gem");
     if (shopRow->Price != 0) {
       if (shopRow->IsOnSaleNow(now)) {
         dialog->extraLabe4->txt = std::to_string(shopRow->SalePrice);
