@@ -119,6 +119,9 @@ TEST_F(CatalogueTest, AWaitingScreenHearsOfTheValidationOnce) {
 TEST_F(CatalogueTest, TheGemLabelShowsTheTotalAndItsParts) {
   EXPECT_EQ(PaymentMenuView::gemLabel(30, 120), "[ffffff]150[-] [2c70ae](120+30)[-]");
   EXPECT_EQ(PaymentMenuView::gemLabel(-5, 120), "[000000]115[-] [2c70ae][120+ [2c70ae](-5)[-]][-]");
+  // Counts of four figures and more carry thousands marks, as the gems in the head do.
+  EXPECT_EQ(PaymentMenuView::gemLabel(250, 4750), "[ffffff]5,000[-] [2c70ae](4,750+250)[-]");
+  EXPECT_EQ(PaymentMenuView::gemLabel(-1500, 12000), "[000000]10,500[-] [2c70ae][12,000+ [2c70ae](-1,500)[-]][-]");
 }
 
 TEST_F(CatalogueTest, RowsPictureTheirGemsAndCountDown) {

@@ -101,7 +101,7 @@ void PaymentMenu::Init() {
 
 void PaymentMenu::OnPush(const Value& param) {
   Super::OnPush(param);
-  l_gems->txt = std::to_string(Payment::instance().Gems());
+  l_gems->txt = Global::NumFormat(Payment::instance().Gems());
   // Opened without a list, the store shows the catalogue that the purchase manager holds.
   const auto* packages = param.find<Payment::Packages>();
   plist = packages ? *packages : Payment::instance().getPaymentItems();

@@ -202,7 +202,8 @@ void PaymentMenuCS::Update() {
   if (!seed) return;
   const std::int64_t worldGems = Global::INT64(seed.at("player.worldGems"));
   const std::int64_t gems = Global::INT64(seed.at("player.gems"));
-  gems2->text = fmt::format("[000000]{}[-] [2c70ae]({}+{})[-]", worldGems + gems, gems, worldGems);
+  gems2->text = fmt::format("[000000]{}[-] [2c70ae]({}+{})[-]", Global::NumFormat(worldGems + gems),
+                            Global::NumFormat(gems), Global::NumFormat(worldGems));
   if (worldGems < 0) gems2->text = PaymentMenuView::gemLabel(worldGems, gems);
   if (auto* button = gems2->node().get<engine::PaneButton>()) button->setIsEnabled(true);
 }

@@ -164,8 +164,10 @@ void PaymentMenuControllerJ::ClickiButton() {
 // The view.
 
 std::string PaymentMenuView::gemLabel(std::int64_t worldGems, std::int64_t gems) {
-  if (worldGems >= 0) return fmt::format("[ffffff]{}[-] [2c70ae]({}+{})[-]", worldGems + gems, gems, worldGems);
-  return fmt::format("[000000]{}[-] [2c70ae][{}+ [2c70ae]({})[-]][-]", worldGems + gems, gems, worldGems);
+  const std::string total = Global::NumFormat(worldGems + gems), own = Global::NumFormat(gems),
+                    world = Global::NumFormat(worldGems);
+  if (worldGems >= 0) return fmt::format("[ffffff]{}[-] [2c70ae]({}+{})[-]", total, own, world);
+  return fmt::format("[000000]{}[-] [2c70ae][{}+ [2c70ae]({})[-]][-]", total, own, world);
 }
 
 void PaymentMenuView::showSelection(engine::PaneButton& tab, bool shown) {

@@ -70,8 +70,8 @@ void BlueLight::Init() {
 void BlueLight::OnPush(const Value& param) {
   Super::OnPush(param);
   const int missing = progress.show(*p_percent);
-  l_percent->txt = Datas::getArString("paymentLabel.gems2go", {missing});
-  l_title->txt = Datas::getArString("paymentLabel.blueLight_title", {missing});
+  l_percent->txt = Datas::getArString("paymentLabel.gems2go", {Global::NumFormat(missing)});
+  l_title->txt = Datas::getArString("paymentLabel.blueLight_title", {Global::NumFormat(missing)});
 }
 
 void BlueLight::Update() {
@@ -96,7 +96,7 @@ VG_DESCRIBE(BlueLightBar) { VG_FIELDS(l_title, l_percent, l_img, p_percent); }
 void BlueLightBar::Init(const Value& /*notice*/) {
   const int missing = progress.show(*p_percent);
   l_title->txt = text("paymentLabel.blueLightContent");
-  l_percent->txt = Datas::getArString("paymentLabel.gems2go", {missing}) + " - " + randomEnding();
+  l_percent->txt = Datas::getArString("paymentLabel.gems2go", {Global::NumFormat(missing)}) + " - " + randomEnding();
 }
 
 void BlueLightBar::Update() { progress.pulse(*p_percent, engine::clock::deltaTime()); }

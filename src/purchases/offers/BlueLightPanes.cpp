@@ -31,7 +31,7 @@ float shareOf(std::int64_t current, std::int64_t max) {
 }
 
 std::string gemsToGo(std::int64_t missing) {
-  return text("paymentLabel.gems2go", {missing}) + " - " + text("paymentLabel.gems2go_apd3");
+  return text("paymentLabel.gems2go", {Global::NumFormat(missing)}) + " - " + text("paymentLabel.gems2go_apd3");
 }
 
 /// The item that a key of the chest table names: "i7" and "7" are both item 7, and "i7i2" is item 7 too.
@@ -62,7 +62,7 @@ bool BlueLightRow::fillCommon(Hash& node) {
   if (!node) return false;
   lvNum = Global::INT32(node.child("level"));
   chestTxt->text =
-      text("RechargeReward.Text", {"[e1ed51][i]" + std::to_string(Global::INT64(node.child("max"))) + "[/i][-]"});
+      text("RechargeReward.Text", {"[e1ed51][i]" + Global::NumFormat(Global::INT64(node.child("max"))) + "[/i][-]"});
   chestId = Global::INT32(node.child("chestId"));
   return true;
 }
@@ -166,7 +166,7 @@ void BlueLightDetail::InitBlueLightData() {
   check->node().setActive(item.isClaimed);
   if (currentPage == -1) currentPage = pageOf(item.lv);
   lv->text = text("Common.Lv") + std::to_string(pageOf(item.lv));
-  desc->text = text("RechargeReward.Text", {item.maxProgress});
+  desc->text = text("RechargeReward.Text", {Global::NumFormat(item.maxProgress)});
   jinduTxt->text = gemsToGo(item.maxProgress - item.currentProgress);
   desc2->node().setActive(item.isClaimed);
   page->text = fmt::format("{}/{}", currentPage, kPages);
