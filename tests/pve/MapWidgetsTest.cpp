@@ -241,6 +241,26 @@ TEST(CampaignReport, MarksACriticalBlowAndAHerosSkill) {
   EXPECT_FALSE(CampaignResult::hasSpecialSkill(""));
 }
 
+TEST_F(MapWidgets, AFoundKeyFliesToTheKeyOfItsPagesCounterWhereverTheCounterStands) {
+  PVELock& key = *page.keyItem;
+  key.parentMap = &page;
+  page.keyBoard->rect = {40, 600, 100, 52};
+  const Rect& icon = page.keyBoard->icon->rect;
+  const Vec2 counterKey{40 + icon.x + icon.width / 2, 600 + icon.y + icon.height / 2};
+  key.Init();
+  key.SetPos(300, 500);
+  key.state = PVELock::addKey;
+  owner->widgets = {Ref<UIObject>(&key)};
+  float nearest = 1e9f;
+  for (int frame = 0; frame < 200 && key.state != PVELock::invisible; ++frame) {
+    frames();
+    const Rect& at = key.lockIcon->rect;
+    if (key.lockIcon->visible)
+      nearest = std::min(nearest, glm::distance(Vec2(at.x + at.width / 2, at.y + at.height / 2), counterKey));
+  }
+  EXPECT_LT(nearest, 30);
+}
+
 TEST_F(MapWidgets, AKeyWhoseFlightIsCutShortRestsAtItsOwnSizeAfterTheNextSetUp) {
   PVELock& key = *page.keyItem;
   const Rect resting = key.lockIcon->rect;

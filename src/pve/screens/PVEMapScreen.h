@@ -110,6 +110,8 @@ class PVELock : public UIObject {
   void glow(float growth, float seconds);
   void barTo(Label& bar, float height, float centre, float& velocity, float smoothTime, float seconds);
   void openBar(Label& bar, float most, float centre, float& velocity, float smoothTime, float seconds);
+  /// Where the key's flight ends: over the key of the page's counter.
+  Vec2 counterPlace() const;
   TemplateLook keyLook_;
 };
 

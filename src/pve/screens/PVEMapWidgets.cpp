@@ -118,6 +118,8 @@ namespace {
 constexpr float kRestingEmission = 0.5f, kGlowUntil = 1.5f, kPlainKeyFor = 0.3f;
 constexpr char kGlowStrength[] = "_MyFloat";
 constexpr float kBannerBlackCentre = 55, kBannerGoldCentre = 56, kBarsOpen = 120, kBarsShut = -5, kBarsNear = 3;
+// The key rises to hang in the banner (the template centres the banner on it), and flies to the counter's key, or to
+// the top right of a page that has no counter.
 constexpr Vec2 kBannerKey{60, 285}, kCounterKey{585, 15};
 constexpr Vec2 kSmallKey{46, 54}, kGrowth{46, 54};
 constexpr float kWordsStart = 600;
@@ -137,6 +139,14 @@ void PVELock::SetPos(float x, float y) {
   lockIcon->rect.x = x;
   lockIcon->rect.y = y;
   keyPos = {x, y};
+}
+
+Vec2 PVELock::counterPlace() const {
+  // The key comes to rest over the key of the page's counter, wherever the page's template puts the counter.
+  if (!parentMap || !parentMap->keyBoard || !parentMap->keyBoard->icon) return kCounterKey;
+  const Rect& board = parentMap->keyBoard->rect;
+  const Rect& icon = parentMap->keyBoard->icon->rect;
+  return {board.x + icon.x + (icon.width - kSmallKey.x) / 2, board.y + icon.y + (icon.height - kSmallKey.y) / 2};
 }
 
 void PVELock::glow(float growth, float seconds) {
@@ -208,8 +218,9 @@ void PVELock::collect(float seconds) {
     descAlpha -= 1.8f * seconds;
     key.width = std::max(kSmallKey.x, key.width - kGrowth.x * seconds);
     key.height = std::max(kSmallKey.y, key.height - kGrowth.y * seconds);
-    key.x = smoothDamp(key.x, kCounterKey.x, refVerX, 0.4f * keyAnimTime2, seconds);
-    key.y = smoothDamp(key.y, kCounterKey.y, refVerY, 0.4f * keyAnimTime2, seconds);
+    const Vec2 counter = counterPlace();
+    key.x = smoothDamp(key.x, counter.x, refVerX, 0.4f * keyAnimTime2, seconds);
+    key.y = smoothDamp(key.y, counter.y, refVerY, 0.4f * keyAnimTime2, seconds);
     return;
   }
   if (u - keyAnimTime2 < flash) {
