@@ -281,6 +281,8 @@ class Datas : public TableVersions {
   Hash imageResourceData() const { return getGameData().child("imageResourceData"); }
 
   std::string getImageName(int itemId) const;
+  /// The picture that the image table names for an item, or else the item's own "i<id>".
+  std::string itemPicture(int itemId) const;
   std::string FixIconImageName(std::string_view name) const;
   std::string LoadTileNameFromSetting(std::string_view key, TextureType type) const;
   std::string GetArchiveMentId(int questId) const;

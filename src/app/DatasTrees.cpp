@@ -127,6 +127,11 @@ std::string Datas::getImageName(int itemId) const {
       Global::GetParamStringFromHashObj(entry, Hash::arrayKey(kImageNameColumn), ""));
 }
 
+std::string Datas::itemPicture(int itemId) const {
+  std::string picture = getImageName(itemId);
+  return picture.empty() ? fmt::format("i{}", itemId) : picture;
+}
+
 std::string Datas::FixIconImageName(std::string_view name) const {
   std::string image(name);
   const auto itemId = Text::parseInteger(Global::FilterStringToNumberStr(name)).value_or(0);

@@ -120,10 +120,8 @@ std::string EventEntity::getTexturePath(int categary, int id) {
     name = chests.GetLevelChestImage(id);
   else if (categary == kMysteryChest)
     name = chests.GetChestImage(id);
-  else {
-    const std::string image = Datas::Instance().getImageName(id);
-    return image.empty() ? "i" + std::to_string(id) : image;
-  }
+  else
+    return Datas::Instance().itemPicture(id);
   return TextureMgr::instance().IsTileExist(name) ? name : kFallback;
 }
 

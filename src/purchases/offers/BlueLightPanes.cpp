@@ -134,9 +134,7 @@ void BlueLightListItem::OnDataChanged() {
   name->text = Datas::getItemName(line->id);
   num->text = fmt::format("X{}", line->num);
   fadeEvenRow(*bg, line->position);
-  std::string picture = Datas::Instance().getImageName(line->id);
-  if (picture.empty()) picture = fmt::format("i{}", line->id);
-  IconSpriteManager::Instance().SetIconSprite(*icon, picture);
+  IconSpriteManager::Instance().SetIconSprite(*icon, Datas::Instance().itemPicture(line->id));
 }
 
 VG_DESCRIBE(BlueLightDetail) {

@@ -258,12 +258,10 @@ void CustomChestOfferDetailItem::OnDataChanged() {
   if (!line) return;
   IconSpriteManager& icons = IconSpriteManager::Instance();
   const bool arm = CustomChestControl::Instance().IsCustomChestGearItem(line->id);
-  if (arm) {
+  if (arm)
     icons.SetGearIcon(*itemIcon, GearGDSCS::Instance().GetPic(line->id));
-  } else {
-    std::string picture = Datas::Instance().getImageName(line->id);
-    icons.SetIconSprite(*itemIcon, picture.empty() ? fmt::format("i{}", line->id) : picture);
-  }
+  else
+    icons.SetIconSprite(*itemIcon, Datas::Instance().itemPicture(line->id));
   itemName->text = arm ? GearGDS::GetGearName(line->id) : Datas::getItemName(line->id);
   itemNum->text = std::to_string(line->num);
 }
