@@ -85,13 +85,15 @@ void DirectPurchaseDlg::SetPaymentItem(const std::string& description, const std
                                        const Shared<PaymentElement>& payItem) {
   _PayItem = payItem;
   if (title) title->txt = description;
-  contentText->txt = productName;
-  contentMoney->txt = payItem ? payItem->price : "";
+  textLook_.reset(*contentText).txt = productName;
+  moneyLook_.reset(*contentMoney).txt = payItem ? payItem->price : "";
   if (payItem && !payItem->icon.empty()) {
     contentIcon->image = engine::Picture::load(payItem->icon);
     return;
   }
-  // A package without a picture of its own (a special one) writes its name and price across the whole card.
+  // A package without a picture of its own (a special one) writes its name and price across the whole card, and
+  // shows no picture of an earlier prompt.
+  contentIcon->image = {};
   for (Label* line : {contentText.get(), contentMoney.get()}) {
     line->rect.width += line->rect.x - contentIcon->rect.x;
     line->rect.x = contentIcon->rect.x;

@@ -5,6 +5,7 @@
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/TemplateLook.h"
 
 namespace vellgard {
 
@@ -39,6 +40,10 @@ class DirectPurchaseDlg : public DirectPurchasePrompt {
 
   Ref<Label> contentBg, contentIcon, contentText, contentMoney, seperateLine;
   Ref<Button> btnY, btnN;
+
+ private:
+  // A package without a picture writes its lines across the card; the next one lays them out from the template.
+  TemplateLook textLook_, moneyLook_;
 };
 
 class DirectPurchaseItemDlg : public DirectPurchasePrompt {
