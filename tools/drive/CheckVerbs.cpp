@@ -228,8 +228,9 @@ VG_VERB(expect, "expect \"TEXT\": a fault or log line that contains it must come
 VG_VERB(allow, "allow \"TEXT\": a fault that contains it is no failure") { driver.allow(step.word(0)); }
 
 VG_VERB(option,
-        "option size WxH | platform NAME | internal | server URL | browserless: before the game starts; the last "
-        "leaves the desktop nothing to open links with") {
+        "option size WxH | platform NAME | internal | server URL | browserless | redraws: before the game starts; "
+        "browserless leaves the desktop nothing to open links with; redraws draws every frame in parts, as a window "
+        "does, and fails where one differs from the same frame drawn whole") {
   if (driver.launched()) throw Failure("options come before start and launch");
   vellgard::ClientOptions& options = driver.options();
   const std::string& name = step.word(0);
@@ -243,6 +244,8 @@ VG_VERB(option,
     options.internal = true;
   else if (name == "browserless")
     driver.setBrowserless(true);
+  else if (name == "redraws")
+    driver.checkRedraws();
   else
     throw UsageFailure(fmt::format("unknown option '{}'", name));
 }

@@ -16,6 +16,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/window/App.h"
 #include "engine/window/Window.h"
+#include "tools/drive/RedrawCheck.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -69,6 +70,7 @@ struct Driver::State {
 
   std::optional<vellgard::Client> client;
   std::optional<Window> window;
+  std::optional<RedrawCheck> redraws;
   int listener = 0;
   bool requestsInLastFrame = false;
   std::unordered_set<std::string> inspectedTexts;
@@ -146,6 +148,9 @@ void Driver::frame(double seconds) {
   for (const auto& extension : extensions()) extension->beforeFrame(*this);
   App::frame(std::min(seconds, kLongestStep));
   state_->requestsInLastFrame = awaitRequests();
+  if (state_->redraws)
+    if (auto fault = state_->redraws->check(window().rasteriser(), DrawList::current(), Screen::size(), shotFolder_))
+      report(std::move(*fault));
   raiseFaults();
 }
 
@@ -189,10 +194,25 @@ void Driver::waitFor(std::string_view what, const std::function<bool()>& done, d
 std::filesystem::path Driver::shoot(const std::string& name) {
   const std::filesystem::path file = shotFolder_ / (name + ".png");
   std::filesystem::create_directories(file.parent_path());
-  if (!state_->window) state_->window.emplace(Window::Options{.size = {1, 1}, .offscreen = true});
-  state_->window->rasteriser().draw(DrawList::current(), Screen::size());
-  state_->window->rasteriser().savePng(file);
+  window().rasteriser().draw(DrawList::current(), Screen::size());
+  window().rasteriser().savePng(file);
   return file;
+}
+
+void Driver::checkRedraws() {
+  if (state_->window) throw Failure("redraws are checked from the first frame on");
+  state_->redraws.emplace();
+}
+
+Window& Driver::window() {
+  if (state_->window) return *state_->window;
+  // Where redraws are checked, the frames are drawn as the game's window draws them on a desktop that shows a part
+  // of its back buffer: straight into it where they can be, and otherwise into an image.
+  const bool asTheGame = state_->redraws.has_value();
+  state_->window.emplace(
+      Window::Options{.size = asTheGame ? glm::ivec2(Screen::size()) : glm::ivec2(1), .offscreen = true});
+  state_->window->rasteriser().allowDrawingOnScreen(asTheGame);
+  return *state_->window;
 }
 
 void Driver::run(std::string_view line) { run(Step(line)); }

@@ -9,6 +9,10 @@
 #include "app/ClientOptions.h"
 #include "tools/drive/Step.h"
 
+namespace engine {
+class Window;
+}
+
 namespace drive {
 
 /// Thrown by a step to have the process started again on the same data.
@@ -47,6 +51,9 @@ class Driver {
   bool runUntil(const std::function<bool()>& done, double seconds);
   /// The same, but fails with "timed out waiting for WHAT".
   void waitFor(std::string_view what, const std::function<bool()>& done, double seconds = 30);
+  /// From now on, every frame is drawn in parts as the game's window draws it, and fails the journey where it differs
+  /// from the same frame drawn whole. Before the first frame.
+  void checkRedraws();
   /// Rasterises the last frame into the shot folder, and returns the file.
   std::filesystem::path shoot(const std::string& name);
   /// Runs another line of the language.
@@ -71,6 +78,8 @@ class Driver {
 
  private:
   struct State;
+  /// Where frames are drawn: made on first use.
+  engine::Window& window();
   /// The length of the frames that only let something come to an end.
   double idleFrame() const;
   /// Returns whether there were any.

@@ -34,6 +34,7 @@ fs::path makeTemporaryFolder() {
   arguments.push_back(journey.shotFolder.empty() ? "--no-shots" : "--shots=" + journey.shotFolder.string());
   if (journey.ownsDataDir) arguments.emplace_back("--owns-data-dir");
   if (journey.verbose) arguments.emplace_back("--verbose");
+  if (journey.checkRedraws) arguments.emplace_back("--check-redraws");
   arguments.push_back(journey.file);
   replaceProcess(arguments);
 }
@@ -65,6 +66,7 @@ void explain(const Journey& journey, Driver& driver, const Step* step, std::stri
 bool playSteps(const Journey& journey, const std::vector<Step>& steps) {
   Driver driver(journey.options, journey.shotFolder);
   if (journey.resumeLine > 0) driver.setResumed();
+  if (journey.checkRedraws) driver.checkRedraws();
   const Step* current = nullptr;
   try {
     for (const Step& step : steps) playStep(journey, driver, *(current = &step));

@@ -12,6 +12,7 @@ struct Journey {
   vellgard::ClientOptions options;   ///< Without a data folder, a temporary one is used.
   std::filesystem::path shotFolder;  ///< Empty takes no shots.
   bool verbose = false;
+  bool checkRedraws = false;  ///< As the option of that name.
 
   /// What a process hands on when it relaunches.
   int resumeLine = 0;

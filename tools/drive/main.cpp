@@ -34,6 +34,8 @@ void declareOptions(CLI::App& parser, Request& request) {
   parser.add_option("-j,--jobs", request.jobs, "How many journeys run side by side");
   parser.add_flag("-v,--verbose", journey.verbose, "Prints each step and the game's whole log");
   parser.add_flag("--verbs", request.listVerbs, "Lists the language");
+  parser.add_flag("--check-redraws", journey.checkRedraws,
+                  "Draws every frame in parts, as a window does, and fails where one differs from it drawn whole");
 
   CLI::Option_group& handedOn = *parser.add_option_group("");
   handedOn.add_option("--scenario", journey.options.scenario);
@@ -48,6 +50,7 @@ bool playSeveral(const Request& request) {
       request.paths, {}, request.gallery.empty() ? request.journey.shotFolder : request.gallery, request.jobs};
   if (suite.paths.empty()) suite.paths = {"tests/journeys"};
   if (!request.size.empty()) suite.arguments.push_back("--size=" + request.size);
+  if (request.journey.checkRedraws) suite.arguments.emplace_back("--check-redraws");
   return drive::runSuite(suite);
 }
 

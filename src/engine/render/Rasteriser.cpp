@@ -111,13 +111,13 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   DrawList list = whole.withoutHidden();
   const bool onScreen = screenAllowed_ && !needsDepth(list);
   const bool kept = (onScreen ? onScreen_ : image_ && !onScreen_) && size == size_;
-  if (kept && list.showsSameAs(shown_)) {
+  if (kept && !fromScratch_ && list.showsSameAs(shown_)) {
     releaseIdleTextures(false);
     return false;
   }
   // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only parts of the
   // picture move, only those parts are drawn again, each as if it were the whole screen.
-  std::optional<Region> damage = kept ? list.changedSince(shown_) : std::nullopt;
+  std::optional<Region> damage = kept && !fromScratch_ ? list.changedSince(shown_) : std::nullopt;
   if (damage) damage = inPixelsOf(*damage, list.clips()[0].box, size);
   if (damage && damage->area() > kMostToRedrawInPart * float(size.x) * float(size.y)) damage.reset();
   if (!kept) image_ = onScreen ? nullptr : Texture::renderTarget(size.x, size.y);
@@ -142,6 +142,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
     drawPart(batches, damage ? &partRuns_[part * batches.size()] : nullptr, damage && partCovered_[part]);
   }
   glDisable(GL_SCISSOR_TEST);
+  fromScratch_ = false;
   // A frame that drew with depth needed it until its end, however long its drawing took.
   if (std::exchange(depthUsed_, false)) depthNeeded_ = steadySeconds();
   releaseIdleTextures(true);
@@ -266,7 +267,9 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pa
       if (!runs || runs[index].second > 0) drawBatch(batch, index, runs ? &runs[index] : nullptr);
       continue;
     }
-    const Rect scissor(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
+    // A pass told to draw every pixel keeps nothing from a frame before.
+    const Rect scissor =
+        fromScratch_ ? Rect() : Rect(redrawn_.x, float(size_.y) - redrawn_.yMax(), redrawn_.width, redrawn_.height);
     log::contain("rendering", [&] {
       std::function<void()> addDepth;
       if (image_)

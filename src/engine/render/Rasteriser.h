@@ -32,6 +32,9 @@ class Rasteriser {
   void allowDrawingOnScreen(bool allowed) { screenAllowed_ = allowed; }
   /// Whether the last frame drawn went straight into the window's back buffer.
   bool drewOnScreen() const { return onScreen_; }
+  /// Draws the next frame whole, even one that it shows already, and with nothing kept from before, not even what a
+  /// camera keeps of its own drawing: a reference for a check that frames drawn in parts show what they should.
+  void drawNextFromScratch() { fromScratch_ = true; }
   /// Starts decoding the pictures that the list draws, each on a thread of its own, even before there is any GL.
   static void prefetch(const DrawList& list);
   /// Copies the image into the window, with its bottom left corner at `corner`, on black where it leaves any of it.
@@ -105,7 +108,8 @@ class Rasteriser {
   double depthNeeded_ = 0;  ///< When a frame last ended that drew what needs the image's depth, in the same seconds.
   bool depthUsed_ = false;  ///< Whether the frame being drawn has drawn what needs depth.
   bool screenAllowed_ = false;
-  bool onScreen_ = false;  ///< Whether `shown_` was drawn into the window's back buffer rather than `image_`.
+  bool onScreen_ = false;     ///< Whether `shown_` was drawn into the window's back buffer rather than `image_`.
+  bool fromScratch_ = false;  ///< Whether the frame being drawn, or the next one, is drawn from nothing kept.
 };
 
 }  // namespace engine
