@@ -106,6 +106,23 @@ VG_VERB(clear,
   }
 }
 
+VG_VERB(lit,
+        "lit \"TEXT\"...: for each TEXT, a text that is or contains it shows with nothing translucent over it, as what "
+        "a tutorial points at through its shade") {
+  for (std::size_t i = 0; i < step.size(); ++i) {
+    const std::string& text = step.word(i);
+    std::vector<SeenText> seen;
+    if (driver.runUntil(
+            [&] {
+              seen = visibleTexts(text);
+              return std::any_of(seen.begin(), seen.end(), [](const SeenText& text) { return !text.dimmed; });
+            },
+            kSecondsToGo))
+      continue;
+    throw Failure(fmt::format("\"{}\" is {}", text, seen.empty() ? "not on screen" : "dimmed"));
+  }
+}
+
 VG_VERB(follows,
         "follows picture NAME \"TEXT\": the picture stands in the line of the text that is or contains TEXT, just "
         "after its last letter") {

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
 
 namespace engine {
 namespace {
@@ -123,6 +124,7 @@ void PaneCamera::paint() {
     return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
   });
 
+  paintedFrame_ = clock::frameCount();
   const GuiScope scope;
   const Color outerColor = Gui::color();
   DrawList& list = DrawList::current();
@@ -139,6 +141,8 @@ void PaneCamera::paint() {
     list.popClip();
   }
 }
+
+bool PaneCamera::paintedThisFrame() const { return paintedFrame_ == clock::frameCount(); }
 
 Vec2 PaneCamera::shownSize() const {
   const Vec2 design(manualHeight * aspect, manualHeight), area = Screen::size() * viewport.size();

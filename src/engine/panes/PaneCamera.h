@@ -39,6 +39,8 @@ class PaneCamera : public Component {
   static PaneCamera* of(const Node& node);
   /// Whether its last paint drew anything otherwise than the view's own mapping would.
   bool reshapes() const { return fit_.extra != Vec2(0); }
+  /// Whether it has painted in this frame: what it last painted is on the screen, unless a menu above hides it.
+  bool paintedThisFrame() const;
   /// Around the widgets at or below `node`, as they were last painted; empty when none was.
   std::optional<Rect> shownPixels(const Node& node) const;
   /// Where `pixels` lie in the space of `space`, a node below the camera, had it been drawn with no moves.
@@ -80,6 +82,7 @@ class PaneCamera : public Component {
   void setOver(bool over);
 
   std::vector<Shown> shown_;
+  std::int64_t paintedFrame_ = -1;
   Fit fit_;
   /// The view's own mapping, in the last paint.
   Mat4 view_{1};

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Templates.h"
+#include "tutorial/feature/NewFteDisplayMgrVista.h"
 #include "tutorial/feature/NewFteMgr.h"
 
 namespace vellgard {
@@ -221,7 +222,12 @@ void NewFteDisplayMgr::Draw() {
   if (!isActive) return;
   const engine::Mat4 saved = Gui::matrix();
   Global::setGUIMatrix();
-  if (bgMask) bgMask->Draw();
+  if (bgMask) {
+    const std::optional<Rect> lit =
+        NewFteDisplayMgrVista::exists() ? NewFteDisplayMgrVista::Instance().LitPixels() : std::nullopt;
+    bgMask->hole = lit ? std::optional(pixelsToVirtual(*lit)) : std::nullopt;
+    bgMask->Draw();
+  }
   drawTilePopup();
   if (dialog) dialog->Draw();
 

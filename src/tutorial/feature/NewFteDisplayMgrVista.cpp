@@ -96,6 +96,7 @@ engine::Task NewFteDisplayMgrVista::showTask(Shared<NewFteDisplayData> displayDa
     co_await engine::nextFrame();
     if (!self || !self->mRender) co_return;
   }
+  if (displayData->hasArrow || displayData->hasHighlight) self->mLitObj = displayData->traceObjGo;
   Ref<NewFteWidgetBase> handle;
   if (displayData->hasDialog) {
     if (const auto dialog = self->DialogCom()) {
@@ -130,6 +131,7 @@ engine::Task NewFteDisplayMgrVista::showTask(Shared<NewFteDisplayData> displayDa
 }
 
 void NewFteDisplayMgrVista::HideFteWidget() {
+  mLitObj = nullptr;
   for (NewFteWidgetBase* shown :
        {static_cast<NewFteWidgetBase*>(mDialogCom.get()), static_cast<NewFteWidgetBase*>(mGuideArrowCom.get()),
         static_cast<NewFteWidgetBase*>(mHighLightBorderCom.get())})
@@ -141,6 +143,14 @@ void NewFteDisplayMgrVista::HideFteWidget() {
 
 void NewFteDisplayMgrVista::Draw() {
   if (mIsVisable && mRender) mRender->Draw();
+}
+
+std::optional<engine::Rect> NewFteDisplayMgrVista::LitPixels() const {
+  if (!mIsVisable || !mLitObj) return std::nullopt;
+  const engine::PaneCamera* camera = engine::PaneCamera::of(*mLitObj);
+  // A pane that a menu hides is not painted, and what it showed last is not on the screen.
+  if (!camera || !camera->paintedThisFrame()) return std::nullopt;
+  return camera->shownPixels(*mLitObj);
 }
 
 void NewFteDisplayMgrVista::Free() {

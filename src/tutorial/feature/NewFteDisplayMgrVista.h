@@ -49,6 +49,8 @@ class NewFteDisplayMgrVista : public SingletonComponent<NewFteDisplayMgrVista> {
   void HideFteWidget();
   /// Renders the tutorial's layer now, in the current GUI pass.
   void Draw();
+  /// Where what the arrow or the frame of the step shown points at was painted in this frame, in pixels.
+  std::optional<engine::Rect> LitPixels() const;
   /// Destroys the display with all its widgets; the next use makes a new one.
   static void Free();
 
@@ -77,6 +79,9 @@ class NewFteDisplayMgrVista : public SingletonComponent<NewFteDisplayMgrVista> {
   Ref<NewFteGuideArrowVista> mGuideArrowCom;
   Ref<NewFteHighlightBorderVista> mHighLightBorderCom;
   Ref<NewFteDragIndicatorVista> mDragIndicatorCom;
+  /// What the arrow or the frame of the step shown points at. The shade that the menus' display lays over every
+  /// screen leaves it clear, as a menu's button that a step points at is drawn above the shade.
+  Ref<Node> mLitObj;
 };
 
 }  // namespace vellgard

@@ -19,7 +19,20 @@ void NewFteBGMask::Draw() {
   if (!visible) return;
   prot_calcScreenRect();
   const GuiGroup group(rect);
-  drawAll(maskLabel);
+  if (!hole || !maskLabel) return drawAll(maskLabel);
+  // Four bands around the hole: above it, beside it on either hand, and below it.
+  const Rect whole = maskLabel->rect;
+  const float left = std::clamp(hole->x, whole.x, whole.xMax()), right = std::clamp(hole->xMax(), left, whole.xMax());
+  const float top = std::clamp(hole->y, whole.y, whole.yMax()), bottom = std::clamp(hole->yMax(), top, whole.yMax());
+  for (const Rect band :
+       {Rect(whole.x, whole.y, whole.width, top - whole.y), Rect(whole.x, top, left - whole.x, bottom - top),
+        Rect(right, top, whole.xMax() - right, bottom - top),
+        Rect(whole.x, bottom, whole.width, whole.yMax() - bottom)}) {
+    if (band.width <= 0 || band.height <= 0) continue;
+    maskLabel->rect = band;
+    drawAll(maskLabel);
+  }
+  maskLabel->rect = whole;
 }
 
 VG_DESCRIBE(NewFteDragIndicator) { VG_FIELDS(indicator, textLabel); }

@@ -28,6 +28,8 @@ class NewFteBGMask : public UIObject {
   VG_CLASS(NewFteBGMask, UIObject)
 
   Ref<Label> maskLabel;
+  /// A part that it leaves clear, in its own units, as the button that a pane's step points at.
+  std::optional<Rect> hole;
 
   void Draw() override;
   void SetVisible(bool enable) override { visible = enable; }
