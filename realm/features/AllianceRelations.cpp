@@ -123,11 +123,18 @@ Json setStandings(Call& call) {
   return {};
 }
 
-Json rename(Call& call) {
+/// The alliance that the ruler leads as its chancellor, which the form must name.
+Json& ledAlliance(Call& call) {
   Player& player = call.player();
   Json& alliance = ownAlliance(player);
   requireRank(player, {Chancellor});
   require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
+  return alliance;
+}
+
+Json rename(Call& call) {
+  Player& player = call.player();
+  Json& alliance = ledAlliance(call);
   const std::string name = trimmed(call.form.text("name"));
   requireAllianceName(name);
   for (const auto& [key, other] : alliance::alliances(call.world).items())
@@ -143,10 +150,7 @@ Json rename(Call& call) {
 }
 
 Json describe(Call& call) {
-  Player& player = call.player();
-  Json& alliance = ownAlliance(player);
-  requireRank(player, {Chancellor});
-  require(call.form.number("allianceId") == allianceOf(player), "that is another alliance", kRank);
+  Json& alliance = ledAlliance(call);
   const std::string description = call.form.textOr("description");
   require(letters(description) <= kLongestDescription, "the description is too long", Refusal::Malformed);
   alliance["description"] = description;
