@@ -133,7 +133,12 @@ void Alliance::reqPendingAction(const std::vector<int>& userIds, const std::stri
                     reqAllianceInfo();
                     if (callback) callback();
                   }),
-                  AllianceMemberFullError);
+                  guard([this](const std::string& message, const std::string& code) {
+                    AllianceMemberFullError(message, code);
+                    // Another officer may have answered the same ruler a moment before: the page shows the
+                    // alliance as it now stands rather than a request that can no longer be answered.
+                    if (code != LoomNet::NET_ERROR) reqAllianceInfo();
+                  }));
 }
 
 // The player reads his own language's text for the refusal: the realm's message is meant for its log, and a lost
