@@ -128,8 +128,11 @@ void PVEChapter::updatePastMapAndLevels(const Hash& answer) {
   const Hash mapData = answer.child("map_data");
   const std::vector<std::string> mapKeys = numericKeys(levelData);
   if (mapKeys.empty()) {
+    // A chapter whose first map the realm has opened already, though no level of it is played yet, collects its
+    // keys there: the key record tells it, so that the map does not stand locked behind a lock the realm will not
+    // open again.
     if (PVEManager::instance().getPreChapter(Id, campaignType))
-      setInitState();
+      setInitState(isPeriodPVE ? Hash{} : answer.child("map_keys"));
     else
       setToDefaultState();
     return;
