@@ -85,6 +85,22 @@ TEST_F(StaticMap, AKeptMapIsReadOnlyWhenFirstAsked) {
   EXPECT_EQ(downloaded.GetTileInfo(1, 1).iType, 51);
 }
 
+/// A download that nothing has asked for yet, as in the city, is left in its file until a tile is asked for; one that
+/// comes once the tiles have been read replaces them at once.
+TEST_F(StaticMap, ADownloadIsReadAtOnceOnlyWhenTheMapWasRead) {
+  MapData map;
+  map.Init();
+  ASSERT_TRUE(map.GetMapData(std::string(640'000, '\x11')));
+  const std::filesystem::path file = keptMapFile();
+  // Had the download been read now, the tiles would come out of it rather than the file as it is when asked.
+  engine::files::writeAtomically(file, std::string(640'000, '\x25'));
+  EXPECT_EQ(map.GetTileInfo(1, 1).iType, 11);
+
+  ASSERT_TRUE(map.GetMapData(std::string(640'000, '\x73')));
+  engine::files::writeAtomically(file, std::string(640'000, '\x11'));
+  EXPECT_EQ(map.GetTileInfo(1, 1).iType, 51);
+}
+
 TEST(TileCache, MergesKeyByKeyAndOnlyItsOwnTiles) {
   MapMemCache cache;
   cache.updateBlock("bl_0_bt_5", JSONParse::Parse(R"({"l_3_t_9":{"tileType":50,"cityName":"A"},"l_6_t_9":{"a":1}})"));

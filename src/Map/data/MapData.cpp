@@ -45,18 +45,28 @@ bool MapData::LoadDataFromFile() {
 }
 
 std::shared_ptr<const std::string> MapData::bytes() const {
-  std::shared_ptr<const std::string> bytes = m_mapData.load();
-  if (bytes || !m_readWhenAsked.exchange(false)) return bytes;
-  // A download stored while the file was being read is newer than the file was.
-  std::shared_ptr<const std::string> read = readFile();
-  return m_mapData.compare_exchange_strong(bytes, read) ? read : bytes;
+  if (auto bytes = m_mapData.load()) return bytes;
+  if (!m_readWhenAsked) return nullptr;
+  // A download stored while the file is being read waits, and then finds the bytes read and reads its own.
+  const std::lock_guard reading(m_reading);
+  if (!m_readWhenAsked.exchange(false)) return m_mapData.load();
+  auto read = readFile();
+  m_mapData = read;
+  return read;
 }
 
 bool MapData::GetMapData(const std::string& bytes) {
-  m_readWhenAsked = false;
   const bool isWhole = bytes.size() >= kMapBytes;
   const bool stored = isWhole && writeToFile(bytes, m_fileName);
-  LoadDataFromFile();
+  std::unique_lock reading(m_reading);
+  // The map replaces bytes already read at once; until something asks for a tile, as the city never does, the file
+  // stays unread.
+  if (m_mapData.load()) {
+    reading.unlock();
+    LoadDataFromFile();
+  } else {
+    m_readWhenAsked = true;
+  }
   m_Loaded = isWhole;
   return stored;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "core/Singleton.h"
@@ -35,7 +36,8 @@ class MapData {
   bool LoadDataFromFile();
   /// Reads the file only once a tile is first asked for, or whether the map is there: the city needs none of it.
   void LoadDataWhenNeeded() { m_readWhenAsked = true; }
-  /// On the table writer's thread. True when the download was a whole map and is now cached.
+  /// On the table writer's thread. True when the download was a whole map and is now cached; it is read only once the
+  /// map's bytes have been, or when they are first asked for.
   bool GetMapData(const std::string& bytes);
   static bool writeToFile(const std::string& bytes, const std::filesystem::path& fileName);
   /// Whether a whole map was downloaded in this run.
@@ -54,6 +56,8 @@ class MapData {
 
   mutable std::atomic<std::shared_ptr<const std::string>> m_mapData;
   mutable std::atomic<bool> m_readWhenAsked = false;
+  /// Held while the file is read for a first question, and while a download decides whether to read it.
+  mutable std::mutex m_reading;
   std::atomic<bool> m_Loaded = false;
   std::filesystem::path m_fileName;
 };
