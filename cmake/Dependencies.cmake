@@ -9,4 +9,5 @@ pkg_check_modules(COMMON REQUIRED IMPORTED_TARGET fmt yaml-cpp libcrypto zlib sq
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz fontconfig icu-uc
                   icu-i18n stb libcurl libsecret-1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 harfbuzz fontconfig)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "realm/Likeness.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -124,18 +125,13 @@ const std::string& nameIn(const Call& call, std::string_view field) {
   return name;
 }
 
-/// Rulers are told apart by name without regard to letter case, as the private chat finds them.
-bool sameRulerName(std::string_view one, std::string_view other) {
-  const auto folded = [](unsigned char byte) { return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte; };
-  return std::ranges::equal(one, other, {}, folded, folded);
-}
-
 Json renamePlayer(Call& call) {
   const std::string& name = nameIn(call, "displayname");
   require(name != call.player().name(), "that is the present name", kSameName);
   computerLords(call.world);  // They come to be on first need, and their names are taken too.
+  // Rulers are told apart by name as readers tell them apart, and as the private chat finds them, whatever the case.
   for (const int id : call.world.playerIds())
-    require(id == call.player().id() || !sameRulerName(call.world.player(id).name(), name), "that name is taken",
+    require(id == call.player().id() || !readAlike(call.world.player(id).name(), name), "that name is taken",
             kNameTaken);
   call.player().takeItems(kWritOfNaming);
   call.player().rename(name);
