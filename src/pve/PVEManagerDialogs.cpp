@@ -75,6 +75,9 @@ Hash PVEManager::openBuyEnergy(int type) {
   dialog->setextraLabeLayout(40, 30, 480, 48);
   dialog->setIconLayout(230, 96, 100, 100);
   dialog->setMsgLayout(60, 206, 440, 60);
+  // The dialog is shared: another offer may have moved its lines.
+  dialog->setLine1Layout(40, 180, 0, 4);
+  dialog->setLine2Layout(40, 300, 0, 4);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Pve.BuyStaminaModalTitle");
   std::int64_t remaining = 0;
@@ -84,7 +87,6 @@ Hash PVEManager::openBuyEnergy(int type) {
       label->SetVisible(true);
     const std::int64_t now = GameMain::unixtime();
     // The price stands in its own row between the line under the description and the button, after a gem.
-    dialog->setLine2Layout(40, 300, 0, 4);
     dialog->setextraLabe2Layout(276, 0, 70, 40);
     dialog->setextraLabe6Layout(230, 0, 80, 24);
     dialog->extraLabe6->txt.clear();
