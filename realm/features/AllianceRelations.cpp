@@ -4,6 +4,7 @@
 #include <map>
 
 #include "realm/Feature.h"
+#include "realm/Likeness.h"
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/Chat.h"
 #include "realm/features/Mail.h"
@@ -138,8 +139,7 @@ Json rename(Call& call) {
   const std::string name = trimmed(call.form.text("name"));
   requireAllianceName(name);
   for (const auto& [key, other] : alliance::alliances(call.world).items())
-    require(idOf(other) == idOf(alliance) || lowerCase(text(other["name"])) != lowerCase(name), "the name is taken",
-            kNameTaken);
+    require(idOf(other) == idOf(alliance) || !readAlike(text(other["name"]), name), "the name is taken", kNameTaken);
   // A new name costs one charter. The client asks whether or not it holds one, and only the realm may say no.
   constexpr int kRenameItem = 924;
   player.takeItems(kRenameItem);

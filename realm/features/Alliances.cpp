@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/Likeness.h"
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
@@ -240,7 +241,7 @@ int createAlliance(World& world, Player& founder, const std::string& name, const
   requireAllianceName(name);
   require(letters(description) <= kLongestDescription, "the description is too long", Refusal::Malformed);
   for (const auto& [key, other] : alliances(world).items())
-    require(lowerCase(text(other["name"])) != lowerCase(name), "the name is taken", kNameTaken);
+    require(!readAlike(text(other["name"]), name), "the name is taken", kNameTaken);
   const int id = static_cast<int>(world.nextId("alliance"));
   alliances(world)[keyOf("a", id)] = {{"allianceId", id},
                                       {"name", name},
