@@ -10,6 +10,13 @@ QVRPlayer& QVRPlayer::CurrentPlayer() {
   return player;
 }
 
+int QVRPlayer::Gems() const {
+  // Gems are spent in many places that write only the seed: a count kept here would fall behind them.
+  if (!GUICommon::HaveInstance()) return gems_;
+  const Hash seed = GUICommon::Instance().GetGameSeed();
+  return seed.size() == 0 ? gems_ : seed.at("player.totalGems").toInt();
+}
+
 void QVRPlayer::SetGems(int gems) {
   const Hash seed = GUICommon::Instance().GetGameSeed();
   if (seed.size() == 0) return;

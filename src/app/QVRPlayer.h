@@ -12,7 +12,8 @@ class QVRPlayer {
   static QVRPlayer& CurrentPlayer();
   static void Clear() { CurrentPlayer() = {}; }
 
-  int Gems() const { return gems_; }
+  /// The seed's total of gems, which every spending and every credit moves; the last amount set without a seed.
+  int Gems() const;
   /// Also moves the seed's total, and with it the HUD, to the new amount. Does nothing without a seed.
   void SetGems(int gems);
 
