@@ -186,6 +186,8 @@ void MainChrom::SetMightDisplay() {
 }
 
 void MainChrom::handleNotification(const std::string& type, const Value&) {
+  // Gems spent or won on a screen in front move the head's count at once; the head is refreshed only while in front.
+  if (type == Constant::Notice::GEMS_UPDATED) money->txt = Global::NumFormat(Payment::instance().ChromGems());
   readAttackTargets();
   if (type == "AttackInfo") updateWarning();
   if (type == "note_newcity") cityBack->SetTileName("city_background");
