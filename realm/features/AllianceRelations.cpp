@@ -14,7 +14,7 @@ namespace realm {
 namespace {
 
 using alliance::Chancellor, alliance::ViceChancellor, alliance::ownAlliance, alliance::requireRank;
-using alliance::kLongestDescription, alliance::kNameTaken, alliance::kRank;
+using alliance::kLongDescription, alliance::kLongestDescription, alliance::kNameTaken, alliance::kRank;
 
 enum Standing : int { Neutral = 0, Friendly = 1, Hostile = 2 };
 enum WallKind : int { Post = 1, Notice = 2, WarEntry = 3 };
@@ -152,7 +152,7 @@ Json rename(Call& call) {
 Json describe(Call& call) {
   Json& alliance = ledAlliance(call);
   const std::string description = call.form.textOr("description");
-  require(letters(description) <= kLongestDescription, "the description is too long", Refusal::Malformed);
+  require(letters(description) <= kLongestDescription, "the description is too long", kLongDescription);
   alliance["description"] = description;
   return {};
 }

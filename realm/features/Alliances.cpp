@@ -239,7 +239,7 @@ Json infoOf(Player& player) {
 int createAlliance(World& world, Player& founder, const std::string& name, const std::string& description,
                    const std::string& lang) {
   requireAllianceName(name);
-  require(letters(description) <= kLongestDescription, "the description is too long", Refusal::Malformed);
+  require(letters(description) <= kLongestDescription, "the description is too long", kLongDescription);
   for (const auto& [key, other] : alliances(world).items())
     require(!readAlike(text(other["name"]), name), "the name is taken", kNameTaken);
   const int id = static_cast<int>(world.nextId("alliance"));
