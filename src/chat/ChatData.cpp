@@ -1,6 +1,9 @@
 #include "chat/ChatData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "account/UserSetting.h"
 #include "alliance/Alliance.h"
@@ -76,11 +79,18 @@ void ChatData::onPollAnswer(const Hash& answer) {
       seconds > 0 && seconds <= static_cast<double>(LocalTime::lastUnixTime))
     GameMain::adjustUnixtime(static_cast<std::int64_t>(seconds));
   const Hash data = answer.child("data");
+  // Filed in the order in which they were said, whatever their channel, so that the ticker's list ends with the
+  // newest lines; each channel's own lines keep the answer's order.
+  std::vector<std::pair<int, Hash>> said;
   for (int channel = 1; channel <= 5; ++channel) {
     const std::string key = std::to_string(channel);
-    for (const Hash& line : data.at("newChats").child(key).items()) fileLine(channel, line, data);
+    for (const Hash& line : data.at("newChats").child(key).items()) said.emplace_back(channel, line);
     g_curNewest.set("c" + key, data.at("nextNewests").child(key).toInt());
   }
+  std::ranges::stable_sort(said, {}, [](const std::pair<int, Hash>& entry) {
+    return entry.second[entry.first == TYPE_ALLIANCEHELP ? "requestTime" : "a7"].toLong();
+  });
+  for (const auto& [channel, line] : said) fileLine(channel, line, data);
   exceptionNum = 0;
   // Chat tells the player of the help first, by the levels that the jobs had; then the alliance, whose ledger it is,
   // shortens the helped timers.
