@@ -25,6 +25,7 @@ void GainSpinMenu::Init() {
 void GainSpinMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   clearRows();
+  scrollView->MoveToTop();  // The menu is kept between visits; each opens at the token row.
   spinData = param.as<Hash>();
 
   WheelInventoryObj& token = engine::clone(*inventoryobj, &node());
