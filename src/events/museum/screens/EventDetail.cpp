@@ -96,7 +96,10 @@ void EventDetail::HandleItemAction(const std::string& action, const Value& param
   if (action == "updateable") scrollView->scrollAble = param.as<Hash>()["updateable"].toInt() != 0;
 }
 
-void EventDetail::Clear() { removeRows(); }
+void EventDetail::Clear() {
+  removeRows();
+  scrollView->MoveToTop();  // The next visit starts with the first event.
+}
 
 void EventDetail::Update() {
   if (scrollView->visible) scrollView->Update();
