@@ -208,6 +208,7 @@ void ArtifactDetailScrollView::SetData(const Shared<ArtifactCategory>& category)
   // An entry without a reward has nothing to restore; it would only offer an empty claim.
   std::erase_if(dataArray, [](const Shared<Artifact>& artifact) { return !artifact || artifact->category == 0; });
   removeRows();
+  scrollView->MoveToTop();  // Each category opens with its first artifact.
   if (dataArray.empty()) {
     scrollView->visible = false;
     desLabel->visible = true;
