@@ -92,7 +92,8 @@ def camp(size):
 
 def mine(rich, full):
     model = clearing("#a99468", 2.6)
-    stone, ore = ("#6f6a80", "#b57bf2") if rich else ("#a08463", "#ffcf3d")
+    # A rich mine is a gold cavern and shows gold; a poor one is an iron cavern and shows grey-blue ore.
+    stone, ore = ("#6f6a80", "#ffcf3d") if rich else ("#a08463", "#b9cde0")
     peak(model, 0, .7, 1.85, 2.2, 5, stone)
     peak(model, 1.35, .2, .95, 1.2, 6, stone)
     model.box((0, 0, -.75), (.95, .85, .8), DARK, top=stone)
