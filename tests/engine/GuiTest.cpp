@@ -53,6 +53,24 @@ TEST_F(GuiTest, AClickNeedsPressAndReleaseInsideAndGoesToTheFirstControl) {
   EXPECT_EQ(Gui::pressed(), nullptr);
 }
 
+TEST_F(GuiTest, ControlsUnderACoverGoButThoseInItsLitHoleStay) {
+  DrawList::keepMarks(true);
+  draw([&] {
+    button(first, {0, 0, 100, 50});
+    button(second, {200, 0, 100, 50});
+  });
+  App::frame(0.05);
+  DrawList& list = DrawList::current();
+  ASSERT_EQ(list.controls().size(), 2U);
+  const Rect lit = list.controls()[1].pixels;
+  list.dropControlsAfter(0, lit);
+  ASSERT_EQ(list.controls().size(), 1U);
+  EXPECT_EQ(list.controls()[0].pixels.center(), lit.center());
+  list.dropControlsAfter(0);
+  EXPECT_TRUE(list.controls().empty());
+  DrawList::keepMarks(false);
+}
+
 TEST_F(GuiTest, ALowerDepthGetsInputFirstAndPaintsLast) {
   const auto layer = [&](int& clicks, Color color) {
     return [&clicks, color, this] {

@@ -123,8 +123,10 @@ void DrawList::markControl(const Rect& rect) {
   if (marksKept && !clippedAway(rect)) controls_.push_back({transform_.bounds(rect), commands_.size()});
 }
 
-void DrawList::dropControlsAfter(std::size_t count) {
-  if (count < controls_.size()) controls_.resize(count);
+void DrawList::dropControlsAfter(std::size_t count, const std::optional<Rect>& kept) {
+  if (count >= controls_.size()) return;
+  const auto dropped = [&](const Control& control) { return !kept || !kept->contains(control.pixels.center()); };
+  controls_.erase(std::remove_if(controls_.begin() + std::ptrdiff_t(count), controls_.end(), dropped), controls_.end());
 }
 
 void DrawList::mark(const void* widget, const Rect& rect) {

@@ -137,8 +137,9 @@ class DrawList {
   /// Notes where a widget lies, so that a journey can tap it by its field path. Free unless marks are kept.
   void mark(const void* widget, const Rect& rect);
   void markControl(const Rect& rect);
-  /// Forgets the controls marked after the first `count`: what drew them was shown, but takes no touches.
-  void dropControlsAfter(std::size_t count);
+  /// Forgets the controls marked after the first `count`: what drew them was shown, but takes no touches. Those whose
+  /// middle lies in `kept`, a lit hole in what covers them, stay.
+  void dropControlsAfter(std::size_t count, const std::optional<Rect>& kept = std::nullopt);
   static void keepMarks(bool keep);
 
   const std::vector<Command>& commands() const { return commands_; }

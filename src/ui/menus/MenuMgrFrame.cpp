@@ -19,6 +19,7 @@
 #include "gamedata/SaveGdsToLocal.h"
 #include "gear/GearNet.h"
 #include "hud/MainChrom.h"
+#include "tutorial/feature/NewFteDisplayMgrVista.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "tutorial/first_time/MoonRuneFTEMgr.h"
@@ -184,8 +185,13 @@ void MenuMgr::drawStack() {
       });
     coveringMenu = covering;
     drawMenu(popMenu);
-    // Under a tutorial or an error the menus show, but only what is drawn over them answers a tap.
-    if (!topTakesEvents) list.dropControlsAfter(controlsBefore);
+    // Under a tutorial or an error the menus show, but only what is drawn over them answers a tap, and what a pane
+    // tutorial leaves lit in its shade, as the button that its step waits for.
+    if (!topTakesEvents) {
+      const std::optional<engine::Rect> lit =
+          NewFteDisplayMgrVista::exists() ? NewFteDisplayMgrVista::Instance().LitPixels() : std::nullopt;
+      list.dropControlsAfter(controlsBefore, errorShows() ? std::nullopt : lit);
+    }
     return;
   }
   if (topTakesEvents) drawMenu(Top());
