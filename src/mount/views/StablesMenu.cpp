@@ -50,8 +50,11 @@ void StablesMenu::UpdateData() {
 
 void StablesMenu::OnPopOver() {
   content->Clear();
-  mountTab->UnloadObject();
-  soulsTab->UnloadObject();
+  // Unloaded panes are shown by nobody: the next visit makes its pane again at the first tap on its tab.
+  for (const auto& tab : {mountTab, soulsTab}) {
+    tab->UnloadObject();
+    tab->SetIsTabSelected(false);
+  }
   Super::OnPopOver();
 }
 
