@@ -174,6 +174,9 @@ void Alliance::reqLeaveAlliance(Done callback) {
                     if (!isOk(answer)) return;
                     if (answer.has("data")) {
                       showTip(answer);
+                      // The realm holds him to a rank that his page may not show yet, as when the chancellor has
+                      // just handed him the alliance: the page catches up with what the tip speaks of.
+                      reqAllianceInfo();
                       return;
                     }
                     clearRecords();
