@@ -60,12 +60,13 @@ void save(const std::filesystem::path& file, const std::vector<std::uint8_t>& pi
 
 std::optional<std::string> RedrawCheck::check(engine::Rasteriser& parts, const engine::DrawList& list, glm::ivec2 size,
                                               const std::filesystem::path& shotFolder) {
+  // Past the last fault worth telling, the frames are not drawn twice for nothing.
+  if (faults_ >= kMostFaults) return std::nullopt;
   parts.draw(list, size);
   if (!whole_) whole_.emplace();
   whole_->drawNextFromScratch();
   whole_->draw(list, size);
   ++frames_;
-  if (faults_ >= kMostFaults) return std::nullopt;
   const std::vector<std::uint8_t> drawn = parts.readPixels(), reference = whole_->readPixels();
   const Difference difference = compare(drawn, reference, size);
   if (difference.pixels == 0) return std::nullopt;

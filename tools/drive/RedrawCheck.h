@@ -17,11 +17,10 @@ class RedrawCheck {
   /// frames that differ, and saves both pictures beside the shots, as "redraw-N-parts.png" and "redraw-N-whole.png".
   std::optional<std::string> check(engine::Rasteriser& parts, const engine::DrawList& list, glm::ivec2 size,
                                    const std::filesystem::path& shotFolder);
-  int framesCompared() const { return frames_; }
 
  private:
   std::optional<engine::Rasteriser> whole_;  ///< Made once there is GL.
-  int frames_ = 0;
+  int frames_ = 0;                           ///< Drawn and compared so far, to name the frame that differs.
   int faults_ = 0;
 };
 
