@@ -122,6 +122,9 @@ TEST_F(CatalogueTest, TheGemLabelShowsTheTotalAndItsParts) {
   // Counts of four figures and more carry thousands marks, as the gems in the head do.
   EXPECT_EQ(PaymentMenuView::gemLabel(250, 4750), "[ffffff]5,000[-] [2c70ae](4,750+250)[-]");
   EXPECT_EQ(PaymentMenuView::gemLabel(-1500, 12000), "[000000]10,500[-] [2c70ae][12,000+ [2c70ae](-1,500)[-]][-]");
+  // The gem store's list writes the total in black on its light ground; an owed total is black wherever it stands.
+  EXPECT_EQ(PaymentMenuView::gemLabel(250, 4750, "000000"), "[000000]5,000[-] [2c70ae](4,750+250)[-]");
+  EXPECT_EQ(PaymentMenuView::gemLabel(-5, 120, "000000"), PaymentMenuView::gemLabel(-5, 120));
 }
 
 TEST_F(CatalogueTest, RowsPictureTheirGemsAndCountDown) {

@@ -200,11 +200,9 @@ void PaymentMenuCS::Update() {
   VistaMenuPane::Update();
   const Hash seed = GUICommon::Instance().GetGameSeed();
   if (!seed) return;
-  const std::int64_t worldGems = Global::INT64(seed.at("player.worldGems"));
-  const std::int64_t gems = Global::INT64(seed.at("player.gems"));
-  gems2->text = fmt::format("[000000]{}[-] [2c70ae]({}+{})[-]", Global::NumFormat(worldGems + gems),
-                            Global::NumFormat(gems), Global::NumFormat(worldGems));
-  if (worldGems < 0) gems2->text = PaymentMenuView::gemLabel(worldGems, gems);
+  // Written in black on the list's light ground.
+  gems2->text = PaymentMenuView::gemLabel(Global::INT64(seed.at("player.worldGems")),
+                                          Global::INT64(seed.at("player.gems")), "000000");
   if (auto* button = gems2->node().get<engine::PaneButton>()) button->setIsEnabled(true);
 }
 

@@ -163,10 +163,10 @@ void PaymentMenuControllerJ::ClickiButton() {
 
 // The view.
 
-std::string PaymentMenuView::gemLabel(std::int64_t worldGems, std::int64_t gems) {
+std::string PaymentMenuView::gemLabel(std::int64_t worldGems, std::int64_t gems, std::string_view ink) {
   const std::string total = Global::NumFormat(worldGems + gems), own = Global::NumFormat(gems),
                     world = Global::NumFormat(worldGems);
-  if (worldGems >= 0) return fmt::format("[ffffff]{}[-] [2c70ae]({}+{})[-]", total, own, world);
+  if (worldGems >= 0) return fmt::format("[{}]{}[-] [2c70ae]({}+{})[-]", ink, total, own, world);
   return fmt::format("[000000]{}[-] [2c70ae][{}+ [2c70ae]({})[-]][-]", total, own, world);
 }
 

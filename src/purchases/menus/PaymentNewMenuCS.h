@@ -3,6 +3,8 @@
 // template, as are the handlers of its buttons.
 #pragma once
 
+#include <string_view>
+
 #include "Views/Common/Panes.h"
 #include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaScrollView.h"
@@ -93,8 +95,8 @@ class PaymentMenuView : public Component {
   /// The open and hide buttons of a buy-event row show and hide what its chest holds.
   void OpenItem(Node& clicked);
   void CloseItem(Node& clicked);
-  /// The gem label's text for these balances.
-  static std::string gemLabel(std::int64_t worldGems, std::int64_t gems);
+  /// The gem label's text for these balances, the total in `ink` unless the world's gems are owed, when it is black.
+  static std::string gemLabel(std::int64_t worldGems, std::int64_t gems, std::string_view ink = "ffffff");
 
   Ref<engine::PaneButton> btnStarsivler, btnSecial, btnWebShop;
   Ref<Node> areaBannerScroll, areaStarsivlerScroll, areaSpecialScroll, banner;
