@@ -85,13 +85,20 @@ engine::Task NewFteDisplayMgrVista::showTask(Shared<NewFteDisplayData> displayDa
   auto before = whereTraced();
   co_await engine::nextFrame();
   if (!self || !self->mRender || !displayData) co_return;
-  // The widgets measure the traced object once, as they begin: they wait for it to come to rest, for a while.
+  // The widgets measure the traced object once, as they begin: they wait for it to come to rest, for a while. On a
+  // screen where the panes keep their shape it is measured where it was last painted, a frame behind, which stands
+  // still for a frame as a pane begins to grow in; there it must rest for two frames on end.
+  const engine::PaneCamera* drawer =
+      displayData->traceObjGo ? engine::PaneCamera::of(*displayData->traceObjGo) : nullptr;
+  const int restsNeeded = drawer && drawer->reshapes() ? 2 : 1;
+  int restingFrames = 0;
   for (float waited = 0; waited < kSettleTime; waited += engine::clock::deltaTime()) {
     const auto now = whereTraced();
     const bool resting =
         now.has_value() == before.has_value() && (!now || (glm::all(glm::equal(now->min, before->min, kSettleSlack)) &&
                                                            glm::all(glm::equal(now->max, before->max, kSettleSlack))));
-    if (resting) break;
+    restingFrames = resting ? restingFrames + 1 : 0;
+    if (restingFrames >= restsNeeded) break;
     before = now;
     co_await engine::nextFrame();
     if (!self || !self->mRender) co_return;
