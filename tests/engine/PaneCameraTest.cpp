@@ -96,6 +96,20 @@ TEST_P(PaneCameraShapes, KeepEveryWidgetsShapeAndGiveTheRoomLeftOverToTheEdges) 
   EXPECT_EQ(tapAt({screen.x - 2, screen.y / 2}), "backdrop");
 }
 
+// A point of the design screen, such as a journey taps, reaches the widget laid out there, wherever the screen's shape
+// moved it; near the corners of the design screen, the backdrop that spans it.
+TEST_P(PaneCameraShapes, APointOfTheDesignScreenFindsTheWidgetLaidOutThere) {
+  useScreen(GetParam());
+  const PaneCamera& camera = *root.get<PaneCamera>();
+  for (const auto& [point, name] : std::vector<std::pair<Vec2, std::string>>{{{275, 435}, "square"},
+                                                                             {{365, 955}, "row"},
+                                                                             {{290, 900}, "mark"},
+                                                                             {{320, 45}, "head"},
+                                                                             {{4, 956}, "backdrop"},
+                                                                             {{636, 300}, "backdrop"}})
+    EXPECT_EQ(tapAt(camera.pixelOf(point)), name) << point.x << ", " << point.y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Tall, PaneCameraShapes, testing::Values(Vec2(640, 960), Vec2(1080, 2340), Vec2(1440, 960)));
 
 // Without a screen of its own above it, nothing moves toward the edges: a pop-up stays whole, in the middle.

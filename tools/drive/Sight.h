@@ -25,6 +25,10 @@ struct SeenWidget {
 };
 
 engine::Vec2 toPixels(engine::Vec2 designPoint);
+/// Where a point of the design screen lies on this one, in the design units that `toPixels` turns into pixels, as the
+/// screen in front there draws it: a menu stretches it with the screen, and a pane that keeps its shape on a taller
+/// screen moves it with the widget that it draws there.
+engine::Vec2 onScreen(engine::Vec2 designPoint);
 
 /// The texts that contain `part` and that nothing opaque covers, back to front. Digits in `part` match whole numbers
 /// only: "20" is not found in "220" or "1,200".

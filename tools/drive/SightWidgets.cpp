@@ -1,3 +1,4 @@
+#include "engine/panes/PaneCamera.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Scene.h"
 #include "tools/drive/Sight.h"
@@ -135,6 +136,51 @@ std::vector<Rect> findWidgets(std::string_view path) {
 std::optional<Rect> findWidget(std::string_view path) {
   const std::vector<Rect> places = findWidgets(path);
   return places.empty() ? std::nullopt : std::optional(places.front());
+}
+
+}  // namespace drive
+
+namespace drive {
+
+Vec2 onScreen(Vec2 designPoint) {
+  // Each screen would put the point somewhere: a pane where its widget there stands, a menu as it lays out its
+  // widgets, which most do on the design screen stretched. The one whose own widget is in front where it puts the
+  // point wins.
+  struct Reading {
+    Vec2 pixel;
+    const PaneCamera* camera;  ///< None for a menu.
+  };
+  std::vector<const PaneCamera*> cameras;
+  for (const PaneCamera* camera : scene::findAll<PaneCamera>())
+    if (camera->paintedThisFrame()) cameras.push_back(camera);
+  const auto painter = [&](const void* widget) -> const PaneCamera* {
+    for (const PaneCamera* camera : cameras)
+      if (camera->painted(widget)) return camera;
+    return nullptr;
+  };
+  const auto& marks = DrawList::current().marks();
+  std::vector<Reading> readings;
+  for (const PaneCamera* camera : cameras) readings.push_back({camera->pixelOf(designPoint), camera});
+  // The menu widget in front that lies at the point as its menu laid it out.
+  for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark)
+    if (mark->widget && mark->laidOut.contains(designPoint) && !painter(mark->widget)) {
+      readings.push_back({mark->screenToPixels(designPoint), nullptr});
+      break;
+    }
+  // Where no screen lays out a widget there, the point is stretched with the screen.
+  Vec2 pixel = toPixels(designPoint);
+  std::ptrdiff_t front = -1;
+  for (const Reading& reading : readings) {
+    const auto mark = std::find_if(marks.rbegin(), marks.rend(), [&](const DrawList::Mark& candidate) {
+      return candidate.widget && candidate.pixels.contains(reading.pixel);
+    });
+    const std::ptrdiff_t place = marks.rend() - mark - 1;
+    if (mark != marks.rend() && place > front && painter(mark->widget) == reading.camera) {
+      front = place;
+      pixel = reading.pixel;
+    }
+  }
+  return pixel / toPixels({1, 1});
 }
 
 }  // namespace drive

@@ -61,7 +61,7 @@ realm::Console::Mischief spoilOneInTen(unsigned seed) {
 }  // namespace
 
 VG_VERB(poke, "poke X Y: a tap that does not wait for what it sets off") {
-  const Vec2 pixel = toPixels({step.number(0), step.number(1)});
+  const Vec2 pixel = toPixels(onScreen({step.number(0), step.number(1)}));
   Input::postFingerDown(0, pixel);
   Input::postFingerUp(0, pixel);
   while (Input::pending()) driver.frame();

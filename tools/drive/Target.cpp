@@ -74,8 +74,10 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
 std::vector<Rect> Target::candidates() const {
   std::vector<Rect> places;
   switch (kind_) {
-    case Kind::Point:
-      return {Rect(point_.x, point_.y, 0, 0)};
+    case Kind::Point: {
+      const Vec2 point = onScreen(point_);
+      return {Rect(point.x, point.y, 0, 0)};
+    }
     case Kind::Picture:
       return visiblePictures(name_);
     case Kind::Path:
@@ -143,7 +145,7 @@ Vec2 Target::await(Driver& driver) const {
 
 Vec2 Target::awaitReachable(Driver& driver) const {
   std::optional<Vec2> last = await(driver);
-  if (kind_ == Kind::Point) return point_;
+  if (kind_ == Kind::Point) return *last;
   driver.frame();
   const auto atRest = [&] {
     const std::optional<Vec2> before = std::exchange(last, find());

@@ -100,7 +100,7 @@ VG_VERB(hold, "hold TARGET DURATION: a long press") {
 
 VG_VERB(rightclick, "rightclick X Y: the right mouse button, down for one frame") {
   for (const bool held : {true, false}) {
-    Input::postRightButton(held, toPixels({step.number(0), step.number(1)}));
+    Input::postRightButton(held, toPixels(onScreen({step.number(0), step.number(1)})));
     driver.frame();
   }
   driver.settle();
@@ -133,7 +133,7 @@ VG_VERB(flick, "flick TARGET TARGET: a quick stroke that leaves things gliding")
 VG_VERB(scroll, "scroll TARGET [X Y]: drags the list at X Y upwards until the target shows") {
   std::size_t next = 0;
   const Target target(step, next);
-  const Vec2 grip = next < step.size() ? reach(driver, step, next) : kListMiddle;
+  const Vec2 grip = next < step.size() ? reach(driver, step, next) : onScreen(kListMiddle);
   int scrolls = 0;
   for (; !target.find(); ++scrolls) {
     if (scrolls == kMostScrolls) throw Failure(fmt::format("scrolling does not bring \"{}\" on screen", target.name()));
@@ -145,7 +145,7 @@ VG_VERB(scroll, "scroll TARGET [X Y]: drags the list at X Y upwards until the ta
 
 VG_VERB(pinch, "pinch FACTOR [TARGET]: two fingers; above 1 spreads them") {
   std::size_t next = 1;
-  const Vec2 centre = step.size() > 1 ? reach(driver, step, next) : kScreenMiddle;
+  const Vec2 centre = step.size() > 1 ? reach(driver, step, next) : onScreen(kScreenMiddle);
   Input::postPinch(toPixels(centre), static_cast<float>(step.number(0)));
   driver.settle();
 }

@@ -184,13 +184,14 @@ void Gui::draw(const Rect& rect, const Content& content, const Style& style, Con
 void Gui::mark(Id id, const Rect& rect) {
   if (!isRepaint() && currentEvent.type != GuiEventType::Layout) return;
   const DrawList& list = canvas();
-  if (isRepaint()) return DrawList::current().mark(id, rect);
+  const Affine screen = Affine::from(client.matrix);
+  if (isRepaint()) return DrawList::current().mark(id, rect, screen, client.origin);
 
   // Some controls are called only on the passes that do not paint.
   if (!list.clip().box.overlaps(toScreen(rect))) return;
   DrawList& frame = DrawList::current();
   frame.setTransform(client.toPixels);
-  frame.mark(id, rect);
+  frame.mark(id, rect, screen, client.origin);
 }
 
 void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {

@@ -78,15 +78,14 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
   toEdges = toEdges || (fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>());
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     const auto* panel = dynamic_cast<PanePanel*>(widget);
+    outer.moved = Mat4(1);
     if (placed) {
-      outer.toPixels = *placed * designed;
+      outer.moved = *placed;
     } else if (keepsShape && fit_.extra != Vec2(0)) {
       const Extent pixels = widget->extent().transformed(designed);
-      if (fit_.spans(pixels))
-        outer.toPixels = fit_.stretch * designed;
-      else
-        outer.toPixels = *(placed = fit_.place(pixels, toEdges)) * designed;
+      outer.moved = fit_.spans(pixels) ? fit_.stretch : *(placed = fit_.place(pixels, toEdges));
     }
+    outer.toPixels = outer.moved * designed;
     outer.widget = widget;
     outer.alpha *= widget->tint.a;
     outer.depth = panel ? std::numeric_limits<int>::min() : widget->depth;
@@ -167,6 +166,32 @@ std::optional<Rect> PaneCamera::shownPixels(const Node& node) const {
   }
   if (!around) return std::nullopt;
   return toRect(*around);
+}
+
+Vec2 PaneCamera::pixelOf(Vec2 point) const {
+  // The point as the view's own mapping would draw it: the middle of the viewport is the middle of the view.
+  const Vec2 design(manualHeight * aspect, manualHeight);
+  const Vec2 middle = paneScreenSize * Vec2(viewport.center().x, 1 - viewport.center().y);
+  const Vec2 offset = (point - middle) * design / (paneScreenSize * viewport.size());
+  const Vec2 designed = view_ * Vec4(offset.x, -offset.y, 0, 1);
+  const auto holds = [&](const Shown& item) {
+    if (!item.widget || !item.clip.contains(Vec2(item.moved * Vec4(designed, 0, 1)))) return false;
+    const Extent box = item.widget->extent().transformed(glm::inverse(item.moved) * item.toPixels);
+    return glm::all(glm::greaterThanEqual(designed, box.min)) && glm::all(glm::lessThanEqual(designed, box.max));
+  };
+  const auto front = [&](bool touched) {
+    return std::find_if(shown_.rbegin(), shown_.rend(),
+                        [&](const Shown& item) { return (!touched || item.widget->takesTouches()) && holds(item); });
+  };
+  auto item = front(true);
+  if (item == shown_.rend()) item = front(false);
+  const Mat4& moved = item != shown_.rend() ? item->moved : fit_.stretch;
+  return Vec2(moved * Vec4(designed, 0, 1));
+}
+
+bool PaneCamera::painted(const void* widget) const {
+  return std::any_of(shown_.begin(), shown_.end(),
+                     [&](const Shown& item) { return static_cast<const void*>(item.widget.get()) == widget; });
 }
 
 Extent PaneCamera::inSpace(const Rect& pixels, const Node& space) const {

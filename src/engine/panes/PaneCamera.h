@@ -43,6 +43,12 @@ class PaneCamera : public Component {
   bool paintedThisFrame() const;
   /// Around the widgets at or below `node`, as they were last painted; empty when none was.
   std::optional<Rect> shownPixels(const Node& node) const;
+  /// Where its last paint shows a point of the screen, given in the units of a screen of the view's size from the top
+  /// left (640 by 960 for a view of the whole screen): moved as the widget in front there was moved, taps first, and
+  /// stretched as what spans the view where there is none. On a screen of the view's own shape, where it is stretched.
+  Vec2 pixelOf(Vec2 point) const;
+  /// Whether its last paint drew that widget.
+  bool painted(const void* widget) const;
   /// Where `pixels` lie in the space of `space`, a node below the camera, had it been drawn with no moves.
   Extent inSpace(const Rect& pixels, const Node& space) const;
 
@@ -54,6 +60,8 @@ class PaneCamera : public Component {
     float alpha;
     Mat4 toPixels;
     Rect pixels, clip;
+    /// The move that a tall screen made it take, before which it lay as the view's own mapping puts it.
+    Mat4 moved{1};
   };
 
   /// How the view lies on the viewport, in pixels, when it keeps its shape.

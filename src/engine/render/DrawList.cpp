@@ -129,9 +129,10 @@ void DrawList::dropControlsAfter(std::size_t count, const std::optional<Rect>& k
   controls_.erase(std::remove_if(controls_.begin() + std::ptrdiff_t(count), controls_.end(), dropped), controls_.end());
 }
 
-void DrawList::mark(const void* widget, const Rect& rect) {
+void DrawList::mark(const void* widget, const Rect& rect, std::optional<Affine> screenToPixels, Vec2 origin) {
   if (!marksKept || clippedAway(rect)) return;
-  marks_.push_back({widget, polygon::intersection(clip().box, transform_.bounds(rect))});
+  marks_.push_back({widget, polygon::intersection(clip().box, transform_.bounds(rect)), rect.moved(origin),
+                    screenToPixels.value_or(transform_)});
 }
 
 void DrawList::keepMarks(bool keep) { marksKept = keep; }

@@ -92,6 +92,10 @@ class DrawList {
   struct Mark {
     const void* widget;  ///< None for a row, card or the like that holds others.
     Rect pixels;
+    /// Where the widget lies in the units of the screen that laid it out, such as a menu's design screen, and how
+    /// that screen turns its units into pixels.
+    Rect laidOut;
+    Affine screenToPixels;
   };
   /// Something that takes touches, for tools that play at random.
   struct Control {
@@ -135,7 +139,10 @@ class DrawList {
   bool coveredFrom(std::size_t place) const;
 
   /// Notes where a widget lies, so that a journey can tap it by its field path. Free unless marks are kept.
-  void mark(const void* widget, const Rect& rect);
+  /// `screenToPixels`, where given, is how the screen that lays out the widget maps its units, and `origin` where
+  /// the rectangle's own units begin in them.
+  void mark(const void* widget, const Rect& rect, std::optional<Affine> screenToPixels = std::nullopt,
+            Vec2 origin = Vec2(0));
   void markControl(const Rect& rect);
   /// Forgets the controls marked after the first `count`: what drew them was shown, but takes no touches. Those whose
   /// middle lies in `kept`, a lit hole in what covers them, stay.
