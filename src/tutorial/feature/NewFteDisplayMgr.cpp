@@ -223,8 +223,7 @@ void NewFteDisplayMgr::Draw() {
   const engine::Mat4 saved = Gui::matrix();
   Global::setGUIMatrix();
   if (bgMask) {
-    const std::optional<Rect> lit =
-        NewFteDisplayMgrVista::exists() ? NewFteDisplayMgrVista::Instance().LitPixels() : std::nullopt;
+    const std::optional<Rect> lit = NewFteDisplayMgrVista::LitPixels();
     bgMask->hole = lit ? std::optional(pixelsToVirtual(*lit)) : std::nullopt;
     bgMask->Draw();
   }

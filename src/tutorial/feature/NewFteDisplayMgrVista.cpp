@@ -152,12 +152,14 @@ void NewFteDisplayMgrVista::Draw() {
   if (mIsVisable && mRender) mRender->Draw();
 }
 
-std::optional<engine::Rect> NewFteDisplayMgrVista::LitPixels() const {
-  if (!mIsVisable || !mLitObj) return std::nullopt;
-  const engine::PaneCamera* camera = engine::PaneCamera::of(*mLitObj);
+std::optional<engine::Rect> NewFteDisplayMgrVista::LitPixels() {
+  if (!exists()) return std::nullopt;
+  const NewFteDisplayMgrVista& display = Instance();
+  if (!display.mIsVisable || !display.mLitObj) return std::nullopt;
+  const engine::PaneCamera* camera = engine::PaneCamera::of(*display.mLitObj);
   // A pane that a menu hides is not painted, and what it showed last is not on the screen.
   if (!camera || !camera->paintedThisFrame()) return std::nullopt;
-  return camera->shownPixels(*mLitObj);
+  return camera->shownPixels(*display.mLitObj);
 }
 
 void NewFteDisplayMgrVista::Free() {

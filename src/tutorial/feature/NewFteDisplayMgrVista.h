@@ -49,8 +49,9 @@ class NewFteDisplayMgrVista : public SingletonComponent<NewFteDisplayMgrVista> {
   void HideFteWidget();
   /// Renders the tutorial's layer now, in the current GUI pass.
   void Draw();
-  /// Where what the arrow or the frame of the step shown points at was painted in this frame, in pixels.
-  std::optional<engine::Rect> LitPixels() const;
+  /// Where what the arrow or the frame of the step shown points at was painted in this frame, in pixels; none while
+  /// no display is made.
+  static std::optional<engine::Rect> LitPixels();
   /// Destroys the display with all its widgets; the next use makes a new one.
   static void Free();
 

@@ -187,11 +187,8 @@ void MenuMgr::drawStack() {
     drawMenu(popMenu);
     // Under a tutorial or an error the menus show, but only what is drawn over them answers a tap, and what a pane
     // tutorial leaves lit in its shade, as the button that its step waits for.
-    if (!topTakesEvents) {
-      const std::optional<engine::Rect> lit =
-          NewFteDisplayMgrVista::exists() ? NewFteDisplayMgrVista::Instance().LitPixels() : std::nullopt;
-      list.dropControlsAfter(controlsBefore, errorShows() ? std::nullopt : lit);
-    }
+    if (!topTakesEvents)
+      list.dropControlsAfter(controlsBefore, errorShows() ? std::nullopt : NewFteDisplayMgrVista::LitPixels());
     return;
   }
   if (topTakesEvents) drawMenu(Top());
