@@ -126,6 +126,9 @@ Json board(Call& call) {
     if (!searching ||
         call.world.player(ladder[std::size_t(index)].get<int>()).name().find(keyword) != std::string::npos)
       shown.push_back(index);
+  // Until the war begins the ladder is still being drawn up: no rung is shown, nor challenged.
+  const bool begun = call.now() >= season.start;
+  if (!begun) shown.clear();
   const int total = int(shown.size());
   int page = call.form.numberOr("page", -1);
   if (page < 0) page = searching ? 0 : std::max(rankOf(ladder, call.player().id()) - 1, 0) / int(kPageSize);
@@ -137,7 +140,7 @@ Json board(Call& call) {
         {"rank", index + 1}, {"name", ruler.name()}, {"userId", ruler.id()}, {"race", ruler.race()},
         {"allianceId", 0},   {"serverId", 1},        {"serverName", "1"},    {"reward", prizeOf(index + 1)}};
   }
-  return {{"IsStart", call.now() >= season.start ? 1 : 0},
+  return {{"IsStart", begun ? 1 : 0},
           {"event",
            {{"ranking",
              {{"total", total},
