@@ -74,9 +74,9 @@ Hash PVEManager::openBuyEnergy(int type) {
   dialog->extraLabe3->SetTileName("Textures/UI/button/Pve_Health");
   dialog->setextraLabeLayout(40, 30, 480, 48);
   dialog->setIconLayout(230, 96, 100, 100);
-  dialog->setMsgLayout(60, 206, 440, 60);
-  // The dialog is shared: another offer may have moved its lines.
-  dialog->setLine1Layout(40, 180, 0, 4);
+  dialog->setMsgLayout(28, 212, 504, 58);
+  // The dialog is shared: another offer may have moved its lines. The upper one runs under the potion, not through it.
+  dialog->setLine1Layout(40, 206, 0, 4);
   dialog->setLine2Layout(40, 300, 0, 4);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Pve.BuyStaminaModalTitle");
