@@ -121,14 +121,13 @@ Json board(Call& call) {
   // A search lists only the rungs whose ruler's name holds the words typed, each at its own rank.
   const std::string keyword = call.form.textOr("keyword");
   const bool searching = call.form.textOr("action") == "2" && !keyword.empty();
+  // Until the war begins the ladder is still being drawn up: no rung is shown, nor challenged.
+  const bool begun = call.now() >= season.start;
   std::vector<int> shown;
-  for (int index = 0; index < int(ladder.size()); ++index)
+  for (int index = 0; begun && index < int(ladder.size()); ++index)
     if (!searching ||
         call.world.player(ladder[std::size_t(index)].get<int>()).name().find(keyword) != std::string::npos)
       shown.push_back(index);
-  // Until the war begins the ladder is still being drawn up: no rung is shown, nor challenged.
-  const bool begun = call.now() >= season.start;
-  if (!begun) shown.clear();
   const int total = int(shown.size());
   int page = call.form.numberOr("page", -1);
   if (page < 0) page = searching ? 0 : std::max(rankOf(ladder, call.player().id()) - 1, 0) / int(kPageSize);
