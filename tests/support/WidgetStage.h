@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
 #include "engine/window/App.h"
 #include "tests/support/ScratchDevice.h"
 #include "ui/widgets/UIObject.h"
@@ -33,6 +34,9 @@ class WidgetStage : public ScratchDevice {
   WidgetStage() {
     engine::Screen::setSize(640, 960);
     engine::Input::reset();
+    // A widget set up before the first frame steps by the frame in progress: here one of no length, not the last
+    // frame of whichever test ran before.
+    engine::clock::beginFrame(0);
     owner = Node::create("owner").add<Owner>();
   }
   ~WidgetStage() override {
