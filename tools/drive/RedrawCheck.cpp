@@ -63,11 +63,17 @@ std::optional<std::string> RedrawCheck::check(engine::Rasteriser& parts, const e
   // Past the last fault worth telling, the frames are not drawn twice for nothing.
   if (faults_ >= kMostFaults) return std::nullopt;
   parts.draw(list, size);
+  const std::vector<std::uint8_t> drawn = parts.readPixels();
   if (!whole_) whole_.emplace();
+  // A renderer may blend and filter into the window's buffer otherwise than into an image, by a few levels and at a
+  // picture's sharp edge by more: the reference is drawn where the frame was, which then gets the frame back.
+  const bool onScreen = parts.drewOnScreen();
+  whole_->allowDrawingOnScreen(onScreen);
   whole_->drawNextFromScratch();
   whole_->draw(list, size);
   ++frames_;
-  const std::vector<std::uint8_t> drawn = parts.readPixels(), reference = whole_->readPixels();
+  const std::vector<std::uint8_t> reference = whole_->readPixels();
+  if (onScreen) parts.writePixels(drawn);
   const Difference difference = compare(drawn, reference, size);
   if (difference.pixels == 0) return std::nullopt;
   ++faults_;

@@ -419,6 +419,17 @@ std::vector<std::uint8_t> Rasteriser::readPixels() {
   return pixels;
 }
 
+void Rasteriser::writePixels(const std::vector<std::uint8_t>& rgba) {
+  const std::shared_ptr<Texture> copy = Texture::fromPixels(size_.x, size_.y, rgba);
+  const unsigned from = copy->framebuffer();
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer());
+  // The copy's first row is the top of the screen, and the image's is its bottom.
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, size_.y, size_.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  bindImage();
+}
+
 void Rasteriser::savePng(const std::filesystem::path& file) {
   // Trying every row filter takes three times as long for a file that is barely smaller.
   constexpr int kFilterByRowAbove = 2;

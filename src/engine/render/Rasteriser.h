@@ -48,6 +48,9 @@ class Rasteriser {
   const std::vector<Rect>& redrawnParts() const { return redrawnParts_; }
   /// The image as opaque RGBA, top row first.
   std::vector<std::uint8_t> readPixels();
+  /// Puts back what `readPixels` read of the last frame, where that frame was drawn, so that another drawing in
+  /// between, into the same window, leaves nothing of itself for the next frame drawn in parts.
+  void writePixels(const std::vector<std::uint8_t>& rgba);
   /// Throws when the file cannot be written.
   void savePng(const std::filesystem::path& file);
   /// Of the last frame drawn, not counting those inside custom passes.
