@@ -29,6 +29,10 @@ constexpr int kScrollAfterRows = 6, kRowsAboveMe = 4;
 
 std::string text(const char* key) { return Datas::getArString(key); }
 
+/// A ruler without a place on the board, as one not yet on the ladder war's ladder, shows no rank, as a glory row of
+/// rank 0 shows none.
+std::string rankText(int rank) { return rank > 0 ? std::to_string(rank) : std::string(); }
+
 }  // namespace
 
 void LeaderboardMenu::ResetDataSource(int pageIndex) {
@@ -65,6 +69,11 @@ void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pa
   const int pages = pagesize >= 1 ? total / pagesize + (total % pagesize > 0 ? 1 : 0) : (total > 0 ? 1 : 0);
   curIndex = pages > 0 ? pageindex : 0;
   inputPager->setPages(curIndex, pages);
+  // With no page to go to the navigator greys out, as the game's other rankings do, rather than offer page 0.
+  if (pages > 0)
+    inputPager->setToNormal();
+  else
+    inputPager->setAllGray();
   lbl_noresult->SetVisible(false);
   lblWait->SetVisible(false);
   const bool waiting = ladder && answer.has("IsStart") && answer.child("IsStart").toInt() == 0;
@@ -101,7 +110,7 @@ void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pa
 
 void LeaderboardMenu::fillGloryEntry(const Hash& answer) {
   const Hash self = answer.child("self");
-  myIndex->txt = self.child("rank").toText();
+  myIndex->txt = rankText(self.child("rank").toInt());
   showMyNames(self, "displayName");
   mylblMight->txt = self.child("glory").toText();
   mylblRank->image = Picture::find("Atlas/Glory_Icons/" + self.child("gloryIcon").toText());
@@ -125,7 +134,7 @@ void LeaderboardMenu::fillLadderEntry(const Hash& answer, int firstRank, int las
   showMyNames(mine, "name");
   const int myRank = mine.child("rank").toInt();
   LadderWar::instance().setMyRank(myRank);
-  myIndex->txt = std::to_string(myRank);
+  myIndex->txt = rankText(myRank);
   tipsOnLeaderboard->txt =
       text("Leaderboard.tipPre") + " " + Util::FormatUnixTimeHHMM(ranking.child("lastUpdateTime").toLong());
   drawLadderTime();
