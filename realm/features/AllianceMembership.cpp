@@ -47,7 +47,9 @@ Json pendingAction(Call& call) {
   require(action == "approve" || action == "reject", "no such action", Refusal::Malformed);
   const std::vector<Amount> ids = call.form.amounts("targetUserIds");
   require(!ids.empty(), "nobody is named", Refusal::Malformed);
-  for (const Amount id : ids) require(alliance["pending"].contains(std::to_string(id)), "that player has not asked");
+  // Another officer may have answered him a moment before, or he may have joined elsewhere meanwhile.
+  for (const Amount id : ids)
+    require(alliance["pending"].contains(std::to_string(id)), "that player has not asked", kNotAsking);
   if (action == "reject") {
     for (const Amount id : ids) alliance["pending"].erase(std::to_string(id));
     return {};

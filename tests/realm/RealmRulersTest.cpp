@@ -27,6 +27,9 @@ TEST_F(RealmRulers, AnAllianceChecksEveryRankOnItsOwnSide) {
   const std::string both = fmt::format("targetUserIds={},{}", two, three);
   EXPECT_EQ(refusal(as("two", "alliancePendingAction.php?actionType=approve&" + both)), "9181") << "not yet in";
   EXPECT_EQ(refusal(as("one", "alliancePendingAction.php?actionType=approve&" + both)), "ok");
+  for (const char* action : {"approve", "reject"})
+    EXPECT_EQ(refusal(as("one", fmt::format("alliancePendingAction.php?actionType={}&{}", action, both))), "9202")
+        << "they were answered already";
   const auto promote = [&](const char* device, int member, int from, int to) {
     return refusal(as(
         device,
