@@ -37,9 +37,10 @@ int Leaderboard::rowsOnPage(int total, int pageSize, int page) {
 }
 
 void Leaderboard::ReqLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageIndex, const std::string& keyword,
-                                 const std::string& type, const std::string& date) {
+                                 const std::string& type, const std::string& date, const ErrorFunc& refused) {
   LoomNet::reqLeaderboardInfo(
-      {actionOf(keyword), pageIndex - 1, keyword, type, date}, [okCallback, pageIndex, type](const Hash& answer) {
+      {actionOf(keyword), pageIndex - 1, keyword, type, date},
+      [okCallback, pageIndex, type](const Hash& answer) {
         if (!answer.child("ok").toBool()) return;
         if (answer.has("lastUpdate")) lastUpdate = answer.child("lastUpdate").toLong();
         const int total = answer.child("totalPlayer").toInt();
@@ -48,11 +49,12 @@ void Leaderboard::ReqLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageInde
         const Hash rows = answer.child("leaderboard");
         source = type == "glory" ? ParseResponseDataForGlory(rows, count) : ParseResponseDataForMight(rows, count);
         if (okCallback) okCallback(source, total, pageSize, pageIndex, answer);
-      });
+      },
+      refused ? onRefusal(refused) : ErrorFunc());
 }
 
 void Leaderboard::ReqLadderWarLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageIndex, const std::string& type,
-                                          const std::string& keyword) {
+                                          const std::string& keyword, const ErrorFunc& refused) {
   source.clear();
   const int cityId = LadderWar::CityId() >= 1 ? LadderWar::CityId() : GameMain::instance().getCurCityId();
   LoomNet::reqLadderWarLeaderboard(
@@ -70,7 +72,8 @@ void Leaderboard::ReqLadderWarLeaderBoard(ReqLeaderBoardDelegate okCallback, int
         const int page = ranking.has("currentpage") ? ranking.child("currentpage").toInt() : pageIndex;
         source = ParseResponseDataForLadderWar(ranking.child("ranks"), rowsOnPage(total, pageSize, page));
         if (okCallback) okCallback(source, total, pageSize, page, answer);
-      });
+      },
+      refused ? onRefusal(refused) : ErrorFunc());
 }
 
 std::vector<engine::Value> Leaderboard::ParseResponseDataForMight(const Hash& list, int count) {

@@ -9,6 +9,7 @@
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
+#include "net/http/Request.h"
 
 namespace vellgard {
 
@@ -49,11 +50,11 @@ class Leaderboard {
                                                     int pageindex, const Hash& result)>;
 
   /// `pageIndex` counts from 1; 0 asks for the page on which the player stands. `type` is "might", "gained",
-  /// "killed" or "glory"; `date` "all", "thisweek" or "lastweek".
+  /// "killed" or "glory"; `date` "all", "thisweek" or "lastweek". `refused` hears a refusal after its dialog.
   static void ReqLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageIndex, const std::string& keyword,
-                             const std::string& type, const std::string& date);
+                             const std::string& type, const std::string& date, const ErrorFunc& refused = {});
   static void ReqLadderWarLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageIndex, const std::string& type,
-                                      const std::string& keyword);
+                                      const std::string& keyword, const ErrorFunc& refused = {});
   static std::int64_t GetLastUpdate() { return lastUpdate; }
 
   /// How many rows of a page to read: the remainder on the last page, a full page before it, none of nothing.

@@ -64,6 +64,7 @@ class LeaderboardMenu : public ComposedMenu {
   void troopTabChanged(int index);
   void showPage(const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer,
                 int requested);
+  void backToBoardOnScreen();
   void fillGloryEntry(const Hash& answer);
   void fillLadderEntry(const Hash& answer, int firstRank, int lastRank);
   void showMyNames(const Hash& entry, const char* nameKey);
@@ -83,6 +84,16 @@ class LeaderboardMenu : public ComposedMenu {
   std::string keyword;
   std::int64_t endTime = 0;
   int curIndex = 0;
+  /// The board whose rows are on screen, with the answer that brought them: a board or page that the realm refuses
+  /// hands the screen back to it, so that no tab, head or page number stands over another board's rows.
+  struct BoardOnScreen {
+    int typeTab = 0, dateTab = 0;
+    std::string keyword;
+    bool filled = false;
+    std::vector<Value> rows;
+    int total = 0, pagesize = 0, pageindex = 0, requested = 0;
+    Hash answer;
+  } onScreen;
   bool switchingForPick = false;
   int tempIndex = 0;
   Color colorProcessingResults, colorNoPrize, colorAlreadyClaimed;

@@ -41,14 +41,40 @@ void LeaderboardMenu::ResetDataSource(int pageIndex) {
       [this, pageIndex](const std::vector<Value>& rows, int total, int pagesize, int pageindex, const Hash& answer) {
         if (Active) showPage(rows, total, pagesize, pageindex, answer, pageIndex);
       });
+  auto refused = guard([this](const std::string&, const std::string&) {
+    if (Active) backToBoardOnScreen();
+  });
   if (type != "ladder")
-    Leaderboard::ReqLeaderBoard(shown, pageIndex, keyword, type, CurDateType());
+    Leaderboard::ReqLeaderBoard(shown, pageIndex, keyword, type, CurDateType(), refused);
   else if (toolBarDate->selectedIndex() >= 1)
-    Leaderboard::ReqLadderWarLeaderBoard(shown, pageIndex, "leaderboard", keyword);
+    Leaderboard::ReqLadderWarLeaderBoard(shown, pageIndex, "leaderboard", keyword, refused);
+  else
+    onScreen = {.typeTab = toolBarTypes->selectedIndex(), .dateTab = toolBarDate->selectedIndex(), .keyword = keyword};
+}
+
+void LeaderboardMenu::backToBoardOnScreen() {
+  const BoardOnScreen board = onScreen;
+  toolBarTypes->SelectTab(board.typeTab);
+  toolBarDate->SelectTab(board.dateTab);
+  keyword = board.keyword;
+  displaySetting();
+  chooseView();
+  closeInput();
+  if (board.filled) showPage(board.rows, board.total, board.pagesize, board.pageindex, board.answer, board.requested);
 }
 
 void LeaderboardMenu::showPage(const std::vector<Value>& rows, int total, int pagesize, int pageindex,
                                const Hash& answer, int requested) {
+  onScreen = {toolBarTypes->selectedIndex(),
+              toolBarDate->selectedIndex(),
+              keyword,
+              true,
+              rows,
+              total,
+              pagesize,
+              pageindex,
+              requested,
+              answer};
   const bool ladder = CurType() == "ladder";
   leaderList->SetData(rows);
   if (onGloryTab()) {
