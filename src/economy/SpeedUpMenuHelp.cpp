@@ -52,9 +52,14 @@ void SpeedUpMenu::askForAllianceHelp() {
   const auto dialog = menus.getConfirmDialog();
   dialog->setDefautLayout();
   dialog->setButtonText(Datas::getArString("Common.post"), Datas::getArString("Common.Cancel"));
+  // The menu under the question stands still, so the work may end while the question is open: then there is no
+  // help to ask for, and the menu closes itself once it is in front again.
   menus.PushConfirmDialog(
       Datas::getArString("SpeedUp.Request_Alliance_Help_Content"), "",
-      [item = speedUpData, onPosted] { Alliance::getInstance().reqAllianceHelp(*item, onPosted); }, nullptr, true);
+      [item = speedUpData, onPosted] {
+        if (item->timeRemaining >= 1 && item->endTime >= 1) Alliance::getInstance().reqAllianceHelp(*item, onPosted);
+      },
+      nullptr, true);
 }
 
 }  // namespace vellgard
