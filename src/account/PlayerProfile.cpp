@@ -156,8 +156,18 @@ void PlayerProfile::OnPush(const Value& param) {
   allianceName->txt = caption("ShowCreateAlliance.AllianceName");
   allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy");
   playerName->txt = caption("Common.Name");
-  LoomNet::GetUserInfo(
-      record->userId, guard([this](const Hash& answer) { showAnswer(answer); }), [](auto&&...) {}, true);
+  // A refusal is told in the standard dialog and a lost answer asked for again, rather than asking on screen forever.
+  LoomNet::GetUserInfo(record->userId, guard([this](const Hash& answer) { showAnswer(answer); }),
+                       onRefusal(guard([this, userId = record->userId](const std::string&, const std::string&) {
+                         infoRefused(userId);
+                       })),
+                       true);
+}
+
+void PlayerProfile::infoRefused(int userId) {
+  if (waitingUserId == 0 || waitingUserId != userId) return;
+  waitingUserId = 0;
+  loading->SetVisible(false);
 }
 
 void PlayerProfile::layOut(const std::vector<Ref<Button>>& buttons, int columns) {

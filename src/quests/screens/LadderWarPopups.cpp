@@ -64,11 +64,17 @@ void LadderWarPlayerInfo::OnPush(const Value& param) {
   }
   prizeList->SetData(m_prizeDataList);
   prizeList->ResetPos();
-  LoomNet::GetLadderWarUserInfo(
-      _LadderWarInfo->userId, _LadderWarInfo->serverId, guard([this](const Hash& answer) {
-        if (visible && answer.child("ok").toBool()) showDetails(answer);
-      }),
-      [](const std::string&, const std::string&) {}, true);
+  // Only the ruler still shown takes an answer. A refusal is told in the standard dialog and a lost answer asked for
+  // again, rather than turning the rays forever.
+  const auto asked = _LadderWarInfo;
+  LoomNet::GetLadderWarUserInfo(asked->userId, asked->serverId, guard([this, asked](const Hash& answer) {
+                                  if (visible && asked == _LadderWarInfo && answer.child("ok").toBool())
+                                    showDetails(answer);
+                                }),
+                                onRefusal(guard([this, asked](const std::string&, const std::string&) {
+                                  if (visible && asked == _LadderWarInfo) stopWaiting();
+                                })),
+                                true);
 }
 
 void LadderWarPlayerInfo::showDetails(const Hash& answer) {
@@ -78,6 +84,10 @@ void LadderWarPlayerInfo::showDetails(const Hash& answer) {
   power->txt = prefixed("MainChrome.MightInfo_Title") + std::to_string(info.child("might").toLong());
   level->txt = prefixed("MainChrome.LevelInfo_Title") + std::to_string(info.child("title").toInt());
   if (title) title->txt = engine::Markup::escape(name);
+  stopWaiting();
+}
+
+void LadderWarPlayerInfo::stopWaiting() {
   g_waitingDetail = false;
   waitingLabel->End();
 }

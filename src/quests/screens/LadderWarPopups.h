@@ -35,6 +35,7 @@ class LadderWarPlayerInfo : public PopMenu {
 
  private:
   void showDetails(const Hash& answer);
+  void stopWaiting();
 
   std::vector<Shared<InventoryInfo>> m_prizeDataList;
   Shared<LadderWarVO> _LadderWarInfo;
