@@ -14,6 +14,10 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr std::size_t kLargestRequest = 1 << 20;
 constexpr int kNotFound = 404;
+/// Workers that answer requests at once: eight, as many as httplib starts on a machine of up to nine cores. Left to
+/// itself it starts one more for each core beyond, and each keeps a heap of its own once it has answered, though a
+/// realm's few players ask no more of a larger machine.
+constexpr std::size_t kWorkers = 8;
 
 /// Promises a body and closes the connection instead, which the client sees as a failed transfer.
 void breakOff(httplib::Response& response) {
@@ -51,6 +55,7 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
     : service_(service), console_(console), server_(std::make_unique<httplib::Server>()) {
   // The client opens a connection per request, and each one left open would occupy a worker.
   server_->set_keep_alive_max_count(1);
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kLargestRequest);
   // With a content reader, httplib neither parses the form nor applies its small limit on forms.
