@@ -56,13 +56,19 @@ void PaymentMenuModel::InvokeRefreshSpecialData(const Value& data, int kind) con
   if (onRefreshSpecialData) onRefreshSpecialData(data, kind);
 }
 
+ErrorFunc PaymentMenuModel::refusal() {
+  return onRefusal(guard([this](const std::string&, const std::string&) {
+    if (onRefused) onRefused();
+  }));
+}
+
 void PaymentMenuModelJ::RefreshStarsivlerDatas(int kind) {
   setNetBlock(true);
   Payment::instance().reqPaymentList(guard([this, kind](const Hash& table) {
                                        setNetBlock(false);
                                        InvokeRefreshStarsivlerData(table, kind);
                                      }),
-                                     {}, true, true);
+                                     refusal(), true, true);
 }
 
 void PaymentMenuModelJ::RefreshSpecialDatas(int kind) {
@@ -72,7 +78,8 @@ void PaymentMenuModelJ::RefreshSpecialDatas(int kind) {
                                    if (!answer.child("ok").toBool()) return;
                                    MarkRedRead();
                                    InvokeRefreshSpecialData(answer, kind);
-                                 }));
+                                 }),
+                                 refusal());
 }
 
 void PaymentMenuModelJ::MarkRedRead() {
@@ -89,6 +96,7 @@ void PaymentMenuController::Init() {
   if (!model) return;
   model->onRefreshSpecialData = guard([this](const Value& data, int kind) { RefreshSpecialDatas(data, kind); });
   model->onRefreshStarsivlerData = guard([this](const Value& data, int kind) { RefreshStarsivlerDatas(data, kind); });
+  model->onRefused = guard([this] { view->MarkTabOfRowsShown(); });
 }
 
 void PaymentMenuController::OnInitWithData(const Value& obj) {
@@ -179,6 +187,11 @@ void PaymentMenuView::ChangeButtonSelectedState() {
   if (currentButtonState != kGemsTab && currentButtonState != kSpecialsTab) return;
   showSelection(*btnStarsivler, currentButtonState == kGemsTab);
   showSelection(*btnSecial, currentButtonState == kSpecialsTab);
+}
+
+void PaymentMenuView::MarkTabOfRowsShown() {
+  currentButtonState = areaSpecialScroll->active() ? kSpecialsTab : kGemsTab;
+  ChangeButtonSelectedState();
 }
 
 void PaymentMenuView::ShowStarsivlerScroll() {

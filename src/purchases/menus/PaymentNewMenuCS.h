@@ -8,6 +8,7 @@
 #include "Views/Common/Panes.h"
 #include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaScrollView.h"
+#include "net/http/Request.h"
 #include "purchases/menus/IPaymentOffer.h"
 
 namespace vellgard {
@@ -35,6 +36,12 @@ class PaymentMenuModel : public Component {
   virtual void Init() {}
 
   Refresh onRefreshStarsivlerData, onRefreshSpecialData;
+  /// The realm refused a list, after its dialog told the player; the tab's rows stay as they were.
+  std::function<void()> onRefused;
+
+ protected:
+  /// Hears a refusal of a list request for `onRefused`; a lost answer keeps the retry dialog.
+  ErrorFunc refusal();
 };
 
 class PaymentMenuModelJ : public PaymentMenuModel {
@@ -88,6 +95,8 @@ class PaymentMenuView : public Component {
   void Starsivler_Initialize(const Hash& data);
   void Special_Initialize(const Hash& data);
   void ChangeButtonSelectedState();
+  /// Marks the tab whose rows are on screen, where a refused list has left the rows of the other tab.
+  void MarkTabOfRowsShown();
   void StarsivlerPaymentSuccessCallBack(const Hash& table);
   void SpeicalPaymentSuccessCallBack(const Hash& table);
   void ShowStarsivlerScroll();
