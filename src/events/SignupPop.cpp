@@ -338,7 +338,8 @@ void SignupPop::CheckIn(int day) {
         SignUpCalendar::ClaimDailyReward(answer, day);
         if (self) self->RefreshAfterDailySignup();
       },
-      [](const std::string&, const std::string&) { unblock(); }, day);
+      // A refusal lifts the block and no more; a lost answer is retried, for the realm may have signed the day.
+      onQuietRefusal([](const std::string&, const std::string&) { unblock(); }), day);
   menus.SetNetBlock(true);
 }
 

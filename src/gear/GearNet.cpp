@@ -167,7 +167,9 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
 
 void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {
   const engine::Ref<GearNet> life(this);
-  ErrorFunc onError = OnUnLockNotOK;
+  // Only a refusal reaches the tab: a lost answer is retried, for the realm may have levelled the arm already.
+  // Without the tab the standard dialogs tell of both.
+  ErrorFunc onError = OnUnLockNotOK ? onQuietRefusal(OnUnLockNotOK) : ErrorFunc{};
   LoomNet::knightGearUnlockSkill(
       uniqId, {ids}, currentCity(),
       [this, life](const Hash& answer) {

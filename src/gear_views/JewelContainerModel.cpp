@@ -135,11 +135,12 @@ void JewelCombineModel::OnJewelCombine(const JewelRow& data, int count) {
         // The screen has closed; the bag still learns what the realm made and used.
         applyToBag(answer["data"]);
       },
-      guard([this, data, count](const std::string&, const std::string& code) {
+      // A lost answer is retried rather than taken for a refusal: the realm may have combined already.
+      onQuietRefusal(guard([this, data, count](const std::string&, const std::string& code) {
         ErrorMgr::instance().PushError("", LoomNet::localError(code));
         notifyObservers(observerList,
                         [&](IJewelCombineModelObserver& observer) { observer.OnJewelCombineFailed(data, count); });
-      }));
+      })));
 }
 
 void JewelCombineModel::ApplyCombineAnswer(const Hash& answer) {

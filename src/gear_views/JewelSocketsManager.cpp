@@ -47,6 +47,8 @@ void takeKnights(const Hash& answer) {
   if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
 }
 
+/// A refusal, told in the sockets' own words. A lost answer never comes here: the realm may have taken the request,
+/// so the player retries it, and the realm answers a retry as it did the first time.
 void showFailure(const std::string& code) { ErrorMgr::instance().PushError("", LoomNet::localError(code)); }
 
 }  // namespace
@@ -157,10 +159,10 @@ void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, in
                       MyItems::instance().subtractItem(itemId, 1);
                     NotifyGearSocketInfoChanged(gearId);
                   }),
-                  guard([this, socketIndex](const std::string&, const std::string& code) {
+                  onQuietRefusal(guard([this, socketIndex](const std::string&, const std::string& code) {
                     showFailure(code);
                     NotifyEmbedCanceled(socketIndex);
-                  }));
+                  })));
 }
 
 void JewelSocketsManagerImpl::spentTokens(const Hash& data, const char* field, int item) {
@@ -214,10 +216,10 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);
                     spentGems(data);
                   }),
-                  guard([this, socketIndex](const std::string&, const std::string& code) {
+                  onQuietRefusal(guard([this, socketIndex](const std::string&, const std::string& code) {
                     showFailure(code);
                     NotifyRemoveCanceled(socketIndex);
-                  }));
+                  })));
 }
 
 void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstarsilver) {
@@ -245,10 +247,10 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);
                     spentGems(data);
                   }),
-                  guard([](const std::string&, const std::string& code) {
+                  onQuietRefusal(guard([](const std::string&, const std::string& code) {
                     showFailure(code);
                     MenuMgr::Instance().PopVistaMenuPane();
-                  }));
+                  })));
 }
 
 void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, bool useStarsilver) {
@@ -265,10 +267,10 @@ void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, boo
                         IsCritSocket(socketIndex) ? Constant::JewelTokenId::CirDrill : Constant::JewelTokenId::Drill);
                     spentGems(data);
                   }),
-                  guard([this, socketIndex](const std::string&, const std::string& code) {
+                  onQuietRefusal(guard([this, socketIndex](const std::string&, const std::string& code) {
                     showFailure(code);
                     NotifyUnlockCanceled(socketIndex);
-                  }));
+                  })));
 }
 
 std::optional<std::array<int, JewelSocketsManager::kSockets>> JewelSocketsManagerImpl::ParseGDSArrayValue(

@@ -258,7 +258,8 @@ void ChestDetail::ClaimSignUpRewards(int rewardDays) {
     if (const auto calendar = calendarPopUp()) calendar->ClaimRewards(rewardDays);
   };
   MenuMgr::Instance().SetNetBlock(true);
-  LoomNet::ClaimUserSignupRewoards(claimed, unblock, rewardDays);
+  // A refusal lifts the block and no more; a lost answer is retried, for the realm may have paid the chest already.
+  LoomNet::ClaimUserSignupRewoards(claimed, onQuietRefusal(unblock), rewardDays);
 }
 
 void ChestDetail::CheckIn() {
@@ -273,7 +274,7 @@ void ChestDetail::CheckIn() {
     if (const auto calendar = calendarPopUp()) calendar->RefreshAfterDailySignup();
   };
   MenuMgr::Instance().SetNetBlock(true);
-  LoomNet::UserCheckIn(signedIn, unblock, day);
+  LoomNet::UserCheckIn(signedIn, onQuietRefusal(unblock), day);
 }
 
 }  // namespace vellgard

@@ -290,6 +290,32 @@ TEST_F(LoomNetTest, ACallerThatHearsOnlyRefusalsLeavesALostAnswerToTheRetry) {
   answer("{}");
 }
 
+TEST_F(LoomNetTest, AQuietCallerHearsTheRefusalThatFollowsARetryWithoutTheStandardDialog) {
+  Datas::Instance().loadPreStr();
+  const auto settle = [] {
+    for (int i = 0; i < 30; ++i) frame(0.1);
+  };
+  LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
+                         onQuietRefusal([this](const std::string& message, const std::string& code) {
+                           heard += fmt::format("{}:{} shown:{}", code, message, ErrorMgr::instance().IsShowError());
+                         }));
+  const Post lost = receive();
+  answer("");
+  receive();  // the report
+  answer("{}");
+  settle();
+  EXPECT_EQ(heard, "");
+  ASSERT_TRUE(ErrorMgr::instance().IsShowError());
+  ErrorMgr::instance().OnBackButton();  // "Retry"
+  settle();
+
+  EXPECT_EQ(receive().body, lost.body);
+  answer(R"({"ok":false,"error_code":5,"msg":"No"})");
+  EXPECT_EQ(heard, "5:No shown:false");
+  EXPECT_EQ(*receive().form().find("error_code"), "5");
+  answer("{}");
+}
+
 TEST_F(LoomNetTest, TheLockScreenSwallowsAllButTheJewelRequest) {
   PopupMgr::Instance().SetisLockScreen(true);
   ask();

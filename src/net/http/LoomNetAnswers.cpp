@@ -225,7 +225,7 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
     MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
   else if (hearsLostAnswers(errorFunc))
     errorFunc(msg, code);
-  else
+  else if (!refusesQuietly(errorFunc) || code == kFatalCode)
     defaultErrorDlg(url, code, msg, feedbackOf(result));
 
   // The player had less than the client believed, so the server sends what there really is.

@@ -28,6 +28,8 @@ using ErrorFunc = std::function<void(const std::string& message, const std::stri
 /// wherever an `ErrorFunc` goes.
 struct RefusalFunc {
   ErrorFunc heard;
+  /// The caller tells of the refusal in its own way, so the standard dialog stays away.
+  bool quiet = false;
   void operator()(const std::string& message, const std::string& code) const {
     if (heard) heard(message, code);
   }
@@ -35,8 +37,17 @@ struct RefusalFunc {
 
 inline ErrorFunc onRefusal(ErrorFunc heard) { return RefusalFunc{std::move(heard)}; }
 
+/// As `onRefusal`, for a caller that shows the refusal itself, or lets it pass unspoken: only the fatal dialog stays.
+inline ErrorFunc onQuietRefusal(ErrorFunc heard) { return RefusalFunc{std::move(heard), true}; }
+
 /// Whether the callback was made by `onRefusal`, and so leaves lost answers to the retry dialog.
 inline bool hearsRefusalsOnly(const ErrorFunc& errorFunc) { return errorFunc.target<RefusalFunc>() != nullptr; }
+
+/// Whether the callback was made by `onQuietRefusal`.
+inline bool refusesQuietly(const ErrorFunc& errorFunc) {
+  const auto* refusal = errorFunc.target<RefusalFunc>();
+  return refusal && refusal->quiet;
+}
 
 /// Receives the raw answer of a download, which is its text as well.
 using DownloadFunc = std::function<void(const std::string& bytes)>;
