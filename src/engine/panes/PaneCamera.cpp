@@ -236,11 +236,27 @@ void PaneCamera::press(Vec2 pixel) {
 }
 
 void PaneCamera::drag(Vec2 pixel) {
-  dragging_ |= dragger_ && glm::distance(pixel, pressPixel_) > dragThreshold * Screen::size().y;
+  if (!dragging_ && dragger_ && glm::distance(pixel, pressPixel_) > dragThreshold * Screen::size().y) {
+    dragging_ = true;
+    handOverDrag(pixel - pressPixel_);
+  }
   setOver(!dragging_ && widgetAt(pixel) == pressed_);
   if (!dragging_ || !dragger_) return;
   const Vec2 point = localPoint(*dragger_, pixel);
   dragger_->dragged(point, point - localPoint(*dragger_, std::exchange(lastPixel_, pixel)));
+}
+
+// The drag goes to the nearest widget that moves the way it sets out, or else stays with the nearest that takes drags.
+void PaneCamera::handOverDrag(Vec2 direction) {
+  for (Node* above = &pressed_->node(); above; above = above->parent()) {
+    auto* widget = above->get<PaneWidget>();
+    if (!widget || !widget->takesDrags() || !widget->dragsAlong(direction)) continue;
+    if (widget == dragger_) return;
+    if (dragger_ != pressed_) dragger_->pressed(false, {});
+    dragger_ = widget;
+    if (dragger_ != pressed_) dragger_->pressed(true, localPoint(*dragger_, pressPixel_));
+    return;
+  }
 }
 
 void PaneCamera::release(std::optional<Vec2> pixel) {
@@ -258,8 +274,12 @@ void PaneCamera::release(std::optional<Vec2> pixel) {
 
 void PaneCamera::turnWheel(Vec2 pixel) const {
   const PaneWidget* pointed = widgetAt(pixel);
-  for (Node* above = pointed ? &pointed->node() : nullptr; above; above = above->parent())
-    if (auto* widget = above->get<PaneWidget>(); widget && widget->wheeled(Input::wheel())) return;
+  // The wheel turns up and down: first to what moves so, then to whatever else has a use for it.
+  for (const bool upAndDown : {true, false})
+    for (Node* above = pointed ? &pointed->node() : nullptr; above; above = above->parent())
+      if (auto* widget = above->get<PaneWidget>();
+          widget && (!upAndDown || widget->dragsAlong({0, 1})) && widget->wheeled(Input::wheel()))
+        return;
 }
 
 void PaneCamera::setOver(bool over) {

@@ -85,6 +85,7 @@ class PaneCamera : public Component {
   Vec2 localPoint(const PaneWidget& widget, Vec2 pixel) const;
   void press(Vec2 pixel);
   void drag(Vec2 pixel);
+  void handOverDrag(Vec2 direction);
   void release(std::optional<Vec2> pixel);
   void turnWheel(Vec2 pixel) const;
   void setOver(bool over);

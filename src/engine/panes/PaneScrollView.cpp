@@ -47,6 +47,10 @@ Vec2 PaneScrollView::overshoot() const {
   return content ? alongAxes(offsetToConstrain(*content)) : Vec2(0);
 }
 
+bool PaneScrollView::dragsAlong(Vec2 direction) const {
+  return std::abs(direction.x) >= std::abs(direction.y) ? canMoveHorizontally() : canMoveVertically();
+}
+
 bool PaneScrollView::isGliding() const { return glm::length(velocity_) > slowestVisibleGlide; }
 
 // A glide covers its speed over the friction, and passes through `MoveRelative` as a drag does.

@@ -37,6 +37,7 @@ class PaneScrollView : public PanePanel {
   void stopMoving();
 
   bool takesDrags() const override { return true; }
+  bool dragsAlong(Vec2 direction) const override;
   bool isGliding() const override;
   bool wheeled(float notches) override;
   void pressed(bool down, Vec2) override;

@@ -59,6 +59,9 @@ class PaneWidget : public Component {
   /// A disabled widget still keeps touches from what is behind it, but is not clicked.
   virtual bool isEnabled() const { return true; }
   virtual bool takesDrags() const { return false; }
+  /// Whether a drag that sets out this way, in pixels, is its own: a strip that only runs across leaves a drag up or
+  /// down, and the wheel, to the list that holds it.
+  virtual bool dragsAlong(Vec2 direction) const { return takesDrags(); }
   /// A touch that stops a gliding widget is no tap on what it carries.
   virtual bool isGliding() const { return false; }
   /// Whether the widget has a use for the mouse wheel.
