@@ -28,7 +28,7 @@ class AllianceCityPopUp : public TileInfoPopUpBase {
   static void ShowDigits(Label& tens, Label& units, int count);
 
   void OnCreate() override;
-  using Super::Draw;
+  void Draw() override;
   void Draw(bool forceDraw) override;
   void FixedUpdate() override;
   void DisplayAllianceCity(const Shared<AllianceCityData>& cityData) override;
