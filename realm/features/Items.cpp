@@ -161,13 +161,15 @@ void packBag(Player& player) {
   }
 }
 
-/// What one item holds, for the client's warnings about caps.
+/// What one item holds, for the client's warnings about caps and about the gear storage that a chest's arm needs.
 void addContents(Player& player, Json& seed) {
+  seed["gearItems"] = Json::object();
   for (const auto& entry : at(player.gameData(), "itemlist").items()) {
     const Json& rule = entry.value();
     const std::string id = std::to_string(idOf(entry.key()));
     if (integer(rule, "resource") == Pearl) seed["pearl_items"][id] = rule.at("amount");
     if (rule.contains("castar")) seed["castar_items"][id] = rule.at("castar");
+    if (rule.contains("arms")) seed["gearItems"][keyOf("i", idOf(entry.key()))] = 1;
   }
 }
 

@@ -140,7 +140,10 @@ void MyItems::gain(int id, int quant, int chestUseLimit) {
   if (!record) {
     record = GetListReference(category).emplace_back(makeRecord(id, category));
     record->chestUseLimit = chestUseLimit;
-    if (const auto chest = GetMystryChestData(id)) record->mayDropGear = chest->dropGear == 1;
+    // A chest that the seed names as giving gear may do so however it arrived, bought or won, as it does when
+    // the bag is read from the seed.
+    const auto chest = GetMystryChestData(id);
+    record->mayDropGear = (chest && chest->dropGear == 1) || seed_["gearItems"].has(keyOf(id));
   }
   record->quant = shownCount(held + quant);
   record->order = now;
