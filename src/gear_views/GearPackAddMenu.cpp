@@ -82,10 +82,11 @@ void GearPackAddMenu::OnUpgrade() {
                     Payment::instance().SubtractGems(price, true);
                     UpdateMenu();
                   }),
-                  guard([this](const std::string& message, const std::string& code) {
+                  // A lost answer is retried: the realm may have sold the pack already.
+                  onQuietRefusal(guard([this](const std::string& message, const std::string& code) {
                     showPurchases();
                     LoomNet::defaultErrorDlg("gearBox.php", code, message);
-                  }));
+                  })));
 }
 
 void GearPackAddMenu::UpdateMenu() {

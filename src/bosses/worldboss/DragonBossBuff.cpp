@@ -257,10 +257,11 @@ void DragonBossModelJ::GetEncourageResultForPay(int eventId) {
                                              UpdateSeed::instance().update_seed_ajax(
                                                  true, guard([this] { onUpdateSeed.Invoke(); }));
                                            }),
-                                           guard([this](const std::string&, const std::string&) {
+                                           // A refusal sends the player to the store, a lost answer to a retry.
+                                           onQuietRefusal(guard([this](const std::string&, const std::string&) {
                                              MenuMgr::Instance().SetNetBlock(false);
                                              onEncouragePayFailed.Invoke();
-                                           }),
+                                           })),
                                            eventId);
 }
 
@@ -281,10 +282,10 @@ void DragonBossModelJ::BuyFreeTimes(int eventId) {
                                        UpdateSeed::instance().update_seed_ajax(
                                            true, guard([this] { onUpdateSeed.Invoke(); }));
                                      }),
-                                     guard([this](const std::string&, const std::string&) {
+                                     onQuietRefusal(guard([this](const std::string&, const std::string&) {
                                        MenuMgr::Instance().SetNetBlock(false);
                                        onPayForChanceFailed.Invoke();
-                                     }),
+                                     })),
                                      eventId);
 }
 
