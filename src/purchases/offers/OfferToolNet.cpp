@@ -22,12 +22,12 @@ OkFunc answerOrFailure(IOfferToolNet::Answer callback) {
   };
 }
 
-/// The realm's refusal, after the dialog a request of `endpoint` shows for it, as an answer whose "ok" is false.
-ErrorFunc failureOf(const char* endpoint, const IOfferToolNet::Answer& callback) {
-  return [endpoint, callback](const std::string& message, const std::string& code) {
-    LoomNet::defaultErrorDlg(endpoint, code, message);
+/// The realm's refusal, after the standard dialog has told it, as an answer whose "ok" is false. A lost answer brings
+/// the retry dialog instead: the realm may have given the chest already, and takes the same request once.
+ErrorFunc failureOf(const IOfferToolNet::Answer& callback) {
+  return onRefusal([callback](const std::string&, const std::string&) {
     if (callback) callback(Hash{{"ok", false}});
-  };
+  });
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ class OfferToolNetJSImpl : public IOfferToolNet {
  public:
   void BuyMysteryOfferItem(const std::string& chestId, const std::string& offerId, Answer callback) override {
     // A refusal reaches the caller as a failed claim, so that its screen is not left waiting on boxes that are gone.
-    LoomNet::BuyMysteryOfferItem({chestId, offerId}, answerOrFailure(callback), failureOf("claimOffer.php", callback));
+    LoomNet::BuyMysteryOfferItem({chestId, offerId}, answerOrFailure(callback), failureOf(callback));
   }
 
   void UpdateOfferData(const Hash& answer, int chestId) override {
@@ -59,7 +59,7 @@ class OfferToolNetJSImpl : public IOfferToolNet {
   }
 
   void CloseFreebieOffer(const std::string& offerId, Answer callback) override {
-    LoomNet::CloseFreebieOffer({offerId}, answerOrFailure(callback), failureOf("closeOffer.php", callback));
+    LoomNet::CloseFreebieOffer({offerId}, answerOrFailure(callback), failureOf(callback));
   }
 
   void UpdateMainChromeOfferData() override {
