@@ -5,4 +5,7 @@ import runpy
 from bake import CONTENT, write_yaml
 
 names = runpy.run_path(str(CONTENT / "tables/main/_provinces.py"))["NAMES"]
-write_yaml("strings/provinces.yaml", {"provinceName": {f"p{number}": name for number, name in enumerate(names, 1)}})
+provinces = {"provinceName": {f"p{number}": name for number, name in enumerate(names, 1)}}
+write_yaml("strings/provinces.yaml", provinces)
+# The names are the land's own and read the same in every language.
+write_yaml("strings/fr/provinces.yaml", provinces)

@@ -37,6 +37,31 @@ TEST_F(BakeTest, MergesStringsByRace) {
   EXPECT_THAT(made("Data/s_en_sub_2.txt"), testing::EndsWith("c\nLord:Chief\n"));
 }
 
+TEST_F(BakeTest, BakesATranslationBesideTheEnglish) {
+  put("strings/a.yaml", "Common: {OK: Yes}\nLord: King\nLord@2: Chief\nGot: \"{0} gold\\n[ffcc00]now[-]\"");
+  put("strings/fr/a.yaml", "Common: {OK: Oui}\nLord: Roi\nLord@2: Chef\nGot: \"{0} or\\n[ffcc00]maintenant[-]\"");
+  ASSERT_EQ(bake(), "");
+  EXPECT_EQ(made("Data/s_fr_1.txt"), "Common.OK:Oui\nGot:{0} or\\n[ffcc00]maintenant[-]\nLord:Roi\n");
+  EXPECT_THAT(made("Data/s_fr_sub_2.txt"), testing::EndsWith("Lord:Chef\n"));
+  EXPECT_EQ(made("Data/s_en_1.txt"), "Common.OK:Yes\nGot:{0} gold\\n[ffcc00]now[-]\nLord:King\n");
+
+  put("strings/b.yaml", "Later: Soon");
+  ASSERT_EQ(bake(), "") << "a file not translated yet lends its English";
+  EXPECT_THAT(made("Data/s_fr_1.txt"), HasSubstr("Later:Soon\n"));
+}
+
+TEST_F(BakeTest, RefusesATranslationThatLosesAKeyOrAPlaceholder) {
+  put("strings/a.yaml", "Kept: Yes\nLost: Gone\nCount: \"{0} of {1}\"\nLines: \"a\\nb\"\nColour: \"[ff0000]red[-]\"");
+  put("strings/fr/a.yaml", "Kept: Oui\nCount: \"{0} sur {0}\"\nLines: a b\nColour: \"[ff0000]rouge\"\nExtra: En trop");
+  put("strings/fr/gone.yaml", "Kept: Oui");
+  const std::string faults = bake();
+  for (const char* fault : {"a.yaml:2: 'Lost' has no fr text", "fr/a.yaml:2: 'Count' does not keep",
+                            "fr/a.yaml:3: 'Lines' does not keep", "fr/a.yaml:4: 'Colour' does not keep",
+                            "fr/a.yaml:5: 'Extra' has no English text", "fr/gone.yaml translates no English file"})
+    EXPECT_THAT(faults, HasSubstr(fault));
+  EXPECT_THAT(faults, testing::Not(HasSubstr("'Kept'")));
+}
+
 TEST_F(BakeTest, NamesEveryFaultWithItsPlace) {
   put("strings/a.yaml", "Key: One");
   put("strings/b.yaml", "\nKey: Two\nCount: {0}x");
