@@ -332,11 +332,9 @@ void Quests::getReward(int questId, OkFunc successFunc) {
                              claimed(questId, answer);
                              if (successFunc) successFunc(answer);
                            }),
-                           // The claim is free again, and the player is told why it failed as any request tells.
-                           guard([settled](const std::string& message, const std::string& code) {
-                             settled();
-                             LoomNet::normalErrorDlg("quest.php", code, message, {});
-                           }));
+                           // A refusal frees the claim after the standard dialog. A lost answer brings the retry dialog
+                           // and keeps the claim, which the realm may have granted already and takes again once.
+                           onRefusal(guard([settled](const std::string&, const std::string&) { settled(); })));
 }
 
 void Quests::takeTokens(const Hash& seed, int questId) {
