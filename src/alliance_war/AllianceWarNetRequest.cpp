@@ -235,10 +235,11 @@ void AllianceWarNetRequest::ReqBuyAlliAttackCnt(Done callBack) {
         controller().OnReqBuyAlliAttackCnt(&bought);
         if (callBack) callBack(true);
       },
-      [callBack](const std::string&, const std::string& code) {
+      // A lost answer is retried rather than taken for a refusal: the realm may have sold the chance already.
+      onQuietRefusal([callBack](const std::string&, const std::string& code) {
         showError(code);
         if (callBack) callBack(false);
-      });
+      }));
 }
 
 void AllianceWarNetRequest::ReqAttackers(int /*page*/) {
