@@ -75,7 +75,11 @@ void PaymentMenuModelJ::RefreshSpecialDatas(int kind) {
   setNetBlock(true);
   LoomNet::reqPaymentSpecialList("", guard([this, kind](const Hash& answer) {
                                    setNetBlock(false);
-                                   if (!answer.child("ok").toBool()) return;
+                                   // An answer without "ok" brings no list: the rows of the other tab stay on screen.
+                                   if (!answer.child("ok").toBool()) {
+                                     if (onRefused) onRefused();
+                                     return;
+                                   }
                                    MarkRedRead();
                                    InvokeRefreshSpecialData(answer, kind);
                                  }),
