@@ -108,6 +108,8 @@ void Label::SetRectWHFromTile() {
 
 void Label::SetColorableLabel(ColorStruct layers) {
   changedColor = std::move(layers);
+  // Only the colour layers show: a picture that a list's row showed for another item must not stay over them.
+  tile.setName({});
   tile.setSpt(changedColor.spt);
   useTile = alphaEnable = m_bLabelWithColor = true;
 }
