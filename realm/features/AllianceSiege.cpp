@@ -91,38 +91,70 @@ Json recallTroop(Call& call) {
   return answer;
 }
 
-/// What one battle report tells a member of the siege, in the form that the client's siege report reads.
-void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Amount soldiersBefore,
-                     Amount soldiersAfter, Amount personalHonour) {
-  const Json body{{"a_point", outcome["a_point"]},
+/// A siege's battle report, in the form that the client's siege report reads, seen from one side: the besiegers'
+/// troops that it counts, and the honour that the reader's side won.
+Json siegeReport(const Json& record, const Json& outcome, int side, Amount soldiersBefore, Amount soldiersAfter,
+                 Amount allianceHonour, Amount personalHonour) {
+  const int fell = integer(outcome, "wall_hp.a1") == 0 ? 1 : 0;
+  const Json body{{"a_point", allianceHonour},
                   {"p_point", personalHonour},
                   {"awar",
-                   {{"a_point", outcome["a_point"]},
+                   {{"a_point", allianceHonour},
                     {"p_point_dc", personalHonour},
                     {"p_point_km", 0},
                     {"wall_hp", outcome["wall_hp"]},
                     {"side0_acname", outcome["side0_acname"]}}},
-                  {"side", 1},
-                  {"winner", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
+                  {"side", side},
+                  {"winner", fell},
                   {"side1_hp", {{"a0", soldiersBefore}, {"a1", soldiersAfter}}},
                   {"side0_hp", outcome["side0_hp"]},
                   {"wall_hp", outcome["wall_hp"]},
                   {"fght", outcome["fght"]},
                   {"anima_id", outcome["anima_id"]}};
-  const Amount id = mail::fileReport(member.world(), {{"marchType", kSiegeMarch},
-                                                      {"marchTypeState", integer(outcome, "wall_hp.a1") == 0 ? 1 : 0},
-                                                      {"side1PlayerId", member.id()},
-                                                      {"side1AllianceId", record["fromAllianceId"]},
-                                                      {"side1XCoord", record["fromXCoord"]},
-                                                      {"side1YCoord", record["fromYCoord"]},
-                                                      {"side0PlayerId", 0},
-                                                      {"side0AllianceId", record["toAllianceId"]},
-                                                      {"s0AlcName", outcome["side0_acname"]},
-                                                      {"side0XCoord", record["toXCoord"]},
-                                                      {"side0YCoord", record["toYCoord"]},
-                                                      {"might", 0},
-                                                      {"boxContent", body}});
-  tellOfBattle(member, id, body);
+  return {{"marchType", kSiegeMarch},
+          {"marchTypeState", fell},
+          {"side1AllianceId", record["fromAllianceId"]},
+          {"side1XCoord", record["fromXCoord"]},
+          {"side1YCoord", record["fromYCoord"]},
+          {"side0PlayerId", 0},
+          {"side0AllianceId", record["toAllianceId"]},
+          {"s0AlcName", outcome["side0_acname"]},
+          {"side0XCoord", record["toXCoord"]},
+          {"side0YCoord", record["toYCoord"]},
+          {"might", 0},
+          {"boxContent", body}};
+}
+
+/// A member of the siege reads it with his own troops, and sees it pop up on his city.
+void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Amount soldiersBefore,
+                     Amount soldiersAfter, Amount personalHonour) {
+  Json entry =
+      siegeReport(record, outcome, 1, soldiersBefore, soldiersAfter, integer(outcome, "a_point"), personalHonour);
+  entry["side1PlayerId"] = member.id();
+  const Json body = entry["boxContent"];
+  tellOfBattle(member, mail::fileReport(member.world(), std::move(entry)), body);
+}
+
+/// Every member of the besieged alliance reads the battle in his mail from the castle's side: what the wall and its
+/// archers lost, against all the troops of the siege, led by the officer who laid it. The castle's side wins no
+/// honour.
+void tellTheBesieged(World& world, const Json& record, const Json& outcome, Amount attackersBefore,
+                     Amount attackersAfter) {
+  std::vector<Player*> readers;
+  for (const int member : membersOf(world, static_cast<int>(integer(record, "toAllianceId"))))
+    readers.push_back(&world.player(member));
+  const Json& troops = record["troops"];
+  if (readers.empty() || troops.empty()) return;
+  // A siege that the realm fought without an officer's order is led by its first troop.
+  const Amount leaderId =
+      record.contains("officerId") ? integer(record, "officerId") : integer(troops.begin().value(), "fromPlayerId");
+  Player& officer = world.player(static_cast<int>(leaderId));
+  int fromCity = officer.capital().id();
+  for (const auto& [key, troop] : troops.items())
+    if (integer(troop, "fromPlayerId") == officer.id()) fromCity = static_cast<int>(integer(troop, "fromCityId"));
+  Json entry = siegeReport(record, outcome, 0, attackersBefore, attackersAfter, 0, 0);
+  entry.update({{"side1PlayerId", officer.id()}, {"side1CityId", fromCity}});
+  mail::fileReportForEach(world, readers, std::move(entry), "side0PlayerId");
 }
 
 /// Both alliances read how the battle went on their walls: the besiegers as side 1, the besieged as side 0.
@@ -218,6 +250,7 @@ Json siegeRecord(World& world, int fromAllianceId, int toAllianceId, Time begin)
 const Json& laySiege(Player& officer, Json siege) {
   World& world = officer.world();
   const int id = static_cast<int>(integer(siege, "fromAllianceId"));
+  siege["officerId"] = officer.id();
   siege["event"] = world.schedule(integer(siege, "marchedEtaTS"), officer.id(), kStrike, {{"alliance", id}});
   return state(world)["sieges"][keyOf("a", id)] = std::move(siege);
 }
@@ -292,13 +325,17 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
       {"fght", fightTable(fighters)},
       {"anima_id", fileReplay(world, fighters)}};
   bool first = true;
+  Amount attackersBefore = 0, attackersAfter = 0;
   for (const auto& [memberPtr, before, after] : losses) {
     Player& member = *memberPtr;
     const Amount personal = before / 10;
     addHonour(member, 0, personal, first ? allianceHonour : 0);
     first = false;
     fileSiegeReport(member, record, outcome, before, after, personal);
+    attackersBefore += before;
+    attackersAfter += after;
   }
+  tellTheBesieged(world, record, outcome, attackersBefore, attackersAfter);
   tellOnWalls(world, record, fighters, allianceHonour);
 }
 

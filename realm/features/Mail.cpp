@@ -293,6 +293,15 @@ Amount mail::fileReportFor(Player& reader, Json entry) {
   return id;
 }
 
+Amount mail::fileReportForEach(World& world, const std::vector<Player*>& readers, Json entry, const char* readerKey) {
+  const Amount id = stamp(world, entry);
+  for (Player* reader : readers) {
+    entry[readerKey] = reader->id();
+    boxesOf(*reader)["report"].push_back(entry);
+  }
+  return id;
+}
+
 const Json* mail::findReport(Player& player, Amount reportId) {
   for (const Json& entry : boxesOf(player)["report"])
     if (integer(entry, "marchReportId") == reportId) return &entry;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "realm/Player.h"
 
@@ -26,6 +27,9 @@ Amount fileReport(World& world, Json entry);
 /// Like `fileReport`, but filed with `reader` alone, who is one of the parties it names: for a battle that each of
 /// several players on one side reads from his own troops.
 Amount fileReportFor(Player& reader, Json entry);
+/// One report, under one id, filed with each of several readers on one side: each copy names its reader under
+/// `readerKey` (side0PlayerId or side1PlayerId), so that each reads it from his own side. Returns the report's id.
+Amount fileReportForEach(World& world, const std::vector<Player*>& readers, Json entry, const char* readerKey);
 
 /// The head of a report on a blow against a boss that is fought from the striker's own city: the striker's city on
 /// side 1, the boss on side 0 with no player behind it, and the might it names. `fileReport` takes it once its

@@ -218,6 +218,37 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   EXPECT_EQ(refusal(postFrom("bert", "allianceWarEvent.php", "type=claim&eventId=4")), "9001");
 }
 
+TEST_F(War, TheBesiegedReadTheBattleInTheirMailFromTheirWall) {
+  const Json row = besiegeElmhearts();
+  ASSERT_FALSE(HasFailure());
+  now_ = integer(row, "marchedEtaTS") + 1;
+  ASSERT_TRUE(siege("bert").at("siege").empty()) << "the battle has been fought";
+  const auto sieges = [&](const char* device) {
+    std::vector<Json> found;
+    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
+    for (const auto& [key, entry] : answer.at("arReports").items())
+      if (integer(entry, "marchType") == 13) found.push_back(entry);
+    return found;
+  };
+  const std::vector<Json> besieged = sieges("cora");
+  ASSERT_EQ(besieged.size(), 1u);
+  const Json& report = besieged[0];
+  EXPECT_EQ(std::to_string(integer(report, "side0PlayerId")), idOf("cora")) << "she reads it from the wall's side";
+  EXPECT_EQ(std::to_string(integer(report, "side1PlayerId")), idOf("ann")) << "the officer who laid it";
+  EXPECT_EQ(integer(report, "boxContent.side"), 0);
+  EXPECT_EQ(integer(report, "boxContent.side1_hp.a0"), 100);
+  EXPECT_EQ(integer(report, "boxContent.side1_hp.a1"), 80);
+  EXPECT_EQ(integer(report, "boxContent.wall_hp.a0") - integer(report, "boxContent.wall_hp.a1"), 100);
+  EXPECT_EQ(integer(report, "boxContent.awar.a_point"), 0) << "the castle's side wins no honour";
+  // The besieger's own report tells the same battle.
+  const std::vector<Json> besieger = sieges("bert");
+  ASSERT_EQ(besieger.size(), 1u);
+  EXPECT_EQ(report["boxContent"]["fght"], besieger[0]["boxContent"]["fght"]);
+  EXPECT_EQ(report["boxContent"]["side0_hp"], besieger[0]["boxContent"]["side0_hp"]);
+  EXPECT_TRUE(sieges("ann").empty()) << "ann sent no troops";
+  EXPECT_FALSE(seed("cora").contains("awarSiegeReport")) << "no besieger's pop-up for the besieged";
+}
+
 TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   ASSERT_EQ(build("ann", 5'001), "ok");
   ASSERT_EQ(build("cora", 5'002), "ok");
