@@ -1,6 +1,7 @@
 #include "alliance_war/replay/AllianceReplayMenuPane.h"
 
 #include "Views/Common/VistaInput.h"
+#include "app/Datas.h"
 #include "app/PopupMgr.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
@@ -62,7 +63,10 @@ void AllianceReplayMenuPaneImpl::RequestReplayData(const Value& param) {
   }
   LoomNet::shortDownload(
       "getAnimation.php", std::move(form), guard([this](const std::string& bytes) { OnRequestOK(bytes, bytes); }),
-      guard([this](const std::string& message, const std::string&) { OnRequestError("", message); }));
+      // The transport's own words are for the log: the player reads that the realm could not be reached.
+      guard([this](const std::string&, const std::string&) {
+        OnRequestError("", Datas::getArString("Error.Network_error"));
+      }));
 }
 
 // The block goes first, so that an answer that fails to be read does not leave the menus frozen.
