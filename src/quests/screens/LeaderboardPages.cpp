@@ -56,10 +56,10 @@ void LeaderboardMenu::backToBoardOnScreen() {
   const BoardOnScreen board = onScreen;
   toolBarTypes->SelectTab(board.typeTab);
   toolBarDate->SelectTab(board.dateTab);
+  // What the player typed stays in the field, to search again.
   keyword = board.keyword;
   displaySetting();
   chooseView();
-  closeInput();
   if (board.filled) showPage(board.rows, board.total, board.pagesize, board.pageindex, board.answer, board.requested);
 }
 
