@@ -30,13 +30,11 @@ std::string resourceKey(int type) { return type == 0 ? "gold" : fmt::format("r{}
 
 void tint(Button& button, bool enabled) { enabled ? button.changeToBlue() : button.changeToGrey(); }
 
-/// A refused or lost donation tells the player as any request does, and gives the button back (through `ready`) so
-/// that he may try again: it waited for the answer, and a refusal would otherwise have left it grey for good.
+/// A refused donation tells the player as any request does, and gives the button back (through `ready`) so that he
+/// may try again: it waited for the answer, and a refusal would otherwise have left it grey for good. A lost answer
+/// is retried instead, for the realm may have taken the goods already.
 ErrorFunc readyAgain(std::function<void()> ready) {
-  return [ready = std::move(ready)](const std::string& message, const std::string& code) {
-    ready();
-    LoomNet::defaultErrorDlg("alliancePoint.php", code, message);
-  };
+  return onRefusal([ready = std::move(ready)](const std::string&, const std::string&) { ready(); });
 }
 
 }  // namespace
