@@ -156,18 +156,20 @@ void PlayerProfile::OnPush(const Value& param) {
   allianceName->txt = caption("ShowCreateAlliance.AllianceName");
   allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy");
   playerName->txt = caption("Common.Name");
-  // A refusal is told in the standard dialog and a lost answer asked for again, rather than asking on screen forever.
+  // A failure is told only while the popup still asks for this ruler, and without a retry that could come after the
+  // player has moved on: opened again, the popup asks again.
   LoomNet::GetUserInfo(record->userId, guard([this](const Hash& answer) { showAnswer(answer); }),
-                       onRefusal(guard([this, userId = record->userId](const std::string&, const std::string&) {
-                         infoRefused(userId);
-                       })),
+                       guard([this, userId = record->userId](const std::string& message, const std::string& code) {
+                         infoFailed(userId, message, code);
+                       }),
                        true);
 }
 
-void PlayerProfile::infoRefused(int userId) {
+void PlayerProfile::infoFailed(int userId, const std::string& message, const std::string& code) {
   if (waitingUserId == 0 || waitingUserId != userId) return;
   waitingUserId = 0;
   loading->SetVisible(false);
+  LoomNet::defaultErrorDlg("getUserGeneralInfo.php", code, message);
 }
 
 void PlayerProfile::layOut(const std::vector<Ref<Button>>& buttons, int columns) {

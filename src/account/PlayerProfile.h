@@ -27,8 +27,8 @@ class PlayerProfile : public PopMenu {
   void resultFunc(bool ok);
   /// The player info answer of fetch mode.
   void showAnswer(const Hash& answer);
-  /// The realm refused the info of that user, and told why: the popup stops asking and keeps its captions.
-  void infoRefused(int userId);
+  /// The info of that user did not come: the popup stops asking, keeps its captions and says why.
+  void infoFailed(int userId, const std::string& message, const std::string& code);
 
   Ref<Label> playerName, level, might, allianceName, allianceDip, raceCaption, raceIcon, loading;
   Ref<Button> btnMarch, btnWhisper, btnSendMessage, btnViewAlliance, btnIgnore, btnReport, btnInvite, btnMail;

@@ -64,16 +64,18 @@ void LadderWarPlayerInfo::OnPush(const Value& param) {
   }
   prizeList->SetData(m_prizeDataList);
   prizeList->ResetPos();
-  // Only the ruler still shown takes an answer. A refusal is told in the standard dialog and a lost answer asked for
-  // again, rather than turning the rays forever.
+  // Only the ruler still shown takes an answer, or tells a failure, without a retry that could come after the player
+  // has moved on: opened again, the popup asks again.
   const auto asked = _LadderWarInfo;
   LoomNet::GetLadderWarUserInfo(asked->userId, asked->serverId, guard([this, asked](const Hash& answer) {
                                   if (visible && asked == _LadderWarInfo && answer.child("ok").toBool())
                                     showDetails(answer);
                                 }),
-                                onRefusal(guard([this, asked](const std::string&, const std::string&) {
-                                  if (visible && asked == _LadderWarInfo) stopWaiting();
-                                })),
+                                guard([this, asked](const std::string& message, const std::string& code) {
+                                  if (!visible || asked != _LadderWarInfo || !g_waitingDetail) return;
+                                  stopWaiting();
+                                  LoomNet::defaultErrorDlg("getLadderWarPlayerInfo.php", code, message);
+                                }),
                                 true);
 }
 
