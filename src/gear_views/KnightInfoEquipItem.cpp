@@ -346,10 +346,12 @@ void KnightInfoEquipItem::OnClickLockBtn() {
                               tell(kOnReqLock, lock == 1);
                               MenuMgr::Instance().sendNotification("updateSellBtn");
                             }),
-                            guard([this](const std::string&, const std::string& code) {
+                            // A refusal is told as the request layer tells it; a lost answer is retried, for
+                            // the realm may have locked the arm already.
+                            onRefusal(guard([this](const std::string&, const std::string& code) {
                               lockOut = false;
                               Global::Log("ReqLockEquipError.errorCode:" + code);
-                            }));
+                            })));
 }
 
 void KnightInfoEquipItem::OnClickSellBtn() {
