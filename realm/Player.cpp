@@ -8,6 +8,7 @@
 namespace realm {
 namespace {
 
+constexpr char kEnglish[] = "en";
 constexpr int kTopLevel = 60;
 
 Amount experienceToLeave(int level) {
@@ -33,6 +34,18 @@ std::string Player::name() const { return text(at(record_, "seed.player.name"));
 void Player::rename(const std::string& name) {
   seed()["player"]["name"] = name;
   seed()["players"][keyOf("u", id_)]["n"] = name;
+}
+
+std::string Player::language() const {
+  const Json& code = at(record_, "language");
+  return code.is_string() ? code.get<std::string>() : kEnglish;
+}
+
+void Player::setLanguage(const std::string& code) {
+  // The code names a file of the content, so it is taken only when that file is there.
+  const bool known = !code.empty() && code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
+                     world_.content().has("s_" + code + "_1");
+  record_["language"] = known ? code : kEnglish;
 }
 
 std::vector<City> Player::cities() {

@@ -43,6 +43,11 @@ class Player {
   bool isHuman() const { return record_.at("human"); }
   std::string name() const;
   void rename(const std::string& name);
+  /// The short code of the language that the player's game speaks, such as "en": the realm's texts to the player
+  /// and the strings it hands out are in it.
+  std::string language() const;
+  /// Keeps a language that the realm has strings of; any other code leaves the player with English.
+  void setLanguage(const std::string& code);
 
   /// The stored seed: whatever is written here is saved, and sent at the next sign-in.
   Json& seed() { return record_["seed"]; }

@@ -85,6 +85,8 @@ Json signUp(Call& call) {
   Form signedInto = call.form;
   signedInto.world = worldNumber;
   Player& player = Call{world, signedInto}.player();
+  // The game names its language at every sign-up, so that a change of language reaches the realm's texts too.
+  player.setLanguage(call.form.textOr("client_lang", call.form.textOr("newlang", "en")));
   gameCenter::bindOnSignUp(call, player);
   const Json& profile = player.seed()["player"];
   Json answer{{"tvuid", player.id()},

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNotOffered = -1;
 constexpr const char* kMapFile = "worldMap";
-constexpr const char* kSharedStringsFile = "s_en_sub_3";
+constexpr int kSharedStringsRace = 3;
 
 /// The client checks some digests before it unpacks the download, so those tables travel as they are.
 enum class Packing { Gzip, Never };
@@ -55,7 +55,13 @@ std::string fileOf(const Table& table, int race) {
   return table.file.ends_with('_') ? keyOf(table.file, race) : std::string(table.file);
 }
 
-std::string stringsFile(int race) { return keyOf("s_en_", race); }
+/// The strings of a race in the player's language.
+std::string stringsFile(const Player& player, int race) { return fmt::format("s_{}_{}", player.language(), race); }
+
+/// The set that every race shares.
+std::string sharedStringsFile(const Player& player) {
+  return fmt::format("s_{}_sub_{}", player.language(), kSharedStringsRace);
+}
 
 int otherRace(int race) { return race == 2 ? 1 : 2; }
 
@@ -84,9 +90,9 @@ void announceVersions(Player& player, Json& answer) {
     const Json& record = at(world.shared("editions"), file);
     answer["check_md5_gds"][table.type] = text(at(record, record.contains("announced") ? "announced" : "digest"));
   }
-  versions["string"] = versionOf(world, stringsFile(player.race()));
-  versions["otherString"] = versionOf(world, stringsFile(otherRace(player.race())));
-  versions["thirdString"] = versionOf(world, kSharedStringsFile);
+  versions["string"] = versionOf(world, stringsFile(player, player.race()));
+  versions["otherString"] = versionOf(world, stringsFile(player, otherRace(player.race())));
+  versions["thirdString"] = versionOf(world, sharedStringsFile(player));
   versions["3dmap"] = versionOf(world, kMapFile);
 }
 
@@ -104,10 +110,12 @@ std::string downloadTable(Call& call) {
 }
 
 std::string downloadStrings(Call& call) {
-  const int race = call.player().race();
+  const Player& player = call.player();
+  const int race = player.race();
   std::string text = "Vellgard strings\n";
   // The client skips the two characters after a marker, six more, and the last one of the file.
-  for (const std::string& file : {stringsFile(race), stringsFile(otherRace(race)), std::string(kSharedStringsFile)})
+  for (const std::string& file :
+       {stringsFile(player, race), stringsFile(player, otherRace(race)), sharedStringsFile(player)})
     text += "==========\r\n-----\n" + call.world.content().bytes(file) + '\n';
   return packed(call, text + '\n');
 }

@@ -180,7 +180,8 @@ void Datas::LoadCurrentRaceStrings() {
 }
 
 void Datas::LoadCurrentRaceDefaultString() {
-  installSet(getRaceId(), builtInStrings(fmt::format("Data/{}_{{}}_{}", STRING_FILE_NAME, getRaceId()), kEnglish));
+  installSet(getRaceId(),
+             builtInStrings(fmt::format("Data/{}_{{}}_{}", STRING_FILE_NAME, getRaceId()), gameLanguageAb_));
 }
 
 bool Datas::setStrings(int /*race*/, std::string_view bytes) {

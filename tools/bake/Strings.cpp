@@ -66,7 +66,7 @@ std::string linesFor(const StringSet& set, int race) {
 
 /// What a translation must carry over as it stands: placeholders, markup and line breaks, each as often.
 std::multiset<std::string> fixedParts(const std::string& text) {
-  static const std::regex kFixed(R"(\{\d+\}|%\d|<[^>]*>|\[[0-9a-fA-F-]*\]|\n)");
+  static const std::regex kFixed(R"(\{\d+\}|%\d(\$[sd])?|<[^>]*>|\[[0-9a-fA-F-]*\]|\n)");
   std::multiset<std::string> parts;
   for (auto part = std::sregex_iterator(text.begin(), text.end(), kFixed); part != std::sregex_iterator(); ++part)
     parts.insert(part->str());
