@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/GameCenter.h"
 #include "realm/features/Mail.h"
 #include "realm/features/Passwords.h"
@@ -150,11 +151,13 @@ Json retrieve(Call& call) {
   forgetCodeMail(player, (*account)["resetCode"]);
 
   const std::string code = hexOf(freshSecret(world, "code")).substr(0, 10);
-  mail::sendSystemMail(player, "A new password",
-                       fmt::format("A new password was asked for the account {}. Sign in with this code as your "
-                                   "password within a day: {}\nIt then becomes your password. If you did not ask for "
-                                   "it, ignore this mail: your password stays as it is.",
-                                   email, code));
+  mail::sendSystemMail(
+      player, "A new password",
+      fmt::format(fmt::runtime(spoken(player,
+                                      "A new password was asked for the account {}. Sign in with this code as your "
+                                      "password within a day: {}\nIt then becomes your password. If you did not ask "
+                                      "for it, ignore this mail: your password stays as it is.")),
+                  email, code));
   Json digest = digestOf(world, code);
   digest["expires"] = call.now() + kCodeLife;
   digest["mail"] = player.own("mail")["sysbox"].back()["messageId"];

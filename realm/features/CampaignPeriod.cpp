@@ -2,6 +2,7 @@
 // after the other with their chests, and the limited drops of its boss levels.
 #include <algorithm>
 
+#include "realm/Speech.h"
 #include "realm/features/Campaign.h"
 
 namespace realm::campaign {
@@ -33,14 +34,15 @@ Json unlockPeriodMap(Player& player, int previous) {
 
 void announcePeriod(Player& player, Json& seed) {
   if (periodSummary(player).is_null()) return;
-  seed["chatSales"]["harvestRaid"] = {{"saleId", kPeriodNotice},
-                                      {"sort", 3},
-                                      {"title", "The Harvest Raid has begun"},
-                                      {"detail", "Raiders are at the granaries. Drive them off before the frost."},
-                                      {"destination", "TimePeriod"},
-                                      {"imgFile", "button_icon_PVE"},
-                                      {"rollSeconds", 10},
-                                      {"endTime", periodWindow(player.now()).end}};
+  seed["chatSales"]["harvestRaid"] = {
+      {"saleId", kPeriodNotice},
+      {"sort", 3},
+      {"title", spoken(player, "The Harvest Raid has begun")},
+      {"detail", spoken(player, "Raiders are at the granaries. Drive them off before the frost.")},
+      {"destination", "TimePeriod"},
+      {"imgFile", "button_icon_PVE"},
+      {"rollSeconds", 10},
+      {"endTime", periodWindow(player.now()).end}};
 }
 
 PeriodWindow periodWindow(Time now) {

@@ -1,6 +1,7 @@
 // The game's communities: a chat server and a community page, each with the activity it holds this week or this
 // month. The ruler's state carries them at sign-in and with every refresh, so the help screen can show what is on.
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 
 namespace realm {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr Time kDay = 24 * 3600, kWeek = 7 * kDay, kMonth = 28 * kDay;
 
 /// An activity that starts at each multiple of `period` and lasts `length`.
-Json activity(Time now, const char* id, int urlType, const char* link, const char* description, Time period,
+Json activity(Time now, const char* id, int urlType, const char* link, const std::string& description, Time period,
               Time length) {
   const Time start = now - now % period;
   return {{"configId", id},
@@ -20,20 +21,22 @@ Json activity(Time now, const char* id, int urlType, const char* link, const cha
           {"endTime", start + length}};
 }
 
-Json community(Time now) {
+Json community(const Player& player, Time now) {
   return {{"discord", activity(now, "chat-week", 1, "https://community.vellgard.game/chat",
-                               "Tournament week on the chat server: post your best battle report and the council "
-                               "picks three rulers for a chest of hourglasses.",
+                               spoken(player,
+                                      "Tournament week on the chat server: post your best battle report and the "
+                                      "council picks three rulers for a chest of hourglasses."),
                                kWeek, 3 * kDay)},
           {"facebook", activity(now, "page-month", 2, "https://community.vellgard.game/page",
-                                "This month's painting contest is open on the community page. Show us your city "
-                                "in its finest skin.",
+                                spoken(player,
+                                       "This month's painting contest is open on the community page. Show us your "
+                                       "city in its finest skin."),
                                 kMonth, 14 * kDay)}};
 }
 
 const Feature communities("community", [](Feature& feature) {
-  feature.seed = [](Player& player, Json& seed) { seed["community"] = community(player.world().now()); };
-  feature.refresh = [](Player& player, Json& answer) { answer["community"] = community(player.world().now()); };
+  feature.seed = [](Player& player, Json& seed) { seed["community"] = community(player, player.world().now()); };
+  feature.refresh = [](Player& player, Json& answer) { answer["community"] = community(player, player.world().now()); };
 });
 
 }  // namespace

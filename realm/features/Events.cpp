@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/EventAlliances.h"
 #include "realm/features/EventContests.h"
@@ -50,11 +51,11 @@ int prizeState(Player& player, const Contest& contest, bool withLords = true) {
 Json eventTree(Player& player, const Contest& contest) {
   const ContestKind& kind = *contest.kind;
   Json tree = {{"eventId", contest.id},
-               {"name", kind.name},
+               {"name", spoken(player, kind.name)},
                {"image", kind.image},
                {"scoreName", kind.scoreName},
-               {"desc1", kind.desc1},
-               {"desc2", kind.desc2},
+               {"desc1", spoken(player, kind.desc1)},
+               {"desc2", spoken(player, kind.desc2)},
                {"eventType", kind.eventType},
                {"rewardType", kind.rewardType},
                {"startTime", contest.start},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/EventKinds.h"
 #include "realm/features/Knights.h"
 #include "realm/features/Mail.h"
@@ -82,24 +83,25 @@ Json currentEvent(Player& player) {
                           : rank == 0 ? kNoReward
                           : taken     ? kRewardClaimed
                                       : kRewardAvailable;
-  return {{"eventId", season.id},
-          {"notifyTime", season.notify},
-          {"startTime", season.start},
-          {"endTime", season.end},
-          {"rewardEndTime", season.rewardEnd},
-          {"isCrossWorld", 0},
-          {"isTroopLoss", 0},
-          {"isChangeDefTroop", 1},
-          {"isChangeDeploy", 1},
-          {"des2",
-           "Place a knight and troops on your rung. Challenge rulers up to five rungs above you; beat their "
-           "defence and you change places. When the war ends, every rung earns its prize."},
-          {"rewardState", rewardState},
-          {"prize", rewardState == kRewardAvailable ? 1
-                    : rewardState == kRewardClaimed ? 2
-                                                    : 0},
-          {"ladderinfo",
-           {{"scoutCost", kScoutCost}, {"resumeAttackCost", kResumeAttackCost}, {"attackInterval", kAttackInterval}}}};
+  return {
+      {"eventId", season.id},
+      {"notifyTime", season.notify},
+      {"startTime", season.start},
+      {"endTime", season.end},
+      {"rewardEndTime", season.rewardEnd},
+      {"isCrossWorld", 0},
+      {"isTroopLoss", 0},
+      {"isChangeDefTroop", 1},
+      {"isChangeDeploy", 1},
+      {"des2", spoken(player,
+                      "Place a knight and troops on your rung. Challenge rulers up to five rungs above you; beat their "
+                      "defence and you change places. When the war ends, every rung earns its prize.")},
+      {"rewardState", rewardState},
+      {"prize", rewardState == kRewardAvailable ? 1
+                : rewardState == kRewardClaimed ? 2
+                                                : 0},
+      {"ladderinfo",
+       {{"scoutCost", kScoutCost}, {"resumeAttackCost", kResumeAttackCost}, {"attackInterval", kAttackInterval}}}};
 }
 
 void addLadderWar(Player& player, Json& target) {

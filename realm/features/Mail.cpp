@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/UserSettings.h"
 #include "realm/world/Tile.h"
@@ -107,6 +108,14 @@ Json compose(Call& call) {
   return Json::object();
 }
 
+/// The realm's own mail is kept in English and read in the reader's language.
+Json inReadersWords(Json mail, const Player& reader) {
+  for (Json* field : {&mail["subject"], &mail["message"], &mail["displayName"], &mail["boxContent"]["messageBody"],
+                      &mail["boxContent"]["displayTxt"]})
+    if (field->is_string()) *field = spoken(reader, field->get<std::string>());
+  return mail;
+}
+
 /// Everything of a box beyond the id that the client holds; the client takes the answer as the whole rest.
 Json list(Call& call) {
   const std::string& box = call.form.text("boxType");
@@ -116,7 +125,8 @@ Json list(Call& call) {
   boxes["asked"][box] = beyond;
   Json mails = Json::array();
   for (const Json& mail : boxes[box])
-    if (integer(mail, "messageId") > beyond) mails.push_back(mail);
+    if (integer(mail, "messageId") > beyond)
+      mails.push_back(box == "sysbox" ? inReadersWords(mail, call.player()) : mail);
   return {{"message", std::move(mails)}};
 }
 

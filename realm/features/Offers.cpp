@@ -4,6 +4,7 @@
 // "chatSalesChrome" holds the sale notices of the HUD. Chests on offer are claimed for gems, each within its limit.
 #include "realm/features/Offers.h"
 
+#include "realm/Speech.h"
 #include "realm/features/Campaign.h"
 
 #include <algorithm>
@@ -134,10 +135,10 @@ Json chestOffers(Kind kind, Time now) {
                   {{"offer", warrior}, {"offerType", Mystery}, {"endTime", now + 20 * kHour}}});
 }
 
-Json saleNotices(Time now) {
+Json saleNotices(const Player& player, Time now) {
   return arrayOf({{{"saleId", 1},
-                   {"title", "Sale"},
-                   {"detail", "More gems in every package until the weekend."},
+                   {"title", spoken(player, "Sale")},
+                   {"detail", spoken(player, "More gems in every package until the weekend.")},
                    {"imgFile", "sale_gems"},
                    {"destination", "getGems"},
                    {"sort", 1},
@@ -146,8 +147,8 @@ Json saleNotices(Time now) {
                    {"endTime", now + 2 * kDay},
                    {"urgent", 0}},
                   {{"saleId", 2},
-                   {"title", "Harvest Raid"},
-                   {"detail", "Raiders are at the granaries. Drive them off before the frost."},
+                   {"title", spoken(player, "Harvest Raid")},
+                   {"detail", spoken(player, "Raiders are at the granaries. Drive them off before the frost.")},
                    {"imgFile", "sale_fair"},
                    {"destination", "TimePeriod"},
                    {"sort", 2},
@@ -182,7 +183,7 @@ void newPlayer(Player& player) {
   activity["t3"] = universalOffer(universal, now);
   activity["t4"] = chestOffers(universal == ChoosersChest ? ChoosersChest : Mystery, now);
   player.seed()["blueLight"] = blueLightOf(player.byScenario(0, 2, 6), player.byScenario(0, 250, 1200));
-  player.seed()["chatSalesChrome"] = saleNotices(now);
+  player.seed()["chatSalesChrome"] = saleNotices(player, now);
 }
 
 bool running(const Json& slot, Time now) { return integer(slot, "isRunning") == 1 && integer(slot, "endTime") > now; }

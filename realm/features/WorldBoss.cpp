@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/EventKinds.h"
 #include "realm/features/Mail.h"
 #include "realm/features/March.h"
@@ -176,36 +177,38 @@ Json eventTree(Call& call, const Day& day) {
                         {"score", score == all.end() ? "0" : std::to_string(score->damage)},
                         {"rank", rank > 0 ? std::to_string(rank) : ""}};
   const Time now = world.now();
-  return {{"eventId", day.id},
-          {"eventType", kWorldBossType},
-          {"name", "The Ashen Behemoth"},
-          {"image", "event_worldboss"},
-          {"desc1", "Strike the behemoth with your marches before it falls."},
-          {"desc2",
-           "Each day the Ashen Behemoth rises over the realm. Every march that you send at it strikes at once, and "
-           "its life falls for every ruler. You have three attacks a day and may buy more. The wheel of "
-           "encouragement lends your attacks a buff. When it falls, or at sunset, every ruler who struck it claims "
-           "the prize of his rank."},
-          {"scoreName", "WorldBoss.Damage"},
-          {"startTime", day.start},
-          {"endTime", endOf(boss, day)},
-          // The event center offers the claim until then; its status 2 says the results are counted, and until
-          // they are the center's row leads to the boss's own pane.
-          {"rewardEndTime", day.claimsEnd},
-          {"status", now < day.start               ? 0
-                     : now <= countedOf(boss, day) ? 1
-                                                   : 2},
-          {"prize", prizeState(player, world, boss, day)},
-          {"isCrossWorld", 0},
-          {"allianceOrIndividual", 1},
-          {"config",
-           {{"itemidcount", fmt::format("{}:{}", kDrum, kDrumsPerSpin)},
-            {"starsilvercost", kSpinPrice},
-            {"freeattack", fmt::format("{}:{}", integer(mine, "left"), kFreeAttacks)},
-            {"price", bought ? 0 : kChancePrice},
-            {"activatedbuff", integer(mine, "buff")},
-            {"buff", buff}}},
-          {"ranking", ranking}};
+  return {
+      {"eventId", day.id},
+      {"eventType", kWorldBossType},
+      {"name", spoken(player, "The Ashen Behemoth")},
+      {"image", "event_worldboss"},
+      {"desc1", spoken(player, "Strike the behemoth with your marches before it falls.")},
+      {"desc2",
+       spoken(player,
+              "Each day the Ashen Behemoth rises over the realm. Every march that you send at it strikes at once, and "
+              "its life falls for every ruler. You have three attacks a day and may buy more. The wheel of "
+              "encouragement lends your attacks a buff. When it falls, or at sunset, every ruler who struck it claims "
+              "the prize of his rank.")},
+      {"scoreName", "WorldBoss.Damage"},
+      {"startTime", day.start},
+      {"endTime", endOf(boss, day)},
+      // The event center offers the claim until then; its status 2 says the results are counted, and until
+      // they are the center's row leads to the boss's own pane.
+      {"rewardEndTime", day.claimsEnd},
+      {"status", now < day.start               ? 0
+                 : now <= countedOf(boss, day) ? 1
+                                               : 2},
+      {"prize", prizeState(player, world, boss, day)},
+      {"isCrossWorld", 0},
+      {"allianceOrIndividual", 1},
+      {"config",
+       {{"itemidcount", fmt::format("{}:{}", kDrum, kDrumsPerSpin)},
+        {"starsilvercost", kSpinPrice},
+        {"freeattack", fmt::format("{}:{}", integer(mine, "left"), kFreeAttacks)},
+        {"price", bought ? 0 : kChancePrice},
+        {"activatedbuff", integer(mine, "buff")},
+        {"buff", buff}}},
+      {"ranking", ranking}};
 }
 
 /// The event that the HUD leads to: today's.

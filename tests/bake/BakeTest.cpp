@@ -50,16 +50,27 @@ TEST_F(BakeTest, BakesATranslationBesideTheEnglish) {
   EXPECT_THAT(made("Data/s_fr_1.txt"), HasSubstr("Later:Soon\n"));
 }
 
-TEST_F(BakeTest, RefusesATranslationThatLosesAKeyOrAPlaceholder) {
+TEST_F(BakeTest, AnOfferedLanguageMustHaveEveryKeyWithItsPlaceholders) {
   put("strings/a.yaml", "Kept: Yes\nLost: Gone\nCount: \"{0} of {1}\"\nLines: \"a\\nb\"\nColour: \"[ff0000]red[-]\"");
   put("strings/fr/a.yaml", "Kept: Oui\nCount: \"{0} sur {0}\"\nLines: a b\nColour: \"[ff0000]rouge\"\nExtra: En trop");
   put("strings/fr/gone.yaml", "Kept: Oui");
+  put("Data/config.json",
+      R"({"lan": [{"langKey": "English", "fileName": "en"}, {"langKey": "French", "fileName": "fr"}]})");
   const std::string faults = bake();
   for (const char* fault : {"a.yaml:2: 'Lost' has no fr text", "fr/a.yaml:2: 'Count' does not keep",
                             "fr/a.yaml:3: 'Lines' does not keep", "fr/a.yaml:4: 'Colour' does not keep",
                             "fr/a.yaml:5: 'Extra' has no English text", "fr/gone.yaml translates no English file"})
     EXPECT_THAT(faults, HasSubstr(fault));
   EXPECT_THAT(faults, testing::Not(HasSubstr("'Kept'")));
+}
+
+TEST_F(BakeTest, ALanguageStillBeingTranslatedLendsTheEnglishWhereItFallsShort) {
+  put("strings/a.yaml", "Kept: Yes\nLost: Gone\nCount: \"{0} of {1}\"");
+  put("strings/fr/a.yaml", "Kept: Oui\nCount: \"{0} sur {0}\"\nExtra: En trop");
+  put("Data/config.json", R"({"lan": [{"langKey": "French", "fileName": "fr", "disable": 1}]})");
+  ASSERT_EQ(bake(), "");
+  EXPECT_EQ(made("Data/s_fr_1.txt"), "Count:{0} of {1}\nKept:Oui\nLost:Gone\n");
+  EXPECT_THAT(engine::files::read(at("log")).value_or(""), HasSubstr("'Lost' has no fr text"));
 }
 
 TEST_F(BakeTest, NamesEveryFaultWithItsPlace) {

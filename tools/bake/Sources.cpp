@@ -94,6 +94,11 @@ void Source::readYaml(const std::function<void(const YAML::Node&)>& use) const {
   }
 }
 
+const Source* Sources::find(std::string_view path) const {
+  const auto found = std::ranges::find(files, path, &Source::path);
+  return found == files.end() ? nullptr : &*found;
+}
+
 Sources::Sources(const fs::path& content, const Cache& cache) : files(readTree(content, "content/")) {
   const auto byPath = [](const Source& a, const Source& b) { return a.path < b.path; };
   std::sort(files.begin(), files.end(), byPath);

@@ -29,6 +29,8 @@ class Sources {
 
   /// Removes and gives the sources whose path has this start and this end, so that each has one taker.
   std::vector<Source> take(std::string_view prefix, std::string_view suffix);
+  /// The source at this path, left for its taker; null when there is none.
+  const Source* find(std::string_view path) const;
 
  private:
   std::vector<Source> files;

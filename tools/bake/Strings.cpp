@@ -1,6 +1,7 @@
 #include "Strings.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <regex>
@@ -73,40 +74,69 @@ std::multiset<std::string> fixedParts(const std::string& text) {
   return parts;
 }
 
-/// A translated file has every key of its English file and no other, each with the English text's fixed parts.
-void checkTranslation(const StringSet& english, const StringSet& translation, const std::string& language) {
-  for (const auto& [key, entry] : translation) {
-    const auto original = english.find(key);
-    if (original == english.end())
-      reportProblem(fmt::format("{}: '{}' has no English text", entry.place, key));
-    else if (fixedParts(original->second.text) != fixedParts(entry.text))
-      reportProblem(fmt::format("{}: '{}' does not keep the placeholders, markup and line breaks of {}", entry.place,
-                                key, original->second.place));
+/// A language that the game offers must be whole. One that is still being translated lends the English wherever it
+/// falls short, and the bake only says so, so that new English texts do not wait for their translation.
+struct Translation {
+  std::string language;
+  bool offered = false;
+
+  void report(const std::string& fault) const { offered ? reportProblem(fault) : reportWarning(fault); }
+};
+
+/// A translated file has every key of its English file and no other, each with the English text's fixed parts. What
+/// falls short takes the English text.
+StringSet checked(const StringSet& english, StringSet translation, const Translation& into) {
+  for (auto entry = translation.begin(); entry != translation.end();) {
+    const auto original = english.find(entry->first);
+    if (original == english.end()) {
+      into.report(fmt::format("{}: '{}' has no English text", entry->second.place, entry->first));
+      entry = translation.erase(entry);
+      continue;
+    }
+    if (fixedParts(original->second.text) != fixedParts(entry->second.text)) {
+      into.report(fmt::format("{}: '{}' does not keep the placeholders, markup and line breaks of {}",
+                              entry->second.place, entry->first, original->second.place));
+      entry->second = original->second;
+    }
+    ++entry;
   }
   for (const auto& [key, entry] : english)
-    if (!translation.contains(key)) reportProblem(fmt::format("{}: '{}' has no {} text", entry.place, key, language));
+    if (!translation.contains(key)) {
+      into.report(fmt::format("{}: '{}' has no {} text", entry.place, key, into.language));
+      translation.emplace(key, entry);
+    }
+  return translation;
 }
 
 /// The translation of each English file, from the file of the same name in the language's folder. A file that is
-/// not translated yet lends its English, and says so.
-StringSet translate(const std::vector<Source>& english, std::vector<Source> translated, const std::string& language,
+/// not translated yet lends its English.
+StringSet translate(const std::vector<Source>& english, std::vector<Source> translated, const Translation& into,
                     const std::string& folder) {
   std::map<std::string, Source> byPath;
   for (Source& file : translated) byPath.emplace("strings/" + file.path.substr(folder.size()), std::move(file));
-  std::vector<Source> chosen;
+  StringSet all;
   for (const Source& file : english) {
     const auto own = byPath.find(file.path);
     if (own == byPath.end()) {
-      reportWarning(fmt::format("{} has no {} translation yet", file.origin, language));
-      chosen.push_back(file);
+      into.report(fmt::format("{} has no {} translation yet", file.origin, into.language));
+      all.merge(merge({file}));
       continue;
     }
-    checkTranslation(merge({file}), merge({own->second}), language);
-    chosen.push_back(std::move(own->second));
+    all.merge(checked(merge({file}), merge({own->second}), into));
     byPath.erase(own);
   }
-  for (const auto& [path, file] : byPath) reportProblem(fmt::format("{} translates no English file", file.origin));
-  return merge(chosen);
+  for (const auto& [path, file] : byPath) into.report(fmt::format("{} translates no English file", file.origin));
+  return all;
+}
+
+/// Whether the language list of the built-in configuration offers the language of this file name.
+bool isOffered(const Sources& sources, std::string_view fileName) {
+  const Source* config = sources.find("Data/config.json");
+  if (config == nullptr) return false;
+  const auto languages = nlohmann::json::parse(config->bytes, nullptr, false).value("lan", nlohmann::json::array());
+  return std::ranges::any_of(languages, [&](const nlohmann::json& entry) {
+    return entry.is_object() && entry.value("fileName", "") == fileName && entry.value("disable", 0) != 1;
+  });
 }
 
 /// The sets of one language: the campaign's, and the main set of each race, whole and as the shared copy.
@@ -125,24 +155,24 @@ constexpr std::string_view kTranslations[] = {"fr"};
 }  // namespace
 
 Products bakeStrings(Sources& sources) {
-  std::vector<std::pair<std::string, std::vector<Source>>> translations;
+  std::vector<std::pair<Translation, std::vector<Source>>> translations;
   for (const std::string_view code : kTranslations) {
     const std::string folder = fmt::format("strings/{}/", code);
-    translations.emplace_back(code, sources.take(folder, ".yaml"));
+    translations.emplace_back(Translation{std::string(code), isOffered(sources, code)}, sources.take(folder, ".yaml"));
   }
   const std::vector<Source> campaign = sources.take("strings/campaign/", ".yaml");
   const std::vector<Source> main = sources.take("strings/", ".yaml");
 
   Products products;
   addLanguage(products, "en", merge(campaign), merge(main));
-  for (auto& [code, files] : translations) {
-    const std::string folder = fmt::format("strings/{}/", code);
+  for (auto& [into, files] : translations) {
+    const std::string folder = fmt::format("strings/{}/", into.language);
     std::vector<Source> ownCampaign;
     std::vector<Source> ownMain;
     for (Source& file : files)
       (file.path.starts_with(folder + "campaign/") ? ownCampaign : ownMain).push_back(std::move(file));
-    addLanguage(products, code, translate(campaign, std::move(ownCampaign), code, folder),
-                translate(main, std::move(ownMain), code, folder));
+    addLanguage(products, into.language, translate(campaign, std::move(ownCampaign), into, folder),
+                translate(main, std::move(ownMain), into, folder));
   }
   return products;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
+#include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
@@ -245,7 +246,8 @@ VG_VERB(expect, "expect \"TEXT\": a fault or log line that contains it must come
 VG_VERB(allow, "allow \"TEXT\": a fault that contains it is no failure") { driver.allow(step.word(0)); }
 
 VG_VERB(option,
-        "option size WxH | platform NAME | internal | server URL | browserless | redraws: before the game starts; "
+        "option size WxH | platform NAME | internal | server URL | browserless | redraws | language CODE: before the "
+        "game starts; language sets the device's, which a game that has no language chosen yet speaks; "
         "browserless leaves the desktop nothing to open links with; redraws draws every frame in parts, as a window "
         "does, and fails where one differs from the same frame drawn whole") {
   if (driver.launched()) throw Failure("options come before start and launch");
@@ -263,6 +265,8 @@ VG_VERB(option,
     driver.setBrowserless(true);
   else if (name == "redraws")
     driver.checkRedraws();
+  else if (name == "language")
+    speakLanguage(step.word(1));
   else
     throw UsageFailure(fmt::format("unknown option '{}'", name));
 }

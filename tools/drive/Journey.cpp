@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "tools/drive/Crash.h"
@@ -81,6 +83,14 @@ bool playSteps(const Journey& journey, const std::vector<Step>& steps) {
 }
 
 }  // namespace
+
+void speakLanguage(const std::string& code) {
+  if (code.size() != 2 || !std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; }))
+    throw std::invalid_argument("a language is two small letters, such as fr");
+  std::string country = code;
+  std::ranges::transform(country, country.begin(), [](char letter) { return letter - 'a' + 'A'; });
+  setenv("LC_ALL", (code + "_" + country + ".UTF-8").c_str(), true);
+}
 
 bool play(Journey journey) {
   const std::vector<Step> steps = Step::readAll(journey.file);

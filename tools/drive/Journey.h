@@ -23,4 +23,8 @@ struct Journey {
 /// Plays it in this process, and says what went wrong. True if it passed.
 bool play(Journey journey);
 
+/// Gives the device this language ("fr"), and so a game that has none chosen yet, for this process and the journeys
+/// that it starts.
+void speakLanguage(const std::string& code);
+
 }  // namespace drive

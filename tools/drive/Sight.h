@@ -30,7 +30,11 @@ engine::Vec2 toPixels(engine::Vec2 designPoint);
 /// screen moves it with the widget that it draws there.
 engine::Vec2 onScreen(engine::Vec2 designPoint);
 
-/// The texts that contain `part` and that nothing opaque covers, back to front. Digits in `part` match whole numbers
+/// A text as a journey names it, in English, and what the game shows for the same keys when it speaks another language.
+std::vector<std::string> spokenForms(std::string_view english);
+
+/// The texts that contain `part`, or what the game's language says for it, and that nothing opaque covers, back to
+/// front. Digits in `part` match whole numbers
 /// only: "20" is not found in "220" or "1,200".
 std::vector<SeenText> visibleTexts(std::string_view part = {});
 /// The pictures that can be seen behind part of a text that contains `part`, their edges crossing its letters, rather

@@ -157,12 +157,17 @@ std::vector<std::string> picturesUnder(std::string_view part) {
 
 Vec2 toPixels(Vec2 designPoint) { return designPoint * Screen::size() / kDesignSize; }
 
-std::vector<SeenText> visibleTexts(std::string_view part) {
+std::vector<SeenText> visibleTexts(std::string_view wanted) {
   std::vector<SeenText> seen;
+  const std::vector<std::string> forms = spokenForms(wanted);
   const auto& commands = DrawList::current().commands();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
-    if (!shape || !contains(shape->layout->plainText, part)) continue;
+    if (!shape) continue;
+    const auto form = std::ranges::find_if(
+        forms, [&](const std::string& candidate) { return contains(shape->layout->plainText, candidate); });
+    if (form == forms.end()) continue;
+    const std::string_view part = *form;
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
     if (light * shape->paint.tint.a >= kHiddenBelow)
       seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,

@@ -34,6 +34,11 @@ void declareOptions(CLI::App& parser, Request& request) {
   parser.add_option("-j,--jobs", request.jobs, "How many journeys run side by side");
   parser.add_flag("-v,--verbose", journey.verbose, "Prints each step and the game's whole log");
   parser.add_flag("--verbs", request.listVerbs, "Lists the language");
+  parser
+      .add_option_function<std::string>(
+          "--language", [](const std::string& code) { drive::speakLanguage(code); },
+          "The device's language, such as fr, for a game that has no language chosen yet")
+      ->type_name("CODE");
   parser.add_flag("--check-redraws", journey.checkRedraws,
                   "Draws every frame in parts, as a window does, and fails where one differs from it drawn whole");
 
