@@ -385,6 +385,8 @@ class GameMain : public engine::Component {
   void ckeckPrivacyPolicy();
   void finishInit();
   void CheckOTAResources(Action doneAction);
+  /// The knights' arms, their jewels and the mounts, each fetched by a request of its own.
+  void requestArmsAndMounts();
   void RegisterLevelControllerManagerDelegates();
   void RegisterBuildingControllerDelegates();
   static void UnregisterBuildingControllerDelegates();

@@ -66,6 +66,8 @@ void GameMain::OnFTEComplete(bool didFTE) {
   mapInitCenterX = currentcityinfo[2].toInt();
   mapInitCenterY = currentcityinfo[3].toInt();
   invokeUpdateSeedInTime(SEED_REFRESH_PERIOD);
+  // While the first tutorial ran it answered in the realm's place, and left these lists of the start unanswered.
+  if (didFTE) requestArmsAndMounts();
 
   fromFTE = didFTE || NewFteMgr::Instance().IsForbidMenuEvent();
   NativeCaller& phone = NativeCaller::getInstance();

@@ -204,10 +204,14 @@ void GameMain::finishInit() {
   fieldCameraPos = PositionData::CityPositionDict[inTutorial ? "pfieldCraFTE" : "pfieldCra"];
   initOver = true;
 
+  requestArmsAndMounts();
+  openPushSocket(seed["newSocket"], seed["player"]);
+}
+
+void GameMain::requestArmsAndMounts() {
   GearNet::Instance().knightGearList();
   MountManager::Instance().ReqMountListInit();
   GearNet::Instance().requestJewelOnGearList();
-  openPushSocket(seed["newSocket"], seed["player"]);
 }
 
 void GameMain::CheckOTAResources(Action doneAction) {
