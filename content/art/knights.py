@@ -31,3 +31,5 @@ for number, (face, given) in enumerate(zip(FACES, GIVEN), 1):
 
 write_yaml("art/knights.icons.yaml", {"folder": "Atlas/icon_general", "defaults": {"size": 112}, "icons": icons, "aliases": aliases})
 write_yaml("strings/knightNames.yaml", names)
+# A knight's name is his own, and reads the same in every language.
+write_yaml("strings/fr/knightNames.yaml", names)
