@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "core/TexturePath.h"
 #include "engine/device/Device.h"
+#include "engine/runtime/Random.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
 #include "gear/GearSysHelpUtils.h"
@@ -365,8 +364,7 @@ void KnightInfoEquipItem::OnClickSellBtn() {
   menus.PushConfirmDialog(Datas::getArString("Gear.saleconfirm", {SalePrice(rarity)}), "", guard([this, rarity] {
                             auto& stack = MenuMgr::Instance();
                             // A code from 1000 to 9998 guards the sale of a rare arm.
-                            static std::mt19937 dice{std::random_device{}()};
-                            const int code = std::uniform_int_distribution<int>(1000, 9998)(dice);
+                            const int code = engine::random::range(1000, 9999);
                             stack.PopMenu("");
                             if (rarity < GearManager::RareNotice) return sell();
                             const auto page = stack.getEventDoneDialog();

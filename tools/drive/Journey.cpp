@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "tools/drive/Crash.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Process.h"
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 /// Every journey begins at the same moment, a Monday at noon UTC, so that its screens and dates repeat.
 constexpr double kFirstMoment = 1781524800;
+/// And the game's random numbers begin alike, in each process of it, so that its looks and play repeat as well.
+constexpr unsigned kFirstDice = 1;
 
 fs::path makeTemporaryFolder() {
   std::string path = fs::temp_directory_path() / "vellgard-journey-XXXXXX";
@@ -103,6 +106,7 @@ bool play(Journey journey) {
   setenv("TZ", "UTC", true);
   tzset();
   engine::clock::useVirtualTime(journey.unixTime > 0 ? journey.unixTime : kFirstMoment);
+  engine::random::source().seed(kFirstDice);
   if (journey.verbose) engine::log::setPrintLevel(engine::log::Level::Info);
 
   const bool passed = playSteps(journey, steps);

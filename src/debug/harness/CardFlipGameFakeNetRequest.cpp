@@ -1,7 +1,6 @@
 #include "debug/harness/CardFlipGameFakeNetRequest.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 
 #include "app/GameMain.h"
@@ -53,10 +52,6 @@ class FakeHandle : public ICardFlipGameNetRequest {
   return true;
 }();
 
-void reseed() {
-  engine::random::source().seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count() & 0xffffffffu));
-}
-
 }  // namespace
 
 const std::vector<std::int32_t>& CardFlipGameFakeNetRequest::ALL_SYMBOLS() {
@@ -85,7 +80,7 @@ std::int32_t CardFlipGameFakeNetRequest::randomSymbol() const {
 
 void CardFlipGameFakeNetRequest::InitBoard() {
   mFaceUpPoses.clear();
-  reseed();
+  engine::random::seedFromClock();
   for (int pos = 1; pos <= Data::BOARD_NUM; ++pos) SetBoardSym(pos, randomSymbol());
 }
 
@@ -94,7 +89,7 @@ void CardFlipGameFakeNetRequest::StartNewGame() { InitBoard(); }
 void CardFlipGameFakeNetRequest::InitLastGameProgress() {
   InitBoard();
   mFaceUpPoses.clear();
-  reseed();
+  engine::random::seedFromClock();
   mlastTurnRecoverTime = GameMain::unixTimeFromSystem() - 5;
   mFaceUpPoses = {1, 3, 5, 7};
   const std::int32_t first = randomSymbol(), second = randomSymbol();

@@ -1,7 +1,6 @@
 #include "minigames/cardflip/CardFlipGameController.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
@@ -47,7 +46,7 @@ void CardFlipGameController::AwakeInit() {
     mModel.exchangeEndTime = present ? game.child("clearTime").toLong() : 0;
   }
   mModel.isActivityEnd = GameMain::unixtime() >= mModel.activityEndTime;
-  engine::random::source().seed(unsigned(std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
+  engine::random::seedFromClock();
 }
 
 void CardFlipGameController::OnDebugEnable(bool isDebug) {

@@ -1,9 +1,8 @@
 #include "purchases/offers/BlueLightMenus.h"
 
-#include <random>
-
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "engine/runtime/Random.h"
 #include "purchases/Payment.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -19,8 +18,7 @@ std::string text(std::string_view key) { return Datas::getArString(key); }
 
 /// One of the three endings of the row's text, drawn anew each time the row is built.
 std::string randomEnding() {
-  static std::mt19937 draws{std::random_device{}()};
-  const double r = std::uniform_real_distribution<double>(0, 1)(draws);
+  const double r = engine::random::between(0, 1);
   return text(fmt::format("paymentLabel.gems2go_apd{}", static_cast<int>(r * 999) % 3 + 1));
 }
 

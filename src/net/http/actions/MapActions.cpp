@@ -1,8 +1,7 @@
 #include "net/http/actions/MapActions.h"
 
-#include <random>
-
 #include "app/Datas.h"
+#include "engine/runtime/Random.h"
 #include "net/http/ActionForm.h"
 #include "net/http/Envelope.h"
 
@@ -20,9 +19,8 @@ void MapActions::fetchMapTiles(const Params& param, const OkFunc& okFunc, const 
 }
 
 std::string MapActions::Getncryption(const std::array<std::string, 3>& texts) {
-  static std::minstd_rand random(std::random_device{}());
-  std::uniform_int_distribution pick(0, 2);
-  return Envelope::current().mapRequestHash(texts, {pick(random), pick(random), pick(random)});
+  const auto pick = [] { return engine::random::range(0, 3); };
+  return Envelope::current().mapRequestHash(texts, {pick(), pick(), pick()});
 }
 
 void MapActions::UpdateMineTiles(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc, bool /*isTest*/,
