@@ -1,6 +1,7 @@
 // Lets several people take turns on one realm, each with a device of their own.
 #include <fmt/format.h>
 
+#include "engine/device/Device.h"
 #include "realm/Json.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Verb.h"
@@ -17,7 +18,15 @@ class Devices : public Extension {
   /// The name to shelve the present device under, and the one to take up.
   static inline std::optional<std::pair<std::string, std::string>> change;
 
-  void beforeLaunch(Driver& driver) override { folder_ = driver.options().dataDir; }
+  void beforeLaunch(Driver& driver) override {
+    folder_ = driver.options().dataDir;
+    // A device new to the journey takes its id by its place among the journey's devices, where a phone draws one at
+    // random, so that the realm files its rulers alike each time. The others all wait on the shelf then: their count
+    // is its place.
+    std::error_code none;
+    const auto place = std::distance(fs::directory_iterator(folder_ / kShelf, none), fs::directory_iterator());
+    engine::device::settleUniqueId(fmt::format("5eed{:04x}{:024x}", place, 0));
+  }
   void shutDown() override {
     if (!change) return;
     move(folder_, folder_ / kShelf / change->first);

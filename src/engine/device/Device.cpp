@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
@@ -51,9 +52,15 @@ fs::path defaultFolder() {
   return (xdg.is_absolute() ? xdg : fs::path(environment("HOME")) / ".local/share") / "vellgard";
 }
 
+bool isId(std::string_view id) {
+  return id.size() == kIdDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+fs::path idFile() { return dataFolder() / "device-id"; }
+
 std::string loadOrDrawId(const fs::path& file) {
   std::string id = files::read(file).value_or("").substr(0, kIdDigits);
-  if (id.size() == kIdDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+  if (isId(id)) return id;
   std::random_device random;
   id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
   files::writeAtomically(file, id + "\n");
@@ -98,8 +105,15 @@ fs::path cacheFolder() { return dataFolder() / "cache"; }
 fs::path applicationFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::string uniqueId() {
-  if (knownId.empty()) knownId = loadOrDrawId(dataFolder() / "device-id");
+  if (knownId.empty()) knownId = loadOrDrawId(idFile());
   return knownId;
+}
+
+void settleUniqueId(std::string_view id) {
+  if (!isId(id)) throw std::invalid_argument(fmt::format("\"{}\" is no device id", id));
+  if (isId(files::read(idFile()).value_or("").substr(0, kIdDigits))) return;
+  files::writeAtomically(idFile(), std::string(id) + "\n");
+  knownId.clear();
 }
 
 std::string hardwareAddress() {

@@ -29,6 +29,8 @@ std::filesystem::path applicationFolder();
 
 /// 32 hexadecimal digits, drawn at random once per data folder: two folders are two devices.
 std::string uniqueId();
+/// Gives the data folder this id, of the same form, if it has none yet: for tests, whose runs must repeat.
+void settleUniqueId(std::string_view id);
 /// A made-up hardware address that follows from the id.
 std::string hardwareAddress();
 std::string model();
