@@ -1,6 +1,7 @@
 // The verbs of the soak: random play, spoiled answers, and purchases that must outlast a kill.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Text.h"
 #include "engine/device/Files.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Random.h"
@@ -37,13 +38,26 @@ std::string damage(const std::string& text, Dice dice) {
   }
 }
 
-/// Loses, delays, repeats, cuts short or damages one request in ten. Each endpoint has dice of its own, so that the
-/// order in which simultaneous requests arrive does not matter.
-realm::Console::Mischief spoilOneInTen(unsigned seed) {
-  return [seed, diceOf = std::map<std::string, Dice>()](const realm::Request& request) mutable -> Interference {
-    const unsigned salt = std::accumulate(request.endpoint.begin(), request.endpoint.end(), seed,
-                                          [](unsigned sum, char letter) { return sum * 31 + unsigned(letter); });
-    Dice& dice = diceOf.try_emplace(request.endpoint, salt).first->second;
+/// Folds text into a number, as FNV-1a does.
+unsigned folded(unsigned sum, std::string_view text) {
+  constexpr unsigned kPrime = 16777619;
+  for (const char letter : text) sum = (sum ^ static_cast<unsigned char>(letter)) * kPrime;
+  return sum;
+}
+
+/// Loses, delays, repeats, cuts short or damages one request in ten. Each request has dice of its own, drawn from what
+/// it asks and how often the same was asked before, so that the order in which simultaneous requests arrive does not
+/// matter, and a request sent again after its answer was lost meets other dice. What differs from run to run without
+/// the game playing otherwise is left out: the realm's port in the links that a request gives, the signature that
+/// covers them, and what the game tells of the machine that it runs on, so that a seed spoils alike on every machine.
+realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl) {
+  static const std::set<std::string, std::less<>> unsteady{"gameKey", "processorCount", "systemMemorySize"};
+  const std::string origin = realmUrl.substr(0, realmUrl.find('/', realmUrl.find("//") + 2));
+  return [=, asked = std::map<unsigned, unsigned>()](const realm::Request& request) mutable -> Interference {
+    unsigned salt = folded(seed, request.endpoint);
+    for (const auto& [field, value] : request.fields)
+      if (!unsteady.contains(field)) salt = folded(folded(salt, field), Text::replaceAll(value, origin, "realm"));
+    Dice dice(salt + asked[salt]++);
     if (!dice.oneIn(10)) return {};
     const Dice own(unsigned(dice.below(1'000'000)));
     const Interference ways[] = {
@@ -75,7 +89,7 @@ VG_VERB(
   const bool spoiled = step.size() > 2;
   realm::Console& console = RealmHost::instance().console();
   engine::random::source().seed(seed);
-  if (spoiled) console.setMischief(spoilOneInTen(seed));
+  if (spoiled) console.setMischief(spoilOneInTen(seed, driver.options().serverUrl));
   driver.setLenient(spoiled);
   driver.setHurried(true);
   Roamer(driver, seed, spoiled).play(int(step.number(0)));
