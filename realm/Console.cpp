@@ -72,6 +72,8 @@ std::size_t Console::heldBytes() {
 
 void Console::transact(const std::function<void(World&)>& work) { service_.transact(work); }
 
+void Console::tick() { service_.tick(); }
+
 std::string Console::answerFor(const std::string& rulerName, const std::string& endpoint,
                                const std::map<std::string, std::string, std::less<>>& fields) {
   std::string device;

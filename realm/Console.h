@@ -71,6 +71,8 @@ class Console {
 
   /// Runs `work` on the present world and commits it.
   void transact(const std::function<void(World&)>& work);
+  /// Lets the events that are due happen now.
+  void tick();
   /// Handles a request of the ruler of that name, as from a device of his own, besides what the network brings, and
   /// gives the answer's plain text: empty when it was refused. Nothing is recorded or planned for it.
   std::string answerFor(const std::string& rulerName, const std::string& endpoint,

@@ -13,7 +13,7 @@ struct Realm::Services {
     service.open({http.port(), sockets.pushPort(), sockets.chatPort()}, [this](const Push& push) {
       sockets.send(push, push.isSystemNotice ? packets::Channel::Chat : packets::Channel::Push);
     });
-    sockets.start();
+    sockets.start(options.tickingByTheMachine);
     http.start();
   }
 

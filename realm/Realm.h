@@ -19,6 +19,9 @@ struct Options {
   int port = 0;                      ///< 0: any free port.
   /// Unix seconds; called from the realm's own threads. Empty: the system clock.
   std::function<std::int64_t()> clock;
+  /// Due events happen once a second of the machine's time, besides with each request. False leaves them to the
+  /// requests and `Console::tick`, as for a clock that moves by frames rather than by the machine's time.
+  bool tickingByTheMachine = true;
   /// Hears of unknown endpoints, failed handlers and the clients' error reports, on any of the realm's threads and at
   /// times on two at once. Empty: they are printed.
   std::function<void(const std::string&)> onProblem;

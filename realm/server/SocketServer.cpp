@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <asio.hpp>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <list>
@@ -27,6 +28,7 @@ constexpr int kNoSuchPlayer = 9802;
 struct Connection {
   tcp::socket socket;
   Channel channel;
+  std::atomic<std::uint64_t>& written;  ///< The server's count of the bytes written to all its connections.
   std::array<char, 4096> block{};
   std::string pending;
   int playerId = 0;  ///< 0 until it has signed up.
@@ -35,7 +37,8 @@ struct Connection {
   void write(const std::string& frame) {
     asio::error_code error;
     asio::write(socket, asio::buffer(frame), error);
-    if (error) close();
+    if (error) return close();
+    written += frame.size();
   }
 
   void close() {
@@ -61,10 +64,10 @@ class SocketServer::Hub {
     if (thread_.joinable()) thread_.join();
   }
 
-  void start() {
+  void start(bool ticking) {
     accept(pushDoor, Channel::Push);
     accept(chatDoor, Channel::Chat);
-    tickLater();
+    if (ticking) tickLater();
     thread_ = std::thread([this] { io.run(); });
   }
 
@@ -80,6 +83,8 @@ class SocketServer::Hub {
   std::list<Connection> connections;
   std::mutex receivedMutex;
   std::deque<Received> received;  ///< What the clients have sent, taken by the console.
+  std::atomic<std::uint64_t> bytesRead = 0, bytesWritten = 0;
+  std::atomic<int> unsent = 0;  ///< Sends posted to the thread that it has not run yet.
 
  private:
   using Handle = std::list<Connection>::iterator;
@@ -101,7 +106,7 @@ class SocketServer::Hub {
       if (!error) {
         socket.set_option(tcp::no_delay(true), error);
         socket.non_blocking(true, error);
-        read(connections.insert(connections.end(), {std::move(socket), channel}));
+        read(connections.insert(connections.end(), {std::move(socket), channel, bytesWritten}));
       }
       accept(door, channel);
     });
@@ -110,7 +115,10 @@ class SocketServer::Hub {
   void read(Handle connection) {
     connection->socket.async_read_some(asio::buffer(connection->block), [this, connection](auto error, auto size) {
       connection->pending.append(connection->block.data(), size);
-      if (!error && takeFrames(*connection)) return read(connection);
+      const bool open = !error && takeFrames(*connection);
+      // Counted once whatever the bytes asked for has been done, and written.
+      bytesRead += size;
+      if (open) return read(connection);
       connections.erase(connection);
     });
   }
@@ -257,7 +265,9 @@ SocketServer::SocketServer(Service& service) : hub_(std::make_unique<Hub>(servic
 
 SocketServer::~SocketServer() = default;
 
-void SocketServer::start() { hub_->start(); }
+void SocketServer::start(bool ticking) { hub_->start(ticking); }
+
+SocketServer::Tally SocketServer::tally() const { return {hub_->bytesRead, hub_->bytesWritten, hub_->unsent}; }
 
 int SocketServer::pushPort() const { return hub_->pushDoor.local_endpoint().port(); }
 
@@ -265,10 +275,12 @@ int SocketServer::chatPort() const { return hub_->chatDoor.local_endpoint().port
 
 void SocketServer::send(const Push& push, Channel channel) {
   auto frame = packets::frame(push.opcode, packets::encode(packets::typeOf(channel, push.opcode), push.message));
+  ++hub_->unsent;
   asio::post(hub_->io, [hub = hub_.get(), channel, playerId = push.playerId, frame = std::move(frame)] {
     hub->broadcast(channel, frame, [&](const Connection& connection) {
       return playerId == Push::kEverybody || connection.playerId == playerId;
     });
+    --hub->unsent;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "realm/World.h"
@@ -24,7 +25,9 @@ class SocketServer {
   explicit SocketServer(Service& service);
   ~SocketServer();
 
-  void start();
+  /// `ticking` lets due events happen once a second of the machine's time; without it they wait for the next request or
+  /// `Console::tick`.
+  void start(bool ticking);
   int pushPort() const;
   int chatPort() const;
 
@@ -37,6 +40,15 @@ class SocketServer {
   std::vector<Received> takeReceived();
   /// The heap that the packets kept for `takeReceived` hold.
   std::size_t heldBytes();
+
+  /// The bytes read from all connections and taken in so far, those written to them, and the pushes that wait to be
+  /// sent: what a client in the same process has sent and received tells from them whether anything is on its way.
+  struct Tally {
+    std::uint64_t read = 0;
+    std::uint64_t written = 0;
+    int unsent = 0;
+  };
+  Tally tally() const;
 
  private:
   class Hub;

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <thread>
+
 #include "ProtocVectors.h"
 #include "engine/content/Resources.h"
 #include "realm/Console.h"
@@ -193,6 +195,25 @@ TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {
                                       {"cver", "16.6.3"},
                                       {"channel", 203}}));
   EXPECT_EQ(received[1].opcode, packets::Heartbeat);
+}
+
+TEST_F(RealmServer, CountsTheBytesThatItsSocketsTookInOnlyOnceTheirAnswersAreWritten) {
+  // A driver compares the counts with its client's to know that nothing is on its way, so bytes read must never count
+  // before what they asked for has been done.
+  SocketServer& sockets = realm_->console().sockets();
+  const SocketServer::Tally before = sockets.tally();
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  Peer client(sockets.pushPort());
+  client.send(heartbeat + heartbeat);
+  SocketServer::Tally now = before;
+  for (int tries = 0; now.read - before.read < 2 * heartbeat.size() && tries < 100'000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    now = sockets.tally();
+  }
+  EXPECT_EQ(now.read - before.read, 2 * heartbeat.size());
+  EXPECT_EQ(now.written - before.written, 2 * heartbeat.size());
+  EXPECT_EQ(now.unsent, 0);
+  EXPECT_EQ(client.receive(2 * heartbeat.size()), heartbeat + heartbeat);
 }
 
 TEST(RealmAgreement, ReadsTheClientsFormsOfNumbersAndArrays) {

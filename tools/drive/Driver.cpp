@@ -126,16 +126,14 @@ void Driver::shutDown() {
   for (const auto& extension : extensions()) extension->shutDown();
 }
 
-bool Driver::awaitRequests() {
+void Driver::awaitRequests() {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  bool waited = false;
   while (WebRequest::inFlight() > heldRequests()) {
     if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
     WebRequest::settle(2ms);
-    waited = true;
   }
   TcpConnection::settle(kPatience);
-  return waited;
+  for (const auto& extension : extensions()) extension->awaitDelivery();
 }
 
 double Driver::idleFrame() const { return hurried_ ? kHurriedFrame : frameLength(); }
@@ -144,10 +142,16 @@ void Driver::frame() { frame(frameLength()); }
 
 void Driver::frame(double seconds) {
   if (!state_->client) throw Failure("nothing is running yet: begin with start, launch or show");
+  // What a step asked between frames, as when it sent the game to the background, is answered at the moment it was
+  // asked, before the clock moves on: the realm would otherwise read the one time or the other, as its thread is quick.
+  awaitRequests();
+  const std::uint64_t traffic = WebRequest::traffic();
   clock::advance(seconds);
   for (const auto& extension : extensions()) extension->beforeFrame(*this);
   App::frame(std::min(seconds, kLongestStep));
-  state_->requestsInLastFrame = awaitRequests();
+  awaitRequests();
+  // Whether the driver had to wait would tell how quick the realm's threads were, and a frame must not follow them.
+  state_->requestsInLastFrame = WebRequest::traffic() != traffic;
   if (state_->redraws)
     if (auto fault = state_->redraws->check(window().rasteriser(), DrawList::current(), Screen::size(), shotFolder_))
       report(std::move(*fault));

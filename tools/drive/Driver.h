@@ -82,8 +82,8 @@ class Driver {
   engine::Window& window();
   /// The length of the frames that only let something come to an end.
   double idleFrame() const;
-  /// Returns whether there were any.
-  bool awaitRequests();
+  /// Until what the realm is to answer now has been answered, and the sockets have sent what they were given.
+  void awaitRequests();
   void inspectTexts();
   /// Ticks off what was expected of a fault or a log line, and returns whether it is tolerated.
   bool notice(std::string_view event);

@@ -2,16 +2,20 @@
 
 #include "app/Datas.h"
 #include "engine/content/Resources.h"
+#include "engine/net/TcpConnection.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Clock.h"
 #include "gamedata/SaveGdsToLocal.h"
 #include "realm/World.h"
+#include "realm/server/SocketServer.h"
 
 namespace drive {
 namespace {
 
 /// Interference that is still waiting for its request is kept in the realm, so that it outlasts a relaunch.
 constexpr char kSavedPlans[] = "journeyPlans";
+/// Real time that bytes on the loopback sockets are given to arrive; past it they count as lost with their connection.
+constexpr auto kDeliveryPatience = std::chrono::milliseconds(250);
 
 void savePlans(realm::Console& console) {
   console.transact([plans = console.takePlans()](realm::World& world) {
@@ -55,15 +59,46 @@ void RealmHost::beforeLaunch(Driver& driver) {
                                 .keysFile = client.keysFile,
                                 .scenario = client.scenario,
                                 .clock = [] { return static_cast<std::int64_t>(engine::clock::unixTime()); },
+                                // Due events happen as the journey's clock passes their second, not the machine's.
+                                .tickingByTheMachine = false,
                                 .onProblem = [&driver](const std::string& problem) { driver.report(problem); }});
   client.serverUrl = realm_->url();
   restorePlans(console());
   for (const auto& work : std::exchange(postponed_, {})) work(console());
 }
 
-void RealmHost::beforeFrame(Driver& /*driver*/) {
+void RealmHost::beforeFrame(Driver& driver) {
   // The virtual clock would outrun the writer's thread.
   vellgard::SaveGdsToLocal::GetInstance().finishWriting();
+  if (!realm_) return;
+  // What a due event pushes reaches the game in the frame after the moment that it is due, and in no other.
+  const auto second = static_cast<std::int64_t>(engine::clock::unixTime());
+  if (std::exchange(tickedAt_, second) == second) return;
+  try {
+    console().tick();
+  } catch (const std::exception& error) {
+    driver.report(fmt::format("the realm's due events: {}", error.what()));
+  }
+  awaitDelivery();
+}
+
+void RealmHost::awaitDelivery() {
+  if (!realm_) return;
+  // The game takes what its sockets received at its next frame: so everything either end has sent must have come,
+  // or the frame that finds a push would depend on how quick the threads were.
+  const auto deadline = std::chrono::steady_clock::now() + kDeliveryPatience;
+  for (;;) {
+    const auto game = engine::TcpConnection::tally();
+    const auto realm = console().sockets().tally();
+    const std::uint64_t toRealm = game.sent - realm.read, toGame = realm.written - game.received;
+    if (realm.unsent == 0 && toRealm == lostToRealm_ && toGame == lostToGame_) return;
+    if (std::chrono::steady_clock::now() > deadline) {
+      lostToRealm_ = toRealm;
+      lostToGame_ = toGame;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  }
 }
 
 int RealmHost::heldRequests() {

@@ -39,10 +39,14 @@ class RealmHost : public Extension {
   void beforeLaunch(Driver& driver) override;
   void beforeFrame(Driver& driver) override;
   int heldRequests() override;
+  void awaitDelivery() override;
   void shutDown() override;
 
  private:
   int abandonedSeen_ = 0;
+  std::int64_t tickedAt_ = 0;  ///< The second of the clock at which due events last happened.
+  /// The bytes that the sockets lost on their way, by their ends' counts: those of a connection that closed meanwhile.
+  std::uint64_t lostToRealm_ = 0, lostToGame_ = 0;
   static inline RealmHost* instance_ = nullptr;
 
   std::optional<realm::Realm> realm_;

@@ -41,6 +41,8 @@ class Extension {
   virtual void beforeFrame(Driver&) {}
   /// How many of the client's requests are being left unanswered on purpose, and so must not be awaited.
   virtual int heldRequests() { return 0; }
+  /// Blocks until what it carries between the game and its peers has arrived, once the frame's requests are answered.
+  virtual void awaitDelivery() {}
   /// True keeps `Driver::settle` running, as during a menu transition.
   virtual bool busy() { return false; }
   /// The objects that field paths may start from, front first, beyond the components of the scene.

@@ -21,6 +21,8 @@ namespace {
 using Kind = TcpConnection::Event::Kind;
 constexpr int kHighestPort = 65535;
 
+std::atomic<std::uint64_t> bytesSent = 0, bytesReceived = 0;
+
 /// Runs every completion, and counts the connects and sends that are under way.
 class SocketThread {
  public:
@@ -142,6 +144,8 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
             return;
           }
           report(Kind::Received, std::string(block_.data(), count));
+          // Counted once the event waits for its owner, who finds it when the count says that it has come.
+          bytesReceived += count;
           receive();
         });
   }
@@ -152,6 +156,7 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
         connected = false;
         report(Kind::SendFailed, error.message());
       } else {
+        bytesSent += outgoing_.front().bytes.size();
         report(Kind::Sent, std::move(outgoing_.front().label));
       }
       outgoing_.pop_front();
@@ -209,6 +214,8 @@ std::optional<TcpConnection::Event> TcpConnection::poll() {
   stream_->events.pop_front();
   return event;
 }
+
+TcpConnection::Tally TcpConnection::tally() { return {bytesSent, bytesReceived}; }
 
 bool TcpConnection::settle(std::chrono::milliseconds limit) {
   return !SocketThread::running || SocketThread::instance().settle(limit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,14 @@ class TcpConnection {
 
   /// Blocks until no connect or send of any connection is under way, or `limit` of real time has passed.
   static bool settle(std::chrono::milliseconds limit);
+
+  /// The bytes that every connection of the process has sent and received so far: a driver compares them with what its
+  /// server counts, to know that nothing is on its way any more. Safe from any thread.
+  struct Tally {
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+  };
+  static Tally tally();
 
  private:
   class Stream;

@@ -35,6 +35,7 @@ struct Session {
   curl_slist* headers = nullptr;
   int inFlight = 0;
   int abandoned = 0;
+  std::uint64_t traffic = 0;
 };
 
 const std::shared_ptr<Session>& sharedSession() {
@@ -73,6 +74,7 @@ struct WebRequest::Transfer {
     if (form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form->body().c_str());
     curl_multi_add_handle(session->multi, easy);
     ++session->inFlight;
+    ++session->traffic;
   }
 
   ~Transfer() {
@@ -105,6 +107,7 @@ struct WebRequest::Transfer {
     curl_multi_remove_handle(session->multi, easy);
     curl_easy_cleanup(std::exchange(easy, nullptr));
     --session->inFlight;
+    ++session->traffic;
   }
 
   bool done() const { return easy == nullptr; }
@@ -169,6 +172,8 @@ void WebRequest::pump() {
 int WebRequest::inFlight() { return sharedSession()->inFlight; }
 
 int WebRequest::abandoned() { return sharedSession()->abandoned; }
+
+std::uint64_t WebRequest::traffic() { return sharedSession()->traffic; }
 
 bool WebRequest::settle(std::chrono::milliseconds limit) {
   using Clock = std::chrono::steady_clock;

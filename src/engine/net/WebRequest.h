@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ class WebRequest {
   static int inFlight();
   /// How many transfers have been given up before their end so far.
   static int abandoned();
+  /// How many transfers have begun and how many have ended so far, added up: it changes whenever one begins or ends,
+  /// whatever the threads that carry them do meanwhile.
+  static std::uint64_t traffic();
 
   /// Blocks until nothing is in flight or `limit` of real time has passed; true when nothing is. For drivers that
   /// run on a virtual clock, which would otherwise outrun the server.
