@@ -5,11 +5,13 @@
 
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
+#include "realm/server/Store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 struct DriverTest : testing::Test {
   ~DriverTest() override { fs::remove_all(folder); }
@@ -96,6 +98,27 @@ TEST_F(DriverTest, ChoosesAmongTheWidgetsThatOnePathReaches) {
       "  - {type: InputText, rect: [20, 150, 90, 64], style: inputNumber}\n"
       "  - {type: InputText, rect: [340, 150, 90, 64], style: inputNumber}");
   EXPECT_EQ(code, 0) << output;
+}
+
+TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
+  // The opening leaves the campaign's map up, whose looks draw on the game's random numbers before the roam begins.
+  const std::string journey =
+      "start established\ndrag 600 900 200 900\ndrag 600 900 200 900\ntap \"Campaign\"\ntop CampaignMenu\n"
+      "tap \"Campaign\" near \"Elite\"\ntap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\ntop PVEMapMenu\n"
+      "tap PVEMapMenu.chapterSub.list.items.0.levels.0.btn\ntap \"Tap to go on\"\nroam 30 4\n";
+  std::vector<std::string> trails, accounts;
+  for (const char* const game : {"one", "two"}) {
+    const auto [code, output] = play(journey, "[]", fmt::format("--no-shots --data-dir {}", game));
+    ASSERT_EQ(code, 0) << output;
+    const std::size_t at = output.find("trail ");
+    ASSERT_NE(at, std::string::npos) << output;
+    trails.push_back(output.substr(at, output.find('\n', at) - at));
+    // The realm files its rulers by their devices' ids.
+    accounts.push_back(realm::Store(folder / game / "realm").document("shared/accounts").dump());
+  }
+  EXPECT_EQ(trails[0], trails[1]);
+  EXPECT_EQ(accounts[0], accounts[1]);
+  EXPECT_THAT(accounts[0], StartsWith("{\""));
 }
 
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {

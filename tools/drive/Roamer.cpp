@@ -6,6 +6,7 @@
 #include "city/view/BuildingSlotManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/runtime/Clock.h"
 #include "engine/window/App.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Sight.h"
@@ -34,6 +35,8 @@ constexpr int kWorldSize = 800;
 constexpr int kHomeTile = 410;
 /// The client reports every refusal. Random play provokes some, so they are listed but are no faults.
 constexpr std::string_view kRefusal = "client error report";
+/// The steps are folded into their digest letter by letter, as by FNV-1a.
+constexpr std::uint64_t kFoldPrime = 0x100000001b3;
 
 bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
 
@@ -86,6 +89,7 @@ void Roamer::explore() {
 }
 
 void Roamer::conclude() const {
+  fmt::print("trail {:016x} of {} steps\n", trail_, step_);
   for (const std::string& endpoint : endpoints_) fmt::print("posted {}\n", endpoint);
   for (const auto& [screen, count] : stepsOnScreen_) fmt::print("reached {} {}\n", screen, count);
   std::string report;
@@ -244,7 +248,10 @@ void Roamer::run(const std::string& line) {
   ++stepsOnScreen_[screen];
   latest_.push_back(fmt::format("{:>7} {:<28} # {}", ++step_, line, screen));
   if (latest_.size() > kStepsRemembered) latest_.pop_front();
-  engine::log::info("roam {}", latest_.back());
+  // The moment of the game's clock goes into the digest too, as a step that waited longer has played otherwise.
+  const std::string played = fmt::format("{} at {:.3f}", latest_.back(), engine::clock::realtime());
+  for (const char letter : played) trail_ = (trail_ ^ static_cast<unsigned char>(letter)) * kFoldPrime;
+  engine::log::info("roam {}", played);
   if (step_ % kStepsBetweenReleases == 0) RealmHost::instance().console().releaseHeld();
   try {
     driver_.run(line);

@@ -19,7 +19,9 @@ class Roamer {
   /// When answers are `spoiled`, error dialogs and dead ends are no faults.
   Roamer(Driver& driver, unsigned seed, bool spoiled) : driver_(driver), dice_(seed), spoiled_(spoiled) {}
 
-  /// Plays on after a fault, and fails at the end with all of them. Prints the screens, endpoints and refusals met.
+  /// Plays on after a fault, and fails at the end with all of them. Prints the screens, endpoints and refusals met, and
+  /// a digest of every step with the screen that it was taken on, by which two games of one seed tell that they played
+  /// alike.
   void play(int steps);
 
  private:
@@ -47,6 +49,7 @@ class Roamer {
   int step_ = 0;
   int placesTapped_ = 0;
   int actions_ = 0;  ///< Requests other than the regular poll.
+  std::uint64_t trail_ = 0xcbf29ce484222325;  ///< The steps so far, folded into one number.
   std::set<std::string> endpoints_;
   std::deque<std::string> latest_;
   std::map<std::tuple<std::string, int, int>, int> tries_;  ///< By screen and place.
