@@ -144,8 +144,9 @@ void Driver::frame(double seconds) {
   if (!state_->client) throw Failure("nothing is running yet: begin with start, launch or show");
   // What a step asked between frames, as when it sent the game to the background, is answered at the moment it was
   // asked, before the clock moves on: the realm would otherwise read the one time or the other, as its thread is quick.
-  awaitRequests();
+  // The game reads those answers in this frame, so they count among its requests.
   const std::uint64_t traffic = WebRequest::traffic();
+  awaitRequests();
   clock::advance(seconds);
   for (const auto& extension : extensions()) extension->beforeFrame(*this);
   App::frame(std::min(seconds, kLongestStep));
