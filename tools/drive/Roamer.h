@@ -48,7 +48,7 @@ class Roamer {
   bool spoiled_;
   int step_ = 0;
   int placesTapped_ = 0;
-  int actions_ = 0;  ///< Requests other than the regular poll.
+  int actions_ = 0;                           ///< Requests other than the regular poll.
   std::uint64_t trail_ = 0xcbf29ce484222325;  ///< The steps so far, folded into one number.
   std::set<std::string> endpoints_;
   std::deque<std::string> latest_;
