@@ -35,7 +35,7 @@ VG_DESCRIBE(PaymentMenuControllerCallJS) {}
 VG_DESCRIBE(PaymentMenuControllerJ) { VG_MESSAGES(OpenWebShop, ClickiButton); }
 VG_DESCRIBE(PaymentMenuView) {
   VG_FIELDS(btnStarsivler, btnSecial, btnWebShop, areaBannerScroll, areaStarsivlerScroll, areaSpecialScroll, banner,
-            uiTableTf, uiSpecialTableTf, gems2, specialRed, webShopRed, noSpecials, myController);
+            uiTableTf, uiSpecialTableTf, gems2, specialRed, webShopRed, myController);
 }
 
 // The model.
@@ -275,13 +275,9 @@ void PaymentMenuView::Special_Initialize(const Hash& data) {
     if (card) engine::destroyNodeOf(card.get());
   specialListItems.clear();
   ShowSpecialScroll();
-  const bool listed = data && data.has("special_buyEvent");
-  if (listed) {
-    specialData = data["special_buyEvent"];
-    for (const Hash& entry : specialData.values()) AddSpecialChild(entry);
-  }
-  if (noSpecials) noSpecials->node().setActive(specialListItems.empty());
-  if (!listed) return;
+  if (!data || !data.has("special_buyEvent")) return;
+  specialData = data["special_buyEvent"];
+  for (const Hash& entry : specialData.values()) AddSpecialChild(entry);
   startTask(RepositionSpecialTable());
   startTask(ResetPositionSpecialScrollView());
 }

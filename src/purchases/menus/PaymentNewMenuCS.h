@@ -112,8 +112,6 @@ class PaymentMenuView : public Component {
   Ref<Views::Common::VistaScrollView> uiTableTf, uiSpecialTableTf;
   Ref<engine::PaneLabel> gems2;
   Ref<engine::PaneImage> specialRed, webShopRed;
-  /// Says so when the specials tab has no offer to show, rather than leaving it blank.
-  Ref<engine::PaneLabel> noSpecials;
   Ref<PaymentMenuController> myController;
 
  protected:
