@@ -186,9 +186,8 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   const bool points = AllianceExtInfo::instance().Enable();
   const int rewards = avo->allianceBossReward_normal + avo->allianceBossReward_elite;
   const int bosses = avo->allianceBossNum_normal + avo->allianceBossNum_elite;
-  const std::string rewardText = rewards < 1    ? text("Allianceboss.NoReward")
-                                 : rewards == 1 ? text("Allianceboss.RewardListOne")
-                                                : Datas::getArString("Allianceboss.RewardList", {rewards});
+  const std::string rewardText =
+      rewards < 1 ? text("Allianceboss.NoReward") : Datas::getArString("Allianceboss.RewardList", {rewards});
   sv_b_ib4->setStrings(
       bosses < 1 ? text("Allianceboss.bosslistnone") : Datas::getArString("Allianceboss.bosslistnum", {bosses}),
       text("Alliance.bosslist") + " (" + rewardText + ")");

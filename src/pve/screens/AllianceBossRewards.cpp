@@ -36,9 +36,7 @@ class AllianceBossRewards : public PopMenu {
   void OnPush(const Value& param) override {
     Super::OnPush(param);
     g_rewards = PVEManager::instance().getAllainceRewards();
-    listTitle->txt = g_rewards.size() == 1
-                         ? Datas::getArString("Allianceboss.RewardListOne")
-                         : Datas::getArString("Allianceboss.RewardList", {static_cast<int>(g_rewards.size())});
+    listTitle->txt = Datas::getArString("Allianceboss.RewardList", {static_cast<int>(g_rewards.size())});
     scrollList->SetData(g_rewards);
     scrollList->ResetPos();
     toCampaignMenu("EnableScrollist", false);
