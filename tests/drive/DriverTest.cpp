@@ -87,6 +87,21 @@ TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
   EXPECT_EQ(times, 2u) << output;
 }
 
+TEST_F(DriverTest, WeighsTheHeapWithoutWhatItReadOfPictures) {
+  // To tell whether a text shows, the driver reads how opaque the pictures drawn over it are, a plane of bytes for
+  // each of their sheets. A sheet that the game keeps would hold that plane, counted as the game's, had the driver
+  // left it there: the frame's sheet held a megabyte more at the weighing.
+  const std::string text = "{text: Behind the frame, rect: [100, 100, 300, 40]}";
+  engine::files::writeAtomically(folder / "over.yaml",
+                                 "type: ComposedUIObj\ndecor: [" + text +
+                                     ", {picture: textures/ui/gear/gear_slot_frame, rect: [80, 0, 340, 240]}]");
+  const auto [code, output] = play(
+      "start beginner\nshow screen.yaml\nsee \"Behind the frame\"\nheap mark\n"
+      "show over.yaml\nabsent \"Behind the frame\"\nshow screen.yaml\nsee \"Behind the frame\"\nheap within 0.5",
+      "[" + text + ", {picture: textures/ui/gear/gear_slot_frame, rect: [100, 700, 240, 240]}]");
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, ChoosesAmongTheWidgetsThatOnePathReaches) {
   // Two fields of one name, as every row of a list has: a chooser picks the one a player means.
   const auto [code, output] = play(

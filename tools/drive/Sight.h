@@ -37,6 +37,9 @@ std::vector<std::string> spokenForms(std::string_view english);
 /// front. Digits in `part` match whole numbers
 /// only: "20" is not found in "220" or "1,200".
 std::vector<SeenText> visibleTexts(std::string_view part = {});
+/// Lets go of what `visibleTexts` keeps of the pictures that it looked through, which is the driver's and not the
+/// game's.
+void forgetOpacities();
 /// The pictures that can be seen behind part of a text that contains `part`, their edges crossing its letters, rather
 /// than lying under all of it as its ground does.
 std::vector<std::string> picturesUnder(std::string_view part);

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Grounds.h"
@@ -27,6 +30,30 @@ float throughSlices(float share, float length, float natural, float before, floa
   return (before + (at - before) / std::max(length - before - after, 1.f) * (natural - before - after)) / natural;
 }
 
+/// The opacity of each texel of the textures looked through so far. The driver keeps them, not the textures: one that
+/// the game keeps for the run, such as a large sheet, would otherwise hold its plane for good, megabytes that a
+/// weighing of the heap would count as the game's.
+struct Plane {
+  std::weak_ptr<const Texture> texture;
+  std::vector<std::uint8_t> alpha;
+};
+std::map<const Texture*, Plane>& planes() {
+  static std::map<const Texture*, Plane> kept;
+  return kept;
+}
+
+float alphaOf(const std::shared_ptr<Texture>& texture, Vec2 uv) {
+  auto found = planes().find(texture.get());
+  // A texture freed since, whose place another now takes, is read anew.
+  if (found == planes().end() || found->second.texture.lock() != texture) {
+    std::erase_if(planes(), [](const auto& entry) { return entry.second.texture.expired(); });
+    found = planes().insert_or_assign(texture.get(), Plane{texture, texture->alphaPlane()}).first;
+  }
+  const int column = std::clamp(saturate<int>(uv.x * texture->width()), 0, texture->width() - 1);
+  const int row = std::clamp(saturate<int>(uv.y * texture->height()), 0, texture->height() - 1);
+  return static_cast<float>(found->second.alpha[std::size_t(row) * texture->width() + column]) / 255;
+}
+
 float opacityAt(const DrawList::Command& command, Vec2 pixel) {
   const auto* shape = std::get_if<DrawList::PictureShape>(&command.shape);
   if (!shape || shape->paint.effect == Effect::Additive) return 0;
@@ -40,8 +67,7 @@ float opacityAt(const DrawList::Command& command, Vec2 pixel) {
   share = {throughSlices(share.x, std::abs(rect.width), picture.width(), border.left, border.right),
            throughSlices(share.y, std::abs(rect.height), picture.height(), border.top, border.bottom)};
   const Vec2 uv = picture.uv().position() + (paint.part.position() + share * paint.part.size()) * picture.uv().size();
-  Texture& texture = *picture.texture();
-  return alpha * texture.alphaAt(saturate<int>(uv.x * texture.width()), saturate<int>(uv.y * texture.height()));
+  return alpha * alphaOf(picture.texture(), uv);
 }
 
 struct Exposure {
@@ -232,5 +258,7 @@ std::string describeScreen() {
   }
   return lines.empty() ? "  no text is on screen\n" : "  on screen:\n" + lines;
 }
+
+void forgetOpacities() { planes().clear(); }
 
 }  // namespace drive

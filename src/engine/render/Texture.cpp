@@ -258,14 +258,16 @@ void Texture::prefetch() {
   prefetched_ = std::async(std::launch::async, [this] { return decodePremultiplied(); });
 }
 
-float Texture::alphaAt(int x, int y) {
-  if (alpha_.empty()) {
-    const Pixels pixels = decode();
-    alpha_.resize(byteCount(width_, height_) / kChannels);
-    for (std::size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = pixels[i * kChannels + 3];
-  }
+std::vector<std::uint8_t> Texture::alphaPlane() const {
+  const Pixels pixels = decode();
+  std::vector<std::uint8_t> alpha(byteCount(width_, height_) / kChannels);
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i * kChannels + 3];
+  return alpha;
+}
+
+float Texture::alphaAt(int x, int y) const {
   const std::size_t row = std::clamp(y, 0, height_ - 1), column = std::clamp(x, 0, width_ - 1);
-  return static_cast<float>(alpha_[row * width_ + column]) / 255;
+  return static_cast<float>(alphaPlane()[row * width_ + column]) / 255;
 }
 
 bool Texture::opaqueWithin(const Rect& uv) const {

@@ -51,8 +51,11 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  /// Opacity of one texel, 0 to 1. Decodes the image, so it is meant for tools.
-  float alphaAt(int x, int y);
+  /// The opacity of each texel, 0 to 255, row by row. Decodes the image and keeps nothing of it, so it is meant for
+  /// tools, which keep what they read for as long as they need it rather than for as long as the texture lives.
+  std::vector<std::uint8_t> alphaPlane() const;
+  /// Opacity of one texel, 0 to 1. Decodes the image each time, so it is meant for tests.
+  float alphaAt(int x, int y) const;
   /// Whether whatever is drawn from this part of the texture, in 0..1 from its top left, is opaque at every pixel,
   /// however small it is drawn and however it is filtered. False until the texture is on the GPU. Main thread only.
   bool opaqueWithin(const Rect& uv) const;
@@ -157,7 +160,6 @@ class Texture {
   std::function<std::string()> reader_;  ///< empty bytes when they cannot be read
   std::vector<std::uint8_t> encoded_;
   std::vector<std::uint8_t> pixels_;
-  std::vector<std::uint8_t> alpha_;
   std::vector<bool> opaqueBlocks_;  ///< Square, a coarsest mipmap's texel each, row by row; empty until uploaded.
   std::vector<bool> clearBlocks_;   ///< The same blocks: which are clear throughout.
   /// Of the same blocks, row by row, the runs of each row; empty when not kept.
