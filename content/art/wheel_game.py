@@ -174,10 +174,12 @@ for name, colour in (("banner_up", "red"), ("banner_down", "red"), ("banner_cent
     wide = 72 if name == "banner_center" else 40
     frame(name, wide, 40, rect(0, 4, wide, 32, 2, palette(colour), stroke=OUTLINE, stroke_width=2) +
           path(f"M0 10H{wide}M0 30H{wide}", stroke=palette("gold"), stroke_width=2))
+# A button whose word another language says otherwise has a picture for it too, named after the language.
 for name, face, text in (("gem_spin_button", "blue", None), ("token_spin_button", "purple", None),
-                         ("spin_button", "green", "SPIN"), ("stop_button", "red", "STOP")):
+                         ("spin_button", "green", "SPIN"), ("stop_button", "red", "STOP"),
+                         ("spin_button_fr", "green", "TOURNER")):
     art = circle(60, 60, 56, palette(face), stroke=OUTLINE, stroke_width=4) + circle(60, 60, 44, "#ffffff22")
-    art += (lettering(text, 60, 70, 28, "#fff3d6", outline=OUTLINE) if text else
+    art += (lettering(text, 60, 70, 28, "#fff3d6", outline=OUTLINE, max_width=84) if text else
             glyph("cut-diamond" if face == "blue" else "token", 60, 60, 52, "#fff3d6"))
     frame(name, 120, 120, art)
 

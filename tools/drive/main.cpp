@@ -15,6 +15,7 @@ struct Request {
   std::vector<fs::path> paths;
   fs::path gallery;
   std::string size;
+  std::string language = "en";
   unsigned jobs = std::thread::hardware_concurrency();
   bool noShots = false;
   bool listVerbs = false;
@@ -34,10 +35,7 @@ void declareOptions(CLI::App& parser, Request& request) {
   parser.add_option("-j,--jobs", request.jobs, "How many journeys run side by side");
   parser.add_flag("-v,--verbose", journey.verbose, "Prints each step and the game's whole log");
   parser.add_flag("--verbs", request.listVerbs, "Lists the language");
-  parser
-      .add_option_function<std::string>(
-          "--language", [](const std::string& code) { drive::speakLanguage(code); },
-          "The device's language, such as fr, for a game that has no language chosen yet")
+  parser.add_option("--language", request.language, "The device's language (default: en), which a new game speaks")
       ->type_name("CODE");
   parser.add_flag("--check-redraws", journey.checkRedraws,
                   "Draws every frame in parts, as a window does, and fails where one differs from it drawn whole");
@@ -56,6 +54,7 @@ bool playSeveral(const Request& request) {
   if (suite.paths.empty()) suite.paths = {"tests/journeys"};
   if (!request.size.empty()) suite.arguments.push_back("--size=" + request.size);
   if (request.journey.checkRedraws) suite.arguments.emplace_back("--check-redraws");
+  suite.arguments.push_back("--language=" + request.language);
   return drive::runSuite(suite);
 }
 
@@ -86,6 +85,8 @@ int main(int argc, char** argv) {
   try {
     declareOptions(parser, request);
     parser.parse(argc, argv);
+    // Whatever this machine speaks, a journey starts as the player's phone that it names.
+    drive::speakLanguage(request.language);
     return run(request) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const CLI::Success& help) {
     return parser.exit(help);

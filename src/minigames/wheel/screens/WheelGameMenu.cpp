@@ -128,13 +128,17 @@ void WheelGameMenu::OnCreate() {
 }
 
 void WheelGameMenu::fillUvStore() {
+  const std::string language = Datas::Instance().getGameLanguageAb();
   for (const char* name : kWheelFrames) {
-    const Picture frame = wheelSprite->frame(name);
+    // A button with a word on it has a picture of its own in a language that says it otherwise.
+    const std::string own = fmt::format("{}_{}", name, language);
+    const std::string drawn = wheelSprite->IsTileExist(own) ? own : name;
+    const Picture frame = wheelSprite->frame(drawn);
     if (!frame) {
       Picture::reportMissing(name);
       continue;
     }
-    uvStore.AddUv(name, wheelSprite->GetRelativeSourceRect(name),
+    uvStore.AddUv(name, wheelSprite->GetRelativeSourceRect(drawn),
                   name == std::string_view("wi2401") ? kKeyFrameEdge : 0);
     uvStore.AddSize(name, frame.size());
     uvStore.AddTexture(name, frame.texture());
