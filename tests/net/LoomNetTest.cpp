@@ -97,6 +97,31 @@ class LoomNetTest : public testing::Test {
         [this](const std::string& message, const std::string& code) { heard += code + ":" + message; });
   }
 
+  /// Lets three seconds of frames pass, long enough for a dialog to open or a retry to leave.
+  static void settle() {
+    for (int i = 0; i < 30; ++i) frame(0.1);
+  }
+
+  /// Asks for the server's time with `wrap` around a handler that notes each refusal and whether the standard dialog
+  /// was up, loses the answer, and taps "Retry" on the dialog that tells of it. Gives back the lost request.
+  Post loseTheAnswerAndRetry(ErrorFunc (*wrap)(ErrorFunc)) {
+    Datas::Instance().loadPreStr();
+    LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
+                           wrap([this](const std::string& message, const std::string& code) {
+                             heard += fmt::format("{}:{} shown:{}", code, message, ErrorMgr::instance().IsShowError());
+                           }));
+    Post lost = receive();
+    answer("");
+    receive();  // the report
+    answer("{}");
+    settle();
+    EXPECT_EQ(heard, "");
+    EXPECT_TRUE(ErrorMgr::instance().IsShowError());
+    ErrorMgr::instance().OnBackButton();  // "Retry"
+    settle();
+    return lost;
+  }
+
   std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("vellgard-net-{}", getpid());
   LoopbackPeer server;
   std::string heard;
@@ -262,23 +287,7 @@ TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {
 }
 
 TEST_F(LoomNetTest, ACallerThatHearsOnlyRefusalsLeavesALostAnswerToTheRetry) {
-  Datas::Instance().loadPreStr();
-  const auto settle = [] {
-    for (int i = 0; i < 30; ++i) frame(0.1);
-  };
-  LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
-                         onRefusal([this](const std::string& message, const std::string& code) {
-                           heard += fmt::format("{}:{} shown:{}", code, message, ErrorMgr::instance().IsShowError());
-                         }));
-  const Post lost = receive();
-  answer("");
-  EXPECT_EQ(heard, "");
-  receive();  // the report
-  answer("{}");
-  settle();
-  ASSERT_TRUE(ErrorMgr::instance().IsShowError());
-  ErrorMgr::instance().OnBackButton();  // "Retry"
-  settle();
+  const Post lost = loseTheAnswerAndRetry(onRefusal);
   EXPECT_FALSE(ErrorMgr::instance().IsShowError());
 
   const Post retried = receive();
@@ -291,23 +300,7 @@ TEST_F(LoomNetTest, ACallerThatHearsOnlyRefusalsLeavesALostAnswerToTheRetry) {
 }
 
 TEST_F(LoomNetTest, AQuietCallerHearsTheRefusalThatFollowsARetryWithoutTheStandardDialog) {
-  Datas::Instance().loadPreStr();
-  const auto settle = [] {
-    for (int i = 0; i < 30; ++i) frame(0.1);
-  };
-  LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
-                         onQuietRefusal([this](const std::string& message, const std::string& code) {
-                           heard += fmt::format("{}:{} shown:{}", code, message, ErrorMgr::instance().IsShowError());
-                         }));
-  const Post lost = receive();
-  answer("");
-  receive();  // the report
-  answer("{}");
-  settle();
-  EXPECT_EQ(heard, "");
-  ASSERT_TRUE(ErrorMgr::instance().IsShowError());
-  ErrorMgr::instance().OnBackButton();  // "Retry"
-  settle();
+  const Post lost = loseTheAnswerAndRetry(onQuietRefusal);
 
   EXPECT_EQ(receive().body, lost.body);
   answer(R"({"ok":false,"error_code":5,"msg":"No"})");
