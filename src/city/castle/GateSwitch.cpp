@@ -5,6 +5,7 @@
 #include "city/CityQueue.h"
 #include "core/Constant.h"
 #include "core/Text.h"
+#include "net/http/Request.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -31,10 +32,12 @@ void GateSwitch::onFlipped() {
 }
 
 void GateSwitch::send(int city, bool hide) {
-  const auto onRefused = [self = Ref<GateSwitch>(this)](const std::string& message, const std::string&) {
+  // The switch tells of a refusal itself; a lost answer is retried, as the realm may have switched the gate.
+  const ErrorFunc onRefused = onQuietRefusal([self = Ref<GateSwitch>(this)](const std::string& message,
+                                                                            const std::string&) {
     if (self) self->show(self->cityId);
     ErrorMgr::instance().PushError("", message);
-  };
+  });
   if (city == cityId) SetOn(hide);
   CityQueue::instance().SanctuaryChange(city, hide ? Constant::City::HIDE : Constant::City::DEFEND, onRefused);
 }
