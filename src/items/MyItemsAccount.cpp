@@ -63,11 +63,12 @@ bool checkLength(const std::string& name, std::string_view errorKey) {
   return false;
 }
 
+/// A refusal is told here; a lost answer is retried, as the realm may have taken the writ and given the name.
 ErrorFunc renameFailed(const char* notification) {
-  return [notification](const std::string& message, const std::string& code) {
-    showError(code == "NET_ERROR" ? Datas::getArString("Error.Network_error") : LoomNet::localError(code, message));
+  return onQuietRefusal([notification](const std::string& message, const std::string& code) {
+    showError(LoomNet::localError(code, message));
     notify(notification);
-  };
+  });
 }
 
 void tellChatOfRename(const std::string& name) {
