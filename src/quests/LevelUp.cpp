@@ -101,31 +101,34 @@ void LevelUp::claim(int fromLevel, int toLevel) {
   if (questId == 0) return;
   const int city = GameMain::instance().getCurCityId();
   claiming = true;
-  LoomNet::reqClaimLevelUp({city, city, questId}, guard([this, level, questId](const Hash& answer) {
-                             claiming = false;
-                             const Hash gameSeed = seedNow();
-                             Quests::instance().giveRewards(questId);
-                             Quests::takeTokens(gameSeed, questId);
-                             mark(gameSeed, questId);
-                             Quests::instance().updateQuestData();
-                             currentLevel = level;
-                             open(level);
-                             if (answer.has("updateSeed")) UpdateSeed::instance().update_seed(answer["updateSeed"]);
-                             GameMain::instance().CheckAndOpenRaterAlert(answer.child("rateActive"));
-                             if (const auto bar = hud()) bar->UpdatePVEIcon();
-                           }),
-                           guard([this, level, questId, toLevel](const std::string&, const std::string& code) {
-                             claiming = false;
-                             const Hash gameSeed = seedNow();
-                             if (code == kAlreadyClaimed && !isMarked(gameSeed, questId)) {
-                               mark(gameSeed, questId);
-                               if (currentLevel < level) {
-                                 currentLevel = level;
-                                 Quests::instance().giveRewards(questId);
-                               }
-                             }
-                             if (toLevel >= level + 1) claim(level + 1, toLevel);
-                           }));
+  const auto claimed = guard([this, level, questId](const Hash& answer) {
+    claiming = false;
+    const Hash gameSeed = seedNow();
+    Quests::instance().giveRewards(questId);
+    Quests::takeTokens(gameSeed, questId);
+    mark(gameSeed, questId);
+    Quests::instance().updateQuestData();
+    currentLevel = level;
+    open(level);
+    if (answer.has("updateSeed")) UpdateSeed::instance().update_seed(answer["updateSeed"]);
+    GameMain::instance().CheckAndOpenRaterAlert(answer.child("rateActive"));
+    if (const auto bar = hud()) bar->UpdatePVEIcon();
+  });
+  // A lost answer is retried, as the realm may have given the reward; a refusal passes unspoken.
+  const auto refused =
+      onQuietRefusal(guard([this, level, questId, toLevel](const std::string&, const std::string& code) {
+        claiming = false;
+        const Hash gameSeed = seedNow();
+        if (code == kAlreadyClaimed && !isMarked(gameSeed, questId)) {
+          mark(gameSeed, questId);
+          if (currentLevel < level) {
+            currentLevel = level;
+            Quests::instance().giveRewards(questId);
+          }
+        }
+        if (toLevel >= level + 1) claim(level + 1, toLevel);
+      }));
+  LoomNet::reqClaimLevelUp({city, city, questId}, claimed, refused);
 }
 
 void LevelUp::open(int level) {
