@@ -21,11 +21,12 @@ template <class Record, class Read>
 void post(const std::string& endpoint, const FieldTable& fields, IMountNetRequest::Callback<Record> callBack, Read read,
           bool withErrorCallback = false) {
   ErrorFunc onError;
+  // The refusal is told here; a lost answer is retried, as the realm may have carried the request out.
   if (withErrorCallback)
-    onError = [callBack](const std::string& /*message*/, const std::string& code) {
+    onError = onQuietRefusal([callBack](const std::string& /*message*/, const std::string& code) {
       showError(code);
       if (callBack) callBack(Record{});
-    };
+    });
   LoomNet::reqWWW(
       endpoint, fields,
       [callBack, read](const Hash& answer) {
