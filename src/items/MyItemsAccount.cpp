@@ -233,7 +233,8 @@ void MyItems::UsePVEKey(int itemId, bool isElitePVE, bool isEpicPVE) {
     if (ItemIds::isIn(std::array{382, 384, 386}, itemId)) toast("ToastMsg.MasterKeyApplied");
   });
   const auto request = isElitePVE ? LoomNet::UseElitePVEKey : isEpicPVE ? LoomNet::UseEpicPVEKey : LoomNet::UsePVEKey;
-  request(itemId, 0, 0, applied, keyRefused);
+  // A lost answer is retried, as the realm may have taken the key and opened the map.
+  request(itemId, 0, 0, applied, onQuietRefusal(keyRefused));
 }
 
 void MyItems::useGeneralUnlock(int itemId) {
