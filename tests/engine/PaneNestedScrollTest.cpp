@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/panes/PaneScrollView.h"
+#include "engine/runtime/Log.h"
 #include "tests/support/WidgetStage.h"
 
 namespace engine {
@@ -57,6 +60,24 @@ TEST_F(PaneNestedScrollTest, TheWheelOverTheStripScrollsTheList) {
   frames(40);
   EXPECT_GT(std::abs(list.clipOffset().y), 100);
   EXPECT_EQ(strip.clipOffset().x, 0);
+}
+
+TEST_F(PaneNestedScrollTest, ADragGoesOnWhenTheWidgetThatItBeganOnIsGone) {
+  // A purchase may close the pane under a finger that is still down.
+  std::vector<std::string> exceptions;
+  const int listener = log::listen([&](log::Level level, std::string_view message) {
+    if (level == log::Level::Exception) exceptions.emplace_back(message);
+  });
+  press({300, 350});
+  frames();
+  destroy(root.findDescendant("icons"));
+  frames();
+  move({300, 200});
+  move({300, 50});
+  release({300, 50});
+  frames(60);
+  log::unlisten(listener);
+  EXPECT_THAT(exceptions, testing::IsEmpty());
 }
 
 }  // namespace

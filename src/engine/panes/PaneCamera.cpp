@@ -247,7 +247,9 @@ void PaneCamera::drag(Vec2 pixel) {
 }
 
 // The drag goes to the nearest widget that moves the way it sets out, or else stays with the nearest that takes drags.
+// Once the widget that it began on is gone, as with a pane closed under the finger, it stays where it is.
 void PaneCamera::handOverDrag(Vec2 direction) {
+  if (!pressed_) return;
   for (Node* above = &pressed_->node(); above; above = above->parent()) {
     auto* widget = above->get<PaneWidget>();
     if (!widget || !widget->takesDrags() || !widget->dragsAlong(direction)) continue;
