@@ -14,10 +14,11 @@ namespace {
 
 /// More frames that differ would only repeat the same fault.
 constexpr int kMostFaults = 3;
-/// A picture that moves by a fraction of a pixel is drawn again only about its edges, as its plain inside looks the
-/// same wherever it stands but for the last bits of its filtering, and a part drawn again leaves out what shows only
-/// clear texels there, but for what filtering draws in from beside them: so far a pixel may differ unseen.
-constexpr int kRounding = 6;
+/// What a camera keeps of the city is drawn into an image with alpha, and copied from it into a window's buffer that
+/// has none, where the reference draws the city straight: a renderer blends the two otherwise, by up to 2 levels a
+/// channel. Pictures that move by a fraction of a pixel, drawn again only about their edges, and parts that leave out
+/// clear texels, differ by no more. Anything beyond is a part left undrawn.
+constexpr int kRounding = 2;
 
 struct Difference {
   int pixels = 0;
