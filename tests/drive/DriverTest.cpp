@@ -136,6 +136,13 @@ TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
   EXPECT_THAT(accounts[0], StartsWith("{\""));
 }
 
+TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {
+  // The second device is new after the restart, so it takes the language of the phone, which French (14) must still be.
+  const auto [code, output] =
+      play("device ann bert\nstart established\nrelaunch\npref language 14", "[]", "--no-shots --language fr");
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/device/Device.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -36,6 +37,8 @@ fs::path makeTemporaryFolder() {
       "--data-dir",    options.dataDir,      "--scenario",  options.scenario,
       "--resume-line", std::to_string(line), "--unix-time", fmt::format("{}", engine::clock::unixTime())};
   if (options.width > 0) arguments.push_back(fmt::format("--size={}x{}", options.width, options.height));
+  // The phone keeps its language across the restart, and so does a device new to the journey that starts there.
+  arguments.push_back("--language=" + engine::device::language());
   arguments.push_back(journey.shotFolder.empty() ? "--no-shots" : "--shots=" + journey.shotFolder.string());
   if (journey.ownsDataDir) arguments.emplace_back("--owns-data-dir");
   if (journey.verbose) arguments.emplace_back("--verbose");
