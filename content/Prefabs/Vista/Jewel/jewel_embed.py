@@ -27,7 +27,8 @@ def socket(index):
             f"{name}mark": {"type": "PaneWidget", "rect": [-6, -6, SOCKET + 12, SOCKET + 12], "style": RIM,
                             "active": False},
             f"{name}effect": {"type": "PaneLabel", "rect": [-4, SOCKET + 4, PITCH - 8, 44],
-                              "style": {"base": "captionCenter", "size": 16, "wrap": True}, "active": False},
+                              "style": {"base": "captionCenter", "size": 16, "minSize": 12, "wrap": True, "fit": "shrink"},
+                              "active": False},
         }}
 
 
