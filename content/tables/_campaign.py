@@ -3,7 +3,6 @@ and what they give. The client and the realm both read the tables that campaign.
 
 Ids nest in thousands: a map is its chapter times 1000 plus its number, a level its map times 1000 plus its number.
 """
-import math
 
 NORMAL, ELITE, EPIC = 0, 1, 3
 
@@ -87,9 +86,12 @@ def levels_of(chapter, number):
 
 
 def path_point(index, count):
-    """Markers climb the map in a zigzag from bottom left to top right; a marker is 150 x 120 on a 640 x 760 page."""
+    """Markers climb the map in a zigzag from bottom left to top right; a marker is 150 x 120 on a 640 x 760 page.
+
+    Each level stands at least 78 across from the one before it, so the pointer that hangs over the level to play next
+    never covers the padlock of the level after it, however many levels the map has."""
     t = index / max(1, count - 1)
-    return round(60 + 380 * t + 40 * math.sin(index * 2.1)), round(560 - 420 * t + 40 * math.cos(index * 1.7))
+    return round(20 + 310 * t + 140 * (index % 2)), round(575 - 455 * t)
 
 
 def troops_for(might, tier):
