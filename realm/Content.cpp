@@ -60,6 +60,15 @@ const Json& Content::table(const std::string& name) {
   return at(source.table, "data");
 }
 
+std::size_t Content::heldBytes() const {
+  std::size_t total = 0;
+  for (const auto& [name, file] : data_) {
+    if (file.bytes) total += footprint(*file.bytes);
+    total += footprint(file.table);
+  }
+  return total;
+}
+
 void Content::replace(const std::string& name, std::string bytes) {
   data_[lowerCase(name)] = File{{}, std::move(bytes), Json()};
 }

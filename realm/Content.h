@@ -39,6 +39,10 @@ class Content {
   /// A value shared with the client. Throws when the keys file lacks it.
   std::string key(const std::string& name) const { return keys_.at(name); }
 
+  /// The heap that the files read and the tables parsed so far hold. Both are kept for the run: the tables of a race
+  /// are first read when a player of it joins, as the lords do when the map is first looked at.
+  std::size_t heldBytes() const;
+
  private:
   struct File {
     std::filesystem::path path;

@@ -95,7 +95,7 @@ void Service::transact(const std::function<void(World&)>& work) {
 
 std::size_t Service::heldBytes() {
   const std::lock_guard lock(mutex_);
-  return store_.heldBytes();
+  return store_.heldBytes() + content_.heldBytes();
 }
 
 std::optional<std::string> Service::bundle(const std::string& name) {

@@ -36,7 +36,7 @@ class Service {
   void tick();
   std::optional<std::string> bundle(const std::string& name);
   void report(const std::string& problem) const;
-  /// The heap that the database and its cached documents hold.
+  /// The heap that the database, its cached documents and the content read so far hold.
   std::size_t heldBytes();
 
  private:

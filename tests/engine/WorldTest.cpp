@@ -138,6 +138,26 @@ TEST_F(WorldTest, AMeshHoldsNoMoreThanItsVerticesAndTriangles) {
   EXPECT_EQ(mesh.parts().capacity(), 1u);
 }
 
+// The map's dome over a protected city is read for its template, and the template goes once the map has: the mesh
+// goes with it, rather than staying for the run in the list of meshes read.
+TEST_F(WorldTest, AMeshReadForATemplateGoesWithTheTemplate) {
+  std::weak_ptr<const Mesh> dome;
+  {
+    const templates::Held original = templates::hold("Prefabs/Partical/AE-baohuzhao");
+    ASSERT_TRUE(original);
+    Node& copy = clone(*original);
+    dome = copy.get<MeshRenderer>()->mesh;
+    ASSERT_FALSE(dome.expired());
+    EXPECT_EQ(Mesh::load("Meshes/protection_dome"), dome.lock()) << "read once while it is used";
+    destroy(&copy);
+  }
+  for (int round = 0; round < 3; ++round) templates::forgetUnheld(), frames(1);
+  EXPECT_TRUE(dome.expired());
+  const Shared<const Mesh> again = Mesh::load("Meshes/protection_dome");
+  ASSERT_TRUE(again) << "and read anew when wanted";
+  EXPECT_FALSE(again->vertices().empty());
+}
+
 TEST_F(WorldTest, ClipsAndBurstsEnd) {
   Node& node = build(R"({type: SpriteRenderer, components: [
     {type: SpriteAnimator, startClip: once, clips: {once: {frames: [load_1, load_2], fps: 5, loop: false}}}]})");

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <fstream>
+
+#include "realm/Content.h"
 #include "realm/server/Store.h"
 #include "tests/realm/ScratchFolder.h"
 
@@ -74,6 +77,32 @@ TEST(RealmHeldBytes, StoreCountsItsPageCacheAndDocuments) {
   ASSERT_GT(heapGrown, 1e6);
   // The statements' scratch and the allocator's own bookkeeping are not counted.
   EXPECT_NEAR(heldGrown, heapGrown, heapGrown * 0.15);
+}
+
+// The tables of a race are read when its first player joins, as the lords that settle when the map is first looked at:
+// megabytes that the realm keeps for the run, and that a weighing of the game must leave out.
+TEST(RealmHeldBytes, ContentCountsTheFilesAndTablesThatItHasRead) {
+  if (sanitized()) GTEST_SKIP() << "the sanitizers' allocator rounds blocks its own way";
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / "keys.json") << "{}";
+  std::filesystem::create_directory(folder.path() / "Data");
+  for (const int race : {1, 2, 3}) {
+    Json table;
+    for (int part = 0; part < 4; ++part) table["data"][keyOf("part", part)] = sampleDocument(race * 10 + part);
+    std::ofstream(folder.path() / "Data" / keyOf("building_", race).append(".json")) << table.dump();
+  }
+  Content content(folder.path(), {});
+  EXPECT_EQ(content.heldBytes(), 0U) << "nothing is read before it is asked for";
+
+  const double heapBefore = heapInUse();
+  for (const int race : {1, 2, 3}) ASSERT_TRUE(content.table(keyOf("building_", race)).is_object());
+  const double heapGrown = heapInUse() - heapBefore;
+  ASSERT_GT(heapGrown, 5e5);
+  EXPECT_NEAR(double(content.heldBytes()), heapGrown, heapGrown * 0.1);
+
+  const std::size_t held = content.heldBytes();
+  content.table("building_2");
+  EXPECT_EQ(content.heldBytes(), held) << "a table is parsed once";
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include "Map/controller/TileState.h"
 #include "Map/data/MapView.h"
 #include "alliance_war/AllianceCityMgr.h"
-#include "core/CoHelper.h"
 #include "core/Constant.h"
 #include "engine/runtime/Templates.h"
-#include "engine/world/Mesh.h"
 #include "engine/world/Renderer.h"
 #include "gamedata/assets/ModelLoaderMgr.h"
 #include "gamedata/assets/OTAManager.h"
@@ -22,7 +20,6 @@ using namespace Constant::TileType;
 constexpr const char* kPlaceholder = "99_0_0";
 constexpr int kLastPaintedSkin = 98;  ///< The later ones have models of their own.
 constexpr int kSkinnedRace = 2;
-constexpr double kMeshesReleasedAfter = 0.5;
 
 /// Model keys with their templates.
 std::vector<std::pair<std::string, std::string>> bundledModels() {
@@ -97,8 +94,6 @@ void MapObjMgr::ReleaseModels() {
   RemoveTempArray();
   for (const auto& [key, original] : std::exchange(templates, {}))
     if (original) engine::templates::unload(*original);
-  // A template's nodes, and the meshes that they hold, go only once the frame has ended.
-  CoHelper::Instance().callAfter("mapModelMeshes", kMeshesReleasedAfter, [] { engine::Mesh::releaseUnused(); });
 }
 
 Node* MapObjMgr::BuildModelObj(const std::string& hashKey, TileCoord tile) {

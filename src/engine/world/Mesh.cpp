@@ -37,9 +37,10 @@ Shared<const Mesh> square(Vec3 up, Vec3 normal) {
   return makeShared<const Mesh>(std::move(corners), std::vector<Mesh::Triangles>{{0, 1, 2, 0, 2, 3}});
 }
 
-/// The meshes read from files, by their folded paths.
-std::map<std::string, Shared<const Mesh>>& loadedMeshes() {
-  static auto& loaded = *new std::map<std::string, Shared<const Mesh>>;
+/// The meshes read from files, by their folded paths, for as long as a material holds them: a mesh goes with the
+/// last template or copy that uses it, as the templates themselves do.
+std::map<std::string, std::weak_ptr<const Mesh>>& loadedMeshes() {
+  static auto& loaded = *new std::map<std::string, std::weak_ptr<const Mesh>>;
   return loaded;
 }
 
@@ -90,14 +91,15 @@ Shared<const Mesh> Mesh::load(std::string_view path) {
   const std::string key = resources::foldCase(path);
   if (key == "quad") return quad;
   if (key == "plane") return plane;
-  auto& mesh = loadedMeshes()[key];
-  if (!mesh)
-    if (const auto bytes = resources::read(path, ".mesh")) mesh = parse(*bytes);
+  auto& loaded = loadedMeshes();
+  if (const auto found = loaded.find(key); found != loaded.end())
+    if (Shared<const Mesh> mesh = found->second.lock()) return mesh;
+  std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+  const auto bytes = resources::read(path, ".mesh");
+  if (!bytes) return nullptr;
+  Shared<const Mesh> mesh = parse(*bytes);
+  loaded[key] = mesh;
   return mesh;
-}
-
-void Mesh::releaseUnused() {
-  std::erase_if(loadedMeshes(), [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 void Mesh::draw(std::size_t part, std::size_t copies) const { draw(part, 0, parts_.at(part).size(), copies); }

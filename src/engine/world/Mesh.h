@@ -30,10 +30,9 @@ class Mesh {
   Mesh(const Mesh&) = delete;
   ~Mesh();
 
-  /// A baked ".mesh" by resource path, "quad" (1 x 1, facing -z) or "plane" (1 x 1, facing up); else null.
+  /// A baked ".mesh" by resource path, "quad" (1 x 1, facing -z) or "plane" (1 x 1, facing up); else null. One read
+  /// is shared while something holds it, and goes with its last holder; `load` then reads it again.
   static Shared<const Mesh> load(std::string_view path);
-  /// Forgets the meshes read from files that nothing else holds; `load` reads them again.
-  static void releaseUnused();
 
   const std::vector<MeshVertex>& vertices() const { return vertices_; }
   const std::vector<Triangles>& parts() const { return parts_; }
