@@ -88,6 +88,9 @@ VG_VERB(
   const auto seed = unsigned(step.number(1));
   const bool spoiled = step.size() > 2;
   realm::Console& console = RealmHost::instance().console();
+  // What a journey planted for a request of its own, and the answers that it held back, are not random play's.
+  console.takePlans();
+  console.releaseHeld();
   engine::random::source().seed(seed);
   if (spoiled) console.setMischief(spoilOneInTen(seed, driver.options().serverUrl));
   driver.setLenient(spoiled);
