@@ -6,6 +6,7 @@
 #include "realm/features/Legal.h"
 #include "realm/features/Translation.h"
 #include "realm/server/Service.h"
+#include "realm/server/Turnstile.h"
 
 namespace realm {
 namespace {
@@ -19,20 +20,43 @@ constexpr int kNotFound = 404;
 /// realm's few players ask no more of a larger machine.
 constexpr std::size_t kWorkers = 8;
 
+/// The ticket of the connection that this worker is answering.
+thread_local std::uint64_t ticket = Turnstile::kNoTicket;
+
+/// Gives each connection a ticket as it is accepted, in the order in which the client opened them, and passes it when
+/// its worker is done with it, whether or not it asked for its turn.
+class TicketedPool : public httplib::ThreadPool {
+ public:
+  TicketedPool(std::size_t workers, Turnstile& turnstile) : ThreadPool(workers), turnstile_(turnstile) {}
+
+  void enqueue(std::function<void()> work) override {
+    ThreadPool::enqueue([&turnstile = turnstile_, work = std::move(work), own = turnstile_.take()] {
+      ticket = own;
+      work();
+      turnstile.pass(std::exchange(ticket, Turnstile::kNoTicket));
+    });
+  }
+
+ private:
+  Turnstile& turnstile_;
+};
+
 /// Promises a body and closes the connection instead, which the client sees as a failed transfer.
 void breakOff(httplib::Response& response) {
   response.set_content_provider(1, kContentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
-/// Sends what `produce` gives, unless the console has other plans for this request.
-void respond(Console& console, const Interference& plan, httplib::Response& response,
+/// Sends what `produce` gives, unless the console has other plans for this request. The turn ends once the request has
+/// been applied, or as it is held before that, so that what comes after it is not kept waiting.
+void respond(Console& console, Turnstile& turnstile, const Interference& plan, httplib::Response& response,
              const std::function<std::string()>& produce) {
-  if (plan.kind == Interference::Hang) {
+  if (plan.kind == Interference::Hang || plan.kind == Interference::Delay) {
+    turnstile.pass(ticket);
     console.hold();
-    return breakOff(response);
+    if (plan.kind == Interference::Hang) return breakOff(response);
   }
-  if (plan.kind == Interference::Delay) console.hold();
   const std::string body = produce();
+  turnstile.pass(ticket);
   if (plan.kind == Interference::Late) console.hold();
   if (plan.kind == Interference::Drop) return breakOff(response);
   if (plan.kind == Interference::Stall) {
@@ -52,10 +76,15 @@ void respond(Console& console, const Interference& plan, httplib::Response& resp
 }  // namespace
 
 HttpServer::HttpServer(Service& service, Console& console, int port)
-    : service_(service), console_(console), server_(std::make_unique<httplib::Server>()) {
+    : service_(service),
+      console_(console),
+      turnstile_(std::make_unique<Turnstile>()),
+      server_(std::make_unique<httplib::Server>()) {
   // The client opens a connection per request, and each one left open would occupy a worker.
   server_->set_keep_alive_max_count(1);
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  // A device's requests are applied in the order in which it sent them, as the workers would take them in any order:
+  // a second one that depends on the first finds it done, and a journey plays the same each time.
+  server_->new_task_queue = [this] { return new TicketedPool(kWorkers, *turnstile_); };
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kLargestRequest);
   // With a content reader, httplib neither parses the form nor applies its small limit on forms.
@@ -106,6 +135,7 @@ void HttpServer::start() {
 
 HttpServer::~HttpServer() {
   console_.close();
+  turnstile_->open();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -124,9 +154,10 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
     service_.report(endpoint + ": " + refusal.what());
     return response.set_content(service_.answer(endpoint, refusal), kContentType);
   }
+  turnstile_->await(ticket);
   const Interference plan = console_.admit({endpoint, form.fields(), body});
   if (plan.kind == Interference::Twice) service_.answer(endpoint, form);
-  respond(console_, plan, response, [&] {
+  respond(console_, *turnstile_, plan, response, [&] {
     if (plan.kind == Interference::Garble) return service_.seal(endpoint, form, R"({"ok":true,"seed":{"cities":[[)");
     return plan.kind == Interference::Answer ? service_.seal(endpoint, form, plan.text)
                                              : service_.answer(endpoint, form, plan.edit);
@@ -140,7 +171,7 @@ void HttpServer::getBundle(const std::string& name, httplib::Response& response)
     return;
   }
   const Interference plan = console_.admit({name});
-  respond(console_, plan, response,
+  respond(console_, *turnstile_, plan, response,
           [&] { return plan.kind == Interference::Garble ? bytes->substr(0, bytes->size() / 2) : *bytes; });
 }
 

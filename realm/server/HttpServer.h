@@ -13,6 +13,7 @@ namespace realm {
 
 class Console;
 class Service;
+class Turnstile;
 
 /// Serves the endpoints under /w<world>/ajax/, the bundles under /cdn/ and two pages under /legal/.
 class HttpServer {
@@ -31,6 +32,7 @@ class HttpServer {
 
   Service& service_;
   Console& console_;
+  std::unique_ptr<Turnstile> turnstile_;
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
   std::thread thread_;

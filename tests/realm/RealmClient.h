@@ -64,8 +64,13 @@ class RealmClient : public testing::Test {
     const auto result =
         client.Post(fmt::format("/w{}/ajax/{}", world, endpoint), body, "application/x-www-form-urlencoded");
     if (!result) return nullptr;
-    if (result->body.starts_with('{')) return Json::parse(result->body);
-    return Json::parse(crypto::decrypt(crypto::fromBase64(result->body).value(), cipherKey_).value());
+    return answerOf(result->body);
+  }
+
+  /// The JSON of an answer's body, deciphered where it needs it.
+  Json answerOf(const std::string& body) {
+    if (body.starts_with('{')) return Json::parse(body);
+    return Json::parse(crypto::decrypt(crypto::fromBase64(body).value(), cipherKey_).value());
   }
 
   Json post(const std::string& endpoint, const std::string& fields = "mobileid=one", int world = 1) {

@@ -216,6 +216,28 @@ TEST_F(RealmServer, CountsTheBytesThatItsSocketsTookInOnlyOnceTheirAnswersAreWri
   EXPECT_EQ(client.receive(2 * heartbeat.size()), heartbeat + heartbeat);
 }
 
+TEST_F(RealmServer, AppliesRequestsInTheOrderInWhichTheirConnectionsOpened) {
+  // The game opens a connection for each request and may open several in one frame, the second depending on the
+  // first. Here the first one's bytes come last, and a worker that has the second's would apply it first.
+  constexpr int kRequests = 5;
+  std::vector<std::unique_ptr<Peer>> peers;
+  for (int request = 0; request < kRequests; ++request) peers.push_back(std::make_unique<Peer>(realm_->port()));
+  for (int request = kRequests - 1; request >= 0; --request) {
+    const std::string form = envelopeOf("mobileid=one", content_.key("signingKey"));
+    peers[request]->send(
+        fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    form.size(), form));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (int request = 0; request < kRequests; ++request) {
+    const std::string answer = peers[request]->receive(1 << 16);
+    const std::size_t body = answer.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos) << answer;
+    EXPECT_EQ(answerOf(answer.substr(body + 4))["tokens"], request + 1);
+  }
+}
+
 TEST(RealmAgreement, ReadsTheClientsFormsOfNumbersAndArrays) {
   Agreement agreement({{"units", {{"unt1", 5}, {"unt2", 0}}}, {"pos", {13, 2}}});
   agreement.same("units");
