@@ -54,7 +54,9 @@ class MenuStack : public Extension {
     if (errorShows()) return ErrorMgr::instance().isZooming();
     if (!MenuMgr::exists()) return false;
     const auto composed = frontMenu().as<ComposedMenu>();
-    return MenuMgr::Instance().isChanging() || (composed && composed->curState != ComposedMenu::Slide::None);
+    // A player who taps on once the screens rest waits out the guard against a double tap's second touch too.
+    return MenuMgr::Instance().isChanging() || MenuMgr::Instance().GuardsTapThrough() ||
+           (composed && composed->curState != ComposedMenu::Slide::None);
   }
 
   std::vector<engine::Described*> roots() override { return {frontMenu().get()}; }

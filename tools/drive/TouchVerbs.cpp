@@ -79,13 +79,18 @@ VG_VERB(tap, "tap TARGET: \"Text\" [2nd | near \"Other\" | under \"Heading\"], M
   lift(driver, point);
 }
 
-VG_VERB(doubletap, "doubletap TARGET: two quick taps in the same place") {
+VG_VERB(doubletap,
+        "doubletap TARGET [GAP]: two quick taps in the same place, the second a frame or GAP after the first") {
   std::size_t next = 0;
   const Vec2 point = reach(driver, step, next);
+  const double gap = next < step.size() ? step.duration(next++) : 0;
   if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
+  const double first = engine::clock::realtime();
   press(driver, point);
   Input::postFingerUp(kFinger, toPixels(point));
   driver.frame();
+  // The finger comes down again when a player's would, whatever the first tap set going meanwhile.
+  while (engine::clock::realtime() - first < gap) driver.frame();
   press(driver, point);
   lift(driver, point);
 }

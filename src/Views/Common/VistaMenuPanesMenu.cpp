@@ -82,6 +82,7 @@ void VistaMenuPanesMenu::closePane(const Ref<Node>& object) {
 void VistaMenuPanesMenu::popPane(std::vector<Ref<Node>>::iterator place) {
   const Ref<Node> object = *place;
   paneStack.erase(place);
+  MenuMgr::Instance().NoteScreenClosing();
   if (auto* pane = object ? object->get<VistaMenuPane>() : nullptr) {
     // While it fades, its buttons must not close the pane below.
     UnregisterPaneCallback(*object);

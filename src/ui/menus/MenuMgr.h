@@ -223,6 +223,11 @@ class MenuMgr : public Component {
   /// The back key is ignored while a screen's animation runs.
   void setRunningAnimation(bool running) { bRunningAnimation = running; }
   bool CanTouchMap() const;
+  /// A screen begins to close. For a moment after, a finger that comes down is the second tap of a player's double
+  /// tap on what closed it (a back button twice), and reaches nothing that the screen uncovered.
+  void NoteScreenClosing();
+  /// Within that moment.
+  bool GuardsTapThrough() const;
   void UpdateAndroidBackKey();
   void Quit();
   /// Shows the reload splash, which calls `DisplayStartGame` when its bar is full.
@@ -246,6 +251,8 @@ class MenuMgr : public Component {
  private:
   static constexpr float kToastSeconds = 2;
   static constexpr float kBackKeyGap = 0.2f;
+  /// A double tap's second touch comes down within this of the first; Android waits as long for one.
+  static constexpr double kTapThroughGuard = 0.3;
   static constexpr char kHudName[] = "MainChrom";
   static constexpr char kPaneHostName[] = "VistaMenuPanesMenu";
   static constexpr char kOverlayName[] = "NetConnectMenu";
@@ -297,6 +304,7 @@ class MenuMgr : public Component {
 
   State state = State::Unready;
   int waitingChanges = 0;
+  double closingAt = -kTapThroughGuard;   ///< When a screen last began to close, in real seconds.
   std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
   Ref<NuvexMenu> popMenu;                 ///< On its way out.
   /// The highest menu on the stack whose own drawing hid the whole screen in the last frame. The menus under it are

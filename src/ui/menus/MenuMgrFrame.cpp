@@ -15,6 +15,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/runtime/Clock.h"
 #include "engine/window/App.h"
 #include "gamedata/SaveGdsToLocal.h"
 #include "gear/GearNet.h"
@@ -139,7 +140,8 @@ void MenuMgr::OnGuiPass() {
   if (isHiding || instance != this) return;
   if (const auto popups = tilePopups()) popups->Draw();
   handleBackKey();
-  const bool takesInput = isIdle() && !bNetBlock;
+  const bool tapThrough = Gui::rawEventType() == engine::GuiEventType::MouseDown && GuardsTapThrough();
+  const bool takesInput = isIdle() && !bNetBlock && !tapThrough;
   if (takesInput) GestureManager::Instance().Draw();
   if (!takesInput && !Gui::isRepaint()) return holdReleaseUnderBlock();
 
@@ -264,8 +266,12 @@ bool MenuMgr::CanTouchMap() const {
   const auto* first = FTEMgr::GetInstance();
   auto* moon = ServiceLocator::GetMoonRuneFteMgr();
   return isIdle() && getStackNum() <= 1 && !bNetBlock && !errorShows() && (!first || first->isAllowContentTouch()) &&
-         (!moon || moon->isAllowContentTouch()) && !NewFteMgr::Instance().IsDoingFte();
+         (!moon || moon->isAllowContentTouch()) && !NewFteMgr::Instance().IsDoingFte() && !GuardsTapThrough();
 }
+
+void MenuMgr::NoteScreenClosing() { closingAt = engine::clock::realtime(); }
+
+bool MenuMgr::GuardsTapThrough() const { return engine::clock::realtime() - closingAt < kTapThroughGuard; }
 
 void MenuMgr::DisplayReloadGame() {
   pop2Menu(kHudName);

@@ -334,6 +334,7 @@ void MenuMgr::dropTop() {
 
 void MenuMgr::beginPop(NuvexMenu& menu, bool tellMenu) {
   state = State::Popping;
+  NoteScreenClosing();
   popMenu = popFromStack();
   const auto uncovered = Top();
   if (uncovered) uncovered->SetVisible(true);
