@@ -19,6 +19,7 @@ VG_DESCRIBE(VistaMenuPanesMenu) { VG_FIELDS(wrapper, camera); }
 
 Ref<Node> VistaMenuPanesMenu::PushMenuPane(const Node* original, std::string goName, const Value& param) {
   if (!original) return {};
+  MenuMgr::Instance().NoteScreenOpening();
   PanePanel& frame = engine::clone(*wrapper, &node());
   frame.depth = ++maxPanelDepth;
   frame.node().name = std::to_string(frame.depth);

@@ -224,10 +224,12 @@ class MenuMgr : public Component {
   void setRunningAnimation(bool running) { bRunningAnimation = running; }
   bool CanTouchMap() const;
   /// A screen begins to close. For a moment after, a finger that comes down is the second tap of a player's double
-  /// tap on what closed it (a back button twice), and reaches nothing that the screen uncovered.
-  void NoteScreenClosing();
+  /// tap on what closed it (a back button twice), and reaches nothing that the screen uncovered. A screen that opens
+  /// meanwhile takes its touches at once.
+  void NoteScreenClosing() { tapGuardLeft = kTapThroughGuard; }
+  void NoteScreenOpening() { tapGuardLeft = 0; }
   /// Within that moment.
-  bool GuardsTapThrough() const;
+  bool GuardsTapThrough() const { return tapGuardLeft > 0; }
   void UpdateAndroidBackKey();
   void Quit();
   /// Shows the reload splash, which calls `DisplayStartGame` when its bar is full.
@@ -304,7 +306,7 @@ class MenuMgr : public Component {
 
   State state = State::Unready;
   int waitingChanges = 0;
-  double closingAt = -kTapThroughGuard;   ///< When a screen last began to close, in real seconds.
+  double tapGuardLeft = 0;                ///< Seconds of frame time.
   std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
   Ref<NuvexMenu> popMenu;                 ///< On its way out.
   /// The highest menu on the stack whose own drawing hid the whole screen in the last frame. The menus under it are

@@ -86,6 +86,7 @@ void quitNow() {
 
 void MenuMgr::Update() {
   if (instance != this) return;
+  tapGuardLeft = std::max(0.0, tapGuardLeft - engine::clock::unscaledDeltaTime());
   if (engine::Input::touchCount() == kFingersForLog) showDebugLogs = !showDebugLogs;
   updateServices();
   if (bNetBlock) {
@@ -268,10 +269,6 @@ bool MenuMgr::CanTouchMap() const {
   return isIdle() && getStackNum() <= 1 && !bNetBlock && !errorShows() && (!first || first->isAllowContentTouch()) &&
          (!moon || moon->isAllowContentTouch()) && !NewFteMgr::Instance().IsDoingFte() && !GuardsTapThrough();
 }
-
-void MenuMgr::NoteScreenClosing() { closingAt = engine::clock::realtime(); }
-
-bool MenuMgr::GuardsTapThrough() const { return engine::clock::realtime() - closingAt < kTapThroughGuard; }
 
 void MenuMgr::DisplayReloadGame() {
   pop2Menu(kHudName);

@@ -228,6 +228,7 @@ void MenuMgr::pushOnStack(NuvexMenu& menu, Transition& transition) {
 }
 
 void MenuMgr::beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param) {
+  NoteScreenOpening();
   engine::log::contain(menu.menuName, [&] {
     menu.OnPush(param);
     menu.startOnce();
