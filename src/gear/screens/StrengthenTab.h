@@ -154,6 +154,7 @@ class StrengthenTab : public ArmTabContent, public GestureArea {
   void StopHammerAnim();
   void PlayTrail(const char* name, const UIObject* from, const UIObject* to);
   bool MaxLevelRefusal();
+  bool OreRefusal();
   std::vector<StrengthenItem*> entries() const;
 
   Shared<Arm> data;

@@ -55,10 +55,11 @@ void StrengthenTab::OnHammerGesture(Type type, StrengthenItem* item) {
       if (!dragDropedHammer || dragDropedHammer.evt > DragDropEvent::Update) return;
       if (!data || MaxLevelRefusal()) return OnDragDropEvent(DragDropEvent::Canceled);
       const Vec2 point = UtilityTools::TransCoordFromScrren(engine::Input::pointer());
-      return OnDragDropEvent(canDropedAbsRect.contains(point) ? DragDropEvent::Done : DragDropEvent::Canceled);
+      const bool struck = canDropedAbsRect.contains(point) && !OreRefusal();
+      return OnDragDropEvent(struck ? DragDropEvent::Done : DragDropEvent::Canceled);
     }
     case Type::DoubleClicked:
-      if (!hammer || !data || busy || MaxLevelRefusal()) return;
+      if (!hammer || !data || busy || MaxLevelRefusal() || OreRefusal()) return;
       ReleaseInstantiateItems();
       BeginDrag(*item, DragDropEvent::Done);
       return;
@@ -70,6 +71,15 @@ void StrengthenTab::OnHammerGesture(Type type, StrengthenItem* item) {
 bool StrengthenTab::MaxLevelRefusal() {
   if (!data->IsMaxLevel()) return false;
   ShowToastText(Datas::getArString("Gear.MaxLvNoUpgrade"));
+  return true;
+}
+
+/// Every blow takes the level's ore, which the enhance button waits for as well: a hammer brought to the forge without
+/// it goes back, and the player is told what is missing.
+bool StrengthenTab::OreRefusal() {
+  const int ore = GetNeedItemId(data);
+  if (ore == -1 || MyItems::instance().countForItem(ore) >= GetNeedItemCount(data)) return false;
+  ShowToastText(Datas::getArString("Gear.TipsOfNoOre", {Datas::getItemName(ore)}));
   return true;
 }
 
