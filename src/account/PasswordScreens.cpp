@@ -53,10 +53,11 @@ void sendReset(Screen& screen) {
     screen.errorTip->SetVisible(true);
     return;
   }
+  // Every failure shows the screen's own tip, and the player may send again.
   LoomNet::ResetPassword(typed, screen.guard([&screen](const Hash& answer) { screen.ResetSuccessCallback(answer); }),
-                         screen.guard([&screen](const std::string& msg, const std::string& code) {
+                         hearingLostAnswers(screen.guard([&screen](const std::string& msg, const std::string& code) {
                            screen.ResetFailCallback(msg, code);
-                         }));
+                         })));
 }
 
 template <class Screen>

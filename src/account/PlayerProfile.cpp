@@ -158,11 +158,12 @@ void PlayerProfile::OnPush(const Value& param) {
   playerName->txt = caption("Common.Name");
   // A failure is told only while the popup still asks for this ruler, and without a retry that could come after the
   // player has moved on: opened again, the popup asks again.
-  LoomNet::GetUserInfo(record->userId, guard([this](const Hash& answer) { showAnswer(answer); }),
-                       guard([this, userId = record->userId](const std::string& message, const std::string& code) {
-                         infoFailed(userId, message, code);
-                       }),
-                       true);
+  LoomNet::GetUserInfo(
+      record->userId, guard([this](const Hash& answer) { showAnswer(answer); }),
+      hearingLostAnswers(guard([this, userId = record->userId](const std::string& message, const std::string& code) {
+        infoFailed(userId, message, code);
+      })),
+      true);
 }
 
 void PlayerProfile::infoFailed(int userId, const std::string& message, const std::string& code) {

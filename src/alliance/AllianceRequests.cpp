@@ -137,15 +137,13 @@ void Alliance::reqPendingAction(const std::vector<int>& userIds, const std::stri
                     AllianceMemberFullError(message, code);
                     // Another officer may have answered the same ruler a moment before: the page shows the
                     // alliance as it now stands rather than a request that can no longer be answered.
-                    if (code != LoomNet::NET_ERROR) reqAllianceInfo();
+                    reqAllianceInfo();
                   }));
 }
 
-// The player reads his own language's text for the refusal: the realm's message is meant for its log, and a lost
-// answer's is the connection's own.
+// The player reads his own language's text for the refusal: the realm's message is meant for its log.
 void Alliance::AllianceMemberFullError(const std::string& message, const std::string& code) {
-  const std::string shown =
-      code == LoomNet::NET_ERROR ? Datas::getArString("Error.Network_error") : LoomNet::localError(code, message);
+  const std::string shown = LoomNet::localError(code, message);
   ErrorMgr::instance().PushError(" ", shown.empty() ? message : shown);
 }
 

@@ -118,10 +118,11 @@ void AllianceWarNetRequest::ReqCastleInfo() {
         }
         controller().OnReqCastleInfo(castle);
       },
-      [](const std::string&, const std::string& code) {
+      // A read: the tab asks again when it is shown again.
+      hearingLostAnswers([](const std::string&, const std::string& code) {
         if (code == kNoAlliance) return controller().OnReqCastleInfo({});
         showError(code);
-      });
+      }));
 }
 
 void AllianceWarNetRequest::ReqSiegeInfo() {
@@ -148,10 +149,11 @@ void AllianceWarNetRequest::ReqSiegeInfo() {
         for (const Hash& row : data.child("detail").values()) siege->troops.push_back(troopOf(row));
         controller().OnReqSiegeInfo(siege);
       },
-      [](const std::string&, const std::string& code) {
+      // A read: the siege pane stops waiting and asks again when it is shown again.
+      hearingLostAnswers([](const std::string&, const std::string& code) {
         controller().OnReqSiegeInfoFailed();
         showError(code);
-      });
+      }));
 }
 
 void AllianceWarNetRequest::ReqStartSiege(int allianceId, const std::string& siegeToCityName, Done callback) {
@@ -236,10 +238,10 @@ void AllianceWarNetRequest::ReqBuyAlliAttackCnt(Done callBack) {
         if (callBack) callBack(true);
       },
       // A lost answer is retried rather than taken for a refusal: the realm may have sold the chance already.
-      onQuietRefusal([callBack](const std::string&, const std::string& code) {
+      [callBack](const std::string&, const std::string& code) {
         showError(code);
         if (callBack) callBack(false);
-      }));
+      });
 }
 
 void AllianceWarNetRequest::ReqAttackers(int /*page*/) {
@@ -279,10 +281,11 @@ void AllianceWarNetRequest::ReqPersonalHonor() {
                                          .honorFromAttack = number(data, "p_hattack"),
                                          .honorFromSiege = number(data, "p_hsiege")});
       },
-      [](const std::string&, const std::string& code) {
+      // A read: the tab asks again when it is shown again.
+      hearingLostAnswers([](const std::string&, const std::string& code) {
         if (code == kNoAlliance) return controller().OnReqPersonalHonor({});
         showError(code);
-      });
+      }));
 }
 
 void AllianceWarNetRequest::ReqAllianceWarRewardData() {

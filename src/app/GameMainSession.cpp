@@ -88,10 +88,11 @@ void GameMain::trackWarmStart() {
                           warmStartRetryCnt = 0;
                           if (needRestart()) restartGame();
                         }),
-                        guard([this](const std::string&, const std::string&) {
+                        // It asks again by itself, a few times, and shows nothing.
+                        hearingLostAnswers(guard([this](const std::string&, const std::string&) {
                           warmStartRetryCnt = (warmStartRetryCnt + 1) % (warmStartRetries + 1);
                           if (warmStartRetryCnt > 0) trackWarmStart();
-                        }));
+                        })));
 }
 
 bool GameMain::needRestart() {

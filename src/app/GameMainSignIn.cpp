@@ -209,9 +209,10 @@ void GameMain::serverTimeOk() {
 void GameMain::Signup() {
   constexpr int anyWorld = -1;
   LoomNet::signup(anyWorld, guard([this](const Hash& answer) { signupOk(answer); }),
-                  guard([this](const std::string& message, const std::string& code) {
+                  // The loading screen has a retry dialog of its own for every failure.
+                  hearingLostAnswers(guard([this](const std::string& message, const std::string& code) {
                     MenuMgr::retryDlg(message, code, guard([this] { Signup(); }));
-                  }));
+                  })));
 }
 
 void GameMain::signupOk(const Hash& answer) {
@@ -300,9 +301,10 @@ void GameMain::playerServerInfo() {
 
 void GameMain::requestSeed() {
   LoomNet::getSeed(Datas::Instance().tvuid(), guard([this](const Hash& answer) { getSeedOk(answer); }),
-                   guard([this](const std::string& message, const std::string& code) {
+                   // The loading screen has a retry dialog of its own for every failure.
+                   hearingLostAnswers(guard([this](const std::string& message, const std::string& code) {
                      MenuMgr::retryDlg(message, code, guard([this] { requestSeed(); }));
-                   }));
+                   })));
 }
 
 void GameMain::getSeedOk(const Hash& answer) {

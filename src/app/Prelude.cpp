@@ -122,10 +122,11 @@ void Prelude::InitNet() {
 void Prelude::requestServerTime() {
   lockServersBtn = true;
   LoomNet::reqServerTime(guard([this](const Hash& answer) { firstGetServerTimeOk(answer); }),
-                         guard([this](const std::string& message, const std::string& code) {
+                         // The first screen has a retry dialog of its own for every failure.
+                         hearingLostAnswers(guard([this](const std::string& message, const std::string& code) {
                            MenuMgr::retryDlg(message, code, guard([this] { requestServerTime(); }));
                            lockServersBtn = false;
-                         }));
+                         })));
 }
 
 void Prelude::firstGetServerTimeOk(const Hash& answer) {
@@ -143,8 +144,10 @@ void Prelude::firstGetServerTimeOk(const Hash& answer) {
 
 void Prelude::checkRace() {
   status = Status::Waiting;
-  LoomNet::CheckRaceStatus(guard([this](const Hash& answer) { onRaceAnswer(answer); }),
-                           guard([this](const std::string&, const std::string& code) { onRaceError(code); }));
+  LoomNet::CheckRaceStatus(
+      guard([this](const Hash& answer) { onRaceAnswer(answer); }),
+      // A lost answer is asked again once in silence, then offered for a retry.
+      hearingLostAnswers(guard([this](const std::string&, const std::string& code) { onRaceError(code); })));
 }
 
 void Prelude::onRaceAnswer(const Hash& answer) {

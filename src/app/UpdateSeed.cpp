@@ -144,7 +144,8 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
                            if (spend(needCheckQuestCnt)) Quests::instance().checkForTroop();
                            flight->end();
                          }),
-                         [flight](const std::string&, const std::string&) { flight->end(); });
+                         // The refresh comes again in its time; until the flight ends no other may start.
+                         hearingLostAnswers([flight](const std::string&, const std::string&) { flight->end(); }));
 }
 
 void UpdateSeed::UpdateSeedExceptionHandle() {

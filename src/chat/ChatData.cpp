@@ -66,8 +66,10 @@ Params ChatData::pollParams() const {
 
 void ChatData::getChat() {
   getChatStatus = GETTING_CHAT;
-  LoomNet::reqGetChat(pollParams(), guard([this](const Hash& answer) { onPollAnswer(answer); }),
-                      guard([this](const std::string&, const std::string& code) { onPollError(code); }));
+  // The poll comes again in its time.
+  LoomNet::reqGetChat(
+      pollParams(), guard([this](const Hash& answer) { onPollAnswer(answer); }),
+      hearingLostAnswers(guard([this](const std::string&, const std::string& code) { onPollError(code); })));
 }
 
 void ChatData::onPollAnswer(const Hash& answer) {
@@ -307,9 +309,10 @@ void ChatData::sendChat(const std::string& chatType, const std::string& sendMess
                        guard([this, channel, addition, ownRow, sentAt, whisperTo](const Hash& answer) {
                          onPostAnswer(answer, channel, addition, ownRow, sentAt, whisperTo);
                        }),
-                       guard([this, channel, sentAt](const std::string&, const std::string& code) {
+                       // The player's own line is marked as not sent, and he may send it again.
+                       hearingLostAnswers(guard([this, channel, sentAt](const std::string&, const std::string& code) {
                          onPostError(channel, sentAt, code);
-                       }),
+                       })),
                        addition);
 }
 

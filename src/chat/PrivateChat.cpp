@@ -244,10 +244,11 @@ void PrivateChatDetail::GetPrivateDetail(int partnerId, int lastestChatId) {
       FieldTable{
           {"type", "detail"}, {"userId", std::to_string(partnerId)}, {"lastChatId", std::to_string(lastestChatId)}},
       guard([this, partnerId](const Hash& answer) { onHistory(answer, partnerId); }),
-      guard([this](const std::string& message, const std::string& code) {
+      // The history is asked again at the next poll.
+      hearingLostAnswers(guard([this](const std::string& message, const std::string& code) {
         getChatStatus = GETTED_CHAT;
         Global::Log("private chat history failed: " + code + " " + message);
-      }));
+      })));
 }
 
 void PrivateChatDetail::onHistory(const Hash& answer, int partnerId) {

@@ -27,8 +27,9 @@ Params MoonRuneDataProvider::PhaseTwoParams(int eventId, int itemType) {
 
 void MoonRuneDataProvider::ClaimPhaseOneReward() {
   static const OkFunc ok = [](const Hash& answer) { OnPhaseOneOk(answer); };
-  static const ErrorFunc error =
-      onQuietRefusal([](const std::string& message, const std::string& code) { OnPhaseOneError(message, code); });
+  static const ErrorFunc error = [](const std::string& message, const std::string& code) {
+    OnPhaseOneError(message, code);
+  };
   LoomNet::ClaimMoonReward(PhaseOneParams(), ok, error);
 }
 

@@ -275,11 +275,10 @@ void MoonRuneTab::Claim(const std::string& which) {
     request = MoonRuneDataProvider::PhaseTwoParams(curItemData->eventId, curItemData->itemType);
   else
     return;
-  LoomNet::ClaimMoonReward(request, guard([this](const Hash& answer) { onClaimed(answer); }),
-                           // A lost answer is retried: the realm may have paid the rune's gift already.
-                           onQuietRefusal(guard([this](const std::string& message, const std::string& code) {
-                             onClaimError(message, code);
-                           })));
+  LoomNet::ClaimMoonReward(
+      request, guard([this](const Hash& answer) { onClaimed(answer); }),
+      // A lost answer is retried: the realm may have paid the rune's gift already.
+      guard([this](const std::string& message, const std::string& code) { onClaimError(message, code); }));
   rebuildPage(renderTextureTest::moonTabUI);
 }
 

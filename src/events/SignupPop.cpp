@@ -339,7 +339,7 @@ void SignupPop::CheckIn(int day) {
         if (self) self->RefreshAfterDailySignup();
       },
       // A refusal lifts the block and no more; a lost answer is retried, for the realm may have signed the day.
-      onQuietRefusal([](const std::string&, const std::string&) { unblock(); }), day);
+      [](const std::string&, const std::string&) { unblock(); }, day);
   menus.SetNetBlock(true);
 }
 

@@ -84,7 +84,8 @@ void GearNet::save(const Shared<Knight>& knight) {
         gearKnightSave(answer);
         saved(knightId);
       },
-      [this, life, knightId](const std::string& text, const std::string& code) {
+      // The save queue sends a lost save again itself.
+      hearingLostAnswers([this, life, knightId](const std::string& text, const std::string& code) {
         if (!life) return;
         gearKnightUnSave(text, code);
         // A refusal means that the realm kept what he wore. An answer that was lost, or could not be read, may have
@@ -95,7 +96,7 @@ void GearNet::save(const Shared<Knight>& knight) {
           RestoreWear(knightId);
         }
         saved(knightId);
-      });
+      }));
 }
 
 bool GearNet::overdue(const Sending& sending) {
@@ -159,9 +160,10 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
       [this, life](const Hash& answer) {
         if (life) MountOK(answer);
       },
-      [this, life, uniqId](const std::string&, const std::string&) {
+      // Any failure puts the stones back as the last answer had them, over whatever screen is up, with no dialog.
+      hearingLostAnswers([this, life, uniqId](const std::string&, const std::string&) {
         if (life) MountError(uniqId);
-      },
+      }),
       true);
 }
 
@@ -169,7 +171,7 @@ void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {
   const engine::Ref<GearNet> life(this);
   // Only a refusal reaches the tab: a lost answer is retried, for the realm may have levelled the arm already.
   // Without the tab the standard dialogs tell of both.
-  ErrorFunc onError = OnUnLockNotOK ? onQuietRefusal(OnUnLockNotOK) : ErrorFunc{};
+  ErrorFunc onError = OnUnLockNotOK;
   LoomNet::knightGearUnlockSkill(
       uniqId, {ids}, currentCity(),
       [this, life](const Hash& answer) {

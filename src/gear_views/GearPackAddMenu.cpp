@@ -83,10 +83,10 @@ void GearPackAddMenu::OnUpgrade() {
                     UpdateMenu();
                   }),
                   // A lost answer is retried: the realm may have sold the pack already.
-                  onQuietRefusal(guard([this](const std::string& message, const std::string& code) {
+                  guard([this](const std::string& message, const std::string& code) {
                     showPurchases();
                     LoomNet::defaultErrorDlg("gearBox.php", code, message);
-                  })));
+                  }));
 }
 
 void GearPackAddMenu::UpdateMenu() {

@@ -136,11 +136,11 @@ void JewelCombineModel::OnJewelCombine(const JewelRow& data, int count) {
         applyToBag(answer["data"]);
       },
       // A lost answer is retried rather than taken for a refusal: the realm may have combined already.
-      onQuietRefusal(guard([this, data, count](const std::string&, const std::string& code) {
+      guard([this, data, count](const std::string&, const std::string& code) {
         ErrorMgr::instance().PushError("", LoomNet::localError(code));
         notifyObservers(observerList,
                         [&](IJewelCombineModelObserver& observer) { observer.OnJewelCombineFailed(data, count); });
-      })));
+      }));
 }
 
 void JewelCombineModel::ApplyCombineAnswer(const Hash& answer) {

@@ -159,10 +159,10 @@ void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, in
                       MyItems::instance().subtractItem(itemId, 1);
                     NotifyGearSocketInfoChanged(gearId);
                   }),
-                  onQuietRefusal(guard([this, socketIndex](const std::string&, const std::string& code) {
+                  guard([this, socketIndex](const std::string&, const std::string& code) {
                     showFailure(code);
                     NotifyEmbedCanceled(socketIndex);
-                  })));
+                  }));
 }
 
 void JewelSocketsManagerImpl::spentTokens(const Hash& data, const char* field, int item) {
@@ -216,10 +216,10 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);
                     spentGems(data);
                   }),
-                  onQuietRefusal(guard([this, socketIndex](const std::string&, const std::string& code) {
+                  guard([this, socketIndex](const std::string&, const std::string& code) {
                     showFailure(code);
                     NotifyRemoveCanceled(socketIndex);
-                  })));
+                  }));
 }
 
 void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstarsilver) {
@@ -247,10 +247,10 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);
                     spentGems(data);
                   }),
-                  onQuietRefusal(guard([](const std::string&, const std::string& code) {
+                  guard([](const std::string&, const std::string& code) {
                     showFailure(code);
                     MenuMgr::Instance().PopVistaMenuPane();
-                  })));
+                  }));
 }
 
 void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, bool useStarsilver) {
@@ -267,10 +267,10 @@ void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, boo
                         IsCritSocket(socketIndex) ? Constant::JewelTokenId::CirDrill : Constant::JewelTokenId::Drill);
                     spentGems(data);
                   }),
-                  onQuietRefusal(guard([this, socketIndex](const std::string&, const std::string& code) {
+                  guard([this, socketIndex](const std::string&, const std::string& code) {
                     showFailure(code);
                     NotifyUnlockCanceled(socketIndex);
-                  })));
+                  }));
 }
 
 std::optional<std::array<int, JewelSocketsManager::kSockets>> JewelSocketsManagerImpl::ParseGDSArrayValue(

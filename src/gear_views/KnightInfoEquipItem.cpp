@@ -347,7 +347,7 @@ void KnightInfoEquipItem::OnClickLockBtn() {
                             }),
                             // A refusal is told as the request layer tells it; a lost answer is retried, for
                             // the realm may have locked the arm already.
-                            onRefusal(guard([this](const std::string&, const std::string& code) {
+                            afterRefusalDialog(guard([this](const std::string&, const std::string& code) {
                               lockOut = false;
                               Global::Log("ReqLockEquipError.errorCode:" + code);
                             })));

@@ -259,7 +259,7 @@ void ChestDetail::ClaimSignUpRewards(int rewardDays) {
   };
   MenuMgr::Instance().SetNetBlock(true);
   // A refusal lifts the block and no more; a lost answer is retried, for the realm may have paid the chest already.
-  LoomNet::ClaimUserSignupRewoards(claimed, onQuietRefusal(unblock), rewardDays);
+  LoomNet::ClaimUserSignupRewoards(claimed, unblock, rewardDays);
 }
 
 void ChestDetail::CheckIn() {
@@ -274,7 +274,7 @@ void ChestDetail::CheckIn() {
     if (const auto calendar = calendarPopUp()) calendar->RefreshAfterDailySignup();
   };
   MenuMgr::Instance().SetNetBlock(true);
-  LoomNet::UserCheckIn(signedIn, onQuietRefusal(unblock), day);
+  LoomNet::UserCheckIn(signedIn, unblock, day);
 }
 
 }  // namespace vellgard

@@ -65,10 +65,10 @@ bool checkLength(const std::string& name, std::string_view errorKey) {
 
 /// A refusal is told here; a lost answer is retried, as the realm may have taken the writ and given the name.
 ErrorFunc renameFailed(const char* notification) {
-  return onQuietRefusal([notification](const std::string& message, const std::string& code) {
+  return [notification](const std::string& message, const std::string& code) {
     showError(LoomNet::localError(code, message));
     notify(notification);
-  });
+  };
 }
 
 void tellChatOfRename(const std::string& name) {
@@ -234,7 +234,7 @@ void MyItems::UsePVEKey(int itemId, bool isElitePVE, bool isEpicPVE) {
   });
   const auto request = isElitePVE ? LoomNet::UseElitePVEKey : isEpicPVE ? LoomNet::UseEpicPVEKey : LoomNet::UsePVEKey;
   // A lost answer is retried, as the realm may have taken the key and opened the map.
-  request(itemId, 0, 0, applied, onQuietRefusal(keyRefused));
+  request(itemId, 0, 0, applied, keyRefused);
 }
 
 void MyItems::useGeneralUnlock(int itemId) {

@@ -132,11 +132,10 @@ void MyItems::UseItemChest(int id, bool floatMsg) {
     showOpened(resultOf(id, Category::MystryChest, answer["items"], answer["gearDrop"]));
   });
   // A lost answer is retried, as the realm may have opened the chest.
-  LoomNet::UseItemChest(
-      id, 0, opened, onQuietRefusal([id, opened](const std::string& message, const std::string& code) {
-        if (code != kScrollCapCode) return showError(LoomNet::localError(code, message));
-        tell(Datas::getArString("KSkill.SkillScrollMax"), [id, opened] { LoomNet::UseItemChest(id, 1, opened); });
-      }));
+  LoomNet::UseItemChest(id, 0, opened, [id, opened](const std::string& message, const std::string& code) {
+    if (code != kScrollCapCode) return showError(LoomNet::localError(code, message));
+    tell(Datas::getArString("KSkill.SkillScrollMax"), [id, opened] { LoomNet::UseItemChest(id, 1, opened); });
+  });
 }
 
 void MyItems::UseItemLevelChest(int id) {

@@ -40,12 +40,12 @@ void KnightSkillLibNetRequest::ReqKnightSkillLibraryData(LibraryDone callBack) {
 void KnightSkillLibNetRequest::ReqUnlocknightSkill(int skillType, int costPoint, UnlockDone callBack) {
   // A refusal is shown as the server words it, and the caller hears that nothing was unlocked. A lost answer is
   // retried, as the realm may have unlocked the skill and taken the knowledge.
-  const auto refused = onQuietRefusal([callBack, skillType](const std::string& message, const std::string& code) {
+  const auto refused = [callBack, skillType](const std::string& message, const std::string& code) {
     LoomNet::normalErrorDlg(kUnlockPhp, code, message, {});
     KNSkillUnlockNetReqData data;
     data.skillType = skillType;
     if (callBack) callBack(data);
-  });
+  };
   LoomNet::reqWWW(
       kUnlockPhp, {{"skillType", skillType}, {"costPoint", costPoint}},
       [callBack](const Hash& answer) {

@@ -133,23 +133,24 @@ void Message::_DownLoadMessages(MessageCacheType box, const Callback& callback) 
                     : box == MessageCacheType::sysbox ? counts->SysMaxId
                                                       : counts->OutboxMaxId;
   downloadMessageDoing = true;
-  LoomNet::reqNewShowList({"GET_ALL_MESSAGES_FOR_USER_INBOX", nameOf(box), maxId, -1},
-                          guard([this, box, callback](const Hash& answer) {
-                            downloadMessageDoing = false;
-                            const Hash mails = answer.child("message");
-                            if (!mails) throw std::runtime_error("the mail list has no \"message\"");
-                            const std::vector<Hash> records = mails.values();
-                            bool stored = false;
-                            onCache([&](MessageDAO& dao) {
-                              if (box == MessageCacheType::outbox)
-                                dao.InsertOutBoxMessage(records);
-                              else
-                                dao.InsertInboxMessage(records, box == MessageCacheType::sysbox);
-                              stored = true;
-                            });
-                            if (stored && callback) callback();
-                          }),
-                          guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; }));
+  LoomNet::reqNewShowList(
+      {"GET_ALL_MESSAGES_FOR_USER_INBOX", nameOf(box), maxId, -1}, guard([this, box, callback](const Hash& answer) {
+        downloadMessageDoing = false;
+        const Hash mails = answer.child("message");
+        if (!mails) throw std::runtime_error("the mail list has no \"message\"");
+        const std::vector<Hash> records = mails.values();
+        bool stored = false;
+        onCache([&](MessageDAO& dao) {
+          if (box == MessageCacheType::outbox)
+            dao.InsertOutBoxMessage(records);
+          else
+            dao.InsertInboxMessage(records, box == MessageCacheType::sysbox);
+          stored = true;
+        });
+        if (stored && callback) callback();
+      }),
+      // The mail is read again at the next refresh.
+      hearingLostAnswers(guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; })));
 }
 
 void Message::DownLoadReports(bool isLadderWar, const Callback& callback) {
@@ -166,7 +167,8 @@ void Message::DownLoadReports(bool isLadderWar, const Callback& callback) {
         } done{downloadMessageDoing};
         storeReports(answer, callback);
       }),
-      guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; }));
+      // The reports are read again at the next refresh.
+      hearingLostAnswers(guard([this](const std::string&, const std::string&) { downloadMessageDoing = false; })));
 }
 
 void Message::storeReports(const Hash& answer, const Callback& callback) {

@@ -23,10 +23,10 @@ void post(const std::string& endpoint, const FieldTable& fields, IMountNetReques
   ErrorFunc onError;
   // The refusal is told here; a lost answer is retried, as the realm may have carried the request out.
   if (withErrorCallback)
-    onError = onQuietRefusal([callBack](const std::string& /*message*/, const std::string& code) {
+    onError = [callBack](const std::string& /*message*/, const std::string& code) {
       showError(code);
       if (callBack) callBack(Record{});
-    });
+    };
   LoomNet::reqWWW(
       endpoint, fields,
       [callBack, read](const Hash& answer) {

@@ -161,9 +161,10 @@ void Payment::DirectPurchaseItem(const Hash& item) {
   }
   if (!prompt.has("description") || !prompt.has("productid")) return;
   _NowPurchaseItem = prompt;
-  // A failed load frees the slot, so that later prompts are still shown.
+  // A failed load, lost or refused, frees the slot, so that later prompts are still shown: nothing was spent.
   reqPaymentList([this, prompt](const Hash&) { DirectPurchaseGetListOK(prompt); },
-                 [this](const std::string&, const std::string&) { _NowPurchaseItem = {}; }, true, true);
+                 hearingLostAnswers([this](const std::string&, const std::string&) { _NowPurchaseItem = {}; }), true,
+                 true);
 }
 
 void Payment::DirectPurchaseGetListOK(const Hash& prompt) {

@@ -191,9 +191,9 @@ void GameMain::recoverBuyObserver() {
   Payment& payment = Payment::instance();
   Global::Log(fmt::format("recoverBuyObserver packages: {}", payment.getPaymentItems().size()));
   if (!payment.getPaymentItems().empty()) return;
-  payment.reqPaymentList(
-      guard([this](const Hash& result) { recoverPaymentObserver(result); }),
-      [](const std::string&, const std::string&) {}, false, false);
+  payment.reqPaymentList(guard([this](const Hash& result) { recoverPaymentObserver(result); }),
+                         // The store is checked again at the next start.
+                         hearingLostAnswers([](const std::string&, const std::string&) {}), false, false);
 }
 
 void GameMain::recoverPaymentObserver(const Hash& result) {

@@ -24,11 +24,12 @@ void PVELeaderBoard::ReqPVELeaderBoard(Callback okCallback, const std::string& t
   const std::string endpoint = isElitePVE  ? "campaignEliteRank.php"
                                : isEpicPVE ? "campaignEpicRank.php"
                                            : "campaignRank.php";
-  const ErrorFunc refused = [endpoint, failed = std::move(failed)](const std::string& message,
-                                                                   const std::string& code) {
-    LoomNet::defaultErrorDlg(endpoint, code, message);
-    if (failed) failed();
-  };
+  // A read: any failure is told with the standard words, and the board stops waiting for its page.
+  const ErrorFunc refused =
+      hearingLostAnswers([endpoint, failed = std::move(failed)](const std::string& message, const std::string& code) {
+        LoomNet::defaultErrorDlg(endpoint, code, message);
+        if (failed) failed();
+      });
   if (isElitePVE)
     LoomNet::reqPVELeaderboardInfo_Elite(fields, apply, refused);
   else if (isEpicPVE)

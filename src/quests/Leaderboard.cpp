@@ -50,7 +50,7 @@ void Leaderboard::ReqLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageInde
         source = type == "glory" ? ParseResponseDataForGlory(rows, count) : ParseResponseDataForMight(rows, count);
         if (okCallback) okCallback(source, total, pageSize, pageIndex, answer);
       },
-      refused ? onRefusal(refused) : ErrorFunc());
+      refused ? afterRefusalDialog(refused) : ErrorFunc());
 }
 
 void Leaderboard::ReqLadderWarLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageIndex, const std::string& type,
@@ -73,7 +73,7 @@ void Leaderboard::ReqLadderWarLeaderBoard(ReqLeaderBoardDelegate okCallback, int
         source = ParseResponseDataForLadderWar(ranking.child("ranks"), rowsOnPage(total, pageSize, page));
         if (okCallback) okCallback(source, total, pageSize, page, answer);
       },
-      refused ? onRefusal(refused) : ErrorFunc());
+      refused ? afterRefusalDialog(refused) : ErrorFunc());
 }
 
 std::vector<engine::Value> Leaderboard::ParseResponseDataForMight(const Hash& list, int count) {

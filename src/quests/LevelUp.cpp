@@ -115,19 +115,18 @@ void LevelUp::claim(int fromLevel, int toLevel) {
     if (const auto bar = hud()) bar->UpdatePVEIcon();
   });
   // A lost answer is retried, as the realm may have given the reward; a refusal passes unspoken.
-  const auto refused =
-      onQuietRefusal(guard([this, level, questId, toLevel](const std::string&, const std::string& code) {
-        claiming = false;
-        const Hash gameSeed = seedNow();
-        if (code == kAlreadyClaimed && !isMarked(gameSeed, questId)) {
-          mark(gameSeed, questId);
-          if (currentLevel < level) {
-            currentLevel = level;
-            Quests::instance().giveRewards(questId);
-          }
-        }
-        if (toLevel >= level + 1) claim(level + 1, toLevel);
-      }));
+  const auto refused = guard([this, level, questId, toLevel](const std::string&, const std::string& code) {
+    claiming = false;
+    const Hash gameSeed = seedNow();
+    if (code == kAlreadyClaimed && !isMarked(gameSeed, questId)) {
+      mark(gameSeed, questId);
+      if (currentLevel < level) {
+        currentLevel = level;
+        Quests::instance().giveRewards(questId);
+      }
+    }
+    if (toLevel >= level + 1) claim(level + 1, toLevel);
+  });
   LoomNet::reqClaimLevelUp({city, city, questId}, claimed, refused);
 }
 

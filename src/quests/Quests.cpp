@@ -334,7 +334,7 @@ void Quests::getReward(int questId, OkFunc successFunc) {
                            }),
                            // A refusal frees the claim after the standard dialog. A lost answer brings the retry dialog
                            // and keeps the claim, which the realm may have granted already and takes again once.
-                           onRefusal(guard([settled](const std::string&, const std::string&) { settled(); })));
+                           afterRefusalDialog(guard([settled](const std::string&, const std::string&) { settled(); })));
 }
 
 void Quests::takeTokens(const Hash& seed, int questId) {

@@ -90,11 +90,12 @@ class LoomNetTest : public testing::Test {
     frame();
   }
 
-  /// A request that is answered even before the game's root exists.
+  /// A request that is answered even before the game's root exists. Its caller hears every failure.
   void ask() {
-    LoomNet::reqServerTime(
-        [this](const Hash&) { heard += "ok"; },
-        [this](const std::string& message, const std::string& code) { heard += code + ":" + message; });
+    LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
+                           hearingLostAnswers([this](const std::string& message, const std::string& code) {
+                             heard += code + ":" + message;
+                           }));
   }
 
   /// Lets three seconds of frames pass, long enough for a dialog to open or a retry to leave.
@@ -213,7 +214,7 @@ TEST_F(LoomNetTest, EachFormTakesTheNextCounters) {
   EXPECT_EQ(heard, "okok");
 }
 
-TEST_F(LoomNetTest, FailuresReachTheCallerAndAreReported) {
+TEST_F(LoomNetTest, FailuresReachACallerThatHearsLostAnswersAndAreReported) {
   const std::tuple<const char*, int, std::string> cases[] = {
       {R"({"ok":false,"error_code":5,"msg":"No"})", 200, "5:No"},
       {R"({"ok":false})", 200, "UNKNOWN:"},
@@ -286,27 +287,51 @@ TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {
   EXPECT_EQ(*receive().form().find("error_info"), "NET_TIMEOUT (Limit:90s)");
 }
 
-TEST_F(LoomNetTest, ACallerThatHearsOnlyRefusalsLeavesALostAnswerToTheRetry) {
-  const Post lost = loseTheAnswerAndRetry(onRefusal);
+TEST_F(LoomNetTest, ACallerHearsTheRealmsRefusalAloneAndALostAnswerGoesToTheRetry) {
+  const Post lost = loseTheAnswerAndRetry(+[](ErrorFunc heard) { return heard; });
   EXPECT_FALSE(ErrorMgr::instance().IsShowError());
 
-  const Post retried = receive();
-  EXPECT_EQ(retried.body, lost.body);
-  answer(R"({"ok":false,"error_code":5,"msg":"No"})");
-  // The refusal is told in the standard dialog before the caller hears of it.
-  EXPECT_EQ(heard, "5:No shown:true");
-  EXPECT_EQ(*receive().form().find("error_code"), "5");
-  answer("{}");
-}
-
-TEST_F(LoomNetTest, AQuietCallerHearsTheRefusalThatFollowsARetryWithoutTheStandardDialog) {
-  const Post lost = loseTheAnswerAndRetry(onQuietRefusal);
-
+  // The retry posts the very same form, and keeps the callback for the refusal that may come.
   EXPECT_EQ(receive().body, lost.body);
   answer(R"({"ok":false,"error_code":5,"msg":"No"})");
   EXPECT_EQ(heard, "5:No shown:false");
   EXPECT_EQ(*receive().form().find("error_code"), "5");
   answer("{}");
+}
+
+TEST_F(LoomNetTest, ACallerAfterTheRefusalDialogHearsTheRefusalOnceTheDialogIsUp) {
+  const Post lost = loseTheAnswerAndRetry(afterRefusalDialog);
+
+  EXPECT_EQ(receive().body, lost.body);
+  answer(R"({"ok":false,"error_code":5,"msg":"No"})");
+  EXPECT_EQ(heard, "5:No shown:true");
+  EXPECT_EQ(*receive().form().find("error_code"), "5");
+  answer("{}");
+}
+
+TEST_F(LoomNetTest, ACallerThatHearsLostAnswersGetsNoRetry) {
+  Datas::Instance().loadPreStr();
+  ask();
+  receive();
+  answer("");
+  EXPECT_EQ(heard, "NET_ERROR:");
+  EXPECT_FALSE(ErrorMgr::instance().IsShowError());
+  receive();  // the report
+  answer("{}");
+  settle();
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+}
+
+TEST_F(LoomNetTest, WhereNoRetryCanShowTheCallerHearsTheLostAnswer) {
+  Datas::Instance().loadPreStr();
+  ASSERT_FALSE(endpoints::needShowNetErrorDlg("getPlayerStatus.php"));
+  LoomNet::shortRequest(
+      "getPlayerStatus.php", {}, [this](const Hash&) { heard += "ok"; },
+      [this](const std::string&, const std::string& code) { heard += code; });
+  receive();
+  answer("");
+  EXPECT_EQ(heard, "NET_ERROR");
+  EXPECT_FALSE(ErrorMgr::instance().IsShowError());
 }
 
 TEST_F(LoomNetTest, TheLockScreenSwallowsAllButTheJewelRequest) {

@@ -116,8 +116,10 @@ void Bookmark::setLocationsChanged(const std::function<void(bool)>& callback, Er
     infoArray.clear();
     errorCallback(message, code);
   };
+  // Any failure drops the cache, so that the next opening reads what the realm kept: a lost answer needs no retry.
   LoomNet::reqSetBookmarkLocation({"BOOKMARK_LOCATION", JoinToString(tileIds), JoinToString(names), JoinToString(tags)},
-                                  guard([callback](const Hash&) { callback(true); }), guard(failed));
+                                  guard([callback](const Hash&) { callback(true); }),
+                                  hearingLostAnswers(guard(failed)));
 }
 
 void Bookmark::deleteBookmark(const std::vector<int>& ids, Action callback) {

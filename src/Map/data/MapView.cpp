@@ -78,13 +78,16 @@ void MapView::getMoreSlots(const Blocks& blockNames, const std::function<void()>
     resetCatchVisitingFlag(visits);
     if (errorFunc) errorFunc(message, code);
   };
-  LoomNet::fetchMapTiles({joined(blockNames), joined(changed)}, guard(merged), guard(failed), order, !forceConnectMenu);
+  // The map asks again by itself, and offers its own retry where the player moved it.
+  LoomNet::fetchMapTiles({joined(blockNames), joined(changed)}, guard(merged), hearingLostAnswers(guard(failed)), order,
+                         !forceConnectMenu);
 }
 
 void MapView::UpdateMinesRepeat(const Blocks& blockNames, std::function<void(const Hash&)> okFunc, Failure errorFunc,
                                 bool isTest, int order) {
   GameMain::instance().SetPostCoors(blockNames);
-  LoomNet::UpdateMineTiles({joined(blockNames)}, okFunc, errorFunc, isTest, order);
+  // The mines are read again at the next refresh.
+  LoomNet::UpdateMineTiles({joined(blockNames)}, okFunc, hearingLostAnswers(std::move(errorFunc)), isTest, order);
 }
 
 int MapView::checkFlag(const Hash& slotInfo, int tileType) const {

@@ -85,10 +85,11 @@ void verify(const engine::store::Purchase& purchase) {
   LoomNet::ITunesVerifyProduct(
       purchase.signedData, purchase.signature, receipt.child("offerType").toText(), receipt.child("eventId").toText(),
       [purchase](const Hash& answer) { verified(purchase, answer); },
-      [token = purchase.token](const std::string&, const std::string&) {
+      // A purchase whose verify went unanswered stays open, and is sent again at the next check.
+      hearingLostAnswers([token = purchase.token](const std::string&, const std::string&) {
         shelf().verifying.erase(token);
         tellGame("paymentError");
-      });
+      }));
 }
 
 /// The store's purchase sheet, answered at once: bought, cancelled or declined as the practice store was told.

@@ -34,7 +34,7 @@ void tint(Button& button, bool enabled) { enabled ? button.changeToBlue() : butt
 /// may try again: it waited for the answer, and a refusal would otherwise have left it grey for good. A lost answer
 /// is retried instead, for the realm may have taken the goods already.
 ErrorFunc readyAgain(std::function<void()> ready) {
-  return onRefusal([ready = std::move(ready)](const std::string&, const std::string&) { ready(); });
+  return afterRefusalDialog([ready = std::move(ready)](const std::string&, const std::string&) { ready(); });
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ void AllianceInfoPopup::OnPush(const Value& param) {
       currentAllianceId, guard([this, asked = currentAllianceId](const Hash& answer) {
         if (visible && asked == currentAllianceId) showInfo(answer);
       }),
-      [](const std::string&, const std::string&) {}, true);
+      // A read for a popup that may be closed by then: it stays waiting, and asks again when opened again.
+      hearingLostAnswers([](const std::string&, const std::string&) {}), true);
 }
 
 void AllianceInfoPopup::showInfo(const Hash& answer) {

@@ -168,21 +168,17 @@ void CastleBriefModelGame::failed(const std::string& code, void (CastleBriefMode
 
 void CastleBriefModelGame::RequestBuildCastle(int tileId, const std::string& castleName) {
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
-  LoomNet::reqWWW("buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}},
-                  guard([this](const Hash& answer) {
-                    OnBuildOK({.coordX = number(answer, "xCoord"), .coordY = number(answer, "yCoord")});
-                  }),
-                  onQuietRefusal(guard([this](const std::string&, const std::string& code) {
-                    failed(code, &CastleBriefModel::OnBuildFailed);
-                  })));
+  LoomNet::reqWWW(
+      "buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}}, guard([this](const Hash& answer) {
+        OnBuildOK({.coordX = number(answer, "xCoord"), .coordY = number(answer, "yCoord")});
+      }),
+      guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnBuildFailed); }));
 }
 
 void CastleBriefModelGame::RequestDonateMarble() {
-  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "upgrade"}},
-                  guard([this](const Hash& answer) { OnDonateReqOK(answer); }),
-                  onQuietRefusal(guard([this](const std::string&, const std::string& code) {
-                    failed(code, &CastleBriefModel::OnDonateFailed);
-                  })));
+  LoomNet::reqWWW(
+      "allianceCastle.php", {{"_ac", "upgrade"}}, guard([this](const Hash& answer) { OnDonateReqOK(answer); }),
+      guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnDonateFailed); }));
 }
 
 // An answer that tells nothing of the donation is taken as one that failed: the pane that waits for it gets its

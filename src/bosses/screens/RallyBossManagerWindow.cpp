@@ -60,13 +60,14 @@ void RallyBossManagerWindowJ::ReqGetRallyBossManagerWindowData(int bossId) {
       {"troop_details", bossId}, guard([this, bossId](const Hash& answer) {
         if (answer["ok"].toBool()) InvokeRallyBossManagerWindowData(answer.at("data.info"), bossId);
       }),
-      [](const std::string& error, const std::string& code) {
+      // Any failure closes the window and says why; opened again, it asks again.
+      hearingLostAnswers([](const std::string& error, const std::string& code) {
         MenuMgr::Instance().PopVistaMenuPane();
         refreshWarHallBelow();
         // The server's own words are seldom sent; the player reads what the code means instead of an empty box.
         ErrorMgr::instance().PushError(
             "", code == LoomNet::NET_ERROR ? T("Error.Network_error") : LoomNet::localError(code, error));
-      });
+      }));
 }
 
 void RallyBossManagerWindowJ::ReqRallyBossJoinTeamMarch(int boss_LX, int boss_LY, int bossId) {

@@ -258,10 +258,10 @@ void DragonBossModelJ::GetEncourageResultForPay(int eventId) {
                                                  true, guard([this] { onUpdateSeed.Invoke(); }));
                                            }),
                                            // A refusal sends the player to the store, a lost answer to a retry.
-                                           onQuietRefusal(guard([this](const std::string&, const std::string&) {
+                                           guard([this](const std::string&, const std::string&) {
                                              MenuMgr::Instance().SetNetBlock(false);
                                              onEncouragePayFailed.Invoke();
-                                           })),
+                                           }),
                                            eventId);
 }
 
@@ -282,10 +282,10 @@ void DragonBossModelJ::BuyFreeTimes(int eventId) {
                                        UpdateSeed::instance().update_seed_ajax(
                                            true, guard([this] { onUpdateSeed.Invoke(); }));
                                      }),
-                                     onQuietRefusal(guard([this](const std::string&, const std::string&) {
+                                     guard([this](const std::string&, const std::string&) {
                                        MenuMgr::Instance().SetNetBlock(false);
                                        onPayForChanceFailed.Invoke();
-                                     })),
+                                     }),
                                      eventId);
 }
 

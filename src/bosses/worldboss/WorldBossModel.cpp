@@ -65,10 +65,10 @@ void WorldBossModelJ::GetEncourageResultForPay(int eventId) {
                                           }),
                                           // Only a refusal sends the player to the store: a lost answer is
                                           // retried, for the realm may have spun the wheel already.
-                                          onQuietRefusal(guard([this](const std::string&, const std::string&) {
+                                          guard([this](const std::string&, const std::string&) {
                                             MenuMgr::Instance().SetNetBlock(false);
                                             InvokeEncouragePayFailed();
-                                          })),
+                                          }),
                                           eventId);
 }
 
@@ -89,10 +89,10 @@ void WorldBossModelJ::BuyFreeTimes(int eventId) {
                                        UpdateSeed::instance().update_seed_ajax(true,
                                                                                guard([this] { InvokeUpdateSeed(); }));
                                      }),
-                                     onQuietRefusal(guard([this](const std::string&, const std::string&) {
+                                     guard([this](const std::string&, const std::string&) {
                                        MenuMgr::Instance().SetNetBlock(false);
                                        InvokePayForChallengeFailed();
-                                     })),
+                                     }),
                                      eventId);
 }
 

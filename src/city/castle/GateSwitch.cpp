@@ -33,11 +33,10 @@ void GateSwitch::onFlipped() {
 
 void GateSwitch::send(int city, bool hide) {
   // The switch tells of a refusal itself; a lost answer is retried, as the realm may have switched the gate.
-  const ErrorFunc onRefused =
-      onQuietRefusal([self = Ref<GateSwitch>(this)](const std::string& message, const std::string&) {
-        if (self) self->show(self->cityId);
-        ErrorMgr::instance().PushError("", message);
-      });
+  const ErrorFunc onRefused = [self = Ref<GateSwitch>(this)](const std::string& message, const std::string&) {
+    if (self) self->show(self->cityId);
+    ErrorMgr::instance().PushError("", message);
+  };
   if (city == cityId) SetOn(hide);
   CityQueue::instance().SanctuaryChange(city, hide ? Constant::City::HIDE : Constant::City::DEFEND, onRefused);
 }

@@ -402,10 +402,10 @@ void BlackSmithEquipTab::sell(const std::vector<Shared<Arm>>& taken) {
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
   // A lost answer is retried rather than taken for a refusal: the realm may have sold the arms already.
   LoomNet::ReqGearSellEquipBatch(SaleIds(marked), city, guard([this](const Hash& answer) { SellEquipmentOk(answer); }),
-                                 onQuietRefusal(guard([this](const std::string& message, const std::string& code) {
+                                 guard([this](const std::string& message, const std::string& code) {
                                    selling = false;
                                    ErrorMgr::instance().PushError("", LoomNet::localError(code));
-                                 })));
+                                 }));
 }
 
 void BlackSmithEquipTab::SellEquipmentOk(const Hash& answer) {

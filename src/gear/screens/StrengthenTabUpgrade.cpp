@@ -250,8 +250,8 @@ void StrengthenTab::LoomNetReqStrengthen(int strengthenItemUniqId, int hammerIte
         if (tab) tab->ReqStrengthenOk(answer);
       },
       // A lost answer is retried: the realm may have struck the blow, and a retry brings its answer again.
-      onQuietRefusal(
-          guard([this](const std::string& text, const std::string& code) { ReqStrengthenError(text, code); })));
+
+      guard([this](const std::string& text, const std::string& code) { ReqStrengthenError(text, code); }));
 }
 
 void StrengthenTab::ApplyStrengthenAnswer(const Shared<Arm>& arm, int hammerItemId, const Hash& answer) {

@@ -176,10 +176,12 @@ void CardFlipGameNetReqImpl::ReqFlipCard(int firstFlipPos, int secondFlipPos,
           [callback](const Hash& answer) {
             if (callback) callback(Data::ParseFlip(answer));
           },
-          [callback](const std::string&, const std::string& code) {
+          // A turn that fails in any way says so and covers its cards again; the realm's board comes with the next
+          // turn.
+          hearingLostAnswers([callback](const std::string&, const std::string& code) {
             ErrorMgr::instance().PushError("", LoomNet::localError(code));
             if (callback) callback(Data::CardFlipRet{});
-          },
+          }),
           true);
 }
 

@@ -15,7 +15,7 @@ VG_DESCRIBE(GambleModelJ) {}
 void GambleModelJ::GetResultForSelectChest(bool isAdvanced, int price) {
   GambleController::GetResultForSelectChest(
       isAdvanced, price, guard([this](const Hash& answer) { InvokeReceivedChestResult(answer); }),
-      onRefusal(guard([this](const std::string&, const std::string&) { InvokeRefusedChestResult(); })));
+      afterRefusalDialog(guard([this](const std::string&, const std::string&) { InvokeRefusedChestResult(); })));
 }
 
 void GambleModelJ::GetResultFor10Chaines() {

@@ -134,7 +134,7 @@ void WheelGameDataProvider::RollAndRetrieveRollingResult(std::int64_t spinNumber
     UpdateSeed::instance().update_seed_ajax(false);
     if (errorCallback) errorCallback(message, code);
   });
-  LoomNet::RetrieveWheelGameMultiReward(Data()->wheelGameId, spinNumber, applied, failed);
+  LoomNet::RetrieveWheelGameMultiReward(Data()->wheelGameId, spinNumber, applied, hearingLostAnswers(failed));
 }
 
 bool WheelGameDataProvider::ReparseIfInDoubt() {

@@ -61,8 +61,11 @@ bool isPayment(std::string_view url) { return url.ends_with("payments.php"); }
 
 bool isOk(const Hash& result) { return !result.has("ok") || _Global::GetBoolean(result["ok"]); }
 
-/// Whether the caller hears every failure in place of the standard dialogs.
-bool hearsLostAnswers(const ErrorFunc& errorFunc) { return errorFunc && !hearsRefusalsOnly(errorFunc); }
+/// Whether the caller hears a lost answer itself: it said so, or the endpoint shows no retry dialog that could stand
+/// in for it, and the caller would wait for ever.
+bool tellLostAnswer(const road::Request& request) {
+  return hearsLostAnswers(request.errorFunc) || (request.errorFunc && !endpoints::needShowNetErrorDlg(request.url));
+}
 
 bool arrived(const road::Request& request, const engine::WebRequest& post) {
   return request.duration <= LoomNet::TIME_OUT_DURATION && post.isDone() && post.error().empty();
@@ -130,14 +133,14 @@ void handleTransportFailure(const road::Request& request, const std::string& err
   if (isPayment(request.url)) road::setNetBlock(false);
   if (FTEMgr::isFTERuning()) {
     FTEMgr* tutorial = ServiceLocator::GetFteMgr();
-    if (tutorial && tutorial->isFinished() && hearsLostAnswers(request.errorFunc) && request.url.ends_with("fte.php"))
+    if (tutorial && tutorial->isFinished() && tellLostAnswer(request) && request.url.ends_with("fte.php"))
       request.errorFunc(error, {});
     return;
   }
 
-  if (hearsLostAnswers(request.errorFunc))
+  if (tellLostAnswer(request))
     request.errorFunc(error, LoomNet::NET_ERROR);
-  else  // A retry keeps a callback that hears refusals alone: the realm may still refuse the request when it comes.
+  else  // The retry keeps the callback: the realm may still refuse the request when it comes.
     LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, request.errorFunc, request.forceNoConnectMenu);
   LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, transportFailure(request, error), false);
 }
@@ -153,7 +156,7 @@ void handleException(const road::Request& request, const Answer& answer, const s
   }
   LoomNet::reportErrorToServer(request.url, request.form, code, error, false);
   // An answer that could not be read is no refusal: the realm may have taken the request.
-  if (hearsLostAnswers(request.errorFunc)) request.errorFunc(error, code);
+  if (tellLostAnswer(request)) request.errorFunc(error, code);
 }
 
 /// Tells the request whether the server has taken it, though nobody else looks at the answer.
@@ -221,18 +224,17 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
   if (isPayment(url)) road::setNetBlock(false);
   const std::string msg = result["msg"].toText();
   const std::string code = result.has("error_code") ? result["error_code"].toText() : "UNKNOWN";
-  if (asksForLogin(url, code))
+  const bool login = asksForLogin(url, code);
+  if (login)
     MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
-  else if (hearsLostAnswers(errorFunc))
-    errorFunc(msg, code);
-  else if (!refusesQuietly(errorFunc) || code == kFatalCode)
+  else if (!errorFunc || wantsRefusalDialog(errorFunc))
     defaultErrorDlg(url, code, msg, feedbackOf(result));
 
   // The player had less than the client believed, so the server sends what there really is.
   if (code == kShortageCode && result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
   reportErrorToServer(url, form, code, msg, false);
   // Last, so that a caller putting itself back reads the corrected counts.
-  if (hearsRefusalsOnly(errorFunc)) errorFunc(msg, code);
+  if (errorFunc && !login) errorFunc(msg, code);
 }
 
 }  // namespace vellgard

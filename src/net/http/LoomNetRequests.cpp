@@ -27,19 +27,20 @@ void tellListener(bool ok, const Hash& result) {
   if (const auto listener = netCallBackListener) listener(ok, result);
 }
 
-/// A watched request shows no dialog, so a callback that would hear refusals alone hears its lost answer too, and no
-/// screen is left waiting for a retry that is never offered.
+/// A watched request shows no dialog, so its callback hears its lost answer too, and no screen is left waiting for a
+/// retry that is never offered.
 void wrapForListener(road::Request& request) {
   request.okFunc = [okFunc = std::move(request.okFunc)](const Hash& result) {
     tellListener(true, result);
     if (okFunc) okFunc(result);
     LoomNet::UnRegistNetCallbackListener();
   };
-  request.errorFunc = [errorFunc = std::move(request.errorFunc)](const std::string& message, const std::string& code) {
-    tellListener(false, {});
-    if (errorFunc) errorFunc(message, code);
-    LoomNet::UnRegistNetCallbackListener();
-  };
+  request.errorFunc = hearingLostAnswers(
+      [errorFunc = std::move(request.errorFunc)](const std::string& message, const std::string& code) {
+        tellListener(false, {});
+        if (errorFunc) errorFunc(message, code);
+        LoomNet::UnRegistNetCallbackListener();
+      });
 }
 
 /// Until the first tutorial is over, it stands in for the server: the tutorial that answers, or null.

@@ -19,34 +19,43 @@ using Form = engine::WebForm;
 /// Receives a successful answer. Without one the answer is not looked at: not even an error dialog shows.
 using OkFunc = std::function<void(const Hash&)>;
 
-/// Receives a failure. Without one the failure is shown in the standard dialogs.
+/// Receives a refusal: the realm read the request and said no, with its message and code. The callback hears it in
+/// place of the standard dialog, once the counts that the refusal corrects are in. An answer lost on the way (a failed
+/// or cut connection, a time-out, a blank answer) is no refusal, for the realm may have carried the request out: the
+/// retry dialog offers to send it again, and the caller waits on for the answer that the retry brings. Where the
+/// endpoint shows no dialogs at all, the callback hears the lost answer too, with the code `LoomNet::NET_ERROR`.
 using ErrorFunc = std::function<void(const std::string& message, const std::string& code)>;
 
-/// An error callback that hears only that the realm refused the request, with its message and code, once the standard
-/// dialog has told the player why. A lost answer still brings the retry dialog, and the caller waits on for the answer
-/// that a retry brings. A screen that waits for an answer puts itself back with it. Made by `onRefusal`, it goes
-/// wherever an `ErrorFunc` goes.
-struct RefusalFunc {
+/// An error callback that the request layer treats in one of two other ways, made by the functions below. It goes
+/// wherever an `ErrorFunc` goes, and must be the callback that is handed over, not wrapped in another.
+struct FailureFunc {
   ErrorFunc heard;
-  /// The caller tells of the refusal in its own way, so the standard dialog stays away.
-  bool quiet = false;
+  bool hearsLostAnswers = false;
+  bool afterDialog = false;
   void operator()(const std::string& message, const std::string& code) const {
     if (heard) heard(message, code);
   }
 };
 
-inline ErrorFunc onRefusal(ErrorFunc heard) { return RefusalFunc{std::move(heard)}; }
+/// For a caller that deals with a lost answer itself (it asks again in its own time, falls back quietly, or keeps the
+/// request open for later): the callback hears lost answers too, with the code `LoomNet::NET_ERROR`, and no retry
+/// dialog shows. An answer that could not be read reaches it as well, on the endpoints whose answers may fail so.
+inline ErrorFunc hearingLostAnswers(ErrorFunc heard) { return FailureFunc{std::move(heard), true}; }
 
-/// As `onRefusal`, for a caller that shows the refusal itself, or lets it pass unspoken: only the fatal dialog stays.
-inline ErrorFunc onQuietRefusal(ErrorFunc heard) { return RefusalFunc{std::move(heard), true}; }
+/// For a caller that lets the standard dialog tell of a refusal and then puts itself back: the callback hears the
+/// refusal once the dialog is up.
+inline ErrorFunc afterRefusalDialog(ErrorFunc heard) { return FailureFunc{std::move(heard), false, true}; }
 
-/// Whether the callback was made by `onRefusal`, and so leaves lost answers to the retry dialog.
-inline bool hearsRefusalsOnly(const ErrorFunc& errorFunc) { return errorFunc.target<RefusalFunc>() != nullptr; }
+/// Whether the callback was made by `hearingLostAnswers`.
+inline bool hearsLostAnswers(const ErrorFunc& errorFunc) {
+  const auto* failure = errorFunc.target<FailureFunc>();
+  return failure && failure->hearsLostAnswers;
+}
 
-/// Whether the callback was made by `onQuietRefusal`.
-inline bool refusesQuietly(const ErrorFunc& errorFunc) {
-  const auto* refusal = errorFunc.target<RefusalFunc>();
-  return refusal && refusal->quiet;
+/// Whether the callback was made by `afterRefusalDialog`.
+inline bool wantsRefusalDialog(const ErrorFunc& errorFunc) {
+  const auto* failure = errorFunc.target<FailureFunc>();
+  return failure && failure->afterDialog;
 }
 
 /// Receives the raw answer of a download, which is its text as well.

@@ -57,7 +57,7 @@ void PaymentMenuModel::InvokeRefreshSpecialData(const Value& data, int kind) con
 }
 
 ErrorFunc PaymentMenuModel::refusal() {
-  return onRefusal(guard([this](const std::string&, const std::string&) {
+  return afterRefusalDialog(guard([this](const std::string&, const std::string&) {
     if (onRefused) onRefused();
   }));
 }

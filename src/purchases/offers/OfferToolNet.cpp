@@ -25,7 +25,7 @@ OkFunc answerOrFailure(IOfferToolNet::Answer callback) {
 /// The realm's refusal, after the standard dialog has told it, as an answer whose "ok" is false. A lost answer brings
 /// the retry dialog instead: the realm may have given the chest already, and takes the same request once.
 ErrorFunc failureOf(const IOfferToolNet::Answer& callback) {
-  return onRefusal([callback](const std::string&, const std::string&) {
+  return afterRefusalDialog([callback](const std::string&, const std::string&) {
     if (callback) callback(Hash{{"ok", false}});
   });
 }

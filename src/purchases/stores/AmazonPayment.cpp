@@ -185,7 +185,8 @@ void AmazonPayment::VerifyToServer(const AmazonPaymentRecorderItem& record) {
                           record.payoutId));
   LoomNet::AmazonVerifyProduct(
       form, [this](const Hash& hash) { VerifyOKFunction(hash); },
-      [this](const std::string& msg, const std::string& code) { VerifyErrorFunction(msg, code); });
+      // The purchase stays recorded, and is verified again at the next start.
+      hearingLostAnswers([this](const std::string& msg, const std::string& code) { VerifyErrorFunction(msg, code); }));
 }
 
 void AmazonPayment::VerifyOKFunction(const Hash& hash) {
@@ -210,7 +211,8 @@ void AmazonPayment::VerifyErrorFunction(const std::string& msg, const std::strin
 void AmazonPayment::recoverPayment() {
   LoomNet::reqAmazonOrderList(
       {}, [this](const Hash& result) { amazonOrderListOk(result); },
-      [this](const std::string& msg, const std::string& code) { amazonOrderListError(msg, code); });
+      // Without the list, lost or refused, each recorded purchase is verified on its own.
+      hearingLostAnswers([this](const std::string& msg, const std::string& code) { amazonOrderListError(msg, code); }));
   ItunesCheckPackages();
 }
 

@@ -67,16 +67,16 @@ void LadderWarPlayerInfo::OnPush(const Value& param) {
   // Only the ruler still shown takes an answer, or tells a failure, without a retry that could come after the player
   // has moved on: opened again, the popup asks again.
   const auto asked = _LadderWarInfo;
-  LoomNet::GetLadderWarUserInfo(asked->userId, asked->serverId, guard([this, asked](const Hash& answer) {
-                                  if (visible && asked == _LadderWarInfo && answer.child("ok").toBool())
-                                    showDetails(answer);
-                                }),
-                                guard([this, asked](const std::string& message, const std::string& code) {
-                                  if (!visible || asked != _LadderWarInfo || !g_waitingDetail) return;
-                                  stopWaiting();
-                                  LoomNet::defaultErrorDlg("getLadderWarPlayerInfo.php", code, message);
-                                }),
-                                true);
+  LoomNet::GetLadderWarUserInfo(
+      asked->userId, asked->serverId, guard([this, asked](const Hash& answer) {
+        if (visible && asked == _LadderWarInfo && answer.child("ok").toBool()) showDetails(answer);
+      }),
+      hearingLostAnswers(guard([this, asked](const std::string& message, const std::string& code) {
+        if (!visible || asked != _LadderWarInfo || !g_waitingDetail) return;
+        stopWaiting();
+        LoomNet::defaultErrorDlg("getLadderWarPlayerInfo.php", code, message);
+      })),
+      true);
 }
 
 void LadderWarPlayerInfo::showDetails(const Hash& answer) {

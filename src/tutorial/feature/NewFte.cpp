@@ -169,7 +169,9 @@ void NewFte::LoomNetReqStepComplete() {
   const int cityId = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
   LoomNet::reqWWW("fte.php", {{"cid", cityId}, {"step", step->id}, {"act", CommitStateFinish}},
                   guard([this](const Hash& result) { ReqStepCompleteOk(result); }),
-                  guard([this](const std::string& msg, const std::string& code) { ReqStepCompleteError(msg, code); }));
+                  // The tutorial goes on whatever became of its step: nothing is spent.
+                  hearingLostAnswers(guard(
+                      [this](const std::string& msg, const std::string& code) { ReqStepCompleteError(msg, code); })));
 }
 
 void NewFte::ReqStepCompleteOk(const Hash& /*result*/) {

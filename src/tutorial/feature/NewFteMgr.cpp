@@ -89,9 +89,10 @@ void NewFteMgr::LoomNetReqGetFteDatas() {
   LoomNet::ReqNewFteData({{"act", "list"}}, guard([this, thisRun](const Hash& result) {
                            if (thisRun == run) ReqGetFteDatasOk(result);
                          }),
-                         guard([this, thisRun](const std::string& msg, const std::string& code) {
+                         // Without the list, lost or refused, the tutorials go by the copy kept on the device.
+                         hearingLostAnswers(guard([this, thisRun](const std::string& msg, const std::string& code) {
                            if (thisRun == run) ReqGetFteDatasError(msg, code);
-                         }));
+                         })));
 }
 
 void NewFteMgr::ReqGetFteDatasOk(const Hash& result) {
@@ -129,13 +130,14 @@ void NewFteMgr::LoomNetReqFteStepFinish(int fteId, int stepId, bool lastStep) {
                            static_cast<void>(result.child("succ"));
                            then();
                          }),
-                         guard([then](const std::string&, const std::string&) { then(); }));
+                         // The tutorial goes on whatever became of its step: nothing is spent.
+                         hearingLostAnswers(guard([then](const std::string&, const std::string&) { then(); })));
 }
 
 void NewFteMgr::LoomNetReqFteFinish(int fteId) {
   LoomNet::ReqNewFteData({{"system", fteId / 100}, {"branch", fteId % 100}, {"act", "finish"}},
                          guard([this](const Hash& result) { ReqFteFinishOk(result); }),
-                         [](const std::string&, const std::string&) {});
+                         hearingLostAnswers([](const std::string&, const std::string&) {}));
 }
 
 void NewFteMgr::ReqFteFinishOk(const Hash& result) {

@@ -329,7 +329,9 @@ void FTEMgr::HandleItemAction(const std::string& action, const Value& param) {
 void FTEMgr::commitFTE() {
   LoomNet::reqWWW("fte.php", {{"cid", GameMain::instance().getCurCityId()}, {"step", curStep}, {"act", "finish"}},
                   guard([this](const Hash& result) { commitSucess(result); }),
-                  guard([this](const std::string& message, const std::string& code) { commitFailed(message, code); }));
+                  // The tutorial's last step has a retry dialog of its own for every failure.
+                  hearingLostAnswers(guard(
+                      [this](const std::string& message, const std::string& code) { commitFailed(message, code); })));
 }
 
 void FTEMgr::commitSucess(const Hash& result) {

@@ -157,13 +157,15 @@ void GambleMenu::indexChangeFunction(int index) {
 }
 
 void GambleMenu::requestSettings() {
-  GambleController::GetAdvancedGambleInfo(guard([this](const Hash& answer) {
-                                            AdvanceGambleInfor settings;
-                                            settings.parser(answer.child("data"));
-                                            advanceGambleInfor = settings;
-                                            if (toolbarIndex == 1) changeState(kStart);
-                                          }),
-                                          guard([this](const std::string&, const std::string&) { settingsFailed(); }));
+  GambleController::GetAdvancedGambleInfo(
+      guard([this](const Hash& answer) {
+        AdvanceGambleInfor settings;
+        settings.parser(answer.child("data"));
+        advanceGambleInfor = settings;
+        if (toolbarIndex == 1) changeState(kStart);
+      }),
+      // Its own dialog offers a retry or the way out.
+      hearingLostAnswers(guard([this](const std::string&, const std::string&) { settingsFailed(); })));
 }
 
 void GambleMenu::settingsFailed() {
@@ -267,7 +269,8 @@ void GambleMenu::handleBoxClick(int number) {
   for (const auto& box : boxes) box->SetDisabled(true);
   GambleController::GetResultForSelectChest(
       toolbarIndex == 1, GetRequiedTokens(), guard([this](const Hash& answer) { pickAnswered(answer); }),
-      onRefusal(guard([this, pick = ++picksAsked](const std::string&, const std::string&) { pickRefused(pick); })));
+      afterRefusalDialog(
+          guard([this, pick = ++picksAsked](const std::string&, const std::string&) { pickRefused(pick); })));
   g_rewardBoxId = number;
   g_rewardBox = boxes[number - 1];
   g_rewardGift = gifts[number - 1];
