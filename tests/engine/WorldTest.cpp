@@ -306,6 +306,37 @@ TEST_F(WorldPixelsTest, ACameraThatAnOpaqueInterfaceHidesFilmsNothing) {
   EXPECT_EQ(colorAt(50, 50), kRed);
 }
 
+/// The frame is cleared under a camera only where the camera does not clear it itself: a see-through square that moves
+/// over the screen leaves no trail, whether the camera films all of it, a half of it or films without clearing, and
+/// whether the town under it stands still or moves too.
+TEST_F(WorldPixelsTest, WhatACameraLeavesUnclearedIsClearedUnderIt) {
+  struct Square : Component {
+    void OnGuiPass() override {
+      if (Gui::isRepaint()) DrawList::current().fill({x, 40, 20, 20}, Color(1, 1, 1, 0.5f));
+    }
+    float x = 0;
+  };
+  Node& town = build(R"({type: SpriteRenderer, size: [3, 3], color: "#ff0000", position: [-2.5, 0, 5]})");
+  Square& square = Node::create("square").add<Square>();
+  for (const auto& [viewport, clears] :
+       {std::pair(Rect(0, 0, 1, 1), true), std::pair(Rect(0, 0, 0.5f, 1), true), std::pair(Rect(0, 0, 1, 1), false)}) {
+    camera.viewport = viewport;
+    camera.clears = clears;
+    town.setPosition({-2.5f, 0, 5});
+    square.x = 0;
+    redraws();
+    for (const auto& [x, townX] :
+         {std::pair(10.f, -2.5f), std::pair(35.f, -2.5f), std::pair(60.f, -2.5f), std::pair(75.f, -2.2f)}) {
+      square.x = x;
+      town.setPosition({townX, 0, 5});
+      frames(1);
+      expectDrawnInParts(window.rasteriser(), kSide, 0.25f,
+                         fmt::format("at {}, the town at {}, under a camera of {} wide that clears: {}", x, townX,
+                                     viewport.width, clears));
+    }
+  }
+}
+
 /// A house that stands still while a walker moves elsewhere is drawn by no part of the frame, yet it is shown, so its
 /// picture keeps its place on the GPU.
 TEST_F(WorldPixelsTest, AStillSpriteKeepsItsPictureOnTheGpu) {

@@ -46,6 +46,9 @@ class CustomPass {
   virtual void markShown() const {}
   /// Whether it may ask for a depth buffer under the screen it draws on (`Surface::addDepth`).
   virtual bool mayNeedDepth() const { return true; }
+  /// Whether it sets every pixel of the screen that it is asked to draw, whatever lay there before, as a camera that
+  /// clears all of it does: then nothing needs clearing under it.
+  virtual bool overwritesScreen() const { return false; }
 };
 
 /// Everything one frame shows, back to front. Recording is cheap and needs no GL: triangles are made only when a

@@ -257,7 +257,11 @@ void Rasteriser::drawPart(std::span<const Batcher::Batch> batches, const std::pa
                           bool covered) {
   prepareForShapes();
   // The image has a depth buffer only once a camera has drawn what needs one, and such a camera clears it itself.
-  if (!covered) {
+  // A software renderer shades a clear of a part like any other shape, so none is made where a camera clears it.
+  const auto overwrites = [](const Batcher::Batch& batch) {
+    return batch.source.custom && batch.source.custom->pass->overwritesScreen();
+  };
+  if (!covered && std::none_of(batches.begin(), batches.end(), overwrites)) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }

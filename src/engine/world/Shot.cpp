@@ -235,6 +235,9 @@ class ShotPass final : public CustomPass {
   void markShown() const override { shot_->markShown(); }
   /// One that draws into a texture gives it a depth buffer of its own.
   bool mayNeedDepth() const override { return !shot_->target_ && shot_->needsDepth(); }
+  bool overwritesScreen() const override {
+    return !shot_->target_ && shot_->clears_ && shot_->setting_.viewport == Rect(0, 0, 1, 1);
+  }
 
  private:
   std::shared_ptr<const Shot> shot_;

@@ -67,7 +67,11 @@ class ShotPainter {
 
   void paint() {
     const Shot::Merged& merged = mergedRuns();
-    for (std::size_t index = copyStillLayers(merged); index < shot_.batches_.size(); ++index) paint(index, merged);
+    const std::size_t copied = copyStillLayers(merged);
+    // A copy of what the camera keeps sets every pixel of the part, so only a part drawn without one is cleared: a
+    // renderer on the CPU shades a clear of a part as it would a shape.
+    if (copied == 0 && shot_.clears_) glClear(GL_COLOR_BUFFER_BIT);
+    for (std::size_t index = copied; index < shot_.batches_.size(); ++index) paint(index, merged);
     glDepthMask(GL_TRUE);
     if (std::exchange(fullSize_, false)) {
       glActiveTexture(GL_TEXTURE0);
@@ -235,7 +239,8 @@ class ShotPainter {
     (needsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
     const Color& back = setting_.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-    glClear((shot_.clears_ ? GL_COLOR_BUFFER_BIT : 0) | (needsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    // The colour is cleared once it is known whether what the camera keeps is copied over it.
+    if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
   }
 
   /// Where `steps` tells how the batch's pictures are drawn, those drawn at more than half their size are sampled
