@@ -110,6 +110,23 @@ TEST_P(PaneCameraShapes, APointOfTheDesignScreenFindsTheWidgetLaidOutThere) {
     EXPECT_EQ(tapAt(camera.pixelOf(point)), name) << point.x << ", " << point.y;
 }
 
+// A widget closed at the end of a frame is in that frame's paint, and gone after it: a point read before the next
+// paint passes over it to what lies behind, rather than following it.
+TEST_F(PaneCameraTest, APointReadAfterAWidgetWentPassesOverIt) {
+  PaneCamera& camera = *root.get<PaneCamera>();
+  frames();
+  const Vec2 middle = camera.pixelOf({320, 480});
+  camera.startTask([](Node* square) -> Task {
+    co_await endOfFrame();
+    destroy(square);
+  }(root.findDescendant("square")));
+  frames();
+  ASSERT_FALSE(root.findDescendant("square"));
+  ASSERT_TRUE(camera.paintedThisFrame());
+  EXPECT_EQ(camera.pixelOf({320, 480}), middle);
+  EXPECT_EQ(tapAt(middle), "backdrop");
+}
+
 INSTANTIATE_TEST_SUITE_P(Tall, PaneCameraShapes, testing::Values(Vec2(640, 960), Vec2(1080, 2340), Vec2(1440, 960)));
 
 // Without a screen of its own above it, nothing moves toward the edges: a pop-up stays whole, in the middle.

@@ -179,9 +179,10 @@ Vec2 PaneCamera::pixelOf(Vec2 point) const {
     const Extent box = item.widget->extent().transformed(glm::inverse(item.moved) * item.toPixels);
     return glm::all(glm::greaterThanEqual(designed, box.min)) && glm::all(glm::lessThanEqual(designed, box.max));
   };
+  // A widget closed at the end of the last frame is still among those painted, and is passed over.
   const auto front = [&](bool touched) {
     return std::find_if(shown_.rbegin(), shown_.rend(),
-                        [&](const Shown& item) { return (!touched || item.widget->takesTouches()) && holds(item); });
+                        [&](const Shown& item) { return holds(item) && (!touched || item.widget->takesTouches()); });
   };
   auto item = front(true);
   if (item == shown_.rend()) item = front(false);
