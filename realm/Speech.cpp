@@ -136,6 +136,18 @@ const Texts& french() {
       {"The Harvest Raid has begun", "Le raid des moissons a commencé"},
       {"Raiders are at the granaries. Drive them off before the frost.",
        "Les pillards sont aux greniers. Chassez-les avant le gel."},
+      // The pages of the privacy policy and of the terms.
+      {"Privacy Policy", "Politique de confidentialité"},
+      {"This is a practice realm that runs on your own machine. It keeps your progress and an id of your device in its "
+       "data folder, and sends nothing anywhere else. Delete that folder, and it has forgotten you.",
+       "Ceci est un royaume d'entraînement qui tourne sur votre propre machine. Il garde votre progression et un "
+       "identifiant de votre appareil dans son dossier de données, et n'envoie rien ailleurs. Supprimez ce dossier, et "
+       "il vous a oublié."},
+      {"Service Terms", "Conditions d'utilisation"},
+      {"This is a practice realm that runs on your own machine. Nothing in it costs money, and nothing in it has any "
+       "value outside the game.",
+       "Ceci est un royaume d'entraînement qui tourne sur votre propre machine. Rien n'y coûte d'argent, et rien n'y a "
+       "de valeur en dehors du jeu."},
       // The community's activities.
       {"Tournament week on the chat server: post your best battle report and the council picks three rulers for a "
        "chest of hourglasses.",

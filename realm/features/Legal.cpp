@@ -1,6 +1,7 @@
 #include "realm/features/Legal.h"
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 
 namespace realm {
 namespace {
@@ -24,20 +25,20 @@ constexpr Page kPages[] = {
 const Feature legal("legal", [](Feature& feature) {
   feature.seed = [](Player& player, Json& seed) {
     for (const Page& page : kPages)
-      seed["staticUrl"][page.seedKey] =
-          fmt::format("http://127.0.0.1:{}/legal/{}", player.world().ports().http, page.name);
+      seed["staticUrl"][page.seedKey] = fmt::format("http://127.0.0.1:{}/legal/{}?lang={}", player.world().ports().http,
+                                                    page.name, player.language());
   };
 });
 
 }  // namespace
 
-std::optional<std::string> legalPage(const std::string& name) {
+std::optional<std::string> legalPage(const std::string& name, const std::string& language) {
   const auto page = std::ranges::find(kPages, name, &Page::name);
   if (page == std::end(kPages)) return {};
-  return fmt::format(
-      R"(<!doctype html><title>{0}</title><body style="max-width:36em;margin:4em auto;font:1.2em serif">)"
-      "<h1>{0}</h1><p>{1}</p>",
-      page->title, page->text);
+  // Only the realm's own words reach the page, whatever language is asked for.
+  return fmt::format(R"(<!doctype html><meta charset="utf-8"><title>{0}</title>)"
+                     R"(<body style="max-width:36em;margin:4em auto;font:1.2em serif"><h1>{0}</h1><p>{1}</p>)",
+                     spoken(language, page->title), spoken(language, page->text));
 }
 
 }  // namespace realm

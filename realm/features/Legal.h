@@ -6,7 +6,7 @@
 
 namespace realm {
 
-/// The web page of that name, if there is one.
-std::optional<std::string> legalPage(const std::string& name);
+/// The web page of that name, if there is one, in that language ("fr"), or in English.
+std::optional<std::string> legalPage(const std::string& name, const std::string& language);
 
 }  // namespace realm

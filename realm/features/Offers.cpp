@@ -135,10 +135,12 @@ Json chestOffers(Kind kind, Time now) {
                   {{"offer", warrior}, {"offerType", Mystery}, {"endTime", now + 20 * kHour}}});
 }
 
-Json saleNotices(const Player& player, Time now) {
+/// Kept in English, and spoken in the reader's language on their way out: a player's seed is made before his game
+/// names its language, and he may change it.
+Json saleNotices(Time now) {
   return arrayOf({{{"saleId", 1},
-                   {"title", spoken(player, "Sale")},
-                   {"detail", spoken(player, "More gems in every package until the weekend.")},
+                   {"title", "Sale"},
+                   {"detail", "More gems in every package until the weekend."},
                    {"imgFile", "sale_gems"},
                    {"destination", "getGems"},
                    {"sort", 1},
@@ -147,8 +149,8 @@ Json saleNotices(const Player& player, Time now) {
                    {"endTime", now + 2 * kDay},
                    {"urgent", 0}},
                   {{"saleId", 2},
-                   {"title", spoken(player, "Harvest Raid")},
-                   {"detail", spoken(player, "Raiders are at the granaries. Drive them off before the frost.")},
+                   {"title", "Harvest Raid"},
+                   {"detail", "Raiders are at the granaries. Drive them off before the frost."},
                    {"imgFile", "sale_fair"},
                    {"destination", "TimePeriod"},
                    {"sort", 2},
@@ -183,7 +185,18 @@ void newPlayer(Player& player) {
   activity["t3"] = universalOffer(universal, now);
   activity["t4"] = chestOffers(universal == ChoosersChest ? ChoosersChest : Mystery, now);
   player.seed()["blueLight"] = blueLightOf(player.byScenario(0, 2, 6), player.byScenario(0, 250, 1200));
-  player.seed()["chatSalesChrome"] = saleNotices(player, now);
+  player.seed()["chatSalesChrome"] = saleNotices(now);
+}
+
+/// The notices of a seed or a refresh in the player's language.
+void speakNotices(Player& player, Json& answer) {
+  if (!answer.contains("chatSalesChrome")) return;
+  for (auto& entry : answer["chatSalesChrome"].items()) {
+    Json& notice = entry.value();
+    for (const char* field : {"title", "detail"})
+      if (notice.is_object() && notice.contains(field) && notice[field].is_string())
+        notice[field] = spoken(player, notice[field].get<std::string>());
+  }
 }
 
 bool running(const Json& slot, Time now) { return integer(slot, "isRunning") == 1 && integer(slot, "endTime") > now; }
@@ -360,6 +373,8 @@ const Feature offerFeature("offers", [](Feature& feature) {
   feature.endpoint("closeOffer.php", close);
   feature.endpoint("showBlueLight.php", blueLightSteps);
   feature.newPlayer = newPlayer;
+  feature.seed = speakNotices;
+  feature.refresh = speakNotices;
   // The client takes a refresh without the notices or the blue light for their end, and the offers from it.
   feature.repeated = {"chatSalesChrome", "blueLight", "activity"};
 });

@@ -110,7 +110,7 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
   });
 
   server_->Get("/legal/(.+)", [](const httplib::Request& request, httplib::Response& response) {
-    if (const auto page = legalPage(request.matches[1]))
+    if (const auto page = legalPage(request.matches[1], request.get_param_value("lang")))
       response.set_content(*page, "text/html; charset=utf-8");
     else
       response.status = kNotFound;
