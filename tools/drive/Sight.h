@@ -14,8 +14,9 @@ namespace drive {
 struct SeenText {
   std::string text;
   engine::Rect place;
-  bool dimmed;        ///< Something translucent lies over it, such as the shade behind a dialog.
-  engine::Color ink;  ///< In which most letters of the part looked for are drawn, as the game draws them.
+  bool dimmed;         ///< Something translucent lies over it, such as the shade behind a dialog.
+  engine::Color ink;   ///< In which most letters of the part looked for are drawn, as the game draws them.
+  bool whole = false;  ///< It is all of what was looked for, as a journey names it or as the game's language says it.
 };
 
 struct SeenWidget {
@@ -32,6 +33,9 @@ engine::Vec2 onScreen(engine::Vec2 designPoint);
 
 /// A text as a journey names it, in English, and what the game shows for the same keys when it speaks another language.
 std::vector<std::string> spokenForms(std::string_view english);
+/// What a text that the game shows in another language says in English: the English of the keys whose text it is, of
+/// the texts with blanks that it fills, their fillings put back into English, and of its figures. Nothing in English.
+const std::vector<std::string>& englishForms(std::string_view shown);
 
 /// The texts that contain `part`, or what the game's language says for it, and that nothing opaque covers, back to
 /// front. Digits in `part` match whole numbers

@@ -190,14 +190,22 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
     if (!shape) continue;
-    const auto form = std::ranges::find_if(
-        forms, [&](const std::string& candidate) { return contains(shape->layout->plainText, candidate); });
-    if (form == forms.end()) continue;
-    const std::string_view part = *form;
+    const std::string& plain = shape->layout->plainText;
+    const auto form =
+        std::ranges::find_if(forms, [&](const std::string& candidate) { return contains(plain, candidate); });
+    // Found only in what the text says in English, the part is all of it.
+    const std::vector<std::string>& english = englishForms(plain);
+    const bool inEnglish = form == forms.end() && std::ranges::any_of(english, [&](const std::string& said) {
+                             return contains(said, wanted);
+                           });
+    if (form == forms.end() && !inEnglish) continue;
+    const std::string_view part = inEnglish ? std::string_view() : std::string_view(*form);
+    const bool whole =
+        std::ranges::find(forms, plain) != forms.end() || std::ranges::find(english, wanted) != english.end();
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
     if (light * shape->paint.tint.a >= kHiddenBelow)
       seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,
-                      mostInk(*shape, part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint});
+                      mostInk(*shape, part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint, whole});
   }
   return seen;
 }

@@ -1,30 +1,187 @@
 // A journey names the texts that it looks for as the English tables have them. In a game that speaks another
-// language, such a text also stands for what the game shows under the same keys, so that a journey plays in either.
+// language, such a text also stands for what the game shows under the same keys, so that a journey plays in either:
+// a whole text by its key, and a part of one, or a text filled in or put together on the screen, by what the text on
+// screen says in English.
 #include <map>
+#include <regex>
 
 #include "app/Datas.h"
 #include "engine/content/Resources.h"
+#include "engine/text/Markup.h"
 #include "tools/drive/Sight.h"
 
 namespace drive {
 namespace {
 
-/// The keys of every English text of the shared set, by their text.
-const std::multimap<std::string, std::string, std::less<>>& keysByEnglish() {
-  static const auto keys = [] {
-    std::multimap<std::string, std::string, std::less<>> byText;
-    const std::string bytes = engine::resources::read("Data/s_en_sub_3").value_or("");
+using TextsByKey = std::map<std::string, std::string, std::less<>>;
+
+/// The texts of a language's shared set and of each race's, by their keys, as the screen shows them: without markup.
+TextsByKey textsOf(std::string_view language) {
+  TextsByKey texts;
+  for (const char* set : {"sub_3", "sub_1", "sub_2"}) {
+    const std::string bytes = engine::resources::read("Data/s_" + std::string(language) + "_" + set).value_or("");
     for (std::size_t start = 0, end = 0; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
       const std::string_view line = std::string_view(bytes).substr(start, end - start);
       std::size_t colon = line.find(':');
       if (colon == std::string_view::npos) continue;
       // "Key::text" is the text of the key "Key:".
       if (line.substr(colon + 1).starts_with(':')) ++colon;
-      byText.emplace(line.substr(colon + 1), line.substr(0, colon));
+      std::string text = std::regex_replace(std::string(line.substr(colon + 1)), std::regex(R"(\\n)"), "\n");
+      texts.try_emplace(std::string(line.substr(0, colon)), engine::Markup::parse(text).text);
     }
+  }
+  return texts;
+}
+
+/// The keys of every English text of the shared set, by their text.
+const std::multimap<std::string, std::string, std::less<>>& keysByEnglish() {
+  static const auto keys = [] {
+    std::multimap<std::string, std::string, std::less<>> byText;
+    for (const auto& [key, text] : textsOf("en")) byText.emplace(text, key);
     return byText;
   }();
   return keys;
+}
+
+/// A text with blanks, "{0} gathered" or "%1$s gathered": the words between them, and which argument fills each.
+struct Pattern {
+  std::vector<std::string> words;  ///< One more than the blanks: what comes before the first, between, and after.
+  std::vector<int> blanks;
+  std::string english;
+};
+
+const std::regex& blank() {
+  static const std::regex pattern(R"(\{(\d+)\}|%(\d+)\$[sd])");
+  return pattern;
+}
+
+std::optional<Pattern> patternOf(const std::string& text) {
+  Pattern pattern;
+  std::size_t from = 0, letters = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), blank()); it != std::sregex_iterator(); ++it) {
+    pattern.words.push_back(text.substr(from, it->position() - from));
+    letters += pattern.words.back().size();
+    pattern.blanks.push_back(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()) -
+                             ((*it)[1].matched ? 0 : 1));
+    from = it->position() + it->length();
+  }
+  pattern.words.push_back(text.substr(from));
+  letters += pattern.words.back().size();
+  // A blank with hardly a word around it would stand for almost any text.
+  if (pattern.blanks.empty() || letters < 4) return std::nullopt;
+  return pattern;
+}
+
+/// What the game says in its language, and the English of the same keys.
+struct Language {
+  std::string code;
+  std::multimap<std::string, std::string, std::less<>> englishByText;
+  std::vector<Pattern> patterns;
+  std::map<std::string, std::vector<std::string>, std::less<>> seen;
+};
+
+Language& language(const std::string& code) {
+  static Language current;
+  if (current.code == code) return current;
+  current = Language{code};
+  const TextsByKey english = textsOf("en");
+  for (const auto& [key, text] : textsOf(code)) {
+    const auto inEnglish = english.find(key);
+    if (inEnglish == english.end()) continue;
+    current.englishByText.emplace(text, inEnglish->second);
+    if (auto pattern = patternOf(text)) {
+      pattern->english = inEnglish->second;
+      current.patterns.push_back(std::move(*pattern));
+    }
+  }
+  return current;
+}
+
+/// The blanks that fill the pattern to give the text, or nothing: each word in turn, the nearest that fits.
+std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::string_view text) {
+  if (!text.starts_with(pattern.words.front()) || !text.ends_with(pattern.words.back())) return std::nullopt;
+  if (text.size() < pattern.words.front().size() + pattern.words.back().size()) return std::nullopt;
+  std::vector<std::string> filled;
+  std::size_t at = pattern.words.front().size();
+  const std::size_t end = text.size() - pattern.words.back().size();
+  for (std::size_t word = 1; word + 1 < pattern.words.size(); ++word) {
+    const std::size_t found = text.find(pattern.words[word], at + 1);
+    if (found == std::string_view::npos || found + pattern.words[word].size() > end) return std::nullopt;
+    filled.emplace_back(text.substr(at, found - at));
+    at = found + pattern.words[word].size();
+  }
+  if (end <= at) return std::nullopt;
+  filled.emplace_back(text.substr(at, end - at));
+  return filled;
+}
+
+/// A figure as the game's language writes it, as English writes it: "25 000" and "2,5" read "25,000" and "2.5".
+std::string figuresInEnglish(std::string text) {
+  static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})");
+  text = std::regex_replace(text, decimal, "$1.$2");
+  for (std::string before; before != text;) before = std::exchange(text, std::regex_replace(text, group, "$1,$2"));
+  return text;
+}
+
+/// What a text says in English by its keys: as a whole, as a text with blanks filled in, as a caption put together
+/// on the screen ("Puissance : 25 000" reads "Might: 25,000"), or as a word before a figure ("Niv. 1" reads "Lv 1").
+std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown);
+
+/// Only the first reading, or the text with its figures in English.
+std::string wordInEnglish(Language& spoken, std::string_view word) {
+  if (word.empty()) return {};
+  const std::vector<std::string> read = readInEnglish(spoken, word);
+  return read.empty() ? figuresInEnglish(std::string(word)) : read.front();
+}
+
+std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown) {
+  std::vector<std::string> forms;
+  const auto [first, last] = spoken.englishByText.equal_range(shown);
+  for (auto text = first; text != last; ++text) forms.push_back(text->second);
+  for (const Pattern& pattern : spoken.patterns) {
+    const auto filled = fills(pattern, shown);
+    if (!filled) continue;
+    std::string text = pattern.english;
+    for (std::size_t i = 0; i < filled->size(); ++i) {
+      const std::string inEnglish = wordInEnglish(spoken, (*filled)[i]);
+      for (const std::string& mark :
+           {"{" + std::to_string(pattern.blanks[i]) + "}", "%" + std::to_string(pattern.blanks[i] + 1) + "$s",
+            "%" + std::to_string(pattern.blanks[i] + 1) + "$d"})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + inEnglish.size()))
+          text.replace(at, mark.size(), inEnglish);
+    }
+    forms.push_back(std::move(text));
+  }
+  if (const std::size_t colon = shown.find("\u00a0:"); colon != std::string_view::npos) {
+    const std::string_view caption = shown.substr(0, colon);
+    if (spoken.englishByText.contains(caption))
+      forms.push_back(wordInEnglish(spoken, caption) + ":" + wordInEnglish(spoken, shown.substr(colon + 3)));
+  }
+  static const std::regex wordAndFigure(R"(^(.*?)(\d[\d,.]*)$)");
+  std::match_results<std::string_view::const_iterator> parts;
+  if (std::regex_match(shown.begin(), shown.end(), parts, wordAndFigure) && parts.length(1) > 0 &&
+      spoken.englishByText.contains(parts.str(1)))
+    forms.push_back(wordInEnglish(spoken, parts.str(1)) + figuresInEnglish(parts.str(2)));
+  return forms;
+}
+
+/// The text read piece by piece, between its brackets and line breaks, as "2 (vous : Chancelier)" is put together.
+std::string piecesInEnglish(Language& spoken, std::string_view shown) {
+  std::string english;
+  for (std::size_t from = 0; from < shown.size();) {
+    const std::size_t end = std::min(shown.find_first_of("()\n", from), shown.size());
+    // The spaces around a piece are the text's, not the piece's.
+    std::string_view piece = shown.substr(from, end - from);
+    const std::size_t lead = std::min(piece.find_first_not_of(' '), piece.size());
+    const std::size_t trail =
+        piece.size() - lead - std::min(piece.substr(lead).find_last_not_of(' ') + 1, piece.size() - lead);
+    english += std::string(lead, ' ');
+    english += wordInEnglish(spoken, piece.substr(lead, piece.size() - lead - trail));
+    english += std::string(trail, ' ');
+    if (end < shown.size()) english += shown[end];
+    from = end + 1;
+  }
+  return english;
 }
 
 }  // namespace
@@ -38,6 +195,22 @@ std::vector<std::string> spokenForms(std::string_view english) {
     if (std::ranges::find(forms, shown) == forms.end()) forms.push_back(std::move(shown));
   }
   return forms;
+}
+
+const std::vector<std::string>& englishForms(std::string_view shown) {
+  static const std::vector<std::string> none;
+  const std::string code = vellgard::Datas::Instance().getGameLanguageAb();
+  if (code == "en" || code.empty()) return none;
+  Language& spoken = language(code);
+  if (const auto known = spoken.seen.find(shown); known != spoken.seen.end()) return known->second;
+  std::vector<std::string> forms;
+  const auto add = [&](std::string form) {
+    if (form != shown && std::ranges::find(forms, form) == forms.end()) forms.push_back(std::move(form));
+  };
+  for (std::string& form : readInEnglish(spoken, shown)) add(std::move(form));
+  if (shown.find_first_of("()\n") != std::string_view::npos) add(piecesInEnglish(spoken, shown));
+  add(figuresInEnglish(std::string(shown)));
+  return spoken.seen.emplace(std::string(shown), std::move(forms)).first->second;
 }
 
 }  // namespace drive

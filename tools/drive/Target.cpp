@@ -21,7 +21,7 @@ void prefer(std::vector<SeenText>& texts, const std::function<bool(const SeenTex
 std::vector<SeenText> bestMatches(const std::string& text) {
   std::vector<SeenText> texts = visibleTexts(text);
   prefer(texts, [](const SeenText& seen) { return !seen.dimmed; });
-  prefer(texts, [&](const SeenText& seen) { return seen.text == text; });
+  prefer(texts, [&](const SeenText& seen) { return seen.whole; });
   return texts;
 }
 
