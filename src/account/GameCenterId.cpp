@@ -4,6 +4,7 @@
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
@@ -15,7 +16,7 @@ namespace vellgard {
 namespace {
 
 std::string captioned(std::string_view captionKey, const std::string& value) {
-  return Global::Format("{0}:{1}", {Datas::getArString(captionKey), value});
+  return withColon(Datas::getArString(captionKey)) + value;
 }
 
 }  // namespace

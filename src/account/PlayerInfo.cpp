@@ -8,6 +8,7 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/CityQueue.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -41,9 +42,7 @@ constexpr int kLastCity = 100;
 constexpr int kChestHintLevel = 3;
 constexpr float kRowsShiftWithoutGlory = 22;
 
-std::string caption(std::string_view key, std::string_view after = ": ") {
-  return Datas::getArString(key) + std::string(after);
-}
+std::string caption(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
 
 Hash seed() { return GameMain::getSeed(); }
 
@@ -213,7 +212,7 @@ void PlayerInfo::showRename() {
     const int price = Shop::instance().getPriceOfItem(kRenameItem);
     renamePrice->setPrice({price, price});
   }
-  ownedLabel->txt = caption("Common.Owned", ": ") + std::to_string(owned);
+  ownedLabel->txt = caption("Common.Owned") + std::to_string(owned);
   renameButton->txt = Datas::getArString(buys ? "Common.BuyAndUse_button" : "Common.Use_button");
   renameButton->mystyle = themeStyle(buys ? "primary" : "secondary");
   renameButton->OnClick = guard([this, buys] {
@@ -358,8 +357,8 @@ void PlayerInfo::ShowAlliance() {
   }
   allianceName->txt =
       caption("ShowCreateAlliance.AllianceName") + (member ? engine::Markup::escape(alliance.MyAllianceName()) : "");
-  alliancePosition->txt =
-      caption("Profile.AlliancePosition", " ") + (member ? Alliance::getPositionStr(alliance.MyOfficerType()) : "");
+  alliancePosition->txt = Datas::getArString("Profile.AlliancePosition") + " " +
+                          (member ? Alliance::getPositionStr(alliance.MyOfficerType()) : "");
 }
 
 void PlayerInfo::ProcessGloryBadge() {

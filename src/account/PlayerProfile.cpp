@@ -7,6 +7,7 @@
 #include "alliance/AllianceVO.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
 #include "chat/ChatRows.h"
@@ -32,7 +33,7 @@ constexpr int kTransport = 1, kReinforce = 2;
 constexpr float kFetchHeight = 660, kFullRecordHeight = 500;
 constexpr float kGridTop = 330, kRowHeight = 76, kGridLeft = 40, kColumnGap = 20;
 
-std::string caption(std::string_view key) { return Datas::getArString(key) + ": "; }
+std::string caption(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
 
 std::string gloryText(const std::string& glory) {
   const auto first = glory.find_first_not_of(" \t\r\n");

@@ -6,6 +6,7 @@
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "bosses/DragonBossMarchController.h"
 #include "bosses/RallyBossMarchController.h"
 #include "core/Text.h"
@@ -42,12 +43,12 @@ void WorldItem::SetRowData(const Value& data) {
   time->txt = world.worldDate;
   bCurWorld = world.worldId == Datas::Instance().worldid();
   curWorld->txt = Datas::getArString("Common.CurrentWorld");
-  capactityPre->txt = Datas::getArString("ChangWorld.Capacity") + ":";
+  capactityPre->txt = withColon(Datas::getArString("ChangWorld.Capacity"));
   // An empty name is a world without a character, where one may be begun.
   hasCharacter = !world.playerName.empty();
   if (hasCharacter) {
     btnSelect->txt = Datas::getArString("Common.Return");
-    playerLevel->txt = Datas::getArString("Common.Level") + ": " + std::to_string(world.playerLevel);
+    playerLevel->txt = withColon(Datas::getArString("Common.Level")) + " " + std::to_string(world.playerLevel);
   } else {
     btnSelect->txt = Datas::getArString("Common.Create");
   }

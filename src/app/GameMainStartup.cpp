@@ -252,7 +252,8 @@ void GameMain::ProcessLoadingProgress(float progress, const LevelConfig& config)
   if (!loading) InitLoading();
   if (!loading) return;
   if (isShowLoadingOnly) loading->setLoadPercent(progress * 100);
-  loading->SetMessage(fmt::format("{} {:.1f} % ", Datas::getArString("Loading.Reedmere_Resource"), progress * 100));
+  loading->SetMessage(
+      fmt::format("{} {} % ", Datas::getArString("Loading.Reedmere_Resource"), Global::NumDecimal(progress * 100, 1)));
 }
 
 Task GameMain::OnLevelLoaded(int level, Ref<LevelController> controller) {

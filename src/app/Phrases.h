@@ -6,6 +6,10 @@
 
 namespace vellgard {
 
+/// "Owned:", a caption before what it names, with the colon as the game's language sets it: French keeps it off the
+/// word with a space that no line breaks at ("Possédés :").
+std::string withColon(std::string_view caption);
+
 /// "Owned: 12", from the caption's string key.
 std::string captioned(std::string_view captionKey, std::string_view value);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "chat/ChatMenu.h"
 #include "chat/ChatRows.h"
 #include "chat/GoogleTrans.h"
@@ -49,7 +50,7 @@ void MessageItem::blockLayout(const std::string& kind) {
   if (kind == ChatType::CHAT_RULE) {
     iconRules->rect = {30, 0, 118, 119};
     iconRules->SetTileName("ui_chat_npc");
-    chatRules->txt = Datas::getArString("Chat.ChatRules") + ": " + Datas::getArString("Chat.Rules");
+    chatRules->txt = withColon(Datas::getArString("Chat.ChatRules")) + " " + Datas::getArString("Chat.Rules");
     chatRules->SetTextColor(colorOtherName);
     margin = 12;
   } else {

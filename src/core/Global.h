@@ -59,9 +59,12 @@ class Global {
   static int Bool2INT(bool value) { return value ? 1 : 0; }
 
   // Amounts.
-  static std::string NumFormat(std::int64_t n);                             ///< 1,234,567
-  static std::string NumOnlyToMillion(std::int64_t n);                      ///< 1.23M
-  static std::string NumFormatSimlify(std::int64_t n, int len);             ///< 1,234k from `len` digits on
+  // Written with the marks of the game's culture: "1,234,567" and "2.5" in English, "1 234 567" and "2,5" in French.
+  static std::string NumFormat(std::int64_t n);                  ///< 1,234,567
+  static std::string NumDecimal(double value, int decimals);     ///< 1,234.50 for 2 decimals
+  static std::string NumShortest(double value, int decimals);    ///< 1,234.5: as NumDecimal, no zeros at the end
+  static std::string NumOnlyToMillion(std::int64_t n);           ///< 1.23M
+  static std::string NumFormatSimlify(std::int64_t n, int len);  ///< 1,234k from `len` digits on
   static std::string NumFormatSimlifyNoPartition(std::int64_t n, int len);  ///< 1234k
   static std::string NumSimlifyWithDemicalLength(std::int64_t n, int decimals);
   static std::string NumSimlify(std::int64_t n);   ///< 1.2k, 1.23m, 12.3b: the usual short form
@@ -69,6 +72,7 @@ class Global {
   static std::string FilterStringToNumberStr(std::string_view text);
 
   // Durations, in seconds.
+  static std::string DaysShort(std::int64_t days);                          ///< 2d, in the culture's short unit
   static std::string timeFormatStr(std::int64_t seconds);                   ///< 1d1h1m, 1h2m5s, 1m5s
   static std::string timeFormatStrPlus(std::int64_t seconds);               ///< The same, never negative
   static std::string timeHHMMSSStr(std::int64_t seconds);                   ///< 1d 02:03:04

@@ -1,13 +1,67 @@
-// Amounts and durations as the screens show them. Separators and suffixes are not translated.
+// Amounts and durations as the screens show them, with the decimal mark, the digit grouping and the day's short unit
+// of the game's culture: "25,000" and "2.5k" in English, "25 000" and "2,5k" in French. The other suffixes, k, m, b,
+// h, m and s, read the same in every language that the game speaks.
 #include <fmt/format.h>
+#include <unicode/unum.h>
+#include <unicode/unumberformatter.h>
 
 #include <cmath>
+#include <mutex>
 
+#include "app/Datas.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "core/Util.h"
 
 namespace vellgard {
 namespace {
+
+/// What a culture writes between the whole and the fraction, between groups of three digits, and after a count of days.
+struct NumberMarks {
+  std::string decimal = ".";
+  std::string group = ",";
+  std::string day = "d";
+};
+
+NumberMarks loadMarks(const std::string& culture) {
+  NumberMarks marks;
+  if (culture.empty()) return marks;
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UNumberFormat, decltype(&unum_close)> format(
+      unum_open(UNUM_DECIMAL, nullptr, 0, culture.c_str(), nullptr, &status), unum_close);
+  const auto symbol = [&](UNumberFormatSymbol which, std::string& mark) {
+    std::array<char16_t, 8> units{};
+    const int length = unum_getSymbol(format.get(), which, units.data(), units.size() - 1, &status);
+    if (U_SUCCESS(status) && length > 0) mark = Text::fromUtf16(units.data());
+  };
+  symbol(UNUM_DECIMAL_SEPARATOR_SYMBOL, marks.decimal);
+  symbol(UNUM_GROUPING_SEPARATOR_SYMBOL, marks.group);
+
+  // The unit of "2d" as the culture writes it narrowly, without the figure and the space before it.
+  status = U_ZERO_ERROR;
+  const std::unique_ptr<UNumberFormatter, decltype(&unumf_close)> days(
+      unumf_openForSkeletonAndLocale(u"measure-unit/duration-day unit-width-narrow", -1, culture.c_str(), &status),
+      unumf_close);
+  const std::unique_ptr<UFormattedNumber, decltype(&unumf_closeResult)> two(unumf_openResult(&status),
+                                                                            unumf_closeResult);
+  unumf_formatInt(days.get(), 2, two.get(), &status);
+  std::array<char16_t, 16> units{};
+  unumf_resultToString(two.get(), units.data(), units.size() - 1, &status);
+  std::u16string unit(units.data());
+  std::erase_if(unit, [](char16_t c) { return c == u'2' || c == u' ' || c == u'\u00A0' || c == u'\u202F'; });
+  if (U_SUCCESS(status) && !unit.empty()) marks.day = Text::fromUtf16(unit);
+  return marks;
+}
+
+const NumberMarks& marks() {
+  static std::mutex guard;
+  static std::map<std::string, NumberMarks, std::less<>> loaded;
+  const std::string culture = Datas::Instance().getGameCultureName();
+  const std::lock_guard lock(guard);
+  auto found = loaded.find(culture);
+  if (found == loaded.end()) found = loaded.emplace(culture, loadMarks(culture)).first;
+  return found->second;
+}
 
 constexpr std::int64_t kThousand = 1'000;
 constexpr std::int64_t kMillion = 1'000'000;
@@ -49,7 +103,7 @@ std::string fixedQuotient(std::int64_t n, std::int64_t unit, int decimals) {
     *digit = carry ? '0' : static_cast<char>(*digit + 1);
   }
   if (carry) ++whole;
-  return fraction.empty() ? std::to_string(whole) : fmt::format("{}.{}", whole, fraction);
+  return fraction.empty() ? std::to_string(whole) : fmt::format("{}{}{}", whole, marks().decimal, fraction);
 }
 
 /// Every part of a negative duration is negative or 0.
@@ -57,7 +111,7 @@ struct Duration {
   explicit Duration(std::int64_t total)
       : days(total / 86400), hours(total / 3600 % 24), minutes(total / 60 % 60), seconds(total % 60) {}
 
-  std::string dayPrefix() const { return days > 0 ? fmt::format("{}d ", days) : ""; }
+  std::string dayPrefix() const { return days > 0 ? fmt::format("{}{} ", days, marks().day) : ""; }
 
   std::int64_t days, hours, minutes, seconds;
 };
@@ -69,7 +123,29 @@ Duration atLeastZero(std::int64_t seconds) { return Duration(std::max<std::int64
 std::string Global::NumFormat(std::int64_t n) {
   std::string text = std::to_string(n);
   const std::ptrdiff_t firstDigit = n < 0 ? 1 : 0;
-  for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
+  const std::string& group = marks().group;
+  for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, group);
+  return text;
+}
+
+std::string Global::NumDecimal(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double scaled = std::round(std::fabs(value) * scale);
+  const bool negative = value < 0 && scaled > 0;
+  const auto whole = static_cast<std::int64_t>(scaled / scale);
+  const auto fraction = static_cast<std::int64_t>(scaled - static_cast<double>(whole) * scale);
+  std::string text = (negative ? "-" : "") + NumFormat(whole);
+  if (decimals > 0) text += fmt::format("{}{:0{}}", marks().decimal, fraction, decimals);
+  return text;
+}
+
+std::string Global::NumShortest(double value, int decimals) {
+  std::string text = NumDecimal(value, decimals);
+  const std::string& decimal = marks().decimal;
+  if (const auto mark = text.rfind(decimal); decimals > 0 && mark != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with(decimal)) text.erase(mark);
+  }
   return text;
 }
 
@@ -95,7 +171,7 @@ std::string Global::NumSimlifyWithDemicalLength(std::int64_t n, int decimals) {
   std::string text = fixedQuotient(n, unit, decimals);
   if (decimals > 0) {
     text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
+    if (text.ends_with(marks().decimal)) text.erase(text.size() - marks().decimal.size());
   }
   return text + magnitudeOf(unit).suffix;
 }
@@ -107,7 +183,7 @@ std::string Global::NumSimlify(std::int64_t n) {
   const int decimals = whole < 10 && unit > kThousand ? 2 : 1;
   const std::int64_t fraction = n % unit / (unit / (decimals == 2 ? 100 : 10));
   if (whole >= 100 || fraction == 0) return fmt::format("{}{}", whole, suffix);
-  return fmt::format("{}.{:0{}}{}", whole, fraction, decimals, suffix);
+  return fmt::format("{}{}{:0{}}{}", whole, marks().decimal, fraction, decimals, suffix);
 }
 
 std::string Global::NumSimlify2(std::int64_t n) {
@@ -122,9 +198,11 @@ std::string Assets::Script::Common::Utility::NumberSimlify(std::int64_t n) {
   return fixedQuotient(n, magnitude.unit, 1) + magnitude.suffix;
 }
 
+std::string Global::DaysShort(std::int64_t days) { return fmt::format("{}{}", days, marks().day); }
+
 std::string Global::timeFormatStr(std::int64_t seconds) {
   const Duration d(seconds);
-  if (d.days > 0) return fmt::format("{}d{}h{}m", d.days, d.hours, d.minutes);
+  if (d.days > 0) return fmt::format("{}{}{}h{}m", d.days, marks().day, d.hours, d.minutes);
   if (d.hours > 0) return fmt::format("{}h{}m{}s", d.hours, d.minutes, d.seconds);
   if (d.minutes > 0) return fmt::format("{}m{}s", d.minutes, d.seconds);
   return fmt::format("{}s", d.seconds);
@@ -151,7 +229,7 @@ std::string Global::timeMMSSStr(std::int64_t seconds) {
 
 std::string Global::timeFormatStrShort(std::int64_t seconds) {
   const Duration d(seconds);
-  if (d.days > 0) return fmt::format("{}d {}h", d.days, d.hours);
+  if (d.days > 0) return fmt::format("{}{} {}h", d.days, marks().day, d.hours);
   if (d.hours > 0) return fmt::format("{}h {}m", d.hours, d.minutes);
   if (d.minutes > 0) return fmt::format("{}m {}s", d.minutes, d.seconds);
   return fmt::format("{}s", d.seconds);

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "city/Building.h"
 #include "core/Constant.h"
+#include "core/Global.h"
 #include "economy/BuffAndAlert.h"
 #include "economy/BuffRecords.h"
 #include "items/ItemIds.h"
@@ -40,7 +41,7 @@ std::string textOf(std::string_view name) { return Datas::getArString(fmt::forma
 
 std::string textWithPercent(std::string_view name, float percent) {
   if (percent == 0) return textOf(name);
-  return Datas::getArString(fmt::format("BuffDescription.{}By", name), {fmt::format("{:g}", percent)});
+  return Datas::getArString(fmt::format("BuffDescription.{}By", name), {Global::NumShortest(percent, 4)});
 }
 
 std::string pictureOf(int kind, int id, int level) {

@@ -57,12 +57,8 @@ std::optional<JewelEffect> JewelCommonLogic::GetJewelEffectByWeaponType(int gear
 
 std::string JewelCommonLogic::GetJewelEffectValueString(const JewelEffect& effect) {
   if (effect.effectType == Constant::GearSkillType::TroopLimit) return std::to_string(effect.value);
-  const float percent = float(effect.value) / 10000 * 100;
   // Thousands are grouped, as every other figure of the game is: 1,500.00 %.
-  const std::string fixed = fmt::format("{:.2f}", std::fabs(percent));
-  const auto point = fixed.find('.');
-  const std::string sign = percent < 0 && fixed != "0.00" ? "-" : "";
-  return sign + Global::NumFormat(std::stoll(fixed.substr(0, point))) + fixed.substr(point) + " %";
+  return Global::NumDecimal(double(effect.value) / 100, 2) + " %";
 }
 
 std::string JewelCommonLogic::GetEffectString(const std::optional<JewelEffect>& effect) {

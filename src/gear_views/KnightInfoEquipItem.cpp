@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "core/TexturePath.h"
@@ -75,7 +76,7 @@ std::string gearOwnerText(const Shared<Arm>& arm) {
   const auto knight = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
   if (!knight) return {};
   const int order = GameMain::exists() ? GameMain::instance().getCityOrderWithCityId(knight->CityID()) : 0;
-  return Datas::getArString("Common.Owner") + ": " +
+  return withColon(Datas::getArString("Common.Owner")) + " " +
          GeneralHelper::getKnightShowName(knight->Name(), order, knight->Race());
 }
 

@@ -57,7 +57,7 @@ void showScore(Label& line, const char* titleKey, const std::string& digits, Mil
   line.txt = captioned(titleKey, score < 0 ? "-" : Global::NumFormat(score));
   if (score < 0 || digits.size() <= kLongestPlain || line.GetWidth() <= line.rect.width - kMargin) return;
   if (millions == Millions::Rounded) {
-    line.txt = captioned(titleKey, fmt::format("{:.2f}m", double(score) / kMillion));
+    line.txt = captioned(titleKey, Global::NumDecimal(double(score) / kMillion, 2) + "m");
     return;
   }
   const std::int64_t hundredths = score / kPerHundredth;

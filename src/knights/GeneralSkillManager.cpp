@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "economy/Research.h"
 #include "knights/General.h"
 #include "knights/KnightSkillGDS.h"
@@ -19,7 +20,7 @@ constexpr int kAtHome = 1;
 KnightSkillGDS& table() { return KnightSkillGDS::Instance(); }
 
 std::string percent(int hundredths) {
-  return hundredths % 100 == 0 ? fmt::format("{}%", hundredths / 100) : fmt::format("{:.1f}%", hundredths / 100.0);
+  return hundredths % 100 == 0 ? fmt::format("{}%", hundredths / 100) : Global::NumDecimal(hundredths / 100.0, 1) + "%";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Map/data/MapView.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "mail/Message.h"
@@ -285,7 +286,7 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         ") ";
     const std::string attacked = me + T("Common.Attacked");
     const auto ladder = [&](const char* verb) {
-      return me + T(verb) + " (" + T("Ladder.WarBtn") + "," + T("Common.Rank") + ":" +
+      return me + T(verb) + " (" + T("Ladder.WarBtn") + "," + withColon(T("Common.Rank")) +
              std::to_string(entry.at("boxContent.rank").toInt()) + "," + playerName("0") + ")";
     };
     switch (type) {

@@ -185,6 +185,31 @@ TEST_F(DatasTest, LanguagesAndTheirDates) {
   EXPECT_EQ(Global::DateTime24(kMayDay), "2024-05-01, 13:45");
 }
 
+TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
+  LocaleUtil::Instance().initLanguages(
+      JSONParse::Parse(R"([{"langKey":"English", "fileName":"en", "cultureName":"en-US"},
+      {"langKey":"French", "fileName":"fr", "cultureName":"fr-FR"}])"));
+  const auto figures = [] {
+    return std::vector<std::string>{Global::NumFormat(25000),
+                                    Global::NumFormat(-1234567),
+                                    Global::NumDecimal(0.23, 2),
+                                    Global::NumDecimal(1500.25, 2),
+                                    Global::NumDecimal(-0.001, 2),
+                                    Global::NumShortest(2.50, 4),
+                                    Global::NumSimlify(2500000),
+                                    Global::NumOnlyToMillion(1995000),
+                                    Global::timeFormatStrShort(2 * 86400 + 5 * 3600),
+                                    Global::timeHHMMSSStr(93784)};
+  };
+  datas().setGameLanguage(SysLang::kEnglish);
+  EXPECT_THAT(figures(), testing::ElementsAre("25,000", "-1,234,567", "0.23", "1,500.25", "0.00", "2.5", "2.50m",
+                                              "2.00M", "2d 5h", "1d 02:03:04"));
+  datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
+  // French groups with a narrow space that no line breaks at.
+  EXPECT_THAT(figures(), testing::ElementsAre("25\u202F000", "-1\u202F234\u202F567", "0,23", "1\u202F500,25", "0,00",
+                                              "2,5", "2,50m", "2,00M", "2j 5h", "1j 02:03:04"));
+}
+
 TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
   const auto section = [](std::string lines) { return "==========\r\nFILLER" + lines; };
   ASSERT_TRUE(datas().setStrings(

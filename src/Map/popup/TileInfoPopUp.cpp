@@ -150,7 +150,7 @@ void TileInfoPopUp::resetFrame() {
 
 void TileInfoPopUp::city() {
   if (Global::INT32(detailInfo.tileUserId) == 0) {
-    originalBookMark = Datas::getArString("Common.BarbarianCamp") + levelSuffix(detailInfo.tileLevel);
+    originalBookMark = Datas::getArString("Common.BarbarianCamp") + " " + levelSuffix(detailInfo.tileLevel);
     return barbarian("npcpowerlevels");
   }
   originalBookMark = slotInfo["cityName"].toText();
@@ -159,7 +159,7 @@ void TileInfoPopUp::city() {
 }
 
 void TileInfoPopUp::myCity() {
-  showLines({engine::Markup::escape(detailInfo.userName) + levelSuffix(detailInfo.userLevel),
+  showLines({engine::Markup::escape(detailInfo.userName) + " " + levelSuffix(detailInfo.userLevel),
              captioned("Common.Might", detailInfo.might),
              captioned("Common.Alliance", engine::Markup::escape(detailInfo.allianceName)), coordinatesLine()});
   bookmarkBtn->SetVisible(false);
@@ -213,7 +213,7 @@ void TileInfoPopUp::mine() {
 void TileInfoPopUp::terrain(int kind) {
   constexpr std::int64_t kPercentPerLevel = 5;
   if (const std::string name = MapView::TileKindName(kind); !name.empty())
-    originalBookMark = name + levelSuffix(detailInfo.tileLevel);
+    originalBookMark = name + " " + levelSuffix(detailInfo.tileLevel);
   if (const Terrain* known = std::ranges::find(kTerrains, kind, &Terrain::kind); known != std::end(kTerrains)) {
     detailInfo.desc = Datas::getArString(known->description);
     if (known->hasBonus) detailInfo.desc += fmt::format(" {}%", slotInfo["tileLevel"].toInt() * kPercentPerLevel);

@@ -5,6 +5,7 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UserDetailInfo.h"
 #include "city/Building.h"
 #include "city/City.h"
@@ -160,9 +161,9 @@ void TileInfoPopUp::onBookmarkBtnClick() {
   bookmarkTitle->txt = fmt::format("({},{})", detailInfo.x, detailInfo.y);
   inputTextBookmarkName->txt = originalBookMark;
   inputTextBookmarkName->SetLastStr(originalBookMark);
-  labelPlayName->txt = detailInfo.userName.empty() ? Datas::getArString("bookmark.Name")
-                                                   : Datas::getArString("Common.PlayerInfo_Title") + ":" +
-                                                         engine::Markup::escape(detailInfo.userName);
+  labelPlayName->txt = detailInfo.userName.empty()
+                           ? Datas::getArString("bookmark.Name")
+                           : captioned("Common.PlayerInfo_Title", engine::Markup::escape(detailInfo.userName));
   tags = {};
   bookMarkTypeButtomsSetting();
 }

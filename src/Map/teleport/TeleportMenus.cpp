@@ -3,6 +3,7 @@
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "items/ItemSupport.h"
@@ -77,7 +78,7 @@ class TeleportProvince : public TeleportMenu, public IEventHandler {
   void OnPush(const Value& param) override {
     Super::OnPush(param);
     showItem(kItemId);
-    curProvince->txt = Datas::getArString("Common.CurrentProvince") + ": " +
+    curProvince->txt = withColon(Datas::getArString("Common.CurrentProvince")) + " " +
                        Datas::getArString("provinceName.p" + currentCity()[4].toText());
     provinceData.clear();
     for (const std::string& key : Datas::Instance().provinceNames().keys()) {

@@ -3,6 +3,7 @@
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "economy/BuffAndAlert.h"
 #include "engine/device/Device.h"
@@ -183,7 +184,7 @@ void AllianceBuffDetail::setData(const AllianceExtInfo::Buff& buff) {
   nextlvl->txt = text("AllianceBuff.NextLevel");
   nextlvlDes->txt =
       Datas::getArString("AllianceBuff." + buff->Name + "_Detail", {buff->NextEffects[0], buff->NextEffects[1]});
-  reqTip->txt = text("AllianceBuff.Requirement") + ":";
+  reqTip->txt = withColon(text("AllianceBuff.Requirement"));
   showTimer();
 
   btnUpgrade->changeToBlue();

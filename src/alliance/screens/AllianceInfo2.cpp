@@ -6,6 +6,7 @@
 #include "alliance/screens/AllianceTabs.h"
 #include "alliance/screens/GloryOrRanking.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "chat/ChatMenu.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
@@ -22,7 +23,7 @@ namespace vellgard {
 namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
-std::string caption(std::string_view key) { return text(key) + ":"; }
+std::string caption(std::string_view key) { return withColon(text(key)); }
 
 /// Where the values of the details start, and how far a glory badge pushes its title.
 constexpr float kValueX = 270, kBadgeRoom = 44;

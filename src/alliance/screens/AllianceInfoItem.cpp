@@ -2,6 +2,7 @@
 
 #include "alliance/screens/GloryOrRanking.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
@@ -113,7 +114,7 @@ VG_DESCRIBE(AllianceDetail) {
 
 namespace {
 
-std::string caption(std::string_view key) { return Datas::getArString(key) + ":"; }
+std::string caption(std::string_view key) { return withColon(Datas::getArString(key)); }
 
 /// A requirement as a sentence, "Might needed: 5,000,000".
 std::string requirement(std::string_view what, const std::string& value) {

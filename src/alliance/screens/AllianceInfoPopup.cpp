@@ -4,6 +4,7 @@
 #include "alliance/Embassy.h"
 #include "app/Datas.h"
 #include "app/LoadingLabel.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "city/Building.h"
 #include "core/Global.h"
@@ -20,7 +21,7 @@ constexpr int kEmbassy = 8;
 const auto kCream = Global::RGB(253, 255, 206);
 const auto kShort = Global::RGB(255, 48, 48);
 
-std::string caption(std::string_view key) { return Datas::getArString(key) + ": "; }
+std::string caption(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/InputText.h"
@@ -22,8 +23,8 @@ VG_DESCRIBE(AllianceMail) {
 void AllianceMail::Init() {
   Super::Init();
   l_to->txt = text("Common.To");
-  l_subject->txt = text("Common.Subject") + ":";
-  l_message->txt = text("Common.Message") + ":";
+  l_subject->txt = withColon(text("Common.Subject"));
+  l_message->txt = withColon(text("Common.Message"));
   btn_cancel->txt = text("Common.Cancel");
   btn_send->txt = text("Common.Send_button");
   btn_cancel->OnClick = guard([this] { buttonHandler("CANCEL"); });

@@ -2,6 +2,7 @@
 #include "alliance/screens/AllianceReportTab.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Util.h"
 #include "engine/render/Picture.h"
@@ -33,8 +34,8 @@ void AllianceReportItem::Init() {
   });
   btn_next->OnClick = open;
   area_Btn->OnClick = open;
-  l_from->txt = text("Common.From") + ":";
-  l_to->txt = text("Common.To") + ":";
+  l_from->txt = withColon(text("Common.From"));
+  l_to->txt = withColon(text("Common.To"));
 }
 
 void AllianceReportItem::SetRowData(const Value& data) {

@@ -6,6 +6,7 @@
 #include "alliance/screens/AllianceSearchBar.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/render/Picture.h"
@@ -56,7 +57,7 @@ void AlliancesTab::Init() {
   detailCon->Init();
   detailCon->btn_send->OnClick = guard([this] { send_message(); });
   detailCon->setNavigator(&nc);
-  l_endCaption->txt = text("Alliancewar.endsin") + ": ";
+  l_endCaption->txt = withColon(text("Alliancewar.endsin")) + " ";
   nc.push(listCon.get());
   ChangePageUI(false);
 }
@@ -219,7 +220,7 @@ std::string AlliancesTab::FormatTimeLeft() {
   const std::string shown = remaining < 1 ? "<color=#fd0000>0</color>"
                                           : std::string(remaining < 86'400 ? "<color=#fd0000>" : "<color=#01ff00>") +
                                                 Global::timeFormatStr(remaining) + "</color>";
-  l_endCaption->txt = text("Alliancewar.endsin") + ": ";
+  l_endCaption->txt = withColon(text("Alliancewar.endsin")) + " ";
   l_endCaption->rect.x = 200;
   l_endTime->txt = shown;
   l_endTime->visible = true;

@@ -1,6 +1,7 @@
 #include "alliance/screens/EmbassyMenu.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "city/BuildingQueueMgr.h"
 #include "city/screens/StandardBuilding.h"
@@ -21,7 +22,7 @@ void AllianceTroopItem::SetRowData(const Value& data) {
   const auto* ally = data.find<Embassy::EncampedAlliesInfo>();
   if (!ally) return;
   nameLabel->txt = engine::Markup::escape(ally->allyName);
-  title->txt = Datas::getArString("Common.UpKeep") + ": " + Global::NumSimlify2(ally->upkeep) + " " +
+  title->txt = withColon(Datas::getArString("Common.UpKeep")) + " " + Global::NumSimlify2(ally->upkeep) + " " +
                Datas::getArString("ResourceName.a1");
   description->txt = Datas::getArString("Embassy.SentFrom") + ": (" + ally->x + ", " + ally->y + ")";
   raceLabel->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", ally->raceId);

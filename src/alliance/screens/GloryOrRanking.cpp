@@ -3,6 +3,7 @@
 #include "alliance/AllianceVO.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "gamedata/assets/TextureMgr.h"
 
 namespace vellgard {
@@ -11,8 +12,8 @@ GloryOrRanking gloryOrRanking(const AllianceVO& alliance) {
   const Hash seed = GameMain::getSeed();
   // A switch that is there with any value at all means the world runs glory.
   if (!seed || !seed.child("gloryFlag").hasValue())
-    return {Datas::getArString("Common.Ranking") + ":", std::to_string(alliance.ranking), {}};
-  GloryOrRanking line{Datas::getArString("Glory.TabTitle") + ":",
+    return {withColon(Datas::getArString("Common.Ranking")), std::to_string(alliance.ranking), {}};
+  GloryOrRanking line{withColon(Datas::getArString("Glory.TabTitle")),
                       Datas::getArString(alliance.gloryTitle.empty() ? std::string_view("Glory.NoBadgeAlliance")
                                                                      : std::string_view(alliance.gloryTitle)),
                       {}};

@@ -3,6 +3,7 @@
 
 #include "alliance_war/map/AllianceCityPopUp.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
@@ -22,7 +23,7 @@ void AllianceCityPopUp::OnBookMarkBtnClick() {
       Text::length(originalBookMark) > Bookmark::kLongestName ? std::string() : originalBookMark;
   inputTextBookmarkName->txt = proposal;
   inputTextBookmarkName->SetLastStr(proposal);
-  labelAllianceName->txt = Datas::getArString("Common.Alliance") + ":" + engine::Markup::escape(mAllianceName);
+  labelAllianceName->txt = captioned("Common.Alliance", engine::Markup::escape(mAllianceName));
   bookIsFavorite = bookIsFriendly = bookIsHostile = false;
   lblTypeTips->txt = Datas::getArString("bookmark.SelectType");
   bookMarkTypeButtomsSetting();

@@ -8,6 +8,7 @@
 #include "alliance_war/AllianceWarController.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -122,14 +123,13 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   yCoord = cityData->yCoord;
   mAllianceName = cityData->allianceName;
   allianceNameLab->txt =
-      text("Common.Alliance") +
-      fmt::format(": {0}(Lv.{1})", engine::Markup::escape(cityData->allianceName), cityData->allianceLevel);
-  mightLab->txt = text("Common.AllianceMight") + ": " + Global::NumFormat(cityData->allianceMight);
-  defendHeroLab->txt = text("AlliCastle.DefendHeroes") + ": " + std::to_string(cityData->heroNum);
-  coordinateLab->txt =
-      text("Common.Coordinates") +
-      fmt::format(": {0}, {1}-{2}", xCoord, yCoord, text("provinceName.p" + std::to_string(cityData->tilePrivId)));
-  castleWallLab->txt = text("AlliCastle.CastleWall") + ":";
+      captioned("Common.Alliance", withLevel(engine::Markup::escape(cityData->allianceName), cityData->allianceLevel));
+  mightLab->txt = withColon(text("Common.AllianceMight")) + " " + Global::NumFormat(cityData->allianceMight);
+  defendHeroLab->txt = withColon(text("AlliCastle.DefendHeroes")) + " " + std::to_string(cityData->heroNum);
+  coordinateLab->txt = captioned(
+      "Common.Coordinates",
+      fmt::format("{0}, {1}-{2}", xCoord, yCoord, text("provinceName.p" + std::to_string(cityData->tilePrivId))));
+  castleWallLab->txt = withColon(text("AlliCastle.CastleWall"));
   cityWallBarComp->rect.x = cityWallTitleLab->rect.x + cityWallTitleLab->GetWidth() + kWallGap;
   checkRepaired();
   castleWallHPLab->txt.clear();
@@ -145,7 +145,7 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   layoutByRelation();
   showCounts();
   showWall();
-  originalBookMark = fmt::format("{0}(Lv.{1})", cityData->cityName, cityData->cityLevel);
+  originalBookMark = withLevel(cityData->cityName, cityData->cityLevel);
   // Until the player's alliance is known to hold a castle the pop-up asks again and lays itself out anew with the
   // answer: the chancellor may have built one since, on this device or on another. So it does when the player has
   // changed alliances since it last heard.
@@ -181,7 +181,7 @@ void AllianceCityPopUp::layoutByRelation() {
     attackBtn->txt = text("AlliCastle.CastleDetails");
     attackBtn->rect.x = kOfficerAttackX;
     attackBtn->OnClick = guard([this] { OnCityDetailBtnClick(); });
-    diplomacyLab->txt = text("AllianceInfo.AllianceDiplomacy") + ": " + text("Alliance.relationFriendly");
+    diplomacyLab->txt = withColon(text("AllianceInfo.AllianceDiplomacy")) + " " + text("Alliance.relationFriendly");
     siegeBtn->SetVisible(true);
     siegeBtn->txt = text("Common.Reinforce");
     siegeBtn->SetDisabled(false);
@@ -190,7 +190,8 @@ void AllianceCityPopUp::layoutByRelation() {
   }
   static constexpr const char* kRelations[]{"", "Alliance.relationHostile", "Alliance.relationFriendly",
                                             "Alliance.statusPending"};
-  diplomacyLab->txt = text("AllianceInfo.AllianceDiplomacy") + ": " + text(kRelations[static_cast<int>(mType)]);
+  diplomacyLab->txt =
+      withColon(text("AllianceInfo.AllianceDiplomacy")) + " " + text(kRelations[static_cast<int>(mType)]);
   myCityDeco->SetVisible(false);
   attackCntInfoComp->SetVisible(true);
   attackCntInfoBg->SetVisible(true);

@@ -7,6 +7,7 @@
 #include "alliance_war/AllianceWarController.h"
 #include "alliance_war/panes/ComingAttackDetailPane.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/constants/World.h"
 
@@ -29,7 +30,7 @@ std::string ItemAllianceAttacker::targetInfo(const AlliWarDataClass::CommingAtta
 
 // A march may be hours away: the countdown reads in hours as well.
 std::string ItemAllianceAttacker::arrivalInfo(const AlliWarDataClass::CommingAttackData& attack, std::int64_t now) {
-  return VistaMediator::GetLocalizedString("Common.Arrival") + ": " +
+  return withColon(VistaMediator::GetLocalizedString("Common.Arrival")) + " " +
          Global::timeHHMMSSStr(std::max<std::int64_t>(0, attack.arrivalTime - now));
 }
 

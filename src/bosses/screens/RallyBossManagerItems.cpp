@@ -232,7 +232,7 @@ void RallyBossManagerItem::SetTroopNum(int allNum) {
   if (!lbAllTroops) return;
   lbAllTroops->text = allNum < kThousand
                           ? Datas::getArString("WarHall.Team_Text8", {allNum})
-                          : Datas::getArString("WarHall.Team_Text8", {fmt::format("{:.1f}K", allNum / 1000.0)});
+                          : Datas::getArString("WarHall.Team_Text8", {Global::NumDecimal(allNum / 1000.0, 1) + "K"});
 }
 
 engine::Task RallyBossManagerItem::arrivalCountdown() {

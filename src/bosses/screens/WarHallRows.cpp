@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "items/MyItems.h"
@@ -117,7 +118,7 @@ void SummonBossItem::fill(const PersonalBossVO::ChallengeList_PersonalBossItemDa
   bossName = bossNameOf(data.boss_name);
   if (lbBossName) lbBossName->text = bossName;
   if (spProp) setSpriteIfPresent(*spProp, atlas, texture, "prop_i" + data.itemId);
-  if (lbLimitDesc) lbLimitDesc->text = fmt::format("{}: {}", T("WarHall.BossLv_Txet1"), data.maxLevel);
+  if (lbLimitDesc) lbLimitDesc->text = fmt::format("{} {}", withColon(T("WarHall.BossLv_Txet1")), data.maxLevel);
   const std::int64_t owned = summonBossItemCallJS ? summonBossItemCallJS->GetCountForItem(parsedId(data.itemId)) : 0;
   if (lbUsePropsNumber) lbUsePropsNumber->text = fmt::format("{}/1", owned);
 }

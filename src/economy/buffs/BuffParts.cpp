@@ -1,6 +1,7 @@
 #include "economy/buffs/BuffParts.h"
 
 #include "core/Constant.h"
+#include "core/Global.h"
 #include "economy/BuffAndAlert.h"
 
 namespace vellgard {
@@ -12,7 +13,7 @@ using namespace LegacyBuffId;
 constexpr int kAttackOath = 291, kDefenseOath = 311, kGoldBoost = 101;
 constexpr char kMoralePicture[] = "MoraleUpBuffBorder";
 
-std::string tipOf(double percent) { return fmt::format("+{:g}%", percent); }
+std::string tipOf(double percent) { return "+" + Global::NumShortest(percent, 4) + "%"; }
 std::string pictureOf(int itemId) { return fmt::format("i{}", itemId); }
 
 /// Keeps the parts that are in force.

@@ -1,6 +1,7 @@
 #include "events/detail/SpendNGetCtrl.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "events/EventCenter.h"
 #include "events/detail/EventDetailObjects.h"
@@ -53,7 +54,7 @@ void SpendNGetRewardItemCtrl::SetRowData(const Value& data) {
   title->txt = TitleOf(reward);
   itemName->txt = SpendNGetHelper::GetRewardName(&reward);
   description->txt = SpendNGetHelper::GetRewardDesc(&reward);
-  quantity->txt = text("Common.Quantity") + ": " + std::to_string(reward.claimCount);
+  quantity->txt = withColon(text("Common.Quantity")) + " " + std::to_string(reward.claimCount);
   itemPic->SetId(reward.itemId);
   UpdateClaimButtonColor();
 }

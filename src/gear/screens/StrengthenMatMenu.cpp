@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/TexturePath.h"
 #include "gamedata/tables/MystryChestControl.h"
@@ -21,7 +22,7 @@ VG_DESCRIBE(StrengthenMatMenu) {
 namespace {
 
 std::string ownedText(std::int64_t count) {
-  return fmt::format("{}: {}", Datas::getArString("Common.Owned"), Global::NumFormat(count));
+  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(count));
 }
 
 /// What an item costs, and whether it is on sale now.

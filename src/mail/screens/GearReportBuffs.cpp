@@ -5,6 +5,7 @@
 
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "mail/screens/GearReportPopMenu.h"
 #include "mail/screens/ReportKnightRows.h"
 #include "ui/widgets/Widgets.h"
@@ -118,18 +119,7 @@ void KnightBuff::Draw() {
   if (visible) drawSides(*this);
 }
 
-std::string ReportPercent::ToPercentString(double value) {
-  const double hundredths = std::round(value * 10000);
-  const bool negative = hundredths < 0;
-  const auto whole = static_cast<long long>(std::abs(hundredths)) / 100;
-  const auto cents = static_cast<long long>(std::abs(hundredths)) % 100;
-  std::string digits = std::to_string(whole), grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return fmt::format("{}{}.{:02} %", negative ? "-" : "", grouped, cents);
-}
+std::string ReportPercent::ToPercentString(double value) { return Global::NumDecimal(value * 100, 2) + " %"; }
 
 std::string ReportPercent::ToPercentString(const Value& value) { return ToPercentString(value.toDouble()); }
 

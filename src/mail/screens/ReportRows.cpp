@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/text/Markup.h"
@@ -74,7 +75,7 @@ void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value
         fought += count;
         survived += unit.child("a1").toLong();
       }
-  ReportAttackerFought->txt = Datas::getArString("Common.Fought") + ": " + Global::NumSimlify(fought);
+  ReportAttackerFought->txt = withColon(Datas::getArString("Common.Fought")) + " " + Global::NumSimlify(fought);
   ReportAttackerSurvive->rect.x = ReportAttackerFought->rect.x + ReportAttackerFought->GetWidth() + 30;
   ReportAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
 }
@@ -103,11 +104,11 @@ void ReportTroopItem::Init() {
   Super::Init();
   bg->SetVisible(false);
   line->SetVisible(true);
-  foughtTitle->txt = Datas::getArString("Common.Fought") + ":";
-  revivedTitle->txt = Datas::getArString("Common.Revived") + ":";
-  lostTitle->txt = Datas::getArString("Common.Lost") + ":";
-  survivedTitle->txt = Datas::getArString("Common.Survived") + ":";
-  spiritTitle->txt = Datas::getArString("Common.Spirit") + ":";
+  foughtTitle->txt = withColon(Datas::getArString("Common.Fought"));
+  revivedTitle->txt = withColon(Datas::getArString("Common.Revived"));
+  lostTitle->txt = withColon(Datas::getArString("Common.Lost"));
+  survivedTitle->txt = withColon(Datas::getArString("Common.Survived"));
+  spiritTitle->txt = withColon(Datas::getArString("Common.Spirit"));
 }
 
 void ReportTroopItem::Draw() {

@@ -4,6 +4,7 @@
 #include "Map/data/MapView.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/text/Markup.h"
@@ -98,7 +99,7 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
   titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   titleConquer->rect.x = titleLocationBtn->rect.x + titleLocationBtn->rect.width;
   headerDate->txt = g_header.child("date").toText();
-  headerNo->txt = T("ModalMessagesViewReports.ReportNo") + ": " + g_header.child("rid").toText();
+  headerNo->txt = withColon(T("ModalMessagesViewReports.ReportNo")) + " " + g_header.child("rid").toText();
   return {};
 }
 
@@ -116,7 +117,7 @@ void ReportObj::renderTitleForReassign(const std::string& lead) {
   titleLocationBtn1->rect.x = titleConquer->rect.x + titleConquer->rect.width;
   labelScoutName->SetVisible(false);
   headerDate->txt = g_header.child("date").toText();
-  headerNo->txt = T("ModalMessagesViewReports.ReportNo") + ": " + g_header.child("rid").toText();
+  headerNo->txt = withColon(T("ModalMessagesViewReports.ReportNo")) + " " + g_header.child("rid").toText();
 }
 
 void ReportObj::attackReport(const std::string& title) {
@@ -261,7 +262,7 @@ void ReportObj::renderBattleReport() {
   reportWin->rect.width = reportWin->GetWidth();
 
   const auto [fought, survived] = totals(attackers, true);
-  reprotAttackerFought->txt = T("Common.Fought") + ": " + Global::NumSimlify(fought);
+  reprotAttackerFought->txt = withColon(T("Common.Fought")) + " " + Global::NumSimlify(fought);
   reprotAttackerSurvive->rect.x = reprotAttackerFought->rect.x + reprotAttackerFought->GetWidth() + 30;
   reprotAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
   if (boss) return;
@@ -272,7 +273,7 @@ void ReportObj::renderBattleReport() {
       (g_data.has("winner") && (raid ? winner != 0 : winner == 0) ? " - " + T("Common.Winner") : std::string());
   const auto [held, stood] = totals(fight.child("s0"), false);
   if (g_marchStatus < 101) {
-    reprotDefenderFought->txt = T("Common.Fought") + ": " + Global::NumSimlify(held);
+    reprotDefenderFought->txt = withColon(T("Common.Fought")) + " " + Global::NumSimlify(held);
     reprotDefenderSurvive->txt = " / " + Global::NumSimlify(stood);
   } else {
     reprotDefenderFought->txt = T("Common.Fought") + ": ???";

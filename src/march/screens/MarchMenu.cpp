@@ -114,7 +114,7 @@ void MarchMenu::OnPush(const Value& param) {
   distance->txt = data.levelId > 0 ? PVEManager::instance().GetLevelName(data.levelId, data.campaignType)
                   : data.requestUser.empty()
                       ? Datas::getArString("March.Distance",
-                                           {fmt::format("{:.1f}", tiles), game.getCityNameById(game.getCurCityId())})
+                                           {Global::NumDecimal(tiles, 1), game.getCityNameById(game.getCurCityId())})
                       : Datas::getArString("March.RequestedBy", {data.requestUser});
   showKind();
 }

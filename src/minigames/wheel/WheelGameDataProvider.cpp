@@ -4,6 +4,7 @@
 
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "core/Global.h"
 #include "core/Text.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
@@ -101,13 +102,13 @@ std::string WheelGameDataProvider::TimeLeftStr(std::int64_t seconds, bool useCol
   const std::int64_t days = seconds / kDay, hours = seconds % kDay / kHour, minutes = seconds % kHour / kMinute,
                      secs = seconds % kMinute;
   if (!useColor) {
-    if (days > 0) return fmt::format("{}d{}h", days, hours);
+    if (days > 0) return fmt::format("{}{}h", Global::DaysShort(days), hours);
     if (hours > 0) return fmt::format("{}h{}m", hours, minutes);
     return minutes > 0 ? fmt::format("{}m{}s", minutes, secs) : fmt::format("{}s", secs);
   }
   std::string text;
   if (days > 0)
-    text = fmt::format("{}d {}h {}m", days, hours, minutes);
+    text = fmt::format("{} {}h {}m", Global::DaysShort(days), hours, minutes);
   else if (hours > 0)
     text = fmt::format("{}h {}m {}s", hours, minutes, secs);
   else if (minutes > 0)

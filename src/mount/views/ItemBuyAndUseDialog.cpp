@@ -5,6 +5,7 @@
 #include "Views/Common/VistaInputWidgets.h"
 #include "Views/Common/VistaScrollViewExt.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Log.h"
 #include "items/MyItems.h"
@@ -76,7 +77,7 @@ std::pair<std::string, std::string> ItemBuyAndUseDialog::DisplayValue(const std:
   // Hundredths of a percent, shown to the hundredth: 150 reads 1.5 %, where whole percents would show 0 for a star's
   // half a percent.
   const float shown = float(place.magnitude && value < 1 ? std::abs(value) : value) / 100;
-  return {name, fmt::format("{:g}%", shown)};
+  return {name, Global::NumShortest(shown, 4) + "%"};
 }
 
 void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ownCnt, UseItemAction onUseItemAction,
@@ -100,7 +101,7 @@ void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ow
     if (sliderCom) sliderCom->node().setActive(false);
     advancedBtn->node().setActive(true);
     ownedNumLab->node().setActive(true);
-    ownedNumLab->text = fmt::format("{}: {}", Datas::getArString("Common.Owned"), ownCnt);
+    ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), ownCnt);
     priceInfoGo->setActive(false);
     advancedBtn->setIsEnabled(ownCnt >= advance->req_num &&
                               advance->Star < MountAdvanceGDS::Instance().GetMountAdvanceGDSMaxStar(mountid));
@@ -144,7 +145,7 @@ void ItemBuyAndUse::SetOwnCount(int ownCnt) {
   advancedBtn->node().setActive(false);
   ownedNumLab->node().setActive(!none);
   priceInfoGo->setActive(none);
-  if (!none) ownedNumLab->text = fmt::format("{}: {}", Datas::getArString("Common.Owned"), ownCnt);
+  if (!none) ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), ownCnt);
 }
 
 void ItemBuyAndUse::InitPriceInfo(bool showPrice, const GUICommon::ShopItem& shopInfo) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Constant.h"
 #include "engine/gui/Gui.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -215,7 +216,7 @@ void KnightInfoMountItem::InitNullUI() {
 }
 
 void KnightInfoMountItem::SetFullDegree(int fullDegree) {
-  fullDegreeLab->txt = Datas::getArString("Mount.MountFullBar") + ": " + std::to_string(fullDegree) + "%";
+  fullDegreeLab->txt = withColon(Datas::getArString("Mount.MountFullBar")) + " " + std::to_string(fullDegree) + "%";
   const Color color =
       MountContants::IsMountBuffActive(fullDegree) ? Constant::FontColor_Default::Content : Color{0.5f, 0.5f, 0.5f, 1};
   for (Label* label : valueLabels()) label->SetTextColor(color);

@@ -93,7 +93,7 @@ float CriticalDamage(int tenThousandths) { return float(tenThousandths) / 10000.
 
 std::string FloatText(float value) {
   if (!std::isfinite(value)) return "0";
-  std::string text = fmt::format("{:.7g}", value);
+  const std::string text = Global::NumShortest(value, 4);
   return text == "-0" ? "0" : text;
 }
 

@@ -255,7 +255,7 @@ void MountGearDetailInfo::InitAttrbutes(int mountId, int curLevel) {
   showSign(row->life, *lifeIcon, *rewardLifeIcon);
   // The mount's own value in grey, what its gear adds in yellow.
   const auto line = [](float own, float gear) {
-    return fmt::format("[C0C0C0]{}%[-][FFFF66]+{:.1f}%[-]", FloatText(own), gear);
+    return fmt::format("[C0C0C0]{}%[-][FFFF66]+{}%[-]", FloatText(own), Global::NumDecimal(gear, 1));
   };
   attackAddLab->text = line(std::abs(row->attack), std::abs(extra.gearAttack));
   lifeAddLab->text = line(std::abs(row->life), std::abs(extra.gearLife));

@@ -3,13 +3,16 @@
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaTweeners.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 
 namespace vellgard::Views::Stables {
 namespace {
 
 MountManager& mounts() { return MountManager::Instance(); }
 
-std::string soulsText(std::int64_t souls) { return fmt::format("{}: {}", Datas::getArString("Common.Owned"), souls); }
+std::string soulsText(std::int64_t souls) {
+  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), souls);
+}
 
 /// Slides a panel, or shows and hides it when it has no slide.
 void slide(const Ref<Common::UiTweenMoveRect>& move, Node* panel, bool in) {

@@ -8,6 +8,7 @@
 #include "Views/Common/VistaSwitchers.h"
 #include "Views/Common/VistaTweeners.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -129,7 +130,7 @@ void ItemMountList::CheckMountEquiped(bool isInEquipMenu) {
   const auto shown = icon();
   if (mMount->IsEquiped()) {
     const GUICommon::KnightInfo rider = GUICommon::Instance().GetKnightBaseInfo(mMount->ownKnightId);
-    ownerNameLab->text = fmt::format("{}:{}", Datas::getArString("Common.Owner"), rider.showName);
+    ownerNameLab->text = fmt::format("{}{}", withColon(Datas::getArString("Common.Owner")), rider.showName);
     const bool ridesIt = mToEquipknight.knightId > 0 && mMount->ownKnightId == mToEquipknight.knightId;
     equipBtn->node().setActive(ridesIt);
     if (ridesIt) {

@@ -6,6 +6,7 @@
 #include "Views/Common/VistaScrollViewExt.h"
 #include "Views/Common/VistaTweeners.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -20,7 +21,9 @@ constexpr float kSoulCountSeconds = 0.5f;
 
 MountManager& mounts() { return MountManager::Instance(); }
 
-std::string ownedText(std::int64_t souls) { return fmt::format("{}: {}", Datas::getArString("Common.Owned"), souls); }
+std::string ownedText(std::int64_t souls) {
+  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), souls);
+}
 
 std::string soulsWillGet(std::int64_t souls) {
   return "[d7be88]" + Datas::getArString("Mount.SoulsDesc", {fmt::format("[FFFFFF]{}[-]", souls)});

@@ -4,6 +4,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
@@ -163,7 +164,7 @@ void ChestOfferRow::OnDataChanged() {
   if (!chest) return;
   info = *chest;
   chestName->text = nameOf(info.id);
-  limit->text = text("Common.Limit") + ": ";
+  limit->text = withColon(text("Common.Limit")) + " ";
   price->text = std::to_string(info.price);
   limitTime->text = std::to_string(info.limitTime);
   offers::showOfferSprite(*icon, info.boxBg);

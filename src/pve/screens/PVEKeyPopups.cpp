@@ -2,6 +2,7 @@
 // what a level can drop.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Text.h"
 #include "gear/Arm.h"
@@ -85,7 +86,7 @@ class PVEBuyKeyMenu : public PopMenu {
   void showOwned() {
     const auto show = [](int item, Label& count, Button& button) {
       const std::int64_t owned = MyItems::instance().countForItem(item);
-      count.txt = Datas::getArString("Common.Owned") + ": " + std::to_string(owned);
+      count.txt = withColon(Datas::getArString("Common.Owned")) + " " + std::to_string(owned);
       owned > 0 ? button.changeToBlue() : button.changeToGrey();
     };
     show(MASTERKEY_ID, *lblMasterKeyNum, *btnUseMaster);

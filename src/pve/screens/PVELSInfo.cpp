@@ -1,5 +1,6 @@
 // A level's record: the parts of the last and the best score, and the enemy's troops.
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "pve/PVEManager.h"
 #include "ui/menus/MenuMgr.h"
@@ -26,10 +27,10 @@ class PVELSInfo : public PopMenu {
     const PVELevel::lScoreDetail& score = level->ScoreDetail;
     const auto total = [](std::int64_t value) {
       return value == 0 ? Datas::getArString("Pve.NoScore")
-                        : Datas::getArString("Pve.PveScore") + ": " + Global::NumFormat(value);
+                        : withColon(Datas::getArString("Pve.PveScore")) + " " + Global::NumFormat(value);
     };
-    l_t_curRecord->txt = Datas::getArString("Pve.LastBattle") + ": " + total(score.st);
-    l_t_HRecord->txt = Datas::getArString("Pve.MyRecord") + ": " + total(score.stt);
+    l_t_curRecord->txt = withColon(Datas::getArString("Pve.LastBattle")) + " " + total(score.st);
+    l_t_HRecord->txt = withColon(Datas::getArString("Pve.MyRecord")) + " " + total(score.stt);
     l_troopSCur->txt = Datas::getArString("Pve.TroopSentScore");
     l_troopSCurScore->txt = Global::NumFormat(score.s1);
     l_troopSHi->txt = Global::NumFormat(score.s1t);

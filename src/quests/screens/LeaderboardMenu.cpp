@@ -4,6 +4,7 @@
 #include "account/LocaleHelper.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -32,7 +33,7 @@ std::string text(const char* key) { return Datas::getArString(key); }
 
 bool switchOn(const Hash& seed, const char* key) { return !seed.has(key) || seed.child(key).toBool(); }
 
-std::string endsIn() { return text("Alliancewar.endsin") + ": "; }
+std::string endsIn() { return withColon(text("Alliancewar.endsin")) + " "; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "gamedata/assets/TextureType.h"
@@ -84,7 +85,7 @@ void MIssionItemObj::setData(const MissionItem& item) {
   objectiveLabel->txt = Datas::getArString("questName." + key);
   subMenuTitle->txt = Datas::getArString("questObjectives." + key);
   questDescription->txt = Datas::getArString("questDesc." + key);
-  questReward->txt = Datas::getArString("QuestsModal.QuestRewards") + ":";
+  questReward->txt = withColon(Datas::getArString("QuestsModal.QuestRewards"));
   btnGetReward->txt = Datas::getArString("QuestsModal.GetReward");
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "events/GearExchangeMan.h"
 #include "events/museum/EventEntity.h"
@@ -85,7 +86,7 @@ void EventPieceItem::setData(const Shared<EventEntity>& shown, int at) {
       pieceDes->txt = Datas::getItemDesc(piece.id);
       pieceName->txt = Datas::getItemName(piece.id);
   }
-  numDes->txt = T("Common.Owned") + ": ";
+  numDes->txt = withColon(T("Common.Owned")) + " ";
   numDes->AutoWidth();
   placeCounts();
 }
@@ -164,7 +165,7 @@ void EventListItem::SetRowData(const Value& value) {
   claimBtn->txt = T("fortuna_gamble.win_claimButton");
   SetAvailableText();
   eventName->txt = data->eventName;
-  limitDes->txt = "( " + T("Museum.EventLimit") + ": " + std::to_string(data->limitQuantity) + " )";
+  limitDes->txt = "( " + withColon(T("Museum.EventLimit")) + " " + std::to_string(data->limitQuantity) + " )";
   SetRewardContent();
   isEventOver = GameMain::unixtime() >= endTime;
   UpdateTimer();

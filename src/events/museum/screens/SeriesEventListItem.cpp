@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "events/GearExchangeMan.h"
 #include "events/museum/EventEntity.h"
@@ -34,7 +35,7 @@ void SeriesSubListItem::SetData(const Shared<EventEntity>& event) {
   if (!event) return;
   data = event;
   eventName->txt = fmt::format("{} ({}-{})", event->eventName, eventCount, event->seriesPhase);
-  limitDes->txt = "( " + T("Museum.EventLimit") + ": " + std::to_string(event->limitQuantity) + " )";
+  limitDes->txt = "( " + withColon(T("Museum.EventLimit")) + " " + std::to_string(event->limitQuantity) + " )";
   num->SetTileName("Textures/UI/Characters/p" + std::to_string(event->seriesPhase));
   lockIcon->visible = rootItem && event->seriesPhase > rootItem->LastUnlock();
 }

@@ -2,6 +2,7 @@
 // play, and the box that opens and comes forward with its gift.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "engine/gui/Gui.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "items/ItemPic.h"
@@ -219,14 +220,14 @@ void GambleMenu::IDisplayDescription::SetButton() {
 }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_NotEnoughToken() {
-  return GetDescription_UseToken() + "\n" + text("Common.Cost") + ": " +
+  return GetDescription_UseToken() + "\n" + withColon(text("Common.Cost")) + " " +
          std::to_string(GambleMenu::ITEM_COST * (costToken - ownedToken)) + " " + text("MainChrome.Tab_Gems");
 }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_Dialog() { return text("fortuna_gamble.PlayDescription"); }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_YouOwn() {
-  return text("Common.youOwn") + ": " + generateTokenNum(ownedToken);
+  return withColon(text("Common.youOwn")) + " " + generateTokenNum(ownedToken);
 }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_UseToken() { return text("fortuna_gamble.UseToken"); }

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "engine/input/Input.h"
 #include "engine/panes/PaneControls.h"
 #include "engine/panes/PaneLayout.h"
@@ -292,7 +293,7 @@ bool ShootGameMenu::CheckCouldContinuePlay_10Chains() {
 void ShootGameMenu::refreshTenShoot() {
   if (btnTenShoot) btnTenShoot->setIsEnabled(CheckCouldContinuePlay_10Chains());
   if (lbTenShootOwned)
-    lbTenShootOwned->text = fmt::format("{}: {}", Datas::getArString("Common.youOwn"), ownedTokens());
+    lbTenShootOwned->text = fmt::format("{} {}", withColon(Datas::getArString("Common.youOwn")), ownedTokens());
 }
 
 void ShootGameMenu::SendRequestToServer_ChestResult_10Chains() {

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/IBuildingController.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -366,7 +367,8 @@ void WheelGameMenu::UpdateWheelGameState() {
 
 void WheelGameMenu::UpdateText() {
   if (const WheelGameData* wheel = provider().Data()) {
-    middleText->txt = Datas::getArString("WheelGame.LabelRemainingSpin") + ": " + std::to_string(wheel->spinTimes);
+    middleText->txt =
+        withColon(Datas::getArString("WheelGame.LabelRemainingSpin")) + " " + std::to_string(wheel->spinTimes);
     claimText->txt = Datas::getArString("WheelGame.Labelclaim", {wheel->rewardLeftClaimTime});
     currentSpinTimes->txt = fmt::format("{}/{}", wheel->rewardProgress, wheel->rewardSpinConfig);
     bottomPercentBar->Init(wheel->rewardProgress, std::max(1, wheel->rewardSpinConfig));
