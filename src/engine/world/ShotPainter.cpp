@@ -63,6 +63,10 @@ class ShotPainter {
       redrawn_ = Rect(asked.x * scale.x, (float(surface.height) - asked.yMax()) * scale.y, asked.width * scale.x,
                       asked.height * scale.y);
     }
+    const Vec2 screenSize = Screen::size();
+    const Rect& view = setting_.viewport;
+    viewOnScreen_ = Rect(view.x * screenSize.x, (1 - view.yMax()) * screenSize.y, view.width * screenSize.x,
+                         view.height * screenSize.y);
   }
 
   void paint() {
@@ -156,12 +160,17 @@ class ShotPainter {
   /// Of a merged batch that reaches beyond the part of the screen being drawn, only the things that reach the part,
   /// where the scissor would otherwise keep the rest off it after all the work of setting up their triangles. False
   /// when all of them are to be drawn.
+  ///
+  /// What reaches past the camera's view is drawn all the same. A renderer clips a call that holds such a thing
+  /// otherwise than one that holds none, and places every corner of it a trifle otherwise: a puff of smoke whose edge
+  /// lies on a pixel's centre then covers that pixel in the one and not in the other. Left out of a part, a puff at
+  /// the view's edge would make the part show a faint line that the frame drawn whole lacks.
   bool drawOnlyWhatReaches(const Shot::Merged& merged, std::size_t batch) {
     if (!redrawn_) return false;
     partIndices_.clear();
     bool all = true;
     for (const Shot::Merged::Run& thing : merged.things[batch]) {
-      if (thing.reach && !thing.reach->overlaps(*redrawn_)) {
+      if (thing.reach && !thing.reach->overlaps(*redrawn_) && withinView(*thing.reach)) {
         all = false;
         continue;
       }
@@ -175,6 +184,11 @@ class ShotPainter {
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(partIndices_.size()), GL_UNSIGNED_INT, nullptr);
     return true;
+  }
+
+  bool withinView(const Rect& reach) const {
+    return reach.x >= viewOnScreen_.x && reach.y >= viewOnScreen_.y && reach.xMax() <= viewOnScreen_.xMax() &&
+           reach.yMax() <= viewOnScreen_.yMax();
   }
 
   /// What each chunk of a batch's mesh may touch on the screen, in any of its copies.
@@ -426,6 +440,7 @@ class ShotPainter {
   Vec2 unitsPerPixel_{1};        ///< Of the screen, on the surface drawn.
   bool fullSize_ = false;        ///< Whether the texture bound is sampled from its full-size level alone.
   std::optional<Rect> redrawn_;  ///< The part of the screen being drawn, when it is not all of it.
+  Rect viewOnScreen_;            ///< The camera's, on the screen, from the top left.
   std::vector<MeshVertex> vertices_;
   Mesh::Triangles indices_;
   Mesh::Triangles partIndices_;
