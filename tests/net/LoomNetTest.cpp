@@ -309,6 +309,19 @@ TEST_F(LoomNetTest, ACallerAfterTheRefusalDialogHearsTheRefusalOnceTheDialogIsUp
   answer("{}");
 }
 
+TEST_F(LoomNetTest, TheRealmsCallForAReloadIsShownThoughTheCallerHearsIt) {
+  Datas::Instance().loadPreStr();
+  LoomNet::reqServerTime([this](const Hash&) { heard += "ok"; },
+                         [this](const std::string&, const std::string& code) {
+                           heard += fmt::format("{} shown:{}", code, ErrorMgr::instance().IsShowError());
+                         });
+  receive();
+  answer(R"({"ok":false,"error_code":"1"})");
+  EXPECT_EQ(heard, "1 shown:true");
+  EXPECT_EQ(*receive().form().find("error_code"), "1");
+  answer("{}");
+}
+
 TEST_F(LoomNetTest, ACallerThatHearsLostAnswersGetsNoRetry) {
   Datas::Instance().loadPreStr();
   ask();

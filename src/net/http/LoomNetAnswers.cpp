@@ -227,7 +227,7 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
   const bool login = asksForLogin(url, code);
   if (login)
     MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
-  else if (!errorFunc || wantsRefusalDialog(errorFunc))
+  else if (!errorFunc || wantsRefusalDialog(errorFunc) || code == kFatalCode)  // The realm wants the game reloaded.
     defaultErrorDlg(url, code, msg, feedbackOf(result));
 
   // The player had less than the client believed, so the server sends what there really is.
