@@ -148,6 +148,20 @@ const Texts& french() {
        "value outside the game.",
        "Ceci est un royaume d'entraînement qui tourne sur votre propre machine. Rien n'y coûte d'argent, et rien n'y a "
        "de valeur en dehors du jeu."},
+      // What the realm's lords say on the world channel, and write to a new neighbour.
+      {"Grain is cheap at Greywatch this week.", "Le grain est bon marché à Greywatch cette semaine."},
+      {"Who holds the ford at 402,398? My scouts came back empty.",
+       "Qui tient le gué en 402,398 ? Mes éclaireurs sont revenus bredouilles."},
+      {"The roads are quiet. Too quiet.", "Les routes sont calmes. Trop calmes."},
+      {"Harvest is in. Time to train.", "La moisson est rentrée. Place à l'entraînement."},
+      {"Any alliance looking for a steady lord?", "Une alliance cherche-t-elle un seigneur fiable ?"},
+      {"Mind the wilds north of Ravensby, there is a camp at 417,400.",
+       "Prenez garde aux terres sauvages au nord de Ravensby : il y a un camp en 417,400."},
+      {"Good morning, neighbours.", "Bonjour, voisins."},
+      {"My walls are up at last.", "Mes remparts sont enfin debout."},
+      {"Good neighbours", "Bons voisins"},
+      {"Our roads meet at the ford. Send word if raiders trouble you, and I will do the same.",
+       "Nos routes se croisent au gué. Prévenez-moi si des pillards vous inquiètent, et j'en ferai autant."},
       // The community's activities.
       {"Tournament week on the chat server: post your best battle report and the council picks three rulers for a "
        "chest of hourglasses.",

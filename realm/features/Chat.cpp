@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/AllianceHelp.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/UserSettings.h"
@@ -179,6 +180,11 @@ Json requestForm(const Json& line) {
   return row;
 }
 
+bool isLord(World& world, Amount id) {
+  const Json& lords = world.shared("lords");
+  return lords.is_array() && std::ranges::find(lords, Json(id)) != lords.end();
+}
+
 void lordsSpeak(World& world) {
   Json& chat = chatLog(world);
   const Time last = integer(chat, "lordsSpoke");
@@ -227,6 +233,8 @@ Json getChat(Call& call) {
     for (const Json* line : fresh) {
       rows.push_back(channel == Requests ? requestForm(*line) : pollForm(*line));
       const Amount from = integer(*line, "from");
+      // The realm's own lords speak the reader's language.
+      if (channel != Requests && isLord(call.world, from)) rows.back()[3] = spoken(player, text((*line)["text"]));
       users["u" + std::to_string(from)] = {{"r", (*line)["race"]}, {"n", "en"}};
       if (channel == Alliance || channel == Officers) {
         Player& author = call.world.player(static_cast<int>(from));

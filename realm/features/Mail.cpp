@@ -124,9 +124,13 @@ Json list(Call& call) {
   Json& boxes = boxesOf(call.player());
   boxes["asked"][box] = beyond;
   Json mails = Json::array();
-  for (const Json& mail : boxes[box])
-    if (integer(mail, "messageId") > beyond)
-      mails.push_back(box == "sysbox" ? inReadersWords(mail, call.player()) : mail);
+  for (const Json& mail : boxes[box]) {
+    if (integer(mail, "messageId") <= beyond) continue;
+    // So is a letter from one of the realm's own lords.
+    const Amount sender = box == "inbox" ? integer(mail, "fromUserId") : 0;
+    const bool fromLord = sender > 0 && !call.world.player(static_cast<int>(sender)).isHuman();
+    mails.push_back(box == "sysbox" || fromLord ? inReadersWords(mail, call.player()) : mail);
+  }
   return {{"message", std::move(mails)}};
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "realm/features/Legal.h"
+#include "realm/world/Tile.h"
 #include "tests/realm/RuleBook.h"
 
 namespace realm {
@@ -51,6 +52,24 @@ TEST_F(SaleNotices, ThePrivacyPolicyAndTermsAreLinkedAndWrittenInThePlayersLangu
     EXPECT_THAT(page, testing::Not(testing::HasSubstr("script"))) << asked;
   }
   EXPECT_FALSE(legalPage("secrets", "fr"));
+}
+
+TEST_F(SaleNotices, TheRealmsLordsChatAndWriteInTheReadersLanguage) {
+  play([](World& world) { computerLords(world); });
+  speak("fr");
+  // A refresh brings the neighbour's letter, and a poll of the chat makes a lord speak on the quiet world channel.
+  call("updateSeed.php", "");
+  const Json letters = call("getEmail.php", "requestType=GET_ALL_MESSAGES_FOR_USER_INBOX&boxType=inbox&maxmailid=0");
+  ASSERT_EQ(letters["message"].size(), 1u) << letters.dump();
+  EXPECT_EQ(letters["message"][0]["subject"], "Bons voisins");
+  EXPECT_THAT(text(letters["message"][0]["message"]), testing::StartsWith("Nos routes se croisent au gué."));
+  const Json chat = call("getChat.php", "ctype=1");
+  ASSERT_EQ(chat["data"]["newChats"]["1"].size(), 1u) << chat.dump();
+  EXPECT_EQ(chat["data"]["newChats"]["1"][0][3], "Le grain est bon marché à Greywatch cette semaine.");
+  speak("en");
+  EXPECT_EQ(call("getChat.php", "ctype=1&curNewest1=0")["data"]["newChats"]["1"][0][3],
+            "Grain is cheap at Greywatch this week.")
+      << "the realm keeps what its lords said in English";
 }
 
 }  // namespace
