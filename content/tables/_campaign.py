@@ -38,6 +38,9 @@ BACKGROUNDS = ["pve_map_meadow", "pve_map_forest", "pve_map_hills", "pve_map_mar
 KEY_FRAGMENT = {NORMAL: 381, ELITE: 383, EPIC: 385}
 POTION = {NORMAL: 7001, ELITE: 7011, EPIC: 7013}  # a boss leaves a draught of its campaign's energy
 TREASURE_MAP = 3201
+# Fragments of the past for the museum's exchanges: each ordinary level may turn up one besides its prize, the levels
+# taking the eight in turn.
+MUSEUM_FRAGMENTS = [20410, 20411, 20412, 20413, 20414, 20415, 20416, 20417]
 
 
 def drops(kind_id):
@@ -132,7 +135,9 @@ def build(kind_id):
                     "kXp": round(might / 4),
                     "showDropItem": KEY_FRAGMENT[kind_id] if boss else ordinary[order % len(ordinary)],
                     "showDropItems": {f"a{i}": item for i, item in
-                                      enumerate([KEY_FRAGMENT[kind_id], POTION[kind_id]] if boss else [ordinary[order % len(ordinary)]])},
+                                      enumerate([KEY_FRAGMENT[kind_id], POTION[kind_id]] if boss else
+                                                [ordinary[order % len(ordinary)],
+                                                 MUSEUM_FRAGMENTS[order % len(MUSEUM_FRAGMENTS)]])},
                     "distance": 2 + position,
                     "location": position,
                     "repeatable": "1",

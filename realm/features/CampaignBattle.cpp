@@ -77,6 +77,19 @@ void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Js
   mail::fileReport(city.world(), std::move(entry));
 }
 
+/// Besides the prize of its first victory, an ordinary level lists what else its battles may turn up: each victory
+/// after the first finds each of those with an even chance. The first brings the prize alone, which its pop-up shows.
+void findChanceDrops(World& world, Player& player, const Json& level, Json& items) {
+  if (!level.contains("showDropItems")) return;
+  const Amount prize = integer(level, "showDropItem");
+  for (const auto& entry : level.at("showDropItems").items()) {
+    const Amount item = integer(entry.value());
+    if (item <= 0 || item == prize || world.random(0, 1) == 0) continue;
+    player.addItems(static_cast<int>(item), 1);
+    items[std::to_string(item)] = integer(items, std::to_string(item)) + 1;
+  }
+}
+
 Json sendToLevel(Call& call, Kind kind) {
   const City city = call.city();
   Player& player = city.player();
@@ -172,6 +185,7 @@ Json sendToLevel(Call& call, Kind kind) {
         items[std::to_string(item)] = 1;
       }
     }
+    if (!boss && integer(record, "wincnt") > 1) findChanceDrops(city.world(), player, *level, items);
     answer["item"] = items;
     if (boss && kind != Period)
       if (Json found = callUpAllianceBoss(player, kind, mapId); !found.is_null())

@@ -106,6 +106,49 @@ TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   EXPECT_EQ(integer(reports[2], "boxContent.loot.a0"), 0);
 }
 
+TEST_F(CampaignRules, AnOrdinaryLevelTurnsUpAFragmentForTheMuseumBesidesItsPrize) {
+  constexpr int kDraught = 7001, kCoin = 20414;
+  const auto owned = [&](int id) { return ask([id](Player& player) { return player.items(id); }); };
+  const Amount draughts = owned(kDraught), coins = owned(kCoin);
+  // The first victory brings the level's prize alone, so that its pop-up shows that.
+  const Json won = attack(1003001, 20'000);
+  ASSERT_EQ(won["winner"], 1) << won.dump();
+  EXPECT_EQ(won["item"], Json({{"7001", 1}}));
+  EXPECT_EQ(owned(kDraught), draughts + 1);
+  EXPECT_EQ(owned(kCoin), coins);
+
+  // Later victories bring the prize no more, and the fragment now and then, which the report names too.
+  ask([](Player& player) {
+    player.seed()["energy_data"]["energy"] = 50;
+    return 0;
+  });
+  Amount found = 0;
+  for (int battle = 0; battle < 9; ++battle) {
+    const Json again = attack(1003001, 20'000);
+    ASSERT_EQ(again["winner"], 1) << again.dump();
+    EXPECT_FALSE(again["item"].contains("7001"));
+    found += integer(again, "item.20414");
+  }
+  EXPECT_EQ(owned(kDraught), draughts + 1);
+  EXPECT_GT(found, 0);
+  EXPECT_LT(found, 9);
+  EXPECT_EQ(owned(kCoin), coins + found);
+  Amount reported = 0;
+  ask([&](Player& player) {
+    for (const Json& entry : at(player.own("mail"), "report"))
+      if (integer(entry, "boxContent.lid") == 1003001) reported += integer(entry, "boxContent.dropItems.i20414");
+    return 0;
+  });
+  EXPECT_EQ(reported, found);
+
+  // A boss leaves its key, and no fragment of the museum.
+  for (long long level = 1003002; level < 1003006; ++level) ASSERT_EQ(attack(level, 20'000)["winner"], 1);
+  const Json boss = attack(1003006, 20'000);
+  ASSERT_EQ(boss["winner"], 1) << boss.dump();
+  EXPECT_EQ(integer(boss, "finishResult.key_dropped"), 1);
+  for (const auto& [item, count] : boss["item"].items()) EXPECT_FALSE(item.starts_with("204")) << item;
+}
+
 TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {
   EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=1003&gem=1")["error_code"], "9306");
   const Json used = post("pveKey.php", "mobileid=one&mid=1003&item=381");
