@@ -18,11 +18,12 @@ struct Task {
   std::vector<std::pair<int, Amount>> reward;
 };
 
-/// The tasks of a cycle, which starts again after the last.
+/// The tasks of a cycle, which starts again after the last. Each full moon leaves a rune, to be traced on the moon page
+/// in the second phase: a rune of this week's.
 const std::array<Task, 3> kTasks{{
-    {1, 2 * kHour, {{3, 2}, {20414, 2}}},
-    {2, 4 * kHour, {{4, 1}, {20410, 1}}},
-    {3, 8 * kHour, {{2101, 1}, {20411, 1}}},
+    {1, 2 * kHour, {{3, 2}, {20414, 2}, {6601, 1}}},
+    {2, 4 * kHour, {{4, 1}, {20410, 1}, {6602, 1}}},
+    {3, 8 * kHour, {{2101, 1}, {20411, 1}, {6604, 1}}},
 }};
 
 struct Rune {

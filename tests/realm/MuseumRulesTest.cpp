@@ -123,10 +123,11 @@ TEST_F(MuseumRules, TheMoonsRewardWaitsForItsTaskAndARuneIsUsedUp) {
                                          Amount(task.at("tierId")), Amount(task.at("taskId")), Amount(task.at("ptId")));
   EXPECT_TRUE(refused("claimMoonReward.php", fields));
   now_ += 21 * 60;
-  const Amount hourglasses = items(3);
+  const Amount hourglasses = items(3), hares = items(6601);
   const Json claimed = post("claimMoonReward.php", "mobileid=one&" + fields);
   ASSERT_TRUE(claimed.value("ok", false));
   EXPECT_EQ(items(3), hourglasses + 2);
+  EXPECT_EQ(items(6601), hares + 1);  // the full moon leaves a rune to trace
   EXPECT_EQ(claimed.at("m1").at("inProc"), 1);
   EXPECT_EQ(claimed.at("m1").at("taskId"), Amount(task.at("taskId")) + 1);
   EXPECT_TRUE(refused("claimMoonReward.php", fields));  // that task is done
