@@ -11,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 struct DriverTest : testing::Test {
@@ -134,6 +135,17 @@ TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
   EXPECT_EQ(trails[0], trails[1]);
   EXPECT_EQ(accounts[0], accounts[1]);
   EXPECT_THAT(accounts[0], StartsWith("{\""));
+}
+
+TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
+  // Only the Android phones have a back key. From the alliance's wall this game wanders through the community pages,
+  // the help and the gem store with a chest's page over it, all of which are left by arrows and crosses alone.
+  const auto [code, output] = play(
+      "option platform ios\nstart established\ntap \"Alliance\"\nscroll \"Reports and wall\" 320 700\n"
+      "tap \"Reports and wall\"\nroam 166 27600\n",
+      "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, Not(HasSubstr("stuck")));
 }
 
 TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "city/view/BuildingControllerImpl.h"
 #include "city/view/BuildingSlotManager.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/runtime/Clock.h"
@@ -160,25 +161,39 @@ void Roamer::visitTile() {
   if (!ofPopUp.empty()) tap(dice_.among(ofPopUp));
 }
 
-/// From any screen, the back key or a dialog's own buttons must lead to the city or the map.
+/// From any screen, the back key or a dialog's own buttons must lead to the city or the map. A phone without a back key
+/// leaves the way out to the buttons alone.
 void Roamer::findWayHome() {
   // The last tap may have set off something that does not show yet.
   if (isHome()) run("wait 0.6s");
+  const bool backKey = engine::device::isAndroid();
+  bool rightCorner = false;
   for (int tries = 1; !isHome(); ++tries) {
     if (tries > kLongestWayHome) {
       if (!spoiled_) note("stuck: there is no way back from " + screenName() + "\n" + describeScreen());
       return run("restart");
     }
-    if (tries % 8 == 0) {
-      // A screen that keeps the back key to itself has its way out in the head's corner, where a player looks.
-      const std::vector<Vec2> controls = visibleControls();
-      if (!controls.empty())
-        run("tap " + spell(*std::ranges::min_element(controls, {}, [](Vec2 point) { return point.x + point.y; })));
-    } else if (tries % 4 == 0) {
+    if (tries % 8 == 7)
+      run("wait 10s");
+    else if (tries % 8 == 4)
       run("tap " + spell(leastTried(visibleControls())));
-    } else
-      run(tries % 8 == 7 ? "wait 10s" : "back");
+    else if (tries % 8 == 0 || !backKey)
+      tapCorner(rightCorner);
+    else
+      run("back");
   }
+}
+
+/// A screen that keeps the back key to itself has its way out in a corner of its head, where a player looks: a back
+/// arrow on the left, or, where that is something else, a closing cross on the right.
+void Roamer::tapCorner(bool& right) {
+  const std::vector<Vec2> controls = visibleControls();
+  if (controls.empty()) return;
+  const std::string screen = screenName();
+  const int depth = menuDepth();
+  run("tap " + spell(*std::ranges::min_element(
+                   controls, {}, [&](Vec2 point) { return (right ? kScreen.x - point.x : point.x) + point.y; })));
+  right = !right && screenName() == screen && menuDepth() == depth;
 }
 
 void Roamer::act() {

@@ -31,6 +31,7 @@ class Roamer {
   void explore();
   void act();
   void findWayHome();
+  void tapCorner(bool& right);
   void conclude() const;
   void checkAgreement();
   void tryOut(engine::Vec2 point);
