@@ -21,10 +21,11 @@ using OkFunc = std::function<void(const Hash&)>;
 
 /// Receives a refusal: the realm read the request and said no, with its message and code. The callback hears it in
 /// place of the standard dialog (only the fatal one, which reloads the game, still shows), once the counts that the
-/// refusal corrects are in. An answer lost on the way (a failed
-/// or cut connection, a time-out, a blank answer) is no refusal, for the realm may have carried the request out: the
-/// retry dialog offers to send it again, and the caller waits on for the answer that the retry brings. Where the
-/// endpoint shows no dialogs at all, the callback hears the lost answer too, with the code `LoomNet::NET_ERROR`.
+/// refusal corrects are in; a code that asks the player to sign in again pushes the login menu first. An answer lost on
+/// the way (a failed or cut connection, a time-out, a blank answer) is no refusal, for the realm may have carried the
+/// request out: the retry dialog offers to send it again, and the caller waits on for the answer that the retry brings.
+/// Where the endpoint shows no dialogs at all, the callback hears the lost answer too, with the code
+/// `LoomNet::NET_ERROR`.
 using ErrorFunc = std::function<void(const std::string& message, const std::string& code)>;
 
 /// An error callback that the request layer treats in one of two other ways, made by the functions below. It goes
