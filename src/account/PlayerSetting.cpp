@@ -69,7 +69,14 @@ VG_DESCRIBE(PlayerSetting) {
 
 void PlayerSetting::Init() {
   Super::Init();
-  if (Global::isIphoneX()) frameRect = {frameRect.x, frameRect.y + 40, frameRect.width, frameRect.height + 20};
+  // On a notched phone the frame is taller and sits lower, and the title and the entries go down with it. A menu
+  // that is loaded again is initialised again, so this starts from where the template puts them.
+  if (!laid) laid = Layout{frameRect, listTop, title ? title->rect.y : 0};
+  const float lower = Global::isIphoneX() ? kNotchLower : 0;
+  frameRect = {laid->frame.x, laid->frame.y + lower, laid->frame.width,
+               laid->frame.height + (lower > 0 ? kNotchTaller : 0)};
+  listTop = laid->listTop + lower;
+  if (title) title->rect.y = laid->titleTop + lower;
   if (!frameLabel.mystyle.normal.background)
     frameLabel.mystyle.normal.background = Picture::load("Textures/UI/decoration/popup1_transparent");
   if (!mask.mystyle.normal.background)

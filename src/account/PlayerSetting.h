@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/Engine.h"
 #include "ui/menus/ComposedMenu.h"
@@ -124,6 +125,16 @@ class PlayerSetting : public ComposedMenu {
   Rect frameRect{20, 96, 600, 800};
   /// Where the list of entries starts and how tall a row is.
   float listTop = 200;
+  /// How much lower and taller the frame is on a notched phone.
+  static constexpr float kNotchLower = 40;
+  static constexpr float kNotchTaller = 20;
+  /// Where the template put the frame, the entries and the title, before a notch moved them.
+  struct Layout {
+    Rect frame;
+    float listTop;
+    float titleTop;
+  };
+  std::optional<Layout> laid;
   SimpleLabel frameLabel, mask;
 };
 
