@@ -185,9 +185,16 @@ void MainChrom::SetMightDisplay() {
   entering.SetVisible(rolled > 0);
 }
 
-void MainChrom::handleNotification(const std::string& type, const Value&) {
+void MainChrom::handleNotification(const std::string& type, const Value& body) {
   // Gems spent or won on a screen in front move the head's count at once; the head is refreshed only while in front.
   if (type == Constant::Notice::GEMS_UPDATED) money->txt = Global::NumFormat(Payment::instance().ChromGems());
+  // Back in front, it shows the clock and the queues of now at once, not those of when a screen came over it: a
+  // dialog that comes straight after, as the question before leaving does, would keep the old ones under it.
+  const auto* change = type == TopMenuChange::kType ? body.find<TopMenuChange>() : nullptr;
+  if (change && change->kind == "pop" && change->newTop.get() == this && GameMain::exists()) {
+    timer = 0;
+    SecondUpdate();
+  }
   readAttackTargets();
   if (type == "AttackInfo") updateWarning();
   if (type == "note_newcity") cityBack->SetTileName("city_background");
