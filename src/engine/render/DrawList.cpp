@@ -16,6 +16,24 @@ bool marksKept = false;
 constexpr float kInkMargin = 8;
 /// Marks a command of a difference that is told for as a picture that moved.
 constexpr std::size_t kMoved = std::numeric_limits<std::size_t>::max();
+
+/// Where a turned picture may show ink, where its texture tells: a glow or a wheel whose corners are clear, turned,
+/// reaches no further than the circle of its ink, where the bounds of its turned rectangle reach half as far again.
+std::optional<Rect> turnedInk(const Affine& transform, const DrawList::PictureShape& shape) {
+  const Texture* texture = shape.picture.texture().get();
+  // A sliced picture maps its rectangle onto its texture piece by piece.
+  if (!texture || shape.paint.border.value_or(shape.picture.border()) != Insets{}) return std::nullopt;
+  const Rect &whole = shape.picture.uv(), &part = shape.paint.part;
+  const Rect uv(whole.x + part.x * whole.width, whole.y + part.y * whole.height, part.width * whole.width,
+                part.height * whole.height);
+  const std::optional<float> radius = texture->inkRadius(uv, shape.rect.size());
+  if (!radius) return std::nullopt;
+  const Vec2 middle = transform(shape.rect.center());
+  const Vec2 half = *radius * Vec2(glm::length(Vec2(transform.xAxis.x, transform.yAxis.x)),
+                                   glm::length(Vec2(transform.xAxis.y, transform.yAxis.y)));
+  return polygon::intersection(transform.bounds(shape.rect),
+                               Rect(middle.x - half.x, middle.y - half.y, 2 * half.x, 2 * half.y));
+}
 }  // namespace
 
 bool DrawList::Clip::contains(Vec2 pixel) const {
@@ -185,6 +203,7 @@ std::optional<Rect> DrawList::reach(const Command& command) const {
         using Shape = std::decay_t<decltype(shape)>;
         if constexpr (std::is_same_v<Shape, PictureShape>) {
           drawn = command.transform.bounds(shape.rect);
+          if (!command.transform.axisAligned()) drawn = turnedInk(command.transform, shape).value_or(*drawn);
         } else if constexpr (std::is_same_v<Shape, TextShape>) {
           const TextPaint& paint = shape.paint;
           const float ink = kInkMargin + paint.outlineWidth +

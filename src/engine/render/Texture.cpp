@@ -296,6 +296,28 @@ bool Texture::allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) c
   return true;
 }
 
+std::optional<float> Texture::inkRadius(const Rect& uv, Vec2 size) const {
+  if (clearBlocks_.empty() || repeat_ || uv.width == 0 || uv.height == 0) return std::nullopt;
+  const int block = opacityBlock(uploaded_.x != width_), across = blocksAcross(uploaded_.x, block);
+  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
+  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
+  const Vec2 texels(uploaded_), low = glm::min(uv.position(), uv.position() + uv.size()) * texels;
+  const Vec2 high = glm::max(uv.position(), uv.position() + uv.size()) * texels, middle = (low + high) / 2.f;
+  const Vec2 unitsPerTexel = glm::abs(size) / (high - low);
+  float farthest = 0;
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column) {
+      if (clearBlocks_[static_cast<std::size_t>(row) * across + column]) continue;
+      // A block with ink shows it wherever a texel read for the part lies a block from it or nearer.
+      const Vec2 from = glm::max(Vec2(column - 1, row - 1) * float(block), low);
+      const Vec2 to = glm::min(Vec2(column + 2, row + 2) * float(block), high);
+      if (from.x >= to.x || from.y >= to.y) continue;
+      const Vec2 reach = glm::max(glm::abs(from - middle), glm::abs(to - middle)) * unitsPerTexel;
+      farthest = std::max(farthest, glm::length(reach));
+    }
+  return farthest;
+}
+
 std::optional<std::uint32_t> Texture::uniformWithin(const Rect& uv) const {
   if (!knowsPlainParts()) return std::nullopt;
   const int block = opacityBlock(uploaded_.x != width_);

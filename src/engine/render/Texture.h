@@ -68,6 +68,10 @@ class Texture {
   /// has no mipmaps and does not repeat, such as a picture with a sheet to itself, and only where the map is small
   /// beside its texels. Main thread only.
   std::optional<std::uint32_t> uniformWithin(const Rect& uv) const;
+  /// How far from the middle of this part of the texture, in 0..1 from its top left, anything drawn from it may show
+  /// ink however it is filtered, in units in which the part is `size` large: a picture turned about its middle touches
+  /// nothing outside that circle. None until the texture is on the GPU. Main thread only.
+  std::optional<float> inkRadius(const Rect& uv, Vec2 size) const;
   /// Whether `uniformWithin` can ever tell a colour.
   bool knowsPlainParts() const { return !plainRuns_.empty() && onGpu(); }
 
