@@ -58,11 +58,13 @@ Region Region::settled(const Rect& screen) const {
     Rect next =
         exact ? wholePixels(exact_[index - rects_.size()], screen, 0) : wholePixels(rects_[index], screen, kBleed);
     if (areaOf(next) <= 0) continue;
-    // Whatever it overlaps or nearly touches, it swallows, and the result may swallow more.
+    // Whatever drawing as one with it costs few pixels more, it swallows, and the result may swallow more. Parts that
+    // overlap otherwise stay apart: each is drawn whole and over all that lay there, so what they share is drawn twice
+    // alike, where the rectangle around both could hold many times their pixels, as around two bars that cross.
     for (bool grew = true; grew;) {
       grew = false;
       for (auto it = result.rects_.begin(); it != result.rects_.end(); ++it)
-        if (it->overlaps(next) || waste(*it, next) <= kMergeWaste * (areaOf(*it) + areaOf(next))) {
+        if (waste(*it, next) <= kMergeWaste * (areaOf(*it) + areaOf(next))) {
           next = polygon::around(*it, next);
           result.rects_.erase(it);
           grew = true;
