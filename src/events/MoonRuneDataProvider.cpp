@@ -45,6 +45,9 @@ bool MoonRuneDataProvider::ApplyRewards(const Hash& answer) {
     const int id = std::atoi(key.c_str()), count = (*first).node.toInt();
     items.emplace_back(id, count);
     MyItems::instance().AddItem(id, count);
+    // A rune that arrives now can be traced at once: its record counted the runes when the seed last listed it.
+    for (const auto& [event, rune] : MyItems::instance().moonItemData.GetDataDic())
+      if (rune->id == id) rune->quant = int(MyItems::instance().countForItem(id));
   }
   MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + " " + rewardLine(items) + ".");
   if (const Hash next = answer.child("m1")) MoonDataPhase1::instance().SyncData(next);
