@@ -218,9 +218,12 @@ void PVEMapItem::UpdateUI() {
     if (!map->locked && current) {
       leveDesc->txt = current->Name();
       leveDesc->SetVisible(current->showState == renderState::hilight);
-      const float x = current->x + 150.0f;
-      leveDesc->rect.x = x + leveDesc->rect.width >= 640 ? current->x - 24.0f : x;
-      leveDesc->rect.y = x + leveDesc->rect.width >= 640 ? current->y + 140.0f : current->y + 50.0f;
+      // Beside the foot of its marker, clear of the next level up the path, which climbs from its top; or under it
+      // where the page has no room beside it.
+      const float beside = current->x + 150.0f, width = leveDesc->rect.width;
+      const bool room = beside + width < 640;
+      leveDesc->rect.x = room ? beside : std::clamp(current->x - 24.0f, 0.0f, 640.0f - width);
+      leveDesc->rect.y = room ? current->y + 100.0f : current->y + 140.0f;
     }
     if (view) view->DisableTouch(false);
   } else if (const auto level = map->getLevelByid(marching)) {
