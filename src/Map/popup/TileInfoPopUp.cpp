@@ -198,8 +198,8 @@ void TileInfoPopUp::barbarian(std::string_view powerTable) {
 
 void TileInfoPopUp::mine() {
   const int picks = MineMgr::Instance().GetEnergyCount(), most = MineMgr::Instance().GetMaxEnergyCount();
-  mineEnergy->txt = Global::Format(picks > most ? "{0}: <b>{1}</b>/{2}" : "{0}: {1}/{2}",
-                                   {Datas::getArString("TileConquest.Picks"), picks, most});
+  mineEnergy->txt = Global::Format(picks > most ? "{0} <b>{1}</b>/{2}" : "{0} {1}/{2}",
+                                   {withColon(Datas::getArString("TileConquest.Picks")), picks, most});
   mineEnergy->SetVisible(true);
   btnAddEnergy->SetVisible(picks < most);
   originalBookMark =

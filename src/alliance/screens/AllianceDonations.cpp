@@ -3,6 +3,7 @@
 #include "alliance/AllianceExtInfo.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "economy/Resource.h"
 #include "economy/ResourceVO.h"
@@ -202,8 +203,8 @@ void DonateItem::ResetDisplay() {
   itemname->txt = Datas::getItemName(itemId);
   Des->txt = Datas::getItemDesc(itemId) + "\r\n" +
              Datas::getArString("itemConvertAP.ToPlayerAndAlliance", {apPerItem, apPerItem});
-  own->txt = Datas::getArString("Common.Owned") +
-             (owned < bundle ? fmt::format(":<color=#ec2c08ff> {}</color>", owned) : fmt::format(": {}", owned));
+  own->txt = withColon(Datas::getArString("Common.Owned")) +
+             (owned < bundle ? fmt::format("<color=#ec2c08ff> {}</color>", owned) : fmt::format(" {}", owned));
   const auto limit = ext().LimitedRules.find(key);
   const std::int64_t remaining = limit == ext().LimitedRules.end() ? 0 : limit->second.Times - limit->second.TimesDone;
   limitedLbl->txt = Datas::getArString("AllianceEntrust.BundleComponentNum", {bundle}) + "\n" +

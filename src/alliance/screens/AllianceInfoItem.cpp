@@ -116,10 +116,8 @@ namespace {
 
 std::string caption(std::string_view key) { return withColon(Datas::getArString(key)); }
 
-/// A requirement as a sentence, "Might needed: 5,000,000".
-std::string requirement(std::string_view what, const std::string& value) {
-  return fmt::format("{} {} {}", Datas::getArString(what), Datas::getArString("Alliance.InfoRequired"), value);
-}
+/// A requirement as a sentence, "Might needed: 5,000,000", whose words agree as the language has them.
+std::string requirement(std::string_view what, const std::string& value) { return captioned(what, value); }
 
 /// Where the values begin, and how far a glory badge pushes its title.
 constexpr float kValueX = 230, kBadgeRoom = 46;
@@ -179,8 +177,8 @@ void AllianceDetail::setAllianceInfo(const Shared<AllianceVO>& alliance) {
   const QVRPlayer& player = QVRPlayer::CurrentPlayer();
   const bool mightMet = player.Might >= alliance->matchMight;
   const bool levelMet = player.Title >= alliance->matchLevel;
-  l_reqMight->txt = requirement("Common.Might", Global::NumFormat(alliance->matchMight));
-  l_reqLevel->txt = requirement("Common.Level", std::to_string(alliance->matchLevel));
+  l_reqMight->txt = requirement("Alliance.JoinRequireMight", Global::NumFormat(alliance->matchMight));
+  l_reqLevel->txt = requirement("Alliance.JoinRequireLevel", std::to_string(alliance->matchLevel));
   l_reqMight->SetTextColor(engine::Theme::color(mightMet ? "ink" : "red"));
   l_reqLevel->SetTextColor(engine::Theme::color(levelMet ? "ink" : "red"));
 }

@@ -98,9 +98,8 @@ void AllianceInfoPopup::showInfo(const Hash& answer) {
   const QVRPlayer& player = QVRPlayer::CurrentPlayer();
   const bool mightMet = player.Might >= mightLimit;
   const bool levelMet = player.Title >= levelLimit;
-  const std::string required = Datas::getArString("Alliance.InfoRequired");
-  l_reqMight->txt = Datas::getArString("Common.Might") + " " + required + " " + Global::NumFormat(mightLimit);
-  l_reqLevel->txt = Datas::getArString("Common.Level") + " " + required + " " + std::to_string(levelLimit);
+  l_reqMight->txt = captioned("Alliance.JoinRequireMight", Global::NumFormat(mightLimit));
+  l_reqLevel->txt = captioned("Alliance.JoinRequireLevel", std::to_string(levelLimit));
   l_reqMight->SetTextColor(mightMet ? kCream : kShort);
   l_reqLevel->SetTextColor(levelMet ? kCream : kShort);
   const bool canJoin = mightMet && levelMet;

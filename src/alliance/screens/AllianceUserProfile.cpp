@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
+#include "core/Global.h"
 #include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "ui/menus/ErrorMgr.h"
@@ -17,7 +18,7 @@ namespace vellgard {
 namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
-std::string line(std::string_view key, const std::string& value) { return text(key) + ": " + value; }
+std::string line(std::string_view key, const std::string& value) { return captioned(key, value); }
 
 /// The player's rank in his alliance, from the record that the info request brought.
 int ownType() {
@@ -106,7 +107,7 @@ void AllianceUserProfile::info_loaded(const Shared<GeneralUserInfoVO>& info) {
   title->txt = engine::Markup::escape(gvo->name);
   l_name->txt = line("Common.Name", engine::Markup::escape(gvo->name));
   l_city->txt = line("Common.Cities", std::to_string(gvo->cities));
-  l_might->txt = line("Common.Might", std::to_string(gvo->might));
+  l_might->txt = line("Common.Might", Global::NumFormat(gvo->might));
   l_alliance->txt = line("Common.Alliance", engine::Markup::escape(gvo->allianceName));
   l_apos->txt = text("Profile.AlliancePosition") + " " + gvo->positionStr;
   l_adip->txt = text("Profile.AllianceDiplomacy") + " " + text("Alliance.relationFriendly");

@@ -58,7 +58,7 @@ class MapTileListItem : public VistaScrollViewItem {
   VG_CLASS(MapTileListItem, VistaScrollViewItem)
 
  public:
-  static constexpr char TILE_NAME[] = "w_{0}_{1}_1", TILE_DESC[] = "{0} Lv.{1}  ({2},{3})";
+  static constexpr char TILE_NAME[] = "w_{0}_{1}_1", TILE_DESC[] = "{0} {1}{2}  ({3},{4})";
   static std::string getTexture(int type, int level);
   static std::string getDescription(const MapTileViewObject& tile);
 

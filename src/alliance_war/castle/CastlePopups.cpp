@@ -53,7 +53,8 @@ std::string MapTileListItem::getTexture(int type, int level) {
 }
 
 std::string MapTileListItem::getDescription(const MapTileViewObject& tile) {
-  return fmt::format(fmt::runtime(TILE_DESC), tile.tileTypeName, tile.level, tile.coordX, tile.coordY);
+  return fmt::format(fmt::runtime(TILE_DESC), tile.tileTypeName, Datas::getArString("Common.Lv"), tile.level,
+                     tile.coordX, tile.coordY);
 }
 
 void MapTileListItem::OnDataChanged() {

@@ -6,6 +6,7 @@
 #include "Views/Common/VistaItemCacheManager.h"
 #include "alliance_war/AllianceWarController.h"
 #include "alliance_war/panes/ComingAttackDetailPane.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "core/Global.h"
@@ -24,8 +25,8 @@ VG_DESCRIBE(AttackTroopPane) {
 std::string ItemAllianceAttacker::targetInfo(const AlliWarDataClass::CommingAttackData& attack) {
   const bool alone = attack.marchType == Constant::MarchType::GUILD_PERSONAL_ATTACK;
   const std::string& name = alone ? attack.attackerUserName : attack.attackerAllyName;
-  return VistaMediator::GetLocalizedString(alone ? "Allw.Attackfrom" : "Allw.Siegefrom") +
-         fmt::format(": {0} ({1}, {2})", name, attack.fromXCoord, attack.fromYCoord);
+  return withColon(VistaMediator::GetLocalizedString(alone ? "Allw.Attackfrom" : "Allw.Siegefrom")) +
+         fmt::format(" {0} ({1}, {2})", name, attack.fromXCoord, attack.fromYCoord);
 }
 
 // A march may be hours away: the countdown reads in hours as well.
@@ -86,7 +87,7 @@ void AttackTroopPane::OnReqAttackerTroops(const std::vector<AlliWarDataClass::Co
 void AttackTroopPane::InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData) {
   mComingTroopData = troopData;
   MaxPage = pagesFor(static_cast<int>(troopData.size()));
-  comingAttackNumLab->text = "Incoming Atk: " + std::to_string(troopData.size());
+  comingAttackNumLab->text = Datas::getArString("Allw.IncomingCount", {static_cast<int>(troopData.size())});
   ShowPage(1);
 }
 

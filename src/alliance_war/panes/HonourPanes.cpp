@@ -4,6 +4,7 @@
 
 #include "Views/Common/VistaInput.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/Datas.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
@@ -319,7 +320,7 @@ void GuildHonorRankPane::CleanImmediately() {
 
 void GuildHonorRankPane::SetCurPage(int page) {
   mCurPage = page;
-  pageNumLab->text = fmt::format("{0} of {1}", page, MaxPage);
+  pageNumLab->text = Datas::getArString("Common.PagesOf", {page, MaxPage});
   nextPageBtn->setIsEnabled(page != MaxPage);
   endPageBtn->setIsEnabled(page != MaxPage);
   prePageBtn->setIsEnabled(page > 1);

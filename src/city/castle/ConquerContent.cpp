@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
@@ -54,7 +55,7 @@ void ConquerContent::resetDisplay(const CityCastle::Wilds& wilds) {
   if (!buildInfor) return;
   const float most = GDS_Building::instance().getBuildingEffect(
       buildInfor->typeId, buildInfor->curLevel, Constant::BuildingEffectType::EFFECT_TYPE_CONQUER_TILE_COUNT);
-  maxNumWilds->txt = fmt::format("{}: {} ({} {})", Datas::getArString("Common.youOwn"), wilds.size(),
+  maxNumWilds->txt = fmt::format("{} {} ({} {})", withColon(Datas::getArString("Common.youOwn")), wilds.size(),
                                  Datas::getArString("Common.Maximum"), Value(most).toInt());
   labelTip->visible = wilds.empty();
   scrolList->visible = !wilds.empty();

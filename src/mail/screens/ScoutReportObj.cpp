@@ -1,5 +1,6 @@
 #include "mail/screens/ScoutReportObj.h"
 
+#include "app/Phrases.h"
 #include "gear_views/KnightInfoEquipItem.h"
 #include "mail/screens/ReportKnightRows.h"
 #include "mount/MountManager.h"
@@ -82,7 +83,8 @@ void ScoutReportObj::initInfor(const Hash& data) {
         const int id = idAfter(key, 'u');
         const std::string shown = count.toText();
         if (shown.empty() || shown == "0" || !Barracks::instance().isIncludedUnit(id)) continue;
-        g_txt += Datas::getArString(raceOf(groupKey), "unitName.u" + std::to_string(id)) + ": " + shown + "\n";
+        g_txt +=
+            withColon(Datas::getArString(raceOf(groupKey), "unitName.u" + std::to_string(id))) + " " + shown + "\n";
       }
     return;
   }
@@ -92,7 +94,8 @@ void ScoutReportObj::initInfor(const Hash& data) {
       for (const auto& [key, count] : group) {
         const int id = idAfter(key, 't');
         if (!Walls::instance().isIncludedUnit(id)) continue;
-        g_txt += Datas::getArString(raceOf(groupKey), "fortName.f" + std::to_string(id)) + ": " + count.toText() + "\n";
+        g_txt += withColon(Datas::getArString(raceOf(groupKey), "fortName.f" + std::to_string(id))) + " " +
+                 count.toText() + "\n";
       }
     return;
   }
@@ -100,15 +103,15 @@ void ScoutReportObj::initInfor(const Hash& data) {
     g_title = T("Common.CityOverview");
     for (const auto& [key, label] : {std::pair{"hap", "Common.Happiness"}, std::pair{"pop", "Common.Population"},
                                      std::pair{"gld", "Common.Silver"}})
-      if (data.has(key)) g_txt += T(label) + ": " + data.child(key).toText() + "\n";
+      if (data.has(key)) g_txt += withColon(T(label)) + " " + data.child(key).toText() + "\n";
     return;
   }
   if (const Hash buildings = data.child("blds")) {
     g_title = T("Common.Building") + " " + T("Common.Levels");
     for (const auto& [key, levels] : buildings) {
       const int type = idAfter(key, 'b');
-      g_txt +=
-          Datas::getArString(race, "buildingName.b" + std::to_string(type)) + ": " + parseObject(levels, type) + "\n";
+      g_txt += withColon(Datas::getArString(race, "buildingName.b" + std::to_string(type))) + " " +
+               parseObject(levels, type) + "\n";
     }
     return;
   }
@@ -140,7 +143,7 @@ void ScoutReportObj::initInfor(const Hash& data) {
   if (const Hash research = data.child("tch")) {
     g_title = T("Common.Research") + "\n";
     for (const auto& [key, level] : research)
-      g_txt += T("techName.t" + std::to_string(idAfter(key, 't'))) + ": " + level.toText() + "\n";
+      g_txt += withColon(T("techName.t" + std::to_string(idAfter(key, 't')))) + " " + level.toText() + "\n";
   }
 }
 

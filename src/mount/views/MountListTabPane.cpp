@@ -73,7 +73,8 @@ void MountListTabPane::EnableUIInput(bool enable) {
 void MountListTabPane::DoCurSoulAnimation(std::int64_t soulReduce) {
   const std::int64_t now = mounts().SoulNum();
   curSoulLab->text = soulsText(now + soulReduce);
-  if (curSoulAniCom) curSoulAniCom->Begin(now + soulReduce, now, Datas::getArString("Common.Owned") + ": {0}", 0.5f);
+  if (curSoulAniCom)
+    curSoulAniCom->Begin(now + soulReduce, now, withColon(Datas::getArString("Common.Owned")) + " {0}", 0.5f);
 }
 
 void MountListTabPane::OnMountItemRightBtn(int mountUid) {

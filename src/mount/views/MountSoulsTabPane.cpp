@@ -159,7 +159,7 @@ void MountSoulsTabPane::DoCurSoulAnimation(std::int64_t getSoul) {
   const std::int64_t now = mounts().SoulNum();
   curSoulLab->text = ownedText(now - getSoul);
   if (curSoulAniCom)
-    curSoulAniCom->Begin(now - getSoul, now, Datas::getArString("Common.Owned") + ": {0}", kSoulCountSeconds);
+    curSoulAniCom->Begin(now - getSoul, now, withColon(Datas::getArString("Common.Owned")) + " {0}", kSoulCountSeconds);
 }
 
 void MountSoulsTabPane::StopAllAnimation() {

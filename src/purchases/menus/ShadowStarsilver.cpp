@@ -1,6 +1,8 @@
 #include "purchases/menus/ShadowStarsilver.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
+#include "core/Global.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 
@@ -17,8 +19,8 @@ void ShadowStarsilver::OnInitWithData(const Value&) {
   const std::string bought = Datas::getArString("Starsilvers.NormalStarsilvers");
   const std::string bound = Datas::getArString("Starsilvers.ShadowStarsilvers");
   gemBalance->text = Datas::getArString("paymentLabel.MenuTitle") + " = " + bought + " + " + bound;
-  normal->text = bought + ": " + seed.at("player.gems").toText();
-  Shadow->text = bound + ": " + seed.at("player.worldGems").toText();
+  normal->text = withColon(bought) + " " + Global::NumFormat(seed.at("player.gems").toLong());
+  Shadow->text = withColon(bound) + " " + Global::NumFormat(seed.at("player.worldGems").toLong());
 }
 
 void ShadowStarsilver::CloseWindow() { MenuMgr::Instance().PopVistaMenuPane(); }

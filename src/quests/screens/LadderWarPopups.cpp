@@ -2,6 +2,7 @@
 
 #include "Map/scout/Scout.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr float kRaySpeed = 32;
 constexpr float kMaskAlpha = 0.64f;
 
-std::string prefixed(std::string_view key) { return Datas::getArString(key) + ": "; }
+std::string prefixed(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
@@ -138,7 +139,7 @@ void Mission::resetDisplayInfor(int questId) {
   std::string message = Datas::getArString("QuestsModal.ClaimReward") + "\n";
   int line = 0;
   for (const Quests::DataReward& reward : Quests::instance().rewards(questId)) {
-    message += reward.name + ": " + Global::NumFormat(reward.count) + "  ";
+    message += withColon(reward.name) + " " + Global::NumFormat(reward.count) + "  ";
     if (++line % 2 == 0) message += "\n";
   }
   MenuMgr::Instance().PushMessage(message);

@@ -1,4 +1,5 @@
 #include "ui/menus/PageBarControl.h"
+#include "app/Datas.h"
 
 namespace vellgard {
 
@@ -21,7 +22,7 @@ void PageBarControl::SetPageInfo(int curPage, int maxPage) {
 
 void PageBarControl::SetCurPage(int page) {
   mCurPage = page;
-  pageNumLab->text = fmt::format("{} of {}", mCurPage, MaxPage);
+  pageNumLab->text = Datas::getArString("Common.PagesOf", {mCurPage, MaxPage});
   for (const auto& button : {frontPageBtn, prePageBtn}) button->setIsEnabled(mCurPage > 1);
   for (const auto& button : {nextPageBtn, endPageBtn}) button->setIsEnabled(mCurPage != MaxPage);
 }
