@@ -84,8 +84,8 @@ TEST_F(AllianceDetailBlock, EachRequirementTurnsRedOnlyWhereTheRulerFallsShort) 
     EXPECT_EQ(detail.l_reqLevel->mystyle.normal.textColor, c.levelMet ? ink : red) << c.level;
   }
   detail.setAllianceInfo(alliance(5'000'000, 3));
-  EXPECT_EQ(detail.l_reqMight->txt, "Common.Might Alliance.InfoRequired 5,000,000");
-  EXPECT_EQ(detail.l_reqLevel->txt, "Common.Level Alliance.InfoRequired 3");
+  EXPECT_EQ(detail.l_reqMight->txt, "Alliance.JoinRequireMight: 5,000,000");
+  EXPECT_EQ(detail.l_reqLevel->txt, "Alliance.JoinRequireLevel: 3");
 }
 
 // The description is another ruler's writing: a tag in it is shown as typed and sets no colour or size on his

@@ -4,6 +4,8 @@
 #include "alliance_war/castle/AllianceCastlePane.h"
 #include "alliance_war/castle/CastleBriefModel.h"
 #include "alliance_war/panes/AttackTroopPane.h"
+#include "app/Datas.h"
+#include "gamedata/Strings.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -69,6 +71,15 @@ TEST(CastleViewStateTest, TheLastBundleOfALevelNeedsItsRequirements) {
   EXPECT_EQ(AllianceCastleView::stateName(State::Donate, SubState::MaxLevel), "DonateMaxLevel");
 }
 
+TEST(CastleViewStateTest, ATileOfTheListReadsItsLevelAsTheTablesWriteIt) {
+  Datas::Instance().init();
+  Datas::Instance().loadPreStr();
+  EXPECT_EQ(MapTileListItem::getDescription({.tileTypeName = "Woods", .level = 5, .coordX = 120, .coordY = 45}),
+            "Woods Lv5  (120,45)");
+  Strings::free();
+  Datas::free();
+}
+
 TEST(CastleViewStateTest, PicturesFollowTheLevelInThrees) {
   EXPECT_EQ(AllianceCastleView::GetCastleSpriteNameByLevel(1), "allianceCastle1");
   EXPECT_EQ(AllianceCastleView::GetCastleSpriteNameByLevel(4), "allianceCastle2");
@@ -77,8 +88,6 @@ TEST(CastleViewStateTest, PicturesFollowTheLevelInThrees) {
   EXPECT_EQ(MapTileListItem::getTexture(20, 9), "w_20_3_1");
   EXPECT_EQ(MapTileListItem::getTexture(20, 12), "w_20_3_1");
   EXPECT_EQ(MapTileListItem::getTexture(10, 0), "w_10_1_1");
-  EXPECT_EQ(MapTileListItem::getDescription({.tileTypeName = "Woods", .level = 5, .coordX = 120, .coordY = 45}),
-            "Woods Lv.5  (120,45)");
   for (const int type : {10, 11, 20, 30, 40}) EXPECT_TRUE(CastleBriefModelGame::IsBuildableTile(type)) << type;
   for (const int type : {0, 50, 51, 70}) EXPECT_FALSE(CastleBriefModelGame::IsBuildableTile(type)) << type;
 }

@@ -20,7 +20,7 @@ Shared<QueueItem> readScout(const Hash& record, const char* xKey, const char* yK
   item->cityId = cityId;
   item->x = record.child(xKey).toText();
   item->y = record.child(yKey).toText();
-  item->titleStr = fmt::format("{}({},{})", Datas::getArString("Common.Scouting"), item->x, item->y);
+  item->titleStr = fmt::format("{} ({},{})", Datas::getArString("Common.Scouting"), item->x, item->y);
   item->endTime = Global::INT64(Global::parseTime(record.child("scoutingUnixtime")));
   item->startTime = Global::INT64(double(item->endTime) - Global::parseTime(record.child("scoutingDuration")));
   item->calcRemainingTime();
