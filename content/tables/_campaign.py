@@ -91,10 +91,11 @@ def levels_of(chapter, number):
 def path_point(index, count):
     """Markers climb the map in a zigzag from bottom left to top right; a marker is 150 x 120 on a 640 x 760 page.
 
-    Each level stands at least 78 across from the one before it, so the pointer that hangs over the level to play next
-    never covers the padlock of the level after it, however many levels the map has."""
+    Each level stands at least 90 across from the one before it, so the pointer that hangs over the level to play next
+    never covers the padlock of the level after it, however many levels the map has; and the last stays left of the
+    key counter in the page's top right corner, which would hide the pointer over it."""
     t = index / max(1, count - 1)
-    return round(20 + 310 * t + 140 * (index % 2)), round(575 - 455 * t)
+    return round(20 + 245 * t + 140 * (index % 2)), round(575 - 455 * t)
 
 
 def troops_for(might, tier):
