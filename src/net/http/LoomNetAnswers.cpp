@@ -224,7 +224,8 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
   if (isPayment(url)) road::setNetBlock(false);
   const std::string msg = result["msg"].toText();
   const std::string code = result.has("error_code") ? result["error_code"].toText() : "UNKNOWN";
-  if (asksForLogin(url, code))
+  const bool login = asksForLogin(url, code);
+  if (login)
     MenuMgr::Instance().PushMenu("LoginMenu", {}, "trans_pop");
   else if (!errorFunc || wantsRefusalDialog(errorFunc) || code == kFatalCode)  // The realm wants the game reloaded.
     defaultErrorDlg(url, code, msg, feedbackOf(result));
@@ -233,8 +234,9 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
   if (code == kShortageCode && result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
   reportErrorToServer(url, form, code, msg, false);
   // Last, so that a caller putting itself back reads the corrected counts. A screen that waits puts itself back even
-  // under the login menu, which it would otherwise leave covered.
-  if (errorFunc) errorFunc(msg, code);
+  // under the login menu, which it would otherwise leave covered; a caller that deals with every failure itself, as
+  // the start-up does with its own retry, leaves a login code to the menu.
+  if (errorFunc && !(login && hearsLostAnswers(errorFunc))) errorFunc(msg, code);
 }
 
 }  // namespace vellgard

@@ -41,7 +41,8 @@ struct FailureFunc {
 
 /// For a caller that deals with a lost answer itself (it asks again in its own time, falls back quietly, or keeps the
 /// request open for later): the callback hears lost answers too, with the code `LoomNet::NET_ERROR`, and no retry
-/// dialog shows. An answer that could not be read reaches it as well, on the endpoints whose answers may fail so.
+/// dialog shows. An answer that could not be read reaches it as well, on the endpoints whose answers may fail so. A
+/// code that asks the player to sign in again goes to the login menu alone.
 inline ErrorFunc hearingLostAnswers(ErrorFunc heard) { return FailureFunc{std::move(heard), true}; }
 
 /// For a caller that lets the standard dialog tell of a refusal and then puts itself back: the callback hears the
