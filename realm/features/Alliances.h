@@ -27,10 +27,10 @@ Amount allianceMight(World& world, int allianceId);
 int allianceRank(World& world, int allianceId);
 /// What a list of alliances shows of one: its name, leader, members, might, rank and limits.
 Json allianceOverview(World& world, const Json& alliance);
-/// The alliances that the realm's own rulers lead, founded the first time that anyone asks: the Greywatch Compact,
-/// then the Ember Covenant.
+/// The alliances that the realm's own rulers lead, founded with the rulers: the Greywatch Compact, then the Ember
+/// Covenant. The realm's other alliances are founded the first time that anyone asks.
 std::vector<int> computerAlliances(World& world);
-/// The same two, founded without the realm's other alliances and their rulers.
+/// The same two, without founding the realm's other alliances and their rulers.
 std::vector<int> lordsAlliances(World& world);
 /// Writes the standing of the player's alliance towards the others into his seed.
 void showDiplomacies(Player& player);

@@ -1,5 +1,6 @@
 // The rulers that the realm plays itself, who give a lone player neighbours.
 #include "realm/Feature.h"
+#include "realm/features/Alliances.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -37,9 +38,13 @@ int settle(World& world, const Lord& lord) {
 
 std::vector<int> computerLords(World& world) {
   Json& ids = world.shared("lords");
-  if (ids.is_null())
+  if (ids.is_null()) {
     for (const Lord& lord : kLords) ids.push_back(settle(world, lord));
-  return ids.get<std::vector<int>>();
+    // They come with the houses that they lead, so that nothing tells of a lord without an alliance that he has a
+    // moment later, when the first look at the alliances would have founded them.
+    lordsAlliances(world);
+  }
+  return world.shared("lords").get<std::vector<int>>();
 }
 
 }  // namespace realm
