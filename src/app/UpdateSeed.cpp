@@ -235,7 +235,7 @@ void UpdateSeed::applyCities(const Hash& answer) {
     updateCityComingTime();
     CityQueue::instance().updateQueue();
   }
-  if (!Resource::instance().changedGemsAfter(LoomNet::answerMoment()))
+  if (!Resource::instance().changedGemsSince(LoomNet::answerMoment()))
     setAmount(seed.at("player.gems"), answer["gemBalance"]);
   setAmount(seed["reassign_time"], answer["reassign_time"]);
   for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
@@ -330,7 +330,7 @@ void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
 void UpdateSeed::updateGems(const Hash& privateUpdate) {
   const Hash player = seed["player"];
   // A refresh that the realm answered before a purchase that is already paid for would give its gems back.
-  if (!player || Resource::instance().changedGemsAfter(LoomNet::answerMoment())) return;
+  if (!player || Resource::instance().changedGemsSince(LoomNet::answerMoment())) return;
   setAmount(player["gems"], privateUpdate["gems"]);
   setAmount(player["worldGems"], privateUpdate["worldGems"]);
   const std::int64_t total = std::int64_t(player["gems"].toInt()) + player["worldGems"].toInt();

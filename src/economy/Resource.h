@@ -89,8 +89,10 @@ class Resource : public engine::Tracked {
   void updateHardCurrency(std::int64_t gems);
   void updateWorldGems(std::int64_t addGems);
   void updateTestCurrency(std::int64_t worldGems);
-  /// Whether the game has changed the gems after the realm's `moment`, so that balances of that moment are stale.
-  bool changedGemsAfter(std::int64_t moment) const { return moment > 0 && moment < gemsMoment; }
+  /// Whether the game has changed the gems at or after the realm's `moment`, so that balances of that moment may be
+  /// stale. The realm counts whole seconds: a refresh that it answered just before a purchase of the same second bears
+  /// that second too, and would take the purchase back; one answered just after it, skipped, is made good by the next.
+  bool changedGemsSince(std::int64_t moment) const { return moment > 0 && moment <= gemsMoment; }
 
   // Production
   std::int64_t GetBaseProduction(int type, int cityId) const;
