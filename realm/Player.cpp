@@ -117,7 +117,9 @@ void Player::takeItems(int itemId, Amount count) {
 int Player::level() const { return static_cast<int>(integer(record_, "seed.xp.lvl")); }
 
 void Player::setLevel(int level) {
-  seed()["xp"] = {{"lvl", level}, {"xp", 0}, {"nextlvlxp", experienceToLeave(level)}};
+  // "nextlvlxp" is the most experience that the level holds: the client ends the level's bar one point above it,
+  // at the experience that raises the ruler.
+  seed()["xp"] = {{"lvl", level}, {"xp", 0}, {"nextlvlxp", experienceToLeave(level) - 1}};
   seed()["player"]["title"] = level;
 }
 

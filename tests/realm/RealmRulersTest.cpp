@@ -143,5 +143,28 @@ TEST_F(RealmRulers, EachWorldKeepsItsOwnCharacterAndASignUpReturnsToTheLastWorld
   EXPECT_EQ(post("signup.php", "mobileid=one&worldid=2")["tvuid"], elsewhere);
 }
 
+TEST_F(RealmRulers, ARulerRisesAtTheExperienceOnePastTheLastOfHisLevel) {
+  // The client ends the level's bar at "nextlvlxp" + 1; the ruler rises on that very point and not before.
+  const auto last = [&] {
+    return ask([](Player& player) {
+      player.setLevel(5);
+      return integer(player.seed(), "xp.nextlvlxp");
+    });
+  };
+  const Amount holds = last();
+  ASSERT_GT(holds, 0);
+  const auto gain = [&](Amount points) {
+    return ask([points](Player& player) {
+      player.addExperience(points);
+      return Amount{player.level()};
+    });
+  };
+  EXPECT_EQ(gain(holds), 5) << "the level's last point";
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "xp.xp"); }), holds);
+  EXPECT_EQ(gain(1), 6);
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "xp.xp"); }), 0);
+  EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "xp.nextlvlxp"); }) + 1, 50 * 6 * 7);
+}
+
 }  // namespace
 }  // namespace realm
