@@ -32,7 +32,7 @@ constexpr int kStoneCategory = 16;
 constexpr float kScale = 10000;
 
 /// Invariant percentages, as "12.34 %".
-std::string percentText(double share, int decimals) { return fmt::format("{:.{}f} %", share * 100, decimals); }
+std::string percentText(double share, int decimals) { return Global::NumDecimal(share * 100, decimals) + " %"; }
 
 }  // namespace
 

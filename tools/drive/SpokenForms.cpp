@@ -115,10 +115,12 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
   return filled;
 }
 
-/// A figure as the game's language writes it, as English writes it: "25 000" and "2,5" read "25,000" and "2.5".
+/// A figure as the game's language writes it, as English writes it: "25 000", "2,5" and "2j" read "25,000", "2.5" and
+/// "2d".
 std::string figuresInEnglish(std::string text) {
-  static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})");
+  static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j\b)");
   text = std::regex_replace(text, decimal, "$1.$2");
+  text = std::regex_replace(text, days, "$1d");
   for (std::string before; before != text;) before = std::exchange(text, std::regex_replace(text, group, "$1,$2"));
   return text;
 }
