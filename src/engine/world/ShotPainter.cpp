@@ -161,10 +161,11 @@ class ShotPainter {
   /// where the scissor would otherwise keep the rest off it after all the work of setting up their triangles. False
   /// when all of them are to be drawn.
   ///
-  /// What reaches past the camera's view is drawn all the same. A renderer clips a call that holds such a thing
-  /// otherwise than one that holds none, and places every corner of it a trifle otherwise: a puff of smoke whose edge
-  /// lies on a pixel's centre then covers that pixel in the one and not in the other. Left out of a part, a puff at
-  /// the view's edge would make the part show a faint line that the frame drawn whole lacks.
+  /// What reaches past the camera's view is drawn all the same. A software renderer places the corners of a call a
+  /// trifle otherwise when it holds such a thing, which it must clip, than when it holds none: a puff of smoke whose
+  /// edge lies on a pixel's centre then covers that pixel in the one and not in the other, and a part that left out a
+  /// puff at the view's edge showed a faint line that the frame drawn whole lacks. Leaving out other things can still
+  /// do so, now and then, by a few levels along one column of pixels.
   bool drawOnlyWhatReaches(const Shot::Merged& merged, std::size_t batch) {
     if (!redrawn_) return false;
     partIndices_.clear();
