@@ -300,7 +300,8 @@ TEST_F(LoomNetTest, ACallerHearsTheRealmsRefusalAloneAndALostAnswerGoesToTheRetr
 }
 
 TEST_F(LoomNetTest, ACallerAfterTheRefusalDialogHearsTheRefusalOnceTheDialogIsUp) {
-  const Post lost = loseTheAnswerAndRetry(afterRefusalDialog);
+  const Post lost =
+      loseTheAnswerAndRetry(+[](ErrorFunc heard) -> ErrorFunc { return afterRefusalDialog(std::move(heard)); });
 
   EXPECT_EQ(receive().body, lost.body);
   answer(R"({"ok":false,"error_code":5,"msg":"No"})");

@@ -19,6 +19,11 @@ struct NullError : std::logic_error {
 
 class Tracked;
 
+/// A callback whose type is read by whoever it is handed to, so that wrapping it in another would lose what it says.
+/// Such a type declares `HandedOverAsItIs`; `Tracked::guard` refuses it, and the callback should be guarded inside.
+template <class F>
+concept HandedOverAsItIs = requires { typename F::HandedOverAsItIs; };
+
 /// Tells whether an object still exists. Main thread only.
 class Lifeline {
  public:
@@ -58,6 +63,7 @@ class Tracked {
 
   /// Wraps a callback so that it does nothing once this object is gone.
   template <class F>
+    requires(!HandedOverAsItIs<F>)
   auto guard(F callback) const {
     return [ life = Lifeline(this), callback = std::move(callback) ]<class... Args>
       requires std::invocable<const F&, Args...>(Args && ... args)

@@ -29,8 +29,10 @@ using OkFunc = std::function<void(const Hash&)>;
 using ErrorFunc = std::function<void(const std::string& message, const std::string& code)>;
 
 /// An error callback that the request layer treats in one of two other ways, made by the functions below. It goes
-/// wherever an `ErrorFunc` goes, and must be the callback that is handed over, not wrapped in another.
+/// wherever an `ErrorFunc` goes, and must be the callback that is handed over, not wrapped in another: `guard` refuses
+/// it, so guard the callback inside, as in `hearingLostAnswers(guard(failed))`.
 struct FailureFunc {
+  using HandedOverAsItIs = void;
   ErrorFunc heard;
   bool hearsLostAnswers = false;
   bool afterDialog = false;
@@ -43,11 +45,11 @@ struct FailureFunc {
 /// request open for later): the callback hears lost answers too, with the code `LoomNet::NET_ERROR`, and no retry
 /// dialog shows. An answer that could not be read reaches it as well, on the endpoints whose answers may fail so. A
 /// code that asks the player to sign in again goes to the login menu alone.
-inline ErrorFunc hearingLostAnswers(ErrorFunc heard) { return FailureFunc{std::move(heard), true}; }
+inline FailureFunc hearingLostAnswers(ErrorFunc heard) { return FailureFunc{std::move(heard), true}; }
 
 /// For a caller that lets the standard dialog tell of a refusal and then puts itself back: the callback hears the
 /// refusal once the dialog is up.
-inline ErrorFunc afterRefusalDialog(ErrorFunc heard) { return FailureFunc{std::move(heard), false, true}; }
+inline FailureFunc afterRefusalDialog(ErrorFunc heard) { return FailureFunc{std::move(heard), false, true}; }
 
 /// Whether the callback was made by `hearingLostAnswers`.
 inline bool hearsLostAnswers(const ErrorFunc& errorFunc) {
