@@ -162,6 +162,8 @@ class MainChrom : public NuvexMenu {
 
  protected:
   void drawBody() override;
+  /// The toolbar runs to the bottom of the screen, its buttons' names in its last rows.
+  bool barsUnderBody() const override { return true; }
   void DrawBackground() override;
   void DrawItem() override;
 

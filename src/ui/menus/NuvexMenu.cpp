@@ -107,6 +107,8 @@ void NuvexMenu::Draw() {
   DrawMask();
   Gui::setColor(GetColor());
   calculateRectOfMenu();
+  const bool bars = adapterIphoneX && showIphoneXFrame;
+  if (bars && barsUnderBody()) drawNotchBars();
   {
     const GuiScope unsqueezed;
     if (adapterIphoneX)
@@ -115,7 +117,7 @@ void NuvexMenu::Draw() {
     const GuiGroup group(rect);
     drawBody();
   }
-  if (adapterIphoneX && showIphoneXFrame) drawNotchBars();
+  if (bars && !barsUnderBody()) drawNotchBars();
 }
 
 void NuvexMenu::drawBody() {

@@ -110,6 +110,9 @@ class NuvexMenu : public UIObject {
   void DrawMiddleBg(float width = UIConstants::SCREEN_WIDTH, float startx = 0);
   /// False for what is drawn inside, or over, a menu that has adapted already.
   virtual bool adaptsToNotch() const { return true; }
+  /// Whether the notch bars go beneath the body rather than over it: for a body whose own bars reach the screen's
+  /// edges, whose last rows the squeeze leaves where the bottom bar lies.
+  virtual bool barsUnderBody() const { return false; }
   void CheckIphoneXAdapter();
 
  private:
