@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "realm/Feature.h"
+#include "realm/features/Refreshes.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -141,19 +142,7 @@ Amount netRate(const Production& figures, Resource resource) {
   return std::abs(figures.gross[resource] - figures.upkeep[resource]);
 }
 
-/// The rates the client was last told of. The stores keep accruing at them until the next settling, however much
-/// the city has changed meanwhile, so they bound the lag as well as the rates of now do.
-void noteRates(Player& player) {
-  Json& rates = player.own("refreshedRates");
-  rates = Json::object();
-  for (const City city : player.cities()) {
-    const Production figures = city.production(player.now());
-    for (const Resource resource : kResources) rates[city.key()][keyOf("r", resource)] = netRate(figures, resource);
-  }
-}
-
 void refreshProfile(Player& player, Json& answer) {
-  noteRates(player);
   const Json& profile = player.seed()["player"];
   answer["updateMight"] = player.might();
   answer["private_update"] = {{"gems", at(profile, "gems")}, {"worldGems", at(profile, "worldGems")}};
@@ -204,4 +193,18 @@ const Feature basics("basics", [](Feature& feature) {
 });
 
 }  // namespace
+
+// The rates the client was last told of. The stores keep accruing at them until the next settling, however much the
+// city has changed meanwhile, so they bound the lag as well as the rates of now do. A seed tells of them as a refresh
+// does: a boost taken just before a fresh start must not leave the rates of before it as the ones told.
+void noteToldStores(Player& player, Time now) {
+  player.own("refreshed") = now;
+  Json& rates = player.own("refreshedRates");
+  rates = Json::object();
+  for (const City city : player.cities()) {
+    const Production figures = city.production(player.now());
+    for (const Resource resource : kResources) rates[city.key()][keyOf("r", resource)] = netRate(figures, resource);
+  }
+}
+
 }  // namespace realm
