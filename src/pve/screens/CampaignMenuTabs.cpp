@@ -39,7 +39,8 @@ bool storiesShown() {
 
 /// The maps of a chapter that the ruler has won. The chapters are read again each time a tab is built, without the
 /// levels that the ruler has played, so a map counts as won also when the map after it is open, or, for the last map,
-/// when the next chapter is: neither opens before it is won.
+/// when the next chapter is: neither opens before it is won. Only the map that collects keys for a next map still
+/// shut can be won with nothing open after it; its chapter's history tells (see `chapterCollectingKeys`).
 int mapsWon(const PVEChapter& chapter) {
   const auto maps = chapter.PveMaps();
   const auto next = PVEManager::instance().GetPveChapter(chapter.nextChapterID, chapter.CampaignType());
@@ -48,6 +49,20 @@ int mapsWon(const PVEChapter& chapter) {
   for (std::size_t i = 0; i < maps.size(); ++i)
     won += maps[i]->passedAll || (i + 1 < maps.size() ? !maps[i + 1]->locked : nextOpen) ? 1 : 0;
   return won;
+}
+
+/// The open chapter whose map collects keys for the next map, while its history is not read yet.
+Shared<PVEChapter> chapterCollectingKeys(int type) {
+  auto& campaign = PVEManager::instance();
+  const auto* ids = campaign.GetChapterIDsByCampaignType(type);
+  if (!ids) return nullptr;
+  for (const int id : *ids) {
+    const auto chapter = campaign.GetPveChapter(id, type);
+    if (!chapter || chapter->Locked || chapter->hasSyncHistory) continue;
+    for (const auto& map : chapter->PveMaps())
+      if (map->showKey && !map->locked) return chapter;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -69,9 +84,7 @@ class ChapterItem : public ListItem {
       return;
     }
     title->txt = chapter->Name();
-    description->txt = chapter->Locked
-                           ? T("Campaign.ChapterLocked")
-                           : Datas::getArString("Campaign.MapsWon", {mapsWon(*chapter), chapter->getMapCount()});
+    showProgress();
     icon->image = Picture::find(fmt::format("pve_chapter_{}", (chapter->Id - 1) % 6 + 1));
     btnSelect->OnClick = guard([this] {
       if (chapter->Locked) return MenuMgr::Instance().PushMessage(T("Campaign.ChapterLocked"));
@@ -80,7 +93,19 @@ class ChapterItem : public ListItem {
     });
   }
 
+  /// The count follows the ruler's wins on the map screen, over which this list stays open.
+  void Update() override {
+    Super::Update();
+    if (chapter && !chapter->bGroupSep) showProgress();
+  }
+
  private:
+  void showProgress() {
+    description->txt = chapter->Locked
+                           ? T("Campaign.ChapterLocked")
+                           : Datas::getArString("Campaign.MapsWon", {mapsWon(*chapter), chapter->getMapCount()});
+  }
+
   Ref<Label> card, arrow, groupName, lockMark;
   Shared<PVEChapter> chapter;
 };
@@ -112,6 +137,14 @@ void CampaignMenu::WindowDrawer_Campaign::ResetComponentByPveData() {
   m.iconWomen->SetVisible(true);
   m.UpdateChapterList();
   m.UpdateEnergy();
+  // The summary cannot tell whether the map collecting keys is won; the chapter's history can, and the chapter then
+  // opens without asking for it again.
+  const int type = m.CampaignTypeOfTab();
+  if (const auto chapter = chapterCollectingKeys(type))
+    chapter->CheckPastPveData(chapter->Id, type, guard([this] {
+                                if (menu->menuOpen && menu->currentWindowDrawer.get() == this)
+                                  menu->GetCurrentScrollList()->UpdateItems(true);
+                              }));
 }
 
 void CampaignMenu::WindowDrawer_Campaign_Normal::SendRequestForPVEData() {
