@@ -123,6 +123,19 @@ class LoomNetTest : public testing::Test {
     return lost;
   }
 
+  /// As above, and the realm refuses the retry, which posts the very same form and keeps the callback: what the
+  /// callback heard of it.
+  std::string refuseTheRetry(ErrorFunc (*wrap)(ErrorFunc)) {
+    const Post lost = loseTheAnswerAndRetry(wrap);
+    EXPECT_FALSE(ErrorMgr::instance().IsShowError());
+    EXPECT_EQ(receive().body, lost.body);
+    answer(R"({"ok":false,"error_code":5,"msg":"No"})");
+    const std::string refusal = heard;
+    EXPECT_EQ(*receive().form().find("error_code"), "5");  // the report
+    answer("{}");
+    return refusal;
+  }
+
   std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("vellgard-net-{}", getpid());
   LoopbackPeer server;
   std::string heard;
@@ -288,26 +301,12 @@ TEST_F(LoomNetTest, TimesOutAfterNinetySecondsOfFrames) {
 }
 
 TEST_F(LoomNetTest, ACallerHearsTheRealmsRefusalAloneAndALostAnswerGoesToTheRetry) {
-  const Post lost = loseTheAnswerAndRetry(+[](ErrorFunc heard) { return heard; });
-  EXPECT_FALSE(ErrorMgr::instance().IsShowError());
-
-  // The retry posts the very same form, and keeps the callback for the refusal that may come.
-  EXPECT_EQ(receive().body, lost.body);
-  answer(R"({"ok":false,"error_code":5,"msg":"No"})");
-  EXPECT_EQ(heard, "5:No shown:false");
-  EXPECT_EQ(*receive().form().find("error_code"), "5");
-  answer("{}");
+  EXPECT_EQ(refuseTheRetry(+[](ErrorFunc heard) { return heard; }), "5:No shown:false");
 }
 
 TEST_F(LoomNetTest, ACallerAfterTheRefusalDialogHearsTheRefusalOnceTheDialogIsUp) {
-  const Post lost =
-      loseTheAnswerAndRetry(+[](ErrorFunc heard) -> ErrorFunc { return afterRefusalDialog(std::move(heard)); });
-
-  EXPECT_EQ(receive().body, lost.body);
-  answer(R"({"ok":false,"error_code":5,"msg":"No"})");
-  EXPECT_EQ(heard, "5:No shown:true");
-  EXPECT_EQ(*receive().form().find("error_code"), "5");
-  answer("{}");
+  EXPECT_EQ(refuseTheRetry(+[](ErrorFunc heard) -> ErrorFunc { return afterRefusalDialog(std::move(heard)); }),
+            "5:No shown:true");
 }
 
 TEST_F(LoomNetTest, TheRealmsCallForAReloadIsShownThoughTheCallerHearsIt) {
