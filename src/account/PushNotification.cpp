@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "city/Building.h"
 #include "city/BuildingQueueMgr.h"
 #include "city/GDS_Building.h"
 #include "core/Global.h"
@@ -89,7 +90,10 @@ void PushNotification::addMarches(int cityId, const std::string& cityName, std::
 }
 
 void PushNotification::addCityTimers(int cityId, const std::string& cityName, std::int64_t now) {
-  if (const auto building = BuildingQueueMgr::instance().first(cityId); building && building->endTime - now >= 0) {
+  // A tear-down targets level 0, and a stopped upgrade is left with the level its building keeps: neither is raised.
+  if (const auto building = BuildingQueueMgr::instance().first(cityId);
+      building && building->endTime - now >= 0 &&
+      building->level > Building::levelOf(Building::instance().recordAt(building->slotId, cityId))) {
     const PrestigeData prestige =
         GDS_Building::instance().getPrestigeDataFromRealLv(building->itemType, building->level);
     std::string name = building->itemName;

@@ -1,6 +1,8 @@
 // What the game asked of the phone's plug-in, which records every call in place of a phone.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "account/bridge/NativeCaller.h"
 #include "engine/device/GameServices.h"
 #include "engine/device/Plugin.h"
@@ -17,19 +19,35 @@ std::string describe(const engine::plugin::Call& call) {
 }
 
 VG_VERB(native,
-        "native METHOD [TEXT...]: the plug-in was asked for that method, with arguments that hold each text; the "
-        "calls seen so far are then forgotten") {
-  const auto& calls = engine::plugin::recentCalls();
-  std::string seen;
-  for (const auto& call : calls) {
+        "native METHOD [TEXT...] [without TEXT...]: the plug-in was asked for that method, with arguments that hold "
+        "each text before `without`, and no such call held one of those after it; the calls seen so far are then "
+        "forgotten") {
+  if (step.size() < 1) throw UsageFailure("which method of the plug-in?");
+  std::vector<std::string> held, shunned;
+  for (std::size_t i = 1; i < step.size(); ++i) {
+    if (!step.quoted(i) && step.word(i) == "without") {
+      for (++i; i < step.size(); ++i) shunned.push_back(step.word(i));
+      if (shunned.empty()) throw UsageFailure("without what?");
+      break;
+    }
+    held.push_back(step.word(i));
+  }
+  std::string seen, refused;
+  bool asked = false;
+  for (const auto& call : engine::plugin::recentCalls()) {
     std::string all = describe(call);
     seen += "\n  " + all;
     if (call.method != step.word(0)) continue;
-    bool holds = true;
-    for (std::size_t i = 1; i < step.size(); ++i) holds = holds && all.find(step.word(i)) != std::string::npos;
-    if (holds) return engine::plugin::forgetCalls();
+    const auto holds = [&all](const std::string& text) { return all.find(text) != std::string::npos; };
+    if (!std::ranges::all_of(held, holds)) continue;
+    asked = true;
+    if (const auto found = std::ranges::find_if(shunned, holds); found != shunned.end())
+      refused += fmt::format("\n  \"{}\" in {}", *found, all);
   }
-  throw Failure("no such call of the plug-in; it was asked for:" + (seen.empty() ? std::string(" nothing") : seen));
+  if (!refused.empty()) throw Failure("the plug-in was asked with a text it should not hold:" + refused);
+  if (!asked)
+    throw Failure("no such call of the plug-in; it was asked for:" + (seen.empty() ? std::string(" nothing") : seen));
+  engine::plugin::forgetCalls();
 }
 
 VG_VERB(store,
