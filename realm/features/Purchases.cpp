@@ -20,6 +20,8 @@ struct Package {
 };
 
 constexpr int kSpecial = 2;
+/// The badges of a package, as the store's "bonus_name" carries them.
+constexpr char kNoBadge[] = "0", kBestValue[] = "2";
 
 // What each package gives and costs. The practice store takes no money: the prices are what a player would see.
 constexpr Package kPackages[] = {
@@ -40,6 +42,14 @@ const Package* packageOf(int payoutId) {
 }
 
 std::string productIdOf(const Package& package) { return std::string(kPrefix) + package.suffix; }
+
+/// The gem package that gives the most gems for its price, the one that the store marks as the best value.
+const Package* bestValue() {
+  const Package* best = nullptr;
+  for (const Package& package : kPackages)
+    if (package.category == 0 && (!best || package.gems * best->cents > best->gems * package.cents)) best = &package;
+  return best;
+}
 
 const Package& specialPackage() { return kPackages[std::size(kPackages) - 1]; }
 
@@ -121,7 +131,7 @@ Json catalogue(Call& call) {
         {"price", fmt::format("${}.{:02}", package.cents / 100, package.cents % 100)},
         {"description", "paymentLabel.Package"},
         {"bonus_description", ""},
-        {"bonus_name", package.gems >= 1600 ? "2" : "0"}};
+        {"bonus_name", &package == bestValue() ? kBestValue : kNoBadge}};
   Json answer = {{"blocked", false},
                  {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}},
                  {"buyEvent", buyEventsOf(call.player())}};

@@ -115,6 +115,18 @@ TEST_F(StoreReceipts, TheSpecialPackageBringsItsChestsAndNoGemsWithinItsLimit) {
   EXPECT_EQ(gemsOf(playerId_), before);
 }
 
+// Of the gem packages, only the one that gives the most gems for its price carries the best-value badge.
+TEST_F(StoreReceipts, OnlyThePackageWithTheMostGemsForItsPriceIsTheBestValue) {
+  const Json packages = pay({{"mobileid", "one"}, {"type", "payouts"}})["packageData"]["packages"];
+  std::vector<Amount> best;
+  for (const Json& package : packages) {
+    if (package["category"] != 0) continue;
+    if (package["bonus_name"] == "2") best.push_back(package["currency"].get<Amount>());
+    EXPECT_THAT(package["bonus_name"].get<std::string>(), testing::AnyOf("0", "2")) << package.dump();
+  }
+  EXPECT_THAT(best, testing::ElementsAre(4500)) << packages.dump();
+}
+
 // A buy event names the package that earns its chest, counts down the purchases that still do, and leaves the
 // store once they are made.
 TEST_F(StoreReceipts, ABuyEventShowsThePurchasesLeftAndLeavesWhenTheyAreMade) {
