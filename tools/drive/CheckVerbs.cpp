@@ -199,6 +199,30 @@ VG_VERB(inside,
                             whole->height));
 }
 
+VG_VERB(apart,
+        "apart \"TEXT\" PATH: the letters of the text that is or contains TEXT keep off the widget, such as a button "
+        "drawn over the text's row") {
+  const std::string &text = step.word(0), &path = step.word(1);
+  std::vector<SeenText> seen;
+  std::optional<engine::Rect> widget, crossed;
+  const bool right = driver.runUntil(
+      [&] {
+        seen = visibleTexts(text);
+        widget = findWidget(path);
+        crossed.reset();
+        for (const SeenText& letters : seen)
+          if (widget && letters.place.overlaps(*widget)) crossed = letters.place;
+        return !seen.empty() && widget && !crossed;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (seen.empty()) throw Failure(fmt::format("\"{}\" is not on screen", text));
+  if (!widget) throw Failure(fmt::format("{} is not on screen", path));
+  throw Failure(fmt::format(
+      "\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs onto {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", text, crossed->x,
+      crossed->y, crossed->width, crossed->height, path, widget->x, widget->y, widget->width, widget->height));
+}
+
 VG_VERB(drawn,
         "drawn NAME faint|solid: the picture of that name shows, and wherever it does it is drawn faint, at most "
         "half opaque, as an arrow that leads nowhere; or solid, almost fully opaque") {

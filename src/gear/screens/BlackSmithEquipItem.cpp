@@ -16,6 +16,7 @@ void BlackSmithEquipItem::Init() {
   ListItem::Init();
   equipItem->Init();
   if (equipItem->reinforceBtn) goUpgradeHomeX = equipItem->reinforceBtn->rect.x;
+  if (equipItem->itemName) nameHomeWidth = equipItem->itemName->rect.width;
   newArmGlow->SetVisible(false);
   armNewTag->SetVisible(false);
 }
@@ -59,6 +60,8 @@ void BlackSmithEquipItem::UpdateShowState() {
   sellBtn->SetVisible(mState == ShowState::activeSellBtn);
   // The upgrade button keeps its place on the screen while the row moves.
   if (reinforce && goUpgradeHomeX >= 0) reinforce->rect.x = goUpgradeHomeX - curXOffset;
+  // So the name, moved with the row, ends where it did, clear of that button; a long one shrinks to fit.
+  if (equipItem->itemName && nameHomeWidth >= 0) equipItem->itemName->rect.width = nameHomeWidth - curXOffset;
 }
 
 void BlackSmithEquipItem::ChangeSelectState() {

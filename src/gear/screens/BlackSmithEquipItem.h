@@ -39,6 +39,7 @@ class BlackSmithEquipItem : public ListItem {
   Shared<Arm> mArm;
   float curXOffset = 0;
   float goUpgradeHomeX = -1;
+  float nameHomeWidth = -1;
   float glowTime = 0;
 };
 
