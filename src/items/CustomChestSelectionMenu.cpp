@@ -14,7 +14,7 @@ VG_DESCRIBE(CustomChestSelectionItem) { VG_FIELDS(btnSelectItem, mark); }
 void CustomChestSelectionItem::SetRowData(const Value& data) {
   Super::SetRowData(data);
   itemData = data.as<Shared<CustomChestSelectionItemInfo>>();
-  description->txt = fmt::format("{} X {}", itemData->quant, itemData->multiCount);
+  description->txt = fmt::format("{} × {}", itemData->quant, itemData->multiCount);
   btnSelectItem->OnClick = guard([this] { UpdateSelectState(); });
   showMark();
 }

@@ -111,10 +111,10 @@ TEST(BossSummons, PostsThePriceOnlyWhenTheItemIsBought) {
   Strings::StringsDict[1] = Strings("itemName.i3:Gold Bar\nitemName.i501:Rune of Haste\n");
   const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
   EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": [{"3": 2}, {"501": 1}]})")),
-            "  Gold Bar X 2 ,Rune of Haste X 1.");
+            "  Gold Bar × 2, Rune of Haste × 1.");
   // A reward this game has no name for is left out, never shown by its lookup key.
   EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": [{"3": 2}, {"9999": 1}]})")),
-            "  Gold Bar X 2.");
+            "  Gold Bar × 2.");
   EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": [{"9999": 1}]})")), "");
 }
 

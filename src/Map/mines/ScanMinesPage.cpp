@@ -170,7 +170,7 @@ void ScanMinesPage::discardResults() {
 void ScanMinesPage::showRange() {
   const std::string range =
       ranges.empty() ? "75x75" : ranges[std::clamp(curBuildingLv, 1, int(ranges.size())) - 1].toText();
-  scanRangeContent->txt = Text::replaceAll(range, "x", " X ") + " " + Datas::getArString("Common.Tiles");
+  scanRangeContent->txt = Text::replaceAll(range, "x", " × ") + " " + Datas::getArString("Common.Tiles");
 }
 
 void ScanMinesPage::showCoolDown() {

@@ -103,7 +103,7 @@ void ItemAlliRewardLong::OnDataChanged() {
   const auto* item = itemData().find<AlliWarDataClass::ItemRewardData>();
   if (!item) return;
   icon->setPicture(pictureOf(item->iconId));
-  nameLab->text = nameOf(item->iconId) + " X" + std::to_string(item->num);
+  nameLab->text = nameOf(item->iconId) + " × " + Global::NumFormat(item->num);
   descLab->text = descriptionOf(item->iconId);
 }
 
@@ -114,7 +114,7 @@ void ItemAllianceHonorRank::OnClick() {
 
 void ItemAlliRankAwardLong::Init(const AlliWarDataClass::ItemRewardData& item) {
   icon->setPicture(pictureOf(item.iconId));
-  nameLab->text = nameOf(item.iconId) + " X" + std::to_string(item.num);
+  nameLab->text = nameOf(item.iconId) + " × " + Global::NumFormat(item.num);
   descLab->text = descriptionOf(item.iconId);
 }
 

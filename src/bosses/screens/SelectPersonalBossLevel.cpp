@@ -3,8 +3,8 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
-#include "core/Text.h"
 #include "engine/device/Preferences.h"
+#include "events/RewardLine.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
@@ -153,17 +153,12 @@ void SelectPersonalBossLevel::onSummoned(const Hash& answer) {
 
 std::string SelectPersonalBossLevel::getRewardDetails(const Hash& data) {
   const Hash rewards = data.child("reward");
-  const auto entries = rewards ? rewards.values() : std::vector<Hash>();
-  if (entries.empty()) return "";
-  std::vector<std::string> lines;
-  for (const Hash& entry : entries) {
-    const auto keys = entry.keys();
-    if (keys.empty()) continue;
-    // An item that the strings do not name is one this game does not know, and is left out rather than shown nameless.
-    const std::string name = Datas::getItemName(Global::INT32(Value(keys.front())));
-    if (!name.empty()) lines.push_back(fmt::format("{} X {}", name, entry.child(keys.front()).toInt()));
-  }
-  return lines.empty() ? std::string() : "  " + Text::join(lines, " ,") + ".";
+  std::vector<std::pair<std::int64_t, std::int64_t>> items;
+  for (const Hash& entry : rewards ? rewards.values() : std::vector<Hash>())
+    if (const auto keys = entry.keys(); !keys.empty())
+      items.emplace_back(Global::INT32(Value(keys.front())), entry.child(keys.front()).toInt());
+  const std::string line = rewardLine(items);
+  return line.empty() ? std::string() : "  " + line + ".";
 }
 
 void SelectPersonalBossLevel::closeSelf() { MenuMgr::Instance().PopMenu("SelectPersonalBossLevel"); }

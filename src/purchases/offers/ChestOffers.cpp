@@ -217,7 +217,7 @@ VG_DESCRIBE(MysteryOfferDetailItem) { VG_FIELDS(bg, content); }
 void MysteryOfferDetailItem::OnDataChanged() {
   const auto* line = itemData().find<ChestInfo>();
   if (!line) return;
-  content->text = fmt::format("{} X {}", line->num, nameOf(line->id));
+  content->text = fmt::format("{} × {}", line->num, nameOf(line->id));
   if (line->position % 2 == 0) bg->tint.a = kEvenLineAlpha;
 }
 
