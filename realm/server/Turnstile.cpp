@@ -10,20 +10,35 @@ std::uint64_t Turnstile::take() {
 void Turnstile::await(std::uint64_t ticket) {
   if (ticket == kNoTicket) return;
   std::unique_lock lock(mutex_);
-  turning_.wait(lock, [&] { return open_ || serving_ >= ticket; });
+  const auto through = [&] { return open_ || serving_ >= ticket; };
+  asked_.insert(ticket);
+  if (!through() && !turning_.wait_for(lock, patience_, through)) {
+    // Those before it that have asked keep their turns, and so does the one being answered: the others have not sent
+    // their requests.
+    for (std::uint64_t earlier = serving_; earlier < ticket; ++earlier)
+      if (!asked_.contains(earlier)) early_.insert(earlier);
+    advance();
+    turning_.notify_all();
+    turning_.wait(lock, through);
+  }
 }
 
 void Turnstile::pass(std::uint64_t ticket) {
   {
     const std::lock_guard lock(mutex_);
+    asked_.erase(ticket);
     if (ticket < serving_ || ticket >= issued_) return;
     early_.insert(ticket);
-    while (!early_.empty() && *early_.begin() == serving_) {
-      early_.erase(early_.begin());
-      ++serving_;
-    }
+    advance();
   }
   turning_.notify_all();
+}
+
+void Turnstile::advance() {
+  while (!early_.empty() && *early_.begin() == serving_) {
+    early_.erase(early_.begin());
+    ++serving_;
+  }
 }
 
 void Turnstile::open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -8,14 +9,21 @@
 namespace realm {
 
 /// Lets requests through one at a time in the order of their tickets, whichever thread takes each one up. A ticket
-/// that never asks for its turn, or gives it up early, lets the next one through once it is passed.
+/// that never asks for its turn, or gives it up early, lets the next one through once it is passed. One that has not
+/// asked for its turn by the time a later one has waited `patience` for it gives its turn up: its request has not come,
+/// and will not come soon, as from a connection that opens and never sends. Asking later, it goes through at once.
 class Turnstile {
  public:
   static constexpr std::uint64_t kNoTicket = ~std::uint64_t(0);
+  /// Far longer than a request takes to be read and opened, far shorter than a read time-out.
+  static constexpr std::chrono::milliseconds kPatience{300};
+
+  explicit Turnstile(std::chrono::milliseconds patience = kPatience) : patience_(patience) {}
 
   /// The next ticket, in the order of the calls.
   std::uint64_t take();
-  /// Blocks until every earlier ticket has been passed, or the turnstile is opened for good. Without a ticket, at once.
+  /// Blocks until every earlier ticket has been passed or given up, or the turnstile is opened for good. Without a
+  /// ticket, at once.
   void await(std::uint64_t ticket);
   /// Ends the ticket's turn, or gives it up before it comes; later calls for the same ticket do nothing.
   void pass(std::uint64_t ticket);
@@ -23,11 +31,17 @@ class Turnstile {
   void open();
 
  private:
+  /// Moves the turn past the tickets passed before it came. Holds the lock.
+  void advance();
+
+  const std::chrono::milliseconds patience_;
   std::mutex mutex_;
   std::condition_variable turning_;
   std::uint64_t issued_ = 0, serving_ = 0;
   /// Tickets passed before their turn came.
   std::set<std::uint64_t> early_;
+  /// Tickets that have asked for their turn and are not yet passed.
+  std::set<std::uint64_t> asked_;
   bool open_ = false;
 };
 

@@ -238,6 +238,24 @@ TEST_F(RealmServer, AppliesRequestsInTheOrderInWhichTheirConnectionsOpened) {
   }
 }
 
+TEST_F(RealmServer, AConnectionThatNeverSendsHoldsALaterRequestOnlyBriefly) {
+  // Opened first, it takes the first turn; the realm would wait for its request until the connection timed out.
+  Peer silent(realm_->port());
+  Peer asking(realm_->port());
+  const std::string form = envelopeOf("mobileid=one", content_.key("signingKey"));
+  const auto start = std::chrono::steady_clock::now();
+  asking.send(fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                          form.size(), form));
+  const std::string answer = asking.receive(1 << 16);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  const std::size_t body = answer.find("\r\n\r\n");
+  ASSERT_NE(body, std::string::npos) << answer;
+  EXPECT_EQ(answerOf(answer.substr(body + 4))["tokens"], 1);
+  // The read time-out is five seconds; well under it, the silent connection cannot have been what let it through.
+  EXPECT_LT(waited, std::chrono::milliseconds(2500));
+}
+
 TEST(RealmAgreement, ReadsTheClientsFormsOfNumbersAndArrays) {
   Agreement agreement({{"units", {{"unt1", 5}, {"unt2", 0}}}, {"pos", {13, 2}}});
   agreement.same("units");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,7 +14,8 @@ namespace realm {
 namespace {
 
 TEST(Turnstile, LetsRequestsThroughInTheOrderOfTheirTicketsWhicheverThreadStartsFirst) {
-  Turnstile turnstile;
+  // Patient enough that a thread started late on a busy machine still keeps its turn.
+  Turnstile turnstile(std::chrono::hours(1));
   std::vector<std::uint64_t> tickets;
   for (int i = 0; i < 4; ++i) tickets.push_back(turnstile.take());
   std::mutex mutex;
@@ -63,6 +67,51 @@ TEST(Turnstile, OpenedForGoodItLetsEveryoneThroughAtOnce) {
   waiting.join();
   turnstile.await(Turnstile::kNoTicket);
   turnstile.await(turnstile.take());
+}
+
+constexpr std::chrono::milliseconds kShortPatience{50};
+
+TEST(Turnstile, ATicketThatHasNotAskedGivesUpItsTurnOnceALaterOneHasWaitedForIt) {
+  Turnstile turnstile(kShortPatience);
+  const auto silent = turnstile.take(), later = turnstile.take(), last = turnstile.take();
+  auto through = std::async(std::launch::async, [&] { turnstile.await(later); });
+  const bool inTime = through.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+  turnstile.open();  // frees a waiter that would otherwise wait for ever
+  EXPECT_TRUE(inTime);
+  through.get();
+  // Its request, come after all, goes through at once; passing it moves nothing.
+  turnstile.await(silent);
+  turnstile.pass(silent);
+  turnstile.pass(later);
+  turnstile.await(last);
+}
+
+TEST(Turnstile, ATicketThatHasAskedKeepsItsTurnHoweverLongItTakes) {
+  Turnstile turnstile(kShortPatience);
+  const auto answering = turnstile.take(), asked = turnstile.take(), last = turnstile.take();
+  turnstile.await(answering);
+  std::mutex mutex;
+  std::string order;
+  const auto note = [&](const char* who) {
+    const std::lock_guard lock(mutex);
+    order += who;
+  };
+  std::thread second([&] {
+    turnstile.await(asked);
+    note("2");
+    turnstile.pass(asked);
+  });
+  std::this_thread::sleep_for(2 * kShortPatience);  // the second has asked, and waited past its patience
+  std::thread third([&] {
+    turnstile.await(last);
+    note("3");
+  });
+  std::this_thread::sleep_for(6 * kShortPatience);
+  note("1");
+  turnstile.pass(answering);
+  second.join();
+  third.join();
+  EXPECT_EQ(order, "123");
 }
 
 }  // namespace
