@@ -244,9 +244,10 @@ TEST_F(RealmServer, AConnectionThatNeverSendsHoldsALaterRequestOnlyBriefly) {
   Peer asking(realm_->port());
   const std::string form = envelopeOf("mobileid=one", content_.key("signingKey"));
   const auto start = std::chrono::steady_clock::now();
-  asking.send(fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                          form.size(), form));
+  asking.send(
+      fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                  form.size(), form));
   const std::string answer = asking.receive(1 << 16);
   const auto waited = std::chrono::steady_clock::now() - start;
   const std::size_t body = answer.find("\r\n\r\n");

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 #include "tests/ui/MenuStack.h"
+#include "ui/menus/ErrorMgr.h"
 
 namespace vellgard {
 
@@ -255,6 +256,24 @@ TEST_F(MenuStack, ATapThatARequestsBlockComesBetweenAnswersWhenTheBlockEnds) {
   });
   Input::postFingerUp(0, {600, 900});
   step(2);
+  EXPECT_EQ(tapped->taps, 1);
+}
+
+TEST_F(MenuStack, ASecondTouchRightAfterAnErrorClosesDoesNotReachTheMenuUnderIt) {
+  open({"A", "Tapped"});
+  const auto tapped = menus().GetMenu("Tapped").as<TappedMenu>();
+  ErrorMgr::instance().PushError("", "Lost");
+  step(40);
+  ErrorMgr::instance().PopError();  // as its OK does
+  step(8);
+  tap({200, 440});
+  EXPECT_EQ(tapped->taps, 0);
+  // A new error takes its taps at once, and once it has gone a later tap is the player's own.
+  ErrorMgr::instance().PushError("", "Again");
+  EXPECT_FALSE(menus().GuardsTapThrough());
+  ErrorMgr::instance().PopError();
+  step(20);
+  tap({200, 440});
   EXPECT_EQ(tapped->taps, 1);
 }
 

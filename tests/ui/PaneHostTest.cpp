@@ -137,6 +137,25 @@ TEST_F(PaneHost, AnAnswerThatOpensAnotherPaneClosesOnlyItsOwnDialog) {
   expectAnswerable(second);
 }
 
+TEST_F(PaneHost, APaneOpenedByTheOneThatClosesUnderItTakesItsFirstTapAtOnce) {
+  // The first opens the second and then closes from under it: nothing that lay beneath is uncovered, so a tap that
+  // follows at once is meant for the second.
+  const auto first = ask();
+  Ref<ConfirmDialogCS> second;
+  first->OkDelegation = [&] { second = ask(); };
+  step(40);
+  tap(kOkButton);
+  ASSERT_TRUE(second);
+  bool agreed = false;
+  second->OkDelegation = [&] { agreed = true; };
+  step(8);
+  engine::Input::postFingerDown(0, kOkButton);
+  step(2);
+  engine::Input::postFingerUp(0, kOkButton);
+  step(2);
+  EXPECT_TRUE(agreed);
+}
+
 TEST_F(PaneHost, TheNetworkBlockKeepsTapsAndTheBackKeyFromAPane) {
   const auto question = ask();
   step(20);

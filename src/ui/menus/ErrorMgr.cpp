@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Button.h"
 
@@ -50,6 +51,7 @@ void ErrorMgr::PopError() {
   if (state == State::Hidden || state == State::ZoomingOut) return;
   m_errorDialog->OnPop();
   m_errorDialog->SetDisabled(true);
+  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenClosing();
   state = State::ZoomingOut;
   transition.StartTrans(m_errorDialog, nullptr);
   transition.FadeoutUpdate();
@@ -70,6 +72,7 @@ void ErrorMgr::showNext() {
   dialog.OnPush({});
   dialog.SetVisible(true);
   dialog.SetDisabled(false);
+  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenOpening();
 
   state = State::ZoomingIn;
   transition.StartTrans(nullptr, &dialog);

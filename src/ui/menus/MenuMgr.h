@@ -223,11 +223,11 @@ class MenuMgr : public Component {
   /// The back key is ignored while a screen's animation runs.
   void setRunningAnimation(bool running) { bRunningAnimation = running; }
   bool CanTouchMap() const;
-  /// A screen begins to close. For a moment after, a finger that comes down is the second tap of a player's double
-  /// tap on what closed it (a back button twice), and reaches nothing that the screen uncovered. A screen that opens
-  /// meanwhile takes its touches at once.
-  void NoteScreenClosing() { tapGuardLeft = kTapThroughGuard; }
-  void NoteScreenOpening() { tapGuardLeft = 0; }
+  /// A screen or a dialog begins to close. For a moment after, a finger that comes down is the second tap of a
+  /// player's double tap on what closed it (a back button twice), and reaches nothing that the screen uncovered. One
+  /// that opens meanwhile, or earlier in the same frame (the closing one opened it first), takes its touches at once.
+  void NoteScreenClosing();
+  void NoteScreenOpening();
   /// Within that moment.
   bool GuardsTapThrough() const { return tapGuardLeft > 0; }
   void UpdateAndroidBackKey();
@@ -307,6 +307,7 @@ class MenuMgr : public Component {
   State state = State::Unready;
   int waitingChanges = 0;
   double tapGuardLeft = 0;                ///< Seconds of frame time.
+  std::int64_t openedInFrame = -1;        ///< The frame in which a screen last opened.
   std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
   Ref<NuvexMenu> popMenu;                 ///< On its way out.
   /// The highest menu on the stack whose own drawing hid the whole screen in the last frame. The menus under it are

@@ -137,6 +137,15 @@ void MenuMgr::FixedUpdate() {
   if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->FixedUpdate();
 }
 
+void MenuMgr::NoteScreenClosing() {
+  if (openedInFrame != engine::clock::frameCount()) tapGuardLeft = kTapThroughGuard;
+}
+
+void MenuMgr::NoteScreenOpening() {
+  tapGuardLeft = 0;
+  openedInFrame = engine::clock::frameCount();
+}
+
 void MenuMgr::OnGuiPass() {
   if (isHiding || instance != this) return;
   if (const auto popups = tilePopups()) popups->Draw();
