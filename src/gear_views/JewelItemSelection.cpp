@@ -1,6 +1,7 @@
 #include "gear_views/JewelItemSelection.h"
 
 #include "Views/Common/VistaLocalize.h"
+#include "app/Datas.h"
 #include "core/constants/Gear.h"
 #include "gear_views/JewelEmbedControllers.h"
 #include "gear_views/JewelModelProvider.h"
@@ -13,7 +14,7 @@ using Views::Common::VistaScrollViewItem;
 
 VG_DESCRIBE(JewelEmbedScrollViewItem) { VG_FIELDS(count, level, iconWidget, maxLevel); }
 VG_DESCRIBE(JewelItemSelectionController) {
-  VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, screenMachine, pickedVariableName, pickedEventName);
+  VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, emptyNote, screenMachine, pickedVariableName, pickedEventName);
   VG_MESSAGES(ChangeAllJewelList, ChangePurpleJewelList, ChangeBlueJewelList, ChangeGreenJewelList,
               ChangeYellowJewelList, ChangeRedJewelList, ChangeOrangeJewelList, ChangeCyanJewelList, closeMask);
 }
@@ -74,8 +75,9 @@ void JewelItemSelectionController::OnDestroy() {
   if (modelLife) model->RemoveObserver(this);
 }
 
-void JewelItemSelectionController::rebuild(Filter keep) {
+void JewelItemSelectionController::rebuild(Filter keep, std::string reason) {
   shown = std::move(keep);
+  whyEmpty = std::move(reason);
   model = modelProvider->GetJewelContainerModel();
   modelLife = lifelineOf(model);
   if (!model || !scrollView) return;
@@ -84,6 +86,16 @@ void JewelItemSelectionController::rebuild(Filter keep) {
   for (const auto& [id, entry] : model->GetJewelUserDataList())
     if (entry.data && shown(*entry.data)) OnInitAddJewelUserData(entry);
   scrollView->Reposition();
+  showWhyEmpty();
+}
+
+void JewelItemSelectionController::showWhyEmpty() {
+  if (!emptyNote || !scrollView) return;
+  const bool ownsAny = model && std::ranges::any_of(model->GetJewelUserDataList(),
+                                                    [](const auto& entry) { return entry.second.count > 0; });
+  const std::string key = ownsAny ? whyEmpty : "Jewel.NoJewels";
+  emptyNote->node().setActive(scrollView->GetItemCount() < 1 && !key.empty());
+  if (!key.empty()) emptyNote->text = Datas::getArString(key);
 }
 
 void JewelItemSelectionController::RefreshScrollView(Node*) {
@@ -100,11 +112,16 @@ void JewelItemSelectionController::ChangeJewelList(Node* selectSocket) {
   else if (index >= 0 && index < Constant::GemPosition::CritRate)
     btnStatus(false, true);
   if (!modelProvider) return;
-  rebuild([index](const JewelData& jewel) {
-    if (index == Constant::GemPosition::CritRate) return jewel.category == Constant::GemType::CritRate;
-    if (index == Constant::GemPosition::Crit) return jewel.category == Constant::GemType::Crit;
-    return jewel.category != Constant::GemType::Crit && jewel.category != Constant::GemType::CritRate;
-  });
+  const char* whyEmpty = index == Constant::GemPosition::CritRate ? "Jewel.NoneFitsCritRate"
+                         : index == Constant::GemPosition::Crit   ? "Jewel.NoneFitsCrit"
+                                                                  : "Jewel.NoneFitsCommon";
+  rebuild(
+      [index](const JewelData& jewel) {
+        if (index == Constant::GemPosition::CritRate) return jewel.category == Constant::GemType::CritRate;
+        if (index == Constant::GemPosition::Crit) return jewel.category == Constant::GemType::Crit;
+        return jewel.category != Constant::GemType::Crit && jewel.category != Constant::GemType::CritRate;
+      },
+      whyEmpty);
   tempIndex = index;
 }
 
@@ -173,6 +190,7 @@ void JewelItemSelectionController::OnUpdateJewelUserData(const JewelUserData& ne
   if (!row) {
     // A jewel that the list's filter hides stays hidden.
     if (shown(*newUserData.data)) addRow(newUserData);
+    showWhyEmpty();
     return;
   }
   if (const auto* shown = row->itemData().find<JewelViewObject>())
@@ -182,6 +200,7 @@ void JewelItemSelectionController::OnUpdateJewelUserData(const JewelUserData& ne
 
 void JewelItemSelectionController::OnAddJewelUserData(const JewelUserData& newData) {
   if (newData.data && shown(*newData.data)) addRow(newData);
+  showWhyEmpty();
 }
 
 void JewelItemSelectionController::OnDestoryJewelUserData(int jewelId) {
@@ -190,6 +209,7 @@ void JewelItemSelectionController::OnDestoryJewelUserData(int jewelId) {
   sendOwn("OnItemRemovedByModel");
   itemMap.erase(jewelId);
   scrollView->RemoveItem(row);
+  showWhyEmpty();
 }
 
 }  // namespace vellgard

@@ -50,6 +50,8 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   Ref<Views::Common::VistaScrollView> scrollView;
   std::vector<Ref<Node>> noCommonBtn, commonBtn;
   Ref<Node> mask;
+  /// Says why the list is empty when it is: no jewels at all, or none that fits the socket chosen.
+  Ref<engine::PaneLabel> emptyNote;
   /// The screen's machine, told of the jewel that the player picks.
   Ref<engine::StateMachine> screenMachine;
   std::string pickedVariableName = "selectedJewel", pickedEventName = "JewelPicked";
@@ -83,9 +85,11 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   void byColor(int type) {
     if (canChange(type)) ChangeJewelListByColor(type);
   }
-  /// Fetches the container again, empties the list and adds what `keep` lets through.
+  /// Fetches the container again, empties the list and adds what `keep` lets through; `reason` is the text that
+  /// says why nothing is left when the player does own jewels (nothing is said when it is empty).
   using Filter = std::function<bool(const JewelData&)>;
-  void rebuild(Filter keep);
+  void rebuild(Filter keep, std::string reason = {});
+  void showWhyEmpty();
   void addRow(const JewelUserData& data);
   Views::Common::ItemSelectScrollViewItem* liveRow(int jewelId) const;
   void picked(Views::Common::ItemSelectScrollViewItem& row);
@@ -98,6 +102,7 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   std::map<int, Ref<Views::Common::ItemSelectScrollViewItem>> itemMap;
   /// What the list shows now; jewels that the model adds later are held to it too.
   Filter shown = [](const JewelData&) { return true; };
+  std::string whyEmpty;
 };
 
 }  // namespace vellgard

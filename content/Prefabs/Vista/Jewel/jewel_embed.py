@@ -230,11 +230,11 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
             "type": "PaneWidget", "rect": [0, 0, 640, 960],
             "components": [{"type": "VistaScrollView", "rowTemplate": "Prefabs/Vista/Jewel/JewelEmbedRow",
                             "uiScrollView": "@jewelScroll"},
-                           {"type": "JewelItemSelectionController", "scrollView": "@"}],
+                           {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels"}],
             "children": {"jewelScroll": {"type": "VistaScrollViewExt", "rect": [30, 640, 580, 294],
                                          "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 294],
                                                                "cell": [145, 150], "columns": 4}}}}},
-        "noJewels": {"type": "PaneLabel", "rect": [60, 740, 520, 80], "style": "paragraphCenter",
+        "noJewels": {"type": "PaneLabel", "rect": [60, 740, 520, 80], "style": "paragraphLightCenter",
                      "text": "Jewel.NoJewels", "active": False},
         "PopupController": {"type": "PaneWidget", "rect": [0, 0, 640, 960], "children": {
             "popUnlock": remove_unlock("popUnlock", "Locked", "Jewel.Drill", "Jewel.UnlockTitle"),
