@@ -236,7 +236,8 @@ Json getChat(Call& call) {
       // The realm's own lords speak the reader's language.
       if (channel != Requests && isLord(call.world, from)) rows.back()[3] = spoken(player, text((*line)["text"]));
       users["u" + std::to_string(from)] = {{"r", (*line)["race"]}, {"n", "en"}};
-      if (channel == Alliance || channel == Officers) {
+      // A call to the alliance names its author's office too, so that it stands under his crown as his lines do.
+      if (channel == Alliance || channel == Officers || channel == Requests) {
         Player& author = call.world.player(static_cast<int>(from));
         if (isOfficer(author)) officers[std::to_string(from)] = officerTypeOf(author);
       }
