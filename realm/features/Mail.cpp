@@ -96,7 +96,8 @@ void deliver(Player& from, Player& to, const std::string& subject, const std::st
 
 Json compose(Call& call) {
   Player& sender = call.player();
-  const std::string& name = call.form.text("emailTo");
+  // A phone's keyboard leaves a blank after a word it completes; no ruler's name begins or ends with one.
+  const std::string name = trimmed(call.form.text("emailTo"));
   const std::string subject = call.form.textOr("subject"), body = call.form.textOr("message");
   require(!name.empty() && letters(name) <= kLongestName, "no addressee", Refusal::Malformed);
   require(letters(subject) <= kLongestSubject && letters(body) <= kLongestBody, "the mail is too long",
