@@ -59,10 +59,12 @@ void WorldItem::SetRowData(const Value& data) {
   icon->image = TextureMgr::instance().LoadTextureByPath(path, TextureType::MAP);
   static const char* const kBands[] = {"ChangWorld.CapacityLow", "ChangWorld.CapacityMedian",
                                        "ChangWorld.CapacityHigh"};
-  if (const auto colour = bandColour(world.population)) {
-    population->txt = Datas::getArString(kBands[world.population]);
-    population->mystyle.normal.textColor = *colour;
-  }
+  // A row is used again for other worlds as the list scrolls: a band that the client does not know shows none, and
+  // no caption without it.
+  const auto colour = bandColour(world.population);
+  population->txt = colour ? Datas::getArString(kBands[world.population]) : std::string();
+  if (colour) population->mystyle.normal.textColor = *colour;
+  capactityPre->SetVisible(colour.has_value());
   const float prefixWidth = capactityPre->mystyle.widthOf(capactityPre->txt);
   population->rect.x = capactityPre->rect.x + prefixWidth + 5;
 }
