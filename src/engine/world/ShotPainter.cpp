@@ -17,30 +17,32 @@ namespace {
 
 std::size_t batchesCopied = 0;
 
+/// The most vertices that a piece of a merged batch holds, unless one thing alone has more. A software renderer places
+/// the vertices of a call of 256 or more by a sum a trifle other than those of a smaller call: a puff of smoke whose
+/// edge lies 1/512 of a pixel past the pixel's centre then covers the pixel in the one and not in the other. So a batch
+/// is sent in the same pieces whether the frame is drawn whole or in parts, a part leaves out whole pieces only, and
+/// what it draws of a batch is drawn exactly as in the frame drawn whole.
+constexpr std::size_t kMostPieceVertices = 32;
+
 }  // namespace
 
 struct Shot::Merged {
   gl::VertexArray array;
-  /// For each batch, where its triangles begin among the indices and how many indices they take.
-  std::vector<std::pair<std::size_t, GLsizei>> runs;
   /// For each batch, all that it may touch on the screen, from the top left; nothing when that cannot be told.
   std::vector<std::optional<Rect>> reach;
   /// For each batch of a large mesh cut into chunks, what each chunk may touch; empty for the other batches.
   std::vector<std::vector<std::optional<Rect>>> chunkReach;
-  /// Of each thing in a merged batch, where its triangles begin among the indices, how many indices they take, and
-  /// what they may touch.
-  struct Run {
+  /// Of each piece of a batch, where its triangles begin among the indices, how many indices they take, and what
+  /// they may touch; a piece is a run of things one after another. A batch that is not merged has none.
+  struct Piece {
     std::size_t start;
-    std::size_t count;
+    GLsizei count;
     std::optional<Rect> reach;
   };
-  std::vector<std::vector<Run>> things;
+  std::vector<std::vector<Piece>> pieces;
   /// Of each merged batch of upright pictures, how a step across the screen steps through their uv, in the screen's
   /// units; nothing for the other batches, which are sampled as their textures are set up.
   std::vector<std::optional<UvSteps>> uvSteps;
-  /// Those of every merged batch, from which a part of the screen takes those of the things that reach it.
-  Mesh::Triangles indices;
-  gl::Buffer partIndices;
 };
 
 class ShotPainter {
@@ -63,10 +65,6 @@ class ShotPainter {
       redrawn_ = Rect(asked.x * scale.x, (float(surface.height) - asked.yMax()) * scale.y, asked.width * scale.x,
                       asked.height * scale.y);
     }
-    const Vec2 screenSize = Screen::size();
-    const Rect& view = setting_.viewport;
-    viewOnScreen_ = Rect(view.x * screenSize.x, (1 - view.yMax()) * screenSize.y, view.width * screenSize.x,
-                         view.height * screenSize.y);
   }
 
   void paint() {
@@ -100,9 +98,12 @@ class ShotPainter {
     setUniform(program, "color", batch.merged ? Color::white() : first.color);
     if (!batch.merged) return drawChunks(first, batch.end - batch.first, merged.chunkReach[index]);
     merged.array.bind();
-    if (drawOnlyWhatReaches(merged, index)) return;
-    const auto [start, count] = merged.runs[index];
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
+    // The scissor would keep the pieces that miss the part off it, but only after all the work of setting up their
+    // triangles.
+    for (const Shot::Merged::Piece& piece : merged.pieces[index])
+      if (!redrawn_ || !piece.reach || piece.reach->overlaps(*redrawn_))
+        glDrawElements(GL_TRIANGLES, piece.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(piece.start * sizeof(std::uint32_t)));
   }
 
   /// Where only a part of the screen is drawn again, the shot's first batches that were drawn as they are now in the
@@ -155,41 +156,6 @@ class ShotPainter {
         count = 0;
       }
     }
-  }
-
-  /// Of a merged batch that reaches beyond the part of the screen being drawn, only the things that reach the part,
-  /// where the scissor would otherwise keep the rest off it after all the work of setting up their triangles. False
-  /// when all of them are to be drawn.
-  ///
-  /// What reaches past the camera's view is drawn all the same. A software renderer places the corners of a call a
-  /// trifle otherwise when it holds such a thing, which it must clip, than when it holds none: a puff of smoke whose
-  /// edge lies on a pixel's centre then covers that pixel in the one and not in the other, and a part that left out a
-  /// puff at the view's edge showed a faint line that the frame drawn whole lacks. Leaving out other things can still
-  /// do so, now and then, by a few levels along one column of pixels.
-  bool drawOnlyWhatReaches(const Shot::Merged& merged, std::size_t batch) {
-    if (!redrawn_) return false;
-    partIndices_.clear();
-    bool all = true;
-    for (const Shot::Merged::Run& thing : merged.things[batch]) {
-      if (thing.reach && !thing.reach->overlaps(*redrawn_) && withinView(*thing.reach)) {
-        all = false;
-        continue;
-      }
-      const auto first = merged.indices.begin() + std::ptrdiff_t(thing.start);
-      partIndices_.insert(partIndices_.end(), first, first + std::ptrdiff_t(thing.count));
-    }
-    if (all) return false;
-    if (partIndices_.empty()) return true;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.partIndices.name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(partIndices_) * sizeof(std::uint32_t), partIndices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(partIndices_.size()), GL_UNSIGNED_INT, nullptr);
-    return true;
-  }
-
-  bool withinView(const Rect& reach) const {
-    return reach.x >= viewOnScreen_.x && reach.y >= viewOnScreen_.y && reach.xMax() <= viewOnScreen_.xMax() &&
-           reach.yMax() <= viewOnScreen_.yMax();
   }
 
   /// What each chunk of a batch's mesh may touch on the screen, in any of its copies.
@@ -377,17 +343,8 @@ class ShotPainter {
     if (shot_.merged_ && !shot_.merged_->array.isStale()) return *shot_.merged_;
     auto merged = std::make_shared<Shot::Merged>();
     for (const Shot::Batch& batch : shot_.batches_) {
-      const std::size_t start = indices_.size();
-      std::vector<Shot::Merged::Run>& things = merged->things.emplace_back();
-      if (batch.merged)
-        for (std::size_t i = batch.first; i < batch.end; ++i) {
-          const std::size_t first = indices_.size();
-          merge(shot_.items_[i], mapsOnGpu(batch) ? kUnmapped : shot_.items_[i].uvMap);
-          // Filtering and antialiasing reach a pixel past the corners.
-          const std::optional<Rect>& reach = shot_.items_[i].reach;
-          things.push_back({first, indices_.size() - first, reach ? std::optional(reach->inset(-2)) : std::nullopt});
-        }
-      merged->runs.emplace_back(start, GLsizei(indices_.size() - start));
+      std::vector<Shot::Merged::Piece>& pieces = merged->pieces.emplace_back();
+      if (batch.merged) mergePieces(batch, pieces);
       std::optional<Rect> reach = shot_.items_[batch.first].reach;
       for (std::size_t i = batch.first + 1; reach && i < batch.end; ++i)
         reach = shot_.items_[i].reach ? std::optional(polygon::around(*reach, *shot_.items_[i].reach)) : std::nullopt;
@@ -403,10 +360,32 @@ class ShotPainter {
                  GL_STATIC_DRAW);
     describeMeshVertices();
     vertices_.clear();
-    merged->indices = std::move(indices_);
     indices_.clear();
     shot_.merged_ = std::move(merged);
     return *shot_.merged_;
+  }
+
+  /// Merges the things of a batch, and cuts them into pieces of at most `kMostPieceVertices`.
+  void mergePieces(const Shot::Batch& batch, std::vector<Shot::Merged::Piece>& pieces) {
+    std::size_t pieceVertices = 0;
+    for (std::size_t i = batch.first; i < batch.end; ++i) {
+      const std::size_t first = indices_.size(), vertices = vertices_.size();
+      const Shot::Item& item = shot_.items_[i];
+      merge(item, mapsOnGpu(batch) ? kUnmapped : item.uvMap);
+      const std::size_t added = vertices_.size() - vertices;
+      // Filtering and antialiasing reach a pixel past the corners.
+      const std::optional<Rect> reach = item.reach ? std::optional(item.reach->inset(-2)) : std::nullopt;
+      const GLsizei count = GLsizei(indices_.size() - first);
+      if (pieces.empty() || pieceVertices + added > kMostPieceVertices) {
+        pieces.push_back({first, count, reach});
+        pieceVertices = added;
+        continue;
+      }
+      Shot::Merged::Piece& piece = pieces.back();
+      piece.count += count;
+      piece.reach = piece.reach && reach ? std::optional(polygon::around(*piece.reach, *reach)) : std::nullopt;
+      pieceVertices += added;
+    }
   }
 
   void merge(const Shot::Item& item, const Vec4& uvMap) {
@@ -441,10 +420,8 @@ class ShotPainter {
   Vec2 unitsPerPixel_{1};        ///< Of the screen, on the surface drawn.
   bool fullSize_ = false;        ///< Whether the texture bound is sampled from its full-size level alone.
   std::optional<Rect> redrawn_;  ///< The part of the screen being drawn, when it is not all of it.
-  Rect viewOnScreen_;            ///< The camera's, on the screen, from the top left.
   std::vector<MeshVertex> vertices_;
   Mesh::Triangles indices_;
-  Mesh::Triangles partIndices_;
 };
 
 void Shot::rasterise(const Surface& screen) const { ShotPainter(*this, screen).paint(); }
