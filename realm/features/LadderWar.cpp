@@ -108,7 +108,8 @@ void addLadderWar(Player& player, Json& target) {
   Json record = deployment(player);
   record["currentingoladderWar"] = currentEvent(player);
   target["LadderWar"] = std::move(record);
-  target["ladderWarTabFlag"] = 1;
+  // The tab shows unless the realm has switched it off for this player.
+  if (!target.contains("ladderWarTabFlag")) target["ladderWarTabFlag"] = 1;
 }
 
 void requireSeason(const Call& call) {

@@ -291,10 +291,10 @@ void LeaderboardMenu::clearSearch() {
   ResetDataSource(1);
 }
 
+// The help follows the board, not the tab's place: a realm that switches a tab off moves the others along.
 void LeaderboardMenu::openHelp() {
-  const int tab = toolBarTypes->selectedIndex();
-  if (tab == 1) return openInGameHelp("other", "glory", Datas::getArString("Glory.RankTitle"));
-  if (tab == 0) {
+  if (onGloryTab()) return openInGameHelp("other", "glory", Datas::getArString("Glory.RankTitle"));
+  if (onLadderTab()) {
     const LadderWar& war = LadderWar::instance();
     if (war.IsTroopLoss() != -1 || war.IsChangeDefTroop() != -1)
       return MenuMgr::Instance().PushMenu("EventRulesMenu", war.Des2(), "trans_pop");
