@@ -155,8 +155,13 @@ void handleException(const road::Request& request, const Answer& answer, const s
     return;
   }
   LoomNet::reportErrorToServer(request.url, request.form, code, error, false);
-  // An answer that could not be read is no refusal: the realm may have taken the request.
-  if (tellLostAnswer(request)) request.errorFunc(error, code);
+  // An answer that could not be read is no refusal: the realm may have taken the request. As a lost one, it is offered
+  // again to a caller that does not hear it, with the same bytes, which the realm applies once. One that was read, and
+  // whose handling failed, would fail again.
+  if (tellLostAnswer(request))
+    request.errorFunc(error, code);
+  else if (!answer.result)
+    LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, request.errorFunc, request.forceNoConnectMenu);
 }
 
 /// Tells the request whether the server has taken it, though nobody else looks at the answer.
