@@ -40,6 +40,10 @@ TEST_F(DriverTest, FailsAndSaysWhy) {
        "test.journey:2: see \"20\"\n  \"20\" is not on screen"},
       {"see \"Behind\"", "[{text: Behind, rect: [9, 9, 99, 40]}, {style: paper, rect: [0, 0, 640, 960]}]", "not on"},
       {"absent \"Here\"", "[{text: Here, rect: [9, 9, 99, 40]}]", "\"Here\" is on screen"},
+      // Its middle shows; its last words lie under a bar drawn over it.
+      {"clear \"Half under\"",
+       "[{text: Half under the bar, rect: [9, 100, 600, 40]}, {style: paper, rect: [150, 80, 490, 80]}]",
+       "\"Half under\" is partly hidden under the picture of"},
       {"", "[{text: Far too long for this, rect: [9, 9, 50, 30]}]", "clipped text"},
       {"", "[{text: 'You got noSuchName.b0.', rect: [9, 9, 500, 40]}]", "raw string key"},
       {"", "[{text: 'Train {0} troops', rect: [9, 9, 500, 40]}]", "unfilled placeholder"},

@@ -84,26 +84,32 @@ VG_VERB(ink,
 }
 
 VG_VERB(clear,
-        "clear \"TEXT\"...: each text that is or contains TEXT is on screen and stands clear on its ground, no picture "
-        "showing behind part of it") {
+        "clear \"TEXT\"...: each text that is or contains TEXT is on screen and stands clear: no picture shows behind "
+        "part of it, nor hides any of its letters") {
   for (std::size_t i = 0; i < step.size(); ++i) {
     const std::string& text = step.word(i);
-    std::vector<std::string> crossing;
+    std::vector<std::string> crossing, over;
     bool shown = false;
     if (driver.runUntil(
             [&] {
               shown = !visibleTexts(text).empty();
               crossing = picturesUnder(text);
-              return shown && crossing.empty();
+              over = picturesOver(text);
+              return shown && crossing.empty() && over.empty();
             },
             kSecondsToGo * 5))
       continue;
     if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
-    std::ranges::sort(crossing);
-    crossing.erase(std::unique(crossing.begin(), crossing.end()), crossing.end());
-    std::string names;
-    for (const std::string& name : crossing) names += (names.empty() ? "" : ", ") + name;
-    throw Failure(fmt::format("\"{}\" is written across the picture of {}", text, names));
+    const auto named = [](std::vector<std::string> pictures) {
+      std::ranges::sort(pictures);
+      pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+      std::string names;
+      for (const std::string& name : pictures) names += (names.empty() ? "" : ", ") + name;
+      return names;
+    };
+    if (!crossing.empty())
+      throw Failure(fmt::format("\"{}\" is written across the picture of {}", text, named(crossing)));
+    throw Failure(fmt::format("\"{}\" is partly hidden under the picture of {}", text, named(over)));
   }
 }
 

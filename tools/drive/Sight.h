@@ -47,6 +47,9 @@ void forgetOpacities();
 /// The pictures that can be seen behind part of a text that contains `part`, their edges crossing its letters, rather
 /// than lying under all of it as its ground does.
 std::vector<std::string> picturesUnder(std::string_view part);
+/// The pictures drawn over some of the letters of a text that contains `part` and shows, hiding the first or the
+/// last letters of one of its lines though its middle may show.
+std::vector<std::string> picturesOver(std::string_view part);
 /// Where a picture of this name shows, back to front.
 std::vector<engine::Rect> visiblePictures(std::string_view name);
 /// How opaque that picture is drawn wherever it shows, back to front: 1 is fully.

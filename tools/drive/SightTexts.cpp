@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <ranges>
+#include <span>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Grounds.h"
@@ -183,6 +186,54 @@ std::vector<std::string> picturesUnder(std::string_view part) {
 
 Vec2 toPixels(Vec2 designPoint) { return designPoint * Screen::size() / kDesignSize; }
 
+namespace {
+
+/// How a text that the game drew answers to what a journey looks for.
+struct Match {
+  bool found = false;
+  std::string_view part;  ///< Of the text's own words; empty where only its English has it.
+  bool whole = false;
+};
+
+Match matchOf(const std::string& plain, std::string_view wanted, const std::vector<std::string>& forms) {
+  const auto form =
+      std::ranges::find_if(forms, [&](const std::string& candidate) { return contains(plain, candidate); });
+  // Found only in what the text says in English, the part is all of it.
+  const std::vector<std::string>& english = englishForms(plain);
+  const bool inEnglish = form == forms.end() &&
+                         std::ranges::any_of(english, [&](const std::string& said) { return contains(said, wanted); });
+  if (form == forms.end() && !inEnglish) return {};
+  return {true, inEnglish ? std::string_view() : std::string_view(*form),
+          std::ranges::find(forms, plain) != forms.end() || std::ranges::find(english, wanted) != english.end()};
+}
+
+/// Points inside the first and the last letter of each of the text's lines, in pixels.
+std::vector<Vec2> lineEnds(const DrawList::Command& command, const DrawList::TextShape& shape) {
+  // A letter's body lies above its baseline, about a third of its size, and begins a little after its origin.
+  constexpr float kInto = 0.25f, kUp = 0.35f;
+  std::vector<Vec2> points;
+  const auto& glyphs = shape.layout->glyphs;
+  const auto blank = [&](const TextLayout::Glyph& glyph) {
+    const std::string& plain = shape.layout->plainText;
+    return glyph.cluster >= plain.size() || std::isspace(static_cast<unsigned char>(plain[glyph.cluster])) ||
+           plain.compare(glyph.cluster, 2, "\u00a0") == 0;
+  };
+  for (std::size_t begin = 0; begin < glyphs.size();) {
+    std::size_t end = begin + 1;
+    while (end < glyphs.size() && glyphs[end].position.y == glyphs[begin].position.y) ++end;
+    const auto line = std::span(glyphs).subspan(begin, end - begin);
+    const auto first = std::ranges::find_if_not(line, blank);
+    const auto last = std::ranges::find_if_not(line | std::views::reverse, blank);
+    if (first != line.end())
+      for (const TextLayout::Glyph* glyph : {&*first, &*last})
+        points.push_back(command.transform(shape.origin + glyph->position + Vec2{kInto, -kUp} * glyph->size));
+    begin = end;
+  }
+  return points;
+}
+
+}  // namespace
+
 std::vector<SeenText> visibleTexts(std::string_view wanted) {
   std::vector<SeenText> seen;
   const std::vector<std::string> forms = spokenForms(wanted);
@@ -190,24 +241,41 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
     if (!shape) continue;
-    const std::string& plain = shape->layout->plainText;
-    const auto form =
-        std::ranges::find_if(forms, [&](const std::string& candidate) { return contains(plain, candidate); });
-    // Found only in what the text says in English, the part is all of it.
-    const std::vector<std::string>& english = englishForms(plain);
-    const bool inEnglish = form == forms.end() && std::ranges::any_of(english, [&](const std::string& said) {
-                             return contains(said, wanted);
-                           });
-    if (form == forms.end() && !inEnglish) continue;
-    const std::string_view part = inEnglish ? std::string_view() : std::string_view(*form);
-    const bool whole =
-        std::ranges::find(forms, plain) != forms.end() || std::ranges::find(english, wanted) != english.end();
+    const Match match = matchOf(shape->layout->plainText, wanted, forms);
+    if (!match.found) continue;
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
     if (light * shape->paint.tint.a >= kHiddenBelow)
       seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,
-                      mostInk(*shape, part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint, whole});
+                      mostInk(*shape, match.part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint,
+                      match.whole});
   }
   return seen;
+}
+
+std::vector<std::string> picturesOver(std::string_view wanted) {
+  std::vector<std::string> covering;
+  const std::vector<std::string> forms = spokenForms(wanted);
+  const auto& commands = DrawList::current().commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
+    if (!shape || !matchOf(shape->layout->plainText, wanted, forms).found) continue;
+    // Only a text that shows at all: one that a screen covers whole is not looked at.
+    if (exposureOf(i, shape->layout->bounds.moved(shape->origin)).light * shape->paint.tint.a < kHiddenBelow) continue;
+    for (const Vec2 point : lineEnds(commands[i], *shape)) {
+      float light = 1;
+      std::size_t densest = 0;
+      float densestOpacity = 0;
+      for (std::size_t above = i + 1; above < commands.size() && light >= kHiddenBelow; ++above) {
+        const float opacity = opacityAt(commands[above], point);
+        light *= 1 - opacity;
+        if (opacity > densestOpacity) std::tie(densest, densestOpacity) = std::pair(above, opacity);
+      }
+      if (light >= kHiddenBelow) continue;
+      const auto& picture = std::get<DrawList::PictureShape>(commands[densest].shape).picture;
+      covering.push_back(picture ? picture.name() : "a plain fill");
+    }
+  }
+  return covering;
 }
 
 namespace {
