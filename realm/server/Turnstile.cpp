@@ -1,5 +1,7 @@
 #include "realm/server/Turnstile.h"
 
+#include <algorithm>
+
 namespace realm {
 
 std::uint64_t Turnstile::take() {
@@ -15,7 +17,7 @@ void Turnstile::await(std::uint64_t ticket) {
   if (!through() && !turning_.wait_for(lock, patience_, through)) {
     // Those before it that have asked keep their turns, and so does the one being answered: the others have not sent
     // their requests.
-    for (std::uint64_t earlier = serving_; earlier < ticket; ++earlier)
+    for (std::uint64_t earlier = serving_; earlier < std::min(ticket, issued_); ++earlier)
       if (!asked_.contains(earlier)) early_.insert(earlier);
     advance();
     turning_.notify_all();
