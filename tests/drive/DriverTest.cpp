@@ -152,6 +152,17 @@ TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
   EXPECT_THAT(output, Not(HasSubstr("stuck")));
 }
 
+TEST_F(DriverTest, RandomPlayTapsWhatItSeesOnATallPhone) {
+  // On a tall phone the store keeps its shape and stands lower than on the design screen; random play taps the
+  // closing cross where it sees it, and a step that names that place on the design screen would hit the tabs below.
+  const auto [code, output] = play(
+      "option platform ios\noption size 1125x2436\nstart established\ntap MainChrom.btnMoney\ntap \"Specials\"\n"
+      "roam 30 7\n",
+      "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, Not(HasSubstr("stuck")));
+}
+
 TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {
   // The second device is new after the restart, so it takes the language of the phone, which French (14) must still be.
   const auto [code, output] =

@@ -59,8 +59,9 @@ std::string screenName() {
   return top->menuName.empty() ? std::string(top->classInfo().name()) : top->menuName;
 }
 
+/// A step at a place seen on this screen, as a journey names it on the design screen.
 std::string spell(Vec2 point) {
-  point = glm::clamp(point, Vec2(1), kScreen - 1.f);
+  point = glm::clamp(onDesignPhone(glm::clamp(point, Vec2(1), kScreen - 1.f)), Vec2(1), kScreen - 1.f);
   return fmt::format("{:.0f} {:.0f}", point.x, point.y);
 }
 

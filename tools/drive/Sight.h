@@ -30,6 +30,9 @@ engine::Vec2 toPixels(engine::Vec2 designPoint);
 /// screen in front there draws it: a menu stretches it with the screen, and a pane that keeps its shape on a taller
 /// screen moves it with the widget that it draws there.
 engine::Vec2 onScreen(engine::Vec2 designPoint);
+/// The point of the design screen that `onScreen` puts at `seen`, a place on this one such as `visibleTexts` gives: how
+/// a journey names what it saw. The place itself where no point lands on it.
+engine::Vec2 onDesignPhone(engine::Vec2 seen);
 
 /// A text as a journey names it, in English, and what the game shows for the same keys when it speaks another language.
 std::vector<std::string> spokenForms(std::string_view english);

@@ -183,4 +183,20 @@ Vec2 onScreen(Vec2 designPoint) {
   return pixel / toPixels({1, 1});
 }
 
+Vec2 onDesignPhone(Vec2 seen) {
+  // Each screen puts the design screen on itself by a stretch and a move along each axis, so a step by the slope where
+  // a guess lands reaches the point, and one more mends a guess that lay under another screen's widget.
+  Vec2 point = seen;
+  for (int step = 0; step < 4; ++step) {
+    const Vec2 at = onScreen(point);
+    const Vec2 miss = seen - at;
+    if (std::abs(miss.x) < 0.25f && std::abs(miss.y) < 0.25f) return point;
+    const Vec2 slope(onScreen(point + Vec2(1, 0)).x - at.x, onScreen(point + Vec2(0, 1)).y - at.y);
+    if (slope.x <= 0.1f || slope.y <= 0.1f) break;
+    point += miss / slope;
+  }
+  const Vec2 miss = seen - onScreen(point);
+  return std::abs(miss.x) < 1 && std::abs(miss.y) < 1 ? point : seen;
+}
+
 }  // namespace drive
