@@ -6,6 +6,7 @@
 #include "app/Client.h"
 #include "core/Global.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/content/PictureIndex.h"
 #include "engine/content/Resources.h"
 #include "engine/device/ChildProcess.h"
 #include "engine/device/Credentials.h"
@@ -104,9 +105,10 @@ void play(vellgard::ClientOptions options) {
                                          .contentDir = engine::resources::root(),
                                          .keysFile = options.keysFile,
                                          .scenario = options.scenario});
-  // The window and its renderer take longest to open. Meanwhile the realm opens, the first frame is made and its
-  // pictures are decoded.
+  // The window and its renderer take longest to open. Meanwhile the realm opens, the index of the pictures is read,
+  // the first frame is made and its pictures are decoded.
   engine::Window::Opening opening({.title = "Vellgard", .size = {options.width, options.height}});
+  engine::PictureIndex::builtIn();
   if (practiceRealm) options.serverUrl = practiceRealm->url();
   client.start(options);
   const glm::ivec2 pixels = opening.pixelSize();

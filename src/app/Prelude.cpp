@@ -20,6 +20,7 @@
 #include "engine/device/Device.h"
 #include "engine/gui/Codecs.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Templates.h"
 #include "events/Museum.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -79,6 +80,9 @@ VG_DESCRIBE(Prelude) {
 }
 
 void Prelude::Start() {
+  // The backdrop fills the first frame, and of all that it shows it takes longest to decode: it begins now, beside
+  // the rest of the start.
+  if (wholeBg.texture()) wholeBg.texture()->prefetch();
   guiDepth = 2;  // Behind the menus, which may have to announce maintenance.
   engine::Screen::setFrameRate(frameRate);
   PopupMgr::Instance().SetisLockScreen(false);

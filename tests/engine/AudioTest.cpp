@@ -1,7 +1,6 @@
-#include <SDL_mixer.h>
-
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "tests/support/Sandbox.h"
 
 namespace engine {
@@ -28,18 +27,18 @@ TEST_F(AudioTest, WithoutADeviceASourceKeepsItsState) {
 TEST_F(AudioTest, ASourceTouchesOnlyItsOwnChannel) {
   ASSERT_TRUE(openWith("dummy"));
   source.play();
-  EXPECT_EQ(Mix_Playing(-1), 1);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(audio::mixer().playing(-1), 1);
+  EXPECT_EQ(audio::mixer().volume(0, -1), MIX_MAX_VOLUME / 2);
 
-  Mix_HaltChannel(0);  // as when a clip ends
+  audio::mixer().haltChannel(0);  // as when a clip ends
   AudioSource& successor = clone(source);
   successor.play();
   source.setMuted(true);
   source.stop();
-  EXPECT_EQ(Mix_Playing(-1), 1);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(audio::mixer().playing(-1), 1);
+  EXPECT_EQ(audio::mixer().volume(0, -1), MIX_MAX_VOLUME / 2);
   successor.node().setActive(false);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(audio::mixer().playing(-1), 0);
 }
 
 }  // namespace

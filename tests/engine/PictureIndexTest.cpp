@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "engine/content/Data.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -43,6 +44,40 @@ TEST(PictureIndex, FindsPicturesByPathAndByName) {
   EXPECT_EQ(index.named("flag").id(), shown);
   index.releaseUnused();
   EXPECT_EQ(index.named("flag").size(), Vec2(4, 4));
+}
+
+/// Each damaged line throws and names its path; blank lines, a line's spaces and a missing colour are no damage.
+TEST(PictureIndex, ReadsWhatTheBakeWritesAndRefusesWhatIsDamaged) {
+  PictureIndex kept(
+      "\n  sheet\tsheets/a.png\t 64 32 1\r\n"
+      "\n"
+      "picture\tui/half\t0.5 0 8 8 8 8 0 0 0 0  \n"
+      "picture\tui/odd\t8 0 8 8 8 8 0 0 0 0 nothex\n"
+      "picture\tui/last\t0 8 8 8 2 2 1 2 3 4 FF0000FF",
+      anySheet);
+  EXPECT_EQ(kept.atPath("ui/half").uv().x, 0.5f / 64);
+  EXPECT_EQ(kept.atPath("ui/odd").middle().a, 0);
+  EXPECT_EQ(kept.atPath("ui/last").border(), (Insets{1, 2, 3, 4}));
+  EXPECT_EQ(kept.atPath("ui/last").middle(), Color::rgb(0xff0000, 1));
+
+  const std::string sheet = "sheet\tsheets/a.png\t64 32 0\n";
+  for (const auto& [text, named] : std::vector<std::pair<std::string, std::string>>{
+           {"picture\tui/first\t0 0 8 8 8 8 0 0 0 0\n", "ui/first"},
+           {"sheet\tsheets/b.png\t0 32 0\n", "sheets/b.png"},
+           {"sheet\tsheets/b.png\t64 32 2\n", "sheets/b.png"},
+           {"sheet\tsheets/b.png\t64 32\n", "sheets/b.png"},
+           {sheet + "picture\tui/short\t0 0 8 8 8 8 0 0 0\n", "ui/short"},
+           {sheet + "picture\tui/word\t0 0 8 x 8 8 0 0 0 0\n", "ui/word"},
+           {sheet + "picture\tui/glued\t0 0 8 8x 8 8 0 0 0 0\n", "ui/glued"},
+           {sheet + "picture\tui/untabbed 0 0 8 8 8 8 0 0 0 0\n", "ui/untabbed"},
+       }) {
+    try {
+      PictureIndex damaged(text, anySheet);
+      ADD_FAILURE() << "no fault found in " << text;
+    } catch (const ContentError& fault) {
+      EXPECT_NE(std::string(fault.what()).find(named), std::string::npos) << fault.what();
+    }
+  }
 }
 
 /// An index names thousands of pictures, of which a screen shows a few: each takes little more than its path.

@@ -1,8 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
 #include "engine/content/Resources.h"
 
 namespace engine {
@@ -21,7 +20,9 @@ double lengthOf(const std::string& wav) {
 AudioClip::AudioClip(std::string name, std::string wav)
     : name_(std::move(name)), wav_(std::move(wav)), seconds_(lengthOf(wav_)) {}
 
-AudioClip::~AudioClip() { Mix_FreeChunk(samples_); }
+AudioClip::~AudioClip() {
+  if (samples_) audio::mixer().freeChunk(samples_);
+}
 
 Shared<AudioClip> AudioClip::load(std::string_view path) {
   static std::map<std::string, std::weak_ptr<AudioClip>> inUse;
@@ -43,7 +44,7 @@ Mix_Chunk* AudioClip::samples() {
   if (!samples_ && audio::isOpen()) {
     std::string wav = std::exchange(wav_, {});
     if (wav.empty() && !path_.empty()) wav = resources::read(std::exchange(path_, {}), ".wav").value_or("");
-    if (!wav.empty()) samples_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), SDL_TRUE);
+    if (!wav.empty()) samples_ = audio::mixer().loadWav(SDL_RWFromConstMem(wav.data(), int(wav.size())), SDL_TRUE);
   }
   return samples_;
 }

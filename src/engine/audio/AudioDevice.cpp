@@ -1,8 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "engine/audio/Mixer.h"
 #include "engine/runtime/Log.h"
 
 namespace engine::audio {
@@ -16,12 +16,21 @@ bool opened = false;
 
 }  // namespace
 
+const Mixer& mixer() {
+  static const Mixer library;
+  return library;
+}
+
 bool open() {
   if (opened) return true;
+  if (!mixer().library.opened()) {
+    log::info("No sound: {}", mixer().library.failure());
+    return false;
+  }
   opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+           mixer().openAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (opened)
-    Mix_AllocateChannels(kVoices);
+    mixer().allocateChannels(kVoices);
   else
     log::info("No sound: {}", SDL_GetError());
   return opened;
@@ -29,7 +38,7 @@ bool open() {
 
 void close() {
   if (!std::exchange(opened, false)) return;
-  Mix_CloseAudio();
+  mixer().closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -1,8 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Codecs.h"
 
@@ -13,30 +12,30 @@ class AudioSource::Voice {
  public:
   Voice(Shared<AudioClip> clip, bool loops, float volume) : clip_(std::move(clip)), loops_(loops) {
     Mix_Chunk* samples = audio::isOpen() ? clip_->samples() : nullptr;
-    channel_ = samples ? Mix_GroupAvailable(-1) : kNoChannel;
+    channel_ = samples ? audio::mixer().groupAvailable(-1) : kNoChannel;
     if (channel_ == kNoChannel) return;
-    Mix_GroupChannel(channel_, serial_);
+    audio::mixer().groupChannel(channel_, serial_);
     setVolume(volume);
-    Mix_PlayChannel(channel_, samples, loops ? -1 : 0);
+    audio::mixer().playChannel(channel_, samples, loops ? -1 : 0);
   }
   Voice(const Voice&) = delete;
   ~Voice() {
-    if (ownsChannel()) Mix_HaltChannel(channel_);
+    if (ownsChannel()) audio::mixer().haltChannel(channel_);
   }
 
   bool isPaused() const { return pausedAt_.has_value(); }
   bool isOver() const { return !loops_ && pausedAt_.value_or(clock::realtime()) - startedAt_ >= clip_->seconds(); }
 
   void setVolume(float volume) {
-    if (ownsChannel()) Mix_Volume(channel_, saturate<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (ownsChannel()) audio::mixer().volume(channel_, saturate<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
   }
   void pause() {
     if (!isPaused()) pausedAt_ = clock::realtime();
-    if (ownsChannel()) Mix_Pause(channel_);
+    if (ownsChannel()) audio::mixer().pause(channel_);
   }
   void resume() {
     startedAt_ += clock::realtime() - *std::exchange(pausedAt_, std::nullopt);
-    if (ownsChannel()) Mix_Resume(channel_);
+    if (ownsChannel()) audio::mixer().resume(channel_);
   }
 
  private:
@@ -44,7 +43,9 @@ class AudioSource::Voice {
   static inline int lastSerial_ = 0;
 
   /// A channel that has fallen silent may have gone to another voice, which then put its own mark on it.
-  bool ownsChannel() const { return channel_ != kNoChannel && audio::isOpen() && Mix_GroupCount(serial_) > 0; }
+  bool ownsChannel() const {
+    return channel_ != kNoChannel && audio::isOpen() && audio::mixer().groupCount(serial_) > 0;
+  }
 
   Shared<AudioClip> clip_;
   bool loops_;

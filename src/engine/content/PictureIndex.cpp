@@ -1,7 +1,10 @@
 #include "engine/content/PictureIndex.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <sstream>
+#include <charconv>
+#include <optional>
 
 #include "engine/content/Resources.h"
 #include "engine/render/Texture.h"
@@ -12,6 +15,48 @@ namespace {
 std::vector<std::weak_ptr<PictureIndex>> published;
 
 std::string_view lastPart(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+/// The numbers that follow a line's path, apart by spaces.
+class Numbers {
+ public:
+  explicit Numbers(std::string_view text) : rest_(text) {}
+
+  /// Whether each came next, whole.
+  template <class... T>
+  bool read(T&... values) {
+    return (next(values) && ...);
+  }
+
+  /// What is left, as one hexadecimal number, if it is one.
+  std::optional<std::uint32_t> hex() {
+    const std::string_view word = trimmed(rest_);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+  }
+
+ private:
+  template <class T>
+  bool next(T& value) {
+    const std::size_t start = rest_.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    rest_.remove_prefix(start);
+    const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
+    if (error != std::errc() || (end != rest_.data() + rest_.size() && *end != ' ')) return false;
+    rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+    return true;
+  }
+
+  std::string_view rest_;
+};
 
 template <class LookUp>
 Picture firstInAnyIndex(LookUp lookUp) {
@@ -25,9 +70,13 @@ Picture firstInAnyIndex(LookUp lookUp) {
 }  // namespace
 
 PictureIndex::PictureIndex(const std::string& text, SheetLoader loadSheet) : loadSheet_(std::move(loadSheet)) {
-  std::istringstream lines(text);
-  for (std::string kind, path; std::getline(lines >> std::ws, kind, '\t') && std::getline(lines, path, '\t');)
-    readLine(kind, path, lines);
+  // The built-in index has thousands of lines, and the first frame waits for it: each line is cut up in place.
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = trimmed(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (!line.empty()) readLine(line);
+  }
   // Of the lines of one path, the last counts.
   const auto byPath = [this](const Entry& a, const Entry& b) { return pathOf(a) < pathOf(b); };
   std::stable_sort(entries_.begin(), entries_.end(), byPath);
@@ -44,10 +93,19 @@ PictureIndex::PictureIndex(const std::string& text, SheetLoader loadSheet) : loa
   });
 }
 
-void PictureIndex::readLine(const std::string& kind, const std::string& path, std::istream& numbers) {
+void PictureIndex::readLine(std::string_view line) {
+  const std::size_t kindEnd = line.find('\t');
+  const std::size_t pathEnd = kindEnd == std::string_view::npos ? kindEnd : line.find('\t', kindEnd + 1);
+  const std::string_view path = line.substr(0, pathEnd).substr(std::min(kindEnd + 1, line.size()));
+  const auto damaged = [&] { return ContentError(fmt::format("the picture index is damaged at {}", path)); };
+  if (pathEnd == std::string_view::npos) throw damaged();
+  const std::string_view kind = line.substr(0, kindEnd);
+  Numbers numbers(line.substr(pathEnd + 1));
   if (kind == "sheet") {
-    Sheet& sheet = sheets_.emplace_back(Sheet{path});
-    numbers >> sheet.size.x >> sheet.size.y >> sheet.repeats;
+    Sheet& sheet = sheets_.emplace_back(Sheet{std::string(path)});
+    int repeats = 0;
+    if (!numbers.read(sheet.size.x, sheet.size.y, repeats) || (repeats != 0 && repeats != 1)) throw damaged();
+    sheet.repeats = repeats == 1;
   } else if (!sheets_.empty()) {
     Entry& entry = entries_.emplace_back();
     entry.path = static_cast<std::uint32_t>(paths_.size());
@@ -55,17 +113,13 @@ void PictureIndex::readLine(const std::string& kind, const std::string& path, st
     paths_ += path;
     entry.sheet = static_cast<std::uint32_t>(sheets_.size() - 1);
     Insets& border = entry.border;
-    numbers >> entry.texels.x >> entry.texels.y >> entry.texels.width >> entry.texels.height >> entry.size.x >>
-        entry.size.y >> border.left >> border.top >> border.right >> border.bottom;
+    if (!numbers.read(entry.texels.x, entry.texels.y, entry.texels.width, entry.texels.height, entry.size.x,
+                      entry.size.y, border.left, border.top, border.right, border.bottom))
+      throw damaged();
     // The colour of its middle ends the line where the bake wrote one.
-    if (numbers && numbers.peek() != std::char_traits<char>::eof()) {
-      std::string rest;
-      std::getline(numbers, rest);
-      if (!(std::istringstream(rest) >> std::hex >> entry.middle)) entry.middle = 0;
-    }
+    entry.middle = numbers.hex().value_or(0);
   }
-  if (!numbers || sheets_.empty() || sheets_.back().size.x < 1 || sheets_.back().size.y < 1)
-    throw ContentError("the picture index is damaged at " + path);
+  if (sheets_.empty() || sheets_.back().size.x < 1 || sheets_.back().size.y < 1) throw damaged();
 }
 
 PictureIndex& PictureIndex::builtIn() {

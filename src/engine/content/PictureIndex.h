@@ -54,7 +54,8 @@ class PictureIndex {
     std::uint32_t middle = 0;  ///< As "rrggbbaa" reads; 0 where the index does not tell it.
   };
 
-  void readLine(const std::string& kind, const std::string& path, std::istream& numbers);
+  /// One line of the index, a sheet or a picture on the sheet above it. Throws where it is damaged.
+  void readLine(std::string_view line);
   std::string_view pathOf(const Entry& entry) const {
     return std::string_view(paths_).substr(entry.path, entry.pathLength);
   }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/device/Device.h"
+#include "engine/device/Library.h"
 #include "engine/runtime/Log.h"
 
 namespace engine::credentials {
@@ -12,9 +13,26 @@ namespace {
 
 bool keyringInUse = false;
 
+/// The keyring's library, with the message bus and the object system that it links, is opened by the first use of a
+/// credential rather than before the first frame.
+struct Keyring {
+  Library library{"libsecret-1.so.0"};
+  VG_LIBRARY_FUNCTION(library, newSchema, secret_schema_new);
+  VG_LIBRARY_FUNCTION(library, lookup, secret_password_lookup_sync);
+  VG_LIBRARY_FUNCTION(library, store, secret_password_store_sync);
+  VG_LIBRARY_FUNCTION(library, clear, secret_password_clear_sync);
+  VG_LIBRARY_FUNCTION(library, freePassword, secret_password_free);
+  VG_LIBRARY_FUNCTION(library, freeError, g_error_free);
+};
+
+const Keyring& keyring() {
+  static const Keyring library;
+  return library;
+}
+
 const SecretSchema* schema() {
-  static const SecretSchema* const instance = secret_schema_new("local.engine.Credential", SECRET_SCHEMA_NONE, "entry",
-                                                                SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+  static const SecretSchema* const instance = keyring().newSchema("local.engine.Credential", SECRET_SCHEMA_NONE,
+                                                                  "entry", SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
   return instance;
 }
 
@@ -30,11 +48,16 @@ std::string entryName(std::string_view name) { return fmt::format("{}/{}", devic
 template <class Call>
 void withKeyring(Call call) {
   if (!keyringInUse) return;
+  if (!keyring().library.opened()) {
+    log::info("No keyring, so credentials last for this run only: {}", keyring().library.failure());
+    keyringInUse = false;
+    return;
+  }
   GError* error = nullptr;
   call(&error);
   if (!error) return;
   log::info("No keyring, so credentials last for this run only: {}", error->message);
-  g_error_free(error);
+  keyring().freeError(error);
   keyringInUse = false;
 }
 
@@ -45,9 +68,9 @@ std::string get(std::string_view name) {
   const auto [secret, isNew] = known().try_emplace(entry);
   if (!isNew) return secret->second;
   withKeyring([&](GError** error) {
-    gchar* stored = secret_password_lookup_sync(schema(), nullptr, error, "entry", entry.c_str(), nullptr);
+    gchar* stored = keyring().lookup(schema(), nullptr, error, "entry", entry.c_str(), nullptr);
     if (stored) known()[entry] = stored;
-    secret_password_free(stored);
+    keyring().freePassword(stored);
   });
   return secret->second;
 }
@@ -58,10 +81,10 @@ void set(std::string_view name, std::string_view secret) {
   const std::string& held = known()[entry] = secret;
   withKeyring([&](GError** error) {
     if (held.empty())
-      secret_password_clear_sync(schema(), nullptr, error, "entry", entry.c_str(), nullptr);
+      keyring().clear(schema(), nullptr, error, "entry", entry.c_str(), nullptr);
     else
-      secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, fmt::format("Game account: {}", name).c_str(),
-                                 held.c_str(), nullptr, error, "entry", entry.c_str(), nullptr);
+      keyring().store(schema(), SECRET_COLLECTION_DEFAULT, fmt::format("Game account: {}", name).c_str(), held.c_str(),
+                      nullptr, error, "entry", entry.c_str(), nullptr);
   });
 }
 

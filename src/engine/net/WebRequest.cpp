@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/device/Library.h"
+
 namespace engine {
 namespace {
 
@@ -15,18 +17,49 @@ constexpr std::size_t kMaxAnswerBytes = 128 << 20;
 constexpr long kMaxRedirects = 5;
 constexpr long kFirstErrorStatus = 400;
 
+/// libcurl, with the score of libraries that it links, is opened by the first request rather than before the first
+/// frame.
+struct Curl {
+  Curl() {
+    if (!library.opened()) throw std::runtime_error(fmt::format("no web requests: {}", library.failure()));
+  }
+
+  Library library{"libcurl.so.4"};
+  VG_LIBRARY_FUNCTION(library, global_init, curl_global_init);
+  VG_LIBRARY_FUNCTION(library, multi_init, curl_multi_init);
+  VG_LIBRARY_FUNCTION(library, slist_append, curl_slist_append);
+  VG_LIBRARY_FUNCTION(library, multi_cleanup, curl_multi_cleanup);
+  VG_LIBRARY_FUNCTION(library, slist_free_all, curl_slist_free_all);
+  VG_LIBRARY_FUNCTION(library, global_cleanup, curl_global_cleanup);
+  VG_LIBRARY_FUNCTION(library, easy_init, curl_easy_init);
+  VG_LIBRARY_FUNCTION(library, easy_setopt, curl_easy_setopt);
+  VG_LIBRARY_FUNCTION(library, multi_add_handle, curl_multi_add_handle);
+  VG_LIBRARY_FUNCTION(library, easy_getinfo, curl_easy_getinfo);
+  VG_LIBRARY_FUNCTION(library, easy_strerror, curl_easy_strerror);
+  VG_LIBRARY_FUNCTION(library, multi_remove_handle, curl_multi_remove_handle);
+  VG_LIBRARY_FUNCTION(library, easy_cleanup, curl_easy_cleanup);
+  VG_LIBRARY_FUNCTION(library, multi_perform, curl_multi_perform);
+  VG_LIBRARY_FUNCTION(library, multi_info_read, curl_multi_info_read);
+  VG_LIBRARY_FUNCTION(library, multi_poll, curl_multi_poll);
+};
+
+const Curl& curl() {
+  static const Curl library;
+  return library;
+}
+
 /// The connections that all transfers share. Transfers keep it alive, whatever the order of static destruction.
 struct Session {
   Session() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl().multi_init();
     // Waiting for "100 Continue" would cost every large form a round trip.
-    headers = curl_slist_append(nullptr, "Expect:");
+    headers = curl().slist_append(nullptr, "Expect:");
   }
   ~Session() {
-    curl_multi_cleanup(multi);
-    curl_slist_free_all(headers);
-    curl_global_cleanup();
+    curl().multi_cleanup(multi);
+    curl().slist_free_all(headers);
+    curl().global_cleanup();
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -52,27 +85,27 @@ std::string escapeBlanks(std::string url) {
 
 struct WebRequest::Transfer {
   Transfer(const std::string& url, const WebForm* form, const std::vector<std::string>& extraHeaders = {})
-      : session(sharedSession()), easy(curl_easy_init()) {
+      : session(sharedSession()), easy(curl().easy_init()) {
     if (!easy) throw std::bad_alloc();
-    curl_easy_setopt(easy, CURLOPT_URL, escapeBlanks(url).c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_URL, escapeBlanks(url).c_str());
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (!extraHeaders.empty()) {
-      ownHeaders = curl_slist_append(nullptr, "Expect:");
-      for (const std::string& line : extraHeaders) ownHeaders = curl_slist_append(ownHeaders, line.c_str());
+      ownHeaders = curl().slist_append(nullptr, "Expect:");
+      for (const std::string& line : extraHeaders) ownHeaders = curl().slist_append(ownHeaders, line.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, ownHeaders ? ownHeaders : session->headers);
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, ownHeaders ? ownHeaders : session->headers);
     // libcurl silently re-sends a request when a reused connection dies; whether to retry is the caller's decision.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, form ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, form ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    if (form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form->body().c_str());
-    curl_multi_add_handle(session->multi, easy);
+    curl().easy_setopt(easy, CURLOPT_FORBID_REUSE, form ? 1L : 0L);
+    curl().easy_setopt(easy, CURLOPT_FRESH_CONNECT, form ? 1L : 0L);
+    curl().easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    if (form) curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form->body().c_str());
+    curl().multi_add_handle(session->multi, easy);
     ++session->inFlight;
     ++session->traffic;
   }
@@ -80,7 +113,7 @@ struct WebRequest::Transfer {
   ~Transfer() {
     if (!done()) ++session->abandoned;
     release();
-    if (ownHeaders) curl_slist_free_all(ownHeaders);
+    if (ownHeaders) curl().slist_free_all(ownHeaders);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -94,9 +127,9 @@ struct WebRequest::Transfer {
 
   void finish(CURLcode outcome) {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (outcome != CURLE_OK)
-      error = curl_easy_strerror(outcome);
+      error = curl().easy_strerror(outcome);
     else if (status >= kFirstErrorStatus)
       error = fmt::format("HTTP status {}", status);
     release();
@@ -104,8 +137,8 @@ struct WebRequest::Transfer {
 
   void release() {
     if (done()) return;
-    curl_multi_remove_handle(session->multi, easy);
-    curl_easy_cleanup(std::exchange(easy, nullptr));
+    curl().multi_remove_handle(session->multi, easy);
+    curl().easy_cleanup(std::exchange(easy, nullptr));
     --session->inFlight;
     ++session->traffic;
   }
@@ -153,7 +186,7 @@ const std::string& WebRequest::body() const { return transfer_->body; }
 float WebRequest::progress() const {
   if (transfer_->done()) return 1;
   curl_off_t total = 0;
-  curl_easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  curl().easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   return total > 0 ? std::min(static_cast<float>(body().size()) / static_cast<float>(total), 1.0f) : 0.0f;
 }
 
@@ -161,10 +194,10 @@ void WebRequest::pump() {
   const Session& session = *sharedSession();
   if (session.inFlight == 0) return;
   int remaining = 0;
-  curl_multi_perform(session.multi, &remaining);
-  while (const CURLMsg* message = curl_multi_info_read(session.multi, &remaining)) {
+  curl().multi_perform(session.multi, &remaining);
+  while (const CURLMsg* message = curl().multi_info_read(session.multi, &remaining)) {
     void* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->finish(message->data.result);
   }
 }
@@ -181,7 +214,7 @@ bool WebRequest::settle(std::chrono::milliseconds limit) {
   for (pump(); inFlight() > 0; pump()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return false;
-    curl_multi_poll(sharedSession()->multi, nullptr, 0, static_cast<int>(left), nullptr);
+    curl().multi_poll(sharedSession()->multi, nullptr, 0, static_cast<int>(left), nullptr);
   }
   return true;
 }
