@@ -117,8 +117,10 @@ void play(vellgard::ClientOptions options) {
   engine::App::frame(0);
   engine::Rasteriser::prefetch(engine::DrawList::current());
   const std::unique_ptr<engine::Window> window = opening.window();
-  if (!options.mute) engine::audio::open();
-  engine::App::run(*window, true);
+  // Opening the loudspeaker can take a sound server some time, and a sound begins with the frames after this one.
+  engine::App::run(*window, true, [&] {
+    if (!options.mute) engine::audio::open();
+  });
   engine::audio::close();
 }
 

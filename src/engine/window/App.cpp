@@ -69,7 +69,7 @@ void App::frame(double seconds) {
   TextLayout::collect();
 }
 
-void App::run(Window& window, bool made) {
+void App::run(Window& window, bool made, const std::function<void()>& afterFirstFrame) {
   double lastFrame = clock::realtime();
   bool shown = false;
   while (!window.closed() && !quitting) {
@@ -82,7 +82,10 @@ void App::run(Window& window, bool made) {
     const double start = clock::realtime();
     if (!std::exchange(made, false)) frame(std::min(start - std::exchange(lastFrame, start), kLongestFrame));
     window.present(DrawList::current());
-    if (!std::exchange(shown, true)) log::info("first frame shown at {:.3f}", clock::unixTime());
+    if (!std::exchange(shown, true)) {
+      log::info("first frame shown at {:.3f}", clock::unixTime());
+      if (afterFirstFrame) afterFirstFrame();
+    }
     heap::keep(clock::realtime());
     window.handleEvents(start + 1.0 / Screen::frameRate() - clock::realtime());
   }

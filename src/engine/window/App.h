@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class Window;
@@ -11,8 +13,9 @@ class App {
   /// and rasterises nothing.
   static void frame(double seconds);
   /// Runs frames at the screen's rate until the window is closed or `quit` is called. The first shows the current
-  /// draw list as it is when it has been `made` already, as while the window opened.
-  static void run(Window& window, bool made = false);
+  /// draw list as it is when it has been `made` already, as while the window opened. What can wait for the first
+  /// frame to be shown runs `afterFirstFrame`.
+  static void run(Window& window, bool made = false, const std::function<void()>& afterFirstFrame = {});
 
   /// Tells the components, if it is a change.
   static void setPaused(bool paused);
