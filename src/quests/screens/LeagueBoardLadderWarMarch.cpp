@@ -34,6 +34,7 @@ void LeagueBoardLadderWarMarch::Init() {
   scroll_troop->itemDelegate = this;
   scroll_general->Init(ins_GeneralItem);
   scroll_troop->Init(ins_TroopItem);
+  troopListHeight = scroll_troop->rect.height;
   if (!marchCapacity) marchCapacity = &engine::clone(*ins_capacity, &node());
   if (!cadreCapacity) cadreCapacity = &engine::clone(*ins_capacity, &node());
 }
@@ -89,6 +90,12 @@ void LeagueBoardLadderWarMarch::updateStatusBar() {
     const bool cadre = uiData->MaxCadreTroops() >= 1;
     cadreCapacity->SetVisible(cadre);
     marchCapacity->rect.y = cadre ? upperBarY : lowerBarY;
+    if (const float height = troopListHeight + (cadre ? 0 : lowerBarY - upperBarY);
+        height != scroll_troop->rect.height) {
+      scroll_troop->rect.height = height;
+      scroll_troop->AutoLayout();
+      scroll_troop->UpdateItems(true);
+    }
     const LadderWar& war = LadderWar::instance();
     if (war.TempKnightId() > 0 || war.TempCityId() > 0)
       uiData->CalcTroops(0, 0);

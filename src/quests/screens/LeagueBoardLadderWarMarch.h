@@ -48,6 +48,8 @@ class LeagueBoardLadderWarMarch : public UIObject, public IEventHandler {
  private:
   LadderWarUIData* uiData = nullptr;
   bool troopListLocked = false;
+  /// The troop list's height beside both bars; it reaches down into the upper bar's room when there is one bar.
+  float troopListHeight = 0;
 };
 
 }  // namespace vellgard
