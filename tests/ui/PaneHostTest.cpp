@@ -56,6 +56,16 @@ class PaneHost : public PaneScene {
   }
   static Ref<ConfirmDialogCS> ask() { return push<ConfirmDialogCS>(VistaMenuPaneName::ConfirmDialog); }
 
+  /// Asks a question whose OK asks another, and taps it: the other.
+  static Ref<ConfirmDialogCS> answerOpeningAnother(Ref<ConfirmDialogCS>& first) {
+    first = ask();
+    Ref<ConfirmDialogCS> second;
+    first->OkDelegation = [&second] { second = ask(); };
+    step(40);
+    tap(kOkButton);
+    return second;
+  }
+
   /// The question is the only pane, takes a tap, and leaves nothing behind.
   static void expectAnswerable(const Ref<ConfirmDialogCS>& question) {
     bool agreed = false;
@@ -126,11 +136,8 @@ TEST_F(PaneHost, APaneThatCannotReadItsParameterIsNotLeftStanding) {
 }
 
 TEST_F(PaneHost, AnAnswerThatOpensAnotherPaneClosesOnlyItsOwnDialog) {
-  const auto first = ask();
-  Ref<ConfirmDialogCS> second;
-  first->OkDelegation = [&] { second = ask(); };
-  step(40);
-  tap(kOkButton);
+  Ref<ConfirmDialogCS> first;
+  const auto second = answerOpeningAnother(first);
   ASSERT_TRUE(second);
   step(20);
   EXPECT_FALSE(first);
@@ -140,11 +147,8 @@ TEST_F(PaneHost, AnAnswerThatOpensAnotherPaneClosesOnlyItsOwnDialog) {
 TEST_F(PaneHost, APaneOpenedByTheOneThatClosesUnderItTakesItsFirstTapAtOnce) {
   // The first opens the second and then closes from under it: nothing that lay beneath is uncovered, so a tap that
   // follows at once is meant for the second.
-  const auto first = ask();
-  Ref<ConfirmDialogCS> second;
-  first->OkDelegation = [&] { second = ask(); };
-  step(40);
-  tap(kOkButton);
+  Ref<ConfirmDialogCS> first;
+  const auto second = answerOpeningAnother(first);
   ASSERT_TRUE(second);
   bool agreed = false;
   second->OkDelegation = [&] { agreed = true; };
