@@ -1,8 +1,12 @@
 // A frame of the idle city, of the world map and of a campaign map, rasterised on the CPU as a player's window is: what
 // one costs the whole process, every thread of the renderer included, and of that what the game's own thread spends on
-// its step and on its share of the drawing.
+// its step and on its share of the drawing. Each is taken twice: frames drawn one straight after another, and frames at
+// the game's own pace, a twentieth of a second apart, as a window draws them. A frame after such a pause costs several
+// times as much as one drawn straight after the last, so it is the paced figures that a window's follow.
 #include <benchmark/benchmark.h>
 #include <time.h>
+
+#include <thread>
 
 #include "bench/OpenCampaign.h"
 #include "bench/OpenMap.h"
@@ -21,8 +25,10 @@ double secondsOf(clockid_t clock) {
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-/// Frames at the game's own step, each rasterised where it changed, and the CPU of all threads they took.
+/// Frames at the game's own step, each rasterised where it changed, and the CPU of all threads they took; at the game's
+/// own pace when the benchmark's argument is 1.
 void watchIdle(benchmark::State& state, engine::Window& window) {
+  const bool paced = state.range(0) != 0;
   double stepping = 0, drawing = 0;
   const auto frame = [&] {
     const double start = secondsOf(CLOCK_THREAD_CPUTIME_ID);
@@ -36,20 +42,27 @@ void watchIdle(benchmark::State& state, engine::Window& window) {
   };
   // Settled, with the pictures of the screen decoded and its shaders compiled.
   for (int settling = 0; settling < 100; ++settling) frame();
-  double drawn = 0, redrawn = 0, triangles = 0, cpu = 0;
+  double drawn = 0, redrawn = 0, parts = 0, triangles = 0, cpu = 0;
   stepping = drawing = 0;
   for (auto _ : state) {
     const double before = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
-    drawn += frame();
+    const bool drawnNow = frame();
+    drawn += drawnNow;
     cpu += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - before;
     redrawn += window.rasteriser().redrawnArea();
+    if (drawnNow) parts += double(window.rasteriser().redrawnParts().size());
     triangles += double(window.rasteriser().trianglesSent());
+    if (!paced) continue;
+    state.PauseTiming();
+    std::this_thread::sleep_for(frameLength);
+    state.ResumeTiming();
   }
   state.counters["processMs"] = {cpu * 1e3, benchmark::Counter::kAvgIterations};
   state.counters["stepMs"] = {stepping * 1e3, benchmark::Counter::kAvgIterations};
   state.counters["drawMs"] = {drawing * 1e3, benchmark::Counter::kAvgIterations};
   state.counters["drawn"] = {drawn, benchmark::Counter::kAvgIterations};
   state.counters["redrawnPixels"] = {redrawn, benchmark::Counter::kAvgIterations};
+  state.counters["parts"] = {parts, benchmark::Counter::kAvgIterations};
   state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
 }
 
@@ -59,7 +72,7 @@ void IdleCity(benchmark::State& state) {
   const Session session;
   watchIdle(state, window);
 }
-BENCHMARK(IdleCity)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(IdleCity)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
 
 void IdleWorldMap(benchmark::State& state) {
   Global::fitArtToScreen();
@@ -68,7 +81,7 @@ void IdleWorldMap(benchmark::State& state) {
   openMapAt(410, 410);
   watchIdle(state, window);
 }
-BENCHMARK(IdleWorldMap)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(IdleWorldMap)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
 
 void IdleCampaignMap(benchmark::State& state) {
   Global::fitArtToScreen();
@@ -79,7 +92,7 @@ void IdleCampaignMap(benchmark::State& state) {
   openFirstChapterMap();
   watchIdle(state, window);
 }
-BENCHMARK(IdleCampaignMap)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(IdleCampaignMap)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
 
 }  // namespace
 }  // namespace vellgard
