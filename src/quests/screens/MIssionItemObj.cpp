@@ -1,5 +1,7 @@
 #include "quests/screens/MIssionItemObj.h"
 
+#include <array>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
@@ -38,8 +40,12 @@ void QuestRewardItem::setData(const Quests::DataReward& reward) {
     icon2->image =
         Picture::load(textures.LoadTileNameFromSetting("ui_" + std::to_string(reward.id), TextureType::ICON_UNIT));
   } else {
+    // Gems, might and a level have no tile of their own in the atlases; each cell shows the game's own picture of it.
+    constexpr std::array kSpecialPictures{"icon_gem", "icon_might", "quest_level"};
     icon2->visible = true;
-    icon2->image = {};
+    icon2->image = reward.id >= 0 && reward.id < static_cast<int>(kSpecialPictures.size())
+                       ? Picture::load(kSpecialPictures.at(static_cast<std::size_t>(reward.id)))
+                       : Picture{};
   }
   const std::string count = Global::NumFormat(reward.count);
   itemName->txt = reward.count == 1 ? count + "-" + reward.name : reward.name + "\n" + count;
