@@ -190,4 +190,9 @@ std::string spoken(const std::string& language, std::string_view english) {
 
 std::string spoken(const Player& reader, std::string_view english) { return spoken(reader.language(), english); }
 
+std::vector<std::pair<std::string_view, std::string_view>> translations(std::string_view language) {
+  if (language != "fr") return {};
+  return {french().begin(), french().end()};
+}
+
 }  // namespace realm

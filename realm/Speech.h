@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace realm {
 
@@ -13,5 +15,7 @@ class Player;
 std::string spoken(const std::string& language, std::string_view english);
 /// The text in the language of the player's game.
 std::string spoken(const Player& reader, std::string_view english);
+/// Every text that the realm speaks in `language`, as {English, translation}: none for English or an unknown language.
+std::vector<std::pair<std::string_view, std::string_view>> translations(std::string_view language);
 
 }  // namespace realm

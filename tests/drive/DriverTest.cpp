@@ -170,6 +170,29 @@ TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {
   EXPECT_EQ(code, 0) << output;
 }
 
+TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
+  // Texts that the screens put together from several tables, and what the realm says, which no table holds.
+  const struct {
+    std::string shown, english;
+  } cases[] = {
+      {"Rang : Chancelier", "Rank: Chancellor"},
+      {"Bois Niv.5  (414,414)", "Woods Lv5  (414,414)"},
+      {"J'ai besoin de 2,50m Or en (410,410).", "I need 2.50m Gold at (410,410)."},
+      {"Reste 37,5k", "Today still 37.5k"},
+      {"Entretien\u00a0: 3\u202f850 Nourriture", "Upkeep: 3,850 Food"},
+      {"Le raid des moissons a commencé", "The Harvest Raid has begun"},
+      {"Tribut de la semaine 3", "Tribute of week 3"},
+  };
+  std::string steps = "start beginner\nshow screen.yaml\n", labels;
+  int top = 0;
+  for (const auto& [shown, english] : cases) {
+    steps += "see \"" + english + "\"\n";
+    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 40]}}", labels.empty() ? "" : ", ", shown, top += 60);
+  }
+  const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

@@ -8,6 +8,7 @@
 #include "app/Datas.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Markup.h"
+#include "realm/Speech.h"
 #include "tools/drive/Sight.h"
 
 namespace drive {
@@ -72,6 +73,20 @@ std::optional<Pattern> patternOf(const std::string& text) {
   return pattern;
 }
 
+/// The realm's blanks, "{}", numbered in turn as the tables number theirs: "{0}", "{1}".
+std::string numbered(std::string_view text) {
+  std::string out;
+  int blanks = 0;
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if (text.substr(at, 2) == "{}") {
+      out += "{" + std::to_string(blanks++) + "}";
+      ++at;
+    } else {
+      out += text[at];
+    }
+  return out;
+}
+
 /// What the game says in its language, and the English of the same keys.
 struct Language {
   std::string code;
@@ -84,16 +99,18 @@ Language& language(const std::string& code) {
   static Language current;
   if (current.code == code) return current;
   current = Language{code};
-  const TextsByKey english = textsOf("en");
-  for (const auto& [key, text] : textsOf(code)) {
-    const auto inEnglish = english.find(key);
-    if (inEnglish == english.end()) continue;
-    current.englishByText.emplace(text, inEnglish->second);
+  const auto add = [](const std::string& text, const std::string& inEnglish) {
+    current.englishByText.emplace(text, inEnglish);
     if (auto pattern = patternOf(text)) {
-      pattern->english = inEnglish->second;
+      pattern->english = inEnglish;
       current.patterns.push_back(std::move(*pattern));
     }
-  }
+  };
+  const TextsByKey english = textsOf("en");
+  for (const auto& [key, text] : textsOf(code))
+    if (const auto inEnglish = english.find(key); inEnglish != english.end()) add(text, inEnglish->second);
+  // What the realm says in the game's language, in its mail, notices and contests, which no table of the game holds.
+  for (const auto& [inEnglish, text] : realm::translations(code)) add(numbered(text), numbered(inEnglish));
   return current;
 }
 
@@ -116,17 +133,86 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
 }
 
 /// A figure as the game's language writes it, as English writes it: "25 000", "2,5" and "2j" read "25,000", "2.5" and
-/// "2d".
+/// "2d", with a place on the map, "(410,410)" or "( 410,410 )", as it stands in every language.
 std::string figuresInEnglish(std::string text) {
+  static const std::regex place(R"(\(\s*\d+\s*,\s*\d+\s*\))");
   static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j\b)");
-  text = std::regex_replace(text, decimal, "$1.$2");
-  text = std::regex_replace(text, days, "$1d");
-  for (std::string before; before != text;) before = std::exchange(text, std::regex_replace(text, group, "$1,$2"));
-  return text;
+  const auto inEnglish = [&](std::string piece) {
+    piece = std::regex_replace(piece, decimal, "$1.$2");
+    piece = std::regex_replace(piece, days, "$1d");
+    for (std::string before; before != piece;) before = std::exchange(piece, std::regex_replace(piece, group, "$1,$2"));
+    return piece;
+  };
+  std::string english;
+  std::size_t from = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
+    english += inEnglish(text.substr(from, it->position() - from)) + it->str();
+    from = it->position() + it->length();
+  }
+  return english + inEnglish(text.substr(from));
+}
+
+/// A word before a figure, "Niv.5" or "Reste 45k", as "Lv5" and "Today still 45k".
+std::optional<std::string> wordAndFigureInEnglish(const Language& spoken, std::string_view shown) {
+  static const std::regex wordAndFigure(R"(^(.*?)(\d[\d,.]*[kmb]?)$)");
+  std::match_results<std::string_view::const_iterator> parts;
+  if (!std::regex_match(shown.begin(), shown.end(), parts, wordAndFigure) || parts.length(1) == 0) return std::nullopt;
+  const auto found = spoken.englishByText.find(parts.str(1));
+  if (found == spoken.englishByText.end()) return std::nullopt;
+  return found->second + figuresInEnglish(parts.str(2));
+}
+
+/// A text that the screen puts together from words and figures, "Bois Niv.5" or "2,50m Or", read run by run: the
+/// longest run of words that one text of the game says, in its English, a figure in English, and the rest as it is.
+/// Nothing when no run is a text of the game.
+std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_view shown) {
+  std::vector<std::string_view> words;
+  for (std::size_t from = 0; from <= shown.size();) {
+    const std::size_t end = std::min(shown.find(' ', from), shown.size());
+    words.push_back(shown.substr(from, end - from));
+    from = end + 1;
+  }
+  constexpr std::size_t kMostWords = 16;
+  if (words.size() < 2 || words.size() > kMostWords) return std::nullopt;
+  const auto run = [&](std::size_t first, std::size_t last) {
+    return shown.substr(words[first].data() - shown.data(),
+                        words[last - 1].data() + words[last - 1].size() - words[first].data());
+  };
+  std::string english;
+  bool read = false;
+  for (std::size_t first = 0; first < words.size();) {
+    std::size_t last = words.size();
+    std::optional<std::string> inEnglish;
+    for (; last > first && !inEnglish; --last) {
+      const std::string_view text = run(first, last);
+      if (last - first == words.size() || text.empty()) continue;
+      if (const auto found = spoken.englishByText.find(text); found != spoken.englishByText.end())
+        inEnglish = found->second;
+      // A table's text may end in the space before what the screen puts after it.
+      else if (const auto spaced = spoken.englishByText.find(std::string(text) + " ");
+               spaced != spoken.englishByText.end() && spaced->second.ends_with(' '))
+        inEnglish = spaced->second.substr(0, spaced->second.size() - 1);
+      else if (last - first == 1)
+        inEnglish = wordAndFigureInEnglish(spoken, text);
+      if (inEnglish) break;
+    }
+    if (first > 0) english += ' ';
+    if (inEnglish) {
+      english += *inEnglish;
+      read = true;
+      first = last;
+    } else {
+      english += figuresInEnglish(std::string(words[first]));
+      ++first;
+    }
+  }
+  if (!read) return std::nullopt;
+  return english;
 }
 
 /// What a text says in English by its keys: as a whole, as a text with blanks filled in, as a caption put together
-/// on the screen ("Puissance : 25 000" reads "Might: 25,000"), or as a word before a figure ("Niv. 1" reads "Lv 1").
+/// on the screen ("Puissance : 25 000" reads "Might: 25,000"), as a word before a figure ("Niv. 1" reads "Lv 1"), or
+/// run of words by run of words.
 std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown);
 
 /// Only the first reading, or the text with its figures in English.
@@ -155,15 +241,19 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
     forms.push_back(std::move(text));
   }
   if (const std::size_t colon = shown.find("\u00a0:"); colon != std::string_view::npos) {
-    const std::string_view caption = shown.substr(0, colon);
-    if (spoken.englishByText.contains(caption))
-      forms.push_back(wordInEnglish(spoken, caption) + ":" + wordInEnglish(spoken, shown.substr(colon + 3)));
+    // Each English of the caption with each of what follows it: "Rang" is "Rank" in more than one table.
+    const auto [captions, end] = spoken.englishByText.equal_range(shown.substr(0, colon));
+    std::string_view after = shown.substr(colon + 3);
+    const std::size_t space = std::min(after.find_first_not_of(' '), after.size());
+    const std::string lead(after.substr(0, space));
+    after.remove_prefix(space);
+    std::vector<std::string> values = after.empty() ? std::vector<std::string>{""} : readInEnglish(spoken, after);
+    if (values.empty()) values.push_back(wordInEnglish(spoken, after));
+    for (auto caption = captions; caption != end; ++caption)
+      for (const std::string& value : values) forms.push_back(caption->second + ":" + lead + value);
   }
-  static const std::regex wordAndFigure(R"(^(.*?)(\d[\d,.]*)$)");
-  std::match_results<std::string_view::const_iterator> parts;
-  if (std::regex_match(shown.begin(), shown.end(), parts, wordAndFigure) && parts.length(1) > 0 &&
-      spoken.englishByText.contains(parts.str(1)))
-    forms.push_back(wordInEnglish(spoken, parts.str(1)) + figuresInEnglish(parts.str(2)));
+  if (auto figure = wordAndFigureInEnglish(spoken, shown)) forms.push_back(std::move(*figure));
+  if (auto words = wordsInEnglish(spoken, shown)) forms.push_back(std::move(*words));
   return forms;
 }
 
@@ -178,7 +268,12 @@ std::string piecesInEnglish(Language& spoken, std::string_view shown) {
     const std::size_t trail =
         piece.size() - lead - std::min(piece.substr(lead).find_last_not_of(' ') + 1, piece.size() - lead);
     english += std::string(lead, ' ');
-    english += wordInEnglish(spoken, piece.substr(lead, piece.size() - lead - trail));
+    static const std::regex place(R"(\d+\s*,\s*\d+)");
+    const std::string_view inside = piece.substr(lead, piece.size() - lead - trail);
+    // A place on the map between its brackets stays as it is: "(410,45)" is not a decimal.
+    const bool placed = from > 0 && shown[from - 1] == '(' && end < shown.size() && shown[end] == ')' &&
+                        std::regex_match(inside.begin(), inside.end(), place);
+    english += placed ? std::string(inside) : wordInEnglish(spoken, inside);
     english += std::string(trail, ' ');
     if (end < shown.size()) english += shown[end];
     from = end + 1;
@@ -190,12 +285,14 @@ std::string piecesInEnglish(Language& spoken, std::string_view shown) {
 
 std::vector<std::string> spokenForms(std::string_view english) {
   std::vector<std::string> forms{std::string(english)};
-  if (english.empty() || vellgard::Datas::Instance().getGameLanguageAb() == "en") return forms;
-  const auto [first, last] = keysByEnglish().equal_range(english);
-  for (auto key = first; key != last; ++key) {
-    std::string shown = vellgard::Datas::getArString(key->second);
+  const std::string code = vellgard::Datas::Instance().getGameLanguageAb();
+  if (english.empty() || code == "en" || code.empty()) return forms;
+  const auto add = [&](std::string shown) {
     if (std::ranges::find(forms, shown) == forms.end()) forms.push_back(std::move(shown));
-  }
+  };
+  const auto [first, last] = keysByEnglish().equal_range(english);
+  for (auto key = first; key != last; ++key) add(vellgard::Datas::getArString(key->second));
+  add(realm::spoken(code, english));
   return forms;
 }
 
