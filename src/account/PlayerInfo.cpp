@@ -212,7 +212,7 @@ void PlayerInfo::showRename() {
     const int price = Shop::instance().getPriceOfItem(kRenameItem);
     renamePrice->setPrice({price, price});
   }
-  ownedLabel->txt = caption("Common.Owned") + std::to_string(owned);
+  ownedLabel->txt = caption("Common.Owned") + Global::NumFormat(owned);
   renameButton->txt = Datas::getArString(buys ? "Common.BuyAndUse_button" : "Common.Use_button");
   renameButton->mystyle = themeStyle(buys ? "primary" : "secondary");
   renameButton->OnClick = guard([this, buys] {

@@ -21,6 +21,7 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
+#include "core/Global.h"
 
 namespace vellgard {
 
@@ -198,7 +199,7 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   const std::string diplomacy = allianceId != 0 ? AllianceVO::getAllianceDiplomacy(0, allianceId) : "";
   playerName->txt = caption("Common.Name") + engine::Markup::escape(name);
   allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(alliance);
-  might->txt = caption("MainChrome.MightInfo_Title") + std::to_string(info.child("might").toLong());
+  might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormat(info.child("might").toLong());
   level->txt = caption("MainChrome.LevelInfo_Title") + info.child("title").toText();
   allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + diplomacy;
   if (title) title->txt = engine::Markup::escape(name);

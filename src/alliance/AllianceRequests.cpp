@@ -268,7 +268,7 @@ void Alliance::SendInvite(const std::string& emailTo, const std::string& subject
     body = Datas::getArString("Alliance.InviteReceived") + alliance->name + "\r\n" +
            Datas::getArString("Alliance.InviteRegent") + alliance->leaderName + "\r\n" +
            Datas::getArString("Alliance.InviteRank") + std::to_string(alliance->ranking) + "\r\n" +
-           Datas::getArString("Alliance.InviteMight") + std::to_string(alliance->might) + "\r\n";
+           Datas::getArString("Alliance.InviteMight") + Global::NumFormat(alliance->might) + "\r\n";
   body += message;
   LoomNet::reqWWW("allianceInvites.php",
                   {{"action", "send"},

@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "net/http/LoomNet.h"
+#include "core/Global.h"
 
 namespace vellgard {
 
@@ -76,13 +77,13 @@ std::string WarInfo::ToString() const {
       lost < 1 ? Datas::getArString(siege ? "Battlereport.SiegeReportbrief" : "Battlereport.ReinforceReportbrief",
                                     {name, honor})
                : Datas::getArString(siege ? "Battlereport.SiegeReport" : "Battlereport.ReinforceReport",
-                                    {name, honor, red(std::to_string(lost))});
+                                    {name, honor, red(Global::NumFormat(lost))});
   if (!_side0Walls) return line;
   const auto [w0, w1] = *_side0Walls;
   if (w0 - w1 >= 1 && w1 == 0)
-    line += Datas::getArString("Battlereport.ReinforceCitydestroyed", {std::to_string(w0 - w1)});
+    line += Datas::getArString("Battlereport.ReinforceCitydestroyed", {Global::NumFormat(w0 - w1)});
   else if (w1 < w0)
-    line += Datas::getArString("Battlereport.ReinforceCity", {std::to_string(w0 - w1)});
+    line += Datas::getArString("Battlereport.ReinforceCity", {Global::NumFormat(w0 - w1)});
   return line;
 }
 

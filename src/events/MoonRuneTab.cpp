@@ -113,7 +113,7 @@ void MoonPhase2UIItem::Update() {
     timeRemaining->txt.clear();
     openTime->txt = mdata->staDate + " - " + mdata->endDate;
   }
-  ownedNum->txt = std::to_string(MyItems::instance().countForItem(mdata->id));
+  ownedNum->txt = Global::NumFormat(MyItems::instance().countForItem(mdata->id));
 }
 
 void MoonPhase2UIItem::Draw() {

@@ -129,7 +129,7 @@ void GearSkillItem::SetData(bool active, int, const Shared<ArmSkill>& shown, con
           lockImage->SetVisible(true);
         }
         if (lockOwn) {
-          lockOwn->txt = std::to_string(owned);
+          lockOwn->txt = Global::NumFormat(owned);
           lockOwn->SetTextColor(owned < need ? textRed : textWhite);
           lockOwn->SetVisible(true);
         }

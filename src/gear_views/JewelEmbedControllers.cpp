@@ -87,7 +87,7 @@ void JewelPopupRemoveUnlock::RefreshRemoveView() {
 }
 
 void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token) {
-  if (starsilverCost) starsilverCost->text = std::to_string(starsilver);
+  if (starsilverCost) starsilverCost->text = Global::NumFormat(starsilver);
   if (starsilverButton) starsilverButton->node().setActive(starsilver > 0);
   if (tokenOwned) {
     tokenOwned->text = Datas::getArString("Jewel.Owned", {owned});
@@ -442,7 +442,7 @@ void popJewelRemove::OnInitWithData(const Value& param) {
 }
 
 void popJewelRemove::RefreshRemoveAllView() {
-  if (starsilverCost) starsilverCost->text = std::to_string(totalStarsilver);
+  if (starsilverCost) starsilverCost->text = Global::NumFormat(totalStarsilver);
   if (tokenOwned) {
     tokenOwned->text = Datas::getArString("Jewel.Owned", {playerToken});
     tokenOwned->setTextColor(playerToken < totalToken ? tokenOwnedColorInsufficient : tokenOwnedColor);

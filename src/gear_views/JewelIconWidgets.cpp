@@ -5,6 +5,7 @@
 #include "Views/Common/VistaScrollView.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "gear_views/JewelCommonLogic.h"
+#include "core/Global.h"
 
 namespace vellgard {
 
@@ -128,7 +129,7 @@ void JewelDetailWidget::DoRefreshView() {
       name->text = JewelCommonLogic::GetJewelName(shown->id);
   }
   if (level) level->text = std::to_string(shown->level);
-  if (might) might->text = std::to_string(shown->might);
+  if (might) might->text = Global::NumFormat(shown->might);
   if (icon) icon->Init(shown->category, shown->level);
   if (!attributes) return;
   const auto& labels = attributes->allElements();

@@ -19,6 +19,7 @@
 #include "ui/widgets/GestureManager.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/Widgets.h"
+#include "core/Global.h"
 
 namespace vellgard {
 namespace {
@@ -63,10 +64,10 @@ void KnightPhoto::OnKnightChanged(const Shared<Knight>& shown) {
   auto& gear = GearManager::Instance();
   photo->InitKnightData(*shown);
   levelText->txt = std::to_string(GearManager::GetKnightLevel(shown));
-  attackText->txt = std::to_string(gear.GetKnightAttack(shown));
-  lifeText->txt = std::to_string(gear.GetKnightLife(shown));
-  troopText->txt = std::to_string(gear.GetKnightTroop(shown));
-  tacticalText->txt = std::to_string(General::instance().GetTacticalCapacity(shown->KnightID()));
+  attackText->txt = Global::NumFormat(gear.GetKnightAttack(shown));
+  lifeText->txt = Global::NumFormat(gear.GetKnightLife(shown));
+  troopText->txt = Global::NumFormat(gear.GetKnightTroop(shown));
+  tacticalText->txt = Global::NumFormat(General::instance().GetTacticalCapacity(shown->KnightID()));
   title->txt =
       GeneralHelper::getKnightShowName(shown->Name(), GameMain::instance().getCityOrderWithCityId(shown->CityID()));
 }

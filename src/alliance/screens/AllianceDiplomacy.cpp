@@ -42,7 +42,7 @@ void Dip_SetItem::SetRowData(const Value& data) {
   l_owner->txt = ownerOf(*davo);
   l_name->txt = engine::Markup::escape(davo->name);
   l_ranking->txt = std::to_string(davo->ranking);
-  l_might->txt = std::to_string(davo->might);
+  l_might->txt = Global::NumFormat(davo->might);
 }
 
 void Dip_SetItem::Draw() {

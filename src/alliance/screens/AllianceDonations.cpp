@@ -107,7 +107,7 @@ std::int64_t DonatePopup::calculatePoints() const {
 
 void DonatePopup::updateStatusBar() {
   const std::int64_t points = calculatePoints();
-  sumary->txt = mysumary->txt = std::to_string(points);
+  sumary->txt = mysumary->txt = Global::NumFormat(points);
   tint(*btnDonate, points >= 1);
 }
 

@@ -49,7 +49,7 @@ void MemberItem::SetRowData(const Value& data) {
   if (!amvo) return;
   btn_name->txt = engine::Markup::escape(amvo->name);
   l_pos->txt = shownPosition(amvo->positionStr);
-  l_might->txt = std::to_string(amvo->might);
+  l_might->txt = Global::NumFormat(amvo->might);
   const std::int64_t elapsed =
       amvo->userId == Datas::Instance().tvuid() ? 0 : GameMain::unixtime() - amvo->lastLoginTimeStemp;
   online = elapsed < kOnlineSeconds;

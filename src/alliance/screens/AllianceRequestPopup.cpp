@@ -53,11 +53,11 @@ void ResRequestItem::Init(int type) {
 
 void ResRequestItem::InitValue(int step) {
   resourceBar->SetCurValue(step);
-  txt->txt = std::to_string(values[std::clamp(step, 0, 4)]);
+  txt->txt = Global::NumFormat(values[std::clamp(step, 0, 4)]);
 }
 
 void ResRequestItem::resBarChanging(int step) {
-  txt->txt = std::to_string(values[std::clamp(step, 0, 4)]);
+  txt->txt = Global::NumFormat(values[std::clamp(step, 0, 4)]);
   if (ResourceBarChangingFunc) ResourceBarChangingFunc(step);
 }
 

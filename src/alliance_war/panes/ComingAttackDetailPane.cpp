@@ -62,7 +62,7 @@ void ItemTroop::Init(int troopId, int num, int raceId) {
   troop->race = raceId;
   troop->number = num;
   if (troopIconCom) troopIconCom->Init(troop);
-  troopNumLab->text = std::to_string(num);
+  troopNumLab->text = Global::NumFormat(num);
 }
 
 // The pane.
@@ -102,7 +102,7 @@ void ComingAttackDetailPane::Init(const AlliWarDataClass::CommingAttackData& dat
   moveLabelY(alliCastleLevLab, levelY);
   moveLabelY(alliCastleLevContentLab, levelY);
   targetInfoLab->text = fmt::format("{0} ({1}, {2})", data.attackerCityName, data.fromXCoord, data.fromYCoord);
-  armySizeLab->text = std::to_string(data.troopSum);
+  armySizeLab->text = Global::NumFormat(data.troopSum);
   ArrivalTime = data.arrivalTime;
   alliCastleLevContentLab->text = std::to_string(data.fromAlliCastleLev);
   InitResearch(data.research);

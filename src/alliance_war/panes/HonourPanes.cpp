@@ -458,8 +458,8 @@ void AllianceWarRewardPane::InitReward(AlliWarDataClass::RewardData data) {
   SetAwardState(data.awardState);
   if (data.awardState == AwardState::calculating) return;
   data = RewardShown(std::move(data));
-  privateHonorLab->text = std::to_string(data.totalHonor);
-  convertedAPLab->text = std::to_string(data.convertedAP);
+  privateHonorLab->text = Global::NumFormat(data.totalHonor);
+  convertedAPLab->text = Global::NumFormat(data.convertedAP);
   InitAllianceBonus(data.allianceBonus);
 }
 

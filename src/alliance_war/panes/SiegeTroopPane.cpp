@@ -56,7 +56,7 @@ void ItemAllianceSiege::Init(int index, const AlliWarDataClass::SiegeTroopData& 
   SetPlayerName(troop.playerName);
   PlayerId = troop.playerId;
   KnightId = troop.knightId;
-  troopNumLab->text = std::to_string(troop.troopAmount);
+  troopNumLab->text = Global::NumFormat(troop.troopAmount);
   SetIsMyTroop(QVRPlayer::CurrentPlayer().Tvuid == PlayerId);
   SetSiegeState(siegeState);
 }

@@ -62,7 +62,7 @@ void EventRankItem::SetRowData(const Value& row) {
   lblScore->txt = Global::NumFormat(m_data.child("score").toLong());
   if (lblSeriesPoint) {
     const std::int64_t points = m_data.child("seriesPoint").toLong();
-    lblSeriesPoint->txt = points >= 1 ? std::to_string(points) : std::string();
+    lblSeriesPoint->txt = points >= 1 ? Global::NumFormat(points) : std::string();
   }
   // The world's column takes the right end of the name's, so that the score keeps its place inside the row.
   const bool crossWorld = currentIsCrossWorld();
@@ -205,7 +205,7 @@ void EventDetailRank::showMine(const Hash& detail) {
   myName->txt = engine::Markup::escape(mine.child("name").toText());
   myScore->txt = Global::NumFormat(mine.child("score").toLong());
   if (!eventData->scoreName.empty()) titleScore->txt = Datas::getArString(eventData->scoreName);
-  if (mySeriesPoint) mySeriesPoint->txt = std::to_string(mine.child("seriesPoint").toLong());
+  if (mySeriesPoint) mySeriesPoint->txt = Global::NumFormat(mine.child("seriesPoint").toLong());
   tipsOnLeaderboard->txt =
       text("Leaderboard.tipPre") + " " + Global::HourTime24WithoutSecond(ranking.child("lastUpdateTime").toLong());
 }

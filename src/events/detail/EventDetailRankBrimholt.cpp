@@ -152,7 +152,7 @@ void EventDetailRankBrimholt::Refresh() {
     trophyPic->SetVisible(winner == 1 || winner == 2);
     if (winner == 1 || winner == 2) trophyPic->rect.x = winner == 1 ? kTrophyOverRace1 : kTrophyOverRace2;
     if (!eventData->scoreName.empty()) titleScore->txt = Datas::getArString(eventData->scoreName);
-    if (mySeriesPoint) mySeriesPoint->txt = std::to_string(mine.child("seriesPoint").toLong());
+    if (mySeriesPoint) mySeriesPoint->txt = Global::NumFormat(mine.child("seriesPoint").toLong());
     tipsOnLeaderboard->txt = text("Leaderboard.tipPre") + " " +
                              Global::HourTime24WithoutSecond(m_detailInfo.child("lastUpdateTime").toLong());
   }

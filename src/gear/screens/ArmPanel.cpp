@@ -22,6 +22,7 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/FontMgr.h"
 #include "ui/widgets/Widgets.h"
+#include "core/Global.h"
 
 namespace vellgard {
 namespace {
@@ -210,7 +211,7 @@ void ArmPanel::SetExperenceLabel() {
     ResetPreviewNum();
     return;
   }
-  experenceLabel->txt = std::to_string(experence) +
+  experenceLabel->txt = Global::NumFormat(experence) +
                         (preview > 0 ? fmt::format("<color={}> +{}</color>", goldOn(*experenceLabel), preview) : "");
   needExp->txt = Datas::getArString("Gear.NeedExp") + fmt::format("<color={}>: {}</color>", goldOn(*needExp),
                                                                   levelExperence[std::size_t(s + 1)] - experence);

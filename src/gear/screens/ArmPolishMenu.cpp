@@ -106,7 +106,7 @@ void ArmPolishMenu::refresh() {
   const std::int64_t owned = runesOwned();
   if (magicRundText) magicRundText->txt = Datas::getItemName(kRune);
   if (magicRundOwn) {
-    magicRundOwn->txt = std::to_string(owned);
+    magicRundOwn->txt = Global::NumFormat(owned);
     magicRundOwn->SetTextColor(owned < arm->UseStoneNum() ? Color::rgb(0xEF1639) : Color::white());
     magicRundOwn->rect.x = owned < 2000000 ? 238 : 258;
   }

@@ -138,7 +138,7 @@ void ReportObj::initGloryValue() {
       line = Global::Format(T("Glory.BattleLMT6"), {got, cap});
     } else {
       base = red(base);
-      line = Global::Format(T("Glory.BattleLMT7"), {red(std::to_string(got)), cap});
+      line = Global::Format(T("Glory.BattleLMT7"), {red(Global::NumFormat(got)), cap});
     }
   }
   gloryTimes->txt = line;
@@ -155,7 +155,7 @@ void ReportObj::initCastarValue() {
   const bool guarded = result.child("isCastarPro").toBool();
   std::string text = T("Steal.Logic_4");
   if (amount < 0 || guarded)
-    text += " " + std::to_string(amount) + " <color=\"#ff0000\">" + T("Steal.Logic_3") + "</color>";
+    text += " " + Global::NumFormat(amount) + " <color=\"#ff0000\">" + T("Steal.Logic_3") + "</color>";
   else
     text +=
         std::string(attacker ? " <color=\"#01bf51\">+" : " <color=\"#ff0000\">-") + std::to_string(amount) + "</color>";

@@ -33,6 +33,14 @@ int idAfter(std::string_view key, char letter) {
 
 int raceOf(std::string_view groupKey) { return idAfter(groupKey, 'r'); }
 
+/// A count as the scouts report it, grouped as every figure of the game; a text that is no whole number, such as "?",
+/// as it came.
+std::string counted(const Hash& count) {
+  const std::string text = count.toText();
+  const auto whole = Text::parseInteger(text);
+  return whole ? Global::NumFormat(*whole) : text;
+}
+
 }  // namespace
 
 VG_DESCRIBE(ScoutReportObj) {
@@ -81,7 +89,7 @@ void ScoutReportObj::initInfor(const Hash& data) {
     for (const auto& [groupKey, group] : troops)
       for (const auto& [key, count] : group) {
         const int id = idAfter(key, 'u');
-        const std::string shown = count.toText();
+        const std::string shown = counted(count);
         if (shown.empty() || shown == "0" || !Barracks::instance().isIncludedUnit(id)) continue;
         g_txt +=
             withColon(Datas::getArString(raceOf(groupKey), "unitName.u" + std::to_string(id))) + " " + shown + "\n";
@@ -95,7 +103,7 @@ void ScoutReportObj::initInfor(const Hash& data) {
         const int id = idAfter(key, 't');
         if (!Walls::instance().isIncludedUnit(id)) continue;
         g_txt += withColon(Datas::getArString(raceOf(groupKey), "fortName.f" + std::to_string(id))) + " " +
-                 count.toText() + "\n";
+                 counted(count) + "\n";
       }
     return;
   }
@@ -103,7 +111,7 @@ void ScoutReportObj::initInfor(const Hash& data) {
     g_title = T("Common.CityOverview");
     for (const auto& [key, label] : {std::pair{"hap", "Common.Happiness"}, std::pair{"pop", "Common.Population"},
                                      std::pair{"gld", "Common.Silver"}})
-      if (data.has(key)) g_txt += withColon(T(label)) + " " + data.child(key).toText() + "\n";
+      if (data.has(key)) g_txt += withColon(T(label)) + " " + counted(data.child(key)) + "\n";
     return;
   }
   if (const Hash buildings = data.child("blds")) {

@@ -4,6 +4,7 @@
 #include "Views/Common/VistaTweeners.h"
 #include "app/Datas.h"
 #include "app/Phrases.h"
+#include "core/Global.h"
 
 namespace vellgard::Views::Stables {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 MountManager& mounts() { return MountManager::Instance(); }
 
 std::string soulsText(std::int64_t souls) {
-  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), souls);
+  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(souls));
 }
 
 /// Slides a panel, or shows and hides it when it has no slide.

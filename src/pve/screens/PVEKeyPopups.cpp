@@ -18,6 +18,7 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/Widgets.h"
+#include "core/Global.h"
 
 namespace vellgard {
 
@@ -86,7 +87,7 @@ class PVEBuyKeyMenu : public PopMenu {
   void showOwned() {
     const auto show = [](int item, Label& count, Button& button) {
       const std::int64_t owned = MyItems::instance().countForItem(item);
-      count.txt = withColon(Datas::getArString("Common.Owned")) + " " + std::to_string(owned);
+      count.txt = withColon(Datas::getArString("Common.Owned")) + " " + Global::NumFormat(owned);
       owned > 0 ? button.changeToBlue() : button.changeToGrey();
     };
     show(MASTERKEY_ID, *lblMasterKeyNum, *btnUseMaster);

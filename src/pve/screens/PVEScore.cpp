@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Templates.h"
 #include "ui/widgets/Label.h"
+#include "core/Global.h"
 
 namespace vellgard {
 namespace {
@@ -98,7 +99,7 @@ void PVEScore::Update() {
 
 void PVEScore::show() {
   if (numMode == txtNum) {
-    if (test2) test2->txt = std::to_string(_CurScore);
+    if (test2) test2->txt = Global::NumFormat(_CurScore);
     return;
   }
   if (_CurScore < 0 || (_CurScore == 0 && !showZero)) return;

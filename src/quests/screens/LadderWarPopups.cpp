@@ -84,7 +84,7 @@ void LadderWarPlayerInfo::showDetails(const Hash& answer) {
   const Hash info = answer.child("userInfo");
   const std::string name = info.child("name").toText();
   playerName->txt = prefixed("Common.Name") + engine::Markup::escape(name);
-  power->txt = prefixed("MainChrome.MightInfo_Title") + std::to_string(info.child("might").toLong());
+  power->txt = prefixed("MainChrome.MightInfo_Title") + Global::NumFormat(info.child("might").toLong());
   level->txt = prefixed("MainChrome.LevelInfo_Title") + std::to_string(info.child("title").toInt());
   if (title) title->txt = engine::Markup::escape(name);
   stopWaiting();

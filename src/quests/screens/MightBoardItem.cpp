@@ -107,7 +107,7 @@ void MightBoardItem::SetRowDataForGlory(const GloryVo& row) {
   lblRank->txt = row.rank == 0 ? std::string() : std::to_string(row.rank);
   lblName->txt = engine::Markup::escape(row.userName);
   lblAllianceName->txt = engine::Markup::escape(row.allianceName);
-  lblMight->txt = std::to_string(row.glory);
+  lblMight->txt = Global::NumFormat(row.glory);
   lblRaceIcon->image = Picture::find("Atlas/Glory_Icons/" + row.badgeName);
   lblBuff->txt = buffText(row.gloryBuffValue, row.gloryBuffType);
 }

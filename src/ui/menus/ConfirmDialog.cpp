@@ -206,7 +206,7 @@ void ConfirmGemDialog::setButtonText(std::string cancelTxt, std::string confirmT
   Super::setButtonText(std::move(confirmTxt), std::move(cancelTxt));
 }
 
-void ConfirmGemDialog::SetGemNum(int gems) { gemNum->txt = std::to_string(gems); }
+void ConfirmGemDialog::SetGemNum(int gems) { gemNum->txt = Global::NumFormat(gems); }
 
 // The price stands just above the buttons.
 void ConfirmGemDialog::layout() {

@@ -92,7 +92,7 @@ void EventPieceItem::setData(const Shared<EventEntity>& shown, int at) {
 }
 
 void EventPieceItem::placeCounts() {
-  numOwn->txt = std::to_string(ownNum);
+  numOwn->txt = Global::NumFormat(ownNum);
   numOwn->rect.x = numDes->rect.x + numDes->rect.width + 5;
   numOwn->AutoWidth();
   numNeed->txt = "/" + std::to_string(need());

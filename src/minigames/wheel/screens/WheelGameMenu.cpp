@@ -336,7 +336,7 @@ void WheelGameMenu::UpdateKeyHoleOpen() {
       "WheelGame.LabelCollectKeys", {fmt::format("<color=#ddf82bff>{}</color>", wheel->GetLeftKeyHoleCount())});
 }
 
-void WheelGameMenu::UpdateGems() { labelGem->txt = std::to_string(Payment::instance().ChromGems()); }
+void WheelGameMenu::UpdateGems() { labelGem->txt = Global::NumFormat(Payment::instance().ChromGems()); }
 
 void WheelGameMenu::UpdateToken() {
   // The token count has no place on this screen while activation is unused; the text is made and dropped.
