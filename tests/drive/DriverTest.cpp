@@ -182,6 +182,13 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Entretien\u00a0: 3\u202f850 Nourriture", "Upkeep: 3,850 Food"},
       {"Le raid des moissons a commencé", "The Harvest Raid has begun"},
       {"Tribut de la semaine 3", "Tribute of week 3"},
+      {"J'ai besoin de 5k Or,2k Nourriture en ( 417,405 ).", "5k Gold,2k Food"},
+      {"Warden1002 [à Vous]", "Warden1002 [to You]"},
+      {"Réserve:10/54", "Storage:10/54"},
+      {"Bâtisseurs libres dans 2j22h59m", "Builders free in 2d22h59m"},
+      {"Breuvage de vigueur x 1", "Draught of Vigour x 1"},
+      // Half written out, letter by letter.
+      {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
   };
   std::string steps = "start beginner\nshow screen.yaml\n", labels;
   int top = 0;

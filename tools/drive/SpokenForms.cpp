@@ -2,6 +2,7 @@
 // language, such a text also stands for what the game shows under the same keys, so that a journey plays in either:
 // a whole text by its key, and a part of one, or a text filled in or put together on the screen, by what the text on
 // screen says in English.
+#include <cctype>
 #include <map>
 #include <regex>
 
@@ -136,7 +137,7 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
 /// "2d", with a place on the map, "(410,410)" or "( 410,410 )", as it stands in every language.
 std::string figuresInEnglish(std::string text) {
   static const std::regex place(R"(\(\s*\d+\s*,\s*\d+\s*\))");
-  static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j\b)");
+  static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j(?=\d|\b))");
   const auto inEnglish = [&](std::string piece) {
     piece = std::regex_replace(piece, decimal, "$1.$2");
     piece = std::regex_replace(piece, days, "$1d");
@@ -152,9 +153,9 @@ std::string figuresInEnglish(std::string text) {
   return english + inEnglish(text.substr(from));
 }
 
-/// A word before a figure, "Niv.5" or "Reste 45k", as "Lv5" and "Today still 45k".
+/// A word before a figure, "Niv.5", "Reste 45k" or "Durée 2j3h", as "Lv5", "Today still 45k" and "Takes 2d3h".
 std::optional<std::string> wordAndFigureInEnglish(const Language& spoken, std::string_view shown) {
-  static const std::regex wordAndFigure(R"(^(.*?)(\d[\d,.]*[kmb]?)$)");
+  static const std::regex wordAndFigure(R"(^(.*?)(\d[\d,.a-z]*)$)");
   std::match_results<std::string_view::const_iterator> parts;
   if (!std::regex_match(shown.begin(), shown.end(), parts, wordAndFigure) || parts.length(1) == 0) return std::nullopt;
   const auto found = spoken.englishByText.find(parts.str(1));
@@ -162,52 +163,87 @@ std::optional<std::string> wordAndFigureInEnglish(const Language& spoken, std::s
   return found->second + figuresInEnglish(parts.str(2));
 }
 
+/// The words of a text, between the spaces and marks that a screen puts between the texts that it joins: a comma
+/// only where it is no decimal mark.
+std::vector<std::string_view> wordsOf(std::string_view shown) {
+  const auto between = [&](std::size_t at) {
+    const char c = shown[at];
+    if (c == ',')
+      return at == 0 || at + 1 == shown.size() || !std::isdigit(static_cast<unsigned char>(shown[at - 1])) ||
+             !std::isdigit(static_cast<unsigned char>(shown[at + 1]));
+    // The no-break space that French puts before a colon.
+    if ((c == '\xc2' && at + 1 < shown.size() && shown[at + 1] == '\xa0') ||
+        (c == '\xa0' && at > 0 && shown[at - 1] == '\xc2'))
+      return true;
+    return c == ' ' || c == ':' || c == '/' || c == '[' || c == ']' || c == '(' || c == ')';
+  };
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < shown.size();) {
+    if (between(at)) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < shown.size() && !between(end)) ++end;
+    words.push_back(shown.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 /// A text that the screen puts together from words and figures, "Bois Niv.5" or "2,50m Or", read run by run: the
 /// longest run of words that one text of the game says, in its English, a figure in English, and the rest as it is.
 /// Nothing when no run is a text of the game.
 std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_view shown) {
-  std::vector<std::string_view> words;
-  for (std::size_t from = 0; from <= shown.size();) {
-    const std::size_t end = std::min(shown.find(' ', from), shown.size());
-    words.push_back(shown.substr(from, end - from));
-    from = end + 1;
-  }
+  const std::vector<std::string_view> words = wordsOf(shown);
   constexpr std::size_t kMostWords = 16;
-  if (words.size() < 2 || words.size() > kMostWords) return std::nullopt;
+  if (words.empty() || words.size() > kMostWords) return std::nullopt;
+  const auto offset = [&](std::string_view word) { return std::size_t(word.data() - shown.data()); };
   const auto run = [&](std::size_t first, std::size_t last) {
-    return shown.substr(words[first].data() - shown.data(),
-                        words[last - 1].data() + words[last - 1].size() - words[first].data());
+    return shown.substr(offset(words[first]), offset(words[last - 1]) + words[last - 1].size() - offset(words[first]));
   };
-  std::string english;
-  bool read = false;
+  const auto english = [&](std::string_view text) -> std::optional<std::string> {
+    if (const auto found = spoken.englishByText.find(text); found != spoken.englishByText.end()) return found->second;
+    // A table's text may end in the space before what the screen puts after it.
+    if (const auto spaced = spoken.englishByText.find(std::string(text) + " ");
+        spaced != spoken.englishByText.end() && spaced->second.ends_with(' '))
+      return spaced->second.substr(0, spaced->second.size() - 1);
+    return wordAndFigureInEnglish(spoken, text);
+  };
+  std::string read;
+  bool known = false;
+  std::size_t done = 0;
   for (std::size_t first = 0; first < words.size();) {
-    std::size_t last = words.size();
+    std::size_t last = words.size(), end = 0;
     std::optional<std::string> inEnglish;
     for (; last > first && !inEnglish; --last) {
       const std::string_view text = run(first, last);
-      if (last - first == words.size() || text.empty()) continue;
-      if (const auto found = spoken.englishByText.find(text); found != spoken.englishByText.end())
-        inEnglish = found->second;
-      // A table's text may end in the space before what the screen puts after it.
-      else if (const auto spaced = spoken.englishByText.find(std::string(text) + " ");
-               spaced != spoken.englishByText.end() && spaced->second.ends_with(' '))
-        inEnglish = spaced->second.substr(0, spaced->second.size() - 1);
-      else if (last - first == 1)
-        inEnglish = wordAndFigureInEnglish(spoken, text);
+      // With the marks that follow it, as "Rang :" is a text of its own, or without them.
+      const std::size_t next = last < words.size() ? offset(words[last]) : shown.size();
+      const std::size_t marks = shown.substr(0, next).find_last_not_of(' ') + 1;
+      for (const std::size_t until : {marks, offset(text) + text.size()}) {
+        const std::string_view candidate = shown.substr(offset(text), until - offset(text));
+        if (candidate.size() < shown.size() && (inEnglish = english(candidate))) {
+          end = until;
+          break;
+        }
+      }
       if (inEnglish) break;
     }
-    if (first > 0) english += ' ';
+    read += shown.substr(done, offset(words[first]) - done);
     if (inEnglish) {
-      english += *inEnglish;
-      read = true;
-      first = last;
+      read += *inEnglish;
+      known = true;
     } else {
-      english += figuresInEnglish(std::string(words[first]));
-      ++first;
+      last = first + 1;
+      read += figuresInEnglish(std::string(words[first]));
+      end = offset(words[first]) + words[first].size();
     }
+    done = end;
+    first = last;
   }
-  if (!read) return std::nullopt;
-  return english;
+  if (!known) return std::nullopt;
+  return read + std::string(shown.substr(done));
 }
 
 /// What a text says in English by its keys: as a whole, as a text with blanks filled in, as a caption put together
@@ -306,9 +342,17 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   const auto add = [&](std::string form) {
     if (form != shown && std::ranges::find(forms, form) == forms.end()) forms.push_back(std::move(form));
   };
-  for (std::string& form : readInEnglish(spoken, shown)) add(std::move(form));
+  std::vector<std::string> read = readInEnglish(spoken, shown);
+  const bool unread = read.empty();
+  for (std::string& form : read) add(std::move(form));
   if (shown.find_first_of("()\n") != std::string_view::npos) add(piecesInEnglish(spoken, shown));
   add(figuresInEnglish(std::string(shown)));
+  // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
+  constexpr std::size_t kShortestBeginning = 24;
+  if (unread && shown.size() >= kShortestBeginning)
+    if (const auto whole = spoken.englishByText.lower_bound(shown);
+        whole != spoken.englishByText.end() && whole->first.starts_with(shown) && whole->first != shown)
+      add(whole->second);
   return spoken.seen.emplace(std::string(shown), std::move(forms)).first->second;
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Constant.h"
+#include "core/Global.h"
 #include "core/TexturePath.h"
 #include "core/constants/Gear.h"
 #include "engine/runtime/Clock.h"
@@ -22,7 +24,6 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/FontMgr.h"
 #include "ui/widgets/Widgets.h"
-#include "core/Global.h"
 
 namespace vellgard {
 namespace {
@@ -211,10 +212,12 @@ void ArmPanel::SetExperenceLabel() {
     ResetPreviewNum();
     return;
   }
-  experenceLabel->txt = Global::NumFormat(experence) +
-                        (preview > 0 ? fmt::format("<color={}> +{}</color>", goldOn(*experenceLabel), preview) : "");
-  needExp->txt = Datas::getArString("Gear.NeedExp") + fmt::format("<color={}>: {}</color>", goldOn(*needExp),
-                                                                  levelExperence[std::size_t(s + 1)] - experence);
+  experenceLabel->txt =
+      Global::NumFormat(experence) +
+      (preview > 0 ? fmt::format("<color={}> +{}</color>", goldOn(*experenceLabel), Global::NumFormat(preview)) : "");
+  needExp->txt = withColon(Datas::getArString("Gear.NeedExp")) +
+                 fmt::format(" <color={}>{}</color>", goldOn(*needExp),
+                             Global::NumFormat(levelExperence[std::size_t(s + 1)] - experence));
   lvUpDesc->txt = Datas::getArString("Gear.LevelUpDesc");
   const int total = experence + preview;
   int t = 1;
