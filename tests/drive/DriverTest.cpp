@@ -187,6 +187,8 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Réserve:10/54", "Storage:10/54"},
       {"Bâtisseurs libres dans 2j22h59m", "Builders free in 2d22h59m"},
       {"Breuvage de vigueur x 1", "Draught of Vigour x 1"},
+      {"UN ÉCLAIREUR ENNEMI EST PASSÉ", "AN ENEMY SCOUT GOT THROUGH"},
+      {"Bride du Coursier isabelle*1", "Dun Courser's Bridle*1"},
       // Half written out, letter by letter.
       {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
   };

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/Datas.h"
+#include "core/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Markup.h"
 #include "realm/Speech.h"
@@ -92,6 +93,8 @@ std::string numbered(std::string_view text) {
 struct Language {
   std::string code;
   std::multimap<std::string, std::string, std::less<>> englishByText;
+  /// The same in capitals, as a report's head shows its title: filled in when first asked for.
+  std::multimap<std::string, std::string, std::less<>> englishByCapitals;
   std::vector<Pattern> patterns;
   std::map<std::string, std::vector<std::string>, std::less<>> seen;
 };
@@ -175,7 +178,7 @@ std::vector<std::string_view> wordsOf(std::string_view shown) {
     if ((c == '\xc2' && at + 1 < shown.size() && shown[at + 1] == '\xa0') ||
         (c == '\xa0' && at > 0 && shown[at - 1] == '\xc2'))
       return true;
-    return c == ' ' || c == ':' || c == '/' || c == '[' || c == ']' || c == '(' || c == ')';
+    return c == ' ' || c == ':' || c == '/' || c == '*' || c == '[' || c == ']' || c == '(' || c == ')';
   };
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < shown.size();) {
@@ -262,6 +265,14 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
   std::vector<std::string> forms;
   const auto [first, last] = spoken.englishByText.equal_range(shown);
   for (auto text = first; text != last; ++text) forms.push_back(text->second);
+  if (first == last && shown.size() > 1 && vellgard::Text::upper(shown) == shown &&
+      vellgard::Text::lower(shown) != shown) {
+    if (spoken.englishByCapitals.empty())
+      for (const auto& [text, english] : spoken.englishByText)
+        spoken.englishByCapitals.emplace(vellgard::Text::upper(text), vellgard::Text::upper(english));
+    const auto [capitals, end] = spoken.englishByCapitals.equal_range(shown);
+    for (auto text = capitals; text != end; ++text) forms.push_back(text->second);
+  }
   for (const Pattern& pattern : spoken.patterns) {
     const auto filled = fills(pattern, shown);
     if (!filled) continue;
