@@ -132,7 +132,8 @@ const Texts& french() {
       // Notices of sales and of the campaign's raid.
       {"Sale", "Promo"},
       {"More gems in every package until the weekend.", "Plus de gemmes dans chaque lot jusqu'au week-end."},
-      {"Harvest Raid", "Raid des moissons"},
+      // The title of a notice, under its icon at the edge of the screen: short.
+      {"Harvest Raid", "Pillards\u00a0!"},
       {"The Harvest Raid has begun", "Le raid des moissons a commencé"},
       {"Raiders are at the granaries. Drive them off before the frost.",
        "Les pillards sont aux greniers. Chassez-les avant le gel."},

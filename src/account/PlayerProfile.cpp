@@ -12,6 +12,7 @@
 #include "chat/ChatMenu.h"
 #include "chat/ChatRows.h"
 #include "city/Building.h"
+#include "core/Global.h"
 #include "core/Util.h"
 #include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -21,7 +22,6 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
-#include "core/Global.h"
 
 namespace vellgard {
 

@@ -5,8 +5,8 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
-#include "net/http/LoomNet.h"
 #include "core/Global.h"
+#include "net/http/LoomNet.h"
 
 namespace vellgard {
 

@@ -3,9 +3,9 @@
 #include "Views/Common/VistaEvents.h"
 #include "Views/Common/VistaLocalize.h"
 #include "Views/Common/VistaScrollView.h"
+#include "core/Global.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "gear_views/JewelCommonLogic.h"
-#include "core/Global.h"
 
 namespace vellgard {
 

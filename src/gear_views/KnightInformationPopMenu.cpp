@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "core/TexturePath.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/GestureManager.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/Widgets.h"
-#include "core/Global.h"
 
 namespace vellgard {
 namespace {

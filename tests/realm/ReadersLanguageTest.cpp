@@ -32,7 +32,7 @@ class SaleNotices : public RuleBook {
 TEST_F(SaleNotices, AreSpokenInTheLanguageThatTheGameNamedAfterTheSeedWasMade) {
   EXPECT_EQ(titles(), (std::vector<std::string>{"Sale", "Harvest Raid", "Sale", "Harvest Raid"}));
   speak("fr");
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Promo", "Raid des moissons", "Promo", "Raid des moissons"}));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Promo", "Pillards\u00a0!", "Promo", "Pillards\u00a0!"}));
   speak("en");
   EXPECT_EQ(titles(), (std::vector<std::string>{"Sale", "Harvest Raid", "Sale", "Harvest Raid"}))
       << "the stored notices stay English";

@@ -44,7 +44,8 @@ void TweenVistaLabelNum::Begin(std::int64_t from, std::int64_t to, std::string f
 
 void TweenVistaLabelNum::SetValue(std::int64_t value) {
   mValue = value;
-  if (label) label->text = stringFormat.empty() ? std::to_string(value) : Global::Format(stringFormat, {value});
+  const std::string figure = Global::NumFormat(value);
+  if (label) label->text = stringFormat.empty() ? figure : Global::Format(stringFormat, {figure});
 }
 
 void TweenVistaLabelNum::step(float factor, bool finished) {

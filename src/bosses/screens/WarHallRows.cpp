@@ -134,7 +134,8 @@ void MyBossItem::fillCommon(const std::string& portrait, TextureType texture, in
   boss_LY = y;
   if (lbBossPosition) lbBossPosition->text = bossPositionText(x, y);
   if (config && lbBossName) lbBossName->text = bossNameOf(config->Boss_Name);
-  if (lbBar) lbBar->text = Datas::getArString("WarHall.RallyBoss_Hp", {": " + Global::NumFormat(life), Global::NumFormat(full)});
+  if (lbBar)
+    lbBar->text = Datas::getArString("WarHall.RallyBoss_Hp", {": " + Global::NumFormat(life), Global::NumFormat(full)});
   if (slider) slider->setValue(fraction(life, full));
 }
 

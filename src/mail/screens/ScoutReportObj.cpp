@@ -140,8 +140,9 @@ void ScoutReportObj::initInfor(const Hash& data) {
       g_castarPro = resources.child("isCastarPro").toBool();
       castarImag = Picture::load("Textures/UI/decoration/castar_icon_mini");
       g_isCastar = true;
-      g_castarStr = Global::Format(T("Steal.Logic_1"),
-                                   {g_castarValue < 0 ? std::string("?") : std::to_string(g_castarValue), g_maxCastar});
+      g_castarStr = Global::Format(
+          T("Steal.Logic_1"),
+          {g_castarValue < 0 ? std::string("?") : Global::NumFormat(g_castarValue), Global::NumFormat(g_maxCastar)});
       g_castarStrWidth = mystyle.measure(g_castarStr).x;
       castarTipsStyle.normal.textColor = g_castarPro ? Color{1, 0, 0, 1} : Color{0.2f, 0.8f, 0, 1};
       g_castarTips = T(g_castarPro ? "Steal.Logic_3" : "Steal.Logic_2");

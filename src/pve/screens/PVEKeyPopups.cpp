@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "app/UpdateSeed.h"
+#include "core/Global.h"
 #include "core/Text.h"
 #include "gear/Arm.h"
 #include "gear/GearManager.h"
@@ -18,7 +19,6 @@
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/Widgets.h"
-#include "core/Global.h"
 
 namespace vellgard {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/Global.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Templates.h"
 #include "ui/widgets/Label.h"
-#include "core/Global.h"
 
 namespace vellgard {
 namespace {
