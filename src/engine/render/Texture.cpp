@@ -9,7 +9,9 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/device/Files.h"
 #include "engine/render/Gl.h"
+#include "engine/render/PlainPng.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -205,15 +207,20 @@ Texture::~Texture() {
 
 Texture::Pixels Texture::decode() const {
   if (!file_.empty() || reader_ || !encoded_.empty()) {
-    int width = 0, height = 0;
-    const std::string read = reader_ ? reader_() : std::string();
+    std::string read;
+    try {
+      read = !file_.empty() ? files::read(file_).value_or("") : reader_ ? reader_() : std::string();
+    } catch (const std::exception& failure) {
+      log::warning("{}", failure.what());
+    }
     const std::span<const std::uint8_t> bytes =
-        reader_ ? std::span(reinterpret_cast<const std::uint8_t*>(read.data()), read.size()) : std::span(encoded_);
-    Pixels image(!file_.empty()  ? stbi_load(file_.c_str(), &width, &height, nullptr, kChannels)
-                 : bytes.empty() ? nullptr
-                                 : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                                         nullptr, kChannels),
-                 stbi_image_free);
+        read.empty() ? std::span(encoded_) : std::span(reinterpret_cast<const std::uint8_t*>(read.data()), read.size());
+    // What the bake wrote reads fastest by itself; any other image, by the general reader.
+    if (Pixels plain = png::readPlain(bytes, width_, height_)) return plain;
+    int width = 0, height = 0;
+    Pixels image(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels),
+        stbi_image_free);
     if (image && width == width_ && height == height_) return image;
     log::warning("damaged image: {}", file_.empty() ? "a downloaded one" : file_.string());
   }
