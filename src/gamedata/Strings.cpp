@@ -20,6 +20,8 @@ char unescaped(char c) {
 
 /// Resolves the escapes of a key or value. `escaped` carries a key's trailing backslash over to its value.
 std::string unescape(std::string_view raw, bool& escaped) {
+  // Of the thousands of lines that the first frame reads, a handful hold an escape.
+  if (!escaped && raw.find('\\') == std::string_view::npos) return std::string(raw);
   std::string text;
   std::u16string units;  // A run of \u escapes, held back so that surrogate pairs join.
   const auto take = [&](char c) {
