@@ -123,7 +123,8 @@ Time firstDay(World& world) {
 
 Json redeem(Call& call) {
   Player& player = call.player();
-  const std::string& typed = call.form.text("giftCode");
+  // A code copied from a message often brings a blank or a line's end with it; no code holds one.
+  const std::string typed = trimmed(call.form.text("giftCode"));
   const GiftCode* code = nullptr;
   for (const GiftCode& each : kCodes)
     if (typed == each.code) code = &each;
