@@ -181,6 +181,15 @@ void LevelUp::setRewards(int questId) {
     line->quant = amount;
     rewardArray.push_back(std::move(line));
   }
+  // The gems that a level gives are credited with the rest, so the screen that tells what the level gave lists them.
+  if (const int gems = reward.at("a3.a0").toInt(); gems > 0) {
+    auto line = makeShared<Reward>();
+    line->name = Datas::getArString("Common.Gems");
+    line->texturePath = "icon_gem";
+    line->type = static_cast<int>(TextureType::ICON_ELSE);
+    line->quant = gems;
+    rewardArray.push_back(std::move(line));
+  }
   for (const Hash& entry : reward.child("a2").values()) {
     if (!entry || entry.size() == 0) continue;
     const int id = entry.child("a0").toInt(), amount = entry.child("a1").toInt();
