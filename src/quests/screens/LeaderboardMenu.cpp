@@ -177,7 +177,8 @@ void LeaderboardMenu::displaySetting() {
                                    text("Leaderboard.LastWeek")};
     lblRank->txt = text("Common.Rank");
     lblAlcAndName->txt = text("Common.Name") + "/" + text("ShowCreateAlliance.AllianceName");
-    lblMight->txt = text("MainChrome.MightInfo_Title");
+    // The troops-killed board counts kills, which a head of "might" would misname.
+    lblMight->txt = text(currentBoard() == Killed ? "Leaderboard.TroopsKilled" : "MainChrome.MightInfo_Title");
   }
   if (toolBarDate->selectedIndex() >= static_cast<int>(toolBarDate->toolbarStrings.size())) toolBarDate->SelectTab(0);
   userName->SetVisible(glory);
