@@ -122,7 +122,7 @@ Json board(Call& call) {
   const Season season = seasonAt(call.now());
   Json& ladder = ladderOf(call.world, season);
   // A search lists only the rungs whose ruler's name holds the words typed, each at its own rank.
-  const std::string keyword = call.form.textOr("keyword");
+  const std::string keyword = trimmed(call.form.textOr("keyword"));
   const bool searching = call.form.textOr("action") == "2" && !keyword.empty();
   // Until the war begins the ladder is still being drawn up: no rung is shown, nor challenged.
   const bool begun = call.now() >= season.start;
