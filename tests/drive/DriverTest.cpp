@@ -66,6 +66,23 @@ TEST_F(DriverTest, AgreementFailsOnALastingDifference) {
   EXPECT_THAT(output, HasSubstr("test.journey:3: agree\n  they differ:\n  buildings.city1.pos0.a1: client"));
 }
 
+TEST_F(DriverTest, AgreementBeforeASignInFailsItsStep) {
+  // The internal build's launch menu stands before any sign-in: there is no player for the realm to compare, and the
+  // step says so rather than the realm's refusal ending the journey.
+  const auto [code, output] = play("option internal\nlaunch established\nagree", "[]", "--no-shots");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output, HasSubstr("test.journey:3: agree\n  the game has signed in no player"));
+}
+
+TEST_F(DriverTest, RestartsATestersBuildPastItsLaunchMenu) {
+  // Each start of a tester's build stops at the launch menu; random play's way home by a restart must pass it.
+  const auto [code, output] = play(
+      "option internal\nlaunch established\ntap \"product\"\ntap \"Ready Go!\"\nstart established\nrestart\n"
+      "top MainChrom",
+      "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
   // The world map holds its models and terrain, which a city does not, and each city has a scene of its own: a
   // weighing elsewhere than its mark would count the difference as left behind.

@@ -16,6 +16,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/window/App.h"
 #include "engine/window/Window.h"
+#include "realm/Refusal.h"
 #include "tools/drive/RedrawCheck.h"
 #include "tools/drive/Verb.h"
 
@@ -229,6 +230,9 @@ void Driver::run(const Step& step) {
     verb->second.run(*this, step);
   } catch (const UsageFailure& failure) {
     throw Failure(fmt::format("{}\n  usage: {}", failure.what(), verb->second.usage));
+  } catch (const realm::Refusal& refusal) {
+    // What the realm turns down, a check of the journey's or a request of the driver's own, fails the step.
+    throw Failure(fmt::format("the realm refuses: {}", refusal.what()));
   }
   for (const auto& extension : extensions()) extension->afterStep(*this);
   inspectTexts();

@@ -43,7 +43,9 @@ void RealmHost::whenOpen(std::function<void(realm::Console&)> work) {
 }
 
 void RealmHost::withPlayer(const std::function<void(realm::Player&)>& work) {
-  console().transact([&](realm::World& world) { work(world.player(vellgard::Datas::Instance().tvuid())); });
+  const int player = vellgard::Datas::Instance().tvuid();
+  if (player == 0) throw Failure("the game has signed in no player");
+  console().transact([&](realm::World& world) { work(world.player(player)); });
 }
 
 std::vector<RealmHost::Seen>& RealmHost::requests() {

@@ -108,6 +108,8 @@ void Roamer::conclude() const {
 /// its way, such as troops that arrive with the next refresh after their order's end: so only a lasting difference,
 /// still there some seconds later, counts.
 void Roamer::checkAgreement() {
+  // A game that stands on a tester's launch menu, or has not signed in again yet, holds no seed to compare.
+  if (!GameMain::exists() || !GameMain::instance().initOver || Datas::Instance().tvuid() == 0) return;
   constexpr int kChances = 3;
   for (int chance = 1; chance < kChances; ++chance) {
     try {

@@ -5,6 +5,8 @@
 #include "app/LevelController.h"
 #include "app/LevelControllerManager.h"
 #include "app/Loading.h"
+#include "core/BuildSetting.h"
+#include "core/Global.h"
 #include "engine/device/Preferences.h"
 #include "net/http/LoomNet.h"
 #include "tools/drive/Verb.h"
@@ -39,6 +41,14 @@ void waitForGame(Driver& driver) {
   driver.settle();
 }
 
+/// A tester's build begins each start at its launch menu, whose choices no sign-in passes by itself: the tester picks
+/// the server and goes on, as a journey that launches one does.
+void passLaunchMenu(Driver& driver) {
+  if (!BuildSetting::INTERNAL_VERSION) return;
+  driver.run(fmt::format("tap \"{}\"", _Global::RELEASE_SERVER_ID));
+  driver.run("tap \"Ready Go!\"");
+}
+
 void launch(Driver& driver, const Step& step) {
   if (step.size() > 0) driver.options().scenario = step.word(0);
   if (!driver.launched()) driver.launch();
@@ -54,8 +64,8 @@ VG_VERB(start, "start [SCENARIO]: sign in, or go on signing in, and wait for the
 }
 
 VG_VERB(restart,
-        "restart [TIMES] | restart answer: soft-restart the game and wait for the city; `answer` restarts from inside "
-        "the callback of a refresh") {
+        "restart [TIMES] | restart answer: soft-restart the game, past a tester's launch menu, and wait for the city; "
+        "`answer` restarts from inside the callback of a refresh") {
   if (step.size() > 0 && step.word(0) == "answer") {
     const auto answered = std::make_shared<bool>();
     LoomNet::UpdateSeedNet(false, [answered](const Hash&) {
@@ -63,10 +73,12 @@ VG_VERB(restart,
       GameMain::restartFromAnywhere();
     });
     driver.waitFor("the refresh's answer", [&] { return *answered; });
+    passLaunchMenu(driver);
     return waitForGame(driver);
   }
   for (int left = step.size() > 0 ? int(step.number(0)) : 1; left > 0; --left) {
     GameMain::restartFromAnywhere();
+    passLaunchMenu(driver);
     waitForGame(driver);
   }
 }

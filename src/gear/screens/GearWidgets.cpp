@@ -114,6 +114,8 @@ void BothwayExtendAnim::PlayAnim(ExtendStyle how, float seconds, Finish end) {
   origRect = widget->rect;
   centerPos = {origRect.x + origRect.width / 2, origRect.y + origRect.height / 2};
   moveSpeed = {origRect.width / duration, origRect.height / duration};
+  // A label's own text would be set again into each size of the growing strip, shrunk and cut; it shows once open.
+  if (auto* label = dynamic_cast<Label*>(widget)) heldText = std::exchange(label->txt, {});
   widget->rect.width = 0;
   widget->rect.height = 0;
   if (style == ExtendStyle::UpDown) widget->rect.width = origRect.width;
@@ -129,6 +131,7 @@ void BothwayExtendAnim::step(UIObject& widget) {
   if (style == ExtendStyle::LeftRight) area.height = origRect.height;
   if (area.width >= origRect.width && area.height >= origRect.height) {
     area = origRect;
+    if (auto* label = dynamic_cast<Label*>(&widget); label && label->txt.empty()) label->txt = std::move(heldText);
     StopAnim(false);
     return;
   }

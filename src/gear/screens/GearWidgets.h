@@ -107,6 +107,7 @@ class BothwayExtendAnim : public AnimationOf<BothwayExtendAnim> {
   float duration = 0;
   engine::Vec2 moveSpeed{}, centerPos{};
   engine::Rect origRect{};
+  std::string heldText;  ///< A label's text while its strip grows.
 };
 
 }  // namespace vellgard
