@@ -90,6 +90,8 @@ std::vector<std::string> Theme::styleNames() {
   return names;
 }
 
+void Theme::read() { sheets(); }
+
 std::optional<Color> Theme::findColor(std::string_view name) {
   if (name.starts_with('#')) return parseHexColor(name.substr(1));
   const auto entry = sheets().colors.find(name);

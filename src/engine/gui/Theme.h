@@ -18,6 +18,8 @@ class Theme {
   /// The style named "default", which every other starts from.
   static const Style& defaultStyle();
   static std::vector<std::string> styleNames();
+  /// Reads the theme's files now rather than at the first style or colour asked for.
+  static void read();
 
   /// Throws for an unknown name.
   static Color color(std::string_view name);
