@@ -206,14 +206,15 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Breuvage de vigueur x 1", "Draught of Vigour x 1"},
       {"UN ÉCLAIREUR ENNEMI EST PASSÉ", "AN ENEMY SCOUT GOT THROUGH"},
       {"Bride du Coursier isabelle*1", "Dun Courser's Bridle*1"},
+      {"--- Message transféré ---\\nMeet me at the ford.", "--- Forwarded message ---"},
       // Half written out, letter by letter.
       {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
   };
   std::string steps = "start beginner\nshow screen.yaml\n", labels;
-  int top = 0;
+  int top = -50;
   for (const auto& [shown, english] : cases) {
     steps += "see \"" + english + "\"\n";
-    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 40]}}", labels.empty() ? "" : ", ", shown, top += 60);
+    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 40]}}", labels.empty() ? "" : ", ", shown, top += 54);
   }
   const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
   EXPECT_EQ(code, 0) << output;

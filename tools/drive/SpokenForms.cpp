@@ -140,7 +140,7 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
 /// "2d", with a place on the map, "(410,410)" or "( 410,410 )", as it stands in every language.
 std::string figuresInEnglish(std::string text) {
   static const std::regex place(R"(\(\s*\d+\s*,\s*\d+\s*\))");
-  static const std::regex decimal(R"((\d),(\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j(?=\d|\b))");
+  static const std::regex decimal(R"((\d),(\d{1,2})(?!\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j(?=\d|\b))");
   const auto inEnglish = [&](std::string piece) {
     piece = std::regex_replace(piece, decimal, "$1.$2");
     piece = std::regex_replace(piece, days, "$1d");
@@ -205,13 +205,17 @@ std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_vi
   const auto run = [&](std::size_t first, std::size_t last) {
     return shown.substr(offset(words[first]), offset(words[last - 1]) + words[last - 1].size() - offset(words[first]));
   };
+  // The whole text is read as a whole elsewhere, but not as the text of a table that ends in a space.
   const auto english = [&](std::string_view text) -> std::optional<std::string> {
-    if (const auto found = spoken.englishByText.find(text); found != spoken.englishByText.end()) return found->second;
-    // A table's text may end in the space before what the screen puts after it.
-    if (const auto spaced = spoken.englishByText.find(std::string(text) + " ");
-        spaced != spoken.englishByText.end() && spaced->second.ends_with(' '))
-      return spaced->second.substr(0, spaced->second.size() - 1);
-    return wordAndFigureInEnglish(spoken, text);
+    const bool whole = text.size() == shown.size();
+    if (const auto found = spoken.englishByText.find(text); !whole && found != spoken.englishByText.end())
+      return found->second;
+    // A table's text may end in the space or the line break before what the screen puts after it.
+    for (const char after : {' ', '\n'})
+      if (const auto spaced = spoken.englishByText.find(std::string(text) + after);
+          spaced != spoken.englishByText.end() && spaced->second.ends_with(after))
+        return spaced->second.substr(0, spaced->second.size() - 1);
+    return whole ? std::nullopt : wordAndFigureInEnglish(spoken, text);
   };
   std::string read;
   bool known = false;
@@ -226,7 +230,7 @@ std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_vi
       const std::size_t marks = shown.substr(0, next).find_last_not_of(' ') + 1;
       for (const std::size_t until : {marks, offset(text) + text.size()}) {
         const std::string_view candidate = shown.substr(offset(text), until - offset(text));
-        if (candidate.size() < shown.size() && (inEnglish = english(candidate))) {
+        if ((inEnglish = english(candidate))) {
           end = until;
           break;
         }
@@ -353,14 +357,12 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   const auto add = [&](std::string form) {
     if (form != shown && std::ranges::find(forms, form) == forms.end()) forms.push_back(std::move(form));
   };
-  std::vector<std::string> read = readInEnglish(spoken, shown);
-  const bool unread = read.empty();
-  for (std::string& form : read) add(std::move(form));
+  for (std::string& form : readInEnglish(spoken, shown)) add(std::move(form));
   if (shown.find_first_of("()\n") != std::string_view::npos) add(piecesInEnglish(spoken, shown));
   add(figuresInEnglish(std::string(shown)));
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;
-  if (unread && shown.size() >= kShortestBeginning)
+  if (shown.size() >= kShortestBeginning)
     if (const auto whole = spoken.englishByText.lower_bound(shown);
         whole != spoken.englishByText.end() && whole->first.starts_with(shown) && whole->first != shown)
       add(whole->second);

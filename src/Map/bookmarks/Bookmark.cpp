@@ -35,6 +35,13 @@ bool Bookmark::acceptName(std::string_view name) {
   return false;
 }
 
+std::string Bookmark::fitName(std::string_view name) {
+  if (Text::length(name) <= kLongestName) return std::string(name);
+  if (const auto level = name.rfind(" ("); level != std::string_view::npos && name.ends_with(')'))
+    name = name.substr(0, level);
+  return std::string(Text::trim(Text::substring(name, 0, kLongestName)));
+}
+
 const char* Bookmark::tagPicture(Tag tag, bool isSet) {
   static constexpr const char* kPictures[TagCount][2] = {
       {"Textures/UI/button/Type_xingdi", "Textures/UI/icon/icon_quest_recommend"},

@@ -34,6 +34,9 @@ class Bookmark : public engine::Tracked {
   static Bookmark& instance() { return PerSession<Bookmark>::get(); }
   /// Tells the player what is wrong with a name, if anything.
   static bool acceptName(std::string_view name);
+  /// The name that the form proposes for a place, "Raider Camp (Lv5)", made short enough to be taken: without its
+  /// level, or cut, where a language names the place at greater length.
+  static std::string fitName(std::string_view name);
   static const char* tagPicture(Tag tag, bool isSet);
   /// The frame behind a tag's button.
   static const char* tagFramePicture(bool isSet) {

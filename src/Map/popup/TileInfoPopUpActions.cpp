@@ -159,6 +159,7 @@ void TileInfoPopUp::onBookmarkBtnClick() {
   nc.pop3Root();
   nc.push(comUIObj3.get());
   bookmarkTitle->txt = fmt::format("({},{})", detailInfo.x, detailInfo.y);
+  originalBookMark = Bookmark::fitName(originalBookMark);
   inputTextBookmarkName->txt = originalBookMark;
   inputTextBookmarkName->SetLastStr(originalBookMark);
   labelPlayName->txt = detailInfo.userName.empty()

@@ -4,6 +4,7 @@
 #include "alliance/AllianceMemberVO.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UserDetailInfo.h"
 #include "chat/GoogleTrans.h"
 #include "core/Global.h"
@@ -68,7 +69,7 @@ void InboxObj::setData(const Hash& table) {
                                                        : "Textures/UI/decoration/fuction_icon_Mail2_big");
   actionBtn->txt = T(MessageType == 1 ? "Alliance.InviteSettings" : "Common.ClickToAction");
   g_userId = table.child("userId").toInt();
-  messageToOrFrom->txt = T(g_type != 0 ? "Common.To" : "Common.From") + ":  ";
+  messageToOrFrom->txt = withColon(T(g_type != 0 ? "Common.To" : "Common.From")) + "  ";
   labelDate->txt = Global::DateTime(table.child("date").toLong());
   // A ruler's letter shows any tags in it as typed; the realm's own mails may colour theirs.
   messageSubject->mystyle.text.markup = messageBody->mystyle.text.markup = isSystemUser;
