@@ -203,6 +203,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Warden1002 [à Vous]", "Warden1002 [to You]"},
       {"Réserve:10/54", "Storage:10/54"},
       {"Bâtisseurs libres dans 2j22h59m", "Builders free in 2d22h59m"},
+      {"Fin dans\u00a0: 2j 5h 3m", "Ends in: 2d 5h 3m"},
       {"Breuvage de vigueur x 1", "Draught of Vigour x 1"},
       {"UN ÉCLAIREUR ENNEMI EST PASSÉ", "AN ENEMY SCOUT GOT THROUGH"},
       {"Bride du Coursier isabelle*1", "Dun Courser's Bridle*1"},

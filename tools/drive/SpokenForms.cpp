@@ -140,10 +140,11 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
 /// "2d", with a place on the map, "(410,410)" or "( 410,410 )", as it stands in every language.
 std::string figuresInEnglish(std::string text) {
   static const std::regex place(R"(\(\s*\d+\s*,\s*\d+\s*\))");
-  static const std::regex decimal(R"((\d),(\d{1,2})(?!\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"), days(R"((\d)j(?=\d|\b))");
+  static const std::regex decimal(R"((\d),(\d{1,2})(?!\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"),
+      days(R"((\d)j(\d|\b))");
   const auto inEnglish = [&](std::string piece) {
     piece = std::regex_replace(piece, decimal, "$1.$2");
-    piece = std::regex_replace(piece, days, "$1d");
+    piece = std::regex_replace(piece, days, "$1d$2");
     for (std::string before; before != piece;) before = std::exchange(piece, std::regex_replace(piece, group, "$1,$2"));
     return piece;
   };
@@ -299,7 +300,8 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
     const std::string lead(after.substr(0, space));
     after.remove_prefix(space);
     std::vector<std::string> values = after.empty() ? std::vector<std::string>{""} : readInEnglish(spoken, after);
-    if (values.empty()) values.push_back(wordInEnglish(spoken, after));
+    // What follows may be no text of the game at all, only figures.
+    values.push_back(figuresInEnglish(std::string(after)));
     for (auto caption = captions; caption != end; ++caption)
       for (const std::string& value : values) forms.push_back(caption->second + ":" + lead + value);
   }
