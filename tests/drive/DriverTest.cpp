@@ -204,6 +204,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Réserve:10/54", "Storage:10/54"},
       {"Bâtisseurs libres dans 2j22h59m", "Builders free in 2d22h59m"},
       {"Fin dans\u00a0: 2j 5h 3m", "Ends in: 2d 5h 3m"},
+      {"Encore 1\u202f000 gemmes - chaque gemme compte", "1,000 gems to go"},
       {"Breuvage de vigueur x 1", "Draught of Vigour x 1"},
       {"UN ÉCLAIREUR ENNEMI EST PASSÉ", "AN ENEMY SCOUT GOT THROUGH"},
       {"Bride du Coursier isabelle*1", "Dun Courser's Bridle*1"},
@@ -212,10 +213,10 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
   };
   std::string steps = "start beginner\nshow screen.yaml\n", labels;
-  int top = -50;
+  int top = -40;
   for (const auto& [shown, english] : cases) {
     steps += "see \"" + english + "\"\n";
-    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 40]}}", labels.empty() ? "" : ", ", shown, top += 54);
+    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 40]}}", labels.empty() ? "" : ", ", shown, top += 50);
   }
   const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
   EXPECT_EQ(code, 0) << output;

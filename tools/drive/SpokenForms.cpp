@@ -310,11 +310,14 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
   return forms;
 }
 
-/// The text read piece by piece, between its brackets and line breaks, as "2 (vous : Chancelier)" is put together.
+/// The text read piece by piece, between its brackets, line breaks and dashes, as "2 (vous : Chancelier)" is put
+/// together.
 std::string piecesInEnglish(Language& spoken, std::string_view shown) {
   std::string english;
   for (std::size_t from = 0; from < shown.size();) {
-    const std::size_t end = std::min(shown.find_first_of("()\n", from), shown.size());
+    std::size_t end = std::min(shown.find_first_of("()\n", from), shown.size());
+    // A dash between spaces joins two texts too, as "1 000 gems to go - every gem counts".
+    if (const std::size_t dash = shown.find(" - ", from); dash < end) end = dash + 1;
     // The spaces around a piece are the text's, not the piece's.
     std::string_view piece = shown.substr(from, end - from);
     const std::size_t lead = std::min(piece.find_first_not_of(' '), piece.size());
@@ -360,7 +363,8 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
     if (form != shown && std::ranges::find(forms, form) == forms.end()) forms.push_back(std::move(form));
   };
   for (std::string& form : readInEnglish(spoken, shown)) add(std::move(form));
-  if (shown.find_first_of("()\n") != std::string_view::npos) add(piecesInEnglish(spoken, shown));
+  if (shown.find_first_of("()\n") != std::string_view::npos || shown.find(" - ") != std::string_view::npos)
+    add(piecesInEnglish(spoken, shown));
   add(figuresInEnglish(std::string(shown)));
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;
