@@ -26,6 +26,8 @@ void checkRange(std::int64_t time) {
 struct Culture {
   std::array<std::string, 12> months;
   std::array<std::string, 2> dayHalves;
+  bool dayFirst = false;    ///< "15 juin" rather than "Jun 15".
+  bool twelveHours = true;  ///< "1:45 PM" rather than "13:45".
 };
 
 std::optional<Culture> loadCulture(const std::string& name) {
@@ -41,6 +43,12 @@ std::optional<Culture> loadCulture(const std::string& name) {
   Culture culture;
   for (int i = 0; i < std::ssize(culture.months); ++i) culture.months[i] = symbol(UDAT_SHORT_MONTHS, i);
   for (int i = 0; i < std::ssize(culture.dayHalves); ++i) culture.dayHalves[i] = symbol(UDAT_AM_PMS, i);
+  // The order of the day and the month, and the clock, as the culture's own short date and time have them.
+  std::array<char16_t, 64> pattern{};
+  udat_toPattern(format.get(), false, pattern.data(), pattern.size() - 1, &status);
+  const std::u16string_view shortForm(pattern.data());
+  culture.dayFirst = shortForm.find(u'd') < shortForm.find(u'M');
+  culture.twelveHours = shortForm.find(u'a') != std::u16string_view::npos;
   return U_SUCCESS(status) ? std::optional(culture) : std::nullopt;
 }
 
@@ -96,16 +104,20 @@ std::string formatDate(std::int64_t time, std::string_view pattern, const Cultur
 
 }  // namespace
 
-/// On the twelve-hour clock, as its AM or PM asks: "May 1, 1:45 PM".
+/// On the twelve-hour clock, as its AM or PM asks: "May 1, 1:45 PM"; in a culture that writes the day first and
+/// keeps a day of 24 hours, "1 mai, 13:45".
 std::string Global::DateTime(std::int64_t time) {
   const auto& culture = gameCulture();
-  return culture ? formatDate(time, "MMM d, h:mm tt", *culture) : formatDate(time, "yyyy-MM-dd, h:mm tt");
+  if (!culture) return formatDate(time, "yyyy-MM-dd, h:mm tt");
+  const std::string_view clock = culture->twelveHours ? "h:mm tt" : "HH:mm";
+  return formatDate(time, fmt::format("{}, {}", culture->dayFirst ? "d MMM" : "MMM d", clock), *culture);
 }
 
 std::string Global::DateTime24(std::int64_t time) {
   if (Datas::TimeKind == "local") time = ConverStampToTime(time);
   const auto& culture = gameCulture();
-  return culture ? formatDate(time, "MMM d\n HH:mm", *culture) : formatDate(time, "yyyy-MM-dd, HH:mm");
+  if (!culture) return formatDate(time, "yyyy-MM-dd, HH:mm");
+  return formatDate(time, culture->dayFirst ? "d MMM\n HH:mm" : "MMM d\n HH:mm", *culture);
 }
 
 std::string Global::CultureDay(int year, int month, int day) {
@@ -113,7 +125,8 @@ std::string Global::CultureDay(int year, int month, int day) {
   if (!date.ok()) return fmt::format("{:04}-{:02}-{:02}", year, month, day);
   const std::int64_t time = chrono::sys_days(date).time_since_epoch() / chrono::seconds(1);
   const auto& culture = gameCulture();
-  return culture ? formatDate(time, "MMM d   yyyy", *culture) : formatDate(time, "yyyy-MM-dd");
+  if (!culture) return formatDate(time, "yyyy-MM-dd");
+  return formatDate(time, culture->dayFirst ? "d MMM   yyyy" : "MMM d   yyyy", *culture);
 }
 
 std::string Global::CurNewDateTime(std::int64_t time) { return formatDate(time, "yyyy-MM-dd HH:mm:ss"); }

@@ -180,7 +180,7 @@ TEST_F(DatasTest, LanguagesAndTheirDates) {
   EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45 PM");
   EXPECT_EQ(Global::DateTime(kMayDay - 12 * 3600), "May 1, 1:45 AM");
   datas().setGameLanguage(15);
-  EXPECT_EQ(Global::DateTime24(kMayDay), "Mai 1\n 13:45");
+  EXPECT_EQ(Global::DateTime24(kMayDay), "1 Mai\n 13:45") << "the culture writes the day first";
   datas().setGameLanguage(41);
   EXPECT_EQ(Global::DateTime24(kMayDay), "2024-05-01, 13:45");
 }
@@ -208,6 +208,13 @@ TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
   // French groups with a narrow space that no line breaks at.
   EXPECT_THAT(figures(), testing::ElementsAre("25\u202F000", "-1\u202F234\u202F567", "0,23", "1\u202F500,25", "0,00",
                                               "2,5", "2,50m", "2,00M", "2j 5h", "1j 02:03:04"));
+  // The day before the month, on a clock of 24 hours.
+  constexpr std::int64_t kMayDay = 1714571100;
+  EXPECT_EQ(Global::DateTime(kMayDay), "1 mai, 13:45");
+  EXPECT_EQ(Global::CultureDay(2026, 7, 4), "4 juil.   2026");
+  datas().setGameLanguage(SysLang::kEnglish);
+  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45 PM");
+  EXPECT_EQ(Global::CultureDay(2026, 7, 4), "Jul 4   2026");
 }
 
 TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {

@@ -100,7 +100,7 @@ void BeginnerOffer::OnPush(const Value& param) {
   } else {
     const char* relation = Global::INT32(offer["pricePointType"]) == 1 ? "Common.EqualTo" : "Common.GreaterOrEqualTo";
     labelSummary_3->txt = fmt::format("{} {} {} {}", text("PaymentOffer.RequirementDesc" + suffix), text(relation),
-                                      curPricePoint, text("MainChrome.Currency_Title"));
+                                      Global::NumFormat(curPricePoint), text("MainChrome.Currency_Title"));
   }
   if (Global::INT32(offer["offerId"]) == -1) {
     labelTitle->txt = text("paymentLabel.BegginerOfferTitle");
