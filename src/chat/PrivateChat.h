@@ -67,8 +67,9 @@ class PrivateChatDetail : public UIObject {
  public:
   static constexpr int GETTING_CHAT = ChatClient::GETTING_CHAT, GETTED_CHAT = ChatClient::GETTED_CHAT;
   static constexpr float CHAT_VIEW_HEIGHT = 532;
-  /// The rows that may wait to be shown; a newer one pushes out the oldest.
-  static constexpr std::size_t kWaitingRows = 5;
+  /// The rows that may wait to be shown, as many as a conversation keeps: a poll can bring several lines at once,
+  /// and each of them must reach the open view.
+  static constexpr std::size_t kWaitingRows = ChatClient::kChannelCap;
 
   void Init(ChatMenu* parent);
   void Update() override;

@@ -126,7 +126,7 @@ TEST_F(PrivateTab, OnThePhoneAnOpenConversationEndsAboveTheBarWhileItsKeyboardIs
   engine::device::setPlatform(engine::device::Platform::Desktop);
 }
 
-TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndKeepsFiveWaiting) {
+TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndShowsEveryLineOfABurst) {
   for (int line = 1; line <= 3; ++line) menu->GeneratePrivateList(lineFrom(7, std::to_string(line)));
   menu->rebuildPrivateList();
   menu->OpenPrivateDetail(menu->privateList().rows().front()->privateData);
@@ -142,9 +142,17 @@ TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndKeepsFiveWaiting) {
   open.Update();
   EXPECT_FALSE(open.isNeedUpdateMes());
 
+  // Six lines of one poll all wait, and all come into view.
   for (int line = 1; line <= 6; ++line) open.addDetailItem(lineFrom(7, "late " + std::to_string(line)));
+  ASSERT_EQ(open.waitingRows().size(), 6u);
+  EXPECT_EQ(open.waitingRows().front()["message"].toText(), "late 1");
+  for (int frame = 1; frame <= 6; ++frame) open.Update();
+  EXPECT_EQ(open.shownRows(), 3 + 6);
+  // Beyond what a conversation keeps, the oldest waiting line gives way.
+  for (std::size_t line = 0; line <= PrivateChatDetail::kWaitingRows; ++line)
+    open.addDetailItem(lineFrom(7, "flood " + std::to_string(line)));
   ASSERT_EQ(open.waitingRows().size(), PrivateChatDetail::kWaitingRows);
-  EXPECT_EQ(open.waitingRows().front()["message"].toText(), "late 2");
+  EXPECT_EQ(open.waitingRows().front()["message"].toText(), "flood 1");
 
   // The history comes oldest first whatever the order of its table, and skips what the conversation holds.
   open.SetDetailList({});
