@@ -12,6 +12,7 @@
 #include "engine/device/Credentials.h"
 #include "engine/device/Device.h"
 #include "engine/gui/Theme.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
@@ -106,11 +107,14 @@ void play(vellgard::ClientOptions options) {
                                          .contentDir = engine::resources::root(),
                                          .keysFile = options.keysFile,
                                          .scenario = options.scenario});
-  // The window and its renderer take longest to open. Meanwhile the realm opens, the index of the pictures and the
-  // theme are read, the first frame is made and its pictures are decoded.
+  // The window and its renderer take longest to open. Meanwhile the realm opens; the index of the pictures and the
+  // theme are read and the libraries of the first request and of the keyring opened, before the window's own need
+  // the loader; the first frame is made and its pictures are decoded.
   engine::Window::Opening opening({.title = "Vellgard", .size = {options.width, options.height}});
   engine::PictureIndex::builtIn();
   engine::Theme::read();
+  engine::WebRequest::openLibrary();
+  engine::credentials::openKeyring();
   if (practiceRealm) options.serverUrl = practiceRealm->url();
   client.start(options);
   const glm::ivec2 pixels = opening.pixelSize();

@@ -92,4 +92,8 @@ void remove(std::string_view name) { set(name, ""); }
 
 void useKeyring(bool enabled) { keyringInUse = enabled; }
 
+void openKeyring() {
+  if (keyringInUse) keyring();
+}
+
 }  // namespace engine::credentials

@@ -12,5 +12,7 @@ void remove(std::string_view name);
 
 /// Off until the application turns it on, so that tests and tools never touch the user's keyring.
 void useKeyring(bool enabled);
+/// Opens the keyring's library now, if the keyring is in use, as the first credential asked for would.
+void openKeyring();
 
 }  // namespace engine::credentials

@@ -157,6 +157,8 @@ WebRequest::WebRequest(WebRequest&&) noexcept = default;
 WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
 WebRequest::~WebRequest() = default;
 
+void WebRequest::openLibrary() { curl(); }
+
 WebRequest WebRequest::get(const std::string& url) { return WebRequest(std::make_unique<Transfer>(url, nullptr)); }
 
 WebRequest WebRequest::get(const std::string& url, const std::vector<std::string>& headers) {

@@ -21,6 +21,8 @@ class WebRequest {
 
   /// Posts a form whose answer nobody reads.
   static void postAndForget(const std::string& url, const WebForm& form);
+  /// Opens the web's library now, as the first request would. Throws where it cannot be opened.
+  static void openLibrary();
 
   WebRequest(WebRequest&&) noexcept;
   WebRequest& operator=(WebRequest&&) noexcept;
