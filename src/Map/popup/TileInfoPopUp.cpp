@@ -1,5 +1,7 @@
 #include "Map/popup/TileInfoPopUp.h"
 
+#include <algorithm>
+
 #include "Map/data/MapView.h"
 #include "Map/mines/MineMgr.h"
 #include "alliance/Alliance.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kBog = 0, kPlain = 50, kCity = 51;
 constexpr float kNameWidth = 360, kNameBesideButton = 290, kNameBesidePicks = 170;
+/// The line of the two glories: from the player's, at its least this wide, to the alliance's end.
+constexpr float kGloryLeft = 80, kGloryWidth = 150, kGloryLineEnd = 440, kGloryGap = 6;
 
 /// The description of a terrain; its name is the world map's (`MapView::TileKindName`).
 struct Terrain {
@@ -274,6 +278,13 @@ void TileInfoPopUp::showGlory() {
   };
   show(*glory, "Glory.TabTitle", detailInfo.glory);
   show(*allianceGlory, "Glory.AllianceGlory", detailInfo.allianceGlory);
+  // The two share their line: the player's takes the width that its figure needs, as far as the alliance's leaves
+  // it, so that a long figure is not cut while the line still has room.
+  const float room = kGloryLineEnd - kGloryLeft - kGloryGap - allianceGlory->GetWidth();
+  glory->rect.x = kGloryLeft;
+  glory->rect.width = std::max(kGloryWidth, std::min(glory->GetWidth(), room));
+  allianceGlory->rect.x = kGloryLeft + glory->rect.width + kGloryGap;
+  allianceGlory->rect.width = kGloryLineEnd - allianceGlory->rect.x;
 
   auto name = detailInfo.gloryBadges.rbegin();
   for (auto badge = gloryBadges.rbegin(); badge != gloryBadges.rend(); ++badge) {

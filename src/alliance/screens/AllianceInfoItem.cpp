@@ -47,8 +47,9 @@ void AllianceInfoItem::SetRowData(const Value& data) {
   l_name->txt = engine::Markup::escape(avo->name);
   l_leader->txt = engine::Markup::escape(avo->leaderName);
   if (isGloryDataFlag) {
-    // A row of the glory ranking shows the glory and its buff; its place is blank when it has none.
-    l_might->txt = Global::NumFormat(avo->glory);
+    // A row of the glory ranking shows the glory and its buff; its place is blank when it has none. The glory is
+    // shortened as the directory's might is, in the same column, from twelve digits on.
+    l_might->txt = Global::NumFormatSimlify(avo->glory, 12);
     l_rank->txt = avo->ranking == 0 ? "" : std::to_string(avo->ranking);
     const Picture badge = avo->gloryIcon.empty() ? Picture() : Picture::find(avo->gloryIcon);
     l_icon->SetBackground(badge);

@@ -142,7 +142,7 @@ void AlliancesTab::SetSelfAllianceGloryValue(const Hash& self) {
   l_selfRank->txt = self ? self.child("rank").toText() : "";
   l_selfOwner->txt = self ? engine::Markup::escape(self.child("displayName").toText()) : "";
   l_selfName->txt = self ? engine::Markup::escape(self.child("allianceName").toText()) : "";
-  l_selfGlory->txt = self ? Global::NumFormat(self.child("glory").toLong()) : "";
+  l_selfGlory->txt = self ? Global::NumFormatSimlify(self.child("glory").toLong(), 12) : "";
   const std::string badge = self ? self.child("gloryIcon").toText() : "";
   const bool known = !badge.empty() && TextureMgr::instance().IsTileExist(badge);
   l_selfIcon->SetBackground(known ? Picture::find(badge) : Picture());
