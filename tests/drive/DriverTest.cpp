@@ -206,6 +206,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Fin dans\u00a0: 2j 5h 3m", "Ends in: 2d 5h 3m"},
       {"Encore 1\u202f000 gemmes - chaque gemme compte", "1,000 gems to go"},
       {"Breuvage de vigueur x 1", "Draught of Vigour x 1"},
+      {"1-Sablier de l'écuyer", "1-Squire's Hourglass"},
       {"UN ÉCLAIREUR ENNEMI EST PASSÉ", "AN ENEMY SCOUT GOT THROUGH"},
       {"Bride du Coursier isabelle*1", "Dun Courser's Bridle*1"},
       {"--- Message transféré ---\\nMeet me at the ford.", "--- Forwarded message ---"},

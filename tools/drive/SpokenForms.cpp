@@ -179,7 +179,7 @@ std::vector<std::string_view> wordsOf(std::string_view shown) {
     if ((c == '\xc2' && at + 1 < shown.size() && shown[at + 1] == '\xa0') ||
         (c == '\xa0' && at > 0 && shown[at - 1] == '\xc2'))
       return true;
-    return c == ' ' || c == ':' || c == '/' || c == '*' || c == '[' || c == ']' || c == '(' || c == ')';
+    return c == ' ' || c == ':' || c == '/' || c == '*' || c == '-' || c == '[' || c == ']' || c == '(' || c == ')';
   };
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < shown.size();) {
@@ -222,26 +222,26 @@ std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_vi
   bool known = false;
   std::size_t done = 0;
   for (std::size_t first = 0; first < words.size();) {
-    std::size_t last = words.size(), end = 0;
+    std::size_t last = words.size(), begin = offset(words[first]), end = 0;
     std::optional<std::string> inEnglish;
     for (; last > first && !inEnglish; --last) {
       const std::string_view text = run(first, last);
-      // With the marks that follow it, as "Rang :" is a text of its own, or without them.
+      // With the marks around it, as "Rang :" or "--- Message transféré ---" are texts of their own, or without.
       const std::size_t next = last < words.size() ? offset(words[last]) : shown.size();
       const std::size_t marks = shown.substr(0, next).find_last_not_of(' ') + 1;
-      for (const std::size_t until : {marks, offset(text) + text.size()}) {
-        const std::string_view candidate = shown.substr(offset(text), until - offset(text));
-        if ((inEnglish = english(candidate))) {
-          end = until;
-          break;
-        }
-      }
-      if (inEnglish) break;
+      const std::size_t before = shown.find_first_not_of(' ', done);
+      for (const std::size_t from : {before, offset(text)})
+        for (const std::size_t until : {marks, offset(text) + text.size()})
+          if (!inEnglish && (inEnglish = english(shown.substr(from, until - from)))) {
+            begin = from;
+            end = until;
+          }
     }
-    read += shown.substr(done, offset(words[first]) - done);
+    read += shown.substr(done, begin - done);
     if (inEnglish) {
       read += *inEnglish;
       known = true;
+      ++last;
     } else {
       last = first + 1;
       read += figuresInEnglish(std::string(words[first]));

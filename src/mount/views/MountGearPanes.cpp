@@ -13,8 +13,8 @@ namespace {
 
 MountManager& mounts() { return MountManager::Instance(); }
 
-/// The text that the rate label shows at the top level; the game has it in this form only.
-constexpr char kHighestLevel[] = "highest level";
+/// The key of what the rate label shows at the top level: "highest level", in the game's language.
+constexpr char kHighestLevel[] = "Mount.GearHighestLevel";
 const Color kBlack{0.1f, 0.08f, 0.06f, 1};
 
 int ownedPieces(const Hash& seed, int gearTypeId) {
@@ -141,7 +141,7 @@ void ItemMountGearList::InitMountGearInfo(int mountGearid, int mountGearlevel, c
 void ItemMountGearList::showPieces(bool topLevel) {
   if (topLevel || maxOwnGear < 1) {
     setBackground(kBlack);
-    gearRateLab->text = kHighestLevel;
+    gearRateLab->text = Datas::getArString(kHighestLevel);
     gearProgressBar->setValue(0);
     UpgradeBtn->setIsEnabled(false);
     return;
