@@ -1,11 +1,14 @@
 #include "quests/LevelUp.h"
 
+#include <algorithm>
+
 #include "account/Player.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "city/CityQueue.h"
 #include "city/KingdomGateLogic.h"
+#include "city/Utility.h"
 #include "core/Global.h"
 #include "gamedata/assets/TextureType.h"
 #include "gamedata/tables/MystryChestControl.h"
@@ -27,6 +30,15 @@ bool isMarked(const Hash& seed, int questId) {
 }
 
 void mark(const Hash& seed, int questId) { seed.ensure("quests").setLeaf("q" + std::to_string(questId), 1); }
+
+/// A troop or a defence that a building, a study or an item still keeps locked is not open to the ruler, whatever his
+/// level; one that only costs more than he holds is.
+bool stillLocked(const std::string& key, int id) {
+  if (key.starts_with('b')) return false;
+  const std::string_view kind = key.starts_with('t') ? "u" : "f";
+  return std::ranges::any_of(Utility::instance().checkreq(kind, id, 1),
+                             [](const Requirement& line) { return !line.ok && line.locked; });
+}
 
 }  // namespace
 
@@ -136,6 +148,7 @@ void LevelUp::open(int level) {
   unlockItems.clear();
   if (const auto group = unlock.find(std::to_string(level)); group != unlock.end()) {
     for (const auto& [key, id] : group->second) {
+      if (stillLocked(key, id)) continue;
       auto item = makeShared<UnlockItem>();
       const std::string number = std::to_string(id);
       if (key.starts_with('b')) {
