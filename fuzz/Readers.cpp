@@ -14,6 +14,7 @@
 #include "core/Keys.h"
 #include "engine/content/Bundle.h"
 #include "engine/device/Device.h"
+#include "engine/render/PlainPng.h"
 #include "engine/text/TextLayout.h"
 #include "gamedata/CSVReader.h"
 #include "gamedata/CryptographyUtil.h"
@@ -205,6 +206,14 @@ void readTable(const std::string& bytes) {
   if (table.storage.save && table.storage.save(info) && table.storage.prepare) table.storage.prepare();
 }
 
+/// A picture of a downloaded bundle or of the game's own folder, read as the bake writes them: the first two bytes give
+/// the size that the picture's index tells.
+void readPicture(const std::string& bytes) {
+  if (bytes.size() < 2) return;
+  const auto side = [&](std::size_t at) { return std::uint8_t(bytes[at]) % 64 + 1; };
+  engine::png::readPlain({reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2, bytes.size() - 2}, side(0), side(1));
+}
+
 Reader chosenReader() {
   const std::map<std::string, Reader> readers{{"json", readJson},           {"csv", readCsv},
                                               {"tsv", readTabSeparated},    {"strings", readStrings},
@@ -214,7 +223,8 @@ Reader chosenReader() {
                                               {"chatpoll", readChatPoll},   {"push", readPush},
                                               {"mailcache", readMailCache}, {"report", readReport},
                                               {"receipt", readReceipt},     {"script", readTutorialScript},
-                                              {"table", readTable},         {"stored", readStoredRecord}};
+                                              {"table", readTable},         {"stored", readStoredRecord},
+                                              {"picture", readPicture}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
