@@ -83,6 +83,17 @@ TEST_F(DriverTest, RestartsATestersBuildPastItsLaunchMenu) {
   EXPECT_EQ(code, 0) << output;
 }
 
+TEST_F(DriverTest, RandomPlayTakesTheFatalErrorOfItsOpeningAsTheOpenings) {
+  // The opening garbled an answer on purpose, and its error dialog stands when the roam begins; once it has gone by
+  // its own button, a fatal error would be random play's again.
+  const auto [code, output] =
+      play("allow \"client error report\"\nstart beginner\ngarble getServerTime.php\nrelaunch launch\n"
+           "see \"needs to reload\"\nroam 3 3\n",
+           "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, Not(HasSubstr("a fatal error shows")));
+}
+
 TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
   // The world map holds its models and terrain, which a city does not, and each city has a scene of its own: a
   // weighing elsewhere than its mark would count the difference as left behind.

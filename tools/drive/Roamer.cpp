@@ -41,6 +41,8 @@ constexpr std::uint64_t kFoldPrime = 0x100000001b3;
 
 bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
 
+bool fatalShows() { return errorShows() && !visibleTexts(Datas::getArString("Error.Fatal_Error")).empty(); }
+
 bool isHome() {
   return GameMain::exists() && GameMain::instance().initOver && !Datas::ShowLoading && MenuMgr::exists() &&
          MenuMgr::Instance().getStackNum() == 1 && !MenuMgr::Instance().netBlock() &&
@@ -68,6 +70,8 @@ std::string spell(Vec2 point) {
 }  // namespace
 
 void Roamer::play(int steps) {
+  // An error that the opening's own spoiled answers brought is its story, which random play ends by the dialog's way.
+  fatalOfOpening_ = fatalShows();
   while (step_ < steps) {
     if (isHome()) setOut();
     explore();
@@ -284,8 +288,8 @@ void Roamer::run(const std::string& line) {
     if (request.endpoint.ends_with(".php")) endpoints_.insert(request.endpoint);
     actions_ += request.endpoint != "updateSeed.php";
   }
-  if (!spoiled_ && errorShows() && !visibleTexts(Datas::getArString("Error.Fatal_Error")).empty())
-    note("a fatal error shows");
+  fatalOfOpening_ = fatalOfOpening_ && errorShows();
+  if (!spoiled_ && !fatalOfOpening_ && fatalShows()) note("a fatal error shows");
 }
 
 /// Leaving the game, by the back key's question or by refusing the terms, is a way out that it offers: the player

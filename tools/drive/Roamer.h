@@ -47,6 +47,7 @@ class Roamer {
   Driver& driver_;
   Dice dice_;
   bool spoiled_;
+  bool fatalOfOpening_ = false;  ///< The fatal error dialog that the roam began under still shows.
   int step_ = 0;
   int placesTapped_ = 0;
   int actions_ = 0;                           ///< Requests other than the regular poll.
