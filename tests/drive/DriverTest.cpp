@@ -86,10 +86,10 @@ TEST_F(DriverTest, RestartsATestersBuildPastItsLaunchMenu) {
 TEST_F(DriverTest, RandomPlayTakesTheFatalErrorOfItsOpeningAsTheOpenings) {
   // The opening garbled an answer on purpose, and its error dialog stands when the roam begins; once it has gone by
   // its own button, a fatal error would be random play's again.
-  const auto [code, output] =
-      play("allow \"client error report\"\nstart beginner\ngarble getServerTime.php\nrelaunch launch\n"
-           "see \"needs to reload\"\nroam 3 3\n",
-           "[]", "--no-shots");
+  const auto [code, output] = play(
+      "allow \"client error report\"\nstart beginner\ngarble getServerTime.php\nrelaunch launch\n"
+      "see \"needs to reload\"\nroam 3 3\n",
+      "[]", "--no-shots");
   EXPECT_EQ(code, 0) << output;
   EXPECT_THAT(output, Not(HasSubstr("a fatal error shows")));
 }
