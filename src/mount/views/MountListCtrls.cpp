@@ -290,7 +290,7 @@ void MountIconListCtrl::Init(MountUidAction onClickMountItem) {
   mOnClickMountItem = std::move(onClickMountItem);
   mListNum = MountRareTabs::Count(mounts().GetGDSMaxRareLv());
   if (rareTabBtnProtype && tabBtnGrid)
-    mRareTabBtns = MakeRareTabs(*rareTabBtnProtype, *tabBtnGrid, mListNum, (600 + mListNum - 1) / mListNum, 56,
+    mRareTabBtns = MakeRareTabs(*rareTabBtnProtype, *tabBtnGrid, mListNum, (580 + mListNum - 1) / mListNum, 56,
                                 guard([this](int tab) { OnRareTabBtn(tab); }));
   if (scrollListProtype) mEndLessScrolls = MakeRareLists(*scrollListProtype, mListNum);
 }
