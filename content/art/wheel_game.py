@@ -163,7 +163,9 @@ frame("rolling_circle", 420, 420, bulbs())
 svg(f"{ATLAS}/title_bar", 256, 76, rect(0, 0, 256, 76, 0, palette("wood")) + rect(0, 68, 256, 8, 0, palette("brass")) +
     path("M0 68H256", stroke=OUTLINE, stroke_width=2), sheet="interface")
 frame("Bottom_bg", 64, 64, rect(0, 0, 64, 64, 6, palette("wood"), stroke=OUTLINE, stroke_width=2))
-frame("square_black", 8, 8, rect(0, 0, 8, 8, 0, "#000000"))
+# The black that masks every pop-up's screen behind it is this one too, so it also lies on the interface's sheet: on
+# the wheel's, a square of 16 texels kept the whole sheet of 5 MiB in memory on every screen with a pop-up or a list.
+svg(f"{ATLAS}/square_black", 8, 8, rect(0, 0, 8, 8, 0, "#000000"), sheet="interface")
 frame("pillar", 40, 200, rect(6, 0, 28, 200, 4, palette("stone"), stroke=OUTLINE, stroke_width=2) +
       rect(0, 0, 40, 16, 3, palette("stone"), stroke=OUTLINE, stroke_width=2) +
       rect(0, 184, 40, 16, 3, palette("stone"), stroke=OUTLINE, stroke_width=2))

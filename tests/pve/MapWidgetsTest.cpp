@@ -213,6 +213,26 @@ TEST_F(MapWidgets, ADriftingCloudChangesTheFrameOnlyWhenItHasMovedAWholeUnit) {
   EXPECT_NEAR(cloud.rect.x, 104.45f, 1e-3);  // and it drifts as fast as before
 }
 
+TEST_F(MapWidgets, AFadingCloudChangesTheFrameInTwentiethsAndFadesAwayAsFast) {
+  PVECloud& cloud = engine::templates::instantiate<PVECloud>("Prefabs/pve/PVECloud");
+  cloud.Init();
+  cloud.reset_(100, 300, 0);
+  owner->widgets = {Ref<UIObject>(&cloud)};
+  frames();
+  cloud.setState(PVECloud::fadeout);  // half its opacity a second: two seconds, forty frames
+  engine::DrawList before = engine::DrawList::current();
+  int changed = 0, frame = 0;
+  for (; frame < 60 && cloud.getState() == PVECloud::fadeout; ++frame) {
+    frames();
+    changed += !engine::DrawList::current().showsSameAs(before);
+    before = engine::DrawList::current();
+  }
+  EXPECT_EQ(cloud.getState(), PVECloud::reset);
+  EXPECT_NEAR(frame, 40, 1);
+  EXPECT_GE(changed, 18);  // a step every other frame, none left out
+  EXPECT_LE(changed, 21);
+}
+
 TEST_F(MapWidgets, CloudsKeepToTheirBands) {
   ChapterSub view;
   struct Case {

@@ -102,8 +102,10 @@ void PVECloud::Draw() {
   const GuiGroup group({std::round(rect.x), std::round(rect.y), rect.width, rect.height});
   Gui::markHolder({0, 0, rect.width, rect.height});
   DrawDecor();
+  // A fade shows in twentieths: each step draws the whole cloud again, and one at every frame looks no smoother.
+  constexpr float kFadeSteps = 20;
   Color color = Gui::color();
-  color.a = std::clamp(curAlpha, 0.0f, 1.0f);
+  color.a = std::clamp(std::round(curAlpha * kFadeSteps) / kFadeSteps, 0.0f, 1.0f);
   Gui::setColor(color);
   icon->Draw();
 }
