@@ -90,6 +90,8 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
   // With a content reader, httplib neither parses the form nor applies its small limit on forms.
   server_->Post(R"(/w(\d*)/ajax/(\S+) ?)", [this](const httplib::Request& request, httplib::Response& response,
                                                   const httplib::ContentReader& read) {
+    // Its head has come: however long the body takes to come and be opened, no later request goes first.
+    turnstile_->arrived(ticket);
     std::string body;
     const auto append = [&](const char* bytes, std::size_t size) {
       return body.append(bytes, size).size() <= kLargestRequest;

@@ -25,6 +25,12 @@ void Turnstile::await(std::uint64_t ticket) {
   }
 }
 
+void Turnstile::arrived(std::uint64_t ticket) {
+  if (ticket == kNoTicket) return;
+  const std::lock_guard lock(mutex_);
+  if (ticket >= serving_ && ticket < issued_) asked_.insert(ticket);
+}
+
 void Turnstile::pass(std::uint64_t ticket) {
   {
     const std::lock_guard lock(mutex_);

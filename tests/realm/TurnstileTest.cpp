@@ -114,5 +114,22 @@ TEST(Turnstile, ATicketThatHasAskedKeepsItsTurnHoweverLongItTakes) {
   EXPECT_EQ(order, "123");
 }
 
+TEST(Turnstile, ATicketWhoseRequestHasComeKeepsItsTurnWhileItIsReadAndOpened) {
+  Turnstile turnstile(kShortPatience);
+  const auto reading = turnstile.take(), later = turnstile.take();
+  turnstile.arrived(reading);
+  std::atomic<bool> laterThrough = false;
+  std::thread second([&] {
+    turnstile.await(later);
+    laterThrough = true;
+  });
+  std::this_thread::sleep_for(6 * kShortPatience);  // the later one has waited well past its patience
+  const bool wentFirst = laterThrough;
+  turnstile.await(reading);
+  turnstile.pass(reading);
+  second.join();
+  EXPECT_FALSE(wentFirst);
+}
+
 }  // namespace
 }  // namespace realm
