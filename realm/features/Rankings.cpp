@@ -123,10 +123,10 @@ Json leaderboard(Call& call) {
   require(board.type == "might" || board.type == "gained" || board.type == "killed" || board.type == "glory",
           "no such board");
   require(board.date == "all" || board.date == "thisweek" || board.date == "lastweek", "no such time range");
-  const std::string typed = action == kSearch ? call.form.text("keyword") : std::string();
-  require(action == kBrowse || !typed.empty(), "a search needs a name");
-  // A blank that the phone's keyboard leaves after a name is no part of it: no ruler's name ends in one.
-  const std::string keyword = lowered(trimmed(typed));
+  // A blank that the phone's keyboard leaves after a name is no part of it: no ruler's name ends in one. Blanks alone
+  // name nobody, rather than every ruler on the board.
+  const std::string keyword = action == kSearch ? lowered(trimmed(call.form.text("keyword"))) : std::string();
+  require(action == kBrowse || !keyword.empty(), "a search needs a name");
 
   const std::vector<Entry> all = ranking(call.world, board);
   struct Ranked {

@@ -166,5 +166,15 @@ TEST_F(RealmRulers, ARulerRisesAtTheExperienceOnePastTheLastOfHisLevel) {
   EXPECT_EQ(ask([](Player& player) { return integer(player.seed(), "xp.nextlvlxp"); }) + 1, 50 * 6 * 7);
 }
 
+TEST_F(RealmRulers, ALeaderboardSearchTakesANameWithoutTheBlanksAroundItAndRefusesBlanksAlone) {
+  const auto search = [this](const std::string& keyword) {
+    return postFrom("one", "getLeaderboard.php", "type=might&action=2&page=0&keyword=" + keyword);
+  };
+  const Json found = search("Osric%20the%20Grey%20");
+  ASSERT_EQ(refusal(found), "ok") << found.dump();
+  EXPECT_EQ(found.value("totalPlayer", 0), 1);
+  EXPECT_NE(refusal(search("%20%20")), "ok") << "blanks alone are no name, and must not list every ruler";
+}
+
 }  // namespace
 }  // namespace realm
