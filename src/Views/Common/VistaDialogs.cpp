@@ -1,6 +1,7 @@
 #include "Views/Common/VistaDialogs.h"
 
 #include "Views/Common/VistaInput.h"
+#include "app/Datas.h"
 
 namespace vellgard::Views::Common {
 
@@ -55,7 +56,7 @@ void ConfirmDialogCS::Init() {
 
 ConfirmDialogCS& ConfirmDialogCS::SetsellRemind(bool have) {
   sellRemindLab->node().setActive(have);
-  if (have) sellRemindLab->text = "This operation will cause you to lose the mount's upgraded equipment.";
+  if (have) sellRemindLab->text = Datas::getArString("Mount.SellRemind");
   return *this;
 }
 

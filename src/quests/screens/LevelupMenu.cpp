@@ -32,7 +32,7 @@ VG_DESCRIBE(LevelupMenu) { VG_FIELDS(reachLevel, level, titlebg, line, bntClaim)
 
 void LevelupMenu::Init() {
   Super::Init();
-  title->txt = Datas::getArString("Common.LevelUp_title");
+  title->txt = Datas::getArString("LevelUp.Title");
   reachLevel->txt = Datas::getArString("LevelUp.Header");
   bntClaim->txt = Datas::getArString("fortuna_gamble.win_claimButton");
   bntClaim->OnClick = guard([this] { handleClaim(); });
@@ -83,7 +83,7 @@ void LevelRewards::Init() {
   rewardList->Init();
   unlock->txt = Datas::getArString("LevelUp.Unlocked");
   rewards->txt = Datas::getArString("Common.Rewards");
-  title->txt = Datas::getArString("Common.LevelUp_title");
+  title->txt = Datas::getArString("LevelUp.Title");
   reachLevel->txt = Datas::getArString("Common.Congratulation");
   bntClaim->txt = Datas::getArString("Common.OK_Button");
   btnItems->txt = Datas::getArString("Common.ViewChest");
