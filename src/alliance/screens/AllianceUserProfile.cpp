@@ -92,7 +92,8 @@ void AllianceUserProfile::OnPush(const Value& param) {
   const std::string seen = lastSeen(member);
   l_time->txt = withColon(text("MembersInfo.LastOnline")) + " " + seen;
   l_time->SetVisible(!seen.empty());
-  glory->txt = withColon(text("Glory.TabTitle")) + " ";
+  // The glory caption waits for its figure, which comes with the answer.
+  glory->txt.clear();
   for (Button* button : {btn_promote.get(), btn_demote.get(), btn_remove.get()}) button->visible = false;
   btn_send->visible = false;
   if (member)
