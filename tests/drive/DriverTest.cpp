@@ -29,6 +29,13 @@ struct DriverTest : testing::Test {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::files::read(folder / "output").value()};
   }
 
+  /// Plays a journey of random play, which must pass without noting that fault.
+  void playsWithout(const std::string& journey, const std::string& fault) const {
+    const auto [code, output] = play(journey, "[]");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr(fault))) << output;
+  }
+
   const fs::path folder = fs::temp_directory_path() / fmt::format("vellgard-driver-test-{}", getpid());
 };
 
@@ -86,12 +93,10 @@ TEST_F(DriverTest, RestartsATestersBuildPastItsLaunchMenu) {
 TEST_F(DriverTest, RandomPlayTakesTheFatalErrorOfItsOpeningAsTheOpenings) {
   // The opening garbled an answer on purpose, and its error dialog stands when the roam begins; once it has gone by
   // its own button, a fatal error would be random play's again.
-  const auto [code, output] = play(
+  playsWithout(
       "allow \"client error report\"\nstart beginner\ngarble getServerTime.php\nrelaunch launch\n"
       "see \"needs to reload\"\nroam 3 3\n",
-      "[]", "--no-shots");
-  EXPECT_EQ(code, 0) << output;
-  EXPECT_THAT(output, Not(HasSubstr("a fatal error shows")));
+      "a fatal error shows");
 }
 
 TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
@@ -172,23 +177,19 @@ TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
 TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
   // Only the Android phones have a back key. From the alliance's wall this game wanders through the community pages,
   // the help and the gem store with a chest's page over it, all of which are left by arrows and crosses alone.
-  const auto [code, output] = play(
+  playsWithout(
       "option platform ios\nstart established\ntap \"Alliance\"\nscroll \"Reports and wall\" 320 700\n"
       "tap \"Reports and wall\"\nroam 166 27600\n",
-      "[]", "--no-shots");
-  EXPECT_EQ(code, 0) << output;
-  EXPECT_THAT(output, Not(HasSubstr("stuck")));
+      "stuck");
 }
 
 TEST_F(DriverTest, RandomPlayTapsWhatItSeesOnATallPhone) {
   // On a tall phone the store keeps its shape and stands lower than on the design screen; random play taps the
   // closing cross where it sees it, and a step that names that place on the design screen would hit the tabs below.
-  const auto [code, output] = play(
+  playsWithout(
       "option platform ios\noption size 1125x2436\nstart established\ntap MainChrom.btnMoney\ntap \"Specials\"\n"
       "roam 30 7\n",
-      "[]", "--no-shots");
-  EXPECT_EQ(code, 0) << output;
-  EXPECT_THAT(output, Not(HasSubstr("stuck")));
+      "stuck");
 }
 
 TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {
