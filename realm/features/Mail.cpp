@@ -86,6 +86,8 @@ void deliver(Player& from, Player& to, const std::string& subject, const std::st
   received["toUserId"] = to.id();
   received["fromAllianceId"] = alliance;
   received["messageType"] = messageType;
+  // A letter is in its writer's language, which tells the reader's game whether to offer a translation.
+  received["lang"] = from.language();
   Json sent = received;
   sent["messageId"] = world.nextId("mail");
   sent["displayName"] = to.name();
