@@ -34,6 +34,8 @@ constexpr Package kPackages[] = {
 constexpr char kSpecialEvent[] = "601";
 constexpr int kSpecialChest = 20001, kSpecialExtraChest = 10006, kSpecialLimit = 1, kSpecialPricePoint = 240;
 constexpr int kNotice = 100, kSpecialNotice = 2;
+/// A receipt that names another ruler as its buyer: it is kept for that ruler, whom it is credited to.
+constexpr int kOtherBuyer = 9501;
 
 const Package* packageOf(int payoutId) {
   for (const Package& package : kPackages)
@@ -203,7 +205,7 @@ Json verify(Call& call) {
   require(cut != std::string::npos, "the receipt names no package", Refusal::Malformed);
   // The payload carries the tracking id that the catalogue gave its buyer: nobody else's copy of it is credited.
   require(payload.substr(0, cut) == std::to_string(player.id()), "the receipt was bought by another ruler",
-          Refusal::Untrusted);
+          kOtherBuyer);
   const Package* package = packageOf(std::atoi(payload.substr(cut + std::strlen(kSeparator)).c_str()));
   require(package && text(at(receipt, "productId")) == productIdOf(*package), "the receipt names no package on sale",
           Refusal::Malformed);
@@ -241,7 +243,7 @@ Json verifyPhone(Call& call) {
   const std::string buyer = crypto::sha1Hex(keyOf("realm-", player.id()) + call.world.content().key("accountHashSalt"));
   require(receipt.contains("applicationUsername") && receipt["applicationUsername"].is_string() &&
               crypto::sameDigest(receipt["applicationUsername"].get<std::string>(), buyer),
-          "the receipt was bought by another ruler", Refusal::Untrusted);
+          "the receipt was bought by another ruler", kOtherBuyer);
   const Package* package = packageSold(text(at(receipt, "productId")));
   require(package != nullptr, "the receipt names no package on sale", Refusal::Malformed);
   const bool first = creditOnce(call, "phone:" + receipt["transactionId"].get<std::string>(), *package);

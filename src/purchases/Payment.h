@@ -4,6 +4,7 @@
 // the store. Whoever spends gems asks `CheckGems` before the request and calls `SubtractGems` after its success.
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "core/BaseVO.h"
@@ -65,6 +66,11 @@ class Payment : public engine::Tracked {
   int rubberIsInvisible() const { return rubberIsInvisible_; }
   const std::string& rubberUrl() const { return rubberUrl_; }
   bool isBlocked() const { return _blocked; }
+  /// Whether a store receipt names this ruler as its buyer: the catalogues give each ruler's purchases a tracking id,
+  /// which the store's receipts carry. Any receipt counts as his until a catalogue has named one.
+  bool isOwnTrackingId(const std::string& trackingId) const {
+    return trackingIds_.empty() || trackingIds_.contains(trackingId);
+  }
 
   /// A package that the server offers on its own, with every refresh: shown at once, or queued behind the one shown.
   void DirectPurchaseItem(const Hash& item);
@@ -132,6 +138,7 @@ class Payment : public engine::Tracked {
   int rubberIsInvisible_ = 0;
   std::string rubberUrl_;
   bool _blocked = false;
+  std::set<std::string> trackingIds_;
 };
 
 }  // namespace vellgard

@@ -137,6 +137,7 @@ void Payment::parsePaymentList(const Hash& answer, const ListOk& okFunc, bool it
   // Every list answer says whether this player may buy: one that does not cannot be trusted.
   if (!answer.has("blocked")) throw std::runtime_error("The payment list has no \"blocked\"");
   _blocked = answer["blocked"].toBool();
+  if (const Hash trk = answer.at("packageData.externalTrkid"); trk.hasValue()) trackingIds_.insert(trk.toText());
   if (answer.has("rubber_icon")) rubberIcon_ = answer["rubber_icon"].toText();
   if (answer.has("rubber_is_invisible")) rubberIsInvisible_ = Global::INT32(answer["rubber_is_invisible"]);
   if (answer.has("rubber_url")) rubberUrl_ = answer["rubber_url"].toText();

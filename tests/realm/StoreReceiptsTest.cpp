@@ -82,6 +82,7 @@ TEST_F(StoreReceipts, AReplayedReceiptCreditsNothingMoreToItsBuyerOrAnybodyElseE
   EXPECT_EQ(verify("one", "GPA.7"), 1);
   EXPECT_EQ(verify("one", "GPA.7"), 2) << "the same receipt in a request of its own";
   EXPECT_EQ(verify("two", "GPA.7"), 0) << "another ruler's copy of it";
+  EXPECT_EQ(verifyAnswer("two", "GPA.7")["error_code"], "9501") << "a refusal that says whose purchase it is";
   open();
   EXPECT_EQ(verify("one", "GPA.7"), 2) << "after the realm started again";
   EXPECT_EQ(verify("two", "GPA.8", other), 1) << "another order of the same package, bought by the other ruler";

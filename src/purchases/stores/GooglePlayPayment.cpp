@@ -34,6 +34,13 @@ void GooglePlayPayment::VerifyPayment(const std::string& information) {
   if (signedData.empty()) return dropPurchase();
 
   const Parsed parsed = ParseData(signedData);
+  // The store hands every open purchase of the device to whichever ruler plays, and the server credits a purchase
+  // only to the ruler whose tracking id its payload names. Another ruler's purchase is neither sent nor consumed: it
+  // stays with the store until its buyer plays again.
+  if (const std::string buyer = GetTrk(parsed.payload); !buyer.empty() && !Payment::instance().isOwnTrackingId(buyer)) {
+    Global::Log("VerifyPayment: the purchase waits for the ruler who bought it");
+    return dropPurchase();
+  }
   const std::string payoutID = GetPayoutID(parsed.payload);
   int cents = 0;
   std::string currency, realPrice;
