@@ -45,7 +45,7 @@ std::string iconOf(int id) {
 }  // namespace
 
 VG_DESCRIBE(BossRewardItem) { VG_FIELDS(spItem, lbItemName, lbItemNum); }
-VG_DESCRIBE(BossRewardListItem) { VG_FIELDS(lbTitle, uiTable, btnOpen, btnHide, hideItem, bossRewardItemPrefab); }
+VG_DESCRIBE(BossRewardListItem) { VG_FIELDS(lbTitle, head, uiTable, btnOpen, btnHide, hideItem, bossRewardItemPrefab); }
 VG_DESCRIBE(BossRewardWindow) { VG_FIELDS(lbTitle, uiScrollView, uiTable, bossRewardListItemPrefab); }
 
 void BossRewardItem::SetData(const Hash& data) {
@@ -91,6 +91,7 @@ void BossRewardWindow::RefreshByBossRewardDatas(const Hash& data, const std::str
     BossRewardListItem* row = made.get<BossRewardListItem>();
     if (row->btnOpen) row->btnOpen->onClick.set(guard([this, &made] { OpenItem(made); }));
     if (row->btnHide) row->btnHide->onClick.set(guard([this, &made] { CloseItem(made); }));
+    if (row->head) row->head->onClick.set(guard([this, &made] { ToggleItem(made); }));
     row->refreshRewardItems(level);
     fold(made, level.child("level").toInt() == currentLevel);
     bossRewardListItems.push_back(row);
@@ -104,6 +105,7 @@ void BossRewardWindow::clearTable() {
     if (!row) continue;
     if (row->btnOpen) row->btnOpen->onClick.clear();
     if (row->btnHide) row->btnHide->onClick.clear();
+    if (row->head) row->head->onClick.clear();
     engine::destroyNodeOf(row.get());
   }
   bossRewardListItems.clear();
@@ -117,6 +119,11 @@ void BossRewardWindow::OpenItem(engine::Node& row) {
 void BossRewardWindow::CloseItem(engine::Node& row) {
   fold(row, false);
   RepositionTable();
+}
+
+void BossRewardWindow::ToggleItem(engine::Node& row) {
+  const engine::Node* part = row.find("HideItem");
+  part && part->active() ? CloseItem(row) : OpenItem(row);
 }
 
 void BossRewardWindow::RepositionTable() { CoHelper::Instance().StartCo(relayOut(uiTable)); }

@@ -31,6 +31,8 @@ class BossRewardListItem : public engine::Component {
   VG_CLASS(BossRewardListItem, engine::Component)
 
   Ref<engine::PaneLabel> lbTitle;
+  /// The bar that names the level: a tap on it folds the row open or shut, as its button does.
+  Ref<engine::PaneWidget> head;
   Ref<engine::PaneLayout> uiTable;
   Ref<engine::PaneButton> btnOpen, btnHide;
   Ref<engine::Node> hideItem;
@@ -58,6 +60,8 @@ class BossRewardWindow : public engine::Component {
   void clearTable();
   void OpenItem(engine::Node& button);
   void CloseItem(engine::Node& button);
+  /// Opens a folded row and folds an open one.
+  void ToggleItem(engine::Node& row);
   void RepositionTable();
   void ResetPositionScrollView();
 };
