@@ -45,7 +45,9 @@ int DragonBossMapMoveAnimMgr::marchLimit() const { return GameMain::instance().g
 BossMarchLines& RallyBossMapMoveAnimMgr::lineData() const { return RallyBossMarchData::instance(); }
 
 Vec2 BossMapMoveAnimMgr::flatTileAt(Vec2 from, Vec2 to, double moveTime, double needed) {
-  if (needed <= 0 || moveTime < 0) return moveTime < 0 ? Vec2(0) : to;
+  // A leg that has ended, or that takes no time, has brought the march to its end; the record of an ended leg stays
+  // until the next rebuild, and its figure waits there rather than at the corner of the world.
+  if (needed <= 0 || moveTime <= 0) return to;
   const Vec2 speed = (to - from) / float(needed);
   return to - float(moveTime) * speed;
 }

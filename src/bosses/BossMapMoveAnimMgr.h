@@ -30,7 +30,7 @@ class BossMapMoveAnimMgr : public engine::Component {
 
   void Update() override;
 
-  /// On the flat map, the place of a march with so many seconds left of its leg, in tiles.
+  /// On the flat map, the place of a march with so many seconds left of its leg, in tiles; its end once none is left.
   static Vec2 flatTileAt(Vec2 from, Vec2 to, double moveTime, double needed);
 
  protected:

@@ -1,4 +1,5 @@
 #include "app/GameMain.h"
+#include "bosses/BossMapMoveAnimMgr.h"
 #include "bosses/DragonAnimatorController.h"
 #include "bosses/DragonBossData.h"
 #include "bosses/DragonWorldBossController.h"
@@ -197,6 +198,22 @@ TEST_F(BossMarchLinesTest, HoldTheMarchesOnTheRoadAndForgetThoseWhoseLegHasEnded
   PerSession<RallyBossMarchData>::drop();
   PerSession<RallyBossMarchController>::drop();
   GameMain::adjustUnixtime(before);
+}
+
+TEST(BossMarchFigure, OnTheFlatMapWalksItsLegAndStandsAtTheBossOnceItHasArrived) {
+  const Vec2 from(10, 10), to(20, 10);
+  struct Case {
+    double left, needed;
+    Vec2 tile;
+  };
+  // Past its end the leg has brought the march to the boss: the figure must not leap to the corner of the world
+  // while its record waits a moment for the next rebuild.
+  for (const Case& c : {Case{100, 100, {10, 10}}, Case{50, 100, {15, 10}}, Case{0, 100, {20, 10}},
+                        Case{-0.5, 100, {20, 10}}, Case{30, 0, {20, 10}}}) {
+    const Vec2 tile = BossMapMoveAnimMgr::flatTileAt(from, to, c.left, c.needed);
+    EXPECT_FLOAT_EQ(tile.x, c.tile.x) << c.left << " s left of " << c.needed;
+    EXPECT_FLOAT_EQ(tile.y, c.tile.y) << c.left << " s left of " << c.needed;
+  }
 }
 
 }  // namespace
