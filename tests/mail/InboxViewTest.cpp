@@ -107,5 +107,24 @@ TEST_F(InboxView, AnInvitationsButtonHoldsItsWordsWhole) {
   EXPECT_GE(panel.actionBtn->rect.width, panel.actionBtn->GetWidth() + 20);
 }
 
+// A name is a link only where it opens a profile: not for the realm's own mail, nor for the addressee of a sent one.
+TEST_F(InboxView, ANameReadsAsALinkOnlyWhereItOpensAProfile) {
+  ASSERT_EQ(listed, 2);
+  const auto nameColor = [&] { return panel.userName->mystyle.normal.textColor; };
+  panel.setData(Hash{{"type", 0}, {"messageId", 1}, {"isSys", 0}, {"userId", 1002}, {"name", "Warden1002"}});
+  const auto link = nameColor();
+  ASSERT_TRUE(link);
+  EXPECT_NE(link, panel.messageSubject->mystyle.normal.textColor);
+  for (const Hash& plain : {Hash{{"type", 0}, {"messageId", 2}, {"isSys", 1}, {"isSystemUser", true}, {"userId", 0}},
+                            Hash{{"type", 2}, {"messageId", 2}, {"isSys", 0}, {"userId", 0}}}) {
+    panel.setData(plain);
+    EXPECT_EQ(nameColor(), panel.messageSubject->mystyle.normal.textColor);
+  }
+  panel.setData(Hash{{"type", 0}, {"messageId", 1}, {"isSys", 0}, {"userId", 1002}});
+  EXPECT_EQ(nameColor(), link);
+  // The name starts where its caption ends.
+  EXPECT_FLOAT_EQ(panel.userName->rect.x, panel.messageToOrFrom->rect.x + panel.messageToOrFrom->GetWidth());
+}
+
 }  // namespace
 }  // namespace vellgard

@@ -52,6 +52,7 @@ void InboxObj::Init() {
   scrollView->Init();
   messageBody->maxChar = 2000;
   content.clear();
+  linkStyle = userName->mystyle;
 }
 
 void InboxObj::setData(const Hash& table) {
@@ -78,6 +79,13 @@ void InboxObj::setData(const Hash& table) {
   content.clear();
   userName->txt = engine::Markup::escape(g_name);
   userName->OnClick = guard([this] { handleProfile(); });
+  // The name follows its caption and the caption's two blanks, however long the caption runs in the player's
+  // language; it reads as a link only when it opens a profile, which the realm's own mail and the addressee of a sent
+  // one have none of.
+  userName->rect.x = messageToOrFrom->rect.x + messageToOrFrom->GetWidth();
+  userName->mystyle = linkStyle;
+  if (isSystemUser || g_userId == 0)
+    userName->mystyle.normal.textColor = userName->mystyle.active.textColor = messageSubject->mystyle.normal.textColor;
   senderLang = table.child("lang").toText();
   translateBtn->OnClick = guard([this] { translateClick(); });
   translateOriginText->txt = T("Chat.Translate_Text1");

@@ -42,6 +42,8 @@ class InboxObj : public UIObject {
   int g_type = 0, MessageType = 0, g_userId = 0, g_messageId = 0;
   bool isSystemUser = false;
   int translateMessageNum = 0;
+  /// The name's look as a link, for the mails whose other player has a profile to open.
+  Style linkStyle;
   Hash seed;
   static constexpr char urlPrefix[] = "url:";
 };
