@@ -227,6 +227,10 @@ Json verifyTablet(Call& call) {
                                                      buyer + "|" + sku + "|" + token.substr(0, dot));
   require(crypto::sameDigest(token.substr(dot + 1), expected), "the receipt's signature does not hold",
           Refusal::Untrusted);
+  // The tablet's token names the store's user, who may play several rulers: the tracking id that the catalogue gave
+  // the buyer says which of them bought it. A receipt sent without one is credited to whoever sends it.
+  const std::string trk = call.form.textOr("externalTrkid");
+  require(trk.empty() || trk == std::to_string(player.id()), "the receipt was bought by another ruler", kOtherBuyer);
   const Package* package = packageOf(call.form.number("payoutid"));
   require(package && productIdOf(*package) == sku, "the receipt names no package on sale", Refusal::Malformed);
   const bool first = creditOnce(call, "tablet:" + token, *package);

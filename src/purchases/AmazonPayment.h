@@ -19,6 +19,8 @@ struct AmazonPaymentRecorderItem {
   std::string cents;
   std::string currency;
   std::string sku;
+  /// The tracking id that the catalogue gave the ruler who bought it; empty in a record kept before it was written.
+  std::string externalTrkid;
 };
 
 /// The pending receipts, one file each under the data folder, named by their transaction id.
@@ -56,6 +58,8 @@ class AmazonPayment {
  private:
   void amazonOrderListOk(const Hash& result);
   void amazonOrderListError(const std::string& msg, const std::string& errorCode);
+  /// The records of this ruler's purchases: the device keeps those of every ruler who plays on it.
+  std::vector<AmazonPaymentRecorderItem> ownRecords() const;
 };
 
 /// Hears the tablet store's plug-in. Its messages come to the scene object of its own name.

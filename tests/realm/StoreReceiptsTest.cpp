@@ -37,20 +37,21 @@ class StoreReceipts : public RealmClient {
     return successOf(verifyAnswer(device, order, "tier5", 1001, buyer), false);
   }
 
-  /// The tablet store's token, signed for `signedFor` and sent by `buyer`.
-  int verifyTablet(const std::string& device, const std::string& buyer, const std::string& signedFor) {
+  /// The tablet store's token, signed for `signedFor` and sent by `buyer`, for the ruler of the tracking id `trk`.
+  Json verifyTabletAnswer(const std::string& device, const std::string& buyer, const std::string& signedFor,
+                          const std::string& trk = "") {
     const std::string number = "77";
     const std::string token =
         number + "." +
         crypto::hmacSha256Hex(content_.key("storeSigningKey"), signedFor + "|vellgard.gems.tier5|" + number);
-    return successOf(pay({{"mobileid", device},
-                          {"type", "verifyamazon"},
-                          {"payoutid", "1001"},
-                          {"sku", "vellgard.gems.tier5"},
-                          {"purchasetoken", token},
-                          {"amazonuserid", buyer},
-                          {"transactionid", "9"}}),
-                     true);
+    httplib::Params fields{{"mobileid", device},           {"type", "verifyamazon"}, {"payoutid", "1001"},
+                           {"sku", "vellgard.gems.tier5"}, {"purchasetoken", token}, {"amazonuserid", buyer},
+                           {"transactionid", "9"}};
+    if (!trk.empty()) fields.emplace("externalTrkid", trk);
+    return pay(fields);
+  }
+  int verifyTablet(const std::string& device, const std::string& buyer, const std::string& signedFor) {
+    return successOf(verifyTabletAnswer(device, buyer, signedFor), true);
   }
 
   /// The phone store's receipt of a transaction, bought for the ruler `buyer` and sent from `device`; a receipt
@@ -95,7 +96,10 @@ TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor)
   const int other = signUp("two");
   const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
 
-  EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 1);
+  const std::string mine = std::to_string(playerId_), others = std::to_string(other);
+  EXPECT_EQ(verifyTabletAnswer("one", "buyer-1", "buyer-1", others)["error_code"], "9501")
+      << "bought by the other ruler of the same store user";
+  EXPECT_EQ(successOf(verifyTabletAnswer("one", "buyer-1", "buyer-1", mine), true), 1);
   EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 2);
   EXPECT_EQ(verifyTablet("two", "buyer-1", "buyer-1"), 2);
   EXPECT_EQ(verifyTablet("two", "buyer-2", "buyer-1"), 0) << "a token passed off as another buyer's";

@@ -33,6 +33,7 @@ constexpr std::pair<const char*, std::string AmazonPaymentRecorderItem::*> kFiel
     {"cents", &AmazonPaymentRecorderItem::cents},
     {"currency", &AmazonPaymentRecorderItem::currency},
     {"sku", &AmazonPaymentRecorderItem::sku},
+    {"externalTrkid", &AmazonPaymentRecorderItem::externalTrkid},
 };
 
 Hash parsed(const std::string& text) {
@@ -158,6 +159,7 @@ void AmazonPayment::VerifyPayment(const std::string& userId, const Hash& receipt
   record.amazonUserId = userId;
   record.token = receipt.child("token").toText();
   record.sku = sku;
+  record.externalTrkid = externalTrkid;
   // A tester's build tells two purchases of one receipt apart by the time; the token itself goes to the server as
   // the store issued it, or the server could not check it.
   const std::string ticks = BuildSetting::DEBUG_MODE == 1
@@ -178,7 +180,7 @@ void AmazonPayment::VerifyToServer(const AmazonPaymentRecorderItem& record) {
       .add("currency", record.currency)
       .add("amazonuserid", record.amazonUserId)
       .add("purchasetoken", record.token)
-      .add("externalTrkid", externalTrkid)
+      .add("externalTrkid", record.externalTrkid.empty() ? externalTrkid : record.externalTrkid)
       .add("mobileid", Datas::Instance().getDeviceInfo().mobileId);
   // The token is what the store's server accepts as payment: it stays out of the log.
   Global::Log(fmt::format("verifyamazon transactionid : {} sku : {} payoutid : {}", record.transactionId, record.sku,
@@ -216,9 +218,18 @@ void AmazonPayment::recoverPayment() {
   ItunesCheckPackages();
 }
 
+std::vector<AmazonPaymentRecorderItem> AmazonPayment::ownRecords() const {
+  std::vector<AmazonPaymentRecorderItem> records = AmazonPaymentRecorder::getInstance().getRecords();
+  // Another ruler's purchase is credited to him alone: it waits on the device until he plays again.
+  std::erase_if(records, [](const AmazonPaymentRecorderItem& record) {
+    return !record.externalTrkid.empty() && !Payment::instance().isOwnTrackingId(record.externalTrkid);
+  });
+  return records;
+}
+
 void AmazonPayment::amazonOrderListOk(const Hash& result) {
   std::vector<Hash> orders = result.child("data").values();
-  for (const AmazonPaymentRecorderItem& record : AmazonPaymentRecorder::getInstance().getRecords()) {
+  for (const AmazonPaymentRecorderItem& record : ownRecords()) {
     for (auto order = orders.rbegin(); order != orders.rend(); ++order)
       if ((*order).child("transactionId").toText() == record.transactionId) {
         orders.erase(std::next(order).base());
@@ -234,8 +245,7 @@ void AmazonPayment::amazonOrderListOk(const Hash& result) {
 }
 
 void AmazonPayment::amazonOrderListError(const std::string&, const std::string&) {
-  for (const AmazonPaymentRecorderItem& record : AmazonPaymentRecorder::getInstance().getRecords())
-    VerifyToServer(record);
+  for (const AmazonPaymentRecorderItem& record : ownRecords()) VerifyToServer(record);
 }
 
 // The listener.
