@@ -70,8 +70,22 @@ bool isDecimal(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
+/// What the store charges for each product: with no store to ask, the currency and cents of the catalogue.
+struct Charge {
+  std::string currencyCode;
+  std::int64_t cents = 0;
+};
+
+std::map<std::string, Charge>& charges() {
+  static std::map<std::string, Charge> byProduct;
+  return byProduct;
+}
+
 void rememberPackages(const std::string& answerText) {
   const Hash answer = catalogueOf(answerText);
+  for (const Hash& package : answer.at("packageData.packages").values())
+    if (const std::string productId = package.child("itunes_productid").toText(); !productId.empty())
+      charges()[productId] = {package.child("currency_code").toText(), package.child("cents").toLong()};
   const std::string trk = answer.at("packageData.externalTrkid").toText();
   if (!isDecimal(trk)) return;
   for (const Hash& package : answer.at("packageData.packages").values()) {
@@ -242,6 +256,15 @@ void install() {
   // With no store to ask, the server's own price and currency stand.
   provide("getPriceFromGoogle",
           [](const Arguments& offer) { return currencySign(offer.at(2).toString()) + offer.at(1).toString(); });
+  provide("getCurrencyCodeFromGoogle", [](const Arguments& offer) {
+    const auto charge = charges().find(offer.at(0).toString());
+    return charge == charges().end() ? std::string() : charge->second.currencyCode;
+  });
+  // A price in millionths of its currency, as the store gives it.
+  provide("getPriceAmountMicros", [](const Arguments& offer) {
+    const auto charge = charges().find(offer.at(0).toString());
+    return charge == charges().end() ? 0.0 : double(charge->second.cents) * 10'000;
+  });
 
   provideBilling("IsSupportV3", [](const Arguments&) { return true; });
   provideTablet("GetUserId", [](const Arguments&) {
