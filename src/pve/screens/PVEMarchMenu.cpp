@@ -121,7 +121,8 @@ class PVEMarchMenu : public PopMenu {
     }
     noDrop->SetVisible(drops[0] == 0 && drops[1] == 0);
     detailsBtn->SetVisible(!allianceBoss && !period);
-    detailsBtn->EnableBlueButton(!level->DropItemIds.empty());
+    // The list of drops tells more than the pictures only when there are two of them.
+    detailsBtn->EnableBlueButton(drops[0] != 0 && drops[1] != 0);
 
     const bool boss = level->isBoss() || allianceBoss;
     lifeBar->SetVisible(boss);
