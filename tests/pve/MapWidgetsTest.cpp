@@ -233,6 +233,63 @@ TEST_F(MapWidgets, AFadingCloudChangesTheFrameInTwentiethsAndFadesAwayAsFast) {
   EXPECT_LE(changed, 21);
 }
 
+TEST_F(MapWidgets, ACloudFadesOutNearTheFarEdgeOfTheOpenMapsInTheWayItDrifts) {
+  ChapterSub view;
+  view.baseCloudRectW = 1280;  // the first two maps are open
+  struct Case {
+    float x, speed;
+    int framesToFade;
+  };
+  // At a frame of 0.05 s: rightwards past 1080, leftwards past -240.
+  for (const Case c : {Case{1075, 100, 2}, {1070, 100, 3}, {-230, -100, 3}, {-235, -100, 2}}) {
+    PVECloud& cloud = engine::templates::instantiate<PVECloud>("Prefabs/pve/PVECloud");
+    cloud.Init();
+    cloud.reset_(c.x, 300, c.speed);
+    cloud.parentCS = &view;
+    owner->widgets = {Ref<UIObject>(&cloud)};
+    int frame = 0;
+    while (cloud.getState() == PVECloud::normal && frame < 10) {
+      frames();
+      ++frame;
+    }
+    EXPECT_EQ(frame, c.framesToFade) << c.x << " at " << c.speed;
+    EXPECT_EQ(cloud.getState(), PVECloud::fadeout);
+    EXPECT_EQ(cloud.endPosX, 1280);
+    const float stopped = cloud.rect.x;
+    frames();
+    EXPECT_EQ(cloud.rect.x, stopped) << "a fading cloud stays where it is";
+  }
+}
+
+TEST_F(MapWidgets, ATappedCloudBurstsOnceAndWaitsToBePlacedAgainAtItsOwnSize) {
+  PVECloud& cloud = engine::templates::instantiate<PVECloud>("Prefabs/pve/PVECloud");
+  cloud.Init();
+  cloud.reset_(100, 300, 0);
+  owner->widgets = {Ref<UIObject>(&cloud)};
+  frames();
+  const Vec2 size = cloud.initWH;
+  tap({300, 400});
+  ASSERT_EQ(cloud.getState(), PVECloud::rumble);
+  EXPECT_TRUE(cloud.icon->GetDisabled()) << "a bursting cloud takes no second tap";
+  frames();
+  EXPECT_LT(cloud.rect.x, 100);
+  EXPECT_GT(cloud.icon->rect.width, size.x);
+  int frame = 0;
+  while (cloud.getState() == PVECloud::rumble && frame < 40) {
+    frames();
+    ++frame;
+  }
+  EXPECT_EQ(cloud.getState(), PVECloud::reset);
+  EXPECT_NEAR(frame, 16, 2);  // it fades at 1.2 a second
+  EXPECT_EQ(cloud.icon->rect.width, size.x);
+  EXPECT_EQ(cloud.icon->rect.height, size.y);
+  frames(3);
+  EXPECT_EQ(cloud.getState(), PVECloud::reset) << "without its chapter view nothing places it again";
+  cloud.reset_(100, 300, 0);
+  EXPECT_FALSE(cloud.icon->GetDisabled());
+  EXPECT_EQ(cloud.getState(), PVECloud::normal);
+}
+
 TEST_F(MapWidgets, CloudsKeepToTheirBands) {
   ChapterSub view;
   struct Case {
