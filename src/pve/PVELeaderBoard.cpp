@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/Datas.h"
+#include "app/QVRPlayer.h"
 #include "net/http/LoomNet.h"
 
 namespace vellgard {
@@ -53,6 +54,7 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
   const std::vector<RankConfig> tiers = GetPVEConfig();
   if (count == 0) curRank = {};
   const int me = Datas::Instance().tvuid();
+  int& remembered = QVRPlayer::CurrentPlayer().PVERank;
   for (int index = 0; index < count; ++index) {
     const Hash row = answer.at("rank_list").child(Hash::arrayKey(index));
     if (!row) continue;
@@ -66,10 +68,14 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
       curItem = item;
       curRank = tierOf(item.Rank, tiers);
       if (type == Type::League) {
-        // The tier that the player held before this answer, so that a board can tell of a rise or a fall once.
-        oldRank = PVERank == -1 ? curRank : tierOf(PVERank, tiers);
+        // The rank is remembered when it is first learnt and whenever it crosses into another tier, which then
+        // stands as the remembered tier too.
+        oldRank = remembered == -1 ? curRank : tierOf(remembered, tiers);
         if (curRank.level >= 2) nextRank = better(curRank, tiers);
-        if (PVERank == -1 || oldRank.level != curRank.level) PVERank = item.Rank;
+        if (remembered == -1 || oldRank.level != curRank.level) {
+          oldRank = curRank;
+          remembered = item.Rank;
+        }
       }
     }
     source.push_back(std::move(item));

@@ -55,8 +55,6 @@ class PVELeaderBoard {
   static inline std::vector<RankConfig> rankSource;
   static inline RankItem curItem;
   static inline RankConfig oldRank, curRank, nextRank;
-  /// The player's league rank as last learnt; -1 before the first league answer with the player's row.
-  static inline int PVERank = -1;
 
  private:
   static RankConfig tierOf(int rank, const std::vector<RankConfig>& tiers);

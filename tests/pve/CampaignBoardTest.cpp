@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Datas.h"
+#include "app/QVRPlayer.h"
 #include "core/JSONParse.h"
 #include "pve/CampaignResult.h"
 #include "pve/PVELeaderBoard.h"
@@ -49,6 +50,36 @@ TEST(CampaignBoard, TiersAndIcons) {
   EXPECT_EQ(PVELeaderBoard::GetRankIconName("PVERank.Tier5"), "Platinum");
   EXPECT_EQ(PVELeaderBoard::GetRankIconName(""), "");
   EXPECT_EQ(PVELeaderBoard::GetRankIconName("PVERank.Tier10"), "");
+}
+
+TEST(CampaignBoard, TheLeagueRemembersTheRankOnlyWhenTheTierChangesAndThenHoldsBothTiersAlike) {
+  // Four tiers by rank: 1-10, 11-25, 26-50 and 51-100.
+  ASSERT_TRUE(Datas::Instance().setData(R"({"ok": true, "data": {"pveTierConfig": {
+      "t1": {"name": "PVERank.Tier1", "from": 1, "to": 10, "grade": 1},
+      "t2": {"name": "PVERank.Tier2", "from": 11, "to": 25, "grade": 1},
+      "t3": {"name": "PVERank.Tier3", "from": 26, "to": 50, "grade": 1},
+      "t4": {"name": "PVERank.Tier4", "from": 51, "to": 100, "grade": 1}}}})",
+                                        true));
+  QVRPlayer::Clear();  // the league rank is the player's, -1 until a league answer tells it
+  PVELeaderBoard::nextRank = {};
+  const auto league = [](int mine) {
+    PVELeaderBoard::ApplyAnswer(page("league", 11, 11, 1, mine - 5, 11, mine), "league", {});
+  };
+  struct Case {
+    int rank, remembered, oldLevel, curLevel, nextLevel;
+  };
+  for (const Case c : {Case{60, 60, 4, 4, 3},   // the first answer: remembered at once
+                       Case{55, 60, 4, 4, 3},   // the same tier: the rank learnt first stays
+                       Case{30, 30, 3, 3, 2},   // a better tier: both tiers follow, and the rank is remembered
+                       Case{5, 5, 1, 1, 2}}) {  // the best tier leaves the next goal as it was
+    league(c.rank);
+    EXPECT_EQ(QVRPlayer::CurrentPlayer().PVERank, c.remembered) << c.rank;
+    EXPECT_EQ(PVELeaderBoard::GetOldRank().level, c.oldLevel) << c.rank;
+    EXPECT_EQ(PVELeaderBoard::GetCurRank().level, c.curLevel) << c.rank;
+    EXPECT_EQ(PVELeaderBoard::nextRank.level, c.nextLevel) << c.rank;
+  }
+  EXPECT_EQ(PVELeaderBoard::GetRankConfig(26).name, "PVERank.Tier3");
+  QVRPlayer::Clear();
 }
 
 TEST(CampaignRecord, OpensTheRecordOnlyWhenTheBestRises) {
