@@ -36,6 +36,11 @@ class LoginAwardsDialog : public NuvexMenu {
   int position() const { return listDataPosition; }
   int sets() const { return static_cast<int>(listKey.size()); }
 
+  Ref<Label> mask, msg, titleIcon, topIcon, labelFrame, tip;
+  Ref<Button> btnConfirm;
+  Ref<ScrollList> itemList;
+  Ref<RotateUI> lightBGtoRight, lightBGtoLeft;
+
  protected:
   void DrawMask() override;
   void DrawItem() override;
@@ -50,11 +55,6 @@ class LoginAwardsDialog : public NuvexMenu {
   std::vector<std::string> linksURL;
   std::vector<int> linksCount;
   float msgTextHeight = 0;
-
-  Ref<Label> mask, msg, titleIcon, topIcon, labelFrame, tip;
-  Ref<Button> btnConfirm;
-  Ref<ScrollList> itemList;
-  Ref<RotateUI> lightBGtoRight, lightBGtoLeft;
 };
 
 }  // namespace vellgard
