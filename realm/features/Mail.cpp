@@ -111,11 +111,12 @@ Json compose(Call& call) {
   return Json::object();
 }
 
-/// The realm's own mail is kept in English and read in the reader's language.
+/// The realm's own mail is kept in English and read in the reader's language, which it then says it is in.
 Json inReadersWords(Json mail, const Player& reader) {
   for (Json* field : {&mail["subject"], &mail["message"], &mail["displayName"], &mail["boxContent"]["messageBody"],
                       &mail["boxContent"]["displayTxt"]})
     if (field->is_string()) *field = spoken(reader, field->get<std::string>());
+  mail["lang"] = reader.language();
   return mail;
 }
 
