@@ -99,6 +99,8 @@ def picture_fonts():
         letter(f"Atlas/icons/p_{small}", small.upper(), 28, 36, 38, 32)
         # The picture words draw their I in a narrow cell of its own; drawn at its width, it keeps its outline.
         letter(f"Textures/UI/Characters/{small}", small.upper(), 14 if small == "i" else 32, 40, 42, 34)
+    # French words need an E with its accent, which stands above the other letters' cells.
+    letter("Textures/UI/Characters/e_acute", "\u00c9", 32, 50, 42, 44)
 
 
 symbols()

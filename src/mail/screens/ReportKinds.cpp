@@ -138,7 +138,10 @@ void ReportObj::initWorldBossData() {
   mysideWin = true;
   setLootData(10);
   lbScoreTitle->txt = T("Common.Score");
-  lbScore->txt = Global::GetString(g_data.child("might").value());
+  // The score is grouped as every figure of the game; one that is no whole number is shown as it came.
+  const std::string score = Global::GetString(g_data.child("might").value());
+  const auto whole = Text::parseInteger(score);
+  lbScore->txt = whole ? Global::NumFormat(*whole) : score;
   add(componentWorldBoss);
   if (isDropItem()) add(componentDetail);
   add(componentReport);

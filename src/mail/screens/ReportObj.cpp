@@ -1,5 +1,7 @@
 #include "mail/screens/ReportObj.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -95,6 +97,7 @@ void ReportObj::Init() {
   scrollDisplay->Init();
   dropItemPic->Init();
   detailArrow = btnDetailArrow->image;
+  descriptionHeight = labelDescription->rect.height;
 
   btmDetail->txt = T("Gear.BattleReportCheckGeneral");
   btmDetail->image = Picture::load("Atlas/report/dress_prompt");
@@ -268,7 +271,8 @@ void ReportObj::initDisplayData() {
       scoutReport();
       labelTitle->txt = Text::upper(g_scoutHeader);
       texturePath = g_scoutScene;
-      labelScoutReport->txt = g_scoutReportTitle;
+      // The caption's closing line break would leave its one line no room but at a smaller size.
+      labelScoutReport->txt = std::string(Text::trim(g_scoutReportTitle));
       labelDescription->txt = g_scoutReport;
       break;
     case 4:
@@ -349,6 +353,10 @@ void ReportObj::initDisplayData() {
   sceneLook.reset(*componentScene);
   if (labelTitle->txt.empty() && !picFrame->isVisible())
     componentScene->rect.height = labelPic->rect.y + labelPic->rect.height + 6;
+  // A battle with no outcome to tell leaves no blank line above its divider; a long one, or a scout's hint in French,
+  // takes the lines it needs.
+  if (labelDescription->txt.empty()) labelDescription->SetVisible(false);
+  labelDescription->rect.height = std::max(descriptionHeight, labelDescription->GetTxtHeight());
   scrollDisplay->AutoLayout();
 }
 

@@ -185,6 +185,8 @@ class ReportObj : public UIObject {
   TemplateLook sceneLook;
   /// The arrow of the button over the battle's rows, as its template has it.
   Picture detailArrow;
+  /// The least height of the line that tells the outcome, as its template has it.
+  float descriptionHeight = 40;
   /// The result's look on the banner, as the template and the view holding the report left it.
   TemplateLook resultLook;
 };

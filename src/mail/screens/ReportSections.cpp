@@ -96,14 +96,15 @@ bool ReportObj::isDropItem() {
 }
 
 void ReportObj::initGloryValue() {
+  // Goods and troops moved, and scouts, win no glory; nor do they have an outcome to tell above a divider.
+  if (g_header.has("marchtype")) {
+    const int type = g_marchType;
+    if (type == 1 || type == 2 || type == 3 || type == 5 || type == 19) return;
+  }
   if (!seed || !seed.child("gloryFlag").hasValue()) {
     add(labelDescription);
     add(picDivideLine2);
     return;
-  }
-  if (g_header.has("marchtype")) {
-    const int type = g_marchType;
-    if (type == 1 || type == 2 || type == 3 || type == 5 || type == 19) return;
   }
   const Hash result = g_data.child("gloryResult");
   const int defender = g_header.child("defid").toInt();

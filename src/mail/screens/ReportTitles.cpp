@@ -334,7 +334,7 @@ void ReportObj::renderScene(bool won) {
     picFrame->SetVisible(true);
     showDefender();
     WoL->Clear();
-    WoL->Init(won ? "you win" : "you lose");
+    WoL->Init(T(won ? "ModalMessagesViewReports.SceneWin" : "ModalMessagesViewReports.SceneLose"));
     flag->image = Picture::load(won ? "Textures/UI/icon/pve_victory" : "Textures/UI/icon/pve_failure");
     lightBG->SetVisible(won);
     battleFunctionBtn->SetVisible(false);

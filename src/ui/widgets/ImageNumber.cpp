@@ -36,9 +36,21 @@ void ImageNumber::Init(int num) {
 
 void ImageNumber::Init(std::string_view str) {
   constexpr float kWidthOfI = 14, kAdvanceOfI = 16, kSpaceShare = 0.2f;
+  // The accented E is drawn in a taller cell, its accent above the line of the other letters.
+  constexpr std::string_view kEAcute = "\xC3\xA9";
+  constexpr float kAccentShare = 10.f / 40;
   Clear();
   float x = 0;
-  for (const char character : str) {
+  for (std::size_t at = 0; at < str.size(); ++at) {
+    const char character = str[at];
+    if (str.substr(at).starts_with(kEAcute)) {
+      static const Picture accented = Picture::load("Textures/UI/Characters/e_acute");
+      const float above = kAccentShare * numHeigth;
+      Characters.emplace_back(Rect(x, -above, numWidth, numHeigth + above), accented);
+      x += offset;
+      ++at;
+      continue;
+    }
     if (isBetween(character, 'a', 'z'))
       Characters.emplace_back(Rect(x, 0, character == 'i' ? kWidthOfI : numWidth, numHeigth),
                               ImageNumberHelper::imageNumberTexs()[character - 'a']);

@@ -6,7 +6,7 @@
 
 namespace vellgard {
 
-/// Large golden figures, or a lower-case word.
+/// Large golden figures, or a lower-case word (the French é among its letters).
 class ImageNumber : public UIObject {
   VG_CLASS(ImageNumber, UIObject)
 

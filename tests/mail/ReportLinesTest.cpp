@@ -1,0 +1,63 @@
+// The lines of text between a report's scene and its troops: there when they have something to say, and as tall as it.
+#include <gmock/gmock.h>
+
+#include "mail/screens/ReportObj.h"
+#include "tests/mail/ReportView.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollView.h"
+
+namespace vellgard {
+namespace {
+
+std::string attack(int attacker, int defender, int winner, const std::string& extra) {
+  return R"({"marchType":4,"marchTypeState":0,"s1Name":"Ann","side0TileType":51,"side1PlayerId":)" +
+         std::to_string(attacker) + R"(,"side0PlayerId":)" + std::to_string(defender) + R"(,"boxContent":{"winner":)" +
+         std::to_string(winner) +
+         R"(,"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4}}},"s0":{"r1":{"u2":{"a0":5,"a1":0}}}},"loot":{"a0":100})" +
+         extra + "}}";
+}
+
+TEST_F(ReportView, TheOutcomeLineShowsOnlyWhatABattleHasToTellAtTheHeightItNeeds) {
+  ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+  view.Init();
+
+  // A breached wall that cancelled what the city had pending is told under the loot, on as many lines as it takes
+  // (without strings its two keys make a line too long for one).
+  view.setData(store(attack(7, 1001, 1, R"(,"wall":100)")));
+  ASSERT_TRUE(holds(view, view.labelDescription));
+  EXPECT_TRUE(view.labelDescription->isVisible());
+  EXPECT_THAT(view.labelDescription->txt, testing::HasSubstr("PendingCancelled"));
+  EXPECT_GE(view.labelDescription->rect.height, view.labelDescription->GetTxtHeight());
+  EXPECT_GT(view.labelDescription->rect.height, 40);
+
+  // A camp taken has nothing more to say: no blank line stands above the divider.
+  view.setData(store(attack(1001, 0, 1, "")));
+  EXPECT_TRUE(view.labelDescription->txt.empty());
+  EXPECT_FALSE(view.labelDescription->isVisible());
+  EXPECT_TRUE(holds(view, view.picDivideLine2));
+
+  // Troops moved home have no outcome, neither the last report's nor a divider of their own above their troops.
+  view.setData(store(attack(1001, 7, 1, R"(,"wall":100)")));
+  view.setData(store(R"({"marchType":5,"marchTypeState":0,"side1PlayerId":1001,"side0PlayerId":1001,)"
+                     R"("boxContent":{"resource1":4000,"unts":{"r1":{"u2":120}}}})"));
+  EXPECT_FALSE(holds(view, view.labelDescription));
+  EXPECT_FALSE(holds(view, view.picDivideLine2));
+  EXPECT_TRUE(holds(view, view.scoutUnit));
+}
+
+TEST_F(ReportView, AWorldBossScoreAndAScoutsCaptionReadAsEveryOtherLine) {
+  ReportObj& boss = show(ReportView::boss(16, R"("winner":1,"might":76400)"));
+  EXPECT_EQ(boss.lbScore->txt, "76,400");
+  ReportObj& odd = show(ReportView::boss(16, R"("winner":1,"might":"many")"));
+  EXPECT_EQ(odd.lbScore->txt, "many");
+
+  // The caption over a scout's sections is one line, which a closing line break would shrink to fit.
+  ReportObj& scout = show(R"({"marchType":3,"marchTypeState":0,"side1PlayerId":1001,"side0PlayerId":7,)"
+                          R"("side0TileType":51,"boxContent":{"success":true,"score":2,"unts":{"r1":{"u2":5}}}})");
+  ASSERT_TRUE(holds(scout, scout.labelScoutReport));
+  EXPECT_FALSE(scout.labelScoutReport->txt.empty());
+  EXPECT_EQ(scout.labelScoutReport->txt.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vellgard
