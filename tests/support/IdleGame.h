@@ -7,6 +7,7 @@
 #include "app/GameMain.h"
 #include "core/RestartEventTrigger.h"
 #include "engine/runtime/Scene.h"
+#include "gamedata/Strings.h"
 #include "tests/support/ScratchDevice.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -21,6 +22,8 @@ class IdleGame : public ScratchDevice {
     MenuMgr::free();
     engine::scene::clear();
     Datas::free();
+    // The strings are the process's own, not the session's: a game that loaded them leaves none for the next test.
+    Strings::free();
   }
 };
 
