@@ -126,8 +126,8 @@ void AllianceBossItem::ChangePos(bool alive) {
   shiftTo(KillerTitle, 205 - shift);
   shiftTo(lblFinderName, 340 - shift);
   shiftTo(KillerName, 340 - shift);
-  shiftTo(attackerTitle, 460 - shift);
-  shiftTo(attackerNum, 545 - shift);
+  shiftTo(attackerTitle, 492 - shift);
+  shiftTo(attackerNum, 492 - shift);
   shiftTo(bossInfoBack, 200 - shift);
   btnInfo->rect.x = alive ? 172 : 140;
   toggleBoss->SetVisible(alive);
