@@ -95,11 +95,11 @@ void ArtifactItemDetail::Reset() {
     lbl_x->SetTileName("Textures/UI/icon/icon_satisfactory");
     btnClaim->setNorAndActBG("Textures/UI/button/button_60_blue_normal", "Textures/UI/button/button_60_blue_down");
     btnClaim->OnClick = guard([this] { Claim(); });
-    btnClaim->SetDisabled(!(true));
+    btnClaim->SetDisabled(false);
   } else {
     lbl_x->SetTileName("Textures/UI/icon/icon_unsatisfactory");
     btnClaim->setNorAndActBG("Textures/UI/button/button_60_grey_normal", "Textures/UI/button/button_60_grey_normal");
-    btnClaim->SetDisabled(!(false));
+    btnClaim->SetDisabled(true);
   }
 }
 

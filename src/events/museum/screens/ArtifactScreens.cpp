@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "engine/device/Device.h"
@@ -123,11 +124,11 @@ void ArtifactDetailItem::Reset() {
     lbl_x->visible = true;
     btnClaim->setNorAndActBG(kBlueNormal, kBlueDown);
     btnClaim->OnClick = guard([this] { Claim(); });
-    btnClaim->SetDisabled(!(true));
+    btnClaim->SetDisabled(false);
   } else {
     lbl_x->visible = false;
     btnClaim->setNorAndActBG(kGreyNormal, kGreyNormal);
-    btnClaim->SetDisabled(!(false));
+    btnClaim->SetDisabled(true);
   }
   if (arm) rareColor = GearManagerCommon::GetRareColor(arm->Rare());
 }
@@ -137,11 +138,11 @@ void ArtifactDetailItem::SetSpendPieceTxt(std::int64_t count) {
   const std::array costs{lbl_sp1, lbl_sp2, lbl_sp3};
   for (std::size_t index = 0; index < costs.size(); ++index) {
     if (!costs[index]) continue;
-    costs[index]->txt =
-        index < data->pieces.size()
-            ? Global::Format("{0}: <color=#{2}>{1}</color>",
-                             {T("Common.Cost"), count * data->pieces[index]->need, hexOf(reqItemCountTextColor)})
-            : std::string();
+    costs[index]->txt = index < data->pieces.size()
+                            ? Global::Format("{0} <color=#{2}>{1}</color>",
+                                             {withColon(T("Common.Cost")), count * data->pieces[index]->need,
+                                              hexOf(reqItemCountTextColor)})
+                            : std::string();
   }
   if (lbl_more2) lbl_more2->txt = data->pieces.size() > 3 ? "..." : "";
 }

@@ -104,6 +104,7 @@ void GearSelectMenu::buildList() {
     rows.emplace_back(&row);
   }
   scrollView->AutoLayout();
+  scrollView->MoveToTop();  // The pop-up is kept between pieces; each opens on its first arm.
 }
 
 void GearSelectMenu::updateRequirement() {
