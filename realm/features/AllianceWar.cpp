@@ -20,6 +20,8 @@ constexpr Amount kNamesPerStar = 1000;
 constexpr int kMarble = 4081, kPointsPerMarble = 10, kMarbleBundle = 10;
 // Only purchases earn an alliance points in this realm yet, so a new alliance's first castle is free of them.
 constexpr Amount kBuildCostPoints = 0;
+/// The alliance buff whose level the castle's higher levels ask for.
+constexpr char kCastleBuff[] = "1";
 constexpr int kWarEvent = 5;
 /// Alliances on a page of the honour ranking.
 constexpr std::size_t kRanksPerPage = 10;
@@ -50,13 +52,15 @@ int alliance(Player& player) {
   return id;
 }
 
+/// The buff that a castle level asks of the alliance, written as its kind and level ("1_2"), as the alliance's own
+/// buff is written beside it.
+std::string buffText(int level) { return std::string(kCastleBuff) + "_" + std::to_string(level); }
+
 Json levelInfo(int level) {
   const CastleLevel& row = kLevels[std::clamp(level, 1, kMaxLevel) - 1];
-  return {{"hp", row.hp},
-          {"attack", row.attack},
-          {"reqExp", row.reqExp},
-          {"reqAlliLevel", row.reqAlliLevel},
-          {"reqBuff", row.reqBuff}};
+  Json info{{"hp", row.hp}, {"attack", row.attack}, {"reqExp", row.reqExp}, {"reqAlliLevel", row.reqAlliLevel}};
+  if (row.reqBuff > 0) info["reqBuff"] = buffText(row.reqBuff);
+  return info;
 }
 
 /// Asked by the castle's pop-up on the map as well as by the war's screens: a look at the castle only reads, and sets
@@ -67,10 +71,11 @@ Json castleInfo(Call& call) {
   Json data{{"maxLevel", kMaxLevel},
             {"marble2pep", kPointsPerMarble},
             {"curAlliLevel", alliancePoints::levelOf(call.world, id)},
-            {"curBuff", "1_" + std::to_string(integer(allianceRecord(call.world, id), "buffs.t1.level"))},
-            {"buildCostAP", kBuildCostPoints},
+            {"curBuff", buffText(static_cast<int>(integer(allianceRecord(call.world, id), "buffs.t1.level")))},
             {"currentInfo", Json::object()},
             {"nextLevelInfo", Json::object()}};
+  // A castle that costs no points asks for none: the pane would list a need of nothing.
+  if (kBuildCostPoints > 0) data["buildCostAP"] = kBuildCostPoints;
   if (const Json* castle = castleOf(call.world, id)) {
     const int level = static_cast<int>(integer(*castle, "level"));
     data["currentInfo"] = {{"name", (*castle)["name"]},  {"xcoord", (*castle)["x"]},

@@ -117,9 +117,25 @@ TEST_F(War, OnlyAChancellorBuildsOneCastleOnHisOwnWild) {
   const Json info = postFrom("bert", "allianceCastle.php", "_ac=castleInfo").at("data");
   EXPECT_EQ(integer(info, "currentInfo.level"), 1);
   EXPECT_EQ(integer(info, "currentInfo.xcoord"), 1);
-  EXPECT_EQ(integer(info, "buildCostAP"), 0);
   EXPECT_EQ(refusal(postFrom("cora", "allianceCastle.php", "_ac=castleInfo")), "ok");
   EXPECT_TRUE(at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo").empty());
+}
+
+// The castle pane lists a level's needs from these: the buff in the same "kind_level" form as the alliance's own, and
+// no need at all where a level asks for no buff and the castle for no points.
+TEST_F(War, ACastleLevelNamesTheBuffItNeedsAsTheAllianceHoldsIt) {
+  const auto info = [&] { return postFrom("ann", "allianceCastle.php", "_ac=castleInfo").at("data"); };
+  Json data = info();
+  EXPECT_EQ(at(data, "curBuff"), "1_0");
+  EXPECT_TRUE(at(data, "buildCostAP").is_null()) << "the first castle costs no points";
+  EXPECT_EQ(integer(data, "nextLevelInfo.reqAlliLevel"), 1);
+  EXPECT_TRUE(at(data, "nextLevelInfo.reqBuff").is_null()) << "the first level needs no buff";
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  play([&](World& world) { (*allianceWar::castleOf(world, oak_))["level"] = 2; });
+  data = info();
+  EXPECT_EQ(integer(data, "currentInfo.level"), 2);
+  EXPECT_EQ(at(data, "nextLevelInfo.reqBuff"), "1_1");
+  EXPECT_EQ(integer(data, "nextLevelInfo.reqAlliLevel"), 3);
 }
 
 TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
