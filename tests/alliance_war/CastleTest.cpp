@@ -113,21 +113,22 @@ TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
 class CastleLevelWidgetTest : public Sandbox {};
 
 // A level's figure follows its caption a blank after it, as "Archers 800" does, wherever the caption ends.
-TEST_F(CastleLevelWidgetTest, TheLevelFigureFollowsItsCaption) {
+TEST_F(CastleLevelWidgetTest, TheLevelFigureFollowsItsCaptionInEitherLanguage) {
   auto& widget = engine::templates::instantiate<AllianceCastleLevelInfoWidget>(
       "Prefabs/Vista/AllianceWar/Castle/AllianceCastleLevelInfoWidget");
-  widget.Init(AllianceCastleLevelInfo{.level = 5, .wallHp = 160'000, .attack = 800});
-  const auto* caption = widget.node().findDescendant("levelCaption")->get<PaneLabel>();
+  auto* caption = widget.node().findDescendant("levelCaption")->get<PaneLabel>();
   const auto* figure = widget.node().findDescendant("level")->get<PaneLabel>();
-  ASSERT_EQ(figure->text, "5");
   const auto leftOf = [&](const PaneLabel& label) { return PaneWidget::boundsOf(label.node(), widget.node())->min.x; };
-  // The caption as the game's strings write it; this test has no string tables.
-  ASSERT_EQ(caption->text, "AlliCastle.Level");
-  const std::string words = "Level";
-  const float captionEnd = leftOf(*caption) + caption->style.widthOf(words);
-  const float blank =
-      caption->style.widthOf(words + " 5") - caption->style.widthOf(words) - figure->style.widthOf(figure->text);
-  EXPECT_NEAR(leftOf(*figure) - captionEnd, blank, 2.f);
+  // A short caption and a long one, and back: the figure moves with the caption each time, never onto it.
+  for (const std::string words : {"Level", "Niveau du donjon", "Lv"}) {
+    caption->text = words;
+    widget.Init(AllianceCastleLevelInfo{.level = 5, .wallHp = 160'000, .attack = 800});
+    ASSERT_EQ(figure->text, "5");
+    const float captionEnd = leftOf(*caption) + caption->style.widthOf(words);
+    const float blank =
+        caption->style.widthOf(words + " 5") - caption->style.widthOf(words) - figure->style.widthOf(figure->text);
+    EXPECT_NEAR(leftOf(*figure) - captionEnd, blank, 2.f) << words;
+  }
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ class AllianceCastleLevelInfoWidget : public VistaItem {
   void Init(const std::optional<AllianceCastleLevelInfo>& info);
 
  private:
-  Ref<PaneLabel> level, attack, wallHp;
+  /// The figure stands a blank after its caption, however long the caption is in the player's language.
+  void placeLevelAfterCaption();
+
+  Ref<PaneLabel> levelCaption, level, attack, wallHp;
 };
 
 /// One wild on which the castle may stand.

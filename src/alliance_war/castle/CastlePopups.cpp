@@ -14,7 +14,7 @@
 namespace vellgard {
 
 VG_DESCRIBE(UpgradeRequirementWidget) { VG_FIELDS(typeName, require, current, satisfy, notSatisfy); }
-VG_DESCRIBE(AllianceCastleLevelInfoWidget) { VG_FIELDS(level, attack, wallHp); }
+VG_DESCRIBE(AllianceCastleLevelInfoWidget) { VG_FIELDS(levelCaption, level, attack, wallHp); }
 VG_DESCRIBE(MapTileListItem) {
   VG_FIELDS(typeIcon, description);
   VG_MESSAGES(OnClick);
@@ -41,8 +41,20 @@ void UpgradeRequirementWidget::OnDataChanged() {
 void AllianceCastleLevelInfoWidget::Init(const std::optional<AllianceCastleLevelInfo>& info) {
   if (!info) return;
   level->text = std::to_string(info->level);
+  placeLevelAfterCaption();
   VistaLocalize::TrySetContentSuffix(&attack->node(), Global::NumFormat(info->attack));
   VistaLocalize::TrySetContentSuffix(&wallHp->node(), Global::NumFormat(info->wallHp));
+}
+
+void AllianceCastleLevelInfoWidget::placeLevelAfterCaption() {
+  if (!levelCaption) return;
+  const auto leftOf = [](const PaneLabel& label) { return label.node().localPosition().x - label.size.x / 2.f; };
+  // The caption's words with a blank, measured as the two would be written on one line.
+  const float captionWithBlank =
+      levelCaption->style.widthOf(levelCaption->text + " " + level->text) - level->style.widthOf(level->text);
+  Vec3 position = level->node().localPosition();
+  position.x += leftOf(*levelCaption) + captionWithBlank - leftOf(*level);
+  level->node().setLocalPosition(position);
 }
 
 // The wilds.
