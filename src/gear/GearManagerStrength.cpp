@@ -183,7 +183,7 @@ int GearManager::attackOrLife(const Shared<Knight>& knight, bool isWarReport, bo
                                                 : GearSysHelpUtils::AddLegendaryGearForLife(knight->Name(), arm));
     const int base = attack ? GetArmAttack(arm->GDSID(), arm->StarLevel()) : GetArmLife(arm->GDSID(), arm->StarLevel());
     total += legendary + base;
-    if (arm->ArmSkills().empty()) continue;
+    // An arm without skills still has its sockets: what their jewels add counts all the same.
     if (isWarReport) {
       for (const auto& [position, skill] : arm->ArmSkills()) {
         if (!skill) continue;
