@@ -15,8 +15,9 @@ namespace vellgard {
 
 namespace {
 
-std::string captioned(std::string_view captionKey, const std::string& value) {
-  return withColon(Datas::getArString(captionKey)) + value;
+/// A line of the page; one that nothing fills says so, rather than end at its colon.
+std::string pageLine(std::string_view captionKey, const std::string& value) {
+  return captioned(captionKey, value.empty() ? Datas::getArString("Common.None") : value);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void GameCenterId::OnPush(const Value& param) {
 }
 
 void GameCenterId::initUIViewAndTexts() {
-  torvaneId->txt = captioned("Settings.TorvaneID", Datas::getEmail());
+  torvaneId->txt = pageLine("Settings.TorvaneID", Datas::getEmail());
   username->txt = QVRPlayer::CurrentPlayer().Name;
   if (engine::device::isIOS())
     fillForIPhone();
@@ -74,7 +75,7 @@ void GameCenterId::fillForIPhone() {
   bind = Datas::GetGameCenterPlayerId_Binded();
   message->txt = auth.empty() ? Datas::getArString("GameCenter.NotLoggedIn")
                               : Datas::getArString("GameCenter.SignedInAs") + "\r\n" + Datas::GetGameCenterAlias();
-  gamecenterIdBind->txt = captioned("Common.GameCenterID", Datas::GetGameCenterAlias_Binded());
+  gamecenterIdBind->txt = pageLine("Common.GameCenterID", Datas::GetGameCenterAlias_Binded());
   btnBind->SetVisible(true);
   btnBind->txt = Datas::getArString("GameCenter.LinkGameCenterBtn");
   btnBind->changeToGrey();
@@ -92,7 +93,7 @@ void GameCenterId::fillForIPhone() {
 
 void GameCenterId::fillForAndroid() {
   NativeCaller& phone = NativeCaller::getInstance();
-  gamecenterIdBind->txt = captioned("Common.GameCenterID_android", phone.GetGoogleAccountName());
+  gamecenterIdBind->txt = pageLine("Common.GameCenterID_android", phone.GetGoogleAccountName());
   message->txt.clear();
   if (phone.IsSignInGameServices()) {
     btnBind->SetVisible(false);

@@ -21,7 +21,6 @@ VG_DESCRIBE(PushSubMenu) { VG_FIELDS(l_bg, l_tip, item1, item2, item3); }
 
 void PushSubMenu::Init(ComposedMenu* parent) {
   Super::Init(parent);
-  if (btnBack) btnBack->rect.x = 44;
   if (title) title->txt = Datas::getArString("Settings.Notification");
   for (std::size_t i = 0; i < rows().size(); ++i) {
     SoundItem& row = *rows()[i];

@@ -24,13 +24,6 @@ namespace {
 
 namespace prefs = engine::preferences;
 
-/// Inside the frame of the settings, clear of its border.
-constexpr float kBackButtonX = 44;
-
-void placeBack(SubMenu& page) {
-  if (page.btnBack) page.btnBack->rect.x = kBackButtonX;
-}
-
 /// A switch row: its caption, its state and what a press does once it has flipped.
 void setUpRow(SoundItem& row, std::string_view text, bool on, std::function<void(bool)> onPress) {
   row.l_text->txt = Datas::getArString(text);
@@ -53,7 +46,6 @@ bool SoundSubMenu::isOn(std::string_view key) { return prefs::getInt(key, 1) == 
 
 void SoundSubMenu::Init(ComposedMenu* parent) {
   Super::Init(parent);
-  placeBack(*this);
   if (title) title->txt = Datas::getArString("Settings.Sound");
   setUpRow(*item1, "Settings.Music", SoundMgr::IsMusicEnabled(),
            [](bool on) { SoundMgr::instance().SetMusicEnable(on); });
@@ -95,7 +87,6 @@ VG_DESCRIBE(MapSwitchMenu) { VG_FIELDS(map_bg, gfx_bg, dayNight_bg, labelNotice,
 
 void MapSwitchMenu::Init(ComposedMenu* parent) {
   Super::Init(parent);
-  placeBack(*this);
   if (title) title->txt = Datas::getArString("Settings.Display");
   labelNotice->txt.clear();
   mapClientSetValue = Datas::b3D;
@@ -139,7 +130,6 @@ std::string_view GiftCode::statusText(int status) {
 
 void GiftCode::Init(ComposedMenu* parent) {
   Super::Init(parent);
-  placeBack(*this);
   if (title) title->txt = Datas::getArString("dialogs.settings.giftcode");
   giftText->txt.clear();
   btnGiftCode->txt = Datas::getArString("dialogs.exchange.giftcode");
