@@ -29,6 +29,7 @@ using engine::Gui;
 std::string T(const std::string& key) { return Datas::getArString(key); }
 
 constexpr int kWorldLevel = 5;
+constexpr int kResultPadding = 24;
 
 struct NamedColor {
   const char* name;
@@ -224,6 +225,14 @@ std::string MoonRuneTab::rewardText(const std::vector<std::int64_t>& ids, const 
   return T("MoonRune.Result") + "\n" + rewardLine(items, ",\n");
 }
 
+void MoonRuneTab::showResult(const std::string& text) {
+  resultLabel->txt = text;
+  // The plate holds the rewards and no more, as far down as the template lets it reach.
+  if (resultHeight <= 0) resultHeight = resultLabel->rect.height;
+  resultLabel->AutoHeight(kResultPadding);
+  resultLabel->rect.height = std::min(resultLabel->rect.height, resultHeight);
+}
+
 void MoonRuneTab::enterGesture(const std::string& tip, const std::string& param) {
   SetDisableTilte(true);
   closeBtn->visible = gestureTips->visible = true;
@@ -234,7 +243,7 @@ void MoonRuneTab::enterGesture(const std::string& tip, const std::string& param)
 void MoonRuneTab::OpenPhase1() {
   const MoonDataPhase1& moon = MoonDataPhase1::instance();
   enterGesture("MoonRune.GestureTip2", "1");
-  resultLabel->txt = rewardText(moon.Reward, moon.RewardCount);
+  showResult(rewardText(moon.Reward, moon.RewardCount));
   if (GravityPagePrefab.empty()) return;
   mask->visible = true;
   rebuildPage(renderTextureTest::phase1Anim);
@@ -243,7 +252,7 @@ void MoonRuneTab::OpenPhase1() {
 void MoonRuneTab::OpenRune(const Shared<MoonRuneItem>& rune) {
   curItemData = rune;
   enterGesture("MoonRune.GestureTip", "2");
-  resultLabel->txt = rewardText(rune->reward, rune->rewardCount);
+  showResult(rewardText(rune->reward, rune->rewardCount));
   if (GravityPagePrefab.empty()) return;
   mask->visible = true;
   destroyPage();

@@ -74,6 +74,7 @@ class MoonRuneTab : public UIObject, public IEventHandler {
   void onClaimed(const Hash& answer);
   void onClaimError(const std::string& message, const std::string& code);
   void hideResult();
+  void showResult(const std::string& text);
   void addRow(const Shared<MoonRuneItem>& rune);
   static std::string rewardText(const std::vector<std::int64_t>& ids, const std::vector<int>& counts);
 
@@ -91,6 +92,8 @@ class MoonRuneTab : public UIObject, public IEventHandler {
   Ref<MoonPhase2UIItem> phase2ListItem;
   std::vector<Ref<MoonPhase2UIItem>> rows;
   float curResultAlpha = 0, resultAlphaSpeed = 1.5f;
+  /// The tallest the reward's plate grows.
+  float resultHeight = 0;
   std::string claimParam;
   Shared<MoonRuneItem> curItemData;
   bool disableTilte = false;
