@@ -173,7 +173,7 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   ld_des->txt = avo->description;
   btn_des->txt = text(avo->isChairman() ? "Alliance.ChangeAllianceDescription" : "Alliance.ViewAllianceDescription");
   btn_des->OnClick = [avo] { MenuMgr::Instance().PushMenu("AllianceDesPopup", avo, "trans_pop"); };
-  sv_l_join->txt = text("Alliance.InfoJoinReqs");
+  sv_l_join->txt = caption("Alliance.InfoJoinReqs");
   btn_joinMatch->txt = btn_des->txt;
   btn_joinMatch->OnClick = [avo] { MenuMgr::Instance().PushMenu("AllianceMatchMenuPopup", avo, "trans_pop"); };
   btnRename->txt = text("Common.Rename");

@@ -24,7 +24,7 @@ void AllianceTroopItem::SetRowData(const Value& data) {
   nameLabel->txt = engine::Markup::escape(ally->allyName);
   title->txt = withColon(Datas::getArString("Common.UpKeep")) + " " + Global::NumSimlify2(ally->upkeep) + " " +
                Datas::getArString("ResourceName.a1");
-  description->txt = Datas::getArString("Embassy.SentFrom") + ": (" + ally->x + ", " + ally->y + ")";
+  description->txt = withColon(Datas::getArString("Embassy.SentFrom")) + " (" + ally->x + ", " + ally->y + ")";
   raceLabel->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", ally->raceId);
   btnSelect->txt = Datas::getArString("Common.Message");
   btnSelect->OnClick = [name = ally->allyName] {
