@@ -59,7 +59,28 @@ ItemAlliHonorRankData rankRow(const Hash& row) {
                       .personalReward = rewardsOf(row.at("reward").child("user"))}};
 }
 
-CommingAttackData attackOf(const Hash& row) {
+}  // namespace
+
+SiegeTroopData AllianceWarNetRequest::troopOf(const Hash& row) {
+  SiegeTroopData troop{.playerName = row.child("playerName").toText(),
+                       .playerId = number(row, "fromPlayerId"),
+                       .knightId = number(row, "knightId"),
+                       .knightName = number(row, "knightName"),
+                       .knigthLev = number(row, "knightLevel"),
+                       .cityId = number(row, "fromCityId"),
+                       .cityOrder = number(row, "fromCityOrder"),
+                       .raceId = number(row, "fromRace"),
+                       .starLev = number(row, "knightStar"),
+                       .troopAmount = number(row, "unitCount")};
+  if (troop.troopAmount >= 1) return troop;
+  troop.troopAmount = 0;
+  for (const auto& unit : GDS_Troop::instance().GetUnitsList())
+    if (const Hash count = row.child("unit" + std::to_string(unit->typeId) + "Count"); count.hasValue())
+      troop.troopAmount += count.toInt();
+  return troop;
+}
+
+CommingAttackData AllianceWarNetRequest::attackOf(const Hash& row) {
   CommingAttackData attack{.arrivalTime = row.child("arrivalTime").toLong(),
                            .marchType = number(row, "marchType"),
                            .attackerUserName = row.child("attackerUserName").toText(),
@@ -84,25 +105,30 @@ CommingAttackData attackOf(const Hash& row) {
   return attack;
 }
 
-}  // namespace
+Shared<RewardData> AllianceWarNetRequest::rewardOf(const Hash& answer) {
+  auto reward = makeShared<RewardData>();
+  if (number(answer, "status") < 2) {
+    reward->awardState = RewardData::AwardState::calculating;
+    return reward;
+  }
+  reward->awardState = static_cast<RewardData::AwardState>(number(answer, "prize"));
+  if (const Hash converted = answer.child("honor2ap")) {
+    reward->totalHonor = number(converted, "hp");
+    reward->convertedAP = number(converted, "ap");
+  }
+  for (const auto& [key, count] : answer.child("rewards"))
+    reward->allianceBonus.push_back({.iconId = Global::INT32(key), .num = count.toInt()});
+  return reward;
+}
 
-SiegeTroopData AllianceWarNetRequest::troopOf(const Hash& row) {
-  SiegeTroopData troop{.playerName = row.child("playerName").toText(),
-                       .playerId = number(row, "fromPlayerId"),
-                       .knightId = number(row, "knightId"),
-                       .knightName = number(row, "knightName"),
-                       .knigthLev = number(row, "knightLevel"),
-                       .cityId = number(row, "fromCityId"),
-                       .cityOrder = number(row, "fromCityOrder"),
-                       .raceId = number(row, "fromRace"),
-                       .starLev = number(row, "knightStar"),
-                       .troopAmount = number(row, "unitCount")};
-  if (troop.troopAmount >= 1) return troop;
-  troop.troopAmount = 0;
-  for (const auto& unit : GDS_Troop::instance().GetUnitsList())
-    if (const Hash count = row.child("unit" + std::to_string(unit->typeId) + "Count"); count.hasValue())
-      troop.troopAmount += count.toInt();
-  return troop;
+Shared<AlliHonorRankData> AllianceWarNetRequest::rankingOf(const Hash& ranking) {
+  auto ranks = makeShared<AlliHonorRankData>();
+  ranks->curPage = number(ranking, "page");
+  ranks->maxPage = number(ranking, "total");
+  for (const Hash& row : ranking.child("ranks").values()) ranks->data.push_back(rankRow(row));
+  if (const Hash mine = ranking.child("myScore"); filled(mine))
+    ranks->myData = makeShared<ItemAlliHonorRankData>(rankRow(mine));
+  return ranks;
 }
 
 void AllianceWarNetRequest::ReqCastleInfo() {
@@ -259,14 +285,7 @@ void AllianceWarNetRequest::ReqAttackers(int /*page*/) {
 void AllianceWarNetRequest::ReqAllianceHonorRank(int page) {
   LoomNet::reqWWW(kEvent, {{"type", "ranking"}, {"eventId", kWarEventId}, {"page", page}}, [](const Hash& answer) {
     if (!isOk(answer)) return;
-    const Hash ranking = answer.child("ranking");
-    auto ranks = makeShared<AlliHonorRankData>();
-    ranks->curPage = number(ranking, "page");
-    ranks->maxPage = number(ranking, "total");
-    for (const Hash& row : ranking.child("ranks").values()) ranks->data.push_back(rankRow(row));
-    if (const Hash mine = ranking.child("myScore"); filled(mine))
-      ranks->myData = makeShared<ItemAlliHonorRankData>(rankRow(mine));
-    controller().OnReqAllianceHonorRank(ranks);
+    controller().OnReqAllianceHonorRank(rankingOf(answer.child("ranking")));
   });
 }
 
@@ -291,19 +310,7 @@ void AllianceWarNetRequest::ReqPersonalHonor() {
 void AllianceWarNetRequest::ReqAllianceWarRewardData() {
   LoomNet::reqWWW(kEvent, {{"type", "playerReward"}, {"eventId", kWarEventId}}, [](const Hash& answer) {
     if (!isOk(answer)) return;
-    auto reward = makeShared<RewardData>();
-    if (number(answer, "status") < 2) {
-      reward->awardState = RewardData::AwardState::calculating;
-    } else {
-      reward->awardState = static_cast<RewardData::AwardState>(number(answer, "prize"));
-      if (const Hash converted = answer.child("honor2ap")) {
-        reward->totalHonor = number(converted, "hp");
-        reward->convertedAP = number(converted, "ap");
-      }
-      for (const auto& [key, count] : answer.child("rewards"))
-        reward->allianceBonus.push_back({.iconId = Global::INT32(key), .num = count.toInt()});
-    }
-    controller().OnReqAllianceWarRewardData(reward);
+    controller().OnReqAllianceWarRewardData(rewardOf(answer));
   });
 }
 
