@@ -1,10 +1,14 @@
 // The layouts of the gear screens' small widgets, and the extension that grows a toast or a result page.
 #include "core/Global.h"
+#include "engine/runtime/Templates.h"
 #include "gear/screens/ArcSelectControl.h"
+#include "gear/screens/ArmSelectionGroup.h"
 #include "gear/screens/ArmSkillTips.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StoneWidgets.h"
 #include "tests/ui/MenuScene.h"
+#include "ui/widgets/ComposedUIObj.h"
+#include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 namespace {
@@ -142,6 +146,42 @@ TEST_F(GearWidgets, TheArcRisesOnceFoldsOnceAndStopsFoldedWithoutReporting) {
   EXPECT_EQ(arc.rect.height, 0);
   EXPECT_EQ(reported, 0);
   EXPECT_EQ(ArcSelectControl::Destination(4), Rect(417, 17, 100, 100));
+}
+
+TEST_F(GearWidgets, TheMaterialSlotsRiseIntoPlaceAsTheyOpenAndSinkAsTheyFold) {
+  auto& tab = engine::templates::instantiate("Prefabs/Gear/LevelUpTab");
+  auto* found = tab.find("armPanel/selectionGroup");
+  ASSERT_TRUE(found);
+  auto& group = *found->get<ArmSelectionGroup>();
+  group.Init(nullptr, {}, nullptr);
+  const float folded = group.contentBasePos.y, open = folded - group.contentOffsetY;
+  ASSERT_GT(group.contentOffsetY, 0) << "the template moves the slots";
+  EXPECT_FLOAT_EQ(group.Content_con->rect.y, folded);
+  const auto run = [&](ArmSelectionGroup::State until) {
+    std::vector<float> places;
+    for (int i = 0; i < 100 && group.GetState() != until; ++i) {
+      step();
+      group.Update();
+      places.push_back(group.Content_con->rect.y);
+    }
+    return places;
+  };
+  group.ClickSelection();
+  EXPECT_EQ(group.GetState(), ArmSelectionGroup::State::Expand);
+  group.ClickSelection();
+  EXPECT_EQ(group.GetState(), ArmSelectionGroup::State::Expand) << "a press while it moves does nothing";
+  auto places = run(ArmSelectionGroup::State::ExpandStill);
+  ASSERT_EQ(group.GetState(), ArmSelectionGroup::State::ExpandStill);
+  EXPECT_TRUE(std::ranges::is_sorted(places, std::greater<>())) << "it only rises";
+  EXPECT_FLOAT_EQ(places.back(), open);
+  EXPECT_EQ(group.btnSelect->txt, Datas::getArString("Common.Cancel"));
+  const Rect buttons = group.Btn_con->rect;
+  group.ClickSelection();
+  places = run(ArmSelectionGroup::State::FoldStill);
+  EXPECT_TRUE(std::ranges::is_sorted(places)) << "it only sinks";
+  EXPECT_FLOAT_EQ(places.back(), folded);
+  EXPECT_EQ(group.Btn_con->rect, buttons) << "the buttons stand still in this layout";
+  EXPECT_EQ(group.btnSelect->txt, Datas::getArString("Common.Select"));
 }
 
 }  // namespace

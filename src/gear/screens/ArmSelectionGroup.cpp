@@ -8,11 +8,15 @@
 #include "gear/screens/ArmPanel.h"
 #include "gear_views/GearScrollViewItem.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
 
-VG_DESCRIBE(ArmSelectionGroup) { VG_FIELDS(selectArms, btnSelect, btnUpgrade, desc, selectTip); }
+VG_DESCRIBE(ArmSelectionGroup) {
+  VG_FIELDS(selectArms, btnSelect, btnUpgrade, desc, selectTip, Btn_con, Content_con, btnBasePoint, contentBasePos,
+            btnOffsetY, contentOffsetY, animAlphaSpeed);
+}
 
 bool ArmSelectionGroup::IsRare(const Shared<Arm>& arm) {
   return arm && std::min(arm->Rare(), 10) >= GearManager::RareNotice;
@@ -31,9 +35,15 @@ void ArmSelectionGroup::Init(GearArmLevelUpgrade* page, std::function<void()> up
   mState = State::FoldStill;
   disableTouch = false;
   totalAlpha = 0;
+  Btn_con->rect.x = btnBasePoint.x;
+  Content_con->rect.x = contentBasePos.x;
+  moveBy(0);
+  // The slots go up and down with their count.
+  Content_con->clearUIObject(true);
   for (const auto& slot : selectArms) {
     slot->Init();
     slot->SetSelectionData(nullptr, page);
+    Content_con->addUIObject(slot);
   }
   selectTip->txt = Datas::getArString("Gear.SelectTipWithGem");
   showCount();
@@ -164,19 +174,25 @@ void ArmSelectionGroup::ClickSelection() {
   }
 }
 
+void ArmSelectionGroup::moveBy(float part) {
+  Btn_con->rect.y = btnBasePoint.y - btnOffsetY * part;
+  Content_con->rect.y = contentBasePos.y - contentOffsetY * part;
+}
+
 void ArmSelectionGroup::Update() {
   const float dt = engine::clock::deltaTime();
   if (mState == State::Fold || mState == State::Expand) {
     // The curve speeds up as it goes, and stops at its end.
     speed += 2 * dt;
     position = std::min(1.f, position + speed * dt);
+    moveBy(mState == State::Fold ? 1 - position : position);
     if (position >= 1) {
       disableTouch = false;
       mState = mState == State::Fold ? State::FoldStill : State::ExpandStill;
     }
   }
   const bool up = mState == State::Expand || mState == State::ExpandStill;
-  totalAlpha = std::clamp(totalAlpha + (up ? 3.f : -3.f) * dt, 0.f, 1.f);
+  totalAlpha = std::clamp(totalAlpha + (up ? animAlphaSpeed : -animAlphaSpeed) * dt, 0.f, 1.f);
   for (const auto& slot : selectArms) slot->Update();
   if (!IsArmPanelPage) return;
   const bool any = hasSelectItem();
@@ -191,13 +207,11 @@ void ArmSelectionGroup::Update() {
 void ArmSelectionGroup::Draw() {
   if (!visible) return;
   const WidgetGroup group(*this);
-  DrawDecor();
-  drawAll(btnSelect, btnUpgrade);
+  Btn_con->Draw();
   if (mState != State::FoldStill && (!disableTouch || IsPaint())) {
     const float before = Gui::color().a;
     Gui::setAlpha(before * totalAlpha);
-    for (const auto& slot : selectArms) slot->Draw();
-    desc->Draw();
+    Content_con->Draw();
     Gui::setAlpha(before);
   }
   if (totalAlpha < 1) {

@@ -11,6 +11,7 @@ namespace vellgard {
 
 class ArmPanel;
 class Button;
+class ComposedUIObj;
 class Label;
 class GearArmLevelUpgrade;
 class GearScrollViewItem;
@@ -48,9 +49,18 @@ class ArmSelectionGroup : public UIObject {
   std::vector<Ref<GearScrollViewItem>> selectArms;
   Ref<Button> btnSelect, btnUpgrade;
   Ref<Label> desc, selectTip;
+  /// The buttons, and the slots with their count. Each stands at its base point while folded and rises by its offset
+  /// as the group opens.
+  Ref<ComposedUIObj> Btn_con, Content_con;
+  Vec2 btnBasePoint{}, contentBasePos{};
+  float btnOffsetY = 0, contentOffsetY = 0;
+  /// How fast the slots fade in and out, in opacity a second.
+  float animAlphaSpeed = 3;
 
  private:
   void showCount();
+  /// Raises both groups by the given part of their offsets.
+  void moveBy(float part);
   bool hasSelectItem() const { return GetSelectCount() > 0; }
 
   Shared<Arm> m_targetArm;
