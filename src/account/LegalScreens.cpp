@@ -1,5 +1,7 @@
 #include "account/LegalScreens.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/BuildSetting.h"
@@ -25,22 +27,26 @@ std::string textOr(const char* key, const char* english) {
   return text == key ? english : text;
 }
 
-void linkTo(Button& button, const char* page) {
-  button.OnClick = [page] {
-    if (const Hash address = GameMain::getSeed().child("staticUrl").child(page)) URLManager::OpenURL(address.toText());
-  };
+void openStaticPage(const char* page) {
+  if (const Hash address = GameMain::getSeed().child("staticUrl").child(page)) URLManager::OpenURL(address.toText());
+}
+
+void captionLinks(Button& privacy, Button& terms) {
+  privacy.txt = textOr("Settings.PrivacyPolicy", "Privacy Policy");
+  terms.txt = textOr("Settings.Service", "Service Terms");
 }
 
 void setUpLinks(Button& privacy, Button& terms) {
-  privacy.txt = textOr("Settings.PrivacyPolicy", "Privacy Policy");
-  terms.txt = textOr("Settings.Service", "Service Terms");
-  linkTo(privacy, "privacyPolicy");
-  linkTo(terms, "servicTerms");
+  captionLinks(privacy, terms);
+  privacy.OnClick = [] { openStaticPage("privacyPolicy"); };
+  terms.OnClick = [] { openStaticPage("servicTerms"); };
 }
 
 }  // namespace
 
-VG_DESCRIBE(PrivacyPolicyMenu) { VG_FIELDS(btnConfirm, btnCancel, btnPrivacy, btnTos, scrollView, description); }
+VG_DESCRIBE(PrivacyPolicyMenu) {
+  VG_FIELDS(btnConfirm, btnCancel, btnPrivacy, btnTos, underlineLeft, underlineRight, scrollView, description);
+}
 VG_DESCRIBE(About) { VG_FIELDS(gameTitle, version, legalNotice, btnPrivacy, btnTos); }
 
 Ref<PrivacyPolicyMenu> PrivacyPolicyMenu::getInstance() {
@@ -54,8 +60,11 @@ void PrivacyPolicyMenu::Init() {
   btnConfirm->txt = textOr("Common.Confirm", "Confirm");
   btnCancel->txt = textOr("Common.Cancel", "Cancel");
   btnConfirm->OnClick = guard([this] { handleBtnConfirm(); });
-  btnCancel->OnClick = [] { MenuMgr::Instance().Quit(); };
-  setUpLinks(*btnPrivacy, *btnTos);
+  btnCancel->OnClick = guard([this] { handleBtnCancel(); });
+  captionLinks(*btnPrivacy, *btnTos);
+  btnPrivacy->OnClick = guard([this] { handleBtnPrivacy(); });
+  btnTos->OnClick = guard([this] { handleBtnTos(); });
+  underline();
 
   description->txt = textOr("privacyDesc.detail", kBuiltInDescription);
   description->maxChar = Text::length(description->txt);
@@ -77,6 +86,18 @@ void PrivacyPolicyMenu::handleBtnConfirm() {
   Datas::SetOldUserId(Datas::Instance().tvuid());
   Datas::SetPrivacyPolicySetting(1);
   MenuMgr::Instance().PopMenu(menuName);
+}
+
+void PrivacyPolicyMenu::handleBtnCancel() { MenuMgr::Instance().Quit(); }
+void PrivacyPolicyMenu::handleBtnPrivacy() { openStaticPage("privacyPolicy"); }
+void PrivacyPolicyMenu::handleBtnTos() { openStaticPage("servicTerms"); }
+
+void PrivacyPolicyMenu::underline() {
+  for (const auto& [link, line] : {std::pair{btnPrivacy, underlineLeft}, std::pair{btnTos, underlineRight}}) {
+    // A caption too long for its button is drawn smaller, no wider than the button.
+    line->rect.width = std::min(link->GetWidth(), link->rect.width);
+    line->rect.x = link->rect.x + (link->rect.width - line->rect.width) / 2;
+  }
 }
 
 void PrivacyPolicyMenu::ok(const Hash& answer) {

@@ -25,8 +25,14 @@ class PrivacyPolicyMenu : public PopMenu {
 
  private:
   void handleBtnConfirm();
+  void handleBtnCancel();
+  void handleBtnPrivacy();
+  void handleBtnTos();
+  /// Lays each link's line under its caption, as wide as the caption is.
+  void underline();
 
   Ref<Button> btnConfirm, btnCancel, btnPrivacy, btnTos;
+  Ref<Label> underlineLeft, underlineRight;
   Ref<ScrollView> scrollView;
   Ref<Label> description;
 };
