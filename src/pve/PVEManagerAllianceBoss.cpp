@@ -91,17 +91,16 @@ void PVEManager::RefreshAllianceBoss(const Hash& answer) {
 }
 
 void PVEManager::CheckAllianceBoss(std::function<void()> callback) {
-  LoomNet::GetAllianceBoss(
-      [this, callback](const Hash& answer) {
-        RefreshAllianceBoss(answer);
-        if (callback) callback();
-      },
-      "bossList");
+  LoomNet::GetAllianceBoss(guard([this, callback](const Hash& answer) {
+                             RefreshAllianceBoss(answer);
+                             if (callback) callback();
+                           }),
+                           "bossList");
 }
 
 void PVEManager::CheckAllianceReward(std::function<void()> callback) {
   LoomNet::GetAllianceBoss(
-      [this, callback](const Hash& answer) {
+      guard([this, callback](const Hash& answer) {
         g_allianceRewards.clear();
         bRewards = false;
         for (const char* key : {"data", "elitedata", "epicdata"})
@@ -111,21 +110,21 @@ void PVEManager::CheckAllianceReward(std::function<void()> callback) {
           }
         Global::Log(std::string("campaign: alliance boss rewards waiting: ") + (bRewards ? "yes" : "no"));
         if (callback) callback();
-      },
+      }),
       "rewardList");
 }
 
 void PVEManager::GetAllianceReward(std::function<void()> callback) {
-  LoomNet::GetAllianceBoss(
-      [this, callback](const Hash& answer) {
-        g_allianceRewards.clear();
-        for (const char* key : {"data", "elitedata", "epicdata"})
-          if (const Hash block = answer.child(key))
-            for (const std::string& item : block.keys())
-              MyItems::instance().AddItem(Global::INT32(engine::Value(item)), block.child(item).toInt());
-        if (callback) callback();
-      },
-      "claimReward");
+  LoomNet::GetAllianceBoss(guard([this, callback](const Hash& answer) {
+                             g_allianceRewards.clear();
+                             for (const char* key : {"data", "elitedata", "epicdata"})
+                               if (const Hash block = answer.child(key))
+                                 for (const std::string& item : block.keys())
+                                   MyItems::instance().AddItem(Global::INT32(engine::Value(item)),
+                                                               block.child(item).toInt());
+                             if (callback) callback();
+                           }),
+                           "claimReward");
 }
 
 std::vector<Hash> PVEManager::getAllianceBoss() {
@@ -207,22 +206,21 @@ void PVEManager::openBuyCoolDown(int type, std::function<void()> cleared) {
   const char* request = type == CampaignType::Elite  ? "eliteResetCD"
                         : type == CampaignType::Epic ? "epicResetCD"
                                                      : "resetCD";
-  menus.PushConfirmGemDialog(Datas::getArString("Allianceboss.Cleartext", {price}), "",
-                             ClickAction([this, type, request, cleared] {
-                               // The dialog closes with the choice, so that a second tap cannot pay twice.
-                               MenuMgr::Instance().PopMenu();
-                               LoomNet::GetAllianceBoss(
-                                   [this, type, cleared](const Hash&) {
-                                     SetAllianceBossCoolDownTime(type, 0);
-                                     if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
-                                       menu->SendMenuMessage("RefreshCoolDown", type);
-                                     MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
-                                     UpdateSeed::instance().update_seed_ajax(false);
-                                     if (cleared) cleared();
-                                   },
-                                   request);
-                             }),
-                             nullptr);
+  menus.PushConfirmGemDialog(
+      Datas::getArString("Allianceboss.Cleartext", {price}), "", ClickAction([this, type, request, cleared] {
+        // The dialog closes with the choice, so that a second tap cannot pay twice.
+        MenuMgr::Instance().PopMenu();
+        LoomNet::GetAllianceBoss(guard([this, type, cleared](const Hash&) {
+                                   SetAllianceBossCoolDownTime(type, 0);
+                                   if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
+                                     menu->SendMenuMessage("RefreshCoolDown", type);
+                                   MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
+                                   UpdateSeed::instance().update_seed_ajax(false);
+                                   if (cleared) cleared();
+                                 }),
+                                 request);
+      }),
+      nullptr);
   dialog->setButtonText(Datas::getArString("Common.Cancel"), Datas::getArString("Common.OK_Button"));
   dialog->confirmChangeToGreen();
   dialog->SetGemNum(price);

@@ -298,7 +298,10 @@ void CampaignMenu::popSubMenu(const Value& /*isBack*/) {
   if (CheckIsCampaign_AllianceBoss()) {
     titleTab->SelectTab(TOOLBAR_INDEX_CAMPAIGN);
     indexChangedFunc(GetSelectedIndex());
+    return;
   }
+  // A chapter won to its end on the map has made the next one current: the panel names the chapter that Go opens.
+  if (showPVE && Datas::EnablePVE) ShowTimePve();
 }
 
 void CampaignMenu::popAllianceMenu(const Value& param) {

@@ -93,10 +93,13 @@ class ChapterItem : public ListItem {
     });
   }
 
-  /// The count follows the ruler's wins on the map screen, over which this list stays open.
+  /// The count and the lock follow the ruler's wins on the map screen, over which this list stays open: the last map
+  /// of a chapter won there opens the next chapter.
   void Update() override {
     Super::Update();
-    if (chapter && !chapter->bGroupSep) showProgress();
+    if (!chapter || chapter->bGroupSep) return;
+    lockMark->SetVisible(chapter->Locked);
+    showProgress();
   }
 
  private:
