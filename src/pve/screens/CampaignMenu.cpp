@@ -86,7 +86,9 @@ void CampaignMenu::Init() {
   selectBossItem = {};
   g_rewardCount = 0;
   selectBossID = -1;
-  titleY = itemTitle->rect.y;
+  // The menu comes back as its last visit left it, the raid's title lifted over its description: the place that the
+  // template gives the panel's title is taken once.
+  if (titleY == 0) titleY = itemTitle->rect.y;
   flashBackLight->InitSpeed(kLightSpeed, 1);
   bShowFlash = false;
 }

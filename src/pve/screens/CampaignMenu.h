@@ -219,7 +219,7 @@ class CampaignMenu : public ComposedMenu {
   /// Older drawers, kept until the menu closes because their answers may still come; they ignore them.
   std::vector<std::unique_ptr<IWindowerDrawer>> oldDrawers;
   bool drawFrameTile = false;
-  /// Where the template puts the panel's title.
+  /// Where the template puts the panel's title; 0 until the first visit.
   float titleY = 0;
   bool bShowFlash = false;
   float curFlashAlpha = 0.5f, flashAlphaSpeed = 1;
