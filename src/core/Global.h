@@ -60,11 +60,12 @@ class Global {
 
   // Amounts.
   // Written with the marks of the game's culture: "1,234,567" and "2.5" in English, "1 234 567" and "2,5" in French.
-  static std::string NumFormat(std::int64_t n);                  ///< 1,234,567
-  static std::string NumDecimal(double value, int decimals);     ///< 1,234.50 for 2 decimals
-  static std::string NumShortest(double value, int decimals);    ///< 1,234.5: as NumDecimal, no zeros at the end
-  static std::string NumOnlyToMillion(std::int64_t n);           ///< 1.23M
-  static std::string NumFormatSimlify(std::int64_t n, int len);  ///< 1,234k from `len` digits on
+  static std::string NumFormat(std::int64_t n);                ///< 1,234,567
+  static std::string NumDecimal(double value, int decimals);   ///< 1,234.50 for 2 decimals
+  static std::string NumShortest(double value, int decimals);  ///< 1,234.5: as NumDecimal, no zeros at the end
+  static std::string NumGeneral(double value);  ///< 2,649.6: up to seven significant digits, no zeros at the end
+  static std::string NumOnlyToMillion(std::int64_t n);                      ///< 1.23M
+  static std::string NumFormatSimlify(std::int64_t n, int len);             ///< 1,234k from `len` digits on
   static std::string NumFormatSimlifyNoPartition(std::int64_t n, int len);  ///< 1234k
   static std::string NumSimlifyWithDemicalLength(std::int64_t n, int decimals);
   static std::string NumSimlify(std::int64_t n);   ///< 1.2k, 1.23m, 12.3b: the usual short form

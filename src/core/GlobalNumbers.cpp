@@ -6,6 +6,7 @@
 #include <unicode/unumberformatter.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 #include "app/Datas.h"
@@ -147,6 +148,15 @@ std::string Global::NumShortest(double value, int decimals) {
     if (text.ends_with(decimal)) text.erase(mark);
   }
   return text;
+}
+
+std::string Global::NumGeneral(double value) {
+  const std::string plain = fmt::format("{:.7g}", value);
+  // A figure too large or too small for plain digits keeps its exponent.
+  if (plain.find_first_of("eEn") != std::string::npos) return plain;
+  const auto point = plain.find('.');
+  const int decimals = point == std::string::npos ? 0 : int(plain.size() - point - 1);
+  return NumShortest(std::atof(plain.c_str()), decimals);
 }
 
 std::string Global::NumOnlyToMillion(std::int64_t n) {

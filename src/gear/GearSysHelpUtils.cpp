@@ -44,7 +44,7 @@ std::string valueText(const Shared<Arm>& arm, int (GearGDS::*base)(int, int) con
                       const std::string& knightName, const std::string& heroList) {
   if (!arm) return {};
   const GearGDS& table = GearGDS::instance();
-  return GearManagerCommon::GetEnhanceEquValue(std::to_string((table.*base)(arm->GDSID(), arm->StarLevel())),
+  return GearManagerCommon::GetEnhanceEquValue(Global::NumFormat((table.*base)(arm->GDSID(), arm->StarLevel())),
                                                (table.*bonus)(arm->GDSID()), arm->IsArmed(), currentCityOrder(),
                                                knightName, heroList);
 }
@@ -213,7 +213,7 @@ std::string GearManagerCommon::GetEnhanceEquValue(const std::string& primaryEquV
   const bool worn =
       isPutOn && !getEnhanceEquipmentHeroInfo(enhanceEquHeroName, currentRace(), cityId, knightId).empty();
   return fmt::format(fmt::runtime(worn ? "{} <color=#3c7b03>+{}</color>" : "{} <color=#e5dfd7>+{}</color>"),
-                     primaryEquValue, enhanceValue);
+                     primaryEquValue, Global::NumFormat(enhanceValue));
 }
 
 std::string GearManagerCommon::GetEnhanceEquipmentHeroNameColor(const std::string& enhanceEquHeroName, bool isPutOn,
@@ -275,7 +275,7 @@ GearUiHelp::SuitDebuff GearUiHelp::GetSuitDebuffValues(const Shared<Arm>& arm, i
   // Each column holds the share at three pieces and what the fifth adds, "first:second", in per cent.
   const auto tiers = [](const std::string& column) { return Text::split(column, ':'); };
   const auto share = [](const std::string& text) { return std::atof(text.c_str()) / 100; };
-  const auto text = [](double value) { return fmt::format("{:.7g}", float(value)); };
+  const auto text = [](double value) { return Global::NumGeneral(float(value)); };
   const auto part = [&](const std::string& column, double base) -> std::string {
     const auto values = tiers(column);
     if (pieces < 5) return !values.empty() && values[0] != "0" ? text(share(values[0]) * base) : std::string();

@@ -27,7 +27,7 @@ std::pair<std::string, std::string> tiers(const std::string& text) {
 }
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
-std::string num(double value) { return fmt::format("{:.7g}", float(value)); }
+std::string num(double value) { return Global::NumGeneral(float(value)); }
 std::string red(const std::string& text) { return "<color=#AA283E>" + text + "</color>"; }
 // The card is paper: the lit tier's name is a dark gold and its note a leaf green, which read on it.
 std::string gold(const std::string& text) { return "<color=#A85F00>" + text + "</color>"; }

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "core/TexturePath.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
@@ -27,7 +28,7 @@ void prop(const Ref<Label>& label, int kind, int value, bool always = false) {
   if (!label) return;
   label->image = Picture::find(TexturePath::GEAR + ItemPropertyKind::GetTextureByKind(kind));
   label->SetVisible(always || value >= 1);
-  label->txt = std::to_string(value);
+  label->txt = Global::NumFormat(value);
 }
 
 }  // namespace
@@ -95,7 +96,9 @@ void GearKnightInfoMenu::SetKnightInfo(const Shared<Knight>& info) {
        General::instance().GetTacticalCapacity(info->KnightID()));
   SetKnightVolatiteProps(info);
   const auto progress = General::instance().calcExpLvl(info->KnightID());
-  if (knightExpLabel) knightExpLabel->txt = fmt::format("{}/{}", progress.experience, progress.needed);
+  if (knightExpLabel)
+    knightExpLabel->txt =
+        fmt::format("{}/{}", Global::NumFormat(progress.experience), Global::NumFormat(progress.needed));
   if (knightExpProgress) {
     knightExpProgress->Init(progress.needed > 0 ? double(progress.experience) / double(progress.needed) : 0, 1);
   }

@@ -42,7 +42,7 @@ constexpr const char* kEmptyInReport[] = {"Gear.NoWeaponInReport", "Gear.NoPants
                                           "Gear.NoShieldInReport", "Gear.NoArmorInReport"};
 
 std::string red(const std::string& text) { return "<color=#AA283E>" + text + "</color>"; }
-std::string general(double value) { return fmt::format("{:.7g}", value); }
+std::string general(double value) { return Global::NumGeneral(value); }
 
 std::vector<std::string> stages(const std::string& text) {
   std::vector<std::string> parts;
@@ -218,9 +218,9 @@ void KnightInfoEquipItem::SetEquipItemData() {
   const int gid = arm->GDSID(), level = arm->StarLevel();
   const int life = GearManager::GetArmLife(gid, level), attack = GearManager::GetArmAttack(gid, level),
             troop = GearManager::GetArmTroop(gid, level);
-  prop(itemPropLife, ItemPropertyKind::Life, std::to_string(life + lifeBonus));
-  prop(itemPropAttack, ItemPropertyKind::Attack, std::to_string(attack + attackBonus));
-  prop(itemPropTroopsLimit, ItemPropertyKind::TroopsLimit, std::to_string(troop + troopBonus));
+  prop(itemPropLife, ItemPropertyKind::Life, Global::NumFormat(life + lifeBonus));
+  prop(itemPropAttack, ItemPropertyKind::Attack, Global::NumFormat(attack + attackBonus));
+  prop(itemPropTroopsLimit, ItemPropertyKind::TroopsLimit, Global::NumFormat(troop + troopBonus));
   if (itemPropTroopsLimit) itemPropTroopsLimit->SetVisible(troop + troopBonus >= 1);
   for (const auto& label : {itemPropDeAttack, itemPropDeLife})
     if (label) label->SetVisible(false);
@@ -265,10 +265,10 @@ void KnightInfoEquipItem::SetSuitData(int attack, int life, double troop, int at
     label->SetVisible(true);
   };
   if (h.size() > need)
-    show(itemPropLife, ItemPropertyKind::Life, std::to_string(lifeBonus + int(life * (1 + pH / 100 + sH / 100))));
+    show(itemPropLife, ItemPropertyKind::Life, Global::NumFormat(lifeBonus + int(life * (1 + pH / 100 + sH / 100))));
   if (a.size() > need)
     show(itemPropAttack, ItemPropertyKind::Attack,
-         std::to_string(attackBonus + int(attack * (1 + pA / 100 + sA / 100))));
+         Global::NumFormat(attackBonus + int(attack * (1 + pA / 100 + sA / 100))));
   if (t.size() > need) {
     const double v = troopBonus + troop * (1 + pT / 100 + sT / 100);
     show(itemPropTroopsLimit, ItemPropertyKind::TroopsLimit, general(v));

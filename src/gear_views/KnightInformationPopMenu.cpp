@@ -198,7 +198,8 @@ void KnightInformationPopMenu::OnPush(const Value& param) {
   if (knight && knightExpProgress) {
     const auto progress = General::instance().calcExpLvl(knight->KnightID());
     knightExpProgress->Init(progress.needed > 0 ? double(progress.experience) / double(progress.needed) : 0, 1);
-    knightExpLabel->txt = fmt::format("{}/{}", progress.experience, progress.needed);
+    knightExpLabel->txt =
+        fmt::format("{}/{}", Global::NumFormat(progress.experience), Global::NumFormat(progress.needed));
   }
 }
 

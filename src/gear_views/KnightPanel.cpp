@@ -6,6 +6,7 @@
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "core/TexturePath.h"
 #include "engine/runtime/Clock.h"
 #include "gear/GearManager.h"
@@ -26,15 +27,15 @@ namespace {
 
 constexpr int kOutOfCity = 10, kOutOfCityToo = 11, kInCity = 1;
 
-/// A float as the general format writes it: at most seven significant digits, no trailing zeros.
-std::string general(float value) { return fmt::format("{:.7g}", value); }
+/// A float as the general format writes it, at most seven significant digits, with the marks of the game's language.
+std::string general(float value) { return Global::NumGeneral(value); }
 
 void showValue(const Ref<Label>& label, int value, const Ref<Label>& icon = nullptr) {
   if (!label) return;
   label->SetVisible(value >= 1);
   // An icon without its value would say nothing.
   if (icon) icon->SetVisible(value >= 1);
-  if (value >= 1) label->txt = std::to_string(value);
+  if (value >= 1) label->txt = Global::NumFormat(value);
 }
 
 Rect mirrored(const Rect& rect) { return {rect.x + rect.width, rect.y, -rect.width, rect.height}; }

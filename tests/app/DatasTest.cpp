@@ -196,18 +196,20 @@ TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
                                     Global::NumDecimal(1500.25, 2),
                                     Global::NumDecimal(-0.001, 2),
                                     Global::NumShortest(2.50, 4),
+                                    Global::NumGeneral(1720.32f),
+                                    Global::NumGeneral(0.5),
                                     Global::NumSimlify(2500000),
                                     Global::NumOnlyToMillion(1995000),
                                     Global::timeFormatStrShort(2 * 86400 + 5 * 3600),
                                     Global::timeHHMMSSStr(93784)};
   };
   datas().setGameLanguage(SysLang::kEnglish);
-  EXPECT_THAT(figures(), testing::ElementsAre("25,000", "-1,234,567", "0.23", "1,500.25", "0.00", "2.5", "2.50m",
-                                              "2.00M", "2d 5h", "1d 02:03:04"));
+  EXPECT_THAT(figures(), testing::ElementsAre("25,000", "-1,234,567", "0.23", "1,500.25", "0.00", "2.5", "1,720.32",
+                                              "0.5", "2.50m", "2.00M", "2d 5h", "1d 02:03:04"));
   datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
   // French groups with a narrow space that no line breaks at.
   EXPECT_THAT(figures(), testing::ElementsAre("25\u202F000", "-1\u202F234\u202F567", "0,23", "1\u202F500,25", "0,00",
-                                              "2,5", "2,50m", "2,00M", "2j 5h", "1j 02:03:04"));
+                                              "2,5", "1\u202F720,32", "0,5", "2,50m", "2,00M", "2j 5h", "1j 02:03:04"));
   // The day before the month, on a clock of 24 hours.
   constexpr std::int64_t kMayDay = 1714571100;
   EXPECT_EQ(Global::DateTime(kMayDay), "1 mai, 13:45");
