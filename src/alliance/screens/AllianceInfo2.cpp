@@ -273,16 +273,16 @@ void Info2_Main::Draw() {
           btnHelp, apNew, sv_l_des, ld_des, sv_l_join, btn_joinMatch, scroll_view, btn_message, btn_leave);
 }
 
-VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipset, info2_dipview, info2_buffs, info2_shop); }
+VG_DESCRIBE(AllianceInfo2) { VG_FIELDS(info2_main, info2_pend, info2_dipSet, info2_dipView, info2_buffs, info2_shop); }
 
 void AllianceInfo2::Init() {
   Super::Init();
   info2_main->Init();
   info2_pend->Init();
-  info2_dipset->Init();
-  info2_dipset->stack = &nc;
-  info2_dipview->Init();
-  info2_dipview->setNController(&nc);
+  info2_dipSet->Init();
+  info2_dipSet->stack = &nc;
+  info2_dipView->Init();
+  info2_dipView->setNController(&nc);
   info2_buffs->Init();
   info2_shop->Init();
   for (auto [row, parameter] : {std::pair{info2_main->sv_b_ib1, "IB1"},
@@ -315,8 +315,8 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
     nc.push(info2_pend.get());
     info2_pend->showMemberList();
   } else if (parameter == "IB2" && admin) {
-    nc.push(info2_dipset.get());
-    info2_dipset->show();
+    nc.push(info2_dipSet.get());
+    info2_dipSet->show();
   } else if (parameter == "IB4") {
     MenuMgr& menus = MenuMgr::Instance();
     menus.PopMenuImmidiate("AllianceMenu");
@@ -346,8 +346,8 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
     nc.push(info2_shop.get());
     info2_shop->show(nc, AllianceExtInfo::instance().EnableShop());
   } else if (parameter == "IB3") {
-    nc.push(info2_dipview.get());
-    info2_dipview->showDipList();
+    nc.push(info2_dipView.get());
+    info2_dipView->showDipList();
   } else if (parameter == "IB8") {
     if (const auto menu = allianceMenu()) menu->indexChangedFunc(4);
   } else if (parameter == "IM_LEAVE") {
@@ -417,7 +417,7 @@ void AllianceInfo2::pendingDecision(bool approve) {
 
 const char* AllianceInfo2::fullScreenTitle() const {
   const UIObject* top = nc.topUI().get();
-  if (top == info2_dipset.get()) return "AllianceInfo.SetDiplomacy";
+  if (top == info2_dipSet.get()) return "AllianceInfo.SetDiplomacy";
   if (top == info2_buffs.get()) return "Alliance.AllianceBuff";
   if (top == info2_shop.get()) return "Alliance.AllianceShop";
   return nullptr;
@@ -441,7 +441,7 @@ void AllianceInfo2::updateTitle() {
     return setFullScreen(true);
   }
   // A page popped by its own arrow brings the frame back as well.
-  if (top == info2_main.get() || top == info2_pend.get() || top == info2_dipview.get()) {
+  if (top == info2_main.get() || top == info2_pend.get() || top == info2_dipView.get()) {
     if (menuHead) menuHead->setTitle(text("Common.Alliance"));
     setFullScreen(false);
   }
@@ -452,7 +452,7 @@ void AllianceInfo2::menuLeftHandler() {
     return std::ranges::any_of(nc.NCStack(), [page](const Ref<UIObject>& each) { return each.get() == page; });
   };
   const bool buffs = holds(info2_buffs.get()), shop = holds(info2_shop.get());
-  if (buffs || shop || holds(info2_dipset.get())) {
+  if (buffs || shop || holds(info2_dipSet.get())) {
     // Those pages lie right above the alliance's page; a buff's own page may lie above them, or be sliding away.
     if (nc.isNormaState() && nc.GetStackSize() == 2)
       nc.pop();
@@ -484,7 +484,7 @@ void AllianceInfo2::SyncAllianceBuffInfo() { info2_buffs->Sync(); }
 
 void AllianceInfo2::Clear() {
   info2_pend->clearUIObject(true);
-  info2_dipset->clearUIObject(true);
+  info2_dipSet->clearUIObject(true);
   info2_buffs->clearUIObject(true);
   info2_shop->clearUIObject(true);
 }

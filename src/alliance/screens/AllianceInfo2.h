@@ -96,8 +96,8 @@ class AllianceInfo2 : public BaseAllianceTab {
 
   Ref<Info2_Main> info2_main;
   Ref<Info2_Pending> info2_pend;
-  Ref<Info2_DipSet> info2_dipset;
-  Ref<Info2_DipView> info2_dipview;
+  Ref<Info2_DipSet> info2_dipSet;
+  Ref<Info2_DipView> info2_dipView;
   Ref<Info2_Buffs> info2_buffs;
   Ref<Info2_Shop> info2_shop;
 
