@@ -71,6 +71,23 @@ TEST_F(BridgeTest, CallbacksAreSplitAtTheirFirstColon) {
   EXPECT_THAT(manager.heard, ElementsAre("#5 a:b", "hello", ":hello", "#12 "));
 }
 
+TEST_F(BridgeTest, ManagerActionsAskForThePluginAfreshAndSendTheirArgumentsAsText) {
+  struct Manager : TBaseMgr {
+    Manager() : TBaseMgr("some.Plugin", "ActionReceiver") {}
+    using TBaseMgr::callAndroidAction;
+  } manager;
+  engine::plugin::forgetCalls();
+  manager.callAndroidAction(3, {7, true, "x"});
+  manager.callAndroidAction(4, {});
+  std::vector<std::string> calls;
+  for (const auto& call : engine::plugin::recentCalls())
+    calls.push_back(call.method != TBaseMgr::CALL_ACTION
+                        ? call.method
+                        : fmt::format("{} {}:{}", call.method, call.arguments.at(0).toString(),
+                                      fmt::join(call.arguments.at(1).as<std::vector<std::string>>(), ",")));
+  EXPECT_THAT(calls, ElementsAre("getInstance", "callAction 3:7,True,x", "getInstance", "callAction 4:"));
+}
+
 TEST_F(BridgeTest, ThePhoneKeepsOnePushTokenThatDoesNotShowTheDevicesId) {
   NativeCaller& bridge = NativeCaller::getInstance();
   EXPECT_FALSE(engine::preferences::has("TMP_DEVICE_TOKEN"));

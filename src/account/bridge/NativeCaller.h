@@ -1,6 +1,7 @@
 #pragma once
 
-// The one way to what only the platform offers. This base is a device without such services.
+// The one way to what only the platform offers. This base is a device without such services: a desktop, whose only
+// stand-in is the practice store (engine/device/Store.h) for purchases. No phone, store or outside service is reached.
 
 #include <cstdint>
 #include <map>

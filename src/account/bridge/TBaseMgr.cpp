@@ -40,13 +40,17 @@ void TBaseMgr::setJavaCallBackParams(const std::string& loomObj, const std::stri
 Value TBaseMgr::callAndroid(std::string_view method, std::vector<Value> args) {
   if (!engine::device::isAndroid()) return {};
   engine::log::info("call Android:{}params:{}", method, args.size());
+  getJavaObject();
   return engine::plugin::call(javaClassName_, method, std::move(args));
 }
 
 void TBaseMgr::callAndroidAction(int action, const std::vector<Value>& args) {
   if (!engine::device::isAndroid()) return;
   auto texts = _Global::CollectArray(args, [](const Value& argument) { return Global::GetString(argument); });
+  getJavaObject();
   engine::plugin::call(javaClassName_, CALL_ACTION, {action, Value::box(std::move(texts))});
 }
+
+Value TBaseMgr::getJavaObject() { return engine::plugin::call(javaClassName_, GET_INSTANCE); }
 
 }  // namespace vellgard

@@ -32,6 +32,7 @@ class TBaseMgr : public engine::Tracked {
   static constexpr char CALL_BACK_FUNC[] = "javaCallBack";
   static constexpr char SET_LOOM_PARAMS[] = "setLoomParams";
   static constexpr char CALL_ACTION[] = "callAction";
+  static constexpr char GET_INSTANCE[] = "getInstance";
 
   TBaseMgr(const TBaseMgr&) = delete;
   ~TBaseMgr() override;
@@ -53,6 +54,8 @@ class TBaseMgr : public engine::Tracked {
   /// Both do nothing off Android.
   engine::Value callAndroid(std::string_view method, std::vector<engine::Value> args);
   void callAndroidAction(int action, const std::vector<engine::Value>& args);
+  /// The plug-in class's shared instance, asked for afresh at every call, as the plug-in may have made a new one.
+  engine::Value getJavaObject();
 
   IActionHandler* handler_ = nullptr;
 
