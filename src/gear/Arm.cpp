@@ -86,7 +86,7 @@ int Arm::GetGearFX_ID(int gearId) { return GearGDS::instance().GetFxID(gearId); 
 
 int Arm::GetSuitID(int gearId) {
   const auto row = SuitGDS::Instance().GetSuitGDS(gearId);
-  return row ? row->suitId : 0;
+  return row ? row->suitid : 0;
 }
 
 bool Arm::Parse() {

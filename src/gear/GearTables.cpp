@@ -225,7 +225,7 @@ void SuitGDS::ReadCSV(CSVReader& reader) {
     auto row = std::make_shared<const ItemSuitGDS>(
         ItemSuitGDS{Global::INT32(engine::Value(f[0])), Global::INT32(engine::Value(f[1])), f[2], f[3], f[4], f[5],
                     f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], f[16]});
-    rows[row->gearId].push_back(std::move(row));
+    rows[row->gearid].push_back(std::move(row));
   }
 }
 

@@ -152,7 +152,7 @@ class GearSkillGDS : public GearCsvTable {
 class SuitGDS : public GDS_CSV, public SingletonCS<SuitGDS> {
  public:
   struct ItemSuitGDS {
-    int suitId = 0, gearId = 0;
+    int suitid = 0, gearid = 0;
     std::string type, base_attack, base_hp, base_limit, base_load, base_speed, life_buff, attack_buff, limit_buff,
         DeAttack, DeLife, Cricital_Damage, Cricital_Odds, Skill, activation;
   };

@@ -72,8 +72,8 @@ void GearInformationTip::setSuit(const Shared<Arm>& shown, const std::string& kn
                T = GearManager::GetArmTroop(gid, level);
   const auto& table = GearGDS::instance();
   const int eA = table.GetEnhanciveAttack(gid), eL = table.GetEnhanciveLife(gid), eT = table.GetEnhanciveTroop(gid);
-  const std::string key1 = fmt::format("gearSuit.s{}t1", suitGds->suitId),
-                    key2 = fmt::format("gearSuit.s{}t2", suitGds->suitId);
+  const std::string key1 = fmt::format("gearSuit.s{}t1", suitGds->suitid),
+                    key2 = fmt::format("gearSuit.s{}t2", suitGds->suitid);
   const auto wearer = GearManager::Instance().GearKnights().GetKnight(shown->KnightID());
   const int n = wearer ? GearManager::GetSuitArmInfo(wearer, shown->SuitID()) : 0;
   const int cityOrder = GameMain::instance().getCityOrderWithCityId(GameMain::instance().getCurCityId());

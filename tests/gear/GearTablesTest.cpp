@@ -196,7 +196,7 @@ TEST_F(GearTables, ASuitGivesEachWornPieceItsShare) {
       }());
   SuitGDS::Instance().ReadCSV(reader);
   ASSERT_TRUE(SuitGDS::Instance().GetSuitGDS(10105));
-  EXPECT_EQ(SuitGDS::Instance().GetSuitGDS(10105)->suitId, 9);
+  EXPECT_EQ(SuitGDS::Instance().GetSuitGDS(10105)->suitid, 9);
   EXPECT_EQ(SuitGDS::Instance().GetSuitGDS(0), nullptr);
 
   GearManager& gear = GearManager::Instance();
