@@ -74,7 +74,8 @@ Hash PVEManager::openBuyEnergy(int type) {
   dialog->extraLabe3->SetTileName("Textures/UI/button/Pve_Health");
   dialog->setextraLabeLayout(40, 30, 480, 48);
   dialog->setIconLayout(230, 96, 100, 100);
-  dialog->setMsgLayout(28, 212, 504, 58);
+  // Two lines of text fit between the lines over and under it.
+  dialog->setMsgLayout(28, 212, 504, 84);
   // The dialog is shared: another offer may have moved its lines. The upper one runs under the potion, not through it.
   dialog->setLine1Layout(40, 206, 0, 4);
   dialog->setLine2Layout(40, 300, 0, 4);
@@ -109,7 +110,8 @@ Hash PVEManager::openBuyEnergy(int type) {
         "<color=#2E8B57>" + Datas::getArString("Stamina.Uselimit", {energy->maxCommonLimit - energy->_curCommonUsed}) +
         "</color>";
   }
-  dialog->setLayout(560, 480);
+  // Without a potion to offer there is no button: the dialog ends under its text.
+  dialog->setLayout(560, sequenceLeft || have ? 480 : 370);
   const std::string commonIcon = "i" + std::to_string(energy->common_iid);
   Hash options;
   if (sequenceLeft || have) {
