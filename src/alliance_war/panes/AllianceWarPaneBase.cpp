@@ -2,7 +2,9 @@
 
 #include "Views/Common/VistaInput.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 
 namespace vellgard {
 
@@ -39,6 +41,10 @@ void AllianceWarPaneBase::DrawSiegeCount(PaneImage& tens, PaneImage& units, int 
     digit(tens, count);
     units.node().setActive(false);
   }
+}
+
+std::string AllianceWarPaneBase::nextChanceText(std::int64_t secondsLeft) {
+  return Datas::getArString("Allw.NextChanceIn", {Global::timeHHMMSSStr(secondsLeft)});
 }
 
 void AllianceWarPaneBase::Show() {

@@ -36,6 +36,8 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
   virtual void InitNetRequestEnd();
   /// The siege count as the war's screens show it: one digit's picture on the left, or two; nothing above 99.
   static void DrawSiegeCount(PaneImage& tens, PaneImage& units, int count);
+  /// The time until the alliance's next siege chance, as the panes beside the count write it.
+  static std::string nextChanceText(std::int64_t secondsLeft);
 
  protected:
   static AllianceWarUIEvtManager& events();

@@ -222,7 +222,7 @@ void GuildBaseStatusPane::OnStateUpdate(std::int64_t gameTime) {
   if (war().SiegeCnt() >= war().MaxSiegeCnt())
     SiegeCntAddTimeLab->text = Datas::getArString("Allw.Full");
   else if (const std::int64_t left = war().SiegeCntAddTime() - gameTime; left > 0)
-    SiegeCntAddTimeLab->text = Global::timeHHMMSSStr(left);
+    SiegeCntAddTimeLab->text = nextChanceText(left);
 }
 
 void GuildBaseStatusPane::SetSiegeCnt(int count) {

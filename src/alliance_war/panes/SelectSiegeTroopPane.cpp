@@ -174,7 +174,7 @@ void SelectSiegeTroopPane::ReqAttendSiege() { war().ReqAttendSiege(); }
 void SelectSiegeTroopPane::OnUpdateSecond(std::int64_t gameTime) {
   SetSiegeCnt(war().SiegeCnt());
   seigeCntAddTimeLab->text = war().SiegeCnt() < war().MaxSiegeCnt()
-                                 ? Global::timeHHMMSSStr(std::max<std::int64_t>(0, war().SiegeCntAddTime() - gameTime))
+                                 ? nextChanceText(std::max<std::int64_t>(0, war().SiegeCntAddTime() - gameTime))
                                  : Datas::getArString("Allw.Full");
   OnStateUpdate(gameTime);
 }
