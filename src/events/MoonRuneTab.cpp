@@ -30,6 +30,7 @@ std::string T(const std::string& key) { return Datas::getArString(key); }
 
 constexpr int kWorldLevel = 5;
 constexpr int kResultPadding = 24;
+constexpr float kCaptionGap = 10;
 
 struct NamedColor {
   const char* name;
@@ -104,17 +105,29 @@ void MoonPhase2UIItem::Update() {
   if (mdata->underTaking) {
     mdata->active ? btnSelect->changeToBlue() : btnSelect->changeToGrey();
     btnSelect->SetDisabled(!mdata->active);
-    timeTxt->txt = T("MoonRune.TimeLeft");
+    setCaption(T("MoonRune.TimeLeft"));
     timeRemaining->txt = Global::timeFormatShortStr(mdata->timeRemaining, false);
     openTime->txt.clear();
   } else {
     btnSelect->changeToGrey();
     btnSelect->SetDisabled(true);
-    timeTxt->txt = Global::Format(T("MoonRune.Viewable"), {"", ""});
+    setCaption(Global::Format(T("MoonRune.Viewable"), {"", ""}));
     timeRemaining->txt.clear();
     openTime->txt = mdata->staDate + " - " + mdata->endDate;
   }
   ownedNum->txt = Global::NumFormat(MyItems::instance().countForItem(mdata->id));
+}
+
+void MoonPhase2UIItem::setCaption(const std::string& caption) {
+  if (timeTxt->txt == caption) return;
+  timeTxt->txt = caption;
+  // The figure follows its caption, whose length differs between languages, and keeps clear of the button.
+  if (valueRight <= 0) valueRight = openTime->rect.x + openTime->rect.width;
+  const float after = timeTxt->rect.x + std::min(timeTxt->rect.width, timeTxt->GetWidth()) + kCaptionGap;
+  for (const Ref<Label>& value : {timeRemaining, openTime}) {
+    value->rect.x = after;
+    value->rect.width = valueRight - after;
+  }
 }
 
 void MoonPhase2UIItem::Draw() {

@@ -35,11 +35,15 @@ class MoonPhase2UIItem : public ListItem {
   Shared<MoonRuneItem> GetData() const { return mdata; }
 
  private:
+  void setCaption(const std::string& caption);
+
   Ref<Label> lname, timeTxt, line, owned, ownedNum, timeRemaining, openTime, texColor;
   Ref<Button> btnView;
   Shared<MoonRuneItem> mdata;
   Color m_mat{1, 1, 1, 1};
   bool coloured = false;
+  /// Where the time left and the open dates end.
+  float valueRight = 0;
 };
 
 class MoonRuneTab : public UIObject, public IEventHandler {
