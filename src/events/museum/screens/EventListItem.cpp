@@ -251,6 +251,7 @@ void EventListItem::Update() {
   if (now >= endTime) {
     isEventOver = true;
     changeBtnSkin(true);
+    UpdateTimer();  // An ended exchange says so, rather than keep the last second it counted.
     return;
   }
   UpdateTimer();
