@@ -12,6 +12,7 @@
 #include "gear/GearNet.h"
 #include "gear/GearSysController.h"
 #include "gear/GearSysHelpUtils.h"
+#include "gear_views/JewelSocketsManager.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -141,6 +142,28 @@ TEST_F(GearModel, TheGearListPutsWornArmsOnTheirKnights) {
   EXPECT_EQ(weaponry.SlotBySilv(), 15);
   EXPECT_EQ(weaponry.Capacity(), weaponry.SlotByBuilding() + 15);
   EXPECT_FALSE(gear.HasEnoughGearStorage() && weaponry.Capacity() <= 3);
+}
+
+TEST_F(GearModel, TheInventoryListsTheTutorialsArmsFirstAndCountsNoArmWithAJewel) {
+  Weaponry& weaponry = gear.GearWeaponry();
+  ASSERT_TRUE(weaponry.Parse(JSONParse::Parse(R"({"capacity": 40, "gearList": {
+      "a": {"uid": 21, "gid": 10105, "t": 1, "ls": 6},
+      "b": {"uid": 22, "gid": 10105, "t": 1, "ls": 1},
+      "c": {"uid": 23, "gid": 10105, "t": 1, "ls": 3}}})")));
+  weaponry.GetArm(22)->SetBelongFteId(2);
+  weaponry.GetArm(21)->SetBelongFteId(-1);
+  weaponry.GetArm(23)->SetBelongFteId(-1);
+  std::vector<int> order;
+  for (const auto& arm : weaponry.GetArms()) order.push_back(arm->PlayerID());
+  EXPECT_EQ(order, (std::vector{22, 21, 23})) << "the tutorial's arm first, then by star level";
+
+  // Arm 23 holds a jewel; 21 has an empty and a closed socket.
+  JewelSocketsManager::Instance().InitWithData(
+      JSONParse::Parse(R"({"ok": true, "data": {"21": {"slot1": 20000000, "slot2": 0}, "23": {"slot1": 3101}}})"));
+  EXPECT_TRUE(Weaponry::CheckArmJewl(23));
+  EXPECT_FALSE(Weaponry::CheckArmJewl(21));
+  EXPECT_EQ(weaponry.GetArmsCountByGId(10105, true), 2);
+  EXPECT_EQ(weaponry.GetArmsByGId(10105)->PlayerID(), 23) << "the last of the gear id, jewel or not";
 }
 
 // Read again over what it holds, the list replaces every arm it names: a worn arm now stored leaves its knight, an id
