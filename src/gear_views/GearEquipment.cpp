@@ -267,7 +267,16 @@ void GearEquipment::Draw() {
     // only the arc and the button that folds it take a touch.
     const bool behind = !armSelect.ArcOpen() || IsPaint();
     drawAll(scrollBackground);
-    if (behind) drawAll(panel);
+    if (behind) {
+      // Beneath the open arc the knight's panel shows only above the arc's band: the foot of his mount button, which
+      // reaches lower than the band, would otherwise peek out under it.
+      if (armSelect.ArcOpen() && arcSelectControl) {
+        const GuiGroup above({0, 0, rect.width, arcSelectControl->rect.y});
+        drawAll(panel);
+      } else {
+        drawAll(panel);
+      }
+    }
     drawAll(weaponsView);
     if (mActivated) mActivated(this);
     if (receiverActivated) receiverActivated(this);
