@@ -10,7 +10,7 @@ FOLDER = "Textures/UI/gear"
 INK, GOLD, STEEL = "#3b2413", "#e7b448", "#9aa3ad"
 SLOTS = {1: "broadsword", 2: "cloak", 3: "gem-pendant", 4: "round-shield", 5: "ring"}
 
-# The figure: a knight in plate under a red tabard with a gilt griffin, on a two-tiered stone stand, in a warm light
+# The figure: a knight in plate, his visor closed, under a red tabard with a gilt griffin, on a two-tiered stone stand, in a warm light
 # from the upper left. He is drawn about x = 0, each side with its mirror image, from the stand up.
 STEEL = gradient("plate", "#eef1f4", "#a9b1ba", "#5d6670")
 SHADE = {"stroke": INK, "stroke_width": 3}
@@ -38,14 +38,13 @@ arm = (path("M54 176H80L82 232H58Z", "url(#plate)", **SHADE) +
 tasset = (path("M0 262H44L52 300Q26 308 0 306Z", "url(#plate)", **SHADE) +
           path("M2 278H46M2 292H49", stroke=INK, stroke_width=1.6))
 head = (path("M-24 126Q0 140 24 126L30 150Q0 166-30 150Z", "url(#plate)", **SHADE) +
-        ellipse(0, 98, 27, 31, "#e6bf9c", **SHADE) +
-        path("M-18 114Q0 122 18 114Q14 132 0 134Q-14 132-18 114Z", "#6b4426", opacity=.85) +
-        circle(-10, 96, 3.5, INK) + circle(10, 96, 3.5, INK) + path("M-15 86L-5 88M15 86L5 88", stroke=INK,
-                                                                   stroke_width=2.5) +
-        path("M-6 118Q0 121 6 118", stroke=INK, stroke_width=2.2) +
-        # an open helm with a nasal and a gilt ridge, and a red plume
+        # the visor closed over the face, so that the figure stands for any knight: an eye slit and breathing holes
+        ellipse(0, 98, 27, 31, "url(#plate)", **SHADE) +
+        rect(-21, 88, 42, 8, 3, INK) + path("M-16 90H-4M4 90H16", stroke="#ffffff", stroke_width=1.5, opacity=.35) +
+        circle(-9, 112, 2.2, INK) + circle(-3, 117, 2.2, INK) + circle(3, 117, 2.2, INK) + circle(9, 112, 2.2, INK) +
+        path("M0 100V128", stroke="#5d6670", stroke_width=2) +
+        # the helm over it with a gilt ridge, and a red plume
         path("M-36 108Q-40 42 0 36Q40 42 36 108L28 112Q28 72 0 68Q-28 72-28 112Z", "url(#plate)", **SHADE) +
-        path("M-4 66H4V100L0 104L-4 100Z", "url(#plate)", stroke=INK, stroke_width=2) +
         path("M0 36V68", stroke=GOLD, stroke_width=5) + path("M-22 52Q-10 44 0 44", stroke="#ffffff", stroke_width=3,
                                                               opacity=.6) +
         path("M0 38Q-6 14 18 4Q10 20 26 22Q8 26 6 40Z", "url(#palette-red)", stroke=INK, stroke_width=2))
