@@ -1,5 +1,7 @@
 #include "chat/MessageItem.h"
 
+#include <cctype>
+
 #include <regex>
 #include <set>
 
@@ -31,6 +33,8 @@ const char* const kLinkColour = "#2c70ae";
 /// Longer than any place: the link's width cuts it.
 const char* const kUnderline = "________________________________";
 constexpr float kLinkLineHeight = 30;
+
+unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
 
 constexpr Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
 
@@ -116,6 +120,13 @@ std::string MessageItem::SplitCoorInMsg(const std::string& text) {
     // Two numbers that a third follows, as in 1,234,567, are a long number or a list, and no place.
     if (const std::size_t chainEnd = afterChain(spaced, end); chainEnd != end) {
       from = chainEnd;
+      continue;
+    }
+    // A figure with a decimal comma and the letter of its thousands, millions or billions, as French writes "2,50m" of
+    // gold, is an amount and no place.
+    const auto letter = [&](std::size_t at) { return at < spaced.size() && std::isalpha(uchar(spaced[at])); };
+    if (letter(end) && std::string_view("kmb").find(spaced[end]) != std::string_view::npos && !letter(end + 1)) {
+      from = end;
       continue;
     }
     if (start > 0 && spaced[start - 1] != ' ') {

@@ -266,13 +266,17 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   EXPECT_EQ(MessageItem::SplitCoorInMsg("1200,5,6"), "1200, 5,6") << "the second number begins a place of its own";
   EXPECT_EQ(MessageItem::SplitCoorInMsg("12,5"), "12,5");
   // A number written in thousands, or a list of three, holds no place, and is left as typed.
-  for (const auto& [typed, places] : std::vector<std::pair<std::string, std::size_t>>{{"1,234,567", 0},
-                                                                                      {"gold:12,345,678!", 0},
-                                                                                      {"5,6,7", 0},
-                                                                                      {"7\xEF\xBC\x8C"
-                                                                                       "8,9",
-                                                                                       0},
-                                                                                      {"1,234,567 or 401,410", 1}}) {
+  for (const auto& [typed, places] :
+       std::vector<std::pair<std::string, std::size_t>>{{"1,234,567", 0},
+                                                        {"gold:12,345,678!", 0},
+                                                        {"5,6,7", 0},
+                                                        {"7\xEF\xBC\x8C"
+                                                         "8,9",
+                                                         0},
+                                                        {"1,234,567 or 401,410", 1},
+                                                        // French amounts of goods.
+                                                        {"J'ai besoin de 2,50m Or", 0},
+                                                        {"5k Or,2,5k Bois en 410,410", 1}}) {
     const std::string spaced = MessageItem::SplitCoorInMsg(typed);
     EXPECT_EQ(spaced, typed);
     EXPECT_EQ(MessageItem::placesIn(spaced).size(), places) << typed;
