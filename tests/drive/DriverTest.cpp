@@ -224,13 +224,24 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"--- Message transféré ---\\nMeet me at the ford.", "--- Forwarded message ---"},
       // Half written out, letter by letter.
       {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
+      {"Aidez-moi pour Ferme, niveau 4, s'il vous plaît.", "Please help me with Farm, level 4."},
+      // Sentences of several texts, a text within a sentence, and a text that several tables say in English.
+      {"Nous avons pris d'assaut Elmhearts. Honneur : 5. Tombés : 10. Les murs ont perdu 50.", "The walls lost 50."},
+      {"(Warden1001) A attaqué le Dragon (413,408)", "Attacked the Dragon (413,408)"},
+      {"(Warden1001) A attaqué Boss d'alliance", "Attacked Alliance Boss"},
+      {"Lâché par Gorran aux Défenses", "Dropped by Gorran the Tusked"},
+      {"Palier 1 (dépensez 50 gemmes)", "Milestone 1 (spend 50 gems)"},
+      {"Jusqu'à la compétence suivante\u00a0: 240", "To the next skill: 240"},
   };
   std::string steps = "start beginner\nshow screen.yaml\n", labels;
   int top = -40;
   for (const auto& [shown, english] : cases) {
     steps += "see \"" + english + "\"\n";
-    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 40]}}", labels.empty() ? "" : ", ", shown, top += 50);
+    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 32]}}", labels.empty() ? "" : ", ", shown, top += 34);
   }
+  // "Help" is "Aide" in French, which only a whole word is: "Aidez-moi" is no help button. The colon that French
+  // spaces off reads as English writes it.
+  steps += "absent \"Help\" \"skill :\"\n";
   const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
   EXPECT_EQ(code, 0) << output;
 }

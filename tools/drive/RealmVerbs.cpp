@@ -13,6 +13,7 @@
 #include "realm/features/Tables.h"
 #include "realm/server/SocketServer.h"
 #include "tools/drive/RealmHost.h"
+#include "tools/drive/Sight.h"
 
 namespace drive {
 namespace {
@@ -71,9 +72,24 @@ std::map<std::string, std::string, std::less<>> pairsOf(const Step& step, std::s
   return pairs;
 }
 
+/// Whether the request carries each field of the pattern: as it stands, or, for a text that the player's language
+/// wrote, such as a chat line that the game composed, as that text says in English.
+bool carries(const realm::Request& request, const realm::Request& pattern) {
+  if (request.endpoint != pattern.endpoint) return false;
+  return std::ranges::all_of(pattern.fields, [&](const auto& field) {
+    const auto posted = request.fields.find(field.first);
+    if (posted == request.fields.end()) return false;
+    if (posted->second == field.second) return true;
+    const std::vector<std::string>& english = englishForms(posted->second);
+    return std::ranges::find(english, field.second) != english.end();
+  });
+}
+
 RealmHost::Seen* unclaimed(const realm::Request& pattern) {
   for (auto& seen : host().requests())
     if (!seen.claimed && seen.request.matches(pattern)) return &seen;
+  for (auto& seen : host().requests())
+    if (!seen.claimed && carries(seen.request, pattern)) return &seen;
   return nullptr;
 }
 

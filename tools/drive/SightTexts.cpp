@@ -120,13 +120,31 @@ std::string withPlainSpaces(std::string_view text) {
   return plain;
 }
 
-bool contains(std::string_view shown, std::string_view part) {
+/// Whether a letter stands just before `at`, or at it: an ASCII one, or one of the accented Latin letters that
+/// UTF-8 begins with 0xC3, as French writes them.
+bool letterBefore(std::string_view text, std::size_t at) {
+  if (at == 0) return false;
+  const auto c = static_cast<unsigned char>(text[at - 1]);
+  return std::isalpha(c) || (c >= 0x80 && c < 0xC0 && at >= 2 && static_cast<unsigned char>(text[at - 2]) == 0xC3);
+}
+bool letterAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return false;
+  const auto c = static_cast<unsigned char>(text[at]);
+  return std::isalpha(c) || c == 0xC3;
+}
+
+bool contains(std::string_view shown, std::string_view part, bool wholeWords = false) {
   if (part.empty()) return true;
   std::string plain;
   if (shown.find("\u00a0") != shown.npos) plain = withPlainSpaces(shown);
   const std::string_view text = plain.empty() ? shown : std::string_view(plain);
-  for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
-    if (!numberGoesOn(text, at, -1) && !numberGoesOn(text, at + part.size() - 1, 1)) return true;
+  const bool fromLetter = letterAt(part, 0), toLetter = letterBefore(part, part.size());
+  for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) {
+    if (numberGoesOn(text, at, -1) || numberGoesOn(text, at + part.size() - 1, 1)) continue;
+    if (wholeWords && ((fromLetter && letterBefore(text, at)) || (toLetter && letterAt(text, at + part.size()))))
+      continue;
+    return true;
+  }
   return false;
 }
 
@@ -196,8 +214,10 @@ struct Match {
 };
 
 Match matchOf(const std::string& plain, std::string_view wanted, const std::vector<std::string>& forms) {
-  const auto form =
-      std::ranges::find_if(forms, [&](const std::string& candidate) { return contains(plain, candidate); });
+  // What a journey names in English is found anywhere, as a part of a word too; another language's form of it only as
+  // whole words, so that the French "Aide" of "Help" is not found in "Aidez-moi".
+  const auto form = std::ranges::find_if(
+      forms, [&](const std::string& candidate) { return contains(plain, candidate, &candidate != forms.data()); });
   // Found only in what the text says in English, the part is all of it.
   const std::vector<std::string>& english = englishForms(plain);
   const bool inEnglish = form == forms.end() &&

@@ -95,6 +95,9 @@ struct Language {
   std::multimap<std::string, std::string, std::less<>> englishByText;
   /// The same in capitals, as a report's head shows its title: filled in when first asked for.
   std::multimap<std::string, std::string, std::less<>> englishByCapitals;
+  /// The same with the first letter in lower case, as a sentence puts "the Dragon" within it: filled in when first
+  /// asked for.
+  std::multimap<std::string, std::string, std::less<>> englishByLowered;
   std::vector<Pattern> patterns;
   std::map<std::string, std::vector<std::string>, std::less<>> seen;
 };
@@ -126,7 +129,8 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
   std::size_t at = pattern.words.front().size();
   const std::size_t end = text.size() - pattern.words.back().size();
   for (std::size_t word = 1; word + 1 < pattern.words.size(); ++word) {
-    const std::size_t found = text.find(pattern.words[word], at + 1);
+    // A blank may be empty before a word, as the game fills "{0}Dropped by{1}{2}" with nothing first.
+    const std::size_t found = text.find(pattern.words[word], pattern.words[word].empty() ? at + 1 : at);
     if (found == std::string_view::npos || found + pattern.words[word].size() > end) return std::nullopt;
     filled.emplace_back(text.substr(at, found - at));
     at = found + pattern.words[word].size();
@@ -195,36 +199,76 @@ std::vector<std::string_view> wordsOf(std::string_view shown) {
   return words;
 }
 
+/// The English of a text within a sentence, whose first letter the sentence has lowered: "le Dragon" reads "the
+/// Dragon".
+std::vector<std::string> loweredInEnglish(Language& spoken, std::string_view text) {
+  if (text.empty() || !std::islower(static_cast<unsigned char>(text.front()))) return {};
+  if (spoken.englishByLowered.empty())
+    for (const auto& [said, english] : spoken.englishByText)
+      spoken.englishByLowered.emplace(vellgard::Text::lowerFirst(said), vellgard::Text::lowerFirst(english));
+  std::vector<std::string> english;
+  const auto [first, last] = spoken.englishByLowered.equal_range(text);
+  for (auto found = first; found != last; ++found) english.push_back(found->second);
+  return english;
+}
+
+/// What stands between two texts, as English writes it: without the space that French puts before a colon.
+std::string marksInEnglish(std::string_view between) {
+  std::string marks(between);
+  for (const std::string_view space : {"\u00a0", "\u202f", " "})
+    for (std::size_t at = marks.find(space); at != std::string::npos; at = marks.find(space, at))
+      if (at + space.size() < marks.size() &&
+          std::string_view(":;!?").find(marks[at + space.size()]) != std::string_view::npos)
+        marks.erase(at, space.size());
+      else
+        at += space.size();
+  return marks;
+}
+
 /// A text that the screen puts together from words and figures, "Bois Niv.5" or "2,50m Or", read run by run: the
 /// longest run of words that one text of the game says, in its English, a figure in English, and the rest as it is.
-/// Nothing when no run is a text of the game.
-std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_view shown) {
+/// A run that several texts say in several Englishes, as "Boss d'alliance" says "Alliance Boss" and "Alliance
+/// bosses", gives a reading with each, up to a few. Nothing when no run is a text of the game.
+std::vector<std::string> wordsInEnglish(Language& spoken, std::string_view shown) {
   const std::vector<std::string_view> words = wordsOf(shown);
-  constexpr std::size_t kMostWords = 16;
-  if (words.empty() || words.size() > kMostWords) return std::nullopt;
+  constexpr std::size_t kMostWords = 16, kMostReadings = 8;
+  if (words.empty() || words.size() > kMostWords) return {};
   const auto offset = [&](std::string_view word) { return std::size_t(word.data() - shown.data()); };
   const auto run = [&](std::size_t first, std::size_t last) {
     return shown.substr(offset(words[first]), offset(words[last - 1]) + words[last - 1].size() - offset(words[first]));
   };
   // The whole text is read as a whole elsewhere, but not as the text of a table that ends in a space.
-  const auto english = [&](std::string_view text) -> std::optional<std::string> {
+  const auto english = [&](std::string_view text) -> std::vector<std::string> {
     const bool whole = text.size() == shown.size();
-    if (const auto found = spoken.englishByText.find(text); !whole && found != spoken.englishByText.end())
-      return found->second;
+    std::vector<std::string> said;
+    if (!whole)
+      for (auto [found, end] = spoken.englishByText.equal_range(text); found != end; ++found)
+        if (std::ranges::find(said, found->second) == said.end()) said.push_back(found->second);
+    if (!said.empty()) return said;
     // A table's text may end in the space or the line break before what the screen puts after it.
     for (const char after : {' ', '\n'})
       if (const auto spaced = spoken.englishByText.find(std::string(text) + after);
           spaced != spoken.englishByText.end() && spaced->second.ends_with(after))
-        return spaced->second.substr(0, spaced->second.size() - 1);
-    return whole ? std::nullopt : wordAndFigureInEnglish(spoken, text);
+        return {spaced->second.substr(0, spaced->second.size() - 1)};
+    if (whole) return {};
+    if (auto lowered = loweredInEnglish(spoken, text); !lowered.empty()) return lowered;
+    if (auto figure = wordAndFigureInEnglish(spoken, text)) return {*figure};
+    return {};
   };
-  std::string read;
+  std::vector<std::string> readings{""};
+  const auto append = [&](const std::vector<std::string>& pieces) {
+    std::vector<std::string> longer;
+    for (const std::string& reading : readings)
+      for (const std::string& piece : pieces)
+        if (longer.size() < kMostReadings) longer.push_back(reading + piece);
+    readings = std::move(longer);
+  };
   bool known = false;
   std::size_t done = 0;
   for (std::size_t first = 0; first < words.size();) {
     std::size_t last = words.size(), begin = offset(words[first]), end = 0;
-    std::optional<std::string> inEnglish;
-    for (; last > first && !inEnglish; --last) {
+    std::vector<std::string> inEnglish;
+    for (; last > first && inEnglish.empty(); --last) {
       const std::string_view text = run(first, last);
       // With the marks around it, as "Rang :" or "--- Message transféré ---" are texts of their own, or without.
       const std::size_t next = last < words.size() ? offset(words[last]) : shown.size();
@@ -232,26 +276,27 @@ std::optional<std::string> wordsInEnglish(const Language& spoken, std::string_vi
       const std::size_t before = shown.find_first_not_of(' ', done);
       for (const std::size_t from : {before, offset(text)})
         for (const std::size_t until : {marks, offset(text) + text.size()})
-          if (!inEnglish && (inEnglish = english(shown.substr(from, until - from)))) {
+          if (inEnglish.empty() && !(inEnglish = english(shown.substr(from, until - from))).empty()) {
             begin = from;
             end = until;
           }
     }
-    read += shown.substr(done, begin - done);
-    if (inEnglish) {
-      read += *inEnglish;
+    append({marksInEnglish(shown.substr(done, begin - done))});
+    if (!inEnglish.empty()) {
+      append(inEnglish);
       known = true;
       ++last;
     } else {
       last = first + 1;
-      read += figuresInEnglish(std::string(words[first]));
+      append({figuresInEnglish(std::string(words[first]))});
       end = offset(words[first]) + words[first].size();
     }
     done = end;
     first = last;
   }
-  if (!known) return std::nullopt;
-  return read + std::string(shown.substr(done));
+  if (!known) return {};
+  append({marksInEnglish(shown.substr(done))});
+  return readings;
 }
 
 /// What a text says in English by its keys: as a whole, as a text with blanks filled in, as a caption put together
@@ -306,7 +351,20 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
       for (const std::string& value : values) forms.push_back(caption->second + ":" + lead + value);
   }
   if (auto figure = wordAndFigureInEnglish(spoken, shown)) forms.push_back(std::move(*figure));
-  if (auto words = wordsInEnglish(spoken, shown)) forms.push_back(std::move(*words));
+  for (std::string& words : wordsInEnglish(spoken, shown)) forms.push_back(std::move(words));
+  return forms;
+}
+
+/// What a text of one table or another says in English as a whole: its own text, or one with blanks filled in.
+std::vector<std::string> wholeInEnglish(Language& spoken, std::string_view shown) {
+  std::vector<std::string> forms;
+  const auto [first, last] = spoken.englishByText.equal_range(shown);
+  for (auto text = first; text != last; ++text) forms.push_back(text->second);
+  for (const Pattern& pattern : spoken.patterns)
+    if (fills(pattern, shown)) {
+      for (std::string& form : readInEnglish(spoken, shown)) forms.push_back(std::move(form));
+      break;
+    }
   return forms;
 }
 
@@ -327,14 +385,45 @@ std::string piecesInEnglish(Language& spoken, std::string_view shown) {
     static const std::regex place(R"(\d+\s*,\s*\d+)");
     const std::string_view inside = piece.substr(lead, piece.size() - lead - trail);
     // A place on the map between its brackets stays as it is: "(410,45)" is not a decimal.
-    const bool placed = from > 0 && shown[from - 1] == '(' && end < shown.size() && shown[end] == ')' &&
-                        std::regex_match(inside.begin(), inside.end(), place);
+    const bool bracketed = from > 0 && shown[from - 1] == '(' && end < shown.size() && shown[end] == ')';
+    const bool placed = bracketed && std::regex_match(inside.begin(), inside.end(), place);
+    // A text of the game may hold its brackets, as "(dépensez {0} gemmes)" does.
+    const std::vector<std::string> withBrackets = bracketed && !placed
+                                                      ? wholeInEnglish(spoken, shown.substr(from - 1, end - from + 2))
+                                                      : std::vector<std::string>{};
+    if (!withBrackets.empty()) {
+      english.pop_back();
+      english += withBrackets.front();
+      from = end + 1;
+      continue;
+    }
     english += placed ? std::string(inside) : wordInEnglish(spoken, inside);
     english += std::string(trail, ' ');
     if (end < shown.size()) english += shown[end];
     from = end + 1;
   }
   return english;
+}
+
+/// Sentences of several texts that the screen puts one after another, "Nous avons pris d'assaut Elmhearts. Honneur :
+/// 5. Tombés : 10. Les murs ont perdu 50.": split after a full stop where what stands on each side is a text of the
+/// game as a whole, the rest read the same way in turn.
+std::optional<std::string> sentencesInEnglish(Language& spoken, std::string_view shown, int depth = 0) {
+  constexpr int kMostSentences = 4;
+  if (depth >= kMostSentences) return std::nullopt;
+  for (std::size_t stop = shown.find(". "); stop != std::string_view::npos; stop = shown.find(". ", stop + 1)) {
+    const std::vector<std::string> head = wholeInEnglish(spoken, shown.substr(0, stop + 1));
+    if (head.empty()) continue;
+    // The next text may begin with the space between them, as " The walls lost {0}." does, or after it.
+    const std::string_view tail = shown.substr(stop + 1);
+    for (const std::string_view rest : {tail, tail.substr(1)}) {
+      const std::string lead(tail.size() - rest.size(), ' ');
+      if (const std::vector<std::string> whole = wholeInEnglish(spoken, rest); !whole.empty())
+        return head.front() + lead + whole.front();
+      if (const auto more = sentencesInEnglish(spoken, rest, depth + 1)) return head.front() + lead + *more;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -366,6 +455,8 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   if (shown.find_first_of("()\n") != std::string_view::npos || shown.find(" - ") != std::string_view::npos)
     add(piecesInEnglish(spoken, shown));
   add(figuresInEnglish(std::string(shown)));
+  if (shown.find(". ") != std::string_view::npos)
+    if (auto sentences = sentencesInEnglish(spoken, shown)) add(std::move(*sentences));
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;
   if (shown.size() >= kShortestBeginning)
