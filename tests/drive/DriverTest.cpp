@@ -230,6 +230,8 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"(Warden1001) A attaqué le Dragon (413,408)", "Attacked the Dragon (413,408)"},
       {"(Warden1001) A attaqué Boss d'alliance", "Attacked Alliance Boss"},
       {"Lâché par Gorran aux Défenses", "Dropped by Gorran the Tusked"},
+      // Blanks side by side, of which only the last holds anything.
+      {"Vous pouvez encore en acheter 3 aujourd'hui.", "You may buy 3 more today."},
       {"Palier 1 (dépensez 50 gemmes)", "Milestone 1 (spend 50 gems)"},
       {"Jusqu'à la compétence suivante\u00a0: 240", "To the next skill: 240"},
   };
@@ -242,6 +244,31 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
   // "Help" is "Aide" in French, which only a whole word is: "Aidez-moi" is no help button. The colon that French
   // spaces off reads as English writes it.
   steps += "absent \"Help\" \"skill :\"\n";
+  const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
+  EXPECT_EQ(code, 0) << output;
+}
+
+TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
+  // French writes the day first on a clock of 24 hours, English the month first on one of twelve; a screen may space
+  // a colon off in every language, or French alone.
+  const struct {
+    std::string shown, english;
+  } cases[] = {
+      {"15 juin, 13:01", "Jun 15, 1:01 PM"},
+      {"Vous ne pourrez pas recommencer avant 2 janv., 00:00.", "until Jan 2, 12:00 AM"},
+      {"1 déc., 12:30 (410,410)", "Dec 1, 12:30 PM (410,410)"},
+      {"Fondée le 15 août   2001", "Aug 15   2001"},
+      {"Gloire : 123456789012345", "Glory : 123456789012345"},
+      {"Gloire d'alliance\u00a0: 0", "Alliance glory: 0"},
+  };
+  std::string steps = "start beginner\nshow screen.yaml\n", labels;
+  int top = -40;
+  for (const auto& [shown, english] : cases) {
+    steps += "see \"" + english + "\"\n";
+    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 60]}}", labels.empty() ? "" : ", ", shown, top += 70);
+  }
+  // The English of a date keeps no French clock.
+  steps += "absent \"Jun 15, 13:01\"\n";
   const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
   EXPECT_EQ(code, 0) << output;
 }

@@ -2,11 +2,15 @@
 // language, such a text also stands for what the game shows under the same keys, so that a journey plays in either:
 // a whole text by its key, and a part of one, or a text filled in or put together on the screen, by what the text on
 // screen says in English.
+#include <fmt/format.h>
+
+#include <array>
 #include <cctype>
 #include <map>
 #include <regex>
 
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "core/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Markup.h"
@@ -129,8 +133,9 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
   std::size_t at = pattern.words.front().size();
   const std::size_t end = text.size() - pattern.words.back().size();
   for (std::size_t word = 1; word + 1 < pattern.words.size(); ++word) {
-    // A blank may be empty before a word, as the game fills "{0}Dropped by{1}{2}" with nothing first.
-    const std::size_t found = text.find(pattern.words[word], pattern.words[word].empty() ? at + 1 : at);
+    // A blank may be empty, as the game fills "{0}Dropped by{1}{2}" with nothing first; of blanks side by side, as
+    // "{0}{1}{2}" that a colour opens and closes around a figure, the last takes what stands there.
+    const std::size_t found = text.find(pattern.words[word], at);
     if (found == std::string_view::npos || found + pattern.words[word].size() > end) return std::nullopt;
     filled.emplace_back(text.substr(at, found - at));
     at = found + pattern.words[word].size();
@@ -140,6 +145,65 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
   return filled;
 }
 
+/// The months as the game's culture writes them in a date, January first; none where it writes its dates in figures.
+const std::vector<std::string>& monthsOfCulture() {
+  static std::map<std::string, std::vector<std::string>, std::less<>> known;
+  const auto [found, added] = known.try_emplace(vellgard::Datas::Instance().getGameCultureName());
+  if (!added) return found->second;
+  static const std::regex dayAndYear(R"((^|\s)(15|2001)(\s|$))");
+  for (int month = 1; month <= 12; ++month) {
+    // No month's name holds the figures of the day or the year.
+    const std::string name(
+        vellgard::Text::trim(std::regex_replace(vellgard::Global::CultureDay(2001, month, 15), dayAndYear, " ")));
+    if (name.empty() || name.find_first_of("0123456789") != std::string::npos) {
+      found->second.clear();
+      break;
+    }
+    found->second.push_back(name);
+  }
+  return found->second;
+}
+
+/// A date as the game's culture writes it, as English writes it: "2 janv., 00:00" reads "Jan 2, 12:00 AM", a clock
+/// after a comma being the twelve-hour one that English dates show, and "15 juin\n 13:01" reads "Jun 15\n 13:01".
+std::string datesInEnglish(std::string text) {
+  const std::vector<std::string>& months = monthsOfCulture();
+  if (months.empty()) return text;
+  static const std::array<std::string_view, 12> kEnglish = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static std::map<std::string, std::regex, std::less<>> patterns;
+  const std::string culture = vellgard::Datas::Instance().getGameCultureName();
+  auto pattern = patterns.find(culture);
+  if (pattern == patterns.end()) {
+    std::string names;
+    for (const std::string& month : months)
+      names += (names.empty() ? "" : "|") + std::regex_replace(month, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    pattern = patterns
+                  .emplace(culture, std::regex("(?:(\\d{1,2}) (" + names + ")|(" + names +
+                                               ") (\\d{1,2}))(?!\\d)(?:, (\\d{1,2}):(\\d\\d)(?![\\d:]))?"))
+                  .first;
+  }
+  // A culture of twelve hours already writes its clock as English does.
+  constexpr std::int64_t kAfternoon = 979'563'900;  // 2001-01-15 13:05 UTC
+  const bool dayOf24Hours = vellgard::Global::DateTime(kAfternoon).find("13:05") != std::string::npos;
+  std::string english;
+  std::size_t from = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern->second); it != std::sregex_iterator(); ++it) {
+    const std::smatch& date = *it;
+    const bool dayFirst = date[1].matched;
+    const auto month = std::ranges::find(months, date[dayFirst ? 2 : 3].str()) - months.begin();
+    english += text.substr(from, std::size_t(date.position()) - from);
+    english += std::string(kEnglish[std::size_t(month)]) + " " + date[dayFirst ? 1 : 4].str();
+    if (date[5].matched) {
+      const int hour = std::stoi(date[5].str());
+      english += dayOf24Hours ? fmt::format(", {}:{} {}", (hour + 11) % 12 + 1, date[6].str(), hour < 12 ? "AM" : "PM")
+                              : ", " + date[5].str() + ":" + date[6].str();
+    }
+    from = std::size_t(date.position() + date.length());
+  }
+  return english + text.substr(from);
+}
+
 /// A figure as the game's language writes it, as English writes it: "25 000", "2,5" and "2j" read "25,000", "2.5" and
 /// "2d", with a place on the map, "(410,410)" or "( 410,410 )", as it stands in every language.
 std::string figuresInEnglish(std::string text) {
@@ -147,6 +211,7 @@ std::string figuresInEnglish(std::string text) {
   static const std::regex decimal(R"((\d),(\d{1,2})(?!\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"),
       days(R"((\d)j(\d|\b))");
   const auto inEnglish = [&](std::string piece) {
+    piece = datesInEnglish(std::move(piece));
     piece = std::regex_replace(piece, decimal, "$1.$2");
     piece = std::regex_replace(piece, days, "$1d$2");
     for (std::string before; before != piece;) before = std::exchange(piece, std::regex_replace(piece, group, "$1,$2"));
@@ -212,17 +277,23 @@ std::vector<std::string> loweredInEnglish(Language& spoken, std::string_view tex
   return english;
 }
 
-/// What stands between two texts, as English writes it: without the space that French puts before a colon.
-std::string marksInEnglish(std::string_view between) {
-  std::string marks(between);
-  for (const std::string_view space : {"\u00a0", "\u202f", " "})
+/// What stands between two texts, as English writes it: without the no-break space that French puts before a colon,
+/// and without a plain one there; then, where that differs, with the plain one, for a screen that spaces a colon off in
+/// every language, as "Glory : 5" does.
+std::vector<std::string> marksInEnglish(std::string_view between) {
+  const auto withoutBefore = [](std::string marks, std::string_view space) {
     for (std::size_t at = marks.find(space); at != std::string::npos; at = marks.find(space, at))
       if (at + space.size() < marks.size() &&
           std::string_view(":;!?").find(marks[at + space.size()]) != std::string_view::npos)
         marks.erase(at, space.size());
       else
         at += space.size();
-  return marks;
+    return marks;
+  };
+  const std::string spaced = withoutBefore(withoutBefore(std::string(between), "\u00a0"), "\u202f");
+  std::string marks = withoutBefore(spaced, " ");
+  if (marks == spaced) return {marks};
+  return {marks, spaced};
 }
 
 /// A text that the screen puts together from words and figures, "Bois Niv.5" or "2,50m Or", read run by run: the
@@ -281,7 +352,7 @@ std::vector<std::string> wordsInEnglish(Language& spoken, std::string_view shown
             end = until;
           }
     }
-    append({marksInEnglish(shown.substr(done, begin - done))});
+    append(marksInEnglish(shown.substr(done, begin - done)));
     if (!inEnglish.empty()) {
       append(inEnglish);
       known = true;
@@ -295,7 +366,7 @@ std::vector<std::string> wordsInEnglish(Language& spoken, std::string_view shown
     first = last;
   }
   if (!known) return {};
-  append({marksInEnglish(shown.substr(done))});
+  append(marksInEnglish(shown.substr(done)));
   return readings;
 }
 
@@ -307,6 +378,9 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
 /// Only the first reading, or the text with its figures in English.
 std::string wordInEnglish(Language& spoken, std::string_view word) {
   if (word.empty()) return {};
+  // A date is read as a date, not month's name by figure.
+  if (std::string english = figuresInEnglish(std::string(word)); datesInEnglish(std::string(word)) != word)
+    return english;
   const std::vector<std::string> read = readInEnglish(spoken, word);
   return read.empty() ? figuresInEnglish(std::string(word)) : read.front();
 }
