@@ -2,19 +2,17 @@
 // language, such a text also stands for what the game shows under the same keys, so that a journey plays in either:
 // a whole text by its key, and a part of one, or a text filled in or put together on the screen, by what the text on
 // screen says in English.
-#include <fmt/format.h>
-
-#include <array>
 #include <cctype>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "app/Datas.h"
-#include "core/Global.h"
 #include "core/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Markup.h"
 #include "realm/Speech.h"
+#include "tools/drive/Figures.h"
 #include "tools/drive/Sight.h"
 
 namespace drive {
@@ -22,32 +20,46 @@ namespace {
 
 using TextsByKey = std::map<std::string, std::string, std::less<>>;
 
-/// The texts of a language's shared set and of each race's, by their keys, as the screen shows them: without markup.
-TextsByKey textsOf(std::string_view language) {
+/// The sets of texts: the shared one and each race's. Each holds every key, and a race's says some in its own words,
+/// as the second race's troops have names of their own.
+constexpr const char* kSets[] = {"sub_3", "sub_1", "sub_2"};
+
+/// The texts of one set of a language, by their keys, as the screen shows them: without markup.
+TextsByKey textsOf(std::string_view language, std::string_view set) {
   TextsByKey texts;
-  for (const char* set : {"sub_3", "sub_1", "sub_2"}) {
-    const std::string bytes = engine::resources::read("Data/s_" + std::string(language) + "_" + set).value_or("");
-    for (std::size_t start = 0, end = 0; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-      const std::string_view line = std::string_view(bytes).substr(start, end - start);
-      std::size_t colon = line.find(':');
-      if (colon == std::string_view::npos) continue;
-      // "Key::text" is the text of the key "Key:".
-      if (line.substr(colon + 1).starts_with(':')) ++colon;
-      std::string text = std::regex_replace(std::string(line.substr(colon + 1)), std::regex(R"(\\n)"), "\n");
-      texts.try_emplace(std::string(line.substr(0, colon)), engine::Markup::parse(text).text);
-    }
+  const std::string bytes =
+      engine::resources::read("Data/s_" + std::string(language) + "_" + std::string(set)).value_or("");
+  for (std::size_t start = 0, end = 0; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string_view line = std::string_view(bytes).substr(start, end - start);
+    std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    // "Key::text" is the text of the key "Key:".
+    if (line.substr(colon + 1).starts_with(':')) ++colon;
+    std::string text = std::regex_replace(std::string(line.substr(colon + 1)), std::regex(R"(\\n)"), "\n");
+    texts.try_emplace(std::string(line.substr(0, colon)), engine::Markup::parse(text).text);
   }
   return texts;
 }
 
-/// The keys of every English text of the shared set, by their text.
+/// The texts of a language's shared set, and of each race's where the shared one lacks the key.
+TextsByKey textsOf(std::string_view language) {
+  TextsByKey texts;
+  for (const char* set : kSets) texts.merge(textsOf(language, set));
+  return texts;
+}
+
+/// The keys of every English text by their text: of the player's race's own set, which holds them all, or of the
+/// shared one before a race is chosen.
 const std::multimap<std::string, std::string, std::less<>>& keysByEnglish() {
-  static const auto keys = [] {
-    std::multimap<std::string, std::string, std::less<>> byText;
-    for (const auto& [key, text] : textsOf("en")) byText.emplace(text, key);
-    return byText;
-  }();
-  return keys;
+  static std::map<int, std::multimap<std::string, std::string, std::less<>>> byRace;
+  const int race = vellgard::Datas::Instance().getRaceId();
+  const auto [keys, added] = byRace.try_emplace(race);
+  if (added) {
+    const std::string set = "sub_" + std::to_string(race);
+    const bool own = std::ranges::find(kSets, set) != std::end(kSets);
+    for (const auto& [key, text] : own ? textsOf("en", set) : textsOf("en")) keys->second.emplace(text, key);
+  }
+  return keys->second;
 }
 
 /// A text with blanks, "{0} gathered" or "%1$s gathered": the words between them, and which argument fills each.
@@ -117,9 +129,15 @@ Language& language(const std::string& code) {
       current.patterns.push_back(std::move(*pattern));
     }
   };
-  const TextsByKey english = textsOf("en");
-  for (const auto& [key, text] : textsOf(code))
-    if (const auto inEnglish = english.find(key); inEnglish != english.end()) add(text, inEnglish->second);
+  // Each set with the English of its own keys, each pair once.
+  std::set<std::pair<std::string, std::string>> added;
+  for (const char* set : kSets) {
+    const TextsByKey english = textsOf("en", set);
+    for (const auto& [key, text] : textsOf(code, set))
+      if (const auto inEnglish = english.find(key);
+          inEnglish != english.end() && added.emplace(text, inEnglish->second).second)
+        add(text, inEnglish->second);
+  }
   // What the realm says in the game's language, in its mail, notices and contests, which no table of the game holds.
   for (const auto& [inEnglish, text] : realm::translations(code)) add(numbered(text), numbered(inEnglish));
   return current;
@@ -143,87 +161,6 @@ std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::strin
   if (end <= at) return std::nullopt;
   filled.emplace_back(text.substr(at, end - at));
   return filled;
-}
-
-/// The months as the game's culture writes them in a date, January first; none where it writes its dates in figures.
-const std::vector<std::string>& monthsOfCulture() {
-  static std::map<std::string, std::vector<std::string>, std::less<>> known;
-  const auto [found, added] = known.try_emplace(vellgard::Datas::Instance().getGameCultureName());
-  if (!added) return found->second;
-  static const std::regex dayAndYear(R"((^|\s)(15|2001)(\s|$))");
-  for (int month = 1; month <= 12; ++month) {
-    // No month's name holds the figures of the day or the year.
-    const std::string name(
-        vellgard::Text::trim(std::regex_replace(vellgard::Global::CultureDay(2001, month, 15), dayAndYear, " ")));
-    if (name.empty() || name.find_first_of("0123456789") != std::string::npos) {
-      found->second.clear();
-      break;
-    }
-    found->second.push_back(name);
-  }
-  return found->second;
-}
-
-/// A date as the game's culture writes it, as English writes it: "2 janv., 00:00" reads "Jan 2, 12:00 AM", a clock
-/// after a comma being the twelve-hour one that English dates show, and "15 juin\n 13:01" reads "Jun 15\n 13:01".
-std::string datesInEnglish(std::string text) {
-  const std::vector<std::string>& months = monthsOfCulture();
-  if (months.empty()) return text;
-  static const std::array<std::string_view, 12> kEnglish = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  static std::map<std::string, std::regex, std::less<>> patterns;
-  const std::string culture = vellgard::Datas::Instance().getGameCultureName();
-  auto pattern = patterns.find(culture);
-  if (pattern == patterns.end()) {
-    std::string names;
-    for (const std::string& month : months)
-      names += (names.empty() ? "" : "|") + std::regex_replace(month, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-    pattern = patterns
-                  .emplace(culture, std::regex("(?:(\\d{1,2}) (" + names + ")|(" + names +
-                                               ") (\\d{1,2}))(?!\\d)(?:, (\\d{1,2}):(\\d\\d)(?![\\d:]))?"))
-                  .first;
-  }
-  // A culture of twelve hours already writes its clock as English does.
-  constexpr std::int64_t kAfternoon = 979'563'900;  // 2001-01-15 13:05 UTC
-  const bool dayOf24Hours = vellgard::Global::DateTime(kAfternoon).find("13:05") != std::string::npos;
-  std::string english;
-  std::size_t from = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern->second); it != std::sregex_iterator(); ++it) {
-    const std::smatch& date = *it;
-    const bool dayFirst = date[1].matched;
-    const auto month = std::ranges::find(months, date[dayFirst ? 2 : 3].str()) - months.begin();
-    english += text.substr(from, std::size_t(date.position()) - from);
-    english += std::string(kEnglish[std::size_t(month)]) + " " + date[dayFirst ? 1 : 4].str();
-    if (date[5].matched) {
-      const int hour = std::stoi(date[5].str());
-      english += dayOf24Hours ? fmt::format(", {}:{} {}", (hour + 11) % 12 + 1, date[6].str(), hour < 12 ? "AM" : "PM")
-                              : ", " + date[5].str() + ":" + date[6].str();
-    }
-    from = std::size_t(date.position() + date.length());
-  }
-  return english + text.substr(from);
-}
-
-/// A figure as the game's language writes it, as English writes it: "25 000", "2,5" and "2j" read "25,000", "2.5" and
-/// "2d", with a place on the map, "(410,410)" or "( 410,410 )", as it stands in every language.
-std::string figuresInEnglish(std::string text) {
-  static const std::regex place(R"(\(\s*\d+\s*,\s*\d+\s*\))");
-  static const std::regex decimal(R"((\d),(\d{1,2})(?!\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"),
-      days(R"((\d)j(\d|\b))");
-  const auto inEnglish = [&](std::string piece) {
-    piece = datesInEnglish(std::move(piece));
-    piece = std::regex_replace(piece, decimal, "$1.$2");
-    piece = std::regex_replace(piece, days, "$1d$2");
-    for (std::string before; before != piece;) before = std::exchange(piece, std::regex_replace(piece, group, "$1,$2"));
-    return piece;
-  };
-  std::string english;
-  std::size_t from = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
-    english += inEnglish(text.substr(from, it->position() - from)) + it->str();
-    from = it->position() + it->length();
-  }
-  return english + inEnglish(text.substr(from));
 }
 
 /// A word before a figure, "Niv.5", "Reste 45k" or "Durée 2j3h", as "Lv5", "Today still 45k" and "Takes 2d3h".
