@@ -60,6 +60,8 @@ std::vector<float> pictureOpacities(std::string_view name);
 
 /// The middles of the buttons and the like that no menu or shade covers.
 std::vector<engine::Vec2> visibleControls();
+/// The texts that the last frame drew, covered or not, as cheaply as they can be had.
+std::vector<std::string> drawnTexts();
 /// The middles of the texts that no menu or shade covers; far cheaper than `visibleTexts`, and less exact.
 std::vector<engine::Vec2> frontTexts();
 

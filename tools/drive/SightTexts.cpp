@@ -344,6 +344,13 @@ std::vector<Vec2> frontTexts() {
   return points;
 }
 
+std::vector<std::string> drawnTexts() {
+  std::vector<std::string> texts;
+  for (const auto& command : DrawList::current().commands())
+    if (const auto* shape = std::get_if<DrawList::TextShape>(&command.shape)) texts.push_back(shape->layout->plainText);
+  return texts;
+}
+
 std::string describeScreen() {
   std::string lines;
   for (const SeenText& seen : visibleTexts()) {

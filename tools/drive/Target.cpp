@@ -1,5 +1,6 @@
 #include "tools/drive/Target.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "tools/drive/Sight.h"
@@ -12,6 +13,21 @@ using engine::Vec2;
 
 constexpr double kSecondsToShow = 5;
 constexpr double kSecondsToRest = 2;
+/// How much longer a screen that is still writing a text out, letter by letter, is given, a second at a time, to show
+/// what comes with the text's end: a long line, or one in a language longer than English, takes more than the wait.
+constexpr double kSecondsToWriteOut = 30;
+
+/// Whether a text of the screen grew since `before`, as one that is being written out does; `before` is then now.
+bool writingOut(std::vector<std::string>& before) {
+  std::vector<std::string> now = drawnTexts();
+  const bool grew = std::ranges::any_of(now, [&](const std::string& text) {
+    return std::ranges::any_of(before, [&](const std::string& earlier) {
+      return !earlier.empty() && earlier.size() < text.size() && text.starts_with(earlier);
+    });
+  });
+  before = std::move(now);
+  return grew;
+}
 
 /// Keeps only the texts that pass, if any does.
 void prefer(std::vector<SeenText>& texts, const std::function<bool(const SeenText&)>& passes) {
@@ -131,7 +147,14 @@ bool Target::dimmed() const {
 }
 
 Vec2 Target::await(Driver& driver) const {
-  if (driver.runUntil([this] { return find().has_value(); }, kSecondsToShow)) return *find();
+  const auto found = [this] { return find().has_value(); };
+  if (driver.runUntil(found, kSecondsToShow)) return *find();
+  std::vector<std::string> texts = drawnTexts();
+  for (double spent = 0; spent < kSecondsToWriteOut; ++spent)
+    if (driver.runUntil(found, 1))
+      return *find();
+    else if (!writingOut(texts))
+      break;
   std::string message = fmt::format("\"{}\" is not on screen", name_);
   if (!near_.empty()) message += fmt::format(" near \"{}\"", near_);
   if (!under_.empty()) message += fmt::format(" under \"{}\"", under_);
