@@ -273,6 +273,17 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
   EXPECT_EQ(code, 0) << output;
 }
 
+TEST_F(DriverTest, ReadsTheFrenchOfTheSecondRaceAndOfThePhonesReminders) {
+  // The second race calls its troops by names of their own, in French as in English; the reminders that the game hands
+  // the phone are one text, each between its quotes.
+  const auto [code, output] = play(
+      "option platform android\nanswer getPlayerStatus.php {\"ok\":true,\"isRegRace\":true,\"race\":2}\n"
+      "start established\nshow screen.yaml\nsee \"Grove Watch\"\nabsent \"Militia\"\npause 1m\n"
+      "native PushNotification \"awaits your orders, my lord.'\" without \"awaits your orders.\"\n",
+      "[{text: \"Garde du bosquet\", rect: [9, 300, 620, 40]}]", "--no-shots --language fr");
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

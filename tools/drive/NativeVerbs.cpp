@@ -7,6 +7,7 @@
 #include "engine/device/GameServices.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Store.h"
+#include "tools/drive/Sight.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -38,7 +39,29 @@ VG_VERB(native,
     std::string all = describe(call);
     seen += "\n  " + all;
     if (call.method != step.word(0)) continue;
-    const auto holds = [&all](const std::string& text) { return all.find(text) != std::string::npos; };
+    // A text that the game's language wrote, an argument or a line of one, as the phone's reminders come in one
+    // each between its quotes, holds what a journey names in English where its English does.
+    std::vector<std::string> english;
+    const auto read = [&](std::string_view written) {
+      const std::size_t lead = written.starts_with('\'') ? 1 : 0, trail = written.ends_with('\'') ? 1 : 0;
+      if (written.size() <= lead + trail) return;
+      for (const std::string& said : englishForms(written.substr(lead, written.size() - lead - trail)))
+        english.push_back(std::string(written.substr(0, lead)) + said +
+                          std::string(written.substr(written.size() - trail)));
+    };
+    for (const engine::Value& argument : call.arguments) {
+      const std::string written = argument.toString();
+      read(written);
+      for (std::size_t from = 0, end = 0; from < written.size(); from = end + 1) {
+        end = std::min(written.find('\n', from), written.size());
+        read(std::string_view(written).substr(from, end - from));
+      }
+    }
+    const auto holds = [&](const std::string& text) {
+      return all.find(text) != std::string::npos || std::ranges::any_of(english, [&](const std::string& said) {
+               return said.find(text) != std::string::npos;
+             });
+    };
     if (!std::ranges::all_of(held, holds)) continue;
     asked = true;
     if (const auto found = std::ranges::find_if(shunned, holds); found != shunned.end())
