@@ -29,7 +29,7 @@ void PieceItemDetail::SetData(Shared<Piece> piece) {
 
   const std::string own = std::to_string(data->own);
   lblIcon->SetId(data->id);
-  lblOwn->txt = fmt::format("{}{}/{}", withColon(Datas::getArString("Common.Owned")),
+  lblOwn->txt = fmt::format("{} {}/{}", withColon(Datas::getArString("Common.Owned")),
                             data->IsEnough() ? own : items::colored("d54457ff", own), data->need);
   lblName->txt = data->name;
   lblDes->txt = Datas::getArString(strKey + '.' + items::keyOf(data->id));

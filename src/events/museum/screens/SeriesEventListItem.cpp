@@ -37,7 +37,7 @@ void SeriesSubListItem::SetData(const Shared<EventEntity>& event) {
   eventName->txt = fmt::format("{} ({}-{})", event->eventName, eventCount, event->seriesPhase);
   limitDes->txt = "( " + withColon(T("Museum.EventLimit")) + " " + std::to_string(event->limitQuantity) + " )";
   num->SetTileName("Textures/UI/Characters/p" + std::to_string(event->seriesPhase));
-  lockIcon->visible = rootItem && event->seriesPhase > rootItem->LastUnlock();
+  lockIcon->visible = rootItem && rootItem->placeOf(*event) > rootItem->LastUnlock();
 }
 
 void SeriesSubListItem::handleClick() {
@@ -81,7 +81,7 @@ void SeriesEventListItem::SetSubListItem() {
   lastUnlock = 1;
   subList.clear();
   for (const auto& event : series) {
-    if (event->changedQuantity >= event->seriesUnlockReq && event->seriesPhase != eventCount) ++lastUnlock;
+    if (event->changedQuantity >= event->seriesUnlockReq && placeOf(*event) != eventCount) ++lastUnlock;
     auto& row = engine::clone(*cloneListItem);
     componentSeries->addUIObject(&row);
     row.Init();
@@ -96,8 +96,8 @@ void SeriesEventListItem::SetSubListItem() {
 void SeriesEventListItem::SetEvent(const Shared<EventEntity>& event) {
   data = event;
   eventId = event->id;
-  if (event->seriesPhase != curIndex) {
-    curIndex = event->seriesPhase;
+  if (placeOf(*event) != curIndex) {
+    curIndex = placeOf(*event);
     SetContent();
   } else if (bInit) {
     bInit = false;
@@ -133,7 +133,8 @@ void SeriesEventListItem::SetLayout() {
   for (int index = 0; index < int(subList.size()); ++index) {
     subList[std::size_t(index)]->rect.y = y;
     y += subList[std::size_t(index)]->rect.height;
-    if (index + 1 == curIndex) {
+    // The reward lies under the phase shown, found by its event: a series that skips a number keeps it in place.
+    if (subList[std::size_t(index)]->data == data) {
       rewardTop = componentSeries->rect.y + y;
       y += float(arm ? gearRewardHeight + gearPadding : rewardHeight);
     }
@@ -149,12 +150,17 @@ void SeriesEventListItem::SetLayout() {
   component->rect.y = requirementLabel->rect.y + requirementLabel->rect.height + 4;
 }
 
-bool SeriesEventListItem::shownLocked() const { return data && lastUnlock < data->seriesPhase; }
+int SeriesEventListItem::placeOf(const EventEntity& event) const {
+  const auto found = std::ranges::find_if(series, [&event](const auto& phase) { return phase.get() == &event; });
+  return found == series.end() ? event.seriesPhase : int(found - series.begin()) + 1;
+}
+
+bool SeriesEventListItem::shownLocked() const { return data && lastUnlock < placeOf(*data); }
 
 void SeriesEventListItem::SetClaimContent() {
   warning->rect.y = claimBtn->rect.y;
   if (shownLocked()) {
-    const std::size_t previous = std::size_t(std::max(data->seriesPhase - 2, 0));
+    const std::size_t previous = std::size_t(std::max(placeOf(*data) - 2, 0));
     if (previous < series.size()) {
       const EventEntity& before = *series[previous];
       warning->txt = Global::Format(T("Museum.Lock"), {before.seriesUnlockReq - before.changedQuantity});
@@ -174,8 +180,8 @@ void SeriesEventListItem::ResetButton() {
 void SeriesEventListItem::resetRowData(const Shared<EventEntity>& event) {
   Super::resetRowData(event);
   data = event;
-  if (event->seriesPhase == lastUnlock && event->changedQuantity >= event->seriesUnlockReq &&
-      event->seriesPhase != eventCount) {
+  if (placeOf(*event) == lastUnlock && event->changedQuantity >= event->seriesUnlockReq &&
+      placeOf(*event) != eventCount) {
     if (std::size_t(lastUnlock) < subList.size()) subList[std::size_t(lastUnlock)]->ShowLock(false);
     ++lastUnlock;
     ErrorMgr::instance().PushError("", T("Museum.Unlock"));

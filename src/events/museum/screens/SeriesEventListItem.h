@@ -40,6 +40,8 @@ class SeriesEventListItem : public EventListItem {
   void SetEvent(const Shared<EventEntity>& event);
   int LastUnlock() const { return lastUnlock; }
   int CurIndex() const { return curIndex; }
+  /// Where the phase stands in its series, from 1: its number, unless the server's numbers skip one.
+  int placeOf(const EventEntity& event) const;
 
  private:
   void SetSubListItem();
