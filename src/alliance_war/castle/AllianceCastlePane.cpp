@@ -13,11 +13,6 @@ namespace {
 using State = AllianceCastleView::CastleViewState;
 using SubState = AllianceCastleView::CastleSubViewState;
 
-std::optional<AllianceCastleLevelInfo> levelInfoOf(const Shared<CastleLevelInfo>& info) {
-  if (!info) return std::nullopt;
-  return AllianceCastleLevelInfo{.level = info->level, .wallHp = info->wallHp, .attack = info->attack};
-}
-
 const char* nameOf(State state) { return state == State::Build ? "Build" : "Donate"; }
 
 const char* nameOf(SubState subState) {
@@ -74,19 +69,29 @@ void AllianceCastleController::OnModelInitOK() {
   RefreshView(BuildViewObject(*model));
 }
 
+std::optional<AllianceCastleLevelInfo> AllianceCastleController::BuildLevelInfo(const Shared<CastleLevelInfo>& info) {
+  if (!info) return std::nullopt;
+  return AllianceCastleLevelInfo{.level = info->level, .wallHp = info->wallHp, .attack = info->attack};
+}
+
+void AllianceCastleController::BuildCastleInfoData(const Shared<CastleInfoData>& castle, AllianceCastleViewObject* vo) {
+  if (!castle || !vo) return;
+  vo->cityName = castle->cityName;
+  vo->coordX = castle->coordX;
+  vo->coordY = castle->coordY;
+  vo->currentExp = castle->currentExp;
+  vo->levelupExp = castle->levelupExp;
+}
+
 AllianceCastleViewObject AllianceCastleController::BuildViewObject(const ICastleBriefModel& model) {
   AllianceCastleViewObject vo;
   if (const auto castle = model.GetCastleInfoData()) {
-    vo.cityName = castle->cityName;
-    vo.coordX = castle->coordX;
-    vo.coordY = castle->coordY;
-    vo.currentExp = castle->currentExp;
-    vo.levelupExp = castle->levelupExp;
-    vo.currentCastleInfo = levelInfoOf(model.GetCurrentLevelInfo());
+    BuildCastleInfoData(castle, &vo);
+    vo.currentCastleInfo = BuildLevelInfo(model.GetCurrentLevelInfo());
   }
   vo.qualified = model.IsPlayerQualified();
   vo.allowToBuild = model.IsBuildAllowed();
-  vo.nextCastleInfo = levelInfoOf(model.GetNextLevelInfo());
+  vo.nextCastleInfo = BuildLevelInfo(model.GetNextLevelInfo());
   vo.upgradeRequire = ModelDataToViewObject::BuildRequireViewObject(model.GetUpgradeRequire());
   vo.mapTiles = ModelDataToViewObject::BuildMapTileViewObjectList(model.GetMapTiles());
   vo.donateItemId = model.GetDonateItemId();
@@ -121,13 +126,7 @@ void AllianceCastleController::OnBuildCastleOK(const MapTileData& tile) {
 }
 
 void AllianceCastleController::OnDonateCastleOK() {
-  if (const auto castle = model->GetCastleInfoData()) {
-    viewObject.cityName = castle->cityName;
-    viewObject.coordX = castle->coordX;
-    viewObject.coordY = castle->coordY;
-    viewObject.currentExp = castle->currentExp;
-    viewObject.levelupExp = castle->levelupExp;
-  }
+  BuildCastleInfoData(model->GetCastleInfoData(), &viewObject);
   viewObject.donateItemCount = model->GetDonateItemCount();
   RefreshView(viewObject);
   VistaMediator::EnableVistaInput(true);

@@ -172,6 +172,9 @@ class AllianceCastleController : public VistaPaneBase {
   void PushInGameHelp();
 
   static AllianceCastleViewObject BuildViewObject(const ICastleBriefModel& model);
+  static std::optional<AllianceCastleLevelInfo> BuildLevelInfo(const Shared<CastleLevelInfo>& info);
+  /// The castle's name, place and marble, copied into a view object; nothing when either is missing.
+  static void BuildCastleInfoData(const Shared<CastleInfoData>& castle, AllianceCastleViewObject* vo);
 
  private:
   void OnModelInitOK();

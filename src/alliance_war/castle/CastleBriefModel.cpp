@@ -21,7 +21,7 @@ constexpr double kJumpDelay = 0.3;
 
 int number(const Hash& node, const char* key) { return node.child(key).toInt(); }
 
-engine::Task jumpLater(int x, int y) {
+engine::Task CoJumpToMapView(int x, int y) {
   co_await engine::seconds(kJumpDelay);
   MenuMgr::Instance().pop2Menu("MainChrom");
   if (GameMain::exists()) GameMain::instance().gotoMap(x, y);
@@ -169,10 +169,13 @@ void CastleBriefModelGame::failed(const std::string& code, void (CastleBriefMode
 void CastleBriefModelGame::RequestBuildCastle(int tileId, const std::string& castleName) {
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
   LoomNet::reqWWW(
-      "buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}}, guard([this](const Hash& answer) {
-        OnBuildOK({.coordX = number(answer, "xCoord"), .coordY = number(answer, "yCoord")});
-      }),
+      "buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}},
+      guard([this](const Hash& answer) { OnBuildReqOK(answer); }),
       guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnBuildFailed); }));
+}
+
+void CastleBriefModelGame::OnBuildReqOK(const Hash& answer) {
+  OnBuildOK({.coordX = number(answer, "xCoord"), .coordY = number(answer, "yCoord")});
 }
 
 void CastleBriefModelGame::RequestDonateMarble() {
@@ -200,7 +203,7 @@ void CastleBriefModelGame::OnDonateReqOK(const Hash& answer) {
   MenuMgr::Instance().PushMessage(Datas::getArString("AlliCastle.DonateToaster", {used, points}));
 }
 
-void CastleBriefModelGame::JumpToMapView(int x, int y) { CoHelper::Instance().StartCo(jumpLater(x, y)); }
+void CastleBriefModelGame::JumpToMapView(int x, int y) { CoHelper::Instance().StartCo(CoJumpToMapView(x, y)); }
 
 void CastleBriefModelGame::JumpToMapView() {
   if (!GameMain::exists()) return;

@@ -121,6 +121,8 @@ class CastleBriefModelGame : public CastleBriefModel {
   /// What the castle's answer says, read into the model; also for tests.
   void RequestInitOK(const Hash& answer);
   void OnDonateReqOK(const Hash& answer);
+  /// The castle stands: the world map goes to the coordinates that the answer names.
+  void OnBuildReqOK(const Hash& answer);
   static std::optional<RequirementData> BuildSplitRequirement(RequireCategory category, const std::string& current,
                                                               const std::string& required);
   static bool IsBuildableTile(int tileType) { return tileType >= 10 && tileType <= 40; }

@@ -52,8 +52,8 @@ void UpgradeRequireViewObject::Reset() {
 }
 
 UpgradeRequireFactory::Slots& UpgradeRequireFactory::GetFormatList() {
-  static Slots slots;
-  return slots;
+  static Slots formaterList;
+  return formaterList;
 }
 
 std::shared_ptr<IRequireFormater> UpgradeRequireFactory::GetRequireFormater(RequireCategory category) {
