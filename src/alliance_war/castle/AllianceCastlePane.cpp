@@ -4,8 +4,11 @@
 
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaLocalize.h"
+#include "account/LocaleHelper.h"
 #include "alliance_war/castle/AllianceReinforceController.h"
 #include "app/Datas.h"
+#include "core/Text.h"
+#include "ui/menus/ErrorMgr.h"
 
 namespace vellgard {
 namespace {
@@ -111,7 +114,12 @@ void AllianceCastleController::RefreshView(const AllianceCastleViewObject& vo) {
 void AllianceCastleController::RequestBuildCastle() {
   if (!model || !view || !view->buildPopView) return;
   const BuildPopView& popup = *view->buildPopView;
-  model->RequestBuildCastle(popup.selectMapTile.tileId, popup.cityName ? popup.cityName->text : std::string());
+  const std::string name = popup.cityName ? std::string(Text::trim(popup.cityName->text)) : std::string();
+  // The field says how long a name may be; one too short or too long is not sent.
+  const int letters = Text::length(name);
+  if (letters < LocaleHelper::GetMinNameLimit() || letters > LocaleHelper::GetMaxNameLimit())
+    return ErrorMgr::instance().PushError("", Datas::getArString("Error.NameNotAllowed"));
+  model->RequestBuildCastle(popup.selectMapTile.tileId, name);
 }
 
 // Touches are held while a donation is out, so that one tap gives one bundle; the answer lets them go.

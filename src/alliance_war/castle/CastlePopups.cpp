@@ -10,6 +10,7 @@
 #include "alliance_war/castle/AllianceCastlePane.h"
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "core/Text.h"
 
 namespace vellgard {
 
@@ -132,8 +133,13 @@ void BuildPopView::hookClose() {
 }
 
 void BuildPopView::Start() {
-  if (charLimit)
-    VistaLocalize::TrySetContentSuffix(&charLimit->node(), std::to_string(LocaleHelper::GetMaxNameLimit()));
+  const int longest = LocaleHelper::GetMaxNameLimit();
+  if (charLimit) VistaLocalize::TrySetContentSuffix(&charLimit->node(), std::to_string(longest));
+  // The field takes no more letters than its caption allows.
+  if (cityName)
+    cityName->onChange.add(guard([this, longest] {
+      if (Text::length(cityName->text) > longest) cityName->setValue(Text::substring(cityName->text, 0, longest));
+    }));
 }
 
 void BuildPopView::SetHasMapTiles(bool has) {
