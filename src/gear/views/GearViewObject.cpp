@@ -47,9 +47,9 @@ void GearViewObjectModel::ResetGearViewObject(const Shared<Arm>& arm) {
   view.gearType = arm->Category();
   view.level = arm->SkillLevel();
   const int gid = arm->GDSID(), star = arm->StarLevel();
-  view.attributes = {{GearAttributeType::Attack, std::to_string(GearManager::GetArmAttack(gid, star))},
-                     {GearAttributeType::Life, std::to_string(GearManager::GetArmLife(gid, star))},
-                     {GearAttributeType::TroopLimit, std::to_string(GearManager::GetArmTroop(gid, star))}};
+  view.attributes = {{GearAttributeType::Attack, Global::NumFormat(GearManager::GetArmAttack(gid, star))},
+                     {GearAttributeType::Life, Global::NumFormat(GearManager::GetArmLife(gid, star))},
+                     {GearAttributeType::TroopLimit, Global::NumFormat(GearManager::GetArmTroop(gid, star))}};
   view.starLevel = star;
   view.rarity = arm->Rare();
   view.isLegend = gid >= 0 && Arm::IsLegendaryGear(gid);
@@ -86,8 +86,9 @@ GearAttributeType GearViewObjectModel::GetSkillGearAttribute(int skillId) {
 
 std::string GearViewObjectModel::GetSkillValue(int skillId, int level) {
   const int value = GearSkillGDS::instance().GetLevelData(skillId, level);
-  if (!GearManager::IsPercent(skillId)) return std::to_string(value);
-  return Global::NumFormat(value / 100) + fmt::format(".{:02d} %", std::abs(value % 100));
+  if (!GearManager::IsPercent(skillId)) return Global::NumFormat(value);
+  // Hundredths of a per cent, written with the decimal mark of the game's language.
+  return Global::NumDecimal(value / 100.0, 2) + " %";
 }
 
 }  // namespace vellgard::Models::Gear
