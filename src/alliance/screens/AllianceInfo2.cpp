@@ -321,7 +321,8 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
     MenuMgr& menus = MenuMgr::Instance();
     menus.PopMenuImmidiate("AllianceMenu");
     if (const auto campaign = menus.getMenu("CampaignMenu"))
-      campaign->SendMenuMessage("popAllianceMenu", -1);
+      // No map of the campaign asked for it, so no boss stands chosen, as when the campaign opens afresh.
+      campaign->SendMenuMessage("popAllianceMenu", Hash{{"mapId", -1}, {"campaignType", -1}});
     else
       menus.PushMenuForTap("CampaignMenu", 2, "trans_immediate");
   } else if (parameter == "IM_MESSAGE") {
