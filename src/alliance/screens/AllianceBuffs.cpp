@@ -1,5 +1,7 @@
 #include "alliance/screens/AllianceBuffs.h"
 
+#include <algorithm>
+
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -24,9 +26,22 @@ std::string buffText(const AllianceBuffInfo& buff, std::string_view part) {
   return text("AllianceBuff." + buff.Name + std::string(part));
 }
 std::string levelText(const AllianceBuffInfo& buff) { return fmt::format("{}/{}", buff.Lvl, buff.FullLvl); }
+/// An effect as the realm writes it, "3%" or "24", in the marks of the game's language ("3 %" in French).
+std::string effectTip(const std::string& tip) {
+  const bool percent = tip.ends_with('%');
+  const std::string digits = percent ? tip.substr(0, tip.size() - 1) : tip;
+  if (digits.empty() || digits.size() > 15 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return tip;
+  const std::string figure = Global::NumFormat(std::stoll(digits));
+  if (!percent) return figure;
+  return figure + (Datas::Instance().getGameLanguageAb() == "fr" ? "\u00A0%" : "%");
+}
+std::string detailText(const AllianceBuffInfo& buff, const std::array<std::string, 2>& tips) {
+  return Datas::getArString("AllianceBuff." + buff.Name + "_Detail", {effectTip(tips[0]), effectTip(tips[1])});
+}
 std::string buffDescription(const AllianceBuffInfo& buff) {
   if (buff.Lvl < 1) return buffText(buff, "_Desc");
-  return Datas::getArString("AllianceBuff." + buff.Name + "_Detail", {buff.EffectTips[0], buff.EffectTips[1]});
+  return detailText(buff, buff.EffectTips);
 }
 constexpr float kActivationBlock = 120;
 constexpr char kLevelUpEffect[] = "ringWaiting";
@@ -182,8 +197,7 @@ void AllianceBuffDetail::setData(const AllianceExtInfo::Buff& buff) {
   title->txt = buffText(*buff, "_Title");
   des->txt = buffDescription(*buff);
   nextlvl->txt = text("AllianceBuff.NextLevel");
-  nextlvlDes->txt =
-      Datas::getArString("AllianceBuff." + buff->Name + "_Detail", {buff->NextEffects[0], buff->NextEffects[1]});
+  nextlvlDes->txt = detailText(*buff, buff->NextEffects);
   reqTip->txt = withColon(text("AllianceBuff.Requirement"));
   showTimer();
 
