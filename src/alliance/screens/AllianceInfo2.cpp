@@ -363,7 +363,11 @@ void AllianceInfo2::IM_leaveAlliance() {
   const auto& cooldown = model.getjoinCoolDown();
   const auto quitCantJoin = [&] {
     std::string content = text("MessagesModal.QuitCantJoin");
-    if (const auto at = content.find("%1$s"); at != std::string::npos) content.replace(at, 4, *cooldown);
+    // The time stays on one line: "2h 0m" never breaks between its hours and its minutes.
+    std::string time = *cooldown;
+    for (std::size_t at = time.find(' '); at != std::string::npos; at = time.find(' ', at))
+      time.replace(at, 1, "\u00A0");
+    if (const auto at = content.find("%1$s"); at != std::string::npos) content.replace(at, 4, time);
     return content;
   };
   MenuMgr& menus = MenuMgr::Instance();
