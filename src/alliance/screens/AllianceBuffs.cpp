@@ -48,6 +48,8 @@ constexpr char kLevelUpEffect[] = "ringWaiting";
 constexpr float kLevelUpSeconds = 5;
 /// Above and below the line that closes a category.
 constexpr float kLineGap = 6;
+/// Between a row's texts and its arrow or the card's edge.
+constexpr float kArrowGap = 4, kCardMargin = 16;
 
 std::string red(const std::string& shown) { return "<color=#ec2c08ff>" + shown + "</color>"; }
 
@@ -106,6 +108,11 @@ void AllianceBuffItem::ResetDisplay() {
   level->txt = levelText(*data);
   timer->SetVisible(data->IsTemp);
   btnRight->SetVisible(!engine::device::isAndroid());
+  // Without the arrow the level and the description take its room, up to the card's edge.
+  const float right = btnRight->visible ? btnRight->rect.x - kArrowGap : rect.width - kCardMargin;
+  description->rect.width = right - description->rect.x;
+  level->rect.x = right - level->rect.width;
+  timer->rect.x = level->rect.x - kArrowGap - timer->rect.width;
 }
 
 void AllianceBuffItem::Update() {
