@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/device/Files.h"
@@ -49,6 +52,24 @@ void premultiply(std::span<std::uint8_t> pixels) {
 
 double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// How to wait for each texture whose picture is being decoded ahead of its first use. A program that never draws it
+/// (the driver without shots, or one that quits at once) would otherwise end with the decoding thread never joined.
+std::mutex prefetchingLock;
+std::unordered_map<const Texture*, std::function<void()>>& prefetching() {
+  static auto& waits = *new std::unordered_map<const Texture*, std::function<void()>>;
+  return waits;
+}
+
+void awaitPrefetches() {
+  const std::lock_guard lock(prefetchingLock);
+  for (const auto& [texture, wait] : prefetching()) wait();
+}
+
+void forgetPrefetch(const Texture* texture) {
+  const std::lock_guard lock(prefetchingLock);
+  prefetching().erase(texture);
 }
 
 /// The textures that have a copy on the GPU which could be made again. A texture may die on any thread.
@@ -195,6 +216,7 @@ const std::shared_ptr<Texture>& Texture::white() {
 }
 
 Texture::~Texture() {
+  forgetPrefetch(this);
   {
     const std::lock_guard lock(residentLock);
     resident().erase(this);
@@ -263,6 +285,9 @@ Texture::Decoded Texture::decodePremultiplied() const {
 void Texture::prefetch() {
   if (onGpu() || prefetched_.valid()) return;
   prefetched_ = std::async(std::launch::async, [this] { return decodePremultiplied(); });
+  [[maybe_unused]] static const bool awaitedAtExit = std::atexit(awaitPrefetches) == 0;
+  const std::lock_guard lock(prefetchingLock);
+  prefetching()[this] = [future = &prefetched_] { future->wait(); };
 }
 
 std::vector<std::uint8_t> Texture::alphaPlane() const {
@@ -344,6 +369,7 @@ std::optional<std::uint32_t> Texture::uniformWithin(const Rect& uv) const {
 }
 
 void Texture::upload() {
+  if (prefetched_.valid()) forgetPrefetch(this);
   Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   const Pixels pixels = std::move(decoded.pixels);
   opaqueBlocks_ = std::move(decoded.opaqueBlocks);
