@@ -128,9 +128,18 @@ void Prelude::requestServerTime() {
   LoomNet::reqServerTime(guard([this](const Hash& answer) { firstGetServerTimeOk(answer); }),
                          // The first screen has a retry dialog of its own for every failure.
                          hearingLostAnswers(guard([this](const std::string& message, const std::string& code) {
-                           MenuMgr::retryDlg(message, code, guard([this] { requestServerTime(); }));
                            lockServersBtn = false;
+                           if (status == Status::ServerList && code != LoomNet::NET_ERROR)
+                             return refuseServerChoice(message, code);
+                           MenuMgr::retryDlg(message, code, guard([this] { requestServerTime(); }));
                          })));
+}
+
+/// A tester's choice that the server turns away, another player's id it will not hand over for one, would be refused
+/// again on every retry: the dialog gives the server screen back instead, where he changes or clears what he chose.
+void Prelude::refuseServerChoice(const std::string& message, const std::string& code) {
+  const std::string text = LoomNet::localError(code, message);
+  if (!text.empty()) ErrorMgr::instance().PushError("", text, false, Datas::getArString("Common.OK_Button"));
 }
 
 void Prelude::firstGetServerTimeOk(const Hash& answer) {

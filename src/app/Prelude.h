@@ -20,6 +20,8 @@ class Prelude : public Component {
  public:
   /// Selects a server and asks for its time; ignored while an earlier choice waits for its answer.
   void handleServerClick(const std::string& serverName);
+  /// Whether the tester's server screen stands waiting for a choice.
+  bool waitsForServer() const { return status == Status::ServerList && !lockServersBtn; }
   /// The loading screen takes over.
   void Release();
 
@@ -37,6 +39,7 @@ class Prelude : public Component {
 
   void InitNet();
   void requestServerTime();
+  void refuseServerChoice(const std::string& message, const std::string& code);
   void firstGetServerTimeOk(const Hash& answer);
   void checkRace();
   void onRaceAnswer(const Hash& answer);

@@ -5,6 +5,7 @@
 #include "app/LevelController.h"
 #include "app/LevelControllerManager.h"
 #include "app/Loading.h"
+#include "app/Prelude.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
 #include "engine/device/Preferences.h"
@@ -58,8 +59,12 @@ void launch(Driver& driver, const Step& step) {
 
 VG_VERB(launch, "launch [SCENARIO]: start the client and stop at its first frame") { launch(driver, step); }
 
-VG_VERB(start, "start [SCENARIO]: sign in, or go on signing in, and wait for the city") {
+VG_VERB(start,
+        "start [SCENARIO]: sign in, or go on signing in, past a tester's launch menu that waits for a server, and wait "
+        "for the city") {
   launch(driver, step);
+  const Ref<Prelude> prelude = engine::scene::findFirst<Prelude>();
+  if (prelude && prelude->waitsForServer()) passLaunchMenu(driver);
   waitForGame(driver);
 }
 
