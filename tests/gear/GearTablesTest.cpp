@@ -405,6 +405,28 @@ TEST_F(GearTables, TheStrengthenQuestionAndCheckReadTheirOwnKeys) {
   EXPECT_TRUE(gates.CheckIsStrengthenUnlocked({}, {}));
 }
 
+TEST_F(GearTables, AnUnmetConditionShowsTheWholeListAndOnlyBuildingLevelsCount) {
+  // A condition of another kind is always met; the blacksmith at level 20 is not, for a player without cities.
+  ASSERT_TRUE(GearSysUnlockGDS::instance().SetGearData(
+      R"({"ok": true, "ver": 1, "data": {"embedRequire": {"c1": {"type": 2, "reqTarget": 15, "value": 20},
+                                                          "c2": {"type": 1, "reqTarget": 15, "value": 20}}}})",
+      true, false));
+  GearSysController gates;
+  std::vector<std::string> told;
+  bool yes = false;
+  EXPECT_FALSE(gates.CheckIsJewelUnlocked([&yes] { yes = true; },
+                                          [&told](const GearSysController::Conditions& all) {
+                                            for (const auto& condition : all) told.push_back(condition.type);
+                                          }));
+  EXPECT_FALSE(yes);
+  EXPECT_EQ(told, (std::vector<std::string>{"2", "1"})) << "the met condition too, in table order";
+  const auto conditions = gates.ConditionsOf(GearSysController::kEmbed);
+  ASSERT_TRUE(conditions);
+  EXPECT_TRUE(conditions->front().IsReached());
+  EXPECT_EQ(conditions->front().ToNotReachedString(), "xxxxx");
+  EXPECT_FALSE(conditions->back().IsReached());
+}
+
 TEST_F(GearTables, AChestListReadsItsEntriesInOrderAndSkipsAGap) {
   ASSERT_TRUE(GearItemChestListGDS::instance().SetGearData(
       R"({"ok": true, "ver": 1, "data": {"5201": {"chestList": {"p0": 501, "p1": 502}},
