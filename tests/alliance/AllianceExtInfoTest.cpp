@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "alliance/AllianceExtInfo.h"
+#include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "tests/support/Sandbox.h"
 
@@ -95,6 +96,43 @@ TEST_F(AllianceExt, ARefreshRaisesTheBuffsItKnowsAndKeepsWhatEachWasFirstAddedAs
   ext.Clear();
   EXPECT_FALSE(ext.buff("t1"));
   EXPECT_TRUE(ext.CategorizedBuffs().empty());
+}
+
+// A record names only the switches it changes; the texts of points lost on leaving come only when sent.
+TEST_F(AllianceExt, SwitchesAndLossTextsKeepTheirValuesUntilARecordNamesThem) {
+  ext.Init(JSONParse::Parse(R"({"ali":{"lbk":"40","lbs":"25"},"isDonateEnable":1,"isDonateItemEnable":1,
+      "isGetMoreAPEnable":1,"isAPEnable":0,"isRankEnable":0})"));
+  EXPECT_FALSE(ext.Enable());
+  EXPECT_FALSE(ext.RankEnable);
+  ext.Init(JSONParse::Parse(R"({"ali":{"pep":7},"isDonateEnable":0})"));
+  EXPECT_FALSE(ext.DonateEnable);
+  EXPECT_TRUE(ext.DonateItemEnable) << "a switch that the record leaves out keeps its value";
+  EXPECT_TRUE(ext.PaymentAPEnable);
+  EXPECT_TRUE(ext.Enable()) << "the point features and the ranking are on unless the record turns them off";
+  EXPECT_TRUE(ext.RankEnable);
+  EXPECT_EQ(ext.LBS(), "25");
+  EXPECT_EQ(ext.LBK(), "40");
+  EXPECT_EQ(ext.MyExpendPoint, 7);
+  ext.SyncFromUpdateSeed(JSONParse::Parse(R"({"ali":{"aep":12,"lbs":"3"},"paymentPoint":250})"));
+  EXPECT_EQ(ext.ExpendPoint, 12);
+  EXPECT_EQ(ext.MyExpendPoint, 0) << "a refresh reads every figure anew";
+  EXPECT_EQ(ext.MyUnclaimedAlliancePoint, 250);
+  EXPECT_EQ(ext.LBS(), "3");
+  EXPECT_EQ(ext.LBK(), "40");
+}
+
+TEST_F(AllianceExt, ATemporaryBuffEndingNowIsOver) {
+  const std::int64_t before = GameMain::unixtime();
+  GameMain::adjustUnixtime(1000);
+  ext.SyncAllianceBuffs(JSONParse::Parse(R"({"temporary":{"t7":{"cEffect":4,"bTS":900,"eTS":1000},
+      "t8":{"cEffect":5,"eTS":1001}}})"));
+  const auto& ended = *ext.buff("t7");
+  EXPECT_FALSE(ended->Enable());
+  EXPECT_EQ(ended->Effect(), 0);
+  EXPECT_EQ(ended->Seconds(), 0);
+  EXPECT_FLOAT_EQ(ext.BuffEffect("t8"), 0.05f);
+  EXPECT_EQ((*ext.buff("t8"))->Seconds(), 1);
+  GameMain::adjustUnixtime(before);
 }
 
 }  // namespace
