@@ -29,6 +29,23 @@ struct DriverTest : testing::Test {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::files::read(folder / "output").value()};
   }
 
+  struct Reading {
+    std::string shown, english;
+  };
+  /// Shows each French text in a row of its own, and plays a journey in French that sees each as its English, and then
+  /// takes the last steps.
+  std::pair<int, std::string> readInFrench(const std::vector<Reading>& cases, const std::string& lastSteps,
+                                           int rowHeight) const {
+    std::string steps = "start beginner\nshow screen.yaml\n", labels;
+    int top = -40;
+    for (const auto& [shown, english] : cases) {
+      steps += "see \"" + english + "\"\n";
+      labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, {}]}}", labels.empty() ? "" : ", ", shown,
+                            top += rowHeight + 2, rowHeight);
+    }
+    return play(steps + lastSteps, "[" + labels + "]", "--no-shots --language fr");
+  }
+
   /// Plays a journey of random play, which must pass without noting that fault.
   void playsWithout(const std::string& journey, const std::string& fault) const {
     const auto [code, output] = play(journey, "[]");
@@ -201,9 +218,7 @@ TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {
 
 TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
   // Texts that the screens put together from several tables, and what the realm says, which no table holds.
-  const struct {
-    std::string shown, english;
-  } cases[] = {
+  const std::vector<Reading> cases = {
       {"Rang : Chancelier", "Rank: Chancellor"},
       {"Bois Niv.5  (414,414)", "Woods Lv5  (414,414)"},
       {"J'ai besoin de 2,50m Or en (410,410).", "I need 2.50m Gold at (410,410)."},
@@ -234,26 +249,20 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Vous pouvez encore en acheter 3 aujourd'hui.", "You may buy 3 more today."},
       {"Palier 1 (dépensez 50 gemmes)", "Milestone 1 (spend 50 gems)"},
       {"Jusqu'à la compétence suivante\u00a0: 240", "To the next skill: 240"},
+      // A long line of the names of several things.
+      {"Vous recevez Sablier du baron × 1, Éclat de disque solaire × 1, Rune du loup × 1.",
+       "You receive Baron's Hourglass × 1, Sun Disc Shard × 1, Rune of the Wolf × 1."},
   };
-  std::string steps = "start beginner\nshow screen.yaml\n", labels;
-  int top = -40;
-  for (const auto& [shown, english] : cases) {
-    steps += "see \"" + english + "\"\n";
-    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 32]}}", labels.empty() ? "" : ", ", shown, top += 34);
-  }
   // "Help" is "Aide" in French, which only a whole word is: "Aidez-moi" is no help button. The colon that French
   // spaces off reads as English writes it.
-  steps += "absent \"Help\" \"skill :\"\n";
-  const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
+  const auto [code, output] = readInFrench(cases, "absent \"Help\" \"skill :\"\n", 32);
   EXPECT_EQ(code, 0) << output;
 }
 
 TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
   // French writes the day first on a clock of 24 hours, English the month first on one of twelve; a screen may space
   // a colon off in every language, or French alone.
-  const struct {
-    std::string shown, english;
-  } cases[] = {
+  const std::vector<Reading> cases = {
       {"15 juin, 13:01", "Jun 15, 1:01 PM"},
       {"Vous ne pourrez pas recommencer avant 2 janv., 00:00.", "until Jan 2, 12:00 AM"},
       {"1 déc., 12:30 (410,410)", "Dec 1, 12:30 PM (410,410)"},
@@ -261,15 +270,8 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
       {"Gloire : 123456789012345", "Glory : 123456789012345"},
       {"Gloire d'alliance\u00a0: 0", "Alliance glory: 0"},
   };
-  std::string steps = "start beginner\nshow screen.yaml\n", labels;
-  int top = -40;
-  for (const auto& [shown, english] : cases) {
-    steps += "see \"" + english + "\"\n";
-    labels += fmt::format("{}{{text: \"{}\", rect: [9, {}, 620, 60]}}", labels.empty() ? "" : ", ", shown, top += 70);
-  }
   // The English of a date keeps no French clock.
-  steps += "absent \"Jun 15, 13:01\"\n";
-  const auto [code, output] = play(steps, "[" + labels + "]", "--no-shots --language fr");
+  const auto [code, output] = readInFrench(cases, "absent \"Jun 15, 13:01\"\n", 60);
   EXPECT_EQ(code, 0) << output;
 }
 

@@ -239,7 +239,7 @@ std::vector<std::string> marksInEnglish(std::string_view between) {
 /// bosses", gives a reading with each, up to a few. Nothing when no run is a text of the game.
 std::vector<std::string> wordsInEnglish(Language& spoken, std::string_view shown) {
   const std::vector<std::string_view> words = wordsOf(shown);
-  constexpr std::size_t kMostWords = 16, kMostReadings = 8;
+  constexpr std::size_t kMostWords = 24, kMostReadings = 8;
   if (words.empty() || words.size() > kMostWords) return {};
   const auto offset = [&](std::string_view word) { return std::size_t(word.data() - shown.data()); };
   const auto run = [&](std::size_t first, std::size_t last) {
