@@ -251,7 +251,12 @@ void install() {
   });
   provide("GetRegistrationId", [](const Arguments&) { return pushToken(); });
   provide("GetUDID", [](const Arguments&) { return device::uniqueId(); });
-  provide("getAppMemeory", [](const Arguments&) { return device::memoryInUse(); });
+  // A game on a clock of its own is being replayed, and the tester's status line shows this figure: so that its
+  // screens repeat, it is told a steady figure rather than what this process happens to hold at the moment.
+  provide("getAppMemeory", [](const Arguments&) {
+    constexpr std::int64_t kReplayedBytes = std::int64_t{256} << 20;
+    return engine::clock::isVirtual() ? kReplayedBytes : device::memoryInUse();
+  });
   provide("GetCurrencySign", [](const Arguments& code) { return currencySign(code.at(0).toString()); });
   // With no store to ask, the server's own price and currency stand.
   provide("getPriceFromGoogle",
