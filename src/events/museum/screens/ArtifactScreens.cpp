@@ -51,7 +51,11 @@ void ArtifactCategoryItem::Init() {
   btnDefault.OnClick = guard([this] {
     if (handlerDelegate && data) handlerDelegate->HandleItemAction(kClickAction, data);
   });
-  if (btnNext) btnNext->visible = engine::device::isIOS();
+  // The arrow is a part of the row, and opens it as any other tap on the row does.
+  if (btnNext) {
+    btnNext->visible = engine::device::isIOS();
+    btnNext->OnClick = btnDefault.OnClick;
+  }
 }
 
 void ArtifactCategoryItem::SetRowData(const Value& value) {
