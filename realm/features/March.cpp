@@ -107,7 +107,8 @@ Amount March::loadOf(Player& player, const Garrison& troops) {
   for (const auto [type, count] : troops)
     load = checkedSum(load, checkedProduct(count, integer(figuresOf(player, type), "a3")));
   const Amount alliance = std::lround(alliancePoints::buffShare(player, "t6") * 100);
-  return checkedProduct(load, 100 + 10 * player.researchLevel(Wagons) + alliance) / 100;
+  // Research raises the load, and the alliance's buff raises what research made of it.
+  return checkedProduct(checkedProduct(load, 100 + 10 * player.researchLevel(Wagons)), 100 + alliance) / 10'000;
 }
 
 March March::send(City home, const MarchOrder& order) {

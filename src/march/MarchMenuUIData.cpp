@@ -49,9 +49,9 @@ MarchBonuses MarchBonuses::ofPlayer() {
   return {.footSpeed = 10 * level(Constant::Research::ROADS),
           .horseSpeed = 5 * level(Constant::Research::HORSE),
           .anySpeed = skin("citySkinSpeedBuff") + skin("marchSkinSpeedBuff"),
-          .load = 10 * level(Constant::Research::WEIGHT_DIST) +
-                  static_cast<int>(std::lround(
-                      AllianceExtInfo::instance().BuffEffect(Constant::AllianceBuff::ALLIANCETRANSPORTLOAD) * 100))};
+          .load = 10 * level(Constant::Research::WEIGHT_DIST),
+          .allianceLoad = static_cast<int>(std::lround(
+              AllianceExtInfo::instance().BuffEffect(Constant::AllianceBuff::ALLIANCETRANSPORTLOAD) * 100))};
 }
 
 MarchKind MarchMenuUIData::kindOf(int type) {
@@ -85,7 +85,7 @@ std::int64_t MarchMenuUIData::travelSeconds(const Troops& troops, double distanc
 std::int64_t MarchMenuUIData::loadOf(const Troops& troops, const MarchBonuses& bonuses) {
   std::int64_t load = 0;
   for (const auto& troop : troops) load += std::int64_t(troop->selectNum) * troop->load;
-  return load * (100 + bonuses.load) / 100;
+  return load * (100 + bonuses.load) * (100 + bonuses.allianceLoad) / 10'000;
 }
 
 void MarchMenuUIData::InitWithData(const Hash& data) {

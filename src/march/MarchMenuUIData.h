@@ -27,6 +27,8 @@ struct MarchBonuses {
   static MarchBonuses ofPlayer();
 
   int footSpeed = 0, horseSpeed = 0, anySpeed = 0, load = 0;
+  /// The alliance's carrying buff, in per cent: it raises the load that research has already raised.
+  int allianceLoad = 0;
 };
 
 class MarchMenuUIData {

@@ -34,6 +34,8 @@ TEST(MarchFigures, TheSlowestSetThePaceAndEveryoneCarries) {
             {{horse, stayers}, {}, 135, 100},
             {{foot, horse}, {}, 315, 300},
             {{foot, horse}, {.footSpeed = 50, .load = 30}, 215, 390},
+            // The alliance's buff raises what research made of the load: 300 x 1.3 x 1.1, not 300 x 1.4.
+            {{foot, horse}, {.load = 30, .allianceLoad = 10}, 315, 429},
             {{foot, horse}, {.footSpeed = 200}, 135, 300},
             {{horse}, {.footSpeed = 90, .horseSpeed = 10, .anySpeed = 10}, 115, 100}};
   for (const auto& [troops, bonuses, seconds, load] : cases) {
