@@ -127,8 +127,11 @@ Amount donate(Player& player, const std::string& ruleKey, Amount amount) {
   const Amount points = pointsOf(*rule, amount);
   if (isItem(ruleKey)) {
     require(rule->group > 0 && amount % rule->group == 0, "items are donated in whole bundles", Refusal::Malformed);
-    require(integer(today["times"], ruleKey) < kItemDonationsADay, "that item has been donated enough today");
-    add(today["times"][ruleKey], 1);
+    // Each bundle is one of the day's donations, as the client offers no more bundles than it has left.
+    const Amount bundles = amount / rule->group;
+    require(checkedSum(integer(today["times"], ruleKey), bundles) <= kItemDonationsADay,
+            "that item has been donated enough today");
+    add(today["times"][ruleKey], bundles);
   } else {
     const int level = levelOf(player.world(), allianceOf(player));
     require(checkedSum(integer(today["points"], ruleKey), points) <= dailyPoints(ruleKey, level),

@@ -402,5 +402,25 @@ TEST_F(Allies, ItemsAreDonatedInWholeBundlesThatTheRulerHolds) {
   EXPECT_EQ(seedOf("bert", "items.i1"), 2);
 }
 
+TEST_F(Allies, EachDonatedBundleIsOneOfTheDaysDonations) {
+  play([](World& world) { world.playerOfDevice("bert")->seed()["items"]["i2"] = 60; });
+  const auto donate = [&](int count) {
+    return postFrom("bert", "alliancePoint.php",
+                    "_ac=donateEntity&t=3&cid=" + cityOf("bert") + "&ei3=%7B%22itemId%22%3A%222%22%2C%22cnt%22%3A%22" +
+                        std::to_string(count) + "%22%2C%22ap%22%3A%2299%22%7D");
+  };
+  const Json three = donate(15);
+  ASSERT_EQ(refusal(three), "ok");
+  EXPECT_EQ(three["data"]["dr"]["limited"]["i2"]["nd"], 3);
+  EXPECT_EQ(three["data"]["dr"]["limited"]["i2"]["nr"], 2);
+  EXPECT_EQ(refusal(donate(15)), "9002") << "three more bundles than the day has left";
+  EXPECT_EQ(seedOf("bert", "items.i2"), 45) << "a refused donation takes nothing";
+  const Json last = donate(10);
+  ASSERT_EQ(refusal(last), "ok");
+  EXPECT_EQ(last["data"]["dr"]["limited"]["i2"]["nr"], 0);
+  EXPECT_EQ(refusal(donate(5)), "9002") << "none left today";
+  EXPECT_EQ(seedOf("bert", "items.i2"), 35);
+}
+
 }  // namespace
 }  // namespace realm
