@@ -227,7 +227,9 @@ void ArmPolishMenu::updatePolishMenu(const Value& param) {
   const auto* pair = param.find<std::vector<Value>>();
   if (!pair || pair->size() < 2 || !arm) return;
   if (const auto skill = arm->SkillAt((*pair)[0].toInt())) skill->SetLock(1);
-  arm->SetUseToLock((*pair)[1].as<Hash>()["uselockNum"].toInt());
+  // The seal stands; an answer that does not say what the next one costs leaves the cost as it was, never at nothing.
+  const Hash answer = (*pair)[1].as<Hash>();
+  if (answer.has("uselockNum")) arm->SetUseToLock(answer["uselockNum"].toInt());
   refresh();
 }
 
