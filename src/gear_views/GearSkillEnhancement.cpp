@@ -239,7 +239,11 @@ void GearSkillEnhancement::DrawFlash() {
   if (flash && flash->visible) flash->Draw();
 }
 void GearSkillEnhancement::DrawOcupied() { ocupied.Draw(); }
-void GearSkillEnhancement::DrawHelp() { drawAll(tipHelp); }
+void GearSkillEnhancement::DrawHelp() {
+  // The open colour panel lies over the help line's place: the line waits until the panel has folded again.
+  if (arcSelectControl && arcSelectControl->GetState() != ArcSelectControl::State::FoldStill) return;
+  drawAll(tipHelp);
+}
 void GearSkillEnhancement::DrawArcSelect() {
   if (arcSelectControl && arcSelectControl->GetState() == ArcSelectControl::State::FoldStill) {
     // A folded panel has no height; the button that opens it stands below the panel's top all the same.
