@@ -246,9 +246,9 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
                                R"("dropItems":{"i2101":1})"));
   EXPECT_FALSE(holds(war, war.componentLoot));
   EXPECT_TRUE(holds(war, war.componentAlWarGain));
-  EXPECT_EQ(war.allianceWarGain->txt, T("Battlereport.honorfromcitywall") + ":1,234 \r\n\r\n" +
-                                          T("Battlereport.honorfromkillmight") + ":5\r\n\r\n" +
-                                          T("Battlepop.alliancehonor") + ":1,000,000");
+  EXPECT_EQ(war.allianceWarGain->txt, T("Battlereport.honorfromcitywall") + ": 1,234\r\n\r\n" +
+                                          T("Battlereport.honorfromkillmight") + ": 5\r\n\r\n" +
+                                          T("Battlepop.alliancehonor") + ": 1,000,000");
   EXPECT_TRUE(holds(war, war.componentDetail));
   EXPECT_EQ(war.dropItemName->txt, "Oaken Chest");
   EXPECT_EQ(war.dropItemDes->txt, "It creaks.");

@@ -1,6 +1,7 @@
 // What a battle gained or cost, under the report's scene, and the closing of a beaten city.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
@@ -167,11 +168,13 @@ void ReportObj::initCastarValue() {
 
 void ReportObj::allianceWarReport() {
   const Hash war = g_data.child("awar");
-  allianceWarGain->txt =
-      Global::Format("{0}:{1} \r\n\r\n{2}:{3}\r\n\r\n{4}:{5}",
-                     {T("Battlereport.honorfromcitywall"), Global::NumFormat(war.child("p_point_dc").toLong()),
-                      T("Battlereport.honorfromkillmight"), Global::NumFormat(war.child("p_point_km").toLong()),
-                      T("Battlepop.alliancehonor"), Global::NumFormat(war.child("a_point").toLong())});
+  // Each honour reads as a caption and its figure, as the other rows of the report do.
+  const auto line = [&](const char* key, const char* field) {
+    return withColon(T(key)) + " " + Global::NumFormat(war.child(field).toLong());
+  };
+  allianceWarGain->txt = line("Battlereport.honorfromcitywall", "p_point_dc") + "\r\n\r\n" +
+                         line("Battlereport.honorfromkillmight", "p_point_km") + "\r\n\r\n" +
+                         line("Battlepop.alliancehonor", "a_point");
   allianceWarGain->SetVisible(true);
   allianceWarGainBg->SetVisible(true);
 }
