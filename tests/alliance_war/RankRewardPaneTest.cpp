@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance_war/panes/HonourPanes.h"
+#include "gamedata/Strings.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -23,13 +24,16 @@ class RankRewardPaneTest : public Sandbox {
 };
 
 TEST_F(RankRewardPaneTest, OneMemberRewardTakesTheLongRowAndSeveralTheShortOnes) {
+  // The line above the rewards is the language's, filled with the rank.
+  Strings::StringsDict[1] = Strings("Allw.RankAwardDesc:Le rang {0} recevra :\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
   auto& detail = pane();
   const Items one{{.iconId = 1001, .num = 3}}, two{{.iconId = 1001, .num = 2}, {.iconId = 7003, .num = 1}};
   detail.InitReward(1, {.alliReward = {{.iconId = 0, .num = 3000}}, .personalReward = one});
   EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "personalGrid"), 1u);
   EXPECT_EQ(rows<ItemAlliRankRewardShort>(detail, "personalGrid"), 0u);
   EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "allianceGrid"), 1u);
-  EXPECT_EQ(detail.node().findDescendant("desc")->get<PaneLabel>()->text, "Rank 1 will receive the following items:");
+  EXPECT_EQ(detail.node().findDescendant("desc")->get<PaneLabel>()->text, "Le rang 1 recevra :");
 
   detail.InitReward(2, {.alliReward = {}, .personalReward = two});
   EXPECT_EQ(rows<ItemAlliRankAwardLong>(detail, "personalGrid"), 0u) << "the last rank's rows are gone";

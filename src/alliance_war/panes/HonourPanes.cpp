@@ -136,7 +136,7 @@ void AllianceRankRewardPane::Show() {
 }
 
 void AllianceRankRewardPane::InitReward(int rank, const AlliWarDataClass::AlliRankAwardData& data) {
-  awardDescLab->text = fmt::format(AWARD_DESC, rank);
+  awardDescLab->text = Datas::getArString(AWARD_DESC, {rank});
   InitAlliReward(&data.alliReward);
   InitPersonReward(&data.personalReward);
 }

@@ -58,7 +58,8 @@ class AllianceRankRewardPane : public AllianceWarPaneBase {
   VG_CLASS(AllianceRankRewardPane, AllianceWarPaneBase)
 
  public:
-  static constexpr char AWARD_DESC[] = "Rank {0} will receive the following items:";
+  /// The line above the rewards, filled with the rank.
+  static constexpr char AWARD_DESC[] = "Allw.RankAwardDesc";
 
   void AwakeInit() override;
   void Show() override;
