@@ -61,10 +61,10 @@ void SettingItem::Draw() {
 
 VG_DESCRIBE(PlayerSetting) {
   VG_FIELDS(torvaneId, gameCenterId, ZorvikId, language, notification, about, sound, more, giftCode, mapSwitchItem,
-            share, redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu,
-            torvaneLoginMenu, creatTorvaneIdMenu, loginStateMenu, forgotPasswordMenu, pushMenu, gameCenterMenu,
-            ZorvikIDMenu, loginZorvik, createZorvikIDMenu, selectCountryMenu, chooseLanguage, helpMenu, shareMenu,
-            frameRect, listTop, frameLabel, mask);
+            share, redeemBtn, settingContent, aboutMenu, soundMenu, mapSwitchMenu, giftCodeMenu, torvaneIdMenu, login_,
+            creatTorvaneIdMenu, loginState, forgotPassword, pushMenu, gameCenterIdMenu, ZorvikIDMenu, loginZorvik,
+            createZorvikIDMenu, selectCountryMenu, chooseLanguage, helpMenu, shareMenu, frameRect, listTop, frameLabel,
+            mask);
 }
 
 void PlayerSetting::Init() {
@@ -118,10 +118,10 @@ void PlayerSetting::Init() {
   settingContent->Init();
   const float pageTop = Global::isIphoneX() ? 60 : 15;
   for (SubMenu* page : std::initializer_list<SubMenu*>{
-           aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(),
-           torvaneLoginMenu.get(), creatTorvaneIdMenu.get(), loginStateMenu.get(), forgotPasswordMenu.get(),
-           pushMenu.get(), gameCenterMenu.get(), createZorvikIDMenu.get(), selectCountryMenu.get(), ZorvikIDMenu.get(),
-           loginZorvik.get(), chooseLanguage.get(), helpMenu.get(), shareMenu.get()}) {
+           aboutMenu.get(), soundMenu.get(), mapSwitchMenu.get(), giftCodeMenu.get(), torvaneIdMenu.get(), login_.get(),
+           creatTorvaneIdMenu.get(), loginState.get(), forgotPassword.get(), pushMenu.get(), gameCenterIdMenu.get(),
+           createZorvikIDMenu.get(), selectCountryMenu.get(), ZorvikIDMenu.get(), loginZorvik.get(),
+           chooseLanguage.get(), helpMenu.get(), shareMenu.get()}) {
     page->rect.y = pageTop;
     page->Init(this);
   }
@@ -147,7 +147,7 @@ void PlayerSetting::OnPush(const Value& param) {
 }
 
 void PlayerSetting::OpenTorvaneId(const Value&) {
-  if (Datas::getTorvaneId() != 0) return PushSubMenu(loginStateMenu.get());
+  if (Datas::getTorvaneId() != 0) return PushSubMenu(loginState.get());
   PushSubMenu(torvaneIdMenu.get(), false);
   TorvaneId::BIPosition = kSettingsPosition;
   LoomNet::SendTorvaneBI(kSettingsPosition, 0);
@@ -164,12 +164,12 @@ void PlayerSetting::switchTo(SubMenu* page, const Value& param) {
 
 void PlayerSetting::SwitchToTorvaneID() { switchTo(torvaneIdMenu.get(), true); }
 
-void PlayerSetting::SwitchToLoginState() { switchTo(loginStateMenu.get(), {}); }
+void PlayerSetting::SwitchToLoginState() { switchTo(loginState.get(), {}); }
 
-void PlayerSetting::OpenGameCenterId(const Value& param) { PushSubMenu(gameCenterMenu.get(), param); }
+void PlayerSetting::OpenGameCenterId(const Value& param) { PushSubMenu(gameCenterIdMenu.get(), param); }
 
 void PlayerSetting::refreshGameCenterPage() {
-  if (GetTopSubMenu() == gameCenterMenu.get()) gameCenterMenu->initUIViewAndTexts();
+  if (GetTopSubMenu() == gameCenterIdMenu.get()) gameCenterIdMenu->initUIViewAndTexts();
 }
 
 void PlayerSetting::OpenZorvikId(const Value&) { PushSubMenu(ZorvikIDMenu.get(), false); }
@@ -198,7 +198,7 @@ void PlayerSetting::CloseMenu(const Value&) {
   const SubMenu* top = GetTopSubMenu();
   const int step = top == torvaneIdMenu.get()        ? kClosedAtAccount
                    : top == creatTorvaneIdMenu.get() ? kClosedAtCreate
-                   : top == torvaneLoginMenu.get()   ? kClosedAtLogin
+                   : top == login_.get()             ? kClosedAtLogin
                                                      : 0;
   if (step != 0) LoomNet::SendTorvaneBI(TorvaneId::BIPosition, step);
   MenuMgr::Instance().PopMenu();

@@ -97,12 +97,12 @@ class PlayerSetting : public ComposedMenu {
   Ref<MapSwitchMenu> mapSwitchMenu;
   Ref<GiftCode> giftCodeMenu;
   Ref<TorvaneId> torvaneIdMenu;
-  Ref<TorvaneLogin> torvaneLoginMenu;
+  Ref<TorvaneLogin> login_;
   Ref<CreatTorvaneId> creatTorvaneIdMenu;
-  Ref<LoginState> loginStateMenu;
-  Ref<ForgotPassword> forgotPasswordMenu;
+  Ref<LoginState> loginState;
+  Ref<ForgotPassword> forgotPassword;
   Ref<vellgard::PushSubMenu> pushMenu;
-  Ref<GameCenterId> gameCenterMenu;
+  Ref<GameCenterId> gameCenterIdMenu;
   Ref<ZorvikID> ZorvikIDMenu;
   Ref<ZorvikLogin> loginZorvik;
   Ref<CreateZorvikID> createZorvikIDMenu;

@@ -105,7 +105,7 @@ void TorvaneId::CreatId(const Value& param) {
 }
 
 void TorvaneId::Login(const Value& param) {
-  if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->torvaneLoginMenu.get(), param);
+  if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->login_.get(), param);
   track(HaveAccount);
 }
 
@@ -131,7 +131,7 @@ void TorvaneLogin::Init(ComposedMenu* parent) {
   btnLogin->OnClick = guard([this](const Value& param) { Login(param); });
   btnForgotPassword->OnClick = guard([this] {
     track(ToPasswordReset);
-    if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->forgotPasswordMenu.get());
+    if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->forgotPassword.get());
   });
   btnForgotEmail->OnClick = [] { URLManager::OpenURL(kSupportPage); };
   password->ClearField();
@@ -271,7 +271,7 @@ void LoginState::OnPush(const Value& param) {
 
 void LoginState::changeAccount(const Value& param) {
   NativeCaller::getInstance().LogoutGameServices();
-  if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->torvaneLoginMenu.get(), param);
+  if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->login_.get(), param);
   track(HaveAccount);
 }
 
