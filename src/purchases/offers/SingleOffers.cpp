@@ -4,6 +4,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
@@ -220,7 +221,7 @@ void FreebieOffer::openBox(int index) {
         else
           boxCounts = 0;
         enableButton();
-        GUICommon::Instance().ToastMsg(text("MoonRune.Result") + " " + chestNameOf(chest));
+        GUICommon::Instance().ToastMsg(withColon(text("MoonRune.Result")) + " " + chestNameOf(chest));
       }));
 }
 
