@@ -147,8 +147,10 @@ void KnightPanel::DisplayChanged(const Shared<Knight>& shown) {
       for (const auto& arm : shown->Arms())
         if (arm && arm->SuitID() != 0 && GearManager::GetSuitArmInfo(shown, arm->SuitID()) >= 3) suit = true;
       // The rate's cyan is deepened to teal, which reads on the parchment that the values stand on here.
-      crittxt->txt = fmt::format("{}{}</color>/<color=#0B7285>{}%</color>",
-                                 suit ? "<color=#AA283E>" : "<color=#E67E22>", general(c), general(r));
+      // French sets its percent sign apart from the figure with a no-break space.
+      const char* percent = Datas::Instance().getGameLanguageAb() == "fr" ? "\u00A0%" : "%";
+      crittxt->txt = fmt::format("{}{}</color>/<color=#0B7285>{}{}</color>",
+                                 suit ? "<color=#AA283E>" : "<color=#E67E22>", general(c), general(r), percent);
     }
   }
   showValue(troopTxt, gear.GetKnightTroop(shown), troop);
