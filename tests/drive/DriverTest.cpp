@@ -261,7 +261,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
 
 TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
   // French writes the day first on a clock of 24 hours, English the month first on one of twelve; a screen may space
-  // a colon off in every language, or French alone.
+  // a colon off in every language, or French alone, and may put a figure right before a text.
   const std::vector<Reading> cases = {
       {"15 juin, 13:01", "Jun 15, 1:01 PM"},
       {"Vous ne pourrez pas recommencer avant 2 janv., 00:00.", "until Jan 2, 12:00 AM"},
@@ -269,6 +269,8 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
       {"Fondée le 15 août   2001", "Aug 15   2001"},
       {"Gloire : 123456789012345", "Glory : 123456789012345"},
       {"Gloire d'alliance\u00a0: 0", "Alliance glory: 0"},
+      // A figure that runs straight into the sentence after it.
+      {"code:9004Le royaume ne reconnaît pas cet appareil. Veuillez relancer le jeu.", "code:9004The realm does not"},
   };
   // The English of a date keeps no French clock.
   const auto [code, output] = readInFrench(cases, "absent \"Jun 15, 13:01\"\n", 60);

@@ -194,7 +194,15 @@ std::vector<std::string_view> wordsOf(std::string_view shown) {
       continue;
     }
     std::size_t end = at;
-    while (end < shown.size() && !between(end)) ++end;
+    // A figure may run straight into the sentence after it, as a tester's "code:9004Le royaume" does.
+    const auto capital = [&](std::size_t at) {
+      const auto c = static_cast<unsigned char>(shown[at]);
+      return std::isupper(c) ||
+             (c == 0xC3 && at + 1 < shown.size() && static_cast<unsigned char>(shown[at + 1]) < 0x9F);
+    };
+    while (end < shown.size() && !between(end) &&
+           !(end > at && std::isdigit(static_cast<unsigned char>(shown[end - 1])) && capital(end)))
+      ++end;
     words.push_back(shown.substr(at, end - at));
     at = end;
   }
