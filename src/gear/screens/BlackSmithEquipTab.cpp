@@ -1,6 +1,7 @@
 #include "gear/screens/BlackSmithEquipTab.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -399,6 +400,8 @@ void BlackSmithEquipTab::sell(const std::vector<Shared<Arm>>& taken) {
   const auto marked = markedArms(taken);
   if (marked.empty() || selling) return;
   selling = true;
+  soldIds.clear();
+  for (const auto& arm : marked) soldIds.push_back(arm->PlayerID());
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
   // A lost answer is retried rather than taken for a refusal: the realm may have sold the arms already.
   LoomNet::ReqGearSellEquipBatch(SaleIds(marked), city, guard([this](const Hash& answer) { SellEquipmentOk(answer); }),
@@ -412,7 +415,11 @@ void BlackSmithEquipTab::SellEquipmentOk(const Hash& answer) {
   selling = false;
   auto& menus = MenuMgr::Instance();
   const bool shown = dynamic_cast<BlackSmithMenu*>(menus.GetCurMenu().get()) != nullptr;
-  for (const auto& arm : markedArms(weaponry().GetArms())) {
+  // The arms that leave are those the request named: one marked while it was on its way was not sold.
+  const auto sold = std::exchange(soldIds, {});
+  for (const int id : sold) {
+    const auto arm = weaponry().GetArm(id);
+    if (!arm) continue;
     if (shown)
       if (auto* data = GetListDataByType(arm->Category())) {
         const auto row = std::find_if(data->begin(), data->end(), [&](const auto& other) {

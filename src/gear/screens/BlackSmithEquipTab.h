@@ -98,6 +98,8 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   Hash pendingCode;
   int saleCode = 0;
   bool selling = false;
+  /// The unique ids of the arms in the sale request on its way.
+  std::vector<int> soldIds;
 };
 
 }  // namespace vellgard
