@@ -150,9 +150,9 @@ std::string ArmMenu::LockedText(const GearSysController::Conditions& conditions)
       values.push_back(std::to_string(condition.Val()));
       values.push_back(Datas::getArString(fmt::format("buildingName.b{}", condition.Key())));
     }
-  if (values.size() != 4) Global::Log("Not match the Gear.BlacksmithUnlockDesc paramters!!!");
   // A feature that waits on one building names that one alone, rather than a second building left blank.
   if (values.size() == 2) return Datas::getArString("Gear.BlacksmithUnlockOneDesc", {values[0], values[1]});
+  if (values.size() != 4) Global::Log("Not match the Gear.BlacksmithUnlockDesc paramters!!!");
   // Otherwise the sentence takes the first two buildings; what is missing stays blank.
   values.resize(4);
   return Datas::getArString("Gear.BlacksmithUnlockDesc", {values[0], values[1], values[2], values[3]});
