@@ -117,10 +117,10 @@ void ArcSelectControl::Stop() {
   ItemOutScreenplay.Stop();
   OnOutFinish();
   for (std::size_t i = 0; i < ItemLabels.size() && i < Destinations.size(); ++i) ItemLabels[i]->rect = Destinations[i];
-  Zoom(0);
+  ZoomArcSelectControl(0);
 }
 
-void ArcSelectControl::Zoom(float p) {
+void ArcSelectControl::ZoomArcSelectControl(float p) {
   for (std::size_t i = 0; i < ItemLabels.size() && i < Destinations.size(); ++i) {
     ItemLabels[i]->rect = Destinations[i];
     if (i < ItemNameLabels.size()) {
@@ -156,14 +156,14 @@ void ArcSelectControl::Update() {
     case State::Expand:
       ItemInScreenplay.Update();
       ItemTrembleScreenplay.Update();
-      if (mState == State::Expand) Zoom(ItemInScreenplay.data->S);
+      if (mState == State::Expand) ZoomArcSelectControl(ItemInScreenplay.data->S);
       [[fallthrough]];
     case State::ExpandStill:
       if (totalAlpha <= 1) totalAlpha += animAlphaSpeed * time;
       break;
     case State::Fold:
       ItemOutScreenplay.Update();
-      if (mState == State::Fold) Zoom(1 - ItemOutScreenplay.data->S);
+      if (mState == State::Fold) ZoomArcSelectControl(1 - ItemOutScreenplay.data->S);
       [[fallthrough]];
     case State::FoldStill:
       if (totalAlpha >= 0) totalAlpha -= animAlphaSpeed * time;

@@ -52,7 +52,7 @@ class ArcSelectControl : public UIObject, public ITouchable {
  private:
   void Expand();
   void Fold();
-  void Zoom(float p);
+  void ZoomArcSelectControl(float p);
   void OnInFinish();
   void OnOutFinish();
   void UpdateInput();
