@@ -168,8 +168,8 @@ void StrengthenTab::showHammerHighlight(int index) {
   if (index < 0 || index >= std::ssize(list)) return;
   const Rect& place = list[std::size_t(index)]->rect;
   const Rect& view = strengthenItemsView->rect;
-  hammerParticle->rect = {view.x + place.x + place.width / 2 - hammerParticle->rect.width / 2, view.y - 6,
-                          hammerParticle->rect.width, hammerParticle->rect.height};
+  // Over the entry's left corner: its right corner holds the count of hammers owned.
+  hammerParticle->rect = {view.x + place.x + 2, view.y - 6, hammerParticle->rect.width, hammerParticle->rect.height};
   hammerParticle->SetVisible(true);
 }
 
