@@ -147,13 +147,21 @@ struct PromoCode {
   int chestId;
   const char* title;
   const char* description;
+  const char* titleFr;
+  const char* descriptionFr;
   std::initializer_list<std::pair<int, Amount>> items;
   Amount price;
 };
 
 /// Each exchanged once per player for the chest that it names.
-constexpr PromoCode kPromoCodes[] = {
-    {"FOUNDERS", 942, "A founder's chest", "Sent to the first rulers of the realm.", {{1, 3}, {3, 1}}, 50}};
+constexpr PromoCode kPromoCodes[] = {{"FOUNDERS",
+                                      942,
+                                      "A founder's chest",
+                                      "Sent to the first rulers of the realm.",
+                                      "Coffre du fondateur",
+                                      "Offert aux premiers souverains du royaume.",
+                                      {{1, 3}, {3, 1}},
+                                      50}};
 
 Json exchange(Call& call) {
   require(call.form.text("act") == "exchange", "no such action", Refusal::Malformed);
@@ -170,9 +178,11 @@ Json exchange(Call& call) {
     call.player().addItems(item, count);
     items[keyOf("i", item)] = count;
   }
+  // The chest is told in the language the game asks in; English for any other.
+  const bool french = call.form.textOr("lang", "en") == "fr";
   return {{"chestId", code->chestId},
-          {"title", code->title},
-          {"intr", code->description},
+          {"title", french ? code->titleFr : code->title},
+          {"intr", french ? code->descriptionFr : code->description},
           {"items", items},
           {"price", code->price}};
 }
