@@ -49,6 +49,13 @@ namespace {
 
 EmbedSocketWidget* socketOf(Node* node) { return node ? node->getInTree<EmbedSocketWidget>() : nullptr; }
 
+// The owned count is red when it falls short of the price and bold only when it is more than enough.
+void showOwned(engine::PaneLabel* label, int owned, int cost, Color enough, Color shortOf) {
+  label->text = Datas::getArString("Jewel.Owned", {owned});
+  label->setTextColor(owned < cost ? shortOf : enough);
+  label->style.text.weight = owned > cost ? engine::Weight::Bold : engine::Weight::Regular;
+}
+
 const JewelViewObject* jewelOf(Node* node) {
   auto* row = node ? node->getInTree<Views::Common::VistaScrollViewItem>() : nullptr;
   return row ? row->itemData().find<JewelViewObject>() : nullptr;
@@ -89,10 +96,7 @@ void JewelPopupRemoveUnlock::RefreshRemoveView() {
 void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token) {
   if (starsilverCost) starsilverCost->text = Global::NumFormat(starsilver);
   if (starsilverButton) starsilverButton->node().setActive(starsilver > 0);
-  if (tokenOwned) {
-    tokenOwned->text = Datas::getArString("Jewel.Owned", {owned});
-    tokenOwned->setTextColor(owned < cost ? tokenOwnedColorInsufficient : tokenOwnedColor);
-  }
+  if (tokenOwned) showOwned(tokenOwned, owned, cost, tokenOwnedColor, tokenOwnedColorInsufficient);
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", token));
   if (tokenName) tokenName->text = Datas::getItemName(token);
   if (tokenCost) tokenCost->text = fmt::format("x {}", cost);
@@ -443,10 +447,7 @@ void popJewelRemove::OnInitWithData(const Value& param) {
 
 void popJewelRemove::RefreshRemoveAllView() {
   if (starsilverCost) starsilverCost->text = Global::NumFormat(totalStarsilver);
-  if (tokenOwned) {
-    tokenOwned->text = Datas::getArString("Jewel.Owned", {playerToken});
-    tokenOwned->setTextColor(playerToken < totalToken ? tokenOwnedColorInsufficient : tokenOwnedColor);
-  }
+  if (tokenOwned) showOwned(tokenOwned, playerToken, totalToken, tokenOwnedColor, tokenOwnedColorInsufficient);
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", int(Constant::JewelTokenId::Rune)));
   if (tokenName) tokenName->text = Datas::getItemName(int(Constant::JewelTokenId::Rune));
   if (tokenCost) tokenCost->text = fmt::format("x {}", totalToken);

@@ -239,6 +239,29 @@ TEST_F(Jewels, TheDetailNamesTheKindOfArmWhoseShareItPicksOut) {
   EXPECT_FALSE(kind.node().active()) << "no arm, no share picked out";
 }
 
+TEST_F(Jewels, TheOwnedRunesAreRedWhenShortAndBoldOnlyWhenMoreThanEnough) {
+  auto& popup = Node::create("remove").add<JewelPopupRemoveUnlock>();
+  auto& owned = Node::create("owned", &popup.node()).add<engine::PaneLabel>();
+  auto& pay = Node::create("pay", &popup.node()).add<engine::PaneButton>();
+  popup.tokenOwned = &owned;
+  popup.tokenButton = &pay;
+  const Color enough{0.2f, 0.5f, 0.2f, 1}, shortOf{0.7f, 0.1f, 0.1f, 1};
+  popup.tokenOwnedColor = enough;
+  popup.tokenOwnedColorInsufficient = shortOf;
+  popup.state = JewelSocketWidget::SocketState::Embed;
+  // Taking out jewel 3103 costs two runes.
+  const struct {
+    int runes;
+    bool red, bold, payable;
+  } cases[] = {{1, true, false, false}, {2, false, false, true}, {3, false, true, true}};
+  for (const auto& [runes, red, bold, payable] : cases) {
+    popup.Init(0, 3103, runes, nullptr);
+    EXPECT_EQ(owned.style.normal.textColor == shortOf, red) << runes << " runes";
+    EXPECT_EQ(owned.style.text.weight == engine::Weight::Bold, bold) << runes << " runes";
+    EXPECT_EQ(pay.isEnabled(), payable) << runes << " runes";
+  }
+}
+
 TEST_F(Jewels, TheEmbeddingScreenLightsTheArmsSkillAndLegendaryStars) {
   using Row = std::vector<std::string>;
   auto& view = Node::create("gear").add<JewelEmbedView>();
