@@ -1,9 +1,24 @@
 #include "engine/panes/PaneCamera.h"
+#include "engine/panes/PaneLayout.h"
 #include "tests/support/ClickCounter.h"
 #include "tests/support/WidgetStage.h"
 
 namespace engine {
 namespace {
+
+/// Builds a row in the table beside it when its button is tapped, as a tab rebuilds a banner from what it holds.
+class RowBuilder : public Component {
+  VG_CLASS(RowBuilder, Component)
+ public:
+  void OnClick() {
+    Node& table = *node().parent()->findDescendant("table");
+    for (Node* old : table.children()) destroy(old);
+    templates::build(Data::parse("{type: PaneButton, position: [200, 300], rect: [0, 0, 640, 100]}", "row"), &table)
+        .name = "row";
+    table.get<PaneLayout>()->requestReposition();
+  }
+};
+VG_DESCRIBE(RowBuilder) { VG_MESSAGES(OnClick); }
 
 /// A screen of panes of the usual build, on a camera that keeps its shape: a backdrop over the whole design screen, a
 /// head bar, a square in the middle and a row at the bottom.
@@ -125,6 +140,38 @@ TEST_F(PaneCameraTest, APointReadAfterAWidgetWentPassesOverIt) {
   ASSERT_TRUE(camera.paintedThisFrame());
   EXPECT_EQ(camera.pixelOf({320, 480}), middle);
   EXPECT_EQ(tapAt(middle), "backdrop");
+}
+
+// A row built by a tap, after the frame's updates, is placed before that frame paints it: it is never seen, nor
+// tapped, where its table has not put it yet.
+class PaneLayoutPaintTest : public vellgard::WidgetStage {};
+
+TEST_F(PaneLayoutPaintTest, ARowBuiltByATapIsPlacedBeforeItIsPainted) {
+  Node& root = templates::build(Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  builder: {type: PaneButton, rect: [0, 0, 640, 90], components: [{type: RowBuilder}]}
+  table: {type: PaneTable, rect: [0, 500, 640, 200]}
+)",
+                                            "test"));
+  frames();
+  const PaneCamera& camera = *root.get<PaneCamera>();
+  for (int rebuilt = 1; rebuilt <= 2; ++rebuilt) {
+    Input::postFingerDown(0, {320, 45});
+    frames();
+    Input::postFingerUp(0, {320, 45});
+    frames();
+    const Node* row = root.findDescendant("row");
+    ASSERT_TRUE(row) << rebuilt;
+    ASSERT_TRUE(camera.paintedThisFrame());
+    const std::optional<Rect> first = camera.shownPixels(*row);
+    frames();
+    const std::optional<Rect> settled = camera.shownPixels(*row);
+    ASSERT_TRUE(first && settled);
+    EXPECT_EQ(std::pair(first->x, first->y), std::pair(settled->x, settled->y)) << "rebuilt " << rebuilt;
+  }
+  destroy(&root);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tall, PaneCameraShapes, testing::Values(Vec2(640, 960), Vec2(1080, 2340), Vec2(1440, 960)));

@@ -5,6 +5,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/panes/PaneLayout.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
@@ -117,6 +118,8 @@ void PaneCamera::paint() {
   fit_.view = {middle - design * unit / 2.f, middle + design * unit / 2.f};
   const Mat4 view = view_ = glm::scale(glm::translate(Mat4(1), Vec3(middle, 0)), Vec3(unit * Vec2(1, -1), 1));
 
+  // A row built in this frame's touch, after the updates, is placed before it is drawn or can be tapped.
+  PaneLayout::settleDue(node());
   shown_.clear();
   collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false);
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {

@@ -40,6 +40,14 @@ void PaneLayout::Update() {
   if (due_) reposition();
 }
 
+// A layout waits for its Start, where its owner may still choose its order; until then its first update lays it out.
+void PaneLayout::settleDue(Node& node) {
+  if (!node.active()) return;
+  for (Node* child : node.children()) settleDue(*child);
+  if (auto* layout = node.get<PaneLayout>(); layout && layout->due_ && layout->isRunning() && layout->hasStarted())
+    layout->reposition();
+}
+
 Extent PaneTable::cellOf(Node& child) const {
   const Extent bounds = boundsOf(child, child).value_or(Extent{});
   return {bounds.min - padding, bounds.max + padding};

@@ -17,8 +17,11 @@ class PaneLayout : public PaneWidget {
   /// The active children, in the order in which they are laid out.
   std::vector<Node*> sortedChildren() const;
   void reposition();
-  /// Lays out in the next update.
+  /// Lays out in the next update, or before the next paint, whichever comes first.
   void requestReposition() { due_ = true; }
+  /// Lays out the running layouts at or below `node` that are due, the innermost first, as an outer one measures
+  /// what the inner ones hold.
+  static void settleDue(Node& node);
 
   bool isContainer() const override { return true; }
   void Update() override;

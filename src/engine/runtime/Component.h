@@ -24,6 +24,8 @@ class Component : public Described, public Tracked {
   void setEnabled(bool enabled);
   /// Enabled, and on a node that is active in the scene: only then do the frame hooks run.
   bool isRunning() const { return slot_ != notRunning; }
+  /// Whether its Start has run.
+  bool hasStarted() const { return started_; }
   /// Whether it goes at the end of this frame.
   bool isDoomed() const;
 
