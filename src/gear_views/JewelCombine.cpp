@@ -5,6 +5,7 @@
 #include "Views/Common/VistaEvents.h"
 #include "Views/Common/VistaLocalize.h"
 #include "app/Datas.h"
+#include "gear_views/JewelEmbedControllers.h"
 
 namespace vellgard {
 
@@ -327,6 +328,14 @@ void JewelCombineView::FadeOutAllSlots() {
   if (!slotsController) return;
   for (Node* slot : slotsController->GetAllSlots())
     if (auto* widget = slotOn(slot)) widget->SetSlotState(State::OnEmpty);
+}
+
+bool JewelCombineView::ClosePopup() {
+  auto* popup = node().getInTree<JewelPopupCombine>();
+  auto* events = node().get<JewelEmbedEvents>();
+  if (!popup || !popup->node().isActiveInScene() || !events) return false;
+  events->Close();
+  return true;
 }
 
 // The pop-up

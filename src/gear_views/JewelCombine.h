@@ -135,6 +135,8 @@ class JewelCombineView : public Component {
   void RefreshParticles(const JewelViewObject& jewel);
   void HideSlotViews();
   void FadeOutAllSlots();
+  /// Closes the pop-up that asks how many to make, as its close button does; false when it is not open.
+  bool ClosePopup();
   void OnCreate() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "gear/GearSysController.h"
 #include "gear/screens/ArmMenu.h"
+#include "gear_views/JewelCombine.h"
 #include "ui/widgets/Label.h"
 
 namespace vellgard {
@@ -21,6 +22,11 @@ void JewelCombineTab::OnMenuTabChanged(int index) {
   if (lockedPrompt) lockedPrompt->SetVisible(false);
   Init();
   if (clonedObject) SetVisible(true);
+}
+
+bool JewelCombineTab::OnBackButton() {
+  auto* screen = isVisible() && clonedObject ? clonedObject->get<JewelCombineView>() : nullptr;
+  return screen && screen->ClosePopup();
 }
 
 void JewelCombineTab::Draw() {

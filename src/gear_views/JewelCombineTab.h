@@ -20,6 +20,8 @@ class JewelCombineTab : public Views::Common::VistaContainer, public IEventHandl
   /// Each change of the blacksmith's tab, before the tab is shown or hidden.
   void OnMenuTabChanged(int index);
   void Draw() override;
+  /// The back key closes the combining screen's pop-up first; false when none is open.
+  bool OnBackButton();
   void HandleItemAction(const std::string& action, const Value& param) override {}
 };
 

@@ -117,6 +117,11 @@ void BlackSmithMenu::handleNotification(const std::string& type, const Value& bo
   }
 }
 
+bool BlackSmithMenu::OnBackButton() {
+  if (combineTab && selectedTab == JewelCombineTab::kTabIndex && combineTab->OnBackButton()) return true;
+  return Super::OnBackButton();
+}
+
 void BlackSmithMenu::OnPop() { Super::OnPop(); }
 
 void BlackSmithMenu::OnPopOver() {

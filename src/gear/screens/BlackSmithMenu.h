@@ -23,6 +23,7 @@ class BlackSmithMenu : public ComposedMenu {
   void OnPop() override;
   void OnPopOver() override;
   void handleNotification(const std::string& type, const Value& body) override;
+  bool OnBackButton() override;
 
   void SetTablIndex(const Value& = {});
   void SetEnableTabClick(bool enable) { enableTabClick = enable; }

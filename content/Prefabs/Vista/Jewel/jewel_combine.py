@@ -120,8 +120,9 @@ MACHINE = {
     "variables": {"selectedItem": None, "combineCount": 0, "sourceJewelId": 0, "resultCount": 0},
     "states": {
         "idle": {"on": {"RowPicked": "selected"}},
+        # A jewel picked while the pop-up asks how many to make replaces the one it asks of, so the pop-up goes.
         "selected": {"actions": [
-            step(hide=["resultSpark"], call="HideEffects") | {"effects": "@"},
+            step(hide=["resultSpark", "popCombine"], call="HideEffects") | {"effects": "@"},
             action("JewelCombineSetBoardStatusAction", messageBoard="@board"),
             step(call="Select") | {"view": "@"},
             action("JewelUpdateCombineSlots", slotsController="@slots"),
