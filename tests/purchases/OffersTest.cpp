@@ -16,6 +16,7 @@
 #include "purchases/offers/BeginnerOfferCs.h"
 #include "purchases/offers/BlueLightMenus.h"
 #include "purchases/offers/BlueLightPanes.h"
+#include "purchases/offers/ChestLines.h"
 #include "purchases/saleNotices.h"
 #include "tests/purchases/StoreGame.h"
 #include "ui/menus/MenuMgr.h"
@@ -176,6 +177,33 @@ TEST_F(OffersTest, AChestsWorthShowsTheGemFirstAndAtMostFourDigits) {
   EXPECT_THAT(shown(), ElementsAre(false, true, true, true, true));
   row.InitGiftWorthValue("50");
   EXPECT_THAT(shown(), ElementsAre(false, true, true, true, false));
+}
+
+TEST_F(OffersTest, ABuyEventsChestListsItsGroupsAsItsKindSays) {
+  // Each line as its title's key or its item's id.
+  const auto linesOf = [](std::string_view kind, std::string_view contain) {
+    const Hash event = JSONParse::Parse(fmt::format(R"({{"chestType":"{}","chestContain":{}}})", kind, contain));
+    std::vector<std::string> lines;
+    for (const offers::BuyEventLine& line : offers::buyEventLines(event))
+      lines.push_back(line.titleKey.empty() ? line.item.child("itemId").toText() : line.titleKey);
+    return lines;
+  };
+  constexpr std::string_view kCustom =
+      R"({"must":{"a0":{"itemId":1,"qty":1},"a1":{"itemId":2,"qty":1}},)"
+      R"("maybe":{"a0":{"itemId":3,"qty":1},"a1":{"itemId":4,"qty":1},"a2":{"itemId":5,"qty":1}}})";
+  EXPECT_THAT(linesOf("customChest", kCustom), ElementsAre("Buyevent.Title_Customechest", "1", "2", "3", "4", "5"))
+      << "the maybe group has no title of its own";
+  EXPECT_THAT(linesOf("arChest", kCustom), ElementsAre("Buyevent.Title_Chestcontain", "1", "2", "3", "4", "5"));
+  constexpr std::string_view kMystery =
+      R"({"must":{"a0":{"a0":{"itemId":9,"qty":1}}},)"
+      R"("amust":{"a0":{"a0":{"itemId":1,"qty":1}},"a1":{"a0":{"itemId":2,"qty":1},"a1":{"itemId":3,"qty":1}}},)"
+      R"("maybe1":{"a0":{"a0":{"itemId":4,"qty":1},"a1":{"itemId":5,"qty":1},"a2":{"itemId":6,"qty":1}}}})";
+  EXPECT_THAT(linesOf("mysteryChest", kMystery),
+              ElementsAre("Buyevent.Title_Chestcontain", "1", "Buyevent.Title_Chestcontain", "2", "3",
+                          "Buyevent.Title_MysteryChest1", "4", "5", "6"))
+      << "a mystery chest's own must group is not one of its parts";
+  EXPECT_THAT(linesOf("heroChest", kCustom), testing::IsEmpty());
+  EXPECT_THAT(linesOf("customChest", "{}"), testing::IsEmpty());
 }
 
 TEST_F(OffersTest, ASalePriceCountsDownAndGivesTheRegularPriceBackItsLookWhenItEnds) {

@@ -96,37 +96,15 @@ void SpecialListItem::refreshRewardItems(const Hash& entry) {
 }
 
 void SpecialListItem::addContents() {
-  const Hash event = specialData.child("event");
-  const std::string kind = event.child("chestType").toText();
-  const auto title = [this](const std::string& key) {
-    auto& line = engine::clone(*specialItemPrefab, &detailsUiTable->node());
-    line.node().setActive(true);
-    line.SetData(Datas::getArString(key));
-  };
-  const auto items = [this](const Hash& group) {
-    for (const Hash& item : group.values()) {
-      auto& line = engine::clone(*specialDetailsItemPrefab, &detailsUiTable->node());
-      line.node().setActive(true);
-      line.SetData(item);
-    }
-  };
-  const Hash contents = event.child("chestContain");
-  if (!contents) return;
-  for (const std::string& key : contents.keys()) {
-    const Hash group = contents.child(key);
-    if (kind == "customChest" || kind == "arChest") {
-      if (key == "must") title(kind == "customChest" ? "Buyevent.Title_Customechest" : "Buyevent.Title_Chestcontain");
-      items(group);
-    } else if (kind == "mysteryChest") {
-      static const std::map<std::string, std::string> kTitles{{"amust", "Buyevent.Title_Chestcontain"},
-                                                              {"maybe1", "Buyevent.Title_MysteryChest1"},
-                                                              {"maybe2", "Buyevent.Title_MysteryChest2"}};
-      const auto found = kTitles.find(key);
-      if (found == kTitles.end()) continue;
-      for (const Hash& subGroup : group.values()) {
-        title(found->second);
-        items(subGroup);
-      }
+  for (const offers::BuyEventLine& line : offers::buyEventLines(specialData.child("event"))) {
+    if (line.titleKey.empty()) {
+      auto& row = engine::clone(*specialDetailsItemPrefab, &detailsUiTable->node());
+      row.node().setActive(true);
+      row.SetData(line.item);
+    } else {
+      auto& row = engine::clone(*specialItemPrefab, &detailsUiTable->node());
+      row.node().setActive(true);
+      row.SetData(Datas::getArString(line.titleKey));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "purchases/offers/ChestLines.h"
 
+#include <map>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -80,6 +82,35 @@ std::optional<Countdown> countdownTo(std::int64_t end) {
   const std::int64_t remaining = end - GameMain::unixtime();
   if (remaining < 1) return Countdown{"[ff0000]" + endsIn + " 0[-]", true};
   return Countdown{countdownColour(remaining) + endsIn + " " + Global::timeFormatStr(remaining) + "[-]"};
+}
+
+std::vector<BuyEventLine> buyEventLines(const Hash& event) {
+  static const std::map<std::string, std::string, std::less<>> kMysteryTitles{
+      {"amust", "Buyevent.Title_Chestcontain"},
+      {"maybe1", "Buyevent.Title_MysteryChest1"},
+      {"maybe2", "Buyevent.Title_MysteryChest2"}};
+  std::vector<BuyEventLine> lines;
+  const auto items = [&lines](const Hash& group) {
+    for (const Hash& item : group.values()) lines.push_back({.item = item});
+  };
+  const std::string kind = event.child("chestType").toText();
+  const Hash contain = event.child("chestContain");
+  for (const std::string& key : contain.keys()) {
+    const Hash group = contain.child(key);
+    if (kind == "customChest" || kind == "arChest") {
+      if (key == "must")
+        lines.push_back({kind == "customChest" ? "Buyevent.Title_Customechest" : "Buyevent.Title_Chestcontain"});
+      items(group);
+    } else if (kind == "mysteryChest") {
+      const auto title = kMysteryTitles.find(key);
+      if (title == kMysteryTitles.end()) continue;
+      for (const Hash& part : group.values()) {
+        lines.push_back({title->second});
+        items(part);
+      }
+    }
+  }
+  return lines;
 }
 
 void readContent(const Hash& contain, std::vector<Models::OfferTool::ChestInfo>& lines) {

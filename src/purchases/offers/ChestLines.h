@@ -43,6 +43,16 @@ struct Countdown {
 };
 std::optional<Countdown> countdownTo(std::int64_t end);
 
+/// One line of what a buy event's chest holds: a group's title (a string key), or one item with "itemId" and "qty".
+struct BuyEventLine {
+  std::string titleKey;
+  Hash item;
+};
+/// The lines of a buy event's "chestContain", grouped as its "chestType" says: a custom chest and a plain one list
+/// every group, the "must" group under a title; a mystery chest titles each part of its "amust", "maybe1" and "maybe2"
+/// groups and leaves out the rest; a chest of any other kind lists nothing.
+std::vector<BuyEventLine> buyEventLines(const Hash& event);
+
 /// The content lines of a box or chest node's "chestContain": "maybe" lines first, then "must".
 void readContent(const Hash& contain, std::vector<Models::OfferTool::ChestInfo>& lines);
 

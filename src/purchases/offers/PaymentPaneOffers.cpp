@@ -87,29 +87,11 @@ void BuyEventListItem::refreshRewardItems(const Hash& data) {
   chestContent->text = text("Buyevent.Title_offer") + " " +
                        MystryChestControl::GetChestName(Global::INT32(event.child("rewardChestID")));
   AddBuyEventTimeAndLimitItemChild(Global::INT64(data.child("endTime")), Global::INT32(event.child("limit")));
-  const std::string kind = event.child("chestType").toText();
-  const Hash contain = event.child("chestContain");
-  const auto lines = [this](const Hash& group) {
-    for (const Hash& line : group.values()) AddBuyEventDetailsItemChild(line);
-  };
-  for (const std::string& key : _Global::GetObjectKeys(contain)) {
-    const Hash group = contain.child(key);
-    if (kind == "customChest" || kind == "arChest") {
-      if (key == "must")
-        AddBuyEventTitleChild(
-            text(kind == "customChest" ? "Buyevent.Title_Customechest" : "Buyevent.Title_Chestcontain"));
-      lines(group);
-    } else if (kind == "mysteryChest") {
-      const char* title = key == "amust"    ? "Buyevent.Title_Chestcontain"
-                          : key == "maybe1" ? "Buyevent.Title_MysteryChest1"
-                          : key == "maybe2" ? "Buyevent.Title_MysteryChest2"
-                                            : nullptr;
-      if (!title) continue;
-      for (const Hash& subgroup : group.values()) {
-        AddBuyEventTitleChild(text(title));
-        lines(subgroup);
-      }
-    }
+  for (const offers::BuyEventLine& line : offers::buyEventLines(event)) {
+    if (line.titleKey.empty())
+      AddBuyEventDetailsItemChild(line.item);
+    else
+      AddBuyEventTitleChild(text(line.titleKey));
   }
   startTask(RepositionTable());
 }
