@@ -228,12 +228,24 @@ Json verifyTablet(Call& call) {
   require(crypto::sameDigest(token.substr(dot + 1), expected), "the receipt's signature does not hold",
           Refusal::Untrusted);
   // The tablet's token names the store's user, who may play several rulers: the tracking id that the catalogue gave
-  // the buyer says which of them bought it. A receipt sent without one is credited to whoever sends it.
+  // the buyer says which of them bought it.
   const std::string trk = call.form.textOr("externalTrkid");
-  require(trk.empty() || trk == std::to_string(player.id()), "the receipt was bought by another ruler", kOtherBuyer);
+  const std::string self = std::to_string(player.id());
+  const std::string order = "tablet:" + token;
+  // The rulers whom the store's user has bought for, as the tracking ids of his receipts named them.
+  Json& rulers = call.world.shared("tabletBuyers")[buyer];
+  const bool boughtForSelf = rulers.is_array() && std::ranges::find(rulers, Json(self)) != rulers.end();
+  if (!trk.empty()) {
+    require(trk == self, "the receipt was bought by another ruler", kOtherBuyer);
+  } else if (!call.world.shared("storeOrders").contains(order)) {
+    // A receipt kept since before receipts carried their tracking id names nobody. It goes to the ruler who sends it
+    // unless the store's user is known to buy for other rulers alone: then it waits on the tablet for them.
+    require(!rulers.is_array() || boughtForSelf, "the receipt was bought by another ruler", kOtherBuyer);
+  }
   const Package* package = packageOf(call.form.number("payoutid"));
   require(package && productIdOf(*package) == sku, "the receipt names no package on sale", Refusal::Malformed);
-  const bool first = creditOnce(call, "tablet:" + token, *package);
+  if (!trk.empty() && !boughtForSelf) rulers.push_back(self);
+  const bool first = creditOnce(call, order, *package);
   Json answer = answerFor(player, *package, first ? 1 : 2);
   answer["receiptData"]["transactionId"] = call.form.text("transactionid");
   return answer;

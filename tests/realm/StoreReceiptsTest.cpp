@@ -39,8 +39,7 @@ class StoreReceipts : public RealmClient {
 
   /// The tablet store's token, signed for `signedFor` and sent by `buyer`, for the ruler of the tracking id `trk`.
   Json verifyTabletAnswer(const std::string& device, const std::string& buyer, const std::string& signedFor,
-                          const std::string& trk = "") {
-    const std::string number = "77";
+                          const std::string& trk = "", const std::string& number = "77") {
     const std::string token =
         number + "." +
         crypto::hmacSha256Hex(content_.key("storeSigningKey"), signedFor + "|vellgard.gems.tier5|" + number);
@@ -106,6 +105,25 @@ TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor)
 
   EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore);
+}
+
+// A tablet receipt kept since before receipts carried their tracking id names no ruler: it goes to the one who sends
+// it, unless its store user is known to buy for other rulers alone.
+TEST_F(StoreReceipts, AnUntrackedTabletReceiptGoesOnlyToARulerItsStoreUserBuysFor) {
+  const int other = signUp("two");
+  const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
+  const auto untracked = [&](const std::string& device, const std::string& buyer, const std::string& number) {
+    return verifyTabletAnswer(device, buyer, buyer, "", number);
+  };
+
+  ASSERT_EQ(successOf(verifyTabletAnswer("one", "buyer-1", "buyer-1", std::to_string(playerId_), "1"), true), 1);
+  EXPECT_EQ(untracked("two", "buyer-1", "2")["error_code"], "9501") << "its store user buys for the first ruler";
+  EXPECT_EQ(successOf(untracked("one", "buyer-1", "2"), true), 1);
+  EXPECT_EQ(successOf(untracked("two", "buyer-1", "2"), true), 2) << "credited: the tablet may forget it";
+  EXPECT_EQ(successOf(untracked("two", "buyer-2", "3"), true), 1) << "a store user who has bought for nobody yet";
+
+  EXPECT_EQ(gemsOf(playerId_), before + 2 * kSmallestPackage);
+  EXPECT_EQ(gemsOf(other), otherBefore + kSmallestPackage);
 }
 
 TEST_F(StoreReceipts, TheSpecialPackageBringsItsChestsAndNoGemsWithinItsLimit) {

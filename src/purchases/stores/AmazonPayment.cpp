@@ -180,7 +180,9 @@ void AmazonPayment::VerifyToServer(const AmazonPaymentRecorderItem& record) {
       .add("currency", record.currency)
       .add("amazonuserid", record.amazonUserId)
       .add("purchasetoken", record.token)
-      .add("externalTrkid", record.externalTrkid.empty() ? externalTrkid : record.externalTrkid)
+      // A receipt kept since before receipts carried their buyer's tracking id goes without one: whoever plays now
+      // did not necessarily buy it, and the server decides whose it is.
+      .add("externalTrkid", record.externalTrkid)
       .add("mobileid", Datas::Instance().getDeviceInfo().mobileId);
   // The token is what the store's server accepts as payment: it stays out of the log.
   Global::Log(fmt::format("verifyamazon transactionid : {} sku : {} payoutid : {}", record.transactionId, record.sku,
@@ -238,8 +240,10 @@ void AmazonPayment::amazonOrderListOk(const Hash& result) {
     VerifyToServer(record);
   }
   for (const Hash& order : orders) {
+    // The server lists the open orders of this ruler alone.
     AmazonPaymentRecorderItem idOnly;
     idOnly.transactionId = order.child("transactionId").toText();
+    idOnly.externalTrkid = externalTrkid;
     VerifyToServer(idOnly);
   }
 }
