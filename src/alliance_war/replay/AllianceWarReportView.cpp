@@ -34,7 +34,11 @@ void AllianceWarReportView::OnInitWithData(const Value& data) {
   for (const auto& [label, value] : figures)
     if (label) label->text = figure(value);
   _animatId = report.AnimatorId;
-  if (replyButton) replyButton->onClick.set(guard([this] { Replay(); }));
+  if (replyButton) {
+    replyButton->onClick.set(guard([this] { Replay(); }));
+    // A battle without a recording has nothing to play: its button stays, greyed.
+    replyButton->setIsEnabled(!_animatId.empty());
+  }
   if (statusTitle)
     Common::VistaLocalize::TrySetLocalizeMapKey(&statusTitle->node(), report.IsVictory ? "IsVictory" : "Notcomplete");
 }
