@@ -4,9 +4,17 @@
 
 namespace vellgard {
 
-std::string withColon(std::string_view caption) {
-  const bool spaced = Datas::Instance().getGameLanguageAb() == "fr";
-  return fmt::format("{}{}:", caption, spaced ? "\u00A0" : "");
+namespace {
+/// Whether the game's language sets its colons and percent signs apart from what they follow.
+bool marksApart() { return Datas::Instance().getGameLanguageAb() == "fr"; }
+}  // namespace
+
+std::string withColon(std::string_view caption) { return fmt::format("{}{}:", caption, marksApart() ? "\u00A0" : ""); }
+
+std::string withPercent(std::string_view figure) { return fmt::format("{}{}%", figure, marksApart() ? "\u00A0" : ""); }
+
+std::string withPercentApart(std::string_view figure) {
+  return fmt::format("{}{}%", figure, marksApart() ? "\u00A0" : " ");
 }
 
 std::string captioned(std::string_view captionKey, std::string_view value) {

@@ -10,6 +10,14 @@ namespace vellgard {
 /// word with a space that no line breaks at ("Possédés :").
 std::string withColon(std::string_view caption);
 
+/// "25%", a figure as a share of a hundred, with the sign as the game's language sets it: French keeps it off the
+/// figure with a space that no line breaks at ("25 %").
+std::string withPercent(std::string_view figure);
+
+/// "12.50 %", as the smithy and the reports write a share in every language: the sign apart from its figure, by a
+/// space that no line breaks at where the language sets its sign apart.
+std::string withPercentApart(std::string_view figure);
+
 /// "Owned: 12", from the caption's string key.
 std::string captioned(std::string_view captionKey, std::string_view value);
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "core/TexturePath.h"
@@ -32,7 +33,9 @@ constexpr int kStoneCategory = 16;
 constexpr float kScale = 10000;
 
 /// Invariant percentages, as "12.34 %".
-std::string percentText(double share, int decimals) { return Global::NumDecimal(share * 100, decimals) + " %"; }
+std::string percentText(double share, int decimals) {
+  return withPercentApart(Global::NumDecimal(share * 100, decimals));
+}
 
 }  // namespace
 
@@ -226,7 +229,7 @@ int GearManager::GetSkillPercentage(const Shared<Arm>& arm, const Shared<ArmSkil
 }
 
 std::string GearManager::GetSkillData(const Shared<Arm>& arm, const Shared<ArmSkill>& skill, int stone) {
-  if (skill && skill->ID() == 0) return "? %";
+  if (skill && skill->ID() == 0) return withPercentApart("?");
   const int value = GetSkillPercentage(arm, skill, stone);
   return skill && IsPercent(skill->ID()) ? ToPercentString(value) : std::to_string(value);
 }

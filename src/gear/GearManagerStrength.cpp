@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "core/TexturePath.h"
@@ -64,7 +65,9 @@ std::vector<std::string> suitParts(const std::string& text) { return Text::split
 float asFloat(const std::string& text) { return float(engine::Value(text).toDouble()); }
 
 /// Invariant percentages, as "12.34 %".
-std::string percentText(double share, int decimals) { return Global::NumDecimal(share * 100, decimals) + " %"; }
+std::string percentText(double share, int decimals) {
+  return withPercentApart(Global::NumDecimal(share * 100, decimals));
+}
 
 /// The values of the mount's rows, as its tables give them.
 struct MountBonus {

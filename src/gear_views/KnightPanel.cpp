@@ -6,6 +6,7 @@
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/TexturePath.h"
 #include "engine/runtime/Clock.h"
@@ -147,10 +148,8 @@ void KnightPanel::DisplayChanged(const Shared<Knight>& shown) {
       for (const auto& arm : shown->Arms())
         if (arm && arm->SuitID() != 0 && GearManager::GetSuitArmInfo(shown, arm->SuitID()) >= 3) suit = true;
       // The rate's cyan is deepened to teal, which reads on the parchment that the values stand on here.
-      // French sets its percent sign apart from the figure with a no-break space.
-      const char* percent = Datas::Instance().getGameLanguageAb() == "fr" ? "\u00A0%" : "%";
-      crittxt->txt = fmt::format("{}{}</color>/<color=#0B7285>{}{}</color>",
-                                 suit ? "<color=#AA283E>" : "<color=#E67E22>", general(c), general(r), percent);
+      crittxt->txt = fmt::format("{}{}</color>/<color=#0B7285>{}</color>", suit ? "<color=#AA283E>" : "<color=#E67E22>",
+                                 general(c), withPercent(general(r)));
     }
   }
   showValue(troopTxt, gear.GetKnightTroop(shown), troop);

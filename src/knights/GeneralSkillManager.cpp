@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "economy/Research.h"
 #include "knights/General.h"
@@ -20,7 +21,8 @@ constexpr int kAtHome = 1;
 KnightSkillGDS& table() { return KnightSkillGDS::Instance(); }
 
 std::string percent(int hundredths) {
-  return hundredths % 100 == 0 ? fmt::format("{}%", hundredths / 100) : Global::NumDecimal(hundredths / 100.0, 1) + "%";
+  return withPercent(hundredths % 100 == 0 ? std::to_string(hundredths / 100)
+                                           : Global::NumDecimal(hundredths / 100.0, 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/LocaleUtil.h"
@@ -217,6 +218,21 @@ TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
   datas().setGameLanguage(SysLang::kEnglish);
   EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45 PM");
   EXPECT_EQ(Global::CultureDay(2026, 7, 4), "Jul 4   2026");
+}
+
+TEST_F(DatasTest, ColonsAndPercentSignsAreSetAsTheGamesLanguageSetsThem) {
+  LocaleUtil::Instance().initLanguages(
+      JSONParse::Parse(R"([{"langKey":"English", "fileName":"en", "cultureName":"en-US"},
+      {"langKey":"French", "fileName":"fr", "cultureName":"fr-FR"}])"));
+  const auto marks = [] {
+    return std::vector<std::string>{withColon("Owned"), withPercent("25"), withPercent("1,5"),
+                                    withPercentApart("12.50"), withPercentApart("?")};
+  };
+  datas().setGameLanguage(SysLang::kEnglish);
+  EXPECT_THAT(marks(), testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %"));
+  datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
+  // French keeps each mark off what it follows, with a space that no line breaks at.
+  EXPECT_THAT(marks(), testing::ElementsAre("Owned\u00A0:", "25\u00A0%", "1,5\u00A0%", "12.50\u00A0%", "?\u00A0%"));
 }
 
 TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {

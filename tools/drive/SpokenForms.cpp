@@ -476,6 +476,13 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   add(figuresInEnglish(std::string(shown)));
   if (shown.find(". ") != std::string_view::npos)
     if (auto sentences = sentencesInEnglish(spoken, shown)) add(std::move(*sentences));
+  // French sets a percent sign off its figure, "5 %", where English writes "5%" (and the few shares that English
+  // spaces too, "12.50 %", read as they stand).
+  if (shown.find("\u00a0%") != std::string_view::npos) {
+    add(vellgard::Text::replaceAll(figuresInEnglish(std::string(shown)), "\u00a0%", "%"));
+    for (std::size_t form = 0, read = forms.size(); form < read; ++form)
+      add(vellgard::Text::replaceAll(forms[form], "\u00a0%", "%"));
+  }
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;
   if (shown.size() >= kShortestBeginning)

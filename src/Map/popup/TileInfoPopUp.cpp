@@ -220,7 +220,8 @@ void TileInfoPopUp::terrain(int kind) {
     originalBookMark = name + " " + levelSuffix(detailInfo.tileLevel);
   if (const Terrain* known = std::ranges::find(kTerrains, kind, &Terrain::kind); known != std::end(kTerrains)) {
     detailInfo.desc = Datas::getArString(known->description);
-    if (known->hasBonus) detailInfo.desc += fmt::format(" {}%", slotInfo["tileLevel"].toInt() * kPercentPerLevel);
+    if (known->hasBonus)
+      detailInfo.desc += " " + withPercent(std::to_string(slotInfo["tileLevel"].toInt() * kPercentPerLevel));
   }
   if (kind == kBog) return bog();
   if (detailInfo.might.empty()) detailInfo.might = powerOf("wildpowerlevels");

@@ -26,15 +26,14 @@ std::string buffText(const AllianceBuffInfo& buff, std::string_view part) {
   return text("AllianceBuff." + buff.Name + std::string(part));
 }
 std::string levelText(const AllianceBuffInfo& buff) { return fmt::format("{}/{}", buff.Lvl, buff.FullLvl); }
-/// An effect as the realm writes it, "3%" or "24", in the marks of the game's language ("3 %" in French).
+/// An effect as the realm writes it, "3%" or "24", in the marks of the game's language.
 std::string effectTip(const std::string& tip) {
   const bool percent = tip.ends_with('%');
   const std::string digits = percent ? tip.substr(0, tip.size() - 1) : tip;
   if (digits.empty() || digits.size() > 15 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
     return tip;
   const std::string figure = Global::NumFormat(std::stoll(digits));
-  if (!percent) return figure;
-  return figure + (Datas::Instance().getGameLanguageAb() == "fr" ? "\u00A0%" : "%");
+  return percent ? withPercent(figure) : figure;
 }
 std::string detailText(const AllianceBuffInfo& buff, const std::array<std::string, 2>& tips) {
   return Datas::getArString("AllianceBuff." + buff.Name + "_Detail", {effectTip(tips[0]), effectTip(tips[1])});

@@ -26,7 +26,7 @@ std::string AllianceInfoItem::gloryBuffText(const std::string& value, int type) 
                                                 "Gear.EquipmentAttributeLoad",      "Gear.EquipmentAttributeSpeed",
                                                 "Gear.EquipmentAttributeTroopLimit"};
   if (value.empty() || type < 1 || type > 7) return {};
-  return fmt::format("+{}% {}", value, Datas::getArString(kAttributes[type - 1]));
+  return fmt::format("+{} {}", withPercent(value), Datas::getArString(kAttributes[type - 1]));
 }
 
 void AllianceInfoItem::Init() {

@@ -4,6 +4,7 @@
 
 #include "Views/Common/VistaMenuPane.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "bosses/WarHallController.h"
 #include "bosses/WarHallDataController.h"
 #include "core/Global.h"
@@ -163,8 +164,9 @@ void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBoss
   startTask(gatheringCountdown());
   if (lbTarget) lbTarget->text = fmt::format("{}{}{}{},{}", kLight, T("WarHall.Team_Text1"), kEnd, boss_x, boss_y);
   if (lbTeamBonus)
-    lbTeamBonus->text = kLight + Datas::getArString("WarHall.Team_buff", {kEnd + GetBuffName(data.teamBonus_buffType),
-                                                                          percent(data.teamBonus_bonusValue) + "%"});
+    lbTeamBonus->text =
+        kLight + Datas::getArString("WarHall.Team_buff", {kEnd + GetBuffName(data.teamBonus_buffType),
+                                                          withPercent(percent(data.teamBonus_bonusValue))});
   if (data.join == NoButton || data.join == JoinButton || data.join == CancelButton) {
     if (btnJoin) btnJoin->node().setActive(data.join == JoinButton);
     if (btnCancel) btnCancel->node().setActive(data.join == CancelButton);

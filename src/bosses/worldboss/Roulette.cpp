@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
@@ -29,7 +30,7 @@ VG_DESCRIBE(RouletteSector) {
 void RouletteSector::SetSectorTextAndColor() {
   if (!data) return;
   if (lbBonusValue) {
-    lbBonusValue->text = fmt::format("{}{}%", "+", data->rewardValue);
+    lbBonusValue->text = "+" + withPercent(fmt::format("{}", data->rewardValue));
     lbBonusValue->setTextColor(GetFontColorByType(data->rewardType));
   }
   if (sptBonusType) {

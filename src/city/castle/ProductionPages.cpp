@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "economy/Resource.h"
 #include "economy/screens/ResourceMenu.h"
 #include "economy/screens/ResourceTexts.h"
@@ -19,7 +20,7 @@ using namespace resourceTexts;
 /// The key of a caption, and its value.
 using Lines = std::vector<std::pair<const char*, std::string>>;
 
-std::string percent(std::int64_t points) { return fmt::format("{}%", points); }
+std::string percent(std::int64_t points) { return withPercent(std::to_string(points)); }
 
 Lines goldLines(int cityId, int taxRate) {
   const Resource& model = Resource::instance();

@@ -100,7 +100,7 @@ void CityItem::showCity() {
   title->txt = fmt::format("{} ({}, {})", cityInfo->cityName, cityInfo->x, cityInfo->y);
   population->txt = Global::NumFormat(model.populationCount(cityId));
   food->txt = Global::NumFormat(model.getCountForType(Constant::ResourceType::FOOD, cityId));
-  happiness->txt = model.populationHappiness(cityId) + "%";
+  happiness->txt = withPercent(model.populationHappiness(cityId));
   showRenameOffer();
 
   btnCity->visible = cityId != GameMain::instance().getCurCityId();

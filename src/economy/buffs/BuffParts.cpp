@@ -1,5 +1,6 @@
 #include "economy/buffs/BuffParts.h"
 
+#include "app/Phrases.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "economy/BuffAndAlert.h"
@@ -13,7 +14,7 @@ using namespace LegacyBuffId;
 constexpr int kAttackOath = 291, kDefenseOath = 311, kGoldBoost = 101;
 constexpr char kMoralePicture[] = "MoraleUpBuffBorder";
 
-std::string tipOf(double percent) { return "+" + Global::NumShortest(percent, 4) + "%"; }
+std::string tipOf(double percent) { return "+" + withPercent(Global::NumShortest(percent, 4)); }
 std::string pictureOf(int itemId) { return fmt::format("i{}", itemId); }
 
 /// Keeps the parts that are in force.

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -103,7 +104,7 @@ void GodBuffContent::UpdateData() {
   Update();
 }
 
-void GodBuffContent::showPercent(int value) { percent->txt = fmt::format("{}%", value); }
+void GodBuffContent::showPercent(int value) { percent->txt = withPercent(std::to_string(value)); }
 
 void GodBuffContent::showCount(std::int64_t count) {
   stock->txt = fmt::format("{}/{}", Global::NumFormat(count), next.cost);

@@ -105,16 +105,17 @@ void ResourceMenu::showCity() {
 
   const Resource& model = Resource::instance();
   const auto show = [](Label& label, std::string_view key, const std::string& value) {
-    label.txt = fmt::format("<color=#fabc55ff>{}: </color><color=#fffddeff>{}</color>", Datas::getArString(key), value);
+    label.txt = fmt::format("<color=#fabc55ff>{} </color><color=#fffddeff>{}</color>",
+                            withColon(Datas::getArString(key)), value);
   };
   show(*population, "Common.Population", Global::NumFormat(model.populationCount(cityId)));
   show(*populationCap, "ShowPopTooltip.PopLimit", Global::NumFormat(model.populationCap(cityId)));
   show(*idle, "ShowPopTooltip.IdlePop", Global::NumFormat(model.populationIdle(cityId)));
-  show(*baseHappy, "Common.BaseHappiness", model.baseHappiness(cityId) + "%");
+  show(*baseHappy, "Common.BaseHappiness", withPercent(model.baseHappiness(cityId)));
   show(*happy, "Common.Happiness",
-       fmt::format("{}% ({}%+{}%)", model.populationHappiness(cityId), model.happiness1(cityId),
-                   model.happiness2(cityId)));
-  show(*taxRate, "Common.Tax", fmt::format("{}%", model.taxRate(cityId)));
+       fmt::format("{} ({}+{})", withPercent(model.populationHappiness(cityId)), withPercent(model.happiness1(cityId)),
+                   withPercent(model.happiness2(cityId))));
+  show(*taxRate, "Common.Tax", withPercent(std::to_string(model.taxRate(cityId))));
 }
 
 std::vector<int> ResourceMenu::shownTypes() {

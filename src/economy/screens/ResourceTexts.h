@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 
@@ -14,7 +15,8 @@ inline std::string perHour(std::string_view amount) {
 }
 
 inline std::string boostLeft(int type, std::int64_t seconds) {
-  return fmt::format("( +{}% {} )", type == Constant::ResourceType::GOLD ? 100 : 25, Global::timeFormatStr(seconds));
+  return fmt::format("( +{} {} )", withPercent(type == Constant::ResourceType::GOLD ? "100" : "25"),
+                     Global::timeFormatStr(seconds));
 }
 
 inline const char* capacityKey(int type) {

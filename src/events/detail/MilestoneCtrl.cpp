@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "events/detail/SpendNGetHelper.h"
 #include "ui/widgets/Label.h"
@@ -70,7 +71,7 @@ void MilestoneProgressBar::Init(const std::shared_ptr<eventCenter::SpendNGetData
     maxMark->txt = Global::NumSimlify(data->MaxGems());
     maxMark->image = Picture::load(kGemIcon);
   } else {
-    maxMark->txt = "100%";
+    maxMark->txt = withPercent("100");
     maxMark->image = Picture();
   }
   cornerLeft->rect.x = barStartPos.x + cornerLeftOffset.x;

@@ -2,6 +2,7 @@
 // experience reaches, and what the next level adds to each.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "gear/GearManager.h"
 #include "gear/GearSysHelpUtils.h"
@@ -23,7 +24,7 @@ std::string gainText(int skillId, int level) {
   const auto& table = GearSkillGDS::instance();
   const int gain = table.GetLevelData(skillId, level + 1) - table.GetLevelData(skillId, level);
   if (!GearManager::IsPercent(skillId)) return fmt::format("+{}", gain);
-  return "+" + Global::NumDecimal(double(gain) / 100, 1) + " %";
+  return "+" + withPercentApart(Global::NumDecimal(double(gain) / 100, 1));
 }
 
 }  // namespace

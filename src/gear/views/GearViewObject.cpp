@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
@@ -88,7 +89,7 @@ std::string GearViewObjectModel::GetSkillValue(int skillId, int level) {
   const int value = GearSkillGDS::instance().GetLevelData(skillId, level);
   if (!GearManager::IsPercent(skillId)) return Global::NumFormat(value);
   // Hundredths of a per cent, written with the decimal mark of the game's language.
-  return Global::NumDecimal(value / 100.0, 2) + " %";
+  return withPercentApart(Global::NumDecimal(value / 100.0, 2));
 }
 
 }  // namespace vellgard::Models::Gear

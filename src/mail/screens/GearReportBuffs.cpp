@@ -5,6 +5,7 @@
 
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "mail/screens/GearReportPopMenu.h"
 #include "mail/screens/ReportKnightRows.h"
@@ -119,7 +120,9 @@ void KnightBuff::Draw() {
   if (visible) drawSides(*this);
 }
 
-std::string ReportPercent::ToPercentString(double value) { return Global::NumDecimal(value * 100, 2) + " %"; }
+std::string ReportPercent::ToPercentString(double value) {
+  return withPercentApart(Global::NumDecimal(value * 100, 2));
+}
 
 std::string ReportPercent::ToPercentString(const Value& value) { return ToPercentString(value.toDouble()); }
 

@@ -77,7 +77,7 @@ std::pair<std::string, std::string> ItemBuyAndUseDialog::DisplayValue(const std:
   // Hundredths of a percent, shown to the hundredth: 150 reads 1.5 %, where whole percents would show 0 for a star's
   // half a percent.
   const float shown = float(place.magnitude && value < 1 ? std::abs(value) : value) / 100;
-  return {name, Global::NumShortest(shown, 4) + "%"};
+  return {name, withPercent(Global::NumShortest(shown, 4))};
 }
 
 void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ownCnt, UseItemAction onUseItemAction,

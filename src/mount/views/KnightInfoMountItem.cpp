@@ -164,7 +164,7 @@ void KnightInfoMountItem::InitUI(const MountBatReport& data) {
     // A loss shows its size beside the icon of loss; a gain beside the plain icon.
     const auto signedLine = [](float total, Label* value, Label* plain, Label* loss) {
       if (total == 0) return;
-      value->txt = FloatText(std::fabs(total)) + "%";
+      value->txt = withPercent(FloatText(std::fabs(total)));
       value->SetVisible(true);
       (total < 0 ? loss : plain)->SetVisible(true);
     };
@@ -172,29 +172,30 @@ void KnightInfoMountItem::InitUI(const MountBatReport& data) {
                rewardAttackIconLab.get());
     signedLine(extra.advanceLife + extra.gearLife + row->life, lifeAddLab.get(), lifeIconLab.get(),
                rewardLifeIconLab.get());
-    const auto risingLine = [](float total, Label* value, Label* icon, const char* unit) {
+    const auto risingLine = [](float total, Label* value, Label* icon, bool percent) {
       if (total <= 0) return;
-      value->txt = FloatText(total) + unit;
+      value->txt = percent ? withPercent(FloatText(total)) : FloatText(total);
       value->SetVisible(true);
       icon->SetVisible(true);
     };
-    risingLine(extra.advanceSpeed + extra.gearSpeed + row->speed, speedAddLab.get(), speedIconLab.get(), "%");
-    risingLine(extra.advanceLoad + extra.gearLoad + row->load, loadAddLab.get(), loadIconLab.get(), "%");
+    risingLine(extra.advanceSpeed + extra.gearSpeed + row->speed, speedAddLab.get(), speedIconLab.get(), true);
+    risingLine(extra.advanceLoad + extra.gearLoad + row->load, loadAddLab.get(), loadIconLab.get(), true);
     risingLine(extra.advanceTroopLimit + extra.gearTroopLimit + float(row->limit), troopLimitAddLab.get(),
-               troopLimitIconLab.get(), "");
+               troopLimitIconLab.get(), false);
     if (row->cricital_odds >= 1) {
       criticalAddLab->txt =
           FloatText(extra.advanceCriticalDamage + Views::Mount::CriticalDamage(row->critical_damage)) + "/" +
-          FloatText(extra.advanceCriticalOdds + Views::Mount::CriticalOdds(row->cricital_odds)) + "%";
+          withPercent(FloatText(extra.advanceCriticalOdds + Views::Mount::CriticalOdds(row->cricital_odds)));
       criticalAddLab->SetVisible(true);
       criticalIconLab->SetVisible(true);
     }
   } else {
     titleLab->txt.clear();
     titleLab->SetTextColor(Color::white());
-    for (Label* label : {attackAddLab.get(), lifeAddLab.get(), speedAddLab.get(), loadAddLab.get()}) label->txt = "0%";
+    for (Label* label : {attackAddLab.get(), lifeAddLab.get(), speedAddLab.get(), loadAddLab.get()})
+      label->txt = withPercent("0");
     troopLimitAddLab->txt = "0";
-    criticalAddLab->txt = "0/0%";
+    criticalAddLab->txt = "0/" + withPercent("0");
   }
   SetFullDegree(data.fullDegree);
   fullDegreeLab->SetVisible(true);
@@ -216,7 +217,8 @@ void KnightInfoMountItem::InitNullUI() {
 }
 
 void KnightInfoMountItem::SetFullDegree(int fullDegree) {
-  fullDegreeLab->txt = withColon(Datas::getArString("Mount.MountFullBar")) + " " + std::to_string(fullDegree) + "%";
+  fullDegreeLab->txt =
+      withColon(Datas::getArString("Mount.MountFullBar")) + " " + withPercent(std::to_string(fullDegree));
   const Color color =
       MountContants::IsMountBuffActive(fullDegree) ? Constant::FontColor_Default::Content : Color{0.5f, 0.5f, 0.5f, 1};
   for (Label* label : valueLabels()) label->SetTextColor(color);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/gui/Theme.h"
 
@@ -14,7 +15,7 @@ float percentOf(float percent) { return percent; }
 /// "[ffd966][i]...[/i][-]": the star's share, in gold and italic, after the rest.
 std::string advancePart(const std::string& text) { return "[ffd966][i]" + text + "[/i][-]"; }
 
-std::string plusPercent(float value) { return fmt::format("+{}%", FloatText(value)); }
+std::string plusPercent(float value) { return "+" + withPercent(FloatText(value)); }
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void MountExtraValues::SetAdvance(const MountAdvanceGDS::Row& row) {
 MountAttributeTexts MakeAttributeTexts(const MountGDS::Row& row, const MountExtraValues& extra) {
   MountAttributeTexts texts;
   if (!row) {
-    texts.attack = texts.life = texts.speed = texts.load = texts.critical = "+ 0%";
+    texts.attack = texts.life = texts.speed = texts.load = texts.critical = "+ " + withPercent("0");
     texts.troopLimit = "+ 0";
     return texts;
   }
@@ -64,7 +65,8 @@ MountAttributeTexts MakeAttributeTexts(const MountGDS::Row& row, const MountExtr
   const auto signed_ = [](float base, float advance) {
     std::string text = plusPercent(std::fabs(percentOf(base)));
     if (advance != 0)
-      text += advancePart(fmt::format("+{}%", std::abs(Global::INT32(Value(double(percentOf(advance)))))));
+      text +=
+          advancePart("+" + withPercent(std::to_string(std::abs(Global::INT32(Value(double(percentOf(advance))))))));
     return text;
   };
   const auto rising = [](float base, float advance) {
@@ -79,11 +81,11 @@ MountAttributeTexts MakeAttributeTexts(const MountGDS::Row& row, const MountExtr
   texts.troopLimit = "+" + Global::NumSimlify(Global::INT64(Value(double(float(row->limit) + extra.gearTroopLimit))));
   if (extra.advanceTroopLimit > 0)
     texts.troopLimit += advancePart("+" + Global::NumSimlify(Global::INT64(Value(double(extra.advanceTroopLimit)))));
-  texts.critical = fmt::format("+{}/{}%", FloatText(CriticalDamage(row->critical_damage)),
-                               FloatText(CriticalOdds(row->cricital_odds)));
+  texts.critical = fmt::format("+{}/{}", FloatText(CriticalDamage(row->critical_damage)),
+                               withPercent(FloatText(CriticalOdds(row->cricital_odds))));
   if (extra.advanceCriticalOdds > 0 || extra.advanceCriticalDamage > 0)
-    texts.critical += advancePart(
-        fmt::format("+{}/{}%", FloatText(extra.advanceCriticalDamage), FloatText(extra.advanceCriticalOdds)));
+    texts.critical += advancePart(fmt::format("+{}/{}", FloatText(extra.advanceCriticalDamage),
+                                              withPercent(FloatText(extra.advanceCriticalOdds))));
   return texts;
 }
 

@@ -7,6 +7,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "Views/Common/VistaTweeners.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/CoHelper.h"
 #include "engine/runtime/Log.h"
 #include "items/ItemIds.h"
@@ -161,8 +162,8 @@ void MountDetailInfo::SetFullDegree(int value) {
                            troopLimitAddLab.get(), criticalAddLab.get()})
     label->setTextColor(colour);
   for (const auto& label : extAttrAddLabs) label->setTextColor(colour);
-  fullPregressVal->text =
-      fmt::format("{}%{}", value, active ? "" : "(" + Datas::getArString("Mount.BuffInactive") + ")");
+  fullPregressVal->text = fmt::format("{}{}", withPercent(std::to_string(value)),
+                                      active ? "" : "(" + Datas::getArString("Mount.BuffInactive") + ")");
   fullProgressBar->setValue(float(value) / 100);
   SetFeedNeedSoulInfo(mGds, value, newMountAdvanceGDS);
 }

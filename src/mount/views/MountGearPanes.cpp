@@ -3,6 +3,7 @@
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Log.h"
 #include "ui/menus/MenuMgr.h"
@@ -78,17 +79,17 @@ void MontGearConfirmDialog::GearAttrbutes(int itemMountId, int mountId, int moun
   LocalItemMountId = itemMountId;
   const auto row = MountGearGDS::Instance().GetMountGearGDS(mountId, mountGearId, nextGearLevel);
   if (!row || row->level != nextGearLevel) {
-    attackAddLab->text = lifeAddLab->text = speedAddLab->text = loadAddLab->text = "0%";
+    attackAddLab->text = lifeAddLab->text = speedAddLab->text = loadAddLab->text = withPercent("0");
     troopLimitAddLab->text = "0";
     return;
   }
   showSign(row->attack, *attackIcon, *rewardAttackIcon);
   showSign(row->life, *lifeIcon, *rewardLifeIcon);
   mountGearImageSp->setPicture(row->iconPic);
-  attackAddLab->text = fmt::format("+{}%", Mount::FloatText(std::abs(row->attack)));
-  lifeAddLab->text = fmt::format("+{}%", Mount::FloatText(std::abs(row->life)));
-  speedAddLab->text = fmt::format("+{}%", Mount::FloatText(row->speed));
-  loadAddLab->text = fmt::format("+{}%", Mount::FloatText(row->load));
+  attackAddLab->text = "+" + withPercent(Mount::FloatText(std::abs(row->attack)));
+  lifeAddLab->text = "+" + withPercent(Mount::FloatText(std::abs(row->life)));
+  speedAddLab->text = "+" + withPercent(Mount::FloatText(row->speed));
+  loadAddLab->text = "+" + withPercent(Mount::FloatText(row->load));
   troopLimitAddLab->text = fmt::format("+{}", Mount::FloatText(row->limit));
 }
 
@@ -247,7 +248,8 @@ void MountGearDetailInfo::InitMountInfo(int mountUid) {
 void MountGearDetailInfo::InitAttrbutes(int mountId, int curLevel) {
   const auto row = MountGDS::Instance().GetMountGDS(mountId, curLevel);
   if (!row) {
-    attackAddLab->text = lifeAddLab->text = speedAddLab->text = loadAddLab->text = criticalAddLab->text = "0%0%";
+    attackAddLab->text = lifeAddLab->text = speedAddLab->text = loadAddLab->text = criticalAddLab->text =
+        withPercent("0") + withPercent("0");
     troopLimitAddLab->text = "00";
     return;
   }
@@ -255,13 +257,14 @@ void MountGearDetailInfo::InitAttrbutes(int mountId, int curLevel) {
   showSign(row->life, *lifeIcon, *rewardLifeIcon);
   // The mount's own value in grey, what its gear adds in yellow.
   const auto line = [](float own, float gear) {
-    return fmt::format("[C0C0C0]{}%[-][FFFF66]+{}%[-]", FloatText(own), Global::NumDecimal(gear, 1));
+    return fmt::format("[C0C0C0]{}[-][FFFF66]+{}[-]", withPercent(FloatText(own)),
+                       withPercent(Global::NumDecimal(gear, 1)));
   };
   attackAddLab->text = line(std::abs(row->attack), std::abs(extra.gearAttack));
   lifeAddLab->text = line(std::abs(row->life), std::abs(extra.gearLife));
   speedAddLab->text = line(row->speed, extra.gearSpeed);
   loadAddLab->text = line(row->load, extra.gearLoad);
-  criticalAddLab->text = fmt::format("[C0C0C0]{}%", FloatText(CriticalOdds(row->cricital_odds)));
+  criticalAddLab->text = "[C0C0C0]" + withPercent(FloatText(CriticalOdds(row->cricital_odds)));
   std::string own;
   if (row->limit <= 1000) {
     own = fmt::format("{}[-][FFFF66]", row->limit);

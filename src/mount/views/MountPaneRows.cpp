@@ -111,7 +111,7 @@ void ItemMountList::SetFullDegree(int value) {
   for (PaneLabel* label : {attackAddLab.get(), lifeAddLab.get(), speedAddLab.get(), loadAddLab.get(),
                            troopLimitAddLab.get(), criticalAddLab.get()})
     label->setTextColor(colour);
-  fullDegreeValLab->text = fmt::format("{}%", value);
+  fullDegreeValLab->text = withPercent(std::to_string(value));
   fullProgressBar->setValue(float(value) / 100);
   CheckMountCanFeed();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "app/UserDetailInfo.h"
 #include "core/Global.h"
@@ -44,7 +45,7 @@ void MightBoardItem::Init() {
 
 std::string MightBoardItem::buffText(const std::string& value, int type) {
   if (value.empty() || type < 1 || type > static_cast<int>(std::size(kBuffNames))) return {};
-  return Global::Format("+{0}% {1}", {value, text(kBuffNames[type - 1])});
+  return "+" + withPercent(value) + " " + text(kBuffNames[type - 1]);
 }
 
 bool MightBoardItem::inAttackRange(int rank, int myRank, int attackInterval) {
