@@ -166,11 +166,13 @@ void GearSkillEnhancement::showCurrentArm() {
 }
 
 void GearSkillEnhancement::OnInActive() {
+  giveBackHeldStone();
   HideTip();
   stoneSelect.Stop();
 }
 
 void GearSkillEnhancement::OnPop() {
+  giveBackHeldStone();
   netTimer.Stop();
   // What the slots hold now goes with the next tick of the queue, which outlives this menu.
   Save();
@@ -188,7 +190,7 @@ void GearSkillEnhancement::OnPopOver() {
   if (arcSelectControl) gestures.RemoveTouchable(arcSelectControl.get());
   if (armListener >= 0) GearData::Instance().RemoveArmListener(armListener);
   armListener = -1;
-  DestroyDragedItem();
+  giveBackHeldStone();
   Clear();
   transition.OnPopOver();
   stoneSelect.OnPopOver();

@@ -130,6 +130,9 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureArea, publ
   void OnArmItem(Type type, ITouchable* touchable);
   void OnOcupiedTouchable(Type type, ITouchable* touchable);
   void returnStone(int count);
+  /// A stone still held when the tab goes (the back key, another tab) is put back into the bag, as a release
+  /// anywhere but a slot would.
+  void giveBackHeldStone();
   void showCurrentArm();
   bool knightAway() const;
   void setListUpdating(bool on);

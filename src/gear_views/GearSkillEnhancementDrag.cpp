@@ -242,6 +242,10 @@ void GearSkillEnhancement::OnWindowRelease() {
   ResetPanelState();
 }
 
+void GearSkillEnhancement::giveBackHeldStone() {
+  if (mDragedItem) OnWindowRelease();
+}
+
 void GearSkillEnhancement::OnDoubleClick(StoneItem* stone) {
   if (!stone || stone->TagItem().type != Kind::Mount) return;
   OnLongPress(stone);

@@ -289,6 +289,23 @@ TEST_F(GestureTest, AHeldFingerIsALongPressAndAQuickOneASlide) {
   EXPECT_EQ(seen, (std::vector{Type::SlidePress, Type::SlideMove, Type::SlideOver}));
 }
 
+// A screen that goes while a finger holds on it leaves the next screen's first hold a long press all the same.
+TEST_F(GestureTest, AFingerLiftedWhileNoScreenListensEndsItsPress) {
+  press({50, 50});
+  frames(9);
+  ASSERT_EQ(std::exchange(seen, {}).front(), Type::LongPress);
+  manager.RemoveReceiver(this);
+  release({50, 50});
+  frames(3);
+  manager.RegistReceiver(this);
+  frames(2);
+  press({50, 50});
+  frames(9);
+  release({50, 50});
+  frames(8);
+  EXPECT_EQ(seen, (std::vector{Type::LongPress, Type::LongMove, Type::LongRelease}));
+}
+
 TEST_F(WidgetsTest, AFieldsLimitNeverSplitsAnEmoji) {
   auto& field = add<InputText>({0, 0, 200, 64});
   field.maxChar = 3;

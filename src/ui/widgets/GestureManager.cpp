@@ -87,7 +87,16 @@ void GestureManager::SetEnable(bool value) {
 }
 
 void GestureManager::Draw() {
-  if (!enable || mReceivers.empty() || mTouchables.empty()) return;
+  if (!enable || mReceivers.empty() || mTouchables.empty()) {
+    // A finger lifted while no screen listens ends its press all the same: kept, it would swallow the next long press
+    // (a stone held as its screen closed left the first hold on the screen that came next without a reaction).
+    if (Gui::eventType() == engine::GuiEventType::MouseUp) {
+      longPress.Forget();
+      click.Forget();
+      slide.Forget();
+    }
+    return;
+  }
   mCanInvoke = true;
   longPress.Draw();
   click.Draw();

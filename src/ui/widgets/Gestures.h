@@ -28,6 +28,11 @@ class LongPressGesture {
 
   void Init();
   void Draw();
+  /// Drops a press whose release this recogniser did not see, without reporting anything.
+  void Forget() {
+    Init();
+    mPressedDown = false;
+  }
   bool Enable() const { return mIsEnable; }
   void SetEnable(bool enable) { mIsEnable = enable; }
 
@@ -49,6 +54,10 @@ class ClickGesture {
 
   void Init(const Rect& area);
   void Draw();
+  void Forget() {
+    longPressGuesture.Forget();
+    pressed = false;
+  }
   bool Enable() const { return longPressGuesture.Enable(); }
   void SetEnable(bool enable);
   static bool Near(Vec2 p1, Vec2 p2);
@@ -82,6 +91,10 @@ class SlideGesture {
 
   void Init();
   void Draw();
+  void Forget() {
+    gesture.Forget();
+    isBegin = false;
+  }
   bool Enable() const { return gesture.Enable(); }
   void SetEnable(bool enable) { gesture.SetEnable(enable); }
 
