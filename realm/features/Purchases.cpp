@@ -33,7 +33,9 @@ constexpr Package kPackages[] = {
 // The special offer of the store's second tab: its package brings a chest and a second one, a purchase at most.
 constexpr char kSpecialEvent[] = "601";
 constexpr int kSpecialChest = 20001, kSpecialExtraChest = 10006, kSpecialLimit = 1, kSpecialPricePoint = 240;
-constexpr int kNotice = 100, kSpecialNotice = 2;
+constexpr int kNotice = 100, kSpecialNotice = 2, kWebShopNotice = 3;
+/// The store on the web, which the gem store links to.
+constexpr char kWebShopUrl[] = "https://shop.vellgard.game/";
 /// A receipt that names another ruler as its buyer: it is kept for that ruler, whom it is credited to.
 constexpr int kOtherBuyer = 9501;
 
@@ -82,15 +84,25 @@ Json specialEvents(Player& player) {
               {"buyEventRewardChestIDs", {{"a0", kSpecialExtraChest}}}}}}}};
 }
 
-/// Whether the player has looked at the special offers since this one began: the store's tab shows a dot until then.
-void tellOfSpecials(Player& player) {
-  const bool unseen = !specialSoldOut(player) && text(player.own("specialsSeen")) != kSpecialEvent;
+void tellOfDot(Player& player, int notice, bool shown) {
   player.world().push(player.id(), kNotice,
-                      {{"type", kSpecialNotice}, {"data", Json{{"data", {{"tips", unseen ? 1 : 0}}}}.dump()}});
+                      {{"type", notice}, {"data", Json{{"data", {{"tips", shown ? 1 : 0}}}}.dump()}});
+}
+
+/// Whether the player has looked at the special offers since this one began, and at the web shop at all: the store
+/// shows a dot on each until then.
+void tellOfSpecials(Player& player) {
+  tellOfDot(player, kSpecialNotice, !specialSoldOut(player) && text(player.own("specialsSeen")) != kSpecialEvent);
+  tellOfDot(player, kWebShopNotice, !player.own("webShopSeen").is_boolean());
 }
 
 Json markSpecialsSeen(Call& call) {
   call.player().own("specialsSeen") = kSpecialEvent;
+  return Json::object();
+}
+
+Json markWebShopSeen(Call& call) {
+  call.player().own("webShopSeen") = true;
   return Json::object();
 }
 
@@ -136,7 +148,9 @@ Json catalogue(Call& call) {
         {"bonus_name", &package == bestValue() ? kBestValue : kNoBadge}};
   Json answer = {{"blocked", false},
                  {"packageData", {{"packages", packages}, {"externalTrkid", std::to_string(call.player().id())}}},
-                 {"buyEvent", buyEventsOf(call.player())}};
+                 {"buyEvent", buyEventsOf(call.player())},
+                 {"rubber_is_invisible", 1},
+                 {"rubber_url", kWebShopUrl}};
   if (call.form.textOr("paymentType") == "special") return {{"special_buyEvent", specialEvents(call.player())}};
   return answer;
 }
@@ -278,6 +292,7 @@ const Feature purchases("purchases", [](Feature& feature) {
   feature.endpoint("payments.php", "type", "verifyresponse", verify);
   feature.endpoint("payments.php", "type", "orders", [](Call&) -> Json { return {{"data", Json::object()}}; });
   feature.endpoint("markRead.php", "action", "buyEvent", markSpecialsSeen);
+  feature.endpoint("markRead.php", "action", "webShop", markWebShopSeen);
   feature.connected = tellOfSpecials;
 });
 

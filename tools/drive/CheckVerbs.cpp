@@ -185,24 +185,64 @@ VG_VERB(centred,
   throw Failure(fmt::format("\"{}\" stands with its middle at {:.0f}, not at {:.0f}", text, seen, middle));
 }
 
+namespace {
+
+constexpr float kInsideSlack = 4;
+
+bool within(const engine::Rect& part, const engine::Rect& whole) {
+  return part.x >= whole.x - kInsideSlack && part.y >= whole.y - kInsideSlack &&
+         part.xMax() <= whole.xMax() + kInsideSlack && part.yMax() <= whole.yMax() + kInsideSlack;
+}
+
+std::string runsOut(const std::string& inner, const engine::Rect& part, const std::string& outer,
+                    const engine::Rect& whole) {
+  return fmt::format("{} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs out of {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", inner,
+                     part.x, part.y, part.width, part.height, outer, whole.x, whole.y, whole.width, whole.height);
+}
+
+/// The widgets that a journey wants inside others in every frame drawn, a frame that flashes one elsewhere included,
+/// from the step that asks until the game quits.
+class Containments : public Extension {
+ public:
+  struct Watch {
+    std::string inner, outer;
+  };
+  static inline std::vector<Watch> watches;
+
+  // The frame before has been drawn: where it drew each widget.
+  void beforeFrame(Driver& driver) override {
+    for (const Watch& watch : watches) {
+      const auto part = findWidget(watch.inner), whole = findWidget(watch.outer);
+      if (part && whole && !within(*part, *whole))
+        driver.report(runsOut(watch.inner, *part, watch.outer, *whole) + " in a frame drawn");
+    }
+  }
+  void shutDown() override { watches.clear(); }
+};
+VG_EXTENSION(Containments);
+
+}  // namespace
+
 VG_VERB(inside,
-        "inside PATH PATH: the first widget, such as a button, is drawn wholly within the second, such as its card") {
-  constexpr float kSlack = 4;
+        "inside PATH PATH [always]: the first widget, such as a button, is drawn wholly within the second, such as its "
+        "card; with always, also in every frame drawn from then on until the game quits where both are on screen, not "
+        "only once things rest") {
   const std::string &inner = step.word(0), &outer = step.word(1);
+  const bool always = step.size() > 2 && step.word(2) == "always";
+  if (step.size() > 2 && !always) throw UsageFailure("inside ends in always, or after its two widgets");
   std::optional<engine::Rect> part, whole;
   const bool right = driver.runUntil(
       [&] {
         part = findWidget(inner);
         whole = findWidget(outer);
-        return part && whole && part->x >= whole->x - kSlack && part->y >= whole->y - kSlack &&
-               part->xMax() <= whole->xMax() + kSlack && part->yMax() <= whole->yMax() + kSlack;
+        return part && whole && within(*part, *whole);
       },
       kSecondsToGo * 5);
-  if (right) return;
-  if (!part || !whole) throw Failure(fmt::format("{} is not on screen", part ? outer : inner));
-  throw Failure(fmt::format("{} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs out of {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
-                            inner, part->x, part->y, part->width, part->height, outer, whole->x, whole->y, whole->width,
-                            whole->height));
+  if (!right) {
+    if (!part || !whole) throw Failure(fmt::format("{} is not on screen", part ? outer : inner));
+    throw Failure(runsOut(inner, *part, outer, *whole));
+  }
+  if (always) Containments::watches.push_back({inner, outer});
 }
 
 VG_VERB(apart,

@@ -320,7 +320,8 @@ namespace Payments {
 
 VG_DESCRIBE(PaymentNewMenuCS) {
   VG_FIELDS(myController);
-  VG_MESSAGES(CloseWindow, OpenWebShop, OpenShadowStarsilverMenu);
+  // The web-shop button goes to the handlers' OpenWebShop alone, which also marks the shop as seen.
+  VG_MESSAGES(CloseWindow, OpenShadowStarsilverMenu);
 }
 
 void PaymentNewMenuCS::OnInitWithData(const Value& param) {
