@@ -14,7 +14,8 @@ using Views::Common::VistaScrollViewItem;
 
 VG_DESCRIBE(JewelEmbedScrollViewItem) { VG_FIELDS(count, level, iconWidget, maxLevel); }
 VG_DESCRIBE(JewelItemSelectionController) {
-  VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, emptyNote, screenMachine, pickedVariableName, pickedEventName);
+  VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, emptyNote, screenMachine, pickedVariableName, pickedEventName,
+            rebuiltEventName, colorButtons);
   VG_MESSAGES(ChangeAllJewelList, ChangePurpleJewelList, ChangeBlueJewelList, ChangeGreenJewelList,
               ChangeYellowJewelList, ChangeRedJewelList, ChangeOrangeJewelList, ChangeCyanJewelList, closeMask);
 }
@@ -65,9 +66,20 @@ void JewelItemSelectionController::Start() {
   btnStatus(true, true);
   fsm = node().get<engine::StateMachine>();
   if (!screenMachine && node().parent()) screenMachine = machineAbove(*node().parent());
+  for (int type = 1; type < std::ssize(colorButtons); ++type)
+    if (auto* icon = colorButtons[std::size_t(type)]
+                         ? colorButtons[std::size_t(type)]->node().getInTree<JewelIconWidget>()
+                         : nullptr)
+      icon->Init(type, 1);
+  markColor(tempType);
   modelProvider = JewelModelProviderBase::Find(node());
   if (!modelProvider) return;
   rebuild([](const JewelData&) { return true; });
+}
+
+void JewelItemSelectionController::markColor(int type) {
+  for (int index = 0; index < std::ssize(colorButtons); ++index)
+    if (const auto& button = colorButtons[std::size_t(index)]) button->on = index == type;
 }
 
 void JewelItemSelectionController::OnDestroy() {
@@ -98,8 +110,11 @@ void JewelItemSelectionController::showWhyEmpty() {
   if (!key.empty()) emptyNote->text = Datas::getArString(key);
 }
 
+// The whole list, or the list for a socket, is no longer of one colour: a colour's button then narrows it again.
 void JewelItemSelectionController::RefreshScrollView(Node*) {
   btnStatus(true, true);
+  tempType = 0;
+  markColor(0);
   if (modelProvider) rebuild([](const JewelData&) { return true; });
 }
 
@@ -111,6 +126,8 @@ void JewelItemSelectionController::ChangeJewelList(Node* selectSocket) {
     btnStatus(false, false);
   else if (index >= 0 && index < Constant::GemPosition::CritRate)
     btnStatus(false, true);
+  tempType = 0;
+  markColor(-1);
   if (!modelProvider) return;
   const char* whyEmpty = index == Constant::GemPosition::CritRate ? "Jewel.NoneFitsCritRate"
                          : index == Constant::GemPosition::Crit   ? "Jewel.NoneFitsCrit"
@@ -127,7 +144,16 @@ void JewelItemSelectionController::ChangeJewelList(Node* selectSocket) {
 
 void JewelItemSelectionController::ChangeJewelListByColor(int type) {
   if (type == 0 && mask) mask->setActive(true);
-  if (modelProvider) rebuild([type](const JewelData& jewel) { return type == 0 || jewel.category == type; });
+  markColor(type);
+  if (modelProvider) {
+    rebuild([type](const JewelData& jewel) { return type == 0 || jewel.category == type; },
+            type == 0 ? "" : "Jewel.NoneOfColour");
+    // The row that the screen holds as picked is gone with the old rows.
+    if (screenMachine) {
+      if (screenMachine->variables.contains(pickedVariableName)) screenMachine->variables[pickedVariableName] = Value();
+      screenMachine->sendEvent(rebuiltEventName);
+    }
+  }
   callAfter("closeMask", 0.5, [this] { closeMask(); });
 }
 

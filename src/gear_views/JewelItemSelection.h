@@ -10,6 +10,7 @@
 #include "Views/Common/ItemScrollViewWidget.h"
 #include "Views/Common/VistaScrollView.h"
 #include "core/Engine.h"
+#include "engine/panes/PaneControls.h"
 #include "engine/tween/StateMachine.h"
 #include "gear_views/JewelCommonLogic.h"
 #include "gear_views/JewelContainerModel.h"
@@ -55,6 +56,11 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   /// The screen's machine, told of the jewel that the player picks.
   Ref<engine::StateMachine> screenMachine;
   std::string pickedVariableName = "selectedJewel", pickedEventName = "JewelPicked";
+  /// Sent to the screen's machine once a colour has rebuilt the list, whose rows, the picked one too, are new.
+  std::string rebuiltEventName = "ListRebuilt";
+  /// The colour buttons by filter, 0 (every colour) to 7: the one whose filter holds is lit, and a jewel icon inside
+  /// one shows its kind.
+  std::vector<Ref<engine::PaneButton>> colorButtons;
 
   int tempIndex = -1, tempType = 0;
 
@@ -90,6 +96,8 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   using Filter = std::function<bool(const JewelData&)>;
   void rebuild(Filter keep, std::string reason = {});
   void showWhyEmpty();
+  /// Lights the button of the colour that the list shows, or none while a socket narrows it.
+  void markColor(int type);
   void addRow(const JewelUserData& data);
   Views::Common::ItemSelectScrollViewItem* liveRow(int jewelId) const;
   void picked(Views::Common::ItemSelectScrollViewItem& row);

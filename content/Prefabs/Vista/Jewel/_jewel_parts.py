@@ -1,4 +1,5 @@
-"""What the jewel screens' templates share: the layered jewel icon and the list row of an owned jewel."""
+"""What the jewel screens' templates share: the layered jewel icon, the list row of an owned jewel, the colour
+buttons over the list, and the shade behind a pop-up."""
 
 LAYERS = ("back", "middle", "front", "rune", "elite")
 # What is chosen is ringed in gold, over its frame.
@@ -28,3 +29,45 @@ def jewel_row(kind, **more):
         **more,
         "children": {"row": icon("row", 84, [30, 10, 84, 84])},
     }
+
+
+# The messages of the colour buttons, from every colour to the seven kinds: purple, blue, green, yellow, red,
+# orange and cyan.
+FILTER_MESSAGES = ("ChangeAllJewelList", "ChangePurpleJewelList", "ChangeBlueJewelList", "ChangeGreenJewelList",
+                   "ChangeYellowJewelList", "ChangeRedJewelList", "ChangeOrangeJewelList", "ChangeCyanJewelList")
+CHIP, CHIP_GAP, CHIP_HEIGHT = 68, 4, 60
+
+
+def colour_filters(top, list_rect):
+    """The colour buttons over a list, at `top`, and the mask over the list while it is rebuilt whole.
+
+    Returns the nodes and the list controller's fields that name them. While a common socket is chosen only the five
+    common colours stay; a crit socket takes only one kind, so none stays."""
+    left = 320 - (len(FILTER_MESSAGES) * CHIP + (len(FILTER_MESSAGES) - 1) * CHIP_GAP) // 2
+    nodes = {}
+    for index, message in enumerate(FILTER_MESSAGES):
+        name = f"filter{index}"
+        chip = {"type": "PaneButton", "rect": [left + index * (CHIP + CHIP_GAP), top, CHIP, CHIP_HEIGHT],
+                "style": {"base": "tab", "size": 20, "minSize": 14, "fit": "shrink"}, "onClick": message}
+        if index == 0:
+            chip["text"] = "Jewel.FilterAll"
+        else:
+            chip["children"] = {f"{name}gem": icon(f"{name}gem", 52, [(CHIP - 52) // 2, (CHIP_HEIGHT - 52) // 2, 52, 52])}
+        nodes[name] = chip
+    nodes["listMask"] = {"type": "PaneWidget", "rect": list_rect, "touchable": True,
+                         "style": {"fill": "#0000001a"}, "active": False}
+    fields = {"colorButtons": [f"@filter{i}" for i in range(len(FILTER_MESSAGES))],
+              "noCommonBtn": ["@filter0", "@filter6", "@filter7"],
+              "commonBtn": [f"@filter{i}" for i in range(1, 6)],
+              "mask": "@listMask"}
+    return nodes, fields
+
+
+def shaded(name, dialog):
+    """A pop-up over the screen: the rest of the screen is shaded and takes no touches while it is open. The pop-up's
+    components and references stay on the outer node, which the screen shows and hides."""
+    outer = {key: dialog.pop(key) for key in ("components",) if key in dialog}
+    dialog.pop("active", None)
+    dialog.pop("touchable", None)
+    return {"type": "PaneWidget", "rect": [0, 0, 640, 960], "style": "shade", "touchable": True, "active": False,
+            **outer, "children": {f"{name}Frame": dialog}}

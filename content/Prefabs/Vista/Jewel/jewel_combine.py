@@ -3,7 +3,7 @@
 A combine uses three, four or five jewels by level, so the board has a row of slots for each of those counts, and a
 glowing outline behind each slot; only the row that the chosen jewel needs is shown.
 """
-from _jewel_parts import RIM, icon, jewel_row
+from _jewel_parts import RIM, colour_filters, icon, jewel_row, shaded
 from bake import write_yaml
 
 SLOT, GAP, TOP = 72, 18, 242
@@ -129,8 +129,9 @@ MACHINE = {
             action("JewelUpdateCombineEffects", particlesController="@glows"),
             action("JewelCanUpgradeAction")],
             "on": {"canCombine": "ready", "cannotCombine": "waiting"}},
-        "waiting": {"on": {"RowPicked": "selected"}},
-        "ready": {"on": {"RowPicked": "selected", "Combine": "popup"}},
+        # A colour's button makes the list anew, and the row picked goes with it.
+        "waiting": {"on": {"RowPicked": "selected", "ListRebuilt": "selected"}},
+        "ready": {"on": {"RowPicked": "selected", "Combine": "popup", "ListRebuilt": "selected"}},
         "popup": {"actions": [step(show=["popCombine"], call="OpenPopup") | {"popup": "@popCombine"}],
                   "on": {"Confirm": "combining", "Close": "closePopup", "RowPicked": "selected"}},
         "closePopup": {"actions": [step(hide=["popCombine"])], "on": {"FINISHED": "ready"}},
@@ -151,6 +152,8 @@ MACHINE = {
         "after": {"actions": [step(hide=["resultPanel", "resultSpark"], call="HideEffects") | {"effects": "@"}],
                   "on": {"FINISHED": "selected"}},
     }}
+
+FILTERS, FILTER_FIELDS = colour_filters(632, [22, 694, 596, 246])
 
 result_icon = icon("resultIcon", 84)
 result_icon["rect"] = [24, 20, 84, 84]
@@ -201,16 +204,19 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
             "type": "PaneWidget", "rect": [0, 0, 640, 960],
             "components": [{"type": "VistaScrollView", "rowTemplate": "Prefabs/Vista/Jewel/JewelCombineRow",
                             "uiScrollView": "@combineScroll"},
-                           {"type": "JewelItemSelectionController", "scrollView": "@",
-                            "pickedVariableName": "selectedItem", "pickedEventName": "RowPicked"}],
-            "children": {"combineScroll": {"type": "VistaScrollViewExt", "rect": [30, 630, 580, 304],
-                                           "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 304],
-                                                                 "cell": [145, 150], "columns": 4}}}}},
+                           {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels",
+                            "pickedVariableName": "selectedItem", "pickedEventName": "RowPicked", **FILTER_FIELDS}],
+            "children": {"combineScroll": {"type": "VistaScrollViewExt", "rect": [30, 698, 580, 236],
+                                           "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 236],
+                                                                 "cell": [145, 150], "columns": 4}}},
+                         **FILTERS}},
+        "noJewels": {"type": "PaneLabel", "rect": [60, 762, 520, 80], "style": "paragraphLightCenter",
+                     "text": "Jewel.NoJewels", "active": False},
         "resultPanel": {"type": "PaneWidget", "rect": [90, 300, 460, 124], "style": "dialog", "active": False,
                         "children": {"resultIcon": result_icon,
                                      "resultText": {"type": "PaneLabel", "rect": [120, 16, 320, 92],
                                                     "style": {"base": "heading", "size": 24, "wrap": True}}}},
-        "popCombine": {
+        "popCombine": shaded("popCombine", {
             "type": "PaneWidget", "rect": [40, 270, 560, 400], "style": "dialog", "active": False, "touchable": True,
             "components": [{"type": "JewelPopupCombine", "name": "@popName", "level": "@popLevel", "icon": "@popIcon",
                             "slider": "@popChooser", "okButton": "@popOk"}],
@@ -238,7 +244,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
                                               "text": "Jewel.Max"}}},
                 "popOk": {"type": "PaneButton", "rect": [170, 312, 220, 76], "style": "primary",
                           "text": "Jewel.Combine", "onClick": "Confirm"},
-            }},
+            }}),
     }})
 
 write_yaml("Prefabs/Vista/Jewel/JewelCombineRow.yaml", jewel_row(

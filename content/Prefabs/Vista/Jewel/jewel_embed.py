@@ -2,7 +2,7 @@
 
 The six sockets are alike but for their place, so they are written here rather than by hand.
 """
-from _jewel_parts import RIM, icon, jewel_row
+from _jewel_parts import RIM, colour_filters, icon, jewel_row, shaded
 from bake import write_yaml
 
 SOCKET, PITCH, FIRST, ROW = 80, 94, 44, 426
@@ -174,6 +174,10 @@ MACHINE = {
         "reset": state([step("RefreshScrollView", hide=POPUPS)], FINISHED="idle"),
     }}
 
+# The list of jewels, under its colour buttons.
+LIST = [30, 708, 580, 226]
+FILTERS, FILTER_FIELDS = colour_filters(642, [22, 704, 596, 236])
+
 write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
     "type": "JewelEmbedViewController",
     "view": "@gear",
@@ -230,17 +234,19 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
             "type": "PaneWidget", "rect": [0, 0, 640, 960],
             "components": [{"type": "VistaScrollView", "rowTemplate": "Prefabs/Vista/Jewel/JewelEmbedRow",
                             "uiScrollView": "@jewelScroll"},
-                           {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels"}],
-            "children": {"jewelScroll": {"type": "VistaScrollViewExt", "rect": [30, 640, 580, 294],
-                                         "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 294],
-                                                               "cell": [145, 150], "columns": 4}}}}},
-        "noJewels": {"type": "PaneLabel", "rect": [60, 740, 520, 80], "style": "paragraphLightCenter",
+                           {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels",
+                            **FILTER_FIELDS}],
+            "children": {"jewelScroll": {"type": "VistaScrollViewExt", "rect": [LIST[0], LIST[1], LIST[2], LIST[3]],
+                                         "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, LIST[2], LIST[3]],
+                                                               "cell": [145, 150], "columns": 4}}},
+                         **FILTERS}},
+        "noJewels": {"type": "PaneLabel", "rect": [60, 772, 520, 80], "style": "paragraphLightCenter",
                      "text": "Jewel.NoJewels", "active": False},
         "PopupController": {"type": "PaneWidget", "rect": [0, 0, 640, 960], "children": {
-            "popUnlock": remove_unlock("popUnlock", "Locked", "Jewel.Drill", "Jewel.UnlockTitle"),
-            "popRemove": remove_unlock("popRemove", "Embed", "Jewel.UseRunes", "Jewel.RemoveTitle"),
-            "popEmbed": embed_popup(),
-            "popDetail": detail_popup(),
+            "popUnlock": shaded("popUnlock", remove_unlock("popUnlock", "Locked", "Jewel.Drill", "Jewel.UnlockTitle")),
+            "popRemove": shaded("popRemove", remove_unlock("popRemove", "Embed", "Jewel.UseRunes", "Jewel.RemoveTitle")),
+            "popEmbed": shaded("popEmbed", embed_popup()),
+            "popDetail": shaded("popDetail", detail_popup()),
         }},
     }})
 
