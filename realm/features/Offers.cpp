@@ -128,7 +128,7 @@ Json chestOffers(Kind kind, Time now) {
                          {"box", arrayOf({box(kTrove, 120, 3), box(kBuildersChest, 50, 5)})}};
   const Json warrior = {{"offerId", "202"},
                         {"offerName", "NewOffer.Banner"},
-                        {"stringId", "2"},
+                        {"stringId", "5"},
                         {"bg", ""},
                         {"box", arrayOf({box(kWarChest, 90, 2), box(kSupplyChest, 30, 10)})}};
   return arrayOf({{{"offer", wanderer}, {"offerType", Mystery}, {"endTime", now + 4 * kDay}},
