@@ -173,7 +173,8 @@ void GameMain::paymentErrorWithDlg(const std::string& result) {
     LoomNet::reportPaymentErrorToServer(code, message);
     if (code == kQuiet) return;
   }
-  ErrorMgr::instance().PushError("", text);
+  // The tablet store has no words of its own for a failure, and a blank dialog would tell the player nothing.
+  if (!text.empty()) ErrorMgr::instance().PushError("", text);
 }
 
 void GameMain::VerifyPayment(const std::string& information) {
@@ -232,10 +233,13 @@ void GameMain::PaymentSuccessCallBack(const Hash&) {
 
 void GameMain::NotifyIapResult(const Hash& param) {
   if (!param) return;
-  const std::string text = param.child("ok").toBool()
-                               ? Datas::getArString("Common.IAP_Coupon_Success", {param.child("gems").toText()})
-                               : LoomNet::localError(param.child("error_code").toText());
-  if (!text.empty()) ErrorMgr::instance().PushError("", text);
+  if (param.child("ok").toBool())
+    // Under the store's name, which the dialog shows in place of its warning sign: this is good news.
+    return ErrorMgr::instance().PushError(
+        Datas::getArString("paymentLabel.StoreTitle"),
+        Datas::getArString("Common.IAP_Coupon_Success", {param.child("gems").toText()}));
+  if (const std::string text = LoomNet::localError(param.child("error_code").toText()); !text.empty())
+    ErrorMgr::instance().PushError("", text);
 }
 
 void GameMain::paymentRewardByVerify(const Hash& result) {
