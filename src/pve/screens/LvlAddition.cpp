@@ -90,4 +90,12 @@ void LvlAddition::Draw() {
   if (com->visible) com->Draw();
 }
 
+// The swords stand over the level's own button, which is drawn first and would take every tap; so while the march
+// can still be sped up, the overlay asks for the tap before the level markers are drawn.
+void LvlAddition::TakeTap() {
+  if (!visible || !btnDefalut || !mvo || mvo->marchStatus != Status::OUTBOUND) return;
+  const GuiGroup place(rect);
+  if (Gui::clicked(btnDefalut.get(), btnDefalut->rect)) btnDefalut->Click();
+}
+
 }  // namespace vellgard

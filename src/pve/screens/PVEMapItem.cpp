@@ -393,6 +393,7 @@ void PVEMapItem::Draw() {
   const GuiScope scope;
   const WidgetGroup group(*this);
   drawAll(maplayout, line);
+  if (!map->locked) addition->TakeTap();
   for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Draw();
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Draw();
   // The pointer hangs above its level's icon, so it goes over the markers: the next level up the path must not

@@ -204,6 +204,8 @@ class LvlAddition : public UIObject {
   void SetData(const Shared<MarchVO>& march, const Shared<PVELevel>& level);
   void speedUpmarch();
   void setTimeVisible(bool show);
+  /// Takes a tap on the overlay while its march may be sped up; called before the level markers are drawn.
+  void TakeTap();
   void Update() override;
   void Draw() override;
 
