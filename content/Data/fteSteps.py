@@ -61,6 +61,8 @@ def track(step, slice_):
 # Where the controls that the training and the march steps light up stand on the screen: x, y, width, height.
 TROOPS_TAB, FIRST_TROOP, TRAIN_BUTTON = (222, 106, 196, 66), (22, 530, 596, 130), (376, 866, 242, 80)
 ALL_TROOPS, SEND_MARCH = (36, 838, 234, 74), (340, 838, 264, 74)
+# The Claim buttons of the quest's page and of the ledger's recommended quest.
+CLAIM_REWARD, CLAIM_QUEST = (200, 587, 240, 72), (182, 312, 200, 70)
 
 STEPS = {
     201: card("fte_scene2", "FTE.Story_1", "FTE.Story_2") | track(201, 1),
@@ -73,8 +75,10 @@ STEPS = {
     305: waiting("FTE.NPC_House_Wait") | {"nextStep": 401},
     401: speaker(GUIDE, "FTE.NPC_Task_1", **track(401, 1)),
     402: speaker(GUIDE, "FTE.NPC_Task_2", **track(402, 1)),
-    # Between the quest's title and its Claim button, which this step presses, with the rewards below in sight.
-    403: speaker(GUIDE, "FTE.NPC_Task_3", frame={"bgx": 22, "bgy": 258, "bgw": 596, "bgh": 298}, **track(403, 1)),
+    # Between the quest's title and its Claim button, with the rewards below in sight, until the panel slides away from
+    # the button, which the player presses as the keeper asks.
+    403: press(GUIDE, "FTE.NPC_Task_3", *CLAIM_REWARD, frame={"bgx": 22, "bgy": 258, "bgw": 596, "bgh": 298},
+               **track(403, 1)),
     404: speaker(GUIDE, "FTE.NPC_Task_4", **track(404, 1)),
     405: speaker(GUIDE, "FTE.NPC_Task_5", nextStep=501, **track(405, 1)),
     501: speaker(GUIDE, "FTE.NPC_Fields_1", nextStep=601, **track(501, 1)),
@@ -83,7 +87,7 @@ STEPS = {
     602: press(SMITH, "FTE.NPC_Fields_3", 332, 870, 286, 74, top=False, **track(602, 1)),
     603: waiting("FTE.NPC_Fields_Wait") | {"nextStep": 701},
     701: speaker(GUIDE, "FTE.NPC_Task_6", nextStep=703, **track(701, 1)),
-    703: speaker(GUIDE, "FTE.NPC_Task_7", **track(703, 1)),
+    703: press(GUIDE, "FTE.NPC_Task_7", *CLAIM_QUEST, top=False, **track(703, 1)),
     704: speaker(GUIDE, "FTE.NPC_Task_8", nextStep=901, **track(704, 1)),
     801: pointer(2, "FTE.NPC_Academy_1", **track(801, 1)),
     802: speaker(SAGE, "FTE.NPC_Academy_2", top=True, **track(802, 1)),
