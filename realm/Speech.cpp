@@ -171,6 +171,9 @@ const Texts& french() {
       {"This month's painting contest is open on the community page. Show us your city in its finest skin.",
        "Le concours de peinture du mois est ouvert sur la page de la communauté. Montrez-nous votre cité sous sa "
        "plus belle apparence."},
+      // The chests of promotion codes.
+      {"A founder's chest", "Coffre du fondateur"},
+      {"Sent to the first rulers of the realm.", "Offert aux premiers souverains du royaume."},
   };
   return texts;
 }

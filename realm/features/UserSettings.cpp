@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/Alliances.h"
 #include "realm/world/Tile.h"
 
@@ -147,21 +148,13 @@ struct PromoCode {
   int chestId;
   const char* title;
   const char* description;
-  const char* titleFr;
-  const char* descriptionFr;
   std::initializer_list<std::pair<int, Amount>> items;
   Amount price;
 };
 
 /// Each exchanged once per player for the chest that it names.
-constexpr PromoCode kPromoCodes[] = {{"FOUNDERS",
-                                      942,
-                                      "A founder's chest",
-                                      "Sent to the first rulers of the realm.",
-                                      "Coffre du fondateur",
-                                      "Offert aux premiers souverains du royaume.",
-                                      {{1, 3}, {3, 1}},
-                                      50}};
+constexpr PromoCode kPromoCodes[] = {
+    {"FOUNDERS", 942, "A founder's chest", "Sent to the first rulers of the realm.", {{1, 3}, {3, 1}}, 50}};
 
 Json exchange(Call& call) {
   require(call.form.text("act") == "exchange", "no such action", Refusal::Malformed);
@@ -178,11 +171,11 @@ Json exchange(Call& call) {
     call.player().addItems(item, count);
     items[keyOf("i", item)] = count;
   }
-  // The chest is told in the language the game asks in; English for any other.
-  const bool french = call.form.textOr("lang", "en") == "fr";
+  // The chest is told in the language the game asks in.
+  const std::string language = call.form.textOr("lang", "en");
   return {{"chestId", code->chestId},
-          {"title", french ? code->titleFr : code->title},
-          {"intr", french ? code->descriptionFr : code->description},
+          {"title", spoken(language, code->title)},
+          {"intr", spoken(language, code->description)},
           {"items", items},
           {"price", code->price}};
 }

@@ -17,6 +17,10 @@ std::string withPercentApart(std::string_view figure) {
   return fmt::format("{}{}%", figure, marksApart() ? "\u00A0" : " ");
 }
 
+std::string captionedClosely(std::string_view caption, std::string_view value) {
+  return fmt::format("{}{}{}", withColon(caption), marksApart() ? " " : "", value);
+}
+
 std::string captioned(std::string_view captionKey, std::string_view value) {
   return fmt::format("{} {}", withColon(Datas::getArString(captionKey)), value);
 }

@@ -18,6 +18,10 @@ std::string withPercent(std::string_view figure);
 /// space that no line breaks at where the language sets its sign apart.
 std::string withPercentApart(std::string_view figure);
 
+/// "Storage:37/40", a caption that a counter with little room runs straight into its value; a language that sets its
+/// colon apart spaces the value off too ("Réserve : 37/40").
+std::string captionedClosely(std::string_view caption, std::string_view value);
+
 /// "Owned: 12", from the caption's string key.
 std::string captioned(std::string_view captionKey, std::string_view value);
 

@@ -228,7 +228,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Tribut de la semaine 3", "Tribute of week 3"},
       {"J'ai besoin de 5k Or,2k Nourriture en ( 417,405 ).", "5k Gold,2k Food"},
       {"Warden1002 [à Vous]", "Warden1002 [to You]"},
-      {"Réserve:10/54", "Storage:10/54"},
+      {"Réserve\u00a0: 10/54", "Storage:10/54"},
       {"Bâtisseurs libres dans 2j22h59m", "Builders free in 2d22h59m"},
       {"Fin dans\u00a0: 2j 5h 3m", "Ends in: 2d 5h 3m"},
       {"Encore 1\u202f000 gemmes - chaque gemme compte", "1,000 gems to go"},
@@ -261,7 +261,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
 
 TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
   // French writes the day first on a clock of 24 hours, English the month first on one of twelve; a screen may space
-  // a colon off in every language, or French alone, and may put a figure right before a text.
+  // a colon or a percent sign off in every language, or French alone, and may put a figure right before a text.
   const std::vector<Reading> cases = {
       {"15 juin, 13:01", "Jun 15, 1:01 PM"},
       {"Vous ne pourrez pas recommencer avant 2 janv., 00:00.", "until Jan 2, 12:00 AM"},
@@ -269,6 +269,10 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
       {"Fondée le 15 août   2001", "Aug 15   2001"},
       {"Gloire : 123456789012345", "Glory : 123456789012345"},
       {"Gloire d'alliance\u00a0: 0", "Alliance glory: 0"},
+      // A percent sign that French sets off its figure, and a share that English spaces too.
+      {"Nourrie\u00a0: 30\u00a0%", "Fed: 30%"},
+      {"Coup critique 0,05/2\u00a0%", "0.05/2%"},
+      {"Gain 12,50\u00a0%", "12.50 %"},
       // A figure that runs straight into the sentence after it.
       {"code:9004Le royaume ne reconnaît pas cet appareil. Veuillez relancer le jeu.", "code:9004The realm does not"},
   };

@@ -366,8 +366,10 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
     std::vector<std::string> values = after.empty() ? std::vector<std::string>{""} : readInEnglish(spoken, after);
     // What follows may be no text of the game at all, only figures.
     values.push_back(figuresInEnglish(std::string(after)));
+    // French spaces what follows a colon too, where English may run a tight counter on from it: "Storage:10/54".
     for (auto caption = captions; caption != end; ++caption)
-      for (const std::string& value : values) forms.push_back(caption->second + ":" + lead + value);
+      for (const std::string& value : values)
+        for (const std::string& space : {lead, std::string()}) forms.push_back(caption->second + ":" + space + value);
   }
   if (auto figure = wordAndFigureInEnglish(spoken, shown)) forms.push_back(std::move(*figure));
   for (std::string& words : wordsInEnglish(spoken, shown)) forms.push_back(std::move(words));

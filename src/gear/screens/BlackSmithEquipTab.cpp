@@ -5,6 +5,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
@@ -222,8 +223,9 @@ void BlackSmithEquipTab::SetStorageData() {
 }
 
 void BlackSmithEquipTab::UpdateStorage() {
-  storageCnt->txt = Datas::getArString("Gear.StorageLimit") +
-                    fmt::format(":{}/{}", weaponry().Count(), GearManager::Instance().GetStorageCount());
+  storageCnt->txt =
+      captionedClosely(Datas::getArString("Gear.StorageLimit"),
+                       fmt::format("{}/{}", weaponry().Count(), GearManager::Instance().GetStorageCount()));
 }
 
 void BlackSmithEquipTab::HandleItemAction(const std::string& action, const Value& param) {
