@@ -243,6 +243,7 @@ void JewelCombineStep::work() {
     return view->OnJewelCombine(picked ? picked->getInTree<VistaScrollViewItem>() : nullptr);
   if (call == "Select" && view)
     return view->OnSelectionSet(picked ? picked->getInTree<VistaScrollViewItem>() : nullptr);
+  if (call == "Clear" && view) return view->OnSelectionClear();
   if (call == "PlayEffects" && effects) return effects->OnEnableAllEffectObject();
   if (call == "HideEffects" && effects) return effects->OnHideAllEffectObjects();
 }

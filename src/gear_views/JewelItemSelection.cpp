@@ -15,7 +15,7 @@ using Views::Common::VistaScrollViewItem;
 VG_DESCRIBE(JewelEmbedScrollViewItem) { VG_FIELDS(count, level, iconWidget, maxLevel); }
 VG_DESCRIBE(JewelItemSelectionController) {
   VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, emptyNote, screenMachine, pickedVariableName, pickedEventName,
-            rebuiltEventName, colorButtons);
+            rebuiltEventName, unpickedEventName, colorButtons);
   VG_MESSAGES(ChangeAllJewelList, ChangePurpleJewelList, ChangeBlueJewelList, ChangeGreenJewelList,
               ChangeYellowJewelList, ChangeRedJewelList, ChangeOrangeJewelList, ChangeCyanJewelList, closeMask);
 }
@@ -202,7 +202,13 @@ void JewelItemSelectionController::addRow(const JewelUserData& data) {
 
 void JewelItemSelectionController::picked(ItemSelectScrollViewItem& row) {
   if (!screenMachine) return;
-  if (screenMachine->variables.contains(pickedVariableName)) screenMachine->variables[pickedVariableName] = &row.node();
+  const auto held = screenMachine->variables.find(pickedVariableName);
+  if (held == screenMachine->variables.end()) return screenMachine->sendEvent(pickedEventName);
+  if (!unpickedEventName.empty() && held->second.find<Node>() == &row.node()) {
+    held->second = Value();
+    return screenMachine->sendEvent(unpickedEventName);
+  }
+  held->second = &row.node();
   screenMachine->sendEvent(pickedEventName);
 }
 

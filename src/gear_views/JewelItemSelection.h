@@ -58,6 +58,8 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   std::string pickedVariableName = "selectedJewel", pickedEventName = "JewelPicked";
   /// Sent to the screen's machine once a colour has rebuilt the list, whose rows, the picked one too, are new.
   std::string rebuiltEventName = "ListRebuilt";
+  /// When set, the row that the machine holds as picked, tapped again, is let go with this event instead.
+  std::string unpickedEventName;
   /// The colour buttons by filter, 0 (every colour) to 7: the one whose filter holds is lit, and a jewel icon inside
   /// one shows its kind.
   std::vector<Ref<engine::PaneButton>> colorButtons;

@@ -13,9 +13,10 @@ namespace vellgard {
 namespace {
 
 std::string slot(const std::string& name) {
-  return fmt::format(R"({0}: {{type: PaneWidget, components: [{{type: JewelCombineSlot, jewelSprite: "@{0}icon"}}],
+  return fmt::format(
+      R"({0}: {{type: PaneWidget, components: [{{type: JewelCombineSlot, jewelSprite: "@{0}icon"}}, {{type: JewelSlotHashId}}],
                         children: {{{0}icon: {{type: PaneWidget, components: [{{type: JewelIconWidget}}]}}}}}})",
-                     name);
+      name);
 }
 
 class JewelCombineBoard : public Sandbox {
@@ -84,6 +85,27 @@ TEST_F(JewelCombineBoard, ASuccessMarksTheGroupAndAMissingJewelChangesNothing) {
   EXPECT_EQ(view->slotsController->GetResultSlot()->slotState, JewelCombineSlot::SlotState::OnCombineSucceed);
   EXPECT_EQ(view->node().findDescendant("b")->get<JewelCombineSlot>()->slotState,
             JewelCombineSlot::SlotState::OnCombineSucceed);
+}
+
+TEST_F(JewelCombineBoard, ALetGoChoiceHidesTheSlotsAtRestButLetsASuccessPlayOn) {
+  using State = JewelCombineSlot::SlotState;
+  auto* result = view->slotsController->GetResultSlot();
+  view->OnSelectionSet(row(3));
+  view->OnSelectionClear();
+  for (const char* name : {"a", "b", "c"}) EXPECT_FALSE(shown(name)) << name;
+  EXPECT_FALSE(result->jewelData);
+  EXPECT_FALSE(view->btnJewelCombine->isEnabled());
+
+  view->OnSelectionSet(row(3));
+  view->OnJewelCombineSucceed(3101, 1);
+  ASSERT_TRUE(result->IsPlayingCombine());
+  view->OnSelectionClear();
+  for (const char* name : {"a", "b", "c"}) {
+    EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(view->node().findDescendant(name)->get<JewelCombineSlot>()->slotState, State::OnEmpty) << name;
+  }
+  EXPECT_EQ(result->slotState, State::OnCombineSucceed);
+  EXPECT_FALSE(view->btnJewelCombine->isEnabled());
 }
 
 TEST_F(JewelCombineBoard, TheMachineHearsTheOutcomeInTheVariablesThatItHas) {

@@ -129,9 +129,14 @@ MACHINE = {
             action("JewelUpdateCombineEffects", particlesController="@glows"),
             action("JewelCanUpgradeAction")],
             "on": {"canCombine": "ready", "cannotCombine": "waiting"}},
-        # A colour's button makes the list anew, and the row picked goes with it.
-        "waiting": {"on": {"RowPicked": "selected", "ListRebuilt": "selected"}},
-        "ready": {"on": {"RowPicked": "selected", "Combine": "popup", "ListRebuilt": "selected"}},
+        # A colour's button makes the list anew, and the row picked goes with it; the chosen row tapped again is
+        # let go.
+        "waiting": {"on": {"RowPicked": "selected", "ListRebuilt": "selected", "RowUnpicked": "cleared"}},
+        "ready": {"on": {"RowPicked": "selected", "Combine": "popup", "ListRebuilt": "selected",
+                         "RowUnpicked": "cleared"}},
+        "cleared": {"actions": [step(call="Clear") | {"view": "@"},
+                                action("JewelCombineSetBoardStatusAction", messageBoard="@board")],
+                    "on": {"FINISHED": "idle"}},
         "popup": {"actions": [step(show=["popCombine"], call="OpenPopup") | {"popup": "@popCombine"}],
                   "on": {"Confirm": "combining", "Close": "closePopup", "RowPicked": "selected"}},
         "closePopup": {"actions": [step(hide=["popCombine"])], "on": {"FINISHED": "ready"}},
@@ -205,7 +210,8 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
             "components": [{"type": "VistaScrollView", "rowTemplate": "Prefabs/Vista/Jewel/JewelCombineRow",
                             "uiScrollView": "@combineScroll"},
                            {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels",
-                            "pickedVariableName": "selectedItem", "pickedEventName": "RowPicked", **FILTER_FIELDS}],
+                            "pickedVariableName": "selectedItem", "pickedEventName": "RowPicked",
+                            "unpickedEventName": "RowUnpicked", **FILTER_FIELDS}],
             "children": {"combineScroll": {"type": "VistaScrollViewExt", "rect": [30, 698, 580, 236],
                                            "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 236],
                                                                  "cell": [145, 150], "columns": 4}}},
