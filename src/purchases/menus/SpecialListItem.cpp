@@ -75,7 +75,12 @@ void SpecialListItem::refreshRewardItems(const Hash& entry) {
     IconSpriteManager::Instance().SetIconSprite(*gem, icon);
   pe = GUICommon::Instance().GetPaymentPrice(event.child("itunes_id").toText());
   price->text = pe ? pe->price : "";
+  // A package that this store does not sell cannot be bought here: the card only shows what it would give.
+  buyButton->node().setActive(pe != nullptr);
+  gem->node().setActive(pe != nullptr);
   timeStr->text = Datas::getArString("Buyevent.Text_Countdown");
+  // An offer without an end has no countdown to head.
+  timeStr->node().setActive(Global::INT64(entry.child("endTime")) >= 1);
   const int purchases = Global::INT32(event.child("limit"));
   limit->node().setActive(purchases > 0);
   limit->text = Datas::getArString("Common.Maximum") + " " + event.child("limit").toText();
@@ -120,7 +125,7 @@ void SpecialListItem::Update() {
   const std::int64_t endTime = Global::INT64(specialData.child("endTime"));
   if (endTime < 1) return;
   const std::int64_t remaining = endTime - GameMain::unixtime();
-  buyButton->node().setActive(remaining >= 1);
+  buyButton->node().setActive(remaining >= 1 && pe);
   timeText->text = countdownText(remaining);
 }
 
