@@ -10,8 +10,11 @@ VG_DESCRIBE(NoGemDialog) {}
 
 void NoGemDialog::OnPush(const Value& param) {
   Super::OnPush(param);
-  constexpr float kMessageHeight = 110;
-  setContentRect(m_msg->rect.x, m_msg->rect.y, m_msg->rect.width, kMessageHeight);
+  // One line of text and two buttons: the dialog is no taller than they need, with the line in the middle of its area.
+  constexpr float kHeight = 320, kMessageTop = 84, kMessageHeight = 110;
+  setLayout(rect.width, kHeight);
+  setContentRect(m_msg->rect.x, kMessageTop, m_msg->rect.width, kMessageHeight);
+  setContentAlignment(engine::Align::Center);
   setButtonText(Datas::getArString("Common.GetMore"), Datas::getArString("Common.NotNow"));
   SetAction(Datas::getArString("Error.NeedCash"), "",
             [] {
