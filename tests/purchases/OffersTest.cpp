@@ -2,6 +2,7 @@
 // sale notices' order and turns, and a chest's worth in digits.
 #include <gmock/gmock.h>
 
+#include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -17,6 +18,7 @@
 #include "purchases/offers/BlueLightMenus.h"
 #include "purchases/offers/BlueLightPanes.h"
 #include "purchases/offers/ChestLines.h"
+#include "purchases/offers/ChestOffers.h"
 #include "purchases/saleNotices.h"
 #include "tests/purchases/StoreGame.h"
 #include "ui/menus/MenuMgr.h"
@@ -287,6 +289,76 @@ TEST_F(OffersTest, TheBeginnersPopUpCountsDownInShortForItsLastThreeDaysAndClose
   popup->Update();
   for (int i = 0; i < 200 && menus.isChanging(); ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
   EXPECT_FALSE(menus.hasMenuByName("BeginnerOffer")) << "an offer gone from the seed takes its pop-up with it";
+}
+
+/// The list pane of chest offers, with `count` offers of one chest each that end at `end`.
+Ref<OfferTool::MysteryOfferMenu> pushChestOffers(int count, std::int64_t end) {
+  Hash list = Hash::make();
+  for (int i = 0; i < count; ++i) {
+    const Hash box{{"chestId", 20001}, {"price", 10}, {"limit", 2}};
+    list.set(fmt::format("a{}", i),
+             Hash{{"offer", Hash{{"offerId", std::to_string(201 + i)}, {"box", Hash{{"a0", box}}}}},
+                  {"offerType", 2},
+                  {"endTime", end}});
+  }
+  MenuMgr& menus = MenuMgr::Instance();
+  const auto pane = menus.PushVistaMenuPane(Views::Common::VistaMenuPaneName::MysteryOfferMenu, Hash{{"t4", list}});
+  for (int i = 0; i < 20; ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
+  return pane->get<OfferTool::MysteryOfferMenu>();
+}
+
+std::vector<OfferTool::OfferItem*> offerRows(OfferTool::MysteryOfferMenu& menu) {
+  std::vector<OfferTool::OfferItem*> rows;
+  for (const auto& row : menu.OfferScrollView->GetAllItems())
+    rows.push_back(dynamic_cast<OfferTool::OfferItem*>(row.get()));
+  return rows;
+}
+
+TEST_F(OffersTest, EachChestOfferPointsItsArrowsAtTheOffersBesideIt) {
+  MenuMgr::Instance().InitMainMenu();
+  const auto arrowsOf = [](int count) {
+    const Ref menu = pushChestOffers(count, 0);
+    std::vector<std::string> arrows;
+    for (const OfferTool::OfferItem* row : offerRows(*menu))
+      arrows.push_back(std::string(row->leftIcon->node().active() ? "<" : "") +
+                       (row->rightIcon->node().active() ? ">" : ""));
+    MenuMgr::Instance().PopVistaMenuPane();
+    return arrows;
+  };
+  EXPECT_THAT(arrowsOf(1), ElementsAre(""));
+  EXPECT_THAT(arrowsOf(2), ElementsAre(">", "<"));
+  EXPECT_THAT(arrowsOf(5), ElementsAre(">", "<>", "<>", "<>", "<"));
+}
+
+TEST_F(OffersTest, AChestOfferTurnsRedOnItsLastDayAndOnceEndedSellsNoMore) {
+  constexpr std::int64_t kNow = 1'000'000, kDay = 86'400;
+  GameMain::adjustUnixtime(kNow);
+  MenuMgr::Instance().InitMainMenu();
+  const Ref menu = pushChestOffers(1, kNow + kDay + 1);
+  OfferTool::OfferItem& row = *offerRows(*menu).at(0);
+  const auto buy = [&row] {
+    return dynamic_cast<OfferTool::ChestOfferRow&>(*row.list->GetAllItems().at(0)).buy->isEnabled();
+  };
+  const auto countdown = [&row] {
+    for (int i = 0; i < 2; ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
+    return row.endTime->text;
+  };
+  EXPECT_THAT(countdown(), testing::HasSubstr(" [01ff00]"));
+  GameMain::adjustUnixtime(kNow + 2);
+  EXPECT_THAT(countdown(), testing::HasSubstr(" [fd0000]"));
+  EXPECT_TRUE(buy());
+  GameMain::adjustUnixtime(kNow + kDay + 1);
+  EXPECT_EQ(countdown(), Datas::getArString("Error.err_3506"));
+  EXPECT_FALSE(buy());
+  MenuMgr::Instance().PopVistaMenuPane();
+
+  const Ref endless = pushChestOffers(1, 0);
+  OfferTool::OfferItem& open = *offerRows(*endless).at(0);
+  const std::string before = open.endTime->text;
+  GameMain::adjustUnixtime(kNow + 10 * kDay);
+  for (int i = 0; i < 2; ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
+  EXPECT_EQ(open.endTime->text, before) << "an offer without an end counts nothing down";
+  EXPECT_TRUE(dynamic_cast<OfferTool::ChestOfferRow&>(*open.list->GetAllItems().at(0)).buy->isEnabled());
 }
 
 }  // namespace
