@@ -13,6 +13,8 @@ namespace vellgard {
 namespace {
 
 constexpr double kMegabyte = 0.0009765625 * 0.0009765625;
+/// The menus draw at 1, a test stage's panes at 10.
+constexpr int kScreenTextDepth = 5;
 
 std::int64_t heapInUse() { return engine::device::memoryInUse(); }
 
@@ -33,7 +35,11 @@ void ScreenText::OnGuiPass() {
   engine::Style style;
   style.text.size = fontSize;
   style.normal.textColor = engine::Color{1, 1, 1, 1};
-  engine::Gui::label({x, height - fromBottom - fontSize * 1.2f, 600, fontSize * 1.2f}, text, style);
+  // On a band of its own, so that the figures read over whatever the screen shows there.
+  style.normal.fill = engine::Color{0, 0, 0, 0.85f};
+  style.padding = {6, 0, 6, 0};
+  const float width = style.widthOf(text);
+  engine::Gui::label({x, height - fromBottom - fontSize * 1.2f, width, fontSize * 1.2f}, text, style);
 }
 
 void Monitor::Start() { window = FrameWindow{updateInterval, engine::clock::realtime(), 0}; }
@@ -48,6 +54,8 @@ void Monitor::Update() {
     display.setPosition({0, 0.3f, 0});
     auto& text = display.add<ScreenText>();
     text.pixelOffset = {50, 150};
+    // Over the panes of a test stage, under the menus and the dialogs that they open.
+    text.guiDepth = kScreenTextDepth;
     gui = &text;
   }
   gui->fontSize = 26;

@@ -46,9 +46,10 @@ void GameMain_Debug::OnCreate() {
     serverName = launch->server;
   }
   Node::create("CoHelper").add<CoHelper>();
-  Node& textures = Node::create("TextureMgr");
-  textures.add<TextureMgr>();
-  textures.add<Monitor>();
+  // The texture manager outlasts scenes: the game's own serves the stage, and a second one would remove itself,
+  // and whatever shares its node, at once. The frame-rate text goes with the stage's scene.
+  TextureMgr::instance();
+  Node::create("Monitor").add<Monitor>();
   fakeMainChrome = Node::create("fakeMainChrome").add<NuvexMenu>();
   fakeMainChrome->menuName = "fakeMainChrome";
   singleton = this;

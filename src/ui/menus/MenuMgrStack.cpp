@@ -252,9 +252,10 @@ void MenuMgr::DoPopMenu(const std::string& name) {
 }
 
 /// Drops what lies above the menu, and starts its own pop. A handler of a dropped menu may take it away first.
+/// A menu that was laid at the bottom of the stack rather than pushed has no transition to leave by, and stays.
 void MenuMgr::popDownTo(const Ref<NuvexMenu>& menu, bool tellMenu) {
   while (isOnStack(menu) && Top() != menu) dropTop();
-  if (isOnStack(menu)) beginPop(*menu, tellMenu);
+  if (isOnStack(menu) && menu->transition) beginPop(*menu, tellMenu);
 }
 
 void MenuMgr::popEmptyPaneHost() {
