@@ -1,5 +1,7 @@
 #include "account/BugsAndIssues.h"
 
+#include <utility>
+
 #include "account/CommunityController.h"
 
 #include "app/Datas.h"
@@ -26,6 +28,13 @@ void BugsAndIssues::Init() {
   Super::Init();
   scrollView->Init();
   instance = this;
+  // Made again at each opening; one restart action a session is enough to forget whichever is open.
+  static bool forgetsAtRestart = false;
+  if (!std::exchange(forgetsAtRestart, true))
+    GameMain::resgisterRestartFunc([] {
+      instance = {};
+      forgetsAtRestart = false;
+    });
   if (title) title->txt = Datas::getArString("BugsAndIssues.Title");
   btnBug->txt = Datas::getArString("BugsAndIssues.ButtonReportBugs");
   btnBug->OnClick = [] { openHelp(kReportBugs); };
@@ -36,7 +45,6 @@ void BugsAndIssues::Init() {
   description->rect.height = description->mystyle.heightOf(description->txt, description->rect.width);
   scrollView->Clear();
   scrollView->addUIObject(description);
-  GameMain::resgisterRestartFunc([] { instance = {}; });
 }
 
 void BugsAndIssues::OnPush(const Value& param) {

@@ -3,6 +3,7 @@
 #include "debug/GameStatusMonitor.h"
 #include "debug/Monitors.h"
 #include "engine/runtime/Log.h"
+#include "tests/support/Sandbox.h"
 
 namespace vellgard {
 namespace {
@@ -62,6 +63,24 @@ TEST(ProfilerCounts, CountFromZeroAndMayGoBelow) {
   QVRProfiler::AddObjectCount("Scratch.Kept");
   EXPECT_EQ(QVRProfiler::objectCount("Scratch.Kept"), 2);
 }
+
+// The sampler waits five seconds, then takes five frames half a second apart; an average frame of a fifteenth of a
+// second or longer switches the scene's listed objects off. Either way it switches itself off.
+class StartUpSampler : public Sandbox {
+ protected:
+  bool lightened(double frameSeconds) {
+    engine::Node& heavy = engine::Node::create("heavy");
+    engine::Node& sampler = engine::Node::create("sampler");
+    sampler.add<FPSMonitor>().objectsToSwitchOff = {&heavy};
+    frames(int(9 / frameSeconds), frameSeconds);
+    EXPECT_FALSE(sampler.active());
+    return !heavy.active();
+  }
+};
+
+TEST_F(StartUpSampler, SwitchesObjectsOffWhenTheFramesComeTooSlowly) { EXPECT_TRUE(lightened(0.07)); }
+
+TEST_F(StartUpSampler, LeavesThemOnWhenTheFramesComeFastEnough) { EXPECT_FALSE(lightened(0.05)); }
 
 }  // namespace
 }  // namespace vellgard
