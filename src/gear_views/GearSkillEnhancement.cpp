@@ -354,10 +354,14 @@ void GearSkillEnhancement::ShowTip(StonePanel* panel) {
 
 void GearSkillEnhancement::ShowCantEquipTips(CantEquipCondition condition) {
   if (!cannotEquipTips) return;
+  showRefusal(condition == CantEquipCondition::KNIGHT_LV_NOT_MET ? "Gear.KnightsLvNotMet"
+              : condition == CantEquipCondition::CANNOT_MOUNT    ? "Gear.EquipmentInactiveDesc"
+                                                                 : "Gear.KnightsOutside");
+}
+
+void GearSkillEnhancement::showRefusal(const char* key) {
+  if (!cannotEquipTips) return;
   cannotEquipTips->stopTime = kCantEquipSeconds;
-  const char* key = condition == CantEquipCondition::KNIGHT_LV_NOT_MET ? "Gear.KnightsLvNotMet"
-                    : condition == CantEquipCondition::CANNOT_MOUNT    ? "Gear.EquipmentInactiveDesc"
-                                                                       : "Gear.KnightsOutside";
   cannotEquipTips->setInfoContent(Datas::getArString(key));
   cannotEquipTips->Show();
   refusalOfThisTouch = true;

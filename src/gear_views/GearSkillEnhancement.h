@@ -130,6 +130,7 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureArea, publ
   void OnArmItem(Type type, ITouchable* touchable);
   void OnOcupiedTouchable(Type type, ITouchable* touchable);
   void returnStone(int count);
+  void showRefusal(const char* key);
   /// A stone still held when the tab goes (the back key, another tab) is put back into the bag, as a release
   /// anywhere but a slot would.
   void giveBackHeldStone();

@@ -212,7 +212,12 @@ void GearSkillEnhancement::OnPanelRelease(StonePanel* panel) {
     Save();
     DestroyDragedItem();
   } else {
-    ShowCantEquipTips(CantEquipCondition::CANNOT_MOUNT);
+    // An open slot refuses a stone that has no value for its skill: the tip says so, where "not open" would
+    // contradict the slot's own note.
+    if (GearManager::IsReadyForMount(arm, panel->Skill()))
+      showRefusal("Gear.StoneMisfit");
+    else
+      ShowCantEquipTips(CantEquipCondition::CANNOT_MOUNT);
     returnStone(1);
   }
 }
