@@ -1,9 +1,12 @@
 // The replay's record as answers and sample tables give it, the bars of its fighters, and the troop tables.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "alliance_war/replay/ReplayData.h"
 #include "alliance_war/replay/ReplayView.h"
 #include "alliance_war/replay/TroopsController.h"
+#include "engine/panes/PaneLayout.h"
+#include "gamedata/Strings.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -148,6 +151,87 @@ TEST_F(ReplayFieldTest, ABattleAfterAOneRoundBattleTakesItsOwnFigures) {
       "roundsdata":[[{"id":"x","hp":20},{"id":"y","hp":10}]]}})");
   EXPECT_EQ(second.at("x"), 20);
   EXPECT_EQ(second.at("y"), 10) << "not the last battle's figures, which name neither";
+}
+
+// Each fighter that falls is told in the log once, by its kind, when its bar has run out.
+TEST_F(ReplayFieldTest, TheLogTellsOfEachFallOnce) {
+  Strings::StringsDict[1] =
+      Strings("Battlerecord.round:Round {0}\nBattlerecord.defeated:{0} fell\nBattlerecord.citywallcrush:Wall fell\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  auto& field = engine::templates::instantiate<ReplayView>("Prefabs/Vista/AllianceWar/Replay/Battlefield");
+  ASSERT_TRUE(field.node().get<ReplayBaseModel>()->InitWithJson(R"({"ok":true,"data":{
+      "infolist":[{"id":"a","side":1,"type":1,"name":"Ann","maxhp":50},{"id":"d","side":0,"type":1,"name":"Bert","maxhp":40},
+                  {"id":"w","side":0,"type":2,"maxhp":900},{"id":"t","side":0,"type":4,"maxhp":9}],
+      "roundsdata":[[{"id":"a","hp":30}],[{"id":"a","hp":20}]]}})"));
+  frames(200);
+  EXPECT_EQ(field.GetEntityWidget("t"), nullptr) << "a tower has no widget";
+  const auto& log = field.logText();
+  const auto count = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
+  EXPECT_EQ(count("Bert fell"), 1);
+  EXPECT_EQ(count("Wall fell"), 1);
+  EXPECT_EQ(count("Ann fell"), 0) << "the attacker keeps some of her troops to the end";
+  EXPECT_EQ(count("Round 1"), 1);
+  engine::destroy(&field.node());
+}
+
+}  // namespace
+}  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+using Views::AllianceWar::Replay::EntityWidget;
+using Views::AllianceWar::Replay::TroopsController;
+
+class TroopTableTest : public Sandbox {
+ protected:
+  /// A side of `troops` troops on a table of `columns`, laid out; each troop is named after its place in the side.
+  TroopsController& table(bool attacker, int columns, int troops) {
+    Node& side = Node::create("side");
+    for (int i = 0; i < troops; ++i) Node::create("t" + std::to_string(i), &side).add<EntityWidget>();
+    auto& grid =
+        *build(fmt::format("{{type: PaneGrid, rect: [0, 0, 560, 228], columns: {}, cell: [112, 114]}}", columns))
+             .get<engine::PaneGrid>();
+    auto& made = Node::create("table").add<TroopsController>();
+    made.isAttacker = attacker;
+    made.parent = &side;
+    made.uiTable = &grid;
+    made.InitUITable();
+    return made;
+  }
+  static std::vector<std::string> cells(const TroopsController& made) {
+    std::vector<std::string> names;
+    for (const auto& cell : made.placement()) names.push_back(cell->name);
+    return names;
+  }
+  static std::vector<std::string> held(const TroopsController& made) {
+    std::vector<std::string> names;
+    for (const auto& cell : made.placement())
+      names.push_back(cell->children().empty() ? "" : cell->children().front()->name);
+    return names;
+  }
+};
+
+TEST_F(TroopTableTest, EachSideFillsTheRowNearestTheEnemyFromTheMiddleOutwards) {
+  auto& attackers = table(true, 5, 12);
+  EXPECT_EQ(cells(attackers),
+            (std::vector<std::string>{"0_2", "0_1", "0_3", "0_0", "0_4", "1_2", "1_1", "1_3", "1_0", "1_4"}));
+  EXPECT_EQ(held(attackers).front(), "t11") << "the side's last troop is placed first";
+  EXPECT_EQ(attackers.parent->children().size(), 2u) << "the troops beyond the table's ten cells stay outside it";
+  auto& defenders = table(false, 4, 3);
+  EXPECT_EQ(cells(defenders), (std::vector<std::string>{"1_1", "1_2", "1_0", "1_3", "0_1", "0_2", "0_0", "0_3"}));
+  EXPECT_EQ(held(defenders), (std::vector<std::string>{"t2", "t1", "t0", "", "", "", "", ""}));
+}
+
+TEST_F(TroopTableTest, AfterLossesTheLastTroopsCloseRanksIntoTheFrontCells) {
+  auto& attackers = table(true, 4, 6);
+  Node& fallen = Node::create("fallen");
+  for (const int place : {1, 3}) attackers.placement()[std::size_t(place)]->children().front()->setParent(&fallen);
+  attackers.TeleportTroops();
+  EXPECT_EQ(held(attackers), (std::vector<std::string>{"t5", "t1", "t3", "t0", "", "", "", ""}));
+  attackers.TeleportTroops();
+  EXPECT_EQ(held(attackers), (std::vector<std::string>{"t5", "t1", "t3", "t0", "", "", "", ""}))
+      << "a table without holes in front stays as it is";
 }
 
 }  // namespace
