@@ -15,7 +15,7 @@ using Views::Common::VistaScrollViewItem;
 VG_DESCRIBE(JewelEmbedScrollViewItem) { VG_FIELDS(count, level, iconWidget, maxLevel); }
 VG_DESCRIBE(JewelItemSelectionController) {
   VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, emptyNote, screenMachine, pickedVariableName, pickedEventName,
-            rebuiltEventName, unpickedEventName, colorButtons);
+            rebuiltEventName, unpickedEventName, colorButtons, noJewelsNote);
   VG_MESSAGES(ChangeAllJewelList, ChangePurpleJewelList, ChangeBlueJewelList, ChangeGreenJewelList,
               ChangeYellowJewelList, ChangeRedJewelList, ChangeOrangeJewelList, ChangeCyanJewelList, closeMask);
 }
@@ -101,11 +101,16 @@ void JewelItemSelectionController::rebuild(Filter keep, std::string reason) {
   showWhyEmpty();
 }
 
+bool JewelItemSelectionController::ownsAny() const {
+  return model &&
+         std::ranges::any_of(model->GetJewelUserDataList(), [](const auto& entry) { return entry.second.count > 0; });
+}
+
 void JewelItemSelectionController::showWhyEmpty() {
+  showButtons();
   if (!emptyNote || !scrollView) return;
-  const bool ownsAny = model && std::ranges::any_of(model->GetJewelUserDataList(),
-                                                    [](const auto& entry) { return entry.second.count > 0; });
-  const std::string key = ownsAny ? whyEmpty : "Jewel.NoJewels";
+  const bool owns = ownsAny();
+  const std::string key = owns ? whyEmpty : noJewelsNote ? "Jewel.NoJewels" : "";
   emptyNote->node().setActive(scrollView->GetItemCount() < 1 && !key.empty());
   if (!key.empty()) emptyNote->text = Datas::getArString(key);
 }
@@ -174,10 +179,17 @@ void JewelItemSelectionController::closeMask() {
 }
 
 void JewelItemSelectionController::btnStatus(bool noCommonStatus, bool commonStatus) {
+  noCommonShown = noCommonStatus;
+  commonShown = commonStatus;
+  showButtons();
+}
+
+void JewelItemSelectionController::showButtons() {
+  const bool any = !model || ownsAny();
   for (const auto& button : noCommonBtn)
-    if (button) button->setActive(noCommonStatus);
+    if (button) button->setActive(noCommonShown && any);
   for (const auto& button : commonBtn)
-    if (button) button->setActive(commonStatus);
+    if (button) button->setActive(commonShown && any);
 }
 
 ItemSelectScrollViewItem* JewelItemSelectionController::liveRow(int jewelId) const {

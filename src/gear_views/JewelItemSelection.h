@@ -53,6 +53,8 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   Ref<Node> mask;
   /// Says why the list is empty when it is: no jewels at all, or none that fits the socket chosen.
   Ref<engine::PaneLabel> emptyNote;
+  /// Whether the note tells a player without jewels that he has none, where the screen does not say so already.
+  bool noJewelsNote = true;
   /// The screen's machine, told of the jewel that the player picks.
   Ref<engine::StateMachine> screenMachine;
   std::string pickedVariableName = "selectedJewel", pickedEventName = "JewelPicked";
@@ -98,6 +100,9 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   using Filter = std::function<bool(const JewelData&)>;
   void rebuild(Filter keep, std::string reason = {});
   void showWhyEmpty();
+  bool ownsAny() const;
+  /// The groups as `btnStatus` last set them; none while the player has no jewel to narrow the list to.
+  void showButtons();
   /// Lights the button of the colour that the list shows, or none while a socket narrows it.
   void markColor(int type);
   void addRow(const JewelUserData& data);
@@ -113,6 +118,7 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   /// What the list shows now; jewels that the model adds later are held to it too.
   Filter shown = [](const JewelData&) { return true; };
   std::string whyEmpty;
+  bool noCommonShown = true, commonShown = true;
 };
 
 }  // namespace vellgard

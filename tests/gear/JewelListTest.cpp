@@ -141,5 +141,15 @@ TEST_F(JewelList, AJewelThatTheFilterHidesStaysHiddenWhenItsCountChanges) {
   EXPECT_EQ(shown->count, 3);
 }
 
+TEST_F(JewelList, WithoutAJewelNoColourIsOffered) {
+  for (const int id : {3103, 3105, 3401, 3801}) provider->container.DestoryJewel(id, 2);
+  EXPECT_TRUE(shown("all") && shown("blue"));
+  provider->container.DestoryJewel(3902, 2);
+  EXPECT_FALSE(shown("all") || shown("purple") || shown("blue"));
+  // One jewel back brings the buttons that the list had.
+  provider->container.AddJewel(3401, 1);
+  EXPECT_TRUE(shown("all") && shown("purple") && shown("blue"));
+}
+
 }  // namespace
 }  // namespace vellgard

@@ -211,7 +211,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
                             "uiScrollView": "@combineScroll"},
                            {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels",
                             "pickedVariableName": "selectedItem", "pickedEventName": "RowPicked",
-                            "unpickedEventName": "RowUnpicked", **FILTER_FIELDS}],
+                            "unpickedEventName": "RowUnpicked", "noJewelsNote": False, **FILTER_FIELDS}],
             "children": {"combineScroll": {"type": "VistaScrollViewExt", "rect": [30, 698, 580, 236],
                                            "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 236],
                                                                  "cell": [145, 150], "columns": 4}}},
