@@ -114,11 +114,12 @@ Json universalOffer(Kind kind, Time now) {
 }
 
 /// The chest offers of the list panes, of the kind that the universal offer names: mystery chests, or chooser's
-/// chests.
+/// chests beside a mystery chest.
 Json chestOffers(Kind kind, Time now) {
   if (kind == ChoosersChest) {
-    const Json choosers = {{"offerId", "401"}, {"eventId", "401"}, {"offerName", "NewOffer.Banner"},
-                           {"stringId", "4"},  {"bg", ""},         {"box", arrayOf({box(kChooser, 200, 2)})}};
+    const Json choosers = {
+        {"offerId", "401"}, {"eventId", "401"}, {"offerName", "NewOffer.Banner"},
+        {"stringId", "4"},  {"bg", ""},         {"box", arrayOf({box(kChooser, 200, 2), box(kTrove, 150, 1)})}};
     return arrayOf({{{"offer", choosers}, {"offerType", ChoosersChest}, {"endTime", now + 5 * kDay}}});
   }
   const Json wanderer = {{"offerId", "201"},

@@ -167,7 +167,8 @@ void ChestOfferRow::OnDataChanged() {
   limit->text = withColon(text("Common.Limit")) + " ";
   price->text = std::to_string(info.price);
   limitTime->text = std::to_string(info.limitTime);
-  offers::showOfferSprite(*icon, info.boxBg);
+  // Without a ground of its own the row shows the chest itself, rather than whatever chest its template holds.
+  if (!offers::showOfferSprite(*icon, info.boxBg)) offers::showContent(*icon, offers::contentLookOf(info.id, false));
 }
 
 void ChestOfferRow::BuyItem() {
