@@ -101,9 +101,11 @@ void Payment::PushPaymentMenu(int biType) {
 }
 
 void Payment::explainFreeGems() const {
-  const std::string content = fmt::format("{}\n\n{}:{}\n{}:{}\n", Datas::getArString("SpeciallWorld.FreeGem_Desc"),
-                                          Datas::getArString("SpeciallWorld.FreeGem_RealGems"), Gems(),
-                                          Datas::getArString("SpeciallWorld.FreeGem_FreeGem"), TestGems());
+  // The balances in the figures that the gem button shows them in.
+  const std::string content =
+      fmt::format("{}\n\n{}:{}\n{}:{}\n", Datas::getArString("SpeciallWorld.FreeGem_Desc"),
+                  Datas::getArString("SpeciallWorld.FreeGem_RealGems"), Global::NumFormat(Gems()),
+                  Datas::getArString("SpeciallWorld.FreeGem_FreeGem"), Global::NumFormat(TestGems()));
   MenuMgr& menus = MenuMgr::Instance();
   const Ref<ConfirmDialog> dialog = menus.getConfirmDialog();
   dialog->setLayout(600, 460);
