@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CoHelper.h"
 #include "core/Global.h"
+#include "hud/MainChrom.h"
 #include "pve/PVEManager.h"
 #include "pve/PVEMap.h"
 #include "ui/menus/MenuMgr.h"
@@ -48,12 +48,11 @@ std::int64_t MapScore::getLSbyLid(std::int64_t levelId) const {
   return row ? static_cast<std::int64_t>(row->newScore) : -1;
 }
 
+// The HUD opens the report half a second later, so that the record's pop-up has gone first.
 void MapScore::OpenReport(std::int64_t levelId, int campaignType) {
-  constexpr double kReportDelay = 0.5;
-  CoHelper::Instance().callAfter("openPVEReport", kReportDelay, [levelId, campaignType] {
-    if (const auto level = PVEManager::instance().getLevelbyId(levelId, campaignType))
-      MenuMgr::Instance().PushMenu("PVEMarchReport", Value(level), "trans_pop");
-  });
+  const auto level = PVEManager::instance().getLevelbyId(levelId, campaignType);
+  if (!level || !MenuMgr::exists()) return;
+  if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>()) hud->opemPVEReportLater(Value(level));
 }
 
 }  // namespace vellgard
