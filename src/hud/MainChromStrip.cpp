@@ -137,7 +137,7 @@ void MainChrom::updateStripHints() {
 
   const float rightEdge = chromBtnsScroll->GetScrollViewVector().x + chromBtnsScroll->rect.width;
   const auto inView = [&](const Ref<ChromeButtonObj>& button) { return button->rect.xMax() <= rightEdge; };
-  const bool seen = (ladder && inView(chromBtnLeaderBoard)) || (facebook && inView(chromBtnCommunity)) ||
+  const bool seen = (ladder && inView(chromBtnLeaderBoard)) || ((facebook || discord) && inView(chromBtnCommunity)) ||
                     (rally && inView(chromBtnWarHall));
   lblSlider->SetVisible((ladder || facebook || discord || rally) && !seen);
   stripHint.step(*lblSlider, redDotHints, kHintFrameSeconds);
