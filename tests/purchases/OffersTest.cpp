@@ -13,6 +13,7 @@
 #include "purchases/BlueLightData.h"
 #include "purchases/Payment.h"
 #include "purchases/SaleComponent.h"
+#include "purchases/menus/PaymentMenu.h"
 #include "purchases/offers/BeginnerOffer.h"
 #include "purchases/offers/BeginnerOfferCs.h"
 #include "purchases/offers/BlueLightMenus.h"
@@ -206,6 +207,36 @@ TEST_F(OffersTest, ABuyEventsChestListsItsGroupsAsItsKindSays) {
       << "a mystery chest's own must group is not one of its parts";
   EXPECT_THAT(linesOf("heroChest", kCustom), testing::IsEmpty());
   EXPECT_THAT(linesOf("customChest", "{}"), testing::IsEmpty());
+}
+
+TEST_F(OffersTest, TheOlderStoreListsOnlyGemPackagesAndStartsOnTheLastMostPopular) {
+  Payment::Packages packages;
+  for (const auto& [gems, saleType, category] :
+       {std::tuple{50, 1, 0}, {100, 0, 1}, {240, 1, 0}, {375, 0, 2}, {665, 0, 0}}) {
+    auto package = makeShared<PaymentElement>();
+    package->currency = gems;
+    package->saleType = saleType;
+    package->category = category;
+    package->itunesProductId = fmt::format("P.gems{}", gems);
+    packages.push_back(package);
+  }
+  MenuMgr& menus = MenuMgr::Instance();
+  menus.InitMainMenu();
+  menus.PushMenu("PaymentMenu", Value::box(packages));
+  for (int i = 0; i < 200 && menus.isChanging(); ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
+  const Ref<PaymentMenu> store = menus.Top().as<PaymentMenu>();
+  ASSERT_TRUE(store);
+  std::vector<int> listed;
+  int chosen = 0;
+  for (const Ref<UIObject>& child : store->paymentList->getUIObject())
+    if (const auto row = child.as<PaymentNewItem>()) {
+      listed.push_back(row->getData()->currency);
+      if (row->toggle_button->selected()) chosen = row->getData()->currency;
+    }
+  EXPECT_THAT(listed, ElementsAre(50, 240, 665)) << "packages of another category are not gems";
+  EXPECT_EQ(chosen, 240) << "the later of two most popular packages";
+  menus.PopMenu();
+  for (int i = 0; i < 200 && menus.isChanging(); ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
 }
 
 TEST_F(OffersTest, ASalePriceCountsDownAndGivesTheRegularPriceBackItsLookWhenItEnds) {
