@@ -28,7 +28,8 @@ VG_DESCRIBE(JewelEmbedView) {
 }
 VG_DESCRIBE(EmbedSocketsController) {
   VG_FIELDS(fsm, iconClickVariableName, buttonClickVariableName, iconClickEventName, buttonClickEventName,
-            operationOKEventName, operationFailedEventName, removePop, unlockPop, embedPop, detailPop);
+            iconAgainEventName, operationOKEventName, operationFailedEventName, removePop, unlockPop, embedPop,
+            detailPop);
 }
 VG_DESCRIBE(JewelEmbedViewController) { VG_FIELDS(view, socketController, TrueValue, FalseValue); }
 VG_DESCRIBE(JewelEmbedGetSocketStatus) {
@@ -208,7 +209,11 @@ void EmbedSocketsController::clicked(EmbedSocketWidget& socket, const std::strin
 }
 
 void EmbedSocketsController::OnSocketIconClicked(EmbedSocketWidget& socket) {
-  clicked(socket, iconClickVariableName, iconClickEventName);
+  bool again = false;
+  if (fsm && !iconAgainEventName.empty())
+    if (const auto held = fsm->variables.find(iconClickVariableName); held != fsm->variables.end())
+      again = held->second.find<Node>() == &socket.node();
+  clicked(socket, iconClickVariableName, again ? iconAgainEventName : iconClickEventName);
 }
 
 void EmbedSocketsController::OnSocketButtonClicked(EmbedSocketWidget& socket) {

@@ -83,6 +83,8 @@ class EmbedSocketsController : public JewelSocketWidgetController, public IJewel
   Ref<engine::StateMachine> fsm;
   std::string iconClickVariableName = "selectedSocket", buttonClickVariableName = "selectedSocket";
   std::string iconClickEventName = "SocketIcon", buttonClickEventName = "SocketButton";
+  /// When set, sent instead of the icon's event for the socket that the machine holds already, to let it go.
+  std::string iconAgainEventName;
   std::string operationOKEventName = "OperationOK", operationFailedEventName = "OperationFailed";
   Ref<JewelPopupRemoveUnlock> removePop, unlockPop;
   Ref<JewelPopupEmbed> embedPop;

@@ -149,10 +149,10 @@ POPUPS = ("popUnlock", "popRemove", "popEmbed", "popDetail")
 MACHINE = {
     "type": "StateMachine", "start": "idle", "variables": {"selectedSocket": None, "selectedJewel": None},
     "states": {
-        "idle": state([step("Deselect", hide=POPUPS)], SocketIcon="inspect", RemoveAll="removeAll",
-                      JewelPicked="detail"),
+        "idle": state([step("Deselect", hide=POPUPS)], SocketIcon="inspect", SocketAgain="inspect",
+                      RemoveAll="removeAll", JewelPicked="detail"),
         "detail": state([step("InitItemSelectedDetailPopMenu", show=["popDetail"])], Close="idle",
-                        SocketIcon="inspect"),
+                        SocketIcon="inspect", SocketAgain="inspect"),
         "inspect": state([{"type": "JewelEmbedGetSocketStatus"}], canUnlock="unlock", canUnlockFree="unlock",
                          canEmbed="choose", canRemove="remove", canRemoveFree="remove", FINISHED="idle"),
         "unlock": state([step("InitRemoveOrUnlockPopMenu", show=["popUnlock"])], PayToken="unlocking",
@@ -161,8 +161,9 @@ MACHINE = {
         "unlockingGems": state([step("RequestUnlockJewel", hide=POPUPS, gems=True)], OperationOK="reset",
                                OperationFailed="reset"),
         # Its Select also closes the question of the jewel to set, when that is what it comes back from.
-        "choose": state([step("Select", hide=["popEmbed"]), step("ChangeJewelList")], JewelPicked="embedAsk", SocketIcon="inspect",
-                        RemoveAll="removeAll", Close="reset"),
+        # The chosen socket tapped again is let go, and the list shows every jewel again.
+        "choose": state([step("Select", hide=["popEmbed"]), step("ChangeJewelList")], JewelPicked="embedAsk",
+                        SocketIcon="inspect", SocketAgain="reset", RemoveAll="removeAll", Close="reset"),
         "embedAsk": state([step("InitEmbedPopMenu", show=["popEmbed"])], Confirm="embedding", Close="choose"),
         "embedding": state([step("RequestEmbedJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="choose"),
         "remove": state([step("Select"), step("InitRemoveOrUnlockPopMenu", show=["popRemove"])], PayToken="removing",
@@ -222,6 +223,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
         "sockets": {
             "type": "PaneWidget", "rect": [0, 0, 640, 960],
             "components": [{"type": "EmbedSocketsController", "sockets": [f"@socket{i}" for i in range(6)],
+                            "iconAgainEventName": "SocketAgain",
                             "unlockPop": "@popUnlock", "removePop": "@popRemove", "embedPop": "@popEmbed",
                             "detailPop": "@popDetail"}],
             "children": {f"socket{i}": socket(i) for i in range(6)}},
