@@ -261,6 +261,28 @@ TEST_F(CatalogueTest, AReceiptRecordIsDeletedOnlyByItsOwnName) {
   EXPECT_TRUE(recorder.getRecords().empty());
 }
 
+TEST_F(CatalogueTest, AReceiptRecordIsWrittenOnceAndOneFromBeforeTrackingIdsReadsAsUntracked) {
+  AmazonPaymentRecorder recorder;
+  recorder.path = (folder / "Amazon/payment/").string();
+  std::filesystem::create_directories(recorder.path);
+  AmazonPaymentRecorderItem first{std::string(32, 'b'), "13", "user", "token-1", "499", "USD", "P.tier20", "7"};
+  AmazonPaymentRecorderItem again = first;
+  again.token = "token-2";
+  again.externalTrkid = "8";
+  recorder.addRecord(first);
+  recorder.addRecord(again);
+  ASSERT_EQ(recorder.getRecords().size(), 1u);
+  EXPECT_EQ(recorder.getRecords()[0].token, "token-1");
+  EXPECT_EQ(recorder.getRecords()[0].externalTrkid, "7");
+
+  const std::string older(32, 'c');
+  std::ofstream(recorder.path + older) << R"({"transactionId":")" << older << R"(","sku":"P.tier10","token":"t"})";
+  const auto record = recorder.readRecord(older);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->sku, "P.tier10");
+  EXPECT_EQ(record->externalTrkid, "");
+}
+
 TEST_F(CatalogueTest, APurchaseStartedOutsideTheSpecialOffersNamesNoneOfThem) {
   const auto special = [] {
     Datas::SetPaymentOfferType(2);
