@@ -4,10 +4,9 @@
 
 #include "account/PlayerSetting.h"
 #include "account/SettingPages.h"
-#include "core/JSONParse.h"
 #include "engine/device/Preferences.h"
 #include "engine/window/App.h"
-#include "tests/support/IdleGame.h"
+#include "tests/purchases/StoreGame.h"
 #include "ui/widgets/SmallRows.h"
 
 namespace vellgard {
@@ -15,14 +14,9 @@ namespace {
 
 namespace prefs = engine::preferences;
 
-class SettingPagesTest : public IdleGame {
+class SettingPagesTest : public StoreGame {
  protected:
-  SettingPagesTest() {
-    Datas::Instance().init();
-    Datas::Instance().loadPreStr();
-    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]]})"));
-    MenuMgr::Instance().InitMainMenu();
-  }
+  SettingPagesTest() { MenuMgr::Instance().InitMainMenu(); }
 
   /// Opens the settings, as the HUD's button does, and returns their sound page, built with them.
   static SoundSubMenu& openSound() {

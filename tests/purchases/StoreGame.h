@@ -1,4 +1,4 @@
-// A game root that holds a seed of one city and never starts signing in, for the store's tests; it leaves nothing
+// A game root that holds a seed of one city and never starts signing in, for tests of screens; it leaves nothing
 // of the store, the menus or the scene behind.
 #pragma once
 
