@@ -28,6 +28,13 @@ TEST(LeagueBoardDetailTest, EachTierTellsThePlayerWhereHeStands) {
                            Case{{"PVERank.Tier5", 201, 400, 5, 5}, Datas::getArString("PVERank.CurTier")},
                            Case{{"PVERank.Tier9", 1000, 9999, 1, 9}, Datas::getArString("PVERank.BeginTier")}})
     EXPECT_EQ(BoardDetailItem::standing(test.step, mine, 230, 9), test.expected) << test.step.name;
+
+  // Without a tier nothing lies behind him, and only the beginners' tier says anything.
+  const RankConfig none;
+  EXPECT_EQ(BoardDetailItem::standing({"PVERank.Tier7", 801, 900, 3, 7}, none, 0, 9), "");
+  EXPECT_EQ(BoardDetailItem::standing({"PVERank.Tier1", 1, 3, 1, 1}, none, 0, 9), "");
+  EXPECT_EQ(BoardDetailItem::standing({"PVERank.Tier9", 1000, 9999, 1, 9}, none, 0, 9),
+            Datas::getArString("PVERank.BeginTier"));
 }
 
 }  // namespace

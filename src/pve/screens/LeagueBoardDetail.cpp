@@ -21,6 +21,8 @@ VG_DESCRIBE(LeagueBoardDetail) { VG_FIELDS(pveTierList, btnBack); }
 
 std::string BoardDetailItem::standing(const RankConfig& step, const RankConfig& mine, int myRank, int steps) {
   if (step.level == steps) return text("PVERank.BeginTier");
+  // A ruler without a tier has passed none and has no place to climb from.
+  if (mine.level < 1) return {};
   if (step.name == mine.name) return text("PVERank.CurTier");
   if (step.level > mine.level) return text("PVERank.PassedTier");
   if (step.level == mine.level) return {};
