@@ -114,7 +114,7 @@ void AllianceWar_Debug::QueryState() {
   DebugSetState(state);
   // The siege's phase is worked out by the war's clock; the pane under test must not open on the phase before.
   AllianceWarController::Instance().OnUpdateGameTime(unixtime());
-  vistaPaneBase->Show();
+  ShowPaneUnderTest();
 }
 
 void AllianceWar_Debug::DebugSetState(State phase) {

@@ -1,5 +1,6 @@
 #include "debug/harness/GameMain_Debug.h"
 
+#include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaPaneBase.h"
 #include "app/Datas.h"
 #include "app/GameTimeUpdateController.h"
@@ -107,7 +108,15 @@ engine::Task GameMain_Debug::showPane() {
   menus.ResetStack(*fakeMainChrome);
   menus.InitMainMenu();
   engine::log::info("{}", INIT_FINISH_MSG);
-  if (vistaPaneBase) vistaPaneBase->Show();
+  ShowPaneUnderTest();
+}
+
+// No menu hosts the pane here: its close button hides it, and leaves the bare stage.
+void GameMain_Debug::ShowPaneUnderTest() {
+  if (!vistaPaneBase) return;
+  if (auto* pane = dynamic_cast<Views::Common::VistaMenuPane*>(vistaPaneBase.get()); pane && !pane->closeBtnClick)
+    pane->closeBtnClick = pane->guard([pane] { pane->Hide(); });
+  vistaPaneBase->Show();
 }
 
 void GameMain_Debug::Update() {

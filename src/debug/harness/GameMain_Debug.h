@@ -47,6 +47,8 @@ class GameMain_Debug : public GameMain {
   Hash getSeed() const { return seed; }
   virtual void Init();
   virtual void UpdateSecond();
+  /// Shows the pane under test, if the scene names one.
+  void ShowPaneUnderTest();
 
   void signupOk(const Hash& answer);
   void reqSeed(const Hash& answer);
