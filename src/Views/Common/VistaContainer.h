@@ -41,6 +41,8 @@ class VistaMenuContainer : public VistaContainer {
   void ClearEventHook() { mOnVistaMenuPaneHideEnd.clear(); }
   void SetVistaMenuDisabled(bool isDisable);
   void UnloadObject() override;
+  /// Whether the pane keeps the back key for itself.
+  bool OnBackButton() { return pane && pane->OnBackButton(); }
 
  private:
   void onPaneHidden();

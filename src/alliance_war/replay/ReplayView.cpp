@@ -30,7 +30,8 @@ VG_DESCRIBE(TroopWidget) {
   VG_MESSAGES(ResetLocalPosition);
 }
 VG_DESCRIBE(ReplayView) {
-  VG_FIELDS(attacker, defender, wallObject, vehicleObject, troopTemplate, textList, logLines, resultGo, resultLabel);
+  VG_FIELDS(attacker, defender, wallObject, vehicleObject, troopTemplate, textList, logView, logLines, resultGo,
+            resultLabel);
   VG_MESSAGES(AddRoundLog);
 }
 
@@ -162,9 +163,20 @@ void ReplayView::AddBattleLogText(const std::string& text) {
   lines_.push_back(text);
   if (!textList) return;
   std::string shown;
-  const std::size_t first = lines_.size() > std::size_t(std::max(1, logLines)) ? lines_.size() - logLines : 0;
+  const std::size_t kept = logView ? lines_.size() : std::size_t(std::max(1, logLines));
+  const std::size_t first = lines_.size() > kept ? lines_.size() - kept : 0;
   for (std::size_t line = first; line < lines_.size(); ++line) shown += (shown.empty() ? "" : "\n") + lines_[line];
   textList->text = shown;
+  if (!logView) return;
+  // The label grows down from its top to hold every line, and the view moves to its foot, where the newest stands.
+  textList->size.y = std::max(logView->size.y, textList->textHeight());
+  logView->resetPosition();
+  if (const auto content = logView->contentBounds()) {
+    const float below = logView->extent().min.y + logView->clipSoftness.y - content->min.y;
+    // Whole lines: the top line is never cut in half, and the gap at the foot is less than a line.
+    const float line = textList->style.lineHeight();
+    if (below > 0) logView->shift({0, line > 0 ? std::ceil(below / line - 0.01f) * line : below});
+  }
 }
 
 void ReplayView::AddRoundLog(int roundLeft) {

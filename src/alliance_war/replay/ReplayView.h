@@ -7,6 +7,7 @@
 #include "Views/Common/VistaAutoClonePrefab.h"
 #include "alliance_war/replay/ReplayData.h"
 #include "engine/panes/PaneControls.h"
+#include "engine/panes/PaneScrollView.h"
 #include "engine/panes/PaneWidget.h"
 #include "ui/menus/IconWidgets.h"
 
@@ -93,8 +94,9 @@ class ReplayView : public Component, public IEntityWidgetLogListener {
   Ref<Node> attacker, defender;
   Ref<Node> wallObject, vehicleObject;
   Ref<Node> troopTemplate;
-  /// The log: its last lines.
+  /// The log. Inside a scroll view it holds every line and shows the newest; alone, its last `logLines`.
   Ref<engine::PaneLabel> textList;
+  Ref<engine::PaneScrollView> logView;
   int logLines = 6;
   /// Shown when the battle is over, with the winner.
   Ref<Node> resultGo;

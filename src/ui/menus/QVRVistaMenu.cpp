@@ -41,6 +41,8 @@ void QVRVistaMenu::Draw() {
   container->Draw();
 }
 
+bool QVRVistaMenu::OnBackButton() { return NuvexMenu::OnBackButton() || (hasPane() && container->OnBackButton()); }
+
 bool QVRVistaMenu::hasPane() const { return container && container->initialized(); }
 
 void QVRVistaMenu::RegistHideOverEvt(std::function<void()> callback) {

@@ -20,6 +20,8 @@ class QVRVistaMenu : public NuvexMenu {
   /// Passed on to the pane; the menu's own flag stays.
   void SetDisabled(bool disable) override;
   void Draw() override;
+  /// A pane that keeps the back key, as a replay does, keeps its menu open too.
+  bool OnBackButton() override;
 
   bool hasPane() const;
   /// Runs when the pane has hidden itself.
