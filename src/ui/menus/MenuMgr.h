@@ -334,6 +334,7 @@ class MenuMgr : public Component {
   Style logStyle;
   float backTime = kBackKeyGap;  ///< Seconds since the back key last counted.
   bool bNetBlock = false, isHiding = false, bRunningAnimation = false, showDebugLogs = false;
+  bool blockDue = false;  ///< The net block waits for the frame's last pass, as a press came before it.
 };
 
 }  // namespace vellgard

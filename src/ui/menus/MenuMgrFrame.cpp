@@ -148,6 +148,7 @@ void MenuMgr::NoteScreenOpening() {
 
 void MenuMgr::OnGuiPass() {
   if (isHiding || instance != this) return;
+  if (blockDue && Gui::isRepaint()) SetNetBlock(true);
   if (const auto popups = tilePopups()) popups->Draw();
   handleBackKey();
   const bool tapThrough = Gui::rawEventType() == engine::GuiEventType::MouseDown && GuardsTapThrough();
@@ -267,6 +268,11 @@ void MenuMgr::Quit() {
 }
 
 void MenuMgr::SetNetBlock(bool block) {
+  // A press that this frame has not delivered yet came before the request that asks for the block, as when the press
+  // put the keyboard away and the field that it held asked the realm: the press goes to what it pressed, and the
+  // block rises in the frame's last pass, when the lift of that press is held under it until the realm answers.
+  blockDue = block && !bNetBlock && engine::Input::pointerPressed() && !Gui::isRepaint();
+  if (blockDue) return;
   bNetBlock = block;
   paneBlock.set(block);
   if (const auto top = Top()) top->SetDisabled(block);
