@@ -237,8 +237,11 @@ void JewelItemSelectionController::OnUpdateJewelUserData(const JewelUserData& ne
     showWhyEmpty();
     return;
   }
-  if (const auto* shown = row->itemData().find<JewelViewObject>())
+  if (const auto* shown = row->itemData().find<JewelViewObject>()) {
     scrollView->UpdateItem(Value::box(JewelViewObject{shown->jewelData, newUserData.count}), *row);
+    // The count may move the row: the combining list puts what can be combined first.
+    scrollView->Resort();
+  }
   sendOwn("OnItemUpdatedByModel");
 }
 

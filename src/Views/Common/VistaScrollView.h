@@ -56,6 +56,8 @@ class VistaScrollView : public Component {
   const std::vector<Ref<VistaScrollViewItem>>& GetAllItems() const { return allItems; }
   int GetItemCount() const { return int(allItems.size()); }
   void Reposition() { needReposition = true; }
+  /// Sorts and lays the rows out again, keeping the scroll position, as after a row's data has changed.
+  void Resort() { container().requestReposition(); }
   void RepositionImmediatly() { container().reposition(); }
 
   void OnCreate() override { container(); }
