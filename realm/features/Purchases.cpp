@@ -246,19 +246,22 @@ Json verifyTablet(Call& call) {
   const std::string trk = call.form.textOr("externalTrkid");
   const std::string self = std::to_string(player.id());
   const std::string order = "tablet:" + token;
-  // The rulers whom the store's user has bought for, as the tracking ids of his receipts named them.
-  Json& rulers = call.world.shared("tabletBuyers")[buyer];
-  const bool boughtForSelf = rulers.is_array() && std::ranges::find(rulers, Json(self)) != rulers.end();
+  // The rulers whom the store's user has bought for, as the tracking ids of his receipts named them; only a tracked
+  // receipt adds to them, so a user known by untracked receipts alone leaves no entry.
+  Json& buyers = call.world.shared("tabletBuyers");
+  const auto rulers = buyers.find(buyer);
+  const bool known = rulers != buyers.end() && rulers->is_array();
+  const bool boughtForSelf = known && std::ranges::find(*rulers, Json(self)) != rulers->end();
   if (!trk.empty()) {
     require(trk == self, "the receipt was bought by another ruler", kOtherBuyer);
   } else if (!call.world.shared("storeOrders").contains(order)) {
     // A receipt kept since before receipts carried their tracking id names nobody. It goes to the ruler who sends it
     // unless the store's user is known to buy for other rulers alone: then it waits on the tablet for them.
-    require(!rulers.is_array() || boughtForSelf, "the receipt was bought by another ruler", kOtherBuyer);
+    require(!known || boughtForSelf, "the receipt was bought by another ruler", kOtherBuyer);
   }
   const Package* package = packageOf(call.form.number("payoutid"));
   require(package && productIdOf(*package) == sku, "the receipt names no package on sale", Refusal::Malformed);
-  if (!trk.empty() && !boughtForSelf) rulers.push_back(self);
+  if (!trk.empty() && !boughtForSelf) buyers[buyer].push_back(self);
   const bool first = creditOnce(call, order, *package);
   Json answer = answerFor(player, *package, first ? 1 : 2);
   answer["receiptData"]["transactionId"] = call.form.text("transactionid");

@@ -121,6 +121,9 @@ TEST_F(StoreReceipts, AnUntrackedTabletReceiptGoesOnlyToARulerItsStoreUserBuysFo
   EXPECT_EQ(successOf(untracked("one", "buyer-1", "2"), true), 1);
   EXPECT_EQ(successOf(untracked("two", "buyer-1", "2"), true), 2) << "credited: the tablet may forget it";
   EXPECT_EQ(successOf(untracked("two", "buyer-2", "3"), true), 1) << "a store user who has bought for nobody yet";
+  realm_->console().transact([](World& world) {
+    EXPECT_FALSE(world.shared("tabletBuyers").contains("buyer-2")) << "an untracked receipt names no ruler to keep";
+  });
 
   EXPECT_EQ(gemsOf(playerId_), before + 2 * kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore + kSmallestPackage);
