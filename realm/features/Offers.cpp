@@ -205,17 +205,22 @@ bool running(const Json& slot, Time now) { return integer(slot, "isRunning") == 
 /// The box of `chest` in the offer `offerId` of the universal slot or of the chest list.
 Json* findBox(Player& player, const std::string& offerId, int chest) {
   Json& activity = player.seed()["activity"];
+  // Looked at without [], which would write an empty slot, "offer" or "box" where there is none: the claim's answer
+  // would hand the device a null slot in place of an offer that had ended.
   std::vector<Json*> offers;
-  if (activity["t3"].is_object()) offers.push_back(&activity["t3"]);
-  if (activity["t4"].is_object())
-    for (auto& entry : activity["t4"].items()) offers.push_back(&entry.value());
+  if (const auto universal = activity.find("t3"); universal != activity.end() && universal->is_object())
+    offers.push_back(&*universal);
+  if (const auto list = activity.find("t4"); list != activity.end() && list->is_object())
+    for (auto& entry : list->items()) offers.push_back(&entry.value());
   for (Json* slot : offers) {
     // An offer that has stopped sells nothing more, whatever a device still shows of it.
     if (slot->contains("isRunning") && integer(*slot, "isRunning") != 1) continue;
-    Json& offer = (*slot)["offer"];
-    if (text(at(offer, "offerId")) != offerId || !offer["box"].is_object()) continue;
+    const auto offer = slot->find("offer");
+    if (offer == slot->end() || text(at(*offer, "offerId")) != offerId) continue;
+    const auto boxes = offer->find("box");
+    if (boxes == offer->end() || !boxes->is_object()) continue;
     require(integer(*slot, "endTime") > player.now(), "the offer has ended", kOfferClosed);
-    for (auto& entry : offer["box"].items())
+    for (auto& entry : boxes->items())
       if (integer(entry.value(), "chestId") == chest) return &entry.value();
   }
   return nullptr;
@@ -232,10 +237,11 @@ Json claim(Call& call) {
   player.addItems(chest, 1);
   Json& activity = player.seed()["activity"];
   // Free boxes are an offer of their own: once the last is opened, the offer is over.
-  if (activity["t3"].is_object() && integer(activity["t3"], "offerType") == Freebie) {
-    const Json& boxes = activity["t3"]["offer"]["box"];
+  if (const auto universal = activity.find("t3");
+      universal != activity.end() && universal->is_object() && integer(*universal, "offerType") == Freebie) {
+    const Json& boxes = at(*universal, "offer.box");
     if (std::none_of(boxes.begin(), boxes.end(), [](const Json& left) { return integer(left, "limit") > 0; }))
-      activity.erase("t3");
+      activity.erase(universal);
   }
   Json answer = {{"activity", Json::object()}};
   for (const char* slot : {"t3", "t4"})

@@ -183,6 +183,24 @@ TEST_F(StoreReceipts, AFirstPurchaseThatEarnsTheBeginnersChestEndsTheFreeBoxesLe
   EXPECT_FALSE(open(10005)) << "a box of the offer that the purchase ended";
 }
 
+// Once the last free box is opened the universal offer is gone for good: later claims from the chest list neither
+// bring it back as an empty slot nor hand one to the device.
+TEST_F(StoreReceipts, AClaimAfterTheFreeBoxesAreGoneAnswersWithoutTheUniversalSlot) {
+  realm_->console().transact([](World& world) { world.shared("settings")["universalOffer"] = 3; });
+  const int ruler = signUp("two");
+  realm_->console().transact([&](World& world) { world.player(ruler).addGems(1000); });
+  const auto claim = [&](int chest, int offer) {
+    return postFrom("two", "claimOffer.php", fmt::format("chestId={}&offerId={}", chest, offer));
+  };
+  for (const int chest : {10005, 10006, 10007}) ASSERT_EQ(claim(chest, 301).value("ok", false), true) << chest;
+  const Json listed = claim(20001, 201);
+  ASSERT_EQ(listed.value("ok", false), true);
+  EXPECT_FALSE(listed["activity"].contains("t3"));
+  EXPECT_TRUE(listed["activity"]["t4"].is_object());
+  realm_->console().transact(
+      [&](World& world) { EXPECT_FALSE(world.player(ruler).seed()["activity"].contains("t3")); });
+}
+
 TEST_F(StoreReceipts, APhoneReceiptIsCreditedOnceAndOnlyToTheRulerItWasBoughtFor) {
   const int other = signUp("two");
   const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
