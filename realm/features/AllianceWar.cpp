@@ -248,7 +248,22 @@ Json incomingAttacks(Call& call) {
   if (const Json* siege = siegeAgainst(call.world, id)) {
     const int from = static_cast<int>(integer(*siege, "fromAllianceId"));
     Amount soldiers = 0;
-    for (const auto& [key, troop] : (*siege)["troops"].items()) soldiers += integer(troop, "unitCount");
+    // The defenders see the whole army coming: every member's troops, added up by kind.
+    // They are drawn in the looks of the first member's race.
+    Json troop = Json::object();
+    int race = 0;
+    for (const auto& [key, joined] : (*siege)["troops"].items()) {
+      soldiers += integer(joined, "unitCount");
+      Player& member = call.world.player(static_cast<int>(integer(joined, "fromPlayerId")));
+      if (race == 0) race = member.race();
+      const auto march = March::find(member.city(static_cast<int>(integer(joined, "fromCityId"))),
+                                     static_cast<int>(integer(joined, "marchId")));
+      if (!march) continue;
+      for (const auto& [type, count] : march->troops()) {
+        Json& kind = troop[keyOf("u", type)];
+        kind = (kind.is_null() ? Amount{0} : kind.get<Amount>()) + count;
+      }
+    }
     rows.push_back({{"arrivalTime", (*siege)["marchedEtaTS"]},
                     {"marchType", kSiegeMarch},
                     {"attackerUserName", ""},
@@ -258,13 +273,14 @@ Json incomingAttacks(Call& call) {
                     {"fromAllianceId", from},
                     {"fromAllianceLv", alliancePoints::levelOf(call.world, from)},
                     {"fromPlayerId", 0},
+                    {"fromRace", race},
                     {"fromXCoord", (*siege)["fromXCoord"]},
                     {"fromYCoord", (*siege)["fromYCoord"]},
                     {"toAllianceId", id},
                     {"toXCoord", target.x},
                     {"toYCoord", target.y},
                     {"castle", {{"lv", castleLevelOf(call.world, from)}}},
-                    {"troop", Json::array()}});
+                    {"troop", troop.empty() ? Json::array() : Json::array({troop})}});
   }
   return {{"data", rows}};
 }

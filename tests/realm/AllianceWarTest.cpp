@@ -165,6 +165,18 @@ TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
   EXPECT_EQ(join(row), "ok") << "a troop taken out before it set out is home at once";
 }
 
+TEST_F(War, TheBesiegedSeeTheWholeArmyOfASiegeOnItsWay) {
+  besiegeElmhearts();
+  const Json incoming = postFrom("cora", "allianceWar.php", "_ac=getIncomingAttack").at("data");
+  const auto siegeRow = std::ranges::find_if(incoming, [](const Json& row) { return integer(row, "marchType") == 13; });
+  ASSERT_NE(siegeRow, incoming.end());
+  EXPECT_EQ(integer(*siegeRow, "troop_sum"), 100);
+  EXPECT_EQ(integer(*siegeRow, "troop.0.u" + std::to_string(kArchers)), 100) << "bert's archers, by their kind";
+  int bertsRace = 0;
+  play([&](World& world) { bertsRace = world.playerOfDevice("bert")->race(); });
+  EXPECT_EQ(integer(*siegeRow, "fromRace"), bertsRace);
+}
+
 TEST_F(War, TheBattleAtTheWallWinsHonour) {
   const Json row = besiegeElmhearts();
   ASSERT_FALSE(HasFailure());
