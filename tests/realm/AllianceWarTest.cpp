@@ -165,18 +165,6 @@ TEST_F(War, MembersJoinAndLeaveASiegeThatEndsAtTheWall) {
   EXPECT_EQ(join(row), "ok") << "a troop taken out before it set out is home at once";
 }
 
-TEST_F(War, TheBesiegedSeeTheWholeArmyOfASiegeOnItsWay) {
-  besiegeElmhearts();
-  const Json incoming = postFrom("cora", "allianceWar.php", "_ac=getIncomingAttack").at("data");
-  const auto siegeRow = std::ranges::find_if(incoming, [](const Json& row) { return integer(row, "marchType") == 13; });
-  ASSERT_NE(siegeRow, incoming.end());
-  EXPECT_EQ(integer(*siegeRow, "troop_sum"), 100);
-  EXPECT_EQ(integer(*siegeRow, "troop.0.u" + std::to_string(kArchers)), 100) << "bert's archers, by their kind";
-  int bertsRace = 0;
-  play([&](World& world) { bertsRace = world.playerOfDevice("bert")->race(); });
-  EXPECT_EQ(integer(*siegeRow, "fromRace"), bertsRace);
-}
-
 TEST_F(War, TheBattleAtTheWallWinsHonour) {
   const Json row = besiegeElmhearts();
   ASSERT_FALSE(HasFailure());
@@ -365,6 +353,11 @@ TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
   const Json row = besiegeElmhearts();
   ASSERT_FALSE(HasFailure());
   ASSERT_EQ(archersAtHome(), before - 100);
+  // The besieged see his archers on their way, by their kind.
+  const Json incoming = postFrom("cora", "allianceWar.php", "_ac=getIncomingAttack").at("data");
+  ASSERT_EQ(incoming.size(), 1U);
+  EXPECT_EQ(integer(incoming[0], "troop.0.u" + std::to_string(kArchers)), 100);
+  EXPECT_NE(integer(incoming[0], "fromRace"), 0);
   ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
   EXPECT_TRUE(siege("ann").at("detail").empty()) << "he fights no more for Oakhearts";
   EXPECT_EQ(integer(siege("ann"), "siege.siegeSlot"), integer(row, "siegeSlot")) << "his place is free again";

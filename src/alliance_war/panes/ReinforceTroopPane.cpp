@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Views/Common/VistaInput.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 
 namespace vellgard {
@@ -30,8 +30,8 @@ void ItemAllianceReinforce::Init(const AlliWarDataClass::AlliReinForceData& data
   PlayerUsrId = data.fromPlayerId;
   // Nobody writes to himself: his own guard has no letter to it.
   if (messageBtn) messageBtn->node().setActive(PlayerUsrId != QVRPlayer::CurrentPlayer().Tvuid);
-  sentFromCoordLab->text =
-      VistaMediator::GetLocalizedString("Allw.SentFrom") + fmt::format(":({0}, {1})", data.fromXCoord, data.fromYCoord);
+  // "Sent from: (422, 410)", as the alliance's own list of guards writes it, with the colon of the language.
+  sentFromCoordLab->text = captioned("Allw.SentFrom", fmt::format("({0}, {1})", data.fromXCoord, data.fromYCoord));
 }
 
 bool ReinforceTroopPane::RegisterUIHandler() {
