@@ -75,9 +75,15 @@ class TappedMenu : public NuvexMenu {
     Super::Init();
     button->OnClick = [this] { ++taps; };
   }
+  /// A press reaches `onPress` in the pass that delivers it, as a field that a press puts away asks the realm.
+  void DrawItem() override {
+    Super::DrawItem();
+    if (onPress && Gui::rawEventType() == engine::GuiEventType::MouseDown) onPress();
+  }
 
   Ref<Button> button;
   int taps = 0;
+  std::function<void()> onPress;
 };
 
 /// Counts its drawings.

@@ -259,6 +259,28 @@ TEST_F(MenuStack, ATapThatARequestsBlockComesBetweenAnswersWhenTheBlockEnds) {
   EXPECT_EQ(tapped->taps, 1);
 }
 
+// A block that a press put off to the end of its frame belongs to a request of the screens that were there: starting
+// the menus afresh drops it with the block that was up, or it would rise over the new screens with no answer to come.
+TEST_F(MenuStack, StartingTheMenusAfreshDropsABlockThatAPressPutOff) {
+  open({"A", "Tapped"});
+  const auto tapped = menus().GetMenu("Tapped").as<TappedMenu>();
+  bool putOff = false;
+  tapped->onPress = [&] {
+    tapped->onPress = {};
+    menus().SetNetBlock(true);
+    putOff = !menus().netBlock();
+    menus().InitMainMenu();
+  };
+  using engine::Input;
+  Input::postFingerDown(0, {200, 440});
+  step(2);
+  ASSERT_TRUE(putOff) << "the press is still to reach what it pressed";
+  EXPECT_FALSE(menus().netBlock());
+  Input::postFingerUp(0, {200, 440});
+  step(2);
+  EXPECT_FALSE(menus().netBlock());
+}
+
 TEST_F(MenuStack, ASecondTouchRightAfterAnErrorClosesDoesNotReachTheMenuUnderIt) {
   open({"A", "Tapped"});
   const auto tapped = menus().GetMenu("Tapped").as<TappedMenu>();

@@ -33,7 +33,8 @@ void reportMissing(const std::string& name) {
 }  // namespace
 
 void MenuMgr::InitMainMenu() {
-  bNetBlock = false;
+  // A block that a press put off to the end of its frame goes too: no answer would come to take it down.
+  bNetBlock = blockDue = false;
   paneBlock.set(false);
   confirmDialog->Init();
   EventDonePopup->Init();
