@@ -53,6 +53,11 @@ std::size_t afterChain(const std::string& text, std::size_t at) {
   return at;
 }
 
+/// Whether the character beside a place keeps it apart from the words around it: a blank, or the bracket that closes
+/// it in, as "(410,410)" does.
+bool opensPlace(char c) { return c == ' ' || c == '(' || c == '['; }
+bool closesPlace(char c) { return c == ' ' || c == ')' || c == ']'; }
+
 bool validRun(const std::string& digits) {
   if (digits.size() > kLongestRun) return false;
   const long long value = std::stoll(digits);
@@ -129,11 +134,11 @@ std::string MessageItem::SplitCoorInMsg(const std::string& text) {
       from = end;
       continue;
     }
-    if (start > 0 && spaced[start - 1] != ' ') {
+    if (start > 0 && !opensPlace(spaced[start - 1])) {
       spaced.insert(start, " ");
       ++end;
     }
-    if (end < spaced.size() && spaced[end] != ' ') spaced.insert(end++, " ");
+    if (end < spaced.size() && !closesPlace(spaced[end])) spaced.insert(end++, " ");
     from = end;
   }
   return spaced;
@@ -145,7 +150,8 @@ std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
     const std::smatch& match = *it;
     const auto first = std::size_t(match.position(0));
     const std::size_t last = first + std::size_t(match.length(0));
-    const bool standsAlone = (first == 0 || text[first - 1] == ' ') && (last == text.size() || text[last] == ' ');
+    const bool standsAlone =
+        (first == 0 || opensPlace(text[first - 1])) && (last == text.size() || closesPlace(text[last]));
     if (!standsAlone || !validRun(match[1].str()) || !validRun(match[3].str())) continue;
     places.push_back({std::stoi(match[1].str()), std::stoi(match[3].str()), first, last});
   }

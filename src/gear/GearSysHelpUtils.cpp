@@ -224,7 +224,9 @@ std::string GearManagerCommon::GetEnhanceEquipmentHeroNameColor(const std::strin
   if (!worn) entry = getEnhanceFirstName(enhanceEquHeroName, currentRace());
   const std::string name = getHeroName(entry);
   if (name.empty()) return {};
-  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{} {}</color>" : "<color=#efeee8>{} {}</color>"), name, plus);
+  // The mark of more heroes stays on the line of the name before it.
+  return fmt::format(fmt::runtime(worn ? "<color=#3c7b03>{}{}</color>" : "<color=#efeee8>{}{}</color>"), name,
+                     plus.empty() ? "" : "\u00A0" + plus);
 }
 
 std::string GearManagerCommon::ShowPlusSymbol(const std::string& enhanceEquName) {

@@ -83,6 +83,7 @@ void GearInfoPanel::SetText(const Shared<Arm>& shown) {
   const std::string hero = GearManagerCommon::GetEnhanceEquipmentHeroNameColor(heroKey, false, cityOrder, "0");
   if (labelHeroText) labelHeroText->txt = hero;
   if (labelHero) labelHero->SetVisible(!hero.empty());
+  if (labelHero && labelHeroText) labelHeroText->FollowText(*labelHero);
 }
 
 void GearInfoPanel::SetJewel(int armId) {

@@ -210,6 +210,7 @@ void GearInformationTip::SetText(const Shared<Arm>& shown) {
   const int cityOrder = GameMain::instance().getCityOrderWithCityId(GameMain::instance().getCurCityId());
   heroName = GearManagerCommon::GetEnhanceEquipmentHeroNameColor(heroKey, shown->IsArmed(), cityOrder, knightName);
   if (!heroName.empty()) heroText->txt = heroName;
+  if (hero) heroText->FollowText(*hero);
   if (star) {
     star->Init(GearManager::GetSkillCount(shown));
     star->Level(shown->StarLevel());

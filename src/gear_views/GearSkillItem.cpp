@@ -183,13 +183,11 @@ void GearSkillItem::SetTargets() {
   }
 }
 
-float GearSkillItem::getLockNeedTextX(std::int64_t number) {
-  if (number >= 100000) return 533;
-  if (number >= 10000) return 525;
-  if (number >= 1000) return 510;
-  if (number >= 100) return 500;
-  if (number >= 10) return 490;
-  return 480;
+float GearSkillItem::getLockNeedTextX(std::int64_t number) const {
+  if (!lockOwn || !lockNeed) return lockNeed ? lockNeed->rect.x : 0;
+  // Each label keeps its padding off its figures: the owned count's after them, the needed count's before.
+  return lockOwn->rect.x + lockOwn->mystyle.widthOf({Global::NumFormat(number)}) - lockOwn->mystyle.padding.right -
+         lockNeed->mystyle.padding.left;
 }
 
 void GearSkillItem::OnClear() {

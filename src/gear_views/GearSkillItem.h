@@ -30,8 +30,8 @@ class GearSkillItem : public ListItem {
   void ClearItemAction() { handlerDelegate = {}; }
   /// The seal button's tap: asks first, then seals the skill.
   void btnLockAttribute(const Value& param = {});
-  /// Where the needed count starts, so that it follows the owned count however many digits that has.
-  static float getLockNeedTextX(std::int64_t number);
+  /// Where the needed count starts: right after the owned count as its label draws it, however many digits it has.
+  float getLockNeedTextX(std::int64_t number) const;
 
   const Shared<ArmSkill>& Skill() const { return skill; }
   const std::vector<Ref<TroopUnitItem>>& Targets() const { return created; }

@@ -68,7 +68,7 @@ void PostRow::SetRowData(const Value& data) {
   // A vacant post shows what one level would bring.
   const std::string bonus =
       Datas::getArString(fmt::format("Generals.Bonus_{}", General::nameOf(post)),
-                         {fmt::format("{:.4g}", 100 * General::bonusOf(post, knight ? level : 1))});
+                         {Global::NumShortest(100 * General::bonusOf(post, knight ? level : 1), 2)});
   description->txt = knight ? bonus : Datas::getArString("Generals.PerLevel", {bonus});
   description->SetTextColor(engine::Theme::color(knight ? "green" : "inkSoft"));
   salary->SetVisible(knight != nullptr);

@@ -265,6 +265,10 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   EXPECT_EQ(MessageItem::SplitCoorInMsg("at123,456now"), "at 123,456 now");
   EXPECT_EQ(MessageItem::SplitCoorInMsg("1200,5,6"), "1200, 5,6") << "the second number begins a place of its own";
   EXPECT_EQ(MessageItem::SplitCoorInMsg("12,5"), "12,5");
+  // Brackets keep a place apart as blanks do: a request's "(417,405)" reads as it was sent.
+  EXPECT_EQ(MessageItem::SplitCoorInMsg("I need 5k Gold at (417,405)."), "I need 5k Gold at (417,405).");
+  EXPECT_EQ(MessageItem::SplitCoorInMsg("at(417,405)now"), "at(417,405)now");
+  EXPECT_EQ(MessageItem::SplitCoorInMsg("[401,410]x"), "[401,410]x");
   // A number written in thousands, or a list of three, holds no place, and is left as typed.
   for (const auto& [typed, places] :
        std::vector<std::pair<std::string, std::size_t>>{{"1,234,567", 0},
@@ -283,12 +287,13 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   }
   const auto places = MessageItem::placesIn(
       "meet at 401,410 or 0,5 or 801,2 or 12\xEF\xBC\x8C"
-      "34");
-  ASSERT_EQ(places.size(), 2u);
+      "34 or (417,405).");
+  ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(places[0].x, 401);
   EXPECT_EQ(places[0].y, 410);
   EXPECT_EQ(places[1].x, 12);
   EXPECT_EQ(places[1].y, 34);
+  EXPECT_EQ(places[2].x, 417);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // once an interval, one tick a frame.
 #include "gear_views/GearSkillItem.h"
 
+#include "core/Global.h"
 #include "core/RestartEventTrigger.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/TextLayout.h"
 #include "gear/GearManager.h"
 #include "gear/GearTables.h"
 #include "gear/screens/ArmSkillTips.h"
@@ -103,16 +105,21 @@ TEST_F(GearSkillRow, ASkillStillToBeDrawnShowsThatAlone) {
   EXPECT_FALSE(item.Targets().empty());
 }
 
-TEST(GearSkillRowSeal, TheNeededCountFollowsTheOwnedCountsDigits) {
-  for (const auto& [owned, x] : {std::pair<std::int64_t, float>{0, 480},
-                                 {9, 480},
-                                 {10, 490},
-                                 {150, 500},
-                                 {1000, 510},
-                                 {99999, 525},
-                                 {100000, 533},
-                                 {7000000, 533}})
-    EXPECT_FLOAT_EQ(GearSkillItem::getLockNeedTextX(owned), x) << owned;
+TEST_F(GearSkillRow, TheNeededSealsFollowTheOwnedCountWithNoGap) {
+  auto& item = row();
+  float before = 0;
+  for (const std::int64_t owned : {0, 9, 10, 150, 1000, 99999, 7000000}) {
+    const float x = item.getLockNeedTextX(owned);
+    // The slash begins where the owned count's last figure ends.
+    const std::string figure = Global::NumFormat(owned);
+    const float figureEnds = item.lockOwn->rect.x + item.lockOwn->mystyle.padding.left +
+                             engine::TextLayout::of(figure, item.lockOwn->mystyle.text,
+                                                    {engine::TextLayout::kUnbounded, engine::TextLayout::kUnbounded})
+                                 ->bounds.width;
+    EXPECT_NEAR(x + item.lockNeed->mystyle.padding.left, figureEnds, 1) << owned;
+    EXPECT_GE(x, before) << owned;
+    before = x;
+  }
 }
 
 TEST(GearTimerTest, FiresAtOnceThenOnceAnIntervalAndOneTickAFrame) {

@@ -366,10 +366,15 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
     std::vector<std::string> values = after.empty() ? std::vector<std::string>{""} : readInEnglish(spoken, after);
     // What follows may be no text of the game at all, only figures.
     values.push_back(figuresInEnglish(std::string(after)));
-    // French spaces what follows a colon too, where English may run a tight counter on from it: "Storage:10/54".
+    // French spaces what follows a colon too, where English runs a count out of its whole straight on from it:
+    // "Réserve : 10/54" reads "Storage:10/54", but "Possédé : 2" only "Owned: 2".
+    static const std::regex countOfWhole(R"(^\d[\d,.]*/\d[\d,.]*$)");
+    const bool tight = std::regex_match(figuresInEnglish(std::string(after)), countOfWhole);
     for (auto caption = captions; caption != end; ++caption)
-      for (const std::string& value : values)
-        for (const std::string& space : {lead, std::string()}) forms.push_back(caption->second + ":" + space + value);
+      for (const std::string& value : values) {
+        forms.push_back(caption->second + ":" + lead + value);
+        if (tight && !lead.empty()) forms.push_back(caption->second + ":" + value);
+      }
   }
   if (auto figure = wordAndFigureInEnglish(spoken, shown)) forms.push_back(std::move(*figure));
   for (std::string& words : wordsInEnglish(spoken, shown)) forms.push_back(std::move(words));
@@ -478,13 +483,10 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   add(figuresInEnglish(std::string(shown)));
   if (shown.find(". ") != std::string_view::npos)
     if (auto sentences = sentencesInEnglish(spoken, shown)) add(std::move(*sentences));
-  // French sets a percent sign off its figure, "5 %", where English writes "5%" (and the few shares that English
-  // spaces too, "12.50 %", read as they stand).
-  if (shown.find("\u00a0%") != std::string_view::npos) {
-    add(vellgard::Text::replaceAll(figuresInEnglish(std::string(shown)), "\u00a0%", "%"));
-    for (std::size_t form = 0, read = forms.size(); form < read; ++form)
-      add(vellgard::Text::replaceAll(forms[form], "\u00a0%", "%"));
-  }
+  // French sets a percent sign off its figure, "5 %", where English writes "5%" (or spaces it too, "12.50 %").
+  if (shown.find("\u00a0%") != std::string_view::npos)
+    for (std::size_t form = 0, read = forms.size(); form <= read; ++form)
+      add(vellgard::Text::replaceAll(form < read ? forms[form] : std::string(shown), "\u00a0%", "%"));
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;
   if (shown.size() >= kShortestBeginning)

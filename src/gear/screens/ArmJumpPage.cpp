@@ -113,6 +113,7 @@ void ArmJumpPage::UpdateArmContent() {
   itemOwner->txt = gearOwnerText(mArm);
   const int cityOrder = GameMain::instance().getCurCityOrder();
   heroName->txt = GearManagerCommon::GetEnhanceEquipmentHeroNameColor(heroes, mArm->IsArmed(), cityOrder, knightName);
+  if (hero) heroName->FollowText(*hero);
   const bool legendary = !heroName->txt.empty();
   for (Label* line : {hero.get(), heroName.get()})
     if (line) line->SetVisible(legendary);

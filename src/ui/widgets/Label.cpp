@@ -1,5 +1,7 @@
 #include "ui/widgets/Label.h"
 
+#include <algorithm>
+
 #include "core/Text.h"
 #include "gamedata/assets/TextureMgr.h"
 
@@ -98,6 +100,14 @@ void Label::drawColorLayers() {
 void Label::SetTileName(std::string name) {
   tile.setName(std::move(name));
   useTile = true;
+}
+
+void Label::FollowText(Label& caption) {
+  // About a space of the caption's letters apart.
+  constexpr float kGap = 8;
+  const float right = rect.x + rect.width;
+  rect.x = std::min(caption.rect.x + caption.GetWidth() + kGap, right);
+  rect.width = right - rect.x;
 }
 
 void Label::SetRectWHFromTile() {

@@ -54,6 +54,9 @@ class Label : public SimpleUIObj {
   void SetLeft(float left) { rect.x = left; }
   void AutoHeight(int append = 0) { rect.height = float(append) + GetTxtHeight(); }
   void AutoWidth(int append = 0) { rect.width = float(append) + GetWidth(); }
+  /// Begins the label right after what `caption` shows, keeping its right edge where it is: a value that follows a
+  /// caption whose length the game's language sets.
+  void FollowText(Label& caption);
 
   /// Draws the part `textureRect` of a picture, measured from its bottom left: 1, or -1 if nothing was drawn.
   int DrawTex(const Rect& des, const Picture& texture, const Rect& textureRect);
