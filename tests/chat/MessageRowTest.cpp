@@ -46,7 +46,7 @@ TEST_F(MessageRow, ALinkLiesUnderItsPlaceWhereverTheLineBreaks) {
   const Ref<MessageItem> row = rowOf(line("I need reinforcements, and soon, at the bridge (422,410)"));
   ASSERT_EQ(row->linkCount(), 1u);
   Label& text = *row->message;
-  const float bracket = text.GetWidth("( 4") - text.GetWidth("4");
+  const float bracket = text.GetWidth("(4") - text.GetWidth("4");
   const Rect link = row->linkPlace(0);
   const auto& padding = row->coorInMsgBtn->mystyle.padding;
   EXPECT_NEAR(link.x + padding.left, text.rect.x + text.mystyle.padding.left + bracket, 2);

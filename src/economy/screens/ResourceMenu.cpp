@@ -64,7 +64,7 @@ void ResItem::showUpkeep(const Hash& row) {
   const std::int64_t gross = row["product"].toLong() + (ID == FOOD ? cost : 0);
   product->txt = captioned("Common.Production", perHour(Global::NumSimlify(gross)));
   upkeep->visible = upkeepContent->visible = ID == GOLD || ID == FOOD;
-  upkeep->txt = Datas::getArString(upkeepKey(ID)) + ":";
+  upkeep->txt = withColon(Datas::getArString(upkeepKey(ID)));
   upkeepContent->txt = perHour(Global::NumSimlify(cost));
   upkeepContent->rect.x = upkeep->rect.x + upkeep->GetWidth() + kGap;
   upkeepContent->SetTextColor(engine::Theme::color(gross < cost ? "red" : "ink"));

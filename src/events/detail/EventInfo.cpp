@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
 #include "events/EventCenter.h"
@@ -152,7 +153,7 @@ void EventInfo::Update() {
                                   ? GameMain::instance().getBossCoord(m_data.child("eventId").toText())
                                   : engine::Vec2{0, 0};
     const bool located = boss.x != 0 && boss.y != 0;
-    if (located) coordinate->txt = fmt::format("{}: {},{}", text("Common.Coordinates"), int(boss.x), int(boss.y));
+    if (located) coordinate->txt = captioned("Common.Coordinates", fmt::format("{},{}", int(boss.x), int(boss.y)));
     coordinate->SetVisible(located);
   } else if (now < m_rewardEndTime) {
     coordinate->SetVisible(false);

@@ -58,7 +58,7 @@ void StrengthenTab::ChangeBaseAttr(const Shared<Arm>& arm) {
     const auto knight = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
     itemOwner->txt =
         knight ? fmt::format(
-                     "{}: {}", Datas::getArString("Common.Owner"),
+                     "{} {}", withColon(Datas::getArString("Common.Owner")),
                      GeneralHelper::getKnightShowName(
                          knight->Name(), GameMain::instance().getCityOrderWithCityId(knight->CityID()), knight->Race()))
                : std::string();

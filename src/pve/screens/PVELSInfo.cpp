@@ -41,7 +41,7 @@ class PVELSInfo : public PopMenu {
     l_troopTCurScore->txt = l_troopTH->txt = "1s";
     std::vector<std::string> lines;
     for (const auto& troop : level->enemiesDetail)
-      lines.push_back(fmt::format("{0}: {1}", troop.troopName, troop.troopCount));
+      lines.push_back(fmt::format("{} {}", withColon(troop.troopName), troop.troopCount));
     enemies->SetData(lines);
     enemies->ResetPos();
   }

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "economy/RequireContent.h"
 #include "troops/Barracks.h"
@@ -19,7 +20,7 @@ namespace {
 using Constant::TroopTrainType::CANT_TRAIN;
 
 std::string figure(std::string_view captionKey, std::int64_t value) {
-  return fmt::format("{}: <b>{}</b>", Datas::getArString(captionKey), Global::NumFormat(value));
+  return captioned(captionKey, "<b>" + Global::NumFormat(value) + "</b>");
 }
 
 void showRating(StarRating& rating, std::string_view captionKey, int stars) {

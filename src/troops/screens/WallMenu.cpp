@@ -1,6 +1,7 @@
 // The wall's screen: its space, its defences, and the queue that builds them.
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "troops/TroopRules.h"
 #include "troops/Walls.h"
@@ -49,7 +50,8 @@ class WallTroops : public UIObject {
     for (std::size_t pool = 0; pool < used.size(); ++pool) {
       const int space = Walls::instance().getWallSpace(currentCity(), Walls::kPools[pool]);
       const auto caption = Datas::getArString(fmt::format("Wall.Limit{}", pool + 1));
-      limits.at(pool)->txt = fmt::format("{}: {}/{}", caption, Global::NumFormat(used[pool]), Global::NumFormat(space));
+      limits.at(pool)->txt =
+          fmt::format("{} {}/{}", withColon(caption), Global::NumFormat(used[pool]), Global::NumFormat(space));
       limits.at(pool)->Init(double(used[pool]), std::max(space, 1));
     }
   }
