@@ -43,9 +43,23 @@ Batcher::Point blend(const Batcher::Point& a, const Batcher::Point& b, float t) 
           glm::mix(Vec4(a.color), Vec4(b.color), t) + 0.5f};
 }
 
+/// Whether a picture or words of the list lie wholly outside every part: a rasteriser may round a pixel beyond what
+/// they reach, so they must miss each by a margin.
+bool outsideAll(const DrawList& list, const DrawList::Command& command, Vec2 zoom, std::span<const Rect> parts) {
+  constexpr float kMarginPixels = 2;
+  if (!std::holds_alternative<DrawList::PictureShape>(command.shape) &&
+      !std::holds_alternative<DrawList::TextShape>(command.shape))
+    return false;
+  const std::optional<Rect> reach = list.reach(command);
+  if (!reach) return false;
+  const Rect pixels =
+      Rect(reach->x * zoom.x, reach->y * zoom.y, reach->width * zoom.x, reach->height * zoom.y).inset(-kMarginPixels);
+  return std::none_of(parts.begin(), parts.end(), [&](const Rect& part) { return part.overlaps(pixels); });
+}
+
 }  // namespace
 
-std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 target) {
+std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 target, std::span<const Rect> parts) {
   glyphs_.trim();
   used_ = floor_ = 0;
   gridSize_ = glm::ceil(Vec2(target) / kCellPixels);
@@ -59,8 +73,12 @@ std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 
     clip_ = list.clips()[command.clip];
     clip_.box = between(clip_.box.position() * zoom, (clip_.box.position() + clip_.box.size()) * zoom);
     for (Vec2& corner : clip_.outline) corner *= zoom;
-    std::visit([this](const auto& shape) { add(shape); }, command.shape);
-    flush();
+    if (!parts.empty() && outsideAll(list, command, zoom, parts)) {
+      // Its triangles would be cut from every part, yet what it shows still tells the inks of words over it.
+    } else {
+      std::visit([this](const auto& shape) { add(shape); }, command.shape);
+      flush();
+    }
     if (const auto* picture = std::get_if<DrawList::PictureShape>(&command.shape))
       grounds_.add(*picture, transform_.bounds(picture->rect), clip_.box);
     else if (std::holds_alternative<DrawList::CustomShape>(command.shape))

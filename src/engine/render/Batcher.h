@@ -38,8 +38,9 @@ class Batcher {
 
   explicit Batcher(GlyphAtlas& glyphs) : glyphs_(glyphs) {}
 
-  /// The list's screen is stretched to `target` pixels. The result points into the list.
-  std::span<const Batch> build(const DrawList& list, glm::ivec2 target);
+  /// The list's screen is stretched to `target` pixels. The result points into the list. Given the only `parts` of the
+  /// target that will be drawn, in its pixels, pictures and words that reach none of them are left out.
+  std::span<const Batch> build(const DrawList& list, glm::ivec2 target, std::span<const Rect> parts = {});
 
  private:
   void add(const DrawList::PictureShape& shape);

@@ -163,13 +163,13 @@ class DrawList {
   /// The pixels, in whole upright rectangles, outside which this list looks as `before` does; nothing when that
   /// cannot be told, as with a custom pass that may draw anywhere.
   std::optional<Region> changedSince(const DrawList& before) const;
+  /// Every pixel that a command may touch, or nothing for a custom pass.
+  std::optional<Rect> reach(const Command& command) const;
 
  private:
   bool clippedAway(const Rect& rect) const;
   /// Whether the command paints every pixel of the screen opaquely.
   bool coversScreen(const Command& command) const;
-  /// Every pixel that a command may touch, or nothing for a custom pass.
-  std::optional<Rect> reach(const Command& command) const;
   /// The same for two commands that draw the same, and almost surely different otherwise.
   std::uint64_t keyOf(const Command& command) const;
   /// Where an upright picture lies and how it maps the screen onto its texture, where it knows its plain parts.

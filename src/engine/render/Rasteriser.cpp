@@ -128,12 +128,13 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   redrawnArea_ = 0;
   prefetch(shown_);
 
-  const std::span<const Batcher::Batch> batches = batcher_.build(shown_, size_);
-  // What lies outside every part drawn again is bound by none, yet it is on the screen.
-  for (const Batcher::Batch& batch : batches)
-    if (batch.source.texture) batch.source.texture->markShown();
-  uploadPoints(batches);
   redrawnParts_ = damage ? damage->rects() : std::vector{Rect(0, 0, size.x, size.y)};
+  // Only the parts drawn again need triangles: what lies outside all of them stays as it was on the screen.
+  const std::span<const Batcher::Batch> batches =
+      batcher_.build(shown_, size_, damage ? std::span<const Rect>(redrawnParts_) : std::span<const Rect>());
+  // What lies outside every part drawn again is bound by none, yet it is on the screen.
+  markShown(shown_);
+  uploadPoints(batches);
   trianglesSent_ = 0;
   if (damage) listTrianglesOfParts(batches);
   for (std::size_t part = 0; part < redrawnParts_.size(); ++part) {
