@@ -43,10 +43,10 @@ def stove(x, y):
     return f"<defs>{glow}</defs>{body}{mouth}{fire}{hood}"
 
 
-def anvil(x, y, scale=1.):
+def anvil(x, y, scale=1., fill="url(#palette-steel)"):
     return (f'<g transform="translate({x} {y}) scale({scale})">'
             '<path d="M0 0 H86 Q96 0 100 10 L76 16 Q70 30 58 34 V46 H70 V56 H14 V46 H26 V34 Q14 30 10 16 L0 12 Z" '
-            'fill="url(#palette-steel)" stroke="#1f2937" stroke-width="3" stroke-linejoin="round"/>'
+            f'fill="{fill}" stroke="#1f2937" stroke-width="3" stroke-linejoin="round"/>'
             '<path d="M6 4 H84" stroke="#e5e7eb" stroke-width="2" stroke-opacity=".7"/></g>')
 
 
@@ -105,16 +105,23 @@ svg(f"{FOLDER}/new_arm_glow", 132, 132,
     '<stop offset=".82" stop-color="#fde047" stop-opacity=".9"/><stop offset="1" stop-color="#f59e0b" stop-opacity="0"/>'
     '</radialGradient></defs><rect x="0" y="0" width="132" height="132" rx="26" fill="url(#g)"/>')
 
-# Behind the ways to an arm's work: the forge's fires, seven tongues that grow and fall, and the anvil before them.
+# Behind the ways to an arm's work: the forge's fires, seven tongues that grow and fall, and an iron anvil before them
+# on the forge's dark floor. The rows of the page stand over the whole picture, so the floor and the anvil are dark
+# enough not to show through the last rows as a pale block.
 fires = "".join(flame(60 + 80 * i, 260, 90 + 30 * ((i * 3) % 4), 56, lean=(i - 3) * .06) for i in range(7))
 bench = (
+    '<defs><linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a3226"/>'
+    '<stop offset="1" stop-color="#22150f"/></linearGradient>'
+    '<linearGradient id="iron" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6b6560"/>'
+    '<stop offset="1" stop-color="#2e2a27"/></linearGradient></defs>'
     '<rect x="0" y="0" width="596" height="396" rx="14" fill="#2a1c16"/>'
     + bricks(8, 8, 580, 270, (40, 20))
     + '<rect x="8" y="8" width="580" height="270" fill="#0d0705" fill-opacity=".55"/>'
     + '<path d="M40 278 V150 A258 120 0 0 1 556 150 V278 Z" fill="#1a0d07" stroke="#4a2a1c" stroke-width="6"/>'
     + fires
-    + '<rect x="8" y="278" width="580" height="110" fill="url(#palette-stone)"/>'
-    + anvil(210, 300, 1.8)
+    + '<rect x="8" y="278" width="580" height="110" fill="url(#floor)"/>'
+    + '<path d="M8 279 H588" stroke="#f97316" stroke-width="3" stroke-opacity=".55"/>'
+    + anvil(214, 292, 1.7, fill="url(#iron)")
     + hammer(430, 320, 60)
     + sparks([(300, 280, 4), (330, 262, 3), (270, 256, 3), (360, 290, 2.5), (240, 276, 2)])
     + '<rect x="3" y="3" width="590" height="390" rx="13" fill="none" stroke="url(#palette-bronze)" stroke-width="5"/>'
