@@ -43,17 +43,11 @@ Batcher::Point blend(const Batcher::Point& a, const Batcher::Point& b, float t) 
           glm::mix(Vec4(a.color), Vec4(b.color), t) + 0.5f};
 }
 
-/// Whether a picture or words of the list lie wholly outside every part: a rasteriser may round a pixel beyond what
-/// they reach, so they must miss each by a margin.
-bool outsideAll(const DrawList& list, const DrawList::Command& command, Vec2 zoom, std::span<const Rect> parts) {
+/// Whether what a shape may touch, in pixels of the target, lies wholly outside every part: a rasteriser may round a
+/// pixel beyond it, so it must miss each by a margin.
+bool outsideAll(const Rect& reach, std::span<const Rect> parts) {
   constexpr float kMarginPixels = 2;
-  if (!std::holds_alternative<DrawList::PictureShape>(command.shape) &&
-      !std::holds_alternative<DrawList::TextShape>(command.shape))
-    return false;
-  const std::optional<Rect> reach = list.reach(command);
-  if (!reach) return false;
-  const Rect pixels =
-      Rect(reach->x * zoom.x, reach->y * zoom.y, reach->width * zoom.x, reach->height * zoom.y).inset(-kMarginPixels);
+  const Rect pixels = reach.inset(-kMarginPixels);
   return std::none_of(parts.begin(), parts.end(), [&](const Rect& part) { return part.overlaps(pixels); });
 }
 
@@ -73,9 +67,16 @@ std::span<const Batcher::Batch> Batcher::build(const DrawList& list, glm::ivec2 
     clip_ = list.clips()[command.clip];
     clip_.box = between(clip_.box.position() * zoom, (clip_.box.position() + clip_.box.size()) * zoom);
     for (Vec2& corner : clip_.outline) corner *= zoom;
-    if (!parts.empty() && outsideAll(list, command, zoom, parts)) {
-      // Its triangles would be cut from every part, yet what it shows still tells the inks of words over it.
-    } else {
+    // A picture reaches no further than its rectangle, turned or not; words as far as their outline and shadow. What
+    // reaches no part would be cut from every one, yet it still tells the inks of words over it.
+    std::optional<Rect> reach;
+    if (const auto* picture = std::get_if<DrawList::PictureShape>(&command.shape); picture && !parts.empty()) {
+      reach = polygon::intersection(clip_.box, transform_.bounds(picture->rect));
+    } else if (std::holds_alternative<DrawList::TextShape>(command.shape) && !parts.empty()) {
+      if (const std::optional<Rect> units = list.reach(command))
+        reach = Rect(units->x * zoom.x, units->y * zoom.y, units->width * zoom.x, units->height * zoom.y);
+    }
+    if (!reach || !outsideAll(*reach, parts)) {
       std::visit([this](const auto& shape) { add(shape); }, command.shape);
       flush();
     }
