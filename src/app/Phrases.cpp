@@ -21,6 +21,8 @@ std::string captionedClosely(std::string_view caption, std::string_view value) {
   return fmt::format("{}{}{}", withColon(caption), marksApart() ? " " : "", value);
 }
 
+std::string afterColon(std::string_view value) { return fmt::format("{} {}", withColon(""), value); }
+
 std::string captioned(std::string_view captionKey, std::string_view value) {
   return fmt::format("{} {}", withColon(Datas::getArString(captionKey)), value);
 }

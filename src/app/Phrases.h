@@ -22,6 +22,10 @@ std::string withPercentApart(std::string_view figure);
 /// colon apart spaces the value off too ("Réserve : 37/40").
 std::string captionedClosely(std::string_view caption, std::string_view value);
 
+/// ": 12", the colon and space that join a caption to what follows, where a table writes the caption and leaves the
+/// colon to the blank after it ("Life{0} / {1}"); French sets the colon apart (" : 12").
+std::string afterColon(std::string_view value);
+
 /// "Owned: 12", from the caption's string key.
 std::string captioned(std::string_view captionKey, std::string_view value);
 

@@ -227,14 +227,15 @@ TEST_F(DatasTest, ColonsAndPercentSignsAreSetAsTheGamesLanguageSetsThem) {
   const auto marks = [] {
     return std::vector<std::string>{withColon("Owned"),    withPercent("25"),
                                     withPercent("1,5"),    withPercentApart("12.50"),
-                                    withPercentApart("?"), captionedClosely("Storage", "10/54")};
+                                    withPercentApart("?"), captionedClosely("Storage", "10/54"),
+                                    afterColon("12")};
   };
   datas().setGameLanguage(SysLang::kEnglish);
-  EXPECT_THAT(marks(), testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %", "Storage:10/54"));
+  EXPECT_THAT(marks(), testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %", "Storage:10/54", ": 12"));
   datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
   // French keeps each mark off what it follows, with a space that no line breaks at.
   EXPECT_THAT(marks(), testing::ElementsAre("Owned\u00A0:", "25\u00A0%", "1,5\u00A0%", "12.50\u00A0%", "?\u00A0%",
-                                            "Storage\u00A0: 10/54"));
+                                            "Storage\u00A0: 10/54", "\u00A0: 12"));
 }
 
 TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {

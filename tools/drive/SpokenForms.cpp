@@ -347,7 +347,8 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
     if (!filled) continue;
     std::string text = pattern.english;
     for (std::size_t i = 0; i < filled->size(); ++i) {
-      const std::string inEnglish = wordInEnglish(spoken, (*filled)[i]);
+      // A blank may begin with the colon that French sets apart: "Départ dans{0}" filled with " : 9m".
+      const std::string inEnglish = wordInEnglish(spoken, marksInEnglish((*filled)[i]).back());
       for (const std::string& mark :
            {"{" + std::to_string(pattern.blanks[i]) + "}", "%" + std::to_string(pattern.blanks[i] + 1) + "$s",
             "%" + std::to_string(pattern.blanks[i] + 1) + "$d"})
@@ -366,8 +367,7 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
     std::vector<std::string> values = after.empty() ? std::vector<std::string>{""} : readInEnglish(spoken, after);
     // What follows may be no text of the game at all, only figures.
     values.push_back(figuresInEnglish(std::string(after)));
-    // French spaces what follows a colon too, where English runs a count out of its whole straight on from it:
-    // "Réserve : 10/54" reads "Storage:10/54", but "Possédé : 2" only "Owned: 2".
+    // A count out of its whole may run straight on from an English colon: "Réserve : 10/54" reads "Storage:10/54".
     static const std::regex countOfWhole(R"(^\d[\d,.]*/\d[\d,.]*$)");
     const bool tight = std::regex_match(figuresInEnglish(std::string(after)), countOfWhole);
     for (auto caption = captions; caption != end; ++caption)

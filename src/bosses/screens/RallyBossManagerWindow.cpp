@@ -231,7 +231,7 @@ engine::Task RallyBossManagerWindow::gatheringCountdown() {
     if (lbTime)
       lbTime->text =
           kLight + Datas::getArString("WarHall.Team_Text2",
-                                      {": " + std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true)});
+                                      {afterColon(std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true))});
     co_await engine::realSeconds(1);
     --countdownNum;
   }

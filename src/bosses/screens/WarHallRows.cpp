@@ -135,7 +135,8 @@ void MyBossItem::fillCommon(const std::string& portrait, TextureType texture, in
   if (lbBossPosition) lbBossPosition->text = bossPositionText(x, y);
   if (config && lbBossName) lbBossName->text = bossNameOf(config->Boss_Name);
   if (lbBar)
-    lbBar->text = Datas::getArString("WarHall.RallyBoss_Hp", {": " + Global::NumFormat(life), Global::NumFormat(full)});
+    lbBar->text =
+        Datas::getArString("WarHall.RallyBoss_Hp", {afterColon(Global::NumFormat(life)), Global::NumFormat(full)});
   if (slider) slider->setValue(fraction(life, full));
 }
 
@@ -185,7 +186,7 @@ void MyBossItem::RallyBoss_SetData(const RallyBossVO::MyBoss_RallyBossItemData& 
       startCountdown(
           counter,
           [this, key, gathering](std::int64_t left) {
-            lbDesc1->text = Datas::getArString(key, {gathering ? ": " + timeText(left) : timeText(left)});
+            lbDesc1->text = Datas::getArString(key, {gathering ? afterColon(timeText(left)) : timeText(left)});
           },
           [this] { show(lbDesc1, false); }, &MyBossRallyCallback);
     }
@@ -227,7 +228,7 @@ void RallyHallItem::SetData(const RallyBossVO::RallyHall_ListItemData& data) {
     startCountdown(
         team_countdownNum,
         [this](std::int64_t left) {
-          lbBar->text = Datas::getArString("WarHall.Team_Text2", {": " + timeText(left)});
+          lbBar->text = Datas::getArString("WarHall.Team_Text2", {afterColon(timeText(left))});
           slider->setValue(fraction(left, rData.rallyTime));
         },
         {}, &Boss_CountdownCallback);
