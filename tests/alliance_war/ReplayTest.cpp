@@ -16,6 +16,8 @@ using namespace Models::AllianceWar::BattleReplay;
 using Views::AllianceWar::Replay::CenterTableElementsAlgorithm;
 using Views::AllianceWar::Replay::EntityWidget;
 using Views::AllianceWar::Replay::FillEmptyAlgorithm;
+using Views::AllianceWar::Replay::ReplayView;
+using Views::AllianceWar::Replay::TroopsController;
 using Views::AllianceWar::Replay::TroopWidget;
 
 TEST(ReplayDataTest, AnAnswerReadsItsFightersAndRoundsWhateverFormItsTypesAndSidesTake) {
@@ -115,15 +117,6 @@ TEST(TroopsControllerTest, CentringARowGathersItsCellsAboutTheMiddle) {
   EXPECT_EQ(table[0], (std::vector<int>{0, 1, 2, 0, 0}));
 }
 
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
-
-using Models::AllianceWar::BattleReplay::ReplayBaseModel;
-using Views::AllianceWar::Replay::ReplayView;
-
 class ReplayFieldTest : public Sandbox {
  protected:
   /// The hit points that the first round sets each fighter's bar to.
@@ -173,15 +166,6 @@ TEST_F(ReplayFieldTest, TheLogTellsOfEachFallOnce) {
   EXPECT_EQ(count("Round 1"), 1);
   engine::destroy(&field.node());
 }
-
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
-
-using Views::AllianceWar::Replay::EntityWidget;
-using Views::AllianceWar::Replay::TroopsController;
 
 class TroopTableTest : public Sandbox {
  protected:
