@@ -48,7 +48,7 @@ void WorldItem::SetRowData(const Value& data) {
   hasCharacter = !world.playerName.empty();
   if (hasCharacter) {
     btnSelect->txt = Datas::getArString("Common.Return");
-    playerLevel->txt = withColon(Datas::getArString("Common.Level")) + " " + std::to_string(world.playerLevel);
+    playerLevel->txt = captioned("Common.Level", std::to_string(world.playerLevel));
   } else {
     btnSelect->txt = Datas::getArString("Common.Create");
   }

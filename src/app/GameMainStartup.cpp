@@ -253,8 +253,8 @@ void GameMain::ProcessLoadingProgress(float progress, const LevelConfig& config)
   if (!loading) InitLoading();
   if (!loading) return;
   if (isShowLoadingOnly) loading->setLoadPercent(progress * 100);
-  loading->SetMessage(fmt::format("{} {} ", Datas::getArString("Loading.Reedmere_Resource"),
-                                  withPercentApart(Global::NumDecimal(progress * 100, 1))));
+  loading->SetMessage(
+      fmt::format("{} {} ", Datas::getArString("Loading.Reedmere_Resource"), withPercentApart(progress * 100, 1)));
 }
 
 Task GameMain::OnLevelLoaded(int level, Ref<LevelController> controller) {

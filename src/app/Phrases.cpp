@@ -1,6 +1,7 @@
 #include "app/Phrases.h"
 
 #include "app/Datas.h"
+#include "core/Global.h"
 
 namespace vellgard {
 
@@ -15,6 +16,10 @@ std::string withPercent(std::string_view figure) { return fmt::format("{}{}%", f
 
 std::string withPercentApart(std::string_view figure) {
   return fmt::format("{}{}%", figure, marksApart() ? "\u00A0" : " ");
+}
+
+std::string withPercentApart(double percent, int decimals) {
+  return withPercentApart(Global::NumDecimal(percent, decimals));
 }
 
 std::string captionedClosely(std::string_view caption, std::string_view value) {

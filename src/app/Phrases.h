@@ -18,6 +18,9 @@ std::string withPercent(std::string_view figure);
 /// space that no line breaks at where the language sets its sign apart.
 std::string withPercentApart(std::string_view figure);
 
+/// "1,500.25 %", as above, from a figure already in per cent, with the game's decimal mark and `decimals` places.
+std::string withPercentApart(double percent, int decimals);
+
 /// "Storage:37/40", a caption that a counter with little room runs straight into its value; a language that sets its
 /// colon apart spaces the value off too ("Réserve : 37/40").
 std::string captionedClosely(std::string_view caption, std::string_view value);

@@ -50,7 +50,7 @@ void MessageItem::blockLayout(const std::string& kind) {
   if (kind == ChatType::CHAT_RULE) {
     iconRules->rect = {30, 0, 118, 119};
     iconRules->SetTileName("ui_chat_npc");
-    chatRules->txt = withColon(Datas::getArString("Chat.ChatRules")) + " " + Datas::getArString("Chat.Rules");
+    chatRules->txt = captioned("Chat.ChatRules", Datas::getArString("Chat.Rules"));
     chatRules->SetTextColor(colorOtherName);
     margin = 12;
   } else {

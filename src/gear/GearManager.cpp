@@ -32,11 +32,6 @@ namespace {
 constexpr int kStoneCategory = 16;
 constexpr float kScale = 10000;
 
-/// Invariant percentages, as "12.34 %".
-std::string percentText(double share, int decimals) {
-  return withPercentApart(Global::NumDecimal(share * 100, decimals));
-}
-
 }  // namespace
 
 // Access
@@ -244,7 +239,7 @@ std::string GearManager::GetInitSkillPercent(const Shared<ArmSkill>& skill) {
   return IsPercent(skill->ID()) ? ToPercentString(value) : std::to_string(value);
 }
 
-std::string GearManager::ToPercentString(double input) { return percentText(input / kScale, 2); }
+std::string GearManager::ToPercentString(double input) { return withPercentApart(input / kScale * 100, 2); }
 
 bool GearManager::IsReadyForMount(const Shared<Arm>& arm, const Shared<ArmSkill>& skill) {
   if (!arm || !skill) return false;

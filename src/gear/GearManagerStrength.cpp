@@ -64,11 +64,6 @@ std::vector<std::string> suitParts(const std::string& text) { return Text::split
 
 float asFloat(const std::string& text) { return float(engine::Value(text).toDouble()); }
 
-/// Invariant percentages, as "12.34 %".
-std::string percentText(double share, int decimals) {
-  return withPercentApart(Global::NumDecimal(share * 100, decimals));
-}
-
 /// The values of the mount's rows, as its tables give them.
 struct MountBonus {
   float attack = 0, life = 0;
@@ -377,7 +372,7 @@ std::string GearManager::GetCompareSkillData(const Shared<Arm>& arm, const Share
   return difference >= 0 ? "+" + text : text;
 }
 
-std::string GearManager::FormatString(double input, bool /*two*/) { return percentText(input, 1); }
+std::string GearManager::FormatString(double input, bool /*two*/) { return withPercentApart(input * 100, 1); }
 
 KnightStrength GearManager::GetKnightStrength(const Shared<Knight>& knight) {
   KnightStrength strength;

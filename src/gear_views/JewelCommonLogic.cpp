@@ -59,7 +59,7 @@ std::optional<JewelEffect> JewelCommonLogic::GetJewelEffectByWeaponType(int gear
 std::string JewelCommonLogic::GetJewelEffectValueString(const JewelEffect& effect) {
   if (effect.effectType == Constant::GearSkillType::TroopLimit) return std::to_string(effect.value);
   // Thousands are grouped, as every other figure of the game is: 1,500.00 %.
-  return withPercentApart(Global::NumDecimal(double(effect.value) / 100, 2));
+  return withPercentApart(double(effect.value) / 100, 2);
 }
 
 std::string JewelCommonLogic::GetEffectString(const std::optional<JewelEffect>& effect) {

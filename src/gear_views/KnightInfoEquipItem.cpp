@@ -76,8 +76,7 @@ std::string gearOwnerText(const Shared<Arm>& arm) {
   const auto knight = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
   if (!knight) return {};
   const int order = GameMain::exists() ? GameMain::instance().getCityOrderWithCityId(knight->CityID()) : 0;
-  return withColon(Datas::getArString("Common.Owner")) + " " +
-         GeneralHelper::getKnightShowName(knight->Name(), order, knight->Race());
+  return captioned("Common.Owner", GeneralHelper::getKnightShowName(knight->Name(), order, knight->Race()));
 }
 
 std::string gearStarText(const Shared<Arm>& arm) {

@@ -228,14 +228,16 @@ TEST_F(DatasTest, ColonsAndPercentSignsAreSetAsTheGamesLanguageSetsThem) {
     return std::vector<std::string>{withColon("Owned"),    withPercent("25"),
                                     withPercent("1,5"),    withPercentApart("12.50"),
                                     withPercentApart("?"), captionedClosely("Storage", "10/54"),
-                                    afterColon("12")};
+                                    afterColon("12"),      withPercentApart(1500.25, 1)};
   };
   datas().setGameLanguage(SysLang::kEnglish);
-  EXPECT_THAT(marks(), testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %", "Storage:10/54", ": 12"));
+  EXPECT_THAT(marks(),
+              testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %", "Storage:10/54", ": 12", "1,500.3 %"));
   datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
-  // French keeps each mark off what it follows, with a space that no line breaks at.
+  // French keeps each mark off what it follows, with a space that no line breaks at, and groups thousands with a
+  // narrower one.
   EXPECT_THAT(marks(), testing::ElementsAre("Owned\u00A0:", "25\u00A0%", "1,5\u00A0%", "12.50\u00A0%", "?\u00A0%",
-                                            "Storage\u00A0: 10/54", "\u00A0: 12"));
+                                            "Storage\u00A0: 10/54", "\u00A0: 12", "1\u202F500,3\u00A0%"));
 }
 
 TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {

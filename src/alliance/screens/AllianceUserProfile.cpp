@@ -90,7 +90,7 @@ void AllianceUserProfile::OnPush(const Value& param) {
   for (Label* label : {l_name.get(), l_city.get(), l_might.get(), l_alliance.get(), l_apos.get(), l_adip.get()})
     label->txt.clear();
   const std::string seen = lastSeen(member);
-  l_time->txt = withColon(text("MembersInfo.LastOnline")) + " " + seen;
+  l_time->txt = captioned("MembersInfo.LastOnline", seen);
   l_time->SetVisible(!seen.empty());
   // The glory caption waits for its figure, which comes with the answer.
   glory->txt.clear();
@@ -115,7 +115,7 @@ void AllianceUserProfile::info_loaded(const Shared<GeneralUserInfoVO>& info) {
   // "-1" is the realm's mark for no glory; a realm that runs no glory sends none, and the caption is not left bare.
   const std::string_view gloryValue = Text::trim(gvo->gloryValue);
   const bool none = gloryValue == "-1" || gloryValue.empty();
-  glory->txt = withColon(text("Glory.TabTitle")) + " " + (none ? std::string("-") : gvo->gloryValue);
+  glory->txt = captioned("Glory.TabTitle", none ? std::string("-") : gvo->gloryValue);
   // The rank as it now stands: after a promotion made here, the loaded position would be out of date.
   setButtonStatus(gvo->userId == Datas::Instance().tvuid(), ownType() < gvo->officerType);
 }

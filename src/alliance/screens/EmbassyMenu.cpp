@@ -22,8 +22,8 @@ void AllianceTroopItem::SetRowData(const Value& data) {
   const auto* ally = data.find<Embassy::EncampedAlliesInfo>();
   if (!ally) return;
   nameLabel->txt = engine::Markup::escape(ally->allyName);
-  title->txt = withColon(Datas::getArString("Common.UpKeep")) + " " + Global::NumSimlify2(ally->upkeep) + " " +
-               Datas::getArString("ResourceName.a1");
+  title->txt =
+      captioned("Common.UpKeep", Global::NumSimlify2(ally->upkeep)) + " " + Datas::getArString("ResourceName.a1");
   description->txt = withColon(Datas::getArString("Embassy.SentFrom")) + " (" + ally->x + ", " + ally->y + ")";
   raceLabel->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", ally->raceId);
   btnSelect->txt = Datas::getArString("Common.Message");

@@ -124,8 +124,8 @@ void AllianceCityPopUp::DisplayAllianceCity(const Shared<AllianceCityData>& city
   mAllianceName = cityData->allianceName;
   allianceNameLab->txt =
       captioned("Common.Alliance", withLevel(engine::Markup::escape(cityData->allianceName), cityData->allianceLevel));
-  mightLab->txt = withColon(text("Common.AllianceMight")) + " " + Global::NumFormat(cityData->allianceMight);
-  defendHeroLab->txt = withColon(text("AlliCastle.DefendHeroes")) + " " + std::to_string(cityData->heroNum);
+  mightLab->txt = captioned("Common.AllianceMight", Global::NumFormat(cityData->allianceMight));
+  defendHeroLab->txt = captioned("AlliCastle.DefendHeroes", std::to_string(cityData->heroNum));
   coordinateLab->txt = captioned(
       "Common.Coordinates",
       fmt::format("{0}, {1}-{2}", xCoord, yCoord, text("provinceName.p" + std::to_string(cityData->tilePrivId))));
@@ -181,7 +181,7 @@ void AllianceCityPopUp::layoutByRelation() {
     attackBtn->txt = text("AlliCastle.CastleDetails");
     attackBtn->rect.x = kOfficerAttackX;
     attackBtn->OnClick = guard([this] { OnCityDetailBtnClick(); });
-    diplomacyLab->txt = withColon(text("AllianceInfo.AllianceDiplomacy")) + " " + text("Alliance.relationFriendly");
+    diplomacyLab->txt = captioned("AllianceInfo.AllianceDiplomacy", text("Alliance.relationFriendly"));
     siegeBtn->SetVisible(true);
     siegeBtn->txt = text("Common.Reinforce");
     siegeBtn->SetDisabled(false);
@@ -190,8 +190,7 @@ void AllianceCityPopUp::layoutByRelation() {
   }
   static constexpr const char* kRelations[]{"", "Alliance.relationHostile", "Alliance.relationFriendly",
                                             "Alliance.statusPending"};
-  diplomacyLab->txt =
-      withColon(text("AllianceInfo.AllianceDiplomacy")) + " " + text(kRelations[static_cast<int>(mType)]);
+  diplomacyLab->txt = captioned("AllianceInfo.AllianceDiplomacy", text(kRelations[static_cast<int>(mType)]));
   myCityDeco->SetVisible(false);
   attackCntInfoComp->SetVisible(true);
   attackCntInfoBg->SetVisible(true);

@@ -54,7 +54,7 @@ void SpendNGetRewardItemCtrl::SetRowData(const Value& data) {
   title->txt = TitleOf(reward);
   itemName->txt = SpendNGetHelper::GetRewardName(&reward);
   description->txt = SpendNGetHelper::GetRewardDesc(&reward);
-  quantity->txt = withColon(text("Common.Quantity")) + " " + std::to_string(reward.claimCount);
+  quantity->txt = captioned("Common.Quantity", std::to_string(reward.claimCount));
   itemPic->SetId(reward.itemId);
   UpdateClaimButtonColor();
 }

@@ -29,7 +29,7 @@ std::string SpendNGetHelper::GetRewardIconName(const eventCenter::SpendNGetRewar
 std::string SpendNGetHelper::FormatPercent(double value) {
   // Rounded half away from zero, as the invariant "P1" format does.
   const double tenths = std::round(value * 1000.0);
-  return withPercentApart(Global::NumDecimal(tenths / 10.0, 1));
+  return withPercentApart(tenths / 10.0, 1);
 }
 
 std::string SpendNGetHelper::FormatPercentAndTrimLowDecimal(double value) {

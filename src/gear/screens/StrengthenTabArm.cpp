@@ -24,7 +24,7 @@ std::string gainText(int skillId, int level) {
   const auto& table = GearSkillGDS::instance();
   const int gain = table.GetLevelData(skillId, level + 1) - table.GetLevelData(skillId, level);
   if (!GearManager::IsPercent(skillId)) return fmt::format("+{}", gain);
-  return "+" + withPercentApart(Global::NumDecimal(double(gain) / 100, 1));
+  return "+" + withPercentApart(double(gain) / 100, 1);
 }
 
 }  // namespace

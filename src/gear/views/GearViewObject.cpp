@@ -89,7 +89,7 @@ std::string GearViewObjectModel::GetSkillValue(int skillId, int level) {
   const int value = GearSkillGDS::instance().GetLevelData(skillId, level);
   if (!GearManager::IsPercent(skillId)) return Global::NumFormat(value);
   // Hundredths of a per cent, written with the decimal mark of the game's language.
-  return withPercentApart(Global::NumDecimal(value / 100.0, 2));
+  return withPercentApart(value / 100.0, 2);
 }
 
 }  // namespace vellgard::Models::Gear

@@ -120,9 +120,7 @@ void KnightBuff::Draw() {
   if (visible) drawSides(*this);
 }
 
-std::string ReportPercent::ToPercentString(double value) {
-  return withPercentApart(Global::NumDecimal(value * 100, 2));
-}
+std::string ReportPercent::ToPercentString(double value) { return withPercentApart(value * 100, 2); }
 
 std::string ReportPercent::ToPercentString(const Value& value) { return ToPercentString(value.toDouble()); }
 

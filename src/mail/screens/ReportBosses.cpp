@@ -133,9 +133,7 @@ void ReportObj::ReRenderComponentForDragonBoss() {
   for (const auto& widget :
        {reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, reportBGLine})
     widget->SetVisible(false);
-  reprotDefenderFought->txt = T("Common.Fought") + ": ???";
-  reprotDefenderSurvive->txt = " / ???";
-  reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
+  showDefenderTotals("???", "???");
 }
 
 void ReportObj::describeDragon() {

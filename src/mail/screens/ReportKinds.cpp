@@ -154,9 +154,7 @@ void ReportObj::ReRenderComponentForWorldBoss() {
   for (const auto& widget :
        {reprotDefenderFought, reprotDefenderSurvive, reportDefenderDes, defenderRace, reportBGLine})
     widget->SetVisible(true);
-  reprotDefenderFought->txt = T("Common.Fought") + ": ???";
-  reprotDefenderSurvive->txt = " / ???";
-  reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
+  showDefenderTotals("???", "???");
   headerTitle->txt = T("WorldBoss.BattleReportTitle");
   headerTitle->rect.width = 300;
   titleLocationBtn->SetVisible(false);

@@ -138,6 +138,8 @@ class ReportObj : public UIObject {
   void bossLocation();
   /// The fight's result over the boss section, which is then laid out.
   void showBossResult();
+  /// The defenders' line of the header: how many fought and how many survived.
+  void showDefenderTotals(const std::string& fought, const std::string& survived);
   void ReRenderComponentForDragonBoss();
   void ReRenderComponentForWorldBoss();
   void successFunc(const Hash& body);

@@ -75,7 +75,7 @@ void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value
         fought += count;
         survived += unit.child("a1").toLong();
       }
-  ReportAttackerFought->txt = withColon(Datas::getArString("Common.Fought")) + " " + Global::NumSimlify(fought);
+  ReportAttackerFought->txt = captioned("Common.Fought", Global::NumSimlify(fought));
   ReportAttackerSurvive->rect.x = ReportAttackerFought->rect.x + ReportAttackerFought->GetWidth() + 30;
   ReportAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
 }

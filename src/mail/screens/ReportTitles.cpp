@@ -99,7 +99,7 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
   titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   titleConquer->rect.x = titleLocationBtn->rect.x + titleLocationBtn->rect.width;
   headerDate->txt = g_header.child("date").toText();
-  headerNo->txt = withColon(T("ModalMessagesViewReports.ReportNo")) + " " + g_header.child("rid").toText();
+  headerNo->txt = captioned("ModalMessagesViewReports.ReportNo", g_header.child("rid").toText());
   return {};
 }
 
@@ -117,7 +117,7 @@ void ReportObj::renderTitleForReassign(const std::string& lead) {
   titleLocationBtn1->rect.x = titleConquer->rect.x + titleConquer->rect.width;
   labelScoutName->SetVisible(false);
   headerDate->txt = g_header.child("date").toText();
-  headerNo->txt = withColon(T("ModalMessagesViewReports.ReportNo")) + " " + g_header.child("rid").toText();
+  headerNo->txt = captioned("ModalMessagesViewReports.ReportNo", g_header.child("rid").toText());
 }
 
 void ReportObj::attackReport(const std::string& title) {
@@ -262,7 +262,7 @@ void ReportObj::renderBattleReport() {
   reportWin->rect.width = reportWin->GetWidth();
 
   const auto [fought, survived] = totals(attackers, true);
-  reprotAttackerFought->txt = withColon(T("Common.Fought")) + " " + Global::NumSimlify(fought);
+  reprotAttackerFought->txt = captioned("Common.Fought", Global::NumSimlify(fought));
   reprotAttackerSurvive->rect.x = reprotAttackerFought->rect.x + reprotAttackerFought->GetWidth() + 30;
   reprotAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
   if (boss) return;
@@ -272,13 +272,15 @@ void ReportObj::renderBattleReport() {
       engine::Markup::escape(g_header.child("defnm").toText()) +
       (g_data.has("winner") && (raid ? winner != 0 : winner == 0) ? " - " + T("Common.Winner") : std::string());
   const auto [held, stood] = totals(fight.child("s0"), false);
-  if (g_marchStatus < 101) {
-    reprotDefenderFought->txt = withColon(T("Common.Fought")) + " " + Global::NumSimlify(held);
-    reprotDefenderSurvive->txt = " / " + Global::NumSimlify(stood);
-  } else {
-    reprotDefenderFought->txt = T("Common.Fought") + ": ???";
-    reprotDefenderSurvive->txt = " / ???";
-  }
+  if (g_marchStatus < 101)
+    showDefenderTotals(Global::NumSimlify(held), Global::NumSimlify(stood));
+  else
+    showDefenderTotals("???", "???");
+}
+
+void ReportObj::showDefenderTotals(const std::string& fought, const std::string& survived) {
+  reprotDefenderFought->txt = captioned("Common.Fought", fought);
+  reprotDefenderSurvive->txt = " / " + survived;
   reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
 }
 

@@ -217,8 +217,7 @@ void KnightInfoMountItem::InitNullUI() {
 }
 
 void KnightInfoMountItem::SetFullDegree(int fullDegree) {
-  fullDegreeLab->txt =
-      withColon(Datas::getArString("Mount.MountFullBar")) + " " + withPercent(std::to_string(fullDegree));
+  fullDegreeLab->txt = captioned("Mount.MountFullBar", withPercent(std::to_string(fullDegree)));
   const Color color =
       MountContants::IsMountBuffActive(fullDegree) ? Constant::FontColor_Default::Content : Color{0.5f, 0.5f, 0.5f, 1};
   for (Label* label : valueLabels()) label->SetTextColor(color);

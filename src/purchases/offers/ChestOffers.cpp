@@ -201,7 +201,7 @@ void ChestOfferRow::DoReqBuyItem(int buyPrice, int limitNum) {
         player.SetGems(player.Gems() - buyPrice);
         limitTime->text = std::to_string(limitNum - 1);
         OfferToolNetObject().UpdateOfferData(answer, info.id);
-        GUICommon::Instance().ToastMsg(withColon(text("MoonRune.Result")) + " " + nameOf(info.id));
+        GUICommon::Instance().ToastMsg(captioned("MoonRune.Result", nameOf(info.id)));
       }));
 }
 

@@ -221,7 +221,7 @@ void FreebieOffer::openBox(int index) {
         else
           boxCounts = 0;
         enableButton();
-        GUICommon::Instance().ToastMsg(withColon(text("MoonRune.Result")) + " " + chestNameOf(chest));
+        GUICommon::Instance().ToastMsg(captioned("MoonRune.Result", chestNameOf(chest)));
       }));
 }
 

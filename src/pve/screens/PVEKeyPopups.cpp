@@ -87,7 +87,7 @@ class PVEBuyKeyMenu : public PopMenu {
   void showOwned() {
     const auto show = [](int item, Label& count, Button& button) {
       const std::int64_t owned = MyItems::instance().countForItem(item);
-      count.txt = withColon(Datas::getArString("Common.Owned")) + " " + Global::NumFormat(owned);
+      count.txt = captioned("Common.Owned", Global::NumFormat(owned));
       owned > 0 ? button.changeToBlue() : button.changeToGrey();
     };
     show(MASTERKEY_ID, *lblMasterKeyNum, *btnUseMaster);

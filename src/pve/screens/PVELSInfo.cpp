@@ -26,11 +26,10 @@ class PVELSInfo : public PopMenu {
     if (!level) return;
     const PVELevel::lScoreDetail& score = level->ScoreDetail;
     const auto total = [](std::int64_t value) {
-      return value == 0 ? Datas::getArString("Pve.NoScore")
-                        : withColon(Datas::getArString("Pve.PveScore")) + " " + Global::NumFormat(value);
+      return value == 0 ? Datas::getArString("Pve.NoScore") : captioned("Pve.PveScore", Global::NumFormat(value));
     };
-    l_t_curRecord->txt = withColon(Datas::getArString("Pve.LastBattle")) + " " + total(score.st);
-    l_t_HRecord->txt = withColon(Datas::getArString("Pve.MyRecord")) + " " + total(score.stt);
+    l_t_curRecord->txt = captioned("Pve.LastBattle", total(score.st));
+    l_t_HRecord->txt = captioned("Pve.MyRecord", total(score.stt));
     l_troopSCur->txt = Datas::getArString("Pve.TroopSentScore");
     l_troopSCurScore->txt = Global::NumFormat(score.s1);
     l_troopSHi->txt = Global::NumFormat(score.s1t);

@@ -86,7 +86,7 @@ class PVEMarchMenu : public PopMenu {
                                                        : "pve_kname.l_" + std::to_string(level->Id));
     enemyLevel->txt = Datas::getArString("Common.Lv") + " " + level->kLevel;
     might->txt = allianceBoss ? Datas::getArString("Allianceboos.round") + " " + std::to_string(level->bossRound)
-                              : withColon(Datas::getArString("Common.Might")) + " " + Global::NumFormat(level->Might);
+                              : captioned("Common.Might", Global::NumFormat(level->Might));
     desc->txt = Datas::getArString(allianceBoss ? "pve_desc.l_" + std::to_string(level->bossTypeID)
                                    : period     ? "PveTimePeriod.lvlDesc" + level->desc_key
                                                 : "pve_desc.l_" + std::to_string(level->Id));
@@ -134,9 +134,8 @@ class PVEMarchMenu : public PopMenu {
                          campaign.GetLevelPos(*level) == lItemPos::end));
     for (const auto& label : rewards) label->SetVisible(!allianceBoss);
     record->SetVisible(!allianceBoss);
-    record->txt = level->ScoreDetail.stt != 0
-                      ? withColon(Datas::getArString("Pve.MyRecord")) + " " + Global::NumFormat(level->ScoreDetail.stt)
-                      : withColon(Datas::getArString("Pve.MyRecord")) + " " + Datas::getArString("Pve.NoScore");
+    record->txt = captioned("Pve.MyRecord", level->ScoreDetail.stt != 0 ? Global::NumFormat(level->ScoreDetail.stt)
+                                                                        : Datas::getArString("Pve.NoScore"));
     moreInfoBtn->SetVisible(!allianceBoss);
     btnDialog->SetVisible(level->Guides && level->Guides.size() > 0 &&
                           !Datas::Instance().getDeviceInfo().LowendDevices());
@@ -148,7 +147,7 @@ class PVEMarchMenu : public PopMenu {
                                   : campaignType == CampaignType::Epic ? "Textures/UI/PVE_Epic/icon_potion_epicCamp"
                                                                        : "Textures/UI/decoration/Pve_Health");
     energy->txt = flat ? "<color=#FF0000>-" + std::to_string(cost) + "</color>"
-                       : withColon(Datas::getArString("Pve.StaminaCost")) + " " + std::to_string(cost);
+                       : captioned("Pve.StaminaCost", std::to_string(cost));
     resetActionCon();
   }
 

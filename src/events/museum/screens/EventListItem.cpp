@@ -165,7 +165,7 @@ void EventListItem::SetRowData(const Value& value) {
   claimBtn->txt = T("fortuna_gamble.win_claimButton");
   SetAvailableText();
   eventName->txt = data->eventName;
-  limitDes->txt = "( " + withColon(T("Museum.EventLimit")) + " " + std::to_string(data->limitQuantity) + " )";
+  limitDes->txt = "( " + captioned("Museum.EventLimit", std::to_string(data->limitQuantity)) + " )";
   SetRewardContent();
   isEventOver = GameMain::unixtime() >= endTime;
   UpdateTimer();

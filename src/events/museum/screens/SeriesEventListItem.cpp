@@ -35,7 +35,7 @@ void SeriesSubListItem::SetData(const Shared<EventEntity>& event) {
   if (!event) return;
   data = event;
   eventName->txt = fmt::format("{} ({}-{})", event->eventName, eventCount, event->seriesPhase);
-  limitDes->txt = "( " + withColon(T("Museum.EventLimit")) + " " + std::to_string(event->limitQuantity) + " )";
+  limitDes->txt = "( " + captioned("Museum.EventLimit", std::to_string(event->limitQuantity)) + " )";
   num->SetTileName("Textures/UI/Characters/p" + std::to_string(event->seriesPhase));
   lockIcon->visible = rootItem && rootItem->placeOf(*event) > rootItem->LastUnlock();
 }

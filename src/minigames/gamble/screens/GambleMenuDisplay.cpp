@@ -220,14 +220,15 @@ void GambleMenu::IDisplayDescription::SetButton() {
 }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_NotEnoughToken() {
-  return GetDescription_UseToken() + "\n" + withColon(text("Common.Cost")) + " " +
-         std::to_string(GambleMenu::ITEM_COST * (costToken - ownedToken)) + " " + text("MainChrome.Tab_Gems");
+  return GetDescription_UseToken() + "\n" +
+         captioned("Common.Cost", std::to_string(GambleMenu::ITEM_COST * (costToken - ownedToken))) + " " +
+         text("MainChrome.Tab_Gems");
 }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_Dialog() { return text("fortuna_gamble.PlayDescription"); }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_YouOwn() {
-  return withColon(text("Common.youOwn")) + " " + generateTokenNum(ownedToken);
+  return captioned("Common.youOwn", generateTokenNum(ownedToken));
 }
 
 std::string GambleMenu::IDisplayDescription::GetDescription_UseToken() { return text("fortuna_gamble.UseToken"); }

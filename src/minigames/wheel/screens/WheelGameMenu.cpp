@@ -367,8 +367,7 @@ void WheelGameMenu::UpdateWheelGameState() {
 
 void WheelGameMenu::UpdateText() {
   if (const WheelGameData* wheel = provider().Data()) {
-    middleText->txt =
-        withColon(Datas::getArString("WheelGame.LabelRemainingSpin")) + " " + std::to_string(wheel->spinTimes);
+    middleText->txt = captioned("WheelGame.LabelRemainingSpin", std::to_string(wheel->spinTimes));
     claimText->txt = Datas::getArString("WheelGame.Labelclaim", {wheel->rewardLeftClaimTime});
     currentSpinTimes->txt = fmt::format("{}/{}", wheel->rewardProgress, wheel->rewardSpinConfig);
     bottomPercentBar->Init(wheel->rewardProgress, std::max(1, wheel->rewardSpinConfig));
