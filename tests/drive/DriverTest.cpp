@@ -200,6 +200,17 @@ TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
       "stuck");
 }
 
+TEST_F(DriverTest, RandomPlayReportsAScreenWithNoWayOut) {
+  // The mail lies under a cover that takes every touch and does nothing with it, on a phone without a back key: no
+  // tap of a player's leads home, and random play must say so rather than find a way that a player has not.
+  const auto [code, output] =
+      play("option platform ios\nstart established\nopen EmailMenu\nshow screen.yaml\nroam 1 5\n",
+           "[{style: paper, rect: [0, 0, 640, 960]}]\n"
+           "component:\n  - {type: Button, rect: [0, 0, 640, 960], style: {base: plain, background: \"\"}}");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output, HasSubstr("fault stuck: there is no way back from EmailMenu")) << output;
+}
+
 TEST_F(DriverTest, RandomPlayTapsWhatItSeesOnATallPhone) {
   // On a tall phone the store keeps its shape and stands lower than on the design screen; random play taps the
   // closing cross where it sees it, and a step that names that place on the design screen would hit the tabs below.

@@ -168,39 +168,76 @@ void Roamer::visitTile() {
   if (!ofPopUp.empty()) tap(dice_.among(ofPopUp));
 }
 
-/// From any screen, the back key or a dialog's own buttons must lead to the city or the map. A phone without a back key
-/// leaves the way out to the buttons alone.
+/// What a player has seen on his way home: each look of a screen, as far as it tells whether a step did anything there,
+/// whether the back key was found to do nothing on it, and how often each of its controls was tapped.
+struct Roamer::WayHome {
+  struct Look {
+    std::string screen;
+    int depth;
+    std::vector<Vec2> controls;
+    bool operator==(const Look&) const = default;
+  };
+  std::vector<Look> looks;
+  std::set<std::size_t> backHeld;
+  std::map<std::tuple<std::size_t, int, int>, int> tapped;
+
+  /// The look of the screen in front.
+  std::size_t now() {
+    Look seen{screenName(), menuDepth(), visibleControls()};
+    const auto known = std::ranges::find(looks, seen);
+    if (known != looks.end()) return std::size_t(known - looks.begin());
+    looks.push_back(std::move(seen));
+    return looks.size() - 1;
+  }
+  int& taps(std::size_t look, Vec2 point) {
+    return tapped[{look, int(point.x / kSamePlace), int(point.y / kSamePlace)}];
+  }
+};
+
+/// From any screen, the back key or a screen's own buttons must lead to the city or the map. Where the back key does
+/// nothing, as while a lesson keeps it and leads through its steps, the player turns to what the screen offers him,
+/// each of its controls in turn. A phone without a back key leaves the way out to the controls alone.
 void Roamer::findWayHome() {
   // The last tap may have set off something that does not show yet.
   if (isHome()) run("wait 0.6s");
   const bool backKey = engine::device::isAndroid();
-  bool rightCorner = false;
+  WayHome way;
   for (int tries = 1; !isHome(); ++tries) {
     if (tries > kLongestWayHome) {
       if (!spoiled_) note("stuck: there is no way back from " + screenName() + "\n" + describeScreen());
       return run("restart");
     }
-    if (tries % 8 == 7)
+    const std::size_t before = way.now();
+    if (tries % 8 == 7) {
       run("wait 10s");
-    else if (tries % 8 == 4)
-      run("tap " + spell(leastTried(visibleControls())));
-    else if (tries % 8 == 0 || !backKey)
-      tapCorner(rightCorner);
-    else
+    } else if (backKey && tries % 4 != 0 && !way.backHeld.contains(before)) {
       run("back");
+      if (way.now() == before) way.backHeld.insert(before);
+    } else {
+      tapWayOut(way, before);
+    }
   }
 }
 
-/// A screen that keeps the back key to itself has its way out in a corner of its head, where a player looks: a back
-/// arrow on the left, or, where that is something else, a closing cross on the right.
-void Roamer::tapCorner(bool& right) {
-  const std::vector<Vec2> controls = visibleControls();
-  if (controls.empty()) return;
-  const std::string screen = screenName();
-  const int depth = menuDepth();
-  run("tap " + spell(*std::ranges::min_element(
-                   controls, {}, [&](Vec2 point) { return (right ? kScreen.x - point.x : point.x) + point.y; })));
-  right = !right && screenName() == screen && menuDepth() == depth;
+/// Of the controls of that look, the one tapped least on this way home; among those a way out by its label, such as
+/// Close or OK, and then what lies nearest a corner of the screen's head, where a back arrow or a closing cross stands.
+void Roamer::tapWayOut(WayHome& way, std::size_t look) {
+  static const char* const waysOut[] = {"Close", "OK", "Back", "Cancel"};
+  constexpr float kOnButton = 40;
+  const std::vector<Vec2>& controls = way.looks[look].controls;
+  if (controls.empty()) return run("tap " + spell(somewhere()));
+  std::vector<Vec2> labelled;
+  for (const char* const word : waysOut)
+    for (const SeenText& text : visibleTexts(word))
+      if (text.whole && !text.dimmed) labelled.push_back(text.place.center());
+  const auto rank = [&](Vec2 point) {
+    const bool isWayOut =
+        std::ranges::any_of(labelled, [&](Vec2 label) { return glm::distance(label, point) < kOnButton; });
+    return std::tuple(way.taps(look, point), !isWayOut, std::min(point.x, kScreen.x - point.x) + point.y);
+  };
+  const Vec2 chosen = *std::ranges::min_element(controls, {}, rank);
+  ++way.taps(look, chosen);
+  run("tap " + spell(chosen));
 }
 
 void Roamer::act() {

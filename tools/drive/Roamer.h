@@ -30,8 +30,9 @@ class Roamer {
   void visitTile();
   void explore();
   void act();
+  struct WayHome;
   void findWayHome();
-  void tapCorner(bool& right);
+  void tapWayOut(WayHome& way, std::size_t look);
   void conclude() const;
   void checkAgreement();
   void tryOut(engine::Vec2 point);
