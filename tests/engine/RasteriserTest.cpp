@@ -371,6 +371,34 @@ TEST_F(RasteriserTest, WhatACoverHidesLeavesTheGpuThoughNoFrameIsDrawn) {
   EXPECT_TRUE(menu->onGpu()) << "shown all along";
 }
 
+/// Once no program has been made for a while the driver's compiler lets go of what it keeps between compiles; the
+/// programs made before draw as they did, and one made after is compiled afresh.
+TEST_F(RasteriserTest, TheShaderCompilerGoesWhenIdleAndComesBackForTheNextProgram) {
+  Rasteriser drawn(0.05);
+  const auto frame = [&](Effect effect) {
+    list.reset(Vec2(kSide));
+    list.picture(framed, {0, 0, 100, 100});
+    list.picture(framed, {100, 0, 100, 100}, {.effect = effect});
+    drawn.draw(list, glm::ivec2(kSide));
+    return drawn.readPixels();
+  };
+  frame(Effect::Grey);
+  ASSERT_TRUE(gl::compilerHeld());
+  for (int still = 0; still < 5 && gl::compilerHeld(); ++still) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    drawn.draw(list, glm::ivec2(kSide));
+  }
+  EXPECT_FALSE(gl::compilerHeld()) << "no program made for longer than the idle span";
+
+  const std::vector<std::uint8_t> silhouette = frame(Effect::Silhouette);
+  EXPECT_TRUE(gl::compilerHeld());
+  EXPECT_EQ(colorOf(silhouette, kSide, 20, 50), kBlue);
+  EXPECT_EQ(colorOf(silhouette, kSide, 150, 50), kWhite) << "the tint alone, in the shape of the picture";
+  const std::vector<std::uint8_t> grey = frame(Effect::Grey);
+  EXPECT_EQ(colorOf(grey, kSide, 150, 50), 0x1d1d1dU) << "made before the compiler went";
+  EXPECT_EQ(colorOf(grey, kSide, 50, 50), kBlue);
+}
+
 /// Under an opaque cover of the whole screen, such as a menu over the city, what changes is not drawn at all.
 TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
   struct Pass final : CustomPass {

@@ -1,10 +1,14 @@
 #include "engine/render/Gl.h"
 
+#include <chrono>
+
 namespace engine::gl {
 namespace {
 
 bool contextReady = false;
 unsigned contextCount = 0;
+bool compilerInUse = false;
+std::chrono::steady_clock::time_point lastCompile;
 
 void attachShader(GLuint program, GLenum kind, std::string_view source) {
   const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
@@ -28,10 +32,21 @@ unsigned contextNumber() { return contextCount; }
 
 void setReady(bool ready) {
   contextReady = ready;
+  compilerInUse = false;
   if (ready) ++contextCount;
 }
 
+void releaseIdleCompiler(double seconds) {
+  if (!compilerInUse || std::chrono::steady_clock::now() - lastCompile < std::chrono::duration<double>(seconds)) return;
+  glReleaseShaderCompiler();
+  compilerInUse = false;
+}
+
+bool compilerHeld() { return compilerInUse; }
+
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name_(glCreateProgram()) {
+  compilerInUse = true;
+  lastCompile = std::chrono::steady_clock::now();
   attachShader(name_, GL_VERTEX_SHADER, vertexSource);
   attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(name_);

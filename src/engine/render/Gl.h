@@ -14,6 +14,13 @@ void setReady(bool ready);
 /// Counts the contexts of this process from 1, so that what outlives one can tell that its GL names are void.
 unsigned contextNumber();
 
+/// Lets the driver drop what its shader compiler keeps from one compile to the next (its built-in functions, some
+/// megabytes in a renderer on the CPU) once no program has been made for `seconds`. The next program made has them
+/// built again, which costs it a few milliseconds.
+void releaseIdleCompiler(double seconds);
+/// Whether a program has been made since the compiler was last let go, in this context.
+bool compilerHeld();
+
 /// A linked pair of shaders. The sources leave out the version and precision lines. Throws on a compile error.
 class Program {
  public:

@@ -112,7 +112,7 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   const bool onScreen = screenAllowed_ && !needsDepth(list);
   const bool kept = (onScreen ? onScreen_ : image_ && !onScreen_) && size == size_;
   if (kept && !fromScratch_ && list.showsSameAs(shown_)) {
-    releaseIdleTextures(false);
+    releaseIdle(false);
     return false;
   }
   // A software renderer spends nearly all of an idle frame on pixels that did not change, so when only parts of the
@@ -146,11 +146,11 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   fromScratch_ = false;
   // A frame that drew with depth needed it until its end, however long its drawing took.
   if (std::exchange(depthUsed_, false)) depthNeeded_ = steadySeconds();
-  releaseIdleTextures(true);
+  releaseIdle(true);
   return true;
 }
 
-void Rasteriser::releaseIdleTextures(bool drawn) {
+void Rasteriser::releaseIdle(bool drawn) {
   const double now = steadySeconds();
   if (now - lastRelease_ < idleTextureSeconds_ / kReleasesPerIdleSpan) return;
   lastRelease_ = now;
@@ -160,6 +160,7 @@ void Rasteriser::releaseIdleTextures(bool drawn) {
   // way, what a full-screen menu hides is not shown, and goes once it has been hidden for long.
   if (!drawn) markShown(shown_);
   Texture::releaseIdle(idleTextureSeconds_);
+  gl::releaseIdleCompiler(idleTextureSeconds_);
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> Rasteriser::coverOf(std::span<const Batcher::Batch> batches,
