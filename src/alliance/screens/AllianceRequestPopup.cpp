@@ -53,11 +53,12 @@ void ResRequestItem::Init(int type) {
 
 void ResRequestItem::InitValue(int step) {
   resourceBar->SetCurValue(step);
-  txt->txt = Global::NumFormat(values[std::clamp(step, 0, 4)]);
+  txt->txt = std::to_string(values[std::clamp(step, 0, 4)]);
 }
 
+// The field holds the plain number, as one typed there does: it is read back as the amount asked for.
 void ResRequestItem::resBarChanging(int step) {
-  txt->txt = Global::NumFormat(values[std::clamp(step, 0, 4)]);
+  txt->txt = std::to_string(values[std::clamp(step, 0, 4)]);
   if (ResourceBarChangingFunc) ResourceBarChangingFunc(step);
 }
 

@@ -60,7 +60,8 @@ class AllianceRequestPopup : public PopMenu {
  private:
   std::vector<ResRequestItem*> resourceItems() const;
   float timer = 0;
-  static constexpr float lightPos[] = {220, 280, 330, 390, 440};
+  /// Where the highlight stands for each step: centred under that step's caption.
+  static constexpr float lightPos[] = {100, 170, 240, 310, 380};
 };
 
 }  // namespace vellgard
