@@ -341,7 +341,10 @@ void EventDetailCriteria::Refresh() {
   eventData = currentEvent();
   if (!eventData) return;
   std::string titleKey;
-  criteria->txt = CriteriaText(*eventData, titleKey);
+  std::string written = CriteriaText(*eventData, titleKey);
+  // Each criterion's line ends its own sentence; the last one's break would only leave an empty line to make room for.
+  while (!written.empty() && written.back() == '\n') written.pop_back();
+  criteria->txt = std::move(written);
   if (!titleKey.empty()) criteriaTitle->txt = text(titleKey);
 }
 

@@ -17,7 +17,7 @@
 namespace vellgard {
 namespace {
 
-constexpr float kOkBesideChest = 50, kOkCentred = 199;
+constexpr float kOkBesideChest = 50;
 constexpr int kInventoryChestTab = 2, kInventoryChestList = 4;
 constexpr std::array kDefaultInvitationLevels{4, 10};
 
@@ -139,7 +139,8 @@ void LevelRewards::OnPush(const Value& param) {
     row.title->txt = prize->name;
   }
   btnItems->visible = hasChest;
-  bntClaim->rect.x = hasChest ? kOkBesideChest : kOkCentred;
+  // Alone, the OK button stands in the middle of the pop-up, whatever its width.
+  bntClaim->rect.x = hasChest ? kOkBesideChest : (rect.width - bntClaim->rect.width) / 2;
   scrollView->clearUIObject(true);
   if (!unlocks.empty()) {
     for (UIObject* part : std::initializer_list<UIObject*>{unlock.get(), line.get(), unlockList.get(), line2.get()})
