@@ -3,165 +3,17 @@
 // a whole text by its key, and a part of one, or a text filled in or put together on the screen, by what the text on
 // screen says in English.
 #include <cctype>
-#include <map>
 #include <regex>
-#include <set>
 
 #include "app/Datas.h"
 #include "core/Text.h"
-#include "engine/content/Resources.h"
-#include "engine/text/Markup.h"
 #include "realm/Speech.h"
 #include "tools/drive/Figures.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/SpokenTables.h"
 
 namespace drive {
 namespace {
-
-using TextsByKey = std::map<std::string, std::string, std::less<>>;
-
-/// The sets of texts: the shared one and each race's. Each holds every key, and a race's says some in its own words,
-/// as the second race's troops have names of their own.
-constexpr const char* kSets[] = {"sub_3", "sub_1", "sub_2"};
-
-/// The texts of one set of a language, by their keys, as the screen shows them: without markup.
-TextsByKey textsOf(std::string_view language, std::string_view set) {
-  TextsByKey texts;
-  const std::string bytes =
-      engine::resources::read("Data/s_" + std::string(language) + "_" + std::string(set)).value_or("");
-  for (std::size_t start = 0, end = 0; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string_view line = std::string_view(bytes).substr(start, end - start);
-    std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
-    // "Key::text" is the text of the key "Key:".
-    if (line.substr(colon + 1).starts_with(':')) ++colon;
-    std::string text = std::regex_replace(std::string(line.substr(colon + 1)), std::regex(R"(\\n)"), "\n");
-    texts.try_emplace(std::string(line.substr(0, colon)), engine::Markup::parse(text).text);
-  }
-  return texts;
-}
-
-/// The texts of a language's shared set, and of each race's where the shared one lacks the key.
-TextsByKey textsOf(std::string_view language) {
-  TextsByKey texts;
-  for (const char* set : kSets) texts.merge(textsOf(language, set));
-  return texts;
-}
-
-/// The keys of every English text by their text: of the player's race's own set, which holds them all, or of the
-/// shared one before a race is chosen.
-const std::multimap<std::string, std::string, std::less<>>& keysByEnglish() {
-  static std::map<int, std::multimap<std::string, std::string, std::less<>>> byRace;
-  const int race = vellgard::Datas::Instance().getRaceId();
-  const auto [keys, added] = byRace.try_emplace(race);
-  if (added) {
-    const std::string set = "sub_" + std::to_string(race);
-    const bool own = std::ranges::find(kSets, set) != std::end(kSets);
-    for (const auto& [key, text] : own ? textsOf("en", set) : textsOf("en")) keys->second.emplace(text, key);
-  }
-  return keys->second;
-}
-
-/// A text with blanks, "{0} gathered" or "%1$s gathered": the words between them, and which argument fills each.
-struct Pattern {
-  std::vector<std::string> words;  ///< One more than the blanks: what comes before the first, between, and after.
-  std::vector<int> blanks;
-  std::string english;
-};
-
-const std::regex& blank() {
-  static const std::regex pattern(R"(\{(\d+)\}|%(\d+)\$[sd])");
-  return pattern;
-}
-
-std::optional<Pattern> patternOf(const std::string& text) {
-  Pattern pattern;
-  std::size_t from = 0, letters = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), blank()); it != std::sregex_iterator(); ++it) {
-    pattern.words.push_back(text.substr(from, it->position() - from));
-    letters += pattern.words.back().size();
-    pattern.blanks.push_back(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()) -
-                             ((*it)[1].matched ? 0 : 1));
-    from = it->position() + it->length();
-  }
-  pattern.words.push_back(text.substr(from));
-  letters += pattern.words.back().size();
-  // A blank with hardly a word around it would stand for almost any text.
-  if (pattern.blanks.empty() || letters < 4) return std::nullopt;
-  return pattern;
-}
-
-/// The realm's blanks, "{}", numbered in turn as the tables number theirs: "{0}", "{1}".
-std::string numbered(std::string_view text) {
-  std::string out;
-  int blanks = 0;
-  for (std::size_t at = 0; at < text.size(); ++at)
-    if (text.substr(at, 2) == "{}") {
-      out += "{" + std::to_string(blanks++) + "}";
-      ++at;
-    } else {
-      out += text[at];
-    }
-  return out;
-}
-
-/// What the game says in its language, and the English of the same keys.
-struct Language {
-  std::string code;
-  std::multimap<std::string, std::string, std::less<>> englishByText;
-  /// The same in capitals, as a report's head shows its title: filled in when first asked for.
-  std::multimap<std::string, std::string, std::less<>> englishByCapitals;
-  /// The same with the first letter in lower case, as a sentence puts "the Dragon" within it: filled in when first
-  /// asked for.
-  std::multimap<std::string, std::string, std::less<>> englishByLowered;
-  std::vector<Pattern> patterns;
-  std::map<std::string, std::vector<std::string>, std::less<>> seen;
-};
-
-Language& language(const std::string& code) {
-  static Language current;
-  if (current.code == code) return current;
-  current = Language{code};
-  const auto add = [](const std::string& text, const std::string& inEnglish) {
-    current.englishByText.emplace(text, inEnglish);
-    if (auto pattern = patternOf(text)) {
-      pattern->english = inEnglish;
-      current.patterns.push_back(std::move(*pattern));
-    }
-  };
-  // Each set with the English of its own keys, each pair once.
-  std::set<std::pair<std::string, std::string>> added;
-  for (const char* set : kSets) {
-    const TextsByKey english = textsOf("en", set);
-    for (const auto& [key, text] : textsOf(code, set))
-      if (const auto inEnglish = english.find(key);
-          inEnglish != english.end() && added.emplace(text, inEnglish->second).second)
-        add(text, inEnglish->second);
-  }
-  // What the realm says in the game's language, in its mail, notices and contests, which no table of the game holds.
-  for (const auto& [inEnglish, text] : realm::translations(code)) add(numbered(text), numbered(inEnglish));
-  return current;
-}
-
-/// The blanks that fill the pattern to give the text, or nothing: each word in turn, the nearest that fits.
-std::optional<std::vector<std::string>> fills(const Pattern& pattern, std::string_view text) {
-  if (!text.starts_with(pattern.words.front()) || !text.ends_with(pattern.words.back())) return std::nullopt;
-  if (text.size() < pattern.words.front().size() + pattern.words.back().size()) return std::nullopt;
-  std::vector<std::string> filled;
-  std::size_t at = pattern.words.front().size();
-  const std::size_t end = text.size() - pattern.words.back().size();
-  for (std::size_t word = 1; word + 1 < pattern.words.size(); ++word) {
-    // A blank may be empty, as the game fills "{0}Dropped by{1}{2}" with nothing first; of blanks side by side, as
-    // "{0}{1}{2}" that a colour opens and closes around a figure, the last takes what stands there.
-    const std::size_t found = text.find(pattern.words[word], at);
-    if (found == std::string_view::npos || found + pattern.words[word].size() > end) return std::nullopt;
-    filled.emplace_back(text.substr(at, found - at));
-    at = found + pattern.words[word].size();
-  }
-  if (end <= at) return std::nullopt;
-  filled.emplace_back(text.substr(at, end - at));
-  return filled;
-}
 
 /// A word before a figure, "Niv.5", "Reste 45k" or "Durée 2j3h", as "Lv5", "Today still 45k" and "Takes 2d3h".
 std::optional<std::string> wordAndFigureInEnglish(const Language& spoken, std::string_view shown) {
