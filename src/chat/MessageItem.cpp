@@ -28,7 +28,12 @@ namespace {
 
 constexpr int kLeastPlace = 1, kMostPlace = 800;
 constexpr std::size_t kLongestRun = 15;
-constexpr float kMessageX = 24, kMessageWidth = 518, kActionMessageX = 120, kActionMessageWidth = 320;
+constexpr float kMessageX = 24, kMessageWidth = 518;
+/// A line with a button beside it starts under its author's name, rather than after a blank, and stops short of the
+/// button.
+constexpr float kActionMessageX = 48, kActionMessageWidth = 392;
+/// What a request asks for stands right of the author's name.
+constexpr float kRequestKindX = 200;
 const char* const kLinkColour = "#2c70ae";
 /// Longer than any place: the link's width cuts it.
 const char* const kUnderline = "________________________________";
@@ -293,7 +298,7 @@ void MessageItem::SetRowData(const Value& data) {
                                                                          : "Alliance.ReinforceRequest");
     isDisplayAllianceName = true;
     // The kind of request needs more room than an alliance's name.
-    alliance->rect.x = kActionMessageX + 80;
+    alliance->rect.x = kRequestKindX;
     alliance->rect.width = time->rect.x - alliance->rect.x - 4;
   } else if (type == ChatType::CHAT_ALCRQANSWER) {
     name = Datas::getArString("Common.Alliance");
@@ -313,8 +318,8 @@ void MessageItem::SetRowData(const Value& data) {
       message->rect.width = kActionMessageWidth;
       showHelpRequest(row.child("data"), text);
     } else {
-      // Beside the alliance's icon, and ending where other lines end, inside the help row's card.
-      message->rect.x = kActionMessageX - 20;
+      // Under the author's name, and ending where other lines end, inside the help row's card.
+      message->rect.x = kActionMessageX;
       message->rect.width = kMessageX + kMessageWidth - message->rect.x;
     }
   } else if (type == ChatType::CHAT_NO_USER) {

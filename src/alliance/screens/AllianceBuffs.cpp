@@ -323,9 +323,9 @@ void AllianceBuffDetail::ShowAnimation() {
   GUIParRender& effects = GUIParRender::Instance();
   if (levelUpParticle == GUIParRender::kNoParticle)
     levelUpParticle = effects.InstantiatePar(
-        "Prefabs/Partical/" + (particleName.empty() ? kLevelUpEffect : particleName), particlePosition);
+        "Prefabs/Partical/" + (particleName.empty() ? kLevelUpEffect : particleName), particleOnScreen());
   if (levelUpParticle == GUIParRender::kNoParticle) return;
-  effects.SetPosition(levelUpParticle, particlePosition);
+  effects.SetPosition(levelUpParticle, particleOnScreen());
   effects.StartParPlay(levelUpParticle);
   startTask(resetAfter(kLevelUpSeconds));
 }
@@ -360,9 +360,12 @@ void AllianceBuffDetail::Draw() {
   if (!visible) return;
   {
     const WidgetGroup group(*this);
+    pageOrigin = Gui::groupOrigin();
     DrawFields();
   }
-  if (levelUpParticle != GUIParRender::kNoParticle) GUIParRender::Render();
+  if (levelUpParticle == GUIParRender::kNoParticle) return;
+  GUIParRender::Instance().SetPosition(levelUpParticle, particleOnScreen());
+  GUIParRender::Render();
 }
 
 }  // namespace vellgard

@@ -86,13 +86,19 @@ class AllianceBuffDetail : public ComposedUIObj {
   std::function<void()> handleBack;
   /// The effect, from the particle templates; "ringWaiting" when empty.
   std::string particleName;
-  /// Where the effect plays, in screen units.
+  /// Where the effect plays, placed in the page as its labels are.
   Rect particlePosition;
 
  private:
   void destroyEffect();
   engine::Task resetAfter(float seconds);
   int levelUpParticle = -1;
+  /// The page's corner on the design screen, as last drawn: the effect plays in screen units.
+  Vec2 pageOrigin{};
+  Rect particleOnScreen() const {
+    return {pageOrigin.x + particlePosition.x, pageOrigin.y + particlePosition.y, particlePosition.width,
+            particlePosition.height};
+  }
   /// The labels below the activation block, and where the template puts them.
   static const std::vector<Ref<Label> AllianceBuffDetail::*>& movedParts();
   std::vector<float> homeY;
