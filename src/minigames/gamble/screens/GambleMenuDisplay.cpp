@@ -149,7 +149,8 @@ void GambleMenu::chooseDisplayer() {
     else if (CheckHadPlayedAdvancedGame() && activity)
       chosen = std::make_unique<DisplayDescription_AdvancedGame_Activity>();
     if (chosen) {
-      labelAdvanceDes->txt = advanceGambleInfor->description + "\n";
+      // The festival's words stand alone on their board, in its middle.
+      labelAdvanceDes->txt = advanceGambleInfor->description;
     } else {
       ball->SetSprite(TextureMgr::instance().ElseIconSpt());
       ball->SetTileName("character_vethra_images2");
