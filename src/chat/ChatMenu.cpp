@@ -161,7 +161,10 @@ void ChatMenu::setUpChatBar() {
   androidChat.IsJoinAlliance = [this] { return inAlliance(); };
   androidChat.IsPrivateDetail = [this] { return g_selTab == tabSelPrivate; };
   androidChat.GetViewY = [this] { return GetViewY(); };
-  androidChat.GetViewHeight = [this] { return VIEW_HEIGHT; };
+  // From the top of the view shown, as the bar's own positions are measured.
+  androidChat.GetViewHeight = [this] {
+    return VIEW_HEIGHT - (GetViewY() - static_cast<int>(globalScrollView->rect.y));
+  };
   androidChat.CanShowBar = [this](const NuvexMenu* top) { return CanShowBar(top); };
   phoneBar.Init(barField, barSend, barPlus, ChatClient::kLongestLine);
 }
@@ -169,8 +172,11 @@ void ChatMenu::setUpChatBar() {
 void ChatMenu::SetChatHistoryHeight(int height) {
   ScrollView& conversation = *privateDetail->chatView;
   if (height > 0) {
+    // The height runs from the top of the view shown down to the bar; a view that begins lower, below an officer's
+    // two rooms' tabs, ends at the bar as well.
+    const float bottom = static_cast<float>(GetViewY() + height);
     for (ScrollView* view : {&*globalScrollView, &*allianceScrollView, &*officerScrollView})
-      view->rect.height = static_cast<float>(height);
+      view->rect.height = std::max(0.0f, bottom - view->rect.y);
     // An open conversation ends above the bar's send button.
     conversation.rect.height = std::max(0.0f, static_cast<float>(height) - g_buttonSend->rect.height);
   }

@@ -245,6 +245,23 @@ VG_VERB(inside,
   if (always) Containments::watches.push_back({inner, outer});
 }
 
+VG_VERB(
+    above,
+    "above PATH PATH: the first widget, such as a list, ends above the top of the second, such as the bar under it") {
+  const std::string &upper = step.word(0), &lower = step.word(1);
+  std::optional<engine::Rect> top, bottom;
+  const bool right = driver.runUntil(
+      [&] {
+        top = findWidget(upper);
+        bottom = findWidget(lower);
+        return top && bottom && top->yMax() <= bottom->y + kInsideSlack;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (!top || !bottom) throw Failure(fmt::format("{} is not on screen", top ? lower : upper));
+  throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper, top->yMax(), lower, bottom->y));
+}
+
 VG_VERB(apart,
         "apart \"TEXT\" PATH: the letters of the text that is or contains TEXT keep off the widget, such as a button "
         "drawn over the text's row") {
