@@ -7,105 +7,10 @@
 #include "realm/features/Alliances.h"
 #include "realm/features/March.h"
 #include "realm/world/Tile.h"
-#include "tests/realm/RealmClient.h"
+#include "tests/realm/AllianceWarRealm.h"
 
 namespace realm {
 namespace {
-
-constexpr int kArchers = 6;
-/// The wood on which Oakhearts build their castle.
-constexpr int kOakKeep = 5'001;
-
-/// A realm of established rulers, who arrive while its first war runs.
-class EstablishedRealm : public RealmClient {
- protected:
-  void SetUp() override { open(); }
-  void TearDown() override { EXPECT_TRUE(problems().empty()) << fmt::format("{}", fmt::join(problems(), "\n")); }
-
-  Json seed(const char* device) { return postFrom(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
-  Json siege(const char* device) { return postFrom(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
-};
-
-/// ann founds Oakhearts and takes bert in; cora founds Elmhearts, once the war that they found has ended. Both
-/// chancellors hold a wood, and both alliances have points to build with.
-class War : public EstablishedRealm {
- protected:
-  void SetUp() override {
-    EstablishedRealm::SetUp();
-    for (const char* device : {"ann", "bert", "cora"}) signUp(device);
-    // Established rulers lead small alliances of their own: they leave them first.
-    for (const char* device : {"ann", "bert", "cora"})
-      ASSERT_EQ(refusal(postFrom(device, "allianceLeave.php", "")), "ok");
-    // Castles are built while no war runs: after the first, which ends within five days.
-    now_ += 5 * 86'400;
-    ASSERT_EQ(refusal(postFrom("ann", "allianceCreate.php", "allianceName=Oakhearts&cityId=" + cityOf("ann"))), "ok");
-    ASSERT_EQ(refusal(postFrom("cora", "allianceCreate.php", "allianceName=Elmhearts&cityId=" + cityOf("cora"))), "ok");
-    play([&](World& world) {
-      Player& bert = *world.playerOfDevice("bert");
-      bert.capital().addTroops(kArchers, 5'000);
-      oak_ = allianceOf(*world.playerOfDevice("ann"));
-      elm_ = allianceOf(*world.playerOfDevice("cora"));
-      for (int id : {oak_, elm_}) allianceRecord(world, id)["points"]["aep"] = 2'000;
-      int tile = 5'000;
-      for (const char* device : {"ann", "cora"}) {
-        City home = world.playerOfDevice(device)->capital();
-        ++tile;
-        home.seed("wilderness")[keyOf("t", tile)] = {
-            {"tileId", tile}, {"xCoord", tile % 100}, {"yCoord", tile / 100}, {"tileType", 20}, {"tileLevel", 5}};
-      }
-      for (const auto& [key, knight] : bert.capital().seed("knights").items()) {
-        (knight_ ? otherKnight_ : knight_) = static_cast<int>(integer(knight, "knightId"));
-        if (otherKnight_) break;
-      }
-    });
-    ASSERT_EQ(refusal(postFrom("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(oak_))),
-              "ok");
-    ASSERT_EQ(refusal(postFrom("ann", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + idOf("bert"))),
-              "ok");
-  }
-
-  /// Both alliances build their castles; in the war, ann lays siege to Elmhearts' and bert joins it. The siege's row.
-  Json besiegeElmhearts() {
-    EXPECT_EQ(build("ann", 5'001), "ok");
-    EXPECT_EQ(build("cora", 5'002), "ok");
-    openWar();
-    EXPECT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
-    const Json row = siege("bert").at("siege");
-    EXPECT_EQ(join(row), "ok");
-    return row;
-  }
-
-  /// A march of `soldiers` archers led by the city's first knight to Oakhearts' castle.
-  std::string toCastle(const char* device, int type, int soldiers) {
-    int knight = 0;
-    play([&](World& world) {
-      City home = world.playerOfDevice(device)->capital();
-      home.addTroops(kArchers, soldiers);
-      for (const auto& [key, entry] : home.seed("knights").items()) {
-        knight = static_cast<int>(integer(entry, "knightId"));
-        break;
-      }
-    });
-    return refusal(postFrom(device, "march.php",
-                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", cityOf(device), type,
-                                        kOakKeep % 100, kOakKeep / 100, kArchers, soldiers, knight)));
-  }
-
-  /// The next war opens two days after the first has ended.
-  void openWar() { now_ += 2 * 86'400; }
-  std::string build(const char* device, int tile) {
-    return refusal(
-        postFrom(device, "buildCastle.php", "cid=" + cityOf(device) + "&tid=" + std::to_string(tile) + "&cname=Keep"));
-  }
-  std::string join(const Json& siegeRow, int knight = 0) {
-    return refusal(postFrom("bert", "march.php",
-                            fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("bert"),
-                                        integer(siegeRow, "toXCoord"), integer(siegeRow, "toYCoord"), kArchers,
-                                        knight ? knight : knight_)));
-  }
-
-  int oak_ = 0, elm_ = 0, knight_ = 0, otherKnight_ = 0;
-};
 
 TEST_F(War, OnlyAChancellorBuildsOneCastleOnHisOwnWild) {
   EXPECT_EQ(build("bert", 5'001), "9402");
@@ -265,86 +170,6 @@ TEST_F(War, TheBesiegedReadTheBattleInTheirMailFromTheirWall) {
   EXPECT_FALSE(seed("cora").contains("awarSiegeReport")) << "no besieger's pop-up for the besieged";
 }
 
-TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
-  ASSERT_EQ(build("ann", 5'001), "ok");
-  ASSERT_EQ(build("cora", 5'002), "ok");
-  EXPECT_EQ(toCastle("bert", 15, 300), "9401") << "only in the war";
-  openWar();
-  EXPECT_EQ(toCastle("cora", 15, 300), "9410") << "not another alliance's castle";
-  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
-  now_ += 20 * 3'600;  // the castle lies far from the cities
-  ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
-  EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
-  now_ += 20 * 3'600;
-  const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
-  EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
-  EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
-
-  // Each side reads the battle once, from its own troops.
-  const auto reports = [&](const char* device) {
-    std::vector<Json> castleBattles;
-    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
-    for (const auto& [key, entry] : answer.at("arReports").items())
-      if (integer(entry, "marchType") == 14) castleBattles.push_back(entry);
-    if (!castleBattles.empty())
-      EXPECT_EQ(text(at(answer, "arAllianceNames.a" + std::to_string(oak_))), "Oakhearts")
-          << "the castle's alliance is named for the report";
-    return castleBattles;
-  };
-  const std::vector<Json> guard = reports("bert"), attacker = reports("cora");
-  ASSERT_EQ(guard.size(), 1U);
-  ASSERT_EQ(attacker.size(), 1U);
-  EXPECT_EQ(text(guard[0]["side0PlayerId"]), idOf("bert"));
-  EXPECT_EQ(text(guard[0]["side1PlayerId"]), idOf("cora"));
-  EXPECT_EQ(integer(guard[0], "boxContent.side"), 0);
-  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a0"), 300);
-  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a1"), 0) << "they fell before the wall";
-  EXPECT_EQ(integer(guard[0], "boxContent.a_point"), 0) << "honour is the attacker's";
-  EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
-  EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
-  // Both read the troops that fought, as every battle report lists them: by side, race and kind, before and after.
-  const auto fought = [](const Json& report, const char* side) {
-    std::pair<Amount, Amount> sum;
-    for (const auto& [race, kinds] : report["boxContent"]["fght"][side].items())
-      for (const auto& [kind, counts] : kinds.items()) {
-        sum.first += integer(counts[0]);
-        sum.second += integer(counts[1]);
-      }
-    return sum;
-  };
-  for (const Json& report : {guard[0], attacker[0]}) {
-    EXPECT_EQ(text(report["s0AlcName"]), "Oakhearts") << "the castle's alliance defends it";
-    EXPECT_EQ(integer(report, "boxContent.awar.wall_hp.a1"), 20'000 - 700);
-    EXPECT_EQ(fought(report, "s1"), (std::pair<Amount, Amount>(1'000, 850)));
-    // The guards, and the castle's 800 archers, who lose as the wall does.
-    EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300 + 800, 800 * (20'000 - 700) / 20'000)));
-  }
-  EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
-  play([&](World& world) {
-    for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))
-      ADD_FAILURE() << "a guard without troops still holds the castle: march " << guard.id();
-  });
-}
-
-TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
-  ASSERT_EQ(build("ann", 5'001), "ok");
-  ASSERT_EQ(build("cora", 5'002), "ok");
-  openWar();
-  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
-  now_ += 20 * 3'600;
-  ASSERT_EQ(toCastle("cora", 14, 100), "ok");
-  now_ += 20 * 3'600;
-  EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
-  play([&](World& world) {
-    const std::vector<March> guards = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100});
-    ASSERT_EQ(guards.size(), 1U);
-    EXPECT_EQ(guards[0].troops().at(kArchers), 200);
-    const std::string news = keyOf("updateMarch.c", guards[0].home().id()) + keyOf(".m", guards[0].id()) +
-                             keyOf(".unit", kArchers) + "Return";
-    EXPECT_EQ(integer(at(guards[0].owner().news(), news)), 200) << "his next refresh tells him";
-  });
-}
-
 TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
   const auto archersAtHome = [&] {
     return ask("bert", [](Player& player) { return player.capital().troops(kArchers); });
@@ -368,21 +193,6 @@ TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
   const Json reports = postFrom("bert", "getReport.php", "maxMailId=0");
   for (const auto& [key, entry] : reports.at("arReports").items())
     EXPECT_NE(integer(entry, "marchType"), 13) << "he fought in no siege";
-}
-
-TEST_F(War, AMemberWhoLeavesCallsHisGuardsHomeFromTheCastle) {
-  ASSERT_EQ(build("ann", kOakKeep), "ok");
-  openWar();
-  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
-  now_ += 20 * 3'600;  // the castle lies far from the cities
-  const auto guards = [&] {
-    std::size_t count = 0;
-    play([&](World& world) { count = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}).size(); });
-    return count;
-  };
-  ASSERT_EQ(guards(), 1U);
-  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
-  EXPECT_EQ(guards(), 0U) << "the castle is no longer his to hold";
 }
 
 TEST_F(War, AttackChancesAreBoughtForGems) {

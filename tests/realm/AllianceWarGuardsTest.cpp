@@ -1,0 +1,108 @@
+// The guards of an alliance's castle in the war: they meet an attack before the wall, and go home with a member who
+// leaves.
+#include <gtest/gtest.h>
+
+#include "realm/features/Alliances.h"
+#include "realm/features/March.h"
+#include "tests/realm/AllianceWarRealm.h"
+
+namespace realm {
+namespace {
+
+TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  EXPECT_EQ(toCastle("bert", 15, 300), "9401") << "only in the war";
+  openWar();
+  EXPECT_EQ(toCastle("cora", 15, 300), "9410") << "not another alliance's castle";
+  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
+  now_ += 20 * 3'600;  // the castle lies far from the cities
+  ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
+  EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
+  now_ += 20 * 3'600;
+  const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
+  EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
+  EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
+
+  // Each side reads the battle once, from its own troops.
+  const auto reports = [&](const char* device) {
+    std::vector<Json> castleBattles;
+    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
+    for (const auto& [key, entry] : answer.at("arReports").items())
+      if (integer(entry, "marchType") == 14) castleBattles.push_back(entry);
+    if (!castleBattles.empty())
+      EXPECT_EQ(text(at(answer, "arAllianceNames.a" + std::to_string(oak_))), "Oakhearts")
+          << "the castle's alliance is named for the report";
+    return castleBattles;
+  };
+  const std::vector<Json> guard = reports("bert"), attacker = reports("cora");
+  ASSERT_EQ(guard.size(), 1U);
+  ASSERT_EQ(attacker.size(), 1U);
+  EXPECT_EQ(text(guard[0]["side0PlayerId"]), idOf("bert"));
+  EXPECT_EQ(text(guard[0]["side1PlayerId"]), idOf("cora"));
+  EXPECT_EQ(integer(guard[0], "boxContent.side"), 0);
+  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a0"), 300);
+  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a1"), 0) << "they fell before the wall";
+  EXPECT_EQ(integer(guard[0], "boxContent.a_point"), 0) << "honour is the attacker's";
+  EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
+  EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
+  // Both read the troops that fought, as every battle report lists them: by side, race and kind, before and after.
+  const auto fought = [](const Json& report, const char* side) {
+    std::pair<Amount, Amount> sum;
+    for (const auto& [race, kinds] : report["boxContent"]["fght"][side].items())
+      for (const auto& [kind, counts] : kinds.items()) {
+        sum.first += integer(counts[0]);
+        sum.second += integer(counts[1]);
+      }
+    return sum;
+  };
+  for (const Json& report : {guard[0], attacker[0]}) {
+    EXPECT_EQ(text(report["s0AlcName"]), "Oakhearts") << "the castle's alliance defends it";
+    EXPECT_EQ(integer(report, "boxContent.awar.wall_hp.a1"), 20'000 - 700);
+    EXPECT_EQ(fought(report, "s1"), (std::pair<Amount, Amount>(1'000, 850)));
+    // The guards, and the castle's 800 archers, who lose as the wall does.
+    EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300 + 800, 800 * (20'000 - 700) / 20'000)));
+  }
+  EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
+  play([&](World& world) {
+    for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))
+      ADD_FAILURE() << "a guard without troops still holds the castle: march " << guard.id();
+  });
+}
+
+TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
+  now_ += 20 * 3'600;
+  ASSERT_EQ(toCastle("cora", 14, 100), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
+  play([&](World& world) {
+    const std::vector<March> guards = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100});
+    ASSERT_EQ(guards.size(), 1U);
+    EXPECT_EQ(guards[0].troops().at(kArchers), 200);
+    const std::string news = keyOf("updateMarch.c", guards[0].home().id()) + keyOf(".m", guards[0].id()) +
+                             keyOf(".unit", kArchers) + "Return";
+    EXPECT_EQ(integer(at(guards[0].owner().news(), news)), 200) << "his next refresh tells him";
+  });
+}
+
+TEST_F(War, AMemberWhoLeavesCallsHisGuardsHomeFromTheCastle) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("bert", 15, 300), "ok");
+  now_ += 20 * 3'600;  // the castle lies far from the cities
+  const auto guards = [&] {
+    std::size_t count = 0;
+    play([&](World& world) { count = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}).size(); });
+    return count;
+  };
+  ASSERT_EQ(guards(), 1U);
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  EXPECT_EQ(guards(), 0U) << "the castle is no longer his to hold";
+}
+
+}  // namespace
+}  // namespace realm
