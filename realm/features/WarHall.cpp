@@ -6,13 +6,39 @@
 #include "realm/features/Alliances.h"
 #include "realm/features/Bosses.h"
 #include "realm/features/Mounts.h"
+#include "realm/features/WarHall.h"
 
 namespace realm::bosses {
+
+namespace hall {
+
+std::optional<March> leaderOf(World& world, const Json& boss) {
+  const Json& rally = rallyOf(boss);
+  if (rally.is_null()) return std::nullopt;
+  Player& leader = world.player(static_cast<int>(integer(rally, "player")));
+  return March::find(leader.city(static_cast<int>(integer(rally, "city"))), static_cast<int>(integer(rally, "march")));
+}
+
+int teamLimit(World& world, const Json& boss) {
+  const auto config = configRow(world, Kind::Rally, static_cast<int>(integer(boss, "item")));
+  return config.size() > 6 ? std::max(1, std::stoi(config[6])) : 1;
+}
+
+bool isInRally(const Json& boss, const Player& player) {
+  const Json& rally = rallyOf(boss);
+  if (rally.is_null()) return false;
+  if (integer(rally, "player") == player.id()) return true;
+  return std::ranges::any_of(at(rally, "members").items(),
+                             [&](const auto& member) { return integer(member.value(), "player") == player.id(); });
+}
+
+}  // namespace hall
+
 namespace {
 
+using namespace hall;
+
 enum MarchKind { RallyMarch = 24, JoinRallyMarch = 25 };
-enum MarchState { Waiting = -99, Gathering = 210, Attacking = 211 };
-enum BossType { PersonalType = 1, RallyType = 2 };
 enum Code {
   BossGone = 4290,
   NotAlly = 4292,
@@ -23,41 +49,11 @@ enum Code {
 };
 enum JoinButton { NoButton = 0, JoinButton = 1, CancelButton = 2 };
 enum MemberButton { NoAction = 0, Dismiss = 1, Return = 2 };
-enum RallyStatus { NoRally = 0, RallyGathers = 1, RallyMarches = 2 };
 constexpr int kNotice = 100, kRallyTeamNotice = 0;
-constexpr int kLevels = 10;
 constexpr char kFull[] = "WarHall^Tips_Text8", kTooLate[] = "WarHall^Tips_Text7";
-
-Kind kindOfType(int type) { return type == RallyType ? Kind::Rally : Kind::Personal; }
-
-const Json& rallyOf(const Json& boss) { return at(boss, "rally"); }
-
-std::optional<March> leaderOf(World& world, const Json& boss) {
-  const Json& rally = rallyOf(boss);
-  if (rally.is_null()) return std::nullopt;
-  Player& leader = world.player(static_cast<int>(integer(rally, "player")));
-  return March::find(leader.city(static_cast<int>(integer(rally, "city"))), static_cast<int>(integer(rally, "march")));
-}
 
 Player& leaderPlayer(World& world, const Json& boss) {
   return world.player(static_cast<int>(integer(rallyOf(boss), "player")));
-}
-
-/// The most marches a rally team may have, its leader's among them.
-int teamLimit(World& world, const Json& boss) {
-  const auto config = configRow(world, Kind::Rally, static_cast<int>(integer(boss, "item")));
-  return config.size() > 6 ? std::max(1, std::stoi(config[6])) : 1;
-}
-
-int teamSize(const Json& boss) { return 1 + static_cast<int>(std::ssize(at(rallyOf(boss), "members"))); }
-
-/// Whether the player leads the rally or has a march in it.
-bool isInRally(const Json& boss, const Player& player) {
-  const Json& rally = rallyOf(boss);
-  if (rally.is_null()) return false;
-  if (integer(rally, "player") == player.id()) return true;
-  return std::ranges::any_of(at(rally, "members").items(),
-                             [&](const auto& member) { return integer(member.value(), "player") == player.id(); });
 }
 
 Json* rallyBoss(World& world, int bossId) {
@@ -72,154 +68,9 @@ Json& requireRallyBoss(Call& call) {
   return *boss;
 }
 
-Time countdown(Time end, Time now) { return std::max<Time>(0, end - now); }
-
-/// A gathering march's leg ends when the rally sets out.
-Time departureOf(const March& leader) { return leader.number("destinationUnixTime"); }
-
 /// A notice on the push connection that lights the war hall's rally hall for the player, or puts it out.
 void tellOfRallies(World& world, int playerId, int tips) {
   world.push(playerId, kNotice, {{"type", kRallyTeamNotice}, {"data", Json{{"data", {{"tips", tips}}}}.dump()}});
-}
-
-// The lists of the war hall.
-
-Json challengeList(Player& player, Kind kind) {
-  Json list = Json::array();
-  for (const auto& config : configRows(player.world(), kind)) {
-    if (config.size() < 9) continue;
-    list.push_back({{"itemId", config[4]},
-                    {"boss_name", config[2]},
-                    {"maxLevel", maxLevelOf(player, kind, std::stoi(config[0]))}});
-  }
-  return list;
-}
-
-Json bossRow(World& world, const Json& boss, Kind kind) {
-  const Time now = world.now();
-  Json row{{"id", boss["bossId"]},
-           {"userId", boss["owner"]},
-           {kind == Kind::Personal ? "pbId" : "rbId", boss["kindId"]},
-           {"bossLevel", boss["level"]},
-           {"boss_LX", boss["x"]},
-           {"boss_LY", boss["y"]},
-           {"bossExp", boss["life"]},
-           {"bossTotalExp", boss["full"]},
-           {"expirationTime", std::to_string(integer(boss, "expires"))}};
-  const Time lifetime = countdown(integer(boss, "expires"), now);
-  if (kind == Kind::Personal) {
-    row["countdown"] = lifetime;
-    return row;
-  }
-  row["expirationCountdown"] = lifetime;
-  const auto leader = leaderOf(world, boss);
-  const int status = !leader ? NoRally : leader->status() == Gathering ? RallyGathers : RallyMarches;
-  const Json& rally = rallyOf(boss);
-  row.update({{"rallyStatus", status},
-              {"rallyTime", std::to_string(integer(rally, "gathers"))},
-              {"rallyCountdown", status == RallyGathers ? countdown(departureOf(*leader), now) : 0},
-              {"marchCountdown", status == RallyMarches ? countdown(leader->number("destinationUnixTime"), now) : 0},
-              {"teamNum", status == NoRally ? 0 : teamSize(boss)},
-              {"teamMaxNum", teamLimit(world, boss)}});
-  return row;
-}
-
-Json myBosses(Player& player, Kind kind) {
-  Json list = Json::array();
-  for (const auto& [key, boss] : bossesOf(player.world(), kind).items())
-    if (integer(boss, "owner") == player.id() && integer(boss, "status") == Alive)
-      list.push_back(bossRow(player.world(), boss, kind));
-  return list;
-}
-
-/// The rallies that gather against monsters of the player's alliance, his own among them.
-Json rallyHall(Player& player) {
-  World& world = player.world();
-  Json list = Json::array();
-  for (const auto& [key, boss] : bossesOf(world, Kind::Rally).items()) {
-    const auto leader = leaderOf(world, boss);
-    if (integer(boss, "status") != Alive || !leader || leader->status() != Gathering) continue;
-    Player& captain = leader->owner();
-    if (!areFriends(player, captain)) continue;
-    const City castle = leader->home();
-    const Json& rally = rallyOf(boss);
-    list.push_back({{"bossId", boss["bossId"]},
-                    {"userId", captain.id()},
-                    {"userName", captain.name()},
-                    {"XCoord", castle.x()},
-                    {"YCoord", castle.y()},
-                    {"rbId", boss["kindId"]},
-                    {"bossLevel", boss["level"]},
-                    {"boss_LX", boss["x"]},
-                    {"boss_LY", boss["y"]},
-                    {"bossExp", boss["life"]},
-                    {"bossTotalExp", boss["full"]},
-                    {"expirationTime", std::to_string(integer(boss, "expires"))},
-                    {"expirationCountdown", countdown(integer(boss, "expires"), world.now())},
-                    {"rallyTime", integer(rally, "gathers")},
-                    {"rallyCountdown", countdown(departureOf(*leader), world.now())},
-                    {"teamNum", teamSize(boss)},
-                    {"teamMaxNum", teamLimit(world, boss)},
-                    {"joined", isInRally(boss, player) ? 1 : 0}});
-  }
-  return list;
-}
-
-Json showReward(World& world, Kind kind, int item) {
-  const auto config = configRow(world, kind, item);
-  require(!config.empty(), "that item summons no monster");
-  Json list = Json::array();
-  for (int level = 1; level <= kLevels; ++level) {
-    const auto row = levelRow(world, kind, std::stoi(config[0]), level);
-    if (row.size() <= 5) continue;
-    Json items = Json::array();
-    std::string rest = row[5];
-    for (std::size_t from = 0; from <= rest.size();) {
-      const std::size_t to = std::min(rest.find(':', from), rest.size());
-      if (const int id = std::atoi(rest.substr(from, to - from).c_str()); id > 0)
-        items.push_back({{"itemId", id}, {"number", 1}});
-      from = to + 1;
-    }
-    list.push_back({{"level", level}, {"killReward", items}});
-  }
-  return {{"list", list}};
-}
-
-Json warHall(Call& call) {
-  const std::string action = call.form.text("action");
-  Player& player = call.player();
-  if (action == "challenge_list")
-    return {{"data", {{"list", challengeList(player, kindOfType(call.form.number("type")))}}}};
-  if (action == "my_bosses") return {{"data", {{"list", myBosses(player, kindOfType(call.form.number("type")))}}}};
-  if (action == "show_reward")
-    return {{"data", showReward(call.world, kindOfType(call.form.number("type")), call.form.number("iid"))}};
-  require(action == "rally_hall", "no such list in the war hall");
-  call.city();
-  return {{"data", {{"list", rallyHall(player)}}}};
-}
-
-// Summoning.
-
-/// Before a summoning: whether it may be done, and whether the item is owned or must be bought.
-Json summonCheck(Call& call) {
-  Player& player = call.city().player();
-  const int item = call.form.number("iid");
-  const bool rally = item >= 81100 && item <= 81102;
-  require(rally || (item >= 81000 && item <= 81002), "that item summons no monster");
-  const Kind kind = rally ? Kind::Rally : Kind::Personal;
-  const auto config = configRow(call.world, kind, item);
-  require(!config.empty(), "that monster is not in the tables");
-  const int kindId = std::stoi(config[0]);
-  // A rally boss is for an alliance to fight.
-  if (kind == Kind::Rally && integer(player.seed(), "player.allianceId") == 0)
-    return {{"data", {{"summonTips", {{"type", 4}, {"number", 0}}}}}};
-  if (const Json tips = summonTips(player, kind, config); integer(tips, "type") != 0)
-    return {{"data", {{"summonTips", tips}}}};
-  if (player.items(item) > 0) return {{"data", {{"tips", 0}}}};
-  const int left = buysLeft(player, kind, kindId);
-  if (left == 0) return {{"data", {{"summonTips", {{"type", 3}, {"number", 3}, {"remainBuyNumber", 0}}}}}};
-  const Amount price = integer(at(player.gameData(), keyOf("itemlist.i", item)), "price");
-  return {{"data", {{"tips", 1}, {"gems", price}, {"remainBuyNumber", left}}}};
 }
 
 // The rally team.
@@ -451,9 +302,6 @@ namespace {
 
 const Feature feature("warHall", [](Feature& feature) {
   addMarchKind(JoinRallyMarch, {checkJoining, joined, reachCastle, declineJoining});
-  feature.endpoint("warHall/warHall.php", warHall);
-  feature.endpoint("personalBoss/summonTips.php", summonCheck);
-  feature.endpoint("rallyBoss/summonTips.php", summonCheck);
   feature.endpoint("rallyBoss/manage.php", "action", "troop_details", troopDetails);
   feature.endpoint("rallyBoss/manage.php", "action", "cancel_rally", cancelRally);
   feature.endpoint("rallyBoss/manage.php", "action", "dismiss", leaveRally);
