@@ -47,6 +47,7 @@ void PVEMapItem::Init() {
   for (int frame = 1; frame <= 4; ++frame)
     birdTextures.push_back(Picture::load("Textures/UI/PVE/pve_Bird" + std::to_string(frame)));
   baseRect = {0, 0, 140, 53.5f};
+  if (levelNameLeast == 0) levelNameLeast = leveDesc->rect.width;
   keyItem->parentMap = this;
   keyItem->Init();
   for (const auto& marker : levels) marker->Init();
@@ -153,6 +154,9 @@ void PVEMapItem::UpdateData() {
   UpdateUI();
 }
 
+// The plate under a level's name keeps its width from the page, and grows to hold a longer name whole.
+void PVEMapItem::fitLevelName() { leveDesc->rect.width = std::clamp(leveDesc->GetWidth(), levelNameLeast, 600.0f); }
+
 void PVEMapItem::UpdateUI() {
   if (!map) return;
   const auto previous = previousMap();
@@ -217,6 +221,7 @@ void PVEMapItem::UpdateUI() {
   if (marching == -1 || marching / 1000 != map->Id) {
     if (!map->locked && current) {
       leveDesc->txt = current->Name();
+      fitLevelName();
       leveDesc->SetVisible(current->showState == renderState::hilight);
       // Beside the foot of its marker, clear of the next level up the path, which climbs from its top; or under it
       // where the page has no room beside it.
@@ -228,6 +233,7 @@ void PVEMapItem::UpdateUI() {
     if (view) view->DisableTouch(false);
   } else if (const auto level = map->getLevelByid(marching)) {
     leveDesc->txt = level->Name();
+    fitLevelName();
     if (level == current) drop->SetVisible(false);
     if (view) view->DisableTouch(true);
   }

@@ -330,6 +330,7 @@ class PVEMapItem : public ListItem {
   void SetRowData(const Value& data) override;
   void UpdateData() override;
   void UpdateUI();
+  void fitLevelName();
   void Update() override;
   void Draw() override;
   void UnlockMap();
@@ -355,6 +356,7 @@ class PVEMapItem : public ListItem {
   int moveDrop = 0;
   float dropAlpha = 1;
   Rect baseRect{0, 0, 140, 53.5f};
+  float levelNameLeast = 0;
   float shakeTime = 0.6f;
   double dtime = 0;
   // A bird that now and then flaps across the map.
