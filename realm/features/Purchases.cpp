@@ -261,8 +261,9 @@ Json verifyTablet(Call& call) {
   }
   const Package* package = packageOf(call.form.number("payoutid"));
   require(package && productIdOf(*package) == sku, "the receipt names no package on sale", Refusal::Malformed);
-  if (!trk.empty() && !boughtForSelf) buyers[buyer].push_back(self);
+  // A receipt sent again credits nobody, so it says nothing of whom its store user buys for.
   const bool first = creditOnce(call, order, *package);
+  if (first && !trk.empty() && !boughtForSelf) buyers[buyer].push_back(self);
   Json answer = answerFor(player, *package, first ? 1 : 2);
   answer["receiptData"]["transactionId"] = call.form.text("transactionid");
   return answer;

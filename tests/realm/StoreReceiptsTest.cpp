@@ -102,6 +102,13 @@ TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor)
   EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 2);
   EXPECT_EQ(verifyTablet("two", "buyer-1", "buyer-1"), 2);
   EXPECT_EQ(verifyTablet("two", "buyer-2", "buyer-1"), 0) << "a token passed off as another buyer's";
+  open();
+  EXPECT_EQ(verifyTablet("one", "buyer-1", "buyer-1"), 2) << "after the realm started again";
+  EXPECT_EQ(verifyTablet("two", "buyer-1", "buyer-1"), 2) << "another ruler's copy of it, after the restart";
+  // A copy that names the other ruler as its buyer is no news either, and leaves no mark of him as the store user's.
+  EXPECT_EQ(successOf(verifyTabletAnswer("two", "buyer-1", "buyer-1", others), true), 2);
+  realm_->console().transact(
+      [&](World& world) { EXPECT_EQ(world.shared("tabletBuyers")["buyer-1"], Json::array({mine})); });
 
   EXPECT_EQ(gemsOf(playerId_), before + kSmallestPackage);
   EXPECT_EQ(gemsOf(other), otherBefore);
