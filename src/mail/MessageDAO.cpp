@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "app/Datas.h"
 #include "core/Global.h"
@@ -28,6 +30,30 @@ const std::string kOutboxCounts = "UPDATE [header] SET [allOutboxCount]=(SELECT 
 const std::string kReportCounts =
     "UPDATE [header] SET [unreadReportCount]=(SELECT count(*) FROM [report] WHERE [isRead]='0'),"
     "[allReportCount]=(SELECT count(*) FROM [report])";
+
+/// A table of the cache, with its columns and their types.
+struct CacheTable {
+  const char* name;
+  std::vector<std::string> columns, types;
+};
+
+const std::vector<CacheTable>& cacheTables() {
+  static const std::vector<CacheTable> tables{
+      {"newinbox",
+       {"id", "messageid", "messageBody", "message", "isSys", "unixTime", "isRead", "isDel"},
+       {"integer", "integer", "text", "text", "integer", "text", "integer", "integer"}},
+      {"outbox",
+       {"id", "messageid", "message", "unixTime", "isRead", "isDel"},
+       {"integer", "integer", "blob", "text", "integer", "integer"}},
+      {"report",
+       {"id", "messageid", "message", "isRead", "isDel"},
+       {"integer", "integer", "blob", "integer", "integer"}},
+      {"header",
+       {"id", "inboxmaxid", "inboxminid", "reportmaxid", "reportminid", "outboxmaxid", "outboxminid", "sysmaxid",
+        "sysminid", "unreadInboxCount", "unreadReportCount", "allReportCount", "allInboxCount", "allOutboxCount"},
+       std::vector<std::string>(14, "integer")}};
+  return tables;
+}
 
 /// "[messageid] IN (@id0,@id1,...)" with the ids bound, never spliced into the text.
 std::pair<std::string, SqlParameters> idsIn(const MessageDAO::Ids& ids) {
@@ -86,31 +112,22 @@ void MessageDAO::_InitDb() {
   databasePath_ = priv_getDBDataPath();
   if (fs::exists(databasePath_)) {
     if (!lacksTables()) return;
-    // A start killed while it created the file leaves it without tables, which every later call would fail on.
+    // A start killed while it created the file leaves it without tables, and a file of another make of the game may
+    // hold other ones: every later call would fail on either.
     std::error_code ignored;
     fs::remove(databasePath_, ignored);
   }
   OpenDB();
   try {
     SqlTransaction transaction(db_->getDbCon());
-    db_->CreateTable("newinbox", {"id", "messageid", "messageBody", "message", "isSys", "unixTime", "isRead", "isDel"},
-                     {"integer", "integer", "text", "text", "integer", "text", "integer", "integer"}, true);
+    for (const CacheTable& table : cacheTables()) db_->CreateTable(table.name, table.columns, table.types, true);
     db_->ExecuteNonQuery("CREATE INDEX [inboxIndex] ON [newinbox] ([messageid],[isSys])");
     // A page of a box is read newest first, which without these would sort the whole box for every page.
     db_->ExecuteNonQuery("CREATE INDEX [inboxTimeIndex] ON [newinbox] ([isDel],[unixTime],[messageid])");
-    db_->CreateTable("outbox", {"id", "messageid", "message", "unixTime", "isRead", "isDel"},
-                     {"integer", "integer", "blob", "text", "integer", "integer"}, true);
     db_->ExecuteNonQuery("CREATE INDEX [outboxIndex] ON [outbox] ([messageid])");
     db_->ExecuteNonQuery("CREATE INDEX [outboxTimeIndex] ON [outbox] ([isDel],[unixTime],[messageid])");
-    db_->CreateTable("report", {"id", "messageid", "message", "isRead", "isDel"},
-                     {"integer", "integer", "blob", "integer", "integer"}, true);
     db_->ExecuteNonQuery("CREATE INDEX [reportIndex] ON [report] ([messageid])");
     Global::Log("createHeaderTable");
-    db_->CreateTable(
-        "header",
-        {"id", "inboxmaxid", "inboxminid", "reportmaxid", "reportminid", "outboxmaxid", "outboxminid", "sysmaxid",
-         "sysminid", "unreadInboxCount", "unreadReportCount", "allReportCount", "allInboxCount", "allOutboxCount"},
-        std::vector<std::string>(14, "integer"), true);
     db_->ExecuteNonQuery(
         "INSERT INTO [header] ([inboxmaxid],[inboxminid],[reportmaxid],[reportminid],[outboxmaxid],[outboxminid],"
         "[sysmaxid],[sysminid],[unreadInboxCount],[unreadReportCount],[allReportCount],[allInboxCount],"
@@ -130,8 +147,13 @@ bool MessageDAO::lacksTables() {
   bool lacks = false;
   try {
     OpenDB();
-    lacks =
-        db_->ExecuteScalar("SELECT count(*) FROM [sqlite_master] WHERE [type] = 'table' AND [name] = 'header'") == 0;
+    for (const CacheTable& table : cacheTables()) {
+      std::set<std::string> found;
+      SqlReader columns = db_->ExcuteReader(fmt::format("PRAGMA table_info([{}])", table.name));
+      while (columns.Read()) found.insert(columns["name"].toString());
+      if (std::ranges::any_of(table.columns, [&](const std::string& column) { return !found.contains(column); }))
+        lacks = true;
+    }
   } catch (const std::exception&) {
     // A damaged file is told apart at its first use, as every other failure of the cache is.
     CloseDB();

@@ -99,7 +99,8 @@ class MessageDAO : public engine::Tracked {
 
  private:
   void _InitDb();
-  /// Whether the file was never given its tables; false also when it cannot be read.
+  /// Whether the file lacks a table or a column of the cache's, as one that was never given its tables or one that
+  /// another make of the game left; false also when it cannot be read.
   bool lacksTables();
   void _InitMessageStatistics(bool dbopen);
   /// Runs the statements and the header statement in one transaction, then reads the counters again.

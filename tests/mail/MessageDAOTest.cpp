@@ -280,6 +280,39 @@ TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
   EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2);
 }
 
+// A file whose tables are not the cache's, as one that another make of the game left or one whose table lost a column,
+// is made anew as one without tables is, where every later call on it failed.
+TEST_F(MailCache, AFileWithOtherTablesIsMadeAnew) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> others = {
+      {"no inbox", {"DROP TABLE [newinbox]"}},
+      {"an inbox without its bodies", {"ALTER TABLE [newinbox] DROP COLUMN [messageBody]"}},
+      {"reports of another kind",
+       {"DROP TABLE [report]", "CREATE TABLE [report] ([id] integer PRIMARY KEY, [x] text)"}},
+      {"counters under other names", {"ALTER TABLE [header] RENAME COLUMN [inboxmaxid] TO [inboxMax]"}},
+  };
+  for (const auto& [kind, changes] : others) {
+    SCOPED_TRACE(kind);
+    RestartEventTrigger::OnRestart();
+    MessageDAO& sound = ready();
+    sound.InsertInboxMessage(mails(1, 2), false);
+    sound.CloseDB();
+    {
+      DBAccess db;
+      db.OpenDB(sound.databasePath());
+      for (const char* change : changes) db.ExecuteNonQuery(change);
+      db.CloseDB();
+    }
+    RestartEventTrigger::OnRestart();
+    MessageDAO& dao = ready();
+    dao.InsertInboxMessage(mails(3, 4), false);
+    dao.InsertReportMessage({report(5)});
+    EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2) << "the mail comes back from the realm";
+    EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 4);
+    EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), UnorderedElementsAre("3_0", "4_0"));
+    EXPECT_THAT(keysOf(dao.SelectReports(1, 10)), ElementsAre("5"));
+  }
+}
+
 TEST(MailStatistics, CountsPagesWithTheLastOnePartial) {
   for (const auto& [count, pages] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}})
     EXPECT_EQ(MessageStatistics::_CountPage(count, 10), pages) << count;
