@@ -181,9 +181,11 @@ void SocketConnect::GetChatList() {
 void SocketConnect::fileRow(const Hash& received) {
   Hash row = received;
   const int author = row["userid"].toInt();
+  const std::string type = row["type"].toText();
+  // A private line is its two partners' alone: one between others that reaches this connection is none of his.
+  if (type == ChatType::CHAT_WHISPER && author != m_userID && row["to"].toInt() != m_userID) return;
   if (author != -1) recordPlayer(author, row["username"].toText());
   if (UserSetting::getInstance().isIgnoredUser(author)) return;
-  const std::string type = row["type"].toText();
   if (type == ChatType::CHAT_WHISPER) {
     addItem(g_itemsGloble, row, false);
     addItem(g_itemsAlliance, row, false);
