@@ -132,8 +132,6 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   // Only the parts drawn again need triangles: what lies outside all of them stays as it was on the screen.
   const std::span<const Batcher::Batch> batches =
       batcher_.build(shown_, size_, damage ? std::span<const Rect>(redrawnParts_) : std::span<const Rect>());
-  // What lies outside every part drawn again is bound by none, yet it is on the screen.
-  markShown(shown_);
   uploadPoints(batches);
   trianglesSent_ = 0;
   if (damage) listTrianglesOfParts(batches);
@@ -146,6 +144,9 @@ bool Rasteriser::draw(const DrawList& whole, glm::ivec2 size) {
   fromScratch_ = false;
   // A frame that drew with depth needed it until its end, however long its drawing took.
   if (std::exchange(depthUsed_, false)) depthNeeded_ = steadySeconds();
+  // So did every texture that it shows, those that it bound and those outside every part drawn again, which it bound
+  // none of: one bound early in a slow frame is not idle at its end.
+  markShown(shown_);
   releaseIdle(true);
   return true;
 }
@@ -156,8 +157,8 @@ void Rasteriser::releaseIdle(bool drawn) {
   lastRelease_ = now;
   // Drawn without depth for as long, a screen has no camera that needs it, and such a camera makes it again.
   if (image_ && image_->hasDepth() && now - depthNeeded_ >= idleTextureSeconds_) image_->dropDepth();
-  // A frame drawn has bound or marked every texture that it shows; one shown again as it was has done neither. Either
-  // way, what a full-screen menu hides is not shown, and goes once it has been hidden for long.
+  // A frame drawn has marked every texture that it shows; one shown again as it was has not. Either way, what a
+  // full-screen menu hides is not shown, and goes once it has been hidden for long.
   if (!drawn) markShown(shown_);
   Texture::releaseIdle(idleTextureSeconds_);
   gl::releaseIdleCompiler(idleTextureSeconds_);
