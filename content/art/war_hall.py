@@ -13,8 +13,10 @@ def head(atlas, name, beast, sky, ground, colour):
     svg(f"Atlas/{atlas}/{name}", 120, 120, body, sheet="warhall")
 
 
+# Every boss of a kind shares its kind's head: the rally bosses are all wolf kings, while the lone beasts are an ogre,
+# a troll and a minotaur, so theirs is a beast's fanged maw rather than any one of them.
 head("atlas_RallyBoss", "rallyBoss_Head", "direwolf", ("#4d5f80", "#aeb9d0"), ("#6d7a52", "#3f4a2c"), "#9aa0aa")
-head("atlas_PersonalBoss", "personalBoss_Head", "ogre", ("#6f8a4e", "#d6dcb9"), ("#6a5232", "#3f2e1a"), "#7a9a52")
+head("atlas_PersonalBoss", "personalBoss_Head", "bestial-fangs", ("#7a3b2a", "#d9a46a"), ("#6a5232", "#3f2e1a"), "#f2e6c8")
 
 svg("Atlas/atlas_RallyBoss/frame_golden_square", 100, 100,
     rect(4, 4, 92, 92, 10, stroke="url(#palette-gold)", stroke_width=8) +
