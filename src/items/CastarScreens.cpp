@@ -50,8 +50,9 @@ void CastarShopItem::InitContent() {
 void CastarShopItem::UpdateData() { showOwned(MyItems::instance().countForItem(ID)); }
 
 void CastarShopItem::OnBuyClick() const {
-  MenuMgr::Instance().getMenu<InventoryMenu>()->BuyCastarShop(
-      {{"iid", ID}, {"price", ItemData->Price}, {"amount", quantity()}, {"index", ItemData->castarItemIndex}});
+  if (const auto inventory = MenuMgr::Instance().getMenu<InventoryMenu>())
+    inventory->BuyCastarShop(
+        {{"iid", ID}, {"price", ItemData->Price}, {"amount", quantity()}, {"index", ItemData->castarItemIndex}});
 }
 
 VG_DESCRIBE(SellItem) { VG_FIELDS(worth); }

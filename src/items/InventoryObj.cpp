@@ -143,10 +143,13 @@ void InventoryObj::showPrices() {
 }
 
 void InventoryObj::OnBuyClick() {
+  // The shop's rows buy through the inventory, which may already be closing.
+  const auto inventory = MenuMgr::Instance().getMenu<InventoryMenu>();
+  if (!inventory) return;
   const Hash order{{"iid", ID}, {"amount", quantity()}, {"itemName", title->txt}, {"price", totalGems}};
   if (lqsRemainingCount > 0 && Payment::instance().Gems() >= salePriceNum)
     lqsRemainingCount = ItemData->UpdateLQSRemainingCount(GameMain::unixtime(), -1);
-  MenuMgr::Instance().getMenu<InventoryMenu>()->BuyInventory(order);
+  inventory->BuyInventory(order);
 }
 
 VG_DESCRIBE(ItemHide) { VG_FIELDS(progress, antiScoutTime, clock_); }
