@@ -20,6 +20,7 @@ namespace Kind = Constant::EventCenter::EventCenterType;
 
 constexpr float kCrossWorldIcon = 90, kIcon = 80, kCrossWorldIconTop = 8;
 constexpr Vec2 kIconCentre{62, 58};
+constexpr float kBadgeMargin = 12;
 constexpr int kRandomSlot = 2, kRankedSlot = 4;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
@@ -48,6 +49,8 @@ void EventCenterItem::Init() {
   }
   btnSelect->OnClick = guard([this](const Value&) { ViewDetail(); });
   btnDefault.OnClick = guard([this](const Value&) { ViewDetail(); });
+  // The badge grows to its word at full size, as long as a language writes it, from the icon's corner.
+  lNew->rect.width = std::max(lNew->rect.width, lNew->GetWidth() + kBadgeMargin);
 }
 
 void EventCenterItem::SetRowData(const Value& data) {
