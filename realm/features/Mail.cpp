@@ -73,6 +73,11 @@ Player* rulerNamed(World& world, const std::string& name) {
   computerLords(world);
   for (const int id : world.playerIds())
     if (Player& player = world.player(id); player.name() == name) return &player;
+  // No two rulers' names differ only in the case of their letters, so a name typed in other cases still finds him,
+  // as a private line in the chat does.
+  const std::string wanted = lowerCase(name);
+  for (const int id : world.playerIds())
+    if (Player& player = world.player(id); lowerCase(player.name()) == wanted) return &player;
   return nullptr;
 }
 
