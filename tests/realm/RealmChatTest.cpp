@@ -155,6 +155,32 @@ TEST_F(RealmChat, RelaysChatOnlyFromItsSenderAndToItsReadersUnderWhatTheRealmKno
   EXPECT_EQ(vandal.receive(1), "");
 }
 
+TEST_F(RealmChat, AFrameOrALineCutShortEndsOnlyItsOwnConnection) {
+  const int second = signUp("two");
+  const int port = realm_->console().sockets().chatPort();
+  Peer speaker(port), listener(port), garbler(port);
+  speaker.signUp(playerId_);
+  listener.signUp(second);
+  garbler.signUp(playerId_);
+  const auto payloadOf = [&](const std::string& text) {
+    const Json pairs = Json::array({{{"key", "type"}, {"val", "globle"}}});
+    return packets::encode("wrs_chat.chatinfo", {{"senderid", playerId_}, {"msg", text}, {"extattr", pairs}});
+  };
+  {
+    Peer cutter(port);
+    cutter.signUp(playerId_);
+    const std::string whole = packets::frame(packets::ChatLine, payloadOf("Unfinished"));
+    cutter.send(whole.substr(0, whole.size() - 3));
+  }
+  // The frame's length holds, but the line inside it ends within its last pair.
+  const std::string cut = payloadOf("Garbled");
+  garbler.send(packets::frame(packets::ChatLine, cut.substr(0, cut.size() - 1)));
+  EXPECT_EQ(garbler.receive(1), "") << "cut off";
+  speaker.send(packets::frame(packets::ChatLine, payloadOf("Hail")));
+  EXPECT_EQ(chatLines(listener.receiveFrame()).at(0)["msg"], "Hail") << "the first line that the listener hears";
+  EXPECT_THAT(problems(), testing::Contains(HasSubstr("wrs_chat.chatinfo")));
+}
+
 TEST_F(RealmChat, RelaysAnAllianceLineToItsMembersAsTheyAreNowAndAnOfficersLineOnlyToOfficers) {
   const int member = signUp("two");
   const int former = signUp("three");
