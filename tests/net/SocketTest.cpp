@@ -64,14 +64,15 @@ TEST(Frame, EncodesAndDecodesAsProtocDoes) {
 }
 
 TEST(Frame, BadLengthsAndEnvelopes) {
-  for (const char* bytes : {"80000000", "ffffffff00", "00000002ffff"}) {
+  // Negative, far too long, one byte too long, and an envelope that does not decode.
+  for (const char* bytes : {"80000000", "ffffffff00", "7fffffff00", "0010000100", "00000002ffff"}) {
     FrameReader reader;
     reader.append(unhex(bytes));
     EXPECT_THROW(reader.next(), SocketError) << bytes;
   }
   FrameReader reader;
-  reader.append(unhex("7fffffff00"));
-  EXPECT_FALSE(reader.next());
+  reader.append(unhex("0010000000"));
+  EXPECT_FALSE(reader.next()) << "the longest frame taken waits for its bytes";
 }
 
 TEST(MsgNotifyController, SetsTheFlagOfTheNoticeOnly) {

@@ -44,6 +44,11 @@ std::optional<Packet> FrameReader::next() {
     throw SocketError("A frame length is negative.");
   }
   const auto length = static_cast<std::size_t>(announced);
+  // A peer that announced a frame of gigabytes would have the game hold all that it sends until then.
+  if (length > kLargestFrame) {
+    engine::log::error("Packet bytes:\nThe frame length {} is beyond the largest of {}.", length, kLargestFrame);
+    throw SocketError("A frame is too long.");
+  }
   if (pending.size() - kLengthSize < length) return std::nullopt;
 
   const auto envelope = decodePayload<PBPacket>(std::string(pending.substr(kLengthSize, length)));
