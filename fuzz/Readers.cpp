@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "alliance_war/MsgHandler.h"
 #include "app/Datas.h"
 #include "bosses/BossPushHandlers.h"
 #include "chat/ChatData.h"
@@ -31,9 +32,11 @@
 #include "net/http/Envelope.h"
 #include "net/http/Redaction.h"
 #include "net/proto/wrs_chat.pb.h"
+#include "net/proto/wrs_nerror.pb.h"
 #include "net/proto/wrs_rename.pb.h"
 #include "net/socket/Frame.h"
 #include "net/socket/PushHandlers.h"
+#include "net/socket/SystemHandlers.h"
 #include "purchases/AmazonPayment.h"
 #include "purchases/stores/GooglePlayPayment.h"
 #include "tutorial/feature/NewFteConditions.h"
@@ -132,6 +135,23 @@ void readPush(const std::string& bytes) {
   handlers[std::uint8_t(bytes[0]) % handlers.size()]()->Handle(bytes.substr(1));
 }
 
+/// A packet of the chat and system connection that is no chat line: a siege notice of the alliance war, a scout's
+/// event or an error. The first byte chooses whose.
+void readSystem(const std::string& bytes) {
+  if (bytes.empty()) return;
+  const std::string payload = bytes.substr(1);
+  switch (std::uint8_t(bytes[0]) % 3) {
+    case 0:
+      return MsgHandler().Handle(payload);
+    case 1:
+      return EventRespHandler().Handle(payload);
+    default:
+      // An error that asks the game to sign in again starts a sign-in, which reads nothing more of it.
+      if (wrs_nerror::nerror error; error.ParseFromString(payload) && error.restart() > 0) return;
+      ErrorHandler().Handle(payload);
+  }
+}
+
 /// The device's mail database, as a damaged or planted file would leave it.
 void readMailCache(const std::string& bytes) {
   MessageDAO::SetMessageReady();
@@ -224,7 +244,7 @@ Reader chosenReader() {
                                               {"mailcache", readMailCache}, {"report", readReport},
                                               {"receipt", readReceipt},     {"script", readTutorialScript},
                                               {"table", readTable},         {"stored", readStoredRecord},
-                                              {"picture", readPicture}};
+                                              {"picture", readPicture},     {"system", readSystem}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
