@@ -5,9 +5,11 @@ from shapes import ellipse, glyph, gradient, rect, tag
 
 def head(atlas, name, beast, sky, ground, colour):
     """A beast's head before a sky, in a gold-rimmed medallion."""
-    body = (tag("defs", gradient("sky", *sky) + gradient("ground", *ground)) +
+    # The ground is wider than the medallion, so it is cut to the medallion's rounded corners.
+    body = (tag("defs", gradient("sky", *sky) + gradient("ground", *ground) +
+                tag("clipPath", rect(0, 0, 120, 120, 16), id="medallion")) +
             rect(0, 0, 120, 120, 16, "url(#sky)") +
-            ellipse(60, 120, 80, 30, "url(#ground)") +
+            tag("g", ellipse(60, 120, 80, 30, "url(#ground)"), clip_path="url(#medallion)") +
             glyph(beast, 60, 58, 96, colour, stroke="#2a1a0c", stroke_width=3, paint_order="stroke") +
             rect(3, 3, 114, 114, 14, stroke="url(#palette-gold)", stroke_width=6))
     svg(f"Atlas/{atlas}/{name}", 120, 120, body, sheet="warhall")
