@@ -10,10 +10,10 @@ const Feature closedFeatures("closed", [](Feature& feature) {
   feature.closed = {
       {"broadcast.php", {{"messageId", 0}, {"message", none}}},
   };
-  // Bosses do not come to this realm, but a stored state can hold a march in a rally or a summoning item, and the
-  // client may ask about them: the answer is a plain no.
+  // The bosses and the war hall answer the rally manager's actions that they know; any other is refused plainly.
   for (const char* path : {"rallyBoss/manage.php"})
-    feature.endpoint(path, [](Call&) -> Json { throw Refusal(Refusal::NotAllowed, "this realm runs no bosses"); });
+    feature.endpoint(
+        path, [](Call&) -> Json { throw Refusal(Refusal::NotAllowed, "the rally manager knows no such action"); });
 });
 
 }  // namespace
