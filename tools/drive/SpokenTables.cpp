@@ -95,12 +95,21 @@ Language& language(const std::string& code) {
   static Language current;
   if (current.code == code) return current;
   current = Language{code};
-  const auto add = [](const std::string& text, const std::string& inEnglish) {
+  const auto learn = [](const std::string& text, const std::string& inEnglish) {
     current.englishByText.emplace(text, inEnglish);
     if (auto pattern = patternOf(text)) {
       pattern->english = inEnglish;
       current.patterns.push_back(std::move(*pattern));
     }
+  };
+  // A text that ends its line for one that may follow is also shown alone, without that break.
+  const auto add = [&learn](const std::string& text, const std::string& inEnglish) {
+    learn(text, inEnglish);
+    const auto unbroken = [](std::string said) {
+      while (said.ends_with('\n')) said.pop_back();
+      return said;
+    };
+    if (text.ends_with('\n')) learn(unbroken(text), unbroken(inEnglish));
   };
   // Each set with the English of its own keys, each pair once.
   std::set<std::pair<std::string, std::string>> added;
