@@ -304,17 +304,18 @@ float Texture::alphaAt(int x, int y) const {
 
 bool Texture::opaqueWithin(const Rect& uv) const {
   if (opaqueBlocks_.empty() || repeat_) return false;
-  // A frame asks of the same parts as the frame before it, and a large part spans many thousand blocks.
-  for (const auto& known : knownOpacity_)
-    if (known && known->first == uv) return known->second;
-  const bool opaque = allBlocksWithin(opaqueBlocks_, uv);
-  knownOpacity_[nextKnown_] = std::pair(uv, opaque);
-  nextKnown_ = (nextKnown_ + 1) % knownOpacity_.size();
-  return opaque;
+  return knownOpacity_(uv, [&] { return allBlocksWithin(opaqueBlocks_, uv); });
 }
 
 bool Texture::clearWithin(const Rect& uv) const {
-  return !clearBlocks_.empty() && !repeat_ && allBlocksWithin(clearBlocks_, uv);
+  if (clearBlocks_.empty() || repeat_) return false;
+  return knownClearness_(uv, [&] { return allBlocksWithin(clearBlocks_, uv); });
+}
+
+void Texture::forgetAnswers() const {
+  knownOpacity_.forget();
+  knownClearness_.forget();
+  knownInk_.forget();
 }
 
 bool Texture::allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) const {
@@ -330,6 +331,10 @@ bool Texture::allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) c
 
 std::optional<float> Texture::inkRadius(const Rect& uv, Vec2 size) const {
   if (clearBlocks_.empty() || repeat_ || uv.width == 0 || uv.height == 0) return std::nullopt;
+  return knownInk_(std::pair(uv, size), [&] { return findInkRadius(uv, size); });
+}
+
+float Texture::findInkRadius(const Rect& uv, Vec2 size) const {
   const int block = opacityBlock(uploaded_.x != width_), across = blocksAcross(uploaded_.x, block);
   const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
   const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
@@ -376,7 +381,7 @@ void Texture::upload() {
   clearBlocks_ = std::move(decoded.clearBlocks);
   plainRuns_ = std::move(decoded.plainRuns);
   plainRows_ = std::move(decoded.plainRows);
-  knownOpacity_.fill(std::nullopt);
+  forgetAnswers();
   uploaded_ = decoded.size;
   context_ = gl::contextNumber();
   framebuffer_ = depthBuffer_ = 0;
@@ -440,7 +445,7 @@ unsigned Texture::framebuffer() {
   clearBlocks_.clear();
   plainRuns_.clear();
   plainRows_.clear();
-  knownOpacity_.fill(std::nullopt);
+  forgetAnswers();
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);

@@ -147,6 +147,7 @@ class Texture {
   };
   Pixels decode() const;
   Decoded decodePremultiplied() const;
+  float findInkRadius(const Rect& uv, Vec2 size) const;
   /// Whether every block that drawing this part may read is one of `blocks`.
   bool allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) const;
   /// Whether its art is held at half its size.
@@ -169,9 +170,30 @@ class Texture {
   /// Of the same blocks, row by row, the runs of each row; empty when not kept.
   std::vector<PlainRun> plainRuns_;
   std::vector<std::uint32_t> plainRows_;  ///< The first run of each row, and one past the last run at the end.
-  /// The last parts asked about since it was uploaded, and what `opaqueWithin` answered.
-  mutable std::array<std::optional<std::pair<Rect, bool>>, 4> knownOpacity_{};
-  mutable std::size_t nextKnown_ = 0;
+  /// The last few things asked of it since it was uploaded, and what was answered: a frame asks of the same parts as
+  /// the frame before it, and a large part spans many thousand blocks.
+  template <class Asked, class Answer>
+  class Recent {
+   public:
+    template <class Find>
+    Answer operator()(const Asked& asked, Find find) {
+      for (const auto& known : known_)
+        if (known && known->first == asked) return known->second;
+      Answer answer = find();
+      known_[next_] = std::pair(asked, answer);
+      next_ = (next_ + 1) % known_.size();
+      return answer;
+    }
+    void forget() { known_.fill(std::nullopt); }
+
+   private:
+    std::array<std::optional<std::pair<Asked, Answer>>, 4> known_{};
+    std::size_t next_ = 0;
+  };
+  /// What `opaqueWithin` and `clearWithin` answered of a part, and `inkRadius` of a part and size.
+  mutable Recent<Rect, bool> knownOpacity_, knownClearness_;
+  mutable Recent<std::pair<Rect, Vec2>, std::optional<float>> knownInk_;
+  void forgetAnswers() const;
   glm::ivec2 uploaded_{0};  ///< The size of the GPU's copy, which may be half of the texture's.
   bool repeat_ = false;
   bool mipmapped_ = false;
