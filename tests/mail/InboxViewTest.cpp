@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/JSONParse.h"
+#include "engine/device/Device.h"
 #include "engine/runtime/Templates.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/screens/InboxObj.h"
 #include "tests/mail/MailSession.h"
 #include "tests/support/Sandbox.h"
+#include "ui/menus/Linker.h"
 #include "ui/widgets/ScrollView.h"
 
 namespace vellgard {
@@ -124,6 +126,36 @@ TEST_F(InboxView, ANameReadsAsALinkOnlyWhereItOpensAProfile) {
   EXPECT_EQ(nameColor(), link);
   // The name starts where its caption ends.
   EXPECT_FLOAT_EQ(panel.userName->rect.x, panel.messageToOrFrom->rect.x + panel.messageToOrFrom->GetWidth());
+}
+
+// A mail's link is whatever its row in the cache says, which a damaged or planted file may make anything: only a web
+// or mail address reaches the browser, and a kind of link that the game does not know opens nothing, not even what
+// the mail read before it linked to.
+TEST_F(InboxView, ALinkOfTheCacheOpensOnlyAWebAddressOrAScreenOfTheGames) {
+  std::vector<std::string> opened;
+  engine::device::setLinkHandler([&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
+  const std::vector<std::string> destinations{"url:https://news.vellgard.example/", "EvilMenu", "url:file:///etc/hosts",
+                                              "../../PlayerSetting", "url:javascript:alert(1)"};
+  MessageDAO::Records mails;
+  for (std::size_t at = 0; at < destinations.size(); ++at)
+    mails.push_back(JSONParse::Parse(fmt::format(
+        R"({{"messageId":{},"subject":"Link","message":"Look","boxContent":{{"messageBody":"Look","destination":"{}",)"
+        R"("displayTxt":"Open"}},"isSysbox":0,"unixTime":2000,"messageRead":0}})",
+        10 + at, destinations[at])));
+  MessageDAO::getInstance().InsertInboxMessage(mails, false);
+  Message::getInstance().ShowList("inbox", 1, [](const Hash&, const std::vector<Hash>&) {});
+  for (std::size_t at = 0; at < destinations.size(); ++at) {
+    SCOPED_TRACE(destinations[at]);
+    open(static_cast<int>(10 + at));
+    const auto& entries = panel.scrollView->getUIObject();
+    ASSERT_NE(std::ranges::find(entries, Ref<UIObject>(panel.linker)), entries.end());
+    panel.linker->Click({});
+  }
+  engine::device::setLinkHandler(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://news.vellgard.example/"});
 }
 
 }  // namespace

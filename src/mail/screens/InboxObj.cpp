@@ -123,9 +123,12 @@ void InboxObj::resultFunc(const Hash& found) {
 
 void InboxObj::LinkUI(const std::string& destination, const std::string& text) {
   if (destination.starts_with(urlPrefix))
-    linker->setUrlLinker(text, destination.substr(std::string_view(urlPrefix).size()));
-  else
-    linker->setInnerLinker(text, destination);
+    return linker->setUrlLinker(text, destination.substr(std::string_view(urlPrefix).size()));
+  // The panel's link serves mail after mail: one of a kind that the game does not know has no action, rather than the
+  // one that the mail read before it had.
+  linker->InnerClick = nullptr;
+  linker->url.clear();
+  linker->setInnerLinker(text, destination);
 }
 
 void InboxObj::handleClickAction() {
