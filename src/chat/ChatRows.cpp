@@ -5,6 +5,7 @@
 #include "account/UserSetting.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "net/http/LoomNet.h"
@@ -64,7 +65,8 @@ int ChatClient::getTitleOfOfficer(const std::string& uid, const Hash& officerDat
 }
 
 std::string ChatClient::calculateLength(const std::string& name, const std::string& message, Label& input) {
-  const std::string text = name + ":" + message;
+  // The speaker's name and his words, apart as the language writes a caption and what follows it.
+  const std::string text = withColon(name) + " " + message;
   if (input.GetWidth(text) <= wordsLength) return text;
   // Counted in UTF-16 units, as the widget counts them.
   int lo = 0, hi = Text::length(text);

@@ -28,9 +28,9 @@ std::vector<std::string> tickerTexts(const std::vector<Hash>& lines) {
   std::vector<std::string> texts;
   for (const Hash& shown : lines) {
     const std::string message = shown["message"].toText();
-    const std::size_t colon = message.find(':');
+    const std::size_t words = message.find(": ") + 2;
     const std::size_t end = message.find("  ");
-    texts.push_back(message.substr(colon + 1, end - colon - 1));
+    texts.push_back(message.substr(words, end - words));
   }
   return texts;
 }
@@ -89,15 +89,15 @@ TEST_F(ChatTicker, SocketChatMovesOnByOneLineAtEachRefreshWhileMoreThanTwoWait) 
 
 TEST_F(ChatTicker, CutsALongLineToTheRoomOfTheBarAndTellsErrorsInWords) {
   const std::string shortText = ChatClient::calculateLength("Mira", "hail", input);
-  EXPECT_EQ(shortText, "Mira:hail");
+  EXPECT_EQ(shortText, "Mira: hail");
   std::string longMessage;
-  while (input.GetWidth("Mira:" + longMessage) <= 600) longMessage += "hail friends ";
+  while (input.GetWidth("Mira: " + longMessage) <= 600) longMessage += "hail friends ";
   const std::string cut = ChatClient::calculateLength("Mira", longMessage, input);
   ASSERT_TRUE(cut.ends_with("..."));
   const float width = input.GetWidth(cut.substr(0, cut.size() - 3));
   EXPECT_GE(width, ChatClient::wordsLength - 40);
   EXPECT_LE(width, ChatClient::wordsLength);
-  EXPECT_TRUE(("Mira:" + longMessage).starts_with(cut.substr(0, cut.size() - 3)));
+  EXPECT_TRUE(("Mira: " + longMessage).starts_with(cut.substr(0, cut.size() - 3)));
 
   const auto error = [](const std::string& message) {
     return ChatClient::exceptionText(line(message, ChatType::CHAT_EXCEPTION));
