@@ -1,0 +1,89 @@
+// The requests to join the alliance, a page at a time, which its officers tick and approve or refuse.
+#include "alliance/screens/AllianceInfo2.h"
+
+#include "alliance/Alliance.h"
+#include "app/Datas.h"
+#include "ui/widgets/Button4Page.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vellgard {
+
+VG_DESCRIBE(Info2_Pending) {
+  VG_FIELDS(l_title, tb_l1, tb_l2, tb_l3, bottom_l, scroll_list, check_all, b4g, btn_refuse, btn_accept, btn_back);
+}
+
+void Info2_Pending::Init() {
+  Super::Init();
+  b4g->Init();
+  check_all->valueChangedFunc = guard([this](bool ticked) { checkChange(ticked); });
+  scroll_list->itemDelegate = this;
+  scroll_list->Init();
+  btn_refuse->txt = Datas::getArString("Common.Reject_button");
+  btn_accept->txt = Datas::getArString("Common.Approve");
+  tb_l1->txt = Datas::getArString("Common.Name");
+  tb_l2->txt = Datas::getArString("Common.Cities");
+  tb_l3->txt = Datas::getArString("Common.Might");
+}
+
+void Info2_Pending::showMemberList() {
+  l_title->txt = Datas::getArString("AllianceInfo.PendingRequests");
+  all_list = Alliance::getInstance().pendingApprovals();
+  const int pages = (static_cast<int>(all_list.size()) - 1) / PAGE_NUM + 1;
+  b4g->setPages(1, std::max(pages, 1));
+  check_all->SetSelected(false);
+  b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
+  pageChangedHandler(1);
+}
+
+void Info2_Pending::pageChangedHandler(int page) {
+  const std::size_t from = static_cast<std::size_t>(std::max(page - 1, 0)) * PAGE_NUM;
+  const std::size_t to = std::min(all_list.size(), static_cast<std::size_t>(page) * PAGE_NUM);
+  show_list.assign(all_list.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
+                   all_list.begin() + static_cast<std::ptrdiff_t>(to));
+  for (const auto& joiner : show_list) joiner->selected = false;
+  scroll_list->Clear();
+  scroll_list->SetData(show_list);
+  scroll_list->ResetPos();
+  calclNums();
+}
+
+void Info2_Pending::checkChange(bool ticked) {
+  for (const auto& joiner : show_list) joiner->selected = ticked;
+  scroll_list->Clear();
+  scroll_list->SetData(show_list);
+  scroll_list->ResetPos();
+  calclNums();
+}
+
+void Info2_Pending::calclNums() {
+  const auto ticked = std::ranges::count_if(show_list, [](const auto& joiner) { return joiner->selected; });
+  bottom_l->txt = Datas::getArString("AllianceInfo.NumSelected", {ticked, static_cast<int>(show_list.size())});
+}
+
+std::vector<int> Info2_Pending::getSelectedIDs() const {
+  std::vector<int> ids;
+  for (const auto& joiner : show_list)
+    if (joiner->selected) ids.push_back(joiner->userId);
+  return ids;
+}
+
+void Info2_Pending::Update() {
+  Super::Update();
+  scroll_list->Update();
+}
+
+void Info2_Pending::Draw() {
+  if (!visible) return;
+  const WidgetGroup group(*this);
+  DrawFields();
+}
+
+void Info2_Pending::clearUIObject(bool keepElement) {
+  scroll_list->Clear();
+  scroll_list->ClearData();
+  show_list.clear();
+  all_list.clear();
+  Super::clearUIObject(keepElement);
+}
+
+}  // namespace vellgard
