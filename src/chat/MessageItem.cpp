@@ -1,6 +1,7 @@
 #include "chat/MessageItem.h"
 
 #include <cctype>
+#include <limits>
 
 #include <regex>
 #include <set>
@@ -276,9 +277,12 @@ void MessageItem::SetRowData(const Value& data) {
     const Hash shown = row;
     answerBtn->OnClick = [shown, boss = g_isAllianceBoss](const Value&) {
       if (boss) {
-        // The campaign level that the invitation names.
-        const std::string level = Text::split(shown["message"].toText(), ':').front();
-        return MenuMgr::Instance().PushMenu("CampaignMenu", Global::INT32(level), "trans_immediate");
+        // The campaign level that the invitation names. Another player writes the call, and one whose level is no
+        // number leads to the alliance's bosses, as a call that names no boss does.
+        constexpr int kAllianceBosses = 2;
+        const auto level = Text::parseInteger(Text::split(shown["message"].toText(), ':').front());
+        const bool named = level && *level >= kAllianceBosses && *level <= std::numeric_limits<int>::max();
+        return MenuMgr::Instance().PushMenu("CampaignMenu", named ? int(*level) : kAllianceBosses, "trans_immediate");
       }
       Hash march{{"x", shown["requestX"].toInt()},
                  {"y", shown["requestY"].toInt()},
