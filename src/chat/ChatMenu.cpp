@@ -370,13 +370,14 @@ void ChatMenu::UpdateToolBar() {
     g_toolBar->changeColorByIndex(tabSelPrivate);
   } else if (g_selTab != tabSelGlobal && g_needUpdateGlobal && g_flashGlobal) {
     g_toolBar->changeColorByIndex(tabSelGlobal);
-  } else if ((g_needUpdateAlliance || g_needUpdateOfficer) && g_flashAlliance) {
+  } else if ((g_needUpdateAlliance || g_needUpdateOfficer) && (g_flashAlliance || g_flashOfficer)) {
     g_toolBar->changeColorByIndex(tabSelAlliance);
-    // An officer also sees which of his two rooms has news.
-    if (isOfficer && g_needUpdateAlliance && officerRoom) tbOfficer->changeColorByIndex(0);
-    if (isOfficer && g_needUpdateOfficer && !officerRoom) tbOfficer->changeColorByIndex(1);
+    // An officer also sees which of his two rooms has news: the one that rows came to, not one that is only laid out
+    // again, as both are when the tab opens.
+    if (isOfficer && g_flashAlliance && officerRoom) tbOfficer->changeColorByIndex(0);
+    if (isOfficer && g_flashOfficer && !officerRoom) tbOfficer->changeColorByIndex(1);
   }
-  g_flashGlobal = g_flashAlliance = g_flashPrivate = false;
+  g_flashGlobal = g_flashAlliance = g_flashOfficer = g_flashPrivate = false;
 }
 
 void ChatMenu::SetAllianceChannelsState() {
@@ -419,7 +420,7 @@ void ChatMenu::getChatFromData() {
   fileChannelRows(client.getGlobleItem(), g_localItemGloble, g_needUpdateGlobal, g_flashGlobal);
   fileChannelRows(client.getAllianceItem(), g_localItemsAlliance, g_needUpdateAlliance, g_flashAlliance);
   ChatList officers = client.getAllianceOfficerItem();
-  if (isOfficer) fileChannelRows(std::move(officers), g_localItemOfficer, g_needUpdateOfficer, g_flashAlliance);
+  if (isOfficer) fileChannelRows(std::move(officers), g_localItemOfficer, g_needUpdateOfficer, g_flashOfficer);
   for (const Hash& row : client.getPrivateItem()) {
     GeneratePrivateList(row);
     if (row["userid"].toInt() != Datas::Instance().tvuid()) g_flashPrivate = true;

@@ -172,7 +172,8 @@ class ChatMenu : public NuvexMenu {
   std::vector<PrivateDetail> g_privateDetailList;
   bool g_needUpdateGlobal = false, g_needUpdateAlliance = false, g_needUpdateOfficer = false,
        g_needUpdatePrivate = false;
-  bool g_flashGlobal = false, g_flashAlliance = false, g_flashPrivate = false;
+  /// Rows came this frame to that channel; the officers' room keeps its own, so that each room blinks for its own.
+  bool g_flashGlobal = false, g_flashAlliance = false, g_flashOfficer = false, g_flashPrivate = false;
   int g_selTab = tabSelGlobal;
   int g_NewPrivate = 0;
   bool init_NewPrivate = false;

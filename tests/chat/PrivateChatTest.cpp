@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "account/TChatBarMgr.h"
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
 #include "chat/PrivateChat.h"
@@ -9,6 +13,7 @@
 #include "engine/device/Device.h"
 #include "engine/runtime/Templates.h"
 #include "tests/support/WidgetStage.h"
+#include "ui/menus/ToolBar.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace vellgard {
@@ -203,6 +208,35 @@ TEST_F(ChatChannels, KeepThirtyRowsEachAndDropTheOfficersRowsOfAPlayerWhoHoldsNo
   menu->getChatFromData();
   EXPECT_EQ(texts(ChatMenu::ChatTypeGlobal).front(), "line 3");
   EXPECT_EQ(texts(ChatMenu::ChatTypeGlobal).size(), 30u);
+}
+
+TEST_F(ChatChannels, AnOfficersRoomBlinksForItsOwnRowsAloneNotForTheMembersLinesThatComeAsTheTabOpens) {
+  Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(
+      JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1,1]],"player":{"officerType":1,"allianceId":7}})"));
+  auto* tabs = static_cast<ToolBar*>(menu->findMember("g_toolBar"));
+  auto* rooms = static_cast<ToolBar*>(menu->findMember("tbOfficer"));
+  ASSERT_TRUE(tabs && rooms);
+  // A tab takes a style of its own once it first blinks.
+  const auto ink = [&] { return (rooms->styles.size() > 1 ? rooms->styles[1] : rooms->mystyle).normal.textColor; };
+  const auto frames = [&](int count) {
+    std::vector<std::optional<Color>> seen;
+    for (int frame = 0; frame < count; ++frame) {
+      menu->Update();
+      seen.push_back(ink());
+    }
+    return seen;
+  };
+  const std::vector<std::optional<Color>> resting = frames(1);
+  ChatData& client = ChatData::getInstance();
+  client.AddOwnItem(line("alliance", 1), ChatMenu::ChatTypeAlliance);
+  tabs->indexChangedFunc(1);
+  for (const std::optional<Color>& colour : frames(12)) EXPECT_EQ(colour, resting.front()) << "no officers' row came";
+
+  client.AddOwnItem(line("officer", 2), ChatMenu::ChatTypeAllianceOfficer);
+  const std::vector<std::optional<Color>> blinking = frames(12);
+  EXPECT_TRUE(std::ranges::any_of(blinking, [&](const auto& colour) { return colour != resting.front(); }))
+      << "an officers' row blinks their room";
 }
 
 }  // namespace
