@@ -272,6 +272,8 @@ Hash MessageDAO::selectPage(const PageQuery& query, int pageNo, int pageSize, Me
         const Hash record =
             SerializationUtils::HashObjectToHashtable(JSONParse::Parse(Global::GetString(reader["message"])));
         if (!record) continue;
+        // The row's id is the one that marks and deletes reach, whatever a damaged body says.
+        record.setLeaf("messageId", id);
         record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
         record.setLeaf("isSys", isSys);
         record.ensure("boxContent").setLeaf("messageBody", body);
@@ -280,6 +282,7 @@ Hash MessageDAO::selectPage(const PageQuery& query, int pageNo, int pageSize, Me
       } else {
         const Hash record = SerializationUtils::BytesToHashtable(Global::GetString(reader["message"]));
         if (!record) continue;
+        record.setLeaf(box == MessageCacheType::outbox ? "messageId" : "marchReportId", id);
         record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
         if (box == MessageCacheType::outbox) record.setLeaf("isSys", 0);
         page.set(std::to_string(id), record);

@@ -257,6 +257,31 @@ TEST_F(MailCache, KeepsTheOutboxAsStoredRecords) {
   EXPECT_EQ(page.at("8.isSys").toInt(), 0);
 }
 
+// A row's body may say another id than its row, as a damaged or planted file leaves it: the row's id is the one that
+// reading, marking and deleting reach, so the mail read is the one marked, and no other mail goes with it.
+TEST_F(MailCache, ARowsOwnIdOutweighsTheIdThatItsBodySays) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 2), false);
+  dao.InsertOutBoxMessage({mail(3)});
+  dao.InsertReportMessage({report(4), report(5)});
+  dao.CloseDB();
+  {
+    DBAccess db;
+    db.OpenDB(dao.databasePath());
+    db.ExecuteNonQuery("UPDATE [newinbox] SET [message]=replace([message],'\"messageId\":2','\"messageId\":1')");
+    db.ExecuteNonQuery("UPDATE [outbox] SET [message]=@record",
+                       {{"@record", engine::Value(SerializationUtils::HashtableToBytes(mail(1)))}});
+    db.ExecuteNonQuery("UPDATE [report] SET [message]=@record WHERE [messageid]=5",
+                       {{"@record", engine::Value(SerializationUtils::HashtableToBytes(report(4)))}});
+    db.CloseDB();
+  }
+  const Hash inbox = dao.SelectInboxMessages(1, 10);
+  ASSERT_THAT(keysOf(inbox), UnorderedElementsAre("1_0", "2_0"));
+  EXPECT_EQ(inbox.at("2_0.messageId").toInt(), 2);
+  EXPECT_EQ(dao.SelectOutBoxMessages(1, 10).at("3.messageId").toInt(), 3);
+  EXPECT_EQ(dao.SelectReports(1, 10).at("5.marchReportId").toInt(), 5);
+}
+
 TEST_F(MailCache, ADamagedFileIsToldApartFromOtherFailures) {
   MessageDAO& dao = ready();
   const std::string path = dao.databasePath();
