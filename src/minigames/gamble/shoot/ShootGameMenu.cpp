@@ -151,7 +151,11 @@ void ShootGameMenu::InitializeTheme(int category) {
     effectManager->oriEffect_light = currentTheme->magicLightEffect;
     effectManager->PlayMainSceneEffect(transForMainEffect.get());
   }
-  if (background && currentTheme->background) background->picture = currentTheme->background;
+  if (!background || !currentTheme->background) return;
+  background->picture = currentTheme->background;
+  // The bands that carry the scene's sky and ground on to a tall screen's edges wear the festival's scene too.
+  for (engine::Node* child : background->node().children())
+    if (auto* band = child->get<engine::PaneImage>()) band->picture = currentTheme->background;
 }
 
 void ShootGameMenu::Start() {
