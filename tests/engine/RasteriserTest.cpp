@@ -399,6 +399,34 @@ TEST_F(RasteriserTest, TheShaderCompilerGoesWhenIdleAndComesBackForTheNextProgra
   EXPECT_EQ(colorOf(grey, kSide, 50, 50), kBlue);
 }
 
+/// A program that no frame has drawn with for a while leaves the driver, and is linked again when next drawn with.
+TEST_F(RasteriserTest, AProgramLeftUnusedIsLetGoAndLinkedAgainWhenNextDrawnWith) {
+  Rasteriser drawn(0.05);
+  const auto frame = [&](std::optional<Effect> effect, Color fill) {
+    list.reset(Vec2(kSide));
+    list.picture(framed, {0, 0, 100, 100});
+    if (effect) list.picture(framed, {100, 0, 100, 100}, {.effect = *effect});
+    list.fill({0, 150, 10, 10}, fill);
+    drawn.drawNextFromScratch();
+    drawn.draw(list, glm::ivec2(kSide));
+    return drawn.readPixels();
+  };
+  frame(Effect::Grey, Color::white());
+  const std::size_t linked = gl::Program::linkedCount();
+  for (int still = 0; still < 6; ++still) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    frame(std::nullopt, still % 2 ? Color::white() : Color::rgb(kRed));
+  }
+  EXPECT_EQ(gl::Program::linkedCount(), linked - 1) << "the grey one, and only it, unused for longer than the span";
+
+  const std::vector<std::uint8_t> again = frame(Effect::Grey, Color::white());
+  EXPECT_EQ(gl::Program::linkedCount(), linked);
+  EXPECT_EQ(colorOf(again, kSide, 150, 50), 0x1d1d1dU);
+  EXPECT_EQ(colorOf(again, kSide, 120, 50), 0x1d1d1dU);
+  EXPECT_EQ(colorOf(again, kSide, 20, 50), kBlue);
+  EXPECT_EQ(colorOf(again, kSide, 5, 155), kWhite);
+}
+
 /// Under an opaque cover of the whole screen, such as a menu over the city, what changes is not drawn at all.
 TEST_F(RasteriserTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
   struct Pass final : CustomPass {

@@ -1,6 +1,8 @@
 #include "engine/render/Gl.h"
 
+#include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 namespace engine::gl {
 namespace {
@@ -9,6 +11,12 @@ bool contextReady = false;
 unsigned contextCount = 0;
 bool compilerInUse = false;
 std::chrono::steady_clock::time_point lastCompile;
+
+/// Every program that lives, of whatever context.
+std::unordered_set<const Program*>& programs() {
+  static auto& all = *new std::unordered_set<const Program*>;
+  return all;
+}
 
 void attachShader(GLuint program, GLenum kind, std::string_view source) {
   const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
@@ -44,22 +52,60 @@ void releaseIdleCompiler(double seconds) {
 
 bool compilerHeld() { return compilerInUse; }
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name_(glCreateProgram()) {
-  compilerInUse = true;
-  lastCompile = std::chrono::steady_clock::now();
-  attachShader(name_, GL_VERTEX_SHADER, vertexSource);
-  attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
-  glLinkProgram(name_);
-  GLint linked = 0;
-  glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-  if (linked) return;
-  std::array<char, 1024> message{};
-  glGetProgramInfoLog(name_, message.size(), nullptr, message.data());
-  throw std::runtime_error(fmt::format("shaders do not link: {}", message.data()));
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+    : vertexSource_(vertexSource), fragmentSource_(fragmentSource) {
+  link();
+  lastUsed_ = std::chrono::steady_clock::now();
+  programs().insert(this);
 }
 
 Program::~Program() {
-  if (ready() && !isStale()) glDeleteProgram(name_);
+  programs().erase(this);
+  if (name_ && ready() && !isStale()) glDeleteProgram(name_);
+}
+
+void Program::link() const {
+  compilerInUse = true;
+  lastCompile = std::chrono::steady_clock::now();
+  const GLuint name = glCreateProgram();
+  try {
+    attachShader(name, GL_VERTEX_SHADER, vertexSource_);
+    attachShader(name, GL_FRAGMENT_SHADER, fragmentSource_);
+  } catch (...) {
+    glDeleteProgram(name);
+    throw;
+  }
+  glLinkProgram(name);
+  GLint linked = 0;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (linked) {
+    name_ = name;
+    return;
+  }
+  std::array<char, 1024> message{};
+  glGetProgramInfoLog(name, message.size(), nullptr, message.data());
+  glDeleteProgram(name);
+  throw std::runtime_error(fmt::format("shaders do not link: {}", message.data()));
+}
+
+void Program::use() const {
+  if (!name_) link();
+  lastUsed_ = std::chrono::steady_clock::now();
+  glUseProgram(name_);
+}
+
+void Program::releaseIdle(double seconds) {
+  const auto before = std::chrono::steady_clock::now() - std::chrono::duration<double>(seconds);
+  for (const Program* program : programs())
+    if (program->name_ && !program->isStale() && program->lastUsed_ < before) {
+      glDeleteProgram(program->name_);
+      program->name_ = 0;
+    }
+}
+
+std::size_t Program::linkedCount() {
+  return std::ranges::count_if(programs(),
+                               [](const Program* program) { return program->name_ && !program->isStale(); });
 }
 
 VertexArray::VertexArray() {

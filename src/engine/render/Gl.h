@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine::gl {
@@ -31,12 +34,24 @@ class Program {
 
   /// Made in a context that has gone since.
   bool isStale() const { return context_ != contextNumber(); }
-  void use() const { glUseProgram(name_); }
+  /// Draws with it from now on, linking it again first if it was let go. Its uniforms are to be set after.
+  void use() const;
   GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
 
+  /// Lets the driver drop its copy of each program of this context that has not been used for `seconds`, with all
+  /// that it compiled for it (a megabyte or two each in a renderer on the CPU), as the camera's while a full-screen
+  /// menu hides the town. The next use links it again from its sources.
+  static void releaseIdle(double seconds);
+  /// How many programs of this context the driver holds.
+  static std::size_t linkedCount();
+
  private:
-  GLuint name_;
+  void link() const;
+
+  std::string vertexSource_, fragmentSource_;
+  mutable GLuint name_ = 0;
   unsigned context_ = contextNumber();
+  mutable std::chrono::steady_clock::time_point lastUsed_;
 };
 
 /// A vertex array with one vertex buffer and one index buffer.

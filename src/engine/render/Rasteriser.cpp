@@ -161,6 +161,7 @@ void Rasteriser::releaseIdle(bool drawn) {
   // full-screen menu hides is not shown, and goes once it has been hidden for long.
   if (!drawn) markShown(shown_);
   Texture::releaseIdle(idleTextureSeconds_);
+  gl::Program::releaseIdle(idleTextureSeconds_);
   gl::releaseIdleCompiler(idleTextureSeconds_);
 }
 

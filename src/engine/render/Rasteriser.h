@@ -83,8 +83,8 @@ class Rasteriser {
   /// A part that a batch hides throughout needs no clearing first.
   void drawPart(std::span<const Batcher::Batch> batches, const std::pair<std::size_t, std::size_t>* runs, bool covered);
   const gl::Program& programFor(Effect effect, bool fullSize);
-  /// Now and then, lets go of the pictures that have not been shown for long, and of the shader compiler's tables once
-  /// no program has been made for as long, whether frames are drawn or not.
+  /// Now and then, lets go of the pictures that have not been shown for long and of the programs not used for as long,
+  /// and of the shader compiler's tables once no program has been made for as long, whether frames are drawn or not.
   void releaseIdle(bool drawn);
 
   GlyphAtlas glyphs_;
