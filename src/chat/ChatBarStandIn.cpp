@@ -8,11 +8,6 @@ namespace vellgard {
 
 VG_DESCRIBE(ChatInputField) {}
 
-void ChatInputField::finishInput(FinishReason reason) {
-  Super::finishInput(reason);
-  if (reason == DT_DONE && onReturn) onReturn();
-}
-
 void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref<Button> barPlus, int maxChars) {
   field = std::move(barField);
   sendButton = std::move(barSend);

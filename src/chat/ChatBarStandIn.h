@@ -16,10 +16,6 @@ class Button;
 /// The field in which a line is typed off the phone. The keyboard's return key sends it.
 class ChatInputField : public TextField {
   VG_CLASS(ChatInputField, TextField)
-
- public:
-  std::function<void()> onReturn;
-  void finishInput(FinishReason reason) override;
 };
 
 /// A screen's copy of the bar: its field, its send button and, where the screen has one, its plus button.

@@ -89,6 +89,7 @@ void Info2_DipSet::Init() {
   btn_back->OnClick = guard([this] {
     if (stack) stack->pop();
   });
+  it_in->onReturn = guard([this] { buttonHandler("SEARCH"); });
   b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
   check_all->valueChangedFunc = guard([this](bool ticked) { checkChange(ticked); });
   l_title->txt = text("AllianceInfo.SetDiplomacy_Content");

@@ -16,6 +16,8 @@ void AllianceSearchBar::Init() {
   btn_search->txt = Datas::getArString("Common.Search");
   btn_search->OnClick = guard([this] { click_search(); });
   btn_x->OnClick = guard([this] { click_x(); });
+  // The keyboard's return key searches, as it sends in the chat; the field has already taken what was typed.
+  input->onReturn = guard([this] { searchTyped(); });
 }
 
 std::string AllianceSearchBar::getSearchText() const { return input->txt; }
@@ -24,6 +26,10 @@ void AllianceSearchBar::Clear() { input->txt.clear(); }
 
 void AllianceSearchBar::click_search() {
   menus::endTextInput();
+  searchTyped();
+}
+
+void AllianceSearchBar::searchTyped() {
   if (input->txt.empty())
     return ErrorMgr::instance().PushError("", Datas::getArString("GetAllianceSearchResults.EntryAtleast"));
   if (callback_search) callback_search();

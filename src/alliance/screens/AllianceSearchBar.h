@@ -28,6 +28,9 @@ class AllianceSearchBar : public UIObject {
   Ref<InputText> input;
   Ref<Button> btn_search, btn_x;
   std::function<void()> callback_search, callback_x;
+
+ private:
+  void searchTyped();
 };
 
 }  // namespace vellgard

@@ -135,11 +135,13 @@ void InputText::leaveKeyboard() {
   keyboard = nullptr;
 }
 
-void InputText::finishInput(FinishReason) {
+void InputText::finishInput(FinishReason reason) {
   leaveKeyboard();
   if (inputDoneFunc) lastStr = inputDoneFunc(lastStr);
   txt = lastStr;
   if (const auto ended = endInput) ended(std::string(txt));
+  if (reason == DT_DONE)
+    if (const auto returned = onReturn) returned();
 }
 
 void InputText::closeActiveInput() {

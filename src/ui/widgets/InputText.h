@@ -37,6 +37,8 @@ class InputText : public SimpleUIObj {
   std::function<void(const std::string&)> endInput;
   /// A tap has opened the keyboard.
   std::function<void()> handleTextClicked;
+  /// The keyboard's return key finished the input, as the button beside a field that sends or searches would.
+  std::function<void()> onReturn;
 
   void Init() override;
   void Draw() override;
