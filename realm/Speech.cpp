@@ -113,6 +113,13 @@ const Texts& french() {
        "classe les alliances du royaume selon tout ce que leurs membres ont formé, le tableau II les membres de votre "
        "propre alliance. À la fin de la levée, chaque membre des trois meilleures alliances qui a formé des troupes "
        "réclame le prix de sa place, dans les deux jours qui suivent."},
+      // The exchanges of the museums.
+      {"Coin Collector", "Le collectionneur de pièces"},
+      {"The Armourer's Trade", "Le métier de l'armurier"},
+      {"Scholar's Bounty", "La manne du savant"},
+      {"The Lost Expedition", "L'expédition perdue"},
+      {"Tidal Offerings", "Offrandes des marées"},
+      {"Echoes of the Deep Veins", "Échos des filons profonds"},
       // The world boss and the ladder war.
       {"The Ashen Behemoth", "Le Béhémoth cendré"},
       {"Strike the behemoth with your marches before it falls.",

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "realm/Feature.h"
+#include "realm/Speech.h"
 #include "realm/features/Gear.h"
 
 namespace realm {
@@ -118,7 +119,7 @@ Json listEvents(Call& call, int tower) {
   for (const EventRule& rule : eventRules()) {
     if (rule.tower != tower) continue;
     Json entry = {{"eventId", rule.id},
-                  {"eventName", rule.name},
+                  {"eventName", spoken(player, rule.name)},
                   {"startUnixtime", week},
                   {"endUnixtime", week + kWeek},
                   {"rewardItemId", rule.reward},
