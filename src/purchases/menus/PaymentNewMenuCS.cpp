@@ -35,7 +35,7 @@ VG_DESCRIBE(PaymentMenuControllerCallJS) {}
 VG_DESCRIBE(PaymentMenuControllerJ) { VG_MESSAGES(OpenWebShop, ClickiButton); }
 VG_DESCRIBE(PaymentMenuView) {
   VG_FIELDS(btnStarsivler, btnSecial, btnWebShop, areaBannerScroll, areaStarsivlerScroll, areaSpecialScroll, banner,
-            uiTableTf, uiSpecialTableTf, gems2, specialRed, webShopRed, myController);
+            uiTableTf, uiSpecialTableTf, gems2, specialRed, webShopRed, noSpecials, myController);
 }
 
 // The model.
@@ -275,9 +275,12 @@ void PaymentMenuView::Special_Initialize(const Hash& data) {
     if (card) engine::destroyNodeOf(card.get());
   specialListItems.clear();
   ShowSpecialScroll();
-  if (!data || !data.has("special_buyEvent")) return;
-  specialData = data["special_buyEvent"];
-  for (const Hash& entry : specialData.values()) AddSpecialChild(entry);
+  if (data && data.has("special_buyEvent")) {
+    specialData = data["special_buyEvent"];
+    for (const Hash& entry : specialData.values()) AddSpecialChild(entry);
+  }
+  if (noSpecials) noSpecials->node().setActive(specialListItems.empty());
+  if (specialListItems.empty()) return;
   startTask(RepositionSpecialTable());
   startTask(ResetPositionSpecialScrollView());
 }
@@ -301,6 +304,7 @@ void PaymentMenuView::SpeicalPaymentSuccessCallBack(const Hash&) {
     if (card) engine::destroyNodeOf(card.get());
   specialListItems.clear();
   uiSpecialTableTf->Clear();
+  if (noSpecials) noSpecials->node().setActive(false);
   if (myController) myController->OpenSpecialMenu();
 }
 

@@ -112,6 +112,8 @@ class PaymentMenuView : public Component {
   Ref<Views::Common::VistaScrollView> uiTableTf, uiSpecialTableTf;
   Ref<engine::PaneLabel> gems2;
   Ref<engine::PaneImage> specialRed, webShopRed;
+  /// Says so when the realm has no special offer for the ruler.
+  Ref<engine::PaneLabel> noSpecials;
   Ref<PaymentMenuController> myController;
 
  protected:
