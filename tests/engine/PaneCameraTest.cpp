@@ -186,6 +186,25 @@ TEST_F(PaneCameraTest, APopUpStaysWholeAndCentred) {
   expectAt("head", {0, head.y, 1080, head.height}, "backdrop");
 }
 
+// A card over the whole design screen that stays whole keeps its title where the design puts it, centred with the card,
+// rather than letting the title keep to the top as the head does.
+TEST_F(PaneCameraTest, AWidgetThatStaysWholeKeepsItsTopLinesWithIt) {
+  templates::build(Data::parse(R"(
+type: PaneWidget
+rect: [0, 0, 640, 960]
+components: [{type: PaneStaysWhole}]
+children: {title: {type: PaneButton, rect: [270, 120, 100, 60], components: [{type: ClickCounter}]}}
+)",
+                               "card"),
+                   root.findDescendant("backdrop"))
+      .name = "card";
+  useScreen({1080, 2340});
+  expectAt("title", expected({270, 120, 100, 60}, {0, 0}), "backdrop");
+  // The head beside it still keeps to the top.
+  const float spare = (2340 - 960 * 1080 / 640.f) / 2;
+  expectAt("head", {0, expected({0, 0, 640, 90}, {0, -spare}).y, 1080, 90 * 1080 / 640.f}, "backdrop");
+}
+
 TEST_F(PaneCameraTest, StretchesWhenItNeedNotKeepItsShape) {
   root.get<PaneCamera>()->keepsShape = false;
   useScreen({1080, 2340});

@@ -26,6 +26,7 @@ Rect intersection(const Rect& a, const Rect& b) {
 }  // namespace
 
 VG_DESCRIBE(PaneKeepToEdges) {}
+VG_DESCRIBE(PaneStaysWhole) {}
 VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, viewport, automatic, guiDepth); }
 
 void PaneCamera::OnGuiPass() {
@@ -84,7 +85,10 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
       outer.moved = *placed;
     } else if (keepsShape && fit_.extra != Vec2(0)) {
       const Extent pixels = widget->extent().transformed(designed);
-      outer.moved = fit_.spans(pixels) ? fit_.stretch : *(placed = fit_.place(pixels, toEdges));
+      if (node.get<PaneStaysWhole>())
+        outer.moved = *(placed = Mat4(1));
+      else
+        outer.moved = fit_.spans(pixels) ? fit_.stretch : *(placed = fit_.place(pixels, toEdges));
     }
     outer.toPixels = outer.moved * designed;
     outer.widget = widget;

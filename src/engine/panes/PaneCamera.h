@@ -12,6 +12,13 @@ class PaneKeepToEdges : public Component {
   VG_CLASS(PaneKeepToEdges, Component)
 };
 
+/// On a widget that spans the view: it stays whole rather than growing to fill a taller screen, centred with all that
+/// it holds, so that a title or a button near its top or bottom stays on the card it belongs to rather than keeping to
+/// that edge.
+class PaneStaysWhole : public Component {
+  VG_CLASS(PaneStaysWhole, Component)
+};
+
 class PaneCamera : public Component {
   VG_CLASS(PaneCamera, Component)
 
