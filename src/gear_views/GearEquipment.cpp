@@ -25,7 +25,6 @@ namespace vellgard {
 namespace {
 
 constexpr int kAtHome = 1;
-constexpr double kCantEquipSeconds = 1.5;
 constexpr float kDimmedArrow = 0.2f;
 /// How far the list's bar stands higher on a notched phone.
 constexpr float kNotchLift = 795 - 781;
@@ -302,72 +301,6 @@ void GearEquipment::Draw() {
 }
 
 bool GearEquipment::TipShown() const { return tip && tip->visible; }
-
-// Tips
-
-void GearEquipment::ShowTip(GearScrollViewItem* item) {
-  if (!item || NewFteMgr::Instance().IsDoingFte()) return;
-  inputEnabled = false;
-  setEnableTabClick(false);
-  panel->CanClickDetail(false);
-  arcSelectControl->DisableTouch(true);
-  gearTip.SetIsShowCompare(true);
-  gearTip.ShowTip(item->TheArm());
-  tipItem = showItem = item;
-  item->Hilighten();
-}
-
-void GearEquipment::ChangeTip(GearScrollViewItem* item) {
-  if (!item) return;
-  if (tipItem && tipItem.get() != item) tipItem->Darken();
-  GearScrollViewItem::DarkenAll(*weaponsView);
-  gearTip.SetIsShowCompare(true);
-  gearTip.ChangeTip(item->TheArm());
-  tipItem = showItem = item;
-  item->Hilighten();
-}
-
-void GearEquipment::HideTip(const Value&) {
-  inputEnabled = true;
-  setEnableTabClick(true);
-  delayClickRealTime = 0;
-  panel->CanClickDetail(true);
-  arcSelectControl->DisableTouch(false);
-  if (TipShown()) {
-    gearTip.CloseTip();
-    if (tipItem) tipItem->Darken();
-    GearScrollViewItem::DarkenAll(*weaponsView);
-    showItem = nullptr;
-  } else if (CantEquipShown()) {
-    cannotEquipTips->Hide();
-  }
-}
-
-void GearEquipment::ShowCantEquipTips(CantEquipCondition condition) {
-  cannotEquipTips->stopTime = kCantEquipSeconds;
-  cannotEquipTips->setInfoContent(Datas::getArString(
-      condition == CantEquipCondition::KNIGHT_LV_NOT_MET ? "Gear.KnightsLvNotMet" : "Gear.KnightsOutside"));
-  cannotEquipTips->Show();
-}
-
-void GearEquipment::EquipNow(const Value& param) {
-  const auto arm = param.as<Shared<Arm>>();
-  const auto knight = CurrentKnight();
-  if (!arm || !knight) return;
-  const auto worn = knight->GetArm(arm->Category());
-  const bool takesOff = worn && worn->PlayerID() == arm->PlayerID();
-  // The button may look grey but still be tapped: refuse what a drag would refuse, and change nothing.
-  if (!knightAtHome()) return ShowCantEquipTips(CantEquipCondition::KNIGHT_OUTSIDE);
-  if (!takesOff && !canWear(arm)) return ShowCantEquipTips(CantEquipCondition::KNIGHT_LV_NOT_MET);
-  auto& gear = GearManager::Instance();
-  if (worn) gear.RemoveArm(worn, knight->KnightID());
-  if (!takesOff) gear.PutArm(arm, knight->KnightID());
-  Refresh();
-  if (tip) tip->TheArm(arm);
-  HideTip();
-  MenuMgr::Instance().sendNotification("UpdateKnightInfo");
-  GearScrollViewItem::DarkenAll(*weaponsView);
-}
 
 // Knights
 
