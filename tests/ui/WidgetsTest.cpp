@@ -22,6 +22,17 @@ namespace {
 
 using WidgetsTest = WidgetStage;
 
+TEST(PagesTest, AListIsCutIntoWholePagesAndAnEmptyOneIsOnePage) {
+  const std::vector<int> rows{1, 2, 3, 4, 5, 6, 7};
+  EXPECT_EQ(pagesFor(0, 3), 1);
+  EXPECT_EQ(pagesFor(6, 3), 2);
+  EXPECT_EQ(pagesFor(rows.size(), 3), 3);
+  EXPECT_EQ(pageOf(rows, 1, 3), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(pageOf(rows, 3, 3), (std::vector<int>{7}));
+  EXPECT_TRUE(pageOf(rows, 4, 3).empty()) << "past the last page";
+  EXPECT_EQ(pageOf(rows, 0, 3), (std::vector<int>{1, 2, 3})) << "before the first page, the first";
+}
+
 TEST_F(WidgetsTest, AButtonSoundsAndPassesItsParameterUnlessItIsGrey) {
   auto& button = add<Button>({0, 0, 200, 64});
   std::vector<int> clicks;

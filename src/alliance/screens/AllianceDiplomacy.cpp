@@ -16,18 +16,6 @@ namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
-/// Rows from..to of a page of ten, 1 first.
-template <class List>
-List pageOf(const List& list, int page, int perPage) {
-  const std::size_t from = static_cast<std::size_t>(std::max(page - 1, 0) * perPage);
-  const std::size_t to = std::min(list.size(), static_cast<std::size_t>(std::max(page, 1) * perPage));
-  return from < to
-             ? List(list.begin() + static_cast<std::ptrdiff_t>(from), list.begin() + static_cast<std::ptrdiff_t>(to))
-             : List();
-}
-
-int pagesFor(std::size_t count, int perPage) { return (static_cast<int>(count) - 1) / perPage + 1; }
-
 std::string ownerOf(const DipAllianceVO& alliance) {
   return engine::Markup::escape(alliance.host.empty() ? alliance.founderName : alliance.host);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alliance/AllianceVO.h"
+#include "ui/widgets/Button4Page.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/IEventHandler.h"
 #include "ui/widgets/ListItem.h"
@@ -64,7 +65,7 @@ class Info2_DipSet : public ComposedUIObj {
   void checkChange(bool ticked);
   std::vector<int> getSelectedIDs() const;
   void clearUIObject(bool keepElement = false) override;
-  int pageCount() const { return (static_cast<int>(all_list.size()) - 1) / PAGE_NUM + 1; }
+  int pageCount() const { return pagesFor(all_list.size(), PAGE_NUM); }
 
   Ref<Button> btn_back, btn_search, btn_friend, btn_neutral, btn_hostile;
   Ref<Label> l_title, l_search, l_results, tl_1, tl_2, tl_3, tl_4;

@@ -28,18 +28,14 @@ void Info2_Pending::Init() {
 void Info2_Pending::showMemberList() {
   l_title->txt = Datas::getArString("AllianceInfo.PendingRequests");
   all_list = Alliance::getInstance().pendingApprovals();
-  const int pages = (static_cast<int>(all_list.size()) - 1) / PAGE_NUM + 1;
-  b4g->setPages(1, std::max(pages, 1));
+  b4g->setPages(1, pagesFor(all_list.size(), PAGE_NUM));
   check_all->SetSelected(false);
   b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
   pageChangedHandler(1);
 }
 
 void Info2_Pending::pageChangedHandler(int page) {
-  const std::size_t from = static_cast<std::size_t>(std::max(page - 1, 0)) * PAGE_NUM;
-  const std::size_t to = std::min(all_list.size(), static_cast<std::size_t>(page) * PAGE_NUM);
-  show_list.assign(all_list.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
-                   all_list.begin() + static_cast<std::ptrdiff_t>(to));
+  show_list = pageOf(all_list, page, PAGE_NUM);
   for (const auto& joiner : show_list) joiner->selected = false;
   scroll_list->Clear();
   scroll_list->SetData(show_list);

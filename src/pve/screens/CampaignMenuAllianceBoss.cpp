@@ -25,8 +25,6 @@ constexpr int kAllianceBossMarch = 11;
 
 std::string T(std::string_view key) { return Datas::getArString(key); }
 
-int pagesOf(std::size_t count) { return (static_cast<int>(count) - 1) / CampaignMenu::pageSize + 1; }
-
 }  // namespace
 
 void CampaignMenu::WindowDrawer_AllianceBoss::InitComponents() {
@@ -95,12 +93,9 @@ int CampaignMenu::GetCampaignTypeBySelectedBoss() const {
 }
 
 void CampaignMenu::ResetDataSource(int page) {
-  const int count = static_cast<int>(g_allianceBoss.size());
-  const int pages = pagesOf(g_allianceBoss.size());
+  const int pages = pagesFor(g_allianceBoss.size(), pageSize);
   page = std::clamp(page, 1, pages);
-  const int from = std::min(count, pageSize * (page - 1));
-  const int to = page == pages ? count : std::min(count, pageSize * page);
-  const std::vector<Hash> rows(g_allianceBoss.begin() + from, g_allianceBoss.begin() + to);
+  const std::vector<Hash> rows = pageOf(g_allianceBoss, page, pageSize);
   scrollAllianceBoss->ClearData();
   scrollAllianceBoss->SetData(rows);
   scrollAllianceBoss->ResetPos();

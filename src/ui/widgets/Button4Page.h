@@ -1,11 +1,29 @@
 // The navigators under paged lists. Prefabs/widgets/Button4Page and Input2Page are ready-made ones, 600 wide.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 #include "ui/widgets/Button.h"
 #include "ui/widgets/InputText.h"
 #include "ui/widgets/Label.h"
 
 namespace vellgard {
+
+/// How many pages of `perPage` rows a list of `count` rows takes: one at least, for an empty list.
+inline int pagesFor(std::size_t count, int perPage) {
+  return count == 0 ? 1 : static_cast<int>((count - 1) / static_cast<std::size_t>(perPage)) + 1;
+}
+
+/// The rows of a page of `perPage`, the first page being 1; none past the last page.
+template <class List>
+List pageOf(const List& list, int page, int perPage) {
+  const std::size_t from = static_cast<std::size_t>(std::max(page - 1, 0)) * static_cast<std::size_t>(perPage);
+  const std::size_t to = std::min(list.size(), static_cast<std::size_t>(std::max(page, 1)) * perPage);
+  return from < to
+             ? List(list.begin() + static_cast<std::ptrdiff_t>(from), list.begin() + static_cast<std::ptrdiff_t>(to))
+             : List();
+}
 
 class Button4Page : public UIObject {
   VG_CLASS(Button4Page, UIObject)
