@@ -118,7 +118,7 @@ void BookmarkMenu::ResetDataSource(bool isSorted) {
 }
 
 void BookmarkMenu::pageChangedHandler(int page) {
-  const int count = int(curDataSource.size()), total = std::max(1, (count + kPageSize - 1) / kPageSize);
+  const int count = int(curDataSource.size()), total = pagesFor(curDataSource.size(), kPageSize);
   page = std::clamp(page, 1, total);
   const int first = (page - 1) * kPageSize;
   b4g->setPages(page, total);
