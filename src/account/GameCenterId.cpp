@@ -105,6 +105,7 @@ void GameCenterId::fillForAndroid() {
     lblAchievement->SetVisible(true);
     lblLeaderboard->SetVisible(true);
     btnShowChallenge->SetVisible(false);
+    centrePairWithoutChallenges();
   } else {
     message->txt = Datas::getArString("GameCenter.NotLoggedIn_android") + "\r\n" + Datas::GetGameCenterAlias();
     for (Button* view : {btnShowLeaderboard.get(), btnShowAchievement.get(), btnShowChallenge.get()})
@@ -114,6 +115,16 @@ void GameCenterId::fillForAndroid() {
     btnBind->SetVisible(true);
     btnBind->txt = Datas::getArString("GameCenter.LinkGameCenterBtn_android");
   }
+}
+
+void GameCenterId::centrePairWithoutChallenges() {
+  // The row is laid out for three buttons; with the challenges gone, the other two stand in its middle.
+  constexpr float kButtonGap = 9;
+  const Rect& last = btnShowChallenge->rect;
+  const float width = btnShowLeaderboard->rect.width;
+  const float rowLeft = last.xMax() - 3 * width - 2 * kButtonGap;
+  btnShowLeaderboard->rect.x = lblLeaderboard->rect.x = rowLeft + (width + kButtonGap) / 2;
+  btnShowAchievement->rect.x = lblAchievement->rect.x = btnShowLeaderboard->rect.x + width + kButtonGap;
 }
 
 void GameCenterId::bindGameCenter(const Value&) {

@@ -33,6 +33,7 @@ class GameCenterId : public SubMenu {
  private:
   void fillForIPhone();
   void fillForAndroid();
+  void centrePairWithoutChallenges();
 
   std::string auth, bind;
 };
