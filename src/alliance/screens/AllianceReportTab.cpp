@@ -78,6 +78,9 @@ void AllianceReportTab::showWall() {
   leftFlag = true;
   viewIndex_ = 0;
   const bool wasReports = tab_->selectedIndex() == 1;
+  // The line starts empty, as the chat's does when it opens: on a phone both are written in its one bar, which may
+  // still hold a line, or a whisper's name, begun in the chat.
+  wallCon->clearInput();
   tab_->SelectTab(0);
   curPage = 1;
   if (wasReports) {

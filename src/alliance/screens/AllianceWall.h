@@ -74,6 +74,8 @@ class AllianceWallCon : public ComposedUIObj, public IEventHandler {
 
   /// The line put back at the bottom, and the wall loaded.
   void PreUIShow();
+  /// Empties the line and the phone's bar; with a text given, only while they still hold it.
+  void clearInput(const std::string& sent = {});
   /// The keyboard put away and the wall emptied.
   void AfterUIClose();
   void getWallContext();
@@ -133,8 +135,6 @@ class AllianceWallCon : public ComposedUIObj, public IEventHandler {
   Ref<AllianceWallItem> makeRow(const AllianceWallItemData& data);
   /// What is typed, in the phone's bar there, without the blanks at its ends.
   std::string typedText() const;
-  /// Empties the line and the phone's bar; with a text given, only while they still hold it.
-  void clearInput(const std::string& sent = {});
   void slideBy(float delta);
 
   std::deque<AllianceWallItemData> wallMessageList;
