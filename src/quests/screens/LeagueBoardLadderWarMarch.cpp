@@ -54,8 +54,16 @@ void LeagueBoardLadderWarMarch::SetData() {
 
 void LeagueBoardLadderWarMarch::showGeneral(int sign) {
   showGeneralOrTroop = sign;
-  des->txt = Datas::getArString(sign == 1 ? "Ladder.TroopText" : "Ladder.HerpText");
+  showHint();
   if (sign == 1) updateStatusBar();
+}
+
+// The troop tab says so when the city has none at home to choose from, where its list would stand empty.
+void LeagueBoardLadderWarMarch::showHint() {
+  const bool noTroops = showGeneralOrTroop == 1 && uiData && uiData->troopList.empty();
+  des->txt = Datas::getArString(noTroops                  ? "March.NoTroopsAtHome"
+                                : showGeneralOrTroop == 1 ? "Ladder.TroopText"
+                                                          : "Ladder.HerpText");
 }
 
 void LeagueBoardLadderWarMarch::refreshGeneral() {
@@ -73,6 +81,7 @@ void LeagueBoardLadderWarMarch::refreshTroop() {
   scroll_troop->SetData(uiData->troopList);
   scroll_troop->AutoLayout();
   UpdateMarchCapacity();
+  showHint();
 }
 
 void LeagueBoardLadderWarMarch::Refresh() {

@@ -29,6 +29,7 @@ class LeagueBoardLadderWarMarch : public UIObject, public IEventHandler {
   void UpdateMarchCapacity();
   void UpdateTroopLimit();
   void LockScrollList(bool isLock);
+  void showHint();
   void buttonSendTroops();
   void SetVisible(bool isShow) override;
   void HandleItemAction(const std::string& action, const Value& param) override;
