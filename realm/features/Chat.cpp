@@ -125,18 +125,6 @@ void tellListeners(World& world, Player& author, const Json& line) {
     if (member != author.id()) world.pushSystemNotice(member, kChatLineOpcode, message);
 }
 
-Player* playerNamed(World& world, const std::string& name) {
-  std::string wanted = name;
-  std::ranges::transform(wanted, wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const int id : world.playerIds()) {
-    Player& other = world.player(id);
-    std::string own = other.name();
-    std::ranges::transform(own, own.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (own == wanted) return &other;
-  }
-  return nullptr;
-}
-
 bool canRead(Player& reader, const Json& line) {
   const Amount from = integer(line, "from");
   switch (integer(line, "channel")) {
@@ -310,6 +298,13 @@ const Feature chat("chat", [](Feature& feature) {
 });
 
 }  // namespace
+
+Player* playerNamed(World& world, const std::string& name) {
+  const std::string wanted = lowerCase(name);
+  for (const int id : world.playerIds())
+    if (Player& other = world.player(id); lowerCase(other.name()) == wanted) return &other;
+  return nullptr;
+}
 
 void addChatNotice(World& world, const std::string& text) {
   Json& lines = chatLog(world)["lines"];

@@ -26,6 +26,9 @@ struct ChatLine {
 /// when nobody has the name.
 Json addChatLine(World& world, Player& author, const ChatLine& line);
 
+/// The ruler of that name, whatever the case its letters were typed in: no two rulers' names differ in case alone.
+Player* playerNamed(World& world, const std::string& name);
+
 /// A notice of the realm's on the world channel, such as a prize won: "name:item:key" of a text that the client has.
 void addChatNotice(World& world, const std::string& text);
 

@@ -10,6 +10,7 @@
 #include "realm/Feature.h"
 #include "realm/Speech.h"
 #include "realm/features/AllianceMembers.h"
+#include "realm/features/Chat.h"
 #include "realm/features/UserSettings.h"
 #include "realm/world/Tile.h"
 
@@ -71,14 +72,8 @@ Player* rulerNamed(World& world, const std::string& name) {
   // The realm's own lords speak in the chat from the first minute, and may be written to before anything else has
   // called them into the world.
   computerLords(world);
-  for (const int id : world.playerIds())
-    if (Player& player = world.player(id); player.name() == name) return &player;
-  // No two rulers' names differ only in the case of their letters, so a name typed in other cases still finds him,
-  // as a private line in the chat does.
-  const std::string wanted = lowerCase(name);
-  for (const int id : world.playerIds())
-    if (Player& player = world.player(id); lowerCase(player.name()) == wanted) return &player;
-  return nullptr;
+  // A name typed in other cases still finds him, as a private line in the chat does.
+  return playerNamed(world, name);
 }
 
 /// Delivers one mail: the addressee's copy in his inbox, the sender's in his outbox, each with its box's own id.
