@@ -115,7 +115,8 @@ void ResourceMenu::showCity() {
   show(*happy, "Common.Happiness",
        fmt::format("{} ({}+{})", withPercent(model.populationHappiness(cityId)), withPercent(model.happiness1(cityId)),
                    withPercent(model.happiness2(cityId))));
-  show(*taxRate, "Common.Tax", withPercent(std::to_string(model.taxRate(cityId))));
+  // The castle sets the rate in whole percent.
+  show(*taxRate, "Common.Tax", withPercent(fmt::format("{:g}", model.taxRate(cityId))));
 }
 
 std::vector<int> ResourceMenu::shownTypes() {
