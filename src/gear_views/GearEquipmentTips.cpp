@@ -27,18 +27,16 @@ void GearEquipment::ShowTip(GearScrollViewItem* item) {
   arcSelectControl->DisableTouch(true);
   gearTip.SetIsShowCompare(true);
   gearTip.ShowTip(item->TheArm());
-  tipItem = showItem = item;
-  item->Hilighten();
+  GearScrollViewItem::LightOnly(*weaponsView, tipItem, *item);
+  showItem = item;
 }
 
 void GearEquipment::ChangeTip(GearScrollViewItem* item) {
   if (!item) return;
-  if (tipItem && tipItem.get() != item) tipItem->Darken();
-  GearScrollViewItem::DarkenAll(*weaponsView);
   gearTip.SetIsShowCompare(true);
   gearTip.ChangeTip(item->TheArm());
-  tipItem = showItem = item;
-  item->Hilighten();
+  GearScrollViewItem::LightOnly(*weaponsView, tipItem, *item);
+  showItem = item;
 }
 
 void GearEquipment::HideTip(const Value&) {
@@ -49,8 +47,7 @@ void GearEquipment::HideTip(const Value&) {
   arcSelectControl->DisableTouch(false);
   if (TipShown()) {
     gearTip.CloseTip();
-    if (tipItem) tipItem->Darken();
-    GearScrollViewItem::DarkenAll(*weaponsView);
+    GearScrollViewItem::DarkenLit(*weaponsView, tipItem);
     showItem = nullptr;
   } else if (CantEquipShown()) {
     cannotEquipTips->Hide();

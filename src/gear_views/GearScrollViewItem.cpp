@@ -86,6 +86,17 @@ void GearScrollViewItem::DarkenAll(const ScrollList& list) {
     if (auto* tile = dynamic_cast<GearScrollViewItem*>(row.get())) tile->Darken();
 }
 
+void GearScrollViewItem::LightOnly(const ScrollList& list, Ref<GearScrollViewItem>& lit, GearScrollViewItem& row) {
+  DarkenLit(list, lit);
+  lit = row;
+  row.Hilighten();
+}
+
+void GearScrollViewItem::DarkenLit(const ScrollList& list, const Ref<GearScrollViewItem>& lit) {
+  if (lit) lit->Darken();
+  DarkenAll(list);
+}
+
 void GearScrollViewItem::IsRed(bool red) {
   isRed = red;
   if (forbidenEquip) forbidenEquip->SetVisible(red);

@@ -62,6 +62,11 @@ class GearScrollViewItem : public ListItem, public Touchable {
   void Darken() { curHState = HilightState::dark; }
   /// Darkens every tile of a list: a row that scrolled away and came back with another arm may be the one lit.
   static void DarkenAll(const ScrollList& list);
+  /// Lights `row` alone among the tiles of a list, as the one whose tip shows, and keeps it in `lit`; the tile lit
+  /// before is darkened too, wherever it has scrolled.
+  static void LightOnly(const ScrollList& list, Ref<GearScrollViewItem>& lit, GearScrollViewItem& row);
+  /// Darkens the tile kept in `lit` and every tile of the list, as a tip closes.
+  static void DarkenLit(const ScrollList& list, const Ref<GearScrollViewItem>& lit);
   HilightState CurHState() const { return curHState; }
   void HideBtnSelect() {
     if (btnSelect) btnSelect->SetVisible(false);

@@ -253,17 +253,15 @@ void GearArmLevelUpgrade::ShowTip(GearScrollViewItem* row) {
   armPanel->ChangeBtnClickState(false);
   gearTip.SetIsShowCompare(false);
   gearTip.ShowTip(row->TheArm());
-  tipItem = showItem = row;
-  row->Hilighten();
+  GearScrollViewItem::LightOnly(*weaponsView, tipItem, *row);
+  showItem = row;
 }
 
 void GearArmLevelUpgrade::ChangeTip(GearScrollViewItem* row) {
-  if (tipItem && tipItem.get() != row) tipItem->Darken();
-  GearScrollViewItem::DarkenAll(*weaponsView);
   tip->CompareRequire(false);
   gearTip.ChangeTip(row->TheArm());
-  tipItem = showItem = row;
-  row->Hilighten();
+  GearScrollViewItem::LightOnly(*weaponsView, tipItem, *row);
+  showItem = row;
 }
 
 bool GearArmLevelUpgrade::HideTip() {
@@ -271,8 +269,7 @@ bool GearArmLevelUpgrade::HideTip() {
   armPanel->ChangeBtnClickState(true);
   if (!IsShowTip()) return false;
   gearTip.CloseTip();
-  if (tipItem) tipItem->Darken();
-  GearScrollViewItem::DarkenAll(*weaponsView);
+  GearScrollViewItem::DarkenLit(*weaponsView, tipItem);
   showItem = nullptr;
   return true;
 }
