@@ -166,9 +166,8 @@ void AllianceExtInfo::SerializeExtInfo(const Hash& record) {
 }
 
 void AllianceExtInfo::AnnounceLevel(const std::string& message) {
-  SocketConnect& socket = SocketConnect::getInstance();
-  if (Datas::bChatSocket && socket.m_bInitOK)
-    socket.sendAllianceMessage(message);
+  if (SocketConnect::isActive())
+    SocketConnect::getInstance().sendAllianceMessage(message);
   else
     ChatData::getInstance().sendAllianceMessage(message);
 }

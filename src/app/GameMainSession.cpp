@@ -242,7 +242,7 @@ void GameMain::startSystemSocket() {
 }
 
 void GameMain::CloseSocket() {
-  if (Datas::bChatSocket && SocketConnect::getInstance().m_bInitOK) {
+  if (SocketConnect::isActive()) {
     SocketConnect::getInstance().Close();
     socketInitOK = false;
   }

@@ -403,12 +403,9 @@ void ChatData::sendAllianceChat(const std::string& message) {
 }
 
 void ChatData::helpInviterItem(const Hash& data) {
-  const Hash row{
-      {"time", ChatSelf::timeNow()},
-      {"username", ChatSelf::name()},
-      {"message", Datas::getArString("AllianceHelp.RequestSent", {data["dlv"].toText(), data["dName"].toText()})},
-      {"type", std::string(ChatType::HELP_FOUNDER_INITIATE)}};
-  addItem(g_itemsAlliance, row, false);
+  addItem(g_itemsAlliance, helpRequestNotice(data), false);
+  // The notice shows as soon as it is filed, and does not wait for the next line that some ally says.
+  g_needUpdateAlliance = true;
 }
 
 void ChatData::reportUser(int userID, int ctype, int chatID) {

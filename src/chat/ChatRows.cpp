@@ -124,6 +124,14 @@ Hash ChatClient::allianceAnnouncement(const std::string& message) {
               {"alcrequest", true}};
 }
 
+Hash ChatClient::helpRequestNotice(const Hash& data) {
+  return Hash{
+      {"time", ChatSelf::timeNow()},
+      {"username", ChatSelf::name()},
+      {"message", Datas::getArString("AllianceHelp.RequestSent", {data["dlv"].toText(), data["dName"].toText()})},
+      {"type", std::string(ChatType::HELP_FOUNDER_INITIATE)}};
+}
+
 std::string ChatClient::bossText(const std::string& message) {
   const std::vector<std::string> fields = Text::split(message, ':');
   // A call that names no boss, as when the campaign did not know him, asks in general words rather than show its

@@ -86,6 +86,9 @@ class ChatClient : public engine::Tracked {
   static std::string exceptionText(const Hash& row);
   /// The row of a local alliance announcement, which is filed but never sent.
   static Hash allianceAnnouncement(const std::string& message);
+  /// The row that tells the player, in his alliance's channel, that he asked his allies for help with a job: `dlv` its
+  /// level and `dName` its name.
+  static Hash helpRequestNotice(const Hash& data);
   /// The second field of a boss invitation; a call in general words when it has none.
   static std::string bossText(const std::string& message);
   /// An ally's call for help with his building or research, in words; empty for a kind of work that has none.

@@ -74,6 +74,8 @@ Hash SocketConnect::rowOf(const wrs_rename::rename& notice) {
               {"type", std::string(ChatType::CHAT_RENAME)}};
 }
 
+bool SocketConnect::isActive() { return Datas::bChatSocket && getInstance().m_bInitOK; }
+
 bool SocketConnect::Init() {
   getChatStatus = GETTED_CHAT;
   clearLists();
@@ -362,6 +364,11 @@ void SocketConnect::sendAllianceChat(const std::string& message) {
   const Hash row = allianceAnnouncement(message);
   addItem(g_itemsAlliance, row, false);
   addItem(g_itemsAll, row, true);
+  g_isNeedUpdateMes = true;
+}
+
+void SocketConnect::helpInviterItem(const Hash& data) {
+  addItem(g_itemsAlliance, helpRequestNotice(data), false);
   g_isNeedUpdateMes = true;
 }
 

@@ -24,6 +24,8 @@ struct ChatPlayer {
 class SocketConnect : public ChatClient {
  public:
   static SocketConnect& getInstance() { return PerSession<SocketConnect>::get(); }
+  /// The chat runs over the socket, and its client is ready: what other features post goes through it.
+  static bool isActive();
 
   static constexpr int g_messageNoForMainChrom = 2;
   static constexpr double FAST_INTERVAL = 5;
@@ -63,6 +65,8 @@ class SocketConnect : public ChatClient {
   }
   void sendAllianceMessage(const std::string& message) { sendChat("alliance", message, ""); }
   void sendAllianceChat(const std::string& message);
+  /// Files the notice that the player asked his allies for help, in the alliance channel only.
+  void helpInviterItem(const Hash& data);
   void SendRenameMessage();
 
   void SetUpdate(bool bUpdate) { g_isNeedUpdateMes = bUpdate; }

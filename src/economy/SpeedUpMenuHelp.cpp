@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
+#include "chat/SocketConnect.h"
 #include "economy/SpeedUpMenu.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -46,7 +47,10 @@ void SpeedUpMenu::askForAllianceHelp() {
     item->helpSended();
     MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Post_Alliance_Help_OK"));
     if (menu) menu->checkAllianceHelp();
-    ChatData::getInstance().helpInviterItem(Hash{{"dlv", item->level}, {"dName", item->itemName}});
+    const Hash notice{{"dlv", item->level}, {"dName", item->itemName}};
+    // The client that feeds the chat screen files it, so that it shows over the socket as over the poll.
+    SocketConnect::isActive() ? SocketConnect::getInstance().helpInviterItem(notice)
+                              : ChatData::getInstance().helpInviterItem(notice);
   };
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();

@@ -72,7 +72,7 @@ ErrorFunc renameFailed(const char* notification) {
 }
 
 void tellChatOfRename(const std::string& name) {
-  if (!Datas::bChatSocket || !SocketConnect::getInstance().m_bInitOK) return;
+  if (!SocketConnect::isActive()) return;
   GameMain::instance().InitUserInfo();
   SocketConnect::getInstance().RenameUser(name);
   SocketConnect::getInstance().SendRenameMessage();

@@ -190,10 +190,24 @@ TEST(ChatLists, HoldFortyLinesEachAndEightyForTheTicker) {
   EXPECT_EQ(all.front()["message"].toText(), "2");
 }
 
-TEST(HttpChat, FilesAHelpNoticeBeforeItsListsWereEverInitialised) {
+TEST(HttpChat, FilesAHelpNoticeBeforeItsListsWereEverInitialisedAndTellsTheScreen) {
   ChatData fresh;
   fresh.helpInviterItem(Hash{{"dlv", 4}, {"dName", "Farm"}});
-  EXPECT_EQ(fresh.getAllianceItem().size(), 1u);
+  EXPECT_TRUE(fresh.isNeedUpdateAlliance()) << "the screen takes the notice now, not with an ally's next line";
+  const ChatList alliance = fresh.getAllianceItem();
+  ASSERT_EQ(alliance.size(), 1u);
+  EXPECT_EQ(alliance.front()["type"].toText(), "fInitiate");
+  EXPECT_TRUE(fresh.getAllChatItem().empty()) << "the ticker does not repeat it";
+}
+
+TEST(SocketChat, FilesAHelpNoticeInTheAllianceChannelAloneAndTellsTheScreen) {
+  SocketConnect chat;
+  chat.helpInviterItem(Hash{{"dlv", 4}, {"dName", "Farm"}});
+  EXPECT_TRUE(chat.isNeedUpdateMes());
+  EXPECT_FALSE(chat.isNeedUpdateMainchrom());
+  EXPECT_EQ(chat.getAllianceItem().size(), 1u);
+  EXPECT_TRUE(chat.getGlobleItem().empty());
+  EXPECT_TRUE(chat.getAllChatItem().empty());
 }
 
 TEST(HttpChat, ReadsAPollIntoItsChannelsAndCountsFailuresInThrees) {

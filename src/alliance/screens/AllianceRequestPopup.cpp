@@ -160,9 +160,8 @@ void AllianceRequestPopup::submit() {
     MenuMgr& menus = MenuMgr::Instance();
     if (menus.hasMenuByName("AllianceRequestPopup")) menus.PopMenu("AllianceRequestPopup");
     menus.PushMessage(text("Common.actionSucess"));
-    SocketConnect& socket = SocketConnect::getInstance();
-    if (Datas::bChatSocket && socket.m_bInitOK)
-      socket.sendAllianceChat(request.ToString());
+    if (SocketConnect::isActive())
+      SocketConnect::getInstance().sendAllianceChat(request.ToString());
     else
       ChatData::getInstance().sendAllianceChat(request.ToString());
   });

@@ -230,9 +230,8 @@ void NewDetailObj::ReqAllianceHelp() {
   if (const Hash boss = PVEManager::instance().getCurAllianceBoss(int(level / 1000));
       boss && boss.has("level") && boss.has("name"))
     message = lid + ":" + boss.child("level").toText() + ":" + boss.child("name").toText();
-  auto& socket = SocketConnect::getInstance();
-  if (Datas::bChatSocket && socket.m_bInitOK)
-    socket.sendChatWithAddition("alliance", message, "alliance_boss");
+  if (SocketConnect::isActive())
+    SocketConnect::getInstance().sendChatWithAddition("alliance", message, "alliance_boss");
   else
     ChatData::getInstance().sendChatWithAddition("alliance", message, "alliance_boss");
   btnHelp->changeToGrey();

@@ -235,9 +235,8 @@ void MarchMenu::tellAllianceOfAnswer(const std::string& answer) {
   if (answer.empty() || GameMain::getSeed().at("player.title").toInt() < ChatClient::kLeastTitle) return;
   const std::string line =
       Text::length(answer) > ChatClient::kLongestLine ? Text::substring(answer, 0, ChatClient::kLongestLine) : answer;
-  SocketConnect& socket = SocketConnect::getInstance();
-  if (Datas::bChatSocket && socket.m_bInitOK)
-    socket.sendChatWithAddition("alliance", line, std::string(ChatType::CHAT_ALCRQANSWER));
+  if (SocketConnect::isActive())
+    SocketConnect::getInstance().sendChatWithAddition("alliance", line, std::string(ChatType::CHAT_ALCRQANSWER));
   else
     ChatData::getInstance().sendChatWithAddition("alliance", line, std::string(ChatType::CHAT_ALCRQANSWER));
 }
