@@ -57,6 +57,7 @@ void InboxObj::Init() {
 
 void InboxObj::setData(const Hash& table) {
   scrollView->clearUIObject(true);
+  underBody = nullptr;
   // The panel is reused for the next mail, which starts at its first line, however far the last was read.
   scrollView->MoveToTop();
   seed = GameMain::getSeed();
@@ -104,20 +105,28 @@ void InboxObj::resultFunc(const Hash& found) {
   messageBody->txt = body;
   content = translateMessageText = body;
   messageBody->rect.y = 0;
-  messageBody->AutoHeight();
   scrollView->addUIObject(messageBody);
+  underBody = nullptr;
   if (found.child("isInvitation").toInt() != 0 || MessageType == 1) {
     // The button fits its words, however long they run in the player's language.
-    actionBtn->rect = {messageBody->rect.x, messageBody->rect.y + messageBody->rect.height + 20,
-                       actionBtn->GetWidth() + 30, actionBtn->rect.height};
+    actionBtn->rect = {messageBody->rect.x, 0, actionBtn->GetWidth() + 30, actionBtn->rect.height};
     actionBtn->OnClick = guard([this] { handleClickAction(); });
     scrollView->addUIObject(actionBtn);
+    underBody = actionBtn;
+    underBodyGap = 20;
   } else if (!found.child("destination").toText().empty()) {
     LinkUI(found.child("destination").toText(), found.child("displayTxt").toText());
     linker->rect.x = messageBody->rect.x;
-    linker->rect.y = messageBody->rect.y + messageBody->rect.height + 30;
     scrollView->addUIObject(linker);
+    underBody = linker;
+    underBodyGap = 30;
   }
+  layOutBody();
+}
+
+void InboxObj::layOutBody() {
+  messageBody->AutoHeight();
+  if (underBody) underBody->rect.y = messageBody->rect.y + messageBody->rect.height + underBodyGap;
   scrollView->AutoLayout();
 }
 
@@ -184,7 +193,7 @@ void InboxObj::callbackMessage(int messageId, bool ok, const std::string& langua
   if (messageId != g_messageId) return;
   if (!ok) {
     messageBody->txt = T("Error.err_67");
-    return;
+    return layOutBody();
   }
   if (translateMessageNum % 2 == 1) {
     translateOriginText->txt = language;
@@ -200,6 +209,8 @@ void InboxObj::callbackMessage(int messageId, bool ok, const std::string& langua
     messageBody->txt = translateMessageText;
     messageSubject->txt = g_subject;
   }
+  // A translation runs longer or shorter than the letter: the body takes the height of what it now says.
+  layOutBody();
 }
 
 void InboxObj::Update() {

@@ -31,6 +31,8 @@ class InboxObj : public UIObject {
 
  private:
   void resultFunc(const Hash& content);
+  /// Measures the body for its text and puts what stands under it, the action or the link, just below it.
+  void layOutBody();
   void LinkUI(const std::string& destination, const std::string& text);
   void handleClickAction();
   void handleProfile();
@@ -42,6 +44,9 @@ class InboxObj : public UIObject {
   int g_type = 0, MessageType = 0, g_userId = 0, g_messageId = 0;
   bool isSystemUser = false;
   int translateMessageNum = 0;
+  /// The action or the link under the body, and the room between them; none for a plain mail.
+  Ref<UIObject> underBody;
+  float underBodyGap = 0;
   /// The name's look as a link, for the mails whose other player has a profile to open.
   Style linkStyle;
   Hash seed;
