@@ -22,9 +22,6 @@ constexpr int kJoinTeamMarch = 25;
 
 std::string T(std::string_view key) { return Datas::getArString(key); }
 
-/// Up to seven significant digits, without trailing zeros: 5, 12.5.
-std::string percent(float fraction) { return fmt::format("{:.7g}", static_cast<double>(fraction) * 100); }
-
 void refreshWarHallBelow() {
   const auto pane = MenuMgr::Instance().GetCurVistaMenu();
   if (!pane || pane->MenuName != "WarHall") return;
@@ -164,9 +161,9 @@ void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBoss
   startTask(gatheringCountdown());
   if (lbTarget) lbTarget->text = fmt::format("{}{}{}{},{}", kLight, T("WarHall.Team_Text1"), kEnd, boss_x, boss_y);
   if (lbTeamBonus)
-    lbTeamBonus->text =
-        kLight + Datas::getArString("WarHall.Team_buff", {kEnd + GetBuffName(data.teamBonus_buffType),
-                                                          withPercent(percent(data.teamBonus_bonusValue))});
+    lbTeamBonus->text = kLight + Datas::getArString("WarHall.Team_buff",
+                                                    {kEnd + GetBuffName(data.teamBonus_buffType),
+                                                     withPercent(Global::NumGeneral(data.teamBonus_bonusValue * 100))});
   if (data.join == NoButton || data.join == JoinButton || data.join == CancelButton) {
     if (btnJoin) btnJoin->node().setActive(data.join == JoinButton);
     if (btnCancel) btnCancel->node().setActive(data.join == CancelButton);

@@ -82,7 +82,8 @@ void DragonBossMenuView::Initialize(const std::shared_ptr<VO::DragonBossEventDat
 
 void DragonBossMenuView::showPrice() {
   if (lbEncouragePayPrice && myData)
-    lbEncouragePayPrice->text = fmt::format("{}/{}", myData->payEncouragePrice, QVRPlayer::CurrentPlayer().Gems());
+    lbEncouragePayPrice->text = fmt::format("{}/{}", Global::NumFormat(myData->payEncouragePrice),
+                                            Global::NumFormat(QVRPlayer::CurrentPlayer().Gems()));
 }
 
 void DragonBossMenuView::RefreshByData(const VO::DragonBossEventData& record) {

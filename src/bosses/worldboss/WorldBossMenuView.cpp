@@ -74,7 +74,7 @@ void WorldBossMenuView::InitTabBtns(int highLowRank) {
 void WorldBossMenuView::RefreshByData(const VO::WorldBossEventData& record) {
   UpdateView_Challenge();
   ShowRequiredItem(*this, record);
-  if (lbEncouragePayPrice) lbEncouragePayPrice->text = std::to_string(record.payEncouragePrice);
+  if (lbEncouragePayPrice) lbEncouragePayPrice->text = Global::NumFormat(record.payEncouragePrice);
   if (lbEventName) lbEventName->text = record.eventName;
   if (lbEventTitle) lbEventTitle->text = record.eventTitle;
   eventId = record.eventID;
