@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kEnglish[] = "en";
 constexpr int kTopLevel = 60;
+constexpr std::size_t kFormerNamesKept = 8;
 
 Amount experienceToLeave(int level) {
   constexpr Amount kStep = 50;
@@ -32,6 +33,13 @@ Time Player::now() const { return world_.now(); }
 std::string Player::name() const { return text(at(record_, "seed.player.name")); }
 
 void Player::rename(const std::string& name) {
+  // Letters and lines already sent name him as he was: the name he leaves still finds him, while nobody bears it.
+  if (const std::string former = this->name(); !former.empty() && former != name) {
+    Json& names = own("formerNames");
+    if (!names.is_array()) names = Json::array();
+    names.push_back({{"name", former}, {"until", now()}});
+    if (names.size() > kFormerNamesKept) names.erase(names.begin());
+  }
   seed()["player"]["name"] = name;
   seed()["players"][keyOf("u", id_)]["n"] = name;
 }

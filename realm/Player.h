@@ -53,6 +53,8 @@ class Player {
   Json& seed() { return record_["seed"]; }
   /// Saved state that the client is never sent; null at first.
   Json& own(const std::string& topic) { return record_["own"][topic]; }
+  /// What `own` holds under the topic, read without adding it: null when there is none.
+  const Json& owned(const std::string& topic) const { return at(record_, "own." + topic); }
   /// Merged into the next refresh, once: for changes that the client adds up.
   Json& news() { return record_["news"]; }
 

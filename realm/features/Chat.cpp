@@ -303,7 +303,20 @@ Player* playerNamed(World& world, const std::string& name) {
   const std::string wanted = lowerCase(name);
   for (const int id : world.playerIds())
     if (Player& other = world.player(id); lowerCase(other.name()) == wanted) return &other;
-  return nullptr;
+  // A name that nobody bears now is the one who left it last: a reply to his letter still reaches him.
+  Player* former = nullptr;
+  Time left = 0;
+  for (const int id : world.playerIds()) {
+    Player& other = world.player(id);
+    const Json& names = other.owned("formerNames");
+    if (!names.is_array()) continue;
+    for (const Json& entry : names)
+      if (lowerCase(text(at(entry, "name"))) == wanted && (!former || integer(entry, "until") >= left)) {
+        former = &other;
+        left = integer(entry, "until");
+      }
+  }
+  return former;
 }
 
 void addChatNotice(World& world, const std::string& text) {
