@@ -7,7 +7,9 @@ namespace vellgard {
 void ChatNotices::InitChatNotices() {
   const Hash sales = GameMain::getSeed().child("chatSales");
   if (!sales) {
+    // The urgent notice ended with the others: the HUD no longer shows one that a tap could not open.
     notices.reset();
+    UrgentNotice = {};
     return;
   }
   notices.emplace();
