@@ -363,7 +363,8 @@ void SocketConnect::SendMsg(const std::string& raceID, const std::string& time, 
 void SocketConnect::sendAllianceChat(const std::string& message) {
   const Hash row = allianceAnnouncement(message);
   addItem(g_itemsAlliance, row, false);
-  addItem(g_itemsAll, row, true);
+  // The HUD's ticker tells it too, as it tells the player's other lines.
+  AddChromItem(row);
   g_isNeedUpdateMes = true;
 }
 
