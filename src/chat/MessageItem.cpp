@@ -227,8 +227,6 @@ void MessageItem::SetRowData(const Value& data) {
   btnUserInfo->OnClick = guard([this](const Value&) { handleClick(); });
   g_isChatRules = g_isAllianceRequest = g_isAllianceBoss = g_isException = isDisplayAllianceName = false;
   g_isPrivateEdit = true;
-  for (auto& [link, place] : coorInMsgBtns) TryDestroy(link.get());
-  coorInMsgBtns.clear();
   placeBadges();
   // Author.
   if (row.has("userid")) userId = row["userid"].toInt();
@@ -373,6 +371,10 @@ void MessageItem::SetRowData(const Value& data) {
 }
 
 void MessageItem::HandleCoorInMsg(const std::string& spaced) {
+  // The links are this row's own copies, named for the journeys' paths.
+  for (auto& [link, place] : coorInMsgBtns)
+    if (link) engine::destroyNodeOf(link.get());
+  coorInMsgBtns.clear();
   if (!message->visible) return;
   const std::vector<MapPlace> places = placesIn(spaced);
   // Only the links are marked up: what a player typed is shown as he typed it.
@@ -444,10 +446,8 @@ void MessageItem::JumpToMapView(int x, int y) {
 void MessageItem::translateClick() {
   ++translateMessageNum;
   if (translateMessageNum % 2 == 0) {
-    message->mystyle.text.markup = false;
-    message->txt = translateMessageText;
     translateOriginText->txt = Datas::getArString("Chat.Translate_Text1");
-    return layout();
+    return showMessage(translateMessageText);
   }
   GoogleTrans::instance().Trans(
       translateMessageText,
@@ -460,9 +460,13 @@ void MessageItem::callbackMessage(bool ok, const std::string& la, const std::str
     MenuMgr::Instance().PushMessage(Datas::getArString("Error.err_67"));
     return;
   }
-  message->mystyle.text.markup = false;
-  message->txt = text;
   translateOriginText->txt = la;
+  showMessage(text);
+}
+
+void MessageItem::showMessage(const std::string& text) {
+  // A translation says its words in another order and length: its places are found and underlined anew.
+  HandleCoorInMsg(SplitCoorInMsg(text));
   layout();
 }
 

@@ -71,6 +71,8 @@ class MessageItem : public ListItem {
   void sizeRow(bool leastForHelp);
   /// Marks the places of the message as links to the map.
   void HandleCoorInMsg(const std::string& spaced);
+  /// Shows a text in the message, with the links of the places that it names where it names them now.
+  void showMessage(const std::string& text);
   /// An ally's request for help: its text, and the Help button while the player has not helped.
   void showHelpRequest(const Hash& help, std::string& text);
   void handleHelp();
