@@ -18,6 +18,7 @@ void CheckboxDialog::Init() {
 
 void CheckboxDialog::OnPush(const Value& param) {
   center();
+  asking = true;
   paneBlock.set(true);
   checkboxVo = param.as<Shared<CheckboxDialogVo>>();
   if (!checkboxVo) return close();
@@ -29,7 +30,18 @@ void CheckboxDialog::OnPush(const Value& param) {
 
 void CheckboxDialog::OnPop() {
   Super::OnPop();
+  asking = false;
   paneBlock.set(false);
+}
+
+void CheckboxDialog::OnPopOver() {
+  asking = false;
+  paneBlock.set(false);
+}
+
+void CheckboxDialog::SetDisabled(bool disabled) {
+  Super::SetDisabled(disabled);
+  if (asking) paneBlock.set(!disabled);
 }
 
 void CheckboxDialog::confirm() {

@@ -38,7 +38,9 @@ class CheckboxDialog : public PopMenu {
   void OnPush(const Value& param) override;
   void OnPop() override;
   /// A dialog that is swept away gets no `OnPop`.
-  void OnPopOver() override { paneBlock.set(false); }
+  void OnPopOver() override;
+  /// A menu that opens over the dialog, as an offer's panes that pop up on their own, takes the touches until it goes.
+  void SetDisabled(bool disabled) override;
 
  private:
   void confirm();
@@ -48,6 +50,7 @@ class CheckboxDialog : public PopMenu {
   Ref<ToggleButton> checkBox;
   Shared<CheckboxDialogVo> checkboxVo;
   Views::Common::PaneInputBlock paneBlock;
+  bool asking = false;
 };
 
 }  // namespace vellgard
