@@ -33,7 +33,7 @@ Mat4 scaleToScreen(float width, float height) {
 
 }  // namespace
 
-void Global::setGUIMatrix(float width, float height) { Gui::setMatrix(scaleToScreen(width, height)); }
+void Global::setGUIMatrix(float width, float height) { Gui::setStretchedMatrix(Screen::size() / Vec2(width, height)); }
 
 void Global::fitArtToScreen() {
   engine::Texture::setHalvingArt(Screen::size().x <= kDesignWidth && Screen::size().y <= kDesignHeight);

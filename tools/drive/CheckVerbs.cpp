@@ -160,6 +160,16 @@ VG_VERB(follows,
   if (!right) throw Failure(fmt::format("picture {} {}", name, seen));
 }
 
+namespace {
+
+/// A whole text beats a part of one, and then the one in front wins.
+const SeenText& chosen(const std::vector<SeenText>& texts, const std::string& text) {
+  const auto whole = std::find_if(texts.rbegin(), texts.rend(), [&](const SeenText& t) { return t.text == text; });
+  return whole != texts.rend() ? *whole : texts.back();
+}
+
+}  // namespace
+
 VG_VERB(centred,
         "centred \"TEXT\" [X]: the letters of the text that is or contains TEXT stand in the middle of the screen, or "
         "of the column at X, as a title does over its pop-up") {
@@ -173,16 +183,34 @@ VG_VERB(centred,
         const auto texts = visibleTexts(text);
         shown = !texts.empty();
         if (!shown) return false;
-        // A whole text beats a part of one, and then the one in front wins.
-        const auto whole =
-            std::find_if(texts.rbegin(), texts.rend(), [&](const SeenText& t) { return t.text == text; });
-        seen = (whole != texts.rend() ? *whole : texts.back()).place.center().x;
+        seen = chosen(texts, text).place.center().x;
         return std::abs(seen - middle) <= kOffAtMost;
       },
       kSecondsToGo * 5);
   if (right) return;
   if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
   throw Failure(fmt::format("\"{}\" stands with its middle at {:.0f}, not at {:.0f}", text, seen, middle));
+}
+
+VG_VERB(shapely,
+        "shapely \"TEXT\": the letters of the text that is or contains TEXT keep their shape, as tall for their width "
+        "as their font draws them, however the screen stretches the menu that they are in") {
+  constexpr float kStretchedBeyond = 0.01f;
+  const std::string& text = step.word(0);
+  float seen = 1;
+  bool shown = false;
+  const bool right = driver.runUntil(
+      [&] {
+        const auto texts = visibleTexts(text);
+        shown = !texts.empty();
+        if (!shown) return false;
+        seen = chosen(texts, text).stretch;
+        return std::abs(seen - 1) <= kStretchedBeyond;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
+  throw Failure(fmt::format("the letters of \"{}\" stand {:.2f} times as tall as their own shape", text, seen));
 }
 
 namespace {

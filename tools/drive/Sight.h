@@ -17,6 +17,7 @@ struct SeenText {
   bool dimmed;         ///< Something translucent lies over it, such as the shade behind a dialog.
   engine::Color ink;   ///< In which most letters of the part looked for are drawn, as the game draws them.
   bool whole = false;  ///< It is all of what was looked for, as a journey names it or as the game's language says it.
+  float stretch = 1;   ///< How many times taller than its font makes it for its width each letter is drawn.
 };
 
 struct SeenWidget {

@@ -245,8 +245,10 @@ std::vector<Vec2> lineEnds(const DrawList::Command& command, const DrawList::Tex
     const auto first = std::ranges::find_if_not(line, blank);
     const auto last = std::ranges::find_if_not(line | std::views::reverse, blank);
     if (first != line.end())
-      for (const TextLayout::Glyph* glyph : {&*first, &*last})
-        points.push_back(command.transform(shape.origin + glyph->position + Vec2{kInto, -kUp} * glyph->size));
+      for (const TextLayout::Glyph* glyph : {&*first, &*last}) {
+        const Vec2 inside = shape.origin + glyph->position + Vec2{kInto, -kUp} * glyph->size;
+        points.push_back(shape.drawnAt(command.transform, inside, std::size_t(glyph - glyphs.data())));
+      }
     begin = end;
   }
   return points;
@@ -264,10 +266,13 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
     const Match match = matchOf(shape->layout->plainText, wanted, forms);
     if (!match.found) continue;
     const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
+    const Affine& transform = commands[i].transform;
+    const float across = glm::length(transform.xAxis * shape->squeeze);
+    const float stretch = across > 0 ? glm::length(transform.yAxis * shape->squeeze) / across : 1;
     if (light * shape->paint.tint.a >= kHiddenBelow)
       seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,
                       mostInk(*shape, match.part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint,
-                      match.whole});
+                      match.whole, stretch});
   }
   return seen;
 }

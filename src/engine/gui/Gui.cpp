@@ -18,6 +18,7 @@ constexpr double kCaretBlinkSeconds = 0.5;
 /// What each component's drawing starts afresh with.
 struct ClientState {
   Mat4 matrix{1};
+  Vec2 textSqueeze{1, 1};
   Color color;
   Effect effect = Effect::None;
   bool enabled = true;
@@ -55,6 +56,15 @@ Paint tinted(Paint paint) {
   return paint;
 }
 
+/// The caret stands with the letters of the last line, as the text's squeeze draws them.
+Rect squeezedCaret(const TextLayout& text) {
+  if (client.textSqueeze == Vec2(1, 1) || text.lines.empty()) return text.caret;
+  // In design units, which the squeeze maps to pixels in proportion unless the text is also turned.
+  const Vec2 anchor = text.lines.back().anchor, squeeze = client.textSqueeze;
+  const Vec2 corner = anchor + (text.caret.position() - anchor) * squeeze;
+  return {corner.x, corner.y, text.caret.width, text.caret.height * squeeze.y};
+}
+
 void drawBackground(const Rect& rect, const Style& style, const StyleState& look) {
   if (look.fill) Gui::fill(style.overflow.grow(rect), *look.fill);
   if (look.background)
@@ -70,8 +80,8 @@ void drawContent(const Rect& room, const Content& content, const Style& style, C
   TextPaint paint = style.textPaint(state);
   paint.tint = client.color;
   if (content.caret && std::fmod(clock::realtime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds)
-    Gui::fill(layout.text->caret.moved(layout.textOrigin), paint.color);
-  canvas().text(std::move(layout.text), layout.textOrigin, paint);
+    Gui::fill(squeezedCaret(*layout.text).moved(layout.textOrigin), paint.color);
+  canvas().text(std::move(layout.text), layout.textOrigin, paint, client.textSqueeze);
 }
 
 }  // namespace
@@ -92,6 +102,16 @@ void Gui::setMatrix(const Mat4& matrix) {
   client.matrix = matrix;
   updateTransform();
 }
+
+void Gui::setStretchedMatrix(Vec2 scale) {
+  setMatrix(glm::scale(Mat4(1), Vec3(scale, 1)));
+  // Screens of nearly the design's shape round to it, so that their letters are drawn exactly as laid out.
+  constexpr float kSameShape = 1e-4f;
+  const float smaller = std::min(scale.x, scale.y), larger = std::max(scale.x, scale.y);
+  client.textSqueeze = smaller > 0 && larger - smaller > kSameShape * larger ? smaller / scale : Vec2(1, 1);
+}
+
+Vec2 Gui::textSqueeze() { return client.textSqueeze; }
 
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
   const Vec3 centre(client.origin + pivot, 0);
@@ -229,6 +249,7 @@ int Gui::runClient(int depth, const std::function<void()>& draw) {
 
 GuiScope::~GuiScope() {
   Gui::setMatrix(matrix_);
+  client.textSqueeze = textSqueeze_;
   Gui::setColor(color_);
   Gui::setEffect(effect_);
   Gui::setEnabled(enabled_);

@@ -43,7 +43,15 @@ class Gui {
 
   /// Matrix, colour, effect and enabled are reset before each component's `OnGuiPass`.
   static const Mat4& matrix();
+  /// Keeps what `setStretchedMatrix` set for text: build a new matrix on the current one.
   static void setMatrix(const Mat4& matrix);
+  /// Sets the matrix to one that scales design units to pixels by `scale`, which may stretch one way more than the
+  /// other, as on a screen of another shape than the design's. Text drawn under it, and under what is turned or
+  /// scaled within it, keeps its shape: its letters stand at the smaller of the two scales, each line where its
+  /// alignment holds it, so that it still fits its box. `scale` 1 by 1 is the plain matrix of pixels.
+  static void setStretchedMatrix(Vec2 scale);
+  /// How text shrinks, in pixels, along each axis of the screen under this matrix.
+  static Vec2 textSqueeze();
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
   static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
   static Color color();
@@ -118,7 +126,7 @@ class GuiGroup {
   ~GuiGroup() { Gui::endGroup(); }
 };
 
-/// Puts the matrix, colour, effect and enabled flag back at the end of its scope.
+/// Puts the matrix (and its text's squeeze), colour, effect and enabled flag back at the end of its scope.
 class GuiScope {
  public:
   GuiScope() = default;
@@ -128,6 +136,7 @@ class GuiScope {
 
  private:
   Mat4 matrix_ = Gui::matrix();
+  Vec2 textSqueeze_ = Gui::textSqueeze();
   Color color_ = Gui::color();
   Effect effect_ = Gui::effect();
   bool enabled_ = Gui::enabled();

@@ -132,6 +132,9 @@ void PaneCamera::paint() {
 
   paintedFrame_ = clock::frameCount();
   const GuiScope scope;
+  // The widgets' matrices are the camera's own, which keep their shape or not as it says, whatever the menu that
+  // hosts it has set.
+  Gui::setStretchedMatrix({1, 1});
   const Color outerColor = Gui::color();
   DrawList& list = DrawList::current();
   for (const Shown& item : shown_) {

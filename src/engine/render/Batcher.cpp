@@ -139,21 +139,25 @@ void Batcher::add(const DrawList::TextShape& shape) {
 }
 
 void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float outline, const Color* color) {
-  const Vec2 scale(glm::length(transform_.xAxis), glm::length(transform_.yAxis));
-  const bool upright = transform_.axisAligned() && transform_.xAxis.x > 0 && transform_.yAxis.y > 0;
+  // A squeezed text shrinks in pixels, each line towards its anchor, and its letters with it.
+  const TextLayout& layout = *shape.layout;
+  const Vec2 xAxis = transform_.xAxis * shape.squeeze, yAxis = transform_.yAxis * shape.squeeze;
+  const Vec2 scale(glm::length(xAxis), glm::length(yAxis));
+  const bool upright = transform_.axisAligned() && xAxis.x > 0 && yAxis.y > 0;
   // Markup colours the letters of a word alike, so their ink is worked out once for the run.
   std::optional<Color> marked;
   Color markedInk;
   // What the letters stand on, told once a letter needs it.
   std::optional<std::optional<Color>> ground;
-  for (const TextLayout::Glyph& glyph : shape.layout->glyphs) {
+  for (std::size_t at = 0; at < layout.glyphs.size(); ++at) {
+    const TextLayout::Glyph& glyph = layout.glyphs[at];
     const Vec2 size = glyph.size * scale;
-    Vec2 pen = transform_(shape.origin + offset + glyph.position);
+    Vec2 pen = shape.drawnAt(transform_, shape.origin + offset + glyph.position, at);
     if (!clip_.box.inset(-2 * std::max(size.x, size.y)).contains(pen)) continue;
     GlyphAtlas::Key key{glyph.font, glyph.index, toSteps(size.x), toSteps(size.y), toSteps(outline * scale.y), 0};
 
     // Upright text is drawn texel for pixel; turned text goes through the filter.
-    Affine placement{transform_.xAxis / scale.x, transform_.yAxis / scale.y, pen};
+    Affine placement{xAxis / scale.x, yAxis / scale.y, pen};
     if (upright) {
       pen.x = std::round(pen.x * GlyphAtlas::kSteps) / GlyphAtlas::kSteps;
       placement = {.origin = {std::floor(pen.x), std::round(pen.y)}};
@@ -163,8 +167,7 @@ void Batcher::addGlyphs(const DrawList::TextShape& shape, Vec2 offset, float out
     if (entry.page != source_.glyphPage) flush({.glyphPage = entry.page});
     if (!color && glyph.color && glyph.color != marked) {
       if (!ground)
-        ground =
-            grounds_.underLetters(shape.paint, transform_.bounds(shape.layout->bounds.moved(shape.origin)).center());
+        ground = grounds_.underLetters(shape.paint, transform_.bounds(layout.bounds.moved(shape.origin)).center());
       markedInk = markupInk(*(marked = glyph.color), shape.paint.color, *ground);
     }
     const Color own = color ? *color : glyph.color ? markedInk : shape.paint.color;

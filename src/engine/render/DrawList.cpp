@@ -97,10 +97,20 @@ void DrawList::triangles(const Picture& picture, std::span<const Vertex> vertice
   commands_.push_back({transform_, openClips_.back(), MeshShape{picture, {vertices.begin(), vertices.end()}, effect}});
 }
 
-void DrawList::text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const TextPaint& paint) {
+void DrawList::text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const TextPaint& paint, Vec2 squeeze) {
   if (!layout || layout->plainText.empty() || paint.tint.a <= 0) return;
   if (clippedAway(layout->bounds.moved(origin).inset(-kInkMargin))) return;
-  commands_.push_back({transform_, openClips_.back(), TextShape{std::move(layout), origin, paint}});
+  commands_.push_back({transform_, openClips_.back(), TextShape{std::move(layout), origin, paint, squeeze}});
+}
+
+Vec2 DrawList::TextShape::drawnAt(const Affine& transform, Vec2 point, std::size_t glyph) const {
+  const Vec2 laid = transform(point);
+  if (squeeze == Vec2(1, 1)) return laid;
+  const auto& lines = layout->lines;
+  const auto line = std::ranges::upper_bound(lines, glyph, {}, &TextLayout::Line::glyphsEnd);
+  if (line == lines.end()) return laid;
+  const Vec2 anchor = transform(origin + line->anchor);
+  return anchor + (laid - anchor) * squeeze;
 }
 
 void DrawList::custom(std::uint64_t signature, std::function<void(const Surface&)> render) {
@@ -249,6 +259,7 @@ std::uint64_t DrawList::keyOf(const Command& command) const {
           add(shape.layout.get());
           add(shape.origin);
           add(shape.paint);
+          add(shape.squeeze);
         } else if constexpr (std::is_same_v<Shape, MeshShape>) {
           add(shape.picture.id());
           add(shape.effect);

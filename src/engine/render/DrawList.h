@@ -65,6 +65,12 @@ class DrawList {
     std::shared_ptr<const TextLayout> layout;
     Vec2 origin;
     TextPaint paint;
+    /// Shrinks the letters along the screen's axes, each line towards its anchor, after the transform: so text keeps
+    /// its shape under a transform that stretches one way more than the other.
+    Vec2 squeeze{1, 1};
+    /// Where a point laid out with the glyph numbered `glyph`, in the units of `transform` (the layout's own place
+    /// plus `origin`), is drawn in pixels: squeezed with the letters of that glyph's line.
+    Vec2 drawnAt(const Affine& transform, Vec2 point, std::size_t glyph) const;
     bool operator==(const TextShape&) const = default;
   };
   struct MeshShape {
@@ -127,8 +133,8 @@ class DrawList {
   void fill(const Rect& rect, Color color);
   /// Three vertices to a triangle; an empty picture gives plain colour.
   void triangles(const Picture& picture, std::span<const Vertex> vertices, Effect effect = Effect::None);
-  /// `origin` is the top left of the box that the text was laid out in.
-  void text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const TextPaint& paint);
+  /// `origin` is the top left of the box that the text was laid out in. `squeeze` is the shape's.
+  void text(std::shared_ptr<const TextLayout> layout, Vec2 origin, const TextPaint& paint, Vec2 squeeze = {1, 1});
   /// Raw GL at this place in the order, as a camera needs. `signature` must change whenever the result would.
   /// `render` runs at the end of the frame or never, must own what it reads, and may leave any GL state behind.
   void custom(std::uint64_t signature, std::function<void(const Surface&)> render);

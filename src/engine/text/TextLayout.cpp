@@ -84,7 +84,7 @@ std::size_t bytesOf(const Entry& entry) {
   constexpr std::size_t kNodes = 64;  // The table's node and the layout's shared block.
   const TextLayout& layout = *entry.layout;
   return sizeof(Entry) + sizeof(TextLayout) + kNodes + entry.text.capacity() + layout.plainText.capacity() +
-         layout.glyphs.capacity() * sizeof(TextLayout::Glyph);
+         layout.glyphs.capacity() * sizeof(TextLayout::Glyph) + layout.lines.capacity() * sizeof(TextLayout::Line);
 }
 
 float sane(float side) { return std::isnan(side) ? 0 : std::clamp(side, 0.f, TextLayout::kUnbounded); }

@@ -28,6 +28,12 @@ class TextLayout {
     std::optional<Color> color;
     std::uint32_t cluster = 0;  ///< The byte of `plainText` where the characters that it draws begin.
   };
+  struct Line {
+    std::size_t glyphsEnd;  ///< Its glyphs are those before this one and after the line above's.
+    /// The point of the line that its alignment holds (its left end, middle or right end) at its vertical middle,
+    /// from the top left of the box. Letters drawn smaller than laid out shrink towards it.
+    Vec2 anchor;
+  };
 
   static std::shared_ptr<const TextLayout> of(std::string_view text, const TextFormat& format, Vec2 box);
   /// The room the text takes at its full size, wrapped at `width` if the format wraps.
@@ -39,6 +45,7 @@ class TextLayout {
   static std::size_t cachedBytes();
 
   std::vector<Glyph> glyphs;
+  std::vector<Line> lines;
   std::string plainText;  ///< The whole text, without markup.
   Rect bounds{};          ///< Of the lines, from the top left of the box.
   Rect caret{};           ///< Just after the last character.

@@ -227,9 +227,10 @@ class Typesetter {
     layout.glyphs.reserve(cells_.size());
 
     float top = layout.bounds.y;
+    layout.lines.reserve(lines_.size());
     for (const Line& line : lines_) {
-      Vec2 pen(layout.bounds.x + (width - line.width * size_) * across,
-               top + heightOf(line) / 2 + kBaselineDrop * size_ * line.scale);
+      const float left = layout.bounds.x + (width - line.width * size_) * across, middle = top + heightOf(line) / 2;
+      Vec2 pen(left, middle + kBaselineDrop * size_ * line.scale);
       for (std::size_t i = line.begin; i < line.end; ++i) {
         const Cell& cell = cells_[i];
         const float size = size_ * cell.scale;
@@ -238,6 +239,7 @@ class Typesetter {
               {cell.font, cell.glyph.index, size, pen + cell.glyph.offset * size, cell.color, cell.glyph.cluster});
         pen.x += cell.advance() * size_;
       }
+      layout.lines.push_back({layout.glyphs.size(), {left + line.width * size_ * across, middle}});
       layout.caret = {pen.x + 1, top + (heightOf(line) - size_) / 2, 2, size_};
       top += heightOf(line);
     }

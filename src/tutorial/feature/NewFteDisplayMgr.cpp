@@ -220,7 +220,7 @@ void NewFteDisplayMgr::drawTopObject() {
 
 void NewFteDisplayMgr::Draw() {
   if (!isActive) return;
-  const engine::Mat4 saved = Gui::matrix();
+  const engine::GuiScope restore;
   Global::setGUIMatrix();
   if (bgMask) {
     const std::optional<Rect> lit = NewFteDisplayMgrVista::LitPixels();
@@ -244,15 +244,14 @@ void NewFteDisplayMgr::Draw() {
       if (auto* follower = dynamic_cast<FteTracer*>(tracer.get())) follower->GetTraceRect(object->ScreenRect());
   }
 
-  Gui::setMatrix(engine::Mat4(1));
+  Gui::setStretchedMatrix({1, 1});
   for (const Ref<UIObject>& widget : std::vector(fteUIObjects)) drawPixels(widget);
 
   Global::setGUIMatrix();
   drawTopObject();
 
-  Gui::setMatrix(engine::Mat4(1));
+  Gui::setStretchedMatrix({1, 1});
   drawPixels(Ref<UIObject>(dragIndicator.get()));
-  Gui::setMatrix(saved);
 }
 
 void NewFteDisplayMgr::Update() {

@@ -1,0 +1,135 @@
+// Letters keep their shape under a GUI matrix that stretches the design screen one way more than the other.
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/gui/Gui.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Screen.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kDesign(640, 960);
+constexpr Rect kBox{100, 400, 440, 120};
+constexpr const char* kTwoLines = "Upgrade\nStorehouse";
+
+/// The pixels that each letter's quad covers, in the order of the glyphs.
+std::vector<Rect> letterQuads(Vec2 scale, bool stretched, Align align = Align::Center) {
+  const Vec2 screen = kDesign * scale;
+  Screen::setSize(int(screen.x), int(screen.y));
+  DrawList& list = DrawList::current();
+  list.reset(screen);
+  Style style;
+  style.text = {.size = 30, .align = align, .fit = Fit::Overflow};
+  Gui::runPass({GuiEventType::Repaint}, [&] {
+    Gui::runClient(0, [&] {
+      if (stretched)
+        Gui::setStretchedMatrix(scale);
+      else
+        Gui::setMatrix(glm::scale(Mat4(1), Vec3(scale, 1)));
+      Gui::label(kBox, kTwoLines, style);
+    });
+  });
+  GlyphAtlas glyphs;
+  Batcher batcher(glyphs);
+  std::vector<Rect> quads;
+  for (const Batcher::Batch& batch : batcher.build(list, glm::ivec2(screen)))
+    for (std::size_t at = 0; at + 6 <= batch.points.size(); at += 6) {
+      Vec2 low(1e9f), high(-1e9f);
+      for (std::size_t corner = at; corner < at + 6; ++corner) {
+        low = glm::min(low, batch.points[corner].position);
+        high = glm::max(high, batch.points[corner].position);
+      }
+      quads.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+  return quads;
+}
+
+std::shared_ptr<const TextLayout> laidOut(Align align = Align::Center) {
+  return TextLayout::of(kTwoLines, {.size = 30, .align = align, .fit = Fit::Overflow}, kBox.size());
+}
+
+/// Which line of the layout each glyph is on.
+std::vector<std::size_t> lineOfEachGlyph(const TextLayout& layout) {
+  std::vector<std::size_t> lines;
+  for (std::size_t line = 0; line < layout.lines.size(); ++line) lines.resize(layout.lines[line].glyphsEnd, line);
+  return lines;
+}
+
+struct TextShapeTest : testing::Test {
+  ~TextShapeTest() override { Screen::setSize(int(kDesign.x), int(kDesign.y)); }
+};
+
+TEST_F(TextShapeTest, OnAScreenOfTheDesignsShapeLettersDrawAsUnderAPlainMatrix) {
+  for (const Vec2 scale : {Vec2(1), Vec2(1.6875f), Vec2(2)}) {
+    const auto plain = letterQuads(scale, false), kept = letterQuads(scale, true);
+    ASSERT_EQ(kept.size(), laidOut()->glyphs.size());
+    EXPECT_EQ(kept, plain) << scale.x;
+  }
+}
+
+/// 1080 by 2340 stretches the design screen 1.6875 times across and 2.4375 times down; 1080 by 1620 is 1.6875 both
+/// ways. On the tall screen each letter is drawn as on the other, and each line keeps its place in the taller box.
+TEST_F(TextShapeTest, OnATallScreenLettersKeepTheirShapeAndEachLineItsMiddle) {
+  const Vec2 tall(1.6875f, 2.4375f);
+  const auto even = letterQuads(Vec2(tall.x), true), kept = letterQuads(tall, true),
+             stretched = letterQuads(tall, false);
+  const auto layout = laidOut();
+  ASSERT_EQ(kept.size(), layout->glyphs.size());
+  ASSERT_EQ(layout->lines.size(), 2U);
+  const Rect box(kBox.x * tall.x, kBox.y * tall.y, kBox.width * tall.x, kBox.height * tall.y);
+  const std::vector<std::size_t> lineOf = lineOfEachGlyph(*layout);
+  const float squeeze = tall.x / tall.y;
+  for (std::size_t at = 0; at < kept.size(); ++at) {
+    EXPECT_EQ(kept[at].size(), even[at].size()) << "letter " << at << " has the shape it has on a 2:3 screen";
+    EXPECT_NEAR(kept[at].x, even[at].x, 0.01f) << "letter " << at << " stands where it stood across";
+    EXPECT_GT(stretched[at].height, kept[at].height * 1.3f) << "a plain matrix would stretch letter " << at;
+    EXPECT_TRUE(box.contains(kept[at].position()) && box.contains(kept[at].position() + kept[at].size()))
+        << "letter " << at << " is in its box";
+    // About the middle of its line, the letter is where the stretched one was, drawn smaller.
+    const float middle = box.y + layout->lines[lineOf[at]].anchor.y * tall.y;
+    EXPECT_NEAR(kept[at].center().y - middle, (stretched[at].center().y - middle) * squeeze, 1.5f) << at;
+  }
+}
+
+/// On a screen wider than 2:3 the lines shrink across, each towards the end or middle that its alignment holds.
+TEST_F(TextShapeTest, OnAWideScreenEachLineShrinksTowardsItsAlignment) {
+  const Vec2 wide(2, 1);
+  const auto left = [](const std::vector<Rect>& quads, std::size_t from, std::size_t to) {
+    float edge = 1e9f;
+    for (std::size_t at = from; at < to; ++at) edge = std::min(edge, quads[at].x);
+    return edge;
+  };
+  const auto right = [](const std::vector<Rect>& quads, std::size_t from, std::size_t to) {
+    float edge = -1e9f;
+    for (std::size_t at = from; at < to; ++at) edge = std::max(edge, quads[at].xMax());
+    return edge;
+  };
+  for (const Align align : {Align::Left, Align::Center, Align::Right}) {
+    const auto kept = letterQuads(wide, true, align), stretched = letterQuads(wide, false, align),
+               even = letterQuads(Vec2(1), true, align);
+    const auto layout = laidOut(align);
+    ASSERT_EQ(kept.size(), layout->glyphs.size());
+    std::size_t from = 0;
+    for (const TextLayout::Line& line : layout->lines) {
+      const std::size_t to = line.glyphsEnd;
+      const float keptWidth = right(kept, from, to) - left(kept, from, to);
+      const float stretchedWidth = right(stretched, from, to) - left(stretched, from, to);
+      EXPECT_NEAR(keptWidth, stretchedWidth / 2, 3) << "the line is as wide as the letters' height allows";
+      const float share = horizontalShare(align);
+      const auto anchorOf = [&](const std::vector<Rect>& quads) {
+        return glm::mix(left(quads, from, to), right(quads, from, to), share);
+      };
+      EXPECT_NEAR(anchorOf(kept), anchorOf(stretched), 2) << "aligned " << int(align);
+      for (std::size_t at = from; at < to; ++at)
+        EXPECT_EQ(kept[at].size(), even[at].size()) << "letter " << at << " is drawn as on a 640 by 960 screen";
+      from = to;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
