@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Views/Common/VistaMenuPane.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -189,6 +190,12 @@ void WarHallModelJ::OpenRallyBossManagerWindow(int bossId) {
                                         Hash{{"bossId", bossId}, {"isWarHall", true}});
 }
 
-void WarHallModelJ::CloseRallyBossManagerWindow() { MenuMgr::Instance().PopVistaMenuPane(); }
+// The window may have closed already, as its rally set out while the march dialog stood over it: the war hall that
+// is then in front stays.
+void WarHallModelJ::CloseRallyBossManagerWindow() {
+  const auto front = MenuMgr::Instance().GetCurVistaMenu();
+  if (front && front->MenuName == Views::Common::nameOf(MenuMgr::PaneName::RallyBossManagerWindow))
+    MenuMgr::Instance().PopVistaMenuPane();
+}
 
 }  // namespace vellgard

@@ -1,6 +1,7 @@
 #include "bosses/screens/RallyBossManagerItems.h"
 
 #include "app/Datas.h"
+#include "bosses/screens/Countdown.h"
 #include "core/CoHelper.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -236,16 +237,15 @@ void RallyBossManagerItem::SetTroopNum(int allNum) {
 }
 
 engine::Task RallyBossManagerItem::arrivalCountdown() {
-  for (;;) {
-    if (destinationCountdown <= 0 || isCaptain) {
+  return countDownInRealTime(destinationCountdown, [this](std::int64_t left) {
+    if (left <= 0 || isCaptain) {
       show(lbTime, false);
       show(lbAlready, true);
-      co_return;
+      return false;
     }
-    if (lbTime) lbTime->text = Global::timeFormatShortStr(destinationCountdown, true);
-    co_await engine::realSeconds(1);
-    --destinationCountdown;
-  }
+    if (lbTime) lbTime->text = Global::timeFormatShortStr(left, true);
+    return true;
+  });
 }
 
 }  // namespace vellgard

@@ -7,6 +7,7 @@
 #include "app/Phrases.h"
 #include "bosses/WarHallController.h"
 #include "bosses/WarHallDataController.h"
+#include "bosses/screens/Countdown.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -220,18 +221,17 @@ void RallyBossManagerWindow::clearTable() {
 void RallyBossManagerWindow::repositionTable() { repositionAtEndOfFrame(uiTable_rallyBossManagerItem, &node()); }
 
 engine::Task RallyBossManagerWindow::gatheringCountdown() {
-  for (;;) {
-    if (countdownNum <= 0) {
+  return countDownInRealTime(countdownNum, [this](std::int64_t left) {
+    if (left <= 0) {
       NowCloseThisWindow();
-      co_return;
+      return false;
     }
     if (lbTime)
       lbTime->text =
           kLight + Datas::getArString("WarHall.Team_Text2",
-                                      {afterColon(std::string(kEnd) + Global::timeFormatShortStr(countdownNum, true))});
-    co_await engine::realSeconds(1);
-    --countdownNum;
-  }
+                                      {afterColon(std::string(kEnd) + Global::timeFormatShortStr(left, true))});
+    return true;
+  });
 }
 
 void RallyBossManagerWindow::NowCloseThisWindow() {

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/Phrases.h"
+#include "bosses/screens/Countdown.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "items/MyItems.h"
@@ -82,16 +83,16 @@ void CountdownRow::startCountdown(std::int64_t& counter, std::function<void(std:
 
 engine::Task CountdownRow::countDown(std::int64_t& counter, std::function<void(std::int64_t)> show,
                                      std::function<void()> atZero, const std::function<void()>* callback) {
-  for (;;) {
-    if (counter <= 0) {
-      if (atZero) atZero();
-      if (callback && *callback) (*callback)();
-      co_return;
-    }
-    show(counter);
-    co_await engine::realSeconds(1);
-    --counter;
-  }
+  return countDownInRealTime(counter,
+                             [show = std::move(show), atZero = std::move(atZero), callback](std::int64_t left) {
+                               if (left > 0) {
+                                 show(left);
+                                 return true;
+                               }
+                               if (atZero) atZero();
+                               if (callback && *callback) (*callback)();
+                               return false;
+                             });
 }
 
 // The challenge list.
