@@ -59,10 +59,16 @@ std::size_t afterChain(const std::string& text, std::size_t at) {
   return at;
 }
 
-/// Whether the character beside a place keeps it apart from the words around it: a blank, or the bracket that closes
-/// it in, as "(410,410)" does.
+/// Whether the character beside a place keeps it apart from the words around it: a blank, the bracket that closes
+/// it in, as "(410,410)" does, or after it the mark that ends a sentence or a clause, as in "Who holds 402,398?",
+/// unless a digit follows that mark and the figures run on.
 bool opensPlace(char c) { return c == ' ' || c == '(' || c == '['; }
-bool closesPlace(char c) { return c == ' ' || c == ')' || c == ']'; }
+bool closesPlace(const std::string& text, std::size_t at) {
+  const char c = text[at];
+  if (c == ' ' || c == ')' || c == ']') return true;
+  return std::string_view(".,;:!?").find(c) != std::string_view::npos &&
+         (at + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[at + 1])));
+}
 
 bool validRun(const std::string& digits) {
   if (digits.size() > kLongestRun) return false;
@@ -144,7 +150,7 @@ std::string MessageItem::SplitCoorInMsg(const std::string& text) {
       spaced.insert(start, " ");
       ++end;
     }
-    if (end < spaced.size() && !closesPlace(spaced[end])) spaced.insert(end++, " ");
+    if (end < spaced.size() && !closesPlace(spaced, end)) spaced.insert(end++, " ");
     from = end;
   }
   return spaced;
@@ -157,7 +163,7 @@ std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
     const auto first = std::size_t(match.position(0));
     const std::size_t last = first + std::size_t(match.length(0));
     const bool standsAlone =
-        (first == 0 || opensPlace(text[first - 1])) && (last == text.size() || closesPlace(text[last]));
+        (first == 0 || opensPlace(text[first - 1])) && (last == text.size() || closesPlace(text, last));
     if (!standsAlone || !validRun(match[1].str()) || !validRun(match[3].str())) continue;
     places.push_back({std::stoi(match[1].str()), std::stoi(match[3].str()), first, last});
   }

@@ -283,6 +283,13 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   EXPECT_EQ(MessageItem::SplitCoorInMsg("I need 5k Gold at (417,405)."), "I need 5k Gold at (417,405).");
   EXPECT_EQ(MessageItem::SplitCoorInMsg("at(417,405)now"), "at(417,405)now");
   EXPECT_EQ(MessageItem::SplitCoorInMsg("[401,410]x"), "[401,410]x");
+  // A sentence's own mark after a place stays where it was typed, and the place is still a link.
+  for (const char* typed : {"Who holds the ford at 402,398? My scouts", "Meet at 401,410.", "401,410! Now",
+                            "at 5,6, then", "camp 5,6; ford 7,8: go"}) {
+    EXPECT_EQ(MessageItem::SplitCoorInMsg(typed), typed);
+    EXPECT_FALSE(MessageItem::placesIn(typed).empty()) << typed;
+  }
+  EXPECT_EQ(MessageItem::placesIn("camp 5,6; ford 7,8: go").size(), 2u);
   // A number written in thousands, or a list of three, holds no place, and is left as typed.
   for (const auto& [typed, places] :
        std::vector<std::pair<std::string, std::size_t>>{{"1,234,567", 0},
