@@ -295,6 +295,8 @@ const Feature chat("chat", [](Feature& feature) {
   feature.endpoint("reportUserComments.php", reportUser);
   // Lines can be translated, by the stand-in that the realm's own address serves.
   feature.seed = [](Player&, Json& seed) { seed["chatRranslateSwitch"] = 1; };
+  // The notices above the chat run until a refresh leaves them out, so every refresh repeats them.
+  feature.repeated = {"chatSales"};
 });
 
 }  // namespace
