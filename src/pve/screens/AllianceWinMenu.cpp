@@ -76,7 +76,7 @@ class AllianceWinMenu : public PopMenu {
       CR_describle->txt = Datas::getItemDesc(_CurRewardId);
     }
     WoL->SetVisible(true);
-    WoL->Init(std::string_view("you   win"));
+    WoL->Init(Datas::getArString("ModalMessagesViewReports.SceneWin"));
     toCampaignMenu("EnableScrollist", false);
   }
 

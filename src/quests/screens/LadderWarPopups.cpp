@@ -165,10 +165,11 @@ void LadderWarMarchReport::OnPush(const Value& param) {
   flagBG->SetVisible(true);
   ImageTitle->SetVisible(true);
   SoundMgr::instance().PlayEffect(won ? "Purchase5" : "rare_drop");
-  const std::string_view words = won ? kWin : kLose;
-  ImageTitle->Init(words);
+  // The words of a battle report's outcome, in the game's language.
+  ImageTitle->Init(
+      Datas::getArString(won ? "ModalMessagesViewReports.SceneWin" : "ModalMessagesViewReports.SceneLose"));
   // Centred in the pop-up, whichever of the two words it shows.
-  ImageTitle->rect.x = (rect.width - ImageTitle->offset * float(words.size())) / 2;
+  ImageTitle->rect.x = (rect.width - ImageTitle->lineWidth()) / 2;
   lightBGtoRight->SetVisible(won);
   lightBGtoLeft->SetVisible(won);
   flagIcon->image = Picture::load(won ? "Textures/UI/icon/pve_victory" : "Textures/UI/icon/pve_failure");

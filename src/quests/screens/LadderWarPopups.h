@@ -61,8 +61,6 @@ class LadderWarMarchReport : public PopMenu {
   VG_CLASS(LadderWarMarchReport, PopMenu)
 
  public:
-  static constexpr char kWin[] = "you  win", kLose[] = "you  lose";
-
   void Init() override;
   void OnPush(const Value& param) override;
   void OnPopOver() override;

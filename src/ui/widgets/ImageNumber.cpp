@@ -31,11 +31,11 @@ void ImageNumber::Init(int num) {
     const Rect cell(float(Characters.size()) * offset, 0, numWidth, numHeigth);
     Characters.emplace_back(cell, Picture::load(fmt::format("g{}", character)));
   }
-  rect.width = float(Characters.size()) * numWidth;
+  rect.width = width = float(Characters.size()) * numWidth;
 }
 
 void ImageNumber::Init(std::string_view str) {
-  constexpr float kWidthOfI = 14, kAdvanceOfI = 16, kSpaceShare = 0.2f;
+  constexpr float kWidthOfI = 14, kAdvanceOfI = 16, kSpaceShare = 0.4f;
   // The accented E is drawn in a taller cell, its accent above the line of the other letters.
   constexpr std::string_view kEAcute = "\xC3\xA9";
   constexpr float kAccentShare = 10.f / 40;
@@ -59,6 +59,7 @@ void ImageNumber::Init(std::string_view str) {
     else
       x += character == ' ' ? kSpaceShare * offset : offset;
   }
+  width = x;
 }
 
 void ImageNumber::Draw() {

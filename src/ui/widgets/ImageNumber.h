@@ -19,10 +19,13 @@ class ImageNumber : public UIObject {
   void Init(int num);
   void Init(std::string_view str);
   void Clear() { Characters.clear(); }
+  /// How far the characters given last reach from the left.
+  float lineWidth() const { return width; }
   void Draw() override;
 
  private:
   std::vector<std::pair<Rect, Picture>> Characters;
+  float width = 0;
 };
 
 class ImageNumberHelper {
