@@ -140,9 +140,12 @@ void AllianceMenu::allianceInfoLoaded() {
     tabUI[0] = info1.get();
     info1->initData();
     info1->visible = true;
-    // Only the first page is offered without an alliance.
+    // Only the first page is offered without an alliance. A ruler who was on another tab, as on the wall when he was
+    // removed, leaves it as a tap would: its title, its line and the phone's bar go with it.
+    const bool elsewhere = tabIndex != 0 || currentIndex != 0;
     tabIndex = 0;
     toolBar->SelectTab(0);
+    if (elsewhere) indexChangedFunc(0);
   }
   curUI = tabUI[static_cast<std::size_t>(tabIndex)];
   if (curUI) curUI->visible = true;
