@@ -192,10 +192,34 @@ VG_VERB(centred,
   throw Failure(fmt::format("\"{}\" stands with its middle at {:.0f}, not at {:.0f}", text, seen, middle));
 }
 
+namespace {
+
+constexpr float kStretchedBeyond = 0.01f;
+
+void shapelyPicture(Driver& driver, const std::string& name) {
+  std::vector<float> seen;
+  const bool right = driver.runUntil(
+      [&] {
+        seen = pictureStretches(name);
+        return !seen.empty() && std::ranges::all_of(seen, [](float s) { return std::abs(s - 1) <= kStretchedBeyond; });
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (seen.empty()) throw Failure(fmt::format("picture {} is not on screen", name));
+  throw Failure(fmt::format("picture {} stands {:.2f} times as tall as its own shape", name,
+                            *std::ranges::max_element(seen, {}, [](float s) { return std::abs(s - 1); })));
+}
+
+}  // namespace
+
 VG_VERB(shapely,
-        "shapely \"TEXT\": the letters of the text that is or contains TEXT keep their shape, as tall for their width "
-        "as their font draws them, however the screen stretches the menu that they are in") {
-  constexpr float kStretchedBeyond = 0.01f;
+        "shapely \"TEXT\", shapely picture NAME: the letters of the text that is or contains TEXT, or every showing "
+        "of the picture, keep their shape, as tall for their width as their font or art draws them, however the "
+        "screen stretches the menu that they are in") {
+  if (step.word(0) == "picture") {
+    if (step.size() < 2) throw UsageFailure("shapely picture NAME");
+    return shapelyPicture(driver, step.word(1));
+  }
   const std::string& text = step.word(0);
   float seen = 1;
   bool shown = false;

@@ -58,6 +58,8 @@ std::vector<std::string> picturesOver(std::string_view part);
 std::vector<engine::Rect> visiblePictures(std::string_view name);
 /// How opaque that picture is drawn wherever it shows, back to front: 1 is fully.
 std::vector<float> pictureOpacities(std::string_view name);
+/// How many times taller than its own shape, for its width, that picture is drawn wherever it shows, back to front.
+std::vector<float> pictureStretches(std::string_view name);
 
 /// The middles of the buttons and the like that no menu or shade covers.
 std::vector<engine::Vec2> visibleControls();

@@ -306,13 +306,14 @@ std::vector<std::string> picturesOver(std::string_view wanted) {
 namespace {
 
 /// Calls `seen` with each drawing of the picture that shows, and where it shows.
-void forEachShowing(std::string_view name, const std::function<void(const DrawList::PictureShape&, Rect)>& seen) {
+void forEachShowing(std::string_view name,
+                    const std::function<void(const DrawList::Command&, const DrawList::PictureShape&, Rect)>& seen) {
   const Picture wanted = Picture::find(name);
   const auto& commands = DrawList::current().commands();
   for (std::size_t i = 0; wanted && i < commands.size(); ++i) {
     const auto* shape = std::get_if<DrawList::PictureShape>(&commands[i].shape);
     if (!shape || shape->picture.texture() != wanted.texture() || shape->picture.uv() != wanted.uv()) continue;
-    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) seen(*shape, place);
+    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) seen(commands[i], *shape, place);
   }
 }
 
@@ -320,16 +321,28 @@ void forEachShowing(std::string_view name, const std::function<void(const DrawLi
 
 std::vector<Rect> visiblePictures(std::string_view name) {
   std::vector<Rect> places;
-  forEachShowing(name, [&](const DrawList::PictureShape&, Rect place) { places.push_back(place); });
+  forEachShowing(name,
+                 [&](const DrawList::Command&, const DrawList::PictureShape&, Rect place) { places.push_back(place); });
   return places;
 }
 
 std::vector<float> pictureOpacities(std::string_view name) {
   std::vector<float> opacities;
-  forEachShowing(name, [&](const DrawList::PictureShape& shape, Rect) {
+  forEachShowing(name, [&](const DrawList::Command&, const DrawList::PictureShape& shape, Rect) {
     opacities.push_back(std::min(shape.paint.color.a, 1.f));
   });
   return opacities;
+}
+
+std::vector<float> pictureStretches(std::string_view name) {
+  std::vector<float> stretches;
+  forEachShowing(name, [&](const DrawList::Command& command, const DrawList::PictureShape& shape, Rect) {
+    const Vec2 drawn =
+        glm::abs(Vec2(glm::length(command.transform.xAxis), glm::length(command.transform.yAxis)) * shape.rect.size());
+    const Vec2 own = shape.picture.size();
+    stretches.push_back(drawn.x > 0 && own.y > 0 ? (drawn.y / drawn.x) / (own.y / own.x) : 1);
+  });
+  return stretches;
 }
 
 std::vector<Vec2> visibleControls() {

@@ -65,6 +65,24 @@ Rect squeezedCaret(const TextLayout& text) {
   return {corner.x, corner.y, text.caret.width, text.caret.height * squeeze.y};
 }
 
+/// Where a picture is drawn in `rect` under a stretched matrix. An icon, a badge or a round button, which is drawn
+/// whole in its own shape and small, keeps that shape: it stands in the middle of its box at the narrower scale, as
+/// the letters do. Frames and bars, which slice or stretch, and the large pictures behind a screen fill their box.
+Rect keptInShape(const Rect& rect, const Picture& picture, const Paint& paint) {
+  constexpr float kLargestIcon = 180;
+  constexpr float kOwnShape = 0.12f;
+  const Vec2 squeeze = client.textSqueeze;
+  if (squeeze == Vec2(1, 1) || !picture) return rect;
+  const Vec2 size = glm::abs(rect.size()), natural = picture.size();
+  if (size.x > kLargestIcon || size.y > kLargestIcon || natural.x <= 0 || natural.y <= 0 || size.x * size.y <= 0)
+    return rect;
+  if (paint.part != Rect{0, 0, 1, 1} || (paint.border ? *paint.border : picture.border()) != Insets{}) return rect;
+  if (std::abs(std::log((size.x / size.y) / (natural.x / natural.y))) > kOwnShape) return rect;
+  const Vec2 kept = rect.size() * squeeze;
+  const Vec2 corner = rect.center() - kept / 2.f;
+  return {corner.x, corner.y, kept.x, kept.y};
+}
+
 void drawBackground(const Rect& rect, const Style& style, const StyleState& look) {
   if (look.fill) Gui::fill(style.overflow.grow(rect), *look.fill);
   if (look.background)
@@ -162,7 +180,7 @@ Vec2 Gui::fromScreen(Vec2 pixel) { return client.toPixels.inverse()(pixel); }
 bool Gui::isVisible(const Rect& rect) { return canvas().clip().box.overlaps(toScreen(rect)); }
 
 void Gui::picture(const Rect& rect, const Picture& picture, const Paint& paint) {
-  if (isRepaint()) canvas().picture(picture, rect, tinted(paint));
+  if (isRepaint()) canvas().picture(picture, keptInShape(rect, picture, paint), tinted(paint));
 }
 
 void Gui::pictureFitted(const Rect& rect, const Picture& picture, const Paint& paint) {

@@ -132,9 +132,9 @@ void PaneCamera::paint() {
 
   paintedFrame_ = clock::frameCount();
   const GuiScope scope;
-  // The widgets' matrices are the camera's own, which keep their shape or not as it says, whatever the menu that
-  // hosts it has set.
-  Gui::setStretchedMatrix({1, 1});
+  // The widgets' matrices are the camera's own, whatever the menu that hosts it has set: text and icons keep their
+  // shape under them as under a menu's.
+  Gui::setStretchedMatrix(unit);
   const Color outerColor = Gui::color();
   DrawList& list = DrawList::current();
   for (const Shown& item : shown_) {

@@ -1,4 +1,4 @@
-// Letters keep their shape under a GUI matrix that stretches the design screen one way more than the other.
+// Letters and icons keep their shape under a GUI matrix that stretches the design screen one way more than the other.
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/text/TextLayout.h"
 
@@ -59,11 +60,11 @@ std::vector<std::size_t> lineOfEachGlyph(const TextLayout& layout) {
   return lines;
 }
 
-struct TextShapeTest : testing::Test {
-  ~TextShapeTest() override { Screen::setSize(int(kDesign.x), int(kDesign.y)); }
+struct KeptShapeTest : testing::Test {
+  ~KeptShapeTest() override { Screen::setSize(int(kDesign.x), int(kDesign.y)); }
 };
 
-TEST_F(TextShapeTest, OnAScreenOfTheDesignsShapeLettersDrawAsUnderAPlainMatrix) {
+TEST_F(KeptShapeTest, OnAScreenOfTheDesignsShapeLettersDrawAsUnderAPlainMatrix) {
   for (const Vec2 scale : {Vec2(1), Vec2(1.6875f), Vec2(2)}) {
     const auto plain = letterQuads(scale, false), kept = letterQuads(scale, true);
     ASSERT_EQ(kept.size(), laidOut()->glyphs.size());
@@ -73,7 +74,7 @@ TEST_F(TextShapeTest, OnAScreenOfTheDesignsShapeLettersDrawAsUnderAPlainMatrix) 
 
 /// 1080 by 2340 stretches the design screen 1.6875 times across and 2.4375 times down; 1080 by 1620 is 1.6875 both
 /// ways. On the tall screen each letter is drawn as on the other, and each line keeps its place in the taller box.
-TEST_F(TextShapeTest, OnATallScreenLettersKeepTheirShapeAndEachLineItsMiddle) {
+TEST_F(KeptShapeTest, OnATallScreenLettersKeepTheirShapeAndEachLineItsMiddle) {
   const Vec2 tall(1.6875f, 2.4375f);
   const auto even = letterQuads(Vec2(tall.x), true), kept = letterQuads(tall, true),
              stretched = letterQuads(tall, false);
@@ -96,7 +97,7 @@ TEST_F(TextShapeTest, OnATallScreenLettersKeepTheirShapeAndEachLineItsMiddle) {
 }
 
 /// On a screen wider than 2:3 the lines shrink across, each towards the end or middle that its alignment holds.
-TEST_F(TextShapeTest, OnAWideScreenEachLineShrinksTowardsItsAlignment) {
+TEST_F(KeptShapeTest, OnAWideScreenEachLineShrinksTowardsItsAlignment) {
   const Vec2 wide(2, 1);
   const auto left = [](const std::vector<Rect>& quads, std::size_t from, std::size_t to) {
     float edge = 1e9f;
@@ -129,6 +130,53 @@ TEST_F(TextShapeTest, OnAWideScreenEachLineShrinksTowardsItsAlignment) {
       from = to;
     }
   }
+}
+
+/// Where each picture lands, in design units, when drawn in its rectangle under a matrix that scales by `scale`.
+std::vector<Rect> picturesDrawn(Vec2 scale, const std::vector<std::pair<Rect, Picture>>& pictures) {
+  const Vec2 screen = kDesign * scale;
+  Screen::setSize(int(screen.x), int(screen.y));
+  DrawList& list = DrawList::current();
+  list.reset(screen);
+  Gui::runPass({GuiEventType::Repaint}, [&] {
+    Gui::runClient(0, [&] {
+      Gui::setStretchedMatrix(scale);
+      for (const auto& [rect, picture] : pictures) Gui::picture(rect, picture);
+    });
+  });
+  std::vector<Rect> drawn;
+  for (const DrawList::Command& command : list.commands())
+    drawn.push_back(std::get<DrawList::PictureShape>(command.shape).rect);
+  return drawn;
+}
+
+/// An icon, drawn whole at its own shape and small, stands square in the middle of its stretched box; what slices,
+/// what is stretched to another shape and what is large fill theirs, as on a 2:3 screen every picture does.
+TEST_F(KeptShapeTest, OnATallScreenIconsKeepTheirShapeAndFramesFillTheirBox) {
+  const Picture icon(Picture::Frame{.name = "icon", .size = {96, 96}});
+  const Picture frame(Picture::Frame{.name = "frame", .size = {96, 96}, .border = {20, 20, 20, 20}});
+  const Picture backdrop(Picture::Frame{.name = "backdrop", .size = {640, 960}});
+  const std::vector<std::pair<Rect, Picture>> pictures{{{40, 100, 100, 100}, icon},
+                                                       {{40, 300, 100, 100}, frame},
+                                                       {{40, 500, 300, 100}, icon},
+                                                       {{0, 0, 640, 960}, backdrop},
+                                                       {{200, 100, 90, 100}, icon}};
+  const std::vector<Rect> asLaid = [&] {
+    std::vector<Rect> rects;
+    for (const auto& [rect, picture] : pictures) rects.push_back(rect);
+    return rects;
+  }();
+  for (const Vec2 even : {Vec2(1), Vec2(1.6875f)}) EXPECT_EQ(picturesDrawn(even, pictures), asLaid) << even.x;
+
+  const Vec2 tall(1.6875f, 2.4375f);
+  const std::vector<Rect> drawn = picturesDrawn(tall, pictures);
+  ASSERT_EQ(drawn.size(), pictures.size());
+  const float squeeze = tall.x / tall.y;
+  const Rect keptIcon(40, 150 - 50 * squeeze, 100, 100 * squeeze);
+  EXPECT_EQ(drawn[0], keptIcon) << "square in pixels, in the middle of its box";
+  EXPECT_FLOAT_EQ(drawn[0].width * tall.x, drawn[0].height * tall.y);
+  for (const std::size_t filling : {1, 2, 3}) EXPECT_EQ(drawn[filling], asLaid[filling]) << filling;
+  EXPECT_NEAR(drawn[4].height, 100 * squeeze, 0.01f) << "a box nearly of the icon's shape keeps it too";
 }
 
 }  // namespace
