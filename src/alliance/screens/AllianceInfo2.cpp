@@ -229,6 +229,7 @@ void AllianceInfo2::Init() {
 void AllianceInfo2::showAllianceInfo(const Shared<AllianceVO>& alliance) {
   avo = alliance;
   if (avo) info2_main->showAllianceInfo(avo);
+  if (avo && nc.topUI().get() == info2_pend.get()) info2_pend->refresh();
 }
 
 void AllianceInfo2::buttonHandler(const std::string& parameter) {
@@ -236,6 +237,8 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
   if (parameter == "IB1" && admin) {
     nc.push(info2_pend.get());
     info2_pend->showMemberList();
+    // The menu holds the requests as they were when it opened: those made since come with the alliance's answer.
+    Alliance::getInstance().reqAllianceInfo();
   } else if (parameter == "IB2" && admin) {
     nc.push(info2_dipSet.get());
     info2_dipSet->show();

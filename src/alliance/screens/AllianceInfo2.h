@@ -30,6 +30,8 @@ class Info2_Pending : public ComposedUIObj, public IEventHandler {
   void Draw() override;
   void HandleItemAction(const std::string& /*action*/, const Value& /*data*/) override { calclNums(); }
   void showMemberList();
+  /// Shows the requests again when the alliance's answer lists others than the page does; the ticks stay otherwise.
+  void refresh();
   void pageChangedHandler(int page);
   void checkChange(bool ticked);
   void calclNums();

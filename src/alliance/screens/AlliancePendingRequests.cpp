@@ -1,4 +1,6 @@
 // The requests to join the alliance, a page at a time, which its officers tick and approve or refuse.
+#include <algorithm>
+
 #include "alliance/screens/AllianceInfo2.h"
 
 #include "alliance/Alliance.h"
@@ -32,6 +34,12 @@ void Info2_Pending::showMemberList() {
   check_all->SetSelected(false);
   b4g->pageChangedHandler = guard([this](int page) { pageChangedHandler(page); });
   pageChangedHandler(1);
+}
+
+void Info2_Pending::refresh() {
+  const auto& now = Alliance::getInstance().pendingApprovals();
+  const auto sameIds = [](const auto& one, const auto& other) { return one->userId == other->userId; };
+  if (!std::ranges::equal(now, all_list, sameIds)) showMemberList();
 }
 
 void Info2_Pending::pageChangedHandler(int page) {
