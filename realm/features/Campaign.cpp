@@ -179,7 +179,9 @@ const Feature campaign("campaign", [](Feature& feature) {
       if (player.seed().contains(std::string(spec.prefix) + "energy_data")) regrowEnergy(player, spec.kind, to);
   };
   feature.repeated = {"energy_data", "elite_energy_data", "epic_energy_data"};
+  // The client ends a notice at the first refresh that leaves it out, so the raid's is told in every refresh too.
   feature.seed = announcePeriod;
+  feature.refresh = announcePeriod;
 });
 
 }  // namespace

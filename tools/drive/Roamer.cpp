@@ -169,7 +169,9 @@ void Roamer::visitTile() {
 }
 
 /// What a player has seen on his way home: each look of a screen, as far as it tells whether a step did anything there,
-/// whether the back key was found to do nothing on it, and how often each of its controls was tapped.
+/// whether the back key was found to do nothing on it, and how often each of its controls was tapped. A screen's looks
+/// change as its figures and timers do, but its buttons stay where they are: so what a tap at a place of a screen did
+/// to the depth of the menus, opening a screen over it or closing one, holds for every look of that screen.
 struct Roamer::WayHome {
   struct Look {
     std::string screen;
@@ -192,6 +194,11 @@ struct Roamer::WayHome {
   int& taps(std::size_t look, Vec2 point) {
     return tapped[{look, int(point.x / kSamePlace), int(point.y / kSamePlace)}];
   }
+  using Place = std::tuple<std::string, int, int>;
+  static Place placeOf(std::size_t look, Vec2 point, const std::vector<Look>& looks) {
+    return {looks[look].screen, int(point.x / kSamePlace), int(point.y / kSamePlace)};
+  }
+  std::set<Place> deeper, shallower;
 };
 
 /// From any screen, the back key or a screen's own buttons must lead to the city or the map. Where the back key does
@@ -219,11 +226,14 @@ void Roamer::findWayHome() {
   }
 }
 
-/// Of the controls of that look, the one tapped least on this way home; among those a way out by its label, such as
-/// Close or OK, and then what lies nearest a corner of the screen's head, where a back arrow or a closing cross stands.
+/// Of the controls of that look, the one tapped least on this way home; among those one that closed a screen before,
+/// then a way out by its label, such as Close or OK, and then what lies nearest a corner of the screen's head, where a
+/// back arrow or a closing cross stands. A control that opened a screen over this one leads away from home, like the
+/// head's button to the gem store: it counts as tapped a few times more, so that the rest go first.
 void Roamer::tapWayOut(WayHome& way, std::size_t look) {
   static const char* const waysOut[] = {"Close", "OK", "Back", "Cancel"};
   constexpr float kOnButton = 40;
+  constexpr int kTapsOfAWayDeeper = 3;
   const std::vector<Vec2>& controls = way.looks[look].controls;
   if (controls.empty()) return run("tap " + spell(somewhere()));
   std::vector<Vec2> labelled;
@@ -233,11 +243,17 @@ void Roamer::tapWayOut(WayHome& way, std::size_t look) {
   const auto rank = [&](Vec2 point) {
     const bool isWayOut =
         std::ranges::any_of(labelled, [&](Vec2 label) { return glm::distance(label, point) < kOnButton; });
-    return std::tuple(way.taps(look, point), !isWayOut, std::min(point.x, kScreen.x - point.x) + point.y);
+    const WayHome::Place place = WayHome::placeOf(look, point, way.looks);
+    return std::tuple(way.taps(look, point) + (way.deeper.contains(place) ? kTapsOfAWayDeeper : 0),
+                      !way.shallower.contains(place), !isWayOut, std::min(point.x, kScreen.x - point.x) + point.y);
   };
   const Vec2 chosen = *std::ranges::min_element(controls, {}, rank);
   ++way.taps(look, chosen);
+  const int depthBefore = menuDepth();
   run("tap " + spell(chosen));
+  const int depthAfter = menuDepth();
+  if (depthAfter > depthBefore) way.deeper.insert(WayHome::placeOf(look, chosen, way.looks));
+  if (depthAfter < depthBefore) way.shallower.insert(WayHome::placeOf(look, chosen, way.looks));
 }
 
 void Roamer::act() {
