@@ -36,9 +36,9 @@ constexpr float kActionMessageX = 48, kActionMessageWidth = 392;
 /// What a request asks for stands right of the author's name.
 constexpr float kRequestKindX = 200;
 const char* const kLinkColour = "#2c70ae";
-/// Longer than any place: the link's width cuts it.
-const char* const kUnderline = "________________________________";
 constexpr float kLinkLineHeight = 30;
+/// How far below the letters' baseline a place's underline runs.
+constexpr float kUnderlineDrop = 3;
 
 unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
 
@@ -116,8 +116,8 @@ const Color MessageItem::colorRace2Message = rgb(99, 79, 61);
 VG_DESCRIBE(MessageItem) {
   VG_FIELDS(userName, time, message, iconType, alliance, helpBg, translateOriginText, iconRules, chatRules, bgChatRules,
             lineRule, g_Badge, g_Badge2, g_Badge3, helpBtn, answerBtn, btnUserInfo, translateBtn, coorInMsgBtn,
-            btnBackground, picGlobal, picAlliance, picWhisper, picChancellor, picViceChancellor, picOfficer,
-            picDefenseMinister, picDeputyDefenseMinister);
+            coorInMsgLine, btnBackground, picGlobal, picAlliance, picWhisper, picChancellor, picViceChancellor,
+            picOfficer, picDefenseMinister, picDeputyDefenseMinister);
 }
 
 std::string MessageItem::SplitCoorInMsg(const std::string& text) {
@@ -220,6 +220,7 @@ void MessageItem::handleHelp() {
 void MessageItem::Init() {
   Super::Init();
   coorInMsgBtn->SetVisible(false);
+  coorInMsgLine->SetVisible(false);
 }
 
 void MessageItem::SetRowData(const Value& data) {
@@ -378,8 +379,10 @@ void MessageItem::SetRowData(const Value& data) {
 
 void MessageItem::HandleCoorInMsg(const std::string& spaced) {
   // The links are this row's own copies, named for the journeys' paths.
-  for (auto& [link, place] : coorInMsgBtns)
-    if (link) engine::destroyNodeOf(link.get());
+  for (const Link& link : coorInMsgBtns) {
+    if (link.button) engine::destroyNodeOf(link.button.get());
+    if (link.line) engine::destroyNodeOf(link.line.get());
+  }
   coorInMsgBtns.clear();
   if (!message->visible) return;
   const std::vector<MapPlace> places = placesIn(spaced);
@@ -404,25 +407,32 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
                              {message->rect.width - padding.horizontal(), engine::TextLayout::kUnbounded});
   for (const MapPlace& found : places) {
     Vec2 at{message->GetWidth(spaced.substr(0, found.first)), 0};
+    float baseline = message->mystyle.lineHeight() * 3 / 4;
     // Where the place begins among the characters that the label shows, which are the line as typed.
     const auto start =
         static_cast<std::uint32_t>(engine::Markup::parse(spaced.substr(0, found.first), false).text.size());
     const auto glyph = std::ranges::find_if(layout->glyphs, [&](const auto& g) { return g.cluster >= start; });
-    if (glyph != layout->glyphs.end() && !layout->glyphs.empty())
+    if (glyph != layout->glyphs.end()) {
       at = {glyph->position.x, glyph->position.y - layout->glyphs.front().position.y + layout->bounds.y};
+      baseline = glyph->position.y - at.y;
+    }
     at += Vec2{padding.left, padding.top};
+    const float width = message->GetWidth(spaced.substr(found.first, found.last - found.first));
     Button& link = engine::clone(*coorInMsgBtn, &node());
     link.SetVisible(true);
     link.node().name = "coorInMsgBtn" + std::to_string(coorInMsgBtns.size() + 1);
-    // Its underscores draw a line under the place, as long as the place and no longer: the button's own padding
-    // stands out on either side.
-    link.txt = kUnderline;
+    // It takes taps on the place and a little around it, as its padding stands out on either side.
     const auto& pad = link.mystyle.padding;
-    link.rect = {message->rect.x + at.x - pad.left, message->rect.y + at.y - pad.top,
-                 message->GetWidth(spaced.substr(found.first, found.last - found.first)) + pad.left + pad.right,
+    link.rect = {message->rect.x + at.x - pad.left, message->rect.y + at.y - pad.top, width + pad.left + pad.right,
                  pad.top + pad.bottom + kLinkLineHeight};
     link.OnClick = guard([this, x = found.x, y = found.y](const Value&) { JumpToMapView(x, y); });
-    coorInMsgBtns.emplace_back(Ref<Button>(&link), found);
+    // The underline is just as long as the place.
+    Label& line = engine::clone(*coorInMsgLine, &node());
+    line.SetVisible(true);
+    line.node().name = "coorInMsgLine" + std::to_string(coorInMsgBtns.size() + 1);
+    line.rect = {message->rect.x + at.x, message->rect.y + at.y + baseline + kUnderlineDrop, width,
+                 coorInMsgLine->rect.height};
+    coorInMsgBtns.push_back({Ref<Button>(&link), Ref<Label>(&line), found});
   }
 }
 
@@ -432,8 +442,10 @@ void MessageItem::Draw() {
   if (helpBtn->visible && helpInfor && helpedRequests().contains(helpKey(helpInfor))) helpBtn->SetVisible(false);
   const WidgetGroup group(*this);
   // The links take a press before the row under them does.
-  for (const auto& [link, place] : coorInMsgBtns)
-    if (link) link->Draw();
+  for (const Link& link : coorInMsgBtns) {
+    if (link.button) link.button->Draw();
+    if (link.line) link.line->Draw();
+  }
   DrawFields();
 }
 

@@ -41,7 +41,9 @@ class MessageItem : public ListItem {
   void SetBeClick(bool on) { g_isPrivateEdit = on; }
   std::size_t linkCount() const { return coorInMsgBtns.size(); }
   /// Where the link of the place at that position in reading order takes taps and draws its underline.
-  Rect linkPlace(std::size_t index) const { return coorInMsgBtns.at(index).first->rect; }
+  Rect linkPlace(std::size_t index) const { return coorInMsgBtns.at(index).button->rect; }
+  /// The underline of that place.
+  Rect linkLine(std::size_t index) const { return coorInMsgBtns.at(index).line->rect; }
   const std::string& type() const { return chatType; }
   int uid() const { return userId; }
   /// Measures the message again after its text changed, and has the screen lay its lists out again.
@@ -53,8 +55,9 @@ class MessageItem : public ListItem {
   Ref<Label> iconRules, chatRules, bgChatRules, lineRule;
   Ref<Label> g_Badge, g_Badge2, g_Badge3;
   Ref<Button> helpBtn, answerBtn, btnUserInfo, translateBtn;
-  /// The template of a link on a place in the message.
+  /// The templates of a link on a place in the message, and of the line drawn under the place.
   Ref<Button> coorInMsgBtn;
+  Ref<Label> coorInMsgLine;
   /// The whole row: a tap opens the author's profile.
   Ref<Button> btnBackground;
   /// The icons of the channels and of the alliance's ranks.
@@ -86,7 +89,12 @@ class MessageItem : public ListItem {
   std::string translateMessageText;
   int translateMessageNum = 0;
   Hash helpInfor;
-  std::vector<std::pair<Ref<Button>, MapPlace>> coorInMsgBtns;
+  struct Link {
+    Ref<Button> button;
+    Ref<Label> line;
+    MapPlace place;
+  };
+  std::vector<Link> coorInMsgBtns;
   bool g_isChatRules = false, g_isAllianceRequest = false, g_isAllianceBoss = false, g_isException = false;
   bool canClickChatItem = false;
   bool isDisplayAllianceName = false;

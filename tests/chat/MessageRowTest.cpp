@@ -51,6 +51,12 @@ TEST_F(MessageRow, ALinkLiesUnderItsPlaceWhereverTheLineBreaks) {
   const auto& padding = row->coorInMsgBtn->mystyle.padding;
   EXPECT_NEAR(link.x + padding.left, text.rect.x + text.mystyle.padding.left + bracket, 2);
   EXPECT_GT(link.y + padding.top, text.rect.y + text.mystyle.lineHeight() / 2) << "on the second line";
+  // Its underline runs from the place's first digit to its last and no further, under the letters.
+  const Rect underline = row->linkLine(0);
+  EXPECT_NEAR(underline.x, link.x + padding.left, 0.5);
+  EXPECT_NEAR(underline.width, text.GetWidth("422,410"), 0.5);
+  EXPECT_GT(underline.y, link.y + padding.top + text.mystyle.lineHeight() / 2);
+  EXPECT_LT(underline.y + underline.height, link.y + link.height);
   // On one line the link starts where the words before it end.
   const Ref<MessageItem> oneLine = rowOf(line("to arms at 405,412"));
   const float before = oneLine->message->GetWidth("to arms at 4") - oneLine->message->GetWidth("4");
