@@ -51,17 +51,23 @@ TEST_F(BakeTest, BakesATranslationBesideTheEnglish) {
 }
 
 TEST_F(BakeTest, AnOfferedLanguageMustHaveEveryKeyWithItsPlaceholders) {
-  put("strings/a.yaml", "Kept: Yes\nLost: Gone\nCount: \"{0} of {1}\"\nLines: \"a\\nb\"\nColour: \"[ff0000]red[-]\"");
-  put("strings/fr/a.yaml", "Kept: Oui\nCount: \"{0} sur {0}\"\nLines: a b\nColour: \"[ff0000]rouge\"\nExtra: En trop");
+  put("strings/a.yaml",
+      "Kept: Yes\nLost: Gone\nCount: \"{0} of {1}\"\nLines: \"a\\nb\"\nColour: \"[ff0000]red[-]\"\nUp: Level {0}.\n"
+      "Wait: Soon...");
+  put("strings/fr/a.yaml",
+      "Kept: Oui\nCount: \"{0} sur {0}\"\nLines: a b\nColour: \"[ff0000]rouge\"\nExtra: En trop\nUp: Niveau {0}..\n"
+      "Wait: Bientôt...");
   put("strings/fr/gone.yaml", "Kept: Oui");
   put("Data/config.json",
       R"({"lan": [{"langKey": "English", "fileName": "en"}, {"langKey": "French", "fileName": "fr"}]})");
   const std::string faults = bake();
-  for (const char* fault : {"a.yaml:2: 'Lost' has no fr text", "fr/a.yaml:2: 'Count' does not keep",
-                            "fr/a.yaml:3: 'Lines' does not keep", "fr/a.yaml:4: 'Colour' does not keep",
-                            "fr/a.yaml:5: 'Extra' has no English text", "fr/gone.yaml translates no English file"})
+  for (const char* fault :
+       {"a.yaml:2: 'Lost' has no fr text", "fr/a.yaml:2: 'Count' does not keep", "fr/a.yaml:3: 'Lines' does not keep",
+        "fr/a.yaml:4: 'Colour' does not keep", "fr/a.yaml:5: 'Extra' has no English text",
+        "fr/gone.yaml translates no English file", "fr/a.yaml:6: 'Up' ends a sentence with two full stops"})
     EXPECT_THAT(faults, HasSubstr(fault));
   EXPECT_THAT(faults, testing::Not(HasSubstr("'Kept'")));
+  EXPECT_THAT(faults, testing::Not(HasSubstr("'Wait'"))) << "an ellipsis is no doubled stop";
 }
 
 TEST_F(BakeTest, ALanguageStillBeingTranslatedLendsTheEnglishWhereItFallsShort) {

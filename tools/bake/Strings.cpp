@@ -74,6 +74,12 @@ std::multiset<std::string> fixedParts(const std::string& text) {
   return parts;
 }
 
+/// Two full stops where one ends a sentence: an ellipsis has three.
+bool stopsTwice(const std::string& text) {
+  static const std::regex kTwice(R"((^|[^.])\.\.($|[^.]))");
+  return std::regex_search(text, kTwice);
+}
+
 /// A language that the game offers must be whole. One that is still being translated lends the English wherever it
 /// falls short, and the bake only says so, so that new English texts do not wait for their translation.
 struct Translation {
@@ -97,6 +103,8 @@ StringSet checked(const StringSet& english, StringSet translation, const Transla
       into.report(fmt::format("{}: '{}' does not keep the placeholders, markup and line breaks of {}",
                               entry->second.place, entry->first, original->second.place));
       entry->second = original->second;
+    } else if (stopsTwice(entry->second.text) && !stopsTwice(original->second.text)) {
+      into.report(fmt::format("{}: '{}' ends a sentence with two full stops", entry->second.place, entry->first));
     }
     ++entry;
   }
