@@ -161,9 +161,10 @@ void March::executeLadderWarMarch(const FieldTable& fields, std::function<void()
       LadderWar::instance().setNextAttackTime(Global::INT64(Value(cooling)));
     UpdateSeed::instance().update_seed(answer.child("updateSeed"));
     const int winner = answer.at("updateMarch.winner").toInt();
+    // The march dialog closes first: until then it stands over the board, which would keep the old rungs.
+    if (done) done();
     if (const auto top = MenuMgr::Instance().GetCurMenu(); winner > 0 && top && top->menuName == "LeaderboardMenu")
       top->SendMenuMessage("ResetDataSource");
-    if (done) done();
     showLadderWarReport(winner);
   });
 }
