@@ -15,6 +15,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr std::size_t kLargestRequest = 1 << 20;
 constexpr int kNotFound = 404;
+/// How the requests to the stand-in translator are named to the console.
+constexpr const char* kTranslator = "translate_a/single";
 /// Workers that answer requests at once: eight, as many as httplib starts on a machine of up to nine cores. Left to
 /// itself it starts one more for each core beyond, and each keeps a heap of its own once it has answered, though a
 /// realm's few players ask no more of a larger machine.
@@ -106,9 +108,8 @@ HttpServer::HttpServer(Service& service, Console& console, int port)
     getBundle(request.matches[1], response);
   });
 
-  server_->Get("/translate_a/single", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(translationAnswer(request.get_param_value("q"), request.get_param_value("tl")),
-                         "application/json; charset=utf-8");
+  server_->Get("/translate_a/single", [this](const httplib::Request& request, httplib::Response& response) {
+    translate(request.get_param_value("q"), request.get_param_value("tl"), response);
   });
 
   server_->Get("/legal/(.+)", [](const httplib::Request& request, httplib::Response& response) {
@@ -163,6 +164,17 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
     if (plan.kind == Interference::Garble) return service_.seal(endpoint, form, R"({"ok":true,"seed":{"cities":[[)");
     return plan.kind == Interference::Answer ? service_.seal(endpoint, form, plan.text)
                                              : service_.answer(endpoint, form, plan.edit);
+  });
+}
+
+/// The stand-in translator can be told to fail, as the one that the game asks out there can.
+void HttpServer::translate(const std::string& text, const std::string& target, httplib::Response& response) {
+  const Interference plan = console_.admit({kTranslator, {{"tl", target}}});
+  respond(console_, *turnstile_, plan, response, [&] {
+    if (plan.kind == Interference::Answer) return plan.text;
+    const std::string answer = translationAnswer(text, target);
+    if (plan.kind == Interference::Garble) return answer.substr(0, answer.size() / 2);
+    return plan.edit ? plan.edit(answer) : answer;
   });
 }
 

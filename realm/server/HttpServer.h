@@ -29,6 +29,7 @@ class HttpServer {
   void post(const std::string& endpoint, const std::string& body, httplib::Response& response, int world,
             const std::string& peer);
   void getBundle(const std::string& name, httplib::Response& response);
+  void translate(const std::string& text, const std::string& target, httplib::Response& response);
 
   Service& service_;
   Console& console_;

@@ -192,8 +192,10 @@ void InboxObj::translateClick() {
 void InboxObj::callbackMessage(int messageId, bool ok, const std::string& language, const std::string& text) {
   if (messageId != g_messageId) return;
   if (!ok) {
-    messageBody->txt = T("Error.err_67");
-    return layOutBody();
+    // The letter stays as it stands, and the next tap tries again.
+    --translateMessageNum;
+    MenuMgr::Instance().PushMessage(T("Error.err_67"));
+    return;
   }
   if (translateMessageNum % 2 == 1) {
     translateOriginText->txt = language;
