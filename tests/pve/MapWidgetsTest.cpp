@@ -157,60 +157,96 @@ TEST_F(MapWidgets, ANewLevelFadesInWithABurstOfSparksAndItsPadlockClosesIn) {
   EXPECT_TRUE(marker.btn->GetDisabled());
 }
 
-TEST_F(MapWidgets, AChapterViewStepsEachOfItsPagesOnceAFrame) {
-  // A chapter of one open map of two levels, the first of them won.
-  ASSERT_TRUE(Datas::Instance().setPVEData(R"({"ok": true, "ver": 1, "data": {"group_sort": {"a0": 1}, "chapters": {
-      "1": {"attributes": {"id": 1, "group": 1}, "maps": {"1": {"attributes": {"id": 1001, "unlock_nextlv_keys": 3},
-      "levels": {"1001001": {"id": 1001001, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10,
-      "reward": {}}, "1001002": {"id": 1001002, "type": "boss", "icon": "pve_level_camp", "klv": "1",
-      "npc_might": 10, "reward": {}}}}}}}}})",
-                                           true));
-  struct Cleared {
-    ~Cleared() { PVEManager::Clear(); }
-  } cleared;
-  auto& campaign = PVEManager::instance();
-  campaign.InitByCampaignType(CampaignType::Normal);
-  campaign.SysData(JSONParse::Parse(R"({"chapter_maps": {"1": {"1001": {"unlocked_me": 1, "activated": 1}}},
-      "chapter_chain": {"1": {"prev": -1, "next": -1}}})"),
-                   CampaignType::Normal);
-  const auto chapter = campaign.GetPveChapter(1, CampaignType::Normal);
-  ASSERT_TRUE(chapter);
-  Node& screen = engine::templates::instantiate("Prefabs/menu/pve/PVEMapMenu");
+/// A chapter of one open map of two levels, the first of them won, in its chapter view, stepped once.
+class OneMapChapter : public MapWidgets {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Datas::Instance().setPVEData(R"({"ok": true, "ver": 1, "data": {"group_sort": {"a0": 1}, "chapters": {
+        "1": {"attributes": {"id": 1, "group": 1}, "maps": {"1": {"attributes": {"id": 1001, "unlock_nextlv_keys": 3},
+        "levels": {"1001001": {"id": 1001001, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10,
+        "reward": {}}, "1001002": {"id": 1001002, "type": "boss", "icon": "pve_level_camp", "klv": "1",
+        "npc_might": 10, "reward": {}}}}}}}}})",
+                                             true));
+    auto& campaign = PVEManager::instance();
+    campaign.InitByCampaignType(CampaignType::Normal);
+    campaign.SysData(JSONParse::Parse(R"({"chapter_maps": {"1": {"1001": {"unlocked_me": 1, "activated": 1}}},
+        "chapter_chain": {"1": {"prev": -1, "next": -1}}})"),
+                     CampaignType::Normal);
+    const auto chapter = campaign.GetPveChapter(1, CampaignType::Normal);
+    ASSERT_TRUE(chapter);
+    Node& screen = engine::templates::instantiate("Prefabs/menu/pve/PVEMapMenu");
+    for (Node* child : screen.children())
+      if (auto* found = child->get<ChapterSub>()) view = found;
+    ASSERT_TRUE(view);
+    view->Init();
+    view->SetData(chapter);
+    owner->widgets = {Ref<UIObject>(view)};
+    frames();
+    ASSERT_FALSE(view->list->Items().empty());
+    firstPage = view->list->Items()[0].as<PVEMapItem>();
+    ASSERT_TRUE(firstPage && firstPage->map);
+  }
+  ~OneMapChapter() override { PVEManager::Clear(); }
+
   ChapterSub* view = nullptr;
-  for (Node* child : screen.children())
-    if (auto* found = child->get<ChapterSub>()) view = found;
-  ASSERT_TRUE(view);
-  view->Init();
-  view->SetData(chapter);
-  owner->widgets = {Ref<UIObject>(view)};
-  frames();
-  ASSERT_FALSE(view->list->Items().empty());
-  const auto page = view->list->Items()[0].as<PVEMapItem>();
-  ASSERT_TRUE(page && page->map);
-  PVELevelItem& marker = *page->levels[0];
+  Ref<PVEMapItem> firstPage;
+};
+
+TEST_F(OneMapChapter, StepsEachOfItsPagesOnceAFrame) {
+  PVELevelItem& marker = *firstPage->levels[0];
   // The bird and the flag rest for as long as they were told, whatever the frame rate.
-  page->isPlaying = marker.isPlaying = false;
-  page->idleTimes = marker.idleTimes = 5;
+  firstPage->isPlaying = marker.isPlaying = false;
+  firstPage->idleTimes = marker.idleTimes = 5;
   frames(20);
-  EXPECT_NEAR(page->idleTimes, 4, 1e-4);
+  EXPECT_NEAR(firstPage->idleTimes, 4, 1e-4);
   EXPECT_NEAR(marker.idleTimes, 4, 1e-4);
 }
 
-TEST_F(MapWidgets, ADriftingCloudChangesTheFrameOnlyWhenItHasMovedAWholeUnit) {
+TEST_F(OneMapChapter, AtRestChangesTheFrameOnlyAtTheAmbientPace) {
+  frames(40);  // the pointer has come down and the score has shown
+  ASSERT_FALSE(firstPage->map->locked);
+  firstPage->drop->SetVisible(true);  // the pointer over the level to play
+  firstPage->isPlaying = firstPage->levels[0]->isPlaying =
+      true;  // the bird crosses now, and the won level's flag waves
+  const Rect pointerAtRest = firstPage->drop->rect;
+  bool breathed = false;
+  frames();
+  // Over twenty seconds the light behind the score comes, turns and goes; the pointer breathes all along.
+  engine::DrawList before = engine::DrawList::current();
+  int changed = 0, stepping = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    frames();
+    const bool changes = !engine::DrawList::current().showsSameAs(before);
+    changed += changes;
+    stepping += engine::clock::ambientDeltaTime() > 0;
+    breathed |= firstPage->drop->rect != pointerAtRest;
+    if (changes) EXPECT_GT(engine::clock::ambientDeltaTime(), 0) << "frame " << frame;
+    before = engine::DrawList::current();
+  }
+  EXPECT_TRUE(breathed);
+  EXPECT_EQ(stepping, 200);
+  EXPECT_GT(changed, 190) << "what moves still moves at each step";
+}
+
+TEST_F(MapWidgets, ADriftingCloudChangesTheFrameOnlyWhenItHasMovedAWholeUnitAndAtTheAmbientPace) {
   PVECloud& cloud = engine::templates::instantiate<PVECloud>("Prefabs/pve/PVECloud");
   cloud.Init();
-  cloud.reset_(100.25f, 300, 4);  // a fifth of a unit a frame
+  cloud.reset_(100.25f, 300, 4);  // two fifths of a unit at each ambient step, every other frame
   owner->widgets = {Ref<UIObject>(&cloud)};
-  frames();
+  do frames();
+  while (engine::clock::ambientDeltaTime() == 0);
+  const float start = cloud.rect.x;
   engine::DrawList before = engine::DrawList::current();
   int changed = 0;
   for (int frame = 0; frame < 20; ++frame) {
     frames();
-    changed += !engine::DrawList::current().showsSameAs(before);
+    const bool changes = !engine::DrawList::current().showsSameAs(before);
+    changed += changes;
+    if (changes) EXPECT_GT(engine::clock::ambientDeltaTime(), 0) << "frame " << frame;
     before = engine::DrawList::current();
   }
-  EXPECT_EQ(changed, 4);                     // past 100.5, 101.5, 102.5 and 103.5
-  EXPECT_NEAR(cloud.rect.x, 104.45f, 1e-3);  // and it drifts as fast as before
+  EXPECT_EQ(changed, 4);                       // past four half units
+  EXPECT_NEAR(cloud.rect.x, start + 4, 1e-3);  // and it drifts as fast as before
 }
 
 TEST_F(MapWidgets, AFadingCloudChangesTheFrameInTwentiethsAndFadesAwayAsFast) {
@@ -238,21 +274,22 @@ TEST_F(MapWidgets, ACloudFadesOutNearTheFarEdgeOfTheOpenMapsInTheWayItDrifts) {
   view.baseCloudRectW = 1280;  // the first two maps are open
   struct Case {
     float x, speed;
-    int framesToFade;
+    int stepsToFade;
   };
-  // At a frame of 0.05 s: rightwards past 1080, leftwards past -240.
-  for (const Case c : {Case{1075, 100, 2}, {1070, 100, 3}, {-230, -100, 3}, {-235, -100, 2}}) {
+  // It drifts at the ambient pace, a tenth of a second a step: rightwards past 1080, leftwards past -240.
+  for (const Case c : {Case{1075, 100, 1}, {1070, 100, 2}, {-230, -100, 2}, {-235, -100, 1}}) {
     PVECloud& cloud = engine::templates::instantiate<PVECloud>("Prefabs/pve/PVECloud");
     cloud.Init();
     cloud.reset_(c.x, 300, c.speed);
     cloud.parentCS = &view;
     owner->widgets = {Ref<UIObject>(&cloud)};
-    int frame = 0;
+    int frame = 0, steps = 0;
     while (cloud.getState() == PVECloud::normal && frame < 10) {
       frames();
       ++frame;
+      steps += engine::clock::ambientDeltaTime() > 0;
     }
-    EXPECT_EQ(frame, c.framesToFade) << c.x << " at " << c.speed;
+    EXPECT_EQ(steps, c.stepsToFade) << c.x << " at " << c.speed;
     EXPECT_EQ(cloud.getState(), PVECloud::fadeout);
     EXPECT_EQ(cloud.endPosX, 1280);
     const float stopped = cloud.rect.x;

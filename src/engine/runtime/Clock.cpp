@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <utility>
 
 namespace engine::clock {
 namespace {
@@ -23,6 +24,8 @@ struct {
   float delta = 0;
   float unscaledDelta = 0;
   float scale = 1;
+  float ambientDelta = 0;
+  double ambientGathered = 0;  ///< Scaled seconds since the last ambient step.
   std::int64_t count = 0;
   bool inFixedStep = false;
 } frame;
@@ -44,6 +47,7 @@ double time() { return frame.time; }
 float deltaTime() { return frame.inFixedStep ? fixedStep : frame.delta; }
 float unscaledDeltaTime() { return frame.unscaledDelta; }
 std::int64_t frameCount() { return frame.count; }
+float ambientDeltaTime() { return frame.ambientDelta; }
 float timeScale() { return frame.scale; }
 void setTimeScale(float scale) { frame.scale = std::max(scale, 0.f); }
 
@@ -52,6 +56,13 @@ void beginFrame(double unscaledSeconds) {
   frame.delta = frame.unscaledDelta * frame.scale;
   frame.time += unscaledSeconds * frame.scale;
   ++frame.count;
+  // A step falls in the first frame that ends less than half a frame before its time, so that frames of a steady
+  // length step evenly: at 20 a second, every other frame. The slack keeps a sum of float lengths from missing it.
+  constexpr double kSlack = 1e-6;
+  frame.ambientGathered += frame.delta;
+  frame.ambientDelta = 0;
+  if (frame.ambientGathered > 0 && frame.ambientGathered + frame.delta / 2 >= 1 / ambientRate - kSlack)
+    frame.ambientDelta = float(std::exchange(frame.ambientGathered, 0));
 }
 
 void setInFixedStep(bool inside) { frame.inFixedStep = inside; }

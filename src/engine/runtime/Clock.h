@@ -23,6 +23,13 @@ double time();
 float deltaTime();
 float unscaledDeltaTime();
 std::int64_t frameCount();
+/// How many times a second a slow ambient motion shows a step: a cloud that drifts a few units a second, a pointer that
+/// breathes. Each step draws what it moved again, and what it draws costs as much at any rate.
+inline constexpr double ambientRate = 10;
+/// What a slow ambient motion moves by in this frame: on the frames where it steps, `ambientRate` times a second, all
+/// the scaled time since its last step, and nothing in the frames between. Every such motion steps on the same frames,
+/// so that the frames between draw nothing again while nothing else moves.
+float ambientDeltaTime();
 float timeScale();
 void setTimeScale(float scale);
 

@@ -40,6 +40,8 @@ void ChapterSub::Init() {
   btnBack->OnClick = guard([this] { handleBack(); });
   LBState = normal;
   lightBGtoRight->InitSpeed(kLightSpeed, 1);
+  // The light behind the score turns slowly, with the clouds and the pointer.
+  lightBGtoRight->StepAtAmbientPace();
 }
 
 Shared<PVEMap> ChapterSub::currentMap() const { return list->GetDataItem(list->GetCurentPage()).as<Shared<PVEMap>>(); }

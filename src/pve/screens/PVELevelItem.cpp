@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Templates.h"
@@ -344,8 +345,10 @@ void PVELevelItem::stepState(float seconds) {
 void PVELevelItem::Update() {
   if (!m_data) return;
   const float seconds = frameSeconds();
-  if (!isPlaying && (idleTimes -= seconds) <= 0) isPlaying = true;
-  if (isPlaying && victFlag->visible) waveFlag(seconds);
+  // A won level's flag waves now and then, at the ambient pace, with the clouds and the pointer.
+  const float ambient = engine::clock::ambientDeltaTime();
+  if (ambient > 0 && !isPlaying && (idleTimes -= ambient) <= 0) isPlaying = true;
+  if (ambient > 0 && isPlaying && victFlag->visible) waveFlag(ambient);
   if (showFadeInAnim) {
     constexpr float kScaleSpeed = 90;
     const Rect& iconRest = iconLook_.rect();

@@ -1,6 +1,7 @@
 // One page of the campaign map screen: the map's art and title, its level markers, the pointer over the level to
 // play, the key and key counter, and the lock page over a locked map.
 #include "app/Datas.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 #include "march/March.h"
 #include "pve/PVEManager.h"
@@ -365,7 +366,8 @@ void PVEMapItem::stepPointer(float seconds) {
     }
   } else if (visible) {
     // It breathes: in the first half of the period it draws in and brightens, in the second it swells from its rest
-    // size and fades a little.
+    // size and fades a little. Slowly enough to step at the ambient pace, with the clouds.
+    seconds = engine::clock::ambientDeltaTime();
     dtime += seconds;
     if (dtime > 2 * shakeTime) dtime -= 2 * shakeTime;
     if (dtime < shakeTime) {
@@ -391,7 +393,9 @@ void PVEMapItem::Update() {
   for (int index = 0; index < lvlCount && index < static_cast<int>(levels.size()); ++index) levels[index]->Update();
   if (map->openAllianceBoss && bossLoaded) allianceBossLevel->Update();
   stepPointer(frameSeconds());
-  stepBird(frameSeconds());
+  // A bird now and then crosses the map, slowly enough to step at the ambient pace, with the clouds and the pointer:
+  // it comes and goes at those steps too.
+  if (const float ambient = engine::clock::ambientDeltaTime(); ambient > 0) stepBird(ambient);
 }
 
 void PVEMapItem::Draw() {

@@ -66,7 +66,7 @@ class PVECloud : public UIObject {
   float endPosX = 0;
 
  private:
-  void move();
+  void move(float seconds);
 };
 
 /// The map's key: it stands on the boss level, and flies to the key counter when a battle brings a key.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/Datas.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "ui/menus/MenuMgr.h"
@@ -41,35 +42,38 @@ void PVECloud::clickCloud() {
   icon->SetDisabled(true);
 }
 
-void PVECloud::move() {
+void PVECloud::move(float seconds) {
   curRect = {rect.x, rect.y};
   endPosX = parentCS ? parentCS->baseCloudRectW : 640;
-  rect.x += speed * frameSeconds();
+  rect.x += speed * seconds;
   constexpr float kFadeBeforeEnd = 200, kLeftEdge = -240;
   if ((speed > 0 && rect.x > endPosX - kFadeBeforeEnd) || (speed < 0 && rect.x < kLeftEdge)) curState = fadeout;
 }
 
 void PVECloud::Update() {
   const float seconds = frameSeconds();
+  // Drifting, and fading as it comes and goes, a cloud moves slowly enough to step at the ambient pace; it clears away
+  // and bursts as fast as the player's taps that make it.
+  const float ambient = engine::clock::ambientDeltaTime();
   switch (curState) {
     case normal:
       SetVisible(true);
-      move();
+      move(ambient);
       break;
     case firstShow:
       SetVisible(true);
-      curAlpha += 0.7f * seconds;
+      curAlpha += 0.7f * ambient;
       if (curAlpha >= 1) curState = normal;
-      move();
+      move(ambient);
       break;
     case disapear:
       SetVisible(true);
       curAlpha -= 0.7f * seconds;
       if (curAlpha <= 0) curState = invisible;
-      move();
+      move(seconds);
       break;
     case fadeout:
-      curAlpha -= 0.5f * seconds;
+      curAlpha -= 0.5f * ambient;
       if (curAlpha <= 0) curState = reset;
       break;
     case invisible:
@@ -89,7 +93,7 @@ void PVECloud::Update() {
       }
       break;
     case reset:
-      if (parentCS && parentCS->canResetClouds()) parentCS->resetClouds();
+      if (ambient > 0 && parentCS && parentCS->canResetClouds()) parentCS->resetClouds();
       break;
   }
 }

@@ -80,15 +80,16 @@ void RotateUI::SetPeriod() {
 }
 
 void RotateUI::Update() {
-  if (isPeriod) updatePeriod();
+  const float seconds = ambientPace ? engine::clock::ambientDeltaTime() : engine::clock::deltaTime();
+  if (isPeriod) updatePeriod(seconds);
   if (isBegin && std::abs(m_direction) == 1)
-    targetrotation = std::fmod(targetrotation + m_speed * float(m_direction) * engine::clock::deltaTime(), 360.0f);
+    targetrotation = std::fmod(targetrotation + m_speed * float(m_direction) * seconds, 360.0f);
 }
 
-void RotateUI::updatePeriod() {
+void RotateUI::updatePeriod(float seconds) {
   constexpr float kHidden = 12, kFade = 2, kShown = 3;
   constexpr float kPeriod = kHidden + kFade + kShown + kFade;
-  timer += engine::clock::deltaTime();
+  timer += seconds;
   if (timer > kPeriod) timer = 0;
   alpha = std::clamp(std::min(timer - kHidden, kPeriod - timer) / kFade, 0.0f, 1.0f);
   SetVisible(timer > kHidden);

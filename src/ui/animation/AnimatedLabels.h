@@ -52,6 +52,8 @@ class RotateUI : public Label {
   void SetPeriod();
   void SetScale(float x, float y, float z = 1) { scale = {x, y}; }
   void SetStaticAngle(float angle) { targetrotation = angle; }
+  /// Makes it turn, and come and go, at the ambient pace of the frame clock, as a slow light behind a button may.
+  void StepAtAmbientPace() { ambientPace = true; }
   void Begin() { isBegin = true; }
   void End() { isBegin = false; }
   bool hasBegined() const { return isBegin; }
@@ -60,14 +62,14 @@ class RotateUI : public Label {
   void Draw() override;
 
  private:
-  void updatePeriod();
+  void updatePeriod(float seconds);
 
   float m_speed = 0;
   int m_direction = 0;
   float targetrotation = 0;
   float timer = 0;
   Vec2 scale{1, 1};
-  bool isBegin = false, isPeriod = false;
+  bool isBegin = false, isPeriod = false, ambientPace = false;
 };
 
 }  // namespace vellgard
