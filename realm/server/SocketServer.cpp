@@ -53,11 +53,27 @@ std::size_t announcedLength(std::string_view bytes) {
   return length;
 }
 
+/// A door on the loopback address at that port, or at any free one when the port is 0 or another program holds it.
+tcp::acceptor door(asio::io_context& io, int port) {
+  if (port > 0) {
+    tcp::acceptor wanted(io);
+    asio::error_code failed;
+    const tcp::endpoint at{asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)};
+    wanted.open(at.protocol(), failed);
+    if (!failed) wanted.set_option(tcp::acceptor::reuse_address(true), failed);
+    if (!failed) wanted.bind(at, failed);
+    if (!failed) wanted.listen(asio::socket_base::max_listen_connections, failed);
+    if (!failed) return wanted;
+  }
+  return tcp::acceptor(io, {asio::ip::address_v4::loopback(), 0});
+}
+
 }  // namespace
 
 class SocketServer::Hub {
  public:
-  explicit Hub(Service& service) : service_(service) {}
+  Hub(Service& service, int pushPort, int chatPort)
+      : pushDoor(door(io, pushPort)), chatDoor(door(io, chatPort)), service_(service) {}
 
   ~Hub() {
     io.stop();
@@ -78,8 +94,8 @@ class SocketServer::Hub {
   }
 
   asio::io_context io;
-  tcp::acceptor pushDoor{io, {asio::ip::address_v4::loopback(), 0}};
-  tcp::acceptor chatDoor{io, {asio::ip::address_v4::loopback(), 0}};
+  tcp::acceptor pushDoor;
+  tcp::acceptor chatDoor;
   std::list<Connection> connections;
   std::mutex receivedMutex;
   std::deque<Received> received;  ///< What the clients have sent, taken by the console.
@@ -261,7 +277,8 @@ class SocketServer::Hub {
   std::thread thread_;
 };
 
-SocketServer::SocketServer(Service& service) : hub_(std::make_unique<Hub>(service)) {}
+SocketServer::SocketServer(Service& service, int pushPort, int chatPort)
+    : hub_(std::make_unique<Hub>(service, pushPort, chatPort)) {}
 
 SocketServer::~SocketServer() = default;
 

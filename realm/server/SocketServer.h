@@ -22,7 +22,8 @@ struct Received {
 /// address only.
 class SocketServer {
  public:
-  explicit SocketServer(Service& service);
+  /// Listens on the ports asked for, or on any free ones where those are 0 or taken.
+  explicit SocketServer(Service& service, int pushPort = 0, int chatPort = 0);
   ~SocketServer();
 
   /// `ticking` lets due events happen once a second of the machine's time; without it they wait for the next request or

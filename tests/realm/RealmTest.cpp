@@ -176,6 +176,21 @@ TEST_F(RealmServer, TakesASocketSignUpOnlyFromWhereItsPlayerSignedIn) {
   EXPECT_THAT(problems(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("where he has not signed in"))));
 }
 
+TEST_F(RealmServer, ListensOnTheSameSocketPortsWhenStartedAgainOnItsData) {
+  const auto ports = [&] {
+    SocketServer& sockets = realm_->console().sockets();
+    return std::pair{sockets.pushPort(), sockets.chatPort()};
+  };
+  const auto before = ports();
+  open();
+  EXPECT_EQ(ports(), before) << "the clients that signed in before come back to the doors they know";
+  Peer client(before.first);
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  client.send(packets::frame(packets::SignUp, packets::encode("new_wrs_packet.signup", {{"playerid", playerId_}})) +
+              heartbeat);
+  EXPECT_EQ(client.receive(heartbeat.size()), heartbeat);
+}
+
 TEST_F(RealmServer, TakesThePushSignUpThatProtocEncodesAndEchoesItsHeartBeat) {
   ASSERT_EQ(playerId_, 1001) << "the vector signs up the first player";
   const std::string& heartbeat = protocVectors::pushHeartBeat;
