@@ -132,6 +132,29 @@ TEST_F(KeptShapeTest, OnAWideScreenEachLineShrinksTowardsItsAlignment) {
   }
 }
 
+/// A notched phone presses its menus between two bars, a further stretch that letters undo with the screen's; a
+/// scope that fits another screen for a while gives the stretch back.
+TEST_F(KeptShapeTest, AFurtherStretchCountsAndAScopeGivesItBack) {
+  Vec2 pressed, inner, after;
+  Gui::runPass({GuiEventType::Repaint}, [&] {
+    Gui::runClient(0, [&] {
+      Gui::setStretchedMatrix({1.75f, 2.5f});
+      Gui::stretchFurther({1, 0.9f});
+      pressed = Gui::textSqueeze();
+      {
+        const GuiScope scope;
+        Gui::setStretchedMatrix({2, 2});
+        inner = Gui::textSqueeze();
+      }
+      after = Gui::textSqueeze();
+    });
+  });
+  EXPECT_FLOAT_EQ(pressed.x, 1);
+  EXPECT_FLOAT_EQ(pressed.y, 1.75f / (2.5f * 0.9f));
+  EXPECT_EQ(inner, Vec2(1, 1));
+  EXPECT_EQ(after, pressed);
+}
+
 /// Where each picture lands, in design units, when drawn in its rectangle under a matrix that scales by `scale`.
 std::vector<Rect> picturesDrawn(Vec2 scale, const std::vector<std::pair<Rect, Picture>>& pictures) {
   const Vec2 screen = kDesign * scale;

@@ -18,7 +18,8 @@ constexpr double kCaretBlinkSeconds = 0.5;
 /// What each component's drawing starts afresh with.
 struct ClientState {
   Mat4 matrix{1};
-  Vec2 textSqueeze{1, 1};
+  Vec2 stretch{1, 1};
+  Vec2 textSqueeze{1, 1};  ///< Follows from the stretch.
   Color color;
   Effect effect = Effect::None;
   bool enabled = true;
@@ -48,6 +49,15 @@ DrawList& canvas() {
   return list;
 }
 
+void setStretch(Vec2 stretch) {
+  client.stretch = stretch;
+  // Screens of nearly the design's shape round to it, so that their letters are drawn exactly as laid out.
+  constexpr float kSameShape = 1e-4f;
+  const Vec2 size = glm::abs(stretch);
+  const float smaller = std::min(size.x, size.y), larger = std::max(size.x, size.y);
+  client.textSqueeze = smaller > 0 && larger - smaller > kSameShape * larger ? smaller / size : Vec2(1, 1);
+}
+
 void updateTransform() { client.toPixels = Affine::from(client.matrix).translated(client.origin); }
 
 Paint tinted(Paint paint) {
@@ -69,7 +79,7 @@ Rect squeezedCaret(const TextLayout& text) {
 /// whole in its own shape and small, keeps that shape: it stands in the middle of its box at the narrower scale, as
 /// the letters do. Frames and bars, which slice or stretch, and the large pictures behind a screen fill their box.
 Rect keptInShape(const Rect& rect, const Picture& picture, const Paint& paint) {
-  constexpr float kLargestIcon = 180;
+  constexpr float kLargestIcon = 240;
   constexpr float kOwnShape = 0.12f;
   const Vec2 squeeze = client.textSqueeze;
   if (squeeze == Vec2(1, 1) || !picture) return rect;
@@ -123,12 +133,15 @@ void Gui::setMatrix(const Mat4& matrix) {
 
 void Gui::setStretchedMatrix(Vec2 scale) {
   setMatrix(glm::scale(Mat4(1), Vec3(scale, 1)));
-  // Screens of nearly the design's shape round to it, so that their letters are drawn exactly as laid out.
-  constexpr float kSameShape = 1e-4f;
-  const float smaller = std::min(scale.x, scale.y), larger = std::max(scale.x, scale.y);
-  client.textSqueeze = smaller > 0 && larger - smaller > kSameShape * larger ? smaller / scale : Vec2(1, 1);
+  setStretch(scale);
 }
 
+void Gui::stretchFurther(Vec2 factor) {
+  setMatrix(glm::scale(client.matrix, Vec3(factor, 1)));
+  setStretch(client.stretch * factor);
+}
+
+Vec2 Gui::stretch() { return client.stretch; }
 Vec2 Gui::textSqueeze() { return client.textSqueeze; }
 
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
@@ -267,7 +280,7 @@ int Gui::runClient(int depth, const std::function<void()>& draw) {
 
 GuiScope::~GuiScope() {
   Gui::setMatrix(matrix_);
-  client.textSqueeze = textSqueeze_;
+  setStretch(stretch_);
   Gui::setColor(color_);
   Gui::setEffect(effect_);
   Gui::setEnabled(enabled_);

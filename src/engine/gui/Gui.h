@@ -50,6 +50,11 @@ class Gui {
   /// scaled within it, keeps its shape: its letters stand at the smaller of the two scales, each line where its
   /// alignment holds it, so that it still fits its box. `scale` 1 by 1 is the plain matrix of pixels.
   static void setStretchedMatrix(Vec2 scale);
+  /// Scales what follows by `factor` as a further part of fitting the design screen to this one, as a notched
+  /// phone's menus are pressed between its bars: text and icons keep their shape under the whole stretch.
+  static void stretchFurther(Vec2 factor);
+  /// The stretch that the last two have set, 1 by 1 when neither has.
+  static Vec2 stretch();
   /// How text shrinks, in pixels, along each axis of the screen under this matrix.
   static Vec2 textSqueeze();
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
@@ -136,7 +141,7 @@ class GuiScope {
 
  private:
   Mat4 matrix_ = Gui::matrix();
-  Vec2 textSqueeze_ = Gui::textSqueeze();
+  Vec2 stretch_ = Gui::stretch();
   Color color_ = Gui::color();
   Effect effect_ = Gui::effect();
   bool enabled_ = Gui::enabled();

@@ -111,8 +111,10 @@ void NuvexMenu::Draw() {
   if (bars && barsUnderBody()) drawNotchBars();
   {
     const GuiScope unsqueezed;
-    if (adapterIphoneX)
-      Gui::setMatrix(glm::translate(glm::scale(Gui::matrix(), {1, kNotchSqueeze, 1}), {0, kNotchOffset, 0}));
+    if (adapterIphoneX) {
+      Gui::stretchFurther({1, kNotchSqueeze});
+      Gui::setMatrix(glm::translate(Gui::matrix(), {0, kNotchOffset, 0}));
+    }
     if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
     const GuiGroup group(rect);
     drawBody();
