@@ -1,5 +1,7 @@
 #include "ui/widgets/Widgets.h"
 
+#include <optional>
+
 #include "account/TBHook.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -167,6 +169,30 @@ TEST_F(WidgetsTest, AFieldCutsTheKeyboardBackAndFinishesOnceWhenAnotherTakesIt) 
   InputText::closeActiveInput();
   frames();
   EXPECT_FALSE(second.isActiveTarget());
+}
+
+TEST_F(WidgetsTest, AFieldWhoseEndClosesItStillRunsTheReturnItHadWhenItFinished) {
+  // The end of a search field may close its screen and the field with it, and another widget may take its place in
+  // memory, before the return key's search runs.
+  std::optional<TextField> field(std::in_place);
+  std::vector<std::string> calls;
+  field->SetLastStr("Oak");
+  field->endInput = [&](const std::string& text) {
+    calls.push_back("end " + text);
+    field.reset();
+    field.emplace();
+  };
+  field->onReturn = [&] { calls.push_back("return"); };
+  field->finishInput(InputText::DT_DONE);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end Oak", "return"}));
+
+  // Put away without the return key, the field only ends.
+  std::optional<TextField> hidden(std::in_place);
+  int returns = 0;
+  hidden->endInput = [&](const std::string&) { hidden.reset(); };
+  hidden->onReturn = [&] { ++returns; };
+  hidden->finishInput(InputText::DT_HIDE);
+  EXPECT_EQ(returns, 0);
 }
 
 TEST(InputFilterTest, NumbersAreCleanedAndClamped) {

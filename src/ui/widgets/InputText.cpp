@@ -139,9 +139,11 @@ void InputText::finishInput(FinishReason reason) {
   leaveKeyboard();
   if (inputDoneFunc) lastStr = inputDoneFunc(lastStr);
   txt = lastStr;
-  if (const auto ended = endInput) ended(std::string(txt));
-  if (reason == DT_DONE)
-    if (const auto returned = onReturn) returned();
+  // What the field's end does may close the screen and the field with it, so nothing is read from it afterwards.
+  const auto ended = endInput;
+  const auto returned = reason == DT_DONE ? onReturn : nullptr;
+  if (ended) ended(std::string(txt));
+  if (returned) returned();
 }
 
 void InputText::closeActiveInput() {
