@@ -31,9 +31,11 @@ class MenuScene : public ScratchDevice {
   static void step(int count = 1) {
     for (int i = 0; i < count; ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
   }
+  /// Until the menus rest, and a player's next tap would be his own rather than the second of a double tap.
   static void settle() {
-    for (int i = 0; i < 200 && menus().isChanging(); ++i) step();
+    for (int i = 0; i < 200 && (menus().isChanging() || menus().GuardsTapThrough()); ++i) step();
     ASSERT_FALSE(menus().isChanging());
+    ASSERT_FALSE(menus().GuardsTapThrough());
   }
 
  private:

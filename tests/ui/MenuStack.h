@@ -115,7 +115,8 @@ class MenuStack : public PaneScene {
                 {"Copied", plain + "needInstantiate: true"},
                 {"Torn", "type: TornMenu\n"},
                 {"Leaving", "{type: LeavingMenu, needInstantiate: true, leave: {rect: [100, 400, 200, 80]}}"},
-                {"Tapped", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"}});
+                {"Tapped", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"},
+                {"TappedToo", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"}});
   }
 
   static Ref<RecordingMenu> menu(const std::string& name) { return menus().GetMenu(name).as<RecordingMenu>(); }

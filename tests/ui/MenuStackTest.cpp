@@ -281,19 +281,77 @@ TEST_F(MenuStack, StartingTheMenusAfreshDropsABlockThatAPressPutOff) {
   EXPECT_FALSE(menus().netBlock());
 }
 
-TEST_F(MenuStack, ASecondTouchRightAfterAnErrorClosesDoesNotReachTheMenuUnderIt) {
+TEST_F(MenuStack, AQuickTapAfterTheScreenChangesReachesNothingUntilAQuarterSecondAfterItRests) {
+  open({"A", "Tapped"});
+  const auto tapped = menus().GetMenu("Tapped").as<TappedMenu>();
+  // The change, and the menu whose button then lies under the finger.
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* tappedMenu;
+  } cases[] = {
+      {"a menu closes over it",
+       [] {
+         menus().PushMenu("B");
+         settle();
+         menus().PopMenu();
+       },
+       "Tapped"},
+      {"a menu opens", [] { menus().PushMenu("TappedToo"); }, "TappedToo"},
+      {"a dialog opens", [] { menus().PushMenu("TappedToo", {}, "trans_pop"); }, "TappedToo"},
+      {"a request lets the screen go",
+       [] {
+         menus().SetNetBlock(true);
+         step(3);
+         menus().SetNetBlock(false);
+       },
+       "Tapped"},
+      {"an error closes",
+       [] {
+         ErrorMgr::instance().PushError("", "Lost");
+         settle();
+         ErrorMgr::instance().PopError();
+       },
+       "Tapped"},
+  };
+  using engine::Input;
+  const auto tapAfter = [](double seconds) {
+    step(static_cast<int>(std::lround(seconds / engine::clock::fixedStep)));
+    Input::postFingerDown(0, {200, 440});
+    step();
+    Input::postFingerUp(0, {200, 440});
+    step();
+  };
+  for (const auto& [change, make, tappedMenu] : cases) {
+    make();
+    for (int i = 0; i < 100 && (!menus().isIdle() || ErrorMgr::instance().isZooming()); ++i) step();
+    const auto target = menus().GetMenu(tappedMenu).as<TappedMenu>();
+    ASSERT_EQ(menus().Top(), target.get()) << change;
+    const int before = target->taps;
+    tapAfter(0.2);
+    EXPECT_EQ(target->taps, before) << change << ": the second tap of a double tap";
+    tapAfter(0.3);
+    EXPECT_EQ(target->taps, before + 1) << change << ": a tap of its own";
+    if (target != tapped) {
+      menus().PopMenu();
+      settle();
+    }
+  }
+}
+
+TEST_F(MenuStack, AnErrorThatComesUpTakesNoQuickTapAndTheMenuUnderItNoneAfterItGoes) {
   open({"A", "Tapped"});
   const auto tapped = menus().GetMenu("Tapped").as<TappedMenu>();
   ErrorMgr::instance().PushError("", "Lost");
-  step(40);
+  step(14);
+  ASSERT_FALSE(ErrorMgr::instance().isZooming());
+  EXPECT_TRUE(menus().GuardsTapThrough()) << "the error's OK is not the second tap of what raised it";
+  step(20);
+  EXPECT_FALSE(menus().GuardsTapThrough());
   ErrorMgr::instance().PopError();  // as its OK does
   step(8);
   tap({200, 440});
   EXPECT_EQ(tapped->taps, 0);
-  // A new error takes its taps at once, and once it has gone a later tap is the player's own.
-  ErrorMgr::instance().PushError("", "Again");
-  EXPECT_FALSE(menus().GuardsTapThrough());
-  ErrorMgr::instance().PopError();
   step(20);
   tap({200, 440});
   EXPECT_EQ(tapped->taps, 1);

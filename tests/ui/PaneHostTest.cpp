@@ -144,20 +144,28 @@ TEST_F(PaneHost, AnAnswerThatOpensAnotherPaneClosesOnlyItsOwnDialog) {
   expectAnswerable(second);
 }
 
-TEST_F(PaneHost, APaneOpenedByTheOneThatClosesUnderItTakesItsFirstTapAtOnce) {
-  // The first opens the second and then closes from under it: nothing that lay beneath is uncovered, so a tap that
-  // follows at once is meant for the second.
-  Ref<ConfirmDialogCS> first;
-  const auto second = answerOpeningAnother(first);
+TEST_F(PaneHost, APaneThatOpensUnderTheFingerTakesNoQuickSecondTap) {
+  // The first opens the second, whose OK lies where the first one's did: a double tap on the first answers it alone.
+  const auto first = ask();
+  Ref<ConfirmDialogCS> second;
+  first->OkDelegation = [&] { second = ask(); };
+  step(40);
+  engine::Input::postFingerDown(0, kOkButton);
+  step();
+  engine::Input::postFingerUp(0, kOkButton);
+  step();
   ASSERT_TRUE(second);
-  bool agreed = false;
-  second->OkDelegation = [&] { agreed = true; };
-  step(8);
+  int agreed = 0;
+  second->OkDelegation = [&] { ++agreed; };
+  step(4);
   engine::Input::postFingerDown(0, kOkButton);
   step(2);
   engine::Input::postFingerUp(0, kOkButton);
   step(2);
-  EXPECT_TRUE(agreed);
+  EXPECT_EQ(agreed, 0);
+  settle();
+  tap(kOkButton);
+  EXPECT_EQ(agreed, 1);
 }
 
 TEST_F(PaneHost, TheNetworkBlockKeepsTapsAndTheBackKeyFromAPane) {
@@ -224,7 +232,7 @@ TEST_F(PaneHost, APaneStaysBlockedUntilEveryBlockIsReleased) {
 TEST_F(PaneHost, AFullPaneHasAHeadThatClosesIt) {
   const auto pane = push<VistaMenuPane>(kFullPane, {}, true);
   pane->InitMenuHeadInfo("War hall");
-  step(10);
+  settle();
   EXPECT_EQ(pane->GetMenuHead()->titleLab->text, "War hall");
   tap({50, 40});
   settle();
@@ -261,7 +269,7 @@ TEST_F(PaneHost, ATextIsHandedOverOnlyWhenItChangedAndWasNotCancelled) {
     const auto pop = push<TextInputPop>(VistaMenuPaneName::TextInputPop);
     pop->InitData("Hint", before, 5, [&](const std::string& text) { result = text; });
     engine::Keyboard::current()->setText(typed);
-    step(2);
+    settle();
     cancels ? pop->OnInputCancel() : tap({320, 470});
     EXPECT_EQ(result, handed) << before << " to " << typed;
     EXPECT_FALSE(engine::Keyboard::visible());

@@ -12,6 +12,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Renderer.h"
 #include "tools/drive/Verb.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace drive {
 namespace {
@@ -50,8 +51,15 @@ int slotNamed(const Step& step) {
 }
 
 void tapSlot(Driver& driver, int slot) {
+  // What the last step set going, such as a change of city and its requests, has ended, as a player would see it has.
+  driver.settle();
   driver.waitFor(
-      "the city to take touches", [] { return GameMain::instance().IsAllowGestureInput() && !view().isBusy(); }, 5);
+      "the city to take touches",
+      [] {
+        return GameMain::instance().IsAllowGestureInput() && !MenuMgr::Instance().GuardsTapThrough() &&
+               !view().isBusy();
+      },
+      5);
   const Map::SlotBuilding* shown = view().slots().GetSlotBuilding(slot);
   if (!shown) throw Failure(fmt::format("the city shows no slot {}", slot));
   view().MoveCameraToSlot(slot, false);

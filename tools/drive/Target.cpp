@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tools/drive/Sight.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace drive {
 namespace {
@@ -167,12 +168,20 @@ Vec2 Target::await(Driver& driver) const {
 }
 
 Vec2 Target::awaitReachable(Driver& driver) const {
+  // A player's tap on a screen that has just come up waits, as his finger would, for the moment in which a touch is
+  // taken for the second tap of a double tap.
+  const auto tapsLand = [] {
+    return !vellgard::MenuMgr::exists() || !vellgard::MenuMgr::Instance().GuardsTapThrough();
+  };
   std::optional<Vec2> last = await(driver);
-  if (kind_ == Kind::Point) return *last;
+  if (kind_ == Kind::Point) {
+    if (!tapsLand()) driver.runUntil(tapsLand, kSecondsToRest);
+    return *last;
+  }
   driver.frame();
   const auto atRest = [&] {
     const std::optional<Vec2> before = std::exchange(last, find());
-    return before == last && !dimmed();
+    return before == last && !dimmed() && tapsLand();
   };
   driver.runUntil(atRest, kSecondsToRest);
   return await(driver);

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "hud/MainChrom.h"
 #include "tutorial/feature/NewFteMgr.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 
@@ -35,6 +36,7 @@ void TilePopUpManager::DismissPopUp() {
 
 void TilePopUpManager::SetPopUpVisiable(bool visible) {
   if (!mCurShowPopup) return;
+  if (visible != mCurShowPopup->visible && MenuMgr::exists()) MenuMgr::Instance().NoteScreenChange();
   mCurShowPopup->SetVisible(visible);
   if (const auto hud = GameMain::hud()) hud->UpadteMaskOfUIObjects(mCurShowPopup, visible);
 }

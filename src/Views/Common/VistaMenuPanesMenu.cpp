@@ -19,7 +19,7 @@ VG_DESCRIBE(VistaMenuPanesMenu) { VG_FIELDS(wrapper, camera); }
 
 Ref<Node> VistaMenuPanesMenu::PushMenuPane(const Node* original, std::string goName, const Value& param) {
   if (!original) return {};
-  MenuMgr::Instance().NoteScreenOpening();
+  MenuMgr::Instance().NoteScreenChange();
   PanePanel& frame = engine::clone(*wrapper, &node());
   frame.depth = ++maxPanelDepth;
   frame.node().name = std::to_string(frame.depth);
@@ -83,7 +83,7 @@ void VistaMenuPanesMenu::closePane(const Ref<Node>& object) {
 void VistaMenuPanesMenu::popPane(std::vector<Ref<Node>>::iterator place) {
   const Ref<Node> object = *place;
   paneStack.erase(place);
-  MenuMgr::Instance().NoteScreenClosing();
+  MenuMgr::Instance().NoteScreenChange();
   if (auto* pane = object ? object->get<VistaMenuPane>() : nullptr) {
     // While it fades, its buttons must not close the pane below.
     UnregisterPaneCallback(*object);

@@ -51,7 +51,7 @@ void ErrorMgr::PopError() {
   if (state == State::Hidden || state == State::ZoomingOut) return;
   m_errorDialog->OnPop();
   m_errorDialog->SetDisabled(true);
-  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenClosing();
+  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenChange();
   state = State::ZoomingOut;
   transition.StartTrans(m_errorDialog, nullptr);
   transition.FadeoutUpdate();
@@ -72,7 +72,7 @@ void ErrorMgr::showNext() {
   dialog.OnPush({});
   dialog.SetVisible(true);
   dialog.SetDisabled(false);
-  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenOpening();
+  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenChange();
 
   state = State::ZoomingIn;
   transition.StartTrans(nullptr, &dialog);
@@ -94,6 +94,10 @@ void ErrorMgr::FixedUpdate() {
 
 void ErrorMgr::OnGuiPass() {
   if (!IsShowError()) return;
+  // The OK of an error that has just come up is not the second tap of what raised it.
+  const bool quickTap = Gui::rawEventType() == engine::GuiEventType::MouseDown && MenuMgr::exists() &&
+                        MenuMgr::Instance().GuardsTapThrough();
+  if (quickTap) return;
   Global::setGUIMatrix();
   m_errorDialog->Draw();
 }

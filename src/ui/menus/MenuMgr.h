@@ -223,13 +223,16 @@ class MenuMgr : public Component {
   /// The back key is ignored while a screen's animation runs.
   void setRunningAnimation(bool running) { bRunningAnimation = running; }
   bool CanTouchMap() const;
-  /// A screen or a dialog begins to close. For a moment after, a finger that comes down is the second tap of a
-  /// player's double tap on what closed it (a back button twice), and reaches nothing that the screen uncovered. One
-  /// that opens meanwhile, or earlier in the same frame (the closing one opened it first), takes its touches at once.
-  void NoteScreenClosing();
-  void NoteScreenOpening();
+  /// What lies under the finger changes: a menu, a pane or a dialog comes to the top or goes, or the screen is let go
+  /// after a request held it. For a moment after the new screen rests, a finger that comes down is the second tap of a
+  /// player's double tap on what changed it (a back button twice, Claim twice), and reaches nothing on the screen that
+  /// now lies there. A finger that was down before goes on as it was.
+  void NoteScreenChange();
   /// Within that moment.
   bool GuardsTapThrough() const { return tapGuardLeft > 0; }
+  /// Whether the finger that is down, or has just lifted, came down within that moment. A press that began before
+  /// the screen changed goes on as it was, as a drag of the map that a tile's pop-up interrupts.
+  bool GuardsThisPress() const;
   void UpdateAndroidBackKey();
   void Quit();
   /// Shows the reload splash, which calls `DisplayStartGame` when its bar is full.
@@ -253,8 +256,6 @@ class MenuMgr : public Component {
  private:
   static constexpr float kToastSeconds = 2;
   static constexpr float kBackKeyGap = 0.2f;
-  /// A double tap's second touch comes down within this of the first; Android waits as long for one.
-  static constexpr double kTapThroughGuard = 0.3;
   static constexpr char kHudName[] = "MainChrom";
   static constexpr char kPaneHostName[] = "VistaMenuPanesMenu";
   static constexpr char kOverlayName[] = "NetConnectMenu";
@@ -306,8 +307,10 @@ class MenuMgr : public Component {
 
   State state = State::Unready;
   int waitingChanges = 0;
-  double tapGuardLeft = 0;                ///< Seconds of frame time.
-  std::int64_t openedInFrame = -1;        ///< The frame in which a screen last opened.
+  double tapGuardLeft = 0;  ///< Seconds of frame time.
+  /// Whether the last press came down within the guard, and in which frame it was judged.
+  mutable bool pressGuarded = false;
+  mutable std::int64_t pressJudgedInFrame = -1;
   std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
   Ref<NuvexMenu> popMenu;                 ///< On its way out.
   /// The highest menu on the stack whose own drawing hid the whole screen in the last frame. The menus under it are

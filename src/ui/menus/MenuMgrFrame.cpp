@@ -40,8 +40,11 @@ namespace {
 constexpr Rect kWholeScreen{0, 0, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN_HEIGHT};
 constexpr int kFingersForLog = 4;
 constexpr double kAndroidQuitDelay = 1;
+/// A quick second tap comes down within this of the screen's change, in seconds of frame time.
+constexpr double kTapGuard = 0.25;
 
 bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
+bool errorMoves() { return ErrorMgr::exists() && ErrorMgr::instance().isZooming(); }
 
 bool moonTutorialRuns() {
   auto* tutorial = ServiceLocator::GetMoonRuneFteMgr();
@@ -86,7 +89,12 @@ void quitNow() {
 
 void MenuMgr::Update() {
   if (instance != this) return;
-  tapGuardLeft = std::max(0.0, tapGuardLeft - engine::clock::unscaledDeltaTime());
+  // The moment of the guard counts from when the screen in front has come to rest.
+  if (isIdle() && !errorMoves())
+    tapGuardLeft = std::max(0.0, tapGuardLeft - engine::clock::unscaledDeltaTime());
+  else
+    NoteScreenChange();
+  GuardsThisPress();  // judges a press that came down in this frame while the guard stands as it came
   if (engine::Input::touchCount() == kFingersForLog) showDebugLogs = !showDebugLogs;
   updateServices();
   if (bNetBlock) {
@@ -137,21 +145,23 @@ void MenuMgr::FixedUpdate() {
   if (auto* tips = ServiceLocator::GetTipFteMgr()) tips->FixedUpdate();
 }
 
-void MenuMgr::NoteScreenClosing() {
-  if (openedInFrame != engine::clock::frameCount()) tapGuardLeft = kTapThroughGuard;
+bool MenuMgr::GuardsThisPress() const {
+  using engine::Input;
+  if (Input::pointerPressed() && pressJudgedInFrame != engine::clock::frameCount()) {
+    pressJudgedInFrame = engine::clock::frameCount();
+    pressGuarded = GuardsTapThrough();
+  }
+  return pressGuarded && (Input::pointerHeld() || Input::pointerReleased());
 }
 
-void MenuMgr::NoteScreenOpening() {
-  tapGuardLeft = 0;
-  openedInFrame = engine::clock::frameCount();
-}
+void MenuMgr::NoteScreenChange() { tapGuardLeft = kTapGuard; }
 
 void MenuMgr::OnGuiPass() {
   if (isHiding || instance != this) return;
   if (blockDue && Gui::isRepaint()) SetNetBlock(true);
-  if (const auto popups = tilePopups()) popups->Draw();
-  handleBackKey();
   const bool tapThrough = Gui::rawEventType() == engine::GuiEventType::MouseDown && GuardsTapThrough();
+  if (const auto popups = tilePopups(); popups && !tapThrough) popups->Draw();
+  handleBackKey();
   const bool takesInput = isIdle() && !bNetBlock && !tapThrough;
   if (takesInput) GestureManager::Instance().Draw();
   if (!takesInput && !Gui::isRepaint()) return holdReleaseUnderBlock();
@@ -273,6 +283,8 @@ void MenuMgr::SetNetBlock(bool block) {
   // block rises in the frame's last pass, when the lift of that press is held under it until the realm answers.
   blockDue = block && !bNetBlock && engine::Input::pointerPressed() && !Gui::isRepaint();
   if (blockDue) return;
+  // What the answer changed lies under the finger once the screen is let go.
+  if (block != bNetBlock) NoteScreenChange();
   bNetBlock = block;
   paneBlock.set(block);
   if (const auto top = Top()) top->SetDisabled(block);
@@ -282,7 +294,7 @@ bool MenuMgr::CanTouchMap() const {
   const auto* first = FTEMgr::GetInstance();
   auto* moon = ServiceLocator::GetMoonRuneFteMgr();
   return isIdle() && getStackNum() <= 1 && !bNetBlock && !errorShows() && (!first || first->isAllowContentTouch()) &&
-         (!moon || moon->isAllowContentTouch()) && !NewFteMgr::Instance().IsDoingFte() && !GuardsTapThrough();
+         (!moon || moon->isAllowContentTouch()) && !NewFteMgr::Instance().IsDoingFte() && !GuardsThisPress();
 }
 
 void MenuMgr::DisplayReloadGame() {

@@ -229,7 +229,7 @@ void MenuMgr::pushOnStack(NuvexMenu& menu, Transition& transition) {
 }
 
 void MenuMgr::beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param) {
-  NoteScreenOpening();
+  NoteScreenChange();
   engine::log::contain(menu.menuName, [&] {
     menu.OnPush(param);
     menu.startOnce();
@@ -337,7 +337,7 @@ void MenuMgr::dropTop() {
 
 void MenuMgr::beginPop(NuvexMenu& menu, bool tellMenu) {
   state = State::Popping;
-  NoteScreenClosing();
+  NoteScreenChange();
   popMenu = popFromStack();
   const auto uncovered = Top();
   if (uncovered) uncovered->SetVisible(true);
