@@ -309,6 +309,19 @@ TEST_F(GestureTest, AClickHitsWhatIsStillDrawnTopmostFirst) {
   EXPECT_EQ(hit, std::vector<ITouchable*>{&below});
 }
 
+TEST_F(GestureTest, ATapThatCameWhileTouchesWereOffIsNotToldOnceTheyAreBackOn) {
+  // A screen holds touches for a moment after it opens; a tap in that moment whose click is told only after the wait
+  // for a second tap, when the hold is over, reaches nothing.
+  manager.SetDisableTouch(true);
+  tap({50, 50});
+  manager.SetDisableTouch(false);
+  frames(8);
+  EXPECT_TRUE(seen.empty());
+  tap({50, 50});
+  frames(8);
+  EXPECT_EQ(seen, std::vector{Type::Clicked});
+}
+
 // The limits are seconds of the clock, however many GUI events each frame has.
 TEST_F(GestureTest, AHeldFingerIsALongPressAndAQuickOneASlide) {
   for (const auto& [heldFrames, gestures] : {std::pair{4, std::vector{Type::Clicked}},

@@ -98,6 +98,7 @@ void GestureManager::Draw() {
     return;
   }
   mCanInvoke = true;
+  if (Gui::rawEventType() == engine::GuiEventType::MouseDown) pressedWhileDisabled = disableTouch;
   longPress.Draw();
   click.Draw();
   slide.Draw();
@@ -106,7 +107,7 @@ void GestureManager::Draw() {
 }
 
 void GestureManager::dispatch(GestureEventType type, const Value& payload) {
-  if (disableTouch) return;
+  if (disableTouch || pressedWhileDisabled) return;
   const Vec2 point = AbsoluteVectore2(engine::Input::pointer());
   mList.clear();
   for (const auto& [touchable, activation] : mTouchables)

@@ -62,6 +62,9 @@ class GestureManager {
   std::vector<ITouchable*> mList;
   bool enable = true;
   bool disableTouch = false;
+  /// The finger that is down, or was last, came down while touches were off: what it sets going comes to nothing,
+  /// also a click that is told only once the wait for a second tap is over.
+  bool pressedWhileDisabled = false;
   bool mCanInvoke = false;
 };
 
