@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/socket/Frame.h"
 #include "realm/Feature.h"
 #include "realm/features/Chat.h"
 #include "realm/server/SocketServer.h"
@@ -376,6 +377,33 @@ TEST_F(RealmChat, OverTheChatSocketTellsTheRealmsOwnLinesAtOnceToThoseWhoMayRead
   // alliance's.
   for (Peer* other : {&caller, &outsider})
     EXPECT_EQ(pairsOf(chatLines(other->receiveFrame()).at(0)).at("type"), "award");
+}
+
+// The chat socket carries one line a frame, and the push socket one event; lists such as the chat's history, the mail
+// or an alliance's members come over HTTP. The longest line the realm relays, of its longest characters, with all
+// that it adds of its author, stays far under what the game's sockets take in one frame.
+TEST_F(RealmChat, TheLargestLineTheRealmRelaysIsFarUnderTheGamesLargestFrame) {
+  const int second = signUp("two");
+  const int port = realm_->console().sockets().chatPort();
+  Peer speaker(port), listener(port);
+  speaker.signUp(playerId_);
+  listener.signUp(second);
+  realm_->console().transact([&](World& world) {
+    world.player(playerId_).seed()["gloryIcons"] = {
+        {"a", "glory_vanguard"}, {"b", "glory_knight"}, {"c", "glory_bannerlord"}};
+  });
+  std::string longest;
+  // Three bytes and one unit of length each: the most bytes that a line of the longest length holds.
+  for (int i = 0; i < 140; ++i) longest += "\u8a9e";
+  const Json pairs = Json::array({{{"key", "type"}, {"val", "globle"}}});
+  speaker.send(packets::frame(
+      packets::ChatLine,
+      packets::encode("wrs_chat.chatinfo", {{"senderid", playerId_}, {"msg", longest}, {"extattr", pairs}})));
+  const std::string frame = listener.receiveFrame();
+  ASSERT_EQ(chatLines(frame).at(0)["msg"], longest);
+  std::printf("the largest chat frame: %zu bytes\n", frame.size());
+  RecordProperty("bytes", static_cast<int>(frame.size()));
+  EXPECT_LT(frame.size(), vellgard::FrameReader::kLargestFrame / 256);
 }
 
 }  // namespace
