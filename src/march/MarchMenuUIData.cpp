@@ -94,6 +94,7 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   y = data.child("y").toInt();
   showCastarProTime = data.child("showCastarProTime").toBool();
   requestUser = data.child("requestUser").toText();
+  rival = data.child("rival").toText();
   requestId = data.child("requestId").toInt();
   warHallMyBossType = data.child("warHallMyBossType").toInt();
   warHallRallyHallJoinTeam = data.child("warHallRallyHallJoinTeam").toInt();

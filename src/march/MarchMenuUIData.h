@@ -70,6 +70,8 @@ class MarchMenuUIData {
   std::vector<int> types;
   bool showCastarProTime = false;
   std::string requestUser;
+  /// The other ruler whose city, wild or troops the march attacks; empty for any other target.
+  std::string rival;
   /// A campaign level that the march attacks, its distance and its campaign; 0 for a march on the map.
   std::int64_t levelId = 0;
   int distance = 0;

@@ -81,6 +81,8 @@ class TileInfoPopUp : public TileInfoPopUpBase {
   bool checkEnergy() const;
   void openMarch(int marchType, const Hash& options) const;
   Hash place() const;
+  /// The other ruler who holds the tile, whom a march there would attack; empty for a camp, a free tile or one's own.
+  std::string rival() const;
 
   // The bookmark form.
   bool isBookmarking() const;

@@ -51,6 +51,11 @@ void offerScoutingResearch(const ITileInfoPopUp::DetailInfo& tile) {
 
 Hash TileInfoPopUp::place() const { return {{"x", slotInfo["xCoord"].value()}, {"y", slotInfo["yCoord"].value()}}; }
 
+std::string TileInfoPopUp::rival() const {
+  const int holder = Global::INT32(detailInfo.tileUserId);
+  return holder != 0 && holder != Datas::Instance().tvuid() ? detailInfo.userName : std::string();
+}
+
 void TileInfoPopUp::onLabel1BtnClick() {
   Dismiss();
   const auto user = makeShared<UserDetailInfo>();
@@ -90,14 +95,17 @@ void TileInfoPopUp::onScoutBtnClick() {
   if (Research::instance().getMaxLevelForType(Constant::Research::STEALTH) == 0)
     return offerScoutingResearch(detailInfo);
   if (!couldBeScout()) return showError("Error.err_208");
-  popUp("ScoutMenu", place());
+  const Hash target = place();
+  target.set("rival", rival());
+  popUp("ScoutMenu", target);
 }
 
 void TileInfoPopUp::onAttackBtnClick() {
   Dismiss();
   if (!checkPicks() || !checkEnergy()) return;
   if (!couldBeAttack()) return showError("Error.err_208");
-  openMarch(MarchType::ATTACK, {{"type", MarchType::ATTACK}, {"showCastarProTime", showCastarProTime}});
+  openMarch(MarchType::ATTACK,
+            {{"type", MarchType::ATTACK}, {"showCastarProTime", showCastarProTime}, {"rival", rival()}});
 }
 
 void TileInfoPopUp::onReinforceBtnClick() {

@@ -1,8 +1,10 @@
 // Asks whether a tile is to be scouted: by a rider, or at once for gems.
 #include "Map/scout/Scout.h"
 #include "app/Datas.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "economy/PriceLabel.h"
+#include "march/screens/MarchConfirm.h"
 #include "purchases/Payment.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -18,6 +20,8 @@ class ScoutMenu : public PopMenu {
   void Update() override;
 
  private:
+  /// Asks first before another ruler is scouted.
+  void confirm(bool instant);
   void send(bool instant);
   void calculateGems();
   void scoutOkCallback(bool instant);
@@ -26,6 +30,7 @@ class ScoutMenu : public PopMenu {
   Ref<PriceLabel> scoutNowLabel;
   Ref<Label> scoutLabel;
   int targetX = 0, targetY = 0;
+  std::string rival;  ///< The other ruler who holds the tile, if any.
 };
 
 VG_DESCRIBE(ScoutMenu) { VG_FIELDS(scoutNowBtn, scoutBtn, scoutNowLabel, scoutLabel); }
@@ -35,12 +40,13 @@ void ScoutMenu::OnPush(const Value& param) {
   const auto target = param.as<Hash>();
   targetX = target["x"].toInt();
   targetY = target["y"].toInt();
+  rival = target["rival"].toText();
   title->txt = fmt::format("{}({},{})", Datas::getArString("Common.Scout"), targetX, targetY);
   scoutLabel->txt = Global::timeFormatStr(Scout::getScoutTime(targetX, targetY));
-  scoutBtn->OnClick = guard([this] { send(false); });
+  scoutBtn->OnClick = guard([this] { confirm(false); });
   scoutNowBtn->OnClick = guard([this] {
     constexpr int kLeastGems = 2;
-    if (Payment::instance().CheckGems(kLeastGems)) send(true);
+    if (Payment::instance().CheckGems(kLeastGems)) confirm(true);
   });
   calculateGems();
 }
@@ -48,6 +54,16 @@ void ScoutMenu::OnPush(const Value& param) {
 void ScoutMenu::Update() {
   Super::Update();
   calculateGems();
+}
+
+void ScoutMenu::confirm(bool instant) {
+  if (rival.empty()) return send(instant);
+  MarchConfirm::ask({.type = Constant::MarchType::SCOUT,
+                     .target = rival,
+                     .x = targetX,
+                     .y = targetY,
+                     .seconds = Scout::getScoutTime(targetX, targetY),
+                     .send = guard([this, instant] { send(instant); })});
 }
 
 void ScoutMenu::send(bool instant) {
@@ -64,7 +80,8 @@ void ScoutMenu::calculateGems() {
 void ScoutMenu::scoutOkCallback(bool instant) {
   MenuMgr& menus = MenuMgr::Instance();
   SoundMgr::instance().PlayEffect("start_march");
-  if (menus.Top() == this) menus.PopMenu();
+  // The question that it asked may still be fading over it.
+  if (visible) menus.PopMenu(menuName);
   if (instant) menus.PushMessage(Datas::getArString("ToastMsg.Instant_Scout"));
 }
 

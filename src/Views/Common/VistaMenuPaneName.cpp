@@ -50,7 +50,7 @@ constexpr auto NameMenuMap = std::to_array<Entry>({
     {"TextInputPop", "Component/TextInputPop"},
     {"ShadowStarsilver", "ShadowStarsliver/ShadowStarsilver"},
     {"ItemBuyAndUseDialog", "Component/ItemBuyAndUseDialog"},
-    {"MarchConfirm", ""},
+    {"MarchConfirm", "March/MarchConfirm"},
     {"PaymentNewMenuCS", "Payments/PaymentNewMenu"},
     {"WorldBoss", "WorldBoss/WorldBossMenu"},
     {"ShootGame", "ShootGame/ShootGameMenu"},

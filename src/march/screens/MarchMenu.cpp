@@ -14,6 +14,7 @@
 #include "knights/GeneralIcon.h"
 #include "march/March.h"
 #include "march/MarchMenuUIData.h"
+#include "march/screens/MarchConfirm.h"
 #include "march/screens/MarchResourceItem2.h"
 #include "pve/CampaignMarch.h"
 #include "pve/PVEManager.h"
@@ -45,7 +46,10 @@ class MarchMenu : public PopMenu, public IEventHandler {
   void showList();
   void showFigures();
   void selectAllOrNone();
+  /// Asks first before an attack on another ruler.
   void confirm();
+  /// Warns first when the march ends the city's protection.
+  void leaveProtection();
   void send();
   static void tellAllianceOfAnswer(const std::string& answer);
 
@@ -217,6 +221,17 @@ void MarchMenu::selectAllOrNone() {
 void MarchMenu::confirm() {
   if (const std::string obstacle = data.obstacle(); !obstacle.empty())
     return ErrorMgr::instance().PushError("", Datas::getArString(obstacle));
+  if (data.rival.empty() || data.type != Constant::MarchType::ATTACK) return leaveProtection();
+  MarchConfirm::ask({.type = data.type,
+                     .target = data.rival,
+                     .x = data.x,
+                     .y = data.y,
+                     .troops = data.troopCount(),
+                     .seconds = data.seconds(),
+                     .send = guard([this] { leaveProtection(); })});
+}
+
+void MarchMenu::leaveProtection() {
   const Hash protection = GameMain::getSeed().at("castar.protectTime");
   if (!data.showCastarProTime || protection.toLong() <= GameMain::unixtime()) return send();
 
