@@ -51,8 +51,6 @@ int slotNamed(const Step& step) {
 }
 
 void tapSlot(Driver& driver, int slot) {
-  // What the last step set going, such as a change of city and its requests, has ended, as a player would see it has.
-  driver.settle();
   driver.waitFor(
       "the city to take touches",
       [] {
