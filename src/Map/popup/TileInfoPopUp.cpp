@@ -316,7 +316,7 @@ void TileInfoPopUp::setTopRightBtn(TopRightUse use) {
 }
 
 std::string TileInfoPopUp::coordinatesLine() const {
-  return captioned("Common.Coordinates", fmt::format("{},{} -{}", detailInfo.x, detailInfo.y, detailInfo.province));
+  return captioned("Common.Coordinates", fmt::format("{},{} - {}", detailInfo.x, detailInfo.y, detailInfo.province));
 }
 
 std::string TileInfoPopUp::powerOf(std::string_view table) const {

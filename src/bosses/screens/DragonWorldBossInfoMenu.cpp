@@ -52,7 +52,7 @@ void DragonWorldBossInfoMenu::OnPush(const Value& param) {
   const std::string name = Datas::getArString(row ? row->boss_name : "DragonSlayer.Event_Title");
   bossName->txt = name;
   const Hash tile = MapMemCache::instance().getTileInfoData(x, y);
-  point->txt = fmt::format("({},{})-{}", x, y,
+  point->txt = fmt::format("({},{}) - {}", x, y,
                            Datas::getArString(fmt::format("provinceName.p{}", tile.child("tileProvinceId").toInt())));
   awardDescribe->txt = Datas::getArString("Common.ChanceToFind");
   awardDescribe->SetVisible(bool(row));  // nothing is known that it may drop
