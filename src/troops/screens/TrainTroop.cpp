@@ -24,7 +24,7 @@ std::string figure(std::string_view captionKey, std::int64_t value) {
 }
 
 void showRating(StarRating& rating, std::string_view captionKey, int stars) {
-  rating.SetText(Datas::getArString(captionKey) + (stars == 0 ? ": -" : ":"));
+  rating.SetText(withColon(Datas::getArString(captionKey)) + (stars == 0 ? " -" : ""));
   rating.Rate(stars);
 }
 
