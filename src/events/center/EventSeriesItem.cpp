@@ -34,6 +34,7 @@ void EventSeriesItem::Init() {
   if (btnSelect) btnSelect->OnClick = guard([this] { ViewDetail(); });
   prizeIcon->SetBackground(Picture::load("Beginners-offer_gamble"));
   seriesArrow->SetVisible(engine::device::isIOS());
+  if (btnSelect) nameWidth = btnSelect->rect.width;
 }
 
 std::vector<Hash> EventSeriesItem::MembersInOrder(const Hash& entry) {
@@ -121,6 +122,9 @@ void EventSeriesItem::Update() {
         break;
     }
   }
+  // The name gives way to the prize's chest, which stands at the end of its room.
+  if (btnSelect)
+    btnSelect->rect.width = prizeIcon->visible ? std::min(nameWidth, prizeIcon->rect.x - btnSelect->rect.x) : nameWidth;
   ResetTextColor();
   for (const auto& child : eventsList->getUIObject())
     if (child) child->Update();

@@ -31,6 +31,7 @@ class EventSeriesItem : public ListItem {
   Ref<ListItem> eventItem;
   Ref<Label> seriesArrow, seriesTime, seriesTimeFrame, timeDescription, stateDescription, prizeIcon;
   int frameBottomPadding = 0, seriesBottomSpace = 0;
+  float nameWidth = 0;
 
  private:
   Hash m_data;
