@@ -102,6 +102,44 @@ TEST(TextLayout, AWordTooLongForALineAtAnySizeLeavesTheRestAtItsSize) {
       << "a word that a smaller size keeps whole still shrinks";
 }
 
+/// The text of each line, as the layout cut it.
+std::vector<std::string> linesOf(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  std::size_t glyph = 0;
+  std::uint32_t from = 0;
+  for (const TextLayout::Line& line : layout.lines) {
+    const std::uint32_t to =
+        line.glyphsEnd < layout.glyphs.size() ? layout.glyphs[line.glyphsEnd].cluster : layout.plainText.size();
+    if (glyph < line.glyphsEnd) from = layout.glyphs[glyph].cluster;
+    lines.push_back(layout.plainText.substr(from, to - from));
+    glyph = line.glyphsEnd;
+  }
+  return lines;
+}
+
+TEST(TextLayout, KeepsAShortHyphenedWordAndASmallFigureWithTheirNeighbours) {
+  const std::string text =
+      "Réclamez-la ! Les quêtes comme celle-ci se suivent : dites-nous tout sur-le-champ, et protégez la cité 7 jours "
+      "durant, ou 12 jours si les chevaliers-mages de l'arrière-garde veillent.";
+  const std::pair<const char*, const char*> together[] = {{"Réclamez-", "la"}, {"celle-", "ci"}, {"dites-", "nous"},
+                                                          {"sur-", "le"},      {"le-", "champ"}, {" 7", "jours"},
+                                                          {" 12", "jours"}};
+  bool splitAHyphen = false;
+  for (float width = 120; width <= 400; width += 4) {
+    const auto layout = TextLayout::of(text, {.wrap = true}, {width, TextLayout::kUnbounded});
+    const auto lines = linesOf(*layout);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      std::string end = lines[i];
+      while (!end.empty() && end.back() == ' ') end.pop_back();
+      for (const auto& [before, after] : together)
+        EXPECT_FALSE(end.ends_with(before) && lines[i + 1].starts_with(after))
+            << width << ": " << end << " / " << lines[i + 1];
+      splitAHyphen |= end.ends_with("chevaliers-") || end.ends_with("arrière-");
+    }
+  }
+  EXPECT_TRUE(splitAHyphen) << "long hyphened words still break where they must";
+}
+
 TEST(TextLayout, DigitsAreEquallyWideSoTimersStandStill) {
   EXPECT_FLOAT_EQ(TextLayout::measure("11:11", {}).x, TextLayout::measure("40:08", {}).x);
 }

@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
+#include <cctype>
 
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
@@ -36,6 +37,35 @@ struct Line {
   bool splitsWord = false;
 };
 
+/// A letter of any script, or the continuation of one: UTF-8 bytes above ASCII count as letters.
+bool isLetter(char byte) {
+  return static_cast<unsigned char>(byte) >= 0x80 || std::isalpha(static_cast<unsigned char>(byte));
+}
+
+/// The characters of the letters that run from `at` in the direction `step`, stopping at the text's ends.
+int lettersFrom(const std::string& text, std::ptrdiff_t at, int step) {
+  int count = 0;
+  for (; at >= 0 && at < std::ssize(text) && isLetter(text[at]); at += step)
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+/// Breaks that a reader would trip over: a short word hyphened to another ("celle-ci", "Dites-nous",
+/// "sur-le-champ"), and a small figure left at a line's end without the word that it counts ("7 / days").
+bool keptTogether(const std::string& text, std::size_t at) {
+  constexpr int kShortPiece = 4;
+  if (at < 2) return false;
+  if (text[at - 1] == '-')
+    return isLetter(text[at - 2]) && isLetter(text[at]) &&
+           std::min(lettersFrom(text, std::ptrdiff_t(at) - 2, -1), lettersFrom(text, std::ptrdiff_t(at), 1)) <=
+               kShortPiece;
+  if (text[at - 1] != ' ' || !isLetter(text[at])) return false;
+  std::size_t first = at - 1;
+  while (first > 0 && std::isdigit(static_cast<unsigned char>(text[first - 1]))) --first;
+  const std::size_t digits = at - 1 - first;
+  return digits > 0 && digits <= 2 && (first == 0 || text[first - 1] == ' ');
+}
+
 /// For each byte offset, whether a line may start there.
 std::vector<bool> findBreaks(const std::string& text) {
   UErrorCode status = U_ZERO_ERROR;
@@ -44,7 +74,8 @@ std::vector<bool> findBreaks(const std::string& text) {
   std::vector<bool> breaks(text.size() + 1);
   if (!iterator.isValid() || U_FAILURE(status)) return breaks;
   ubrk_setUText(iterator.getAlias(), view.getAlias(), &status);
-  for (int at = ubrk_next(iterator.getAlias()); at != UBRK_DONE; at = ubrk_next(iterator.getAlias())) breaks[at] = true;
+  for (int at = ubrk_next(iterator.getAlias()); at != UBRK_DONE; at = ubrk_next(iterator.getAlias()))
+    breaks[at] = !keptTogether(text, std::size_t(at));
   return breaks;
 }
 
