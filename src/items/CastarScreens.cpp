@@ -1,6 +1,7 @@
 #include "items/CastarScreens.h"
 
 #include "app/CurrentCity.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "items/InventoryMenu.h"
@@ -86,9 +87,8 @@ void SellItemPopup::Init() {
 void SellItemPopup::OnPush(const Value& param) {
   Super::OnPush(param);
   const Hash sale = param.as<Hash>();
-  castValue->txt =
-      fmt::format("{}: {}/{}", Datas::getArString("Steal.Logic_4"), Global::NumFormat(castar()["castarValue"].toLong()),
-                  Global::NumFormat(castar()["cap"].toLong()));
+  castValue->txt = captioned("Steal.Logic_4", Global::NumFormat(castar()["castarValue"].toLong()) + "/" +
+                                                  Global::NumFormat(castar()["cap"].toLong()));
   proTip->txt = castarProtectionText();
   sellType->txt = sale["name"].toText();
   sellItems = sale["items"].value().as<InventoryList>();
