@@ -188,8 +188,11 @@ void MainChrom::SetMightDisplay() {
 void MainChrom::handleNotification(const std::string& type, const Value& body) {
   // Gems spent or won on a screen in front move the head's count at once; the head is refreshed only while in front.
   if (type == Constant::Notice::GEMS_UPDATED) money->txt = Global::NumFormat(Payment::instance().ChromGems());
-  // A level's reward raises the player's level under the pop-up that announces it, so the head shows it there.
-  if (type == "level_up" && GameMain::exists()) updateHead();
+  // A level's reward raises the player's level and stores under the pop-up that announces it, so the head shows them.
+  if (type == "level_up" && GameMain::exists()) {
+    updateHead();
+    updateResources();
+  }
   // Back in front, it shows the clock and the queues of now at once, not those of when a screen came over it: a
   // dialog that comes straight after, as the question before leaving does, would keep the old ones under it.
   const auto* change = type == TopMenuChange::kType ? body.find<TopMenuChange>() : nullptr;
