@@ -326,6 +326,14 @@ std::vector<Received> SocketServer::takeReceived() {
   return packets;
 }
 
+void SocketServer::sendBytes(std::string bytes, Channel channel) {
+  ++hub_->unsent;
+  asio::post(hub_->io, [hub = hub_.get(), channel, bytes = std::move(bytes)] {
+    hub->broadcast(channel, bytes, [](const Connection&) { return true; });
+    --hub->unsent;
+  });
+}
+
 void SocketServer::disconnectAll() {
   asio::post(hub_->io, [hub = hub_.get()] {
     for (Connection& connection : hub->connections) connection.close();

@@ -37,6 +37,9 @@ class SocketServer {
   /// How many connections have signed up. Waits until everything sent so far has been written.
   int listeners(packets::Channel channel);
   void disconnectAll();
+  /// Writes bytes that need not be frames to every signed-up connection of the channel, as another program that
+  /// answered at its port would.
+  void sendBytes(std::string bytes, packets::Channel channel = packets::Channel::Push);
   /// What the clients have sent since the last call, oldest first. Only the latest thousand are kept.
   std::vector<Received> takeReceived();
   /// The heap that the packets kept for `takeReceived` hold.

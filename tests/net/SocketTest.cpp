@@ -5,6 +5,7 @@
 #include "core/HashObject.h"
 #include "engine/device/Device.h"
 #include "engine/net/TcpConnection.h"
+#include "engine/runtime/Log.h"
 #include "net/proto/NewPBPacket.pb.h"
 #include "net/proto/PBMsgNotify.pb.h"
 #include "net/proto/new_wrs_packet.pb.h"
@@ -183,13 +184,21 @@ TEST_F(PushSocket, AnUnknownOpcodeFailsOneUpdateOnly) {
   EXPECT_TRUE(stepUntil([this] { return signUpReplies == 1; }));
 }
 
-TEST_F(PushSocket, ANegativeLengthEndsReceivingUntilTheHeartBeatReconnects) {
-  server.write(unhex("ffffffff"));
-  for (int beat = 0; beat < 4; ++beat) {
-    server.write(kHeartBeat);
-    pass(30);
+TEST_F(PushSocket, AStreamThatCannotBeReadIsDroppedAndReconnectedWithoutAnError) {
+  // A negative length, a web server's answer read as a length, one byte over the largest frame, and an envelope that
+  // does not decode; each behind a notice that still counts.
+  int errors = 0;
+  const int listener = engine::log::listen(
+      [&](engine::log::Level level, std::string_view) { errors += level >= engine::log::Level::Error; });
+  for (const std::string& garbage : {unhex("ffffffff"), std::string("HTTP/1.1 400 Bad Request\r\n\r\n"),
+                                     unhex("0010000100"), unhex("00000002ffff")}) {
+    MsgNotifyController::instance().SetNewRed_RallyTeamNotify(0);
+    server.write(encodeFrame(NewPBOpcode::msgMotify, notice(0, R"({"data":{"tips":1}})")) + garbage);
+    expectReconnectAfterTenSeconds();
+    EXPECT_EQ(MsgNotifyController::instance().GetNewRed_RallyTeamNotify(), 1);
   }
-  expectReconnectAfterTenSeconds();
+  engine::log::unlisten(listener);
+  EXPECT_EQ(errors, 0) << "an error in the log would have the game reload";
 }
 
 TEST_F(PushSocket, AClosingErrorKeepsItClosed) {
@@ -238,6 +247,19 @@ TEST_F(SystemSocket, AnOldFailureDoesNotCloseTheNewConnection) {
   ASSERT_TRUE(eventually([this] { network.Update(0); }, [&] { return failed; }));
   connect();
   EXPECT_TRUE(network.Connected());
+}
+
+TEST_F(SystemSocket, AGarbledStreamEndsTheConnectionWithAnError) {
+  std::vector<std::string> failures;
+  network.OnNetworkError.add([&](const std::string& from, const std::string&) { failures.push_back(from); });
+  connect();
+  server.write("HTTP/1.1 200 OK\r\n");
+  ASSERT_TRUE(eventually([this] { network.Update(0); }, [&] { return !failures.empty(); }));
+  EXPECT_FALSE(network.Connected());
+  server.read();  // The sign-up.
+  EXPECT_EQ(server.read(), "") << "the client hung up";
+  network.Update(0);
+  EXPECT_THAT(failures, testing::ElementsAre("Process"));
 }
 
 TEST(SocketAdapter, SubscribesAndRunsNoticesByType) {

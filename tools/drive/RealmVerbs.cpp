@@ -425,6 +425,14 @@ VG_VERB(push, "push [chat] OPCODE JSON: the realm sends this message, written wi
   driver.settle();
 }
 
+VG_VERB(noise, "noise [chat]: the realm writes a web server's answer, which is no frame, on the socket") {
+  const Channel channel = step.size() > 0 && step.word(0) == "chat" ? Channel::Chat : Channel::Push;
+  realm::SocketServer& sockets = host().console().sockets();
+  sockets.sendBytes("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n", channel);
+  sockets.listeners(channel);
+  frameWithSockets(driver);
+}
+
 VG_VERB(disconnect, "disconnect: the realm closes every socket connection") {
   host().console().sockets().disconnectAll();
   host().console().sockets().listeners(Channel::Push);

@@ -40,18 +40,26 @@ std::optional<Packet> FrameReader::next() {
   if (pending.size() < kLengthSize) return std::nullopt;
   const std::int32_t announced = GetIntFromBytes(pending);
   if (announced < 0) {
-    engine::log::error("Packet bytes:\nThe frame length {} is negative.", announced);
+    engine::log::warning("Packet bytes:\nThe frame length {} is negative.", announced);
     throw SocketError("A frame length is negative.");
   }
   const auto length = static_cast<std::size_t>(announced);
   // A peer that announced a frame of gigabytes would have the game hold all that it sends until then.
   if (length > kLargestFrame) {
-    engine::log::error("Packet bytes:\nThe frame length {} is beyond the largest of {}.", length, kLargestFrame);
+    engine::log::warning("Packet bytes:\nThe frame length {} is beyond the largest of {}.", length, kLargestFrame);
     throw SocketError("A frame is too long.");
   }
   if (pending.size() - kLengthSize < length) return std::nullopt;
 
-  const auto envelope = decodePayload<PBPacket>(std::string(pending.substr(kLengthSize, length)));
+  // What the peer sends is no fault of the game: a stream that cannot be read is a lost connection, not an error.
+  const std::string_view bytes = pending.substr(kLengthSize, length);
+  PBPacket envelope;
+  if (!envelope.ParsePartialFromString(std::string(bytes))) {
+    constexpr std::size_t kShown = 64;  // A megabyte of noise says no more than its start.
+    engine::log::warning("Packet bytes:{}{}\nThe bytes are not a {}.", dumpBytes(bytes.substr(0, kShown)),
+                         bytes.size() > kShown ? " ..." : "", envelope.GetTypeName());
+    throw SocketError("A frame does not decode.");
+  }
   consumed_ += kLengthSize + length;
   return Packet{envelope.opcode(), envelope.has_data() ? Payload(envelope.data()) : std::nullopt};
 }

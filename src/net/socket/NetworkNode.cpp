@@ -24,13 +24,14 @@ std::optional<NetworkNode::Event> NetworkNode::poll() {
 
 std::optional<NetworkNode::Event> NetworkNode::nextEvent() {
   using Kind = engine::TcpConnection::Event::Kind;
-  while (true) {
+  while (!streamBroken_) {
     if (auto packet = nextPacket()) return std::move(*packet);
+    if (streamBroken_) return Failure{"Process", std::exchange(brokenReason_, {})};
     auto event = connection_.poll();
     if (!event) return std::nullopt;
     switch (event->kind) {
       case Kind::Received:
-        if (!streamBroken_) reader_.append(event->data);
+        reader_.append(event->data);
         break;
       case Kind::Connected:
         return Connected{};
@@ -46,14 +47,19 @@ std::optional<NetworkNode::Event> NetworkNode::nextEvent() {
         return Failure{"ReceiveCallback", "Receive bytes size must bigger than 0."};
     }
   }
+  return std::nullopt;
 }
 
 std::optional<Packet> NetworkNode::nextPacket() {
   try {
     return reader_.next();
-  } catch (const SocketError&) {
+  } catch (const SocketError& failure) {
+    // Nothing behind a frame that cannot be read can be trusted: the connection ends here, as if the peer had closed
+    // it, and its owner connects again.
     streamBroken_ = true;
+    brokenReason_ = failure.what();
     reader_ = {};
+    connection_.close();
     return std::nullopt;
   }
 }

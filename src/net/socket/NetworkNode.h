@@ -28,8 +28,9 @@ class NetworkNode {
   void Send(int opcode, std::string_view payload, std::string label);
   bool connected() const { return connection_.connected(); }
 
-  /// The oldest thing that has happened and was not yet taken. After a frame that does not decode nothing more is
-  /// received, and it is left to the heartbeat to notice.
+  /// The oldest thing that has happened and was not yet taken. A frame that cannot be read (a length that is negative
+  /// or over the largest frame, an envelope that does not decode) closes the connection and is its last event, a
+  /// `Failure` from "Process"; the packets before it come first.
   std::optional<Event> poll();
 
  private:
@@ -41,6 +42,7 @@ class NetworkNode {
   engine::TcpConnection connection_;
   FrameReader reader_;
   bool streamBroken_ = false;
+  std::string brokenReason_;
   /// A failure waits for the next round of polling, so that the server's last words are handled before it.
   std::optional<Failure> heldFailure_;
   bool packetInThisRound_ = false;

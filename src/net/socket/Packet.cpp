@@ -24,12 +24,16 @@ std::string PBOpcode::name(int opcode) {
   return found != names.end() ? found->second : std::to_string(opcode);
 }
 
+std::string dumpBytes(std::string_view bytes) {
+  std::string dump;
+  for (const char byte : bytes) dump += fmt::format(" {}", static_cast<unsigned char>(byte));
+  return dump;
+}
+
 void decodePayload(const Payload& bytes, google::protobuf::MessageLite& message) {
   if (bytes && message.ParsePartialFromString(*bytes)) return;
-  std::string dump;
-  for (const char byte : bytes.value_or("")) dump += fmt::format(" {}", static_cast<unsigned char>(byte));
   const std::string reason = fmt::format("The bytes are not a {}.", message.GetTypeName());
-  engine::log::error("Packet bytes:{}\n{}", dump, reason);
+  engine::log::error("Packet bytes:{}\n{}", dumpBytes(bytes.value_or("")), reason);
   throw SocketError(reason);
 }
 

@@ -87,6 +87,9 @@ class PacketHandler : public IPacketHandler {
 /// decode.
 void decodePayload(const Payload& bytes, google::protobuf::MessageLite& message);
 
+/// The bytes as the decode failures log them: a blank and the decimal value of each.
+std::string dumpBytes(std::string_view bytes);
+
 template <class Message>
 Message decodePayload(const Payload& bytes) {
   Message message;
