@@ -7,7 +7,6 @@
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "economy/BuffIcon.h"
-#include "engine/render/Screen.h"
 #include "events/MoonDataPhase1.h"
 #include "events/MoonModel.h"
 #include "events/SignUpCalendar.h"
@@ -207,7 +206,6 @@ void MainChrom::SetMemGameIconGrey(bool isGrey, bool force) {
 
 void MainChrom::InitMoon() {
   constexpr Vec3 kOutOfSight{1000, 0, 0};
-  constexpr float kTimerY = 360, kTimerShift = 24, kDesignAspect = 1.5f;
   if (MoonFbxObj) {
     MoonFbxObjColone = engine::clone(*MoonFbxObj);
     MoonFbxObjColone->setPosition(kOutOfSight);
@@ -223,8 +221,9 @@ void MainChrom::InitMoon() {
     if (MoonFbxObjColone) MoonFbxObjColone->setActive(true);
   }
   enableUpdateMoon = true;
-  const float aspect = float(engine::Screen::height()) / float(engine::Screen::width());
-  MoonTime->rect.y = kTimerY + kTimerShift * (kDesignAspect - aspect);
+  // The countdown keeps the place on the moon that the layout gives it: the head stretches with the screen and the
+  // moon keeps its shape in the middle of its box, so a shift by the screen's shape would lift the countdown off the
+  // moon and onto the gift's timer above it.
   if (auto* tutorial = ServiceLocator::GetMoonRuneFteMgr()) tutorial->Init();
 }
 
