@@ -168,6 +168,22 @@ const SeenText& chosen(const std::vector<SeenText>& texts, const std::string& te
   return whole != texts.rend() ? *whole : texts.back();
 }
 
+/// Waits until the text that is or contains TEXT is on screen and `stands` holds for it; true if it came to, false if
+/// it showed but never stood so, and a failure if it never showed.
+template <class Stands>
+bool textStands(Driver& driver, const std::string& text, Stands stands) {
+  bool shown = false;
+  const bool right = driver.runUntil(
+      [&] {
+        const auto texts = visibleTexts(text);
+        shown = !texts.empty();
+        return shown && stands(chosen(texts, text));
+      },
+      kSecondsToGo * 5);
+  if (!right && !shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
+  return right;
+}
+
 }  // namespace
 
 VG_VERB(centred,
@@ -177,18 +193,11 @@ VG_VERB(centred,
   const std::string& text = step.word(0);
   const float middle = step.size() > 1 ? float(step.number(1)) : 320.f;
   float seen = 0;
-  bool shown = false;
-  const bool right = driver.runUntil(
-      [&] {
-        const auto texts = visibleTexts(text);
-        shown = !texts.empty();
-        if (!shown) return false;
-        seen = chosen(texts, text).place.center().x;
+  if (textStands(driver, text, [&](const SeenText& t) {
+        seen = t.place.center().x;
         return std::abs(seen - middle) <= kOffAtMost;
-      },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
+      }))
+    return;
   throw Failure(fmt::format("\"{}\" stands with its middle at {:.0f}, not at {:.0f}", text, seen, middle));
 }
 
@@ -222,18 +231,11 @@ VG_VERB(shapely,
   }
   const std::string& text = step.word(0);
   float seen = 1;
-  bool shown = false;
-  const bool right = driver.runUntil(
-      [&] {
-        const auto texts = visibleTexts(text);
-        shown = !texts.empty();
-        if (!shown) return false;
-        seen = chosen(texts, text).stretch;
+  if (textStands(driver, text, [&](const SeenText& t) {
+        seen = t.stretch;
         return std::abs(seen - 1) <= kStretchedBeyond;
-      },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (!shown) throw Failure(fmt::format("\"{}\" is not on screen", text));
+      }))
+    return;
   throw Failure(fmt::format("the letters of \"{}\" stand {:.2f} times as tall as their own shape", text, seen));
 }
 
