@@ -41,7 +41,7 @@ void ScoutMenu::OnPush(const Value& param) {
   targetX = target["x"].toInt();
   targetY = target["y"].toInt();
   rival = target["rival"].toText();
-  title->txt = fmt::format("{}({},{})", Datas::getArString("Common.Scout"), targetX, targetY);
+  title->txt = fmt::format("{} ({},{})", Datas::getArString("Common.Scout"), targetX, targetY);
   scoutLabel->txt = Global::timeFormatStr(Scout::getScoutTime(targetX, targetY));
   scoutBtn->OnClick = guard([this] { confirm(false); });
   scoutNowBtn->OnClick = guard([this] {
