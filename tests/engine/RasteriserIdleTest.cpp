@@ -63,7 +63,9 @@ TEST_F(RasteriserTest, TheShaderCompilerGoesWhenIdleAndComesBackForTheNextProgra
 
 /// A program that no frame has drawn with for a while leaves the driver, and is linked again when next drawn with.
 TEST_F(RasteriserTest, AProgramLeftUnusedIsLetGoAndLinkedAgainWhenNextDrawnWith) {
-  Rasteriser drawn(0.05);
+  // The span is long beside one frame, even on a loaded machine, so that the programs drawn with at every frame stay.
+  constexpr double kSpan = 0.25;
+  Rasteriser drawn(kSpan);
   const auto frame = [&](std::optional<Effect> effect, Color fill) {
     list.reset(Vec2(kSide));
     list.picture(framed, {0, 0, 100, 100});
@@ -75,7 +77,8 @@ TEST_F(RasteriserTest, AProgramLeftUnusedIsLetGoAndLinkedAgainWhenNextDrawnWith)
   };
   frame(Effect::Grey, Color::white());
   const std::size_t linked = gl::Program::linkedCount();
-  for (int still = 0; still < 6; ++still) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int still = 0; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(1.5 * kSpan); ++still) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     frame(std::nullopt, still % 2 ? Color::white() : Color::rgb(kRed));
   }

@@ -166,7 +166,13 @@ void DrawList::mark(const void* widget, const Rect& rect, std::optional<Affine> 
 void DrawList::keepMarks(bool keep) { marksKept = keep; }
 
 bool DrawList::showsSameAs(const DrawList& other) const {
-  return commands_ == other.commands_ && clips_ == other.clips_;
+  // A clip that nothing is drawn in shows nothing, wherever it stands (a group opened for a cloud that has drifted out
+  // of sight, say), and one opened before shifts the numbers of those after it: each command is weighed with the clip
+  // that it is drawn in.
+  return std::ranges::equal(commands_, other.commands_, [&](const Command& mine, const Command& theirs) {
+    return mine.transform == theirs.transform && mine.shape == theirs.shape &&
+           clips_[mine.clip] == other.clips_[theirs.clip];
+  });
 }
 
 bool DrawList::coversScreen(const Command& command) const {

@@ -162,6 +162,7 @@ class DrawList {
   const std::vector<Clip>& clips() const { return clips_; }
   const std::vector<Mark>& marks() const { return marks_; }
   const std::vector<Control>& controls() const { return controls_; }
+  /// Draws the same pixels: the same commands, each within the same clip.
   bool showsSameAs(const DrawList& other) const;
   /// The same picture without what an opaque cover of the whole screen hides, such as the city under a menu. It
   /// keeps the clips, but no marks or controls.
