@@ -196,6 +196,10 @@ void Gui::picture(const Rect& rect, const Picture& picture, const Paint& paint) 
   if (isRepaint()) canvas().picture(picture, keptInShape(rect, picture, paint), tinted(paint));
 }
 
+Rect Gui::pictureDrawnIn(const Rect& rect, const Picture& picture, const Paint& paint) {
+  return keptInShape(rect, picture, paint);
+}
+
 void Gui::pictureFitted(const Rect& rect, const Picture& picture, const Paint& paint) {
   const Vec2 natural = glm::max(picture.size(), Vec2(1));
   const Vec2 size = natural * std::min(rect.width / natural.x, rect.height / natural.y);

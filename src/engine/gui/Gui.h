@@ -88,6 +88,8 @@ class Gui {
 
   /// Stretched, or nine-sliced if it has a border. A negative width or height mirrors it.
   static void picture(const Rect& rect, const Picture& picture, const Paint& paint = {});
+  /// Where `picture` draws it in `rect`: the box, or within it where a small picture keeps its shape.
+  static Rect pictureDrawnIn(const Rect& rect, const Picture& picture, const Paint& paint = {});
   /// As large as fits without changing its proportions, centred.
   static void pictureFitted(const Rect& rect, const Picture& picture, const Paint& paint = {});
   static void fill(const Rect& rect, Color color);

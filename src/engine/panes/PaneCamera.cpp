@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 VG_DESCRIBE(PaneKeepToEdges) {}
 VG_DESCRIBE(PaneStaysWhole) {}
+VG_DESCRIBE(PaneKeepsShape) {}
 VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, viewport, automatic, guiDepth); }
 
 void PaneCamera::OnGuiPass() {
@@ -76,9 +78,15 @@ Mat4 PaneCamera::Fit::place(const Extent& pixels, bool toEdges) const {
 
 void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges) {
   // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
-  const Mat4 designed = outer.toPixels;
+  Mat4 designed = outer.toPixels;
   toEdges = toEdges || (fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>());
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
+    if (!outer.kept && squeeze_ != Vec2(1) && node.get<PaneKeepsShape>()) {
+      // About the widget's middle, so that it and what it holds shrink together where they stand.
+      const Vec3 middle((widget->extent().min + widget->extent().max) / 2.f, 0);
+      designed = glm::translate(glm::scale(glm::translate(designed, middle), Vec3(squeeze_, 1)), -middle);
+      outer.kept = true;
+    }
     const auto* panel = dynamic_cast<PanePanel*>(widget);
     outer.moved = Mat4(1);
     if (placed) {
@@ -124,6 +132,11 @@ void PaneCamera::paint() {
 
   // A row built in this frame's touch, after the updates, is placed before it is drawn or can be tapped.
   PaneLayout::settleDue(node());
+  const GuiScope scope;
+  // The widgets' matrices are the camera's own, whatever the menu that hosts it has set: text and icons keep their
+  // shape under them as under a menu's.
+  Gui::setStretchedMatrix(unit);
+  squeeze_ = Gui::textSqueeze();
   shown_.clear();
   collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false);
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
@@ -131,10 +144,7 @@ void PaneCamera::paint() {
   });
 
   paintedFrame_ = clock::frameCount();
-  const GuiScope scope;
-  // The widgets' matrices are the camera's own, whatever the menu that hosts it has set: text and icons keep their
-  // shape under them as under a menu's.
-  Gui::setStretchedMatrix(unit);
+  bool kept = false;
   const Color outerColor = Gui::color();
   DrawList& list = DrawList::current();
   for (const Shown& item : shown_) {
@@ -142,10 +152,12 @@ void PaneCamera::paint() {
     const Rect rect{box.min.x, -box.max.y, box.size().x, box.size().y};
     list.setTransform(Affine{});
     list.pushClip(item.clip);
+    // What keeps its shape is already drawn at the narrower scale: its letters and pictures are not squeezed again.
+    if (std::exchange(kept, item.kept) != item.kept) Gui::setStretchedMatrix(kept ? unit * squeeze_ : unit);
     Gui::setMatrix(glm::translate(glm::scale(item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
     Gui::setColor(outerColor * item.widget->tint.withAlpha(item.alpha));
     item.widget->paint(rect);
-    Gui::mark(item.widget.get(), rect);
+    Gui::mark(item.widget.get(), item.widget->drawnIn(rect));
     if (item.widget->takesTouches()) list.markControl(rect);
     list.popClip();
   }

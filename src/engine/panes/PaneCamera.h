@@ -19,6 +19,13 @@ class PaneStaysWhole : public Component {
   VG_CLASS(PaneStaysWhole, Component)
 };
 
+/// On a widget: on a viewport of another shape than the view's, under a camera that stretches, the widget and all that
+/// it holds are drawn at the narrower scale about its middle, as a small picture is. An icon and what lies over it,
+/// such as its stars or a badge at its corner, stay together.
+class PaneKeepsShape : public Component {
+  VG_CLASS(PaneKeepsShape, Component)
+};
+
 class PaneCamera : public Component {
   VG_CLASS(PaneCamera, Component)
 
@@ -69,6 +76,8 @@ class PaneCamera : public Component {
     Rect pixels, clip;
     /// The move that a tall screen made it take, before which it lay as the view's own mapping puts it.
     Mat4 moved{1};
+    /// Drawn at the narrower scale, within a `PaneKeepsShape`.
+    bool kept = false;
   };
 
   /// How the view lies on the viewport, in pixels, when it keeps its shape.
@@ -102,6 +111,8 @@ class PaneCamera : public Component {
   Fit fit_;
   /// The view's own mapping, in the last paint.
   Mat4 view_{1};
+  /// What a `PaneKeepsShape` scales by, in the last paint: 1 where the view is not stretched.
+  Vec2 squeeze_{1};
   /// `dragger_` is the widget, at or above the pressed one, that gets the drag.
   Ref<PaneWidget> pressed_, dragger_, selected_;
   Vec2 pressPixel_{0}, lastPixel_{0};

@@ -109,6 +109,10 @@ void PaneImage::paint(const Rect& rect) {
   keepAspect ? Gui::pictureFitted(rect, picture, look) : Gui::picture(rect, picture, look);
 }
 
+Rect PaneImage::drawnIn(const Rect& rect) const {
+  return keepAspect ? rect : Gui::pictureDrawnIn(rect, picture, {.part = part});
+}
+
 void AlphaTweener::step(float factor, bool) {
   if (auto* widget = node().get<PaneWidget>()) widget->tint.a = std::lerp(from, to, factor);
 }

@@ -55,6 +55,8 @@ class PaneWidget : public Component {
 
   /// The rest is for the camera. Points are in the node's space; `rect` is the same rectangle, y down.
   virtual void paint(const Rect& rect);
+  /// Where it shows within `rect`, for journeys to find: the box itself, unless its picture keeps its shape within.
+  virtual Rect drawnIn(const Rect& rect) const { return rect; }
   virtual bool takesTouches() const { return touchable || !onClick.empty(); }
   /// A disabled widget still keeps touches from what is behind it, but is not clicked.
   virtual bool isEnabled() const { return true; }
@@ -135,6 +137,7 @@ class PaneImage : public PaneWidget {
   std::string pictureName() const { return picture ? picture.name() : std::string(); }
   void fitToPicture();
   void paint(const Rect& rect) override;
+  Rect drawnIn(const Rect& rect) const override;
 };
 
 /// Fades the widget on its node.

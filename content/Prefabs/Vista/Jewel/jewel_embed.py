@@ -195,13 +195,17 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                             "heroName": "@heroName", "level": "@gearLevel",
                             "attributesValue": ["@gearAttack", "@gearLife", "@gearTroops"]}],
             "children": {
-                "gearIcon": {"type": "PaneImage", "rect": [18, 18, 144, 144]},
-                "gearType": {"type": "GearTypeIconWidget", "typeIcon": "@gearTypeImage",
-                             "components": [{"type": "PaneWidget", "rect": [0, 0, 180, 180]}],
-                             "textures": GEAR_TYPE_ICONS,
-                             "children": {"gearTypeImage": {"type": "PaneImage", "rect": [126, 126, 40, 40]}}},
-                "gearStars": {"template": "Prefabs/Vista/icons/Stars", "rect": [26, 140, 100, 20]},
-                "legendStars": {"template": "Prefabs/Vista/icons/Stars", "rect": [26, 22, 100, 20]},
+                # The arm's picture, centred in it, with its stars and its kind, which keep to the picture together.
+                "gearBadge": {
+                    "type": "PaneWidget", "rect": [0, 0, 180, 180], "components": [{"type": "PaneKeepsShape"}],
+                    "children": {
+                        "gearIcon": {"type": "PaneImage", "rect": [18, 18, 144, 144]},
+                        "gearType": {"type": "GearTypeIconWidget", "typeIcon": "@gearTypeImage",
+                                     "components": [{"type": "PaneWidget", "rect": [0, 0, 180, 180]}],
+                                     "textures": GEAR_TYPE_ICONS,
+                                     "children": {"gearTypeImage": {"type": "PaneImage", "rect": [126, 126, 40, 40]}}},
+                        "gearStars": {"template": "Prefabs/Vista/icons/Stars", "rect": [26, 140, 100, 20]},
+                        "legendStars": {"template": "Prefabs/Vista/icons/Stars", "rect": [26, 22, 100, 20]}}},
                 "gearName": {"type": "PaneLabel", "rect": [180, 10, 320, 40], "style": {"base": "heading", "fit": "shrink"}},
                 "gearLevel": {"type": "PaneLabel", "rect": [500, 10, 80, 40], "style": {"base": "numberRight", "color": "#2a7a18"}},
                 "heroName": {"type": "PaneLabel", "rect": [180, 48, 400, 26], "style": {"base": "caption", "size": 17, "fit": "ellipsis"}},
