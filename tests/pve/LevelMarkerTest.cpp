@@ -7,6 +7,7 @@
 #include "engine/runtime/Templates.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
+#include "tests/pve/OpenMap.h"
 #include "tests/support/WidgetStage.h"
 
 namespace vellgard {
@@ -16,19 +17,8 @@ namespace {
 class LevelMarker : public WidgetStage {
  protected:
   LevelMarker() {
-    EXPECT_TRUE(Datas::Instance().setPVEData(R"({"ok": true, "ver": 1, "data": {"group_sort": {"a0": 1}, "chapters": {
-        "1": {"attributes": {"id": 1, "group": 1}, "maps": {"1": {"attributes": {"id": 1001, "unlock_nextlv_keys": 3},
-        "levels": {
-        "1001001": {"id": 1001001, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10, "reward": {}},
-        "1001002": {"id": 1001002, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10, "reward": {}},
-        "1001003": {"id": 1001003, "type": "boss", "icon": "pve_level_camp", "klv": "1", "npc_might": 10,
-                    "reward": {}}}}}}}}})",
-                                             true));
-    PVEManager& campaign = PVEManager::instance();
-    campaign.InitByCampaignType(CampaignType::Normal);
-    campaign.SysData(JSONParse::Parse(R"({"chapter_maps": {"1": {"1001": {"unlocked_me": 1, "activated": 1}}},
-        "chapter_chain": {"1": {"prev": -1, "next": -1}}})"),
-                     CampaignType::Normal);
+    EXPECT_TRUE(
+        openOneMap(campaignLevel(1, "normal") + ", " + campaignLevel(2, "normal") + ", " + campaignLevel(3, "boss")));
   }
   ~LevelMarker() override { PVEManager::Clear(); }
 

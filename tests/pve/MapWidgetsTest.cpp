@@ -11,6 +11,7 @@
 #include "pve/CampaignResult.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
+#include "tests/pve/OpenMap.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -161,18 +162,8 @@ TEST_F(MapWidgets, ANewLevelFadesInWithABurstOfSparksAndItsPadlockClosesIn) {
 class OneMapChapter : public MapWidgets {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Datas::Instance().setPVEData(R"({"ok": true, "ver": 1, "data": {"group_sort": {"a0": 1}, "chapters": {
-        "1": {"attributes": {"id": 1, "group": 1}, "maps": {"1": {"attributes": {"id": 1001, "unlock_nextlv_keys": 3},
-        "levels": {"1001001": {"id": 1001001, "type": "normal", "icon": "pve_level_camp", "klv": "1", "npc_might": 10,
-        "reward": {}}, "1001002": {"id": 1001002, "type": "boss", "icon": "pve_level_camp", "klv": "1",
-        "npc_might": 10, "reward": {}}}}}}}}})",
-                                             true));
-    auto& campaign = PVEManager::instance();
-    campaign.InitByCampaignType(CampaignType::Normal);
-    campaign.SysData(JSONParse::Parse(R"({"chapter_maps": {"1": {"1001": {"unlocked_me": 1, "activated": 1}}},
-        "chapter_chain": {"1": {"prev": -1, "next": -1}}})"),
-                     CampaignType::Normal);
-    const auto chapter = campaign.GetPveChapter(1, CampaignType::Normal);
+    ASSERT_TRUE(openOneMap(campaignLevel(1, "normal") + ", " + campaignLevel(2, "boss")));
+    const auto chapter = PVEManager::instance().GetPveChapter(1, CampaignType::Normal);
     ASSERT_TRUE(chapter);
     Node& screen = engine::templates::instantiate("Prefabs/menu/pve/PVEMapMenu");
     for (Node* child : screen.children())

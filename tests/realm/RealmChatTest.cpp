@@ -16,6 +16,15 @@ using testing::HasSubstr;
 
 using RealmChat = RealmClient;
 
+/// Two rulers signed up on the realm's chat socket: one who speaks and one who listens.
+struct Talk {
+  Talk(int port, int speakerId, int listenerId) : speaker(port), listener(port) {
+    speaker.signUp(speakerId);
+    listener.signUp(listenerId);
+  }
+  Peer speaker, listener;
+};
+
 TEST_F(RealmChat, KeepsChatToItsRulesAndShowsEachLineToItsReaders) {
   const int second = signUp("two");
   // An established ruler leads an alliance of his own; this one leaves it, to talk from outside any.
@@ -269,10 +278,8 @@ TEST_F(RealmChat, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherCha
   EXPECT_EQ(refused["error_code"], "9801");
   EXPECT_TRUE(history("two", playerId_)["data"].empty()) << "nor does he read what came before";
 
-  const int port = realm_->console().sockets().chatPort();
-  Peer speaker(port), listener(port);
-  speaker.signUp(playerId_);
-  listener.signUp(second);
+  Talk talk(realm_->console().sockets().chatPort(), playerId_, second);
+  Peer &speaker = talk.speaker, &listener = talk.listener;
   const Json pairs =
       Json::array({{{"key", "type"}, {"val", "whisper"}}, {{"key", "privateuserName"}, {"val", secondName}}});
   speaker.send(packets::frame(
@@ -301,10 +308,8 @@ TEST_F(RealmChat, TurnsAwayAPrivateLineToAPlayerWhoIgnoresItsAuthorOverEitherCha
 
 TEST_F(RealmChat, RelaysARenameOnlyFromItsPlayerAndUnderTheNameThatTheRealmHolds) {
   const int second = signUp("two");
-  const int port = realm_->console().sockets().chatPort();
-  Peer speaker(port), listener(port);
-  speaker.signUp(playerId_);
-  listener.signUp(second);
+  Talk talk(realm_->console().sockets().chatPort(), playerId_, second);
+  Peer &speaker = talk.speaker, &listener = talk.listener;
   std::string ownName;
   realm_->console().transact([&](World& world) { ownName = world.player(playerId_).name(); });
   const auto rename = [](int player, const std::string& nick) {
@@ -384,10 +389,8 @@ TEST_F(RealmChat, OverTheChatSocketTellsTheRealmsOwnLinesAtOnceToThoseWhoMayRead
 // that it adds of its author, stays far under what the game's sockets take in one frame.
 TEST_F(RealmChat, TheLargestLineTheRealmRelaysIsFarUnderTheGamesLargestFrame) {
   const int second = signUp("two");
-  const int port = realm_->console().sockets().chatPort();
-  Peer speaker(port), listener(port);
-  speaker.signUp(playerId_);
-  listener.signUp(second);
+  Talk talk(realm_->console().sockets().chatPort(), playerId_, second);
+  Peer &speaker = talk.speaker, &listener = talk.listener;
   realm_->console().transact([&](World& world) {
     world.player(playerId_).seed()["gloryIcons"] = {
         {"a", "glory_vanguard"}, {"b", "glory_knight"}, {"c", "glory_bannerlord"}};
