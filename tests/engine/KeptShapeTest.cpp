@@ -140,13 +140,13 @@ TEST_F(KeptShapeTest, AFurtherStretchCountsAndAScopeGivesItBack) {
     Gui::runClient(0, [&] {
       Gui::setStretchedMatrix({1.75f, 2.5f});
       Gui::stretchFurther({1, 0.9f});
-      pressed = Gui::textSqueeze();
+      pressed = Gui::shapeSqueeze();
       {
         const GuiScope scope;
         Gui::setStretchedMatrix({2, 2});
-        inner = Gui::textSqueeze();
+        inner = Gui::shapeSqueeze();
       }
-      after = Gui::textSqueeze();
+      after = Gui::shapeSqueeze();
     });
   });
   EXPECT_FLOAT_EQ(pressed.x, 1);

@@ -19,7 +19,7 @@ constexpr double kCaretBlinkSeconds = 0.5;
 struct ClientState {
   Mat4 matrix{1};
   Vec2 stretch{1, 1};
-  Vec2 textSqueeze{1, 1};  ///< Follows from the stretch.
+  Vec2 shapeSqueeze{1, 1};  ///< Follows from the stretch.
   Color color;
   Effect effect = Effect::None;
   bool enabled = true;
@@ -55,7 +55,7 @@ void setStretch(Vec2 stretch) {
   constexpr float kSameShape = 1e-4f;
   const Vec2 size = glm::abs(stretch);
   const float smaller = std::min(size.x, size.y), larger = std::max(size.x, size.y);
-  client.textSqueeze = smaller > 0 && larger - smaller > kSameShape * larger ? smaller / size : Vec2(1, 1);
+  client.shapeSqueeze = smaller > 0 && larger - smaller > kSameShape * larger ? smaller / size : Vec2(1, 1);
 }
 
 void updateTransform() { client.toPixels = Affine::from(client.matrix).translated(client.origin); }
@@ -68,9 +68,9 @@ Paint tinted(Paint paint) {
 
 /// The caret stands with the letters of the last line, as the text's squeeze draws them.
 Rect squeezedCaret(const TextLayout& text) {
-  if (client.textSqueeze == Vec2(1, 1) || text.lines.empty()) return text.caret;
+  if (client.shapeSqueeze == Vec2(1, 1) || text.lines.empty()) return text.caret;
   // In design units, which the squeeze maps to pixels in proportion unless the text is also turned.
-  const Vec2 anchor = text.lines.back().anchor, squeeze = client.textSqueeze;
+  const Vec2 anchor = text.lines.back().anchor, squeeze = client.shapeSqueeze;
   const Vec2 corner = anchor + (text.caret.position() - anchor) * squeeze;
   return {corner.x, corner.y, text.caret.width, text.caret.height * squeeze.y};
 }
@@ -81,7 +81,7 @@ Rect squeezedCaret(const TextLayout& text) {
 Rect keptInShape(const Rect& rect, const Picture& picture, const Paint& paint) {
   constexpr float kLargestIcon = 240;
   constexpr float kOwnShape = 0.12f;
-  const Vec2 squeeze = client.textSqueeze;
+  const Vec2 squeeze = client.shapeSqueeze;
   if (squeeze == Vec2(1, 1) || !picture) return rect;
   const Vec2 size = glm::abs(rect.size()), natural = picture.size();
   if (size.x > kLargestIcon || size.y > kLargestIcon || natural.x <= 0 || natural.y <= 0 || size.x * size.y <= 0)
@@ -109,7 +109,7 @@ void drawContent(const Rect& room, const Content& content, const Style& style, C
   paint.tint = client.color;
   if (content.caret && std::fmod(clock::realtime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds)
     Gui::fill(squeezedCaret(*layout.text).moved(layout.textOrigin), paint.color);
-  canvas().text(std::move(layout.text), layout.textOrigin, paint, client.textSqueeze);
+  canvas().text(std::move(layout.text), layout.textOrigin, paint, client.shapeSqueeze);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void Gui::stretchFurther(Vec2 factor) {
 }
 
 Vec2 Gui::stretch() { return client.stretch; }
-Vec2 Gui::textSqueeze() { return client.textSqueeze; }
+Vec2 Gui::shapeSqueeze() { return client.shapeSqueeze; }
 
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
   const Vec3 centre(client.origin + pivot, 0);

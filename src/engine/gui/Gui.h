@@ -55,8 +55,9 @@ class Gui {
   static void stretchFurther(Vec2 factor);
   /// The stretch that the last two have set, 1 by 1 when neither has.
   static Vec2 stretch();
-  /// How text shrinks, in pixels, along each axis of the screen under this matrix.
-  static Vec2 textSqueeze();
+  /// How text and small whole pictures shrink, in pixels, along each axis of the screen under this matrix, so that
+  /// they keep their shape.
+  static Vec2 shapeSqueeze();
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
   static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
   static Color color();
@@ -133,7 +134,7 @@ class GuiGroup {
   ~GuiGroup() { Gui::endGroup(); }
 };
 
-/// Puts the matrix (and its text's squeeze), colour, effect and enabled flag back at the end of its scope.
+/// Puts the matrix (and the squeeze that keeps shapes), colour, effect and enabled flag back at the end of its scope.
 class GuiScope {
  public:
   GuiScope() = default;

@@ -136,7 +136,7 @@ void PaneCamera::paint() {
   // The widgets' matrices are the camera's own, whatever the menu that hosts it has set: text and icons keep their
   // shape under them as under a menu's.
   Gui::setStretchedMatrix(unit);
-  squeeze_ = Gui::textSqueeze();
+  squeeze_ = Gui::shapeSqueeze();
   shown_.clear();
   collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false);
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
