@@ -204,6 +204,21 @@ void MountDetailPopMenu::NotifyUpgradeMountGear(bool isSuccess, int uniqueId, in
   if (isSuccess) mountDetailCom->NotifyUpgradeMountGear(uniqueId);
 }
 
+void MountDetailPopMenu::NotifySellMount(bool isSuccess, int uniqueId, int, int, std::int64_t) {
+  if (isSuccess) OnMountGone(uniqueId);
+}
+
+void MountDetailPopMenu::NotifyReshapeMount(bool isSuccess, int uniqueId, int, int) {
+  if (isSuccess) OnMountGone(uniqueId);
+}
+
+void MountDetailPopMenu::OnMountGone(int uniqueId) {
+  if (uniqueId != mountDetailCom->GetMountUID()) return;
+  // Its buttons would ask for a mount that the realm no longer holds.
+  if (parentMenu) return parentMenu->CloseMenu();
+  mountDetailCom->Init(0);
+}
+
 void MountDetailPopMenu::OnUpdateGameTime(std::int64_t gameTime) { mountDetailCom->OnUpdateGameTime(gameTime); }
 
 // The choice of a mount.

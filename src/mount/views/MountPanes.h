@@ -64,10 +64,14 @@ class MountDetailPopMenu : public Common::VistaPaneBase, public MountManager::IM
   void NotifyAddMountExp(bool isSuccess, int uniqueId) override;
   void NotifyAddMountAdvance(bool isSuccess, int uniqueId) override;
   void NotifyUpgradeMountGear(bool isSuccess, int uniqueId, int, int) override;
+  void NotifySellMount(bool isSuccess, int uniqueId, int, int, std::int64_t) override;
+  void NotifyReshapeMount(bool isSuccess, int uniqueId, int, int) override;
   void OnUpdateGameTime(std::int64_t gameTime) override;
 
  private:
   void stopListening();
+  /// The shown mount has left the stables: there is nothing more to show.
+  void OnMountGone(int uniqueId);
 
   bool mUnEquipWillPopMenu = false, listening = false;
 };
