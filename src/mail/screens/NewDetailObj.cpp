@@ -116,7 +116,10 @@ void NewDetailObj::renderDetail() {
     title = "(" + T("Common.Enemy") + ")";
   }
   const int winner = g_data.child("winner").toInt();
-  title += !worldBoss && (winner == 1 || winner == 2) && g_marchStatus <= 99 ? " - " + T("Common.Winner") + "\n" : "\n";
+  // A raid is told from the raided city, as its report tells it: a winner other than 0 is the city that held.
+  const bool raid = type == 8;
+  const bool attackersWon = raid ? winner == 0 : winner == 1 || winner == 2;
+  title += !worldBoss && attackersWon && g_marchStatus <= 99 ? " - " + T("Common.Winner") + "\n" : "\n";
   labelAttackerTitle->txt = title;
 
   componentAttacker->clearUIObject();
@@ -151,7 +154,8 @@ void NewDetailObj::renderDetail() {
   } else {
     labelDefenderTitle->txt =
         engine::Markup::escape(g_header.child("defnm").toText()) +
-        (g_data.has("winner") && winner == 0 && !worldBoss ? " - " + T("Common.Winner") + "\n" : std::string("\n"));
+        (g_data.has("winner") && (raid ? winner != 0 : winner == 0) && !worldBoss ? " - " + T("Common.Winner") + "\n"
+                                                                                  : std::string("\n"));
   }
   componentDefender->clearUIObject();
   const bool defended = type != 20 && type != 23;
