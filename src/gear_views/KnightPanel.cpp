@@ -408,13 +408,14 @@ void KnightPanel::Draw() {
 // Mount
 
 void KnightPanel::InitMount(int mountUid) {
-  mMountLv = -1;
+  mMountLv = mMountStar = -1;
   mEquipMount = nullptr;
   if (knight && mountUid > 0) mEquipMount = MountManager::Instance().GetMountByUniqueId(mountUid);
   if (mEquipMount) {
     if (mountPhoto) mountPhoto->InitMountData(mountUid);
     if (mountRareLab) mountRareLab->txt = Datas::getArString(fmt::format("Mount.Rare{}", mEquipMount->rareLv));
     mMountLv = mEquipMount->level;
+    mMountStar = mEquipMount->star;
     if (mountSlotIcon) mountSlotIcon->SetVisible(false);
   } else if (mountSlotIcon) {
     mountSlotIcon->SetVisible(true);
@@ -434,9 +435,12 @@ void KnightPanel::UpdateMount() {
     if (mountHungryEff) mountHungryEff->SetVisible(hungry);
     DisplayChanged(knight);
   }
-  if (mEquipMount && mEquipMount->level != mMountLv) {
+  // Levels and stars gained in the mount's pop-up change what it lends him, and a star shows in its column.
+  if (mEquipMount && (mEquipMount->level != mMountLv || mEquipMount->star != mMountStar)) {
+    if (mEquipMount->star != mMountStar && mountPhoto) mountPhoto->InitMountData(mEquipMount->uniqueId);
     DisplayChanged(knight);
     mMountLv = mEquipMount->level;
+    mMountStar = mEquipMount->star;
   }
 }
 

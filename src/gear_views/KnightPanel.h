@@ -97,7 +97,7 @@ class KnightPanel : public UIObject {
   Picture flashWeaponImage, testTex, testTexColone;
   Vec2 stabler{};
   Shared<MountItem> mEquipMount;
-  int mMountLv = -1;
+  int mMountLv = -1, mMountStar = -1;
   bool hungry = false;
 };
 
