@@ -55,6 +55,8 @@ class MountDetailInfo : public Component {
   void NotifyAddMountAdvance(int uniqueId);
   void NotifyUpgradeMountGear(int uniqueId);
   void OnUpdateGameTime(std::int64_t gameTime);
+  /// The full degree as it stands now, with the feed cost and whether the souls owned pay it.
+  void UpdateFullDegree();
 
   // Buttons.
   void ClickFeed();
@@ -73,7 +75,6 @@ class MountDetailInfo : public Component {
   void SetFeedNeedSoulInfo(const MountGDS::Row& gds, int fullDegree, const MountAdvanceGDS::Row& advance);
   void SetExpProgressBar(int mountId, int exp, int curLevel, int star);
   void InitKnightInfo(int knightId);
-  void UpdateFullDegree();
   void BeginFullDegreeAni(int toFullDegree);
   engine::Task BeginExpBarAni(int mountUid, int mountId, int toLevel, int toExp, int star);
   void OnUseBoostExpItem(int itemId, int itemNum);

@@ -53,7 +53,10 @@ void MountDetailPane::OnBackBtnAction() {
 }
 
 void MountDetailPane::OnEnable() {
-  if (mIsMountListInit) listen(true);
+  if (!mIsMountListInit) return;
+  listen(true);
+  // Souls won on another tab meanwhile may pay for the feed now, and the mount has gone on growing hungry.
+  mountDetailCom->UpdateFullDegree();
 }
 
 void MountDetailPane::OnDisable() { listen(false); }
