@@ -115,8 +115,12 @@ void FTEMgr::firstInitStep() {
 
 void FTEMgr::startFTE() {
   if (status == ST_INITED) {
-    if (const auto hud = GameMain::hud()) hud->lockButtonStrip(true);
     status = ST_STARTED;
+    if (const auto hud = GameMain::hud()) {
+      hud->lockButtonStrip(true);
+      // The HUD showed its sale before the tutorial began; no sale calls while it runs.
+      hud->updateSalesIcon();
+    }
     loadStep(curStep);
   } else if (isFinished()) {
     retiredDlg = std::move(fteDlg);
@@ -247,7 +251,10 @@ void FTEMgr::Debug_SkipTo(int step) {
 void FTEMgr::checkFinished() {
   if (!isFinished()) return;
   setUserDoneFTE(Datas::Instance().tvuid());
-  if (const auto hud = GameMain::hud()) hud->lockButtonStrip(false);
+  if (const auto hud = GameMain::hud()) {
+    hud->lockButtonStrip(false);
+    hud->updateSalesIcon();
+  }
   GameMain::instance().OnFTEComplete(didFTE);
 }
 
