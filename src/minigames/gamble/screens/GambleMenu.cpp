@@ -201,6 +201,8 @@ void GambleMenu::stateStart() {
 
 void GambleMenu::stateOver() {
   g_tokenCount = GetOwnedTokenCount();
+  // The tokens just bought cover the price: the description no longer asks for the gems that paid for them.
+  if (currentDisplayer) currentDisplayer->Attach(*this);
   for (const auto& button : {btnPlay, btnBuyAndPlay, btnFreeToken}) button->visible = false;
   if (g_tokenCount < standardNum) {
     btnBuyAndPlay->visible = true;
