@@ -93,6 +93,7 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 std::string lower(std::string_view text) { return mapCharacters(text, u_tolower); }
 std::string upper(std::string_view text) { return mapCharacters(text, u_toupper); }
 std::string lowerFirst(std::string_view text) { return lower(substring(text, 0, 1)) + substring(text, 1); }
+std::string upperFirst(std::string_view text) { return upper(substring(text, 0, 1)) + substring(text, 1); }
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   // Plain ASCII, such as a column's name, needs no table of the world's letters: its only cased ones are a to z.
   const auto ascii = [](std::string_view text) {

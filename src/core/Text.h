@@ -26,6 +26,8 @@ std::string upper(std::string_view text);
 /// A word or a name for the middle of a sentence: its first letter in lower case, as "To" in "from Ashford to
 /// Brackwater".
 std::string lowerFirst(std::string_view text);
+/// A phrase for the start of a line, such as a name that the middle of a sentence writes as "the World Boss".
+std::string upperFirst(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 /// An optional sign and digits, with white space around them; nothing when it is not that, or too large.

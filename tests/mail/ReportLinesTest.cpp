@@ -1,6 +1,7 @@
 // The lines of text between a report's scene and its troops: there when they have something to say, and as tall as it.
 #include <gmock/gmock.h>
 
+#include "gamedata/Strings.h"
 #include "mail/screens/ReportObj.h"
 #include "tests/mail/ReportView.h"
 #include "ui/widgets/Label.h"
@@ -50,6 +51,12 @@ TEST_F(ReportView, AWorldBossScoreAndAScoutsCaptionReadAsEveryOtherLine) {
   EXPECT_EQ(boss.lbScore->txt, "76,400");
   ReportObj& odd = show(ReportView::boss(16, R"("winner":1,"might":"many")"));
   EXPECT_EQ(odd.lbScore->txt, "many");
+
+  // The boss's name, written for the middle of a sentence, heads the defenders' line as a ruler's name would.
+  Strings::StringsDict[1] = Strings("WorldBoss.PageTitle:the World Boss\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  ReportObj& named = show(ReportView::boss(16, R"("winner":1,"might":5)"));
+  EXPECT_EQ(named.reportDefenderDes->txt, "The World Boss");
 
   // The caption over a scout's sections is one line, which a closing line break would shrink to fit.
   ReportObj& scout = show(R"({"marchType":3,"marchTypeState":0,"side1PlayerId":1001,"side0PlayerId":7,)"

@@ -158,7 +158,8 @@ void ReportObj::ReRenderComponentForWorldBoss() {
   headerTitle->txt = T("WorldBoss.BattleReportTitle");
   headerTitle->rect.width = 300;
   titleLocationBtn->SetVisible(false);
-  reportDefenderDes->txt = T("WorldBoss.PageTitle");
+  // The boss stands where a ruler's name does, at the head of the line; the string is written for a sentence's middle.
+  reportDefenderDes->txt = Text::upperFirst(T("WorldBoss.PageTitle"));
 }
 
 }  // namespace vellgard
