@@ -215,9 +215,10 @@ void WheelGameMenu::OnPush(const Value& param) {
       wheel && Text::parseInteger(wheel->wheelGameId) != Text::parseInteger(seedWheel.child("wheelGameId").toText())) {
     provider().ParseWheelGameData(seedWheel);
     buildWheel();
-  } else if (provider().ReparseIfInDoubt() || (controller && controller->IsRolling() && !isWaitingRollingResult)) {
-    // A failed roll closed the screen with the wheel turning and nowhere to stop: it opens again at rest, on the
-    // wheel as the seed now tells it, since the realm may have played the roll.
+  } else if (provider().ReparseIfInDoubt() || std::exchange(presentationCut, false)) {
+    // The player left in the midst of a spin, or a failed roll closed the screen with the wheel turning and nowhere
+    // to stop: it opens again at rest, doors shut and no key in the air, on the wheel as the seed now tells it, since
+    // the realm has played the roll.
     buildWheel();
   }
   if (GameMain::exists())
@@ -235,6 +236,7 @@ void WheelGameMenu::OnPush(const Value& param) {
   inputSpinNumber = 1;
 
   refreshKeyHolesFromSeed();
+  UpdateKeyHoleOpen();
   UpdateGems();
   UpdateToken();
   UpdateButtonActivate();
@@ -268,6 +270,14 @@ void WheelGameMenu::OnPop() {
 
 void WheelGameMenu::OnPopOver() {
   Active = false;
+  // What a spin set off ends with the visit, so that none of it goes on should the screen open again at once.
+  stopAllTasks();
+  keyHoleAni->Stop();
+  chestAni->Stop();
+  keyHoleAni->isEnabled = chestAni->isEnabled = false;
+  uiBuilder->ClearHighlight();
+  presentationCut = std::exchange(isPresenting, false);
+  isPlayAnimation = false;
   if (rollingResult && rollingResult->isOpenChest)
     if (WheelGameData* wheel = provider().Data()) wheel->ResetKeyHoleStatus();
   unsubscribe();

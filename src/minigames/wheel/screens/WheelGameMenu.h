@@ -118,6 +118,8 @@ class WheelGameMenu : public NuvexMenu {
   std::optional<WheelGameRollingResult> rollingResult;
   bool isLocked = false, isWaitingRollingResult = false, isWaitingClose = false, isConfirmed = false;
   bool pushFinished = false;
+  /// From a spin's start until the wheel is back at rest; still set at the pop when the player left in its midst.
+  bool isPresenting = false, presentationCut = false;
   Picture backTexture, gradientTexture;
   Vec2 logicSize{640, 960};
 

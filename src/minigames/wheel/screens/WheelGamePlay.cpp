@@ -41,6 +41,7 @@ void WheelGameMenu::OnBtnSpin() {
     return;
   }
   enableSpinButtons(false);
+  isPresenting = true;
   controller->ClearSlotToStop();
   controller->AutoStartRolling();
 }
@@ -51,6 +52,8 @@ void WheelGameMenu::OnRollingStart() {
       inputSpinNumber, guard([this](const WheelGameRollingResult& result) {
         isWaitingRollingResult = false;
         isLocked = false;
+        // An answer that comes after the screen has gone is the model's alone: the screen opens again at rest.
+        if (!Active) return;
         rollingResult = result;
         controller->SetSlotToStop(result.wheelSlot);
         isPlayAnimation = true;
@@ -111,6 +114,7 @@ void WheelGameMenu::endPresentation(bool keysFlown) {
   UpdateKeyHoleOpen();
   controller->ActivateWheel(false);
   isLocked = false;
+  isPresenting = false;
   enableSpinButtons(true);
   isPlayAnimation = false;
   UpdateButtonActivate();
