@@ -77,10 +77,12 @@ TEST_F(RasteriserTest, AProgramLeftUnusedIsLetGoAndLinkedAgainWhenNextDrawnWith)
   };
   frame(Effect::Grey, Color::white());
   const std::size_t linked = gl::Program::linkedCount();
+  // However slow each frame is, a few are drawn once the span has passed, for it is a frame that lets go.
   const auto start = std::chrono::steady_clock::now();
-  for (int still = 0; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(1.5 * kSpan); ++still) {
+  for (int still = 0, afterSpan = 0; afterSpan < 3; ++still) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     frame(std::nullopt, still % 2 ? Color::white() : Color::rgb(kRed));
+    if (std::chrono::steady_clock::now() - start >= std::chrono::duration<double>(1.5 * kSpan)) ++afterSpan;
   }
   EXPECT_EQ(gl::Program::linkedCount(), linked - 1) << "the grey one, and only it, unused for longer than the span";
 
