@@ -155,6 +155,8 @@ class ReportObj : public UIObject {
   void renderBattleReport();
   std::vector<std::pair<std::string, Hash>> getRallyTeamListSort() const;
   void renderScene(bool won);
+  /// Whether the player attacked a ruler's city, the one fight after which the beaten city may be closed.
+  bool beatARulersCity() const;
   void battleFunctionState();
   void statusText(int state, bool scout);
   /// The troop tables that the report's numbers come from.

@@ -187,6 +187,13 @@ bool ReportObj::isPerfectAttack() const {
   return false;
 }
 
+bool ReportObj::beatARulersCity() const {
+  // Only the attacker of a ruler's city may close it: a camp, a tile of the wilds or a campaign level has no city to
+  // close, and a ruler who held his own city has nobody's city to close.
+  return g_marchType == 4 && g_header.child("side").toInt() == 1 && g_header.child("tiletype").toInt() == 51 &&
+         g_header.child("defid").toInt() != 0;
+}
+
 void ReportObj::battleFunctionState() {
   if (!isPerfectAttack() || (cityStatus != 0 && cityStatus != 1)) return;
   const bool open = countDown.IsShowBattle();

@@ -341,7 +341,8 @@ void ReportObj::renderScene(bool won) {
     lightBG->SetVisible(won);
     battleFunctionBtn->SetVisible(false);
     cdTime->SetVisible(false);
-    if (won && battleFunction && seed && seed.child("functionswitch").toInt() == 1) battleFunctionState();
+    if (won && battleFunction && seed && seed.child("functionswitch").toInt() == 1 && beatARulersCity())
+      battleFunctionState();
   };
   switch (g_marchType) {
     case 4:
