@@ -276,6 +276,7 @@ void WheelGameMenu::OnPopOver() {
   chestAni->Stop();
   keyHoleAni->isEnabled = chestAni->isEnabled = false;
   uiBuilder->ClearHighlight();
+  panelRenderer->StopFlashArrowLight();
   presentationCut = std::exchange(isPresenting, false);
   isPlayAnimation = false;
   if (rollingResult && rollingResult->isOpenChest)
