@@ -42,16 +42,26 @@ def waiting(text, y=150):
          "rect": {"x": 100, "y": y, "width": 440, "height": 70}}]}
 
 
+def line_times(index, last):
+    """Each line fades in over a second and stands; all but the last fade out before the next comes, so that no two
+    lines ever lie over each other."""
+    start = 4 * index
+    times, alphas = ([0, start], [0, 0]) if start else ([0], [0])
+    if last:
+        return times + [start + 1], alphas + [1]
+    return times + [start + 1, start + 3, start + 4], alphas + [1, 1, 0]
+
+
 def card(picture, *lines):
     """A picture with lines of text that come and go in turn; it goes on by itself."""
     texts = [{"type": "storetext", "textPath": line, "textAligh": "uppercenter", "fontType": "font_big",
               "normal": {"textColor": "FFFFFFFF", "background": ""}, "rect": {"x": 130, "y": 60, "width": 380, "height": 300},
-              "timeArr": [0, 4 * index, 4 * index + 1, 4 * index + 4, 4 * index + 5],
-              "alphaArr": [0, 0, 1, 1, 0 if index < len(lines) - 1 else 1]} for index, line in enumerate(lines)]
+              **dict(zip(("timeArr", "alphaArr"), line_times(index, index == len(lines) - 1)))}
+             for index, line in enumerate(lines)]
     return {"type": "storycard", "showMask": False, "time2Next": 4 * len(lines) + 1,
             "textRect": {"x": 0, "y": 110, "width": 640, "height": 400},
             "outEffect": {"type": "fadeout", "fa": 1.0, "ta": 0.0, "time": 1.0},
-            "uiElements": [{"type": "texture", "x": 0, "y": 0, "texturePath": "fte_scene2"}, *texts]}
+            "uiElements": [{"type": "texture", "x": 0, "y": 0, "texturePath": picture}, *texts]}
 
 
 def track(step, slice_):
