@@ -18,8 +18,9 @@ VG_DESCRIBE(VistaDisableGUIMenuOnUpdate) {}
 
 void VistaInputGlobalCtrl::EnableVistaInput(bool enable) {
   Instance().SetVistaInputBlockNum(enable);
-  for (const Node* camera : engine::scene::findAllWithTag("UICamera"))
-    if (auto* touchSwitch = camera->getInParents<VistaTouchSwitch>()) touchSwitch->OnGlobalEnableInput();
+  // Every camera of panes that carries a switch: the pane layer's own, and those of panes that a menu of the older
+  // system hosts in its tabs. One that is inactive now takes the state when it shows again.
+  for (VistaTouchSwitch* touchSwitch : engine::scene::findAll<VistaTouchSwitch>()) touchSwitch->OnGlobalEnableInput();
 }
 
 void PaneInputBlock::set(bool blocks) {
