@@ -153,6 +153,8 @@ engine::Task WheelGameMenu::Co_FlyKeys() {
       if (WheelGameData* current = provider().Data()) {
         current->OpenKeyHole(hole, true);
         controller->UpdateKeyHoleStatus(current->keyHoleStatus);
+        // The count under the chest goes down with each key that goes in, not only once all have flown.
+        UpdateKeyHoleOpen();
       }
       ++hole;
     }
