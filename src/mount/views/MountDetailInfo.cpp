@@ -9,6 +9,7 @@
 #include "app/Datas.h"
 #include "app/Phrases.h"
 #include "core/CoHelper.h"
+#include "core/Global.h"
 #include "engine/runtime/Log.h"
 #include "items/ItemIds.h"
 #include "mount/views/ItemBuyAndUseDialog.h"
@@ -24,6 +25,9 @@ constexpr int kIdle = 1;
 constexpr int kLastOldPicture = 9009;
 
 MountManager& mounts() { return MountManager::Instance(); }
+
+/// Experience over need, both grouped as the count that runs up to them groups its figures.
+std::string expText(const std::string& exp, int need) { return exp + "/" + Global::NumFormat(need); }
 
 }  // namespace
 
@@ -202,7 +206,7 @@ void MountDetailInfo::SetExpProgressBar(int mountId, int exp, int curLevel, int 
     return;
   }
   expProgressBar->setValue(float(exp) / float(need));
-  expRateLab->text = fmt::format("{}/{}", exp, need);
+  expRateLab->text = expText(Global::NumFormat(exp), need);
   boostExpBtn->setIsEnabled(true);
 }
 
@@ -287,7 +291,7 @@ engine::Task MountDetailInfo::BeginExpBarAni(int mountUid, int mountId, int toLe
     if (need < 1 || (advance && mCurLevel == advance->max_level))
       SetExpProgressBar(mountId, 0, mCurLevel, star);
     else if (expValAniCom)
-      expValAniCom->Begin(mCurExp, toExp, fmt::format("{{0}}/{}", need), 1);
+      expValAniCom->Begin(mCurExp, toExp, expText("{0}", need), 1);
     co_await engine::seconds(1);
     if (gone()) co_return;
   } else {
@@ -303,7 +307,7 @@ engine::Task MountDetailInfo::BeginExpBarAni(int mountUid, int mountId, int toLe
         const float to = last ? float(toExp) / float(newGds->exp) : 1;
         const std::int64_t countTo = last ? toExp : newGds->exp;
         if (expBarAniCom) expBarAniCom->Begin(from, to, true, 0.5f, {}, {});
-        if (expValAniCom) expValAniCom->Begin(first ? mCurExp : 0, countTo, fmt::format("{{0}}/{}", newGds->exp), 0.5f);
+        if (expValAniCom) expValAniCom->Begin(first ? mCurExp : 0, countTo, expText("{0}", newGds->exp), 0.5f);
         co_await engine::seconds(0.5);
         if (gone()) co_return;
         SetExpProgressBar(mountId, int(countTo), level, star);
