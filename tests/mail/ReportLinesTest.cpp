@@ -68,3 +68,29 @@ TEST_F(ReportView, AWorldBossScoreAndAScoutsCaptionReadAsEveryOtherLine) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// A title line longer than its row ends within it: the place's name gives way, and the coordinates and the kind of
+// battle after it keep their whole width.
+TEST_F(ReportView, ATitleLineTooLongForItsRowCutsThePlaceAndKeepsWhatFollows) {
+  // Without strings the keys make even a short name's line too long.
+  for (const std::string& name : {std::string("Greywatch"), std::string(12, 'W')}) {
+    SCOPED_TRACE(name);
+    ReportObj& view = show(R"({"marchType":14,"marchTypeState":0,"side1PlayerId":1001,"side0PlayerId":0,)"
+                           R"("side0TileType":70,"side0XCoord":408,"side0YCoord":404,"boxContent":{"winner":1,)"
+                           R"("fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4}}}},"awar":{"side0_acname":")" +
+                           name + R"("}}})");
+    const float rowEnd = view.componentHeader->rect.width - view.headerTitle->rect.x;
+    EXPECT_TRUE(view.titleConquer->isVisible());
+    EXPECT_LE(view.titleConquer->rect.x + view.titleConquer->rect.width, rowEnd + 0.5f);
+    EXPECT_GE(view.titleConquer->rect.width, view.titleConquer->GetWidth());
+    EXPECT_GE(view.titleLocationBtn->rect.width, view.titleLocationBtn->GetWidth());
+    EXPECT_FLOAT_EQ(view.titleLocationBtn->rect.x, view.headerTitle->rect.x + view.headerTitle->rect.width);
+    EXPECT_GT(view.headerTitle->rect.width, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -80,8 +80,8 @@ void ReportObj::initPveCampaignData() {
     titleLocationBtn->OnClick = guard([this](const Value& param) { locatePve(param); });
     titleLocationBtn->clickParam = Hash{{"lid", lid}}.toValue();
     headerTitle->txt = T("ModalMessagesViewReports.BattleAt");
-    headerTitle->rect.width = headerTitle->GetWidth();
     titleLocationBtn->rect.width = titleLocationBtn->GetWidth();
+    fitHeaderTitle(titleLocationBtn->rect.width);
     // The name's own leading space is the word's gap after the title.
     titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   }

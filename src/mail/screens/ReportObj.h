@@ -166,6 +166,8 @@ class ReportObj : public UIObject {
   void handleDetail();
   void locatePos(const Value& param);
   void place(const Ref<Label>& label, float x, bool measure = true);
+  /// Sets the title line's lead to its text's width, or less where what follows it would leave the row.
+  void fitHeaderTitle(float tail);
   void showLocation(const Ref<Button>& button, const std::string& text, int x, int y);
   void add(const Ref<UIObject>& entry);
   void attackBranch();

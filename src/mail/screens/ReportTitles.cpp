@@ -48,6 +48,12 @@ void ReportObj::place(const Ref<Label>& label, float x, bool measure) {
   if (measure) label->rect.width = label->GetWidth();
 }
 
+void ReportObj::fitHeaderTitle(float tail) {
+  // The lead gives way, cut with an ellipsis, so that the place and the note after it end within the row.
+  const float room = componentHeader->rect.width - 2 * headerTitle->rect.x - tail;
+  headerTitle->rect.width = std::max(0.f, std::min(headerTitle->GetWidth(), room));
+}
+
 void ReportObj::showLocation(const Ref<Button>& button, const std::string& text, int x, int y) {
   button->SetVisible(true);
   button->txt = text;
@@ -91,11 +97,11 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
   }
   if (!note.empty()) {
     titleConquer->SetVisible(true);
-    titleConquer->rect.width = 300;
     titleConquer->txt = " - " + T(note);
+    titleConquer->rect.width = titleConquer->GetWidth();
   }
   headerTitle->txt = Text::join(pieces, " ");
-  headerTitle->rect.width = headerTitle->GetWidth();
+  fitHeaderTitle(titleLocationBtn->rect.width + (titleConquer->visible ? titleConquer->rect.width : 0));
   titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   titleConquer->rect.x = titleLocationBtn->rect.x + titleLocationBtn->rect.width;
   headerDate->txt = g_header.child("date").toText();
@@ -106,14 +112,15 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
 void ReportObj::renderTitleForReassign(const std::string& lead) {
   titleConquer->SetVisible(true);
   headerTitle->txt = lead;
-  headerTitle->rect.width = headerTitle->GetWidth();
   showLocation(titleLocationBtn, " " + cityNameOf(seed, g_header.child("atkCityId").toInt()),
                g_header.child("atkxcoord").toInt(), g_header.child("atkycoord").toInt());
-  titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   titleConquer->txt = " " + Text::lowerFirst(T("Common.To"));
-  place(titleConquer, titleLocationBtn->rect.x + titleLocationBtn->rect.width);
+  titleConquer->rect.width = titleConquer->GetWidth();
   showLocation(titleLocationBtn1, " " + cityNameOf(seed, g_header.child("defCityId").toInt()),
                g_header.child("xcoord").toInt(), g_header.child("ycoord").toInt());
+  fitHeaderTitle(titleLocationBtn->rect.width + titleConquer->rect.width + titleLocationBtn1->rect.width);
+  titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
+  place(titleConquer, titleLocationBtn->rect.x + titleLocationBtn->rect.width);
   titleLocationBtn1->rect.x = titleConquer->rect.x + titleConquer->rect.width;
   labelScoutName->SetVisible(false);
   headerDate->txt = g_header.child("date").toText();
