@@ -174,7 +174,9 @@ TEST_F(ReportView, CampaignAndLadderReportsTitleTheirBattleAndShowLootOnlyForLev
       EXPECT_FLOAT_EQ(view.titleLocationBtn->rect.x, view.headerTitle->rect.x + view.headerTitle->GetWidth() + 10);
     } else {
       EXPECT_TRUE(view.titleLocationBtn->OnClick) << type;
-      EXPECT_FLOAT_EQ(view.titleLocationBtn->rect.x, view.headerTitle->rect.x + view.headerTitle->GetWidth()) << type;
+      // The level's name follows the title as wide as the title is shown, which may give way to a long name.
+      EXPECT_FLOAT_EQ(view.titleLocationBtn->rect.x, view.headerTitle->rect.x + view.headerTitle->rect.width) << type;
+      EXPECT_LE(view.headerTitle->rect.width, view.headerTitle->GetWidth()) << type;
     }
   }
   view.setData(store(battle(4)));
