@@ -225,6 +225,11 @@ void FTEMgr::readyForNextStep(int step) {
     if (const auto hud = GameMain::hud()) hud->UpdateData();
     if (fteLS) fteLS->readyForNextFTEModule(FTEConstant::Module::LEVEL_UP);
     LevelUp::instance().check();
+  } else if (step == Step::SPEED_UP_2_OPEN_LEVELUP) {
+    // The words of this step stand over the new level. The research's end leads here past the speed-up's last step,
+    // whose action opens that level, and so does a tutorial taken up again here: the level opens now.
+    if (fteLS) fteLS->readyForNextFTEModule(FTEConstant::Module::LEVEL_UP);
+    LevelUp::instance().check();
   } else if (step == Step::MAP_1) {
     showGlobalMask(true);
   }
