@@ -28,6 +28,8 @@ TEST_F(ReportView, TheOutcomeLineShowsOnlyWhatABattleHasToTellAtTheHeightItNeeds
   ASSERT_TRUE(holds(view, view.labelDescription));
   EXPECT_TRUE(view.labelDescription->isVisible());
   EXPECT_THAT(view.labelDescription->txt, testing::HasSubstr("PendingCancelled"));
+  // Its two sentences stand one blank apart, as any two do.
+  EXPECT_THAT(view.labelDescription->txt, testing::Not(testing::HasSubstr("  ")));
   EXPECT_GE(view.labelDescription->rect.height, view.labelDescription->GetTxtHeight());
   EXPECT_GT(view.labelDescription->rect.height, 40);
 

@@ -216,9 +216,10 @@ std::string ReportObj::renderNoBreachResult() const {
         text += g_data.child("wall").toText() + T("ModalMessagesViewReports.WildernessPercSecured");
     }
   }
+  // Each sentence already ends in its blank: the note that follows one needs no second.
   if (winner == 1 && g_header.child("side").toInt() == 0 && tile == 51 && g_data.has("wall") &&
       g_data.child("wall").toInt() == 100)
-    text += " " + T("ModalMessagesViewReports.PendingCancelled");
+    text += (text.empty() || text.ends_with(' ') ? "" : " ") + T("ModalMessagesViewReports.PendingCancelled");
   return text;
 }
 
